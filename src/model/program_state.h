@@ -1,0 +1,127 @@
+// State of the program that is not job data: the names of the job and its
+// output, the calculation and results flags, and the display and editing
+// state that clearing a job resets. Owned by the shell and passed like the job.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/model_types.h"
+#include "model/results.h"
+
+namespace quorv {
+
+// What the plot windows show.
+enum PlotKindValue : std::int32_t {
+  PlotGeometry = 0,
+  PlotBeamLoads = 1,
+  PlotNodalLoads = 2,
+  PlotBeamForces = 3,
+  PlotDisplacements2D = 4,   // also 2D eigenmodes
+  PlotInfluenceLines2D = 5,
+  PlotDisplacements3D = 6,
+  PlotEigenmodes3D = 7,
+};
+
+// The part of the 3D window's state record that outlives the window.
+struct TData3Dplot {
+  std::uint8_t ViewFlag = 0;
+  // View point X Y Z, eye point X Y Z, rotation vector X Y Z, eye angle: a set
+  // flag keeps the value the user entered.
+  std::array<bool, 10> UserViewFixed{};
+  std::int32_t ClickedBeamIndex = 0;  // beam number - 1
+  bool CameraShown = false;
+  bool ViewEditsChanged = false;
+  bool RefitView = true;
+  double Zoom3D = 1.0;
+};
+
+// Values many routines share while they work; they carry no job data between actions.
+struct WorkValues {
+  std::int32_t CurBeam = 0;  // 1-based beam being processed by a plot, report or check
+  std::int32_t ShownBaseCase = 1;
+  std::int32_t ShownCombination = 1;
+  bool ShowBaseCases = true;
+  double ShownFactor = 1.0;
+  double BeamLength = 0.0;
+  double DiagramStep = 0.0;
+  double DiagramX = 0.0;
+  double BeamXI = 0.0, BeamYI = 0.0, BeamXJ = 0.0, BeamYJ = 0.0;
+  double BeamCos = 1.0, BeamSin = 0.0;
+  std::string TempText;
+  std::int32_t TempInt = 0;
+};
+
+struct ProgramState {
+  // ---- Job and output files ---------------------------------------------
+  std::string JobFileName;
+  // The job file name without its extension (derived names are formed from it).
+  std::string JobBaseName;
+  std::string OutputFileName;
+  std::string StartFolder;
+  bool JobSaved = false;
+  bool ExampleLoaded = false;
+
+  // ---- Calculation and results ------------------------------------------
+  bool ResultsAvailable = false;
+  bool EigenResultsAvailable = false;
+  Results results;
+
+  // ---- Main window flags ------------------------------------------------
+  std::int32_t PlotKind = PlotGeometry;
+  bool AnimateEigenmodes = false;
+  bool ResultPlot2D = false;
+  bool ResultPlot3D = false;
+  bool DxfImported = false;
+  bool CoordinatesEntered = false;
+  bool PlotBeamLoadsButtonEnabled = true;
+  bool PlotNodalLoadsButtonEnabled = true;
+  bool MainWindowPainted = false;
+
+  // ---- Display and editing state reset with every job -------------------
+  bool ShowNodeNumbers = true;
+  bool ShowBeamNumbers = true;
+  bool ShowPlotValues = true;
+  bool FillPlotWindow = true;
+  double DisplacementFactor = 50.0;
+  double LatticeXMin = 0.0, LatticeXMax = 10.0, LatticeYMin = 0.0, LatticeYMax = 10.0;
+  double LatticeStepX = 1.0, LatticeStepY = 1.0;
+  bool LatticeOn = true;
+  double NodePickRadius = 0.1;
+  double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
+  bool SavePictureMode = false;
+  bool EditorSetFilter = false;
+  std::array<double, 3> AxisNormalDirection{1.0, 1.0, 1.0};
+  bool ViewDirectionChanged = false;
+  bool PlotLayoutRead = false;
+  bool PlotLayoutStored = false;
+  bool SupportReactionsChosen = false;
+  bool EnvelopesChosen = false;
+  TBereik EnvelopeBaseCases;
+  TBereik EnvelopeCombinations;
+  std::int32_t ReportPictureColours = 0;
+  bool ContinuousBeamWizardOn = false;
+  bool SpringBeamWizardOn = false;
+  // Beam snapping of the editors (the stored settings come back when the
+  // window that reads them opens).
+  bool SnapStaaf_AardsnapGrRelatiefStaaf = true;
+  bool SnapStaaf_Ingeschakeld = true;
+  double SnapStaaf_SnapGrootte = 0.1;
+  TData3Dplot Plot3D;
+  // The two rows of two values of the initial-deviation generator window.
+  std::array<std::array<double, 2>, 2> DeviationGeneratorValues{};
+
+  // ---- Numerical output choices -----------------------------------------
+  TBereik OutputBaseCaseRange;
+  TBereik OutputEnvelopeBaseCaseRange;
+  TBereik OutputCombinationRange;
+  TBereik OutputEnvelopeCombinationRange;
+  TBereik OutputBeamRange;
+  TBereik RangeItems;
+
+  WorkValues Work;
+};
+
+}  // namespace quorv
