@@ -1,0 +1,41 @@
+#include "model/recording_user_interface.h"
+
+#include <gtest/gtest.h>
+
+namespace quorv {
+namespace {
+
+// The windowless calculation answers every question this way, so it must
+// never pick the answer that goes ahead.
+TEST(SafeAnswer, NeverGoesAhead) {
+  EXPECT_EQ(SafeAnswer(Buttons::YesNo), Answer::No);
+  EXPECT_EQ(SafeAnswer(Buttons::YesNoCancel), Answer::Cancel);
+  EXPECT_EQ(SafeAnswer(Buttons::OkCancel), Answer::Cancel);
+  EXPECT_EQ(SafeAnswer(Buttons::AbortRetryIgnore), Answer::Abort);
+  EXPECT_EQ(SafeAnswer(Buttons::Ok), Answer::Ok);
+}
+
+TEST(RecordingUserInterface, RecordsMessagesAnswersAndTheLog) {
+  RecordingUserInterface ui;
+  ui.answers = {Answer::Yes};
+  ui.Show(MessageKind::Error, 1443, "Cannot find the data file");
+  EXPECT_EQ(ui.Ask(MessageKind::Confirmation, 280, "New job?", Buttons::YesNo), Answer::Yes);
+  EXPECT_EQ(ui.Ask(MessageKind::Confirmation, 280, "New job?", Buttons::YesNo), Answer::No)
+      << "with the queue empty the safe answer is given";
+  EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{1443, 280, 280}));
+
+  ui.RewriteLastLogLine("first");
+  ui.AppendLog("second");
+  ui.RewriteLastLogLine("second, done");
+  EXPECT_EQ(ui.log, (std::vector<std::string>{"first", "second, done"}));
+
+  {
+    WaitCursor outer(ui);
+    WaitCursor inner(ui);
+    EXPECT_TRUE(ui.WaitCursorShown());
+  }
+  EXPECT_FALSE(ui.WaitCursorShown());
+}
+
+}  // namespace
+}  // namespace quorv
