@@ -15,8 +15,8 @@ namespace quorv {
 // Columns of a 2D property row.
 enum PropertyColumn2D : int {
   PropEModulus = 0,
-  PropVi = 1,            // area, or height at node I of a tapered beam
-  PropVj = 2,            // moment of inertia, or height at node J
+  PropVi = 1,  // area, or height at node I of a tapered beam
+  PropVj = 2,  // moment of inertia, or height at node J
   PropDensity = 3,
   PropModulusAbove = 4,
   PropModulusUnder = 5,
@@ -24,7 +24,7 @@ enum PropertyColumn2D : int {
   PropPoisson = 7,
   PropMaxTension = 8,
   PropMaxCompression = 9,
-  PropWidth = 10,        // tapered beams
+  PropWidth = 10,  // tapered beams
   PropWpWe = 11,
 };
 inline constexpr int PropertyColumns2D = 12;
@@ -34,14 +34,14 @@ enum PropertyColumn3D : int {
   Prop3EModulus = 0,
   Prop3ShearModulus = 1,
   Prop3Area = 2,
-  Prop3Ixx = 3,          // torsion constant
+  Prop3Ixx = 3,  // torsion constant
   Prop3Iyy = 4,
   Prop3Izz = 5,
-  Prop3Beta = 6,         // angle of the principal axes
+  Prop3Beta = 6,  // angle of the principal axes
   Prop3Density = 7,
   Prop3ShearFactorY = 8,
   Prop3ShearFactorZ = 9,
-  Prop3Warping = 10,     // warping constant; warping torsion when > 0 and section code not F/f
+  Prop3Warping = 10,  // warping constant; warping torsion when > 0 and section code not F/f
   Prop3WpWeY = 11,
   Prop3WpWeZ = 12,
   Prop3Polar = 13,
@@ -121,30 +121,30 @@ struct TStEig {
   double GammaM2 = 1.25;
   bool SectionFamilyIH = false;
   bool TorsionalBucklingIncluded = true;
-  std::vector<PropertyRow> PropertyRows;             // by number - 1
-  std::vector<ReinforcementRow> ReinforcementRows;   // by number - 1
-  std::vector<TBucklingResult> BucklingResults;      // by number - 1
-  std::vector<bool> Prismatic;                       // by number, BeamCount + 1
-  std::vector<TDraad> ThreadBeams;                   // by number - 1
-  std::vector<std::string> Descriptions;             // by number - 1, BeamCount + 1
-  std::vector<TPlasticData> PlasticData;             // by number - 1
-  std::vector<std::array<double, 5>> Moduli3D;       // by number - 1: WyAbove WyUnder WzAbove WzUnder Wt
-  std::vector<TStressLimits3D> StressLimits3D;       // by number - 1
-  std::vector<bool> ConcreteBeam;                    // BeamCount + 1
-  std::vector<bool> AdjustedBeam;                    // by number
-  std::vector<bool> DesignChangeable;                // by number
-  std::vector<bool> BeamCheckFlags;                  // by number - 1
+  std::vector<PropertyRow> PropertyRows;            // by number - 1
+  std::vector<ReinforcementRow> ReinforcementRows;  // by number - 1
+  std::vector<TBucklingResult> BucklingResults;     // by number - 1
+  std::vector<bool> Prismatic;                      // by number, BeamCount + 1
+  std::vector<TDraad> ThreadBeams;                  // by number - 1
+  std::vector<std::string> Descriptions;            // by number - 1, BeamCount + 1
+  std::vector<TPlasticData> PlasticData;            // by number - 1
+  std::vector<std::array<double, 5>> Moduli3D;  // by number - 1: WyAbove WyUnder WzAbove WzUnder Wt
+  std::vector<TStressLimits3D> StressLimits3D;  // by number - 1
+  std::vector<bool> ConcreteBeam;               // BeamCount + 1
+  std::vector<bool> AdjustedBeam;               // by number
+  std::vector<bool> DesignChangeable;           // by number
+  std::vector<bool> BeamCheckFlags;             // by number - 1
   std::vector<std::int32_t> ReinforcementCombinationNo;  // by number - 1, 0 = none
   bool EC3DataValid = false;
   TEC3SectionTypeFlags EC3SectionTypeFlags;
   TEC3StrongAxisFlags EC3StrongAxisFlags;
   TEC3SectionDimensions EC3SectionDimensions;
   // solid timber, glulam, LVL, plywood, OSB, particleboard, fibreboard hard, medium, MDF
-  std::vector<std::array<bool, 9>> TimberMaterialKind;   // by number - 1
-  std::vector<std::array<bool, 3>> TimberServiceClass;   // by number - 1
+  std::vector<std::array<bool, 9>> TimberMaterialKind;  // by number - 1
+  std::vector<std::array<bool, 3>> TimberServiceClass;  // by number - 1
   // permanent, long-term, medium-term, short-term, instantaneous; per base case
-  std::vector<std::array<bool, 5>> LoadDurationClass;    // by case number - 1
-  std::vector<double> TimberMaterialFactor;              // by number - 1; 0 = none entered
+  std::vector<std::array<bool, 5>> LoadDurationClass;  // by case number - 1
+  std::vector<double> TimberMaterialFactor;            // by number - 1; 0 = none entered
   bool MomentShiftOff = false;
   bool operator==(const TStEig&) const = default;
 };
@@ -181,10 +181,10 @@ struct TOntwerpOptie {
   bool SmallerBeamsToo = false;
   bool Recalculation = false;
   std::int32_t DesignListCount = 0;
-  std::vector<std::string> DesignListNames;            // by list number
-  std::vector<TDesignListProps2D> DesignListProps2D;   // by list number
-  std::vector<TDesignListProps3D> DesignListProps3D;   // by list number
-  std::vector<bool> DesignListActive;                  // by list number
+  std::vector<std::string> DesignListNames;           // by list number
+  std::vector<TDesignListProps2D> DesignListProps2D;  // by list number
+  std::vector<TDesignListProps3D> DesignListProps3D;  // by list number
+  std::vector<bool> DesignListActive;                 // by list number
   // 2D design result per beam (BeamCount + 1).
   std::vector<bool> WeakestByModulus, StrongestByModulus, WeakestByArea, StrongestByArea;
   // The same markers of the 3D design option.

@@ -81,25 +81,23 @@ void SetBeamArrayLengths(Job& job) {
   p.ThreadBeams.resize(rows);
   for (auto& t : p.ThreadBeams) t.SwitchedOffInCase.resize(cases);
   auto& st = p.EC3SectionTypeFlags;
-  ResizeAll(rows, st.RectangularSolid, st.IOrH, st.CircularHollow, st.RectangularHollow,
-            st.UShape, st.Undetermined);
+  ResizeAll(rows, st.RectangularSolid, st.IOrH, st.CircularHollow, st.RectangularHollow, st.UShape,
+            st.Undetermined);
   auto& sa = p.EC3StrongAxisFlags;
   ResizeAll(rows, sa.RectangularHollow, sa.IOrH, sa.RectangularSolid, sa.UShape);
   auto& d = p.EC3SectionDimensions;
   ResizeAll(rows, d.IWidth, d.IHeight, d.IWebThickness, d.IFlangeThickness, d.IRootRadius,
             d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
-            d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5, d.U6, d.CentreOfGravity,
-            d.ShearCentre);
+            d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5, d.U6, d.CentreOfGravity, d.ShearCentre);
 
   TOntwerpOptie& o = job.DesignOption;
-  ResizeAll(rows, o.WeakestByModulus, o.StrongestByModulus, o.WeakestByArea,
-            o.StrongestByArea, o.WeakestByModulus3D, o.StrongestByModulus3D,
-            o.WeakestByArea3D, o.StrongestByArea3D);
+  ResizeAll(rows, o.WeakestByModulus, o.StrongestByModulus, o.WeakestByArea, o.StrongestByArea,
+            o.WeakestByModulus3D, o.StrongestByModulus3D, o.WeakestByArea3D, o.StrongestByArea3D);
 
   TKnikEnKip2D& k = job.Buckling2D;
   ResizeAll(rows, k.BucklingRatioByProgram, k.TimberRectangularSection, k.TimberHardwood,
-            k.BucklingRatioIn, k.BucklingRatioOut, k.InertiaOutOfPlane,
-            k.TimberTorsionInertia, k.LateralBucklingRatio);
+            k.BucklingRatioIn, k.BucklingRatioOut, k.InertiaOutOfPlane, k.TimberTorsionInertia,
+            k.LateralBucklingRatio);
   ResizeAll(rows, job.GoverningBuckling, job.GoverningBucklingEC3);
 
   // The per-beam entries of the per-case load records of the job kind.
@@ -117,8 +115,9 @@ void SetCaseArrayLengths(Job& job) {
   const auto c = static_cast<std::size_t>(std::max(job.BaseCaseCount, 0));
   const std::size_t cases = c + 1;
   const std::size_t beams = static_cast<std::size_t>(std::max(job.BeamCount, 0)) + 1;
-  const std::size_t rowLength =
-      static_cast<std::size_t>(job.NodeDofCount()) * static_cast<std::size_t>(std::max(job.NodeCount, 0)) + 1;
+  const std::size_t rowLength = static_cast<std::size_t>(job.NodeDofCount()) *
+                                    static_cast<std::size_t>(std::max(job.NodeCount, 0)) +
+                                1;
 
   job.BaseCaseTexts.resize(cases);
   job.NodalLoads.resize(cases);

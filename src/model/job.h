@@ -31,8 +31,8 @@ inline constexpr const char* FrameMode2D = "Quorv2D";
 inline constexpr const char* FrameMode3D = "Quorv3D";
 
 struct TUnitSystem {
-  bool ISO_units = true;      // True: SI metric; False: US customary / Imperial
-  std::uint8_t UnitNo = 1;    // SI: 1 kN,m 2 kN,mm 3 N,m 4 N,mm; else 1 lb,in .. 6 cwt,yd
+  bool ISO_units = true;    // True: SI metric; False: US customary / Imperial
+  std::uint8_t UnitNo = 1;  // SI: 1 kN,m 2 kN,mm 3 N,m 4 N,mm; else 1 lb,in .. 6 cwt,yd
   bool operator==(const TUnitSystem&) const = default;
 };
 
@@ -129,62 +129,66 @@ struct Job {
   double GravityAccel = 9.80665;  // 9.80665 in SI units, 1.0 otherwise
 
   // ---- Per node ------------------------------------------------------------
-  std::vector<std::array<double, 3>> NodeCoords;      // by number - 1: X, Y (, Z)
-  std::vector<std::array<double, 6>> NodeSupports;    // by number: 2D dX dY dPhi; 3D X Y Z PhiX PhiY PhiZ
-  std::vector<bool> NodeRollSupport;                  // 2D, by number - 1, NodeCount + 1
-  std::vector<double> NodeRollAngle;                  // 2D, by number, radians
-  std::vector<std::array<double, 4>> NodeMasses;      // by number - 1: 2D mass, inertia; 3D mass, IX, IY, IZ
+  std::vector<std::array<double, 3>> NodeCoords;  // by number - 1: X, Y (, Z)
+  std::vector<std::array<double, 6>>
+      NodeSupports;                   // by number: 2D dX dY dPhi; 3D X Y Z PhiX PhiY PhiZ
+  std::vector<bool> NodeRollSupport;  // 2D, by number - 1, NodeCount + 1
+  std::vector<double> NodeRollAngle;  // 2D, by number, radians
+  std::vector<std::array<double, 4>>
+      NodeMasses;  // by number - 1: 2D mass, inertia; 3D mass, IX, IY, IZ
   std::vector<std::array<double, 2>> NodeDeviations;  // 2D, by number - 1: initial deviation X, Y
   std::vector<std::array<double, 2>> DeviatedCoords;  // 2D, by number - 1: derived
-  std::vector<std::array<double, 6>> CalcSupports;    // by number: NodeSupports + wall-mesh nodes (derived)
-  std::vector<double> CalcRollAngle;                  // by number (derived)
+  std::vector<std::array<double, 6>>
+      CalcSupports;                   // by number: NodeSupports + wall-mesh nodes (derived)
+  std::vector<double> CalcRollAngle;  // by number (derived)
 
   // ---- Per beam ------------------------------------------------------------
-  std::vector<std::array<NodeNumber, 2>> BeamNodes;        // by number - 1: node I, node J
-  std::vector<TBeamEndStiffness2D> BeamEndStiffness2D;     // by number - 1, BeamCount + 1
-  std::vector<TBeamHingeCodes3D> BeamHingeCodes3D;         // by number - 1, BeamCount + 1
-  std::vector<std::array<double, 6>> BeamEccentricities;   // by number - 1: 2D dXI dYI dXJ dYJ; 3D dX dY dZ at I, at J
-  std::vector<THingeEntry> HingeList;                      // entries 0 .. HingeCount - 1 (derived)
-  std::vector<char> SectionCode3D;                         // by number - 1; "F"/"f" switches warping off
-  std::vector<TBeamPlotState3D> BeamPlotState3D;           // BeamCount
+  std::vector<std::array<NodeNumber, 2>> BeamNodes;     // by number - 1: node I, node J
+  std::vector<TBeamEndStiffness2D> BeamEndStiffness2D;  // by number - 1, BeamCount + 1
+  std::vector<TBeamHingeCodes3D> BeamHingeCodes3D;      // by number - 1, BeamCount + 1
+  std::vector<std::array<double, 6>>
+      BeamEccentricities;              // by number - 1: 2D dXI dYI dXJ dYJ; 3D dX dY dZ at I, at J
+  std::vector<THingeEntry> HingeList;  // entries 0 .. HingeCount - 1 (derived)
+  std::vector<char> SectionCode3D;     // by number - 1; "F"/"f" switches warping off
+  std::vector<TBeamPlotState3D> BeamPlotState3D;  // BeamCount
   TStEig BeamProps;
 
   // ---- Load cases and combinations -----------------------------------------
-  std::vector<std::string> BaseCaseTexts;                     // by number
-  std::vector<std::string> CombinationTexts;                  // by number
-  std::vector<std::int32_t> CombinationSizes;                 // by number - 1
-  std::vector<std::vector<std::uint16_t>> CombinationCases;   // by number - 1, in the order entered
-  std::vector<std::vector<double>> CombinationFactors;        // as CombinationCases
-  std::int32_t LoadCaseIndex = 0;                             // current base case, 0-based
+  std::vector<std::string> BaseCaseTexts;                    // by number
+  std::vector<std::string> CombinationTexts;                 // by number
+  std::vector<std::int32_t> CombinationSizes;                // by number - 1
+  std::vector<std::vector<std::uint16_t>> CombinationCases;  // by number - 1, in the order entered
+  std::vector<std::vector<double>> CombinationFactors;       // as CombinationCases
+  std::int32_t LoadCaseIndex = 0;                            // current base case, 0-based
 
   // ---- Job switches and values ---------------------------------------------
   bool StaticCalculation = true;
   bool StaticCalculation3D = true;
   bool LumpedMassMatrix = false;
   bool GeomNonLinear = false;
-  double BreakOffCriterion = 1e-5;       // kept by clearing
+  double BreakOffCriterion = 1e-5;  // kept by clearing
   bool MarkedDeviation = false;
   bool DeviationsApplied = true;
   double NonLinearFactor = 1.0;
-  bool FailureCalculation = false;       // kept by clearing
-  double FailureLowerFactor = 1.0;       // kept by clearing
-  double FailureUpperFactor = 2.0;       // kept by clearing
+  bool FailureCalculation = false;  // kept by clearing
+  double FailureLowerFactor = 1.0;  // kept by clearing
+  double FailureUpperFactor = 2.0;  // kept by clearing
   bool PlasticHinges = false;
-  bool PlasticConnectionsOnly = false;   // kept by clearing
+  bool PlasticConnectionsOnly = false;  // kept by clearing
   bool NormalForceDependent = false;
   bool ThreadBeamsOn = false;
-  bool ShearDeformation = false;         // kept by clearing
+  bool ShearDeformation = false;  // kept by clearing
   bool SelfWeight = true;
-  double GravityAngle = 90.0;            // 2D, degrees
-  char GravityAxis3D = 'Z';              // kept by clearing
-  bool GravityPositive3D = false;        // kept by clearing
+  double GravityAngle = 90.0;      // 2D, degrees
+  char GravityAxis3D = 'Z';        // kept by clearing
+  bool GravityPositive3D = false;  // kept by clearing
   double SteelEModulus = 2.1e8;
   bool StressCalculation = false;
   bool StressCalculation3D = false;
   bool ElasticStressCheck = true;
   bool ElasticBucklingCheck = false;
   bool BucklingCheckEC3 = false;
-  bool BucklingCheckEC5 = false;         // kept by clearing
+  bool BucklingCheckEC5 = false;  // kept by clearing
   bool TimberCheckEC5 = false;
   bool ReinforcementCalc = false;
   bool ReinforcementData3D = false;
@@ -193,7 +197,7 @@ struct Job {
   bool ConcreteByEurocode = true;
   bool NenConcreteDefaultsInForce = true;
   bool TyingsPresent = false;
-  bool TyingsEntered = false;            // kept by clearing
+  bool TyingsEntered = false;  // kept by clearing
   bool SpringBeamsPresent = false;
   bool EccentricConnectionsPresent = false;  // kept by clearing
   bool EccentricConnections3D = false;
@@ -214,8 +218,8 @@ struct Job {
   // ---- Records of their own --------------------------------------------------
   TOntwerpOptie DesignOption;
   TKnikEnKip2D Buckling2D;
-  std::vector<TKnikKipMaatgevend> GoverningBuckling;       // per beam
-  std::vector<TKnikKipMaatgevend> GoverningBucklingEC3;    // working copy of the EC3 check
+  std::vector<TKnikKipMaatgevend> GoverningBuckling;     // per beam
+  std::vector<TKnikKipMaatgevend> GoverningBucklingEC3;  // working copy of the EC3 check
   TWapening3D Reinforcement3D;
 
   // Loads per base load case (indexed by case number - 1).
@@ -245,10 +249,10 @@ struct Job {
   // Springs, foundations, tyings, influence lines.
   VerendeKnopenTyp SpringNodes;
   BeddingConstant SpringBeams;
-  BeddingConstant SpringBeamsInfluenceCopy;  // kept while influence lines are prepared
-  BeddingConstant SpringBeamsPlotCopy;       // kept while the plot model is built
-  std::vector<NGekoppeldeKNP> Tyings;        // by tying number
-  InvloedslijnenTypeN2D InfluenceLines;      // by line number
+  BeddingConstant SpringBeamsInfluenceCopy;       // kept while influence lines are prepared
+  BeddingConstant SpringBeamsPlotCopy;            // kept while the plot model is built
+  std::vector<NGekoppeldeKNP> Tyings;             // by tying number
+  InvloedslijnenTypeN2D InfluenceLines;           // by line number
   std::vector<std::array<double, 3>> LoadSystem;  // by load number: [1] place, [2] size
   bool ReversedWalkingDirection = false;
 

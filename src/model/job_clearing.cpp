@@ -158,7 +158,9 @@ void NewJobDefaults(Job& job, ProgramState& state) {
   state.MainWindowPainted = false;
 }
 
-void InitResultStore(Results& results) { results.BeamResultStore.assign(1, 0.0); }
+void InitResultStore(Results& results) {
+  results.BeamResultStore.assign(1, 0.0);
+}
 
 void FinalizeModel(Job& job, ProgramState& state) {
   job = Job{};

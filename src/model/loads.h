@@ -21,9 +21,14 @@ struct TStaafMomentBelasting {
   std::vector<BeamNumber16> Beam;
   std::vector<double> Distance;  // from node I
   std::vector<double> Size;
-  std::vector<bool> Flag;        // kept in step by the load windows; not in the job files
+  std::vector<bool> Flag;  // kept in step by the load windows; not in the job files
   std::size_t size() const { return Beam.size(); }
-  void resize(std::size_t n) { Beam.resize(n); Distance.resize(n); Size.resize(n); Flag.resize(n); }
+  void resize(std::size_t n) {
+    Beam.resize(n);
+    Distance.resize(n);
+    Size.resize(n);
+    Flag.resize(n);
+  }
   bool operator==(const TStaafMomentBelasting&) const = default;
 };
 
@@ -35,7 +40,11 @@ struct TStaafDriehoekBelasting {
   std::vector<bool> Global;  // angle measured from the global X axis (else the beam axis)
   std::size_t size() const { return Beam.size(); }
   void resize(std::size_t n) {
-    Beam.resize(n); Distance.resize(n); Size.resize(n); Angle.resize(n); Global.resize(n);
+    Beam.resize(n);
+    Distance.resize(n);
+    Size.resize(n);
+    Angle.resize(n);
+    Global.resize(n);
   }
   bool operator==(const TStaafDriehoekBelasting&) const = default;
 };
@@ -48,7 +57,11 @@ struct TStaafPuntBelasting {
   std::vector<bool> Global;
   std::size_t size() const { return Beam.size(); }
   void resize(std::size_t n) {
-    Beam.resize(n); Distance.resize(n); Angle.resize(n); Size.resize(n); Global.resize(n);
+    Beam.resize(n);
+    Distance.resize(n);
+    Angle.resize(n);
+    Size.resize(n);
+    Global.resize(n);
   }
   bool operator==(const TStaafPuntBelasting&) const = default;
 };
@@ -61,7 +74,11 @@ struct TStaafVerdeeldeBelasting {
   std::vector<bool> Global;
   std::size_t size() const { return Beam.size(); }
   void resize(std::size_t n) {
-    Beam.resize(n); SizeI.resize(n); SizeJ.resize(n); Angle.resize(n); Global.resize(n);
+    Beam.resize(n);
+    SizeI.resize(n);
+    SizeJ.resize(n);
+    Angle.resize(n);
+    Global.resize(n);
   }
   bool operator==(const TStaafVerdeeldeBelasting&) const = default;
 };
@@ -76,8 +93,13 @@ struct TStaafBlokBelasting {
   std::vector<bool> Global;
   std::size_t size() const { return Beam.size(); }
   void resize(std::size_t n) {
-    Beam.resize(n); DistanceLeft.resize(n); SizeLeft.resize(n); DistanceRight.resize(n);
-    SizeRight.resize(n); Angle.resize(n); Global.resize(n);
+    Beam.resize(n);
+    DistanceLeft.resize(n);
+    SizeLeft.resize(n);
+    DistanceRight.resize(n);
+    SizeRight.resize(n);
+    Angle.resize(n);
+    Global.resize(n);
   }
   bool operator==(const TStaafBlokBelasting&) const = default;
 };
@@ -88,8 +110,14 @@ struct TempBel2D {
   // mean temperature rise, temperature gradient, coefficient of expansion
   std::vector<std::vector<std::array<double, 3>>> Values;
   // Sets the number of cases, and of loads within case `c` when given.
-  void resizeCases(std::size_t cases) { Beams.resize(cases); Values.resize(cases); }
-  void resizeLoads(std::size_t c, std::size_t n) { Beams[c].resize(n); Values[c].resize(n); }
+  void resizeCases(std::size_t cases) {
+    Beams.resize(cases);
+    Values.resize(cases);
+  }
+  void resizeLoads(std::size_t c, std::size_t n) {
+    Beams[c].resize(n);
+    Values[c].resize(n);
+  }
   bool operator==(const TempBel2D&) const = default;
 };
 
@@ -97,10 +125,11 @@ struct TempBel2D {
 // Points[case-1][beam-1] holds entry 0 unused, entry 1 the angle, entries
 // 2..21 ten pairs of place along the beam and load value.
 struct WilStaafBelTypN {
-  std::vector<std::vector<bool>> Global;                     // [case-1][beam-1]
+  std::vector<std::vector<bool>> Global;                    // [case-1][beam-1]
   std::vector<std::vector<std::array<double, 22>>> Points;  // [case-1][beam-1]
   void resize(std::size_t cases, std::size_t beams) {
-    Global.resize(cases); Points.resize(cases);
+    Global.resize(cases);
+    Points.resize(cases);
     for (auto& g : Global) g.resize(beams);
     for (auto& p : Points) p.resize(beams);
   }
@@ -109,15 +138,15 @@ struct WilStaafBelTypN {
 
 // 3D distributed loads: one linearly varying load per beam and case.
 struct TVerdeeldeStaafBel3D {
-  using Pair = std::array<double, 2>;                // value at node I, at node J
-  std::vector<std::vector<Pair>> LoadX;              // [case-1][beam-1] local x
+  using Pair = std::array<double, 2>;    // value at node I, at node J
+  std::vector<std::vector<Pair>> LoadX;  // [case-1][beam-1] local x
   std::vector<std::vector<Pair>> LoadY;
   std::vector<std::vector<Pair>> LoadZ;
   // Distances between shear centre and centre of gravity for the torsion of the load.
   std::vector<std::vector<double>> ShearCentreDistX;
   std::vector<std::vector<double>> ShearCentreDistY;
   std::vector<std::vector<double>> ShearCentreDistZ;
-  std::vector<std::vector<bool>> Global;             // the load acts in global axes
+  std::vector<std::vector<bool>> Global;  // the load acts in global axes
   void resize(std::size_t cases, std::size_t beams);
   bool operator==(const TVerdeeldeStaafBel3D&) const = default;
 };
@@ -125,8 +154,8 @@ struct TVerdeeldeStaafBel3D {
 // One 3D point load.
 struct TPuntBel3D {
   std::int32_t Beam = 0;
-  double XP = 0.0;                 // place along the beam
-  double FP = 0.0;                 // size
+  double XP = 0.0;  // place along the beam
+  double FP = 0.0;  // size
   double ShearCentreDistance = 0.0;
   bool Global = false;
   bool operator==(const TPuntBel3D&) const = default;

@@ -15,7 +15,9 @@ using TBereik = std::vector<std::int32_t>;
 // as the marker; a few checks use 9e27 or 1e28 as their bound.
 inline constexpr double FreeMarker = 1.1e28;
 inline constexpr double FreeThreshold = 1e20;
-inline constexpr bool IsFreeValue(double v) { return v >= FreeThreshold; }
+inline constexpr bool IsFreeValue(double v) {
+  return v >= FreeThreshold;
+}
 
 // Node numbers in beam end pairs, load records and combination lists are
 // 16-bit unsigned: a job has at most 65535 nodes.

@@ -19,7 +19,7 @@ enum PlotKindValue : std::int32_t {
   PlotBeamLoads = 1,
   PlotNodalLoads = 2,
   PlotBeamForces = 3,
-  PlotDisplacements2D = 4,   // also 2D eigenmodes
+  PlotDisplacements2D = 4,  // also 2D eigenmodes
   PlotInfluenceLines2D = 5,
   PlotDisplacements3D = 6,
   PlotEigenmodes3D = 7,

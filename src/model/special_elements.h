@@ -40,7 +40,10 @@ struct BeddingConstant {
   // 2D: [1] modulus of subgrade reaction per unit length; 3D: [1] along local
   // y, [2] along local z; [0] empty.
   std::vector<std::array<double, 3>> Moduli;
-  void resize(std::size_t count) { Beams.resize(count); Moduli.resize(count); }
+  void resize(std::size_t count) {
+    Beams.resize(count);
+    Moduli.resize(count);
+  }
   bool operator==(const BeddingConstant&) const = default;
 };
 
@@ -58,7 +61,10 @@ struct NGekoppeldeKNP {
 struct InvloedslijnenTypeN2D {
   std::vector<std::int32_t> Beams;
   std::vector<double> Places;  // measured from node I
-  void resize(std::size_t entries) { Beams.resize(entries); Places.resize(entries); }
+  void resize(std::size_t entries) {
+    Beams.resize(entries);
+    Places.resize(entries);
+  }
   bool operator==(const InvloedslijnenTypeN2D&) const = default;
 };
 
@@ -80,14 +86,14 @@ struct TMeshPoint {
 struct TypePlotDriehoekenMesh {
   std::int32_t PointCount = 0;
   std::int32_t TriangleCount = 0;
-  std::int32_t CornerCount = 0;   // nodes per triangle, 6
+  std::int32_t CornerCount = 0;  // nodes per triangle, 6
   std::int32_t HoleCount = 0;
   std::int32_t SegmentCount = 0;
-  std::vector<TMeshPoint> Points;                        // 0-based
-  std::vector<std::array<std::int32_t, 6>> Triangles;    // corners ccw, then mid-sides 1-2, 2-3, 3-1
-  std::vector<std::array<std::int32_t, 2>> Segments;     // boundary segment end points
-  std::vector<std::int32_t> SegmentMarkers;              // 1-based polygon side of each segment
-  std::vector<std::array<double, 2>> SegmentSupports;    // per outline side DX, DY; 1.1e28 = free
+  std::vector<TMeshPoint> Points;                      // 0-based
+  std::vector<std::array<std::int32_t, 6>> Triangles;  // corners ccw, then mid-sides 1-2, 2-3, 3-1
+  std::vector<std::array<std::int32_t, 2>> Segments;   // boundary segment end points
+  std::vector<std::int32_t> SegmentMarkers;            // 1-based polygon side of each segment
+  std::vector<std::array<double, 2>> SegmentSupports;  // per outline side DX, DY; 1.1e28 = free
   bool operator==(const TypePlotDriehoekenMesh&) const = default;
 };
 
@@ -136,19 +142,19 @@ struct TAardbeving {
   double PeakAcceleration = 1.0;
   double LowerBound = 0.2;
   std::int32_t ModeCount = 10;
-  std::int32_t EarthquakeCaseNo = 2;  // the load case that shows the earthquake load
-  std::int32_t ResponseSize = 0;      // size of the modal response arrays
-  std::int32_t MaxEigenfrequencies = 10;  // kept by clearing
+  std::int32_t EarthquakeCaseNo = 2;     // the load case that shows the earthquake load
+  std::int32_t ResponseSize = 0;         // size of the modal response arrays
+  std::int32_t MaxEigenfrequencies = 0;  // kept by clearing; set by the earthquake window
   bool SwitchedOn = false;
   bool ExtendedOutput = false;
-  bool ReportFlag = false;            // used by the modal response report
+  bool ReportFlag = false;  // used by the modal response report
   // Results of the modal response analysis.
   std::array<std::vector<double>, 6> ModalResults;
   TSpectrumTable UserSpectrumType1 = RecommendedSpectrumType1;
   TSpectrumTable UserSpectrumType2 = RecommendedSpectrumType2;
   TSpectrumTable RecommendedType1 = RecommendedSpectrumType1;
   TSpectrumTable RecommendedType2 = RecommendedSpectrumType2;
-  std::vector<double> BeamResults;    // per beam
+  std::vector<double> BeamResults;  // per beam
   bool operator==(const TAardbeving&) const = default;
 };
 
@@ -157,14 +163,14 @@ struct TAardbeving {
 struct TMobielLaststelsel {
   std::int32_t MaxLoads = 10;
   std::int32_t LoadCount = 1;
-  std::int32_t Direction = 3;                       // 3D: 1 X, 2 Y, 3 Z
-  std::vector<std::array<double, 2>> Loads;         // relative place, value
-  std::vector<bool> BeamChecked;                    // by beam - 1
-  std::vector<std::int32_t> PlacesOnBeam;           // by beam - 1
+  std::int32_t Direction = 3;                // 3D: 1 X, 2 Y, 3 Z
+  std::vector<std::array<double, 2>> Loads;  // relative place, value
+  std::vector<bool> BeamChecked;             // by beam - 1
+  std::vector<std::int32_t> PlacesOnBeam;    // by beam - 1
   bool AlongConnectedBeams = false;
   bool AnyBeamChecked = false;
   bool ShowGeneratedCases3D = false;
-  double Angle = 90.0;                              // 2D, degrees
+  double Angle = 90.0;  // 2D, degrees
   bool operator==(const TMobielLaststelsel&) const = default;
 };
 

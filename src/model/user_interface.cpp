@@ -6,11 +6,16 @@ namespace quorv {
 
 Answer SafeAnswer(Buttons buttons) {
   switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::OkCancel: return Answer::Cancel;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::YesNoCancel: return Answer::Cancel;
-    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::Ok:
+      return Answer::Ok;
+    case Buttons::OkCancel:
+      return Answer::Cancel;
+    case Buttons::YesNo:
+      return Answer::No;
+    case Buttons::YesNoCancel:
+      return Answer::Cancel;
+    case Buttons::AbortRetryIgnore:
+      return Answer::Abort;
   }
   return Answer::Cancel;
 }
@@ -30,7 +35,9 @@ Answer RecordingUserInterface::Ask(MessageKind kind, int textNo, const std::stri
   return a;
 }
 
-void RecordingUserInterface::SetWaitCursor(bool on) { waitDepth += on ? 1 : -1; }
+void RecordingUserInterface::SetWaitCursor(bool on) {
+  waitDepth += on ? 1 : -1;
+}
 
 void RecordingUserInterface::RewriteLastLogLine(const std::string& line) {
   if (log.empty())

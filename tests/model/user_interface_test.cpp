@@ -1,6 +1,6 @@
-#include "model/recording_user_interface.h"
-
 #include <gtest/gtest.h>
+
+#include "model/recording_user_interface.h"
 
 namespace quorv {
 namespace {
