@@ -51,10 +51,11 @@ inline constexpr int PropertyColumns3D = 14;
 using PropertyRow = std::array<double, PropertyColumns3D>;  // 2D rows use columns 0..11
 using ReinforcementRow = std::array<double, 8>;             // 2D rows use columns 0..4
 
-// Working values of the buckling and lateral-buckling checks per beam.
+// The buckling length ratios last used by the checks for a beam: in plane
+// (3D: about local y) and out of plane (3D: about local z).
 struct TBucklingResult {
-  double Value1 = 0.0;
-  double Value2 = 0.0;
+  double RatioIn = 0.0;
+  double RatioOut = 0.0;
   bool operator==(const TBucklingResult&) const = default;
 };
 
@@ -187,8 +188,9 @@ struct TOntwerpOptie {
   std::vector<bool> DesignListActive;                 // by list number
   // 2D design result per beam (BeamCount + 1).
   std::vector<bool> WeakestByModulus, StrongestByModulus, WeakestByArea, StrongestByArea;
-  // The same markers of the 3D design option.
-  std::vector<bool> WeakestByModulus3D, StrongestByModulus3D, WeakestByArea3D, StrongestByArea3D;
+  // 3D design result per beam (by number): weakest / strongest by area, by
+  // modulus about y, by modulus about z.
+  std::array<std::vector<bool>, 6> DesignAtLimitFlags;
   // Family of the last loaded section table: I or H, rectangular hollow,
   // circular hollow, U channel, and a fifth set by the 3D readers only.
   std::array<bool, 5> DesignListFamilyFlags{true, false, false, false, false};
@@ -214,20 +216,25 @@ struct TKnikEnKip2D {
   bool operator==(const TKnikEnKip2D&) const = default;
 };
 
-// Which buckling or lateral-buckling case governs a beam (filled by the member checks).
+// Which buckling case governs at one place along the current beam (filled
+// by the member checks): about local y / in plane, about local z / out of
+// plane, torsional or lateral-torsional (Eurocode 3 only).
 struct TKnikKipMaatgevend {
-  std::array<std::uint8_t, 3> Codes{};
+  bool Y = false;
+  bool Z = false;
+  bool T = false;
   bool operator==(const TKnikKipMaatgevend&) const = default;
 };
 
 // Results of the 3D reinforcement calculation.
 struct TWapening3D {
-  double Scalar1 = 0.0;
-  double Scalar2 = 0.0;
-  std::vector<bool> BeamFlags1;
-  std::vector<bool> BeamFlags2;
-  std::vector<std::vector<double>> PlaceValues1;
-  std::vector<std::vector<double>> PlaceValues2;
+  // Per beam (BeamCount + 1), about y and about z; may be empty, and then
+  // nothing is marked.
+  std::array<std::vector<bool>, 2> ShearReinforcementNeeded3D;
+  // Per place along the current beam (DivisionCount + 1), about y and about z.
+  std::array<std::vector<double>, 2> ShearReinforcement3D;
+  // Minimum reinforcement of the first and second moment line of the last call.
+  std::array<double, 2> MinReinforcement3D{};
   bool operator==(const TWapening3D&) const = default;
 };
 

@@ -91,14 +91,13 @@ void SetBeamArrayLengths(Job& job) {
             d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5, d.U6, d.CentreOfGravity, d.ShearCentre);
 
   TOntwerpOptie& o = job.DesignOption;
-  ResizeAll(rows, o.WeakestByModulus, o.StrongestByModulus, o.WeakestByArea, o.StrongestByArea,
-            o.WeakestByModulus3D, o.StrongestByModulus3D, o.WeakestByArea3D, o.StrongestByArea3D);
+  ResizeAll(rows, o.WeakestByModulus, o.StrongestByModulus, o.WeakestByArea, o.StrongestByArea);
+  for (auto& flags : o.DesignAtLimitFlags) flags.resize(rows);
 
   TKnikEnKip2D& k = job.Buckling2D;
   ResizeAll(rows, k.BucklingRatioByProgram, k.TimberRectangularSection, k.TimberHardwood,
             k.BucklingRatioIn, k.BucklingRatioOut, k.InertiaOutOfPlane, k.TimberTorsionInertia,
             k.LateralBucklingRatio);
-  ResizeAll(rows, job.GoverningBuckling, job.GoverningBucklingEC3);
 
   // The per-beam entries of the per-case load records of the job kind.
   if (job.Is3D()) {

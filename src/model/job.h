@@ -75,10 +75,10 @@ struct THingeEntry {
   bool operator==(const THingeEntry&) const = default;
 };
 
-// Per-beam state of the 3D plot renderer (8 bytes, flag first).
+// Per-beam state of the 3D plot renderer.
 struct TBeamPlotState3D {
-  bool Flag = false;
-  std::array<std::uint8_t, 7> Data{};
+  bool Visible = false;     // false: not drawn
+  std::int32_t Colour = 0;  // as the renderer stores it (255 red, 16711680 blue)
   bool operator==(const TBeamPlotState3D&) const = default;
 };
 
@@ -92,6 +92,7 @@ struct TPlotLayout3D {
   std::array<double, 3> RotationVector{};
   std::array<double, 3> EyePoint{};
   std::array<double, 3> ViewPoint{};
+  double SectionHeightScale = 0.0;
   std::int32_t ScrollRangeH = 0;
   std::int32_t ScrollRangeV = 0;
   std::int32_t PictureWidth = 0;
@@ -207,6 +208,7 @@ struct Job {
   bool ArbitraryLoadsEntered3D = false;
   bool CalculationAborted = false;
   std::string HeaderText;
+  double DefaultDensity = 0.0;  // the density last taken by the 2D generation window
 
   // Constants of the concrete design: job data carried by the job files and
   // kept by clearing.
@@ -218,8 +220,9 @@ struct Job {
   // ---- Records of their own --------------------------------------------------
   TOntwerpOptie DesignOption;
   TKnikEnKip2D Buckling2D;
-  std::vector<TKnikKipMaatgevend> GoverningBuckling;     // per beam
-  std::vector<TKnikKipMaatgevend> GoverningBucklingEC3;  // working copy of the EC3 check
+  // Per place along the current beam (DivisionCount + 1), sized by the checks.
+  std::vector<TKnikKipMaatgevend> GoverningBuckling;
+  std::vector<TKnikKipMaatgevend> SectionBuckling;  // the same while the EC3 check runs
   TWapening3D Reinforcement3D;
 
   // Loads per base load case (indexed by case number - 1).
@@ -255,6 +258,7 @@ struct Job {
   InvloedslijnenTypeN2D InfluenceLines;           // by line number
   std::vector<std::array<double, 3>> LoadSystem;  // by load number: [1] place, [2] size
   bool ReversedWalkingDirection = false;
+  std::int32_t InfluenceSectionsPerBeam = 10;  // places per beam of an influence line
 
   // Shear walls (indexed by wall number - 1).
   std::vector<TypeKnopenSchijven> WallOutlines;
@@ -266,7 +270,9 @@ struct Job {
   std::vector<TWallProperties> WallProperties;
   bool WallPlaneStress = false;
   std::vector<TypeSchijfKnopenTotaal> WallNodesTotal;
+  // Frame nodes plus wall-only nodes, once the meshes are numbered in.
   std::int32_t WallNodeCount = 0;
+  bool WallMeshMerged = false;  // the meshes have been merged into the frame model
 
   // Earthquake (3D) and the generator of mobile loads.
   TAardbeving Earthquake;

@@ -28,7 +28,6 @@ void ClearJobModel(Job& job) {
   fresh.GravityPositive3D = job.GravityPositive3D;
   fresh.TyingsEntered = job.TyingsEntered;
   fresh.EccentricConnectionsPresent = job.EccentricConnectionsPresent;
-  fresh.WallPlaneStress = job.WallPlaneStress;
   fresh.ReversedWalkingDirection = job.ReversedWalkingDirection;
 
   fresh.NenConcreteConstants = job.NenConcreteConstants;
@@ -99,6 +98,10 @@ void ClearStateForNewJob(ProgramState& state) {
   state.Plot3D.UserViewFixed.fill(false);
   state.Plot3D.ClickedBeamIndex = 0;
   state.Plot3D.RefitView = true;
+  state.Plot3D.EyeAngleToEdit = true;
+  state.UnityQuickScanRunning = false;
+  state.QuickScanUnityBaseCases.clear();
+  state.QuickScanUnityCombinations.clear();
 
   state.Work.ShowBaseCases = true;
   state.Work.TempText.clear();
@@ -154,7 +157,7 @@ void NewJobDefaults(Job& job, ProgramState& state) {
   job.DesignOption.DesignListCount = 0;
   job.DesignOption.Recalculation = false;
   state.Work.ShowBaseCases = true;
-  state.DeviationGeneratorValues = {};
+  state.DeviationPoints = {};
   state.MainWindowPainted = false;
 }
 

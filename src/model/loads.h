@@ -21,13 +21,15 @@ struct TStaafMomentBelasting {
   std::vector<BeamNumber16> Beam;
   std::vector<double> Distance;  // from node I
   std::vector<double> Size;
-  std::vector<bool> Flag;  // kept in step by the load windows; not in the job files
+  // Set for moments the plastic-hinge calculation applies; such a moment is
+  // not scaled by the non-linear load factor. Not carried in the job files.
+  std::vector<bool> PlasticMark;
   std::size_t size() const { return Beam.size(); }
   void resize(std::size_t n) {
     Beam.resize(n);
     Distance.resize(n);
     Size.resize(n);
-    Flag.resize(n);
+    PlasticMark.resize(n);
   }
   bool operator==(const TStaafMomentBelasting&) const = default;
 };
@@ -176,7 +178,7 @@ using TempBel3D = std::vector<std::vector<TTempBel3DValues>>;  // [case-1][beam-
 
 // One 3D arbitrary load: ten pairs of place and value.
 struct WilStaafBelTypN3D {
-  bool Flag = false;
+  bool Global = false;              // along the global axis (else the beam's local axis)
   std::array<double, 21> Points{};  // entries 0..19: ten pairs of place and value
   double ShearCentreDistance = 0.0;
   bool operator==(const WilStaafBelTypN3D&) const = default;

@@ -35,6 +35,7 @@ struct TData3Dplot {
   bool CameraShown = false;
   bool ViewEditsChanged = false;
   bool RefitView = true;
+  bool EyeAngleToEdit = true;
   double Zoom3D = 1.0;
 };
 
@@ -111,7 +112,12 @@ struct ProgramState {
   double SnapStaaf_SnapGrootte = 0.1;
   TData3Dplot Plot3D;
   // The two rows of two values of the initial-deviation generator window.
-  std::array<std::array<double, 2>, 2> DeviationGeneratorValues{};
+  std::array<std::array<double, 2>, 2> DeviationPoints{};
+  // The unity quick scan of the output window and its unity values per case
+  // ([case - 1][beam - 1]).
+  bool UnityQuickScanRunning = false;
+  std::vector<std::vector<double>> QuickScanUnityBaseCases;
+  std::vector<std::vector<double>> QuickScanUnityCombinations;
 
   // ---- Numerical output choices -----------------------------------------
   TBereik OutputBaseCaseRange;

@@ -143,18 +143,25 @@ struct TAardbeving {
   double LowerBound = 0.2;
   std::int32_t ModeCount = 10;
   std::int32_t EarthquakeCaseNo = 2;     // the load case that shows the earthquake load
-  std::int32_t ResponseSize = 0;         // size of the modal response arrays
+  std::int32_t EarthquakeModesUsed = 0;  // size of the modal response arrays
   std::int32_t MaxEigenfrequencies = 0;  // kept by clearing; set by the earthquake window
   bool SwitchedOn = false;
   bool ExtendedOutput = false;
-  bool ReportFlag = false;  // used by the modal response report
-  // Results of the modal response analysis.
-  std::array<std::vector<double>, 6> ModalResults;
+  bool EarthquakeModeCut = false;  // used by the modal response report
   TSpectrumTable UserSpectrumType1 = RecommendedSpectrumType1;
   TSpectrumTable UserSpectrumType2 = RecommendedSpectrumType2;
   TSpectrumTable RecommendedType1 = RecommendedSpectrumType1;
   TSpectrumTable RecommendedType2 = RecommendedSpectrumType2;
-  std::vector<double> BeamResults;  // per beam
+  // Results of the modal response analysis.
+  using EndForces12 = std::array<double, 12>;
+  std::vector<std::vector<std::array<double, 4>>> ModalDisplacements;  // [mode][node]: [1..3] X Y Z
+  std::vector<std::vector<double>> ModalCorrelation;         // CQC coefficient of modes i and j
+  std::vector<std::array<double, 6>> CombinedDisplacements;  // per node
+  std::vector<EndForces12> CombinedRunEndForces;             // per beam, of the combined run
+  std::array<std::vector<std::vector<EndForces12>>, 3> ModalEndForces;  // [direction][mode][beam]
+  // Per beam the largest absolute modal normal force at end J, times 1000.
+  std::vector<double> MaxModalNormalForce;
+  std::vector<EndForces12> CombinedEndForces;  // per beam
   bool operator==(const TAardbeving&) const = default;
 };
 

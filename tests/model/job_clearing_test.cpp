@@ -64,7 +64,7 @@ void Dirty(Job& job, ProgramState& state) {
   job.WallMeshes.resize(2);
   job.WallNodeCount = 40;
   job.GoverningBuckling.resize(6);
-  job.Reinforcement3D.BeamFlags1.resize(6);
+  job.Reinforcement3D.ShearReinforcementNeeded3D[0].resize(6);
   job.Earthquake.GroundType = 'D';
   job.Earthquake.SpectrumType = 2;
   job.Earthquake.BehaviourFactor = 4.0;
@@ -73,9 +73,11 @@ void Dirty(Job& job, ProgramState& state) {
   job.Earthquake.LowerBound = 0.1;
   job.Earthquake.ModeCount = 3;
   job.Earthquake.EarthquakeCaseNo = 5;
-  job.Earthquake.SwitchedOn = job.Earthquake.ExtendedOutput = job.Earthquake.ReportFlag = true;
+  job.Earthquake.SwitchedOn = job.Earthquake.ExtendedOutput = job.Earthquake.EarthquakeModeCut =
+      true;
   job.Earthquake.UserSpectrumType2[3] = {9, 9, 9, 9};
-  job.Earthquake.ModalResults[0].assign(10, 1.0);
+  job.Earthquake.MaxModalNormalForce.assign(10, 1.0);
+  job.Earthquake.ModalEndForces[2].resize(4);
   job.MobileLoadSystem.MaxLoads = 4;
   job.MobileLoadSystem.Direction = 1;
   job.MobileLoadSystem.Angle = 45.0;
@@ -234,8 +236,8 @@ TEST(ClearJobData, GivesEveryListedValueItsClearedValue) {
        [](const Job& j, const ProgramState&) { return j.Earthquake.SwitchedOn; }, 0},
       {"Earthquake.ExtendedOutput",
        [](const Job& j, const ProgramState&) { return j.Earthquake.ExtendedOutput; }, 0},
-      {"Earthquake.ReportFlag",
-       [](const Job& j, const ProgramState&) { return j.Earthquake.ReportFlag; }, 0},
+      {"Earthquake.EarthquakeModeCut",
+       [](const Job& j, const ProgramState&) { return j.Earthquake.EarthquakeModeCut; }, 0},
       {"MobileLoadSystem.MaxLoads",
        [](const Job& j, const ProgramState&) { return j.MobileLoadSystem.MaxLoads; }, 10},
       {"MobileLoadSystem.Direction",
@@ -331,7 +333,7 @@ TEST(ClearJobData, EmptiesEveryArrayAndReleasesTheResults) {
   EXPECT_TRUE(job.BeamProps.ThreadBeams.empty());
   EXPECT_TRUE(job.Buckling2D.BucklingRatioIn.empty());
   EXPECT_TRUE(job.GoverningBuckling.empty());
-  EXPECT_TRUE(job.Reinforcement3D.BeamFlags1.empty());
+  EXPECT_TRUE(job.Reinforcement3D.ShearReinforcementNeeded3D[0].empty());
   EXPECT_TRUE(job.BaseCaseTexts.empty());
   EXPECT_TRUE(job.CombinationCases.empty());
   // The readers rely on clearing alone leaving no load records: a file
@@ -345,7 +347,8 @@ TEST(ClearJobData, EmptiesEveryArrayAndReleasesTheResults) {
   EXPECT_FALSE(job.SpringNodes.PlasticPresent);
   EXPECT_TRUE(job.WallOutlines.empty());
   EXPECT_TRUE(job.WallMeshes.empty());
-  EXPECT_TRUE(job.Earthquake.ModalResults[0].empty());
+  EXPECT_TRUE(job.Earthquake.MaxModalNormalForce.empty());
+  EXPECT_TRUE(job.Earthquake.ModalEndForces[2].empty());
 
   EXPECT_TRUE(state.results.SystemMatrix.empty());
   EXPECT_TRUE(state.results.NodeDisplacements3D.empty());
@@ -441,7 +444,7 @@ TEST(NewJobDefaults, MakesAnEmpty2DJobWithOneBaseCase) {
   ProgramState state;
   Dirty(job, state);
   job.DesignOption.Recalculation = true;
-  state.DeviationGeneratorValues = {{{1, 2}, {3, 4}}};
+  state.DeviationPoints = {{{1, 2}, {3, 4}}};
   NewJobDefaults(job, state);
 
   EXPECT_EQ(job.NodeCount, 0);
@@ -454,7 +457,7 @@ TEST(NewJobDefaults, MakesAnEmpty2DJobWithOneBaseCase) {
   EXPECT_EQ(job.DistributedLoads[0].Beam[0], 0);
   EXPECT_EQ(job.DistributedLoads[0].SizeJ.size(), 1u);
   ASSERT_EQ(job.MomentLoads.size(), 1u);
-  EXPECT_EQ(job.MomentLoads[0].Flag.size(), 1u);
+  EXPECT_EQ(job.MomentLoads[0].PlasticMark.size(), 1u);
   ASSERT_EQ(job.BlockLoads.size(), 2u);
   EXPECT_EQ(job.BlockLoads[0].Beam, std::vector<std::uint16_t>{0});
   EXPECT_EQ(job.BlockLoads[1].size(), 0u);
@@ -467,7 +470,7 @@ TEST(NewJobDefaults, MakesAnEmpty2DJobWithOneBaseCase) {
   EXPECT_EQ(job.ArbitraryLoadsPresent, std::vector<bool>{false});
   EXPECT_EQ(job.PointLoadCounts, TBereik{0});
   EXPECT_FALSE(job.DesignOption.Recalculation);
-  EXPECT_EQ(state.DeviationGeneratorValues[1][1], 0.0);
+  EXPECT_EQ(state.DeviationPoints[1][1], 0.0);
   EXPECT_TRUE(state.Work.ShowBaseCases);
 }
 
