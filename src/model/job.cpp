@@ -33,10 +33,9 @@ void VerendeKnopenTyp::resize(std::size_t count) {
 
 namespace {
 
-// Resizes a vector, giving new entries `fill` instead of zero.
-template <typename T>
-void ResizeWith(std::vector<T>& v, std::size_t n, const T& fill) {
-  v.resize(n, fill);
+// A count as an array length (a negative count sizes nothing).
+std::size_t Length(std::int32_t count) {
+  return static_cast<std::size_t>(std::max(count, 0));
 }
 
 template <typename... Vs>
@@ -44,15 +43,28 @@ void ResizeAll(std::size_t n, Vs&... vs) {
   (vs.resize(n), ...);
 }
 
+// Gives every case of the load records that hold one entry per beam (those of
+// the job kind) `beams` entries, keeping the number of cases.
+void SetBeamEntriesOfCaseRecords(Job& job, std::size_t beams) {
+  if (job.Is3D()) {
+    job.DistLoads3D.resize(job.DistLoads3D.LoadX.size(), beams);
+    for (auto& perCase : job.TempLoads3D) perCase.resize(beams);
+    for (auto& perCase : job.ArbitraryLoads3D)
+      for (auto& dir : perCase.Directions) dir.resize(beams);
+  } else {
+    job.ArbitraryLoads.resize(job.ArbitraryLoads.Points.size(), beams);
+  }
+}
+
 }  // namespace
 
 void SetNodeArrayLengths(Job& job) {
-  const auto n = static_cast<std::size_t>(std::max(job.NodeCount, 0));
+  const std::size_t n = Length(job.NodeCount);
   job.NodeCoords.resize(n);
   // A node that never had a support given is free, not fixed.
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
-  ResizeWith(job.NodeSupports, n + 1, freeRow);
+  job.NodeSupports.resize(n + 1, freeRow);
   job.NodeRollSupport.resize(n + 1);
   job.NodeRollAngle.resize(n + 1);
   job.NodeMasses.resize(n + 1);
@@ -61,11 +73,11 @@ void SetNodeArrayLengths(Job& job) {
 }
 
 void SetBeamArrayLengths(Job& job) {
-  const auto b = static_cast<std::size_t>(std::max(job.BeamCount, 0));
+  const std::size_t b = Length(job.BeamCount);
   const std::size_t rows = b + 1;  // by number - 1 with one spare, or by number
   job.BeamNodes.resize(b);
   // New beams start rigidly connected; a zero stiffness would be a hinge.
-  ResizeWith(job.BeamEndStiffness2D, rows, RigidBeamEnds2D());
+  job.BeamEndStiffness2D.resize(rows, RigidBeamEnds2D());
   job.BeamHingeCodes3D.resize(rows);
   job.BeamEccentricities.resize(rows);
   job.SectionCode3D.resize(rows);
@@ -77,7 +89,7 @@ void SetBeamArrayLengths(Job& job) {
             p.DesignChangeable, p.BeamCheckFlags, p.ReinforcementCombinationNo,
             p.TimberMaterialKind, p.TimberServiceClass, p.TimberMaterialFactor);
   p.Prismatic.resize(rows, true);
-  const std::size_t cases = static_cast<std::size_t>(std::max(job.BaseCaseCount, 0)) + 1;
+  const std::size_t cases = Length(job.BaseCaseCount) + 1;
   p.ThreadBeams.resize(rows);
   for (auto& t : p.ThreadBeams) t.SwitchedOffInCase.resize(cases);
   auto& st = p.EC3SectionTypeFlags;
@@ -99,24 +111,13 @@ void SetBeamArrayLengths(Job& job) {
             k.BucklingRatioIn, k.BucklingRatioOut, k.InertiaOutOfPlane, k.TimberTorsionInertia,
             k.LateralBucklingRatio);
 
-  // The per-beam entries of the per-case load records of the job kind.
-  if (job.Is3D()) {
-    job.DistLoads3D.resize(job.DistLoads3D.LoadX.size(), rows);
-    for (auto& perCase : job.TempLoads3D) perCase.resize(rows);
-    for (auto& perCase : job.ArbitraryLoads3D)
-      for (auto& dir : perCase.Directions) dir.resize(rows);
-  } else {
-    job.ArbitraryLoads.resize(job.ArbitraryLoads.Points.size(), rows);
-  }
+  SetBeamEntriesOfCaseRecords(job, rows);
 }
 
 void SetCaseArrayLengths(Job& job) {
-  const auto c = static_cast<std::size_t>(std::max(job.BaseCaseCount, 0));
-  const std::size_t cases = c + 1;
-  const std::size_t beams = static_cast<std::size_t>(std::max(job.BeamCount, 0)) + 1;
-  const std::size_t rowLength = static_cast<std::size_t>(job.NodeDofCount()) *
-                                    static_cast<std::size_t>(std::max(job.NodeCount, 0)) +
-                                1;
+  const std::size_t cases = Length(job.BaseCaseCount) + 1;
+  const std::size_t beams = Length(job.BeamCount) + 1;
+  const std::size_t rowLength = Length(job.NodeDofCount()) * Length(job.NodeCount) + 1;
 
   job.BaseCaseTexts.resize(cases);
   job.NodalLoads.resize(cases);
@@ -136,17 +137,15 @@ void SetCaseArrayLengths(Job& job) {
     job.PointLoadCounts3D.resize(cases);
     job.PointLoads3D.resize(cases);
     job.TempLoads3D.resize(cases);
-    for (auto& perCase : job.TempLoads3D) perCase.resize(beams);
     job.ArbitraryLoads3D.resize(cases);
-    for (auto& perCase : job.ArbitraryLoads3D)
-      for (auto& dir : perCase.Directions) dir.resize(beams);
   } else {
     job.ArbitraryLoads.resize(cases, beams);
   }
+  SetBeamEntriesOfCaseRecords(job, beams);
 }
 
 void SetCombinationArrayLengths(Job& job) {
-  const auto n = static_cast<std::size_t>(std::max(job.CombinationCount, 0)) + 1;
+  const std::size_t n = Length(job.CombinationCount) + 1;
   ResizeAll(n, job.CombinationTexts, job.CombinationSizes, job.CombinationCases,
             job.CombinationFactors);
 }

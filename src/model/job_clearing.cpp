@@ -66,60 +66,13 @@ void ClearStateForNewJob(ProgramState& state) {
   // arrays of the plots all belong to the job that is going away.
   state.results = Results{};
 
-  state.ShowNodeNumbers = true;
-  state.ShowBeamNumbers = true;
-  state.ShowPlotValues = true;
-  state.FillPlotWindow = true;
-  state.DisplacementFactor = 50.0;
-  state.LatticeXMin = 0.0;
-  state.LatticeXMax = 10.0;
-  state.LatticeYMin = 0.0;
-  state.LatticeYMax = 10.0;
-  state.LatticeStepX = 1.0;
-  state.LatticeStepY = 1.0;
-  state.LatticeOn = true;
-  state.NodePickRadius = 0.1;
-  state.PlotXMin = state.PlotXMax = state.PlotYMin = state.PlotYMax = 0.0;
-  state.SavePictureMode = false;
-  state.EditorSetFilter = false;
-  state.AxisNormalDirection = {1.0, 1.0, 1.0};
-  state.ViewDirectionChanged = false;
-  state.PlotLayoutRead = false;
-  state.SupportReactionsChosen = false;
-  state.EnvelopesChosen = false;
-  state.EnvelopeBaseCases.clear();
-  state.EnvelopeCombinations.clear();
-  state.ReportPictureColours = 0;
-  state.ContinuousBeamWizardOn = false;
-  state.SpringBeamWizardOn = false;
-  state.SnapStaaf_AardsnapGrRelatiefStaaf = true;
-  state.SnapStaaf_Ingeschakeld = true;
-  state.SnapStaaf_SnapGrootte = 0.1;
+  state.Display = JobDisplayState{};
   state.Plot3D.UserViewFixed.fill(false);
   state.Plot3D.ClickedBeamIndex = 0;
   state.Plot3D.RefitView = true;
   state.Plot3D.EyeAngleToEdit = true;
-  state.UnityQuickScanRunning = false;
-  state.QuickScanUnityBaseCases.clear();
-  state.QuickScanUnityCombinations.clear();
-
   state.Work.ShowBaseCases = true;
   state.Work.TempText.clear();
-
-  state.OutputBaseCaseRange.clear();
-  state.OutputEnvelopeBaseCaseRange.clear();
-  state.OutputCombinationRange.clear();
-  state.OutputEnvelopeCombinationRange.clear();
-  state.OutputBeamRange.clear();
-  state.RangeItems.clear();
-
-  // Main window.
-  state.CoordinatesEntered = false;
-  state.ResultPlot3D = false;
-  state.ResultPlot2D = false;
-  state.DxfImported = false;
-  state.PlotBeamLoadsButtonEnabled = true;
-  state.PlotNodalLoadsButtonEnabled = true;
 }
 
 void ClearJobData(Job& job, ProgramState& state) {
@@ -127,21 +80,27 @@ void ClearJobData(Job& job, ProgramState& state) {
   ClearStateForNewJob(state);
 }
 
+namespace {
+
+// `count` empty load records, the first with one zero entry in every list.
+template <typename Record>
+void OneEntryRecords(std::vector<Record>& records, std::size_t count) {
+  records.assign(count, Record{});
+  records[0].resize(1);
+}
+
+}  // namespace
+
 void NewJobDefaults(Job& job, ProgramState& state) {
   ClearJobData(job, state);
 
   // The single base load case of an empty job.
   job.BeamProps.Prismatic.assign(1, true);
-  job.DistributedLoads.assign(1, {});
-  job.DistributedLoads[0].resize(1);
-  job.MomentLoads.assign(1, {});
-  job.MomentLoads[0].resize(1);
-  job.BlockLoads.assign(2, {});
-  job.BlockLoads[0].resize(1);
-  job.TriangularLoads.assign(1, {});
-  job.TriangularLoads[0].resize(1);
-  job.PointLoads.assign(1, {});
-  job.PointLoads[0].resize(1);
+  OneEntryRecords(job.DistributedLoads, 1);
+  OneEntryRecords(job.MomentLoads, 1);
+  OneEntryRecords(job.BlockLoads, 2);
+  OneEntryRecords(job.TriangularLoads, 1);
+  OneEntryRecords(job.PointLoads, 1);
   job.TemperatureLoadCounts.assign(1, 0);
   job.NodalLoadCounts.assign(1, 0);
   job.ArbitraryLoadsPresent.assign(1, false);

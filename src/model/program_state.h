@@ -55,6 +55,62 @@ struct WorkValues {
   std::int32_t TempInt = 0;
 };
 
+// The display, editing and output choices that belong to one job. A window
+// that keeps state a new job must not inherit adds it here, with the value
+// its window starts with.
+struct JobDisplayState {
+  // Main window.
+  bool ResultPlot2D = false;
+  bool ResultPlot3D = false;
+  bool DxfImported = false;
+  bool CoordinatesEntered = false;
+  bool PlotBeamLoadsButtonEnabled = true;
+  bool PlotNodalLoadsButtonEnabled = true;
+
+  // Plots and editors.
+  bool ShowNodeNumbers = true;
+  bool ShowBeamNumbers = true;
+  bool ShowPlotValues = true;
+  bool FillPlotWindow = true;
+  double DisplacementFactor = 50.0;
+  double LatticeXMin = 0.0, LatticeXMax = 10.0, LatticeYMin = 0.0, LatticeYMax = 10.0;
+  double LatticeStepX = 1.0, LatticeStepY = 1.0;
+  bool LatticeOn = true;
+  double NodePickRadius = 0.1;
+  double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
+  bool SavePictureMode = false;
+  bool EditorSetFilter = false;
+  std::array<double, 3> AxisNormalDirection{1.0, 1.0, 1.0};
+  bool ViewDirectionChanged = false;
+  bool PlotLayoutRead = false;
+  bool SupportReactionsChosen = false;
+  bool EnvelopesChosen = false;
+  TBereik EnvelopeBaseCases;
+  TBereik EnvelopeCombinations;
+  std::int32_t ReportPictureColours = 0;
+  bool ContinuousBeamWizardOn = false;
+  bool SpringBeamWizardOn = false;
+  // Beam snapping of the editors (the stored settings come back when the
+  // window that reads them opens).
+  bool SnapStaaf_AardsnapGrRelatiefStaaf = true;
+  bool SnapStaaf_Ingeschakeld = true;
+  double SnapStaaf_SnapGrootte = 0.1;
+
+  // The unity quick scan of the output window and its unity values per case
+  // ([case - 1][beam - 1]).
+  bool UnityQuickScanRunning = false;
+  std::vector<std::vector<double>> QuickScanUnityBaseCases;
+  std::vector<std::vector<double>> QuickScanUnityCombinations;
+
+  // Numerical output choices.
+  TBereik OutputBaseCaseRange;
+  TBereik OutputEnvelopeBaseCaseRange;
+  TBereik OutputCombinationRange;
+  TBereik OutputEnvelopeCombinationRange;
+  TBereik OutputBeamRange;
+  TBereik RangeItems;
+};
+
 struct ProgramState {
   // ---- Job and output files ---------------------------------------------
   std::string JobFileName;
@@ -73,59 +129,16 @@ struct ProgramState {
   // ---- Main window flags ------------------------------------------------
   std::int32_t PlotKind = PlotGeometry;
   bool AnimateEigenmodes = false;
-  bool ResultPlot2D = false;
-  bool ResultPlot3D = false;
-  bool DxfImported = false;
-  bool CoordinatesEntered = false;
-  bool PlotBeamLoadsButtonEnabled = true;
-  bool PlotNodalLoadsButtonEnabled = true;
   bool MainWindowPainted = false;
 
-  // ---- Display and editing state reset with every job -------------------
-  bool ShowNodeNumbers = true;
-  bool ShowBeamNumbers = true;
-  bool ShowPlotValues = true;
-  bool FillPlotWindow = true;
-  double DisplacementFactor = 50.0;
-  double LatticeXMin = 0.0, LatticeXMax = 10.0, LatticeYMin = 0.0, LatticeYMax = 10.0;
-  double LatticeStepX = 1.0, LatticeStepY = 1.0;
-  bool LatticeOn = true;
-  double NodePickRadius = 0.1;
-  double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
-  bool SavePictureMode = false;
-  bool EditorSetFilter = false;
-  std::array<double, 3> AxisNormalDirection{1.0, 1.0, 1.0};
-  bool ViewDirectionChanged = false;
-  bool PlotLayoutRead = false;
-  bool PlotLayoutStored = false;
-  bool SupportReactionsChosen = false;
-  bool EnvelopesChosen = false;
-  TBereik EnvelopeBaseCases;
-  TBereik EnvelopeCombinations;
-  std::int32_t ReportPictureColours = 0;
-  bool ContinuousBeamWizardOn = false;
-  bool SpringBeamWizardOn = false;
-  // Beam snapping of the editors (the stored settings come back when the
-  // window that reads them opens).
-  bool SnapStaaf_AardsnapGrRelatiefStaaf = true;
-  bool SnapStaaf_Ingeschakeld = true;
-  double SnapStaaf_SnapGrootte = 0.1;
+  // Everything a new job must not inherit from the last one; clearing a job
+  // gives it its start values as a whole.
+  JobDisplayState Display;
+
+  bool PlotLayoutStored = false;  // a 3D view is held in the job's plot layout
   TData3Dplot Plot3D;
   // The two rows of two values of the initial-deviation generator window.
   std::array<std::array<double, 2>, 2> DeviationPoints{};
-  // The unity quick scan of the output window and its unity values per case
-  // ([case - 1][beam - 1]).
-  bool UnityQuickScanRunning = false;
-  std::vector<std::vector<double>> QuickScanUnityBaseCases;
-  std::vector<std::vector<double>> QuickScanUnityCombinations;
-
-  // ---- Numerical output choices -----------------------------------------
-  TBereik OutputBaseCaseRange;
-  TBereik OutputEnvelopeBaseCaseRange;
-  TBereik OutputCombinationRange;
-  TBereik OutputEnvelopeCombinationRange;
-  TBereik OutputBeamRange;
-  TBereik RangeItems;
 
   WorkValues Work;
 };

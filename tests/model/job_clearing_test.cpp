@@ -89,28 +89,32 @@ void Dirty(Job& job, ProgramState& state) {
   state.results.BeamResultStore.assign(3000, 1.0);
   state.results.ModeShapes.resize(3);
   state.results.DynWork.assign(4, 1.0);
-  state.ShowNodeNumbers = state.ShowBeamNumbers = state.ShowPlotValues = false;
-  state.FillPlotWindow = false;
-  state.DisplacementFactor = 10.0;
-  state.LatticeXMax = state.LatticeYMax = 30.0;
-  state.LatticeStepX = state.LatticeStepY = 0.5;
-  state.LatticeOn = false;
-  state.NodePickRadius = 0.5;
-  state.PlotXMax = 12.0;
-  state.SavePictureMode = state.EditorSetFilter = state.ViewDirectionChanged = true;
-  state.AxisNormalDirection = {0, 0, 1};
-  state.PlotLayoutRead = state.SupportReactionsChosen = state.EnvelopesChosen = true;
-  state.EnvelopeBaseCases = {1, 2};
-  state.ReportPictureColours = 2;
-  state.ContinuousBeamWizardOn = state.SpringBeamWizardOn = true;
-  state.SnapStaaf_AardsnapGrRelatiefStaaf = state.SnapStaaf_Ingeschakeld = false;
-  state.SnapStaaf_SnapGrootte = 0.5;
+  state.Display.ShowNodeNumbers = state.Display.ShowBeamNumbers = state.Display.ShowPlotValues =
+      false;
+  state.Display.FillPlotWindow = false;
+  state.Display.DisplacementFactor = 10.0;
+  state.Display.LatticeXMax = state.Display.LatticeYMax = 30.0;
+  state.Display.LatticeStepX = state.Display.LatticeStepY = 0.5;
+  state.Display.LatticeOn = false;
+  state.Display.NodePickRadius = 0.5;
+  state.Display.PlotXMax = 12.0;
+  state.Display.SavePictureMode = state.Display.EditorSetFilter =
+      state.Display.ViewDirectionChanged = true;
+  state.Display.AxisNormalDirection = {0, 0, 1};
+  state.Display.PlotLayoutRead = state.Display.SupportReactionsChosen =
+      state.Display.EnvelopesChosen = true;
+  state.Display.EnvelopeBaseCases = {1, 2};
+  state.Display.ReportPictureColours = 2;
+  state.Display.ContinuousBeamWizardOn = state.Display.SpringBeamWizardOn = true;
+  state.Display.SnapStaaf_AardsnapGrRelatiefStaaf = state.Display.SnapStaaf_Ingeschakeld = false;
+  state.Display.SnapStaaf_SnapGrootte = 0.5;
   state.Plot3D.UserViewFixed.fill(true);
   state.Plot3D.ClickedBeamIndex = 4;
-  state.OutputBeamRange = {1, 2, 3};
-  state.RangeItems = {4};
-  state.CoordinatesEntered = state.ResultPlot2D = state.ResultPlot3D = state.DxfImported = true;
-  state.PlotBeamLoadsButtonEnabled = state.PlotNodalLoadsButtonEnabled = false;
+  state.Display.OutputBeamRange = {1, 2, 3};
+  state.Display.RangeItems = {4};
+  state.Display.CoordinatesEntered = state.Display.ResultPlot2D = state.Display.ResultPlot3D =
+      state.Display.DxfImported = true;
+  state.Display.PlotBeamLoadsButtonEnabled = state.Display.PlotNodalLoadsButtonEnabled = false;
   state.Work.ShowBaseCases = false;
   state.Work.TempText = "scratch";
   state.JobFileName = "/jobs/hall.qvi";
@@ -253,59 +257,74 @@ TEST(ClearJobData, GivesEveryListedValueItsClearedValue) {
        [](const Job& j, const ProgramState&) { return j.MobileLoadsGenerated; }, 0},
       {"WallNodeCount", [](const Job& j, const ProgramState&) { return j.WallNodeCount; }, 0},
       // Display and editing state.
-      {"ShowNodeNumbers", [](const Job&, const ProgramState& s) { return s.ShowNodeNumbers; }, 1},
-      {"ShowBeamNumbers", [](const Job&, const ProgramState& s) { return s.ShowBeamNumbers; }, 1},
-      {"ShowPlotValues", [](const Job&, const ProgramState& s) { return s.ShowPlotValues; }, 1},
-      {"FillPlotWindow", [](const Job&, const ProgramState& s) { return s.FillPlotWindow; }, 1},
-      {"DisplacementFactor", [](const Job&, const ProgramState& s) { return s.DisplacementFactor; },
-       50.0},
-      {"LatticeXMin", [](const Job&, const ProgramState& s) { return s.LatticeXMin; }, 0.0},
-      {"LatticeXMax", [](const Job&, const ProgramState& s) { return s.LatticeXMax; }, 10.0},
-      {"LatticeYMin", [](const Job&, const ProgramState& s) { return s.LatticeYMin; }, 0.0},
-      {"LatticeYMax", [](const Job&, const ProgramState& s) { return s.LatticeYMax; }, 10.0},
-      {"LatticeStepX", [](const Job&, const ProgramState& s) { return s.LatticeStepX; }, 1.0},
-      {"LatticeStepY", [](const Job&, const ProgramState& s) { return s.LatticeStepY; }, 1.0},
-      {"LatticeOn", [](const Job&, const ProgramState& s) { return s.LatticeOn; }, 1},
-      {"NodePickRadius", [](const Job&, const ProgramState& s) { return s.NodePickRadius; }, 0.1},
-      {"PlotXMax", [](const Job&, const ProgramState& s) { return s.PlotXMax; }, 0.0},
-      {"SavePictureMode", [](const Job&, const ProgramState& s) { return s.SavePictureMode; }, 0},
-      {"EditorSetFilter", [](const Job&, const ProgramState& s) { return s.EditorSetFilter; }, 0},
+      {"ShowNodeNumbers",
+       [](const Job&, const ProgramState& s) { return s.Display.ShowNodeNumbers; }, 1},
+      {"ShowBeamNumbers",
+       [](const Job&, const ProgramState& s) { return s.Display.ShowBeamNumbers; }, 1},
+      {"ShowPlotValues", [](const Job&, const ProgramState& s) { return s.Display.ShowPlotValues; },
+       1},
+      {"FillPlotWindow", [](const Job&, const ProgramState& s) { return s.Display.FillPlotWindow; },
+       1},
+      {"DisplacementFactor",
+       [](const Job&, const ProgramState& s) { return s.Display.DisplacementFactor; }, 50.0},
+      {"LatticeXMin", [](const Job&, const ProgramState& s) { return s.Display.LatticeXMin; }, 0.0},
+      {"LatticeXMax", [](const Job&, const ProgramState& s) { return s.Display.LatticeXMax; },
+       10.0},
+      {"LatticeYMin", [](const Job&, const ProgramState& s) { return s.Display.LatticeYMin; }, 0.0},
+      {"LatticeYMax", [](const Job&, const ProgramState& s) { return s.Display.LatticeYMax; },
+       10.0},
+      {"LatticeStepX", [](const Job&, const ProgramState& s) { return s.Display.LatticeStepX; },
+       1.0},
+      {"LatticeStepY", [](const Job&, const ProgramState& s) { return s.Display.LatticeStepY; },
+       1.0},
+      {"LatticeOn", [](const Job&, const ProgramState& s) { return s.Display.LatticeOn; }, 1},
+      {"NodePickRadius", [](const Job&, const ProgramState& s) { return s.Display.NodePickRadius; },
+       0.1},
+      {"PlotXMax", [](const Job&, const ProgramState& s) { return s.Display.PlotXMax; }, 0.0},
+      {"SavePictureMode",
+       [](const Job&, const ProgramState& s) { return s.Display.SavePictureMode; }, 0},
+      {"EditorSetFilter",
+       [](const Job&, const ProgramState& s) { return s.Display.EditorSetFilter; }, 0},
       {"AxisNormalDirection.X",
-       [](const Job&, const ProgramState& s) { return s.AxisNormalDirection[0]; }, 1.0},
+       [](const Job&, const ProgramState& s) { return s.Display.AxisNormalDirection[0]; }, 1.0},
       {"AxisNormalDirection.Y",
-       [](const Job&, const ProgramState& s) { return s.AxisNormalDirection[1]; }, 1.0},
+       [](const Job&, const ProgramState& s) { return s.Display.AxisNormalDirection[1]; }, 1.0},
       {"ViewDirectionChanged",
-       [](const Job&, const ProgramState& s) { return s.ViewDirectionChanged; }, 0},
-      {"PlotLayoutRead", [](const Job&, const ProgramState& s) { return s.PlotLayoutRead; }, 0},
-      {"SupportReactionsChosen",
-       [](const Job&, const ProgramState& s) { return s.SupportReactionsChosen; }, 0},
-      {"EnvelopesChosen", [](const Job&, const ProgramState& s) { return s.EnvelopesChosen; }, 0},
-      {"ReportPictureColours",
-       [](const Job&, const ProgramState& s) { return s.ReportPictureColours; }, 0},
-      {"ContinuousBeamWizardOn",
-       [](const Job&, const ProgramState& s) { return s.ContinuousBeamWizardOn; }, 0},
-      {"SpringBeamWizardOn", [](const Job&, const ProgramState& s) { return s.SpringBeamWizardOn; },
+       [](const Job&, const ProgramState& s) { return s.Display.ViewDirectionChanged; }, 0},
+      {"PlotLayoutRead", [](const Job&, const ProgramState& s) { return s.Display.PlotLayoutRead; },
        0},
+      {"SupportReactionsChosen",
+       [](const Job&, const ProgramState& s) { return s.Display.SupportReactionsChosen; }, 0},
+      {"EnvelopesChosen",
+       [](const Job&, const ProgramState& s) { return s.Display.EnvelopesChosen; }, 0},
+      {"ReportPictureColours",
+       [](const Job&, const ProgramState& s) { return s.Display.ReportPictureColours; }, 0},
+      {"ContinuousBeamWizardOn",
+       [](const Job&, const ProgramState& s) { return s.Display.ContinuousBeamWizardOn; }, 0},
+      {"SpringBeamWizardOn",
+       [](const Job&, const ProgramState& s) { return s.Display.SpringBeamWizardOn; }, 0},
       {"SnapStaaf_AardsnapGrRelatiefStaaf",
-       [](const Job&, const ProgramState& s) { return s.SnapStaaf_AardsnapGrRelatiefStaaf; }, 1},
+       [](const Job&,
+          const ProgramState& s) { return s.Display.SnapStaaf_AardsnapGrRelatiefStaaf; },
+       1},
       {"SnapStaaf_Ingeschakeld",
-       [](const Job&, const ProgramState& s) { return s.SnapStaaf_Ingeschakeld; }, 1},
+       [](const Job&, const ProgramState& s) { return s.Display.SnapStaaf_Ingeschakeld; }, 1},
       {"SnapStaaf_SnapGrootte",
-       [](const Job&, const ProgramState& s) { return s.SnapStaaf_SnapGrootte; }, 0.1},
+       [](const Job&, const ProgramState& s) { return s.Display.SnapStaaf_SnapGrootte; }, 0.1},
       {"Plot3D.UserViewFixed[9]",
        [](const Job&, const ProgramState& s) { return s.Plot3D.UserViewFixed[9]; }, 0},
       {"Plot3D.ClickedBeamIndex",
        [](const Job&, const ProgramState& s) { return s.Plot3D.ClickedBeamIndex; }, 0},
       {"ShowBaseCases", [](const Job&, const ProgramState& s) { return s.Work.ShowBaseCases; }, 1},
-      {"CoordinatesEntered", [](const Job&, const ProgramState& s) { return s.CoordinatesEntered; },
-       0},
-      {"ResultPlot2D", [](const Job&, const ProgramState& s) { return s.ResultPlot2D; }, 0},
-      {"ResultPlot3D", [](const Job&, const ProgramState& s) { return s.ResultPlot3D; }, 0},
-      {"DxfImported", [](const Job&, const ProgramState& s) { return s.DxfImported; }, 0},
+      {"CoordinatesEntered",
+       [](const Job&, const ProgramState& s) { return s.Display.CoordinatesEntered; }, 0},
+      {"ResultPlot2D", [](const Job&, const ProgramState& s) { return s.Display.ResultPlot2D; }, 0},
+      {"ResultPlot3D", [](const Job&, const ProgramState& s) { return s.Display.ResultPlot3D; }, 0},
+      {"DxfImported", [](const Job&, const ProgramState& s) { return s.Display.DxfImported; }, 0},
       {"PlotBeamLoadsButtonEnabled",
-       [](const Job&, const ProgramState& s) { return s.PlotBeamLoadsButtonEnabled; }, 1},
+       [](const Job&, const ProgramState& s) { return s.Display.PlotBeamLoadsButtonEnabled; }, 1},
       {"PlotNodalLoadsButtonEnabled",
-       [](const Job&, const ProgramState& s) { return s.PlotNodalLoadsButtonEnabled; }, 1},
+       [](const Job&, const ProgramState& s) { return s.Display.PlotNodalLoadsButtonEnabled; }, 1},
   };
   for (const auto& e : table) EXPECT_EQ(e.value(job, state), e.expected) << e.name;
 
@@ -355,9 +374,9 @@ TEST(ClearJobData, EmptiesEveryArrayAndReleasesTheResults) {
   EXPECT_TRUE(state.results.BeamResultStore.empty());
   EXPECT_TRUE(state.results.ModeShapes.empty());
   EXPECT_TRUE(state.results.DynWork.empty());
-  EXPECT_TRUE(state.EnvelopeBaseCases.empty());
-  EXPECT_TRUE(state.OutputBeamRange.empty());
-  EXPECT_TRUE(state.RangeItems.empty());
+  EXPECT_TRUE(state.Display.EnvelopeBaseCases.empty());
+  EXPECT_TRUE(state.Display.OutputBeamRange.empty());
+  EXPECT_TRUE(state.Display.RangeItems.empty());
   // Not job data: the shell's file names survive.
   EXPECT_EQ(state.JobFileName, "/jobs/hall.qvi");
 }
