@@ -62,9 +62,9 @@ void ClearJobModel(Job& job) {
 }
 
 void ClearStateForNewJob(ProgramState& state) {
-  // The stiffness matrix, the result sets, the per-beam store and the work
-  // arrays of the plots all belong to the job that is going away.
-  state.results = Results{};
+  // The stiffness matrix, the per-beam store and the work arrays of the plots
+  // belong to the job that is going away.
+  ReleaseResultsForNewJob(state.results);
 
   state.Display = JobDisplayState{};
   state.Plot3D.UserViewFixed.fill(false);
@@ -118,10 +118,6 @@ void NewJobDefaults(Job& job, ProgramState& state) {
   state.Work.ShowBaseCases = true;
   state.DeviationPoints = {};
   state.MainWindowPainted = false;
-}
-
-void InitResultStore(Results& results) {
-  results.BeamResultStore.assign(1, 0.0);
 }
 
 void FinalizeModel(Job& job, ProgramState& state) {

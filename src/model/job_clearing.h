@@ -4,6 +4,7 @@
 
 #include "model/job.h"
 #include "model/program_state.h"
+#include "model/result_vectors.h"
 #include "model/results.h"
 
 namespace quorv {
@@ -24,9 +25,6 @@ void ClearStateForNewJob(ProgramState& state);
 // The state of an empty 2D job: ClearJobData, then a single base load case
 // with one-entry load records.
 void NewJobDefaults(Job& job, ProgramState& state);
-
-// Gives the per-beam result store one entry.
-void InitResultStore(Results& results);
 
 // Releases every array and string of the job and the results (process end).
 void FinalizeModel(Job& job, ProgramState& state);

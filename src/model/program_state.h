@@ -80,7 +80,8 @@ struct JobDisplayState {
   double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
   bool SavePictureMode = false;
   bool EditorSetFilter = false;
-  std::array<double, 3> AxisNormalDirection{1.0, 1.0, 1.0};
+  // X, Y, Z axis not reversed.
+  std::array<bool, 3> AxisNormalDirection{true, true, true};
   bool ViewDirectionChanged = false;
   bool PlotLayoutRead = false;
   bool SupportReactionsChosen = false;

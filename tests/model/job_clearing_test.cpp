@@ -100,7 +100,7 @@ void Dirty(Job& job, ProgramState& state) {
   state.Display.PlotXMax = 12.0;
   state.Display.SavePictureMode = state.Display.EditorSetFilter =
       state.Display.ViewDirectionChanged = true;
-  state.Display.AxisNormalDirection = {0, 0, 1};
+  state.Display.AxisNormalDirection = {false, false, true};
   state.Display.PlotLayoutRead = state.Display.SupportReactionsChosen =
       state.Display.EnvelopesChosen = true;
   state.Display.EnvelopeBaseCases = {1, 2};

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMdiArea>
 
+#include "model/localized_texts.h"
+
 namespace quorv {
 namespace {
 
@@ -19,6 +21,14 @@ TEST(MainWindow, OpensWithAnEmptyDocumentArea) {
   EXPECT_EQ(window.centralWidget(), window.mdiArea());
   EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Quorv"));
+}
+
+// The string tables are part of the core library; a program that links it
+// through the window library sees the same texts.
+TEST(StringTablesInTheProgram, AreLinkedIn) {
+  EXPECT_EQ(GetString(EnglishResOffset, 0), "English");
+  EXPECT_EQ(GetString(GermanResOffset, 0), "Deutsch");
+  EXPECT_FALSE(GetString(DutchResOffset, 1598).empty());
 }
 
 }  // namespace

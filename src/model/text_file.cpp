@@ -1,0 +1,114 @@
+#include "model/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "model/cp1252.h"
+
+namespace quorv {
+
+namespace {
+
+int ErrorCodeFromErrno(int err) {
+  return err == ENOSPC ? TextFileError::DiskFull : err;
+}
+
+}  // namespace
+
+TextFileError::TextFileError(int code) : std::runtime_error(MessageFor(code)), code_(code) {}
+
+std::string TextFileError::MessageFor(int code) {
+  switch (code) {
+    case InvalidNumericInput:
+      return "Invalid numeric input";
+    case ReadBeyondEnd:
+      return "Read beyond end of file";
+    case DiskFull:
+      return "Disk full";
+    default:
+      return "I/O error " + std::to_string(code);
+  }
+}
+
+OutputTextFile::~OutputTextFile() {
+  if (file_) std::fclose(file_);
+}
+
+bool OutputTextFile::Create(const std::string& path) {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  inMemory_ = false;
+  memory_.clear();
+  file_ = std::fopen(path.c_str(), "wb");
+  return file_ != nullptr;
+}
+
+void OutputTextFile::CreateInMemory() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  inMemory_ = true;
+  memory_.clear();
+}
+
+void OutputTextFile::WriteBytes(std::string_view bytes) {
+  if (inMemory_) {
+    memory_.append(bytes);
+    return;
+  }
+  if (!file_) throw TextFileError(103);  // file not open
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    const int err = errno;
+    throw TextFileError(ErrorCodeFromErrno(err ? err : EIO));
+  }
+}
+
+void OutputTextFile::Write(std::string_view utf8) {
+  WriteBytes(Utf8ToCp1252(utf8));
+}
+
+void OutputTextFile::WriteLine(std::string_view utf8) {
+  Write(utf8);
+  WriteBytes("\r\n");
+}
+
+void OutputTextFile::Close() {
+  inMemory_ = false;
+  if (!file_) return;
+  std::FILE* f = file_;
+  file_ = nullptr;
+  errno = 0;
+  const bool flushed = std::fflush(f) == 0;
+  const int flushErr = errno;
+  const bool closed = std::fclose(f) == 0;
+  const int closeErr = errno;
+  if (!flushed) throw TextFileError(ErrorCodeFromErrno(flushErr ? flushErr : EIO));
+  if (!closed) throw TextFileError(ErrorCodeFromErrno(closeErr ? closeErr : EIO));
+}
+
+bool IsFileInUse(const std::string& fileName) {
+  struct stat info {};
+  if (::stat(fileName.c_str(), &info) != 0) return false;
+  // Files have no exclusive open here; the word processor marks a document it
+  // holds with a lock file beside it.
+  const std::size_t slash = fileName.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+  struct stat lockInfo {};
+  if (::stat((folder + ".~lock." + name + "#").c_str(), &lockInfo) == 0) return true;
+  // Read and write access, without creating or truncating: the file and its
+  // modification time stay as they were.
+  const int fd = ::open(fileName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return true;
+  ::close(fd);
+  return false;
+}
+
+}  // namespace quorv
