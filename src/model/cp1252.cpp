@@ -42,52 +42,60 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+char32_t NextUtf8CodePoint(std::string_view utf8, std::size_t& pos) {
+  const std::size_t n = utf8.size();
+  const auto b0 = static_cast<unsigned char>(utf8[pos]);
+  if (b0 < 0x80) {
+    ++pos;
+    return b0;
+  }
+  int length = 0;
+  char32_t cp = 0;
+  // Allowed range of the second byte excludes overlong forms,
+  // surrogates and code points above U+10FFFF.
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    ++pos;  // stray continuation byte or invalid lead byte
+    return InvalidUtf8;
+  }
+  std::size_t j = pos + 1;
+  for (int k = 1; k < length; ++k, ++j) {
+    if (j >= n) break;
+    const auto b = static_cast<unsigned char>(utf8[j]);
+    if (b < lo || b > hi) break;
+    cp = (cp << 6) | (b & 0x3F);
+    lo = 0x80;
+    hi = 0xBF;
+  }
+  const bool complete = j - pos == static_cast<std::size_t>(length);
+  pos = j;
+  return complete ? cp : InvalidUtf8;
+}
+
+bool Cp1252Holds(char32_t cp) {
+  return cp != InvalidUtf8 && (cp == '?' || CodePointToByte(cp) != '?');
+}
+
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  const std::size_t n = utf8.size();
   std::size_t i = 0;
-  while (i < n) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    if (b0 < 0x80) {
-      out.push_back(static_cast<char>(b0));
-      ++i;
-      continue;
-    }
-    int length = 0;
-    char32_t cp = 0;
-    // Allowed range of the second byte excludes overlong forms,
-    // surrogates and code points above U+10FFFF.
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      length = 2;
-      cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      length = 3;
-      cp = b0 & 0x0F;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      length = 4;
-      cp = b0 & 0x07;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;
-    } else {
-      out.push_back('?');  // stray continuation byte or invalid lead byte
-      ++i;
-      continue;
-    }
-    std::size_t j = i + 1;
-    for (int k = 1; k < length; ++k, ++j) {
-      if (j >= n) break;
-      const auto b = static_cast<unsigned char>(utf8[j]);
-      if (b < lo || b > hi) break;
-      cp = (cp << 6) | (b & 0x3F);
-      lo = 0x80;
-      hi = 0xBF;
-    }
-    out.push_back(j - i == static_cast<std::size_t>(length) ? CodePointToByte(cp) : '?');
-    i = j;
+  while (i < utf8.size()) {
+    const char32_t cp = NextUtf8CodePoint(utf8, i);
+    out.push_back(cp == InvalidUtf8 ? '?' : CodePointToByte(cp));
   }
   return out;
 }

@@ -16,6 +16,15 @@ namespace quorv {
 // Cp1252ToUtf8 round-trips; other C1 controls become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// Reads one code point of UTF-8 at pos and moves pos past it. A maximal
+// invalid subsequence (as Utf8ToCp1252 counts them) gives InvalidUtf8.
+inline constexpr char32_t InvalidUtf8 = 0xFFFFFFFF;
+char32_t NextUtf8CodePoint(std::string_view utf8, std::size_t& pos);
+
+// Whether Windows-1252 has a byte for the code point (the C1 controls of its
+// five undefined bytes included, as Utf8ToCp1252 maps them).
+bool Cp1252Holds(char32_t cp);
+
 // Every byte maps to a code point; the five bytes Windows-1252 leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same
 // value, so no byte is lost.

@@ -42,28 +42,7 @@ std::string ColourTableEntries(std::size_t from, std::size_t to) {
   return text;
 }
 
-// The length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
-std::size_t SequenceLength(unsigned char b) {
-  if (b < 0xC0) return 1;
-  if (b < 0xE0) return 2;
-  if (b < 0xF0) return 3;
-  return 4;
-}
-
-// The code point of a well-formed UTF-8 sequence; -1 when it is not one.
-std::int32_t DecodeCodePoint(std::string_view seq) {
-  const auto b0 = static_cast<unsigned char>(seq[0]);
-  if (seq.size() == 1) return b0 < 0x80 ? b0 : -1;
-  std::int32_t cp = b0 & (0xFF >> (seq.size() + 1));
-  for (std::size_t k = 1; k < seq.size(); ++k) {
-    const auto b = static_cast<unsigned char>(seq[k]);
-    if ((b & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  return cp;
-}
-
-void AppendUnicodeEscape(std::string& out, std::int32_t unit) {
+void AppendUnicodeEscape(std::string& out, char32_t unit) {
   // RTF takes the UTF-16 unit as a signed 16-bit number.
   const auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(unit));
   out += "\\u" + std::to_string(value) + "?";
@@ -136,31 +115,20 @@ std::string RtfEscape(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      if (b == '\\' || b == '{' || b == '}') out += '\\';
-      out += static_cast<char>(b);
-      ++i;
-      continue;
-    }
-    const std::size_t len = std::min(SequenceLength(b), text.size() - i);
-    const std::string_view seq = text.substr(i, len);
-    const std::int32_t cp = DecodeCodePoint(seq);
-    if (cp < 0) {
-      out += '?';  // malformed UTF-8, as the file codec writes it
-      ++i;
-      continue;
-    }
-    if (Utf8ToCp1252(seq) != "?") {
-      out += seq;  // the codec writes its Windows-1252 byte
+    const std::size_t start = i;
+    const char32_t cp = NextUtf8CodePoint(text, i);
+    if (cp == '\\' || cp == '{' || cp == '}') out += '\\';
+    if (cp == InvalidUtf8) {
+      out += '?';  // as the file codec writes malformed UTF-8
+    } else if (Cp1252Holds(cp)) {
+      out += text.substr(start, i - start);  // the codec writes its Windows-1252 byte
     } else if (cp > 0xFFFF) {
-      const std::int32_t v = cp - 0x10000;
+      const char32_t v = cp - 0x10000;
       AppendUnicodeEscape(out, 0xD800 + (v >> 10));
       AppendUnicodeEscape(out, 0xDC00 + (v & 0x3FF));
     } else {
       AppendUnicodeEscape(out, cp);
     }
-    i += len;
   }
   return out;
 }
@@ -190,10 +158,9 @@ void WriteHeaderText(OutputTextFile& f, std::string_view text) {
   // Positions count characters, not bytes.
   std::vector<std::string_view> chars;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t len =
-        std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    chars.push_back(text.substr(i, len));
-    i += len;
+    const std::size_t start = i;
+    NextUtf8CodePoint(text, i);
+    chars.push_back(text.substr(start, i - start));
   }
   const std::size_t length = chars.size();
   if (length == 0) return;

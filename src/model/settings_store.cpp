@@ -130,27 +130,28 @@ bool SettingsStore::Contains(std::string_view group, std::string_view key) const
   return file.contains(KeyPath(group, key));
 }
 
-std::optional<bool> SettingsStore::ReadBool(std::string_view group, std::string_view key) const {
+QVariant SettingsStore::Value(std::string_view group, std::string_view key) const {
   QSettings file(path_, QSettings::IniFormat);
-  return ToBool(file.value(KeyPath(group, key)));
+  return file.value(KeyPath(group, key));
+}
+
+std::optional<bool> SettingsStore::ReadBool(std::string_view group, std::string_view key) const {
+  return ToBool(Value(group, key));
 }
 
 std::optional<std::int32_t> SettingsStore::ReadInt(std::string_view group,
                                                    std::string_view key) const {
-  QSettings file(path_, QSettings::IniFormat);
-  return ToInt(file.value(KeyPath(group, key)));
+  return ToInt(Value(group, key));
 }
 
 std::optional<double> SettingsStore::ReadDouble(std::string_view group,
                                                 std::string_view key) const {
-  QSettings file(path_, QSettings::IniFormat);
-  return ToDouble(file.value(KeyPath(group, key)));
+  return ToDouble(Value(group, key));
 }
 
 std::optional<std::string> SettingsStore::ReadString(std::string_view group,
                                                      std::string_view key) const {
-  QSettings file(path_, QSettings::IniFormat);
-  return ToString(file.value(KeyPath(group, key)));
+  return ToString(Value(group, key));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ class SettingsStore {
   bool RemoveGroup(std::string_view group);
 
  private:
+  // The stored value as QSettings gives it (invalid when absent).
+  QVariant Value(std::string_view group, std::string_view key) const;
+
   QString path_;
 };
 

@@ -120,6 +120,8 @@ TEST_F(RichText, TextIsEscapedSoItCannotInjectControlWords) {
       {"Köln €5", "Köln €5"},  // Windows-1252 holds both: the codec writes their bytes
       {"σ ≤ f", "\\u963? \\u8804? f"},
       {"\xF0\x9F\x99\x82", "\\u-10179?\\u-8638?"},  // outside the BMP: a surrogate pair
+      {"a\xC3", "a?"},                              // malformed UTF-8 as the codec writes it
+      {"\xC0\xAF", "??"},                           // an overlong slash is no slash
       {"", ""},
   };
   for (const auto& [in, out] : rows) EXPECT_EQ(RtfText(in), out) << in;
