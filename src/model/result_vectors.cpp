@@ -27,8 +27,8 @@ ProcessEndHook& ActiveProcessEndHook() {
 // Gives v count zeroed entries unless memory is short; tooBig says which.
 void AllocateZeroed(std::vector<double>& v, std::int64_t count, bool& tooBig) {
   v.clear();
-  v.shrink_to_fit();  // the old vector's memory counts as free
-  tooBig = count < 0 || TooLittleMemoryFor(count);
+  v.shrink_to_fit();                   // the old vector's memory counts as free
+  tooBig = TooLittleMemoryFor(count);  // also for a negative count
   if (tooBig) return;
   try {
     v.assign(static_cast<std::size_t>(count), 0.0);

@@ -34,27 +34,25 @@ std::string TextFileError::MessageFor(int code) {
 }
 
 OutputTextFile::~OutputTextFile() {
+  Discard();
+}
+
+void OutputTextFile::Discard() {
   if (file_) std::fclose(file_);
+  file_ = nullptr;
+  inMemory_ = false;
+  memory_.clear();
 }
 
 bool OutputTextFile::Create(const std::string& path) {
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-  inMemory_ = false;
-  memory_.clear();
+  Discard();
   file_ = std::fopen(path.c_str(), "wb");
   return file_ != nullptr;
 }
 
 void OutputTextFile::CreateInMemory() {
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  Discard();
   inMemory_ = true;
-  memory_.clear();
 }
 
 void OutputTextFile::WriteBytes(std::string_view bytes) {

@@ -61,6 +61,9 @@ class OutputTextFile {
   const std::string& MemoryBytes() const { return memory_; }
 
  private:
+  // Closes an open file without reporting errors and forgets the memory bytes.
+  void Discard();
+
   std::FILE* file_ = nullptr;
   bool inMemory_ = false;
   std::string memory_;
