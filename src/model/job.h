@@ -123,6 +123,9 @@ struct Job {
   std::int32_t FixedNodeCount = 0;
   std::int32_t PinnedNodeCount = 0;
   std::int32_t PrescribedComponentCount = 0;
+  // Their weighted sum, the number of prescribed degrees of freedom; the
+  // distributions along a beam reuse it afterwards as their interval count.
+  std::int32_t DivisionCount = 0;
 
   // ---- Job kind and unit system ------------------------------------------
   std::string FrameMode = FrameMode2D;
