@@ -291,6 +291,8 @@ struct Job {
   bool Is3D() const { return FrameMode == FrameMode3D; }
   // Values per node in NodeSupports and NodalLoads for the job kind.
   int NodeDofCount() const { return Is3D() ? 6 : 3; }
+
+  bool operator==(const Job&) const = default;
 };
 
 // ---- Sizing --------------------------------------------------------------------

@@ -37,6 +37,8 @@ struct TData3Dplot {
   bool RefitView = true;
   bool EyeAngleToEdit = true;
   double Zoom3D = 1.0;
+
+  bool operator==(const TData3Dplot&) const = default;
 };
 
 // Values many routines share while they work; they carry no job data between actions.
@@ -53,6 +55,8 @@ struct WorkValues {
   double BeamCos = 1.0, BeamSin = 0.0;
   std::string TempText;
   std::int32_t TempInt = 0;
+
+  bool operator==(const WorkValues&) const = default;
 };
 
 // The display, editing and output choices that belong to one job. A window
@@ -110,6 +114,8 @@ struct JobDisplayState {
   TBereik OutputEnvelopeCombinationRange;
   TBereik OutputBeamRange;
   TBereik RangeItems;
+
+  bool operator==(const JobDisplayState&) const = default;
 };
 
 struct ProgramState {

@@ -26,9 +26,23 @@ class RecordingUserInterface : public UserInterface {
   Answer Ask(MessageKind kind, int textNo, const std::string& text, Buttons buttons) override;
   void Beep() override { ++beeps; }
   void SetWaitCursor(bool on) override;
-  void AppendLog(const std::string& line) override { log.push_back(line); }
+  void AppendLog(const std::string& line) override;
   void RewriteLastLogLine(const std::string& line) override;
   bool StopRequested() override { return stopRequested; }
+  void OpenLog() override;
+  int LogLineCount() override { return static_cast<int>(log.size()); }
+  void RewriteLogLine(int index, const std::string& line) override;
+  void ShowDesignLoopRunning() override { logButtonTexts.push_back(2491); }
+  void ShowDesignIteration(int iteration) override;
+  void ShowLogEarthquakeLine() override { logEarthquakeLineShown = true; }
+  void OpenProgressNotice(const std::string& step) override;
+  void SetProgressNoticeStep(const std::string& step) override { noticeSteps.push_back(step); }
+  void ShowProgressNoticeEarthquakeLine() override { noticeEarthquakeLineShown = true; }
+  void CloseProgressNotice() override { noticeOpen = false; }
+
+  // The user closes the log window (its button or its close box): the stop
+  // request is set and later lines are skipped.
+  void CloseLogWindow();
 
   // The text numbers of all messages and questions, in order.
   std::vector<int> TextNumbers() const;
@@ -40,6 +54,20 @@ class RecordingUserInterface : public UserInterface {
   int beeps = 0;
   int waitDepth = 0;
   bool stopRequested = false;
+
+  // The log window. It counts as open until CloseLogWindow; OpenLog starts
+  // a fresh log.
+  int logOpenings = 0;
+  bool logClosed = false;
+  std::vector<int> logButtonTexts;  // 2491 "Abort", 2496 "Close", in order
+  int designIterationShown = 0;     // the iteration beside "Number of iterations"
+  bool logEarthquakeLineShown = false;
+
+  // The progress notice.
+  int noticeOpenings = 0;
+  bool noticeOpen = false;
+  std::vector<std::string> noticeSteps;  // the opening step first
+  bool noticeEarthquakeLineShown = false;
 };
 
 }  // namespace quorv

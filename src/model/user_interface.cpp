@@ -39,11 +39,48 @@ void RecordingUserInterface::SetWaitCursor(bool on) {
   waitDepth += on ? 1 : -1;
 }
 
+void RecordingUserInterface::AppendLog(const std::string& line) {
+  if (!logClosed) log.push_back(line);
+}
+
 void RecordingUserInterface::RewriteLastLogLine(const std::string& line) {
+  if (logClosed) return;
   if (log.empty())
     log.push_back(line);
   else
     log.back() = line;
+}
+
+void RecordingUserInterface::OpenLog() {
+  ++logOpenings;
+  log.clear();
+  logClosed = false;
+  stopRequested = false;
+  logButtonTexts.clear();
+  designIterationShown = 0;
+  logEarthquakeLineShown = false;
+}
+
+void RecordingUserInterface::RewriteLogLine(int index, const std::string& line) {
+  if (!logClosed && index >= 0 && static_cast<std::size_t>(index) < log.size())
+    log[static_cast<std::size_t>(index)] = line;
+}
+
+void RecordingUserInterface::ShowDesignIteration(int iteration) {
+  logButtonTexts.push_back(2496);
+  designIterationShown = iteration;
+}
+
+void RecordingUserInterface::CloseLogWindow() {
+  logClosed = true;
+  stopRequested = true;
+}
+
+void RecordingUserInterface::OpenProgressNotice(const std::string& step) {
+  ++noticeOpenings;
+  noticeOpen = true;
+  noticeSteps.assign(1, step);
+  noticeEarthquakeLineShown = false;
 }
 
 std::vector<int> RecordingUserInterface::TextNumbers() const {

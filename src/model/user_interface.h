@@ -31,11 +31,38 @@ class UserInterface {
   virtual void Beep() = 0;
   // Nested calls are allowed; the cursor is normal again after as many offs as ons.
   virtual void SetWaitCursor(bool on) = 0;
-  // The calculation log: a new line, or the last line written again.
+  // The calculation log: a new line, or the last line written again. Lines
+  // are skipped while no log is open (the user may close it at any time).
   virtual void AppendLog(const std::string& line) = 0;
   virtual void RewriteLastLogLine(const std::string& line) = 0;
-  // True when the person asked a running calculation to stop.
+  // True when the person asked a running calculation to stop; pending window
+  // events are processed first, so that a press of the stop button counts.
   virtual bool StopRequested() = 0;
+
+  // The operations below do nothing where there is no window to show them.
+
+  // Opens a fresh calculation log, closing an open one first, and clears the
+  // stop request.
+  virtual void OpenLog() {}
+  // The number of lines in the log, which is the index the next appended
+  // line gets; an engine remembers it to rewrite a progress line in place.
+  virtual int LogLineCount() { return 0; }
+  // Writes line `index` (0-based) again; an index past the end is ignored.
+  virtual void RewriteLogLine(int index, const std::string& line) {}
+  // The states of a design-option loop: running before its first iteration
+  // (the log's button offers to abort), and iteration `iteration` finished.
+  virtual void ShowDesignLoopRunning() {}
+  virtual void ShowDesignIteration(int iteration) {}
+  // The note that an earthquake load takes longer, in the log.
+  virtual void ShowLogEarthquakeLine() {}
+
+  // The progress notice of printing and report preparation: opened with its
+  // first step (an open one is closed first), the step rewritten as the
+  // work goes on, the earthquake note, closed at the end.
+  virtual void OpenProgressNotice(const std::string& step) {}
+  virtual void SetProgressNoticeStep(const std::string& step) {}
+  virtual void ShowProgressNoticeEarthquakeLine() {}
+  virtual void CloseProgressNotice() {}
 };
 
 // Shows the wait cursor for the life of the object.

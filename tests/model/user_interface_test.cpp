@@ -37,5 +37,27 @@ TEST(RecordingUserInterface, RecordsMessagesAnswersAndTheLog) {
   EXPECT_FALSE(ui.WaitCursorShown());
 }
 
+TEST(RecordingUserInterface, RecordsTheProgressNoticeAndAFreshLog) {
+  RecordingUserInterface ui;
+  ui.OpenProgressNotice("The plot will be printed NOW");
+  ui.SetProgressNoticeStep("Base load case no.: 2");
+  ui.ShowProgressNoticeEarthquakeLine();
+  EXPECT_TRUE(ui.noticeOpen);
+  ui.CloseProgressNotice();
+  EXPECT_FALSE(ui.noticeOpen);
+  EXPECT_EQ(ui.noticeSteps,
+            (std::vector<std::string>{"The plot will be printed NOW", "Base load case no.: 2"}));
+  EXPECT_TRUE(ui.noticeEarthquakeLineShown);
+
+  ui.AppendLog("old");
+  ui.CloseLogWindow();
+  ui.AppendLog("skipped");
+  EXPECT_EQ(ui.log, std::vector<std::string>{"old"});
+  ui.OpenLog();
+  ui.AppendLog("new");
+  EXPECT_EQ(ui.log, std::vector<std::string>{"new"});
+  EXPECT_FALSE(ui.StopRequested());
+}
+
 }  // namespace
 }  // namespace quorv

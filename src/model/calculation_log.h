@@ -1,0 +1,46 @@
+// What the stages of a calculation write to the calculation log, and the
+// stop request of the design-option loops, seen from logic code. Every line
+// goes through the UserInterface, which skips it once the user has closed
+// the log window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/user_interface.h"
+
+namespace quorv {
+
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// Where the log's start time comes from; tests pin it.
+using TimeOfDayClock = std::function<TimeOfDay()>;
+TimeOfDay LocalTimeOfDay();
+
+// "hh:mm:ss".
+std::string FormatTimeOfDay(TimeOfDay t);
+
+// Opens a fresh log for a calculation and writes its first lines: the start
+// time (text 544), a line of one blank, and text 3871 before the result
+// arrays are allocated. The caller then switches the stages' logging on.
+void OpenCalculationLog(UserInterface& ui, const TimeOfDayClock& clock = LocalTimeOfDay);
+
+// Text 3872, once the result arrays are allocated.
+void LogResultArraysAllocated(UserInterface& ui);
+
+// A line of a stage whose log switch is `logSwitch`: written only when it is on.
+void WriteLogLine(UserInterface& ui, bool logSwitch, const std::string& line);
+
+// Before the first iteration of a design-option loop.
+void BeginDesignLoop(UserInterface& ui);
+
+// After iteration `iteration` (1-based) of a design-option loop: false, after
+// message 2495, when the user asked to stop; otherwise the iteration is
+// logged and shown, and the loop goes on.
+bool DesignIterationFinished(UserInterface& ui, int iteration);
+
+}  // namespace quorv

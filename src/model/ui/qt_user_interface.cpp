@@ -1,0 +1,183 @@
+#include "model/ui/qt_user_interface.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quorv {
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error:
+      return QMessageBox::Critical;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Confirmation:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return QMessageBox::Ok;
+    case Buttons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::AbortRetryIgnore:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+  }
+  return QMessageBox::Ok;
+}
+
+Answer AnswerOf(int button, Buttons buttons) {
+  switch (button) {
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Abort:
+      return Answer::Abort;
+    case QMessageBox::Retry:
+      return Answer::Retry;
+    case QMessageBox::Ignore:
+      return Answer::Ignore;
+    default:
+      return SafeAnswer(buttons);  // closed without a choice
+  }
+}
+
+}  // namespace
+
+QtUserInterface::QtUserInterface(QWidget* parent) : parent_(parent) {}
+
+QtUserInterface::~QtUserInterface() {
+  CloseLogWindowQuietly();
+  CloseProgressNotice();
+  while (waitDepth_ > 0) SetWaitCursor(false);
+}
+
+void QtUserInterface::Show(MessageKind kind, int textNo, const std::string& text) {
+  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), Q(text), QMessageBox::Ok,
+                  parent_);
+  box.exec();
+}
+
+Answer QtUserInterface::Ask(MessageKind kind, int textNo, const std::string& text,
+                            Buttons buttons) {
+  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), Q(text), ButtonsOf(buttons),
+                  parent_);
+  return AnswerOf(box.exec(), buttons);
+}
+
+void QtUserInterface::Beep() {
+  QApplication::beep();
+}
+
+void QtUserInterface::SetWaitCursor(bool on) {
+  if (on) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++waitDepth_;
+  } else if (waitDepth_ > 0) {
+    QApplication::restoreOverrideCursor();
+    --waitDepth_;
+  }
+}
+
+void QtUserInterface::CloseLogWindowQuietly() {
+  if (!Form42) return;
+  CalculationLogWindow* old = Form42;
+  Form42 = nullptr;
+  old->disconnect();
+  delete old;
+}
+
+void QtUserInterface::OpenLog() {
+  CloseLogWindowQuietly();
+  CalculationStopRequested = false;
+  Form42 = new CalculationLogWindow();
+  // Whichever way the user closes it, later lines are skipped and a
+  // running design-option loop stops at its next check.
+  QObject::connect(Form42, &CalculationLogWindow::closing, Form42, [this] {
+    CalculationStopRequested = true;
+    Form42 = nullptr;
+  });
+  if (placer_)
+    placer_(Form42);
+  else
+    Form42->show();
+  Form42->repaint();
+}
+
+void QtUserInterface::AppendLog(const std::string& line) {
+  if (Form42) Form42->AppendLine(Q(line));
+}
+
+void QtUserInterface::RewriteLastLogLine(const std::string& line) {
+  if (Form42) Form42->RewriteLastLine(Q(line));
+}
+
+int QtUserInterface::LogLineCount() {
+  return Form42 ? Form42->LineCount() : 0;
+}
+
+void QtUserInterface::RewriteLogLine(int index, const std::string& line) {
+  if (Form42) Form42->RewriteLine(index, Q(line));
+}
+
+bool QtUserInterface::StopRequested() {
+  QCoreApplication::processEvents();
+  return CalculationStopRequested;
+}
+
+void QtUserInterface::ShowDesignLoopRunning() {
+  if (Form42) Form42->ShowDesignLoopRunning();
+  QCoreApplication::processEvents();
+}
+
+void QtUserInterface::ShowDesignIteration(int iteration) {
+  if (Form42) Form42->ShowDesignIteration(iteration);
+}
+
+void QtUserInterface::ShowLogEarthquakeLine() {
+  if (Form42) Form42->ShowEarthquakeLine();
+}
+
+void QtUserInterface::OpenProgressNotice(const std::string& step) {
+  CloseProgressNotice();
+  Form46 = new ProgressNotice(parent_, noticePlaceFile_);
+  Form46->show();
+  Form46->SetStep(Q(step));
+}
+
+void QtUserInterface::SetProgressNoticeStep(const std::string& step) {
+  if (Form46) Form46->SetStep(Q(step));
+}
+
+void QtUserInterface::ShowProgressNoticeEarthquakeLine() {
+  if (Form46) Form46->ShowEarthquakeLine();
+}
+
+void QtUserInterface::CloseProgressNotice() {
+  if (!Form46) return;
+  ProgressNotice* notice = Form46;
+  Form46 = nullptr;
+  notice->close();
+}
+
+}  // namespace quorv
