@@ -1,0 +1,61 @@
+// What can go wrong in a job file, and the texts that say so. The text layer
+// and the section readers raise JobFileError with the text already filled in
+// and the line it concerns; the frames add the file name and hand the whole
+// message to the caller, whose handler shows it.
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorv {
+
+// Texts of the job files.
+inline constexpr int TextFileNameTooLong = 1442;
+inline constexpr int TextDataFileNotFound = 1443;
+inline constexpr int TextFileInUse = 1444;
+inline constexpr int TextFileAccessError = 1445;
+// The text-file layer's own messages, in the words of its run-time errors.
+inline constexpr int TextInvalidNumericInput = 9010;
+inline constexpr int TextReadBeyondEnd = 9011;
+inline constexpr int TextDiskFull = 9012;
+inline constexpr int TextIoError = 9013;  // "I/O error %1"
+// The frames around a message: "%1 in %2, line %3" and "%1 in %2".
+inline constexpr int TextInFileAtLine = 9014;
+inline constexpr int TextInFile = 9015;
+inline constexpr int TextNotAJobFile = 9016;
+inline constexpr int TextCountNegative = 9017;
+inline constexpr int TextCountAbove16Bits = 9018;
+inline constexpr int TextCountBeyondFile = 9019;
+inline constexpr int TextNumberOutside16Bits = 9020;
+inline constexpr int TextTooLittleMemoryToRead = 9021;
+
+// Text `textNo` of the current language with "%1", "%2", ... replaced by the
+// arguments in order. A placeholder without an argument stays as it is.
+std::string FillText(int textNo, std::initializer_list<std::string_view> args);
+
+// The message of an input/output error by its run-time error number (the
+// numbers of TextFileError): "Invalid numeric input", "Read beyond end of
+// file", "Disk full", or "I/O error " and the number.
+std::string SystemErrorText(int code);
+
+// An error that ends the read or write of a job file.
+class JobFileError : public std::runtime_error {
+ public:
+  // text: the complete text (placeholders filled); line: the line of the
+  // file it concerns, 1-based, or 0 when no line applies.
+  JobFileError(int textNo, std::string text, int line);
+
+  // The input/output error of the text layer with run-time error `code`.
+  static JobFileError System(int code, int line);
+
+  int textNo() const { return textNo_; }
+  int line() const { return line_; }
+
+ private:
+  int textNo_;
+  int line_;
+};
+
+}  // namespace quorv

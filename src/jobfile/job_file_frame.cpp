@@ -1,0 +1,313 @@
+#include "jobfile/job_file_frame.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "jobfile/job_file_errors.h"
+#include "model/job_clearing.h"
+#include "model/localized_texts.h"
+#include "model/result_vectors.h"
+#include "model/settings.h"
+#include "model/text_file.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr std::size_t kMaxFileNameLength = 255;
+// A run-time error number for failures that carry none of their own.
+constexpr int kGeneralIoError = 5;
+
+JobWriteFault& WriteFault() {
+  static JobWriteFault fault;
+  return fault;
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+void WarningBeep(UserInterface& ui) {
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+}
+
+JobFileStatus Refuse(UserInterface& ui, int textNo, bool beep) {
+  if (beep) WarningBeep(ui);
+  ui.Show(MessageKind::Error, textNo, Text(textNo));
+  JobFileStatus status;
+  status.outcome = JobFileStatus::Outcome::Refused;
+  status.textNo = textNo;
+  return status;
+}
+
+// CheckFileNameLength has shown its message.
+JobFileStatus NameRefused() {
+  JobFileStatus status;
+  status.outcome = JobFileStatus::Outcome::Refused;
+  status.textNo = TextFileNameTooLong;
+  return status;
+}
+
+JobFileStatus Fail(int textNo, std::string message, int line = 0) {
+  JobFileStatus status;
+  status.outcome = JobFileStatus::Outcome::Failed;
+  status.textNo = textNo;
+  status.message = std::move(message);
+  status.line = line;
+  return status;
+}
+
+JobFileStatus FailWith(const JobFileError& error, const std::string& fileName) {
+  if (error.line() > 0) {
+    return Fail(error.textNo(),
+                FillText(TextInFileAtLine, {error.what(), fileName, std::to_string(error.line())}),
+                error.line());
+  }
+  return Fail(error.textNo(), FillText(TextInFile, {error.what(), fileName}));
+}
+
+// The error number of a failed write or rename of a Qt file.
+int WriteErrorCode(const QFileDevice& file, int err) {
+  if (file.error() == QFileDevice::ResourceError || err == ENOSPC) return TextFileError::DiskFull;
+  return err != 0 ? err : kGeneralIoError;
+}
+
+// A copy of the program state without the results, which a read does not
+// touch and which may be large.
+ProgramState CopyWithoutResults(ProgramState& state) {
+  Results held = std::move(state.results);
+  try {
+    ProgramState copy = state;
+    state.results = std::move(held);
+    return copy;
+  } catch (...) {
+    state.results = std::move(held);
+    throw;
+  }
+}
+
+void ReadSections(JobSectionReader& in, Job& job, ProgramState& state, bool& anySection) {
+  JobTextReader& text = in.text();
+  text.ReadLine();  // line 1 carries no data
+  while (true) {
+    std::optional<std::string> line = in.TakeHandedBackLine();
+    if (!line) {
+      if (text.AtEnd()) break;
+      line = text.ReadLine();
+    }
+    const JobSection* section = in.FindSection(TrimJobLine(*line));
+    if (section == nullptr) continue;
+    anySection = true;
+    section->read(in, job, state);
+  }
+}
+
+void WriteSections(JobTextWriter& out, std::span<const JobSection> sections, Job& job,
+                   const ProgramState& state) {
+  out.Line(JobFileIdentification);
+  for (const JobSection& section : sections) {
+    out.Line(section.name);
+    section.write(out, job, state);
+    out.Line("&End");
+  }
+  out.Flush();
+}
+
+}  // namespace
+
+bool CheckFileNameLength(const std::string& fileName, UserInterface& ui) {
+  if (CharacterCount(fileName) <= kMaxFileNameLength) return true;
+  Refuse(ui, TextFileNameTooLong, false);
+  return false;
+}
+
+JobFileStatus ReadJobFile(const std::string& fileName, std::span<const JobSection> sections,
+                          Job& job, ProgramState& state, UserInterface& ui,
+                          const JobAfterRead& afterRead) {
+  if (!CheckFileNameLength(fileName, ui)) return NameRefused();
+  WaitCursor wait(ui);
+
+  // Only a regular file: a pipe would block the read and a device might never end.
+  const QString name = QString::fromStdString(fileName);
+  const QFileInfo info(name);
+  if (!info.exists() || !info.isFile()) return Refuse(ui, TextDataFileNotFound, true);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return Refuse(ui, TextDataFileNotFound, true);
+
+  try {
+    errno = 0;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+      throw JobFileError::System(errno != 0 ? errno : kGeneralIoError, 0);
+    }
+    file.close();
+
+    Job freshJob = job;
+    ClearJobModel(freshJob);
+    ProgramState freshState = CopyWithoutResults(state);
+    ClearStateForNewJob(freshState);
+
+    JobTextReader text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    JobSectionReader in(text, sections);
+    bool anySection = false;
+    ReadSections(in, freshJob, freshState, anySection);
+    if (!anySection) return Fail(TextNotAJobFile, FillText(TextNotAJobFile, {fileName}));
+    if (afterRead) afterRead(freshJob, freshState);
+
+    Results results = std::move(state.results);
+    ReleaseResultsForNewJob(results);
+    job = std::move(freshJob);
+    state = std::move(freshState);
+    state.results = std::move(results);
+    return {};
+  } catch (const JobFileError& error) {
+    return FailWith(error, fileName);
+  } catch (const std::bad_alloc&) {
+    return Fail(TextTooLittleMemoryToRead, FillText(TextTooLittleMemoryToRead, {fileName}));
+  } catch (const std::length_error&) {
+    return Fail(TextTooLittleMemoryToRead, FillText(TextTooLittleMemoryToRead, {fileName}));
+  }
+}
+
+JobFileStatus WriteJobFile(const std::string& fileName, std::span<const JobSection> sections,
+                           Job& job, const ProgramState& state, UserInterface& ui) {
+  if (!CheckFileNameLength(fileName, ui)) return NameRefused();
+  WaitCursor wait(ui);
+  if (IsFileInUse(fileName)) return Refuse(ui, TextFileInUse, true);
+
+  // The bytes go to a temporary file beside the target, which replaces the
+  // target only once every byte is on the disk.
+  QSaveFile file(QString::fromStdString(fileName));
+  if (!file.open(QIODevice::WriteOnly)) return Refuse(ui, TextFileAccessError, true);
+
+  std::int64_t written = 0;
+  auto sink = [&](std::string_view bytes) {
+    if (const JobWriteFault& fault = WriteFault()) {
+      if (const int code = fault(written)) throw JobFileError::System(code, 0);
+    }
+    errno = 0;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+      throw JobFileError::System(WriteErrorCode(file, errno), 0);
+    }
+    written += size;
+  };
+  try {
+    JobTextWriter out(sink);
+    WriteSections(out, sections, job, state);
+    errno = 0;
+    if (!file.commit()) throw JobFileError::System(WriteErrorCode(file, errno), 0);
+    return {};
+  } catch (const JobFileError& error) {
+    file.cancelWriting();
+    return FailWith(error, fileName);
+  } catch (const std::bad_alloc&) {
+    file.cancelWriting();
+    return Fail(TextIoError, FillText(TextInFile, {SystemErrorText(kGeneralIoError), fileName}));
+  }
+}
+
+std::string JobFileBytes(std::span<const JobSection> sections, Job& job,
+                         const ProgramState& state) {
+  JobTextWriter out;
+  WriteSections(out, sections, job, state);
+  return out.Bytes();
+}
+
+ScopedJobWriteFault::ScopedJobWriteFault(JobWriteFault fault)
+    : previous_(std::exchange(WriteFault(), std::move(fault))) {}
+
+ScopedJobWriteFault::~ScopedJobWriteFault() {
+  WriteFault() = std::move(previous_);
+}
+
+// ---- JobSectionReader ----------------------------------------------------------
+
+std::int32_t JobSectionReader::ReadIntLine() {
+  const std::int32_t value = text_.ReadInt();
+  text_.SkipLine();
+  return value;
+}
+
+double JobSectionReader::ReadRealLine() {
+  const double value = text_.ReadReal();
+  text_.SkipLine();
+  return value;
+}
+
+bool JobSectionReader::ReadYesNoLine() {
+  return TrimJobLine(text_.ReadLine()) == "Y";
+}
+
+bool JobSectionReader::ReadOneZeroLine() {
+  return ReadIntLine() == 1;
+}
+
+std::string JobSectionReader::ReadTrimmedLine() {
+  return std::string(TrimJobLine(text_.ReadLine()));
+}
+
+std::int32_t JobSectionReader::ReadCount(std::int32_t limit) {
+  const std::int32_t count = text_.ReadInt();
+  const int line = text_.TokenLine();
+  if (count < 0) {
+    throw JobFileError(TextCountNegative, FillText(TextCountNegative, {std::to_string(count)}),
+                       line);
+  }
+  if (count > limit) {
+    throw JobFileError(TextCountAbove16Bits,
+                       FillText(TextCountAbove16Bits, {std::to_string(count)}), line);
+  }
+  if (static_cast<std::size_t>(count) > text_.BytesLeft()) {
+    throw JobFileError(TextCountBeyondFile, FillText(TextCountBeyondFile, {std::to_string(count)}),
+                       line);
+  }
+  return count;
+}
+
+std::uint16_t JobSectionReader::ReadNumber16() {
+  const std::int32_t number = text_.ReadInt();
+  if (number < 0 || number > 65535) {
+    throw JobFileError(TextNumberOutside16Bits,
+                       FillText(TextNumberOutside16Bits, {std::to_string(number)}),
+                       text_.TokenLine());
+  }
+  return static_cast<std::uint16_t>(number);
+}
+
+void JobSectionReader::CheckItemsFit(std::int64_t items, int line) const {
+  if (items > static_cast<std::int64_t>(text_.BytesLeft())) {
+    throw JobFileError(TextCountBeyondFile, FillText(TextCountBeyondFile, {std::to_string(items)}),
+                       line);
+  }
+}
+
+const JobSection* JobSectionReader::FindSection(std::string_view trimmed) const {
+  for (const JobSection& section : sections_) {
+    if (section.name == trimmed) return &section;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> JobSectionReader::TakeHandedBackLine() {
+  std::optional<std::string> line = std::move(handedBack_);
+  handedBack_.reset();
+  return line;
+}
+
+void CheckTableMemory(std::int64_t entries) {
+  if (entries < 0 || TooLittleMemoryFor(entries)) throw std::bad_alloc();
+}
+
+}  // namespace quorv

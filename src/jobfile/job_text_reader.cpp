@@ -1,0 +1,107 @@
+#include "jobfile/job_text_reader.h"
+
+#include <cstring>
+
+#include "jobfile/job_file_errors.h"
+#include "model/cp1252.h"
+#include "model/number_format.h"
+#include "model/text_file.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+bool IsSeparator(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
+[[noreturn]] void InvalidNumber(int line) {
+  throw JobFileError::System(TextFileError::InvalidNumericInput, line);
+}
+
+}  // namespace
+
+std::string_view TrimJobLine(std::string_view line) {
+  std::size_t first = 0;
+  std::size_t last = line.size();
+  while (first < last && IsSeparator(line[first])) ++first;
+  while (last > first && IsSeparator(line[last - 1])) --last;
+  return line.substr(first, last - first);
+}
+
+JobTextReader::JobTextReader(std::string_view bytes) : bytes_(bytes) {
+  const void* ctrlZ = std::memchr(bytes_.data(), kCtrlZ, bytes_.size());
+  if (ctrlZ != nullptr) {
+    bytes_ =
+        bytes_.substr(0, static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()));
+  }
+}
+
+std::string JobTextReader::ReadLine() {
+  if (AtEnd()) return {};
+  const char* start = bytes_.data() + pos_;
+  const std::size_t left = bytes_.size() - pos_;
+  const void* lf = std::memchr(start, '\n', left);
+  const std::size_t length =
+      lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : left;
+  pos_ += length;
+  if (lf != nullptr) {
+    ++pos_;
+    ++line_;
+  }
+
+  std::string line;
+  line.reserve(length);
+  bool ascii = true;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = start[i];
+    if (c == '\r') continue;
+    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    line.push_back(c);
+  }
+  return ascii ? line : Cp1252ToUtf8(line);
+}
+
+void JobTextReader::SkipLine() {
+  if (AtEnd()) return;
+  const char* start = bytes_.data() + pos_;
+  const void* lf = std::memchr(start, '\n', bytes_.size() - pos_);
+  if (lf == nullptr) {
+    pos_ = bytes_.size();
+    return;
+  }
+  pos_ += static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
+  ++line_;
+}
+
+std::string_view JobTextReader::Token(std::size_t maxLength) {
+  while (pos_ < bytes_.size() && IsSeparator(bytes_[pos_])) {
+    if (bytes_[pos_] == '\n') ++line_;
+    ++pos_;
+  }
+  tokenLine_ = line_;
+  const std::size_t start = pos_;
+  while (pos_ < bytes_.size() && !IsSeparator(bytes_[pos_])) ++pos_;
+  if (pos_ - start > maxLength) InvalidNumber(tokenLine_);
+  return bytes_.substr(start, pos_ - start);
+}
+
+std::int32_t JobTextReader::ReadInt() {
+  const std::string_view token = Token(MaxIntegerToken);
+  if (token.empty()) return 0;
+  std::int32_t value = 0;
+  if (!ParseInt(token, value)) InvalidNumber(tokenLine_);
+  return value;
+}
+
+double JobTextReader::ReadReal() {
+  const std::string_view token = Token(MaxRealToken);
+  if (token.empty()) return 0.0;
+  double value = 0.0;
+  if (!ParseReal(token, value)) InvalidNumber(tokenLine_);
+  return value;
+}
+
+}  // namespace quorv

@@ -1,0 +1,62 @@
+// The reading half of the job files' text layer, shared by the 2D and the 3D
+// file. Stored files rely on these rules byte for byte:
+//
+// - A line ends at LF; a CR right before the LF belongs to the line end, a
+//   CR anywhere else is dropped from the text and does not end the line.
+//   Ctrl-Z (byte 26) ends the file.
+// - A text takes the rest of the current line (Windows-1252, given as UTF-8).
+// - A number first skips every byte of code 32 or less, line ends included,
+//   then takes the token up to the next such byte: at most 32 characters for
+//   an integer, 64 for a real; "." is the decimal point in every locale. At
+//   the end of the file a number reads as 0 without error. A token that does
+//   not convert raises "Invalid numeric input" with the line it starts on.
+// - After a number the position stays behind the token; SkipLine moves to the
+//   start of the next line, ignoring what is left.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorv {
+
+// The line without the bytes 0 to 32 at either end. Only these bytes: a
+// no-break space (byte 160) is part of the text.
+std::string_view TrimJobLine(std::string_view line);
+
+class JobTextReader {
+ public:
+  static constexpr std::size_t MaxIntegerToken = 32;
+  static constexpr std::size_t MaxRealToken = 64;
+
+  // The bytes must outlive the reader.
+  explicit JobTextReader(std::string_view bytes);
+
+  bool AtEnd() const { return pos_ >= bytes_.size(); }
+  // The rest of the current line without its end; "" at the end of the file.
+  std::string ReadLine();
+  // Moves to the start of the next line.
+  void SkipLine();
+  std::int32_t ReadInt();
+  double ReadReal();
+
+  // The line of the next byte to be read, 1-based.
+  int LineNumber() const { return line_; }
+  // The line on which the last number's token started.
+  int TokenLine() const { return tokenLine_; }
+  // The bytes after the current position.
+  std::size_t BytesLeft() const { return bytes_.size() - pos_; }
+
+ private:
+  // Skips bytes of code 32 or less and returns the token after them (empty
+  // at the end of the file); a token longer than maxLength is invalid input.
+  std::string_view Token(std::size_t maxLength);
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int tokenLine_ = 1;
+};
+
+}  // namespace quorv
