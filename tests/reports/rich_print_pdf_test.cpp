@@ -1,0 +1,159 @@
+// Printing to PDF, read back with poppler's pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <map>
+
+#include "print_test_support.h"
+#include "reports/rich_printer.h"
+
+namespace quorv {
+namespace {
+
+using testing::NumberedLines;
+using testing::PdfPageCount;
+using testing::PdfText;
+
+class RichPrintPdfTest : public ::testing::Test {
+ protected:
+  // Prints `document` into a new PDF and returns its path.
+  QString Print(const QTextDocument& document, int firstPage = 1) {
+    const QString path = dir_.filePath(QStringLiteral("print%1.pdf").arg(++files_));
+    RichPrinter printer(std::make_unique<PdfPrintDevice>(path));
+    printer.SetTitle(QStringLiteral("Portal frame 12"));
+    printer.PageBorders = AllPageBorders;
+    printer.PrintRichText(document, firstPage);
+    lastPageNumber_ = printer.CurrentPageNumber();
+    return path;
+  }
+
+  // The numbers of the "Line n" texts in the order the PDF holds them.
+  static std::vector<int> LineNumbers(const QString& text) {
+    std::vector<int> numbers;
+    static const QRegularExpression line(QStringLiteral("Line (\\d+)"));
+    for (auto it = line.globalMatch(text); it.hasNext();)
+      numbers.push_back(it.next().captured(1).toInt());
+    return numbers;
+  }
+
+  QTemporaryDir dir_;
+  int files_ = 0;
+  int lastPageNumber_ = 0;
+};
+
+TEST_F(RichPrintPdfTest, EveryLinePrintedOnceInOrderWithHeaderAndFooterPerPage) {
+  const auto document = NumberedLines(300);
+  const QString pdf = Print(*document);
+  const int pages = PdfPageCount(pdf);
+  ASSERT_GT(pages, 2);
+  EXPECT_EQ(pages, lastPageNumber_);
+
+  std::vector<int> expected(300);
+  for (int i = 0; i < 300; ++i) expected[i] = i + 1;
+  EXPECT_EQ(LineNumbers(PdfText(pdf)), expected);
+
+  for (int page = 1; page <= pages; ++page) {
+    const QString text = PdfText(pdf, page);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(page))) << page;
+    EXPECT_TRUE(text.contains(QStringLiteral("Portal frame 12"))) << page;
+  }
+}
+
+TEST_F(RichPrintPdfTest, TheCallerNumbersTheFirstPage) {
+  const auto document = NumberedLines(3);
+  const QString pdf = Print(*document, 7);
+  EXPECT_TRUE(PdfText(pdf, 1).contains(QStringLiteral("Page 7")));
+}
+
+TEST_F(RichPrintPdfTest, ALastCharacterGetsItsPageAndTrailingParagraphMarksNone) {
+  // How many lines fill the first page.
+  const QString full = Print(*NumberedLines(300));
+  const int perPage = static_cast<int>(LineNumbers(PdfText(full, 1)).size());
+  ASSERT_GT(perPage, 10);
+
+  auto oneMore = NumberedLines(perPage);
+  QTextCursor cursor(oneMore.get());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QStringLiteral("\nx"));
+  const QString withCharacter = Print(*oneMore);
+  ASSERT_EQ(PdfPageCount(withCharacter), 2);
+  EXPECT_EQ(PdfText(withCharacter, 2).split(QLatin1Char('\n')).filter("x").size(), 1);
+
+  auto trailing = NumberedLines(perPage);
+  QTextCursor end(trailing.get());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral("\n\n\n  \n\t\n"));
+  EXPECT_EQ(PdfPageCount(Print(*trailing)), 1);
+}
+
+TEST_F(RichPrintPdfTest, AnEmptyDocumentPrintsOneDecoratedPage) {
+  QTextDocument empty;
+  const QString pdf = Print(empty);
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("Portal frame 12")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Page 1")));
+}
+
+TEST_F(RichPrintPdfTest, TheDocumentShownIsNotChanged) {
+  const auto document = NumberedLines(80);
+  document->setPageSize(QSizeF(400, 300));
+  const QString before = document->toPlainText();
+  Print(*document);
+  EXPECT_EQ(document->pageSize(), QSizeF(400, 300));
+  EXPECT_EQ(document->toPlainText(), before);
+}
+
+// Word boxes of one PDF page: text -> (xMin, yMin) in points.
+std::multimap<QString, QPointF> WordBoxes(const QString& pdf) {
+  const QString html = testing::RunTool(QStringLiteral("pdftotext"),
+                                        {"-bbox", "-f", "1", "-l", "1", pdf, QStringLiteral("-")});
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                     "yMax=\"[\\d.]+\">([^<]*)</word>"));
+  std::multimap<QString, QPointF> boxes;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    boxes.emplace(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+  }
+  return boxes;
+}
+
+TEST_F(RichPrintPdfTest, AReplayedPreviewPageMatchesThePrintedPage) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setHtml(QStringLiteral(
+      "<p style='font-family:Times New Roman; font-size:14pt'>Bending moments M1 M2</p>"
+      "<p style='font-family:Arial; font-size:9pt'>Node 12 displacement 0.0125 m</p>"
+      "<p style='font-family:Courier New; font-size:11pt'>Beam  1   2.500   -3.750</p>"));
+  const QString direct = Print(*document);
+
+  const QString replayed = dir_.filePath(QStringLiteral("replayed.pdf"));
+  {
+    RichPrinter printer(std::make_unique<PdfPrintDevice>(dir_.filePath("metrics.pdf")));
+    printer.SetTitle(QStringLiteral("Portal frame 12"));
+    printer.PageBorders = AllPageBorders;
+    testing::PageList pages;
+    printer.RenderPreview(*document, pages);
+    ASSERT_EQ(pages.pages.size(), 1u);
+    PdfPrintDevice target(replayed);
+    QPainter painter(&target.Device());
+    const PreviewPageInfo info = printer.PreviewInfo();
+    const QSize paper(info.pageWidth, info.pageHeight);
+    PlayPage(painter, pages.pages[0], paper, QRectF(QPointF(0, 0), paper));
+  }
+  const auto expected = WordBoxes(direct);
+  const auto actual = WordBoxes(replayed);
+  ASSERT_GE(expected.size(), 15u);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (auto e = expected.begin(), a = actual.begin(); e != expected.end(); ++e, ++a) {
+    EXPECT_EQ(a->first, e->first);
+    EXPECT_NEAR(a->second.x(), e->second.x(), 1.0) << e->first.toStdString();
+    EXPECT_NEAR(a->second.y(), e->second.y(), 1.0) << e->first.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace quorv
