@@ -45,8 +45,8 @@ inline constexpr int MaxRangeParts = 51;
 // Parses a list of beam numbers 1..max into `list` (entries 0..lastIndex).
 // An empty text gives lastIndex -1 without a message. On a bad text error is
 // set, one message is shown and lastIndex is -1, except when the bad entry
-// was found after the list was built: then lastIndex tells its length. The
-// list is only meant to be used when error is false.
+// was found after the list was built: then lastIndex is that of the list's
+// last entry. The list is only meant to be used when error is false.
 void ParseBeamRange(const std::string& text, bool& error, std::int32_t& lastIndex, std::int32_t max,
                     TBereik& list, UserInterface& ui);
 

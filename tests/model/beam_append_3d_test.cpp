@@ -47,7 +47,7 @@ Job TwoBeamFrame() {
   return job;
 }
 
-TEST(AppendBeamCopy3D, ThePartsEdgeCases) {
+TEST(AppendBeamCopy3D, WhatTheNewBeamTakesFromThePreviousOne) {
   struct Case {
     const char* name;
     std::int32_t position;

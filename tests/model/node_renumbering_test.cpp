@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -50,13 +53,23 @@ class Renumbering : public ::testing::Test {
     if (!ok) return ok;
     const TNodeOrder& order = data.Order;
     EXPECT_EQ(order.NodeOrderLength, std::max(job.NodeCount, job.BeamCount) + 50);
-    for (const auto& ends : job.BeamNodes)
-      for (const NodeNumber n : ends) {
-        const std::int32_t p = order.PositionOf(n);
-        EXPECT_GE(p, 1) << "node " << n;
-        EXPECT_EQ(order.NodeOrder[p], n);
+    // The positions read from the position -> node array alone.
+    std::map<std::int32_t, std::int32_t> positionOf;
+    for (std::size_t p = 1; p < order.NodeOrder.size(); ++p)
+      if (order.NodeOrder[p] != 0) {
+        EXPECT_TRUE(positionOf.emplace(order.NodeOrder[p], static_cast<std::int32_t>(p)).second)
+            << "node " << order.NodeOrder[p] << " twice";
       }
-    EXPECT_EQ(BandwidthOf(job, order), data.Bandwidth);
+    std::int32_t width = 0;
+    for (const auto& ends : job.BeamNodes) {
+      for (const NodeNumber n : ends) {
+        EXPECT_TRUE(positionOf.contains(n)) << "node " << n;
+        EXPECT_EQ(order.PositionOf(n), positionOf[n]) << "node " << n;
+      }
+      width = std::max(width, std::abs(positionOf[ends[0]] - positionOf[ends[1]]));
+    }
+    EXPECT_EQ(width, data.Bandwidth);
+    EXPECT_EQ(BandwidthOf(job, order), width);
     EXPECT_LE(data.Bandwidth, data.InitialBandwidth);
     if (log && data.OptimiseNumbering && !job.TyingsPresent) {
       EXPECT_EQ(ui.log.back(), Text(1884) + std::to_string(data.Bandwidth));

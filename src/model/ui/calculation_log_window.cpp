@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "model/localized_texts.h"
 #include "model/ui/shadow_label.h"
@@ -49,8 +50,10 @@ CalculationLogWindow::CalculationLogWindow(QWidget* parent)
   Label2->setFont(labelFont);
   Label2->setStyleSheet(QStringLiteral("color: red"));
   Label2->setGeometry(8, 40, 320, 20);
+  // The count stands right after the caption, whose length is the language's.
+  Label2->resize(std::min(Label2->sizeHint().width(), 480), 20);
   Label3 = new QLabel(this);
-  Label3->setGeometry(336, 40, 80, 20);
+  Label3->setGeometry(Label2->geometry().right() + 9, 40, 60, 20);
   Label2->hide();
   Label3->hide();
 
@@ -64,15 +67,17 @@ CalculationLogWindow::CalculationLogWindow(QWidget* parent)
   Memo1->setPalette(aqua);
   Memo1->setGeometry(8, 64, 652, 118);
 
+  // The whole width beside the button: the earthquake line is long in
+  // every language.
   LabelEffect1 = NewShadowLabel(Q(4836), this);
-  LabelEffect1->setGeometry(8, 188, 440, 30);
+  LabelEffect1->setGeometry(8, 188, 540, 30);
   LabelEffect1->hide();
 
   // Busy, without a measure of how far.
   AniIcon1 = new QProgressBar(this);
   AniIcon1->setRange(0, 0);
   AniIcon1->setTextVisible(false);
-  AniIcon1->setGeometry(456, 194, 90, 18);
+  AniIcon1->setGeometry(570, 41, 90, 18);
 
   BitBtn1 = new QPushButton(Q(364), this);
   BitBtn1->setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -117,6 +118,42 @@ TEST_F(CalculationWindows, TheNoticeShowsItsStepsOnTopAndKeepsItsPlace) {
   ui.CloseProgressNotice();
   EXPECT_EQ(ui.Notice(), nullptr);
   EXPECT_TRUE(QSettings(placeFile, QSettings::IniFormat).contains("TForm46/geometry"));
+}
+
+// Every text of the window fits its label, and no two controls cover each
+// other (the raised bevels are backgrounds), in each language.
+void ExpectLaidOutCleanly(const QWidget& window) {
+  const QRect client(QPoint(0, 0), window.size());
+  std::vector<const QWidget*> controls;
+  for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isHidden() || w->metaObject() == &QFrame::staticMetaObject) continue;
+    EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+    controls.push_back(w);
+  }
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+  for (std::size_t a = 0; a < controls.size(); ++a)
+    for (std::size_t b = a + 1; b < controls.size(); ++b)
+      EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
+          << controls[a]->metaObject()->className() << " and "
+          << controls[b]->metaObject()->className();
+}
+
+TEST(CalculationWindowLayout, EveryTextFitsInEveryLanguage) {
+  App();
+  for (const int language : {1, 2, 3}) {
+    SCOPED_TRACE(language);
+    ScopedLanguage scoped(language);
+    CalculationLogWindow log;
+    log.ShowDesignIteration(12);
+    log.ShowEarthquakeLine();
+    ExpectLaidOutCleanly(log);
+    QTemporaryDir dir;
+    ProgressNotice notice(nullptr, dir.filePath(QStringLiteral("place.ini")));
+    notice.SetStep(QString::fromStdString(Text(1378)));
+    notice.ShowEarthquakeLine();
+    ExpectLaidOutCleanly(notice);
+  }
 }
 
 }  // namespace
