@@ -38,6 +38,16 @@ std::size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
+// A file that nobody may write. The in-use test finds it only for users
+// whom the permissions stop; for root it has to be asked apart, since the
+// rename of the temporary file would replace a read-only file all the same.
+bool IsReadOnlyFile(const std::string& fileName) {
+  const QFileInfo info(QString::fromStdString(fileName));
+  constexpr auto kWriteBits =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return info.exists() && info.isFile() && (info.permissions() & kWriteBits) == 0;
+}
+
 void WarningBeep(UserInterface& ui) {
   if (AppSettings().SoundOnWarnings) ui.Beep();
 }
@@ -184,7 +194,9 @@ JobFileStatus WriteJobFile(const std::string& fileName, std::span<const JobSecti
                            Job& job, const ProgramState& state, UserInterface& ui) {
   if (!CheckFileNameLength(fileName, ui)) return NameRefused();
   WaitCursor wait(ui);
-  if (IsFileInUse(fileName)) return Refuse(ui, TextFileInUse, true);
+  if (IsFileInUse(fileName) || IsReadOnlyFile(fileName)) {
+    return Refuse(ui, TextFileInUse, true);
+  }
 
   // The bytes go to a temporary file beside the target, which replaces the
   // target only once every byte is on the disk.

@@ -6,7 +6,7 @@ namespace quorv {
 
 std::span<const JobSection> JobSections2D() {
   static constexpr std::array<JobSection, 10> sections{{
-      {"&HeaderText", ReadHeaderText, WriteHeaderText},
+      {"&HeaderText", ReadHeaderTextSection, WriteHeaderTextSection},
       {"&SetUps", ReadSetUps2D, WriteSetUps2D},
       {"&LoadCases", ReadLoadCases, WriteLoadCases},
       {"&NodalCoordinates", ReadNodalCoordinates2D, WriteNodalCoordinates2D},

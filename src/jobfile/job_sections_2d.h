@@ -14,8 +14,8 @@ namespace quorv {
 std::span<const JobSection> JobSections2D();
 
 // ---- Header, set-ups, load cases, nodes, beams ----------------------------------
-void ReadHeaderText(JobSectionReader& in, Job& job, ProgramState& state);
-void WriteHeaderText(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadHeaderTextSection(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteHeaderTextSection(JobTextWriter& out, Job& job, const ProgramState& state);
 void ReadSetUps2D(JobSectionReader& in, Job& job, ProgramState& state);
 void WriteSetUps2D(JobTextWriter& out, Job& job, const ProgramState& state);
 void ReadLoadCases(JobSectionReader& in, Job& job, ProgramState& state);

@@ -33,7 +33,7 @@ std::string Indented(int blanks, std::string_view text) {
 // The model keeps the header's lines each ended by a CR. The file holds one
 // line per piece, an empty text as a single blank line.
 
-void ReadHeaderText(JobSectionReader& in, Job& job, ProgramState&) {
+void ReadHeaderTextSection(JobSectionReader& in, Job& job, ProgramState&) {
   job.HeaderText.clear();
   // Blank header lines belong to the text: the writer itself writes one for
   // an empty line, so ending the header there would lose every line after it.
@@ -56,7 +56,7 @@ void ReadHeaderText(JobSectionReader& in, Job& job, ProgramState&) {
   }
 }
 
-void WriteHeaderText(JobTextWriter& out, Job& job, const ProgramState&) {
+void WriteHeaderTextSection(JobTextWriter& out, Job& job, const ProgramState&) {
   const std::string& text = job.HeaderText;
   if (text.empty()) {
     out.Line("  ");

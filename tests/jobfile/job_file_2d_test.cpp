@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,72 @@ TEST(JobFile2DTest, FixtureWritesBackByteForByteAndRereadsTheSameJob) {
 
   ASSERT_TRUE(Write2D(path, second, secondState, ui).done());
   EXPECT_EQ(testing::ReadFileBytes(path), fixture);
+}
+
+// Which heading and label lines the reader compares and which it reads
+// unchecked: stored files rely on both, e.g. on the mis-typed labels of the
+// distributed and block loads reading back.
+TEST(JobFile2DTest, ComparedAndUncheckedLines) {
+  struct Case {
+    const char* what;
+    std::string find;  // in the fixture, first occurrence
+    std::string replace;
+    std::function<void(const Job&, const ProgramState&)> check;
+  };
+  const Case cases[] = {
+      {"lattice heading: read unchecked", "   MinXCoordRaster ", "   Garbled ",
+       [](const Job&, const ProgramState& s) { EXPECT_EQ(s.Display.LatticeXMax, 12.0); }},
+      {"point-load label: read unchecked", "  GlobalAngle (Y/N)", "  garbled",
+       [](const Job& job, const ProgramState&) { EXPECT_EQ(job.PointLoads[0].Angle[0], 270.0); }},
+      {"distributed-load label: read unchecked", "AngleGlobal Y/N)", "garbled",
+       [](const Job& job, const ProgramState&) {
+         EXPECT_EQ(job.DistributedLoads[0].SizeI[0], -3.0);
+       }},
+      {"block-load label: read unchecked", "\r\nAngleGlobal (Y/N)\r\n", "\r\ngarbled\r\n",
+       [](const Job& job, const ProgramState&) {
+         EXPECT_EQ(job.BlockLoads[0].SizeRight[0], -2.5);
+       }},
+      {"triangular-load label: compared, the load passed over", "  AngleGlobal (Y/N)",
+       "  AngleGlobal (y/n)",
+       [](const Job& job, const ProgramState&) {
+         EXPECT_EQ(job.TriangularLoads[0].Size[0], 0.0);
+         EXPECT_EQ(job.PointLoads[0].Angle[0], 270.0);  // the next group is found again
+       }},
+      {"combination heading: compared on the current line", "  BaseLoads  MultiplyingFactor",
+       "  BaseLoads MultiplyingFactor",
+       [](const Job& job, const ProgramState&) {
+         EXPECT_EQ(job.CombinationCases[0], (std::vector<std::uint16_t>{0, 0}));
+       }},
+      {"supports heading: compared on a fresh line", "  DeltaX ", "  Delta X ",
+       [](const Job& job, const ProgramState&) {
+         EXPECT_TRUE(job.NodeSupports.empty());
+         EXPECT_EQ(job.NodeRollSupport[2], true);
+       }},
+      {"end-connection heading: compared on the current line", "  NodeI: Flexural",
+       "  NodeI:  Flexural",
+       [](const Job& job, const ProgramState&) { EXPECT_TRUE(job.BeamEndStiffness2D.empty()); }},
+      {"beam-load counts heading: compared on a fresh line", "   Moment   Triangular",
+       "   Moment  Triangular",
+       [](const Job& job, const ProgramState&) {
+         EXPECT_EQ(job.PointLoadCounts, (TBereik{0, 0, 0, 0}));
+       }},
+  };
+  const std::string fixture = FixtureBytes("portal_2d.qvi");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = fixture;
+    const std::size_t at = bytes.find(c.find);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, c.find.size(), c.replace);
+    TempFolder folder;
+    testing::WriteFileBytes(folder.Path("job.qvi"), bytes);
+    Job job;
+    ProgramState state;
+    RecordingUserInterface ui;
+    const JobFileStatus status = Read2D(folder.Path("job.qvi"), job, state, ui);
+    ASSERT_TRUE(status.done()) << status.message;
+    c.check(job, state);
+  }
 }
 
 // A job of two nodes, one beam and two cases for the pinned rows.

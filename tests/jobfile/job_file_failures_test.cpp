@@ -3,7 +3,6 @@
 // file on disk stay as they were.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <algorithm>
@@ -315,6 +314,14 @@ TEST(JobFileWriteFailureTest, RefusedTargets) {
          return s.target;
        },
        TextFileInUse, true},
+      // Refused for every user: permissions do not stop root, a rename would
+      // replace the file all the same.
+      {"read-only",
+       [](WriteSetup& s) {
+         EXPECT_EQ(::chmod(s.target.c_str(), 0444), 0);
+         return s.target;
+       },
+       TextFileInUse, true},
       {"a folder that does not exist",
        [](WriteSetup& s) { return s.folder.Path("missing/job.qvi"); }, TextFileAccessError, true},
       {"256 characters", [](WriteSetup& s) { return NameOfLength(s.folder, 256); },
@@ -338,15 +345,6 @@ TEST(JobFileWriteFailureTest, RefusedTargets) {
       EXPECT_EQ(FolderEntries(s.folder.Folder()), entries);
     }
   }
-}
-
-TEST(JobFileWriteFailureTest, ReadOnlyTargetIsInUse) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop root";
-  WriteSetup s;
-  ASSERT_EQ(::chmod(s.target.c_str(), 0444), 0);
-  RecordingUserInterface ui;
-  EXPECT_EQ(Write2D(s.target, s.job, s.state, ui).textNo, TextFileInUse);
-  EXPECT_EQ(ReadFileBytes(s.target), kOldBytes);
 }
 
 }  // namespace
