@@ -16,10 +16,6 @@
 #include "model/settings_store.h"
 #include "reports/print_texts.h"
 
-// Qt's own resolution for devices without one; QPicture replays relative to it.
-Q_GUI_EXPORT int qt_defaultDpiX();
-Q_GUI_EXPORT int qt_defaultDpiY();
-
 namespace quorv {
 
 struct FallbackMeasures {
@@ -51,9 +47,12 @@ constexpr FallbackMeasures FallbackInch{8.5, 11.0, 8.0, 10.5, 0.25, 0.25};
 class PagedDocument {
  public:
   PagedDocument(const QTextDocument& source, QPaintDevice* device, QSize pageSize)
-      : document_(source.clone()),
-        width_(std::max(1, pageSize.width())),
-        height_(std::max(1, pageSize.height())) {
+      : width_(pageSize.width()), height_(pageSize.height()) {
+    // Margins that leave no text area: no text fits, so one page with its
+    // frame is printed and nothing else. Laid out into pages of one pixel,
+    // every line would make a page of its own, thousands for a short report.
+    if (pageSize.isEmpty()) return;
+    document_.reset(source.clone());
     document_->setDocumentMargin(0);
     document_->documentLayout()->setPaintDevice(device);
     document_->setPageSize(QSizeF(width_, height_));
@@ -64,6 +63,7 @@ class PagedDocument {
 
   // Draws page `index` with the text area's top-left corner at `origin`.
   void DrawPage(QPainter& painter, int index, QPoint origin) const {
+    if (!document_) return;
     painter.save();
     painter.setClipRect(QRect(origin, QSize(width_, height_)));
     painter.translate(origin.x(), origin.y() - static_cast<qreal>(index) * height_);
@@ -138,9 +138,12 @@ void PlayPage(QPainter& painter, QPicture& page, QSize paperPixels, const QRectF
   painter.save();
   painter.translate(target.topLeft());
   painter.scale(target.width() / paperPixels.width(), target.height() / paperPixels.height());
+  // play() scales by the target's resolution over the one a plain QPicture
+  // reports of itself; the pages are in printer pixels already.
   const QPaintDevice* device = painter.device();
-  painter.scale(static_cast<qreal>(qt_defaultDpiX()) / device->logicalDpiX(),
-                static_cast<qreal>(qt_defaultDpiY()) / device->logicalDpiY());
+  const QPicture plain;
+  painter.scale(static_cast<qreal>(plain.logicalDpiX()) / device->logicalDpiX(),
+                static_cast<qreal>(plain.logicalDpiY()) / device->logicalDpiY());
   page.play(&painter);
   painter.restore();
 }

@@ -98,8 +98,9 @@ class PagePicture : public QPicture {
 
 // Replays a page picture of `paperPixels` (printer pixels) stretched over
 // `target` in the painter's coordinates. QPicture scales what it replays by
-// the target device's resolution over Qt's default resolution; the pages are
-// in printer pixels already, so that scaling is undone here.
+// the target device's resolution over the resolution a plain QPicture reports
+// (Qt's default); the pages are in printer pixels already, so that scaling is
+// undone here.
 void PlayPage(QPainter& painter, QPicture& page, QSize paperPixels, const QRectF& target);
 
 // Where the preview's pages go: the preview window stores each finished page.

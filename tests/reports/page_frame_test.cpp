@@ -63,12 +63,17 @@ TEST_F(PageFrameTest, HeaderFooterLogoAndBordersStandWhereTheFormulasPutThem) {
 
   const QFontMetrics metrics = HeaderMetrics();
   const int lineHeight = metrics.height() + metrics.leading();
+  // The page measures at 600 dpi: printable 198 x 284 mm = 4677 x 6709 px;
+  // text left 25 - 6 mm = 449, top 30 - 6 mm = 567; right margin 15 - 6 mm =
+  // 213; bottom margin 25 - 7 mm = 425 (more than a line).
   const int textTop = 567;
   const int textLeft = 449;
-  const int areaWidth = printer_.TextAreaWidth();
-  const int areaHeight = printer_.TextAreaHeight();
-  const int bottomMargin = printer_.BottomMarginPixels();
+  const int areaWidth = 4677 - 449 - 213;
+  const int areaHeight = 6709 - 567 - 425;
+  const int bottomMargin = 425;
   ASSERT_EQ(printer_.LineHeight(), lineHeight);
+  ASSERT_EQ(printer_.TextAreaWidth(), areaWidth);
+  ASSERT_EQ(printer_.TextAreaHeight(), areaHeight);
 
   // Header: top of the line at round((TextTop - line height) / 2), right
   // aligned in a 100 mm column (2362 px) less the 6 px inset.
@@ -105,8 +110,8 @@ TEST_F(PageFrameTest, HeaderFooterLogoAndBordersStandWhereTheFormulasPutThem) {
   const QRectF image = second.images.front();
   EXPECT_NEAR(image.top(), (textTop - lineHeight) / 2 + lineHeight, 0.5);
   EXPECT_NEAR(image.left(), textLeft, 0.5);
-  EXPECT_NEAR(image.width(), std::nearbyint(25.0 / printer_.PaperWidth() * areaWidth), 0.5);
-  EXPECT_NEAR(image.height(), std::nearbyint(20.0 / printer_.PaperLength() * areaHeight), 0.5);
+  EXPECT_NEAR(image.width(), 478, 0.5);   // [25 / 210 x 4015] = [477.98]
+  EXPECT_NEAR(image.height(), 385, 0.5);  // [20 / 297 x 5717] = [384.98]
 
   // Body text stays inside the text area.
   for (const Recording::Text& t : second.texts) {

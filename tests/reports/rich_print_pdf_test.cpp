@@ -98,6 +98,27 @@ TEST_F(RichPrintPdfTest, AnEmptyDocumentPrintsOneDecoratedPage) {
   EXPECT_TRUE(text.contains(QStringLiteral("Page 1")));
 }
 
+TEST_F(RichPrintPdfTest, MarginsThatLeaveNoTextAreaPrintOneDecoratedPage) {
+  struct Case {
+    double top, bottom, left, right;
+  };
+  // No height left (200 + 100 mm of 297), then no width (100 + 110 mm of 210).
+  for (const Case c : {Case{200, 100, 25, 15}, Case{30, 25, 100, 110}}) {
+    const QString path = dir_.filePath(QStringLiteral("empty-area%1.pdf").arg(++files_));
+    RichPrinter printer(std::make_unique<PdfPrintDevice>(path));
+    printer.SetTitle(QStringLiteral("Portal frame 12"));
+    printer.SetMarginTop(c.top);
+    printer.SetMarginBottom(c.bottom);
+    printer.SetMarginLeft(c.left);
+    printer.SetMarginRight(c.right);
+    ASSERT_EQ(printer.TextAreaWidth() * printer.TextAreaHeight(), 0) << c.top << " " << c.left;
+    printer.PrintRichText(*NumberedLines(40), 1);
+    EXPECT_EQ(PdfPageCount(path), 1) << c.top << " " << c.left;
+    EXPECT_EQ(printer.CurrentPageNumber(), 1);
+    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Page 1")));
+  }
+}
+
 TEST_F(RichPrintPdfTest, TheDocumentShownIsNotChanged) {
   const auto document = NumberedLines(80);
   document->setPageSize(QSizeF(400, 300));

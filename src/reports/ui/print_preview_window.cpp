@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,6 +36,11 @@ QString Text(const char* text) {
 int Round(double x) {
   return static_cast<int>(RoundHalfEven(x));
 }
+
+// The most pixels a zoomed page image may have. The page bitmaps of both
+// windows and their pixmaps grow with the square of the zoom factor; without
+// a bound a few clicks with a large zoom step ask for gigabytes.
+constexpr double MaxZoomedImagePixels = 4096.0 * 4096.0;
 
 QString PageNumberText(int number) {
   return QString::fromStdString(FormatInt(number, 4));
@@ -542,9 +548,15 @@ void TRichPreviewForm::ZoomChanged() {
   PaintView();
 }
 
+double TRichPreviewForm::MaxZoomFactor() const {
+  const double pixels = static_cast<double>(ScrollBox1->width()) * ScrollBox1->height();
+  if (pixels <= 0) return 1.0;
+  return std::max(1.0, std::sqrt(MaxZoomedImagePixels / pixels));
+}
+
 void TRichPreviewForm::Larger() {
   ClearActions();
-  zoomFactor_ += ZoomStep();
+  zoomFactor_ = std::min(zoomFactor_ + ZoomStep(), MaxZoomFactor());
   ZoomChanged();
 }
 
@@ -593,11 +605,18 @@ void TRichPreviewForm::PrintRange(int first, int last) {
   const bool oneJob = PrintsToFile(*printer_);
   QPainter painter;
   bool begun = false;
+  const char* failure = nullptr;
   for (int k = first; k <= last; ++k) {
     if (begun && oneJob) {
-      if (!printer_->newPage()) break;
+      if (!printer_->newPage()) {
+        failure = print_texts::CannotPrintNewPage;
+        break;
+      }
     } else {
-      if (!painter.begin(printer_)) break;
+      if (!painter.begin(printer_)) {
+        failure = print_texts::CannotStartPrinting;
+        break;
+      }
       begun = true;
     }
     if (!compact_) {
@@ -622,6 +641,15 @@ void TRichPreviewForm::PrintRange(int first, int last) {
   if (painter.isActive()) painter.end();
   current_ = saved;
   QApplication::restoreOverrideCursor();
+  // A printer that stops the run must not look like a finished print.
+  if (failure) {
+    const QString text = QString::fromUtf8(failure);
+    if (showPrintError) {
+      showPrintError(text);
+    } else {
+      QMessageBox::critical(this, windowTitle(), text);
+    }
+  }
 }
 
 bool TRichPreviewForm::HandleKey(int key, const QString& text) {

@@ -79,6 +79,8 @@ class TRichPreviewForm : public QWidget, public PreviewPageSink {
 
   // How the print dialog is run (tests answer it themselves).
   std::function<int(QPrintDialog&)> execPrintDialog;
+  // How a printer that refuses a job or a page is reported (tests record it).
+  std::function<void(const QString&)> showPrintError;
 
   PageStore& Store() { return store_; }
   int PageCount() const { return store_.PageCount(); }
@@ -86,6 +88,9 @@ class TRichPreviewForm : public QWidget, public PreviewPageSink {
   bool Compact() const { return compact_; }
   double ZoomFactor() const { return zoomFactor_; }
   double ZoomStep() const;
+  // "&Larger" zooms no further than this, so that the page image stays within
+  // a fixed number of pixels.
+  double MaxZoomFactor() const;
   bool JustStored() const { return justStored_; }
   TPreview2* SecondWindow() const { return second_; }
   // The page indices drawn by the last paint into each window.

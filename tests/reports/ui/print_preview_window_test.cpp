@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 #include "model/recording_user_interface.h"
@@ -146,6 +147,23 @@ TEST_F(PreviewTest, ZoomStepsUpAndBackAndNeverBelowOne) {
   EXPECT_DOUBLE_EQ(form->ZoomStep(), 0.1);
 }
 
+TEST_F(PreviewTest, ALargeZoomStepStopsAtABoundedImage) {
+  const auto form = Preview(3, WideScreen);
+  form->MaskEdit1->setText(QStringLiteral("9.999"));
+  ASSERT_DOUBLE_EQ(form->ZoomStep(), 9.999);
+  const QSize box = form->ScrollBox1->size();
+  // At most 4096 x 4096 pixels: sqrt(16777216 / (605 x 892)) = 5.589...
+  const double limit = std::sqrt(4096.0 * 4096.0 / (box.width() * box.height()));
+  for (int i = 0; i < 5; ++i) form->Larger();
+  EXPECT_NEAR(form->ZoomFactor(), limit, 1e-9);
+  EXPECT_LE(static_cast<double>(form->PageBitmap().width()) * form->PageBitmap().height(),
+            4096.0 * 4096.0 + box.width() + box.height());
+  EXPECT_TRUE(form->SpeedButton3->isEnabled());
+  form->Smaller();
+  EXPECT_NEAR(form->ZoomFactor(), 1.0, 1e-9);
+  EXPECT_FALSE(form->SpeedButton3->isEnabled());
+}
+
 TEST_F(PreviewTest, PageUpShowsTheNextPagesAndPageDownThePrevious) {
   const auto form = Preview(3, SmallScreen);
   ASSERT_EQ(form->SecondWindow(), nullptr);
@@ -268,6 +286,22 @@ TEST_F(PreviewTest, PrintsFourPagesPerSheetOrOnePagePerSheet) {
     form->PrintFromPreview();
     EXPECT_FALSE(QFileInfo::exists(printer_.outputFileName()));
   }
+}
+
+TEST_F(PreviewTest, APrinterThatCannotStartIsReported) {
+  const auto form = Preview(3, SmallScreen);
+  printer_.setOutputFileName(dir_.filePath("no such folder/reprint.pdf"));
+  std::vector<QString> errors;
+  form->showPrintError = [&](const QString& text) { errors.push_back(text); };
+  form->execPrintDialog = [](QPrintDialog&) { return static_cast<int>(QDialog::Accepted); };
+  form->PrintFromPreview();
+  EXPECT_EQ(errors, (std::vector<QString>{QString::fromUtf8(print_texts::CannotStartPrinting)}));
+
+  errors.clear();
+  printer_.setOutputFileName(dir_.filePath("reprint.pdf"));
+  form->PrintFromPreview();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(PdfPages(printer_.outputFileName()), 3);
 }
 
 TEST_F(PreviewTest, RulersAppearOnlyAfterTheRendering) {
