@@ -14,14 +14,6 @@
 namespace quorv {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 int OpenLogWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   int n = 0;
@@ -32,7 +24,6 @@ int OpenLogWindows() {
 
 class CalculationWindows : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
   ScopedLanguage english{2};
 };
 
@@ -140,7 +131,6 @@ void ExpectLaidOutCleanly(const QWidget& window) {
 }
 
 TEST(CalculationWindowLayout, EveryTextFitsInEveryLanguage) {
-  App();
   for (const int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     ScopedLanguage scoped(language);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMdiArea>
 
 #include "model/localized_texts.h"
@@ -11,10 +10,6 @@ namespace quorv {
 namespace {
 
 TEST(MainWindow, OpensWithAnEmptyDocumentArea) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
   MainWindow window;
   window.show();
   ASSERT_NE(window.mdiArea(), nullptr);
