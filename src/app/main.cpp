@@ -1,25 +1,43 @@
 // The program's entry point.
 #include <QApplication>
+#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
+#include "model/ui/qt_user_interface.h"
 #include "shell/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorv"));
   QApplication::setOrganizationName(QStringLiteral("Quorv"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
 
-  // The program starts with the defaults of an empty 2D job.
+  std::vector<std::string> arguments;
+  const QStringList given = QApplication::arguments();
+  for (qsizetype k = 1; k < given.size(); ++k) arguments.push_back(given[k].toStdString());
+
+  // The windowless calculation (quorv --calculate JOB) is decided here,
+  // before any window exists.
+
   quorv::Job job;
   quorv::ProgramState state;
-  quorv::InitResultStore(state.results);
-  quorv::NewJobDefaults(job, state);
-
-  quorv::MainWindow window;
-  window.show();
-  const int rc = QApplication::exec();
+  quorv::QtUserInterface ui;
+  int rc = 0;
+  {
+    quorv::MainWindowOptions options;
+    options.arguments = arguments;
+    quorv::MainWindow window(job, state, ui, std::move(options));
+    ui.SetParentWindow(&window);
+    ui.SetLogWindowPlacer([&window](QWidget* log) { window.PlaceChildWindow(log); });
+    window.show();
+    rc = QApplication::exec();
+    ui.SetParentWindow(nullptr);
+    ui.SetLogWindowPlacer({});
+  }
   quorv::FinalizeModel(job, state);
   return rc;
 }

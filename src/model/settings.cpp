@@ -22,6 +22,17 @@ std::string FixedSectionsDirectory() {
   return folder;
 }
 
+std::string ProgramResourcesDirectory() {
+  static const std::string folder = [] {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path base =
+        error ? std::filesystem::current_path(error) : program.parent_path();
+    return (base / "resources").string() + "/";
+  }();
+  return folder;
+}
+
 Settings& AppSettings() {
   static Settings settings;
   return settings;
@@ -225,6 +236,11 @@ void WritePlot3DSettings(SettingsStore& store, const JobDisplayState& display,
   WriteFlag(store, "AsVerdeling3D", settings.ShowAxisDivision3D);
 }
 
+void WriteAxisNormalDirection3Setting(SettingsStore& store, bool normal) {
+  if (!store.RegistryUsable) return;
+  WriteFlag(store, "NormaleRichtingAssen3", normal);
+}
+
 void ReadFontSettings(SettingsStore& store, Settings& settings) {
   if (!store.RegistryUsable) return;
   const std::string group = Group("AlgemeneFontEigenschappen");
@@ -271,6 +287,16 @@ void ReadDefaultDirSetting(SettingsStore& store, Settings& settings) {
 void WriteDefaultDirSetting(SettingsStore& store, const Settings& settings) {
   if (!store.RegistryUsable) return;
   store.WriteString(Group("DefaultDir"), "DefaultDirectory", settings.DefaultDirectory);
+}
+
+void ReadHomePageSetting(SettingsStore& store, Settings& settings) {
+  if (!store.RegistryUsable) return;
+  ReadText(store, Group("HomePage"), "HomePage", settings.HomePageAddress, "", "");
+}
+
+void WriteHomePageSetting(SettingsStore& store, const Settings& settings) {
+  if (!store.RegistryUsable) return;
+  store.WriteString(Group("HomePage"), "HomePage", settings.HomePageAddress);
 }
 
 void ReadLanguageSetting(SettingsStore& store, LanguageState& language) {

@@ -24,6 +24,10 @@ struct LanguageState;
 // ending in '/'.
 std::string FixedSectionsDirectory();
 
+// The program's folder of shipped resources (<program dir>/resources/),
+// ending in '/'.
+std::string ProgramResourcesDirectory();
+
 struct Settings {
   // Where the numerical output opens: 0 the output text window, 1 Word, 2 Writer.
   std::int32_t ExternalTextProcessor = 0;
@@ -78,6 +82,10 @@ struct Settings {
 
   bool SnapHalfway = false;  // beam snapping goes to the middle of the beam
 
+  // The program's home page, opened after a download request; empty (the
+  // default) opens nothing.
+  std::string HomePageAddress;
+
   bool operator==(const Settings&) const = default;
 };
 
@@ -129,6 +137,8 @@ void WritePlot2DSettings(SettingsStore& store, const JobDisplayState& display,
 void ReadPlot3DSettings(SettingsStore& store, JobDisplayState& display, Settings& settings);
 void WritePlot3DSettings(SettingsStore& store, const JobDisplayState& display,
                          const Settings& settings);
+// "NormaleRichtingAssen3" alone: the direction of the Z axis.
+void WriteAxisNormalDirection3Setting(SettingsStore& store, bool normal);
 
 // "AlgemeneFontEigenschappen".
 void ReadFontSettings(SettingsStore& store, Settings& settings);
@@ -163,6 +173,8 @@ void WriteSkinSettings(SettingsStore& store, const Settings& settings);
 
 void ReadSoundSetting(SettingsStore& store, Settings& settings);  // "GeluidBoodschap"
 void WriteSoundSetting(SettingsStore& store, const Settings& settings);
+void ReadHomePageSetting(SettingsStore& store, Settings& settings);  // "HomePage"
+void WriteHomePageSetting(SettingsStore& store, const Settings& settings);
 
 // "SectionsDirectory". The writer stores `folder` and makes it
 // SectionsDirectory; while the store is not usable both readers and writer

@@ -1,23 +1,167 @@
-// The program's main window: a multiple-document frame in which the input and
-// output windows open as children.
+// The program's main window: a multiple-document frame with the main menu,
+// the tool bar and the status panels. Creating it reads the settings, tests
+// whether they can be written, labels every item in the current language,
+// sets up an empty 2D job and takes the file named on the command line.
+// Activation carries out what the start left for it; closing asks first and
+// releases the job; the end of the desktop session may be vetoed.
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "shell/command_line.h"
+#include "shell/menu_state.h"
+#include "shell/rights_test.h"
+
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QSessionManager;
+class QToolBar;
 
 namespace quorv {
+
+struct Job;
+struct ProgramState;
+class SettingsStore;
+class UserInterface;
+
+// What later parts of the program plug in. An empty hook does nothing (the
+// job read then counts as failed).
+struct MainWindowHooks {
+  // Reads a job file named on the command line into the job; true when read.
+  std::function<bool(const std::string& jobFile)> readJob;
+  // Opens the output file named on the command line in the output text window.
+  std::function<void(const std::string& outputFile)> openOutputWindow;
+  // Bring the input menu items in line with the job read at start.
+  std::function<void()> checkAllInputMenuItems;
+  // The recent-file lists: filled and shown at start, written when the
+  // window is destroyed.
+  std::function<void()> loadRecentFiles;
+  std::function<void()> writeRecentFiles;
+  // The background online check (the first activation with the version check
+  // on), the automatic version check (the first resize) and the start window.
+  std::function<void()> startOnlineCheck;
+  std::function<void()> autoVersionCheck;
+  std::function<void()> showStartWindow;
+  // Opens the home page; false when it could not be opened (default: the
+  // desktop's browser).
+  std::function<bool(const QUrl&)> openUrl;
+  // The error box when the home page cannot be opened (default: a message box).
+  std::function<void(const QString& title, const QString& text)> showErrorBox;
+};
+
+struct MainWindowOptions {
+  // The settings store; the program's own when null.
+  SettingsStore* store = nullptr;
+  // The command line after the program's name.
+  std::vector<std::string> arguments;
+  std::function<bool()> isUserAdmin = IsUserAdmin;
+  MainWindowHooks hooks;
+};
+
+// State only the main window uses.
+struct MainWindowFlags {
+  bool UseIniFiles = true;  // the recent-file lists live in INI files
+  bool IniTestFailed = false;
+  bool MainFormClosing = false;
+  bool AutoVersionCheckDone = false;  // the first resize has passed
+  bool ToolbarVisible = true;
+  bool DownloadRequested = false;  // the new-version window asked for the download
+  bool FirstActivation = true;     // the online check has not been started yet
+};
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWindowOptions options = {},
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   QMdiArea* mdiArea() const { return mdiArea_; }
+  // A menu item, separator or tool button by its object name; null if none.
+  QAction* MenuAction(std::string_view name) const;
+  QLabel* Panel(std::string_view name) const;
+  QToolBar* ToolBar() const { return toolBar_; }
+
+  MainWindowFlags& Flags() { return flags_; }
+  StartRequests& Requests() { return requests_; }
+  const std::string& CaptionPrefix() const { return captionPrefix_; }
+
+  // Every caption and hint of the window in the current language.
+  void LocalizeMainMenu();
+  void UpdateMainCaption();
+  void UpdateUnitsCaptions();
+  void ShowUnitsPanel();
+  void SetMenuVisibilityForJobKind();
+  void SetMenusForCalculationType(bool Static);
+
+  // Runs at every activation; its one-time steps are guarded by the requests
+  // of the start.
+  void FormActivate();
+  // The first-resize work: the automatic version check and the start window.
+  void FormResize();
+  // Closes every child window from the last to the first, clears the job and
+  // stores the default folder.
+  void CloseAllAndClear();
+  // The end of the desktop session: asks whether it may end. The job is
+  // released only when the application really quits.
+  bool SessionMayEnd();
+  void ReleaseJobAtQuit();
+
+  // Puts a child window (the calculation log, later the input and output
+  // windows) into the document area.
+  void PlaceChildWindow(QWidget* window);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void BuildMenu();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void FormCreate();
+  void ReadStartSettings();
+  void ReadLateSettings();
+  void TakeCommandLine();
+  void SyncCheckMarks();
+  void ShowHintInStatusLine(const QString& hint);
+  void FillWindowMenu();
+  void CommitDataRequested(QSessionManager& manager);
+  void ShowHomePage();
+  MenuStateTable CurrentMenuStates() const;
+  void ApplyMenuStates(const MenuStateTable& table);
+  void SetEnabled(std::string_view name, bool enabled);
+  void SetVisible(std::string_view name, bool visible);
+
+  Job& job_;
+  ProgramState& state_;
+  UserInterface& ui_;
+  SettingsStore& store_;
+  MainWindowOptions options_;
+  MainWindowFlags flags_;
+  StartRequests requests_;
+  std::string captionPrefix_;
+  // 1, 2 or 3 choose the window's hint (texts 10 to 12); set by the
+  // workspace picture.
+  int workspacePictureIndex_ = 0;
+  bool sessionEndConfirmed_ = false;
+
   QMdiArea* mdiArea_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  std::vector<QAction*> windowMenuEntries_;
+  std::map<std::string, QAction*, std::less<>> actions_;
+  std::map<std::string, QLabel*, std::less<>> panels_;
 };
 
 }  // namespace quorv
