@@ -177,6 +177,7 @@ struct Job {
   bool FailureCalculation = false;  // kept by clearing
   double FailureLowerFactor = 1.0;  // kept by clearing
   double FailureUpperFactor = 2.0;  // kept by clearing
+  std::int32_t FailureBaseCase = 1;  // the base case of plastic and ultimate-load runs
   bool PlasticHinges = false;
   bool PlasticConnectionsOnly = false;  // kept by clearing
   bool NormalForceDependent = false;

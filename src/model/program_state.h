@@ -89,6 +89,14 @@ struct JobDisplayState {
   bool ViewDirectionChanged = false;
   bool PlotLayoutRead = false;
   bool SupportReactionsChosen = false;
+  // The beam and node drawn in red at the next paint of the 2D plots.
+  bool MarkBeamOn = false;
+  std::int32_t MarkedBeamNo = 0;
+  bool MarkNodeOn = false;
+  std::int32_t MarkedNodeNo = 0;
+  // The title band of the 2D plots filled with this colour.
+  bool DiagramBackgroundFill = false;
+  std::uint8_t DiagramFillR = 224, DiagramFillG = 255, DiagramFillB = 255;
   bool EnvelopesChosen = false;
   TBereik EnvelopeBaseCases;
   TBereik EnvelopeCombinations;
@@ -131,10 +139,19 @@ struct ProgramState {
   // ---- Calculation and results ------------------------------------------
   bool ResultsAvailable = false;
   bool EigenResultsAvailable = false;
+  // A calculation was started since the job was created or read.
+  bool CalculationDone = false;
+  // The 2D engine found the structure nearly collapsed in a non-linear run.
+  bool StructureUnstable = false;
   Results results;
 
   // ---- Main window flags ------------------------------------------------
+  // The calculation stages write their progress into the calculation log.
+  bool LogToProgressWindow = true;
   std::int32_t PlotKind = PlotGeometry;
+  // Set after a successful calculation, cleared after a failed one: an
+  // influence-line job then still holds its calculation model.
+  bool InfluenceLinesPending = false;
   bool AnimateEigenmodes = false;
   bool MainWindowPainted = false;
 

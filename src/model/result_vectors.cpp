@@ -85,6 +85,11 @@ ScopedProcessEndHook::~ScopedProcessEndHook() {
   ActiveProcessEndHook() = std::move(previous_);
 }
 
+void EndProcess(int exitStatus) {
+  if (const ProcessEndHook& hook = ActiveProcessEndHook()) hook(exitStatus);
+  std::exit(exitStatus);
+}
+
 bool TooLittleMemoryFor(std::int64_t entries) {
   if (entries < 0) return true;
   const std::uint64_t needed = static_cast<std::uint64_t>(entries);

@@ -51,6 +51,10 @@ class ScopedProcessEndHook {
   ProcessEndHook previous_;
 };
 
+// Ends the process with exitStatus through the end hook above: the road of
+// every fatal stop of the program after its message.
+[[noreturn]] void EndProcess(int exitStatus);
+
 // True when fewer than 8 x entries bytes are free.
 bool TooLittleMemoryFor(std::int64_t entries);
 

@@ -1,0 +1,188 @@
+// Times the stages of the 2D engine on large generated frames: the node
+// order, the assembly of every beam into the band, the factorisation, and
+// the substitution of 1 and of 10 base cases. The counters give the band
+// widths before and after renumbering, HB, the band's size and the peak
+// resident memory, so that growth beyond O(n HB^2) shows.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine2d/band_solver_2d.h"
+#include "engine2d/beam_stiffness_2d.h"
+#include "engine2d/dof_numbering_2d.h"
+#include "engine2d/frame_generators.h"
+#include "engine2d/support_dofs_2d.h"
+#include "model/node_renumbering.h"
+#include "model/recording_user_interface.h"
+#include "model/result_vectors.h"
+
+namespace quorv {
+namespace {
+
+constexpr int Cases = 10;
+
+// Peak resident memory of the process in MiB (VmHWM).
+double PeakResidentMiB() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0.0;
+}
+
+// A frame with its order, result sets and an assembled, loaded band, built
+// once per frame and shared by the benchmarks.
+struct Prepared {
+  Job job;
+  ProgramState state;
+  RecordingUserInterface ui;
+  std::int32_t maxDiffBefore = 0;
+  TMatrixP assembled;
+  TMatrixP loads;
+
+  explicit Prepared(Job j, bool renumber) : job(std::move(j)) {
+    job.BaseCaseCount = Cases;
+    SetCaseArrayLengths(job);
+    state.LogToProgressWindow = false;
+    TEngineState2D& e = state.results.Engine2D;
+    e.Renumbering.OptimiseNumbering = renumber;
+    CountSupportDofs2D(job);
+    TNodeOrder identity;
+    SetIdentityNodeOrder(job, identity);
+    maxDiffBefore = MaxPositionDifference2D(job, identity);
+    OptimiseBandwidth(job, e.Renumbering, false, ui);
+    AllocNodeResultSets(job, state.results, ui);
+    // A horizontal load at every node position in every case.
+    for (int c = 0; c < Cases; ++c)
+      for (std::int32_t p = 1; p <= job.NodeCount; ++p)
+        SetNodeResult(job, state.results, c, 3 * (p - 1), 1.0 + c);
+    loads = state.results.NodeVectors;
+    AllocDisplacements2D(job, state.results);
+    AllocStiffnessMatrix2D(job, state, ui);
+    PrepareBeamPass2D(job, state.results);
+    for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness2D(job, state, ui, b, 0);
+    ApplySupportsAndSprings2D(job, state);
+    assembled = state.results.SystemMatrix;
+  }
+
+  void Counters(benchmark::State& s) const {
+    const TEngineState2D& e = state.results.Engine2D;
+    s.counters["maxdiff_before"] = maxDiffBefore;
+    s.counters["maxdiff_after"] = e.MaxDiff;
+    s.counters["HB"] = 3 * (e.MaxDiff + 1);
+    s.counters["StiffnessMatrixSize"] = static_cast<double>(e.StiffnessMatrixSize);
+    s.counters["peak_RSS_MiB"] = PeakResidentMiB();
+  }
+};
+
+Job MakeFrame(const std::string& name) {
+  if (name == "grid") return PortalGrid2D(100, 50);
+  if (name == "shuffled") {
+    Job job = PortalGrid2D(100, 50);
+    ShuffleNodeNumbers2D(job, 12345);
+    return job;
+  }
+  return ContinuousBeam2D(20000);
+}
+
+Prepared& Frame(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<Prepared>> frames;
+  auto& f = frames[name];
+  if (!f) f = std::make_unique<Prepared>(MakeFrame(name), true);
+  return *f;
+}
+
+void NodeOrder(benchmark::State& s, const std::string& name) {
+  Prepared& f = Frame(name);
+  RenumberingData data;
+  for (auto _ : s) {
+    OptimiseBandwidth(f.job, data, false, f.ui);
+    benchmark::DoNotOptimize(data.Order.NodePosition.data());
+  }
+  f.Counters(s);
+}
+
+void Assembly(benchmark::State& s, const std::string& name) {
+  Prepared& f = Frame(name);
+  for (auto _ : s) {
+    s.PauseTiming();
+    std::fill(f.state.results.SystemMatrix.begin(), f.state.results.SystemMatrix.end(), 0.0);
+    s.ResumeTiming();
+    PrepareBeamPass2D(f.job, f.state.results);
+    for (std::int32_t b = 1; b <= f.job.BeamCount; ++b)
+      AssembleBeamStiffness2D(f.job, f.state, f.ui, b, 0);
+  }
+  s.counters["beams"] = f.job.BeamCount;
+  f.Counters(s);
+}
+
+void Factorisation(benchmark::State& s, const std::string& name) {
+  Prepared& f = Frame(name);
+  for (auto _ : s) {
+    s.PauseTiming();
+    f.state.results.SystemMatrix = f.assembled;
+    s.ResumeTiming();
+    if (!FactoriseSystem2D(f.job, f.state, f.ui)) s.SkipWithError("singular");
+  }
+  f.Counters(s);
+}
+
+void Substitution(benchmark::State& s, const std::string& name, int cases) {
+  Prepared& f = Frame(name);
+  f.state.results.SystemMatrix = f.assembled;
+  if (!FactoriseSystem2D(f.job, f.state, f.ui)) s.SkipWithError("singular");
+  for (auto _ : s) {
+    s.PauseTiming();
+    f.state.results.NodeVectors = f.loads;
+    s.ResumeTiming();
+    for (int c = 0; c < cases; ++c) SubstituteCase2D(f.job, f.state, c);
+  }
+  s.counters["cases"] = cases;
+  f.Counters(s);
+}
+
+// The shuffled grid in the user's numbering needs a band beyond the limit:
+// its size is reported, the calculation is not run.
+void ShuffledWithoutRenumbering(benchmark::State& s) {
+  Job job = MakeFrame("shuffled");
+  TNodeOrder identity;
+  SetIdentityNodeOrder(job, identity);
+  const std::int32_t maxDiff = MaxPositionDifference2D(job, identity);
+  const std::int64_t size = StiffnessMatrixEntries2D(job.NodeCount, maxDiff);
+  for (auto _ : s) benchmark::DoNotOptimize(size);
+  s.counters["maxdiff_before"] = maxDiff;
+  s.counters["StiffnessMatrixSize"] = static_cast<double>(size);
+  s.SetLabel(StiffnessMatrixSizeAllowed(size) ? "within the limit"
+                                              : "beyond 167772160 entries: message 2410, not run");
+}
+
+const char* const Frames[] = {"grid", "shuffled", "beam"};
+
+int Register() {
+  for (const char* name : Frames) {
+    const std::string n = name;
+    benchmark::RegisterBenchmark(("Engine2D/NodeOrder/" + n).c_str(), NodeOrder, n)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Engine2D/Assembly/" + n).c_str(), Assembly, n)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Engine2D/Factorisation/" + n).c_str(), Factorisation, n)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    for (int cases : {1, Cases})
+      benchmark::RegisterBenchmark(
+          ("Engine2D/Substitution/" + n + "/" + std::to_string(cases)).c_str(), Substitution, n,
+          cases)
+          ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("Engine2D/ShuffledWithoutRenumbering", ShuffledWithoutRenumbering)
+      ->Iterations(1);
+  return 0;
+}
+
+const int registered = Register();
+
+}  // namespace
+}  // namespace quorv

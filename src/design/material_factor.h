@@ -1,0 +1,19 @@
+// The timber partial factor of a beam, by which the engines divide the
+// E-modulus when the timber check is on.
+#pragma once
+
+#include <cstdint>
+
+#include "model/job.h"
+
+namespace quorv {
+
+// Gamma M of beam `beam` (1-based): the factor entered for the beam when it
+// is above 0, otherwise the default of the beam's material kind for the
+// fundamental combinations of EN 1995-1-1 (solid timber 1.3, glued laminated
+// timber 1.25, LVL, plywood and OSB 1.2, particle and fibre boards 1.3). The
+// kind is the first flag set; a beam without one, or without data, is solid
+// timber.
+double GetMaterialFactor(const Job& job, std::int32_t beam);
+
+}  // namespace quorv

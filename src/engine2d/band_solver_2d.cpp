@@ -1,0 +1,364 @@
+#include "engine2d/band_solver_2d.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine2d/dof_numbering_2d.h"
+#include "engine2d/support_dofs_2d.h"
+#include "model/localized_texts.h"
+#include "model/result_vectors.h"
+#include "model/settings.h"
+
+namespace quorv {
+
+namespace {
+
+// A support component at or above this value is free.
+constexpr double FreeComponentBound = 9e27;
+
+std::size_t Length(std::int64_t count) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+}
+
+// The band of the running calculation, addressed by DOF row and column.
+// Bound only when SystemMatrix holds every slot of the n rows.
+struct Band {
+  double* k = nullptr;
+  std::int64_t hb = 0;
+  std::int64_t n = 0;
+  double& operator()(std::int64_t r, std::int64_t s) const { return k[r * hb + (s - r)]; }
+};
+
+bool BindBand(Results& results, std::int64_t dofs, Band& band) {
+  TEngineState2D& e = results.Engine2D;
+  band.hb = 3 * (static_cast<std::int64_t>(e.MaxDiff) + 1);
+  band.n = dofs;
+  // Entry (r, s) is vector entry r HB + (s - r) + 2.
+  if (static_cast<std::uint64_t>(band.n * band.hb + 2) > results.SystemMatrix.size()) {
+    assert(false && "band not allocated for this job");
+    return false;
+  }
+  band.k = results.SystemMatrix.data() + 2;
+  return true;
+}
+
+// The right-hand side of base case c (0-based), entry 0 being DOF 0.
+double* RightHandSide(const Job& job, Results& results, std::int64_t c) {
+  return results.NodeVectors.data() + 1 + c * 3 * static_cast<std::int64_t>(job.NodeCount);
+}
+
+// The node vectors and displacements must hold every case the solver
+// writes; a caller that skipped an allocation gets zeroes, not a write past
+// the end.
+void EnsureCaseVectors(const Job& job, Results& results, std::int64_t dofs) {
+  const std::size_t cases = Length(job.BaseCaseCount);
+  const std::size_t rhs = 1 + cases * 3 * Length(job.NodeCount) + Length(dofs);
+  if (results.NodeVectors.size() < rhs) results.NodeVectors.resize(rhs, 0.0);
+  auto& d = results.Engine2D.Displacements2D;
+  if (d.size() < cases + 1) d.resize(cases + 1);
+  for (auto& v : d)
+    if (v.size() < Length(dofs) + 1) v.resize(Length(dofs) + 1, 0.0);
+}
+
+bool LogOn(const ProgramState& state) {
+  return state.LogToProgressWindow;
+}
+
+bool IsRollSupport(const Job& job, std::int32_t node) {
+  return static_cast<std::size_t>(node - 1) < job.NodeRollSupport.size() &&
+         job.NodeRollSupport[static_cast<std::size_t>(node - 1)];
+}
+
+// The DOF of `component` of `node`, or -1 when the node has no position.
+std::int64_t DofOf(const Job& job, const Results& results, std::int32_t node, int component) {
+  const std::int32_t p = SolvingPosition2D(job, results.Engine2D.Renumbering.Order, node);
+  if (p == 0 || component < 0 || component > 2) return -1;
+  return 3 * static_cast<std::int64_t>(p - 1) + component;
+}
+
+void Prescribe(const Job& job, Results& results, std::int32_t node, int component, double value,
+               std::int64_t firstCase, std::int64_t endCase) {
+  Band K;
+  if (!BindBand(results, 3 * static_cast<std::int64_t>(job.NodeCount), K)) return;
+  const std::int64_t i = DofOf(job, results, node, component);
+  if (i < 0 || i >= K.n) return;
+  EnsureCaseVectors(job, results, K.n);
+  for (std::int64_t c = firstCase; c < endCase; ++c) RightHandSide(job, results, c)[i] = value;
+  const std::int64_t lo = std::max<std::int64_t>(0, i - K.hb + 1);
+  const std::int64_t hi = std::min(K.n - 1, i + K.hb - 1);
+  for (std::int64_t e = lo; e <= hi; ++e) {
+    if (e == i) continue;
+    const double kie = e > i ? K(i, e) : K(e, i);
+    for (std::int64_t c = firstCase; c < endCase; ++c)
+      RightHandSide(job, results, c)[e] -= kie * value;
+    if (e < i) K(e, i) = 0.0;
+  }
+  for (std::int64_t e = i + 1; e <= i + K.hb - 1; ++e) K(i, e) = 0.0;
+  K(i, i) = 1.0;
+}
+
+void AddSpring(const Job& job, Results& results, std::int32_t node, int component,
+               double springConstant) {
+  Band K;
+  if (!BindBand(results, 3 * static_cast<std::int64_t>(job.NodeCount), K)) return;
+  const std::int64_t i = DofOf(job, results, node, component);
+  if (i < 0 || i >= K.n) return;
+  K(i, i) += springConstant;
+}
+
+// Per node number the spring entry that counts for it (the last one that
+// names the node), 0 for none.
+std::vector<std::int32_t> SpringEntryPerNode(const Job& job) {
+  std::vector<std::int32_t> entry(Length(job.NodeCount) + 1, 0);
+  const VerendeKnopenTyp& sn = job.SpringNodes;
+  if (sn.Nodes.empty() || sn.Constants.empty()) return entry;
+  const std::size_t last =
+      std::min({Length(job.SpringNodeCount), sn.Nodes.size() - 1, sn.Constants.size() - 1});
+  for (std::size_t s = 1; s <= last; ++s) {
+    const std::int32_t node = sn.Nodes[s];
+    if (node >= 1 && node <= job.NodeCount) entry[Length(node)] = static_cast<std::int32_t>(s);
+  }
+  return entry;
+}
+
+// Step one of both solvers: prescribed displacements, and springs on the
+// DOFs that are not prescribed. The rotation of a roll support is never
+// prescribed.
+void SupportsAndSprings(const Job& job, Results& results, std::int64_t firstCase,
+                        std::int64_t endCase) {
+  const std::vector<std::int32_t> spring = SpringEntryPerNode(job);
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    if (static_cast<std::size_t>(n) >= job.NodeSupports.size()) break;
+    const auto& s = job.NodeSupports[Length(n)];
+    const bool roll = IsRollSupport(job, n);
+    for (int k = 0; k < 3; ++k) {
+      const bool prescribed = s[Length(k)] < FreeComponentBound && (k < 2 || !roll);
+      if (prescribed) {
+        Prescribe(job, results, n, k, s[Length(k)], firstCase, endCase);
+      } else if (const std::int32_t e = spring[Length(n)]; e != 0) {
+        const double c = job.SpringNodes.Constants[Length(e)][Length(k + 1)];
+        if (c != 0.0) AddSpring(job, results, n, k, c);
+      }
+    }
+  }
+}
+
+// A pivot that stops the solution: in the ultimate-load search the
+// structure is only marked unstable, otherwise the failure is reported.
+void SingularPivot(const Job& job, ProgramState& state, UserInterface& ui,
+                   const std::string& code) {
+  if (job.FailureCalculation) {
+    state.StructureUnstable = true;
+    return;
+  }
+  ReportSingularSystem2D(job, state, ui, code);
+}
+
+std::string Progress(const std::string& stage, std::int64_t value) {
+  return Text(2437) + stage + std::to_string(value);
+}
+
+// Factorisation of the band into the upper Cholesky factor: Gauss
+// elimination, then each row divided by the root of its pivot.
+bool Factorise(const Job& job, ProgramState& state, UserInterface& ui, const Band& K,
+               int progressLine, const std::string& zeroCode, const std::string& negativeCode) {
+  const bool log = LogOn(state);
+  for (std::int64_t i = 0; i + 1 < K.n; ++i) {
+    if (log) ui.RewriteLogLine(progressLine, Progress("1: ", i));
+    const std::int64_t last = std::min(K.n - 1, i + K.hb - 1);
+    const double* rowI = &K(i, i);
+    for (std::int64_t j = i + 1; j <= last; ++j) {
+      if (rowI[0] == 0.0) {
+        SingularPivot(job, state, ui, zeroCode);
+        return false;
+      }
+      const double f = rowI[j - i] / rowI[0];
+      double* rowJ = &K(j, j);
+      for (std::int64_t k = j; k <= last; ++k) rowJ[k - j] -= rowI[k - i] * f;
+    }
+  }
+  for (std::int64_t u = 0; u < K.n; ++u) {
+    // Written so that a NaN pivot fails as well.
+    if (!(K(u, u) > 0.0)) {
+      SingularPivot(job, state, ui, negativeCode);
+      return false;
+    }
+    const double s = std::sqrt(K(u, u));
+    const std::int64_t last = std::min(K.n - 1, u + K.hb - 1);
+    double* row = &K(u, u);
+    for (std::int64_t k = u; k <= last; ++k) row[k - u] /= s;
+  }
+  return true;
+}
+
+// K x = b with K = R^T R: y into the right-hand side, x into the displacements.
+void Substitute(const Band& R, double* b, std::vector<double>& x) {
+  const std::int64_t n = R.n;
+  if (n == 0) return;
+  b[0] = b[0] / R(0, 0);
+  for (std::int64_t i = 1; i < n; ++i) {
+    double sum = b[i];
+    for (std::int64_t k = std::max<std::int64_t>(0, i - R.hb + 1); k < i; ++k)
+      sum -= R(k, i) * b[k];
+    b[i] = sum / R(i, i);
+  }
+  x[Length(n - 1)] = b[n - 1] / R(n - 1, n - 1);
+  for (std::int64_t i = n - 2; i >= 0; --i) {
+    double sum = b[i];
+    const std::int64_t last = std::min(n - 1, i + R.hb - 1);
+    for (std::int64_t k = i + 1; k <= last; ++k) sum -= R(i, k) * x[Length(k)];
+    x[Length(i)] = sum / R(i, i);
+  }
+}
+
+bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
+           std::int64_t firstCase, std::int64_t endCase, bool oneCase) {
+  Results& results = state.results;
+  Band K;
+  if (!BindBand(results, dofs, K)) return false;
+  EnsureCaseVectors(job, results, dofs);
+  const bool log = LogOn(state);
+  if (log) ui.AppendLog(Text(2435));
+  SupportsAndSprings(job, results, firstCase, endCase);
+
+  int progressLine = -1;
+  if (log) {
+    ui.AppendLog(Text(2436));
+    progressLine = ui.LogLineCount();
+    ui.AppendLog("");
+  }
+  if (!Factorise(job, state, ui, K, progressLine, oneCase ? "5" : "3", oneCase ? "6" : "4"))
+    return false;
+
+  if (log) ui.AppendLog(Text(2438));
+  auto& displacements = results.Engine2D.Displacements2D;
+  for (std::int64_t c = firstCase; c < endCase; ++c) {
+    if (log) ui.RewriteLogLine(progressLine, Progress("2: ", c));
+    Substitute(K, RightHandSide(job, results, c), displacements[Length(c)]);
+  }
+  if (log) ui.RewriteLogLine(progressLine, "");
+  return true;
+}
+
+}  // namespace
+
+std::int64_t StiffnessMatrixEntries2D(std::int64_t nodeCount, std::int64_t maxDiff) {
+  return 9 * nodeCount * (maxDiff + 1);
+}
+
+std::int64_t RaisedStiffnessMatrixSize(std::int64_t entries) {
+  return std::max(entries, MinStiffnessMatrixSize);
+}
+
+bool StiffnessMatrixSizeAllowed(std::int64_t size) {
+  return size <= MaxStiffnessMatrixSize;
+}
+
+std::int32_t MaxPositionDifference2D(const Job& job, const TNodeOrder& order) {
+  std::int32_t maxDiff = 0;
+  const std::size_t beams = std::min(Length(job.BeamCount), job.BeamNodes.size());
+  for (std::size_t b = 0; b < beams; ++b) {
+    const std::int32_t pI = SolvingPosition2D(job, order, job.BeamNodes[b][0]);
+    const std::int32_t pJ = SolvingPosition2D(job, order, job.BeamNodes[b][1]);
+    if (pI != 0 && pJ != 0) maxDiff = std::max(maxDiff, std::abs(pI - pJ));
+  }
+  return maxDiff;
+}
+
+void AllocStiffnessMatrix2D(Job& job, ProgramState& state, UserInterface& ui) {
+  TEngineState2D& e = state.results.Engine2D;
+  e.MaxDiff = MaxPositionDifference2D(job, e.Renumbering.Order);
+  std::int64_t size = StiffnessMatrixEntries2D(std::max(job.NodeCount, 0), e.MaxDiff);
+  if (LogOn(state) && (!job.FailureCalculation || e.UltimateLoadStep == 0))
+    ui.AppendLog(Text(2409) + std::to_string(size));
+  size = RaisedStiffnessMatrixSize(size);
+  if (!StiffnessMatrixSizeAllowed(size)) {
+    ui.Show(MessageKind::Error, 2410, Text(2410));
+    EndProcess(OutOfMemoryExitStatus);
+  }
+  e.StiffnessMatrixSize = size;
+  bool tooBig = false;
+  AllocMatrixP(state.results.SystemMatrix, size + 1, tooBig);
+  HaltIfOutOfMemory(tooBig, ui);
+}
+
+void ApplyPrescribedDisplacement2D(const Job& job, ProgramState& state, std::int32_t node,
+                                   int component, double value) {
+  Prescribe(job, state.results, node, component, value, 0, std::max(job.BaseCaseCount, 0));
+}
+
+void ApplyPrescribedDisplacementOneCase2D(const Job& job, ProgramState& state, std::int32_t node,
+                                          int component, double value) {
+  const std::int64_t c = job.LoadCaseIndex;
+  if (c < 0 || c >= job.BaseCaseCount) return;
+  Prescribe(job, state.results, node, component, value, c, c + 1);
+}
+
+void AddSpringToDiagonal2D(const Job& job, ProgramState& state, std::int32_t node, int component,
+                           double springConstant) {
+  AddSpring(job, state.results, node, component, springConstant);
+}
+
+void AddSpringToDiagonalOneCase2D(const Job& job, ProgramState& state, std::int32_t node,
+                                  int component, double springConstant) {
+  AddSpring(job, state.results, node, component, springConstant);
+}
+
+bool SolveSystem2D(Job& job, ProgramState& state, UserInterface& ui) {
+  return Solve(job, state, ui, DofCount2D(job), 0, std::max(job.BaseCaseCount, 0), false);
+}
+
+bool SolveSystemOneCase2D(Job& job, ProgramState& state, UserInterface& ui) {
+  const std::int64_t c = job.LoadCaseIndex;
+  if (c < 0 || c >= job.BaseCaseCount) return false;
+  return Solve(job, state, ui, 3 * static_cast<std::int64_t>(job.NodeCount), c, c + 1, true);
+}
+
+void ApplySupportsAndSprings2D(Job& job, ProgramState& state) {
+  EnsureCaseVectors(job, state.results, DofCount2D(job));
+  SupportsAndSprings(job, state.results, 0, std::max(job.BaseCaseCount, 0));
+}
+
+bool FactoriseSystem2D(Job& job, ProgramState& state, UserInterface& ui) {
+  Band K;
+  if (!BindBand(state.results, DofCount2D(job), K)) return false;
+  const bool log = state.LogToProgressWindow;
+  state.LogToProgressWindow = false;
+  const bool ok = Factorise(job, state, ui, K, -1, "3", "4");
+  state.LogToProgressWindow = log;
+  return ok;
+}
+
+void SubstituteCase2D(Job& job, ProgramState& state, std::int32_t caseIndex) {
+  Band K;
+  if (caseIndex < 0 || caseIndex >= job.BaseCaseCount) return;
+  if (!BindBand(state.results, DofCount2D(job), K)) return;
+  EnsureCaseVectors(job, state.results, K.n);
+  Substitute(K, RightHandSide(job, state.results, caseIndex),
+             state.results.Engine2D.Displacements2D[Length(caseIndex)]);
+}
+
+void ReportSingularSystem2D(const Job& job, ProgramState& state, UserInterface& ui,
+                            const std::string& code) {
+  TEngineState2D& e = state.results.Engine2D;
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+  if (NonLinearRun2D(job) && e.IterationCount > 0) {
+    const bool geometric = job.GeomNonLinear;
+    const bool plastic = job.PlasticHinges;
+    if (geometric && !plastic) ui.Show(MessageKind::Error, 2403, Text(2403));
+    if (plastic && !geometric) ui.Show(MessageKind::Error, 2404, Text(2404));
+    if (geometric && plastic) ui.Show(MessageKind::Error, 2405, Text(2405));
+    if (PlasticSpringsPresent2D(job)) ui.Show(MessageKind::Error, 2406, Text(2406));
+  } else {
+    ui.Show(MessageKind::Error, 2407, Text(2407) + " (" + code + ")");
+  }
+  if (job.FailureCalculation) return;
+  ui.Show(MessageKind::Information, 2408, Text(2408));
+  e.ResetDue = true;
+  e.Failed = true;
+}
+
+}  // namespace quorv

@@ -1,0 +1,74 @@
+#include "engine2d/equivalent_end_loads_2d.h"
+
+#include <cstddef>
+
+#include "model/result_vectors.h"
+
+namespace quorv {
+
+namespace {
+
+void AddTo(TMatrixP& v, std::int64_t index, double x) {
+  SetMatrixP(v, index, GetMatrixP(v, index) + x);
+}
+
+}  // namespace
+
+void AddEquivalentEndLoads2D(const Job& job, Results& results, std::int32_t beam, std::int32_t posI,
+                             std::int32_t posJ, std::int32_t caseIndex, double xI, double yI,
+                             double mI, double xJ, double yJ, double mJ) {
+  if (beam < 1 || beam > job.BeamCount || caseIndex < 0 || caseIndex > job.BaseCaseCount) return;
+  const bool eccentric = job.EccentricConnectionsPresent;
+  std::array<double, 6> offsets{};
+  if (eccentric && static_cast<std::size_t>(beam - 1) < job.BeamEccentricities.size())
+    offsets = job.BeamEccentricities[static_cast<std::size_t>(beam - 1)];
+  const double momentI = mI + yI * offsets[0] - xI * offsets[1];
+  const double momentJ = mJ + yJ * offsets[2] - xJ * offsets[3];
+  const std::array<double, 6> plain{xI, yI, momentI, xJ, yJ, momentJ};
+  const std::array<double, 6> own{xI, yI, mI, xJ, yJ, mJ};
+  const std::array<std::int32_t, 2> bases{posI, posJ};
+  for (int end = 0; end < 2; ++end) {
+    if (bases[end] < 3 || bases[end] > 3 * job.NodeCount) continue;
+    for (int k = 0; k < 3; ++k) {
+      const std::int64_t dof = bases[end] - 3 + k;
+      AddTo(results.NodeVectors, NodeResultIndex(job, caseIndex, dof), plain[3 * end + k]);
+      if (eccentric)
+        AddTo(results.NodeVectorsEccentric, NodeResultIndex(job, caseIndex, dof), own[3 * end + k]);
+    }
+  }
+  for (int comp = 0; comp < 6; ++comp) {
+    AddTo(results.BeamEndForces, BeamResultIndex(job, caseIndex, beam - 1, comp), plain[comp]);
+    if (eccentric)
+      AddTo(results.BeamEndForcesEccentric, BeamResultIndex(job, caseIndex, beam - 1, comp),
+            own[comp]);
+  }
+}
+
+double SelfWeightUnitFactor(const TUnitSystem& units) {
+  if (units.ISO_units) {
+    switch (units.UnitNo) {
+      case 1:
+        return 0.001;
+      case 2:
+        return 1e-12;
+      case 3:
+        return 1.0;
+      case 4:
+        return 1e-9;
+      default:
+        return 0.001;
+    }
+  }
+  switch (units.UnitNo) {
+    case 2:
+    case 5:
+      return 1728.0;
+    case 3:
+    case 6:
+      return 46656.0;
+    default:
+      return 1.0;
+  }
+}
+
+}  // namespace quorv

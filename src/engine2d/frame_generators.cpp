@@ -1,0 +1,245 @@
+#include "engine2d/frame_generators.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <random>
+#include <sstream>
+
+#include "model/number_format.h"
+
+namespace quorv {
+
+namespace {
+
+std::size_t Index(std::int32_t n) {
+  return static_cast<std::size_t>(n);
+}
+
+}  // namespace
+
+FrameBuilder2D::FrameBuilder2D(std::int32_t baseCases) {
+  job_.BaseCaseCount = baseCases;
+  job_.EnteredBaseCaseCount = baseCases;
+  job_.SelfWeight = false;
+  SetCaseArrayLengths(job_);
+}
+
+// The arrays grow by doubling while the frame is built (sizing them for
+// every new node or beam would cost the square of the count); Build gives
+// them their exact lengths.
+std::int32_t FrameBuilder2D::Node(double x, double y) {
+  const std::int32_t n = job_.NodeCount + 1;
+  if (static_cast<std::size_t>(n) > job_.NodeCoords.size()) {
+    job_.NodeCount = std::max(2 * n, 16);
+    SetNodeArrayLengths(job_);
+    SetCaseArrayLengths(job_);
+  }
+  job_.NodeCount = n;
+  job_.NodeCoords[Index(n - 1)] = {x, y, 0.0};
+  return n;
+}
+
+std::int32_t FrameBuilder2D::Beam(std::int32_t nodeI, std::int32_t nodeJ,
+                                  const TSection2D& section) {
+  const std::int32_t number = job_.BeamCount + 1;
+  if (static_cast<std::size_t>(number) > job_.BeamNodes.size()) {
+    job_.BeamCount = std::max(2 * number, 16);
+    SetBeamArrayLengths(job_);
+  }
+  job_.BeamCount = number;
+  const std::size_t b = Index(number - 1);
+  job_.BeamNodes[b] = {static_cast<NodeNumber>(nodeI), static_cast<NodeNumber>(nodeJ)};
+  PropertyRow& p = job_.BeamProps.PropertyRows[b];
+  p[PropEModulus] = section.E;
+  p[PropVi] = section.A;
+  p[PropVj] = section.I;
+  p[PropDensity] = section.Density;
+  p[PropShearFactor] = section.ShapeFactor;
+  p[PropPoisson] = section.Poisson;
+  return job_.BeamCount;
+}
+
+void FrameBuilder2D::Support(std::int32_t node, double x, double y, double rotation) {
+  job_.NodeSupports[Index(node)] = {x, y, rotation, FreeMarker, FreeMarker, FreeMarker};
+}
+
+void FrameBuilder2D::Pin(std::int32_t node) {
+  Support(node, 0.0, 0.0, FreeMarker);
+}
+
+void FrameBuilder2D::Roll(std::int32_t node, double angle) {
+  job_.NodeRollSupport[Index(node - 1)] = true;
+  job_.NodeRollAngle[Index(node)] = angle;
+  // The roll axes: the first across the roll (held), the second along it.
+  Support(node, 0.0, FreeMarker, FreeMarker);
+}
+
+void FrameBuilder2D::Spring(std::int32_t node, double kx, double ky, double kr) {
+  ++job_.SpringNodeCount;
+  job_.SpringNodes.resize(Index(job_.SpringNodeCount));
+  job_.SpringNodes.Nodes[Index(job_.SpringNodeCount)] = node;
+  job_.SpringNodes.Constants[Index(job_.SpringNodeCount)] = {0.0, kx, ky, kr, 0.0, 0.0, 0.0};
+}
+
+void FrameBuilder2D::EndI(std::int32_t beam, double flexural, double axial) {
+  job_.BeamEndStiffness2D[Index(beam - 1)].FlexuralI = flexural;
+  job_.BeamEndStiffness2D[Index(beam - 1)].AxialI = axial;
+}
+
+void FrameBuilder2D::EndJ(std::int32_t beam, double flexural, double axial) {
+  job_.BeamEndStiffness2D[Index(beam - 1)].FlexuralJ = flexural;
+  job_.BeamEndStiffness2D[Index(beam - 1)].AxialJ = axial;
+}
+
+void FrameBuilder2D::Eccentric(std::int32_t beam, double dxI, double dyI, double dxJ, double dyJ) {
+  job_.BeamEccentricities[Index(beam - 1)] = {dxI, dyI, dxJ, dyJ, 0.0, 0.0};
+}
+
+void FrameBuilder2D::Tapered(std::int32_t beam, double width, double heightI, double heightJ) {
+  job_.BeamProps.Prismatic[Index(beam)] = false;
+  PropertyRow& p = job_.BeamProps.PropertyRows[Index(beam - 1)];
+  p[PropWidth] = width;
+  p[PropVi] = heightI;
+  p[PropVj] = heightJ;
+}
+
+void FrameBuilder2D::Foundation(std::int32_t beam, double k) {
+  job_.SpringBeamsPresent = true;
+  ++job_.SpringBeamCount;
+  job_.SpringBeams.resize(Index(job_.SpringBeamCount));
+  job_.SpringBeams.Beams[Index(job_.SpringBeamCount - 1)] = beam;
+  job_.SpringBeams.Moduli[Index(job_.SpringBeamCount - 1)] = {0.0, k, 0.0};
+}
+
+void FrameBuilder2D::DistributedLoad(std::int32_t caseNo, std::int32_t beam, double qI, double qJ,
+                                     double angle) {
+  const std::size_t c = Index(caseNo - 1);
+  TStaafVerdeeldeBelasting& loads = job_.DistributedLoads[c];
+  const std::size_t n = Index(job_.DistributedLoadCounts[c]);
+  loads.resize(n + 1);
+  loads.Beam[n] = static_cast<BeamNumber16>(beam);
+  loads.SizeI[n] = qI;
+  loads.SizeJ[n] = qJ;
+  loads.Angle[n] = angle;
+  loads.Global[n] = true;
+  ++job_.DistributedLoadCounts[c];
+}
+
+void FrameBuilder2D::NodalLoad(std::int32_t caseNo, std::int32_t node, double fx, double fy,
+                               double m) {
+  auto& row = job_.NodalLoads[Index(caseNo - 1)];
+  const std::size_t base = 3 * Index(node - 1);
+  row[base] = fx;
+  row[base + 1] = fy;
+  row[base + 2] = m;
+}
+
+const Job& FrameBuilder2D::Build() {
+  SetNodeArrayLengths(job_);
+  SetBeamArrayLengths(job_);
+  SetCaseArrayLengths(job_);
+  return job_;
+}
+
+Job PortalGrid2D(std::int32_t bays, std::int32_t storeys, double bayWidth, double storeyHeight) {
+  FrameBuilder2D f;
+  const std::int32_t perFloor = bays + 1;
+  for (std::int32_t s = 0; s <= storeys; ++s)
+    for (std::int32_t c = 0; c <= bays; ++c) f.Node(c * bayWidth, s * storeyHeight);
+  auto node = [&](std::int32_t s, std::int32_t c) { return s * perFloor + c + 1; };
+  const TSection2D column{2.1e8, 1.0e-2, 2.0e-4};
+  const TSection2D girder{2.1e8, 8.0e-3, 3.0e-4};
+  for (std::int32_t s = 1; s <= storeys; ++s) {
+    for (std::int32_t c = 0; c <= bays; ++c) f.Beam(node(s - 1, c), node(s, c), column);
+    for (std::int32_t c = 0; c < bays; ++c) f.Beam(node(s, c), node(s, c + 1), girder);
+  }
+  for (std::int32_t c = 0; c <= bays; ++c) f.Fix(node(0, c));
+  return f.Build();
+}
+
+Job ContinuousBeam2D(std::int32_t spans, double span) {
+  FrameBuilder2D f;
+  for (std::int32_t n = 0; n <= spans; ++n) f.Node(n * span, 0.0);
+  const TSection2D section{2.1e8, 5.0e-3, 8.0e-5};
+  for (std::int32_t n = 1; n <= spans; ++n) f.Beam(n, n + 1, section);
+  f.Pin(1);
+  for (std::int32_t n = 2; n <= spans + 1; ++n) f.Support(n, FreeMarker, 0.0, FreeMarker);
+  return f.Build();
+}
+
+void ShuffleNodeNumbers2D(Job& job, std::uint32_t seed) {
+  const std::size_t n = Index(std::max(job.NodeCount, 0));
+  // newNumber[old] for old = 1..n, by a Fisher-Yates shuffle of our own so
+  // that the permutation is the same with every standard library.
+  std::vector<std::int32_t> newNumber(n + 1);
+  std::iota(newNumber.begin(), newNumber.end(), 0);
+  std::mt19937 random(seed);
+  for (std::size_t i = n; i > 1; --i) {
+    const std::size_t j = 1 + static_cast<std::size_t>(random() % i);
+    std::swap(newNumber[i], newNumber[j]);
+  }
+  const Job old = job;
+  for (std::size_t o = 1; o <= n; ++o) {
+    const std::size_t m = Index(newNumber[o]);
+    job.NodeCoords[m - 1] = old.NodeCoords[o - 1];
+    job.NodeSupports[m] = old.NodeSupports[o];
+    job.NodeRollSupport[m - 1] = old.NodeRollSupport[o - 1];
+    job.NodeRollAngle[m] = old.NodeRollAngle[o];
+    for (std::size_t c = 0; c < job.NodalLoads.size(); ++c)
+      for (std::size_t k = 0; k < 3; ++k)
+        if (3 * o <= old.NodalLoads[c].size() && 3 * m <= job.NodalLoads[c].size())
+          job.NodalLoads[c][3 * (m - 1) + k] = old.NodalLoads[c][3 * (o - 1) + k];
+  }
+  for (auto& ends : job.BeamNodes)
+    for (NodeNumber& e : ends) e = static_cast<NodeNumber>(newNumber[e]);
+  for (std::size_t s = 1; s < job.SpringNodes.Nodes.size(); ++s) {
+    const std::int32_t node = job.SpringNodes.Nodes[s];
+    if (node >= 1 && Index(node) <= n) job.SpringNodes.Nodes[s] = newNumber[Index(node)];
+  }
+}
+
+std::string DescribeFrame2D(const Job& job) {
+  std::ostringstream out;
+  auto num = [](double v) { return FormatReal(v); };
+  out << "nodes " << job.NodeCount << "\n";
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    const auto& c = job.NodeCoords[Index(n - 1)];
+    out << "node " << n << ' ' << num(c[0]) << ' ' << num(c[1]) << "\n";
+  }
+  out << "beams " << job.BeamCount << "\n";
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    const std::size_t i = Index(b - 1);
+    const auto& p = job.BeamProps.PropertyRows[i];
+    const auto& s = job.BeamEndStiffness2D[i];
+    out << "beam " << b << ' ' << job.BeamNodes[i][0] << ' ' << job.BeamNodes[i][1] << " E "
+        << num(p[PropEModulus]) << " A " << num(p[PropVi]) << " I " << num(p[PropVj]) << " ends "
+        << num(s.FlexuralI) << ' ' << num(s.AxialI) << ' ' << num(s.FlexuralJ) << ' '
+        << num(s.AxialJ) << "\n";
+  }
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    const auto& s = job.NodeSupports[Index(n)];
+    if (s[0] < 9e27 || s[1] < 9e27 || s[2] < 9e27) {
+      const bool roll = job.NodeRollSupport[Index(n - 1)];
+      out << "support " << n << ' ' << num(s[0]) << ' ' << num(s[1]) << ' ' << num(s[2]);
+      if (roll) out << " roll " << num(job.NodeRollAngle[Index(n)]);
+      out << "\n";
+    }
+  }
+  for (std::int32_t s = 1; s <= job.SpringNodeCount; ++s) {
+    const auto& k = job.SpringNodes.Constants[Index(s)];
+    out << "spring " << job.SpringNodes.Nodes[Index(s)] << ' ' << num(k[1]) << ' ' << num(k[2])
+        << ' ' << num(k[3]) << "\n";
+  }
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c)
+    for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+      const auto& row = job.NodalLoads[Index(c)];
+      const std::size_t base = 3 * Index(n - 1);
+      if (base + 2 < row.size() && (row[base] != 0 || row[base + 1] != 0 || row[base + 2] != 0))
+        out << "load " << c + 1 << ' ' << n << ' ' << num(row[base]) << ' ' << num(row[base + 1])
+            << ' ' << num(row[base + 2]) << "\n";
+    }
+  return out.str();
+}
+
+}  // namespace quorv
