@@ -144,8 +144,8 @@ bool CheckFileNameLength(const std::string& fileName, UserInterface& ui) {
 
 JobFileStatus ReadJobFile(const std::string& fileName, std::span<const JobSection> sections,
                           Job& job, ProgramState& state, UserInterface& ui,
-                          const JobAfterRead& afterRead) {
-  if (!CheckFileNameLength(fileName, ui)) return NameRefused();
+                          const JobAfterRead& afterRead, bool checkNameLength) {
+  if (checkNameLength && !CheckFileNameLength(fileName, ui)) return NameRefused();
   WaitCursor wait(ui);
 
   // Only a regular file: a pipe would block the read and a device might never end.

@@ -77,9 +77,10 @@ using JobAfterRead = std::function<void(Job& job, ProgramState& state)>;
 // it cannot be opened (beep, 1443). Failed: an input/output error, a bad
 // count or number, a file without any known section line, or too little
 // memory; the message names the file (and the line where one applies).
+// With checkNameLength false a long name is not refused (the 3D reader).
 JobFileStatus ReadJobFile(const std::string& fileName, std::span<const JobSection> sections,
                           Job& job, ProgramState& state, UserInterface& ui,
-                          const JobAfterRead& afterRead = {});
+                          const JobAfterRead& afterRead = {}, bool checkNameLength = true);
 
 // Writes line 1 and every section in table order, each between its section
 // line and "&End". Refused: name too long (1442), the file in use (beep,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "jobfile/job_sections_2d.h"
+#include "jobfile/job_sections_shared.h"
 #include "model/number_format.h"
 
 namespace quorv {
@@ -136,18 +137,7 @@ void ReadSetUps2D(JobSectionReader& in, Job& job, ProgramState& state) {
     }
 
     in.NextLine();
-    if (in.CurrentIs("ChoiceOfUnits")) {
-      in.NextLine();
-      if (in.CurrentIs("ISO_units")) {
-        job.UnitSystem.ISO_units = in.ReadYesNoLine();
-        in.NextLine();
-      }
-      if (in.CurrentIs("UnitNo")) {
-        // Kept as the byte the model holds; users of the number check its range.
-        job.UnitSystem.UnitNo = static_cast<std::uint8_t>(in.ReadIntLine());
-        in.NextLine();
-      }
-    }
+    ReadUnitLines(in, job);
     if (in.CurrentIs("GraphicsRastercoordinates")) {
       text.ReadLine();  // the heading, not compared
       display.LatticeXMin = text.ReadReal();
@@ -193,11 +183,7 @@ void WriteSetUps2D(JobTextWriter& out, Job& job, const ProgramState& state) {
     out.Line(Indented(3, kFailureFactorsHeading));
     out.Line("   " + FormatReal(job.FailureLowerFactor) + " " + FormatReal(job.FailureUpperFactor));
   }
-  out.Line("  ChoiceOfUnits");
-  out.Line("  ISO_units");
-  out.Line(std::string("   ") + YesNo(job.UnitSystem.ISO_units));
-  out.Line("  UnitNo");
-  out.Line("   " + FormatInt(job.UnitSystem.UnitNo));
+  WriteUnitLines(out, job);
   out.Line("  GraphicsRastercoordinates");
   out.Line(Indented(3, kLatticeHeading));
   const JobDisplayState& d = state.Display;

@@ -1,0 +1,15 @@
+// Lines that the 2D and the 3D job file write and read alike.
+#pragma once
+
+#include "jobfile/job_file_frame.h"
+
+namespace quorv {
+
+// The unit lines of "&SetUps", from the current line "ChoiceOfUnits" on:
+// "ISO_units" with its flag, then "UnitNo" with the unit number. Without
+// "ChoiceOfUnits" the unit lines are not looked for. Leaves the line after
+// the last one read as the current line.
+void ReadUnitLines(JobSectionReader& in, Job& job);
+void WriteUnitLines(JobTextWriter& out, const Job& job);
+
+}  // namespace quorv
