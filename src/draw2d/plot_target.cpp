@@ -1,0 +1,236 @@
+#include "draw2d/plot_target.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quorv {
+
+namespace {
+
+// Screen plots were laid out for 96 pixels per inch; an image has no
+// resolution of its own that the plot could trust.
+constexpr double RasterPointsToPixels = 96.0 / 72.0;
+
+QRect InnerRect(QPoint p1, QPoint p2) {
+  const int left = std::min(p1.x(), p2.x());
+  const int right = std::max(p1.x(), p2.x());
+  const int top = std::min(p1.y(), p2.y());
+  const int bottom = std::max(p1.y(), p2.y());
+  // A stroked QRect covers width + 1 pixels: one less keeps the right and
+  // bottom edges out, as the plots expect.
+  return QRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+QPen MakePen(const PlotPen& pen) {
+  const int width = std::max(1, pen.Width);
+  QPen result(ToQColor(pen.Colour));
+  result.setWidth(width);
+  // A one-pixel line leaves out its end pixel; wider lines end round.
+  result.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
+  result.setJoinStyle(Qt::RoundJoin);
+  // Dash lengths in pixels, whatever the width (Qt counts in pen widths).
+  QList<qreal> pattern;
+  switch (pen.Style) {
+    case PenDash:
+      pattern = {18, 6};
+      break;
+    case PenDot:
+      pattern = {3, 3};
+      break;
+    case PenDashDot:
+      pattern = {9, 6, 3, 6};
+      break;
+    default:
+      break;
+  }
+  if (!pattern.isEmpty()) {
+    for (qreal& v : pattern) v /= width;
+    result.setDashPattern(pattern);
+  }
+  return result;
+}
+
+QBrush MakeBrush(const PlotBrush& brush) {
+  const QColor colour = ToQColor(brush.Colour);
+  switch (brush.Style) {
+    case BrushSolid:
+      return QBrush(colour, Qt::SolidPattern);
+    case BrushBackwardDiagonal:
+      return QBrush(colour, Qt::BDiagPattern);
+    case BrushDiagonalCross:
+      return QBrush(colour, Qt::DiagCrossPattern);
+    default:
+      return QBrush(Qt::NoBrush);
+  }
+}
+
+bool HatchPixel(int style, int x, int y) {
+  const int a = ((x + y) % 8 + 8) % 8;
+  const int b = ((x - y) % 8 + 8) % 8;
+  if (style == BrushBackwardDiagonal) return a == 0;
+  if (style == BrushDiagonalCross) return a == 0 || b == 0;
+  return true;
+}
+
+}  // namespace
+
+PainterPlotTarget::PainterPlotTarget(QPainter& painter, QSize size, QImage* pixels)
+    : painter_(&painter), size_(size), pixels_(pixels), clip_(QPoint(0, 0), size) {
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::TextAntialiasing, pixels == nullptr);
+}
+
+PainterPlotTarget::PainterPlotTarget(QPaintDevice& device, QImage* pixels)
+    : own_(std::make_unique<QPainter>()),
+      painter_(own_.get()),
+      size_(device.width(), device.height()),
+      pixels_(pixels),
+      clip_(QPoint(0, 0), size_) {
+  own_->begin(&device);
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::TextAntialiasing, pixels == nullptr);
+}
+
+PainterPlotTarget::~PainterPlotTarget() {
+  Finish();
+}
+
+void PainterPlotTarget::Finish() {
+  if (own_ && own_->isActive()) own_->end();
+}
+
+void PainterPlotTarget::SetViewport(QPoint origin, QRect clip) {
+  if (!Active()) return;
+  clip_ = clip;
+  // Qt clips in the painter's current coordinates: the clip is set with the
+  // transform reset, then the origin is moved.
+  painter_->resetTransform();
+  painter_->setClipRect(clip);
+  painter_->translate(origin);
+  origin_ = origin;
+}
+
+void PainterPlotTarget::Prepare(const PlotPen& pen, const PlotBrush& brush) {
+  painter_->setPen(MakePen(pen));
+  painter_->setBrush(MakeBrush(brush));
+}
+
+// The painter already carries the viewport origin, so absolute points are
+// taken back to it here.
+void PainterPlotTarget::Line(QPoint from, QPoint to, const PlotPen& pen) {
+  // A line to its own start point covers no pixel (Qt would draw a dot).
+  if (!Active() || from == to) return;
+  painter_->setPen(MakePen(pen));
+  painter_->drawLine(from - origin_, to - origin_);
+}
+
+void PainterPlotTarget::Rectangle(QPoint p1, QPoint p2, const PlotPen& pen,
+                                  const PlotBrush& brush) {
+  if (!Active()) return;
+  Prepare(pen, brush);
+  painter_->drawRect(InnerRect(p1 - origin_, p2 - origin_));
+}
+
+void PainterPlotTarget::Ellipse(QPoint p1, QPoint p2, const PlotPen& pen, const PlotBrush& brush) {
+  if (!Active()) return;
+  Prepare(pen, brush);
+  painter_->drawEllipse(InnerRect(p1 - origin_, p2 - origin_));
+}
+
+QFont PainterPlotTarget::MakeFont(const PlotFont& font) const {
+  QFont result(QString::fromStdString(font.Name));
+  const int size = std::max(1, font.Size);
+  if (pixels_ != nullptr)
+    result.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(size * RasterPointsToPixels))));
+  else
+    result.setPointSize(size);
+  result.setBold(font.Bold);
+  return result;
+}
+
+void PainterPlotTarget::Text(QPoint topLeft, const std::string& text, const PlotFont& font,
+                             const PlotBrush& brush) {
+  if (!Active() || text.empty()) return;
+  const QString s = QString::fromStdString(text);
+  painter_->setFont(MakeFont(font));
+  const QFontMetrics metrics = painter_->fontMetrics();
+  const QPoint at = topLeft - origin_;
+  if (brush.Style == BrushSolid)
+    painter_->fillRect(QRect(at.x(), at.y(), metrics.horizontalAdvance(s), metrics.height()),
+                       ToQColor(brush.Colour));
+  painter_->setPen(QPen(ToQColor(font.Colour)));
+  painter_->drawText(QPoint(at.x(), at.y() + metrics.ascent()), s);
+}
+
+void PainterPlotTarget::FloodFill(QPoint at, TColour colour, int fillStyle,
+                                  const PlotBrush& brush) {
+  if (!Active() || pixels_ == nullptr || brush.Style == BrushClear) return;
+  if (brush.Style == BrushSolid) {
+    FloodFillImage(*pixels_, at, colour, fillStyle, brush.Colour, clip_);
+    return;
+  }
+  // A hatch brush fills only its hatch pixels of the area: fill a copy,
+  // then take the pattern's pixels over.
+  QImage area = pixels_->copy();
+  const TColour marker = (colour ^ 0x00FFFFFF) == brush.Colour ? 0x00010203 : colour ^ 0x00FFFFFF;
+  FloodFillImage(area, at, colour, fillStyle, marker, clip_);
+  const QRect bounds = clip_.intersected(pixels_->rect());
+  const QRgb wanted = ToQColor(marker).rgb() & 0x00FFFFFF;
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+    for (int x = bounds.left(); x <= bounds.right(); ++x)
+      if ((area.pixel(x, y) & 0x00FFFFFF) == wanted &&
+          (pixels_->pixel(x, y) & 0x00FFFFFF) != wanted && HatchPixel(brush.Style, x, y))
+        pixels_->setPixel(x, y, ToQColor(brush.Colour).rgb());
+}
+
+void PainterPlotTarget::StretchDraw(QPoint p1, QPoint p2, const QImage& picture) {
+  if (!Active() || picture.isNull()) return;
+  painter_->drawImage(QRect(p1 - origin_, p2 - origin_).normalized(), picture);
+}
+
+void FloodFillImage(QImage& image, QPoint at, TColour colour, int fillStyle, TColour fill,
+                    QRect clip) {
+  const QRect bounds = clip.intersected(image.rect());
+  if (!bounds.contains(at)) return;
+  const QRgb key = ToQColor(colour).rgb() & 0x00FFFFFF;
+  const QRgb paint = ToQColor(fill).rgb();
+  const auto inside = [&](int x, int y) {
+    const bool same = (image.pixel(x, y) & 0x00FFFFFF) == key;
+    return fillStyle == FillBorder ? !same : same;
+  };
+  if (!inside(at.x(), at.y())) return;
+  const int w = bounds.width();
+  std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * bounds.height(), 0);
+  const auto mark = [&](int x, int y) -> std::uint8_t& {
+    return done[static_cast<std::size_t>(y - bounds.top()) * w + (x - bounds.left())];
+  };
+  std::vector<QPoint> stack{at};
+  while (!stack.empty()) {
+    const QPoint p = stack.back();
+    stack.pop_back();
+    int x = p.x();
+    const int y = p.y();
+    if (mark(x, y) || !inside(x, y)) continue;
+    while (x > bounds.left() && !mark(x - 1, y) && inside(x - 1, y)) --x;
+    bool above = false, below = false;
+    for (; x <= bounds.right() && !mark(x, y) && inside(x, y); ++x) {
+      mark(x, y) = 1;
+      image.setPixel(x, y, paint);
+      for (const int dy : {-1, 1}) {
+        const int ny = y + dy;
+        bool& open = dy < 0 ? above : below;
+        if (ny < bounds.top() || ny > bounds.bottom()) continue;
+        const bool candidate = !mark(x, ny) && inside(x, ny);
+        if (candidate && !open) stack.emplace_back(x, ny);
+        open = candidate;
+      }
+    }
+  }
+}
+
+}  // namespace quorv
