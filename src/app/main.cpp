@@ -12,9 +12,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quorv"));
-  QApplication::setOrganizationName(QStringLiteral("Quorv"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+  quorv::NameApplication();
 
   std::vector<std::string> arguments;
   const QStringList given = QApplication::arguments();

@@ -104,6 +104,11 @@ constexpr std::string_view DisabledAtStart[] = {"ToolButton2", "SchrijvenGeg", "
 
 }  // namespace
 
+void NameApplication() {
+  QCoreApplication::setOrganizationName(QStringLiteral("Quorv"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+}
+
 MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWindowOptions options,
                        QWidget* parent)
     : QMainWindow(parent),

@@ -32,6 +32,12 @@ struct ProgramState;
 class SettingsStore;
 class UserInterface;
 
+// Names the application "Quorvel", the title of its message boxes. Only the
+// application's name is set: a display name of its own would be appended by
+// the platform to every window caption, and the main window's caption must
+// show the job kind, the version and the job file and nothing else.
+void NameApplication();
+
 // What later parts of the program plug in. An empty hook does nothing (the
 // job read then counts as failed).
 struct MainWindowHooks {

@@ -376,5 +376,19 @@ TEST(StringTablesInTheProgram, AreLinkedIn) {
   EXPECT_FALSE(GetString(DutchResOffset, 1598).empty());
 }
 
+// Message boxes are titled with the application's name, while the platform
+// appends a display name set on its own to every caption (" — Quorvel" after
+// the job file): the display name must follow the application's name.
+TEST(ApplicationName, TitlesTheMessageBoxesWithoutAddingToCaptions) {
+  const QString name = QCoreApplication::applicationName();
+  const QString organization = QCoreApplication::organizationName();
+  NameApplication();
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Quorvel"));
+  QCoreApplication::setApplicationName(QStringLiteral("probe"));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+  QCoreApplication::setApplicationName(name);
+  QCoreApplication::setOrganizationName(organization);
+}
+
 }  // namespace
 }  // namespace quorv
