@@ -4,9 +4,14 @@
 // of every row, so that files written earlier keep reading the same way.
 #pragma once
 
+#include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 
+#include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_frame.h"
+#include "model/number_format.h"
 
 namespace quorv {
 
@@ -36,5 +41,84 @@ void ReadNodalLoads2D(JobSectionReader& in, Job& job, ProgramState& state);
 void WriteNodalLoads2D(JobTextWriter& out, Job& job, const ProgramState& state);
 void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState& state);
 void WriteBeamLoads2D(JobTextWriter& out, Job& job, const ProgramState& state);
+
+// ---- Beam properties ------------------------------------------------------------------
+void ReadBeamProperties2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteBeamProperties2D(JobTextWriter& out, Job& job, const ProgramState& state);
+
+// ---- Springs, masses, tyings, influence lines, shear walls ---------------------------------
+void ReadSpringNodes2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteSpringNodes2D(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadSpringBeams2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteSpringBeams2D(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadMasses2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteMasses2D(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadTyings2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteTyings2D(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadInfluenceLines2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteInfluenceLines2D(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadWallGeometry2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteWallGeometry2D(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadWallSupports2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteWallSupports2D(JobTextWriter& out, Job& job, const ProgramState& state);
+void ReadWallProperties2D(JobSectionReader& in, Job& job, ProgramState& state);
+void WriteWallProperties2D(JobTextWriter& out, Job& job, const ProgramState& state);
+
+// The mesher that the wall-geometry reader hands every wall to while a job
+// is read, and whether it answered that it cannot mesh.
+struct WallMeshing {
+  WallMesher& mesher;
+  UserInterface& ui;
+  bool meshingUnavailable = false;
+};
+
+// Makes `meshing` the one the wall-geometry reader uses, for the life of the
+// object. Without one, walls are read but not meshed.
+class ScopedWallMeshing {
+ public:
+  explicit ScopedWallMeshing(WallMeshing& meshing);
+  ~ScopedWallMeshing();
+  ScopedWallMeshing(const ScopedWallMeshing&) = delete;
+  ScopedWallMeshing& operator=(const ScopedWallMeshing&) = delete;
+
+ private:
+  WallMeshing* previous_;
+};
+
+// ---- Helpers of the section readers and writers of beam properties and special elements ----
+// The groups of these sections are read line by line; these never read past
+// the line that ends the section, so that a short or damaged group cannot
+// take the lines of the next section.
+namespace sections2d {
+
+// The next line becomes the current line, unless the current line ends the section.
+inline void NextCurrentLine(JobSectionReader& in) {
+  if (!in.SectionEnded()) in.NextLine();
+}
+
+// Reads a fresh line and compares it once (a mismatch has consumed it); at
+// the end of the section nothing is read and the answer is false.
+inline bool NextLineIs(JobSectionReader& in, std::string_view keyword) {
+  if (in.SectionEnded()) return false;
+  in.NextLine();
+  return in.CurrentIs(keyword);
+}
+
+// A "Y"/"N" line after `indent` blanks.
+inline std::string FlagLine(int indent, bool flag) {
+  return Blanks(indent) + YesNo(flag);
+}
+
+// The reals joined by one blank (each real has its own sign position).
+inline std::string JoinReals(std::initializer_list<double> values) {
+  std::string row;
+  for (const double value : values) {
+    if (!row.empty()) row += ' ';
+    row += FormatReal(value);
+  }
+  return row;
+}
+
+}  // namespace sections2d
 
 }  // namespace quorv

@@ -143,6 +143,58 @@ TEST(JobFile2DTest, FixtureReadsIntoTheModel) {
   EXPECT_TRUE(job.ArbitraryLoads.Global[1][0]);
   EXPECT_FALSE(job.ArbitraryLoads.Global[1][1]);
   EXPECT_EQ(points[0][0], (std::array<double, 22>{}));  // no arbitrary loads in case 1
+
+  // Beam properties: a row holds density, E, Vi, Vj, the prismatic flag and
+  // the width, the stress rows the moduli and limits; the model's columns differ.
+  const TStEig& props = job.BeamProps;
+  EXPECT_TRUE(job.SelfWeight);
+  EXPECT_EQ(job.GravityAngle, 270.0);
+  EXPECT_EQ(props.Descriptions[0], "Column");
+  EXPECT_EQ(props.Descriptions[1], "Rafter");
+  ASSERT_GE(props.PropertyRows.size(), 2u);
+  const PropertyRow& rafter = props.PropertyRows[1];
+  EXPECT_EQ(rafter[PropEModulus], 2.1e8);
+  EXPECT_EQ(rafter[PropVi], 0.6);
+  EXPECT_EQ(rafter[PropVj], 0.3);
+  EXPECT_EQ(rafter[PropDensity], 7850.0);
+  EXPECT_EQ(rafter[PropWidth], 0.2);
+  EXPECT_EQ(rafter[PropModulusAbove], 1e-3);
+  EXPECT_EQ(rafter[PropModulusUnder], 1.2e-3);
+  EXPECT_EQ(rafter[PropMaxTension], 3.55e5);
+  EXPECT_EQ(rafter[PropMaxCompression], 3e5);
+  EXPECT_EQ(rafter[PropWpWe], 1.5);
+  EXPECT_EQ(rafter[PropShearFactor], 1.2);
+  EXPECT_EQ(rafter[PropPoisson], 0.28);
+  EXPECT_EQ(props.PropertyRows[0][PropVi], 5.38e-3);
+  EXPECT_EQ(props.Prismatic, (std::vector<bool>{false, true, false}));  // by number
+  EXPECT_TRUE(job.StressCalculation);
+  EXPECT_TRUE(job.ElasticBucklingCheck);
+  EXPECT_FALSE(props.TorsionalBucklingIncluded);
+  EXPECT_TRUE(job.BucklingCheckEC3);
+  EXPECT_EQ(job.Buckling2D.BucklingRatioByProgram, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(job.Buckling2D.BucklingOutOfPlane);
+  EXPECT_EQ(job.Buckling2D.InteractionFactorMethod, 2);
+  EXPECT_EQ(job.Buckling2D.BucklingRatioIn[0], 2.0);
+  EXPECT_EQ(job.Buckling2D.BucklingRatioOut[1], 0.5);
+  EXPECT_EQ(job.Buckling2D.InertiaOutOfPlane[0], 6.04e-6);
+  EXPECT_EQ(job.DesignOption.DesignListCount, 0);
+  EXPECT_EQ(props.DesignChangeable, (std::vector<bool>{false, false, true}));  // by number
+  ASSERT_EQ(props.ThreadBeams.size(), 2u);
+  EXPECT_FALSE(props.ThreadBeams[0].IsThread);
+  EXPECT_TRUE(props.ThreadBeams[1].IsThread);
+  EXPECT_FALSE(job.ReinforcementCalc);
+  EXPECT_FALSE(job.PlasticHinges);
+
+  // Special elements: a mass at node 2, no springs, tyings, influence lines or walls.
+  ASSERT_GE(job.NodeMasses.size(), 3u);
+  EXPECT_EQ(job.NodeMasses[1][0], 1.25);
+  EXPECT_EQ(job.NodeMasses[1][1], 0.5);
+  EXPECT_EQ(job.NodeMasses[2][0], 0.0);
+  EXPECT_TRUE(job.MassesPresent);
+  EXPECT_EQ(job.SpringNodeCount, 0);
+  EXPECT_EQ(job.TyingCount, 0);
+  EXPECT_EQ(job.InfluenceLineCount, 0);
+  EXPECT_EQ(job.ShearWallCount, 0);
 }
 
 TEST(JobFile2DTest, FixtureWritesBackByteForByteAndRereadsTheSameJob) {
@@ -392,8 +444,11 @@ TEST(JobFile2DTest, ACaseWithoutLoadsOfAKindWritesItsBaseLoadLineOnly) {
   // Without arbitrary loads a case has its "BaseLoad" line and no rows.
   const auto arbitrary = std::find(lines.begin(), lines.end(), "  ArbitraryBeamLoads");
   ASSERT_NE(arbitrary, lines.end());
-  EXPECT_EQ(std::vector<std::string>(arbitrary + 6, lines.end()),
+  const auto sectionEnd = std::find(arbitrary, lines.end(), "&End");
+  ASSERT_NE(sectionEnd, lines.end());
+  EXPECT_EQ(std::vector<std::string>(arbitrary + 6, sectionEnd + 1),
             (std::vector<std::string>{"  BaseLoad", "  BaseLoad", "  BaseLoad", "&End"}));
+  EXPECT_EQ(*(sectionEnd + 1), "&SpringSupportedNodes");  // the next section follows at once
 }
 
 TEST(JobFile2DTest, WriterSizesTheArraysToTheCountsKeepingValues) {
