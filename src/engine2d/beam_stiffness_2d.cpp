@@ -79,12 +79,11 @@ void AddStringTerms(ElementMatrix2D& k, const TBeamGeometry2D& g, double nI, dou
 }
 
 // Rigid offsets: the forces at the beam's own ends (Ke = K E) and referred
-// to the nodes (Kn = E^T K E).
+// to the nodes (Kn = E^T K E). The offsets are taken in the axes of each end
+// node, as its displacements are: a roll-supported end works in its roll axes.
 void ApplyEccentricities(const Job& job, std::int32_t beam, const ElementMatrix2D& k,
                          TEngineState2D& e) {
-  std::array<double, 6> o{};
-  if (Length(beam - 1) < job.BeamEccentricities.size())
-    o = job.BeamEccentricities[Length(beam - 1)];
+  const std::array<double, 4> o = EndOffsetsInNodeAxes2D(job, beam);
   ElementMatrix2D em{};
   for (int i = 0; i < 6; ++i) em[i][i] = 1.0;
   em[0][2] = -o[1];

@@ -69,6 +69,23 @@ TBeamGeometry2D GetBeamGeometry2D(const Job& job, const TNodeOrder& order, std::
   return g;
 }
 
+std::array<double, 4> EndOffsetsInNodeAxes2D(const Job& job, std::int32_t beam) {
+  std::array<double, 4> d{};
+  if (!job.EccentricConnectionsPresent || beam < 1 || beam > job.BeamCount ||
+      Length(beam) > job.BeamEccentricities.size() || Length(beam) > job.BeamNodes.size())
+    return d;
+  const auto& o = job.BeamEccentricities[Length(beam - 1)];
+  const auto& ends = job.BeamNodes[Length(beam - 1)];
+  for (std::size_t end = 0; end < 2; ++end) {
+    d[2 * end] = o[2 * end];
+    d[2 * end + 1] = o[2 * end + 1];
+    if (IsRollSupport(job, ends[end]))
+      TurnIntoRollAxes(RollAngle(job, ends[end]), o[2 * end], o[2 * end + 1], d[2 * end],
+                       d[2 * end + 1]);
+  }
+  return d;
+}
+
 void BeamLength2D(const Job& job, std::int32_t beam, double& length) {
   double xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
   BeamGeometry2D(job, beam, length, xi, yi, xj, yj);

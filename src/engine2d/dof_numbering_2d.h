@@ -6,6 +6,7 @@
 // supports and the nodal loads stay by node number.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/job.h"
@@ -40,6 +41,12 @@ struct TBeamGeometry2D {
 // The geometry of beam `beam` (1-based) under `order`. A beam outside the
 // job gives zero length and positions 0.
 TBeamGeometry2D GetBeamGeometry2D(const Job& job, const TNodeOrder& order, std::int32_t beam);
+
+// The eccentric offsets (dXI, dYI, dXJ, dYJ) of beam `beam` in the axes of
+// its end nodes: turned into the roll axes at a roll-supported end, whose
+// displacements and loads are along those axes. Zero without eccentric
+// connections or outside the job.
+std::array<double, 4> EndOffsetsInNodeAxes2D(const Job& job, std::int32_t beam);
 
 // The length of beam `beam` between its (offset) ends.
 void BeamLength2D(const Job& job, std::int32_t beam, double& length);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine2d/dof_numbering_2d.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
@@ -19,9 +20,9 @@ void AddEquivalentEndLoads2D(const Job& job, Results& results, std::int32_t beam
                              double mI, double xJ, double yJ, double mJ) {
   if (beam < 1 || beam > job.BeamCount || caseIndex < 0 || caseIndex > job.BaseCaseCount) return;
   const bool eccentric = job.EccentricConnectionsPresent;
-  std::array<double, 6> offsets{};
-  if (eccentric && static_cast<std::size_t>(beam - 1) < job.BeamEccentricities.size())
-    offsets = job.BeamEccentricities[static_cast<std::size_t>(beam - 1)];
+  // The end loads of a roll-supported end are along its roll axes; the
+  // offset is turned into the same axes for the moment about the node.
+  const std::array<double, 4> offsets = EndOffsetsInNodeAxes2D(job, beam);
   const double momentI = mI + yI * offsets[0] - xI * offsets[1];
   const double momentJ = mJ + yJ * offsets[2] - xJ * offsets[3];
   const std::array<double, 6> plain{xI, yI, momentI, xJ, yJ, momentJ};

@@ -13,10 +13,12 @@ namespace quorv {
 // Adds, for base case `caseIndex` (0-based), X, Y and M at I to the node
 // vector entries posI - 3 .. posI - 1 and those at J to posJ - 3 .. posJ - 1
 // (posI, posJ: three times the solving positions), the node moments with
-// the moment of the eccentric offsets (M + Y dX - X dY); and the same six
-// values to the beam's end forces. With eccentric connections the eccentric
-// sets get the six values without the offset terms. Every addition
-// accumulates. An end without a position adds nothing to the node vector.
+// the moment of the eccentric offsets (M + Y dX - X dY, X, Y and the
+// offsets in the end node's axes: the roll axes at a roll support); and the
+// same six values to the beam's end forces. With eccentric connections the
+// eccentric sets get the six values without the offset terms. Every
+// addition accumulates. An end without a position adds nothing to the node
+// vector.
 void AddEquivalentEndLoads2D(const Job& job, Results& results, std::int32_t beam, std::int32_t posI,
                              std::int32_t posJ, std::int32_t caseIndex, double xI, double yI,
                              double mI, double xJ, double yJ, double mJ);

@@ -103,6 +103,9 @@ bool FoundationElement2D(Job& job, ProgramState& state, UserInterface& ui, std::
   if (!FoundationBendingStiffness2D(ei, subgrade, d.L, d.HingeCode, d.kI, d.kJ, k4)) {
     state.results.Engine2D.ElementFailed = true;
     ReportSingularSystem2D(job, state, ui, "1");
+    // The step of the ultimate-load search has no solution then: it must not
+    // pass for a stable one.
+    if (job.FailureCalculation) state.StructureUnstable = true;
     return false;
   }
   // Local element on (uI, vI, phiI, uJ, vJ, phiJ).
@@ -137,7 +140,9 @@ bool FoundationElement2D(Job& job, ProgramState& state, UserInterface& ui, std::
   if (job.SelfWeight && job.BaseCaseCount >= 1) {
     job.LoadCaseIndex = 0;
     const std::size_t row = static_cast<std::size_t>(beam - 1);
-    const double density = job.BeamProps.PropertyRows[row][PropDensity];
+    const double density = row < job.BeamProps.PropertyRows.size()
+                               ? job.BeamProps.PropertyRows[row][PropDensity]
+                               : 0.0;
     const double q = job.NonLinearFactor * density * d.Vi * job.GravityAccel *
                      SelfWeightUnitFactor(job.UnitSystem);
     FoundationLoadTerms2D(job, state.results, beam, g, k4, subgrade,

@@ -262,6 +262,28 @@ TEST(SingularSystem2D, UltimateLoadSearchOnlyMarksTheStructureUnstable) {
   EXPECT_FALSE(run.state.results.Engine2D.Failed);
 }
 
+TEST(SingularSystem2D, FoundationElementFailureInTheUltimateLoadSearchIsNoStableStep) {
+  // A foundation beam with subgrade constant 0 cannot be formed: the step
+  // has no solution, so the search must see an unstable structure.
+  ScopedSettings settings;
+  AppSettings().SoundOnWarnings = false;
+  FrameBuilder2D f;
+  f.Node(0, 0);
+  f.Node(3, 0);
+  f.Beam(1, 2, {E, A, I});
+  f.Foundation(1, 0.0);
+  f.Fix(1);
+  f.NodalLoad(1, 2, 0, 1.0, 0);
+  EngineRun2D run(f.Build());
+  run.job.FailureCalculation = true;
+  run.Prepare();
+  std::string output;
+  Calculate2D(run.job, run.state, run.ui, output, run.failed, false);
+  EXPECT_FALSE(run.failed);
+  EXPECT_TRUE(run.state.StructureUnstable);
+  EXPECT_EQ(run.ui.TextNumbers(), std::vector<int>{2407}) << "no reset in the search";
+}
+
 TEST(SingularSystem2D, NonLinearRunsAfterASolutionGiveTheirOwnMessages) {
   ScopedSettings settings;
   AppSettings().SoundOnWarnings = false;
@@ -347,6 +369,20 @@ TEST(BadInput2D, EntriesOutsideTheJobAreSkipped) {
   run.job.HingeCount = 1;
   PrepareBeamPass2D(run.job, run.state.results);
   EXPECT_EQ(run.engine().BeamHingeCode.size(), 2u);
+
+  // A foundation beam whose property row is missing: E 0 and no density
+  // (a NaN system), reported, never read past the table.
+  Job bare = Cantilever(E);
+  bare.SelfWeight = true;
+  bare.SpringBeamsPresent = true;
+  bare.SpringBeamCount = 1;
+  bare.SpringBeams.resize(1);
+  bare.SpringBeams.Beams[0] = 1;
+  bare.SpringBeams.Moduli[0][1] = 5e3;
+  bare.BeamProps.PropertyRows.clear();
+  EngineRun2D noRow(bare);
+  EXPECT_FALSE(noRow.Run());
+  EXPECT_EQ(noRow.ui.TextNumbers(), (std::vector<int>{2407, 2408}));
 
   Job outside = Cantilever(E);
   outside.BeamCount = 2;

@@ -142,6 +142,20 @@ TEST(BeamStiffness2D, FoundationElementTendsToTheBeamWithoutFoundation) {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) EXPECT_NEAR(k4[i][j], beam[i][j], 1e-5 * 4 * L * L * c);
 
+  // One end released: the propped beam element, 3EI/L^3 times the rows below.
+  const double p = 3 * ei / (L * L * L);
+  const std::vector<std::pair<std::uint8_t, Matrix4>> released = {
+      {1, {{{p, 0, -p, p * L}, {0, 0, 0, 0}, {-p, 0, p, -p * L}, {p * L, 0, -p * L, p * L * L}}}},
+      {2, {{{p, p * L, -p, 0}, {p * L, p * L * L, -p * L, 0}, {-p, -p * L, p, 0}, {0, 0, 0, 0}}}},
+  };
+  for (const auto& [code, expected] : released) {
+    ASSERT_TRUE(FoundationBendingStiffness2D(ei, 1e-6, L, code, code == 1 ? 0.0 : Rigid,
+                                             code == 2 ? 0.0 : Rigid, k4));
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        EXPECT_NEAR(k4[i][j], expected[i][j], 1e-5 * 4 * L * L * c) << "code " << int{code};
+  }
+
   // Both ends released: no rotational stiffness at either end.
   ASSERT_TRUE(FoundationBendingStiffness2D(ei, 5e3, L, 3, 0.0, 0.0, k4));
   for (int i = 0; i < 4; ++i) {

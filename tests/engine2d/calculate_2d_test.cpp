@@ -123,6 +123,36 @@ TEST(WholeFrames2D, PrescribedDisplacementHoldsExactlyInEveryCase) {
   EXPECT_EQ(run.job.DivisionCount, 1 + 3 * 3);
 }
 
+TEST(WholeFrames2D, PrescribedTipDeflectionBendsTheCantileverAsTheClosedForm) {
+  // A cantilever of three beams whose tip is pushed by delta across: the
+  // deflection line of a tip force, w(x) = delta x^2 (3 Lt - x) / (2 Lt^3).
+  // Numbered from the base and from the tip, so that the prescribed row
+  // stands last and first in the band; case 2 adds an axial tip force.
+  const double delta = 0.01, step = 1.0, total = 3 * step;
+  for (const bool fromTip : {false, true}) {
+    FrameBuilder2D f(2);
+    auto number = [&](int k) { return fromTip ? 4 - k : k + 1; };  // k: place from the base
+    for (int n = 1; n <= 4; ++n) f.Node((fromTip ? 4 - n : n - 1) * step, 0.0);
+    for (int k = 0; k < 3; ++k) f.Beam(number(k), number(k + 1), {E, A, I});
+    f.Fix(number(0));
+    f.Support(number(3), Free, delta, Free);
+    f.NodalLoad(2, number(3), P, 0.0, 0.0);
+    EngineRun2D run(f.Build(), false);
+    ASSERT_TRUE(run.Run());
+    for (int c = 0; c < 2; ++c) {
+      for (int k = 1; k <= 3; ++k) {
+        const double x = k * step;
+        EXPECT_TRUE(Relative(run.D(number(k), 1, c),
+                             delta * x * x * (3 * total - x) / (2 * total * total * total), 1e-9))
+            << "place " << k << (fromTip ? " numbered from the tip" : "") << ", case " << c + 1;
+      }
+      EXPECT_TRUE(Relative(run.D(number(3), 2, c), 3 * delta / (2 * total), 1e-9));
+    }
+    EXPECT_TRUE(Relative(run.D(number(3), 0, 1), P * total / (E * A), 1e-9));
+    EXPECT_EQ(run.D(number(3), 0, 0), 0.0);
+  }
+}
+
 TEST(WholeFrames2D, NodalSpringsAddOnlyTheirNonZeroConstantsAndTheLastEntryCounts) {
   const double ei = E * I, k = 2.0e3;
   EngineRun2D plain(Cantilever().Build());

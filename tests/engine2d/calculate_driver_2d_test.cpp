@@ -200,6 +200,25 @@ TEST(EquivalentEndLoads2D, EccentricEndsMoveTheNodeMomentOnly) {
   }
 }
 
+TEST(EquivalentEndLoads2D, OffsetMomentAtARollEndIsTheMomentOfTheForceItCarries) {
+  // End J on a roll: its loads come along the roll axes, its offset is global.
+  const double alpha = 0.4, a = alpha + pi / 2, dx = -0.3, dy = 0.5;
+  FrameBuilder2D f;
+  f.Node(0, 0);
+  f.Node(4, 0);
+  f.Beam(1, 2);
+  f.Eccentric(1, 0.0, 0.0, dx, dy);
+  f.Roll(2, alpha);
+  EngineRun2D run(f.Build(), false);
+  run.Prepare();
+  const double x = 4.0, y = 5.0, m = 6.0;
+  AddEquivalentEndLoads2D(run.job, run.state.results, 1, 3, 6, 0, 0.0, 0.0, 0.0, x, y, m);
+  // The same force in global axes, and its moment about the node.
+  const double fx = x * std::cos(a) - y * std::sin(a), fy = x * std::sin(a) + y * std::cos(a);
+  EXPECT_NEAR(GetNodeResult(run.job, run.state.results, 0, 5), m + dx * fy - dy * fx, 1e-12);
+  EXPECT_EQ(GetNodeResultEcc(run.job, run.state.results, 0, 5), m);
+}
+
 TEST(EquivalentEndLoads2D, SelfWeightUnitFactors) {
   struct Row {
     bool si;

@@ -58,23 +58,28 @@ TEST(SecondOrder2D, ColumnSwayDoesNotDependOnItsDirectionOrBeamOrientation) {
 TEST(SecondOrder2D, SimplySupportedBeamColumnDeflectsAsTheClosedForm) {
   const double length = 6.0, Q = 10.0;
   const double euler = pi * pi * E * I / (length * length);
-  // Compression as a positive ratio, tension as a negative one.
-  for (double ratio : {0.3, 0.6, -0.5}) {
-    FrameBuilder2D f;
-    for (int n = 0; n <= 8; ++n) f.Node(n * length / 8, 0.0);
-    for (int b = 1; b <= 8; ++b) f.Beam(b, b + 1, {E, A, I});
-    f.Pin(1);
-    f.Support(9, FreeMarker, 0.0, FreeMarker);
-    f.NodalLoad(1, 5, 0.0, -Q, 0.0);
-    EngineRun2D run(f.Build());
-    const double n = std::abs(ratio) * euler;
-    ASSERT_TRUE(SolveWithNormalForce(run, ratio > 0 ? -n : n));
-    const double u = std::sqrt(n / (E * I)) * length / 2;
-    const double factor =
-        ratio > 0 ? 3 * (std::tan(u) - u) / (u * u * u) : 3 * (u - std::tanh(u)) / (u * u * u);
-    const double exact = -Q * length * length * length / (48 * E * I) * factor;
-    EXPECT_TRUE(Relative(run.D(5, 1), exact, 1e-3)) << ratio;
-  }
+  // Compression as a positive ratio, tension as a negative one; the far
+  // support plain or a roll along X, whose axes carry the string terms too.
+  for (const bool roll : {false, true})
+    for (double ratio : {0.3, 0.6, -0.5}) {
+      FrameBuilder2D f;
+      for (int n = 0; n <= 8; ++n) f.Node(n * length / 8, 0.0);
+      for (int b = 1; b <= 8; ++b) f.Beam(b, b + 1, {E, A, I});
+      f.Pin(1);
+      if (roll)
+        f.Roll(9, 0.0);
+      else
+        f.Support(9, FreeMarker, 0.0, FreeMarker);
+      f.NodalLoad(1, 5, 0.0, -Q, 0.0);
+      EngineRun2D run(f.Build());
+      const double n = std::abs(ratio) * euler;
+      ASSERT_TRUE(SolveWithNormalForce(run, ratio > 0 ? -n : n));
+      const double u = std::sqrt(n / (E * I)) * length / 2;
+      const double factor =
+          ratio > 0 ? 3 * (std::tan(u) - u) / (u * u * u) : 3 * (u - std::tanh(u)) / (u * u * u);
+      const double exact = -Q * length * length * length / (48 * E * I) * factor;
+      EXPECT_TRUE(Relative(run.D(5, 1), exact, 1e-3)) << ratio << (roll ? " roll" : "");
+    }
 }
 
 // A straight foundation beam of `beams` equal beams along X, held along X
