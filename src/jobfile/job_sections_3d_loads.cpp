@@ -309,21 +309,23 @@ void ReadTemperatureGroup(JobSectionReader& in, Job& job, std::size_t cases, std
   in.NextLine();
 }
 
+// Only a group that ended on the shear-centre table of its last case reads
+// the line after it. Otherwise the line held (the keyword "Entered" or
+// "Available" whose answer ended the group, or a line that is not the
+// keyword) stays the current line: it may be the section's "&End" or the
+// keyword of a group that follows in a hand-made order.
 void ReadArbitraryGroup(JobSectionReader& in, Job& job, std::size_t cases, std::size_t beams) {
   JobTextReader& text = in.text();
-  bool lineHeld = false;
+  bool endedOnTable = false;
   if (in.FreshLineIs("ArbitrayBeamLoadsEntered")) {
     job.ArbitraryLoadsEntered3D = in.ReadYesNoLine();
     if (job.ArbitraryLoadsEntered3D) {
       CheckTableMemory(static_cast<std::int64_t>(cases * beams * 3 * 23));
       SizeArbitraryLoads(job.ArbitraryLoads3D, cases, beams);
       for (std::size_t c = 0; c < cases; ++c) {
-        lineHeld = false;
+        endedOnTable = false;
         text.ReadLine();  // "BaseLoad no. " and the case number, not compared
-        if (!in.FreshLineIs("ArbitrayBeamLoadsAvailable")) {
-          lineHeld = true;
-          continue;
-        }
+        if (!in.FreshLineIs("ArbitrayBeamLoadsAvailable")) continue;
         if (!in.ReadYesNoLine()) continue;
         auto& directions = job.ArbitraryLoads3D[c].Directions;
         for (std::size_t i = 0; i < beams; ++i) {
@@ -334,19 +336,17 @@ void ReadArbitraryGroup(JobSectionReader& in, Job& job, std::size_t cases, std::
             load.Global = in.ReadOneZeroLine();
           }
         }
-        if (!in.FreshLineIs(kArbitraryDistancesHeading)) {
-          lineHeld = true;
-          continue;
-        }
+        if (!in.FreshLineIs(kArbitraryDistancesHeading)) continue;
         for (std::size_t i = 0; i < beams; ++i) {
           directions[0][i].ShearCentreDistance = text.ReadReal();
           directions[1][i].ShearCentreDistance = text.ReadReal();
           directions[2][i].ShearCentreDistance = in.ReadRealLine();
         }
+        endedOnTable = true;
       }
     }
   }
-  if (!lineHeld) in.NextLine();
+  if (endedOnTable) in.NextLine();
 }
 
 }  // namespace

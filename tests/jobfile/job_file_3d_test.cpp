@@ -327,6 +327,30 @@ TEST_F(JobFile3DTest, OlderAndHandMadeLayoutsRead) {
   EXPECT_EQ(job.FrameMode, "Quorv3D");
 }
 
+// The spectrum type is a byte; the ground type is the value line's first
+// character as it stands.
+TEST_F(JobFile3DTest, EarthquakeValuesAsTheModelHoldsThem) {
+  struct Case {
+    const char* lines;
+    int spectrumType;
+    char groundType;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"  Spectrum_Type\n258\n", 2, 'A'},
+           {"  Spectrum_Type\n   -255   rest\n", 1, 'A'},
+           {"  Ground_Type\nDense soil\n", 1, 'D'},
+       }) {
+    SCOPED_TRACE(c.lines);
+    Job job;
+    ProgramState state;
+    const std::string text =
+        std::string(JobFileIdentification) + "\n&EarthQuake_data\n" + c.lines + "&End\n";
+    ASSERT_TRUE(ReadText(text, job, state).status.done());
+    EXPECT_EQ(job.Earthquake.SpectrumType, c.spectrumType);
+    EXPECT_EQ(job.Earthquake.GroundType, c.groundType);
+  }
+}
+
 // ---- What the format does not carry both ways -------------------------------------------------
 
 // Two nodes, one beam, one base case.
@@ -560,6 +584,55 @@ TEST_F(JobFile3DTest, GroupsHandTheirLastLineOn) {
     EXPECT_EQ(read.ArbitraryLoads3D[0].Directions[1][0].Points[1], 6.0);
     ASSERT_EQ(read.SpringNodes.Constants.size(), 2u);
     EXPECT_EQ(read.SpringNodes.Constants[1][1], 750.0);
+  }
+}
+
+// An arbitrary group that does not end on its shear-centre table leaves the
+// line it stopped at for the pass: the section's "&End" (then the next
+// section is still found) or a group that follows in a hand-made order.
+TEST_F(JobFile3DTest, ArbitraryGroupLeavesTheLineItStoppedAt) {
+  for (const bool entered : {false, true}) {
+    Job job = SmallJob();
+    job.TempLoadsEntered3D = true;
+    job.TempLoads3D = {{{20, 5, 0, 1.2e-5}, {}}, {}};
+    // Entered but all zero: the case is written with "N".
+    job.ArbitraryLoadsEntered3D = entered;
+    job.SpringNodeCount = 1;
+    job.SpringNodes.resize(1);
+    job.SpringNodes.Nodes[1] = 2;
+    job.SpringNodes.Constants[1][1] = 750.0;
+    const std::vector<std::string> lines = LinesOf(Bytes3D(job));
+    const auto group = std::find(lines.begin(), lines.end(), " ArbitrayBeamLoads");
+    const auto end = std::find(group, lines.end(), "&End");
+    const auto temperature = std::find(lines.begin(), lines.end(), " TemperatureLoads");
+    ASSERT_NE(end, lines.end());
+    ASSERT_LT(temperature, group);
+
+    // The group keyword right before "&End".
+    std::vector<std::string> bare(lines.begin(), group + 1);
+    bare.insert(bare.end(), end, lines.end());
+    // The whole group before the temperature loads.
+    std::vector<std::string> moved(lines.begin(), temperature);
+    moved.insert(moved.end(), group, end);
+    moved.insert(moved.end(), temperature, group);
+    moved.insert(moved.end(), end, lines.end());
+
+    auto check = [&](const char* name, const std::vector<std::string>& variant) {
+      SCOPED_TRACE(::testing::Message() << name << ", entered " << entered);
+      std::string text;
+      for (const std::string& line : variant) text += line + "\r\n";
+      Job read;
+      ProgramState state;
+      ASSERT_TRUE(ReadBytes(text, read, state).status.done());
+      EXPECT_TRUE(read.TempLoadsEntered3D);
+      ASSERT_EQ(read.TempLoads3D.size(), 2u);
+      EXPECT_EQ(read.TempLoads3D[0][0], (TTempBel3DValues{20, 5, 0, 1.2e-5}));
+      EXPECT_EQ(read.SpringNodeCount, 1);
+      ASSERT_EQ(read.SpringNodes.Constants.size(), 2u);
+      EXPECT_EQ(read.SpringNodes.Constants[1][1], 750.0);
+    };
+    check("bare keyword", bare);
+    check("moved group", moved);
   }
 }
 
