@@ -103,8 +103,8 @@ struct FramePlot2D {
   void Notice(int textNo, const std::string& text);
 };
 
-// Shows the collected notices (warnings for numbered texts, errors for the
-// others) and clears them.
+// Shows the collected notices (warnings for numbered texts, plain
+// information for the fixed ones) and clears them.
 void ShowPlotNotices(FramePlot2D& plot, UserInterface& ui);
 
 // kind 1 geometry window, 2 load/result window.

@@ -341,8 +341,12 @@ void FoundationSymbol(FramePlot2D& p, int beamIndex) {
       static_cast<std::size_t>(beamIndex) >= job.BeamNodes.size())
     return;
   const auto& ends = job.BeamNodes[static_cast<std::size_t>(beamIndex)];
+  // A beam with an end node of 0 or beyond the nodes is not drawn, nor is
+  // its foundation.
+  for (const int node : ends)
+    if (node < 1 || node > job.NodeCount || static_cast<std::size_t>(node) > job.NodeCoords.size())
+      return;
   const auto coords = [&](int node) -> std::array<double, 2> {
-    if (node < 1 || static_cast<std::size_t>(node) > job.NodeCoords.size()) return {0.0, 0.0};
     const auto& c = job.NodeCoords[static_cast<std::size_t>(node - 1)];
     return {c[0], c[1]};
   };

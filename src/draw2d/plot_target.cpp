@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QString>
 #include <algorithm>
@@ -69,6 +70,33 @@ QBrush MakeBrush(const PlotBrush& brush) {
   }
 }
 
+// The part of the segment a-b inside `clip` (Liang-Barsky); false when
+// nothing of it is inside.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& clip) {
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  double t0 = 0.0, t1 = 1.0;
+  const auto edge = [&](double p, double q) {
+    if (p == 0.0) return q >= 0.0;
+    const double r = q / p;
+    if (p < 0.0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (!edge(-dx, a.x() - clip.left()) || !edge(dx, clip.right() - a.x()) ||
+      !edge(-dy, a.y() - clip.top()) || !edge(dy, clip.bottom() - a.y()))
+    return false;
+  const QPointF start = a;
+  a = start + t0 * QPointF(dx, dy);
+  b = start + t1 * QPointF(dx, dy);
+  return true;
+}
+
 bool HatchPixel(int style, int x, int y) {
   const int a = ((x + y) % 8 + 8) % 8;
   const int b = ((x - y) % 8 + 8) % 8;
@@ -83,6 +111,7 @@ PainterPlotTarget::PainterPlotTarget(QPainter& painter, QSize size, QImage* pixe
     : painter_(&painter), size_(size), pixels_(pixels), clip_(QPoint(0, 0), size) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, pixels == nullptr);
+  NoteClipping();
 }
 
 PainterPlotTarget::PainterPlotTarget(QPaintDevice& device, QImage* pixels)
@@ -94,6 +123,18 @@ PainterPlotTarget::PainterPlotTarget(QPaintDevice& device, QImage* pixels)
   own_->begin(&device);
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, pixels == nullptr);
+  NoteClipping();
+}
+
+// The SVG generator writes no clip at all: there the target clips lines
+// itself and leaves out what lies wholly outside the clip.
+void PainterPlotTarget::NoteClipping() {
+  const QPaintEngine* engine = painter_->isActive() ? painter_->paintEngine() : nullptr;
+  clipsItself_ = engine != nullptr && engine->type() == QPaintEngine::SVG;
+}
+
+bool PainterPlotTarget::OutsideClip(const QRect& absolute) const {
+  return clipsItself_ && !absolute.intersects(clip_);
 }
 
 PainterPlotTarget::~PainterPlotTarget() {
@@ -126,18 +167,24 @@ void PainterPlotTarget::Line(QPoint from, QPoint to, const PlotPen& pen) {
   // A line to its own start point covers no pixel (Qt would draw a dot).
   if (!Active() || from == to) return;
   painter_->setPen(MakePen(pen));
+  if (clipsItself_) {
+    QPointF a(from), b(to);
+    if (!ClipSegment(a, b, QRectF(clip_))) return;
+    painter_->drawLine(a - QPointF(origin_), b - QPointF(origin_));
+    return;
+  }
   painter_->drawLine(from - origin_, to - origin_);
 }
 
 void PainterPlotTarget::Rectangle(QPoint p1, QPoint p2, const PlotPen& pen,
                                   const PlotBrush& brush) {
-  if (!Active()) return;
+  if (!Active() || OutsideClip(InnerRect(p1, p2))) return;
   Prepare(pen, brush);
   painter_->drawRect(InnerRect(p1 - origin_, p2 - origin_));
 }
 
 void PainterPlotTarget::Ellipse(QPoint p1, QPoint p2, const PlotPen& pen, const PlotBrush& brush) {
-  if (!Active()) return;
+  if (!Active() || OutsideClip(InnerRect(p1, p2))) return;
   Prepare(pen, brush);
   painter_->drawEllipse(InnerRect(p1 - origin_, p2 - origin_));
 }
@@ -145,10 +192,14 @@ void PainterPlotTarget::Ellipse(QPoint p1, QPoint p2, const PlotPen& pen, const 
 QFont PainterPlotTarget::MakeFont(const PlotFont& font) const {
   QFont result(QString::fromStdString(font.Name));
   const int size = std::max(1, font.Size);
-  if (pixels_ != nullptr)
+  if (pixels_ != nullptr) {
     result.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(size * RasterPointsToPixels))));
-  else
+    // The render hint alone leaves glyphs smoothed on some platforms; texts
+    // written twice at one place would then thicken.
+    result.setStyleStrategy(QFont::NoAntialias);
+  } else {
     result.setPointSize(size);
+  }
   result.setBold(font.Bold);
   return result;
 }
@@ -160,6 +211,8 @@ void PainterPlotTarget::Text(QPoint topLeft, const std::string& text, const Plot
   painter_->setFont(MakeFont(font));
   const QFontMetrics metrics = painter_->fontMetrics();
   const QPoint at = topLeft - origin_;
+  if (OutsideClip(QRect(topLeft.x(), topLeft.y(), metrics.horizontalAdvance(s), metrics.height())))
+    return;
   if (brush.Style == BrushSolid)
     painter_->fillRect(QRect(at.x(), at.y(), metrics.horizontalAdvance(s), metrics.height()),
                        ToQColor(brush.Colour));
@@ -190,7 +243,12 @@ void PainterPlotTarget::FloodFill(QPoint at, TColour colour, int fillStyle,
 
 void PainterPlotTarget::StretchDraw(QPoint p1, QPoint p2, const QImage& picture) {
   if (!Active() || picture.isNull()) return;
-  painter_->drawImage(QRect(p1 - origin_, p2 - origin_).normalized(), picture);
+  // (p1)-(p2) with its right and bottom edges left out, as every figure.
+  const QPoint a = p1 - origin_, b = p2 - origin_;
+  const QRect target(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(b.x() - a.x()),
+                     std::abs(b.y() - a.y()));
+  if (target.isEmpty() || OutsideClip(target.translated(origin_))) return;
+  painter_->drawImage(target, picture);
 }
 
 void FloodFillImage(QImage& image, QPoint at, TColour colour, int fillStyle, TColour fill,

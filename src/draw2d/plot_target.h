@@ -68,7 +68,7 @@ class PlotTarget {
   // Fills from the point up to the border colour, or over the area of the
   // surface colour. Only raster targets can; the others do nothing.
   virtual void FloodFill(QPoint at, TColour colour, int fillStyle, const PlotBrush& brush) = 0;
-  // The picture stretched into (p1)-(p2).
+  // The picture stretched into (p1)-(p2), right and bottom edges left out.
   virtual void StretchDraw(QPoint p1, QPoint p2, const QImage& picture) = 0;
   // The pixels of a raster target, in absolute device units; null elsewhere.
   virtual QImage* Pixels() { return nullptr; }
@@ -109,6 +109,10 @@ class PainterPlotTarget : public PlotTarget {
  private:
   void Prepare(const PlotPen& pen, const PlotBrush& brush);
   QFont MakeFont(const PlotFont& font) const;
+  void NoteClipping();
+  // True when this target clips itself and the absolute rectangle lies
+  // wholly outside the clip.
+  bool OutsideClip(const QRect& absolute) const;
 
   std::unique_ptr<QPainter> own_;
   QPainter* painter_ = nullptr;
@@ -116,6 +120,7 @@ class PainterPlotTarget : public PlotTarget {
   QImage* pixels_ = nullptr;
   QRect clip_;
   QPoint origin_;
+  bool clipsItself_ = false;  // the engine ignores clip rectangles (SVG)
 };
 
 // The image of a plot window, or the off-screen image: a painter target

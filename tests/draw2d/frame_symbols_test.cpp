@@ -239,6 +239,13 @@ TEST_F(SymbolFixture, FoundationTicksCrossTheBeam) {
   EXPECT_EQ(lines[1]->p1, QPoint(240, 108));  // 0.008 W either side
   EXPECT_EQ(lines[1]->p2, QPoint(240, 92));
   EXPECT_EQ(lines[9]->p1.x(), 560);
+  // A beam with a bad end node is skipped, and so is its foundation.
+  for (const std::array<NodeNumber, 2> ends : {std::array<NodeNumber, 2>{0, 2}, {1, 9}}) {
+    t().Clear();
+    job.BeamNodes[0] = ends;
+    FoundationSymbol(plot.plot, 0);
+    EXPECT_TRUE(t().records.empty()) << ends[0] << "-" << ends[1];
+  }
 }
 
 }  // namespace

@@ -75,6 +75,31 @@ TEST(DeviceLine, SmoothLineBlendsWithWeightsAlsoLeftOfAndAboveTheOrigin) {
   EXPECT_EQ(channel(0, -1), 255);
 }
 
+TEST(DeviceLine, SteepSmoothLineWalksDownTheRowsAndBlendsEachChannel) {
+  QImage image = WhiteImage();
+  {
+    ImageCanvas c(image);
+    c.canvas.DrawAntialiasedLine(ColourTeal, 2.3, 0.0, 2.3, 7.0);
+  }
+  // Teal (0, 128, 128) over white with weight t: round((1 - t) 255 + t c).
+  const auto expect = [&](int x, int y, double t) {
+    const QRgb p = image.pixel(x, y);
+    EXPECT_NEAR(qRed(p), (1 - t) * 255, 1.0) << x << "," << y;
+    EXPECT_NEAR(qGreen(p), (1 - t) * 255 + t * 128, 1.0) << x << "," << y;
+    EXPECT_NEAR(qBlue(p), (1 - t) * 255 + t * 128, 1.0) << x << "," << y;
+  };
+  for (int y = 1; y <= 6; ++y) {
+    expect(2, y, 0.7);
+    expect(3, y, 0.3);
+  }
+  for (const int y : {0, 7}) {  // the ends with their gaps of one half
+    expect(2, y, 0.35);
+    expect(3, y, 0.15);
+  }
+  expect(2, 8, 0.0);
+  expect(1, 3, 0.0);
+}
+
 TEST(DeviceLine, SmoothSolidPenDrawsThroughTheBlendingOnlyDashedPensDoNot) {
   QImage image = WhiteImage();
   {
@@ -283,6 +308,47 @@ TEST(DrawLogoBitmap, DrawsTheLogoInTheCornerAndNothingWithoutTheFile) {
   ASSERT_EQ(t.Count(PlotRecord::Kind::Picture), 1u);
   EXPECT_EQ(t.records[0].p1, QPoint(2, 2));
   EXPECT_EQ(t.records[0].p2, QPoint(25, 25));
+}
+
+TEST(TextOutDevice, TopLeftCornerAtThePointWithoutSmoothing) {
+  QImage image = WhiteImage(120, 60);
+  {
+    ImageCanvas c(image);
+    c.canvas.SetPlotFont(12, ColourRed, false);
+    c.canvas.TextOutDevice(10, 20, "Hg");
+    c.canvas.TextOutDevice(10, 20, "Hg");  // a legend written again at its place
+  }
+  int top = image.height(), left = image.width(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+      if (p == 0xFFFFFF) continue;
+      EXPECT_EQ(p, 0xFF0000u) << x << "," << y;  // no blended edge pixels
+      top = std::min(top, y);
+      left = std::min(left, x);
+      bottom = std::max(bottom, y);
+    }
+  // The glyphs hang below the point, not above it as from a baseline.
+  EXPECT_GE(top, 20);
+  EXPECT_LE(top, 26);
+  EXPECT_GE(left, 10);
+  EXPECT_GT(bottom, 30);
+}
+
+TEST(DrawLogoBitmap, StretchedIntoTheSquareWithoutItsRightAndBottomEdges) {
+  QImage image = WhiteImage(60, 60);
+  {
+    ImageCanvas c(image);
+    c.canvas.PlotWidth = 1000;  // r = round(0.025 x 1000) = 25
+    c.canvas.LogoFileName =
+        (std::filesystem::path(__FILE__).parent_path() / "../../resources/Logo16.bmp").string();
+    c.canvas.DrawLogoBitmap();
+  }
+  // The logo's border rows are tinted: columns and rows 2 to 24 are covered.
+  for (const QPoint p : {QPoint(2, 2), QPoint(24, 2), QPoint(2, 24), QPoint(24, 24)})
+    EXPECT_NE(image.pixel(p) & 0xFFFFFF, 0xFFFFFFu) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(25, 2), QPoint(2, 25), QPoint(1, 1)})
+    EXPECT_EQ(image.pixel(p) & 0xFFFFFF, 0xFFFFFFu) << p.x() << "," << p.y();
 }
 
 TEST(MakeRGB, RedInTheLowByte) {

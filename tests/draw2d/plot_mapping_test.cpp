@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+
 #include "draw2d/plot_canvas.h"
 #include "draw2d/recording_plot_target.h"
 #include "frame_fixtures.h"
@@ -219,6 +224,46 @@ TEST(SetPlotViewport, ClipRectangleIsAbsoluteNotMovedByTheOrigin) {
   EXPECT_EQ(qRed(image.pixel(20, 15)), 255);
   EXPECT_EQ(qRed(image.pixel(0, 25)), 0);
   EXPECT_EQ(qRed(image.pixel(39, 25)), 0);
+}
+
+// The SVG generator writes no clip: the target keeps lines inside the clip
+// rectangle and leaves out texts and figures wholly outside it.
+TEST(SetPlotViewport, SvgFileKeepsToTheClipRectangle) {
+  const QSize size(200, 100);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    PainterPlotTarget target(svg);
+    PlotCanvas c;
+    c.ImageMain = &target;
+    c.BeginPlotCanvas();
+    SetPlotViewport(c, 50, 20, 150, 80, true);
+    c.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
+    c.SetPlotBrush(BrushSolid, ColourBlack);
+    c.DeviceLine(-50, 30, 150, 30);  // absolute row 50, across the whole image
+    c.RectangleDevice(-40, -15, -20, 0);
+    c.SetPlotFont(10, ColourBlack, false);
+    c.TextOutDevice(110, 5, "outside");
+  }
+  QSvgRenderer renderer(buffer.data());
+  ASSERT_TRUE(renderer.isValid());
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  painter.end();
+  EXPECT_LT(qRed(image.pixel(100, 50)), 128);
+  // The renderer smooths edges: a pixel's margin round the clip is allowed.
+  const QRect clip = QRect(50, 20, 100, 60).adjusted(-1, -1, 1, 1);
+  int outside = 0;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      outside += !clip.contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_EQ(outside, 0);
 }
 
 }  // namespace
