@@ -361,6 +361,19 @@ TEST(JobFile2DFullCasesTest, LinesThatDoNotMatch) {
        }},
       {"plastic spring headings (unchecked)", "  NonLinearX-axis", "  Something else",
        [](const Job& job) { EXPECT_EQ(job.SpringNodes.LimitsX[1].Maximum, 50.0); }},
+      {"linear spring group missing (the limits still find their springs)",
+       "  LinearProperties\r\n"
+       "  Node no.  X-direction            Y-direction             AngleRotation\r\n"
+       "   4        1.00000000000000E+0004  2.00000000000000E+0004  0.00000000000000E+0000\r\n"
+       "   6        5.00000000000000E+0003  1.10000000000000E+0028  0.00000000000000E+0000\r\n",
+       "",
+       [](const Job& job) {
+         ASSERT_EQ(job.SpringNodes.Nodes.size(), 3u);
+         EXPECT_EQ(job.SpringNodes.Nodes[2], 0);
+         EXPECT_EQ(job.SpringNodes.LimitsX[1].Maximum, 50.0);
+         EXPECT_EQ(job.SpringNodes.LimitsY[1].Minimum, -80.0);
+         EXPECT_EQ(job.SpringNodes.LimitsX[2].Minimum, -40.0);
+       }},
       {"matrix label (unchecked)", "Matrix T", "Matrix X",
        [](const Job& job) { EXPECT_EQ(job.Tyings[1].T[2][2], 1.0); }},
       {"angle heading (unchecked)", "    Const7                  Const8", "    Angles",
