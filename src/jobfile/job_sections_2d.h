@@ -104,21 +104,6 @@ inline bool NextLineIs(JobSectionReader& in, std::string_view keyword) {
   return in.CurrentIs(keyword);
 }
 
-// A "Y"/"N" line after `indent` blanks.
-inline std::string FlagLine(int indent, bool flag) {
-  return Blanks(indent) + YesNo(flag);
-}
-
-// The reals joined by one blank (each real has its own sign position).
-inline std::string JoinReals(std::initializer_list<double> values) {
-  std::string row;
-  for (const double value : values) {
-    if (!row.empty()) row += ' ';
-    row += FormatReal(value);
-  }
-  return row;
-}
-
 }  // namespace sections2d
 
 }  // namespace quorv

@@ -22,12 +22,6 @@ constexpr std::string_view kCombinationHeading = "BaseLoads  MultiplyingFactor";
 constexpr std::string_view kCoordinatesHeading = "X-Coordinates             Y-Coordinates";
 constexpr std::string_view kBeamNodesHeading = "Node I   Node J";
 
-std::string Indented(int blanks, std::string_view text) {
-  std::string line = Blanks(blanks);
-  line += text;
-  return line;
-}
-
 }  // namespace
 
 // ---- &HeaderText -------------------------------------------------------------------

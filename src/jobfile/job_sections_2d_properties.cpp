@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "jobfile/job_sections_2d.h"
+#include "jobfile/job_sections_shared.h"
 #include "model/number_format.h"
 
 namespace quorv {
 
 namespace {
 
-using sections2d::FlagLine;
-using sections2d::JoinReals;
 using sections2d::NextCurrentLine;
 using sections2d::NextLineIs;
 
@@ -79,15 +78,9 @@ constexpr std::string_view kListRectangularQuestion = "Is this massive rectangul
 constexpr std::string_view kListChsQuestion = "Is this circular hollow shape (Y/N)";
 constexpr std::string_view kListUQuestion = "Is this U_shape (Y/N)";
 
-std::string Indented(int blanks, std::string_view text) {
-  std::string line = Blanks(blanks);
-  line += text;
-  return line;
-}
-
 // A dimension line of a shape: the reals, one blank and the strong-axis flag.
 std::string DimensionLine(std::initializer_list<double> values, bool strongAxis) {
-  return JoinReals(values) + " " + YesNo(strongAxis);
+  return RealsLine(values) + " " + YesNo(strongAxis);
 }
 
 // The rest of a dimension line after its reals: the strong-axis flag.
@@ -579,7 +572,7 @@ void WriteEC3Block(JobTextWriter& out, Job& job) {
   const TEC3StrongAxisFlags& strong = props.EC3StrongAxisFlags;
   const TEC3SectionDimensions& d = props.EC3SectionDimensions;
   out.Line("  Partial material factors according Eurocode 3");
-  out.Line(JoinReals({props.GammaM0, props.GammaM1, props.GammaM2}));
+  out.Line(RealsLine({props.GammaM0, props.GammaM1, props.GammaM2}));
   out.Line(kEC3Heading);
   for (std::size_t i = 0; i < beams; ++i) {
     out.Line(Indented(2, kBeamRectangularQuestion));
@@ -631,7 +624,7 @@ void WriteTimberBlock(JobTextWriter& out, Job& job) {
     AppendOneZeroFlags(row, props.TimberMaterialKind[i]);
     row += buckling.TimberRectangularSection[i] ? "1 " : "0 ";
     row += buckling.TimberHardwood[i] ? "1 " : "0 ";
-    row += JoinReals({props.TimberMaterialFactor[i], buckling.TimberTorsionInertia[i],
+    row += RealsLine({props.TimberMaterialFactor[i], buckling.TimberTorsionInertia[i],
                       buckling.LateralBucklingRatio[i]});
     out.Line(row);
   }
@@ -706,29 +699,19 @@ void WriteDesignOption(JobTextWriter& out, Job& job) {
   timberInertia[0].resize(sections);
   timberInertia[1].resize(sections);
 
-  out.Line("  DesignOption");
-  out.Line("  Switched ON");
-  out.Line(FlagLine(4, design.SwitchedOn));
-  out.Line("  Recalculation quorvel");
-  out.Line(FlagLine(4, design.Recalculation));
-  out.Line("  Smaller beams too");
-  out.Line(FlagLine(4, design.SmallerBeamsToo));
-  out.Line("  NumberOfDesignSections");
-  out.Line("   " + FormatInt(design.DesignListCount));
-  out.Line("  Description");
-  for (std::size_t s = 1; s <= sections; ++s) out.Line(design.DesignListNames[s]);
+  WriteDesignOptionHead(out, design);
   out.Line(kDesignListHeading);
   for (std::size_t s = 1; s <= sections; ++s) {
     const TDesignListProps2D& p = design.DesignListProps2D[s];
     out.Line("   " +
-             JoinReals(
+             RealsLine(
                  {p.Area, p.Inertia, p.ModulusAbove, p.ModulusUnder, p.WpWe, p.InertiaOutOfPlane}) +
              (design.DesignListActive[s] ? " 1" : " 0"));
   }
   out.Line(kTimberInertiaHeading);
   if (job.TimberCheckEC5) {
     for (std::size_t s = 0; s < sections; ++s) {
-      out.Line("   " + JoinReals({timberInertia[1][s], timberInertia[0][s]}));
+      out.Line("   " + RealsLine({timberInertia[1][s], timberInertia[0][s]}));
     }
   }
   out.Line("  Additional geometrical data");
@@ -749,7 +732,7 @@ void WriteReinforcement(JobTextWriter& out, Job& job) {
   out.Line(Indented(3, kReinforcementHeading));
   for (std::size_t i = 0; i < beams; ++i) {
     const ReinforcementRow& row = props.ReinforcementRows[i];
-    out.Line("   " + JoinReals({row[1], row[2], row[3], row[4]}));
+    out.Line("   " + RealsLine({row[1], row[2], row[3], row[4]}));
   }
   out.Line("   MaterialFactors Reinforced Concrete");
   out.Line("   AccordingToEuroCode");
@@ -760,16 +743,16 @@ void WriteReinforcement(JobTextWriter& out, Job& job) {
     out.Line(FlagLine(4, job.NenConcreteDefaultsInForce));
     out.Line("   MaterialFactors");
     out.Line(Indented(4, kNenConstantsHeading));
-    out.Line("    " + JoinReals({c[0], c[1], c[2], c[3], c[4], c[5], c[6]}));
+    out.Line("    " + RealsLine({c[0], c[1], c[2], c[3], c[4], c[5], c[6]}));
   } else {
     const auto& c = job.Ec2ConcreteConstants;
     out.Line("   MaterialFactors Eurocode");
     out.Line(Indented(4, kEc2ConstantsHeading));
-    out.Line("    " + JoinReals({c[0], c[1], c[2], c[3], c[4], c[5]}));
+    out.Line("    " + RealsLine({c[0], c[1], c[2], c[3], c[4], c[5]}));
   }
   out.Line("   Angles shear reinforcement");
   out.Line(Indented(4, kAnglesHeading));
-  out.Line("    " + JoinReals({job.ShearReinforcementAngle, job.CompressionDiagonalAngle}));
+  out.Line("    " + RealsLine({job.ShearReinforcementAngle, job.CompressionDiagonalAngle}));
 }
 
 void WritePlasticHinges(JobTextWriter& out, Job& job) {
@@ -783,7 +766,7 @@ void WritePlasticHinges(JobTextWriter& out, Job& job) {
   if (!job.PlasticHinges) return;
   out.Line(Indented(3, kPlasticHeading));
   for (const TPlasticData& p : job.BeamProps.PlasticData) {
-    out.Line("   " + JoinReals({p.PlastMomNodeI, p.PlastMomNodeJ, p.PlastForceNodeI,
+    out.Line("   " + RealsLine({p.PlastMomNodeI, p.PlastMomNodeJ, p.PlastForceNodeI,
                                 p.PlastForceNodeJ, p.Alpha, p.Beta}));
   }
 }
@@ -896,7 +879,7 @@ void WriteBeamProperties2D(JobTextWriter& out, Job& job, const ProgramState&) {
   out.Line(Indented(3, kPropertyHeading));
   for (std::size_t i = 0; i < beams; ++i) {
     const PropertyRow& row = props.PropertyRows[i];
-    out.Line("   " + JoinReals({row[PropDensity], row[PropEModulus], row[PropVi], row[PropVj]}) +
+    out.Line("   " + RealsLine({row[PropDensity], row[PropEModulus], row[PropVi], row[PropVj]}) +
              Blanks(7) + (props.Prismatic[i + 1] ? "1" : "0") + Blanks(12) +
              FormatReal(row[PropWidth]));
   }
@@ -907,7 +890,7 @@ void WriteBeamProperties2D(JobTextWriter& out, Job& job, const ProgramState&) {
   out.Line(Indented(3, kStressHeading));
   for (std::size_t i = 0; i < beams; ++i) {
     const PropertyRow& row = props.PropertyRows[i];
-    out.Line("   " + JoinReals({row[PropModulusAbove], row[PropModulusUnder], row[PropMaxTension],
+    out.Line("   " + RealsLine({row[PropModulusAbove], row[PropModulusUnder], row[PropMaxTension],
                                 row[PropMaxCompression], row[PropWpWe]}));
   }
   out.Line("  Wp/We");
@@ -937,7 +920,7 @@ void WriteBeamProperties2D(JobTextWriter& out, Job& job, const ProgramState&) {
   out.Line(FormatInt(buckling.InteractionFactorMethod));
   out.Line(Indented(3, kBucklingHeading));
   for (std::size_t i = 0; i < beams; ++i) {
-    out.Line(JoinReals({buckling.BucklingRatioIn[i], buckling.BucklingRatioOut[i],
+    out.Line(RealsLine({buckling.BucklingRatioIn[i], buckling.BucklingRatioOut[i],
                         buckling.InertiaOutOfPlane[i]}));
   }
   if (job.TimberCheckEC5) WriteTimberBlock(out, job);
@@ -949,7 +932,7 @@ void WriteBeamProperties2D(JobTextWriter& out, Job& job, const ProgramState&) {
   out.Line(Indented(3, kShearHeading));
   for (std::size_t i = 0; i < beams; ++i) {
     const PropertyRow& row = props.PropertyRows[i];
-    out.Line("   " + JoinReals({row[PropShearFactor], row[PropPoisson]}));
+    out.Line("   " + RealsLine({row[PropShearFactor], row[PropPoisson]}));
   }
   WriteReinforcement(out, job);
   WritePlasticHinges(out, job);

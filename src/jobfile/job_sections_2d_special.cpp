@@ -14,8 +14,6 @@ namespace quorv {
 
 namespace {
 
-using sections2d::FlagLine;
-using sections2d::JoinReals;
 using sections2d::NextCurrentLine;
 using sections2d::NextLineIs;
 
@@ -158,7 +156,7 @@ void WriteSpringNodes2D(JobTextWriter& out, Job& job, const ProgramState&) {
   out.Line(std::string("  ") + std::string(kSpringHeading));
   for (std::size_t k = 1; k <= springs; ++k) {
     const auto& c = s.Constants[k];
-    out.Line("   " + FormatInt(s.Nodes[k]) + Blanks(7) + JoinReals({c[1], c[2], c[3]}));
+    out.Line("   " + FormatInt(s.Nodes[k]) + Blanks(7) + RealsLine({c[1], c[2], c[3]}));
   }
   out.Line("  PlasticPropertiesPresent");
   out.Line(FlagLine(3, s.PlasticPresent));
@@ -167,7 +165,7 @@ void WriteSpringNodes2D(JobTextWriter& out, Job& job, const ProgramState&) {
   out.Line(kSpringLimitsHeading2);
   if (!s.PlasticPresent) return;
   for (std::size_t k = 1; k <= springs; ++k) {
-    out.Line("  " + JoinReals({s.LimitsX[k].Maximum, s.LimitsX[k].Minimum, s.LimitsY[k].Maximum,
+    out.Line("  " + RealsLine({s.LimitsX[k].Maximum, s.LimitsX[k].Minimum, s.LimitsY[k].Maximum,
                                s.LimitsY[k].Minimum, s.LimitsRotation[k].Maximum,
                                s.LimitsRotation[k].Minimum}));
   }
@@ -510,7 +508,7 @@ void WriteWallSupports2D(JobTextWriter& out, Job& job, const ProgramState&) {
     supports.resize(points > 1 ? static_cast<std::size_t>(points - 1) : 0);
     out.Line("  ShearWall");
     out.Line(std::string("   ") + std::string(kWallSupportHeading));
-    for (const auto& side : supports) out.Line("   " + JoinReals({side[0], side[1]}));
+    for (const auto& side : supports) out.Line("   " + RealsLine({side[0], side[1]}));
   }
 }
 
@@ -544,7 +542,7 @@ void WriteWallProperties2D(JobTextWriter& out, Job& job, const ProgramState&) {
   job.WallProperties.resize(walls);
   out.Line(std::string("  ") + std::string(kWallPropertiesHeading));
   for (const TWallProperties& p : job.WallProperties) {
-    out.Line("  " + JoinReals({p.Thickness, p.EModulus, p.Poisson, p.Density}));
+    out.Line("  " + RealsLine({p.Thickness, p.EModulus, p.Poisson, p.Density}));
   }
   out.Line(std::string("  ") + std::string(kPlaneStress));
   out.Line(FlagLine(3, job.WallPlaneStress));

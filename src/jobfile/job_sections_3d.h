@@ -64,13 +64,6 @@ namespace job3d {
 char FirstByte(std::string_view utf8Line);
 std::string FileBytes(std::string_view utf8Line);
 std::string CharText(char c);
-// `blanks` blanks and the text.
-std::string Indented(int blanks, std::string_view text);
-// The reals, each formatted and the first without a blank before it; one
-// blank between them.
-std::string RealsLine(std::initializer_list<double> values);
-// "Y" or "N" after `blanks` blanks.
-std::string FlagLine(int blanks, bool flag);
 // The 1/0 flag.
 inline std::string OneZero(bool flag) {
   return flag ? "1" : "0";

@@ -5,13 +5,10 @@
 #include <vector>
 
 #include "jobfile/job_sections_3d.h"
+#include "jobfile/job_sections_shared.h"
 #include "model/number_format.h"
 
 namespace quorv {
-
-using job3d::FlagLine;
-using job3d::Indented;
-using job3d::RealsLine;
 
 namespace {
 
@@ -256,17 +253,7 @@ void WriteBeamDesignData3D(JobTextWriter& out, Job& job) {
     out.Line("    " + RealsLine({job.ShearReinforcementAngle, job.CompressionDiagonalAngle}));
   }
 
-  out.Line("  DesignOption");
-  out.Line("  Switched ON");
-  out.Line(FlagLine(4, design.SwitchedOn));
-  out.Line("  Recalculation quorvel");
-  out.Line(FlagLine(4, design.Recalculation));
-  out.Line("  Smaller beams too");
-  out.Line(FlagLine(4, design.SmallerBeamsToo));
-  out.Line("  NumberOfDesignSections");
-  out.Line("   " + FormatInt(design.DesignListCount));
-  out.Line("  Description");
-  for (std::size_t k = 1; k <= entries; ++k) out.Line(design.DesignListNames[k]);
+  WriteDesignOptionHead(out, design);
   out.Line(Indented(2, kDesignListHeading));
   for (std::size_t k = 1; k <= entries; ++k) {
     const TDesignListProps3D& p = design.DesignListProps3D[k];

@@ -54,30 +54,9 @@ std::string CharText(char c) {
   return Cp1252ToUtf8(std::string_view(&c, 1));
 }
 
-std::string Indented(int blanks, std::string_view text) {
-  std::string line = Blanks(blanks);
-  line += text;
-  return line;
-}
-
-std::string RealsLine(std::initializer_list<double> values) {
-  std::string line;
-  for (const double value : values) {
-    if (!line.empty()) line += ' ';
-    line += FormatReal(value);
-  }
-  return line;
-}
-
-std::string FlagLine(int blanks, bool flag) {
-  return Blanks(blanks) + YesNo(flag);
-}
-
 }  // namespace job3d
 
-using job3d::Indented;
 using job3d::OneZero;
-using job3d::RealsLine;
 
 namespace {
 
@@ -254,7 +233,7 @@ void WriteSetUps3D(JobTextWriter& out, Job& job, const ProgramState& state) {
   WriteUnitLines(out, job);
   job.BeamPlotState3D.resize(RowsOf(job.BeamCount));
   out.Line("  ViewDirectionChanged");
-  out.Line(job3d::FlagLine(3, state.Display.ViewDirectionChanged));
+  out.Line(FlagLine(3, state.Display.ViewDirectionChanged));
   out.Line("  WhichFrameMode");
   out.Line(Indented(3, FrameMode3D));
   out.Line("  Statical calculation");

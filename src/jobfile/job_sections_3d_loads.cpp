@@ -9,10 +9,7 @@
 
 namespace quorv {
 
-using job3d::FlagLine;
-using job3d::Indented;
 using job3d::OneZero;
-using job3d::RealsLine;
 
 namespace {
 

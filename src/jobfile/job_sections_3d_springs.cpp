@@ -7,8 +7,6 @@
 
 namespace quorv {
 
-using job3d::Indented;
-
 namespace {
 
 constexpr std::string_view kSpringNodesHeading =

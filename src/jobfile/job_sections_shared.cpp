@@ -28,4 +28,19 @@ void WriteUnitLines(JobTextWriter& out, const Job& job) {
   out.Line("   " + FormatInt(job.UnitSystem.UnitNo));
 }
 
+void WriteDesignOptionHead(JobTextWriter& out, const TOntwerpOptie& design) {
+  out.Line("  DesignOption");
+  out.Line("  Switched ON");
+  out.Line(FlagLine(4, design.SwitchedOn));
+  out.Line("  Recalculation quorvel");
+  out.Line(FlagLine(4, design.Recalculation));
+  out.Line("  Smaller beams too");
+  out.Line(FlagLine(4, design.SmallerBeamsToo));
+  out.Line("  NumberOfDesignSections");
+  out.Line("   " + FormatInt(design.DesignListCount));
+  out.Line("  Description");
+  const std::size_t sections = RowsOf(design.DesignListCount);
+  for (std::size_t s = 1; s <= sections; ++s) out.Line(design.DesignListNames[s]);
+}
+
 }  // namespace quorv

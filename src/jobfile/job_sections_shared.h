@@ -12,4 +12,9 @@ namespace quorv {
 void ReadUnitLines(JobSectionReader& in, Job& job);
 void WriteUnitLines(JobTextWriter& out, const Job& job);
 
+// The head of the design option in "&BeamProperties": "DesignOption", its
+// three switches, the number of design sections and their names (the names
+// sized to the count beforehand).
+void WriteDesignOptionHead(JobTextWriter& out, const TOntwerpOptie& design);
+
 }  // namespace quorv

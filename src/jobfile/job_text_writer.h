@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "model/number_format.h"
 
 namespace quorv {
 
@@ -43,6 +46,29 @@ inline std::string Blanks(int n) {
 // "Y" or "N".
 inline const char* YesNo(bool flag) {
   return flag ? "Y" : "N";
+}
+
+// `blanks` blanks and the text.
+inline std::string Indented(int blanks, std::string_view text) {
+  std::string line = Blanks(blanks);
+  line += text;
+  return line;
+}
+
+// A "Y"/"N" line after `blanks` blanks.
+inline std::string FlagLine(int blanks, bool flag) {
+  return Blanks(blanks) + YesNo(flag);
+}
+
+// The reals in the default real form, one blank between them (each real has
+// its own sign position).
+inline std::string RealsLine(std::initializer_list<double> values) {
+  std::string line;
+  for (const double value : values) {
+    if (!line.empty()) line += ' ';
+    line += FormatReal(value);
+  }
+  return line;
 }
 
 }  // namespace quorv
