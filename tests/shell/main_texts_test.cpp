@@ -82,15 +82,25 @@ TEST(MainMenuTexts, EveryNumberedTextExistsInEachLanguageAndNamesAreUnique) {
   for (const int languageNo : {1, 2, 3}) {
     ScopedLanguage language(languageNo);
     for (const MainMenuEntry& entry : MainMenuEntries()) {
-      if (!entry.name.empty() && languageNo == 1)
+      if (!entry.name.empty() && languageNo == 1) {
         EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " twice";
-      for (const int n : {entry.caption, entry.hint})
-        if (n) EXPECT_FALSE(Text(n).empty()) << entry.name << " text " << n << " in " << languageNo;
+      }
+      for (const int n : {entry.caption, entry.hint}) {
+        if (n) {
+          EXPECT_FALSE(Text(n).empty()) << entry.name << " text " << n << " in " << languageNo;
+        }
+      }
     }
-    for (const ToolButtonEntry& button : MainToolButtons())
-      if (button.hint) EXPECT_FALSE(Text(button.hint).empty()) << button.name;
-    for (const StatusPanelEntry& panel : MainStatusPanels())
-      if (panel.hint) EXPECT_FALSE(Text(panel.hint).empty()) << panel.name;
+    for (const ToolButtonEntry& button : MainToolButtons()) {
+      if (button.hint) {
+        EXPECT_FALSE(Text(button.hint).empty()) << button.name;
+      }
+    }
+    for (const StatusPanelEntry& panel : MainStatusPanels()) {
+      if (panel.hint) {
+        EXPECT_FALSE(Text(panel.hint).empty()) << panel.name;
+      }
+    }
   }
 }
 

@@ -100,11 +100,13 @@ TEST_F(MainWindowTest, StartsOnAnEmptyStoreWithTheDefaultsOfANewJob) {
             QStringLiteral("Status bar (this is an information panel)"));
 
   // Every item of the tree is an action under its own object name.
-  for (const MainMenuEntry& entry : MainMenuEntries())
-    if (!entry.name.empty())
+  for (const MainMenuEntry& entry : MainMenuEntries()) {
+    if (!entry.name.empty()) {
       EXPECT_NE(w.findChild<QAction*>(QString::fromUtf8(entry.name.data(), entry.name.size())),
                 nullptr)
           << entry.name;
+    }
+  }
 
   EXPECT_TRUE(Store().GroupExists("RichPrint.Settings/Marges"));
   EXPECT_TRUE(QFile::exists(File("config/TestFile.INI")));
@@ -158,8 +160,9 @@ TEST_F(MainWindowTest, ReadsTheStartSettingsInOrderAndRelabelsOnALanguageChange)
     for (const MainMenuEntry& entry : MainMenuEntries()) {
       if (entry.name.empty()) continue;
       const QAction* action = w.MenuAction(entry.name);
-      if (action->isVisible() && !action->isSeparator() && entry.name.rfind("MRU", 0) != 0)
+      if (action->isVisible() && !action->isSeparator() && entry.name.rfind("MRU", 0) != 0) {
         EXPECT_FALSE(action->text().isEmpty()) << entry.name << " in " << languageNo;
+      }
     }
   }
 }
