@@ -37,11 +37,17 @@ void AddEquivalentEndLoads2D(const Job& job, Results& results, std::int32_t beam
         AddTo(results.NodeVectorsEccentric, NodeResultIndex(job, caseIndex, dof), own[3 * end + k]);
     }
   }
+  // The kept copy exists once a load-vector build has allocated it.
+  TEngineState2D& e = results.Engine2D;
+  const bool kept = e.KeptEndLoads.size() == results.BeamEndForces.size();
+  const bool keptEccentric =
+      eccentric && e.KeptEndLoadsEccentric.size() == results.BeamEndForcesEccentric.size();
   for (int comp = 0; comp < 6; ++comp) {
-    AddTo(results.BeamEndForces, BeamResultIndex(job, caseIndex, beam - 1, comp), plain[comp]);
-    if (eccentric)
-      AddTo(results.BeamEndForcesEccentric, BeamResultIndex(job, caseIndex, beam - 1, comp),
-            own[comp]);
+    const std::int64_t i = BeamResultIndex(job, caseIndex, beam - 1, comp);
+    AddTo(results.BeamEndForces, i, plain[comp]);
+    if (kept) AddTo(e.KeptEndLoads, i, plain[comp]);
+    if (eccentric) AddTo(results.BeamEndForcesEccentric, i, own[comp]);
+    if (keptEccentric) AddTo(e.KeptEndLoadsEccentric, i, own[comp]);
   }
 }
 

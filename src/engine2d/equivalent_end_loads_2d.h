@@ -16,7 +16,9 @@ namespace quorv {
 // the moment of the eccentric offsets (M + Y dX - X dY, X, Y and the
 // offsets in the end node's axes: the roll axes at a roll support); and the
 // same six values to the beam's end forces. With eccentric connections the
-// eccentric sets get the six values without the offset terms. Every
+// eccentric sets get the six values without the offset terms. The kept
+// copy of the last load-vector build (TEngineState2D::KeptEndLoads) gets
+// the same additions as the end-force sets once allocated. Every
 // addition accumulates. An end without a position adds nothing to the node
 // vector.
 void AddEquivalentEndLoads2D(const Job& job, Results& results, std::int32_t beam, std::int32_t posI,

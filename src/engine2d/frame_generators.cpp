@@ -133,6 +133,106 @@ void FrameBuilder2D::NodalLoad(std::int32_t caseNo, std::int32_t node, double fx
   row[base] = fx;
   row[base + 1] = fy;
   row[base + 2] = m;
+  // The count of non-zero components, which the load vectors test.
+  job_.NodalLoadCounts[Index(caseNo - 1)] += (fx != 0.0) + (fy != 0.0) + (m != 0.0);
+}
+
+void FrameBuilder2D::Hinge(std::int32_t beam, std::uint16_t code) {
+  job_.HingeList.resize(Index(job_.HingeCount));
+  job_.HingeList.push_back({static_cast<std::uint16_t>(beam), code});
+  ++job_.HingeCount;
+  TBeamEndStiffness2D& s = job_.BeamEndStiffness2D[Index(beam - 1)];
+  if (code & 1) s.FlexuralI = 0.0;
+  if (code & 2) s.FlexuralJ = 0.0;
+}
+
+void FrameBuilder2D::PointLoad(std::int32_t caseNo, std::int32_t beam, double a, double p,
+                               double angle, bool global) {
+  const std::size_t c = Index(caseNo - 1);
+  TStaafPuntBelasting& loads = job_.PointLoads[c];
+  const std::size_t n = Index(job_.PointLoadCounts[c]);
+  loads.resize(n + 1);
+  loads.Beam[n] = static_cast<BeamNumber16>(beam);
+  loads.Distance[n] = a;
+  loads.Size[n] = p;
+  loads.Angle[n] = angle;
+  loads.Global[n] = global;
+  ++job_.PointLoadCounts[c];
+}
+
+void FrameBuilder2D::BlockLoad(std::int32_t caseNo, std::int32_t beam, double a1, double q1,
+                               double a2, double q2, double angle, bool global) {
+  const std::size_t c = Index(caseNo - 1);
+  TStaafBlokBelasting& loads = job_.BlockLoads[c];
+  const std::size_t n = Index(job_.BlockLoadCounts[c]);
+  loads.resize(n + 1);
+  loads.Beam[n] = static_cast<BeamNumber16>(beam);
+  loads.DistanceLeft[n] = a1;
+  loads.SizeLeft[n] = q1;
+  loads.DistanceRight[n] = a2;
+  loads.SizeRight[n] = q2;
+  loads.Angle[n] = angle;
+  loads.Global[n] = global;
+  ++job_.BlockLoadCounts[c];
+}
+
+void FrameBuilder2D::MomentLoad(std::int32_t caseNo, std::int32_t beam, double a, double m,
+                                bool plastic) {
+  const std::size_t c = Index(caseNo - 1);
+  TStaafMomentBelasting& loads = job_.MomentLoads[c];
+  const std::size_t n = Index(job_.MomentLoadCounts[c]);
+  loads.resize(n + 1);
+  loads.Beam[n] = static_cast<BeamNumber16>(beam);
+  loads.Distance[n] = a;
+  loads.Size[n] = m;
+  loads.PlasticMark[n] = plastic;
+  ++job_.MomentLoadCounts[c];
+}
+
+void FrameBuilder2D::TriangularLoad(std::int32_t caseNo, std::int32_t beam, double a, double p,
+                                    double angle, bool global) {
+  const std::size_t c = Index(caseNo - 1);
+  TStaafDriehoekBelasting& loads = job_.TriangularLoads[c];
+  const std::size_t n = Index(job_.TriangularLoadCounts[c]);
+  loads.resize(n + 1);
+  loads.Beam[n] = static_cast<BeamNumber16>(beam);
+  loads.Distance[n] = a;
+  loads.Size[n] = p;
+  loads.Angle[n] = angle;
+  loads.Global[n] = global;
+  ++job_.TriangularLoadCounts[c];
+}
+
+void FrameBuilder2D::TemperatureLoad(std::int32_t caseNo, std::int32_t beam, double t, double g,
+                                     double coefficient) {
+  const std::size_t c = Index(caseNo - 1);
+  TempBel2D& loads = job_.TemperatureLoads;
+  if (loads.Beams.size() <= c) loads.resizeCases(c + 1);
+  const std::size_t n = Index(job_.TemperatureLoadCounts[c]);
+  loads.resizeLoads(c, n + 1);
+  loads.Beams[c][n] = static_cast<BeamNumber16>(beam);
+  loads.Values[c][n] = {t, g, coefficient};
+  ++job_.TemperatureLoadCounts[c];
+}
+
+void FrameBuilder2D::ArbitraryLoad(std::int32_t caseNo, std::int32_t beam, double angle,
+                                   const std::vector<std::array<double, 2>>& pairs, bool global) {
+  const std::size_t c = Index(caseNo - 1);
+  WilStaafBelTypN& loads = job_.ArbitraryLoads;
+  if (loads.Points.size() <= c) loads.resize(c + 1, Index(job_.BeamCount));
+  if (loads.Points[c].size() < Index(beam)) {
+    loads.Points[c].resize(Index(beam));
+    loads.Global[c].resize(Index(beam));
+  }
+  std::array<double, 22>& row = loads.Points[c][Index(beam - 1)];
+  row = {};
+  row[1] = angle;
+  for (std::size_t i = 0; i < pairs.size() && i < 10; ++i) {
+    row[2 + 2 * i] = pairs[i][0];
+    row[3 + 2 * i] = pairs[i][1];
+  }
+  loads.Global[c][Index(beam - 1)] = global;
+  job_.ArbitraryLoadsPresent[c] = true;
 }
 
 const Job& FrameBuilder2D::Build() {
@@ -239,6 +339,68 @@ std::string DescribeFrame2D(const Job& job) {
         out << "load " << c + 1 << ' ' << n << ' ' << num(row[base]) << ' ' << num(row[base + 1])
             << ' ' << num(row[base + 2]) << "\n";
     }
+  for (std::int32_t h = 0; h < job.HingeCount && Index(h) < job.HingeList.size(); ++h)
+    out << "hinge " << job.HingeList[Index(h)].Beam << ' ' << job.HingeList[Index(h)].EndCode
+        << "\n";
+  // Beam loads: distances from node I, angles in degrees from the global X
+  // axis ("global") or from the beam axis ("local").
+  auto axes = [](bool global) { return global ? " global" : " local"; };
+  auto count = [](const TBereik& counts, std::size_t c, std::size_t stored) {
+    return c < counts.size() ? std::min(Index(std::max(counts[c], 0)), stored) : 0;
+  };
+  if (job.SelfWeight) out << "selfweight " << num(job.GravityAngle) << "\n";
+  for (std::size_t c = 0; c < Index(std::max(job.BaseCaseCount, 0)); ++c) {
+    const std::int32_t no = static_cast<std::int32_t>(c) + 1;
+    if (c < job.TemperatureLoads.Beams.size() && c < job.TemperatureLoads.Values.size()) {
+      const auto& t = job.TemperatureLoads;
+      for (std::size_t l = 0; l < count(job.TemperatureLoadCounts, c, t.Beams[c].size()); ++l)
+        out << "temperature " << no << ' ' << t.Beams[c][l] << ' ' << num(t.Values[c][l][0]) << ' '
+            << num(t.Values[c][l][1]) << ' ' << num(t.Values[c][l][2]) << "e-5\n";
+    }
+    if (c < job.PointLoads.size()) {
+      const auto& p = job.PointLoads[c];
+      for (std::size_t l = 0; l < count(job.PointLoadCounts, c, p.size()); ++l)
+        out << "point " << no << ' ' << p.Beam[l] << ' ' << num(p.Distance[l]) << ' '
+            << num(p.Size[l]) << ' ' << num(p.Angle[l]) << axes(p.Global[l]) << "\n";
+    }
+    if (c < job.DistributedLoads.size()) {
+      const auto& d = job.DistributedLoads[c];
+      for (std::size_t l = 0; l < count(job.DistributedLoadCounts, c, d.size()); ++l)
+        out << "distributed " << no << ' ' << d.Beam[l] << ' ' << num(d.SizeI[l]) << ' '
+            << num(d.SizeJ[l]) << ' ' << num(d.Angle[l]) << axes(d.Global[l]) << "\n";
+    }
+    if (c < job.BlockLoads.size()) {
+      const auto& b = job.BlockLoads[c];
+      for (std::size_t l = 0; l < count(job.BlockLoadCounts, c, b.size()); ++l)
+        out << "block " << no << ' ' << b.Beam[l] << ' ' << num(b.DistanceLeft[l]) << ' '
+            << num(b.SizeLeft[l]) << ' ' << num(b.DistanceRight[l]) << ' ' << num(b.SizeRight[l])
+            << ' ' << num(b.Angle[l]) << axes(b.Global[l]) << "\n";
+    }
+    if (c < job.MomentLoads.size()) {
+      const auto& m = job.MomentLoads[c];
+      for (std::size_t l = 0; l < count(job.MomentLoadCounts, c, m.size()); ++l)
+        out << "moment " << no << ' ' << m.Beam[l] << ' ' << num(m.Distance[l]) << ' '
+            << num(m.Size[l]) << "\n";
+    }
+    if (c < job.TriangularLoads.size()) {
+      const auto& t = job.TriangularLoads[c];
+      for (std::size_t l = 0; l < count(job.TriangularLoadCounts, c, t.size()); ++l)
+        out << "triangle " << no << ' ' << t.Beam[l] << ' ' << num(t.Distance[l]) << ' '
+            << num(t.Size[l]) << ' ' << num(t.Angle[l]) << axes(t.Global[l]) << "\n";
+    }
+    if (c < job.ArbitraryLoadsPresent.size() && job.ArbitraryLoadsPresent[c] &&
+        c < job.ArbitraryLoads.Points.size() && c < job.ArbitraryLoads.Global.size()) {
+      const auto& rows = job.ArbitraryLoads.Points[c];
+      for (std::size_t b = 0; b < rows.size() && b < job.ArbitraryLoads.Global[c].size(); ++b) {
+        if (std::all_of(rows[b].begin() + 2, rows[b].end(), [](double v) { return v == 0.0; }))
+          continue;
+        out << "arbitrary " << no << ' ' << b + 1 << ' ' << num(rows[b][1])
+            << axes(job.ArbitraryLoads.Global[c][b]);
+        for (std::size_t k = 2; k < 22; ++k) out << ' ' << num(rows[b][k]);
+        out << "\n";
+      }
+    }
+  }
   return out.str();
 }
 

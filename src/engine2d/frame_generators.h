@@ -4,6 +4,7 @@
 // programs can read to compute the same frame independently.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +52,24 @@ class FrameBuilder2D {
   // A uniform or linear distributed load on a beam (angle in degrees, global axes).
   void DistributedLoad(std::int32_t caseNo, std::int32_t beam, double qI, double qJ, double angle);
   void NodalLoad(std::int32_t caseNo, std::int32_t node, double fx, double fy, double m);
+  // A hinge-list entry of a beam (code 1 end I, 2 end J, 3 both) with its
+  // released ends' flexural stiffness set to 0.
+  void Hinge(std::int32_t beam, std::uint16_t code);
+  // Beam loads of the other kinds; angles in degrees from the global X axis
+  // unless `global` is false (then from the beam axis).
+  void PointLoad(std::int32_t caseNo, std::int32_t beam, double a, double p, double angle,
+                 bool global = true);
+  void BlockLoad(std::int32_t caseNo, std::int32_t beam, double a1, double q1, double a2, double q2,
+                 double angle, bool global = true);
+  void MomentLoad(std::int32_t caseNo, std::int32_t beam, double a, double m, bool plastic = false);
+  void TriangularLoad(std::int32_t caseNo, std::int32_t beam, double a, double p, double angle,
+                      bool global = true);
+  // Mean rise t, gradient g, expansion coefficient in units of 1e-5.
+  void TemperatureLoad(std::int32_t caseNo, std::int32_t beam, double t, double g,
+                       double coefficient);
+  // Up to ten (place, value) pairs; the others stay (0, 0).
+  void ArbitraryLoad(std::int32_t caseNo, std::int32_t beam, double angle,
+                     const std::vector<std::array<double, 2>>& pairs, bool global = true);
 
   // The job as built, its arrays at their exact lengths; the builder can go on.
   const Job& Build();
@@ -75,8 +94,9 @@ Job ContinuousBeam2D(std::int32_t spans, double span = 5.0);
 // supports stay the same.
 void ShuffleNodeNumbers2D(Job& job, std::uint32_t seed);
 
-// Nodes, beams with their sections and end connections, supports, springs
-// and nodal loads of every case, one item a line, in a plain keyword form.
+// Nodes, beams with their sections and end connections, supports, springs,
+// nodal loads, hinges, the self weight and the beam loads of every case,
+// one item a line, in a plain keyword form.
 std::string DescribeFrame2D(const Job& job);
 
 }  // namespace quorv

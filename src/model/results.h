@@ -79,11 +79,72 @@ struct TEngineState2D {
   // index, load index) pairs in case and load order.
   std::vector<std::vector<std::array<std::int32_t, 2>>> FoundationLoads;
 
+  // ---- Load vectors and end forces ------------------------------------------
+  // The equivalent end loads of the last load-vector build (the foundation
+  // terms of the assembly included), laid out as BeamEndForces and
+  // BeamEndForcesEccentric and allocated with them. The end forces are
+  // computed from this copy, so that a repeated computation on one build
+  // gives the same end forces again.
+  TMatrixP KeptEndLoads;
+  TMatrixP KeptEndLoadsEccentric;
+  // Values in the end-force store (SystemMatrix once the solution is done).
+  std::int64_t EndForceStoreCount = 0;
+
   // ---- Elasto-plastic springs -------------------------------------------------
   // Per spring entry 1..SpringNodeCount the constants [1..3] at the start.
   std::vector<std::array<double, 4>> SavedSpringConstants;
   // BaseCaseCount + 1 vectors; only the failure base case's is filled.
   std::vector<std::vector<double>> SavedFailureCaseLoads;
+};
+
+// A 12 x 12 element matrix of a 3D beam, end I ux uy uz phix phiy phiz, then end J.
+using ElementMatrix3D = std::array<std::array<double, 12>, 12>;
+
+// The working state of a 3D calculation shared by its stages: the node
+// order, the shape of the band, the axes of the beam last taken, the
+// element matrices of the beam last formed and the run's error flag.
+struct TEngineState3D {
+  // ---- Set by the driver before anything is allocated ----------------------
+  // 1 when the earthquake case is on: one more result slot per array.
+  std::int32_t ExtraCases3D = 0;
+  // The run's error flag: set by the size check and the solver failures.
+  bool Err = false;
+
+  // ---- Node order and band --------------------------------------------------
+  RenumberingData Renumbering;
+  std::int32_t HalfBand3D = 0;
+  std::int64_t StiffnessMatrixSize = 0;
+  std::int32_t BandWidth = 0;  // 6 (HalfBand3D + 1)
+  std::int32_t LastDof3D = -1;
+  // The current base case or result slot, 0-based.
+  std::int32_t LoadCaseIndex = 0;
+  // Values appended to the end-force store at the front of SystemMatrix.
+  std::int64_t EndForceCount3D = 0;
+
+  // ---- The beam last given to ComputeBeamAxes3D -----------------------------
+  std::int32_t BeamPosI3D = 0, BeamPosJ3D = 0;
+  std::int32_t BeamDofI3D = 0, BeamDofJ3D = 0;
+  double BeamXI3D = 0.0, BeamYI3D = 0.0, BeamZI3D = 0.0;
+  double BeamXJ3D = 0.0, BeamYJ3D = 0.0, BeamZJ3D = 0.0;
+  double BeamLength3D = 0.0;
+  double BeamSinAlpha3D = 0.0, BeamCosAlpha3D = 1.0;
+  double BeamSinTheta3D = 0.0, BeamCosTheta3D = 1.0;
+  double BeamSinBeta3D = 0.0, BeamCosBeta3D = 1.0;
+
+  // ---- Element stage ----------------------------------------------------------
+  // Add each element into the band (else only leave the matrices).
+  bool AssemblyMode3D = true;
+  // The beam last formed in global axes, referred to its nodes.
+  ElementMatrix3D ElementStiffness3D{};
+  // With eccentric connections: K A, the forces at the ends of the elastic
+  // part from the node freedoms.
+  ElementMatrix3D EccentricEndForceMatrix3D{};
+  // The local stiffness of the last beam on elastic foundation.
+  ElementMatrix3D FoundationStiffness3D{};
+  // Per beam number, built once per pass: its last entry among the
+  // foundation beams (-1 none). Per node number: its last spring entry (0 none).
+  std::vector<std::int32_t> BeamFoundationEntry3D;
+  std::vector<std::int32_t> NodeSpringEntry3D;
 };
 
 struct Results {
@@ -113,6 +174,8 @@ struct Results {
   std::vector<double> SupportReactionsPlot;
   // The 2D engine's state of the calculation.
   TEngineState2D Engine2D;
+  // The 3D engine's state of the calculation.
+  TEngineState3D Engine3D;
 };
 
 }  // namespace quorv
