@@ -1,0 +1,110 @@
+// Times the stages of the 3D engine on rectangular building frames, as a
+// user numbers them and once more with the node numbers shuffled: the node
+// order, the band's sizing and allocation, the assembly of every beam,
+// supports and springs, the factorisation and the substitution of one
+// case. The counters give the frame's size, HalfBand3D and BandWidth of the
+// user's numbering and after renumbering, the band's entries and bytes,
+// and the peak resident memory, so that growth beyond DOFs x BandWidth^2
+// for the factor and DOFs x BandWidth per case shows.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine3d/band_system_3d.h"
+#include "engine3d/beam_stiffness_3d.h"
+#include "engine3d/building_frames_3d.h"
+#include "engine3d/result_store_3d.h"
+#include "model/node_renumbering.h"
+#include "model/recording_user_interface.h"
+
+namespace quorv {
+namespace {
+
+// Peak resident memory of the process in MiB (VmHWM).
+double PeakResidentMiB() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0.0;
+}
+
+class Stopwatch {
+ public:
+  double Lap() {
+    const auto now = std::chrono::steady_clock::now();
+    const double s = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    return s;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// Args: bays along X and Y, storeys, shuffled (0/1).
+void BM_BuildingFrame3D(benchmark::State& state) {
+  Job job = BuildingFrame3D(static_cast<std::int32_t>(state.range(0)),
+                            static_cast<std::int32_t>(state.range(1)),
+                            static_cast<std::int32_t>(state.range(2)));
+  if (state.range(3) != 0) ShuffleNodeNumbers3D(job, 20261215);
+  TNodeOrder identity;
+  SetIdentityNodeOrder(job, identity);
+  const std::int32_t userHalfBand = BandwidthOf(job, identity);
+
+  for (auto _ : state) {
+    auto results = std::make_unique<Results>();
+    TEngineState3D& s = results->Engine3D;
+    RecordingUserInterface ui;
+    Stopwatch watch;
+    double total = 0.0;
+    const auto lap = [&](const char* name) {
+      const double t = watch.Lap();
+      total += t;
+      state.counters[name] = t;
+    };
+    OptimiseBandwidth(job, s.Renumbering, false, ui);
+    lap("renumber_s");
+    InitResultArrays3D(job, *results, ui);
+    CheckSystemMatrixSize3D(job, *results, ui);
+    lap("band_alloc_s");
+    PrepareBeamPass3D(job, s);
+    for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, *results, ui, b);
+    lap("assembly_s");
+    ApplySupportsAndSprings3D(job, *results);
+    lap("supports_s");
+    const bool solved = FactoriseBandSystem3D(job, *results, ui);
+    lap("factor_s");
+    SubstituteCase3D(job, *results, 0);
+    lap("subst_per_case_s");
+    state.SetIterationTime(total);
+    if (!solved) state.SkipWithError("the frame was not solved");
+
+    state.counters["nodes"] = job.NodeCount;
+    state.counters["beams"] = job.BeamCount;
+    state.counters["dofs"] = 6.0 * job.NodeCount;
+    state.counters["HB_user"] = userHalfBand;
+    state.counters["BW_user"] = 6.0 * (userHalfBand + 1);
+    state.counters["HB_renum"] = s.HalfBand3D;
+    state.counters["BW_renum"] = s.BandWidth;
+    state.counters["band_entries"] = static_cast<double>(s.StiffnessMatrixSize);
+    state.counters["band_MiB"] = 8.0 * static_cast<double>(s.StiffnessMatrixSize) / 1048576.0;
+    state.counters["peak_RSS_MiB"] = PeakResidentMiB();
+  }
+}
+
+BENCHMARK(BM_BuildingFrame3D)
+    ->ArgNames({"nx", "ny", "nz", "shuffled"})
+    ->Args({10, 10, 10, 0})
+    ->Args({10, 10, 10, 1})
+    ->Args({20, 20, 10, 0})
+    ->Args({20, 20, 10, 1})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorv

@@ -1,0 +1,238 @@
+#include "engine3d/band_system_3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine3d/result_store_3d.h"
+#include "model/localized_texts.h"
+#include "model/node_renumbering.h"
+#include "model/result_vectors.h"
+
+namespace quorv {
+
+namespace {
+
+std::size_t BeamsOf(const Job& job) {
+  return std::min(job.BeamNodes.size(), static_cast<std::size_t>(std::max(job.BeamCount, 0)));
+}
+
+void SetBandShape(const Job& job, TEngineState3D& s) {
+  s.BandWidth = 6 * s.HalfBand3D + 6;
+  s.LastDof3D = 6 * job.NodeCount - 1;
+}
+
+// The DOF of a node's component, -1 for a node without a position.
+std::int64_t DofOf(const TEngineState3D& s, std::int32_t node, int component) {
+  const std::int32_t p = s.Renumbering.Order.PositionOf(node);
+  return p > 0 ? 6 * std::int64_t{p - 1} + component : -1;
+}
+
+}  // namespace
+
+std::int64_t StiffnessMatrixSize3D(std::int64_t nodeCount, std::int64_t halfBand) {
+  return std::max<std::int64_t>(36 * nodeCount * (halfBand + 1), MinStiffnessMatrixSize3D);
+}
+
+void ResetNodeOrderIdentity3D(const Job& job, Results& r) {
+  SetIdentityNodeOrder(job, r.Engine3D.Renumbering.Order);
+}
+
+bool CheckSystemMatrixSize3D(const Job& job, Results& r, UserInterface& ui) {
+  TEngineState3D& s = r.Engine3D;
+  const TNodeOrder& order = s.Renumbering.Order;
+  s.HalfBand3D = 0;
+  bool missing = false;
+  for (std::size_t b = 0; b < BeamsOf(job) && !missing; ++b) {
+    const std::int32_t pI = order.PositionOf(job.BeamNodes[b][0]);
+    const std::int32_t pJ = order.PositionOf(job.BeamNodes[b][1]);
+    if (pI == 0 || pJ == 0) {
+      missing = true;
+    } else {
+      s.HalfBand3D = std::max(s.HalfBand3D, std::abs(pI - pJ));
+    }
+  }
+  if (missing) {
+    ui.Show(MessageKind::Warning, 1882, Text(1882) + Text(1883));
+    ResetNodeOrderIdentity3D(job, r);
+    s.HalfBand3D = 0;
+    for (std::size_t b = 0; b < BeamsOf(job); ++b)
+      s.HalfBand3D = std::max(s.HalfBand3D, std::abs(std::int32_t{job.BeamNodes[b][0]} -
+                                                     std::int32_t{job.BeamNodes[b][1]}));
+    // The nodal loads were placed by the order that failed.
+    if (static_cast<std::int64_t>(r.NodeVectors.size()) >= NodeVectorEntries3D(job, s.ExtraCases3D))
+      PlaceNodalLoads3D(job, r);
+  }
+
+  const std::int64_t size = StiffnessMatrixSize3D(job.NodeCount, s.HalfBand3D);
+  s.StiffnessMatrixSize = size;
+  ui.AppendLog(Text(3555) + std::to_string(size));
+  if (size > MaxStiffnessMatrixSize3D) {
+    ui.Ask(MessageKind::Error, 2410, Text(2410), Buttons::OkCancel);
+    s.Err = true;
+    return false;
+  }
+  bool tooBig = false;
+  AllocMatrixP(r.SystemMatrix, size, tooBig);
+  if (tooBig) {
+    FreeResultArrays3D(r);
+    HaltIfOutOfMemory(true, ui);
+  }
+  SetBandShape(job, s);
+  return true;
+}
+
+void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::string& code) {
+  ui.Ask(MessageKind::Error, 3546, Text(3546) + "(" + code + ")", Buttons::OkCancel);
+  s.Err = true;
+}
+
+void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node, int component,
+                                   double value) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t g = DofOf(s, node, component);
+  if (g < 0) return;
+  const std::int64_t bw = s.BandWidth;
+  const std::int64_t last = s.LastDof3D;
+  double* band = r.SystemMatrix.data();
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) SetNodeVector3D(job, r, c, g, value);
+  const std::int64_t first = std::max<std::int64_t>(g - bw + 1, 0);
+  const std::int64_t end = std::min<std::int64_t>(g + bw - 1, last);
+  for (std::int64_t e = first; e <= end; ++e) {
+    if (e == g) continue;
+    const std::int64_t at = e > g ? BandEntryIndex3D(bw, g, e) : BandEntryIndex3D(bw, e, g);
+    const double m = band[at];
+    if (m != 0.0)
+      for (std::int32_t c = 0; c < job.BaseCaseCount; ++c)
+        SetNodeVector3D(job, r, c, e, GetNodeVector3D(job, r, c, e) - value * m);
+    if (e < g) band[at] = 0.0;
+  }
+  const std::int64_t row = BandEntryIndex3D(bw, g, g);
+  for (std::int64_t h = 1; h < bw; ++h) band[row + h] = 0.0;
+  band[row] = 1.0;
+}
+
+void AddNodeSpring3D(const Job&, Results& r, std::int32_t node, int component, double constant) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t g = DofOf(s, node, component);
+  if (g < 0) return;
+  r.SystemMatrix[static_cast<std::size_t>(BandEntryIndex3D(s.BandWidth, g, g))] += constant;
+}
+
+void IndexSpringNodes3D(const Job& job, TEngineState3D& s) {
+  s.NodeSpringEntry3D.assign(static_cast<std::size_t>(std::max(job.NodeCount, 0)) + 1, 0);
+  const std::int32_t count = std::min<std::int32_t>(
+      job.SpringNodeCount, static_cast<std::int32_t>(job.SpringNodes.Nodes.size()) - 1);
+  for (std::int32_t j = 1; j <= count; ++j) {
+    const std::int32_t node = job.SpringNodes.Nodes[static_cast<std::size_t>(j)];
+    if (node >= 1 && node <= job.NodeCount) s.NodeSpringEntry3D[static_cast<std::size_t>(node)] = j;
+  }
+}
+
+void ApplySupportsAndSprings3D(const Job& job, Results& r) {
+  TEngineState3D& s = r.Engine3D;
+  SetBandShape(job, s);
+  IndexSpringNodes3D(job, s);
+  for (std::int32_t node = 1; node <= job.NodeCount; ++node) {
+    const auto n = static_cast<std::size_t>(node);
+    const std::int32_t entry = s.NodeSpringEntry3D[n];
+    for (int k = 0; k < 6; ++k) {
+      const double support = n < job.NodeSupports.size() ? job.NodeSupports[n][k] : FreeMarker;
+      if (!IsFreeValue(support)) {
+        ApplyPrescribedDisplacement3D(job, r, node, k, support);
+      } else if (entry > 0) {
+        const double constant =
+            job.SpringNodes
+                .Constants[static_cast<std::size_t>(entry)][static_cast<std::size_t>(k) + 1];
+        if (constant != 0.0) AddNodeSpring3D(job, r, node, k, constant);
+      }
+    }
+  }
+}
+
+bool FactoriseBandSystem3D(const Job&, Results& r, UserInterface& ui) {
+  TEngineState3D& s = r.Engine3D;
+  const std::int64_t bw = s.BandWidth;
+  const std::int64_t last = s.LastDof3D;
+  if (last < 0) return true;
+  double* K = r.SystemMatrix.data() + 1;  // (i, j) at K[i bw + j - i]
+  // The diagonals before elimination, for the relative pivot test.
+  std::vector<double> diagonal(static_cast<std::size_t>(last) + 1);
+  for (std::int64_t i = 0; i <= last; ++i) diagonal[static_cast<std::size_t>(i)] = K[i * bw];
+
+  for (std::int64_t row = 0; row <= last; ++row) {
+    double* R = K + row * bw;
+    const double pivot = R[0];
+    if (pivot == 0.0 || std::abs(pivot) <= RelativePivotLimit3D *
+                                               std::abs(diagonal[static_cast<std::size_t>(row)])) {
+      ReportSolverFailure3D(s, ui, "3");
+      return false;
+    }
+    const std::int64_t end = std::min(row + bw - 1, last);
+    for (std::int64_t i = row + 1; i <= end; ++i) {
+      const double factor = R[i - row] / pivot;
+      if (factor == 0.0) continue;
+      double* target = K + i * bw;           // (i, q) at target[q - i]
+      const double* source = R + (i - row);  // (row, q) at source[q - i]
+      const std::int64_t n = end - i + 1;
+      for (std::int64_t q = 0; q < n; ++q) target[q] -= source[q] * factor;
+    }
+  }
+  for (std::int64_t i = 0; i <= last; ++i) {
+    double* R = K + i * bw;
+    if (!(R[0] > 0.0)) {
+      ReportSolverFailure3D(s, ui, "4");
+      return false;
+    }
+    const double d = std::sqrt(R[0]);
+    const std::int64_t n = std::min(i + bw - 1, last) - i + 1;
+    for (std::int64_t q = 0; q < n; ++q) R[q] /= d;
+  }
+  return true;
+}
+
+void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t bw = s.BandWidth;
+  const std::int64_t last = s.LastDof3D;
+  if (last < 0) return;
+  const double* K = r.SystemMatrix.data() + 1;
+  double* y = r.NodeVectors.data() + NodeVectorIndex3D(job, slot, 0);
+  double* x = r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, slot, 0);
+  // Forward: the sum of the column above each diagonal is gathered row by
+  // row, in the same order of terms as a sum down the column, so that the
+  // rows are read in storage order.
+  std::vector<double> sum(static_cast<std::size_t>(last) + 1, 0.0);
+  for (std::int64_t i = 0; i <= last; ++i) {
+    const double* R = K + i * bw;
+    const double yi = (y[i] - sum[static_cast<std::size_t>(i)]) / R[0];
+    y[i] = yi;
+    const std::int64_t n = std::min(i + bw - 1, last) - i;
+    double* target = sum.data() + i + 1;
+    for (std::int64_t q = 0; q < n; ++q) target[q] += R[q + 1] * yi;
+  }
+  for (std::int64_t l = last; l >= 0; --l) {
+    const double* R = K + l * bw;
+    double acc = 0.0;
+    for (std::int64_t q = std::min(l + bw - 1, last); q > l; --q) acc += R[q - l] * x[q];
+    x[l] = (y[l] - acc) / R[0];
+  }
+}
+
+bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui) {
+  TEngineState3D& s = r.Engine3D;
+  SetBandShape(job, s);
+  ui.AppendLog(Text(3560));
+  ApplySupportsAndSprings3D(job, r);
+  ui.AppendLog(Text(3561));
+  if (!FactoriseBandSystem3D(job, r, ui)) return false;
+  ui.AppendLog(Text(3562));
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
+    s.LoadCaseIndex = c;
+    SubstituteCase3D(job, r, c);
+  }
+  return true;
+}
+
+}  // namespace quorv

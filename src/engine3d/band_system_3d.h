@@ -1,0 +1,89 @@
+// The 3D system matrix as a symmetric band, and its solution.
+//
+// The system has 6 NodeCount equations, numbered by internal node position;
+// only the upper triangle inside the band is stored. Row i owns BandWidth
+// = 6 (HalfBand3D + 1) consecutive entries of SystemMatrix, columns i ..
+// i + BandWidth - 1: entry (i, j >= i) is SystemMatrix[i BandWidth + (j - i)
+// + 1]. Entries past the last column exist and stay 0. Rows are contiguous,
+// so both rows of an elimination update are read and written in order.
+//
+// Supports and prescribed displacements are eliminated into the right-hand
+// side of every base case; the band is then reduced by Gauss elimination,
+// scaled into the Cholesky factor R (K = R^T R), and each base case is
+// solved by forward and back substitution with that one factor. A frame
+// that cannot carry its loads is reported (text 3546) rather than solved:
+// an exactly zero pivot or one that lost all but 1e-12 of its row's
+// diagonal gives code "3", a diagonal that is not positive when the factor
+// is formed code "4".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/job.h"
+#include "model/results.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+// Bounds of the band: a smaller one is raised, a larger one is refused.
+inline constexpr std::int64_t MinStiffnessMatrixSize3D = 20000;
+inline constexpr std::int64_t MaxStiffnessMatrixSize3D = 167772160;
+// A pivot at most this fraction of its row's diagonal before elimination
+// marks a frame that is kinematic up to round-off.
+inline constexpr double RelativePivotLimit3D = 1e-12;
+
+// 36 NodeCount (halfBand + 1), at least MinStiffnessMatrixSize3D, in 64 bits.
+std::int64_t StiffnessMatrixSize3D(std::int64_t nodeCount, std::int64_t halfBand);
+
+// Accessor index (into SystemMatrix) of the entry in row 6 (rowNode - 1) +
+// rowComp and column 6 (colNode - 1) + colComp, with colTerm = colComp -
+// rowComp + 1; rowNode <= colNode are internal positions.
+inline std::int64_t BandIndex3D(std::int64_t halfBand, std::int64_t rowNode, std::int64_t colNode,
+                                std::int64_t rowComp, std::int64_t colTerm) {
+  return 36 * (halfBand + 1) * (rowNode - 1) + 6 * (colNode + rowComp * (halfBand + 1) - rowNode) +
+         colTerm;
+}
+// Accessor index of entry (i, j), j >= i, for a band of `bandWidth`.
+inline std::int64_t BandEntryIndex3D(std::int64_t bandWidth, std::int64_t i, std::int64_t j) {
+  return i * bandWidth + (j - i) + 1;
+}
+
+// HalfBand3D from the node order, the size (log line 3555) and the zeroed
+// band; BandWidth and LastDof3D follow. A beam end without a position: one
+// warning 1882 + 1883, the identity order, the band of the input numbers and
+// the nodal loads placed again by it. A size above the maximum: error 2410,
+// Err set, nothing allocated and SystemMatrix unchanged (false). Too little
+// memory: text 1598 and the end of the process.
+bool CheckSystemMatrixSize3D(const Job& job, Results& r, UserInterface& ui);
+
+// The identity node order (each beam end at its own number).
+void ResetNodeOrderIdentity3D(const Job& job, Results& r);
+
+// Message 3546 followed by "(" code ")", OK and Cancel acting alike; sets Err.
+void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::string& code);
+
+// The two steps of the supports phase. Node is a node number; its DOF is 6
+// (position - 1) + component. A node without a position is left alone.
+void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node, int component,
+                                   double value);
+void AddNodeSpring3D(const Job& job, Results& r, std::int32_t node, int component, double constant);
+
+// Per node number the last spring entry naming it (0 none), into NodeSpringEntry3D.
+void IndexSpringNodes3D(const Job& job, TEngineState3D& s);
+
+// The pieces of SolveBandSystem3D, apart for timing; none of them logs.
+// Every prescribed component (below 1e20) of every node, else its spring.
+void ApplySupportsAndSprings3D(const Job& job, Results& r);
+// Elimination and scaling into R; false (reported, Err set) for a mechanism.
+bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui);
+// Forward substitution in place on NodeVectors of `slot`, back substitution
+// into NodeDisplacements3D of `slot`.
+void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot);
+
+// Supports and springs, factorisation and the substitution of every base
+// case, with log lines 3560, 3561 and 3562. False when the frame cannot be
+// solved: then no displacement of any case was written.
+bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui);
+
+}  // namespace quorv
