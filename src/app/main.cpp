@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "draw2d/ui/geometry_window_2d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     quorv::MainWindowOptions options;
     options.arguments = arguments;
     quorv::MainWindow window(job, state, ui, std::move(options));
+    quorv::InstallGeometryWindow2D(window, job, state, ui);
     ui.SetParentWindow(&window);
     ui.SetLogWindowPlacer([&window](QWidget* log) { window.PlaceChildWindow(log); });
     window.show();

@@ -80,6 +80,7 @@ struct JobDisplayState {
   double LatticeXMin = 0.0, LatticeXMax = 10.0, LatticeYMin = 0.0, LatticeYMax = 10.0;
   double LatticeStepX = 1.0, LatticeStepY = 1.0;
   bool LatticeOn = true;
+  bool LatticeSetByUser = false;  // the lattice was set in the lattice dialog
   double NodePickRadius = 0.1;
   double PlotXMin = 0.0, PlotXMax = 0.0, PlotYMin = 0.0, PlotYMax = 0.0;
   bool SavePictureMode = false;
@@ -154,6 +155,8 @@ struct ProgramState {
   bool InfluenceLinesPending = false;
   bool AnimateEigenmodes = false;
   bool MainWindowPainted = false;
+  // The output text window is opened on a calculation's output.
+  bool CalcReportInEditor = false;
 
   // Everything a new job must not inherit from the last one; clearing a job
   // gives it its start values as a whole.

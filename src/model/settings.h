@@ -68,6 +68,12 @@ struct Settings {
   bool AutoVersionCheckOn = true;
   bool SoundOnWarnings = true;
 
+  // Printing of the output text, shared by its window and the print dialogs.
+  std::string PrintHeaderText;  // the page title; empty: the program's title
+  bool PageNumbering = true;
+  bool PrintBorderLines = true;
+  bool NoFirmLogo = false;
+
   bool SkinsActive = false;
   bool InternalSkin = true;
   std::int32_t SkinNumber = 0;  // the built-in skin, counted from 0

@@ -1,0 +1,1056 @@
+#include "draw2d/ui/geometry_window_2d.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <stdexcept>
+
+#include "draw2d/geometry_lattice.h"
+#include "draw2d/geometry_paint_2d.h"
+#include "draw2d/plot_target.h"
+#include "draw2d/ui/geometry_dialogs_2d.h"
+#include "draw2d/ui/printer_plot_target.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/user_interface.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<GeometryWindow2D> Form43;
+
+GeometrySession& AppGeometrySession() {
+  static GeometrySession session;
+  return session;
+}
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QString T(int n) {
+  return Q(Text(n));
+}
+
+// The cursors of the input modes, drawn for this program, by their numbers.
+const QCursor& ModeCursorPicture(int number) {
+  static std::map<int, QCursor> cursors;
+  const bool dutch = CurrentLanguage().LanguageNo == 1;
+  const int key = number == 107 && dutch ? 1107 : number;
+  auto it = cursors.find(key);
+  if (it != cursors.end()) return it->second;
+  static const std::map<int, const char*> files{{100, "knopen"},
+                                                {101, "staven"},
+                                                {102, "vaste_oplegging"},
+                                                {103, "scharnier_oplegging"},
+                                                {104, "rol_horizontaal"},
+                                                {105, "rol_verticaal"},
+                                                {106, "rol_schuin"},
+                                                {107, "scharnier_engels"},
+                                                {1107, "scharnier_nederlands"},
+                                                {108, "schijf_invoer"},
+                                                {109, "maatlint"}};
+  QCursor cursor(Qt::CrossCursor);
+  const auto file = files.find(key);
+  if (file != files.end()) {
+    const QPixmap picture(Q(ProgramResourcesDirectory() + "cursors/" + file->second + ".png"));
+    if (!picture.isNull()) cursor = QCursor(picture, 3, 3);
+  }
+  return cursors.emplace(key, cursor).first->second;
+}
+
+// A target lent to the canvas for one paint; the canvas forgets it however
+// the paint ends.
+class TargetInUse {
+ public:
+  TargetInUse(PlotCanvas& canvas, PlotTarget& target) : canvas_(canvas), target_(target) {}
+  ~TargetInUse() { canvas_.ForgetTarget(&target_); }
+  TargetInUse(const TargetInUse&) = delete;
+  TargetInUse& operator=(const TargetInUse&) = delete;
+
+ private:
+  PlotCanvas& canvas_;
+  PlotTarget& target_;
+};
+
+struct ButtonEntry {
+  const char* name;
+  int hint;
+  const char* glyph;  // the button's face
+  bool checkable;
+};
+
+constexpr ButtonEntry DocPanel1Buttons[] = {
+    {"SpeedButton1", 1927, "+", false},  {"SpeedButton2", 1928, "-", false},
+    {"SpeedButton5", 1929, "C", false},  {"SpeedButton4", 2108, "O", false},
+    {"SpeedButton3", 1930, "P", false},  {"SpeedButton8", 2109, "N", true},
+    {"SpeedButton6", 2116, "#", false},  {"SpeedButton9", 2110, "B", true},
+    {"SpeedButton7", 2114, "S", true},   {"SpeedButton14", 2115, "H", true},
+    {"SpeedButton22", 2127, "W", true},  {"SpeedButton21", 2113, "3", true},
+    {"SpeedButton18", 2112, "K", true},  {"SpeedButton16", 2141, "L", false},
+    {"SpeedButton17", 2142, "V", false},
+};
+constexpr ButtonEntry DocPanel2Buttons[] = {
+    {"SpeedButton10", 2118, "F", true}, {"SpeedButton11", 2119, "P", true},
+    {"SpeedButton12", 2120, "X", true}, {"SpeedButton13", 2121, "Y", true},
+    {"SpeedButton15", 2122, "A", true},
+};
+constexpr ButtonEntry DocPanel3Buttons[] = {
+    {"SpeedButton19", 2123, "F", true},
+    {"SpeedButton20", 2124, "S", true},
+};
+constexpr ButtonEntry Panel1Buttons[] = {
+    {"SpeedButton25", 4233, "T", true},
+    {"SpeedButton24", 2135, "b", false},
+    {"SpeedButton23", 2136, "n", false},
+};
+
+struct MenuEntry {
+  const char* name;
+  int caption;
+  int hint;  // 0: none
+  bool checkable;
+};
+constexpr MenuEntry GeometryMenu[] = {
+    {"INzoemen1", 1910, 2093, false},
+    {"UITzoemen1", 1912, 2094, false},
+    {"NaarKlembord1", 1839, 1840, false},
+    {"tekenopties1", 1914, 1915, false},
+    {"NaarPrinter1", 1841, 1842, false},
+    {nullptr, 0, 0, false},
+    {"Grafischeinvoerknopen1", 2095, 2096, true},
+    {"Grafischeinvoerstaven1", 2097, 2098, true},
+    {"Rasterinstellingen1", 2130, 2131, false},
+    {nullptr, 0, 0, false},
+    {"Opleggingen1", 2099, 2100, true},
+    {"Vasteopleggingen1", 2101, 0, true},
+    {"Scharnierendeoplegging1", 2102, 0, true},
+    {"RolopleggingXrichting1", 2103, 0, true},
+    {"RolopleggingYrichting1", 2104, 0, true},
+    {"Rolopleggingonderhoek1", 2105, 0, true},
+    {"Sluiteninvoeropleggingen1", 2126, 0, false},
+    {nullptr, 0, 0, false},
+    {"Scharnierendestaafaansluitingen1", 2106, 2107, true},
+    {"Grafischeinvoeromtrekschijfelementen1", 2128, 2129, true},
+    {"Inlezen2Dportaal1", 2146, 0, false},
+    {"Bewaren2Dportaal1", 2147, 0, false},
+};
+
+}  // namespace
+
+// ---- Drawing area ---------------------------------------------------------------------
+
+DrawingArea::DrawingArea(GeometryWindow2D& owner, QWidget* parent)
+    : QWidget(parent), owner_(owner) {
+  setObjectName("Image1");
+  setMouseTracking(true);
+}
+
+void DrawingArea::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.drawImage(0, 0, owner_.Image());
+  if (owner_.RubberBandActive() && !owner_.RubberRect().isEmpty()) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(owner_.RubberRect());
+  }
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* e) {
+  owner_.DrawingPress(e->position().toPoint(), e->button());
+}
+void DrawingArea::mouseMoveEvent(QMouseEvent* e) {
+  owner_.DrawingMove(e->position().toPoint());
+}
+void DrawingArea::mouseReleaseEvent(QMouseEvent* e) {
+  owner_.DrawingRelease(e->position().toPoint(), e->button());
+}
+void DrawingArea::wheelEvent(QWheelEvent* e) {
+  const int delta = e->angleDelta().y();
+  if (delta != 0) owner_.DrawingWheel(delta);
+  e->accept();
+}
+
+// ---- Creation -------------------------------------------------------------------------
+
+namespace {
+GeometryWindowServices Completed(GeometryWindowServices s) {
+  if (s.settings == nullptr) s.settings = &AppSettings();
+  if (s.store == nullptr) s.store = &AppSettingsStore();
+  if (s.session == nullptr) s.session = &AppGeometrySession();
+  if (s.job == nullptr || s.state == nullptr || s.ui == nullptr)
+    throw std::invalid_argument("the geometry window needs a job, a state and a user interface");
+  return s;
+}
+}  // namespace
+
+GeometryWindow2D::GeometryWindow2D(GeometryWindowServices services, QWidget* parent)
+    : QWidget(parent),
+      services_(Completed(std::move(services))),
+      job_(*services_.job),
+      state_(*services_.state),
+      ui_(*services_.ui),
+      settings_(*services_.settings),
+      session_(*services_.session),
+      plot_(canvas_, mapping_, job_, state_, settings_, windows_) {
+  setObjectName("Form43");
+  setAttribute(Qt::WA_DeleteOnClose);
+  JobDisplayState& d = state_.Display;
+  const GenerationWindows2D* gen = services_.generation;
+  const bool portalGen = gen != nullptr && gen->PortalGeneratorOpen();
+  const bool planeTool = gen != nullptr && gen->PlaneDrawingToolOpen();
+
+  // Counts at opening, the lattice, the pick positions.
+  countsAtOpening_ = {job_.NodeCount, job_.NodeCount, job_.BeamCount, job_.BeamCount,
+                      job_.HingeCount};
+  FitLatticeAtOpening(job_, state_.ExampleLoaded, d);
+  plot_.NodeScreenPositions.assign(static_cast<std::size_t>(6 * std::max(0, job_.NodeCount) + 7),
+                                   {0, 0});
+  job_.NodeRollSupport.resize(static_cast<std::size_t>(std::max(0, job_.NodeCount)) + 1, false);
+
+  d.ShowNodeNumbers = true;
+  d.ShowBeamNumbers = true;
+  if (services_.setPlotCommandEnabled) services_.setPlotCommandEnabled(false);
+  canvas_.PrintingPlot = false;
+  canvas_.PlotFontName = settings_.PlotFontName.empty() ? "Arial" : settings_.PlotFontName;
+  windows_.GeometryWindow.Open = true;
+  windows_.GeometryWindow.RefitRequested = true;
+  windows_.PortalGenerationDirection = portalGen ? gen->GenerationDirection() : -1;
+  windows_.DrawIn2DCopyTo3DOpen = planeTool;
+  windows_.PortalGenerationActive = session_.PortalGenerationActive;
+
+  ModeContext context;
+  context.Is2DJob = job_.Is2D();
+  context.StaticCalculation = job_.StaticCalculation;
+  context.ShearWalls = job_.CalculateShearWalls;
+  context.PortalGenerator = portalGen;
+  context.PlaneTool = planeTool;
+  context.ViewOnly = services_.inputMenuEnabled && !services_.inputMenuEnabled();
+  context.ReportMode = session_.PlotForReportMode;
+  modes_ = std::make_unique<GeometryInputModes>(context, d.LatticeOn);
+  if (context.GenerationMode()) {
+    portalSaved_ = false;
+    job_.NodeCount = 0;
+    job_.BeamCount = 0;
+  }
+  beamHeightFactor_ = session_.SavedBeamHeightFactor == 0.0 ? 1.0 : session_.SavedBeamHeightFactor;
+  windows_.BeamHeightFactor = beamHeightFactor_;
+  arrows_.Reset();
+
+  BuildControls();
+  LocalizeControls();
+  ApplyControls();
+  ReadPlot2DSettings(*services_.store, d, settings_);
+  resize(706, 453 + menuBar_->sizeHint().height());
+  Form43 = this;
+}
+
+GeometryWindow2D::~GeometryWindow2D() {
+  if (Form43 == this) Form43 = nullptr;
+}
+
+void GeometryWindow2D::BuildControls() {
+  menuBar_ = new QMenuBar(this);
+  client_ = new QWidget(this);
+  auto panel = [this](const char* name, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setAutoFillBackground(true);
+    parts_[name] = w;
+    return w;
+  };
+  auto addButtons = [this](QWidget* owner, auto const& specs) {
+    int x = 2;
+    for (const ButtonEntry& spec : specs) {
+      auto* b = new QToolButton(owner);
+      b->setObjectName(spec.name);
+      b->setText(spec.glyph);
+      b->setCheckable(spec.checkable);
+      b->setGeometry(x, 3, 24, 24);
+      x += 25;
+      buttons_[spec.name] = b;
+      const std::string name = spec.name;
+      connect(b, &QToolButton::clicked, this, [this, name] { ClickButton(name); });
+    }
+  };
+  QWidget* doc1 = panel("DocPanel1", client_);
+  addButtons(doc1, DocPanel1Buttons);
+  QWidget* doc2 = panel("DocPanel2", client_);
+  addButtons(doc2, DocPanel2Buttons);
+  QWidget* doc3 = panel("DocPanel3", client_);
+  addButtons(doc3, DocPanel3Buttons);
+  QWidget* p1 = panel("Panel1", client_);
+  addButtons(p1, Panel1Buttons);
+  QWidget* p2 = panel("Panel2", client_);
+  label3_ = new QLabel(p2);
+  label3_->setObjectName("Label3");
+  label3_->setGeometry(40, 2, 250, 30);
+  label3_->setWordWrap(true);
+  QFont small = label3_->font();
+  small.setPointSize(7);
+  label3_->setFont(small);
+  auto* image2 = new QLabel(QStringLiteral("\u21c4"), p2);
+  image2->setObjectName("Image2");
+  image2->setGeometry(4, 4, 30, 26);
+  parts_["Image2"] = image2;
+  auto* image3 = new QLabel(QStringLiteral("\u2716"), p2);
+  image3->setObjectName("Image3");
+  image3->setGeometry(4, 4, 30, 26);
+  parts_["Image3"] = image3;
+  QWidget* p3 = panel("Panel3", client_);
+  for (const char* name : {"UndoButton", "RedoButton"}) {
+    auto* b = new QToolButton(p3);
+    b->setObjectName(name);
+    b->setText(name == std::string("UndoButton") ? QStringLiteral("\u21b6")
+                                                 : QStringLiteral("\u21b7"));
+    b->setGeometry(name == std::string("UndoButton") ? 2 : 30, 3, 26, 24);
+    buttons_[name] = b;
+  }
+  label1_ = new QLabel(client_);
+  label1_->setObjectName("Label1");
+  label2_ = new QLabel(client_);
+  label2_->setObjectName("Label2");
+  maskEdit1_ = new QLineEdit(client_);
+  maskEdit1_->setObjectName("MaskEdit1");
+  maskEdit1_->setText(Q(BeamHeightText(beamHeightFactor_)));
+  upDown1_ = new QSpinBox(client_);
+  upDown1_->setObjectName("UpDown1");
+  upDown1_->setRange(BeamHeightArrows::Minimum, BeamHeightArrows::Maximum);
+  upDown1_->setValue(BeamHeightArrows::Start);
+  upDown1_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  connect(maskEdit1_, &QLineEdit::textEdited, this, &GeometryWindow2D::BeamHeightTyped);
+  connect(upDown1_, &QSpinBox::valueChanged, this, &GeometryWindow2D::BeamHeightArrowsMoved);
+  const bool heights = settings_.ShowSectionHeight2D;
+  maskEdit1_->setVisible(heights);
+  upDown1_->setVisible(heights);
+  auto* close = new QToolButton(client_);
+  close->setObjectName("BitBtn1");
+  connect(close, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
+  parts_["BitBtn1"] = close;
+  auto* help = new QToolButton(client_);
+  help->setObjectName("BitBtn2");
+  help->setEnabled(false);
+  parts_["BitBtn2"] = help;
+  auto* grip = new QLabel(QStringLiteral("\u25e2"), client_);
+  grip->setObjectName("Image5");
+  parts_["Image5"] = grip;
+
+  scrollBox_ = new QScrollArea(client_);
+  scrollBox_->setObjectName("ScrollBox1");
+  scrollBox_->setFrameShape(QFrame::NoFrame);
+  scrollBox_->setWidgetResizable(false);
+  image1_ = new DrawingArea(*this);
+  scrollBox_->setWidget(image1_);
+
+  // The menu.
+  QMenu* plot = menuBar_->addMenu(QString());
+  plot->setObjectName("PlottenGeometrie1");
+  for (const MenuEntry& spec : GeometryMenu) {
+    if (spec.name == nullptr) {
+      plot->addSeparator();
+      continue;
+    }
+    QAction* a = plot->addAction(QString());
+    a->setObjectName(spec.name);
+    a->setCheckable(spec.checkable);
+    menuItems_[spec.name] = a;
+    const std::string name = spec.name;
+    connect(a, &QAction::triggered, this, [this, name] { ClickMenu(name); });
+  }
+  QMenu* mark = menuBar_->addMenu(QString());
+  mark->setObjectName("Markeren1");
+  QMenu* numeric = menuBar_->addMenu(QString());
+  numeric->setObjectName("Opennumeriekeinvoer1");
+  for (auto [menu, name] :
+       {std::pair{mark, "MarkerenStaven1"}, std::pair{mark, "Markerenknopen1"},
+        std::pair{numeric, "CoordinatenKnooppunten1"}, std::pair{numeric, "LiggingStaven1"}}) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(name);
+    menuItems_[name] = a;
+    const std::string n = name;
+    connect(a, &QAction::triggered, this, [this, n] { ClickMenu(n); });
+  }
+  menuItems_["PlottenGeometrie1"] = plot->menuAction();
+  menuItems_["Markeren1"] = mark->menuAction();
+  menuItems_["Opennumeriekeinvoer1"] = numeric->menuAction();
+  QAction* printKey = new QAction(this);
+  printKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  printKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(printKey);
+  connect(printKey, &QAction::triggered, this, &GeometryWindow2D::PrintPlot);
+}
+
+void GeometryWindow2D::LocalizeControls() {
+  setToolTip(T(2091));
+  auto hints = [this](auto const& specs) {
+    for (const ButtonEntry& s : specs) buttons_[s.name]->setToolTip(T(s.hint));
+  };
+  hints(DocPanel1Buttons);
+  hints(DocPanel2Buttons);
+  hints(DocPanel3Buttons);
+  hints(Panel1Buttons);
+  for (const MenuEntry& s : GeometryMenu) {
+    if (s.name == nullptr) continue;
+    QAction* a = menuItems_[s.name];
+    a->setText(T(s.caption));
+    if (s.hint != 0) a->setStatusTip(T(s.hint));
+  }
+  menuItems_["PlottenGeometrie1"]->setText(T(2092));
+  menuItems_["PlottenGeometrie1"]->setStatusTip(T(1838));
+  menuItems_["Markeren1"]->setText(T(2132));
+  menuItems_["MarkerenStaven1"]->setText(T(2133));
+  menuItems_["Markerenknopen1"]->setText(T(2134));
+  menuItems_["Opennumeriekeinvoer1"]->setText(T(2137));
+  menuItems_["CoordinatenKnooppunten1"]->setText(T(2138));
+  menuItems_["LiggingStaven1"]->setText(T(60));
+  parts_["DocPanel1"]->setWindowTitle(T(1946));
+  parts_["DocPanel1"]->setToolTip(T(2117));
+  parts_["DocPanel2"]->setWindowTitle(T(2114));
+  parts_["DocPanel2"]->setToolTip(T(2117));
+  buttons_["UndoButton"]->setToolTip(T(4349) + " (cltr-Z)");
+  buttons_["RedoButton"]->setToolTip(T(4348) + " (cltr-Y)");
+  upDown1_->setToolTip(T(4319));
+  maskEdit1_->setToolTip(T(4319));
+  parts_["Image5"]->setToolTip(T(4575));
+  static_cast<QToolButton*>(parts_["BitBtn1"])->setText(T(364));
+  static_cast<QToolButton*>(parts_["BitBtn2"])->setText(T(363));
+}
+
+// ---- The mode table on the widgets ------------------------------------------------------
+
+void GeometryWindow2D::ApplyControls() {
+  for (const auto& [name, c] : modes_->Controls()) {
+    if (auto b = buttons_.find(name); b != buttons_.end()) {
+      b->second->setEnabled(c.Enabled);
+      b->second->setVisible(c.Visible);
+      b->second->setChecked(c.Checked);
+    } else if (auto m = menuItems_.find(name); m != menuItems_.end()) {
+      m->second->setEnabled(c.Enabled);
+      m->second->setVisible(c.Visible);
+      m->second->setChecked(c.Checked);
+    } else if (auto p = parts_.find(name); p != parts_.end()) {
+      p->second->setVisible(c.Visible);
+    }
+  }
+  setWindowTitle(T(modes_->CaptionText));
+  image1_->setToolTip(modes_->ImageHintText == 0 ? toolTip() : T(modes_->ImageHintText));
+  label3_->setText(T(modes_->Label3Text));
+  windows_.BeamInputButtonDown = modes_->Down("SpeedButton9");
+  LayoutControls();
+  UpdateCursor();
+}
+
+void GeometryWindow2D::UpdateCursor() {
+  int number = modes_->ModeCursor();
+  if (number == 0) number = modes_->ImageCursor;
+  if (number == 0)
+    image1_->unsetCursor();
+  else
+    image1_->setCursor(ModeCursorPicture(number));
+}
+
+void GeometryWindow2D::ClickButton(std::string_view name) {
+  modes_->ClickButton(name);
+  ApplyControls();
+  RunEffects();
+}
+
+void GeometryWindow2D::ClickMenu(std::string_view name) {
+  modes_->ClickMenu(name);
+  ApplyControls();
+  RunEffects();
+}
+
+void GeometryWindow2D::RunEffects() {
+  std::vector<ModeEffect> effects;
+  effects.swap(modes_->Effects);
+  bool repaint = false;
+  for (ModeEffect e : effects) {
+    switch (e) {
+      case ModeEffect::Repaint:
+        repaint = true;
+        break;
+      case ModeEffect::OpenBeamSnapDialog:
+        if (services_.hooks.openBeamSnapDialog) services_.hooks.openBeamSnapDialog();
+        break;
+      case ModeEffect::CloseBeamSnapDialog:
+        if (services_.hooks.closeBeamSnapDialog) services_.hooks.closeBeamSnapDialog();
+        break;
+      case ModeEffect::ClearZoomRect:
+        windows_.GeometryWindow.ZoomRectActive = false;
+        break;
+      case ModeEffect::ClearBeamPicks:
+      case ModeEffect::ClearNodeDrag:
+      case ModeEffect::NodeClickAtPointer:
+        // The pointer editing keeps no picks or drags yet.
+        break;
+      case ModeEffect::OpenLatticeDialog:
+        OpenLatticeOrSnapDialog(true);
+        break;
+      case ModeEffect::OpenSnapDialog:
+        OpenLatticeOrSnapDialog(false);
+        break;
+      case ModeEffect::OpenMarkDialog:
+        OpenMarkDialog();
+        break;
+      case ModeEffect::ZoomIn:
+        ZoomIn(session_.ZoomStep);
+        break;
+      case ModeEffect::ZoomOut:
+        ZoomOut(session_.ZoomStep);
+        break;
+      case ModeEffect::CopyToClipboard:
+        CopyToClipboard();
+        break;
+      case ModeEffect::Print:
+        PrintPlot();
+        break;
+      case ModeEffect::LoadPortal:
+        LoadPortal();
+        break;
+      case ModeEffect::SavePortal:
+        SavePortal();
+        break;
+      case ModeEffect::ShowCoordinateWindow:
+        if (services_.hooks.reopenCoordinateWindow) services_.hooks.reopenCoordinateWindow();
+        break;
+      case ModeEffect::ShowBeamWindow:
+        if (services_.hooks.reopenBeamWindow) services_.hooks.reopenBeamWindow();
+        break;
+    }
+  }
+  if (repaint) FormPaint();
+}
+
+QToolButton* GeometryWindow2D::Button(std::string_view name) const {
+  auto it = buttons_.find(name);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+QAction* GeometryWindow2D::MenuItem(std::string_view name) const {
+  auto it = menuItems_.find(name);
+  return it == menuItems_.end() ? nullptr : it->second;
+}
+QWidget* GeometryWindow2D::Part(std::string_view name) const {
+  auto it = parts_.find(name);
+  return it == parts_.end() ? nullptr : it->second;
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+QSize GeometryWindow2D::BoxSize() const {
+  return scrollBox_->size();
+}
+
+void GeometryWindow2D::LayoutControls() {
+  if (client_ == nullptr) return;
+  const int top = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), top);
+  client_->setGeometry(0, top, width(), std::max(0, height() - top));
+  const int w = client_->width(), h = client_->height();
+  const ModeContext& x = modes_->Context();
+  int docWidth = x.GenerationMode() ? (x.ShearWalls ? 355 : 330) : (x.ShearWalls ? 297 : 272);
+  if (x.ReportMode) docWidth = 132;
+  // The tool bar holds its visible buttons side by side.
+  int bx = 2;
+  for (const ButtonEntry& s : DocPanel1Buttons) {
+    QToolButton* b = buttons_[s.name];
+    if (modes_->Control(s.name).Visible) {
+      b->move(bx, 3);
+      bx += 25;
+    }
+  }
+  docWidth = std::max(docWidth, bx + 2);
+  parts_["DocPanel1"]->setGeometry(0, 0, docWidth, 32);
+  parts_["DocPanel2"]->setGeometry(300, 36, 130, 32);
+  parts_["DocPanel3"]->setGeometry(300, 36, 56, 32);
+  parts_["Panel2"]->setGeometry(0, 36, 292, 34);
+  parts_["Panel1"]->setGeometry(w - 217, 0, 80, 32);
+  parts_["Panel3"]->setGeometry(w - 116, 0, 58, 32);
+  label1_->setGeometry(docWidth + 8, 2, std::max(0, w - 217 - docWidth - 12), 14);
+  label2_->setGeometry(docWidth + 8, 16, std::max(0, w - 217 - docWidth - 12), 14);
+  upDown1_->setGeometry(w - 239, 40, 18, 26);
+  maskEdit1_->setGeometry(w - 220, 40, 60, 26);
+  parts_["BitBtn1"]->setGeometry(w - 150, 40, 70, 26);
+  parts_["BitBtn2"]->setGeometry(w - 76, 40, 70, 26);
+  parts_["Image5"]->setGeometry(w - 14, h - 14, 12, 12);
+  scrollBox_->setGeometry(0, 71, std::max(1, w - 4), std::max(1, h - 75));
+}
+
+void GeometryWindow2D::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutControls();
+  if (zoomFactor_ <= 1.0) SizeImageToBox();
+  if (!settings_.PlotFontFixed) canvas_.PlotFontSize = GeometryPlotFontSize(image1_->size());
+  if (paintedOnce_) FormPaint();
+}
+
+void GeometryWindow2D::SizeImageToBox() {
+  image1_->resize(BoxSize());
+}
+
+void GeometryWindow2D::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!paintedOnce_) {
+    LayoutControls();
+    SizeImageToBox();
+    // The first paint comes once the window has its size.
+    QTimer::singleShot(0, this, [this] {
+      if (!paintedOnce_) FormPaint();
+    });
+  }
+}
+
+// ---- Painting -------------------------------------------------------------------------
+
+void GeometryWindow2D::Defer(std::function<void()> action) {
+  QTimer::singleShot(0, qApp, std::move(action));
+}
+
+bool GeometryWindow2D::Sounds() const {
+  return settings_.SoundOnWarnings;
+}
+
+void GeometryWindow2D::FormPaint() {
+  if (painting_ || closing_) return;
+  painting_ = true;
+  try {
+    PaintNow();
+  } catch (...) {
+    UserInterface& ui = ui_;
+    const bool sounds = Sounds();
+    Defer([&ui, sounds] {
+      if (sounds) ui.Beep();
+      ui.Show(MessageKind::Warning, 4466, Text(4466));
+    });
+  }
+  painting_ = false;
+  if (!plot_.Notices.empty()) {
+    // Shown once the paint is over, never from inside it.
+    QPointer<GeometryWindow2D> self(this);
+    Defer([self] {
+      if (self) ShowPlotNotices(self->plot_, self->ui_);
+    });
+  }
+}
+
+void GeometryWindow2D::PaintNow() {
+  JobDisplayState& d = state_.Display;
+  job_.BeamNodes.resize(static_cast<std::size_t>(std::max(0, job_.BeamCount)) + 1);
+  const bool typingRow = services_.hooks.beamRowBeingTyped && services_.hooks.beamRowBeingTyped();
+  if (!typingRow) {
+    ++paintCount_;
+    const GenerationWindows2D* gen = services_.generation;
+    GeometryPaintInputs in;
+    in.NodeInput = modes_->Down("SpeedButton8");
+    in.PortalGeneratorOpen = gen != nullptr && gen->PortalGeneratorOpen();
+    in.PlaneToolOpen = gen != nullptr && gen->PlaneDrawingToolOpen();
+    windows_.BeamHeightFactor = beamHeightFactor_;
+    windows_.BeamInputButtonDown = modes_->Down("SpeedButton9");
+    windows_.PortalCoupledNodes = session_.PortalCoupledNodes;
+    windows_.PortalGenerationActive = session_.PortalGenerationActive;
+    if (canvas_.PrintingPlot) {
+      PaintGeometryPlot2D(plot_, d, in);
+    } else {
+      const QSize size = image1_->size().expandedTo(QSize(1, 1));
+      if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
+      image_.fill(Qt::white);
+      {
+        ImagePlotTarget target(image_);
+        const TargetInUse inUse(canvas_, target);
+        canvas_.ImageMain = &target;
+        canvas_.MetafileMode = false;
+        PaintGeometryPlot2D(plot_, d, in);
+      }
+      windows_.GeometryWindow.RefitRequested = false;
+      image1_->update();
+      if (!windows_.BeamHeightControlsVisible) {
+        maskEdit1_->hide();
+        upDown1_->hide();
+      }
+    }
+    if (d.SavePictureMode && !pictureWritten_) {
+      pictureWritten_ = true;
+      if (!session_.PortalGenerationActive) {
+        const std::string path = JobPicturePath(state_.JobFileName);
+        if (!WriteJobPicture2D(job_, state_, path, image_.size())) {
+          UserInterface& ui = ui_;
+          Defer([&ui] {
+            ui.Beep();
+            ui.Show(MessageKind::Error, 4906, Text(4906));
+          });
+        }
+      }
+      // The window was opened for the picture; it closes once the paint is over.
+      QTimer::singleShot(0, this, [this] { close(); });
+    }
+  }
+  paintedOnce_ = true;
+}
+
+// ---- Activation, zoom, pointer -------------------------------------------------------------
+
+void GeometryWindow2D::FormActivate() {
+  windows_.GeometryWindow.RefitRequested = true;
+  if (activatedOnce_)
+    FormPaint();
+  else
+    activatedOnce_ = true;
+  rubberBandActive_ = false;
+  UpdateCursor();
+  const bool heights = settings_.ShowSectionHeight2D;
+  maskEdit1_->setVisible(heights);
+  upDown1_->setVisible(heights);
+}
+
+void GeometryWindow2D::ApplyZoom(const ZoomResult& r) {
+  zoomFactor_ = r.factor;
+  label1_->setText(Q(r.label));
+  modes_->Mutable("SpeedButton2").Enabled = r.zoomOutEnabled;
+  modes_->Mutable("UITzoemen1").Enabled = r.zoomOutEnabled;
+  buttons_["SpeedButton2"]->setEnabled(r.zoomOutEnabled);
+  menuItems_["UITzoemen1"]->setEnabled(r.zoomOutEnabled);
+  if (r.factor > 1.0)
+    image1_->resize(r.ranges);
+  else
+    SizeImageToBox();
+  windows_.GeometryWindow.RefitRequested = true;
+  FormPaint();
+}
+
+void GeometryWindow2D::ZoomIn(double step) {
+  const ZoomResult r = ZoomStepResult(zoomFactor_, step, true, BoxSize());
+  if (r.accepted) ApplyZoom(r);
+}
+
+void GeometryWindow2D::ZoomOut(double step) {
+  ApplyZoom(ZoomStepResult(zoomFactor_, step, false, BoxSize()));
+}
+
+void GeometryWindow2D::ResetZoom2D() {
+  windows_.GeometryWindow.ZoomRectActive = false;
+  rubberBandActive_ = false;
+  ZoomResult r;
+  r.factor = 1.0;
+  ApplyZoom(r);
+}
+
+QRect GeometryWindow2D::RubberRect() const {
+  if (!ZoomRectangleAccepted(rubberStart_, rubberEnd_)) return {};
+  return QRect(rubberStart_, rubberEnd_);
+}
+
+void GeometryWindow2D::DrawingPress(QPoint at, Qt::MouseButton button) {
+  lastPointer_ = at;
+  if (button == Qt::RightButton) {
+    ResetZoom2D();
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  const bool editing =
+      modes_->Down("SpeedButton8") || modes_->Down("SpeedButton9") || modes_->Down("SpeedButton14");
+  if (editing) return;
+  rubberBandActive_ = true;
+  rubberStart_ = rubberEnd_ = at;
+}
+
+void GeometryWindow2D::DrawingMove(QPoint at) {
+  lastPointer_ = at;
+  if (!rubberBandActive_) return;
+  rubberEnd_ = at;
+  image1_->update();
+}
+
+void GeometryWindow2D::DrawingRelease(QPoint at, Qt::MouseButton button) {
+  if (button != Qt::LeftButton || !rubberBandActive_) return;
+  rubberBandActive_ = false;
+  rubberEnd_ = at;
+  image1_->update();
+  if (!ZoomRectangleAccepted(rubberStart_, at)) return;
+  windows_.GeometryWindow.ZoomRectangle = {rubberStart_.x(), rubberStart_.y(), at.x(), at.y()};
+  windows_.GeometryWindow.ZoomRectActive = true;
+  windows_.GeometryWindow.RefitRequested = true;
+  FormPaint();
+}
+
+void GeometryWindow2D::DrawingWheel(int angleDelta) {
+  if (angleDelta < 0)
+    ZoomOut(WheelZoomStep);
+  else
+    ZoomIn(WheelZoomStep);
+}
+
+// ---- Beam heights ----------------------------------------------------------------------------
+
+void GeometryWindow2D::BeamHeightTyped(const QString& text) {
+  const std::optional<double> v = ParseBeamHeightText(text.toStdString());
+  if (!v) return;
+  beamHeightFactor_ = *v;
+  FormPaint();
+}
+
+void GeometryWindow2D::BeamHeightArrowsMoved(int position) {
+  beamHeightFactor_ = arrows_.Change(position);
+  maskEdit1_->setText(Q(BeamHeightText(beamHeightFactor_)));
+  FormPaint();
+}
+
+// ---- Printing and clipboard ----------------------------------------------------------------
+
+void GeometryWindow2D::PrintPlot() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(settings_.PlotPrinterLandscape ? QPageLayout::Landscape
+                                                            : QPageLayout::Portrait);
+  const bool ok = services_.printDialog ? services_.printDialog(printer)
+                                        : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
+  if (!ok) return;
+  canvas_.PrintingPlot = true;
+  windows_.GeometryWindow.RefitRequested = true;
+  ui_.OpenProgressNotice(Text(1378));
+  settings_.PrintHeaderText = job_.Is2D() ? Text(9) : Text(564);
+  printer.setDocName(Q(settings_.PrintHeaderText));
+  {
+    PrinterPlotTarget target(printer);
+    const TargetInUse inUse(canvas_, target);
+    canvas_.PrinterCanvas = &target;
+    FormPaint();
+    target.Finish();
+  }
+  ui_.CloseProgressNotice();
+  canvas_.PrintingPlot = false;
+  windows_.GeometryWindow.RefitRequested = true;
+  mapping_.RescalePlot = true;
+  FormPaint();
+}
+
+void GeometryWindow2D::CopyToClipboard() {
+  auto* data = new QMimeData;
+  if (settings_.VectorFormatToClipboard) {
+    GeometryPaintInputs in;
+    in.NodeInput = modes_->Down("SpeedButton8");
+    const GenerationWindows2D* gen = services_.generation;
+    in.PortalGeneratorOpen = gen != nullptr && gen->PortalGeneratorOpen();
+    in.PlaneToolOpen = gen != nullptr && gen->PlaneDrawingToolOpen();
+    data->setData(QStringLiteral("image/svg+xml"),
+                  RenderGeometrySvg(job_, state_, settings_, image_.size(), in));
+  }
+  data->setImageData(image_);
+  QGuiApplication::clipboard()->setMimeData(data);
+  if (Sounds()) ui_.Beep();
+}
+
+// ---- Portal files ----------------------------------------------------------------------------
+
+void GeometryWindow2D::LoadPortal() {
+  const std::string folder = settings_.DefaultDirectory;
+  std::string name;
+  if (services_.choosePortalFile) {
+    name = services_.choosePortalFile(false, folder, {});
+  } else {
+    name = QFileDialog::getOpenFileName(this, T(2144), Q(folder), T(2143).section('|', 0, 0))
+               .toStdString();
+  }
+  if (name.empty()) return;
+  settings_.DefaultDirectory = QFileInfo(Q(name)).absolutePath().toStdString();
+  if (!CheckPortalFileName(name)) {
+    if (Sounds()) ui_.Beep();
+    ui_.Show(MessageKind::Error, 2169, Text(2169));
+    return;
+  }
+  session_.PortalFileName = name;
+  if (services_.generation != nullptr) services_.generation->ReadPortalFile(name, job_);
+  windows_.GeometryWindow.RefitRequested = true;
+  FormPaint();
+}
+
+void GeometryWindow2D::SavePortal() {
+  const std::string proposed =
+      session_.PortalFileName.empty() ? std::string("Naamloos") : session_.PortalFileName;
+  if (!QFileInfo(Q(settings_.DefaultDirectory)).isDir())
+    settings_.DefaultDirectory = state_.StartFolder;
+  std::string name;
+  if (services_.choosePortalFile) {
+    name = services_.choosePortalFile(true, settings_.DefaultDirectory, proposed);
+  } else {
+    name = QFileDialog::getSaveFileName(this, T(2145),
+                                        QDir(Q(settings_.DefaultDirectory)).filePath(Q(proposed)),
+                                        T(2143).section('|', 0, 0))
+               .toStdString();
+  }
+  if (name.empty()) return;
+  settings_.DefaultDirectory = QFileInfo(Q(name)).absolutePath().toStdString();
+  if (!CheckPortalFileName(name)) {
+    if (Sounds()) ui_.Beep();
+    ui_.Show(MessageKind::Error, 2169, Text(2169));
+    return;
+  }
+  session_.PortalFileName = name;
+  if (QFileInfo::exists(Q(name)) && ui_.Ask(MessageKind::Warning, 276, Text(276) + name + Text(277),
+                                            Buttons::YesNo) != Answer::Yes)
+    return;
+  portalSaved_ = true;
+  if (services_.generation != nullptr) services_.generation->WritePortalFile(name, job_);
+}
+
+// ---- Dialogs -------------------------------------------------------------------------------
+
+void GeometryWindow2D::PlaceDialog(QWidget* dialog) {
+  if (services_.placeChild)
+    services_.placeChild(dialog);
+  else
+    dialog->show();
+}
+
+void GeometryWindow2D::OpenLatticeOrSnapDialog(bool lattice) {
+  if (Form56) Form56->close();
+  if (Form58) Form58->close();
+  const GenerationWindows2D* gen = services_.generation;
+  if (lattice) {
+    Form56 = new LatticeDialog(state_.Display, job_.UnitSystem,
+                               gen != nullptr && gen->PortalGeneratorOpen(),
+                               gen != nullptr ? gen->GenerationDirection() : 2,
+                               gen != nullptr && gen->PlaneDrawingToolOpen(), ui_);
+    PlaceDialog(Form56);
+  } else {
+    Form58 = new SnapSizeDialog(state_.Display, job_.UnitSystem, ui_);
+    PlaceDialog(Form58);
+  }
+}
+
+void GeometryWindow2D::OpenMarkDialog() {
+  if (Markeren2D) Markeren2D->close();
+  const int mode = modes_->MarkMode;
+  const int count = mode == 1 ? job_.BeamCount : job_.NodeCount;
+  Markeren2D = new MarkDialog(
+      mode, count, state_.Display, [this] { FormPaint(); }, this, this);
+  Markeren2D->show();
+}
+
+// ---- Closing -------------------------------------------------------------------------------
+
+bool GeometryWindow2D::BitBtn1Click() {
+  if (const std::optional<std::string> message = EqualEndNodesMessage(job_)) {
+    if (Sounds()) ui_.Beep();
+    ui_.Show(MessageKind::Error, 416, *message);
+    if (services_.hooks.reopenBeamWindow) services_.hooks.reopenBeamWindow();
+    return false;
+  }
+  if (session_.CheckCrossingOnClose && services_.hooks.checkCrossingBeams)
+    services_.hooks.checkCrossingBeams(job_);
+  close();
+  return true;
+}
+
+void GeometryWindow2D::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  closing_ = true;
+  GenerationWindows2D* gen = services_.generation;
+  // An unsaved drawing of a generator may still be saved as a portal file.
+  auto offerSave = [this](int question) {
+    if (portalSaved_ || !session_.GeometryModified) return;
+    if (ui_.Ask(MessageKind::Warning, question, Text(question), Buttons::YesNo) == Answer::Yes)
+      SavePortal();
+    else
+      session_.PortalFileName.clear();
+  };
+  if (gen != nullptr && gen->PortalGeneratorOpen()) {
+    gen->ReleaseGenerator();
+    offerSave(2088);
+    AddPortalCouplingBeams(job_, session_);
+    if (job_.Is3D()) gen->SetBeamPropertiesPortalBox(true);
+  } else if (gen != nullptr && gen->PlaneDrawingToolOpen()) {
+    gen->ReleaseGenerator();
+    offerSave(2089);
+    if (job_.Is3D()) gen->SetBeamPropertiesPortalBox(false);
+  }
+  if (services_.setPlotCommandEnabled) services_.setPlotCommandEnabled(true);
+  RestoreEnteredCoordinates(job_);
+  session_.SavedBeamHeightFactor = beamHeightFactor_;
+  for (QWidget* dialog : std::initializer_list<QWidget*>{Form56, Form58, Markeren2D})
+    if (dialog != nullptr) dialog->close();
+  if (services_.hooks.closeBeamSnapDialog && modes_->Down("SpeedButton9"))
+    services_.hooks.closeBeamSnapDialog();
+  state_.Display.ResultPlot2D = false;
+  state_.Display.SavePictureMode = false;
+  session_.PlotForReportMode = false;
+  if (Form43 == this) Form43 = nullptr;
+  event->accept();
+}
+
+// ---- Opening and installing ------------------------------------------------------------------
+
+GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, bool savePicture) {
+  if (Form43) return nullptr;
+  if (services.job == nullptr || services.state == nullptr || services.ui == nullptr)
+    return nullptr;
+  const GenerationWindows2D* gen = services.generation;
+  const bool generation =
+      gen != nullptr && (gen->PortalGeneratorOpen() || gen->PlaneDrawingToolOpen());
+  if (!services.job->Is2D() && !generation) return nullptr;
+  services.state->Display.SavePictureMode = savePicture;
+  auto* window = new GeometryWindow2D(services);
+  if (services.placeChild)
+    services.placeChild(window);
+  else
+    window->show();
+  return window;
+}
+
+void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  GeometryWindowServices services;
+  services.job = &job;
+  services.state = &state;
+  services.ui = &ui;
+  MainWindow* m = &main;
+  services.setPlotCommandEnabled = [m](bool enabled) {
+    for (std::string_view name : {"plotGeometrie1", "ToolButton7"})
+      if (QAction* a = m->MenuAction(name)) a->setEnabled(enabled);
+  };
+  services.inputMenuEnabled = [m] {
+    QAction* input = m->MenuAction("InvoerControle");
+    return input == nullptr || input->isEnabled();
+  };
+  services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
+    QAction* action = main.MenuAction(name);
+    if (action == nullptr) continue;
+    QObject::connect(action, &QAction::triggered, &main,
+                     [services] { OpenGeometryWindow2D(services, false); });
+  }
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+    if (sub != nullptr && Form43 && sub->widget() == Form43.data()) Form43->FormActivate();
+  });
+}
+
+}  // namespace quorv

@@ -1,0 +1,225 @@
+// The 2D geometry window: the MDI child that shows the geometry plot of the
+// 2D frame and in which it is edited with the mouse on a lattice. It holds
+// the tool bars and the menu of the input modes, zooms (buttons, wheel,
+// rubber band), prints, copies to the clipboard, writes the job picture in
+// save-picture mode, steers the depicted beam heights and checks the frame
+// when it closes. Other windows repaint it through requestRepaint().
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "draw2d/frame_plot_2d.h"
+#include "draw2d/geometry_input_modes.h"
+#include "draw2d/geometry_session.h"
+#include "draw2d/geometry_window_logic.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPrinter;
+class QScrollArea;
+class QSpinBox;
+class QToolButton;
+
+namespace quorv {
+
+class LatticeDialog;
+class MainWindow;
+class MarkDialog;
+class SettingsStore;
+class SnapSizeDialog;
+struct Job;
+struct ProgramState;
+struct Settings;
+class UserInterface;
+
+// What the window needs of the program round it. Every function may be
+// empty.
+struct GeometryWindowServices {
+  Job* job = nullptr;
+  ProgramState* state = nullptr;
+  UserInterface* ui = nullptr;
+  Settings* settings = nullptr;        // AppSettings() when null
+  SettingsStore* store = nullptr;      // AppSettingsStore() when null
+  GeometrySession* session = nullptr;  // the program's own when null
+  GenerationWindows2D* generation = nullptr;
+  GeometryInputHooks hooks;
+  // The main window's plot command and its tool button.
+  std::function<void(bool)> setPlotCommandEnabled;
+  // The main window's input menu is enabled (else the frame is only shown).
+  std::function<bool()> inputMenuEnabled;
+  // Puts a child window (this window and its MDI dialogs) into the
+  // document area; without it they are windows of their own.
+  std::function<void(QWidget*)> placeChild;
+  // The print dialog; true for OK. Default: QPrintDialog.
+  std::function<bool(QPrinter&)> printDialog;
+  // The portal file dialogs: the chosen name, empty for Cancel. Default:
+  // QFileDialog.
+  std::function<std::string(bool save, const std::string& folder, const std::string& proposed)>
+      choosePortalFile;
+};
+
+// The program's session of the geometry editor.
+GeometrySession& AppGeometrySession();
+
+class DrawingArea;
+
+class GeometryWindow2D : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GeometryWindow2D(GeometryWindowServices services, QWidget* parent = nullptr);
+  ~GeometryWindow2D() override;
+
+  // Repaints the plot; the one entry for the windows that change the model.
+  void requestRepaint() { FormPaint(); }
+  void FormPaint();
+  void FormActivate();
+  void ResetZoom2D();
+  void ZoomIn(double step);
+  void ZoomOut(double step);
+  void PrintPlot();
+  void CopyToClipboard();
+  void LoadPortal();
+  void SavePortal();
+  // The close button: refused while a beam has equal end nodes.
+  bool BitBtn1Click();
+
+  // The mode table and the widgets it drives (by object name).
+  GeometryInputModes& Modes() { return *modes_; }
+  QToolButton* Button(std::string_view name) const;
+  QAction* MenuItem(std::string_view name) const;
+  QWidget* Part(std::string_view name) const;  // panels, labels, images
+  void ClickButton(std::string_view name);
+  void ClickMenu(std::string_view name);
+
+  double ZoomFactor() const { return zoomFactor_; }
+  double BeamHeightFactor() const { return beamHeightFactor_; }
+  const QImage& Image() const { return image_; }
+  DrawingArea* Image1() const { return image1_; }
+  QScrollArea* ScrollBox1() const { return scrollBox_; }
+  QLabel* Label1() const { return label1_; }
+  QLineEdit* MaskEdit1() const { return maskEdit1_; }
+  QSpinBox* UpDown1() const { return upDown1_; }
+  FramePlotWindows& PlotWindows() { return windows_; }
+  FramePlot2D& Plot() { return plot_; }
+  int PaintCount() const { return paintCount_; }
+  // The owned dialogs, null while closed.
+  QPointer<LatticeDialog> Form56;
+  QPointer<SnapSizeDialog> Form58;
+  QPointer<MarkDialog> Markeren2D;
+
+  // Pointer handling of the zoom (device points on the drawing).
+  void DrawingPress(QPoint at, Qt::MouseButton button);
+  void DrawingMove(QPoint at);
+  void DrawingRelease(QPoint at, Qt::MouseButton button);
+  void DrawingWheel(int angleDelta);
+  bool RubberBandActive() const { return rubberBandActive_; }
+  QRect RubberRect() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void LocalizeControls();
+  void ApplyControls();
+  void RunEffects();
+  void LayoutControls();
+  QSize BoxSize() const;
+  void ApplyZoom(const ZoomResult& r);
+  void SizeImageToBox();
+  void PaintNow();
+  void Defer(std::function<void()> action);
+  void OpenLatticeOrSnapDialog(bool lattice);
+  void OpenMarkDialog();
+  void PlaceDialog(QWidget* dialog);
+  void BeamHeightTyped(const QString& text);
+  void BeamHeightArrowsMoved(int position);
+  void UpdateCursor();
+  bool Sounds() const;
+
+  GeometryWindowServices services_;
+  Job& job_;
+  ProgramState& state_;
+  UserInterface& ui_;
+  Settings& settings_;
+  GeometrySession& session_;
+  PlotCanvas canvas_;
+  PlotMapping mapping_;
+  FramePlotWindows windows_;
+  FramePlot2D plot_;
+  std::unique_ptr<GeometryInputModes> modes_;
+  BeamHeightArrows arrows_;
+
+  QImage image_;
+  double zoomFactor_ = 1.0;
+  double beamHeightFactor_ = 1.0;
+  bool paintedOnce_ = false;
+  bool activatedOnce_ = false;
+  bool painting_ = false;
+  bool closing_ = false;
+  bool portalSaved_ = false;
+  bool pictureWritten_ = false;
+  int paintCount_ = 0;
+  std::array<int, 5> countsAtOpening_{};
+  bool rubberBandActive_ = false;
+  QPoint rubberStart_, rubberEnd_;
+  QPoint lastPointer_;
+
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  QScrollArea* scrollBox_ = nullptr;
+  DrawingArea* image1_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QLineEdit* maskEdit1_ = nullptr;
+  QSpinBox* upDown1_ = nullptr;
+  std::map<std::string, QToolButton*, std::less<>> buttons_;
+  std::map<std::string, QAction*, std::less<>> menuItems_;
+  std::map<std::string, QWidget*, std::less<>> parts_;
+};
+
+// The drawing: the cached plot image with the rubber band over it.
+class DrawingArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DrawingArea(GeometryWindow2D& owner, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  GeometryWindow2D& owner_;
+};
+
+// The geometry window, null while it is closed.
+extern QPointer<GeometryWindow2D> Form43;
+
+// Opens the window (once) for a 2D job, or for a 3D job while a generation
+// window is open; in save-picture mode its first paint writes the job
+// picture and closes it. Returns the window, null when none was opened.
+GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, bool savePicture);
+
+// Connects the main window's plot command and its tool button to the
+// geometry window and keeps the window's activation in step.
+void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv

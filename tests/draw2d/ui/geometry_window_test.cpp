@@ -1,0 +1,551 @@
+// The 2D geometry window on the offscreen platform: opening and closing,
+// the job picture, printing, the clipboard, zooming, beam heights, the
+// dialogs and generation mode.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "../frame_fixtures.h"
+#include "draw2d/ui/geometry_dialogs_2d.h"
+#include "draw2d/ui/geometry_window_2d.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/recording_user_interface.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+namespace {
+
+class FakeGeneration : public GenerationWindows2D {
+ public:
+  bool portal = true;
+  int direction = 0;
+  int releases = 0;
+  std::vector<bool> portalBoxes;
+  bool PortalGeneratorOpen() const override { return portal; }
+  bool PlaneDrawingToolOpen() const override { return !portal; }
+  int GenerationDirection() const override { return direction; }
+  void ReleaseGenerator() override { ++releases; }
+  void SetBeamPropertiesPortalBox(bool ticked) override { portalBoxes.push_back(ticked); }
+};
+
+// Types as the user does, so that the box reports an edit.
+void TypeInto(QWidget* widget, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+struct WindowFixture : ::testing::Test {
+  WindowFixture() : storeFile(dir.filePath("settings.ini")), store(storeFile) {
+    job = testing::PortalWithEverySupport();
+    state.JobFileName = dir.filePath("Portal.qvi").toStdString();
+    settings = AppSettings();
+    settings.SoundOnWarnings = true;
+    services.job = &job;
+    services.state = &state;
+    services.ui = &ui;
+    services.settings = &settings;
+    services.session = &session;
+    services.setPlotCommandEnabled = [this](bool on) { plotCommandStates.push_back(on); };
+    services.hooks.reopenBeamWindow = [this] { ++beamWindowOpenings; };
+  }
+  ~WindowFixture() override {
+    if (Form43) delete Form43.data();
+  }
+  GeometryWindow2D* Open(bool savePicture = false) {
+    GeometryWindow2D* w = OpenGeometryWindow2D(services, savePicture);
+    if (w != nullptr) {
+      w->resize(706, 480);
+      QApplication::processEvents();
+    }
+    return w;
+  }
+
+  ScopedLanguage english{2};
+  QTemporaryDir dir;
+  QString storeFile;
+  ScopedSettingsStore store;
+  Job job;
+  ProgramState state;
+  Settings settings;
+  GeometrySession session;
+  RecordingUserInterface ui;
+  GeometryWindowServices services;
+  std::vector<bool> plotCommandStates;
+  int beamWindowOpenings = 0;
+};
+
+TEST_F(WindowFixture, OpensOnceAndGivesThePlotCommandBackWhenClosed) {
+  session.SavedBeamHeightFactor = 2.5;
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Form43.data(), w);
+  EXPECT_EQ(OpenGeometryWindow2D(services, false), nullptr);
+  EXPECT_EQ(plotCommandStates, std::vector<bool>{false});
+  EXPECT_EQ(w->windowTitle().toStdString(), "Plot of the GEOMETRY of the quorvel");
+  EXPECT_EQ(w->MaskEdit1()->text(), " 2.500");
+  EXPECT_GE(w->PaintCount(), 1);
+  EXPECT_EQ(w->Image().size(), w->ScrollBox1()->size());
+  EXPECT_TRUE(w->Button("SpeedButton14")->isVisible());
+  EXPECT_FALSE(w->Button("SpeedButton21")->isVisible());
+  EXPECT_TRUE(w->BitBtn1Click());
+  QApplication::processEvents();
+  EXPECT_TRUE(Form43.isNull());
+  EXPECT_EQ(plotCommandStates, (std::vector<bool>{false, true}));
+  EXPECT_EQ(session.SavedBeamHeightFactor, 2.5);
+}
+
+TEST_F(WindowFixture, ClosingIsRefusedWhileABeamHasEqualEnds) {
+  job.BeamNodes[1] = {3, 3};
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->BitBtn1Click());
+  QApplication::processEvents();
+  EXPECT_EQ(Form43.data(), w);
+  ASSERT_FALSE(ui.events.empty());
+  EXPECT_EQ(ui.events.back().text, "At beam   2 is node i equal to node j (3)");
+  EXPECT_EQ(ui.events.back().kind, MessageKind::Error);
+  EXPECT_EQ(beamWindowOpenings, 1);
+  EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_F(WindowFixture, ClosingRestoresTheEnteredCoordinatesAndTheBeamHeights) {
+  job.GeomNonLinear = true;
+  job.MarkedDeviation = true;
+  job.DeviatedCoords.assign(static_cast<std::size_t>(job.NodeCount), {0.0, 0.0});
+  for (int k = 0; k < job.NodeCount; ++k)
+    job.DeviatedCoords[k] = {job.NodeCoords[k][0] + 0.01, 1.0};
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->UpDown1()->setValue(16);
+  EXPECT_EQ(w->MaskEdit1()->text(), " 1.067");
+  w->close();
+  QApplication::processEvents();
+  for (int k = 0; k < job.NodeCount; ++k) {
+    EXPECT_EQ(job.NodeCoords[k][0], job.DeviatedCoords[k][0]);
+    EXPECT_EQ(job.NodeCoords[k][1], 1.0);
+  }
+  EXPECT_DOUBLE_EQ(session.SavedBeamHeightFactor, 16 / 15.0);
+  GeometryWindow2D* again = Open();
+  ASSERT_NE(again, nullptr);
+  EXPECT_DOUBLE_EQ(again->BeamHeightFactor(), 16 / 15.0);
+}
+
+TEST_F(WindowFixture, BeamHeightTextThatIsNoNumberChangesNothing) {
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  const int paints = w->PaintCount();
+  TypeInto(w->MaskEdit1(), "x");
+  EXPECT_EQ(w->BeamHeightFactor(), 1.0);
+  EXPECT_EQ(w->PaintCount(), paints);
+  w->MaskEdit1()->clear();
+  TypeInto(w->MaskEdit1(), "2.5");
+  EXPECT_EQ(w->BeamHeightFactor(), 2.5);
+  EXPECT_GT(w->PaintCount(), paints);
+}
+
+TEST_F(WindowFixture, SavePictureModeWritesTheJobPictureAndCloses) {
+  state.JobFileName = dir.filePath("Hall.qvi").toStdString();
+  GeometryWindow2D* w = Open(true);
+  ASSERT_NE(w, nullptr);
+  const QSize size = w->Image().size();
+  for (int k = 0; k < 5 && !Form43.isNull(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(Form43.isNull());
+  EXPECT_FALSE(state.Display.SavePictureMode);
+  QSvgRenderer picture(dir.filePath("Hall2.svg"));
+  ASSERT_TRUE(picture.isValid());
+  EXPECT_EQ(picture.defaultSize(), size);
+  QFile file(dir.filePath("Hall2.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("GEOMETRY of the quorvel (incl. type of supports)"));
+  EXPECT_TRUE(ui.events.empty());
+}
+
+TEST_F(WindowFixture, AJobPictureThatCannotBeWrittenIsReported) {
+  // A folder that is a file cannot hold the picture, whoever runs the test.
+  QFile blocker(dir.filePath("blocked"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  state.JobFileName = dir.filePath("blocked/Hall.qvi").toStdString();
+  ASSERT_NE(Open(true), nullptr);
+  for (int k = 0; k < 5 && !Form43.isNull(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(Form43.isNull());
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4906});
+  EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_F(WindowFixture, PrintingDrawsOnePageWithTheTitle) {
+  const QString pdf = dir.filePath("plot.pdf");
+  services.printDialog = [pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ClickMenu("NaarPrinter1");
+  EXPECT_FALSE(w->Plot().Canvas.PrintingPlot);
+  EXPECT_EQ(ui.noticeOpenings, 1);
+  EXPECT_FALSE(ui.noticeOpen);
+  ASSERT_FALSE(ui.noticeSteps.empty());
+  EXPECT_EQ(ui.noticeSteps[0], "The plot will be printed NOW");
+  EXPECT_EQ(settings.PrintHeaderText, "Quorvel 2-dimensional");
+  ASSERT_TRUE(QFile::exists(pdf));
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression("Pages:\\s+1\\n")));
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  EXPECT_TRUE(text.readAllStandardOutput().contains("GEOMETRY of the quorvel"));
+}
+
+TEST_F(WindowFixture, ClipboardFormats) {
+  for (bool vector : {true, false}) {
+    settings.VectorFormatToClipboard = vector;
+    GeometryWindow2D* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int beeps = ui.beeps;
+    w->ClickButton("SpeedButton5");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasImage());
+    EXPECT_EQ(data->hasFormat("image/svg+xml"), vector);
+    if (vector) {
+      EXPECT_TRUE(QSvgRenderer(data->data("image/svg+xml")).isValid());
+    }
+    EXPECT_EQ(ui.beeps, beeps + 1);
+    delete w;
+  }
+}
+
+TEST_F(WindowFixture, ZoomButtonsWheelAndRubberBand) {
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  const QSize box = w->ScrollBox1()->size();
+  for (int k = 0; k < 3; ++k) w->ClickButton("SpeedButton1");
+  EXPECT_EQ(w->ZoomFactor(), 1.953125);
+  EXPECT_EQ(w->Label1()->text(), "Zoom factor:  1.953");
+  EXPECT_EQ(w->Image1()->size(),
+            QSize(qRound(box.width() * 1.953125), qRound(box.height() * 1.953125)));
+  EXPECT_TRUE(w->Button("SpeedButton2")->isEnabled());
+  for (int k = 0; k < 4; ++k) w->ClickMenu("UITzoemen1");
+  EXPECT_EQ(w->ZoomFactor(), 1.0);
+  EXPECT_FALSE(w->Button("SpeedButton2")->isEnabled());
+  EXPECT_FALSE(w->MenuItem("UITzoemen1")->isEnabled());
+  EXPECT_EQ(w->Label1()->text(), "");
+  EXPECT_EQ(w->Image1()->size(), box);
+
+  w->DrawingWheel(120);
+  EXPECT_DOUBLE_EQ(w->ZoomFactor(), 1.05);
+  w->DrawingWheel(-120);
+  EXPECT_EQ(w->ZoomFactor(), 1.0);
+
+  PlotWindowState& g = w->PlotWindows().GeometryWindow;
+  w->DrawingPress({200, 150}, Qt::LeftButton);
+  w->DrawingMove({100, 100});
+  w->DrawingRelease({10, 10}, Qt::LeftButton);
+  EXPECT_FALSE(g.ZoomRectActive);
+  w->DrawingPress({10, 20}, Qt::LeftButton);
+  w->DrawingMove({150, 120});
+  EXPECT_EQ(w->RubberRect(), QRect(QPoint(10, 20), QPoint(150, 120)));
+  w->DrawingRelease({200, 150}, Qt::LeftButton);
+  EXPECT_TRUE(g.ZoomRectActive);
+  EXPECT_EQ(g.ZoomRectangle, (std::array<int, 4>{10, 20, 200, 150}));
+  w->ZoomIn(1.25);
+  w->DrawingPress({5, 5}, Qt::RightButton);
+  EXPECT_FALSE(g.ZoomRectActive);
+  EXPECT_EQ(w->ZoomFactor(), 1.0);
+
+  // No rubber band while nodes are entered.
+  w->ClickButton("SpeedButton8");
+  w->DrawingPress({10, 20}, Qt::LeftButton);
+  EXPECT_FALSE(w->RubberBandActive());
+
+  for (int k = 0; k < 40; ++k) w->ZoomIn(1.25);
+  EXPECT_LE(static_cast<long long>(w->Image().width()) * w->Image().height(), MaxZoomImagePixels);
+  const int paints = w->PaintCount();
+  w->requestRepaint();
+  EXPECT_EQ(w->PaintCount(), paints + 1);
+  EXPECT_EQ(w->Image().size(), w->Image1()->size());
+}
+
+TEST_F(WindowFixture, ActivationRepaintsFromTheSecondTimeOn) {
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  const int paints = w->PaintCount();
+  w->FormActivate();
+  EXPECT_EQ(w->PaintCount(), paints);
+  w->FormActivate();
+  EXPECT_EQ(w->PaintCount(), paints + 1);
+}
+
+TEST_F(WindowFixture, AFailureInThePaintIsReportedAfterThePaint) {
+  bool fail = false;
+  services.hooks.beamRowBeingTyped = [&fail] {
+    if (fail) throw std::runtime_error("broken grid");
+    return false;
+  };
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  fail = true;
+  w->requestRepaint();
+  EXPECT_TRUE(ui.events.empty());
+  QApplication::processEvents();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4466});
+  EXPECT_EQ(ui.events[0].kind, MessageKind::Warning);
+  EXPECT_EQ(ui.beeps, 1);
+  fail = false;
+  const int paints = w->PaintCount();
+  w->requestRepaint();
+  EXPECT_EQ(w->PaintCount(), paints + 1);
+}
+
+TEST_F(WindowFixture, NothingIsDrawnWhileABeamRowIsBeingTyped) {
+  bool typing = false;
+  services.hooks.beamRowBeingTyped = [&typing] { return typing; };
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  const int paints = w->PaintCount();
+  typing = true;
+  w->requestRepaint();
+  EXPECT_EQ(w->PaintCount(), paints);
+  typing = false;
+  w->requestRepaint();
+  EXPECT_EQ(w->PaintCount(), paints + 1);
+}
+
+TEST_F(WindowFixture, WidgetsFollowTheModeTable) {
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ClickMenu("RolopleggingXrichting1");
+  EXPECT_TRUE(w->Button("SpeedButton7")->isChecked());
+  EXPECT_TRUE(w->Button("SpeedButton12")->isChecked());
+  EXPECT_TRUE(w->MenuItem("RolopleggingXrichting1")->isChecked());
+  EXPECT_TRUE(w->Part("DocPanel2")->isVisible());
+  EXPECT_EQ(w->windowTitle().toStdString(), Text(2165));
+  w->ClickMenu("RolopleggingXrichting1");
+  EXPECT_FALSE(w->Button("SpeedButton7")->isChecked());
+  EXPECT_FALSE(w->Part("DocPanel2")->isVisible());
+  // A click on the tool button itself takes the same road.
+  w->Button("SpeedButton8")->click();
+  EXPECT_TRUE(w->Modes().Down("SpeedButton8"));
+  EXPECT_TRUE(w->MenuItem("Grafischeinvoerknopen1")->isChecked());
+  EXPECT_EQ(w->Image1()->toolTip().toStdString(), Text(2157));
+  EXPECT_TRUE(w->Part("Panel3")->isVisible());
+}
+
+TEST_F(WindowFixture, LatticeButtonOpensTheLatticeDialogInNodeInput) {
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ClickButton("SpeedButton8");
+  w->ClickButton("SpeedButton6");
+  EXPECT_FALSE(w->Form56.isNull());
+  EXPECT_TRUE(w->Form58.isNull());
+  w->ClickButton("SpeedButton8");
+  w->ClickButton("SpeedButton9");
+  w->ClickButton("SpeedButton6");
+  QApplication::processEvents();
+  EXPECT_TRUE(w->Form56.isNull());
+  EXPECT_FALSE(w->Form58.isNull());
+}
+
+TEST_F(WindowFixture, MarkDialogMarksForOnePaint) {
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ClickButton("SpeedButton24");
+  ASSERT_FALSE(w->Markeren2D.isNull());
+  MarkDialog* d = w->Markeren2D;
+  EXPECT_EQ(d->ComboBox1->count(), job.BeamCount);
+  EXPECT_EQ(d->ComboBox1->itemText(0), "  1");
+  EXPECT_EQ(d->Label1->text().toStdString(), "Mark a beam no.");
+  EXPECT_EQ(d->pos(), w->mapToGlobal(QPoint(0, 0)));
+  const int paints = w->PaintCount();
+  d->ComboBox1->setEditText("99");
+  d->ComboChanged();
+  EXPECT_EQ(state.Display.MarkedBeamNo, job.BeamCount);
+  EXPECT_FALSE(state.Display.MarkBeamOn);
+  EXPECT_EQ(w->PaintCount(), paints + 1);
+  d->ComboBox1->setCurrentIndex(2);
+  d->ComboChanged();
+  EXPECT_EQ(state.Display.MarkedBeamNo, 3);
+}
+
+TEST_F(WindowFixture, GenerationModeWithAFakeGenerator) {
+  FakeGeneration gen;
+  services.generation = &gen;
+  job.FrameMode = FrameMode3D;
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(job.NodeCount, 0);
+  EXPECT_EQ(job.BeamCount, 0);
+  EXPECT_EQ(w->windowTitle().toStdString(), Text(2139));
+  for (const char* b : {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton21"})
+    EXPECT_TRUE(w->Button(b)->isVisible()) << b;
+  EXPECT_TRUE(w->Button("SpeedButton8")->isChecked());
+  EXPECT_FALSE(w->Button("SpeedButton7")->isVisible());
+
+  // The user drew three nodes, two of them coupled, and did not save.
+  job.NodeCount = 3;
+  job.NodeCoords.resize(3);
+  session.PortalCoupledNodes = {true, false, true};
+  session.GeometryModified = true;
+  session.PortalFileName = "/old/portal.qp3";
+  ui.answers.push_back(Answer::No);
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2088});
+  EXPECT_EQ(gen.releases, 1);
+  EXPECT_EQ(session.PortalFileName, "");
+  EXPECT_EQ(job.BeamCount, 2);
+  EXPECT_EQ(session.PortalCoupledNodeCount, 2);
+  EXPECT_EQ(gen.portalBoxes, std::vector<bool>{true});
+}
+
+TEST_F(WindowFixture, PortalFileNames) {
+  FakeGeneration gen;
+  services.generation = &gen;
+  std::string chosen;
+  services.choosePortalFile = [&chosen](bool, const std::string&, const std::string&) {
+    return chosen;
+  };
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  chosen = dir.filePath("frame.txt").toStdString();
+  w->ClickButton("SpeedButton16");
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2169});
+  chosen = dir.filePath("frame").toStdString();
+  w->ClickButton("SpeedButton17");
+  EXPECT_EQ(session.PortalFileName, dir.filePath("frame.qp3").toStdString());
+  QFile existing(dir.filePath("frame.qp3"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  ui.answers.push_back(Answer::No);
+  w->ClickButton("SpeedButton17");
+  ASSERT_EQ(ui.events.size(), 2u);
+  EXPECT_EQ(ui.events[1].text, "The file " + dir.filePath("frame.qp3").toStdString() +
+                                   " already exist. Should it be written over ?");
+}
+
+// The main window's plot command opens the window in its document area and
+// stays disabled while the window exists; a disabled input menu makes it a
+// view of the frame only.
+TEST_F(WindowFixture, PlotCommandOfTheMainWindow) {
+  ScopedSettings keep;
+  MainWindowOptions options;
+  options.store = &store.Store();
+  options.isUserAdmin = [] { return false; };
+  Job mainJob = testing::PortalWithEverySupport();
+  MainWindow main(mainJob, state, ui, std::move(options));
+  InstallGeometryWindow2D(main, mainJob, state, ui);
+  QAction* plot = main.MenuAction("plotGeometrie1");
+  QAction* tool = main.MenuAction("ToolButton7");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_NE(tool, nullptr);
+  for (bool input : {true, false}) {
+    main.MenuAction("InvoerControle")->setEnabled(input);
+    plot->setEnabled(true);
+    const auto before = main.mdiArea()->subWindowList().size();
+    tool->trigger();
+    ASSERT_FALSE(Form43.isNull());
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), before + 1);
+    EXPECT_EQ(main.mdiArea()->subWindowList().back()->widget(), Form43.data());
+    EXPECT_FALSE(plot->isEnabled());
+    EXPECT_FALSE(tool->isEnabled());
+    EXPECT_EQ(Form43->Modes().Control("SpeedButton8").Visible, input);
+    Form43->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form43.isNull());
+    EXPECT_TRUE(plot->isEnabled());
+    EXPECT_TRUE(tool->isEnabled());
+  }
+}
+
+// ---- Dialogs --------------------------------------------------------------------------
+
+TEST_F(WindowFixture, LatticeDialogRowsAndRefusals) {
+  JobDisplayState& d = state.Display;
+  d.NodePickRadius = 0.0;
+  d.LatticeXMin = -1.5;
+  struct Case {
+    TUnitSystem units;
+    const char* cell;
+  };
+  for (const Case& c :
+       {Case{{true, 1}, "     [m]"}, Case{{true, 4}, "     [mm]"}, Case{{false, 1}, "     [in]"},
+        Case{{false, 5}, "     [ft]"}, Case{{false, 6}, "     [yd]"}}) {
+    LatticeDialog dialog(d, c.units, false, 0, false, ui);
+    EXPECT_EQ(dialog.StringGrid1->item(0, 1)->text().toStdString(), c.cell);
+  }
+  LatticeDialog portal(d, TUnitSystem{}, true, 0, false, ui);
+  EXPECT_EQ(portal.StringGrid1->item(1, 0)->text().toStdString(), "MINimum   Y-coordinate");
+  EXPECT_EQ(portal.StringGrid1->item(1, 1)->text().toStdString(), "    -1.500");
+  EXPECT_EQ(portal.StringGrid1->item(7, 1)->text().toStdString(), "     0.100");
+  EXPECT_EQ(portal.StringGrid1->item(7, 0)->text().toStdString(), "Snap size ");
+
+  struct Refusal {
+    int row;
+    const char* text;
+  };
+  for (const Refusal& r :
+       {Refusal{5, "0"}, Refusal{6, "-1"}, Refusal{2, "-2"}, Refusal{7, "0"}, Refusal{3, "abc"}}) {
+    LatticeDialog dialog(d, TUnitSystem{}, false, 0, false, ui);
+    dialog.StringGrid1->item(r.row, 1)->setText(r.text);
+    const JobDisplayState before = d;
+    EXPECT_FALSE(dialog.Accept()) << r.row << " " << r.text;
+    EXPECT_EQ(d, before);
+    EXPECT_EQ(ui.events.back().textNo, 9130);
+  }
+  auto* ok = new LatticeDialog(d, TUnitSystem{}, false, 0, false, ui);
+  ok->StringGrid1->item(5, 1)->setText("  0.25");
+  ok->CheckBox1->setChecked(false);
+  EXPECT_TRUE(ok->Accept());
+  EXPECT_EQ(d.LatticeStepX, 0.25);
+  EXPECT_FALSE(d.LatticeOn);
+  EXPECT_TRUE(d.LatticeSetByUser);
+}
+
+TEST_F(WindowFixture, SnapSizeDialog) {
+  JobDisplayState& d = state.Display;
+  SnapSizeDialog refused(d, TUnitSystem{false, 2}, ui);
+  EXPECT_EQ(refused.UnitLabel->text().toStdString(), "Snap size [ft]");
+  refused.MaskEdit1->setText("0");
+  EXPECT_FALSE(refused.Accept());
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{9131});
+  auto* ok = new SnapSizeDialog(d, TUnitSystem{}, ui);
+  ok->MaskEdit1->setText("0.05");
+  EXPECT_TRUE(ok->Accept());
+  EXPECT_EQ(d.NodePickRadius, 0.05);
+}
+
+}  // namespace
+}  // namespace quorv
