@@ -9,6 +9,7 @@
 #include "model/job_clearing.h"
 #include "model/program_state.h"
 #include "model/ui/qt_user_interface.h"
+#include "reports/ui/output_text_window_install.h"
 #include "shell/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     options.arguments = arguments;
     quorv::MainWindow window(job, state, ui, std::move(options));
     quorv::InstallGeometryWindow2D(window, job, state, ui);
+    quorv::InstallOutputTextWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     ui.SetLogWindowPlacer([&window](QWidget* log) { window.PlaceChildWindow(log); });
     window.show();

@@ -674,16 +674,8 @@ void RichPrinter::PrintRichText(const QTextDocument& document, int firstPageNumb
   firstPageNumber_ = firstPageNumber;
   try {
     StartDocument();
-    // The layout measures with the printer (or, without one, with a page of
-    // its resolution that lives for the whole run).
     std::unique_ptr<PagePicture> stand_in;
-    QPaintDevice* layoutDevice = MetricsDevice();
-    if (!layoutDevice) {
-      const PreviewPageInfo info = PreviewInfo();
-      stand_in =
-          std::make_unique<PagePicture>(DpiX(), DpiY(), QSize(info.pageWidth, info.pageHeight));
-      layoutDevice = stand_in.get();
-    }
+    QPaintDevice* layoutDevice = LayoutDevice(stand_in);
     const PagedDocument pages(document, layoutDevice, QSize(TextAreaWidth(), TextAreaHeight()));
     const QPoint origin(TextLeft(), TextTop());
     for (int index = 0; index < pages.PageCount(); ++index) {
@@ -695,6 +687,22 @@ void RichPrinter::PrintRichText(const QTextDocument& document, int firstPageNumb
     LeaveRun();
     throw;
   }
+}
+
+QPaintDevice* RichPrinter::LayoutDevice(std::unique_ptr<PagePicture>& standIn) const {
+  // The layout measures with the printer (or, without one, with a page of
+  // its resolution that lives as long as `standIn`).
+  if (QPaintDevice* device = MetricsDevice()) return device;
+  const PreviewPageInfo info = PreviewInfo();
+  standIn = std::make_unique<PagePicture>(DpiX(), DpiY(), QSize(info.pageWidth, info.pageHeight));
+  return standIn.get();
+}
+
+int RichPrinter::CountPages(const QTextDocument& document) const {
+  std::unique_ptr<PagePicture> stand_in;
+  QPaintDevice* layoutDevice = LayoutDevice(stand_in);
+  return PagedDocument(document, layoutDevice, QSize(TextAreaWidth(), TextAreaHeight()))
+      .PageCount();
 }
 
 void RichPrinter::BeginPreviewPage() {

@@ -247,6 +247,13 @@ class RichPrinter {
   void RenderPreview(const QTextDocument& document, PreviewPageSink& sink);
   PreviewPageInfo PreviewInfo() const;
 
+  // The number of pages PrintRichText gives the document with the present
+  // page set-up, known before the first page is drawn.
+  int CountPages(const QTextDocument& document) const;
+  // The painter of the page being drawn while printing or previewing (null
+  // otherwise), for what OnNewPage adds to every page.
+  QPainter* Canvas() const { return canvas_; }
+
   bool Printing() const { return printing_; }
   bool Previewing() const { return previewing_; }
   int CurrentPageNumber() const { return pageNumber_; }
@@ -269,6 +276,7 @@ class RichPrinter {
   PageRects Rects() const;
   double Fallback(double FallbackMeasures::*measure) const;
   QPaintDevice* MetricsDevice() const;
+  QPaintDevice* LayoutDevice(std::unique_ptr<PagePicture>& standIn) const;
   double Factor() const;
   void CheckNotPrinting(const char* message) const;
   double Clamp(double value, double low, double high) const;

@@ -1,0 +1,31 @@
+// The output text window in the main window: the "Text editor" command and
+// its tool button, the recent-file entries of the text editor, and opening a
+// file in a new text window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorv {
+
+class MainWindow;
+class TEditForm;
+class UserInterface;
+struct Job;
+struct ProgramState;
+
+// Connects the main window's "Text editor" command and tool button.
+void InstallOutputTextWindow(MainWindow& window, Job& job, ProgramState& state, UserInterface& ui);
+
+// The "Text editor" command: a new empty text window, which becomes EditForm.
+TEditForm* NewTextWindow(MainWindow& window, Job& job, ProgramState& state, UserInterface& ui);
+
+// A new text window showing `fileName` (the output of a calculation, a recent
+// file); null when the file could not be opened (the window then closes).
+TEditForm* OpenFileInTextWindow(MainWindow& window, Job& job, ProgramState& state,
+                                UserInterface& ui, const QString& fileName);
+
+// The first four recent files as the main window's entries MRU1 to MRU4.
+void ShowRecentTextFiles(MainWindow& window, const QStringList& files);
+
+}  // namespace quorv
