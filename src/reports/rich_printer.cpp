@@ -53,6 +53,11 @@ class PagedDocument {
     // every line would make a page of its own, thousands for a short report.
     if (pageSize.isEmpty()) return;
     document_.reset(source.clone());
+    // The window may show the text unwrapped; on paper every line breaks at
+    // the text area, or its end would be cut off at the right margin.
+    QTextOption option = document_->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document_->setDefaultTextOption(option);
     document_->setDocumentMargin(0);
     document_->documentLayout()->setPaintDevice(device);
     document_->setPageSize(QSizeF(width_, height_));

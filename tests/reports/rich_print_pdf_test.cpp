@@ -176,5 +176,20 @@ TEST_F(RichPrintPdfTest, AReplayedPreviewPageMatchesThePrintedPage) {
   }
 }
 
+TEST_F(RichPrintPdfTest, ALineWiderThanThePageWrapsEvenWhenTheWindowDoesNotWrap) {
+  // The output window shows reports unwrapped; on paper a line wider than
+  // the text area must break, never run off the page.
+  QTextDocument document;
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  document.setDefaultTextOption(option);
+  QString line;
+  for (int k = 1; k <= 30; ++k) line += QStringLiteral("word%1 ").arg(k);
+  QTextCursor(&document).insertText(line + QStringLiteral("lastword"));
+  const QString text = PdfText(Print(document));
+  EXPECT_TRUE(text.contains(QStringLiteral("word30"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("lastword"))) << text.toStdString();
+}
+
 }  // namespace
 }  // namespace quorv
