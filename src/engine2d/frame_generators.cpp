@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine2d/equivalent_end_loads_2d.h"
 #include "model/number_format.h"
 
 namespace quorv {
@@ -348,7 +349,45 @@ std::string DescribeFrame2D(const Job& job) {
   auto count = [](const TBereik& counts, std::size_t c, std::size_t stored) {
     return c < counts.size() ? std::min(Index(std::max(counts[c], 0)), stored) : 0;
   };
-  if (job.SelfWeight) out << "selfweight " << num(job.GravityAngle) << "\n";
+  // What else changes the frame for another solver: eccentric offsets (global
+  // X, Y at I, then at J), tapered sections, beams on an elastic foundation,
+  // tension-only beams, and the self weight per unit length of each beam.
+  if (job.EccentricConnectionsPresent)
+    for (std::int32_t b = 1; b <= job.BeamCount && Index(b) <= job.BeamEccentricities.size(); ++b) {
+      const auto& e = job.BeamEccentricities[Index(b - 1)];
+      if (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0)
+        out << "eccentric " << b << ' ' << num(e[0]) << ' ' << num(e[1]) << ' ' << num(e[2]) << ' '
+            << num(e[3]) << "\n";
+    }
+  for (std::int32_t b = 1; b <= job.BeamCount && Index(b) < job.BeamProps.Prismatic.size(); ++b)
+    if (!job.BeamProps.Prismatic[Index(b)]) {
+      const auto& p = job.BeamProps.PropertyRows[Index(b - 1)];
+      out << "tapered " << b << " width " << num(p[PropWidth]) << " heights " << num(p[PropVi])
+          << ' ' << num(p[PropVj]) << "\n";
+    }
+  if (job.SpringBeamsPresent)
+    for (std::int32_t s = 0; s < job.SpringBeamCount && Index(s) < job.SpringBeams.Beams.size() &&
+                             Index(s) < job.SpringBeams.Moduli.size();
+         ++s)
+      out << "foundation " << job.SpringBeams.Beams[Index(s)] << ' '
+          << num(job.SpringBeams.Moduli[Index(s)][1]) << "\n";
+  if (job.ThreadBeamsOn)
+    for (std::int32_t b = 1; b <= job.BeamCount && Index(b) <= job.BeamProps.ThreadBeams.size();
+         ++b)
+      if (job.BeamProps.ThreadBeams[Index(b - 1)].IsThread) out << "tension-only " << b << "\n";
+  if (job.SelfWeight) {
+    out << "selfweight " << num(job.GravityAngle) << "\n";
+    const double f = job.GravityAccel * SelfWeightUnitFactor(job.UnitSystem);
+    for (std::int32_t b = 1; b <= job.BeamCount && Index(b) <= job.BeamProps.PropertyRows.size();
+         ++b) {
+      const auto& p = job.BeamProps.PropertyRows[Index(b - 1)];
+      const bool prismatic =
+          Index(b) >= job.BeamProps.Prismatic.size() || job.BeamProps.Prismatic[Index(b)];
+      const double w = prismatic ? 1.0 : p[PropWidth];
+      out << "weight 1 " << b << ' ' << num(f * p[PropDensity] * w * p[PropVi]) << ' '
+          << num(f * p[PropDensity] * w * (prismatic ? p[PropVi] : p[PropVj])) << "\n";
+    }
+  }
   for (std::size_t c = 0; c < Index(std::max(job.BaseCaseCount, 0)); ++c) {
     const std::int32_t no = static_cast<std::int32_t>(c) + 1;
     if (c < job.TemperatureLoads.Beams.size() && c < job.TemperatureLoads.Values.size()) {
@@ -400,6 +439,19 @@ std::string DescribeFrame2D(const Job& job) {
         out << "\n";
       }
     }
+  }
+  for (std::int32_t j = 0;
+       j < job.CombinationCount && Index(j) < job.CombinationSizes.size() &&
+       Index(j) < job.CombinationCases.size() && Index(j) < job.CombinationFactors.size();
+       ++j) {
+    out << "combination " << j + 1;
+    const std::size_t members =
+        std::min({Index(std::max(job.CombinationSizes[Index(j)], 0)),
+                  job.CombinationCases[Index(j)].size(), job.CombinationFactors[Index(j)].size()});
+    for (std::size_t k = 0; k < members; ++k)
+      out << ' ' << job.CombinationCases[Index(j)][k] << ' '
+          << num(job.CombinationFactors[Index(j)][k]);
+    out << "\n";
   }
   return out.str();
 }

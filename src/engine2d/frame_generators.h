@@ -95,8 +95,10 @@ Job ContinuousBeam2D(std::int32_t spans, double span = 5.0);
 void ShuffleNodeNumbers2D(Job& job, std::uint32_t seed);
 
 // Nodes, beams with their sections and end connections, supports, springs,
-// nodal loads, hinges, the self weight and the beam loads of every case,
-// one item a line, in a plain keyword form.
+// nodal loads, hinges, eccentric offsets, tapered sections, foundation and
+// tension-only beams, the self weight (with each beam's weight per unit
+// length in base case 1), the beam loads of every case and the
+// combinations, one item a line, in a plain keyword form.
 std::string DescribeFrame2D(const Job& job);
 
 }  // namespace quorv

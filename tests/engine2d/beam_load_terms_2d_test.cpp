@@ -221,6 +221,100 @@ TEST(BeamLoadTerms2D, HingeRules) {
   EXPECT_LT(std::abs(weak.MI), 1e-2 * P * a * b * b / (L * L));
 }
 
+TEST(BeamLoadTerms2D, TemperatureHingeRulesByCodeAndAxialShares) {
+  // Gradient g and rise T, E'I, E'A; kappa = alpha g is the free curvature.
+  const double L = 5.0, E = 2.1e8, A = 1e-2, I = 2e-4, alpha = 1.2e-5, g = 25.0, T = 40.0;
+  const double kappa = alpha * g, ei = E * I, ea = E * A;
+  // A propped beam under a gradient carries 3 E I kappa / 2 at the fixed end;
+  // the shears balance it (M_I + M_J + V_J L = 0).
+  const double propped = 1.5 * ei * kappa;
+  struct Row {
+    double kI, kJ;
+    std::uint8_t code;
+    std::array<double, 4> expected;  // VI, MI, VJ, MJ
+  };
+  const Row rows[] = {
+      {0.0, Rigid, 1, {propped / L, 0.0, -propped / L, propped}},
+      {Rigid, 0.0, 2, {-propped / L, -propped, propped / L, 0.0}},
+      {0.0, 0.0, 3, {0.0, 0.0, 0.0, 0.0}},
+  };
+  // Axial springs of 1000 at both ends stay in the temperature result
+  // whatever the hinges: the bar between two springs, N = -alpha T L /
+  // (2 / k + L / E'A).
+  const double ka = 1000.0, n = -alpha * T * L / (2.0 / ka + L / ea);
+  for (const Row& row : rows) {
+    TElementData2D d = Prismatic(L, E, A, I, row.kI, row.kJ, row.code);
+    d.aI = d.aJ = ka;
+    const TEndLoads2D r = TemperatureLoadPrismatic2D(d, T, g, alpha);
+    ExpectLoads(r, {n, row.expected[0], row.expected[1], -n, row.expected[2], row.expected[3]},
+                1e-9, "temperature hinge");
+  }
+  // Code 1 with an elastic J: no hinge rule, the hinge is a weak spring.
+  const TEndLoads2D weak =
+      TemperatureLoadPrismatic2D(Prismatic(L, E, A, I, 0.0, 5000.0, 1), 0.0, g, alpha);
+  EXPECT_NE(weak.MI, 0.0);
+  EXPECT_LT(std::abs(weak.MI), 1e-2 * ei * kappa);
+
+  // A point load with the same axial springs and a hinge at I (J rigid):
+  // the hinge rules put back the rigid axial shares P b / L and P a / L.
+  TElementData2D d = Prismatic(L, E, A, I, 0.0, Rigid, 1);
+  d.aI = d.aJ = ka;
+  const double P = 10.0, a = 1.5;
+  const TEndLoads2D point = PointLoadPrismatic2D(d, a, P, 0.0);
+  EXPECT_NEAR(point.NI, P * (L - a) / L, 1e-12);
+  EXPECT_NEAR(point.NJ, P * a / L, 1e-12);
+  // Without a hinge the axial springs share it in series with the bar.
+  d.kI = Rigid, d.HingeCode = 0;
+  const TEndLoads2D series = PointLoadPrismatic2D(d, a, P, 0.0);
+  EXPECT_NEAR(series.NI, P * (1 / ka + (L - a) / ea) / (2 / ka + L / ea), 1e-12);
+}
+
+TEST(BeamLoadTerms2D, MinimumStiffnessRaisedOrOnlyReplacingZero) {
+  // Springs far below the minimum stiffness E'I / (10000 L), E'A / (10000 L).
+  const double L = 4.0, EI = 21000.0, EA = 4.2e6, weak = 0.1;
+  const double flexuralMin = EI / (10000 * L), axialMin = EA / (10000 * L);
+  ASSERT_GT(flexuralMin, 5 * weak);
+
+  // Temperature bending, "zero": the weak springs act as they are. With
+  // equal springs k the moment is constant along the beam and the end
+  // rotations match: (kappa + M / E'I) L / 2 + M / k = 0.
+  const double kappa = 1e-3, alpha = 1e-5, g = kappa / alpha;
+  const TEndLoads2D t =
+      TemperatureLoadPrismatic2D(Prismatic(L, EI, 1.0, 1.0, weak, weak), 0.0, g, alpha);
+  const double m = -kappa * EI / (1 + 2 * EI / (weak * L));
+  EXPECT_NEAR(t.MI, m, 1e-9 * std::abs(m));
+  EXPECT_NEAR(t.MJ, -m, 1e-9 * std::abs(m));
+
+  // Temperature axial, "raised": the weak axial springs become the minimum.
+  TElementData2D axial = Prismatic(L, 1.0, EA, EI);
+  axial.aI = axial.aJ = weak;
+  const double T = 30.0;
+  const TEndLoads2D ta = TemperatureLoadPrismatic2D(axial, T, 0.0, alpha);
+  EXPECT_NEAR(ta.NI, -alpha * T * L / (2 / axialMin + L / EA), 1e-12);
+
+  // Point load bending, "raised": the split-beam solution with kI at the
+  // minimum, not at the weak value.
+  const TEndLoads2D p =
+      PointLoadPrismatic2D(Prismatic(L, EI, 1.0, 1.0, weak, Rigid), 1.3, 0.0, 10.0);
+  const auto raised = SplitBeamPointLoad(EI, L, 1.3, 10.0, flexuralMin, Rigid);
+  EXPECT_NEAR(p.MI, raised[1], 1e-9);
+  EXPECT_NEAR(p.MJ, raised[3], 1e-9);
+}
+
+TEST(BeamLoadTerms2D, DistributedLoadsCountStiffSpringsAsRigid) {
+  // A flexural stiffness from 1e20 up to the rigid 1e28 gives the exact
+  // fixed-end values; below 1e20 the 100-segment summation, whose midpoint
+  // sums differ from them in the sixth digit even for a near-rigid spring.
+  const double L = 6.0, q = 4.0;
+  const TEndLoads2D stiff =
+      LinearLoadPrismatic2D(Prismatic(L, 2.1e8, 1e-2, 2e-4, 5e22, Rigid), 0.0, L, q, q, 0.0, 1.0);
+  EXPECT_NEAR(stiff.MI, q * L * L / 12, 1e-12 * q * L * L);
+  const TEndLoads2D summed =
+      LinearLoadPrismatic2D(Prismatic(L, 2.1e8, 1e-2, 2e-4, 1e19, Rigid), 0.0, L, q, q, 0.0, 1.0);
+  EXPECT_GT(std::abs(summed.MI - q * L * L / 12), 1e-7 * q * L * L);
+  EXPECT_NEAR(summed.MI, q * L * L / 12, 1e-4 * q * L * L);
+}
+
 TEST(BeamLoadTerms2D, SummationOfSegmentsMatchesPointLoadsAndContinuousSolution) {
   const double L = 4.0, EI = 21000.0, q = 3.0, kI = 5000.0;
   const TElementData2D d = Prismatic(L, EI, 1.0, 1.0, kI, Rigid);
@@ -248,6 +342,27 @@ TEST(BeamLoadTerms2D, SummationOfSegmentsMatchesPointLoadsAndContinuousSolution)
   EXPECT_NEAR(r.MI, MI, 1e-4 * std::abs(MI));
   EXPECT_NEAR(r.MJ, MJ, 1e-4 * std::abs(MJ));
   EXPECT_NEAR(r.VI, VI, 1e-4 * VI);
+
+  // A triangle (apex P at a) sums its rising and falling parts apart, 100
+  // segments each, every resultant the segment's length times the mean of
+  // its end values.
+  const double P = 6.0, a = 1.1;
+  const TEndLoads2D tri = TriangularLoadPrismatic2D(d, a, P, 0.0, 1.0);
+  std::array<double, 4> pieces{};
+  for (const auto& [x1, x2, q1, q2] :
+       {std::array<double, 4>{0.0, a, 0.0, P}, std::array<double, 4>{a, L, P, 0.0}}) {
+    const double step = (x2 - x1) / 100.0;
+    for (int k = 0; k < 100; ++k) {
+      const double qs = q1 + (q2 - q1) * k / 100.0, qe = q1 + (q2 - q1) * (k + 1) / 100.0;
+      const auto s =
+          SplitBeamPointLoad(EI, L, x1 + step / 2 + k * step, step * (qs + qe) / 2, kI, Rigid);
+      for (int i = 0; i < 4; ++i) pieces[i] += s[i];
+    }
+  }
+  EXPECT_NEAR(tri.VI, pieces[0], 1e-12 * P * L);
+  EXPECT_NEAR(tri.MI, pieces[1], 1e-12 * P * L * L);
+  EXPECT_NEAR(tri.VJ, pieces[2], 1e-12 * P * L);
+  EXPECT_NEAR(tri.MJ, pieces[3], 1e-12 * P * L * L);
 }
 
 // The flexibility method with Simpson-integrated flexibilities of a

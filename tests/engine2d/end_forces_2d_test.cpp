@@ -280,6 +280,37 @@ TEST(EndForces2D, FoundationLoadTermsAreKeptForRepeatedEndForces) {
   EXPECT_DOUBLE_EQ(run.F(1, 1), first);
 }
 
+TEST(EndForces2D, FailedFoundationElementStopsTheEndForcesAtOnce) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(4, 0), f.Node(8, 0), f.Node(12, 0);
+  f.Beam(1, 2, Steel), f.Beam(2, 3, Steel), f.Beam(3, 4, Steel);
+  f.Fix(1), f.Fix(4);
+  f.Foundation(2, 2000.0);
+  for (std::int32_t b = 1; b <= 3; ++b) f.DistributedLoad(1, b, 6.0, 6.0, 270.0);
+  FrameRun run(f.Build());
+  ASSERT_TRUE(run.Run());
+  ASSERT_EQ(run.engine().EndForceStoreCount, 18);
+  const double beam1 = run.F(1, 1);
+  // The foundation element of beam 2 can no longer be formed (no ground).
+  run.job.SpringBeams.Moduli[0][1] = 0.0;
+  for (int k = 0; k < 6; ++k) SetBeamResult(run.job, run.state.results, 0, 2, k, 77.0);
+  run.ui.events.clear();
+  ComputeResultsSilent2D(run.job, run.state, run.ui);
+  EXPECT_TRUE(run.engine().ElementFailed);
+  // Beam 1 went before it; beam 3 is not touched, and nothing is stored.
+  EXPECT_DOUBLE_EQ(run.F(1, 1), beam1);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(run.F(3, k), 77.0);
+  EXPECT_EQ(run.engine().EndForceStoreCount, 0);
+  ASSERT_FALSE(run.ui.events.empty());
+  EXPECT_EQ(run.ui.events.front().textNo, 2407);
+  EXPECT_NE(run.ui.events.front().text.find("(1)"), std::string::npos);
+  // A failed run stays stopped.
+  run.job.SpringBeams.Moduli[0][1] = 2000.0;
+  run.job.LoadCaseIndex = 0;
+  ComputeEndForces2D(run.job, run.state, run.ui, 0);
+  EXPECT_EQ(run.F(3, 0), 77.0);
+}
+
 TEST(EndForces2D, UnloadedBeamBetweenFixedNodesHasNoEndForces) {
   FrameBuilder2D f;
   f.Node(0, 0), f.Node(4, 0), f.Node(8, 0);
@@ -318,6 +349,7 @@ TEST(EndForces2D, CombinationsAddTheirMembersFromZero) {
   SetCombination(job, 1, {2}, {1.0});
   SetCombination(job, 2, {3, 1}, {1.0, 2.0});
   SetCombination(job, 3, {2}, {1.0});
+  EXPECT_NE(DescribeFrame2D(job).find("\ncombination 2 3 "), std::string::npos);
   FrameRun run(job);
   ASSERT_TRUE(run.Run());
   const std::int32_t slot = 3;

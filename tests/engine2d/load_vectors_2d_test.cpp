@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
+#include "engine2d/equivalent_end_loads_2d.h"
 #include "engine2d/frame_generators.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
@@ -172,6 +174,68 @@ TEST(LoadVectors2D, RollSupportTurnsAndEccentricityMovesTheEndLoads) {
                          3 * (run.state.results.Engine2D.Renumbering.Order.PositionOf(2) - 1) + 2),
         MJ, 1e-12);
   }
+}
+
+TEST(LoadVectors2D, SelfWeightUnitFactorsFollowTheUnitSystem) {
+  // Density in kg/m3 (SI) or per cubic inch (imperial); the factor gives
+  // the weight per unit length in the job's force and length units.
+  struct Row {
+    bool si;
+    std::uint8_t unit;
+    double factor;
+  };
+  const Row rows[] = {{true, 1, 0.001},   {true, 2, 1e-12},   {true, 3, 1.0},      {true, 4, 1e-9},
+                      {false, 1, 1.0},    {false, 2, 1728.0}, {false, 3, 46656.0}, {false, 4, 1.0},
+                      {false, 5, 1728.0}, {false, 6, 46656.0}};
+  for (const Row& row : rows) {
+    TUnitSystem units;
+    units.ISO_units = row.si;
+    units.UnitNo = row.unit;
+    EXPECT_EQ(SelfWeightUnitFactor(units), row.factor) << row.si << " " << int(row.unit);
+  }
+}
+
+TEST(LoadVectors2D, EccentricEndsMoveTheNodeMomentsAndLoadFactorScalesTemperature) {
+  // Offsets at both ends in X and Y: the beam runs from (0.3, 0.5) to
+  // (3.8, 0.5), L = 3.5, and the loads are measured from its own end I.
+  const double P = 10.0, a = 1.2, L = 3.5, b = L - a;
+  FrameBuilder2D f(2);
+  f.Node(0.0, 0.0);
+  f.Node(4.0, 0.0);
+  f.Beam(1, 2, Steel);
+  f.Eccentric(1, 0.3, 0.5, -0.2, 0.5);
+  f.PointLoad(1, 1, a, P, 45.0);
+  f.TemperatureLoad(2, 1, 20.0, 6.0, 1.2);
+  Job job = f.Build();
+  job.EccentricConnectionsPresent = true;
+  job.NonLinearFactor = 1.5;
+  LoadRun run(job);
+  run.Allocate();
+  run.Build();
+  // Textbook fixed-end values of the load's two components, P' = 1.5 P cos 45.
+  const double p = 1.5 * P * std::cos(std::numbers::pi / 4), xi = a / L;
+  const double XI = p * b / L, YI = p * (1 - 3 * xi * xi + 2 * xi * xi * xi),
+               MI = p * a * b * b / (L * L);
+  const double XJ = p * a / L, YJ = p - YI, MJ = -p * a * a * b / (L * L);
+  const std::int32_t pI = run.state.results.Engine2D.Renumbering.Order.PositionOf(1);
+  const std::int32_t pJ = run.state.results.Engine2D.Renumbering.Order.PositionOf(2);
+  // The node moment is M + Y dX - X dY; the eccentric set keeps M.
+  EXPECT_NEAR(run.Node(1, 2), MI + YI * 0.3 - XI * 0.5, 1e-12);
+  EXPECT_NEAR(run.Node(2, 2), MJ + YJ * -0.2 - XJ * 0.5, 1e-12);
+  EXPECT_NEAR(run.Beam(1, 2), MI + YI * 0.3 - XI * 0.5, 1e-12);
+  EXPECT_NEAR(run.BeamEcc(1, 2), MI, 1e-12);
+  EXPECT_NEAR(run.BeamEcc(1, 5), MJ, 1e-12);
+  EXPECT_NEAR(GetNodeResultEcc(run.job, run.state.results, 0, 3 * (pI - 1) + 2), MI, 1e-12);
+  EXPECT_NEAR(GetNodeResultEcc(run.job, run.state.results, 0, 3 * (pJ - 1) + 1), YJ, 1e-12);
+
+  // Case 2: the load factor scales T and g, not the expansion coefficient:
+  // N_I = -E'A alpha 1.5 T, M_I = -E'I alpha 1.5 g.
+  const double alpha = 1.2e-5;
+  EXPECT_NEAR(run.BeamEcc(1, 0, 1), -Steel.E * Steel.A * alpha * 30.0, 1e-9);
+  EXPECT_NEAR(run.BeamEcc(1, 2, 1), -Steel.E * Steel.I * alpha * 9.0, 1e-9);
+  EXPECT_NEAR(run.BeamEcc(1, 5, 1), Steel.E * Steel.I * alpha * 9.0, 1e-9);
+  // The listing for other solvers carries the offsets.
+  EXPECT_NE(DescribeFrame2D(job).find("\neccentric 1 "), std::string::npos);
 }
 
 TEST(LoadVectors2D, ArbitraryLoadIsItsSegmentsAsBlocks) {
