@@ -146,6 +146,25 @@ TEST(BandSystem3D, MechanismsAreReportedWithoutDisplacements) {
   }
 }
 
+// A beam along the space diagonal with torsion released at its free tip:
+// the twist about the diagonal is free, and with the tip at the last
+// position the pivot left by round-off is the last row's, phi-z.
+TEST(BandSystem3D, ARoundOffPivotInTheLastRowIsAMechanism) {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(2, 3, 5);
+  f.Beam(1, 2);
+  f.Hinges(1, 'V', '1');
+  f.Fix(1);
+  f.NodalLoad(1, 2, {1, 2, 3, 0.1, 0.2, 0.3});
+  EngineRun3D run(f.Build(), false);
+  run.ui.answers.push_back(Answer::Ok);
+  EXPECT_FALSE(run.Run());
+  ASSERT_EQ(run.ui.TextNumbers(), std::vector<int>{3546});
+  EXPECT_EQ(run.ui.events[0].text, Text(3546) + "(3)");
+  for (double u : run.results.NodeDisplacements3D) ASSERT_EQ(u, 0.0);
+}
+
 TEST(BandSystem3D, SolveLogsItsStepsAndSharesOneFactor) {
   Job job = Chain(3, 2.0);
   job.BaseCaseCount = 2;

@@ -140,6 +140,41 @@ TEST(BeamStiffness3D, ShapeFactorZeroIsNoShearDeformation) {
     for (double v : row) ASSERT_TRUE(std::isfinite(v));
 }
 
+// A cantilever a with a load P at B, propped by a link b to a pin; the link
+// lies on a foundation, so its hinge at B is condensed out of the Winkler
+// element: a release about local y (the plane of the load) leaves the
+// cantilever alone, one about local z only leaves the prop. The condensed
+// freedom keeps a diagonal of 1, a rotational spring of 1 at B, which the
+// value of the cantilever alone includes. The subgrade changes the values
+// by less than 1e-7 (k b / 3 against 3 EI / a^3).
+TEST(BeamStiffness3D, FoundationHingesAreCondensedInTheirPlane) {
+  const double a = 3.0, b = 4.0, l = a + b, P = 10.0, EI = 2.1e8 * 1e-4, spring = 1.0;
+  // The tip of a cantilever: [w, theta] against 12 EI / a^3, 6 EI / a^2, 4 EI / a.
+  const double kww = 12 * EI / (a * a * a), kwt = 6 * EI / (a * a), ktt = 4 * EI / a + spring;
+  const double alone = P * ktt / (kww * ktt - kwt * kwt);
+  const double propped = P * a * a * a * b * b * (3 * l + b) / (12 * EI * l * l * l);
+  struct Row {
+    char codeAtB;
+    double expected;
+  };
+  for (const Row& row : {Row{'2', alone}, Row{'6', alone}, Row{'3', propped}}) {
+    FrameBuilder3D f;
+    f.Node(0, 0, 0);
+    f.Node(a, 0, 0);
+    f.Node(l, 0, 0);
+    f.Beam(1, 2);
+    f.Beam(2, 3);
+    f.Hinges(2, row.codeAtB, 'V');
+    f.Foundation(2, 1e-4, 1e-4);
+    f.Fix(1);
+    f.Support(3, {0, 0, 0, FreeMarker, FreeMarker, FreeMarker});
+    f.NodalLoad(1, 2, {0, 0, -P, 0, 0, 0});
+    EngineRun3D run(f.Build());
+    ASSERT_TRUE(run.Run()) << row.codeAtB;
+    EXPECT_TRUE(Relative(run.D(2, 2), -row.expected, 1e-6)) << "code " << row.codeAtB;
+  }
+}
+
 TEST(BeamStiffness3D, FoundationWithoutSubgradeIsThePlainElement) {
   FrameBuilder3D f;
   f.Node(0, 0, 0);
@@ -162,15 +197,23 @@ TEST(BeamStiffness3D, FoundationFailuresReportTheirCodeAndTheRestIsAssembled) {
     char codeI, codeJ;
     double It;
     const char* code;
+    double G = 8.1e7;
+    double length = 4.0;
   };
+  // Torsion released at both ends leaves the second end's diagonal at
+  // GIt/L - GIt/L after the first is condensed: it must come out as 0 for
+  // any values, or the beam would pass with a unit torsion spring.
   for (const Row& row :
-       {Row{'1', '1', 1e-6, "(5)"}, Row{'4', 'V', 0.0, "(7)"}, Row{'V', '7', 0.0, "(6)"}}) {
+       {Row{'1', '1', 1e-6, "(5)"}, Row{'7', '7', 1.234567e-7, "(5)", 7.7e6, 3.7},
+        Row{'4', '5', 3.3e-5, "(5)", 0.0, 0.3}, Row{'5', '1', 1e-9, "(5)", 1e11, 7.1},
+        Row{'4', 'V', 0.0, "(7)"}, Row{'V', '7', 0.0, "(6)"}}) {
     FrameBuilder3D f;
     f.Node(0, 0, 0);
-    f.Node(4, 0, 0);
-    f.Node(8, 0, 0);
+    f.Node(row.length, 0, 0);
+    f.Node(row.length + 4, 0, 0);
     TSection3D s;
     s.It = row.It;
+    s.G = row.G;
     f.Beam(1, 2, s);
     f.Beam(2, 3);
     f.Hinges(1, row.codeI, row.codeJ);

@@ -133,6 +133,7 @@ TEST(ClosedForms3D, TorsionWithAndWithoutWarping) {
       {"both ends mu 10", 'B', 10.0, 10.0 / 8.0},
       {"one end mu 10", 'L', 10.0, 10.0 / 9.0},
       {"free", 'F', 4.0, 1.0},
+      {"code of character 0 reads as both ends", '\0', 4.0, both(4.0)},
   };
   for (const Row& row : rows) {
     TSection3D s = Steel();
@@ -249,6 +250,11 @@ TEST(ClosedForms3D, FramesOfSeveralMembers) {
        -P * a * a * a / (3 * E * Iy)},
       {"rigid joint at B", [&] { return ProppedAtB(a, b, 'V'); }, 2, 2,
        -P * a * a * a * b * b * (3 * l + b) / (12 * E * Iy * l * l * l)},
+      // A release about local y is in the plane of the load, one about z is not.
+      {"link released about y at B", [&] { return ProppedAtB(a, b, '2'); }, 2, 2,
+       -P * a * a * a / (3 * E * Iy)},
+      {"link released about z at B", [&] { return ProppedAtB(a, b, '3'); }, 2, 2,
+       -P * a * a * a * b * b * (3 * l + b) / (12 * E * Iy * l * l * l)},
   };
   for (const Row& row : rows) {
     EngineRun3D run(row.build());
@@ -265,6 +271,7 @@ TEST(ClosedForms3D, PrescribedTipDisplacementStandsInEveryCase) {
   f.Beam(1, 2, Steel());
   f.Fix(1);
   f.Support(2, {FreeMarker, FreeMarker, delta, FreeMarker, FreeMarker, FreeMarker});
+  f.Spring(2, {0, 0, 1e5, 0, 0, 0});  // ignored on the prescribed component
   f.NodalLoad(2, 2, {P, 0, 0, 0, 0, 0});
   f.NodalLoad(3, 2, {0, 0, P, 0, 0, 0});  // taken by the support
   EngineRun3D run(f.Build());
