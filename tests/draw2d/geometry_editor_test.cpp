@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -219,14 +221,28 @@ TEST_F(GeometryEditorTest, BeamHeightArrowsDoubleAndHalveOnEverySixthStep) {
     double factor;
   };
   const Step steps[] = {
-      {16, 16 / 15.0},     {17, 17 / 15.0},     {18, 18 / 15.0},     {19, 19 / 15.0},
-      {20, 20 / 15.0},     {21, 21 / 15.0 * 2},  // sixth step, upwards: x 2
-      {20, 20 / 15.0 * 2}, {19, 19 / 15.0 * 2}, {18, 18 / 15.0 * 2}, {17, 17 / 15.0 * 2},
-      {16, 16 / 15.0 * 2}, {15, 1.0},  // twelfth step, downwards: / 2; position 15 shows the
-                                       // multiplier
+      {16, 16 / 15.0},
+      {17, 17 / 15.0},
+      {18, 18 / 15.0},
+      {19, 19 / 15.0},
+      {20, 20 / 15.0},
+      {21, 21 / 15.0 * 2},  // sixth step, upwards: x 2
+      {20, 20 / 15.0 * 2},
+      {19, 19 / 15.0 * 2},
+      {18, 18 / 15.0 * 2},
+      {17, 17 / 15.0 * 2},
+      {16, 16 / 15.0 * 2},
+      {15, 1.0},  // twelfth step, downwards: / 2; position 15 shows the
+                  // multiplier
       {14, 14 / 15.0},
   };
   for (const Step& s : steps) EXPECT_DOUBLE_EQ(arrows.Change(s.position), s.factor) << s.position;
+  // The sixth step goes down after five up: it halves, as it is lower than
+  // the position at the fifth change.
+  BeamHeightArrows turning;
+  for (int position : {16, 17, 18, 19, 20}) turning.Change(position);
+  EXPECT_DOUBLE_EQ(turning.Change(19), 19 / 15.0 / 2);
+  EXPECT_EQ(turning.Multiplier(), 0.5);
   BeamHeightArrows fresh;
   EXPECT_EQ(fresh.Change(0), 0.01);
   EXPECT_EQ(BeamHeightText(2.5), " 2.500");
@@ -334,6 +350,16 @@ TEST_F(GeometryEditorTest, JobPictureIsAnSvgOfTheGeometryPlot) {
   EXPECT_EQ(renderer.defaultSize(), QSize(640, 360));
   EXPECT_TRUE(svg.contains("GEOMETRY of the quorvel (incl. type of supports)"));
   EXPECT_TRUE(svg.contains("Job: Hall"));
+  // Every fill or clip the picture refers to is defined in it.
+  const QString text = QString::fromUtf8(svg);
+  QStringList dangling;
+  static const QRegularExpression reference(QStringLiteral("url\\(#([^)]+)\\)"));
+  for (auto it = reference.globalMatch(text); it.hasNext();) {
+    const QString id = it.next().captured(1);
+    if (!text.contains(QStringLiteral("id=\"%1\"").arg(id))) dangling << id;
+  }
+  EXPECT_TRUE(dangling.isEmpty()) << dangling.join(' ').toStdString();
+  EXPECT_TRUE(text.contains("url(#")) << "the supports' hatching is a pattern fill";
   // A folder that cannot be written leaves nothing behind.
   EXPECT_FALSE(WriteJobPicture2D(job, state, dir.filePath("Hall2.svg/x/Job2.svg").toStdString()));
   EXPECT_FALSE(WriteJobPicture2D(job, state, ""));

@@ -183,6 +183,29 @@ TEST_F(ModesFixture, TapeMeasureReleasesTheModeAndHidesThePanel) {
   EXPECT_FALSE(m.Down("SpeedButton25"));
 }
 
+// The tape measure releases a mode without its handler, so the buttons that
+// mode disabled stay disabled; the released button stays enabled and leads
+// back: switched on and off again it restores every button.
+TEST_F(ModesFixture, AModeReleasedByTheTapeMeasureCanBeLeft) {
+  for (const char* mode :
+       {"SpeedButton8", "SpeedButton9", "SpeedButton7", "SpeedButton14", "SpeedButton22"}) {
+    SCOPED_TRACE(mode);
+    GeometryInputModes m(Context(), latticeOn);
+    m.ClickButton(mode);
+    m.ClickButton("SpeedButton25");
+    ASSERT_FALSE(m.AnyInputMode());
+    EXPECT_TRUE(m.Control(mode).Enabled);
+    m.ClickButton("SpeedButton25");
+    m.ClickButton(mode);
+    m.ClickButton(mode);
+    for (const char* b :
+         {"SpeedButton8", "SpeedButton9", "SpeedButton7", "SpeedButton14", "SpeedButton22"})
+      EXPECT_TRUE(m.Control(b).Enabled) << b;
+    EXPECT_FALSE(m.AnyInputMode());
+    EXPECT_EQ(m.CaptionText, 2158);
+  }
+}
+
 TEST_F(ModesFixture, SupportKindsFromTheMenuAndTheButtons) {
   GeometryInputModes m(Context(), latticeOn);
   m.ClickMenu("RolopleggingYrichting1");

@@ -697,21 +697,23 @@ void GeometryWindow2D::PaintNow() {
         upDown1_->hide();
       }
     }
-    if (d.SavePictureMode && !pictureWritten_) {
-      pictureWritten_ = true;
-      if (!session_.PortalGenerationActive) {
-        const std::string path = JobPicturePath(state_.JobFileName);
-        if (!WriteJobPicture2D(job_, state_, path, image_.size())) {
-          UserInterface& ui = ui_;
-          Defer([&ui] {
-            ui.Beep();
-            ui.Show(MessageKind::Error, 4906, Text(4906));
-          });
-        }
+  }
+  // The picture is drawn on its own, so a half-typed beam row, which only
+  // keeps the window from drawing, does not keep this window open.
+  if (d.SavePictureMode && !pictureWritten_) {
+    pictureWritten_ = true;
+    if (!session_.PortalGenerationActive) {
+      const std::string path = JobPicturePath(state_.JobFileName);
+      if (!WriteJobPicture2D(job_, state_, path, image1_->size().expandedTo(QSize(1, 1)))) {
+        UserInterface& ui = ui_;
+        Defer([&ui] {
+          ui.Beep();
+          ui.Show(MessageKind::Error, 4906, Text(4906));
+        });
       }
-      // The window was opened for the picture; it closes once the paint is over.
-      QTimer::singleShot(0, this, [this] { close(); });
     }
+    // The window was opened for the picture; it closes once the paint is over.
+    QTimer::singleShot(0, this, [this] { close(); });
   }
   paintedOnce_ = true;
 }
@@ -802,10 +804,18 @@ void GeometryWindow2D::DrawingRelease(QPoint at, Qt::MouseButton button) {
 }
 
 void GeometryWindow2D::DrawingWheel(int angleDelta) {
-  if (angleDelta < 0)
-    ZoomOut(WheelZoomStep);
-  else
+  // A notch is 120; fine-grained wheels send parts of one, which add up to
+  // a step instead of each zooming a whole step.
+  if ((wheelDelta_ < 0) != (angleDelta < 0)) wheelDelta_ = 0;
+  wheelDelta_ += angleDelta;
+  while (wheelDelta_ >= WheelNotch) {
+    wheelDelta_ -= WheelNotch;
     ZoomIn(WheelZoomStep);
+  }
+  while (wheelDelta_ <= -WheelNotch) {
+    wheelDelta_ += WheelNotch;
+    ZoomOut(WheelZoomStep);
+  }
 }
 
 // ---- Beam heights ----------------------------------------------------------------------------

@@ -122,7 +122,9 @@ class GeometryWindow2D : public QWidget {
   void DrawingPress(QPoint at, Qt::MouseButton button);
   void DrawingMove(QPoint at);
   void DrawingRelease(QPoint at, Qt::MouseButton button);
+  // One zoom step of WheelZoomStep per notch (angle delta 120).
   void DrawingWheel(int angleDelta);
+  static constexpr int WheelNotch = 120;
   bool RubberBandActive() const { return rubberBandActive_; }
   QRect RubberRect() const;
 
@@ -177,6 +179,7 @@ class GeometryWindow2D : public QWidget {
   bool rubberBandActive_ = false;
   QPoint rubberStart_, rubberEnd_;
   QPoint lastPointer_;
+  int wheelDelta_ = 0;  // wheel turned since the last whole notch
 
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;

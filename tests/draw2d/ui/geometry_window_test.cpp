@@ -187,6 +187,18 @@ TEST_F(WindowFixture, SavePictureModeWritesTheJobPictureAndCloses) {
   EXPECT_TRUE(ui.events.empty());
 }
 
+// A half-typed beam row keeps the window from drawing, but not from writing
+// the picture it was opened for and closing.
+TEST_F(WindowFixture, SavePictureModeClosesWhileABeamRowIsBeingTyped) {
+  services.hooks.beamRowBeingTyped = [] { return true; };
+  state.JobFileName = dir.filePath("Hall.qvi").toStdString();
+  ASSERT_NE(Open(true), nullptr);
+  for (int k = 0; k < 5 && !Form43.isNull(); ++k) QApplication::processEvents();
+  EXPECT_TRUE(Form43.isNull());
+  EXPECT_TRUE(QSvgRenderer(dir.filePath("Hall2.svg")).isValid());
+  EXPECT_TRUE(ui.events.empty());
+}
+
 TEST_F(WindowFixture, AJobPictureThatCannotBeWrittenIsReported) {
   // A folder that is a file cannot hold the picture, whoever runs the test.
   QFile blocker(dir.filePath("blocked"));
@@ -269,6 +281,14 @@ TEST_F(WindowFixture, ZoomButtonsWheelAndRubberBand) {
   EXPECT_DOUBLE_EQ(w->ZoomFactor(), 1.05);
   w->DrawingWheel(-120);
   EXPECT_EQ(w->ZoomFactor(), 1.0);
+  // A fine-grained wheel: two half notches make one step, two notches two.
+  w->DrawingWheel(60);
+  EXPECT_EQ(w->ZoomFactor(), 1.0);
+  w->DrawingWheel(60);
+  EXPECT_DOUBLE_EQ(w->ZoomFactor(), 1.05);
+  w->DrawingWheel(240);
+  EXPECT_DOUBLE_EQ(w->ZoomFactor(), 1.05 * 1.05 * 1.05);
+  w->ResetZoom2D();
 
   PlotWindowState& g = w->PlotWindows().GeometryWindow;
   w->DrawingPress({200, 150}, Qt::LeftButton);
