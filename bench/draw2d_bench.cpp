@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "bench_support.h"
 #include "draw2d/frame_plot_2d.h"
 #include "model/job.h"
 #include "model/program_state.h"
@@ -15,16 +16,7 @@
 namespace {
 
 using namespace quorv;
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "quorv_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-  }
-}
+using quorv::bench::EnsureApplication;
 
 // A grid of 100 bays and as many storeys as give about `beams` beams;
 // every bottom node supported, every tenth node on springs, every seventh

@@ -5,11 +5,11 @@
 // resident memory, so that growth beyond O(n HB^2) shows.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/dof_numbering_2d.h"
@@ -23,15 +23,6 @@ namespace quorv {
 namespace {
 
 constexpr int Cases = 10;
-
-// Peak resident memory of the process in MiB (VmHWM).
-double PeakResidentMiB() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0.0;
-}
 
 // A frame with its order, result sets and an assembled, loaded band, built
 // once per frame and shared by the benchmarks.
@@ -74,7 +65,7 @@ struct Prepared {
     s.counters["maxdiff_after"] = e.MaxDiff;
     s.counters["HB"] = 3 * (e.MaxDiff + 1);
     s.counters["StiffnessMatrixSize"] = static_cast<double>(e.StiffnessMatrixSize);
-    s.counters["peak_RSS_MiB"] = PeakResidentMiB();
+    s.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
   }
 };
 

@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/building_frames_3d.h"
@@ -22,15 +22,6 @@
 
 namespace quorv {
 namespace {
-
-// Peak resident memory of the process in MiB (VmHWM).
-double PeakResidentMiB() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0.0;
-}
 
 class Stopwatch {
  public:
@@ -92,7 +83,7 @@ void BM_BuildingFrame3D(benchmark::State& state) {
     state.counters["BW_renum"] = s.BandWidth;
     state.counters["band_entries"] = static_cast<double>(s.StiffnessMatrixSize);
     state.counters["band_MiB"] = 8.0 * static_cast<double>(s.StiffnessMatrixSize) / 1048576.0;
-    state.counters["peak_RSS_MiB"] = PeakResidentMiB();
+    state.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
   }
 }
 

@@ -9,20 +9,13 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "bench_support.h"
 #include "reports/page_store.h"
 #include "reports/rich_printer.h"
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "quorv_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-  }
-}
+using quorv::bench::EnsureApplication;
 
 // About `pages` pages of report lines in the default font.
 std::unique_ptr<QTextDocument> Report(int pages) {
