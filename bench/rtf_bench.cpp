@@ -1,5 +1,6 @@
 // Report RTF of about 2, 8 and 32 MB read into a document, written back, and
-// searched for a text that is not there (every candidate position visited):
+// searched for a text that is not there (every candidate position visited)
+// and for the occurrences Replace All replaces:
 // each should grow about linearly with the size.
 #include <benchmark/benchmark.h>
 
@@ -80,8 +81,21 @@ void BM_SearchReport(benchmark::State& state) {
   }
 }
 
+// Replace All of a text on every line: the occurrences are found in one
+// pass, not by a new search of the whole text after each replacement.
+void BM_ReplaceAllPositionsReport(benchmark::State& state) {
+  EnsureApplication();
+  QTextDocument document;
+  ReadRtf(Report(static_cast<std::size_t>(state.range(0))), document);
+  const SearchText text(document);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        ReplaceAllPositions(text.Buffer(), 0, 0, "E+00", "E+0", {true, false, false}));
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadReportRtf)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteReportRtf)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchReport)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAllPositionsReport)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);

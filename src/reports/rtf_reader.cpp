@@ -213,11 +213,11 @@ class Reader {
       negative = true;
       ++end;
     }
-    int digits = 0;
-    while (end < n && std::isdigit(static_cast<unsigned char>(in_[end])) && digits < 10) {
-      value = value * 10 + (in_[end] - '0');
+    // Every digit belongs to the parameter, however many there are; the
+    // value saturates.
+    while (end < n && std::isdigit(static_cast<unsigned char>(in_[end]))) {
+      if (value < 10'000'000'000LL) value = value * 10 + (in_[end] - '0');
       ++end;
-      ++digits;
       hasValue = true;
     }
     if (negative && !hasValue) --end;  // a lone '-' is text
@@ -474,7 +474,10 @@ class Reader {
   void EndParagraph() {
     OpenPendingParagraph();
     FlushRun();
-    cursor_.setBlockFormat(BlockFormat(state_));
+    // Most paragraphs end with the properties they opened with; the block
+    // already has them.
+    if (!blockFormatted_ || !state_.SameParagraph(blockState_))
+      cursor_.setBlockFormat(BlockFormat(state_));
     paragraph_ = state_;
     paragraphPending_ = true;
   }
@@ -482,7 +485,9 @@ class Reader {
   void OpenPendingParagraph() {
     if (!paragraphPending_) return;
     paragraphPending_ = false;
-    cursor_.insertBlock(BlockFormat(state_), CharFormat(state_));
+    cursor_.insertBlock(BlockFormat(state_), CachedCharFormat(state_));
+    blockState_ = state_;
+    blockFormatted_ = true;
   }
 
   void InsertPicture() {
@@ -513,6 +518,10 @@ class Reader {
   GroupState state_;
   GroupState paragraph_;
   GroupState runState_;
+  // The paragraph properties the current block was given when it opened
+  // (the document's first block starts with none).
+  GroupState blockState_;
+  bool blockFormatted_ = false;
   QString run_;
   bool groupStart_ = false;
   bool paragraphPending_ = false;
@@ -538,15 +547,22 @@ bool BeginsAsRtf(std::string_view bytes) {
 }
 
 bool ReadRtf(std::string_view bytes, QTextDocument& document, const RtfReadLimits& limits) {
+  // Loading is not an edit to undo, and an undo stack of a long report's
+  // every run would cost as much memory as the text.
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
   document.clear();
-  if (!BeginsAsRtf(bytes)) return false;
-  try {
-    Reader(bytes, document, limits).Run();
-    return true;
-  } catch (const Malformed&) {
-    document.clear();
-    return false;
+  bool read = false;
+  if (BeginsAsRtf(bytes)) {
+    try {
+      Reader(bytes, document, limits).Run();
+      read = true;
+    } catch (const Malformed&) {
+      document.clear();
+    }
   }
+  document.setUndoRedoEnabled(undo);
+  return read;
 }
 
 QString DecodePlainText(std::string_view bytes) {
@@ -607,15 +623,15 @@ std::optional<QImage> DecodeDib(std::string_view dib, std::size_t maxPixels) {
   if (bits <= 8) {
     if (coloursUsed == 0) coloursUsed = 1u << bits;
     if (coloursUsed > (1u << bits)) return std::nullopt;
-  } else {
-    coloursUsed = 0;
   }
   const std::uint64_t paletteAt = headerSize;
+  // A table of biClrUsed entries stands before the rows also when the
+  // pixels carry their own colours.
   const std::uint64_t bitsAt = paletteAt + 4ull * coloursUsed;
   const std::uint64_t stride = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
   if (bitsAt + stride * static_cast<std::uint64_t>(rows) > dib.size()) return std::nullopt;
-  std::vector<QRgb> palette(coloursUsed);
-  for (std::uint32_t k = 0; k < coloursUsed; ++k) {
+  std::vector<QRgb> palette(bits <= 8 ? coloursUsed : 0);
+  for (std::uint32_t k = 0; k < palette.size(); ++k) {
     const std::size_t at = static_cast<std::size_t>(paletteAt + 4ull * k);
     palette[k] = qRgb(static_cast<unsigned char>(dib[at + 2]),
                       static_cast<unsigned char>(dib[at + 1]), static_cast<unsigned char>(dib[at]));

@@ -169,7 +169,12 @@ class Writer {
   }
 
   int ColourIndex(QRgb colour) {
-    for (std::size_t k = 0; k < colours_.size(); ++k)
+    // The reports' own choice first: silver is entry 14 of their table, not 9.
+    const std::uint32_t windowsColour = static_cast<std::uint32_t>(qRed(colour)) |
+                                        static_cast<std::uint32_t>(qGreen(colour)) << 8 |
+                                        static_cast<std::uint32_t>(qBlue(colour)) << 16;
+    if (const int index = RtfColourIndex(windowsColour); index != 0 || colour == 0) return index;
+    for (std::size_t k = kHeaderColours.size(); k < colours_.size(); ++k)
       if ((colours_[k] & 0xFFFFFF) == colour) return static_cast<int>(k);
     colours_.push_back(colour);
     return static_cast<int>(colours_.size() - 1);

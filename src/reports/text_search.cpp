@@ -102,14 +102,10 @@ std::optional<std::int64_t> SearchBuffer(std::string_view buffer, std::int64_t s
       options.matchCase ? std::string(searchString) : UpperCased(searchString);
   const int step = options.down ? 1 : -1;
   std::int64_t position = start;
-  // A start that is itself a word start is a candidate as it stands; the
-  // moves to the next word start begin after it.
-  bool first = !DelimiterAt(buffer, start) && DelimiterAt(buffer, start - 1);
   while (remaining > 0) {
-    if (options.wholeWord && !first) {
-      if (!FindNextWordStart(buffer, position, remaining, options.down)) break;
-    }
-    first = false;
+    // Every candidate first moves to a word start; going down from the very
+    // start of a word, that word is passed over.
+    if (options.wholeWord && !FindNextWordStart(buffer, position, remaining, options.down)) break;
     if (position >= 0 && position + length <= size) {
       const char* at = buffer.data() + position;
       std::int64_t k = 0;
@@ -127,6 +123,37 @@ std::optional<std::int64_t> SearchBuffer(std::string_view buffer, std::int64_t s
     --remaining;
   }
   return std::nullopt;
+}
+
+std::vector<std::int64_t> ReplaceAllPositions(std::string buffer, std::int64_t selStart,
+                                              std::int64_t selLength, std::string_view searchString,
+                                              std::string_view replacement,
+                                              const SearchOptions& options) {
+  std::vector<std::int64_t> found;
+  const auto length = static_cast<std::int64_t>(searchString.size());
+  for (;;) {
+    const std::optional<std::int64_t> match =
+        SearchBuffer(buffer, selStart, selLength, searchString, options);
+    if (!match) return found;
+    found.push_back(*match);
+    selLength = 0;
+    if (options.down) {
+      // The next search starts behind the replacement and reads only what
+      // follows it.
+      selStart = *match + length;
+    } else {
+      // The next search starts before the replacement; a match ending right
+      // there reads the replacement's first byte as the one after it.
+      selStart = *match;
+      const auto at = static_cast<std::size_t>(*match);
+      if (!replacement.empty()) {
+        buffer[at] = replacement.front();
+      } else {
+        const std::size_t after = at + static_cast<std::size_t>(length);
+        buffer[at] = after < buffer.size() ? buffer[after] : ' ';
+      }
+    }
+  }
 }
 
 std::string ToCp1252Bytes(const QString& text) {

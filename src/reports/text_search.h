@@ -41,6 +41,16 @@ std::optional<std::int64_t> SearchBuffer(std::string_view buffer, std::int64_t s
                                          std::int64_t selLength, std::string_view searchString,
                                          const SearchOptions& options);
 
+// The occurrences that Replace All replaces one after the other, as
+// positions of `buffer` in the order they are found: each search starts
+// beyond the text that replaced the previous occurrence, and a whole-word
+// test that reads a byte of a replaced occurrence reads the replacement's.
+// One pass over the buffer, however many occurrences there are.
+std::vector<std::int64_t> ReplaceAllPositions(std::string buffer, std::int64_t selStart,
+                                              std::int64_t selLength, std::string_view searchString,
+                                              std::string_view replacement,
+                                              const SearchOptions& options);
+
 // The text of a document as the search sees it, and the way back from its
 // positions to the document's.
 class SearchText {

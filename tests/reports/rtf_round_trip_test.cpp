@@ -181,6 +181,14 @@ TEST(RtfReader, ControlWordsOfFormatAndParagraph) {
   EXPECT_EQ(second.next().text(), QString::fromUtf8("\u20ac\uf020\u20ac"));
 }
 
+TEST(RtfReader, AParameterOfManyDigitsIsWholeAndSaturates) {
+  QTextDocument document;
+  ASSERT_TRUE(
+      ReadRtf("{\\rtf1 a\\fs99999999999999 b\\li-" + std::string(40, '9') + " c}", document));
+  EXPECT_EQ(document.toPlainText(), "abc");
+  EXPECT_GT(Runs(document).back().size, 100.0);
+}
+
 TEST(RtfReader, PictureOfTwoByTwoPixelsBottomRowFirst) {
   const std::string rtf = std::string("{\\rtf1 {\\pict\\dibitmap ") + kDib2x2 + " }}";
   QTextDocument document;
@@ -197,6 +205,16 @@ TEST(RtfReader, PictureOfTwoByTwoPixelsBottomRowFirst) {
   EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
   EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 255));
   EXPECT_EQ(image.pixel(1, 0), qRgb(255, 255, 255));
+
+  // A 1 x 1 24-bit bitmap whose header announces a colour table of one
+  // entry (33 22 11): the row after it holds the pixel, red.
+  const std::optional<QImage> withTable = DecodeDib(
+      Hex2Bytes("28000000010000000100000001001800000000000400000000000000000000000100000000000000"
+                "11223300"
+                "0000FF00"),
+      100);
+  ASSERT_TRUE(withTable);
+  EXPECT_EQ(withTable->pixel(0, 0), qRgb(255, 0, 0));
 
   // The same with "\dibitmap0"; other picture kinds are skipped whole.
   QTextDocument zero;
@@ -241,6 +259,15 @@ TEST(RtfReader, GroupsOpenAtTheEndCloseThere) {
   ASSERT_TRUE(LoadTextDocument(report, document, QFont()));
   EXPECT_TRUE(document.toPlainText().endsWith("cut off"));
   EXPECT_TRUE(Runs(document).back().bold);
+}
+
+TEST(RtfReader, LoadingLeavesNothingToUndo) {
+  QTextDocument document;
+  document.setPlainText("previous text");
+  ASSERT_TRUE(document.isUndoRedoEnabled());
+  ASSERT_TRUE(ReadRtf(SmallReport(), document));
+  EXPECT_FALSE(document.isUndoAvailable());
+  EXPECT_TRUE(document.isUndoRedoEnabled());
 }
 
 TEST(RtfReader, MutatedReportsNeverCrashAndStayBounded) {
@@ -295,6 +322,8 @@ TEST(RtfWriter, StartsWithTheReportHeaderAndEndsWithTheTrailer) {
   EXPECT_EQ(rtf.substr(0, header.MemoryBytes().size()), header.MemoryBytes());
   EXPECT_TRUE(rtf.ends_with("\r\n\\par }\r\n"));
   EXPECT_NE(rtf.find("\\plain\\f4\\fs28\\cf1\\b\\ul Moments"), std::string::npos);
+  // Silver as the reports write it: entry 14, not the equal entry 9.
+  EXPECT_NE(rtf.find("\\plain\\f3\\fs20\\cf14\\i  caf"), std::string::npos);
   EXPECT_NE(rtf.find("caf\\'e9 \\{x\\} a\\\\b"), std::string::npos);
   for (std::size_t at = rtf.find('\n'); at != std::string::npos; at = rtf.find('\n', at + 1))
     EXPECT_EQ(rtf[at - 1], '\r');
@@ -306,6 +335,8 @@ TEST(RtfWriter, WhatItWritesReadsBackToTheSameDocument) {
   QTextDocument again;
   ASSERT_TRUE(ReadRtf(WriteRtf(report), again));
   EXPECT_EQ(Describe(again), Describe(report));
+  // Saved again, a saved report does not change by a byte.
+  EXPECT_EQ(WriteRtf(again), WriteRtf(report));
 
   // Paragraph formats, a picture, fonts and colours beyond the header's
   // tables, and characters outside Windows-1252.
@@ -347,6 +378,7 @@ TEST(RtfWriter, WhatItWritesReadsBackToTheSameDocument) {
   ASSERT_TRUE(ReadRtf(rtf, read));
   EXPECT_EQ(Describe(read), Describe(built));
   EXPECT_EQ(read.toPlainText(), built.toPlainText());
+  EXPECT_EQ(WriteRtf(read), rtf);
   // The picture's pixels come back.
   for (auto it = read.begin().next().begin(); !it.atEnd(); ++it) {
     const QTextCharFormat c = it.fragment().charFormat();

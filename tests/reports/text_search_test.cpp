@@ -6,6 +6,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 #include "reports/text_links.h"
 
@@ -40,7 +41,9 @@ TEST(SearchBuffer, TableOfDirectionsCaseAndWholeWords) {
       {"whole word not inside a word", "beams", 0, 0, "beam", downWord, -1},
       {"whole word before a full stop", "x beam.", 0, 0, "beam", downWord, 2},
       {"whole word before an accented letter", "x beam\xe9", 0, 0, "beam", downWord, 2},
-      {"whole word at the start", "beam x", 0, 0, "beam", downWord, 0},
+      // Going down from the very start of a word passes over that word.
+      {"whole word: the word at the start is passed over", "beam x", 0, 0, "beam", downWord, -1},
+      {"whole word from the delimiter before it", " beam x", 0, 0, "beam", downWord, 1},
       {"whole word after the selection start", "beam beam", 1, 0, "beam", downWord, 5},
       {"whole word up to position 0", "beam beams", 10, 0, "beam", upWord, 0},
       {"start beyond the last fit", "abc", 1, 0, "abc", down, -1},
@@ -51,6 +54,38 @@ TEST(SearchBuffer, TableOfDirectionsCaseAndWholeWords) {
     const auto found = SearchBuffer(c.buffer, c.selStart, c.selLength, c.find, c.options);
     EXPECT_EQ(found ? static_cast<int>(*found) : -1, c.expected) << c.what;
   }
+}
+
+TEST(ReplaceAllPositions, EachSearchGoesOnBeyondThePreviousReplacement) {
+  const SearchOptions down{true, false, false};
+  const SearchOptions up{false, false, false};
+  const SearchOptions downWord{true, false, true};
+  const SearchOptions upWord{false, false, true};
+  struct Case {
+    const char* what;
+    const char* buffer;
+    int selStart;
+    const char* find;
+    const char* replacement;
+    SearchOptions options;
+    std::vector<std::int64_t> expected;
+  };
+  const Case cases[] = {
+      {"down, a replacement holding the find text", "aaa", 0, "a", "aa", down, {0, 1, 2}},
+      {"up, a replacement holding the find text", "aaa", 3, "a", "aa", up, {2, 1, 0}},
+      {"down from the caret", "beam beam beams", 1, "beam", "Bar", downWord, {5}},
+      {"nothing to replace", "abc", 0, "x", "y", down, {}},
+      // Going up, the byte after an occurrence may be the first byte of the
+      // replacement put behind it: "a-a-" becomes "a-." and then "a-" is a
+      // whole word before ".".
+      {"up, whole word before a replacement delimiter", "a-a-", 4, "a-", ".", upWord, {2, 0}},
+      {"up, whole word before a replacement letter", "a-a-", 4, "a-", "b", upWord, {2}},
+      {"up, whole word before an empty replacement", "a-a-", 4, "a-", "", upWord, {2, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReplaceAllPositions(c.buffer, c.selStart, 0, c.find, c.replacement, c.options),
+              c.expected)
+        << c.what;
 }
 
 TEST(FindNextWordStart, DownSkipsTheWordItStandsOnUpLandsOnAWordStart) {

@@ -33,7 +33,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -955,12 +957,11 @@ void TEditForm::Replace(const QString& findText, const QString& replaceText,
   };
   if (cursor.hasSelection() && SameTextIgnoringCase(cursor.selectedText(), findText))
     replaceSelection();
-  bool found = SearchEditText(cursor, findText, options);
+  bool found = false;
   if (all) {
-    while (found) {
-      replaceSelection();
-      found = SearchEditText(cursor, findText, options);
-    }
+    ReplaceAll(cursor, findText, replaceText, options);
+  } else {
+    found = SearchEditText(cursor, findText, options);
   }
   cursor.endEditBlock();
   RichEdit1->setTextCursor(cursor);
@@ -968,6 +969,50 @@ void TEditForm::Replace(const QString& findText, const QString& replaceText,
   RichEdit1->viewport()->update();
   if (!all && !found)
     ui_.Show(MessageKind::Information, 566, Text(566) + findText.toStdString() + "'.");
+}
+
+void TEditForm::ReplaceAll(QTextCursor& cursor, const QString& findText, const QString& replaceText,
+                           const SearchOptions& options) {
+  // All occurrences are found in one pass over the text as it stands and
+  // replaced from the last position to the first, so that a long report with
+  // many occurrences is not searched again after every replacement.
+  if (findText.isEmpty() || cursor.document()->characterCount() <= 1) return;
+  const SearchText text(*cursor.document());
+  const std::int64_t selStart = text.ToBuffer(cursor.selectionStart());
+  const std::int64_t selEnd = text.ToBuffer(cursor.selectionEnd());
+  const std::string pattern = ToCp1252Bytes(findText);
+  const std::vector<std::int64_t> found = ReplaceAllPositions(
+      text.Buffer(), selStart, selEnd - selStart, pattern, ToCp1252Bytes(replaceText), options);
+  if (found.empty()) return;
+  struct Occurrence {
+    int start;
+    int length;
+  };
+  std::vector<Occurrence> occurrences;
+  occurrences.reserve(found.size());
+  for (const std::int64_t at : found) {
+    const int start = text.ToDocument(at);
+    occurrences.push_back(
+        {start, text.ToDocument(at + static_cast<std::int64_t>(pattern.size())) - start});
+  }
+  // Down the occurrences come in rising order, up in falling order.
+  if (options.down) std::reverse(occurrences.begin(), occurrences.end());
+  const int replacementLength = static_cast<int>(replaceText.size());
+  int growthBefore = 0;
+  for (const Occurrence& o : occurrences) {
+    cursor.setPosition(o.start);
+    cursor.setPosition(o.start + o.length, QTextCursor::KeepAnchor);
+    cursor.insertText(replaceText);
+    growthBefore += replacementLength - o.length;
+  }
+  // The caret ends where the one-at-a-time loop leaves it: behind the last
+  // replacement going down, before it going up.
+  const Occurrence& last = options.down ? occurrences.front() : occurrences.back();
+  if (options.down) {
+    cursor.setPosition(last.start + growthBefore + last.length);
+  } else {
+    cursor.setPosition(last.start);
+  }
 }
 
 // ---- Formatting -------------------------------------------------------------

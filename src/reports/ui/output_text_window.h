@@ -135,6 +135,9 @@ class TEditForm : public QWidget {
   bool FindDialog1Find(const QString& findText, const SearchOptions& options);
   void Replace(const QString& findText, const QString& replaceText, const SearchOptions& options,
                bool all);
+  // Replace All: every occurrence from the cursor on, as one edit.
+  void ReplaceAll(QTextCursor& cursor, const QString& findText, const QString& replaceText,
+                  const SearchOptions& options);
 
   // ---- Steps of the window ----
   void FormActivate();

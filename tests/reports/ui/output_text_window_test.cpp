@@ -289,6 +289,28 @@ TEST_F(OutputTextWindowTest, FindAndReplace) {
   EXPECT_EQ(form->RichEdit1->toPlainText(), "Baar 1 MOMENT\nBaar 2 beaams");
 }
 
+TEST_F(OutputTextWindowTest, ReplaceAllOverManyParagraphsIsOneEditAndLeavesTheCaretBehindIt) {
+  TEditForm* form = Form();
+  QString text;
+  QString expected;
+  for (int line = 1; line <= 3000; ++line) {
+    text += QStringLiteral("beam %1 beams\n").arg(line);
+    expected += QStringLiteral("Bar %1 Bars\n").arg(line);
+  }
+  text += QStringLiteral("end");
+  expected += QStringLiteral("end");
+  form->RichEdit1->setPlainText(text);
+  form->RichEdit1->moveCursor(QTextCursor::Start);
+  form->Replace("BEAM", "Bar", {true, false, false}, true);
+  EXPECT_EQ(form->RichEdit1->toPlainText(), expected);
+  // Behind the last replacement: the "Bar" of "Bars" on the last line.
+  EXPECT_EQ(form->RichEdit1->textCursor().position(),
+            static_cast<int>(expected.lastIndexOf(QStringLiteral("Bars"))) + 3);
+  EXPECT_TRUE(ui_.events.empty());
+  form->RichEdit1->undo();
+  EXPECT_EQ(form->RichEdit1->toPlainText(), text);
+}
+
 TEST_F(OutputTextWindowTest, OnlyWebAndMailLinksOpen) {
   TEditForm* form = Form();
   ASSERT_TRUE(form->Open(Write("links.qvu", kReport)));
