@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_support.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
 #include "model/text_file.h"
@@ -21,15 +22,7 @@ namespace {
 
 using namespace quorv;
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "quorv_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-  }
-}
+using quorv::bench::EnsureApplication;
 
 // Per-beam lines as the reports write them: a black run per line, a red
 // italic run now and then.
