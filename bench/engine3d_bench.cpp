@@ -6,6 +6,13 @@
 // user's numbering and after renumbering, the band's entries and bytes,
 // and the peak resident memory, so that growth beyond DOFs x BandWidth^2
 // for the factor and DOFs x BandWidth per case shows.
+//
+// A second benchmark loads the same frames with beam loads: a uniform load
+// along global Z and one point load on every floor beam and the self
+// weight in case 1, horizontal nodal loads in case 2, and the combination
+// 1.35 x 1 + 1.5 x 2. It times each load kind, the solution, the back
+// substitution of both cases and the combination; all but the solution
+// grow linearly with the beams.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,9 +20,14 @@
 #include <string>
 
 #include "bench_support.h"
+#include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/building_frames_3d.h"
+#include "engine3d/distributed_loads_3d.h"
+#include "engine3d/end_forces_3d.h"
+#include "engine3d/load_vectors_3d.h"
+#include "engine3d/point_loads_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
@@ -93,6 +105,95 @@ BENCHMARK(BM_BuildingFrame3D)
     ->Args({10, 10, 10, 1})
     ->Args({20, 20, 10, 0})
     ->Args({20, 20, 10, 1})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The building frame with the beam loads of the second benchmark.
+Job LoadedBuildingFrame3D(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
+  Job job = BuildingFrame3D(nx, ny, nz);
+  job.BaseCaseCount = job.EnteredBaseCaseCount = 2;
+  SetCaseArrayLengths(job);
+  job.SelfWeight = true;
+  job.UnitSystem = {true, 1};
+  job.GravityAxis3D = 'Z';
+  for (auto& row : job.BeamProps.PropertyRows) row[Prop3Density] = 7850.0;
+  // Case 2: the horizontal loads at every floor node, along X.
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n)
+    if (job.NodeCoords[static_cast<std::size_t>(n - 1)][2] > 0.0)
+      job.NodalLoads[1][6 * static_cast<std::size_t>(n - 1)] = 5.0;
+  auto& points = job.PointLoads3D[0][2];
+  points.clear();
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    const auto& ends = job.BeamNodes[static_cast<std::size_t>(b - 1)];
+    const double zI = job.NodeCoords[static_cast<std::size_t>(ends[0] - 1)][2];
+    const double zJ = job.NodeCoords[static_cast<std::size_t>(ends[1] - 1)][2];
+    if (zI != zJ) continue;  // a column
+    job.DistLoads3D.LoadZ[0][static_cast<std::size_t>(b - 1)] = {-8.0, -8.0};
+    job.DistLoads3D.Global[0][static_cast<std::size_t>(b - 1)] = true;
+    points.push_back({b, 2.0, -20.0, 0.0, true});
+  }
+  job.PointLoadCounts3D[0][2] = static_cast<std::int32_t>(points.size());
+  job.CombinationCount = 1;
+  SetCombinationArrayLengths(job);
+  SetCombination(job, 1, {1, 2}, {1.35, 1.5});
+  return job;
+}
+
+// Args: bays along X and Y, storeys.
+void BM_BuildingFrameLoads3D(benchmark::State& state) {
+  const Job loaded = LoadedBuildingFrame3D(static_cast<std::int32_t>(state.range(0)),
+                                           static_cast<std::int32_t>(state.range(1)),
+                                           static_cast<std::int32_t>(state.range(2)));
+  for (auto _ : state) {
+    Job job = loaded;
+    auto results = std::make_unique<Results>();
+    TEngineState3D& s = results->Engine3D;
+    s.Renumbering.OptimiseNumbering = true;
+    RecordingUserInterface ui;
+    OptimiseBandwidth(job, s.Renumbering, false, ui);
+    InitResultArrays3D(job, *results, ui);
+    CheckSystemMatrixSize3D(job, *results, ui);
+    PrepareBeamPass3D(job, s);
+    Stopwatch watch;
+    double total = 0.0;
+    const auto lap = [&](const char* name) {
+      const double t = watch.Lap();
+      total += t;
+      state.counters[name] = t;
+    };
+    AddSelfWeight3D(job, *results, ui);
+    lap("self_weight_s");
+    AddDistributedLoads3D(job, *results, ui);
+    lap("distributed_s");
+    AddPointLoads3D(job, *results, ui);
+    lap("point_s");
+    s.AssemblyMode3D = true;
+    for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, *results, ui, b);
+    const bool solved = SolveBandSystem3D(job, *results, ui);
+    lap("assembly_and_solve_s");
+    s.EndForceCount3D = 0;
+    for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
+      s.LoadCaseIndex = c;
+      BackSubstitute3D(job, *results, ui);
+      AppendLocalEndForces3D(job, *results, ui);
+    }
+    lap("backsubst_2_cases_s");
+    FormCombination3D(job, *results, 0);
+    lap("combination_s");
+    state.SetIterationTime(total);
+    if (!solved) state.SkipWithError("the frame was not solved");
+    state.counters["beams"] = job.BeamCount;
+    state.counters["dofs"] = 6.0 * job.NodeCount;
+    state.counters["store_values"] = static_cast<double>(s.EndForceCount3D);
+    state.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
+  }
+}
+
+BENCHMARK(BM_BuildingFrameLoads3D)
+    ->ArgNames({"nx", "ny", "nz"})
+    ->Args({10, 10, 10})
+    ->Args({20, 20, 10})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

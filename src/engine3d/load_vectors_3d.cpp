@@ -1,0 +1,248 @@
+#include "engine3d/load_vectors_3d.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine3d/beam_axes_3d.h"
+#include "engine3d/beam_stiffness_3d.h"
+#include "engine3d/result_store_3d.h"
+#include "model/localized_texts.h"
+
+namespace quorv {
+
+namespace {
+
+// A subgrade constant that is not positive.
+constexpr double ZeroSubgradeConstant = 1e-10;
+
+TBeamHingeCodes3D CodesOf(const Job& job, std::int32_t beam) {
+  const auto b = static_cast<std::size_t>(beam - 1);
+  return beam >= 1 && b < job.BeamHingeCodes3D.size() ? job.BeamHingeCodes3D[b]
+                                                      : TBeamHingeCodes3D{};
+}
+
+// Released at I: the propped cantilever with the prop at I.
+TLinearPlaneLoads3D ReleasedAtI(double qI, double qJ, double L) {
+  const double D = qJ - qI;
+  return {0.375 * qI * L + 0.1 * D * L, 0.625 * qI * L + 0.4 * D * L, 0.0,
+          -(qI * L * L / 8.0 + 2.0 * D * L * L / 30.0)};
+}
+
+}  // namespace
+
+char ReleaseState3D(const Job& job, std::int32_t beam) {
+  return BeamEndState3D(CodesOf(job, beam));
+}
+
+TLinearPlaneLoads3D LinearLoadPlaneEndLoads3D(double qI, double qJ, double L, bool releasedI,
+                                              bool releasedJ) {
+  const double D = qJ - qI;
+  if (releasedI && releasedJ) return {qI * L / 2.0 + D * L / 6.0, qI * L / 2.0 + D * L / 3.0};
+  if (releasedI) return ReleasedAtI(qI, qJ, L);
+  if (releasedJ) {
+    // The beam turned end for end: its shears exchange ends, and the moment
+    // at its far end, seen from the other side, is the moment at I.
+    const TLinearPlaneLoads3D rev = ReleasedAtI(qJ, qI, L);
+    return {rev.ShearJ, rev.ShearI, -rev.MomentJ, 0.0};
+  }
+  return {qI * L / 2.0 + 0.15 * D * L, qI * L / 2.0 + 0.35 * D * L,
+          qI * L * L / 12.0 + D * L * L / 30.0, -(qI * L * L / 12.0 + D * L * L / 20.0)};
+}
+
+TEndLoads3D LinearLoadEndLoads3D(const Job& job, std::int32_t beam, double L,
+                                 const TLinearLoad3D& q) {
+  const TBeamHingeCodes3D c = CodesOf(job, beam);
+  // A code at an end releases the same rotation in every release state, so
+  // the plane's case follows from the two codes directly.
+  const TLinearPlaneLoads3D y = LinearLoadPlaneEndLoads3D(q.yI, q.yJ, L, ReleasesPlaneZ3D(c.CodeI),
+                                                          ReleasesPlaneZ3D(c.CodeJ));
+  const TLinearPlaneLoads3D z = LinearLoadPlaneEndLoads3D(q.zI, q.zJ, L, ReleasesPlaneY3D(c.CodeI),
+                                                          ReleasesPlaneY3D(c.CodeJ));
+  TEndLoads3D f{};
+  f[0] = q.xI * L / 2.0 + L * (q.xJ - q.xI) / 6.0;
+  f[6] = q.xI * L / 2.0 + L * (q.xJ - q.xI) / 3.0;
+  f[1] = y.ShearI;
+  f[7] = y.ShearJ;
+  f[5] = y.MomentI;
+  f[11] = y.MomentJ;
+  f[2] = z.ShearI;
+  f[8] = z.ShearJ;
+  f[4] = -z.MomentI;
+  f[10] = -z.MomentJ;
+  return f;
+}
+
+void AddEndLoadsLocal3D(const Job& job, Results& r, std::int32_t Beam, std::int32_t DofI,
+                        std::int32_t DofJ, const TEndLoads3D& local) {
+  const TDirectionCosines3D c = BeamDirectionCosines3D(r.Engine3D);
+  TEndLoads3D global{};
+  for (int t = 0; t < 4; ++t) {
+    const double a = local[3 * t], b = local[3 * t + 1], d = local[3 * t + 2];
+    global[3 * t] = c.lx * a + c.ly * b + c.lz * d;
+    global[3 * t + 1] = c.mx * a + c.my * b + c.mz * d;
+    global[3 * t + 2] = c.nx * a + c.ny * b + c.nz * d;
+  }
+  AddEndLoadsGlobal3D(job, r, Beam, DofI, DofJ, global);
+}
+
+void AddEndLoadsGlobal3D(const Job& job, Results& r, std::int32_t Beam, std::int32_t DofI,
+                         std::int32_t DofJ, const TEndLoads3D& global) {
+  if (Beam < 1 || Beam > job.BeamCount) return;
+  const std::int64_t slot = r.Engine3D.LoadCaseIndex;
+  const auto b = static_cast<std::size_t>(Beam - 1);
+  const bool eccentric = job.EccentricConnections3D;
+  std::array<double, 6> e{};
+  if (eccentric && b < job.BeamEccentricities.size()) e = job.BeamEccentricities[b];
+
+  TEndLoads3D moved = global;
+  for (int end = 0; end < 2; ++end) {
+    const double ex = e[3 * end], ey = e[3 * end + 1], ez = e[3 * end + 2];
+    const double FX = global[6 * end], FY = global[6 * end + 1], FZ = global[6 * end + 2];
+    moved[6 * end + 3] += ey * FZ - ez * FY;
+    moved[6 * end + 4] += ez * FX - ex * FZ;
+    moved[6 * end + 5] += ex * FY - ey * FX;
+  }
+  const std::int64_t beamIndex = Beam - 1;
+  for (int end = 0; end < 2; ++end) {
+    // A node without a position has DOF base 0 and gets nothing.
+    const std::int64_t base = std::int64_t{end == 0 ? DofI : DofJ} - 6;
+    for (int k = 0; k < 6; ++k) {
+      const int i = 6 * end + k;
+      if (base >= 0)
+        SetNodeVector3D(job, r, slot, base + k, GetNodeVector3D(job, r, slot, base + k) + moved[i]);
+      SetBeamEndForce3D(job, r, slot, beamIndex, i,
+                        GetBeamEndForce3D(job, r, slot, beamIndex, i) + moved[i]);
+      if (!eccentric) continue;
+      if (base >= 0)
+        SetNodeVectorEcc3D(job, r, slot, base + k,
+                           GetNodeVectorEcc3D(job, r, slot, base + k) + global[i]);
+      SetBeamEndForceEcc3D(job, r, slot, beamIndex, i,
+                           GetBeamEndForceEcc3D(job, r, slot, beamIndex, i) + global[i]);
+    }
+  }
+}
+
+std::int32_t FoundationEntry3D(const Job& job, TEngineState3D& s, std::int32_t beam) {
+  if (!job.SpringBeamsPresent || beam < 1 || beam > job.BeamCount) return -1;
+  if (s.BeamFoundationEntry3D.size() != static_cast<std::size_t>(job.BeamCount) + 1)
+    PrepareBeamPass3D(job, s);
+  return s.BeamFoundationEntry3D[static_cast<std::size_t>(beam)];
+}
+
+bool AddFoundationEndLoads3D(const Job& job, Results& r, UserInterface& ui, std::int32_t beam,
+                             std::int32_t entry, const TLinearLoad3D& q, bool torsion,
+                             const std::array<double, 3>& distances) {
+  TEngineState3D& s = r.Engine3D;
+  if (!BeamOnFoundationStiffness3D(job, r, ui, beam, entry, ReleaseState3D(job, beam)))
+    return false;
+  const ElementMatrix3D& K = s.FoundationStiffness3D;
+  const double L = s.BeamLength3D;
+  const auto& moduli = job.SpringBeams.Moduli[static_cast<std::size_t>(entry)];
+  const double ky = moduli[1] > 0.0 ? moduli[1] : ZeroSubgradeConstant;
+  const double kz = moduli[2] > 0.0 ? moduli[2] : ZeroSubgradeConstant;
+  const double slopeY = L != 0.0 ? (q.yJ - q.yI) / (ky * L) : 0.0;
+  const double slopeZ = L != 0.0 ? -(q.zJ - q.zI) / (kz * L) : 0.0;
+  std::array<double, 12> d{};
+  d[1] = q.yI / ky;
+  d[5] = slopeY;
+  d[7] = q.yJ / ky;
+  d[11] = slopeY;
+  d[2] = q.zI / kz;
+  d[4] = slopeZ;
+  d[8] = q.zJ / kz;
+  d[10] = slopeZ;
+  std::array<double, 12> f{};
+  for (int row = 0; row < 12; ++row) {
+    double sum = 0.0;
+    for (int col = 0; col < 12; ++col) sum += K[row][col] * d[col];
+    f[row] = sum;
+  }
+  TEndLoads3D loads{};
+  loads[0] = q.xI * L / 2.0 + L * (q.xJ - q.xI) / 6.0;
+  loads[6] = q.xI * L / 2.0 + L * (q.xJ - q.xI) / 3.0;
+  for (int i : {1, 2, 4, 5, 7, 8, 10, 11}) loads[i] = f[i];
+  if (torsion) {
+    loads[3] = distances[0] * loads[0] + distances[1] * f[1] + distances[2] * f[2];
+    loads[9] = distances[0] * loads[6] + distances[1] * f[7] + distances[2] * f[8];
+  }
+  AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D, loads);
+  return true;
+}
+
+double SelfWeightUnitFactor3D(const TUnitSystem& units) {
+  if (units.ISO_units) {
+    switch (units.UnitNo) {
+      case 1:
+        return 0.001;
+      case 2:
+        return 1e-12;
+      case 3:
+        return 1.0;
+      case 4:
+        return 1e-9;
+      default:
+        return 0.0;
+    }
+  }
+  switch (units.UnitNo) {
+    case 1:
+    case 4:
+      return 1.0;
+    case 2:
+    case 5:
+      return 1728.0;
+    case 3:
+    case 6:
+      return 46656.0;
+    default:
+      return 0.0;
+  }
+}
+
+void AddSelfWeight3D(const Job& job, Results& r, UserInterface& ui) {
+  ui.AppendLog(Text(3559));
+  TEngineState3D& s = r.Engine3D;
+  s.LoadCaseIndex = 0;
+  const double U = SelfWeightUnitFactor3D(job.UnitSystem);
+  int axis = -1;
+  switch (job.GravityAxis3D) {
+    case 'X':
+    case 'x':
+      axis = 0;
+      break;
+    case 'Y':
+    case 'y':
+      axis = 1;
+      break;
+    case 'Z':
+    case 'z':
+      axis = 2;
+      break;
+    default:
+      break;
+  }
+  if (U == 0.0 || axis < 0) return;
+  const std::int32_t beams = std::min<std::int32_t>(
+      job.BeamCount, static_cast<std::int32_t>(job.BeamProps.PropertyRows.size()));
+  for (std::int32_t beam = 1; beam <= beams; ++beam) {
+    const PropertyRow& row = job.BeamProps.PropertyRows[static_cast<std::size_t>(beam - 1)];
+    const double w = row[Prop3Area] * row[Prop3Density] * job.GravityAccel * U;
+    const double q = job.GravityPositive3D ? w : -w;
+    if (q == 0.0) continue;
+    ComputeBeamAxes3D(job, s, beam);
+    const TDirectionCosines3D c = BeamDirectionCosines3D(s);
+    // The local components are the row of R for the gravity axis.
+    const std::array<double, 3> x{c.lx, c.mx, c.nx}, y{c.ly, c.my, c.ny}, z{c.lz, c.mz, c.nz};
+    const double qx = x[axis] * q, qy = y[axis] * q, qz = z[axis] * q;
+    const TLinearLoad3D load{qx, qx, qy, qy, qz, qz};
+    const std::int32_t entry = FoundationEntry3D(job, s, beam);
+    if (entry >= 0) {
+      AddFoundationEndLoads3D(job, r, ui, beam, entry, load, false, {});
+      continue;
+    }
+    AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D,
+                       LinearLoadEndLoads3D(job, beam, s.BeamLength3D, load));
+  }
+}
+
+}  // namespace quorv
