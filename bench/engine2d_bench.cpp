@@ -14,6 +14,8 @@
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/frame_generators.h"
+#include "engine2d/load_vectors_2d.h"
+#include "engine2d/solution_iteration_2d.h"
 #include "engine2d/support_dofs_2d.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
@@ -150,6 +152,42 @@ void ShuffledWithoutRenumbering(benchmark::State& s) {
                                               : "beyond 167772160 entries: message 2410, not run");
 }
 
+// The geometrically non-linear iteration of the portal grid under gravity
+// and a sway load at every floor node: every pass rebuilds the load
+// vectors and the band, assembles with the normal forces and solves.
+void GeometricIteration(benchmark::State& s) {
+  Job base = PortalGrid2D(100, 50);
+  base.GeomNonLinear = true;
+  CountSupportDofs2D(base);
+  for (std::int32_t n = 1; n <= base.NodeCount; ++n) {
+    if (base.NodeCoords[static_cast<std::size_t>(n - 1)][1] == 0.0) continue;
+    base.NodalLoads[0][static_cast<std::size_t>(3 * (n - 1))] = 1.0;
+    base.NodalLoads[0][static_cast<std::size_t>(3 * (n - 1) + 1)] = -20.0;
+  }
+  std::int32_t solutions = 0;
+  for (auto _ : s) {
+    s.PauseTiming();
+    auto job = std::make_unique<Job>(base);
+    auto state = std::make_unique<ProgramState>();
+    RecordingUserInterface ui;
+    state->LogToProgressWindow = false;
+    CountSupportDofs2D(*job);
+    AllocNodeResultSets(*job, state->results, ui);
+    BuildLoadVectors2D(*job, *state, ui, false);
+    AllocDisplacements2D(*job, state->results);
+    AllocStiffnessMatrix2D(*job, *state, ui);
+    s.ResumeTiming();
+    if (!IterateSolution2D(*job, *state, ui)) s.SkipWithError("not solved");
+    solutions = state->results.Engine2D.IterationCount;
+    s.PauseTiming();
+    job.reset();
+    state.reset();
+    s.ResumeTiming();
+  }
+  s.counters["solutions"] = solutions;
+  s.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
+}
+
 const char* const Frames[] = {"grid", "shuffled", "beam"};
 
 int Register() {
@@ -169,6 +207,9 @@ int Register() {
           ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("Engine2D/ShuffledWithoutRenumbering", ShuffledWithoutRenumbering)
+      ->Iterations(1);
+  benchmark::RegisterBenchmark("Engine2D/GeometricIteration/grid", GeometricIteration)
+      ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
   return 0;
 }

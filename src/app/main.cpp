@@ -9,6 +9,7 @@
 #include "model/job_clearing.h"
 #include "model/program_state.h"
 #include "model/ui/qt_user_interface.h"
+#include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
 #include "shell/ui/main_window.h"
 
@@ -35,10 +36,16 @@ int main(int argc, char* argv[]) {
     quorv::InstallOutputTextWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     ui.SetLogWindowPlacer([&window](QWidget* log) { window.PlaceChildWindow(log); });
+    ui.SetTextWindowOpener([&](const QString& path, bool closePrevious) {
+      if (closePrevious && quorv::EditForm()) quorv::EditForm()->close();
+      if (quorv::TEditForm* form = quorv::OpenFileInTextWindow(window, job, state, ui, path))
+        form->show();
+    });
     window.show();
     rc = QApplication::exec();
     ui.SetParentWindow(nullptr);
     ui.SetLogWindowPlacer({});
+    ui.SetTextWindowOpener({});
   }
   quorv::FinalizeModel(job, state);
   return rc;

@@ -3,24 +3,13 @@
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "engine2d/end_forces_2d.h"
+#include "engine2d/output_viewer.h"
+#include "engine2d/plot_info_file_2d.h"
+#include "engine2d/result_report_2d.h"
 #include "engine2d/support_dofs_2d.h"
 
 namespace quorv {
-
-void IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui) {
-  TEngineState2D& e = state.results.Engine2D;
-  e.AssembleMode = true;
-  e.LoadTermsMode = true;
-  PrepareBeamPass2D(job, state.results);
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    AssembleBeamStiffness2D(job, state, ui, b, 0);
-    if (e.Failed) return;
-  }
-  // A foundation element that could not be formed leaves a system without
-  // that beam; it is not solved.
-  if (e.ElementFailed) return;
-  if (SolveSystem2D(job, state, ui)) e.IterationCount = 1;
-}
 
 void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& OutputFileName,
                  bool& Failed, bool FinalPass, const ResultStages2D& stages) {
@@ -43,25 +32,37 @@ void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& 
     return;
   }
 
-  IterateSolution2D(job, state, ui);
+  const bool solved = IterateSolution2D(job, state, ui) && !e.Failed && !e.ElementFailed;
 
-  const bool solved = !e.Failed && !e.ElementFailed && e.IterationCount > 0;
   const bool wanted = (!job.FailureCalculation && !e.MechanismFormed) ||
                       (job.FailureCalculation && e.FinalUltimateStep) || e.DesignChanged;
   if (solved && wanted) {
-    auto run = [&](const ResultStages2D::Stage& stage) {
-      if (stage) stage(job, state, ui);
-    };
-    auto runFile = [&](const ResultStages2D::FileStage& stage) {
-      if (stage) stage(job, state, ui, OutputFileName);
-    };
-    if (e.DesignChanged && !FinalPass)
-      run(stages.ComputeResultsSilent2D);
-    else
-      run(stages.WriteResults2D);
-    runFile(stages.WritePlotInfoFile);
-    if (!job.DesignOption.SwitchedOn || !job.StressCalculation || (FinalPass && e.DesignChanged))
-      runFile(stages.ShowOutputFile);
+    const bool named = !OutputFileName.empty();
+    if ((e.DesignChanged && !FinalPass) || !named) {
+      if (stages.ComputeResultsSilent2D)
+        stages.ComputeResultsSilent2D(job, state, ui);
+      else
+        ComputeResultsSilent2D(job, state, ui);
+    } else if (stages.WriteResults2D) {
+      stages.WriteResults2D(job, state, ui);
+    } else {
+      WriteResults2D(job, state, ui, OutputFileName, FinalPass, e.Failed);
+    }
+    // A report that could not be written ends the run as failed: nothing
+    // more is written or shown.
+    if (named && !e.Failed) {
+      if (stages.WritePlotInfoFile)
+        stages.WritePlotInfoFile(job, state, ui, OutputFileName);
+      else
+        WritePlotInfoFile(job, state, ui, OutputFileName);
+      if (!job.DesignOption.SwitchedOn || !job.StressCalculation ||
+          (FinalPass && e.DesignChanged)) {
+        if (stages.ShowOutputFile)
+          stages.ShowOutputFile(job, state, ui, OutputFileName);
+        else
+          ShowOutputFile(job, state, ui, OutputFileName);
+      }
+    }
   }
   e.SavedFailureCaseLoads.clear();
   e.SavedFailureCaseLoads.shrink_to_fit();

@@ -9,14 +9,16 @@
 #include <functional>
 #include <string>
 
+#include "engine2d/solution_iteration_2d.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 
-// The stages after the solution, supplied by the end-force, report and
-// plot-file code; an empty stage is skipped.
+// The stages after the solution. An empty stage is the program's own
+// routine (ComputeResultsSilent2D, WriteResults2D, WritePlotInfoFile,
+// ShowOutputFile); a test sets them to see which ran.
 struct ResultStages2D {
   using Stage = std::function<void(Job&, ProgramState&, UserInterface&)>;
   using FileStage =
@@ -29,15 +31,14 @@ struct ResultStages2D {
   FileStage ShowOutputFile;
 };
 
-// One pass of the solution: every beam assembled (with the foundation load
-// terms), then every base case solved. The iteration of non-linear runs
-// builds on it.
-void IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui);
-
 // Runs the calculation: the working arrays, the support count (kept in the
-// later steps of the ultimate-load search), the band, the solution and, when
-// it succeeded and the run asks for results, the stages of `stages`.
-// Failed is set when the calculation failed.
+// later steps of the ultimate-load search), the band, the solution
+// (IterateSolution2D) and, when it succeeded and the run asks for results,
+// the results: silently inside the design option, else the report; then the
+// plot-information file, and the output shown unless a design-option pass
+// with stresses is still running. Without an output file name the results
+// are computed silently and no file is written or shown. Failed is set when
+// the calculation or the report failed.
 void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& OutputFileName,
                  bool& Failed, bool FinalPass, const ResultStages2D& stages = {});
 

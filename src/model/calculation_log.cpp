@@ -1,5 +1,6 @@
 #include "model/calculation_log.h"
 
+#include <chrono>
 #include <ctime>
 
 #include "model/localized_texts.h"
@@ -7,10 +8,24 @@
 namespace quorv {
 
 TimeOfDay LocalTimeOfDay() {
-  const std::time_t now = std::time(nullptr);
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
   std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_hour, local.tm_min, local.tm_sec};
+  localtime_r(&seconds, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count() % 1000)};
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+double ElapsedSeconds(TimeOfDay start, TimeOfDay end) {
+  double seconds = (end.hour - start.hour) * 3600.0 + (end.minute - start.minute) * 60.0 +
+                   (end.second - start.second) + 0.001 * (end.millisecond - start.millisecond);
+  if (seconds < 0.0) seconds += 86400.0;
+  return seconds;
 }
 
 std::string FormatTimeOfDay(TimeOfDay t) {

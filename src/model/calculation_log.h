@@ -15,6 +15,8 @@ struct TimeOfDay {
   int hour = 0;
   int minute = 0;
   int second = 0;
+  // 0..999; the log's own lines show whole seconds only.
+  int millisecond = 0;
 };
 
 // Where the log's start time comes from; tests pin it.
@@ -23,6 +25,22 @@ TimeOfDay LocalTimeOfDay();
 
 // "hh:mm:ss".
 std::string FormatTimeOfDay(TimeOfDay t);
+
+// A monotonic clock in seconds from an arbitrary origin: run times measured
+// with it stay right across midnight and clock changes.
+using MonotonicClock = std::function<double()>;
+double SteadySeconds();
+
+// The clocks a calculation run reads for its start and end times; tests put
+// their own in.
+struct RunClocks {
+  TimeOfDayClock TimeOfDayNow = LocalTimeOfDay;
+  MonotonicClock Seconds = SteadySeconds;
+};
+
+// The run time from two wall-clock readings, field by field, a day added
+// when the end lies before the start (the run went past midnight).
+double ElapsedSeconds(TimeOfDay start, TimeOfDay end);
 
 // Opens a fresh log for a calculation and writes its first lines: the start
 // time (text 544), a line of one blank, and text 3871 before the result

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/calculation_log.h"
 #include "model/model_types.h"
 #include "model/results.h"
 
@@ -157,6 +158,11 @@ struct ProgramState {
   bool MainWindowPainted = false;
   // The output text window is opened on a calculation's output.
   bool CalcReportInEditor = false;
+  // The clocks the run's start and end times are read from (tests set them).
+  RunClocks RunClock;
+  // The output file last handed to the external word processor, with its
+  // folder; empty while none was.
+  std::string ExternalViewerFileName;
 
   // Everything a new job must not inherit from the last one; clearing a job
   // gives it its start values as a whole.

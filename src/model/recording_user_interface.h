@@ -20,6 +20,7 @@ class RecordingUserInterface : public UserInterface {
     std::string text;
     Buttons buttons = Buttons::Ok;
     Answer answer = Answer::Ok;
+    int helpContext = 0;  // the help topic of a message with a Help button
   };
 
   void Show(MessageKind kind, int textNo, const std::string& text) override;
@@ -39,6 +40,19 @@ class RecordingUserInterface : public UserInterface {
   void SetProgressNoticeStep(const std::string& step) override { noticeSteps.push_back(step); }
   void ShowProgressNoticeEarthquakeLine() override { noticeEarthquakeLineShown = true; }
   void CloseProgressNotice() override { noticeOpen = false; }
+  void ShowWithHelp(MessageKind kind, int textNo, const std::string& text,
+                    int helpContext) override {
+    const std::size_t before = events.size();
+    Show(kind, textNo, text);
+    if (events.size() > before) events.back().helpContext = helpContext;
+  }
+  void BeepFor(MessageKind kind) override {
+    beepKinds.push_back(kind);
+    Beep();
+  }
+  void ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) override {
+    textWindowRequests.push_back({absolutePath, closePrevious});
+  }
 
   // The user closes the log window (its button or its close box): the stop
   // request is set and later lines are skipped.
@@ -68,6 +82,16 @@ class RecordingUserInterface : public UserInterface {
   bool noticeOpen = false;
   std::vector<std::string> noticeSteps;  // the opening step first
   bool noticeEarthquakeLineShown = false;
+
+  // The kinds of the beeps given through BeepFor, in order.
+  std::vector<MessageKind> beepKinds;
+  // The output files shown in the output text window, in order.
+  struct TextWindowRequest {
+    std::string path;
+    bool closePrevious = false;
+    bool operator==(const TextWindowRequest&) const = default;
+  };
+  std::vector<TextWindowRequest> textWindowRequests;
 };
 
 }  // namespace quorv

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/calculation_log.h"
 #include "model/node_renumbering.h"
 
 namespace quorv {
@@ -49,6 +50,12 @@ struct TEngineState2D {
   // By beam number: [1] normal force at I, [2] at J of the last solution,
   // tension positive.
   std::vector<std::array<double, 3>> NormalForces2D;
+  // The same of the solution before, for the normal-force convergence test.
+  std::vector<std::array<double, 3>> PreviousNormalForces2D;
+  // Per base-case slot the displacements of the previous solution, and per
+  // base case the converged ones of the tension-only loop.
+  std::vector<std::vector<double>> PreviousDisplacements2D;
+  std::vector<std::vector<double>> ThreadCaseDisplacements2D;
   // Solutions made by the iteration so far.
   std::int32_t IterationCount = 0;
   // Set by the failure paths; Calculate2D hands it to its caller.
@@ -89,12 +96,31 @@ struct TEngineState2D {
   TMatrixP KeptEndLoadsEccentric;
   // Values in the end-force store (SystemMatrix once the solution is done).
   std::int64_t EndForceStoreCount = 0;
+  // The report writes the tables of the current base case (in a non-linear
+  // run only those of the failure base case).
+  bool CaseReported = true;
 
   // ---- Elasto-plastic springs -------------------------------------------------
   // Per spring entry 1..SpringNodeCount the constants [1..3] at the start.
   std::vector<std::array<double, 4>> SavedSpringConstants;
   // BaseCaseCount + 1 vectors; only the failure base case's is filled.
   std::vector<std::vector<double>> SavedFailureCaseLoads;
+
+  // ---- Plastic hinges ---------------------------------------------------------
+  // By beam number: a plastic hinge at end I [0], at end J [1].
+  std::vector<std::array<bool, 2>> PlasticHingeState;
+  // By beam number - 1: the signed plastic moments of the hinged ends.
+  std::vector<double> PlasticMomentI;
+  std::vector<double> PlasticMomentJ;
+  // By beam number - 1: the end forces of the failure base case, local, of
+  // the solution before the hinge check.
+  std::vector<double> EndNormalI, EndNormalJ, EndShearJ, EndMomentI, EndMomentJ;
+  // By node number - 1: every beam end at the node is hinged.
+  std::vector<bool> AllHingedNodes;
+  // The moment-load count of the failure base case at the start of the run.
+  std::int32_t KeptMomentLoadCount = 0;
+  // Hinges inserted inside beams so far.
+  std::int32_t InsideHingeTotal = 0;
 };
 
 // A 12 x 12 element matrix of a 3D beam, end I ux uy uz phix phiy phiz, then end J.
@@ -176,6 +202,19 @@ struct Results {
   TEngineState2D Engine2D;
   // The 3D engine's state of the calculation.
   TEngineState3D Engine3D;
+
+  // Support forces Fx, Fy, M per node as the 2D report printed them (below
+  // 1e-5 made 0): [case - 1][node - 1] and [combination - 1][node - 1]. The
+  // start dialog clears them; the report sizes them, keeping values.
+  std::vector<std::vector<std::array<double, 3>>> CaseReactions;
+  std::vector<std::vector<std::array<double, 3>>> CombinationReactions;
+
+  // The run's start as the start dialog records it from ProgramState::RunClock: the
+  // wall-clock time of day and the monotonic clock's reading, negative while
+  // not recorded. The end time is set by the report when it ends.
+  TimeOfDay RunStartTime;
+  double RunStartInstant = -1.0;
+  TimeOfDay RunEndTime;
 };
 
 }  // namespace quorv

@@ -63,6 +63,18 @@ class UserInterface {
   virtual void SetProgressNoticeStep(const std::string& step) {}
   virtual void ShowProgressNoticeEarthquakeLine() {}
   virtual void CloseProgressNotice() {}
+
+  // A message with a Help button that opens help topic `helpContext`;
+  // without help at hand it is an ordinary message.
+  virtual void ShowWithHelp(MessageKind kind, int textNo, const std::string& text,
+                            int helpContext) {
+    Show(kind, textNo, text);
+  }
+  // The beep of a message of `kind` (the system's information or error sound).
+  virtual void BeepFor(MessageKind kind) { Beep(); }
+  // Shows a calculation's output file (absolute path) in the program's own
+  // output text window; closePrevious closes the window opened last first.
+  virtual void ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) {}
 };
 
 // Shows the wait cursor for the life of the object.

@@ -2,6 +2,9 @@
 // of equivalent end loads.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
 
@@ -99,6 +102,68 @@ TEST(Calculate2D, RunsTheResultStagesTheRunAsksFor) {
     EXPECT_TRUE(run.engine().ResetDue);
     EXPECT_EQ(run.ui.TextNumbers(), (std::vector<int>{2407, 2408}));
   }
+}
+
+TEST(Calculate2D, ResultStepTable) {
+  struct Row {
+    bool failureCalculation, finalStep, designOn, stresses, designChanged, finalPass;
+    std::vector<std::string> stages;
+  };
+  const std::vector<std::string> all{"report", "plot job.qvu", "show job.qvu"};
+  const std::vector<Row> rows{
+      {false, false, false, false, false, false, all},
+      {false, false, false, false, false, true, all},
+      // Design option with stresses: silent passes, the last one shown.
+      {false, false, true, true, true, false, {"silent", "plot job.qvu"}},
+      {false, false, true, true, true, true, all},
+      {false, false, true, true, false, false, {"report", "plot job.qvu"}},
+      {false, false, true, false, true, false, {"silent", "plot job.qvu", "show job.qvu"}},
+      // Ultimate-load search: only the final step, or a changed design.
+      {true, false, false, false, false, false, {}},
+      {true, true, false, false, false, false, all},
+      {true, false, false, false, true, false, {"silent", "plot job.qvu", "show job.qvu"}},
+  };
+  for (const Row& r : rows) {
+    EngineRun2D run(SmallFrame());
+    run.job.FailureCalculation = r.failureCalculation;
+    run.engine().FinalUltimateStep = r.finalStep;
+    run.job.DesignOption.SwitchedOn = r.designOn;
+    run.job.StressCalculation = r.stresses;
+    run.engine().DesignChanged = r.designChanged;
+    EXPECT_EQ(Stages(run, r.finalPass), r.stages)
+        << r.failureCalculation << r.finalStep << r.designOn << r.stresses << r.designChanged
+        << r.finalPass;
+  }
+}
+
+TEST(Calculate2D, TheProgramsOwnResultStagesWriteThePlotFileAndShowTheOutput) {
+  ScopedSettings settings;
+  AppSettings().ExternalTextProcessor = 0;
+  AppSettings().RtfOutput = false;
+  QTemporaryDir dir;
+  const std::string output = dir.filePath("job.qvu").toStdString();
+  {
+    QFile echo(QString::fromStdString(output));
+    ASSERT_TRUE(echo.open(QIODevice::WriteOnly));
+  }
+  EngineRun2D run(SmallFrame());
+  run.Prepare();
+  std::string name = output;
+  Calculate2D(run.job, run.state, run.ui, name, run.failed, false);
+  EXPECT_FALSE(run.failed);
+  // The count, the store of one case and two beams (12) with its spare
+  // entry, then two displacement vectors of 3 x 3 + 1.
+  EXPECT_EQ(QFileInfo(dir.filePath("job.qvp")).size(), 8 * (1 + 13 + 2 * 10));
+  ASSERT_EQ(run.ui.textWindowRequests.size(), 1u);
+  EXPECT_EQ(run.ui.textWindowRequests[0].path, output);
+
+  // Without an output file the results are formed and nothing is written.
+  EngineRun2D unnamed(SmallFrame());
+  unnamed.Prepare();
+  std::string none;
+  Calculate2D(unnamed.job, unnamed.state, unnamed.ui, none, unnamed.failed, false);
+  EXPECT_EQ(unnamed.engine().EndForceStoreCount, 12);
+  EXPECT_TRUE(unnamed.ui.textWindowRequests.empty());
 }
 
 TEST(Calculate2D, LaterUltimateLoadStepsKeepTheFirstStepsSupportCount) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine2d/band_solver_2d.h"
 #include "engine_2d_fixture.h"
 
 namespace quorv {
@@ -17,8 +18,11 @@ constexpr double pi = std::numbers::pi;
 // set to n (tension positive).
 bool SolveWithNormalForce(EngineRun2D& run, double n) {
   run.job.GeomNonLinear = true;
+  run.Prepare();
+  AllocDisplacements2D(run.job, run.state.results);
+  AllocStiffnessMatrix2D(run.job, run.state, run.ui);
   run.engine().NormalForces2D.assign(static_cast<std::size_t>(run.job.BeamCount) + 1, {0.0, n, n});
-  return run.Run();
+  return AssembleAndSolve2D(run.job, run.state, run.ui, 0);
 }
 
 // A column of four beams from its base at the origin along direction phi,

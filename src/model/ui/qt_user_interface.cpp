@@ -89,6 +89,20 @@ void QtUserInterface::Beep() {
   QApplication::beep();
 }
 
+void QtUserInterface::ShowWithHelp(MessageKind kind, int textNo, const std::string& text,
+                                   int helpContext) {
+  // The help topics are not shipped with this program: the message alone.
+  Show(kind, textNo, text);
+}
+
+void QtUserInterface::BeepFor(MessageKind kind) {
+  QApplication::beep();
+}
+
+void QtUserInterface::ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) {
+  if (textWindowOpener_) textWindowOpener_(QString::fromStdString(absolutePath), closePrevious);
+}
+
 void QtUserInterface::SetWaitCursor(bool on) {
   if (on) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -50,6 +50,15 @@ class QtUserInterface : public UserInterface {
   void ShowProgressNoticeEarthquakeLine() override;
   void CloseProgressNotice() override;
 
+  void ShowWithHelp(MessageKind kind, int textNo, const std::string& text,
+                    int helpContext) override;
+  void BeepFor(MessageKind kind) override;
+  // Hands the file to the opener set by the program (the output text window
+  // lives in another subsystem); nothing while none is set.
+  void ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) override;
+  using TextWindowOpener = std::function<void(const QString& absolutePath, bool closePrevious)>;
+  void SetTextWindowOpener(TextWindowOpener opener) { textWindowOpener_ = std::move(opener); }
+
   // The open windows, null while closed.
   CalculationLogWindow* LogWindow() const { return Form42; }
   ProgressNotice* Notice() const { return Form46; }
@@ -65,6 +74,7 @@ class QtUserInterface : public UserInterface {
   // Set when the user closes the log; kept until the next log opens.
   bool CalculationStopRequested = false;
   int waitDepth_ = 0;
+  TextWindowOpener textWindowOpener_;
 };
 
 }  // namespace quorv

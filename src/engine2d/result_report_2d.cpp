@@ -1,0 +1,355 @@
+#include "engine2d/result_report_2d.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "engine2d/case_results_2d.h"
+#include "engine2d/dof_numbering_2d.h"
+#include "engine2d/end_forces_2d.h"
+#include "model/calculation_log.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr std::string_view kCourier = "Courier New";
+constexpr std::string_view kTimes = "Times New Roman";
+
+std::size_t Length(std::int64_t count) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+}
+
+std::string Style(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
+                  bool underline = false) {
+  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+std::string TextAt(const std::vector<std::string>& texts, std::int64_t i) {
+  return i >= 0 && Length(i) < texts.size() ? texts[Length(i)] : std::string();
+}
+
+// A write of the report that did not reach the file.
+struct ReportWriteError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The report is collected in memory through the text-file codec and appended
+// to the output file case by case, every write checked.
+class AppendedReport {
+ public:
+  explicit AppendedReport(const std::string& fileName) : fileName_(fileName) {
+    out.CreateInMemory();
+  }
+  ~AppendedReport() {
+    if (file_) std::fclose(file_);
+  }
+
+  void Open() {
+    file_ = std::fopen(fileName_.c_str(), "ab");
+    if (!file_) throw ReportWriteError(std::strerror(errno));
+  }
+
+  // Moves what was written so far to the file.
+  void Flush() {
+    const std::string& bytes = out.MemoryBytes();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+      throw ReportWriteError(std::strerror(errno));
+    out.CreateInMemory();
+  }
+
+  // Flushes and closes; a failure on the way to the disk is raised.
+  void Close() {
+    if (!file_) return;
+    std::FILE* f = file_;
+    file_ = nullptr;
+    errno = 0;
+    const bool flushed = std::fflush(f) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!flushed || !closed) throw ReportWriteError(std::strerror(flushed ? errno : flushError));
+  }
+
+  OutputTextFile out;
+
+ private:
+  std::string fileName_;
+  std::FILE* file_ = nullptr;
+};
+
+void WriteEnvelopeRows(const Job& job, OutputTextFile& out,
+                       const std::vector<std::vector<std::array<double, 3>>>& entries,
+                       std::int32_t count) {
+  const bool scientific = AppSettings().ScientificFormat;
+  const std::size_t used = std::min(Length(count), entries.size());
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    std::array<double, 3> max{-1e28, -1e28, -1e28}, min{1e28, 1e28, 1e28};
+    for (std::size_t e = 0; e < used; ++e) {
+      if (Length(n - 1) >= entries[e].size()) continue;
+      const auto& v = entries[e][Length(n - 1)];
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (v[k] > max[k]) max[k] = v[k];
+        if (v[k] < min[k]) min[k] = v[k];
+      }
+    }
+    std::array<double, 6> values{max[0], min[0], max[1], min[1], max[2], min[2]};
+    bool allZero = true;
+    for (double& v : values) {
+      if (std::abs(v) < 1e-10) v = 0.0;
+      allZero = allZero && v == 0.0;
+    }
+    if (allZero) continue;
+    std::string row = Style(kCourier, 10, RtfColour::Black, false, false) + FormatInt(n, 3) +
+                      std::string(scientific ? 7 : 8, ' ');
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      if (k > 0) row += ' ';
+      row += scientific ? FormatFloat(values[k], FloatFmtE3) : FormatFixed(values[k], 10, 3);
+    }
+    out.WriteLine(row);
+  }
+}
+
+void WriteRunHeading(const Job& job, const ProgramState& state, OutputTextFile& out,
+                     bool FinalPass) {
+  out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, false));
+  out.WriteLine(RtfParagraph());
+  if (!FinalPass) {
+    for (int i = 0; i < 3; ++i) out.WriteLine(RtfParagraph());
+    out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true, true) + Text(2450));
+  }
+  const bool plasticSprings = PlasticSpringsPresent2D(job);
+  if (NonLinearRun2D(job)) {
+    out.WriteLine(RtfParagraph());
+    const std::string red12 = Style(kTimes, 12, RtfColour::Red, false, true);
+    if (job.GeomNonLinear && !job.PlasticHinges) out.WriteLine(red12 + Text(2451));
+    if (!job.GeomNonLinear && job.PlasticHinges) out.WriteLine(red12 + Text(2452));
+    if (job.GeomNonLinear && job.PlasticHinges) out.WriteLine(red12 + Text(2453));
+    if (plasticSprings) out.WriteLine(red12 + Text(2454));
+    if (job.PlasticHinges)
+      out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) +
+                    Text(job.PlasticConnectionsOnly ? 2455 : 2456));
+    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, false, true) + Text(2457) +
+                  FormatInt(job.FailureBaseCase) + Text(2458));
+    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, false) + Text(2459));
+    if (job.NonLinearFactor != 1.0) {
+      out.WriteLine(red12 + Text(2460) + FormatFixed(job.NonLinearFactor, 8, 4));
+      if ((job.FailureCalculation && job.NonLinearFactor < job.FailureUpperFactor) ||
+          state.StructureUnstable)
+        out.WriteLine(Style(kTimes, 10, RtfColour::Red, false, true) + Text(2461));
+    }
+  } else if (job.ThreadBeamsOn) {
+    out.WriteLine(Style(kTimes, 12, RtfColour::Red, false, true) + Text(2462));
+  }
+  out.WriteLine(RtfParagraph());
+}
+
+void WritePlasticChanges(const Job& job, const ProgramState& state, OutputTextFile& out) {
+  if (!job.PlasticHinges) return;
+  const TEngineState2D& e = state.results.Engine2D;
+  const std::string plain = Style(kCourier, 10, RtfColour::Black, false, false);
+  if (job.NodeCount != e.NodeCountAtStart) {
+    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) + Text(2463));
+    out.WriteLine(RtfParagraph() + Text(2464));
+    out.WriteLine(RtfParagraph() + Text(2465));
+    out.WriteLine(RtfParagraph());
+    out.WriteLine(Style(kCourier, 10, RtfColour::Blue, false, true) + Text(2466));
+    out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) + Text(2467));
+    const std::string units = UnitLine2D(ReportTable2D::AddedNodes, job.UnitSystem);
+    if (!units.empty()) out.WriteLine(RtfParagraph() + units);
+    out.WriteLine(RtfParagraph() + std::string(53, '-'));
+    for (std::int32_t n = std::max(e.NodeCountAtStart, 0) + 1; n <= job.NodeCount; ++n) {
+      const std::array<double, 3> xy = Length(n - 1) < job.NodeCoords.size()
+                                           ? job.NodeCoords[Length(n - 1)]
+                                           : std::array<double, 3>{};
+      out.WriteLine(plain + "  " + FormatInt(n, 3) + std::string(11, ' ') +
+                    FormatFixed(xy[0], 9, 3) + std::string(10, ' ') + FormatFixed(xy[1], 9, 3));
+    }
+    out.WriteLine(RtfParagraph());
+    out.WriteLine(Style(kCourier, 10, RtfColour::Blue, false, true) + Text(2468));
+    out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) + Text(2469));
+    out.WriteLine(RtfParagraph() + std::string(30, '-'));
+    for (std::int32_t b = std::max(e.BeamCountAtStart, 0) + 1; b <= job.BeamCount; ++b) {
+      const std::array<NodeNumber, 2> nodes = Length(b - 1) < job.BeamNodes.size()
+                                                  ? job.BeamNodes[Length(b - 1)]
+                                                  : std::array<NodeNumber, 2>{};
+      out.WriteLine(plain + FormatInt(b, 4) + std::string(6, ' ') + FormatInt(nodes[0], 4) +
+                    std::string(7, ' ') + FormatInt(nodes[1], 4));
+    }
+    out.WriteLine(RtfParagraph());
+  }
+  std::vector<std::int32_t> released;
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n)
+    if (Length(n) < job.CalcSupports.size() && Length(n) < job.NodeSupports.size() &&
+        job.CalcSupports[Length(n)][2] != job.NodeSupports[Length(n)][2])
+      released.push_back(n);
+  if (released.empty()) return;
+  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) + Text(2470));
+  out.WriteLine(plain + Text(1303));
+  out.WriteLine(plain + "----------");
+  for (const std::int32_t n : released) out.WriteLine(RtfParagraph() + FormatInt(n, 4));
+}
+
+bool RunFailed(const TEngineState2D& e, bool failed) {
+  return failed || e.Failed || e.ElementFailed;
+}
+
+// Steps of the report up to its closing line. Returns false when the
+// calculation failed on the way (no closing line then).
+bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedReport& report,
+                 bool FinalPass, const bool& Failed) {
+  OutputTextFile& out = report.out;
+  TEngineState2D& e = state.results.Engine2D;
+  const bool nonLinear = NonLinearRun2D(job);
+  WriteRunHeading(job, state, out, FinalPass);
+  WritePlasticChanges(job, state, out);
+  e.EndForceStoreCount = 0;
+  WriteLogLine(ui, state.LogToProgressWindow, Text(2471));
+  const TNodeBeamEnds2D nodeEnds = BuildNodeBeamEnds2D(job);
+
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
+    e.CaseReported = !nonLinear || c == job.FailureBaseCase - 1;
+    job.LoadCaseIndex = c;
+    ComputeEndForces2D(job, state, ui, c);
+    if (RunFailed(e, Failed)) return false;
+    if (e.CaseReported) {
+      out.WriteLine(Style(kTimes, 14, RtfColour::Red, false, true, true) + Text(2472) +
+                    FormatInt(c + 1));
+      out.WriteLine(RtfParagraph());
+      out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) +
+                    RtfText(Trimmed(TextAt(job.BaseCaseTexts, c + 1))));
+      out.WriteLine(RtfParagraph());
+    }
+    WriteCaseResults2D(job, state, ui, out, nodeEnds, false, c, FinalPass);
+    report.Flush();
+  }
+  if (job.BaseCaseCount > 1) {
+    WriteSupportReactionEnvelope2D(job, out, true, job.BaseCaseCount);
+    WriteEnvelopeRows(job, out, state.results.CaseReactions, job.BaseCaseCount);
+  }
+
+  if (!nonLinear && !job.ThreadBeamsOn && job.CombinationCount > 0) {
+    for (std::int32_t k = 1; k <= job.CombinationCount; ++k) {
+      out.WriteLine(Style(kTimes, 14, RtfColour::Red, false, true, true));
+      out.WriteLine(RtfParagraph() + Text(2473) + FormatInt(k));
+      out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true));
+      out.WriteLine(RtfParagraph() + RtfText(Trimmed(TextAt(job.CombinationTexts, k))));
+      out.WriteLine(RtfParagraph());
+      std::string members = Style(kTimes, 12, RtfColour::Red, false, true) + Text(2474);
+      const std::size_t j = Length(k - 1);
+      if (j < job.CombinationSizes.size() && j < job.CombinationCases.size() &&
+          j < job.CombinationFactors.size()) {
+        const std::size_t count =
+            std::min({Length(job.CombinationSizes[j]), job.CombinationCases[j].size(),
+                      job.CombinationFactors[j].size()});
+        for (std::size_t m = 0; m < count; ++m)
+          members += " " + FormatInt(job.CombinationCases[j][m], 3) + "(*" +
+                     FormatFixed(job.CombinationFactors[j][m], 7, 3) + ")";
+      }
+      out.WriteLine(members);
+      // Clears the slot and adds the members; cases outside the job are passed over.
+      FormCombination2D(job, state.results, k);
+      WriteCaseResults2D(job, state, ui, out, nodeEnds, true, k, FinalPass);
+      report.Flush();
+    }
+    if (job.CombinationCount > 1) {
+      WriteSupportReactionEnvelope2D(job, out, false, job.CombinationCount);
+      WriteEnvelopeRows(job, out, state.results.CombinationReactions, job.CombinationCount);
+      out.WriteLine(RtfParagraph());
+    }
+  }
+  if (job.ThreadBeamsOn && job.CombinationCount > 0) {
+    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) + Text(2475));
+    out.WriteLine(RtfParagraph() + Text(2476));
+    out.WriteLine(RtfParagraph());
+  }
+  if (!(job.DesignOption.SwitchedOn && job.StressCalculation && !FinalPass)) {
+    out.WriteLine(Style(kTimes, 12, RtfColour::Black, false, true) + Text(1775));
+    out.WriteLine(RtfParagraph());
+    if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteSupportReactionEnvelope2D(const Job& job, OutputTextFile& out, bool IsBaseCases,
+                                    std::int32_t Count) {
+  if (!IsBaseCases) out.WriteLine(RtfParagraph());
+  out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true) + Text(4900));
+  out.WriteLine(Style(kTimes, 10, RtfColour::Blue, false, false) + FormatInt(Count) + "  " +
+                Text(IsBaseCases ? 54 : 56));
+  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) +
+                (job.SpringNodes.PlasticPresent ? Text(2419) : std::string()));
+  out.WriteLine(RtfParagraph() + Text(1303) +
+                "  FxMax       FxMin      FyMax      FyMin      MMax       MMin");
+  const std::string units = UnitLine2D(ReportTable2D::SupportEnvelope, job.UnitSystem);
+  if (!units.empty()) out.WriteLine(RtfParagraph() + units);
+  out.WriteLine(RtfParagraph() +
+                "--------+----------------------+---------------------+---------------------");
+}
+
+double RunTimeSeconds(const Results& results, double endInstant) {
+  if (results.RunStartInstant >= 0.0 && std::isfinite(endInstant))
+    return endInstant - results.RunStartInstant;
+  return ElapsedSeconds(results.RunStartTime, results.RunEndTime);
+}
+
+void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
+                    const std::string& OutputFileName, bool FinalPass, bool& Failed) {
+  AppendedReport report(OutputFileName);
+  std::string writeError;
+  try {
+    report.Open();
+    // What was written before a failed calculation stopped the report stays.
+    WriteReport(job, state, ui, report, FinalPass, Failed);
+    report.Flush();
+  } catch (const ReportWriteError& error) {
+    writeError = error.what();
+  } catch (const TextFileError& error) {
+    writeError = TextFileError::MessageFor(error.code());
+  }
+  try {
+    report.Close();
+  } catch (const ReportWriteError& error) {
+    if (writeError.empty()) writeError = error.what();
+  }
+  if (!writeError.empty()) {
+    Failed = true;
+    std::string message = Text(9023);
+    auto fill = [&message](std::string_view placeholder, const std::string& value) {
+      const auto at = message.find(placeholder);
+      if (at != std::string::npos) message.replace(at, placeholder.size(), value);
+    };
+    fill("%1", OutputFileName);
+    fill("%2", writeError);
+    if (AppSettings().SoundOnWarnings) ui.Beep();
+    ui.Show(MessageKind::Error, 9023, message);
+  }
+
+  // The end of the run, also after a failure.
+  Results& results = state.results;
+  const RunClocks& clocks = state.RunClock;
+  results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
+  const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
+  ui.AppendLog(" ");
+  ui.AppendLog(Text(2477));
+  ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
+  ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
+}
+
+}  // namespace quorv
