@@ -83,9 +83,11 @@ void AddArbitraryLoads3D(const Job& job, Results& r, UserInterface& ui) {
           fy = d == 0 ? k.ly : d == 1 ? k.my : k.ny;
           fz = d == 0 ? k.lz : d == 1 ? k.mz : k.nz;
         }
-        // A local axial load shares its torque by the lever rule in every state.
+        // A local axial load shares its torque by the lever rule, except on a
+        // beam free to twist at both ends, which carries no torque at all.
+        const TorsionRule3D rule = TorsionRuleOf3D(codes);
         const TorsionRule3D torsion =
-            !record.Global && d == 0 ? TorsionRule3D::Lever : TorsionRuleOf3D(codes);
+            !record.Global && d == 0 && rule != TorsionRule3D::None ? TorsionRule3D::Lever : rule;
         for (std::int32_t m = 0; m < segments; ++m)
           AddSegment(sums, record, m, s.BeamLength3D, PlaneCaseAlongY3D(codes),
                      PlaneCaseAlongZ3D(codes), torsion, fx, fy, fz);

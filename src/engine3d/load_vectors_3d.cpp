@@ -157,6 +157,14 @@ bool AddFoundationEndLoads3D(const Job& job, Results& r, UserInterface& ui, std:
     for (int col = 0; col < 12; ++col) sum += K[row][col] * d[col];
     f[row] = sum;
   }
+  // A released rotation keeps only the placeholder 1 on its diagonal, so its
+  // row of K d would be d itself: the end moment there is 0. The other rows
+  // of the condensed matrix already hold the released end's share.
+  const TBeamHingeCodes3D codes = CodesOf(job, beam);
+  if (ReleasesPlaneY3D(codes.CodeI)) f[4] = 0.0;
+  if (ReleasesPlaneZ3D(codes.CodeI)) f[5] = 0.0;
+  if (ReleasesPlaneY3D(codes.CodeJ)) f[10] = 0.0;
+  if (ReleasesPlaneZ3D(codes.CodeJ)) f[11] = 0.0;
   TEndLoads3D loads{};
   loads[0] = q.xI * L / 2.0 + L * (q.xJ - q.xI) / 6.0;
   loads[6] = q.xI * L / 2.0 + L * (q.xJ - q.xI) / 3.0;

@@ -129,7 +129,8 @@ TEST(ArbitraryLoads3D, TorqueOfARecord) {
       {"released at I, two segments", '1', 'V', 1, {{0, q}, {1, q}, {L, q}}, 0.0, 6.0},
       {"torsion released at J", 'V', '4', 2, {{0, q}, {L, q}}, 6.0, 0.0},
       {"torsion released at both", '1', '1', 1, {{0, q}, {L, q}}, 0.0, 0.0},
-      {"local X: lever rule also when released", '1', '1', 0, {{0, q}, {L, q}}, 3.0, 3.0},
+      {"local X: lever rule also when released at I", '1', 'V', 0, {{0, q}, {L, q}}, 3.0, 3.0},
+      {"local X: no torque when released at both", '1', '1', 0, {{0, q}, {L, q}}, 0.0, 0.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

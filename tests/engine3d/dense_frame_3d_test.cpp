@@ -1,90 +1,20 @@
-// A small space frame solved twice: by the engine, and by a dense solve
-// written here from the textbook 12 x 12 space-frame element, so that the
-// element, its rotation, the band assembly and the renumbering are checked
-// against code that shares nothing with them.
+// A small space frame solved twice: by the engine, and by the dense solve
+// of dense_solver_3d.h from the textbook 12 x 12 space-frame element, so
+// that the element, its rotation, the band assembly and the renumbering are
+// checked against code that shares nothing with them.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "dense_solver_3d.h"
 #include "engine_3d_fixture.h"
 
 namespace quorv {
 namespace {
 
-using Vec3 = std::array<double, 3>;
-using Matrix = std::vector<std::vector<double>>;
-
-struct DenseBeam {
-  std::int32_t i, j;
-  TSection3D s;
-};
-
-// The classic local stiffness (u, v, w, rx, ry, rz at I, then at J).
-Matrix LocalStiffness(const TSection3D& s, double L) {
-  Matrix k(12, std::vector<double>(12, 0.0));
-  const auto set = [&](int a, int b, double v) { k[a][b] = k[b][a] = v; };
-  const double ea = s.E * s.A / L, gj = s.G * s.It / L;
-  set(0, 0, ea), set(6, 6, ea), set(0, 6, -ea);
-  set(3, 3, gj), set(9, 9, gj), set(3, 9, -gj);
-  // Bending in the local x-y plane (v, rz) with Iz.
-  const double z3 = 12 * s.E * s.Iz / (L * L * L), z2 = 6 * s.E * s.Iz / (L * L),
-               z1 = s.E * s.Iz / L;
-  set(1, 1, z3), set(7, 7, z3), set(1, 7, -z3);
-  set(1, 5, z2), set(1, 11, z2), set(5, 7, -z2), set(7, 11, -z2);
-  set(5, 5, 4 * z1), set(11, 11, 4 * z1), set(5, 11, 2 * z1);
-  // Bending in the local x-z plane (w, ry) with Iy.
-  const double y3 = 12 * s.E * s.Iy / (L * L * L), y2 = 6 * s.E * s.Iy / (L * L),
-               y1 = s.E * s.Iy / L;
-  set(2, 2, y3), set(8, 8, y3), set(2, 8, -y3);
-  set(2, 4, -y2), set(2, 10, -y2), set(4, 8, y2), set(8, 10, y2);
-  set(4, 4, 4 * y1), set(10, 10, 4 * y1), set(4, 10, 2 * y1);
-  return k;
-}
-
-// Rows: local x, y, z in global axes. Local y starts horizontal (global Y
-// for a vertical member), z = x cross y, and beta turns both about x.
-std::array<Vec3, 3> LocalAxes(const Vec3& a, const Vec3& b, double beta) {
-  Vec3 x{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-  const double L = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
-  for (double& v : x) v /= L;
-  const double h = std::hypot(x[0], x[1]);
-  const Vec3 y0 = h < 1e-9 ? Vec3{0, 1, 0} : Vec3{-x[1] / h, x[0] / h, 0};
-  const Vec3 z0{x[1] * y0[2] - x[2] * y0[1], x[2] * y0[0] - x[0] * y0[2],
-                x[0] * y0[1] - x[1] * y0[0]};
-  const double c = std::cos(beta), s = std::sin(beta);
-  Vec3 y{}, z{};
-  for (int k = 0; k < 3; ++k) {
-    y[k] = c * y0[k] + s * z0[k];
-    z[k] = c * z0[k] - s * y0[k];
-  }
-  return {x, y, z};
-}
-
-// Gaussian elimination with partial pivoting on the free freedoms.
-std::vector<double> DenseSolve(Matrix K, std::vector<double> f) {
-  const std::size_t n = f.size();
-  for (std::size_t c = 0; c < n; ++c) {
-    std::size_t p = c;
-    for (std::size_t r = c + 1; r < n; ++r)
-      if (std::abs(K[r][c]) > std::abs(K[p][c])) p = r;
-    std::swap(K[c], K[p]);
-    std::swap(f[c], f[p]);
-    for (std::size_t r = c + 1; r < n; ++r) {
-      const double m = K[r][c] / K[c][c];
-      for (std::size_t q = c; q < n; ++q) K[r][q] -= m * K[c][q];
-      f[r] -= m * f[c];
-    }
-  }
-  std::vector<double> u(n);
-  for (std::size_t r = n; r-- > 0;) {
-    double s = f[r];
-    for (std::size_t q = r + 1; q < n; ++q) s -= K[r][q] * u[q];
-    u[r] = s / K[r][r];
-  }
-  return u;
-}
+using namespace dense3d;
 
 TEST(DenseFrame3D, SpaceFrameMatchesAnIndependentDenseSolve) {
   const std::vector<Vec3> nodes = {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}, {4, 3, 3.5}, {4, 3, 0}};

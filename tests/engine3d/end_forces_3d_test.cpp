@@ -226,6 +226,53 @@ TEST(EndForces3D, FreeFoundationBeamFollowsQOverK) {
   }
 }
 
+TEST(EndForces3D, ReleasedEndOfAFoundationBeamCarriesNoMoment) {
+  // The same free beam with one bending rotation released at an end and the
+  // node's rotation about that axis held by a support: the hinge leaves the
+  // beam free, so it still settles by q / k and carries nothing, and the
+  // held node takes no moment from it.
+  const double k = 5000.0, yI = 2, yJ = 5, zI = -1, zJ = 3;
+  const double slopeY = (yJ - yI) / (k * L), slopeZ = -(zJ - zI) / (k * L);
+  struct Row {
+    std::string what;
+    char codeI, codeJ;
+    std::int32_t heldNode;
+    int heldComponent;
+  };
+  for (const Row& row : std::vector<Row>{{"about z at J", 'V', '3', 2, 5},
+                                         {"about y at I", '2', 'V', 1, 4},
+                                         {"about y and z at J", 'V', '6', 2, 4}}) {
+    auto f = Line(1, false);
+    f.job().DistLoads3D.LoadY[0][0] = {yI, yJ};
+    f.job().DistLoads3D.LoadZ[0][0] = {zI, zJ};
+    f.Foundation(1, k, k);
+    f.Hinges(1, row.codeI, row.codeJ);
+    std::array<double, 6> first{0.0, FreeMarker, FreeMarker, 0.0, FreeMarker, FreeMarker};
+    std::array<double, 6> second = Free6;
+    (row.heldNode == 1 ? first : second)[static_cast<std::size_t>(row.heldComponent)] = 0.0;
+    if (row.codeJ == '6') second[5] = 0.0;
+    f.Support(1, first);
+    f.Support(2, second);
+    EngineRun3D run(f.Build());
+    ASSERT_TRUE(Solve(run));
+    const double tol = 1e-9 * std::max(std::abs(yJ), std::abs(zJ)) / k;
+    EXPECT_NEAR(run.D(1, 1), yI / k, tol) << row.what;
+    EXPECT_NEAR(run.D(2, 1), yJ / k, tol) << row.what;
+    EXPECT_NEAR(run.D(1, 2), zI / k, tol) << row.what;
+    EXPECT_NEAR(run.D(2, 2), zJ / k, tol) << row.what;
+    for (std::int32_t n = 1; n <= 2; ++n) {
+      const bool heldY = (n == row.heldNode && row.heldComponent == 4);
+      const bool heldZ =
+          (n == row.heldNode && row.heldComponent == 5) || (n == 2 && row.codeJ == '6');
+      EXPECT_NEAR(run.D(n, 4), heldY ? 0.0 : slopeZ, tol) << row.what << " phiy " << n;
+      EXPECT_NEAR(run.D(n, 5), heldZ ? 0.0 : slopeY, tol) << row.what << " phiz " << n;
+    }
+    for (int e = 0; e < 2; ++e)
+      for (int c : {Vy, Vz, My, Mz})
+        EXPECT_NEAR(Stored(run, 1, 1, e, c), 0.0, 1e-8) << row.what << " end " << e << " " << c;
+  }
+}
+
 TEST(EndForces3D, FoundationTakesTheLastEntryOnce) {
   // A beam named twice in the foundation list takes the last entry's
   // constants for its stiffness; its loads count once, with those
@@ -333,7 +380,7 @@ TEST(EndForces3D, CombinationIsTheFactoredSum) {
   const Job& job = run.job;
   EXPECT_EQ(run.engine().EndForceCount3D, 12 * job.BeamCount * job.BaseCaseCount);
   EXPECT_EQ(run.engine().LoadCaseIndex, job.BaseCaseCount);
-  for (const std::string line : {Text(3563) + "1", Text(3563) + "2"})
+  for (const std::string& line : {Text(3563) + "1", Text(3563) + "2"})
     EXPECT_NE(std::find(run.ui.log.begin(), run.ui.log.end(), line), run.ui.log.end()) << line;
   for (std::int64_t d = 0; d < 6 * job.NodeCount; ++d)
     EXPECT_DOUBLE_EQ(GetNodeDisplacement3D(job, run.results, 2, d),
