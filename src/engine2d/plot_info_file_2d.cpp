@@ -13,7 +13,11 @@ namespace quorv {
 
 std::string PlotInfoFileName(const std::string& outputFileName) {
   const std::size_t n = outputFileName.size();
-  if (n >= 4 && outputFileName[n - 4] == '.') return outputFileName.substr(0, n - 4) + ".qvp";
+  // A dot four from the end inside a folder name ("run.1/a") is no
+  // extension: replacing there would put the file into another folder.
+  if (n >= 4 && outputFileName[n - 4] == '.' &&
+      outputFileName.find('/', n - 3) == std::string::npos)
+    return outputFileName.substr(0, n - 4) + ".qvp";
   return outputFileName + ".qvp";
 }
 

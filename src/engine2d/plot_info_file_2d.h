@@ -14,8 +14,9 @@
 
 namespace quorv {
 
-// The output name with its extension (a dot and three characters) replaced
-// by ".qvp"; a name without such an extension gets ".qvp" appended.
+// The output name with its extension (a dot and three characters, no folder
+// separator among them) replaced by ".qvp"; a name without such an extension
+// gets ".qvp" appended.
 std::string PlotInfoFileName(const std::string& outputFileName);
 
 // Creates or overwrites the plot-information file of `outputFileName`. On a

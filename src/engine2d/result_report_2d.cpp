@@ -1,6 +1,7 @@
 #include "engine2d/result_report_2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -204,6 +205,13 @@ void WritePlasticChanges(const Job& job, const ProgramState& state, OutputTextFi
   for (const std::int32_t n : released) out.WriteLine(RtfParagraph() + FormatInt(n, 4));
 }
 
+// Count entries of NodeCount support-force triples, values kept.
+void SizeReactions(std::vector<std::vector<std::array<double, 3>>>& reactions, std::int32_t count,
+                   std::int32_t nodeCount) {
+  reactions.resize(Length(count));
+  for (auto& entry : reactions) entry.resize(Length(nodeCount));
+}
+
 bool RunFailed(const TEngineState2D& e, bool failed) {
   return failed || e.Failed || e.ElementFailed;
 }
@@ -220,6 +228,11 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   e.EndForceStoreCount = 0;
   WriteLogLine(ui, state.LogToProgressWindow, Text(2471));
   const TNodeBeamEnds2D nodeEnds = BuildNodeBeamEnds2D(job);
+  // Every entry the envelopes run over exists, zero until a support-force
+  // table fills it: an unreported case, or any case of a collapsed
+  // structure, counts with no forces.
+  SizeReactions(state.results.CaseReactions, job.BaseCaseCount, job.NodeCount);
+  SizeReactions(state.results.CombinationReactions, job.CombinationCount, job.NodeCount);
 
   for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
     e.CaseReported = !nonLinear || c == job.FailureBaseCase - 1;

@@ -357,6 +357,8 @@ void FinalChecks(Job& job, ProgramState& state, UserInterface& ui, const LoopSta
       if (job.PlasticHinges)
         ui.ShowWithHelp(MessageKind::Warning, 2445, Text(2445), LargeDisplacementHelp);
       if (springs) ui.ShowWithHelp(MessageKind::Warning, 2446, Text(2446), LargeDisplacementHelp);
+      // The run's wait cursor ends here: the last warning is not a busy one.
+      ui.SetWaitCursor(false);
       job.LoadCaseIndex = s.LC;
       BeepIfWanted(ui, MessageKind::Error);
       ui.Show(MessageKind::Warning, 2447, Text(2447));

@@ -25,6 +25,7 @@ TEST(PlotInfoFile2D, NameReplacesTheExtensionOrIsAppended) {
                                        {"bridge.QVU", "bridge.qvp"},
                                        {"/jobs/bridge", "/jobs/bridge.qvp"},
                                        {"a.b", "a.b.qvp"},
+                                       {"/jobs/run.1/a", "/jobs/run.1/a.qvp"},
                                        {"", ".qvp"}})
     EXPECT_EQ(PlotInfoFileName(r.output), r.plot) << r.output;
 }

@@ -250,6 +250,48 @@ TEST_F(ReportTest, ProppedCantileverWithTwoCasesAndTwoCombinations) {
   EXPECT_NEAR(GetSystemValue(run.state.results, 6 + 3), 20.0, 1e-9);
 }
 
+// Job (b) in scientific form: the blanks between the columns differ from the
+// fixed form in every table. Case 2 is the bar pulled by 20 (u = 20 x 6 / EA
+// = 5.714e-5), case 1 the uniform load (R = 37.5, M = 45).
+TEST_F(ReportTest, ScientificFormColumns) {
+  AppSettings().ScientificFormat = true;
+  ReportRun2D run(ProppedCantilever(), "scientific.out");
+  ASSERT_TRUE(run.Run());
+  const std::string report = run.Report();
+  const std::string rows[] = {
+      // displacements: 13 blanks, 11, 8
+      "  2              5.714E-05            0.000E+00         0.000E+00\r\n",
+      // beam actions at J: the label, 5 blanks, V, 8 blanks, M
+      "             2       2.000E+01 tension       0.000E+00         0.000E+00\r\n",
+      // support forces: 9 blanks, 9, 7
+      "  1         -2.000E+01          0.000E+00        0.000E+00\r\n",
+      // equilibrium: 10 blanks, 6, 8
+      "  1          -2.000E+01       0.000E+00         0.000E+00\r\n",
+      // envelope: 7 blanks, then one between the values
+      "  1        0.000E+00 -2.000E+01  3.750E+01  0.000E+00  4.500E+01  0.000E+00\r\n",
+  };
+  for (const std::string& row : rows) EXPECT_NE(report.find(row), std::string::npos) << row;
+}
+
+// A collapsed structure writes no support-force table, so no case and no
+// combination keeps support forces: both envelopes hold only their heading
+// (the cleared reactions are all zero), never the start values of the search.
+TEST_F(ReportTest, CollapsedStructureHasEmptyEnvelopes) {
+  ReportRun2D run(ProppedCantilever(), "collapsed.out");
+  ASSERT_TRUE(run.Solve());
+  run.state.StructureUnstable = true;
+  const std::string report = run.WriteReport();
+  const std::string rule =
+      "--------+----------------------+---------------------+---------------------\r\n";
+  EXPECT_NE(report.find(rule + Lines({"", "Load combination no. 1"})), std::string::npos) << report;
+  EXPECT_NE(report.find(rule + Lines({""}) + kClosing), std::string::npos) << report;
+  const auto& reactions = run.state.results;
+  ASSERT_EQ(reactions.CaseReactions.size(), 2u);
+  ASSERT_EQ(reactions.CombinationReactions.size(), 2u);
+  EXPECT_EQ(reactions.CaseReactions[1], (std::vector<std::array<double, 3>>(2)));
+  EXPECT_EQ(reactions.CombinationReactions[1], (std::vector<std::array<double, 3>>(2)));
+}
+
 // Job (a) with rich text: every prefix the report uses, and the trailer.
 TEST_F(ReportTest, FixedFixedBeamInRichText) {
   AppSettings().RtfOutput = true;

@@ -3,6 +3,7 @@
 // the extreme-displacement checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -85,6 +86,36 @@ TEST(SolutionIteration2D, LinearAndTrivialNonLinearRunsStopAtOnce) {
   }
 }
 
+Job TwoBars(double L, double F, std::int32_t cases = 2);
+
+TEST(SolutionIteration2D, LogsEverySolutionOfANonLinearOrTensionOnlyRun) {
+  auto logged = [](IterationRun& run) {
+    run.state.LogToProgressWindow = true;
+    EXPECT_TRUE(run.Run());
+    return run.ui.log;
+  };
+  auto has = [](const std::vector<std::string>& log, const std::string& line) {
+    return std::count(log.begin(), log.end(), line);
+  };
+  IterationRun geometric(Column(4.0, 0.0, 1.0));
+  geometric.job.GeomNonLinear = true;
+  const std::vector<std::string> g = logged(geometric);
+  EXPECT_EQ(has(g, "Building the stiffness matrix."), 1);
+  EXPECT_EQ(has(g, "*** Non-linear; iteration no.: 1"), 1);
+  EXPECT_EQ(has(g, "*** Non-linear; iteration no.: 2"), 1);
+  EXPECT_EQ(has(g, "*** Non-linear; iteration no.: 3"), 0);
+  // The tension-only loop counts per base case.
+  IterationRun bars(TwoBars(2.0, 50.0));
+  const std::vector<std::string> t = logged(bars);
+  EXPECT_EQ(has(t, "*** iteration no.: 1"), 2);
+  EXPECT_EQ(has(t, "*** Non-linear; iteration no.: 1"), 0);
+  // Without the log setting nothing is written.
+  IterationRun quiet(Column(4.0, 0.0, 1.0));
+  quiet.job.GeomNonLinear = true;
+  ASSERT_TRUE(quiet.Run());
+  EXPECT_TRUE(quiet.ui.log.empty());
+}
+
 TEST(SolutionIteration2D, NonLinearColumnConvergesToTheBeamColumnSway) {
   const double length = 4.0, H = 1.0;
   const double pcr = pi * pi * E * I / (4 * length * length);
@@ -136,9 +167,9 @@ TEST(SolutionIteration2D, BeamColumnInTensionDeflectsAsTheClosedForm) {
 
 // Two collinear tension-only bars 1-2 and 2-3, node 2 held in Y and
 // rotation, the outer nodes fixed; F along the bars at node 2, +X in case 1
-// and -X in case 2.
-Job TwoBars(double L, double F) {
-  FrameBuilder2D f(2);
+// and -X in case 2; further cases carry no load.
+Job TwoBars(double L, double F, std::int32_t cases) {
+  FrameBuilder2D f(cases);
   f.Node(0, 0);
   f.Node(L, 0);
   f.Node(2 * L, 0);
@@ -171,6 +202,16 @@ TEST(SolutionIteration2D, TensionOnlyBarsSwitchOffPerCase) {
   EXPECT_TRUE(Relative(run.NormalJ(1, 0), F, 1e-9));
   EXPECT_TRUE(Relative(run.NormalJ(2, 1), F, 1e-9));
   EXPECT_TRUE(run.ui.events.empty());
+
+  // A case without load moves nothing: D = H = 0 counts as settled here, so
+  // it is solved twice and the run does not end as diverged.
+  IterationRun unloaded(TwoBars(L, F, 3));
+  ASSERT_TRUE(unloaded.Run());
+  EXPECT_EQ(unloaded.engine().IterationCount, 2);
+  EXPECT_FALSE(unloaded.Off(1, 2));
+  EXPECT_FALSE(unloaded.Off(2, 2));
+  EXPECT_TRUE(Relative(unloaded.D(2, 0, 0), F * L / (E * A), 1e-9));
+  EXPECT_TRUE(unloaded.ui.events.empty());
 }
 
 TEST(SolutionIteration2D, BracedPanelActsWithoutItsCompressedDiagonal) {
@@ -229,8 +270,10 @@ TEST(SolutionIteration2D, ExtremeDisplacementsAreReported) {
     // A plastic run marks the structure unstable and names the hinges first.
     IterationRun run(Cantilever(1.0, 1.0));
     run.job.PlasticHinges = true;
+    run.ui.SetWaitCursor(true);  // the run's own, as the start dialog sets it
     ASSERT_TRUE(run.Run());
     EXPECT_TRUE(run.state.StructureUnstable);
+    EXPECT_FALSE(run.ui.WaitCursorShown()) << "reset before the last warning";
     EXPECT_EQ(run.ui.TextNumbers(), (std::vector<int>{2445, 2447}));
     EXPECT_EQ(run.ui.events[0].helpContext, 5500);
     EXPECT_EQ(run.ui.beepKinds,
