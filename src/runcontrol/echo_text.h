@@ -1,0 +1,64 @@
+// The small pieces every table of the input echo is made of: run prefixes,
+// paragraph marks, blanks, the number forms (fixed w.d, integers, the
+// scientific patterns) and the common shape of a table heading. With
+// rich-text output off the prefixes and marks are empty, so the same code
+// writes plain text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/job.h"
+#include "model/text_file.h"
+
+namespace quorv::echo {
+
+inline constexpr std::string_view CourierNew = "Courier New";
+inline constexpr std::string_view TimesNewRoman = "Times New Roman";
+inline constexpr std::string_view MsSansSerif = "MS Sans Serif";
+
+// The prefix of a run that opens a new paragraph (empty in plain text).
+std::string Run(std::string_view font, int size, std::uint32_t colour = 0, bool bold = false,
+                bool italic = false, bool underline = false);
+// "\par " in rich text, empty in plain text.
+std::string Par();
+
+std::string Blanks(int n);
+// Str(x:w:d) with widening; d = 0 writes no decimal point.
+std::string Fixed(double x, int width, int decimals);
+// Str(i:w).
+std::string Int(long long value, int width);
+// Without leading blanks.
+std::string Int(long long value);
+
+// Whether the scientific-format setting is on.
+bool Scientific();
+// x formatted with `pattern` (one of FloatFmtE2Short .. FloatFmtE5) when the
+// scientific format is on, else fixed w.d.
+std::string FixedOrSci(double x, int width, int decimals, std::string_view pattern);
+
+// 0..9 for kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft, lb-yd, cwt-in, cwt-ft,
+// cwt-yd; -1 for any other unit number.
+int UnitSystemIndex(const TUnitSystem& units);
+// "m", "mm", "in", "ft" or "yd" by the system's length unit; empty for an
+// unknown unit number.
+std::string_view LengthToken(const TUnitSystem& units);
+
+// A kN-m unit line carried over to another system: the k-th bracketed token
+// of `kNmLine` ("[kN/m2]") is replaced by tokens[k], and the blanks after it
+// are re-padded so that every token starts in the column of its kN-m
+// counterpart, with at least one blank between two tokens. Tokens beyond the
+// list stay as they are.
+std::string RetokenUnitLine(std::string_view kNmLine, const std::vector<std::string>& tokens);
+
+// The common shape of a heading: a Courier New 10 bold style line with no
+// text, a line par + the column titles, the unit line as par + unitLine
+// (nothing when unitLine is empty) and the rule as par + rule.
+void WriteEchoHeading(OutputTextFile& out, std::string_view columns, std::string_view unitLine,
+                      std::string_view rule);
+// A line par + text.
+void WriteParLine(OutputTextFile& out, std::string_view text = {});
+
+}  // namespace quorv::echo

@@ -1,0 +1,24 @@
+#include "runcontrol/echo_text.h"
+
+#include <gtest/gtest.h>
+
+namespace quorv {
+namespace {
+
+// Every token starts in the column of its kN-m counterpart; a longer token
+// before a short gap still leaves one blank.
+TEST(EchoUnitLine, TokensKeepTheirColumns) {
+  const std::string kNm = "                                [kN/m2]    [kg/m3]     [m2]        [m4]";
+  const std::string mm = echo::RetokenUnitLine(kNm, {"[kN/mm2]", "[kg/m3]", "[mm2]", "[mm4]"});
+  EXPECT_EQ(mm, "                                [kN/mm2]   [kg/m3]     [mm2]       [mm4]");
+  EXPECT_EQ(mm.find("[kg/m3]"), kNm.find("[kg/m3]"));
+  EXPECT_EQ(mm.find("[mm4]"), kNm.find("[m4]"));
+
+  EXPECT_EQ(echo::RetokenUnitLine(" [a] [b]", {"[long]", "[c]"}), " [long] [c]");
+  // Text between tokens stays; the closing text is kept.
+  EXPECT_EQ(echo::RetokenUnitLine("  [m]  (Y/N)   [m])", {"[in]", "[in]"}), "  [in] (Y/N)   [in])");
+  EXPECT_EQ(echo::RetokenUnitLine("no tokens", {"[x]"}), "no tokens");
+}
+
+}  // namespace
+}  // namespace quorv
