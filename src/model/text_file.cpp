@@ -90,7 +90,7 @@ void OutputTextFile::Close() {
   if (!closed) throw TextFileError(ErrorCodeFromErrno(closeErr ? closeErr : EIO));
 }
 
-bool IsFileInUse(const std::string& fileName) {
+bool HasWordProcessorLockFile(const std::string& fileName) {
   struct stat info {};
   if (::stat(fileName.c_str(), &info) != 0) return false;
   // Files have no exclusive open here; the word processor marks a document it
@@ -100,7 +100,13 @@ bool IsFileInUse(const std::string& fileName) {
       slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
   struct stat lockInfo {};
-  if (::stat((folder + ".~lock." + name + "#").c_str(), &lockInfo) == 0) return true;
+  return ::stat((folder + ".~lock." + name + "#").c_str(), &lockInfo) == 0;
+}
+
+bool IsFileInUse(const std::string& fileName) {
+  struct stat info {};
+  if (::stat(fileName.c_str(), &info) != 0) return false;
+  if (HasWordProcessorLockFile(fileName)) return true;
   // Read and write access, without creating or truncating: the file and its
   // modification time stay as they were.
   const int fd = ::open(fileName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);

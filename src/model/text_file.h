@@ -74,5 +74,9 @@ class OutputTextFile {
 // opened for reading and writing or when the word processor's lock file
 // ".~lock.<name>#" lies beside it. The file itself is left as it was.
 bool IsFileInUse(const std::string& fileName);
+// Whether an existing file is open in the word processor, which marks a
+// document it holds with the lock file ".~lock.<name>#" beside it; false when
+// there is no such file. Nothing is opened or changed.
+bool HasWordProcessorLockFile(const std::string& fileName);
 
 }  // namespace quorv

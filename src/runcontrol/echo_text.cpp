@@ -13,17 +13,29 @@ std::string Run(std::string_view font, int size, std::uint32_t colour, bool bold
   return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
 }
 
-std::string Par() { return RtfParagraph(); }
+std::string Par() {
+  return RtfParagraph();
+}
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
 
-std::string Fixed(double x, int width, int decimals) { return FormatFixed(x, width, decimals); }
+std::string Fixed(double x, int width, int decimals) {
+  return FormatFixed(x, width, decimals);
+}
 
-std::string Int(long long value, int width) { return FormatInt(value, width); }
+std::string Int(long long value, int width) {
+  return FormatInt(value, width);
+}
 
-std::string Int(long long value) { return FormatInt(value, 0); }
+std::string Int(long long value) {
+  return FormatInt(value, 0);
+}
 
-bool Scientific() { return AppSettings().ScientificFormat; }
+bool Scientific() {
+  return AppSettings().ScientificFormat;
+}
 
 std::string FixedOrSci(double x, int width, int decimals, std::string_view pattern) {
   return Scientific() ? FormatFloat(x, pattern) : FormatFixed(x, width, decimals);

@@ -1,29 +1,388 @@
 #include "runcontrol/input_echo_2d.h"
 
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
 #include "runcontrol/echo_beam_sections_2d.h"
 #include "runcontrol/echo_headings.h"
 #include "runcontrol/echo_loads_2d.h"
 #include "runcontrol/echo_support_sections_2d.h"
 #include "runcontrol/echo_text.h"
+#include "shell/main_captions.h"
 
 namespace quorv {
 
-InputEchoEnvironment DefaultInputEchoEnvironment() { return {}; }
+namespace {
 
-bool WriteInputEcho2D(Job& job, ProgramState& state, UserInterface& ui,
-                      const std::string& FileName, const InputEchoEnvironment& env) {
+using echo::Blanks;
+using echo::CourierNew;
+using echo::Par;
+using echo::Run;
+using echo::TimesNewRoman;
+using echo::WriteParLine;
+
+// A support component at or above this is free.
+constexpr double kFreeSupport = 9e27;
+// A spring constant at or above this is rigid.
+constexpr double kRigidSpring = 1e28;
+
+// The force unit of each of the ten systems, in the order of UnitSystemIndex.
+constexpr std::string_view kForceTokens[10] = {"kN", "kN", "N",   "N",   "lb",
+                                               "lb", "lb", "cwt", "cwt", "cwt"};
+
+std::string_view ForceToken(const Job& job) {
+  const int i = echo::UnitSystemIndex(job.UnitSystem);
+  return i < 0 ? std::string_view() : kForceTokens[i];
+}
+
+std::string Bracketed(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+  std::string token = "[";
+  token.append(a).append(b).append(c);
+  token += ']';
+  return token;
+}
+
+// The kN-m unit line carried over to the job's system; empty for a unit
+// number outside the ten systems.
+std::string UnitLine(const Job& job, std::string_view kNmLine,
+                     const std::vector<std::string>& tokens) {
+  if (echo::UnitSystemIndex(job.UnitSystem) < 0) return {};
+  return echo::RetokenUnitLine(kNmLine, tokens);
+}
+
+// Entry i of a vector, or a zero value where the vector is too short: the
+// echo meets unchecked data.
+template <typename T>
+T EntryOr0(const std::vector<T>& v, long long i) {
+  return i >= 0 && i < static_cast<long long>(v.size()) ? v[static_cast<std::size_t>(i)] : T{};
+}
+
+bool IsEchoFile(const std::string& fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";
+}
+
+// The file name as the header shows it: every backslash doubled once, by
+// the rich-text escape or, in plain text, by hand.
+std::string SavedAsName(const std::string& fileName) {
+  if (AppSettings().RtfOutput) return RtfText(fileName);
+  std::string doubled;
+  for (const char c : fileName) {
+    doubled += c;
+    if (c == '\\') doubled += c;
+  }
+  return doubled;
+}
+
+std::string DateLine(const InputEchoEnvironment& env) {
+  // Formatted from the date-time itself, so that the time zone of the long
+  // time format is the one of the clock's value.
+  const QDateTime now = env.Now ? env.Now() : QDateTime::currentDateTime();
+  const QLocale& locale = env.Locale;
+  const QString text = locale.toString(now, locale.dateFormat(QLocale::ShortFormat)) + ' ' +
+                       locale.toString(now, locale.timeFormat(QLocale::LongFormat));
+  return RtfText(text.toStdString());
+}
+
+void WriteSectionTitle(OutputTextFile& out, int textNo) {
+  out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(textNo));
+}
+
+void WriteTwoParLines(OutputTextFile& out) {
+  WriteParLine(out);
+  WriteParLine(out);
+}
+
+void WriteNodeCoordinates(const Job& job, OutputTextFile& out) {
+  WriteSectionTitle(out, 2753);
+  WriteNodesHead2D(job, out);
+  const bool sci = echo::Scientific();
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    const auto xy = EntryOr0(job.NodeCoords, n - 1);
+    std::string row = Run(CourierNew, 10) + "  " + echo::Int(n, 3);
+    if (sci) {
+      row +=
+          Blanks(10) + FormatFloat(xy[0], FloatFmtE3) + Blanks(9) + FormatFloat(xy[1], FloatFmtE3);
+    } else {
+      row += Blanks(11) + echo::Fixed(xy[0], 9, 3) + Blanks(10) + echo::Fixed(xy[1], 9, 3);
+    }
+    out.WriteLine(row);
+  }
+  WriteTwoParLines(out);
+}
+
+void WriteInitialDeviations(const Job& job, OutputTextFile& out) {
+  WriteSectionTitle(out, 2754);
+  WriteDeviationsHead2D(job, out);
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    const auto d = EntryOr0(job.NodeDeviations, n - 1);
+    out.WriteLine(Run(CourierNew, 10) + "  " + echo::Int(n, 3) + Blanks(12) +
+                  echo::FixedOrSci(d[0], 8, 5, FloatFmtE2Short) + Blanks(10) +
+                  echo::FixedOrSci(d[1], 8, 5, FloatFmtE2Short));
+  }
+  WriteTwoParLines(out);
+}
+
+// One column of the spring table: the prescribed text, "F" for a rigid
+// spring, or the constant; component 0 X, 1 Y, 2 rotation.
+std::string SpringColumn(int component, bool prescribed, double constant) {
+  static constexpr int kPrescribedLead[3] = {0, 6, 5};
+  static constexpr int kRigidLead[3] = {13, 20, 15};
+  static constexpr int kValueLead[3] = {10, 17, 12};
+  if (prescribed) return Blanks(kPrescribedLead[component]) + Text(component == 2 ? 2757 : 2756);
+  if (constant >= kRigidSpring) return Blanks(kRigidLead[component]) + Text(2587) + Blanks(6);
+  return Blanks(kValueLead[component]) + echo::FixedOrSci(constant, 10, 3, FloatFmtE3);
+}
+
+void WriteSpringNodes(const Job& job, OutputTextFile& out) {
+  WriteSectionTitle(out, 2755);
+  WriteSpringNodesHead2D(job, out);
+  const VerendeKnopenTyp& springs = job.SpringNodes;
+  for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
+    const std::int32_t k = EntryOr0(springs.Nodes, j);
+    const auto constants = EntryOr0(springs.Constants, j);
+    // A node outside the frame shows its own values, without the support test.
+    const bool known = k >= 1 && k <= job.NodeCount;
+    const auto supports = known ? EntryOr0(job.NodeSupports, k) : std::array<double, 6>{};
+    std::string row = Run(CourierNew, 10) + "  " + echo::Int(k, 3);
+    for (int c = 0; c < 3; ++c) {
+      const bool prescribed = known && supports[static_cast<std::size_t>(c)] < kFreeSupport;
+      row += SpringColumn(c, prescribed, constants[static_cast<std::size_t>(c) + 1]);
+    }
+    out.WriteLine(row);
+  }
+}
+
+void WritePlasticSprings(const Job& job, OutputTextFile& out) {
+  WritePlasticSpringsHead2D(job, out);
+  const VerendeKnopenTyp& springs = job.SpringNodes;
+  auto value = [](double x) { return echo::FixedOrSci(x, 10, 5, FloatFmtE3); };
+  for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
+    const TSpringLimits x = EntryOr0(springs.LimitsX, j);
+    const TSpringLimits y = EntryOr0(springs.LimitsY, j);
+    const TSpringLimits r = EntryOr0(springs.LimitsRotation, j);
+    out.WriteLine(Par() + echo::Int(EntryOr0(springs.Nodes, j), 4) + Blanks(5) + value(x.Maximum) +
+                  Blanks(2) + value(x.Minimum) + Blanks(2) + value(y.Maximum) + Blanks(1) +
+                  value(y.Minimum) + Blanks(2) + value(r.Maximum) + Blanks(2) + value(r.Minimum));
+  }
+}
+
+bool PlasticSpringsOn(const Job& job) {
+  return job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent;
+}
+
+void WriteHeader2D(const Job& job, OutputTextFile& out, const std::string& FileName,
+                   const InputEchoEnvironment& env) {
+  const bool rtf = AppSettings().RtfOutput;
+  if (rtf) WriteRtfHeader(out);
+  // The Courier New prefix without its paragraph mark: the document's first
+  // paragraph starts here.
+  out.WriteLine(rtf ? "\\deflang1033\\pard" + Run(CourierNew, 10).substr(4) : std::string());
+  out.Write(Run(echo::MsSansSerif, 14, RtfColour::Red, true, false, true) + Text(2749));
+  out.WriteLine(Text(job.StaticCalculation ? 2750 : 2751));
+  WriteParLine(out);
+  out.WriteLine(Run(TimesNewRoman, 10) + Text(387) + std::string(VersionText));
+  WriteParLine(out, Text(1761) + DateLine(env));
+  WriteParLine(out);
+  WriteHeaderText(out, job.HeaderText);
+  WriteParLine(out);
+  out.WriteLine(Run(TimesNewRoman, 10) + Text(1762) + SavedAsName(FileName));
+  WriteCalculationOptions2D(job, out);
+  WriteParLine(out);
+  if (!job.StaticCalculation) {
+    out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Blue) + Text(4332));
+    out.WriteLine(Run(TimesNewRoman, 9, RtfColour::Blue, false, true) + "(" +
+                  Text(job.LumpedMassMatrix ? 4649 : 4648) + ")");
+  }
+  WriteParLine(out);
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true, false, true) + Text(2752));
+  out.WriteLine(Run(TimesNewRoman, 10));
+  WriteParLine(out);
+}
+
+// The system's reason for the last failed call, as the message shows it.
+std::string SystemReason(int err) {
+  return err != 0 ? std::string(std::strerror(err)) : TextFileError::MessageFor(5);
+}
+
+}  // namespace
+
+InputEchoEnvironment DefaultInputEchoEnvironment() {
+  InputEchoEnvironment env;
+  env.FileHeldByOtherProgram = HasWordProcessorLockFile;
+  env.Now = [] { return QDateTime::currentDateTime(); };
+  env.Locale = QLocale::system();
+  return env;
+}
+
+bool WriteInputEcho2D(Job& job, ProgramState& state, UserInterface& ui, const std::string& FileName,
+                      const InputEchoEnvironment& env) {
   state.CalcReportInEditor = true;
-  return true;
+  if (FileName.empty()) return true;
+  const bool sound = AppSettings().SoundOnWarnings;
+  // A document open in the word processor is left alone, and the run stops:
+  // results appended to the old echo would pass for a successful run.
+  if (env.FileHeldByOtherProgram && env.FileHeldByOtherProgram(FileName)) {
+    const int textNo = AppSettings().ExternalTextProcessor == 1 ? 4081 : 223;
+    if (sound) ui.Beep();
+    ui.Show(MessageKind::Error, textNo, Text(textNo));
+    return false;
+  }
+
+  // The whole echo is made in memory first, so that a failure on the way
+  // never leaves half an echo for the engine to append to.
+  std::string reason;
+  try {
+    OutputTextFile echoText;
+    echoText.CreateInMemory();
+    WriteInput2D(job, echoText, FileName, env);
+    if (job.StaticCalculation) WriteLoads2D(job, echoText);
+    if (IsEchoFile(FileName)) {
+      WriteParLine(echoText, " ");
+      echoText.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) + Text(2839));
+      if (AppSettings().RtfOutput) WriteRtfTrailer(echoText);
+    }
+
+    OutputTextFile file;
+    errno = 0;
+    if (!file.Create(FileName)) {
+      reason = SystemReason(errno);
+    } else {
+      try {
+        file.WriteBytes(echoText.MemoryBytes());
+        file.Close();
+      } catch (const TextFileError& error) {
+        reason = error.what();
+        try {
+          file.Close();
+        } catch (const TextFileError&) {
+        }
+      }
+    }
+  } catch (const std::exception& error) {
+    reason = error.what();
+  }
+  if (reason.empty()) return true;
+
+  std::string message = Text(9023);
+  auto fill = [&message](std::string_view placeholder, const std::string& value) {
+    const auto at = message.find(placeholder);
+    if (at != std::string::npos) message.replace(at, placeholder.size(), value);
+  };
+  // The reason first, so that a "%2" in the file name stays as it is.
+  fill("%2", reason);
+  fill("%1", FileName);
+  if (sound) ui.Beep();
+  ui.Show(MessageKind::Error, 9023, message);
+  return false;
 }
 
 void WriteInput2D(Job& job, OutputTextFile& out, const std::string& FileName,
-                  const InputEchoEnvironment& env) {}
+                  const InputEchoEnvironment& env) {
+  WriteHeader2D(job, out, FileName, env);
+  WriteNodeCoordinates(job, out);
+  if (job.GeomNonLinear && job.MarkedDeviation) WriteInitialDeviations(job, out);
+  if (job.SpringNodeCount > 0) {
+    WriteSpringNodes(job, out);
+    if (PlasticSpringsOn(job)) WritePlasticSprings(job, out);
+    WriteTwoParLines(out);
+  }
+  WriteBeamSections2D(job, out);
+  WriteSupportSections2D(job, out);
+}
 
-void WriteCalculationOptions2D(const Job& job, OutputTextFile& out) {}
+void WriteCalculationOptions2D(const Job& job, OutputTextFile& out) {
+  const std::string strong = Run(TimesNewRoman, 12, RtfColour::Red, true);
+  if (job.GeomNonLinear && !job.PlasticHinges) out.WriteLine(strong + Text(1766));
+  if (!job.GeomNonLinear && job.PlasticHinges) out.WriteLine(strong + Text(2733));
+  if (job.GeomNonLinear && job.PlasticHinges) out.WriteLine(strong + Text(2734));
+  if (PlasticSpringsOn(job)) out.WriteLine(strong + Text(2735));
+  // The lines below take this style; each opens a paragraph of its own.
+  WriteParLine(out, Run(TimesNewRoman, 10, RtfColour::Blue, true));
+  if (!job.StaticCalculation) return;
 
-void WriteNodesHead2D(const Job& job, OutputTextFile& out) {}
-void WriteDeviationsHead2D(const Job& job, OutputTextFile& out) {}
-void WriteSpringNodesHead2D(const Job& job, OutputTextFile& out) {}
-void WritePlasticSpringsHead2D(const Job& job, OutputTextFile& out) {}
+  if (!job.SelfWeight) WriteParLine(out, Text(2736));
+  if (!job.StressCalculation) WriteParLine(out, Text(2737));
+  if (job.StressCalculation && job.ElasticStressCheck) {
+    std::string line = Text(2738);
+    if (job.ElasticBucklingCheck) {
+      line += Text(2739);
+      if (job.Buckling2D.BucklingOutOfPlane) line += Text(2740);
+    }
+    WriteParLine(out, line);
+  }
+  if (job.StressCalculation && !job.ElasticStressCheck && !job.TimberCheckEC5) {
+    std::string line = Text(2741);
+    if (job.BucklingCheckEC3)
+      line += Text(2742) + Text(job.Buckling2D.BucklingOutOfPlane ? 1662 : 1663);
+    WriteParLine(out, line);
+  }
+  if (job.StressCalculation && job.TimberCheckEC5) {
+    WriteParLine(out);
+    WriteParLine(out, Text(2743) + (job.BucklingCheckEC5 ? Text(2744) : std::string()));
+  }
+  WriteParLine(out);
+  int reinforcement = 2748;
+  if (!job.ReinforcementCalc)
+    reinforcement = 2745;
+  else if (job.ConcreteByEurocode)
+    reinforcement = 2746;
+  else if (job.NenConcreteDefaultsInForce)
+    reinforcement = 2747;
+  WriteParLine(out, Text(reinforcement));
+}
+
+void WriteNodesHead2D(const Job& job, OutputTextFile& out) {
+  const std::string length = Bracketed(echo::LengthToken(job.UnitSystem));
+  echo::WriteEchoHeading(
+      out, Text(2467), UnitLine(job, "                   [m]                [m]", {length, length}),
+      "------------+------------------+---------------------");
+}
+
+void WriteDeviationsHead2D(const Job& job, OutputTextFile& out) {
+  const std::string length = Bracketed(echo::LengthToken(job.UnitSystem));
+  echo::WriteEchoHeading(
+      out, Text(2692), UnitLine(job, "                   [m]               [m]", {length, length}),
+      "-----------------------------------------------------");
+}
+
+void WriteSpringNodesHead2D(const Job& job, OutputTextFile& out) {
+  const std::string_view force = ForceToken(job);
+  const std::string_view length = echo::LengthToken(job.UnitSystem);
+  const std::string stiffness = Bracketed(force, "/", length);
+  out.WriteLine(Run(CourierNew, 10));
+  WriteParLine(out, Text(2867));
+  WriteParLine(out);
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2716));
+  const std::string units =
+      UnitLine(job, "   [-]            [kN/m]                     [kN/m]              [kN.m/rad]",
+               {"[-]", stiffness, stiffness, Bracketed(force, ".", std::string(length) + "/rad")});
+  if (!units.empty()) WriteParLine(out, units);
+  WriteParLine(out,
+               "----------+--------------------------+------------------------+--------------");
+}
+
+void WritePlasticSpringsHead2D(const Job& job, OutputTextFile& out) {
+  const std::string force = Bracketed(ForceToken(job));
+  const std::string moment = Bracketed(ForceToken(job), ".", echo::LengthToken(job.UnitSystem));
+  WriteParLine(out);
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true, true) + Text(2899));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2717));
+  WriteParLine(out,
+               Text(1303) + "  Max.       Min.        Max.       Min.        Max.        Min.");
+  const std::string units =
+      UnitLine(job, "  [-]      [kN]      [kN]        [kN]       [kN]        [kN.m]      [kN.m]",
+               {"[-]", force, force, force, force, moment, moment});
+  if (!units.empty()) WriteParLine(out, units);
+  out.WriteLine(Run(CourierNew, 10) +
+                "-------+------------+-----------+----------+-----------+-----------+-----------");
+}
 
 }  // namespace quorv

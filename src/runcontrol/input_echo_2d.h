@@ -4,11 +4,10 @@
 // input table and, for static jobs, the loads of every base case.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <QDateTime>
 #include <QLocale>
+#include <functional>
+#include <string>
 
 #include "model/job.h"
 #include "model/program_state.h"
@@ -36,8 +35,7 @@ InputEchoEnvironment DefaultInputEchoEnvironment();
 // through `ui`, when the file is held by another program (nothing written,
 // the old file left as it was) or cannot be created or written (the file
 // name and the system's reason); the calculation must then not start.
-bool WriteInputEcho2D(Job& job, ProgramState& state, UserInterface& ui,
-                      const std::string& FileName,
+bool WriteInputEcho2D(Job& job, ProgramState& state, UserInterface& ui, const std::string& FileName,
                       const InputEchoEnvironment& env = DefaultInputEchoEnvironment());
 
 // The header, the options and every input table (no loads), at the current
