@@ -299,32 +299,6 @@ std::pair<double, std::string> ShownMoment(const Job& job, const TEngineState2D&
   return shown;
 }
 
-void WriteSelfWeightTable(const Job& job, OutputTextFile& out) {
-  WriteSelfWeightHeader2D(job, out);
-  double total = 0.0;
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    double v1 = 0.0, v2 = 0.0;
-    BeamSelfWeight2D(job, b, v1, v2, total);
-    double length = 0.0;
-    BeamLength2D(job, b, length);
-    const double w = (v1 + v2) * 0.5 * length;
-    out.WriteLine(RowStyle() + "  " + FormatInt(b, 3) + Blanks(6) +
-                  FormatInt(EndNode(job, b, 0), 3) + Blanks(12) + FormatInt(EndNode(job, b, 1), 3) +
-                  Blanks(7) + Number(v1, 10, 4) + "  " + Number(v2, 10, 4) + "   " +
-                  Number(w, 10, 4));
-  }
-  const std::uint8_t u = job.UnitSystem.UnitNo;
-  std::string unit;
-  if (job.UnitSystem.ISO_units) {
-    if (u == 1 || u == 2) unit = " [kN]";
-    if (u == 3 || u == 4) unit = " [N]";
-  } else {
-    if (u >= 1 && u <= 3) unit = " [lb]";
-    if (u >= 4 && u <= 6) unit = " [cwt]";
-  }
-  out.WriteLine(RtfParagraph() + Text(2821) + Number(total, 10, 4) + unit);
-}
-
 void WriteDisplacements(const Job& job, const ProgramState& state, std::int32_t c,
                         OutputTextFile& out) {
   const TEngineState2D& e = state.results.Engine2D;
@@ -657,6 +631,32 @@ void BeamSelfWeight2D(const Job& job, std::int32_t beam, double& value1, double&
   runningTotal += (value1 + value2) * 0.5 * length;
 }
 
+void WriteSelfWeightTable2D(const Job& job, OutputTextFile& out) {
+  WriteSelfWeightHeader2D(job, out);
+  double total = 0.0;
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    double v1 = 0.0, v2 = 0.0;
+    BeamSelfWeight2D(job, b, v1, v2, total);
+    double length = 0.0;
+    BeamLength2D(job, b, length);
+    const double w = (v1 + v2) * 0.5 * length;
+    out.WriteLine(RowStyle() + "  " + FormatInt(b, 3) + Blanks(6) +
+                  FormatInt(EndNode(job, b, 0), 3) + Blanks(12) + FormatInt(EndNode(job, b, 1), 3) +
+                  Blanks(7) + Number(v1, 10, 4) + "  " + Number(v2, 10, 4) + "   " +
+                  Number(w, 10, 4));
+  }
+  const std::uint8_t u = job.UnitSystem.UnitNo;
+  std::string unit;
+  if (job.UnitSystem.ISO_units) {
+    if (u == 1 || u == 2) unit = " [kN]";
+    if (u == 3 || u == 4) unit = " [N]";
+  } else {
+    if (u >= 1 && u <= 3) unit = " [lb]";
+    if (u >= 4 && u <= 6) unit = " [cwt]";
+  }
+  out.WriteLine(RtfParagraph() + Text(2821) + Number(total, 10, 4) + unit);
+}
+
 void WriteCaseResults2D(Job& job, ProgramState& state, UserInterface& ui, OutputTextFile& out,
                         const TNodeBeamEnds2D& nodeEnds, bool IsCombination,
                         std::int32_t CaseOrCombination, bool FinalPass) {
@@ -665,7 +665,7 @@ void WriteCaseResults2D(Job& job, ProgramState& state, UserInterface& ui, Output
   if (reported && c < job.BaseCaseCount) {
     const bool included = job.SelfWeight && c == 0;
     out.WriteLine(Style(kTimes, 11, RtfColour::Black, true, true) + Text(included ? 2422 : 2423));
-    if (included && FinalPass) WriteSelfWeightTable(job, out);
+    if (included && FinalPass) WriteSelfWeightTable2D(job, out);
   }
   if (reported) {
     ParagraphLine(out);

@@ -63,6 +63,11 @@ void WriteSelfWeightHeader2D(const Job& job, OutputTextFile& out);
 void BeamSelfWeight2D(const Job& job, std::int32_t beam, double& value1, double& value2,
                       double& runningTotal);
 
+// The self-weight table: its heading, one row per beam with both values per
+// unit length and the beam's total, and the line with the total of the
+// frame and its force unit. The report and the input echo write the same.
+void WriteSelfWeightTable2D(const Job& job, OutputTextFile& out);
+
 // The unit lines of the report's tables; empty for a unit number outside
 // the ten systems (then no line is written).
 enum class ReportTable2D {

@@ -1,5 +1,6 @@
 #include "runcontrol/echo_beam_sections_2d.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,10 +38,12 @@ std::size_t Count(std::int32_t n) {
   return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
-// Sets the length of an array, keeping its entries; new ones are 0 or False.
+// Makes each array at least n long, keeping its entries; new ones are 0 or
+// False. An array is never shortened: the model sizes most per-beam and
+// per-case arrays with a spare entry that other code may read.
 template <class... V>
 void SetLengths(std::size_t n, V&... arrays) {
-  (arrays.resize(n), ...);
+  ((arrays.size() < n ? arrays.resize(n) : void()), ...);
 }
 
 PropertyRow Props(const Job& job, std::int32_t b) {
@@ -60,6 +63,22 @@ bool Concrete(const Job& job, std::int32_t b) {
 }
 double ConcreteGrade(const Job& job, std::int32_t b) {
   return At(job.BeamProps.ReinforcementRows, b - 1)[1];
+}
+
+// The columns a text takes: one per character of its UTF-8 form.
+std::size_t Columns(std::string_view text) {
+  std::size_t characters = 0;
+  for (const unsigned char c : text) characters += (c & 0xC0) != 0x80;
+  return characters;
+}
+
+// A text of the string table as a cell of a row: padded with blanks to the
+// width that the English text gives the column, so that the columns after
+// it keep their places in every language. A longer text is not cut.
+std::string Cell(std::string text, std::size_t width) {
+  const std::size_t columns = Columns(text);
+  if (columns < width) text.append(width - columns, ' ');
+  return text;
 }
 
 void Line(OutputTextFile& out, const std::string& text) {
@@ -286,7 +305,7 @@ GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
   // normally prevents it) shows no shape and "no avail" in every field.
   GeometryRow row{Blanks(15), none, none, none, none, none, none};
   if (At(type.IOrH, i))
-    row = {Text(2768),
+    row = {Cell(Text(2768), 15),
            Fixed(At(d.IWidth, i), 10, 3),
            Fixed(At(d.IHeight, i), 10, 3),
            Fixed(At(d.IFlangeThickness, i), 8, 3),
@@ -294,26 +313,18 @@ GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
            Fixed(At(d.IRootRadius, i), 8, 3),
            axis(strong.IOrH)};
   if (At(type.RectangularHollow, i))
-    row = {Text(2771),
-           wide(d.RHSWidth),
-           wide(d.RHSHeight),
-           narrow(d.RHSThickness),
-           narrow(d.RHSThickness),
-           narrow(d.RHSRadius),
+    row = {Cell(Text(2771), 15),          wide(d.RHSWidth),       wide(d.RHSHeight),
+           narrow(d.RHSThickness),        narrow(d.RHSThickness), narrow(d.RHSRadius),
            axis(strong.RectangularHollow)};
   if (At(type.RectangularSolid, i))
-    row = {Text(2772),
-           wide(d.RectWidth),
-           wide(d.RectHeight),
-           none,
-           none,
-           none,
+    row = {Cell(Text(2772), 15),         wide(d.RectWidth), wide(d.RectHeight), none, none, none,
            axis(strong.RectangularSolid)};
   if (At(type.CircularHollow, i))
-    row = {Text(2773), none, none, wide(d.CHSThickness), wide(d.CHSThickness), none, none};
+    row = {Cell(Text(2773), 15), none, none, wide(d.CHSThickness),
+           wide(d.CHSThickness), none, none};
   if (At(type.UShape, i))
-    row = {Text(2775),   wide(d.U1),   wide(d.U2),         narrow(d.U4),
-           narrow(d.U3), narrow(d.U5), axis(strong.UShape)};
+    row = {Cell(Text(2775), 15), wide(d.U1),   wide(d.U2),         narrow(d.U4),
+           narrow(d.U3),         narrow(d.U5), axis(strong.UShape)};
   return row;
 }
 
@@ -367,7 +378,7 @@ void WriteBucklingData(Job& job, OutputTextFile& out) {
       if (job.ReinforcementCalc && concreteTapered(b))
         WriteParLine(out, Int(b, 3) + Text(2776));
       else if (byProgram(b))
-        WriteParLine(out, Int(b, 3) + Blanks(9) + Text(2778) + Blanks(11) +
+        WriteParLine(out, Int(b, 3) + Blanks(9) + Cell(Text(2778), 12) + Blanks(11) +
                               Fixed(At(k.BucklingRatioOut, b - 1), 10, 4));
       else
         WriteParLine(out, Int(b, 3) + Blanks(9) + ratio(k.BucklingRatioIn, b) + Blanks(11) +
@@ -396,8 +407,7 @@ void WriteEC3Factors(const Job& job, OutputTextFile& out) {
     Line(out, Courier(10) + Text(2781) + " A " + "(" + Text(2782) + " 1)");
   else if (method == 2)
     Line(out, Courier(10) + Text(2781) + " B " + "(" + Text(2782) + " 2)");
-  else
-    Line(out, Courier(10) + Text(2780));  // no method to name: the title stands again
+  // Any other number names no method, and no line is written for it.
 }
 
 void WriteSectionModuli(Job& job, OutputTextFile& out) {
@@ -510,13 +520,13 @@ void WritePlasticHinges(const Job& job, OutputTextFile& out) {
 void SetBeamSectionLengths(Job& job) {
   const std::size_t n = Count(job.BeamCount);
   TStEig& p = job.BeamProps;
-  p.Prismatic.resize(n + 1);
-  p.Descriptions.resize(n + 1);
+  SetLengths(n + 1, p.Prismatic, p.Descriptions);
   const std::size_t cases = Count(job.BaseCaseCount) + 1;
   const std::size_t kept = p.ThreadBeams.size();
-  p.ThreadBeams.resize(n);
-  for (std::size_t i = kept; i < n; ++i) p.ThreadBeams[i].SwitchedOffInCase.resize(cases);
-  job.Buckling2D.BucklingRatioIn.resize(n);
+  SetLengths(n, p.ThreadBeams);
+  for (std::size_t i = kept; i < p.ThreadBeams.size(); ++i)
+    p.ThreadBeams[i].SwitchedOffInCase.resize(cases);
+  SetLengths(n, job.Buckling2D.BucklingRatioIn);
 }
 
 }  // namespace
@@ -540,7 +550,9 @@ void WriteEC5LateralBuckling(Job& job, OutputTextFile& out) {
   TKnikEnKip2D& k = job.Buckling2D;
   SetLengths(Count(job.BeamCount), k.TimberRectangularSection, k.TimberHardwood,
              k.TimberTorsionInertia, k.LateralBucklingRatio);
-  auto yesNo = [](bool flag) { return Text(flag ? 2656 : 2657); };
+  // Yes and no take the width of the wider of the two.
+  const std::size_t width = std::max(Columns(Text(2656)), Columns(Text(2657)));
+  auto yesNo = [&](bool flag) { return Cell(Text(flag ? 2656 : 2657), width); };
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::size_t i = static_cast<std::size_t>(b - 1);
     Line(out, Courier(10) + Int(b, 3) + Blanks(12) + yesNo(k.TimberRectangularSection[i]) +
@@ -563,17 +575,16 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
   if (job.FrameMode != FrameMode2D || job.BucklingCheckEC5)
     SetLengths(n, job.Buckling2D.TimberRectangularSection, job.Buckling2D.TimberHardwood);
 
-  // The kinds of material with the blanks after their names and the default
-  // partial factor of each.
+  // The kinds of material with the default partial factor of each. Each name
+  // with the blanks after it fills the 24 columns before the factor.
   struct Kind {
     int text;
-    int blanks;
     std::string_view factor;
   };
   static constexpr Kind kKinds[9] = {
-      {2661, 12, "   1.300  "}, {2662, 0, "   1.250  "}, {2663, 0, "   1.200  "},
-      {2664, 15, "   1.200  "}, {2665, 0, "   1.200  "}, {2666, 9, "   1.300  "},
-      {2667, 6, "   1.300  "},  {2668, 4, "   1.300  "}, {2669, 7, "   1.300  "}};
+      {2661, "   1.300  "}, {2662, "   1.250  "}, {2663, "   1.200  "},
+      {2664, "   1.200  "}, {2665, "   1.200  "}, {2666, "   1.300  "},
+      {2667, "   1.300  "}, {2668, "   1.300  "}, {2669, "   1.300  "}};
   bool entered = false;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::size_t i = static_cast<std::size_t>(b - 1);
@@ -584,7 +595,7 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
       std::size_t kind = 0;
       while (kind < 9 && !p.TimberMaterialKind[i][kind]) ++kind;
       if (kind == 9) kind = 0;
-      row += Text(kKinds[kind].text) + Blanks(kKinds[kind].blanks);
+      row += Cell(Text(kKinds[kind].text), 24);
       const double factor = p.TimberMaterialFactor[i];
       if (factor != 0) {
         row += FixedOrSci(factor, 8, 3, FloatFmtE2Short) + "*)";
@@ -606,7 +617,7 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
   WriteParLine(out, Text(2673));
   Line(out, Courier(10) + "----------------+-----------------------------------");
   const std::size_t cases = Count(job.BaseCaseCount) + (job.Earthquake.SwitchedOn ? 1 : 0);
-  p.LoadDurationClass.resize(cases);
+  SetLengths(cases, p.LoadDurationClass);
   for (std::size_t j = 0; j < cases; ++j) {
     std::size_t duration = 0;
     while (duration < 5 && !p.LoadDurationClass[j][duration]) ++duration;

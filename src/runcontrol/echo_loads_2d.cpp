@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine2d/case_results_2d.h"
-#include "engine2d/dof_numbering_2d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
@@ -219,22 +218,7 @@ void WriteNodalLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
 void WriteSelfWeight(const Job& job, OutputTextFile& out) {
   out.WriteLine(Par());
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(2820));
-  WriteSelfWeightHeader2D(job, out);
-  auto number = [](double x) { return FixedOrSci(x, 10, 4, FloatFmtE3); };
-  double total = 0.0;
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    double v1 = 0.0, v2 = 0.0, length = 0.0;
-    BeamSelfWeight2D(job, b, v1, v2, total);
-    BeamLength2D(job, b, length);
-    out.WriteLine(RowStyle() + "  " + Int(b, 3) + Blanks(6) + Int(EndNode(job, b, 0), 3) +
-                  Blanks(12) + Int(EndNode(job, b, 1), 3) + Blanks(7) + number(v1) + "  " +
-                  number(v2) + "   " + number((v1 + v2) * 0.5 * length));
-  }
-  static constexpr std::array<std::string_view, 10> kForceUnits{
-      " [kN]", " [kN]", " [N]", " [N]", " [lb]", " [lb]", " [lb]", " [cwt]", " [cwt]", " [cwt]"};
-  const int i = echo::UnitSystemIndex(job.UnitSystem);
-  out.WriteLine(Par() + Text(2821) + number(total) +
-                std::string(i < 0 ? std::string_view() : kForceUnits[static_cast<std::size_t>(i)]));
+  WriteSelfWeightTable2D(job, out);
 }
 
 void WritePointLoads(const Job& job, OutputTextFile& out, std::int32_t c, std::int32_t count) {

@@ -41,6 +41,12 @@ const T* At(const std::vector<T>& v, long long i) {
   return Has(v, i) ? &v[static_cast<std::size_t>(i)] : nullptr;
 }
 
+// Lengthens `v` to n entries; a longer list keeps its entries.
+template <typename T>
+void AtLeast(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
 std::size_t Rows(std::int32_t count) {
   return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
@@ -71,15 +77,17 @@ std::array<long long, 2> EndNodes(const Job& job, std::int32_t b) {
 
 // ---- Section 12 ------------------------------------------------------------------------------
 
+// Makes the support arrays at least NodeCount + 1 long; a longer array is
+// not cut, so that no entry another reader relies on is lost.
 void SizeSupportArrays(Job& job) {
   const std::size_t rows = Rows(job.NodeCount) + 1;
   // A node that never had a support given stays free; a zero row would be
   // a fixed support the user never entered.
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
-  job.NodeSupports.resize(rows, freeRow);
-  job.NodeRollSupport.resize(rows);
-  job.NodeRollAngle.resize(rows);
+  if (job.NodeSupports.size() < rows) job.NodeSupports.resize(rows, freeRow);
+  AtLeast(job.NodeRollSupport, rows);
+  AtLeast(job.NodeRollAngle, rows);
 }
 
 std::string SupportValue(double v) {
@@ -286,25 +294,27 @@ void WriteInfluenceLines(const Job& job, OutputTextFile& out) {
 
 // ---- Section 18 ------------------------------------------------------------------------------
 
+// The wall lists the section reads, at least as long as their counts; like
+// the other arrays the echo sizes, none is cut.
 void SizeWallArrays(Job& job) {
   const std::size_t walls = Rows(job.ShearWallCount);
-  job.WallOutlines.resize(walls);
-  job.WallMeshes.resize(walls);
+  AtLeast(job.WallOutlines, walls);
+  AtLeast(job.WallMeshes, walls);
   bool holes = false;
   for (std::size_t w = 0; w < walls; ++w) {
     TypeKnopenSchijven& outline = job.WallOutlines[w];
-    outline.Nodes.resize(Rows(outline.Count));
+    AtLeast(outline.Nodes, Rows(outline.Count));
     // One boundary condition per outline side.
-    job.WallMeshes[w].SegmentSupports.resize(outline.Count > 1 ? Rows(outline.Count - 1) : 0);
+    AtLeast(job.WallMeshes[w].SegmentSupports, outline.Count > 1 ? Rows(outline.Count - 1) : 0);
     holes = holes || job.WallMeshes[w].HoleCount > 0;
   }
   if (!holes) return;
-  job.WallHoles.resize(walls);
+  AtLeast(job.WallHoles, walls);
   for (std::size_t w = 0; w < walls; ++w) {
     const std::int32_t count = job.WallMeshes[w].HoleCount;
     if (count <= 0) continue;
-    job.WallHoles[w].resize(Rows(count));
-    for (TypeKnopenSchijven& hole : job.WallHoles[w]) hole.Nodes.resize(Rows(hole.Count));
+    AtLeast(job.WallHoles[w], Rows(count));
+    for (TypeKnopenSchijven& hole : job.WallHoles[w]) AtLeast(hole.Nodes, Rows(hole.Count));
   }
 }
 

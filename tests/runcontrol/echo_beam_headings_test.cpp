@@ -359,6 +359,25 @@ TEST_F(EchoHeadingTest, GeometryInMillimetresOrInchesWhateverTheLengthUnit) {
   }
 }
 
+// Each unit of the geometry table stands under the start of its column
+// title, in every language.
+TEST_F(EchoHeadingTest, GeometryTitlesStartAtTheirUnits) {
+  for (const int language : {1, 2, 3}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    ScopedLanguage scoped(language);
+    const std::vector<std::string> lines = Write(WriteSectionGeometryHeadEC3, JobIn(true, 1));
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string& titles = lines[2];
+    const auto units = Tokens(lines[3]);
+    ASSERT_EQ(units.size(), 6u);
+    for (const auto& [column, token] : units) {
+      ASSERT_LT(column, titles.size()) << token;
+      EXPECT_NE(titles[column], ' ') << token << " in " << titles;
+      EXPECT_EQ(titles[column - 1], ' ') << token << " in " << titles;
+    }
+  }
+}
+
 TEST_F(EchoHeadingTest, ReinforcementUnitsByTheUnitNumberAlone) {
   const std::string metres = "           C ... [N/mm2]  FeB ... [N/mm2]      [m]            [m]";
   const std::string millimetres =

@@ -323,9 +323,11 @@ TEST_F(EchoBeamSectionsTest, EurocodeThreeModuliGeometryAndFactors) {
           "- with buckling and lateral buckling checks", "** Partial factors according Eurocode 3",
           "Gamma_M0= 1.000", "Gamma_M1= 1.000", "Gamma_M2= 1.250",
           "** Interaction factors according Eurocode 3", "Annex B (alternative method  2)"}));
-  // The geometry table made the shape arrays as long as the beam count.
-  EXPECT_EQ(job.BeamProps.EC3SectionTypeFlags.UShape.size(), 2u);
-  EXPECT_EQ(job.BeamProps.EC3SectionDimensions.U5.size(), 2u);
+  // An interaction-factor method other than 1 or 2 names no annex.
+  job.Buckling2D.InteractionFactorMethod = 0;
+  const std::vector<std::string> noMethod = Echo(job);
+  ASSERT_FALSE(noMethod.empty());
+  EXPECT_EQ(noMethod.back(), "** Interaction factors according Eurocode 3");
 }
 
 TEST_F(EchoBeamSectionsTest, ElasticModuliAndBucklingRatios) {
@@ -353,8 +355,46 @@ TEST_F(EchoBeamSectionsTest, ElasticModuliAndBucklingRatios) {
   EXPECT_EQ(From(lines, "  1             1.5000", 2),
             (std::vector<std::string>{"  1             1.5000                0.0001",
                                       "  2             2.0000                0.0000"}));
-  // The ratio array was cut to the beam count.
-  EXPECT_EQ(job.Buckling2D.BucklingRatioIn.size(), 2u);
+}
+
+// The model sizes the per-beam arrays with a spare entry (BeamCount + 1) and
+// the per-case ones with one more than BaseCaseCount; the echo lengthens
+// short arrays but never cuts one, so those entries survive it.
+TEST_F(EchoBeamSectionsTest, SizingNeverCutsTheModelsSpareEntries) {
+  Job job = EC3Job();
+  job.BaseCaseCount = 2;
+  SetCaseArrayLengths(job);
+  TStEig& p = job.BeamProps;
+  p.ThreadBeams[2].IsThread = true;
+  p.EC3SectionTypeFlags.IOrH[2] = true;
+  p.TimberMaterialFactor[2] = 1.1;
+  p.LoadDurationClass[2][4] = true;
+  job.Buckling2D.BucklingRatioIn[2] = 0.5;
+  Echo(job);
+  Echo(job, WriteEC5MaterialTables);
+  ASSERT_EQ(p.ThreadBeams.size(), 3u);
+  EXPECT_TRUE(p.ThreadBeams[2].IsThread);
+  ASSERT_EQ(p.EC3SectionTypeFlags.IOrH.size(), 3u);
+  EXPECT_TRUE(p.EC3SectionTypeFlags.IOrH[2]);
+  EXPECT_EQ(p.EC3SectionDimensions.U5.size(), 3u);
+  ASSERT_EQ(p.TimberMaterialFactor.size(), 3u);
+  EXPECT_EQ(p.TimberMaterialFactor[2], 1.1);
+  ASSERT_EQ(p.LoadDurationClass.size(), 3u);
+  EXPECT_TRUE(p.LoadDurationClass[2][4]);
+  ASSERT_EQ(job.Buckling2D.BucklingRatioIn.size(), 3u);
+  EXPECT_EQ(job.Buckling2D.BucklingRatioIn[2], 0.5);
+  EXPECT_EQ(p.Prismatic.size(), 3u);
+
+  // Short arrays grow to the lengths the sections read.
+  p.ThreadBeams.resize(1);
+  p.EC3SectionTypeFlags.UShape.clear();
+  p.LoadDurationClass.clear();
+  Echo(job);
+  Echo(job, WriteEC5MaterialTables);
+  ASSERT_EQ(p.ThreadBeams.size(), 2u);
+  EXPECT_EQ(p.ThreadBeams[1].SwitchedOffInCase.size(), 3u);
+  EXPECT_EQ(p.EC3SectionTypeFlags.UShape.size(), 2u);
+  EXPECT_EQ(p.LoadDurationClass.size(), 2u);
 }
 
 TEST_F(EchoBeamSectionsTest, TimberMaterialAndLoadDuration) {
@@ -413,6 +453,55 @@ TEST_F(EchoBeamSectionsTest, TimberLateralBuckling) {
   EXPECT_EQ(job.Buckling2D.LateralBucklingRatio.size(), 2u);
   job.BucklingCheckEC5 = false;
   EXPECT_TRUE(Echo(job, WriteEC5LateralBuckling).empty());
+}
+
+// Cells made of texts keep the columns of the English table in every
+// language: the texts that stand before further columns have the width of
+// the English ones.
+TEST_F(EchoBeamSectionsTest, TextCellsKeepTheirColumnsInEveryLanguage) {
+  for (const int language : {1, 2, 3}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    ScopedLanguage scoped(language);
+
+    // Every kind of timber puts its factor in columns 36-45 and the
+    // service class in column 57.
+    for (int kind = 0; kind < 9; ++kind) {
+      SCOPED_TRACE("timber kind " + std::to_string(kind));
+      Job job = TwoSteelBeams();
+      job.BeamProps.TimberMaterialKind[0][static_cast<std::size_t>(kind)] = true;
+      const std::vector<std::string> row = From(Echo(job, WriteEC5MaterialTables), "   1    ", 1);
+      ASSERT_EQ(row.size(), 1u);
+      EXPECT_EQ(row[0].size(), 58u) << row[0];
+      EXPECT_EQ(row[0].substr(36, 5), "   1.") << row[0];
+      EXPECT_EQ(row[0].substr(57), "1") << row[0];
+    }
+
+    // Yes and no take the same width, so the torsion column stays put.
+    Job timber = TwoSteelBeams();
+    timber.TimberCheckEC5 = true;
+    timber.BucklingCheckEC5 = true;
+    timber.Buckling2D.TimberRectangularSection = {true, false, false};
+    timber.Buckling2D.TimberHardwood = {true, false, false};
+    const std::vector<std::string> lateral = Echo(timber, WriteEC5LateralBuckling);
+    ASSERT_GE(lateral.size(), 2u);
+    EXPECT_EQ(lateral[lateral.size() - 2].size(), lateral.back().size());
+
+    // The program's ratio puts the out-of-plane ratio where the English
+    // table has it; the solid rectangle its width in the first value field.
+    Job ec3 = EC3Job();
+    ec3.BucklingCheckEC3 = true;
+    ec3.Buckling2D.BucklingRatioByProgram[1] = true;
+    ec3.Buckling2D.BucklingRatioOut[1] = 2;
+    const std::vector<std::string> lines = Echo(ec3);
+    const std::vector<std::string> computed =
+        From(lines, "  2" + std::string(9, ' ') + Text(2778), 1);
+    ASSERT_EQ(computed.size(), 1u);
+    EXPECT_EQ(computed[0].size(), 45u) << computed[0];
+    EXPECT_EQ(computed[0].substr(35), "    2.0000") << computed[0];
+    const std::vector<std::string> solid = From(lines, "  2  " + Text(2772), 1);
+    ASSERT_EQ(solid.size(), 1u);
+    EXPECT_EQ(solid[0].substr(20, 22), "      0.300      0.500");
+  }
 }
 
 TEST_F(EchoBeamSectionsTest, ReinforcementShearAndPlasticRows) {

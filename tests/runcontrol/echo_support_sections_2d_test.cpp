@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -444,6 +445,47 @@ TEST_F(SupportSections, ScientificRows) {
        {"  3" + B(12) + "  3" + B(10) + "  1" + B(9) + "-0.0025" + B(7) + "0.0000"}},
       {"masses", MassFrame, {"   1" + B(8) + " 1.00000E+01" + B(5) + " 2.00000E+00"}},
   });
+}
+
+// The roll-support text has the width of the English one in every
+// language, so the angle stands in the value column.
+TEST_F(SupportSections, RollSupportAngleColumnInEveryLanguage) {
+  for (const int language : {1, 2, 3}) {
+    ScopedLanguage scoped(language);
+    Job job = SupportFrame();
+    const std::vector<std::string> lines = Echo(job);
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.starts_with("   3 "); });
+    ASSERT_NE(row, lines.end()) << "language " << language;
+    EXPECT_EQ(row->substr(0, 46), "   3" + Text(2789) + "  30.000") << "language " << language;
+    EXPECT_EQ(Text(2789).size(), 34u) << "language " << language;
+  }
+}
+
+// Arrays longer than their counts ask for keep their entries; only the
+// counted ones are listed.
+TEST_F(SupportSections, ArraysAreNotCut) {
+  Job job = SupportFrame();
+  job.NodeSupports.resize(7, {0.0, 0.0, 0.0});
+  job.NodeRollSupport.resize(7, true);
+  job.NodeRollAngle.resize(7, 1.0);
+  Echo(job);
+  EXPECT_EQ(job.NodeSupports.size(), 7u);
+  EXPECT_EQ(job.NodeRollSupport.size(), 7u);
+  EXPECT_EQ(job.NodeRollAngle.size(), 7u);
+
+  Job wall = WallFrame();
+  wall.WallOutlines.push_back({4, {2, 3, 4, 2}});
+  wall.WallMeshes.resize(2);
+  wall.WallMeshes[1].SegmentSupports = {{1, 1}, {2, 2}, {3, 3}};
+  wall.WallHoles[0].push_back({3, {5, 6, 5}});
+  const std::vector<std::string> lines = Echo(wall);
+  EXPECT_EQ(wall.WallOutlines.size(), 2u);
+  EXPECT_EQ(wall.WallMeshes.size(), 2u);
+  EXPECT_EQ(wall.WallMeshes[1].SegmentSupports.size(), 3u);
+  EXPECT_EQ(wall.WallHoles[0].size(), 2u);
+  EXPECT_EQ(Count(lines, "Outline + border conditions of shear wall no. 2"), 0);
+  EXPECT_EQ(Count(lines, "Outline of hole no. 2 in wall no. 1"), 0);
 }
 
 TEST_F(SupportSections, LoadSystemUnitLinesOfAllTenSystems) {
