@@ -15,19 +15,6 @@ namespace {
 using echo::CourierNew;
 using echo::TimesNewRoman;
 
-// Force and length units of the ten systems, in the order of UnitSystemIndex.
-constexpr std::array<std::string_view, 10> kForce = {"kN", "kN", "N",   "N",   "lb",
-                                                     "lb", "lb", "cwt", "cwt", "cwt"};
-constexpr std::array<std::string_view, 10> kLength = {"m",  "mm", "m",  "mm", "in",
-                                                      "ft", "yd", "in", "ft", "yd"};
-
-std::string Bracket(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
-  std::string token = "[";
-  token.append(a).append(b).append(c);
-  token.push_back(']');
-  return token;
-}
-
 // The unit line of the job's system: the kN-m string as it stands, or that
 // string with the system's tokens in the columns of the kN-m ones; empty for
 // a unit number outside the ten systems.
@@ -44,7 +31,8 @@ std::string LengthUnitLine(const Job& job, std::string_view kNmLine,
                            std::initializer_list<bool> isLength) {
   return UnitLine(job, kNmLine, [&](std::size_t s) {
     std::vector<std::string> tokens;
-    for (const bool length : isLength) tokens.push_back(length ? Bracket(kLength[s]) : "[-]");
+    for (const bool length : isLength)
+      tokens.push_back(length ? echo::Bracketed(echo::LengthTokenOf(static_cast<int>(s))) : "[-]");
     return tokens;
   });
 }
@@ -78,8 +66,10 @@ void WriteBeamConnectionsHead2D(const Job& job, OutputTextFile& out) {
   const std::string unit = UnitLine(
       job, "       [-]      [kN.m]         [kN/m]       [-]      [kN.m]         [kN/m]",
       [](std::size_t s) {
-        const std::string moment = Bracket(kForce[s], ".", kLength[s]);
-        const std::string stiffness = Bracket(kForce[s], "/", kLength[s]);
+        const std::string moment = echo::Bracketed(echo::ForceTokenOf(static_cast<int>(s)), ".",
+                                                   echo::LengthTokenOf(static_cast<int>(s)));
+        const std::string stiffness = echo::Bracketed(echo::ForceTokenOf(static_cast<int>(s)), "/",
+                                                      echo::LengthTokenOf(static_cast<int>(s)));
         return std::vector<std::string>{"[-]", moment, stiffness, "[-]", moment, stiffness};
       });
   echo::WriteEchoHeading(
@@ -98,7 +88,9 @@ void WriteEccentricitiesHead2D(const Job& job, OutputTextFile& out) {
 
 void WriteSpringBeamsHead2D(const Job& job, OutputTextFile& out) {
   const std::string unit = UnitLine(job, " [-]          [kN/m2]", [](std::size_t s) {
-    return std::vector<std::string>{"[-]", Bracket(kForce[s], "/", std::string(kLength[s]) + "2")};
+    return std::vector<std::string>{
+        "[-]", echo::Bracketed(echo::ForceTokenOf(static_cast<int>(s)), "/",
+                               std::string(echo::LengthTokenOf(static_cast<int>(s))) + "2")};
   });
   echo::WriteEchoHeading(out, Text(2718), unit, "------------------------------");
 }
@@ -132,7 +124,10 @@ void WriteWallTrianglesHead(const Job& job, OutputTextFile& out, std::int32_t wa
   WriteWallHeading(
       out, Text(2728) + echo::Int(wall), Text(2729),
       UnitLine(job, "Coord.            [m]      [m]      [m]      [m]      [m]      [m]",
-               [](std::size_t s) { return std::vector<std::string>(6, Bracket(kLength[s])); }),
+               [](std::size_t s) {
+                 return std::vector<std::string>(
+                     6, echo::Bracketed(echo::LengthTokenOf(static_cast<int>(s))));
+               }),
       "---------------------------------------------------------------------");
 }
 
@@ -145,8 +140,9 @@ void WriteMassesHead2D(const Job& job, OutputTextFile& out) {
         const bool metric = s < 4;
         const std::string_view mass = metric ? "kg" : (s < 7 ? "lb" : "cwt");
         const std::string inertia =
-            metric ? Bracket("kg.", kLength[s], "2") : Bracket("lb.", kLength[s], "2");
-        return std::vector<std::string>{Bracket(mass), inertia};
+            metric ? echo::Bracketed("kg.", echo::LengthTokenOf(static_cast<int>(s)), "2")
+                   : echo::Bracketed("lb.", echo::LengthTokenOf(static_cast<int>(s)), "2");
+        return std::vector<std::string>{echo::Bracketed(mass), inertia};
       });
   echo::WriteEchoHeading(out, Text(2691), unit,
                          "----------+---------------+--------------------------");

@@ -48,11 +48,31 @@ int UnitSystemIndex(const TUnitSystem& units) {
   return -1;
 }
 
-std::string_view LengthToken(const TUnitSystem& units) {
+std::string_view LengthTokenOf(int systemIndex) {
   static constexpr std::string_view kTokens[10] = {"m",  "mm", "m",  "mm", "in",
                                                    "ft", "yd", "in", "ft", "yd"};
-  const int i = UnitSystemIndex(units);
-  return i < 0 ? std::string_view() : kTokens[i];
+  return systemIndex < 0 || systemIndex > 9 ? std::string_view() : kTokens[systemIndex];
+}
+
+std::string_view ForceTokenOf(int systemIndex) {
+  static constexpr std::string_view kTokens[10] = {"kN", "kN", "N",   "N",   "lb",
+                                                   "lb", "lb", "cwt", "cwt", "cwt"};
+  return systemIndex < 0 || systemIndex > 9 ? std::string_view() : kTokens[systemIndex];
+}
+
+std::string_view LengthToken(const TUnitSystem& units) {
+  return LengthTokenOf(UnitSystemIndex(units));
+}
+
+std::string_view ForceToken(const TUnitSystem& units) {
+  return ForceTokenOf(UnitSystemIndex(units));
+}
+
+std::string Bracketed(std::string_view a, std::string_view b, std::string_view c) {
+  std::string token = "[";
+  token.append(a).append(b).append(c);
+  token.push_back(']');
+  return token;
 }
 
 std::string RetokenUnitLine(std::string_view kNmLine, const std::vector<std::string>& tokens) {

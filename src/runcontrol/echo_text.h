@@ -45,6 +45,14 @@ int UnitSystemIndex(const TUnitSystem& units);
 // "m", "mm", "in", "ft" or "yd" by the system's length unit; empty for an
 // unknown unit number.
 std::string_view LengthToken(const TUnitSystem& units);
+// "kN", "N", "lb" or "cwt" by the system's force unit; empty for an unknown
+// unit number.
+std::string_view ForceToken(const TUnitSystem& units);
+// The same by the index of UnitSystemIndex (0..9); empty outside it.
+std::string_view LengthTokenOf(int systemIndex);
+std::string_view ForceTokenOf(int systemIndex);
+// A unit token: "[" + a + b + c + "]".
+std::string Bracketed(std::string_view a, std::string_view b = {}, std::string_view c = {});
 
 // A kN-m unit line carried over to another system: the k-th bracketed token
 // of `kNmLine` ("[kN/m2]") is replaced by tokens[k], and the blanks after it

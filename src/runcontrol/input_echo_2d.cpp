@@ -33,22 +33,6 @@ constexpr double kFreeSupport = 9e27;
 // A spring constant at or above this is rigid.
 constexpr double kRigidSpring = 1e28;
 
-// The force unit of each of the ten systems, in the order of UnitSystemIndex.
-constexpr std::string_view kForceTokens[10] = {"kN", "kN", "N",   "N",   "lb",
-                                               "lb", "lb", "cwt", "cwt", "cwt"};
-
-std::string_view ForceToken(const Job& job) {
-  const int i = echo::UnitSystemIndex(job.UnitSystem);
-  return i < 0 ? std::string_view() : kForceTokens[i];
-}
-
-std::string Bracketed(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
-  std::string token = "[";
-  token.append(a).append(b).append(c);
-  token += ']';
-  return token;
-}
-
 // The kN-m unit line carried over to the job's system; empty for a unit
 // number outside the ten systems.
 std::string UnitLine(const Job& job, std::string_view kNmLine,
@@ -340,38 +324,39 @@ void WriteCalculationOptions2D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteNodesHead2D(const Job& job, OutputTextFile& out) {
-  const std::string length = Bracketed(echo::LengthToken(job.UnitSystem));
+  const std::string length = echo::Bracketed(echo::LengthToken(job.UnitSystem));
   echo::WriteEchoHeading(
       out, Text(2467), UnitLine(job, "                   [m]                [m]", {length, length}),
       "------------+------------------+---------------------");
 }
 
 void WriteDeviationsHead2D(const Job& job, OutputTextFile& out) {
-  const std::string length = Bracketed(echo::LengthToken(job.UnitSystem));
+  const std::string length = echo::Bracketed(echo::LengthToken(job.UnitSystem));
   echo::WriteEchoHeading(
       out, Text(2692), UnitLine(job, "                   [m]               [m]", {length, length}),
       "-----------------------------------------------------");
 }
 
 void WriteSpringNodesHead2D(const Job& job, OutputTextFile& out) {
-  const std::string_view force = ForceToken(job);
+  const std::string_view force = echo::ForceToken(job.UnitSystem);
   const std::string_view length = echo::LengthToken(job.UnitSystem);
-  const std::string stiffness = Bracketed(force, "/", length);
+  const std::string stiffness = echo::Bracketed(force, "/", length);
   out.WriteLine(Run(CourierNew, 10));
   WriteParLine(out, Text(2867));
   WriteParLine(out);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2716));
-  const std::string units =
-      UnitLine(job, "   [-]            [kN/m]                     [kN/m]              [kN.m/rad]",
-               {"[-]", stiffness, stiffness, Bracketed(force, ".", std::string(length) + "/rad")});
+  const std::string units = UnitLine(
+      job, "   [-]            [kN/m]                     [kN/m]              [kN.m/rad]",
+      {"[-]", stiffness, stiffness, echo::Bracketed(force, ".", std::string(length) + "/rad")});
   if (!units.empty()) WriteParLine(out, units);
   WriteParLine(out,
                "----------+--------------------------+------------------------+--------------");
 }
 
 void WritePlasticSpringsHead2D(const Job& job, OutputTextFile& out) {
-  const std::string force = Bracketed(ForceToken(job));
-  const std::string moment = Bracketed(ForceToken(job), ".", echo::LengthToken(job.UnitSystem));
+  const std::string force = echo::Bracketed(echo::ForceToken(job.UnitSystem));
+  const std::string moment =
+      echo::Bracketed(echo::ForceToken(job.UnitSystem), ".", echo::LengthToken(job.UnitSystem));
   WriteParLine(out);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true, true) + Text(2899));
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2717));

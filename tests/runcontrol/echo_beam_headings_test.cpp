@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "echo_test_support.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
@@ -36,18 +37,7 @@ Job JobIn(bool metric, int unitNo) {
 }
 
 std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", pos);
-    if (end == std::string::npos) {
-      lines.push_back(bytes.substr(pos));
-      break;
-    }
-    lines.push_back(bytes.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  return lines;
+  return SplitCrLfLines(bytes);
 }
 
 std::vector<std::string> Write(const Heading& heading, const Job& job) {

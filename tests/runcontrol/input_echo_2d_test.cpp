@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "echo_test_support.h"
 #include "engine2d/frame_generators.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
@@ -54,18 +55,7 @@ InputEchoEnvironment FixedEnvironment(bool held = false) {
 constexpr const char* kDateLine = "Date is: 04-03-2026 09:05:07 UTC";
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(bytes.substr(start));
-      break;
-    }
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+  return SplitCrLfLines(bytes);
 }
 
 std::string S(int n) {
