@@ -11,6 +11,8 @@
 #include "model/ui/qt_user_interface.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
+#include "runcontrol/error_message_sink.h"
+#include "runcontrol/ui/error_list_window.h"
 #include "shell/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -35,6 +37,9 @@ int main(int argc, char* argv[]) {
     quorv::InstallGeometryWindow2D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
+    // The input checks' findings open the error list beside the job windows.
+    quorv::ErrorList errorList(window.mdiArea(), ui);
+    quorv::SetProgramErrorSink(&errorList);
     ui.SetLogWindowPlacer([&window](QWidget* log) { window.PlaceChildWindow(log); });
     ui.SetTextWindowOpener([&](const QString& path, bool closePrevious) {
       if (closePrevious && quorv::EditForm()) quorv::EditForm()->close();
@@ -43,6 +48,7 @@ int main(int argc, char* argv[]) {
     });
     window.show();
     rc = QApplication::exec();
+    quorv::SetProgramErrorSink(nullptr);
     ui.SetParentWindow(nullptr);
     ui.SetLogWindowPlacer({});
     ui.SetTextWindowOpener({});

@@ -14,4 +14,10 @@ class ErrorMessageSink {
   virtual void AddErrorMessage(const std::string& text) = 0;
 };
 
+// The sink of the running program: the error-list window in the main
+// window's MDI area once the program has installed it, nullptr before (and
+// in the windowless road, which has a sink of its own).
+ErrorMessageSink* ProgramErrorSink();
+void SetProgramErrorSink(ErrorMessageSink* sink);
+
 }  // namespace quorv
