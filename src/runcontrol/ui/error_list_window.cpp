@@ -65,7 +65,9 @@ ErrorListWindow::ErrorListWindow(QMdiArea* area, UserInterface& ui, const QStrin
   Memo1->move(8, 32);
 
   BitBtn1 = new QPushButton(Q(364), client);
-  BitBtn1->resize(88, 25);
+  // Narrow enough to end left of the picture, which stands 84 pixels right
+  // of the button's left edge.
+  BitBtn1->resize(75, 25);
   QObject::connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
   Image5 = new QLabel(client);
