@@ -145,19 +145,8 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-template <typename T>
-T At(const std::vector<T>& v, std::size_t i) {
-  return i < v.size() ? v[i] : T{};
-}
-
 std::int32_t CountAt(const TBereik& counts, std::int32_t c) {
-  return std::max<std::int32_t>(At(counts, static_cast<std::size_t>(c)), 0);
-}
-
-template <typename T>
-const T* CaseRecord(const std::vector<T>& records, std::int32_t c) {
-  return static_cast<std::size_t>(c) < records.size() ? &records[static_cast<std::size_t>(c)]
-                                                      : nullptr;
+  return std::max<std::int32_t>(echo::ValueAt(counts, c), 0);
 }
 
 // Node I (end 0) or J (end 1) of a beam known to lie within BeamCount.
@@ -307,8 +296,8 @@ std::string PointLine(const ArbitraryPoints& p, std::size_t first, std::size_t l
 
 void WriteArbitraryLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
   WriteKindHeading(out, 1, 2834);
-  const std::vector<ArbitraryPoints>* points = CaseRecord(job.ArbitraryLoads.Points, c);
-  const std::vector<bool>* global = CaseRecord(job.ArbitraryLoads.Global, c);
+  const std::vector<ArbitraryPoints>* points = echo::EntryAt(job.ArbitraryLoads.Points, c);
+  const std::vector<bool>* global = echo::EntryAt(job.ArbitraryLoads.Global, c);
   if (!points) return;
   const std::size_t beams =
       std::min(points->size(), static_cast<std::size_t>(std::max(job.BeamCount, 0)));
@@ -358,35 +347,26 @@ void WriteTemperatureLoads(const Job& job, OutputTextFile& out, std::int32_t c,
   }
 }
 
-template <typename List>
-void GrowTo(List& list, std::size_t n) {
-  if (list.size() < n) list.resize(n);
-}
-
 // The per-case lists the echo reads, grown so that every base case has its
 // entries (values kept, new entries 0 or False), and each case's load records
 // to its count.
 void SizeCaseLists(Job& job) {
   const auto cases = static_cast<std::size_t>(std::max(job.BaseCaseCount, 0));
-  GrowTo(job.BaseCaseTexts, cases + 1);
+  echo::GrowTo(cases + 1, job.BaseCaseTexts);
   for (TBereik* counts : {&job.NodalLoadCounts, &job.PointLoadCounts, &job.DistributedLoadCounts,
                           &job.BlockLoadCounts, &job.MomentLoadCounts, &job.TriangularLoadCounts,
                           &job.TemperatureLoadCounts})
-    GrowTo(*counts, cases);
-  GrowTo(job.ArbitraryLoadsPresent, cases);
-  GrowTo(job.PointLoads, cases);
-  GrowTo(job.DistributedLoads, cases);
-  GrowTo(job.BlockLoads, cases);
-  GrowTo(job.MomentLoads, cases);
-  GrowTo(job.TriangularLoads, cases);
+    echo::GrowTo(cases, *counts);
+  echo::GrowTo(cases, job.ArbitraryLoadsPresent, job.PointLoads, job.DistributedLoads,
+               job.BlockLoads, job.MomentLoads, job.TriangularLoads);
   const auto nodalLength = static_cast<std::size_t>(3 * std::max(job.NodeCount, 0) + 1);
   for (std::size_t c = 0; c < cases; ++c) {
     if (job.NodalLoadCounts[c] > 0) {
-      GrowTo(job.NodalLoads, c + 1);
-      GrowTo(job.NodalLoads[c], nodalLength);
+      echo::GrowTo(c + 1, job.NodalLoads);
+      echo::GrowTo(nodalLength, job.NodalLoads[c]);
     }
     auto records = [&](auto& list, const TBereik& counts) {
-      GrowTo(list[c], static_cast<std::size_t>(std::max(counts[c], 0)));
+      echo::GrowTo(static_cast<std::size_t>(std::max(counts[c], 0)), list[c]);
     };
     records(job.PointLoads, job.PointLoadCounts);
     records(job.DistributedLoads, job.DistributedLoadCounts);

@@ -36,21 +36,6 @@ bool Has(const std::vector<T>& v, long long i) {
   return i >= 0 && static_cast<std::size_t>(i) < v.size();
 }
 
-template <typename T>
-const T* At(const std::vector<T>& v, long long i) {
-  return Has(v, i) ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
-
-// Lengthens `v` to n entries; a longer list keeps its entries.
-template <typename T>
-void AtLeast(std::vector<T>& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
-
-std::size_t Rows(std::int32_t count) {
-  return count > 0 ? static_cast<std::size_t>(count) : 0;
-}
-
 std::string Courier10() {
   return echo::Run(CourierNew, 10);
 }
@@ -70,7 +55,7 @@ std::string LetterCell(std::string_view letter) {
 
 // The end nodes of beam b (1-based); 0 for a beam without an entry.
 std::array<long long, 2> EndNodes(const Job& job, std::int32_t b) {
-  const auto* nodes = At(job.BeamNodes, static_cast<long long>(b) - 1);
+  const auto* nodes = echo::EntryAt(job.BeamNodes, static_cast<long long>(b) - 1);
   if (nodes == nullptr) return {0, 0};
   return {(*nodes)[0], (*nodes)[1]};
 }
@@ -80,14 +65,14 @@ std::array<long long, 2> EndNodes(const Job& job, std::int32_t b) {
 // Makes the support arrays at least NodeCount + 1 long; a longer array is
 // not cut, so that no entry another reader relies on is lost.
 void SizeSupportArrays(Job& job) {
-  const std::size_t rows = Rows(job.NodeCount) + 1;
+  const std::size_t rows = echo::Count(job.NodeCount) + 1;
   // A node that never had a support given stays free; a zero row would be
   // a fixed support the user never entered.
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
   if (job.NodeSupports.size() < rows) job.NodeSupports.resize(rows, freeRow);
-  AtLeast(job.NodeRollSupport, rows);
-  AtLeast(job.NodeRollAngle, rows);
+  echo::GrowTo(rows, job.NodeRollSupport);
+  echo::GrowTo(rows, job.NodeRollAngle);
 }
 
 std::string SupportValue(double v) {
@@ -120,7 +105,7 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
 // ---- Section 13 ------------------------------------------------------------------------------
 
 TBeamEndStiffness2D EndStiffness(const Job& job, std::int32_t b) {
-  const auto* ends = At(job.BeamEndStiffness2D, static_cast<long long>(b) - 1);
+  const auto* ends = echo::EntryAt(job.BeamEndStiffness2D, static_cast<long long>(b) - 1);
   return ends != nullptr ? *ends : RigidBeamEnds2D();
 }
 
@@ -131,7 +116,7 @@ bool HasElasticEnd(const TBeamEndStiffness2D& e) {
 
 // Whether the hinge list has an entry of beam b with one of the two codes.
 bool Hinged(const Job& job, std::int32_t b, int code) {
-  const std::size_t count = std::min(Rows(job.HingeCount), job.HingeList.size());
+  const std::size_t count = std::min(echo::Count(job.HingeCount), job.HingeList.size());
   for (std::size_t k = 0; k < count; ++k) {
     const THingeEntry& h = job.HingeList[k];
     if (h.Beam == b && (h.EndCode == code || h.EndCode == 3)) return true;
@@ -173,7 +158,7 @@ void WriteBeamConnections(const Job& job, OutputTextFile& out) {
 // ---- Section 14 ------------------------------------------------------------------------------
 
 const std::array<double, 6>* Offsets(const Job& job, std::int32_t b) {
-  const auto* e = At(job.BeamEccentricities, static_cast<long long>(b) - 1);
+  const auto* e = echo::EntryAt(job.BeamEccentricities, static_cast<long long>(b) - 1);
   if (e == nullptr) return nullptr;
   for (int k = 0; k < 4; ++k) {
     if ((*e)[k] != 0.0) return e;
@@ -214,13 +199,13 @@ void WriteSpringBeams(const Job& job, OutputTextFile& out) {
   echo::WriteParLine(out);
   WriteTitle(out, 12, Text(2797));
   WriteSpringBeamsHead2D(job, out);
-  const std::size_t count = std::min(
-      {Rows(job.SpringBeamCount), job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
+  const std::size_t count = std::min({echo::Count(job.SpringBeamCount),
+                                      job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
   for (std::size_t k = 0; k < count; ++k) {
     const std::int32_t b = job.SpringBeams.Beams[k];
     out.WriteLine(Courier10() + Int(b, 3) + Blanks(9) +
                   echo::FixedOrSci(job.SpringBeams.Moduli[k][1], 9, 0, FloatFmtE3));
-    const auto* row = At(job.BeamProps.PropertyRows, static_cast<long long>(b) - 1);
+    const auto* row = echo::EntryAt(job.BeamProps.PropertyRows, static_cast<long long>(b) - 1);
     if (row != nullptr && (*row)[PropShearFactor] > 0.0) echo::WriteParLine(out, Text(2798));
   }
 }
@@ -236,7 +221,7 @@ void WriteTyings(const Job& job, OutputTextFile& out) {
   WriteTitle(out, 12, Text(2799));
   WriteTyingsHead(job, out);
   for (std::int32_t k = 1; k <= job.TyingCount; ++k) {
-    const NGekoppeldeKNP* t = At(job.Tyings, k);
+    const NGekoppeldeKNP* t = echo::EntryAt(job.Tyings, k);
     if (t == nullptr) break;
     out.WriteLine(echo::Run(CourierNew, 10, RtfColour::Black, true) + Text(2800));
     out.WriteLine(Courier10() + Int(t->IndependentNode, 5) + Blanks(6) + Int(t->DependentNode, 5) +
@@ -283,7 +268,7 @@ void WriteInfluenceLines(const Job& job, OutputTextFile& out) {
   if (system >= 0) out.WriteLine(Courier10() + std::string(kLoadSystemUnits[system]));
   echo::WriteParLine(out, "-------------+----------+------------");
   for (std::int32_t j = 1; j <= job.LoadSystemCount; ++j) {
-    const auto* load = At(job.LoadSystem, j);
+    const auto* load = echo::EntryAt(job.LoadSystem, j);
     if (load == nullptr) break;
     echo::WriteParLine(out, Blanks(3) + Int(j, 3) + Blanks(7) +
                                 echo::FixedOrSci((*load)[1], 8, 3, FloatFmtE2Short) + Blanks(4) +
@@ -297,24 +282,26 @@ void WriteInfluenceLines(const Job& job, OutputTextFile& out) {
 // The wall lists the section reads, at least as long as their counts; like
 // the other arrays the echo sizes, none is cut.
 void SizeWallArrays(Job& job) {
-  const std::size_t walls = Rows(job.ShearWallCount);
-  AtLeast(job.WallOutlines, walls);
-  AtLeast(job.WallMeshes, walls);
+  const std::size_t walls = echo::Count(job.ShearWallCount);
+  echo::GrowTo(walls, job.WallOutlines);
+  echo::GrowTo(walls, job.WallMeshes);
   bool holes = false;
   for (std::size_t w = 0; w < walls; ++w) {
     TypeKnopenSchijven& outline = job.WallOutlines[w];
-    AtLeast(outline.Nodes, Rows(outline.Count));
+    echo::GrowTo(echo::Count(outline.Count), outline.Nodes);
     // One boundary condition per outline side.
-    AtLeast(job.WallMeshes[w].SegmentSupports, outline.Count > 1 ? Rows(outline.Count - 1) : 0);
+    echo::GrowTo(outline.Count > 1 ? echo::Count(outline.Count - 1) : 0,
+                 job.WallMeshes[w].SegmentSupports);
     holes = holes || job.WallMeshes[w].HoleCount > 0;
   }
   if (!holes) return;
-  AtLeast(job.WallHoles, walls);
+  echo::GrowTo(walls, job.WallHoles);
   for (std::size_t w = 0; w < walls; ++w) {
     const std::int32_t count = job.WallMeshes[w].HoleCount;
     if (count <= 0) continue;
-    AtLeast(job.WallHoles[w], Rows(count));
-    for (TypeKnopenSchijven& hole : job.WallHoles[w]) AtLeast(hole.Nodes, Rows(hole.Count));
+    echo::GrowTo(echo::Count(count), job.WallHoles[w]);
+    for (TypeKnopenSchijven& hole : job.WallHoles[w])
+      echo::GrowTo(echo::Count(hole.Count), hole.Nodes);
   }
 }
 
@@ -329,7 +316,7 @@ std::string TriangleCoordinates(const TypePlotDriehoekenMesh& mesh,
   std::string text = y ? "Y-coord.       " : "X-coord.       ";
   for (int k = 0; k < 6; ++k) {
     if (k > 0) text += Blanks(2);
-    const TMeshPoint* p = At(mesh.Points, corners[k]);
+    const TMeshPoint* p = echo::EntryAt(mesh.Points, corners[k]);
     text += p != nullptr ? echo::Fixed(y ? p->Y : p->X, 7, 3) : Blanks(7);
   }
   return text;
@@ -365,7 +352,7 @@ void WriteShearWalls(Job& job, OutputTextFile& out) {
   for (std::int32_t w = 1; w <= job.ShearWallCount; ++w) {
     const TypePlotDriehoekenMesh& mesh = job.WallMeshes[static_cast<std::size_t>(w - 1)];
     WriteWallTrianglesHead(job, out, w);
-    const std::size_t triangles = std::min(Rows(mesh.TriangleCount), mesh.Triangles.size());
+    const std::size_t triangles = std::min(echo::Count(mesh.TriangleCount), mesh.Triangles.size());
     for (std::size_t t = 0; t < triangles; ++t) {
       const auto& corners = mesh.Triangles[t];
       // The mesh keeps its points from 0; the listing numbers them from 1.
@@ -390,7 +377,7 @@ std::string MassValue(double v) {
 void WriteMasses(const Job& job, OutputTextFile& out) {
   WriteMassesHead2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto* m = At(job.NodeMasses, static_cast<long long>(n) - 1);
+    const auto* m = echo::EntryAt(job.NodeMasses, static_cast<long long>(n) - 1);
     if (m == nullptr) break;
     if (!((*m)[0] > 0.0 || (*m)[1] > 0.0)) continue;
     out.WriteLine(Courier10() + " " + Int(n, 3) + Blanks(8) + MassValue((*m)[0]) + Blanks(5) +

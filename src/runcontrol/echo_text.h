@@ -61,6 +61,31 @@ std::string Bracketed(std::string_view a, std::string_view b = {}, std::string_v
 // list stay as they are.
 std::string RetokenUnitLine(std::string_view kNmLine, const std::vector<std::string>& tokens);
 
+// The echo runs without the input check, so it reads and sizes the job's
+// arrays through these: an entry beyond an array's end reads as 0, False or
+// empty, and an array is grown but never shortened (the model sizes most
+// per-beam and per-case arrays with a spare entry that other code reads).
+template <class T>
+T ValueAt(const std::vector<T>& v, std::int64_t i) {
+  return i >= 0 && i < static_cast<std::int64_t>(v.size()) ? T(v[static_cast<std::size_t>(i)])
+                                                           : T{};
+}
+template <class T>
+const T* EntryAt(const std::vector<T>& v, std::int64_t i) {
+  return i >= 0 && i < static_cast<std::int64_t>(v.size()) ? &v[static_cast<std::size_t>(i)]
+                                                           : nullptr;
+}
+// Makes each array at least n long, keeping its entries; new ones are 0 or
+// False.
+template <class... V>
+void GrowTo(std::size_t n, V&... arrays) {
+  ((arrays.size() < n ? arrays.resize(n) : void()), ...);
+}
+// A count as a length: 0 for a negative count.
+inline std::size_t Count(std::int32_t n) {
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
 // The common shape of a heading: a Courier New 10 bold style line with no
 // text, a line par + the column titles, the unit line as par + unitLine
 // (nothing when unitLine is empty) and the rule as par + rule.
