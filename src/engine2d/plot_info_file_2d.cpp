@@ -53,13 +53,7 @@ bool WritePlotInfoFile(const Job& job, const ProgramState& state, UserInterface&
   file.close();
   if (ok && file.error() == QFileDevice::NoError) return true;
   if (file.error() != QFileDevice::NoError) reason = file.errorString();
-  std::string text = Text(9040);
-  const auto put = [&text](const std::string& mark, const std::string& value) {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, mark.size(), value);
-  };
-  put("%1", name);
-  put("%2", reason.toStdString());
+  const std::string text = FillText(9040, {name, reason.toStdString()});
   ui.Show(MessageKind::Error, 9040, text);
   return false;
 }

@@ -343,13 +343,7 @@ void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
   }
   if (!writeError.empty()) {
     Failed = true;
-    std::string message = Text(9023);
-    auto fill = [&message](std::string_view placeholder, const std::string& value) {
-      const auto at = message.find(placeholder);
-      if (at != std::string::npos) message.replace(at, placeholder.size(), value);
-    };
-    fill("%1", OutputFileName);
-    fill("%2", writeError);
+    const std::string message = FillText(9023, {OutputFileName, writeError});
     if (AppSettings().SoundOnWarnings) ui.Beep();
     ui.Show(MessageKind::Error, 9023, message);
   }

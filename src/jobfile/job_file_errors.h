@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/localized_texts.h"
+
 namespace quorv {
 
 // Texts of the job files.
@@ -30,10 +32,6 @@ inline constexpr int TextCountAbove16Bits = 9018;
 inline constexpr int TextCountBeyondFile = 9019;
 inline constexpr int TextNumberOutside16Bits = 9020;
 inline constexpr int TextTooLittleMemoryToRead = 9021;
-
-// Text `textNo` of the current language with "%1", "%2", ... replaced by the
-// arguments in order. A placeholder without an argument stays as it is.
-std::string FillText(int textNo, std::initializer_list<std::string_view> args);
 
 // The message of an input/output error by its run-time error number (the
 // numbers of TextFileError): "Invalid numeric input", "Read beyond end of

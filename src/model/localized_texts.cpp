@@ -208,4 +208,21 @@ ScopedLanguage::ScopedLanguage(int languageNo) : saved_(CurrentLanguage()) {
                        LanguageOffsetForNo(languageNo)};
 }
 
+std::string FillText(int textNo, std::initializer_list<std::string_view> args) {
+  const std::string pattern = Text(textNo);
+  std::string out;
+  out.reserve(pattern.size() + 64);
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto index = static_cast<std::size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+      out.append(*(args.begin() + index));
+      ++i;
+    } else {
+      out.push_back(pattern[i]);
+    }
+  }
+  return out;
+}
+
 }  // namespace quorv

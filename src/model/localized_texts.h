@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,11 @@ std::int32_t LanguageIndexForNo(int languageNo);
 inline std::string Text(std::int32_t n) {
   return GetString(CurrentLanguage().LanguageResOffset, n);
 }
+
+// Text `textNo` of the current language with "%1", "%2", ... replaced by the
+// arguments in order, in one pass, so that an argument holding "%2" stays as
+// it is. A placeholder without an argument stays as it is.
+std::string FillText(int textNo, std::initializer_list<std::string_view> args);
 
 // Keeps the current language for the life of the object and restores it
 // afterwards; the second form first switches to the given LanguageNo.

@@ -41,13 +41,6 @@ std::string UnitLine(const Job& job, std::string_view kNmLine,
   return echo::RetokenUnitLine(kNmLine, tokens);
 }
 
-// Entry i of a vector, or a zero value where the vector is too short: the
-// echo meets unchecked data.
-template <typename T>
-T EntryOr0(const std::vector<T>& v, long long i) {
-  return i >= 0 && i < static_cast<long long>(v.size()) ? v[static_cast<std::size_t>(i)] : T{};
-}
-
 bool IsEchoFile(const std::string& fileName) {
   const std::size_t slash = fileName.rfind('/');
   return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";
@@ -89,7 +82,7 @@ void WriteNodeCoordinates(const Job& job, OutputTextFile& out) {
   WriteNodesHead2D(job, out);
   const bool sci = echo::Scientific();
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto xy = EntryOr0(job.NodeCoords, n - 1);
+    const auto xy = echo::ValueAt(job.NodeCoords, n - 1);
     std::string row = Run(CourierNew, 10) + "  " + echo::Int(n, 3);
     if (sci) {
       row +=
@@ -106,7 +99,7 @@ void WriteInitialDeviations(const Job& job, OutputTextFile& out) {
   WriteSectionTitle(out, 2754);
   WriteDeviationsHead2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto d = EntryOr0(job.NodeDeviations, n - 1);
+    const auto d = echo::ValueAt(job.NodeDeviations, n - 1);
     out.WriteLine(Run(CourierNew, 10) + "  " + echo::Int(n, 3) + Blanks(12) +
                   echo::FixedOrSci(d[0], 8, 5, FloatFmtE2Short) + Blanks(10) +
                   echo::FixedOrSci(d[1], 8, 5, FloatFmtE2Short));
@@ -130,11 +123,11 @@ void WriteSpringNodes(const Job& job, OutputTextFile& out) {
   WriteSpringNodesHead2D(job, out);
   const VerendeKnopenTyp& springs = job.SpringNodes;
   for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
-    const std::int32_t k = EntryOr0(springs.Nodes, j);
-    const auto constants = EntryOr0(springs.Constants, j);
+    const std::int32_t k = echo::ValueAt(springs.Nodes, j);
+    const auto constants = echo::ValueAt(springs.Constants, j);
     // A node outside the frame shows its own values, without the support test.
     const bool known = k >= 1 && k <= job.NodeCount;
-    const auto supports = known ? EntryOr0(job.NodeSupports, k) : std::array<double, 6>{};
+    const auto supports = known ? echo::ValueAt(job.NodeSupports, k) : std::array<double, 6>{};
     std::string row = Run(CourierNew, 10) + "  " + echo::Int(k, 3);
     for (int c = 0; c < 3; ++c) {
       const bool prescribed = known && supports[static_cast<std::size_t>(c)] < kFreeSupport;
@@ -149,12 +142,13 @@ void WritePlasticSprings(const Job& job, OutputTextFile& out) {
   const VerendeKnopenTyp& springs = job.SpringNodes;
   auto value = [](double x) { return echo::FixedOrSci(x, 10, 5, FloatFmtE3); };
   for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
-    const TSpringLimits x = EntryOr0(springs.LimitsX, j);
-    const TSpringLimits y = EntryOr0(springs.LimitsY, j);
-    const TSpringLimits r = EntryOr0(springs.LimitsRotation, j);
-    out.WriteLine(Par() + echo::Int(EntryOr0(springs.Nodes, j), 4) + Blanks(5) + value(x.Maximum) +
-                  Blanks(2) + value(x.Minimum) + Blanks(2) + value(y.Maximum) + Blanks(1) +
-                  value(y.Minimum) + Blanks(2) + value(r.Maximum) + Blanks(2) + value(r.Minimum));
+    const TSpringLimits x = echo::ValueAt(springs.LimitsX, j);
+    const TSpringLimits y = echo::ValueAt(springs.LimitsY, j);
+    const TSpringLimits r = echo::ValueAt(springs.LimitsRotation, j);
+    out.WriteLine(Par() + echo::Int(echo::ValueAt(springs.Nodes, j), 4) + Blanks(5) +
+                  value(x.Maximum) + Blanks(2) + value(x.Minimum) + Blanks(2) + value(y.Maximum) +
+                  Blanks(1) + value(y.Minimum) + Blanks(2) + value(r.Maximum) + Blanks(2) +
+                  value(r.Minimum));
   }
 }
 
@@ -255,14 +249,7 @@ bool WriteInputEcho2D(Job& job, ProgramState& state, UserInterface& ui, const st
   }
   if (reason.empty()) return true;
 
-  std::string message = Text(9023);
-  auto fill = [&message](std::string_view placeholder, const std::string& value) {
-    const auto at = message.find(placeholder);
-    if (at != std::string::npos) message.replace(at, placeholder.size(), value);
-  };
-  // The reason first, so that a "%2" in the file name stays as it is.
-  fill("%2", reason);
-  fill("%1", FileName);
+  const std::string message = FillText(9023, {FileName, reason});
   if (sound) ui.Beep();
   ui.Show(MessageKind::Error, 9023, message);
   return false;

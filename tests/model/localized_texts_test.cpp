@@ -203,3 +203,18 @@ TEST(RealStringTables, HoldTheTextsTheProgramQuotes) {
 
 }  // namespace
 }  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// The placeholders are filled in one pass: a file name that holds "%2" is
+// not filled again, and a placeholder without an argument stays.
+TEST(FillTextTest, FillsEachPlaceholderOnce) {
+  ScopedLanguage english(2);
+  EXPECT_EQ(FillText(9023, {"/tmp/a%2.qvu", "Disk full"}),
+            "The output file /tmp/a%2.qvu could not be written: Disk full");
+  EXPECT_EQ(FillText(9023, {"/tmp/b.qvu"}), "The output file /tmp/b.qvu could not be written: %2");
+}
+
+}  // namespace
+}  // namespace quorv
