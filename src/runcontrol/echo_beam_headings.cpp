@@ -17,17 +17,6 @@ using echo::Run;
 using echo::TimesNewRoman;
 using echo::WriteParLine;
 
-// The unit tokens of the ten systems, in the order of UnitSystemIndex:
-// kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft, lb-yd, cwt-in, cwt-ft, cwt-yd.
-constexpr std::array<std::string_view, 10> kForcePerArea = {
-    "[kN/m2]",  "[kN/mm2]", "[N/m2]",    "[N/mm2]",   "[lb/in2]",
-    "[lb/ft2]", "[lb/yd2]", "[cwt/in2]", "[cwt/ft2]", "[cwt/yd2]"};
-constexpr std::array<std::string_view, 10> kMoment = {"[kN.m]",   "[kN.mm]", "[N.m]",   "[N.mm]",
-                                                      "[lb.in]",  "[lb.ft]", "[lb.yd]", "[cwt.in]",
-                                                      "[cwt.ft]", "[cwt.yd]"};
-constexpr std::array<std::string_view, 10> kForce = {"[kN]", "[kN]", "[N]",   "[N]",   "[lb]",
-                                                     "[lb]", "[lb]", "[cwt]", "[cwt]", "[cwt]"};
-
 int System(const Job& job) {
   return echo::UnitSystemIndex(job.UnitSystem);
 }
@@ -37,15 +26,19 @@ bool Metric(int system) {
 
 // "[m]", "[m2]", "[m4]" and the like in the job's length unit.
 std::string LengthUnit(const Job& job, std::string_view power = {}) {
-  std::string unit = "[";
-  unit.append(echo::LengthToken(job.UnitSystem));
-  unit.append(power);
-  unit.append("]");
-  return unit;
+  return echo::Bracketed(echo::LengthToken(job.UnitSystem), power);
 }
 
+// The force per squared length, the moment and the force of system s.
 std::string ForcePerArea(int system) {
-  return std::string(kForcePerArea[system]);
+  return echo::Bracketed(echo::ForceTokenOf(system), "/",
+                         std::string(echo::LengthTokenOf(system)) + "2");
+}
+std::string Moment(int system) {
+  return echo::Bracketed(echo::ForceTokenOf(system), ".", echo::LengthTokenOf(system));
+}
+std::string Force(int system) {
+  return echo::Bracketed(echo::ForceTokenOf(system));
 }
 std::string Density(int system) {
   return Metric(system) ? "[kg/m3]" : "[lb/in3]";
@@ -225,9 +218,9 @@ void WritePlasticHingesHead(const Job& job, OutputTextFile& out) {
   const int s = System(job);
   std::string units;
   if (s >= 0)
-    units = echo::RetokenUnitLine(
-        "  [-]        [kN.m]              [kN]               [-]      [-]  ",
-        {"[-]", std::string(kMoment[s]), std::string(kForce[s]), "[-]", "[-]"});
+    units =
+        echo::RetokenUnitLine("  [-]        [kN.m]              [kN]               [-]      [-]  ",
+                              {"[-]", Moment(s), Force(s), "[-]", "[-]"});
   echo::WriteEchoHeading(out, Text(2721), units,
                          "--------+--------------------+---------------------+--------+------");
 }

@@ -15,15 +15,13 @@ namespace {
 using echo::CourierNew;
 using echo::TimesNewRoman;
 
-// The unit line of the job's system: the kN-m string as it stands, or that
-// string with the system's tokens in the columns of the kN-m ones; empty for
-// a unit number outside the ten systems.
+// The unit line of the job's system, its tokens given by system index;
+// empty for a unit number outside the ten systems.
 template <typename TokensOf>
 std::string UnitLine(const Job& job, std::string_view kNmLine, TokensOf tokensOf) {
   const int system = echo::UnitSystemIndex(job.UnitSystem);
   if (system < 0) return {};
-  if (system == 0) return std::string(kNmLine);
-  return echo::RetokenUnitLine(kNmLine, tokensOf(static_cast<std::size_t>(system)));
+  return echo::UnitLineFor(job.UnitSystem, kNmLine, tokensOf(static_cast<std::size_t>(system)));
 }
 
 // A unit line whose tokens are all "[-]" or the length unit, in this order.

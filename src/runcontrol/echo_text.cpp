@@ -108,6 +108,12 @@ std::string RetokenUnitLine(std::string_view kNmLine, const std::vector<std::str
   return out;
 }
 
+std::string UnitLineFor(const TUnitSystem& units, std::string_view kNmLine,
+                        const std::vector<std::string>& tokens) {
+  if (UnitSystemIndex(units) < 0) return {};
+  return RetokenUnitLine(kNmLine, tokens);
+}
+
 void WriteEchoHeading(OutputTextFile& out, std::string_view columns, std::string_view unitLine,
                       std::string_view rule) {
   out.WriteLine(Run(CourierNew, 10, 0, true));

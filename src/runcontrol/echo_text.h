@@ -86,6 +86,11 @@ inline std::size_t Count(std::int32_t n) {
   return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
+// The unit line of a table in the given system: RetokenUnitLine with that
+// system's tokens, or empty for a unit number outside the ten systems.
+std::string UnitLineFor(const TUnitSystem& units, std::string_view kNmLine,
+                        const std::vector<std::string>& tokens);
+
 // The common shape of a heading: a Courier New 10 bold style line with no
 // text, a line par + the column titles, the unit line as par + unitLine
 // (nothing when unitLine is empty) and the rule as par + rule.

@@ -33,14 +33,6 @@ constexpr double kFreeSupport = 9e27;
 // A spring constant at or above this is rigid.
 constexpr double kRigidSpring = 1e28;
 
-// The kN-m unit line carried over to the job's system; empty for a unit
-// number outside the ten systems.
-std::string UnitLine(const Job& job, std::string_view kNmLine,
-                     const std::vector<std::string>& tokens) {
-  if (echo::UnitSystemIndex(job.UnitSystem) < 0) return {};
-  return echo::RetokenUnitLine(kNmLine, tokens);
-}
-
 bool IsEchoFile(const std::string& fileName) {
   const std::size_t slash = fileName.rfind('/');
   return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";
@@ -313,14 +305,18 @@ void WriteCalculationOptions2D(const Job& job, OutputTextFile& out) {
 void WriteNodesHead2D(const Job& job, OutputTextFile& out) {
   const std::string length = echo::Bracketed(echo::LengthToken(job.UnitSystem));
   echo::WriteEchoHeading(
-      out, Text(2467), UnitLine(job, "                   [m]                [m]", {length, length}),
+      out, Text(2467),
+      echo::UnitLineFor(job.UnitSystem, "                   [m]                [m]",
+                        {length, length}),
       "------------+------------------+---------------------");
 }
 
 void WriteDeviationsHead2D(const Job& job, OutputTextFile& out) {
   const std::string length = echo::Bracketed(echo::LengthToken(job.UnitSystem));
   echo::WriteEchoHeading(
-      out, Text(2692), UnitLine(job, "                   [m]               [m]", {length, length}),
+      out, Text(2692),
+      echo::UnitLineFor(job.UnitSystem, "                   [m]               [m]",
+                        {length, length}),
       "-----------------------------------------------------");
 }
 
@@ -332,8 +328,8 @@ void WriteSpringNodesHead2D(const Job& job, OutputTextFile& out) {
   WriteParLine(out, Text(2867));
   WriteParLine(out);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2716));
-  const std::string units = UnitLine(
-      job, "   [-]            [kN/m]                     [kN/m]              [kN.m/rad]",
+  const std::string units = echo::UnitLineFor(
+      job.UnitSystem, "   [-]            [kN/m]                     [kN/m]              [kN.m/rad]",
       {"[-]", stiffness, stiffness, echo::Bracketed(force, ".", std::string(length) + "/rad")});
   if (!units.empty()) WriteParLine(out, units);
   WriteParLine(out,
@@ -349,9 +345,9 @@ void WritePlasticSpringsHead2D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2717));
   WriteParLine(out,
                Text(1303) + "  Max.       Min.        Max.       Min.        Max.        Min.");
-  const std::string units =
-      UnitLine(job, "  [-]      [kN]      [kN]        [kN]       [kN]        [kN.m]      [kN.m]",
-               {"[-]", force, force, force, force, moment, moment});
+  const std::string units = echo::UnitLineFor(
+      job.UnitSystem, "  [-]      [kN]      [kN]        [kN]       [kN]        [kN.m]      [kN.m]",
+      {"[-]", force, force, force, force, moment, moment});
   if (!units.empty()) WriteParLine(out, units);
   out.WriteLine(Run(CourierNew, 10) +
                 "-------+------------+-----------+----------+-----------+-----------+-----------");
