@@ -22,10 +22,6 @@ using echo::CourierNew;
 using echo::Int;
 using echo::TimesNewRoman;
 
-// A support component of this value or more is free.
-constexpr double kFreeSupport = 9e27;
-// A connection or spring stiffness of this value or more is rigid.
-constexpr double kRigid = 1e28;
 // A connection stiffness below this value is a spring or a hinge.
 constexpr double kElastic = 1e20;
 
@@ -86,7 +82,8 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
   WritePrescribedDisplacementsHead2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto& s = job.NodeSupports[static_cast<std::size_t>(n)];
-    if (s[0] >= kFreeSupport && s[1] >= kFreeSupport && s[2] >= kFreeSupport) continue;
+    if (s[0] >= echo::FreeSupport && s[1] >= echo::FreeSupport && s[2] >= echo::FreeSupport)
+      continue;
     std::string row = Courier10() + Int(n, 4);
     if (job.NodeRollSupport[static_cast<std::size_t>(n - 1)]) {
       row += Text(2789) +
@@ -95,8 +92,8 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
     } else {
       row += Blanks(10);
       for (int c = 0; c < 2; ++c)
-        row += s[c] < kFreeSupport ? SupportValue(s[c]) + Blanks(6) : Blanks(12);
-      if (s[2] < kFreeSupport) row += SupportValue(s[2] * kDegreesPerRadian);
+        row += s[c] < echo::FreeSupport ? SupportValue(s[c]) + Blanks(6) : Blanks(12);
+      if (s[2] < echo::FreeSupport) row += SupportValue(s[2] * kDegreesPerRadian);
     }
     out.WriteLine(row);
   }
@@ -125,7 +122,7 @@ bool Hinged(const Job& job, std::int32_t b, int code) {
 }
 
 std::string StiffnessCell(double v) {
-  return v < kRigid ? echo::FixedOrSci(v, 9, 0, FloatFmtE2) : LetterCell(Text(2587));
+  return v < echo::Rigid ? echo::FixedOrSci(v, 9, 0, FloatFmtE2) : LetterCell(Text(2587));
 }
 
 void WriteBeamConnections(const Job& job, OutputTextFile& out) {
@@ -306,7 +303,7 @@ void SizeWallArrays(Job& job) {
 }
 
 std::string BoundaryCell(double v) {
-  return std::fabs(v) < kRigid ? echo::Fixed(v, 6, 4) : Text(2806);
+  return std::fabs(v) < echo::Rigid ? echo::Fixed(v, 6, 4) : Text(2806);
 }
 
 // The X or Y coordinates of a triangle's six mesh nodes; a node that the

@@ -19,6 +19,11 @@ inline constexpr std::string_view CourierNew = "Courier New";
 inline constexpr std::string_view TimesNewRoman = "Times New Roman";
 inline constexpr std::string_view MsSansSerif = "MS Sans Serif";
 
+// A support component of this value or more is free.
+inline constexpr double FreeSupport = 9e27;
+// A connection or spring stiffness of this value or more is rigid.
+inline constexpr double Rigid = 1e28;
+
 // The prefix of a run that opens a new paragraph (empty in plain text).
 std::string Run(std::string_view font, int size, std::uint32_t colour = 0, bool bold = false,
                 bool italic = false, bool underline = false);

@@ -28,11 +28,6 @@ using echo::Run;
 using echo::TimesNewRoman;
 using echo::WriteParLine;
 
-// A support component at or above this is free.
-constexpr double kFreeSupport = 9e27;
-// A spring constant at or above this is rigid.
-constexpr double kRigidSpring = 1e28;
-
 bool IsEchoFile(const std::string& fileName) {
   const std::size_t slash = fileName.rfind('/');
   return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";
@@ -106,7 +101,7 @@ std::string SpringColumn(int component, bool prescribed, double constant) {
   static constexpr int kRigidLead[3] = {13, 20, 15};
   static constexpr int kValueLead[3] = {10, 17, 12};
   if (prescribed) return Blanks(kPrescribedLead[component]) + Text(component == 2 ? 2757 : 2756);
-  if (constant >= kRigidSpring) return Blanks(kRigidLead[component]) + Text(2587) + Blanks(6);
+  if (constant >= echo::Rigid) return Blanks(kRigidLead[component]) + Text(2587) + Blanks(6);
   return Blanks(kValueLead[component]) + echo::FixedOrSci(constant, 10, 3, FloatFmtE3);
 }
 
@@ -122,7 +117,7 @@ void WriteSpringNodes(const Job& job, OutputTextFile& out) {
     const auto supports = known ? echo::ValueAt(job.NodeSupports, k) : std::array<double, 6>{};
     std::string row = Run(CourierNew, 10) + "  " + echo::Int(k, 3);
     for (int c = 0; c < 3; ++c) {
-      const bool prescribed = known && supports[static_cast<std::size_t>(c)] < kFreeSupport;
+      const bool prescribed = known && supports[static_cast<std::size_t>(c)] < echo::FreeSupport;
       row += SpringColumn(c, prescribed, constants[static_cast<std::size_t>(c) + 1]);
     }
     out.WriteLine(row);
