@@ -208,6 +208,10 @@ struct Results {
   // start dialog clears them; the report sizes them, keeping values.
   std::vector<std::vector<std::array<double, 3>>> CaseReactions;
   std::vector<std::vector<std::array<double, 3>>> CombinationReactions;
+  // The same for 3D, six components per node (Fx, Fy, Fz, Mx, My, Mz); the
+  // earthquake case's forces at [EnteredBaseCaseCount] of the case array.
+  std::vector<std::vector<std::array<double, 6>>> SupportReactionsBase3D;
+  std::vector<std::vector<std::array<double, 6>>> SupportReactionsComb3D;
 
   // The run's start as the start dialog records it from ProgramState::RunClock: the
   // wall-clock time of day and the monotonic clock's reading, negative while

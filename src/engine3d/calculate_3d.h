@@ -1,0 +1,30 @@
+// The one entry of a static 3D calculation: node order, result arrays, band
+// size check, assembly and solution, then the report (or, in store-only
+// mode, the end forces of one case for the caller).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+// The stages after the solution that a caller may replace; an empty stage
+// is the program's own routine. The windowless calculation shows nothing.
+struct ResultStages3D {
+  using FileStage =
+      std::function<void(Job&, ProgramState&, UserInterface&, const std::string& outputFileName)>;
+  FileStage ShowOutputFile;
+};
+
+// Runs the calculation on the job (the calculation's copy). OutputFile is
+// an absolute path. Err is set when the band is too large, the system
+// cannot be solved, the renumbering was aborted or the report could not be
+// written; no report follows then.
+void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& OutputFile,
+                 bool& Err, bool StoreOnly, bool InitArrays, const ResultStages3D& stages = {});
+
+}  // namespace quorv

@@ -1,0 +1,50 @@
+// The input checks that stand between the entered job and a calculation:
+// every finding goes as one numbered line into the error list, questions
+// go to the user, and a job with an error is not calculated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/user_interface.h"
+#include "runcontrol/error_message_sink.h"
+
+namespace quorv {
+
+// The concrete-beam chain test of the member checks: whether a beam lies in
+// one line with neighbouring concrete beams (a reinforcement chain), and
+// which beams those are (-1 for none). Until the member checks provide it,
+// the default answers "not found".
+class NodeOnBeamChecks {
+ public:
+  virtual ~NodeOnBeamChecks() = default;
+  virtual void NodeOnBeamCheck(const Job& job, std::int32_t Beam, bool& Found, std::int32_t& BeamA,
+                               std::int32_t& BeamB) const;
+  virtual void NodeOnBeamCheck3D(const Job& job, std::int32_t Beam, bool& Found,
+                                 std::int32_t& BeamA, std::int32_t& BeamB) const;
+};
+const NodeOnBeamChecks& DefaultNodeOnBeamChecks();
+
+// Hands one finding to the sink (which numbers it).
+void AddErrorMessage(ErrorMessageSink& sink, const std::string& text);
+
+// Per axis one thousandth of the extent of all node coordinates (Z only
+// when !Is2D; TolZ is 0 then).
+void CoincidenceTolerances(const Job& job, double& TolX, double& TolY, double& TolZ, bool Is2D);
+
+// End node numbers and coordinates of a 2D beam, with its eccentricities
+// when present.
+void BeamEndCoordinates2D(const Job& job, std::int32_t Beam, double& XI, double& YI,
+                          std::int32_t& NodeJ, std::int32_t& NodeI, double& YJ, double& XJ);
+
+// The checks of a 2D and of a 3D job. They return HasErrors: true when the
+// job must not be calculated (an error, or a question answered No or
+// Cancel). Warnings add a line without setting it.
+bool CheckInput2D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
+                  const NodeOnBeamChecks& chains = DefaultNodeOnBeamChecks());
+bool CheckInput3D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
+                  const NodeOnBeamChecks& chains = DefaultNodeOnBeamChecks());
+
+}  // namespace quorv
