@@ -1,5 +1,6 @@
 // The program's entry point.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -11,20 +12,29 @@
 #include "model/ui/qt_user_interface.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
+#include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
 #include "shell/ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+  // The windowless calculation (quorv --calculate JOB) is decided before any
+  // window exists: a core application only, so that it runs without a display.
+  if (quorv::IsCalculateCommand(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
+    QCoreApplication core(argc, argv);
+    quorv::NameApplication();
+    std::vector<std::string> arguments;
+    const QStringList given = QCoreApplication::arguments();
+    for (qsizetype k = 1; k < given.size(); ++k) arguments.push_back(given[k].toStdString());
+    return quorv::RunCalculateCommand(arguments);
+  }
+
   QApplication app(argc, argv);
   quorv::NameApplication();
 
   std::vector<std::string> arguments;
   const QStringList given = QApplication::arguments();
   for (qsizetype k = 1; k < given.size(); ++k) arguments.push_back(given[k].toStdString());
-
-  // The windowless calculation (quorv --calculate JOB) is decided here,
-  // before any window exists.
 
   quorv::Job job;
   quorv::ProgramState state;

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/report_file.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
 
@@ -44,54 +42,6 @@ std::string Trimmed(const std::string& s) {
 std::string TextAt(const std::vector<std::string>& texts, std::int64_t i) {
   return i >= 0 && Length(i) < texts.size() ? texts[Length(i)] : std::string();
 }
-
-// A write of the report that did not reach the file.
-struct ReportWriteError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// The report is collected in memory through the text-file codec and appended
-// to the output file case by case, every write checked.
-class AppendedReport {
- public:
-  explicit AppendedReport(const std::string& fileName) : fileName_(fileName) {
-    out.CreateInMemory();
-  }
-  ~AppendedReport() {
-    if (file_) std::fclose(file_);
-  }
-
-  void Open() {
-    file_ = std::fopen(fileName_.c_str(), "ab");
-    if (!file_) throw ReportWriteError(std::strerror(errno));
-  }
-
-  // Moves what was written so far to the file.
-  void Flush() {
-    const std::string& bytes = out.MemoryBytes();
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-      throw ReportWriteError(std::strerror(errno));
-    out.CreateInMemory();
-  }
-
-  // Flushes and closes; a failure on the way to the disk is raised.
-  void Close() {
-    if (!file_) return;
-    std::FILE* f = file_;
-    file_ = nullptr;
-    errno = 0;
-    const bool flushed = std::fflush(f) == 0;
-    const int flushError = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!flushed || !closed) throw ReportWriteError(std::strerror(flushed ? errno : flushError));
-  }
-
-  OutputTextFile out;
-
- private:
-  std::string fileName_;
-  std::FILE* file_ = nullptr;
-};
 
 void WriteEnvelopeRows(const Job& job, OutputTextFile& out,
                        const std::vector<std::vector<std::array<double, 3>>>& entries,

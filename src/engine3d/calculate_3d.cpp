@@ -1,10 +1,139 @@
 #include "engine3d/calculate_3d.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine2d/output_viewer.h"
+#include "engine3d/assemble_solve_3d.h"
+#include "engine3d/band_system_3d.h"
+#include "engine3d/end_forces_3d.h"
+#include "engine3d/report_tables_3d.h"
+#include "engine3d/result_store_3d.h"
+#include "engine3d/results_report_3d.h"
+#include "model/calculation_log.h"
+#include "model/localized_texts.h"
+#include "model/node_renumbering.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
+#include "model/text_file.h"
+
 namespace quorv {
 
-void Calculate3D(Job&, ProgramState&, UserInterface&, const std::string&, bool& Err, bool, bool,
-                 const ResultStages3D&) {
-  Err = true;
+namespace {
+
+void Show(Job& job, ProgramState& state, UserInterface& ui, const std::string& file,
+          const ResultStages3D& stages) {
+  if (stages.ShowOutputFile)
+    stages.ShowOutputFile(job, state, ui, file);
+  else
+    ShowOutputFile(job, state, ui, file);
+}
+
+// Appends `bytes` to an existing file; false when that failed (the reason in
+// `reason`). A missing file is not created.
+bool AppendToExisting(const std::string& file, const std::string& bytes, std::string& reason) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
+    return false;
+  }
+  std::FILE* f = std::fopen(file.c_str(), "ab");
+  if (!f) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const int writeError = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed) reason = std::strerror(written ? errno : writeError);
+  return written && closed;
+}
+
+// The rich-text trailer after the echo of a run that wrote no report, so
+// that the output file stays a whole document; nothing in plain text.
+void EndFailedOutput(const std::string& file) {
+  if (!AppSettings().RtfOutput) return;
+  OutputTextFile out;
+  out.CreateInMemory();
+  WriteRtfTrailer(out);
+  std::string reason;
+  AppendToExisting(file, out.MemoryBytes(), reason);
+}
+
+// The design passes' end of the output: the closing line, then the file shown.
+void EndDesignOutput(Job& job, ProgramState& state, UserInterface& ui, const std::string& file,
+                     bool& Err, const ResultStages3D& stages) {
+  OutputTextFile out;
+  out.CreateInMemory();
+  WriteEndOfCalculation3D(job, out);
+  std::string reason;
+  if (!AppendToExisting(file, out.MemoryBytes(), reason)) {
+    Err = true;
+    if (AppSettings().SoundOnWarnings) ui.Beep();
+    ui.Show(MessageKind::Error, 9023, FillText(9023, {file, reason}));
+    return;
+  }
+  Show(job, state, ui, file, stages);
+}
+
+}  // namespace
+
+void DesignSections3D(Job& job, ProgramState& state, UserInterface& ui,
+                      const std::string& OutputFile, bool& Err, const ResultStages3D& stages) {
+  EndDesignOutput(job, state, ui, OutputFile, Err, stages);
+}
+
+void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
+                        const std::string& OutputFile, bool& Err, const ResultStages3D& stages) {
+  EndDesignOutput(job, state, ui, OutputFile, Err, stages);
+}
+
+void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& OutputFile,
+                 bool& Err, bool StoreOnly, bool InitArrays, const ResultStages3D& stages) {
+  Results& r = state.results;
+  TEngineState3D& s = r.Engine3D;
+  // Before anything is allocated: the slot count of every result array.
+  s.ExtraCases3D = job.Earthquake.SwitchedOn ? 1 : 0;
+  Err = false;
+  s.Err = false;
+  ui.AppendLog(Text(3570));
+  // More beams at a node than the order can hold: never run with an order
+  // that lacks nodes.
+  if (!OptimiseBandwidth(job, s.Renumbering, true, ui)) Err = true;
+  if (!Err && InitArrays) InitResultArrays3D(job, r, ui);
+  if (!Err && !CheckSystemMatrixSize3D(job, r, ui)) Err = true;
+  if (!Err && !AssembleAndSolve3D(job, r, ui)) Err = true;
+  Err = Err || s.Err;
+  const bool ordinary = !StoreOnly && s.ExtraCases3D == 0;
+  if (Err) {
+    if (ordinary) EndFailedOutput(OutputFile);
+    return;
+  }
+
+  // A store-only step reports nothing, whatever the design option says: its
+  // caller reads base case 1 from the store.
+  if (StoreOnly) {
+    StoreEndForcesOnly3D(job, r, ui);
+  } else if (job.DesignOption.SwitchedOn) {
+    if (!WriteResultsReport3D(job, state, ui, OutputFile, false)) {
+      Err = true;
+      return;
+    }
+    if (job.DesignOption.Recalculation)
+      OptimiseSections3D(job, state, ui, OutputFile, Err, stages);
+    else
+      DesignSections3D(job, state, ui, OutputFile, Err, stages);
+  } else {
+    if (!WriteResultsReport3D(job, state, ui, OutputFile, s.ExtraCases3D == 0)) {
+      Err = true;
+      return;
+    }
+    // In an earthquake run the start dialog shows the output itself.
+    if (s.ExtraCases3D == 0) Show(job, state, ui, OutputFile, stages);
+  }
 }
 
 }  // namespace quorv

@@ -23,8 +23,18 @@ struct ResultStages3D {
 // Runs the calculation on the job (the calculation's copy). OutputFile is
 // an absolute path. Err is set when the band is too large, the system
 // cannot be solved, the renumbering was aborted or the report could not be
-// written; no report follows then.
+// written; no report follows then. An ordinary run that fails before its
+// report ends the rich-text output file with its trailer.
 void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& OutputFile,
                  bool& Err, bool StoreOnly, bool InitArrays, const ResultStages3D& stages = {});
+
+// The passes of the design option after the first report. Until sections
+// are changed by them, each ends the output file with the closing line
+// and shows it. Err is set when the file could not be written.
+void DesignSections3D(Job& job, ProgramState& state, UserInterface& ui,
+                      const std::string& OutputFile, bool& Err, const ResultStages3D& stages = {});
+void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
+                        const std::string& OutputFile, bool& Err,
+                        const ResultStages3D& stages = {});
 
 }  // namespace quorv

@@ -210,6 +210,7 @@ struct Job {
   bool CalculateShearWalls = false;
   bool TempLoadsEntered3D = false;
   bool ArbitraryLoadsEntered3D = false;
+  bool StressLimitsPresent = false;  // 3D: some beam has an allowable stress (set by the echo)
   bool CalculationAborted = false;
   std::string HeaderText;
   double DefaultDensity = 0.0;  // the density last taken by the 2D generation window
@@ -223,6 +224,8 @@ struct Job {
 
   // ---- Records of their own --------------------------------------------------
   TOntwerpOptie DesignOption;
+  // Limit of the passes of the design option with recalculation; kept by clearing.
+  std::int32_t MaxDesignIterations = 1000;
   TKnikEnKip2D Buckling2D;
   // Per place along the current beam (DivisionCount + 1), sized by the checks.
   std::vector<TKnikKipMaatgevend> GoverningBuckling;

@@ -40,6 +40,7 @@ void ClearJobModel(Job& job) {
   fresh.BeamProps.SectionFamilyIH = job.BeamProps.SectionFamilyIH;
   fresh.DesignOption.SmallerBeamsToo = job.DesignOption.SmallerBeamsToo;
   fresh.DesignOption.Recalculation = job.DesignOption.Recalculation;
+  fresh.MaxDesignIterations = job.MaxDesignIterations;
   fresh.DesignOption.DesignListFamilyFlags[4] = job.DesignOption.DesignListFamilyFlags[4];
   fresh.Buckling2D.InertiaFromSection = job.Buckling2D.InertiaFromSection;
   fresh.Earthquake.MaxEigenfrequencies = job.Earthquake.MaxEigenfrequencies;

@@ -145,6 +145,9 @@ struct ProgramState {
   bool CalculationDone = false;
   // The 2D engine found the structure nearly collapsed in a non-linear run.
   bool StructureUnstable = false;
+  // Eigenmodes of a 3D eigenfrequency or earthquake run; the start dialog
+  // takes it from the earthquake data of an earthquake job.
+  std::int32_t EigenModeCount3D = 0;
   Results results;
 
   // ---- Main window flags ------------------------------------------------

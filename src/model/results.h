@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/calculation_log.h"
@@ -35,6 +36,13 @@ struct TEngineState2D {
   bool FinalUltimateStep = false;
   // The design option changed a section in the current pass.
   bool DesignChanged = false;
+  // The ultimate-load search: the limit of the halving counter, and the
+  // counter (from 3).
+  std::int32_t MaxHalvings = 20;
+  std::int32_t HalvingCount = 3;
+  // Per beam number - 1 (BeamCount + 1 rows): the rotational stiffness of
+  // the end connections at I [0] and J [2] before a plastic calculation.
+  std::vector<std::array<double, 4>> SavedEndStiffness2D;
 
   // ---- Node order and band ------------------------------------------------
   RenumberingData Renumbering;
@@ -135,6 +143,11 @@ struct TEngineState3D {
   std::int32_t ExtraCases3D = 0;
   // The run's error flag: set by the size check and the solver failures.
   bool Err = false;
+  // The design option changed sections in this calculation: the report lists
+  // the self weight of every beam.
+  bool DesignChanged = false;
+  // The case last reported was the earthquake case (its remark was written).
+  bool EarthquakeRemarkFlag = false;
 
   // ---- Node order and band --------------------------------------------------
   RenumberingData Renumbering;
@@ -173,7 +186,12 @@ struct TEngineState3D {
   std::vector<std::int32_t> NodeSpringEntry3D;
 };
 
+struct Job;
+
 struct Results {
+  // The job copy the last completed calculation worked on, with the nodes
+  // and beams it added; empty after a failed run.
+  std::shared_ptr<Job> CalculatedJob;
   // The band stiffness matrix of the running calculation.
   TMatrixP SystemMatrix;
   // Nodal vectors and beam end forces per base case; the eccentric sets exist

@@ -1,13 +1,136 @@
 #include "runcontrol/calculate_command.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <iostream>
+
+#include "jobfile/job_file_2d.h"
+#include "jobfile/job_file_3d.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/user_interface.h"
+#include "runcontrol/input_check.h"
+#include "runcontrol/run_sequence.h"
+#include "runcontrol/start_options.h"
+
 namespace quorv {
+
+namespace {
+
+// Messages and log lines go to standard error; every question gets the
+// answer that changes nothing.
+class StandardErrorUserInterface : public UserInterface {
+ public:
+  void Show(MessageKind, int, const std::string& text) override { std::cerr << text << '\n'; }
+  Answer Ask(MessageKind, int, const std::string& text, Buttons buttons) override {
+    std::cerr << text << '\n';
+    return SafeAnswer(buttons);
+  }
+  void Beep() override {}
+  void SetWaitCursor(bool) override {}
+  void AppendLog(const std::string& line) override { std::cerr << line << '\n'; }
+  void RewriteLastLogLine(const std::string& line) override { std::cerr << line << '\n'; }
+  bool StopRequested() override { return false; }
+};
+
+// The findings of the input checks, numbered from 1 in this run.
+class StandardErrorSink : public ErrorMessageSink {
+ public:
+  void AddErrorMessage(const std::string& text) override {
+    std::cerr << ++count_ << ": " << text << '\n';
+  }
+
+ private:
+  int count_ = 0;
+};
+
+// The settings that shape the report, from the normal configuration folder.
+void ReadReportSettings(SettingsStore& store) {
+  Settings& settings = AppSettings();
+  ReadLanguageSetting(store, CurrentLanguage());
+  ReadRtfSetting(store, settings);
+  ReadScientificSetting(store, settings);
+  ReadSectionsDirSetting(store, settings);
+}
+
+constexpr int ExitCompleted = 0;
+constexpr int ExitNotCalculated = 1;
+constexpr int ExitRunFailed = 2;
+
+}  // namespace
+
+StartDialogFields WindowlessStartOptions(Job& job, ProgramState& state) {
+  // The job's own choice of the ultimate-load search (the box cannot be
+  // ticked with plastic springs), and a usable iteration limit.
+  const bool search = job.FailureCalculation;
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  if (fields.NonLinearJob && !fields.PlasticSprings && search) SetUltimateLoad(job, fields, true);
+  if (job.MaxDesignIterations <= 0) fields.DesignIterationsText = "1000";
+  return fields;
+}
 
 bool IsCalculateCommand(const std::vector<std::string>& arguments) {
   return !arguments.empty() && arguments[0] == "--calculate";
 }
 
-int RunCalculateCommand(const std::vector<std::string>&) {
-  return 2;
+int RunCalculateCommand(const std::vector<std::string>& arguments) {
+  StandardErrorUserInterface ui;
+  if (arguments.size() < 2 || arguments[1].empty()) {
+    std::cerr << "quorv --calculate JOB\n";
+    return ExitNotCalculated;
+  }
+  SettingsStore& store = AppSettingsStore();
+  ReadReportSettings(store);
+
+  const QFileInfo given(QString::fromStdString(arguments[1]));
+  const QString suffix = given.suffix().toLower();
+  const bool is2D = suffix == QStringLiteral("qvi");
+  if (!is2D && suffix != QStringLiteral("q3i")) {
+    ui.Show(MessageKind::Error, 271, Text(271));
+    return ExitNotCalculated;
+  }
+  const std::string jobFile = given.absoluteFilePath().toStdString();
+
+  Job job;
+  ProgramState state;
+  if (is2D) {
+    bool failed = false;
+    const JobFileStatus status = ReadJob2D(jobFile, job, state, ui, failed);
+    if (failed) return ExitNotCalculated;
+    if (!status.done()) {
+      ui.Show(MessageKind::Error, status.textNo, status.message);
+      return ExitNotCalculated;
+    }
+  } else {
+    const JobRead3DStatus read = ReadJob3D(jobFile, job, state, ui, store);
+    if (read.Failed) return ExitNotCalculated;
+    if (!read.status.done()) {
+      ui.Show(MessageKind::Error, read.status.textNo, read.status.message);
+      return ExitNotCalculated;
+    }
+  }
+  const QString base = given.absolutePath() + QLatin1Char('/') + given.completeBaseName();
+  state.JobFileName = jobFile;
+  state.JobBaseName = base.toStdString();
+  state.OutputFileName =
+      (base + (is2D ? QStringLiteral(".qvu") : QStringLiteral(".q3u"))).toStdString();
+
+  StandardErrorSink sink;
+  const bool errors =
+      is2D ? CheckInput2D(job, state, ui, sink) : CheckInput3D(job, state, ui, sink);
+  if (errors) return ExitNotCalculated;
+
+  StartDialogFields fields = WindowlessStartOptions(job, state);
+  EngineRunServices services(sink);
+  // Nothing is shown: the output stays in its file.
+  services.Stages2D.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+  services.Stages3D.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+  const RunResult result = RunCalculation(job, state, ui, services, fields);
+  return result.End == RunEnd::Completed ? ExitCompleted : ExitRunFailed;
 }
 
 }  // namespace quorv

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "model/job.h"
+#include "model/program_state.h"
+#include "runcontrol/start_options.h"
+
 namespace quorv {
 
 // Whether the arguments (without the program name) ask for it.
@@ -13,5 +17,11 @@ bool IsCalculateCommand(const std::vector<std::string>& arguments);
 // Runs it; the exit status: 0 completed, 1 the job could not be read or the
 // check found an error, 2 the run failed, was refused or is not available.
 int RunCalculateCommand(const std::vector<std::string>& arguments);
+
+// The options the start dialog shows as it opens on `job` (with its job-side
+// effects), the ultimate-load box ticked by the job's FailureCalculation and
+// an iteration limit of 0 or less shown as 1000: what the windowless road
+// hands to the run, as if OK were pressed at once.
+StartDialogFields WindowlessStartOptions(Job& job, ProgramState& state);
 
 }  // namespace quorv

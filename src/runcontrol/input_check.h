@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/job.h"
 #include "model/program_state.h"
@@ -12,6 +14,8 @@
 #include "runcontrol/error_message_sink.h"
 
 namespace quorv {
+
+class MenuStateTable;
 
 // The concrete-beam chain test of the member checks: whether a beam lies in
 // one line with neighbouring concrete beams (a reinforcement chain), and
@@ -35,16 +39,38 @@ void AddErrorMessage(ErrorMessageSink& sink, const std::string& text);
 void CoincidenceTolerances(const Job& job, double& TolX, double& TolY, double& TolZ, bool Is2D);
 
 // End node numbers and coordinates of a 2D beam, with its eccentricities
-// when present.
+// when present (the ends BeamGeometry2D measures). A beam number outside
+// 1..BeamCount gives nodes 0 and coordinates 0.
 void BeamEndCoordinates2D(const Job& job, std::int32_t Beam, double& XI, double& YI,
                           std::int32_t& NodeJ, std::int32_t& NodeI, double& YJ, double& XJ);
+
+// The pairs of distinct nodes whose coordinates differ per axis by at most
+// the tolerance (Z only when !Is2D), first node ascending, then second. A
+// grid of tolerance-sized cells keeps this near linear in NodeCount.
+std::vector<std::pair<std::int32_t, std::int32_t>> CoincidentNodePairs(const Job& job, double TolX,
+                                                                       double TolY, double TolZ,
+                                                                       bool Is2D);
+
+// The orientation test of the reinforcement combinations. CombinationNo and
+// Ascending hold one entry per beam (beam number - 1; Ascending: node I
+// below node J). The beams are cut into runs of consecutive beams with a
+// positive combination number and every member is compared with its run's
+// first member; the last beam never starts a run of its own, it is compared
+// with the first member of the latest run. True when some comparison differs.
+bool ReinforcementRunsMixed(const std::vector<std::int32_t>& CombinationNo,
+                            const std::vector<bool>& Ascending);
 
 // The checks of a 2D and of a 3D job. They return HasErrors: true when the
 // job must not be calculated (an error, or a question answered No or
 // Cancel). Warnings add a line without setting it.
+// `menus`, when given, is the main menu's item table: the single-base-case
+// finding enables the load-combination item there, so that the user can
+// set the combinations to zero.
 bool CheckInput2D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
-                  const NodeOnBeamChecks& chains = DefaultNodeOnBeamChecks());
+                  const NodeOnBeamChecks& chains = DefaultNodeOnBeamChecks(),
+                  MenuStateTable* menus = nullptr);
 bool CheckInput3D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
-                  const NodeOnBeamChecks& chains = DefaultNodeOnBeamChecks());
+                  const NodeOnBeamChecks& chains = DefaultNodeOnBeamChecks(),
+                  MenuStateTable* menus = nullptr);
 
 }  // namespace quorv

@@ -1,8 +1,5 @@
 #include "runcontrol/input_echo_2d.h"
 
-#include <cerrno>
-#include <cstring>
-#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +8,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 #include "runcontrol/echo_beam_sections_2d.h"
+#include "runcontrol/echo_file.h"
 #include "runcontrol/echo_headings.h"
 #include "runcontrol/echo_loads_2d.h"
 #include "runcontrol/echo_support_sections_2d.h"
@@ -27,33 +25,6 @@ using echo::Par;
 using echo::Run;
 using echo::TimesNewRoman;
 using echo::WriteParLine;
-
-bool IsEchoFile(const std::string& fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";
-}
-
-// The file name as the header shows it: every backslash doubled once, by
-// the rich-text escape or, in plain text, by hand.
-std::string SavedAsName(const std::string& fileName) {
-  if (AppSettings().RtfOutput) return RtfText(fileName);
-  std::string doubled;
-  for (const char c : fileName) {
-    doubled += c;
-    if (c == '\\') doubled += c;
-  }
-  return doubled;
-}
-
-std::string DateLine(const InputEchoEnvironment& env) {
-  // Formatted from the date-time itself, so that the time zone of the long
-  // time format is the one of the clock's value.
-  const QDateTime now = env.Now ? env.Now() : QDateTime::currentDateTime();
-  const QLocale& locale = env.Locale;
-  const QString text = locale.toString(now, locale.dateFormat(QLocale::ShortFormat)) + ' ' +
-                       locale.toString(now, locale.timeFormat(QLocale::LongFormat));
-  return RtfText(text.toStdString());
-}
 
 void WriteSectionTitle(OutputTextFile& out, int textNo) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(textNo));
@@ -145,20 +116,12 @@ bool PlasticSpringsOn(const Job& job) {
 
 void WriteHeader2D(const Job& job, OutputTextFile& out, const std::string& FileName,
                    const InputEchoEnvironment& env) {
-  const bool rtf = AppSettings().RtfOutput;
-  if (rtf) WriteRtfHeader(out);
-  // The Courier New prefix without its paragraph mark: the document's first
-  // paragraph starts here.
-  out.WriteLine(rtf ? "\\deflang1033\\pard" + Run(CourierNew, 10).substr(4) : std::string());
+  if (AppSettings().RtfOutput) WriteRtfHeader(out);
+  echo::WriteDocumentStart(out);
   out.Write(Run(echo::MsSansSerif, 14, RtfColour::Red, true, false, true) + Text(2749));
   out.WriteLine(Text(job.StaticCalculation ? 2750 : 2751));
   WriteParLine(out);
-  out.WriteLine(Run(TimesNewRoman, 10) + Text(387) + std::string(VersionText));
-  WriteParLine(out, Text(1761) + DateLine(env));
-  WriteParLine(out);
-  WriteHeaderText(out, job.HeaderText);
-  WriteParLine(out);
-  out.WriteLine(Run(TimesNewRoman, 10) + Text(1762) + SavedAsName(FileName));
+  echo::WriteVersionDateAndName(out, job.HeaderText, FileName, env);
   WriteCalculationOptions2D(job, out);
   WriteParLine(out);
   if (!job.StaticCalculation) {
@@ -170,11 +133,6 @@ void WriteHeader2D(const Job& job, OutputTextFile& out, const std::string& FileN
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true, false, true) + Text(2752));
   out.WriteLine(Run(TimesNewRoman, 10));
   WriteParLine(out);
-}
-
-// The system's reason for the last failed call, as the message shows it.
-std::string SystemReason(int err) {
-  return err != 0 ? std::string(std::strerror(err)) : TextFileError::MessageFor(5);
 }
 
 }  // namespace
@@ -190,56 +148,10 @@ InputEchoEnvironment DefaultInputEchoEnvironment() {
 bool WriteInputEcho2D(Job& job, ProgramState& state, UserInterface& ui, const std::string& FileName,
                       const InputEchoEnvironment& env) {
   state.CalcReportInEditor = true;
-  if (FileName.empty()) return true;
-  const bool sound = AppSettings().SoundOnWarnings;
-  // A document open in the word processor is left alone, and the run stops:
-  // results appended to the old echo would pass for a successful run.
-  if (env.FileHeldByOtherProgram && env.FileHeldByOtherProgram(FileName)) {
-    const int textNo = AppSettings().ExternalTextProcessor == 1 ? 4081 : 223;
-    if (sound) ui.Beep();
-    ui.Show(MessageKind::Error, textNo, Text(textNo));
-    return false;
-  }
-
-  // The whole echo is made in memory first, so that a failure on the way
-  // never leaves half an echo for the engine to append to.
-  std::string reason;
-  try {
-    OutputTextFile echoText;
-    echoText.CreateInMemory();
+  return echo::RewriteEchoFile(ui, FileName, env, [&](OutputTextFile& echoText) {
     WriteInput2D(job, echoText, FileName, env);
     if (job.StaticCalculation) WriteLoads2D(job, echoText);
-    if (IsEchoFile(FileName)) {
-      WriteParLine(echoText, " ");
-      echoText.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) + Text(2839));
-      if (AppSettings().RtfOutput) WriteRtfTrailer(echoText);
-    }
-
-    OutputTextFile file;
-    errno = 0;
-    if (!file.Create(FileName)) {
-      reason = SystemReason(errno);
-    } else {
-      try {
-        file.WriteBytes(echoText.MemoryBytes());
-        file.Close();
-      } catch (const TextFileError& error) {
-        reason = error.what();
-        try {
-          file.Close();
-        } catch (const TextFileError&) {
-        }
-      }
-    }
-  } catch (const std::exception& error) {
-    reason = error.what();
-  }
-  if (reason.empty()) return true;
-
-  const std::string message = FillText(9023, {FileName, reason});
-  if (sound) ui.Beep();
-  ui.Show(MessageKind::Error, 9023, message);
-  return false;
+  });
 }
 
 void WriteInput2D(Job& job, OutputTextFile& out, const std::string& FileName,

@@ -3,6 +3,8 @@
 // is written into "Echo" on its own.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/job.h"
@@ -25,5 +27,13 @@ bool WriteInputEcho3D(Job& job, ProgramState& state, UserInterface& ui, const st
 // of `out`; sets state.CalcReportInEditor.
 void WriteInput3D(Job& job, ProgramState& state, OutputTextFile& out, const std::string& FileName,
                   const InputEchoEnvironment& env);
+
+// A per-beam table of the echo whose identical rows are folded: when every
+// beam 2..BeamCount has the compared values of beam 1 (`sameAsBeam1`), the
+// row of beam 1 alone, followed for more than one beam by the note that all
+// beams are alike; otherwise every beam's row. Nothing without beams.
+void WriteBeamRowsCompressed3D(const Job& job, OutputTextFile& out,
+                               const std::function<bool(std::int32_t beam)>& sameAsBeam1,
+                               const std::function<void(std::int32_t beam)>& writeRow);
 
 }  // namespace quorv

@@ -1,11 +1,402 @@
 #include "runcontrol/run_sequence.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "engine2d/load_vectors_2d.h"
+#include "model/calculation_log.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/result_vectors.h"
+#include "runcontrol/input_check.h"
+#include "runcontrol/input_echo_3d.h"
+
 namespace quorv {
 
-RunResult RunCalculation(Job&, ProgramState&, UserInterface&, RunServices&, StartDialogFields&) {
-  return {RunEnd::NotAvailable, true};
+void RunServices::ReportNotAvailable(UserInterface& ui) {
+  notAvailableReported_ = true;
+  ui.Show(MessageKind::Error, TextCalculationNotAvailable, Text(TextCalculationNotAvailable));
 }
 
-void AllocEnvelopeReactions(const Job&, Results&) {}
+// ---- The program's own engines ---------------------------------------------
+
+bool EngineRunServices::WriteInputEcho2D(Job& job, ProgramState& state, UserInterface& ui,
+                                         const std::string& outputFile) {
+  return quorv::WriteInputEcho2D(job, state, ui, outputFile, echo_);
+}
+
+bool EngineRunServices::WriteInputEcho3D(Job& job, ProgramState& state, UserInterface& ui,
+                                         const std::string& outputFile) {
+  return quorv::WriteInputEcho3D(job, state, ui, outputFile, echo_);
+}
+
+bool EngineRunServices::CheckInputAgain2D(Job& job, ProgramState& state, UserInterface& ui) {
+  return CheckInput2D(job, state, ui, sink_);
+}
+
+bool EngineRunServices::CheckInputAgain3D(Job& job, ProgramState& state, UserInterface& ui) {
+  return CheckInput3D(job, state, ui, sink_);
+}
+
+bool EngineRunServices::PrepareInfluenceLines(Job&, ProgramState&, UserInterface& ui) {
+  ReportNotAvailable(ui);
+  return false;
+}
+
+bool EngineRunServices::RenumberWallMeshNodes(Job&, ProgramState&, UserInterface& ui) {
+  ReportNotAvailable(ui);
+  return false;
+}
+
+bool EngineRunServices::BuildLoadVectors2D(Job& job, ProgramState& state, UserInterface& ui,
+                                           bool log) {
+  return quorv::BuildLoadVectors2D(job, state, ui, log);
+}
+
+void EngineRunServices::Calculate2D(Job& job, ProgramState& state, UserInterface& ui,
+                                    std::string& outputFile, bool& failed, bool finalPass) {
+  quorv::Calculate2D(job, state, ui, outputFile, failed, finalPass, Stages2D);
+}
+
+void EngineRunServices::SolveTied2D(Job&, ProgramState&, UserInterface& ui, std::string&,
+                                    bool& failed) {
+  ReportNotAvailable(ui);
+  failed = true;
+}
+
+void EngineRunServices::OptimiseSections2D(Job&, ProgramState&, UserInterface& ui, std::string&,
+                                           bool& failed) {
+  ReportNotAvailable(ui);
+  failed = true;
+}
+
+void EngineRunServices::DesignSections2D(Job&, ProgramState&, UserInterface& ui, std::string&,
+                                         bool& failed) {
+  ReportNotAvailable(ui);
+  failed = true;
+}
+
+void EngineRunServices::Calculate3D(Job& job, ProgramState& state, UserInterface& ui,
+                                    const std::string& outputFile, bool& failed) {
+  quorv::Calculate3D(job, state, ui, outputFile, failed, /*StoreOnly=*/false,
+                     /*InitArrays=*/true, Stages3D);
+}
+
+bool EngineRunServices::PrepareEigenfrequencies2D(Job&, ProgramState&, UserInterface& ui) {
+  ReportNotAvailable(ui);
+  return false;
+}
+
+bool EngineRunServices::RunEigenfrequencies3D(Job&, ProgramState&, UserInterface& ui) {
+  ReportNotAvailable(ui);
+  return false;
+}
+
+bool EngineRunServices::RunEarthquake3D(Job&, ProgramState&, UserInterface& ui) {
+  ReportNotAvailable(ui);
+  return false;
+}
+
+// ---- The sequence -------------------------------------------------------------
+
+void AllocEnvelopeReactions(const Job& job, Results& results) {
+  const auto cases = static_cast<std::size_t>(std::max(job.BaseCaseCount, 0));
+  const auto combinations = static_cast<std::size_t>(std::max(job.CombinationCount, 0));
+  const auto nodes = static_cast<std::size_t>(std::max(job.NodeCount, 0));
+  if (job.Is3D()) {
+    results.SupportReactionsBase3D.assign(cases, std::vector<std::array<double, 6>>(nodes));
+    results.SupportReactionsComb3D.assign(combinations, std::vector<std::array<double, 6>>(nodes));
+  } else {
+    results.CaseReactions.assign(cases, std::vector<std::array<double, 3>>(nodes));
+    results.CombinationReactions.assign(combinations, std::vector<std::array<double, 3>>(nodes));
+  }
+}
+
+namespace {
+
+// The ultimate-load search ends when its step falls below this.
+constexpr double SmallestFactorStep = 0.0001;
+// The first step of the search is (upper - lower) / FailureStepDivisions.
+constexpr int FailureStepDivisions = 10;
+
+// One OK press: the user's job stays as OK's option reading left it; every
+// change of the run lands on the copy `calc_`.
+class Run {
+ public:
+  Run(Job& job, ProgramState& state, UserInterface& ui, RunServices& services)
+      : calc_(job), state_(state), ui_(ui), services_(services) {}
+
+  RunResult Go() {
+    if (calc_.Is3D()) return calc_.StaticCalculation3D ? LinearRoad3D() : EigenRoad3D();
+    if (!calc_.StaticCalculation) return EigenRoad2D();
+    if (calc_.GeomNonLinear || calc_.PlasticHinges) return NonLinearRoad2D();
+    return LinearRoad2D();
+  }
+
+ private:
+  Results& results() { return state_.results; }
+  TEngineState2D& engine() { return state_.results.Engine2D; }
+
+  void OpenLog() {
+    const TimeOfDay start = state_.RunClock.TimeOfDayNow();
+    results().RunStartTime = start;
+    results().RunStartInstant = state_.RunClock.Seconds();
+    OpenCalculationLog(ui_, [start] { return start; });
+  }
+
+  void LogFactor() { ui_.AppendLog(Text(3874) + FormatFixed(calc_.NonLinearFactor, 9, 6)); }
+
+  // A run that ends without results: nothing of it is kept.
+  RunResult Failed(bool closeDialog, bool releaseSystemMatrix) {
+    if (releaseSystemMatrix) FreeMatrixP(results().SystemMatrix);
+    if (calc_.Is3D())
+      FreeResultSets3D(calc_, results());
+    else
+      FreeResultSets2D(calc_, results());
+    state_.InfluenceLinesPending = false;
+    state_.ResultsAvailable = false;
+    results().CalculatedJob.reset();
+    return {services_.NotAvailableReported() ? RunEnd::NotAvailable : RunEnd::Failed, closeDialog};
+  }
+
+  // Closing steps; `completed` is false after a refused repeated check.
+  RunResult Close(bool completed, bool staticResults) {
+    if (calc_.Is3D())
+      services_.CloseWindow3D();
+    else
+      services_.CloseGeometryWindow2D();
+    services_.MRUUpdate(state_.OutputFileName);
+    if (completed) {
+      if (staticResults) state_.ResultsAvailable = true;
+      results().CalculatedJob = std::make_shared<Job>(std::move(calc_));
+    }
+    if (ui_.StopRequested()) return {RunEnd::Stopped, false};
+    services_.ShowFadingNotice();
+    return {completed ? RunEnd::Completed : RunEnd::Refused, true};
+  }
+
+  void EndStatic() {
+    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
+    for (int item : {104, 108, 110}) services_.EnableMenuItem(item);
+  }
+
+  RunResult LinearRoad2D() {
+    if (!services_.WriteInputEcho2D(calc_, state_, ui_, state_.OutputFileName))
+      return Failed(true, false);
+    if (calc_.InfluenceLineCount > 0 && !services_.PrepareInfluenceLines(calc_, state_, ui_))
+      return Failed(true, false);
+    OpenLog();
+    if (calc_.ShearWallCount > 0 && calc_.CalculateShearWalls &&
+        !services_.RenumberWallMeshNodes(calc_, state_, ui_))
+      return Failed(true, false);
+    AllocBeamResultSets(calc_, results(), ui_);
+    AllocNodeResultSets(calc_, results(), ui_);
+    LogResultArraysAllocated(ui_);
+    state_.LogToProgressWindow = true;
+
+    services_.CloseGeometryWindow2D();
+    std::string output = state_.OutputFileName;
+    bool failed = !services_.BuildLoadVectors2D(calc_, state_, ui_, state_.LogToProgressWindow);
+    if (!failed) {
+      if (calc_.TyingsEntered)
+        services_.SolveTied2D(calc_, state_, ui_, output, failed);
+      else
+        services_.Calculate2D(calc_, state_, ui_, output, failed, /*finalPass=*/false);
+    }
+    if (failed) return Failed(true, true);
+    if (calc_.DesignOption.SwitchedOn && calc_.StressCalculation) {
+      services_.SetDrawOffscreen(true);
+      if (calc_.DesignOption.Recalculation)
+        services_.OptimiseSections2D(calc_, state_, ui_, output, failed);
+      else
+        services_.DesignSections2D(calc_, state_, ui_, output, failed);
+      services_.SetDrawOffscreen(false);
+      if (failed) return Failed(true, true);
+    }
+    state_.InfluenceLinesPending = true;
+    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
+    FreeResultSets2D(calc_, results());
+    EndStatic();
+    return Close(true, true);
+  }
+
+  RunResult LinearRoad3D() {
+    if (!services_.WriteInputEcho3D(calc_, state_, ui_, state_.OutputFileName))
+      return Failed(true, false);
+    services_.CloseWindow3D();
+    OpenLog();
+    LogResultArraysAllocated(ui_);
+    state_.LogToProgressWindow = true;
+    services_.ClearWindow3D();
+    bool failed = false;
+    services_.Calculate3D(calc_, state_, ui_, state_.OutputFileName, failed);
+    if (failed) return Failed(true, true);
+    state_.InfluenceLinesPending = true;
+    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
+    FreeResultSets3D(calc_, results());
+    EndStatic();
+    return Close(true, true);
+  }
+
+  // One load step of the non-linear road: false on an engine error. The
+  // engine learns of the search's last run from FinalUltimateStep; none of
+  // these runs is a pass of the design option.
+  bool LoadStep() {
+    std::string output = state_.OutputFileName;
+    bool failed = !services_.BuildLoadVectors2D(calc_, state_, ui_, state_.LogToProgressWindow);
+    if (!failed) services_.Calculate2D(calc_, state_, ui_, output, failed, /*finalPass=*/false);
+    return !failed;
+  }
+
+  RunResult NonLinearRoad2D() {
+    TEngineState2D& e = engine();
+    if (calc_.PlasticHinges) {
+      const auto beams = static_cast<std::size_t>(std::max(calc_.BeamCount, 0));
+      e.SavedEndStiffness2D.assign(beams + 1, {0.0, 0.0, 0.0, 0.0});
+      for (std::size_t b = 0; b < beams && b < calc_.BeamEndStiffness2D.size(); ++b) {
+        e.SavedEndStiffness2D[b][0] = calc_.BeamEndStiffness2D[b].FlexuralI;
+        e.SavedEndStiffness2D[b][2] = calc_.BeamEndStiffness2D[b].FlexuralJ;
+      }
+    }
+    e.MaxHalvings = 20;
+    if (!services_.WriteInputEcho2D(calc_, state_, ui_, state_.OutputFileName))
+      return Failed(false, false);
+    if (calc_.MarkedDeviation) {
+      const auto nodes = static_cast<std::size_t>(std::max(calc_.NodeCount, 0));
+      calc_.DeviatedCoords.assign(nodes, {0.0, 0.0});
+      for (std::size_t n = 0; n < nodes && n < calc_.NodeCoords.size(); ++n) {
+        calc_.DeviatedCoords[n] = {calc_.NodeCoords[n][0], calc_.NodeCoords[n][1]};
+        if (n < calc_.NodeDeviations.size()) {
+          calc_.NodeCoords[n][0] += calc_.NodeDeviations[n][0];
+          calc_.NodeCoords[n][1] += calc_.NodeDeviations[n][1];
+        }
+      }
+    }
+    calc_.InfluenceLineCount = 0;
+    // What an unstable step goes back to: the copy as it stands before the
+    // first load step, deviations added, so that no job file is read again.
+    const Job snapshot = calc_;
+
+    OpenLog();
+    AllocBeamResultSets(calc_, results(), ui_);
+    AllocNodeResultSets(calc_, results(), ui_);
+    e.UltimateLoadStep = 0;
+    e.HalvingCount = 3;
+    LogResultArraysAllocated(ui_);
+    state_.StructureUnstable = false;
+    ui_.AppendLog(Text(3873) + std::to_string(calc_.FailureBaseCase));
+    LogFactor();
+
+    const bool search = calc_.FailureCalculation;
+    double step = 0.0;
+    if (search) {
+      calc_.NonLinearFactor = calc_.FailureLowerFactor;
+      if (!LoadStep()) return Failed(false, true);
+      if (state_.StructureUnstable) {
+        ui_.Show(
+            MessageKind::Warning, 3875,
+            Text(3875) + " (" + FormatFixed(calc_.FailureLowerFactor, 8, 3) + "); " + Text(3876));
+        return Failed(true, false);
+      }
+      step = (calc_.FailureUpperFactor - calc_.FailureLowerFactor) / FailureStepDivisions;
+    }
+    e.FinalUltimateStep = false;
+
+    do {
+      state_.StructureUnstable = false;
+      if (search) LogFactor();
+      state_.LogToProgressWindow = !(search && e.UltimateLoadStep > 0);
+      if (!LoadStep()) return Failed(false, true);
+      state_.InfluenceLinesPending = true;
+      services_.SetMenusForCalculationType(CalculationMenuKind::Static);
+      e.UltimateLoadStep += 1;
+      if (search && state_.StructureUnstable) {
+        const double unstableFactor = calc_.NonLinearFactor;
+        calc_ = snapshot;
+        calc_.LoadCaseIndex = calc_.FailureBaseCase - 1;
+        calc_.NonLinearFactor = unstableFactor - step;
+        step /= 2.0;
+        state_.StructureUnstable = false;
+        e.HalvingCount += 1;
+      }
+      calc_.NonLinearFactor += step;
+    } while (search && e.HalvingCount <= e.MaxHalvings &&
+             calc_.NonLinearFactor - step <= calc_.FailureUpperFactor &&
+             step >= SmallestFactorStep);
+
+    if (search) {
+      calc_.NonLinearFactor -= step;
+      e.FinalUltimateStep = true;
+      if (!LoadStep()) return Failed(false, true);
+    }
+    FreeResultSets2D(calc_, results());
+    if (calc_.MarkedDeviation) {
+      for (std::size_t n = 0; n < calc_.DeviatedCoords.size() && n < calc_.NodeCoords.size(); ++n) {
+        calc_.NodeCoords[n][0] = calc_.DeviatedCoords[n][0];
+        calc_.NodeCoords[n][1] = calc_.DeviatedCoords[n][1];
+      }
+    }
+    return Close(true, true);
+  }
+
+  RunResult EigenRoad2D() {
+    const auto beams = static_cast<std::size_t>(std::max(calc_.BeamCount, 0));
+    calc_.BeamProps.Prismatic.assign(beams + 1, true);
+    calc_.BeamProps.Prismatic[0] = false;
+    if (services_.CheckInputAgain2D(calc_, state_, ui_)) {
+      state_.JobSaved = false;
+      return Close(false, false);
+    }
+    if (!services_.WriteInputEcho2D(calc_, state_, ui_, state_.OutputFileName) ||
+        !services_.PrepareEigenfrequencies2D(calc_, state_, ui_))
+      return Failed(true, false);
+    for (int item : {114, 116}) services_.EnableMenuItem(item);
+    services_.DisableLoadPlotButtons();
+    return Close(true, false);
+  }
+
+  RunResult EigenRoad3D() {
+    if (services_.CheckInputAgain3D(calc_, state_, ui_)) {
+      state_.JobSaved = false;
+      return Close(false, false);
+    }
+    if (!services_.WriteInputEcho3D(calc_, state_, ui_, state_.OutputFileName) ||
+        !services_.RunEigenfrequencies3D(calc_, state_, ui_))
+      return Failed(true, false);
+    for (int item : {114, 116}) services_.EnableMenuItem(item);
+    return Close(true, false);
+  }
+
+  Job calc_;
+  ProgramState& state_;
+  UserInterface& ui_;
+  RunServices& services_;
+};
+
+}  // namespace
+
+RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunServices& services,
+                         StartDialogFields& fields) {
+  services.ClearNotAvailable();
+  AllocEnvelopeReactions(job, state.results);
+  if (job.Is3D() && job.Earthquake.SwitchedOn) {
+    Job calc = job;
+    if (!services.RunEarthquake3D(calc, state, ui)) {
+      state.InfluenceLinesPending = false;
+      state.results.CalculatedJob.reset();
+      return {services.NotAvailableReported() ? RunEnd::NotAvailable : RunEnd::Failed, true};
+    }
+    state.results.CalculatedJob = std::make_shared<Job>(std::move(calc));
+    return {RunEnd::Completed, true};
+  }
+  if (!ReadStartOptions(job, state, ui, fields)) return {RunEnd::Refused, false};
+  state.CalculationDone = true;
+  // The hourglass of a static run, until the run ends.
+  std::optional<WaitCursor> hourglass;
+  if (job.Is3D() ? job.StaticCalculation3D : job.StaticCalculation) hourglass.emplace(ui);
+  return Run(job, state, ui, services).Go();
+}
 
 }  // namespace quorv

@@ -7,12 +7,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
 
 namespace quorv {
+
+// A real-number field as it was last filled: the text written into it and
+// the value that text was made from. An untouched field reads back as that
+// value, so that rounding to the shown decimals never changes a job value.
+struct FilledReal {
+  std::string Text;
+  double Value = 0.0;
+};
 
 // What the dialog shows: which parts are visible and enabled, and the texts
 // of its fields.
@@ -25,6 +34,9 @@ struct StartDialogFields {
   // The iteration limit of the design option (only with recalculation).
   bool DesignIterationsShown = false;
   bool NumberingEnabled = true;
+  // A 3D job whose 3D window is to be closed when the dialog opens (an
+  // example is loaded, or no 3D view has been saved).
+  bool Close3DWindow = false;
 
   std::int32_t ClientHeight = 125;
   std::string Caption;
@@ -34,12 +46,30 @@ struct StartDialogFields {
   // The item chosen from the list, -1 when the text was typed.
   std::int32_t BaseCaseItem = -1;
   bool BaseCaseChoiceInvalid = false;
+  // The list of the base-case box ("  1" .. count, 3 characters each) and
+  // the count beside it ("( <= n )").
+  std::vector<std::string> BaseCaseItems;
+  std::string BaseCaseLimitText;
   bool UltimateLoad = false;         // CheckBox2
   std::string FactorLabel;           // Label5 (3865 or 3879)
   std::string FactorText;            // MaskEdit3
   std::string UpperFactorText;       // MaskEdit1
   std::string BreakOffText;          // MaskEdit2
   std::string DesignIterationsText;  // MaskEdit4
+  // MaskEdit1 (with Label6) can be edited: the ultimate load is searched
+  // and there are no plastic springs.
+  bool UpperFactorEnabled = false;
+
+  // How the real fields were last filled.
+  FilledReal FactorFilled;
+  FilledReal UpperFactorFilled;
+  FilledReal BreakOffFilled;
+  // The values in force when the dialog opened: a real field whose text is
+  // not a number leaves its value at these.
+  double OpenedNonLinearFactor = 1.0;
+  double OpenedLowerFactor = 1.0;
+  double OpenedUpperFactor = 2.0;
+  double OpenedBreakOff = 1e-5;
 };
 
 // The creation steps that do not concern widgets: the job-side effects of
@@ -58,5 +88,10 @@ void SetUltimateLoad(Job& job, StartDialogFields& fields, bool ticked);
 // the dialog left open (iteration limit 0 or less, "1000" then shown; an
 // invalid base case).
 bool ReadStartOptions(Job& job, ProgramState& state, UserInterface& ui, StartDialogFields& fields);
+
+// The integer a field's text begins with: leading blanks, an optional sign
+// and the digits after it, anything behind them ignored; 0 when no digit
+// follows. Values beyond the 32-bit range are clamped to it.
+std::int32_t LeadingInteger(const std::string& text);
 
 }  // namespace quorv

@@ -1,0 +1,230 @@
+#include "engine3d/earthquake_report_3d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine3d/beam_axes_3d.h"
+#include "engine3d/report_tables_3d.h"
+#include "engine3d/result_store_3d.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/rich_text.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr std::string_view kCourier = "Courier New";
+constexpr std::string_view kTimes = "Times New Roman";
+// A support component below this is prescribed; one of at least kFree is free.
+constexpr double kPrescribed = 1e20;
+constexpr double kFree = 9e27;
+
+std::size_t Index(std::int64_t i) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(i, 0));
+}
+
+std::string Run(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
+                bool underline = false) {
+  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
+}
+
+// The two lines of a beam (no eccentricity marks): end I, then end J.
+void WriteBeamRow(const Job& job, OutputTextFile& out, std::int32_t beam,
+                  const std::array<double, 12>& v) {
+  const std::array<NodeNumber, 2> nodes = Index(beam - 1) < job.BeamNodes.size()
+                                              ? job.BeamNodes[Index(beam - 1)]
+                                              : std::array<NodeNumber, 2>{};
+  std::array<double, 6> endI{}, endJ{};
+  std::copy(v.begin(), v.begin() + 6, endI.begin());
+  std::copy(v.begin() + 6, v.end(), endJ.begin());
+  WriteBeamForceRow3D(out, beam, nodes[0], nodes[1], endI, endJ, false, false);
+}
+
+void WriteAndFurther(OutputTextFile& out, const ModalResults3D& modal) {
+  if (modal.EarthquakeModeCount() < modal.Max_Number_Eigenfrequencies())
+    out.WriteLine(Run(kTimes, 10, RtfColour::Black, false, false) + Text(4797));
+}
+
+void WriteModalResults(const Job& job, OutputTextFile& out, const ModalResults3D& modal) {
+  const std::int32_t modes = modal.EarthquakeModeCount();
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(Run(kTimes, 14, RtfColour::Green, false, true, true) + "*** " + Text(4796));
+  for (std::int32_t d = 0; d < 3; ++d) {
+    out.WriteLine(Run(kTimes, 12, RtfColour::Red, false, true) + Text(4817) + Text(370 + d));
+    for (std::int32_t m = 1; m <= modes; ++m) {
+      out.WriteLine(RtfParagraph());
+      out.WriteLine(Run(kTimes, 12, RtfColour::Blue, false, false) + Text(557) + FormatInt(m, 4));
+      WriteBeamForceHeading3D(job, out);
+      for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+        std::array<double, 12> v{};
+        for (std::int64_t k = 0; k < 12; ++k)
+          v[Index(k)] = modal.ModeEndForcesByDirection3D(d, m, 12 * std::int64_t{b - 1} + k);
+        WriteBeamRow(job, out, b, v);
+      }
+    }
+    WriteAndFurther(out, modal);
+    out.WriteLine(RtfParagraph());
+  }
+
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(Run(kTimes, 14, RtfColour::Green, false, true, true) + "*** " + Text(4815));
+  for (std::int32_t m = 1; m <= modes; ++m) {
+    out.WriteLine(Run(kTimes, 12, RtfColour::Blue, false, false) + Text(557) + FormatInt(m, 4));
+    WriteTranslationHeading3D(job, out);
+    for (std::int32_t n = 1; n <= job.NodeCount; ++n)
+      out.WriteLine(Run(kCourier, 9, RtfColour::Black, false, false) + FormatInt(n, 3) +
+                    std::string(9, ' ') +
+                    ReportNumber3D(modal.ModeDisplacements3D(m, n, 1), 10, 2) + "  " +
+                    ReportNumber3D(modal.ModeDisplacements3D(m, n, 2), 10, 2) + "  " +
+                    ReportNumber3D(modal.ModeDisplacements3D(m, n, 3), 10, 2));
+    out.WriteLine(RtfParagraph());
+  }
+  WriteAndFurther(out, modal);
+  out.WriteLine(RtfParagraph());
+}
+
+void WriteCombinedDisplacements(const Job& job, OutputTextFile& out, const ModalResults3D& modal) {
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(Run(kTimes, 12, RtfColour::Black, false, true) + Text(3551));
+  out.WriteLine(Run(kTimes, 10, RtfColour::Green, true, true) + Text(4799));
+  out.WriteLine(RtfParagraph() + Text(4800));
+  out.WriteLine(RtfParagraph());
+  WriteDisplacementHeading3D(job, out);
+  constexpr double toDegrees = 180.0 / std::numbers::pi;
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    std::array<double, 6> u{};
+    for (std::int64_t k = 0; k < 6; ++k)
+      u[Index(k)] = modal.ModalDisplacements3D(6 * std::int64_t{n} + k) * (k < 3 ? 1.0 : toDegrees);
+    out.WriteLine(RtfParagraph() + FormatInt(n, 4) + std::string(7, ' ') +
+                  ReportNumber3D(u[0], 9, 5) + " " + ReportNumber3D(u[1], 9, 5) + " " +
+                  ReportNumber3D(u[2], 9, 5) + "  " + ReportNumber3D(u[3], 9, 5) + " " +
+                  ReportNumber3D(u[4], 9, 5) + " " + ReportNumber3D(u[5], 9, 5));
+  }
+}
+
+void WriteCombinedBeamForces(const Job& job, OutputTextFile& out, const ModalResults3D& modal) {
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(Run(kTimes, 12, RtfColour::Black, false, true) + Text(3552));
+  out.WriteLine(Run(kTimes, 10, RtfColour::Green, true, true) + Text(4798));
+  out.WriteLine(RtfParagraph() + Text(4821));
+  WriteBeamForceHeading3D(job, out);
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    std::array<double, 12> v{};
+    for (std::int64_t k = 0; k < 12; ++k) {
+      const double f = modal.ModalEndForces3D(12 * std::int64_t{b - 1} + k);
+      // The combined values carry no sign; end I is shown as the action on
+      // the beam's other end.
+      v[Index(k)] = k < 6 ? -f : f;
+    }
+    WriteBeamRow(job, out, b, v);
+  }
+}
+
+bool IsSpringNode(const Job& job, std::int32_t node) {
+  const std::size_t last =
+      std::min(Index(job.SpringNodeCount),
+               job.SpringNodes.Nodes.empty() ? std::size_t{0} : job.SpringNodes.Nodes.size() - 1);
+  for (std::size_t j = 1; j <= last; ++j)
+    if (job.SpringNodes.Nodes[j] == node) return true;
+  return false;
+}
+
+std::array<double, 6> SupportsOf(const Job& job, std::int32_t node) {
+  if (Index(node) < job.NodeSupports.size()) return job.NodeSupports[Index(node)];
+  return {FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
+}
+
+void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
+  Results& r = state.results;
+  TEngineState3D& s = r.Engine3D;
+  const std::int64_t slot = job.EnteredBaseCaseCount;
+  out.WriteLine(Run(kTimes, 12, RtfColour::Black, false, true) + Text(2497));
+  WriteSupportForceHeading3D(job, out);
+
+  // The beam ends at every node, gathered once: (beam, end).
+  std::vector<std::vector<std::array<std::int32_t, 2>>> ends(Index(job.NodeCount) + 1);
+  for (std::int32_t b = 1; b <= job.BeamCount && Index(b - 1) < job.BeamNodes.size(); ++b)
+    for (std::int32_t e = 0; e < 2; ++e) {
+      const std::int32_t n = job.BeamNodes[Index(b - 1)][Index(e)];
+      if (n >= 1 && n <= job.NodeCount) ends[Index(n)].push_back({b, e});
+    }
+
+  auto& reactions = r.SupportReactionsBase3D;
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    const std::array<double, 6> supports = SupportsOf(job, n);
+    const bool spring = IsSpringNode(job, n);
+    const bool prescribed =
+        std::any_of(supports.begin(), supports.end(), [](double c) { return c < kPrescribed; });
+    if (!prescribed && !spring) continue;
+    std::array<double, 6> sum{};
+    for (const auto& [b, e] : ends[Index(n)]) {
+      std::array<double, 6> v{};
+      for (std::int32_t k = 0; k < 6; ++k)
+        v[Index(k)] = GetBeamEndForce3D(job, r, slot, b - 1, 6 * e + k);
+      TransformLocalToGlobal3D(job, s, b, v);
+      for (std::size_t k = 0; k < 6; ++k) sum[k] += v[k];
+    }
+    for (double& v : sum)
+      if (std::abs(v) < 0.00001) v = 0.0;
+    if (Index(slot) < reactions.size() && Index(n - 1) < reactions[Index(slot)].size())
+      reactions[Index(slot)][Index(n - 1)] = sum;
+    if (std::any_of(sum.begin(), sum.end(), [](double v) { return v != 0.0; }))
+      WriteSupportForceRow3D(out, n, sum);
+    if (spring &&
+        std::all_of(supports.begin(), supports.end(), [](double c) { return c >= kFree; }))
+      out.WriteLine(RtfParagraph() + Text(2501));
+  }
+}
+
+}  // namespace
+
+void WriteEarthquakeReport3D(Job& job, ProgramState& state, OutputTextFile& out,
+                             const ModalResults3D& modal) {
+  Results& r = state.results;
+  TEngineState3D& s = r.Engine3D;
+  const TAardbeving& quake = job.Earthquake;
+  s.LoadCaseIndex = quake.EarthquakeCaseNo - 1;
+  job.LoadCaseIndex = s.LoadCaseIndex;
+  if (job.BaseCaseTexts.size() < Index(job.BaseCaseCount) + 2)
+    job.BaseCaseTexts.resize(Index(job.BaseCaseCount) + 2);
+  // The earthquake case's forces go to its own entry; the others are kept.
+  const std::size_t cases =
+      std::max(Index(job.BaseCaseCount) + 1, Index(job.EnteredBaseCaseCount) + 1);
+  if (r.SupportReactionsBase3D.size() < cases) r.SupportReactionsBase3D.resize(cases);
+  for (auto& entry : r.SupportReactionsBase3D)
+    if (entry.size() < Index(job.NodeCount)) entry.resize(Index(job.NodeCount));
+
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(Run(kTimes, 14, RtfColour::Red, false, true, true) + Text(3564) +
+                FormatInt(quake.EarthquakeCaseNo));
+  out.WriteLine(Run(kCourier, 10, RtfColour::Black, false, false));
+  out.WriteLine(RtfParagraph() + Text(4633));
+  out.WriteLine(Run(kCourier, 8, RtfColour::Black, true, false) + Text(4674));
+
+  if (quake.ExtendedOutput) WriteModalResults(job, out, modal);
+  WriteCombinedDisplacements(job, out, modal);
+  WriteCombinedBeamForces(job, out, modal);
+
+  if (job.EccentricConnections3D) {
+    out.WriteLine(RtfParagraph() + Text(2431));
+    out.WriteLine(RtfParagraph());
+  } else {
+    out.WriteLine(RtfParagraph());
+  }
+  WriteSupportForces(job, state, out);
+
+  s.EarthquakeRemarkFlag = quake.SwitchedOn;
+  if (s.EarthquakeRemarkFlag) {
+    out.WriteLine(Run(kTimes, 10, RtfColour::Black, true, false) + Text(4670));
+    out.WriteLine(RtfParagraph() + Text(4671));
+  }
+}
+
+}  // namespace quorv

@@ -1,0 +1,41 @@
+// Appending a report to an existing output file: the lines are collected in
+// memory through the text-file codec and moved to the end of the file in
+// pieces, every write checked, so a failure on the way to the disk is seen.
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "model/text_file.h"
+
+namespace quorv {
+
+// A write of the report that did not reach the file; what() is the system's
+// reason.
+struct ReportWriteError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class AppendedReport {
+ public:
+  explicit AppendedReport(const std::string& fileName);
+  ~AppendedReport();
+  AppendedReport(const AppendedReport&) = delete;
+  AppendedReport& operator=(const AppendedReport&) = delete;
+
+  // Opens the file for appending; raises ReportWriteError when it cannot.
+  void Open();
+  // Moves what was written to `out` so far to the file.
+  void Flush();
+  // Flushes and closes; a failure on the way to the disk is raised.
+  void Close();
+
+  OutputTextFile out;
+
+ private:
+  std::string fileName_;
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace quorv

@@ -1,0 +1,56 @@
+// The fading notice: a borderless orange strip that tells the user where the
+// results are, changes the colour of its first line each second while it
+// fades out, and closes itself after four seconds.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+#include "model/job.h"
+
+class QCloseEvent;
+class QLabel;
+class QTimer;
+
+namespace quorv {
+
+class TVluchtigeInformatie : public QWidget {
+ public:
+  // Shown at once, opaque, centred on `mainWindow` (on the screen without
+  // one). The second line only for a 3D job with reinforcement calculated.
+  TVluchtigeInformatie(const Job& job, QWidget* mainWindow);
+
+  // The timer handlers; the timers call them, tests may call them directly.
+  void Timer1Timer();  // closes the notice
+  void Timer2Timer();  // one fading step
+  void Timer3Timer();  // colour steps of the first line
+
+  std::uint8_t Opacity() const { return opacity_; }
+  int ElapsedMs() const { return elapsedMs_; }
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+  QTimer* Timer3 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void SetLabel1Colour(const QColor& colour);
+
+  // A byte, as the window's alpha value: it wraps below 0.
+  std::uint8_t opacity_ = 255;
+  int elapsedMs_ = 0;
+};
+
+// The open notice, nil while none is shown.
+extern QPointer<TVluchtigeInformatie> VluchtigeInformatie;
+
+// Opens a new notice for the job on `mainWindow` and keeps it in
+// VluchtigeInformatie.
+TVluchtigeInformatie* ShowFadingNotice(const Job& job, QWidget* mainWindow);
+
+}  // namespace quorv

@@ -1,0 +1,389 @@
+// `quorv --calculate JOB` end to end: the built program, started without a
+// display, with its settings in a temporary configuration folder.
+#include "runcontrol/calculate_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine2d/frame_generators.h"
+#include "jobfile/job_file_2d.h"
+#include "jobfile/job_file_3d.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/recording_user_interface.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+
+namespace quorv {
+namespace {
+
+constexpr double FreeMarker = 1e30;
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string errors;  // standard error
+  std::vector<std::string> ErrorLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(errors);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+class CalculateCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config_.isValid() && folder_.isValid());
+    // The program reads its settings from here: plain-text output.
+    QDir().mkpath(config_.path() + "/Quorv");
+    SettingsStore store(config_.path() + "/Quorv/quorv.ini");
+    Settings settings;
+    settings.RtfOutput = false;
+    WriteRtfSetting(store, settings);
+  }
+
+  std::string Path(const QString& name) const {
+    return (folder_.path() + "/" + name).toStdString();
+  }
+
+  // Writes `job` as a 2D job file of that name.
+  std::string WriteJob(Job job, const QString& name) {
+    ScopedSettingsStore scoped(config_.path() + "/test-side.ini");
+    ProgramState state;
+    RecordingUserInterface ui;
+    const std::string path = Path(name);
+    EXPECT_TRUE(WriteJob2D(path, job, state, ui).done());
+    return path;
+  }
+
+  ProgramRun Run(const std::vector<std::string>& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_CONFIG_HOME", config_.path());
+    env.insert("LANG", "C.UTF-8");
+    process.setProcessEnvironment(env);
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    process.start(QStringLiteral(QUORV_PROGRAM), args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    ProgramRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = process.readAllStandardError().toStdString();
+    return run;
+  }
+
+  QTemporaryDir config_;
+  QTemporaryDir folder_;
+};
+
+std::string ReadFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// A simply supported span L of two beams with P downwards at the middle node.
+constexpr double SpanL = 6.0, LoadP = 10.0, ModulusE = 2.1e8, InertiaI = 1e-4;
+Job SimpleSpan(double density = 0.0) {
+  FrameBuilder2D b;
+  const auto n1 = b.Node(0.0, 0.0);
+  const auto n2 = b.Node(SpanL / 2, 0.0);
+  const auto n3 = b.Node(SpanL, 0.0);
+  TSection2D section;
+  section.E = ModulusE;
+  section.I = InertiaI;
+  section.Density = density;
+  b.Beam(n1, n2, section);
+  b.Beam(n2, n3, section);
+  b.Pin(n1);
+  b.Support(n3, FreeMarker, 0.0, FreeMarker);
+  b.NodalLoad(1, n2, 0.0, -LoadP, 0.0);
+  Job job = b.Build();
+  job.SelfWeight = false;
+  return job;
+}
+
+// The numbers of the report line that starts with `first` (after blanks)
+// in the section below `heading`.
+std::vector<double> ReportRow(const std::string& report, const std::string& heading,
+                              const std::string& first) {
+  std::size_t at = report.find(heading);
+  if (at == std::string::npos) return {};
+  std::istringstream in(report.substr(at));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word) || word != first) continue;
+    std::vector<double> values;
+    while (words >> word) {
+      try {
+        values.push_back(std::stod(word));
+      } catch (...) {
+      }
+    }
+    return values;
+  }
+  return {};
+}
+
+TEST_F(CalculateCommand, ASimpleSpanCalculatesItsReactionsAndDeflection) {
+  const std::string job = WriteJob(SimpleSpan(), "span.qvi");
+  const ProgramRun run = Run({"--calculate", job});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string report = ReadFile(Path("span.qvu"));
+  ASSERT_FALSE(report.empty());
+  SCOPED_TRACE(report);
+  // The report prints four significant digits.
+  const double deflection = LoadP * SpanL * SpanL * SpanL / (48.0 * ModulusE * InertiaI);
+  const std::vector<double> middle = ReportRow(report, Text(2424), "2");
+  ASSERT_EQ(middle.size(), 3u);
+  EXPECT_NEAR(middle[1], -deflection, 5e-4 * deflection);
+  EXPECT_NEAR(middle[0], 0.0, 1e-12);
+  for (const char* node : {"1", "3"}) {
+    const std::vector<double> reaction = ReportRow(report, Text(2497), node);
+    ASSERT_EQ(reaction.size(), 3u) << node;
+    EXPECT_NEAR(reaction[0], 0.0, 1e-9) << node;
+    EXPECT_NEAR(reaction[1], LoadP / 2, 5e-4 * LoadP) << node;
+    EXPECT_NEAR(reaction[2], 0.0, 1e-9) << node;
+  }
+  // The output file names the file the report went into.
+  EXPECT_NE(report.find(Text(1762) + Path("span.qvu")), std::string::npos);
+}
+
+TEST_F(CalculateCommand, AZeroLengthBeamIsReportedAndNothingIsWritten) {
+  Job job = SimpleSpan();
+  job.BeamNodes[0] = {1, 1};
+  const std::string file = WriteJob(job, "zero.qvi");
+  const std::string output = Path("zero.qvu");
+  {
+    QFile old(QString::fromStdString(output));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older report\r\n");
+  }
+  const ProgramRun run = Run({"--calculate", file});
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  const std::vector<std::string> lines = run.ErrorLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "1: The length of beam no. 1 is equal to zero. This is not allowed.");
+  EXPECT_EQ(ReadFile(output), "an older report\r\n");
+}
+
+TEST_F(CalculateCommand, AJobWithoutSupportsStopsAtTheQuestion) {
+  Job job = SimpleSpan();
+  for (auto& s : job.NodeSupports) s = {FreeMarker, FreeMarker, FreeMarker, 0, 0, 0};
+  job.CalcSupports = job.NodeSupports;
+  const std::string file = WriteJob(job, "loose.qvi");
+  const ProgramRun run = Run({"--calculate", file});
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_NE(run.errors.find(Text(1450)), std::string::npos) << run.errors;
+  EXPECT_TRUE(ReadFile(Path("loose.qvu")).empty());
+}
+
+TEST_F(CalculateCommand, AnEigenfrequencyJobIsNotAvailable) {
+  Job job = SimpleSpan(7850.0);
+  job.StaticCalculation = false;
+  job.MassesPresent = true;
+  job.NodeMasses[1] = {100.0, 0.0, 0.0, 0.0};
+  const std::string file = WriteJob(job, "eigen.qvi");
+  const ProgramRun run = Run({"--calculate", file});
+  EXPECT_EQ(run.exitCode, 2) << run.errors;
+  EXPECT_NE(run.errors.find(Text(9024)), std::string::npos) << run.errors;
+}
+
+TEST_F(CalculateCommand, UnreadableJobsExitWithTheReadersMessage) {
+  const std::string wrong = Path("span.txt");
+  {
+    QFile f(QString::fromStdString(wrong));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ProgramRun run = Run({"--calculate", wrong});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.ErrorLines(), std::vector<std::string>{Text(271)});
+
+  // The extension is compared without regard to case; the file is missing.
+  run = Run({"--calculate", Path("missing.QVI")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_FALSE(run.errors.empty());
+
+  const std::string broken = Path("broken.qvi");
+  {
+    QFile f(QString::fromStdString(broken));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a job\r\n");
+  }
+  run = Run({"--calculate", broken});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("broken.qvi"), std::string::npos) << run.errors;
+  EXPECT_TRUE(ReadFile(Path("broken.qvu")).empty());
+}
+
+TEST_F(CalculateCommand, AnOutputFileThatCannotBeWrittenFailsTheRun) {
+  const std::string file = WriteJob(SimpleSpan(), "held.qvi");
+  // A folder in the place of the output file.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("held.qvu"))));
+  const ProgramRun run = Run({"--calculate", file});
+  EXPECT_EQ(run.exitCode, 2) << run.errors;
+}
+
+// The same span as a 3D job in the X-Y plane, torsion held at node 1.
+Job SimpleSpan3D() {
+  Job job;
+  job.FrameMode = FrameMode3D;
+  job.SelfWeight = false;
+  job.NodeCount = 3;
+  job.BeamCount = 2;
+  SetNodeArrayLengths(job);
+  SetBeamArrayLengths(job);
+  SetCaseArrayLengths(job);
+  for (int n = 0; n < 3; ++n) job.NodeCoords[n] = {n * SpanL / 2, 0.0, 0.0};
+  job.BeamNodes[0] = {1, 2};
+  job.BeamNodes[1] = {2, 3};
+  for (int b = 0; b < 2; ++b) {
+    auto& p = job.BeamProps.PropertyRows[b];
+    p[Prop3EModulus] = ModulusE;
+    p[Prop3ShearModulus] = 8.1e7;
+    p[Prop3Area] = 1e-2;
+    p[Prop3Ixx] = 1e-4;
+    p[Prop3Iyy] = InertiaI;
+    p[Prop3Izz] = InertiaI;
+  }
+  job.NodeSupports[1] = {0.0, 0.0, 0.0, 0.0, FreeMarker, FreeMarker};
+  job.NodeSupports[2] = {FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
+  job.NodeSupports[3] = {FreeMarker, 0.0, 0.0, FreeMarker, FreeMarker, FreeMarker};
+  job.CalcSupports = job.NodeSupports;
+  job.NodalLoads[0][6 * 1 + 1] = -LoadP;
+  job.NodalLoadsPresent[0][6 * 1 + 1] = true;
+  job.NodalLoadCounts[0] = 1;
+  return job;
+}
+
+TEST_F(CalculateCommand, ASimpleSpanIn3DCalculatesItsDeflection) {
+  ScopedSettingsStore scoped(config_.path() + "/test-side.ini");
+  Job job = SimpleSpan3D();
+  ProgramState state;
+  RecordingUserInterface ui;
+  const std::string file = Path("span.q3i");
+  ASSERT_TRUE(WriteJob3D(file, job, state, ui).done());
+  const ProgramRun run = Run({"--calculate", file});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string report = ReadFile(Path("span.q3u"));
+  SCOPED_TRACE(report);
+  const double deflection = LoadP * SpanL * SpanL * SpanL / (48.0 * ModulusE * InertiaI);
+  const std::vector<double> middle = ReportRow(report, Text(3551), "2");
+  ASSERT_GE(middle.size(), 3u);
+  EXPECT_NEAR(middle[1], -deflection, 5e-4 * deflection);
+}
+
+// A geometrically non-linear span whose job asks for the ultimate-load
+// search from 1 to 2. Without axial force it never becomes unstable, so the
+// report is that of the last factor, 1 + 10 steps of 0.1 (just above 2).
+TEST_F(CalculateCommand, ANonLinearJobSearchesTheUltimateLoadItAsksFor) {
+  Job job = SimpleSpan();
+  job.GeomNonLinear = true;
+  job.FailureCalculation = true;
+  job.FailureLowerFactor = 1.0;
+  job.FailureUpperFactor = 2.0;
+  job.NonLinearFactor = 1.0;
+  const std::string file = WriteJob(job, "search.qvi");
+  const ProgramRun run = Run({"--calculate", file});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string report = ReadFile(Path("search.qvu"));
+  SCOPED_TRACE(report);
+  // The last run is an ordinary run, not a pass of the design option: its
+  // results carry the run's heading.
+  EXPECT_NE(report.find(Text(2450)), std::string::npos);
+  for (const char* node : {"1", "3"}) {
+    const std::vector<double> reaction = ReportRow(report, Text(2497), node);
+    ASSERT_EQ(reaction.size(), 3u) << node;
+    EXPECT_NEAR(reaction[1], 2.0 * LoadP / 2, 5e-4 * LoadP) << node;
+  }
+}
+
+// The README's examples: every 2D job under examples/ calculates. The
+// continuous beam of three equal spans L under q gives the closed-form
+// reactions 0.4 qL at the ends and 1.1 qL at the inner supports.
+TEST_F(CalculateCommand, EveryExampleCalculates) {
+  const QDir examples(QStringLiteral(QUORV_EXAMPLES_DIR));
+  const QStringList jobs = examples.entryList({QStringLiteral("*.qvi")}, QDir::Files);
+  ASSERT_FALSE(jobs.isEmpty());
+  for (const QString& name : jobs) {
+    SCOPED_TRACE(name.toStdString());
+    // Calculated in a copy: the output goes beside the job.
+    const std::string copy = Path(name);
+    ASSERT_TRUE(QFile::copy(examples.filePath(name), QString::fromStdString(copy)));
+    const ProgramRun run = Run({"--calculate", copy});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    QString output = QString::fromStdString(copy);
+    output.replace(output.size() - 3, 3, QStringLiteral("qvu"));
+    EXPECT_NE(ReadFile(output.toStdString()).find(Text(2497)), std::string::npos);
+  }
+  const std::string report = ReadFile(Path("continuous-beam.qvu"));
+  ASSERT_FALSE(report.empty());
+  SCOPED_TRACE(report);
+  constexpr double q = 10.0, L = 5.0;
+  const std::vector<std::pair<const char*, double>> reactions{
+      {"1", 0.4 * q * L}, {"2", 1.1 * q * L}, {"3", 1.1 * q * L}, {"4", 0.4 * q * L}};
+  for (const auto& [node, expected] : reactions) {
+    const std::vector<double> reaction = ReportRow(report, Text(2497), node);
+    ASSERT_EQ(reaction.size(), 3u) << node;
+    EXPECT_NEAR(reaction[1], expected, 5e-4 * expected) << node;
+  }
+}
+
+// What the windowless road hands to the run: the dialog's options as they
+// open, with the job's own ultimate-load choice and a usable iteration limit.
+TEST(WindowlessStartOptions, TakeTheJobsSearchAndIterationLimit) {
+  ScopedSettings settings;
+  {
+    Job job = SimpleSpan();
+    job.GeomNonLinear = true;
+    job.FailureCalculation = true;
+    job.FailureLowerFactor = 1.23456;  // more decimals than the field shows
+    job.FailureUpperFactor = 2.0 / 3.0;
+    ProgramState state;
+    RecordingUserInterface ui;
+    StartDialogFields fields = WindowlessStartOptions(job, state);
+    EXPECT_TRUE(fields.UltimateLoad);
+    ASSERT_TRUE(ReadStartOptions(job, state, ui, fields));
+    EXPECT_TRUE(job.FailureCalculation);
+    EXPECT_EQ(job.FailureLowerFactor, 1.23456);
+    EXPECT_EQ(job.FailureUpperFactor, 2.0 / 3.0);
+    EXPECT_EQ(job.FailureBaseCase, 1);
+  }
+  for (const int limit : {0, -5, 7}) {
+    SCOPED_TRACE(limit);
+    Job job = SimpleSpan();
+    job.DesignOption.SwitchedOn = true;
+    job.DesignOption.Recalculation = true;
+    job.MaxDesignIterations = limit;
+    ProgramState state;
+    RecordingUserInterface ui;
+    StartDialogFields fields = WindowlessStartOptions(job, state);
+    EXPECT_TRUE(ReadStartOptions(job, state, ui, fields));
+    EXPECT_EQ(job.MaxDesignIterations, limit > 0 ? limit : 1000);
+    EXPECT_TRUE(ui.events.empty());
+  }
+}
+
+TEST(CalculateCommandArguments, OnlyTheCalculateOptionAsksForIt) {
+  EXPECT_TRUE(IsCalculateCommand({"--calculate", "job.qvi"}));
+  EXPECT_FALSE(IsCalculateCommand({"job.qvi"}));
+  EXPECT_FALSE(IsCalculateCommand({}));
+}
+
+}  // namespace
+}  // namespace quorv
