@@ -27,31 +27,9 @@ namespace fs = std::filesystem;
 
 constexpr double kFree = 1.1e28;
 
-// The output settings and the language a test chooses, put back afterwards.
-class OutputStyle {
- public:
-  explicit OutputStyle(bool rtf, bool scientific = false) {
-    AppSettings().RtfOutput = rtf;
-    AppSettings().ScientificFormat = scientific;
-    AppSettings().ExternalTextProcessor = 0;
-    AppSettings().SoundOnWarnings = false;
-    CurrentLanguage().LanguageResOffset = EnglishResOffset;
-  }
+using echo_test::FixedEnvironment;
+using echo_test::OutputStyle;
 
- private:
-  ScopedSettings settings_;
-  ScopedLanguage language_;
-};
-
-// A clock fixed at 4 March 2026, 09:05:07 UTC, read in the Dutch locale
-// ("dd-MM-yyyy", "HH:mm:ss t"), and a probe that says no file is held.
-InputEchoEnvironment FixedEnvironment(bool held = false) {
-  InputEchoEnvironment env;
-  env.FileHeldByOtherProgram = [held](const std::string&) { return held; };
-  env.Now = [] { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7), QTimeZone::utc()); };
-  env.Locale = QLocale(QLocale::Dutch, QLocale::Netherlands);
-  return env;
-}
 constexpr const char* kDateLine = "Date is: 04-03-2026 09:05:07 UTC";
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
