@@ -607,32 +607,12 @@ TEST(InputEcho2DHeadings, LanguageChangesTitlesOnly) {
 
 // ---- The file ------------------------------------------------------------
 
-class InputEcho2DFile : public ::testing::Test {
+class InputEcho2DFile : public echo_test::EchoFileTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("quorv_input_echo_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
   bool Echo(const std::string& path, bool held = false) {
     return WriteInputEcho2D(job_, state_, ui_, path, FixedEnvironment(held));
   }
 
-  fs::path folder_;
   Job job_ = SmallFrame();
   ProgramState state_;
   RecordingUserInterface ui_;
