@@ -8,6 +8,7 @@
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job.h"
+#include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
@@ -113,11 +114,9 @@ int RunCalculateCommand(const std::vector<std::string>& arguments) {
       return ExitNotCalculated;
     }
   }
-  const QString base = given.absolutePath() + QLatin1Char('/') + given.completeBaseName();
   state.JobFileName = jobFile;
-  state.JobBaseName = base.toStdString();
-  state.OutputFileName =
-      (base + (is2D ? QStringLiteral(".qvu") : QStringLiteral(".q3u"))).toStdString();
+  state.JobBaseName = JobBaseNameOf(jobFile);
+  state.OutputFileName = OutputFileNameOf(jobFile, !is2D);
 
   StandardErrorSink sink;
   const bool errors =

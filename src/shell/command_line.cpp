@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "model/job_file_names.h"
 #include "model/program_state.h"
 
 namespace quorv {
@@ -78,8 +79,7 @@ bool ApplyStartFile(const StartFileChoice& choice, ProgramState& state, StartReq
       // the job read gave.
       state.JobFileName = choice.file;
       if (read) {
-        const std::size_t dot = choice.file.find_last_of('.');
-        state.JobBaseName = choice.file.substr(0, dot);
+        state.JobBaseName = JobBaseNameOf(choice.file);
       }
       return read;
     }

@@ -303,7 +303,9 @@ TEST(DrawLogoBitmap, DrawsTheLogoInTheCornerAndNothingWithoutTheFile) {
   c.DrawLogoBitmap();
   EXPECT_TRUE(t.records.empty());
   c.LogoFileName =
-      (std::filesystem::path(__FILE__).parent_path() / "../../resources/Logo16.bmp").string();
+      (std::filesystem::path(QUORV_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
+       "resources/Logo16.bmp")
+          .string();
   c.DrawLogoBitmap();
   ASSERT_EQ(t.Count(PlotRecord::Kind::Picture), 1u);
   EXPECT_EQ(t.records[0].p1, QPoint(2, 2));
@@ -341,7 +343,9 @@ TEST(DrawLogoBitmap, StretchedIntoTheSquareWithoutItsRightAndBottomEdges) {
     ImageCanvas c(image);
     c.canvas.PlotWidth = 1000;  // r = round(0.025 x 1000) = 25
     c.canvas.LogoFileName =
-        (std::filesystem::path(__FILE__).parent_path() / "../../resources/Logo16.bmp").string();
+        (std::filesystem::path(QUORV_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
+         "resources/Logo16.bmp")
+            .string();
     c.canvas.DrawLogoBitmap();
   }
   // The logo's border rows are tinted: columns and rows 2 to 24 are covered.

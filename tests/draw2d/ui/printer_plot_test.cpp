@@ -39,7 +39,9 @@ TEST(PrinterPlotTarget, PortalFramePrintsOnALandscapePage) {
     p.canvas.PrintingPlot = true;
     p.canvas.ScreenSize = QSize(1920, 1080);
     p.canvas.LogoFileName =
-        (std::filesystem::path(__FILE__).parent_path() / "../../../resources/Logo16.bmp").string();
+        (std::filesystem::path(QUORV_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
+         "resources/Logo16.bmp")
+            .string();
     p.state.Display.DiagramBackgroundFill = true;
     p.Draw(1, "Printed portal frame");
     const QSize page = target.PageSize();

@@ -1,0 +1,25 @@
+#include "shell/file_chooser.h"
+
+namespace quorv {
+
+std::vector<std::string> DialogFilterEntries(std::string_view filter) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= filter.size()) {
+    const std::size_t bar = filter.find('|', start);
+    const std::size_t end = bar == std::string_view::npos ? filter.size() : bar;
+    parts.emplace_back(filter.substr(start, end - start));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  std::vector<std::string> entries;
+  for (std::size_t k = 0; k + 1 < parts.size(); k += 2) {
+    std::string patterns = parts[k + 1];
+    for (char& c : patterns)
+      if (c == ';') c = ' ';
+    entries.push_back(parts[k] + " (" + patterns + ")");
+  }
+  return entries;
+}
+
+}  // namespace quorv

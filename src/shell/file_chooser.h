@@ -1,0 +1,45 @@
+// The file dialogs of the job commands behind a small interface, so that the
+// commands are tested without windows. The Qt dialogs implement it in
+// shell/ui/qt_file_chooser.h.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorv {
+
+struct FileDialogRequest {
+  std::string title;  // empty: the dialog's own
+  // The filter as the program's texts give it: "description|patterns|…"
+  // (see DialogFilterEntries).
+  std::string filter;
+  int filterIndex = 1;  // 1-based
+  // The folder the dialog opens in (absolute).
+  std::string folder;
+  // Save dialogs: the name proposed (may carry a folder of its own) and the
+  // extension added to a name typed without one ("qvi", "q3i").
+  std::string proposedName;
+  std::string defaultSuffix;
+  // The job open dialog: with the job picture preview under the file list.
+  bool preview = false;
+};
+
+class FileChooser {
+ public:
+  virtual ~FileChooser() = default;
+  // The absolute name of the file chosen; nullopt when cancelled.
+  virtual std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) = 0;
+  // A save dialog; it asks nothing when the chosen file exists (the
+  // commands ask themselves).
+  virtual std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) = 0;
+};
+
+// The "description|patterns|description|patterns" filter text turned into
+// one entry per pair, each "description (patterns)" with the patterns
+// separated by blanks ("*.qvi;*.QVI" gives "*.qvi *.QVI"). A trailing
+// description without patterns is dropped.
+std::vector<std::string> DialogFilterEntries(std::string_view filter);
+
+}  // namespace quorv
