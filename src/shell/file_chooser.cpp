@@ -17,7 +17,13 @@ std::vector<std::string> DialogFilterEntries(std::string_view filter) {
     std::string patterns = parts[k + 1];
     for (char& c : patterns)
       if (c == ';') c = ' ';
-    entries.push_back(parts[k] + " (" + patterns + ")");
+    const std::string group = "(" + patterns + ")";
+    // A description that already names its patterns keeps its own wording.
+    const std::string& description = parts[k];
+    const bool named =
+        description.size() >= group.size() &&
+        description.compare(description.size() - group.size(), group.size(), group) == 0;
+    entries.push_back(named ? description : description + " " + group);
   }
   return entries;
 }

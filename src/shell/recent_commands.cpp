@@ -1,13 +1,121 @@
 #include "shell/recent_commands.h"
 
+#include <QFileInfo>
+#include <QString>
+#include <optional>
+
+#include "model/job_file_names.h"
+#include "model/localized_texts.h"
+#include "shell/job_commands.h"
+
 namespace quorv {
 
-// TODO: the recent-file commands.
-void MRUUpdate(ShellContext&, const std::string&) {}
-void MRUGUpdate(ShellContext&, const std::string&) {}
-void MRUOpenChild(ShellContext&, int) {}
-void MRUGOpenChild(ShellContext&, int) {}
-void Wissenlijst1Click(ShellContext&) {}
-void Wissenlijst2Click(ShellContext&) {}
+namespace {
+
+// The controls a read job makes usable.
+void EnableJobControls(ShellWindow& window) {
+  for (const char* item : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
+    window.SetItemEnabled(item, true);
+}
+
+void ClearList(ShellContext& shell, RecentFileList& list,
+               void (*display)(const RecentFileList&, ShellWindow&)) {
+  if (shell.ui.Ask(MessageKind::Information, TextClearListQuestion, Text(TextClearListQuestion),
+                   Buttons::YesNo) != Answer::Yes)
+    return;
+  list.Clear();
+  display(list, shell.window);
+}
+
+// Entry `index` of `list` when it names a file: an empty entry gives
+// nothing, a file that is gone 304 (the entry stays). A copy, since opening
+// the file may put it on top of the list.
+std::optional<std::string> EntryToOpen(ShellContext& shell, const RecentFileList& list, int index) {
+  const std::string& entry = list.Entry(index);
+  if (entry.empty()) return std::nullopt;
+  if (!QFileInfo(QString::fromStdString(entry)).isFile()) {
+    shell.ui.Show(MessageKind::Warning, TextFileNotPresent, Text(TextFileNotPresent));
+    return std::nullopt;
+  }
+  return entry;
+}
+
+void OpenTextEntry(ShellContext& shell, int index) {
+  const std::optional<std::string> chosen = EntryToOpen(shell, shell.recent.Editor, index);
+  if (!chosen) return;
+  const std::string& entry = *chosen;
+  {
+    WaitCursor wait(shell.ui);
+    shell.window.OpenTextFileWindow(entry);
+    MRUDisplay(shell.recent.Editor, shell.window);
+  }
+  shell.state.CalcReportInEditor = false;
+}
+
+void OpenJobEntry(ShellContext& shell, int index) {
+  const std::optional<std::string> chosen = EntryToOpen(shell, shell.recent.Jobs, index);
+  if (!chosen) return;
+  const std::string& entry = *chosen;
+  const bool is3D = UpperExtension(entry) == ".Q3I";
+  const JobReadOutcome outcome = ReadJobFileRoad(shell, entry, is3D, /*askFirst=*/true);
+  // Not confirmed: nothing was read and nothing changes.
+  if (outcome == JobReadOutcome::Cancelled) return;
+  // Set also after a refused read; the menus follow the job in memory.
+  shell.window.SetMenusForCalculationType(shell.job.Is3D() ? shell.job.StaticCalculation3D
+                                                           : shell.job.StaticCalculation);
+  if (outcome != JobReadOutcome::Read) return;
+
+  CheckAllInputMenuItems(shell.window);
+  EnableJobControls(shell.window);
+  shell.state.ExampleLoaded = false;
+  MRUGDisplay(shell.recent.Jobs, shell.window);
+  shell.state.JobFileName = entry;
+  shell.state.JobBaseName = JobBaseNameOf(entry);
+  shell.ui.Show(MessageKind::Information, TextJobFileRead,
+                Text(TextJobFileRead) + shell.state.JobFileName);
+  shell.window.UpdateMainCaption();
+  shell.window.CloseAllChildWindows();
+  CheckAllInputMenuItems(shell.window);
+  EnableJobControls(shell.window);
+  shell.state.ResultsAvailable = false;
+  shell.state.EigenResultsAvailable = false;
+  shell.state.ExampleLoaded = false;
+  shell.state.Display.DxfImported = false;
+}
+
+}  // namespace
+
+void MRUUpdate(ShellContext& shell, const std::string& fileName) {
+  shell.recent.Editor.Update(fileName);
+  MRUDisplay(shell.recent.Editor, shell.window);
+}
+
+void MRUGUpdate(ShellContext& shell, const std::string& fileName) {
+  shell.recent.Jobs.Update(fileName);
+  MRUGDisplay(shell.recent.Jobs, shell.window);
+}
+
+// The commands end quietly on an exception; what was read stays.
+void MRUOpenChild(ShellContext& shell, int index) {
+  try {
+    OpenTextEntry(shell, index);
+  } catch (...) {
+  }
+}
+
+void MRUGOpenChild(ShellContext& shell, int index) {
+  try {
+    OpenJobEntry(shell, index);
+  } catch (...) {
+  }
+}
+
+void Wissenlijst1Click(ShellContext& shell) {
+  ClearList(shell, shell.recent.Jobs, MRUGDisplay);
+}
+
+void Wissenlijst2Click(ShellContext& shell) {
+  ClearList(shell, shell.recent.Editor, MRUDisplay);
+}
 
 }  // namespace quorv

@@ -13,6 +13,10 @@
 
 namespace quorv {
 
+// The caption number of "Eigen-frequencies": enabling it marks the results
+// of an eigenfrequency run as present.
+inline constexpr int EigenfrequencyMenuCaption = 114;
+
 class ShellRunServices : public EngineRunServices {
  public:
   explicit ShellRunServices(ShellContext& shell);
@@ -31,9 +35,15 @@ class ShellRunServices : public EngineRunServices {
   std::function<void()> closeGeometryWindow2D;
   std::function<void()> closeWindow3D;
   std::function<void()> showFadingNotice;
+  // Points the plot windows' drawing at the off-screen image, or back.
+  std::function<void(bool)> setDrawOffscreen;
+
+  // Whether the design option is drawing off the screen.
+  bool DrawOffscreen() const { return drawOffscreen_; }
 
  private:
   ShellContext& shell_;
+  bool drawOffscreen_ = false;
 };
 
 }  // namespace quorv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "../runcontrol/recording_error_sink.h"
+#include "engine2d/frame_generators.h"
+#include "model/beam_properties.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -21,6 +24,42 @@
 #include "shell/shell_window.h"
 
 namespace quorv::shell_test {
+
+// Small jobs for the commands to read and write: a two-node cantilever in
+// the plane, and a cantilever of two beams in space.
+inline Job Cantilever2D() {
+  FrameBuilder2D b;
+  const auto n1 = b.Node(0.0, 0.0);
+  const auto n2 = b.Node(5.0, 0.0);
+  b.Beam(n1, n2);
+  b.Fix(n1);
+  b.NodalLoad(1, n2, 0.0, -1.0, 0.0);
+  return b.Build();
+}
+
+inline Job Cantilever3D() {
+  Job job;
+  job.FrameMode = FrameMode3D;
+  job.NodeCount = 3;
+  job.BeamCount = 2;
+  SetNodeArrayLengths(job);
+  SetBeamArrayLengths(job);
+  SetCaseArrayLengths(job);
+  for (int n = 0; n < 3; ++n) job.NodeCoords[n] = {n * 2.0, 0.0, 0.0};
+  job.BeamNodes[0] = {1, 2};
+  job.BeamNodes[1] = {2, 3};
+  for (int b = 0; b < 2; ++b) {
+    auto& p = job.BeamProps.PropertyRows[b];
+    p[Prop3EModulus] = 2.1e8;
+    p[Prop3ShearModulus] = 8.1e7;
+    p[Prop3Area] = 1e-2;
+    p[Prop3Ixx] = p[Prop3Iyy] = p[Prop3Izz] = 1e-4;
+  }
+  job.NodeSupports[1] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for (int n = 2; n <= 3; ++n) job.NodeSupports[n].fill(FreeMarker);
+  job.CalcSupports = job.NodeSupports;
+  return job;
+}
 
 struct ItemState {
   bool enabled = true;
@@ -44,6 +83,9 @@ class FakeShellWindow : public ShellWindow {
   std::vector<std::string> textWindowsOpened;
   int startDialogsOpened = 0;
   MenuStateTable menuStates;
+  // When set, every UpdateMainCaption records the caption it would show.
+  std::function<std::string()> captionSource;
+  std::vector<std::string> captions;
 
   ItemState& Item(std::string_view name) {
     auto it = items.find(name);
@@ -91,7 +133,10 @@ class FakeShellWindow : public ShellWindow {
   void SetUnitsPanelEnabled(bool enabled) override { unitsPanelEnabled = enabled; }
   bool UnitsPanelEnabled() const override { return unitsPanelEnabled; }
 
-  void UpdateMainCaption() override { calls.push_back("UpdateMainCaption"); }
+  void UpdateMainCaption() override {
+    calls.push_back("UpdateMainCaption");
+    if (captionSource) captions.push_back(captionSource());
+  }
   void UpdateUnitsCaptions() override { calls.push_back("UpdateUnitsCaptions"); }
   void SetMenuVisibilityForJobKind() override { calls.push_back("SetMenuVisibilityForJobKind"); }
   void SetMenusForCalculationType(bool Static) override {

@@ -38,6 +38,7 @@ TEditForm* NewTextWindow(MainWindow& window, Job& job, ProgramState& state, User
   services.isFrame2D = [&job] { return job.Is2D(); };
   MainWindow* main = &window;
   services.newTextWindow = [main, &job, &state, &ui] { NewTextWindow(*main, job, state, ui); };
+  services.recentFiles = [main] { return main->RecentEditorFiles(); };
   services.showRecentFiles = [main](const QStringList& files) {
     ShowRecentTextFiles(*main, files);
   };

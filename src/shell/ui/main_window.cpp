@@ -17,19 +17,34 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
+#include <iostream>
 
+#include "draw2d/ui/geometry_window_2d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
+#include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "model/ui/calculation_log_window.h"
 #include "model/user_interface.h"
+#include "reports/ui/output_text_window.h"
+#include "reports/ui/output_text_window_install.h"
+#include "runcontrol/error_message_sink.h"
+#include "runcontrol/ui/fading_notice.h"
+#include "runcontrol/ui/start_dialog.h"
+#include "shell/job_commands.h"
 #include "shell/main_captions.h"
 #include "shell/main_menu_texts.h"
+#include "shell/recent_commands.h"
+#include "shell/shell_run_services.h"
+#include "shell/start_commands.h"
+#include "shell/ui/qt_file_chooser.h"
 
 namespace quorv {
 
@@ -102,6 +117,66 @@ constexpr std::string_view NotOffered[] = {"Tonenanimatiesinprogramma1", "Calcul
 constexpr std::string_view DisabledAtStart[] = {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls",
                                                 "Controleplots1"};
 
+// The findings of the input checks: the sink given to the window, else the
+// program's error list as it is when the finding comes (the list is set up
+// after the window), else standard error.
+class WindowErrorSink : public ErrorMessageSink {
+ public:
+  explicit WindowErrorSink(ErrorMessageSink* given) : given_(given) {}
+  void AddErrorMessage(const std::string& text) override {
+    ErrorMessageSink* sink = given_ ? given_ : ProgramErrorSink();
+    if (sink && sink != this) {
+      sink->AddErrorMessage(text);
+      return;
+    }
+    std::cerr << ++count_ << ": " << text << '\n';
+  }
+
+ private:
+  ErrorMessageSink* given_;
+  int count_ = 0;
+};
+
+// The frame of a child window placed in the document area; the window
+// itself when it is a frame.
+QMdiSubWindow* FrameOf(QWidget* window) {
+  if (!window) return nullptr;
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) return frame;
+  return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+void CloseFrameOf(QWidget* window) {
+  if (QMdiSubWindow* frame = FrameOf(window))
+    frame->close();
+  else if (window)
+    window->close();
+}
+
+// Calls `onClose` whenever the watched window is asked to close.
+class CloseWatcher : public QObject {
+ public:
+  CloseWatcher(QObject* watched, std::function<void()> onClose)
+      : QObject(watched), onClose_(std::move(onClose)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) onClose_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onClose_;
+};
+
+// Runs a command of the menu; an exception must not leave a Qt slot.
+template <typename Command>
+void Guarded(Command&& command) {
+  try {
+    command();
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 void NameApplication() {
@@ -127,6 +202,20 @@ MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWin
   BuildToolBar();
   BuildStatusBar();
 
+  FileChooser* chooser = options_.chooser;
+  if (!chooser) {
+    ownChooser_ = std::make_unique<QtFileChooser>(ui_, this);
+    chooser = ownChooser_.get();
+  }
+  errorSink_ = std::make_unique<WindowErrorSink>(options_.errors);
+  shell_ = std::make_unique<ShellContext>(
+      ShellContext{job_, state_, ui_, *this, *chooser, recent_, *errorSink_});
+  runServices_ = std::make_unique<ShellRunServices>(*shell_);
+  runServices_->closeGeometryWindow2D = [this] { CloseFrameOf(Form43.data()); };
+  runServices_->showFadingNotice = [this] { ShowFadingNotice(job_, this); };
+  FillMissingHooks();
+  ConnectCommands();
+
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitDataRequested);
     connect(app, &QCoreApplication::aboutToQuit, this, &MainWindow::ReleaseJobAtQuit);
@@ -140,6 +229,72 @@ MainWindow::~MainWindow() {
     if (options_.hooks.writeRecentFiles) options_.hooks.writeRecentFiles();
   } catch (...) {
   }
+  // The child windows (the start dialog among them) use the run services
+  // and the context, which go before the base class deletes its children.
+  std::vector<QPointer<QMdiSubWindow>> frames;
+  for (QMdiSubWindow* frame : mdiArea_->subWindowList()) frames.emplace_back(frame);
+  for (const QPointer<QMdiSubWindow>& frame : frames) delete frame.data();
+}
+
+void MainWindow::FillMissingHooks() {
+  MainWindowHooks& hooks = options_.hooks;
+  if (!hooks.readJob) {
+    hooks.readJob = [this](const std::string& file) {
+      return ReadJobFileRoad(*shell_, file, UpperExtension(file) == ".Q3I",
+                             /*askFirst=*/false) == JobReadOutcome::Read;
+    };
+  }
+  if (!hooks.openOutputWindow)
+    hooks.openOutputWindow = [this](const std::string& file) { OpenTextFileWindow(file); };
+  if (!hooks.checkAllInputMenuItems)
+    hooks.checkAllInputMenuItems = [this] { CheckAllInputMenuItems(*this); };
+  if (!hooks.loadRecentFiles) {
+    hooks.loadRecentFiles = [this] {
+      LoadRecentFiles(recent_, RecentStore());
+      MRUDisplay(recent_.Editor, *this);
+      MRUGDisplay(recent_.Jobs, *this);
+    };
+  }
+  if (!hooks.writeRecentFiles)
+    hooks.writeRecentFiles = [this] { WriteRecentFiles(recent_, RecentStore()); };
+}
+
+void MainWindow::ConnectCommands() {
+  auto on = [this](std::string_view name, std::function<void()> command) {
+    if (QAction* action = MenuAction(name))
+      connect(action, &QAction::triggered, this, [command] { Guarded(command); });
+  };
+  for (std::string_view name : {"Nieuwprobleem1", "ToolButton14"})
+    on(name, [this] { Nieuwprobleem1Click(*shell_); });
+  for (std::string_view name : {"InlezenGeg", "ToolButton1"})
+    on(name, [this] { InlezenGegClick(*shell_); });
+  for (std::string_view name : {"SchrijvenGeg", "ToolButton2"})
+    on(name, [this] { SchrijvenGegClick(*shell_); });
+  on("SchrijvenGegAls", [this] { SchrijvenGegAlsClick(*shell_); });
+  on("Verwijderenbestand1", [this] { Verwijderenbestand1Click(*shell_); });
+  for (int k = 0; k <= EditorRecentMax; ++k)
+    on("MRU" + std::to_string(k + 1), [this, k] { MRUOpenChild(*shell_, k); });
+  for (int k = 0; k <= JobRecentMax; ++k)
+    on("MRUG" + std::to_string(k + 1), [this, k] { MRUGOpenChild(*shell_, k); });
+  on("Wissenlijst1", [this] { Wissenlijst1Click(*shell_); });
+  on("Wissenlijst2", [this] { Wissenlijst2Click(*shell_); });
+  for (std::string_view name : {"BerekeningStarten", "ToolButton5"})
+    on(name, [this] { BerekeningStartenClick(*shell_); });
+  on("Echoinvoergegevens1", [this] { Echoinvoergegevens1Click(*shell_); });
+  if (auto* input = findChild<QMenu*>(QStringLiteral("InvoerControle")))
+    connect(input, &QMenu::aboutToShow, this,
+            [this] { Guarded([this] { InvoerControleClick(*shell_); }); });
+}
+
+RecentFileStore MainWindow::RecentStore() const {
+  return RecentFileStore{flags_.UseIniFiles, ConfigurationFolder(store_).toStdString(), &store_};
+}
+
+QStringList MainWindow::RecentEditorFiles() const {
+  QStringList files;
+  for (const std::string& entry : recent_.Editor.Entries())
+    if (!entry.empty()) files << Q(entry);
+  return files;
 }
 
 // ---- Building the window ------------------------------------------------------
@@ -280,7 +435,115 @@ void MainWindow::PlaceChildWindow(QWidget* window) {
   connect(window, &QObject::destroyed, this, [frame] {
     if (frame) frame->deleteLater();
   });
+  ConnectTextWindow(window);
   sub->show();
+}
+
+// An output text window puts the files it opens and saves on top of the
+// text-editor list. Its own display of the list knows no entries, so the
+// list is shown again once the window has done so.
+void MainWindow::ConnectTextWindow(QWidget* window) {
+  auto* form = qobject_cast<TEditForm*>(window);
+  if (!form) return;
+  connect(form, &TEditForm::fileUsed, this, [this](const QString& fileName) {
+    Guarded([&] { MRUUpdate(*shell_, fileName.toStdString()); });
+    ShowEditorListLater();
+  });
+  new CloseWatcher(form, [this] { ShowEditorListLater(); });
+  ShowEditorListLater();
+}
+
+void MainWindow::ShowEditorListLater() {
+  QTimer::singleShot(0, this, [this] { Guarded([this] { MRUDisplay(recent_.Editor, *this); }); });
+}
+
+// ---- The window as the commands see it ------------------------------------------
+
+void MainWindow::SetItemEnabled(std::string_view name, bool enabled) {
+  SetEnabled(name, enabled);
+}
+
+bool MainWindow::ItemEnabled(std::string_view name) const {
+  const QAction* action = MenuAction(name);
+  return action && action->isEnabled();
+}
+
+void MainWindow::SetItemChecked(std::string_view name, bool checked) {
+  if (QAction* action = MenuAction(name)) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+bool MainWindow::ItemChecked(std::string_view name) const {
+  const QAction* action = MenuAction(name);
+  return action && action->isChecked();
+}
+
+void MainWindow::SetItemVisible(std::string_view name, bool visible) {
+  SetVisible(name, visible);
+}
+
+bool MainWindow::ItemVisible(std::string_view name) const {
+  const QAction* action = MenuAction(name);
+  return action && action->isVisible();
+}
+
+void MainWindow::SetItemText(std::string_view name, const std::string& text) {
+  if (QAction* action = MenuAction(name)) action->setText(Q(text));
+}
+
+std::string MainWindow::ItemText(std::string_view name) const {
+  const QAction* action = MenuAction(name);
+  return action ? action->text().toStdString() : std::string();
+}
+
+void MainWindow::SetUnitsPanelEnabled(bool enabled) {
+  if (QLabel* panel = Panel("Panel5")) panel->setEnabled(enabled);
+}
+
+bool MainWindow::UnitsPanelEnabled() const {
+  const QLabel* panel = Panel("Panel5");
+  return panel && panel->isEnabled();
+}
+
+int MainWindow::ChildWindowCount() const {
+  int count = 0;
+  for (const QMdiSubWindow* frame : mdiArea_->subWindowList()) {
+    // A closed frame or window lingers until its deferred deletion.
+    const QWidget* inner = frame->widget();
+    if (!frame->isHidden() && inner && !inner->isHidden()) ++count;
+  }
+  return count;
+}
+
+void MainWindow::CloseAllChildWindows() {
+  const QList<QMdiSubWindow*> frames = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = frames.rbegin(); it != frames.rend(); ++it) (*it)->close();
+}
+
+void MainWindow::CloseOutputAndLogWindows() {
+  CloseFrameOf(EditForm().data());
+  for (QMdiSubWindow* frame : mdiArea_->subWindowList())
+    if (qobject_cast<CalculationLogWindow*>(frame->widget())) frame->close();
+}
+
+void MainWindow::CloseGeometryWindows() {
+  // The 3D window does not exist yet.
+  CloseFrameOf(Form43.data());
+}
+
+void MainWindow::OpenTextFileWindow(const std::string& fileName) {
+  TEditForm* form = OpenFileInTextWindow(*this, job_, state_, ui_, Q(fileName));
+  if (!form) return;
+  form->show();
+  state_.CalcReportInEditor = false;
+  if (form->SpeedBar) form->SpeedBar->setFixedHeight(35);
+}
+
+void MainWindow::OpenStartDialog() {
+  ShowStartDialog(mdiArea_, job_, state_, ui_, *runServices_,
+                  [this] { runServices_->CloseWindow3D(); });
 }
 
 // ---- Start ---------------------------------------------------------------------
@@ -392,6 +655,7 @@ void MainWindow::TakeCommandLine() {
     for (std::string_view item :
          {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
       SetEnabled(item, true);
+    MRUGUpdate(*shell_, state_.JobFileName);
   }
   UpdateMainCaption();
 }

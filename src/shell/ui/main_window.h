@@ -8,19 +8,25 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/command_line.h"
 #include "shell/menu_state.h"
+#include "shell/recent_files.h"
 #include "shell/rights_test.h"
+#include "shell/shell_context.h"
+#include "shell/shell_window.h"
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QSessionManager;
 class QToolBar;
@@ -29,7 +35,10 @@ namespace quorv {
 
 struct Job;
 struct ProgramState;
+class ErrorMessageSink;
+class FileChooser;
 class SettingsStore;
+class ShellRunServices;
 class UserInterface;
 
 // Names the application "Quorvel", the title of its message boxes. Only the
@@ -38,8 +47,9 @@ class UserInterface;
 // show the job kind, the version and the job file and nothing else.
 void NameApplication();
 
-// What later parts of the program plug in. An empty hook does nothing (the
-// job read then counts as failed).
+// What later parts of the program plug in. The window fills the job read,
+// the output window, the check marks and the recent-file lists itself when
+// they are left empty; the other hooks do nothing when empty.
 struct MainWindowHooks {
   // Reads a job file named on the command line into the job; true when read.
   std::function<bool(const std::string& jobFile)> readJob;
@@ -70,6 +80,12 @@ struct MainWindowOptions {
   std::vector<std::string> arguments;
   std::function<bool()> isUserAdmin = IsUserAdmin;
   MainWindowHooks hooks;
+  // The file dialogs of the job commands; the Qt dialogs when null.
+  FileChooser* chooser = nullptr;
+  // Where the input checks write their findings; when null the program's
+  // error list (ProgramErrorSink) at the time of the finding, else standard
+  // error.
+  ErrorMessageSink* errors = nullptr;
 };
 
 // State only the main window uses.
@@ -83,7 +99,7 @@ struct MainWindowFlags {
   bool FirstActivation = true;     // the online check has not been started yet
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ShellWindow {
   Q_OBJECT
 
  public:
@@ -98,16 +114,46 @@ class MainWindow : public QMainWindow {
   QToolBar* ToolBar() const { return toolBar_; }
 
   MainWindowFlags& Flags() { return flags_; }
+  // What the commands of the menu work on.
+  ShellContext& Shell() { return *shell_; }
+  RecentFileLists& RecentFiles() { return recent_; }
+  // The text-editor recent files, newest first, empty entries left out.
+  QStringList RecentEditorFiles() const;
+  // Where the recent-file lists are kept.
+  RecentFileStore RecentStore() const;
+  ShellRunServices& RunServices() { return *runServices_; }
   StartRequests& Requests() { return requests_; }
   const std::string& CaptionPrefix() const { return captionPrefix_; }
 
   // Every caption and hint of the window in the current language.
   void LocalizeMainMenu();
-  void UpdateMainCaption();
-  void UpdateUnitsCaptions();
+  void UpdateMainCaption() override;
+  void UpdateUnitsCaptions() override;
   void ShowUnitsPanel();
-  void SetMenuVisibilityForJobKind();
-  void SetMenusForCalculationType(bool Static);
+  void SetMenuVisibilityForJobKind() override;
+  void SetMenusForCalculationType(bool Static) override;
+
+  // ---- The window as the commands see it ----
+  void SetItemEnabled(std::string_view name, bool enabled) override;
+  bool ItemEnabled(std::string_view name) const override;
+  void SetItemChecked(std::string_view name, bool checked) override;
+  bool ItemChecked(std::string_view name) const override;
+  void SetItemVisible(std::string_view name, bool visible) override;
+  bool ItemVisible(std::string_view name) const override;
+  void SetItemText(std::string_view name, const std::string& text) override;
+  std::string ItemText(std::string_view name) const override;
+  void SetUnitsPanelEnabled(bool enabled) override;
+  bool UnitsPanelEnabled() const override;
+  MenuStateTable MenuStates() const override { return CurrentMenuStates(); }
+  void ApplyMenuStates(const MenuStateTable& table) override;
+  // Counts the child windows that are open: a frame that is closing or
+  // whose window has gone does not count.
+  int ChildWindowCount() const override;
+  void CloseAllChildWindows() override;
+  void CloseOutputAndLogWindows() override;
+  void CloseGeometryWindows() override;
+  void OpenTextFileWindow(const std::string& fileName) override;
+  void OpenStartDialog() override;
 
   // Runs at every activation; its one-time steps are guarded by the requests
   // of the start.
@@ -144,8 +190,11 @@ class MainWindow : public QMainWindow {
   void FillWindowMenu();
   void CommitDataRequested(QSessionManager& manager);
   void ShowHomePage();
+  void FillMissingHooks();
+  void ConnectCommands();
+  void ConnectTextWindow(QWidget* window);
+  void ShowEditorListLater();
   MenuStateTable CurrentMenuStates() const;
-  void ApplyMenuStates(const MenuStateTable& table);
   void SetEnabled(std::string_view name, bool enabled);
   void SetVisible(std::string_view name, bool visible);
 
@@ -168,6 +217,12 @@ class MainWindow : public QMainWindow {
   std::vector<QAction*> windowMenuEntries_;
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<std::string, QLabel*, std::less<>> panels_;
+
+  RecentFileLists recent_;
+  std::unique_ptr<FileChooser> ownChooser_;
+  std::unique_ptr<ErrorMessageSink> errorSink_;
+  std::unique_ptr<ShellContext> shell_;
+  std::unique_ptr<ShellRunServices> runServices_;
 };
 
 }  // namespace quorv

@@ -201,6 +201,7 @@ TEST_F(MainWindowTest, DamagedOrUnwritableSettingsGiveTheDefaultsSilently) {
     EXPECT_EQ(PanelText("Panel5"), QStringLiteral("[kN] , [m]")) << c.scene;
     EXPECT_TRUE(ui.events.empty()) << c.scene;
   }
+  window.reset();  // it writes the recent-file lists into the store it was given
 }
 
 TEST_F(MainWindowTest, TheHintUnderTheMouseShowsInTheStatusLine) {

@@ -1,0 +1,190 @@
+// The main window as the commands see it, and the commands driven through
+// the window's own menu items and tool buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTextEdit>
+
+#include "draw2d/ui/geometry_window_2d.h"
+#include "main_window_fixture.h"
+#include "model/ui/calculation_log_window.h"
+#include "reports/ui/output_text_window.h"
+#include "runcontrol/ui/start_dialog.h"
+
+namespace quorv::shell_test {
+namespace {
+
+using MainWindowCommandsTest = MainWindowFixture;
+
+TEST_F(MainWindowCommandsTest, ItemsByNameKeepMenuItemAndToolButtonApart) {
+  MainWindow& w = Start();
+  ShellWindow& shell = w;
+  shell.SetItemEnabled("SchrijvenGeg", true);
+  shell.SetItemEnabled("ToolButton2", false);
+  EXPECT_TRUE(w.MenuAction("SchrijvenGeg")->isEnabled());
+  EXPECT_FALSE(shell.ItemEnabled("ToolButton2"));
+
+  shell.SetItemChecked("Coordinaten", true);
+  EXPECT_TRUE(w.MenuAction("Coordinaten")->isChecked());
+  shell.SetItemText("MRUG3", "&c /jobs/hall.qvi");
+  shell.SetItemVisible("MRUG3", true);
+  EXPECT_EQ(w.MenuAction("MRUG3")->text(), QStringLiteral("&c /jobs/hall.qvi"));
+  EXPECT_TRUE(shell.ItemVisible("MRUG3"));
+
+  // A name the window does not have is ignored.
+  shell.SetItemEnabled("NoSuchItem", true);
+  EXPECT_FALSE(shell.ItemEnabled("NoSuchItem"));
+  EXPECT_FALSE(shell.ItemChecked("NoSuchItem"));
+  EXPECT_EQ(shell.ItemText("NoSuchItem"), "");
+
+  shell.SetUnitsPanelEnabled(false);
+  EXPECT_FALSE(w.Panel("Panel5")->isEnabled());
+  EXPECT_FALSE(shell.UnitsPanelEnabled());
+}
+
+// The commands read the count right after closing: frames that wait for
+// their deferred deletion must not count.
+TEST_F(MainWindowCommandsTest, ClosedChildWindowsStopCountingAtOnce) {
+  MainWindow& w = Start();
+  const std::string text = WriteText("notes.txt", "line\n");
+  w.OpenTextFileWindow(text);
+  w.PlaceChildWindow(new CalculationLogWindow);
+  w.PlaceChildWindow(new QTextEdit);
+  ASSERT_EQ(w.ChildWindowCount(), 3);
+
+  w.CloseOutputAndLogWindows();
+  EXPECT_EQ(w.ChildWindowCount(), 1);
+  w.CloseAllChildWindows();
+  EXPECT_EQ(w.ChildWindowCount(), 0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+
+  // A text window closed by itself leaves its frame until the window is gone.
+  w.OpenTextFileWindow(text);
+  ASSERT_NE(EditForm(), nullptr);
+  EditForm()->close();
+  EXPECT_EQ(w.ChildWindowCount(), 0);
+}
+
+TEST_F(MainWindowCommandsTest, ATextFileWindowShowsThePlainFileAndListsIt) {
+  MainWindow& w = Start();
+  state.CalcReportInEditor = true;
+  const std::string text = WriteText("notes.txt", "line\n");
+  w.OpenTextFileWindow(text);
+  ASSERT_NE(EditForm(), nullptr);
+  EXPECT_EQ(EditForm()->FileName().toStdString(), text);
+  EXPECT_EQ(EditForm()->RichEdit1->currentFont().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(EditForm()->RichEdit1->currentFont().pointSize(), 10);
+  EXPECT_FALSE(state.CalcReportInEditor);
+  EXPECT_EQ(w.RecentFiles().Editor.Entry(0), text);
+  QApplication::processEvents();
+  EXPECT_EQ(w.MenuAction("MRU1")->text().toStdString(), "&1 " + text);
+  EXPECT_TRUE(w.MenuAction("MRU1")->isVisible());
+  EXPECT_TRUE(w.MenuAction("Wissenlijst2")->isVisible());
+  // The window's own display of the list on closing keeps the entries.
+  EditForm()->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.MenuAction("MRU1")->isVisible());
+  EXPECT_EQ(w.MenuAction("MRU1")->text().toStdString(), "&1 " + text);
+
+  // A missing file opens no window and lists nothing.
+  w.OpenTextFileWindow(File("gone.txt"));
+  EXPECT_EQ(w.RecentFiles().Editor.Entry(1), "");
+}
+
+TEST_F(MainWindowCommandsTest, NewJobFromMenuItemAndToolButtonAsksFirst) {
+  struct Case {
+    const char* item;
+    Answer answer;
+    bool cleared;
+  };
+  for (const Case& c :
+       {Case{"Nieuwprobleem1", Answer::Cancel, false}, Case{"Nieuwprobleem1", Answer::Ok, true},
+        Case{"ToolButton14", Answer::Ok, true}}) {
+    Start();
+    job.NodeCount = 3;
+    state.JobBaseName = "/jobs/hall";
+    ui.events.clear();
+    ui.answers = {c.answer};
+    Trigger(c.item);
+    EXPECT_EQ(ui.TextNumbers(), std::vector<int>{280}) << c.item;
+    EXPECT_EQ(job.NodeCount, c.cleared ? 0 : 3) << c.item;
+    EXPECT_EQ(state.JobBaseName, c.cleared ? "No name" : "/jobs/hall") << c.item;
+  }
+}
+
+TEST_F(MainWindowCommandsTest, LoadInputThroughTheToolButtonReadsAndListsTheJob) {
+  MainWindow& w = Start();
+  const std::string beam = CopyJob("Beam.qvi");
+  chooser.openAnswers = {beam};
+  ui.answers = {Answer::Ok};  // 280 before a 2D job replaces the empty one
+  Trigger("ToolButton1");
+
+  ASSERT_EQ(chooser.openRequests.size(), 1u);
+  EXPECT_EQ(job.NodeCount, 3);
+  EXPECT_EQ(job.BeamCount, 2);
+  EXPECT_TRUE(w.windowTitle().endsWith(QString::fromStdString(beam)));
+  EXPECT_TRUE(w.MenuAction("Coordinaten")->isChecked());
+  EXPECT_TRUE(w.MenuAction("SchrijvenGeg")->isEnabled());
+  EXPECT_EQ(w.RecentFiles().Jobs.Entry(0), beam);
+  EXPECT_EQ(w.MenuAction("MRUG1")->text().toStdString(), "&a " + beam);
+  EXPECT_TRUE(w.MenuAction("MRUG1")->isVisible());
+  EXPECT_FALSE(state.JobSaved);
+
+  // With input present the menu item asks 272 first; Cancel reads nothing.
+  ui.events.clear();
+  ui.answers = {Answer::Cancel};
+  Trigger("InlezenGeg");
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{272});
+  EXPECT_EQ(chooser.openRequests.size(), 1u);
+  EXPECT_EQ(job.NodeCount, 3);
+}
+
+TEST_F(MainWindowCommandsTest, StartCalculationClosesTheOutputWindowAndOpensTheStartDialog) {
+  MainWindow& w = Start();
+  const std::string beam = CopyJob("Beam.qvi");
+  chooser.openAnswers = {beam};
+  ui.answers = {Answer::Ok};
+  Trigger("InlezenGeg");
+  ASSERT_EQ(job.NodeCount, 3);
+  w.OpenTextFileWindow(WriteText("Beam.qvu", "old output\n"));
+  ASSERT_EQ(w.ChildWindowCount(), 1);
+
+  // A freshly read job is not saved: the save dialog proposes its own name,
+  // and choosing it asks nothing.
+  chooser.saveAnswers = {beam};
+  ui.events.clear();
+  Trigger("ToolButton5");
+  EXPECT_EQ(EditForm(), nullptr);
+  ASSERT_NE(StartBerekening, nullptr);
+  EXPECT_EQ(w.ChildWindowCount(), 1);
+  EXPECT_EQ(state.OutputFileName, File("Beam.qvu"));
+  EXPECT_TRUE(state.JobSaved);
+  EXPECT_TRUE(state.CalculationDone);
+  EXPECT_FALSE(w.Panel("Panel5")->isEnabled());
+  EXPECT_TRUE(errors.lines.empty());
+
+  // Another window open: 4441 and nothing else.
+  w.PlaceChildWindow(new QTextEdit);
+  ui.events.clear();
+  Trigger("BerekeningStarten");
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4441});
+  StartBerekening->close();
+}
+
+TEST_F(MainWindowCommandsTest, TheInputMenuWarnsOnceAfterAStart) {
+  MainWindow& w = Start();
+  QMenu* input = w.findChild<QMenu*>(QStringLiteral("InvoerControle"));
+  ASSERT_NE(input, nullptr);
+  state.CalculationDone = true;
+  emit input->aboutToShow();
+  emit input->aboutToShow();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{344});
+}
+
+}  // namespace
+}  // namespace quorv::shell_test
