@@ -57,6 +57,10 @@ int main(int argc, char* argv[]) {
         form->show();
     });
     window.show();
+    // The work left for the first activation (the job read, the output file
+    // named at start) waits for the window to become active; ask for it, as
+    // not every desktop activates a new window by itself.
+    window.activateWindow();
     rc = QApplication::exec();
     quorv::SetProgramErrorSink(nullptr);
     ui.SetParentWindow(nullptr);

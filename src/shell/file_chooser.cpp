@@ -23,7 +23,18 @@ std::vector<std::string> DialogFilterEntries(std::string_view filter) {
     const bool named =
         description.size() >= group.size() &&
         description.compare(description.size() - group.size(), group.size(), group) == 0;
-    entries.push_back(named ? description : description + " " + group);
+    // The program's texts write the pattern group in braces: Qt wants it in
+    // parentheses, once.
+    const std::string braced = "{" + patterns + "}";
+    const bool inBraces =
+        !named && description.size() >= braced.size() &&
+        description.compare(description.size() - braced.size(), braced.size(), braced) == 0;
+    if (named)
+      entries.push_back(description);
+    else if (inBraces)
+      entries.push_back(description.substr(0, description.size() - braced.size()) + group);
+    else
+      entries.push_back(description + " " + group);
   }
   return entries;
 }

@@ -39,7 +39,8 @@ class FileChooser {
 // The "description|patterns|description|patterns" filter text turned into
 // one entry per pair, each "description (patterns)" with the patterns
 // separated by blanks ("*.qvi;*.QVI" gives "*.qvi *.QVI"); a description
-// that already ends in that group is kept as it is. A trailing
+// that already ends in that group is kept as it is, and one that ends in
+// the group written in braces ("{*.qvi}") gets it in parentheses. A trailing
 // description without patterns is dropped.
 std::vector<std::string> DialogFilterEntries(std::string_view filter);
 

@@ -122,10 +122,16 @@ void WindowStepsAfterRead(ShellContext& shell, bool is3D) {
 // Writes the job under `fileName` and, when that succeeded, marks it saved,
 // puts it on top of the job list and writes its picture.
 bool WriteJobUnderName(ShellContext& shell, const std::string& fileName) {
+  const std::string previousFileName = shell.state.JobFileName;
+  const std::string previousBaseName = shell.state.JobBaseName;
   shell.state.JobFileName = fileName;
   shell.state.JobBaseName = JobBaseNameOf(fileName);
   shell.state.Display.SavePictureMode = true;
   if (!WriteJobFile(shell, fileName)) {
+    // No file holds the job under the new name: it keeps the name the
+    // caption shows.
+    shell.state.JobFileName = previousFileName;
+    shell.state.JobBaseName = previousBaseName;
     shell.state.JobSaved = false;
     return false;
   }

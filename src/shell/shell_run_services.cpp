@@ -4,6 +4,12 @@
 #include "shell/recent_commands.h"
 
 namespace quorv {
+namespace {
+
+// The main-menu items that a finished run enables (by caption number).
+constexpr int ResultMenuCaptions[] = {104, 108, 110, EigenfrequencyMenuCaption, 116};
+
+}  // namespace
 
 ShellRunServices::ShellRunServices(ShellContext& shell)
     : EngineRunServices(shell.errors), shell_(shell) {}
@@ -54,6 +60,26 @@ void ShellRunServices::MRUUpdate(const std::string& fileName) {
 
 void ShellRunServices::ShowFadingNotice() {
   if (showFadingNotice) showFadingNotice();
+}
+
+RunResult ShellRunServices::Run(Job& job, ProgramState& state, UserInterface& ui,
+                                StartDialogFields& fields) {
+  const RunResult result = RunCalculation(job, state, ui, *this, fields);
+  if (result.End == RunEnd::Failed || result.End == RunEnd::NotAvailable) AfterFailedRun(job);
+  return result;
+}
+
+void ShellRunServices::AfterFailedRun(const Job& job) {
+  ProgramState& state = shell_.state;
+  state.ResultsAvailable = false;
+  state.EigenResultsAvailable = false;
+  shell_.window.SetMenusForCalculationType(job.Is3D() ? job.StaticCalculation3D
+                                                      : job.StaticCalculation);
+  for (const MainMenuEntry& entry : MainMenuEntries()) {
+    if (entry.name.empty()) continue;
+    for (const int item : ResultMenuCaptions)
+      if (entry.caption == item) shell_.window.SetItemEnabled(entry.name, false);
+  }
 }
 
 }  // namespace quorv

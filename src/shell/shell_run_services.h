@@ -31,6 +31,16 @@ class ShellRunServices : public EngineRunServices {
   void MRUUpdate(const std::string& fileName) override;
   void ShowFadingNotice() override;
 
+  // One press of the start dialog's OK: the run sequence on these services,
+  // then AfterFailedRun when the run ended without results. The dialog's
+  // `run` is meant to be this.
+  RunResult Run(Job& job, ProgramState& state, UserInterface& ui, StartDialogFields& fields);
+
+  // The window side of a run that ended without results: the run freed the
+  // results of the previous one, so the items that show results go, and
+  // the menus follow the job as it stands (its input is untouched).
+  void AfterFailedRun(const Job& job);
+
   // The window-side work that needs the Qt windows; empty: nothing happens.
   std::function<void()> closeGeometryWindow2D;
   std::function<void()> closeWindow3D;

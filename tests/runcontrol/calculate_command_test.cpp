@@ -24,6 +24,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "report_rows.h"
 
 namespace quorv {
 namespace {
@@ -115,29 +116,6 @@ Job SimpleSpan(double density = 0.0) {
   Job job = b.Build();
   job.SelfWeight = false;
   return job;
-}
-
-// The numbers of the report line that starts with `first` (after blanks)
-// in the section below `heading`.
-std::vector<double> ReportRow(const std::string& report, const std::string& heading,
-                              const std::string& first) {
-  std::size_t at = report.find(heading);
-  if (at == std::string::npos) return {};
-  std::istringstream in(report.substr(at));
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word) || word != first) continue;
-    std::vector<double> values;
-    while (words >> word) {
-      try {
-        values.push_back(std::stod(word));
-      } catch (...) {
-      }
-    }
-    return values;
-  }
-  return {};
 }
 
 TEST_F(CalculateCommand, ASimpleSpanCalculatesItsReactionsAndDeflection) {

@@ -557,11 +557,13 @@ TEST_F(JobCommandsTest, AFailedWriteIsNotASave) {
     const char* what;
     bool saveAs;
     bool readOnlyFolder;
+    const char* chosen = "job.qvi";  // the name chosen in Save As
   };
   for (const Case& c :
        {Case{"Save, write fault", false, false}, Case{"Save As, write fault", true, false},
-        Case{"Save, read-only folder", false, true},
-        Case{"Save As, read-only folder", true, true}}) {
+        Case{"Save As another name, write fault", true, false, "new.qvi"},
+        Case{"Save, read-only folder", false, true}, Case{"Save As, read-only folder", true, true},
+        Case{"Save As another name, read-only folder", true, true, "new.qvi"}}) {
     SCOPED_TRACE(c.what);
     if (c.readOnlyFolder && geteuid() == 0) continue;  // the superuser writes anyway
     Reset();
@@ -574,7 +576,7 @@ TEST_F(JobCommandsTest, AFailedWriteIsNotASave) {
     f->recent.Jobs.SetEntries({Path("a.qvi"), Path("b.qvi")});
     const std::vector<std::string> lists = f->recent.Jobs.Entries();
     if (c.saveAs) {
-      f->chooser.saveAnswers.push_back(target);
+      f->chooser.saveAnswers.push_back(Path(c.chosen));
       f->ui.answers = {Answer::Yes};
     }
     std::optional<ScopedJobWriteFault> fault;
@@ -590,6 +592,9 @@ TEST_F(JobCommandsTest, AFailedWriteIsNotASave) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"job.qvi"});
     EXPECT_FALSE(f->state.JobSaved);
     EXPECT_EQ(f->recent.Jobs.Entries(), lists);
+    // The job keeps the name of the file that holds it, which the caption shows.
+    EXPECT_EQ(f->state.JobFileName, target);
+    EXPECT_EQ(f->state.JobBaseName, Path("job"));
     // No beep of a successful save (the writer beeps for its own refusals).
     if (!c.readOnlyFolder) {
       EXPECT_EQ(f->ui.beeps, 0);
@@ -597,6 +602,40 @@ TEST_F(JobCommandsTest, AFailedWriteIsNotASave) {
     ASSERT_FALSE(f->ui.events.empty());
     EXPECT_EQ(f->ui.events.back().kind, MessageKind::Error);
     EXPECT_FALSE(f->state.Display.SavePictureMode);
+  }
+}
+
+// A job read by "Load input", written by "Save input As" under another name
+// and read again is the same job, and the file written is the file read.
+TEST_F(JobCommandsTest, SaveAsThenLoadInputGivesBackTheSameJob) {
+  for (const char* fixture : {"full_2d.qvi", "full_3d.q3i"}) {
+    SCOPED_TRACE(fixture);
+    Reset();
+    const QString source =
+        QDir::cleanPath(QStringLiteral(QUORV_TEST_DATA_DIR "/../../jobfile/data/") + fixture);
+    const std::string original = Path(fixture);
+    ASSERT_TRUE(QFile::copy(source, QString::fromStdString(original)));
+    const std::string copy =
+        Path(std::string("copy") + (original.ends_with("q3i") ? ".q3i" : ".qvi"));
+    f->window.childWindows = 0;
+
+    f->chooser.openAnswers.push_back(original);
+    f->ui.answers = {Answer::Ok};  // 280 before a 2D read
+    InlezenGegClick(f->shell);
+    ASSERT_EQ(f->state.JobFileName, original);
+    ASSERT_GT(f->job.NodeCount, 0);
+    const Job asRead = f->job;
+
+    f->chooser.saveAnswers.push_back(copy);
+    SchrijvenGegAlsClick(f->shell);
+    ASSERT_TRUE(f->state.JobSaved);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(original));
+
+    f->chooser.openAnswers.push_back(copy);
+    f->ui.answers = {Answer::Ok, Answer::Ok};  // 272 (input present), 280
+    InlezenGegClick(f->shell);
+    ASSERT_EQ(f->state.JobFileName, copy);
+    EXPECT_TRUE(f->job == asRead);
   }
 }
 

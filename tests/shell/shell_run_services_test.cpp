@@ -5,19 +5,51 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../runcontrol/report_rows.h"
 #include "engine2d/frame_generators.h"
+#include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "runcontrol/calculate_command.h"
+#include "shell/start_commands.h"
 #include "shell_test_support.h"
 
 namespace quorv {
 namespace {
+
+constexpr double SpanL = 6.0, LoadP = 10.0;
+
+// A simply supported span of 6 with a point load of 10 at its middle node.
+Job SimpleSpan() {
+  FrameBuilder2D b;
+  const auto n1 = b.Node(0.0, 0.0);
+  const auto n2 = b.Node(SpanL / 2, 0.0);
+  const auto n3 = b.Node(SpanL, 0.0);
+  TSection2D section;
+  section.E = 2.1e8;
+  section.I = 1e-4;
+  b.Beam(n1, n2, section);
+  b.Beam(n2, n3, section);
+  b.Pin(n1);
+  b.Support(n3, FreeMarker, 0.0, FreeMarker);
+  b.NodalLoad(1, n2, 0.0, -LoadP, 0.0);
+  Job job = b.Build();
+  job.SelfWeight = false;
+  return job;
+}
+
+std::string ReadText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
 
 class ShellRunServicesTest : public ::testing::Test {
  protected:
@@ -69,6 +101,60 @@ TEST_F(ShellRunServicesTest, AStaticRunLeavesTheResultMenusAndTheOutputOnTheEdit
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(f.recent.Editor.Entry(0), f.state.OutputFileName);
   EXPECT_FALSE(services.DrawOffscreen());
+}
+
+TEST_F(ShellRunServicesTest, AFailedRunTakesTheResultItemsAway) {
+  f.job = SimpleSpan();
+  ShellRunServices services(f.shell);
+  // A run that succeeds, then one whose output folder is gone.
+  f.state.OutputFileName = dir_.filePath("Span.qvu").toStdString();
+  StartDialogFields fields = WindowlessStartOptions(f.job, f.state);
+  ASSERT_EQ(services.Run(f.job, f.state, f.ui, fields).End, RunEnd::Completed);
+  f.state.EigenResultsAvailable = true;  // from an earlier eigenfrequency run
+  for (const char* item : {"Eigenfrequenties1", "EigenfrequentiesAnimatie1"})
+    f.window.Item(item).enabled = true;
+  f.window.calls.clear();
+
+  f.state.OutputFileName = dir_.filePath("gone/Span.qvu").toStdString();
+  fields = WindowlessStartOptions(f.job, f.state);
+  ASSERT_EQ(services.Run(f.job, f.state, f.ui, fields).End, RunEnd::Failed);
+  EXPECT_FALSE(f.state.ResultsAvailable);
+  EXPECT_FALSE(f.state.EigenResultsAvailable);
+  EXPECT_EQ(f.window.Count("SetMenusForCalculationType(true)"), 1);
+  for (const char* item : {"Totalequorvel1", "Combinatiestaaf1", "perStaaf1", "Eigenfrequenties1",
+                           "EigenfrequentiesAnimatie1"})
+    EXPECT_FALSE(f.window.ItemEnabled(item)) << item;
+  // The failed output is not offered as a recent file.
+  EXPECT_EQ(f.recent.Editor.Entry(0), dir_.filePath("Span.qvu").toStdString());
+}
+
+TEST_F(ShellRunServicesTest, StartCalculationThenOkWritesTheOutputOfANewJob) {
+  AppSettings().DefaultDirectory = dir_.path().toStdString();
+  f.state.StartFolder = dir_.path().toStdString();
+  f.job = SimpleSpan();
+  const std::string jobFile = dir_.filePath("Span.qvi").toStdString();
+  f.chooser.saveAnswers.push_back(jobFile);
+  BerekeningStartenClick(f.shell);
+  ASSERT_EQ(f.window.startDialogsOpened, 1);
+  ASSERT_TRUE(f.state.JobSaved);
+  EXPECT_EQ(f.state.OutputFileName, dir_.filePath("Span.qvu").toStdString());
+
+  // The dialog's OK.
+  ShellRunServices services(f.shell);
+  StartDialogFields fields = WindowlessStartOptions(f.job, f.state);
+  ASSERT_EQ(services.Run(f.job, f.state, f.ui, fields).End, RunEnd::Completed);
+  EXPECT_TRUE(f.state.ResultsAvailable);
+  EXPECT_EQ(f.recent.Editor.Entry(0), f.state.OutputFileName);
+  const std::string report = ReadText(QString::fromStdString(f.state.OutputFileName));
+  ASSERT_FALSE(report.empty());
+  SCOPED_TRACE(report);
+  // Each support carries half the load; the report prints four digits.
+  for (const char* node : {"1", "3"}) {
+    const std::vector<double> reaction = ReportRow(report, Text(2497), node);
+    ASSERT_EQ(reaction.size(), 3u) << node;
+    EXPECT_NEAR(reaction[0], 0.0, 1e-9) << node;
+    EXPECT_NEAR(reaction[1], LoadP / 2, 5e-4 * LoadP) << node;
+  }
 }
 
 TEST_F(ShellRunServicesTest, MenuItemsAreFoundByTheirCaptionNumbers) {

@@ -147,7 +147,8 @@ TEST_F(StartCommandsTest, AFreshlyOpenedJobIsSavedUnderItsOwnNameWithoutAQuestio
   struct Case {
     std::string file, output;
   };
-  for (const Case& c : {Case{"Beam.qvi", "Beam.qvu"}, Case{"BEAM.QVI", "BEAM.qvu"}}) {
+  for (const Case& c : {Case{"Beam.qvi", "Beam.qvu"}, Case{"BEAM.QVI", "BEAM.qvu"},
+                        Case{"Beam.data", "Beam.qvu"}}) {
     SCOPED_TRACE(c.file);
     f.ui.events.clear();
     f.chooser.saveRequests.clear();

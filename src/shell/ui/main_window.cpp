@@ -510,9 +510,11 @@ bool MainWindow::UnitsPanelEnabled() const {
 int MainWindow::ChildWindowCount() const {
   int count = 0;
   for (const QMdiSubWindow* frame : mdiArea_->subWindowList()) {
-    // A closed frame or window lingers until its deferred deletion.
+    // A closed frame or window lingers until its deferred deletion. A
+    // minimized or rolled-up frame hides its window itself and still counts.
     const QWidget* inner = frame->widget();
-    if (!frame->isHidden() && inner && !inner->isHidden()) ++count;
+    if (frame->isHidden() || !inner) continue;
+    if (!inner->isHidden() || frame->isMinimized() || frame->isShaded()) ++count;
   }
   return count;
 }
@@ -542,8 +544,15 @@ void MainWindow::OpenTextFileWindow(const std::string& fileName) {
 }
 
 void MainWindow::OpenStartDialog() {
-  ShowStartDialog(mdiArea_, job_, state_, ui_, *runServices_,
-                  [this] { runServices_->CloseWindow3D(); });
+  TStartBerekening* dialog = ShowStartDialog(mdiArea_, job_, state_, ui_, *runServices_,
+                                             [this] { runServices_->CloseWindow3D(); });
+  // OK runs through the window's services, so that a failed run also takes
+  // back the result menus of the run before it.
+  if (dialog)
+    dialog->run = [this](Job& job, ProgramState& state, UserInterface& ui, quorv::RunServices&,
+                         StartDialogFields& fields) {
+      return runServices_->Run(job, state, ui, fields);
+    };
 }
 
 // ---- Start ---------------------------------------------------------------------
@@ -799,8 +808,9 @@ void MainWindow::FormActivate() {
     WaitCursor wait(ui_);
 
     if (requests_.JobReadAtStart) {
-      ui_.Show(MessageKind::Information, 306, Text(306) + state_.JobFileName);
+      // Cleared first: the window is activated again when the message closes.
       requests_.JobReadAtStart = false;
+      ui_.Show(MessageKind::Information, 306, Text(306) + state_.JobFileName);
       SetMenusForCalculationType(job_.Is3D() ? job_.StaticCalculation3D : job_.StaticCalculation);
     }
     if (requests_.OpenOutputAtActivation) {

@@ -63,6 +63,11 @@ std::optional<std::string> RunDialog(QFileDialog& dialog,
   return QFileInfo(files.first()).absoluteFilePath().toStdString();
 }
 
+void WarnUnexpected(UserInterface& ui) {
+  if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Warning);
+  ui.Show(MessageKind::Warning, 4466, Text(4466));
+}
+
 }  // namespace
 
 TFormBitmapOPenFile::TFormBitmapOPenFile(QWidget* parent) : QWidget(parent) {
@@ -114,7 +119,8 @@ void TFormBitmapOPenFile::ShowPictureOf(const QString& fileName, int filterIndex
   Image1->hide();
   Label1->show();
   pictureFile_.clear();
-  if (file.isEmpty()) return;
+  // The dialog reports highlighted folders too; a folder has no picture.
+  if (file.isEmpty() || QFileInfo(file).isDir()) return;
 
   const std::string base = JobBaseNameOf(file.toStdString());
   const QString picture = FromUtf8(DerivedFileName(base, filterIndex == 1 ? "2.svg" : "3.svg"));
@@ -126,8 +132,7 @@ void TFormBitmapOPenFile::ShowPictureOf(const QString& fileName, int filterIndex
 
   QSvgRenderer renderer(picture);
   if (!renderer.isValid()) {
-    if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Warning);
-    ui.Show(MessageKind::Warning, 4466, Text(4466));
+    WarnUnexpected(ui);
     return;
   }
   QPixmap pixmap(Image1->size());
@@ -169,7 +174,13 @@ std::optional<std::string> QtFileChooser::ChooseOpenFile(const FileDialogRequest
     UserInterface& ui = ui_;
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
                      [preview, &dialog, &ui](const QString& path) {
-                       preview->ShowPictureOf(path, SelectedFilterIndex(dialog), ui);
+                       // Nothing may leave the dialog's signal: whatever goes
+                       // wrong is reported like a damaged picture.
+                       try {
+                         preview->ShowPictureOf(path, SelectedFilterIndex(dialog), ui);
+                       } catch (...) {
+                         WarnUnexpected(ui);
+                       }
                      });
   }
   return RunDialog(dialog, beforeRun);

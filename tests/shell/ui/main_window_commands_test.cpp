@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTextEdit>
 
@@ -14,11 +15,16 @@
 #include "model/ui/calculation_log_window.h"
 #include "reports/ui/output_text_window.h"
 #include "runcontrol/ui/start_dialog.h"
+#include "shell/shell_run_services.h"
 
 namespace quorv::shell_test {
 namespace {
 
 using MainWindowCommandsTest = MainWindowFixture;
+
+QMdiSubWindow* FrameOfChild(QWidget* window) {
+  return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
 
 TEST_F(MainWindowCommandsTest, ItemsByNameKeepMenuItemAndToolButtonApart) {
   MainWindow& w = Start();
@@ -62,6 +68,18 @@ TEST_F(MainWindowCommandsTest, ClosedChildWindowsStopCountingAtOnce) {
   EXPECT_EQ(w.ChildWindowCount(), 0);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+
+  // A minimized or rolled-up window hides its content but is still open.
+  auto* minimized = new QTextEdit;
+  w.PlaceChildWindow(minimized);
+  FrameOfChild(minimized)->showMinimized();
+  auto* shaded = new QTextEdit;
+  w.PlaceChildWindow(shaded);
+  FrameOfChild(shaded)->showShaded();
+  ASSERT_TRUE(minimized->isHidden());
+  EXPECT_EQ(w.ChildWindowCount(), 2);
+  w.CloseAllChildWindows();
+  EXPECT_EQ(w.ChildWindowCount(), 0);
 
   // A text window closed by itself leaves its frame until the window is gone.
   w.OpenTextFileWindow(text);
@@ -173,7 +191,56 @@ TEST_F(MainWindowCommandsTest, StartCalculationClosesTheOutputWindowAndOpensTheS
   ui.events.clear();
   Trigger("BerekeningStarten");
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4441});
+
+  // The dialog's OK runs through the window's services: a completed run
+  // offers its results, a failed one takes them back.
+  StartDialogFields fields = StartBerekening->Fields();
+  ASSERT_TRUE(StartBerekening->run);
+  EXPECT_EQ(StartBerekening->run(job, state, ui, w.RunServices(), fields).End, RunEnd::Completed);
+  EXPECT_TRUE(state.ResultsAvailable);
+  EXPECT_TRUE(w.MenuAction("Totalequorvel1")->isEnabled());
+  state.OutputFileName = File("gone/Beam.qvu");
+  fields = StartBerekening->Fields();
+  EXPECT_EQ(StartBerekening->run(job, state, ui, w.RunServices(), fields).End, RunEnd::Failed);
+  EXPECT_FALSE(state.ResultsAvailable);
+  EXPECT_FALSE(w.MenuAction("Totalequorvel1")->isEnabled());
   StartBerekening->close();
+}
+
+// Every file command answers its own item: the first thing it does shows
+// which command ran. The last entry of each recent list is the one an
+// off-by-one in the item numbers would miss.
+TEST_F(MainWindowCommandsTest, FileItemsReachTheirCommands) {
+  struct Case {
+    const char* item;
+    std::size_t saveDialogs;
+    std::size_t openDialogs;
+    std::vector<int> texts;
+  };
+  for (const Case& c : {Case{"SchrijvenGeg", 1, 0, {}}, Case{"ToolButton2", 1, 0, {}},
+                        Case{"SchrijvenGegAls", 1, 0, {}}, Case{"Verwijderenbestand1", 0, 1, {}},
+                        Case{"MRU5", 0, 0, {304}}, Case{"MRUG10", 0, 0, {304}},
+                        Case{"Wissenlijst1", 0, 0, {2209}}, Case{"Wissenlijst2", 0, 0, {2209}}}) {
+    SCOPED_TRACE(c.item);
+    MainWindow& w = Start();
+    std::vector<std::string> texts(5), jobs(10);
+    texts[4] = File("gone.txt");
+    jobs[9] = File("gone.qvi");
+    w.RecentFiles().Editor.SetEntries(texts);
+    w.RecentFiles().Jobs.SetEntries(jobs);
+    chooser.saveRequests.clear();
+    chooser.openRequests.clear();
+    ui.events.clear();
+    ui.answers = {Answer::No};
+    w.MenuAction(c.item)->setEnabled(true);
+    Trigger(c.item);
+    EXPECT_EQ(chooser.saveRequests.size(), c.saveDialogs);
+    ASSERT_EQ(chooser.openRequests.size(), c.openDialogs);
+    if (c.openDialogs) {
+      EXPECT_EQ(chooser.openRequests[0].title, Text(295));
+    }
+    EXPECT_EQ(ui.TextNumbers(), c.texts);
+  }
 }
 
 TEST_F(MainWindowCommandsTest, TheInputMenuWarnsOnceAfterAStart) {

@@ -35,7 +35,11 @@ class MainWindowFixture : public ::testing::Test {
     // go into the temporary folder too.
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
       saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-      qputenv(name, dir.filePath(QString::fromUtf8(name)).toUtf8());
+      // Made beforehand: the trash is placed elsewhere when its data folder
+      // is missing.
+      const QString folder = dir.filePath(QString::fromUtf8(name));
+      QDir().mkpath(folder);
+      qputenv(name, folder.toUtf8());
     }
   }
   void TearDown() override {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <functional>
+#include <utility>
 
 #include "main_window_fixture.h"
 #include "reports/ui/output_text_window.h"
@@ -82,6 +84,28 @@ TEST_F(ProgramStartTest, AJobOnTheCommandLineIsReadListedAndReportedOnce) {
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{306});
   EXPECT_EQ(ui.events[0].text, Text(306) + beam);
   EXPECT_FALSE(state.JobSaved);
+}
+
+// Closing the message activates the main window again before the message
+// call returns; that activation must not report the job a second time.
+TEST_F(ProgramStartTest, TheJobReadAtStartIsReportedOnceAlsoWhenTheMessageReactivates) {
+  struct ReactivatingUi : RecordingUserInterface {
+    std::function<void()> onShow;
+    void Show(MessageKind kind, int textNo, const std::string& text) override {
+      RecordingUserInterface::Show(kind, textNo, text);
+      if (auto reactivate = std::exchange(onShow, nullptr)) reactivate();
+    }
+  } reactivating;
+  MainWindowOptions options;
+  options.store = &Store();
+  options.arguments = {CopyJob("Beam.qvi")};
+  options.isUserAdmin = [] { return false; };
+  options.chooser = &chooser;
+  options.errors = &errors;
+  window = std::make_unique<MainWindow>(job, state, reactivating, std::move(options));
+  reactivating.onShow = [this] { window->FormActivate(); };
+  window->FormActivate();
+  EXPECT_EQ(reactivating.TextNumbers(), std::vector<int>{306});
 }
 
 TEST_F(ProgramStartTest, AnOutputFileOnTheCommandLineOpensAtTheFirstActivation) {

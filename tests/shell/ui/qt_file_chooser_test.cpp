@@ -170,6 +170,11 @@ TEST_F(QtFileChooserTest, PreviewWithoutPictureShowsNoPreviewAvailable) {
     EXPECT_EQ(panel.Label1->text().toStdString(), Text(937));
     EXPECT_TRUE(panel.PictureFile().isEmpty());
   }
+  // A highlighted folder is no job, though "Hall.v1" less its "extension"
+  // names Hall's picture.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Hall.v1"));
+  panel.ShowPictureOf(Path("Hall.v1"), 1, ui);
+  EXPECT_FALSE(panel.PictureShown());
   EXPECT_TRUE(ui.events.empty());
 }
 
