@@ -29,9 +29,13 @@ bool WriteJobFile(ShellContext& shell, const std::string& fileName) {
 }
 
 bool WriteJobPictureAfterSave(ShellContext& shell) {
+  return WriteJobPictureFor(shell, shell.state.JobBaseName);
+}
+
+bool WriteJobPictureFor(ShellContext& shell, const std::string& base) {
   // The 3D picture comes with the 3D view.
   if (!shell.job.Is2D()) return false;
-  const std::string picture = DerivedFileName(shell.state.JobBaseName, "2.svg");
+  const std::string picture = DerivedFileName(base, "2.svg");
   if (WriteJobPicture2D(shell.job, shell.state, picture)) return true;
   if (AppSettings().SoundOnWarnings) shell.ui.Beep();
   shell.ui.Show(MessageKind::Warning, TextPictureNotWritten, Text(TextPictureNotWritten));

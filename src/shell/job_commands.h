@@ -85,6 +85,8 @@ bool WriteJobFile(ShellContext& shell, const std::string& fileName);
 // job (nothing yet for a 3D job). A picture that cannot be written gives
 // the beep and 4906; the save stays successful. True when written.
 bool WriteJobPictureAfterSave(ShellContext& shell);
+// The same picture for the job of `base` (a name without extension).
+bool WriteJobPictureFor(ShellContext& shell, const std::string& base);
 
 // ---- Delete file ---------------------------------------------------------------------
 // Moves the file to the desktop's trash; false when it does not exist or

@@ -4,7 +4,6 @@
 #include <QString>
 #include <optional>
 
-#include "draw2d/geometry_paint_2d.h"
 #include "engine2d/output_viewer.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_file_names.h"
@@ -92,13 +91,6 @@ void SaveBeforeCalculation(ShellContext& shell, const std::string& folder, bool 
   shell.window.UpdateMainCaption();
 }
 
-// The picture of an example, beside its output file.
-void WriteExamplePicture(ShellContext& shell, const std::string& exampleOutput) {
-  if (!shell.job.Is2D()) return;
-  const std::string picture = DerivedFileName(JobBaseNameOf(exampleOutput), "2.svg");
-  if (!WriteJobPicture2D(shell.job, shell.state, picture)) Warn(shell, TextPictureNotWritten);
-}
-
 void FinalSteps(ShellContext& shell) {
   shell.window.SetItemEnabled("UnitskNandmeters1", false);
   shell.window.SetUnitsPanelEnabled(false);
@@ -137,8 +129,9 @@ void BerekeningStartenClick(ShellContext& shell) {
     SaveBeforeCalculation(shell, folder, is3D);
 
   if (job.InfluenceLineCount == 0 && display.SavePictureMode) {
+    // An example's picture goes beside its output file.
     if (state.ExampleLoaded)
-      WriteExamplePicture(shell, exampleOutput);
+      WriteJobPictureFor(shell, JobBaseNameOf(exampleOutput));
     else
       WriteJobPictureAfterSave(shell);
   }
