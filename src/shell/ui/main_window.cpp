@@ -440,8 +440,9 @@ void MainWindow::PlaceChildWindow(QWidget* window) {
 }
 
 // An output text window puts the files it opens and saves on top of the
-// text-editor list. Its own display of the list knows no entries, so the
-// list is shown again once the window has done so.
+// text-editor list. Its own display of the list covers the first four
+// entries only, so the whole list (MRU5 and the clear command with it) is
+// shown again once the window has done so.
 void MainWindow::ConnectTextWindow(QWidget* window) {
   auto* form = qobject_cast<TEditForm*>(window);
   if (!form) return;
