@@ -37,8 +37,7 @@ bool WriteJobPictureFor(ShellContext& shell, const std::string& base) {
   if (!shell.job.Is2D()) return false;
   const std::string picture = DerivedFileName(base, "2.svg");
   if (WriteJobPicture2D(shell.job, shell.state, picture)) return true;
-  if (AppSettings().SoundOnWarnings) shell.ui.Beep();
-  shell.ui.Show(MessageKind::Warning, TextPictureNotWritten, Text(TextPictureNotWritten));
+  ShowWarningWithBeep(shell, TextPictureNotWritten);
   return false;
 }
 
@@ -75,10 +74,6 @@ constexpr std::string_view ShearWallItems[] = {"Liggingschijfelementen1",
 
 constexpr std::string_view LoadPlotItems[] = {"ToolButton8", "ToolButton9", "plotStaafbelastingen1",
                                               "plotKnoopbelastingen1"};
-
-void BeepOnWarning(UserInterface& ui) {
-  if (AppSettings().SoundOnWarnings) ui.Beep();
-}
 
 std::string FolderOf(const std::string& fileName) {
   return QFileInfo(QString::fromStdString(fileName)).absolutePath().toStdString();

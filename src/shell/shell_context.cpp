@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "model/localized_texts.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -18,6 +19,15 @@ std::string CheckedDefaultDirectory(const ProgramState& state) {
 std::string CommandFolder(const ProgramState& state) {
   const std::string folder = CheckedDefaultDirectory(state);
   return folder.empty() ? state.StartFolder : folder;
+}
+
+void BeepOnWarning(UserInterface& ui) {
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+}
+
+void ShowWarningWithBeep(ShellContext& shell, int textNo) {
+  BeepOnWarning(shell.ui);
+  shell.ui.Show(MessageKind::Warning, textNo, Text(textNo));
 }
 
 }  // namespace quorv

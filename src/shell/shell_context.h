@@ -30,4 +30,9 @@ std::string CheckedDefaultDirectory(const ProgramState& state);
 // folder: the checked DefaultDirectory, else StartFolder.
 std::string CommandFolder(const ProgramState& state);
 
+// The warning beep, when the sound on warnings is on.
+void BeepOnWarning(UserInterface& ui);
+// That beep, then warning `textNo` (OK).
+void ShowWarningWithBeep(ShellContext& shell, int textNo);
+
 }  // namespace quorv

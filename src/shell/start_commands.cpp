@@ -34,11 +34,6 @@ std::optional<std::string> AbsoluteFolderOf(const std::string& name) {
   return info.absolutePath().toStdString();
 }
 
-void Warn(ShellContext& shell, int textNo) {
-  if (AppSettings().SoundOnWarnings) shell.ui.Beep();
-  shell.ui.Show(MessageKind::Warning, textNo, Text(textNo));
-}
-
 // The save dialog of an unsaved job, and the write. Leaves JobSaved true
 // only when the job file was written.
 void SaveBeforeCalculation(ShellContext& shell, const std::string& folder, bool is3D) {
@@ -111,7 +106,7 @@ void BerekeningStartenClick(ShellContext& shell) {
 
   shell.window.CloseOutputAndLogWindows();
   if (shell.window.ChildWindowCount() > 0) {
-    Warn(shell, TextCloseAllBeforeCalculation);
+    ShowWarningWithBeep(shell, TextCloseAllBeforeCalculation);
     return;
   }
 
