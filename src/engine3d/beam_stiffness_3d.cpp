@@ -333,8 +333,10 @@ bool BeamOnFoundationStiffness3D(const Job& job, Results& r, UserInterface& ui, 
       for (int j = 0; j < 12; ++j)
         if (j != f) K[i][j] -= ki * K[f][j];
     }
+    // A released end holds nothing: a unit diagonal left here would tie the
+    // node's rotation to the ground with a spring of 1 and put a moment of
+    // 1 x rotation on the hinge.
     for (int i = 0; i < 12; ++i) K[i][f] = K[f][i] = 0.0;
-    K[f][f] = 1.0;
   }
   return true;
 }

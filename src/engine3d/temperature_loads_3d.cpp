@@ -11,19 +11,24 @@ namespace quorv {
 
 namespace {
 
-// The end moments (at I, at J) of a gradient's restraint moment M0 in a
-// plane whose rotation the codes release at I and/or J: a propped end
-// raises the moment at the fixed end to 1.5 M0.
+// The end moments (at I, at J) of the y-plane (M_z) under a gradient whose
+// restraint moment is M0 = E Iz a gY, in a plane whose rotation the codes
+// release at I and/or J: a propped end raises the moment at the fixed end
+// to 1.5 M0. A gradient rising towards +y lengthens the +y face, so the
+// beam curves towards -y and the held ends push it back with M_z positive at
+// I and negative at J, as a load along +y does. The z-plane takes them
+// negated, as for every other load kind, so that a gradient rising towards
+// +z lengthens the +z face likewise.
 void GradientMoments(double M0, bool releasedI, bool releasedJ, double& mI, double& mJ) {
   mI = mJ = 0.0;
   if (releasedI && releasedJ) return;
   if (releasedI) {
-    mJ = 1.5 * M0;
+    mJ = -1.5 * M0;
   } else if (releasedJ) {
-    mI = -1.5 * M0;
+    mI = 1.5 * M0;
   } else {
-    mI = -M0;
-    mJ = M0;
+    mI = M0;
+    mJ = -M0;
   }
 }
 
@@ -55,7 +60,7 @@ void AddTemperatureLoads3D(const Job& job, Results& r) {
       f[6] = -f[0];
       GradientMoments(E * p[Prop3Izz] * a * t.GradientY, ReleasesPlaneZ3D(codes.CodeI),
                       ReleasesPlaneZ3D(codes.CodeJ), f[5], f[11]);
-      GradientMoments(E * p[Prop3Iyy] * a * t.GradientZ, ReleasesPlaneY3D(codes.CodeI),
+      GradientMoments(-E * p[Prop3Iyy] * a * t.GradientZ, ReleasesPlaneY3D(codes.CodeI),
                       ReleasesPlaneY3D(codes.CodeJ), f[4], f[10]);
       if (L != 0.0) {
         f[1] = (f[5] + f[11]) / L;

@@ -143,15 +143,12 @@ TEST(BeamStiffness3D, ShapeFactorZeroIsNoShearDeformation) {
 // A cantilever a with a load P at B, propped by a link b to a pin; the link
 // lies on a foundation, so its hinge at B is condensed out of the Winkler
 // element: a release about local y (the plane of the load) leaves the
-// cantilever alone, one about local z only leaves the prop. The condensed
-// freedom keeps a diagonal of 1, a rotational spring of 1 at B, which the
-// value of the cantilever alone includes. The subgrade changes the values
-// by less than 1e-7 (k b / 3 against 3 EI / a^3).
+// cantilever alone, P a^3 / (3 EI), one about local z only leaves the prop.
+// The condensed freedom holds nothing: no spring ties B to the ground. The
+// subgrade changes the values by less than 1e-7 (k b / 3 against 3 EI / a^3).
 TEST(BeamStiffness3D, FoundationHingesAreCondensedInTheirPlane) {
-  const double a = 3.0, b = 4.0, l = a + b, P = 10.0, EI = 2.1e8 * 1e-4, spring = 1.0;
-  // The tip of a cantilever: [w, theta] against 12 EI / a^3, 6 EI / a^2, 4 EI / a.
-  const double kww = 12 * EI / (a * a * a), kwt = 6 * EI / (a * a), ktt = 4 * EI / a + spring;
-  const double alone = P * ktt / (kww * ktt - kwt * kwt);
+  const double a = 3.0, b = 4.0, l = a + b, P = 10.0, EI = 2.1e8 * 1e-4;
+  const double alone = P * a * a * a / (3 * EI);
   const double propped = P * a * a * a * b * b * (3 * l + b) / (12 * EI * l * l * l);
   struct Row {
     char codeAtB;

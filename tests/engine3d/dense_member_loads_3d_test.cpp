@@ -97,15 +97,15 @@ TEST(DenseMemberLoads3D, LoadedSpaceFrameMatchesAnIndependentDenseSolve) {
     const double L3 = Geometry(nodes, beams[2]).L;
     AddPoint(beams[2].fixedEnd, L3, 1.2, 1, 7.0, 0.05);
     AddPoint(beams[2].fixedEnd, L3, 2.0, 2, -3.0);
-    // A restrained bar pushes its ends apart. The gradients bend the free
-    // beam to v'' = a gY and w'' = -a gZ (the sign convention of the load
-    // data); held at both ends, the equivalent end moments are those of the
+    // A restrained bar pushes its ends apart. A gradient lengthens the face
+    // it rises to, so the free beam bends to v'' = -a gY and w'' = -a gZ;
+    // held at both ends, the equivalent end moments are those of the
     // element under its free curvature: -E Iz v'' at I about z, E Iy w'' at
     // I about y, the opposite at J.
     Vec12& f4 = beams[3].fixedEnd;
     const TSection3D& s4 = beams[3].s;
     f4[N] -= s4.E * s4.A * a * heat, f4[6 + N] += s4.E * s4.A * a * heat;
-    f4[Mz] -= s4.E * s4.Iz * a * gY, f4[6 + Mz] += s4.E * s4.Iz * a * gY;
+    f4[Mz] += s4.E * s4.Iz * a * gY, f4[6 + Mz] -= s4.E * s4.Iz * a * gY;
     f4[My] -= s4.E * s4.Iy * a * gZ, f4[6 + My] += s4.E * s4.Iy * a * gZ;
     const DenseGeometry g5 = Geometry(nodes, beams[4]);
     AddTrapezoid(beams[4].fixedEnd, g5.L, ToLocal(g5.axes, {0, 0, zI}),

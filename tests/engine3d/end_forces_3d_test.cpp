@@ -143,8 +143,9 @@ TEST(EndForces3D, ClosedFormsOfLoadedBeams) {
          SetTemperature(f, 0.0, g);
          return f.Build();
        },
-       {{"tip rotation", disp(2, 5), a * g * L},
-        {"tip deflection", disp(2, 1), a * g * L * L / 2}}},
+       // The +y face is the warmer one: the tip goes towards -y.
+       {{"tip rotation", disp(2, 5), -a * g * L},
+        {"tip deflection", disp(2, 1), -a * g * L * L / 2}}},
       {"fixed-fixed beam with a gradient",
        [&] {
          auto f = Line(1, false);
@@ -152,8 +153,8 @@ TEST(EndForces3D, ClosedFormsOfLoadedBeams) {
          SetTemperature(f, 0.0, g);
          return f.Build();
        },
-       {{"moment at I", end(1, 0, Mz), E * Iz * a * g},
-        {"moment at J", end(1, 1, Mz), -E * Iz * a * g}}},
+       {{"moment at I", end(1, 0, Mz), -E * Iz * a * g},
+        {"moment at J", end(1, 1, Mz), E * Iz * a * g}}},
   };
   for (const Row& row : rows) {
     EngineRun3D run(row.build());

@@ -353,8 +353,12 @@ TEST(TemperatureLoads3D, RestraintForcesOfHeatAndGradients) {
   const std::vector<Row> rows{
       {"uniform heating", 'V', 'V', 10, 0, 0, false, {{NI, -120}, {NJ, 120}}},
       {"uniform heating, timber gamma 1.25", 'V', 'V', 10, 0, 0, true, {{NI, -96}, {NJ, 96}}},
-      {"gradient y, fixed", 'V', 'V', 0, 1, 0, false, {{MzI, -Mz0}, {MzJ, Mz0}}},
-      {"gradient y, torsion released only", '1', 'V', 0, 1, 0, false, {{MzI, -Mz0}, {MzJ, Mz0}}},
+      // A gradient rising towards +y: the held ends turn the beam back as a
+      // load along +y would, M_z positive at I; the z-plane's moments have
+      // the opposite signs, as for every load kind.
+      {"gradient y, fixed", 'V', 'V', 0, 1, 0, false, {{MzI, Mz0}, {MzJ, -Mz0}}},
+      {"gradient y, torsion released only", '1', 'V', 0, 1, 0, false, {{MzI, Mz0}, {MzJ, -Mz0}}},
+      {"gradient z, fixed", 'V', 'V', 0, 0, 1, false, {{MyI, -My0}, {MyJ, My0}}},
       {"gradient y, released about z at I",
        '3',
        'V',
@@ -362,7 +366,15 @@ TEST(TemperatureLoads3D, RestraintForcesOfHeatAndGradients) {
        1,
        0,
        false,
-       {{MzJ, 1.5 * Mz0}, {VyI, 1.5 * Mz0 / L}, {VyJ, -1.5 * Mz0 / L}}},
+       {{MzJ, -1.5 * Mz0}, {VyI, -1.5 * Mz0 / L}, {VyJ, 1.5 * Mz0 / L}}},
+      {"gradient y, released about z at J",
+       'V',
+       '3',
+       0,
+       1,
+       0,
+       false,
+       {{MzI, 1.5 * Mz0}, {VyI, 1.5 * Mz0 / L}, {VyJ, -1.5 * Mz0 / L}}},
       {"gradient z, released about y at J",
        'V',
        '2',
