@@ -11,7 +11,9 @@
 // loads on beams with an elastic connection, where both engines sum the same
 // 100 strips (on rigidly connected beams the 2D engine integrates each piece
 // exactly and the 3D engine keeps its strips). Moment, block and triangular
-// loads exist only in the 2D engine.
+// loads exist only in the 2D engine. Shear deformation is not combined with
+// hinges: there each engine stands a released end in for a weak spring of
+// its own (E I / (10000 L) in 2D, E I / (100000 L) in 3D).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,8 +74,6 @@ class TwinFrame {
   explicit TwinFrame(Plane plane) : plane_(plane), map_(Map(plane)) {
     f3_.job().SelfWeight = false;
   }
-
-  Plane plane() const { return plane_; }
 
   std::int32_t Node(double x, double y) {
     f2_.Node(x, y);
@@ -194,8 +194,8 @@ class TwinFrame {
     Job& j = f3_.job();
     j.ArbitraryLoadsEntered3D = true;
     WilStaafBelTypN3D& w =
-        j.ArbitraryLoads3D[0].Directions[plane_ == Plane::XY ? 1 : 2][static_cast<std::size_t>(
-            beam - 1)];
+        j.ArbitraryLoads3D[0]
+            .Directions[plane_ == Plane::XY ? 1 : 2][static_cast<std::size_t>(beam - 1)];
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       w.Points[2 * i] = pairs[i][0];
       w.Points[2 * i + 1] = pairs[i][1];
@@ -406,8 +406,8 @@ struct Kind {
   bool Near(double a, double b) const { return std::abs(a - b) <= 1e-9 * scale; }
 };
 
-void Compare(const Outcome& two, const Outcome& three, const std::vector<std::int32_t>& skipRotation,
-             const std::string& what) {
+void Compare(const Outcome& two, const Outcome& three,
+             const std::vector<std::int32_t>& skipRotation, const std::string& what) {
   Kind translation, rotation, force, moment, endForce, endMoment;
   for (const Outcome* o : {&two, &three}) {
     for (std::size_t n = 0; n < o->displacement.size(); ++n) {
@@ -508,6 +508,7 @@ const std::vector<Row>& Rows() {
        }},
       {"temperature gradient",
        [](TwinFrame& f) {
+         // 3D was wrong (y-plane): a cantilever's tip moves alpha g L^2 / 2 to the cooler face.
          Gable(f);
          f.Temperature(2, 0, 50, 1.2);
          f.Temperature(3, 0, -30, 1.2);
@@ -573,6 +574,7 @@ const std::vector<Row>& Rows() {
        }},
       {"elastic foundation with a hinge",
        [](TwinFrame& f) {
+         // 3D was wrong: M = 0 at a hinge; its foundation element held 1 x the rotation.
          f.Node(0, 0);
          f.Node(5, 0);
          f.Node(9, 0);
@@ -618,6 +620,31 @@ const std::vector<Row>& Rows() {
          f.Arbitrary(4, {{{0.5, 3}, {2.0, 5}, {3.5, -1}}});
          f.NodalLoad(3, 0, -8, 0);
        }},
+      {"beams entered downwards and backwards",
+       [](TwinFrame& f) {
+         // The gable with every beam reversed: a column running down along
+         // -Y (-Z), the left rafter towards -X, an elastic connection at J.
+         f.Node(0, 0);
+         f.Node(0, 4);
+         f.Node(3, 5.5);
+         f.Node(6, 4);
+         f.Node(6.5, 0);
+         f.Beam(2, 1);
+         f.Beam(3, 2);
+         f.Beam(3, 4);
+         f.Beam(4, 5);
+         f.Fix(1);
+         f.Fix(5);
+         f.ElasticEnd(4, 1, 8000);
+         f.Hinge(2, 1);
+         f.Distributed(1, 2, 6, 0, true);
+         f.Distributed(2, 5, 3, 270, true);
+         f.Point(3, 1.0, 7, 100, false);
+         f.Point(4, 1.5, 6, 180, true);
+         f.Temperature(1, 10, 40, 1.2);
+         f.Temperature(2, 0, -30, 1.2);
+         f.Temperature(4, 0, 20, 1.2);
+       }},
       {"eccentric ends",
        [](TwinFrame& f) {
          Gable(f, 7850, 450);
@@ -658,8 +685,8 @@ TEST(TemperatureGradient3D, CantileverBowsTowardsTheCoolerFace) {
     f.Beam(1, 2);
     f.Fix(1);
     f.job().TempLoadsEntered3D = true;
-    f.job().TempLoads3D[0][0] = plane == 1 ? TTempBel3DValues{0, 500, 0, 1.2}
-                                           : TTempBel3DValues{0, 0, 500, 1.2};
+    f.job().TempLoads3D[0][0] =
+        plane == 1 ? TTempBel3DValues{0, 500, 0, 1.2} : TTempBel3DValues{0, 0, 500, 1.2};
     ProgramState state;
     RecordingUserInterface ui;
     Job job = f.Build();
