@@ -454,12 +454,16 @@ void Compare(const Outcome& two, const Outcome& three,
 // A gable frame: fixed column feet 1 and 5, a rafter rising towards +X
 // (2-3) and one entered from the right eave, running towards -X (4-3);
 // steel columns and timber rafters of the given densities.
-void Gable(TwinFrame& f, double steel = 0.0, double timber = 0.0) {
+void GableNodes(TwinFrame& f) {
   f.Node(0, 0);
   f.Node(0, 4);
   f.Node(3, 5.5);
   f.Node(6, 4);
   f.Node(6.5, 0);
+}
+
+void Gable(TwinFrame& f, double steel = 0.0, double timber = 0.0) {
+  GableNodes(f);
   const TwinSection column{2.1e8, 1.2e-2, 2.3e-4, steel};
   const TwinSection rafter{1.1e7, 4e-2, 3e-4, timber};
   f.Beam(1, 2, column);
@@ -468,6 +472,24 @@ void Gable(TwinFrame& f, double steel = 0.0, double timber = 0.0) {
   f.Beam(5, 4, column);
   f.Fix(1);
   f.Fix(5);
+}
+
+// A ground beam of two spans on the foundation carrying a column, held
+// along X at its left end, with a load at the column head and on both spans.
+void GroundBeam(TwinFrame& f) {
+  f.Node(0, 0);
+  f.Node(5, 0);
+  f.Node(9, 0);
+  f.Node(5, 3);
+  f.Beam(1, 2);
+  f.Beam(2, 3);
+  f.Beam(2, 4);
+  f.Foundation(1, 5000);
+  f.Foundation(2, 8000);
+  f.Support(1, 0, FreeMarker, FreeMarker);
+  f.NodalLoad(4, 6, -40, 0);
+  f.Distributed(1, 3, 9, 270, true);
+  f.Distributed(2, 4, 1, 80, false);
 }
 
 struct Row {
@@ -555,40 +577,12 @@ const std::vector<Row>& Rows() {
          f.Temperature(1, 0, -25, 1.2);
          f.NodalLoad(2, 5, 0, 0);
        }},
-      {"elastic foundation",
-       [](TwinFrame& f) {
-         // A ground beam of two spans on the foundation carrying a column.
-         f.Node(0, 0);
-         f.Node(5, 0);
-         f.Node(9, 0);
-         f.Node(5, 3);
-         f.Beam(1, 2);
-         f.Beam(2, 3);
-         f.Beam(2, 4);
-         f.Foundation(1, 5000);
-         f.Foundation(2, 8000);
-         f.Support(1, 0, FreeMarker, FreeMarker);
-         f.NodalLoad(4, 6, -40, 0);
-         f.Distributed(1, 3, 9, 270, true);
-         f.Distributed(2, 4, 1, 80, false);
-       }},
+      {"elastic foundation", [](TwinFrame& f) { GroundBeam(f); }},
       {"elastic foundation with a hinge",
        [](TwinFrame& f) {
          // 3D was wrong: M = 0 at a hinge; its foundation element held 1 x the rotation.
-         f.Node(0, 0);
-         f.Node(5, 0);
-         f.Node(9, 0);
-         f.Node(5, 3);
-         f.Beam(1, 2);
-         f.Beam(2, 3);
-         f.Beam(2, 4);
-         f.Foundation(1, 5000);
-         f.Foundation(2, 8000);
+         GroundBeam(f);
          f.Hinge(2, 1);
-         f.Support(1, 0, FreeMarker, FreeMarker);
-         f.NodalLoad(4, 6, -40, 0);
-         f.Distributed(1, 3, 9, 270, true);
-         f.Distributed(2, 4, 1, 80, false);
        }},
       {"timber material factor",
        [](TwinFrame& f) {
@@ -624,11 +618,7 @@ const std::vector<Row>& Rows() {
        [](TwinFrame& f) {
          // The gable with every beam reversed: a column running down along
          // -Y (-Z), the left rafter towards -X, an elastic connection at J.
-         f.Node(0, 0);
-         f.Node(0, 4);
-         f.Node(3, 5.5);
-         f.Node(6, 4);
-         f.Node(6.5, 0);
+         GableNodes(f);
          f.Beam(2, 1);
          f.Beam(3, 2);
          f.Beam(3, 4);
