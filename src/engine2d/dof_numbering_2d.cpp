@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "engine2d/support_dofs_2d.h"
+#include "model/support_dofs_2d.h"
 #include "model/beam_geometry.h"
 
 namespace quorv {

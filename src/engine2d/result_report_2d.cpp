@@ -266,12 +266,6 @@ void WriteSupportReactionEnvelope2D(const Job& job, OutputTextFile& out, bool Is
                 "--------+----------------------+---------------------+---------------------");
 }
 
-double RunTimeSeconds(const Results& results, double endInstant) {
-  if (results.RunStartInstant >= 0.0 && std::isfinite(endInstant))
-    return endInstant - results.RunStartInstant;
-  return ElapsedSeconds(results.RunStartTime, results.RunEndTime);
-}
-
 void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
                     const std::string& OutputFileName, bool FinalPass, bool& Failed) {
   AppendedReport report(OutputFileName);

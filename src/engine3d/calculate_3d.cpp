@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine2d/output_viewer.h"
+#include "reports/output_viewer.h"
 #include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/end_forces_3d.h"

@@ -7,7 +7,7 @@
 #include "model/number_format.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
-#include "runcontrol/echo_text.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
@@ -172,15 +172,15 @@ std::string ReportInt3D(std::int64_t value) {
 }
 
 int ReportUnitSystem3D(const TUnitSystem& units) {
-  return echo::UnitSystemIndex(units);
+  return report::UnitSystemIndex(units);
 }
 
 std::string_view ReportForceUnit3D(const TUnitSystem& units) {
-  return echo::ForceToken(units);
+  return report::ForceToken(units);
 }
 
 std::string_view ReportLengthUnit3D(const TUnitSystem& units) {
-  return echo::LengthToken(units);
+  return report::LengthToken(units);
 }
 
 // ---- Headings ---------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine2d/result_report_2d.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/case_results_3d.h"
 #include "engine3d/earthquake_report_3d.h"

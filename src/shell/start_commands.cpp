@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "engine2d/output_viewer.h"
+#include "reports/output_viewer.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"

@@ -10,7 +10,7 @@
 #include "engine2d/calculate_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/frame_generators.h"
-#include "engine2d/support_dofs_2d.h"
+#include "model/support_dofs_2d.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine2d/frame_generators.h"
-#include "engine2d/output_viewer.h"
+#include "reports/output_viewer.h"
 #include "jobfile/job_file_2d.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
