@@ -13,6 +13,11 @@ std::string Run(std::string_view font, int size, std::uint32_t colour, bool bold
   return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
 }
 
+std::string RunOn(std::string_view font, int size, std::uint32_t colour, bool bold, bool italic,
+                  bool underline) {
+  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, true);
+}
+
 std::string Par() {
   return RtfParagraph();
 }

@@ -28,6 +28,9 @@ inline constexpr double Rigid = 1e28;
 // Mind the order: bold comes before italic.
 std::string Run(std::string_view font, int size, std::uint32_t colour = 0, bool bold = false,
                 bool italic = false, bool underline = false);
+// The prefix of a run that goes on in the same paragraph.
+std::string RunOn(std::string_view font, int size, std::uint32_t colour = 0, bool bold = false,
+                  bool italic = false, bool underline = false);
 // "\par " in rich text, empty in plain text.
 std::string Par();
 
