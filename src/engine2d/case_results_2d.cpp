@@ -21,13 +21,17 @@ namespace quorv {
 namespace {
 
 using report::Blanks;
-using report::CourierNew;
 using report::Count;
+using report::CourierNew;
+using report::EntryAt;
+using report::FixedOrSci;
 using report::FreeSupport;
 using report::Run;
 using report::RunOn;
 using report::Scientific;
 using report::TimesNewRoman;
+using report::UnitSystemIndex;
+using report::ValueAt;
 
 constexpr std::array<std::string_view, 10> kDisplacementUnits{
     "                    [m]                  [m]             ",
@@ -115,7 +119,7 @@ std::string E3(double x) {
 
 // Fixed w.d, or the scientific pattern with the scientific-format setting.
 std::string Number(double x, int width, int decimals) {
-  return Scientific() ? E3(x) : FormatFixed(x, width, decimals);
+  return FixedOrSci(x, width, decimals, FloatFmtE3);
 }
 
 std::string RowStyle() {
@@ -132,51 +136,41 @@ void WriteUnitLine(OutputTextFile& out, ReportTable2D table, const TUnitSystem& 
   if (!line.empty()) out.WriteLine(RtfParagraph() + line);
 }
 
-template <typename T>
-const T* At(const std::vector<T>& v, std::int64_t i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)]
-                                                          : nullptr;
-}
-
-bool FlagAt(const std::vector<bool>& v, std::int64_t i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
-}
-
 bool RollSupported(const Job& job, std::int32_t node) {
-  return FlagAt(job.NodeRollSupport, node - 1);
+  return ValueAt(job.NodeRollSupport, node - 1);
 }
 
 double RollAngle(const Job& job, std::int32_t node) {
-  const double* a = At(job.NodeRollAngle, node);
+  const double* a = EntryAt(job.NodeRollAngle, node);
   return a ? *a : 0.0;
 }
 
 double Support(const Job& job, std::int32_t node, int k) {
-  const auto* s = At(job.NodeSupports, node);
+  const auto* s = EntryAt(job.NodeSupports, node);
   return s ? (*s)[static_cast<std::size_t>(k)] : FreeSupport + 1.0;
 }
 
 // The rotation of the support of `node` was released by plasticity.
 bool RotationReleased(const Job& job, std::int32_t node) {
-  const auto* calc = At(job.CalcSupports, node);
-  const auto* given = At(job.NodeSupports, node);
+  const auto* calc = EntryAt(job.CalcSupports, node);
+  const auto* given = EntryAt(job.NodeSupports, node);
   return calc && given && (*calc)[2] != (*given)[2];
 }
 
 double NodalLoad(const Job& job, std::int32_t caseIndex, std::int32_t node, int k) {
-  const auto* row = At(job.NodalLoads, caseIndex);
+  const auto* row = EntryAt(job.NodalLoads, caseIndex);
   if (!row) return 0.0;
-  const double* v = At(*row, 3 * std::int64_t{node - 1} + k);
+  const double* v = EntryAt(*row, 3 * std::int64_t{node - 1} + k);
   return v ? *v : 0.0;
 }
 
 bool NodalLoadFlag(const Job& job, std::int32_t caseIndex, std::int32_t node, int k) {
-  const auto* row = At(job.NodalLoadsPresent, caseIndex);
-  return row && FlagAt(*row, 3 * std::int64_t{node - 1} + k);
+  const auto* row = EntryAt(job.NodalLoadsPresent, caseIndex);
+  return row && ValueAt(*row, 3 * std::int64_t{node - 1} + k);
 }
 
 const TBeamEndStiffness2D* EndStiffness(const Job& job, std::int32_t beam) {
-  return At(job.BeamEndStiffness2D, beam - 1);
+  return EntryAt(job.BeamEndStiffness2D, beam - 1);
 }
 
 bool PlasticHingeAt(const Job& job, std::int32_t beam, int end) {
@@ -187,24 +181,24 @@ bool PlasticHingeAt(const Job& job, std::int32_t beam, int end) {
 // The moment of the plastic hinge at an end, with its sign, as the run
 // recorded it (0 where it recorded none).
 double PlasticMoment(const TEngineState2D& e, std::int32_t beam, int end) {
-  const double* m = At(end == 0 ? e.PlasticMomentI : e.PlasticMomentJ, beam - 1);
+  const double* m = EntryAt(end == 0 ? e.PlasticMomentI : e.PlasticMomentJ, beam - 1);
   return m ? *m : 0.0;
 }
 
 std::int32_t EndNode(const Job& job, std::int32_t beam, int end) {
-  const auto* nodes = At(job.BeamNodes, beam - 1);
+  const auto* nodes = EntryAt(job.BeamNodes, beam - 1);
   return nodes ? (*nodes)[static_cast<std::size_t>(end)] : 0;
 }
 
 bool ThreadBeam(const Job& job, std::int32_t beam) {
-  const TDraad* t = At(job.BeamProps.ThreadBeams, beam - 1);
+  const TDraad* t = EntryAt(job.BeamProps.ThreadBeams, beam - 1);
   return t && t->IsThread;
 }
 
 bool SwitchedOff(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
-  const TDraad* t = At(job.BeamProps.ThreadBeams, beam - 1);
+  const TDraad* t = EntryAt(job.BeamProps.ThreadBeams, beam - 1);
   if (!t) return false;
-  return FlagAt(t->SwitchedOffInCase, caseIndex);
+  return ValueAt(t->SwitchedOffInCase, caseIndex);
 }
 
 // The members of combination k (1-based) that name a base case, as
@@ -266,11 +260,11 @@ std::pair<double, std::string> ShownMoment(const Job& job, const TEngineState2D&
   const TBeamEndStiffness2D* s = EndStiffness(job, beam);
   const bool hinge = PlasticHingeAt(job, beam, end);
   if (!hinge) {
-    if (const TStaafMomentBelasting* loads = At(job.MomentLoads, caseIndex)) {
+    if (const TStaafMomentBelasting* loads = EntryAt(job.MomentLoads, caseIndex)) {
       double length = 0.0;
       BeamLength2D(job, beam, length);
       const std::int64_t counted =
-          At(job.MomentLoadCounts, caseIndex) ? *At(job.MomentLoadCounts, caseIndex) : 0;
+          EntryAt(job.MomentLoadCounts, caseIndex) ? *EntryAt(job.MomentLoadCounts, caseIndex) : 0;
       const std::size_t count = std::min(Count(counted), loads->size());
       for (std::size_t l = 0; l < count; ++l)
         if (l < loads->PlasticMark.size() && loads->PlasticMark[l] && loads->Beam[l] == beam &&
@@ -289,7 +283,7 @@ std::pair<double, std::string> ShownMoment(const Job& job, const TEngineState2D&
 void WriteDisplacements(const Job& job, const ProgramState& state, std::int32_t c,
                         OutputTextFile& out) {
   const TEngineState2D& e = state.results.Engine2D;
-  const std::vector<double>* u = At(e.Displacements2D, c);
+  const std::vector<double>* u = EntryAt(e.Displacements2D, c);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black));
   WriteDisplacementHeader2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
@@ -297,7 +291,7 @@ void WriteDisplacements(const Job& job, const ProgramState& state, std::int32_t 
     std::array<double, 3> d{};
     if (u && p > 0)
       for (int k = 0; k < 3; ++k) {
-        const double* v = At(*u, 3 * std::int64_t{p - 1} + k);
+        const double* v = EntryAt(*u, 3 * std::int64_t{p - 1} + k);
         d[Count(k)] = v ? *v : 0.0;
       }
     const bool roll = RollSupported(job, n);
@@ -334,7 +328,7 @@ void WriteBeamActions(const Job& job, ProgramState& state, UserInterface& ui, st
       const TBeamGeometry2D g = GetBeamGeometry2D(job, order, b);
       const bool thread = job.ThreadBeamsOn && ThreadBeam(job, b);
       const std::array<double, 4> offsets =
-          At(job.BeamEccentricities, b - 1)
+          EntryAt(job.BeamEccentricities, b - 1)
               ? std::array<double, 4>{job.BeamEccentricities[Count(b - 1)][0],
                                       job.BeamEccentricities[Count(b - 1)][1],
                                       job.BeamEccentricities[Count(b - 1)][2],
@@ -388,8 +382,8 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     std::array<bool, 3> sprung{};
     for (std::int32_t k = 1; k <= job.SpringNodeCount; ++k) {
-      const std::int32_t* node = At(springs.Nodes, k);
-      const auto* constants = At(springs.Constants, k);
+      const std::int32_t* node = EntryAt(springs.Nodes, k);
+      const auto* constants = EntryAt(springs.Constants, k);
       if (!node || *node != n || !constants) continue;
       for (int d = 0; d < 3; ++d)
         sprung[Count(d)] = sprung[Count(d)] || (*constants)[Count(d + 1)] != 0.0;
@@ -426,14 +420,14 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
     std::string s1 = Blanks(9), s2 = Blanks(7), s3;
     if (plasticSprings)
       for (std::int32_t k = 1; k <= job.SpringNodeCount; ++k) {
-        const std::int32_t* node = At(springs.Nodes, k);
+        const std::int32_t* node = EntryAt(springs.Nodes, k);
         if (!node || *node != n) continue;
         auto atLimit = [](double f, const TSpringLimits* l) {
           return l && (std::abs(f - l->Maximum) < 1e-10 || std::abs(f - l->Minimum) < 1e-10);
         };
-        if (atLimit(fx, At(springs.LimitsX, k))) s1 = " (P)     ";
-        if (atLimit(fy, At(springs.LimitsY, k))) s2 = " (P)   ";
-        if (atLimit(m, At(springs.LimitsRotation, k))) s3 = " (P)";
+        if (atLimit(fx, EntryAt(springs.LimitsX, k))) s1 = " (P)     ";
+        if (atLimit(fy, EntryAt(springs.LimitsY, k))) s2 = " (P)   ";
+        if (atLimit(m, EntryAt(springs.LimitsRotation, k))) s3 = " (P)";
       }
     std::string row = RowStyle() + FormatInt(n, 3) + Blanks(9) + Number(fx, 9, 3) + s1 +
                       Number(fy, 9, 3) + s2 + Number(m, 9, 3) + s3;
@@ -522,10 +516,7 @@ TNodeBeamEnds2D BuildNodeBeamEnds2D(const Job& job) {
 }
 
 std::string UnitLine2D(ReportTable2D table, const TUnitSystem& units) {
-  const int u = units.UnitNo;
-  int index = -1;
-  if (units.ISO_units && u >= 1 && u <= 4) index = u - 1;
-  if (!units.ISO_units && u >= 1 && u <= 6) index = 3 + u;
+  const int index = UnitSystemIndex(units);
   if (index < 0) return {};
   const std::size_t i = Count(index);
   switch (table) {
@@ -583,8 +574,8 @@ void WriteEquilibriumHeader2D(const Job& job, OutputTextFile& out) {
 
 void WriteSelfWeightHeader2D(const Job& job, OutputTextFile& out) {
   if (job.SelfWeight && job.StaticCalculation)
-    out.WriteLine(RtfParagraph() + Run(TimesNewRoman, 9, RtfColour::Black, false, true) + Text(2809) +
-                  FormatFixed(job.GravityAngle, 7, 2) + Text(2790));
+    out.WriteLine(RtfParagraph() + Run(TimesNewRoman, 9, RtfColour::Black, false, true) +
+                  Text(2809) + FormatFixed(job.GravityAngle, 7, 2) + Text(2790));
   out.WriteLine(RunOn(CourierNew, 10, RtfColour::Black, true));
   out.WriteLine(RtfParagraph() + Text(2810));
   WriteUnitLine(out, ReportTable2D::SelfWeight, job.UnitSystem);
@@ -595,7 +586,7 @@ void WriteSelfWeightHeader2D(const Job& job, OutputTextFile& out) {
 void BeamSelfWeight2D(const Job& job, std::int32_t beam, double& value1, double& value2,
                       double& runningTotal) {
   value1 = value2 = 0.0;
-  const PropertyRow* p = At(job.BeamProps.PropertyRows, beam - 1);
+  const PropertyRow* p = EntryAt(job.BeamProps.PropertyRows, beam - 1);
   if (p) {
     const double g = job.GravityAccel, rho = (*p)[PropDensity];
     const double u = SelfWeightUnitFactor(job.UnitSystem);
@@ -651,7 +642,8 @@ void WriteCaseResults2D(Job& job, ProgramState& state, UserInterface& ui, Output
   const bool reported = state.results.Engine2D.CaseReported;
   if (reported && c < job.BaseCaseCount) {
     const bool included = job.SelfWeight && c == 0;
-    out.WriteLine(Run(TimesNewRoman, 11, RtfColour::Black, true, true) + Text(included ? 2422 : 2423));
+    out.WriteLine(Run(TimesNewRoman, 11, RtfColour::Black, true, true) +
+                  Text(included ? 2422 : 2423));
     if (included && FinalPass) WriteSelfWeightTable2D(job, out);
   }
   if (reported) {

@@ -21,8 +21,8 @@ namespace quorv {
 
 namespace {
 
-using report::CourierNew;
 using report::Count;
+using report::CourierNew;
 using report::Run;
 using report::TimesNewRoman;
 using report::Trimmed;
@@ -278,14 +278,7 @@ void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
   }
 
   // The end of the run, also after a failure.
-  Results& results = state.results;
-  const RunClocks& clocks = state.RunClock;
-  results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
-  const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
-  ui.AppendLog(" ");
-  ui.AppendLog(Text(2477));
-  ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
-  ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
+  WriteEndOfRunLog(state, ui);
 }
 
 }  // namespace quorv

@@ -330,8 +330,8 @@ class CaseWriter {
       bool loadedPrescribed = false;
       for (int k = 0; k < 6; ++k) {
         allFree = allFree && Support(job_, n, k) >= FreeSupport;
-        loadedPrescribed = loadedPrescribed ||
-                           (NodalLoad(job_, slot_, n, k) != 0.0 && Support(job_, n, k) < FreeSupport);
+        loadedPrescribed = loadedPrescribed || (NodalLoad(job_, slot_, n, k) != 0.0 &&
+                                                Support(job_, n, k) < FreeSupport);
       }
       if (spring && allFree)
         out_.WriteLine(RtfParagraph() + Text(2501));
@@ -367,8 +367,8 @@ TNodeBeamEnds3D BuildNodeBeamEnds3D(const Job& job, const TNodeOrder& order) {
   std::size_t positions = Count(job.NodeCount);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const auto nodes = EndNodes(job, b);
-    positions = std::max(
-        {positions, Count(order.PositionOf(nodes[0])), Count(order.PositionOf(nodes[1]))});
+    positions =
+        std::max({positions, Count(order.PositionOf(nodes[0])), Count(order.PositionOf(nodes[1]))});
   }
   std::vector<std::array<std::int32_t, 2>> at(Count(job.BeamCount) + 1, {0, 0});
   std::vector<std::int32_t> count(positions + 2, 0);

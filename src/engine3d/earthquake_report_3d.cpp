@@ -19,8 +19,8 @@ namespace quorv {
 
 namespace {
 
-using report::CourierNew;
 using report::Count;
+using report::CourierNew;
 using report::FreeSupport;
 using report::Run;
 using report::TimesNewRoman;
@@ -72,8 +72,7 @@ void WriteModalResults(const Job& job, OutputTextFile& out, const ModalResults3D
     out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Blue) + Text(557) + FormatInt(m, 4));
     WriteTranslationHeading3D(job, out);
     for (std::int32_t n = 1; n <= job.NodeCount; ++n)
-      out.WriteLine(Run(CourierNew, 9, RtfColour::Black) + FormatInt(n, 3) +
-                    std::string(9, ' ') +
+      out.WriteLine(Run(CourierNew, 9, RtfColour::Black) + FormatInt(n, 3) + std::string(9, ' ') +
                     ReportNumber3D(modal.ModeDisplacements3D(m, n, 1), 10, 2) + "  " +
                     ReportNumber3D(modal.ModeDisplacements3D(m, n, 2), 10, 2) + "  " +
                     ReportNumber3D(modal.ModeDisplacements3D(m, n, 3), 10, 2));

@@ -150,7 +150,7 @@ std::string E3Number3D(double x) {
 }
 
 std::string ReportNumber3D(double x, int width, int decimals) {
-  return Scientific() ? E3Number3D(x) : FormatFixed(x, width, decimals);
+  return report::FixedOrSci(x, width, decimals, FloatFmtE3);
 }
 
 std::string ReportInt3D(std::int64_t value) {

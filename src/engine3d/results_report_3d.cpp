@@ -25,8 +25,8 @@ namespace quorv {
 
 namespace {
 
-using report::CourierNew;
 using report::Count;
+using report::CourierNew;
 using report::Run;
 using report::TimesNewRoman;
 using report::Trimmed;
@@ -220,7 +220,8 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   for (std::int32_t c = 1; c <= job.CombinationCount; ++c) {
     out.WriteLine(RtfParagraph());
     out.WriteLine(RtfParagraph());
-    out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(3569) + FormatInt(c));
+    out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(3569) +
+                  FormatInt(c));
     out.WriteLine(Run(CourierNew, 9, RtfColour::Black));
     const std::string text = Trimmed(ValueAt(job.CombinationTexts, c), " ");
     if (!text.empty()) out.WriteLine(RtfParagraph() + RtfText(text));
@@ -243,18 +244,6 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     if (AppSettings().RtfOutput) WriteRtfTrailer(out);
   }
   report.Flush();
-}
-
-// The end of the run in the log, also after a failed write.
-void WriteEndOfRunLog(ProgramState& state, UserInterface& ui) {
-  Results& results = state.results;
-  const RunClocks& clocks = state.RunClock;
-  results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
-  const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
-  ui.AppendLog(" ");
-  ui.AppendLog(Text(2477));
-  ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
-  ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 namespace quorv {
 namespace {
 
+using echo::WriteParLine;
 using report::CourierNew;
 using report::Run;
 using report::TimesNewRoman;
-using echo::WriteParLine;
 
 int System(const Job& job) {
   return report::UnitSystemIndex(job.UnitSystem);
@@ -32,7 +32,7 @@ std::string LengthUnit(const Job& job, std::string_view power = {}) {
 // The force per squared length, the moment and the force of system s.
 std::string ForcePerArea(int system) {
   return report::Bracketed(report::ForceTokenOf(system), "/",
-                         std::string(report::LengthTokenOf(system)) + "2");
+                           std::string(report::LengthTokenOf(system)) + "2");
 }
 std::string Moment(int system) {
   return report::Bracketed(report::ForceTokenOf(system), ".", report::LengthTokenOf(system));
@@ -218,9 +218,9 @@ void WritePlasticHingesHead(const Job& job, OutputTextFile& out) {
   const int s = System(job);
   std::string units;
   if (s >= 0)
-    units =
-        report::RetokenUnitLine("  [-]        [kN.m]              [kN]               [-]      [-]  ",
-                              {"[-]", Moment(s), Force(s), "[-]", "[-]"});
+    units = report::RetokenUnitLine(
+        "  [-]        [kN.m]              [kN]               [-]      [-]  ",
+        {"[-]", Moment(s), Force(s), "[-]", "[-]"});
   echo::WriteEchoHeading(out, Text(2721), units,
                          "--------+--------------------+---------------------+--------+------");
 }

@@ -16,6 +16,7 @@
 namespace quorv {
 namespace {
 
+using echo::WriteParLine;
 using report::Blanks;
 using report::CourierNew;
 using report::Fixed;
@@ -24,7 +25,6 @@ using report::Int;
 using report::Run;
 using report::Scientific;
 using report::TimesNewRoman;
-using echo::WriteParLine;
 
 using report::Count;
 
@@ -325,8 +325,8 @@ void WriteSectionGeometry(Job& job, OutputTextFile& out) {
   report::GrowTo(n, s.IOrH, s.RectangularHollow, s.RectangularSolid, s.UShape);
   auto& d = p.EC3SectionDimensions;
   report::GrowTo(n, d.IWidth, d.IHeight, d.IWebThickness, d.IFlangeThickness, d.IRootRadius,
-               d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
-               d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
+                 d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
+                 d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
   WriteParLine(out);
   WriteParLine(out);
   WriteSectionGeometryHeadEC3(job, out);
@@ -537,7 +537,7 @@ void WriteEC5LateralBuckling(Job& job, OutputTextFile& out) {
   WriteEC5LateralBucklingHead(job, out);
   TKnikEnKip2D& k = job.Buckling2D;
   report::GrowTo(Count(job.BeamCount), k.TimberRectangularSection, k.TimberHardwood,
-               k.TimberTorsionInertia, k.LateralBucklingRatio);
+                 k.TimberTorsionInertia, k.LateralBucklingRatio);
   // Yes and no take the width of the wider of the two.
   const std::size_t width = std::max(Columns(Text(2656)), Columns(Text(2657)));
   auto yesNo = [&](bool flag) { return Cell(Text(flag ? 2656 : 2657), width); };

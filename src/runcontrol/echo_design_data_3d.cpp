@@ -19,6 +19,7 @@ namespace quorv {
 
 namespace {
 
+using echo::WriteParLine;
 using report::Blanks;
 using report::CourierNew;
 using report::Fixed;
@@ -29,7 +30,6 @@ using report::Run;
 using report::Scientific;
 using report::TimesNewRoman;
 using report::ValueAt;
-using echo::WriteParLine;
 
 int System(const Job& job) {
   return report::UnitSystemIndex(job.UnitSystem);
@@ -89,8 +89,8 @@ void WriteSectionGeometry(Job& job, OutputTextFile& out) {
   report::GrowTo(n, t.RectangularSolid, t.IOrH, t.CircularHollow, t.RectangularHollow, t.UShape);
   auto& d = job.BeamProps.EC3SectionDimensions;
   report::GrowTo(n, d.IWidth, d.IHeight, d.IWebThickness, d.IFlangeThickness, d.IRootRadius,
-               d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
-               d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
+                 d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
+                 d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
   WriteParLine(out);
   WriteSectionGeometryHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
@@ -178,7 +178,7 @@ void WriteSectionModuli(Job& job, OutputTextFile& out) {
 void GrowBucklingArrays(Job& job) {
   TKnikEnKip2D& k = job.Buckling2D;
   report::GrowTo(report::Count(job.BeamCount), k.BucklingRatioIn, k.BucklingRatioOut,
-               k.BucklingRatioByProgram);
+                 k.BucklingRatioByProgram);
 }
 
 std::string Ratio(double x) {
@@ -355,10 +355,11 @@ void WriteModulusHead3D(const Job& job, OutputTextFile& out) {
   WriteParLine(out, Text(2846));
   WriteParLine(out, Text(2847));
   if (s >= 0)
-    WriteParLine(out, report::RetokenUnitLine("             [m3]           [m3]            [-]     "
-                                            "   |    [m3]           [m3]           [-]        |   "
-                                            "[m3]",
-                                            {w, w, "[-]", w, w, "[-]", w}));
+    WriteParLine(out,
+                 report::RetokenUnitLine("             [m3]           [m3]            [-]     "
+                                         "   |    [m3]           [m3]           [-]        |   "
+                                         "[m3]",
+                                         {w, w, "[-]", w, w, "[-]", w}));
   WriteParLine(out,
                "--------+----------------+-------------+---------------|--------------+----------"
                "---+----------------|---------");

@@ -11,12 +11,12 @@
 namespace quorv {
 namespace {
 
+using echo::WriteParLine;
 using report::Bracketed;
 using report::CourierNew;
 using report::ForceTokenOf;
 using report::LengthTokenOf;
 using report::Run;
-using echo::WriteParLine;
 
 int System(const Job& job) {
   return report::UnitSystemIndex(job.UnitSystem);

@@ -358,7 +358,7 @@ void SizeCaseLists(Job& job) {
                           &job.TemperatureLoadCounts})
     report::GrowTo(cases, *counts);
   report::GrowTo(cases, job.ArbitraryLoadsPresent, job.PointLoads, job.DistributedLoads,
-               job.BlockLoads, job.MomentLoads, job.TriangularLoads);
+                 job.BlockLoads, job.MomentLoads, job.TriangularLoads);
   const auto nodalLength = static_cast<std::size_t>(3 * std::max(job.NodeCount, 0) + 1);
   for (std::size_t c = 0; c < cases; ++c) {
     if (job.NodalLoadCounts[c] > 0) {

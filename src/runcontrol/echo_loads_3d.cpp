@@ -19,6 +19,7 @@ namespace quorv {
 
 namespace {
 
+using echo::WriteParLine;
 using report::Blanks;
 using report::CourierNew;
 using report::FixedOrSci;
@@ -26,7 +27,6 @@ using report::Int;
 using report::Par;
 using report::Run;
 using report::TimesNewRoman;
-using echo::WriteParLine;
 
 int System(const Job& job) {
   return report::UnitSystemIndex(job.UnitSystem);
@@ -363,7 +363,8 @@ void WriteArbitraryLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoad
   const std::size_t beams = report::Count(job.BeamCount);
   report::GrowTo(report::Count(job.BaseCaseCount), job.ArbitraryLoads3D);
   for (TypeWilBel3DPerBelastinggeval& perCase : job.ArbitraryLoads3D)
-    for (std::vector<ArbitraryLoad>& direction : perCase.Directions) report::GrowTo(beams, direction);
+    for (std::vector<ArbitraryLoad>& direction : perCase.Directions)
+      report::GrowTo(beams, direction);
   const TypeWilBel3DPerBelastinggeval& loads = job.ArbitraryLoads3D[static_cast<std::size_t>(c)];
   // Place 1 (position 0) alone opens no section; position 20 does.
   auto directionLoaded = [&](std::size_t d) {

@@ -30,7 +30,8 @@ std::string LengthUnitLine(const Job& job, std::string_view kNmLine,
   return UnitLine(job, kNmLine, [&](std::size_t s) {
     std::vector<std::string> tokens;
     for (const bool length : isLength)
-      tokens.push_back(length ? report::Bracketed(report::LengthTokenOf(static_cast<int>(s))) : "[-]");
+      tokens.push_back(length ? report::Bracketed(report::LengthTokenOf(static_cast<int>(s)))
+                              : "[-]");
     return tokens;
   });
 }
@@ -65,9 +66,10 @@ void WriteBeamConnectionsHead2D(const Job& job, OutputTextFile& out) {
       job, "       [-]      [kN.m]         [kN/m]       [-]      [kN.m]         [kN/m]",
       [](std::size_t s) {
         const std::string moment = report::Bracketed(report::ForceTokenOf(static_cast<int>(s)), ".",
-                                                   report::LengthTokenOf(static_cast<int>(s)));
-        const std::string stiffness = report::Bracketed(report::ForceTokenOf(static_cast<int>(s)), "/",
-                                                      report::LengthTokenOf(static_cast<int>(s)));
+                                                     report::LengthTokenOf(static_cast<int>(s)));
+        const std::string stiffness =
+            report::Bracketed(report::ForceTokenOf(static_cast<int>(s)), "/",
+                              report::LengthTokenOf(static_cast<int>(s)));
         return std::vector<std::string>{"[-]", moment, stiffness, "[-]", moment, stiffness};
       });
   echo::WriteEchoHeading(
@@ -88,7 +90,7 @@ void WriteSpringBeamsHead2D(const Job& job, OutputTextFile& out) {
   const std::string unit = UnitLine(job, " [-]          [kN/m2]", [](std::size_t s) {
     return std::vector<std::string>{
         "[-]", report::Bracketed(report::ForceTokenOf(static_cast<int>(s)), "/",
-                               std::string(report::LengthTokenOf(static_cast<int>(s))) + "2")};
+                                 std::string(report::LengthTokenOf(static_cast<int>(s))) + "2")};
   });
   echo::WriteEchoHeading(out, Text(2718), unit, "------------------------------");
 }
@@ -114,8 +116,8 @@ void WriteWallOutlineHead(const Job& job, OutputTextFile& out, std::int32_t wall
 }
 
 void WriteHoleOutlineHead(const Job&, OutputTextFile& out, std::int32_t wall, std::int32_t hole) {
-  WriteWallHeading(out, Text(2724) + report::Int(hole) + Text(2725) + report::Int(wall), Text(2723), {},
-                   "------------------------------------");
+  WriteWallHeading(out, Text(2724) + report::Int(hole) + Text(2725) + report::Int(wall), Text(2723),
+                   {}, "------------------------------------");
 }
 
 void WriteWallTrianglesHead(const Job& job, OutputTextFile& out, std::int32_t wall) {
@@ -130,7 +132,8 @@ void WriteWallTrianglesHead(const Job& job, OutputTextFile& out, std::int32_t wa
 }
 
 void WriteMassesHead2D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(report::Run(TimesNewRoman, 13, RtfColour::Black, true) + report::Par() + Text(4339));
+  out.WriteLine(report::Run(TimesNewRoman, 13, RtfColour::Black, true) + report::Par() +
+                Text(4339));
   // Masses are in kilograms in every metric system; the cwt systems keep
   // their moments of inertia in pounds.
   const std::string unit =

@@ -86,9 +86,10 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
       continue;
     std::string row = Courier10() + Int(n, 4);
     if (job.NodeRollSupport[static_cast<std::size_t>(n - 1)]) {
-      row += Text(2789) +
-             report::Fixed(job.NodeRollAngle[static_cast<std::size_t>(n)] * kDegreesPerRadian, 8, 3) +
-             Text(2790);
+      row +=
+          Text(2789) +
+          report::Fixed(job.NodeRollAngle[static_cast<std::size_t>(n)] * kDegreesPerRadian, 8, 3) +
+          Text(2790);
     } else {
       row += Blanks(10);
       for (int c = 0; c < 2; ++c)
@@ -288,7 +289,7 @@ void SizeWallArrays(Job& job) {
     report::GrowTo(report::Count(outline.Count), outline.Nodes);
     // One boundary condition per outline side.
     report::GrowTo(outline.Count > 1 ? report::Count(outline.Count - 1) : 0,
-                 job.WallMeshes[w].SegmentSupports);
+                   job.WallMeshes[w].SegmentSupports);
     holes = holes || job.WallMeshes[w].HoleCount > 0;
   }
   if (!holes) return;
@@ -349,7 +350,8 @@ void WriteShearWalls(Job& job, OutputTextFile& out) {
   for (std::int32_t w = 1; w <= job.ShearWallCount; ++w) {
     const TypePlotDriehoekenMesh& mesh = job.WallMeshes[static_cast<std::size_t>(w - 1)];
     WriteWallTrianglesHead(job, out, w);
-    const std::size_t triangles = std::min(report::Count(mesh.TriangleCount), mesh.Triangles.size());
+    const std::size_t triangles =
+        std::min(report::Count(mesh.TriangleCount), mesh.Triangles.size());
     for (std::size_t t = 0; t < triangles; ++t) {
       const auto& corners = mesh.Triangles[t];
       // The mesh keeps its points from 0; the listing numbers them from 1.

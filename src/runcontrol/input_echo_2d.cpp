@@ -19,12 +19,12 @@ namespace quorv {
 
 namespace {
 
+using echo::WriteParLine;
 using report::Blanks;
 using report::CourierNew;
 using report::Par;
 using report::Run;
 using report::TimesNewRoman;
-using echo::WriteParLine;
 
 void WriteSectionTitle(OutputTextFile& out, int textNo) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(textNo));
@@ -214,7 +214,7 @@ void WriteNodesHead2D(const Job& job, OutputTextFile& out) {
   echo::WriteEchoHeading(
       out, Text(2467),
       report::UnitLineFor(job.UnitSystem, "                   [m]                [m]",
-                        {length, length}),
+                          {length, length}),
       "------------+------------------+---------------------");
 }
 
@@ -223,7 +223,7 @@ void WriteDeviationsHead2D(const Job& job, OutputTextFile& out) {
   echo::WriteEchoHeading(
       out, Text(2692),
       report::UnitLineFor(job.UnitSystem, "                   [m]               [m]",
-                        {length, length}),
+                          {length, length}),
       "-----------------------------------------------------");
 }
 
@@ -245,8 +245,8 @@ void WriteSpringNodesHead2D(const Job& job, OutputTextFile& out) {
 
 void WritePlasticSpringsHead2D(const Job& job, OutputTextFile& out) {
   const std::string force = report::Bracketed(report::ForceToken(job.UnitSystem));
-  const std::string moment =
-      report::Bracketed(report::ForceToken(job.UnitSystem), ".", report::LengthToken(job.UnitSystem));
+  const std::string moment = report::Bracketed(report::ForceToken(job.UnitSystem), ".",
+                                               report::LengthToken(job.UnitSystem));
   WriteParLine(out);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true, true) + Text(2899));
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2717));

@@ -21,6 +21,7 @@ namespace quorv {
 
 namespace {
 
+using echo::WriteParLine;
 using report::Blanks;
 using report::CourierNew;
 using report::Fixed;
@@ -29,7 +30,6 @@ using report::Int;
 using report::Par;
 using report::Run;
 using report::TimesNewRoman;
-using echo::WriteParLine;
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 

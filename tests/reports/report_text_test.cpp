@@ -16,7 +16,8 @@ TEST(EchoUnitLine, TokensKeepTheirColumns) {
 
   EXPECT_EQ(report::RetokenUnitLine(" [a] [b]", {"[long]", "[c]"}), " [long] [c]");
   // Text between tokens stays; the closing text is kept.
-  EXPECT_EQ(report::RetokenUnitLine("  [m]  (Y/N)   [m])", {"[in]", "[in]"}), "  [in] (Y/N)   [in])");
+  EXPECT_EQ(report::RetokenUnitLine("  [m]  (Y/N)   [m])", {"[in]", "[in]"}),
+            "  [in] (Y/N)   [in])");
   EXPECT_EQ(report::RetokenUnitLine("no tokens", {"[x]"}), "no tokens");
 }
 
