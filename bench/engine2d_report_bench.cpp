@@ -13,10 +13,10 @@
 #include "engine2d/frame_generators.h"
 #include "engine2d/load_vectors_2d.h"
 #include "engine2d/result_report_2d.h"
-#include "engine2d/support_dofs_2d.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
+#include "model/support_dofs_2d.h"
 
 namespace quorv {
 namespace {

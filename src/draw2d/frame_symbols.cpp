@@ -79,6 +79,16 @@ void FixedSupportBody(FramePlot2D& p, int x, int y, int& x0, int& f) {
   c.RectangleDevice(x0, y + o, x0 + f, y + R(0.3 * f) + o);
 }
 
+// The circle of radius r of a pinned or roller support with the two lines
+// down to its base; x0 and u: the left end and the width of that base.
+void PinHead(FramePlot2D& p, int dx, int dy, int r, int& x0, int& u) {
+  p.Canvas.CircleDevice(dx, dy, r);
+  Line(p, dx, dy, dx - r, dy + r);
+  Line(p, dx, dy, dx + r, dy + r);
+  u = R(0.035 * W(p));
+  x0 = dx - R(0.5 * u);
+}
+
 }  // namespace
 
 void NodeMark2D(FramePlot2D& p, int& devX, int& devY, double nodeNo, double x, double y) {
@@ -141,11 +151,8 @@ void PinnedSupportSymbol(FramePlot2D& p, int node, double x, double y) {
   c.SetPlotPen(ColourBlue, PenSolid, PenModeCopy, 1);
   c.SetPlotBrush(BrushBackwardDiagonal, ColourRed);
   const int r = R(0.0105 * W(p));
-  c.CircleDevice(dx, dy, r);
-  Line(p, dx, dy, dx - r, dy + r);
-  Line(p, dx, dy, dx + r, dy + r);
-  const int u = R(0.035 * W(p));
-  const int x0 = dx - R(0.5 * u);
+  int x0 = 0, u = 0;
+  PinHead(p, dx, dy, r, x0, u);
   c.RectangleDevice(x0, dy + r, x0 + u, dy + r + R(0.012 * H(p)));
   // A plastic hinge formed at the support changed its rotation value.
   const Job& job = p.job;
@@ -158,15 +165,11 @@ void PinnedSupportSymbol(FramePlot2D& p, int node, double x, double y) {
 
 void RollerXSymbol(FramePlot2D& p, double x, double y) {
   Begin(p, ColourRed, 1977, 0.24, 0.045);
-  PlotCanvas& c = p.Canvas;
   const int dx = p.Mapping.DeviceX(x);
   const int dy = p.Mapping.DeviceY(y);
   const int r = R(0.0105 * W(p));
-  c.CircleDevice(dx, dy, r);
-  Line(p, dx, dy, dx - r, dy + r);
-  Line(p, dx, dy, dx + r, dy + r);
-  const int u = R(0.035 * W(p));
-  const int x0 = dx - R(0.5 * u);
+  int x0 = 0, u = 0;
+  PinHead(p, dx, dy, r, x0, u);
   Line(p, x0, dy + r, x0 + u, dy + r);
   const int y2 = dy + r + R(0.0035 * W(p));
   Line(p, x0, y2, x0 + u, y2);
@@ -385,34 +388,39 @@ void FoundationSymbol(FramePlot2D& p, int beamIndex) {
   EndFont(p);
 }
 
-void SpringNodeXSymbol(FramePlot2D& p, double x, double y, double k) {
+namespace {
+
+// The spring of a node along X (alongX) or Y: a dotted line from the node to
+// a solid bar across it; nothing for a stiffness of 1e-10 or less.
+void SpringNodeBar(FramePlot2D& p, double x, double y, double k, bool alongX) {
   if (k <= 1e-10) return;
   Begin(p, ColourFuchsia, 1985, 0.61, 0.093);
   PlotCanvas& c = p.Canvas;
   const int dx = p.Mapping.DeviceX(x);
   const int dy = p.Mapping.DeviceY(y);
-  const int bar = dx + R(0.03 * W(p));
+  const int bar = alongX ? dx + R(0.03 * W(p)) : dy + R(0.03 * H(p));
   c.SetPlotPen(ColourFuchsia, PenDot, PenModeCopy, 1);
-  Line(p, dx, dy, bar, dy);
+  if (alongX)
+    Line(p, dx, dy, bar, dy);
+  else
+    Line(p, dx, dy, dx, bar);
   c.SetPlotPen(ColourFuchsia, PenSolid, PenModeCopy, 1);
-  Line(p, bar, dy + R(0.015 * H(p)), bar, dy - R(0.015 * H(p)));
+  if (alongX)
+    Line(p, bar, dy + R(0.015 * H(p)), bar, dy - R(0.015 * H(p)));
+  else
+    Line(p, dx + R(0.015 * W(p)), bar, dx - R(0.015 * W(p)), bar);
   EndPen(p);
   EndFont(p);
 }
 
+}  // namespace
+
+void SpringNodeXSymbol(FramePlot2D& p, double x, double y, double k) {
+  SpringNodeBar(p, x, y, k, true);
+}
+
 void SpringNodeYSymbol(FramePlot2D& p, double x, double y, double k) {
-  if (k <= 1e-10) return;
-  Begin(p, ColourFuchsia, 1985, 0.61, 0.093);
-  PlotCanvas& c = p.Canvas;
-  const int dx = p.Mapping.DeviceX(x);
-  const int dy = p.Mapping.DeviceY(y);
-  const int bar = dy + R(0.03 * H(p));
-  c.SetPlotPen(ColourFuchsia, PenDot, PenModeCopy, 1);
-  Line(p, dx, dy, dx, bar);
-  c.SetPlotPen(ColourFuchsia, PenSolid, PenModeCopy, 1);
-  Line(p, dx + R(0.015 * W(p)), bar, dx - R(0.015 * W(p)), bar);
-  EndPen(p);
-  EndFont(p);
+  SpringNodeBar(p, x, y, k, false);
 }
 
 void SpringNodeRotationSymbol(FramePlot2D& p, double x, double y, double k) {

@@ -4,10 +4,10 @@
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
-#include "engine2d/output_viewer.h"
 #include "engine2d/plot_info_file_2d.h"
 #include "engine2d/result_report_2d.h"
-#include "engine2d/support_dofs_2d.h"
+#include "model/support_dofs_2d.h"
+#include "reports/output_viewer.h"
 
 namespace quorv {
 

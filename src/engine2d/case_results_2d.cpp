@@ -14,10 +14,24 @@
 #include "model/result_vectors.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
 namespace {
+
+using report::Blanks;
+using report::Count;
+using report::CourierNew;
+using report::EntryAt;
+using report::FixedOrSci;
+using report::FreeSupport;
+using report::Run;
+using report::RunOn;
+using report::Scientific;
+using report::TimesNewRoman;
+using report::UnitSystemIndex;
+using report::ValueAt;
 
 constexpr std::array<std::string_view, 10> kDisplacementUnits{
     "                    [m]                  [m]             ",
@@ -99,40 +113,17 @@ constexpr std::array<std::string_view, 10> kAddedNodeUnits{
     "                  [ft]               [ft]", "                  [yd]               [yd]",
 };
 
-constexpr double kUnsupported = 9e27;
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
-
-std::string Blanks(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-bool Scientific() {
-  return AppSettings().ScientificFormat;
-}
-
 std::string E3(double x) {
   return FormatFloat(x, FloatFmtE3);
 }
 
 // Fixed w.d, or the scientific pattern with the scientific-format setting.
 std::string Number(double x, int width, int decimals) {
-  return Scientific() ? E3(x) : FormatFixed(x, width, decimals);
+  return FixedOrSci(x, width, decimals, FloatFmtE3);
 }
-
-std::string Style(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
-                  bool underline = false, bool sameParagraph = false) {
-  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline,
-                   sameParagraph);
-}
-
-constexpr std::string_view kCourier = "Courier New";
-constexpr std::string_view kTimes = "Times New Roman";
 
 std::string RowStyle() {
-  return Style(kCourier, 10, RtfColour::Black, false, false);
+  return Run(CourierNew, 10, RtfColour::Black);
 }
 
 void ParagraphLine(OutputTextFile& out) {
@@ -145,51 +136,41 @@ void WriteUnitLine(OutputTextFile& out, ReportTable2D table, const TUnitSystem& 
   if (!line.empty()) out.WriteLine(RtfParagraph() + line);
 }
 
-template <typename T>
-const T* At(const std::vector<T>& v, std::int64_t i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)]
-                                                          : nullptr;
-}
-
-bool FlagAt(const std::vector<bool>& v, std::int64_t i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
-}
-
 bool RollSupported(const Job& job, std::int32_t node) {
-  return FlagAt(job.NodeRollSupport, node - 1);
+  return ValueAt(job.NodeRollSupport, node - 1);
 }
 
 double RollAngle(const Job& job, std::int32_t node) {
-  const double* a = At(job.NodeRollAngle, node);
+  const double* a = EntryAt(job.NodeRollAngle, node);
   return a ? *a : 0.0;
 }
 
 double Support(const Job& job, std::int32_t node, int k) {
-  const auto* s = At(job.NodeSupports, node);
-  return s ? (*s)[static_cast<std::size_t>(k)] : kUnsupported + 1.0;
+  const auto* s = EntryAt(job.NodeSupports, node);
+  return s ? (*s)[static_cast<std::size_t>(k)] : FreeSupport + 1.0;
 }
 
 // The rotation of the support of `node` was released by plasticity.
 bool RotationReleased(const Job& job, std::int32_t node) {
-  const auto* calc = At(job.CalcSupports, node);
-  const auto* given = At(job.NodeSupports, node);
+  const auto* calc = EntryAt(job.CalcSupports, node);
+  const auto* given = EntryAt(job.NodeSupports, node);
   return calc && given && (*calc)[2] != (*given)[2];
 }
 
 double NodalLoad(const Job& job, std::int32_t caseIndex, std::int32_t node, int k) {
-  const auto* row = At(job.NodalLoads, caseIndex);
+  const auto* row = EntryAt(job.NodalLoads, caseIndex);
   if (!row) return 0.0;
-  const double* v = At(*row, 3 * std::int64_t{node - 1} + k);
+  const double* v = EntryAt(*row, 3 * std::int64_t{node - 1} + k);
   return v ? *v : 0.0;
 }
 
 bool NodalLoadFlag(const Job& job, std::int32_t caseIndex, std::int32_t node, int k) {
-  const auto* row = At(job.NodalLoadsPresent, caseIndex);
-  return row && FlagAt(*row, 3 * std::int64_t{node - 1} + k);
+  const auto* row = EntryAt(job.NodalLoadsPresent, caseIndex);
+  return row && ValueAt(*row, 3 * std::int64_t{node - 1} + k);
 }
 
 const TBeamEndStiffness2D* EndStiffness(const Job& job, std::int32_t beam) {
-  return At(job.BeamEndStiffness2D, beam - 1);
+  return EntryAt(job.BeamEndStiffness2D, beam - 1);
 }
 
 bool PlasticHingeAt(const Job& job, std::int32_t beam, int end) {
@@ -200,36 +181,36 @@ bool PlasticHingeAt(const Job& job, std::int32_t beam, int end) {
 // The moment of the plastic hinge at an end, with its sign, as the run
 // recorded it (0 where it recorded none).
 double PlasticMoment(const TEngineState2D& e, std::int32_t beam, int end) {
-  const double* m = At(end == 0 ? e.PlasticMomentI : e.PlasticMomentJ, beam - 1);
+  const double* m = EntryAt(end == 0 ? e.PlasticMomentI : e.PlasticMomentJ, beam - 1);
   return m ? *m : 0.0;
 }
 
 std::int32_t EndNode(const Job& job, std::int32_t beam, int end) {
-  const auto* nodes = At(job.BeamNodes, beam - 1);
+  const auto* nodes = EntryAt(job.BeamNodes, beam - 1);
   return nodes ? (*nodes)[static_cast<std::size_t>(end)] : 0;
 }
 
 bool ThreadBeam(const Job& job, std::int32_t beam) {
-  const TDraad* t = At(job.BeamProps.ThreadBeams, beam - 1);
+  const TDraad* t = EntryAt(job.BeamProps.ThreadBeams, beam - 1);
   return t && t->IsThread;
 }
 
 bool SwitchedOff(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
-  const TDraad* t = At(job.BeamProps.ThreadBeams, beam - 1);
+  const TDraad* t = EntryAt(job.BeamProps.ThreadBeams, beam - 1);
   if (!t) return false;
-  return FlagAt(t->SwitchedOffInCase, caseIndex);
+  return ValueAt(t->SwitchedOffInCase, caseIndex);
 }
 
 // The members of combination k (1-based) that name a base case, as
 // (0-based case, factor).
 std::vector<std::pair<std::int32_t, double>> Members(const Job& job, std::int32_t k) {
   std::vector<std::pair<std::int32_t, double>> members;
-  const std::size_t j = Length(k - 1);
+  const std::size_t j = Count(k - 1);
   if (k < 1 || j >= job.CombinationSizes.size() || j >= job.CombinationCases.size() ||
       j >= job.CombinationFactors.size())
     return members;
   const std::size_t count =
-      std::min({Length(job.CombinationSizes[j]), job.CombinationCases[j].size(),
+      std::min({Count(job.CombinationSizes[j]), job.CombinationCases[j].size(),
                 job.CombinationFactors[j].size()});
   for (std::size_t m = 0; m < count; ++m) {
     const std::int32_t n = job.CombinationCases[j][m];
@@ -247,7 +228,7 @@ std::array<double, 3> NodeLoads(const Job& job, const TNodeBeamEnds2D& ends, boo
   std::array<double, 3> load{};
   if (isCombination) {
     for (const auto& [m, f] : Members(job, caseOrCombination))
-      for (int k = 0; k < 3; ++k) load[Length(k)] += f * NodalLoad(job, m, node, k);
+      for (int k = 0; k < 3; ++k) load[Count(k)] += f * NodalLoad(job, m, node, k);
     return load;
   }
   const std::int32_t c = caseOrCombination;
@@ -255,9 +236,9 @@ std::array<double, 3> NodeLoads(const Job& job, const TNodeBeamEnds2D& ends, boo
   load[1] = job.NonLinearFactor * NodalLoad(job, c, node, 1);
   bool hingeAtNode = false;
   if (job.PlasticHinges && NodalLoadFlag(job, c, node, 2))
-    for (std::int32_t i = ends.First[Length(node)]; i < ends.First[Length(node) + 1]; ++i)
+    for (std::int32_t i = ends.First[Count(node)]; i < ends.First[Count(node) + 1]; ++i)
       hingeAtNode =
-          hingeAtNode || PlasticHingeAt(job, ends.Ends[Length(i)].Beam, ends.Ends[Length(i)].End);
+          hingeAtNode || PlasticHingeAt(job, ends.Ends[Count(i)].Beam, ends.Ends[Count(i)].End);
   load[2] = (hingeAtNode ? 1.0 : job.NonLinearFactor) * NodalLoad(job, c, node, 2);
   return load;
 }
@@ -279,12 +260,12 @@ std::pair<double, std::string> ShownMoment(const Job& job, const TEngineState2D&
   const TBeamEndStiffness2D* s = EndStiffness(job, beam);
   const bool hinge = PlasticHingeAt(job, beam, end);
   if (!hinge) {
-    if (const TStaafMomentBelasting* loads = At(job.MomentLoads, caseIndex)) {
+    if (const TStaafMomentBelasting* loads = EntryAt(job.MomentLoads, caseIndex)) {
       double length = 0.0;
       BeamLength2D(job, beam, length);
       const std::int64_t counted =
-          At(job.MomentLoadCounts, caseIndex) ? *At(job.MomentLoadCounts, caseIndex) : 0;
-      const std::size_t count = std::min(Length(counted), loads->size());
+          EntryAt(job.MomentLoadCounts, caseIndex) ? *EntryAt(job.MomentLoadCounts, caseIndex) : 0;
+      const std::size_t count = std::min(Count(counted), loads->size());
       for (std::size_t l = 0; l < count; ++l)
         if (l < loads->PlasticMark.size() && loads->PlasticMark[l] && loads->Beam[l] == beam &&
             loads->Distance[l] == (end == 0 ? 0.0 : length))
@@ -302,16 +283,16 @@ std::pair<double, std::string> ShownMoment(const Job& job, const TEngineState2D&
 void WriteDisplacements(const Job& job, const ProgramState& state, std::int32_t c,
                         OutputTextFile& out) {
   const TEngineState2D& e = state.results.Engine2D;
-  const std::vector<double>* u = At(e.Displacements2D, c);
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, false));
+  const std::vector<double>* u = EntryAt(e.Displacements2D, c);
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black));
   WriteDisplacementHeader2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const std::int32_t p = SolvingPosition2D(job, e.Renumbering.Order, n);
     std::array<double, 3> d{};
     if (u && p > 0)
       for (int k = 0; k < 3; ++k) {
-        const double* v = At(*u, 3 * std::int64_t{p - 1} + k);
-        d[Length(k)] = v ? *v : 0.0;
+        const double* v = EntryAt(*u, 3 * std::int64_t{p - 1} + k);
+        d[Count(k)] = v ? *v : 0.0;
       }
     const bool roll = RollSupported(job, n);
     double ux = d[0], uy = d[1];
@@ -347,17 +328,17 @@ void WriteBeamActions(const Job& job, ProgramState& state, UserInterface& ui, st
       const TBeamGeometry2D g = GetBeamGeometry2D(job, order, b);
       const bool thread = job.ThreadBeamsOn && ThreadBeam(job, b);
       const std::array<double, 4> offsets =
-          At(job.BeamEccentricities, b - 1)
-              ? std::array<double, 4>{job.BeamEccentricities[Length(b - 1)][0],
-                                      job.BeamEccentricities[Length(b - 1)][1],
-                                      job.BeamEccentricities[Length(b - 1)][2],
-                                      job.BeamEccentricities[Length(b - 1)][3]}
+          EntryAt(job.BeamEccentricities, b - 1)
+              ? std::array<double, 4>{job.BeamEccentricities[Count(b - 1)][0],
+                                      job.BeamEccentricities[Count(b - 1)][1],
+                                      job.BeamEccentricities[Count(b - 1)][2],
+                                      job.BeamEccentricities[Count(b - 1)][3]}
               : std::array<double, 4>{};
       std::string line = RowStyle() + FormatInt(b, 3) + Blanks(8);
       for (int end = 0; end < 2; ++end) {
         if (end == 1) line = RtfParagraph() + Blanks(11);
         const bool eccentricEnd =
-            offsets[Length(2 * end)] != 0.0 || offsets[Length(2 * end + 1)] != 0.0;
+            offsets[Count(2 * end)] != 0.0 || offsets[Count(2 * end + 1)] != 0.0;
         line += FormatInt(EndNode(job, b, end), 3) + (eccentricEnd ? "*     " : Blanks(6));
         const double cs = end == 0 ? g.EndCosI : g.EndCosJ;
         const double sn = end == 0 ? g.EndSinI : g.EndSinJ;
@@ -393,28 +374,28 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
   WriteSupportForceHeader2D(job, out);
   auto& reactions = isCombination ? r.CombinationReactions : r.CaseReactions;
   const std::int32_t kinds = isCombination ? job.CombinationCount : job.BaseCaseCount;
-  reactions.resize(Length(kinds));
-  for (auto& row : reactions) row.resize(Length(job.NodeCount));
+  reactions.resize(Count(kinds));
+  for (auto& row : reactions) row.resize(Count(job.NodeCount));
   const std::int32_t slot = isCombination ? caseOrCombination - 1 : caseOrCombination;
   const bool plasticSprings = job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent;
   const VerendeKnopenTyp& springs = job.SpringNodes;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     std::array<bool, 3> sprung{};
     for (std::int32_t k = 1; k <= job.SpringNodeCount; ++k) {
-      const std::int32_t* node = At(springs.Nodes, k);
-      const auto* constants = At(springs.Constants, k);
+      const std::int32_t* node = EntryAt(springs.Nodes, k);
+      const auto* constants = EntryAt(springs.Constants, k);
       if (!node || *node != n || !constants) continue;
       for (int d = 0; d < 3; ++d)
-        sprung[Length(d)] = sprung[Length(d)] || (*constants)[Length(d + 1)] != 0.0;
+        sprung[Count(d)] = sprung[Count(d)] || (*constants)[Count(d + 1)] != 0.0;
     }
     const bool anySprung = sprung[0] || sprung[1] || sprung[2];
     bool supported = false;
-    for (int k = 0; k < 3; ++k) supported = supported || Support(job, n, k) < kUnsupported;
+    for (int k = 0; k < 3; ++k) supported = supported || Support(job, n, k) < FreeSupport;
     if (!supported && !anySprung) continue;
 
     double fx = 0.0, fy = 0.0, m = 0.0;
-    for (std::int32_t i = ends.First[Length(n)]; i < ends.First[Length(n) + 1]; ++i) {
-      const auto [beam, end] = ends.Ends[Length(i)];
+    for (std::int32_t i = ends.First[Count(n)]; i < ends.First[Count(n) + 1]; ++i) {
+      const auto [beam, end] = ends.Ends[Count(i)];
       fx += GetBeamResult(job, r, c, beam - 1, 3 * end);
       fy += GetBeamResult(job, r, c, beam - 1, 3 * end + 1);
       m += SumMoment(job, r.Engine2D, GetBeamResult(job, r, c, beam - 1, 3 * end + 2), beam, end);
@@ -432,21 +413,21 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
     m -= load[2];
     for (double* v : {&fx, &fy, &m})
       if (std::abs(*v) < 1e-5) *v = 0.0;
-    if (slot >= 0 && Length(slot) < reactions.size())
-      reactions[Length(slot)][Length(n - 1)] = {fx, fy, m};
+    if (slot >= 0 && Count(slot) < reactions.size())
+      reactions[Count(slot)][Count(n - 1)] = {fx, fy, m};
     if (fx == 0.0 && fy == 0.0 && m == 0.0) continue;
 
     std::string s1 = Blanks(9), s2 = Blanks(7), s3;
     if (plasticSprings)
       for (std::int32_t k = 1; k <= job.SpringNodeCount; ++k) {
-        const std::int32_t* node = At(springs.Nodes, k);
+        const std::int32_t* node = EntryAt(springs.Nodes, k);
         if (!node || *node != n) continue;
         auto atLimit = [](double f, const TSpringLimits* l) {
           return l && (std::abs(f - l->Maximum) < 1e-10 || std::abs(f - l->Minimum) < 1e-10);
         };
-        if (atLimit(fx, At(springs.LimitsX, k))) s1 = " (P)     ";
-        if (atLimit(fy, At(springs.LimitsY, k))) s2 = " (P)   ";
-        if (atLimit(m, At(springs.LimitsRotation, k))) s3 = " (P)";
+        if (atLimit(fx, EntryAt(springs.LimitsX, k))) s1 = " (P)     ";
+        if (atLimit(fy, EntryAt(springs.LimitsY, k))) s2 = " (P)   ";
+        if (atLimit(m, EntryAt(springs.LimitsRotation, k))) s3 = " (P)";
       }
     std::string row = RowStyle() + FormatInt(n, 3) + Blanks(9) + Number(fx, 9, 3) + s1 +
                       Number(fy, 9, 3) + s2 + Number(m, 9, 3) + s3;
@@ -454,7 +435,7 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
       static constexpr std::array<std::string_view, 3> kNames{"Fx", "Fy", "M"};
       std::string names;
       for (int d = 0; d < 3; ++d)
-        if (sprung[Length(d)]) names += (names.empty() ? "" : ",") + std::string(kNames[Length(d)]);
+        if (sprung[Count(d)]) names += (names.empty() ? "" : ",") + std::string(kNames[Count(d)]);
       row += Text(2433) + names + ")";
     } else {
       // The loads of the case: a base case's own, a combination's factored sum.
@@ -462,10 +443,10 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
       if (isCombination)
         given = load;
       else
-        for (int k = 0; k < 3; ++k) given[Length(k)] = NodalLoad(job, caseOrCombination, n, k);
+        for (int k = 0; k < 3; ++k) given[Count(k)] = NodalLoad(job, caseOrCombination, n, k);
       bool included = false;
       for (int k = 0; k < 3; ++k)
-        included = included || (given[Length(k)] != 0.0 && Support(job, n, k) < kUnsupported);
+        included = included || (given[Count(k)] != 0.0 && Support(job, n, k) < FreeSupport);
       if (included) row += Text(2434);
     }
     out.WriteLine(row);
@@ -483,8 +464,8 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
     const bool roll = RollSupported(job, n);
     const double a = roll ? RollAngle(job, n) + std::numbers::pi / 2.0 : 0.0;
     double fx = 0.0, fy = 0.0, m = 0.0;
-    for (std::int32_t i = ends.First[Length(n)]; i < ends.First[Length(n) + 1]; ++i) {
-      const auto [beam, end] = ends.Ends[Length(i)];
+    for (std::int32_t i = ends.First[Count(n)]; i < ends.First[Count(n) + 1]; ++i) {
+      const auto [beam, end] = ends.Ends[Count(i)];
       const double f1 = GetBeamResult(job, r, c, beam - 1, 3 * end);
       if (roll) {
         fx += f1 * std::cos(a);
@@ -514,33 +495,30 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
 
 TNodeBeamEnds2D BuildNodeBeamEnds2D(const Job& job) {
   TNodeBeamEnds2D ends;
-  const std::size_t nodes = Length(job.NodeCount);
+  const std::size_t nodes = Count(job.NodeCount);
   std::vector<std::int32_t> count(nodes + 2, 0);
   auto valid = [&](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= nodes; };
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::int32_t ni = EndNode(job, b, 0), nj = EndNode(job, b, 1);
-    if (valid(ni) && ni != nj) ++count[Length(ni)];
-    if (valid(nj)) ++count[Length(nj)];
+    if (valid(ni) && ni != nj) ++count[Count(ni)];
+    if (valid(nj)) ++count[Count(nj)];
   }
   ends.First.assign(nodes + 2, 0);
   for (std::size_t n = 1; n <= nodes + 1; ++n) ends.First[n] = ends.First[n - 1] + count[n - 1];
-  ends.Ends.resize(Length(ends.First[nodes + 1]));
+  ends.Ends.resize(Count(ends.First[nodes + 1]));
   std::vector<std::int32_t> next(ends.First.begin(), ends.First.end());
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::int32_t ni = EndNode(job, b, 0), nj = EndNode(job, b, 1);
-    if (valid(ni) && ni != nj) ends.Ends[Length(next[Length(ni)]++)] = {b, 0};
-    if (valid(nj)) ends.Ends[Length(next[Length(nj)]++)] = {b, 1};
+    if (valid(ni) && ni != nj) ends.Ends[Count(next[Count(ni)]++)] = {b, 0};
+    if (valid(nj)) ends.Ends[Count(next[Count(nj)]++)] = {b, 1};
   }
   return ends;
 }
 
 std::string UnitLine2D(ReportTable2D table, const TUnitSystem& units) {
-  const int u = units.UnitNo;
-  int index = -1;
-  if (units.ISO_units && u >= 1 && u <= 4) index = u - 1;
-  if (!units.ISO_units && u >= 1 && u <= 6) index = 3 + u;
+  const int index = UnitSystemIndex(units);
   if (index < 0) return {};
-  const std::size_t i = Length(index);
+  const std::size_t i = Count(index);
   switch (table) {
     case ReportTable2D::Displacements:
       return std::string(kDisplacementUnits[i]);
@@ -561,7 +539,7 @@ std::string UnitLine2D(ReportTable2D table, const TUnitSystem& units) {
 }
 
 void WriteDisplacementHeader2D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) + Text(2416));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2416));
   out.WriteLine(RtfParagraph() + UnitLine2D(ReportTable2D::Displacements, job.UnitSystem) +
                 Text(534));
   out.WriteLine(RtfParagraph() +
@@ -569,8 +547,8 @@ void WriteDisplacementHeader2D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteBeamActionHeader2D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true) + Text(2417));
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true));
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2417));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true));
   out.WriteLine(RtfParagraph() + Text(2418));
   WriteUnitLine(out, ReportTable2D::BeamActions, job.UnitSystem);
   out.WriteLine(RtfParagraph() +
@@ -578,8 +556,8 @@ void WriteBeamActionHeader2D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteSupportForceHeader2D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true) + Text(2497));
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) +
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2497));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) +
                 (job.SpringNodes.PlasticPresent ? Text(2419) : std::string()));
   out.WriteLine(RtfParagraph() + Text(1303) + "        Fx                 Fy              M");
   WriteUnitLine(out, ReportTable2D::SupportForces, job.UnitSystem);
@@ -587,8 +565,8 @@ void WriteSupportForceHeader2D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteEquilibriumHeader2D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true) + Text(2420));
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true));
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2420));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true));
   out.WriteLine(RtfParagraph() + Text(2421));
   WriteUnitLine(out, ReportTable2D::Equilibrium, job.UnitSystem);
   out.WriteLine(RtfParagraph() + "--------+-------------------+----------------+--------------");
@@ -596,9 +574,9 @@ void WriteEquilibriumHeader2D(const Job& job, OutputTextFile& out) {
 
 void WriteSelfWeightHeader2D(const Job& job, OutputTextFile& out) {
   if (job.SelfWeight && job.StaticCalculation)
-    out.WriteLine(RtfParagraph() + Style(kTimes, 9, RtfColour::Black, true, false) + Text(2809) +
-                  FormatFixed(job.GravityAngle, 7, 2) + Text(2790));
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true, false, true));
+    out.WriteLine(RtfParagraph() + Run(TimesNewRoman, 9, RtfColour::Black, false, true) +
+                  Text(2809) + FormatFixed(job.GravityAngle, 7, 2) + Text(2790));
+  out.WriteLine(RunOn(CourierNew, 10, RtfColour::Black, true));
   out.WriteLine(RtfParagraph() + Text(2810));
   WriteUnitLine(out, ReportTable2D::SelfWeight, job.UnitSystem);
   out.WriteLine(RtfParagraph() +
@@ -608,7 +586,7 @@ void WriteSelfWeightHeader2D(const Job& job, OutputTextFile& out) {
 void BeamSelfWeight2D(const Job& job, std::int32_t beam, double& value1, double& value2,
                       double& runningTotal) {
   value1 = value2 = 0.0;
-  const PropertyRow* p = At(job.BeamProps.PropertyRows, beam - 1);
+  const PropertyRow* p = EntryAt(job.BeamProps.PropertyRows, beam - 1);
   if (p) {
     const double g = job.GravityAccel, rho = (*p)[PropDensity];
     const double u = SelfWeightUnitFactor(job.UnitSystem);
@@ -664,15 +642,16 @@ void WriteCaseResults2D(Job& job, ProgramState& state, UserInterface& ui, Output
   const bool reported = state.results.Engine2D.CaseReported;
   if (reported && c < job.BaseCaseCount) {
     const bool included = job.SelfWeight && c == 0;
-    out.WriteLine(Style(kTimes, 11, RtfColour::Black, true, true) + Text(included ? 2422 : 2423));
+    out.WriteLine(Run(TimesNewRoman, 11, RtfColour::Black, true, true) +
+                  Text(included ? 2422 : 2423));
     if (included && FinalPass) WriteSelfWeightTable2D(job, out);
   }
   if (reported) {
     ParagraphLine(out);
     ParagraphLine(out);
-    out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true) + Text(2424));
+    out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2424));
     if (state.StructureUnstable) {
-      out.WriteLine(Style(kTimes, 11, RtfColour::Red, false, true) + Text(2425));
+      out.WriteLine(Run(TimesNewRoman, 11, RtfColour::Red, true) + Text(2425));
       out.WriteLine(RtfParagraph() + Text(2426));
     }
   }

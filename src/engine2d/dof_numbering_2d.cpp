@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
-#include "engine2d/support_dofs_2d.h"
 #include "model/beam_geometry.h"
+#include "model/support_dofs_2d.h"
 
 namespace quorv {
 

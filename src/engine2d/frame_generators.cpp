@@ -17,6 +17,21 @@ std::size_t Index(std::int32_t n) {
   return static_cast<std::size_t>(n);
 }
 
+// Appends a beam load of one kind to base case `caseNo`: the case's loads of
+// that kind grow by one entry on `beam`, `fill(loads, n)` sets the kind's
+// own fields of entry n, and the case's count of that kind goes up.
+template <class PerCase, class Counts, class Fill>
+void AppendBeamLoad(PerCase& perCase, Counts& counts, std::int32_t caseNo, std::int32_t beam,
+                    Fill fill) {
+  const std::size_t c = Index(caseNo - 1);
+  auto& loads = perCase[c];
+  const std::size_t n = Index(counts[c]);
+  loads.resize(n + 1);
+  loads.Beam[n] = static_cast<BeamNumber16>(beam);
+  fill(loads, n);
+  ++counts[c];
+}
+
 }  // namespace
 
 FrameBuilder2D::FrameBuilder2D(std::int32_t baseCases) {
@@ -115,16 +130,13 @@ void FrameBuilder2D::Foundation(std::int32_t beam, double k) {
 
 void FrameBuilder2D::DistributedLoad(std::int32_t caseNo, std::int32_t beam, double qI, double qJ,
                                      double angle) {
-  const std::size_t c = Index(caseNo - 1);
-  TStaafVerdeeldeBelasting& loads = job_.DistributedLoads[c];
-  const std::size_t n = Index(job_.DistributedLoadCounts[c]);
-  loads.resize(n + 1);
-  loads.Beam[n] = static_cast<BeamNumber16>(beam);
-  loads.SizeI[n] = qI;
-  loads.SizeJ[n] = qJ;
-  loads.Angle[n] = angle;
-  loads.Global[n] = true;
-  ++job_.DistributedLoadCounts[c];
+  AppendBeamLoad(job_.DistributedLoads, job_.DistributedLoadCounts, caseNo, beam,
+                 [&](TStaafVerdeeldeBelasting& loads, std::size_t n) {
+                   loads.SizeI[n] = qI;
+                   loads.SizeJ[n] = qJ;
+                   loads.Angle[n] = angle;
+                   loads.Global[n] = true;
+                 });
 }
 
 void FrameBuilder2D::NodalLoad(std::int32_t caseNo, std::int32_t node, double fx, double fy,
@@ -149,59 +161,47 @@ void FrameBuilder2D::Hinge(std::int32_t beam, std::uint16_t code) {
 
 void FrameBuilder2D::PointLoad(std::int32_t caseNo, std::int32_t beam, double a, double p,
                                double angle, bool global) {
-  const std::size_t c = Index(caseNo - 1);
-  TStaafPuntBelasting& loads = job_.PointLoads[c];
-  const std::size_t n = Index(job_.PointLoadCounts[c]);
-  loads.resize(n + 1);
-  loads.Beam[n] = static_cast<BeamNumber16>(beam);
-  loads.Distance[n] = a;
-  loads.Size[n] = p;
-  loads.Angle[n] = angle;
-  loads.Global[n] = global;
-  ++job_.PointLoadCounts[c];
+  AppendBeamLoad(job_.PointLoads, job_.PointLoadCounts, caseNo, beam,
+                 [&](TStaafPuntBelasting& loads, std::size_t n) {
+                   loads.Distance[n] = a;
+                   loads.Size[n] = p;
+                   loads.Angle[n] = angle;
+                   loads.Global[n] = global;
+                 });
 }
 
 void FrameBuilder2D::BlockLoad(std::int32_t caseNo, std::int32_t beam, double a1, double q1,
                                double a2, double q2, double angle, bool global) {
-  const std::size_t c = Index(caseNo - 1);
-  TStaafBlokBelasting& loads = job_.BlockLoads[c];
-  const std::size_t n = Index(job_.BlockLoadCounts[c]);
-  loads.resize(n + 1);
-  loads.Beam[n] = static_cast<BeamNumber16>(beam);
-  loads.DistanceLeft[n] = a1;
-  loads.SizeLeft[n] = q1;
-  loads.DistanceRight[n] = a2;
-  loads.SizeRight[n] = q2;
-  loads.Angle[n] = angle;
-  loads.Global[n] = global;
-  ++job_.BlockLoadCounts[c];
+  AppendBeamLoad(job_.BlockLoads, job_.BlockLoadCounts, caseNo, beam,
+                 [&](TStaafBlokBelasting& loads, std::size_t n) {
+                   loads.DistanceLeft[n] = a1;
+                   loads.SizeLeft[n] = q1;
+                   loads.DistanceRight[n] = a2;
+                   loads.SizeRight[n] = q2;
+                   loads.Angle[n] = angle;
+                   loads.Global[n] = global;
+                 });
 }
 
 void FrameBuilder2D::MomentLoad(std::int32_t caseNo, std::int32_t beam, double a, double m,
                                 bool plastic) {
-  const std::size_t c = Index(caseNo - 1);
-  TStaafMomentBelasting& loads = job_.MomentLoads[c];
-  const std::size_t n = Index(job_.MomentLoadCounts[c]);
-  loads.resize(n + 1);
-  loads.Beam[n] = static_cast<BeamNumber16>(beam);
-  loads.Distance[n] = a;
-  loads.Size[n] = m;
-  loads.PlasticMark[n] = plastic;
-  ++job_.MomentLoadCounts[c];
+  AppendBeamLoad(job_.MomentLoads, job_.MomentLoadCounts, caseNo, beam,
+                 [&](TStaafMomentBelasting& loads, std::size_t n) {
+                   loads.Distance[n] = a;
+                   loads.Size[n] = m;
+                   loads.PlasticMark[n] = plastic;
+                 });
 }
 
 void FrameBuilder2D::TriangularLoad(std::int32_t caseNo, std::int32_t beam, double a, double p,
                                     double angle, bool global) {
-  const std::size_t c = Index(caseNo - 1);
-  TStaafDriehoekBelasting& loads = job_.TriangularLoads[c];
-  const std::size_t n = Index(job_.TriangularLoadCounts[c]);
-  loads.resize(n + 1);
-  loads.Beam[n] = static_cast<BeamNumber16>(beam);
-  loads.Distance[n] = a;
-  loads.Size[n] = p;
-  loads.Angle[n] = angle;
-  loads.Global[n] = global;
-  ++job_.TriangularLoadCounts[c];
+  AppendBeamLoad(job_.TriangularLoads, job_.TriangularLoadCounts, caseNo, beam,
+                 [&](TStaafDriehoekBelasting& loads, std::size_t n) {
+                   loads.Distance[n] = a;
+                   loads.Size[n] = p;
+                   loads.Angle[n] = angle;
+                   loads.Global[n] = global;
+                 });
 }
 
 void FrameBuilder2D::TemperatureLoad(std::int32_t caseNo, std::int32_t beam, double t, double g,
@@ -396,37 +396,38 @@ std::string DescribeFrame2D(const Job& job) {
         out << "temperature " << no << ' ' << t.Beams[c][l] << ' ' << num(t.Values[c][l][0]) << ' '
             << num(t.Values[c][l][1]) << ' ' << num(t.Values[c][l][2]) << "e-5\n";
     }
-    if (c < job.PointLoads.size()) {
-      const auto& p = job.PointLoads[c];
-      for (std::size_t l = 0; l < count(job.PointLoadCounts, c, p.size()); ++l)
-        out << "point " << no << ' ' << p.Beam[l] << ' ' << num(p.Distance[l]) << ' '
-            << num(p.Size[l]) << ' ' << num(p.Angle[l]) << axes(p.Global[l]) << "\n";
-    }
-    if (c < job.DistributedLoads.size()) {
-      const auto& d = job.DistributedLoads[c];
-      for (std::size_t l = 0; l < count(job.DistributedLoadCounts, c, d.size()); ++l)
-        out << "distributed " << no << ' ' << d.Beam[l] << ' ' << num(d.SizeI[l]) << ' '
-            << num(d.SizeJ[l]) << ' ' << num(d.Angle[l]) << axes(d.Global[l]) << "\n";
-    }
-    if (c < job.BlockLoads.size()) {
-      const auto& b = job.BlockLoads[c];
-      for (std::size_t l = 0; l < count(job.BlockLoadCounts, c, b.size()); ++l)
-        out << "block " << no << ' ' << b.Beam[l] << ' ' << num(b.DistanceLeft[l]) << ' '
-            << num(b.SizeLeft[l]) << ' ' << num(b.DistanceRight[l]) << ' ' << num(b.SizeRight[l])
-            << ' ' << num(b.Angle[l]) << axes(b.Global[l]) << "\n";
-    }
-    if (c < job.MomentLoads.size()) {
-      const auto& m = job.MomentLoads[c];
-      for (std::size_t l = 0; l < count(job.MomentLoadCounts, c, m.size()); ++l)
-        out << "moment " << no << ' ' << m.Beam[l] << ' ' << num(m.Distance[l]) << ' '
-            << num(m.Size[l]) << "\n";
-    }
-    if (c < job.TriangularLoads.size()) {
-      const auto& t = job.TriangularLoads[c];
-      for (std::size_t l = 0; l < count(job.TriangularLoadCounts, c, t.size()); ++l)
-        out << "triangle " << no << ' ' << t.Beam[l] << ' ' << num(t.Distance[l]) << ' '
-            << num(t.Size[l]) << ' ' << num(t.Angle[l]) << axes(t.Global[l]) << "\n";
-    }
+    // Each stored load of case c of one kind: "kind case beam" + its fields.
+    auto each = [&](const char* kind, const auto& perCase, const TBereik& counts, auto fields) {
+      if (c >= perCase.size()) return;
+      const auto& loads = perCase[c];
+      for (std::size_t l = 0; l < count(counts, c, loads.size()); ++l) {
+        out << kind << ' ' << no << ' ' << loads.Beam[l];
+        fields(loads, l);
+        out << "\n";
+      }
+    };
+    each("point", job.PointLoads, job.PointLoadCounts, [&](const auto& p, std::size_t l) {
+      out << ' ' << num(p.Distance[l]) << ' ' << num(p.Size[l]) << ' ' << num(p.Angle[l])
+          << axes(p.Global[l]);
+    });
+    each("distributed", job.DistributedLoads, job.DistributedLoadCounts,
+         [&](const auto& d, std::size_t l) {
+           out << ' ' << num(d.SizeI[l]) << ' ' << num(d.SizeJ[l]) << ' ' << num(d.Angle[l])
+               << axes(d.Global[l]);
+         });
+    each("block", job.BlockLoads, job.BlockLoadCounts, [&](const auto& b, std::size_t l) {
+      out << ' ' << num(b.DistanceLeft[l]) << ' ' << num(b.SizeLeft[l]) << ' '
+          << num(b.DistanceRight[l]) << ' ' << num(b.SizeRight[l]) << ' ' << num(b.Angle[l])
+          << axes(b.Global[l]);
+    });
+    each("moment", job.MomentLoads, job.MomentLoadCounts, [&](const auto& m, std::size_t l) {
+      out << ' ' << num(m.Distance[l]) << ' ' << num(m.Size[l]);
+    });
+    each("triangle", job.TriangularLoads, job.TriangularLoadCounts,
+         [&](const auto& t, std::size_t l) {
+           out << ' ' << num(t.Distance[l]) << ' ' << num(t.Size[l]) << ' ' << num(t.Angle[l])
+               << axes(t.Global[l]);
+         });
     if (c < job.ArbitraryLoadsPresent.size() && job.ArbitraryLoadsPresent[c] &&
         c < job.ArbitraryLoads.Points.size() && c < job.ArbitraryLoads.Global.size()) {
       const auto& rows = job.ArbitraryLoads.Points[c];

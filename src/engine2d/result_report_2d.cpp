@@ -15,44 +15,29 @@
 #include "model/report_file.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr std::string_view kCourier = "Courier New";
-constexpr std::string_view kTimes = "Times New Roman";
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
-
-std::string Style(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
-                  bool underline = false) {
-  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
-}
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
-
-std::string TextAt(const std::vector<std::string>& texts, std::int64_t i) {
-  return i >= 0 && Length(i) < texts.size() ? texts[Length(i)] : std::string();
-}
+using report::Count;
+using report::CourierNew;
+using report::Run;
+using report::TimesNewRoman;
+using report::Trimmed;
+using report::ValueAt;
 
 void WriteEnvelopeRows(const Job& job, OutputTextFile& out,
                        const std::vector<std::vector<std::array<double, 3>>>& entries,
                        std::int32_t count) {
   const bool scientific = AppSettings().ScientificFormat;
-  const std::size_t used = std::min(Length(count), entries.size());
+  const std::size_t used = std::min(Count(count), entries.size());
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     std::array<double, 3> max{-1e28, -1e28, -1e28}, min{1e28, 1e28, 1e28};
     for (std::size_t e = 0; e < used; ++e) {
-      if (Length(n - 1) >= entries[e].size()) continue;
-      const auto& v = entries[e][Length(n - 1)];
+      if (Count(n - 1) >= entries[e].size()) continue;
+      const auto& v = entries[e][Count(n - 1)];
       for (std::size_t k = 0; k < 3; ++k) {
         if (v[k] > max[k]) max[k] = v[k];
         if (v[k] < min[k]) min[k] = v[k];
@@ -65,7 +50,7 @@ void WriteEnvelopeRows(const Job& job, OutputTextFile& out,
       allZero = allZero && v == 0.0;
     }
     if (allZero) continue;
-    std::string row = Style(kCourier, 10, RtfColour::Black, false, false) + FormatInt(n, 3) +
+    std::string row = Run(CourierNew, 10, RtfColour::Black) + FormatInt(n, 3) +
                       std::string(scientific ? 7 : 8, ' ');
     for (std::size_t k = 0; k < values.size(); ++k) {
       if (k > 0) row += ' ';
@@ -77,34 +62,34 @@ void WriteEnvelopeRows(const Job& job, OutputTextFile& out,
 
 void WriteRunHeading(const Job& job, const ProgramState& state, OutputTextFile& out,
                      bool FinalPass) {
-  out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, false));
+  out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black));
   out.WriteLine(RtfParagraph());
   if (!FinalPass) {
     for (int i = 0; i < 3; ++i) out.WriteLine(RtfParagraph());
-    out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true, true) + Text(2450));
+    out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true, false, true) + Text(2450));
   }
   const bool plasticSprings = PlasticSpringsPresent2D(job);
   if (NonLinearRun2D(job)) {
     out.WriteLine(RtfParagraph());
-    const std::string red12 = Style(kTimes, 12, RtfColour::Red, false, true);
+    const std::string red12 = Run(TimesNewRoman, 12, RtfColour::Red, true);
     if (job.GeomNonLinear && !job.PlasticHinges) out.WriteLine(red12 + Text(2451));
     if (!job.GeomNonLinear && job.PlasticHinges) out.WriteLine(red12 + Text(2452));
     if (job.GeomNonLinear && job.PlasticHinges) out.WriteLine(red12 + Text(2453));
     if (plasticSprings) out.WriteLine(red12 + Text(2454));
     if (job.PlasticHinges)
-      out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) +
+      out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) +
                     Text(job.PlasticConnectionsOnly ? 2455 : 2456));
-    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, false, true) + Text(2457) +
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, false, false, true) + Text(2457) +
                   FormatInt(job.FailureBaseCase) + Text(2458));
-    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, false) + Text(2459));
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black) + Text(2459));
     if (job.NonLinearFactor != 1.0) {
       out.WriteLine(red12 + Text(2460) + FormatFixed(job.NonLinearFactor, 8, 4));
       if ((job.FailureCalculation && job.NonLinearFactor < job.FailureUpperFactor) ||
           state.StructureUnstable)
-        out.WriteLine(Style(kTimes, 10, RtfColour::Red, false, true) + Text(2461));
+        out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red, true) + Text(2461));
     }
   } else if (job.ThreadBeamsOn) {
-    out.WriteLine(Style(kTimes, 12, RtfColour::Red, false, true) + Text(2462));
+    out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Red, true) + Text(2462));
   }
   out.WriteLine(RtfParagraph());
 }
@@ -112,31 +97,31 @@ void WriteRunHeading(const Job& job, const ProgramState& state, OutputTextFile& 
 void WritePlasticChanges(const Job& job, const ProgramState& state, OutputTextFile& out) {
   if (!job.PlasticHinges) return;
   const TEngineState2D& e = state.results.Engine2D;
-  const std::string plain = Style(kCourier, 10, RtfColour::Black, false, false);
+  const std::string plain = Run(CourierNew, 10, RtfColour::Black);
   if (job.NodeCount != e.NodeCountAtStart) {
-    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) + Text(2463));
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) + Text(2463));
     out.WriteLine(RtfParagraph() + Text(2464));
     out.WriteLine(RtfParagraph() + Text(2465));
     out.WriteLine(RtfParagraph());
-    out.WriteLine(Style(kCourier, 10, RtfColour::Blue, false, true) + Text(2466));
-    out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) + Text(2467));
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Blue, true) + Text(2466));
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2467));
     const std::string units = UnitLine2D(ReportTable2D::AddedNodes, job.UnitSystem);
     if (!units.empty()) out.WriteLine(RtfParagraph() + units);
     out.WriteLine(RtfParagraph() + std::string(53, '-'));
     for (std::int32_t n = std::max(e.NodeCountAtStart, 0) + 1; n <= job.NodeCount; ++n) {
-      const std::array<double, 3> xy = Length(n - 1) < job.NodeCoords.size()
-                                           ? job.NodeCoords[Length(n - 1)]
+      const std::array<double, 3> xy = Count(n - 1) < job.NodeCoords.size()
+                                           ? job.NodeCoords[Count(n - 1)]
                                            : std::array<double, 3>{};
       out.WriteLine(plain + "  " + FormatInt(n, 3) + std::string(11, ' ') +
                     FormatFixed(xy[0], 9, 3) + std::string(10, ' ') + FormatFixed(xy[1], 9, 3));
     }
     out.WriteLine(RtfParagraph());
-    out.WriteLine(Style(kCourier, 10, RtfColour::Blue, false, true) + Text(2468));
-    out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) + Text(2469));
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Blue, true) + Text(2468));
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2469));
     out.WriteLine(RtfParagraph() + std::string(30, '-'));
     for (std::int32_t b = std::max(e.BeamCountAtStart, 0) + 1; b <= job.BeamCount; ++b) {
-      const std::array<NodeNumber, 2> nodes = Length(b - 1) < job.BeamNodes.size()
-                                                  ? job.BeamNodes[Length(b - 1)]
+      const std::array<NodeNumber, 2> nodes = Count(b - 1) < job.BeamNodes.size()
+                                                  ? job.BeamNodes[Count(b - 1)]
                                                   : std::array<NodeNumber, 2>{};
       out.WriteLine(plain + FormatInt(b, 4) + std::string(6, ' ') + FormatInt(nodes[0], 4) +
                     std::string(7, ' ') + FormatInt(nodes[1], 4));
@@ -145,11 +130,11 @@ void WritePlasticChanges(const Job& job, const ProgramState& state, OutputTextFi
   }
   std::vector<std::int32_t> released;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n)
-    if (Length(n) < job.CalcSupports.size() && Length(n) < job.NodeSupports.size() &&
-        job.CalcSupports[Length(n)][2] != job.NodeSupports[Length(n)][2])
+    if (Count(n) < job.CalcSupports.size() && Count(n) < job.NodeSupports.size() &&
+        job.CalcSupports[Count(n)][2] != job.NodeSupports[Count(n)][2])
       released.push_back(n);
   if (released.empty()) return;
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) + Text(2470));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2470));
   out.WriteLine(plain + Text(1303));
   out.WriteLine(plain + "----------");
   for (const std::int32_t n : released) out.WriteLine(RtfParagraph() + FormatInt(n, 4));
@@ -158,8 +143,8 @@ void WritePlasticChanges(const Job& job, const ProgramState& state, OutputTextFi
 // Count entries of NodeCount support-force triples, values kept.
 void SizeReactions(std::vector<std::vector<std::array<double, 3>>>& reactions, std::int32_t count,
                    std::int32_t nodeCount) {
-  reactions.resize(Length(count));
-  for (auto& entry : reactions) entry.resize(Length(nodeCount));
+  reactions.resize(Count(count));
+  for (auto& entry : reactions) entry.resize(Count(nodeCount));
 }
 
 bool RunFailed(const TEngineState2D& e, bool failed) {
@@ -190,11 +175,11 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     ComputeEndForces2D(job, state, ui, c);
     if (RunFailed(e, Failed)) return false;
     if (e.CaseReported) {
-      out.WriteLine(Style(kTimes, 14, RtfColour::Red, false, true, true) + Text(2472) +
+      out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(2472) +
                     FormatInt(c + 1));
       out.WriteLine(RtfParagraph());
-      out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) +
-                    RtfText(Trimmed(TextAt(job.BaseCaseTexts, c + 1))));
+      out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) +
+                    RtfText(Trimmed(ValueAt(job.BaseCaseTexts, c + 1))));
       out.WriteLine(RtfParagraph());
     }
     WriteCaseResults2D(job, state, ui, out, nodeEnds, false, c, FinalPass);
@@ -207,17 +192,17 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
 
   if (!nonLinear && !job.ThreadBeamsOn && job.CombinationCount > 0) {
     for (std::int32_t k = 1; k <= job.CombinationCount; ++k) {
-      out.WriteLine(Style(kTimes, 14, RtfColour::Red, false, true, true));
+      out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true));
       out.WriteLine(RtfParagraph() + Text(2473) + FormatInt(k));
-      out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true));
-      out.WriteLine(RtfParagraph() + RtfText(Trimmed(TextAt(job.CombinationTexts, k))));
+      out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true));
+      out.WriteLine(RtfParagraph() + RtfText(Trimmed(ValueAt(job.CombinationTexts, k))));
       out.WriteLine(RtfParagraph());
-      std::string members = Style(kTimes, 12, RtfColour::Red, false, true) + Text(2474);
-      const std::size_t j = Length(k - 1);
+      std::string members = Run(TimesNewRoman, 12, RtfColour::Red, true) + Text(2474);
+      const std::size_t j = Count(k - 1);
       if (j < job.CombinationSizes.size() && j < job.CombinationCases.size() &&
           j < job.CombinationFactors.size()) {
         const std::size_t count =
-            std::min({Length(job.CombinationSizes[j]), job.CombinationCases[j].size(),
+            std::min({Count(job.CombinationSizes[j]), job.CombinationCases[j].size(),
                       job.CombinationFactors[j].size()});
         for (std::size_t m = 0; m < count; ++m)
           members += " " + FormatInt(job.CombinationCases[j][m], 3) + "(*" +
@@ -236,12 +221,12 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     }
   }
   if (job.ThreadBeamsOn && job.CombinationCount > 0) {
-    out.WriteLine(Style(kTimes, 10, RtfColour::Black, false, true) + Text(2475));
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) + Text(2475));
     out.WriteLine(RtfParagraph() + Text(2476));
     out.WriteLine(RtfParagraph());
   }
   if (!(job.DesignOption.SwitchedOn && job.StressCalculation && !FinalPass)) {
-    out.WriteLine(Style(kTimes, 12, RtfColour::Black, false, true) + Text(1775));
+    out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(1775));
     out.WriteLine(RtfParagraph());
     if (AppSettings().RtfOutput) WriteRtfTrailer(out);
   }
@@ -253,10 +238,10 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
 void WriteSupportReactionEnvelope2D(const Job& job, OutputTextFile& out, bool IsBaseCases,
                                     std::int32_t Count) {
   if (!IsBaseCases) out.WriteLine(RtfParagraph());
-  out.WriteLine(Style(kTimes, 14, RtfColour::Black, false, true) + Text(4900));
-  out.WriteLine(Style(kTimes, 10, RtfColour::Blue, false, false) + FormatInt(Count) + "  " +
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(4900));
+  out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Blue) + FormatInt(Count) + "  " +
                 Text(IsBaseCases ? 54 : 56));
-  out.WriteLine(Style(kCourier, 10, RtfColour::Black, false, true) +
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) +
                 (job.SpringNodes.PlasticPresent ? Text(2419) : std::string()));
   out.WriteLine(RtfParagraph() + Text(1303) +
                 "  FxMax       FxMin      FyMax      FyMin      MMax       MMin");
@@ -264,12 +249,6 @@ void WriteSupportReactionEnvelope2D(const Job& job, OutputTextFile& out, bool Is
   if (!units.empty()) out.WriteLine(RtfParagraph() + units);
   out.WriteLine(RtfParagraph() +
                 "--------+----------------------+---------------------+---------------------");
-}
-
-double RunTimeSeconds(const Results& results, double endInstant) {
-  if (results.RunStartInstant >= 0.0 && std::isfinite(endInstant))
-    return endInstant - results.RunStartInstant;
-  return ElapsedSeconds(results.RunStartTime, results.RunEndTime);
 }
 
 void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
@@ -299,14 +278,7 @@ void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
   }
 
   // The end of the run, also after a failure.
-  Results& results = state.results;
-  const RunClocks& clocks = state.RunClock;
-  results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
-  const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
-  ui.AppendLog(" ");
-  ui.AppendLog(Text(2477));
-  ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
-  ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
+  WriteEndOfRunLog(state, ui);
 }
 
 }  // namespace quorv

@@ -25,8 +25,4 @@ void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
 void WriteSupportReactionEnvelope2D(const Job& job, OutputTextFile& out, bool IsBaseCases,
                                     std::int32_t Count);
 
-// The run time in seconds for the log: from the monotonic clock when the
-// start instant was recorded, else from the wall-clock fields.
-double RunTimeSeconds(const Results& results, double endInstant);
-
 }  // namespace quorv

@@ -11,10 +11,10 @@
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/load_vectors_2d.h"
-#include "engine2d/support_dofs_2d.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
+#include "model/support_dofs_2d.h"
 
 namespace quorv {
 namespace {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine2d/output_viewer.h"
 #include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/end_forces_3d.h"
@@ -19,6 +18,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 #include "model/text_file.h"
+#include "reports/output_viewer.h"
 
 namespace quorv {
 

@@ -12,55 +12,45 @@
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/rich_text.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
 namespace {
 
+using report::Count;
+using report::EntryAt;
+using report::FreeSupport;
+using report::Run;
+using report::TimesNewRoman;
+
 using Six = std::array<double, 6>;
 
-constexpr std::string_view kTimes = "Times New Roman";
 // A support component below this is prescribed.
 constexpr double kPrescribed = 1e20;
-// A support component of this or more is free (for the notes).
-constexpr double kFree = 9e27;
-
-std::string Run(int size, std::uint32_t colour, bool bold, bool italic = false) {
-  return RtfPrefix(kTimes, static_cast<std::uint8_t>(size), colour, italic, bold, false, false);
-}
-
-std::size_t Length(std::int64_t n) {
-  return n > 0 ? static_cast<std::size_t>(n) : 0;
-}
-
-template <typename T>
-const T* At(const std::vector<T>& v, std::int64_t i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)]
-                                                          : nullptr;
-}
 
 // Support component k of `node`; free when the node has no entry.
 double Support(const Job& job, std::int32_t node, int k) {
-  const auto* s = At(job.NodeSupports, node);
+  const auto* s = EntryAt(job.NodeSupports, node);
   return s ? (*s)[static_cast<std::size_t>(k)] : 1.1e28;
 }
 
 double NodalLoad(const Job& job, std::int64_t caseIndex, std::int32_t node, int k) {
-  const auto* row = At(job.NodalLoads, caseIndex);
+  const auto* row = EntryAt(job.NodalLoads, caseIndex);
   if (!row) return 0.0;
-  const double* v = At(*row, 6 * std::int64_t{node - 1} + k);
+  const double* v = EntryAt(*row, 6 * std::int64_t{node - 1} + k);
   return v ? *v : 0.0;
 }
 
 std::array<std::int32_t, 2> EndNodes(const Job& job, std::int32_t beam) {
-  const auto* nodes = At(job.BeamNodes, beam - 1);
+  const auto* nodes = EntryAt(job.BeamNodes, beam - 1);
   return nodes ? std::array<std::int32_t, 2>{(*nodes)[0], (*nodes)[1]}
                : std::array<std::int32_t, 2>{0, 0};
 }
 
 bool EccentricEnd(const Job& job, std::int32_t beam, int end) {
   if (!job.EccentricConnections3D) return false;
-  const auto* e = At(job.BeamEccentricities, beam - 1);
+  const auto* e = EntryAt(job.BeamEccentricities, beam - 1);
   if (!e) return false;
   for (int k = 0; k < 3; ++k)
     if ((*e)[static_cast<std::size_t>(3 * end + k)] != 0.0) return true;
@@ -71,11 +61,11 @@ bool EccentricEnd(const Job& job, std::int32_t beam, int end) {
 std::vector<std::pair<std::int32_t, double>> Entries(const Job& job, std::int32_t number) {
   std::vector<std::pair<std::int32_t, double>> entries;
   const std::int64_t c = std::int64_t{number} - 1;
-  const auto* size = At(job.CombinationSizes, c);
-  const auto* cases = At(job.CombinationCases, c);
-  const auto* factors = At(job.CombinationFactors, c);
+  const auto* size = EntryAt(job.CombinationSizes, c);
+  const auto* cases = EntryAt(job.CombinationCases, c);
+  const auto* factors = EntryAt(job.CombinationFactors, c);
   if (!size || !cases || !factors) return entries;
-  const std::size_t count = std::min({Length(*size), cases->size(), factors->size()});
+  const std::size_t count = std::min({Count(*size), cases->size(), factors->size()});
   for (std::size_t j = 0; j < count; ++j) entries.emplace_back((*cases)[j], (*factors)[j]);
   return entries;
 }
@@ -153,7 +143,7 @@ class CaseWriter {
     shares_ = combination && hasEarthquake && job.Earthquake.ExtendedOutput;
     if (combination) entries_ = Entries(job, number);
     factor_ = combination ? EarthquakeFactor3D(job, number) : 0.0;
-    springNode_.assign(Length(job.NodeCount) + 1, false);
+    springNode_.assign(Count(job.NodeCount) + 1, false);
     const std::int32_t springs = std::min<std::int32_t>(
         job.SpringNodeCount, static_cast<std::int32_t>(job.SpringNodes.Nodes.size()) - 1);
     for (std::int32_t j = 1; j <= springs; ++j) {
@@ -163,8 +153,8 @@ class CaseWriter {
   }
 
   void Write() {
-    out_.WriteLine(Run(10, RtfColour::Black, false));
-    out_.WriteLine(Run(12, RtfColour::Black, true) + Text(3551));
+    out_.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black));
+    out_.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(3551));
     if (shares_) WriteShareTitle(4824);
     WriteDisplacements(false);
     if (shares_) {
@@ -175,7 +165,7 @@ class CaseWriter {
 
     out_.WriteLine(RtfParagraph());
     out_.WriteLine(RtfParagraph());
-    out_.WriteLine(Run(12, RtfColour::Black, true) + Text(3552));
+    out_.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(3552));
     if (shares_) WriteShareTitle(4824);
     WriteBeamForces(false);
     if (job_.EccentricConnections3D) {
@@ -198,14 +188,14 @@ class CaseWriter {
     // The response-spectrum values are extremes, so the support forces of a
     // combination with the earthquake need not be in equilibrium.
     if (combination_ && ListsEarthquake()) {
-      out_.WriteLine(Run(10, RtfColour::Black, false, true) + Text(4670));
+      out_.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, false, true) + Text(4670));
       out_.WriteLine(RtfParagraph() + Text(4671));
     }
   }
 
  private:
   void WriteShareTitle(int textNo) {
-    out_.WriteLine(Run(10, RtfColour::Blue, false) + Text(textNo));
+    out_.WriteLine(Run(TimesNewRoman, 10, RtfColour::Blue) + Text(textNo));
   }
 
   bool ListsEarthquake() const {
@@ -309,17 +299,17 @@ class CaseWriter {
   std::vector<std::array<double, 6>>* ReactionRow() {
     auto& table = combination_ ? r_.SupportReactionsComb3D : r_.SupportReactionsBase3D;
     const std::int64_t index = combination_ ? std::int64_t{number_} - 1 : slot_;
-    const std::size_t cases = Length(combination_ ? job_.CombinationCount : job_.BaseCaseCount);
+    const std::size_t cases = Count(combination_ ? job_.CombinationCount : job_.BaseCaseCount);
     // Grown, never shortened: the earthquake case's entry may lie beyond.
     if (table.size() < cases) table.resize(cases);
     for (auto& row : table)
-      if (row.size() < Length(job_.NodeCount)) row.resize(Length(job_.NodeCount), Six{});
+      if (row.size() < Count(job_.NodeCount)) row.resize(Count(job_.NodeCount), Six{});
     if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return nullptr;
     return &table[static_cast<std::size_t>(index)];
   }
 
   void WriteSupportForces(bool opposite) {
-    out_.WriteLine(Run(12, RtfColour::Black, true) + Text(2497));
+    out_.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(2497));
     WriteSupportForceHeading3D(job_, out_);
     std::vector<std::array<double, 6>>* reactions = opposite ? nullptr : ReactionRow();
     Six totals{};
@@ -339,9 +329,9 @@ class CaseWriter {
       bool allFree = true;
       bool loadedPrescribed = false;
       for (int k = 0; k < 6; ++k) {
-        allFree = allFree && Support(job_, n, k) >= kFree;
-        loadedPrescribed = loadedPrescribed ||
-                           (NodalLoad(job_, slot_, n, k) != 0.0 && Support(job_, n, k) < kFree);
+        allFree = allFree && Support(job_, n, k) >= FreeSupport;
+        loadedPrescribed = loadedPrescribed || (NodalLoad(job_, slot_, n, k) != 0.0 &&
+                                                Support(job_, n, k) < FreeSupport);
       }
       if (spring && allFree)
         out_.WriteLine(RtfParagraph() + Text(2501));
@@ -374,13 +364,13 @@ class CaseWriter {
 TNodeBeamEnds3D BuildNodeBeamEnds3D(const Job& job, const TNodeOrder& order) {
   TNodeBeamEnds3D ends;
   // Positions run up to the order's length; a beam end beyond it has none.
-  std::size_t positions = Length(job.NodeCount);
+  std::size_t positions = Count(job.NodeCount);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const auto nodes = EndNodes(job, b);
-    positions = std::max(
-        {positions, Length(order.PositionOf(nodes[0])), Length(order.PositionOf(nodes[1]))});
+    positions =
+        std::max({positions, Count(order.PositionOf(nodes[0])), Count(order.PositionOf(nodes[1]))});
   }
-  std::vector<std::array<std::int32_t, 2>> at(Length(job.BeamCount) + 1, {0, 0});
+  std::vector<std::array<std::int32_t, 2>> at(Count(job.BeamCount) + 1, {0, 0});
   std::vector<std::int32_t> count(positions + 2, 0);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     std::int32_t posI = 0, posJ = 0, atEnd = 0;

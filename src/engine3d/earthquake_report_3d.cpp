@@ -13,31 +13,26 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr std::string_view kCourier = "Courier New";
-constexpr std::string_view kTimes = "Times New Roman";
-// A support component below this is prescribed; one of at least kFree is free.
+using report::Count;
+using report::CourierNew;
+using report::FreeSupport;
+using report::Run;
+using report::TimesNewRoman;
+
+// A support component below this is prescribed; one of at least FreeSupport is free.
 constexpr double kPrescribed = 1e20;
-constexpr double kFree = 9e27;
-
-std::size_t Index(std::int64_t i) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(i, 0));
-}
-
-std::string Run(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
-                bool underline = false) {
-  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
-}
 
 // The two lines of a beam (no eccentricity marks): end I, then end J.
 void WriteBeamRow(const Job& job, OutputTextFile& out, std::int32_t beam,
                   const std::array<double, 12>& v) {
-  const std::array<NodeNumber, 2> nodes = Index(beam - 1) < job.BeamNodes.size()
-                                              ? job.BeamNodes[Index(beam - 1)]
+  const std::array<NodeNumber, 2> nodes = Count(beam - 1) < job.BeamNodes.size()
+                                              ? job.BeamNodes[Count(beam - 1)]
                                               : std::array<NodeNumber, 2>{};
   std::array<double, 6> endI{}, endJ{};
   std::copy(v.begin(), v.begin() + 6, endI.begin());
@@ -47,23 +42,23 @@ void WriteBeamRow(const Job& job, OutputTextFile& out, std::int32_t beam,
 
 void WriteAndFurther(OutputTextFile& out, const ModalResults3D& modal) {
   if (modal.EarthquakeModeCount() < modal.Max_Number_Eigenfrequencies())
-    out.WriteLine(Run(kTimes, 10, RtfColour::Black, false, false) + Text(4797));
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black) + Text(4797));
 }
 
 void WriteModalResults(const Job& job, OutputTextFile& out, const ModalResults3D& modal) {
   const std::int32_t modes = modal.EarthquakeModeCount();
   out.WriteLine(RtfParagraph());
-  out.WriteLine(Run(kTimes, 14, RtfColour::Green, false, true, true) + "*** " + Text(4796));
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Green, true, false, true) + "*** " + Text(4796));
   for (std::int32_t d = 0; d < 3; ++d) {
-    out.WriteLine(Run(kTimes, 12, RtfColour::Red, false, true) + Text(4817) + Text(370 + d));
+    out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Red, true) + Text(4817) + Text(370 + d));
     for (std::int32_t m = 1; m <= modes; ++m) {
       out.WriteLine(RtfParagraph());
-      out.WriteLine(Run(kTimes, 12, RtfColour::Blue, false, false) + Text(557) + FormatInt(m, 4));
+      out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Blue) + Text(557) + FormatInt(m, 4));
       WriteBeamForceHeading3D(job, out);
       for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
         std::array<double, 12> v{};
         for (std::int64_t k = 0; k < 12; ++k)
-          v[Index(k)] = modal.ModeEndForcesByDirection3D(d, m, 12 * std::int64_t{b - 1} + k);
+          v[Count(k)] = modal.ModeEndForcesByDirection3D(d, m, 12 * std::int64_t{b - 1} + k);
         WriteBeamRow(job, out, b, v);
       }
     }
@@ -72,13 +67,12 @@ void WriteModalResults(const Job& job, OutputTextFile& out, const ModalResults3D
   }
 
   out.WriteLine(RtfParagraph());
-  out.WriteLine(Run(kTimes, 14, RtfColour::Green, false, true, true) + "*** " + Text(4815));
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Green, true, false, true) + "*** " + Text(4815));
   for (std::int32_t m = 1; m <= modes; ++m) {
-    out.WriteLine(Run(kTimes, 12, RtfColour::Blue, false, false) + Text(557) + FormatInt(m, 4));
+    out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Blue) + Text(557) + FormatInt(m, 4));
     WriteTranslationHeading3D(job, out);
     for (std::int32_t n = 1; n <= job.NodeCount; ++n)
-      out.WriteLine(Run(kCourier, 9, RtfColour::Black, false, false) + FormatInt(n, 3) +
-                    std::string(9, ' ') +
+      out.WriteLine(Run(CourierNew, 9, RtfColour::Black) + FormatInt(n, 3) + std::string(9, ' ') +
                     ReportNumber3D(modal.ModeDisplacements3D(m, n, 1), 10, 2) + "  " +
                     ReportNumber3D(modal.ModeDisplacements3D(m, n, 2), 10, 2) + "  " +
                     ReportNumber3D(modal.ModeDisplacements3D(m, n, 3), 10, 2));
@@ -90,8 +84,8 @@ void WriteModalResults(const Job& job, OutputTextFile& out, const ModalResults3D
 
 void WriteCombinedDisplacements(const Job& job, OutputTextFile& out, const ModalResults3D& modal) {
   out.WriteLine(RtfParagraph());
-  out.WriteLine(Run(kTimes, 12, RtfColour::Black, false, true) + Text(3551));
-  out.WriteLine(Run(kTimes, 10, RtfColour::Green, true, true) + Text(4799));
+  out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(3551));
+  out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Green, true, true) + Text(4799));
   out.WriteLine(RtfParagraph() + Text(4800));
   out.WriteLine(RtfParagraph());
   WriteDisplacementHeading3D(job, out);
@@ -99,7 +93,7 @@ void WriteCombinedDisplacements(const Job& job, OutputTextFile& out, const Modal
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     std::array<double, 6> u{};
     for (std::int64_t k = 0; k < 6; ++k)
-      u[Index(k)] = modal.ModalDisplacements3D(6 * std::int64_t{n} + k) * (k < 3 ? 1.0 : toDegrees);
+      u[Count(k)] = modal.ModalDisplacements3D(6 * std::int64_t{n} + k) * (k < 3 ? 1.0 : toDegrees);
     out.WriteLine(RtfParagraph() + FormatInt(n, 4) + std::string(7, ' ') +
                   ReportNumber3D(u[0], 9, 5) + " " + ReportNumber3D(u[1], 9, 5) + " " +
                   ReportNumber3D(u[2], 9, 5) + "  " + ReportNumber3D(u[3], 9, 5) + " " +
@@ -110,8 +104,8 @@ void WriteCombinedDisplacements(const Job& job, OutputTextFile& out, const Modal
 void WriteCombinedBeamForces(const Job& job, OutputTextFile& out, const ModalResults3D& modal) {
   out.WriteLine(RtfParagraph());
   out.WriteLine(RtfParagraph());
-  out.WriteLine(Run(kTimes, 12, RtfColour::Black, false, true) + Text(3552));
-  out.WriteLine(Run(kTimes, 10, RtfColour::Green, true, true) + Text(4798));
+  out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(3552));
+  out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Green, true, true) + Text(4798));
   out.WriteLine(RtfParagraph() + Text(4821));
   WriteBeamForceHeading3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
@@ -120,7 +114,7 @@ void WriteCombinedBeamForces(const Job& job, OutputTextFile& out, const ModalRes
       const double f = modal.ModalEndForces3D(12 * std::int64_t{b - 1} + k);
       // The combined values carry no sign; end I is shown as the action on
       // the beam's other end.
-      v[Index(k)] = k < 6 ? -f : f;
+      v[Count(k)] = k < 6 ? -f : f;
     }
     WriteBeamRow(job, out, b, v);
   }
@@ -128,7 +122,7 @@ void WriteCombinedBeamForces(const Job& job, OutputTextFile& out, const ModalRes
 
 bool IsSpringNode(const Job& job, std::int32_t node) {
   const std::size_t last =
-      std::min(Index(job.SpringNodeCount),
+      std::min(Count(job.SpringNodeCount),
                job.SpringNodes.Nodes.empty() ? std::size_t{0} : job.SpringNodes.Nodes.size() - 1);
   for (std::size_t j = 1; j <= last; ++j)
     if (job.SpringNodes.Nodes[j] == node) return true;
@@ -136,7 +130,7 @@ bool IsSpringNode(const Job& job, std::int32_t node) {
 }
 
 std::array<double, 6> SupportsOf(const Job& job, std::int32_t node) {
-  if (Index(node) < job.NodeSupports.size()) return job.NodeSupports[Index(node)];
+  if (Count(node) < job.NodeSupports.size()) return job.NodeSupports[Count(node)];
   return {FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
 }
 
@@ -144,15 +138,15 @@ void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
   Results& r = state.results;
   TEngineState3D& s = r.Engine3D;
   const std::int64_t slot = job.EnteredBaseCaseCount;
-  out.WriteLine(Run(kTimes, 12, RtfColour::Black, false, true) + Text(2497));
+  out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(2497));
   WriteSupportForceHeading3D(job, out);
 
   // The beam ends at every node, gathered once: (beam, end).
-  std::vector<std::vector<std::array<std::int32_t, 2>>> ends(Index(job.NodeCount) + 1);
-  for (std::int32_t b = 1; b <= job.BeamCount && Index(b - 1) < job.BeamNodes.size(); ++b)
+  std::vector<std::vector<std::array<std::int32_t, 2>>> ends(Count(job.NodeCount) + 1);
+  for (std::int32_t b = 1; b <= job.BeamCount && Count(b - 1) < job.BeamNodes.size(); ++b)
     for (std::int32_t e = 0; e < 2; ++e) {
-      const std::int32_t n = job.BeamNodes[Index(b - 1)][Index(e)];
-      if (n >= 1 && n <= job.NodeCount) ends[Index(n)].push_back({b, e});
+      const std::int32_t n = job.BeamNodes[Count(b - 1)][Count(e)];
+      if (n >= 1 && n <= job.NodeCount) ends[Count(n)].push_back({b, e});
     }
 
   auto& reactions = r.SupportReactionsBase3D;
@@ -163,21 +157,21 @@ void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
         std::any_of(supports.begin(), supports.end(), [](double c) { return c < kPrescribed; });
     if (!prescribed && !spring) continue;
     std::array<double, 6> sum{};
-    for (const auto& [b, e] : ends[Index(n)]) {
+    for (const auto& [b, e] : ends[Count(n)]) {
       std::array<double, 6> v{};
       for (std::int32_t k = 0; k < 6; ++k)
-        v[Index(k)] = GetBeamEndForce3D(job, r, slot, b - 1, 6 * e + k);
+        v[Count(k)] = GetBeamEndForce3D(job, r, slot, b - 1, 6 * e + k);
       TransformLocalToGlobal3D(job, s, b, v);
       for (std::size_t k = 0; k < 6; ++k) sum[k] += v[k];
     }
     for (double& v : sum)
       if (std::abs(v) < 0.00001) v = 0.0;
-    if (Index(slot) < reactions.size() && Index(n - 1) < reactions[Index(slot)].size())
-      reactions[Index(slot)][Index(n - 1)] = sum;
+    if (Count(slot) < reactions.size() && Count(n - 1) < reactions[Count(slot)].size())
+      reactions[Count(slot)][Count(n - 1)] = sum;
     if (std::any_of(sum.begin(), sum.end(), [](double v) { return v != 0.0; }))
       WriteSupportForceRow3D(out, n, sum);
     if (spring &&
-        std::all_of(supports.begin(), supports.end(), [](double c) { return c >= kFree; }))
+        std::all_of(supports.begin(), supports.end(), [](double c) { return c >= FreeSupport; }))
       out.WriteLine(RtfParagraph() + Text(2501));
   }
 }
@@ -191,22 +185,22 @@ void WriteEarthquakeReport3D(Job& job, ProgramState& state, OutputTextFile& out,
   const TAardbeving& quake = job.Earthquake;
   s.LoadCaseIndex = quake.EarthquakeCaseNo - 1;
   job.LoadCaseIndex = s.LoadCaseIndex;
-  if (job.BaseCaseTexts.size() < Index(job.BaseCaseCount) + 2)
-    job.BaseCaseTexts.resize(Index(job.BaseCaseCount) + 2);
+  if (job.BaseCaseTexts.size() < Count(job.BaseCaseCount) + 2)
+    job.BaseCaseTexts.resize(Count(job.BaseCaseCount) + 2);
   // The earthquake case's forces go to its own entry; the others are kept.
   const std::size_t cases =
-      std::max(Index(job.BaseCaseCount) + 1, Index(job.EnteredBaseCaseCount) + 1);
+      std::max(Count(job.BaseCaseCount) + 1, Count(job.EnteredBaseCaseCount) + 1);
   if (r.SupportReactionsBase3D.size() < cases) r.SupportReactionsBase3D.resize(cases);
   for (auto& entry : r.SupportReactionsBase3D)
-    if (entry.size() < Index(job.NodeCount)) entry.resize(Index(job.NodeCount));
+    if (entry.size() < Count(job.NodeCount)) entry.resize(Count(job.NodeCount));
 
   out.WriteLine(RtfParagraph());
   out.WriteLine(RtfParagraph());
-  out.WriteLine(Run(kTimes, 14, RtfColour::Red, false, true, true) + Text(3564) +
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(3564) +
                 FormatInt(quake.EarthquakeCaseNo));
-  out.WriteLine(Run(kCourier, 10, RtfColour::Black, false, false));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black));
   out.WriteLine(RtfParagraph() + Text(4633));
-  out.WriteLine(Run(kCourier, 8, RtfColour::Black, true, false) + Text(4674));
+  out.WriteLine(Run(CourierNew, 8, RtfColour::Black, false, true) + Text(4674));
 
   if (quake.ExtendedOutput) WriteModalResults(job, out, modal);
   WriteCombinedDisplacements(job, out, modal);
@@ -222,7 +216,7 @@ void WriteEarthquakeReport3D(Job& job, ProgramState& state, OutputTextFile& out,
 
   s.EarthquakeRemarkFlag = quake.SwitchedOn;
   if (s.EarthquakeRemarkFlag) {
-    out.WriteLine(Run(kTimes, 10, RtfColour::Black, true, false) + Text(4670));
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, false, true) + Text(4670));
     out.WriteLine(RtfParagraph() + Text(4671));
   }
 }

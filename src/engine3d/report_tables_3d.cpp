@@ -7,11 +7,18 @@
 #include "model/number_format.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
-#include "runcontrol/echo_text.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
 namespace {
+
+using report::Blanks;
+using report::CourierNew;
+using report::Run;
+using report::RunOn;
+using report::Scientific;
+using report::TimesNewRoman;
 
 using UnitLines = std::array<std::string_view, 10>;
 
@@ -118,23 +125,6 @@ constexpr UnitLines kModulusUnits{
 constexpr std::string_view kSupportRule =
     "-------+-------------+----------+------------+----------+----------+---------";
 
-constexpr std::string_view kCourier = "Courier New";
-constexpr std::string_view kTimes = "Times New Roman";
-
-std::string Run(std::string_view font, int size, std::uint32_t colour = RtfColour::Black,
-                bool bold = false, bool italic = false, bool underline = false) {
-  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
-}
-
-std::string RunOn(std::string_view font, int size, bool bold) {
-  return RtfPrefix(font, static_cast<std::uint8_t>(size), RtfColour::Black, false, bold, false,
-                   true);
-}
-
-std::string Blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
-
 // par + the unit line of the job's system; nothing for an unknown one.
 void WriteUnitLine(const Job& job, OutputTextFile& out, const UnitLines& lines,
                    std::string_view after = {}) {
@@ -143,10 +133,6 @@ void WriteUnitLine(const Job& job, OutputTextFile& out, const UnitLines& lines,
   std::string line = RtfParagraph();
   line.append(lines[static_cast<std::size_t>(system)]).append(after);
   out.WriteLine(line);
-}
-
-bool Scientific() {
-  return AppSettings().ScientificFormat;
 }
 
 // The number of characters of a UTF-8 text.
@@ -164,7 +150,7 @@ std::string E3Number3D(double x) {
 }
 
 std::string ReportNumber3D(double x, int width, int decimals) {
-  return Scientific() ? E3Number3D(x) : FormatFixed(x, width, decimals);
+  return report::FixedOrSci(x, width, decimals, FloatFmtE3);
 }
 
 std::string ReportInt3D(std::int64_t value) {
@@ -172,37 +158,37 @@ std::string ReportInt3D(std::int64_t value) {
 }
 
 int ReportUnitSystem3D(const TUnitSystem& units) {
-  return echo::UnitSystemIndex(units);
+  return report::UnitSystemIndex(units);
 }
 
 std::string_view ReportForceUnit3D(const TUnitSystem& units) {
-  return echo::ForceToken(units);
+  return report::ForceToken(units);
 }
 
 std::string_view ReportLengthUnit3D(const TUnitSystem& units) {
-  return echo::LengthToken(units);
+  return report::LengthToken(units);
 }
 
 // ---- Headings ---------------------------------------------------------------
 
 void WriteSelfWeightHeading3D(const Job& job, OutputTextFile& out) {
   out.WriteLine(RtfParagraph());
-  out.WriteLine(RtfParagraph() + RunOn(kCourier, 8, true));
+  out.WriteLine(RtfParagraph() + RunOn(CourierNew, 8, RtfColour::Black, true));
   out.WriteLine(RtfParagraph() + Text(2883));
   WriteUnitLine(job, out, kSelfWeightUnits);
   out.WriteLine(RtfParagraph() + "--------+-----------------+-----------");
 }
 
 void WriteDisplacementHeading3D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Run(kCourier, 10, RtfColour::Black, true) + Text(1303) +
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(1303) +
                 "      Ux          Uy         Uz        phi-x      phi-y      phi-z");
   WriteUnitLine(job, out, kDisplacementUnits, Text(3547));
-  out.WriteLine(Run(kCourier, 10) +
+  out.WriteLine(Run(CourierNew, 10) +
                 "-------+------------+------------+-----------+-----------+----------+---------");
 }
 
 void WriteBeamForceHeading3D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Run(kCourier, 9, RtfColour::Black, true) + Text(3548));
+  out.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(3548));
   out.WriteLine(RtfParagraph() + Text(3549) +
                 "   F-x         F-y       F-z       M-x        M-y        M-z");
   WriteUnitLine(job, out, kBeamForceUnits);
@@ -212,7 +198,7 @@ void WriteBeamForceHeading3D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteTranslationHeading3D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Run(kCourier, 9, RtfColour::Black, true) + Text(1303) +
+  out.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(1303) +
                 "      U-x         U-y         U-z");
   // The earthquake load is metric only: the line follows the unit number.
   const int unit = job.UnitSystem.UnitNo;
@@ -224,7 +210,7 @@ void WriteTranslationHeading3D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteSupportForceHeading3D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Run(kCourier, 10, RtfColour::Black, true) + Text(3550));
+  out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(3550));
   out.WriteLine(RtfParagraph() + Text(1303) +
                 "      Fx          Fy         Fz          Mx         My         Mz");
   WriteUnitLine(job, out, kSupportForceUnits);
@@ -235,14 +221,14 @@ void WriteEnvelopeHeading3D(const Job& job, OutputTextFile& out, bool BaseCases,
                             std::int32_t Count) {
   out.WriteLine(RtfParagraph());
   if (Forces) {
-    out.WriteLine(Run(kTimes, 14, RtfColour::Black, true) + Text(4900));
-    out.WriteLine(Run(kTimes, 10, RtfColour::Blue) + FormatInt(Count) + "  " +
+    out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(4900));
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Blue) + FormatInt(Count) + "  " +
                   Text(BaseCases ? 54 : 56));
-    out.WriteLine(Run(kCourier, 10, RtfColour::Black, true) + Text(1303) +
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(1303) +
                   "   FxMax       FxMin      FyMax       FyMin      FZMax      FZMin");
     WriteUnitLine(job, out, kEnvelopeForceUnits);
   } else {
-    out.WriteLine(Run(kCourier, 10, RtfColour::Black, true) + Text(1303) +
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(1303) +
                   "   MxxMax      MxxMin     MyyMax      MyyMin     MzzMax      MzzMin");
     WriteUnitLine(job, out, kEnvelopeMomentUnits);
   }
@@ -251,15 +237,15 @@ void WriteEnvelopeHeading3D(const Job& job, OutputTextFile& out, bool BaseCases,
 }
 
 void WriteSectionPropertyHeading3D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(Run(kCourier, 8, RtfColour::Black, true) + Text(3539));
+  out.WriteLine(Run(CourierNew, 8, RtfColour::Black, true) + Text(3539));
   WriteUnitLine(job, out, kSectionUnits);
-  out.WriteLine(Run(kCourier, 8) +
+  out.WriteLine(Run(CourierNew, 8) +
                 "-----+--------------------+------------+-----------+-----------+------------+"
                 "------------");
 }
 
 void WriteModulusHeading3D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(RtfParagraph() + Run(kCourier, 8, RtfColour::Black, true));
+  out.WriteLine(RtfParagraph() + Run(CourierNew, 8, RtfColour::Black, true));
   out.WriteLine(RtfParagraph() + Text(3540));
   out.WriteLine(RtfParagraph() + Text(3541));
   WriteUnitLine(job, out, kModulusUnits);
@@ -271,14 +257,14 @@ void WriteModulusHeading3D(const Job& job, OutputTextFile& out) {
 void WriteEndOfCalculation3D(const Job&, OutputTextFile& out) {
   out.WriteLine(RtfParagraph());
   out.WriteLine(RtfParagraph());
-  out.WriteLine(Run(kTimes, 12, RtfColour::Black, true) + Text(1775));
+  out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(1775));
   if (AppSettings().RtfOutput) WriteRtfTrailer(out);
 }
 
 // ---- Rows -------------------------------------------------------------------
 
 void WriteSelfWeightRow3D(OutputTextFile& out, std::int32_t beam, double perLength, double weight) {
-  out.WriteLine(Run(kCourier, 10) + "  " + ReportInt3D(beam) + "    " +
+  out.WriteLine(Run(CourierNew, 10) + "  " + ReportInt3D(beam) + "    " +
                 ReportNumber3D(perLength, 10, 4) + "    " + ReportNumber3D(weight, 10, 4));
 }
 
@@ -293,7 +279,7 @@ void WriteDisplacementRow3D(OutputTextFile& out, std::int32_t node,
                             const std::array<double, 6>& values) {
   std::array<double, 6> v = values;
   for (int k = 3; k < 6; ++k) v[k] = v[k] / std::numbers::pi * 180.0;
-  std::string row = Run(kCourier, 10) + ReportInt3D(node) + "      ";
+  std::string row = Run(CourierNew, 10) + ReportInt3D(node) + "      ";
   if (Scientific())
     row += E3Number3D(v[0]) + "  " + E3Number3D(v[1]) + "   " + E3Number3D(v[2]) + "  " +
            E3Number3D(v[3]) + " " + E3Number3D(v[4]) + " " + E3Number3D(v[5]);
@@ -320,7 +306,7 @@ void WriteBeamForceRow3D(OutputTextFile& out, std::int32_t beam, std::int32_t no
     }
     return s;
   };
-  out.WriteLine(Run(kCourier, 9) + ReportInt3D(beam) + "      " + ReportInt3D(nodeI) +
+  out.WriteLine(Run(CourierNew, 9) + ReportInt3D(beam) + "      " + ReportInt3D(nodeI) +
                 values(endI, eccentricI, false));
   out.WriteLine(RtfParagraph() + Blanks(9) + ReportInt3D(nodeJ) + values(endJ, eccentricJ, true));
 }
@@ -344,17 +330,17 @@ std::string SupportValues(const std::array<double, 6>& v) {
 
 void WriteSupportForceRow3D(OutputTextFile& out, std::int32_t node,
                             const std::array<double, 6>& values) {
-  out.WriteLine(Run(kCourier, 10) + ReportInt3D(node) + "       " + SupportValues(values));
+  out.WriteLine(Run(CourierNew, 10) + ReportInt3D(node) + "       " + SupportValues(values));
 }
 
 void WriteSupportForceTotals3D(OutputTextFile& out, const std::array<double, 6>& totals) {
-  out.WriteLine(Run(kCourier, 10) + std::string(kSupportRule));
-  out.WriteLine(Run(kCourier, 10) + Text(4780) + "    " + SupportValues(totals));
+  out.WriteLine(Run(CourierNew, 10) + std::string(kSupportRule));
+  out.WriteLine(Run(CourierNew, 10) + Text(4780) + "    " + SupportValues(totals));
 }
 
 void WriteEnvelopeRow3D(OutputTextFile& out, std::int32_t node,
                         const std::array<double, 6>& maxMin) {
-  std::string row = Run(kCourier, 10) + ReportInt3D(node) + "       ";
+  std::string row = Run(CourierNew, 10) + ReportInt3D(node) + "       ";
   if (Scientific()) {
     static constexpr std::array<std::string_view, 6> kGaps{"", " ", " ", "   ", " ", " "};
     for (int k = 0; k < 6; ++k) row.append(kGaps[k]).append(E3Number3D(maxMin[k]));
@@ -369,7 +355,7 @@ void WriteEnvelopeRow3D(OutputTextFile& out, std::int32_t node,
 
 void WriteSectionPropertyRow3D(OutputTextFile& out, std::int32_t beam, std::string_view description,
                                double area, double Ix, double H, double Iy, double Iz) {
-  std::string row = Run(kCourier, 8) + ReportInt3D(beam) + "    " + RtfText(description);
+  std::string row = Run(CourierNew, 8) + ReportInt3D(beam) + "    " + RtfText(description);
   const std::size_t length = CharacterCount(description);
   if (length < 18) row += Blanks(18 - length);
   row += "  ";
@@ -383,11 +369,11 @@ void WriteSectionPropertyRow3D(OutputTextFile& out, std::int32_t beam, std::stri
 }
 
 void WriteSectionPropertyNote3D(OutputTextFile& out, std::string_view note) {
-  out.WriteLine(Run(kCourier, 8, RtfColour::Red) + std::string(note));
+  out.WriteLine(Run(CourierNew, 8, RtfColour::Red) + std::string(note));
 }
 
 void WriteModulusRow3D(OutputTextFile& out, std::int32_t beam, const std::array<double, 5>& W) {
-  std::string row = Run(kCourier, 8) + ReportInt3D(beam) + "      ";
+  std::string row = Run(CourierNew, 8) + ReportInt3D(beam) + "      ";
   if (Scientific()) {
     static constexpr std::array<std::string_view, 5> kGaps{"", "     ", "      ", "     ",
                                                            "       "};

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine2d/result_report_2d.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/case_results_3d.h"
 #include "engine3d/earthquake_report_3d.h"
@@ -20,32 +19,18 @@
 #include "model/report_file.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr std::string_view kCourier = "Courier New";
-constexpr std::string_view kTimes = "Times New Roman";
-
-std::size_t Index(std::int64_t i) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(i, 0));
-}
-
-std::string Run(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
-                bool underline = false) {
-  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
-}
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string TextAt(const std::vector<std::string>& texts, std::int64_t i) {
-  return i >= 0 && Index(i) < texts.size() ? texts[Index(i)] : std::string();
-}
+using report::Count;
+using report::CourierNew;
+using report::Run;
+using report::TimesNewRoman;
+using report::Trimmed;
+using report::ValueAt;
 
 using Reactions3D = std::vector<std::vector<std::array<double, 6>>>;
 
@@ -53,7 +38,7 @@ using Reactions3D = std::vector<std::vector<std::array<double, 6>>>;
 void SizeReactions(Reactions3D& reactions, std::size_t count, std::int32_t nodeCount) {
   if (reactions.size() < count) reactions.resize(count);
   for (auto& entry : reactions)
-    if (entry.size() < Index(nodeCount)) entry.resize(Index(nodeCount));
+    if (entry.size() < Count(nodeCount)) entry.resize(Count(nodeCount));
 }
 
 void WriteSelfWeightNotes(const Job& job, OutputTextFile& out, std::int32_t caseIndex) {
@@ -88,8 +73,8 @@ void WriteSelfWeightTable(const Job& job, OutputTextFile& out) {
   double total = 0.0;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     double q = 0.0;
-    if (Index(b - 1) < job.BeamProps.PropertyRows.size()) {
-      const PropertyRow& row = job.BeamProps.PropertyRows[Index(b - 1)];
+    if (Count(b - 1) < job.BeamProps.PropertyRows.size()) {
+      const PropertyRow& row = job.BeamProps.PropertyRows[Count(b - 1)];
       q = std::abs(row[Prop3Area] * row[Prop3Density] * job.GravityAccel * U);
     }
     double L = 0.0;
@@ -117,8 +102,8 @@ void WriteEnvelope(const Job& job, OutputTextFile& out, const Reactions3D& react
       for (std::size_t k = 0; k < 3; ++k) {
         double max = -1e28, min = 1e28;
         for (std::size_t c = 0; c < used; ++c) {
-          if (Index(n - 1) >= reactions[c].size()) continue;
-          const double v = reactions[c][Index(n - 1)][first + k];
+          if (Count(n - 1) >= reactions[c].size()) continue;
+          const double v = reactions[c][Count(n - 1)][first + k];
           if (v > max) max = v;
           if (v < min) min = v;
         }
@@ -147,11 +132,11 @@ bool FormCombination(Job& job, Results& r, OutputTextFile& out, std::int32_t c, 
   for (std::int64_t d = 0; d < dofs; ++d) SetNodeDisplacement3D(job, r, s, d, 0.0);
   const TAardbeving& quake = job.Earthquake;
   bool hasEarthquake = false;
-  const std::size_t j = Index(c - 1);
+  const std::size_t j = Count(c - 1);
   if (j >= job.CombinationSizes.size() || j >= job.CombinationCases.size() ||
       j >= job.CombinationFactors.size())
     return false;
-  const std::size_t size = std::min({Index(job.CombinationSizes[j]), job.CombinationCases[j].size(),
+  const std::size_t size = std::min({Count(job.CombinationSizes[j]), job.CombinationCases[j].size(),
                                      job.CombinationFactors[j].size()});
   for (std::size_t i = 0; i < size; ++i) {
     const std::int64_t m = job.CombinationCases[j][i];
@@ -175,11 +160,11 @@ bool FormCombination(Job& job, Results& r, OutputTextFile& out, std::int32_t c, 
           std::array<double, 6> v{};
           const double sign = end == 0 ? -f : f;
           for (std::int64_t k = 0; k < 6; ++k)
-            v[Index(k)] = sign * modal.ModalEndForces3D(12 * std::int64_t{b - 1} + 6 * end + k);
+            v[Count(k)] = sign * modal.ModalEndForces3D(12 * std::int64_t{b - 1} + 6 * end + k);
           TransformLocalToGlobal3D(job, e, b, v);
           for (std::int64_t k = 0; k < 6; ++k)
             SetBeamEndForce3D(job, r, s, b - 1, 6 * end + k,
-                              GetBeamEndForce3D(job, r, s, b - 1, 6 * end + k) + v[Index(k)]);
+                              GetBeamEndForce3D(job, r, s, b - 1, 6 * end + k) + v[Count(k)]);
         }
     } else {
       for (std::int64_t v = 0; v < forces; ++v)
@@ -197,26 +182,26 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   Results& r = state.results;
   TEngineState3D& e = r.Engine3D;
   e.EndForceCount3D = 0;
-  const std::size_t baseEntries = Index(job.BaseCaseCount) + (job.Earthquake.SwitchedOn ? 1 : 0);
+  const std::size_t baseEntries = Count(job.BaseCaseCount) + (job.Earthquake.SwitchedOn ? 1 : 0);
   SizeReactions(r.SupportReactionsBase3D, baseEntries, job.NodeCount);
-  SizeReactions(r.SupportReactionsComb3D, Index(job.CombinationCount), job.NodeCount);
+  SizeReactions(r.SupportReactionsComb3D, Count(job.CombinationCount), job.NodeCount);
 
   // The beam ends at every node, gathered once for the support-force sums.
   const TNodeBeamEnds3D nodeEnds = BuildNodeBeamEnds3D(job, e.Renumbering.Order);
 
   out.WriteLine(RtfParagraph());
   out.WriteLine(RtfParagraph());
-  out.WriteLine(Run(kTimes, 14, RtfColour::Black, false, true, true) + Text(2450));
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true, false, true) + Text(2450));
   for (std::int32_t i = 0; i < job.BaseCaseCount; ++i) {
     e.LoadCaseIndex = i;
     job.LoadCaseIndex = i;
     BackSubstitute3D(job, r, ui);
-    out.WriteLine(Run(kCourier, 10, RtfColour::Black, false, false));
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Black));
     out.WriteLine(RtfParagraph());
-    out.WriteLine(Run(kTimes, 14, RtfColour::Red, false, true, true) + Text(3564) +
+    out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(3564) +
                   FormatInt(i + 1));
-    out.WriteLine(Run(kCourier, 10, RtfColour::Black, false, false));
-    const std::string text = Trimmed(TextAt(job.BaseCaseTexts, i + 1));
+    out.WriteLine(Run(CourierNew, 10, RtfColour::Black));
+    const std::string text = Trimmed(ValueAt(job.BaseCaseTexts, i + 1), " ");
     if (!text.empty()) out.WriteLine(RtfParagraph() + RtfText(text));
     WriteSelfWeightNotes(job, out, i);
     if (e.DesignChanged) WriteSelfWeightTable(job, out);
@@ -224,7 +209,7 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     report.Flush();
   }
   if (job.BaseCaseCount > 1)
-    WriteEnvelope(job, out, r.SupportReactionsBase3D, Index(job.BaseCaseCount), true);
+    WriteEnvelope(job, out, r.SupportReactionsBase3D, Count(job.BaseCaseCount), true);
 
   if (job.Earthquake.SwitchedOn) {
     WriteEarthquakeReport3D(job, state, out, modal);
@@ -235,9 +220,10 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   for (std::int32_t c = 1; c <= job.CombinationCount; ++c) {
     out.WriteLine(RtfParagraph());
     out.WriteLine(RtfParagraph());
-    out.WriteLine(Run(kTimes, 14, RtfColour::Red, false, true, true) + Text(3569) + FormatInt(c));
-    out.WriteLine(Run(kCourier, 9, RtfColour::Black, false, false));
-    const std::string text = Trimmed(TextAt(job.CombinationTexts, c));
+    out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(3569) +
+                  FormatInt(c));
+    out.WriteLine(Run(CourierNew, 9, RtfColour::Black));
+    const std::string text = Trimmed(ValueAt(job.CombinationTexts, c), " ");
     if (!text.empty()) out.WriteLine(RtfParagraph() + RtfText(text));
     out.WriteLine(RtfParagraph());
     out.Write(RtfParagraph() + Text(2474));
@@ -248,43 +234,31 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     report.Flush();
   }
   if (job.CombinationCount > 1)
-    WriteEnvelope(job, out, r.SupportReactionsComb3D, Index(job.CombinationCount), false);
+    WriteEnvelope(job, out, r.SupportReactionsComb3D, Count(job.CombinationCount), false);
 
   out.WriteLine(RtfParagraph());
   out.WriteLine(RtfParagraph());
   if (WriteEnd) {
-    out.WriteLine(Run(kTimes, 12, RtfColour::Black, false, true) + Text(1775));
+    out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(1775));
     out.WriteLine(RtfParagraph());
     if (AppSettings().RtfOutput) WriteRtfTrailer(out);
   }
   report.Flush();
 }
 
-// The end of the run in the log, also after a failed write.
-void WriteEndOfRunLog(ProgramState& state, UserInterface& ui) {
-  Results& results = state.results;
-  const RunClocks& clocks = state.RunClock;
-  results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
-  const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
-  ui.AppendLog(" ");
-  ui.AppendLog(Text(2477));
-  ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
-  ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
-}
-
 }  // namespace
 
 void GetBeamLength3D(const Job& job, double& Length, std::int32_t Beam) {
   Length = 0.0;
-  if (Beam < 1 || Index(Beam - 1) >= job.BeamNodes.size()) return;
+  if (Beam < 1 || Count(Beam - 1) >= job.BeamNodes.size()) return;
   std::array<std::array<double, 3>, 2> ends{};
   for (std::size_t e = 0; e < 2; ++e) {
-    const std::int32_t node = job.BeamNodes[Index(Beam - 1)][e];
-    if (node >= 1 && Index(node - 1) < job.NodeCoords.size())
-      ends[e] = job.NodeCoords[Index(node - 1)];
-    if (job.EccentricConnections3D && Index(Beam - 1) < job.BeamEccentricities.size())
+    const std::int32_t node = job.BeamNodes[Count(Beam - 1)][e];
+    if (node >= 1 && Count(node - 1) < job.NodeCoords.size())
+      ends[e] = job.NodeCoords[Count(node - 1)];
+    if (job.EccentricConnections3D && Count(Beam - 1) < job.BeamEccentricities.size())
       for (std::size_t k = 0; k < 3; ++k)
-        ends[e][k] += job.BeamEccentricities[Index(Beam - 1)][3 * e + k];
+        ends[e][k] += job.BeamEccentricities[Count(Beam - 1)][3 * e + k];
   }
   Length = std::hypot(ends[1][0] - ends[0][0], ends[1][1] - ends[0][1], ends[1][2] - ends[0][2]);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine2d/support_dofs_2d.h"
 #include "jobfile/job_sections_2d.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "model/support_dofs_2d.h"
 
 namespace quorv {
 

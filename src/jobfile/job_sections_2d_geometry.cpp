@@ -73,16 +73,7 @@ void ReadSetUps2D(JobSectionReader& in, Job& job, ProgramState& state) {
   JobTextReader& text = in.text();
   JobDisplayState& display = state.Display;
   in.RepeatPasses([&] {
-    if (in.CurrentIs("NumberOfCoordinates")) {
-      job.NodeCount = in.ReadCount(kMax16Bit);
-      text.SkipLine();
-      in.NextLine();
-    }
-    if (in.CurrentIs("NumberOfBeams")) {
-      job.BeamCount = in.ReadCount(kMax16Bit);
-      text.SkipLine();
-      in.NextLine();
-    }
+    ReadNodeAndBeamCounts(in, job);
     if (in.CurrentIs("StaticalCalculation")) {
       job.StaticCalculation = in.ReadYesNoLine();
       in.NextLine();
@@ -147,10 +138,7 @@ void ReadSetUps2D(JobSectionReader& in, Job& job, ProgramState& state) {
 }
 
 void WriteSetUps2D(JobTextWriter& out, Job& job, const ProgramState& state) {
-  out.Line("  NumberOfCoordinates");
-  out.Line("   " + FormatInt(job.NodeCount));
-  out.Line("  NumberOfBeams");
-  out.Line("   " + FormatInt(job.BeamCount));
+  WriteNodeAndBeamCounts(out, job);
   out.Line("  StaticalCalculation");
   out.Line(std::string("   ") + YesNo(job.StaticCalculation) + " ");
   out.Line("  Lumped mass matrix");

@@ -60,8 +60,6 @@ using job3d::OneZero;
 
 namespace {
 
-constexpr std::int32_t kMax16Bit = 65535;
-
 constexpr std::string_view kScaleKeyword = "Scale Section Height";
 constexpr std::string_view kUserSpectrumType1 =
     "User defined parameters Type 1 elastic response spectra";
@@ -194,16 +192,7 @@ void WriteEarthquake3D(JobTextWriter& out, Job& job, const ProgramState&) {
 void ReadSetUps3D(JobSectionReader& in, Job& job, ProgramState& state) {
   JobTextReader& text = in.text();
   in.RepeatPasses([&] {
-    if (in.CurrentIs("NumberOfCoordinates")) {
-      job.NodeCount = in.ReadCount(kMax16Bit);
-      text.SkipLine();
-      in.NextLine();
-    }
-    if (in.CurrentIs("NumberOfBeams")) {
-      job.BeamCount = in.ReadCount(kMax16Bit);
-      text.SkipLine();
-      in.NextLine();
-    }
+    ReadNodeAndBeamCounts(in, job);
     ReadUnitLines(in, job);
     if (in.CurrentIs("ViewDirectionChanged")) {
       state.Display.ViewDirectionChanged = in.ReadYesNoLine();
@@ -226,10 +215,7 @@ void ReadSetUps3D(JobSectionReader& in, Job& job, ProgramState& state) {
 }
 
 void WriteSetUps3D(JobTextWriter& out, Job& job, const ProgramState& state) {
-  out.Line("  NumberOfCoordinates");
-  out.Line("   " + FormatInt(job.NodeCount));
-  out.Line("  NumberOfBeams");
-  out.Line("   " + FormatInt(job.BeamCount));
+  WriteNodeAndBeamCounts(out, job);
   WriteUnitLines(out, job);
   job.BeamPlotState3D.resize(RowsOf(job.BeamCount));
   out.Line("  ViewDirectionChanged");

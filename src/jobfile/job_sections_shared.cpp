@@ -6,6 +6,27 @@
 
 namespace quorv {
 
+void ReadNodeAndBeamCounts(JobSectionReader& in, Job& job) {
+  constexpr std::int32_t kMax16Bit = 65535;
+  if (in.CurrentIs("NumberOfCoordinates")) {
+    job.NodeCount = in.ReadCount(kMax16Bit);
+    in.text().SkipLine();
+    in.NextLine();
+  }
+  if (in.CurrentIs("NumberOfBeams")) {
+    job.BeamCount = in.ReadCount(kMax16Bit);
+    in.text().SkipLine();
+    in.NextLine();
+  }
+}
+
+void WriteNodeAndBeamCounts(JobTextWriter& out, const Job& job) {
+  out.Line("  NumberOfCoordinates");
+  out.Line("   " + FormatInt(job.NodeCount));
+  out.Line("  NumberOfBeams");
+  out.Line("   " + FormatInt(job.BeamCount));
+}
+
 void ReadUnitLines(JobSectionReader& in, Job& job) {
   if (!in.CurrentIs("ChoiceOfUnits")) return;
   in.NextLine();

@@ -5,6 +5,12 @@
 
 namespace quorv {
 
+// "NumberOfCoordinates" and "NumberOfBeams" of "&SetUps", each followed by
+// its count line (at most 65535). Leaves the line after the last one read as
+// the current line.
+void ReadNodeAndBeamCounts(JobSectionReader& in, Job& job);
+void WriteNodeAndBeamCounts(JobTextWriter& out, const Job& job);
+
 // The unit lines of "&SetUps", from the current line "ChoiceOfUnits" on:
 // "ISO_units" with its flag, then "UnitNo" with the unit number. Without
 // "ChoiceOfUnits" the unit lines are not looked for. Leaves the line after

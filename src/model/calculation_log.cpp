@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/program_state.h"
 
 namespace quorv {
 
@@ -17,8 +19,7 @@ TimeOfDay LocalTimeOfDay() {
 }
 
 double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 double ElapsedSeconds(TimeOfDay start, TimeOfDay end) {
@@ -64,6 +65,17 @@ bool DesignIterationFinished(UserInterface& ui, int iteration) {
   ui.AppendLog(Text(2494) + std::to_string(iteration));
   ui.ShowDesignIteration(iteration);
   return true;
+}
+
+void WriteEndOfRunLog(ProgramState& state, UserInterface& ui) {
+  Results& results = state.results;
+  const RunClocks& clocks = state.RunClock;
+  results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
+  const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
+  ui.AppendLog(" ");
+  ui.AppendLog(Text(2477));
+  ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
+  ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
 }
 
 }  // namespace quorv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -238,5 +239,13 @@ struct Results {
   double RunStartInstant = -1.0;
   TimeOfDay RunEndTime;
 };
+
+// The run time in seconds for the log: from the monotonic clock when the
+// start instant was recorded, else from the wall-clock fields.
+inline double RunTimeSeconds(const Results& results, double endInstant) {
+  if (results.RunStartInstant >= 0.0 && std::isfinite(endInstant))
+    return endInstant - results.RunStartInstant;
+  return ElapsedSeconds(results.RunStartTime, results.RunEndTime);
+}
 
 }  // namespace quorv

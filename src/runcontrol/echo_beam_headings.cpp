@@ -12,13 +12,13 @@
 namespace quorv {
 namespace {
 
-using echo::CourierNew;
-using echo::Run;
-using echo::TimesNewRoman;
 using echo::WriteParLine;
+using report::CourierNew;
+using report::Run;
+using report::TimesNewRoman;
 
 int System(const Job& job) {
-  return echo::UnitSystemIndex(job.UnitSystem);
+  return report::UnitSystemIndex(job.UnitSystem);
 }
 bool Metric(int system) {
   return system >= 0 && system < 4;
@@ -26,19 +26,19 @@ bool Metric(int system) {
 
 // "[m]", "[m2]", "[m4]" and the like in the job's length unit.
 std::string LengthUnit(const Job& job, std::string_view power = {}) {
-  return echo::Bracketed(echo::LengthToken(job.UnitSystem), power);
+  return report::Bracketed(report::LengthToken(job.UnitSystem), power);
 }
 
 // The force per squared length, the moment and the force of system s.
 std::string ForcePerArea(int system) {
-  return echo::Bracketed(echo::ForceTokenOf(system), "/",
-                         std::string(echo::LengthTokenOf(system)) + "2");
+  return report::Bracketed(report::ForceTokenOf(system), "/",
+                           std::string(report::LengthTokenOf(system)) + "2");
 }
 std::string Moment(int system) {
-  return echo::Bracketed(echo::ForceTokenOf(system), ".", echo::LengthTokenOf(system));
+  return report::Bracketed(report::ForceTokenOf(system), ".", report::LengthTokenOf(system));
 }
 std::string Force(int system) {
-  return echo::Bracketed(echo::ForceTokenOf(system));
+  return report::Bracketed(report::ForceTokenOf(system));
 }
 std::string Density(int system) {
   return Metric(system) ? "[kg/m3]" : "[lb/in3]";
@@ -82,7 +82,7 @@ void WritePrismaticBeamsHead(const Job& job, OutputTextFile& out) {
   const int s = System(job);
   std::string units;
   if (s >= 0)
-    units = echo::RetokenUnitLine(
+    units = report::RetokenUnitLine(
         "                                [kN/m2]    [kg/m3]     [m2]        [m4]",
         {ForcePerArea(s), Density(s), LengthUnit(job, "2"), LengthUnit(job, "4")});
   echo::WriteEchoHeading(
@@ -95,7 +95,7 @@ void WriteTaperedBeamsHead(const Job& job, OutputTextFile& out) {
   std::string units;
   if (s >= 0) {
     const std::string length = LengthUnit(job);
-    units = echo::RetokenUnitLine(
+    units = report::RetokenUnitLine(
         "                           [kN/m2]   [kg/m3]      [m]        [m]          [m]",
         {ForcePerArea(s), Density(s), length, length, length});
   }
@@ -114,7 +114,7 @@ void WriteMixedBeamsHead(const Job& job, OutputTextFile& out) {
     static constexpr std::array<std::string_view, 10> kWidth = {
         ")    [m])", ")    [mm])", ")    [m])", ")    [mm])", ")   [in])",
         ")   [ft])", ")   [yd])",  ")   [in])", ")   [ft])",  ")   [yd])"};
-    std::string units = echo::RetokenUnitLine(
+    std::string units = report::RetokenUnitLine(
         "                          [kN/m2]    [kg/m3]     [..]         [..]       (",
         {ForcePerArea(s), Density(s), "[..]", "[..]"});
     units += Text(2699);
@@ -218,9 +218,9 @@ void WritePlasticHingesHead(const Job& job, OutputTextFile& out) {
   const int s = System(job);
   std::string units;
   if (s >= 0)
-    units =
-        echo::RetokenUnitLine("  [-]        [kN.m]              [kN]               [-]      [-]  ",
-                              {"[-]", Moment(s), Force(s), "[-]", "[-]"});
+    units = report::RetokenUnitLine(
+        "  [-]        [kN.m]              [kN]               [-]      [-]  ",
+        {"[-]", Moment(s), Force(s), "[-]", "[-]"});
   echo::WriteEchoHeading(out, Text(2721), units,
                          "--------+--------------------+---------------------+--------+------");
 }

@@ -16,35 +16,35 @@
 namespace quorv {
 namespace {
 
-using echo::Blanks;
-using echo::CourierNew;
-using echo::Fixed;
-using echo::FixedOrSci;
-using echo::Int;
-using echo::Run;
-using echo::Scientific;
-using echo::TimesNewRoman;
 using echo::WriteParLine;
+using report::Blanks;
+using report::CourierNew;
+using report::Fixed;
+using report::FixedOrSci;
+using report::Int;
+using report::Run;
+using report::Scientific;
+using report::TimesNewRoman;
 
-using echo::Count;
+using report::Count;
 
 PropertyRow Props(const Job& job, std::int32_t b) {
-  return echo::ValueAt(job.BeamProps.PropertyRows, b - 1);
+  return report::ValueAt(job.BeamProps.PropertyRows, b - 1);
 }
 bool Prismatic(const Job& job, std::int32_t b) {
-  return echo::ValueAt(job.BeamProps.Prismatic, b);
+  return report::ValueAt(job.BeamProps.Prismatic, b);
 }
 NodeNumber NodeI(const Job& job, std::int32_t b) {
-  return echo::ValueAt(job.BeamNodes, b - 1)[0];
+  return report::ValueAt(job.BeamNodes, b - 1)[0];
 }
 NodeNumber NodeJ(const Job& job, std::int32_t b) {
-  return echo::ValueAt(job.BeamNodes, b - 1)[1];
+  return report::ValueAt(job.BeamNodes, b - 1)[1];
 }
 bool Concrete(const Job& job, std::int32_t b) {
-  return echo::ValueAt(job.BeamProps.ConcreteBeam, b - 1);
+  return report::ValueAt(job.BeamProps.ConcreteBeam, b - 1);
 }
 double ConcreteGrade(const Job& job, std::int32_t b) {
-  return echo::ValueAt(job.BeamProps.ReinforcementRows, b - 1)[1];
+  return report::ValueAt(job.BeamProps.ReinforcementRows, b - 1)[1];
 }
 
 // The columns a text takes: one per character of its UTF-8 form.
@@ -83,14 +83,14 @@ bool SomeBeam(const Job& job, auto&& test) {
 
 void WriteBeamLengths(const Job& job, OutputTextFile& out) {
   if (!SomeBeam(job,
-                [&](int b) { return !echo::ValueAt(job.BeamProps.Descriptions, b - 1).empty(); }))
+                [&](int b) { return !report::ValueAt(job.BeamProps.Descriptions, b - 1).empty(); }))
     return;
   WriteBeamLengthHead2D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     double length = 0.0;
     BeamLength2D(job, b, length);
     Line(out, Courier(10) + Int(b, 3) + Blanks(4) + FixedOrSci(length, 10, 3, FloatFmtE3) +
-                  Blanks(9) + RtfText(echo::ValueAt(job.BeamProps.Descriptions, b - 1)));
+                  Blanks(9) + RtfText(report::ValueAt(job.BeamProps.Descriptions, b - 1)));
   }
 }
 
@@ -157,7 +157,7 @@ struct MixedUnits {
 };
 
 MixedUnits MixedTableUnits(const Job& job) {
-  const std::string_view length = echo::LengthToken(job.UnitSystem);
+  const std::string_view length = report::LengthToken(job.UnitSystem);
   if (length == "m") return {" [m2];   ", " [m4]", " [m]; ", " [m]"};
   if (length == "mm") return {" [mm2];   ", " [mm4]", " [mm]; ", " [mm]"};
   if (length == "in") return {"[in2];   ", " [in4]", " [in]; ", " [in]"};
@@ -207,7 +207,7 @@ void WritePropertyTable(const Job& job, OutputTextFile& out) {
 // ---- Section 7: tension-only beams ------------------------------------------------
 
 bool IsThread(const Job& job, std::int32_t b) {
-  return echo::ValueAt(job.BeamProps.ThreadBeams, b - 1).IsThread;
+  return report::ValueAt(job.BeamProps.ThreadBeams, b - 1).IsThread;
 }
 
 void WriteThreadBeams(const Job& job, OutputTextFile& out) {
@@ -280,37 +280,37 @@ GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
   const auto& d = p.EC3SectionDimensions;
   const std::int64_t i = b - 1;
   auto axis = [&](const std::vector<bool>& flags) {
-    return Text(echo::ValueAt(flags, i) ? 2769 : 2770);
+    return Text(report::ValueAt(flags, i) ? 2769 : 2770);
   };
   auto wide = [&](const std::vector<double>& v) {
-    return FixedOrSci(echo::ValueAt(v, i), 10, 3, FloatFmtE3);
+    return FixedOrSci(report::ValueAt(v, i), 10, 3, FloatFmtE3);
   };
   auto narrow = [&](const std::vector<double>& v) {
-    return FixedOrSci(echo::ValueAt(v, i), 8, 3, FloatFmtE2Short);
+    return FixedOrSci(report::ValueAt(v, i), 8, 3, FloatFmtE2Short);
   };
   const std::string none = Text(2774);
   // A beam without a shape (the completeness check of the Eurocode 3 data
   // normally prevents it) shows no shape and "no avail" in every field.
   GeometryRow row{Blanks(15), none, none, none, none, none, none};
-  if (echo::ValueAt(type.IOrH, i))
+  if (report::ValueAt(type.IOrH, i))
     row = {Cell(Text(2768), 15),
-           Fixed(echo::ValueAt(d.IWidth, i), 10, 3),
-           Fixed(echo::ValueAt(d.IHeight, i), 10, 3),
-           Fixed(echo::ValueAt(d.IFlangeThickness, i), 8, 3),
-           Fixed(echo::ValueAt(d.IWebThickness, i), 8, 3),
-           Fixed(echo::ValueAt(d.IRootRadius, i), 8, 3),
+           Fixed(report::ValueAt(d.IWidth, i), 10, 3),
+           Fixed(report::ValueAt(d.IHeight, i), 10, 3),
+           Fixed(report::ValueAt(d.IFlangeThickness, i), 8, 3),
+           Fixed(report::ValueAt(d.IWebThickness, i), 8, 3),
+           Fixed(report::ValueAt(d.IRootRadius, i), 8, 3),
            axis(strong.IOrH)};
-  if (echo::ValueAt(type.RectangularHollow, i))
+  if (report::ValueAt(type.RectangularHollow, i))
     row = {Cell(Text(2771), 15),          wide(d.RHSWidth),       wide(d.RHSHeight),
            narrow(d.RHSThickness),        narrow(d.RHSThickness), narrow(d.RHSRadius),
            axis(strong.RectangularHollow)};
-  if (echo::ValueAt(type.RectangularSolid, i))
+  if (report::ValueAt(type.RectangularSolid, i))
     row = {Cell(Text(2772), 15),         wide(d.RectWidth), wide(d.RectHeight), none, none, none,
            axis(strong.RectangularSolid)};
-  if (echo::ValueAt(type.CircularHollow, i))
+  if (report::ValueAt(type.CircularHollow, i))
     row = {Cell(Text(2773), 15), none, none, wide(d.CHSThickness),
            wide(d.CHSThickness), none, none};
-  if (echo::ValueAt(type.UShape, i))
+  if (report::ValueAt(type.UShape, i))
     row = {Cell(Text(2775), 15), wide(d.U1),   wide(d.U2),         narrow(d.U4),
            narrow(d.U3),         narrow(d.U5), axis(strong.UShape)};
   return row;
@@ -320,13 +320,13 @@ void WriteSectionGeometry(Job& job, OutputTextFile& out) {
   const std::size_t n = Count(job.BeamCount);
   TStEig& p = job.BeamProps;
   auto& t = p.EC3SectionTypeFlags;
-  echo::GrowTo(n, t.IOrH, t.RectangularHollow, t.RectangularSolid, t.CircularHollow, t.UShape);
+  report::GrowTo(n, t.IOrH, t.RectangularHollow, t.RectangularSolid, t.CircularHollow, t.UShape);
   auto& s = p.EC3StrongAxisFlags;
-  echo::GrowTo(n, s.IOrH, s.RectangularHollow, s.RectangularSolid, s.UShape);
+  report::GrowTo(n, s.IOrH, s.RectangularHollow, s.RectangularSolid, s.UShape);
   auto& d = p.EC3SectionDimensions;
-  echo::GrowTo(n, d.IWidth, d.IHeight, d.IWebThickness, d.IFlangeThickness, d.IRootRadius,
-               d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
-               d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
+  report::GrowTo(n, d.IWidth, d.IHeight, d.IWebThickness, d.IFlangeThickness, d.IRootRadius,
+                 d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
+                 d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
   WriteParLine(out);
   WriteParLine(out);
   WriteSectionGeometryHeadEC3(job, out);
@@ -339,9 +339,9 @@ void WriteSectionGeometry(Job& job, OutputTextFile& out) {
 
 void WriteBucklingData(Job& job, OutputTextFile& out) {
   const TKnikEnKip2D& k = job.Buckling2D;
-  auto byProgram = [&](std::int32_t b) { return echo::ValueAt(k.BucklingRatioByProgram, b - 1); };
+  auto byProgram = [&](std::int32_t b) { return report::ValueAt(k.BucklingRatioByProgram, b - 1); };
   auto ratio = [&](const std::vector<double>& v, std::int32_t b) {
-    return FixedOrSci(echo::ValueAt(v, b - 1), 10, 4, FloatFmtE3);
+    return FixedOrSci(report::ValueAt(v, b - 1), 10, 4, FloatFmtE3);
   };
   // A tapered concrete beam gets no buckling check.
   auto concreteTapered = [&](std::int32_t b) {
@@ -367,7 +367,7 @@ void WriteBucklingData(Job& job, OutputTextFile& out) {
         WriteParLine(out, Int(b, 3) + Text(2776));
       else if (byProgram(b))
         WriteParLine(out, Int(b, 3) + Blanks(9) + Cell(Text(2778), 12) + Blanks(11) +
-                              Fixed(echo::ValueAt(k.BucklingRatioOut, b - 1), 10, 4));
+                              Fixed(report::ValueAt(k.BucklingRatioOut, b - 1), 10, 4));
       else
         WriteParLine(out, Int(b, 3) + Blanks(9) + ratio(k.BucklingRatioIn, b) + Blanks(11) +
                               ratio(k.BucklingRatioOut, b));
@@ -458,7 +458,7 @@ void WriteReinforcement(const Job& job, OutputTextFile& out) {
   WriteReinforcementDataHead(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (Prismatic(job, b)) continue;
-    const ReinforcementRow r = echo::ValueAt(job.BeamProps.ReinforcementRows, b - 1);
+    const ReinforcementRow r = report::ValueAt(job.BeamProps.ReinforcementRows, b - 1);
     Line(out, Courier(10) + Int(b, 3) + Blanks(10) + Fixed(r[1], 3, 0) + Blanks(13) +
                   Fixed(r[2], 4, 0) + Blanks(13) + Fixed(r[3], 6, 4) + Blanks(9) +
                   Fixed(r[4], 6, 4));
@@ -489,7 +489,7 @@ void WritePlasticHinges(const Job& job, OutputTextFile& out) {
   TitleLine(out, 2787);
   WritePlasticHingesHead(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const TPlasticData d = echo::ValueAt(job.BeamProps.PlasticData, b - 1);
+    const TPlasticData d = report::ValueAt(job.BeamProps.PlasticData, b - 1);
     std::string row = Courier(10) + Int(b, 3);
     if (Scientific())
       row += Blanks(7) + FormatFloat(d.PlastMomNodeI, FloatFmtE5) + Blanks(9) +
@@ -508,13 +508,13 @@ void WritePlasticHinges(const Job& job, OutputTextFile& out) {
 void SetBeamSectionLengths(Job& job) {
   const std::size_t n = Count(job.BeamCount);
   TStEig& p = job.BeamProps;
-  echo::GrowTo(n + 1, p.Prismatic, p.Descriptions);
+  report::GrowTo(n + 1, p.Prismatic, p.Descriptions);
   const std::size_t cases = Count(job.BaseCaseCount) + 1;
   const std::size_t kept = p.ThreadBeams.size();
-  echo::GrowTo(n, p.ThreadBeams);
+  report::GrowTo(n, p.ThreadBeams);
   for (std::size_t i = kept; i < p.ThreadBeams.size(); ++i)
     p.ThreadBeams[i].SwitchedOffInCase.resize(cases);
-  echo::GrowTo(n, job.Buckling2D.BucklingRatioIn);
+  report::GrowTo(n, job.Buckling2D.BucklingRatioIn);
 }
 
 }  // namespace
@@ -536,8 +536,8 @@ void WriteEC5LateralBuckling(Job& job, OutputTextFile& out) {
   if (!job.TimberCheckEC5 || !job.BucklingCheckEC5) return;
   WriteEC5LateralBucklingHead(job, out);
   TKnikEnKip2D& k = job.Buckling2D;
-  echo::GrowTo(Count(job.BeamCount), k.TimberRectangularSection, k.TimberHardwood,
-               k.TimberTorsionInertia, k.LateralBucklingRatio);
+  report::GrowTo(Count(job.BeamCount), k.TimberRectangularSection, k.TimberHardwood,
+                 k.TimberTorsionInertia, k.LateralBucklingRatio);
   // Yes and no take the width of the wider of the two.
   const std::size_t width = std::max(Columns(Text(2656)), Columns(Text(2657)));
   auto yesNo = [&](bool flag) { return Cell(Text(flag ? 2656 : 2657), width); };
@@ -559,9 +559,9 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
 
   const std::size_t n = Count(job.BeamCount);
   TStEig& p = job.BeamProps;
-  echo::GrowTo(n, p.TimberMaterialKind, p.TimberMaterialFactor, p.TimberServiceClass);
+  report::GrowTo(n, p.TimberMaterialKind, p.TimberMaterialFactor, p.TimberServiceClass);
   if (job.FrameMode != FrameMode2D || job.BucklingCheckEC5)
-    echo::GrowTo(n, job.Buckling2D.TimberRectangularSection, job.Buckling2D.TimberHardwood);
+    report::GrowTo(n, job.Buckling2D.TimberRectangularSection, job.Buckling2D.TimberHardwood);
 
   // The kinds of material with the default partial factor of each. Each name
   // with the blanks after it fills the 24 columns before the factor.
@@ -605,7 +605,7 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
   WriteParLine(out, Text(2673));
   Line(out, Courier(10) + "----------------+-----------------------------------");
   const std::size_t cases = Count(job.BaseCaseCount) + (job.Earthquake.SwitchedOn ? 1 : 0);
-  echo::GrowTo(cases, p.LoadDurationClass);
+  report::GrowTo(cases, p.LoadDurationClass);
   for (std::size_t j = 0; j < cases; ++j) {
     std::size_t duration = 0;
     while (duration < 5 && !p.LoadDurationClass[j][duration]) ++duration;

@@ -19,20 +19,20 @@ namespace quorv {
 
 namespace {
 
-using echo::Blanks;
-using echo::CourierNew;
-using echo::Fixed;
-using echo::FixedOrSci;
-using echo::Int;
-using echo::Par;
-using echo::Run;
-using echo::Scientific;
-using echo::TimesNewRoman;
-using echo::ValueAt;
 using echo::WriteParLine;
+using report::Blanks;
+using report::CourierNew;
+using report::Fixed;
+using report::FixedOrSci;
+using report::Int;
+using report::Par;
+using report::Run;
+using report::Scientific;
+using report::TimesNewRoman;
+using report::ValueAt;
 
 int System(const Job& job) {
-  return echo::UnitSystemIndex(job.UnitSystem);
+  return report::UnitSystemIndex(job.UnitSystem);
 }
 
 std::string Courier(int size, bool bold = false) {
@@ -84,13 +84,13 @@ GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
 }
 
 void WriteSectionGeometry(Job& job, OutputTextFile& out) {
-  const std::size_t n = echo::Count(job.BeamCount);
+  const std::size_t n = report::Count(job.BeamCount);
   auto& t = job.BeamProps.EC3SectionTypeFlags;
-  echo::GrowTo(n, t.RectangularSolid, t.IOrH, t.CircularHollow, t.RectangularHollow, t.UShape);
+  report::GrowTo(n, t.RectangularSolid, t.IOrH, t.CircularHollow, t.RectangularHollow, t.UShape);
   auto& d = job.BeamProps.EC3SectionDimensions;
-  echo::GrowTo(n, d.IWidth, d.IHeight, d.IWebThickness, d.IFlangeThickness, d.IRootRadius,
-               d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
-               d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
+  report::GrowTo(n, d.IWidth, d.IHeight, d.IWebThickness, d.IFlangeThickness, d.IRootRadius,
+                 d.RHSWidth, d.RHSHeight, d.RHSThickness, d.RHSRadius, d.RectWidth, d.RectHeight,
+                 d.CHSThickness, d.U1, d.U2, d.U3, d.U4, d.U5);
   WriteParLine(out);
   WriteSectionGeometryHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
@@ -103,7 +103,7 @@ void WriteSectionGeometry(Job& job, OutputTextFile& out) {
 // ---- 2: reinforcement -------------------------------------------------------------------
 
 void WriteReinforcement(Job& job, OutputTextFile& out) {
-  echo::GrowTo(echo::Count(job.BeamCount) + 1, job.BeamProps.ReinforcementRows);
+  report::GrowTo(report::Count(job.BeamCount) + 1, job.BeamProps.ReinforcementRows);
   WriteParLine(out);
   WriteReinforcementHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
@@ -129,7 +129,7 @@ void WriteReinforcement(Job& job, OutputTextFile& out) {
 void WriteSectionModuli(Job& job, OutputTextFile& out) {
   WriteParLine(out);
   WriteModulusHead3D(job, out);
-  echo::GrowTo(echo::Count(job.BeamCount), job.BeamProps.Moduli3D);
+  report::GrowTo(report::Count(job.BeamCount), job.BeamProps.Moduli3D);
   const bool elastic = job.ElasticStressCheck;
   const bool sci = Scientific();
   auto moduli = [&](std::int32_t b) {
@@ -177,8 +177,8 @@ void WriteSectionModuli(Job& job, OutputTextFile& out) {
 
 void GrowBucklingArrays(Job& job) {
   TKnikEnKip2D& k = job.Buckling2D;
-  echo::GrowTo(echo::Count(job.BeamCount), k.BucklingRatioIn, k.BucklingRatioOut,
-               k.BucklingRatioByProgram);
+  report::GrowTo(report::Count(job.BeamCount), k.BucklingRatioIn, k.BucklingRatioOut,
+                 k.BucklingRatioByProgram);
 }
 
 std::string Ratio(double x) {
@@ -211,7 +211,7 @@ void WriteBucklingRatios(Job& job, OutputTextFile& out) {
 
 void WriteStressLimits(Job& job, OutputTextFile& out) {
   std::vector<TStressLimits3D>& limits = job.BeamProps.StressLimits3D;
-  echo::GrowTo(echo::Count(job.BeamCount), limits);
+  report::GrowTo(report::Count(job.BeamCount), limits);
   job.StressLimitsPresent = false;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const TStressLimits3D& s = limits[static_cast<std::size_t>(b - 1)];
@@ -234,13 +234,13 @@ void WriteStressLimits(Job& job, OutputTextFile& out) {
 
 void WriteBucklingLengths(Job& job, OutputTextFile& out) {
   TKnikEnKip2D& k = job.Buckling2D;
-  const std::size_t n = echo::Count(job.BeamCount);
-  echo::GrowTo(n, k.BucklingRatioByProgram);
+  const std::size_t n = report::Count(job.BeamCount);
+  report::GrowTo(n, k.BucklingRatioByProgram);
   // The flag of the last beam decides for the whole table.
   const bool lastByProgram = ValueAt(k.BucklingRatioByProgram, job.BeamCount - 1);
   WriteParLine(out);
   if (!lastByProgram && job.BucklingCheckEC3) {
-    echo::GrowTo(n, k.BucklingRatioIn, k.BucklingRatioOut);
+    report::GrowTo(n, k.BucklingRatioIn, k.BucklingRatioOut);
     WriteBucklingInOutPlaneHead(job, out);
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
       const auto i = static_cast<std::size_t>(b - 1);
@@ -252,7 +252,7 @@ void WriteBucklingLengths(Job& job, OutputTextFile& out) {
   out.WriteLine(Courier(10, true) + Text(2878));
   if (!k.BucklingOutOfPlane) return;
   WriteBucklingOutOfPlaneHead(job, out);
-  echo::GrowTo(n, k.BucklingRatioOut);
+  report::GrowTo(n, k.BucklingRatioOut);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b)
     WriteParLine(
         out, Int(b, 3) + Blanks(9) + Ratio(k.BucklingRatioOut[static_cast<std::size_t>(b - 1)]));
@@ -327,7 +327,7 @@ void WriteReinforcementHead3D(const Job& job, OutputTextFile& out) {
   if (unit == 1 || unit == 3)
     WriteParLine(out, kMetres);
   else if (unit == 2 || unit == 4)
-    WriteParLine(out, echo::RetokenUnitLine(kMetres, std::vector<std::string>(6, "[mm]")));
+    WriteParLine(out, report::RetokenUnitLine(kMetres, std::vector<std::string>(6, "[mm]")));
   out.WriteLine(Courier(8) +
                 "-----------+-----------+--------------+----------+------------+----------------"
                 "-+----------------+------------");
@@ -335,14 +335,14 @@ void WriteReinforcementHead3D(const Job& job, OutputTextFile& out) {
 
 void WriteModulusHead3D(const Job& job, OutputTextFile& out) {
   const int s = System(job);
-  const std::string w = echo::Bracketed(echo::LengthTokenOf(s), "3");
+  const std::string w = report::Bracketed(report::LengthTokenOf(s), "3");
   // The title line stays open: in plain text the column titles follow on it.
   if (job.ElasticStressCheck) {
     out.Write(Courier(9, true) + Text(2843));
     WriteParLine(out, Text(2844));
     WriteParLine(out, Text(2845));
     if (s >= 0)
-      WriteParLine(out, echo::RetokenUnitLine(
+      WriteParLine(out, report::RetokenUnitLine(
                             "             [m3]           [m3]       |    [m3]           [m3]       "
                             "|   [m3]",
                             {w, w, w, w, w}));
@@ -355,10 +355,11 @@ void WriteModulusHead3D(const Job& job, OutputTextFile& out) {
   WriteParLine(out, Text(2846));
   WriteParLine(out, Text(2847));
   if (s >= 0)
-    WriteParLine(out, echo::RetokenUnitLine("             [m3]           [m3]            [-]     "
-                                            "   |    [m3]           [m3]           [-]        |   "
-                                            "[m3]",
-                                            {w, w, "[-]", w, w, "[-]", w}));
+    WriteParLine(out,
+                 report::RetokenUnitLine("             [m3]           [m3]            [-]     "
+                                         "   |    [m3]           [m3]           [-]        |   "
+                                         "[m3]",
+                                         {w, w, "[-]", w, w, "[-]", w}));
   WriteParLine(out,
                "--------+----------------+-------------+---------------|--------------+----------"
                "---+----------------|---------");

@@ -14,6 +14,10 @@ namespace quorv::echo {
 
 namespace {
 
+using report::CourierNew;
+using report::Run;
+using report::TimesNewRoman;
+
 bool IsEchoFile(const std::string& fileName) {
   const std::size_t slash = fileName.rfind('/');
   return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";

@@ -11,15 +11,15 @@
 namespace quorv {
 namespace {
 
-using echo::Bracketed;
-using echo::CourierNew;
-using echo::ForceTokenOf;
-using echo::LengthTokenOf;
-using echo::Run;
 using echo::WriteParLine;
+using report::Bracketed;
+using report::CourierNew;
+using report::ForceTokenOf;
+using report::LengthTokenOf;
+using report::Run;
 
 int System(const Job& job) {
-  return echo::UnitSystemIndex(job.UnitSystem);
+  return report::UnitSystemIndex(job.UnitSystem);
 }
 
 // The unit line of the job's system from the kN-m line and the tokens of
@@ -28,7 +28,7 @@ template <typename TokensOf>
 std::string UnitLine(const Job& job, std::string_view kNmLine, TokensOf tokensOf) {
   const int s = System(job);
   if (s < 0) return {};
-  return echo::RetokenUnitLine(kNmLine, tokensOf(s));
+  return report::RetokenUnitLine(kNmLine, tokensOf(s));
 }
 
 std::string Length(int s, std::string_view power = {}) {
@@ -133,11 +133,11 @@ void WriteShearFactorHead3D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteMassHead3D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(echo::Run(echo::TimesNewRoman, 13, RtfColour::Black, true) + echo::Par() +
+  out.WriteLine(report::Run(report::TimesNewRoman, 13, RtfColour::Black, true) + report::Par() +
                 Text(4339));
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true));
   WriteParLine(out, Text(4340));
-  WriteParLine(out, echo::Blanks(27) + Text(4341));
+  WriteParLine(out, report::Blanks(27) + Text(4341));
   // Masses in kilograms in every metric system; the cwt systems keep their
   // moments of inertia in pounds.
   WriteUnitLine(

@@ -16,14 +16,14 @@ namespace quorv {
 
 namespace {
 
-using echo::Blanks;
-using echo::CourierNew;
-using echo::Fixed;
-using echo::FixedOrSci;
-using echo::Int;
-using echo::Par;
-using echo::Run;
-using echo::TimesNewRoman;
+using report::Blanks;
+using report::CourierNew;
+using report::Fixed;
+using report::FixedOrSci;
+using report::Int;
+using report::Par;
+using report::Run;
+using report::TimesNewRoman;
 
 using UnitLines = std::array<std::string_view, 10>;
 
@@ -101,14 +101,14 @@ constexpr UnitLines kTriangularLoadParts{
 };
 
 std::string FromTable(const UnitLines& lines, const TUnitSystem& units) {
-  const int i = echo::UnitSystemIndex(units);
+  const int i = report::UnitSystemIndex(units);
   return i < 0 ? std::string() : std::string(lines[static_cast<std::size_t>(i)]);
 }
 
 // Length part, "[degrees]", load part; empty for an unknown system.
 std::string JoinedUnitLine(const LengthParts* lengths, std::string_view allLengths,
                            const UnitLines& loads, const TUnitSystem& units) {
-  const int i = echo::UnitSystemIndex(units);
+  const int i = report::UnitSystemIndex(units);
   if (i < 0) return {};
   std::string line(lengths ? (*lengths)[static_cast<std::size_t>(kLengthPart[i])] : allLengths);
   line += Text(534);
@@ -146,7 +146,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 std::int32_t CountAt(const TBereik& counts, std::int32_t c) {
-  return std::max<std::int32_t>(echo::ValueAt(counts, c), 0);
+  return std::max<std::int32_t>(report::ValueAt(counts, c), 0);
 }
 
 // Node I (end 0) or J (end 1) of a beam known to lie within BeamCount.
@@ -296,8 +296,8 @@ std::string PointLine(const ArbitraryPoints& p, std::size_t first, std::size_t l
 
 void WriteArbitraryLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
   WriteKindHeading(out, 1, 2834);
-  const std::vector<ArbitraryPoints>* points = echo::EntryAt(job.ArbitraryLoads.Points, c);
-  const std::vector<bool>* global = echo::EntryAt(job.ArbitraryLoads.Global, c);
+  const std::vector<ArbitraryPoints>* points = report::EntryAt(job.ArbitraryLoads.Points, c);
+  const std::vector<bool>* global = report::EntryAt(job.ArbitraryLoads.Global, c);
   if (!points) return;
   const std::size_t beams =
       std::min(points->size(), static_cast<std::size_t>(std::max(job.BeamCount, 0)));
@@ -352,21 +352,21 @@ void WriteTemperatureLoads(const Job& job, OutputTextFile& out, std::int32_t c,
 // to its count.
 void SizeCaseLists(Job& job) {
   const auto cases = static_cast<std::size_t>(std::max(job.BaseCaseCount, 0));
-  echo::GrowTo(cases + 1, job.BaseCaseTexts);
+  report::GrowTo(cases + 1, job.BaseCaseTexts);
   for (TBereik* counts : {&job.NodalLoadCounts, &job.PointLoadCounts, &job.DistributedLoadCounts,
                           &job.BlockLoadCounts, &job.MomentLoadCounts, &job.TriangularLoadCounts,
                           &job.TemperatureLoadCounts})
-    echo::GrowTo(cases, *counts);
-  echo::GrowTo(cases, job.ArbitraryLoadsPresent, job.PointLoads, job.DistributedLoads,
-               job.BlockLoads, job.MomentLoads, job.TriangularLoads);
+    report::GrowTo(cases, *counts);
+  report::GrowTo(cases, job.ArbitraryLoadsPresent, job.PointLoads, job.DistributedLoads,
+                 job.BlockLoads, job.MomentLoads, job.TriangularLoads);
   const auto nodalLength = static_cast<std::size_t>(3 * std::max(job.NodeCount, 0) + 1);
   for (std::size_t c = 0; c < cases; ++c) {
     if (job.NodalLoadCounts[c] > 0) {
-      echo::GrowTo(c + 1, job.NodalLoads);
-      echo::GrowTo(nodalLength, job.NodalLoads[c]);
+      report::GrowTo(c + 1, job.NodalLoads);
+      report::GrowTo(nodalLength, job.NodalLoads[c]);
     }
     auto records = [&](auto& list, const TBereik& counts) {
-      echo::GrowTo(static_cast<std::size_t>(std::max(counts[c], 0)), list[c]);
+      report::GrowTo(static_cast<std::size_t>(std::max(counts[c], 0)), list[c]);
     };
     records(job.PointLoads, job.PointLoadCounts);
     records(job.DistributedLoads, job.DistributedLoadCounts);
@@ -457,7 +457,7 @@ void WriteTriangularLoadHeader2D(const Job& job, OutputTextFile& out) {
 
 void WriteTemperatureLoadHeader2D(const Job& job, OutputTextFile& out) {
   const std::string unitLine =
-      echo::UnitSystemIndex(job.UnitSystem) < 0 ? std::string() : std::string(kTemperatureUnits);
+      report::UnitSystemIndex(job.UnitSystem) < 0 ? std::string() : std::string(kTemperatureUnits);
   WriteColumnLines(
       out, 2815, unitLine,
       "--------+-------------------------+---------------------+----------------------");

@@ -19,29 +19,29 @@ namespace quorv {
 
 namespace {
 
-using echo::Blanks;
-using echo::CourierNew;
-using echo::FixedOrSci;
-using echo::Int;
-using echo::Par;
-using echo::Run;
-using echo::TimesNewRoman;
 using echo::WriteParLine;
+using report::Blanks;
+using report::CourierNew;
+using report::FixedOrSci;
+using report::Int;
+using report::Par;
+using report::Run;
+using report::TimesNewRoman;
 
 int System(const Job& job) {
-  return echo::UnitSystemIndex(job.UnitSystem);
+  return report::UnitSystemIndex(job.UnitSystem);
 }
 std::string Force(int s) {
-  return echo::Bracketed(echo::ForceTokenOf(s));
+  return report::Bracketed(report::ForceTokenOf(s));
 }
 std::string Length(int s) {
-  return echo::Bracketed(echo::LengthTokenOf(s));
+  return report::Bracketed(report::LengthTokenOf(s));
 }
 std::string Moment(int s) {
-  return echo::Bracketed(echo::ForceTokenOf(s), ".", echo::LengthTokenOf(s));
+  return report::Bracketed(report::ForceTokenOf(s), ".", report::LengthTokenOf(s));
 }
 std::string ForcePerLength(int s) {
-  return echo::Bracketed(echo::ForceTokenOf(s), "/", echo::LengthTokenOf(s));
+  return report::Bracketed(report::ForceTokenOf(s), "/", report::LengthTokenOf(s));
 }
 
 // The unit line of a kN-m template carried over to the job's system: par +
@@ -49,7 +49,7 @@ std::string ForcePerLength(int s) {
 void WriteUnitLine(const Job& job, OutputTextFile& out, std::string_view kNmLine,
                    const std::vector<std::string>& tokens) {
   if (System(job) < 0) return;
-  WriteParLine(out, echo::RetokenUnitLine(kNmLine, tokens));
+  WriteParLine(out, report::RetokenUnitLine(kNmLine, tokens));
 }
 
 // Appends text at the given column, or one blank after the line's end when
@@ -77,14 +77,14 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 NodeNumber EndNode(const Job& job, std::int32_t beam, int end) {
-  return echo::ValueAt(job.BeamNodes, beam - 1)[static_cast<std::size_t>(end)];
+  return report::ValueAt(job.BeamNodes, beam - 1)[static_cast<std::size_t>(end)];
 }
 
 // Entry [c][i] of a per-case, per-beam array, or the empty value past its end.
 template <class T>
 T CaseValue(const std::vector<std::vector<T>>& v, std::int32_t c, std::int64_t i) {
-  const std::vector<T>* row = echo::EntryAt(v, c);
-  return row ? echo::ValueAt(*row, i) : T{};
+  const std::vector<T>* row = report::EntryAt(v, c);
+  return row ? report::ValueAt(*row, i) : T{};
 }
 
 bool SomeBeam(const Job& job, auto&& test) {
@@ -96,9 +96,9 @@ bool SomeBeam(const Job& job, auto&& test) {
 // ---- Nodal loads ------------------------------------------------------------
 
 void WriteNodalLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
-  const std::vector<double>* loads = echo::EntryAt(job.NodalLoads, c);
+  const std::vector<double>* loads = report::EntryAt(job.NodalLoads, c);
   if (!loads) return;
-  auto value = [&](std::int32_t n, int k) { return echo::ValueAt(*loads, 6 * (n - 1) + k); };
+  auto value = [&](std::int32_t n, int k) { return report::ValueAt(*loads, 6 * (n - 1) + k); };
   auto loaded = [&](std::int32_t n) {
     for (int k = 0; k < 6; ++k)
       if (value(n, k) != 0.0) return true;
@@ -161,7 +161,7 @@ void WriteSelfWeight(const Job& job, OutputTextFile& out) {
   const SelfWeightUnits units = SelfWeightUnitsOf(System(job));
   double total = 0.0;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const PropertyRow p = echo::ValueAt(job.BeamProps.PropertyRows, b - 1);
+    const PropertyRow p = report::ValueAt(job.BeamProps.PropertyRows, b - 1);
     const double q = std::abs(p[Prop3Area] * p[Prop3Density] * job.GravityAccel * units.factor);
     double length = 0.0;
     GetBeamLength3D(job, length, b);
@@ -171,7 +171,7 @@ void WriteSelfWeight(const Job& job, OutputTextFile& out) {
                   FixedOrSci(q * length, 10, 4, FloatFmtE3));
   }
   // The total always in fixed notation.
-  out.WriteLine(Par() + Text(2821) + echo::Fixed(total, 10, 4) + std::string(units.total));
+  out.WriteLine(Par() + Text(2821) + report::Fixed(total, 10, 4) + std::string(units.total));
 }
 
 // ---- Beam loads -----------------------------------------------------------------
@@ -208,10 +208,10 @@ void WriteDistributedLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLo
   out.WriteLine(Par());
   TitleLine(out, 2826, true);
   WriteDistributedLoadHead3D(job, out);
-  const std::size_t beams = echo::Count(job.BeamCount);
+  const std::size_t beams = report::Count(job.BeamCount);
   const auto cs = static_cast<std::size_t>(c);
-  echo::GrowTo(cs + 1, d.Global);
-  echo::GrowTo(beams + 1, d.Global[cs]);
+  report::GrowTo(cs + 1, d.Global);
+  report::GrowTo(beams + 1, d.Global[cs]);
   auto value = [](double x) { return FixedOrSci(x, 9, 4, FloatFmtE2); };
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!loaded(b)) continue;
@@ -224,10 +224,10 @@ void WriteDistributedLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLo
                   GlobalOrLocal(d.Global[cs][static_cast<std::size_t>(b - 1)]));
   }
 
-  const auto cases = echo::Count(job.BaseCaseCount);
+  const auto cases = report::Count(job.BaseCaseCount);
   for (auto* dist : {&d.ShearCentreDistX, &d.ShearCentreDistY, &d.ShearCentreDistZ}) {
-    echo::GrowTo(cases, *dist);
-    for (std::size_t k = 0; k < cases; ++k) echo::GrowTo(beams + 1, (*dist)[k]);
+    report::GrowTo(cases, *dist);
+    for (std::size_t k = 0; k < cases; ++k) report::GrowTo(beams + 1, (*dist)[k]);
   }
   auto distances = [&](std::int32_t b) {
     return std::array<double, 3>{CaseValue(d.ShearCentreDistX, c, b - 1),
@@ -263,13 +263,13 @@ void WritePointLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitl
   title.Write(out);
   out.WriteLine(Par());
   TitleLine(out, 2891, true);
-  echo::GrowTo(echo::Count(job.BaseCaseCount), job.PointLoads3D);
+  report::GrowTo(report::Count(job.BaseCaseCount), job.PointLoads3D);
   TPuntBel3DPerCase& loads = job.PointLoads3D[cs];
   for (std::size_t d = 0; d < 3; ++d) {
     if (counts[d] <= 0) continue;
-    echo::GrowTo(echo::Count(counts[d]), loads[d]);
+    report::GrowTo(report::Count(counts[d]), loads[d]);
     WritePointLoadHead3D(job, out, std::string(kAxes[d]) + Text(2890));
-    for (std::size_t k = 0; k < echo::Count(counts[d]); ++k) {
+    for (std::size_t k = 0; k < report::Count(counts[d]); ++k) {
       const TPuntBel3D& p = loads[d][k];
       out.WriteLine(Run(CourierNew, 10) + Int(p.Beam, 5) + Blanks(2) +
                     FixedOrSci(p.XP, 10, 3, FloatFmtE3) + Blanks(3) +
@@ -282,9 +282,9 @@ void WritePointLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitl
 
 void WriteTemperatureLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitle& title) {
   TempBel3D& t = job.TempLoads3D;
-  const std::size_t beams = echo::Count(job.BeamCount);
-  echo::GrowTo(echo::Count(job.BaseCaseCount) + 1, t);
-  for (auto& row : t) echo::GrowTo(beams + 1, row);
+  const std::size_t beams = report::Count(job.BeamCount);
+  report::GrowTo(report::Count(job.BaseCaseCount) + 1, t);
+  for (auto& row : t) report::GrowTo(beams + 1, row);
   const auto cs = static_cast<std::size_t>(c);
   auto loaded = [&](std::int32_t b) {
     const TTempBel3DValues& v = t[cs][static_cast<std::size_t>(b - 1)];
@@ -329,7 +329,7 @@ void WriteArbitraryDirection(const Job& job, OutputTextFile& out,
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) +
                 Text(2894 + static_cast<std::int32_t>(d)));
   WriteArbitraryLoadHead3D(job, out);
-  const std::size_t beams = echo::Count(job.BeamCount);
+  const std::size_t beams = report::Count(job.BeamCount);
   for (std::size_t i = 0; i < beams; ++i) {
     const ArbitraryLoad& a = loads[i];
     // Only the first five pairs list a beam.
@@ -360,10 +360,11 @@ void WriteArbitraryDirection(const Job& job, OutputTextFile& out,
 }
 
 void WriteArbitraryLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitle& title) {
-  const std::size_t beams = echo::Count(job.BeamCount);
-  echo::GrowTo(echo::Count(job.BaseCaseCount), job.ArbitraryLoads3D);
+  const std::size_t beams = report::Count(job.BeamCount);
+  report::GrowTo(report::Count(job.BaseCaseCount), job.ArbitraryLoads3D);
   for (TypeWilBel3DPerBelastinggeval& perCase : job.ArbitraryLoads3D)
-    for (std::vector<ArbitraryLoad>& direction : perCase.Directions) echo::GrowTo(beams, direction);
+    for (std::vector<ArbitraryLoad>& direction : perCase.Directions)
+      report::GrowTo(beams, direction);
   const TypeWilBel3DPerBelastinggeval& loads = job.ArbitraryLoads3D[static_cast<std::size_t>(c)];
   // Place 1 (position 0) alone opens no section; position 20 does.
   auto directionLoaded = [&](std::size_t d) {
@@ -387,9 +388,9 @@ void WriteLoads3D(Job& job, OutputTextFile& out) {
   out.WriteLine(Par());
   out.WriteLine(Par());
   TitleLine(out, 2816, false);
-  const std::size_t cases = echo::Count(job.BaseCaseCount);
-  echo::GrowTo(cases + 1, job.BaseCaseTexts);
-  echo::GrowTo(cases, job.PointLoadCounts3D);
+  const std::size_t cases = report::Count(job.BaseCaseCount);
+  report::GrowTo(cases + 1, job.BaseCaseTexts);
+  report::GrowTo(cases, job.PointLoadCounts3D);
   for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
     job.LoadCaseIndex = c;
     out.WriteLine(Par());
@@ -489,7 +490,7 @@ void WritePointLoadHead3D(const Job& job, OutputTextFile& out, std::string_view 
   if (s >= 0) {
     // The "(Y/N)" column stays under its title whatever the tokens' widths.
     std::string units =
-        echo::RetokenUnitLine("  [-]        [m]        [kN]", {"[-]", Length(s), Force(s)});
+        report::RetokenUnitLine("  [-]        [m]        [kN]", {"[-]", Length(s), Force(s)});
     units.resize(std::max<std::size_t>(33, units.size() + 1), ' ');
     WriteParLine(out, units + "(" + Text(2699) + ")     " + Length(s));
   }

@@ -12,16 +12,16 @@
 namespace quorv {
 namespace {
 
-using echo::CourierNew;
-using echo::TimesNewRoman;
+using report::CourierNew;
+using report::TimesNewRoman;
 
 // The unit line of the job's system, its tokens given by system index;
 // empty for a unit number outside the ten systems.
 template <typename TokensOf>
 std::string UnitLine(const Job& job, std::string_view kNmLine, TokensOf tokensOf) {
-  const int system = echo::UnitSystemIndex(job.UnitSystem);
+  const int system = report::UnitSystemIndex(job.UnitSystem);
   if (system < 0) return {};
-  return echo::UnitLineFor(job.UnitSystem, kNmLine, tokensOf(static_cast<std::size_t>(system)));
+  return report::UnitLineFor(job.UnitSystem, kNmLine, tokensOf(static_cast<std::size_t>(system)));
 }
 
 // A unit line whose tokens are all "[-]" or the length unit, in this order.
@@ -30,13 +30,14 @@ std::string LengthUnitLine(const Job& job, std::string_view kNmLine,
   return UnitLine(job, kNmLine, [&](std::size_t s) {
     std::vector<std::string> tokens;
     for (const bool length : isLength)
-      tokens.push_back(length ? echo::Bracketed(echo::LengthTokenOf(static_cast<int>(s))) : "[-]");
+      tokens.push_back(length ? report::Bracketed(report::LengthTokenOf(static_cast<int>(s)))
+                              : "[-]");
     return tokens;
   });
 }
 
 void WriteBoldLine(OutputTextFile& out, int size, std::string_view text) {
-  out.WriteLine(echo::Run(CourierNew, size, RtfColour::Black, true) + std::string(text));
+  out.WriteLine(report::Run(CourierNew, size, RtfColour::Black, true) + std::string(text));
 }
 
 // The wall headings open with an empty paragraph and carry their title in
@@ -64,10 +65,11 @@ void WriteBeamConnectionsHead2D(const Job& job, OutputTextFile& out) {
   const std::string unit = UnitLine(
       job, "       [-]      [kN.m]         [kN/m]       [-]      [kN.m]         [kN/m]",
       [](std::size_t s) {
-        const std::string moment = echo::Bracketed(echo::ForceTokenOf(static_cast<int>(s)), ".",
-                                                   echo::LengthTokenOf(static_cast<int>(s)));
-        const std::string stiffness = echo::Bracketed(echo::ForceTokenOf(static_cast<int>(s)), "/",
-                                                      echo::LengthTokenOf(static_cast<int>(s)));
+        const std::string moment = report::Bracketed(report::ForceTokenOf(static_cast<int>(s)), ".",
+                                                     report::LengthTokenOf(static_cast<int>(s)));
+        const std::string stiffness =
+            report::Bracketed(report::ForceTokenOf(static_cast<int>(s)), "/",
+                              report::LengthTokenOf(static_cast<int>(s)));
         return std::vector<std::string>{"[-]", moment, stiffness, "[-]", moment, stiffness};
       });
   echo::WriteEchoHeading(
@@ -87,8 +89,8 @@ void WriteEccentricitiesHead2D(const Job& job, OutputTextFile& out) {
 void WriteSpringBeamsHead2D(const Job& job, OutputTextFile& out) {
   const std::string unit = UnitLine(job, " [-]          [kN/m2]", [](std::size_t s) {
     return std::vector<std::string>{
-        "[-]", echo::Bracketed(echo::ForceTokenOf(static_cast<int>(s)), "/",
-                               std::string(echo::LengthTokenOf(static_cast<int>(s))) + "2")};
+        "[-]", report::Bracketed(report::ForceTokenOf(static_cast<int>(s)), "/",
+                                 std::string(report::LengthTokenOf(static_cast<int>(s))) + "2")};
   });
   echo::WriteEchoHeading(out, Text(2718), unit, "------------------------------");
 }
@@ -107,30 +109,31 @@ void WriteInfluenceLinesHead(const Job& job, OutputTextFile& out) {
 }
 
 void WriteWallOutlineHead(const Job& job, OutputTextFile& out, std::int32_t wall) {
-  WriteWallHeading(out, Text(2722) + echo::Int(wall), Text(2723),
+  WriteWallHeading(out, Text(2722) + report::Int(wall), Text(2723),
                    LengthUnitLine(job, "   [-]          [-]          [-]         [m]        [m]",
                                   {false, false, false, true, true}),
                    "------------------------------------------------------------");
 }
 
 void WriteHoleOutlineHead(const Job&, OutputTextFile& out, std::int32_t wall, std::int32_t hole) {
-  WriteWallHeading(out, Text(2724) + echo::Int(hole) + Text(2725) + echo::Int(wall), Text(2723), {},
-                   "------------------------------------");
+  WriteWallHeading(out, Text(2724) + report::Int(hole) + Text(2725) + report::Int(wall), Text(2723),
+                   {}, "------------------------------------");
 }
 
 void WriteWallTrianglesHead(const Job& job, OutputTextFile& out, std::int32_t wall) {
   WriteWallHeading(
-      out, Text(2728) + echo::Int(wall), Text(2729),
+      out, Text(2728) + report::Int(wall), Text(2729),
       UnitLine(job, "Coord.            [m]      [m]      [m]      [m]      [m]      [m]",
                [](std::size_t s) {
                  return std::vector<std::string>(
-                     6, echo::Bracketed(echo::LengthTokenOf(static_cast<int>(s))));
+                     6, report::Bracketed(report::LengthTokenOf(static_cast<int>(s))));
                }),
       "---------------------------------------------------------------------");
 }
 
 void WriteMassesHead2D(const Job& job, OutputTextFile& out) {
-  out.WriteLine(echo::Run(TimesNewRoman, 13, RtfColour::Black, true) + echo::Par() + Text(4339));
+  out.WriteLine(report::Run(TimesNewRoman, 13, RtfColour::Black, true) + report::Par() +
+                Text(4339));
   // Masses are in kilograms in every metric system; the cwt systems keep
   // their moments of inertia in pounds.
   const std::string unit =
@@ -138,9 +141,9 @@ void WriteMassesHead2D(const Job& job, OutputTextFile& out) {
         const bool metric = s < 4;
         const std::string_view mass = metric ? "kg" : (s < 7 ? "lb" : "cwt");
         const std::string inertia =
-            metric ? echo::Bracketed("kg.", echo::LengthTokenOf(static_cast<int>(s)), "2")
-                   : echo::Bracketed("lb.", echo::LengthTokenOf(static_cast<int>(s)), "2");
-        return std::vector<std::string>{echo::Bracketed(mass), inertia};
+            metric ? report::Bracketed("kg.", report::LengthTokenOf(static_cast<int>(s)), "2")
+                   : report::Bracketed("lb.", report::LengthTokenOf(static_cast<int>(s)), "2");
+        return std::vector<std::string>{report::Bracketed(mass), inertia};
       });
   echo::WriteEchoHeading(out, Text(2691), unit,
                          "----------+---------------+--------------------------");

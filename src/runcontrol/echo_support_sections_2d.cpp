@@ -17,10 +17,10 @@
 namespace quorv {
 namespace {
 
-using echo::Blanks;
-using echo::CourierNew;
-using echo::Int;
-using echo::TimesNewRoman;
+using report::Blanks;
+using report::CourierNew;
+using report::Int;
+using report::TimesNewRoman;
 
 // A connection stiffness below this value is a spring or a hinge.
 constexpr double kElastic = 1e20;
@@ -33,11 +33,11 @@ bool Has(const std::vector<T>& v, long long i) {
 }
 
 std::string Courier10() {
-  return echo::Run(CourierNew, 10);
+  return report::Run(CourierNew, 10);
 }
 
 void WriteTitle(OutputTextFile& out, int size, std::string_view text) {
-  out.WriteLine(echo::Run(TimesNewRoman, size, RtfColour::Black, true) + std::string(text));
+  out.WriteLine(report::Run(TimesNewRoman, size, RtfColour::Black, true) + std::string(text));
 }
 
 void WriteParLines(OutputTextFile& out, int count) {
@@ -51,7 +51,7 @@ std::string LetterCell(std::string_view letter) {
 
 // The end nodes of beam b (1-based); 0 for a beam without an entry.
 std::array<long long, 2> EndNodes(const Job& job, std::int32_t b) {
-  const auto* nodes = echo::EntryAt(job.BeamNodes, static_cast<long long>(b) - 1);
+  const auto* nodes = report::EntryAt(job.BeamNodes, static_cast<long long>(b) - 1);
   if (nodes == nullptr) return {0, 0};
   return {(*nodes)[0], (*nodes)[1]};
 }
@@ -61,18 +61,18 @@ std::array<long long, 2> EndNodes(const Job& job, std::int32_t b) {
 // Makes the support arrays at least NodeCount + 1 long; a longer array is
 // not cut, so that no entry another reader relies on is lost.
 void SizeSupportArrays(Job& job) {
-  const std::size_t rows = echo::Count(job.NodeCount) + 1;
+  const std::size_t rows = report::Count(job.NodeCount) + 1;
   // A node that never had a support given stays free; a zero row would be
   // a fixed support the user never entered.
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
   if (job.NodeSupports.size() < rows) job.NodeSupports.resize(rows, freeRow);
-  echo::GrowTo(rows, job.NodeRollSupport);
-  echo::GrowTo(rows, job.NodeRollAngle);
+  report::GrowTo(rows, job.NodeRollSupport);
+  report::GrowTo(rows, job.NodeRollAngle);
 }
 
 std::string SupportValue(double v) {
-  return echo::FixedOrSci(v, 8, 3, FloatFmtE2Short);
+  return report::FixedOrSci(v, 8, 3, FloatFmtE2Short);
 }
 
 void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
@@ -82,18 +82,19 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
   WritePrescribedDisplacementsHead2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto& s = job.NodeSupports[static_cast<std::size_t>(n)];
-    if (s[0] >= echo::FreeSupport && s[1] >= echo::FreeSupport && s[2] >= echo::FreeSupport)
+    if (s[0] >= report::FreeSupport && s[1] >= report::FreeSupport && s[2] >= report::FreeSupport)
       continue;
     std::string row = Courier10() + Int(n, 4);
     if (job.NodeRollSupport[static_cast<std::size_t>(n - 1)]) {
-      row += Text(2789) +
-             echo::Fixed(job.NodeRollAngle[static_cast<std::size_t>(n)] * kDegreesPerRadian, 8, 3) +
-             Text(2790);
+      row +=
+          Text(2789) +
+          report::Fixed(job.NodeRollAngle[static_cast<std::size_t>(n)] * kDegreesPerRadian, 8, 3) +
+          Text(2790);
     } else {
       row += Blanks(10);
       for (int c = 0; c < 2; ++c)
-        row += s[c] < echo::FreeSupport ? SupportValue(s[c]) + Blanks(6) : Blanks(12);
-      if (s[2] < echo::FreeSupport) row += SupportValue(s[2] * kDegreesPerRadian);
+        row += s[c] < report::FreeSupport ? SupportValue(s[c]) + Blanks(6) : Blanks(12);
+      if (s[2] < report::FreeSupport) row += SupportValue(s[2] * kDegreesPerRadian);
     }
     out.WriteLine(row);
   }
@@ -102,7 +103,7 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
 // ---- Section 13 ------------------------------------------------------------------------------
 
 TBeamEndStiffness2D EndStiffness(const Job& job, std::int32_t b) {
-  const auto* ends = echo::EntryAt(job.BeamEndStiffness2D, static_cast<long long>(b) - 1);
+  const auto* ends = report::EntryAt(job.BeamEndStiffness2D, static_cast<long long>(b) - 1);
   return ends != nullptr ? *ends : RigidBeamEnds2D();
 }
 
@@ -113,7 +114,7 @@ bool HasElasticEnd(const TBeamEndStiffness2D& e) {
 
 // Whether the hinge list has an entry of beam b with one of the two codes.
 bool Hinged(const Job& job, std::int32_t b, int code) {
-  const std::size_t count = std::min(echo::Count(job.HingeCount), job.HingeList.size());
+  const std::size_t count = std::min(report::Count(job.HingeCount), job.HingeList.size());
   for (std::size_t k = 0; k < count; ++k) {
     const THingeEntry& h = job.HingeList[k];
     if (h.Beam == b && (h.EndCode == code || h.EndCode == 3)) return true;
@@ -122,7 +123,7 @@ bool Hinged(const Job& job, std::int32_t b, int code) {
 }
 
 std::string StiffnessCell(double v) {
-  return v < echo::Rigid ? echo::FixedOrSci(v, 9, 0, FloatFmtE2) : LetterCell(Text(2587));
+  return v < report::Rigid ? report::FixedOrSci(v, 9, 0, FloatFmtE2) : LetterCell(Text(2587));
 }
 
 void WriteBeamConnections(const Job& job, OutputTextFile& out) {
@@ -132,7 +133,7 @@ void WriteBeamConnections(const Job& job, OutputTextFile& out) {
   if (any && job.StaticCalculation) {
     echo::WriteParLine(out);
     WriteTitle(out, 12, Text(2791));
-    out.WriteLine(echo::Run(TimesNewRoman, 10));
+    out.WriteLine(report::Run(TimesNewRoman, 10));
     echo::WriteParLine(out, Text(2792));
     echo::WriteParLine(out, Text(2793));
     echo::WriteParLine(out);
@@ -155,7 +156,7 @@ void WriteBeamConnections(const Job& job, OutputTextFile& out) {
 // ---- Section 14 ------------------------------------------------------------------------------
 
 const std::array<double, 6>* Offsets(const Job& job, std::int32_t b) {
-  const auto* e = echo::EntryAt(job.BeamEccentricities, static_cast<long long>(b) - 1);
+  const auto* e = report::EntryAt(job.BeamEccentricities, static_cast<long long>(b) - 1);
   if (e == nullptr) return nullptr;
   for (int k = 0; k < 4; ++k) {
     if ((*e)[k] != 0.0) return e;
@@ -164,7 +165,7 @@ const std::array<double, 6>* Offsets(const Job& job, std::int32_t b) {
 }
 
 std::string OffsetValue(double v) {
-  return echo::FixedOrSci(v, 9, 3, FloatFmtE2);
+  return report::FixedOrSci(v, 9, 3, FloatFmtE2);
 }
 
 void WriteEccentricities(Job& job, OutputTextFile& out) {
@@ -174,7 +175,7 @@ void WriteEccentricities(Job& job, OutputTextFile& out) {
   if (!any) return;
   WriteParLines(out, 2);
   WriteTitle(out, 12, Text(2794));
-  out.WriteLine(echo::Run(TimesNewRoman, 10));
+  out.WriteLine(report::Run(TimesNewRoman, 10));
   echo::WriteParLine(out, Text(2795));
   echo::WriteParLine(out, Text(2796));
   echo::WriteParLine(out);
@@ -196,13 +197,13 @@ void WriteSpringBeams(const Job& job, OutputTextFile& out) {
   echo::WriteParLine(out);
   WriteTitle(out, 12, Text(2797));
   WriteSpringBeamsHead2D(job, out);
-  const std::size_t count = std::min({echo::Count(job.SpringBeamCount),
+  const std::size_t count = std::min({report::Count(job.SpringBeamCount),
                                       job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
   for (std::size_t k = 0; k < count; ++k) {
     const std::int32_t b = job.SpringBeams.Beams[k];
     out.WriteLine(Courier10() + Int(b, 3) + Blanks(9) +
-                  echo::FixedOrSci(job.SpringBeams.Moduli[k][1], 9, 0, FloatFmtE3));
-    const auto* row = echo::EntryAt(job.BeamProps.PropertyRows, static_cast<long long>(b) - 1);
+                  report::FixedOrSci(job.SpringBeams.Moduli[k][1], 9, 0, FloatFmtE3));
+    const auto* row = report::EntryAt(job.BeamProps.PropertyRows, static_cast<long long>(b) - 1);
     if (row != nullptr && (*row)[PropShearFactor] > 0.0) echo::WriteParLine(out, Text(2798));
   }
 }
@@ -210,7 +211,7 @@ void WriteSpringBeams(const Job& job, OutputTextFile& out) {
 // ---- Section 16 ------------------------------------------------------------------------------
 
 std::string TyingValue(double v) {
-  return echo::FixedOrSci(v, 8, 3, FloatFmtE2Short);
+  return report::FixedOrSci(v, 8, 3, FloatFmtE2Short);
 }
 
 void WriteTyings(const Job& job, OutputTextFile& out) {
@@ -218,9 +219,9 @@ void WriteTyings(const Job& job, OutputTextFile& out) {
   WriteTitle(out, 12, Text(2799));
   WriteTyingsHead(job, out);
   for (std::int32_t k = 1; k <= job.TyingCount; ++k) {
-    const NGekoppeldeKNP* t = echo::EntryAt(job.Tyings, k);
+    const NGekoppeldeKNP* t = report::EntryAt(job.Tyings, k);
     if (t == nullptr) break;
-    out.WriteLine(echo::Run(CourierNew, 10, RtfColour::Black, true) + Text(2800));
+    out.WriteLine(report::Run(CourierNew, 10, RtfColour::Black, true) + Text(2800));
     out.WriteLine(Courier10() + Int(t->IndependentNode, 5) + Blanks(6) + Int(t->DependentNode, 5) +
                   "    T11 = " + TyingValue(t->T[0][0]) + " T12 = " + TyingValue(t->T[0][1]) +
                   " T13 =" + TyingValue(t->T[0][2]) + " C1 = " + TyingValue(t->C[0][0]));
@@ -256,22 +257,22 @@ void WriteInfluenceLines(const Job& job, OutputTextFile& out) {
     out.WriteLine(
         Courier10() + Int(i, 6) + Blanks(14) + Int(lines.Beams[static_cast<std::size_t>(i)], 3) +
         Blanks(5) +
-        echo::FixedOrSci(lines.Places[static_cast<std::size_t>(i)], 8, 3, FloatFmtE2Short));
+        report::FixedOrSci(lines.Places[static_cast<std::size_t>(i)], 8, 3, FloatFmtE2Short));
   }
   echo::WriteParLine(out);
-  out.WriteLine(echo::Run(CourierNew, 10, RtfColour::Black, true, false, true) + Text(2802));
-  out.WriteLine(echo::Run(CourierNew, 10, RtfColour::Black, true) + Text(2803));
-  const int system = echo::UnitSystemIndex(job.UnitSystem);
+  out.WriteLine(report::Run(CourierNew, 10, RtfColour::Black, true, false, true) + Text(2802));
+  out.WriteLine(report::Run(CourierNew, 10, RtfColour::Black, true) + Text(2803));
+  const int system = report::UnitSystemIndex(job.UnitSystem);
   if (system >= 0) out.WriteLine(Courier10() + std::string(kLoadSystemUnits[system]));
   echo::WriteParLine(out, "-------------+----------+------------");
   for (std::int32_t j = 1; j <= job.LoadSystemCount; ++j) {
-    const auto* load = echo::EntryAt(job.LoadSystem, j);
+    const auto* load = report::EntryAt(job.LoadSystem, j);
     if (load == nullptr) break;
     echo::WriteParLine(out, Blanks(3) + Int(j, 3) + Blanks(7) +
-                                echo::FixedOrSci((*load)[1], 8, 3, FloatFmtE2Short) + Blanks(4) +
-                                echo::FixedOrSci((*load)[2], 9, 4, FloatFmtE2));
+                                report::FixedOrSci((*load)[1], 8, 3, FloatFmtE2Short) + Blanks(4) +
+                                report::FixedOrSci((*load)[2], 9, 4, FloatFmtE2));
   }
-  out.WriteLine(echo::Run(CourierNew, 10, RtfColour::Black, true) + Text(2804));
+  out.WriteLine(report::Run(CourierNew, 10, RtfColour::Black, true) + Text(2804));
 }
 
 // ---- Section 18 ------------------------------------------------------------------------------
@@ -279,31 +280,31 @@ void WriteInfluenceLines(const Job& job, OutputTextFile& out) {
 // The wall lists the section reads, at least as long as their counts; like
 // the other arrays the echo sizes, none is cut.
 void SizeWallArrays(Job& job) {
-  const std::size_t walls = echo::Count(job.ShearWallCount);
-  echo::GrowTo(walls, job.WallOutlines);
-  echo::GrowTo(walls, job.WallMeshes);
+  const std::size_t walls = report::Count(job.ShearWallCount);
+  report::GrowTo(walls, job.WallOutlines);
+  report::GrowTo(walls, job.WallMeshes);
   bool holes = false;
   for (std::size_t w = 0; w < walls; ++w) {
     TypeKnopenSchijven& outline = job.WallOutlines[w];
-    echo::GrowTo(echo::Count(outline.Count), outline.Nodes);
+    report::GrowTo(report::Count(outline.Count), outline.Nodes);
     // One boundary condition per outline side.
-    echo::GrowTo(outline.Count > 1 ? echo::Count(outline.Count - 1) : 0,
-                 job.WallMeshes[w].SegmentSupports);
+    report::GrowTo(outline.Count > 1 ? report::Count(outline.Count - 1) : 0,
+                   job.WallMeshes[w].SegmentSupports);
     holes = holes || job.WallMeshes[w].HoleCount > 0;
   }
   if (!holes) return;
-  echo::GrowTo(walls, job.WallHoles);
+  report::GrowTo(walls, job.WallHoles);
   for (std::size_t w = 0; w < walls; ++w) {
     const std::int32_t count = job.WallMeshes[w].HoleCount;
     if (count <= 0) continue;
-    echo::GrowTo(echo::Count(count), job.WallHoles[w]);
+    report::GrowTo(report::Count(count), job.WallHoles[w]);
     for (TypeKnopenSchijven& hole : job.WallHoles[w])
-      echo::GrowTo(echo::Count(hole.Count), hole.Nodes);
+      report::GrowTo(report::Count(hole.Count), hole.Nodes);
   }
 }
 
 std::string BoundaryCell(double v) {
-  return std::fabs(v) < echo::Rigid ? echo::Fixed(v, 6, 4) : Text(2806);
+  return std::fabs(v) < report::Rigid ? report::Fixed(v, 6, 4) : Text(2806);
 }
 
 // The X or Y coordinates of a triangle's six mesh nodes; a node that the
@@ -313,8 +314,8 @@ std::string TriangleCoordinates(const TypePlotDriehoekenMesh& mesh,
   std::string text = y ? "Y-coord.       " : "X-coord.       ";
   for (int k = 0; k < 6; ++k) {
     if (k > 0) text += Blanks(2);
-    const TMeshPoint* p = echo::EntryAt(mesh.Points, corners[k]);
-    text += p != nullptr ? echo::Fixed(y ? p->Y : p->X, 7, 3) : Blanks(7);
+    const TMeshPoint* p = report::EntryAt(mesh.Points, corners[k]);
+    text += p != nullptr ? report::Fixed(y ? p->Y : p->X, 7, 3) : Blanks(7);
   }
   return text;
 }
@@ -349,7 +350,8 @@ void WriteShearWalls(Job& job, OutputTextFile& out) {
   for (std::int32_t w = 1; w <= job.ShearWallCount; ++w) {
     const TypePlotDriehoekenMesh& mesh = job.WallMeshes[static_cast<std::size_t>(w - 1)];
     WriteWallTrianglesHead(job, out, w);
-    const std::size_t triangles = std::min(echo::Count(mesh.TriangleCount), mesh.Triangles.size());
+    const std::size_t triangles =
+        std::min(report::Count(mesh.TriangleCount), mesh.Triangles.size());
     for (std::size_t t = 0; t < triangles; ++t) {
       const auto& corners = mesh.Triangles[t];
       // The mesh keeps its points from 0; the listing numbers them from 1.
@@ -368,13 +370,13 @@ void WriteShearWalls(Job& job, OutputTextFile& out) {
 // ---- Section 19 ------------------------------------------------------------------------------
 
 std::string MassValue(double v) {
-  return echo::FixedOrSci(v, 12, 3, FloatFmtE5);
+  return report::FixedOrSci(v, 12, 3, FloatFmtE5);
 }
 
 void WriteMasses(const Job& job, OutputTextFile& out) {
   WriteMassesHead2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto* m = echo::EntryAt(job.NodeMasses, static_cast<long long>(n) - 1);
+    const auto* m = report::EntryAt(job.NodeMasses, static_cast<long long>(n) - 1);
     if (m == nullptr) break;
     if (!((*m)[0] > 0.0 || (*m)[1] > 0.0)) continue;
     out.WriteLine(Courier10() + " " + Int(n, 3) + Blanks(8) + MassValue((*m)[0]) + Blanks(5) +

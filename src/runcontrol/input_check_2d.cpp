@@ -13,6 +13,7 @@
 #include "model/number_format.h"
 #include "model/settings.h"
 #include "runcontrol/input_check.h"
+#include "runcontrol/input_check_readers.h"
 #include "shell/menu_state.h"
 
 namespace quorv {
@@ -33,41 +34,16 @@ constexpr double ArbitraryEndSlack = 1.000001;
 constexpr std::int32_t MaxInfluenceLines = 50;
 constexpr int ArbitraryPoints = 10;
 
-std::size_t Len(std::int32_t count) {
-  return static_cast<std::size_t>(std::max(count, 0));
-}
-
-// Gives a list at least n entries; what it holds stays.
-template <typename V>
-void GrowTo(V& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
-
-template <typename V, typename T>
-T At(const V& v, std::size_t i, T fallback) {
-  return i < v.size() ? static_cast<T>(v[i]) : fallback;
-}
+using namespace input_check;
 
 std::string T(int n) {
   return Text(n);
-}
-std::string N(long long v) {
-  return FormatInt(v);
-}
-std::string N3(long long v) {
-  return FormatInt(v, 3);
 }
 std::string R8(double x) {
   return FormatFixed(x, 8, 3);
 }
 std::string R10(double x) {
   return FormatFixed(x, 10, 3);
-}
-std::string E8(double x) {
-  return FormatScientific(x, 8);
-}
-std::string E10(double x) {
-  return FormatScientific(x, 10);
 }
 
 // The loads of one kind in one base case, as the table of checks sees them.

@@ -18,6 +18,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "runcontrol/input_check.h"
+#include "runcontrol/input_check_readers.h"
 #include "shell/menu_state.h"
 
 namespace quorv {
@@ -34,40 +35,10 @@ constexpr double ZeroLength = 1e-28;
 // equations cannot be evaluated in double precision beyond it.
 constexpr double MaxWarpingLambdaL = 11000.0;
 
-std::size_t Len(std::int32_t count) {
-  return static_cast<std::size_t>(std::max(count, 0));
-}
+using namespace input_check;
 
-template <typename V, typename T>
-void GrowTo(V& v, std::size_t n, const T& fill) {
-  if (v.size() < n) v.resize(n, fill);
-}
-
-template <typename V>
-void GrowTo(V& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
-
-// Entry i of a list, or `fallback` past its end.
-template <typename V, typename T>
-T At(const V& v, std::size_t i, T fallback) {
-  return i < v.size() ? static_cast<T>(v[i]) : fallback;
-}
-
-std::string N(long long v) {
-  return FormatInt(v);
-}
-std::string N3(long long v) {
-  return FormatInt(v, 3);
-}
 std::string N4(long long v) {
   return FormatInt(v, 4);
-}
-std::string E8(double x) {
-  return FormatScientific(x, 8);
-}
-std::string E10(double x) {
-  return FormatScientific(x, 10);
 }
 
 // The hinge codes that release the rotation about the beam axis.

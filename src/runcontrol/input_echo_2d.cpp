@@ -19,12 +19,12 @@ namespace quorv {
 
 namespace {
 
-using echo::Blanks;
-using echo::CourierNew;
-using echo::Par;
-using echo::Run;
-using echo::TimesNewRoman;
 using echo::WriteParLine;
+using report::Blanks;
+using report::CourierNew;
+using report::Par;
+using report::Run;
+using report::TimesNewRoman;
 
 void WriteSectionTitle(OutputTextFile& out, int textNo) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(textNo));
@@ -38,15 +38,15 @@ void WriteTwoParLines(OutputTextFile& out) {
 void WriteNodeCoordinates(const Job& job, OutputTextFile& out) {
   WriteSectionTitle(out, 2753);
   WriteNodesHead2D(job, out);
-  const bool sci = echo::Scientific();
+  const bool sci = report::Scientific();
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto xy = echo::ValueAt(job.NodeCoords, n - 1);
-    std::string row = Run(CourierNew, 10) + "  " + echo::Int(n, 3);
+    const auto xy = report::ValueAt(job.NodeCoords, n - 1);
+    std::string row = Run(CourierNew, 10) + "  " + report::Int(n, 3);
     if (sci) {
       row +=
           Blanks(10) + FormatFloat(xy[0], FloatFmtE3) + Blanks(9) + FormatFloat(xy[1], FloatFmtE3);
     } else {
-      row += Blanks(11) + echo::Fixed(xy[0], 9, 3) + Blanks(10) + echo::Fixed(xy[1], 9, 3);
+      row += Blanks(11) + report::Fixed(xy[0], 9, 3) + Blanks(10) + report::Fixed(xy[1], 9, 3);
     }
     out.WriteLine(row);
   }
@@ -57,10 +57,10 @@ void WriteInitialDeviations(const Job& job, OutputTextFile& out) {
   WriteSectionTitle(out, 2754);
   WriteDeviationsHead2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto d = echo::ValueAt(job.NodeDeviations, n - 1);
-    out.WriteLine(Run(CourierNew, 10) + "  " + echo::Int(n, 3) + Blanks(12) +
-                  echo::FixedOrSci(d[0], 8, 5, FloatFmtE2Short) + Blanks(10) +
-                  echo::FixedOrSci(d[1], 8, 5, FloatFmtE2Short));
+    const auto d = report::ValueAt(job.NodeDeviations, n - 1);
+    out.WriteLine(Run(CourierNew, 10) + "  " + report::Int(n, 3) + Blanks(12) +
+                  report::FixedOrSci(d[0], 8, 5, FloatFmtE2Short) + Blanks(10) +
+                  report::FixedOrSci(d[1], 8, 5, FloatFmtE2Short));
   }
   WriteTwoParLines(out);
 }
@@ -72,8 +72,8 @@ std::string SpringColumn(int component, bool prescribed, double constant) {
   static constexpr int kRigidLead[3] = {13, 20, 15};
   static constexpr int kValueLead[3] = {10, 17, 12};
   if (prescribed) return Blanks(kPrescribedLead[component]) + Text(component == 2 ? 2757 : 2756);
-  if (constant >= echo::Rigid) return Blanks(kRigidLead[component]) + Text(2587) + Blanks(6);
-  return Blanks(kValueLead[component]) + echo::FixedOrSci(constant, 10, 3, FloatFmtE3);
+  if (constant >= report::Rigid) return Blanks(kRigidLead[component]) + Text(2587) + Blanks(6);
+  return Blanks(kValueLead[component]) + report::FixedOrSci(constant, 10, 3, FloatFmtE3);
 }
 
 void WriteSpringNodes(const Job& job, OutputTextFile& out) {
@@ -81,14 +81,14 @@ void WriteSpringNodes(const Job& job, OutputTextFile& out) {
   WriteSpringNodesHead2D(job, out);
   const VerendeKnopenTyp& springs = job.SpringNodes;
   for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
-    const std::int32_t k = echo::ValueAt(springs.Nodes, j);
-    const auto constants = echo::ValueAt(springs.Constants, j);
+    const std::int32_t k = report::ValueAt(springs.Nodes, j);
+    const auto constants = report::ValueAt(springs.Constants, j);
     // A node outside the frame shows its own values, without the support test.
     const bool known = k >= 1 && k <= job.NodeCount;
-    const auto supports = known ? echo::ValueAt(job.NodeSupports, k) : std::array<double, 6>{};
-    std::string row = Run(CourierNew, 10) + "  " + echo::Int(k, 3);
+    const auto supports = known ? report::ValueAt(job.NodeSupports, k) : std::array<double, 6>{};
+    std::string row = Run(CourierNew, 10) + "  " + report::Int(k, 3);
     for (int c = 0; c < 3; ++c) {
-      const bool prescribed = known && supports[static_cast<std::size_t>(c)] < echo::FreeSupport;
+      const bool prescribed = known && supports[static_cast<std::size_t>(c)] < report::FreeSupport;
       row += SpringColumn(c, prescribed, constants[static_cast<std::size_t>(c) + 1]);
     }
     out.WriteLine(row);
@@ -98,12 +98,12 @@ void WriteSpringNodes(const Job& job, OutputTextFile& out) {
 void WritePlasticSprings(const Job& job, OutputTextFile& out) {
   WritePlasticSpringsHead2D(job, out);
   const VerendeKnopenTyp& springs = job.SpringNodes;
-  auto value = [](double x) { return echo::FixedOrSci(x, 10, 5, FloatFmtE3); };
+  auto value = [](double x) { return report::FixedOrSci(x, 10, 5, FloatFmtE3); };
   for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
-    const TSpringLimits x = echo::ValueAt(springs.LimitsX, j);
-    const TSpringLimits y = echo::ValueAt(springs.LimitsY, j);
-    const TSpringLimits r = echo::ValueAt(springs.LimitsRotation, j);
-    out.WriteLine(Par() + echo::Int(echo::ValueAt(springs.Nodes, j), 4) + Blanks(5) +
+    const TSpringLimits x = report::ValueAt(springs.LimitsX, j);
+    const TSpringLimits y = report::ValueAt(springs.LimitsY, j);
+    const TSpringLimits r = report::ValueAt(springs.LimitsRotation, j);
+    out.WriteLine(Par() + report::Int(report::ValueAt(springs.Nodes, j), 4) + Blanks(5) +
                   value(x.Maximum) + Blanks(2) + value(x.Minimum) + Blanks(2) + value(y.Maximum) +
                   Blanks(1) + value(y.Minimum) + Blanks(2) + value(r.Maximum) + Blanks(2) +
                   value(r.Minimum));
@@ -118,7 +118,7 @@ void WriteHeader2D(const Job& job, OutputTextFile& out, const std::string& FileN
                    const InputEchoEnvironment& env) {
   if (AppSettings().RtfOutput) WriteRtfHeader(out);
   echo::WriteDocumentStart(out);
-  out.Write(Run(echo::MsSansSerif, 14, RtfColour::Red, true, false, true) + Text(2749));
+  out.Write(Run(report::MsSansSerif, 14, RtfColour::Red, true, false, true) + Text(2749));
   out.WriteLine(Text(job.StaticCalculation ? 2750 : 2751));
   WriteParLine(out);
   echo::WriteVersionDateAndName(out, job.HeaderText, FileName, env);
@@ -210,49 +210,49 @@ void WriteCalculationOptions2D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteNodesHead2D(const Job& job, OutputTextFile& out) {
-  const std::string length = echo::Bracketed(echo::LengthToken(job.UnitSystem));
+  const std::string length = report::Bracketed(report::LengthToken(job.UnitSystem));
   echo::WriteEchoHeading(
       out, Text(2467),
-      echo::UnitLineFor(job.UnitSystem, "                   [m]                [m]",
-                        {length, length}),
+      report::UnitLineFor(job.UnitSystem, "                   [m]                [m]",
+                          {length, length}),
       "------------+------------------+---------------------");
 }
 
 void WriteDeviationsHead2D(const Job& job, OutputTextFile& out) {
-  const std::string length = echo::Bracketed(echo::LengthToken(job.UnitSystem));
+  const std::string length = report::Bracketed(report::LengthToken(job.UnitSystem));
   echo::WriteEchoHeading(
       out, Text(2692),
-      echo::UnitLineFor(job.UnitSystem, "                   [m]               [m]",
-                        {length, length}),
+      report::UnitLineFor(job.UnitSystem, "                   [m]               [m]",
+                          {length, length}),
       "-----------------------------------------------------");
 }
 
 void WriteSpringNodesHead2D(const Job& job, OutputTextFile& out) {
-  const std::string_view force = echo::ForceToken(job.UnitSystem);
-  const std::string_view length = echo::LengthToken(job.UnitSystem);
-  const std::string stiffness = echo::Bracketed(force, "/", length);
+  const std::string_view force = report::ForceToken(job.UnitSystem);
+  const std::string_view length = report::LengthToken(job.UnitSystem);
+  const std::string stiffness = report::Bracketed(force, "/", length);
   out.WriteLine(Run(CourierNew, 10));
   WriteParLine(out, Text(2867));
   WriteParLine(out);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2716));
-  const std::string units = echo::UnitLineFor(
+  const std::string units = report::UnitLineFor(
       job.UnitSystem, "   [-]            [kN/m]                     [kN/m]              [kN.m/rad]",
-      {"[-]", stiffness, stiffness, echo::Bracketed(force, ".", std::string(length) + "/rad")});
+      {"[-]", stiffness, stiffness, report::Bracketed(force, ".", std::string(length) + "/rad")});
   if (!units.empty()) WriteParLine(out, units);
   WriteParLine(out,
                "----------+--------------------------+------------------------+--------------");
 }
 
 void WritePlasticSpringsHead2D(const Job& job, OutputTextFile& out) {
-  const std::string force = echo::Bracketed(echo::ForceToken(job.UnitSystem));
-  const std::string moment =
-      echo::Bracketed(echo::ForceToken(job.UnitSystem), ".", echo::LengthToken(job.UnitSystem));
+  const std::string force = report::Bracketed(report::ForceToken(job.UnitSystem));
+  const std::string moment = report::Bracketed(report::ForceToken(job.UnitSystem), ".",
+                                               report::LengthToken(job.UnitSystem));
   WriteParLine(out);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true, true) + Text(2899));
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2717));
   WriteParLine(out,
                Text(1303) + "  Max.       Min.        Max.       Min.        Max.        Min.");
-  const std::string units = echo::UnitLineFor(
+  const std::string units = report::UnitLineFor(
       job.UnitSystem, "  [-]      [kN]      [kN]        [kN]       [kN]        [kN.m]      [kN.m]",
       {"[-]", force, force, force, force, moment, moment});
   if (!units.empty()) WriteParLine(out, units);

@@ -21,15 +21,15 @@ namespace quorv {
 
 namespace {
 
-using echo::Blanks;
-using echo::CourierNew;
-using echo::Fixed;
-using echo::FixedOrSci;
-using echo::Int;
-using echo::Par;
-using echo::Run;
-using echo::TimesNewRoman;
 using echo::WriteParLine;
+using report::Blanks;
+using report::CourierNew;
+using report::Fixed;
+using report::FixedOrSci;
+using report::Int;
+using report::Par;
+using report::Run;
+using report::TimesNewRoman;
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
@@ -44,10 +44,10 @@ void WriteParLines(OutputTextFile& out, int count) {
 }
 
 PropertyRow Props(const Job& job, std::int32_t beam) {
-  return echo::ValueAt(job.BeamProps.PropertyRows, beam - 1);
+  return report::ValueAt(job.BeamProps.PropertyRows, beam - 1);
 }
 std::array<NodeNumber, 2> Ends(const Job& job, std::int32_t beam) {
-  const auto* ends = echo::EntryAt(job.BeamNodes, beam - 1);
+  const auto* ends = report::EntryAt(job.BeamNodes, beam - 1);
   return ends == nullptr ? std::array<NodeNumber, 2>{0, 0} : *ends;
 }
 
@@ -57,7 +57,7 @@ void WriteTitleBlock(const Job& job, OutputTextFile& out, const std::string& Fil
                      const InputEchoEnvironment& env) {
   echo::WriteDocumentStart(out);
   // Unlike the 2D title no suffix follows: the par line ends the open line.
-  out.Write(Run(echo::MsSansSerif, 14, RtfColour::Red, true, false, true) + Text(2874));
+  out.Write(Run(report::MsSansSerif, 14, RtfColour::Red, true, false, true) + Text(2874));
   WriteParLine(out);
   echo::WriteVersionDateAndName(out, job.HeaderText, FileName, env);
   // The bare lines of the calculation kind take this style.
@@ -109,9 +109,9 @@ void WriteDataInputTitle(OutputTextFile& out) {
 // ---- Nodes and beams ----------------------------------------------------------------------
 
 void WriteNodes(Job& job, OutputTextFile& out) {
-  echo::GrowTo(echo::Count(job.NodeCount), job.NodeCoords);
+  report::GrowTo(report::Count(job.NodeCount), job.NodeCoords);
   WriteNodeHead3D(job, out);
-  const bool sci = echo::Scientific();
+  const bool sci = report::Scientific();
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto& xyz = job.NodeCoords[static_cast<std::size_t>(n - 1)];
     std::string row = Courier(10) + Int(n, 4) + Blanks(12);
@@ -125,7 +125,7 @@ void WriteNodes(Job& job, OutputTextFile& out) {
 
 void WriteLengthsAndDescriptions(Job& job, OutputTextFile& out) {
   std::vector<std::string>& descriptions = job.BeamProps.Descriptions;
-  echo::GrowTo(echo::Count(job.BeamCount) + 1, descriptions);
+  report::GrowTo(report::Count(job.BeamCount) + 1, descriptions);
   bool described = false;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b)
     described = described || !descriptions[static_cast<std::size_t>(b - 1)].empty();
@@ -145,15 +145,15 @@ double HalfEOverG(const PropertyRow& v) {
 
 void WriteMaterial(Job& job, OutputTextFile& out) {
   WriteMaterialHead3D(job, out);
-  echo::GrowTo(echo::Count(job.BeamCount) + 1, job.BeamProps.Descriptions);
+  report::GrowTo(report::Count(job.BeamCount) + 1, job.BeamProps.Descriptions);
   // Rows that the job does not hold yet read as zeros; they get the same
   // replacement below, so that no ratio is taken from a zero modulus.
-  echo::GrowTo(echo::Count(job.BeamCount), job.BeamProps.PropertyRows);
+  report::GrowTo(report::Count(job.BeamCount), job.BeamProps.PropertyRows);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     PropertyRow& v = job.BeamProps.PropertyRows[static_cast<std::size_t>(b - 1)];
     if (v[Prop3ShearModulus] == 0.0) v[Prop3ShearModulus] = 1e-10;
   }
-  const bool sci = echo::Scientific();
+  const bool sci = report::Scientific();
   WriteBeamRowsCompressed3D(
       job, out,
       [&](std::int32_t b) {
@@ -179,9 +179,9 @@ void WriteMaterial(Job& job, OutputTextFile& out) {
 void WriteSectionProperties(Job& job, OutputTextFile& out) {
   WriteParLine(out);
   WriteSectionPropertyHead3D(job, out);
-  echo::GrowTo(echo::Count(job.BeamCount) + 1, job.SectionCode3D);
+  report::GrowTo(report::Count(job.BeamCount) + 1, job.SectionCode3D);
   const bool statics = job.StaticCalculation3D;
-  const bool sci = echo::Scientific();
+  const bool sci = report::Scientific();
   auto code = [&](std::int32_t b) { return job.SectionCode3D[static_cast<std::size_t>(b - 1)]; };
   WriteBeamRowsCompressed3D(
       job, out,
@@ -231,7 +231,7 @@ void WriteMasses(Job& job, OutputTextFile& out) {
     job.NodeMasses.clear();
     return;
   }
-  echo::GrowTo(echo::Count(job.NodeCount), job.NodeMasses);
+  report::GrowTo(report::Count(job.NodeCount), job.NodeMasses);
   WriteMassHead3D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto& m = job.NodeMasses[static_cast<std::size_t>(n - 1)];
@@ -246,7 +246,7 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
   // A node that never had a support entered is free, not fixed.
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
-  const std::size_t rows = echo::Count(job.NodeCount) + 1;
+  const std::size_t rows = report::Count(job.NodeCount) + 1;
   if (job.NodeSupports.size() < rows) job.NodeSupports.resize(rows, freeRow);
 
   WriteParLine(out);
@@ -255,12 +255,12 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto& s = job.NodeSupports[static_cast<std::size_t>(n)];
     bool listed = false;
-    for (const double c : s) listed = listed || c < echo::FreeSupport;
+    for (const double c : s) listed = listed || c < report::FreeSupport;
     if (!listed) continue;
     std::string row = Courier(10) + Int(n, 4) + Blanks(8);
     for (int k = 0; k < 6; ++k) {
       const bool rotation = k >= 3;
-      if (s[k] >= echo::FreeSupport) {
+      if (s[k] >= report::FreeSupport) {
         if (k < 5) row += Blanks(10);
         continue;
       }
@@ -281,7 +281,7 @@ void WriteEccentricities(const Job& job, OutputTextFile& out) {
   WriteEccentricityHead3D(job, out);
   auto offset = [](double x) { return FixedOrSci(x, 9, 3, FloatFmtE2); };
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const auto e = echo::ValueAt(job.BeamEccentricities, b - 1);
+    const auto e = report::ValueAt(job.BeamEccentricities, b - 1);
     bool offsets = false;
     for (const double x : e) offsets = offsets || x != 0.0;
     if (!offsets) continue;
@@ -301,7 +301,7 @@ std::string HingeCodeText(char code) {
 }
 
 void WriteHingeCodes(Job& job, OutputTextFile& out) {
-  echo::GrowTo(echo::Count(job.BeamCount) + 1, job.BeamHingeCodes3D);
+  report::GrowTo(report::Count(job.BeamCount) + 1, job.BeamHingeCodes3D);
   for (TBeamHingeCodes3D& codes : job.BeamHingeCodes3D) {
     if (codes.CodeI == '\0') codes.CodeI = 'V';
     if (codes.CodeJ == '\0') codes.CodeJ = 'V';
@@ -331,8 +331,8 @@ void WriteSpringBeams(const Job& job, OutputTextFile& out) {
   WriteTitle(out, 2797);
   WriteSpringBeamHead3D(job, out);
   for (std::int32_t i = 0; i < job.SpringBeamCount; ++i) {
-    const auto moduli = echo::ValueAt(job.SpringBeams.Moduli, i);
-    out.WriteLine(Courier(10) + Int(echo::ValueAt(job.SpringBeams.Beams, i), 3) + Blanks(7) +
+    const auto moduli = report::ValueAt(job.SpringBeams.Moduli, i);
+    out.WriteLine(Courier(10) + Int(report::ValueAt(job.SpringBeams.Beams, i), 3) + Blanks(7) +
                   FixedOrSci(moduli[1], 11, 2, FloatFmtE4) + Blanks(15) +
                   FixedOrSci(moduli[2], 11, 2, FloatFmtE4));
   }
@@ -350,11 +350,11 @@ void WriteSpringNodes(const Job& job, OutputTextFile& out) {
     else
       WriteTranslationSpringHead3D(job, out);
     for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
-      const auto constants = echo::ValueAt(springs.Constants, j);
-      std::string row = Courier(10) + Blanks(2) + Int(echo::ValueAt(springs.Nodes, j), 3);
+      const auto constants = report::ValueAt(springs.Constants, j);
+      std::string row = Courier(10) + Blanks(2) + Int(report::ValueAt(springs.Nodes, j), 3);
       for (int k = 1; k <= 3; ++k) {
         const double c = constants[static_cast<std::size_t>(k + (rotations ? 3 : 0))];
-        if (c >= echo::Rigid)
+        if (c >= report::Rigid)
           row += Blanks(13) + Text(2587) + Blanks(rotations ? 6 : 12);
         else
           row += Blanks(10) + FixedOrSci(c, 10, 3, FloatFmtE3) + Blanks(rotations ? 0 : 2);

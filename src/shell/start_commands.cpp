@@ -4,11 +4,11 @@
 #include <QString>
 #include <optional>
 
-#include "engine2d/output_viewer.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
+#include "reports/output_viewer.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_echo_2d.h"
 #include "runcontrol/input_echo_3d.h"

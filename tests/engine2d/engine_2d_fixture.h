@@ -10,12 +10,12 @@
 #include "engine2d/calculate_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/frame_generators.h"
-#include "engine2d/support_dofs_2d.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
+#include "model/support_dofs_2d.h"
 
 namespace quorv {
 

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "engine2d/frame_generators.h"
-#include "engine2d/output_viewer.h"
 #include "jobfile/job_file_2d.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "reports/output_viewer.h"
 #include "shell/job_commands.h"
 #include "shell_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "engine2d/output_viewer.h"
+#include "reports/output_viewer.h"
 
 #include <QDir>
 #include <QFileInfo>

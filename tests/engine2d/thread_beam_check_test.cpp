@@ -1,4 +1,4 @@
-#include "model/thread_beam_check.h"
+#include "engine2d/thread_beam_check.h"
 
 #include <gtest/gtest.h>
 

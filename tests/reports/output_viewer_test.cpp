@@ -1,7 +1,7 @@
 // Showing an output file: the built-in window, Writer started without a
 // shell on the absolute path, the missing Microsoft processor, and closing
 // only the viewer this program started.
-#include "engine2d/output_viewer.h"
+#include "reports/output_viewer.h"
 
 #include <gtest/gtest.h>
 

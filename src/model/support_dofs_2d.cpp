@@ -1,4 +1,4 @@
-#include "engine2d/support_dofs_2d.h"
+#include "model/support_dofs_2d.h"
 
 #include <algorithm>
 #include <cstddef>
