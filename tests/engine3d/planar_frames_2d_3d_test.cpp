@@ -29,7 +29,7 @@
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/frame_generators.h"
 #include "engine2d/load_vectors_2d.h"
-#include "engine2d/support_dofs_2d.h"
+#include "model/support_dofs_2d.h"
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/calculate_3d.h"
 #include "engine3d/result_store_3d.h"
