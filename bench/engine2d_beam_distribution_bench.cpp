@@ -19,46 +19,19 @@
 #include "engine2d/support_dofs_2d.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
+#include "solved_frame_2d.h"
 
 namespace quorv {
 namespace {
 
+// A block load on every beam in case 2 besides the point load.
 Job Grid(std::int32_t bays, std::int32_t storeys) {
-  FrameBuilder2D f(2);
-  f.job() = PortalGrid2D(bays, storeys);
-  f.job().BaseCaseCount = 2;
-  SetCaseArrayLengths(f.job());
-  for (std::int32_t b = 1; b <= f.job().BeamCount; ++b) {
-    f.DistributedLoad(1, b, 5.0, 5.0, 270.0);
-    f.PointLoad(2, b, 1.2, 20.0, 270.0);
+  return bench::LoadedPortalGrid2D(bays, storeys, [](FrameBuilder2D& f, std::int32_t b) {
     f.BlockLoad(2, b, 0.5, 3.0, 2.5, 6.0, 270.0);
-    f.job().BeamProps.PropertyRows[static_cast<std::size_t>(b - 1)][PropDensity] = 7850.0;
-  }
-  Job job = f.Build();
-  job.SelfWeight = true;
-  job.GravityAngle = 270.0;
-  job.CombinationCount = 2;
-  SetCombinationArrayLengths(job);
-  SetCombination(job, 1, {1, 2}, {1.35, 1.5});
-  SetCombination(job, 2, {2, 1}, {1.0, 0.9});
-  return job;
+  });
 }
 
-struct Solved {
-  Job job;
-  ProgramState state;
-  RecordingUserInterface ui;
-
-  explicit Solved(Job j) : job(std::move(j)) {
-    state.LogToProgressWindow = false;
-    CountSupportDofs2D(job);
-    AllocNodeResultSets(job, state.results, ui);
-    BuildLoadVectors2D(job, state, ui, false);
-    std::string output;
-    bool failed = false;
-    Calculate2D(job, state, ui, output, failed, false);
-  }
-};
+using Solved = bench::SolvedFrame2D;
 
 Solved& Frame(std::int32_t bays) {
   static std::map<std::int32_t, std::unique_ptr<Solved>> frames;

@@ -300,18 +300,25 @@ TEST(BeamForceDistribution2D, FollowsTheStaticsOfEveryLoadKindAndMeetsTheStore) 
   }
 }
 
+// A simply supported beam along X under `load`, calculated and evaluated
+// for case 1.
+std::unique_ptr<BeamEvaluationRun> SimplySupportedRun(
+    double span, const std::function<void(FrameBuilder2D&)>& load) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(span, 0);
+  f.Beam(1, 2, Steel);
+  f.Pin(1), f.Support(2, FreeMarker, 0.0, FreeMarker);
+  load(f);
+  auto run = std::make_unique<BeamEvaluationRun>(f.Build());
+  EXPECT_TRUE(run->Calculate());
+  run->Base(1);
+  return run;
+}
+
 TEST(BeamForceDistribution2D, KeyValuesOfTheSimplySupportedBeam) {
   const double q = 10.0, P = 20.0, M0 = 12.0;
-  auto beam = [](const std::function<void(FrameBuilder2D&)>& load) {
-    FrameBuilder2D f;
-    f.Node(0, 0), f.Node(L, 0);
-    f.Beam(1, 2, Steel);
-    f.Pin(1), f.Support(2, FreeMarker, 0.0, FreeMarker);
-    load(f);
-    auto run = std::make_unique<BeamEvaluationRun>(f.Build());
-    EXPECT_TRUE(run->Calculate());
-    run->Base(1);
-    return run;
+  const auto beam = [](const std::function<void(FrameBuilder2D&)>& load) {
+    return SimplySupportedRun(L, load);
   };
   {
     auto run = beam([&](FrameBuilder2D& f) { f.DistributedLoad(1, 1, q, q, 270.0); });
@@ -344,16 +351,8 @@ TEST(BeamForceDistribution2D, KeyValuesOfTheSimplySupportedBeam) {
 
 TEST(BeamForceDistribution2D, ArbitraryLoadEqualsItsBlockAndShortSegmentsAddNothing) {
   const double span = 4.0;
-  auto run = [&](const std::function<void(FrameBuilder2D&)>& load) {
-    FrameBuilder2D f;
-    f.Node(0, 0), f.Node(span, 0);
-    f.Beam(1, 2, Steel);
-    f.Pin(1), f.Support(2, FreeMarker, 0.0, FreeMarker);
-    load(f);
-    auto r = std::make_unique<BeamEvaluationRun>(f.Build());
-    EXPECT_TRUE(r->Calculate());
-    r->Base(1);
-    return r;
+  const auto run = [&](const std::function<void(FrameBuilder2D&)>& load) {
+    return SimplySupportedRun(span, load);
   };
   auto arbitrary = run([](FrameBuilder2D& f) { f.ArbitraryLoad(1, 1, 270.0, {{0, 2}, {3, 2}}); });
   auto block = run([](FrameBuilder2D& f) { f.BlockLoad(1, 1, 0.0, 2.0, 3.0, 2.0, 270.0); });
@@ -373,14 +372,8 @@ TEST(BeamForceDistribution2D, ArbitraryLoadEqualsItsBlockAndShortSegmentsAddNoth
 
 TEST(BeamForceDistribution2D, BlockWithOppositeEndSizesFollowsItsLinearLoad) {
   const double q = 10.0, a1 = L / 4, a2 = 3 * L / 4;
-  FrameBuilder2D f;
-  f.Node(0, 0), f.Node(L, 0);
-  f.Beam(1, 2, Steel);
-  f.Pin(1), f.Support(2, FreeMarker, 0.0, FreeMarker);
-  f.BlockLoad(1, 1, a1, q, a2, -q, 270.0);
-  BeamEvaluationRun run(f.Build());
-  ASSERT_TRUE(run.Calculate());
-  run.Base(1);
+  auto r = SimplySupportedRun(L, [&](FrameBuilder2D& f) { f.BlockLoad(1, 1, a1, q, a2, -q, 270.0); });
+  BeamEvaluationRun& run = *r;
   Statics st;
   st.segments = {{a1, a2, -q, q, 0, 0}};
   st.SimplySupported();
