@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "beam_evaluation_fixture.h"
@@ -294,6 +295,56 @@ TEST(BeamDeflection2D, FewerThanTwoDivisionsSetTheEndsOnly) {
   ASSERT_EQ(run.s.DeflectionW.size(), 2u);
   EXPECT_EQ(run.s.DeflectionW[0], 0.0);
   EXPECT_EQ(run.s.DeflectionW[1], run.run.D(2, 1));
+}
+
+}  // namespace
+}  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// The line starts and ends at the displacements of the beam's own ends: a
+// roll-supported node's displacement along its roll turned into global
+// axes, the end of an eccentric arm moved by the node's rotation.
+TEST(BeamDeflection2D, EndsFollowRollSupportsAndEccentricArms) {
+  const double rho = std::numbers::pi / 6;
+  {
+    FrameBuilder2D f;
+    f.Node(0, 0), f.Node(L, 0);
+    f.Beam(1, 2, Steel);
+    f.Pin(1), f.Roll(2, rho);
+    f.DistributedLoad(1, 1, 10.0, 10.0, 270.0);
+    BeamEvaluationRun run(f.Build());
+    ASSERT_TRUE(run.Calculate());
+    run.Base(1);
+    run.Deflection(1);
+    const double s = run.run.D(2, 1);
+    EXPECT_NE(s, 0.0);
+    EXPECT_NEAR(run.s.DeflectionW[200], s * std::cos(rho + std::numbers::pi / 2), 1e-18);
+    EXPECT_NEAR(run.s.DiagAux[200], -s * std::sin(rho + std::numbers::pi / 2), 1e-18);
+    // Rigid beam ends on pinned nodes: the simple beam, integrated from I.
+    const double mid = run.s.DeflectionW[100] - run.s.DeflectionW[200] / 2;
+    EXPECT_TRUE(Relative(mid, -5 * 10.0 * L * L * L * L / (384 * E * I), 2e-4));
+  }
+  {
+    FrameBuilder2D f;
+    f.Node(0, 0), f.Node(L, 0);
+    f.Beam(1, 2, Steel);
+    f.Fix(1);
+    f.Eccentric(1, 0.1, 0.2, -0.1, 0.2);
+    f.NodalLoad(1, 2, 3.0, -5.0, 2.0);
+    Job job = f.Build();
+    job.EccentricConnectionsPresent = true;
+    BeamEvaluationRun run(job);
+    ASSERT_TRUE(run.Calculate());
+    run.Base(1);
+    run.Deflection(1);
+    const double ux = run.run.D(2, 0), uy = run.run.D(2, 1), phi = run.run.D(2, 2);
+    EXPECT_NE(phi, 0.0);
+    EXPECT_NEAR(run.s.DiagAux[200], ux - phi * 0.2, 1e-15);
+    EXPECT_NEAR(run.s.DeflectionW[200], uy + phi * -0.1, 1e-15);
+    EXPECT_EQ(run.s.DeflectionW[0], 0.0);
+  }
 }
 
 }  // namespace

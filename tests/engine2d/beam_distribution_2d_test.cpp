@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -446,7 +447,7 @@ TEST(BeamForceDistribution2D, NegativeCaseIsCaseOneAndZeroLengthDividesByNothing
   EXPECT_EQ(run.s.Work.ShownBaseCase, 1);
   EXPECT_EQ(run.s.Work.ShownCombination, 1);
   EXPECT_NEAR(run.s.DistributionM[0], -run.Store(1, 2), 1e-9);
-  const double c = run.s.Work.BeamCos;
+  // A beam of zero length keeps the direction of the beam before.
   run.s.Work.BeamCos = 0.6, run.s.Work.BeamSin = 0.8;
   run.Base(2);
   EXPECT_EQ(run.s.Work.BeamCos, 0.6);
@@ -458,7 +459,32 @@ TEST(BeamForceDistribution2D, NegativeCaseIsCaseOneAndZeroLengthDividesByNothing
   }
   ComputeBeamDisplacements2D(run.job(), run.results(), run.s, 2);
   for (double w : run.s.DeflectionW) EXPECT_TRUE(std::isfinite(w));
-  (void)c;
+}
+
+// The end values handed in (the engine's own during a run) take the place
+// of the store's; NaN end values pass through to the arrays and the
+// extremes; more divisions than the kept size enlarge the arrays.
+TEST(BeamForceDistribution2D, GivenEndValuesNotANumberAndMoreDivisions) {
+  auto stored = SimplySupportedRun(L, [](FrameBuilder2D& f) { f.DistributedLoad(1, 1, 10, 10, 270); });
+  BeamEvaluationRun& run = *stored;
+  const TKrachtsverdeling fromStore = run.s.DistributionM;
+  run.s.GivenEndN = run.Store(1, 3), run.s.GivenEndV = run.Store(1, 4);
+  run.s.GivenEndM = run.Store(1, 5);
+  run.s.Work.ShowBaseCases = true;
+  EvaluateBeamCase2D(run.job(), run.results(), run.s, run.messages, 1, false, true);
+  EXPECT_EQ(run.s.DistributionM, fromStore);
+  run.s.GivenEndV = std::numeric_limits<double>::quiet_NaN();
+  EvaluateBeamCase2D(run.job(), run.results(), run.s, run.messages, 1, false, true);
+  EXPECT_TRUE(std::isnan(run.s.DistributionV[7]));
+  EXPECT_TRUE(std::isnan(run.s.MinDistributionV));
+  EXPECT_EQ(run.s.MaxDistributionV, -1e28);
+  EXPECT_TRUE(std::isfinite(run.s.MaxDistributionN));
+
+  run.s.DivisionCount = 400;
+  run.Base(1);
+  ASSERT_EQ(run.s.DistributionM.size(), 401u);
+  EXPECT_TRUE(Relative(run.s.DistributionM[200], 10 * L * L / 8, 1e-9));
+  EXPECT_NEAR(run.s.DistributionM[400], 0.0, 1e-9);
 }
 
 // A straight beam of `beams` equal beams along X on a foundation, held
