@@ -37,11 +37,6 @@ PropertyRow BeamPropertyRow(const Job& job, std::int32_t beam) {
   return beam >= 1 && Length(beam - 1) < rows.size() ? rows[Length(beam - 1)] : PropertyRow{};
 }
 
-bool PrismaticBeam(const Job& job, std::int32_t beam) {
-  const auto& p = job.BeamProps.Prismatic;
-  return Length(beam) >= p.size() || p[Length(beam)];
-}
-
 bool TensionOnlyBeam(const Job& job, std::int32_t beam) {
   const auto& t = job.BeamProps.ThreadBeams;
   return job.ThreadBeamsOn && beam >= 1 && Length(beam - 1) < t.size() &&
@@ -352,7 +347,10 @@ std::array<double, 3> NodeDisplacement2D(const Job& job, const Results& results,
                                          std::int32_t caseIndex) {
   std::array<double, 3> u{};
   const auto& rows = results.Engine2D.Displacements2D;
-  if (position < 1 || caseIndex < 0 || Length(caseIndex) >= rows.size()) return u;
+  // Base cases only: the slot after them holds whatever combination was formed last.
+  if (position < 1 || caseIndex < 0 || caseIndex >= job.BaseCaseCount ||
+      Length(caseIndex) >= rows.size())
+    return u;
   const std::vector<double>& row = rows[Length(caseIndex)];
   for (std::size_t k = 0; k < 3; ++k) {
     const std::size_t dof = 3 * Length(position - 1) + k;

@@ -123,9 +123,10 @@ void ForEachArbitrarySegment2D(
     const Job& job, std::int32_t caseIndex, std::int32_t Beam, double L,
     const std::function<void(double, double, double, double, double, bool)>& segment);
 
-// X, Y and rotation of `node` at solving position `position` in slot
-// `caseIndex` of the displacements, the translations of a roll-supported
-// node turned from its roll axes into global axes; zeros without a position.
+// X, Y and rotation of `node` at solving position `position` in base case
+// `caseIndex` (0-based), the translations of a roll-supported node turned
+// from its roll axes into global axes; zeros without a position or outside
+// the base cases.
 std::array<double, 3> NodeDisplacement2D(const Job& job, const Results& results,
                                          std::int32_t node, std::int32_t position,
                                          std::int32_t caseIndex);
