@@ -487,6 +487,40 @@ TEST(BeamForceDistribution2D, GivenEndValuesNotANumberAndMoreDivisions) {
   EXPECT_NEAR(run.s.DistributionM[400], 0.0, 1e-9);
 }
 
+// Job rows shorter than the counts read as zeros (a missing prismatic flag
+// as prismatic); nothing is resized and nothing is read past an end.
+TEST(BeamForceDistribution2D, ShortJobRowsReadAsZeros) {
+  auto r = SimplySupportedRun(L, [](FrameBuilder2D& f) {
+    f.DistributedLoad(1, 1, 10, 10, 270);
+    f.PointLoad(1, 1, 2.0, 5.0, 270);
+    f.ArbitraryLoad(1, 1, 270.0, {{0, 2}, {3, 2}});
+  });
+  Job& job = r->run.job;
+  job.BeamProps.PropertyRows.clear();
+  job.BeamProps.Prismatic.clear();
+  job.BeamProps.ThreadBeams.clear();
+  job.BeamEndStiffness2D.clear();
+  job.PointLoadCounts.clear();
+  job.ArbitraryLoads.Points.clear();
+  job.SpringBeamsPresent = true;
+  job.SpringBeamCount = 3;
+  r->s.Work.ShowBaseCases = true;
+  EvaluateBeamCase2D(job, r->results(), r->s, r->messages, 1, true, false);
+  r->Deflection(1);
+  EXPECT_TRUE(job.BeamProps.PropertyRows.empty());
+  EXPECT_TRUE(job.ArbitraryLoads.Points.empty());
+  // The point and arbitrary loads are gone; the distributed load and the
+  // end values remain: from J the section forces of the uniform load.
+  for (const int i : {0, 100, 200}) {
+    const double x = i * L / 200;
+    EXPECT_NEAR(r->s.DistributionM[i],
+                r->Store(1, 5) + (L - x) * r->Store(1, 4) - 10 * (L - x) * (L - x) / 2, 1e-9);
+  }
+  for (int i = 0; i <= 200; ++i) EXPECT_TRUE(std::isfinite(r->s.DistributionM[i]));
+  // Without a moment of inertia the line has no curvature to integrate.
+  for (double w : r->s.DeflectionW) EXPECT_TRUE(std::isfinite(w));
+}
+
 // A straight beam of `beams` equal beams along X on a foundation, held
 // along X at its first node only.
 FrameBuilder2D FoundationBeam(int beams, double length, double k) {
