@@ -20,33 +20,20 @@
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
+#include "solved_frame_2d.h"
 
 namespace quorv {
 namespace {
 
+// Flexural springs at both ends of every tenth beam, so that the
+// 100-segment summation runs.
 Job LoadedGrid(std::int32_t bays, std::int32_t storeys) {
-  FrameBuilder2D f(2);
-  f.job() = PortalGrid2D(bays, storeys);
-  f.job().BaseCaseCount = 2;
-  SetCaseArrayLengths(f.job());
-  const std::int32_t beams = f.job().BeamCount;
-  for (std::int32_t b = 1; b <= beams; ++b) {
-    f.DistributedLoad(1, b, 5.0, 5.0, 270.0);
-    f.PointLoad(2, b, 1.2, 20.0, 270.0);
-    f.job().BeamProps.PropertyRows[static_cast<std::size_t>(b - 1)][PropDensity] = 7850.0;
+  return bench::LoadedPortalGrid2D(bays, storeys, [](FrameBuilder2D& f, std::int32_t b) {
     if (b % 10 == 0) {
       f.EndI(b, 5000.0);
       f.EndJ(b, 5000.0);
     }
-  }
-  Job job = f.Build();
-  job.SelfWeight = true;
-  job.GravityAngle = 270.0;
-  job.CombinationCount = 2;
-  SetCombinationArrayLengths(job);
-  SetCombination(job, 1, {1, 2}, {1.35, 1.5});
-  SetCombination(job, 2, {2, 1}, {1.0, 0.9});
-  return job;
+  });
 }
 
 Job LoadedBeam() {
@@ -60,22 +47,7 @@ Job LoadedBeam() {
   return f.Build();
 }
 
-// A frame with its load vectors built and solved once.
-struct Solved {
-  Job job;
-  ProgramState state;
-  RecordingUserInterface ui;
-
-  explicit Solved(Job j) : job(std::move(j)) {
-    state.LogToProgressWindow = false;
-    CountSupportDofs2D(job);
-    AllocNodeResultSets(job, state.results, ui);
-    BuildLoadVectors2D(job, state, ui, false);
-    std::string output;
-    bool failed = false;
-    Calculate2D(job, state, ui, output, failed, false);
-  }
-};
+using Solved = bench::SolvedFrame2D;
 
 Solved& Frame(const std::string& name) {
   static std::map<std::string, std::unique_ptr<Solved>> frames;

@@ -103,6 +103,7 @@ void AppendBeamEndForces2D(const Job& job, ProgramState& state, UserInterface& u
   Results& results = state.results;
   TEngineState2D& e = results.Engine2D;
   ReserveEndForceStore(job, results, e.EndForceStoreCount + 6 * std::int64_t{job.BeamCount}, ui);
+  ++e.EndForceStoreVersion;
   const bool eccentric = job.EccentricConnectionsPresent;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const TBeamGeometry2D g = GetBeamGeometry2D(job, e.Renumbering.Order, b);

@@ -206,9 +206,8 @@ void ReleaseResultsForNewJob(Results& results) {
     v.shrink_to_fit();
   };
   release(results.BeamResultStore);
-  release(results.DistributionN);
-  release(results.DistributionV);
-  release(results.DistributionM);
+  release(results.SelfWeightLoads2D);
+  results.BeamStoreFill2D = TBeamStoreFill2D{};
   release(results.DistributionVy);
   release(results.DistributionVz);
   release(results.DistributionMy);

@@ -105,6 +105,9 @@ struct TEngineState2D {
   TMatrixP KeptEndLoadsEccentric;
   // Values in the end-force store (SystemMatrix once the solution is done).
   std::int64_t EndForceStoreCount = 0;
+  // Raised by every append to the end-force store, so that its readers can
+  // tell new results from the ones they already copied.
+  std::int64_t EndForceStoreVersion = 0;
   // The report writes the tables of the current base case (in a non-linear
   // run only those of the failure base case).
   bool CaseReported = true;
@@ -189,6 +192,27 @@ struct TEngineState3D {
 
 struct Job;
 
+// The loads of one kind of every base case grouped by beam, in stored order:
+// in base case c the loads of beam b are Loads[c][Start[c][b - 1] ..
+// Start[c][b]), Count[c] the number of stored loads the grouping was made of.
+struct TBeamLoadIndex2D {
+  std::vector<std::vector<std::int32_t>> Start;
+  std::vector<std::vector<std::int32_t>> Loads;
+  std::vector<std::int32_t> Count;
+};
+
+// The end-force store version, the counts and the load counts the per-beam
+// store, the self weight and the load index were filled for: a fill on the
+// same ones has nothing to do.
+struct TBeamStoreFill2D {
+  std::int64_t Version = -1;
+  std::int64_t StoreCount = -1;
+  std::int32_t BaseCases = -1;
+  std::int32_t Beams = -1;
+  std::size_t StoreSize = 0;
+  TBeamLoadIndex2D Point, Block, Moment, Triangular, Distributed, Temperature;
+};
+
 struct Results {
   // The job copy the last completed calculation worked on, with the nodes
   // and beams it added; empty after a failed run.
@@ -205,8 +229,13 @@ struct Results {
   // Per-beam store of end forces that plots, checks and reports read.
   MatrixSingle BeamResultStore;
 
-  // Distributions along the current beam.
-  TKrachtsverdeling DistributionN, DistributionV, DistributionM;
+  // The self weight per unit length of every 2D beam at node I [0] and at
+  // node J [1] (by beam number - 1), as the load vectors applied it.
+  std::vector<std::array<double, 2>> SelfWeightLoads2D;
+  // What the per-beam store and the self weight were last filled from.
+  TBeamStoreFill2D BeamStoreFill2D;
+
+  // Distributions along the current 3D beam.
   TKrachtsverdeling DistributionVy, DistributionVz, DistributionMy, DistributionMz;
   // Diagram and envelope arrays of the plots.
   std::vector<TKrachtsverdeling> DiagramValues;

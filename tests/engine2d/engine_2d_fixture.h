@@ -10,6 +10,7 @@
 #include "engine2d/calculate_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/frame_generators.h"
+#include "engine2d/load_vectors_2d.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
@@ -53,6 +54,18 @@ struct EngineRun2D {
   // Prepares and calculates; true when the calculation did not fail.
   bool Run() {
     Prepare();
+    std::string output;
+    Calculate2D(job, state, ui, output, failed, false);
+    return !failed;
+  }
+
+  // Calculates with the load vectors of every load (beam loads and self
+  // weight included), the results computed without a report; true when
+  // the calculation did not fail.
+  bool RunWithLoads() {
+    CountSupportDofs2D(job);
+    AllocNodeResultSets(job, state.results, ui);
+    if (!BuildLoadVectors2D(job, state, ui, false)) return false;
     std::string output;
     Calculate2D(job, state, ui, output, failed, false);
     return !failed;

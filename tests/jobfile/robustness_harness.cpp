@@ -18,8 +18,7 @@ bool SameResults(const Results& a, const Results& b) {
          a.NodeVectorsEccentric == b.NodeVectorsEccentric && a.BeamEndForces == b.BeamEndForces &&
          a.BeamEndForcesEccentric == b.BeamEndForcesEccentric &&
          a.NodeDisplacements3D == b.NodeDisplacements3D && a.BeamResultStore == b.BeamResultStore &&
-         a.DistributionN == b.DistributionN && a.DistributionV == b.DistributionV &&
-         a.DistributionM == b.DistributionM && a.DistributionVy == b.DistributionVy &&
+         a.SelfWeightLoads2D == b.SelfWeightLoads2D && a.DistributionVy == b.DistributionVy &&
          a.DistributionVz == b.DistributionVz && a.DistributionMy == b.DistributionMy &&
          a.DistributionMz == b.DistributionMz && a.DiagramValues == b.DiagramValues &&
          a.EnvelopeValues == b.EnvelopeValues && a.ModeShapes == b.ModeShapes &&

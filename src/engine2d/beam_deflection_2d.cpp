@@ -1,0 +1,359 @@
+#include "engine2d/beam_deflection_2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "design/material_factor.h"
+#include "engine2d/beam_result_store_2d.h"
+#include "engine2d/dof_numbering_2d.h"
+#include "model/result_vectors.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr double DegreesToRadians = std::numbers::pi / 180.0;
+// Pieces of a spread load in the simple-beam closed forms.
+constexpr int Pieces = 250;
+
+std::size_t Length(std::int64_t count) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+}
+
+double StoreMoment(const Job& job, const Results& results, std::int32_t c, std::int32_t beam,
+                   int comp) {
+  if (c < 0 || c >= job.BaseCaseCount || beam < 1 || beam > job.BeamCount) return 0.0;
+  const std::int64_t i = ResultStoreIndex2D(job.BeamCount, c, beam - 1, comp);
+  return static_cast<std::size_t>(i) < results.BeamResultStore.size()
+             ? results.BeamResultStore[static_cast<std::size_t>(i)]
+             : 0.0;
+}
+
+bool HasTemperatureLoad(const Job& job, const Results& results, std::int32_t c,
+                        std::int32_t beam) {
+  bool any = false;
+  ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, beam,
+                    [&](std::size_t) { any = true; });
+  return any;
+}
+
+// The base cases of the shown case with their factors: one for a base case,
+// the entries of a combination in stored order. Sets LoadCaseIndex and
+// ShownFactor as the evaluation of the distributions leaves them.
+std::vector<std::pair<std::int32_t, double>> ShownEntries(const Job& job, TBeamEvaluation2D& s) {
+  std::vector<std::pair<std::int32_t, double>> entries;
+  WorkValues& w = s.Work;
+  if (w.ShowBaseCases) {
+    if (s.LoadCaseIndex < 0) s.LoadCaseIndex = 0, w.ShownBaseCase = 1;
+    entries.emplace_back(s.LoadCaseIndex, 1.0);
+    return entries;
+  }
+  const std::int32_t c = w.ShownCombination;
+  if (c < 1 || Length(c - 1) >= job.CombinationCases.size() ||
+      Length(c - 1) >= job.CombinationFactors.size())
+    return entries;
+  const auto& cases = job.CombinationCases[Length(c - 1)];
+  const auto& factors = job.CombinationFactors[Length(c - 1)];
+  std::size_t size = std::min(cases.size(), factors.size());
+  if (Length(c - 1) < job.CombinationSizes.size())
+    size = std::min(size, Length(job.CombinationSizes[Length(c - 1)]));
+  for (std::size_t i = 0; i < size; ++i) {
+    std::int32_t k = cases[i] - 1;
+    if (k < 0) k = 0, w.ShownCombination = 1;
+    entries.emplace_back(k, factors[i]);
+  }
+  if (!entries.empty()) s.LoadCaseIndex = entries.back().first, w.ShownFactor = entries.back().second;
+  return entries;
+}
+
+// The closed forms of a simply supported beam of length L, added at places
+// 1 .. n - 1 of w.
+struct SimpleBeam {
+  std::vector<double>& w;
+  double L, step, ei;
+  std::int32_t n;
+
+  void Point(double p, double a) {
+    if (p == 0.0) return;
+    const double b = L - a;
+    for (std::int32_t i = 1; i < n; ++i) {
+      const double x = i * step;
+      w[Length(i)] += x <= a ? p * b * x * (L * L - b * b - x * x) / (6 * ei * L)
+                             : p * a * (L - x) * (2 * L * x - x * x - a * a) / (6 * ei * L);
+    }
+  }
+  // A linear load cut into pieces, each a point load at its centroid.
+  void Spread(double x1, double x2, double q1, double q2) {
+    const double width = (x2 - x1) / Pieces;
+    for (int k = 0; k < Pieces; ++k) {
+      const double qs = q1 + (q2 - q1) * k / Pieces, qe = q1 + (q2 - q1) * (k + 1) / Pieces;
+      const double p = width * (qs + qe) / 2;
+      if (p == 0.0) continue;
+      Point(p, x1 + k * width + width * (qs + 2 * qe) / (3 * (qs + qe)));
+    }
+  }
+  void Trapezoid(double q1, double q2) {
+    if (q1 == 0.0 && q2 == 0.0) return;
+    for (std::int32_t i = 1; i < n; ++i) {
+      const double x = i * step;
+      double v = q1 * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * ei);
+      if (q1 != q2)
+        v += (q2 - q1) * x * (7 * L * L * L * L - 10 * L * L * x * x + 3 * x * x * x * x) /
+             (360 * ei * L);
+      w[Length(i)] += v;
+    }
+  }
+  void Moment(double m, double a) {
+    for (std::int32_t i = 1; i < n; ++i) {
+      const double x = i * step;
+      double v = m * x * (x * x + 3 * (L - a) * (L - a) - L * L) / (6 * ei * L);
+      if (x >= a) v -= m * (x - a) * (x - a) / (2 * ei);
+      w[Length(i)] += v;
+    }
+  }
+  void Curvature(double kappa) {
+    for (std::int32_t i = 1; i < n; ++i) {
+      const double x = i * step;
+      w[Length(i)] += kappa * x * x / 2 - kappa * L * x / 2;
+    }
+  }
+};
+
+// The load components across the beam of size p at `degrees`.
+double Across(const TBeamEvaluation2D& s, double p, double degrees, bool global) {
+  const double theta = degrees * DegreesToRadians + (global ? 0.0 : s.BeamAngle2D);
+  return p * (std::sin(theta) * s.Work.BeamCos - std::cos(theta) * s.Work.BeamSin);
+}
+
+// The loads of base case c times `factor` (the ShownFactor of the entry).
+void AddSimpleBeamDeflection2D(const Job& job, const Results& results, TBeamEvaluation2D& s,
+                               SimpleBeam& sb, std::int32_t beam, std::int32_t c, double factor,
+                               bool loads) {
+  const double f = job.NonLinearFactor * factor;
+  const std::size_t cs = Length(c);
+  if (c == 0 && job.SelfWeight && Length(beam - 1) < results.SelfWeightLoads2D.size()) {
+    const auto& weight = results.SelfWeightLoads2D[Length(beam - 1)];
+    sb.Trapezoid(Across(s, factor * weight[0], job.GravityAngle, true),
+                 Across(s, factor * weight[1], job.GravityAngle, true));
+  }
+  if (loads) {
+    double q1 = 0.0, q2 = 0.0;
+    ForEachBeamLoad2D(job, results, BeamLoadKind2D::Distributed, c, beam, [&](std::size_t l) {
+      const TStaafVerdeeldeBelasting& d = job.DistributedLoads[cs];
+      q1 += Across(s, f * d.SizeI[l], d.Angle[l], d.Global[l]);
+      q2 += Across(s, f * d.SizeJ[l], d.Angle[l], d.Global[l]);
+    });
+    sb.Trapezoid(q1, q2);
+    ForEachBeamLoad2D(job, results, BeamLoadKind2D::Point, c, beam, [&](std::size_t l) {
+      const TStaafPuntBelasting& d = job.PointLoads[cs];
+      sb.Point(Across(s, f * d.Size[l], d.Angle[l], d.Global[l]), d.Distance[l]);
+    });
+    ForEachBeamLoad2D(job, results, BeamLoadKind2D::Block, c, beam, [&](std::size_t l) {
+      const TStaafBlokBelasting& d = job.BlockLoads[cs];
+      sb.Spread(d.DistanceLeft[l], d.DistanceRight[l],
+                Across(s, f * d.SizeLeft[l], d.Angle[l], d.Global[l]),
+                Across(s, f * d.SizeRight[l], d.Angle[l], d.Global[l]));
+    });
+    ForEachBeamLoad2D(job, results, BeamLoadKind2D::Moment, c, beam, [&](std::size_t l) {
+      const TStaafMomentBelasting& d = job.MomentLoads[cs];
+      const bool plastic = l < d.PlasticMark.size() && d.PlasticMark[l];
+      sb.Moment(d.Size[l] * (plastic ? factor : f), d.Distance[l]);
+    });
+    ForEachBeamLoad2D(job, results, BeamLoadKind2D::Triangular, c, beam, [&](std::size_t l) {
+      const TStaafDriehoekBelasting& d = job.TriangularLoads[cs];
+      const double p = Across(s, f * d.Size[l], d.Angle[l], d.Global[l]), a = d.Distance[l];
+      if (a > 0.0) sb.Spread(0.0, a, 0.0, p);
+      sb.Spread(a, sb.L, p, 0.0);
+    });
+    ForEachArbitrarySegment2D(job, c, beam, sb.L,
+                              [&](double x1, double x2, double q1s, double q2s, double angle,
+                                  bool global) {
+                                sb.Spread(x1, x2, Across(s, f * q1s, angle, global),
+                                          Across(s, f * q2s, angle, global));
+                              });
+  }
+  ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, beam, [&](std::size_t l) {
+    const auto& v = job.TemperatureLoads.Values[cs][l];
+    sb.Curvature(f * v[1] * v[2] * 1e-5);
+  });
+}
+
+}  // namespace
+
+TBeamEndDisplacements2D BeamEndDisplacements2D(const Job& job, const Results& results,
+                                               const TBeamEvaluation2D& s, std::int32_t Beam,
+                                               std::int32_t caseIndex) {
+  TBeamEndDisplacements2D d;
+  if (Beam < 1 || Beam > job.BeamCount || Length(Beam) > job.BeamNodes.size()) return d;
+  const TBeamGeometry2D g = GetBeamGeometry2D(job, results.Engine2D.Renumbering.Order, Beam);
+  const auto& ends = job.BeamNodes[Length(Beam - 1)];
+  auto uI = NodeDisplacement2D(job, results, ends[0], g.PositionI, caseIndex);
+  auto uJ = NodeDisplacement2D(job, results, ends[1], g.PositionJ, caseIndex);
+  const auto roll = [&](std::int32_t node) {
+    return node >= 1 && Length(node - 1) < job.NodeRollSupport.size() &&
+           job.NodeRollSupport[Length(node - 1)];
+  };
+  // The ends of the eccentric arms; with a roll-supported end both ends are
+  // taken from their nodes.
+  if (job.EccentricConnectionsPresent && !roll(ends[0]) && !roll(ends[1]) &&
+      Length(Beam - 1) < job.BeamEccentricities.size()) {
+    const auto& o = job.BeamEccentricities[Length(Beam - 1)];
+    uI[0] -= uI[2] * o[1], uI[1] += uI[2] * o[0];
+    uJ[0] -= uJ[2] * o[3], uJ[1] += uJ[2] * o[2];
+  }
+  const double c = g.Length != 0.0 ? g.Cos : s.Work.BeamCos;
+  const double sn = g.Length != 0.0 ? g.Sin : s.Work.BeamSin;
+  d.uI = uI[0] * c + uI[1] * sn, d.wI = -uI[0] * sn + uI[1] * c, d.phiI = uI[2];
+  d.uJ = uJ[0] * c + uJ[1] * sn, d.wJ = -uJ[0] * sn + uJ[1] * c, d.phiJ = uJ[2];
+  return d;
+}
+
+void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEvaluation2D& s,
+                                std::int32_t Beam) {
+  const std::int32_t n = std::max(s.DivisionCount, 0);
+  const std::size_t places = Length(n) + 1;
+  s.DeflectionW.assign(places, 0.0);
+  s.DiagAux.assign(places, 0.0);
+  std::vector<double>& W = s.DeflectionW;
+
+  const TBeamGeometry2D g = GetBeamGeometry2D(job, results.Engine2D.Renumbering.Order, Beam);
+  WorkValues& work = s.Work;
+  const double L = g.Length;
+  work.BeamLength = L;
+  if (L != 0.0) work.BeamCos = g.Cos, work.BeamSin = g.Sin;
+  const double h = n > 0 ? L / n : 0.0;
+  work.DiagramStep = h;
+
+  // The end values: the factored sums over the entries of the shown case.
+  const auto entries = ShownEntries(job, s);
+  TBeamEndDisplacements2D u;
+  double mI = 0.0, mJ = 0.0;
+  bool temperature = false;
+  for (const auto& [c, factor] : entries) {
+    const TBeamEndDisplacements2D e = BeamEndDisplacements2D(job, results, s, Beam, c);
+    u.uI += factor * e.uI, u.wI += factor * e.wI, u.phiI += factor * e.phiI;
+    u.uJ += factor * e.uJ, u.wJ += factor * e.wJ, u.phiJ += factor * e.phiJ;
+    mI += factor * StoreMoment(job, results, c, Beam, 2);
+    mJ += factor * StoreMoment(job, results, c, Beam, 5);
+    temperature = temperature || HasTemperatureLoad(job, results, c, Beam);
+  }
+  for (std::int32_t i = 0; i <= n; ++i)
+    s.DiagAux[Length(i)] = n > 0 ? u.uI + (u.uJ - u.uI) * i / n : u.uI;
+  for (std::int32_t i = 0; i < n; ++i) W[Length(i)] = u.wI;
+  W[Length(n)] = u.wJ;
+  if (n < 2 || L == 0.0) return;
+
+  // A beam on elastic foundation: the foundation solution of the evaluation.
+  const std::size_t foundationEntries = std::min(
+      {Length(job.SpringBeamCount), job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
+  bool foundation = false;
+  for (std::size_t e = 0; job.SpringBeamsPresent && e < foundationEntries; ++e)
+    foundation = foundation || job.SpringBeams.Beams[e] == Beam;
+  if (foundation && !s.FoundationFailed && s.DiagTable.size() >= places) {
+    for (std::size_t i = 0; i < places; ++i) W[i] = s.DiagTable[i][1];
+    return;
+  }
+
+  const auto& rows = job.BeamProps.PropertyRows;
+  const PropertyRow row = Length(Beam - 1) < rows.size() ? rows[Length(Beam - 1)] : PropertyRow{};
+  const double E = row[PropEModulus] / (job.TimberCheckEC5 ? GetMaterialFactor(job, Beam) : 1.0);
+  const auto& prismaticFlags = job.BeamProps.Prismatic;
+  const bool prismatic = Length(Beam) >= prismaticFlags.size() || prismaticFlags[Length(Beam)];
+  const auto inertia = [&](double x) {
+    if (prismatic) return row[PropVj];
+    const double height = row[PropVi] + (row[PropVj] - row[PropVi]) * x / L;
+    return row[PropWidth] * height * height * height / 12;
+  };
+
+  const auto& stiffness = job.BeamEndStiffness2D;
+  const TBeamEndStiffness2D k =
+      Length(Beam - 1) < stiffness.size() ? stiffness[Length(Beam - 1)] : RigidBeamEnds2D();
+  const bool hingeI = k.FlexuralI == 0.0, hingeJ = k.FlexuralJ == 0.0;
+  // Below the rigid marker a connection is a spring; above 1e20 its M / k is negligible.
+  const bool springI = !hingeI && k.FlexuralI < 1e28, springJ = !hingeJ && k.FlexuralJ < 1e28;
+  const TKrachtsverdeling& M = s.DistributionM;
+  const auto curvature = [&](std::int32_t i) {
+    const double ei = E * inertia(i * h);
+    return Length(i) < M.size() && ei != 0.0 ? M[Length(i)] / ei : 0.0;
+  };
+
+  if (hingeI && hingeJ) {
+    for (std::int32_t i = 1; i < n; ++i) W[Length(i)] = u.wI + (u.wJ - u.wI) * i / n;
+    if (prismatic) {
+      SimpleBeam sb{W, L, h, E * row[PropVj], n};
+      if (sb.ei == 0.0) return;
+      const bool loads = !(job.ThreadBeamsOn && Length(Beam - 1) < job.BeamProps.ThreadBeams.size() &&
+                           job.BeamProps.ThreadBeams[Length(Beam - 1)].IsThread);
+      for (const auto& [c, factor] : entries)
+        AddSimpleBeamDeflection2D(job, results, s, sb, Beam, c, factor, loads);
+      return;
+    }
+    // Tapered: the curvature of the summed moments integrated twice, turned
+    // to meet both ends, and the temperature terms.
+    std::vector<double>& rel = s.RotationAlongBeam;
+    rel.assign(places, 0.0);
+    double theta = 0.0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const double k0 = curvature(i - 1), k1 = curvature(i);
+      rel[Length(i)] = rel[Length(i - 1)] + h * theta + h * h * (2 * k0 + k1) / 6;
+      theta += (k0 + k1) / 2 * h;
+    }
+    for (std::int32_t i = 1; i < n; ++i) W[Length(i)] += rel[Length(i)] - rel[Length(n)] * i / n;
+    SimpleBeam sb{W, L, h, 1.0, n};
+    for (const auto& [c, factor] : entries)
+      ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
+        const auto& v = job.TemperatureLoads.Values[Length(c)][l];
+        sb.Curvature(job.NonLinearFactor * factor * v[1] * v[2] * 1e-5);
+      });
+    return;
+  }
+
+  if (job.GeomNonLinear || temperature) {
+    // The polynomial through the end values and the node rotations.
+    double C = 0.0, D = 0.0;
+    if (!hingeI && !hingeJ) {
+      D = (u.phiI + u.phiJ + 2 * (u.wI - u.wJ) / L) / (L * L);
+      C = (u.wJ - D * L * L * L - u.phiI * L - u.wI) / (L * L);
+    } else if (hingeI) {
+      D = (u.phiJ - u.wJ / L + u.wI / L) / L;
+      C = (u.wJ - L * L * D - u.wI) / L;
+    } else {
+      D = (u.wJ - u.phiI * L - u.wI) / (L * L);
+    }
+    for (std::int32_t i = 1; i < n; ++i) {
+      const double x = i * h;
+      if (!hingeI && !hingeJ)
+        W[Length(i)] = u.wI + u.phiI * x + C * x * x + D * x * x * x;
+      else if (hingeI)
+        W[Length(i)] = u.wI + C * x + D * x * x;
+      else
+        W[Length(i)] = u.wI + u.phiI * x + D * x * x;
+    }
+    return;
+  }
+
+  // The curvature integrated from the end whose rotation is known.
+  std::vector<double>& kappa = s.Curvature;
+  std::vector<double>& theta = s.RotationAlongBeam;
+  kappa.assign(places, 0.0);
+  theta.assign(places, 0.0);
+  for (std::int32_t i = 0; i <= n; ++i) kappa[Length(i)] = curvature(i);
+  if (!hingeI) {
+    theta[0] = springI ? -mI / k.FlexuralI + u.phiI : u.phiI;
+    for (std::int32_t i = 1; i <= n; ++i)
+      theta[Length(i)] = theta[Length(i - 1)] + (kappa[Length(i)] + kappa[Length(i - 1)]) / 2 * h;
+  } else {
+    theta[Length(n)] = springJ ? -mJ / k.FlexuralJ + u.phiJ : u.phiJ;
+    for (std::int32_t i = n; i >= 1; --i)
+      theta[Length(i - 1)] = theta[Length(i)] - (kappa[Length(i)] + kappa[Length(i - 1)]) / 2 * h;
+  }
+  // Exact for a linearly varying curvature.
+  for (std::int32_t i = 1; i < n; ++i)
+    W[Length(i)] = W[Length(i - 1)] + h * theta[Length(i - 1)] +
+                   h * h * (2 * kappa[Length(i - 1)] + kappa[Length(i)]) / 6;
+}
+
+}  // namespace quorv
