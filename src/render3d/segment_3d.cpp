@@ -584,14 +584,15 @@ void DrawGlobalAxis3D(Render3DContext& ctx, const TDeviceSegment3D& s, char lett
     const PlotBrush saved = ctx.Canvas->Brush();
     Pen(ctx, ColourMaroon, PenSolid, 1);
     Font(ctx, 3, ColourRed);
-    ctx.Canvas->SetPlotBrush(BrushSolid, ColourRed);
     for (int i = 1; i <= n; ++i) {
       const double px = s.DX1 + i * sx;
       const double py = s.DY1 + i * sy;
+      ctx.Canvas->SetPlotBrush(BrushSolid, ColourRed);
       ctx.Canvas->CircleDevice(Rnd(px), Rnd(py), 4);
+      // A solid brush would fill the box of the text.
+      ctx.Canvas->SetPlotBrush(saved.Style, saved.Colour);
       TextAt(ctx, Rnd(px), Rnd(py - 4.0), ScaleMarkText(ctx, min + i * step));
     }
-    ctx.Canvas->SetPlotBrush(saved.Style, saved.Colour);
   });
 }
 

@@ -203,6 +203,7 @@ TEST(DrawGlobalAxis3D, LengthenedAxisWithUnitAndScaleMarks) {
     const PlotRecord* t = s.OnlyText((i < 10 ? "   " : "  ") + std::to_string(i) + ".000");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->p1, QPoint(100 + 20 * i, 496));
+    EXPECT_EQ(t->brush.Style, BrushClear);
   }
   // The brush is given back.
   EXPECT_EQ(s.canvas.Brush().Style, BrushClear);
