@@ -161,8 +161,9 @@ TEST(Camera3D, DegenerateCamerasGiveDefinedValues) {
   ProjectPoint3D(ctx, {1, 2, 3}, dx, dy);  // clamped, no overflow
 }
 
-TEST(ViewDefaults3D, OneBeamAlongXWholeWindow) {
-  Scene3D scene;
+// One beam (0, 0, 0)-(10, 0, 0) through the camera steps of a pass.
+Render3DContext& OneBeamAlongX(Scene3D& scene, bool wholeWindow) {
+  scene.settings.FullScreen3D = wholeWindow;
   FrameBuilder3D f;
   f.Node(0, 0, 0);
   f.Node(10, 0, 0);
@@ -171,6 +172,12 @@ TEST(ViewDefaults3D, OneBeamAlongXWholeWindow) {
   Render3DContext& ctx = scene.Begin();
   scene.CopyModel();
   scene.SetUpView();
+  return ctx;
+}
+
+TEST(ViewDefaults3D, OneBeamAlongXWholeWindow) {
+  Scene3D scene;
+  Render3DContext& ctx = OneBeamAlongX(scene, true);
   const TData3Dplot& p = scene.state.Plot3D;
   EXPECT_EQ(ctx.ModelBox3D, (TModelBox3D{0, 10, 0, 0, 0, 0}));
   EXPECT_EQ(p.ViewPoint3D, (Point3D{5, 0, 0}));
@@ -200,15 +207,7 @@ TEST(ViewDefaults3D, OneBeamAlongXWholeWindow) {
 
 TEST(ViewDefaults3D, CubeOnTheSpaceDiagonalWithoutWholeWindow) {
   Scene3D scene;
-  scene.settings.FullScreen3D = false;
-  FrameBuilder3D f;
-  f.Node(0, 0, 0);
-  f.Node(10, 0, 0);
-  f.Beam(1, 2);
-  scene.job = f.Build();
-  Render3DContext& ctx = scene.Begin();
-  scene.CopyModel();
-  scene.SetUpView();
+  Render3DContext& ctx = OneBeamAlongX(scene, false);
   const TData3Dplot& p = scene.state.Plot3D;
   EXPECT_EQ(ctx.ModelBox3D, (TModelBox3D{0, 10, 0, 10, 0, 10}));
   EXPECT_EQ(p.ViewPoint3D, (Point3D{5, 5, 5}));

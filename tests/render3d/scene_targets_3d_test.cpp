@@ -39,27 +39,33 @@ Job SmallFrame() {
   return f.Build();
 }
 
+// The global axes of length L and the beams of the frame, as the geometry
+// plot draws them.
+void DrawAxesAndBeams(Render3DContext& ctx, const Job& job, double L, bool withSection) {
+  std::int32_t code = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    Point3D end{};
+    end[static_cast<std::size_t>(axis)] = L;
+    const char kind[2] = {static_cast<char>('X' + axis), '\0'};
+    Draw3DBeam(ctx, {0, 0, 0}, end, code, ColourBlack, ColourBlack, kind, true, false, false, false,
+               0);
+  }
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    const auto& n = job.BeamNodes[static_cast<std::size_t>(b - 1)];
+    code = 2 * b;
+    Draw3DBeam(ctx, job.NodeCoords[n[0] - 1u], job.NodeCoords[n[1] - 1u], code, ColourBlue,
+               ColourBlue, "G" + std::to_string(n[0]) + "," + std::to_string(n[1]) + ",", true,
+               false, true, withSection, 0);
+  }
+}
+
 // The steps of one pass, in their order, and a segment of every kind.
 void DrawScene(Scene3D& s) {
   Render3DContext& ctx = *s.ctx;
   s.CopyModel();
   s.SetUpView();
   const Job& job = s.job;
-  std::int32_t code = -1;
-  const double L = 2.0;
-  Draw3DBeam(ctx, {0, 0, 0}, {L, 0, 0}, code, ColourBlack, ColourBlack, "X", true, false, false,
-             false, 0);
-  Draw3DBeam(ctx, {0, 0, 0}, {0, L, 0}, code, ColourBlack, ColourBlack, "Y", true, false, false,
-             false, 0);
-  Draw3DBeam(ctx, {0, 0, 0}, {0, 0, L}, code, ColourBlack, ColourBlack, "Z", true, false, false,
-             false, 0);
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const auto& nodes = job.BeamNodes[static_cast<std::size_t>(b - 1)];
-    const std::string kind = "G" + std::to_string(nodes[0]) + "," + std::to_string(nodes[1]) + ",";
-    code = 2 * b;
-    Draw3DBeam(ctx, job.NodeCoords[nodes[0] - 1u], job.NodeCoords[nodes[1] - 1u], code, ColourBlue,
-               ColourBlue, kind, true, false, true, true, 0);
-  }
+  DrawAxesAndBeams(ctx, job, 2.0, true);
   const auto seg = [&](Point3D a, Point3D b, std::int32_t c, TColour colour, const char* kind,
                        bool arrow, double value) {
     Draw3DBeam(ctx, a, b, c, colour, ColourTeal, kind, arrow, false, false, false, value);
@@ -211,22 +217,7 @@ TEST(Scene3D, BuildingFramesFromTheirDefaultViews) {
       Render3DContext& ctx = s.Begin(&target);
       s.CopyModel();
       s.SetUpView();
-      std::int32_t code = -1;
-      for (int axis = 0; axis < 3; ++axis) {
-        Point3D end{};
-        end[static_cast<std::size_t>(axis)] = 5.0;
-        const char kind[2] = {static_cast<char>('X' + axis), '\0'};
-        Draw3DBeam(ctx, {0, 0, 0}, end, code, ColourBlack, ColourBlack, kind, true, false, false,
-                   false, 0);
-      }
-      for (std::int32_t b = 1; b <= s.job.BeamCount; ++b) {
-        const auto& n = s.job.BeamNodes[static_cast<std::size_t>(b - 1)];
-        code = 2 * b;
-        Draw3DBeam(ctx, s.job.NodeCoords[n[0] - 1u], s.job.NodeCoords[n[1] - 1u], code, ColourBlue,
-                   ColourBlue,
-                   "G" + std::to_string(n[0]) + "," + std::to_string(n[1]) + ",", true, false,
-                   true, false, 0);
-      }
+      DrawAxesAndBeams(ctx, s.job, 5.0, false);
       s.canvas.ForgetTarget(&target);
     }
     Dump(image, c.name);
