@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -169,6 +170,14 @@ TEST(Scene3D, SameSceneOnABitmapAnSvgFileAndAPdfPage) {
   }
   QSvgRenderer renderer(buffer.data());
   EXPECT_TRUE(renderer.isValid());
+  QImage fromSvg(size, QImage::Format_RGB32);
+  fromSvg.fill(Qt::white);
+  {
+    QPainter painter(&fromSvg);
+    renderer.render(&painter);
+  }
+  Dump(fromSvg, "scene3d_svg");
+  EXPECT_GT(ColouredPixels(fromSvg, qRgb(0, 0, 255)), 200u);
   const QByteArray text = buffer.data();
   EXPECT_TRUE(text.contains("X-axis [m]"));
   EXPECT_TRUE(text.contains("LEGEND N [kN]"));
@@ -186,6 +195,8 @@ TEST(Scene3D, SameSceneOnABitmapAnSvgFileAndAPdfPage) {
     DrawScene(s);
     s.canvas.ForgetTarget(&target);
   }
+  if (const char* dump = std::getenv("QUORV_PLOT_DUMP_DIR"))
+    QFile::copy(file, QString(dump) + "/scene3d.pdf");
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   QProcess process;

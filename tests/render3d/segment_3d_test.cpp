@@ -352,6 +352,14 @@ TEST(DrawSegment3D, FrameBeamRecordsNumbersAndPens) {
   s.Seg(2, ColourBlue, {100, 300}, {300, 400}, "G1,2,", true);
   EXPECT_EQ(s.Lines()[0]->pen.Style, PenDot);
 
+  // The temperature pen: solid, width 2.
+  s.recording.Clear();
+  ctx.TemperaturePen3D = true;
+  s.Seg(2, ColourBlue, {100, 300}, {300, 400}, "G1,2,", true);
+  EXPECT_EQ(s.Lines()[0]->pen.Style, PenSolid);
+  EXPECT_EQ(s.Lines()[0]->pen.Width, 2);
+  ctx.TemperaturePen3D = false;
+
   // The record-only pass records and draws nothing; text that does not name
   // nodes, or nodes beyond the count, records nothing.
   s.recording.Clear();
@@ -453,6 +461,37 @@ TEST(DrawSegment3D, HingesSpringsDisplacementsAndDiagrams) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->font.Colour, ColourRed);
   EXPECT_EQ(s.recording.LineCount(ColourBlack, 2), 2u);  // the cross
+}
+
+TEST(DrawSegment3D, PlainLineKinds) {
+  struct Case {
+    const char* kind;
+    bool dotted;  // SectionLinesDotted
+    TColour colour;
+    int style;
+    int width;
+    std::size_t lines;
+  };
+  for (const Case& c : {Case{"R", false, ColourSilver, PenSolid, 1, 1},
+                        Case{"E", false, ColourMaroon, PenSolid, 1, 1},
+                        Case{"H", true, ColourOlive, PenDot, 1, 1},
+                        Case{"H", false, ColourOlive, PenSolid, 1, 1},
+                        Case{"a", false, ColourFuchsia, PenDash, 7, 1},  // the pen in force
+                        Case{"BY", false, ColourBlack, PenSolid, 1, 1},
+                        Case{"LX", false, ColourBlack, PenSolid, 1, 3}}) {
+    SegmentScene s;
+    Render3DContext& ctx = s.Start();
+    ctx.SectionLinesDotted = c.dotted;
+    s.canvas.SetPlotPen(ColourFuchsia, PenDash, PenModeCopy, 7);
+    const TColour given = c.kind[0] == 'a' || c.kind[0] == 'B' || c.kind[0] == 'L' ? ColourRed
+                                                                                    : c.colour;
+    s.Seg(-1, given, {100, 300}, {300, 300}, c.kind, true);
+    const auto lines = s.Lines();
+    ASSERT_EQ(lines.size(), c.lines) << c.kind;
+    EXPECT_EQ(lines[0]->pen.Colour, c.colour) << c.kind;
+    EXPECT_EQ(lines[0]->pen.Style, c.style) << c.kind;
+    EXPECT_EQ(lines[0]->pen.Width, c.width) << c.kind;
+  }
 }
 
 // ---- Nodes ------------------------------------------------------------------------
