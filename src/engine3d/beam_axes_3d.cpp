@@ -61,9 +61,12 @@ void ComputeBeamAxes3D(const Job& job, TEngineState3D& s, std::int32_t beam) {
 }
 
 TDirectionCosines3D BeamDirectionCosines3D(const TEngineState3D& s) {
-  const double ca = s.BeamCosAlpha3D, sa = s.BeamSinAlpha3D;
-  const double ct = s.BeamCosTheta3D, st = s.BeamSinTheta3D;
-  const double cb = s.BeamCosBeta3D, sb = s.BeamSinBeta3D;
+  return AxisMatrixFromTerms3D(s.BeamCosAlpha3D, s.BeamSinAlpha3D, s.BeamCosTheta3D,
+                               s.BeamSinTheta3D, s.BeamCosBeta3D, s.BeamSinBeta3D);
+}
+
+TDirectionCosines3D AxisMatrixFromTerms3D(double ca, double sa, double ct, double st, double cb,
+                                          double sb) {
   return {ca * ct,
           sa * ct,
           -st,

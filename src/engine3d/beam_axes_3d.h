@@ -42,6 +42,10 @@ struct TDirectionCosines3D {
   double lz, mz, nz;
 };
 TDirectionCosines3D BeamDirectionCosines3D(const TEngineState3D& s);
+// The same nine values from the six cosines and sines of alpha, theta and
+// beta, for code that keeps its own beam values (the 3D pictures).
+TDirectionCosines3D AxisMatrixFromTerms3D(double ca, double sa, double ct, double st, double cb,
+                                          double sb);
 
 // R as rows of a 3 x 3 matrix: R[row][column], global = R local.
 using Rotation3D = std::array<std::array<double, 3>, 3>;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,44 @@ enum PlotKindValue : std::int32_t {
   PlotEigenmodes3D = 7,
 };
 
+// Device positions recorded while a 3D picture is drawn, for the mouse
+// handling: X and Y per index, and two letters per index (an end letter "I"
+// or "J" and a direction letter). (0, 0) for an index not drawn.
+struct TScreenPoints3D {
+  std::vector<std::int32_t> X;
+  std::vector<std::int32_t> Y;
+  std::vector<char> First;
+  std::vector<char> Second;
+  // All four tables `size` entries, cleared.
+  void Resize(std::size_t size) {
+    X.assign(size, 0);
+    Y.assign(size, 0);
+    First.assign(size, ' ');
+    Second.assign(size, ' ');
+  }
+  std::size_t Size() const { return X.size(); }
+  bool operator==(const TScreenPoints3D&) const = default;
+};
+
+// Device X and Y per index (lattice points, point-load arrow tips).
+struct TScreenXY3D {
+  std::vector<std::int32_t> X;
+  std::vector<std::int32_t> Y;
+  void Resize(std::size_t size) {
+    X.assign(size, 0);
+    Y.assign(size, 0);
+  }
+  std::size_t Size() const { return X.size(); }
+  bool operator==(const TScreenXY3D&) const = default;
+};
+
+// The lattice planes of the 3D window: 1 XY, 2 XZ, 3 YZ.
+enum LatticePlaneKindValue : std::int32_t {
+  LatticePlaneXY = 1,
+  LatticePlaneXZ = 2,
+  LatticePlaneYZ = 3,
+};
+
 // The part of the 3D window's state record that outlives the window.
 struct TData3Dplot {
   std::uint8_t ViewFlag = 0;
@@ -38,6 +77,44 @@ struct TData3Dplot {
   bool RefitView = true;
   bool EyeAngleToEdit = true;
   double Zoom3D = 1.0;
+
+  // ---- The camera of the 3D pictures ----------------------------------------
+  std::array<double, 3> ViewPoint3D{};  // the point looked at
+  std::array<double, 3> EyePoint3D{};   // the camera position
+  // The up direction of the picture (components -1..1).
+  std::array<double, 3> UpVector3D{0.0, 0.0, 1.0};
+  double EyeAngle3D = 0.0;      // radians, as shown to the user
+  double EyeAngleUsed3D = 0.0;  // radians, as the projection uses it
+  std::array<double, 3> LastDefaultEye3D{};
+  std::array<double, 3> ModelCentre3D{};
+  // Shift of the picture in camera units, before the division by depth.
+  double PanX3D = 0.0;
+  double PanY3D = 0.0;
+  bool PlotStarted3D = false;  // set at the start of every 3D picture
+
+  // ---- The lattice plane of the 3D window --------------------------------------
+  bool LatticePlaneActive = false;
+  bool LatticeCopyMode = false;  // lattice points are drawn without circles
+  std::int32_t LatticePlaneKind = LatticePlaneXY;
+  double LatticePlaneCoord = 0.0;  // Z of an XY plane, Y of an XZ plane, X of a YZ plane
+  double PlaneXMin = 0.0, PlaneXMax = 10.0, PlaneXStep = 1.0;
+  double PlaneYMin = 0.0, PlaneYMax = 10.0, PlaneYStep = 1.0;
+  double PlaneZMin = 0.0, PlaneZMax = 10.0, PlaneZStep = 1.0;
+  // The points of the active plane, numbered from 1 (entry 0 unused).
+  std::vector<std::array<double, 3>> LatticePoints3D;
+  std::int32_t LatticePointCount = 0;
+
+  // ---- The marked beam -----------------------------------------------------------
+  bool MarkBeamOn3D = false;
+  std::int32_t MarkedBeam3D = 0;  // 0-based beam index
+
+  // ---- Positions recorded by the last picture, read by the mouse handling ------
+  // Indexed by node number for nodes, by segment code for loads and diagrams.
+  TScreenPoints3D ScreenPoints3D;
+  TScreenXY3D LatticeScreenPoints3D;  // by lattice point number
+  TScreenXY3D PointLoadTips3D;        // by segment code
+  TScreenPoints3D DistributedLoadTips3D;  // X, Y and the end letter (First) by code
+  TScreenPoints3D SelfWeightTips3D;       // likewise
 
   bool operator==(const TData3Dplot&) const = default;
 };

@@ -1,0 +1,68 @@
+#include "render3d/render_context_3d.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "draw2d/plot_canvas.h"
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+Render3DContext::Render3DContext(const Job& job, ProgramState& state, const Settings& settings,
+                                 PlotCanvas* canvas)
+    : job(job), State(state), Canvas(canvas) {
+  if (canvas != nullptr) {
+    PlotWidth = canvas->PlotWidth;
+    PlotHeight = canvas->PlotHeight;
+    PageOffsetX = canvas->PageOffsetX;
+    PageOffsetY = canvas->PageOffsetY;
+    PlotFontSize = canvas->PlotFontSize;
+    PlotPenWidth = canvas->PlotPenWidth;
+    RainbowColoursOn = canvas->RainbowColoursOn;
+    HatchingOn = canvas->HatchingOn;
+  }
+  FullScreen3D = settings.FullScreen3D;
+  ShowAxisDivision3D = settings.ShowAxisDivision3D;
+  ShowLocalAxisDirection = settings.ShowLocalAxisDirection;
+  PlotLocalAxes = settings.PlotLocalAxes;
+  ShowLoadValues3D = settings.ShowLoadValues3D;
+  ScientificFormat = settings.ScientificFormat;
+  SoundOnWarnings = settings.SoundOnWarnings;
+  ShowNodeNumbers = state.Display.ShowNodeNumbers;
+  ShowBeamNumbers = state.Display.ShowBeamNumbers;
+  AxisNormalDirection = state.Display.AxisNormalDirection;
+  ResultsShown3D = state.Display.ResultPlot3D;
+  AnimateEigenmodes = state.AnimateEigenmodes;
+  StaticCalculation3D = job.StaticCalculation3D;
+  PlotKind = state.PlotKind;
+}
+
+void Render3DContext::Notice(int textNo, const std::string& text) {
+  for (const Render3DNotice& n : Notices)
+    if (n.TextNo == textNo && n.Text == text) return;
+  Notices.push_back({textNo, text});
+}
+
+void ShowRender3DNotices(Render3DContext& ctx, UserInterface& ui) {
+  for (const Render3DNotice& n : ctx.Notices) {
+    if (ctx.SoundOnWarnings) ui.Beep();
+    ui.Show(MessageKind::Warning, n.TextNo, n.Text);
+  }
+  ctx.Notices.clear();
+}
+
+void SizeScreenRecords3D(const Job& job, ProgramState& state) {
+  const auto nodes = static_cast<std::size_t>(std::max<std::int32_t>(0, job.NodeCount));
+  const auto beams = static_cast<std::size_t>(std::max<std::int32_t>(0, job.BeamCount));
+  const std::size_t size = std::max(6 * (nodes + 1) + 2, 2 * beams + 2);
+  TData3Dplot& plot = state.Plot3D;
+  plot.ScreenPoints3D.Resize(size);
+  plot.PointLoadTips3D.Resize(size);
+  plot.DistributedLoadTips3D.Resize(size);
+  plot.SelfWeightTips3D.Resize(size);
+}
+
+}  // namespace quorv

@@ -1,0 +1,170 @@
+// What one pass of a 3D picture derives and reads: the plot rectangle and
+// its mapping, the model box, the camera, the renderer's current beam, the
+// plot copies of the nodes and beam ends, and the plot flags read once when
+// the pass starts. The view state that outlives a pass (the camera as the
+// user set it, the lattice plane, the recorded positions) lives in
+// ProgramState::Plot3D, which the pass reads and writes; the job is only
+// read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw2d/plot_colours.h"
+
+namespace quorv {
+
+class PlotCanvas;
+class UserInterface;
+struct Job;
+struct ProgramState;
+struct Settings;
+
+using Point3D = std::array<double, 3>;
+
+// Left, Top, Right, Bottom in device pixels.
+struct TPlotRect3D {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+};
+
+// Device x = sx x + ox, device y = sy y + oy for projected x, y in -1..1.
+struct TDeviceWindow3D {
+  double sx = 1.0;
+  double ox = 0.0;
+  double sy = -1.0;
+  double oy = 0.0;
+};
+
+// Xmin, Xmax, Ymin, Ymax, Zmin, Zmax.
+using TModelBox3D = std::array<double, 6>;
+
+// The camera of one pass: the unit vectors u (screen right), v (screen up)
+// and w (viewing direction) in global components, the offsets -(u.eye),
+// -(v.eye), -(w.eye) and cot(eye angle / 2). The axes start as X, Y, Z, so
+// that even a degenerate first view is defined.
+struct TCamera3D {
+  Point3D u{1.0, 0.0, 0.0};
+  Point3D v{0.0, 1.0, 0.0};
+  Point3D w{0.0, 0.0, 1.0};
+  Point3D Offset{};  // tu, tv, tw
+  double FocalFactor = 1.0;
+};
+
+// A point in camera coordinates: X and Y scaled by the focal factor, W the
+// depth along the viewing direction (before the pan and the division).
+struct TCameraPoint3D {
+  double X = 0.0;
+  double Y = 0.0;
+  double W = 0.0;
+};
+
+// The renderer's current beam (RenderBeamAxes3D): its ends with the
+// eccentric offsets, length, the sines and cosines of plan angle, slope and
+// Beta, BeamRotation rows = local x, y, z in global components and
+// BeamRotationT its transpose (global = BeamRotationT local).
+struct TCurrentBeam3D {
+  double BeamXI = 0.0, BeamYI = 0.0, BeamZI = 0.0;
+  double BeamXJ = 0.0, BeamYJ = 0.0, BeamZJ = 0.0;
+  double BeamLength = 0.0;
+  double BeamSinPlan = 0.0, BeamCosPlan = 1.0;
+  double BeamSinSlope = 0.0, BeamCosSlope = 1.0;
+  double BeamSinBeta = 0.0, BeamCosBeta = 1.0;
+  std::array<std::array<double, 3>, 3> BeamRotation{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  std::array<std::array<double, 3>, 3> BeamRotationT{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+};
+
+struct Render3DNotice {
+  int TextNo = 0;
+  std::string Text;
+};
+
+struct Render3DContext {
+  // Reads the plot flags of the settings, the display state, the job and
+  // the canvas (sizes, fonts, rainbow and hatching); the window's own flags
+  // below start cleared and are set by the window that paints. Without a
+  // canvas nothing is drawn and the sizes start at 0.
+  Render3DContext(const Job& job, ProgramState& state, const Settings& settings,
+                  PlotCanvas* canvas);
+
+  const Job& job;
+  ProgramState& State;
+  PlotCanvas* Canvas;
+
+  // ---- Sizes of the drawing area (from the canvas) -------------------------------
+  int PlotWidth = 0;
+  int PlotHeight = 0;
+  int PageOffsetX = 0;
+  int PageOffsetY = 0;
+  int PlotFontSize = 10;
+  int PlotPenWidth = 3;
+  bool RainbowColoursOn = false;
+  bool HatchingOn = false;
+  int PlotLeftMargin3D = 1;
+  double NodeCircleFactor3D = 0.005;
+
+  // ---- Settings and display flags (read once) ------------------------------------
+  bool FullScreen3D = true;
+  bool ShowAxisDivision3D = false;
+  bool ShowLocalAxisDirection = true;
+  bool PlotLocalAxes = false;
+  bool ShowLoadValues3D = false;
+  bool ScientificFormat = true;
+  bool SoundOnWarnings = true;
+  bool ShowNodeNumbers = true;
+  bool ShowBeamNumbers = true;
+  std::array<bool, 3> AxisNormalDirection{true, true, true};
+  bool ResultsShown3D = false;
+  bool AnimateEigenmodes = false;
+  bool StaticCalculation3D = true;
+  std::int32_t PlotKind = 0;
+
+  // ---- Flags of the 3D window and its satellites (set by the painter) ---------------
+  bool BeamInputMode = false;           // beams are being entered
+  bool ChooserOpen = false;             // the force-distribution chooser is open
+  bool RecordOnlyPass3D = false;        // record the beam ends, draw nothing
+  bool PlotForOutputText3D = false;     // the picture goes into the output text
+  bool TemperaturePen3D = false;        // beams drawn with the temperature pen
+  bool SectionLinesDotted = false;
+  bool ShowValuesAtCursor = false;
+  bool GraphicalBeamLoadInput = false;  // with one of the three load kinds below
+  bool DistributedLoadKindChosen = false;
+  bool PointLoadKindChosen = false;
+  bool ArbitraryLoadKindChosen = false;
+  bool GraphicalNodalLoadInput = false;
+  int AxisDivisionCount3D = 10;
+
+  // ---- Derived by the pass -------------------------------------------------------------
+  TPlotRect3D PlotRect3D;
+  TDeviceWindow3D DeviceWindow3D;
+  TModelBox3D ModelBox3D{};
+  TCamera3D Camera;
+  TCurrentBeam3D Beam;
+  // The plot copy of the node coordinates, by node number (entry 0 unused).
+  std::vector<Point3D> PlotNodes3D;
+  // The end nodes of the drawn beams: entry 2b - 1 node I and entry 2b minus
+  // node J of beam b; PlotEndCount3D entries in use.
+  std::vector<std::int32_t> PlotEnds3D;
+  std::int32_t PlotEndCount3D = 0;
+  // Xmax, Xmin, Ymax, Ymin, Zmax, Zmin of the plotted nodes.
+  std::array<double, 6> NodeExtents3D{};
+
+  // Messages met while drawing, each once; shown after the pass.
+  std::vector<Render3DNotice> Notices;
+  void Notice(int textNo, const std::string& text);
+};
+
+// The collected notices as warnings (with the warning beep when the setting
+// asks for it), then cleared.
+void ShowRender3DNotices(Render3DContext& ctx, UserInterface& ui);
+
+// Sizes the recorded position tables of Plot3D for the job: ScreenPoints3D
+// and the tip tables get room for every index a node (6 (NodeCount + 1) + 2)
+// or a beam segment (2 BeamCount + 2) can write; all cleared.
+void SizeScreenRecords3D(const Job& job, ProgramState& state);
+
+}  // namespace quorv
