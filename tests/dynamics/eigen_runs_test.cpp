@@ -12,6 +12,7 @@
 
 #include "eigen_test_support.h"
 #include "model/localized_texts.h"
+#include "model/result_vectors.h"
 #include "model/settings.h"
 #include "runcontrol/run_sequence.h"
 
@@ -219,6 +220,49 @@ TEST_F(EigenRuns, AReportThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(ui_.events[0].text.find(state_.OutputFileName), std::string::npos);
   EXPECT_TRUE(services.shown.empty());
   EXPECT_EQ(services.disabled, (std::vector<int>{114, 116}));
+}
+
+struct ProcessEnded {
+  int status;
+};
+
+TEST_F(EigenRuns, AJobTooLargeForTheDenseMatricesEndsTheProgramBeforeAllocating) {
+  ScopedProcessEndHook hook([](int status) { throw ProcessEnded{status}; });
+  RecordingServices services(sink_);
+  Job job = Cantilever2D(4);  // 12 free DOFs
+  EigenArrays a;
+  NumberFreeDofsDyn2D(job, a);
+  ASSERT_EQ(a.DofCount, 12);
+  // One byte short of K, M, Z and the solver's copies.
+  const std::uint64_t needed = 8 * static_cast<std::uint64_t>(EigenWorkEntries(12));
+  ScopedFreeMemoryQuery query([needed] { return needed - 1; });
+  EXPECT_THROW(ComputeEigenfrequencies2D(job, state_, ui_, a, 2, services.EigenSteps(false)),
+               ProcessEnded);
+  EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{1598});
+  EXPECT_EQ(a.Stiff.rows(), 0);
+  EXPECT_FALSE(ui_.WaitCursorShown());
+  EXPECT_EQ(Output(), "ECHO\r\n");
+  {
+    ScopedFreeMemoryQuery enough([needed] { return needed; });
+    ui_ = RecordingUserInterface();
+    NumberFreeDofsDyn2D(job, a);
+    EXPECT_TRUE(ComputeEigenfrequencies2D(job, state_, ui_, a, 2, services.EigenSteps(false)));
+  }
+}
+
+TEST_F(EigenRuns, ShortArraysAndBeamEndsOutsideTheFrameAreNotRead) {
+  RecordingServices services(sink_);
+  Job job = Cantilever2D(2);
+  job.MassesPresent = true;
+  job.NodeMasses.resize(1);  // fewer rows than nodes
+  job.BeamNodes[1] = {2, 99};
+  job.NodeSupports.resize(2);  // node 3 has no row: free
+  EigenArrays a;
+  NumberFreeDofsDyn2D(job, a);
+  EXPECT_EQ(a.DofCount, 6);
+  // Node 3 then hangs free without a beam: the solver refuses.
+  EXPECT_FALSE(ComputeEigenfrequencies2D(job, state_, ui_, a, 2, services.EigenSteps(false)));
+  EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{4343});
 }
 
 TEST_F(EigenRuns, TheWindowlessRoadTakesTenModesOrTheMaximum) {
