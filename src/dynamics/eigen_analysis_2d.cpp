@@ -11,28 +11,16 @@ namespace quorv {
 
 namespace {
 
-bool Held(const Job& job, std::int32_t node, int component) {
-  const auto k = static_cast<std::size_t>(node);
-  if (k >= job.NodeSupports.size()) return false;
-  return std::abs(job.NodeSupports[k][static_cast<std::size_t>(component)]) < HeldSupportLimit;
-}
-
 using Matrix6 = std::array<double, 36>;
 
 }  // namespace
 
 void NumberFreeDofsDyn2D(const Job& job, EigenArrays& a) {
-  NumberFreeDofs(a, 3, job.NodeCount,
-                 [&job](std::int32_t node, std::int32_t c) { return Held(job, node, c); });
+  NumberFreeDofsBySupports(job, a, 3);
 }
 
 std::int32_t MaxEigenModes2D(const Job& job, const EigenArrays& a) {
-  if (!job.LumpedMassMatrix) return a.DofCount;
-  std::int32_t translations = 0;
-  for (std::int32_t k = 1; k <= a.NodeCount; ++k)
-    for (int c = 0; c < 2; ++c)
-      if (a.RowOf(3 * (k - 1) + c + 1) >= 0) ++translations;
-  return translations;
+  return MaxEigenModes(job, a, 2);
 }
 
 bool CalcEigenfrequencies2D(const Job& job, ProgramState& state, UserInterface& ui,
@@ -47,12 +35,8 @@ bool CalcEigenfrequencies2D(const Job& job, ProgramState& state, UserInterface& 
 
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const auto bi = static_cast<std::size_t>(b - 1);
-    if (bi >= job.BeamNodes.size() || bi >= job.BeamProps.PropertyRows.size()) break;
-    const std::int32_t i = job.BeamNodes[bi][0];
-    const std::int32_t j = job.BeamNodes[bi][1];
-    if (i < 1 || j < 1 || i > a.NodeCount || j > a.NodeCount ||
-        static_cast<std::size_t>(std::max(i, j)) > job.NodeCoords.size())
-      continue;
+    std::int32_t i = 0, j = 0;
+    if (!BeamEnds(job, a, b, i, j)) continue;
     const auto& ci = job.NodeCoords[static_cast<std::size_t>(i - 1)];
     const auto& cj = job.NodeCoords[static_cast<std::size_t>(j - 1)];
     const double dx = cj[0] - ci[0], dy = cj[1] - ci[1];
@@ -161,21 +145,13 @@ bool CalcEigenfrequencies2D(const Job& job, ProgramState& state, UserInterface& 
 void SolveEigenproblem2D(ProgramState& state, UserInterface& ui, EigenArrays& a, bool& Failed) {
   Results& r = state.results;
   ui.AppendLog("Determination of Eigenvalues");
-  ui.AppendLog("Reduction of matrices");
-  ui.AppendLog("Solving....");
-  const bool solved =
-      SolveMassStiffness(a, r.DynWork, 3 * static_cast<std::size_t>(a.NodeCount) + 4);
-  ui.AppendLog("Transformation of eigenvectors");
-  if (!solved) {
+  if (!SolveSortNormalise(a, r.DynWork, 3 * static_cast<std::size_t>(a.NodeCount) + 4, ui,
+                          "Sorting of Eigenvalues", "Normalizing of Eigenvectors")) {
     Failed = true;
     if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Warning);
     ui.Show(MessageKind::Error, 4343, Text(4343));
     return;
   }
-  ui.AppendLog("Sorting of Eigenvalues");
-  SortEigenvalues(r.DynWork, a.Vectors, a.DofCount);
-  ui.AppendLog("Normalizing of Eigenvectors");
-  NormaliseEigenvectors(a.Vectors, a.DofCount);
   LogEigenEnd(state, ui);
   Failed = false;
 }

@@ -14,9 +14,6 @@
 
 namespace quorv {
 
-// A support component below this (0 or a prescribed value) holds its DOF.
-inline constexpr double HeldSupportLimit = 1e28;
-
 // Numbers the three DOFs per node (X, Y, rotation): every support component
 // below HeldSupportLimit in absolute value is fixed.
 void NumberFreeDofsDyn2D(const Job& job, EigenArrays& a);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "dynamics/eigen_analysis_2d.h"
 #include "dynamics/eigen_units.h"
 #include "engine3d/beam_axes_3d.h"
 #include "model/localized_texts.h"
@@ -13,12 +12,6 @@ namespace quorv {
 namespace {
 
 using Matrix12 = std::array<double, 144>;
-
-bool Held3D(const Job& job, std::int32_t node, int component) {
-  const auto k = static_cast<std::size_t>(node);
-  if (k >= job.NodeSupports.size()) return false;
-  return std::abs(job.NodeSupports[k][static_cast<std::size_t>(component)]) < HeldSupportLimit;
-}
 
 // T^T A T with T the block diagonal of four copies of R (rows: the local
 // axes in global components).
@@ -100,17 +93,11 @@ double FullMassMatrix3D::Entry(std::int64_t row, std::int64_t column) const {
 }
 
 void NumberFreeDofsDyn3D(const Job& job, EigenArrays& a) {
-  NumberFreeDofs(a, 6, job.NodeCount,
-                 [&job](std::int32_t node, std::int32_t c) { return Held3D(job, node, c); });
+  NumberFreeDofsBySupports(job, a, 6);
 }
 
 std::int32_t MaxEigenModes3D(const Job& job, const EigenArrays& a) {
-  if (!job.LumpedMassMatrix) return a.DofCount;
-  std::int32_t translations = 0;
-  for (std::int32_t k = 1; k <= a.NodeCount; ++k)
-    for (int c = 0; c < 3; ++c)
-      if (a.RowOf(6 * std::int64_t{k - 1} + c + 1) >= 0) ++translations;
-  return translations;
+  return MaxEigenModes(job, a, 3);
 }
 
 bool BuildSystemMatricesDyn3D(const Job& job, ProgramState& state, UserInterface& ui,
@@ -140,12 +127,8 @@ bool BuildSystemMatricesDyn3D(const Job& job, ProgramState& state, UserInterface
 
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const auto bi = static_cast<std::size_t>(b - 1);
-    if (bi >= job.BeamNodes.size() || bi >= job.BeamProps.PropertyRows.size()) break;
-    const std::int32_t i = job.BeamNodes[bi][0];
-    const std::int32_t j = job.BeamNodes[bi][1];
-    if (i < 1 || j < 1 || i > a.NodeCount || j > a.NodeCount ||
-        static_cast<std::size_t>(std::max(i, j)) > job.NodeCoords.size())
-      continue;
+    std::int32_t i = 0, j = 0;
+    if (!BeamEnds(job, a, b, i, j)) continue;
     const auto& ci = job.NodeCoords[static_cast<std::size_t>(i - 1)];
     const auto& cj = job.NodeCoords[static_cast<std::size_t>(j - 1)];
     const double dx = f.Length * (cj[0] - ci[0]);
@@ -245,12 +228,8 @@ void SolveEigenproblem3D(const Job& job, ProgramState& state, UserInterface& ui,
                          bool& Failed) {
   Results& r = state.results;
   ui.AppendLog(Text(4346));
-  ui.AppendLog("Reduction of matrices");
-  ui.AppendLog("Solving....");
-  const bool solved =
-      SolveMassStiffness(a, r.DynWork, 6 * static_cast<std::size_t>(a.NodeCount) + 7);
-  ui.AppendLog("Transformation of eigenvectors");
-  if (!solved) {
+  if (!SolveSortNormalise(a, r.DynWork, 6 * static_cast<std::size_t>(a.NodeCount) + 7, ui,
+                          Text(4344), Text(4345))) {
     Failed = true;
     if (AppSettings().SoundOnWarnings) {
       ui.BeepFor(MessageKind::Error);
@@ -259,10 +238,6 @@ void SolveEigenproblem3D(const Job& job, ProgramState& state, UserInterface& ui,
     ui.Show(MessageKind::Error, 4343, Text(4343));
     return;
   }
-  ui.AppendLog(Text(4344));
-  SortEigenvalues(r.DynWork, a.Vectors, a.DofCount);
-  ui.AppendLog(Text(4345));
-  NormaliseEigenvectors(a.Vectors, a.DofCount);
   if (!job.Earthquake.SwitchedOn) LogEigenEnd(state, ui);
   Failed = false;
 }

@@ -112,32 +112,36 @@ bool ComputeEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui,
   return true;
 }
 
-bool RunEigenfrequenciesAtOnce2D(Job& job, ProgramState& state, UserInterface& ui,
-                                 const EigenRunSteps& steps) {
+namespace {
+
+bool AtOnce(Job& job, ProgramState& state, UserInterface& ui, const EigenRunSteps& steps,
+            bool threeD) {
   EigenArrays a;
-  NumberFreeDofsDyn2D(job, a);
-  const std::int32_t maximum = MaxEigenModes2D(job, a);
+  if (threeD)
+    NumberFreeDofsDyn3D(job, a);
+  else
+    NumberFreeDofsDyn2D(job, a);
+  const std::int32_t maximum = threeD ? MaxEigenModes3D(job, a) : MaxEigenModes2D(job, a);
   const std::int32_t count = std::min(DefaultModeCount, maximum);
   if (const int message = ModeCountMessage(count, maximum)) {
     ui.Show(MessageKind::Error, message, Text(message));
     TakeBackEigenMenus(steps);
     return false;
   }
-  return ComputeEigenfrequencies2D(job, state, ui, a, count, steps);
+  return threeD ? ComputeEigenfrequencies3D(job, state, ui, a, count, steps)
+                : ComputeEigenfrequencies2D(job, state, ui, a, count, steps);
+}
+
+}  // namespace
+
+bool RunEigenfrequenciesAtOnce2D(Job& job, ProgramState& state, UserInterface& ui,
+                                 const EigenRunSteps& steps) {
+  return AtOnce(job, state, ui, steps, false);
 }
 
 bool RunEigenfrequenciesAtOnce3D(Job& job, ProgramState& state, UserInterface& ui,
                                  const EigenRunSteps& steps) {
-  EigenArrays a;
-  NumberFreeDofsDyn3D(job, a);
-  const std::int32_t maximum = MaxEigenModes3D(job, a);
-  const std::int32_t count = std::min(DefaultModeCount, maximum);
-  if (const int message = ModeCountMessage(count, maximum)) {
-    ui.Show(MessageKind::Error, message, Text(message));
-    TakeBackEigenMenus(steps);
-    return false;
-  }
-  return ComputeEigenfrequencies3D(job, state, ui, a, count, steps);
+  return AtOnce(job, state, ui, steps, true);
 }
 
 EarthquakeEigenRun3D RunEigenfrequenciesEarthquake3D(Job& job, ProgramState& state,

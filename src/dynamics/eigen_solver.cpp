@@ -2,6 +2,7 @@
 
 #include <libalglib/linalg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -22,6 +23,55 @@ void EigenArrays::Free() {
   Stiff = alglib::real_2d_array();
   Mass = alglib::real_2d_array();
   Vectors = alglib::real_2d_array();
+}
+
+bool SupportHeld(const Job& job, std::int32_t node, std::int32_t component) {
+  const auto k = static_cast<std::size_t>(node);
+  if (node < 0 || k >= job.NodeSupports.size()) return false;
+  return std::abs(job.NodeSupports[k][static_cast<std::size_t>(component)]) < HeldSupportLimit;
+}
+
+void NumberFreeDofsBySupports(const Job& job, EigenArrays& a, std::int32_t dofsPerNode) {
+  NumberFreeDofs(a, dofsPerNode, job.NodeCount, [&job](std::int32_t node, std::int32_t c) {
+    return SupportHeld(job, node, c);
+  });
+}
+
+std::int32_t MaxEigenModes(const Job& job, const EigenArrays& a, std::int32_t translations) {
+  if (!job.LumpedMassMatrix) return a.DofCount;
+  std::int32_t free = 0;
+  for (std::int32_t k = 1; k <= a.NodeCount; ++k)
+    for (std::int32_t c = 0; c < translations; ++c)
+      if (a.RowOf(std::int64_t{a.DofsPerNode} * (k - 1) + c + 1) >= 0) ++free;
+  return free;
+}
+
+bool BeamEnds(const Job& job, const EigenArrays& a, std::int32_t beam, std::int32_t& i,
+              std::int32_t& j) {
+  const auto b = static_cast<std::size_t>(beam - 1);
+  if (beam < 1 || b >= job.BeamNodes.size() || b >= job.BeamProps.PropertyRows.size())
+    return false;
+  i = job.BeamNodes[b][0];
+  j = job.BeamNodes[b][1];
+  return i >= 1 && j >= 1 && i <= a.NodeCount && j <= a.NodeCount &&
+         static_cast<std::size_t>(std::max(i, j)) <= job.NodeCoords.size();
+}
+
+bool SolveSortNormalise(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize,
+                        UserInterface& ui, const std::string& sortLine,
+                        const std::string& normaliseLine) {
+  // The solver has no progress hook: its three stages are logged around
+  // its one call.
+  ui.AppendLog("Reduction of matrices");
+  ui.AppendLog("Solving....");
+  const bool solved = SolveMassStiffness(a, dynWork, dynWorkSize);
+  ui.AppendLog("Transformation of eigenvectors");
+  if (!solved) return false;
+  ui.AppendLog(sortLine);
+  SortEigenvalues(dynWork, a.Vectors, a.DofCount);
+  ui.AppendLog(normaliseLine);
+  NormaliseEigenvectors(a.Vectors, a.DofCount);
+  return true;
 }
 
 std::int64_t EigenWorkEntries(std::int64_t n) {

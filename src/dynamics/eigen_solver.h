@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
 
@@ -67,6 +68,30 @@ void NumberFreeDofs(EigenArrays& a, std::int32_t dofsPerNode, std::int32_t nodeC
     }
   a.DofCount = row;
 }
+
+// A support component below 1e28 in absolute value (0 or a prescribed
+// value) holds its DOF; a node without a support row is free.
+inline constexpr double HeldSupportLimit = 1e28;
+bool SupportHeld(const Job& job, std::int32_t node, std::int32_t component);
+
+// Numbers the DOFs of the job's nodes by SupportHeld.
+void NumberFreeDofsBySupports(const Job& job, EigenArrays& a, std::int32_t dofsPerNode);
+
+// The largest number of modes that may be asked for: the free DOFs, or
+// with a lumped mass matrix the free translations (the first
+// `translations` components of every node).
+std::int32_t MaxEigenModes(const Job& job, const EigenArrays& a, std::int32_t translations);
+
+// The end nodes of beam `beam` (1-based) when both are nodes of the frame
+// with coordinates and the beam has a property row; false otherwise.
+bool BeamEnds(const Job& job, const EigenArrays& a, std::int32_t beam, std::int32_t& i,
+              std::int32_t& j);
+
+// Solves (the solver's progress lines in the log), and for a solution orders
+// and scales the modes with their log lines. False when refused.
+bool SolveSortNormalise(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize,
+                        UserInterface& ui, const std::string& sortLine,
+                        const std::string& normaliseLine);
 
 // The doubles that the dense analysis over n free DOFs needs at its peak:
 // K, M and the eigenvectors, and the solver's copies of the two matrices,
