@@ -1,6 +1,7 @@
 #include "dynamics/ui/mode_count_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -131,6 +132,14 @@ void ModeCountWindow::BitBtn1Click() {
 
 void ModeCountWindow::BitBtn2Click() {
   close();
+}
+
+void ModeCountWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
+  QMdiSubWindow::keyPressEvent(event);
 }
 
 void ModeCountWindow::closeEvent(QCloseEvent* event) {

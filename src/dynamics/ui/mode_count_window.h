@@ -16,6 +16,7 @@
 #include "model/user_interface.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -47,6 +48,8 @@ class ModeCountWindow : public QMdiSubWindow {
   ModeCountWindow(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
                   EigenRunSteps steps, bool threeD);
   void closeEvent(QCloseEvent* event) override;
+  // Escape is Cancel.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormCreate(QMdiArea* area);
