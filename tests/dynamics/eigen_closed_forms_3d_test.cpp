@@ -79,6 +79,29 @@ TEST(EigenClosedForms3D, ACantileverHasTheSameFrequenciesInEveryDirection) {
                    1e-9);
 }
 
+// The weaker bending (Iz, the local x-y plane) deflects along local y:
+// global Y for a beam along X or going up when beta = 0; a quarter turn of
+// the section takes local y to global Z (along X) or to -X (going up).
+TEST(EigenClosedForms3D, TheLowestBendingModeDeflectsAlongLocalY) {
+  struct Case {
+    const char* name;
+    std::array<double, 3> dir;
+    double beta;
+    int component;  // 0 X, 1 Y, 2 Z
+  };
+  for (const Case& c : {Case{"along X", {3, 0, 0}, 0.0, 1}, Case{"along X turned", {3, 0, 0}, Pi / 2, 2},
+                        Case{"up", {0, 0, 3}, 0.0, 1}, Case{"up turned", {0, 0, 3}, Pi / 2, 0},
+                        Case{"along Y", {0, 3, 0}, 0.0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const Job job = Cantilever3D(c.dir, 4, Section(2e-4, 5e-5, c.beta));
+    EigenRun run;
+    Solve3D(job, run);
+    ASSERT_FALSE(run.failed);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(std::abs(run.Component(1, 5, k)), k == c.component ? 1.0 : 0.0, 1e-9) << k;
+  }
+}
+
 TEST(EigenClosedForms3D, BendingInTheXYPlaneHasTipDeflectionAndRotationOfOneSign) {
   const Job job = Cantilever3D({2.0, 0, 0}, 1, Section());
   EigenRun run;
