@@ -225,6 +225,10 @@ struct ProgramState {
   // Eigenmodes of a 3D eigenfrequency or earthquake run; the start dialog
   // takes it from the earthquake data of an earthquake job.
   std::int32_t EigenModeCount3D = 0;
+  // Modes of the last 2D eigenfrequency run, and the modes the last 3D run
+  // wrote into its listing.
+  std::int32_t EigenModeCount2D = 0;
+  std::int32_t OutputModeCount3D = 0;
   Results results;
 
   // ---- Main window flags ------------------------------------------------

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine2d/load_vectors_2d.h"
+#include "reports/output_viewer.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -84,14 +85,34 @@ void EngineRunServices::Calculate3D(Job& job, ProgramState& state, UserInterface
                      /*InitArrays=*/true, Stages3D);
 }
 
-bool EngineRunServices::PrepareEigenfrequencies2D(Job&, ProgramState&, UserInterface& ui) {
-  ReportNotAvailable(ui);
-  return false;
+EigenRunSteps EngineRunServices::EigenSteps(bool threeD) {
+  EigenRunSteps steps;
+  steps.ShowOutputFile = [this, threeD](Job& job, ProgramState& state, UserInterface& ui,
+                                        const std::string& file) {
+    const auto& stage = threeD ? Stages3D.ShowOutputFile : Stages2D.ShowOutputFile;
+    if (stage)
+      stage(job, state, ui, file);
+    else
+      ShowOutputFile(job, state, ui, file);
+  };
+  steps.EnableMenuItem = [this](int item) { EnableMenuItem(item); };
+  steps.DisableMenuItem = [this](int item) { DisableMenuItem(item); };
+  steps.CloseAllChildWindows = [this] { CloseAllChildWindows(); };
+  steps.SetMenusForEigenfrequencies = [this] {
+    SetMenusForCalculationType(CalculationMenuKind::Eigenfrequencies);
+  };
+  return steps;
 }
 
-bool EngineRunServices::RunEigenfrequencies3D(Job&, ProgramState&, UserInterface& ui) {
-  ReportNotAvailable(ui);
-  return false;
+// Without a window the run computes at once, as if OK were pressed on the
+// mode-count window's first text.
+bool EngineRunServices::PrepareEigenfrequencies2D(Job& job, ProgramState& state,
+                                                  UserInterface& ui) {
+  return RunEigenfrequenciesAtOnce2D(job, state, ui, EigenSteps(false));
+}
+
+bool EngineRunServices::RunEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui) {
+  return RunEigenfrequenciesAtOnce3D(job, state, ui, EigenSteps(true));
 }
 
 bool EngineRunServices::RunEarthquake3D(Job&, ProgramState&, UserInterface& ui) {

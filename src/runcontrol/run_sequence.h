@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dynamics/eigen_runs.h"
 #include "engine2d/calculate_2d.h"
 #include "engine3d/calculate_3d.h"
 #include "model/job.h"
@@ -76,8 +77,12 @@ class RunServices {
   // Forgets the 3D window before the 3D engine runs.
   virtual void ClearWindow3D() {}
   virtual void SetMenusForCalculationType(CalculationMenuKind) {}
-  // Main-menu items by number (104, 108, 110, 114, 116).
+  // Main-menu items by number (104, 108, 110, 114, 116; an eigenfrequency
+  // run also 100, 102, 118).
   virtual void EnableMenuItem(int) {}
+  virtual void DisableMenuItem(int) {}
+  // Closes every child window of the main window.
+  virtual void CloseAllChildWindows() {}
   virtual void DisableLoadPlotButtons() {}
   // Plots are drawn off the screen while the design option runs.
   virtual void SetDrawOffscreen(bool) {}
@@ -130,6 +135,12 @@ class EngineRunServices : public RunServices {
   // a step that shows nothing.
   ResultStages2D Stages2D;
   ResultStages3D Stages3D;
+
+  // The main-window steps of an eigenfrequency run on these services: the
+  // output shown through the stage of its job kind (the program's output
+  // viewer when that is empty), the menu items and child windows through
+  // the window-side steps.
+  EigenRunSteps EigenSteps(bool threeD);
 
  private:
   ErrorMessageSink& sink_;

@@ -42,6 +42,32 @@ void ShellRunServices::EnableMenuItem(int item) {
   }
 }
 
+void ShellRunServices::DisableMenuItem(int item) {
+  for (const MainMenuEntry& entry : MainMenuEntries()) {
+    if (entry.caption != item || entry.name.empty()) continue;
+    shell_.window.SetItemEnabled(entry.name, false);
+    if (item == EigenfrequencyMenuCaption) shell_.state.EigenResultsAvailable = false;
+    return;
+  }
+}
+
+void ShellRunServices::CloseAllChildWindows() {
+  shell_.window.CloseAllChildWindows();
+}
+
+bool ShellRunServices::PrepareEigenfrequencies2D(Job& job, ProgramState& state,
+                                                 UserInterface& ui) {
+  if (!openModeCountWindow) return EngineRunServices::PrepareEigenfrequencies2D(job, state, ui);
+  openModeCountWindow(job, EigenSteps(false));
+  return true;
+}
+
+bool ShellRunServices::RunEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui) {
+  if (!openModeCountWindow) return EngineRunServices::RunEigenfrequencies3D(job, state, ui);
+  openModeCountWindow(job, EigenSteps(true));
+  return true;
+}
+
 void ShellRunServices::DisableLoadPlotButtons() {
   shell_.window.SetItemEnabled("ToolButton8", false);
   shell_.window.SetItemEnabled("ToolButton9", false);

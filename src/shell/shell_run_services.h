@@ -26,6 +26,12 @@ class ShellRunServices : public EngineRunServices {
   void ClearWindow3D() override;
   void SetMenusForCalculationType(CalculationMenuKind kind) override;
   void EnableMenuItem(int item) override;
+  void DisableMenuItem(int item) override;
+  void CloseAllChildWindows() override;
+  // The eigenfrequency roads open their mode-count window through
+  // openModeCountWindow; without it they compute at once.
+  bool PrepareEigenfrequencies2D(Job& job, ProgramState& state, UserInterface& ui) override;
+  bool RunEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui) override;
   void DisableLoadPlotButtons() override;
   void SetDrawOffscreen(bool on) override;
   void MRUUpdate(const std::string& fileName) override;
@@ -47,6 +53,9 @@ class ShellRunServices : public EngineRunServices {
   std::function<void()> showFadingNotice;
   // Points the plot windows' drawing at the off-screen image, or back.
   std::function<void(bool)> setDrawOffscreen;
+  // Opens the mode-count window of the job's kind on a copy of the job; the
+  // run happens from its OK with these steps.
+  std::function<void(const Job& job, EigenRunSteps steps)> openModeCountWindow;
 
   // Whether the design option is drawing off the screen.
   bool DrawOffscreen() const { return drawOffscreen_; }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine2d/frame_generators.h"
+#include "engine3d/building_frames_3d.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
@@ -171,15 +172,96 @@ TEST_F(CalculateCommand, AJobWithoutSupportsStopsAtTheQuestion) {
   EXPECT_TRUE(ReadFile(Path("loose.qvu")).empty());
 }
 
-TEST_F(CalculateCommand, AnEigenfrequencyJobIsNotAvailable) {
-  Job job = SimpleSpan(7850.0);
+// A two-storey shear frame: a column of two storeys H whose floors, of mass
+// M, are held in Y and rotation; k = 12 EI/H^3 per storey gives omega^2 =
+// (3 -/+ sqrt 5)/2 k/M. The beams weigh next to nothing.
+constexpr double StoreyH = 3.0, FloorM = 5000.0;
+Job ShearColumn2D() {
+  FrameBuilder2D b;
+  for (int s = 0; s <= 2; ++s) b.Node(0.0, s * StoreyH);
+  TSection2D column;
+  column.E = ModulusE;
+  column.I = InertiaI;
+  column.Density = 1e-6;
+  b.Beam(1, 2, column);
+  b.Beam(2, 3, column);
+  b.Fix(1);
+  b.Support(2, FreeMarker, 0.0, 0.0);
+  b.Support(3, FreeMarker, 0.0, 0.0);
+  Job job = b.Build();
   job.StaticCalculation = false;
   job.MassesPresent = true;
-  job.NodeMasses[1] = {100.0, 0.0, 0.0, 0.0};
-  const std::string file = WriteJob(job, "eigen.qvi");
+  job.NodeMasses[1] = {FloorM, 0.0, 0.0, 0.0};
+  job.NodeMasses[2] = {FloorM, 0.0, 0.0, 0.0};
+  return job;
+}
+
+// The circle frequencies the report prints, in order.
+std::vector<double> CircleFrequencies(const std::string& report) {
+  std::vector<double> w;
+  const std::string key = Text(4638) + "= ";
+  for (std::size_t at = report.find(key); at != std::string::npos; at = report.find(key, at + 1))
+    w.push_back(std::stod(report.substr(at + key.size(), 14)));
+  return w;
+}
+
+void ExpectShearFrameFrequencies(const std::string& report) {
+  SCOPED_TRACE(report);
+  const double k = 12.0 * ModulusE * 1000.0 * InertiaI / std::pow(StoreyH, 3);
+  const std::vector<double> w = CircleFrequencies(report);
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_NEAR(w[0], std::sqrt((3 - std::sqrt(5.0)) / 2 * k / FloorM), 1e-5 * w[0]);
+  EXPECT_NEAR(w[1], std::sqrt((3 + std::sqrt(5.0)) / 2 * k / FloorM), 1e-5 * w[1]);
+  EXPECT_NE(report.find(Text(562)), std::string::npos);
+}
+
+TEST_F(CalculateCommand, AnEigenfrequencyJobReportsItsFrequencies) {
+  const std::string file = WriteJob(ShearColumn2D(), "eigen.qvi");
+  const ProgramRun run = Run({"--calculate", file});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ExpectShearFrameFrequencies(ReadFile(Path("eigen.qvu")));
+
+  // The same column in 3D along Z, held but in X at the floors.
+  ScopedSettingsStore scoped(config_.path() + "/test-side.ini");
+  FrameBuilder3D b;
+  for (int s = 0; s <= 2; ++s) b.Node(0.0, 0.0, s * StoreyH);
+  TSection3D column;
+  column.E = ModulusE;
+  column.Iy = column.Iz = InertiaI;
+  b.Beam(1, 2, column);
+  b.Beam(2, 3, column);
+  b.Fix(1);
+  b.Support(2, {FreeMarker, 0, 0, 0, 0, 0});
+  b.Support(3, {FreeMarker, 0, 0, 0, 0, 0});
+  Job job = b.Build();
+  job.StaticCalculation3D = false;
+  for (auto& p : job.BeamProps.PropertyRows) {
+    p[Prop3Density] = 1e-6;
+    p[Prop3Polar] = 1e-4;
+  }
+  job.MassesPresent = true;
+  job.NodeMasses[1] = {FloorM, 0.0, 0.0, 0.0};
+  job.NodeMasses[2] = {FloorM, 0.0, 0.0, 0.0};
+  ProgramState state;
+  RecordingUserInterface ui;
+  const std::string file3D = Path("eigen.q3i");
+  ASSERT_TRUE(WriteJob3D(file3D, job, state, ui).done());
+  const ProgramRun run3D = Run({"--calculate", file3D});
+  ASSERT_EQ(run3D.exitCode, 0) << run3D.errors;
+  ExpectShearFrameFrequencies(ReadFile(Path("eigen.q3u")));
+}
+
+TEST_F(CalculateCommand, AnEigenfrequencyJobTheStiffnessCannotCarryFails) {
+  // Pinned at its foot only: the column turns about it.
+  Job job = ShearColumn2D();
+  job.NodeSupports[1] = {0.0, 0.0, FreeMarker, 0, 0, 0};
+  job.NodeSupports[2] = job.NodeSupports[3] = {FreeMarker, FreeMarker, FreeMarker, 0, 0, 0};
+  job.CalcSupports = job.NodeSupports;
+  const std::string file = WriteJob(job, "loose.qvi");
   const ProgramRun run = Run({"--calculate", file});
   EXPECT_EQ(run.exitCode, 2) << run.errors;
-  EXPECT_NE(run.errors.find(Text(9024)), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(Text(4343)), std::string::npos) << run.errors;
+  EXPECT_EQ(ReadFile(Path("loose.qvu")).find(Text(556)), std::string::npos);
 }
 
 TEST_F(CalculateCommand, UnreadableJobsExitWithTheReadersMessage) {

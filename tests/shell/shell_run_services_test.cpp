@@ -166,7 +166,10 @@ TEST_F(ShellRunServicesTest, MenuItemsAreFoundByTheirCaptionNumbers) {
                                 {108, "Combinatiestaaf1"},
                                 {110, "perStaaf1"},
                                 {114, "Eigenfrequenties1"},
-                                {116, "EigenfrequentiesAnimatie1"}};
+                                {116, "EigenfrequentiesAnimatie1"},
+                                {100, "Inlezen1"},
+                                {102, "Grafisch1"},
+                                {118, "Numeriek1"}};
   ShellRunServices services(f.shell);
   for (const Case& c : cases) f.window.Item(c.item).enabled = false;
   services.EnableMenuItem(9999);  // no item has it
@@ -176,8 +179,34 @@ TEST_F(ShellRunServicesTest, MenuItemsAreFoundByTheirCaptionNumbers) {
     services.EnableMenuItem(c.number);
     EXPECT_TRUE(f.window.ItemEnabled(c.item)) << c.number;
     // The eigenfrequency results exist once their item is enabled.
-    EXPECT_EQ(f.state.EigenResultsAvailable, c.number >= 114) << c.number;
+    EXPECT_EQ(f.state.EigenResultsAvailable, c.number >= 114 || c.number < 104) << c.number;
   }
+  // Disabling 114 takes the eigenfrequency results away.
+  for (const Case& c : cases) {
+    services.DisableMenuItem(c.number);
+    EXPECT_FALSE(f.window.ItemEnabled(c.item)) << c.number;
+  }
+  EXPECT_FALSE(f.state.EigenResultsAvailable);
+  f.window.calls.clear();
+  services.CloseAllChildWindows();
+  EXPECT_EQ(f.window.calls, std::vector<std::string>{"CloseAllChildWindows"});
+}
+
+TEST_F(ShellRunServicesTest, EigenfrequencyRoadsOpenTheModeCountWindowOrComputeAtOnce) {
+  ShellRunServices services(f.shell);
+  std::vector<bool> opened;
+  services.openModeCountWindow = [&](const Job& job, EigenRunSteps steps) {
+    opened.push_back(job.Is3D());
+    EXPECT_TRUE(steps.ShowOutputFile && steps.DisableMenuItem && steps.CloseAllChildWindows);
+  };
+  Job job;
+  EXPECT_TRUE(services.PrepareEigenfrequencies2D(job, f.state, f.ui));
+  job.FrameMode = FrameMode3D;
+  EXPECT_TRUE(services.RunEigenfrequencies3D(job, f.state, f.ui));
+  EXPECT_EQ(opened, (std::vector<bool>{false, true}));
+  // Without the window: at once; an empty job has no mode to compute.
+  ShellRunServices bare(f.shell);
+  EXPECT_FALSE(bare.PrepareEigenfrequencies2D(job, f.state, f.ui));
 }
 
 TEST_F(ShellRunServicesTest, WindowSideStepsOfTheEigenfrequencyAnd3DRoads) {

@@ -23,6 +23,7 @@
 #include <iostream>
 
 #include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/ui/mode_count_window.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/job_file_names.h"
@@ -213,6 +214,9 @@ MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWin
   runServices_ = std::make_unique<ShellRunServices>(*shell_);
   runServices_->closeGeometryWindow2D = [this] { CloseFrameOf(Form43.data()); };
   runServices_->showFadingNotice = [this] { ShowFadingNotice(job_, this); };
+  runServices_->openModeCountWindow = [this](const Job& job, EigenRunSteps steps) {
+    OpenModeCountWindow(mdiArea_, job, state_, ui_, std::move(steps));
+  };
   FillMissingHooks();
   ConnectCommands();
 

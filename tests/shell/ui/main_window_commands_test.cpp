@@ -8,9 +8,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/ui/mode_count_window.h"
+#include "engine2d/frame_generators.h"
 #include "main_window_fixture.h"
 #include "model/ui/calculation_log_window.h"
 #include "reports/ui/output_text_window.h"
@@ -205,6 +209,51 @@ TEST_F(MainWindowCommandsTest, StartCalculationClosesTheOutputWindowAndOpensTheS
   EXPECT_FALSE(state.ResultsAvailable);
   EXPECT_FALSE(w.MenuAction("Totalequorvel1")->isEnabled());
   StartBerekening->close();
+}
+
+// An eigenfrequency job: the run opens the mode-count window in the
+// document area; its OK computes, shows the output and sets the menus.
+TEST_F(MainWindowCommandsTest, AnEigenfrequencyRunGoesThroughTheModeCountWindow) {
+  MainWindow& w = Start();
+  FrameBuilder2D b;
+  b.Node(0.0, 0.0);
+  b.Node(2.0, 0.0);
+  TSection2D section;
+  section.Density = 7850.0;
+  b.Beam(1, 2, section);
+  b.Fix(1);
+  job = b.Build();
+  job.StaticCalculation = false;
+  // The menus of an eigenfrequency job, as reading one sets them.
+  w.SetMenusForCalculationType(false);
+  state.OutputFileName = File("eigen.qvu");
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  ASSERT_EQ(w.RunServices().Run(job, state, ui, fields).End, RunEnd::Completed);
+  ASSERT_NE(Form69, nullptr);
+  EXPECT_EQ(Form69->mdiArea(), w.mdiArea());
+  EXPECT_TRUE(w.MenuAction("Eigenfrequenties1")->isEnabled());
+  EXPECT_TRUE(state.EigenResultsAvailable);
+
+  Form69->Edit1->setText(QStringLiteral("2"));
+  Form69->BitBtn1Click();
+  QApplication::processEvents();
+  EXPECT_EQ(Form69, nullptr);
+  EXPECT_EQ(state.EigenModeCount2D, 2);
+  // "Graphical" is hidden for an eigenfrequency job; shown, it is enabled.
+  w.MenuAction("Grafisch1")->setVisible(true);
+  EXPECT_TRUE(w.MenuAction("Grafisch1")->isEnabled());
+  for (const char* item : {"Inlezen1", "Numeriek1", "Totalequorvel1", "Combinatiestaaf1", "perStaaf1"})
+    EXPECT_FALSE(w.MenuAction(item)->isEnabled()) << item;
+  EXPECT_TRUE(w.MenuAction("Eigenfrequenties1")->isEnabled());
+
+  // Cancel on a second run: no results of this job, the items go.
+  fields = PrepareStartDialog(job, state);
+  ASSERT_EQ(w.RunServices().Run(job, state, ui, fields).End, RunEnd::Completed);
+  ASSERT_NE(Form69, nullptr);
+  Form69->BitBtn2Click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.MenuAction("Eigenfrequenties1")->isEnabled());
+  EXPECT_FALSE(state.EigenResultsAvailable);
 }
 
 // Every file command answers its own item: the first thing it does shows

@@ -1,0 +1,59 @@
+#include "dynamics/eigen_report_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
+
+namespace quorv {
+
+std::string NewRun(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
+                   bool underline) {
+  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, false);
+}
+
+std::string SameRun(std::string_view font, int size, std::uint32_t colour, bool bold) {
+  return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, false, bold, false, true);
+}
+
+std::string EigenNumber(double x, int width) {
+  return AppSettings().ScientificFormat ? FormatFloat(x, FloatFmtE5) : FormatFixed(x, width, 6);
+}
+
+void WriteEigenvalueLines(OutputTextFile& out, double lambda, bool withMass) {
+  const double l = std::abs(lambda);
+  out.WriteLine(RtfParagraph() + NewRun(SansSerifFont, 10, RtfColour::Black, false, true) +
+                Text(558) + EigenNumber(l, 8));
+  if (!withMass) return;
+  const double omega = 1.0 / std::sqrt(l);
+  out.WriteLine(NewRun(SansSerifFont, 9, RtfColour::Black, false, false) + Text(4639) + "= " +
+                EigenNumber(2.0 * std::numbers::pi * std::sqrt(l), 9) + " [s]");
+  out.WriteLine(RtfParagraph() + Text(4638) + "= " + EigenNumber(omega, 9) + " [rad/s]");
+  out.WriteLine(RtfParagraph() + Text(559) + EigenNumber(omega / (2.0 * std::numbers::pi), 9) +
+                " [Hz]");
+  out.WriteLine(RtfParagraph());
+}
+
+std::string VectorComponent(double v, int size) {
+  const bool one = FormatFixed(std::abs(v), 0, 6) == "1.000000";
+  return SameRun(CourierFont, size, one ? RtfColour::Blue : RtfColour::Black, one) +
+         FormatFloat(v, FloatFmtE5);
+}
+
+std::int32_t ListedModes(std::int32_t asked, std::int32_t computed) {
+  return std::max(0, std::min(asked, computed));
+}
+
+void SizeModeShapes(std::vector<std::vector<std::vector<double>>>& shapes, std::int32_t modes,
+                    std::int32_t nodes, std::int32_t width) {
+  shapes.assign(static_cast<std::size_t>(std::max(modes, 0)) + 1,
+                std::vector<std::vector<double>>(static_cast<std::size_t>(std::max(nodes, 0)) + 1,
+                                                 std::vector<double>(
+                                                     static_cast<std::size_t>(width), 0.0)));
+}
+
+}  // namespace quorv

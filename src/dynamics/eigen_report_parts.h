@@ -1,0 +1,44 @@
+// The pieces the 2D and the 3D eigenfrequency reports share: the number
+// forms, the eigenvalue line with the period and frequency lines, and the
+// run of a mode-vector component.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/text_file.h"
+
+namespace quorv {
+
+inline constexpr std::string_view SansSerifFont = "MS Sans Serif";
+inline constexpr std::string_view CourierFont = "Courier New";
+inline constexpr std::string_view TimesFont = "Times New Roman";
+
+// A run that begins a new paragraph, or one that continues it.
+std::string NewRun(std::string_view font, int size, std::uint32_t colour, bool italic, bool bold,
+                   bool underline = false);
+std::string SameRun(std::string_view font, int size, std::uint32_t colour, bool bold);
+
+// A report number: the five-decimal scientific form under ScientificFormat,
+// else fixed with `width` and 6 decimals.
+std::string EigenNumber(double x, int width);
+
+// The eigenvalue line and, for a mode with mass, the period, circle
+// frequency and frequency lines and the paragraph after them.
+void WriteEigenvalueLines(OutputTextFile& out, double lambda, bool withMass);
+
+// One component of a mode vector in its own run (`size` point Courier),
+// blue and bold when its absolute value rounds to 1 at 6 decimals; always
+// in the five-decimal scientific form.
+std::string VectorComponent(double v, int size);
+
+// Mode count of a listing: the modes asked for, never more than computed.
+std::int32_t ListedModes(std::int32_t asked, std::int32_t computed);
+
+// Sizes ModeShapes to modes + 1 x nodes + 1 x width, all zero.
+void SizeModeShapes(std::vector<std::vector<std::vector<double>>>& shapes, std::int32_t modes,
+                    std::int32_t nodes, std::int32_t width);
+
+}  // namespace quorv

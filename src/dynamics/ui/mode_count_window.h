@@ -1,0 +1,93 @@
+// The small windows that ask how many eigenmodes an eigenfrequency run is
+// to report: TForm69 for a 2D job, TForm82 for a 3D job. They open after
+// the input echo, keep a copy of the calculation's job and its numbered
+// degrees of freedom, and run the analysis from OK. Cancel or the close box
+// computes nothing.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <cstdint>
+
+#include "dynamics/eigen_runs.h"
+#include "dynamics/eigen_solver.h"
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/user_interface.h"
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QPushButton;
+
+namespace quorv {
+
+class ModeCountWindow : public QMdiSubWindow {
+ public:
+  ~ModeCountWindow() override;
+
+  // The largest count that may be asked for (shown in Label2).
+  std::int32_t Maximum() const { return maximum_; }
+  // The job the run will compute, the window's own copy.
+  const Job& CalculationJob() const { return job_; }
+
+  QWidget* Client = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+ protected:
+  ModeCountWindow(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
+                  EigenRunSteps steps, bool threeD);
+  void closeEvent(QCloseEvent* event) override;
+  // Escape is Cancel.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormCreate(QMdiArea* area);
+
+  Job job_;
+  ProgramState& state_;
+  UserInterface& ui_;
+  EigenRunSteps steps_;
+  bool threeD_;
+  EigenArrays arrays_;
+  std::int32_t maximum_ = 0;
+  // OK has taken the count: closing the window is part of the run.
+  bool ran_ = false;
+};
+
+class TForm69 : public ModeCountWindow {
+ public:
+  TForm69(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
+          EigenRunSteps steps)
+      : ModeCountWindow(area, job, state, ui, std::move(steps), false) {}
+  ~TForm69() override;
+};
+
+class TForm82 : public ModeCountWindow {
+ public:
+  TForm82(QMdiArea* area, const Job& job, ProgramState& state, UserInterface& ui,
+          EigenRunSteps steps)
+      : ModeCountWindow(area, job, state, ui, std::move(steps), true) {}
+  ~TForm82() override;
+};
+
+// The open windows, nil while closed.
+extern QPointer<TForm69> Form69;
+extern QPointer<TForm82> Form82;
+
+// Opens the window of the job's kind on a copy of `job` in `area` (an open
+// one of that kind is closed first) and returns it.
+ModeCountWindow* OpenModeCountWindow(QMdiArea* area, const Job& job, ProgramState& state,
+                                     UserInterface& ui, EigenRunSteps steps);
+
+}  // namespace quorv
