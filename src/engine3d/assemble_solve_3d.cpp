@@ -11,6 +11,15 @@
 
 namespace quorv {
 
+BandAssembly3D AssembleBandAgain3D(const Job& job, Results& r, UserInterface& ui) {
+  return [&job, &r, &ui] {
+    r.Engine3D.AssemblyMode3D = true;
+    for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam)
+      AssembleBeamStiffness3D(job, r, ui, beam);
+    return !r.Engine3D.Err;
+  };
+}
+
 bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
   TEngineState3D& s = r.Engine3D;
   // One lookup of the foundation entries serves the loads and the stiffness.
@@ -25,7 +34,9 @@ bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
   ui.AppendLog(Text(2442));
   for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam)
     AssembleBeamStiffness3D(job, r, ui, beam);
-  SolveBandSystem3D(job, r, ui);
+  // A beam that could not be formed was reported once; its band is solved
+  // as it stands, by the elimination alone.
+  SolveBandSystem3D(job, r, ui, s.Err ? BandAssembly3D{} : AssembleBandAgain3D(job, r, ui));
   return !s.Err;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine3d/result_store_3d.h"
+#include "model/band_cholesky.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
 #include "model/result_vectors.h"
@@ -27,6 +28,172 @@ void SetBandShape(const Job& job, TEngineState3D& s) {
 std::int64_t DofOf(const TEngineState3D& s, std::int32_t node, int component) {
   const std::int32_t p = s.Renumbering.Order.PositionOf(node);
   return p > 0 ? 6 * std::int64_t{p - 1} + component : -1;
+}
+
+// With rightHandSides off only the band changes: the band assembled again
+// for the reference path gets its supports once more, while the right-hand
+// sides keep what the first pass put into them.
+void Prescribe(const Job& job, Results& r, std::int32_t node, int component, double value,
+               bool rightHandSides) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t g = DofOf(s, node, component);
+  if (g < 0) return;
+  const std::int64_t bw = s.BandWidth;
+  const std::int64_t last = s.LastDof3D;
+  const std::int32_t cases = rightHandSides ? job.BaseCaseCount : 0;
+  double* band = r.SystemMatrix.data();
+  for (std::int32_t c = 0; c < cases; ++c) SetNodeVector3D(job, r, c, g, value);
+  const std::int64_t first = std::max<std::int64_t>(g - bw + 1, 0);
+  const std::int64_t end = std::min<std::int64_t>(g + bw - 1, last);
+  for (std::int64_t e = first; e <= end; ++e) {
+    if (e == g) continue;
+    const std::int64_t at = e > g ? BandEntryIndex3D(bw, g, e) : BandEntryIndex3D(bw, e, g);
+    const double m = band[at];
+    if (m != 0.0)
+      for (std::int32_t c = 0; c < cases; ++c)
+        SetNodeVector3D(job, r, c, e, GetNodeVector3D(job, r, c, e) - value * m);
+    if (e < g) band[at] = 0.0;
+  }
+  const std::int64_t row = BandEntryIndex3D(bw, g, g);
+  for (std::int64_t h = 1; h < bw; ++h) band[row + h] = 0.0;
+  band[row] = 1.0;
+}
+
+void SupportsAndSprings(const Job& job, Results& r, bool rightHandSides) {
+  TEngineState3D& s = r.Engine3D;
+  SetBandShape(job, s);
+  IndexSpringNodes3D(job, s);
+  for (std::int32_t node = 1; node <= job.NodeCount; ++node) {
+    const auto n = static_cast<std::size_t>(node);
+    const std::int32_t entry = s.NodeSpringEntry3D[n];
+    for (int k = 0; k < 6; ++k) {
+      const double support = n < job.NodeSupports.size() ? job.NodeSupports[n][k] : FreeMarker;
+      if (!IsFreeValue(support)) {
+        Prescribe(job, r, node, k, support, rightHandSides);
+      } else if (entry > 0) {
+        const double constant =
+            job.SpringNodes
+                .Constants[static_cast<std::size_t>(entry)][static_cast<std::size_t>(k) + 1];
+        if (constant != 0.0) AddNodeSpring3D(job, r, node, k, constant);
+      }
+    }
+  }
+}
+
+// The elimination, with its pivot tests and messages.
+bool ReferenceFactorise(Results& r, UserInterface& ui) {
+  TEngineState3D& s = r.Engine3D;
+  const std::int64_t bw = s.BandWidth;
+  const std::int64_t last = s.LastDof3D;
+  double* K = r.SystemMatrix.data() + 1;  // (i, j) at K[i bw + j - i]
+  // The diagonals before elimination, for the relative pivot test.
+  std::vector<double> diagonal(static_cast<std::size_t>(last) + 1);
+  for (std::int64_t i = 0; i <= last; ++i) diagonal[static_cast<std::size_t>(i)] = K[i * bw];
+
+  for (std::int64_t row = 0; row <= last; ++row) {
+    double* R = K + row * bw;
+    const double pivot = R[0];
+    if (pivot == 0.0 || std::abs(pivot) <= RelativePivotLimit3D *
+                                               std::abs(diagonal[static_cast<std::size_t>(row)])) {
+      ReportSolverFailure3D(s, ui, "3");
+      return false;
+    }
+    const std::int64_t end = std::min(row + bw - 1, last);
+    for (std::int64_t i = row + 1; i <= end; ++i) {
+      const double factor = R[i - row] / pivot;
+      if (factor == 0.0) continue;
+      double* target = K + i * bw;           // (i, q) at target[q - i]
+      const double* source = R + (i - row);  // (row, q) at source[q - i]
+      const std::int64_t n = end - i + 1;
+      for (std::int64_t q = 0; q < n; ++q) target[q] -= source[q] * factor;
+    }
+  }
+  for (std::int64_t i = 0; i <= last; ++i) {
+    double* R = K + i * bw;
+    if (!(R[0] > 0.0)) {
+      ReportSolverFailure3D(s, ui, "4");
+      return false;
+    }
+    const double d = std::sqrt(R[0]);
+    const std::int64_t n = std::min(i + bw - 1, last) - i + 1;
+    for (std::int64_t q = 0; q < n; ++q) R[q] /= d;
+  }
+  return true;
+}
+
+// Scratch of the fast path (the diagonals before elimination), kept so that
+// repeated solutions allocate nothing beyond the band.
+std::vector<double>& FastScratch() {
+  thread_local std::vector<double> diagonal;
+  return diagonal;
+}
+
+// The factor by the fast path where it can be trusted, else by the
+// elimination on the band assembled again; `fast` tells which.
+bool Factorise(const Job& job, Results& r, UserInterface& ui, const BandAssembly3D& assembleAgain,
+               bool& fast) {
+  TEngineState3D& s = r.Engine3D;
+  fast = false;
+  const std::int64_t n = s.LastDof3D + 1;
+  if (n <= 0) return true;
+  if (assembleAgain && !ReferenceBandSolverForced()) {
+    double* K = r.SystemMatrix.data() + 1;
+    if (FastBandCholesky(K, n, s.BandWidth, FastScratch())) {
+      fast = true;
+      return true;
+    }
+    std::fill_n(K, n * s.BandWidth, 0.0);
+    if (!assembleAgain()) {
+      s.Err = true;
+      return false;
+    }
+    SupportsAndSprings(job, r, false);
+  }
+  return ReferenceFactorise(r, ui);
+}
+
+// The reference substitution of one slot.
+void ReferenceSubstitute(const Job& job, Results& r, std::int32_t slot) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t bw = s.BandWidth;
+  const std::int64_t last = s.LastDof3D;
+  const double* K = r.SystemMatrix.data() + 1;
+  double* y = r.NodeVectors.data() + NodeVectorIndex3D(job, slot, 0);
+  double* x = r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, slot, 0);
+  // Forward: the sum of the column above each diagonal is gathered row by
+  // row, in the same order of terms as a sum down the column, so that the
+  // rows are read in storage order.
+  std::vector<double> sum(static_cast<std::size_t>(last) + 1, 0.0);
+  for (std::int64_t i = 0; i <= last; ++i) {
+    const double* R = K + i * bw;
+    const double yi = (y[i] - sum[static_cast<std::size_t>(i)]) / R[0];
+    y[i] = yi;
+    const std::int64_t n = std::min(i + bw - 1, last) - i;
+    double* target = sum.data() + i + 1;
+    for (std::int64_t q = 0; q < n; ++q) target[q] += R[q + 1] * yi;
+  }
+  for (std::int64_t l = last; l >= 0; --l) {
+    const double* R = K + l * bw;
+    double acc = 0.0;
+    for (std::int64_t q = std::min(l + bw - 1, last); q > l; --q) acc += R[q - l] * x[q];
+    x[l] = (y[l] - acc) / R[0];
+  }
+}
+
+// The fast substitution of `count` slots from `slot` on, which lie one
+// system apart: y stays in NodeVectors, as the forward substitution of the
+// elimination leaves it, x goes to NodeDisplacements3D.
+void FastSubstitute(const Job& job, Results& r, std::int32_t slot, std::int32_t count) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t n = s.LastDof3D + 1;
+  if (n <= 0 || count <= 0) return;
+  const double* K = r.SystemMatrix.data() + 1;
+  const std::int64_t stride = NodeVectorIndex3D(job, 1, 0) - NodeVectorIndex3D(job, 0, 0);
+  double* y = r.NodeVectors.data() + NodeVectorIndex3D(job, slot, 0);
+  double* x = r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, slot, 0);
+  FastBandForward(K, n, s.BandWidth, y, count, stride);
+  for (std::int32_t c = 0; c < count; ++c) std::copy_n(y + c * stride, n, x + c * stride);
+  FastBandBackward(K, n, s.BandWidth, x, count, stride);
 }
 
 }  // namespace
@@ -90,27 +257,7 @@ void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::stri
 
 void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node, int component,
                                    double value) {
-  const TEngineState3D& s = r.Engine3D;
-  const std::int64_t g = DofOf(s, node, component);
-  if (g < 0) return;
-  const std::int64_t bw = s.BandWidth;
-  const std::int64_t last = s.LastDof3D;
-  double* band = r.SystemMatrix.data();
-  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) SetNodeVector3D(job, r, c, g, value);
-  const std::int64_t first = std::max<std::int64_t>(g - bw + 1, 0);
-  const std::int64_t end = std::min<std::int64_t>(g + bw - 1, last);
-  for (std::int64_t e = first; e <= end; ++e) {
-    if (e == g) continue;
-    const std::int64_t at = e > g ? BandEntryIndex3D(bw, g, e) : BandEntryIndex3D(bw, e, g);
-    const double m = band[at];
-    if (m != 0.0)
-      for (std::int32_t c = 0; c < job.BaseCaseCount; ++c)
-        SetNodeVector3D(job, r, c, e, GetNodeVector3D(job, r, c, e) - value * m);
-    if (e < g) band[at] = 0.0;
-  }
-  const std::int64_t row = BandEntryIndex3D(bw, g, g);
-  for (std::int64_t h = 1; h < bw; ++h) band[row + h] = 0.0;
-  band[row] = 1.0;
+  Prescribe(job, r, node, component, value, true);
 }
 
 void AddNodeSpring3D(const Job&, Results& r, std::int32_t node, int component, double constant) {
@@ -131,106 +278,41 @@ void IndexSpringNodes3D(const Job& job, TEngineState3D& s) {
 }
 
 void ApplySupportsAndSprings3D(const Job& job, Results& r) {
-  TEngineState3D& s = r.Engine3D;
-  SetBandShape(job, s);
-  IndexSpringNodes3D(job, s);
-  for (std::int32_t node = 1; node <= job.NodeCount; ++node) {
-    const auto n = static_cast<std::size_t>(node);
-    const std::int32_t entry = s.NodeSpringEntry3D[n];
-    for (int k = 0; k < 6; ++k) {
-      const double support = n < job.NodeSupports.size() ? job.NodeSupports[n][k] : FreeMarker;
-      if (!IsFreeValue(support)) {
-        ApplyPrescribedDisplacement3D(job, r, node, k, support);
-      } else if (entry > 0) {
-        const double constant =
-            job.SpringNodes
-                .Constants[static_cast<std::size_t>(entry)][static_cast<std::size_t>(k) + 1];
-        if (constant != 0.0) AddNodeSpring3D(job, r, node, k, constant);
-      }
-    }
-  }
+  SupportsAndSprings(job, r, true);
 }
 
-bool FactoriseBandSystem3D(const Job&, Results& r, UserInterface& ui) {
-  TEngineState3D& s = r.Engine3D;
-  const std::int64_t bw = s.BandWidth;
-  const std::int64_t last = s.LastDof3D;
-  if (last < 0) return true;
-  double* K = r.SystemMatrix.data() + 1;  // (i, j) at K[i bw + j - i]
-  // The diagonals before elimination, for the relative pivot test.
-  std::vector<double> diagonal(static_cast<std::size_t>(last) + 1);
-  for (std::int64_t i = 0; i <= last; ++i) diagonal[static_cast<std::size_t>(i)] = K[i * bw];
-
-  for (std::int64_t row = 0; row <= last; ++row) {
-    double* R = K + row * bw;
-    const double pivot = R[0];
-    if (pivot == 0.0 || std::abs(pivot) <= RelativePivotLimit3D *
-                                               std::abs(diagonal[static_cast<std::size_t>(row)])) {
-      ReportSolverFailure3D(s, ui, "3");
-      return false;
-    }
-    const std::int64_t end = std::min(row + bw - 1, last);
-    for (std::int64_t i = row + 1; i <= end; ++i) {
-      const double factor = R[i - row] / pivot;
-      if (factor == 0.0) continue;
-      double* target = K + i * bw;           // (i, q) at target[q - i]
-      const double* source = R + (i - row);  // (row, q) at source[q - i]
-      const std::int64_t n = end - i + 1;
-      for (std::int64_t q = 0; q < n; ++q) target[q] -= source[q] * factor;
-    }
-  }
-  for (std::int64_t i = 0; i <= last; ++i) {
-    double* R = K + i * bw;
-    if (!(R[0] > 0.0)) {
-      ReportSolverFailure3D(s, ui, "4");
-      return false;
-    }
-    const double d = std::sqrt(R[0]);
-    const std::int64_t n = std::min(i + bw - 1, last) - i + 1;
-    for (std::int64_t q = 0; q < n; ++q) R[q] /= d;
-  }
-  return true;
+bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui,
+                           const BandAssembly3D& assembleAgain) {
+  bool fast = false;
+  return Factorise(job, r, ui, assembleAgain, fast);
 }
 
 void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot) {
-  const TEngineState3D& s = r.Engine3D;
-  const std::int64_t bw = s.BandWidth;
-  const std::int64_t last = s.LastDof3D;
-  if (last < 0) return;
-  const double* K = r.SystemMatrix.data() + 1;
-  double* y = r.NodeVectors.data() + NodeVectorIndex3D(job, slot, 0);
-  double* x = r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, slot, 0);
-  // Forward: the sum of the column above each diagonal is gathered row by
-  // row, in the same order of terms as a sum down the column, so that the
-  // rows are read in storage order.
-  std::vector<double> sum(static_cast<std::size_t>(last) + 1, 0.0);
-  for (std::int64_t i = 0; i <= last; ++i) {
-    const double* R = K + i * bw;
-    const double yi = (y[i] - sum[static_cast<std::size_t>(i)]) / R[0];
-    y[i] = yi;
-    const std::int64_t n = std::min(i + bw - 1, last) - i;
-    double* target = sum.data() + i + 1;
-    for (std::int64_t q = 0; q < n; ++q) target[q] += R[q + 1] * yi;
-  }
-  for (std::int64_t l = last; l >= 0; --l) {
-    const double* R = K + l * bw;
-    double acc = 0.0;
-    for (std::int64_t q = std::min(l + bw - 1, last); q > l; --q) acc += R[q - l] * x[q];
-    x[l] = (y[l] - acc) / R[0];
-  }
+  if (r.Engine3D.LastDof3D < 0) return;
+  if (ReferenceBandSolverForced())
+    ReferenceSubstitute(job, r, slot);
+  else
+    FastSubstitute(job, r, slot, 1);
 }
 
-bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui) {
+bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,
+                       const BandAssembly3D& assembleAgain) {
   TEngineState3D& s = r.Engine3D;
   SetBandShape(job, s);
   ui.AppendLog(Text(3560));
   ApplySupportsAndSprings3D(job, r);
   ui.AppendLog(Text(3561));
-  if (!FactoriseBandSystem3D(job, r, ui)) return false;
+  bool fast = false;
+  if (!Factorise(job, r, ui, assembleAgain, fast)) return false;
   ui.AppendLog(Text(3562));
+  if (fast) {
+    if (s.LastDof3D >= 0) FastSubstitute(job, r, 0, job.BaseCaseCount);
+    if (job.BaseCaseCount > 0) s.LoadCaseIndex = job.BaseCaseCount - 1;
+    return true;
+  }
   for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
     s.LoadCaseIndex = c;
-    SubstituteCase3D(job, r, c);
+    ReferenceSubstitute(job, r, c);
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/building_frames_3d.h"
@@ -39,7 +40,7 @@ struct EngineRun3D {
     PrepareBeamPass3D(job, engine());
     engine().AssemblyMode3D = true;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, results, ui, b);
-    SolveBandSystem3D(job, results, ui);
+    SolveBandSystem3D(job, results, ui, AssembleBandAgain3D(job, results, ui));
     return !engine().Err;
   }
 

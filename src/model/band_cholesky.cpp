@@ -1,0 +1,98 @@
+#include "model/band_cholesky.h"
+
+#include <cblas.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+
+// LAPACK's Fortran interface (liblapack-dev ships no header for it); the
+// trailing argument is the hidden length of the character argument.
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab,
+                        const int* ldab, int* info, std::size_t uploLength);
+
+namespace quorv {
+
+namespace {
+
+std::atomic<bool> referenceForced{false};
+
+// LAPACK counts in 32-bit integers; the band's size cap keeps every count
+// below 2^31.
+int Int(std::int64_t v) {
+  return static_cast<int>(v);
+}
+
+// The half band LAPACK is told: the band's off-diagonals, no more than the
+// rows below the first.
+std::int64_t HalfBand(std::int64_t n, std::int64_t bw) {
+  return std::max<std::int64_t>(0, std::min(bw - 1, n - 1));
+}
+
+}  // namespace
+
+void SetReferenceBandSolverForced(bool forced) {
+  referenceForced = forced;
+}
+
+bool ReferenceBandSolverForced() {
+  return referenceForced;
+}
+
+ScopedReferenceBandSolver::ScopedReferenceBandSolver(bool forced)
+    : before_(ReferenceBandSolverForced()) {
+  SetReferenceBandSolverForced(forced);
+}
+
+ScopedReferenceBandSolver::~ScopedReferenceBandSolver() {
+  SetReferenceBandSolverForced(before_);
+}
+
+int BandSolverThreads(std::int64_t n, std::int64_t bw) {
+  const int threads = HalfBand(n, bw) >= ThreadedHalfBand ? std::max(openblas_get_num_procs(), 1) : 1;
+  openblas_set_num_threads(threads);
+  return threads;
+}
+
+bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
+                      std::vector<double>& diagonal) {
+  if (n <= 0) return true;
+  if (diagonal.size() < static_cast<std::size_t>(n)) diagonal.resize(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) diagonal[static_cast<std::size_t>(i)] = band[i * bw];
+  BandSolverThreads(n, bw);
+  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
+  int info = 0;
+  dpbtrf_("L", &rows, &kd, band, &ldab, &info, 1);
+  if (info != 0) return false;
+  for (std::int64_t i = 0; i < n; ++i) {
+    const double l = band[i * bw];
+    // Written so that a pivot that is not a number fails as well.
+    if (!(l * l > FastPivotGuard * std::abs(diagonal[static_cast<std::size_t>(i)]))) return false;
+  }
+  return true;
+}
+
+void FastBandForward(const double* band, std::int64_t n, std::int64_t bw, double* b,
+                     std::int64_t count, std::int64_t stride) {
+  if (n <= 0) return;
+  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
+  for (std::int64_t c = 0; c < count; ++c)
+    cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasNonUnit, rows, kd, band, ldab,
+                b + c * stride, 1);
+}
+
+void FastBandBackward(const double* band, std::int64_t n, std::int64_t bw, double* x,
+                      std::int64_t count, std::int64_t stride) {
+  if (n <= 0) return;
+  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
+  for (std::int64_t c = 0; c < count; ++c)
+    cblas_dtbsv(CblasColMajor, CblasLower, CblasTrans, CblasNonUnit, rows, kd, band, ldab,
+                x + c * stride, 1);
+}
+
+double BandCholeskyFlops(std::int64_t n, std::int64_t kd) {
+  return static_cast<double>(n) * static_cast<double>(kd) * static_cast<double>(kd);
+}
+
+}  // namespace quorv
