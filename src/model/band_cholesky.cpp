@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
 
 // LAPACK's Fortran interface (liblapack-dev ships no header for it); the
 // trailing argument is the hidden length of the character argument.
@@ -30,6 +31,14 @@ std::int64_t HalfBand(std::int64_t n, std::int64_t bw) {
   return std::max<std::int64_t>(0, std::min(bw - 1, n - 1));
 }
 
+// The one-minute load average of the machine, 0 where it does not tell.
+double LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double load = 0.0;
+  if (!(in >> load)) return 0.0;
+  return load;
+}
+
 }  // namespace
 
 void SetReferenceBandSolverForced(bool forced) {
@@ -49,18 +58,28 @@ ScopedReferenceBandSolver::~ScopedReferenceBandSolver() {
   SetReferenceBandSolverForced(before_);
 }
 
-int BandSolverThreads(std::int64_t n, std::int64_t bw) {
-  const int threads = HalfBand(n, bw) >= ThreadedHalfBand ? std::max(openblas_get_num_procs(), 1) : 1;
+int FreeCores(int cores, double loadAverage) {
+  cores = std::max(cores, 1);
+  if (!(loadAverage > 0.0)) return cores;
+  const double others = std::max(0.0, std::round(loadAverage) - 1.0);
+  return std::clamp(cores - static_cast<int>(std::min(others, double(cores))), 1, cores);
+}
+
+int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads) {
+  if (threads <= 0)
+    threads = HalfBand(n, bw) >= ThreadedHalfBand
+                  ? FreeCores(openblas_get_num_procs(), LoadAverage())
+                  : 1;
   openblas_set_num_threads(threads);
   return threads;
 }
 
 bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
-                      std::vector<double>& diagonal) {
+                      std::vector<double>& diagonal, int threads) {
   if (n <= 0) return true;
   if (diagonal.size() < static_cast<std::size_t>(n)) diagonal.resize(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i) diagonal[static_cast<std::size_t>(i)] = band[i * bw];
-  BandSolverThreads(n, bw);
+  BandSolverThreads(n, bw, threads);
   const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
   int info = 0;
   dpbtrf_("L", &rows, &kd, band, &ldab, &info, 1);

@@ -29,9 +29,16 @@ namespace quorv {
 inline constexpr double FastPivotGuard = 1e-9;
 
 // Below this half band (kd, the off-diagonals per column) the factorisation
-// runs on one thread; from it on, on every core. Measured with the band
-// benchmark: below it the threads' hand-over costs more than they share.
-inline constexpr std::int64_t ThreadedHalfBand = 96;
+// runs on one thread; from it on, on the cores that are free. Measured with
+// the band benchmark: below it the threads' hand-over costs more than they
+// share.
+inline constexpr std::int64_t ThreadedHalfBand = 256;
+
+// The cores a factorisation may take: the machine's cores less those the
+// other running programs keep busy (the one-minute load average, this
+// program's own thread not counted), at least 1. BLAS threads that wait for
+// a core make a factorisation several times slower than one thread.
+int FreeCores(int cores, double loadAverage);
 
 // Tests and benchmarks force the reference elimination to compare both
 // paths in one run. It is no user setting: the program never forces it.
@@ -49,9 +56,11 @@ class ScopedReferenceBandSolver {
   bool before_;
 };
 
-// The BLAS threads for one factorisation of n rows with bw entries per row
-// (set by every fast factorisation, whatever the environment says).
-int BandSolverThreads(std::int64_t n, std::int64_t bw);
+// The BLAS threads for one factorisation of n rows with bw entries per row,
+// by the rule of ThreadedHalfBand and FreeCores, or `threads` when that is
+// above 0 (the benchmark that measures the rule); set by every fast
+// factorisation, whatever the environment says.
+int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads = 0);
 
 // Factorises the n x n band `band` (rows of bw entries) in place into the
 // Cholesky factor, in the layout of the engines' own factor. True when every
@@ -61,7 +70,7 @@ int BandSolverThreads(std::int64_t n, std::int64_t bw);
 // `diagonal` is scratch kept by the caller, so that repeated solves do not
 // allocate.
 bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
-                      std::vector<double>& diagonal);
+                      std::vector<double>& diagonal, int threads = 0);
 
 // With the factor R = L^T of FastBandCholesky or of the reference
 // elimination: R^T y = b in place for `count` right-hand sides that lie
