@@ -18,6 +18,13 @@ namespace quorv {
 namespace {
 
 std::atomic<bool> referenceForced{false};
+std::atomic<std::int64_t> acceptedCount{0};
+std::atomic<std::int64_t> gaveUpCount{0};
+
+bool GaveUp() {
+  ++gaveUpCount;
+  return false;
+}
 
 // LAPACK counts in 32-bit integers; the band's size cap keeps every count
 // below 2^31.
@@ -83,13 +90,18 @@ bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
   const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
   int info = 0;
   dpbtrf_("L", &rows, &kd, band, &ldab, &info, 1);
-  if (info != 0) return false;
+  if (info != 0) return GaveUp();
   for (std::int64_t i = 0; i < n; ++i) {
     const double l = band[i * bw];
     // Written so that a pivot that is not a number fails as well.
-    if (!(l * l > FastPivotGuard * std::abs(diagonal[static_cast<std::size_t>(i)]))) return false;
+    if (!(l * l > FastPivotGuard * std::abs(diagonal[static_cast<std::size_t>(i)]))) return GaveUp();
   }
+  ++acceptedCount;
   return true;
+}
+
+FastBandTally FastBandCounts() {
+  return {acceptedCount.load(), gaveUpCount.load()};
 }
 
 void FastBandForward(const double* band, std::int64_t n, std::int64_t bw, double* b,

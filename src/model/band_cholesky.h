@@ -81,6 +81,14 @@ void FastBandForward(const double* band, std::int64_t n, std::int64_t bw, double
 void FastBandBackward(const double* band, std::int64_t n, std::int64_t bw, double* x,
                       std::int64_t count, std::int64_t stride);
 
+// How many fast factorisations were accepted and how many gave up, since
+// the program started: tests see which path a solution took.
+struct FastBandTally {
+  std::int64_t accepted = 0;
+  std::int64_t gaveUp = 0;
+};
+FastBandTally FastBandCounts();
+
 // Flops of the band Cholesky of n rows with half band kd: n kd^2 (each
 // column's rank-one update of its kd x kd triangle, multiply and add),
 // without the lower terms.

@@ -343,6 +343,23 @@ TEST(SolverLog2D, WritesItsLinesAndRewritesOneProgressLine) {
   expected.push_back("");
   EXPECT_EQ(ui.rewrites, expected);
 
+  // The fast path writes the same lines; its progress line jumps to the
+  // last row at once.
+  ui.log.clear();
+  ui.rewrites.clear();
+  AllocStiffnessMatrix2D(prep.job, state, ui);
+  const auto assemble = [&] {
+    for (std::int32_t b = 1; b <= 2; ++b) AssembleBeamStiffness2D(prep.job, state, ui, b, 0);
+    return true;
+  };
+  assemble();
+  ASSERT_TRUE(SolveSystem2D(prep.job, state, ui, assemble));
+  EXPECT_EQ(ui.log, (std::vector<std::string>{
+                        "Size of stiffness matrix: 54", "Processing of prescribed displacements.",
+                        "Solving system of equations", "", "Processing of the load vectors."}));
+  EXPECT_EQ(ui.rewrites,
+            (std::vector<std::string>{"Counter1: 7", "Counter2: 0", "Counter2: 1", ""}));
+
   // Without the log switch the solver writes nothing.
   ui.log.clear();
   ui.rewrites.clear();

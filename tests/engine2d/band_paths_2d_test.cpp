@@ -1,0 +1,271 @@
+// The fast band factorisation against the reference elimination in whole
+// 2D calculations: the same displacements and end forces on sound frames,
+// and on the frames the reference must judge the same messages, codes and
+// state, because the fast path hands them back to it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+
+#include "engine2d/load_vectors_2d.h"
+#include "engine_2d_fixture.h"
+#include "model/band_cholesky.h"
+
+namespace quorv {
+namespace {
+
+constexpr double E = 2.1e8, A = 1e-2, I = 1e-4;
+
+// A calculation as the run control makes it, on the path chosen.
+struct PathRun {
+  Job job;
+  ProgramState state;
+  RecordingUserInterface ui;
+  bool failed = false;
+  FastBandTally tally;
+
+  PathRun(const Job& j, bool reference) : job(j) {
+    ScopedReferenceBandSolver path(reference);
+    state.LogToProgressWindow = false;
+    const FastBandTally before = FastBandCounts();
+    CountSupportDofs2D(job);
+    AllocNodeResultSets(job, state.results, ui);
+    EXPECT_TRUE(BuildLoadVectors2D(job, state, ui, false));
+    std::string output;
+    Calculate2D(job, state, ui, output, failed, false);
+    const FastBandTally after = FastBandCounts();
+    tally = {after.accepted - before.accepted, after.gaveUp - before.gaveUp};
+  }
+};
+
+// Largest difference of two sets of values relative to the largest of the
+// first; every value of one kind counts.
+double RelativeGap(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return std::numeric_limits<double>::infinity();
+  double largest = 0.0, gap = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    largest = std::max(largest, std::abs(a[i]));
+    gap = std::max(gap, std::abs(a[i] - b[i]));
+  }
+  return largest > 0.0 ? gap / largest : gap;
+}
+
+// Equal to the bit, not-a-number entries included.
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+std::vector<double> AllDisplacements(const PathRun& run) {
+  std::vector<double> all;
+  for (const auto& v : run.state.results.Engine2D.Displacements2D)
+    all.insert(all.end(), v.begin(), v.end());
+  return all;
+}
+
+void MakeThread(Job& job, std::int32_t beam) {
+  auto& t = job.BeamProps.ThreadBeams;
+  if (t.size() < static_cast<std::size_t>(job.BeamCount)) t.resize(job.BeamCount);
+  t[static_cast<std::size_t>(beam - 1)].IsThread = true;
+}
+
+Job LoadedGrid() {
+  Job job = PortalGrid2D(6, 4);
+  job.BaseCaseCount = job.EnteredBaseCaseCount = 2;
+  SetCaseArrayLengths(job);
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    if (job.NodeCoords[static_cast<std::size_t>(n - 1)][1] == 0.0) continue;
+    job.NodalLoads[0][static_cast<std::size_t>(3 * (n - 1) + 1)] = -10.0 - n;
+    job.NodalLoads[1][static_cast<std::size_t>(3 * (n - 1))] = 2.0;
+  }
+  return job;
+}
+
+// Inclined and eccentric beams, a roll support, a spring node, a prescribed
+// settlement and a beam on an elastic foundation under a distributed load.
+Job MixedFrame() {
+  FrameBuilder2D f;
+  f.Node(0, 0);
+  f.Node(4, 3);
+  f.Node(4, 0);
+  f.Node(0, 3);
+  f.Node(8, 3);
+  f.Node(12, 3);
+  f.Beam(1, 4, {E, A, I});
+  f.Beam(4, 2, {E, A, I});
+  f.Beam(3, 2, {E, A, I});
+  f.Beam(1, 2, {E, A / 4, I / 10});
+  f.Beam(2, 5, {E, A, I});
+  f.Beam(5, 6, {E, A, I});
+  f.Eccentric(5, 0.1, 0.0, 0.0, -0.2);
+  f.Foundation(6, 5e3);
+  f.DistributedLoad(1, 6, -4.0, -6.0, 90.0);
+  f.Support(1, 0.0, -0.01, 0.0);
+  f.Roll(3, 0.3);
+  f.Spring(5, 0.0, 2e3, 0.0);
+  f.NodalLoad(1, 4, 5.0, -3.0, 1.0);
+  return f.Build();
+}
+
+// A cantilever column of four beams under axial compression P and a
+// lateral load at the top, computed geometrically non-linear.
+Job SecondOrderColumn(double P) {
+  FrameBuilder2D f;
+  const double length = 4.0;
+  for (int n = 0; n <= 4; ++n) f.Node(0.0, n * length / 4);
+  for (int b = 1; b <= 4; ++b) f.Beam(b, b + 1, {E, A, I});
+  f.Fix(1);
+  f.NodalLoad(1, 5, 1.0, -P, 0.0);
+  Job job = f.Build();
+  job.GeomNonLinear = true;
+  return job;
+}
+
+// Two bars in line between fixed ends, both tension-only, loaded along the
+// line in opposite senses in two cases.
+Job TensionOnlyBars() {
+  FrameBuilder2D f(2);
+  f.Node(0, 0);
+  f.Node(2, 0);
+  f.Node(4, 0);
+  f.Beam(1, 2, {E, A, I});
+  f.Beam(2, 3, {E, A, I});
+  f.Fix(1);
+  f.Fix(3);
+  f.Support(2, FreeMarker, 0.0, 0.0);
+  f.NodalLoad(1, 2, 50.0, 0.0, 0.0);
+  f.NodalLoad(2, 2, -50.0, 0.0, 0.0);
+  Job job = f.Build();
+  MakeThread(job, 1);
+  MakeThread(job, 2);
+  return job;
+}
+
+// A beam hinged at both ends between two pinned nodes: the rotations have
+// no stiffness at all.
+Job HingedMechanism() {
+  FrameBuilder2D f;
+  f.Node(0, 0);
+  f.Node(3, 0);
+  f.Beam(1, 2, {E, A, I});
+  f.EndI(1, 0.0);
+  f.EndJ(1, 0.0);
+  f.Pin(1);
+  f.Pin(2);
+  f.NodalLoad(1, 2, 0.0, -1.0, 0.0);
+  return f.Build();
+}
+
+// A soft beam from the fixed end and a beam 1e11 times stiffer on to the
+// loaded tip: the tip's pivots keep only about 1e-11 of their diagonals,
+// inside the fast path's guard, though the elimination solves it.
+Job NearMechanism() {
+  FrameBuilder2D f;
+  f.Node(0, 0);
+  f.Node(3, 0);
+  f.Node(6, 0);
+  f.Beam(1, 2, {E, A, I});
+  f.Beam(2, 3, {E * 1e11, A, I});
+  f.Fix(1);
+  f.NodalLoad(1, 3, 1.0, -2.0, 0.5);
+  return f.Build();
+}
+
+Job NegativeModulus() {
+  FrameBuilder2D f;
+  f.Node(0, 0);
+  f.Node(3, 0);
+  f.Beam(1, 2, {-E, A, I});
+  f.Fix(1);
+  f.NodalLoad(1, 2, 0.0, -1.0, 0.0);
+  return f.Build();
+}
+
+TEST(BandPaths2D, SoundFramesGiveTheReferenceNumbersOnTheFastPath) {
+  const double pcr = std::numbers::pi * std::numbers::pi * E * I / (4 * 16.0);
+  struct Row {
+    const char* name;
+    Job job;
+  };
+  const std::vector<Row> rows = {
+      {"portal grid, two cases", LoadedGrid()},
+      {"mixed frame", MixedFrame()},
+      {"second order column at 0.6 Pcr", SecondOrderColumn(0.6 * pcr)},
+      {"tension-only bars", TensionOnlyBars()},
+  };
+  for (const Row& r : rows) {
+    PathRun fast(r.job, false), reference(r.job, true);
+    ASSERT_FALSE(reference.failed) << r.name;
+    EXPECT_FALSE(fast.failed) << r.name;
+    EXPECT_GE(fast.tally.accepted, 1) << r.name << ": the fast path was not taken";
+    EXPECT_EQ(fast.tally.gaveUp, 0) << r.name;
+    EXPECT_EQ(reference.tally.accepted + reference.tally.gaveUp, 0) << r.name;
+    EXPECT_EQ(fast.state.results.Engine2D.IterationCount,
+              reference.state.results.Engine2D.IterationCount)
+        << r.name;
+    EXPECT_LE(RelativeGap(AllDisplacements(reference), AllDisplacements(fast)), 1e-10) << r.name;
+    EXPECT_LE(RelativeGap(reference.state.results.BeamEndForces, fast.state.results.BeamEndForces),
+              1e-10)
+        << r.name;
+    EXPECT_EQ(fast.ui.TextNumbers(), reference.ui.TextNumbers()) << r.name;
+  }
+}
+
+TEST(BandPaths2D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
+  ScopedLanguage english{2};
+  ScopedSettings settings;
+  AppSettings().SoundOnWarnings = true;
+  const double pcr = std::numbers::pi * std::numbers::pi * E * I / (4 * 16.0);
+  Job search = HingedMechanism();
+  search.FailureCalculation = true;
+  Job notANumber = NegativeModulus();
+  notANumber.BeamProps.PropertyRows[0][PropEModulus] = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    const char* name;
+    Job job;
+    bool solved;
+    std::string message;
+  };
+  const std::vector<Row> rows = {
+      {"mechanism, a pivot of exactly 0", HingedMechanism(), false, Text(2407) + " (3)"},
+      {"negative modulus", NegativeModulus(), false, Text(2407) + " (4)"},
+      {"modulus not a number", notANumber, false, Text(2407) + " (4)"},
+      {"pivot turning negative under the normal forces", SecondOrderColumn(1.5 * pcr), false,
+       Text(2403)},
+      {"mechanism in the ultimate-load search", search, true, ""},
+      {"near mechanism that the elimination solves", NearMechanism(), true, ""},
+  };
+  for (const Row& r : rows) {
+    PathRun fast(r.job, false), reference(r.job, true);
+    EXPECT_EQ(reference.failed, !r.solved) << r.name;
+    EXPECT_EQ(fast.failed, reference.failed) << r.name;
+    EXPECT_GE(fast.tally.gaveUp, 1) << r.name << ": the fast path should have given up";
+    if (!r.message.empty()) {
+      ASSERT_FALSE(reference.ui.events.empty()) << r.name;
+      EXPECT_EQ(reference.ui.events[0].text, r.message) << r.name;
+    }
+    ASSERT_EQ(fast.ui.events.size(), reference.ui.events.size()) << r.name;
+    for (std::size_t i = 0; i < fast.ui.events.size(); ++i) {
+      EXPECT_EQ(fast.ui.events[i].textNo, reference.ui.events[i].textNo) << r.name;
+      EXPECT_EQ(fast.ui.events[i].text, reference.ui.events[i].text) << r.name;
+    }
+    EXPECT_EQ(fast.ui.beeps, reference.ui.beeps) << r.name;
+    EXPECT_EQ(fast.state.StructureUnstable, reference.state.StructureUnstable) << r.name;
+    const TEngineState2D &f = fast.state.results.Engine2D, &g = reference.state.results.Engine2D;
+    EXPECT_EQ(f.Failed, g.Failed) << r.name;
+    EXPECT_EQ(f.ResetDue, g.ResetDue) << r.name;
+    EXPECT_EQ(f.IterationCount, g.IterationCount) << r.name;
+    // The reference arithmetic made both: the same bits.
+    const Results &a = fast.state.results, &b = reference.state.results;
+    EXPECT_TRUE(SameBits(a.SystemMatrix, b.SystemMatrix)) << r.name;
+    EXPECT_TRUE(SameBits(a.NodeVectors, b.NodeVectors)) << r.name;
+    EXPECT_TRUE(SameBits(AllDisplacements(fast), AllDisplacements(reference))) << r.name;
+    EXPECT_TRUE(SameBits(a.BeamEndForces, b.BeamEndForces)) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace quorv
