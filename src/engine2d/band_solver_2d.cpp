@@ -218,7 +218,7 @@ bool FactoriseEitherPath(Job& job, ProgramState& state, UserInterface& ui, std::
   Band K;
   if (!BindBand(results, dofs, K)) return false;
   fast = false;
-  if (assembleAgain && !ReferenceBandSolverForced()) {
+  if (assembleAgain && FastPathPays(K.n, K.hb)) {
     if (FastBandCholesky(K.k, K.n, K.hb, FastScratch())) {
       fast = true;
       if (LogOn(state) && K.n >= 2) ui.RewriteLogLine(progressLine, Progress("1: ", K.n - 2));
@@ -397,10 +397,10 @@ void SubstituteCase2D(Job& job, ProgramState& state, std::int32_t caseIndex) {
   EnsureCaseVectors(job, state.results, K.n);
   double* b = RightHandSide(job, state.results, caseIndex);
   std::vector<double>& x = state.results.Engine2D.Displacements2D[Length(caseIndex)];
-  if (ReferenceBandSolverForced())
-    Substitute(K, b, x);
-  else
+  if (FastPathPays(K.n, K.hb))
     FastSubstitute(K, b, x);
+  else
+    Substitute(K, b, x);
 }
 
 void ReportSingularSystem2D(const Job& job, ProgramState& state, UserInterface& ui,

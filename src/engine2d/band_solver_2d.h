@@ -9,11 +9,12 @@
 // order, so that a loose frame (an empty row) and a non-definite or NaN one
 // are told apart.
 //
-// A solver given the way to assemble the band again factorises it first
-// with LAPACK (model/band_cholesky.h). Where that path gives up, the band is
-// zeroed, assembled again, its supports and springs put in once more (the
-// right-hand sides already hold theirs), and the elimination above decides,
-// reports and solves as without the fast path.
+// A solver given the way to assemble the band again factorises a band of
+// FastHalfBand or more first with LAPACK (model/band_cholesky.h). Where
+// that path gives up, the band is zeroed, assembled again, its supports and
+// springs put in once more (the right-hand sides already hold theirs), and
+// the elimination above decides, reports and solves as without the fast
+// path.
 #pragma once
 
 #include <cstdint>
@@ -90,8 +91,8 @@ bool SolveSystemOneCase2D(Job& job, ProgramState& state, UserInterface& ui,
 // The pieces of SolveSystem2D, apart for timing: the supports and springs
 // of every base case, the factorisation (codes 3 and 4) and the
 // substitution of one base case. None of them logs. The substitution takes
-// the fast kernels unless the reference path is forced; both read either
-// factor.
+// the fast kernels where the band takes the fast path (FastPathPays); both
+// read either factor.
 void ApplySupportsAndSprings2D(Job& job, ProgramState& state);
 bool FactoriseSystem2D(Job& job, ProgramState& state, UserInterface& ui,
                        const BandAssembly2D& assembleAgain = {});

@@ -136,7 +136,7 @@ bool Factorise(const Job& job, Results& r, UserInterface& ui, const BandAssembly
   fast = false;
   const std::int64_t n = s.LastDof3D + 1;
   if (n <= 0) return true;
-  if (assembleAgain && !ReferenceBandSolverForced()) {
+  if (assembleAgain && FastPathPays(n, s.BandWidth)) {
     double* K = r.SystemMatrix.data() + 1;
     if (FastBandCholesky(K, n, s.BandWidth, FastScratch())) {
       fast = true;
@@ -288,11 +288,12 @@ bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui,
 }
 
 void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot) {
-  if (r.Engine3D.LastDof3D < 0) return;
-  if (ReferenceBandSolverForced())
-    ReferenceSubstitute(job, r, slot);
-  else
+  const TEngineState3D& s = r.Engine3D;
+  if (s.LastDof3D < 0) return;
+  if (FastPathPays(s.LastDof3D + 1, s.BandWidth))
     FastSubstitute(job, r, slot, 1);
+  else
+    ReferenceSubstitute(job, r, slot);
 }
 
 bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,

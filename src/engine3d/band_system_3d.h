@@ -16,11 +16,12 @@
 // diagonal gives code "3", a diagonal that is not positive when the factor
 // is formed code "4".
 //
-// A solver given the way to assemble the band again factorises it first
-// with LAPACK (model/band_cholesky.h). Where that path gives up, the band is
-// zeroed, assembled again, its supports and springs put in once more (the
-// right-hand sides already hold theirs), and the elimination above decides,
-// reports and solves as without the fast path.
+// A solver given the way to assemble the band again factorises a band of
+// FastHalfBand or more first with LAPACK (model/band_cholesky.h). Where
+// that path gives up, the band is zeroed, assembled again, its supports and
+// springs put in once more (the right-hand sides already hold theirs), and
+// the elimination above decides, reports and solves as without the fast
+// path.
 #pragma once
 
 #include <cstdint>
@@ -91,8 +92,8 @@ void ApplySupportsAndSprings3D(const Job& job, Results& r);
 bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui,
                            const BandAssembly3D& assembleAgain = {});
 // Forward substitution in place on NodeVectors of `slot`, back substitution
-// into NodeDisplacements3D of `slot`; by the fast kernels unless the
-// reference path is forced (both read either factor).
+// into NodeDisplacements3D of `slot`; by the fast kernels where the band
+// takes the fast path (FastPathPays; both read either factor).
 void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot);
 
 // Supports and springs, factorisation and the substitution of every base

@@ -18,6 +18,7 @@ namespace quorv {
 namespace {
 
 std::atomic<bool> referenceForced{false};
+std::atomic<std::int64_t> fastHalfBand{FastHalfBand};
 std::atomic<std::int64_t> acceptedCount{0};
 std::atomic<std::int64_t> gaveUpCount{0};
 
@@ -63,6 +64,18 @@ ScopedReferenceBandSolver::ScopedReferenceBandSolver(bool forced)
 
 ScopedReferenceBandSolver::~ScopedReferenceBandSolver() {
   SetReferenceBandSolverForced(before_);
+}
+
+bool FastPathPays(std::int64_t n, std::int64_t bw) {
+  return !ReferenceBandSolverForced() && n > 0 && HalfBand(n, bw) >= fastHalfBand;
+}
+
+ScopedFastHalfBand::ScopedFastHalfBand(std::int64_t halfBand) : before_(fastHalfBand) {
+  fastHalfBand = halfBand;
+}
+
+ScopedFastHalfBand::~ScopedFastHalfBand() {
+  fastHalfBand = before_;
 }
 
 int FreeCores(int cores, double loadAverage) {

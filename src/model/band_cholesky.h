@@ -40,6 +40,28 @@ inline constexpr std::int64_t ThreadedHalfBand = 256;
 // a core make a factorisation several times slower than one thread.
 int FreeCores(int cores, double loadAverage);
 
+// Below this half band the elimination runs directly: LAPACK factorises
+// such a band column by column (its blocked kernel starts at 32), no faster
+// than the elimination, and only adds its own round-off to the reference's.
+inline constexpr std::int64_t FastHalfBand = 32;
+
+// Whether a band of n rows with bw entries per row takes the fast path:
+// not forced to the reference, and wide enough.
+bool FastPathPays(std::int64_t n, std::int64_t bw);
+
+// Tests lower the bound of FastHalfBand to run small frames through the
+// fast path.
+class ScopedFastHalfBand {
+ public:
+  explicit ScopedFastHalfBand(std::int64_t halfBand);
+  ~ScopedFastHalfBand();
+  ScopedFastHalfBand(const ScopedFastHalfBand&) = delete;
+  ScopedFastHalfBand& operator=(const ScopedFastHalfBand&) = delete;
+
+ private:
+  std::int64_t before_;
+};
+
 // Tests and benchmarks force the reference elimination to compare both
 // paths in one run. It is no user setting: the program never forces it.
 void SetReferenceBandSolverForced(bool forced);

@@ -184,7 +184,20 @@ Job NegativeModulus() {
   return f.Build();
 }
 
+TEST(BandPaths2D, OnlyABandOfTheFastHalfBandOrMoreTakesTheFastPath) {
+  // The grid of 12 bays and storeys has a half band above 32, the one of 6
+  // bays and 4 storeys one below.
+  PathRun wide(PortalGrid2D(12, 12), false), narrow(LoadedGrid(), false);
+  EXPECT_EQ(wide.tally.accepted, 1);
+  EXPECT_GE(3 * (wide.state.results.Engine2D.MaxDiff + 1) - 1, FastHalfBand);
+  EXPECT_EQ(narrow.tally.accepted + narrow.tally.gaveUp, 0);
+  EXPECT_LT(3 * (narrow.state.results.Engine2D.MaxDiff + 1) - 1, FastHalfBand);
+}
+
+// The frames below are small: the bound is lowered so that they take the
+// fast path.
 TEST(BandPaths2D, SoundFramesGiveTheReferenceNumbersOnTheFastPath) {
+  ScopedFastHalfBand everyBand(0);
   const double pcr = std::numbers::pi * std::numbers::pi * E * I / (4 * 16.0);
   struct Row {
     const char* name;
@@ -215,6 +228,7 @@ TEST(BandPaths2D, SoundFramesGiveTheReferenceNumbersOnTheFastPath) {
 }
 
 TEST(BandPaths2D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
+  ScopedFastHalfBand everyBand(0);
   ScopedLanguage english{2};
   ScopedSettings settings;
   AppSettings().SoundOnWarnings = true;

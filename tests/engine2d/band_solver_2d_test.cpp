@@ -8,6 +8,7 @@
 
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine_2d_fixture.h"
+#include "model/band_cholesky.h"
 
 namespace quorv {
 namespace {
@@ -345,6 +346,7 @@ TEST(SolverLog2D, WritesItsLinesAndRewritesOneProgressLine) {
 
   // The fast path writes the same lines; its progress line jumps to the
   // last row at once.
+  ScopedFastHalfBand everyBand(0);
   ui.log.clear();
   ui.rewrites.clear();
   AllocStiffnessMatrix2D(prep.job, state, ui);

@@ -153,7 +153,10 @@ Job NegativeModulus() {
   return f.Build();
 }
 
+// The frames are small: the bound of FastHalfBand is lowered so that they
+// take the fast path.
 TEST(BandPaths3D, SoundFramesGiveTheReferenceNumbersOnTheFastPath) {
+  ScopedFastHalfBand everyBand(0);
   struct Row {
     const char* name;
     Job job;
@@ -181,6 +184,7 @@ TEST(BandPaths3D, SoundFramesGiveTheReferenceNumbersOnTheFastPath) {
 }
 
 TEST(BandPaths3D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
+  ScopedFastHalfBand everyBand(0);
   ScopedLanguage english{2};
   struct Row {
     const char* name;
