@@ -39,6 +39,18 @@ std::int64_t HalfBand(std::int64_t n, std::int64_t bw) {
   return std::max<std::int64_t>(0, std::min(bw - 1, n - 1));
 }
 
+// L y = b (or L^T x = y) for `count` right-hand sides `stride` apart: the
+// two halves of LAPACK's dpbtrs, kept apart so that y stays where the
+// elimination's forward substitution leaves it.
+void TriangularSolves(const double* band, std::int64_t n, std::int64_t bw, double* v,
+                      std::int64_t count, std::int64_t stride, CBLAS_TRANSPOSE trans) {
+  if (n <= 0) return;
+  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
+  for (std::int64_t c = 0; c < count; ++c)
+    cblas_dtbsv(CblasColMajor, CblasLower, trans, CblasNonUnit, rows, kd, band, ldab,
+                v + c * stride, 1);
+}
+
 // The one-minute load average of the machine, 0 where it does not tell.
 double LoadAverage() {
   std::ifstream in("/proc/loadavg");
@@ -119,20 +131,12 @@ FastBandTally FastBandCounts() {
 
 void FastBandForward(const double* band, std::int64_t n, std::int64_t bw, double* b,
                      std::int64_t count, std::int64_t stride) {
-  if (n <= 0) return;
-  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
-  for (std::int64_t c = 0; c < count; ++c)
-    cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasNonUnit, rows, kd, band, ldab,
-                b + c * stride, 1);
+  TriangularSolves(band, n, bw, b, count, stride, CblasNoTrans);
 }
 
 void FastBandBackward(const double* band, std::int64_t n, std::int64_t bw, double* x,
                       std::int64_t count, std::int64_t stride) {
-  if (n <= 0) return;
-  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
-  for (std::int64_t c = 0; c < count; ++c)
-    cblas_dtbsv(CblasColMajor, CblasLower, CblasTrans, CblasNonUnit, rows, kd, band, ldab,
-                x + c * stride, 1);
+  TriangularSolves(band, n, bw, x, count, stride, CblasTrans);
 }
 
 double BandCholeskyFlops(std::int64_t n, std::int64_t kd) {

@@ -4,12 +4,10 @@
 // state, because the fast path hands them back to it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <limits>
 #include <numbers>
 
+#include "../value_comparison.h"
 #include "engine2d/load_vectors_2d.h"
 #include "engine_2d_fixture.h"
 #include "model/band_cholesky.h"
@@ -41,24 +39,6 @@ struct PathRun {
   }
 };
 
-// Largest difference of two sets of values relative to the largest of the
-// first; every value of one kind counts.
-double RelativeGap(const std::vector<double>& a, const std::vector<double>& b) {
-  if (a.size() != b.size()) return std::numeric_limits<double>::infinity();
-  double largest = 0.0, gap = 0.0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    largest = std::max(largest, std::abs(a[i]));
-    gap = std::max(gap, std::abs(a[i] - b[i]));
-  }
-  return largest > 0.0 ? gap / largest : gap;
-}
-
-// Equal to the bit, not-a-number entries included.
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
 std::vector<double> AllDisplacements(const PathRun& run) {
   std::vector<double> all;
   for (const auto& v : run.state.results.Engine2D.Displacements2D)
@@ -84,29 +64,33 @@ Job LoadedGrid() {
   return job;
 }
 
-// Inclined and eccentric beams, a roll support, a spring node, a prescribed
-// settlement and a beam on an elastic foundation under a distributed load.
+// A portal of two bays with sloping rafters, an eccentric rafter end, a
+// roll support, a spring node, a prescribed settlement and a tie beam on an
+// elastic foundation under a distributed load.
 Job MixedFrame() {
   FrameBuilder2D f;
-  f.Node(0, 0);
-  f.Node(4, 3);
-  f.Node(4, 0);
-  f.Node(0, 3);
-  f.Node(8, 3);
-  f.Node(12, 3);
-  f.Beam(1, 4, {E, A, I});
-  f.Beam(4, 2, {E, A, I});
-  f.Beam(3, 2, {E, A, I});
-  f.Beam(1, 2, {E, A / 4, I / 10});
-  f.Beam(2, 5, {E, A, I});
-  f.Beam(5, 6, {E, A, I});
-  f.Eccentric(5, 0.1, 0.0, 0.0, -0.2);
-  f.Foundation(6, 5e3);
-  f.DistributedLoad(1, 6, -4.0, -6.0, 90.0);
+  f.Node(0, 0);    // 1
+  f.Node(0, 4);    // 2
+  f.Node(5, 5.5);  // 3
+  f.Node(10, 4);   // 4
+  f.Node(10, 0);   // 5
+  f.Node(18, 4);   // 6
+  f.Node(18, 0);   // 7
+  f.Beam(1, 2, {E, A, I});
+  f.Beam(2, 3, {E, A / 2, I / 3});
+  f.Beam(3, 4, {E, A / 2, I / 3});
+  f.Beam(5, 4, {E, A, I});
+  f.Beam(4, 6, {E, A, I});
+  f.Beam(7, 6, {E, A, I});
+  f.Beam(1, 5, {E, A, I});
+  f.Eccentric(3, 0.0, 0.0, 0.15, -0.1);
+  f.Foundation(7, 5e3);
+  f.DistributedLoad(1, 7, -4.0, -6.0, 90.0);
   f.Support(1, 0.0, -0.01, 0.0);
-  f.Roll(3, 0.3);
-  f.Spring(5, 0.0, 2e3, 0.0);
-  f.NodalLoad(1, 4, 5.0, -3.0, 1.0);
+  f.Roll(5, 0.2);
+  f.Spring(6, 1e4, 2e4, 0.0);
+  f.Pin(7);
+  f.NodalLoad(1, 3, 5.0, -3.0, 1.0);
   return f.Build();
 }
 
@@ -144,19 +128,11 @@ Job TensionOnlyBars() {
   return job;
 }
 
-// A beam hinged at both ends between two pinned nodes: the rotations have
-// no stiffness at all.
+// The hinged beam between pinned nodes, loaded.
 Job HingedMechanism() {
-  FrameBuilder2D f;
-  f.Node(0, 0);
-  f.Node(3, 0);
-  f.Beam(1, 2, {E, A, I});
-  f.EndI(1, 0.0);
-  f.EndJ(1, 0.0);
-  f.Pin(1);
-  f.Pin(2);
-  f.NodalLoad(1, 2, 0.0, -1.0, 0.0);
-  return f.Build();
+  Job job = HingedBeamMechanism2D({E, A, I});
+  job.NodalLoads[0][4] = -1.0;
+  return job;
 }
 
 // A soft beam from the fixed end and a beam 1e11 times stiffer on to the

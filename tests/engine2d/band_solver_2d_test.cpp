@@ -163,18 +163,8 @@ struct OrderingUserInterface : RecordingUserInterface {
   }
 };
 
-// A beam hinged at both ends between two pinned nodes: the node rotations
-// have no stiffness at all, their rows stay exactly 0.
 Job Mechanism() {
-  FrameBuilder2D f;
-  f.Node(0, 0);
-  f.Node(3, 0);
-  f.Beam(1, 2, {E, A, I});
-  f.EndI(1, 0.0);
-  f.EndJ(1, 0.0);
-  f.Pin(1);
-  f.Pin(2);
-  return f.Build();
+  return HingedBeamMechanism2D({E, A, I});
 }
 
 Job Cantilever(double e, double a = A, double i = I, double length = 3.0) {

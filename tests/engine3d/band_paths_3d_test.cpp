@@ -4,11 +4,7 @@
 // because the fast path hands them back to it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <limits>
-
+#include "../value_comparison.h"
 #include "engine3d/end_forces_3d.h"
 #include "engine_3d_fixture.h"
 #include "model/band_cholesky.h"
@@ -37,21 +33,6 @@ struct PathRun3D {
     }
   }
 };
-
-double RelativeGap(const std::vector<double>& a, const std::vector<double>& b) {
-  if (a.size() != b.size()) return std::numeric_limits<double>::infinity();
-  double largest = 0.0, gap = 0.0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    largest = std::max(largest, std::abs(a[i]));
-    gap = std::max(gap, std::abs(a[i] - b[i]));
-  }
-  return largest > 0.0 ? gap / largest : gap;
-}
-
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
 
 // The building with a second case of loads along Y at every floor node.
 Job Building() {
@@ -127,20 +108,6 @@ Job NearMechanism(double ratio) {
   return f.Build();
 }
 
-// A bar pinned at both ends from a fixed node to a node whose rotations are
-// held and whose translations are free.
-Job PinnedBar() {
-  FrameBuilder3D f;
-  f.Node(0, 0, 0);
-  f.Node(2, 2, 2);
-  f.Beam(1, 2);
-  f.Hinges(1, '7', '7');
-  f.Fix(1);
-  f.Support(2, {FreeMarker, FreeMarker, FreeMarker, 0, 0, 0});
-  f.NodalLoad(1, 2, {1, 2, 3, 0, 0, 0});
-  return f.Build();
-}
-
 Job NegativeModulus() {
   TSection3D negative;
   negative.E = -negative.E;
@@ -193,8 +160,8 @@ TEST(BandPaths3D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
     std::string code;  // empty: solved
   };
   const std::vector<Row> rows = {
-      {"pinned bar, a round-off pivot", PinnedBar(), true, "(3)"},
-      {"pinned bar in the input order", PinnedBar(), false, "(3)"},
+      {"pinned bar, a round-off pivot", PinnedBar3D(2, 2, 2), true, "(3)"},
+      {"pinned bar in the input order", PinnedBar3D(2, 2, 2), false, "(3)"},
       {"a pivot below 1e-12 of its diagonal", NearMechanism(1e13), true, "(3)"},
       {"negative modulus", NegativeModulus(), true, "(4)"},
       // Inside the fast path's guard, above the elimination's limit.

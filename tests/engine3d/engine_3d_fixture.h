@@ -71,6 +71,20 @@ inline ::testing::AssertionResult Relative(double actual, double expected, doubl
                                        << error << " above " << tolerance;
 }
 
+// A bar pinned at both ends from a fixed node to a node whose rotations are
+// held and whose translations are free: the free end can move across it.
+inline Job PinnedBar3D(double dx, double dy, double dz) {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(dx, dy, dz);
+  f.Beam(1, 2);
+  f.Hinges(1, '7', '7');
+  f.Fix(1);
+  f.Support(2, {FreeMarker, FreeMarker, FreeMarker, 0, 0, 0});
+  f.NodalLoad(1, 2, {1, 2, 3, 0, 0, 0});
+  return f.Build();
+}
+
 // Three beams in a row along X, nodes numbered 1-3-2-4 from the fixed end
 // at node 1, so that the renumbering moves them.
 inline FrameBuilder3D RowNumberedAcross(std::int32_t cases = 1) {
