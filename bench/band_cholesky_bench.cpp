@@ -65,7 +65,7 @@ void BM_BandCholeskyThreads(benchmark::State& state) {
 
 BENCHMARK(BM_BandCholeskyThreads)
     ->ArgNames({"kd", "threads"})
-    ->ArgsProduct({{32, 64, 96, 128, 192, 256, 384, 600, 1259}, {2, 4, 0}})
+    ->ArgsProduct({{32, 64, 128, 256, 384, 512, 600, 1259}, {2, 4, 0}})
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

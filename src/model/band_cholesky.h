@@ -30,9 +30,9 @@ inline constexpr double FastPivotGuard = 1e-9;
 
 // Below this half band (kd, the off-diagonals per column) the factorisation
 // runs on one thread; from it on, on the cores that are free. Measured with
-// the band benchmark: below it the threads' hand-over costs more than they
-// share.
-inline constexpr std::int64_t ThreadedHalfBand = 256;
+// the band benchmark (30,000 rows): two threads took longer than one up to
+// kd 384 and paid from kd 600 on (1.1 to 1.3 times, 1.7 at kd 1,259).
+inline constexpr std::int64_t ThreadedHalfBand = 512;
 
 // The cores a factorisation may take: the machine's cores less those the
 // other running programs keep busy (the one-minute load average, this
