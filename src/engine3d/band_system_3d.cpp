@@ -30,6 +30,67 @@ std::int64_t DofOf(const TEngineState3D& s, std::int32_t node, int component) {
   return p > 0 ? 6 * std::int64_t{p - 1} + component : -1;
 }
 
+}  // namespace
+
+std::int64_t StiffnessMatrixSize3D(std::int64_t nodeCount, std::int64_t halfBand) {
+  return std::max<std::int64_t>(36 * nodeCount * (halfBand + 1), MinStiffnessMatrixSize3D);
+}
+
+void ResetNodeOrderIdentity3D(const Job& job, Results& r) {
+  SetIdentityNodeOrder(job, r.Engine3D.Renumbering.Order);
+}
+
+bool CheckSystemMatrixSize3D(const Job& job, Results& r, UserInterface& ui) {
+  TEngineState3D& s = r.Engine3D;
+  const TNodeOrder& order = s.Renumbering.Order;
+  s.HalfBand3D = 0;
+  bool missing = false;
+  for (std::size_t b = 0; b < BeamsOf(job) && !missing; ++b) {
+    const std::int32_t pI = order.PositionOf(job.BeamNodes[b][0]);
+    const std::int32_t pJ = order.PositionOf(job.BeamNodes[b][1]);
+    if (pI == 0 || pJ == 0) {
+      missing = true;
+    } else {
+      s.HalfBand3D = std::max(s.HalfBand3D, std::abs(pI - pJ));
+    }
+  }
+  if (missing) {
+    ui.Show(MessageKind::Warning, 1882, Text(1882) + Text(1883));
+    ResetNodeOrderIdentity3D(job, r);
+    s.HalfBand3D = 0;
+    for (std::size_t b = 0; b < BeamsOf(job); ++b)
+      s.HalfBand3D = std::max(s.HalfBand3D, std::abs(std::int32_t{job.BeamNodes[b][0]} -
+                                                     std::int32_t{job.BeamNodes[b][1]}));
+    // The nodal loads were placed by the order that failed.
+    if (static_cast<std::int64_t>(r.NodeVectors.size()) >= NodeVectorEntries3D(job, s.ExtraCases3D))
+      PlaceNodalLoads3D(job, r);
+  }
+
+  const std::int64_t size = StiffnessMatrixSize3D(job.NodeCount, s.HalfBand3D);
+  s.StiffnessMatrixSize = size;
+  ui.AppendLog(Text(3555) + std::to_string(size));
+  if (size > MaxStiffnessMatrixSize3D) {
+    ui.Ask(MessageKind::Error, 2410, Text(2410), Buttons::OkCancel);
+    s.Err = true;
+    return false;
+  }
+  bool tooBig = false;
+  AllocMatrixP(r.SystemMatrix, size, tooBig);
+  if (tooBig) {
+    FreeResultArrays3D(r);
+    HaltIfOutOfMemory(true, ui);
+  }
+  SetBandShape(job, s);
+  return true;
+}
+
+void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::string& code) {
+  ui.Ask(MessageKind::Error, 3546, Text(3546) + "(" + code + ")", Buttons::OkCancel);
+  s.Err = true;
+}
+
+namespace {
+
 // With rightHandSides off only the band changes: the band assembled again
 // for the reference path gets its supports once more, while the right-hand
 // sides keep what the first pass put into them.
@@ -58,6 +119,32 @@ void Prescribe(const Job& job, Results& r, std::int32_t node, int component, dou
   for (std::int64_t h = 1; h < bw; ++h) band[row + h] = 0.0;
   band[row] = 1.0;
 }
+
+}  // namespace
+
+void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node, int component,
+                                   double value) {
+  Prescribe(job, r, node, component, value, true);
+}
+
+void AddNodeSpring3D(const Job&, Results& r, std::int32_t node, int component, double constant) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t g = DofOf(s, node, component);
+  if (g < 0) return;
+  r.SystemMatrix[static_cast<std::size_t>(BandEntryIndex3D(s.BandWidth, g, g))] += constant;
+}
+
+void IndexSpringNodes3D(const Job& job, TEngineState3D& s) {
+  s.NodeSpringEntry3D.assign(static_cast<std::size_t>(std::max(job.NodeCount, 0)) + 1, 0);
+  const std::int32_t count = std::min<std::int32_t>(
+      job.SpringNodeCount, static_cast<std::int32_t>(job.SpringNodes.Nodes.size()) - 1);
+  for (std::int32_t j = 1; j <= count; ++j) {
+    const std::int32_t node = job.SpringNodes.Nodes[static_cast<std::size_t>(j)];
+    if (node >= 1 && node <= job.NodeCount) s.NodeSpringEntry3D[static_cast<std::size_t>(node)] = j;
+  }
+}
+
+namespace {
 
 void SupportsAndSprings(const Job& job, Results& r, bool rightHandSides) {
   TEngineState3D& s = r.Engine3D;
@@ -197,85 +284,6 @@ void FastSubstitute(const Job& job, Results& r, std::int32_t slot, std::int32_t 
 }
 
 }  // namespace
-
-std::int64_t StiffnessMatrixSize3D(std::int64_t nodeCount, std::int64_t halfBand) {
-  return std::max<std::int64_t>(36 * nodeCount * (halfBand + 1), MinStiffnessMatrixSize3D);
-}
-
-void ResetNodeOrderIdentity3D(const Job& job, Results& r) {
-  SetIdentityNodeOrder(job, r.Engine3D.Renumbering.Order);
-}
-
-bool CheckSystemMatrixSize3D(const Job& job, Results& r, UserInterface& ui) {
-  TEngineState3D& s = r.Engine3D;
-  const TNodeOrder& order = s.Renumbering.Order;
-  s.HalfBand3D = 0;
-  bool missing = false;
-  for (std::size_t b = 0; b < BeamsOf(job) && !missing; ++b) {
-    const std::int32_t pI = order.PositionOf(job.BeamNodes[b][0]);
-    const std::int32_t pJ = order.PositionOf(job.BeamNodes[b][1]);
-    if (pI == 0 || pJ == 0) {
-      missing = true;
-    } else {
-      s.HalfBand3D = std::max(s.HalfBand3D, std::abs(pI - pJ));
-    }
-  }
-  if (missing) {
-    ui.Show(MessageKind::Warning, 1882, Text(1882) + Text(1883));
-    ResetNodeOrderIdentity3D(job, r);
-    s.HalfBand3D = 0;
-    for (std::size_t b = 0; b < BeamsOf(job); ++b)
-      s.HalfBand3D = std::max(s.HalfBand3D, std::abs(std::int32_t{job.BeamNodes[b][0]} -
-                                                     std::int32_t{job.BeamNodes[b][1]}));
-    // The nodal loads were placed by the order that failed.
-    if (static_cast<std::int64_t>(r.NodeVectors.size()) >= NodeVectorEntries3D(job, s.ExtraCases3D))
-      PlaceNodalLoads3D(job, r);
-  }
-
-  const std::int64_t size = StiffnessMatrixSize3D(job.NodeCount, s.HalfBand3D);
-  s.StiffnessMatrixSize = size;
-  ui.AppendLog(Text(3555) + std::to_string(size));
-  if (size > MaxStiffnessMatrixSize3D) {
-    ui.Ask(MessageKind::Error, 2410, Text(2410), Buttons::OkCancel);
-    s.Err = true;
-    return false;
-  }
-  bool tooBig = false;
-  AllocMatrixP(r.SystemMatrix, size, tooBig);
-  if (tooBig) {
-    FreeResultArrays3D(r);
-    HaltIfOutOfMemory(true, ui);
-  }
-  SetBandShape(job, s);
-  return true;
-}
-
-void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::string& code) {
-  ui.Ask(MessageKind::Error, 3546, Text(3546) + "(" + code + ")", Buttons::OkCancel);
-  s.Err = true;
-}
-
-void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node, int component,
-                                   double value) {
-  Prescribe(job, r, node, component, value, true);
-}
-
-void AddNodeSpring3D(const Job&, Results& r, std::int32_t node, int component, double constant) {
-  const TEngineState3D& s = r.Engine3D;
-  const std::int64_t g = DofOf(s, node, component);
-  if (g < 0) return;
-  r.SystemMatrix[static_cast<std::size_t>(BandEntryIndex3D(s.BandWidth, g, g))] += constant;
-}
-
-void IndexSpringNodes3D(const Job& job, TEngineState3D& s) {
-  s.NodeSpringEntry3D.assign(static_cast<std::size_t>(std::max(job.NodeCount, 0)) + 1, 0);
-  const std::int32_t count = std::min<std::int32_t>(
-      job.SpringNodeCount, static_cast<std::int32_t>(job.SpringNodes.Nodes.size()) - 1);
-  for (std::int32_t j = 1; j <= count; ++j) {
-    const std::int32_t node = job.SpringNodes.Nodes[static_cast<std::size_t>(j)];
-    if (node >= 1 && node <= job.NodeCount) s.NodeSpringEntry3D[static_cast<std::size_t>(node)] = j;
-  }
-}
 
 void ApplySupportsAndSprings3D(const Job& job, Results& r) {
   SupportsAndSprings(job, r, true);
