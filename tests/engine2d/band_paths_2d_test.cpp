@@ -137,8 +137,11 @@ Job HingedMechanism() {
 
 // A soft beam from the fixed end and a beam 1e11 times stiffer on to the
 // loaded tip: the tip's pivots keep only about 1e-11 of their diagonals,
-// inside the fast path's guard, though the elimination solves it.
-Job NearMechanism() {
+// inside the fast path's guard, though the elimination solves it. With
+// `foundation` a loaded beam on an elastic foundation follows, with a
+// spring at its end: the band assembled again for the elimination must not
+// add its load terms a second time.
+Job NearMechanism(bool foundation = false) {
   FrameBuilder2D f;
   f.Node(0, 0);
   f.Node(3, 0);
@@ -147,6 +150,13 @@ Job NearMechanism() {
   f.Beam(2, 3, {E * 1e11, A, I});
   f.Fix(1);
   f.NodalLoad(1, 3, 1.0, -2.0, 0.5);
+  if (foundation) {
+    f.Node(9, 0);
+    f.Beam(3, 4, {E, A, I});
+    f.Foundation(3, 5e3);
+    f.DistributedLoad(1, 3, -4.0, -6.0, 90.0);
+    f.Spring(4, 1e3, 0.0, 0.0);
+  }
   return f.Build();
 }
 
@@ -227,6 +237,7 @@ TEST(BandPaths2D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
        Text(2403)},
       {"mechanism in the ultimate-load search", search, true, ""},
       {"near mechanism that the elimination solves", NearMechanism(), true, ""},
+      {"the same with a loaded foundation beam", NearMechanism(true), true, ""},
   };
   for (const Row& r : rows) {
     PathRun fast(r.job, false), reference(r.job, true);

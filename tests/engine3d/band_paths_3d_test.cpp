@@ -93,7 +93,8 @@ Job SteppedCantilever(double ratio) {
 }
 
 // A soft beam from the fixed end and a beam `ratio` times stiffer on to the
-// loaded tip: the pivots of the tip keep about 1/ratio of their diagonals.
+// loaded tip on a spring: the pivots of the tip keep about 1/ratio of their
+// diagonals.
 Job NearMechanism(double ratio) {
   TSection3D stiff;
   stiff.E *= ratio;
@@ -104,7 +105,8 @@ Job NearMechanism(double ratio) {
   f.Beam(1, 2);
   f.Beam(2, 3, stiff);
   f.Fix(1);
-  f.NodalLoad(1, 3, {0, 0, 1, 0, 0, 0});
+  f.Spring(3, {0, 2e3, 0, 0, 0, 0});
+  f.NodalLoad(1, 3, {0, 1, 1, 0, 0, 0});
   return f.Build();
 }
 
