@@ -101,7 +101,7 @@ void BM_BuildingFrame3D(benchmark::State& state) {
     ApplySupportsAndSprings3D(job, *results);
     lap("supports_s");
     const TMatrixP loads = results->NodeVectors;
-    const BandAssembly3D assembleAgain = AssembleBandAgain3D(job, *results, ui);
+    const BeamBandAssembly3D assembleAgain{job, *results, ui};
     const bool solved = FactoriseBandSystem3D(job, *results, ui, assembleAgain);
     const double factor = watch.Lap();
     total += factor;
@@ -219,7 +219,7 @@ void BM_BuildingFrameLoads3D(benchmark::State& state) {
     lap("point_s");
     s.AssemblyMode3D = true;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, *results, ui, b);
-    const bool solved = SolveBandSystem3D(job, *results, ui, AssembleBandAgain3D(job, *results, ui));
+    const bool solved = SolveBandSystem3D(job, *results, ui, BeamBandAssembly3D{job, *results, ui});
     lap("assembly_and_solve_s");
     s.EndForceCount3D = 0;
     for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {

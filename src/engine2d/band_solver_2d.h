@@ -18,9 +18,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "model/band_cholesky.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
@@ -76,7 +76,7 @@ void AddSpringToDiagonalOneCase2D(const Job& job, ProgramState& state, std::int3
 // Adds the stiffness of every beam into the zeroed band again, as the
 // assembly before the solver did, without its load terms; false when the
 // run stopped. Without it a solver takes the elimination alone.
-using BandAssembly2D = std::function<bool()>;
+using BandAssembly2D = BandAssembly;
 
 // Supports and springs, factorisation and substitution for every base case:
 // the right-hand sides are the node vectors (overwritten), the solutions go

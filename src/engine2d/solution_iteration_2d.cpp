@@ -124,8 +124,7 @@ bool AssembleAll(Job& job, ProgramState& state, UserInterface& ui, std::int32_t 
 
 // The band of AssembleAll once more, for the solver's reference path: the
 // beams' load terms are in the right-hand sides already.
-BandAssembly2D AssembleBandAgain(Job& job, ProgramState& state, UserInterface& ui,
-                                 std::int32_t caseIndex) {
+auto AssembleBandAgain(Job& job, ProgramState& state, UserInterface& ui, std::int32_t caseIndex) {
   return [&job, &state, &ui, caseIndex] {
     TEngineState2D& e = state.results.Engine2D;
     const bool loadTerms = e.LoadTermsMode;

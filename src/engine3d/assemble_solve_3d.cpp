@@ -11,13 +11,11 @@
 
 namespace quorv {
 
-BandAssembly3D AssembleBandAgain3D(const Job& job, Results& r, UserInterface& ui) {
-  return [&job, &r, &ui] {
-    r.Engine3D.AssemblyMode3D = true;
-    for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam)
-      AssembleBeamStiffness3D(job, r, ui, beam);
-    return !r.Engine3D.Err;
-  };
+bool BeamBandAssembly3D::operator()() const {
+  r.Engine3D.AssemblyMode3D = true;
+  for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam)
+    AssembleBeamStiffness3D(job, r, ui, beam);
+  return !r.Engine3D.Err;
 }
 
 bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
@@ -36,7 +34,10 @@ bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
     AssembleBeamStiffness3D(job, r, ui, beam);
   // A beam that could not be formed was reported once; its band is solved
   // as it stands, by the elimination alone.
-  SolveBandSystem3D(job, r, ui, s.Err ? BandAssembly3D{} : AssembleBandAgain3D(job, r, ui));
+  if (s.Err)
+    SolveBandSystem3D(job, r, ui);
+  else
+    SolveBandSystem3D(job, r, ui, BeamBandAssembly3D{job, r, ui});
   return !s.Err;
 }
 

@@ -18,6 +18,11 @@ bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui);
 
 // Every beam's stiffness into the zeroed band once more, for the solver's
 // reference path after the fast factorisation gave up.
-BandAssembly3D AssembleBandAgain3D(const Job& job, Results& r, UserInterface& ui);
+struct BeamBandAssembly3D {
+  const Job& job;
+  Results& r;
+  UserInterface& ui;
+  bool operator()() const;
+};
 
 }  // namespace quorv

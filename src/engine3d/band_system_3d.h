@@ -25,9 +25,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "model/band_cholesky.h"
 #include "model/job.h"
 #include "model/results.h"
 #include "model/user_interface.h"
@@ -83,7 +83,7 @@ void IndexSpringNodes3D(const Job& job, TEngineState3D& s);
 // Adds the stiffness of every beam into the zeroed band again, as the
 // assembly before the solver did; false when that failed. Without it a
 // solver takes the elimination alone.
-using BandAssembly3D = std::function<bool()>;
+using BandAssembly3D = BandAssembly;
 
 // The pieces of SolveBandSystem3D, apart for timing; none of them logs.
 // Every prescribed component (below 1e20) of every node, else its spring.

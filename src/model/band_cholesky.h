@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace quorv {
@@ -60,6 +62,29 @@ class ScopedFastHalfBand {
 
  private:
   std::int64_t before_;
+};
+
+// The caller's way to add every element's stiffness into the zeroed band
+// once more, for the elimination after the fast path gave up: a reference
+// to any callable returning false when the run stopped, so that passing it
+// to a solver neither copies nor allocates. The callable must outlive the
+// call it is passed to; an empty one means there is no way, and the solver
+// takes the elimination alone.
+class BandAssembly {
+ public:
+  BandAssembly() = default;
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, BandAssembly>>>
+  BandAssembly(F&& assemble)  // implicit: a solver's argument
+      : object_(const_cast<void*>(static_cast<const void*>(std::addressof(assemble)))),
+        call_([](void* object) {
+          return static_cast<bool>((*static_cast<std::remove_reference_t<F>*>(object))());
+        }) {}
+  explicit operator bool() const { return call_ != nullptr; }
+  bool operator()() const { return call_(object_); }
+
+ private:
+  void* object_ = nullptr;
+  bool (*call_)(void*) = nullptr;
 };
 
 // Tests and benchmarks force the reference elimination to compare both

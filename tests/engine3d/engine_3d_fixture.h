@@ -40,7 +40,7 @@ struct EngineRun3D {
     PrepareBeamPass3D(job, engine());
     engine().AssemblyMode3D = true;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, results, ui, b);
-    SolveBandSystem3D(job, results, ui, AssembleBandAgain3D(job, results, ui));
+    SolveBandSystem3D(job, results, ui, BeamBandAssembly3D{job, results, ui});
     return !engine().Err;
   }
 
