@@ -3,8 +3,18 @@
 // the substitution of 1 and of 10 base cases. The counters give the band
 // widths before and after renumbering, HB, the band's size and the peak
 // resident memory, so that growth beyond O(n HB^2) shows.
+//
+// The factorisation and the substitution time the fast path (LAPACK) and
+// the reference elimination in one run: the counters *_ref_s, the ratio
+// reference/fast, the GFLOP/s of both factorisations (n kd^2 flops) and the
+// largest difference of the two solutions relative to the largest
+// displacement. The geometric iteration runs once more on the reference
+// path for its ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +26,7 @@
 #include "engine2d/frame_generators.h"
 #include "engine2d/load_vectors_2d.h"
 #include "engine2d/solution_iteration_2d.h"
+#include "model/band_cholesky.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
@@ -59,6 +70,18 @@ struct Prepared {
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness2D(job, state, ui, b, 0);
     ApplySupportsAndSprings2D(job, state);
     assembled = state.results.SystemMatrix;
+  }
+
+  // The band of every beam, for the fast path's fall-back.
+  bool AssembleAgain() {
+    PrepareBeamPass2D(job, state.results);
+    for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness2D(job, state, ui, b, 0);
+    return true;
+  }
+
+  std::int64_t Dofs() const { return 3 * std::int64_t{job.NodeCount}; }
+  std::int64_t HalfBand() const {
+    return std::min<std::int64_t>(3 * (state.results.Engine2D.MaxDiff + 1), Dofs()) - 1;
   }
 
   void Counters(benchmark::State& s) const {
@@ -112,28 +135,77 @@ void Assembly(benchmark::State& s, const std::string& name) {
   f.Counters(s);
 }
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The factorisation of the assembled band by the fast path (or, with
+// `reference`, the elimination), in seconds.
+double TimedFactorisation(Prepared& f, benchmark::State& s, bool reference) {
+  ScopedReferenceBandSolver path(reference);
+  f.state.results.SystemMatrix = f.assembled;
+  const auto start = std::chrono::steady_clock::now();
+  if (!FactoriseSystem2D(f.job, f.state, f.ui, [&f] { return f.AssembleAgain(); }))
+    s.SkipWithError("singular");
+  return Seconds(start);
+}
+
 void Factorisation(benchmark::State& s, const std::string& name) {
   Prepared& f = Frame(name);
+  double fast = 0.0, reference = 0.0;
   for (auto _ : s) {
-    s.PauseTiming();
-    f.state.results.SystemMatrix = f.assembled;
-    s.ResumeTiming();
-    if (!FactoriseSystem2D(f.job, f.state, f.ui)) s.SkipWithError("singular");
+    fast = TimedFactorisation(f, s, false);
+    reference = TimedFactorisation(f, s, true);
+    s.SetIterationTime(fast);
   }
+  const double flops = BandCholeskyFlops(f.Dofs(), f.HalfBand());
+  s.counters["factor_s"] = fast;
+  s.counters["factor_ref_s"] = reference;
+  s.counters["factor_ratio"] = reference / fast;
+  s.counters["GFLOPs_fast"] = flops / fast / 1e9;
+  s.counters["GFLOPs_ref"] = flops / reference / 1e9;
+  s.counters["threads"] = BandSolverThreads(f.Dofs(), f.HalfBand() + 1);
   f.Counters(s);
+}
+
+// The substitution of `cases` base cases by the fast kernels (or the
+// reference's) on the factor of the same path, in seconds; the
+// displacements are left in the frame.
+double TimedSubstitution(Prepared& f, benchmark::State& s, int cases, bool reference) {
+  ScopedReferenceBandSolver path(reference);
+  f.state.results.SystemMatrix = f.assembled;
+  if (!FactoriseSystem2D(f.job, f.state, f.ui, [&f] { return f.AssembleAgain(); }))
+    s.SkipWithError("singular");
+  f.state.results.NodeVectors = f.loads;
+  const auto start = std::chrono::steady_clock::now();
+  for (int c = 0; c < cases; ++c) SubstituteCase2D(f.job, f.state, c);
+  return Seconds(start);
 }
 
 void Substitution(benchmark::State& s, const std::string& name, int cases) {
   Prepared& f = Frame(name);
-  f.state.results.SystemMatrix = f.assembled;
-  if (!FactoriseSystem2D(f.job, f.state, f.ui)) s.SkipWithError("singular");
+  double fast = 0.0, reference = 0.0, difference = 0.0;
   for (auto _ : s) {
-    s.PauseTiming();
-    f.state.results.NodeVectors = f.loads;
-    s.ResumeTiming();
-    for (int c = 0; c < cases; ++c) SubstituteCase2D(f.job, f.state, c);
+    reference = TimedSubstitution(f, s, cases, true);
+    const auto referenceSolution = f.state.results.Engine2D.Displacements2D;
+    fast = TimedSubstitution(f, s, cases, false);
+    s.SetIterationTime(fast);
+    double largest = 0.0, gap = 0.0;
+    for (int c = 0; c < cases; ++c) {
+      const auto& a = referenceSolution[static_cast<std::size_t>(c)];
+      const auto& b = f.state.results.Engine2D.Displacements2D[static_cast<std::size_t>(c)];
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        largest = std::max(largest, std::abs(a[i]));
+        gap = std::max(gap, std::abs(a[i] - b[i]));
+      }
+    }
+    difference = largest > 0.0 ? gap / largest : gap;
   }
   s.counters["cases"] = cases;
+  s.counters["subst_s"] = fast;
+  s.counters["subst_ref_s"] = reference;
+  s.counters["subst_ratio"] = reference / fast;
+  s.counters["max_rel_diff"] = difference;
   f.Counters(s);
 }
 
@@ -165,8 +237,9 @@ void GeometricIteration(benchmark::State& s) {
     base.NodalLoads[0][static_cast<std::size_t>(3 * (n - 1) + 1)] = -20.0;
   }
   std::int32_t solutions = 0;
-  for (auto _ : s) {
-    s.PauseTiming();
+  // One iteration in seconds on the fast path (or the reference path).
+  const auto iterate = [&](bool reference) {
+    ScopedReferenceBandSolver path(reference);
     auto job = std::make_unique<Job>(base);
     auto state = std::make_unique<ProgramState>();
     RecordingUserInterface ui;
@@ -176,16 +249,23 @@ void GeometricIteration(benchmark::State& s) {
     BuildLoadVectors2D(*job, *state, ui, false);
     AllocDisplacements2D(*job, state->results);
     AllocStiffnessMatrix2D(*job, *state, ui);
-    s.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     if (!IterateSolution2D(*job, *state, ui)) s.SkipWithError("not solved");
+    const double seconds = Seconds(start);
     solutions = state->results.Engine2D.IterationCount;
-    s.PauseTiming();
-    job.reset();
-    state.reset();
-    s.ResumeTiming();
+    return seconds;
+  };
+  double fast = 0.0, reference = 0.0;
+  for (auto _ : s) {
+    fast = iterate(false);
+    s.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
+    reference = iterate(true);
+    s.SetIterationTime(fast);
   }
   s.counters["solutions"] = solutions;
-  s.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
+  s.counters["iteration_s"] = fast;
+  s.counters["iteration_ref_s"] = reference;
+  s.counters["ratio"] = reference / fast;
 }
 
 const char* const Frames[] = {"grid", "shuffled", "beam"};
@@ -199,17 +279,21 @@ int Register() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Engine2D/Factorisation/" + n).c_str(), Factorisation, n)
         ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
         ->Iterations(3);
     for (int cases : {1, Cases})
       benchmark::RegisterBenchmark(
           ("Engine2D/Substitution/" + n + "/" + std::to_string(cases)).c_str(), Substitution, n,
           cases)
-          ->Unit(benchmark::kMillisecond);
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
+          ->Iterations(3);
   }
   benchmark::RegisterBenchmark("Engine2D/ShuffledWithoutRenumbering", ShuffledWithoutRenumbering)
       ->Iterations(1);
   benchmark::RegisterBenchmark("Engine2D/GeometricIteration/grid", GeometricIteration)
       ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
       ->Iterations(1);
   return 0;
 }

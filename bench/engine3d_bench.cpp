@@ -7,6 +7,13 @@
 // and the peak resident memory, so that growth beyond DOFs x BandWidth^2
 // for the factor and DOFs x BandWidth per case shows.
 //
+// The stages time the fast path (LAPACK); the band is then assembled again
+// and factorised and substituted by the reference elimination in the same
+// run: the counters *_ref_s, the ratios reference/fast, the GFLOP/s of both
+// factorisations (n kd^2 flops), the BLAS threads and the largest
+// difference of the two solutions relative to the largest displacement.
+// The peak memory is taken after the fast solve.
+//
 // A second benchmark loads the same frames with beam loads: a uniform load
 // along global Z and one point load on every floor beam and the self
 // weight in case 1, horizontal nodal loads in case 2, and the combination
@@ -15,7 +22,9 @@
 // grow linearly with the beams.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -29,6 +38,7 @@
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/point_loads_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "model/band_cholesky.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 
@@ -47,6 +57,17 @@ class Stopwatch {
  private:
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
+
+// The largest difference of two solutions relative to the largest value of
+// the first.
+double RelativeDifference(const TMatrixP& a, const TMatrixP& b) {
+  double largest = 0.0, difference = 0.0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    largest = std::max(largest, std::abs(a[i]));
+    difference = std::max(difference, std::abs(a[i] - b[i]));
+  }
+  return largest > 0.0 ? difference / largest : difference;
+}
 
 // Args: bays along X and Y, storeys, shuffled (0/1).
 void BM_BuildingFrame3D(benchmark::State& state) {
@@ -79,12 +100,41 @@ void BM_BuildingFrame3D(benchmark::State& state) {
     lap("assembly_s");
     ApplySupportsAndSprings3D(job, *results);
     lap("supports_s");
-    const bool solved = FactoriseBandSystem3D(job, *results, ui);
-    lap("factor_s");
+    const TMatrixP loads = results->NodeVectors;
+    const BeamBandAssembly3D assembleAgain{job, *results, ui};
+    const bool solved = FactoriseBandSystem3D(job, *results, ui, assembleAgain);
+    const double factor = watch.Lap();
+    total += factor;
+    state.counters["factor_s"] = factor;
     SubstituteCase3D(job, *results, 0);
-    lap("subst_per_case_s");
+    const double substitution = watch.Lap();
+    total += substitution;
+    state.counters["subst_per_case_s"] = substitution;
     state.SetIterationTime(total);
+    state.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
     if (!solved) state.SkipWithError("the frame was not solved");
+    const TMatrixP fast = results->NodeDisplacements3D;
+
+    // The reference path on the same band and loads.
+    ScopedReferenceBandSolver reference;
+    std::fill(results->SystemMatrix.begin(), results->SystemMatrix.end(), 0.0);
+    assembleAgain();
+    ApplySupportsAndSprings3D(job, *results);
+    results->NodeVectors = loads;
+    watch.Lap();
+    if (!FactoriseBandSystem3D(job, *results, ui)) state.SkipWithError("no reference solution");
+    const double factorRef = watch.Lap();
+    SubstituteCase3D(job, *results, 0);
+    const double substitutionRef = watch.Lap();
+    const std::int64_t n = 6 * std::int64_t{job.NodeCount}, kd = std::min<std::int64_t>(s.BandWidth, n) - 1;
+    state.counters["factor_ref_s"] = factorRef;
+    state.counters["subst_ref_s"] = substitutionRef;
+    state.counters["factor_ratio"] = factorRef / factor;
+    state.counters["subst_ratio"] = substitutionRef / substitution;
+    state.counters["GFLOPs_fast"] = BandCholeskyFlops(n, kd) / factor / 1e9;
+    state.counters["GFLOPs_ref"] = BandCholeskyFlops(n, kd) / factorRef / 1e9;
+    state.counters["threads"] = BandSolverThreads(n, s.BandWidth);
+    state.counters["max_rel_diff"] = RelativeDifference(results->NodeDisplacements3D, fast);
 
     state.counters["nodes"] = job.NodeCount;
     state.counters["beams"] = job.BeamCount;
@@ -95,7 +145,6 @@ void BM_BuildingFrame3D(benchmark::State& state) {
     state.counters["BW_renum"] = s.BandWidth;
     state.counters["band_entries"] = static_cast<double>(s.StiffnessMatrixSize);
     state.counters["band_MiB"] = 8.0 * static_cast<double>(s.StiffnessMatrixSize) / 1048576.0;
-    state.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
   }
 }
 
@@ -170,7 +219,7 @@ void BM_BuildingFrameLoads3D(benchmark::State& state) {
     lap("point_s");
     s.AssemblyMode3D = true;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, *results, ui, b);
-    const bool solved = SolveBandSystem3D(job, *results, ui);
+    const bool solved = SolveBandSystem3D(job, *results, ui, BeamBandAssembly3D{job, *results, ui});
     lap("assembly_and_solve_s");
     s.EndForceCount3D = 0;
     for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {

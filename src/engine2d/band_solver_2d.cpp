@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine2d/dof_numbering_2d.h"
+#include "model/band_cholesky.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
@@ -79,12 +80,16 @@ std::int64_t DofOf(const Job& job, const Results& results, std::int32_t node, in
   return 3 * static_cast<std::int64_t>(p - 1) + component;
 }
 
+// With rightHandSides off only the band changes: the band assembled again
+// for the reference path gets its supports once more, while the right-hand
+// sides keep what the first pass put into them.
 void Prescribe(const Job& job, Results& results, std::int32_t node, int component, double value,
-               std::int64_t firstCase, std::int64_t endCase) {
+               std::int64_t firstCase, std::int64_t endCase, bool rightHandSides = true) {
   Band K;
   if (!BindBand(results, 3 * static_cast<std::int64_t>(job.NodeCount), K)) return;
   const std::int64_t i = DofOf(job, results, node, component);
   if (i < 0 || i >= K.n) return;
+  if (!rightHandSides) endCase = firstCase;
   EnsureCaseVectors(job, results, K.n);
   for (std::int64_t c = firstCase; c < endCase; ++c) RightHandSide(job, results, c)[i] = value;
   const std::int64_t lo = std::max<std::int64_t>(0, i - K.hb + 1);
@@ -128,7 +133,7 @@ std::vector<std::int32_t> SpringEntryPerNode(const Job& job) {
 // DOFs that are not prescribed. The rotation of a roll support is never
 // prescribed.
 void SupportsAndSprings(const Job& job, Results& results, std::int64_t firstCase,
-                        std::int64_t endCase) {
+                        std::int64_t endCase, bool rightHandSides = true) {
   const std::vector<std::int32_t> spring = SpringEntryPerNode(job);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     if (static_cast<std::size_t>(n) >= job.NodeSupports.size()) break;
@@ -137,7 +142,7 @@ void SupportsAndSprings(const Job& job, Results& results, std::int64_t firstCase
     for (int k = 0; k < 3; ++k) {
       const bool prescribed = s[Length(k)] < FreeComponentBound && (k < 2 || !roll);
       if (prescribed) {
-        Prescribe(job, results, n, k, s[Length(k)], firstCase, endCase);
+        Prescribe(job, results, n, k, s[Length(k)], firstCase, endCase, rightHandSides);
       } else if (const std::int32_t e = spring[Length(n)]; e != 0) {
         const double c = job.SpringNodes.Constants[Length(e)][Length(k + 1)];
         if (c != 0.0) AddSpring(job, results, n, k, c);
@@ -194,6 +199,47 @@ bool Factorise(const Job& job, ProgramState& state, UserInterface& ui, const Ban
   return true;
 }
 
+// Scratch of the fast path (the diagonals before elimination), kept so that
+// the many solutions of an iteration allocate nothing beyond the band.
+std::vector<double>& FastScratch() {
+  thread_local std::vector<double> diagonal;
+  return diagonal;
+}
+
+// The factorisation by the fast path where it can be trusted, else by the
+// elimination on the band assembled again; `fast` tells which factor the
+// band holds. The elimination's progress lines end on its last row either
+// way.
+bool FactoriseEitherPath(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
+                         const BandAssembly2D& assembleAgain, std::int64_t firstCase,
+                         std::int64_t endCase, int progressLine, const std::string& zeroCode,
+                         const std::string& negativeCode, bool& fast) {
+  Results& results = state.results;
+  Band K;
+  if (!BindBand(results, dofs, K)) return false;
+  fast = false;
+  if (assembleAgain && FastPathPays(K.n, K.hb)) {
+    if (FastBandCholesky(K.k, K.n, K.hb, FastScratch())) {
+      fast = true;
+      if (LogOn(state) && K.n >= 2) ui.RewriteLogLine(progressLine, Progress("1: ", K.n - 2));
+      return true;
+    }
+    std::fill_n(K.k, K.n * K.hb, 0.0);
+    if (!assembleAgain()) return false;
+    SupportsAndSprings(job, results, firstCase, endCase, false);
+    if (!BindBand(results, dofs, K)) return false;
+  }
+  return Factorise(job, state, ui, K, progressLine, zeroCode, negativeCode);
+}
+
+// The fast path's substitution of one right-hand side: y stays in it, as
+// the elimination's forward substitution leaves it, x goes to `x`.
+void FastSubstitute(const Band& R, double* b, std::vector<double>& x) {
+  FastBandForward(R.k, R.n, R.hb, b, 1, R.n);
+  std::copy_n(b, Length(R.n), x.begin());
+  FastBandBackward(R.k, R.n, R.hb, x.data(), 1, R.n);
+}
+
 // K x = b with K = R^T R: y into the right-hand side, x into the displacements.
 void Substitute(const Band& R, double* b, std::vector<double>& x) {
   const std::int64_t n = R.n;
@@ -215,7 +261,8 @@ void Substitute(const Band& R, double* b, std::vector<double>& x) {
 }
 
 bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
-           std::int64_t firstCase, std::int64_t endCase, bool oneCase) {
+           std::int64_t firstCase, std::int64_t endCase, bool oneCase,
+           const BandAssembly2D& assembleAgain) {
   Results& results = state.results;
   Band K;
   if (!BindBand(results, dofs, K)) return false;
@@ -230,14 +277,20 @@ bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
     progressLine = ui.LogLineCount();
     ui.AppendLog("");
   }
-  if (!Factorise(job, state, ui, K, progressLine, oneCase ? "5" : "3", oneCase ? "6" : "4"))
+  bool fast = false;
+  if (!FactoriseEitherPath(job, state, ui, dofs, assembleAgain, firstCase, endCase, progressLine,
+                           oneCase ? "5" : "3", oneCase ? "6" : "4", fast))
     return false;
+  if (!BindBand(results, dofs, K)) return false;
 
   if (log) ui.AppendLog(Text(2438));
   auto& displacements = results.Engine2D.Displacements2D;
   for (std::int64_t c = firstCase; c < endCase; ++c) {
     if (log) ui.RewriteLogLine(progressLine, Progress("2: ", c));
-    Substitute(K, RightHandSide(job, results, c), displacements[Length(c)]);
+    if (fast)
+      FastSubstitute(K, RightHandSide(job, results, c), displacements[Length(c)]);
+    else
+      Substitute(K, RightHandSide(job, results, c), displacements[Length(c)]);
   }
   if (log) ui.RewriteLogLine(progressLine, "");
   return true;
@@ -307,14 +360,18 @@ void AddSpringToDiagonalOneCase2D(const Job& job, ProgramState& state, std::int3
   AddSpring(job, state.results, node, component, springConstant);
 }
 
-bool SolveSystem2D(Job& job, ProgramState& state, UserInterface& ui) {
-  return Solve(job, state, ui, DofCount2D(job), 0, std::max(job.BaseCaseCount, 0), false);
+bool SolveSystem2D(Job& job, ProgramState& state, UserInterface& ui,
+                   const BandAssembly2D& assembleAgain) {
+  return Solve(job, state, ui, DofCount2D(job), 0, std::max(job.BaseCaseCount, 0), false,
+               assembleAgain);
 }
 
-bool SolveSystemOneCase2D(Job& job, ProgramState& state, UserInterface& ui) {
+bool SolveSystemOneCase2D(Job& job, ProgramState& state, UserInterface& ui,
+                          const BandAssembly2D& assembleAgain) {
   const std::int64_t c = job.LoadCaseIndex;
   if (c < 0 || c >= job.BaseCaseCount) return false;
-  return Solve(job, state, ui, 3 * static_cast<std::int64_t>(job.NodeCount), c, c + 1, true);
+  return Solve(job, state, ui, 3 * static_cast<std::int64_t>(job.NodeCount), c, c + 1, true,
+               assembleAgain);
 }
 
 void ApplySupportsAndSprings2D(Job& job, ProgramState& state) {
@@ -322,12 +379,13 @@ void ApplySupportsAndSprings2D(Job& job, ProgramState& state) {
   SupportsAndSprings(job, state.results, 0, std::max(job.BaseCaseCount, 0));
 }
 
-bool FactoriseSystem2D(Job& job, ProgramState& state, UserInterface& ui) {
-  Band K;
-  if (!BindBand(state.results, DofCount2D(job), K)) return false;
+bool FactoriseSystem2D(Job& job, ProgramState& state, UserInterface& ui,
+                       const BandAssembly2D& assembleAgain) {
   const bool log = state.LogToProgressWindow;
   state.LogToProgressWindow = false;
-  const bool ok = Factorise(job, state, ui, K, -1, "3", "4");
+  bool fast = false;
+  const bool ok = FactoriseEitherPath(job, state, ui, DofCount2D(job), assembleAgain, 0,
+                                      std::max(job.BaseCaseCount, 0), -1, "3", "4", fast);
   state.LogToProgressWindow = log;
   return ok;
 }
@@ -337,8 +395,12 @@ void SubstituteCase2D(Job& job, ProgramState& state, std::int32_t caseIndex) {
   if (caseIndex < 0 || caseIndex >= job.BaseCaseCount) return;
   if (!BindBand(state.results, DofCount2D(job), K)) return;
   EnsureCaseVectors(job, state.results, K.n);
-  Substitute(K, RightHandSide(job, state.results, caseIndex),
-             state.results.Engine2D.Displacements2D[Length(caseIndex)]);
+  double* b = RightHandSide(job, state.results, caseIndex);
+  std::vector<double>& x = state.results.Engine2D.Displacements2D[Length(caseIndex)];
+  if (FastPathPays(K.n, K.hb))
+    FastSubstitute(K, b, x);
+  else
+    Substitute(K, b, x);
 }
 
 void ReportSingularSystem2D(const Job& job, ProgramState& state, UserInterface& ui,

@@ -8,11 +8,19 @@
 // back substitution. Exact-zero and non-positive pivots are tested in that
 // order, so that a loose frame (an empty row) and a non-definite or NaN one
 // are told apart.
+//
+// A solver given the way to assemble the band again factorises a band of
+// FastHalfBand or more first with LAPACK (model/band_cholesky.h). Where
+// that path gives up, the band is zeroed, assembled again, its supports and
+// springs put in once more (the right-hand sides already hold theirs), and
+// the elimination above decides, reports and solves as without the fast
+// path.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "model/band_cholesky.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
@@ -65,19 +73,29 @@ void AddSpringToDiagonal2D(const Job& job, ProgramState& state, std::int32_t nod
 void AddSpringToDiagonalOneCase2D(const Job& job, ProgramState& state, std::int32_t node,
                                   int component, double springConstant);
 
+// Adds the stiffness of every beam into the zeroed band again, as the
+// assembly before the solver did, without its load terms; false when the
+// run stopped. Without it a solver takes the elimination alone.
+using BandAssembly2D = BandAssembly;
+
 // Supports and springs, factorisation and substitution for every base case:
 // the right-hand sides are the node vectors (overwritten), the solutions go
 // to Displacements2D. False when the system could not be solved (then
 // reported, or in the ultimate-load search StructureUnstable set).
-bool SolveSystem2D(Job& job, ProgramState& state, UserInterface& ui);
+bool SolveSystem2D(Job& job, ProgramState& state, UserInterface& ui,
+                   const BandAssembly2D& assembleAgain = {});
 // The same for the base case LoadCaseIndex alone (codes 5 and 6).
-bool SolveSystemOneCase2D(Job& job, ProgramState& state, UserInterface& ui);
+bool SolveSystemOneCase2D(Job& job, ProgramState& state, UserInterface& ui,
+                          const BandAssembly2D& assembleAgain = {});
 
 // The pieces of SolveSystem2D, apart for timing: the supports and springs
 // of every base case, the factorisation (codes 3 and 4) and the
-// substitution of one base case. None of them logs.
+// substitution of one base case. None of them logs. The substitution takes
+// the fast kernels where the band takes the fast path (FastPathPays); both
+// read either factor.
 void ApplySupportsAndSprings2D(Job& job, ProgramState& state);
-bool FactoriseSystem2D(Job& job, ProgramState& state, UserInterface& ui);
+bool FactoriseSystem2D(Job& job, ProgramState& state, UserInterface& ui,
+                       const BandAssembly2D& assembleAgain = {});
 void SubstituteCase2D(Job& job, ProgramState& state, std::int32_t caseIndex);
 
 // A system that cannot be solved: the beep, the messages of the kind of run

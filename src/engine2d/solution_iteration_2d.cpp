@@ -122,6 +122,26 @@ bool AssembleAll(Job& job, ProgramState& state, UserInterface& ui, std::int32_t 
   return !e.ElementFailed;
 }
 
+// The band of AssembleAll once more, for the solver's reference path: the
+// beams' load terms are in the right-hand sides already.
+auto AssembleBandAgain(Job& job, ProgramState& state, UserInterface& ui, std::int32_t caseIndex) {
+  return [&job, &state, &ui, caseIndex] {
+    TEngineState2D& e = state.results.Engine2D;
+    const bool loadTerms = e.LoadTermsMode;
+    e.LoadTermsMode = false;
+    const bool ok = AssembleAll(job, state, ui, caseIndex);
+    e.LoadTermsMode = loadTerms;
+    return ok;
+  };
+}
+
+// AssembleAll and the solution of every base case.
+bool AssembleAndSolveAll(Job& job, ProgramState& state, UserInterface& ui,
+                         std::int32_t caseIndex) {
+  return AssembleAll(job, state, ui, caseIndex) &&
+         SolveSystem2D(job, state, ui, AssembleBandAgain(job, state, ui, caseIndex));
+}
+
 // The largest nodal translation of displacement vector `c`.
 double LargestTranslation(const Job& job, const TEngineState2D& e, std::int32_t c) {
   double umax = NoLength;
@@ -247,8 +267,7 @@ bool MainLoop(Job& job, ProgramState& state, UserInterface& ui, LoopState& s) {
     }
     if (!e.MechanismFormed) {
       if (e.IterationCount > 0) RestartAfterHinges2D(job, state, ui);
-      if (Stopped(e) || !AssembleAll(job, state, ui, job.LoadCaseIndex)) return false;
-      if (!SolveSystem2D(job, state, ui)) return false;
+      if (Stopped(e) || !AssembleAndSolveAll(job, state, ui, job.LoadCaseIndex)) return false;
     }
     ++e.IterationCount;
 
@@ -271,8 +290,7 @@ bool MainLoop(Job& job, ProgramState& state, UserInterface& ui, LoopState& s) {
               !job.PlasticConnectionsOnly && CheckPlasticHingesAlongBeams2D(job, state, ui)) {
             s.Converged = false;
             RestartAfterHinges2D(job, state, ui);
-            if (Stopped(e) || !AssembleAll(job, state, ui, job.LoadCaseIndex)) return false;
-            if (!SolveSystem2D(job, state, ui)) return false;
+            if (Stopped(e) || !AssembleAndSolveAll(job, state, ui, job.LoadCaseIndex)) return false;
           }
           std::vector<double>* prev = Vector(e.PreviousDisplacements2D, s.LC);
           std::vector<double>* now = Vector(e.Displacements2D, s.LC);
@@ -317,7 +335,7 @@ bool TensionOnlyLoop(Job& job, ProgramState& state, UserInterface& ui) {
       RestartAfterHinges2D(job, state, ui);
       if (Stopped(e) || !AssembleAll(job, state, ui, q)) return false;
       job.LoadCaseIndex = q;
-      if (!SolveSystemOneCase2D(job, state, ui)) return false;
+      if (!SolveSystemOneCase2D(job, state, ui, AssembleBandAgain(job, state, ui, q))) return false;
       ++e.IterationCount;
       LogLine(state, ui, Text(2444) + std::to_string(e.IterationCount));
       if (converged) {
@@ -427,7 +445,7 @@ DisplacementChange2D DisplacementChange(const Job& job, const TEngineState2D& e,
 }
 
 bool AssembleAndSolve2D(Job& job, ProgramState& state, UserInterface& ui, std::int32_t caseIndex) {
-  return AssembleAll(job, state, ui, caseIndex) && SolveSystem2D(job, state, ui);
+  return AssembleAndSolveAll(job, state, ui, caseIndex);
 }
 
 void RestartAfterHinges2D(Job& job, ProgramState& state, UserInterface& ui) {

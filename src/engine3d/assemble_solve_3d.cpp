@@ -11,6 +11,13 @@
 
 namespace quorv {
 
+bool BeamBandAssembly3D::operator()() const {
+  r.Engine3D.AssemblyMode3D = true;
+  for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam)
+    AssembleBeamStiffness3D(job, r, ui, beam);
+  return !r.Engine3D.Err;
+}
+
 bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
   TEngineState3D& s = r.Engine3D;
   // One lookup of the foundation entries serves the loads and the stiffness.
@@ -25,7 +32,12 @@ bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
   ui.AppendLog(Text(2442));
   for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam)
     AssembleBeamStiffness3D(job, r, ui, beam);
-  SolveBandSystem3D(job, r, ui);
+  // A beam that could not be formed was reported once; its band is solved
+  // as it stands, by the elimination alone.
+  if (s.Err)
+    SolveBandSystem3D(job, r, ui);
+  else
+    SolveBandSystem3D(job, r, ui, BeamBandAssembly3D{job, r, ui});
   return !s.Err;
 }
 

@@ -1,6 +1,7 @@
 // The load step, the assembly and the solution of a 3D calculation.
 #pragma once
 
+#include "engine3d/band_system_3d.h"
 #include "model/job.h"
 #include "model/results.h"
 #include "model/user_interface.h"
@@ -14,5 +15,14 @@ namespace quorv {
 // calculation's copy: the point loads may lengthen their counts. False when
 // Err is set.
 bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui);
+
+// Every beam's stiffness into the zeroed band once more, for the solver's
+// reference path after the fast factorisation gave up.
+struct BeamBandAssembly3D {
+  const Job& job;
+  Results& r;
+  UserInterface& ui;
+  bool operator()() const;
+};
 
 }  // namespace quorv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine3d/result_store_3d.h"
+#include "model/band_cholesky.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
 #include "model/result_vectors.h"
@@ -88,15 +89,21 @@ void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::stri
   s.Err = true;
 }
 
-void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node, int component,
-                                   double value) {
+namespace {
+
+// With rightHandSides off only the band changes: the band assembled again
+// for the reference path gets its supports once more, while the right-hand
+// sides keep what the first pass put into them.
+void Prescribe(const Job& job, Results& r, std::int32_t node, int component, double value,
+               bool rightHandSides) {
   const TEngineState3D& s = r.Engine3D;
   const std::int64_t g = DofOf(s, node, component);
   if (g < 0) return;
   const std::int64_t bw = s.BandWidth;
   const std::int64_t last = s.LastDof3D;
+  const std::int32_t cases = rightHandSides ? job.BaseCaseCount : 0;
   double* band = r.SystemMatrix.data();
-  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) SetNodeVector3D(job, r, c, g, value);
+  for (std::int32_t c = 0; c < cases; ++c) SetNodeVector3D(job, r, c, g, value);
   const std::int64_t first = std::max<std::int64_t>(g - bw + 1, 0);
   const std::int64_t end = std::min<std::int64_t>(g + bw - 1, last);
   for (std::int64_t e = first; e <= end; ++e) {
@@ -104,13 +111,20 @@ void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node
     const std::int64_t at = e > g ? BandEntryIndex3D(bw, g, e) : BandEntryIndex3D(bw, e, g);
     const double m = band[at];
     if (m != 0.0)
-      for (std::int32_t c = 0; c < job.BaseCaseCount; ++c)
+      for (std::int32_t c = 0; c < cases; ++c)
         SetNodeVector3D(job, r, c, e, GetNodeVector3D(job, r, c, e) - value * m);
     if (e < g) band[at] = 0.0;
   }
   const std::int64_t row = BandEntryIndex3D(bw, g, g);
   for (std::int64_t h = 1; h < bw; ++h) band[row + h] = 0.0;
   band[row] = 1.0;
+}
+
+}  // namespace
+
+void ApplyPrescribedDisplacement3D(const Job& job, Results& r, std::int32_t node, int component,
+                                   double value) {
+  Prescribe(job, r, node, component, value, true);
 }
 
 void AddNodeSpring3D(const Job&, Results& r, std::int32_t node, int component, double constant) {
@@ -130,7 +144,9 @@ void IndexSpringNodes3D(const Job& job, TEngineState3D& s) {
   }
 }
 
-void ApplySupportsAndSprings3D(const Job& job, Results& r) {
+namespace {
+
+void SupportsAndSprings(const Job& job, Results& r, bool rightHandSides) {
   TEngineState3D& s = r.Engine3D;
   SetBandShape(job, s);
   IndexSpringNodes3D(job, s);
@@ -140,7 +156,7 @@ void ApplySupportsAndSprings3D(const Job& job, Results& r) {
     for (int k = 0; k < 6; ++k) {
       const double support = n < job.NodeSupports.size() ? job.NodeSupports[n][k] : FreeMarker;
       if (!IsFreeValue(support)) {
-        ApplyPrescribedDisplacement3D(job, r, node, k, support);
+        Prescribe(job, r, node, k, support, rightHandSides);
       } else if (entry > 0) {
         const double constant =
             job.SpringNodes
@@ -151,11 +167,11 @@ void ApplySupportsAndSprings3D(const Job& job, Results& r) {
   }
 }
 
-bool FactoriseBandSystem3D(const Job&, Results& r, UserInterface& ui) {
+// The elimination, with its pivot tests and messages.
+bool ReferenceFactorise(Results& r, UserInterface& ui) {
   TEngineState3D& s = r.Engine3D;
   const std::int64_t bw = s.BandWidth;
   const std::int64_t last = s.LastDof3D;
-  if (last < 0) return true;
   double* K = r.SystemMatrix.data() + 1;  // (i, j) at K[i bw + j - i]
   // The diagonals before elimination, for the relative pivot test.
   std::vector<double> diagonal(static_cast<std::size_t>(last) + 1);
@@ -192,11 +208,42 @@ bool FactoriseBandSystem3D(const Job&, Results& r, UserInterface& ui) {
   return true;
 }
 
-void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot) {
+// Scratch of the fast path (the diagonals before elimination), kept so that
+// repeated solutions allocate nothing beyond the band.
+std::vector<double>& FastScratch() {
+  thread_local std::vector<double> diagonal;
+  return diagonal;
+}
+
+// The factor by the fast path where it can be trusted, else by the
+// elimination on the band assembled again; `fast` tells which.
+bool Factorise(const Job& job, Results& r, UserInterface& ui, const BandAssembly3D& assembleAgain,
+               bool& fast) {
+  TEngineState3D& s = r.Engine3D;
+  fast = false;
+  const std::int64_t n = s.LastDof3D + 1;
+  if (n <= 0) return true;
+  if (assembleAgain && FastPathPays(n, s.BandWidth)) {
+    double* K = r.SystemMatrix.data() + 1;
+    if (FastBandCholesky(K, n, s.BandWidth, FastScratch())) {
+      fast = true;
+      return true;
+    }
+    std::fill_n(K, n * s.BandWidth, 0.0);
+    if (!assembleAgain()) {
+      s.Err = true;
+      return false;
+    }
+    SupportsAndSprings(job, r, false);
+  }
+  return ReferenceFactorise(r, ui);
+}
+
+// The reference substitution of one slot.
+void ReferenceSubstitute(const Job& job, Results& r, std::int32_t slot) {
   const TEngineState3D& s = r.Engine3D;
   const std::int64_t bw = s.BandWidth;
   const std::int64_t last = s.LastDof3D;
-  if (last < 0) return;
   const double* K = r.SystemMatrix.data() + 1;
   double* y = r.NodeVectors.data() + NodeVectorIndex3D(job, slot, 0);
   double* x = r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, slot, 0);
@@ -220,17 +267,61 @@ void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot) {
   }
 }
 
-bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui) {
+// The fast substitution of `count` slots from `slot` on, which lie one
+// system apart: y stays in NodeVectors, as the forward substitution of the
+// elimination leaves it, x goes to NodeDisplacements3D.
+void FastSubstitute(const Job& job, Results& r, std::int32_t slot, std::int32_t count) {
+  const TEngineState3D& s = r.Engine3D;
+  const std::int64_t n = s.LastDof3D + 1;
+  if (n <= 0 || count <= 0) return;
+  const double* K = r.SystemMatrix.data() + 1;
+  const std::int64_t stride = NodeVectorIndex3D(job, 1, 0) - NodeVectorIndex3D(job, 0, 0);
+  double* y = r.NodeVectors.data() + NodeVectorIndex3D(job, slot, 0);
+  double* x = r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, slot, 0);
+  FastBandForward(K, n, s.BandWidth, y, count, stride);
+  for (std::int32_t c = 0; c < count; ++c) std::copy_n(y + c * stride, n, x + c * stride);
+  FastBandBackward(K, n, s.BandWidth, x, count, stride);
+}
+
+}  // namespace
+
+void ApplySupportsAndSprings3D(const Job& job, Results& r) {
+  SupportsAndSprings(job, r, true);
+}
+
+bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui,
+                           const BandAssembly3D& assembleAgain) {
+  bool fast = false;
+  return Factorise(job, r, ui, assembleAgain, fast);
+}
+
+void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot) {
+  const TEngineState3D& s = r.Engine3D;
+  if (s.LastDof3D < 0) return;
+  if (FastPathPays(s.LastDof3D + 1, s.BandWidth))
+    FastSubstitute(job, r, slot, 1);
+  else
+    ReferenceSubstitute(job, r, slot);
+}
+
+bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,
+                       const BandAssembly3D& assembleAgain) {
   TEngineState3D& s = r.Engine3D;
   SetBandShape(job, s);
   ui.AppendLog(Text(3560));
   ApplySupportsAndSprings3D(job, r);
   ui.AppendLog(Text(3561));
-  if (!FactoriseBandSystem3D(job, r, ui)) return false;
+  bool fast = false;
+  if (!Factorise(job, r, ui, assembleAgain, fast)) return false;
   ui.AppendLog(Text(3562));
+  if (fast) {
+    if (s.LastDof3D >= 0) FastSubstitute(job, r, 0, job.BaseCaseCount);
+    if (job.BaseCaseCount > 0) s.LoadCaseIndex = job.BaseCaseCount - 1;
+    return true;
+  }
   for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
     s.LoadCaseIndex = c;
-    SubstituteCase3D(job, r, c);
+    ReferenceSubstitute(job, r, c);
   }
   return true;
 }

@@ -15,11 +15,19 @@
 // an exactly zero pivot or one that lost all but 1e-12 of its row's
 // diagonal gives code "3", a diagonal that is not positive when the factor
 // is formed code "4".
+//
+// A solver given the way to assemble the band again factorises a band of
+// FastHalfBand or more first with LAPACK (model/band_cholesky.h). Where
+// that path gives up, the band is zeroed, assembled again, its supports and
+// springs put in once more (the right-hand sides already hold theirs), and
+// the elimination above decides, reports and solves as without the fast
+// path.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "model/band_cholesky.h"
 #include "model/job.h"
 #include "model/results.h"
 #include "model/user_interface.h"
@@ -72,18 +80,26 @@ void AddNodeSpring3D(const Job& job, Results& r, std::int32_t node, int componen
 // Per node number the last spring entry naming it (0 none), into NodeSpringEntry3D.
 void IndexSpringNodes3D(const Job& job, TEngineState3D& s);
 
+// Adds the stiffness of every beam into the zeroed band again, as the
+// assembly before the solver did; false when that failed. Without it a
+// solver takes the elimination alone.
+using BandAssembly3D = BandAssembly;
+
 // The pieces of SolveBandSystem3D, apart for timing; none of them logs.
 // Every prescribed component (below 1e20) of every node, else its spring.
 void ApplySupportsAndSprings3D(const Job& job, Results& r);
-// Elimination and scaling into R; false (reported, Err set) for a mechanism.
-bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui);
+// The factor R; false (reported, Err set) for a mechanism.
+bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui,
+                           const BandAssembly3D& assembleAgain = {});
 // Forward substitution in place on NodeVectors of `slot`, back substitution
-// into NodeDisplacements3D of `slot`.
+// into NodeDisplacements3D of `slot`; by the fast kernels where the band
+// takes the fast path (FastPathPays; both read either factor).
 void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot);
 
 // Supports and springs, factorisation and the substitution of every base
 // case, with log lines 3560, 3561 and 3562. False when the frame cannot be
 // solved: then no displacement of any case was written.
-bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui);
+bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,
+                       const BandAssembly3D& assembleAgain = {});
 
 }  // namespace quorv

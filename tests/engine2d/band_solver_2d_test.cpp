@@ -8,6 +8,7 @@
 
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine_2d_fixture.h"
+#include "model/band_cholesky.h"
 
 namespace quorv {
 namespace {
@@ -162,18 +163,8 @@ struct OrderingUserInterface : RecordingUserInterface {
   }
 };
 
-// A beam hinged at both ends between two pinned nodes: the node rotations
-// have no stiffness at all, their rows stay exactly 0.
 Job Mechanism() {
-  FrameBuilder2D f;
-  f.Node(0, 0);
-  f.Node(3, 0);
-  f.Beam(1, 2, {E, A, I});
-  f.EndI(1, 0.0);
-  f.EndJ(1, 0.0);
-  f.Pin(1);
-  f.Pin(2);
-  return f.Build();
+  return HingedBeamMechanism2D({E, A, I});
 }
 
 Job Cantilever(double e, double a = A, double i = I, double length = 3.0) {
@@ -342,6 +333,24 @@ TEST(SolverLog2D, WritesItsLinesAndRewritesOneProgressLine) {
   expected.push_back("Counter2: 1");
   expected.push_back("");
   EXPECT_EQ(ui.rewrites, expected);
+
+  // The fast path writes the same lines; its progress line jumps to the
+  // last row at once.
+  ScopedFastHalfBand everyBand(0);
+  ui.log.clear();
+  ui.rewrites.clear();
+  AllocStiffnessMatrix2D(prep.job, state, ui);
+  const auto assemble = [&] {
+    for (std::int32_t b = 1; b <= 2; ++b) AssembleBeamStiffness2D(prep.job, state, ui, b, 0);
+    return true;
+  };
+  assemble();
+  ASSERT_TRUE(SolveSystem2D(prep.job, state, ui, assemble));
+  EXPECT_EQ(ui.log, (std::vector<std::string>{
+                        "Size of stiffness matrix: 54", "Processing of prescribed displacements.",
+                        "Solving system of equations", "", "Processing of the load vectors."}));
+  EXPECT_EQ(ui.rewrites,
+            (std::vector<std::string>{"Counter1: 7", "Counter2: 0", "Counter2: 1", ""}));
 
   // Without the log switch the solver writes nothing.
   ui.log.clear();

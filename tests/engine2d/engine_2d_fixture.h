@@ -80,6 +80,20 @@ struct EngineRun2D {
   }
 };
 
+// A beam hinged at both ends between two pinned nodes: the node rotations
+// have no stiffness at all, their rows stay exactly 0.
+inline Job HingedBeamMechanism2D(const TSection2D& section) {
+  FrameBuilder2D f;
+  f.Node(0, 0);
+  f.Node(3, 0);
+  f.Beam(1, 2, section);
+  f.EndI(1, 0.0);
+  f.EndJ(1, 0.0);
+  f.Pin(1);
+  f.Pin(2);
+  return f.Build();
+}
+
 inline ::testing::AssertionResult Relative(double actual, double expected, double tolerance) {
   const double error = std::abs(actual - expected) / std::abs(expected);
   if (error <= tolerance) return ::testing::AssertionSuccess();

@@ -88,20 +88,6 @@ TEST(BandSystem3D, ANodeMissingFromTheOrderFallsBackToTheIdentity) {
   EXPECT_TRUE(Relative(run.D(4, 2), 10.0 * 8.0 / (6 * EI), 1e-9));
 }
 
-// A bar pinned at both ends from a fixed node to a node whose rotations are
-// held and whose translations are free: the free end can move across it.
-Job PinnedBar(double dx, double dy, double dz) {
-  FrameBuilder3D f;
-  f.Node(0, 0, 0);
-  f.Node(dx, dy, dz);
-  f.Beam(1, 2);
-  f.Hinges(1, '7', '7');
-  f.Fix(1);
-  f.Support(2, {FreeMarker, FreeMarker, FreeMarker, 0, 0, 0});
-  f.NodalLoad(1, 2, {1, 2, 3, 0, 0, 0});
-  return f.Build();
-}
-
 TEST(BandSystem3D, MechanismsAreReportedWithoutDisplacements) {
   struct Row {
     const char* what;
@@ -130,10 +116,10 @@ TEST(BandSystem3D, MechanismsAreReportedWithoutDisplacements) {
   }
   for (double degrees : {30.0, 45.0, 60.0}) {
     const double a = degrees * std::numbers::pi / 180;
-    rows.push_back({"pinned bar in plan", PinnedBar(4 * std::cos(a), 4 * std::sin(a), 0)});
-    rows.push_back({"pinned bar sloping", PinnedBar(4 * std::cos(a), 0, 4 * std::sin(a))});
+    rows.push_back({"pinned bar in plan", PinnedBar3D(4 * std::cos(a), 4 * std::sin(a), 0)});
+    rows.push_back({"pinned bar sloping", PinnedBar3D(4 * std::cos(a), 0, 4 * std::sin(a))});
   }
-  rows.push_back({"pinned bar along the space diagonal", PinnedBar(2, 2, 2)});
+  rows.push_back({"pinned bar along the space diagonal", PinnedBar3D(2, 2, 2)});
   for (Row& row : rows) {
     EngineRun3D run(row.job);
     run.ui.answers.push_back(Answer::Cancel);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/building_frames_3d.h"
@@ -39,7 +40,7 @@ struct EngineRun3D {
     PrepareBeamPass3D(job, engine());
     engine().AssemblyMode3D = true;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, results, ui, b);
-    SolveBandSystem3D(job, results, ui);
+    SolveBandSystem3D(job, results, ui, BeamBandAssembly3D{job, results, ui});
     return !engine().Err;
   }
 
@@ -68,6 +69,20 @@ inline ::testing::AssertionResult Relative(double actual, double expected, doubl
   if (error <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " against " << expected << ": relative error "
                                        << error << " above " << tolerance;
+}
+
+// A bar pinned at both ends from a fixed node to a node whose rotations are
+// held and whose translations are free: the free end can move across it.
+inline Job PinnedBar3D(double dx, double dy, double dz) {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(dx, dy, dz);
+  f.Beam(1, 2);
+  f.Hinges(1, '7', '7');
+  f.Fix(1);
+  f.Support(2, {FreeMarker, FreeMarker, FreeMarker, 0, 0, 0});
+  f.NodalLoad(1, 2, {1, 2, 3, 0, 0, 0});
+  return f.Build();
 }
 
 // Three beams in a row along X, nodes numbered 1-3-2-4 from the fixed end

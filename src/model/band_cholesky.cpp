@@ -1,0 +1,146 @@
+#include "model/band_cholesky.h"
+
+#include <cblas.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <fstream>
+
+// LAPACK's Fortran interface (liblapack-dev ships no header for it); the
+// trailing argument is the hidden length of the character argument.
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab,
+                        const int* ldab, int* info, std::size_t uploLength);
+
+namespace quorv {
+
+namespace {
+
+std::atomic<bool> referenceForced{false};
+std::atomic<std::int64_t> fastHalfBand{FastHalfBand};
+std::atomic<std::int64_t> acceptedCount{0};
+std::atomic<std::int64_t> gaveUpCount{0};
+
+bool GaveUp() {
+  ++gaveUpCount;
+  return false;
+}
+
+// LAPACK counts in 32-bit integers; the band's size cap keeps every count
+// below 2^31.
+int Int(std::int64_t v) {
+  return static_cast<int>(v);
+}
+
+// The half band LAPACK is told: the band's off-diagonals, no more than the
+// rows below the first.
+std::int64_t HalfBand(std::int64_t n, std::int64_t bw) {
+  return std::max<std::int64_t>(0, std::min(bw - 1, n - 1));
+}
+
+// L y = b (or L^T x = y) for `count` right-hand sides `stride` apart: the
+// two halves of LAPACK's dpbtrs, kept apart so that y stays where the
+// elimination's forward substitution leaves it.
+void TriangularSolves(const double* band, std::int64_t n, std::int64_t bw, double* v,
+                      std::int64_t count, std::int64_t stride, CBLAS_TRANSPOSE trans) {
+  if (n <= 0) return;
+  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
+  for (std::int64_t c = 0; c < count; ++c)
+    cblas_dtbsv(CblasColMajor, CblasLower, trans, CblasNonUnit, rows, kd, band, ldab,
+                v + c * stride, 1);
+}
+
+// The one-minute load average of the machine, 0 where it does not tell.
+double LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double load = 0.0;
+  if (!(in >> load)) return 0.0;
+  return load;
+}
+
+}  // namespace
+
+void SetReferenceBandSolverForced(bool forced) {
+  referenceForced = forced;
+}
+
+bool ReferenceBandSolverForced() {
+  return referenceForced;
+}
+
+ScopedReferenceBandSolver::ScopedReferenceBandSolver(bool forced)
+    : before_(ReferenceBandSolverForced()) {
+  SetReferenceBandSolverForced(forced);
+}
+
+ScopedReferenceBandSolver::~ScopedReferenceBandSolver() {
+  SetReferenceBandSolverForced(before_);
+}
+
+bool FastPathPays(std::int64_t n, std::int64_t bw) {
+  return !ReferenceBandSolverForced() && n > 0 && HalfBand(n, bw) >= fastHalfBand;
+}
+
+ScopedFastHalfBand::ScopedFastHalfBand(std::int64_t halfBand) : before_(fastHalfBand) {
+  fastHalfBand = halfBand;
+}
+
+ScopedFastHalfBand::~ScopedFastHalfBand() {
+  fastHalfBand = before_;
+}
+
+int FreeCores(int cores, double loadAverage) {
+  cores = std::max(cores, 1);
+  if (!(loadAverage > 0.0)) return cores;
+  const double others = std::max(0.0, std::round(loadAverage) - 1.0);
+  return std::clamp(cores - static_cast<int>(std::min(others, double(cores))), 1, cores);
+}
+
+int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads) {
+  if (threads <= 0)
+    threads = HalfBand(n, bw) >= ThreadedHalfBand
+                  ? FreeCores(openblas_get_num_procs(), LoadAverage())
+                  : 1;
+  openblas_set_num_threads(threads);
+  return threads;
+}
+
+bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
+                      std::vector<double>& diagonal, int threads) {
+  if (n <= 0) return true;
+  if (diagonal.size() < static_cast<std::size_t>(n)) diagonal.resize(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) diagonal[static_cast<std::size_t>(i)] = band[i * bw];
+  BandSolverThreads(n, bw, threads);
+  const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
+  int info = 0;
+  dpbtrf_("L", &rows, &kd, band, &ldab, &info, 1);
+  if (info != 0) return GaveUp();
+  for (std::int64_t i = 0; i < n; ++i) {
+    const double l = band[i * bw];
+    // Written so that a pivot that is not a number fails as well.
+    if (!(l * l > FastPivotGuard * std::abs(diagonal[static_cast<std::size_t>(i)]))) return GaveUp();
+  }
+  ++acceptedCount;
+  return true;
+}
+
+FastBandTally FastBandCounts() {
+  return {acceptedCount.load(), gaveUpCount.load()};
+}
+
+void FastBandForward(const double* band, std::int64_t n, std::int64_t bw, double* b,
+                     std::int64_t count, std::int64_t stride) {
+  TriangularSolves(band, n, bw, b, count, stride, CblasNoTrans);
+}
+
+void FastBandBackward(const double* band, std::int64_t n, std::int64_t bw, double* x,
+                      std::int64_t count, std::int64_t stride) {
+  TriangularSolves(band, n, bw, x, count, stride, CblasTrans);
+}
+
+double BandCholeskyFlops(std::int64_t n, std::int64_t kd) {
+  return static_cast<double>(n) * static_cast<double>(kd) * static_cast<double>(kd);
+}
+
+}  // namespace quorv

@@ -1,0 +1,196 @@
+// The fast band factorisation against the reference elimination in 3D
+// solutions: the same displacements and end forces on sound frames, and on
+// the frames the reference must judge the same message, code and state,
+// because the fast path hands them back to it.
+#include <gtest/gtest.h>
+
+#include "../value_comparison.h"
+#include "engine3d/end_forces_3d.h"
+#include "engine_3d_fixture.h"
+#include "model/band_cholesky.h"
+#include "model/localized_texts.h"
+
+namespace quorv {
+namespace {
+
+// One solution and the end forces of every base case, on the path chosen.
+struct PathRun3D {
+  EngineRun3D run;
+  bool solved = false;
+  FastBandTally tally;
+
+  PathRun3D(const Job& job, bool reference, bool renumber = true) : run(job, renumber) {
+    ScopedReferenceBandSolver path(reference);
+    run.ui.answers.push_back(Answer::Ok);
+    const FastBandTally before = FastBandCounts();
+    solved = run.Run();
+    const FastBandTally after = FastBandCounts();
+    tally = {after.accepted - before.accepted, after.gaveUp - before.gaveUp};
+    if (!solved) return;
+    for (std::int32_t c = 0; c < run.job.BaseCaseCount; ++c) {
+      run.engine().LoadCaseIndex = c;
+      BackSubstitute3D(run.job, run.results, run.ui);
+    }
+  }
+};
+
+// The building with a second case of loads along Y at every floor node.
+Job Building() {
+  Job job = BuildingFrame3D(3, 2, 3);
+  job.BaseCaseCount = job.EnteredBaseCaseCount = 2;
+  SetCaseArrayLengths(job);
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n)
+    if (job.NodeCoords[static_cast<std::size_t>(n - 1)][2] > 0.0)
+      job.NodalLoads[1][6 * static_cast<std::size_t>(n - 1) + 1] = 3.0 + 0.1 * n;
+  return job;
+}
+
+// Hinges, an eccentric end, a spring node, a prescribed settlement, a beam
+// on an elastic foundation and a turned section.
+Job MixedFrame() {
+  TSection3D turned;
+  turned.Beta = 0.4;
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(0, 0, 3);
+  f.Node(4, 0, 3);
+  f.Node(4, 3, 3);
+  f.Node(4, 3, 0);
+  f.Node(8, 3, 3);
+  f.Beam(1, 2);
+  f.Beam(2, 3, turned);
+  f.Beam(3, 4);
+  f.Beam(5, 4);
+  f.Beam(4, 6);
+  f.Hinges(3, 'V', '1');
+  f.Eccentric(2, {0.1, 0.0, -0.2, 0.0, 0.05, 0.0});
+  f.Foundation(5, 2e3, 4e3);
+  f.Fix(1);
+  f.Support(5, {0.0, 0.0, -0.01, 0.0, 0.0, 0.0});
+  f.Spring(6, {0.0, 0.0, 5e3, 0.0, 0.0, 0.0});
+  f.NodalLoad(1, 3, {1, -2, -5, 0.3, 0, 0.1});
+  f.NodalLoad(1, 6, {0, 1, -2, 0, 0, 0});
+  return f.Build();
+}
+
+// A cantilever of two beams, the first `ratio` times stiffer than the
+// second in every respect.
+Job SteppedCantilever(double ratio) {
+  TSection3D stiff;
+  stiff.Iy *= ratio;
+  stiff.Iz *= ratio;
+  stiff.It *= ratio;
+  stiff.A *= ratio;
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(2, 0, 0);
+  f.Node(5, 0, 0);
+  f.Beam(1, 2, stiff);
+  f.Beam(2, 3);
+  f.Fix(1);
+  f.NodalLoad(1, 3, {0, 1, 10, 0, 0, 0});
+  return f.Build();
+}
+
+// A soft beam from the fixed end and a beam `ratio` times stiffer on to the
+// loaded tip on a spring: the pivots of the tip keep about 1/ratio of their
+// diagonals.
+Job NearMechanism(double ratio) {
+  TSection3D stiff;
+  stiff.E *= ratio;
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(3, 0, 0);
+  f.Node(6, 0, 0);
+  f.Beam(1, 2);
+  f.Beam(2, 3, stiff);
+  f.Fix(1);
+  f.Spring(3, {0, 2e3, 0, 0, 0, 0});
+  f.NodalLoad(1, 3, {0, 1, 1, 0, 0, 0});
+  return f.Build();
+}
+
+Job NegativeModulus() {
+  TSection3D negative;
+  negative.E = -negative.E;
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(3, 0, 0);
+  f.Beam(1, 2, negative);
+  f.Fix(1);
+  f.NodalLoad(1, 2, {0, 0, 1, 0, 0, 0});
+  return f.Build();
+}
+
+// The frames are small: the bound of FastHalfBand is lowered so that they
+// take the fast path.
+TEST(BandPaths3D, SoundFramesGiveTheReferenceNumbersOnTheFastPath) {
+  ScopedFastHalfBand everyBand(0);
+  struct Row {
+    const char* name;
+    Job job;
+  };
+  const std::vector<Row> rows = {
+      {"building, two cases", Building()},
+      {"mixed frame", MixedFrame()},
+      {"stiffnesses apart by 1e6", SteppedCantilever(1e6)},
+  };
+  for (const Row& r : rows) {
+    PathRun3D fast(r.job, false), reference(r.job, true);
+    ASSERT_TRUE(reference.solved) << r.name;
+    EXPECT_TRUE(fast.solved) << r.name;
+    EXPECT_EQ(fast.tally.accepted, 1) << r.name << ": the fast path was not taken";
+    EXPECT_EQ(fast.tally.gaveUp, 0) << r.name;
+    EXPECT_EQ(reference.tally.accepted + reference.tally.gaveUp, 0) << r.name;
+    const Results &a = fast.run.results, &b = reference.run.results;
+    EXPECT_LE(RelativeGap(b.NodeDisplacements3D, a.NodeDisplacements3D), 1e-10) << r.name;
+    EXPECT_LE(RelativeGap(b.BeamEndForces, a.BeamEndForces), 1e-10) << r.name;
+    // The forward substitution's y stays in the right-hand sides on both.
+    EXPECT_LE(RelativeGap(b.NodeVectors, a.NodeVectors), 1e-10) << r.name;
+    EXPECT_EQ(fast.run.engine().LoadCaseIndex, reference.run.engine().LoadCaseIndex) << r.name;
+    EXPECT_EQ(fast.run.ui.log, reference.run.ui.log) << r.name;
+  }
+}
+
+TEST(BandPaths3D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
+  ScopedFastHalfBand everyBand(0);
+  ScopedLanguage english{2};
+  struct Row {
+    const char* name;
+    Job job;
+    bool renumber;
+    std::string code;  // empty: solved
+  };
+  const std::vector<Row> rows = {
+      {"pinned bar, a round-off pivot", PinnedBar3D(2, 2, 2), true, "(3)"},
+      {"pinned bar in the input order", PinnedBar3D(2, 2, 2), false, "(3)"},
+      {"a pivot below 1e-12 of its diagonal", NearMechanism(1e13), true, "(3)"},
+      {"negative modulus", NegativeModulus(), true, "(4)"},
+      // Inside the fast path's guard, above the elimination's limit.
+      {"a pivot of 1e-10 of its diagonal", NearMechanism(1e10), true, ""},
+  };
+  for (const Row& r : rows) {
+    PathRun3D fast(r.job, false, r.renumber), reference(r.job, true, r.renumber);
+    EXPECT_EQ(reference.solved, r.code.empty()) << r.name;
+    EXPECT_EQ(fast.solved, reference.solved) << r.name;
+    EXPECT_EQ(fast.tally.gaveUp, 1) << r.name << ": the fast path should have given up";
+    if (!r.code.empty()) {
+      ASSERT_EQ(reference.run.ui.TextNumbers(), std::vector<int>{3546}) << r.name;
+      EXPECT_EQ(reference.run.ui.events[0].text, Text(3546) + r.code) << r.name;
+    }
+    ASSERT_EQ(fast.run.ui.events.size(), reference.run.ui.events.size()) << r.name;
+    for (std::size_t i = 0; i < fast.run.ui.events.size(); ++i)
+      EXPECT_EQ(fast.run.ui.events[i].text, reference.run.ui.events[i].text) << r.name;
+    EXPECT_EQ(fast.run.ui.log, reference.run.ui.log) << r.name;
+    EXPECT_EQ(fast.run.engine().Err, reference.run.engine().Err) << r.name;
+    // The reference arithmetic made both: the same bits.
+    const Results &a = fast.run.results, &b = reference.run.results;
+    EXPECT_TRUE(SameBits(a.SystemMatrix, b.SystemMatrix)) << r.name;
+    EXPECT_TRUE(SameBits(a.NodeVectors, b.NodeVectors)) << r.name;
+    EXPECT_TRUE(SameBits(a.NodeDisplacements3D, b.NodeDisplacements3D)) << r.name;
+    EXPECT_TRUE(SameBits(a.BeamEndForces, b.BeamEndForces)) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace quorv
