@@ -200,4 +200,8 @@ std::string GridReal(double value, int width, int decimals) {
   return FormatFixed(value, width, decimals);
 }
 
+double CellValueOr(const std::string& text, double current, int width, int decimals) {
+  return text == GridReal(current, width, decimals) ? current : CellReal(text);
+}
+
 }  // namespace quorv

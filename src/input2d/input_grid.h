@@ -204,4 +204,9 @@ class InputGrid {
 std::string GridNumber(long long value, int width);
 std::string GridReal(double value, int width, int decimals);
 
+// A value cell read back into the model: a cell that still shows `current`
+// as the grid formats it keeps `current` (reading the shown decimals back
+// would cut a value to them); any other text converts by CellReal.
+double CellValueOr(const std::string& text, double current, int width, int decimals);
+
 }  // namespace quorv

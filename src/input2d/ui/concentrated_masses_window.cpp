@@ -52,11 +52,7 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
     if (col < 1 || row < HeaderRows) return;
     const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
-    for (int n = 1; n <= rows; ++n) {
-      auto& m = job_.NodeMasses[static_cast<std::size_t>(n - 1)];
-      m[0] = CellReal(grid_.Cell(1, n + 1));
-      m[1] = CellReal(grid_.Cell(2, n + 1));
-    }
+    for (int n = 1; n <= rows; ++n) ReadRow(n);
     job_.MassesPresent = true;
     host_.RepaintGeometryWindow();
   };
@@ -131,12 +127,14 @@ void TForm41::StringGrid1Enter() {
 
 void TForm41::WriteBackAll() {
   const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
-  for (int n = 1; n <= rows; ++n) {
-    auto& m = job_.NodeMasses[static_cast<std::size_t>(n - 1)];
-    m[0] = CellReal(grid_.Cell(1, n + 1));
-    m[1] = CellReal(grid_.Cell(2, n + 1));
-  }
+  for (int n = 1; n <= rows; ++n) ReadRow(n);
   host_.RepaintGeometryWindow();
+}
+
+void TForm41::ReadRow(int n) {
+  auto& m = job_.NodeMasses[static_cast<std::size_t>(n - 1)];
+  m[0] = CellValueOr(grid_.Cell(1, n + 1), m[0], ValueWidth, ValueDecimals);
+  m[1] = CellValueOr(grid_.Cell(2, n + 1), m[1], ValueWidth, ValueDecimals);
 }
 
 void TForm41::UndoButtonClick() {

@@ -45,6 +45,8 @@ class TForm41 : public InputWindow {
 
  private:
   void WriteBackAll();
+  // Grid row n + 1 into node n (cells still showing the model's value keep it).
+  void ReadRow(int n);
 
   InputGrid grid_;
   std::vector<std::array<double, 4>> snapshot_;

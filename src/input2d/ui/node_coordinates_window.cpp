@@ -279,6 +279,12 @@ void TForm1::WriteRow(int n) {
   grid_.SetCell(2, n, GridReal(c[1], CoordWidth, CoordDecimals));
 }
 
+void TForm1::ReadRow(int n) {
+  auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
+  c[0] = CellValueOr(grid_.Cell(1, n), c[0], CoordWidth, CoordDecimals);
+  c[1] = CellValueOr(grid_.Cell(2, n), c[1], CoordWidth, CoordDecimals);
+}
+
 void TForm1::MaskEdit1Enter() { countBox_->ShowCount(job_.NodeCount, 3); }
 
 void TForm1::StringGrid1Enter() {
@@ -313,8 +319,7 @@ void TForm1::MaskEdit1Exit(bool modified) {
   for (int n = 1; n <= count; ++n) {
     auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
     if (n < grid_.RowCount()) {
-      c[0] = CellReal(grid_.Cell(1, n));
-      c[1] = CellReal(grid_.Cell(2, n));
+      ReadRow(n);
     } else if (n > countAtOpening_) {
       c[0] = c[1] = 0.0;
     }
@@ -346,9 +351,8 @@ void TForm1::StringGrid1SetEditText(int col, int row, const std::string&) {
   // A row beyond the count (the box lowered, the grid not yet rebuilt) stays in the grid.
   if (row > job_.NodeCount) return;
   if (job_.NodeCoords.size() < static_cast<std::size_t>(job_.NodeCount)) SetNodeArrayLengths(job_);
-  auto& c = job_.NodeCoords[static_cast<std::size_t>(row - 1)];
-  c[0] = CellReal(grid_.Cell(1, row));
-  c[1] = CellReal(grid_.Cell(2, row));
+  ReadRow(row);
+  const auto& c = job_.NodeCoords[static_cast<std::size_t>(row - 1)];
   if (job_.GeomNonLinear && job_.MarkedDeviation) {
     job_.DeviatedCoords.resize(static_cast<std::size_t>(job_.NodeCount));
     job_.DeviatedCoords[static_cast<std::size_t>(row - 1)] = {c[0], c[1]};
@@ -358,11 +362,7 @@ void TForm1::StringGrid1SetEditText(int col, int row, const std::string&) {
 
 void TForm1::WriteBackAll() {
   const int rows = std::min(job_.NodeCount, grid_.RowCount() - 1);
-  for (int n = 1; n <= rows; ++n) {
-    auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
-    c[0] = CellReal(grid_.Cell(1, n));
-    c[1] = CellReal(grid_.Cell(2, n));
-  }
+  for (int n = 1; n <= rows; ++n) ReadRow(n);
   view_->viewport()->update();
   Repaint();
 }
@@ -457,11 +457,7 @@ void TForm1::BitBtn1Click() {
   askOnClose_ = false;
   // Nodes added since the opening get free supports; the grid goes into the model.
   SetNodeCount(job_, job_.NodeCount, countAtOpening_);
-  for (int n = 1; n <= job_.NodeCount && n < grid_.RowCount(); ++n) {
-    auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
-    c[0] = CellReal(grid_.Cell(1, n));
-    c[1] = CellReal(grid_.Cell(2, n));
-  }
+  for (int n = 1; n <= job_.NodeCount && n < grid_.RowCount(); ++n) ReadRow(n);
   if (job_.GeomNonLinear && job_.MarkedDeviation) {
     job_.DeviatedCoords.resize(static_cast<std::size_t>(job_.NodeCount));
     for (std::size_t k = 0; k < job_.DeviatedCoords.size(); ++k)

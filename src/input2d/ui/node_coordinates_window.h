@@ -89,6 +89,8 @@ class TForm1 : public InputWindow {
   void WriteBackAll();
   void FillBoxes();
   void WriteRow(int row);
+  // Grid row n into node n (cells still showing the model's value keep it).
+  void ReadRow(int n);
   void Repaint();
 
   SpreadsheetLink& link_;
