@@ -49,6 +49,7 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   view_->setColumnWidth(0, 90);
   view_->setColumnWidth(1, 150);
   view_->setColumnWidth(2, 190);
+  view_->setMinimumWidth(90 + 150 + 190 + 2 * view_->frameWidth() + 20);
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
     if (col < 1 || row < HeaderRows) return;
     const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);

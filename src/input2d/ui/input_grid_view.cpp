@@ -122,6 +122,12 @@ void InputGridView::RefreshAll() {
   setUpdatesEnabled(updates);
   blockSignals(blocked);
   viewport()->update();
+  // The current cell is a value cell, as in a grid whose fixed cells cannot be current.
+  const QModelIndex at = currentIndex();
+  if (!at.isValid() || !grid_.IsDataCell(at.column(), at.row())) {
+    if (grid_.IsDataCell(grid_.FixedCols(), grid_.FixedRows()))
+      setCurrentCell(grid_.FixedRows(), grid_.FixedCols());
+  }
 }
 
 void InputGridView::ShowCell(int col, int row) {
@@ -162,7 +168,8 @@ void InputGridView::SetCurrentCell(int col, int row) {
 
 void InputGridView::OpenEditor() {
   const QModelIndex at = currentIndex();
-  if (!at.isValid() || !grid_.IsEditable(at.column(), at.row())) return;
+  // A grid not on screen opens no editor: its first opening is the one the user sees.
+  if (!isVisible() || !at.isValid() || !grid_.IsEditable(at.column(), at.row())) return;
   if (editor_ != nullptr && state() == QAbstractItemView::EditingState) return;
   edit(at);
 }
@@ -181,6 +188,11 @@ void InputGridView::currentChanged(const QModelIndex& current, const QModelIndex
     return;
   }
   QTableWidget::currentChanged(current, previous);
+  OpenEditor();
+}
+
+void InputGridView::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
   OpenEditor();
 }
 

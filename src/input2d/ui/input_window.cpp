@@ -81,6 +81,14 @@ void InputWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void InputWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    frame->setMinimumSize(frame->minimumSizeHint());
+    frame->resize(frame->size().expandedTo(frame->sizeHint()));
+  }
+}
+
 bool InputWindow::Sound() const { return AppSettings().SoundOnWarnings; }
 
 void InputWindow::WarningBeep() {

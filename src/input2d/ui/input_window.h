@@ -63,6 +63,9 @@ class InputWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The frame of the document area is kept from shrinking below what the
+  // window's controls need.
+  void showEvent(QShowEvent* event) override;
   // The window's FormClose: what closing releases. Runs once.
   virtual void FormClose() {}
 

@@ -165,6 +165,7 @@ void TForm1::BuildControls() {
   view_->setColumnWidth(0, 110);
   view_->setColumnWidth(1, 150);
   view_->setColumnWidth(2, 150);
+  view_->setMinimumWidth(110 + 150 + 150 + 2 * view_->frameWidth() + 20);
 
   auto* side = new QVBoxLayout;
   auto* countLabel = new QLabel(TextQ(511), this);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include "input2d/ui/input_grid_view.h"
@@ -141,6 +142,28 @@ TEST_F(MassWindowTest, CloseOthersRule) {
       EXPECT_EQ(h.kept, &self);
     }
   }
+}
+
+}  // namespace
+}  // namespace quorv::input2d_test
+
+namespace quorv::input2d_test {
+namespace {
+
+// A keystroke converts every row of the largest job and stays interactive.
+TEST_F(MassWindowTest, KeystrokeInTheLargestJobStaysInteractive) {
+  job.NodeCount = MaxNodeCount;
+  SetNodeArrayLengths(job);
+  for (int n = 0; n < MaxNodeCount; ++n) job.NodeMasses[n] = {1.0 / 3.0, 2.0, 0, 0};
+  window = new TForm41(job, state, ui, host);
+  QElapsedTimer timer;
+  timer.start();
+  window->Grid().EditorTextEdited(1, MaxNodeCount + 1, "4");
+  const qint64 keystroke = timer.elapsed();
+  EXPECT_EQ(job.NodeMasses[MaxNodeCount - 1][0], 4.0);
+  EXPECT_EQ(job.NodeMasses[0][0], 1.0 / 3.0);  // unchanged rows keep their value
+  RecordProperty("KeystrokeMs", static_cast<int>(keystroke));
+  EXPECT_LT(keystroke, 500);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QRadioButton>
@@ -372,12 +373,13 @@ TEST_F(NodeWindowTest, ThePaintedGridMarksTheSelectedNodeAndDropsBeep) {
   EXPECT_EQ(host.markedNodes.back(), 3);
   w.Grid().Drag().Arm(w.Grid(), 3);
   EXPECT_TRUE(w.StringGrid1()->HintAt(0, 1).endsWith(TextQ(4451)));
+  const int top = w.Grid().Undo().Top();
   w.StringGrid1()->DropAt(1);
   EXPECT_EQ(w.Grid().Cell(2, 1), "     3.000");
   EXPECT_EQ(job.NodeCoords[0][1], 0.0);  // drop only: the model waits
   EXPECT_EQ(ui.beepKinds, std::vector<MessageKind>{MessageKind::Information});
   EXPECT_EQ(w.StringGrid1()->HintAt(1, 1), TextQ(520));
-  EXPECT_EQ(w.Grid().Undo().Top(), 0);
+  EXPECT_EQ(w.Grid().Undo().Top(), top);  // a drop records nothing
 }
 
 TEST_F(NodeWindowTest, GeneratorsRunFromTheGenerationButton) {
@@ -411,6 +413,28 @@ TEST_F(NodeWindowTest, GeneratorsRunFromTheGenerationButton) {
   EXPECT_TRUE(Form3.isNull());
   EXPECT_TRUE(Form5.isNull());
   EXPECT_TRUE(w.BitBtn4()->isEnabled());
+}
+
+}  // namespace
+}  // namespace quorv::input2d_test
+
+namespace quorv::input2d_test {
+namespace {
+
+// The largest job fills the grid at once (updates off, signals blocked).
+TEST_F(NodeWindowTest, LargestJobFillsQuickly) {
+  Job j;
+  j.NodeCount = MaxNodeCount;
+  SetNodeArrayLengths(j);
+  for (int n = 0; n < MaxNodeCount; ++n) j.NodeCoords[n] = {double(n), 1.0, 0.0};
+  QElapsedTimer timer;
+  timer.start();
+  TForm1& w = Open(std::move(j));
+  const qint64 opening = timer.elapsed();
+  EXPECT_EQ(w.Grid().RowCount(), MaxNodeCount + 1);
+  EXPECT_EQ(w.StringGrid1()->item(MaxNodeCount, 1)->text(), QString(" 65534.000"));
+  RecordProperty("OpeningMs", static_cast<int>(opening));
+  EXPECT_LT(opening, 3000);
 }
 
 }  // namespace
