@@ -58,10 +58,10 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     host_.RepaintGeometryWindow();
   };
   grid_.onGetEditText = [this](int, int) {
-    UpdateUndoRedo(grid_.Undo().CanUndo(), grid_.Undo().CanRedo());
+    UpdateUndoRedo();
   };
 
-  MakeUndoRedoButtons([this] { UndoButtonClick(); }, [this] { RedoButtonClick(); });
+  MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
   ok->setObjectName("BitBtn2");
   connect(ok, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -136,26 +136,6 @@ void TForm41::ReadRow(int n) {
   auto& m = job_.NodeMasses[static_cast<std::size_t>(n - 1)];
   m[0] = CellValueOr(grid_.Cell(1, n + 1), m[0], ValueWidth, ValueDecimals);
   m[1] = CellValueOr(grid_.Cell(2, n + 1), m[1], ValueWidth, ValueDecimals);
-}
-
-void TForm41::UndoButtonClick() {
-  grid_.Undo().Undo(grid_);
-  UpdateUndoRedo(grid_.Undo().CanUndo(), grid_.Undo().CanRedo());
-  WriteBackAll();
-}
-
-void TForm41::RedoButtonClick() {
-  grid_.Undo().Redo(grid_);
-  UpdateUndoRedo(grid_.Undo().CanUndo(), grid_.Undo().CanRedo());
-  WriteBackAll();
-}
-
-void TForm41::keyPressEvent(QKeyEvent* event) {
-  if (event->modifiers() & Qt::ControlModifier) {
-    if (event->key() == Qt::Key_Z) return UndoButtonClick();
-    if (event->key() == Qt::Key_Y) return RedoButtonClick();
-  }
-  InputWindow::keyPressEvent(event);
 }
 
 void TForm41::BitBtn2Click() {

@@ -32,8 +32,6 @@ class TForm41 : public InputWindow {
   void CloseOthers();
   void BitBtn2Click();  // OK
   void BitBtn1Click();  // Cancel
-  void UndoButtonClick();
-  void RedoButtonClick();
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -41,7 +39,6 @@ class TForm41 : public InputWindow {
 
  protected:
   void FormClose() override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void WriteBackAll();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "input2d/input_grid.h"
 #include "input2d/ui/input_window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -115,22 +117,46 @@ void InputWindow::GuardedCancel(const std::function<void()>& body) {
   }
 }
 
-void InputWindow::MakeUndoRedoButtons(const std::function<void()>& onUndo,
-                                      const std::function<void()>& onRedo) {
+void InputWindow::MakeUndoRedoButtons(InputGrid& grid, std::function<void()> writeBack) {
+  undoGrid_ = &grid;
+  writeBack_ = std::move(writeBack);
   undoButton_ = new QPushButton(TextQ(4349), this);
   undoButton_->setObjectName("UndoButton");
   undoButton_->setToolTip(TextQ(4349) + " (cltr-Z)");
   redoButton_ = new QPushButton(TextQ(4348), this);
   redoButton_->setObjectName("RedoButton");
   redoButton_->setToolTip(TextQ(4348) + " (cltr-Y)");
-  connect(undoButton_, &QPushButton::clicked, this, [onUndo] { onUndo(); });
-  connect(redoButton_, &QPushButton::clicked, this, [onRedo] { onRedo(); });
-  UpdateUndoRedo(false, false);
+  connect(undoButton_, &QPushButton::clicked, this, [this] { UndoButtonClick(); });
+  connect(redoButton_, &QPushButton::clicked, this, [this] { RedoButtonClick(); });
+  UpdateUndoRedo();
 }
 
-void InputWindow::UpdateUndoRedo(bool canUndo, bool canRedo) {
-  if (undoButton_) undoButton_->setEnabled(canUndo);
-  if (redoButton_) redoButton_->setEnabled(canRedo);
+void InputWindow::UpdateUndoRedo() {
+  if (undoGrid_ == nullptr) return;
+  if (undoButton_) undoButton_->setEnabled(undoGrid_->Undo().CanUndo());
+  if (redoButton_) redoButton_->setEnabled(undoGrid_->Undo().CanRedo());
+}
+
+void InputWindow::UndoButtonClick() {
+  if (undoGrid_ == nullptr) return;
+  undoGrid_->Undo().Undo(*undoGrid_);
+  UpdateUndoRedo();
+  if (writeBack_) writeBack_();
+}
+
+void InputWindow::RedoButtonClick() {
+  if (undoGrid_ == nullptr) return;
+  undoGrid_->Undo().Redo(*undoGrid_);
+  UpdateUndoRedo();
+  if (writeBack_) writeBack_();
+}
+
+void InputWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    if (event->key() == Qt::Key_Z) return UndoButtonClick();
+    if (event->key() == Qt::Key_Y) return RedoButtonClick();
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QLabel* ExplanationPicture(QWidget* parent, const QString& objectName, const QString& baseName,

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace quorv {
 
+class InputGrid;
 class InputWindowHost;
 struct Job;
 struct ProgramState;
@@ -61,6 +62,11 @@ class InputWindow : public QWidget {
   // OK and confirmed Cancel: clear the flag and close.
   void CloseConfirmed();
 
+  // Undo and Redo of the window's grid (the buttons, Ctrl+Z and Ctrl+Y),
+  // each followed by the window's write-back routine.
+  void UndoButtonClick();
+  void RedoButtonClick();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // The frame of the document area is kept from shrinking below what the
@@ -77,9 +83,13 @@ class InputWindow : public QWidget {
   // Runs a Cancel: a failure inside gives the beep and warning 4466.
   void GuardedCancel(const std::function<void()>& body);
 
-  // Undo and Redo buttons with their hints; `onUndo` / `onRedo` run on a click.
-  void MakeUndoRedoButtons(const std::function<void()>& onUndo, const std::function<void()>& onRedo);
-  void UpdateUndoRedo(bool canUndo, bool canRedo);
+  // Undo and Redo buttons with their hints, working on `grid`'s history;
+  // `writeBack` runs after each.
+  void MakeUndoRedoButtons(InputGrid& grid, std::function<void()> writeBack);
+  // The buttons' enabled states from the history.
+  void UpdateUndoRedo();
+  // Ctrl+Z / Ctrl+Y (either case) anywhere in the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
   Job& job_;
   ProgramState& state_;
@@ -91,6 +101,8 @@ class InputWindow : public QWidget {
 
  private:
   bool closed_ = false;
+  InputGrid* undoGrid_ = nullptr;
+  std::function<void()> writeBack_;
 };
 
 // The count box of the windows whose row count the user chooses: the edit

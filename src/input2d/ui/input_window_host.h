@@ -44,13 +44,14 @@ class InputWindowHost {
   virtual void OpenGeometryWindow() = 0;
 
   // ---- The 3D window and the 3D drawing tools ------------------------------------------
-  virtual bool Window3DOpen() = 0;
-  virtual void Repaint3DWindow() = 0;
-  virtual void MarkBeamIn3DWindow(int beam) = 0;
-  virtual void RefillBeamList3D() = 0;
+  // Closed (and doing nothing) until the 3D windows exist.
+  virtual bool Window3DOpen() { return false; }
+  virtual void Repaint3DWindow() {}
+  virtual void MarkBeamIn3DWindow(int beam) {}
+  virtual void RefillBeamList3D() {}
   // The 3D tools that draw a 2D portal (Form113, Qv2_3D_2Dschermen).
-  virtual bool PortalToolOpen() = 0;
-  virtual bool PlaneToolOpen() = 0;
+  virtual bool PortalToolOpen() { return false; }
+  virtual bool PlaneToolOpen() { return false; }
 };
 
 }  // namespace quorv

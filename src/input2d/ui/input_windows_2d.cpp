@@ -43,20 +43,21 @@ void MainWindowInputHost::RepaintGeometryWindow() {
   if (Form43) Form43->requestRepaint();
 }
 
-void MainWindowInputHost::MarkNodeInGeometryWindow(int node) {
+// The paint renders into the window's image at once, so the mark lasts it.
+void MainWindowInputHost::PaintMarked(bool& on, std::int32_t& marked, int number) {
   if (!Form43) return;
-  state_.Display.MarkedNodeNo = node;
-  state_.Display.MarkNodeOn = true;
+  marked = number;
+  on = true;
   Form43->requestRepaint();
-  state_.Display.MarkNodeOn = false;
+  on = false;
+}
+
+void MainWindowInputHost::MarkNodeInGeometryWindow(int node) {
+  PaintMarked(state_.Display.MarkNodeOn, state_.Display.MarkedNodeNo, node);
 }
 
 void MainWindowInputHost::MarkBeamInGeometryWindow(int beam) {
-  if (!Form43) return;
-  state_.Display.MarkedBeamNo = beam;
-  state_.Display.MarkBeamOn = true;
-  Form43->requestRepaint();
-  state_.Display.MarkBeamOn = false;
+  PaintMarked(state_.Display.MarkBeamOn, state_.Display.MarkedBeamNo, beam);
 }
 
 void MainWindowInputHost::ActivateGeometryWindow() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 
 #include "draw2d/geometry_session.h"
 #include "input2d/ui/input_window_host.h"
@@ -19,7 +20,7 @@ class UserInterface;
 
 // The host of the program: the main window's items, child windows and
 // commands, and the 2D geometry window Form43. No 3D window and no 3D
-// drawing tool exist yet: they count as closed.
+// drawing tool exist yet: they count as closed (the interface's defaults).
 class MainWindowInputHost : public QObject, public InputWindowHost {
   Q_OBJECT
 
@@ -38,14 +39,11 @@ class MainWindowInputHost : public QObject, public InputWindowHost {
   void ActivateGeometryWindow() override;
   void CloseGeometryWindow() override;
   void OpenGeometryWindow() override;
-  bool Window3DOpen() override { return false; }
-  void Repaint3DWindow() override {}
-  void MarkBeamIn3DWindow(int) override {}
-  void RefillBeamList3D() override {}
-  bool PortalToolOpen() override { return false; }
-  bool PlaneToolOpen() override { return false; }
 
  private:
+  // One paint of the geometry window with `on` set and `number` marked.
+  void PaintMarked(bool& on, std::int32_t& marked, int number);
+
   MainWindow& main_;
   ProgramState& state_;
 };

@@ -125,7 +125,7 @@ TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   bitBtn4_->setEnabled(job_.NodeCount > 0);
   FillBoxes();
   grid_.Undo().Clear();
-  UpdateUndoRedo(false, false);
+  UpdateUndoRedo();
   vanExcel_->setEnabled(false);
   snapshot_ = TakeNodeEditSnapshot(job_);
   FillGrid();
@@ -156,7 +156,7 @@ void TForm1::BuildControls() {
     StringGrid1SetEditText(col, row, text);
   };
   grid_.onGetEditText = [this](int, int) {
-    UpdateUndoRedo(grid_.Undo().CanUndo(), grid_.Undo().CanRedo());
+    UpdateUndoRedo();
   };
   grid_.onSelectCell = [this](int, int row) {
     host_.MarkNodeInGeometryWindow(row);
@@ -209,7 +209,7 @@ void TForm1::BuildControls() {
   side->addWidget(bitBtn5_);
   side->addWidget(bitBtn4_);
 
-  MakeUndoRedoButtons([this] { UndoButtonClick(); }, [this] { RedoButtonClick(); });
+  MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
   auto* undoRow = new QHBoxLayout;
   undoRow->addWidget(undoButton_);
   undoRow->addWidget(redoButton_);
@@ -366,26 +366,6 @@ void TForm1::WriteBackAll() {
   for (int n = 1; n <= rows; ++n) ReadRow(n);
   view_->viewport()->update();
   Repaint();
-}
-
-void TForm1::UndoButtonClick() {
-  grid_.Undo().Undo(grid_);
-  UpdateUndoRedo(grid_.Undo().CanUndo(), grid_.Undo().CanRedo());
-  WriteBackAll();
-}
-
-void TForm1::RedoButtonClick() {
-  grid_.Undo().Redo(grid_);
-  UpdateUndoRedo(grid_.Undo().CanUndo(), grid_.Undo().CanRedo());
-  WriteBackAll();
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (event->modifiers() & Qt::ControlModifier) {
-    if (event->key() == Qt::Key_Z) return UndoButtonClick();
-    if (event->key() == Qt::Key_Y) return RedoButtonClick();
-  }
-  InputWindow::keyPressEvent(event);
 }
 
 void TForm1::ComboBox2Change(const QString& typed) {

@@ -59,8 +59,6 @@ class TForm1 : public InputWindow {
   void BitBtn4Click();  // generation
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
-  void UndoButtonClick();
-  void RedoButtonClick();
   void NaarExcelClick();
   void VanExcelClick();
   // The generators' end: count box, boxes and grid from the model.
@@ -81,7 +79,6 @@ class TForm1 : public InputWindow {
 
  protected:
   void FormClose() override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();

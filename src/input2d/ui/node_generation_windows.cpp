@@ -65,6 +65,15 @@ QHBoxLayout* GeneratorButtons(QWidget* window, const std::function<void()>& gene
   return row;
 }
 
+// After a generation: the node window shows the model, the message, the
+// generator closes (the choice window stays).
+void FinishGeneration(QWidget& generator, TForm1& nodeWindow, UserInterface& ui, int textNo) {
+  nodeWindow.BitBtn1()->setFocus();
+  nodeWindow.RefreshFromModel();
+  ui.Show(MessageKind::Information, textNo, Text(textNo));
+  generator.close();
+}
+
 }  // namespace
 
 // ---- TForm3: the choice ------------------------------------------------------------------
@@ -175,10 +184,7 @@ bool TForm4::BitBtn1Click() {
   g.step = RealOf(Edit("MaskEdit4"));
   bool raised = false;
   if (!GenerateStepNodes(job_, g, ui_, AppSettings().SoundOnWarnings, raised)) return false;
-  nodeWindow_.BitBtn1()->setFocus();
-  nodeWindow_.RefreshFromModel();
-  ui_.Show(MessageKind::Information, g.directionY ? 1127 : 1126, Text(g.directionY ? 1127 : 1126));
-  close();
+  FinishGeneration(*this, nodeWindow_, ui_, g.directionY ? 1127 : 1126);
   return true;
 }
 
@@ -237,10 +243,7 @@ bool TForm5::BitBtn1Click() {
   g.endAngle = endAngle_;
   bool raised = false;
   if (!GenerateCircleNodes(job_, g, ui_, AppSettings().SoundOnWarnings, raised)) return false;
-  nodeWindow_.BitBtn1()->setFocus();
-  nodeWindow_.RefreshFromModel();
-  ui_.Show(MessageKind::Information, 1012, Text(1012));
-  close();
+  FinishGeneration(*this, nodeWindow_, ui_, 1012);
   return true;
 }
 

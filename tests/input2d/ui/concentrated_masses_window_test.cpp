@@ -16,16 +16,8 @@
 namespace quorv::input2d_test {
 namespace {
 
-class MassWindowTest : public ::testing::Test {
+class MassWindowTest : public InputWindowTest<TForm41> {
  protected:
-  void SetUp() override {
-    AppSettings() = Settings();
-    CurrentLanguage() = LanguageState();
-  }
-  void TearDown() override {
-    delete window.data();
-    Settle();
-  }
   TForm41& Open(std::initializer_list<std::array<double, 2>> masses) {
     job.NodeCount = static_cast<int>(masses.size());
     SetNodeArrayLengths(job);
@@ -36,14 +28,6 @@ class MassWindowTest : public ::testing::Test {
     window->show();
     return *window;
   }
-
-  ScopedSettings settingsScope;
-  ScopedLanguage languageScope;
-  Job job;
-  ProgramState state;
-  RecordingUserInterface ui;
-  RecordingInputHost host;
-  QPointer<TForm41> window;
 };
 
 TEST_F(MassWindowTest, HeadersUnitsAndRows) {

@@ -11,12 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "../../shell/shell_test_support.h"
 #include "input2d/ui/input_window_host.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/recording_user_interface.h"
+#include "model/settings.h"
 
 namespace quorv::input2d_test {
 
@@ -59,18 +64,43 @@ class RecordingInputHost : public InputWindowHost {
     calls.push_back("OpenGeometryWindow");
     geometryOpen = true;
   }
-  bool Window3DOpen() override { return false; }
-  void Repaint3DWindow() override {}
-  void MarkBeamIn3DWindow(int) override {}
-  void RefillBeamList3D() override {}
-  bool PortalToolOpen() override { return false; }
-  bool PlaneToolOpen() override { return false; }
 
   int Count(const std::string& call) const {
     int n = 0;
     for (const auto& c : calls) n += c == call;
     return n;
   }
+};
+
+// Lets deferred deletions and queued events run.
+inline void Settle() {
+  for (int k = 0; k < 3; ++k) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+// Settings and language at their defaults for each test; the window of the
+// test is deleted at its end.
+template <class Window>
+class InputWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppSettings() = Settings();
+    CurrentLanguage() = LanguageState();
+  }
+  void TearDown() override {
+    delete window.data();
+    Settle();
+  }
+
+  ScopedSettings settingsScope;
+  ScopedLanguage languageScope;
+  Job job;
+  ProgramState state;
+  RecordingUserInterface ui;
+  RecordingInputHost host;
+  QPointer<Window> window;
 };
 
 inline void Press(QWidget* target, int key, const QString& text = {},
@@ -100,12 +130,5 @@ inline void Click(QWidget* window, const char* name) {
     ADD_FAILURE() << "no button " << name;
 }
 
-// Lets deferred deletions and queued events run.
-inline void Settle() {
-  for (int k = 0; k < 3; ++k) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
 
 }  // namespace quorv::input2d_test

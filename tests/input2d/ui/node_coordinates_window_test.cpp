@@ -45,16 +45,8 @@ Job Frame(std::initializer_list<std::array<double, 2>> coords) {
   return job;
 }
 
-class NodeWindowTest : public ::testing::Test {
+class NodeWindowTest : public InputWindowTest<TForm1> {
  protected:
-  void SetUp() override {
-    AppSettings() = Settings();
-    CurrentLanguage() = LanguageState();
-  }
-  void TearDown() override {
-    delete window.data();
-    Settle();
-  }
   TForm1& Open(Job j) {
     job = std::move(j);
     window = new TForm1(job, state, ui, host, link, mesher);
@@ -71,15 +63,8 @@ class NodeWindowTest : public ::testing::Test {
     return editor;
   }
 
-  ScopedSettings settingsScope;
-  ScopedLanguage languageScope;
-  Job job;
-  ProgramState state;
-  RecordingUserInterface ui;
-  RecordingInputHost host;
   MemorySpreadsheetLink link;
   RecordingMesher mesher;
-  QPointer<TForm1> window;
 };
 
 TEST_F(NodeWindowTest, OpeningFillsTheGridAndAnEmptyJobShowsOneNode) {
