@@ -47,7 +47,10 @@ class InputGridDelegate : public QStyledItemDelegate {
       }
       view->ShowCell(col, row);
     });
-    view_.grid_.EditorOpened(col, row);
+    if (view_.openedAt_ != QPersistentModelIndex(index)) {
+      view_.openedAt_ = index;
+      view_.grid_.EditorOpened(col, row);
+    }
     return editor;
   }
 
@@ -188,6 +191,7 @@ void InputGridView::currentChanged(const QModelIndex& current, const QModelIndex
     return;
   }
   QTableWidget::currentChanged(current, previous);
+  if (current != openedAt_) openedAt_ = QPersistentModelIndex();
   OpenEditor();
 }
 

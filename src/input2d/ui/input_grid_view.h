@@ -95,6 +95,9 @@ class InputGridView : public QTableWidget {
   InputGrid& grid_;
   QLineEdit* editor_ = nullptr;
   bool moving_ = false;
+  // The cell whose editor opening was reported; an editor made again on it
+  // (the frame shown anew) is no new opening until the current cell moves.
+  QPersistentModelIndex openedAt_;
 };
 
 }  // namespace quorv
