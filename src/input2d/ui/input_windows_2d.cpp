@@ -76,10 +76,7 @@ void MainWindowInputHost::CloseGeometryWindow() {
 void MainWindowInputHost::OpenGeometryWindow() { OpenProgramGeometryWindow2D(); }
 
 void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
-  if (Form1) {
-    TForm1* old = Form1;
-    old->CloseConfirmed();
-  }
+  if (Form1) Form1->CloseForReplacement();
   auto* window = new TForm1(c.job, c.state, c.ui, c.host, c.link, c.mesher);
   Form1 = window;
   c.host.PlaceChildWindow(window);
@@ -88,7 +85,7 @@ void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
 
 void CoordinatenClick(const InputWindowContext& c) {
   try {
-    if (Form1) Form1->CloseConfirmed();
+    if (Form1) Form1->CloseForReplacement();
     if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
     // A 3D job's node window comes with the 3D input windows.
     if (c.job.Is2D()) OpenNodeCoordinatesWindow(c);

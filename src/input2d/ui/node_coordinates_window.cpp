@@ -534,6 +534,11 @@ void TForm1::VanExcelClick() {
                            });
 }
 
+void TForm1::CloseForReplacement() {
+  replaced_ = true;
+  CloseConfirmed();
+}
+
 void TForm1::FormClose() {
   link_.CloseSpreadsheet(ui_);
   host_.Items().SetItemEnabled("Coordinaten", true);
@@ -541,7 +546,8 @@ void TForm1::FormClose() {
   if (Form3) Form3->close();
   Form3 = nullptr;
   grid_.Undo().Clear();
-  if (!host_.PortalToolOpen() && !host_.PlaneToolOpen() && host_.GeometryWindowOpen())
+  if (!replaced_ && !host_.PortalToolOpen() && !host_.PlaneToolOpen() &&
+      host_.GeometryWindowOpen())
     host_.CloseGeometryWindow();
 }
 

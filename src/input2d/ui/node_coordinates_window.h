@@ -63,6 +63,9 @@ class TForm1 : public InputWindow {
   void VanExcelClick();
   // The generators' end: count box, boxes and grid from the model.
   void RefreshFromModel();
+  // Closes the window for a new one that takes its place: no question, and
+  // the geometry window stays open.
+  void CloseForReplacement();
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -96,6 +99,7 @@ class TForm1 : public InputWindow {
   std::int32_t countAtOpening_ = 0;
   NodeEditSnapshot snapshot_;
   int insertedRow_ = 0;
+  bool replaced_ = false;
 
   InputGridView* view_ = nullptr;
   CountBox* countBox_ = nullptr;

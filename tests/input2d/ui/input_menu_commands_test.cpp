@@ -52,6 +52,7 @@ TEST_F(InputMenuTest, CoordinatesOpensAFilledNodeWindowBesideTheGeometryWindow) 
   ASSERT_FALSE(Form1.isNull());
   EXPECT_NE(Form1.data(), first);
   EXPECT_EQ(Form1->Grid().Cell(1, 2), "     5.000");
+  EXPECT_FALSE(Form43.isNull());  // the window whose item it was stays open
 }
 
 TEST_F(InputMenuTest, MassesNeedTwoNodesFirst) {
