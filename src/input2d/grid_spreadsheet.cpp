@@ -89,33 +89,48 @@ PasteOutcome PasteGridFromSpreadsheet(
     ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
     return PasteOutcome::NotOpen;
   }
-  SheetCursor cursor(link, ui);
   std::vector<std::vector<double>> rows;
-  try {
-    const int count = link.LastFilledRow("B" + std::to_string(SheetLastRow), 1);
-    if (count < minRows) {
-      ui.Show(MessageKind::Error, 4390, Text(4390));
-      return PasteOutcome::TooFewRows;
-    }
-    if (count > maxRows) {
-      ui.Show(MessageKind::Error, 9320, FillText(9320, {FormatInt(maxRows)}));
-      return PasteOutcome::TooManyRows;
-    }
-    rows.assign(static_cast<std::size_t>(count), std::vector<double>(static_cast<std::size_t>(valueColumns)));
-    for (int r = 0; r < count; ++r)
-      for (int c = 0; c < valueColumns; ++c) {
-        const SpreadsheetValue v = link.GetCellValue(r + 2, c + 2);
-        const double* d = std::get_if<double>(&v);
-        if (d == nullptr || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
-        rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *d;
+  PasteOutcome outcome = PasteOutcome::Pasted;
+  int count = 0;
+  {
+    SheetCursor cursor(link, ui);  // normal again before any message
+    try {
+      count = link.LastFilledRow("B" + std::to_string(SheetLastRow), 1);
+      if (count < minRows) {
+        outcome = PasteOutcome::TooFewRows;
+      } else if (count > maxRows) {
+        outcome = PasteOutcome::TooManyRows;
+      } else {
+        rows.assign(static_cast<std::size_t>(count),
+                    std::vector<double>(static_cast<std::size_t>(valueColumns)));
+        for (int r = 0; r < count; ++r)
+          for (int c = 0; c < valueColumns; ++c) {
+            const SpreadsheetValue v = link.GetCellValue(r + 2, c + 2);
+            const double* d = std::get_if<double>(&v);
+            if (d == nullptr || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *d;
+          }
       }
-  } catch (const SpreadsheetError&) {
-    ui.Show(MessageKind::Error, 4400, Text(4400));
-    return PasteOutcome::Failed;
+    } catch (const SpreadsheetError&) {
+      outcome = PasteOutcome::Failed;
+    }
   }
-  if (apply) apply(rows);
-  ui.Show(MessageKind::Information, 4391, Text(4391));
-  return PasteOutcome::Pasted;
+  switch (outcome) {
+    case PasteOutcome::TooFewRows:
+      ui.Show(MessageKind::Error, 4390, Text(4390));
+      break;
+    case PasteOutcome::TooManyRows:
+      ui.Show(MessageKind::Error, 9320, FillText(9320, {FormatInt(maxRows)}));
+      break;
+    case PasteOutcome::Failed:
+      ui.Show(MessageKind::Error, 4400, Text(4400));
+      break;
+    default:
+      if (apply) apply(rows);
+      ui.Show(MessageKind::Information, 4391, Text(4391));
+      break;
+  }
+  return outcome;
 }
 
 }  // namespace quorv
