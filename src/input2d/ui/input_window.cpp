@@ -16,6 +16,7 @@
 #include "input2d/input_grid.h"
 #include "input2d/ui/input_window_host.h"
 #include "model/job.h"
+#include "model/program_state.h"
 #include "model/localized_texts.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
@@ -25,7 +26,9 @@ namespace quorv {
 
 QString TextQ(int n) { return QString::fromStdString(Text(n)); }
 
-bool CloseOtherInputWindows(InputWindowHost& host, UserInterface& ui, QWidget* self) {
+bool CloseOtherInputWindows(InputWindowHost& host, UserInterface& ui, QWidget* self,
+                            const JobDisplayState* wizards) {
+  if (wizards && (wizards->ContinuousBeamWizardOn || wizards->SpringBeamWizardOn)) return false;
   const int open = host.Items().ChildWindowCount();
   const int limit = AppSettings().NumericPlusGraphic ? 3 : 1;
   if (open <= limit) return false;

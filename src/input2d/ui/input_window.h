@@ -29,6 +29,7 @@ namespace quorv {
 class InputGrid;
 class InputWindowHost;
 struct Job;
+struct JobDisplayState;
 struct ProgramState;
 
 QString TextQ(int n);
@@ -37,8 +38,11 @@ QString TextQ(int n);
 // window is among the child windows: more than 3 child windows with the
 // numeric-plus-graphic setting on, more than 1 with it off, give the warning
 // beep (sound on) and warning 423, then every other child window closes.
-// True when the others were closed.
-bool CloseOtherInputWindows(InputWindowHost& host, UserInterface& ui, QWidget* self);
+// True when the others were closed. The variant of the windows that keep
+// the others while a wizard runs passes `wizards`: with ContinuousBeamWizardOn
+// or SpringBeamWizardOn set nothing is closed.
+bool CloseOtherInputWindows(InputWindowHost& host, UserInterface& ui, QWidget* self,
+                            const JobDisplayState* wizards = nullptr);
 
 // The two-node guard of the commands that need nodes: with fewer than 2
 // nodes warning 4382, the node window opened (the "Coordinaten" command),

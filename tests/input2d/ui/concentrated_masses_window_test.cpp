@@ -126,6 +126,16 @@ TEST_F(MassWindowTest, CloseOthersRule) {
       EXPECT_EQ(h.kept, &self);
     }
   }
+  // The variant that keeps the others while a wizard runs.
+  RecordingInputHost h;
+  RecordingUserInterface u;
+  h.items.childWindows = 4;
+  QWidget self;
+  JobDisplayState display;
+  display.SpringBeamWizardOn = true;
+  EXPECT_FALSE(CloseOtherInputWindows(h, u, &self, &display));
+  display.SpringBeamWizardOn = false;
+  EXPECT_TRUE(CloseOtherInputWindows(h, u, &self, &display));
 }
 
 }  // namespace
