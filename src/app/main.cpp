@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw2d/ui/geometry_window_2d.h"
+#include "input2d/ui/input_windows_2d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -44,7 +45,8 @@ int main(int argc, char* argv[]) {
     quorv::MainWindowOptions options;
     options.arguments = arguments;
     quorv::MainWindow window(job, state, ui, std::move(options));
-    quorv::InstallGeometryWindow2D(window, job, state, ui);
+    quorv::InstallGeometryWindow2D(window, job, state, ui,
+                                   quorv::InstallInputWindows2D(window, job, state, ui));
     quorv::InstallOutputTextWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.

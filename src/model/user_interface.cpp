@@ -16,6 +16,8 @@ Answer SafeAnswer(Buttons buttons) {
       return Answer::Cancel;
     case Buttons::AbortRetryIgnore:
       return Answer::Abort;
+    case Buttons::Yes:
+      return Answer::Yes;
   }
   return Answer::Cancel;
 }

@@ -11,7 +11,8 @@ namespace quorv {
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore };
+// Yes: a notice acknowledged with a single Yes button.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, Yes };
 
 enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 

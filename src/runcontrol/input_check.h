@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/job.h"
+#include "model/node_coincidence.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
 #include "runcontrol/error_message_sink.h"
@@ -34,22 +35,11 @@ const NodeOnBeamChecks& DefaultNodeOnBeamChecks();
 // Hands one finding to the sink (which numbers it).
 void AddErrorMessage(ErrorMessageSink& sink, const std::string& text);
 
-// Per axis one thousandth of the extent of all node coordinates (Z only
-// when !Is2D; TolZ is 0 then).
-void CoincidenceTolerances(const Job& job, double& TolX, double& TolY, double& TolZ, bool Is2D);
-
 // End node numbers and coordinates of a 2D beam, with its eccentricities
 // when present (the ends BeamGeometry2D measures). A beam number outside
 // 1..BeamCount gives nodes 0 and coordinates 0.
 void BeamEndCoordinates2D(const Job& job, std::int32_t Beam, double& XI, double& YI,
                           std::int32_t& NodeJ, std::int32_t& NodeI, double& YJ, double& XJ);
-
-// The pairs of distinct nodes whose coordinates differ per axis by at most
-// the tolerance (Z only when !Is2D), first node ascending, then second. A
-// grid of tolerance-sized cells keeps this near linear in NodeCount.
-std::vector<std::pair<std::int32_t, std::int32_t>> CoincidentNodePairs(const Job& job, double TolX,
-                                                                       double TolY, double TolZ,
-                                                                       bool Is2D);
 
 // The orientation test of the reinforcement combinations. CombinationNo and
 // Ascending hold one entry per beam (beam number - 1; Ascending: node I

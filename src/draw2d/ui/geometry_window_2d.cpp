@@ -1037,11 +1037,22 @@ GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, b
   return window;
 }
 
-void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+namespace {
+// The services of the installed window, for OpenProgramGeometryWindow2D.
+std::unique_ptr<GeometryWindowServices> programServices;
+}  // namespace
+
+GeometryWindow2D* OpenProgramGeometryWindow2D() {
+  return programServices ? OpenGeometryWindow2D(*programServices, false) : nullptr;
+}
+
+void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui,
+                             GeometryInputHooks hooks) {
   GeometryWindowServices services;
   services.job = &job;
   services.state = &state;
   services.ui = &ui;
+  services.hooks = std::move(hooks);
   MainWindow* m = &main;
   services.setPlotCommandEnabled = [m](bool enabled) {
     for (std::string_view name : {"plotGeometrie1", "ToolButton7"})
@@ -1055,9 +1066,14 @@ void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, Us
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
     QAction* action = main.MenuAction(name);
     if (action == nullptr) continue;
-    QObject::connect(action, &QAction::triggered, &main,
-                     [services] { OpenGeometryWindow2D(services, false); });
+    QObject::connect(action, &QAction::triggered, &main, [services, &state] {
+      state.PlotKind = PlotGeometry;
+      OpenGeometryWindow2D(services, false);
+    });
   }
+  programServices = std::make_unique<GeometryWindowServices>(services);
+  // The services point into the main window: they go with it.
+  QObject::connect(&main, &QObject::destroyed, [] { programServices.reset(); });
   QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
     if (sub != nullptr && Form43 && sub->widget() == Form43.data()) Form43->FormActivate();
   });

@@ -222,7 +222,15 @@ extern QPointer<GeometryWindow2D> Form43;
 GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, bool savePicture);
 
 // Connects the main window's plot command and its tool button to the
-// geometry window and keeps the window's activation in step.
-void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+// geometry window and keeps the window's activation in step. `hooks` are
+// what the input windows offer the geometry window (its menu items that
+// reopen the node and beam windows). The plot command shows the geometry
+// plot (PlotKind := PlotGeometry) and opens the window when none is open.
+void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui,
+                             GeometryInputHooks hooks = {});
+
+// Opens the geometry window with the services of the installed one (none
+// open before); null when nothing was installed or the job has none.
+GeometryWindow2D* OpenProgramGeometryWindow2D();
 
 }  // namespace quorv

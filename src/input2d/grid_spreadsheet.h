@@ -1,0 +1,49 @@
+// Copying an input grid to a spreadsheet and pasting it back, through the
+// program's SpreadsheetLink. The sheet has the headers in row 1 and one row
+// per object from row 2: column A the object's number (locked), then its
+// values (unlocked); the sheet is protected so that only values change.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jobfile/spreadsheet_link.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+// Row 65535 stands for "to the end of the column".
+inline constexpr int SheetLastRow = 65535;
+
+struct SheetLayout {
+  std::string title;                 // the sheet's name (a localized text)
+  std::vector<std::string> headers;  // A1, B1, ...: the number header first
+  // Per object: its number, then one value per value column.
+  std::vector<std::pair<long long, std::vector<double>>> rows;
+  std::optional<std::string> numberFormat = "###0.000";  // on the value range
+  std::string freezeAt = "B2";
+  double columnWidth = 12.0;
+};
+
+// Copy. Warning 4398 while a sheet is open; nothing more when the link
+// cannot open one; on any failure of the link error 4401 and the link
+// closed. The wait cursor is on while it works. True when the sheet was
+// written (the caller enables its paste button).
+bool CopyGridToSpreadsheet(SpreadsheetLink& link, UserInterface& ui, const SheetLayout& layout);
+
+enum class PasteOutcome { NotOpen, TooFewRows, TooManyRows, Failed, Pasted };
+
+// Paste. Without an open sheet warning 4392 + 4393. The object rows are
+// counted from the last filled cell of column B; fewer than `minRows` give
+// error 4390, more than `maxRows` our text 9320. Every value cell of every
+// row must hold a finite number (else error 4400); the values are read into
+// a temporary and handed to `apply` only when all were read, then
+// information 4391 is shown. The wait cursor is on in between, off on every
+// path.
+PasteOutcome PasteGridFromSpreadsheet(
+    SpreadsheetLink& link, UserInterface& ui, int valueColumns, int minRows, int maxRows,
+    const std::function<void(const std::vector<std::vector<double>>&)>& apply);
+
+}  // namespace quorv

@@ -1,0 +1,174 @@
+#include "input2d/ui/concentrated_masses_window.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "input2d/node_input_rules.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "model/cell_numbers.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+#include "shell/shell_window.h"
+
+namespace quorv {
+
+QPointer<TForm41> Form41;
+
+namespace {
+constexpr int ValueWidth = 12;
+constexpr int ValueDecimals = 3;
+constexpr int HeaderRows = 2;
+}  // namespace
+
+TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 QWidget* parent)
+    : InputWindow(job, state, ui, host, parent), grid_(3, 3, 1, HeaderRows) {
+  setObjectName("Form41");
+  setWindowTitle(TextQ(1590));
+  setToolTip(TextQ(1590));
+  resize(620, 480);
+  grid_.SetColumnFilter(1, RealNumberChars);
+  grid_.SetColumnFilter(2, RealNumberChars);
+
+  view_ = new InputGridView(grid_, this);
+  view_->setObjectName("StringGrid1");
+  view_->dropWidth = ValueWidth;
+  view_->dropDecimals = ValueDecimals;
+  view_->generalHint = [] { return TextQ(1596); };
+  view_->onUndoKey = [this] { UndoButtonClick(); };
+  view_->onRedoKey = [this] { RedoButtonClick(); };
+  view_->onDropped = [this](int) {
+    if (Sound()) ui_.BeepFor(MessageKind::Information);
+  };
+  view_->setColumnWidth(0, 90);
+  view_->setColumnWidth(1, 150);
+  view_->setColumnWidth(2, 190);
+  view_->setMinimumWidth(90 + 150 + 190 + 2 * view_->frameWidth() + 20);
+  grid_.onSetEditText = [this](int col, int row, const std::string&) {
+    if (col < 1 || row < HeaderRows) return;
+    const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
+    for (int n = 1; n <= rows; ++n) ReadRow(n);
+    job_.MassesPresent = true;
+    host_.RepaintGeometryWindow();
+  };
+  grid_.onGetEditText = [this](int, int) {
+    UpdateUndoRedo();
+  };
+
+  MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("BitBtn2");
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  auto* cancel = new QPushButton(TextQ(383), this);
+  cancel->setObjectName("BitBtn1");
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* help = new QPushButton(TextQ(363), this);
+  help->setObjectName("BitBtn3");
+  help->setEnabled(false);
+  auto* optional = new QLabel(TextQ(436), this);
+  optional->setObjectName("Label1");
+
+  auto* side = new QVBoxLayout;
+  const bool dutch = CurrentLanguage().LanguageNo == 1;
+  side->addWidget(ExplanationPicture(this, dutch ? "Image1" : "Image2", "masses", 947, QSize(180, 150)));
+  side->addWidget(optional);
+  side->addWidget(undoButton_);
+  side->addWidget(redoButton_);
+  side->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addWidget(view_, 1);
+  top->addLayout(side);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(buttons);
+
+  SetNodeArrayLengths(job_);
+  snapshot_ = job_.NodeMasses;
+  host_.Items().SetItemEnabled("Geconcentreerdemassas1", false);
+  grid_.Undo().Clear();
+  StringGrid1Enter();
+  view_->onEnter = [this] { StringGrid1Enter(); };
+}
+
+TForm41::~TForm41() {
+  if (Form41 == this) Form41 = nullptr;
+}
+
+void TForm41::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
+
+void TForm41::StringGrid1Enter() {
+  grid_.BeginFill();
+  grid_.SetRowCount(job_.NodeCount + HeaderRows);
+  SetNodeArrayLengths(job_);
+  grid_.SetCell(0, 0, Text(1303));
+  grid_.SetCell(1, 0, "  " + Text(1594));
+  grid_.SetCell(2, 0, Text(1595));
+  grid_.SetCell(0, 1, "");
+  grid_.SetCell(1, 1, MassUnitRow(job_.UnitSystem));
+  grid_.SetCell(2, 1, InertiaUnitRow(job_.UnitSystem));
+  for (int n = 1; n <= job_.NodeCount; ++n) {
+    const auto& m = job_.NodeMasses[static_cast<std::size_t>(n - 1)];
+    grid_.SetCell(0, n + 1, GridNumber(n, 5));
+    grid_.SetCell(1, n + 1, GridReal(m[0], ValueWidth, ValueDecimals));
+    grid_.SetCell(2, n + 1, GridReal(m[1], ValueWidth, ValueDecimals));
+  }
+  grid_.EndFill();
+}
+
+void TForm41::WriteBackAll() {
+  const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
+  for (int n = 1; n <= rows; ++n) ReadRow(n);
+  host_.RepaintGeometryWindow();
+}
+
+void TForm41::ReadRow(int n) {
+  auto& m = job_.NodeMasses[static_cast<std::size_t>(n - 1)];
+  m[0] = CellValueOr(grid_.Cell(1, n + 1), m[0], ValueWidth, ValueDecimals);
+  m[1] = CellValueOr(grid_.Cell(2, n + 1), m[1], ValueWidth, ValueDecimals);
+}
+
+void TForm41::BitBtn2Click() {
+  askOnClose_ = false;
+  WriteBackAll();
+  const auto [textNo, node] = FirstNegativeMass(job_);
+  if (textNo == 1593) WarningBeep();
+  if (textNo != 0) {
+    Message(MessageKind::Error, textNo, Text(textNo) + FormatInt(node));
+    return;
+  }
+  job_.MassesPresent = MassesFromValues(job_);
+  host_.Items().SetItemChecked("Geconcentreerdemassas1", true);
+  CloseConfirmed();
+}
+
+void TForm41::BitBtn1Click() {
+  if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
+  GuardedCancel([this] {
+    askOnClose_ = false;
+    for (std::size_t k = 0; k < job_.NodeMasses.size() && k < snapshot_.size(); ++k)
+      job_.NodeMasses[k] = snapshot_[k];
+    // Restored values decide, not the last edit.
+    job_.MassesPresent = MassesFromValues(job_);
+    CloseConfirmed();
+  });
+}
+
+void TForm41::FormClose() {
+  if (Form41 == this) Form41 = nullptr;
+  host_.Items().SetItemEnabled("Geconcentreerdemassas1", true);
+  grid_.Undo().Clear();
+  if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+}
+
+}  // namespace quorv

@@ -1,0 +1,55 @@
+// The concentrated masses window of a 2D frame (TForm41): per node a mass
+// and a mass moment of inertia, for the eigenfrequency analysis. Two header
+// rows (texts, units); node n in row n + 1. Every edit writes the whole grid
+// into NodeMasses and marks masses as present; OK checks for negative values
+// and decides MassesPresent from the values; Cancel writes the snapshot back.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <vector>
+
+#include "input2d/input_grid.h"
+#include "input2d/ui/input_window.h"
+
+class QPushButton;
+
+namespace quorv {
+
+class InputGridView;
+
+class TForm41 : public InputWindow {
+  Q_OBJECT
+
+ public:
+  TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+          QWidget* parent = nullptr);
+  ~TForm41() override;
+
+  // Rebuilds the grid from NodeMasses (headers and unit row included).
+  void StringGrid1Enter();
+  // The close-others rule, once the window is among the child windows.
+  void CloseOthers();
+  void BitBtn2Click();  // OK
+  void BitBtn1Click();  // Cancel
+
+  InputGrid& Grid() { return grid_; }
+  InputGridView* StringGrid1() const { return view_; }
+  const std::vector<std::array<double, 4>>& Snapshot() const { return snapshot_; }
+
+ protected:
+  void FormClose() override;
+
+ private:
+  void WriteBackAll();
+  // Grid row n + 1 into node n (cells still showing the model's value keep it).
+  void ReadRow(int n);
+
+  InputGrid grid_;
+  std::vector<std::array<double, 4>> snapshot_;
+  InputGridView* view_ = nullptr;
+};
+
+extern QPointer<TForm41> Form41;
+
+}  // namespace quorv

@@ -1,0 +1,57 @@
+// What the numeric input windows need of the program round them, in one
+// small interface: the main window's menu items and tool buttons by name
+// (through ShellWindow: enable, check, read the check mark, count the child
+// windows), the child-window frame, the main-menu commands they run, the 2D
+// geometry window, the 3D window and the 3D drawing tools. The program's
+// implementation (MainWindowInputHost) sits on MainWindow and Form43; tests
+// use a recording one.
+#pragma once
+
+#include <string_view>
+
+class QWidget;
+
+namespace quorv {
+
+class ShellWindow;
+
+class InputWindowHost {
+ public:
+  virtual ~InputWindowHost() = default;
+
+  // ---- The main window ----------------------------------------------------------
+  virtual ShellWindow& Items() = 0;
+  // Closes every child window of the document area except `keep`.
+  virtual void CloseChildWindowsExcept(QWidget* keep) = 0;
+  // Puts a new input window into the document area (it frees itself when
+  // closed).
+  virtual void PlaceChildWindow(QWidget* window) = 0;
+  // Runs a main-menu command by its item name ("plotGeometrie1", "Coordinaten").
+  virtual void RunMenuCommand(std::string_view name) = 0;
+  // The window message boxes are shown over (may be null).
+  virtual QWidget* DialogParent() = 0;
+
+  // ---- The 2D geometry window ------------------------------------------------------
+  virtual bool GeometryWindowOpen() = 0;
+  virtual void RepaintGeometryWindow() = 0;
+  // One paint with node `node` (or beam `beam`) drawn marked; the mark lasts
+  // that paint.
+  virtual void MarkNodeInGeometryWindow(int node) = 0;
+  virtual void MarkBeamInGeometryWindow(int beam) = 0;
+  virtual void ActivateGeometryWindow() = 0;
+  virtual void CloseGeometryWindow() = 0;
+  // Opens a new geometry window (none may be open).
+  virtual void OpenGeometryWindow() = 0;
+
+  // ---- The 3D window and the 3D drawing tools ------------------------------------------
+  // Closed (and doing nothing) until the 3D windows exist.
+  virtual bool Window3DOpen() { return false; }
+  virtual void Repaint3DWindow() {}
+  virtual void MarkBeamIn3DWindow(int beam) {}
+  virtual void RefillBeamList3D() {}
+  // The 3D tools that draw a 2D portal (Form113, Qv2_3D_2Dschermen).
+  virtual bool PortalToolOpen() { return false; }
+  virtual bool PlaneToolOpen() { return false; }
+};
+
+}  // namespace quorv

@@ -1,0 +1,125 @@
+#include "input2d/ui/input_windows_2d.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/concentrated_masses_window.h"
+#include "input2d/ui/node_coordinates_window.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+MainWindowInputHost::MainWindowInputHost(MainWindow& main, ProgramState& state)
+    : QObject(&main), main_(main), state_(state) {}
+
+ShellWindow& MainWindowInputHost::Items() { return main_; }
+
+void MainWindowInputHost::CloseChildWindowsExcept(QWidget* keep) {
+  for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList()) {
+    if (sub->widget() == keep || (keep != nullptr && sub->isAncestorOf(keep))) continue;
+    sub->close();
+  }
+}
+
+void MainWindowInputHost::PlaceChildWindow(QWidget* window) { main_.PlaceChildWindow(window); }
+
+void MainWindowInputHost::RunMenuCommand(std::string_view name) {
+  if (QAction* action = main_.MenuAction(name)) action->trigger();
+}
+
+QWidget* MainWindowInputHost::DialogParent() { return &main_; }
+
+bool MainWindowInputHost::GeometryWindowOpen() { return !Form43.isNull(); }
+
+void MainWindowInputHost::RepaintGeometryWindow() {
+  if (Form43) Form43->requestRepaint();
+}
+
+// The paint renders into the window's image at once, so the mark lasts it.
+void MainWindowInputHost::PaintMarked(bool& on, std::int32_t& marked, int number) {
+  if (!Form43) return;
+  marked = number;
+  on = true;
+  Form43->requestRepaint();
+  on = false;
+}
+
+void MainWindowInputHost::MarkNodeInGeometryWindow(int node) {
+  PaintMarked(state_.Display.MarkNodeOn, state_.Display.MarkedNodeNo, node);
+}
+
+void MainWindowInputHost::MarkBeamInGeometryWindow(int beam) {
+  PaintMarked(state_.Display.MarkBeamOn, state_.Display.MarkedBeamNo, beam);
+}
+
+void MainWindowInputHost::ActivateGeometryWindow() {
+  if (Form43) Form43->FormActivate();
+}
+
+void MainWindowInputHost::CloseGeometryWindow() {
+  if (!Form43) return;
+  GeometryWindow2D* window = Form43;
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    frame->close();
+  else
+    window->close();
+}
+
+void MainWindowInputHost::OpenGeometryWindow() { OpenProgramGeometryWindow2D(); }
+
+void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
+  if (Form1) Form1->CloseForReplacement();
+  auto* window = new TForm1(c.job, c.state, c.ui, c.host, c.link, c.mesher);
+  Form1 = window;
+  c.host.PlaceChildWindow(window);
+  FillCoordinateGrid(c.job, c.host);
+}
+
+void CoordinatenClick(const InputWindowContext& c) {
+  try {
+    if (Form1) Form1->CloseForReplacement();
+    if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
+    // A 3D job's node window comes with the 3D input windows.
+    if (c.job.Is2D()) OpenNodeCoordinatesWindow(c);
+    c.state.JobSaved = false;
+  } catch (...) {
+    // The command fails quietly; the job is as the window left it.
+  }
+}
+
+void Geconcentreerdemassas1Click(const InputWindowContext& c) {
+  if (!c.job.Is2D()) return;  // the 3D mass window comes with the 3D input windows
+  if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
+  if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
+  if (Form41) Form41->CloseConfirmed();
+  auto* window = new TForm41(c.job, c.state, c.ui, c.host);
+  Form41 = window;
+  c.host.PlaceChildWindow(window);
+  window->CloseOthers();
+  c.state.JobSaved = false;
+}
+
+GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramState& state,
+                                         UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  auto context = std::make_shared<InputWindowContext>(
+      InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
+  if (QAction* a = main.MenuAction("Coordinaten"))
+    QObject::connect(a, &QAction::triggered, host, [context] { CoordinatenClick(*context); });
+  if (QAction* a = main.MenuAction("Geconcentreerdemassas1"))
+    QObject::connect(a, &QAction::triggered, host,
+                     [context] { Geconcentreerdemassas1Click(*context); });
+  GeometryInputHooks hooks;
+  hooks.reopenCoordinateWindow = [context] { OpenNodeCoordinatesWindow(*context); };
+  return hooks;
+}
+
+}  // namespace quorv

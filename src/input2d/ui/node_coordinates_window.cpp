@@ -1,0 +1,561 @@
+#include "input2d/ui/node_coordinates_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dynamics/wall_mesher.h"
+#include "input2d/grid_spreadsheet.h"
+#include "input2d/node_input_rules.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/node_generation_windows.h"
+#include "jobfile/merge_coincident_nodes.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/cell_numbers.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/program_state.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "shell/shell_window.h"
+
+namespace quorv {
+
+QPointer<TForm1> Form1;
+
+namespace {
+
+constexpr int NumberWidth = 6;
+constexpr int CoordWidth = 10;
+constexpr int CoordDecimals = 3;
+
+// The remove and insert boxes: editable lists that act on a number chosen,
+// confirmed with Return or left with a changed text.
+class NodeNumberBox : public QObject {
+ public:
+  NodeNumberBox(QComboBox* box, std::function<void(const QString&)> act)
+      : QObject(box), box_(box), act_(std::move(act)) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->installEventFilter(this);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+      std::string text = typed.toStdString();
+      FilterIntegerChars(text);
+      if (QString::fromStdString(text) != typed) box_->lineEdit()->setText(QString::fromStdString(text));
+      pending_ = true;
+    });
+    connect(box, &QComboBox::activated, this, [this](int index) {
+      if (busy_) return;
+      pending_ = false;
+      Act(box_->itemText(index));
+    });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_->lineEdit()) {
+      if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+          pending_ = false;
+          Act(box_->lineEdit()->text());
+          return true;
+        }
+      } else if (event->type() == QEvent::FocusOut && pending_) {
+        pending_ = false;
+        Act(box_->lineEdit()->text());
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+  void Act(const QString& text) {
+    busy_ = true;
+    act_(text);
+    busy_ = false;
+  }
+
+ private:
+  QComboBox* box_;
+  std::function<void(const QString&)> act_;
+  bool pending_ = false;
+  bool busy_ = false;
+};
+
+void FillNumberBox(QComboBox* box, int last) {
+  const bool blocked = box->blockSignals(true);
+  const QString text = box->currentText();
+  box->clear();
+  QStringList items;
+  items.reserve(std::max(last, 0));
+  for (int k = 1; k <= last; ++k) items << QString::fromStdString(FormatInt(k, 3));
+  box->addItems(items);
+  box->setEditText(text);
+  box->blockSignals(blocked);
+}
+
+}  // namespace
+
+TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+               SpreadsheetLink& link, WallMesher& mesher, QWidget* parent)
+    : InputWindow(job, state, ui, host, parent), link_(link), mesher_(mesher), grid_(3, 2, 1, 1) {
+  setObjectName("Form1");
+  grid_.SetColumnFilter(1, RealNumberChars);
+  grid_.SetColumnFilter(2, RealNumberChars);
+  BuildControls();
+  host_.Items().SetItemEnabled("Coordinaten", false);
+
+  if (job_.NodeCount < 1) {
+    SetNodeCount(job_, 1, 0);
+  } else {
+    SetNodeCount(job_, job_.NodeCount, job_.NodeCount);
+  }
+  countAtOpening_ = job_.NodeCount;
+  // Supports of a job whose coordinates were never confirmed start free.
+  if (!host_.Items().ItemChecked("Coordinaten")) FreeSupports(job_, 1, job_.NodeCount);
+  bitBtn4_->setEnabled(job_.NodeCount > 0);
+  FillBoxes();
+  grid_.Undo().Clear();
+  UpdateUndoRedo();
+  vanExcel_->setEnabled(false);
+  snapshot_ = TakeNodeEditSnapshot(job_);
+  FillGrid();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildControls() {
+  setWindowTitle(TextQ(520));
+  setToolTip(TextQ(510));
+  resize(760, 520);
+
+  view_ = new InputGridView(grid_, this);
+  view_->setObjectName("StringGrid1");
+  view_->setToolTip(TextQ(513));
+  view_->dropWidth = CoordWidth;
+  view_->dropDecimals = CoordDecimals;
+  view_->generalHint = [] { return TextQ(520); };
+  view_->onUndoKey = [this] { UndoButtonClick(); };
+  view_->onRedoKey = [this] { RedoButtonClick(); };
+  view_->onDropped = [this](int) {
+    if (Sound()) ui_.BeepFor(MessageKind::Information);
+  };
+  view_->onEnter = [this] { StringGrid1Enter(); };
+  grid_.onSetEditText = [this](int col, int row, const std::string& text) {
+    StringGrid1SetEditText(col, row, text);
+  };
+  grid_.onGetEditText = [this](int, int) {
+    UpdateUndoRedo();
+  };
+  grid_.onSelectCell = [this](int, int row) {
+    host_.MarkNodeInGeometryWindow(row);
+    return true;
+  };
+  view_->setColumnWidth(0, 110);
+  view_->setColumnWidth(1, 150);
+  view_->setColumnWidth(2, 150);
+  view_->setMinimumWidth(110 + 150 + 150 + 2 * view_->frameWidth() + 20);
+
+  auto* side = new QVBoxLayout;
+  auto* countLabel = new QLabel(TextQ(511), this);
+  countLabel->setObjectName("Label1");
+  countBox_ = new CountBox(this);
+  countBox_->Edit()->setToolTip(TextQ(514));
+  countBox_->onExit = [this](bool modified) { MaskEdit1Exit(modified); };
+  countBox_->onUp = [this] { SpinButton1UpClick(); };
+  countBox_->onDown = [this] { SpinButton1DownClick(); };
+  side->addWidget(countLabel);
+  side->addWidget(countBox_);
+
+  checkBox1_ = new QCheckBox(TextQ(515), this);
+  checkBox1_->setObjectName("CheckBox1");
+  checkBox1_->setChecked(true);
+  side->addWidget(checkBox1_);
+
+  auto* boxes = new QGridLayout;
+  auto* removeLabel = new QLabel(TextQ(517), this);
+  comboBox2_ = new QComboBox(this);
+  comboBox2_->setObjectName("ComboBox2");
+  comboBox2_->setToolTip(TextQ(518));
+  new NodeNumberBox(comboBox2_, [this](const QString& t) { ComboBox2Change(t); });
+  auto* insertLabel = new QLabel(TextQ(4412), this);
+  comboBox1_ = new QComboBox(this);
+  comboBox1_->setObjectName("ComboBox1");
+  comboBox1_->setToolTip(TextQ(4413));
+  new NodeNumberBox(comboBox1_, [this](const QString& t) { ComboBox1Change(t); });
+  boxes->addWidget(removeLabel, 0, 0);
+  boxes->addWidget(comboBox2_, 0, 1);
+  boxes->addWidget(insertLabel, 1, 0);
+  boxes->addWidget(comboBox1_, 1, 1);
+  side->addLayout(boxes);
+
+  bitBtn5_ = new QPushButton(TextQ(519), this);
+  bitBtn5_->setObjectName("BitBtn5");
+  connect(bitBtn5_, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  bitBtn4_ = new QPushButton(TextQ(429), this);
+  bitBtn4_->setObjectName("BitBtn4");
+  connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  side->addWidget(bitBtn5_);
+  side->addWidget(bitBtn4_);
+
+  MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
+  auto* undoRow = new QHBoxLayout;
+  undoRow->addWidget(undoButton_);
+  undoRow->addWidget(redoButton_);
+  side->addLayout(undoRow);
+
+  naarExcel_ = new QPushButton(QStringLiteral("\u2192 XLS"), this);
+  naarExcel_->setObjectName("NaarExcel");
+  naarExcel_->setToolTip(TextQ(4394));
+  connect(naarExcel_, &QPushButton::clicked, this, [this] { NaarExcelClick(); });
+  vanExcel_ = new QPushButton(QStringLiteral("\u2190 XLS"), this);
+  vanExcel_->setObjectName("VanExcel");
+  vanExcel_->setToolTip(TextQ(4395));
+  connect(vanExcel_, &QPushButton::clicked, this, [this] { VanExcelClick(); });
+  auto* sheetRow = new QHBoxLayout;
+  sheetRow->addWidget(naarExcel_);
+  sheetRow->addWidget(vanExcel_);
+  side->addLayout(sheetRow);
+
+  const bool dutch = CurrentLanguage().LanguageNo == 1;
+  QLabel* picture = ExplanationPicture(this, dutch ? "Image1" : "Image2", "node_axes", 512, QSize(180, 140));
+  side->addWidget(picture);
+  auto* compulsory = new QLabel(TextQ(516), this);
+  compulsory->setObjectName("Label2");
+  side->addWidget(compulsory);
+  side->addStretch();
+
+  bitBtn1_ = new QPushButton(QStringLiteral("&OK"), this);
+  bitBtn1_->setObjectName("BitBtn1");
+  bitBtn1_->setDefault(true);
+  connect(bitBtn1_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  bitBtn2_ = new QPushButton(TextQ(383), this);
+  bitBtn2_->setObjectName("BitBtn2");
+  connect(bitBtn2_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  bitBtn3_ = new QPushButton(TextQ(363), this);
+  bitBtn3_->setObjectName("BitBtn3");
+  bitBtn3_->setEnabled(false);  // no help pages yet
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(bitBtn1_);
+  buttons->addWidget(bitBtn2_);
+  buttons->addWidget(bitBtn3_);
+  buttons->addStretch();
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(view_, 1);
+  top->addLayout(side);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(buttons);
+}
+
+void TForm1::FillGrid() {
+  countBox_->ShowCount(job_.NodeCount, 3);
+  grid_.BeginFill();
+  grid_.SetFixedRows(1);
+  grid_.SetRowCount(std::max(job_.NodeCount + 1, 2));
+  const std::string unit = BracketedLengthUnit(job_.UnitSystem);
+  grid_.SetCell(0, 0, Text(501));
+  grid_.SetCell(1, 0, Text(502) + unit);
+  grid_.SetCell(2, 0, Text(503) + unit);
+  for (int n = 1; n <= job_.NodeCount; ++n) WriteRow(n);
+  grid_.EndFill();
+}
+
+void TForm1::WriteRow(int n) {
+  const auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
+  grid_.SetCell(0, n, GridNumber(n, NumberWidth));
+  grid_.SetCell(1, n, GridReal(c[0], CoordWidth, CoordDecimals));
+  grid_.SetCell(2, n, GridReal(c[1], CoordWidth, CoordDecimals));
+}
+
+void TForm1::ReadRow(int n) {
+  auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
+  c[0] = CellValueOr(grid_.Cell(1, n), c[0], CoordWidth, CoordDecimals);
+  c[1] = CellValueOr(grid_.Cell(2, n), c[1], CoordWidth, CoordDecimals);
+}
+
+void TForm1::MaskEdit1Enter() { countBox_->ShowCount(job_.NodeCount, 3); }
+
+void TForm1::StringGrid1Enter() {
+  grid_.BeginFill();
+  const int rows = job_.NodeCount + 1;
+  grid_.SetRowCount(rows);
+  grid_.SetFixedRows(rows > 1 ? 1 : 0);
+  const int shown = std::min<int>(job_.NodeCount, static_cast<int>(job_.NodeCoords.size()));
+  for (int n = 1; n <= shown; ++n) WriteRow(n);
+  grid_.EndFill();
+}
+
+void TForm1::FillBoxes() {
+  FillNumberBox(comboBox2_, job_.NodeCount);
+  FillNumberBox(comboBox1_, job_.NodeCount + 1);
+}
+
+void TForm1::Repaint() { host_.RepaintGeometryWindow(); }
+
+void TForm1::MaskEdit1Exit(bool modified) {
+  std::int32_t count = job_.NodeCount;
+  if (modified) {
+    count = CellDigits(countBox_->Edit()->text().toStdString());
+    if (count > MaxNodeCount) {
+      Message(MessageKind::Error, 9320, FillText(9320, {FormatInt(MaxNodeCount)}));
+      MaskEdit1Enter();
+      return;
+    }
+  }
+  // The grid's rows 1 .. count go into the model (rows beyond the grid read 0).
+  SetNodeCount(job_, count, countAtOpening_);
+  for (int n = 1; n <= count; ++n) {
+    auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
+    if (n < grid_.RowCount()) {
+      ReadRow(n);
+    } else if (n > countAtOpening_) {
+      c[0] = c[1] = 0.0;
+    }
+  }
+  bitBtn4_->setEnabled(job_.NodeCount >= 1);
+  FillBoxes();
+}
+
+void TForm1::SpinButton1UpClick() {
+  if (job_.NodeCount >= MaxNodeCount) {
+    Message(MessageKind::Error, 9320, FillText(9320, {FormatInt(MaxNodeCount)}));
+    return;
+  }
+  countBox_->ShowCount(job_.NodeCount + 1, 3);
+  MaskEdit1Exit(true);
+  StringGrid1Enter();
+  Repaint();
+}
+
+void TForm1::SpinButton1DownClick() {
+  countBox_->ShowCount(std::max(job_.NodeCount - 1, 1), 3);
+  MaskEdit1Exit(true);
+  StringGrid1Enter();
+  Repaint();
+}
+
+void TForm1::StringGrid1SetEditText(int col, int row, const std::string&) {
+  if (col < 1 || col > 2 || row < 1) return;
+  // A row beyond the count (the box lowered, the grid not yet rebuilt) stays in the grid.
+  if (row > job_.NodeCount) return;
+  if (job_.NodeCoords.size() < static_cast<std::size_t>(job_.NodeCount)) SetNodeArrayLengths(job_);
+  ReadRow(row);
+  const auto& c = job_.NodeCoords[static_cast<std::size_t>(row - 1)];
+  if (job_.GeomNonLinear && job_.MarkedDeviation) {
+    job_.DeviatedCoords.resize(static_cast<std::size_t>(job_.NodeCount));
+    job_.DeviatedCoords[static_cast<std::size_t>(row - 1)] = {c[0], c[1]};
+  }
+  Repaint();
+}
+
+void TForm1::WriteBackAll() {
+  const int rows = std::min(job_.NodeCount, grid_.RowCount() - 1);
+  for (int n = 1; n <= rows; ++n) ReadRow(n);
+  view_->viewport()->update();
+  Repaint();
+}
+
+void TForm1::ComboBox2Change(const QString& typed) {
+  std::string text = typed.toStdString();
+  FilterIntegerChars(text);
+  if (Question(MessageKind::Warning, 521, Text(521), Buttons::YesNo) != Answer::Yes) return;
+  const std::int32_t n = CellDigits(text);
+  switch (RemoveNode(job_, n)) {
+    case NodeRemoval::OutOfRange:
+      return;
+    case NodeRemoval::UsedByBeam:
+      Message(MessageKind::Error, 522);
+      Repaint();
+      return;
+    case NodeRemoval::UsedByTyingOrWall:
+      Message(MessageKind::Error, 9321);
+      Repaint();
+      return;
+    case NodeRemoval::Removed:
+      break;
+  }
+  MaskEdit1Enter();
+  StringGrid1Enter();
+  FillBoxes();
+  Repaint();
+}
+
+void TForm1::ComboBox1Change(const QString& typed) {
+  std::string text = typed.toStdString();
+  FilterIntegerChars(text);
+  const std::int32_t p = CellDigits(text);
+  if (p < 1 || p > job_.NodeCount + 1) {
+    Question(MessageKind::Error, 4414, Text(4414), Buttons::Yes);
+    return;
+  }
+  if (job_.NodeCount >= MaxNodeCount) {
+    Message(MessageKind::Error, 9320, FillText(9320, {FormatInt(MaxNodeCount)}));
+    return;
+  }
+  InsertNode(job_, p);
+  MaskEdit1Enter();
+  insertedRow_ = p;
+  view_->highlightRow = p;
+  StringGrid1Enter();
+  FillBoxes();
+  Repaint();
+}
+
+void TForm1::BitBtn5Click() {
+  ReverseYCoordinates(job_);
+  StringGrid1Enter();
+  Repaint();
+}
+
+void TForm1::BitBtn4Click() {
+  bitBtn4_->setEnabled(false);
+  if (Form3) Form3->close();
+  Form3 = new TForm3(job_, ui_, *this);
+  Form3->show();
+}
+
+void TForm1::RefreshFromModel() {
+  MaskEdit1Enter();
+  FillBoxes();
+  StringGrid1Enter();
+  Repaint();
+}
+
+void TForm1::BitBtn1Click() {
+  askOnClose_ = false;
+  // Nodes added since the opening get free supports; the grid goes into the model.
+  SetNodeCount(job_, job_.NodeCount, countAtOpening_);
+  for (int n = 1; n <= job_.NodeCount && n < grid_.RowCount(); ++n) ReadRow(n);
+  if (job_.GeomNonLinear && job_.MarkedDeviation) {
+    job_.DeviatedCoords.resize(static_cast<std::size_t>(job_.NodeCount));
+    for (std::size_t k = 0; k < job_.DeviatedCoords.size(); ++k)
+      job_.DeviatedCoords[k] = {job_.NodeCoords[k][0], job_.NodeCoords[k][1]};
+  }
+
+  bool accepted = true, merge = false;
+  if (checkBox1_->isChecked()) {
+    for (const auto& [k, l] : EqualCoordinatePairs(job_)) {
+      accepted = false;
+      if (job_.NodeCount <= 2) {
+        Message(MessageKind::Error, 508);
+      } else {
+        const std::string question = Text(505) + FormatInt(k) + Text(506) + FormatInt(l) + Text(507);
+        if (Question(MessageKind::Error, 505, question, Buttons::YesNo) == Answer::Yes) merge = true;
+      }
+      job_.FrameMode = FrameMode2D;
+      if (merge) break;
+    }
+  }
+  if (merge) {
+    if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+    MergeCoincidentNodes(job_);
+    MaskEdit1Enter();
+    FillBoxes();
+    StringGrid1Enter();
+    if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+    if (AppSettings().NumericPlusGraphic) host_.OpenGeometryWindow();
+  }
+  job_.NodeCountBeforeWalls = job_.NodeCount;
+
+  if (accepted) {
+    ShellWindow& items = host_.Items();
+    items.SetItemChecked("Coordinaten", true);
+    for (const char* name :
+         {"ToolButton7", "Controleplots1", "plotGeometrie1", "ToolButton5", "BerekeningStarten"})
+      items.SetItemEnabled(name, true);
+    state_.Display.CoordinatesEntered = true;
+    if (job_.CalculateShearWalls && job_.ShearWallCount >= 1) {
+      // Only walls that were really meshed count as meshed.
+      bool all = true;
+      for (int wall = 1; wall <= job_.ShearWallCount; ++wall)
+        all = mesher_.GenerateWallMesh(job_, wall, ui_) == WallMeshOutcome::Meshed && all;
+      job_.WallMeshesGenerated = all;
+    } else {
+      job_.WallMeshesGenerated = false;
+    }
+    if (job_.NodeCount < 2) {
+      Message(MessageKind::Warning, 4381);
+      return;
+    }
+    if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
+    return;
+  }
+  if (merge) Message(MessageKind::Information, 509);
+}
+
+void TForm1::BitBtn2Click() {
+  if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
+  GuardedCancel([this] {
+    askOnClose_ = false;
+    RestoreNodeEditSnapshot(job_, snapshot_);
+    CloseConfirmed();
+  });
+}
+
+void TForm1::NaarExcelClick() {
+  SheetLayout layout;
+  layout.title = Text(4396);
+  layout.headers = {Text(1303), Text(3121), Text(4387)};
+  for (int n = 1; n <= job_.NodeCount; ++n) {
+    const auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
+    layout.rows.push_back({n, {c[0], c[1]}});
+  }
+  if (CopyGridToSpreadsheet(link_, ui_, layout)) vanExcel_->setEnabled(true);
+}
+
+void TForm1::VanExcelClick() {
+  PasteGridFromSpreadsheet(link_, ui_, 2, 2, MaxNodeCount,
+                           [this](const std::vector<std::vector<double>>& rows) {
+                             const int count = static_cast<int>(rows.size());
+                             SetNodeCount(job_, count, countAtOpening_);
+                             for (int n = 1; n <= count; ++n) {
+                               auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
+                               c[0] = rows[static_cast<std::size_t>(n - 1)][0];
+                               c[1] = rows[static_cast<std::size_t>(n - 1)][1];
+                             }
+                             MaskEdit1Enter();
+                             FillBoxes();
+                             StringGrid1Enter();
+                             bitBtn4_->setEnabled(true);
+                             Repaint();
+                           });
+}
+
+void TForm1::CloseForReplacement() {
+  replaced_ = true;
+  CloseConfirmed();
+}
+
+void TForm1::FormClose() {
+  link_.CloseSpreadsheet(ui_);
+  host_.Items().SetItemEnabled("Coordinaten", true);
+  if (Form1 == this) Form1 = nullptr;
+  if (Form3) Form3->close();
+  Form3 = nullptr;
+  grid_.Undo().Clear();
+  if (!replaced_ && !host_.PortalToolOpen() && !host_.PlaneToolOpen() &&
+      host_.GeometryWindowOpen())
+    host_.CloseGeometryWindow();
+}
+
+void FillCoordinateGrid(const Job& job, InputWindowHost& host) {
+  if (job.Is2D() || host.PortalToolOpen() || host.PlaneToolOpen()) {
+    if (Form1) Form1->FillGrid();
+  }
+  // The 3D node window fills itself through its own entry.
+}
+
+}  // namespace quorv

@@ -1,0 +1,232 @@
+#include "jobfile/spreadsheet_link.h"
+
+#include <charconv>
+
+#include "model/localized_texts.h"
+
+namespace quorv {
+
+namespace {
+
+// No back end is built into this version; see the header.
+class UnavailableSpreadsheetLink final : public SpreadsheetLink {
+ public:
+  void OpenSpreadsheetSheet(const std::string&, int, bool& ok, bool, UserInterface& ui) override {
+    ok = false;
+    ui.Show(MessageKind::Warning, 4407, Text(4407));
+  }
+  void CloseSpreadsheet(UserInterface&) override {}
+  bool ConfirmCloseSpreadsheet(UserInterface&) override { return true; }
+  bool IsSpreadsheetOpen() override { return false; }
+  void SpreadsheetCursorWait(UserInterface&) override {}
+  void SpreadsheetCursorNormal(UserInterface&) override {}
+  void SelectWorksheet(int) override {}
+  void SetCellValue(int, int, const SpreadsheetValue&) override { Fail(); }
+  SpreadsheetValue GetCellValue(int, int) override {
+    Fail();
+    return {};
+  }
+  int LastFilledRow(const std::string&, int) override {
+    Fail();
+    return 0;
+  }
+  void SetRangeNumberFormat(const std::string&, const std::string&, const std::string&) override {
+    Fail();
+  }
+  void FreezePanesAtCell(const std::string&) override { Fail(); }
+  void SetRangeColor(const std::string&, const std::string&, SpreadsheetColor) override { Fail(); }
+  void SetRangeLocked(const std::string&, const std::string&, bool) override { Fail(); }
+  void SetColumnWidth(const std::string&, const std::string&, double) override { Fail(); }
+  void SetRangeFontSize(const std::string&, const std::string&, double) override { Fail(); }
+  void ProtectSheet() override { Fail(); }
+  void ProtectSheetNoRowInsert() override { Fail(); }
+  void BorderAroundCell(int, int, const std::string&) override { Fail(); }
+  void BorderAroundRange(const std::string&, const std::string&, const std::string&) override {
+    Fail();
+  }
+  std::string GetSheetName() override { return {}; }
+
+ private:
+  [[noreturn]] static void Fail() { throw SpreadsheetError{"no spreadsheet"}; }
+};
+
+// The shortest form that reads back as the same double ("12", "1.5").
+std::string Shortest(double d) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
+  return std::string(buffer, r.ptr);
+}
+
+std::string ValueText(const SpreadsheetValue& v) {
+  if (const double* d = std::get_if<double>(&v)) return Shortest(*d);
+  if (const std::string* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+  return "-";
+}
+
+// Row and column of a cell name such as "C65535".
+std::pair<int, int> ParseCellName(const std::string& name) {
+  int col = 0;
+  std::size_t i = 0;
+  while (i < name.size() && name[i] >= 'A' && name[i] <= 'Z') col = col * 26 + (name[i++] - 'A' + 1);
+  int row = 0;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9') row = row * 10 + (name[i++] - '0');
+  return {row, col};
+}
+
+}  // namespace
+
+SpreadsheetLink& ProgramSpreadsheetLink() {
+  static UnavailableSpreadsheetLink link;
+  return link;
+}
+
+std::string CellName(int row, int col) {
+  std::string letters;
+  for (int c = col; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters + std::to_string(row);
+}
+
+// ---- MemorySpreadsheetLink -------------------------------------------------------
+
+void MemorySpreadsheetLink::Record(std::string line) { calls.push_back(std::move(line)); }
+
+void MemorySpreadsheetLink::MayFail() {
+  if (failAfter < 0) return;
+  if (failAfter == 0) {
+    failAfter = -1;
+    throw SpreadsheetError{"cell in input mode"};
+  }
+  --failAfter;
+}
+
+void MemorySpreadsheetLink::OpenSpreadsheetSheet(const std::string& baseName, int count, bool& ok,
+                                                 bool perDirection, UserInterface&) {
+  Record("OpenSpreadsheetSheet " + baseName + " " + std::to_string(count) +
+         (perDirection ? " per direction" : ""));
+  ok = !openFails;
+  if (!ok) return;
+  open = true;
+  cells.clear();
+  sheetNames.clear();
+  if (perDirection) {
+    for (int k = 1; k <= count; ++k)
+      for (int t : {370, 371, 372}) sheetNames.push_back(Text(t) + "; " + baseName + " " + std::to_string(k));
+  } else if (count > 1) {
+    for (int k = 1; k <= count; ++k) sheetNames.push_back(baseName + " " + std::to_string(k));
+  } else {
+    sheetNames.push_back(baseName);
+  }
+}
+
+void MemorySpreadsheetLink::CloseSpreadsheet(UserInterface&) {
+  Record("CloseSpreadsheet");
+  open = false;
+}
+
+bool MemorySpreadsheetLink::ConfirmCloseSpreadsheet(UserInterface& ui) {
+  Record("ConfirmCloseSpreadsheet");
+  if (!open) return true;
+  return ui.Ask(MessageKind::Warning, 4397, Text(4397), Buttons::YesNo) == Answer::Yes;
+}
+
+void MemorySpreadsheetLink::SpreadsheetCursorWait(UserInterface& ui) {
+  ++cursorDepth;
+  ui.SetWaitCursor(true);
+}
+
+void MemorySpreadsheetLink::SpreadsheetCursorNormal(UserInterface& ui) {
+  if (cursorDepth > 0) {
+    --cursorDepth;
+    ui.SetWaitCursor(false);
+  }
+}
+
+void MemorySpreadsheetLink::SelectWorksheet(int sheet) {
+  Record("SelectWorksheet " + std::to_string(sheet));
+}
+
+void MemorySpreadsheetLink::SetCellValue(int row, int col, const SpreadsheetValue& value) {
+  MayFail();
+  Record("SetCellValue " + CellName(row, col) + " " + ValueText(value));
+  cells[{row, col}] = value;
+}
+
+SpreadsheetValue MemorySpreadsheetLink::GetCellValue(int row, int col) {
+  MayFail();
+  const auto it = cells.find({row, col});
+  return it == cells.end() ? SpreadsheetValue{} : it->second;
+}
+
+int MemorySpreadsheetLink::LastFilledRow(const std::string& cell, int offset) {
+  MayFail();
+  Record("LastFilledRow " + cell + " " + std::to_string(offset));
+  const auto [bound, col] = ParseCellName(cell);
+  int last = 0;
+  for (const auto& [at, value] : cells)
+    if (at.second == col && at.first < bound && !std::holds_alternative<std::monostate>(value))
+      last = std::max(last, at.first);
+  return last - offset;
+}
+
+void MemorySpreadsheetLink::SetRangeNumberFormat(const std::string& first, const std::string& last,
+                                                 const std::string& format) {
+  MayFail();
+  Record("SetRangeNumberFormat " + first + " " + last + " " + format);
+}
+
+void MemorySpreadsheetLink::FreezePanesAtCell(const std::string& cell) {
+  MayFail();
+  Record("FreezePanesAtCell " + cell);
+}
+
+void MemorySpreadsheetLink::SetRangeColor(const std::string& first, const std::string& last,
+                                          SpreadsheetColor c) {
+  MayFail();
+  Record("SetRangeColor " + first + " " + last + " " + std::to_string(c.Red) + "," +
+         std::to_string(c.Green) + "," + std::to_string(c.Blue));
+}
+
+void MemorySpreadsheetLink::SetRangeLocked(const std::string& first, const std::string& last,
+                                           bool locked) {
+  MayFail();
+  Record("SetRangeLocked " + first + " " + last + (locked ? " true" : " false"));
+}
+
+void MemorySpreadsheetLink::SetColumnWidth(const std::string& first, const std::string& last,
+                                           double width) {
+  MayFail();
+  Record("SetColumnWidth " + first + " " + last + " " + Shortest(width));
+}
+
+void MemorySpreadsheetLink::SetRangeFontSize(const std::string& first, const std::string& last,
+                                             double size) {
+  MayFail();
+  Record("SetRangeFontSize " + first + " " + last + " " + Shortest(size));
+}
+
+void MemorySpreadsheetLink::ProtectSheet() {
+  MayFail();
+  Record("ProtectSheet");
+}
+
+void MemorySpreadsheetLink::ProtectSheetNoRowInsert() {
+  MayFail();
+  Record("ProtectSheetNoRowInsert");
+}
+
+void MemorySpreadsheetLink::BorderAroundCell(int row, int col, const std::string& weight) {
+  MayFail();
+  Record("BorderAroundCell " + CellName(row, col) + " " + weight);
+}
+
+void MemorySpreadsheetLink::BorderAroundRange(const std::string& first, const std::string& last,
+                                              const std::string& weight) {
+  MayFail();
+  Record("BorderAroundRange " + first + " " + last + " " + weight);
+}
+
+std::string MemorySpreadsheetLink::GetSheetName() {
+  return sheetNames.empty() ? std::string() : sheetNames.front();
+}
+
+}  // namespace quorv
