@@ -610,6 +610,8 @@ void GeometryWindow2D::resizeEvent(QResizeEvent* event) {
   LayoutControls();
   if (zoomFactor_ <= 1.0) SizeImageToBox();
   if (!settings_.PlotFontFixed) canvas_.PlotFontSize = GeometryPlotFontSize(image1_->size());
+  // The drawing follows the new size at once, as after a zoom step.
+  windows_.GeometryWindow.RefitRequested = true;
   if (paintedOnce_) FormPaint();
 }
 
@@ -684,9 +686,11 @@ void GeometryWindow2D::PaintNow() {
       if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
       image_.fill(Qt::white);
       {
-        ImagePlotTarget target(image_);
-        const TargetInUse inUse(canvas_, target);
-        canvas_.ImageMain = &target;
+        const std::unique_ptr<PlotTarget> target = services_.screenTarget
+                                                       ? services_.screenTarget(image_)
+                                                       : std::make_unique<ImagePlotTarget>(image_);
+        const TargetInUse inUse(canvas_, *target);
+        canvas_.ImageMain = target.get();
         canvas_.MetafileMode = false;
         PaintGeometryPlot2D(plot_, d, in);
       }

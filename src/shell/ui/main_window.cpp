@@ -32,6 +32,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/ui/calculation_log_window.h"
+#include "model/ui/window_placement.h"
 #include "model/user_interface.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
@@ -427,6 +428,10 @@ void MainWindow::FillWindowMenu() {
 }
 
 void MainWindow::PlaceChildWindow(QWidget* window) {
+  // A window that sized itself keeps that client size in its frame, within
+  // the document area.
+  const bool sized = window->testAttribute(Qt::WA_Resized);
+  const QSize client = window->size();
   QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // A child deleted by its owner (the log window when a new log opens) takes
@@ -437,6 +442,10 @@ void MainWindow::PlaceChildWindow(QWidget* window) {
   });
   ConnectTextWindow(window);
   sub->show();
+  if (sized)
+    FitSubWindow(*sub, client);
+  else
+    KeepSubWindowInArea(*sub);
 }
 
 // An output text window puts the files it opens and saves on top of the
