@@ -413,6 +413,36 @@ TEST_F(OutputTextWindowTest, TheTextEditorCommandOpensANewWindowInTheDocumentAre
   EXPECT_EQ(OpenFileInTextWindow(main, job, state_, ui_, dir_.filePath("none.qvu")), nullptr);
 }
 
+// A size remembered on a larger screen opens inside a smaller document
+// area, the whole window (its frame buttons and scroll bars) in view.
+TEST_F(OutputTextWindowTest, ARememberedSizeStaysInsideTheDocumentArea) {
+  store_.Store().WriteInt("QUORV2.Instel/EditForm", "Width", 1500);
+  store_.Store().WriteInt("QUORV2.Instel/EditForm", "Height", 1100);
+  Job job;
+  MainWindowOptions options;
+  options.store = &store_.Store();
+  options.isUserAdmin = [] { return false; };
+  MainWindow main(job, state_, ui_, std::move(options));
+  InstallOutputTextWindow(main, job, state_, ui_);
+  main.setWindowState(Qt::WindowNoState);
+  main.resize(900, 640);
+  main.show();
+  QApplication::processEvents();
+  main.MenuAction("BekijkenFile")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(EditForm());
+  const QWidget* frame = EditForm()->parentWidget();
+  ASSERT_NE(frame, nullptr);
+  const QRect area = main.mdiArea()->viewport()->rect();
+  EXPECT_TRUE(area.contains(frame->geometry()))
+      << frame->geometry().width() << " x " << frame->geometry().height() << " in "
+      << area.width() << " x " << area.height();
+  // It takes the room there is.
+  EXPECT_EQ(frame->width(), area.width());
+  EditForm()->close();
+  QApplication::processEvents();
+}
+
 TEST(TextRulerFormulas, MarkersAndTheIndentsTheyGiveBack) {
   EXPECT_EQ(FirstIndentMarkerLeft(18), 26);
   EXPECT_EQ(FirstIndentFromMarker(26, 4), 18);
