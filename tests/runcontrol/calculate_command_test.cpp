@@ -19,6 +19,7 @@
 #include "engine2d/frame_generators.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
+#include "model/cp1252.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -352,6 +353,27 @@ TEST_F(CalculateCommand, EveryExampleCalculates) {
     EXPECT_NEAR(totals[c][0], expected[c].first, 1e-3) << c;
     EXPECT_NEAR(totals[c][1], 0.0, 1e-3) << c;
     EXPECT_NEAR(totals[c][2], expected[c].second, 1e-3) << c;
+  }
+}
+
+// The windowless road speaks the language of the settings, as the windows
+// do: with the German setting the report and the log are German.
+TEST_F(CalculateCommand, TheReportIsInTheLanguageOfTheSettings) {
+  for (const int languageNo : {3, 1}) {
+    SCOPED_TRACE(languageNo);
+    {
+      SettingsStore store(config_.path() + "/Quorv/quorv.ini");
+      LanguageState language;
+      SetLanguage(language, languageNo);
+      WriteLanguageSetting(store, language);
+    }
+    const std::string job = WriteJob(SimpleSpan(), "talk.qvi");
+    const ProgramRun run = Run({"--calculate", job});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string report = Cp1252ToUtf8(ReadFile(Path("talk.qvu")));
+    const std::int32_t offset = LanguageOffsetForNo(languageNo);
+    EXPECT_NE(report.find(GetString(offset, 2497)), std::string::npos) << report;
+    EXPECT_EQ(report.find(GetString(EnglishResOffset, 2497)), std::string::npos);
   }
 }
 

@@ -32,6 +32,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/ui/calculation_log_window.h"
+#include "model/ui/qt_translations.h"
 #include "model/ui/window_placement.h"
 #include "model/user_interface.h"
 #include "reports/ui/output_text_window.h"
@@ -683,7 +684,8 @@ void MainWindow::TakeCommandLine() {
 
 void MainWindow::LocalizeMainMenu() {
   LanguageState& language = CurrentLanguage();
-  language.LanguageResOffset = LanguageOffsetForNo(language.LanguageNo);
+  SetLanguage(language, language.LanguageNo);
+  InstallQtTranslations(language.LanguageNo);
 
   if (workspacePictureIndex_ >= 1 && workspacePictureIndex_ <= 3)
     setToolTip(QText(9 + workspacePictureIndex_));
