@@ -377,6 +377,25 @@ TEST_F(CalculateCommand, TheReportIsInTheLanguageOfTheSettings) {
   }
 }
 
+// What a new user meets on the windowless road: a job that is not there is
+// named, and no message asks for a button that is not there.
+TEST_F(CalculateCommand, AMissingJobIsNamedAndNoMessageAsksForAButton) {
+  const std::string missing = Path("nowhere.qvi");
+  ProgramRun run = Run({"--calculate", missing});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find(Text(1443) + ": " + missing), std::string::npos) << run.errors;
+
+}
+
+TEST(WindowlessMessages, LeaveOutTheSentenceThatAsksForAButton) {
+  for (const int languageNo : {1, 2, 3}) {
+    const ScopedLanguage language(languageNo);
+    const std::string question = Text(1539) + Text(1540) + Text(1541) + Text(1542);
+    EXPECT_EQ(WithoutButtonSentences(question), Text(1539) + Text(1540) + Text(1541));
+    EXPECT_EQ(WithoutButtonSentences(Text(1543)), Text(1543));
+  }
+}
+
 // What the windowless road hands to the run: the dialog's options as they
 // open, with the job's own ultimate-load choice and a usable iteration limit.
 TEST(WindowlessStartOptions, TakeTheJobsSearchAndIterationLimit) {

@@ -668,6 +668,8 @@ void MainWindow::ReadLateSettings() {
 void MainWindow::TakeCommandLine() {
   const StartFileChoice choice =
       ChooseStartFile(options_.arguments, QDir::currentPath().toStdString());
+  if (!choice.missing.empty())
+    ui_.Show(MessageKind::Error, 1443, MissingFileMessage(choice.missing));
   const bool read = ApplyStartFile(choice, state_, requests_, options_.hooks.readJob);
   if (!read) return;
   if (choice.branch == StartFileBranch::ReadJob) {
