@@ -425,7 +425,8 @@ void GeometryWindow2D::LocalizeControls() {
     if (s.hint != 0) a->setStatusTip(T(s.hint));
   }
   menuItems_["PlottenGeometrie1"]->setText(T(2092));
-  menuItems_["PlottenGeometrie1"]->setStatusTip(T(1838));
+  // What the menu holds (1838 speaks of the envelope plots).
+  menuItems_["PlottenGeometrie1"]->setStatusTip(T(9212));
   menuItems_["Markeren1"]->setText(T(2132));
   menuItems_["MarkerenStaven1"]->setText(T(2133));
   menuItems_["Markerenknopen1"]->setText(T(2134));

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -88,8 +89,10 @@ std::optional<FileChoice> RunFileDialog(QWidget* parent, const QString& filter, 
 
 }  // namespace
 
-void DesktopUrlOpener::Open(const QUrl& url) {
-  QDesktopServices::openUrl(url);
+bool DesktopUrlOpener::Open(const QUrl& url) {
+  if (url.isLocalFile() && QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+    return false;
+  return QDesktopServices::openUrl(url);
 }
 
 std::optional<FileChoice> DialogFileChooser::ChooseOpen(QWidget* parent, const QString& filter,
@@ -897,7 +900,12 @@ bool TEditForm::ExportPdf() {
     ui_.Show(MessageKind::Error, 4466, Text(4466));
     return false;
   }
-  services_.opener->Open(QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
+  // Where the file went, and whether it could be shown.
+  const QString written = QFileInfo(pdf).absoluteFilePath();
+  if (services_.opener->Open(QUrl::fromLocalFile(written)))
+    ui_.Show(MessageKind::Information, 9210, Text(9210) + written.toStdString());
+  else
+    ui_.Show(MessageKind::Warning, 9211, Text(9211) + written.toStdString());
   return true;
 }
 

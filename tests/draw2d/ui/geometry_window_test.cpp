@@ -112,6 +112,8 @@ TEST_F(WindowFixture, OpensOnceAndGivesThePlotCommandBackWhenClosed) {
   EXPECT_EQ(OpenGeometryWindow2D(services, false), nullptr);
   EXPECT_EQ(plotCommandStates, std::vector<bool>{false});
   EXPECT_EQ(w->windowTitle().toStdString(), "Plot of the GEOMETRY of the quorvel");
+  EXPECT_EQ(w->MenuItem("PlottenGeometrie1")->statusTip().toStdString(),
+            "Zoom, print, copy and the graphical input of the geometry");
   EXPECT_EQ(w->MaskEdit1()->text(), " 2.500");
   EXPECT_GE(w->PaintCount(), 1);
   EXPECT_EQ(w->Image().size(), w->ScrollBox1()->size());

@@ -40,8 +40,12 @@ namespace {
 
 class RecordingOpener : public UrlOpener {
  public:
-  void Open(const QUrl& url) override { opened.push_back(url); }
+  bool Open(const QUrl& url) override {
+    opened.push_back(url);
+    return viewer;
+  }
   std::vector<QUrl> opened;
+  bool viewer = true;  // the desktop has a program for it
 };
 
 // Answers the file dialogs from a queue; an empty queue cancels.
@@ -342,6 +346,14 @@ TEST_F(OutputTextWindowTest, PdfExportWithPageOfPagesBesideTheText) {
   ASSERT_EQ(opener_->opened.size(), 1u);
   EXPECT_EQ(opener_->opened[0], QUrl::fromLocalFile(pdf));
   EXPECT_EQ(form->FileName(), text);
+  // The user is told where the PDF went; without a viewer, that too.
+  ASSERT_FALSE(ui_.events.empty());
+  EXPECT_EQ(ui_.events.back().textNo, 9210);
+  EXPECT_EQ(ui_.events.back().text, Text(9210) + pdf.toStdString());
+  opener_->viewer = false;
+  ASSERT_TRUE(form->ExportPdf());
+  EXPECT_EQ(ui_.events.back().textNo, 9211);
+  EXPECT_EQ(ui_.events.back().text, Text(9211) + pdf.toStdString());
   const int pages = testing::PdfPageCount(pdf);
   ASSERT_EQ(pages, 3);
   for (int page = 1; page <= pages; ++page) {
