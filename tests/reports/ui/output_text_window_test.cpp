@@ -104,6 +104,14 @@ class OutputTextWindowTest : public ::testing::Test {
     return form;
   }
 
+  // A main window on the test's settings, run by a user without rights.
+  MainWindowOptions MainOptions() {
+    MainWindowOptions options;
+    options.store = &store_.Store();
+    options.isUserAdmin = [] { return false; };
+    return options;
+  }
+
   QString Write(const char* name, const QByteArray& bytes) {
     const QString path = dir_.filePath(QString::fromLatin1(name));
     QFile file(path);
@@ -400,10 +408,7 @@ TEST_F(OutputTextWindowTest, PrintingRunsOnCtrlPReleaseAndUsesTheFooterOfTheLast
 
 TEST_F(OutputTextWindowTest, TheTextEditorCommandOpensANewWindowInTheDocumentArea) {
   Job job;
-  MainWindowOptions options;
-  options.store = &store_.Store();
-  options.isUserAdmin = [] { return false; };
-  MainWindow main(job, state_, ui_, std::move(options));
+  MainWindow main(job, state_, ui_, MainOptions());
   InstallOutputTextWindow(main, job, state_, ui_);
   main.MenuAction("BekijkenFile")->trigger();
   QPointer<TEditForm> first = EditForm();
@@ -431,10 +436,7 @@ TEST_F(OutputTextWindowTest, ARememberedSizeStaysInsideTheDocumentArea) {
   store_.Store().WriteInt("QUORV2.Instel/EditForm", "Width", 1500);
   store_.Store().WriteInt("QUORV2.Instel/EditForm", "Height", 1100);
   Job job;
-  MainWindowOptions options;
-  options.store = &store_.Store();
-  options.isUserAdmin = [] { return false; };
-  MainWindow main(job, state_, ui_, std::move(options));
+  MainWindow main(job, state_, ui_, MainOptions());
   InstallOutputTextWindow(main, job, state_, ui_);
   main.setWindowState(Qt::WindowNoState);
   main.resize(900, 640);
