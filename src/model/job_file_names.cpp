@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "model/localized_texts.h"
+
 namespace quorv {
 
 namespace {
@@ -38,6 +40,10 @@ std::string UpperExtension(const std::string& fileName) {
   std::string ext = fileName.substr(dot);
   for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return ext;
+}
+
+std::string MissingFileMessage(const std::string& fileName) {
+  return Text(1443) + ": " + fileName;
 }
 
 }  // namespace quorv

@@ -23,4 +23,8 @@ std::string OutputFileNameOf(const std::string& jobFileName, bool is3D);
 // The extension of `fileName` with its dot, in upper case ("" when none).
 std::string UpperExtension(const std::string& fileName);
 
+// "Cannot find the data file" (1443) naming the file, for a job or output
+// file named at the start that does not exist.
+std::string MissingFileMessage(const std::string& fileName);
+
 }  // namespace quorv

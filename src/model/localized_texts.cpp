@@ -203,9 +203,13 @@ std::int32_t LanguageIndexForNo(int languageNo) {
   return languageNo == 1 ? 0 : languageNo == 3 ? 2 : 1;
 }
 
+void SetLanguage(LanguageState& language, int languageNo) {
+  language = {static_cast<std::uint8_t>(languageNo), LanguageIndexForNo(languageNo),
+              LanguageOffsetForNo(languageNo)};
+}
+
 ScopedLanguage::ScopedLanguage(int languageNo) : saved_(CurrentLanguage()) {
-  CurrentLanguage() = {static_cast<std::uint8_t>(languageNo), LanguageIndexForNo(languageNo),
-                       LanguageOffsetForNo(languageNo)};
+  SetLanguage(CurrentLanguage(), languageNo);
 }
 
 std::string FillText(int textNo, std::initializer_list<std::string_view> args) {

@@ -107,6 +107,9 @@ LanguageState& CurrentLanguage();
 std::int32_t LanguageOffsetForNo(int languageNo);
 // 1 gives 0, 3 gives 2, anything else 1.
 std::int32_t LanguageIndexForNo(int languageNo);
+// The whole state of language `languageNo` (1 Dutch, 3 German, else
+// English): the one place the windows and the windowless road set it.
+void SetLanguage(LanguageState& language, int languageNo);
 
 // Text N of the current language.
 inline std::string Text(std::int32_t n) {

@@ -302,9 +302,8 @@ void WriteHomePageSetting(SettingsStore& store, const Settings& settings) {
 void ReadLanguageSetting(SettingsStore& store, LanguageState& language) {
   if (!store.RegistryUsable) return;
   const std::string group = Group("TaalUitvoer");
-  language.LanguageNo =
-      store.GroupExists(group) ? ByteOr(store.ReadInt(group, "TaalkeuzeNr"), 2) : 2;
-  language.LanguageIndex = LanguageIndexForNo(language.LanguageNo);
+  SetLanguage(language,
+              store.GroupExists(group) ? ByteOr(store.ReadInt(group, "TaalkeuzeNr"), 2) : 2);
 }
 
 void WriteLanguageSetting(SettingsStore& store, const LanguageState& language) {

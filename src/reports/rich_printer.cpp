@@ -345,8 +345,15 @@ int RichPrinter::TextLeft() const {
   return MeasureToPixelsX(marginLeft_ - GutterLeft());
 }
 
-int RichPrinter::TextTop() const {
+int RichPrinter::TopMarginPixels() const {
   return MeasureToPixelsY(marginTop_ - GutterTop());
+}
+
+int RichPrinter::TextTop() const {
+  const int margin = TopMarginPixels();
+  if (Header.isEmpty() || BitmapLogo.isNull()) return margin;
+  // Half a line of room between the logo and the first line of text.
+  return std::max(margin, LogoRectangle().bottom() + lineHeight_ / 2);
 }
 
 int RichPrinter::RightMarginPixels() const {
@@ -535,10 +542,14 @@ void RichPrinter::WriteColumnLine(const QString& text, int y, const QString& for
 }
 
 QRect RichPrinter::LogoRectangle() const {
+  // Measured in the area the margins leave, which the logo's band then
+  // takes its share of.
+  const int margin = TopMarginPixels();
   const int areaWidth = TextAreaWidth();
-  const int areaHeight = TextAreaHeight();
+  const int areaHeight =
+      std::max(0, MeasureToPixelsY(PrintableHeight()) - margin - BottomMarginPixels());
   const int top =
-      Round(LogoTop / PaperLength() * areaHeight) + ((TextTop() - lineHeight_) / 2) + lineHeight_;
+      Round(LogoTop / PaperLength() * areaHeight) + ((margin - lineHeight_) / 2) + lineHeight_;
   const int left = Round(LogoLeft / PaperWidth() * areaWidth) + TextLeft();
   const int right = left + Round(LogoWidth / PaperWidth() * areaWidth);
   const int bottom = top + Round(LogoHeight / PaperLength() * areaHeight);
@@ -552,7 +563,8 @@ void RichPrinter::DrawPageFrame() {
   if (!Header.isEmpty()) {
     ApplyFont();
     UpdateLineHeight();
-    const int y = Round((TextTop() - lineHeight_) / 2.0) - TextTop();
+    // In the middle of the top margin, whatever band the logo takes below.
+    const int y = Round((TopMarginPixels() - lineHeight_) / 2.0) - TextTop();
     WriteColumnLine(Header, y, HeaderFormat);
     if (!BitmapLogo.isNull()) {
       const QRect logo = LogoRectangle();

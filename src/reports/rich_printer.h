@@ -222,8 +222,11 @@ class RichPrinter {
   double GutterRight() const { return PaperWidth() - PrintableWidth() - GutterLeft(); }
   double GutterBottom() const { return PaperLength() - PrintableHeight() - GutterTop(); }
   // The text area in printer pixels, relative to the printable area's origin.
+  // Its top is the top margin, or, on pages that show the logo, the line
+  // below the logo: the logo has a band of its own above the text.
   int TextLeft() const;
   int TextTop() const;
+  int TopMarginPixels() const;
   int RightMarginPixels() const;
   int BottomMarginPixels() const;  // at least one line height
   int TextAreaWidth() const;

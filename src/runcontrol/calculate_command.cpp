@@ -24,11 +24,27 @@ namespace {
 
 // Messages and log lines go to standard error; every question gets the
 // answer that changes nothing.
+}  // namespace
+
+std::string WithoutButtonSentences(std::string text) {
+  for (const int n : {1542}) {
+    const std::string sentence = Text(n);
+    if (sentence.empty()) continue;
+    for (std::size_t at = text.find(sentence); at != std::string::npos; at = text.find(sentence))
+      text.erase(at, sentence.size());
+  }
+  return text;
+}
+
+namespace {
+
 class StandardErrorUserInterface : public UserInterface {
  public:
-  void Show(MessageKind, int, const std::string& text) override { std::cerr << text << '\n'; }
+  void Show(MessageKind, int, const std::string& text) override {
+    std::cerr << WithoutButtonSentences(text) << '\n';
+  }
   Answer Ask(MessageKind, int, const std::string& text, Buttons buttons) override {
-    std::cerr << text << '\n';
+    std::cerr << WithoutButtonSentences(text) << '\n';
     return SafeAnswer(buttons);
   }
   void Beep() override {}
@@ -95,6 +111,10 @@ int RunCalculateCommand(const std::vector<std::string>& arguments) {
     return ExitNotCalculated;
   }
   const std::string jobFile = given.absoluteFilePath().toStdString();
+  if (!given.isFile()) {
+    ui.Show(MessageKind::Error, 1443, MissingFileMessage(jobFile));
+    return ExitNotCalculated;
+  }
 
   Job job;
   ProgramState state;

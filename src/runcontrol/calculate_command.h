@@ -24,4 +24,8 @@ int RunCalculateCommand(const std::vector<std::string>& arguments);
 // hands to the run, as if OK were pressed at once.
 StartDialogFields WindowlessStartOptions(Job& job, ProgramState& state);
 
+// The windowless road has no buttons: `text` without the sentences that tell
+// the user to click one.
+std::string WithoutButtonSentences(std::string text);
+
 }  // namespace quorv

@@ -37,7 +37,11 @@ StartFileChoice ChooseStartFile(const std::vector<std::string>& arguments,
   const QString extension = info.suffix().toLower();
   const bool job = extension == QLatin1String("qvi") || extension == QLatin1String("q3i");
   const bool output = extension == QLatin1String("qvu") || extension == QLatin1String("q3u");
-  if ((!job && !output) || !Readable(QFileInfo(path))) return choice;
+  if (!job && !output) return choice;
+  if (!Readable(QFileInfo(path))) {
+    choice.missing = path.toStdString();
+    return choice;
+  }
 
   choice.file = path.toStdString();
   if (job) {

@@ -22,6 +22,9 @@ struct StartFileChoice {
   // The job to read: the file itself, or the output file's job (its name with
   // "i" or "I" in place of the last letter, in the letter case of that letter).
   std::string jobFile;
+  // A job or output file named that does not exist or cannot be read, made
+  // absolute (the branch is then None).
+  std::string missing;
   bool operator==(const StartFileChoice&) const = default;
 };
 

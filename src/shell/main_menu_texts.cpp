@@ -40,7 +40,7 @@ std::vector<MainMenuEntry> BuildEntries() {
   for (std::string_view name : {"MRU1", "MRU2", "MRU3", "MRU4", "MRU5"}) add(H(1, name, 0, 0));
   add(H(1, "Wissenlijst2", 0, 0));  // copies Wissenlijst1
   add(S(1));
-  add({1, "Defaultdirectory1", false, 0, 204, "Default directory", {}});
+  add(H(1, "Defaultdirectory1", 9200, 204));
   add(S(1));
   add(I(1, "BerekeningStarten", 26));
   add(S(1));
@@ -125,8 +125,7 @@ std::vector<MainMenuEntry> BuildEntries() {
   add(H(1, "Skins1", 264, 264));
   add(S(1));
   add(I(1, "Calculator1", 138));
-  add({1, "Externebetonmechanicacalculator1", false, 0, 0, "External calculator for concrete",
-       "External concrete calculator"});
+  add(H(1, "Externebetonmechanicacalculator1", 9201, 9202));
   add(S(1));
   add(I(1, "NumeriekGrafisch1", 213));
   add(I(1, "Printerinstellingen1", 205));

@@ -16,7 +16,13 @@ namespace {
 constexpr char TestValue[] = "TestRechtenRegistry";
 
 std::string TestGroup() {
-  return std::string(MainSettingsKey) + "/" + TestValue;
+  // Built by appending: GCC 12 reads the chain a + "/" + b at -O2 as a copy
+  // past the end of a temporary (a false -Warray-bounds); the bytes were
+  // always in bounds.
+  std::string group(MainSettingsKey);
+  group += '/';
+  group += TestValue;
+  return group;
 }
 
 bool StoreWritable(SettingsStore& store) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSvgRenderer>
@@ -363,6 +364,32 @@ TEST_F(GeometryEditorTest, JobPictureIsAnSvgOfTheGeometryPlot) {
   // A folder that cannot be written leaves nothing behind.
   EXPECT_FALSE(WriteJobPicture2D(job, state, dir.filePath("Hall2.svg/x/Job2.svg").toStdString()));
   EXPECT_FALSE(WriteJobPicture2D(job, state, ""));
+}
+
+// Every number on the job picture is written by the program's own formatter,
+// with a decimal point, even while the user's locale writes commas.
+TEST_F(GeometryEditorTest, JobPictureNumbersKeepTheDecimalPointUnderACommaLocale) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Job job = Frame({{0, 4}, {0, 0}, {6, 0}, {6, 4}}, {{1, 2}, {2, 3}, {3, 4}});
+  ProgramState state;
+  Settings settings;
+  for (int language : {1, 2, 3})
+  for (bool scientific : {true, false}) {
+    const ScopedLanguage inLanguage(language);
+    settings.ScientificFormat = scientific;
+    const QString svg = QString::fromUtf8(RenderGeometrySvg(job, state, settings, QSize(706, 453)));
+    static const QRegularExpression textElement(QStringLiteral(">([^<>]*[0-9][^<>]*)</text>"));
+    QStringList numbers, withComma;
+    for (auto it = textElement.globalMatch(svg); it.hasNext();) {
+      const QString t = it.next().captured(1);
+      numbers << t;
+      if (t.contains(',')) withComma << t;
+    }
+    EXPECT_GE(numbers.size(), 10) << "the rulers are labelled";
+    EXPECT_TRUE(withComma.isEmpty()) << withComma.join(" | ").toStdString();
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(CaseResults3D, SolvedCantileverAgainstBeamTheory) {
     for (int n : {2, 3, 4}) EXPECT_TRUE(RowNumbers(lines, support, n).empty()) << n;
   }
   {
-    // The pull along X: N = +H at every end J ("tens "), -H at end I; the tip
+    // The pull along X: N = +H at every end J (" tens"), -H at end I; the tip
     // moves H L / EA.
     const auto lines = Lines(cases[1]);
     expectRow(RowNumbers(lines, LineOf(lines, Text(3551)), 4), {H * L / EA, 0, 0, 0, 0, 0});

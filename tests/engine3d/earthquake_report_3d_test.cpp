@@ -52,7 +52,7 @@ std::string Joined(const double* v, int n, int w, int d, const char* gap = " ") 
 }
 // The two lines of a beam row without eccentricity marks.
 std::string BeamRows(const std::array<double, 12>& v) {
-  const std::string label = v[6] > 0 ? "tens " : v[6] < 0 ? "pres " : "     ";
+  const std::string label = v[6] > 0 ? " tens" : v[6] < 0 ? " pres" : "     ";
   return Lines({"  1        1     " + F(v[0], 10, 2) + "     " + Joined(&v[1], 5, 10, 2),
                 "           2     " + F(v[6], 10, 2) + label + Joined(&v[7], 5, 10, 2)});
 }

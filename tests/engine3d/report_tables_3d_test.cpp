@@ -266,8 +266,8 @@ TEST(ReportRows3D, NumberFormsAndMarks) {
                              {10.0, -1.5, 0.0, 0.0, 0.0, 12345678.9}, true, false);
        },
        " 12        3*        -10.00           1.50       0.00       0.00       2.25      -3.00\r\n"
-       "         104          10.00" +
-           Text(3553) + "     -1.50       0.00       0.00       0.00 12345678.90\r\n"},
+       // The word stands apart from the normal force.
+       "         104          10.00 tens     -1.50       0.00       0.00       0.00 12345678.90\r\n"},
       {"beam forces: compression at J, no label for N = 0 at J", true,
        [](OutputTextFile& out) {
          WriteBeamForceRow3D(out, 1, 1, 2, {4.0, 0, 0, 0, 0, 0}, {-4.0, 0, 0, 0, 0, 0}, false,
@@ -275,9 +275,8 @@ TEST(ReportRows3D, NumberFormsAndMarks) {
          WriteBeamForceRow3D(out, 2, 2, 3, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, false, false);
        },
        "  1        1      4.000E+00      0.000E+00  0.000E+00  0.000E+00  0.000E+00  0.000E+00\r\n"
-       "           2*    -4.000E+00" +
-           Text(3554) +
-           " 0.000E+00  0.000E+00  0.000E+00  0.000E+00  0.000E+00\r\n"
+       "           2*    -4.000E+00 pres"
+       " 0.000E+00  0.000E+00  0.000E+00  0.000E+00  0.000E+00\r\n"
            "  2        2      0.000E+00      0.000E+00  0.000E+00  0.000E+00  0.000E+00  "
            "0.000E+00\r\n"
            "           3      0.000E+00      0.000E+00  0.000E+00  0.000E+00  0.000E+00  0.000E+00"

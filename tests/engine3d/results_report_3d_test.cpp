@@ -43,7 +43,7 @@ std::string Lines(std::initializer_list<std::string> lines) {
 // away before comparing.
 std::string WithoutRoundOffSigns(const std::string& text) {
   static const std::regex negativeZero("-(0\\.0+)(?![0-9])");
-  static const std::regex zeroLabel("( 0\\.00)(tens |pres )");
+  static const std::regex zeroLabel("( 0\\.00)( tens| pres)");
   return std::regex_replace(std::regex_replace(text, negativeZero, " $1"), zeroLabel, "$1     ");
 }
 
@@ -138,7 +138,7 @@ std::string Six(const std::array<double, 6>& v, int w, int d) {
 }
 std::string BeamRows(int beam, int nI, int nJ, const std::array<double, 6>& i,
                      const std::array<double, 6>& j) {
-  const std::string label = j[0] > 0 ? "tens " : j[0] < 0 ? "pres " : "     ";
+  const std::string label = j[0] > 0 ? " tens" : j[0] < 0 ? " pres" : "     ";
   std::string tailI, tailJ;
   for (int k = 1; k < 6; ++k) {
     tailI += (k > 1 ? " " : "") + F(i[k], 10, 2);

@@ -573,16 +573,21 @@ TEST_F(SettingsTest, GraphicsDirectionIsLandscapeForAnyStoredValueButOne) {
   }
 }
 
-TEST_F(SettingsTest, LanguageNumberGivesTheListIndexAndLeavesTheTextOffset) {
+// The whole language state, so that the windowless road, which reads only
+// this setting, speaks the language as the windows do.
+TEST_F(SettingsTest, LanguageNumberGivesTheListIndexAndTheTextOffset) {
   const std::string group = std::string(MainSettingsKey) + "/TaalUitvoer";
-  for (auto [number, index] : {std::pair{1, 0}, {2, 1}, {3, 2}, {7, 1}}) {
+  for (auto [number, index, offset] : {std::tuple{1, 0, DutchResOffset},
+                                       {2, 1, EnglishResOffset},
+                                       {3, 2, GermanResOffset},
+                                       {7, 1, EnglishResOffset}}) {
     SettingsStore store(NewFile());
     store.WriteInt(group, "TaalkeuzeNr", number);
     LanguageState language{9, 9, 12345};
     ReadLanguageSetting(store, language);
     EXPECT_EQ(language.LanguageNo, number);
     EXPECT_EQ(language.LanguageIndex, index) << number;
-    EXPECT_EQ(language.LanguageResOffset, 12345);
+    EXPECT_EQ(language.LanguageResOffset, offset) << number;
   }
 }
 

@@ -64,12 +64,17 @@ TEST_F(PageFrameTest, HeaderFooterLogoAndBordersStandWhereTheFormulasPutThem) {
   const QFontMetrics metrics = HeaderMetrics();
   const int lineHeight = metrics.height() + metrics.leading();
   // The page measures at 600 dpi: printable 198 x 284 mm = 4677 x 6709 px;
-  // text left 25 - 6 mm = 449, top 30 - 6 mm = 567; right margin 15 - 6 mm =
-  // 213; bottom margin 25 - 7 mm = 425 (more than a line).
-  const int textTop = 567;
+  // text left 25 - 6 mm = 449, top margin 30 - 6 mm = 567; right margin
+  // 15 - 6 mm = 213; bottom margin 25 - 7 mm = 425 (more than a line). The
+  // logo (below) stands in a band of its own: the text starts half a line
+  // below it.
+  const int topMargin = 567;
+  const int logoTop = (topMargin - lineHeight) / 2 + lineHeight;
+  const int logoBottom = logoTop + 385;
+  const int textTop = logoBottom + lineHeight / 2;
   const int textLeft = 449;
   const int areaWidth = 4677 - 449 - 213;
-  const int areaHeight = 6709 - 567 - 425;
+  const int areaHeight = 6709 - textTop - 425;
   const int bottomMargin = 425;
   ASSERT_EQ(printer_.LineHeight(), lineHeight);
   ASSERT_EQ(printer_.TextAreaWidth(), areaWidth);
@@ -79,7 +84,8 @@ TEST_F(PageFrameTest, HeaderFooterLogoAndBordersStandWhereTheFormulasPutThem) {
   // aligned in a 100 mm column (2362 px) less the 6 px inset.
   const auto header = Find(second, QStringLiteral("Frame report"));
   ASSERT_TRUE(header.has_value());
-  EXPECT_NEAR(header->at.y() - metrics.ascent(), std::nearbyint((textTop - lineHeight) / 2.0), 0.5);
+  EXPECT_NEAR(header->at.y() - metrics.ascent(), std::nearbyint((topMargin - lineHeight) / 2.0),
+              0.5);
   EXPECT_NEAR(header->at.x() + metrics.horizontalAdvance(header->text), textLeft + 2362 - 6, 1.0);
 
   // Footer of the second page, in the middle of the bottom margin.
@@ -108,15 +114,16 @@ TEST_F(PageFrameTest, HeaderFooterLogoAndBordersStandWhereTheFormulasPutThem) {
   // line below the header line's top.
   ASSERT_EQ(second.images.size(), 1u);
   const QRectF image = second.images.front();
-  EXPECT_NEAR(image.top(), (textTop - lineHeight) / 2 + lineHeight, 0.5);
+  EXPECT_NEAR(image.top(), logoTop, 0.5);
   EXPECT_NEAR(image.left(), textLeft, 0.5);
   EXPECT_NEAR(image.width(), 478, 0.5);   // [25 / 210 x 4015] = [477.98]
   EXPECT_NEAR(image.height(), 385, 0.5);  // [20 / 297 x 5717] = [384.98]
 
-  // Body text stays inside the text area.
+  // Body text stays inside the text area, clear of the logo: the top of
+  // every line lies below the logo's bottom.
   for (const Recording::Text& t : second.texts) {
     if (!t.text.startsWith(QLatin1String("Line"))) continue;
-    EXPECT_GE(t.at.y(), textTop);
+    EXPECT_GE(t.at.y() - metrics.ascent(), logoBottom) << t.text.toStdString();
     EXPECT_LE(t.at.y(), textTop + areaHeight);
   }
 }

@@ -20,6 +20,7 @@
 #include "engine3d/building_frames_3d.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
+#include "model/cp1252.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -373,12 +374,17 @@ TEST_F(CalculateCommand, ANonLinearJobSearchesTheUltimateLoadItAsksFor) {
   }
 }
 
-// The README's examples: every 2D job under examples/ calculates. The
-// continuous beam of three equal spans L under q gives the closed-form
-// reactions 0.4 qL at the ends and 1.1 qL at the inner supports.
+// The README's examples: every 2D job under examples/ calculates. Global Y
+// points down, so gravity loads act in +Y and the supports push back in -Y.
+// The continuous beam of three equal spans L under q gives the closed-form
+// reactions 0.4 qL at the ends and 1.1 qL at the inner supports; the portal
+// frame with fixed feet under q on its beam gives qL/2 on each foot and the
+// horizontal thrust qL^2 / (4 h (k + 2)), k = Ib h / (Ic L), of bending
+// alone (its columns and beam also shorten, hence the wider margin).
 TEST_F(CalculateCommand, EveryExampleCalculates) {
   const QDir examples(QStringLiteral(QUORV_EXAMPLES_DIR));
-  const QStringList jobs = examples.entryList({QStringLiteral("*.qvi")}, QDir::Files);
+  const QStringList jobs =
+      examples.entryList({QStringLiteral("*.qvi"), QStringLiteral("*.q3i")}, QDir::Files);
   ASSERT_FALSE(jobs.isEmpty());
   for (const QString& name : jobs) {
     SCOPED_TRACE(name.toStdString());
@@ -388,7 +394,7 @@ TEST_F(CalculateCommand, EveryExampleCalculates) {
     const ProgramRun run = Run({"--calculate", copy});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     QString output = QString::fromStdString(copy);
-    output.replace(output.size() - 3, 3, QStringLiteral("qvu"));
+    output.replace(output.size() - 1, 1, QStringLiteral("u"));
     EXPECT_NE(ReadFile(output.toStdString()).find(Text(2497)), std::string::npos);
   }
   const std::string report = ReadFile(Path("continuous-beam.qvu"));
@@ -400,7 +406,75 @@ TEST_F(CalculateCommand, EveryExampleCalculates) {
   for (const auto& [node, expected] : reactions) {
     const std::vector<double> reaction = ReportRow(report, Text(2497), node);
     ASSERT_EQ(reaction.size(), 3u) << node;
-    EXPECT_NEAR(reaction[1], expected, 5e-4 * expected) << node;
+    EXPECT_NEAR(reaction[1], -expected, 5e-4 * expected) << node;
+  }
+  const std::string portal = ReadFile(Path("portal-frame.qvu"));
+  ASSERT_FALSE(portal.empty());
+  constexpr double qp = 5.0, span = 6.0, h = 4.0, Ic = 8.356e-5, Ib = 5.79e-5;
+  constexpr double k = Ib * h / (Ic * span);
+  const double thrust = qp * span * span / (4.0 * h * (k + 2.0));
+  for (const auto& [node, side] : {std::pair{"1", 1.0}, std::pair{"4", -1.0}}) {
+    const std::vector<double> reaction = ReportRow(portal, Text(2497), node);
+    ASSERT_EQ(reaction.size(), 3u) << node;
+    EXPECT_NEAR(reaction[0], side * thrust, 0.01 * thrust) << node;
+    EXPECT_NEAR(reaction[1], -qp * span / 2.0, 5e-4 * qp * span) << node;
+  }
+  // The space frame: 4 x 50 kN down on the beam nodes, 2 x 10 kN along X,
+  // and 1.35 and 1.5 times these in the combination. The support totals
+  // (Fx Fy Fz Mx My Mz) balance them: the supports push up and back.
+  const std::string space = ReadFile(Path("space-frame.q3u"));
+  ASSERT_FALSE(space.empty());
+  std::vector<std::vector<double>> totals;
+  for (std::size_t at = space.find(Text(2497)); at != std::string::npos;
+       at = space.find(Text(2497), at + 1))
+    totals.push_back(ReportRow(space.substr(at), Text(2497), "Total"));
+  ASSERT_EQ(totals.size(), 3u);
+  const std::vector<std::pair<double, double>> expected{{0.0, 200.0}, {-20.0, 0.0}, {-30.0, 270.0}};
+  for (std::size_t c = 0; c < totals.size(); ++c) {
+    ASSERT_EQ(totals[c].size(), 6u) << c;
+    EXPECT_NEAR(totals[c][0], expected[c].first, 1e-3) << c;
+    EXPECT_NEAR(totals[c][1], 0.0, 1e-3) << c;
+    EXPECT_NEAR(totals[c][2], expected[c].second, 1e-3) << c;
+  }
+}
+
+// The windowless road speaks the language of the settings, as the windows
+// do: with the German setting the report and the log are German.
+TEST_F(CalculateCommand, TheReportIsInTheLanguageOfTheSettings) {
+  for (const int languageNo : {3, 1}) {
+    SCOPED_TRACE(languageNo);
+    {
+      SettingsStore store(config_.path() + "/Quorv/quorv.ini");
+      LanguageState language;
+      SetLanguage(language, languageNo);
+      WriteLanguageSetting(store, language);
+    }
+    const std::string job = WriteJob(SimpleSpan(), "talk.qvi");
+    const ProgramRun run = Run({"--calculate", job});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string report = Cp1252ToUtf8(ReadFile(Path("talk.qvu")));
+    const std::int32_t offset = LanguageOffsetForNo(languageNo);
+    EXPECT_NE(report.find(GetString(offset, 2497)), std::string::npos) << report;
+    EXPECT_EQ(report.find(GetString(EnglishResOffset, 2497)), std::string::npos);
+  }
+}
+
+// What a new user meets on the windowless road: a job that is not there is
+// named, and no message asks for a button that is not there.
+TEST_F(CalculateCommand, AMissingJobIsNamedAndNoMessageAsksForAButton) {
+  const std::string missing = Path("nowhere.qvi");
+  ProgramRun run = Run({"--calculate", missing});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find(Text(1443) + ": " + missing), std::string::npos) << run.errors;
+
+}
+
+TEST(WindowlessMessages, LeaveOutTheSentenceThatAsksForAButton) {
+  for (const int languageNo : {1, 2, 3}) {
+    const ScopedLanguage language(languageNo);
+    const std::string question = Text(1539) + Text(1540) + Text(1541) + Text(1542);
+    EXPECT_EQ(WithoutButtonSentences(question), Text(1539) + Text(1540) + Text(1541));
+    EXPECT_EQ(WithoutButtonSentences(Text(1543)), Text(1543));
   }
 }
 

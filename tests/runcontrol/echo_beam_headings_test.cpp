@@ -423,8 +423,9 @@ TEST_F(EchoHeadingTest, ALanguageChangesTitlesButNoUnitColumnOrRule) {
         ASSERT_EQ(tokens.size(), englishTokens.size()) << lines[k];
         for (std::size_t t = 0; t < tokens.size(); ++t) {
           EXPECT_EQ(tokens[t].first, englishTokens[t].first) << lines[k];
-          if (englishTokens[t].second != "[Yes/No]")
+          if (englishTokens[t].second != "[Yes/No]") {
             EXPECT_EQ(tokens[t].second, englishTokens[t].second);
+          }
         }
       }
       EXPECT_TRUE(titleChanged);

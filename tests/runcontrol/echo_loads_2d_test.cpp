@@ -405,7 +405,7 @@ struct Detail {
   std::vector<std::string> absent;
   bool scientific = false;
   // How the echo ends, when that matters.
-  std::string tail;
+  std::string tail = {};
 };
 
 const std::string kPointError =
@@ -523,8 +523,9 @@ TEST_F(EchoLoads2D, Details) {
     const std::string text = Echo(job);
     EXPECT_TRUE(HasLinesInOrder(text, d.lines));
     for (const std::string& a : d.absent) EXPECT_EQ(text.find(a), std::string::npos) << a;
-    if (!d.tail.empty())
+    if (!d.tail.empty()) {
       EXPECT_EQ(text.substr(text.size() - std::min(text.size(), d.tail.size())), d.tail);
+    }
   }
 }
 

@@ -132,7 +132,9 @@ TEST_F(SupportHeadings, OtherSystemsKeepTheTokenColumns) {
       ASSERT_EQ(lines.size(), h.kNm.size()) << h.name << " system " << s;
       EXPECT_EQ(TokenColumns(lines[h.unitLine]), kNmColumns) << h.name << " system " << s;
       for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (static_cast<int>(k) != h.unitLine) EXPECT_EQ(lines[k], h.kNm[k]) << h.name;
+        if (static_cast<int>(k) != h.unitLine) {
+          EXPECT_EQ(lines[k], h.kNm[k]) << h.name;
+        }
       }
     }
   }

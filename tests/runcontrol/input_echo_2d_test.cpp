@@ -559,9 +559,14 @@ TEST(InputEcho2DHeadings, EveryUnitSystemKeepsTheColumns) {
       c.write(job, out);
       const std::vector<std::string> lines = SplitLines(out.MemoryBytes());
       ASSERT_EQ(lines.size(), c.lines.size()) << c.name << " system " << s;
-      if (s == 0) EXPECT_EQ(lines, c.lines) << c.name;
-      for (std::size_t k = 0; k < lines.size(); ++k)
-        if (k != c.unitLine) EXPECT_EQ(lines[k], c.lines[k]) << c.name << " system " << s;
+      if (s == 0) {
+        EXPECT_EQ(lines, c.lines) << c.name;
+      }
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k != c.unitLine) {
+          EXPECT_EQ(lines[k], c.lines[k]) << c.name << " system " << s;
+        }
+      }
       const auto tokens = Tokens(lines[c.unitLine]);
       ASSERT_EQ(tokens.size(), kNmTokens.size()) << c.name << " system " << s;
       for (std::size_t k = 0; k < tokens.size(); ++k) {

@@ -264,8 +264,9 @@ TEST(RunSequence, EveryRoadCallsItsServicesInOrder) {
     EXPECT_TRUE(run.job == run.expectedJob);
     ASSERT_NE(run.state.results.CalculatedJob, nullptr);
     // The static roads open the log with the run's start time.
-    if (c.job.StaticCalculation && c.job.StaticCalculation3D)
+    if (c.job.StaticCalculation && c.job.StaticCalculation3D) {
       EXPECT_EQ(run.ui.log.at(0), Text(544) + "09:05:07");
+    }
   }
 }
 

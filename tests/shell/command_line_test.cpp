@@ -66,6 +66,12 @@ TEST_F(CommandLineTest, ChoosesTheBranchByExtensionAndFile) {
     EXPECT_EQ(choice.file, c.file.empty() ? "" : Path(c.file.c_str())) << shown;
     EXPECT_EQ(choice.jobFile, c.jobFile.empty() ? "" : Path(c.jobFile.c_str())) << shown;
   }
+  // A job or output file that is not there is named, for the message.
+  EXPECT_EQ(ChooseStartFile({"Missing.qvi"}, dir.path().toStdString()).missing,
+            Path("Missing.qvi"));
+  EXPECT_EQ(ChooseStartFile({"x.qvi"}, dir.path().toStdString()).missing, Path("x.qvi"));
+  EXPECT_EQ(ChooseStartFile({"notes.txt"}, dir.path().toStdString()).missing, "");
+  EXPECT_EQ(ChooseStartFile({Path("Beam.qvi")}, dir.path().toStdString()).missing, "");
 }
 
 TEST_F(CommandLineTest, AJobReadAtStartIsReportedAtActivation) {

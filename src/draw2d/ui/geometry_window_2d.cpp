@@ -425,7 +425,8 @@ void GeometryWindow2D::LocalizeControls() {
     if (s.hint != 0) a->setStatusTip(T(s.hint));
   }
   menuItems_["PlottenGeometrie1"]->setText(T(2092));
-  menuItems_["PlottenGeometrie1"]->setStatusTip(T(1838));
+  // What the menu holds (1838 speaks of the envelope plots).
+  menuItems_["PlottenGeometrie1"]->setStatusTip(T(9212));
   menuItems_["Markeren1"]->setText(T(2132));
   menuItems_["MarkerenStaven1"]->setText(T(2133));
   menuItems_["Markerenknopen1"]->setText(T(2134));
@@ -610,6 +611,8 @@ void GeometryWindow2D::resizeEvent(QResizeEvent* event) {
   LayoutControls();
   if (zoomFactor_ <= 1.0) SizeImageToBox();
   if (!settings_.PlotFontFixed) canvas_.PlotFontSize = GeometryPlotFontSize(image1_->size());
+  // The drawing follows the new size at once, as after a zoom step.
+  windows_.GeometryWindow.RefitRequested = true;
   if (paintedOnce_) FormPaint();
 }
 
@@ -684,9 +687,11 @@ void GeometryWindow2D::PaintNow() {
       if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
       image_.fill(Qt::white);
       {
-        ImagePlotTarget target(image_);
-        const TargetInUse inUse(canvas_, target);
-        canvas_.ImageMain = &target;
+        const std::unique_ptr<PlotTarget> target = services_.screenTarget
+                                                       ? services_.screenTarget(image_)
+                                                       : std::make_unique<ImagePlotTarget>(image_);
+        const TargetInUse inUse(canvas_, *target);
+        canvas_.ImageMain = target.get();
         canvas_.MetafileMode = false;
         PaintGeometryPlot2D(plot_, d, in);
       }

@@ -35,6 +35,7 @@ namespace quorv {
 class LatticeDialog;
 class MainWindow;
 class MarkDialog;
+class PlotTarget;
 class SettingsStore;
 class SnapSizeDialog;
 struct Job;
@@ -66,6 +67,9 @@ struct GeometryWindowServices {
   // QFileDialog.
   std::function<std::string(bool save, const std::string& folder, const std::string& proposed)>
       choosePortalFile;
+  // The target a screen paint draws on, given the window's picture.
+  // Default: the picture itself; tests record the paint with it.
+  std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
 };
 
 // The program's session of the geometry editor.

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -88,8 +89,10 @@ std::optional<FileChoice> RunFileDialog(QWidget* parent, const QString& filter, 
 
 }  // namespace
 
-void DesktopUrlOpener::Open(const QUrl& url) {
-  QDesktopServices::openUrl(url);
+bool DesktopUrlOpener::Open(const QUrl& url) {
+  if (url.isLocalFile() && QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+    return false;
+  return QDesktopServices::openUrl(url);
 }
 
 std::optional<FileChoice> DialogFileChooser::ChooseOpen(QWidget* parent, const QString& filter,
@@ -479,16 +482,16 @@ void TEditForm::BuildSpeedBar() {
   AddButton(first, "SaveButton", 636, QString(), [this] {
     SaveTextFileAs();
   })->setIcon(icon(QStyle::SP_DialogSaveButton));
-  AddButton(first, "PrintButton", 632, QStringLiteral("Print"), [this] { PrintText(); });
-  AddButton(first, "CutButton", 610, QStringLiteral("Cut"), [this] {
+  AddButton(first, "PrintButton", 632, T(9203), [this] { PrintText(); });
+  AddButton(first, "CutButton", 610, T(9204), [this] {
     RichEdit1->cut();
     UpdateEditCommands();
   });
-  AddButton(first, "CopyButton", 607, QStringLiteral("Copy"), [this] {
+  AddButton(first, "CopyButton", 607, T(9205), [this] {
     RichEdit1->copy();
     UpdateEditCommands();
   });
-  AddButton(first, "PasteButton", 629, QStringLiteral("Paste"), [this] {
+  AddButton(first, "PasteButton", 629, T(9206), [this] {
     RichEdit1->paste();
     RichEdit1->setFocus();
   });
@@ -552,17 +555,17 @@ void TEditForm::BuildSpeedBar() {
   styleButton("BoldButton", 603, "B", true, false, false);
   styleButton("ItalicButton", 620, "I", false, true, false);
   styleButton("UnderlineButton", 640, "U", false, false, true);
-  const auto alignButton = [&](const char* name, int hint, const char* label, Qt::Alignment a) {
-    QToolButton* b = AddButton(first, name, hint, QString::fromLatin1(label), {});
+  const auto alignButton = [&](const char* name, int hint, int label, Qt::Alignment a) {
+    QToolButton* b = AddButton(first, name, hint, T(label), {});
     b->setCheckable(true);
     b->setAutoExclusive(true);
     connect(b, &QToolButton::clicked, this, [this, a] {
       if (!updating_) RichEdit1->setAlignment(a);
     });
   };
-  alignButton("LeftAlign", 624, "Left", Qt::AlignLeft);
-  alignButton("CenterAlign", 604, "Centre", Qt::AlignHCenter);
-  alignButton("RightAlign", 635, "Right", Qt::AlignRight);
+  alignButton("LeftAlign", 624, 9207, Qt::AlignLeft);
+  alignButton("CenterAlign", 604, 9208, Qt::AlignHCenter);
+  alignButton("RightAlign", 635, 9209, Qt::AlignRight);
   AddButton(first, "SpeedButton2", 580, QString(), [this] {
     PreviewFromDefaultFolder();
   })->setIcon(icon(QStyle::SP_FileDialogContentsView));
@@ -897,7 +900,12 @@ bool TEditForm::ExportPdf() {
     ui_.Show(MessageKind::Error, 4466, Text(4466));
     return false;
   }
-  services_.opener->Open(QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
+  // Where the file went, and whether it could be shown.
+  const QString written = QFileInfo(pdf).absoluteFilePath();
+  if (services_.opener->Open(QUrl::fromLocalFile(written)))
+    ui_.Show(MessageKind::Information, 9210, Text(9210) + written.toStdString());
+  else
+    ui_.Show(MessageKind::Warning, 9211, Text(9211) + written.toStdString());
   return true;
 }
 

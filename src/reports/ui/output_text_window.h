@@ -44,13 +44,16 @@ struct Settings;
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
-  virtual void Open(const QUrl& url) = 0;
+  // False when the desktop has no program to open it with.
+  virtual bool Open(const QUrl& url) = 0;
 };
 
-// Through QDesktopServices.
+// Through QDesktopServices; a local file only when the desktop's opener
+// (xdg-open) is there, so that a desktop without one is told by our own
+// message rather than by a warning on standard error.
 class DesktopUrlOpener : public UrlOpener {
  public:
-  void Open(const QUrl& url) override;
+  bool Open(const QUrl& url) override;
 };
 
 struct FileChoice {

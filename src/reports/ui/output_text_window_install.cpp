@@ -44,13 +44,9 @@ TEditForm* NewTextWindow(MainWindow& window, Job& job, ProgramState& state, User
   };
   auto* form = new TEditForm(std::move(services));
   EditForm() = form;
-  // The stored size is the client size of the window.
-  const QSize client = form->size();
+  // The stored size is the client size of the window; the document area
+  // keeps it inside.
   window.PlaceChildWindow(form);
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
-    const QMargins m = frame->contentsMargins();
-    frame->resize(client + QSize(m.left() + m.right(), m.top() + m.bottom()));
-  }
   QObject::connect(window.mdiArea(), &QMdiArea::subWindowActivated, form,
                    [form](QMdiSubWindow* active) {
                      if (active && active->widget() == form) form->FormActivate();

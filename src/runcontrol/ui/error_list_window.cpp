@@ -15,6 +15,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
+#include "model/ui/window_placement.h"
 
 namespace quorv {
 
@@ -84,6 +85,7 @@ ErrorListWindow::ErrorListWindow(QMdiArea* area, UserInterface& ui, const QStrin
   show();
   if (kept.isValid()) {
     setGeometry(kept);
+    KeepSubWindowInArea(*this);
   } else {
     // The frame around the client area, as the window has it once shown.
     const QSize frame = size() - client->size();

@@ -17,6 +17,7 @@
 #include "model/localized_texts.h"
 #include "model/range_lists.h"
 #include "model/ui/progress_notice.h"
+#include "model/ui/window_placement.h"
 
 namespace quorv {
 
@@ -101,6 +102,7 @@ TStartBerekening::TStartBerekening(QMdiArea* area, Job& job, ProgramState& state
   setFixedSize(Client->size() + frame);
   if (kept.isValid()) {
     move(kept.topLeft());
+    KeepSubWindowInArea(*this);
   } else if (area) {
     const QRect room = area->viewport()->rect();
     move(std::max(0, (room.width() - width()) / 2), std::max(0, (room.height() - height()) / 2));

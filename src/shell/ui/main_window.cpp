@@ -33,6 +33,8 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/ui/calculation_log_window.h"
+#include "model/ui/qt_translations.h"
+#include "model/ui/window_placement.h"
 #include "model/user_interface.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
@@ -431,6 +433,10 @@ void MainWindow::FillWindowMenu() {
 }
 
 void MainWindow::PlaceChildWindow(QWidget* window) {
+  // A window that sized itself keeps that client size in its frame, within
+  // the document area.
+  const bool sized = window->testAttribute(Qt::WA_Resized);
+  const QSize client = window->size();
   QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // A child deleted by its owner (the log window when a new log opens) takes
@@ -441,6 +447,10 @@ void MainWindow::PlaceChildWindow(QWidget* window) {
   });
   ConnectTextWindow(window);
   sub->show();
+  if (sized)
+    FitSubWindow(*sub, client);
+  else
+    KeepSubWindowInArea(*sub);
 }
 
 // An output text window puts the files it opens and saves on top of the
@@ -662,6 +672,8 @@ void MainWindow::ReadLateSettings() {
 void MainWindow::TakeCommandLine() {
   const StartFileChoice choice =
       ChooseStartFile(options_.arguments, QDir::currentPath().toStdString());
+  if (!choice.missing.empty())
+    ui_.Show(MessageKind::Error, 1443, MissingFileMessage(choice.missing));
   const bool read = ApplyStartFile(choice, state_, requests_, options_.hooks.readJob);
   if (!read) return;
   if (choice.branch == StartFileBranch::ReadJob) {
@@ -678,7 +690,8 @@ void MainWindow::TakeCommandLine() {
 
 void MainWindow::LocalizeMainMenu() {
   LanguageState& language = CurrentLanguage();
-  language.LanguageResOffset = LanguageOffsetForNo(language.LanguageNo);
+  SetLanguage(language, language.LanguageNo);
+  InstallQtTranslations(language.LanguageNo);
 
   if (workspacePictureIndex_ >= 1 && workspacePictureIndex_ <= 3)
     setToolTip(QText(9 + workspacePictureIndex_));

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,9 @@
 
 #include "../frame_fixtures.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
+#include "draw2d/recording_plot_target.h"
 #include "draw2d/ui/geometry_window_2d.h"
+#include "jobfile/job_file_2d.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -109,6 +112,8 @@ TEST_F(WindowFixture, OpensOnceAndGivesThePlotCommandBackWhenClosed) {
   EXPECT_EQ(OpenGeometryWindow2D(services, false), nullptr);
   EXPECT_EQ(plotCommandStates, std::vector<bool>{false});
   EXPECT_EQ(w->windowTitle().toStdString(), "Plot of the GEOMETRY of the quorvel");
+  EXPECT_EQ(w->MenuItem("PlottenGeometrie1")->statusTip().toStdString(),
+            "Zoom, print, copy and the graphical input of the geometry");
   EXPECT_EQ(w->MaskEdit1()->text(), " 2.500");
   EXPECT_GE(w->PaintCount(), 1);
   EXPECT_EQ(w->Image().size(), w->ScrollBox1()->size());
@@ -508,6 +513,135 @@ TEST_F(WindowFixture, PlotCommandOfTheMainWindow) {
     EXPECT_TRUE(plot->isEnabled());
     EXPECT_TRUE(tool->isEnabled());
   }
+}
+
+// ---- A new user's first look -------------------------------------------------------------
+
+// The portal frame of the examples as it is read from its file.
+Job ExamplePortalFrame(ProgramState& state, UserInterface& ui) {
+  Job job;
+  bool failed = false;
+  const JobFileStatus read =
+      ReadJob2D(QUORV_EXAMPLES_DIR "/portal-frame.qvi", job, state, ui, failed);
+  if (failed || read.outcome != JobFileStatus::Outcome::Done)
+    throw std::runtime_error("the example cannot be read: " + read.message);
+  return job;
+}
+
+// A recording of one paint that outlives the paint.
+class KeptRecording : public RecordingPlotTarget {
+ public:
+  KeptRecording(QSize size, std::vector<PlotRecord>& keep) : RecordingPlotTarget(size), keep_(keep) {}
+  ~KeptRecording() override { keep_ = records; }
+
+ private:
+  std::vector<PlotRecord>& keep_;
+};
+
+// The ruler labels: the texts that are numbers only, as boxes of their
+// digits.
+std::vector<QRect> NumberLabels(const std::vector<PlotRecord>& paint) {
+  static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9.]+(E[-+][0-9]+)?$"));
+  std::vector<QRect> boxes;
+  for (const PlotRecord& r : paint) {
+    if (r.kind != PlotRecord::Kind::Text) continue;
+    const QString given = QString::fromStdString(r.text);
+    if (!number.match(given).hasMatch()) continue;
+    QFont font(QString::fromStdString(r.font.Name));
+    font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(r.font.Size * 96.0 / 72.0))));
+    const QFontMetrics metrics(font);
+    const QString digits = given.trimmed();
+    const int lead = metrics.horizontalAdvance(given) - metrics.horizontalAdvance(digits);
+    boxes.emplace_back(r.AbsoluteP1() + QPoint(lead, 0),
+                       QSize(metrics.horizontalAdvance(digits), metrics.ascent()));
+  }
+  return boxes;
+}
+
+// The example opens at a size the frame can be read at, fills the drawing at
+// the first paint and after every resize (no zoom step needed), stands on its
+// supports at the bottom and keeps its ruler labels apart.
+TEST_F(WindowFixture, ExamplePortalFrameFillsTheDrawingAtEverySize) {
+  job = ExamplePortalFrame(state, ui);
+  std::vector<PlotRecord> paint;
+  services.screenTarget = [&paint](QImage& image) -> std::unique_ptr<PlotTarget> {
+    return std::make_unique<KeptRecording>(image.size(), paint);
+  };
+  GeometryWindow2D* w = OpenGeometryWindow2D(services, false);
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QApplication::processEvents();
+  for (const QSize size : {QSize(706, 480), QSize(1400, 900), QSize(900, 520)}) {
+    SCOPED_TRACE(size.width());
+    const int paintsBefore = w->PaintCount();
+    w->resize(size);
+    QApplication::processEvents();
+    ASSERT_GT(w->PaintCount(), paintsBefore);
+    const QSize drawing = w->Image1()->size();
+    const auto& at = w->Plot().NodeScreenPositions;
+    ASSERT_GE(at.size(), 5u);
+    int left = at[1][0], right = at[1][0], top = at[1][1], bottom = at[1][1];
+    for (int n = 1; n <= 4; ++n) {
+      left = std::min(left, at[n][0]);
+      right = std::max(right, at[n][0]);
+      top = std::min(top, at[n][1]);
+      bottom = std::max(bottom, at[n][1]);
+    }
+    // The frame takes most of the drawing's width or height.
+    EXPECT_TRUE(right - left > 0.6 * drawing.width() || bottom - top > 0.5 * drawing.height())
+        << left << "-" << right << " x " << top << "-" << bottom << " in " << drawing.width()
+        << " x " << drawing.height();
+    EXPECT_LE(right, drawing.width());
+    EXPECT_LE(bottom, drawing.height());
+    // Nodes 1 and 4 carry the supports: below the beam from node 2 to 3.
+    EXPECT_GT(at[1][1], at[2][1]);
+    EXPECT_GT(at[4][1], at[3][1]);
+    const std::vector<QRect> labels = NumberLabels(paint);
+    EXPECT_GE(labels.size(), 12u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t k = i + 1; k < labels.size(); ++k)
+        EXPECT_FALSE(labels[i].intersects(labels[k])) << i << " and " << k;
+  }
+}
+
+// In the main window's document area the window opens at its own size, and
+// a placement larger than the area is brought inside it.
+TEST_F(WindowFixture, OpensAtItsOwnSizeInsideTheDocumentArea) {
+  ScopedSettings keep;
+  MainWindowOptions options;
+  options.store = &store.Store();
+  options.isUserAdmin = [] { return false; };
+  Job mainJob = ExamplePortalFrame(state, ui);
+  MainWindow main(mainJob, state, ui, std::move(options));
+  InstallGeometryWindow2D(main, mainJob, state, ui);
+  main.setWindowState(Qt::WindowNoState);
+  main.resize(1000, 700);
+  main.show();
+  QApplication::processEvents();
+  main.MenuAction("ToolButton7")->trigger();
+  QApplication::processEvents();
+  ASSERT_FALSE(Form43.isNull());
+  EXPECT_GE(Form43->width(), 706);
+  EXPECT_GE(Form43->height(), 453);
+  const QRect area = main.mdiArea()->viewport()->rect();
+  EXPECT_TRUE(area.contains(Form43->parentWidget()->geometry()));
+  Form43->close();
+  QApplication::processEvents();
+
+  main.resize(640, 420);
+  QApplication::processEvents();
+  main.MenuAction("ToolButton7")->trigger();
+  QApplication::processEvents();
+  ASSERT_FALSE(Form43.isNull());
+  const QRect small = main.mdiArea()->viewport()->rect();
+  const QRect frame = Form43->parentWidget()->geometry();
+  EXPECT_TRUE(small.contains(frame)) << frame.width() << " x " << frame.height();
+  // The close and help buttons stay within the visible window.
+  const QWidget* close = Form43->Part("BitBtn2");
+  ASSERT_NE(close, nullptr);
+  EXPECT_LE(close->mapTo(Form43.data(), QPoint(close->width(), 0)).x(), Form43->width());
+  Form43->close();
+  QApplication::processEvents();
 }
 
 // ---- Dialogs --------------------------------------------------------------------------

@@ -40,8 +40,12 @@ namespace {
 
 class RecordingOpener : public UrlOpener {
  public:
-  void Open(const QUrl& url) override { opened.push_back(url); }
+  bool Open(const QUrl& url) override {
+    opened.push_back(url);
+    return viewer;
+  }
   std::vector<QUrl> opened;
+  bool viewer = true;  // the desktop has a program for it
 };
 
 // Answers the file dialogs from a queue; an empty queue cancels.
@@ -98,6 +102,14 @@ class OutputTextWindowTest : public ::testing::Test {
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     forms_.emplace_back(form);
     return form;
+  }
+
+  // A main window on the test's settings, run by a user without rights.
+  MainWindowOptions MainOptions() {
+    MainWindowOptions options;
+    options.store = &store_.Store();
+    options.isUserAdmin = [] { return false; };
+    return options;
   }
 
   QString Write(const char* name, const QByteArray& bytes) {
@@ -342,6 +354,14 @@ TEST_F(OutputTextWindowTest, PdfExportWithPageOfPagesBesideTheText) {
   ASSERT_EQ(opener_->opened.size(), 1u);
   EXPECT_EQ(opener_->opened[0], QUrl::fromLocalFile(pdf));
   EXPECT_EQ(form->FileName(), text);
+  // The user is told where the PDF went; without a viewer, that too.
+  ASSERT_FALSE(ui_.events.empty());
+  EXPECT_EQ(ui_.events.back().textNo, 9210);
+  EXPECT_EQ(ui_.events.back().text, Text(9210) + pdf.toStdString());
+  opener_->viewer = false;
+  ASSERT_TRUE(form->ExportPdf());
+  EXPECT_EQ(ui_.events.back().textNo, 9211);
+  EXPECT_EQ(ui_.events.back().text, Text(9211) + pdf.toStdString());
   const int pages = testing::PdfPageCount(pdf);
   ASSERT_EQ(pages, 3);
   for (int page = 1; page <= pages; ++page) {
@@ -388,10 +408,7 @@ TEST_F(OutputTextWindowTest, PrintingRunsOnCtrlPReleaseAndUsesTheFooterOfTheLast
 
 TEST_F(OutputTextWindowTest, TheTextEditorCommandOpensANewWindowInTheDocumentArea) {
   Job job;
-  MainWindowOptions options;
-  options.store = &store_.Store();
-  options.isUserAdmin = [] { return false; };
-  MainWindow main(job, state_, ui_, std::move(options));
+  MainWindow main(job, state_, ui_, MainOptions());
   InstallOutputTextWindow(main, job, state_, ui_);
   main.MenuAction("BekijkenFile")->trigger();
   QPointer<TEditForm> first = EditForm();
@@ -411,6 +428,33 @@ TEST_F(OutputTextWindowTest, TheTextEditorCommandOpensANewWindowInTheDocumentAre
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->windowTitle(), "Editor:  shown.qvu");
   EXPECT_EQ(OpenFileInTextWindow(main, job, state_, ui_, dir_.filePath("none.qvu")), nullptr);
+}
+
+// A size remembered on a larger screen opens inside a smaller document
+// area, the whole window (its frame buttons and scroll bars) in view.
+TEST_F(OutputTextWindowTest, ARememberedSizeStaysInsideTheDocumentArea) {
+  store_.Store().WriteInt("QUORV2.Instel/EditForm", "Width", 1500);
+  store_.Store().WriteInt("QUORV2.Instel/EditForm", "Height", 1100);
+  Job job;
+  MainWindow main(job, state_, ui_, MainOptions());
+  InstallOutputTextWindow(main, job, state_, ui_);
+  main.setWindowState(Qt::WindowNoState);
+  main.resize(900, 640);
+  main.show();
+  QApplication::processEvents();
+  main.MenuAction("BekijkenFile")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(EditForm());
+  const QWidget* frame = EditForm()->parentWidget();
+  ASSERT_NE(frame, nullptr);
+  const QRect area = main.mdiArea()->viewport()->rect();
+  EXPECT_TRUE(area.contains(frame->geometry()))
+      << frame->geometry().width() << " x " << frame->geometry().height() << " in "
+      << area.width() << " x " << area.height();
+  // It takes the room there is.
+  EXPECT_EQ(frame->width(), area.width());
+  EditForm()->close();
+  QApplication::processEvents();
 }
 
 TEST(TextRulerFormulas, MarkersAndTheIndentsTheyGiveBack) {

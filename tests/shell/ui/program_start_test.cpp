@@ -86,6 +86,16 @@ TEST_F(ProgramStartTest, AJobOnTheCommandLineIsReadListedAndReportedOnce) {
   EXPECT_FALSE(state.JobSaved);
 }
 
+// A job named on the command line that is not there says so, naming it,
+// and the program starts with an empty job.
+TEST_F(ProgramStartTest, AMissingJobOnTheCommandLineIsNamedInTheMissingFileMessage) {
+  const std::string missing = File("Nowhere") + ".qvi";
+  Start({missing});
+  ASSERT_EQ(ui.TextNumbers(), std::vector<int>{1443});
+  EXPECT_EQ(ui.events[0].text, Text(1443) + ": " + missing);
+  EXPECT_EQ(state.JobFileName, "");
+}
+
 // Closing the message activates the main window again before the message
 // call returns; that activation must not report the job a second time.
 TEST_F(ProgramStartTest, TheJobReadAtStartIsReportedOnceAlsoWhenTheMessageReactivates) {
