@@ -312,25 +312,37 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   }
 
   if (job.GeomNonLinear || temperature) {
-    // The polynomial through the end values and the node rotations.
-    double C = 0.0, D = 0.0;
+    // The polynomial through the end values and the rotations of the beam's
+    // own ends (a spring turns the end by M / k against its node). A hinged
+    // end keeps its curvature there, that of the temperature gradient and
+    // of what moment the end carries: a propped beam under a gradient bends
+    // although both its ends stay put.
+    const double tI = springI ? u.phiI - mI / k.FlexuralI : u.phiI;
+    const double tJ = springJ ? u.phiJ - mJ / k.FlexuralJ : u.phiJ;
+    double thermal = 0.0;
+    for (const auto& [c, factor] : entries)
+      ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
+        const auto& v = job.TemperatureLoads.Values[Length(c)][l];
+        thermal += job.NonLinearFactor * factor * v[1] * v[2] * 1e-5;
+      });
+    double B = tI, C = 0.0, D = 0.0;
     if (!hingeI && !hingeJ) {
-      D = (u.phiI + u.phiJ + 2 * (u.wI - u.wJ) / L) / (L * L);
-      C = (u.wJ - D * L * L * L - u.phiI * L - u.wI) / (L * L);
+      D = (tI + tJ + 2 * (u.wI - u.wJ) / L) / (L * L);
+      C = (u.wJ - D * L * L * L - tI * L - u.wI) / (L * L);
     } else if (hingeI) {
-      D = (u.phiJ - u.wJ / L + u.wI / L) / L;
-      C = (u.wJ - L * L * D - u.wI) / L;
+      // w''(0) = kappa_I, w(L) = w_J, w'(L) = tJ.
+      C = (thermal + curvature(0)) / 2;
+      D = (tJ * L - 2 * C * L * L - (u.wJ - u.wI - C * L * L)) / (2 * L * L * L);
+      B = tJ - 2 * C * L - 3 * D * L * L;
     } else {
-      D = (u.wJ - u.phiI * L - u.wI) / (L * L);
+      // w'(0) = tI, w(L) = w_J, w''(L) = kappa_J.
+      const double rest = u.wJ - u.wI - tI * L;
+      D = (thermal + curvature(n) - 2 * rest / (L * L)) / (4 * L);
+      C = (rest - D * L * L * L) / (L * L);
     }
     for (std::int32_t i = 1; i < n; ++i) {
       const double x = i * h;
-      if (!hingeI && !hingeJ)
-        W[Length(i)] = u.wI + u.phiI * x + C * x * x + D * x * x * x;
-      else if (hingeI)
-        W[Length(i)] = u.wI + C * x + D * x * x;
-      else
-        W[Length(i)] = u.wI + u.phiI * x + D * x * x;
+      W[Length(i)] = u.wI + B * x + C * x * x + D * x * x * x;
     }
     return;
   }
