@@ -40,21 +40,23 @@ bool HasTemperatureLoad(const Job& job, const Results& results, std::int32_t c,
   return any;
 }
 
-// The base cases of the shown case with their factors: one for a base case,
-// the entries of a combination in stored order. Sets LoadCaseIndex and
-// ShownFactor as the evaluation of the distributions leaves them.
-std::vector<std::pair<std::int32_t, double>> ShownEntries(const Job& job, TBeamEvaluation2D& s) {
-  std::vector<std::pair<std::int32_t, double>> entries;
+// The base cases of the shown case with their factors into `entries` (a
+// work array of the state): one for a base case, the entries of a
+// combination in stored order. Sets LoadCaseIndex and ShownFactor as the
+// evaluation of the distributions leaves them.
+void ShownEntries(const Job& job, TBeamEvaluation2D& s,
+                  std::vector<std::pair<std::int32_t, double>>& entries) {
+  entries.clear();
   WorkValues& w = s.Work;
   if (w.ShowBaseCases) {
     if (s.LoadCaseIndex < 0) s.LoadCaseIndex = 0, w.ShownBaseCase = 1;
     entries.emplace_back(s.LoadCaseIndex, 1.0);
-    return entries;
+    return;
   }
   const std::int32_t c = w.ShownCombination;
   if (c < 1 || Length(c - 1) >= job.CombinationCases.size() ||
       Length(c - 1) >= job.CombinationFactors.size())
-    return entries;
+    return;
   const auto& cases = job.CombinationCases[Length(c - 1)];
   const auto& factors = job.CombinationFactors[Length(c - 1)];
   std::size_t size = std::min(cases.size(), factors.size());
@@ -66,7 +68,6 @@ std::vector<std::pair<std::int32_t, double>> ShownEntries(const Job& job, TBeamE
     entries.emplace_back(k, factors[i]);
   }
   if (!entries.empty()) s.LoadCaseIndex = entries.back().first, w.ShownFactor = entries.back().second;
-  return entries;
 }
 
 // The closed forms of a simply supported beam of length L, added at places
@@ -228,7 +229,8 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   work.DiagramStep = h;
 
   // The end values: the factored sums over the entries of the shown case.
-  const auto entries = ShownEntries(job, s);
+  auto& entries = s.Entries;
+  ShownEntries(job, s, entries);
   TBeamEndDisplacements2D u;
   double mI = 0.0, mJ = 0.0;
   bool temperature = false;
