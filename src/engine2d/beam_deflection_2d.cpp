@@ -176,6 +176,7 @@ void AddSimpleBeamDeflection2D(const Job& job, const Results& results, TBeamEval
                                           Across(s, f * q2s, angle, global));
                               });
   }
+  if (!loads) return;
   ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, beam, [&](std::size_t l) {
     const auto& v = job.TemperatureLoads.Values[cs][l];
     sb.Curvature(f * v[1] * v[2] * 1e-5);
@@ -234,13 +235,16 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   TBeamEndDisplacements2D u;
   double mI = 0.0, mJ = 0.0;
   bool temperature = false;
+  // A tension-only beam carried none of its loads but its self weight.
+  const bool loads = !(job.ThreadBeamsOn && Length(Beam - 1) < job.BeamProps.ThreadBeams.size() &&
+                       job.BeamProps.ThreadBeams[Length(Beam - 1)].IsThread);
   for (const auto& [c, factor] : entries) {
     const TBeamEndDisplacements2D e = BeamEndDisplacements2D(job, results, s, Beam, c);
     u.uI += factor * e.uI, u.wI += factor * e.wI, u.phiI += factor * e.phiI;
     u.uJ += factor * e.uJ, u.wJ += factor * e.wJ, u.phiJ += factor * e.phiJ;
     mI += factor * StoreMoment(job, results, c, Beam, 2);
     mJ += factor * StoreMoment(job, results, c, Beam, 5);
-    temperature = temperature || HasTemperatureLoad(job, results, c, Beam);
+    temperature = temperature || (loads && HasTemperatureLoad(job, results, c, Beam));
   }
   for (std::int32_t i = 0; i <= n; ++i)
     s.DiagAux[Length(i)] = n > 0 ? u.uI + (u.uJ - u.uI) * i / n : u.uI;
@@ -287,8 +291,6 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     if (prismatic) {
       SimpleBeam sb{W, L, h, E * row[PropVj], n};
       if (sb.ei == 0.0) return;
-      const bool loads = !(job.ThreadBeamsOn && Length(Beam - 1) < job.BeamProps.ThreadBeams.size() &&
-                           job.BeamProps.ThreadBeams[Length(Beam - 1)].IsThread);
       for (const auto& [c, factor] : entries)
         AddSimpleBeamDeflection2D(job, results, s, sb, Beam, c, factor, loads);
       return;
@@ -305,6 +307,7 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     }
     for (std::int32_t i = 1; i < n; ++i) W[Length(i)] += rel[Length(i)] - rel[Length(n)] * i / n;
     SimpleBeam sb{W, L, h, 1.0, n};
+    if (!loads) return;
     for (const auto& [c, factor] : entries)
       ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
         const auto& v = job.TemperatureLoads.Values[Length(c)][l];
@@ -323,10 +326,11 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     const double tJ = springJ ? u.phiJ - mJ / k.FlexuralJ : u.phiJ;
     double thermal = 0.0;
     for (const auto& [c, factor] : entries)
-      ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
-        const auto& v = job.TemperatureLoads.Values[Length(c)][l];
-        thermal += job.NonLinearFactor * factor * v[1] * v[2] * 1e-5;
-      });
+      if (loads)
+        ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
+          const auto& v = job.TemperatureLoads.Values[Length(c)][l];
+          thermal += job.NonLinearFactor * factor * v[1] * v[2] * 1e-5;
+        });
     double B = tI, C = 0.0, D = 0.0;
     if (!hingeI && !hingeJ) {
       D = (tI + tJ + 2 * (u.wI - u.wJ) / L) / (L * L);

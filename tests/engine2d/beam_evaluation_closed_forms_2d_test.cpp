@@ -197,5 +197,39 @@ TEST(BeamEvaluationClosedForms2D, TemperatureGradientOnBeamsWithAHingedEnd) {
   }
 }
 
+// A tension-only beam carries nothing in the calculation but its self
+// weight, a temperature gradient included: its line bends under the self
+// weight alone, hinged at both ends as the simple beam, with rigid ends as
+// the fixed-fixed beam, w x^2 (L - x)^2 / (24 E I).
+TEST(BeamEvaluationClosedForms2D, TensionOnlyBeamBendsUnderItsSelfWeightOnly) {
+  const double w = -7850.0 * 1e-2 * 9.80665e-3;
+  for (const bool hinged : {true, false}) {
+    SCOPED_TRACE(hinged ? "hinged" : "rigid");
+    FrameBuilder2D f;
+    f.Node(0, 0), f.Node(L, 0);
+    f.Beam(1, 2, Steel);
+    f.Fix(1), f.Fix(2);
+    if (hinged) f.Hinge(1, 3);
+    f.TemperatureLoad(1, 1, 0.0, 20.0, 1.2);
+    f.PointLoad(1, 1, 2.0, 10.0, 270.0);
+    f.job().BeamProps.PropertyRows[0][PropDensity] = 7850.0;
+    f.job().GravityAngle = 270.0;
+    f.job().SelfWeight = true;
+    f.job().ThreadBeamsOn = true;
+    f.job().BeamProps.ThreadBeams[0].IsThread = true;
+    BeamEvaluationRun run(f.Build());
+    ASSERT_TRUE(run.Calculate());
+    run.Base(1);
+    run.Deflection(1);
+    const auto line = [&](double x) {
+      return hinged ? w * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * E * I)
+                    : w * x * x * (L - x) * (L - x) / (24 * E * I);
+    };
+    const double scale = std::abs(line(L / 2));
+    for (int i = 0; i <= 200; ++i)
+      EXPECT_NEAR(run.s.DeflectionW[i], line(i * L / 200), 5e-4 * scale) << i;
+  }
+}
+
 }  // namespace
 }  // namespace quorv
