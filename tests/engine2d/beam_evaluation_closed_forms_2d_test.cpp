@@ -212,11 +212,7 @@ TEST(BeamEvaluationClosedForms2D, TensionOnlyBeamBendsUnderItsSelfWeightOnly) {
     if (hinged) f.Hinge(1, 3);
     f.TemperatureLoad(1, 1, 0.0, 20.0, 1.2);
     f.PointLoad(1, 1, 2.0, 10.0, 270.0);
-    f.job().BeamProps.PropertyRows[0][PropDensity] = 7850.0;
-    f.job().GravityAngle = 270.0;
-    f.job().SelfWeight = true;
-    f.job().ThreadBeamsOn = true;
-    f.job().BeamProps.ThreadBeams[0].IsThread = true;
+    TensionOnlySteelUnderSelfWeight(f);
     BeamEvaluationRun run(f.Build());
     ASSERT_TRUE(run.Calculate());
     run.Base(1);
