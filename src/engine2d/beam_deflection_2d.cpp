@@ -40,21 +40,23 @@ bool HasTemperatureLoad(const Job& job, const Results& results, std::int32_t c,
   return any;
 }
 
-// The base cases of the shown case with their factors: one for a base case,
-// the entries of a combination in stored order. Sets LoadCaseIndex and
-// ShownFactor as the evaluation of the distributions leaves them.
-std::vector<std::pair<std::int32_t, double>> ShownEntries(const Job& job, TBeamEvaluation2D& s) {
-  std::vector<std::pair<std::int32_t, double>> entries;
+// The base cases of the shown case with their factors into `entries` (a
+// work array of the state): one for a base case, the entries of a
+// combination in stored order. Sets LoadCaseIndex and ShownFactor as the
+// evaluation of the distributions leaves them.
+void ShownEntries(const Job& job, TBeamEvaluation2D& s,
+                  std::vector<std::pair<std::int32_t, double>>& entries) {
+  entries.clear();
   WorkValues& w = s.Work;
   if (w.ShowBaseCases) {
     if (s.LoadCaseIndex < 0) s.LoadCaseIndex = 0, w.ShownBaseCase = 1;
     entries.emplace_back(s.LoadCaseIndex, 1.0);
-    return entries;
+    return;
   }
   const std::int32_t c = w.ShownCombination;
   if (c < 1 || Length(c - 1) >= job.CombinationCases.size() ||
       Length(c - 1) >= job.CombinationFactors.size())
-    return entries;
+    return;
   const auto& cases = job.CombinationCases[Length(c - 1)];
   const auto& factors = job.CombinationFactors[Length(c - 1)];
   std::size_t size = std::min(cases.size(), factors.size());
@@ -66,7 +68,6 @@ std::vector<std::pair<std::int32_t, double>> ShownEntries(const Job& job, TBeamE
     entries.emplace_back(k, factors[i]);
   }
   if (!entries.empty()) s.LoadCaseIndex = entries.back().first, w.ShownFactor = entries.back().second;
-  return entries;
 }
 
 // The closed forms of a simply supported beam of length L, added at places
@@ -175,6 +176,7 @@ void AddSimpleBeamDeflection2D(const Job& job, const Results& results, TBeamEval
                                           Across(s, f * q2s, angle, global));
                               });
   }
+  if (!loads) return;
   ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, beam, [&](std::size_t l) {
     const auto& v = job.TemperatureLoads.Values[cs][l];
     sb.Curvature(f * v[1] * v[2] * 1e-5);
@@ -228,17 +230,21 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   work.DiagramStep = h;
 
   // The end values: the factored sums over the entries of the shown case.
-  const auto entries = ShownEntries(job, s);
+  auto& entries = s.Entries;
+  ShownEntries(job, s, entries);
   TBeamEndDisplacements2D u;
   double mI = 0.0, mJ = 0.0;
   bool temperature = false;
+  // A tension-only beam carried none of its loads but its self weight.
+  const bool loads = !(job.ThreadBeamsOn && Length(Beam - 1) < job.BeamProps.ThreadBeams.size() &&
+                       job.BeamProps.ThreadBeams[Length(Beam - 1)].IsThread);
   for (const auto& [c, factor] : entries) {
     const TBeamEndDisplacements2D e = BeamEndDisplacements2D(job, results, s, Beam, c);
     u.uI += factor * e.uI, u.wI += factor * e.wI, u.phiI += factor * e.phiI;
     u.uJ += factor * e.uJ, u.wJ += factor * e.wJ, u.phiJ += factor * e.phiJ;
     mI += factor * StoreMoment(job, results, c, Beam, 2);
     mJ += factor * StoreMoment(job, results, c, Beam, 5);
-    temperature = temperature || HasTemperatureLoad(job, results, c, Beam);
+    temperature = temperature || (loads && HasTemperatureLoad(job, results, c, Beam));
   }
   for (std::int32_t i = 0; i <= n; ++i)
     s.DiagAux[Length(i)] = n > 0 ? u.uI + (u.uJ - u.uI) * i / n : u.uI;
@@ -285,8 +291,6 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     if (prismatic) {
       SimpleBeam sb{W, L, h, E * row[PropVj], n};
       if (sb.ei == 0.0) return;
-      const bool loads = !(job.ThreadBeamsOn && Length(Beam - 1) < job.BeamProps.ThreadBeams.size() &&
-                           job.BeamProps.ThreadBeams[Length(Beam - 1)].IsThread);
       for (const auto& [c, factor] : entries)
         AddSimpleBeamDeflection2D(job, results, s, sb, Beam, c, factor, loads);
       return;
@@ -303,6 +307,7 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     }
     for (std::int32_t i = 1; i < n; ++i) W[Length(i)] += rel[Length(i)] - rel[Length(n)] * i / n;
     SimpleBeam sb{W, L, h, 1.0, n};
+    if (!loads) return;
     for (const auto& [c, factor] : entries)
       ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
         const auto& v = job.TemperatureLoads.Values[Length(c)][l];
@@ -312,25 +317,38 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   }
 
   if (job.GeomNonLinear || temperature) {
-    // The polynomial through the end values and the node rotations.
-    double C = 0.0, D = 0.0;
+    // The polynomial through the end values and the rotations of the beam's
+    // own ends (a spring turns the end by M / k against its node). A hinged
+    // end keeps its curvature there, that of the temperature gradient and
+    // of what moment the end carries: a propped beam under a gradient bends
+    // although both its ends stay put.
+    const double tI = springI ? u.phiI - mI / k.FlexuralI : u.phiI;
+    const double tJ = springJ ? u.phiJ - mJ / k.FlexuralJ : u.phiJ;
+    double thermal = 0.0;
+    for (const auto& [c, factor] : entries)
+      if (loads)
+        ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
+          const auto& v = job.TemperatureLoads.Values[Length(c)][l];
+          thermal += job.NonLinearFactor * factor * v[1] * v[2] * 1e-5;
+        });
+    double B = tI, C = 0.0, D = 0.0;
     if (!hingeI && !hingeJ) {
-      D = (u.phiI + u.phiJ + 2 * (u.wI - u.wJ) / L) / (L * L);
-      C = (u.wJ - D * L * L * L - u.phiI * L - u.wI) / (L * L);
+      D = (tI + tJ + 2 * (u.wI - u.wJ) / L) / (L * L);
+      C = (u.wJ - D * L * L * L - tI * L - u.wI) / (L * L);
     } else if (hingeI) {
-      D = (u.phiJ - u.wJ / L + u.wI / L) / L;
-      C = (u.wJ - L * L * D - u.wI) / L;
+      // w''(0) = kappa_I, w(L) = w_J, w'(L) = tJ.
+      C = (thermal + curvature(0)) / 2;
+      D = (tJ * L - 2 * C * L * L - (u.wJ - u.wI - C * L * L)) / (2 * L * L * L);
+      B = tJ - 2 * C * L - 3 * D * L * L;
     } else {
-      D = (u.wJ - u.phiI * L - u.wI) / (L * L);
+      // w'(0) = tI, w(L) = w_J, w''(L) = kappa_J.
+      const double rest = u.wJ - u.wI - tI * L;
+      D = (thermal + curvature(n) - 2 * rest / (L * L)) / (4 * L);
+      C = (rest - D * L * L * L) / (L * L);
     }
     for (std::int32_t i = 1; i < n; ++i) {
       const double x = i * h;
-      if (!hingeI && !hingeJ)
-        W[Length(i)] = u.wI + u.phiI * x + C * x * x + D * x * x * x;
-      else if (hingeI)
-        W[Length(i)] = u.wI + C * x + D * x * x;
-      else
-        W[Length(i)] = u.wI + u.phiI * x + D * x * x;
+      W[Length(i)] = u.wI + B * x + C * x * x + D * x * x * x;
     }
     return;
   }

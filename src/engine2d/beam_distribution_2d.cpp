@@ -319,7 +319,7 @@ void EnsurePlaces(TBeamEvaluation2D& s) {
 
 void ForEachArbitrarySegment2D(
     const Job& job, std::int32_t caseIndex, std::int32_t beam, double L,
-    const std::function<void(double, double, double, double, double, bool)>& segment) {
+    FunctionRef<void(double, double, double, double, double, bool)> segment) {
   const std::size_t c = Length(caseIndex);
   if (caseIndex < 0 || c >= job.ArbitraryLoadsPresent.size() || !job.ArbitraryLoadsPresent[c])
     return;
@@ -512,22 +512,22 @@ void EvaluateBeamCase2D(const Job& job, const Results& results, TBeamEvaluation2
   ClearDistributionArrays2D(s);
   EnsurePlaces(s);
   const std::int32_t c = w.ShownCombination;
-  std::vector<std::uint16_t> cases;
-  std::vector<double> factors;
+  std::size_t size = 0;
   if (c >= 1 && Length(c - 1) < job.CombinationCases.size() &&
       Length(c - 1) < job.CombinationFactors.size()) {
-    cases = job.CombinationCases[Length(c - 1)];
-    factors = job.CombinationFactors[Length(c - 1)];
-    std::size_t size = std::min(cases.size(), factors.size());
+    size = std::min(job.CombinationCases[Length(c - 1)].size(),
+                    job.CombinationFactors[Length(c - 1)].size());
     if (Length(c - 1) < job.CombinationSizes.size())
       size = std::min(size, Length(job.CombinationSizes[Length(c - 1)]));
-    cases.resize(size);
   }
-  if (cases.empty()) {
+  if (size == 0) {
     UpdateExtremes(s);
     return;
   }
-  for (std::size_t i = 0; i < cases.size(); ++i) {
+  // Read by reference: an entry below 1 changes ShownCombination, not the rows.
+  const auto& cases = job.CombinationCases[Length(c - 1)];
+  const auto& factors = job.CombinationFactors[Length(c - 1)];
+  for (std::size_t i = 0; i < size; ++i) {
     s.LoadCaseIndex = cases[i] - 1;
     if (s.LoadCaseIndex < 0) s.LoadCaseIndex = 0, w.ShownCombination = 1;
     w.ShownFactor = factors[i];

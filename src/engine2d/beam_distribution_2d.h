@@ -12,10 +12,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine2d/beam_checks_2d.h"
+#include "model/function_ref.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/results.h"
@@ -79,6 +80,8 @@ struct TBeamEvaluation2D {
 
   // Work arrays of the deflection line and of one call.
   std::vector<double> Curvature, RotationAlongBeam, CallN;
+  // The base cases of the shown case with their factors.
+  std::vector<std::pair<std::int32_t, double>> Entries;
 };
 
 // Sizes the three distributions and DiagTable to Plot3DValue + 1 places (at
@@ -121,7 +124,7 @@ void EvaluateBeamCase2D(const Job& job, const Results& results, TBeamEvaluation2
 // (x1, x2, size at x1, size at x2, angle in degrees, global flag).
 void ForEachArbitrarySegment2D(
     const Job& job, std::int32_t caseIndex, std::int32_t Beam, double L,
-    const std::function<void(double, double, double, double, double, bool)>& segment);
+    FunctionRef<void(double, double, double, double, double, bool)> segment);
 
 // X, Y and rotation of `node` at solving position `position` in base case
 // `caseIndex` (0-based), the translations of a roll-supported node turned

@@ -165,7 +165,7 @@ void FillBeamResultStore2D(const Job& job, Results& results, UserInterface& ui) 
 
 void ForEachBeamLoad2D(const Job& job, const Results& results, BeamLoadKind2D kind,
                        std::int32_t caseIndex, std::int32_t beam,
-                       const std::function<void(std::size_t)>& visit) {
+                       FunctionRef<void(std::size_t)> visit) {
   if (caseIndex < 0 || beam < 1 || beam > job.BeamCount) return;
   const std::size_t c = Length(caseIndex);
   std::size_t count = 0;

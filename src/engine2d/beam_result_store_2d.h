@@ -6,8 +6,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
+#include "model/function_ref.h"
 #include "model/job.h"
 #include "model/results.h"
 #include "model/user_interface.h"
@@ -38,6 +38,6 @@ enum class BeamLoadKind2D { Point, Block, Moment, Triangular, Distributed, Tempe
 // scan of the case's loads. Loads on beams outside 1..BeamCount never come.
 void ForEachBeamLoad2D(const Job& job, const Results& results, BeamLoadKind2D kind,
                        std::int32_t caseIndex, std::int32_t beam,
-                       const std::function<void(std::size_t)>& visit);
+                       FunctionRef<void(std::size_t)> visit);
 
 }  // namespace quorv

@@ -709,11 +709,7 @@ TEST(BeamForceDistribution2D, TensionOnlyBeamTakesItsSelfWeightAndEndValuesOnly)
   f.Fix(1), f.Fix(2);
   f.DistributedLoad(1, 1, 10.0, 10.0, 270.0);
   f.PointLoad(1, 1, 2.0, 10.0, 270.0);
-  f.job().BeamProps.PropertyRows[0][PropDensity] = 7850.0;
-  f.job().GravityAngle = 270.0;
-  f.job().SelfWeight = true;
-  f.job().ThreadBeamsOn = true;
-  f.job().BeamProps.ThreadBeams[0].IsThread = true;
+  TensionOnlySteelUnderSelfWeight(f);
   BeamEvaluationRun run(f.Build());
   ASSERT_TRUE(run.Calculate());
   run.Base(1);

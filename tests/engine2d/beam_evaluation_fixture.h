@@ -49,4 +49,14 @@ struct BeamEvaluationRun {
   }
 };
 
+// Beam 1 of `f` tension-only in a job that has them on, of steel (7850)
+// under its self weight downwards.
+inline void TensionOnlySteelUnderSelfWeight(FrameBuilder2D& f) {
+  f.job().BeamProps.PropertyRows[0][PropDensity] = 7850.0;
+  f.job().GravityAngle = 270.0;
+  f.job().SelfWeight = true;
+  f.job().ThreadBeamsOn = true;
+  f.job().BeamProps.ThreadBeams[0].IsThread = true;
+}
+
 }  // namespace quorv
