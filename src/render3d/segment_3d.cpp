@@ -186,14 +186,17 @@ void DrawFrameBeam(Render3DContext& ctx, const TDeviceSegment3D& s, std::int32_t
   if (!ctx.ResultsShown3D && k != 1 && k != 2 && k != 3 && ctx.ShowLocalAxisDirection && !link)
     DrawDirectionArrow3D(ctx, s);
 
+  // An end that the clip moved onto the edge is no node: it gets no circle
+  // and no number (it is still recorded above, so that the beam is picked
+  // on the part that is seen).
   Pen(ctx, ColourBlue, PenSolid, 1);
   const int d = Rnd(ctx.NodeCircleFactor3D * ctx.PlotWidth);
-  Circle(ctx, s.DX1, s.DY1, d);
-  Circle(ctx, s.DX2, s.DY2, d);
+  if (!s.Cut1) Circle(ctx, s.DX1, s.DY1, d);
+  if (!s.Cut2) Circle(ctx, s.DX2, s.DY2, d);
 
   if (code <= 0 || link) return;
   const std::vector<std::int32_t>& ends = ctx.PlotEnds3D;
-  if (ctx.ShowNodeNumbers && InTable(code - 1, ends.size())) {
+  if (ctx.ShowNodeNumbers && !s.Cut1 && InTable(code - 1, ends.size())) {
     Font(ctx, 3, ColourBlue);
     TextAt(ctx, s.DX1, s.DY1, std::to_string(ends[static_cast<std::size_t>(code - 1)]));
   }
@@ -202,7 +205,7 @@ void DrawFrameBeam(Render3DContext& ctx, const TDeviceSegment3D& s, std::int32_t
     TextAt(ctx, Rnd((s.DX1 + s.DX2) / 2.0), Rnd((s.DY1 + s.DY2) / 2.0),
            "(" + std::to_string(RoundHalfEven(code / 2.0)) + ")");
   }
-  if (ctx.ShowNodeNumbers && InTable(code, ends.size())) {
+  if (ctx.ShowNodeNumbers && !s.Cut2 && InTable(code, ends.size())) {
     Font(ctx, 3, ColourBlue);
     TextAt(ctx, s.DX2, s.DY2, std::to_string(-ends[static_cast<std::size_t>(code)]));
   }
@@ -467,13 +470,17 @@ void DrawSegment3D(Render3DContext& ctx, std::int32_t& code, TColour colour, TCo
 
   const char first = kind[0];
   const bool globalAxis = first == 'X' || first == 'Y' || first == 'Z';
-  if (!globalAxis && !ClipSegment3D(X1, Y1, W1, X2, Y2, W2)) return;
+  TDeviceSegment3D s;
+  if (!globalAxis) {
+    s.Cut1 = ClipOutcode3D(X1, Y1, W1) != 0;
+    s.Cut2 = ClipOutcode3D(X2, Y2, W2) != 0;
+    if (!ClipSegment3D(X1, Y1, W1, X2, Y2, W2)) return;
+  }
 
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
   PerspectiveDivide3D(X1, Y1, W1, x1, y1);
   PerspectiveDivide3D(X2, Y2, W2, x2, y2);
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  TDeviceSegment3D s;
   ProjectedToDevice3D(ctx, s.DX1, s.DY1, x1, y1);
   ProjectedToDevice3D(ctx, s.DX2, s.DY2, x2, y2);
 

@@ -25,9 +25,11 @@
 
 namespace quorv {
 
-// The device end points of the segment being drawn.
+// The device end points of the segment being drawn; Cut1 and Cut2 tell
+// that the clip moved that end onto the edge of the picture.
 struct TDeviceSegment3D {
   int DX1 = 0, DY1 = 0, DX2 = 0, DY2 = 0;
+  bool Cut1 = false, Cut2 = false;
 };
 
 // 1 X < -W, 2 X > W, 4 Y < -W, 8 Y > W.

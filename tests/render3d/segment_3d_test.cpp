@@ -378,6 +378,42 @@ TEST(DrawSegment3D, FrameBeamRecordsNumbersAndPens) {
   EXPECT_EQ(s.Recorded(3), QPoint(110, 310));
 }
 
+TEST(DrawSegment3D, FrameBeamLeavingThePictureMarksOnlyItsVisibleNode) {
+  SegmentScene s;
+  Render3DContext& ctx = s.Start();
+  ctx.PlotEnds3D[3] = 3;
+  ctx.PlotEnds3D[4] = -7;
+  std::int32_t code = 4;
+  const auto circles = [&] {
+    return s.recording.Find([](const PlotRecord& r) { return r.kind == Kind::Ellipse; });
+  };
+  // End 2 lies beyond the right edge: the line ends on the edge at (799, 330),
+  // where there is no node.
+  DrawSegment3D(ctx, code, ColourBlue, ColourBlue, 0, 0, 10, 20, 0, 10, "G3,7,", true, false,
+                false, 0.0);
+  ASSERT_EQ(s.Lines().size(), 1u);
+  EXPECT_EQ(s.Lines()[0]->p2, QPoint(799, 330));
+  ASSERT_EQ(circles().size(), 1u);
+  EXPECT_EQ(circles()[0]->p1, QPoint(398, 328));
+  EXPECT_EQ(s.OnlyText("3")->p1, QPoint(400, 330));
+  EXPECT_TRUE(s.recording.Texts("7").empty());
+  ASSERT_NE(s.OnlyText("(2)"), nullptr);  // in the middle of the visible part
+  EXPECT_EQ(s.OnlyText("(2)")->p1, QPoint(600, 330));
+  // The ends are still recorded where the line ends: the beam is picked on
+  // the part that is seen.
+  EXPECT_EQ(s.Recorded(3), QPoint(400, 330));
+  EXPECT_EQ(s.Recorded(7), QPoint(799, 330));
+
+  // End 1 beyond the left edge, end 2 seen.
+  s.recording.Clear();
+  DrawSegment3D(ctx, code, ColourBlue, ColourBlue, -20, 0, 10, 0, 0, 10, "G3,7,", true, false,
+                false, 0.0);
+  ASSERT_EQ(circles().size(), 1u);
+  EXPECT_EQ(circles()[0]->p1, QPoint(398, 328));
+  EXPECT_TRUE(s.recording.Texts("3").empty());
+  EXPECT_EQ(s.OnlyText("7")->p1, QPoint(400, 330));
+}
+
 TEST(DrawSegment3D, DirectionArrowAtTheMiddle) {
   SegmentScene s;
   s.settings.ShowLocalAxisDirection = true;
