@@ -1,5 +1,7 @@
 #include "jobfile/job_file_frame.h"
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +60,17 @@ JobFileStatus Refuse(UserInterface& ui, int textNo, bool beep) {
   JobFileStatus status;
   status.outcome = JobFileStatus::Outcome::Refused;
   status.textNo = textNo;
+  return status;
+}
+
+// The same with a text of its own (beep).
+JobFileStatus Refuse(UserInterface& ui, int textNo, const std::string& text) {
+  WarningBeep(ui);
+  ui.Show(MessageKind::Error, textNo, text);
+  JobFileStatus status;
+  status.outcome = JobFileStatus::Outcome::Refused;
+  status.textNo = textNo;
+  status.message = text;
   return status;
 }
 
@@ -151,9 +164,17 @@ JobFileStatus ReadJobFile(const std::string& fileName, std::span<const JobSectio
   // Only a regular file: a pipe would block the read and a device might never end.
   const QString name = QString::fromStdString(fileName);
   const QFileInfo info(name);
+  if (info.isDir()) {
+    return Refuse(ui, TextCannotReadDataFile, FillText(TextCannotReadDataFile,
+                                                       {fileName, Text(TextIsADirectory)}));
+  }
   if (!info.exists() || !info.isFile()) return Refuse(ui, TextDataFileNotFound, true);
   QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return Refuse(ui, TextDataFileNotFound, true);
+  if (!file.open(QIODevice::ReadOnly)) {
+    // The file is there: say why it cannot be read rather than that it is missing.
+    return Refuse(ui, TextCannotReadDataFile,
+                  FillText(TextCannotReadDataFile, {fileName, file.errorString().toStdString()}));
+  }
 
   try {
     errno = 0;
@@ -268,6 +289,28 @@ bool JobSectionReader::ReadOneZeroLine() {
 
 std::string JobSectionReader::ReadTrimmedLine() {
   return std::string(TrimJobLine(text_.ReadLine()));
+}
+
+void JobSectionReader::RefuseSectionLine() const {
+  const std::string_view trimmed = TrimJobLine(current_);
+  if (FindSection(trimmed) == nullptr) return;
+  // The current line is the one just read.
+  throw JobFileError(TextSectionNotClosed, FillText(TextSectionNotClosed, {std::string(trimmed)}),
+                     std::max(text_.LineNumber() - 1, 1));
+}
+
+std::string JobSectionReader::ReadTableTextLine(
+    std::initializer_list<std::string_view> nextLines) {
+  const int line = text_.LineNumber();
+  std::string row = text_.ReadLine();
+  const std::string_view trimmed = TrimJobLine(row);
+  bool misplaced = trimmed == "&End" || FindSection(trimmed) != nullptr;
+  for (const std::string_view next : nextLines) misplaced = misplaced || trimmed == next;
+  if (misplaced) {
+    throw JobFileError(TextTableRowExpected,
+                       FillText(TextTableRowExpected, {std::string(trimmed)}), line);
+  }
+  return row;
 }
 
 std::int32_t JobSectionReader::ReadCount(std::int32_t limit) {

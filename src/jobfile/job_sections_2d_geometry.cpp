@@ -193,7 +193,11 @@ void ReadLoadCases(JobSectionReader& in, Job& job, ProgramState&) {
       // Also when the count line is missing and the texts were never sized.
       const std::size_t cases = RowsOf(job.BaseCaseCount);
       if (job.BaseCaseTexts.size() < cases + 1) job.BaseCaseTexts.resize(cases + 1);
-      for (std::size_t k = 1; k <= cases; ++k) job.BaseCaseTexts[k] = in.ReadTrimmedLine();
+      for (std::size_t k = 1; k <= cases; ++k) {
+        job.BaseCaseTexts[k] = std::string(TrimJobLine(in.ReadTableTextLine(
+            {"NumberOfLoadCombinations", "TextLoadCombinations", "NumberOfBaseloadInCombination",
+             kCombinationHeading})));
+      }
       in.NextLine();
     }
     if (in.CurrentIs("NumberOfLoadCombinations")) {

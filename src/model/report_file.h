@@ -38,4 +38,11 @@ class AppendedReport {
   std::FILE* file_ = nullptr;
 };
 
+// After a run that ended without its report: a rich-text output file that
+// the echo left open (its braces not closed) gets `notice` as a last
+// paragraph and the braces that close it, so that viewers and word
+// processors open it whole. A closed or missing file, and plain text, stay
+// as they are. False when the file could not be read or appended to.
+bool CloseOpenRtfReport(const std::string& fileName, const std::string& notice);
+
 }  // namespace quorv

@@ -34,6 +34,13 @@ const NodeOnBeamChecks& DefaultNodeOnBeamChecks();
 // Hands one finding to the sink (which numbers it).
 void AddErrorMessage(ErrorMessageSink& sink, const std::string& text);
 
+// The numbers the job refers to that lie outside their range: springs on a
+// node past NodeCount or below 1, elastic foundations and 3D point loads on
+// a beam past BeamCount or below 1, tyings between nodes that do not exist,
+// and a job without a base load case. Each finding is handed to the sink;
+// true when there was one.
+bool CheckReferenceRanges(const Job& job, ErrorMessageSink& sink);
+
 // Per axis one thousandth of the extent of all node coordinates (Z only
 // when !Is2D; TolZ is 0 then).
 void CoincidenceTolerances(const Job& job, double& TolX, double& TolY, double& TolZ, bool Is2D);

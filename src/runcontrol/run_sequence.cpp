@@ -10,11 +10,18 @@
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/report_file.h"
+#include "model/settings.h"
 #include "model/result_vectors.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_echo_3d.h"
 
 namespace quorv {
+
+namespace {
+// The closing line of an output file whose run ended without results.
+constexpr int TextRunWithoutResults = 9255;
+}  // namespace
 
 void RunServices::ReportNotAvailable(UserInterface& ui) {
   notAvailableReported_ = true;
@@ -171,6 +178,10 @@ class Run {
 
   // A run that ends without results: nothing of it is kept.
   RunResult Failed(bool closeDialog, bool releaseSystemMatrix) {
+    // The echo may stand in the output file without its report: it is closed
+    // with a line that says the results are missing.
+    if (!state_.OutputFileName.empty() && AppSettings().RtfOutput)
+      CloseOpenRtfReport(state_.OutputFileName, Text(TextRunWithoutResults));
     if (releaseSystemMatrix) FreeMatrixP(results().SystemMatrix);
     if (calc_.Is3D())
       FreeResultSets3D(calc_, results());
