@@ -19,7 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "engine3d/building_frames_3d.h"
+#include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 
@@ -179,6 +183,63 @@ TEST_F(DamagedJobs, EachClassEndsWithItsMessageAndStatus) {
     EXPECT_NE(run.errors.find(Lead(c.textNo)), std::string::npos) << run.errors;
     EXPECT_EQ(ReadFile(job), bytes.toStdString());
     EXPECT_FALSE(HasNonFiniteNumber(ReadFile(Path(QStringLiteral("damaged.qvu")))));
+  }
+}
+
+// The same classes in a 3D job: a one-bay, one-storey building that
+// calculates as it is written.
+TEST_F(DamagedJobs, EachClassIn3DEndsWithItsMessageAndStatus) {
+  const auto written = [this](Job job) {
+    ScopedSettingsStore scoped(config_.path() + "/test-side.ini");
+    ProgramState state;
+    RecordingUserInterface ui;
+    const std::string path = Path(QStringLiteral("building.q3i"));
+    EXPECT_TRUE(WriteJob3D(path, job, state, ui).done());
+    return QByteArray::fromStdString(ReadFile(path));
+  };
+  const QByteArray building = written(BuildingFrame3D(1, 1, 1));
+  ASSERT_EQ(Run(Write(QStringLiteral("sound.q3i"), building)).exitCode, 0);
+
+  Job farLoad = BuildingFrame3D(1, 1, 1);
+  farLoad.PointLoadCounts3D[0][1] = 1;
+  farLoad.PointLoads3D[0][1] = {TPuntBel3D{farLoad.BeamCount + 3, 1.0, -5.0, 0.0, false}};
+  const QByteArray pastTheLastBeam = written(farLoad);
+
+  struct Case3D {
+    const char* name;
+    QByteArray bytes;
+    int exitCode;
+    int textNo;
+  };
+  auto changed = [&building](const char* find, const char* replace) {
+    QByteArray bytes = building;
+    const qsizetype at = bytes.indexOf(find);
+    EXPECT_GE(at, 0) << find;
+    if (at >= 0) bytes.replace(at, static_cast<qsizetype>(std::string(find).size()), replace);
+    return bytes;
+  };
+  const std::vector<Case3D> cases{
+      {"point load past the last beam", pastTheLastBeam, 1, 9260},
+      // Without its heading the supports table is not read: no node is held.
+      {"supports without heading",
+       changed("&Supports/PrescribedDisplacements\r\n  X-direction",
+               "&Supports/PrescribedDisplacements\r\n  Xdirection"),
+       1, 1539},
+      // Without coordinates every beam has length 0.
+      {"coordinates lost", changed("&NodalCoordinates\r\n", "&NodalCoordinatesLost\r\n"), 1,
+       1455},
+      // The reader looks for the rows' heading past the section's end.
+      {"springs without rows",
+       changed("NumberOfSpringSupportedNodes\r\n   0", "NumberOfSpringSupportedNodes\r\n   2"), 1,
+       9261},
+  };
+  for (const Case3D& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string job = Write(QStringLiteral("damaged.q3i"), c.bytes);
+    const ProgramRun run = Run(job);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    EXPECT_NE(run.errors.find(Lead(c.textNo)), std::string::npos) << run.errors;
+    EXPECT_EQ(ReadFile(job), c.bytes.toStdString());
   }
 }
 
