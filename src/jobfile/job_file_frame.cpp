@@ -15,6 +15,7 @@
 #include "jobfile/job_file_errors.h"
 #include "model/job_clearing.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
 #include "model/text_file.h"
@@ -297,6 +298,20 @@ void JobSectionReader::RefuseSectionLine() const {
   // The current line is the one just read.
   throw JobFileError(TextSectionNotClosed, FillText(TextSectionNotClosed, {std::string(trimmed)}),
                      std::max(text_.LineNumber() - 1, 1));
+}
+
+void JobSectionReader::RefuseRowsBeyondCount(std::int64_t count) const {
+  // Rows after a count of 0 are those of a section read before its count
+  // (sections may stand in any order); they stay skipped.
+  if (count <= 0) return;
+  const std::string_view next = TrimJobLine(text_.PeekLine());
+  std::size_t end = 0;
+  while (end < next.size() && static_cast<unsigned char>(next[end]) > 32) ++end;
+  double value = 0.0;
+  if (end == 0 || !ParseReal(next.substr(0, end), value)) return;
+  throw JobFileError(TextMoreRowsThanCount,
+                     FillText(TextMoreRowsThanCount, {std::to_string(count)}),
+                     text_.LineNumber());
 }
 
 std::string JobSectionReader::ReadTableTextLine(

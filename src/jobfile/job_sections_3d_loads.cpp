@@ -75,6 +75,7 @@ void ReadSupports3D(JobSectionReader& in, Job& job, ProgramState&) {
       for (std::size_t k = 0; k < 5; ++k) s[k] = text.ReadReal();
       s[5] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.NodeCount);
     in.NextLine();
   });
 }

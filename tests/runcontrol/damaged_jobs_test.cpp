@@ -157,6 +157,12 @@ TEST_F(DamagedJobs, EachClassEndsWithItsMessageAndStatus) {
       // Two combinations promised, one given: the next section is not skipped.
       {"combinations count beyond its blocks", "NumberOfLoadCombinations\r\n   1",
        "NumberOfLoadCombinations\r\n   2", 1, 9261},
+      // One row more than the count gives: never skipped as a stray line.
+      {"a coordinate row beyond the count",
+       "0.00000000000000E+0000\r\n&End\r\n&BeamConnections",
+       "0.00000000000000E+0000\r\n    9.0  9.0\r\n&End\r\n&BeamConnections", 1, 9251},
+      {"a factor row beyond the combination's size", "1.50000000000000E+0000\r\n&End",
+       "1.50000000000000E+0000\r\n    1         1.0\r\n&End", 1, 9251},
       {"no base load case", "NumberOfBaseLoadCases\r\n   2\r\n  DescriptiveTextBaseLoads",
        "NumberOfBaseLoadCases\r\n   0\r\n  DescriptiveTextBaseLoads", 1, 9256},
       // A count without its rows makes springs on node 0, which the check refuses.
