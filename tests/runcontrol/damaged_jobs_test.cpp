@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cctype>
 #include <random>
@@ -26,14 +24,13 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "program_run.h"
 
 namespace quorv {
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;  // -1: crashed or did not finish
-  std::string errors;
-};
+using testing::ProgramRun;
+using testing::ReadFile;
 
 class DamagedJobs : public ::testing::Test {
  protected:
@@ -69,36 +66,12 @@ class DamagedJobs : public ::testing::Test {
   }
 
   ProgramRun Run(const std::string& job, int timeoutMs = 60000) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("XDG_CONFIG_HOME", config_.path());
-    env.insert("LANG", "C.UTF-8");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(QUORV_PROGRAM),
-                  {QStringLiteral("--calculate"), QString::fromStdString(job)});
-    ProgramRun run;
-    if (!process.waitForFinished(timeoutMs)) {
-      process.kill();
-      process.waitForFinished();
-      return run;
-    }
-    if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
-    run.errors = process.readAllStandardError().toStdString();
-    return run;
+    return testing::RunProgram(config_.path(), {"--calculate", job}, timeoutMs);
   }
 
   QTemporaryDir config_;
   QTemporaryDir folder_;
 };
-
-std::string ReadFile(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
-}
 
 // The fixed part of a text with placeholders: what stands before "%1".
 std::string Lead(int textNo) {
