@@ -59,7 +59,22 @@ int OpenBraceDepth(const std::string& bytes) {
 
 }  // namespace
 
-bool CloseOpenRtfReport(const std::string& fileName, const std::string& notice) {
+bool CloseFailedReport(const std::string& fileName, const std::string& notice, bool rtf) {
+  if (!rtf) {
+    try {
+      AppendedReport report(fileName);
+      report.Open();
+      report.out.WriteLine();
+      report.out.WriteLine(notice);
+      report.Flush();
+      report.Close();
+    } catch (const ReportWriteError&) {
+      return false;
+    } catch (const TextFileError&) {
+      return false;
+    }
+    return true;
+  }
   std::FILE* in = std::fopen(fileName.c_str(), "rb");
   if (!in) return false;
   std::string bytes;

@@ -161,7 +161,12 @@ TEST_F(DamagedJobs, EachClassEndsWithItsMessageAndStatus) {
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
     EXPECT_NE(run.errors.find(Lead(c.textNo)), std::string::npos) << run.errors;
     EXPECT_EQ(ReadFile(job), bytes.toStdString());
-    EXPECT_FALSE(HasNonFiniteNumber(ReadFile(Path(QStringLiteral("damaged.qvu")))));
+    const std::string report = ReadFile(Path(QStringLiteral("damaged.qvu")));
+    EXPECT_FALSE(HasNonFiniteNumber(report));
+    // A run that failed after its echo says so at the end of the output.
+    if (c.exitCode == 2) {
+      EXPECT_NE(report.find(Text(9255)), std::string::npos);
+    }
   }
 }
 
