@@ -319,7 +319,11 @@ std::string JobSectionReader::ReadTableTextLine(
   const int line = text_.LineNumber();
   std::string row = text_.ReadLine();
   const std::string_view trimmed = TrimJobLine(row);
-  bool misplaced = trimmed == "&End" || FindSection(trimmed) != nullptr;
+  // The end and section lines as they stand at the line's start: the writer
+  // indents every text it writes, so a text the user gave such a name reads
+  // back; the keywords that follow are compared as the passes compare them.
+  const bool atLineStart = !row.empty() && static_cast<unsigned char>(row[0]) > 32;
+  bool misplaced = atLineStart && (trimmed == "&End" || FindSection(trimmed) != nullptr);
   for (const std::string_view next : nextLines) misplaced = misplaced || trimmed == next;
   if (misplaced) {
     throw JobFileError(TextTableRowExpected,

@@ -160,10 +160,11 @@ class JobSectionReader {
   // The rest of the line, trimmed.
   std::string ReadTrimmedLine();
 
-  // A text row of a counted table, the line as it stands. A row whose trimmed
-  // text is "&End", a section line or one of `nextLines` (the lines that
-  // follow the table) shows that the count promised more rows than the table
-  // holds: refused with its line rather than taken as data.
+  // A text row of a counted table, the line as it stands. A row that is
+  // "&End" or a section line from its first byte on, or whose trimmed text is
+  // one of `nextLines` (the lines that follow the table), shows that the count
+  // promised more rows than the table holds: refused with its line rather
+  // than taken as data.
   std::string ReadTableTextLine(std::initializer_list<std::string_view> nextLines);
 
   // After the last row of a table of `count` rows: a next line that starts

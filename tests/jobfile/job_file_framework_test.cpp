@@ -134,6 +134,26 @@ TEST(JobFileFrameTest, ASectionLineInsideASectionIsRefused) {
   }
 }
 
+// The writer indents every text, so texts named like a section end, a
+// section or a keyword read back as they were given.
+TEST(JobFileFrameTest, TextsNamedLikeFileLinesReadBack) {
+  Job job;
+  ProgramState state;
+  ASSERT_TRUE(ReadText2D(testing::FixtureBytes("portal_2d.qvi"), job, state).done());
+  job.BaseCaseTexts[1] = "&End";
+  job.BaseCaseTexts[2] = "&LoadCases";
+  job.BeamProps.Descriptions[0] = "&End";
+  const std::string bytes = testing::Bytes2D(job);
+  Job again;
+  ProgramState againState;
+  const JobFileStatus status = ReadText2D(bytes, again, againState);
+  ASSERT_TRUE(status.done()) << status.message;
+  EXPECT_EQ(again.BaseCaseTexts[1], "&End");
+  EXPECT_EQ(again.BaseCaseTexts[2], "&LoadCases");
+  EXPECT_EQ(again.BeamProps.Descriptions[0], "&End");
+  EXPECT_EQ(testing::Bytes2D(again), bytes);
+}
+
 TEST(JobFileFrameTest, LFOnlyFileReadsLikeCrLf) {
   const std::string bytes = testing::FixtureBytes("portal_2d.qvi");
   std::string lfOnly;
