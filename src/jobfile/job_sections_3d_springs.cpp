@@ -79,6 +79,7 @@ void ReadSpringBeams3D(JobSectionReader& in, Job& job, ProgramState&) {
         job.SpringBeams.Moduli[i][1] = text.ReadReal();
         job.SpringBeams.Moduli[i][2] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.SpringBeamCount);
     }
     in.NextLine();
   });
