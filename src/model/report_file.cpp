@@ -1,9 +1,10 @@
 #include "model/report_file.h"
 
-#include "model/rich_text.h"
-
 #include <cerrno>
 #include <cstring>
+#include <vector>
+
+#include "model/rich_text.h"
 
 namespace quorv {
 
@@ -60,38 +61,27 @@ int OpenBraceDepth(const std::string& bytes) {
 }  // namespace
 
 bool CloseFailedReport(const std::string& fileName, const std::string& notice, bool rtf) {
-  if (!rtf) {
-    try {
-      AppendedReport report(fileName);
-      report.Open();
-      report.out.WriteLine();
-      report.out.WriteLine(notice);
-      report.Flush();
-      report.Close();
-    } catch (const ReportWriteError&) {
-      return false;
-    } catch (const TextFileError&) {
-      return false;
-    }
-    return true;
+  std::vector<std::string> lines{"", notice};
+  if (rtf) {
+    std::FILE* in = std::fopen(fileName.c_str(), "rb");
+    if (!in) return false;
+    std::string bytes;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
+    const bool readError = std::ferror(in) != 0;
+    std::fclose(in);
+    if (readError) return false;
+    if (bytes.rfind("{\\rtf", 0) != 0) return true;
+    const int depth = OpenBraceDepth(bytes);
+    if (depth == 0) return true;
+    lines = {"\\par \\plain\\b " + RtfEscape(notice),
+             "\\par " + std::string(static_cast<std::size_t>(depth), '}')};
   }
-  std::FILE* in = std::fopen(fileName.c_str(), "rb");
-  if (!in) return false;
-  std::string bytes;
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
-  const bool readError = std::ferror(in) != 0;
-  std::fclose(in);
-  if (readError) return false;
-  if (bytes.rfind("{\\rtf", 0) != 0) return true;
-  const int depth = OpenBraceDepth(bytes);
-  if (depth == 0) return true;
   try {
     AppendedReport report(fileName);
     report.Open();
-    report.out.WriteLine("\\par \\plain\\b " + RtfEscape(notice));
-    report.out.WriteLine("\\par " + std::string(static_cast<std::size_t>(depth), '}'));
+    for (const std::string& line : lines) report.out.WriteLine(line);
     report.Flush();
     report.Close();
   } catch (const ReportWriteError&) {
