@@ -1,12 +1,11 @@
 #include "jobfile/job_file_frame.h"
 
-#include <algorithm>
-
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <stdexcept>
