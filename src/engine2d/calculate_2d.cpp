@@ -1,11 +1,15 @@
 #include "engine2d/calculate_2d.h"
 
+#include <algorithm>
+
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/plot_info_file_2d.h"
 #include "engine2d/result_report_2d.h"
+#include "model/finite_values.h"
+#include "model/localized_texts.h"
 #include "model/support_dofs_2d.h"
 #include "reports/output_viewer.h"
 
@@ -32,7 +36,24 @@ void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& 
     return;
   }
 
-  const bool solved = IterateSolution2D(job, state, ui) && !e.Failed && !e.ElementFailed;
+  bool solved = IterateSolution2D(job, state, ui) && !e.Failed && !e.ElementFailed;
+  // Overflowing input (values near the largest double) solves to infinities
+  // or NaN: the run stops rather than report them as results.
+  const auto staysFinite = [&] {
+    const Results& r = state.results;
+    if (!(AllFinite(e.Displacements2D) && AllFinite(r.BeamEndForces) &&
+          AllFinite(e.KeptEndLoads)))
+      return false;
+    const double largest =
+        std::max({LargestMagnitude(e.Displacements2D), LargestMagnitude(r.BeamEndForces),
+                  LargestMagnitude(e.KeptEndLoads)});
+    return CombinationsStayFinite(job.CombinationFactors, largest);
+  };
+  if (solved && !staysFinite()) {
+    ui.Show(MessageKind::Error, TextResultsNotFinite, Text(TextResultsNotFinite));
+    e.Failed = true;
+    solved = false;
+  }
 
   const bool wanted = (!job.FailureCalculation && !e.MechanismFormed) ||
                       (job.FailureCalculation && e.FinalUltimateStep) || e.DesignChanged;

@@ -1,5 +1,6 @@
 #include "engine3d/calculate_3d.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "engine3d/result_store_3d.h"
 #include "engine3d/results_report_3d.h"
 #include "model/calculation_log.h"
+#include "model/finite_values.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
 #include "model/rich_text.h"
@@ -106,6 +108,20 @@ void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::st
   if (!Err && InitArrays) InitResultArrays3D(job, r, ui);
   if (!Err && !CheckSystemMatrixSize3D(job, r, ui)) Err = true;
   if (!Err && !AssembleAndSolve3D(job, r, ui)) Err = true;
+  // Overflowing input (values near the largest double) solves to infinities
+  // or NaN: the run stops rather than report them as results.
+  if (!Err && !s.Err &&
+      !(AllFinite(r.NodeVectors) && AllFinite(r.NodeDisplacements3D) &&
+        AllFinite(r.BeamEndForces) && AllFinite(r.NodeVectorsEccentric) &&
+        AllFinite(r.BeamEndForcesEccentric) &&
+        CombinationsStayFinite(
+            job.CombinationFactors,
+            std::max({LargestMagnitude(r.NodeVectors), LargestMagnitude(r.NodeDisplacements3D),
+                      LargestMagnitude(r.BeamEndForces),
+                      LargestMagnitude(r.BeamEndForcesEccentric)})))) {
+    ui.Show(MessageKind::Error, TextResultsNotFinite, Text(TextResultsNotFinite));
+    Err = true;
+  }
   Err = Err || s.Err;
   const bool ordinary = !StoreOnly && s.ExtraCases3D == 0;
   if (Err) {

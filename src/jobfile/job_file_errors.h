@@ -32,6 +32,14 @@ inline constexpr int TextCountAbove16Bits = 9018;
 inline constexpr int TextCountBeyondFile = 9019;
 inline constexpr int TextNumberOutside16Bits = 9020;
 inline constexpr int TextTooLittleMemoryToRead = 9021;
+// A data line that is a keyword or a section end; rows beyond a count.
+inline constexpr int TextTableRowExpected = 9250;
+inline constexpr int TextMoreRowsThanCount = 9251;
+// A job file that exists but cannot be read: "%1" the file, "%2" the reason.
+inline constexpr int TextCannotReadDataFile = 9252;
+inline constexpr int TextIsADirectory = 9253;
+// A section line met before the open section's "&End".
+inline constexpr int TextSectionNotClosed = 9261;
 
 // The message of an input/output error by its run-time error number (the
 // numbers of TextFileError): "Invalid numeric input", "Read beyond end of

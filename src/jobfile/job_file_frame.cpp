@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "jobfile/job_file_errors.h"
 #include "model/job_clearing.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
 #include "model/text_file.h"
@@ -58,6 +60,17 @@ JobFileStatus Refuse(UserInterface& ui, int textNo, bool beep) {
   JobFileStatus status;
   status.outcome = JobFileStatus::Outcome::Refused;
   status.textNo = textNo;
+  return status;
+}
+
+// The same with a text of its own (beep).
+JobFileStatus Refuse(UserInterface& ui, int textNo, const std::string& text) {
+  WarningBeep(ui);
+  ui.Show(MessageKind::Error, textNo, text);
+  JobFileStatus status;
+  status.outcome = JobFileStatus::Outcome::Refused;
+  status.textNo = textNo;
+  status.message = text;
   return status;
 }
 
@@ -151,9 +164,17 @@ JobFileStatus ReadJobFile(const std::string& fileName, std::span<const JobSectio
   // Only a regular file: a pipe would block the read and a device might never end.
   const QString name = QString::fromStdString(fileName);
   const QFileInfo info(name);
+  if (info.isDir()) {
+    return Refuse(ui, TextCannotReadDataFile, FillText(TextCannotReadDataFile,
+                                                       {fileName, Text(TextIsADirectory)}));
+  }
   if (!info.exists() || !info.isFile()) return Refuse(ui, TextDataFileNotFound, true);
   QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return Refuse(ui, TextDataFileNotFound, true);
+  if (!file.open(QIODevice::ReadOnly)) {
+    // The file is there: say why it cannot be read rather than that it is missing.
+    return Refuse(ui, TextCannotReadDataFile,
+                  FillText(TextCannotReadDataFile, {fileName, file.errorString().toStdString()}));
+  }
 
   try {
     errno = 0;
@@ -268,6 +289,46 @@ bool JobSectionReader::ReadOneZeroLine() {
 
 std::string JobSectionReader::ReadTrimmedLine() {
   return std::string(TrimJobLine(text_.ReadLine()));
+}
+
+void JobSectionReader::RefuseSectionLine() const {
+  const std::string_view trimmed = TrimJobLine(current_);
+  if (FindSection(trimmed) == nullptr) return;
+  // The current line is the one just read.
+  throw JobFileError(TextSectionNotClosed, FillText(TextSectionNotClosed, {std::string(trimmed)}),
+                     std::max(text_.LineNumber() - 1, 1));
+}
+
+void JobSectionReader::RefuseRowsBeyondCount(std::int64_t count) const {
+  // Rows after a count of 0 are those of a section read before its count
+  // (sections may stand in any order); they stay skipped.
+  if (count <= 0) return;
+  const std::string_view next = TrimJobLine(text_.PeekLine());
+  std::size_t end = 0;
+  while (end < next.size() && static_cast<unsigned char>(next[end]) > 32) ++end;
+  double value = 0.0;
+  if (end == 0 || !ParseReal(next.substr(0, end), value)) return;
+  throw JobFileError(TextMoreRowsThanCount,
+                     FillText(TextMoreRowsThanCount, {std::to_string(count)}),
+                     text_.LineNumber());
+}
+
+std::string JobSectionReader::ReadTableTextLine(
+    std::initializer_list<std::string_view> nextLines) {
+  const int line = text_.LineNumber();
+  std::string row = text_.ReadLine();
+  const std::string_view trimmed = TrimJobLine(row);
+  // The end and section lines as they stand at the line's start: the writer
+  // indents every text it writes, so a text the user gave such a name reads
+  // back; the keywords that follow are compared as the passes compare them.
+  const bool atLineStart = !row.empty() && static_cast<unsigned char>(row[0]) > 32;
+  bool misplaced = atLineStart && (trimmed == "&End" || FindSection(trimmed) != nullptr);
+  for (const std::string_view next : nextLines) misplaced = misplaced || trimmed == next;
+  if (misplaced) {
+    throw JobFileError(TextTableRowExpected,
+                       FillText(TextTableRowExpected, {std::string(trimmed)}), line);
+  }
+  return row;
 }
 
 std::int32_t JobSectionReader::ReadCount(std::int32_t limit) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,7 +75,8 @@ using JobAfterRead = std::function<void(Job& job, ProgramState& state)>;
 // skipped. Only when the file was read to its end (and afterRead ran) do the
 // fresh job and state replace `job` and `state`; `state.results` is released
 // as clearing releases it. Refused: name too long (1442), no regular file or
-// it cannot be opened (beep, 1443). Failed: an input/output error, a bad
+// it cannot be opened (beep, 1443; 9252 naming the reason for a directory
+// or a file that is there but cannot be opened). Failed: an input/output error, a bad
 // count or number, a file without any known section line, or too little
 // memory; the message names the file (and the line where one applies).
 // With checkNameLength false a long name is not refused (the 3D reader).
@@ -130,8 +132,13 @@ class JobSectionReader {
       pass();
     } while (!SectionEnded());
   }
-  // Reads the next line into the current line.
-  void NextLine() { current_ = text_.ReadLine(); }
+  // Reads the next line into the current line. The line of another section
+  // (this one's "&End" lost, indented or taken by a value) is refused: reading
+  // on would skip that section as stray lines of this one.
+  void NextLine() {
+    current_ = text_.ReadLine();
+    RefuseSectionLine();
+  }
   const std::string& current() const { return current_; }
   // The trimmed current line is `keyword` (exactly, case-sensitively).
   bool CurrentIs(std::string_view keyword) const { return TrimJobLine(current_) == keyword; }
@@ -153,6 +160,19 @@ class JobSectionReader {
   // The rest of the line, trimmed.
   std::string ReadTrimmedLine();
 
+  // A text row of a counted table, the line as it stands. A row that is
+  // "&End" or a section line from its first byte on, or whose trimmed text is
+  // one of `nextLines` (the lines that follow the table), shows that the count
+  // promised more rows than the table holds: refused with its line rather
+  // than taken as data.
+  std::string ReadTableTextLine(std::initializer_list<std::string_view> nextLines);
+
+  // After the last row of a table of `count` rows: a next line that starts
+  // with a number is one more row than the count gives, which the writer
+  // never writes; it is refused rather than skipped as a stray line. Not for
+  // a count of 0: a section read before its count skips its rows.
+  void RefuseRowsBeyondCount(std::int64_t count) const;
+
   // ---- Checked values (they do not skip the rest of the line) ---------------
   // A count of 0 up to `limit` that is not larger than the bytes left after it.
   std::int32_t ReadCount(std::int32_t limit = INT32_MAX);
@@ -172,6 +192,8 @@ class JobSectionReader {
   std::optional<std::string> TakeHandedBackLine();
 
  private:
+  void RefuseSectionLine() const;
+
   JobTextReader& text_;
   std::span<const JobSection> sections_;
   std::string current_;

@@ -193,7 +193,11 @@ void ReadLoadCases(JobSectionReader& in, Job& job, ProgramState&) {
       // Also when the count line is missing and the texts were never sized.
       const std::size_t cases = RowsOf(job.BaseCaseCount);
       if (job.BaseCaseTexts.size() < cases + 1) job.BaseCaseTexts.resize(cases + 1);
-      for (std::size_t k = 1; k <= cases; ++k) job.BaseCaseTexts[k] = in.ReadTrimmedLine();
+      for (std::size_t k = 1; k <= cases; ++k) {
+        job.BaseCaseTexts[k] = std::string(TrimJobLine(in.ReadTableTextLine(
+            {"NumberOfLoadCombinations", "TextLoadCombinations", "NumberOfBaseloadInCombination",
+             kCombinationHeading})));
+      }
       in.NextLine();
     }
     if (in.CurrentIs("NumberOfLoadCombinations")) {
@@ -228,6 +232,7 @@ void ReadLoadCases(JobSectionReader& in, Job& job, ProgramState&) {
             cases[j] = in.ReadNumber16();
             factors[j] = in.ReadRealLine();
           }
+          in.RefuseRowsBeyondCount(job.CombinationSizes[k - 1]);
         }
       }
       in.NextLine();
@@ -279,6 +284,7 @@ void ReadNodalCoordinates2D(JobSectionReader& in, Job& job, ProgramState&) {
       node[0] = text.ReadReal();
       node[1] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.NodeCount);
     job.DeviatedCoords.resize(nodes);
     for (std::size_t i = 0; i < nodes; ++i) {
       job.DeviatedCoords[i] = {job.NodeCoords[i][0], job.NodeCoords[i][1]};
@@ -305,6 +311,7 @@ void ReadBeamConnections(JobSectionReader& in, Job& job, ProgramState&) {
       beam[1] = in.ReadNumber16();
       text.SkipLine();
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
     in.NextLine();
   });
 }

@@ -157,7 +157,9 @@ void ReadGeneral(JobSectionReader& in, Job& job) {
   }
   if (in.CurrentIs("Description")) {
     props.Descriptions.resize(beams + 1);
-    for (std::size_t i = 0; i < beams; ++i) props.Descriptions[i] = in.ReadTrimmedLine();
+    for (std::size_t i = 0; i < beams; ++i) {
+      props.Descriptions[i] = std::string(TrimJobLine(in.ReadTableTextLine({kPropertyHeading})));
+    }
     NextCurrentLine(in);
   }
   if (in.CurrentIs(kPropertyHeading)) {
@@ -381,7 +383,9 @@ void ReadDesignOption(JobSectionReader& in, Job& job) {
   if (in.CurrentIs("Description")) {
     AtLeast(design.DesignListNames, sections + 1);
     // The names keep their blanks: they are matched against the section tables.
-    for (std::size_t s = 1; s <= sections; ++s) design.DesignListNames[s] = text.ReadLine();
+    for (std::size_t s = 1; s <= sections; ++s) {
+      design.DesignListNames[s] = in.ReadTableTextLine({kDesignListHeading});
+    }
     NextCurrentLine(in);
   }
   if (in.CurrentIs(kDesignListHeading)) {

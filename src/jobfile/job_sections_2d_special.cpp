@@ -121,6 +121,7 @@ void ReadSpringNodes2D(JobSectionReader& in, Job& job, ProgramState&) {
           s.Constants[k][2] = text.ReadReal();
           s.Constants[k][3] = in.ReadRealLine();
         }
+        in.RefuseRowsBeyondCount(job.SpringNodeCount);
       }
       NextCurrentLine(in);
     }
@@ -190,6 +191,7 @@ void ReadSpringBeams2D(JobSectionReader& in, Job& job, ProgramState&) {
           job.SpringBeams.Beams[k] = text.ReadInt();
           job.SpringBeams.Moduli[k][1] = in.ReadRealLine();
         }
+        in.RefuseRowsBeyondCount(job.SpringBeamCount);
       }
     }
     NextCurrentLine(in);

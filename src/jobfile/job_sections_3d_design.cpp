@@ -98,7 +98,9 @@ void ReadDesignOption(JobSectionReader& in, Job& job) {
   in.NextLine();
   if (in.CurrentIs("Description")) {
     // Names are kept as they stand, blanks included.
-    for (std::size_t k = 1; k <= entries; ++k) design.DesignListNames[k] = text.ReadLine();
+    for (std::size_t k = 1; k <= entries; ++k) {
+      design.DesignListNames[k] = in.ReadTableTextLine({kDesignListHeading});
+    }
     in.NextLine();
   }
   if (in.CurrentIs(kDesignListHeading)) {

@@ -240,6 +240,7 @@ void ReadNodalCoordinates3D(JobSectionReader& in, Job& job, ProgramState&) {
       node[1] = text.ReadReal();
       node[2] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.NodeCount);
     in.NextLine();
   });
 }

@@ -63,13 +63,19 @@ void ReadSupports3D(JobSectionReader& in, Job& job, ProgramState&) {
   JobTextReader& text = in.text();
   in.RepeatPasses([&] {
     const std::size_t nodes = RowsOf(job.NodeCount);
-    job.NodeSupports.resize(nodes + 1);
+    // Rows the section does not give (its heading lost) are free nodes, not
+    // fixed ones: a job without its supports must not compute as if every
+    // node were held.
+    std::array<double, 6> free;
+    free.fill(FreeMarker);
+    job.NodeSupports.resize(nodes + 1, free);
     if (!in.CurrentIs(kSupportsHeading)) return;
     for (std::size_t node = 1; node <= nodes; ++node) {
       auto& s = job.NodeSupports[node];
       for (std::size_t k = 0; k < 5; ++k) s[k] = text.ReadReal();
       s[5] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.NodeCount);
     in.NextLine();
   });
 }

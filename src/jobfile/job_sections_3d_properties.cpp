@@ -147,7 +147,9 @@ void ReadMaterialGroup(JobSectionReader& in, Job& job, std::size_t beams) {
   if (in.FreshLineIs("BeamDescriptions")) {
     descriptions.resize(beams + 1);
     if (in.FreshLineIs("DescriptionsAvailable") && in.ReadYesNoLine()) {
-      for (std::size_t i = 0; i < beams; ++i) descriptions[i] = in.ReadTrimmedLine();
+      for (std::size_t i = 0; i < beams; ++i) {
+        descriptions[i] = std::string(TrimJobLine(in.ReadTableTextLine({kDensityHeading})));
+      }
     }
   }
   if (in.FreshLineIs(kDensityHeading)) {

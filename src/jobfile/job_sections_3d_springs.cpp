@@ -41,6 +41,7 @@ void ReadSpringNodes3D(JobSectionReader& in, Job& job, ProgramState&) {
         for (std::size_t k = 1; k < 6; ++k) constants[k] = text.ReadReal();
         constants[6] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.SpringNodeCount);
     }
     in.NextLine();
   });
@@ -78,6 +79,7 @@ void ReadSpringBeams3D(JobSectionReader& in, Job& job, ProgramState&) {
         job.SpringBeams.Moduli[i][1] = text.ReadReal();
         job.SpringBeams.Moduli[i][2] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.SpringBeamCount);
     }
     in.NextLine();
   });

@@ -96,6 +96,11 @@ std::int32_t JobTextReader::ReadInt() {
   return value;
 }
 
+std::string_view JobTextReader::PeekLine() const {
+  const std::string_view rest = bytes_.substr(pos_);
+  return rest.substr(0, rest.find('\n'));
+}
+
 double JobTextReader::ReadReal() {
   const std::string_view token = Token(MaxRealToken);
   if (token.empty()) return 0.0;

@@ -41,6 +41,8 @@ class JobTextReader {
   std::int32_t ReadInt();
   double ReadReal();
 
+  // The rest of the current line without consuming it (its end excluded).
+  std::string_view PeekLine() const;
   // The line of the next byte to be read, 1-based.
   int LineNumber() const { return line_; }
   // The line on which the last number's token started.

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
+
+#include "model/rich_text.h"
 
 namespace quorv {
 
@@ -34,6 +37,59 @@ void AppendedReport::Close() {
   const int flushError = errno;
   const bool closed = std::fclose(f) == 0;
   if (!flushed || !closed) throw ReportWriteError(std::strerror(flushed ? errno : flushError));
+}
+
+namespace {
+
+// The depth of the braces open at the end of a rich-text document; escaped
+// braces and backslashes do not count.
+int OpenBraceDepth(const std::string& bytes) {
+  int depth = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\\') {
+      ++i;
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}' && depth > 0) {
+      --depth;
+    }
+  }
+  return depth;
+}
+
+}  // namespace
+
+bool CloseFailedReport(const std::string& fileName, const std::string& notice, bool rtf) {
+  std::vector<std::string> lines{"", notice};
+  if (rtf) {
+    std::FILE* in = std::fopen(fileName.c_str(), "rb");
+    if (!in) return false;
+    std::string bytes;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
+    const bool readError = std::ferror(in) != 0;
+    std::fclose(in);
+    if (readError) return false;
+    if (bytes.rfind("{\\rtf", 0) != 0) return true;
+    const int depth = OpenBraceDepth(bytes);
+    if (depth == 0) return true;
+    lines = {"\\par \\plain\\b " + RtfEscape(notice),
+             "\\par " + std::string(static_cast<std::size_t>(depth), '}')};
+  }
+  try {
+    AppendedReport report(fileName);
+    report.Open();
+    for (const std::string& line : lines) report.out.WriteLine(line);
+    report.Flush();
+    report.Close();
+  } catch (const ReportWriteError&) {
+    return false;
+  } catch (const TextFileError&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace quorv

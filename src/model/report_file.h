@@ -38,4 +38,12 @@ class AppendedReport {
   std::FILE* file_ = nullptr;
 };
 
+// After a run that wrote its echo and ended without its report: a rich-text
+// output file still open (its braces not closed) gets `notice` as a last
+// paragraph and the braces that close it, so that viewers and word
+// processors open it whole; a closed one stays as it is. A plain-text file
+// gets `notice` as its last line. False when the file could not be read or
+// appended to.
+bool CloseFailedReport(const std::string& fileName, const std::string& notice, bool rtf);
+
 }  // namespace quorv

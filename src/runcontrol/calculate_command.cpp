@@ -111,7 +111,7 @@ int RunCalculateCommand(const std::vector<std::string>& arguments) {
     return ExitNotCalculated;
   }
   const std::string jobFile = given.absoluteFilePath().toStdString();
-  if (!given.isFile()) {
+  if (!given.exists()) {
     ui.Show(MessageKind::Error, 1443, MissingFileMessage(jobFile));
     return ExitNotCalculated;
   }

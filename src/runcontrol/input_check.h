@@ -35,6 +35,13 @@ const NodeOnBeamChecks& DefaultNodeOnBeamChecks();
 // Hands one finding to the sink (which numbers it).
 void AddErrorMessage(ErrorMessageSink& sink, const std::string& text);
 
+// The numbers the job refers to that lie outside their range: springs on a
+// node past NodeCount or below 1, elastic foundations and 3D point loads on
+// a beam past BeamCount or below 1, tyings between nodes that do not exist,
+// and a job without a base load case. Each finding is handed to the sink;
+// true when there was one.
+bool CheckReferenceRanges(const Job& job, ErrorMessageSink& sink);
+
 // End node numbers and coordinates of a 2D beam, with its eccentricities
 // when present (the ends BeamGeometry2D measures). A beam number outside
 // 1..BeamCount gives nodes 0 and coordinates 0.

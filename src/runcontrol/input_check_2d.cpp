@@ -63,6 +63,7 @@ class Checker2D {
     nodes_ = std::max(job_.NodeCount, 0);
     beams_ = std::max(job_.BeamCount, 0);
     cases_ = std::max(job_.BaseCaseCount, 0);
+    if (CheckReferenceRanges(job_, sink_)) hasErrors_ = true;
     CountBeamEnds();
     CoincidentNodes();
     if (!SupportDirections()) return true;

@@ -61,6 +61,7 @@ class Check3D {
         cases_(Len(job.BaseCaseCount)) {}
 
   bool Run() {
+    if (CheckReferenceRanges(job_, sink_)) hasErrors_ = true;
     CombinationContents();
     CoincidentNodes();
     BeamLengthsAndWarping();
@@ -134,11 +135,13 @@ class Check3D {
   void CheckBeamEnds3D(std::size_t beamIndex, double& Length, bool& Invalid) const {
     Length = 0.0;
     const auto ends = EndNodes(beamIndex);
-    Invalid = !ValidNode(ends[0]) || !ValidNode(ends[1]) ||
-              static_cast<std::size_t>(std::max(ends[0], ends[1])) > job_.NodeCoords.size();
+    Invalid = !ValidNode(ends[0]) || !ValidNode(ends[1]);
     if (Invalid) return;
-    std::array<double, 3> i = job_.NodeCoords[static_cast<std::size_t>(ends[0] - 1)];
-    std::array<double, 3> j = job_.NodeCoords[static_cast<std::size_t>(ends[1] - 1)];
+    // A node the coordinates table does not reach (its section lost) lies
+    // at the origin, so that its beams show up as beams without length.
+    const std::array<double, 3> origin{0.0, 0.0, 0.0};
+    std::array<double, 3> i = At(job_.NodeCoords, static_cast<std::size_t>(ends[0] - 1), origin);
+    std::array<double, 3> j = At(job_.NodeCoords, static_cast<std::size_t>(ends[1] - 1), origin);
     if (job_.EccentricConnections3D && beamIndex < job_.BeamEccentricities.size()) {
       const auto& e = job_.BeamEccentricities[beamIndex];
       for (int a = 0; a < 3; ++a) {

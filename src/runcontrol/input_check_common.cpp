@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "model/beam_geometry.h"
+#include "model/localized_texts.h"
 #include "runcontrol/input_check.h"
+#include "runcontrol/input_check_texts.h"
 
 namespace quorv {
 
@@ -29,6 +32,56 @@ const NodeOnBeamChecks& DefaultNodeOnBeamChecks() {
 
 void AddErrorMessage(ErrorMessageSink& sink, const std::string& text) {
   sink.AddErrorMessage(text);
+}
+
+bool CheckReferenceRanges(const Job& job, ErrorMessageSink& sink) {
+  const std::int32_t nodes = job.NodeCount;
+  const std::int32_t beams = job.BeamCount;
+  bool found = false;
+  auto error = [&](int textNo, std::size_t entry = 0, std::int32_t number = 0) {
+    found = true;
+    sink.AddErrorMessage(FillText(textNo, {std::to_string(entry), std::to_string(number)}));
+  };
+  auto outside = [](std::int32_t number, std::int32_t count) {
+    return number < 1 || number > count;
+  };
+  if (job.BaseCaseCount < 1) error(TextNoBaseLoadCase);
+
+  const auto& springs = job.SpringNodes.Nodes;
+  const std::size_t springNodes =
+      std::min(static_cast<std::size_t>(std::max(job.SpringNodeCount, 0)) + 1, springs.size());
+  for (std::size_t k = 1; k < springNodes; ++k)
+    if (outside(springs[k], nodes))
+      error(TextSpringNodeOutside, k, springs[k]);
+
+  const auto& foundation = job.SpringBeams.Beams;
+  const std::size_t springBeams =
+      std::min(static_cast<std::size_t>(std::max(job.SpringBeamCount, 0)), foundation.size());
+  for (std::size_t k = 0; k < springBeams; ++k)
+    if (outside(foundation[k], beams))
+      error(TextFoundationBeamOutside, k + 1, foundation[k]);
+
+  const std::size_t tyings =
+      std::min(static_cast<std::size_t>(std::max(job.TyingCount, 0)) + 1, job.Tyings.size());
+  for (std::size_t t = 1; t < tyings; ++t)
+    for (std::int32_t node : {job.Tyings[t].DependentNode, job.Tyings[t].IndependentNode})
+      if (outside(node, nodes))
+        error(TextTyingNodeOutside, t, node);
+
+  if (job.Is3D()) {
+    const std::size_t cases = std::min({static_cast<std::size_t>(std::max(job.BaseCaseCount, 0)),
+                                        job.PointLoadCounts3D.size(), job.PointLoads3D.size()});
+    for (std::size_t c = 0; c < cases; ++c)
+      for (std::size_t d = 0; d < 3; ++d) {
+        const auto& list = job.PointLoads3D[c][d];
+        const std::size_t count = std::min(
+            static_cast<std::size_t>(std::max(job.PointLoadCounts3D[c][d], 0)), list.size());
+        for (std::size_t k = 0; k < count; ++k)
+          if (outside(list[k].Beam, beams))
+            error(TextPointLoadBeamOutside3D, c + 1, list[k].Beam);
+      }
+  }
+  return found;
 }
 
 void BeamEndCoordinates2D(const Job& job, std::int32_t Beam, double& XI, double& YI,

@@ -10,11 +10,18 @@
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/report_file.h"
+#include "model/settings.h"
 #include "model/result_vectors.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_echo_3d.h"
 
 namespace quorv {
+
+namespace {
+// The closing line of an output file whose run ended without results.
+constexpr int TextRunWithoutResults = 9255;
+}  // namespace
 
 void RunServices::ReportNotAvailable(UserInterface& ui) {
   notAvailableReported_ = true;
@@ -167,10 +174,24 @@ class Run {
     OpenCalculationLog(ui_, [start] { return start; });
   }
 
+  bool Echo2D() {
+    echoWritten_ = services_.WriteInputEcho2D(calc_, state_, ui_, state_.OutputFileName);
+    return echoWritten_;
+  }
+  bool Echo3D() {
+    echoWritten_ = services_.WriteInputEcho3D(calc_, state_, ui_, state_.OutputFileName);
+    return echoWritten_;
+  }
+
   void LogFactor() { ui_.AppendLog(Text(3874) + FormatFixed(calc_.NonLinearFactor, 9, 6)); }
 
   // A run that ends without results: nothing of it is kept.
   RunResult Failed(bool closeDialog, bool releaseSystemMatrix) {
+    // The echo stands in the output file without its report: it is closed
+    // with a line that says the results are missing.
+    if (echoWritten_ && !state_.OutputFileName.empty())
+      CloseFailedReport(state_.OutputFileName, Text(TextRunWithoutResults),
+                        AppSettings().RtfOutput);
     if (releaseSystemMatrix) FreeMatrixP(results().SystemMatrix);
     if (calc_.Is3D())
       FreeResultSets3D(calc_, results());
@@ -204,7 +225,7 @@ class Run {
   }
 
   RunResult LinearRoad2D() {
-    if (!services_.WriteInputEcho2D(calc_, state_, ui_, state_.OutputFileName))
+    if (!Echo2D())
       return Failed(true, false);
     if (calc_.InfluenceLineCount > 0 && !services_.PrepareInfluenceLines(calc_, state_, ui_))
       return Failed(true, false);
@@ -244,7 +265,7 @@ class Run {
   }
 
   RunResult LinearRoad3D() {
-    if (!services_.WriteInputEcho3D(calc_, state_, ui_, state_.OutputFileName))
+    if (!Echo3D())
       return Failed(true, false);
     services_.CloseWindow3D();
     OpenLog();
@@ -282,7 +303,7 @@ class Run {
       }
     }
     e.MaxHalvings = 20;
-    if (!services_.WriteInputEcho2D(calc_, state_, ui_, state_.OutputFileName))
+    if (!Echo2D())
       return Failed(false, false);
     if (calc_.MarkedDeviation) {
       const auto nodes = static_cast<std::size_t>(std::max(calc_.NodeCount, 0));
@@ -370,7 +391,7 @@ class Run {
       state_.JobSaved = false;
       return Close(false, false);
     }
-    if (!services_.WriteInputEcho2D(calc_, state_, ui_, state_.OutputFileName) ||
+    if (!Echo2D() ||
         !services_.PrepareEigenfrequencies2D(calc_, state_, ui_))
       return Failed(true, false);
     for (int item : {114, 116}) services_.EnableMenuItem(item);
@@ -383,7 +404,7 @@ class Run {
       state_.JobSaved = false;
       return Close(false, false);
     }
-    if (!services_.WriteInputEcho3D(calc_, state_, ui_, state_.OutputFileName) ||
+    if (!Echo3D() ||
         !services_.RunEigenfrequencies3D(calc_, state_, ui_))
       return Failed(true, false);
     for (int item : {114, 116}) services_.EnableMenuItem(item);
@@ -394,6 +415,8 @@ class Run {
   ProgramState& state_;
   UserInterface& ui_;
   RunServices& services_;
+  // The echo of this run stands in the output file.
+  bool echoWritten_ = false;
 };
 
 }  // namespace

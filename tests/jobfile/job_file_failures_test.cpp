@@ -220,7 +220,8 @@ TEST(JobFileReadFailureTest, FilesThatCannotBeOpened) {
   };
   const Case cases[] = {
       {"missing file", folder.Path("missing.qvi"), TextDataFileNotFound, true},
-      {"a folder", folder.Folder(), TextDataFileNotFound, true},
+      // It is there: the message says why it cannot be read.
+      {"a folder", folder.Folder(), TextCannotReadDataFile, true},
       {"a device that never ends", "/dev/zero", TextDataFileNotFound, true},
       {"a pipe nobody writes", fifo, TextDataFileNotFound, true},
       {"255 characters are allowed", NameOfLength(folder, 255), TextDataFileNotFound, true},

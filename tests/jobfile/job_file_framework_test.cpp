@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "job_file_test_support.h"
 #include "jobfile/job_file_errors.h"
@@ -98,13 +99,6 @@ TEST(JobFileFrameTest, SectionsAndKeywords) {
          ASSERT_EQ(job.BaseCaseTexts.size(), 2u);
          EXPECT_EQ(job.BaseCaseTexts[1], "");
        }},
-      {"set-ups that end before the units line take the next line with them",
-       std::string(kLine1) + "&SetUps\n  NumberOfCoordinates\n   2\n&End\n" +
-           "&LoadCases\n  NumberOfBaseLoadCases\n   2\n&End\n",
-       [](const Job& job) {
-         EXPECT_EQ(job.NodeCount, 2);
-         EXPECT_EQ(job.BaseCaseCount, 1);
-       }},
       {"LF line ends read as CR LF", std::string(kLine1) + twoNodes,
        [](const Job& job) { EXPECT_EQ(job.NodeCount, 2); }},
   };
@@ -116,6 +110,48 @@ TEST(JobFileFrameTest, SectionsAndKeywords) {
     ASSERT_TRUE(status.done()) << status.message;
     c.check(job);
   }
+}
+
+// Where a section's passes run into the line of the next section (its
+// "&End" taken by a value, indented, or lost), reading on would skip the
+// next section as stray lines: the read is refused at that line instead.
+TEST(JobFileFrameTest, ASectionLineInsideASectionIsRefused) {
+  const std::string loadCases = "&LoadCases\n  NumberOfBaseLoadCases\n   2\n&End\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"set-ups that end before the units line",
+       std::string(kLine1) + "&SetUps\n  NumberOfCoordinates\n   2\n&End\n" + loadCases},
+      {"an indented end line",
+       std::string(kLine1) + "&SetUps\n  NumberOfCoordinates\n   2\n  ChoiceOfUnits\n"
+                             "  ISO_units\n   Y\n   &End\n" + loadCases},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    Job job;
+    ProgramState state;
+    const JobFileStatus status = ReadText2D(text, job, state);
+    EXPECT_EQ(status.textNo, TextSectionNotClosed) << status.message;
+    EXPECT_GT(status.line, 0);
+  }
+}
+
+// The writer indents every text, so texts named like a section end, a
+// section or a keyword read back as they were given.
+TEST(JobFileFrameTest, TextsNamedLikeFileLinesReadBack) {
+  Job job;
+  ProgramState state;
+  ASSERT_TRUE(ReadText2D(testing::FixtureBytes("portal_2d.qvi"), job, state).done());
+  job.BaseCaseTexts[1] = "&End";
+  job.BaseCaseTexts[2] = "&LoadCases";
+  job.BeamProps.Descriptions[0] = "&End";
+  const std::string bytes = testing::Bytes2D(job);
+  Job again;
+  ProgramState againState;
+  const JobFileStatus status = ReadText2D(bytes, again, againState);
+  ASSERT_TRUE(status.done()) << status.message;
+  EXPECT_EQ(again.BaseCaseTexts[1], "&End");
+  EXPECT_EQ(again.BaseCaseTexts[2], "&LoadCases");
+  EXPECT_EQ(again.BeamProps.Descriptions[0], "&End");
+  EXPECT_EQ(testing::Bytes2D(again), bytes);
 }
 
 TEST(JobFileFrameTest, LFOnlyFileReadsLikeCrLf) {

@@ -7,11 +7,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +23,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "program_run.h"
 #include "report_rows.h"
 
 namespace quorv {
@@ -33,16 +31,8 @@ namespace {
 
 constexpr double FreeMarker = 1e30;
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string errors;  // standard error
-  std::vector<std::string> ErrorLines() const {
-    std::vector<std::string> lines;
-    std::istringstream in(errors);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-};
+using testing::ProgramRun;
+using testing::ReadFile;
 
 class CalculateCommand : public ::testing::Test {
  protected:
@@ -71,21 +61,8 @@ class CalculateCommand : public ::testing::Test {
   }
 
   ProgramRun Run(const std::vector<std::string>& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("XDG_CONFIG_HOME", config_.path());
-    env.insert("LANG", "C.UTF-8");
-    process.setProcessEnvironment(env);
-    QStringList args;
-    for (const std::string& a : arguments) args << QString::fromStdString(a);
-    process.start(QStringLiteral(QUORV_PROGRAM), args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    ProgramRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError().toStdString();
+    ProgramRun run = testing::RunProgram(config_.path(), arguments);
+    EXPECT_NE(run.exitCode, -1) << "the program crashed or did not finish";
     return run;
   }
 
@@ -93,11 +70,6 @@ class CalculateCommand : public ::testing::Test {
   QTemporaryDir folder_;
 };
 
-std::string ReadFile(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
-}
 
 // A simply supported span L of two beams with P downwards at the middle node.
 constexpr double SpanL = 6.0, LoadP = 10.0, ModulusE = 2.1e8, InertiaI = 1e-4;

@@ -1,0 +1,296 @@
+// Damaged and unsound job files through `quorv --calculate`: each class of
+// damage is made from the portal example by one change, and must end with
+// exit status 1 (not read, or refused by the input check) or 2 (the run
+// failed) and its own message, never with 0 and a report that looks sound.
+// A bounded run of random mutations of the examples checks what holds for
+// every damaged file: no crash or hang, the job file unchanged, and no report
+// with NAN or INF in it.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cctype>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine3d/building_frames_3d.h"
+#include "jobfile/job_file_3d.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/recording_user_interface.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "program_run.h"
+
+namespace quorv {
+namespace {
+
+using testing::ProgramRun;
+using testing::ReadFile;
+
+class DamagedJobs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config_.isValid() && folder_.isValid());
+    QDir().mkpath(config_.path() + "/Quorv");
+    SetRtfOutput(false);
+  }
+
+  void SetRtfOutput(bool rtf) {
+    SettingsStore store(config_.path() + "/Quorv/quorv.ini");
+    Settings settings;
+    settings.RtfOutput = rtf;
+    WriteRtfSetting(store, settings);
+  }
+
+  std::string Path(const QString& name) const {
+    return (folder_.path() + "/" + name).toStdString();
+  }
+
+  static QByteArray Example(const QString& name) {
+    QFile file(QStringLiteral(QUORV_EXAMPLES_DIR) + "/" + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+  }
+
+  std::string Write(const QString& name, const QByteArray& bytes) {
+    const std::string path = Path(name);
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return path;
+  }
+
+  ProgramRun Run(const std::string& job, int timeoutMs = 60000) {
+    return testing::RunProgram(config_.path(), {"--calculate", job}, timeoutMs);
+  }
+
+  QTemporaryDir config_;
+  QTemporaryDir folder_;
+};
+
+// The fixed part of a text with placeholders: what stands before "%1".
+std::string Lead(int textNo) {
+  const std::string text = Text(textNo);
+  return text.substr(0, text.find("%1"));
+}
+
+// A word of the report that is a non-finite number as a formatter prints one.
+bool HasNonFiniteNumber(const std::string& report) {
+  std::string word;
+  auto nonFinite = [&word] {
+    std::string w = word;
+    if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.erase(0, 1);
+    for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return w == "NAN" || w == "INF" || w == "INFINITY";
+  };
+  for (const char c : report) {
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '-' || c == '+') {
+      word += c;
+      continue;
+    }
+    if (nonFinite()) return true;
+    word.clear();
+  }
+  return nonFinite();
+}
+
+// Open braces at the end of a rich-text document.
+int OpenBraces(const std::string& rtf) {
+  int depth = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\')
+      ++i;
+    else if (rtf[i] == '{')
+      ++depth;
+    else if (rtf[i] == '}')
+      --depth;
+  }
+  return depth;
+}
+
+struct DamageCase {
+  const char* name;
+  const char* find;     // in the portal example
+  const char* replace;  // what it becomes
+  int exitCode;
+  int textNo;  // the message on standard error (its fixed lead)
+};
+
+TEST_F(DamagedJobs, EachClassEndsWithItsMessageAndStatus) {
+  const QByteArray portal = Example(QStringLiteral("portal-frame.qvi"));
+  const std::vector<DamageCase> cases{
+      // Four base cases promised, two texts given: the next keyword is no text.
+      {"cases count beyond its texts", "NumberOfBaseLoadCases\r\n   2",
+       "NumberOfBaseLoadCases\r\n   4", 1, 9250},
+      // Two combinations promised, one given: the next section is not skipped.
+      {"combinations count beyond its blocks", "NumberOfLoadCombinations\r\n   1",
+       "NumberOfLoadCombinations\r\n   2", 1, 9261},
+      // One row more than the count gives: never skipped as a stray line.
+      {"a coordinate row beyond the count",
+       "4.00000000000000E+0000\r\n&End\r\n&BeamConnections",
+       "4.00000000000000E+0000\r\n    9.0  9.0\r\n&End\r\n&BeamConnections", 1, 9251},
+      {"a factor row beyond the combination's size", "1.50000000000000E+0000\r\n&End",
+       "1.50000000000000E+0000\r\n    1         1.0\r\n&End", 1, 9251},
+      {"no base load case", "NumberOfBaseLoadCases\r\n   2\r\n  DescriptiveTextBaseLoads",
+       "NumberOfBaseLoadCases\r\n   0\r\n  DescriptiveTextBaseLoads", 1, 9256},
+      // A count without its rows makes springs on node 0, which the check refuses.
+      {"springs without rows", "NumberOfSprings\r\n   0", "NumberOfSprings\r\n   2", 1, 9257},
+      {"foundation without rows", "NumberOfBeamsWithSprings\r\n   0",
+       "NumberOfBeamsWithSprings\r\n   1", 1, 9258},
+      // A load that overflows on the way to the solution stops the run.
+      {"overflowing load", "   1.00000000000000E+0001  0.00000000000000E+0000",
+       "   1.00000000000000E+0308  1.00000000000000E+0308", 2, 9254},
+      // A number that is not finite is a fault in the file.
+      {"infinite number", "   1.00000000000000E+0001  0.00000000000000E+0000",
+       "   inf  0.00000000000000E+0000", 1, 9010},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = portal;
+    const qsizetype at = bytes.indexOf(c.find);
+    ASSERT_GE(at, 0);
+    bytes.replace(at, static_cast<qsizetype>(std::string(c.find).size()), c.replace);
+    const std::string job = Write(QStringLiteral("damaged.qvi"), bytes);
+    QFile::remove(QString::fromStdString(Path(QStringLiteral("damaged.qvu"))));
+    const ProgramRun run = Run(job);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    EXPECT_NE(run.errors.find(Lead(c.textNo)), std::string::npos) << run.errors;
+    EXPECT_EQ(ReadFile(job), bytes.toStdString());
+    const std::string report = ReadFile(Path(QStringLiteral("damaged.qvu")));
+    EXPECT_FALSE(HasNonFiniteNumber(report));
+    // A run that failed after its echo says so at the end of the output.
+    if (c.exitCode == 2) {
+      EXPECT_NE(report.find(Text(9255)), std::string::npos);
+    }
+  }
+}
+
+// The same classes in a 3D job: a one-bay, one-storey building that
+// calculates as it is written.
+TEST_F(DamagedJobs, EachClassIn3DEndsWithItsMessageAndStatus) {
+  const auto written = [this](Job job) {
+    ScopedSettingsStore scoped(config_.path() + "/test-side.ini");
+    ProgramState state;
+    RecordingUserInterface ui;
+    const std::string path = Path(QStringLiteral("building.q3i"));
+    EXPECT_TRUE(WriteJob3D(path, job, state, ui).done());
+    return QByteArray::fromStdString(ReadFile(path));
+  };
+  const QByteArray building = written(BuildingFrame3D(1, 1, 1));
+  ASSERT_EQ(Run(Write(QStringLiteral("sound.q3i"), building)).exitCode, 0);
+
+  Job farLoad = BuildingFrame3D(1, 1, 1);
+  farLoad.PointLoadCounts3D[0][1] = 1;
+  farLoad.PointLoads3D[0][1] = {TPuntBel3D{farLoad.BeamCount + 3, 1.0, -5.0, 0.0, false}};
+  const QByteArray pastTheLastBeam = written(farLoad);
+
+  struct Case3D {
+    const char* name;
+    QByteArray bytes;
+    int exitCode;
+    int textNo;
+  };
+  auto changed = [&building](const char* find, const char* replace) {
+    QByteArray bytes = building;
+    const qsizetype at = bytes.indexOf(find);
+    EXPECT_GE(at, 0) << find;
+    if (at >= 0) bytes.replace(at, static_cast<qsizetype>(std::string(find).size()), replace);
+    return bytes;
+  };
+  const std::vector<Case3D> cases{
+      {"point load past the last beam", pastTheLastBeam, 1, 9260},
+      // Without its heading the supports table is not read: no node is held.
+      {"supports without heading",
+       changed("&Supports/PrescribedDisplacements\r\n  X-direction",
+               "&Supports/PrescribedDisplacements\r\n  Xdirection"),
+       1, 1539},
+      // Without coordinates every beam has length 0.
+      {"coordinates lost", changed("&NodalCoordinates\r\n", "&NodalCoordinatesLost\r\n"), 1,
+       1455},
+      // The reader looks for the rows' heading past the section's end.
+      {"springs without rows",
+       changed("NumberOfSpringSupportedNodes\r\n   0", "NumberOfSpringSupportedNodes\r\n   2"), 1,
+       9261},
+  };
+  for (const Case3D& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string job = Write(QStringLiteral("damaged.q3i"), c.bytes);
+    const ProgramRun run = Run(job);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    EXPECT_NE(run.errors.find(Lead(c.textNo)), std::string::npos) << run.errors;
+    EXPECT_EQ(ReadFile(job), c.bytes.toStdString());
+  }
+}
+
+TEST_F(DamagedJobs, AFailedRunLeavesAWholeRichTextDocument) {
+  SetRtfOutput(true);
+  QByteArray bytes = Example(QStringLiteral("portal-frame.qvi"));
+  bytes.replace("   1.00000000000000E+0001  0.00000000000000E+0000",
+                "   1.00000000000000E+0308  1.00000000000000E+0308");
+  const ProgramRun run = Run(Write(QStringLiteral("overflow.qvi"), bytes));
+  EXPECT_EQ(run.exitCode, 2) << run.errors;
+  const std::string report = ReadFile(Path(QStringLiteral("overflow.qvu")));
+  ASSERT_EQ(report.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(OpenBraces(report), 0);
+  EXPECT_NE(report.find(Text(9255)), std::string::npos);
+}
+
+TEST_F(DamagedJobs, AFolderNamedAsTheJobCannotBeRead) {
+  const std::string folder = Path(QStringLiteral("folder.qvi"));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+  const ProgramRun run = Run(folder);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find(Lead(9252)), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(Text(9253)), std::string::npos) << run.errors;
+}
+
+// Random byte changes of every example, a fixed seed and a time budget, so
+// that the default test run stays short and a failure reproduces.
+TEST_F(DamagedJobs, MutatedExamplesNeverCrashHangOrReportNonFiniteNumbers) {
+  const QDir examples(QStringLiteral(QUORV_EXAMPLES_DIR));
+  const QStringList names = examples.entryList({QStringLiteral("*.qvi")}, QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  std::mt19937 random(20261216);
+  const std::vector<QByteArray> pieces{"0", "9", "-", ".", "E+0308", "\r\n", "&End", " ", "1e400"};
+  QElapsedTimer clock;
+  clock.start();
+  constexpr int kMutations = 300;
+  constexpr qint64 kBudgetMs = 30000;
+  int runs = 0;
+  for (; runs < kMutations && clock.elapsed() < kBudgetMs; ++runs) {
+    QByteArray bytes = Example(names[static_cast<int>(random() % names.size())]);
+    const int changes = 1 + static_cast<int>(random() % 3);
+    for (int k = 0; k < changes && !bytes.isEmpty(); ++k) {
+      const auto at = static_cast<qsizetype>(random() % static_cast<unsigned>(bytes.size()));
+      switch (random() % 3) {
+        case 0:
+          bytes.remove(at, 1 + static_cast<qsizetype>(random() % 8));
+          break;
+        case 1:
+          bytes.insert(at, pieces[random() % pieces.size()]);
+          break;
+        default:
+          bytes[at] = pieces[random() % pieces.size()][0];
+      }
+    }
+    const std::string job = Write(QStringLiteral("mutated.qvi"), bytes);
+    QFile::remove(QString::fromStdString(Path(QStringLiteral("mutated.qvu"))));
+    const ProgramRun run = Run(job, 20000);
+    SCOPED_TRACE("mutation " + std::to_string(runs));
+    ASSERT_TRUE(run.exitCode >= 0 && run.exitCode <= 2) << run.exitCode << "\n" << run.errors;
+    ASSERT_EQ(ReadFile(job), bytes.toStdString());
+    if (run.exitCode == 0) {
+      const std::string report = ReadFile(Path(QStringLiteral("mutated.qvu")));
+      ASSERT_FALSE(HasNonFiniteNumber(report)) << bytes.toStdString();
+    }
+  }
+  EXPECT_GT(runs, 0);
+}
+
+}  // namespace
+}  // namespace quorv
