@@ -210,13 +210,7 @@ void OpenEigenLog(ProgramState& state, UserInterface& ui) {
 }
 
 void LogEigenEnd(ProgramState& state, UserInterface& ui) {
-  Results& r = state.results;
-  const RunClocks& clocks = state.RunClock;
-  r.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
-  const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
-  ui.AppendLog(" ");
-  ui.AppendLog(Text(554) + FormatTimeOfDay(r.RunEndTime));
-  ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(r, endInstant), 8, 3) + " [s]");
+  WriteEndOfRunLog(state, ui, false);
 }
 
 std::int32_t ReadModeCount(const std::string& text) {

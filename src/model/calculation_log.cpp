@@ -67,13 +67,13 @@ bool DesignIterationFinished(UserInterface& ui, int iteration) {
   return true;
 }
 
-void WriteEndOfRunLog(ProgramState& state, UserInterface& ui) {
+void WriteEndOfRunLog(ProgramState& state, UserInterface& ui, bool withEndText) {
   Results& results = state.results;
   const RunClocks& clocks = state.RunClock;
   results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
   const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
   ui.AppendLog(" ");
-  ui.AppendLog(Text(2477));
+  if (withEndText) ui.AppendLog(Text(2477));
   ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
   ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
 }

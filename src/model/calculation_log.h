@@ -64,8 +64,9 @@ bool DesignIterationFinished(UserInterface& ui, int iteration);
 struct ProgramState;
 
 // The end of a run, also after a failed report: records the end time in the
-// results and writes a blank line, text 2477, the end time (text 554) and
-// the run time in seconds (text 555).
-void WriteEndOfRunLog(ProgramState& state, UserInterface& ui);
+// results and writes a blank line, text 2477 (unless withEndText is false, as
+// after an eigenfrequency run), the end time (text 554) and the run time in
+// seconds (text 555).
+void WriteEndOfRunLog(ProgramState& state, UserInterface& ui, bool withEndText = true);
 
 }  // namespace quorv
