@@ -400,7 +400,10 @@ QLabel* MainWindow::Panel(std::string_view name) const {
 }
 
 void MainWindow::SetEnabled(std::string_view name, bool enabled) {
-  if (QAction* action = MenuAction(name)) action->setEnabled(enabled);
+  if (QAction* action = MenuAction(name)) {
+    action->setEnabled(enabled);
+    enabled_.insert_or_assign(std::string(name), enabled);
+  }
 }
 
 void MainWindow::SetVisible(std::string_view name, bool visible) {
@@ -767,8 +770,14 @@ void MainWindow::UpdateUnitsCaptions() {
 
 MenuStateTable MainWindow::CurrentMenuStates() const {
   MenuStateTable table;
-  for (const auto& [name, action] : actions_)
-    table[name] = MenuItemState{action->isVisible(), action->isEnabled()};
+  for (const auto& [name, action] : actions_) {
+    bool enabled = action->isEnabled();
+    if (!action->isVisible()) {
+      const auto given = enabled_.find(name);
+      enabled = given == enabled_.end() || given->second;
+    }
+    table[name] = MenuItemState{action->isVisible(), enabled};
+  }
   table.Panel2Text = Panel("Panel2")->text().toStdString();
   return table;
 }
@@ -779,6 +788,7 @@ void MainWindow::ApplyMenuStates(const MenuStateTable& table) {
     if (!action) continue;
     action->setVisible(item.visible);
     action->setEnabled(item.enabled);
+    enabled_.insert_or_assign(name, item.enabled);
   }
   Panel("Panel2")->setText(Q(table.Panel2Text));
 }

@@ -216,6 +216,10 @@ class MainWindow : public QMainWindow, public ShellWindow {
   QMenu* windowMenu_ = nullptr;
   std::vector<QAction*> windowMenuEntries_;
   std::map<std::string, QAction*, std::less<>> actions_;
+  // The enabled state last given to each action. Qt reports a hidden action
+  // as disabled, so reading the state back from a hidden action would turn
+  // "hidden" into "disabled" once the item is shown again.
+  std::map<std::string, bool, std::less<>> enabled_;
   std::map<std::string, QLabel*, std::less<>> panels_;
 
   RecentFileLists recent_;

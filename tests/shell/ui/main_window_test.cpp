@@ -167,6 +167,25 @@ TEST_F(MainWindowTest, ReadsTheStartSettingsInOrderAndRelabelsOnALanguageChange)
   }
 }
 
+// An item hidden at start and shown by a later menu state must come back
+// usable: Qt reports a hidden action as disabled, and that must not be
+// taken for the item's own state.
+TEST_F(MainWindowTest, AnItemShownAgainAfterBeingHiddenIsUsable) {
+  MainWindow& w = Start();
+  QAction* masses = w.MenuAction("Geconcentreerdemassas1");
+  ASSERT_NE(masses, nullptr);
+  ASSERT_FALSE(masses->isVisible());
+  w.SetMenusForCalculationType(false);
+  EXPECT_TRUE(masses->isVisible());
+  EXPECT_TRUE(masses->isEnabled());
+  // A disabled item stays disabled through a hide and a show.
+  w.SetItemEnabled("Geconcentreerdemassas1", false);
+  w.SetMenusForCalculationType(true);
+  w.SetMenusForCalculationType(false);
+  EXPECT_TRUE(masses->isVisible());
+  EXPECT_FALSE(masses->isEnabled());
+}
+
 TEST_F(MainWindowTest, DamagedOrUnwritableSettingsGiveTheDefaultsSilently) {
   QDir().mkpath(File("config"));
   {
