@@ -15,6 +15,7 @@
 #include <cctype>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine3d/building_frames_3d.h"
@@ -142,6 +143,11 @@ TEST_F(DamagedJobs, EachClassEndsWithItsMessageAndStatus) {
       {"springs without rows", "NumberOfSprings\r\n   0", "NumberOfSprings\r\n   2", 1, 9257},
       {"foundation without rows", "NumberOfBeamsWithSprings\r\n   0",
        "NumberOfBeamsWithSprings\r\n   1", 1, 9258},
+      // A load on a beam the frame does not have, past the last or below 1.
+      {"distributed load past the last beam", "   2        9.00000000000000E+0001",
+       "   9        9.00000000000000E+0001", 1, 1475},
+      {"distributed load on beam 0", "   2        9.00000000000000E+0001",
+       "   0        9.00000000000000E+0001", 1, 1475},
       // A load that overflows on the way to the solution stops the run.
       {"overflowing load", "   1.00000000000000E+0001  0.00000000000000E+0000",
        "   1.00000000000000E+0308  1.00000000000000E+0308", 2, 9254},
@@ -168,6 +174,39 @@ TEST_F(DamagedJobs, EachClassEndsWithItsMessageAndStatus) {
       EXPECT_NE(report.find(Text(9255)), std::string::npos);
     }
   }
+}
+
+// Every other kind of beam load on a beam past the last, all in the second
+// base case: each kind is named by its own finding.
+TEST_F(DamagedJobs, BeamLoadsOfEveryKindPastTheLastBeamAreRefused) {
+  QByteArray bytes = Example(QStringLiteral("portal-frame.qvi"));
+  const std::vector<std::pair<const char*, const char*>> changes{
+      // Counts of the second case: moment, triangular, point, -, block, temperature.
+      {"    0        0          0       0           0     0",
+       "    1        1          1       0           1     1"},
+      {"  BaseLoad\r\n  TriangularLoads", "  BaseLoad\r\n   9  1.0  5.0\r\n  TriangularLoads"},
+      {"  BaseLoad\r\n  PointLoads",
+       "  BaseLoad\r\n  AngleGlobal (Y/N)\r\n    Y\r\n   9  1.0  90.0  5.0\r\n  PointLoads"},
+      {"  BaseLoad\r\n  DistributedLoads",
+       "  BaseLoad\r\nAngleGlobal Y/N)\r\n    Y\r\n   9  1.0  90.0  5.0\r\n  DistributedLoads"},
+      {"  BaseLoad\r\n  TemperatureLoads",
+       "  BaseLoad\r\nAngleGlobal (Y/N)\r\n    Y\r\n   9  90.0  0.0  1.0  5.0  5.0\r\n"
+       "  TemperatureLoads"},
+      {"  BaseLoad\r\n  ArbitraryBeamLoads\r\n",
+       "  BaseLoad\r\n   9  10.0  0.0  1.2E-5\r\n  ArbitraryBeamLoads\r\n"},
+  };
+  for (const auto& [find, replace] : changes) {
+    const qsizetype at = bytes.lastIndexOf(find);
+    ASSERT_GE(at, 0) << find;
+    bytes.replace(at, static_cast<qsizetype>(std::string(find).size()), replace);
+  }
+  const std::string job = Write(QStringLiteral("far-loads.qvi"), bytes);
+  const ProgramRun run = Run(job);
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  // Moment, triangular, point, block and temperature loads.
+  for (const int textNo : {1506, 1513, 1477, 1492, 1523})
+    EXPECT_NE(run.errors.find(Text(textNo)), std::string::npos) << textNo << "\n" << run.errors;
+  EXPECT_EQ(ReadFile(job), bytes.toStdString());
 }
 
 // The same classes in a 3D job: a one-bay, one-storey building that
