@@ -299,7 +299,8 @@ void JobSectionReader::RefuseSectionLine() const {
                      std::max(text_.LineNumber() - 1, 1));
 }
 
-void JobSectionReader::RefuseRowsBeyondCount(std::int64_t count) const {
+void JobSectionReader::RefuseRowsBeyondCount(
+    std::int64_t count, std::initializer_list<std::string_view> rowLabels) const {
   // Rows after a count of 0 are those of a section read before its count
   // (sections may stand in any order); they stay skipped.
   if (count <= 0) return;
@@ -307,7 +308,8 @@ void JobSectionReader::RefuseRowsBeyondCount(std::int64_t count) const {
   std::size_t end = 0;
   while (end < next.size() && static_cast<unsigned char>(next[end]) > 32) ++end;
   double value = 0.0;
-  if (end == 0 || !ParseReal(next.substr(0, end), value)) return;
+  const bool label = std::find(rowLabels.begin(), rowLabels.end(), next) != rowLabels.end();
+  if (!label && (end == 0 || !ParseReal(next.substr(0, end), value))) return;
   throw JobFileError(TextMoreRowsThanCount,
                      FillText(TextMoreRowsThanCount, {std::to_string(count)}),
                      text_.LineNumber());

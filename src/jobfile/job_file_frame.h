@@ -170,8 +170,10 @@ class JobSectionReader {
   // After the last row of a table of `count` rows: a next line that starts
   // with a number is one more row than the count gives, which the writer
   // never writes; it is refused rather than skipped as a stray line. Not for
-  // a count of 0: a section read before its count skips its rows.
-  void RefuseRowsBeyondCount(std::int64_t count) const;
+  // a count of 0: a section read before its count skips its rows. Rows that
+  // open with a label line of their own are known by `rowLabels` as well.
+  void RefuseRowsBeyondCount(std::int64_t count,
+                             std::initializer_list<std::string_view> rowLabels = {}) const;
 
   // ---- Checked values (they do not skip the rest of the line) ---------------
   // A count of 0 up to `limit` that is not larger than the bytes left after it.

@@ -203,6 +203,7 @@ void ReadNodalLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
         row[k + 1] = text.ReadReal();
         row[k + 2] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.NodeCount);
     }
     in.NextLine();
   });
@@ -236,7 +237,8 @@ namespace {
 
 // Reads the rows of one kind of beam load for every case, after its group's
 // heading matched: `count` of a case is the number of loads, `read` reads load
-// k of case c. Returns with the group's last line read.
+// k of case c. Returns with the group's last line read. A load beyond a
+// case's count is refused: the writer never writes one.
 template <typename Size, typename Read>
 void ReadLoadGroup(JobSectionReader& in, const TBereik& counts, std::size_t cases, Size size,
                    Read read) {
@@ -247,6 +249,10 @@ void ReadLoadGroup(JobSectionReader& in, const TBereik& counts, std::size_t case
     if (!in.FreshLineIs("BaseLoad")) continue;
     const std::size_t count = RowsOf(CountOf(counts, c));
     for (std::size_t k = 0; k < count; ++k) read(c, k);
+    // The label lines that open a load of the labelled kinds, as the writer
+    // writes them (typos included).
+    in.RefuseRowsBeyondCount(static_cast<std::int64_t>(count),
+                             {"AngleGlobal (Y/N)", "GlobalAngle (Y/N)", "AngleGlobal Y/N)"});
   }
 }
 
@@ -428,6 +434,7 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
             for (std::size_t v = 1; v < 21; ++v) points[v] = text.ReadReal();
             points[21] = in.ReadRealLine();
           }
+          in.RefuseRowsBeyondCount(job.BeamCount);
         }
       }
       in.NextLine();

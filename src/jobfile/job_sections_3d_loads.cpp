@@ -177,6 +177,7 @@ void ReadNodalLoads3D(JobSectionReader& in, Job& job, ProgramState&) {
         for (std::size_t j = k; j < k + 5; ++j) row[j] = text.ReadReal();
         row[k + 5] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.NodeCount);
     }
     in.NextLine();
   } while (!in.SectionEnded());
@@ -237,6 +238,7 @@ void ReadDistributedGroup(JobSectionReader& in, Job& job, std::size_t cases, std
       loads.LoadZ[c][i][1] = text.ReadReal();
       loads.Global[c][i] = in.ReadOneZeroLine();
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
     if (!in.FreshLineIs(kDistancesKeyword)) continue;
     lineHeld = false;
     for (std::size_t i = 0; i < beams; ++i) {
@@ -244,6 +246,7 @@ void ReadDistributedGroup(JobSectionReader& in, Job& job, std::size_t cases, std
       loads.ShearCentreDistY[c][i] = text.ReadReal();
       loads.ShearCentreDistZ[c][i] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
   }
   if (!lineHeld) in.NextLine();
 }
@@ -279,8 +282,10 @@ void ReadPointGroup(JobSectionReader& in, Job& job, std::size_t cases) {
         load.FP = text.ReadReal();
         load.Global = in.ReadOneZeroLine();
       }
+      in.RefuseRowsBeyondCount(static_cast<std::int64_t>(loads.size()));
       if (in.FreshLineIs(kPointDistancesKeyword)) {
         for (TPuntBel3D& load : loads) load.ShearCentreDistance = in.ReadRealLine();
+        in.RefuseRowsBeyondCount(static_cast<std::int64_t>(loads.size()));
         text.SkipLine();  // the line of one blank
       }
     }
@@ -306,6 +311,7 @@ void ReadTemperatureGroup(JobSectionReader& in, Job& job, std::size_t cases, std
           t.GradientZ = text.ReadReal();
           t.Expansion = in.ReadRealLine();
         }
+        in.RefuseRowsBeyondCount(job.BeamCount);
       }
     }
   }
@@ -339,12 +345,14 @@ void ReadArbitraryGroup(JobSectionReader& in, Job& job, std::size_t cases, std::
             load.Global = in.ReadOneZeroLine();
           }
         }
+        in.RefuseRowsBeyondCount(job.BeamCount);
         if (!in.FreshLineIs(kArbitraryDistancesHeading)) continue;
         for (std::size_t i = 0; i < beams; ++i) {
           directions[0][i].ShearCentreDistance = text.ReadReal();
           directions[1][i].ShearCentreDistance = text.ReadReal();
           directions[2][i].ShearCentreDistance = in.ReadRealLine();
         }
+        in.RefuseRowsBeyondCount(job.BeamCount);
         endedOnTable = true;
       }
     }

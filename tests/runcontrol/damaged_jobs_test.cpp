@@ -143,6 +143,14 @@ TEST_F(DamagedJobs, EachClassEndsWithItsMessageAndStatus) {
       {"springs without rows", "NumberOfSprings\r\n   0", "NumberOfSprings\r\n   2", 1, 9257},
       {"foundation without rows", "NumberOfBeamsWithSprings\r\n   0",
        "NumberOfBeamsWithSprings\r\n   1", 1, 9258},
+      // A load more than the case's count gives, opened by its label line.
+      {"a distributed load beyond the count",
+       "5.00000000000000E+0000\r\n  BaseLoad\r\n  BlockLoads",
+       "5.00000000000000E+0000\r\nAngleGlobal Y/N)\r\n    Y\r\n   1  0.0  1.0  1.0\r\n"
+       "  BaseLoad\r\n  BlockLoads",
+       1, 9251},
+      {"a nodal load row beyond the nodes", "0.00000000000000E+0000 \r\n  BaseLoad",
+       "0.00000000000000E+0000 \r\n   1.0  0.0  0.0 \r\n  BaseLoad", 1, 9251},
       // A load on a beam the frame does not have, past the last or below 1.
       {"distributed load past the last beam", "   2        9.00000000000000E+0001",
        "   9        9.00000000000000E+0001", 1, 1475},
@@ -227,6 +235,12 @@ TEST_F(DamagedJobs, EachClassIn3DEndsWithItsMessageAndStatus) {
   farLoad.PointLoadCounts3D[0][1] = 1;
   farLoad.PointLoads3D[0][1] = {TPuntBel3D{farLoad.BeamCount + 3, 1.0, -5.0, 0.0, false}};
   const QByteArray pastTheLastBeam = written(farLoad);
+  // The same point load table with one row more than its count.
+  QByteArray pointRowBeyond = pastTheLastBeam;
+  const qsizetype table = pointRowBeyond.indexOf("Y-direction   BeamNo");
+  const qsizetype distances = pointRowBeyond.indexOf("  Distance to shear centre", table);
+  ASSERT_TRUE(table >= 0 && distances > table);
+  pointRowBeyond.insert(distances, "               1     1.0 -5.0 0\r\n");
 
   struct Case3D {
     const char* name;
@@ -243,6 +257,7 @@ TEST_F(DamagedJobs, EachClassIn3DEndsWithItsMessageAndStatus) {
   };
   const std::vector<Case3D> cases{
       {"point load past the last beam", pastTheLastBeam, 1, 9260},
+      {"a point load beyond the count", pointRowBeyond, 1, 9251},
       // Without its heading the supports table is not read: no node is held.
       {"supports without heading",
        changed("&Supports/PrescribedDisplacements\r\n  X-direction",
