@@ -242,6 +242,13 @@ TEST_F(DamagedJobs, EachClassIn3DEndsWithItsMessageAndStatus) {
   ASSERT_TRUE(table >= 0 && distances > table);
   pointRowBeyond.insert(distances, "               1     1.0 -5.0 0\r\n");
 
+  // The example's nodal loads of the first case with a row more than its nodes.
+  QByteArray nodalRowBeyond = Example(QStringLiteral("space-frame.q3i"));
+  const qsizetype secondCase =
+      nodalRowBeyond.indexOf("  F X-direction", nodalRowBeyond.indexOf("  F X-direction") + 1);
+  ASSERT_GT(secondCase, 0);
+  nodalRowBeyond.insert(secondCase, "   1.0  0.0  0.0  0.0  0.0  0.0 \r\n");
+
   struct Case3D {
     const char* name;
     QByteArray bytes;
@@ -258,6 +265,7 @@ TEST_F(DamagedJobs, EachClassIn3DEndsWithItsMessageAndStatus) {
   const std::vector<Case3D> cases{
       {"point load past the last beam", pastTheLastBeam, 1, 9260},
       {"a point load beyond the count", pointRowBeyond, 1, 9251},
+      {"a nodal load row beyond the nodes", nodalRowBeyond, 1, 9251},
       // Without its heading the supports table is not read: no node is held.
       {"supports without heading",
        changed("&Supports/PrescribedDisplacements\r\n  X-direction",
