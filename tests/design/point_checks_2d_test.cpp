@@ -180,6 +180,25 @@ TEST(BucklingLengthRatio, FromTheEndConditions) {
   }
 }
 
+TEST(BucklingLengthRatio, AnEndSharedWithAnotherBeamIsNeitherFreeNorHingedBySupport) {
+  // The column's top has no support but a girder to a fixed node: no
+  // cantilever, and the rigid connections give 0.5.
+  Column c;
+  c.f.Fix(1);
+  c.f.Node(4, 5);
+  c.f.Beam(2, 3);
+  c.f.Fix(3);
+  TPointCheckState2D state;
+  const Job column = [] {
+    Column alone;
+    alone.f.Fix(1);
+    return alone.f.Build();
+  }();
+  EXPECT_EQ(BucklingLengthRatioByProgram(column, state, 1, 2.1e5, 1e7, 5000.0), 2.0);
+  // The same state on another job counts that job's beams.
+  EXPECT_EQ(BucklingLengthRatioByProgram(c.f.Build(), state, 1, 2.1e5, 1e7, 5000.0), 0.5);
+}
+
 TEST(BucklingLengthRatio, SameInKNmAndNmm) {
   const auto ratio = [](const TUnitSystem& units, double E, double I, double L, double k,
                         double lengthToMm, double stressToNmm2) {
