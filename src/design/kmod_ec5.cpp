@@ -60,8 +60,7 @@ double GetKmodEC5(const Job& job, const WorkValues& work, std::int32_t beam, boo
   const double gammaM = GetMaterialFactor(job, beam);
   const auto b = static_cast<std::size_t>(beam - 1);
   const TStEig& p = job.BeamProps;
-  const int kind =
-      beam >= 1 && b < p.TimberMaterialKind.size() ? FirstSet(p.TimberMaterialKind[b], 0) : 0;
+  const int kind = TimberMaterialKindOf(job, beam);
   const int serviceClass =
       1 + (beam >= 1 && b < p.TimberServiceClass.size() ? FirstSet(p.TimberServiceClass[b], 0) : 0);
 

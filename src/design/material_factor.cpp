@@ -20,12 +20,16 @@ double GetMaterialFactor(const Job& job, std::int32_t beam) {
   const TStEig& p = job.BeamProps;
   if (i < p.TimberMaterialFactor.size() && p.TimberMaterialFactor[i] > 0.0)
     return p.TimberMaterialFactor[i];
-  if (i < p.TimberMaterialKind.size()) {
-    const auto& kinds = p.TimberMaterialKind[i];
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-      if (kinds[k]) return DefaultMaterialFactors[k];
-  }
-  return DefaultMaterialFactors[0];
+  return DefaultMaterialFactors[static_cast<std::size_t>(TimberMaterialKindOf(job, beam))];
+}
+
+int TimberMaterialKindOf(const Job& job, std::int32_t beam) {
+  const auto& kinds = job.BeamProps.TimberMaterialKind;
+  if (beam < 1 || static_cast<std::size_t>(beam - 1) >= kinds.size()) return 0;
+  const auto& flags = kinds[static_cast<std::size_t>(beam - 1)];
+  for (std::size_t k = 0; k < flags.size(); ++k)
+    if (flags[k]) return static_cast<int>(k);
+  return 0;
 }
 
 }  // namespace quorv

@@ -16,4 +16,9 @@ namespace quorv {
 // timber.
 double GetMaterialFactor(const Job& job, std::int32_t beam);
 
+// The material kind of beam `beam` (1-based): the index of its first set
+// kind flag (0 solid timber, 1 glued laminated timber, 2 LVL, 3 plywood, 4
+// OSB, 5 particle board, 6..8 the fibre boards); 0 when none is set.
+int TimberMaterialKindOf(const Job& job, std::int32_t beam);
+
 }  // namespace quorv
