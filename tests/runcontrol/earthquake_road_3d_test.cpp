@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
@@ -165,6 +166,20 @@ TEST_F(EarthquakeRoad, TheStickGetsItsHandCalculatedEarthquakeCase) {
 
   // The log, the output and the state after the road.
   EXPECT_EQ(EigenModeLines(), 6);
+  auto at = [this](const std::string& line) {
+    const auto it = std::find(ui.log.begin(), ui.log.end(), line);
+    EXPECT_NE(it, ui.log.end()) << line;
+    return it - ui.log.begin();
+  };
+  const auto modal = at("*** " + Text(4672)), quiet = at("*** " + Text(4673)),
+             firstMode = at("- " + Text(557) + "1"), endModes = at("--- " + Text(4786)),
+             rest = at("*** " + Text(4787));
+  EXPECT_EQ(ui.log[static_cast<std::size_t>(modal - 1)], "");
+  EXPECT_LT(modal, quiet);
+  EXPECT_LT(quiet, firstMode);
+  EXPECT_LT(firstMode, endModes);
+  EXPECT_EQ(ui.log[static_cast<std::size_t>(rest - 1)], " ");
+  EXPECT_LT(endModes, rest);
   EXPECT_TRUE(ui.logEarthquakeLineShown);
   const std::string out = Output();
   EXPECT_NE(out.find(Text(3564) + FormatInt(2)), std::string::npos);
@@ -177,13 +192,13 @@ TEST_F(EarthquakeRoad, TheStickGetsItsHandCalculatedEarthquakeCase) {
   EXPECT_TRUE(state.InfluenceLinesPending);
 
   // The adapter reads the arrays back under the reports' index rules.
-  const ModalResultsOfJob3D modal(e);
-  EXPECT_EQ(modal.EarthquakeModeCount(), 2);
-  EXPECT_EQ(modal.Max_Number_Eigenfrequencies(), 2);
-  EXPECT_EQ(modal.ModeEndForcesByDirection3D(0, 2, 12 + cu), x[1][1][cu]);
-  EXPECT_EQ(modal.ModalEndForces3D(12 + 6 + cu), e.CombinedEndForces[1][6 + cu]);
-  EXPECT_EQ(modal.ModeDisplacements3D(1, 3, 1), e.ModalDisplacements[1][3][1]);
-  EXPECT_EQ(modal.ModalDisplacements3D(6 * 3 + 0), e.CombinedDisplacements[3][0]);
+  const ModalResultsOfJob3D adapter(e);
+  EXPECT_EQ(adapter.EarthquakeModeCount(), 2);
+  EXPECT_EQ(adapter.Max_Number_Eigenfrequencies(), 2);
+  EXPECT_EQ(adapter.ModeEndForcesByDirection3D(0, 2, 12 + cu), x[1][1][cu]);
+  EXPECT_EQ(adapter.ModalEndForces3D(12 + 6 + cu), e.CombinedEndForces[1][6 + cu]);
+  EXPECT_EQ(adapter.ModeDisplacements3D(1, 3, 1), e.ModalDisplacements[1][3][1]);
+  EXPECT_EQ(adapter.ModalDisplacements3D(6 * 3 + 0), e.CombinedDisplacements[3][0]);
 }
 
 TEST_F(EarthquakeRoad, LoadsAndSelfWeightOfTheBaseCasesStayOutOfTheModalRuns) {
