@@ -229,6 +229,32 @@ TEST_F(EarthquakeRoad, LoadsAndSelfWeightOfTheBaseCasesStayOutOfTheModalRuns) {
   }
 }
 
+// In rich text the document closes once, at its very end, after the
+// closing paragraph: no report on the way wrote a trailer of its own.
+TEST_F(EarthquakeRoad, InRichTextTheDocumentClosesOnceAfterTheClosingParagraph) {
+  AppSettings().RtfOutput = true;
+  Job job = Stick(true);
+  job.Earthquake.ExtendedOutput = true;
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed);
+  const std::string out = Output();
+  int depth = 0;
+  std::size_t closedAt = std::string::npos;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '\\') {
+      ++i;  // an escaped character or the first letter of a control word
+      continue;
+    }
+    if (out[i] == '{') ++depth;
+    if (out[i] == '}' && --depth == 0 && closedAt == std::string::npos) closedAt = i;
+  }
+  EXPECT_EQ(depth, 0);
+  ASSERT_NE(closedAt, std::string::npos);
+  EXPECT_EQ(out.find_first_not_of("\r\n", closedAt + 1), std::string::npos);
+  const std::size_t closing = out.rfind("*** " + Text(4651));
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_LT(closing, closedAt);
+}
+
 TEST(EarthquakeRoadState, TheLargestModalNormalForceIsInNewtons) {
   for (auto [unitNo, expected] : {std::pair{1, 3200.0}, std::pair{3, 3.2}}) {
     Job job;
