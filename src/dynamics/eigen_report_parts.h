@@ -8,7 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/localized_texts.h"
+#include "model/report_file.h"
+#include "model/settings.h"
 #include "model/text_file.h"
+#include "model/user_interface.h"
 
 namespace quorv {
 
@@ -33,6 +37,24 @@ void WriteEigenvalueLines(OutputTextFile& out, double lambda, bool withMass);
 // blue and bold when its absolute value rounds to 1 at 6 decimals; always
 // in the five-decimal scientific form.
 std::string VectorComponent(double v, int size);
+
+// Runs `write`, which appends a report to `file`; false after message 9023
+// with the file and the reason when a write failed.
+template <typename Write>
+bool AppendReport(UserInterface& ui, const std::string& file, Write write) {
+  std::string reason;
+  try {
+    write();
+  } catch (const ReportWriteError& error) {
+    reason = error.what();
+  } catch (const TextFileError& error) {
+    reason = TextFileError::MessageFor(error.code());
+  }
+  if (reason.empty()) return true;
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.Show(MessageKind::Error, 9023, FillText(9023, {file, reason}));
+  return false;
+}
 
 // Mode count of a listing: the modes asked for, never more than computed.
 std::int32_t ListedModes(std::int32_t asked, std::int32_t computed);

@@ -5,6 +5,7 @@
 
 #include "dynamics/eigen_analysis_2d.h"
 #include "dynamics/eigen_analysis_3d.h"
+#include "dynamics/eigen_report_parts.h"
 #include "model/localized_texts.h"
 #include "model/report_file.h"
 #include "model/settings.h"
@@ -19,23 +20,6 @@ namespace {
 constexpr int OutputMenuOff[] = {100, 118, 104, 108, 110};
 constexpr int GraphicalMenu = 102;
 constexpr int EigenMenus[] = {114, 116};
-
-// Appends a report; false after message 9023 with the file and the reason.
-template <typename Write>
-bool AppendReport(UserInterface& ui, const std::string& file, Write write) {
-  std::string reason;
-  try {
-    write();
-  } catch (const ReportWriteError& error) {
-    reason = error.what();
-  } catch (const TextFileError& error) {
-    reason = TextFileError::MessageFor(error.code());
-  }
-  if (reason.empty()) return true;
-  if (AppSettings().SoundOnWarnings) ui.Beep();
-  ui.Show(MessageKind::Error, 9023, FillText(9023, {file, reason}));
-  return false;
-}
 
 // Runs `compute` with the wait cursor; a failed allocation ends the
 // program with text 1598. The arrays are freed on every way out.

@@ -143,7 +143,8 @@ void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::st
     else
       DesignSections3D(job, state, ui, OutputFile, Err, stages);
   } else {
-    if (!WriteResultsReport3D(job, state, ui, OutputFile, s.ExtraCases3D == 0)) {
+    const ModalResults3D& modal = stages.Modal ? *stages.Modal : CurrentModalResults3D();
+    if (!WriteResultsReport3D(job, state, ui, OutputFile, s.ExtraCases3D == 0, modal)) {
       Err = true;
       return;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine3d/modal_results_3d.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
@@ -18,6 +19,9 @@ struct ResultStages3D {
   using FileStage =
       std::function<void(Job&, ProgramState&, UserInterface&, const std::string& outputFileName)>;
   FileStage ShowOutputFile;
+  // The modal results the report of an earthquake run reads; null: the
+  // set installed for the reports (empty unless a test installed one).
+  const ModalResults3D* Modal = nullptr;
 };
 
 // Runs the calculation on the job (the calculation's copy). OutputFile is

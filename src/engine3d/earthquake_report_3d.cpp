@@ -137,7 +137,8 @@ std::array<double, 6> SupportsOf(const Job& job, std::int32_t node) {
 void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
   Results& r = state.results;
   TEngineState3D& s = r.Engine3D;
-  const std::int64_t slot = job.EnteredBaseCaseCount;
+  // The earthquake case's own slot, also with generated moving-load cases.
+  const std::int64_t slot = job.Earthquake.EarthquakeCaseNo - 1;
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(2497));
   WriteSupportForceHeading3D(job, out);
 
@@ -188,8 +189,8 @@ void WriteEarthquakeReport3D(Job& job, ProgramState& state, OutputTextFile& out,
   if (job.BaseCaseTexts.size() < Count(job.BaseCaseCount) + 2)
     job.BaseCaseTexts.resize(Count(job.BaseCaseCount) + 2);
   // The earthquake case's forces go to its own entry; the others are kept.
-  const std::size_t cases =
-      std::max(Count(job.BaseCaseCount) + 1, Count(job.EnteredBaseCaseCount) + 1);
+  const std::size_t cases = std::max(Count(job.BaseCaseCount) + 1,
+                                     Count(std::max(job.Earthquake.EarthquakeCaseNo, 1)));
   if (r.SupportReactionsBase3D.size() < cases) r.SupportReactionsBase3D.resize(cases);
   for (auto& entry : r.SupportReactionsBase3D)
     if (entry.size() < Count(job.NodeCount)) entry.resize(Count(job.NodeCount));

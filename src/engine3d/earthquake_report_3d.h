@@ -12,8 +12,8 @@ namespace quorv {
 
 // Appends the earthquake case's report to `out`, reading the combined modal
 // results through `modal` and the earthquake case's local end forces from
-// slot EnteredBaseCaseCount. Stores the case's support forces at
-// SupportReactionsBase3D[EnteredBaseCaseCount] and makes the current case the
+// slot EarthquakeCaseNo - 1. Stores the case's support forces at
+// SupportReactionsBase3D[EarthquakeCaseNo - 1] and makes the current case the
 // earthquake case.
 void WriteEarthquakeReport3D(Job& job, ProgramState& state, OutputTextFile& out,
                              const ModalResults3D& modal = CurrentModalResults3D());

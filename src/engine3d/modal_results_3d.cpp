@@ -11,6 +11,14 @@ double At(const V& v, std::int64_t i) {
 
 const ModalResults3D* installed = nullptr;
 
+// Entry `index` of rows of `width` values laid out one after the other.
+template <class Rows>
+double Flat(const Rows& rows, std::int64_t index, std::int64_t width) {
+  if (index < 0) return 0.0;
+  const auto row = static_cast<std::size_t>(index / width);
+  return row < rows.size() ? At(rows[row], index % width) : 0.0;
+}
+
 }  // namespace
 
 double ModalResultsInMemory3D::ModeEndForcesByDirection3D(std::int32_t direction, std::int32_t mode,
@@ -35,6 +43,30 @@ double ModalResultsInMemory3D::ModalEndForces3D(std::int64_t index) const {
 
 double ModalResultsInMemory3D::ModalDisplacements3D(std::int64_t index) const {
   return At(CombinedDisplacements, index);
+}
+
+double ModalResultsOfJob3D::ModeEndForcesByDirection3D(std::int32_t direction, std::int32_t mode,
+                                                       std::int64_t index) const {
+  if (direction < 0 || direction > 2) return 0.0;
+  const auto& byMode = quake_.ModalEndForces[static_cast<std::size_t>(direction)];
+  if (mode < 1 || static_cast<std::size_t>(mode) > byMode.size()) return 0.0;
+  return Flat(byMode[static_cast<std::size_t>(mode - 1)], index, 12);
+}
+
+double ModalResultsOfJob3D::ModeDisplacements3D(std::int32_t mode, std::int32_t node,
+                                                std::int32_t component) const {
+  if (mode < 0 || static_cast<std::size_t>(mode) >= quake_.ModalDisplacements.size()) return 0.0;
+  const auto& byNode = quake_.ModalDisplacements[static_cast<std::size_t>(mode)];
+  if (node < 0 || static_cast<std::size_t>(node) >= byNode.size()) return 0.0;
+  return At(byNode[static_cast<std::size_t>(node)], component);
+}
+
+double ModalResultsOfJob3D::ModalEndForces3D(std::int64_t index) const {
+  return Flat(quake_.CombinedEndForces, index, 12);
+}
+
+double ModalResultsOfJob3D::ModalDisplacements3D(std::int64_t index) const {
+  return Flat(quake_.CombinedDisplacements, index, 6);
 }
 
 const ModalResults3D& CurrentModalResults3D() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/special_elements.h"
+
 namespace quorv {
 
 class ModalResults3D {
@@ -48,6 +50,28 @@ class ModalResultsInMemory3D : public ModalResults3D {
                              std::int32_t component) const override;
   double ModalEndForces3D(std::int64_t index) const override;
   double ModalDisplacements3D(std::int64_t index) const override;
+};
+
+// The modal results of an earthquake calculation as its job copy keeps them
+// in the Earthquake record: ModalEndForces [direction][mode - 1][beam - 1],
+// ModalDisplacements [mode][node][1..3], CombinedEndForces [beam - 1] and
+// CombinedDisplacements [node] (1-based by node). The record must outlive
+// the adapter.
+class ModalResultsOfJob3D : public ModalResults3D {
+ public:
+  explicit ModalResultsOfJob3D(const TAardbeving& quake) : quake_(quake) {}
+
+  std::int32_t EarthquakeModeCount() const override { return quake_.ModeCount; }
+  std::int32_t Max_Number_Eigenfrequencies() const override { return quake_.MaxEigenfrequencies; }
+  double ModeEndForcesByDirection3D(std::int32_t direction, std::int32_t mode,
+                                    std::int64_t index) const override;
+  double ModeDisplacements3D(std::int32_t mode, std::int32_t node,
+                             std::int32_t component) const override;
+  double ModalEndForces3D(std::int64_t index) const override;
+  double ModalDisplacements3D(std::int64_t index) const override;
+
+ private:
+  const TAardbeving& quake_;
 };
 
 // The modal results the reports read: an empty set unless the modal

@@ -13,6 +13,7 @@
 #include "model/report_file.h"
 #include "model/settings.h"
 #include "model/result_vectors.h"
+#include "runcontrol/earthquake_road_3d.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_echo_3d.h"
 
@@ -122,9 +123,13 @@ bool EngineRunServices::RunEigenfrequencies3D(Job& job, ProgramState& state, Use
   return RunEigenfrequenciesAtOnce3D(job, state, ui, EigenSteps(true));
 }
 
-bool EngineRunServices::RunEarthquake3D(Job&, ProgramState&, UserInterface& ui) {
-  ReportNotAvailable(ui);
-  return false;
+bool EngineRunServices::RunEarthquake3D(Job& job, ProgramState& state, UserInterface& ui) {
+  // The design passes with the earthquake case do not exist yet.
+  if (job.DesignOption.SwitchedOn) {
+    ReportNotAvailable(ui);
+    return false;
+  }
+  return RunEarthquakeRoad3D(job, state, ui, *this, Stages3D, EigenSteps(true));
 }
 
 // ---- The sequence -------------------------------------------------------------

@@ -81,6 +81,8 @@ class RunServices {
   // run also 100, 102, 118).
   virtual void EnableMenuItem(int) {}
   virtual void DisableMenuItem(int) {}
+  // Hides a main-menu item by number (the earthquake road hides 120).
+  virtual void HideMenuItem(int) {}
   // Closes every child window of the main window.
   virtual void CloseAllChildWindows() {}
   virtual void DisableLoadPlotButtons() {}

@@ -51,6 +51,14 @@ void ShellRunServices::DisableMenuItem(int item) {
   }
 }
 
+void ShellRunServices::HideMenuItem(int item) {
+  for (const MainMenuEntry& entry : MainMenuEntries()) {
+    if (entry.caption != item || entry.name.empty()) continue;
+    shell_.window.SetItemVisible(entry.name, false);
+    return;
+  }
+}
+
 void ShellRunServices::CloseAllChildWindows() {
   shell_.window.CloseAllChildWindows();
 }

@@ -27,6 +27,7 @@ class ShellRunServices : public EngineRunServices {
   void SetMenusForCalculationType(CalculationMenuKind kind) override;
   void EnableMenuItem(int item) override;
   void DisableMenuItem(int item) override;
+  void HideMenuItem(int item) override;
   void CloseAllChildWindows() override;
   // The eigenfrequency roads open their mode-count window through
   // openModeCountWindow; without it they compute at once.

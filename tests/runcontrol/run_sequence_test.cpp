@@ -390,9 +390,7 @@ TEST(RunSequence, ServicesThisVersionLacksReportNotAvailable) {
   };
   Job tied = TwoSpanJob();
   tied.TyingsEntered = true;
-  Job quake = ThreeDJob();
-  quake.Earthquake.SwitchedOn = true;
-  for (const Case& c : {Case{"tyings", tied}, Case{"earthquake", quake}}) {
+  for (const Case& c : {Case{"tyings", tied}}) {
     SCOPED_TRACE(c.name);
     ProgramState state;
     RecordingUserInterface ui;

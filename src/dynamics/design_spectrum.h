@@ -1,0 +1,84 @@
+// The design response spectrum of EN 1998-1 (3.2.2.5) for the earthquake
+// data of a 3D job, the CQC correlation coefficient of two modes, and the
+// norm of a vector under a matrix that the earthquake checks use.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/special_elements.h"
+
+namespace quorv {
+
+// Modal damping ratio of every mode in the CQC combination.
+inline constexpr double ModalDamping = 0.05;
+
+// The vertical spectrum's own values (EN 1998-1 Table 3.4 and 3.2.2.5(5),
+// (6)): corner periods, avg / ag per spectrum type, and the largest
+// behaviour factor it takes.
+inline constexpr double VerticalTB = 0.05;
+inline constexpr double VerticalTC = 0.15;
+inline constexpr double VerticalTD = 1.0;
+inline constexpr double VerticalRatioType1 = 0.90;
+inline constexpr double VerticalRatioType2 = 0.45;
+inline constexpr double VerticalMaxBehaviourFactor = 1.5;
+
+// Whether the data select a spectrum and give finite values with it: ground
+// type A..E (either case), spectrum type 1 or 2, q > 0, gamma_I and a_gR
+// finite and not negative, and in the selected row S > 0 and
+// 0 < TB <= TC <= TD.
+bool EarthquakeSpectrumUsable(const TAardbeving& quake);
+
+// The row S, TB, TC, TD of the selected ground type and spectrum type;
+// false when the data select none.
+bool SpectrumRowOf(const TAardbeving& quake, TSpectrumRow& row);
+
+// The design spectral acceleration Sd(T) in the unit of PeakAcceleration.
+// Horizontal: expressions (3.13)-(3.16) with S, TB, TC, TD of the selected
+// row, ag = gamma_I a_gR, q and the floor beta ag in the two long-period
+// branches; a period equal to a corner period falls in the lower branch.
+// Vertical: S = 1, avg = 0.90 ag (type 1) or 0.45 ag (type 2), the corner
+// periods 0.05, 0.15 and 1.0 s, q limited to 1.5 and the floor beta avg.
+// 0 when the data select no spectrum.
+double DesignSpectrumEC8(const TAardbeving& quake, bool Vertical, double T);
+
+// The CQC coefficient of two modes with periods Ti, Tj and equal damping
+// zeta: 1 for equal periods, the same for r and 1/r. 0 when a period is
+// not positive.
+double CqcCoefficient(double Ti, double Tj, double zeta = ModalDamping);
+
+// sqrt(sum_i sum_j M[i][j] X[i] X[j]) over i, j = 1..Count (1-based; entries
+// outside the vectors read 0); 0 for Count 0 and for a sum that round-off
+// makes negative.
+double ModalNorm(std::int32_t Count, const std::vector<double>& X,
+                 const std::vector<std::vector<double>>& M);
+
+// The modes 1..m that take part in a CQC sum: those with an eigenvalue
+// (DynWork entry j - 1, B19's rule for modes without mass) below `limit`.
+std::vector<std::int32_t> ModesWithEigenvalue(const std::vector<double>& dynWork, std::int32_t m,
+                                              std::size_t limit);
+
+// Sum_i Sum_j rho[i][j] v(i) v(j) over the modes in `modes`, from the upper
+// triangle (rho is symmetric), so m^2 / 2 products.
+template <typename Value>
+double CqcSum(const std::vector<std::int32_t>& modes, const std::vector<std::vector<double>>& rho,
+              Value v) {
+  double sum = 0.0;
+  for (std::size_t a = 0; a < modes.size(); ++a) {
+    const auto i = static_cast<std::size_t>(modes[a]);
+    const double vi = v(modes[a]);
+    if (vi == 0.0) continue;
+    const auto& row = rho[i];
+    double cross = 0.0;
+    for (std::size_t b = a + 1; b < modes.size(); ++b)
+      cross += row[static_cast<std::size_t>(modes[b])] * v(modes[b]);
+    sum += vi * (row[i] * vi + 2.0 * cross);
+  }
+  return sum;
+}
+
+// The square root of a sum of squares or of a quadratic form, with a
+// radicand that round-off made negative counted as 0.
+double RootOfSum(double sum);
+
+}  // namespace quorv

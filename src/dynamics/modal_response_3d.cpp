@@ -1,0 +1,325 @@
+#include "dynamics/modal_response_3d.h"
+
+#include <cmath>
+#include <new>
+#include <numbers>
+
+#include "dynamics/design_spectrum.h"
+#include "dynamics/eigen_report_parts.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/report_file.h"
+#include "model/result_vectors.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr double TwoPi = 2.0 * std::numbers::pi;
+
+std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+// The mass data and the tables are released however the report ends.
+struct ReleaseOnExit {
+  EarthquakeMassData3D& masses;
+  ModalResponseTables3D& tables;
+  ~ReleaseOnExit() { FreeModalResponseArrays(masses, tables); }
+};
+
+// What the printed forces are divided by: masses in kg times accelerations
+// in m/s2 or mm/s2 give N or mN.
+double ForceDivisor(const TUnitSystem& units) {
+  if (!units.ISO_units) return 1.0;
+  switch (units.UnitNo) {
+    case 1: return 1000.0;
+    case 2: return 1e6;
+    case 4: return 1000.0;
+    default: return 1.0;
+  }
+}
+
+bool KiloNewtons(const TUnitSystem& units) {
+  return units.ISO_units && (units.UnitNo == 1 || units.UnitNo == 2);
+}
+
+void SizeTables(ModalResponseTables3D& t, std::int32_t m) {
+  const std::size_t rows = Ix(m) + 1;
+  t.Modes = m;
+  t.Period.assign(rows, 0.0);
+  t.Gamma.assign(rows, {});
+  t.Meff.assign(rows, {});
+  t.Sa.assign(rows, {});
+  t.Force.assign(rows, {});
+  t.TotalMeff = {};
+  t.CombinedForce = {};
+}
+
+// Q and L_d of mode j from its shape and the masses.
+void GeneralisedMass(const Job& job, const Results& r, const EarthquakeMassData3D& masses,
+                     std::int32_t j, double& Q, std::array<double, 4>& L) {
+  const auto& shape = r.ModeShapes[Ix(j)];
+  const std::int32_t nodes = job.NodeCount;
+  auto phi = [&shape](std::int32_t k, int c) {
+    return Ix(k) < shape.size() && Ix(c) < shape[Ix(k)].size() ? shape[Ix(k)][Ix(c)] : 0.0;
+  };
+  Q = 0.0;
+  L = {};
+  if (masses.Lumped) {
+    const auto& mv = masses.LumpedMassVector3D;
+    for (std::int32_t k = 1; k <= nodes; ++k)
+      for (int d = 1; d <= 3; ++d) {
+        const std::int64_t dof = 6 * std::int64_t{k - 1} + d;
+        const double mass = Ix(dof) < mv.size() ? mv[Ix(dof)] : 0.0;
+        const double p = phi(k, d);
+        Q += p * p * mass;
+        L[Ix(d)] += p * mass;
+      }
+    return;
+  }
+  std::vector<double> x(Ix(6 * std::int64_t{nodes}) + 1, 0.0);
+  for (std::int32_t k = 1; k <= nodes; ++k)
+    for (int c = 1; c <= 6; ++c) x[Ix(6 * std::int64_t{k - 1} + c)] = phi(k, c);
+  const std::vector<double> y = masses.FullMass.Times(x);
+  for (std::size_t i = 1; i < x.size() && i < y.size(); ++i) Q += x[i] * y[i];
+  for (std::int32_t k = 1; k <= nodes; ++k)
+    for (int d = 1; d <= 3; ++d) {
+      const std::size_t dof = Ix(6 * std::int64_t{k - 1} + d);
+      if (dof < y.size()) L[Ix(d)] += y[dof];
+    }
+}
+
+void Compute(Job& job, const Results& r, const EarthquakeMassData3D& masses, std::int32_t m,
+             ModalResponseTables3D& t) {
+  TAardbeving& quake = job.Earthquake;
+  const std::int32_t nodes = std::max(job.NodeCount, 0);
+  SizeTables(t, m);
+  quake.ModalDisplacements.assign(Ix(m) + 1, std::vector<std::array<double, 4>>(Ix(nodes) + 1));
+  quake.ModalCorrelation.assign(Ix(m) + 1, std::vector<double>(Ix(m) + 1, 0.0));
+  quake.CombinedDisplacements.assign(Ix(nodes) + 1, {});
+
+  // The modes with an eigenvalue, built once for every sum.
+  const std::vector<std::int32_t> active = ModesWithEigenvalue(r.DynWork, m, r.ModeShapes.size());
+
+  for (const std::int32_t j : active) {
+    const double Tj = TwoPi * std::sqrt(std::abs(r.DynWork[Ix(j - 1)]));
+    t.Period[Ix(j)] = Tj;
+    double Q = 0.0;
+    std::array<double, 4> L{};
+    GeneralisedMass(job, r, masses, j, Q, L);
+    const double scale = (Tj / TwoPi) * (Tj / TwoPi);
+    const auto& shape = r.ModeShapes[Ix(j)];
+    for (int d = 1; d <= 3; ++d) {
+      const double gamma = Q != 0.0 ? L[Ix(d)] / Q : 0.0;
+      const double meff = Q != 0.0 ? L[Ix(d)] * L[Ix(d)] / Q : 0.0;
+      const double sa = DesignSpectrumEC8(quake, d == 3, Tj);
+      t.Gamma[Ix(j)][Ix(d)] = gamma;
+      t.Meff[Ix(j)][Ix(d)] = meff;
+      t.Sa[Ix(j)][Ix(d)] = sa;
+      t.Force[Ix(j)][Ix(d)] = sa * meff;
+      t.TotalMeff[Ix(d)] += meff;
+      for (std::int32_t k = 1; k <= nodes; ++k) {
+        const double p =
+            Ix(k) < shape.size() && Ix(d) < shape[Ix(k)].size() ? shape[Ix(k)][Ix(d)] : 0.0;
+        quake.ModalDisplacements[Ix(j)][Ix(k)][Ix(d)] = scale * sa * gamma * p;
+      }
+    }
+  }
+  auto& rho = quake.ModalCorrelation;
+  for (std::size_t a = 0; a < active.size(); ++a)
+    for (std::size_t b = a; b < active.size(); ++b) {
+      const std::int32_t i = active[a], j = active[b];
+      const double c = CqcCoefficient(t.Period[Ix(i)], t.Period[Ix(j)]);
+      rho[Ix(i)][Ix(j)] = c;
+      rho[Ix(j)][Ix(i)] = c;
+    }
+
+  for (std::int32_t k = 1; k <= nodes; ++k)
+    for (int d = 1; d <= 3; ++d)
+      quake.CombinedDisplacements[Ix(k)][Ix(d - 1)] = RootOfSum(CqcSum(
+          active, rho, [&](std::int32_t i) { return quake.ModalDisplacements[Ix(i)][Ix(k)][Ix(d)]; }));
+  for (int d = 1; d <= 3; ++d)
+    t.CombinedForce[Ix(d)] =
+        RootOfSum(CqcSum(active, rho, [&](std::int32_t i) { return t.Force[Ix(i)][Ix(d)]; }));
+}
+
+bool AllFiniteValues(const Job& job, const ModalResponseTables3D& t) {
+  auto finite = [](const auto& rows) {
+    for (const auto& row : rows)
+      for (double v : row)
+        if (!std::isfinite(v)) return false;
+    return true;
+  };
+  for (double v : t.Period)
+    if (!std::isfinite(v)) return false;
+  if (!finite(t.Gamma) || !finite(t.Meff) || !finite(t.Sa) || !finite(t.Force)) return false;
+  for (int d = 1; d <= 3; ++d)
+    if (!std::isfinite(t.TotalMeff[Ix(d)]) || !std::isfinite(t.CombinedForce[Ix(d)])) return false;
+  const TAardbeving& quake = job.Earthquake;
+  for (const auto& mode : quake.ModalDisplacements)
+    if (!finite(mode)) return false;
+  return finite(quake.CombinedDisplacements) && finite(quake.ModalCorrelation);
+}
+
+// ---- The tables --------------------------------------------------------------
+
+std::string Fixed(double x, int width, int decimals, std::string_view scientific) {
+  return AppSettings().ScientificFormat ? FormatFloat(x, scientific)
+                                        : FormatFixed(x, width, decimals);
+}
+
+void WriteDotted(OutputTextFile& out, const char* dots, bool andFurther) {
+  out.WriteLine(RtfParagraph() + dots);
+  if (andFurther) out.WriteLine(NewRun(TimesFont, 10, RtfColour::Black, false, false) + Text(4797));
+}
+
+void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile& out) {
+  const std::int32_t m = t.Modes;
+  const std::int32_t listed = std::min(job.Earthquake.ModeCount, m);
+  const bool more = m > job.Earthquake.ModeCount;
+  auto listedMode = [&t](std::int32_t j) { return t.Period[Ix(j)] != 0.0; };
+
+  // Participation factors.
+  out.WriteLine(NewRun(CourierFont, 12, RtfColour::Green, false, true) + "*** " + Text(4666));
+  out.WriteLine(NewRun(CourierFont, 8, RtfColour::Green, true, false) + Text(4781));
+  out.WriteLine(NewRun(CourierFont, 10, RtfColour::Black, false, true) + Text(4653));
+  out.WriteLine(NewRun(CourierFont, 10, RtfColour::Black, false, false) +
+                "-----------+------------------+------------------+-------------");
+  for (std::int32_t j = 1; j <= listed; ++j) {
+    if (!listedMode(j)) continue;
+    std::string line = RtfParagraph() + FormatInt(j, 4);
+    for (int d = 1; d <= 3; ++d)
+      line += std::string(7, ' ') + Fixed(t.Gamma[Ix(j)][Ix(d)], 12, 9, FloatFmtE5);
+    out.WriteLine(line);
+  }
+  if (more) WriteDotted(out, "  ....     ............       ............       ............", true);
+  out.WriteLine(RtfParagraph());
+
+  // Effective masses.
+  const bool si = job.UnitSystem.ISO_units;
+  out.WriteLine(NewRun(CourierFont, 12, RtfColour::Green, false, true) + "*** " + Text(4652));
+  out.WriteLine(NewRun(CourierFont, 8, RtfColour::Green, true, false) + Text(4782));
+  out.WriteLine(NewRun(CourierFont, 10, RtfColour::Black, false, true) + Text(4653));
+  out.WriteLine(RtfParagraph() +
+                (si ? "   [-]       [kg]       [%]      [kg]       [%]      [kg]        [%]"
+                    : "   [-]       [lb]       [%]      [lb]       [%]      [lb]        [%]"));
+  out.WriteLine(RtfParagraph() +
+                "----------+-------------------+--------------------+-------------------");
+  for (std::int32_t j = 1; j <= listed; ++j) {
+    if (!listedMode(j)) continue;
+    std::string line =
+        NewRun(CourierFont, 10, RtfColour::Black, false, false) + FormatInt(j, 4) + "     ";
+    for (int d = 1; d <= 3; ++d) {
+      const double meff = t.Meff[Ix(j)][Ix(d)];
+      const double total = t.TotalMeff[Ix(d)];
+      line += Fixed(meff, 12, 1, FloatFmtE5) + " " +
+              FormatFixed(total != 0.0 ? 100.0 * meff / total : 0.0, 7, 3) + " ";
+    }
+    out.WriteLine(line);
+  }
+  if (more)
+    WriteDotted(out, "  ....    ........... .......  ........... .......  ........... .......",
+                true);
+
+  // Peak reactions.
+  const double divisor = ForceDivisor(job.UnitSystem);
+  auto force = [divisor](double f) { return Fixed(f / divisor, 12, 1, FloatFmtE5); };
+  auto acceleration = [](double a) { return Fixed(a, 10, 5, FloatFmtE3); };
+  const char* dashes =
+      "-------------+-----------------------+-----------------------+-----------------------";
+  out.WriteLine(NewRun(CourierFont, 12, RtfColour::Green, false, true));
+  out.WriteLine(RtfParagraph() + "*** " + Text(4665));
+  out.WriteLine(NewRun(CourierFont, 9, RtfColour::Black, false, true) + Text(4664));
+  const int unitNo = si ? job.UnitSystem.UnitNo : 3;
+  out.WriteLine(
+      RtfParagraph() +
+      (unitNo == 1   ? "  [-]            [kN]       [m/s2]       [kN]       [m/s2]       [kN]       [m/s2]"
+       : unitNo == 2 ? "  [-]            [kN]       [mm/s2]      [kN]       [mm/s2]      [kN]       [mm/s2]"
+       : unitNo == 4 ? "  [-]            [N]        [mm/s2]      [N]        [mm/s2]      [N]        [mm/s2]"
+                     : "  [-]            [N]        [m/s2]       [N]        [m/s2]       [N]        [m/s2]"));
+  out.WriteLine(RtfParagraph() + dashes);
+  for (std::int32_t j = 1; j <= listed; ++j) {
+    if (!listedMode(j)) continue;
+    const auto& F = t.Force[Ix(j)];
+    const auto& Sa = t.Sa[Ix(j)];
+    out.WriteLine(NewRun(CourierFont, 9, RtfColour::Black, false, false) + FormatInt(j, 4) +
+                  std::string(8, ' ') + force(F[1]) + " " + acceleration(Sa[1]) + " " +
+                  force(F[2]) + " " + acceleration(Sa[2]) + " " + force(F[3]) + " " +
+                  acceleration(Sa[3]));
+  }
+  if (more)
+    WriteDotted(out, "  ....       ...........             ...........             ...........",
+                false);
+  out.WriteLine(RtfParagraph() + dashes);
+  std::array<double, 4> sums{};
+  for (std::int32_t j = 1; j <= m; ++j)
+    for (int d = 1; d <= 3; ++d) sums[Ix(d)] += t.Force[Ix(j)][Ix(d)];
+  const std::string twelve(12, ' ');
+  out.WriteLine(RtfParagraph() + Text(4780) + std::string(6, ' ') + force(sums[1]) + twelve +
+                force(sums[2]) + twelve + force(sums[3]));
+  out.WriteLine(RtfParagraph() + Text(4783));
+  const auto& C = t.CombinedForce;
+  out.WriteLine(RtfParagraph() + Text(4780) + std::string(6, ' ') + force(C[1]) + twelve +
+                force(C[2]) + twelve + force(C[3]));
+  const double cx = C[1] / divisor, cy = C[2] / divisor, cz = C[3] / divisor;
+  out.WriteLine(RtfParagraph() + Text(4816) +
+                Fixed(std::sqrt(cx * cx + cy * cy + cz * cz), 12, 1, FloatFmtE5) +
+                (KiloNewtons(job.UnitSystem) ? " [kN]" : " [N]"));
+  out.WriteLine(RtfParagraph());
+}
+
+// Appends the tables; false after message 9023.
+bool AppendTables(const Job& job, const ModalResponseTables3D& t, UserInterface& ui,
+                  const std::string& file) {
+  return AppendReport(ui, file, [&] {
+    AppendedReport report(file);
+    report.Open();
+    WriteTables(job, t, report.out);
+    report.Flush();
+    report.Close();
+  });
+}
+
+}  // namespace
+
+std::int32_t EarthquakeModeCount3D(const Job& job) {
+  EigenArrays a;
+  NumberFreeDofsDyn3D(job, a);
+  return MaxEigenModes3D(job, a);
+}
+
+void FreeModalResponseArrays(EarthquakeMassData3D& masses, ModalResponseTables3D& tables) {
+  masses = {};
+  tables = {};
+}
+
+bool WriteModalResponseReport3D(Job& job, ProgramState& state, UserInterface& ui,
+                                EarthquakeMassData3D& masses, std::int32_t m,
+                                const std::string& file, ModalResponseTables3D* tablesOut) {
+  ModalResponseTables3D t;
+  ReleaseOnExit release{masses, t};
+  m = std::max(m, 0);
+  const std::int64_t nodes = std::max(job.NodeCount, 0);
+  // The modal displacements, the correlation and the tables, counted in doubles.
+  const std::int64_t entries = 4 * (std::int64_t{m} + 1) * (nodes + 1) +
+                               (std::int64_t{m} + 1) * (std::int64_t{m} + 1) + 6 * (nodes + 1) +
+                               17 * (std::int64_t{m} + 1);
+  HaltIfOutOfMemory(TooLittleMemoryFor(entries), ui);
+  try {
+    Compute(job, state.results, masses, m, t);
+  } catch (const std::bad_alloc&) {
+    HaltIfOutOfMemory(true, ui);
+  }
+  if (!AllFiniteValues(job, t)) {
+    if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Error);
+    ui.Show(MessageKind::Error, 0, DivisionByErrorText);
+    return false;
+  }
+  job.Earthquake.EarthquakeModesUsed = m;
+  if (job.Earthquake.ExtendedOutput && !AppendTables(job, t, ui, file)) return false;
+  if (tablesOut) *tablesOut = t;
+  return true;
+}
+
+}  // namespace quorv

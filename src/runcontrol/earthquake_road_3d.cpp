@@ -1,0 +1,395 @@
+#include "runcontrol/earthquake_road_3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "dynamics/design_spectrum.h"
+#include "dynamics/eigen_report_parts.h"
+#include "dynamics/eigen_units.h"
+#include "dynamics/modal_response_3d.h"
+#include "engine3d/modal_results_3d.h"
+#include "engine3d/result_store_3d.h"
+#include "model/localized_texts.h"
+#include "model/report_file.h"
+#include "model/result_vectors.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
+#include "reports/output_viewer.h"
+#include "runcontrol/run_sequence.h"
+
+namespace quorv {
+
+namespace {
+
+using EndForces12 = TAardbeving::EndForces12;
+
+std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+std::array<double, 6> SupportsOf(const Job& job, std::int32_t node) {
+  if (Ix(node) < job.NodeSupports.size()) return job.NodeSupports[Ix(node)];
+  return {FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
+}
+
+// The supports of `calc` on every node of the quiet run's job.
+void RestoreSupports(const Job& calc, Job& quiet) {
+  quiet.NodeSupports.resize(Ix(std::max(quiet.NodeCount, 0)) + 1);
+  for (std::int32_t k = 1; k <= quiet.NodeCount; ++k) quiet.NodeSupports[Ix(k)] = SupportsOf(calc, k);
+}
+
+// The 12 local end forces of every beam that a store-only run left.
+void ReadStoredEndForces(const Job& job, const Results& r, std::vector<EndForces12>& forces) {
+  forces.assign(Ix(std::max(job.BeamCount, 0)), {});
+  for (std::int64_t b = 0; b < job.BeamCount; ++b)
+    for (std::int64_t c = 0; c < 12; ++c) forces[Ix(b)][Ix(c)] = GetSystemValue(r, 12 * b + c);
+}
+
+// The earthquake case in slot N and in the store after the N base cases:
+// end I negated, end J as combined; the six displacements of the combined
+// run at the nodes' internal positions.
+void PlaceEarthquakeCase(const Job& calc, Results& r, UserInterface& ui) {
+  const TAardbeving& quake = calc.Earthquake;
+  const std::int64_t N = calc.BaseCaseCount;
+  const std::int64_t beams = calc.BeamCount;
+  const std::int64_t needed = 12 * beams * (N + 1) + 2;
+  if (static_cast<std::int64_t>(r.SystemMatrix.size()) < needed + 1) {
+    HaltIfOutOfMemory(TooLittleMemoryFor(needed - static_cast<std::int64_t>(r.SystemMatrix.size())),
+                      ui);
+    r.SystemMatrix.resize(Ix(needed) + 1, 0.0);
+  }
+  for (std::int64_t b = 0; b < beams && Ix(b) < quake.CombinedEndForces.size(); ++b)
+    for (std::int64_t c = 0; c < 12; ++c) {
+      const double f = quake.CombinedEndForces[Ix(b)][Ix(c)];
+      const double v = c < 6 ? -f : f;
+      SetSystemValue(r, 12 * beams * N + 12 * b + c, v);
+      SetBeamEndForce3D(calc, r, N, b, c, v);
+    }
+  TEngineState3D& s = r.Engine3D;
+  s.EndForceCount3D = std::max(s.EndForceCount3D, 12 * beams * (N + 1));
+  for (std::int32_t k = 1; k <= calc.NodeCount && Ix(k) < quake.CombinedDisplacements.size();
+       ++k) {
+    const std::int32_t p = s.Renumbering.Order.PositionOf(k);
+    if (p < 1) continue;
+    for (std::int64_t c = 0; c < 6; ++c)
+      SetNodeDisplacement3D(calc, r, N, 6 * std::int64_t{p - 1} + c,
+                            quake.CombinedDisplacements[Ix(k)][Ix(c)]);
+  }
+}
+
+// Appends the closing paragraph and, in rich text, the trailer; false when
+// the file could not be written.
+bool EndOutput(const std::string& file, std::string& reason) {
+  try {
+    AppendedReport report(file);
+    report.Open();
+    report.out.WriteLine(RtfPrefix(TimesFont, 11, RtfColour::Black, false, true, false, false) +
+                         "*** " + Text(4651));
+    if (AppSettings().RtfOutput) WriteRtfTrailer(report.out);
+    report.Flush();
+    report.Close();
+  } catch (const ReportWriteError& error) {
+    reason = error.what();
+    return false;
+  } catch (const TextFileError& error) {
+    reason = TextFileError::MessageFor(error.code());
+    return false;
+  }
+  return true;
+}
+
+class Road {
+ public:
+  Road(Job& calc, ProgramState& state, UserInterface& ui, RunServices& services,
+       const ResultStages3D& stages, const EigenRunSteps& eigenSteps, EarthquakeEngine3D& engine)
+      : calc_(calc),
+        state_(state),
+        ui_(ui),
+        services_(services),
+        stages_(stages),
+        eigenSteps_(eigenSteps),
+        engine_(engine),
+        file_(state.OutputFileName) {}
+
+  bool Go() {
+    services_.CloseWindow3D();
+    services_.ClearWindow3D();
+    if (services_.CheckInputAgain3D(calc_, state_, ui_)) {
+      state_.JobSaved = false;
+      return Stop();
+    }
+    if (const int refusal = EarthquakeDataRefusal3D(calc_)) {
+      ui_.Show(refusal == TextEarthquakeSIOnly ? MessageKind::Warning : MessageKind::Error, refusal,
+               Text(refusal));
+      return Stop();
+    }
+    TAardbeving& quake = calc_.Earthquake;
+    // The modes of the model as it stands, whatever the job file said.
+    m_ = EarthquakeModeCount3D(calc_);
+    quake.MaxEigenfrequencies = m_;
+    quake.EarthquakeModesUsed = m_;
+    quake.EarthquakeModeCut = false;
+    quake.ModeCount = std::clamp(quake.ModeCount, 1, m_);
+    state_.EigenModeCount3D = quake.ModeCount;
+
+    if (!services_.WriteInputEcho3D(calc_, state_, ui_, file_)) return Stop();
+    echoWritten_ = true;
+    WaitCursor hourglass(ui_);
+    try {
+      if (!Run()) return Stop();
+    } catch (const std::bad_alloc&) {
+      HaltIfOutOfMemory(true, ui_);
+    } catch (...) {
+      Stop();
+      throw;
+    }
+    return true;
+  }
+
+ private:
+  bool Run() {
+    TAardbeving& quake = calc_.Earthquake;
+    Results& r = state_.results;
+    EarthquakeEigenRun3D eigen = engine_.RunEigenfrequencies(calc_, state_, ui_, eigenSteps_);
+    if (eigen.Failed) return false;
+
+    ui_.ShowLogEarthquakeLine();
+    ui_.AppendLog("");
+    ui_.AppendLog("*** " + Text(4672));
+    if (!WriteModalResponseReport3D(calc_, state_, ui_, eigen.Masses, m_, file_)) return false;
+    ui_.AppendLog("*** " + Text(4673));
+
+    calc_.StaticCalculation3D = true;
+    const std::int32_t N = calc_.BaseCaseCount;
+    quake.EarthquakeCaseNo = N + 1;
+    const std::int32_t beams = std::max(calc_.BeamCount, 0);
+    // One scratch copy serves every quiet run; it is made before the large
+    // modal arrays exist, so that it holds none of them.
+    Job quiet = QuietRunJob3D(calc_);
+    const std::int64_t modalValues = 3 * 12 * std::int64_t{m_} * beams;
+    HaltIfOutOfMemory(TooLittleMemoryFor(modalValues), ui_);
+    for (auto& byMode : quake.ModalEndForces)
+      byMode.assign(Ix(m_), std::vector<EndForces12>(Ix(beams)));
+
+    // The combined run: the CQC translations at every node.
+    RestoreSupports(calc_, quiet);
+    for (std::int32_t k = 1; k <= quiet.NodeCount; ++k)
+      for (int d = 0; d < 3; ++d)
+        quiet.NodeSupports[Ix(k)][Ix(d)] = Ix(k) < quake.CombinedDisplacements.size()
+                                               ? quake.CombinedDisplacements[Ix(k)][Ix(d)]
+                                               : 0.0;
+    if (!QuietRun(quiet)) return false;
+    ReadStoredEndForces(quiet, r, quake.CombinedRunEndForces);
+    const TNodeOrder& order = r.Engine3D.Renumbering.Order;
+    for (std::int32_t k = 1; k <= quiet.NodeCount && Ix(k) < quake.CombinedDisplacements.size();
+         ++k) {
+      const std::int32_t p = order.PositionOf(k);
+      for (std::int64_t c = 0; c < 6; ++c)
+        quake.CombinedDisplacements[Ix(k)][Ix(c)] =
+            p < 1 ? 0.0 : GetNodeDisplacement3D(quiet, r, 0, 6 * std::int64_t{p - 1} + c);
+    }
+
+    // One run per direction and mode with that mode's translation prescribed.
+    std::vector<EndForces12> forces;
+    for (int d = 1; d <= 3; ++d)
+      for (std::int32_t mode = 1; mode <= m_; ++mode) {
+        ui_.AppendLog("- " + Text(557) + std::to_string(mode));
+        RestoreSupports(calc_, quiet);
+        const auto& u = quake.ModalDisplacements[Ix(mode)];
+        for (std::int32_t k = 1; k <= quiet.NodeCount; ++k)
+          quiet.NodeSupports[Ix(k)][Ix(d - 1)] = Ix(k) < u.size() ? u[Ix(k)][Ix(d)] : 0.0;
+        if (!QuietRun(quiet)) return false;
+        ReadStoredEndForces(quiet, r, forces);
+        quake.ModalEndForces[Ix(d - 1)][Ix(mode - 1)] = forces;
+      }
+    quiet = Job{};
+
+    FillMaxModalNormalForce(calc_, quake);
+    ui_.AppendLog("--- " + Text(4786));
+    CombineModalEndForces(quake, r.DynWork, beams);
+    ui_.AppendLog(" ");
+    ui_.AppendLog("*** " + Text(4787));
+
+    // The final run of the base cases and the combinations, the earthquake
+    // as base case N + 1.
+    FreeResultSets3D(calc_, r);
+    r.Engine3D.ExtraCases3D = 1;
+    if (!OptimiseBandwidth(calc_, r.Engine3D.Renumbering, false, ui_)) return false;
+    InitResultArrays3D(calc_, r, ui_);
+    PlaceEarthquakeCase(calc_, r, ui_);
+    r.SupportReactionsBase3D.assign(Ix(std::max(N, 0)),
+                                    std::vector<std::array<double, 6>>(Ix(calc_.NodeCount)));
+    const ModalResultsOfJob3D modal(calc_.Earthquake);
+    ResultStages3D stages = stages_;
+    stages.Modal = &modal;
+    bool err = false;
+    engine_.Calculate3D(calc_, state_, ui_, file_, err, /*StoreOnly=*/false, /*InitArrays=*/false,
+                        stages);
+    if (err) return false;
+    PlaceEarthquakeCase(calc_, r, ui_);
+
+    std::string reason;
+    if (!EndOutput(file_, reason)) {
+      if (AppSettings().SoundOnWarnings) ui_.Beep();
+      ui_.Show(MessageKind::Error, 9023, FillText(9023, {file_, reason}));
+      return false;
+    }
+    if (stages_.ShowOutputFile)
+      stages_.ShowOutputFile(calc_, state_, ui_, file_);
+    else
+      ShowOutputFile(calc_, state_, ui_, file_);
+    FreeResultSets3D(calc_, r);
+    state_.InfluenceLinesPending = true;
+    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
+    services_.HideMenuItem(120);
+    state_.ResultsAvailable = true;
+    state_.CalculationDone = true;
+    return true;
+  }
+
+  // One quiet static run; false when the engine failed.
+  bool QuietRun(Job& quiet) {
+    bool err = false;
+    engine_.Calculate3D(quiet, state_, ui_, file_, err, /*StoreOnly=*/true, /*InitArrays=*/true, {});
+    return !err;
+  }
+
+  // The road ends without results; an output file already begun is closed
+  // as a whole document.
+  bool Stop() {
+    Results& r = state_.results;
+    if (echoWritten_ && !file_.empty())
+      CloseFailedReport(file_, "*** " + Text(TextEarthquakeStopped), AppSettings().RtfOutput);
+    FreeResultSets3D(calc_, r);
+    FreeMatrixP(r.SystemMatrix);
+    r.Engine3D.ExtraCases3D = 0;
+    TAardbeving& quake = calc_.Earthquake;
+    quake.ModalDisplacements.clear();
+    quake.ModalCorrelation.clear();
+    quake.CombinedDisplacements.clear();
+    quake.CombinedRunEndForces.clear();
+    for (auto& byMode : quake.ModalEndForces) byMode.clear();
+    quake.MaxModalNormalForce.clear();
+    quake.CombinedEndForces.clear();
+    state_.InfluenceLinesPending = false;
+    state_.ResultsAvailable = false;
+    r.CalculatedJob.reset();
+    return false;
+  }
+
+  Job& calc_;
+  ProgramState& state_;
+  UserInterface& ui_;
+  RunServices& services_;
+  const ResultStages3D& stages_;
+  const EigenRunSteps& eigenSteps_;
+  EarthquakeEngine3D& engine_;
+  const std::string file_;
+  std::int32_t m_ = 0;
+  bool echoWritten_ = false;
+};
+
+}  // namespace
+
+void EarthquakeEngine3D::Calculate3D(Job& job, ProgramState& state, UserInterface& ui,
+                                     const std::string& outputFile, bool& Err, bool StoreOnly,
+                                     bool InitArrays, const ResultStages3D& stages) {
+  quorv::Calculate3D(job, state, ui, outputFile, Err, StoreOnly, InitArrays, stages);
+}
+
+EarthquakeEigenRun3D EarthquakeEngine3D::RunEigenfrequencies(Job& job, ProgramState& state,
+                                                             UserInterface& ui,
+                                                             const EigenRunSteps& steps) {
+  return RunEigenfrequenciesEarthquake3D(job, state, ui, steps);
+}
+
+int EarthquakeDataRefusal3D(const Job& job) {
+  if (!job.UnitSystem.ISO_units) return TextEarthquakeSIOnly;
+  if (!EarthquakeSpectrumUsable(job.Earthquake)) return TextEarthquakeDataUnusable;
+  if (EarthquakeModeCount3D(job) < 1) return TextEarthquakeNoModes;
+  return 0;
+}
+
+Job QuietRunJob3D(const Job& calc) {
+  Job quiet = calc;
+  quiet.Earthquake = TAardbeving{};
+  quiet.Earthquake.SwitchedOn = false;
+  quiet.BaseCaseCount = 1;
+  quiet.EnteredBaseCaseCount = 1;
+  quiet.CombinationCount = 0;
+  quiet.SelfWeight = false;
+  quiet.DesignOption.SwitchedOn = false;
+  quiet.StaticCalculation3D = true;
+  quiet.MobileLoadsGenerated = false;
+  quiet.TempLoadsEntered3D = false;
+  quiet.ArbitraryLoadsEntered3D = false;
+  // The one base case carries no load of any kind.
+  quiet.NodalLoads.clear();
+  quiet.NodalLoadsPresent.clear();
+  quiet.NodalLoadCounts.clear();
+  quiet.MomentLoads.clear();
+  quiet.TriangularLoads.clear();
+  quiet.PointLoads.clear();
+  quiet.DistributedLoads.clear();
+  quiet.BlockLoads.clear();
+  quiet.MomentLoadCounts.clear();
+  quiet.TriangularLoadCounts.clear();
+  quiet.PointLoadCounts.clear();
+  quiet.DistributedLoadCounts.clear();
+  quiet.BlockLoadCounts.clear();
+  quiet.TemperatureLoadCounts.clear();
+  quiet.TemperatureLoads = {};
+  quiet.ArbitraryLoadsPresent.clear();
+  quiet.ArbitraryLoads = {};
+  quiet.DistLoads3D = {};
+  quiet.PointLoadCounts3D.clear();
+  quiet.PointLoads3D.clear();
+  quiet.TempLoads3D = {};
+  quiet.ArbitraryLoads3D = {};
+  quiet.BaseCaseTexts.assign(2, {});
+  quiet.CombinationTexts.clear();
+  SetCaseArrayLengths(quiet);
+  SetBeamArrayLengths(quiet);
+  SetCombinationArrayLengths(quiet);
+  return quiet;
+}
+
+void FillMaxModalNormalForce(const Job& job, TAardbeving& quake) {
+  UnitFactorsDyn3D f;
+  GetUnitFactorsDyn3D(job.UnitSystem, f);
+  const auto beams = Ix(std::max(job.BeamCount, 0));
+  quake.MaxModalNormalForce.assign(beams, 0.0);
+  for (const auto& byMode : quake.ModalEndForces)
+    for (const auto& byBeam : byMode)
+      for (std::size_t b = 0; b < beams && b < byBeam.size(); ++b)
+        quake.MaxModalNormalForce[b] = std::max(quake.MaxModalNormalForce[b], std::abs(byBeam[b][6]));
+  for (double& v : quake.MaxModalNormalForce) v *= f.Force;
+}
+
+void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWork,
+                           std::int32_t beams) {
+  const auto& rho = quake.ModalCorrelation;
+  const std::vector<std::int32_t> active = ModesWithEigenvalue(
+      dynWork, static_cast<std::int32_t>(quake.ModalEndForces[0].size()), rho.size());
+  quake.CombinedEndForces.assign(Ix(std::max(beams, 0)), {});
+  for (std::int32_t b = 0; b < beams; ++b)
+    for (std::size_t c = 0; c < 12; ++c) {
+      double squares = 0.0;
+      for (const auto& byMode : quake.ModalEndForces) {
+        const double e = RootOfSum(CqcSum(active, rho, [&](std::int32_t i) {
+          const auto& row = byMode[Ix(i - 1)];
+          return Ix(b) < row.size() ? row[Ix(b)][c] : 0.0;
+        }));
+        squares += e * e;
+      }
+      quake.CombinedEndForces[Ix(b)][c] = std::sqrt(squares);
+    }
+}
+
+bool RunEarthquakeRoad3D(Job& calc, ProgramState& state, UserInterface& ui, RunServices& services,
+                         const ResultStages3D& stages, const EigenRunSteps& eigenSteps,
+                         EarthquakeEngine3D* engine) {
+  EarthquakeEngine3D own;
+  return Road(calc, state, ui, services, stages, eigenSteps, engine ? *engine : own).Go();
+}
+
+}  // namespace quorv

@@ -1,0 +1,65 @@
+// The calculation of a 3D job with the earthquake load: the eigenmodes,
+// the modal response to the design spectrum, quiet static runs that turn
+// the combined and the per-mode displacements into end forces, their CQC
+// and SRSS combination into one extra base case, and the final run of
+// every base case and combination with the full report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dynamics/eigen_runs.h"
+#include "engine3d/calculate_3d.h"
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+class RunServices;
+
+// Texts of the road's own messages.
+inline constexpr int TextEarthquakeDataUnusable = 9950;
+inline constexpr int TextEarthquakeStopped = 9951;
+inline constexpr int TextEarthquakeSIOnly = 4814;
+inline constexpr int TextEarthquakeNoModes = 4635;
+
+// The engine runs of the road; tests replace them to fail at a chosen run.
+class EarthquakeEngine3D {
+ public:
+  virtual ~EarthquakeEngine3D() = default;
+  virtual void Calculate3D(Job& job, ProgramState& state, UserInterface& ui,
+                           const std::string& outputFile, bool& Err, bool StoreOnly,
+                           bool InitArrays, const ResultStages3D& stages);
+  virtual EarthquakeEigenRun3D RunEigenfrequencies(Job& job, ProgramState& state,
+                                                   UserInterface& ui, const EigenRunSteps& steps);
+};
+
+// What refuses the earthquake data before anything is computed: 0 when
+// they can be used, else the message text (SI only, unusable spectrum data,
+// no modes).
+int EarthquakeDataRefusal3D(const Job& job);
+
+// The job the quiet runs solve: the frame of `calc` with one base case that
+// carries no load, no combinations, no self weight, no design option and no
+// earthquake.
+Job QuietRunJob3D(const Job& calc);
+
+// The largest |N| at end J per beam over every modal run, in N.
+void FillMaxModalNormalForce(const Job& job, TAardbeving& quake);
+
+// Per beam and component the CQC over the modes of each direction, then
+// the square root of the sum of the three squares (CombinedEndForces).
+void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWork,
+                           std::int32_t beams);
+
+// The road on the calculation copy `calc` (the user's job is never
+// touched). True when it completed: `calc` then holds the modal arrays and
+// the earthquake case N + 1, state.results its results, the output file
+// is ended and shown. False after its message, with no results kept and an
+// output file already begun closed as a whole document.
+bool RunEarthquakeRoad3D(Job& calc, ProgramState& state, UserInterface& ui, RunServices& services,
+                         const ResultStages3D& stages, const EigenRunSteps& eigenSteps,
+                         EarthquakeEngine3D* engine = nullptr);
+
+}  // namespace quorv

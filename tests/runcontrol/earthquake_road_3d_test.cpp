@@ -1,0 +1,445 @@
+// The earthquake road of a 3D job with the real engine and eigen run, on a
+// two-storey shear stick worked by hand: floors of 1000 kg on columns of
+// storey stiffness k = 12EI/h^3 with T1 = 1 s (SI 3; ground A, type 1,
+// ag 1, q 1.5). Per mode a column carries k times its storey drift and end
+// moments of V h / 2; the CQC over the two modes gives the earthquake case.
+#include "runcontrol/earthquake_road_3d.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+#include <QTemporaryDir>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "dynamics/modal_response_3d.h"
+#include "engine3d/building_frames_3d.h"
+#include "engine3d/modal_results_3d.h"
+#include "engine3d/result_store_3d.h"
+#include "jobfile/job_file_3d.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/recording_user_interface.h"
+#include "model/result_vectors.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "program_run.h"
+#include "recording_error_sink.h"
+#include "runcontrol/run_sequence.h"
+#include "runcontrol/start_options.h"
+
+namespace quorv {
+namespace {
+
+constexpr double Free = 1.1e28;
+constexpr double FloorMass = 1000.0, StoreyH = 3.0, Modulus = 2.1e11;
+const double StoreyK = 4.0 * std::numbers::pi * std::numbers::pi * FloorMass * 2.0 /
+                       (3.0 - std::sqrt(5.0));
+// Modal storey shears by hand, mode 1 and 2, lower and upper column.
+constexpr double V1Lower = 1262.951, V1Upper = 780.547, V2Lower = 175.955, V2Upper = -284.701;
+constexpr double CqcLower = 1276.692, CqcUpper = 828.476;
+constexpr double LoadP = 5000.0;
+
+Job Stick(bool withLoad = false) {
+  FrameBuilder3D b;
+  for (int s = 0; s <= 2; ++s) b.Node(0.0, 0.0, s * StoreyH);
+  TSection3D column;
+  column.E = Modulus;
+  column.G = 8.1e10;
+  column.Iy = column.Iz = StoreyK * StoreyH * StoreyH * StoreyH / (12.0 * Modulus);
+  b.Beam(1, 2, column);
+  b.Beam(2, 3, column);
+  b.Fix(1);
+  b.Support(2, {Free, 0, 0, 0, 0, 0});
+  b.Support(3, {Free, 0, 0, 0, 0, 0});
+  if (withLoad) b.NodalLoad(1, 3, {LoadP, 0, 0, 0, 0, 0});
+  Job job = b.Build();
+  job.UnitSystem = {true, 3};
+  job.SelfWeight = false;
+  job.LumpedMassMatrix = true;
+  job.MassesPresent = true;
+  job.NodeMasses[1] = {FloorMass, 0.0, 0.0, 0.0};
+  job.NodeMasses[2] = {FloorMass, 0.0, 0.0, 0.0};
+  TAardbeving& e = job.Earthquake;
+  e.SwitchedOn = true;
+  e.GroundType = 'A';
+  e.SpectrumType = 1;
+  e.ModeCount = 2;
+  return job;
+}
+
+// The component of a beam's end forces that carries the shear of the
+// X sway: the larger of Vy and Vz at end I.
+int ShearComponent(const TAardbeving::EndForces12& f) {
+  return std::abs(f[1]) > std::abs(f[2]) ? 1 : 2;
+}
+
+class EarthquakeRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    AppSettings().RtfOutput = false;
+    state.OutputFileName = (dir_.path() + "/stick.q3u").toStdString();
+    state.JobFileName = (dir_.path() + "/stick.q3i").toStdString();
+    services.Stages3D.ShowOutputFile = [this](Job&, ProgramState&, UserInterface&,
+                                              const std::string&) { ++shown; };
+  }
+  // OK of the start dialog; `opened` gets the job as the dialog's opening left it.
+  RunResult Calculate(Job& job, Job* opened = nullptr) {
+    StartDialogFields fields = PrepareStartDialog(job, state);
+    if (opened) *opened = job;
+    return RunCalculation(job, state, ui, services, fields);
+  }
+  std::string Output() const {
+    QFile f(QString::fromStdString(state.OutputFileName));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+  }
+  const Job& Calculated() const { return *state.results.CalculatedJob; }
+  // Local end force c of beam b (1-based) of base case `caseNo` in the store.
+  double Stored(int caseNo, int b, int c) const {
+    return GetSystemValue(state.results, 12 * Calculated().BeamCount * (caseNo - 1) +
+                                             12 * (b - 1) + c);
+  }
+  int EigenModeLines() const {
+    int n = 0;
+    for (const std::string& l : ui.log) n += l == "- " + Text(557) + "1" || l == "- " + Text(557) + "2";
+    return n;
+  }
+
+  ScopedSettings settings_;
+  QTemporaryDir dir_;
+  ProgramState state;
+  RecordingUserInterface ui;
+  RecordingErrorSink sink;
+  EngineRunServices services{sink};
+  int shown = 0;
+};
+
+TEST_F(EarthquakeRoad, TheStickGetsItsHandCalculatedEarthquakeCase) {
+  Job job = Stick(true);
+  Job before;
+  ASSERT_EQ(Calculate(job, &before).End, RunEnd::Completed) << Output();
+  EXPECT_EQ(job, before);  // the user's job is not touched
+  ASSERT_NE(state.results.CalculatedJob, nullptr);
+  const TAardbeving& e = Calculated().Earthquake;
+  EXPECT_EQ(e.EarthquakeCaseNo, 2);
+  EXPECT_EQ(e.MaxEigenfrequencies, 2);
+  EXPECT_EQ(e.EarthquakeModesUsed, 2);
+
+  // Modal column shears k x drift, in the same component for both modes.
+  const auto& x = e.ModalEndForces[0];
+  ASSERT_EQ(x.size(), 2u);
+  const int cl = ShearComponent(x[0][0]), cu = ShearComponent(x[0][1]);
+  EXPECT_NEAR(std::abs(x[0][0][cl]), V1Lower, 5e-3);
+  EXPECT_NEAR(std::abs(x[0][1][cu]), V1Upper, 5e-3);
+  EXPECT_NEAR(x[1][0][cl] / x[0][0][cl], V2Lower / V1Lower, 1e-5);
+  EXPECT_NEAR(x[1][1][cu] / x[0][1][cu], V2Upper / V1Upper, 1e-5);
+  // Y and Z carry nothing.
+  for (int d : {1, 2})
+    for (const auto& byBeam : e.ModalEndForces[d])
+      for (const auto& f : byBeam)
+        for (double v : f) EXPECT_NEAR(v, 0.0, 1e-6);
+
+  // CQC, and the SRSS over the directions, which adds nothing here.
+  ASSERT_EQ(e.CombinedEndForces.size(), 2u);
+  EXPECT_NEAR(e.CombinedEndForces[0][cl], CqcLower, 5e-3);
+  EXPECT_NEAR(e.CombinedEndForces[1][cu], CqcUpper, 5e-3);
+  const int ml = cl == 1 ? 5 : 4;  // the moment of the same plane
+  EXPECT_NEAR(e.CombinedEndForces[0][ml], CqcLower * StoreyH / 2, 1e-2);
+  EXPECT_NEAR(e.CombinedEndForces[0][6 + ml], CqcLower * StoreyH / 2, 1e-2);
+
+  // The earthquake case in the store: end I negated, end J as combined.
+  EXPECT_NEAR(Stored(2, 1, cl), -CqcLower, 5e-3);
+  EXPECT_NEAR(Stored(2, 1, 6 + cl), CqcLower, 5e-3);
+  EXPECT_NEAR(Stored(2, 2, 6 + cu), CqcUpper, 5e-3);
+  // Its displacements are those of the combined run: the CQC translations.
+  const std::int32_t p3 = state.results.Engine3D.Renumbering.Order.PositionOf(3);
+  EXPECT_NEAR(GetNodeDisplacement3D(Calculated(), state.results, 1, 6 * (p3 - 1)), 0.0197902,
+              5e-7);
+  EXPECT_NEAR(e.CombinedDisplacements[3][0], 0.0197902, 5e-7);
+
+  // Case 1 holds the load: P in both columns.
+  EXPECT_NEAR(std::abs(Stored(1, 1, cl)), LoadP, 1e-6);
+  EXPECT_NEAR(std::abs(Stored(1, 2, cu)), LoadP, 1e-6);
+
+  // The log, the output and the state after the road.
+  EXPECT_EQ(EigenModeLines(), 6);
+  auto at = [this](const std::string& line) {
+    const auto it = std::find(ui.log.begin(), ui.log.end(), line);
+    EXPECT_NE(it, ui.log.end()) << line;
+    return it - ui.log.begin();
+  };
+  const auto modal = at("*** " + Text(4672)), quiet = at("*** " + Text(4673)),
+             firstMode = at("- " + Text(557) + "1"), endModes = at("--- " + Text(4786)),
+             rest = at("*** " + Text(4787));
+  EXPECT_EQ(ui.log[static_cast<std::size_t>(modal - 1)], "");
+  EXPECT_LT(modal, quiet);
+  EXPECT_LT(quiet, firstMode);
+  EXPECT_LT(firstMode, endModes);
+  EXPECT_EQ(ui.log[static_cast<std::size_t>(rest - 1)], " ");
+  EXPECT_LT(endModes, rest);
+  EXPECT_TRUE(ui.logEarthquakeLineShown);
+  const std::string out = Output();
+  EXPECT_NE(out.find(Text(3564) + FormatInt(2)), std::string::npos);
+  const std::size_t end = out.rfind("*** " + Text(4651));
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(out.substr(end), "*** " + Text(4651) + "\r\n");
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(state.ResultsAvailable);
+  EXPECT_TRUE(state.CalculationDone);
+  EXPECT_TRUE(state.InfluenceLinesPending);
+
+  // The adapter reads the arrays back under the reports' index rules.
+  const ModalResultsOfJob3D adapter(e);
+  EXPECT_EQ(adapter.EarthquakeModeCount(), 2);
+  EXPECT_EQ(adapter.Max_Number_Eigenfrequencies(), 2);
+  EXPECT_EQ(adapter.ModeEndForcesByDirection3D(0, 2, 12 + cu), x[1][1][cu]);
+  EXPECT_EQ(adapter.ModalEndForces3D(12 + 6 + cu), e.CombinedEndForces[1][6 + cu]);
+  EXPECT_EQ(adapter.ModeDisplacements3D(1, 3, 1), e.ModalDisplacements[1][3][1]);
+  EXPECT_EQ(adapter.ModalDisplacements3D(6 * 3 + 0), e.CombinedDisplacements[3][0]);
+}
+
+TEST_F(EarthquakeRoad, LoadsAndSelfWeightOfTheBaseCasesStayOutOfTheModalRuns) {
+  Job plain = Stick(false);
+  ASSERT_EQ(Calculate(plain).End, RunEnd::Completed);
+  const auto without = Calculated().Earthquake.ModalEndForces;
+  Job loaded = Stick(true);
+  ASSERT_EQ(Calculate(loaded).End, RunEnd::Completed);
+  const auto& with = Calculated().Earthquake.ModalEndForces;
+  for (int d = 0; d < 3; ++d)
+    for (std::size_t m = 0; m < with[d].size(); ++m)
+      for (std::size_t b = 0; b < 2; ++b)
+        for (int c = 0; c < 12; ++c) EXPECT_NEAR(with[d][m][b][c], without[d][m][b][c], 1e-6);
+
+  // Self weight on: the final case 1 carries it (the columns' normal
+  // force), no modal run does; with it off it stays off.
+  for (bool selfWeight : {true, false}) {
+    SCOPED_TRACE(selfWeight);
+    Job heavy = Stick(false);
+    for (auto& p : heavy.BeamProps.PropertyRows) p[Prop3Density] = 7850.0;
+    heavy.SelfWeight = selfWeight;
+    ASSERT_EQ(Calculate(heavy).End, RunEnd::Completed);
+    EXPECT_EQ(Calculated().SelfWeight, selfWeight);
+    EXPECT_EQ(std::abs(Stored(1, 1, 0)) > 1.0, selfWeight);
+    for (const auto& byMode : Calculated().Earthquake.ModalEndForces)
+      for (const auto& byBeam : byMode)
+        for (const auto& f : byBeam) EXPECT_NEAR(f[0], 0.0, 1e-6);
+  }
+}
+
+// In rich text the document closes once, at its very end, after the
+// closing paragraph: no report on the way wrote a trailer of its own.
+TEST_F(EarthquakeRoad, InRichTextTheDocumentClosesOnceAfterTheClosingParagraph) {
+  AppSettings().RtfOutput = true;
+  Job job = Stick(true);
+  job.Earthquake.ExtendedOutput = true;
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed);
+  const std::string out = Output();
+  int depth = 0;
+  std::size_t closedAt = std::string::npos;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '\\') {
+      ++i;  // an escaped character or the first letter of a control word
+      continue;
+    }
+    if (out[i] == '{') ++depth;
+    if (out[i] == '}' && --depth == 0 && closedAt == std::string::npos) closedAt = i;
+  }
+  EXPECT_EQ(depth, 0);
+  ASSERT_NE(closedAt, std::string::npos);
+  EXPECT_EQ(out.find_first_not_of("\r\n", closedAt + 1), std::string::npos);
+  const std::size_t closing = out.rfind("*** " + Text(4651));
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_LT(closing, closedAt);
+}
+
+TEST(EarthquakeRoadState, TheLargestModalNormalForceIsInNewtons) {
+  for (auto [unitNo, expected] : {std::pair{1, 3200.0}, std::pair{3, 3.2}}) {
+    Job job;
+    job.UnitSystem = {true, static_cast<std::uint8_t>(unitNo)};
+    job.BeamCount = 2;
+    TAardbeving e;
+    for (auto& byMode : e.ModalEndForces) byMode.assign(2, std::vector<TAardbeving::EndForces12>(2));
+    e.ModalEndForces[1][1][0][6] = -3.2;
+    e.ModalEndForces[0][0][0][6] = 1.5;
+    e.ModalEndForces[2][0][1][0] = -9.0;  // end I does not count
+    FillMaxModalNormalForce(job, e);
+    ASSERT_EQ(e.MaxModalNormalForce.size(), 2u);
+    EXPECT_DOUBLE_EQ(e.MaxModalNormalForce[0], expected) << unitNo;
+    EXPECT_EQ(e.MaxModalNormalForce[1], 0.0);
+  }
+}
+
+// Fails the engine call numbered `failAt` (from 1), or puts a NaN into the
+// first mode shape after the eigen run.
+class FailingEngine : public EarthquakeEngine3D {
+ public:
+  int failAt = 0;
+  bool notFinite = false;
+  int calls = 0;
+  void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& file,
+                   bool& Err, bool StoreOnly, bool InitArrays, const ResultStages3D& stages) override {
+    if (++calls == failAt) {
+      Err = true;
+      return;
+    }
+    EarthquakeEngine3D::Calculate3D(job, state, ui, file, Err, StoreOnly, InitArrays, stages);
+  }
+  EarthquakeEigenRun3D RunEigenfrequencies(Job& job, ProgramState& state, UserInterface& ui,
+                                           const EigenRunSteps& steps) override {
+    EarthquakeEigenRun3D run = EarthquakeEngine3D::RunEigenfrequencies(job, state, ui, steps);
+    if (notFinite) state.results.ModeShapes[1][2][1] = NAN;
+    return run;
+  }
+};
+
+TEST_F(EarthquakeRoad, EveryFailureStopsTheRoadWithAWholeOutputFileAndNoResults) {
+  struct Case {
+    const char* name;
+    Job job;
+    int failAt;
+    bool notFinite;
+    int message;  // -1: the message of the failing fake, none
+    bool echo;    // an output file was begun
+  };
+  // Pinned at its foot with free rotations: the stick turns about it.
+  Job unstable = Stick();
+  unstable.NodeSupports[1] = {0, 0, 0, Free, Free, Free};
+  unstable.NodeSupports[2] = unstable.NodeSupports[3] = {Free, 0, 0, Free, Free, Free};
+  Job portal;
+  {
+    FrameBuilder3D b;
+    b.Node(0, 0, 0), b.Node(0, 0, 3), b.Node(4, 0, 3), b.Node(4, 0, 0);
+    TSection3D s;
+    s.E = 2.1e11, s.G = 8.1e10;
+    b.Beam(1, 2, s), b.Beam(2, 3, s), b.Beam(3, 4, s);
+    b.Support(1, {0, 0, 0, Free, Free, Free});
+    b.Support(4, {0, 0, 0, Free, Free, Free});
+    b.Hinges(2, '6', '6');
+    portal = b.Build();
+    portal.UnitSystem = {true, 3};
+    portal.SelfWeight = false;
+    for (auto& p : portal.BeamProps.PropertyRows) p[Prop3Density] = 7850.0;
+    portal.Earthquake = Stick().Earthquake;
+  }
+  Job us = Stick();
+  us.UnitSystem = {false, 1};
+  Job blank = Stick();
+  blank.Earthquake.GroundType = ' ';
+  Job type3 = Stick();
+  type3.Earthquake.SpectrumType = 3;
+  Job held = Stick();
+  for (int n : {2, 3}) held.NodeSupports[n][0] = 0.0;
+  Job design = Stick();
+  design.DesignOption.SwitchedOn = true;
+
+  const Case cases[] = {
+      {"unstable frame", unstable, 0, false, 4343, true},
+      {"out-of-plane mechanism", portal, 0, false, 3546, true},
+      {"combined run fails", Stick(), 1, false, -1, true},
+      {"first modal run fails", Stick(), 2, false, -1, true},
+      {"final run fails", Stick(), 7, false, -1, true},
+      {"non-finite value", Stick(), 0, true, 0, true},
+      {"US units", us, 0, false, TextEarthquakeSIOnly, false},
+      {"blank ground type", blank, 0, false, TextEarthquakeDataUnusable, false},
+      {"spectrum type 3", type3, 0, false, TextEarthquakeDataUnusable, false},
+      {"no modes", held, 0, false, TextEarthquakeNoModes, false},
+      {"design option", design, 0, false, TextCalculationNotAvailable, false},
+  };
+  for (bool rtf : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << (rtf ? " rtf" : ""));
+      AppSettings().RtfOutput = rtf;
+      QFile::remove(QString::fromStdString(state.OutputFileName));
+      RecordingUserInterface ui;
+      shown = 0;
+      state.results.CalculatedJob.reset();
+      Job job = c.job;
+      FailingEngine engine;
+      engine.failAt = c.failAt;
+      engine.notFinite = c.notFinite;
+      bool ok = true;
+      if (c.message == TextCalculationNotAvailable) {
+        ok = services.RunEarthquake3D(job, state, ui);
+      } else {
+        ok = RunEarthquakeRoad3D(job, state, ui, services, services.Stages3D,
+                                 services.EigenSteps(true), &engine);
+      }
+      EXPECT_FALSE(ok);
+      const std::vector<int> numbers = ui.TextNumbers();
+      if (c.message > 0) {
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), c.message), numbers.end());
+      }
+      if (c.notFinite) {
+        ASSERT_FALSE(ui.events.empty());
+        EXPECT_EQ(ui.events.back().text, DivisionByErrorText);
+      }
+      EXPECT_EQ(shown, 0);
+      EXPECT_FALSE(state.InfluenceLinesPending);
+      EXPECT_FALSE(state.ResultsAvailable);
+      EXPECT_TRUE(state.results.BeamEndForces.empty());
+      EXPECT_EQ(state.results.CalculatedJob, nullptr);
+      EXPECT_TRUE(job.Earthquake.CombinedEndForces.empty());
+      const std::string out = Output();
+      if (!c.echo) {
+        EXPECT_EQ(out, "");
+        continue;
+      }
+      const std::string closing = "*** " + Text(TextEarthquakeStopped);
+      const std::size_t at = out.rfind(closing);
+      ASSERT_NE(at, std::string::npos) << out;
+      EXPECT_EQ(out.find("*** " + Text(4651)), std::string::npos);
+      if (rtf) {
+        EXPECT_NE(out.find("\\par }", at), std::string::npos) << out;
+      }
+    }
+}
+
+// The windowless road end to end: the stick as a job file.
+TEST(EarthquakeRoadEndToEnd, TheStickJobFileCalculatesAndItsUnstableTwinFails) {
+  QTemporaryDir config, folder;
+  ASSERT_TRUE(config.isValid() && folder.isValid());
+  QDir().mkpath(config.path() + "/Quorv");
+  {
+    SettingsStore store(config.path() + "/Quorv/quorv.ini");
+    Settings settings;
+    settings.RtfOutput = false;
+    WriteRtfSetting(store, settings);
+  }
+  ScopedSettingsStore scoped(config.path() + "/test-side.ini");
+  auto write = [&](Job job, const QString& name) {
+    ProgramState state;
+    RecordingUserInterface ui;
+    const std::string path = (folder.path() + "/" + name).toStdString();
+    EXPECT_TRUE(WriteJob3D(path, job, state, ui).done());
+    return path;
+  };
+  Job stick = Stick(true);
+  stick.Earthquake.ExtendedOutput = true;
+  const std::string file = write(stick, "stick.q3i");
+  const testing::ProgramRun run = testing::RunProgram(config.path(), {"--calculate", file});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string out = testing::ReadFile((folder.path() + "/stick.q3u").toStdString());
+  const std::size_t tables = out.find("*** " + Text(4666));
+  const std::size_t quake = out.find(Text(3564) + FormatInt(2));
+  const std::size_t end = out.find("*** " + Text(4651));
+  ASSERT_NE(tables, std::string::npos) << out;
+  ASSERT_NE(quake, std::string::npos) << out;
+  ASSERT_NE(end, std::string::npos) << out;
+  EXPECT_LT(tables, quake);
+  EXPECT_LT(quake, end);
+  EXPECT_NE(out.find(Text(4816)), std::string::npos);
+
+  // Pinned at its foot with free rotations: the eigen run fails.
+  Job loose = stick;
+  loose.NodeSupports[1] = {0, 0, 0, Free, Free, Free};
+  loose.NodeSupports[2] = loose.NodeSupports[3] = {Free, 0, 0, Free, Free, Free};
+  const std::string looseFile = write(loose, "loose.q3i");
+  const testing::ProgramRun failed = testing::RunProgram(config.path(), {"--calculate", looseFile});
+  EXPECT_EQ(failed.exitCode, 2) << failed.errors;
+}
+
+}  // namespace
+}  // namespace quorv
