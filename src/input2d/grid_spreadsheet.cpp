@@ -59,7 +59,7 @@ bool CopyGridToSpreadsheet(SpreadsheetLink& link, UserInterface& ui, const Sheet
       }
       if (layout.numberFormat) link.SetRangeNumberFormat("B2", lastBottom, *layout.numberFormat);
       link.FreezePanesAtCell(layout.freezeAt);
-      link.SetColumnWidth("B2", lastBottom, layout.columnWidth);
+      if (layout.columnWidth > 0.0) link.SetColumnWidth("B2", lastBottom, layout.columnWidth);
       link.SetRangeColor("A1", last1, HeaderColour);
       link.SetRangeColor("A2", aBottom, NumberColour);
       link.SetRangeColor("B2", lastBottom, ValueColour);
@@ -84,7 +84,8 @@ bool CopyGridToSpreadsheet(SpreadsheetLink& link, UserInterface& ui, const Sheet
 
 PasteOutcome PasteGridFromSpreadsheet(
     SpreadsheetLink& link, UserInterface& ui, int valueColumns, int minRows, int maxRows,
-    const std::function<void(const std::vector<std::vector<double>>&)>& apply) {
+    const std::function<void(const std::vector<std::vector<double>>&)>& apply,
+    int tooManyTextNo, const std::function<bool(double)>& accept) {
   if (!link.IsSpreadsheetOpen()) {
     ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
     return PasteOutcome::NotOpen;
@@ -107,7 +108,8 @@ PasteOutcome PasteGridFromSpreadsheet(
           for (int c = 0; c < valueColumns; ++c) {
             const SpreadsheetValue v = link.GetCellValue(r + 2, c + 2);
             const double* d = std::get_if<double>(&v);
-            if (d == nullptr || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
+            if (d == nullptr || !std::isfinite(*d) || (accept && !accept(*d)))
+              throw SpreadsheetError{"not a number"};
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *d;
           }
       }
@@ -120,7 +122,7 @@ PasteOutcome PasteGridFromSpreadsheet(
       ui.Show(MessageKind::Error, 4390, Text(4390));
       break;
     case PasteOutcome::TooManyRows:
-      ui.Show(MessageKind::Error, 9320, FillText(9320, {FormatInt(maxRows)}));
+      ui.Show(MessageKind::Error, tooManyTextNo, FillText(tooManyTextNo, {FormatInt(maxRows)}));
       break;
     case PasteOutcome::Failed:
       ui.Show(MessageKind::Error, 4400, Text(4400));

@@ -24,7 +24,7 @@ struct SheetLayout {
   std::vector<std::pair<long long, std::vector<double>>> rows;
   std::optional<std::string> numberFormat = "###0.000";  // on the value range
   std::string freezeAt = "B2";
-  double columnWidth = 12.0;
+  double columnWidth = 12.0;  // 0: the widths are left as the sheet has them
 };
 
 // Copy. Warning 4398 while a sheet is open; nothing more when the link
@@ -37,13 +37,15 @@ enum class PasteOutcome { NotOpen, TooFewRows, TooManyRows, Failed, Pasted };
 
 // Paste. Without an open sheet warning 4392 + 4393. The object rows are
 // counted from the last filled cell of column B; fewer than `minRows` give
-// error 4390, more than `maxRows` our text 9320. Every value cell of every
-// row must hold a finite number (else error 4400); the values are read into
+// error 4390, more than `maxRows` text `tooManyTextNo` (with maxRows). Every
+// value cell of every row must hold a finite number that `accept` (when
+// given) accepts, else error 4400; the values are read into
 // a temporary and handed to `apply` only when all were read, then
 // information 4391 is shown. The wait cursor is on in between, off on every
 // path.
 PasteOutcome PasteGridFromSpreadsheet(
     SpreadsheetLink& link, UserInterface& ui, int valueColumns, int minRows, int maxRows,
-    const std::function<void(const std::vector<std::vector<double>>&)>& apply);
+    const std::function<void(const std::vector<std::vector<double>>&)>& apply,
+    int tooManyTextNo = 9320, const std::function<bool(double)>& accept = {});
 
 }  // namespace quorv

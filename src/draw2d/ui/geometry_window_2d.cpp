@@ -667,7 +667,8 @@ void GeometryWindow2D::FormPaint() {
 
 void GeometryWindow2D::PaintNow() {
   JobDisplayState& d = state_.Display;
-  job_.BeamNodes.resize(static_cast<std::size_t>(std::max(0, job_.BeamCount)) + 1);
+  // A paint only reads the job: the beam window sizes BeamNodes itself and
+  // compares the whole job on Cancel, and the plot code checks every bound.
   const bool typingRow = services_.hooks.beamRowBeingTyped && services_.hooks.beamRowBeingTyped();
   if (!typingRow) {
     ++paintCount_;

@@ -285,7 +285,13 @@ void InputGridView::mousePressEvent(QMouseEvent* event) {
 
 void InputGridView::mouseMoveEvent(QMouseEvent* event) {
   const QModelIndex at = indexAt(event->position().toPoint());
-  if (at.isValid()) setToolTip(HintAt(at.column(), at.row()));
+  if (at.isValid()) {
+    if (!cellHint) {
+      setToolTip(HintAt(at.column(), at.row()));
+    } else if (const std::optional<QString> hint = cellHint(at.column(), at.row())) {
+      setToolTip(*hint);
+    }
+  }
   QTableWidget::mouseMoveEvent(event);
 }
 

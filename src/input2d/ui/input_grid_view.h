@@ -59,6 +59,9 @@ class InputGridView : public QTableWidget {
   std::function<std::optional<QColor>(int col, int row)> cellColour;
   // The general hint of the grid (over cells that are not number cells).
   std::function<QString()> generalHint;
+  // A window's own hint per cell, in place of HintAt; no value keeps the hint
+  // shown before.
+  std::function<std::optional<QString>(int col, int row)> cellHint;
   // Widths and decimals of the values a drop writes.
   int dropWidth = 10;
   int dropDecimals = 3;

@@ -1,6 +1,7 @@
 #include "input2d/ui/input_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "shell/shell_window.h"
@@ -44,6 +46,68 @@ bool RefuseWithoutTwoNodes(const Job& job, InputWindowHost& host, UserInterface&
   host.RunMenuCommand("Coordinaten");
   ui.Show(MessageKind::Warning, 4383, Text(4383));
   return true;
+}
+
+bool RefuseWithoutBeams(const Job& job, const ProgramState& state, InputWindowHost& host,
+                        UserInterface& ui) {
+  if (job.BeamCount > 0) return false;
+  ui.Show(MessageKind::Warning, 4384, Text(4384));
+  host.RunMenuCommand("Liggingstaven");
+  if (state.Display.CoordinatesEntered) ui.Show(MessageKind::Warning, 4385, Text(4385));
+  return true;
+}
+
+NumberListBox::NumberListBox(QComboBox* box, std::function<void(const QString&)> act)
+    : QObject(box), box_(box), act_(std::move(act)) {
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->lineEdit()->installEventFilter(this);
+  connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+    std::string text = typed.toStdString();
+    FilterIntegerChars(text);
+    if (QString::fromStdString(text) != typed) box_->lineEdit()->setText(QString::fromStdString(text));
+    pending_ = true;
+  });
+  connect(box, &QComboBox::activated, this, [this](int index) {
+    if (busy_) return;
+    pending_ = false;
+    Act(box_->itemText(index));
+  });
+}
+
+bool NumberListBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == box_->lineEdit()) {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        pending_ = false;
+        Act(box_->lineEdit()->text());
+        return true;
+      }
+    } else if (event->type() == QEvent::FocusOut && pending_) {
+      pending_ = false;
+      Act(box_->lineEdit()->text());
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void NumberListBox::Act(const QString& text) {
+  busy_ = true;
+  act_(text);
+  busy_ = false;
+}
+
+void FillNumberBox(QComboBox* box, int last) {
+  const bool blocked = box->blockSignals(true);
+  const QString text = box->currentText();
+  box->clear();
+  QStringList items;
+  items.reserve(std::max(last, 0));
+  for (int k = 1; k <= last; ++k) items << QString::fromStdString(FormatInt(k, 3));
+  box->addItems(items);
+  box->setEditText(text);
+  box->blockSignals(blocked);
 }
 
 InputWindow::InputWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,

@@ -19,6 +19,7 @@
 
 #include "model/user_interface.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,11 +50,40 @@ bool CloseOtherInputWindows(InputWindowHost& host, UserInterface& ui, QWidget* s
 // warning 4383; true when the command must stop.
 bool RefuseWithoutTwoNodes(const Job& job, InputWindowHost& host, UserInterface& ui);
 
+// The one-beam guard of the commands that need beams: without a beam warning
+// 4384, the "Beam connections" command run (Liggingstaven), and when the
+// coordinates were entered (that command then opened its window) warning
+// 4385; true when the command must stop.
+bool RefuseWithoutBeams(const Job& job, const ProgramState& state, InputWindowHost& host,
+                        UserInterface& ui);
+
 // An explanation picture: resources/input2d/<baseName>_nl.svg in Dutch
 // (when byLanguage), <baseName>.svg otherwise, drawn at `size`, with the hint
 // text `hintNo`.
 QLabel* ExplanationPicture(QWidget* parent, const QString& objectName, const QString& baseName,
                            int hintNo, QSize size, bool byLanguage = true);
+
+// The remove and insert boxes of the input windows: editable lists that act
+// on a number chosen from the list, or typed (blanks and digits kept) and
+// confirmed with Return or by leaving the box, not on every keystroke.
+class NumberListBox : public QObject {
+  Q_OBJECT
+
+ public:
+  NumberListBox(QComboBox* box, std::function<void(const QString&)> act);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void Act(const QString& text);
+
+ private:
+  QComboBox* box_;
+  std::function<void(const QString&)> act_;
+  bool pending_ = false;
+  bool busy_ = false;
+};
+
+// The items 1 .. last of a number box, right-aligned in 3 characters; the
+// box's text stays.
+void FillNumberBox(QComboBox* box, int last);
 
 class InputWindow : public QWidget {
   Q_OBJECT

@@ -49,6 +49,7 @@ class InputWindowHost {
   virtual void Repaint3DWindow() {}
   virtual void MarkBeamIn3DWindow(int beam) {}
   virtual void RefillBeamList3D() {}
+  virtual void Close3DWindow() {}
   // The 3D tools that draw a 2D portal (Form113, Qv2_3D_2Dschermen).
   virtual bool PortalToolOpen() { return false; }
   virtual bool PlaneToolOpen() { return false; }

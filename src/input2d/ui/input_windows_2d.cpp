@@ -7,10 +7,13 @@
 
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
+#include "input2d/ui/beam_positions_window.h"
 #include "input2d/ui/concentrated_masses_window.h"
 #include "input2d/ui/node_coordinates_window.h"
 #include "jobfile/spreadsheet_link.h"
+#include "model/beam_edits.h"
 #include "model/job.h"
+#include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "shell/ui/main_window.h"
@@ -107,6 +110,25 @@ void Geconcentreerdemassas1Click(const InputWindowContext& c) {
   c.state.JobSaved = false;
 }
 
+void OpenBeamPositionsWindow(const InputWindowContext& c) {
+  if (Form2) Form2->CloseForReplacement();
+  auto* window = new TForm2(c.job, c.state, c.ui, c.host, c.link);
+  Form2 = window;
+  c.host.PlaceChildWindow(window);
+  window->Open();
+  window->FillBeamGrid();
+}
+
+void LiggingstavenClick(const InputWindowContext& c) {
+  if (!c.state.Display.CoordinatesEntered) {
+    c.ui.Show(MessageKind::Warning, 289, Text(289));
+    return;
+  }
+  if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
+  OpenBeamPositionsWindow(c);
+  c.state.JobSaved = false;
+}
+
 GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramState& state,
                                          UserInterface& ui) {
   auto* host = new MainWindowInputHost(main, state);
@@ -117,8 +139,13 @@ GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramStat
   if (QAction* a = main.MenuAction("Geconcentreerdemassas1"))
     QObject::connect(a, &QAction::triggered, host,
                      [context] { Geconcentreerdemassas1Click(*context); });
+  if (QAction* a = main.MenuAction("Liggingstaven"))
+    QObject::connect(a, &QAction::triggered, host, [context] { LiggingstavenClick(*context); });
   GeometryInputHooks hooks;
   hooks.reopenCoordinateWindow = [context] { OpenNodeCoordinatesWindow(*context); };
+  hooks.reopenBeamWindow = [context] { OpenBeamPositionsWindow(*context); };
+  hooks.beamRowBeingTyped = [] { return Form2 && Form2->RowBeingTyped(); };
+  hooks.checkCrossingBeams = [context](Job& job) { CheckCrossingBeams2D(job, context->ui, false, 0); };
   return hooks;
 }
 

@@ -70,7 +70,16 @@ void CoordinatenClick(const InputWindowContext& c);
 // window that closes the other windows; the job counts as changed.
 void Geconcentreerdemassas1Click(const InputWindowContext& c);
 
-// Connects the two commands to the main window and returns what the
+// Opens a new beam positions window (an open one is closed first, without
+// the emergency question), runs its opening and fills it (FillBeamGrid).
+void OpenBeamPositionsWindow(const InputWindowContext& c);
+// The main-menu command "Beam connections" (Liggingstaven): refused with
+// warning 289 until coordinates were entered; with the numeric-plus-graphic
+// setting the geometry plot first; then a new beam positions window; the job
+// counts as changed.
+void LiggingstavenClick(const InputWindowContext& c);
+
+// Connects the commands to the main window and returns what the
 // geometry window offers of these windows (its "Coordinates nodal points").
 GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramState& state,
                                          UserInterface& ui);

@@ -39,70 +39,6 @@ constexpr int NumberWidth = 6;
 constexpr int CoordWidth = 10;
 constexpr int CoordDecimals = 3;
 
-// The remove and insert boxes: editable lists that act on a number chosen,
-// confirmed with Return or left with a changed text.
-class NodeNumberBox : public QObject {
- public:
-  NodeNumberBox(QComboBox* box, std::function<void(const QString&)> act)
-      : QObject(box), box_(box), act_(std::move(act)) {
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->lineEdit()->installEventFilter(this);
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
-      std::string text = typed.toStdString();
-      FilterIntegerChars(text);
-      if (QString::fromStdString(text) != typed) box_->lineEdit()->setText(QString::fromStdString(text));
-      pending_ = true;
-    });
-    connect(box, &QComboBox::activated, this, [this](int index) {
-      if (busy_) return;
-      pending_ = false;
-      Act(box_->itemText(index));
-    });
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == box_->lineEdit()) {
-      if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-          pending_ = false;
-          Act(box_->lineEdit()->text());
-          return true;
-        }
-      } else if (event->type() == QEvent::FocusOut && pending_) {
-        pending_ = false;
-        Act(box_->lineEdit()->text());
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-  void Act(const QString& text) {
-    busy_ = true;
-    act_(text);
-    busy_ = false;
-  }
-
- private:
-  QComboBox* box_;
-  std::function<void(const QString&)> act_;
-  bool pending_ = false;
-  bool busy_ = false;
-};
-
-void FillNumberBox(QComboBox* box, int last) {
-  const bool blocked = box->blockSignals(true);
-  const QString text = box->currentText();
-  box->clear();
-  QStringList items;
-  items.reserve(std::max(last, 0));
-  for (int k = 1; k <= last; ++k) items << QString::fromStdString(FormatInt(k, 3));
-  box->addItems(items);
-  box->setEditText(text);
-  box->blockSignals(blocked);
-}
-
 }  // namespace
 
 TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -188,12 +124,12 @@ void TForm1::BuildControls() {
   comboBox2_ = new QComboBox(this);
   comboBox2_->setObjectName("ComboBox2");
   comboBox2_->setToolTip(TextQ(518));
-  new NodeNumberBox(comboBox2_, [this](const QString& t) { ComboBox2Change(t); });
+  new NumberListBox(comboBox2_, [this](const QString& t) { ComboBox2Change(t); });
   auto* insertLabel = new QLabel(TextQ(4412), this);
   comboBox1_ = new QComboBox(this);
   comboBox1_->setObjectName("ComboBox1");
   comboBox1_->setToolTip(TextQ(4413));
-  new NodeNumberBox(comboBox1_, [this](const QString& t) { ComboBox1Change(t); });
+  new NumberListBox(comboBox1_, [this](const QString& t) { ComboBox1Change(t); });
   boxes->addWidget(removeLabel, 0, 0);
   boxes->addWidget(comboBox2_, 0, 1);
   boxes->addWidget(insertLabel, 1, 0);

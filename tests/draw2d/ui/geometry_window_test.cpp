@@ -369,6 +369,22 @@ TEST_F(WindowFixture, NothingIsDrawnWhileABeamRowIsBeingTyped) {
   EXPECT_EQ(w->PaintCount(), paints + 1);
 }
 
+TEST_F(WindowFixture, APaintLeavesTheBeamNodesAsTheyAre) {
+  GeometryWindow2D* w = Open();
+  ASSERT_NE(w, nullptr);
+  // As sized by the job's own helpers, and shorter than the count while the
+  // beam window is growing its grid.
+  for (const int rows : {job.BeamCount, job.BeamCount - 1}) {
+    job.BeamNodes.resize(static_cast<std::size_t>(rows));
+    const auto before = job.BeamNodes;
+    const int paints = w->PaintCount();
+    w->requestRepaint();
+    QApplication::processEvents();
+    EXPECT_EQ(w->PaintCount(), paints + 1);
+    EXPECT_EQ(job.BeamNodes, before) << rows;
+  }
+}
+
 TEST_F(WindowFixture, WidgetsFollowTheModeTable) {
   GeometryWindow2D* w = Open();
   ASSERT_NE(w, nullptr);

@@ -1,0 +1,97 @@
+// Changes of the beam list that the beam-position window, the subdivision
+// window, the geometry editors and the wall meshing share: inserting and
+// deleting a beam, splitting one into two, and copying the property data of
+// one beam to another.
+//
+// Inserting or deleting a beam moves every per-beam datum with its beam,
+// whatever the job switches say (data not in use does no harm when it moves,
+// and left in place it would belong to another beam once its switch is on
+// again), renumbers the beam loads of every case and every other reference
+// to a beam by number (spring-supported beams, influence lines, the chosen
+// output beams), so that nothing names a beam above `BeamCount`.
+//
+// Every operation checks its arguments before it changes anything and
+// leaves the job exactly as it was when it refuses or fails; they return
+// false then.
+#pragma once
+
+#include <cstdint>
+
+#include "model/job.h"
+
+namespace quorv {
+
+struct ProgramState;
+class UserInterface;
+
+// Beam numbers are 16-bit in the load records; a job holds at most this many.
+inline constexpr std::int32_t MaxBeamCount = 65535;
+
+// Inserts a new beam at number `position` (1 .. count); `count` is the beam
+// count after the insertion (BeamCount becomes it). Beams from `position` up
+// move up by one. The new beam runs from node 1 to node 1, is prismatic, is
+// rigidly connected, carries no loads and otherwise takes the section and
+// check data of the beam that now follows it (appended at the end: the
+// entries a new beam of the count box gets).
+bool InsertBeam2D(Job& job, ProgramState& state, std::int32_t count, std::int32_t position);
+bool InsertBeam3D(Job& job, ProgramState& state, std::int32_t count, std::int32_t position);
+
+// Deletes beam `beam` (1 .. oldCount) with its loads; `oldCount` is the beam
+// count before (BeamCount becomes oldCount - 1). Later beams move down by one;
+// every load list keeps its order.
+bool DeleteBeam2D(Job& job, ProgramState& state, std::int32_t oldCount, std::int32_t beam);
+bool DeleteBeam3D(Job& job, ProgramState& state, std::int32_t oldCount, std::int32_t beam);
+
+// Splits the beam with index `index` (number - 1) at distance `x` from its
+// end at node I: a new node NodeCount + 1 on the beam's axis, the beam ending
+// there, and a new beam BeamCount + 1 from the new node to the former node J
+// with a copy of the beam's data. Both parts stay on the former axis when
+// the beam has eccentric ends: the shortened beam ends at the new node
+// without offset, the new beam starts there without offset and keeps the
+// former offset at J. The loads are shared out so that the frame carries
+// the same loading (in 2D only in a static job without influence lines).
+// Refused: an index outside the beam list, end nodes outside the node list,
+// a beam of length 0, a non-finite x, or a job already at MaxNodeCount nodes
+// or MaxBeamCount beams.
+bool SplitBeam2D(Job& job, std::int32_t index, double x);
+bool SplitBeam3D(Job& job, std::int32_t index, double x);
+
+// Copies the property data of beam index `src` to beam index `dst` (both
+// number - 1; nothing happens when either is negative), the arrays holding
+// `count` rows at least. A tapered destination takes the height at distance
+// x of the source's length l, and the source's height at J becomes it.
+void CopyBeamRow2D(Job& job, std::int32_t count, std::int32_t src, std::int32_t dst, double l,
+                   double x);
+// As CopyBeamRow2D for a 3D beam, with `dst` the destination's number
+// (1-based). Besides the copy: the supports of node NodeCount are freed, the
+// destination's offsets cleared, and a spring-supported source makes the
+// destination spring-supported with its moduli.
+void CopyBeamRow3D(Job& job, std::int32_t count, std::int32_t src, std::int32_t dst);
+
+// The 3D arbitrary loads of base case `caseIndex` (0-based) when beam index
+// `index` of length `l` is cut at `l1` and its part beyond goes to beam
+// index `newIndex`.
+void SplitArbitraryLoads3D(Job& job, std::int32_t caseIndex, std::int32_t index,
+                           std::int32_t newIndex, double l, double l1);
+
+// The search for beams that cross without a node and for nodes that lie on
+// a beam. It finds nothing yet; a beam whose nodes lie outside the node list
+// is passed over.
+struct CrossingSearchResult {
+  bool Found = false;
+  std::int32_t Beam1 = 0;
+  std::int32_t Beam2 = 0;
+};
+CrossingSearchResult CheckCrossingBeams2D(Job& job, UserInterface& ui, bool fromBeamWindow,
+                                          std::int32_t beam);
+CrossingSearchResult CheckCrossingBeams3D(Job& job, UserInterface& ui, bool fromBeamWindow,
+                                          std::int32_t beam);
+
+// The length of beam `beam` (1-based) between its end points: its nodes'
+// coordinates plus, when the job's eccentric connections are present
+// (EccentricConnectionsPresent in 2D, EccentricConnections3D in 3D), its
+// offsets; whatever the kind of calculation. -1 when the beam or one of its
+// nodes is outside the lists.
+double BeamEndPointLength(const Job& job, std::int32_t beam);
+
+}  // namespace quorv
