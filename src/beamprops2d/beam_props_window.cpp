@@ -162,18 +162,18 @@ double BeamPropsWindow::GridValue(const InputGrid& grid, int col, int row) const
   return CellReal(grid.Cell(col, row));
 }
 
-std::int32_t BeamPropsWindow::StressesColour(int col, int row) const {
+TColour BeamPropsWindow::StressesColour(int col, int row) const {
   const auto i = static_cast<std::size_t>(row) * 6 + static_cast<std::size_t>(col);
   return i < stressesColours_.size() ? stressesColours_[i] : ColourBlack;
 }
 
-std::int32_t BeamPropsWindow::DesignListColour(int col, int row) const {
+TColour BeamPropsWindow::DesignListColour(int col, int row) const {
   if (col != 6) return ColourBlack;
   const auto i = static_cast<std::size_t>(row);
   return i < designListColours_.size() ? designListColours_[i] : ColourBlack;
 }
 
-void BeamPropsWindow::SetStressesColumnColour(int col, std::int32_t colour) {
+void BeamPropsWindow::SetStressesColumnColour(int col, TColour colour) {
   stressesColours_.resize(static_cast<std::size_t>(stresses_.RowCount()) * 6, ColourBlack);
   for (int r = 0; r < stresses_.RowCount(); ++r)
     stressesColours_[static_cast<std::size_t>(r) * 6 + static_cast<std::size_t>(col)] = colour;
@@ -952,7 +952,7 @@ void BeamPropsWindow::RadioGroup1Click() {
         way == WayEurocode5 || anyPrismatic || job_.BucklingCheckEC3;
   }
   // 4, 5, 6. Colours and headings of the ratio and stress columns.
-  const std::int32_t ratioColour = way == WayEurocode3 ? ColourRed : ColourSilver;
+  const TColour ratioColour = way == WayEurocode3 ? ColourRed : ColourSilver;
   SetStressesColumnColour(3, ratioColour);
   designListColours_.assign(static_cast<std::size_t>(designList_.RowCount()), ratioColour);
   const std::string unit = Metric() ? " [N/mm2]" : " [lb/in2]";

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "draw2d/plot_colours.h"
 #include "input2d/input_grid.h"
 #include "model/beam_properties.h"
 #include "model/user_interface.h"
@@ -74,10 +75,8 @@ inline constexpr int BeamPropsPageCount = 7;
 // Ways of check (the items of the radio group).
 enum WayOfCheck : int { WayElastic = 0, WayEurocode3 = 1, WayEurocode5 = 2 };
 
-// Font colours of grid cells, as the window has always stored them.
-inline constexpr std::int32_t ColourBlack = 0;
-inline constexpr std::int32_t ColourRed = 255;
-inline constexpr std::int32_t ColourSilver = 12632256;  // RGB 192, 192, 192
+// Font colours of grid cells are stored as the drawing layer's colours
+// (ColourSilver is RGB 192, 192, 192, ColourRed 255).
 
 // The unit texts of one unit system (the bracketed units).
 struct UnitTexts {
@@ -132,7 +131,7 @@ struct BeamPropsControls {
   // Plastic-hinge page.
   bool plasticBox = false;
   bool normalForceBox = false;
-  std::int32_t normalForceColour = ColourRed;
+  TColour normalForceColour = ColourRed;
   bool plasticConnectionsOnly = false;
   // Status line.
   std::array<std::string, 3> statusLines;
@@ -161,8 +160,8 @@ class BeamPropsWindow {
   InputGrid& DesignList() { return designList_; }
   InputGrid& Adjustable() { return adjustable_; }
   // Font colour of a cell of the stresses or the design-list grid.
-  std::int32_t StressesColour(int col, int row) const;
-  std::int32_t DesignListColour(int col, int row) const;
+  TColour StressesColour(int col, int row) const;
+  TColour DesignListColour(int col, int row) const;
 
   // Refills the general grid (unless a refused OK left the input-error flag).
   void StringGrid1Enter();
@@ -258,7 +257,7 @@ class BeamPropsWindow {
   void WriteShearRow(int b);
   void WriteReinforcementRow(int b);
   void WritePlasticRow(int b);
-  void SetStressesColumnColour(int col, std::int32_t colour);
+  void SetStressesColumnColour(int col, TColour colour);
 
   // ---- Events of the general grid -----------------------------------------
   void GeneralGetEditText(int col, int row);
@@ -299,8 +298,8 @@ class BeamPropsWindow {
 
   InputGrid general_, stresses_, shear_, reinforcement_, plastic_, thread_, designList_,
       adjustable_;
-  std::vector<std::int32_t> stressesColours_;    // per cell, col + row * cols
-  std::vector<std::int32_t> designListColours_;  // column 6 per row
+  std::vector<TColour> stressesColours_;    // per cell, col + row * cols
+  std::vector<TColour> designListColours_;  // column 6 per row
   std::array<std::string, BeamPropsPageCount> titles_;
   BeamPropsControls controls_;
   int page_ = PageGeneral;

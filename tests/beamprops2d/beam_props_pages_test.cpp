@@ -312,7 +312,7 @@ TEST(BeamPropsWayOfCheck, TheRadioGroupSetsTheFlagsColoursAndHeadings) {
   struct Case {
     int way;
     bool elastic, timber;
-    std::int32_t ratioColour;
+    TColour ratioColour;
     int heading, top4, caption;
   };
   Job job = SteelBeams(2);
