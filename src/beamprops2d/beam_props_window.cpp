@@ -328,18 +328,14 @@ void BeamPropsWindow::StringGrid1Enter() {
     return;
   }
   const int n = std::max(job_.BeamCount, 0);
+  SizeArrays();
   general_.BeginFill();
   general_.SetRowCount(n + 2);
   FillGeneralHeaders();
+  GeneralRows();
   for (int b = 1; b <= n; ++b) {
     PropertyRow& row = job_.BeamProps.PropertyRows[Idx(b)];
     const int r = b + 1;
-    general_.SetCell(0, r, FormatInt(b, 3));
-    general_.SetCell(1, r, job_.BeamProps.Descriptions[Idx(b)]);
-    general_.SetCell(2, r, kDensity(row[PropDensity]));
-    general_.SetCell(3, r, kEModulus(row[PropEModulus]));
-    general_.SetCell(4, r, kSection(row[PropVi]));
-    general_.SetCell(5, r, kSection(row[PropVj]));
     if (Prismatic(b)) {
       general_.SetCell(7, r, Text(747));
     } else {
@@ -435,12 +431,18 @@ void BeamPropsWindow::FillReinforcementGrid() {
   reinforcement_.SetCell(0, 1, "  [-]");
   for (int c = 1; c <= 4; ++c) reinforcement_.SetCell(c, 0, Text(800 + c));
   ReinforcementUnitRow();
-  for (int b = 1; b <= n; ++b) {
+  ReinforcementRows(863);
+  reinforcement_.EndFill();
+}
+
+// The beams' rows; a prismatic beam shows the not-applicable text `naText`.
+void BeamPropsWindow::ReinforcementRows(int naText) {
+  for (int b = 1; b <= job_.BeamCount; ++b) {
     const ReinforcementRow& row = job_.BeamProps.ReinforcementRows[Idx(b)];
     const int r = b + 1;
     reinforcement_.SetCell(0, r, FormatInt(b, 3));
     if (Prismatic(b)) {
-      for (int c = 1; c <= 4; ++c) reinforcement_.SetCell(c, r, Text(863));
+      for (int c = 1; c <= 4; ++c) reinforcement_.SetCell(c, r, Text(naText));
     } else {
       reinforcement_.SetCell(1, r, kConcrete(row[1]));
       reinforcement_.SetCell(2, r, kSteel(row[2]));
@@ -448,7 +450,6 @@ void BeamPropsWindow::FillReinforcementGrid() {
       reinforcement_.SetCell(4, r, kCover(row[4]));
     }
   }
-  reinforcement_.EndFill();
 }
 
 void BeamPropsWindow::PlasticDefaults() {
@@ -658,7 +659,8 @@ void BeamPropsWindow::SelectPageByUser(int page) {
 
 void BeamPropsWindow::TabbedNotebook1Change() {
   StoreBucklingBox();
-  if (controls_.bucklingBox && job_.InfluenceLineCount > 0) {
+  // Before the first activation the influence-line test is not made.
+  if (controls_.bucklingBox && activated_ && job_.InfluenceLineCount > 0) {
     ui_.Show(MessageKind::Warning, 921, Text(921));
     SetBucklingBox(false);
   }
@@ -716,6 +718,7 @@ void BeamPropsWindow::TabbedNotebook1Click() {
 }
 
 void BeamPropsWindow::RefillPage(int page) {
+  SizeArrays();  // a beam count changed by another window reads no further than the arrays
   switch (page) {
     case PageGeneral: RefillGeneralRows(); break;
     case PageStresses: RefillStresses(); break;
@@ -770,10 +773,16 @@ void BeamPropsWindow::RefillPage(int page) {
 }
 
 void BeamPropsWindow::RefillGeneralRows() {
-  const int n = std::max(job_.BeamCount, 0);
   general_.BeginFill();
-  general_.SetRowCount(n + 2);
-  for (int b = 1; b <= n; ++b) {
+  general_.SetRowCount(std::max(job_.BeamCount, 0) + 2);
+  GeneralRows();
+  general_.EndFill();
+}
+
+// Number, description, density, E-modulus, Vi and Vj of every beam (the
+// width column is the caller's).
+void BeamPropsWindow::GeneralRows() {
+  for (int b = 1; b <= job_.BeamCount; ++b) {
     const PropertyRow& row = job_.BeamProps.PropertyRows[Idx(b)];
     const int r = b + 1;
     general_.SetCell(0, r, FormatInt(b, 3));
@@ -783,7 +792,6 @@ void BeamPropsWindow::RefillGeneralRows() {
     general_.SetCell(4, r, kSection(row[PropVi]));
     general_.SetCell(5, r, kSection(row[PropVj]));
   }
-  general_.EndFill();
 }
 
 void BeamPropsWindow::RefillStresses() {
@@ -828,19 +836,7 @@ void BeamPropsWindow::RefillReinforcement() {
   controls_.reinforcementEqualEnabled = !Prismatic(1);
   reinforcement_.BeginFill();
   reinforcement_.SetRowCount(n + 2);
-  for (int b = 1; b <= n; ++b) {
-    const ReinforcementRow& row = job_.BeamProps.ReinforcementRows[Idx(b)];
-    const int r = b + 1;
-    reinforcement_.SetCell(0, r, FormatInt(b, 3));
-    if (Prismatic(b)) {
-      for (int c = 1; c <= 4; ++c) reinforcement_.SetCell(c, r, Text(747));
-    } else {
-      reinforcement_.SetCell(1, r, kConcrete(row[1]));
-      reinforcement_.SetCell(2, r, kSteel(row[2]));
-      reinforcement_.SetCell(3, r, kCover(row[3]));
-      reinforcement_.SetCell(4, r, kCover(row[4]));
-    }
-  }
+  ReinforcementRows(747);
   reinforcement_.EndFill();
   allPrismatic_ = true;
   for (int b = 1; b <= n; ++b)

@@ -247,6 +247,8 @@ class BeamPropsWindow {
   // ---- Page refills and write-back ----------------------------------------
   void RefillPage(int page);
   void RefillGeneralRows();
+  void GeneralRows();
+  void ReinforcementRows(int naText);
   void RefillStresses();
   void RefillShear();
   void RefillReinforcement();

@@ -97,6 +97,30 @@ QCheckBox* Box(QWidget* parent, int textNo, const char* name, int hintNo = 0) {
   return b;
 }
 
+void SetWidths(QTableWidget* grid, std::initializer_list<int> widths) {
+  grid->setColumnCount(std::max(grid->columnCount(), static_cast<int>(widths.size())));
+  int col = 0;
+  for (int w : widths) grid->setColumnWidth(col++, w);
+}
+
+// A page: its grid with a row of buttons under it and a column of controls
+// beside it.
+void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> side,
+                std::initializer_list<QWidget*> buttons, int sideStretch = 0) {
+  auto* column = new QVBoxLayout;
+  for (QWidget* w : side) column->addWidget(w);
+  column->addStretch();
+  auto* row = new QHBoxLayout;
+  for (QWidget* w : buttons) row->addWidget(w);
+  row->addStretch();
+  auto* left = new QVBoxLayout;
+  left->addWidget(grid, 1);
+  left->addLayout(row);
+  auto* all = new QHBoxLayout(page);
+  all->addLayout(left, 1);
+  all->addLayout(column, sideStretch);
+}
+
 }  // namespace
 
 TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -117,7 +141,7 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   connect(timer7_, &QTimer::timeout, this, [this] {
     timer7_->setInterval(500);
     model_.Timer7Timer();
-    Sync();
+    ShowBlink();
   });
   timer7_->start();
   Sync();
@@ -213,30 +237,10 @@ void TForm12::BuildPages() {
   toSheet->setToolTip(TextQ(4394));
   auto* fromSheet = Button(general, QStringLiteral("< XLS"), "BitBtn32");
   fromSheet->setToolTip(TextQ(4395));
-  {
-    auto* side = new QVBoxLayout;
-    side->addWidget(Label(general, 516, "Label1"));
-    side->addWidget(legendPanel_);
-    side->addWidget(gravityPanel_);
-    side->addWidget(widthLabel1_);
-    side->addWidget(widthLabel2_);
-    side->addWidget(widthEqual_);
-    side->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(generation);
-    buttons->addWidget(copy);
-    buttons->addWidget(undoButton_);
-    buttons->addWidget(redoButton_);
-    buttons->addWidget(toSheet);
-    buttons->addWidget(fromSheet);
-    buttons->addStretch();
-    auto* left = new QVBoxLayout;
-    left->addWidget(g1, 1);
-    left->addLayout(buttons);
-    auto* all = new QHBoxLayout(general);
-    all->addLayout(left, 1);
-    all->addLayout(side);
-  }
+  LayOutPage(general, g1,
+             {Label(general, 516, "Label1"), legendPanel_, gravityPanel_, widthLabel1_, widthLabel2_,
+              widthEqual_},
+             {generation, copy, undoButton_, redoButton_, toSheet, fromSheet});
   notebook_->addTab(general, TextQ(765));
 
   // ---- Stresses -----------------------------------------------------------------
@@ -283,28 +287,10 @@ void TForm12::BuildPages() {
   stressesNote_->setWordWrap(true);
   auto* stressGeneration = Button(stresses, TextQ(429), "BitBtn5");
   stressGeneration->setToolTip(TextQ(790));
-  {
-    auto* side = new QVBoxLayout;
-    side->addWidget(Label(stresses, 436, "Label2"));
-    side->addWidget(stressBox_);
-    side->addWidget(wayBox_);
-    side->addWidget(bucklingBox_);
-    side->addWidget(codeDataLabel_);
-    side->addWidget(codeDataButton_);
-    side->addWidget(eurocodePicture_);
-    side->addWidget(stressesNote_);
-    side->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(stressGeneration);
-    buttons->addWidget(ratioEqual_);
-    buttons->addStretch();
-    auto* left = new QVBoxLayout;
-    left->addWidget(g2, 1);
-    left->addLayout(buttons);
-    auto* all = new QHBoxLayout(stresses);
-    all->addLayout(left, 1);
-    all->addLayout(side);
-  }
+  LayOutPage(stresses, g2,
+             {Label(stresses, 436, "Label2"), stressBox_, wayBox_, bucklingBox_, codeDataLabel_,
+              codeDataButton_, eurocodePicture_, stressesNote_},
+             {stressGeneration, ratioEqual_});
   notebook_->addTab(stresses, TextQ(766));
 
   // ---- Design list --------------------------------------------------------------------
@@ -370,18 +356,10 @@ void TForm12::BuildPages() {
   QWidget* shear = page(327);
   auto* g3 = grid(model_.Shear(), "StringGrid3", 794);
   views_[PageShear] = g3;
-  {
-    auto* side = new QVBoxLayout;
-    side->addWidget(Label(shear, 436, "Label3"));
-    side->addWidget(Label(shear, 791, "Label14"));
-    side->addWidget(Label(shear, 792, "Label15"));
-    auto* gen = Button(shear, TextQ(429), "BitBtn6");
-    side->addWidget(gen);
-    side->addStretch();
-    auto* all = new QHBoxLayout(shear);
-    all->addWidget(g3, 1);
-    all->addLayout(side);
-  }
+  LayOutPage(shear, g3,
+             {Label(shear, 436, "Label3"), Label(shear, 791, "Label14"),
+              Label(shear, 792, "Label15")},
+             {Button(shear, TextQ(429), "BitBtn6")});
   notebook_->addTab(shear, TextQ(768));
 
   // ---- Reinforced concrete -----------------------------------------------------------------
@@ -408,21 +386,10 @@ void TForm12::BuildPages() {
   materialFactors_->setToolTip(TextQ(821));
   reinforcementNote_ = Label(concrete, 822, "Label30");
   reinforcementNote_->setWordWrap(true);
-  {
-    auto* side = new QVBoxLayout;
-    side->addWidget(Label(concrete, 436, "Label4"));
-    side->addWidget(reinforcementBox_);
-    side->addWidget(shiftedBox_);
-    side->addWidget(codeBox_);
-    side->addWidget(materialFactors_);
-    side->addWidget(Label(concrete, 818, "Label31"));
-    side->addWidget(reinforcementNote_);
-    side->addWidget(Button(concrete, TextQ(429), "BitBtn7"));
-    side->addStretch();
-    auto* all = new QHBoxLayout(concrete);
-    all->addWidget(g7, 1);
-    all->addLayout(side);
-  }
+  LayOutPage(concrete, g7,
+             {Label(concrete, 436, "Label4"), reinforcementBox_, shiftedBox_, codeBox_,
+              materialFactors_, Label(concrete, 818, "Label31"), reinforcementNote_},
+             {Button(concrete, TextQ(429), "BitBtn7")});
   notebook_->addTab(concrete, TextQ(769));
 
   // ---- Plastic hinges -------------------------------------------------------------------------
@@ -434,19 +401,10 @@ void TForm12::BuildPages() {
   normalForceBox_->setAutoFillBackground(true);
   connectionsOnlyBox_ = Box(plastic, 815, "CheckBox6", 816);
   for (QCheckBox* b : {plasticBox_, normalForceBox_, connectionsOnlyBox_}) b->setEnabled(false);
-  {
-    auto* side = new QVBoxLayout;
-    side->addWidget(Label(plastic, 436, "Label5"));
-    side->addWidget(Label(plastic, 813, "Label32"));
-    side->addWidget(plasticBox_);
-    side->addWidget(Label(plastic, 814, "Label33"));
-    side->addWidget(normalForceBox_);
-    side->addWidget(connectionsOnlyBox_);
-    side->addStretch();
-    auto* all = new QHBoxLayout(plastic);
-    all->addWidget(g5, 1);
-    all->addLayout(side);
-  }
+  LayOutPage(plastic, g5,
+             {Label(plastic, 436, "Label5"), Label(plastic, 813, "Label32"), plasticBox_,
+              Label(plastic, 814, "Label33"), normalForceBox_, connectionsOnlyBox_},
+             {});
   notebook_->addTab(plastic, TextQ(770));
 
   // ---- Thread-like beams -------------------------------------------------------------------------
@@ -471,6 +429,17 @@ void TForm12::BuildPages() {
     all->addLayout(side, 1);
   }
   notebook_->addTab(thread, TextQ(771));
+
+  SetWidths(views_[PageGeneral], {58, 100, 72, 78, 82, 82, 58, 56});
+  SetWidths(views_[PageStresses], {58, 100, 100, 85, 95, 95});
+  SetWidths(views_[PageDesignList], {70, 90, 82, 82, 88, 88, 70, 48});
+  SetWidths(views_[PageShear], {58, 110, 110});
+  SetWidths(views_[PageReinforcement], {58, 170, 120, 95, 95});
+  SetWidths(views_[PagePlastic], {48, 92, 92, 92, 92, 58, 58});
+  SetWidths(views_[PageThread], {70, 90});
+  SetWidths(adjustableView_, {60, 70});
+  gravityEdit_->setMinimumWidth(64);
+  designCount_->setFixedWidth(50);
 
   connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
     if (syncing_) return;
@@ -545,10 +514,7 @@ void TForm12::Sync() {
   bucklingBox_->setChecked(c.bucklingBox);
   bucklingBox_->setEnabled(c.bucklingEnabled);
   bucklingBox_->setText(TextQ(c.bucklingTextNo));
-  QPalette blink = bucklingBox_->palette();
-  blink.setColor(QPalette::Window, c.bucklingBlinkOn ? QColor(192, 192, 192)
-                                                     : palette().color(QPalette::Button));
-  bucklingBox_->setPalette(blink);
+  ShowBlink();
   const OwnedWindow codeWindow = c.way == WayEurocode3   ? OwnedWindow::Eurocode3Data
                                  : c.way == WayEurocode5 ? OwnedWindow::Eurocode5Data
                                                          : OwnedWindow::EulerData;
@@ -559,16 +525,21 @@ void TForm12::Sync() {
   eurocodePicture_->setVisible(c.eurocodePictureVisible);
   ratioEqual_->setEnabled(c.ratioEqualEnabled);
   stressesNote_->setVisible(c.stressesNoteVisible);
-  // The font colours of the stresses and design-list grids.
+  // The font colours of the stresses and design-list grids, when the way or
+  // the rows changed (a row loop per event would slow large jobs down).
   InputGridView* g2 = views_[PageStresses];
-  for (int r = 0; r < g2->rowCount(); ++r)
-    for (int col = 3; col <= 5; ++col)
-      if (QTableWidgetItem* item = g2->item(r, col))
-        item->setForeground(FontColour(model_.StressesColour(col, r)));
   InputGridView* g9 = views_[PageDesignList];
-  for (int r = 0; r < g9->rowCount(); ++r)
-    if (QTableWidgetItem* item = g9->item(r, 6))
-      item->setForeground(FontColour(model_.DesignListColour(6, r)));
+  const std::array<int, 3> colourKey{c.way, g2->rowCount(), g9->rowCount()};
+  if (colourKey != colourKey_) {
+    colourKey_ = colourKey;
+    for (int r = 0; r < g2->rowCount(); ++r)
+      for (int col = 3; col <= 5; ++col)
+        if (QTableWidgetItem* item = g2->item(r, col))
+          item->setForeground(FontColour(model_.StressesColour(col, r)));
+    for (int r = 0; r < g9->rowCount(); ++r)
+      if (QTableWidgetItem* item = g9->item(r, 6))
+        item->setForeground(FontColour(model_.DesignListColour(6, r)));
+  }
   // Design-list page.
   designOnBox_->setChecked(c.designOnBox);
   smallerTooBox_->setChecked(c.smallerTooBox);
@@ -597,6 +568,14 @@ void TForm12::Sync() {
   status_->setText(lines.join('\n'));
   askOnClose_ = model_.AskOnClose();
   syncing_ = false;
+}
+
+void TForm12::ShowBlink() {
+  QPalette blink = bucklingBox_->palette();
+  blink.setColor(QPalette::Window, model_.Controls().bucklingBlinkOn
+                                       ? QColor(192, 192, 192)
+                                       : palette().color(QPalette::Button));
+  bucklingBox_->setPalette(blink);
 }
 
 void TForm12::CloseOthers() {

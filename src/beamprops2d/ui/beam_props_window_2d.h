@@ -67,6 +67,7 @@ class TForm12 : public InputWindow {
   void BuildPages();
   void CoupleScrolling();
   void WireGrid(InputGridView* view);
+  void ShowBlink();
 
   NoOwnedWindows owned_;
   SpreadsheetLink& link_;
@@ -77,6 +78,7 @@ class TForm12 : public InputWindow {
   QTimer* timer7_ = nullptr;
   bool syncing_ = false;
   bool scrolling_ = false;
+  std::array<int, 3> colourKey_{-2, -1, -1};
 
   // General page.
   QGroupBox* gravityPanel_ = nullptr;
