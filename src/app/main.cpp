@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "model/job.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallGeometryWindow2D(window, job, state, ui,
                                    quorv::InstallInputWindows2D(window, job, state, ui));
     quorv::InstallOutputTextWindow(window, job, state, ui);
+    quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -1,0 +1,332 @@
+// The central beam-properties window of a 2D job, without widgets: its eight
+// grids, its pages, the state of its boxes and buttons, and what creation,
+// a page change, the way of check, OK, Cancel and closing do to the job.
+// The Qt window (ui/) shows this model and forwards the user's events; the
+// tests drive it directly with a job built in code.
+//
+// Beam b sits in row b + 1 of the grids with two header rows, in row b + 2
+// of the plastic-hinge grid and in row b of the thread-like grid.
+//
+// The model edits the job live, as the window always has: a typed value is
+// in the job at once (general grid) or at the latest when another page is
+// selected. Creation takes a snapshot that Cancel writes back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draw2d/plot_colours.h"
+#include "input2d/input_grid.h"
+#include "model/beam_properties.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+struct Job;
+class SpreadsheetLink;
+
+// The windows this one opens and owns: the code-data windows, the units
+// window and the rest. Until they exist, NoOwnedWindows opens nothing and
+// answers "none open".
+enum class OwnedWindow {
+  EulerData,             // elastic buckling data of the beams
+  Eurocode3Data,         // Eurocode 3 data of the beams
+  Eurocode5Data,         // Eurocode 5 data of the beams
+  DesignListOutOfPlane,  // out-of-plane inertia of the design list (elastic)
+  TimberDesignList,      // timber data of the design list (Eurocode 5)
+  Units,                 // the units window (owned by the application)
+};
+
+class OwnedWindows {
+ public:
+  virtual ~OwnedWindows() = default;
+  // Opens a new window of `kind` owned by the beam-properties window; an open
+  // one is closed first.
+  virtual void Open(OwnedWindow kind) = 0;
+  virtual bool IsOpen(OwnedWindow kind) const = 0;
+  virtual void Close(OwnedWindow kind) = 0;
+  // Whether opening `kind` does anything yet (its button is enabled).
+  virtual bool Available(OwnedWindow kind) const = 0;
+};
+
+class NoOwnedWindows : public OwnedWindows {
+ public:
+  void Open(OwnedWindow) override {}
+  bool IsOpen(OwnedWindow) const override { return false; }
+  void Close(OwnedWindow) override {}
+  bool Available(OwnedWindow) const override { return false; }
+};
+
+// Pages of the notebook.
+enum BeamPropsPage : int {
+  PageGeneral = 0,
+  PageStresses = 1,
+  PageDesignList = 2,
+  PageShear = 3,
+  PageReinforcement = 4,
+  PagePlastic = 5,
+  PageThread = 6,
+};
+inline constexpr int BeamPropsPageCount = 7;
+
+// Ways of check (the items of the radio group).
+enum WayOfCheck : int { WayElastic = 0, WayEurocode3 = 1, WayEurocode5 = 2 };
+
+// Font colours of grid cells are stored as the drawing layer's colours
+// (ColourSilver is RGB 192, 192, 192, ColourRed 255).
+
+// The unit texts of one unit system (the bracketed units).
+struct UnitTexts {
+  std::string length, area, inertia, modulus, eModulus, moment, force;
+};
+// By metric or imperial and unit number; a number outside the table gives
+// empty texts.
+UnitTexts UnitTextsFor(bool metric, int unitNo);
+
+// What the boxes, buttons and labels show; the window copies it to its
+// controls after every event.
+struct BeamPropsControls {
+  // General page.
+  bool gravityPanelVisible = true;   // also the legend and the width labels
+  bool widthEqualVisible = false;    // "Equal ^" of the width column
+  bool selfWeightBox = false;
+  bool gravityVisible = false;       // gravity label, unit label and edit
+  std::string gravityEdit;
+  bool generationEnabled = false;    // the generation buttons of pages 0, 1, 3, 4
+  std::string legendArea, legendInertia, legendHeightI, legendHeightJ;
+  // Stresses page.
+  bool stressBox = false;
+  bool wayEnabled = false;
+  int way = -1;                      // -1 until creation selects one
+  bool bucklingBox = false;
+  bool bucklingEnabled = false;
+  int bucklingTextNo = 838;
+  bool eurocodePictureVisible = false;
+  bool codeDataButtonEnabled = false;
+  bool codeDataLabelEnabled = false;
+  int codeDataButtonTextNo = 748;
+  int codeDataLabelTextNo = 749;
+  bool ratioEqualEnabled = false;    // "Equal ^" under the ratio column
+  bool modulusEqualEnabled = false;  // "Equal ^" of the two modulus columns
+  bool stressesNoteVisible = false;
+  // Design-list page.
+  bool designOnBox = false;
+  bool smallerTooBox = false;
+  bool smallerTooEnabled = false;
+  bool recalcBox = false;
+  bool recalcEnabled = false;
+  std::string designCount;
+  int extraDataTextNo = 897;
+  bool extraDataEnabled = true;
+  // Reinforced-concrete page.
+  bool reinforcementBox = false;
+  bool reinforcementEnabled = true;  // also the material-factor button and the code group
+  bool reinforcementEqualEnabled = true;
+  int appliedCode = 0;               // 0 EN 1992-1-1, 1 NEN 6720
+  bool shiftedMomentLines = false;
+  bool reinforcementNoteVisible = false;
+  // Plastic-hinge page.
+  bool plasticBox = false;
+  bool normalForceBox = false;
+  TColour normalForceColour = ColourRed;
+  bool plasticConnectionsOnly = false;
+  // Status line.
+  std::array<std::string, 3> statusLines;
+  int statusWidth = 230;
+  bool bucklingBlinkOn = false;      // the buckling box drawn silver
+};
+
+class BeamPropsWindow {
+ public:
+  // `link` may be null (no spreadsheet link).
+  BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& windows, SpreadsheetLink* link);
+
+  // ---- Opening ----------------------------------------------------------------
+  // Builds the window from the job (the creation steps in their order).
+  void FormCreate();
+  // The window was activated (the first activation sets the activated flag).
+  void FormActivate() { activated_ = true; }
+
+  // ---- Grids ----------------------------------------------------------------------
+  InputGrid& General() { return general_; }
+  InputGrid& Stresses() { return stresses_; }
+  InputGrid& Shear() { return shear_; }
+  InputGrid& Reinforcement() { return reinforcement_; }
+  InputGrid& Plastic() { return plastic_; }
+  InputGrid& Thread() { return thread_; }
+  InputGrid& DesignList() { return designList_; }
+  InputGrid& Adjustable() { return adjustable_; }
+  // Font colour of a cell of the stresses or the design-list grid.
+  TColour StressesColour(int col, int row) const;
+  TColour DesignListColour(int col, int row) const;
+
+  // Refills the general grid (unless a refused OK left the input-error flag).
+  void StringGrid1Enter();
+  // Rebuilds the design-list grid from the job.
+  void StringGrid9Enter();
+  // Stores the general grid's values and widths (the generation button).
+  void BitBtn4Click();
+
+  // ---- Pages ------------------------------------------------------------------------
+  int Page() const { return page_; }
+  // Sets the page without running any handler (what other windows do before
+  // they call TabbedNotebook1Click).
+  void SetPage(int page) { page_ = page; }
+  // The user's tab click: the before-change handler, the change, the click.
+  void SelectPageByUser(int page);
+  void TabbedNotebook1Change();
+  void TabbedNotebook1Click();
+  const std::string& PageTitle(int page) const { return titles_[static_cast<std::size_t>(page)]; }
+
+  // ---- Way of check and buckling box ----------------------------------------------
+  // Sets the radio group; its handler runs when the item changes.
+  void SetWay(int way);
+  void RadioGroup1Click();
+  // Sets the buckling box; its handler runs when the state changes.
+  void SetBucklingBox(bool on);
+  void CheckBox9Click();
+  void StoreBucklingBox();
+  void BitBtn25Click();
+  void Button26Click();
+  void Timer7Timer();
+  void UpdateStatusLine();
+
+  // Plain boxes that OK reads (their own handlers come later).
+  void SetStressBox(bool on) { controls_.stressBox = on; }
+  void SetSelfWeightBox(bool on) { controls_.selfWeightBox = on; }
+  void SetReinforcementBox(bool on) { controls_.reinforcementBox = on; }
+  void SetGravityEdit(std::string text) { controls_.gravityEdit = std::move(text); }
+
+  // ---- Ending ---------------------------------------------------------------------------
+  // OK: true when every check passed and the data are stored (the window
+  // then closes without a question).
+  bool BitBtn1Click();
+  // Cancel: true when the user confirmed and the snapshot is back.
+  bool BitBtn2Click();
+  // What closing releases in the model (the spreadsheet, the owned windows).
+  void FormCloseModel();
+
+  // ---- State ----------------------------------------------------------------------------
+  const BeamPropsControls& Controls() const { return controls_; }
+  bool AskOnClose() const { return askOnClose_; }
+  void SetAskOnClose(bool on) { askOnClose_ = on; }
+  bool Activated() const { return activated_; }
+  bool InputError() const { return inputError_; }
+  bool AllPrismatic() const { return allPrismatic_; }
+  bool UndoRecording() const { return undoRecording_; }
+  // The job kind's column count of the general grid.
+  bool StaticLayout() const { return staticLayout_; }
+
+  // Runs after every live write into the job (the geometry window repaints).
+  std::function<void()> onModelChanged;
+
+ private:
+  Job& job_;
+  UserInterface& ui_;
+  OwnedWindows& windows_;
+  SpreadsheetLink* link_;
+
+  // ---- Creation pieces ----------------------------------------------------
+  void SizeArrays();
+  void TakeSnapshot();
+  void FillGeneralHeaders();
+  void FillStressesGrid();
+  void FillShearGrid();
+  void FillReinforcementGrid();
+  void ReinforcementUnitRow();
+  void FillPlasticGrid();
+  void PlasticDefaults();
+  void FillThreadGrid();
+  void FillAdjustableGrid();
+  void CheckDataCaptions();
+  void NoteLabelRule();
+
+  // ---- Page refills and write-back ----------------------------------------
+  void RefillPage(int page);
+  void RefillGeneralRows();
+  void GeneralRows();
+  void ReinforcementRows(int naText);
+  void RefillStresses();
+  void RefillShear();
+  void RefillReinforcement();
+  void RefillPlastic();
+  void WriteBackExcept(int page);
+  void WriteGeneralRow(int b, bool withWidth);
+  void WriteStressesRow(int b);
+  void WriteShearRow(int b);
+  void WriteReinforcementRow(int b);
+  void WritePlasticRow(int b);
+  void SetStressesColumnColour(int col, TColour colour);
+
+  // ---- Events of the general grid -----------------------------------------
+  void GeneralGetEditText(int col, int row);
+  void GeneralSetEditText(int col, int row, const std::string& text);
+
+  // ---- OK pieces -------------------------------------------------------------
+  void Error(int textNo, const std::string& text);
+  void Error(int textNo) { Error(textNo, Text(textNo)); }
+  void Stop(int page, int textNo, const std::string& text);
+  void PreStore();
+  void CheckGeneral();
+  void CheckStresses();
+  void CheckShear();
+  void CheckReinforcement();
+  void CheckPlastic();
+  void CheckThreadAndSprings();
+  void CheckCombinations();
+  void NotesBeforeStoring();
+  void CheckDesignListTimber();
+  void CheckEurocode3Sections();
+  void CheckOutOfPlane();
+  void CheckTimberRectangles();
+  void CheckEurocode3Ratios();
+  void CheckCodeData();
+  void StoreAll();
+  void FinalNotes();
+
+  // ---- Helpers ------------------------------------------------------------------
+  bool Prismatic(int b) const;
+  bool Thread(int b) const;
+  bool AnyThread() const;
+  bool Sound() const;
+  bool Metric() const;
+  int CurrentWay() const;
+  bool& BucklingFlagOfWay(int way);
+  double GridValue(const InputGrid& grid, int col, int row) const;
+  static std::string Text(int n);
+
+  InputGrid general_, stresses_, shear_, reinforcement_, plastic_, thread_, designList_,
+      adjustable_;
+  std::vector<TColour> stressesColours_;    // per cell, col + row * cols
+  std::vector<TColour> designListColours_;  // column 6 per row
+  std::array<std::string, BeamPropsPageCount> titles_;
+  BeamPropsControls controls_;
+  int page_ = PageGeneral;
+
+  bool askOnClose_ = true;
+  bool activated_ = false;
+  bool inputError_ = false;
+  bool plasticSwitchUsed_ = false;
+  bool undoRecording_ = false;
+  bool allPrismatic_ = false;
+  bool staticLayout_ = true;
+  bool blink_ = false;
+  std::int32_t combinationCountAtOpening_ = 0;
+  bool plasticHingesAtOpening_ = false;
+  int editCol_ = 0, editRow_ = 0;
+
+  // The snapshot for Cancel.
+  struct Snapshot {
+    std::vector<PropertyRow> props;
+    std::vector<std::array<double, 4>> reinforcement;
+    std::vector<std::string> descriptions;
+    std::vector<bool> prismatic;  // by number
+    std::vector<TPlasticData> plastic;
+    std::vector<bool> thread;
+  } snapshot_;
+};
+
+}  // namespace quorv

@@ -1,0 +1,673 @@
+#include "beamprops2d/ui/beam_props_window_2d.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "shell/shell_window.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm12> Form12;
+
+namespace {
+
+constexpr const char* MenuItem = "Staafeigenschappen1";
+
+QColor FontColour(TColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Paints the cells of a check-mark column as a check box of the style,
+// ticked from the model; the column takes no typing.
+class CheckMarkDelegate : public QStyledItemDelegate {
+ public:
+  CheckMarkDelegate(QObject* parent, int firstRow, std::function<bool(int row)> ticked)
+      : QStyledItemDelegate(parent), firstRow_(firstRow), ticked_(std::move(ticked)) {}
+
+  QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return nullptr;
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (index.row() < firstRow_) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    painter->fillRect(option.rect, QColor(224, 224, 224));
+    QStyleOptionButton box;
+    const int side = std::min(option.rect.height() - 4, 14);
+    box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2,
+                     side, side);
+    box.state = QStyle::State_Enabled | (ticked_(index.row()) ? QStyle::State_On : QStyle::State_Off);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
+  }
+
+ private:
+  int firstRow_;
+  std::function<bool(int row)> ticked_;
+};
+
+QPushButton* Button(QWidget* parent, const QString& text, const char* name, bool enabled = false) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setEnabled(enabled);
+  return b;
+}
+
+QLabel* Label(QWidget* parent, int textNo, const char* name) {
+  auto* l = new QLabel(TextQ(textNo), parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QCheckBox* Box(QWidget* parent, int textNo, const char* name, int hintNo = 0) {
+  auto* b = new QCheckBox(TextQ(textNo), parent);
+  b->setObjectName(name);
+  if (hintNo > 0) b->setToolTip(TextQ(hintNo));
+  return b;
+}
+
+void SetWidths(QTableWidget* grid, std::initializer_list<int> widths) {
+  grid->setColumnCount(std::max(grid->columnCount(), static_cast<int>(widths.size())));
+  int col = 0;
+  for (int w : widths) grid->setColumnWidth(col++, w);
+}
+
+// A page: its grid with a row of buttons under it and a column of controls
+// beside it.
+void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> side,
+                std::initializer_list<QWidget*> buttons, int sideStretch = 0) {
+  auto* column = new QVBoxLayout;
+  for (QWidget* w : side) column->addWidget(w);
+  column->addStretch();
+  auto* row = new QHBoxLayout;
+  for (QWidget* w : buttons) row->addWidget(w);
+  row->addStretch();
+  auto* left = new QVBoxLayout;
+  left->addWidget(grid, 1);
+  left->addLayout(row);
+  auto* all = new QHBoxLayout(page);
+  all->addLayout(left, 1);
+  all->addLayout(column, sideStretch);
+}
+
+}  // namespace
+
+TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 SpreadsheetLink& link, QWidget* parent)
+    : InputWindow(job, state, ui, host, parent), link_(link), model_(job, ui, owned_, &link) {
+  setObjectName("Form12");
+  setWindowTitle(TextQ(763));
+  setToolTip(TextQ(764));
+  setFixedSize(929, 517);
+  model_.onModelChanged = [this] { host_.RepaintGeometryWindow(); };
+  BuildPages();
+  host_.Items().SetItemEnabled(MenuItem, false);
+  model_.FormCreate();
+  CoupleScrolling();
+  timer7_ = new QTimer(this);
+  timer7_->setObjectName("Timer7");
+  timer7_->setInterval(1000);
+  connect(timer7_, &QTimer::timeout, this, [this] {
+    timer7_->setInterval(500);
+    model_.Timer7Timer();
+    ShowBlink();
+  });
+  timer7_->start();
+  Sync();
+}
+
+TForm12::~TForm12() {
+  if (Form12 == this) Form12 = nullptr;
+}
+
+void TForm12::WireGrid(InputGridView* view) {
+  view->onUndoKey = [this] { UndoButtonClick(); };
+  view->onRedoKey = [this] { RedoButtonClick(); };
+}
+
+void TForm12::BuildPages() {
+  notebook_ = new QTabWidget(this);
+  notebook_->setObjectName("TabbedNotebook1");
+  auto page = [this](int helpNo) {
+    (void)helpNo;
+    auto* w = new QWidget(notebook_);
+    return w;
+  };
+  auto grid = [this](InputGrid& g, const char* name, int hintNo) {
+    auto* v = new InputGridView(g, this);
+    v->setObjectName(name);
+    if (hintNo > 0) v->generalHint = [hintNo] { return TextQ(hintNo); };
+    WireGrid(v);
+    return v;
+  };
+
+  // ---- General ----------------------------------------------------------------
+  QWidget* general = page(320);
+  auto* g1 = grid(model_.General(), "StringGrid1", 782);
+  views_[PageGeneral] = g1;
+  g1->onEnter = [this] {
+    model_.StringGrid1Enter();
+    Sync();
+  };
+  g1->setItemDelegateForColumn(6, new CheckMarkDelegate(g1, 2, [this](int row) {
+    const auto& p = job_.BeamProps.Prismatic;
+    return static_cast<std::size_t>(row - 1) < p.size() && p[static_cast<std::size_t>(row - 1)];
+  }));
+  MakeUndoRedoButtons(model_.General(), [this] {
+    model_.TabbedNotebook1Click();
+    Sync();
+  });
+  gravityPanel_ = new QGroupBox(general);
+  gravityPanel_->setObjectName("Panel2");
+  selfWeightBox_ = Box(gravityPanel_, 761, "CheckBox2", 762);
+  gravityLabel_ = Label(gravityPanel_, 759, "Label7");
+  gravityLabel_->setToolTip(TextQ(760));
+  gravityEdit_ = new QLineEdit(gravityPanel_);
+  gravityEdit_->setObjectName("Edit1");
+  gravityEdit_->setToolTip(TextQ(760));
+  gravityUnit_ = Label(gravityPanel_, 534, "Label8");
+  gravityUnit_->setToolTip(TextQ(760));
+  auto* gravityLayout = new QGridLayout(gravityPanel_);
+  gravityLayout->addWidget(gravityLabel_, 0, 0);
+  gravityLayout->addWidget(gravityEdit_, 0, 1);
+  gravityLayout->addWidget(gravityUnit_, 0, 2);
+  gravityLayout->addWidget(Label(gravityPanel_, 848, "Label9"), 1, 0, 1, 3);
+  gravityLayout->addWidget(selfWeightBox_, 2, 0, 1, 3);
+  connect(selfWeightBox_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) model_.SetSelfWeightBox(on);
+  });
+  connect(gravityEdit_, &QLineEdit::textEdited, this,
+          [this](const QString& t) { model_.SetGravityEdit(t.toStdString()); });
+  legendPanel_ = new QGroupBox(general);
+  legendPanel_->setObjectName("Panel1");
+  legendPanel_->setToolTip(TextQ(780));
+  auto* legend = new QVBoxLayout(legendPanel_);
+  legendArea_ = new QLabel(legendPanel_);
+  legendInertia_ = new QLabel(legendPanel_);
+  legendHeightI_ = new QLabel(legendPanel_);
+  legendHeightJ_ = new QLabel(legendPanel_);
+  legend->addWidget(Label(legendPanel_, 772, "Label10"));
+  legend->addWidget(legendArea_);
+  legend->addWidget(legendInertia_);
+  legend->addWidget(Label(legendPanel_, 773, "Label11"));
+  legend->addWidget(legendHeightI_);
+  legend->addWidget(legendHeightJ_);
+  widthLabel1_ = Label(general, 778, "Label12");
+  widthLabel2_ = Label(general, 779, "Label13");
+  widthLabel1_->setToolTip(TextQ(781));
+  widthLabel2_->setToolTip(TextQ(781));
+  widthEqual_ = Button(general, TextQ(437), "Button5");
+  widthEqual_->setToolTip(TextQ(438));
+  auto* generation = Button(general, TextQ(783), "BitBtn4");
+  generation->setToolTip(TextQ(784));
+  auto* copy = Button(general, TextQ(4467), "BitBtn30");
+  copy->setToolTip(TextQ(4470));
+  auto* toSheet = Button(general, QStringLiteral("XLS >"), "BitBtn31");
+  toSheet->setToolTip(TextQ(4394));
+  auto* fromSheet = Button(general, QStringLiteral("< XLS"), "BitBtn32");
+  fromSheet->setToolTip(TextQ(4395));
+  LayOutPage(general, g1,
+             {Label(general, 516, "Label1"), legendPanel_, gravityPanel_, widthLabel1_, widthLabel2_,
+              widthEqual_},
+             {generation, copy, undoButton_, redoButton_, toSheet, fromSheet});
+  notebook_->addTab(general, TextQ(765));
+
+  // ---- Stresses -----------------------------------------------------------------
+  QWidget* stresses = page(322);
+  auto* g2 = grid(model_.Stresses(), "StringGrid2", 800);
+  views_[PageStresses] = g2;
+  stressBox_ = Box(stresses, 785, "CheckBox1", 786);
+  connect(stressBox_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) model_.SetStressBox(on);
+  });
+  bucklingBox_ = Box(stresses, 838, "CheckBox9");
+  bucklingBox_->setAutoFillBackground(true);
+  connect(bucklingBox_, &QCheckBox::clicked, this, [this](bool on) {
+    model_.SetBucklingBox(on);
+    Sync();
+  });
+  wayBox_ = new QGroupBox(TextQ(839), stresses);
+  wayBox_->setObjectName("RadioGroup1");
+  wayBox_->setToolTip(TextQ(840));
+  wayGroup_ = new QButtonGroup(this);
+  auto* wayLayout = new QVBoxLayout(wayBox_);
+  for (int i = 0; i < 3; ++i) {
+    auto* r = new QRadioButton(TextQ(841 + i), wayBox_);
+    r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+    wayGroup_->addButton(r, i);
+    wayLayout->addWidget(r);
+  }
+  connect(wayGroup_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SetWay(id);
+    Sync();
+  });
+  codeDataButton_ = Button(stresses, QString(), "BitBtn25");
+  connect(codeDataButton_, &QPushButton::clicked, this, [this] { model_.BitBtn25Click(); });
+  codeDataLabel_ = new QLabel(stresses);
+  codeDataLabel_->setObjectName("Label26");
+  eurocodePicture_ = new QLabel(QStringLiteral("EN 1993-1-1 / EN 1995-1-1"), stresses);
+  eurocodePicture_->setObjectName("Panel9");
+  eurocodePicture_->setFrameShape(QFrame::Box);
+  eurocodePicture_->setAlignment(Qt::AlignCenter);
+  ratioEqual_ = Button(stresses, TextQ(437), "Button26");
+  ratioEqual_->setToolTip(TextQ(438));
+  connect(ratioEqual_, &QPushButton::clicked, this, [this] { model_.Button26Click(); });
+  stressesNote_ = Label(stresses, 822, "Label27");
+  stressesNote_->setWordWrap(true);
+  auto* stressGeneration = Button(stresses, TextQ(429), "BitBtn5");
+  stressGeneration->setToolTip(TextQ(790));
+  LayOutPage(stresses, g2,
+             {Label(stresses, 436, "Label2"), stressBox_, wayBox_, bucklingBox_, codeDataLabel_,
+              codeDataButton_, eurocodePicture_, stressesNote_},
+             {stressGeneration, ratioEqual_});
+  notebook_->addTab(stresses, TextQ(766));
+
+  // ---- Design list --------------------------------------------------------------------
+  QWidget* design = page(800);
+  auto* g9 = grid(model_.DesignList(), "StringGrid9", 0);
+  views_[PageDesignList] = g9;
+  g9->onEnter = [this] {
+    model_.StringGrid9Enter();
+    Sync();
+  };
+  g9->setItemDelegateForColumn(7, new CheckMarkDelegate(g9, 2, [this](int row) {
+    const auto& a = job_.DesignOption.DesignListActive;
+    return static_cast<std::size_t>(row - 1) < a.size() && a[static_cast<std::size_t>(row - 1)];
+  }));
+  adjustableView_ = grid(model_.Adjustable(), "StringGrid10", 0);
+  adjustableView_->setItemDelegateForColumn(1, new CheckMarkDelegate(adjustableView_, 2, [this](int row) {
+    const auto& a = job_.BeamProps.DesignChangeable;
+    return static_cast<std::size_t>(row - 1) < a.size() && a[static_cast<std::size_t>(row - 1)];
+  }));
+  designOnBox_ = Box(design, 831, "CheckBox7", 832);
+  smallerTooBox_ = Box(design, 836, "CheckBox8", 837);
+  recalcBox_ = Box(design, 853, "CheckBox10");
+  designCount_ = new QLineEdit(design);
+  designCount_->setObjectName("MaskEdit1");
+  designCount_->setReadOnly(true);
+  extraData_ = Button(design, QString(), "BitBtn22");
+  auto* library = Button(design, TextQ(829), "BitBtn21");
+  library->setToolTip(TextQ(830));
+  auto* openList = Button(design, QStringLiteral("..."), "BitBtn23");
+  openList->setToolTip(TextQ(833));
+  auto* saveList = Button(design, TextQ(834), "BitBtn24");
+  saveList->setToolTip(TextQ(835));
+  auto* noneList = Button(design, TextQ(4350), "Button24");
+  auto* noneBeams = Button(design, TextQ(4350), "Button27");
+  for (QCheckBox* b : {designOnBox_, smallerTooBox_, recalcBox_}) b->setEnabled(false);
+  {
+    auto* count = new QHBoxLayout;
+    count->addWidget(Label(design, 828, "Label28"));
+    count->addWidget(designCount_);
+    count->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(count);
+    left->addWidget(g9, 1);
+    auto* listButtons = new QHBoxLayout;
+    for (QPushButton* b : {library, openList, saveList, noneList}) listButtons->addWidget(b);
+    listButtons->addStretch();
+    left->addLayout(listButtons);
+    left->addWidget(Label(design, 827, "Label29"));
+    auto* side = new QVBoxLayout;
+    side->addWidget(designOnBox_);
+    side->addWidget(smallerTooBox_);
+    side->addWidget(recalcBox_);
+    side->addWidget(extraData_);
+    side->addWidget(adjustableView_, 1);
+    side->addWidget(noneBeams);
+    auto* all = new QHBoxLayout(design);
+    all->addLayout(left, 3);
+    all->addLayout(side, 1);
+  }
+  notebook_->addTab(design, TextQ(767));
+
+  // ---- Shear deformation ----------------------------------------------------------------
+  QWidget* shear = page(327);
+  auto* g3 = grid(model_.Shear(), "StringGrid3", 794);
+  views_[PageShear] = g3;
+  LayOutPage(shear, g3,
+             {Label(shear, 436, "Label3"), Label(shear, 791, "Label14"),
+              Label(shear, 792, "Label15")},
+             {Button(shear, TextQ(429), "BitBtn6")});
+  notebook_->addTab(shear, TextQ(768));
+
+  // ---- Reinforced concrete -----------------------------------------------------------------
+  QWidget* concrete = page(1212);
+  auto* g7 = grid(model_.Reinforcement(), "StringGrid7", 798);
+  views_[PageReinforcement] = g7;
+  reinforcementBox_ = Box(concrete, 795, "CheckBox3");
+  connect(reinforcementBox_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) model_.SetReinforcementBox(on);
+  });
+  shiftedBox_ = Box(concrete, 4903, "CheckBox11");
+  codeBox_ = new QGroupBox(TextQ(849), concrete);
+  codeBox_->setObjectName("RadioGroup2");
+  codeBox_->setToolTip(TextQ(852));
+  codeGroup_ = new QButtonGroup(this);
+  auto* codeLayout = new QVBoxLayout(codeBox_);
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(TextQ(850 + i), codeBox_);
+    codeGroup_->addButton(r, i);
+    codeLayout->addWidget(r);
+    r->setEnabled(false);
+  }
+  materialFactors_ = Button(concrete, TextQ(820), "BitBtn26");
+  materialFactors_->setToolTip(TextQ(821));
+  reinforcementNote_ = Label(concrete, 822, "Label30");
+  reinforcementNote_->setWordWrap(true);
+  LayOutPage(concrete, g7,
+             {Label(concrete, 436, "Label4"), reinforcementBox_, shiftedBox_, codeBox_,
+              materialFactors_, Label(concrete, 818, "Label31"), reinforcementNote_},
+             {Button(concrete, TextQ(429), "BitBtn7")});
+  notebook_->addTab(concrete, TextQ(769));
+
+  // ---- Plastic hinges -------------------------------------------------------------------------
+  QWidget* plastic = page(5500);
+  auto* g5 = grid(model_.Plastic(), "StringGrid5", 0);
+  views_[PagePlastic] = g5;
+  plasticBox_ = Box(plastic, 809, "CheckBox4", 810);
+  normalForceBox_ = Box(plastic, 811, "CheckBox5", 812);
+  normalForceBox_->setAutoFillBackground(true);
+  connectionsOnlyBox_ = Box(plastic, 815, "CheckBox6", 816);
+  for (QCheckBox* b : {plasticBox_, normalForceBox_, connectionsOnlyBox_}) b->setEnabled(false);
+  LayOutPage(plastic, g5,
+             {Label(plastic, 436, "Label5"), Label(plastic, 813, "Label32"), plasticBox_,
+              Label(plastic, 814, "Label33"), normalForceBox_, connectionsOnlyBox_},
+             {});
+  notebook_->addTab(plastic, TextQ(770));
+
+  // ---- Thread-like beams -------------------------------------------------------------------------
+  QWidget* thread = page(5503);
+  auto* g8 = grid(model_.Thread(), "StringGrid8", 0);
+  views_[PageThread] = g8;
+  g8->setItemDelegateForColumn(1, new CheckMarkDelegate(g8, 1, [this](int row) {
+    const auto& t = job_.BeamProps.ThreadBeams;
+    return static_cast<std::size_t>(row - 1) < t.size() && t[static_cast<std::size_t>(row - 1)].IsThread;
+  }));
+  {
+    auto* side = new QVBoxLayout;
+    side->addWidget(Label(thread, 436, "Label6"));
+    for (int n = 871; n <= 876; ++n) {
+      QLabel* l = Label(thread, n, "");
+      l->setObjectName(QStringLiteral("Label%1").arg(n - 871 + 40));
+      side->addWidget(l);
+    }
+    side->addStretch();
+    auto* all = new QHBoxLayout(thread);
+    all->addWidget(g8);
+    all->addLayout(side, 1);
+  }
+  notebook_->addTab(thread, TextQ(771));
+
+  SetWidths(views_[PageGeneral], {58, 100, 72, 78, 82, 82, 58, 56});
+  SetWidths(views_[PageStresses], {58, 100, 100, 85, 95, 95});
+  SetWidths(views_[PageDesignList], {70, 90, 82, 82, 88, 88, 70, 48});
+  SetWidths(views_[PageShear], {58, 110, 110});
+  SetWidths(views_[PageReinforcement], {58, 170, 120, 95, 95});
+  SetWidths(views_[PagePlastic], {48, 92, 92, 92, 92, 58, 58});
+  SetWidths(views_[PageThread], {70, 90});
+  SetWidths(adjustableView_, {60, 70});
+  gravityEdit_->setMinimumWidth(64);
+  designCount_->setFixedWidth(50);
+
+  connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (syncing_) return;
+    model_.SelectPageByUser(index);
+    Sync();
+  });
+
+  // ---- Outside the notebook ------------------------------------------------------------------------
+  auto* ok = Button(this, QStringLiteral("&OK"), "BitBtn1", true);
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = Button(this, TextQ(383), "BitBtn2", true);
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  status_ = new QLabel(this);
+  status_->setObjectName("StatusBar1");
+  status_->setFrameShape(QFrame::Panel);
+  status_->setFrameShadow(QFrame::Sunken);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(ok);
+  bottom->addWidget(cancel);
+  bottom->addStretch();
+  bottom->addWidget(status_);
+  auto* all = new QVBoxLayout(this);
+  all->setContentsMargins(4, 4, 4, 4);
+  all->addWidget(notebook_, 1);
+  all->addLayout(bottom);
+}
+
+// The six beam grids scroll together; a scroll that a coupled grid makes
+// does not come back.
+void TForm12::CoupleScrolling() {
+  const std::array<InputGridView*, 6> grids{views_[PageGeneral],       views_[PageStresses],
+                                            views_[PageShear],         views_[PagePlastic],
+                                            views_[PageReinforcement], views_[PageThread]};
+  for (InputGridView* source : grids) {
+    connect(source->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, grids, source](int v) {
+      if (scrolling_) return;
+      scrolling_ = true;
+      for (InputGridView* other : grids)
+        if (other != source) other->verticalScrollBar()->setValue(v);
+      scrolling_ = false;
+    });
+  }
+}
+
+void TForm12::Sync() {
+  syncing_ = true;
+  const BeamPropsControls& c = model_.Controls();
+  notebook_->setCurrentIndex(model_.Page());
+  for (int p = 0; p < BeamPropsPageCount; ++p)
+    notebook_->setTabText(p, QString::fromStdString(model_.PageTitle(p)));
+  // General page.
+  InputGridView* g1 = views_[PageGeneral];
+  for (int col : {6, 7}) g1->setColumnHidden(col, !model_.StaticLayout());
+  gravityPanel_->setVisible(c.gravityPanelVisible);
+  legendPanel_->setVisible(c.gravityPanelVisible);
+  widthLabel1_->setVisible(c.gravityPanelVisible);
+  widthLabel2_->setVisible(c.gravityPanelVisible);
+  widthEqual_->setVisible(c.widthEqualVisible);
+  legendArea_->setText(QString::fromStdString(c.legendArea));
+  legendInertia_->setText(QString::fromStdString(c.legendInertia));
+  legendHeightI_->setText(QString::fromStdString(c.legendHeightI));
+  legendHeightJ_->setText(QString::fromStdString(c.legendHeightJ));
+  selfWeightBox_->setChecked(c.selfWeightBox);
+  for (QWidget* w : std::initializer_list<QWidget*>{gravityLabel_, gravityUnit_, gravityEdit_})
+    w->setVisible(c.gravityVisible);
+  if (gravityEdit_->text().toStdString() != c.gravityEdit)
+    gravityEdit_->setText(QString::fromStdString(c.gravityEdit));
+  // Stresses page.
+  stressBox_->setChecked(c.stressBox);
+  wayBox_->setEnabled(c.wayEnabled);
+  if (QAbstractButton* b = wayGroup_->button(c.way)) b->setChecked(true);
+  bucklingBox_->setChecked(c.bucklingBox);
+  bucklingBox_->setEnabled(c.bucklingEnabled);
+  bucklingBox_->setText(TextQ(c.bucklingTextNo));
+  ShowBlink();
+  const OwnedWindow codeWindow = c.way == WayEurocode3   ? OwnedWindow::Eurocode3Data
+                                 : c.way == WayEurocode5 ? OwnedWindow::Eurocode5Data
+                                                         : OwnedWindow::EulerData;
+  codeDataButton_->setText(TextQ(c.codeDataButtonTextNo));
+  codeDataButton_->setEnabled(c.codeDataButtonEnabled && owned_.Available(codeWindow));
+  codeDataLabel_->setText(TextQ(c.codeDataLabelTextNo));
+  codeDataLabel_->setEnabled(c.codeDataLabelEnabled);
+  eurocodePicture_->setVisible(c.eurocodePictureVisible);
+  ratioEqual_->setEnabled(c.ratioEqualEnabled);
+  stressesNote_->setVisible(c.stressesNoteVisible);
+  // The font colours of the stresses and design-list grids, when the way or
+  // the rows changed (a row loop per event would slow large jobs down).
+  InputGridView* g2 = views_[PageStresses];
+  InputGridView* g9 = views_[PageDesignList];
+  const std::array<int, 3> colourKey{c.way, g2->rowCount(), g9->rowCount()};
+  if (colourKey != colourKey_) {
+    colourKey_ = colourKey;
+    for (int r = 0; r < g2->rowCount(); ++r)
+      for (int col = 3; col <= 5; ++col)
+        if (QTableWidgetItem* item = g2->item(r, col))
+          item->setForeground(FontColour(model_.StressesColour(col, r)));
+    for (int r = 0; r < g9->rowCount(); ++r)
+      if (QTableWidgetItem* item = g9->item(r, 6))
+        item->setForeground(FontColour(model_.DesignListColour(6, r)));
+  }
+  // Design-list page.
+  designOnBox_->setChecked(c.designOnBox);
+  smallerTooBox_->setChecked(c.smallerTooBox);
+  recalcBox_->setChecked(c.recalcBox);
+  designCount_->setText(QString::fromStdString(c.designCount));
+  extraData_->setText(TextQ(c.extraDataTextNo));
+  // Reinforced-concrete page.
+  reinforcementBox_->setChecked(c.reinforcementBox);
+  reinforcementBox_->setEnabled(c.reinforcementEnabled);
+  codeBox_->setEnabled(c.reinforcementEnabled);
+  materialFactors_->setEnabled(false);  // its windows come later
+  if (QAbstractButton* b = codeGroup_->button(c.appliedCode)) b->setChecked(true);
+  shiftedBox_->setChecked(c.shiftedMomentLines);
+  reinforcementNote_->setVisible(c.reinforcementNoteVisible);
+  // Plastic-hinge page.
+  plasticBox_->setChecked(c.plasticBox);
+  normalForceBox_->setChecked(c.normalForceBox);
+  QPalette normal = normalForceBox_->palette();
+  normal.setColor(QPalette::Window, FontColour(c.normalForceColour));
+  normalForceBox_->setPalette(normal);
+  connectionsOnlyBox_->setChecked(c.plasticConnectionsOnly);
+  // Status line.
+  status_->setFixedWidth(c.statusWidth);
+  QStringList lines;
+  for (const std::string& l : c.statusLines) lines << QString::fromStdString(l);
+  status_->setText(lines.join('\n'));
+  askOnClose_ = model_.AskOnClose();
+  syncing_ = false;
+}
+
+void TForm12::ShowBlink() {
+  QPalette blink = bucklingBox_->palette();
+  blink.setColor(QPalette::Window, model_.Controls().bucklingBlinkOn
+                                       ? QColor(192, 192, 192)
+                                       : palette().color(QPalette::Button));
+  bucklingBox_->setPalette(blink);
+}
+
+void TForm12::CloseOthers() {
+  CloseOtherInputWindows(host_, ui_, this, &state_.Display);
+  Sync();
+}
+
+void TForm12::SetPage(int page) { model_.SetPage(page); }
+
+void TForm12::TabbedNotebook1Click() {
+  model_.TabbedNotebook1Click();
+  Sync();
+}
+
+void TForm12::changeEvent(QEvent* event) {
+  InputWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) model_.FormActivate();
+}
+
+void TForm12::BitBtn1Click() {
+  const bool stored = model_.BitBtn1Click();
+  Sync();
+  if (!stored) return;
+  host_.Items().SetItemChecked(MenuItem, true);
+  CloseConfirmed();
+}
+
+void TForm12::BitBtn2Click() {
+  const bool confirmed = model_.BitBtn2Click();
+  askOnClose_ = model_.AskOnClose();
+  if (confirmed) CloseConfirmed();
+}
+
+void TForm12::CloseForReplacement() {
+  model_.SetAskOnClose(false);
+  CloseConfirmed();
+}
+
+void TForm12::closeEvent(QCloseEvent* event) {
+  askOnClose_ = model_.AskOnClose();
+  InputWindow::closeEvent(event);
+  model_.SetAskOnClose(askOnClose_);
+}
+
+void TForm12::FormClose() {
+  try {
+    model_.FormCloseModel();
+    timer7_->stop();
+    host_.Items().SetItemEnabled(MenuItem, true);
+    if (Form12 == this) Form12 = nullptr;
+    if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+    const JobDisplayState& d = state_.Display;
+    if ((d.ContinuousBeamWizardOn || d.SpringBeamWizardOn) && AppSettings().NumericPlusGraphic &&
+        !host_.GeometryWindowOpen())
+      host_.OpenGeometryWindow();
+  } catch (...) {
+    // A failure while closing is ignored.
+  }
+}
+
+void Staafeigenschappen1Click(const InputWindowContext& c) {
+  try {
+    if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
+    c.state.JobSaved = false;
+    if (c.job.BeamCount <= 0) {
+      if (AppSettings().SoundOnWarnings) c.ui.Beep();
+      c.ui.Show(MessageKind::Error, 290, Text(290));
+      return;
+    }
+    // A 3D job's beam properties come with the 3D input windows.
+    if (!c.job.Is2D()) return;
+    if (AppSettings().NumericPlusGraphic && Form43)
+      if (QWidget* panel = Form43->Part("DocPanel1")) panel->setFixedWidth(135);
+    if (Form12) Form12->CloseForReplacement();
+    auto* window = new TForm12(c.job, c.state, c.ui, c.host, c.link);
+    Form12 = window;
+    c.host.PlaceChildWindow(window);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+      frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->CloseOthers();
+  } catch (...) {
+    // The command fails quietly; the job is as the window left it.
+  }
+}
+
+void InstallBeamPropsWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  auto context = std::make_shared<InputWindowContext>(
+      InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
+  if (QAction* a = main.MenuAction(MenuItem))
+    QObject::connect(a, &QAction::triggered, host, [context] { Staafeigenschappen1Click(*context); });
+}
+
+}  // namespace quorv

@@ -1,0 +1,128 @@
+// The central beam-properties window of a 2D job (TForm12): the widgets over
+// the window model of beamprops2d, seven pages in a notebook, the OK and
+// Cancel buttons and the status line. The window shows what the model holds
+// and forwards every event to it; the controls whose handlers come later are
+// laid out and show what opening gives them.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "beamprops2d/beam_props_window.h"
+#include "input2d/ui/input_window.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace quorv {
+
+class InputGridView;
+class SpreadsheetLink;
+class MainWindow;
+
+class TForm12 : public InputWindow {
+  Q_OBJECT
+
+ public:
+  TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+          SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~TForm12() override;
+
+  BeamPropsWindow& Model() { return model_; }
+  // The close-others rule, once the window is among the child windows.
+  void CloseOthers();
+  // Refresh entry of other windows: set the page, then call this.
+  void TabbedNotebook1Click();
+  void SetPage(int page);
+  // Copies the model's state to the controls.
+  void Sync();
+
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  // Closes without the emergency question (a new opening replaces this one).
+  void CloseForReplacement();
+
+  QTabWidget* Notebook() const { return notebook_; }
+  InputGridView* Grid(int page) const { return views_[static_cast<std::size_t>(page)]; }
+  InputGridView* AdjustableGrid() const { return adjustableView_; }
+  QCheckBox* BucklingBox() const { return bucklingBox_; }
+  QButtonGroup* WayGroup() const { return wayGroup_; }
+  QLabel* StatusPanel() const { return status_; }
+
+ protected:
+  void FormClose() override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildPages();
+  void CoupleScrolling();
+  void WireGrid(InputGridView* view);
+  void ShowBlink();
+
+  NoOwnedWindows owned_;
+  SpreadsheetLink& link_;
+  BeamPropsWindow model_;
+  QTabWidget* notebook_ = nullptr;
+  std::array<InputGridView*, BeamPropsPageCount> views_{};
+  InputGridView* adjustableView_ = nullptr;
+  QTimer* timer7_ = nullptr;
+  bool syncing_ = false;
+  bool scrolling_ = false;
+  std::array<int, 3> colourKey_{-2, -1, -1};
+
+  // General page.
+  QGroupBox* gravityPanel_ = nullptr;
+  QGroupBox* legendPanel_ = nullptr;
+  QLabel *legendArea_ = nullptr, *legendInertia_ = nullptr, *legendHeightI_ = nullptr,
+         *legendHeightJ_ = nullptr;
+  QLabel *widthLabel1_ = nullptr, *widthLabel2_ = nullptr;
+  QPushButton* widthEqual_ = nullptr;
+  QCheckBox* selfWeightBox_ = nullptr;
+  QLabel *gravityLabel_ = nullptr, *gravityUnit_ = nullptr;
+  QLineEdit* gravityEdit_ = nullptr;
+  // Stresses page.
+  QCheckBox* stressBox_ = nullptr;
+  QCheckBox* bucklingBox_ = nullptr;
+  QGroupBox* wayBox_ = nullptr;
+  QButtonGroup* wayGroup_ = nullptr;
+  QPushButton* codeDataButton_ = nullptr;
+  QLabel* codeDataLabel_ = nullptr;
+  QLabel* eurocodePicture_ = nullptr;
+  QPushButton* ratioEqual_ = nullptr;
+  QLabel* stressesNote_ = nullptr;
+  // Design-list page.
+  QCheckBox *designOnBox_ = nullptr, *smallerTooBox_ = nullptr, *recalcBox_ = nullptr;
+  QLineEdit* designCount_ = nullptr;
+  QPushButton* extraData_ = nullptr;
+  // Reinforced-concrete page.
+  QCheckBox *reinforcementBox_ = nullptr, *shiftedBox_ = nullptr;
+  QGroupBox* codeBox_ = nullptr;
+  QButtonGroup* codeGroup_ = nullptr;
+  QPushButton* materialFactors_ = nullptr;
+  QLabel* reinforcementNote_ = nullptr;
+  // Plastic-hinge page.
+  QCheckBox *plasticBox_ = nullptr, *normalForceBox_ = nullptr, *connectionsOnlyBox_ = nullptr;
+  // Status line.
+  QLabel* status_ = nullptr;
+};
+
+extern QPointer<TForm12> Form12;
+
+struct InputWindowContext;
+
+// The main-menu command "Beam properties" (Staafeigenschappen1) of a 2D job.
+void Staafeigenschappen1Click(const InputWindowContext& c);
+// Connects the command to the main window.
+void InstallBeamPropsWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv

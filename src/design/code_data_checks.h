@@ -1,0 +1,21 @@
+// Completeness of the code data that the member checks need: the elastic
+// (Euler) buckling data, the Eurocode 3 steel data and the Eurocode 5 timber
+// data. Each check shows the first gap it finds as an error and returns true
+// (failed) when it found one. No entered value is changed; the only change is
+// the length of the arrays a check reads, so that a job whose beam count grew
+// after the data were entered is checked with zeros for the new beams.
+#pragma once
+
+namespace quorv {
+
+struct Job;
+class UserInterface;
+
+bool CheckEulerBucklingData(Job& job, UserInterface& ui);
+// forDesignList: check the sections of the design list (by list number)
+// instead of the beams; the partial factors and buckling ratios are then
+// not checked.
+bool CheckEurocode3Data(Job& job, UserInterface& ui, bool forDesignList);
+bool CheckEurocode5Data(Job& job, UserInterface& ui);
+
+}  // namespace quorv

@@ -1,0 +1,137 @@
+// The beam-properties window on the real widgets, offscreen.
+#include "beamprops2d/ui/beam_props_window_2d.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "../../input2d/ui/input_window_test_support.h"
+#include "../beam_props_test_support.h"
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+
+namespace quorv {
+namespace {
+
+using input2d_test::RecordingInputHost;
+using input2d_test::Settle;
+
+class BeamPropsWindowTest : public input2d_test::InputWindowTest<TForm12> {
+ protected:
+  void SetUp() override {
+    InputWindowTest::SetUp();
+    AppSettings().NumericPlusGraphic = false;
+  }
+  InputWindowContext Context() {
+    return InputWindowContext{job, state, ui, host, link, ProgramWallMesher()};
+  }
+  void Open(Job j) {
+    job = std::move(j);
+    Staafeigenschappen1Click(Context());
+    window = Form12;
+    ASSERT_TRUE(window);
+  }
+  MemorySpreadsheetLink link;
+};
+
+TEST_F(BeamPropsWindowTest, TheCommandRefusesAJobWithoutBeamsAndClearsJobSaved) {
+  state.JobSaved = true;
+  Staafeigenschappen1Click(Context());
+  EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{290}));
+  EXPECT_FALSE(state.JobSaved);
+  EXPECT_FALSE(Form12);
+}
+
+TEST_F(BeamPropsWindowTest, OpeningShowsTheFixedWindowAndDisablesTheMenuItemUntilClosed) {
+  host.items.SetItemEnabled("Staafeigenschappen1", true);
+  Open(SteelBeams(3));
+  EXPECT_EQ(window->size(), QSize(929, 517));
+  EXPECT_FALSE(host.items.ItemEnabled("Staafeigenschappen1"));
+  EXPECT_EQ(window->Notebook()->count(), 7);
+  EXPECT_EQ(window->Notebook()->tabText(0), TextQ(765));
+  EXPECT_EQ(window->Grid(PageGeneral)->rowCount(), 5);
+  EXPECT_EQ(window->StatusPanel()->width(), 230);
+  // The close box asks 4430; No keeps it open and asks again next time.
+  ui.answers = {Answer::No};
+  window->close();
+  Settle();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(ui.TextNumbers().back(), 4430);
+  ui.answers = {Answer::Yes};
+  window->close();
+  Settle();
+  EXPECT_FALSE(Form12);
+  EXPECT_TRUE(host.items.ItemEnabled("Staafeigenschappen1"));
+}
+
+TEST_F(BeamPropsWindowTest, ATabClickRunsTheChangeAndTheRefusalsOfThePage) {
+  Job j = SteelBeams(2);
+  j.StaticCalculation = false;
+  Open(std::move(j));
+  window->Model().FormActivate();
+  ui.events.clear();
+  window->Notebook()->setCurrentIndex(PageStresses);  // as a tab click
+  EXPECT_EQ(window->Notebook()->currentIndex(), PageGeneral);
+  EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4823}));
+  EXPECT_EQ(window->Notebook()->tabText(PageStresses), TextQ(863));
+}
+
+TEST_F(BeamPropsWindowTest, TheWayOfCheckGroupAndTheBucklingBoxReachTheJob) {
+  Job j = SteelBeams(2);
+  j.StressCalculation = true;
+  Open(std::move(j));
+  window->WayGroup()->button(WayEurocode3)->click();
+  EXPECT_FALSE(job.ElasticStressCheck);
+  EXPECT_EQ(window->BucklingBox()->text(), TextQ(838));
+  window->BucklingBox()->click();
+  EXPECT_TRUE(job.BucklingCheckEC3);
+  EXPECT_TRUE(window->StatusPanel()->text().contains(TextQ(4491)));
+  EXPECT_EQ(window->StatusPanel()->width(), 545);
+}
+
+TEST_F(BeamPropsWindowTest, OkStoresChecksTheMenuItemAndClosesWithoutAQuestion) {
+  Open(SteelBeams(2));
+  window->Model().General().EditorTextEdited(2, 2, "7800");
+  input2d_test::Click(window, "BitBtn1");
+  Settle();
+  EXPECT_FALSE(Form12);
+  EXPECT_TRUE(host.items.ItemChecked("Staafeigenschappen1"));
+  for (int n : ui.TextNumbers()) EXPECT_NE(n, 4430);
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[0][PropDensity], 7800.0);
+}
+
+TEST_F(BeamPropsWindowTest, ARefusedOkThenTheCloseBoxAsksNothing) {
+  Job j = SteelBeams(2);
+  j.BeamProps.PropertyRows[1][PropEModulus] = 0.0;
+  Open(std::move(j));
+  input2d_test::Click(window, "BitBtn1");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(ui.TextNumbers().back(), 655);
+  window->close();
+  Settle();
+  EXPECT_FALSE(Form12);
+  for (int n : ui.TextNumbers()) EXPECT_NE(n, 4430);
+}
+
+TEST_F(BeamPropsWindowTest, TheSixBeamGridsScrollTogether) {
+  Open(SteelBeams(200));
+  window->show();
+  Settle();
+  QScrollBar* general = window->Grid(PageGeneral)->verticalScrollBar();
+  ASSERT_GT(general->maximum(), 10);
+  general->setValue(10);
+  for (int p : {PageStresses, PageShear, PageReinforcement, PagePlastic, PageThread}) {
+    QScrollBar* other = window->Grid(p)->verticalScrollBar();
+    EXPECT_EQ(other->value(), std::min(10, other->maximum())) << p;
+  }
+  EXPECT_EQ(general->value(), 10);
+}
+
+}  // namespace
+}  // namespace quorv
