@@ -1,0 +1,69 @@
+// The base-load-case window (Form15) and the load-combination window
+// (QVSBelastingCombinaties) over their models, and the two main-menu
+// commands that open them.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "loadcases/base_cases_window_model.h"
+#include "loadcases/combinations_window_model.h"
+
+class QLabel;
+
+namespace quorv {
+
+class CountBox;
+class InputGridView;
+class MainWindow;
+struct ProgramState;
+
+class TForm15 : public QWidget {
+  Q_OBJECT
+ public:
+  TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* parent = nullptr);
+  ~TForm15() override;
+  BaseCasesWindowModel& Model() { return *model_; }
+  void Refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::unique_ptr<BaseCasesWindowModel> model_;
+  InputGridView* view_ = nullptr;
+  CountBox* count_ = nullptr;
+  QLabel* earthquake_ = nullptr;
+};
+
+class TQVSBelastingCombinaties : public QWidget {
+  Q_OBJECT
+ public:
+  TQVSBelastingCombinaties(Job& job, UserInterface& ui, ShellWindow& items,
+                           QWidget* parent = nullptr);
+  ~TQVSBelastingCombinaties() override;
+  CombinationsWindowModel& Model() { return *model_; }
+  void Refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::unique_ptr<CombinationsWindowModel> model_;
+  InputGridView* view_ = nullptr;
+  CountBox* count_ = nullptr;
+  QLabel* pairs_ = nullptr;
+};
+
+extern QPointer<TForm15> Form15;
+extern QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;
+
+// Closes the document-area frame of `window` (or the window itself).
+void CloseWindowFrame(QWidget* window);
+
+// Connects "Base loads" and "Load Combinations" of the main window.
+void InstallLoadCaseWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv
