@@ -197,10 +197,7 @@ void BaseCasesWindowModel::Cancel() {
 
 bool BaseCasesWindowModel::RequestClose() {
   if (closed_) return true;
-  if (askOnClose_) {
-    const Answer a = ui_.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo);
-    if (a != Answer::Yes) return false;
-  }
+  if (askOnClose_ && !ConfirmEmergencyClose(ui_)) return false;
   Close();
   return true;
 }

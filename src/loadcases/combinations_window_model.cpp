@@ -246,10 +246,7 @@ void CombinationsWindowModel::Cancel() {
 
 bool CombinationsWindowModel::RequestClose() {
   if (closed_) return true;
-  if (askOnClose_) {
-    const Answer a = ui_.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo);
-    if (a != Answer::Yes) return false;
-  }
+  if (askOnClose_ && !ConfirmEmergencyClose(ui_)) return false;
   Close();
   return true;
 }

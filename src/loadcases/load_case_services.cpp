@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/localized_texts.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -33,6 +34,10 @@ const std::string& FreeTextChars() {
     return s;
   }();
   return chars;
+}
+
+bool ConfirmEmergencyClose(UserInterface& ui) {
+  return ui.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo) == Answer::Yes;
 }
 
 void WarningBeep(UserInterface& ui) {

@@ -29,6 +29,10 @@ std::string TrimText(std::string_view text);
 // Every byte a free-text cell accepts (descriptions), as a grid filter.
 const std::string& FreeTextChars();
 
+// Question 4430 of a window closed otherwise than with OK or Cancel; true
+// on Yes.
+bool ConfirmEmergencyClose(UserInterface& ui);
+
 // The warning beep before an error or warning, when warning sounds are on.
 void WarningBeep(UserInterface& ui);
 

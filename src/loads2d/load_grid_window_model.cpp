@@ -813,9 +813,7 @@ void LoadGridWindowModel::Cancel() {
 
 bool LoadGridWindowModel::RequestClose() {
   if (closed_) return true;
-  if (askOnClose_) {
-    if (ui_.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo) != Answer::Yes) return false;
-  }
+  if (askOnClose_ && !ConfirmEmergencyClose(ui_)) return false;
   Close();
   return true;
 }

@@ -72,24 +72,10 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   count_ = new CountBox(this);
   count_->Edit()->setToolTip(TextQ(1614));
   count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
-  connect(count_->Edit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-    model_->CountBoxChanged(t.toStdString());
-    count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
+  WireCountBox(count_, *model_, [this](bool) { model_->CountBoxExit(); }, [this] {
     if (QVSBelastingCombinaties) QVSBelastingCombinaties->Refresh();
-    view_->RefreshAll();
+    Refresh();
   });
-  count_->onExit = [this](bool) {
-    model_->CountBoxExit();
-    Refresh();
-  };
-  count_->onUp = [this] {
-    model_->SpinUp();
-    Refresh();
-  };
-  count_->onDown = [this] {
-    model_->SpinDown();
-    Refresh();
-  };
   auto* label = new QLabel(TextQ(1613) + " " + TextQ(54), this);
   earthquake_ = new QLabel(this);
   earthquake_->setObjectName("LabelEffect2");
@@ -179,22 +165,7 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
     }
   });
   count_ = new CountBox(this);
-  connect(count_->Edit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-    model_->CountBoxChanged(t.toStdString());
-    count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
-  });
-  count_->onExit = [this](bool) {
-    model_->CountBoxExit();
-    Refresh();
-  };
-  count_->onUp = [this] {
-    model_->SpinUp();
-    Refresh();
-  };
-  count_->onDown = [this] {
-    model_->SpinDown();
-    Refresh();
-  };
+  WireCountBox(count_, *model_, [this](bool) { model_->CountBoxExit(); }, [this] { Refresh(); });
   pairs_ = new QLabel(this);
   auto* ok = Button(this, "BitBtn1", "&OK");
   ok->setDefault(true);
@@ -230,6 +201,7 @@ TQVSBelastingCombinaties::~TQVSBelastingCombinaties() {
 void TQVSBelastingCombinaties::Refresh() {
   pairs_->setText(QString::number(model_->PairCount()).rightJustified(3, ' '));
   view_->RefreshAll();
+  for (int col = 2; col < model_->Grid().ColCount(); ++col) view_->setColumnWidth(col, 72);
   for (int r = 2; r < model_->Grid().RowCount(); ++r)
     for (int k = 1; k <= model_->PairCount(); ++k) {
       const int col = CombinationsWindowModel::CheckColumn(k);

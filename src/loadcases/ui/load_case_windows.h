@@ -3,9 +3,13 @@
 // commands that open them.
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+
+#include "input2d/ui/input_window.h"
 
 #include "loadcases/base_cases_window_model.h"
 #include "loadcases/combinations_window_model.h"
@@ -59,6 +63,31 @@ class TQVSBelastingCombinaties : public QWidget {
 
 extern QPointer<TForm15> Form15;
 extern QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;
+
+// Wires a count box to a window model: typing goes through the model's
+// filter, leaving runs `exit`, the spin buttons the model's, and `after`
+// follows each change.
+template <class Model>
+void WireCountBox(CountBox* box, Model& model, std::function<void(bool modified)> exit,
+                  std::function<void()> after) {
+  QObject::connect(box->Edit(), &QLineEdit::textEdited, box, [box, &model, after](const QString& t) {
+    model.CountBoxChanged(t.toStdString());
+    box->Edit()->setText(QString::fromStdString(model.CountBoxText()));
+    if (after) after();
+  });
+  box->onExit = [exit, after](bool modified) {
+    exit(modified);
+    if (after) after();
+  };
+  box->onUp = [&model, after] {
+    model.SpinUp();
+    if (after) after();
+  };
+  box->onDown = [&model, after] {
+    model.SpinDown();
+    if (after) after();
+  };
+}
 
 // Closes the document-area frame of `window` (or the window itself).
 void CloseWindowFrame(QWidget* window);

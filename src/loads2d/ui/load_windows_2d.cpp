@@ -53,6 +53,35 @@ LoadWindowEnvironment Environment(BeamLoadChooserLink* chooser) {
 
 void PlaceInMainWindow(InputWindowHost& host, QWidget* w) { host.PlaceChildWindow(w); }
 
+// The Undo, Redo and spreadsheet buttons of a load window, wired to its model.
+struct EditButtons {
+  QPushButton* undo;
+  QPushButton* redo;
+  QPushButton* toSheet;
+  QPushButton* paste;
+};
+
+template <class Model>
+EditButtons MakeEditButtons(QWidget* w, Model& model, std::function<void()> refresh) {
+  EditButtons b{Button(w, "UndoButton", TextQ(4349)), Button(w, "RedoButton", TextQ(4348)),
+                Button(w, "NaarExcel", "XLS >"), Button(w, "VanExcel", "< XLS")};
+  b.undo->setToolTip(TextQ(4349) + " (cltr-Z)");
+  b.redo->setToolTip(TextQ(4348) + " (cltr-Y)");
+  b.toSheet->setToolTip(TextQ(4403));
+  b.paste->setToolTip(TextQ(4404));
+  auto wire = [refresh, w](QPushButton* button, std::function<void()> action) {
+    QObject::connect(button, &QPushButton::clicked, w, [action, refresh] {
+      action();
+      refresh();
+    });
+  };
+  wire(b.undo, [&model] { model.Undo(); });
+  wire(b.redo, [&model] { model.Redo(); });
+  wire(b.toSheet, [&model] { model.CopyToSpreadsheet(); });
+  wire(b.paste, [&model] { model.PasteFromSpreadsheet(); });
+  return b;
+}
+
 }  // namespace
 
 // ---- Chooser ------------------------------------------------------------------------------
@@ -239,23 +268,13 @@ TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   });
   count_ = new CountBox(this);
   count_->Edit()->setToolTip(TextQ(2956));
-  connect(count_->Edit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-    model_->CountBoxChanged(t.toStdString());
-    count_->Edit()->setText(Q(model_->CountBoxText()));
-  });
-  count_->onExit = [this](bool modified) {
-    model_->CountBoxExit(modified);
-    model_->StringGrid1Enter();
-    Refresh();
-  };
-  count_->onUp = [this] {
-    model_->SpinUp();
-    Refresh();
-  };
-  count_->onDown = [this] {
-    model_->SpinDown();
-    Refresh();
-  };
+  WireCountBox(
+      count_, *model_,
+      [this](bool modified) {
+        model_->CountBoxExit(modified);
+        model_->StringGrid1Enter();
+      },
+      [this] { Refresh(); });
   caseLabel_ = new QLabel(this);
   beamsLabel_ = new QLabel(this);
   insert_ = new QComboBox(this);
@@ -295,30 +314,11 @@ TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
     });
     equalRow->addWidget(equal_[static_cast<std::size_t>(v)]);
   }
-  undo_ = Button(this, "UndoButton", TextQ(4349));
-  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
-  redo_ = Button(this, "RedoButton", TextQ(4348));
-  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
-  connect(undo_, &QPushButton::clicked, this, [this] {
-    model_->Undo();
-    Refresh();
-  });
-  connect(redo_, &QPushButton::clicked, this, [this] {
-    model_->Redo();
-    Refresh();
-  });
-  auto* toSheet = Button(this, "NaarExcel", "XLS >");
-  toSheet->setToolTip(TextQ(4403));
-  paste_ = Button(this, "VanExcel", "< XLS");
-  paste_->setToolTip(TextQ(4404));
-  connect(toSheet, &QPushButton::clicked, this, [this] {
-    model_->CopyToSpreadsheet();
-    Refresh();
-  });
-  connect(paste_, &QPushButton::clicked, this, [this] {
-    model_->PasteFromSpreadsheet();
-    Refresh();
-  });
+  const EditButtons edit = MakeEditButtons(this, *model_, [this] { Refresh(); });
+  undo_ = edit.undo;
+  redo_ = edit.redo;
+  auto* toSheet = edit.toSheet;
+  paste_ = edit.paste;
   auto* ok = Button(this, "BitBtn1", "&OK");
   ok->setDefault(true);
   auto* cancel = Button(this, "BitBtn2", TextQ(383));
@@ -526,30 +526,11 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
     });
     equalRow->addWidget(b);
   }
-  undo_ = Button(this, "UndoButton", TextQ(4349));
-  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
-  redo_ = Button(this, "RedoButton", TextQ(4348));
-  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
-  connect(undo_, &QPushButton::clicked, this, [this] {
-    model_->Undo();
-    Refresh();
-  });
-  connect(redo_, &QPushButton::clicked, this, [this] {
-    model_->Redo();
-    Refresh();
-  });
-  auto* toSheet = Button(this, "NaarExcel", "XLS >");
-  toSheet->setToolTip(TextQ(4403));
-  paste_ = Button(this, "VanExcel", "< XLS");
-  paste_->setToolTip(TextQ(4404));
-  connect(toSheet, &QPushButton::clicked, this, [this] {
-    model_->CopyToSpreadsheet();
-    Refresh();
-  });
-  connect(paste_, &QPushButton::clicked, this, [this] {
-    model_->PasteFromSpreadsheet();
-    Refresh();
-  });
+  const EditButtons edit = MakeEditButtons(this, *model_, [this] { Refresh(); });
+  undo_ = edit.undo;
+  redo_ = edit.redo;
+  auto* toSheet = edit.toSheet;
+  paste_ = edit.paste;
   auto* ok = Button(this, "BitBtn2", "&OK");
   ok->setDefault(true);
   auto* cancel = Button(this, "BitBtn1", TextQ(383));
