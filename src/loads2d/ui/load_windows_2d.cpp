@@ -53,6 +53,17 @@ LoadWindowEnvironment Environment(BeamLoadChooserLink* chooser) {
 
 void PlaceInMainWindow(InputWindowHost& host, QWidget* w) { host.PlaceChildWindow(w); }
 
+// One tab per text, the tabs there kept.
+void FillTabs(QTabBar* bar, const std::vector<std::string>& texts) {
+  while (bar->count() > static_cast<int>(texts.size())) bar->removeTab(bar->count() - 1);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (static_cast<int>(i) < bar->count())
+      bar->setTabText(static_cast<int>(i), Q(texts[i]));
+    else
+      bar->addTab(Q(texts[i]));
+  }
+}
+
 // The Undo, Redo and spreadsheet buttons of a load window, wired to its model.
 struct EditButtons {
   QPushButton* undo;
@@ -170,13 +181,7 @@ TForm25::~TForm25() {
 void TForm25::Refresh() {
   refreshing_ = true;
   const auto tabs = model_->Tabs();
-  while (tabs_->count() > static_cast<int>(tabs.size())) tabs_->removeTab(tabs_->count() - 1);
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    if (static_cast<int>(i) < tabs_->count())
-      tabs_->setTabText(static_cast<int>(i), Q(tabs[i]));
-    else
-      tabs_->addTab(Q(tabs[i]));
-  }
+  FillTabs(tabs_, tabs);
   tabs_->setCurrentIndex(model_->SelectedTab());
   tabs_->setToolTip(Q(model_->TabHint()));
   if (cases_->count() != static_cast<int>(tabs.size())) {
@@ -581,13 +586,7 @@ TForm23::~TForm23() {
 void TForm23::Refresh() {
   refreshing_ = true;
   const auto tabs = model_->Tabs();
-  while (tabs_->count() > static_cast<int>(tabs.size())) tabs_->removeTab(tabs_->count() - 1);
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    if (static_cast<int>(i) < tabs_->count())
-      tabs_->setTabText(static_cast<int>(i), Q(tabs[i]));
-    else
-      tabs_->addTab(Q(tabs[i]));
-  }
+  FillTabs(tabs_, tabs);
   tabs_->setCurrentIndex(model_->CurrentCase());
   tabs_->setToolTip(Q(model_->TabHint()));
   refreshing_ = false;
