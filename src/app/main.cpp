@@ -8,6 +8,8 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "loadcases/ui/load_case_windows.h"
+#include "loads2d/ui/load_windows_2d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -50,6 +52,8 @@ int main(int argc, char* argv[]) {
                                    quorv::InstallInputWindows2D(window, job, state, ui));
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
+    quorv::InstallLoadCaseWindows(window, job, state, ui);
+    quorv::InstallLoadWindows2D(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -1,0 +1,52 @@
+#include "loadcases/load_case_services.h"
+
+#include <limits>
+
+#include "model/localized_texts.h"
+#include "model/settings.h"
+
+namespace quorv {
+
+std::optional<long long> CountBoxDigits(std::string_view text) {
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') continue;
+    const int d = c - '0';
+    if (value > (std::numeric_limits<long long>::max() - d) / 10) return std::nullopt;
+    value = value * 10 + d;
+  }
+  return value;
+}
+
+std::string TrimText(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t b = 0, e = text.size();
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+const std::string& FreeTextChars() {
+  static const std::string chars = [] {
+    std::string s;
+    for (int c = 32; c < 256; ++c)
+      if (c != 127) s.push_back(static_cast<char>(c));
+    return s;
+  }();
+  return chars;
+}
+
+bool ConfirmEmergencyClose(UserInterface& ui) {
+  return ui.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo) == Answer::Yes;
+}
+
+void WarningBeep(UserInterface& ui) {
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+}
+
+LoadWizards& ProgramLoadWizards() {
+  static LoadWizards none;
+  return none;
+}
+
+}  // namespace quorv

@@ -1,0 +1,252 @@
+#include "loadcases/ui/load_case_windows.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window.h"
+#include "loadcases/load_case_services.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm15> Form15;
+QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;
+
+void CloseWindowFrame(QWidget* window) {
+  QPointer<QWidget> w(window);
+  QMetaObject::invokeMethod(
+      window,
+      [w] {
+        if (!w) return;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+          frame->close();
+        else
+          w->close();
+      },
+      Qt::QueuedConnection);
+}
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+CombinationsWindowModel* OpenCombinations() {
+  return QVSBelastingCombinaties ? &QVSBelastingCombinaties->Model() : nullptr;
+}
+
+}  // namespace
+
+// ---- Base load cases ------------------------------------------------------------------
+
+TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName("Form15");
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_ = std::make_unique<BaseCasesWindowModel>(job, ui, items, ProgramLoadWizards(),
+                                                  &OpenCombinations);
+  setWindowTitle(TextQ(1610));
+  setToolTip(TextQ(1610));
+  view_ = new InputGridView(model_->Grid(), this);
+  view_->setObjectName("StringGrid1");
+  view_->setColumnWidth(0, 100);
+  view_->setColumnWidth(1, 400);
+  view_->setToolTip(TextQ(434));
+  view_->onEnter = [this] {
+    model_->CountBoxExit();
+    Refresh();
+  };
+  count_ = new CountBox(this);
+  count_->Edit()->setToolTip(TextQ(1614));
+  count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
+  WireCountBox(count_, *model_, [this](bool) { model_->CountBoxExit(); }, [this] {
+    if (QVSBelastingCombinaties) QVSBelastingCombinaties->Refresh();
+    Refresh();
+  });
+  auto* label = new QLabel(TextQ(1613) + " " + TextQ(54), this);
+  earthquake_ = new QLabel(this);
+  earthquake_->setObjectName("LabelEffect2");
+  auto* selfWeight = new QLabel(TextQ(1615), this);
+  auto* ok = Button(this, "BitBtn1", "&OK");
+  ok->setDefault(true);
+  auto* cancel = Button(this, "BitBtn2", TextQ(383));
+  auto* help = Button(this, "BitBtn3", TextQ(363));
+  help->setEnabled(false);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    model_->Ok();
+    Refresh();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
+  model_->onClose = [this] {
+    if (QVSBelastingCombinaties) QVSBelastingCombinaties->Refresh();
+    CloseWindowFrame(this);
+  };
+  auto* countRow = new QHBoxLayout;
+  countRow->addWidget(label);
+  countRow->addWidget(count_);
+  countRow->addStretch();
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(view_, 1);
+  all->addWidget(earthquake_);
+  all->addWidget(selfWeight);
+  all->addLayout(countRow);
+  all->addLayout(buttons);
+  setFixedSize(549, 372);
+  Refresh();
+}
+
+TForm15::~TForm15() {
+  if (Form15 == this) Form15 = nullptr;
+}
+
+void TForm15::Refresh() {
+  view_->RefreshAll();
+  earthquake_->setText(QString::fromStdString(model_->EarthquakeLabel()));
+  earthquake_->setVisible(model_->EarthquakeExtraCase() != 0);
+}
+
+void TForm15::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (size() != QSize(549, 372)) resize(549, 372);
+}
+
+void TForm15::closeEvent(QCloseEvent* event) {
+  if (!model_->RequestClose()) {
+    event->ignore();
+    return;
+  }
+  if (Form15 == this) Form15 = nullptr;
+  event->accept();
+}
+
+// ---- Combinations ---------------------------------------------------------------------------
+
+TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, ShellWindow& items,
+                                                   QWidget* parent)
+    : QWidget(parent) {
+  setObjectName("QVSBelastingCombinaties");
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_ = std::make_unique<CombinationsWindowModel>(job, ui, items, ProgramLoadWizards());
+  setWindowTitle(TextQ(443));
+  auto* heading = new QLabel(TextQ(3712), this);
+  view_ = new InputGridView(model_->Grid(), this);
+  view_->setObjectName("StringGrid1");
+  view_->setColumnWidth(0, 87);
+  view_->setColumnWidth(1, 191);
+  view_->generalHint = [] { return TextQ(3713); };
+  view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
+    if (row < 2 || col < 2) return std::nullopt;
+    if (col % 2 == 0) return QColor(224, 224, 224);
+    model_->PaintFactorCell(col, row);
+    return std::nullopt;
+  };
+  connect(view_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    if (col >= 2 && col % 2 == 0) {
+      model_->ClickCell(col, row);
+      Refresh();
+    }
+  });
+  count_ = new CountBox(this);
+  WireCountBox(count_, *model_, [this](bool) { model_->CountBoxExit(); }, [this] { Refresh(); });
+  pairs_ = new QLabel(this);
+  auto* ok = Button(this, "BitBtn1", "&OK");
+  ok->setDefault(true);
+  auto* cancel = Button(this, "BitBtn3", TextQ(383));
+  auto* help = Button(this, "BitBtn2", TextQ(363));
+  help->setEnabled(false);
+  connect(ok, &QPushButton::clicked, this, [this] { model_->Ok(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
+  model_->onClose = [this] { CloseWindowFrame(this); };
+  auto* panel = new QHBoxLayout;
+  panel->addWidget(new QLabel(TextQ(453), this));
+  panel->addWidget(pairs_);
+  panel->addWidget(new QLabel(TextQ(449) + " " + TextQ(448), this));
+  panel->addWidget(count_);
+  panel->addStretch();
+  panel->addWidget(ok);
+  panel->addWidget(cancel);
+  panel->addWidget(help);
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(heading);
+  all->addWidget(view_, 1);
+  all->addLayout(panel);
+  all->addWidget(new QLabel(TextQ(436), this));
+  resize(720, 420);
+  count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
+  Refresh();
+}
+
+TQVSBelastingCombinaties::~TQVSBelastingCombinaties() {
+  if (QVSBelastingCombinaties == this) QVSBelastingCombinaties = nullptr;
+}
+
+void TQVSBelastingCombinaties::Refresh() {
+  pairs_->setText(QString::number(model_->PairCount()).rightJustified(3, ' '));
+  view_->RefreshAll();
+  for (int col = 2; col < model_->Grid().ColCount(); ++col) view_->setColumnWidth(col, 72);
+  for (int r = 2; r < model_->Grid().RowCount(); ++r)
+    for (int k = 1; k <= model_->PairCount(); ++k) {
+      const int col = CombinationsWindowModel::CheckColumn(k);
+      if (QTableWidgetItem* item = view_->item(r, col)) {
+        item->setText(model_->Active(r - 1, k) ? QStringLiteral("\u2611") : QStringLiteral("\u2610"));
+        item->setTextAlignment(Qt::AlignCenter);
+      }
+      if (QTableWidgetItem* f = view_->item(r, col + 1))
+        f->setForeground(model_->Active(r - 1, k) ? QColor(Qt::black) : QColor(192, 192, 192));
+    }
+}
+
+void TQVSBelastingCombinaties::closeEvent(QCloseEvent* event) {
+  if (!model_->RequestClose()) {
+    event->ignore();
+    return;
+  }
+  if (QVSBelastingCombinaties == this) QVSBelastingCombinaties = nullptr;
+  event->accept();
+}
+
+// ---- Menu commands ------------------------------------------------------------------------------
+
+void InstallLoadCaseWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  MainWindow* m = &main;
+  if (QAction* a = main.MenuAction("Basisbelastinggevallen1"))
+    QObject::connect(a, &QAction::triggered, &main, [m, &job, &state, &ui] {
+      m->SetItemEnabled("Basisbelastinggevallen1", false);
+      if (Form15) {
+        Form15->Model().Cancel();
+        CloseWindowFrame(Form15);
+      }
+      auto* w = new TForm15(job, ui, *m);
+      Form15 = w;
+      m->PlaceChildWindow(w);
+      state.JobSaved = false;
+    });
+  if (QAction* a = main.MenuAction("BelastingCombinaties1"))
+    QObject::connect(a, &QAction::triggered, &main, [m, &job, &state, &ui] {
+      if (QVSBelastingCombinaties) return;
+      auto* w = new TQVSBelastingCombinaties(job, ui, *m);
+      QVSBelastingCombinaties = w;
+      m->PlaceChildWindow(w);
+      state.JobSaved = false;
+    });
+}
+
+}  // namespace quorv

@@ -1,0 +1,230 @@
+#include "loads2d/distributed_loads.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "loadcases/load_case_services.h"
+#include "model/cell_numbers.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+
+namespace quorv {
+
+namespace {
+
+std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+
+int UnitRow(const Job& job) {
+  const int no = std::clamp<int>(job.UnitSystem.UnitNo, 1, job.UnitSystem.ISO_units ? 4 : 6);
+  return job.UnitSystem.ISO_units ? no - 1 : 4 + no - 1;
+}
+
+std::string KeepChars(const std::string& text, std::string_view set) {
+  std::string out;
+  for (char c : text)
+    if (InCharSet(set, c)) out.push_back(c);
+  return out;
+}
+
+}  // namespace
+
+std::string LengthUnitName(const Job& job) {
+  static const char* names[] = {"m", "mm", "m", "mm", "in", "ft", "yd", "in", "ft", "yd"};
+  return names[UnitRow(job)];
+}
+
+std::string ForceUnitName(const Job& job) {
+  static const char* names[] = {"kN", "kN", "N", "N", "lb", "lb", "lb", "cwt", "cwt", "cwt"};
+  return names[UnitRow(job)];
+}
+
+std::vector<std::pair<std::string, std::string>> DistributedLoadKind::ValueHeaders(
+    const Job& job) const {
+  const std::string unit = "  [" + ForceUnitName(job) + "/" + LengthUnitName(job) + "]";
+  return {{Text(2959), unit}, {Text(2960), unit}, {Text(482), Text(483)}};
+}
+
+std::string DistributedLoadKind::LengthUnit(const Job& job) const {
+  return "  [" + LengthUnitName(job) + "]";
+}
+
+void DistributedLoadKind::SizeModel(Job& job) const {
+  const std::size_t cases = Index(job.BaseCaseCount) + 1;
+  job.DistributedLoadCounts.resize(cases);
+  job.DistributedLoads.resize(cases);
+  for (std::size_t c = 0; c < cases; ++c) {
+    auto& count = job.DistributedLoadCounts[c];
+    if (count < 0) count = 0;
+    // A damaged job may carry shorter lists than its count: sized, contents kept.
+    if (job.DistributedLoads[c].size() < Index(count) + 1)
+      job.DistributedLoads[c].resize(Index(count) + 1);
+  }
+}
+
+void DistributedLoadKind::ReadModelCase(const Job& job, int caseIndex,
+                                        WorkingLoadCase& out) const {
+  out = WorkingLoadCase{};
+  const auto c = Index(caseIndex);
+  if (c < job.DistributedLoadCounts.size() && c < job.DistributedLoads.size()) {
+    const auto& rec = job.DistributedLoads[c];
+    out.Count = std::clamp<std::int32_t>(job.DistributedLoadCounts[c], 0,
+                                         static_cast<std::int32_t>(rec.size()));
+    out.Size(ValueColumnCount());
+    for (std::size_t k = 0; k < Index(out.Count); ++k) {
+      out.Beam[k] = rec.Beam[k];
+      out.Values[0][k] = rec.SizeI[k];
+      out.Values[1][k] = rec.SizeJ[k];
+      out.Values[2][k] = rec.Angle[k];
+      out.Global[k] = rec.Global[k];
+    }
+  }
+  out.Size(ValueColumnCount());
+}
+
+void DistributedLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
+  SizeModel(job);
+  const auto c = Index(caseIndex);
+  if (c >= job.DistributedLoads.size()) return;
+  const std::size_t n = Index(in.Count);
+  job.DistributedLoadCounts[c] = in.Count;
+  auto& rec = job.DistributedLoads[c];
+  rec.resize(n + 1);
+  for (std::size_t k = 0; k <= n; ++k) {
+    const bool has = k < in.Beam.size();
+    rec.Beam[k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
+    rec.SizeI[k] = has ? in.Values[0][k] : 0.0;
+    rec.SizeJ[k] = has ? in.Values[1][k] : 0.0;
+    rec.Angle[k] = has ? in.Values[2][k] : 0.0;
+    rec.Global[k] = has && in.Global[k];
+  }
+}
+
+bool DistributedLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
+                                        UserInterface& ui) const {
+  for (int k = 0; k < loads.Count; ++k) {
+    const std::int32_t beam = loads.Beam[Index(k)];
+    const std::string row = FormatInt(k + 1, 3);
+    if (beam < 1) {
+      WarningBeep(ui);
+      ui.Show(MessageKind::Error, 410, Text(410) + row + Text(656));
+      return false;
+    }
+    if (beam > job.BeamCount) {
+      WarningBeep(ui);
+      ui.Show(MessageKind::Error, 410, Text(410) + row + Text(412) + FormatInt(job.BeamCount, 3));
+      return false;
+    }
+    if (job.ThreadBeamsOn && Index(beam) <= job.BeamProps.ThreadBeams.size() &&
+        job.BeamProps.ThreadBeams[Index(beam - 1)].IsThread)
+      ui.Show(MessageKind::Warning, 2961, Text(2961) + FormatInt(beam, 3) + Text(2962));
+  }
+  return true;
+}
+
+const DistributedLoadKind& DistributedLoads2D() {
+  static const DistributedLoadKind kind;
+  return kind;
+}
+
+void PrepareDistributedCaseForWizards(Job& job) {
+  DistributedLoads2D().SizeModel(job);
+  const auto c = Index(std::clamp(job.LoadCaseIndex, 0, std::max(job.BaseCaseCount - 1, 0)));
+  const std::size_t n = Index(job.BeamCount);
+  job.DistributedLoadCounts[c] = job.BeamCount;
+  auto& rec = job.DistributedLoads[c];
+  rec.resize(n + 1);
+  for (std::size_t i = 1; i <= n; ++i) {
+    rec.Beam[i - 1] = SaturatedBeamNumber(static_cast<std::int64_t>(i));
+    rec.Angle[i - 1] = 90.0;
+    rec.Global[i - 1] = true;
+  }
+}
+
+DistributedLoadWindowModel::DistributedLoadWindowModel(Job& job, ProgramState& state,
+                                                       UserInterface& ui,
+                                                       LoadWindowEnvironment env)
+    : LoadGridWindowModel(job, state, ui, DistributedLoads2D(), env) {}
+
+bool DistributedLoadWindowModel::SnowWindButtonsEnabled() const {
+  return CountBoxDigits(CountBoxText()).value_or(0) >= 1;
+}
+
+// ---- Generation ---------------------------------------------------------------------------
+
+DistributedGenerationModel::DistributedGenerationModel(Job& job, UserInterface& ui,
+                                                       DistributedLoadWindowModel* window)
+    : job_(job), ui_(ui), window_(window) {
+  int count = 0;
+  if (window_) count = window_->Working(window_->CurrentCase()).Count;
+  position = FormatInt(count > 0 ? count : 1, 3);
+  first = "1";
+  last = FormatInt(job_.BeamCount);
+  qi = FormatFixed(0.0, 8, 3);
+  qj = FormatFixed(0.0, 8, 3);
+  angle = FormatFixed(90.0, 8, 3);
+  if (window_) window_->generationOpen = true;
+}
+
+std::string DistributedGenerationModel::QiLabel() const {
+  return "Qi [" + ForceUnitName(job_) + "/" + LengthUnitName(job_) + "]";
+}
+
+std::string DistributedGenerationModel::QjLabel() const {
+  return "Qj [" + ForceUnitName(job_) + "/" + LengthUnitName(job_) + "]";
+}
+
+std::string DistributedGenerationModel::AngleLabel() const { return Text(956); }
+
+std::string DistributedGenerationModel::BeamCountLabel() const {
+  return FormatInt(job_.BeamCount, 3);
+}
+
+bool DistributedGenerationModel::Generate() {
+  const auto digits = [](const std::string& t) {
+    // More digits than any count holds read as the largest number, which
+    // every check below then refuses.
+    return CountBoxDigits(t).value_or(std::numeric_limits<long long>::max());
+  };
+  const long long pos = digits(position), b1 = digits(first), b2 = digits(last);
+  const double vi = CellReal(KeepChars(qi, RealNumberCharsNoBlank));
+  const double vj = CellReal(KeepChars(qj, RealNumberCharsNoBlank));
+  const double a = CellReal(KeepChars(angle, RealNumberCharsNoBlank));
+  const std::string beams = FormatInt(job_.BeamCount);
+  bool fault = false;
+  auto fail = [&](int textNo, const std::string& text) {
+    WarningBeep(ui_);
+    ui_.Show(MessageKind::Error, textNo, text);
+    fault = true;
+  };
+  if (pos < 1) fail(948, Text(948));
+  if (b1 < 1) fail(949, Text(949));
+  if (b1 > job_.BeamCount) fail(950, Text(950) + beams);
+  if (b2 < 1) fail(951, Text(951));
+  if (b2 > job_.BeamCount) fail(952, Text(952) + beams);
+  if (b2 < b1) fail(953, Text(953));
+  if (fault) return false;
+  const long long end = pos + b2 - b1;
+  if (end > MaxLoadCountPerCase) {
+    fail(9703, Text(9703));
+    return false;
+  }
+  if (window_ && !window_->Closed()) {
+    WorkingLoadCase& w = window_->MutableWorking(window_->CurrentCase());
+    if (w.Count < end) w.Count = static_cast<std::int32_t>(end);
+    w.Size(3);
+    for (long long p = pos, b = b1; p <= end; ++p, ++b) {
+      const auto k = Index(p - 1);
+      w.Beam[k] = static_cast<std::int32_t>(b);
+      w.Values[0][k] = vi;
+      w.Values[1][k] = vj;
+      w.Values[2][k] = a;
+    }
+    window_->FormActivate();
+  }
+  ui_.Show(MessageKind::Information, 1251, Text(1251));
+  return true;
+}
+
+}  // namespace quorv

@@ -1,0 +1,75 @@
+// Distributed loads on 2D beams: the kind's part of the shared load grid
+// (columns Di, Dj and angle, units, model record, checks) and the
+// generation window that fills a range of beams.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "loads2d/load_grid_window_model.h"
+
+namespace quorv {
+
+// Unit texts of the job's unit system.
+std::string LengthUnitName(const Job& job);  // "m", "mm", "in", "ft", "yd"
+std::string ForceUnitName(const Job& job);   // "kN", "N", "lb", "cwt"
+
+class DistributedLoadKind : public LoadKindSpec {
+ public:
+  int Kind() const override { return 1; }
+  int ValueColumnCount() const override { return 3; }  // Di, Dj, angle
+  std::vector<int> ConvertedColumns() const override { return {0, 1}; }
+  int CaptionText() const override { return 2957; }
+  int PlotCaptionText() const override { return 2958; }
+  int HeadingText() const override { return 2952; }
+  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override;
+  std::string LengthUnit(const Job& job) const override;
+  std::vector<int> SheetCaptionTexts() const override { return {2959, 2960, 482}; }
+  void SizeModel(Job& job) const override;
+  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
+  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override;
+  bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
+                     UserInterface& ui) const override;
+};
+
+const DistributedLoadKind& DistributedLoads2D();
+
+// While the continuous-beam or spring-beam wizard runs, the current case of
+// the model gets one global load at 90 degrees on every beam (values kept)
+// before the window takes its working copy.
+void PrepareDistributedCaseForWizards(Job& job);
+
+// The distributed-load window's model (Form26).
+class DistributedLoadWindowModel : public LoadGridWindowModel {
+ public:
+  DistributedLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
+                             LoadWindowEnvironment env);
+  bool SnowWindButtonsEnabled() const;
+  // The generation window is open: its button is disabled.
+  bool generationOpen = false;
+};
+
+// The generation window (Form35).
+class DistributedGenerationModel {
+ public:
+  // `window` is the open distributed window, or null.
+  DistributedGenerationModel(Job& job, UserInterface& ui, DistributedLoadWindowModel* window);
+
+  std::string position, first, last, qi, qj, angle;  // the six boxes
+  std::string QiLabel() const;
+  std::string QjLabel() const;
+  std::string AngleLabel() const;  // text 956, empty outside Dutch
+  std::string BeamCountLabel() const;
+
+  // Runs every check (each with its beep and message); without a fault
+  // fills the working copy of the current case and says so. True when
+  // generated.
+  bool Generate();
+
+ private:
+  Job& job_;
+  UserInterface& ui_;
+  DistributedLoadWindowModel* window_;
+};
+
+}  // namespace quorv

@@ -1,0 +1,56 @@
+// What the 2D load windows reach beyond the job: the load and result plot
+// window, the wind and snow windows as drop sources, and the open chooser.
+// Each has a default that counts as "not open", so a window works before
+// its neighbours exist.
+#pragma once
+
+#include <string>
+
+namespace quorv {
+
+// The 2D load and result plot window.
+class LoadPlotWindow {
+ public:
+  virtual ~LoadPlotWindow() = default;
+  virtual bool IsOpen() { return false; }
+  virtual void Repaint() {}
+  // One paint with beam `beam` (node `node`) drawn marked.
+  virtual void RepaintMarkedBeam(int beam) {}
+  virtual void RepaintMarkedNode(int node) {}
+  virtual void SelectCaseTab(int caseIndex) {}
+  // Keeps the window on base load cases while loads are edited.
+  virtual void DisableCombinationChoice() {}
+  // The speed button of beam-load kind 1..7 pressed down.
+  virtual void PressKindButton(int kind) {}
+  virtual bool Zoomed() { return false; }
+  virtual void Close() {}
+};
+
+// The wind and snow windows, from which a value is dragged onto a load grid.
+class LoadDropSources {
+ public:
+  virtual ~LoadDropSources() = default;
+  virtual bool SnowWindowOpen() { return false; }
+  virtual bool WindWindowOpen() { return false; }
+  virtual std::string DragValueText() { return {}; }
+};
+
+// The program's plot window and drop sources until their windows land:
+// never open.
+LoadPlotWindow& ProgramLoadPlotWindow();
+LoadDropSources& ProgramLoadDropSources();
+
+// The count-based load windows as the chooser sees them, and the chooser as
+// they see it.
+class BeamLoadChooserLink {
+ public:
+  virtual ~BeamLoadChooserLink() = default;
+  virtual bool CaseSwitching() const = 0;
+  virtual void SetKindButtonEnabled(int kind, bool enabled) = 0;
+  virtual void UpdateLoadKindColours() = 0;
+  virtual void ClearOpenLoadKind() = 0;
+  // Makes base case `caseIndex` current as a change of tab does.
+  virtual void SelectCase(int caseIndex) = 0;
+};
+
+}  // namespace quorv

@@ -1,0 +1,725 @@
+#include "loads2d/ui/load_windows_2d.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "loadcases/load_case_services.h"
+#include "loadcases/ui/load_case_windows.h"
+#include "loads2d/load_menu_commands.h"
+#include "loads2d/load_window_services.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm25> Form25;
+QPointer<TForm26> Form26;
+QPointer<TForm35> Form35;
+QPointer<TForm23> Form23;
+QPointer<TForm24> Form24;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+LoadWindowEnvironment Environment(BeamLoadChooserLink* chooser) {
+  return LoadWindowEnvironment{ProgramLoadPlotWindow(), ProgramSpreadsheetLink(),
+                               ProgramLoadWizards(), ProgramLoadDropSources(), chooser};
+}
+
+void PlaceInMainWindow(InputWindowHost& host, QWidget* w) { host.PlaceChildWindow(w); }
+
+// One tab per text, the tabs there kept.
+void FillTabs(QTabBar* bar, const std::vector<std::string>& texts) {
+  while (bar->count() > static_cast<int>(texts.size())) bar->removeTab(bar->count() - 1);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (static_cast<int>(i) < bar->count())
+      bar->setTabText(static_cast<int>(i), Q(texts[i]));
+    else
+      bar->addTab(Q(texts[i]));
+  }
+}
+
+// The Undo, Redo and spreadsheet buttons of a load window, wired to its model.
+struct EditButtons {
+  QPushButton* undo;
+  QPushButton* redo;
+  QPushButton* toSheet;
+  QPushButton* paste;
+};
+
+template <class Model>
+EditButtons MakeEditButtons(QWidget* w, Model& model, std::function<void()> refresh) {
+  EditButtons b{Button(w, "UndoButton", TextQ(4349)), Button(w, "RedoButton", TextQ(4348)),
+                Button(w, "NaarExcel", "XLS >"), Button(w, "VanExcel", "< XLS")};
+  b.undo->setToolTip(TextQ(4349) + " (cltr-Z)");
+  b.redo->setToolTip(TextQ(4348) + " (cltr-Y)");
+  b.toSheet->setToolTip(TextQ(4403));
+  b.paste->setToolTip(TextQ(4404));
+  auto wire = [refresh, w](QPushButton* button, std::function<void()> action) {
+    QObject::connect(button, &QPushButton::clicked, w, [action, refresh] {
+      action();
+      refresh();
+    });
+  };
+  wire(b.undo, [&model] { model.Undo(); });
+  wire(b.redo, [&model] { model.Redo(); });
+  wire(b.toSheet, [&model] { model.CopyToSpreadsheet(); });
+  wire(b.paste, [&model] { model.PasteFromSpreadsheet(); });
+  return b;
+}
+
+}  // namespace
+
+// ---- Chooser ------------------------------------------------------------------------------
+
+TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent), c_(c) {
+  setObjectName("Form25");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(72));
+  setToolTip(TextQ(2564));
+  model_ = std::make_unique<BeamLoadChooserModel>(c.job, c.state, c.ui, c.host.Items(),
+                                                  ProgramLoadPlotWindow(), ProgramSpreadsheetLink());
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName("TabSet1");
+  caseLabel_ = new QLabel(this);
+  caseLabel_->setObjectName("Label3");
+  cases_ = new QComboBox(this);
+  cases_->setObjectName("ComboBox1");
+  cases_->setToolTip(TextQ(4574));
+  auto* kindsBox = new QVBoxLayout;
+  kindsBox->addWidget(new QLabel(TextQ(2565), this));
+  for (int k = 1; k <= BeamLoadChooserModel::KindCount; ++k) {
+    auto* r = new QRadioButton(TextQ(BeamLoadChooserModel::KindCaptionText(k)), this);
+    r->setObjectName(QStringLiteral("RadioButton%1").arg(k));
+    r->setAutoFillBackground(true);
+    kinds_[static_cast<std::size_t>(k)] = r;
+    kindsBox->addWidget(r);
+    connect(r, &QRadioButton::toggled, this, [this, k](bool on) {
+      if (on) model_->SetSelectedKind(k);
+    });
+  }
+  kinds_[1]->setChecked(true);
+  auto* open = Button(this, "BitBtn1", TextQ(2573));
+  auto* close = Button(this, "BitBtn2", TextQ(364));
+  auto* help = Button(this, "BitBtn3", TextQ(363));
+  help->setEnabled(false);
+  auto* mobile = Button(this, "BitBtn4", TextQ(4058));
+  mobile->setToolTip(TextQ(4059));
+  mobile->setEnabled(false);  // the generator of mobile loads is not part of this version
+  connect(open, &QPushButton::clicked, this, [this] {
+    model_->OpenSelected();
+    Refresh();
+  });
+  connect(close, &QPushButton::clicked, this, [this] { CloseWindowFrame(this); });
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    if (refreshing_) return;
+    model_->SelectTab(index);
+    Refresh();
+  });
+  connect(cases_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    tabs_->setCurrentIndex(index);
+  });
+  model_->openWindow = [this](int kind) {
+    if (kind != 1) return;  // the other kinds come with their windows
+    auto* w = new TForm26(c_, model_.get());
+    Form26 = w;
+    model_->SetWindow(1, &w->Model());
+    PlaceInMainWindow(c_.host, w);
+  };
+  model_->onClose = [this] { CloseWindowFrame(this); };
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(TextQ(2575), this));
+  top->addWidget(caseLabel_);
+  top->addStretch();
+  top->addWidget(cases_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(open);
+  buttons->addWidget(close);
+  buttons->addWidget(help);
+  buttons->addWidget(mobile);
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(new QLabel(TextQ(2574), this));
+  all->addWidget(tabs_);
+  all->addLayout(top);
+  all->addLayout(kindsBox);
+  all->addWidget(new QLabel(TextQ(2576), this));
+  all->addWidget(new QLabel(TextQ(436), this));
+  all->addLayout(buttons);
+  Refresh();
+}
+
+TForm25::~TForm25() {
+  if (Form25 == this) Form25 = nullptr;
+}
+
+void TForm25::Refresh() {
+  refreshing_ = true;
+  const auto tabs = model_->Tabs();
+  FillTabs(tabs_, tabs);
+  tabs_->setCurrentIndex(model_->SelectedTab());
+  tabs_->setToolTip(Q(model_->TabHint()));
+  if (cases_->count() != static_cast<int>(tabs.size())) {
+    cases_->clear();
+    for (std::size_t i = 1; i <= tabs.size(); ++i) cases_->addItem(QString::number(i));
+  }
+  cases_->setCurrentIndex(model_->SelectedTab());
+  caseLabel_->setText(Q(model_->CaseLabel()));
+  for (int k = 1; k <= BeamLoadChooserModel::KindCount; ++k) {
+    QRadioButton* r = kinds_[static_cast<std::size_t>(k)];
+    QPalette p = r->palette();
+    const bool present = model_->KindPresent(k);
+    p.setColor(QPalette::Window, present ? palette().color(QPalette::ToolTipBase)
+                                         : palette().color(QPalette::Button));
+    p.setColor(QPalette::WindowText, present ? QColor(Qt::darkGreen) : QColor(Qt::black));
+    r->setPalette(p);
+    r->setToolTip(TextQ(model_->KindHintText(k)));
+    // Kinds whose windows are still to come open nothing.
+    r->setEnabled(model_->KindButtonEnabled(k) && k == 1);
+  }
+  refreshing_ = false;
+}
+
+bool TForm25::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && model_) {
+    model_->FormActivate();
+    Refresh();
+  }
+  return QWidget::event(e);
+}
+
+void TForm25::closeEvent(QCloseEvent* event) {
+  if (!model_->RequestClose()) {
+    event->ignore();
+    return;
+  }
+  if (Form26) CloseWindowFrame(Form26);
+  if (Form25 == this) Form25 = nullptr;
+  event->accept();
+}
+
+// ---- Distributed loads -----------------------------------------------------------------------
+
+TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
+    : QWidget(parent), c_(c) {
+  setObjectName("Form26");
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (c.state.Display.ContinuousBeamWizardOn || c.state.Display.SpringBeamWizardOn)
+    PrepareDistributedCaseForWizards(c.job);
+  model_ = std::make_unique<DistributedLoadWindowModel>(c.job, c.state, c.ui, Environment(chooser));
+  setToolTip(TextQ(2952));
+  view_ = new InputGridView(model_->Grid(), this);
+  view_->setObjectName("StringGrid1");
+  const int widths[] = {60, 26, 27, 56, 69, 82, 85, 79, 63, 75, 77};
+  for (int i = 0; i < 11; ++i) view_->setColumnWidth(i, widths[i]);
+  view_->generalHint = [] { return TextQ(2952); };
+  view_->onUndoKey = [this] {
+    model_->Undo();
+    Refresh();
+  };
+  view_->onRedoKey = [this] {
+    model_->Redo();
+    Refresh();
+  };
+  view_->onEnter = [this] {
+    // What was typed before the focus left the grid is kept, then the grid
+    // is rebuilt from the working copy.
+    model_->FormDeactivate();
+    model_->StringGrid1Enter();
+    Refresh();
+  };
+  view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
+    switch (model_->CellColourAt(col, row)) {
+      case LoadGridWindowModel::CellColour::Silver: return QColor(192, 192, 192);
+      case LoadGridWindowModel::CellColour::Lime: return QColor(0, 255, 0);
+      case LoadGridWindowModel::CellColour::LightGrey: return QColor(224, 224, 224);
+      default: return QColor(Qt::white);
+    }
+  };
+  connect(view_, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+    model_->DoubleClick();
+    Refresh();
+  });
+  connect(view_, &QTableWidget::cellPressed, this, [this](int row, int col) {
+    if (col == model_->HorizontalColumn() || col == model_->VerticalColumn()) {
+      model_->PressConversion(col, row);
+      Refresh();
+    }
+  });
+  count_ = new CountBox(this);
+  count_->Edit()->setToolTip(TextQ(2956));
+  WireCountBox(
+      count_, *model_,
+      [this](bool modified) {
+        model_->CountBoxExit(modified);
+        model_->StringGrid1Enter();
+      },
+      [this] { Refresh(); });
+  caseLabel_ = new QLabel(this);
+  beamsLabel_ = new QLabel(this);
+  insert_ = new QComboBox(this);
+  insert_->setObjectName("ComboBox1");
+  delete_ = new QComboBox(this);
+  delete_->setObjectName("ComboBox2");
+  connect(insert_, &QComboBox::activated, this, [this](int i) {
+    model_->InsertChosen(i);
+    Refresh();
+  });
+  connect(delete_, &QComboBox::activated, this, [this](int i) {
+    model_->DeleteChosen(i);
+    Refresh();
+  });
+  allGlobal_ = new QRadioButton(TextQ(528), this);
+  allLocal_ = new QRadioButton(TextQ(529), this);
+  connect(allGlobal_, &QRadioButton::clicked, this, [this] {
+    model_->AllGlobal();
+    Refresh();
+  });
+  connect(allLocal_, &QRadioButton::clicked, this, [this] {
+    model_->AllLocal();
+    Refresh();
+  });
+  conversion_ = new QCheckBox(TextQ(476), this);
+  conversion_->setToolTip(TextQ(477));
+  connect(conversion_, &QCheckBox::toggled, this, [this](bool on) { model_->SetConversionOn(on); });
+  auto* equalRow = new QHBoxLayout;
+  const char* equalNames[] = {"Button22", "Button1", "Button2", "Button3"};
+  for (int v = 0; v < 4; ++v) {
+    equal_[static_cast<std::size_t>(v)] = Button(this, equalNames[v], TextQ(437));
+    equal_[static_cast<std::size_t>(v)]->setToolTip(TextQ(438));
+    connect(equal_[static_cast<std::size_t>(v)], &QPushButton::clicked, this, [this, v] {
+      model_->Equal(v);
+      model_->StringGrid1Enter();
+      Refresh();
+    });
+    equalRow->addWidget(equal_[static_cast<std::size_t>(v)]);
+  }
+  const EditButtons edit = MakeEditButtons(this, *model_, [this] { Refresh(); });
+  undo_ = edit.undo;
+  redo_ = edit.redo;
+  auto* toSheet = edit.toSheet;
+  paste_ = edit.paste;
+  auto* ok = Button(this, "BitBtn1", "&OK");
+  ok->setDefault(true);
+  auto* cancel = Button(this, "BitBtn2", TextQ(383));
+  generation_ = Button(this, "BitBtn4", TextQ(429));
+  auto* help = Button(this, "BitBtn3", TextQ(363));
+  help->setEnabled(false);
+  auto* snow = Button(this, "BitBtn5", TextQ(4246));
+  auto* wind = Button(this, "BitBtn6", TextQ(4274));
+  snow->setEnabled(false);  // the snow and wind windows are not part of this version
+  wind->setEnabled(false);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    model_->Ok();
+    if (!model_->Closed()) Refresh();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
+  connect(generation_, &QPushButton::clicked, this, [this] {
+    if (Form35) Form35->close();
+    auto* g = new TForm35(c_, this);
+    Form35 = g;
+    g->show();
+  });
+  model_->onClose = [this] {
+    if (Form35) Form35->close();
+    CloseWindowFrame(this);
+  };
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(TextQ(472), this));
+  head->addWidget(caseLabel_);
+  head->addWidget(new QLabel(TextQ(433), this));
+  head->addWidget(beamsLabel_);
+  head->addStretch();
+  head->addWidget(undo_);
+  head->addWidget(redo_);
+  head->addWidget(toSheet);
+  head->addWidget(paste_);
+  auto* countRow = new QHBoxLayout;
+  countRow->addWidget(new QLabel(TextQ(2954), this));
+  countRow->addWidget(count_);
+  countRow->addWidget(new QLabel(TextQ(430), this));
+  countRow->addWidget(insert_);
+  countRow->addWidget(new QLabel(TextQ(431), this));
+  countRow->addWidget(delete_);
+  countRow->addStretch();
+  auto* options = new QHBoxLayout;
+  options->addWidget(allGlobal_);
+  options->addWidget(allLocal_);
+  options->addWidget(conversion_);
+  options->addStretch();
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {ok, cancel, generation_, help, snow, wind}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(new QLabel(TextQ(436), this));
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(head);
+  all->addWidget(view_, 1);
+  all->addLayout(equalRow);
+  all->addLayout(countRow);
+  all->addLayout(options);
+  all->addLayout(buttons);
+  resize(820, 460);
+  Refresh();
+}
+
+TForm26::~TForm26() {
+  if (Form26 == this) Form26 = nullptr;
+}
+
+void TForm26::SetGenerationOpen(bool open) {
+  model_->generationOpen = open;
+  if (!open) {
+    model_->StringGrid1Enter();
+    Refresh();
+  }
+  generation_->setEnabled(!open && model_->GenerationEnabled());
+}
+
+void TForm26::Refresh() {
+  setWindowTitle(Q(model_->Caption()));
+  view_->RefreshAll();
+  caseLabel_->setText(Q(model_->CaseLabel()));
+  beamsLabel_->setText(Q(model_->BeamCountLabel()));
+  if (!count_->Edit()->hasFocus()) count_->Edit()->setText(Q(model_->CountBoxText()));
+  QStringList positions;
+  for (const auto& p : model_->PositionList()) positions << Q(p);
+  for (QComboBox* box : {insert_, delete_}) {
+    box->clear();
+    box->addItems(positions);
+    box->setCurrentIndex(-1);
+  }
+  allGlobal_->setAutoExclusive(false);
+  allLocal_->setAutoExclusive(false);
+  allGlobal_->setChecked(model_->AllGlobalChecked());
+  allLocal_->setChecked(model_->AllLocalChecked());
+  conversion_->setEnabled(model_->ConversionAllowed());
+  for (QPushButton* b : equal_) b->setEnabled(model_->EqualButtonsEnabled());
+  undo_->setEnabled(model_->CanUndo());
+  redo_->setEnabled(model_->CanRedo());
+  paste_->setEnabled(model_->PasteEnabled());
+  generation_->setEnabled(!model_->generationOpen && model_->GenerationEnabled());
+}
+
+bool TForm26::event(QEvent* e) {
+  if (model_ && !model_->Closed()) {
+    if (e->type() == QEvent::WindowActivate) {
+      model_->FormActivate();
+      Refresh();
+    } else if (e->type() == QEvent::WindowDeactivate) {
+      model_->FormDeactivate();
+    }
+  }
+  return QWidget::event(e);
+}
+
+void TForm26::closeEvent(QCloseEvent* event) {
+  if (!model_->RequestClose()) {
+    event->ignore();
+    return;
+  }
+  if (Form35) Form35->close();
+  if (Form25) Form25->Model().SetWindow(1, nullptr);
+  if (Form26 == this) Form26 = nullptr;
+  event->accept();
+}
+
+// ---- Distributed generation ----------------------------------------------------------------------
+
+TForm35::TForm35(const LoadWindowsContext& c, TForm26* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
+  setObjectName("Form35");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(1250));
+  setToolTip(TextQ(1250));
+  model_ = std::make_unique<DistributedGenerationModel>(c.job, c.ui, &owner->Model());
+  owner->SetGenerationOpen(true);
+  auto* form = new QGridLayout(this);
+  std::string* fields[] = {&model_->position, &model_->first, &model_->last,
+                           &model_->qi, &model_->qj, &model_->angle};
+  const QString labels[] = {TextQ(943), TextQ(944), TextQ(945), Q(model_->QiLabel()),
+                            Q(model_->QjLabel()), Q(model_->AngleLabel())};
+  for (int i = 0; i < 6; ++i) {
+    auto* edit = new QLineEdit(Q(*fields[i]), this);
+    edit->setObjectName(QStringLiteral("MaskEdit%1").arg(i + 1));
+    std::string* field = fields[i];
+    connect(edit, &QLineEdit::textChanged, this, [field](const QString& t) { *field = t.toStdString(); });
+    form->addWidget(new QLabel(labels[i], this), i, 0);
+    form->addWidget(edit, i, 1);
+  }
+  form->addWidget(new QLabel(TextQ(433) + " " + Q(model_->BeamCountLabel()), this), 6, 0, 1, 2);
+  auto* generate = Button(this, "BitBtn1", TextQ(429));
+  auto* close = Button(this, "BitBtn2", TextQ(364));
+  connect(generate, &QPushButton::clicked, this, [this] {
+    model_->Generate();
+    if (owner_) owner_->Refresh();
+  });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  form->addWidget(generate, 7, 0);
+  form->addWidget(close, 7, 1);
+}
+
+TForm35::~TForm35() {
+  if (Form35 == this) Form35 = nullptr;
+  if (owner_) owner_->SetGenerationOpen(false);
+}
+
+// ---- Nodal loads ---------------------------------------------------------------------------------
+
+TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent), c_(c) {
+  setObjectName("Form23");
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_ = std::make_unique<NodalLoadsWindowModel>(c.job, c.state, c.ui, c.host.Items(),
+                                                   ProgramLoadPlotWindow(), ProgramSpreadsheetLink(),
+                                                   ProgramLoadWizards());
+  setWindowTitle(Q(model_->Caption()));
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName("TabSet1");
+  caseLabel_ = new QLabel(this);
+  view_ = new InputGridView(model_->Grid(), this);
+  view_->setObjectName("StringGrid1");
+  const int widths[] = {80, 99, 101, 100};
+  for (int i = 0; i < 4; ++i) view_->setColumnWidth(i, widths[i]);
+  view_->generalHint = [] { return TextQ(1400); };
+  view_->onUndoKey = [this] {
+    model_->Undo();
+    Refresh();
+  };
+  view_->onRedoKey = [this] {
+    model_->Redo();
+    Refresh();
+  };
+  connect(view_, &QTableWidget::currentCellChanged, this,
+          [this](int row, int, int, int) { model_->SelectRow(row); });
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    model_->SelectTab(index);
+    Refresh();
+  });
+  auto* equalRow = new QHBoxLayout;
+  const char* equalNames[] = {"Button22", "Button1", "Button2"};
+  for (int k = 0; k < 3; ++k) {
+    auto* b = Button(this, equalNames[k], TextQ(437));
+    b->setToolTip(TextQ(1390));
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      model_->Equal(k + 1);
+      Refresh();
+    });
+    equalRow->addWidget(b);
+  }
+  const EditButtons edit = MakeEditButtons(this, *model_, [this] { Refresh(); });
+  undo_ = edit.undo;
+  redo_ = edit.redo;
+  auto* toSheet = edit.toSheet;
+  paste_ = edit.paste;
+  auto* ok = Button(this, "BitBtn2", "&OK");
+  ok->setDefault(true);
+  auto* cancel = Button(this, "BitBtn1", TextQ(383));
+  auto* help = Button(this, "BitBtn3", TextQ(363));
+  help->setEnabled(false);
+  generation_ = Button(this, "BitBtn4", TextQ(429));
+  auto* copy = Button(this, "BitBtn24", TextQ(4477));
+  copy->setToolTip(TextQ(4478));
+  copy->setEnabled(false);  // the copy window comes later
+  connect(ok, &QPushButton::clicked, this, [this] { model_->Ok(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
+  connect(generation_, &QPushButton::clicked, this, [this] {
+    if (Form24) Form24->close();
+    auto* g = new TForm24(c_, this);
+    Form24 = g;
+    g->show();
+  });
+  model_->onClose = [this] {
+    if (Form24) Form24->close();
+    CloseWindowFrame(this);
+  };
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(TextQ(377), this));
+  head->addWidget(caseLabel_);
+  head->addStretch();
+  head->addWidget(undo_);
+  head->addWidget(redo_);
+  head->addWidget(toSheet);
+  head->addWidget(paste_);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {ok, cancel, help, generation_, copy}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(new QLabel(TextQ(436), this));
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(tabs_);
+  all->addLayout(head);
+  all->addWidget(view_, 1);
+  all->addLayout(equalRow);
+  all->addLayout(buttons);
+  resize(560, 460);
+  Refresh();
+}
+
+TForm23::~TForm23() {
+  if (Form23 == this) Form23 = nullptr;
+}
+
+void TForm23::Refresh() {
+  refreshing_ = true;
+  const auto tabs = model_->Tabs();
+  FillTabs(tabs_, tabs);
+  tabs_->setCurrentIndex(model_->CurrentCase());
+  tabs_->setToolTip(Q(model_->TabHint()));
+  refreshing_ = false;
+  caseLabel_->setText(Q(model_->CaseLabel()));
+  view_->RefreshAll();
+  undo_->setEnabled(model_->CanUndo());
+  redo_->setEnabled(model_->CanRedo());
+  paste_->setEnabled(model_->PasteEnabled());
+  generation_->setEnabled(model_->GenerationEnabled());
+}
+
+bool TForm23::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && model_ && !model_->Closed()) {
+    model_->FormActivate();
+    Refresh();
+  }
+  return QWidget::event(e);
+}
+
+void TForm23::closeEvent(QCloseEvent* event) {
+  if (!model_->RequestClose()) {
+    event->ignore();
+    return;
+  }
+  if (Form24) Form24->close();
+  if (Form23 == this) Form23 = nullptr;
+  event->accept();
+}
+
+// ---- Nodal generation -------------------------------------------------------------------------------
+
+TForm24::TForm24(const LoadWindowsContext& c, TForm23* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), owner_(owner) {
+  setObjectName("Form24");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(1194));
+  setToolTip(TextQ(1195));
+  model_ = std::make_unique<NodalGenerationModel>(c.job, c.ui, owner->Model());
+  owner->Refresh();
+  auto* form = new QGridLayout(this);
+  auto* kinds = new QComboBox(this);
+  kinds->setObjectName("RadioGroup1");
+  kinds->setToolTip(TextQ(969));
+  kinds->addItems({TextQ(1196), TextQ(1197), TextQ(1198)});
+  kinds->setCurrentIndex(NodalGenerationModel::GenerationKind());
+  auto* property = new QLabel(Q(model_->PropertyLabel()), this);
+  connect(kinds, &QComboBox::currentIndexChanged, this, [this, property](int i) {
+    model_->SetKind(i);
+    property->setText(Q(model_->PropertyLabel()));
+  });
+  auto* range = new QLineEdit(Q(model_->range), this);
+  range->setObjectName("MaskEdit1");
+  connect(range, &QLineEdit::textEdited, this, [this, range](const QString& t) {
+    std::string s = t.toStdString();
+    FilterRangeChars(s);
+    model_->range = s;
+    range->setText(Q(s));
+  });
+  auto* value = new QLineEdit(this);
+  value->setObjectName("MaskEdit3");
+  connect(value, &QLineEdit::textEdited, this, [this, value](const QString& t) {
+    std::string s = t.toStdString();
+    FilterRealChars(s);
+    model_->value = s;
+    value->setText(Q(s));
+  });
+  form->addWidget(new QLabel(TextQ(472) + " " + Q(model_->CaseLabel()), this), 0, 0);
+  form->addWidget(new QLabel(TextQ(973) + " " + Q(model_->NodeCountLabel()), this), 0, 1);
+  form->addWidget(kinds, 1, 0, 1, 2);
+  form->addWidget(new QLabel(TextQ(4140), this), 2, 0);
+  form->addWidget(range, 2, 1);
+  form->addWidget(property, 3, 0);
+  form->addWidget(value, 3, 1);
+  form->addWidget(new QLabel(TextQ(4127), this), 4, 0, 1, 2);
+  auto* generate = Button(this, "BitBtn1", TextQ(429));
+  auto* close = Button(this, "BitBtn2", TextQ(364));
+  connect(generate, &QPushButton::clicked, this, [this] {
+    model_->Generate();
+    if (owner_) owner_->Refresh();
+  });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  form->addWidget(generate, 5, 0);
+  form->addWidget(close, 5, 1);
+}
+
+TForm24::~TForm24() {
+  if (Form24 == this) Form24 = nullptr;
+  model_.reset();  // gives the nodal window its Generation button back
+  if (owner_) owner_->Refresh();
+}
+
+// ---- Menu commands -----------------------------------------------------------------------------------
+
+void InstallLoadWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  auto context = std::make_shared<LoadWindowsContext>(LoadWindowsContext{job, state, ui, *host});
+  MainWindow* m = &main;
+  auto menuContext = [m, &job, &state, &ui] {
+    return LoadMenuContext{job, state, ui, *m,
+                           [m](std::string_view name) {
+                             if (QAction* a = m->MenuAction(name)) a->trigger();
+                           },
+                           ProgramLoadWizards().GrillageWizardOpen()};
+  };
+  if (QAction* a = main.MenuAction("Staafbelastingen1"))
+    QObject::connect(a, &QAction::triggered, &main, [context, menuContext, &job] {
+      if (!job.Is2D()) return;  // the 3D chooser comes with the 3D load windows
+      LoadMenuContext mc = menuContext();
+      if (!BeamLoadsMayOpen2D(mc)) return;
+      if (Form25) {
+        if (!Form25->Model().RequestClose()) return;
+        CloseWindowFrame(Form25);
+      }
+      auto* w = new TForm25(*context);
+      Form25 = w;
+      context->host.PlaceChildWindow(w);
+      CloseOtherInputWindows(context->host, context->ui, w);
+    });
+  if (QAction* a = main.MenuAction("Knoopbelastingen1"))
+    QObject::connect(a, &QAction::triggered, &main, [context, menuContext, &job] {
+      if (!job.Is2D()) return;  // the 3D nodal-load window comes with the 3D load windows
+      LoadMenuContext mc = menuContext();
+      if (!NodalLoadsMayOpen2D(mc)) return;
+      if (Form23) {
+        Form23->Model().Cancel();
+        CloseWindowFrame(Form23);
+      }
+      auto* w = new TForm23(*context);
+      Form23 = w;
+      context->host.PlaceChildWindow(w);
+      CloseOtherInputWindows(context->host, context->ui, w, &context->state.Display);
+      w->Model().FormActivate();
+      w->Refresh();
+    });
+}
+
+}  // namespace quorv
