@@ -7,6 +7,7 @@
 
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "input3d/ui/input_windows_3d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     quorv::MainWindow window(job, state, ui, std::move(options));
     quorv::InstallGeometryWindow2D(window, job, state, ui,
                                    quorv::InstallInputWindows2D(window, job, state, ui));
+    quorv::InstallInputWindows3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.

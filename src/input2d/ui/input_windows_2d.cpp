@@ -9,6 +9,7 @@
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/concentrated_masses_window.h"
 #include "input2d/ui/node_coordinates_window.h"
+#include "input3d/ui/input_windows_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/program_state.h"
@@ -84,6 +85,11 @@ void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
 }
 
 void CoordinatenClick(const InputWindowContext& c) {
+  // A 3D job has its own node window (the 2D one serves the 3D drawing tools).
+  if (c.job.Is3D() && !c.host.PortalToolOpen() && !c.host.PlaneToolOpen()) {
+    Coordinaten3DClick(c);
+    return;
+  }
   try {
     if (Form1) Form1->CloseForReplacement();
     if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
