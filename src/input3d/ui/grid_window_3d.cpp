@@ -1,8 +1,10 @@
 #include "input3d/ui/grid_window_3d.h"
 
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "input2d/input_grid.h"
 #include "input2d/ui/input_window_host.h"
@@ -95,6 +97,62 @@ QPushButton* GridWindow3D::MakeEqualButton(InputGrid& grid, int col, bool nodeGr
     if (writeBack) writeBack(col);
   });
   return button;
+}
+
+}  // namespace quorv
+
+namespace quorv {
+
+void GridWindow3D::LayOut(QWidget* grid, QLayout* side, int helpContext, std::function<void()> ok,
+                          std::function<void()> cancel) {
+  const auto button = [this](const char* name, const QString& text, std::function<void()> act) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    if (act) connect(b, &QPushButton::clicked, this, [act = std::move(act)] { act(); });
+    return b;
+  };
+  QPushButton* okButton = button("BitBtn1", QStringLiteral("&OK"), std::move(ok));
+  okButton->setDefault(true);
+  QPushButton* cancelButton = button("BitBtn2", TextQ(383), std::move(cancel));
+  QPushButton* help = button("BitBtn3", TextQ(363), {});
+  help->setProperty("helpContext", helpContext);
+  help->setEnabled(false);  // no help pages yet
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addWidget(grid, 1);
+  top->addLayout(side);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(buttons);
+}
+
+QLayout* GridWindow3D::UndoRedoRow(InputGrid& grid, std::function<void()> writeBack) {
+  MakeUndoRedoButtons(grid, std::move(writeBack));
+  auto* row = new QHBoxLayout;
+  row->addWidget(undoButton_);
+  row->addWidget(redoButton_);
+  return row;
+}
+
+QLayout* GridWindow3D::SheetButtons(std::function<void()> copy, std::function<void()> pasteAction,
+                                    QPushButton*& paste) {
+  auto* toSheet = new QPushButton(QStringLiteral("\u2192 XLS"), this);
+  toSheet->setObjectName("NaarExcel");
+  toSheet->setToolTip(TextQ(4394));
+  connect(toSheet, &QPushButton::clicked, this, [copy = std::move(copy)] { copy(); });
+  paste = new QPushButton(QStringLiteral("\u2190 XLS"), this);
+  paste->setObjectName("VanExcel");
+  paste->setToolTip(TextQ(4395));
+  paste->setEnabled(false);  // until a copy succeeded
+  connect(paste, &QPushButton::clicked, this, [act = std::move(pasteAction)] { act(); });
+  auto* row = new QHBoxLayout;
+  row->addWidget(toSheet);
+  row->addWidget(paste);
+  return row;
 }
 
 }  // namespace quorv

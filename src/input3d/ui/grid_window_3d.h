@@ -10,6 +10,7 @@
 #include "input2d/ui/input_window.h"
 #include "input3d/grid_window_rules.h"
 
+class QLayout;
 class QPushButton;
 
 namespace quorv {
@@ -52,6 +53,18 @@ class GridWindow3D : public InputWindow {
   // beam grids): the first data row's text down the column, then `writeBack`.
   QPushButton* MakeEqualButton(InputGrid& grid, int col, bool nodeGrid,
                                std::function<void(int col)> writeBack);
+
+  // The window's layout: the grid with `side` beside it and below them the
+  // buttons BitBtn1 "&OK", BitBtn2 Cancel and BitBtn3 Help (with the help
+  // context number; it does nothing until the help pages exist).
+  void LayOut(QWidget* grid, QLayout* side, int helpContext, std::function<void()> ok,
+              std::function<void()> cancel);
+  // The Undo and Redo buttons of `grid` in a row (`writeBack` after each).
+  QLayout* UndoRedoRow(InputGrid& grid, std::function<void()> writeBack);
+  // The spreadsheet buttons NaarExcel (copy, hint 4394) and VanExcel (paste,
+  // hint 4395) in a row; `paste` receives the paste button.
+  QLayout* SheetButtons(std::function<void()> copy, std::function<void()> pasteAction,
+                        QPushButton*& paste);
 
   // A window closed for a new one of its kind leaves the 3D window open.
   bool keepViewOnClose_ = false;

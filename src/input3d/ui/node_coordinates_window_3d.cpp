@@ -137,24 +137,8 @@ void TForm95::BuildControls() {
   connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   side->addWidget(bitBtn4_);
 
-  MakeUndoRedoButtons(grid_, [this] { StoreGridToModel(); });
-  auto* undoRow = new QHBoxLayout;
-  undoRow->addWidget(undoButton_);
-  undoRow->addWidget(redoButton_);
-  side->addLayout(undoRow);
-
-  naarExcel_ = new QPushButton(QStringLiteral("\u2192 XLS"), this);
-  naarExcel_->setObjectName("NaarExcel");
-  naarExcel_->setToolTip(TextQ(4394));
-  connect(naarExcel_, &QPushButton::clicked, this, [this] { NaarExcelClick(); });
-  vanExcel_ = new QPushButton(QStringLiteral("\u2190 XLS"), this);
-  vanExcel_->setObjectName("VanExcel");
-  vanExcel_->setToolTip(TextQ(4395));
-  connect(vanExcel_, &QPushButton::clicked, this, [this] { VanExcelClick(); });
-  auto* sheetRow = new QHBoxLayout;
-  sheetRow->addWidget(naarExcel_);
-  sheetRow->addWidget(vanExcel_);
-  side->addLayout(sheetRow);
+  side->addLayout(UndoRedoRow(grid_, [this] { StoreGridToModel(); }));
+  side->addLayout(SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, vanExcel_));
 
   auto* axes = new QWidget(this);
   axes->setObjectName("Bevel1");
@@ -171,29 +155,7 @@ void TForm95::BuildControls() {
   side->addWidget(compulsory);
   side->addStretch();
 
-  bitBtn1_ = new QPushButton(QStringLiteral("&OK"), this);
-  bitBtn1_->setObjectName("BitBtn1");
-  bitBtn1_->setDefault(true);
-  connect(bitBtn1_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  bitBtn2_ = new QPushButton(TextQ(383), this);
-  bitBtn2_->setObjectName("BitBtn2");
-  connect(bitBtn2_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  bitBtn3_ = new QPushButton(TextQ(363), this);
-  bitBtn3_->setObjectName("BitBtn3");
-  bitBtn3_->setProperty("helpContext", 3000);
-  bitBtn3_->setEnabled(false);  // no help pages yet
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(bitBtn1_);
-  buttons->addWidget(bitBtn2_);
-  buttons->addWidget(bitBtn3_);
-  buttons->addStretch();
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
+  LayOut(view_, side, 3000, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
 void TForm95::FormCreate() {

@@ -103,11 +103,7 @@ class TForm95 : public GridWindow3D {
   QCheckBox* checkBox1_ = nullptr;
   QComboBox* comboBox1_ = nullptr;
   QComboBox* comboBox2_ = nullptr;
-  QPushButton* bitBtn1_ = nullptr;
-  QPushButton* bitBtn2_ = nullptr;
-  QPushButton* bitBtn3_ = nullptr;
   QPushButton* bitBtn4_ = nullptr;
-  QPushButton* naarExcel_ = nullptr;
   QPushButton* vanExcel_ = nullptr;
 };
 
