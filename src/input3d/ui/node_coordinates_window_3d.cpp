@@ -488,6 +488,7 @@ TForm102::TForm102(Job& job, UserInterface& ui, TForm95& owner, QWidget* parent)
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 12);
     return edit;
   };
   begin_ = box("Edit1", "1");
