@@ -10,6 +10,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
+#include "input3d/ui/input_windows_3d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     quorv::MainWindow window(job, state, ui, std::move(options));
     quorv::InstallGeometryWindow2D(window, job, state, ui,
                                    quorv::InstallInputWindows2D(window, job, state, ui));
+    quorv::InstallInputWindows3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);

@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+#include "view3d/view3d_link.h"
+
 class QWidget;
 
 namespace quorv {
@@ -44,10 +46,11 @@ class InputWindowHost {
   virtual void OpenGeometryWindow() = 0;
 
   // ---- The 3D window and the 3D drawing tools ------------------------------------------
-  // Closed (and doing nothing) until the 3D windows exist.
-  virtual bool Window3DOpen() { return false; }
-  virtual void Repaint3DWindow() {}
-  virtual void MarkBeamIn3DWindow(int beam) {}
+  // Through the program's View3DLink (closed and doing nothing until the 3D
+  // window installs its side).
+  virtual bool Window3DOpen() { return View3D().IsOpen(); }
+  virtual void Repaint3DWindow() { View3D().Repaint(); }
+  virtual void MarkBeamIn3DWindow(int beam) { View3D().RepaintMarkBeam(beam - 1); }
   virtual void RefillBeamList3D() {}
   virtual void Close3DWindow() {}
   // The 3D tools that draw a 2D portal (Form113, Qv2_3D_2Dschermen).

@@ -10,6 +10,7 @@
 #include "input2d/ui/beam_positions_window.h"
 #include "input2d/ui/concentrated_masses_window.h"
 #include "input2d/ui/node_coordinates_window.h"
+#include "input3d/ui/input_windows_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/beam_edits.h"
 #include "model/job.h"
@@ -87,6 +88,11 @@ void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
 }
 
 void CoordinatenClick(const InputWindowContext& c) {
+  // A 3D job has its own node window (the 2D one serves the 3D drawing tools).
+  if (c.job.Is3D() && !c.host.PortalToolOpen() && !c.host.PlaneToolOpen()) {
+    Coordinaten3DClick(c);
+    return;
+  }
   try {
     if (Form1) Form1->CloseForReplacement();
     if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");

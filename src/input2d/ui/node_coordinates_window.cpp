@@ -18,6 +18,7 @@
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "input2d/ui/node_generation_windows.h"
+#include "input3d/ui/node_coordinates_window_3d.h"
 #include "jobfile/merge_coincident_nodes.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
@@ -490,8 +491,9 @@ void TForm1::FormClose() {
 void FillCoordinateGrid(const Job& job, InputWindowHost& host) {
   if (job.Is2D() || host.PortalToolOpen() || host.PlaneToolOpen()) {
     if (Form1) Form1->FillGrid();
+  } else if (Form95) {
+    Form95->FillCoordinateGrid3D();
   }
-  // The 3D node window fills itself through its own entry.
 }
 
 }  // namespace quorv

@@ -1,0 +1,144 @@
+// The node coordinates window of a 3D job (TForm95): the number of nodes and
+// X, Y, Z of every node in a grid where row n holds node n; removal and
+// insertion of single nodes with everything that names a node renumbered;
+// the search for nodes on one another, which it can merge; the step
+// generator (TForm102); the spreadsheet copy and paste.
+//
+// The model is written while the user works; Cancel writes back the whole
+// node state taken at opening (counts, coordinates, beam ends, supports,
+// loads, masses, springs and the coordinates-entered flag).
+#pragma once
+
+#include <QPointer>
+
+#include "input2d/input_grid.h"
+#include "input2d/node_edits.h"
+#include "input3d/node_input_3d.h"
+#include "input3d/ui/grid_window_3d.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quorv {
+
+class CountBox;
+class InputGridView;
+class NumberChoiceBox;
+class SpreadsheetLink;
+
+class TForm95 : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  TForm95(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+          SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~TForm95() override;
+
+  // Opening, once the window is among the child windows.
+  void FormCreate();
+  // What the main-menu command fills after creating the window: count box,
+  // rows (at least 2), headers with the length unit, numbers and coordinates.
+  void FillCoordinateGrid3D();
+
+  // ---- Public refreshes (the 3D window calls them after graphical edits) -----------
+  void StringGrid1Enter();
+  void MaskEdit1Enter();
+
+  // ---- Handlers ---------------------------------------------------------------------
+  void MaskEdit1Exit(bool modified);
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void ComboBox2Change(const QString& text);  // remove
+  void ComboBox1Change(const QString& text);  // insert
+  // The search for coincident nodes; with `ask` each pair is put to the user
+  // until a Yes, which merges them. True when nodes were merged.
+  bool CheckCoincidentNodes(bool ask);
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  void BitBtn4Click();  // Generation
+  void NaarExcelClick();
+  void VanExcelClick();
+  // Node arrays sized for NodeCount; supports of nodes above NodeCountAtOpen free.
+  void GrowNodeArrays();
+  // Rows 1..NodeCount into NodeCoords, and the 3D window repainted.
+  void StoreGridToModel();
+
+  InputGrid& Grid() { return grid_; }
+  InputGridView* StringGrid1() const { return view_; }
+  CountBox* Count() const { return countBox_; }
+  QCheckBox* CheckBox1() const { return checkBox1_; }
+  QComboBox* ComboBox1() const { return comboBox1_; }
+  QComboBox* ComboBox2() const { return comboBox2_; }
+  QPushButton* BitBtn4() const { return bitBtn4_; }
+  QPushButton* VanExcel() const { return vanExcel_; }
+  std::int32_t NodeCountAtOpen() const { return countAtOpen_; }
+
+ protected:
+  void Closing() override;
+
+ private:
+  void BuildControls();
+  void StringGrid1SetEditText(int col, int row, const std::string& text);
+  void Refill(int numberWidth);
+  void FillBoxes();
+  void WriteRow(int n, int numberWidth);
+  void ReadRow(int n);
+  void EnsureCoordinates();
+  void RefuseAboveLimit();
+
+  SpreadsheetLink& link_;
+  InputGrid grid_;
+  std::int32_t countAtOpen_ = 1;
+  NodeEditSnapshot snapshot_;
+  // The derived support rows too, which growing lengthens.
+  std::vector<std::array<double, 6>> calcSupportsAtOpen_;
+  std::vector<double> calcRollAngleAtOpen_;
+  bool enteredAtOpen_ = false;
+
+  InputGridView* view_ = nullptr;
+  CountBox* countBox_ = nullptr;
+  QCheckBox* checkBox1_ = nullptr;
+  QComboBox* comboBox1_ = nullptr;
+  QComboBox* comboBox2_ = nullptr;
+  QPushButton* bitBtn4_ = nullptr;
+  QPushButton* vanExcel_ = nullptr;
+};
+
+// The step generator of the coordinate window (TForm102): one coordinate of
+// a range of nodes along a step scheme.
+class TForm102 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm102(Job& job, UserInterface& ui, TForm95& owner, QWidget* parent = nullptr);
+  ~TForm102() override;
+
+  void BitBtn1Click();  // Generation
+
+  QLineEdit* BeginBox() const { return begin_; }
+  QLineEdit* EndBox() const { return end_; }
+  QLineEdit* StartBox() const { return start_; }
+  QLineEdit* StepBox() const { return step_; }
+  QRadioButton* Direction(int axis) const { return radio_[axis]; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Job& job_;
+  UserInterface& ui_;
+  QPointer<TForm95> owner_;
+  QLineEdit* begin_ = nullptr;
+  QLineEdit* end_ = nullptr;
+  QLineEdit* start_ = nullptr;
+  QLineEdit* step_ = nullptr;
+  QRadioButton* radio_[3] = {nullptr, nullptr, nullptr};
+};
+
+extern QPointer<TForm95> Form95;
+extern QPointer<TForm102> Form102;
+
+}  // namespace quorv

@@ -1,0 +1,41 @@
+// An editable list of node numbers (QComboBox) that acts once per choice:
+// on an entry picked from the list, and on a typed number confirmed with
+// Return or by leaving the box with a changed text. Characters other than
+// digits and blanks never stay in it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+
+namespace quorv {
+
+class NumberChoiceBox : public QObject {
+ public:
+  // `actOnEveryLeave`: leaving the box acts even when its text was not
+  // changed since the last choice (the preset boxes apply again).
+  NumberChoiceBox(QComboBox* box, std::function<void(const QString&)> act,
+                  bool actOnEveryLeave = false);
+
+  // Fills the list with 1 .. last (width 3), keeping the text shown.
+  static void Fill(QComboBox* box, int last);
+  // Runs the box's action on `text` as a choice of the user.
+  void Choose(const QString& text);
+
+  // Runs when the box gets the focus.
+  std::function<void()> onFocusIn;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QComboBox* box_;
+  std::function<void(const QString&)> act_;
+  bool everyLeave_;
+  bool pending_ = false;
+  bool busy_ = false;
+};
+
+}  // namespace quorv
