@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
+#include <algorithm>
 #include <memory>
 
 #include "draw2d/recording_plot_target.h"
@@ -442,6 +443,91 @@ TEST_F(Window3DTest, VisibleBeamsWindow) {
 
 namespace quorv {
 namespace {
+
+// A frame of two storeys: 12 nodes, 20 beams, one eccentric beam, one node
+// of no beam, one hidden beam, masses (an eigenfrequency job) and an XY
+// lattice plane at the first floor.
+Job TwoStoreys() {
+  FrameBuilder3D f;
+  for (int z = 0; z <= 2; ++z)
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{6.0, 0.0}, std::pair{6.0, 4.0}, std::pair{0.0, 4.0}})
+      f.Node(x, y, 3.5 * z);
+  for (int z = 0; z < 2; ++z)
+    for (int k = 1; k <= 4; ++k) f.Beam(4 * z + k, 4 * z + k + 4);
+  for (int z = 1; z <= 2; ++z)
+    for (int k = 1; k <= 4; ++k) f.Beam(4 * z + k, 4 * z + (k % 4) + 1);
+  f.Beam(5, 7);
+  f.Beam(9, 11);
+  f.Beam(6, 8);
+  f.Beam(10, 12);
+  f.Eccentric(17, {0.3, 0, 0, 0, 0, 0});
+  f.Node(3.0, 2.0, 9.0);  // on no beam
+  Job job = f.Build();
+  job.StaticCalculation3D = false;
+  job.MassesPresent = true;
+  job.NodeMasses.assign(static_cast<std::size_t>(job.NodeCount), {0, 0, 0, 0});
+  for (int n = 4; n < 12; ++n) job.NodeMasses[static_cast<std::size_t>(n)][0] = 10.0;
+  job.EccentricConnections3D = true;
+  job.BeamPlotState3D.assign(static_cast<std::size_t>(job.BeamCount), {true, 0});
+  job.BeamPlotState3D[19].Visible = false;
+  return job;
+}
+
+TEST(Window3DLook, OwnTwoStoreyFrame) {
+  const QString dump = qEnvironmentVariable("QUORV_PLOT_DUMP_DIR");
+  ScopedLanguage lang(2);
+  Job job = TwoStoreys();
+  ASSERT_EQ(job.NodeCount, 13);
+  ASSERT_EQ(job.BeamCount, 20);
+  ProgramState state;
+  state.JobFileName = "/tmp/TwoStoreys.q3i";
+  state.Plot3D.LatticePlaneActive = true;
+  state.Plot3D.LatticePlaneKind = LatticePlaneXY;
+  state.Plot3D.LatticePlaneCoord = 3.5;
+  state.Plot3D.PlaneXMin = 0, state.Plot3D.PlaneXMax = 6, state.Plot3D.PlaneXStep = 1;
+  state.Plot3D.PlaneYMin = 0, state.Plot3D.PlaneYMax = 4, state.Plot3D.PlaneYStep = 1;
+  View3DState view;
+  RecordingUserInterface ui;
+  Settings settings = AppSettings();
+  Window3DServices services;
+  services.job = &job;
+  services.state = &state;
+  services.ui = &ui;
+  services.settings = &settings;
+  services.view = &view;
+  std::vector<PlotRecord> paints;
+  services.screenTarget = [&paints](QImage& image) -> std::unique_ptr<PlotTarget> {
+    return std::make_unique<TeeTarget>(image, paints);
+  };
+  Window3D* w = OpenWindow3D(services);
+  ASSERT_NE(w, nullptr);
+  w->resize(1280, 1000);
+  QApplication::processEvents();
+  w->FormActivate();
+  QApplication::processEvents();
+  const auto count = [&paints](TColour colour, int width) {
+    return std::count_if(paints.begin(), paints.end(), [&](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Line && r.pen.Colour == colour && r.pen.Width == width;
+    });
+  };
+  paints.clear();
+  w->FormPaint();
+  EXPECT_EQ(count(ColourMaroon, 1), 8 * 12);         // eight mass cubes
+  EXPECT_EQ(count(ColourSilver, 1), 7 + 5);          // the lattice grid
+  EXPECT_EQ(count(ColourBlue, 2), 19);               // the drawn beams
+  EXPECT_EQ(count(ColourGreen, 3), 1);               // the eccentric link
+  delete w;
+  if (dump.isEmpty()) return;
+  services.screenTarget = nullptr;
+  w = OpenWindow3D(services);
+  ASSERT_NE(w, nullptr);
+  w->resize(1280, 1000);
+  QApplication::processEvents();
+  w->FormActivate();
+  QApplication::processEvents();
+  w->grab().save(dump + "/window3d_own_frame.png");
+  delete w;
+}
 
 // The window on an example job in the three languages, at 1280 x 1024 and
 // at a smaller size; written as pictures to QUORV_PLOT_DUMP_DIR when it is set.
