@@ -78,7 +78,7 @@ class TargetInUse {
   PlotTarget& target_;
 };
 
-struct ButtonSpec {
+struct ButtonEntry {
   const char* panel;
   const char* name;
   int hint;
@@ -87,7 +87,7 @@ struct ButtonSpec {
 };
 
 // The tool buttons by panel, with their hints and faces.
-constexpr ButtonSpec ToolButtons[] = {
+constexpr ButtonEntry ToolButtons[] = {
     {"DocPanel1", "SpeedButton8", 1927, "+", false},
     {"DocPanel1", "SpeedButton9", 1928, "\u2212", false},
     {"DocPanel1", "SpeedButton10", 1929, "C", false},
@@ -122,12 +122,12 @@ constexpr ButtonSpec ToolButtons[] = {
     {"Panel19", "SpeedButton29", 4455, "Z", true},
 };
 
-struct MenuSpec {
+struct MenuEntry {
   const char* name;
   int caption;
   int hint;
 };
-constexpr MenuSpec MenuItems[] = {
+constexpr MenuEntry MenuItems[] = {
     {"INzoemen1", 1910, 0},
     {"UITzoemen1", 1912, 0},
     {"NaarKlembord1", 1839, 0},
@@ -295,7 +295,7 @@ void Window3D::BuildControls() {
     panel(name);
   static_cast<QFrame*>(parts_["Bevel6"])->setFrameShape(QFrame::StyledPanel);
   std::map<std::string, int> next;
-  for (const ButtonSpec& b : ToolButtons) {
+  for (const ButtonEntry& b : ToolButtons) {
     auto* button = new QToolButton(parts_[b.panel]);
     part(button, b.name);
     button->setText(QString::fromUtf8(b.glyph));
@@ -435,7 +435,7 @@ void Window3D::BuildControls() {
   QMenu* plot = menuBar_->addMenu(QString());
   plot->setObjectName("PlottenGeometrie1");
   menuItems_["PlottenGeometrie1"] = plot->menuAction();
-  for (const MenuSpec& m : MenuItems) {
+  for (const MenuEntry& m : MenuItems) {
     if (m.name == nullptr) {
       plot->addSeparator();
       continue;
@@ -456,7 +456,7 @@ void Window3D::LocalizeControls() {
   setWindowTitle(T(3385));
   setToolTip(T(4573));
   image1_->setToolTip(T(3400));
-  for (const ButtonSpec& b : ToolButtons)
+  for (const ButtonEntry& b : ToolButtons)
     if (b.hint != 0) parts_[b.name]->setToolTip(T(b.hint));
   hint("DocPanel1", 1942);
   const std::string unit = " " + UnitLabel(job_.UnitSystem);
@@ -518,7 +518,7 @@ void Window3D::LocalizeControls() {
   text("BitBtn8", T(3));
   hint("Image5", 4575);
   menuItems_["PlottenGeometrie1"]->setText(T(2092));
-  for (const MenuSpec& m : MenuItems) {
+  for (const MenuEntry& m : MenuItems) {
     if (m.name == nullptr) continue;
     menuItems_[m.name]->setText(T(m.caption));
     if (m.hint != 0) menuItems_[m.name]->setStatusTip(T(m.hint));
