@@ -21,6 +21,7 @@
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
 #include "shell/ui/main_window.h"
+#include "view3d/ui/window_3d.h"
 
 int main(int argc, char* argv[]) {
   // The windowless calculation (quorv --calculate JOB) is decided before any
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallGeometryWindow2D(window, job, state, ui,
                                    quorv::InstallInputWindows2D(window, job, state, ui));
     quorv::InstallInputWindows3D(window, job, state, ui);
+    quorv::InstallWindow3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);

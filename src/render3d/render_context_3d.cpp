@@ -8,12 +8,13 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
+#include "render3d/view_state_3d.h"
 
 namespace quorv {
 
 Render3DContext::Render3DContext(const Job& job, ProgramState& state, const Settings& settings,
-                                 PlotCanvas* canvas)
-    : job(job), State(state), Canvas(canvas) {
+                                 PlotCanvas* canvas, View3DState* view)
+    : job(job), State(state), Canvas(canvas), View(view != nullptr ? view : &AppView3DState()) {
   if (canvas != nullptr) {
     PlotWidth = canvas->PlotWidth;
     PlotHeight = canvas->PlotHeight;
@@ -38,6 +39,14 @@ Render3DContext::Render3DContext(const Job& job, ProgramState& state, const Sett
   AnimateEigenmodes = state.AnimateEigenmodes;
   StaticCalculation3D = job.StaticCalculation3D;
   PlotKind = state.PlotKind;
+  ShowSupports3D = settings.ShowSupports3D;
+  ShowHinges3D = settings.ShowHinges3D;
+  DisplacementView3D = View->DisplacementView3D;
+  PlotForTextInsert = View->PlotForTextInsert;
+  VectorFormatToClipboard = settings.VectorFormatToClipboard;
+  DiagramBackgroundFill = state.Display.DiagramBackgroundFill;
+  DiagramFillColour = MakeRGB(state.Display.DiagramFillR, state.Display.DiagramFillG,
+                              state.Display.DiagramFillB);
 }
 
 void Render3DContext::Notice(int textNo, const std::string& text) {

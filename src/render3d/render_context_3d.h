@@ -19,6 +19,7 @@ namespace quorv {
 class PlotCanvas;
 class UserInterface;
 struct Job;
+struct View3DState;
 struct ProgramState;
 struct Settings;
 
@@ -89,11 +90,12 @@ struct Render3DContext {
   // below start cleared and are set by the window that paints. Without a
   // canvas nothing is drawn and the sizes start at 0.
   Render3DContext(const Job& job, ProgramState& state, const Settings& settings,
-                  PlotCanvas* canvas);
+                  PlotCanvas* canvas, View3DState* view = nullptr);
 
   const Job& job;
   ProgramState& State;
   PlotCanvas* Canvas;
+  View3DState* View;  // the 3D window's state (AppView3DState() unless given)
 
   // ---- Sizes of the drawing area (from the canvas) -------------------------------
   int PlotWidth = 0;
@@ -122,6 +124,13 @@ struct Render3DContext {
   bool AnimateEigenmodes = false;
   bool StaticCalculation3D = true;
   std::int32_t PlotKind = 0;
+  bool ShowSupports3D = true;
+  bool ShowHinges3D = true;
+  bool DisplacementView3D = false;  // kind 0 and 6 show a calculated state
+  bool PlotForTextInsert = false;   // the picture goes into the output text
+  bool VectorFormatToClipboard = true;
+  bool DiagramBackgroundFill = false;
+  TColour DiagramFillColour = 0xFFFFE0;
 
   // ---- Flags of the 3D window and its satellites (set by the painter) ---------------
   bool BeamInputMode = false;           // beams are being entered

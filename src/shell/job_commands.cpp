@@ -15,6 +15,8 @@
 #include "model/settings.h"
 #include "shell/main_captions.h"
 #include "shell/recent_commands.h"
+#include "view3d/view3d_link.h"
+#include "view3d/view_layout_3d.h"
 
 namespace quorv {
 
@@ -33,10 +35,12 @@ bool WriteJobPictureAfterSave(ShellContext& shell) {
 }
 
 bool WriteJobPictureFor(ShellContext& shell, const std::string& base) {
-  // The 3D picture comes with the 3D view.
-  if (!shell.job.Is2D()) return false;
-  const std::string picture = DerivedFileName(base, "2.svg");
-  if (WriteJobPicture2D(shell.job, shell.state, picture)) return true;
+  const bool is2D = shell.job.Is2D();
+  const std::string picture = DerivedFileName(base, is2D ? "2.svg" : "3.svg");
+  // The 3D picture is drawn from a copy of the view: an open 3D window keeps its own.
+  if (is2D ? WriteJobPicture2D(shell.job, shell.state, picture)
+           : WriteJobPicture3D(shell.job, shell.state, picture))
+    return true;
   ShowWarningWithBeep(shell, TextPictureNotWritten);
   return false;
 }
@@ -257,6 +261,8 @@ JobReadOutcome ReadJobFileRoad(ShellContext& shell, const std::string& fileName,
   WindowStepsAfterRead(shell, is3D);
   shell.state.JobFileName = fileName;
   shell.state.JobBaseName = JobBaseNameOf(fileName);
+  // A 3D job without a stored view is shown at once, in its default view.
+  if (is3D && !shell.state.PlotLayoutStored) View3D().Open();
   return JobReadOutcome::Read;
 }
 

@@ -18,6 +18,7 @@
 #include "model/settings.h"
 #include "render3d/camera_3d.h"
 #include "render3d/render_context_3d.h"
+#include "render3d/view_state_3d.h"
 
 namespace quorv {
 
@@ -41,7 +42,7 @@ struct Scene3D {
     canvas.BeginPlotCanvas();
     SetPlotViewport(canvas, 0, 0, canvas.PlotWidth, canvas.PlotHeight, false);
     canvas.SetPlotBrush(BrushClear, ColourWhite);
-    ctx = std::make_unique<Render3DContext>(job, state, settings, &canvas);
+    ctx = std::make_unique<Render3DContext>(job, state, settings, &canvas, &view);
     SizeScreenRecords3D(job, state);
     return *ctx;
   }
@@ -76,6 +77,7 @@ struct Scene3D {
 
   Job job;
   ProgramState state;
+  View3DState view;  // the 3D window's, of this scene alone
   Settings settings;
   RecordingPlotTarget recording;
   PlotCanvas canvas;

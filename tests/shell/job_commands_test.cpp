@@ -523,8 +523,8 @@ TEST_F(JobCommandsTest, A3DJobIsSavedWithItsOwnExtension) {
   EXPECT_EQ(f->chooser.saveRequests[0].defaultSuffix, "q3i");
   EXPECT_EQ(f->chooser.saveRequests[0].filter, Text(TextSaveFilter3D) + " {*.q3i}|*.q3i");
   EXPECT_TRUE(f->state.JobSaved);
-  // No 3D picture yet.
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"span.q3i"});
+  // The job and its picture.
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"span.q3i", "span3.svg"}));
 
   Job back;
   ProgramState backState;

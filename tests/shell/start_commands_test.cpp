@@ -284,13 +284,14 @@ TEST_F(StartCommandsTest, AnExampleIsNotWrittenAndItsOutputGoesToTheCommandFolde
     EXPECT_TRUE(f.chooser.saveRequests.empty());
     EXPECT_FALSE(f.state.JobSaved);
     EXPECT_EQ(f.state.OutputFileName, commandFolder + c.output);
-    // Nothing but the 2D example's picture appears.
+    // Nothing but the example's picture appears.
     QStringList added = QDir(QString::fromStdString(commandFolder)).entryList(QDir::Files);
     for (const QString& name : before) added.removeAll(name);
-    const QString picture =
-        QString::fromStdString(JobBaseNameOf(Text(TextExampleOutput2D)) + "2.svg");
-    EXPECT_EQ(added,
-              c.frameMode == std::string(FrameMode2D) ? QStringList{picture} : QStringList{});
+    const bool is2D = c.frameMode == std::string(FrameMode2D);
+    const QString picture = QString::fromStdString(
+        JobBaseNameOf(Text(is2D ? TextExampleOutput2D : TextExampleOutput3D)) +
+        (is2D ? "2.svg" : "3.svg"));
+    EXPECT_EQ(added, QStringList{picture});
     QFile::remove(QString::fromStdString(commandFolder) + "/" + picture);
     ExpectFinalSteps();
   }

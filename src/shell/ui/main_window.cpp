@@ -48,6 +48,7 @@
 #include "shell/shell_run_services.h"
 #include "shell/start_commands.h"
 #include "shell/ui/qt_file_chooser.h"
+#include "view3d/view3d_link.h"
 
 namespace quorv {
 
@@ -215,6 +216,7 @@ MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWin
       ShellContext{job_, state_, ui_, *this, *chooser, recent_, *errorSink_});
   runServices_ = std::make_unique<ShellRunServices>(*shell_);
   runServices_->closeGeometryWindow2D = [this] { CloseFrameOf(Form43.data()); };
+  runServices_->closeWindow3D = [] { View3D().Close(); };
   runServices_->showFadingNotice = [this] { ShowFadingNotice(job_, this); };
   runServices_->openModeCountWindow = [this](const Job& job, EigenRunSteps steps) {
     OpenModeCountWindow(mdiArea_, job, state_, ui_, std::move(steps));
@@ -549,8 +551,8 @@ void MainWindow::CloseOutputAndLogWindows() {
 }
 
 void MainWindow::CloseGeometryWindows() {
-  // The 3D window does not exist yet.
   CloseFrameOf(Form43.data());
+  View3D().Close();
 }
 
 void MainWindow::OpenTextFileWindow(const std::string& fileName) {

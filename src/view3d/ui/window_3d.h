@@ -1,0 +1,201 @@
+// The 3D window: the MDI child that shows every 3D plot of the job (the
+// geometry, beam loads, nodal loads, beam forces, displacements and
+// eigenmodes) through one perspective camera. It keeps the picture of its
+// last paint and shows it; overlays (a rubber band, crosshairs, animation
+// frames) are drawn over that picture and removed by showing it again. The
+// view boxes on the right hold the camera; the job keeps the view when the
+// window closes. The rest of the program reaches it through View3D().
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw2d/plot_canvas.h"
+#include "render3d/plot_pass_3d.h"
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPainter;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+class QTabBar;
+class QToolButton;
+
+namespace quorv {
+
+class MainWindow;
+class PlotTarget;
+class SettingsStore;
+class UserInterface;
+class VisibleBeamsWindow3D;
+struct Job;
+struct ProgramState;
+struct Settings;
+struct View3DState;
+
+// What the window needs of the program round it; every function may be empty.
+struct Window3DServices {
+  Job* job = nullptr;
+  ProgramState* state = nullptr;
+  UserInterface* ui = nullptr;
+  Settings* settings = nullptr;    // AppSettings() when null
+  SettingsStore* store = nullptr;  // AppSettingsStore() when null
+  View3DState* view = nullptr;     // AppView3DState() when null
+  // Main-window items by name (plotGeometrie1, ToolButton7, ...).
+  std::function<void(std::string_view, bool)> setItemEnabled;
+  std::function<bool(std::string_view)> itemEnabled;
+  std::function<void(QWidget*)> placeChild;
+  // Windows of later work that creation and close reach.
+  std::function<bool()> generationWindowOpen;  // the 3D generation window
+  std::function<bool()> drawIn2DToolOpen;
+  std::function<bool()> perBeamWindowOpen;  // the per-beam force window
+  std::function<void()> checkCrossingBeams;  // OK of the geometry plot
+  std::function<void(int)> setInputWindowCaseTabs;  // the open 3D load windows
+  // The target a screen paint draws on, given the window's picture.
+  // Default: the picture itself; tests record the paint with it.
+  std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
+};
+
+class DrawingArea3D;
+
+class Window3D : public QWidget, public CameraEdits3D {
+  Q_OBJECT
+
+ public:
+  explicit Window3D(Window3DServices services, QWidget* parent = nullptr);
+  ~Window3D() override;
+
+  // ---- Entries of the rest of the program ----------------------------------------
+  void FormPaint();
+  void FormActivate();
+  // One paint with beam `beamIndex` (0-based) red and 3 pixels wide.
+  void RepaintMarkBeam3D(int beamIndex);
+  // A paint, then a red square round node `node` (1-based; none outside 1..NodeCount).
+  void RepaintMarkNode3D(int node);
+  void Rescale();
+  // OK / Close: the crossing check of the geometry plot, then close.
+  void BitBtn1Click();
+  void OpenVisibleBeams();
+
+  // ---- The view boxes (CameraEdits3D) ---------------------------------------------------
+  std::string EditText(int n) const override;
+  void SetEditText(int n, const std::string& text) override;
+
+  // ---- Overlays over the kept picture ------------------------------------------------------
+  void SetOverlay(std::function<void(QPainter&)> overlay);
+  void ClearOverlay();
+  const std::function<void(QPainter&)>& Overlay() const { return overlay_; }
+
+  // ---- For the tests and the link ------------------------------------------------------
+  const QImage& Image() const { return image_; }
+  QWidget* Part(std::string_view name) const;
+  QAction* MenuItem(std::string_view name) const;
+  QTabBar* TabSet1() const { return tabSet_; }
+  QComboBox* ComboBox3() const { return combo3_; }
+  QScrollArea* ScrollBox1() const { return scrollBox_; }
+  DrawingArea3D* Image1() const { return image1_; }
+  int PaintCount() const { return paintCount_; }
+  double EyeAngleBase() const { return eyeAngleBase_; }
+  int SavedPenWidth() const { return savedPenWidth_; }
+  PlotCanvas& Canvas() { return canvas_; }
+  void SetPanelVisible(std::string_view name, bool visible);
+  void SetButtonEnabled(std::string_view name, bool enabled);
+  void SelectCaseTab(int index);
+  void SetDirectionItem(int item);
+  void SetNewNodeCaption(const std::string& caption);
+  QPointer<VisibleBeamsWindow3D> SelectieStaven3D;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void LocalizeControls();
+  void FillControls();
+  void FillTabs();
+  void LayoutControls();
+  void SizePicture();
+  void PaintNow();
+  void TabChanged(int index);
+  void ZoomControls(double zoom);
+  void Defer(std::function<void()> action);
+  void ShowLater(std::vector<Render3DNotice> notices);
+  const Job& PlotJob() const;
+  bool Sounds() const;
+
+  Window3DServices services_;
+  Job& job_;
+  ProgramState& state_;
+  UserInterface& ui_;
+  Settings& settings_;
+  View3DState& view_;
+  PlotCanvas canvas_;
+
+  QImage image_;
+  std::function<void(QPainter&)> overlay_;
+  bool painting_ = false;
+  bool closing_ = false;
+  bool resizedOnce_ = false;
+  bool activatedOnce_ = false;
+  bool tabClickArmed_ = false;
+  bool totalFrameMenuState_ = true;
+  int savedPenWidth_ = 3;
+  double eyeAngleBase_ = 0.0;
+  int earthquakeTabCount_ = 0;
+  int paintCount_ = 0;
+  int markNode_ = 0;
+  QSize pictureSize_;  // a stored picture size, empty: the scroll box
+
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  QScrollArea* scrollBox_ = nullptr;
+  DrawingArea3D* image1_ = nullptr;
+  QTabBar* tabSet_ = nullptr;
+  QComboBox* combo3_ = nullptr;
+  QButtonGroup* directions_ = nullptr;
+  std::map<int, QLineEdit*> edits_;
+  std::map<std::string, QWidget*, std::less<>> parts_;
+  std::map<std::string, QAction*, std::less<>> menuItems_;
+};
+
+// The picture: the kept image with the overlay over it.
+class DrawingArea3D : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DrawingArea3D(Window3D& owner, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Window3D& owner_;
+};
+
+// The 3D window, null while it is closed; set once it is created.
+extern QPointer<Window3D> PlotGeometrie3D;
+
+// Opens a 3D window for a 3D job (none is open); null when none was opened.
+Window3D* OpenWindow3D(const Window3DServices& services);
+// Closes the open window (its view goes into the job).
+void CloseWindow3D();
+
+// Connects "plot Geometry" and its tool button to the 3D window for 3D jobs,
+// keeps its activation in step and installs the program's link to it.
+void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv
