@@ -156,9 +156,9 @@ NaturalStiffness2D PrismaticNaturalStiffness2D(const TElementData2D& d) {
   const bool shear = d.ShapeFactor != 0.0;
   if (d.kI < RigidConnection || d.kJ < RigidConnection || shear) {
     const double kI = std::max(d.kI, w), kJ = std::max(d.kJ, w);
-    const double e = (kI >= RigidConnection ? 1.0 / 3.0 : ei / (kI * L) + 1.0 / 3.0) + u;
+    const double e = (d.RigidFlexural(kI) ? 1.0 / 3.0 : ei / (kI * L) + 1.0 / 3.0) + u;
     const double f = u - 1.0 / 6.0;
-    const double g = (kJ >= RigidConnection ? 1.0 / 3.0 : ei / (kJ * L) + 1.0 / 3.0) + u;
+    const double g = (d.RigidFlexural(kJ) ? 1.0 / 3.0 : ei / (kJ * L) + 1.0 / 3.0) + u;
     FromFlexibilities(e, f, g, m, o, t);
   }
   if (d.LinearRun) {
@@ -220,7 +220,9 @@ NaturalStiffness2D TaperedNaturalStiffness2D(const TElementData2D& d) {
   double h1 = d.Vi;
   const double h2 = d.Vj, b = d.Width, L = d.L, E = d.E;
   if (h1 == h2) h1 = 1.001 * h2;
-  if (d.kI < RigidConnection || d.kJ <= RigidConnection) {
+  // The tied-node solver's element tests both ends strictly.
+  const bool springJ = d.CoupledVariant ? d.kJ < RigidConnection : d.kJ <= RigidConnection;
+  if (d.kI < RigidConnection || springJ) {
     const double w = (h1 * h1 * h1 + h2 * h2 * h2) * b * E / (24.0 * L) / 10000.0;
     f.fI += d.kI == 0.0 ? 1.0 / w : 1.0 / d.kI;
     f.fJ += d.kJ == 0.0 ? 1.0 / w : 1.0 / d.kJ;
@@ -337,11 +339,20 @@ void AssembleBeamStiffness2D(Job& job, ProgramState& state, UserInterface& ui, s
   e.Kn = {};
   e.Ke = {};
   if (beam < 1 || beam > job.BeamCount) return;
-  if (SwitchedOff(job, beam, caseIndex)) return;
+  const bool coupled = e.CoupledElements;
+  if (!coupled && SwitchedOff(job, beam, caseIndex)) return;
   if (!LookupsReady(job, e)) PrepareBeamPass2D(job, state.results);
 
-  const TBeamGeometry2D g = GetBeamGeometry2D(job, e.Renumbering.Order, beam);
-  const TElementData2D d = ElementData2D(job, state.results, beam, g.Length);
+  TBeamGeometry2D g = GetBeamGeometry2D(job, e.Renumbering.Order, beam);
+  TElementData2D d = ElementData2D(job, state.results, beam, g.Length);
+  if (coupled) {
+    // Roll supports do not turn the end axes here, and every listed hinge
+    // takes its released form whatever the analysis.
+    g.EndCosI = g.EndCosJ = g.Cos;
+    g.EndSinI = g.EndSinJ = g.Sin;
+    d.LinearRun = true;
+    d.CoupledVariant = true;
+  }
   job.SteelEModulus = d.E;
 
   ElementMatrix2D k{};
@@ -354,7 +365,8 @@ void AssembleBeamStiffness2D(Job& job, ProgramState& state, UserInterface& ui, s
     NaturalStiffness2D s =
         prismatic ? PrismaticNaturalStiffness2D(d) : TaperedNaturalStiffness2D(d);
     double nI = 0.0, nJ = 0.0;
-    if (job.GeomNonLinear) {
+    const bool geometric = job.GeomNonLinear && !coupled;
+    if (geometric) {
       if (e.NormalForces2D.size() < Length(job.BeamCount) + 1)
         e.NormalForces2D.resize(Length(job.BeamCount) + 1, {0.0, 0.0, 0.0});
       nI = e.NormalForces2D[Length(beam)][1];
@@ -362,14 +374,18 @@ void AssembleBeamStiffness2D(Job& job, ProgramState& state, UserInterface& ui, s
       AddGeometricStiffness2D(s, (nI + nJ) / 2.0, g.Length, d.HingeCode);
     }
     k = FromNaturalStiffness(s, g);
-    if (job.GeomNonLinear && g.Length != 0.0) AddStringTerms(k, g, nI, nJ);
+    if (geometric && g.Length != 0.0) AddStringTerms(k, g, nI, nJ);
   }
 
   if (job.EccentricConnectionsPresent)
     ApplyEccentricities(job, beam, k, e);
   else
     e.Kn = k;
-  if (e.AssembleMode) PlaceElementInBand2D(state.results, g.PositionI, g.PositionJ, e.Kn);
+  if (!e.AssembleMode) return;
+  if (coupled)
+    PlaceElementInFullBand2D(state.results, g.PositionI, g.PositionJ, e.Kn);
+  else
+    PlaceElementInBand2D(state.results, g.PositionI, g.PositionJ, e.Kn);
 }
 
 }  // namespace quorv

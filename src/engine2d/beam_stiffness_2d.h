@@ -40,6 +40,13 @@ struct TElementData2D {
   // No geometric non-linearity, plastic hinges or plastic springs: hinges
   // then take their exact released form.
   bool LinearRun = true;
+  // The tied-node solver's element: a flexural connection above 1e19 is
+  // already rigid.
+  bool CoupledVariant = false;
+  bool RigidFlexural(double k) const {
+    return k >= RigidConnection || (CoupledVariant && k > CoupledRigidConnection);
+  }
+  static constexpr double CoupledRigidConnection = 1e19;
 };
 
 // The data of beam `beam` (1-based) of the job, with its length, the
@@ -81,6 +88,11 @@ void PrepareBeamPass2D(const Job& job, Results& results);
 // code 1 and adds nothing.
 void AssembleBeamStiffness2D(Job& job, ProgramState& state, UserInterface& ui, std::int32_t beam,
                              std::int32_t caseIndex);
+
+// Adds the upper triangle of `kn` into the full band of the tied-node solver
+// (CoupledBand2D), the coupling block in the rows of the smaller position.
+void PlaceElementInFullBand2D(Results& results, std::int32_t pI, std::int32_t pJ,
+                              const ElementMatrix2D& kn);
 
 // Adds `kn` of a beam whose ends stand at positions pI and pJ into the band
 // (upper triangle only; the coupling block in the rows of the smaller

@@ -108,6 +108,13 @@ void SetIdentityNodeOrder(const Job& job, TNodeOrder& order) {
       order.NodeOrder[n] = n;
       order.NodePosition[n] = n;
     }
+  // The tied-node solver gives every node its equations: a tied node that
+  // ends no beam (the end of a rigid arm) still takes its loads.
+  if (job.TyingsPresent)
+    for (std::int32_t n = 1; n < static_cast<std::int32_t>(rows) && n <= job.NodeCount; ++n) {
+      order.NodeOrder[static_cast<std::size_t>(n)] = n;
+      order.NodePosition[static_cast<std::size_t>(n)] = n;
+    }
 }
 
 std::int32_t BandwidthOf(const Job& job, const TNodeOrder& order) {

@@ -53,7 +53,8 @@ struct RenumberingData {
 // calculation must then stop.
 bool OptimiseBandwidth(Job& job, RenumberingData& data, bool log, UserInterface& ui);
 
-// The identity order: each node that ends a beam at its own number.
+// The identity order: each node that ends a beam at its own number (with
+// tyings every node).
 void SetIdentityNodeOrder(const Job& job, TNodeOrder& order);
 
 // The largest difference between the internal numbers of the two ends of a

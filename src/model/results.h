@@ -82,6 +82,11 @@ struct TEngineState2D {
   // Add each element into the band; produce the foundation load terms.
   bool AssembleMode = true;
   bool LoadTermsMode = true;
+  // The element form of the tied-node solver: no beam switched off, the
+  // beam's own directions at both ends, a flexural connection above 1e19
+  // rigid, hinges in their released form, no geometric stiffness, and the
+  // placement into the full band.
+  bool CoupledElements = false;
   // The last beam formed: Kn referred to the nodes, Ke = K E giving the
   // forces at the beam's own ends (with eccentric connections only).
   ElementMatrix2D Kn{};
