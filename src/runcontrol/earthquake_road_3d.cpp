@@ -156,7 +156,13 @@ class Road {
   bool Run() {
     TAardbeving& quake = calc_.Earthquake;
     Results& r = state_.results;
-    EarthquakeEigenRun3D eigen = engine_.RunEigenfrequencies(calc_, state_, ui_, eigenSteps_);
+    // The eigen run is one step of a static calculation here: the menus of
+    // an eigenfrequency job are not its to set.
+    EigenRunSteps eigenSteps = eigenSteps_;
+    eigenSteps.EnableMenuItem = nullptr;
+    eigenSteps.DisableMenuItem = nullptr;
+    eigenSteps.SetMenusForEigenfrequencies = nullptr;
+    EarthquakeEigenRun3D eigen = engine_.RunEigenfrequencies(calc_, state_, ui_, eigenSteps);
     if (eigen.Failed) return false;
 
     ui_.ShowLogEarthquakeLine();
@@ -246,10 +252,11 @@ class Road {
       ShowOutputFile(calc_, state_, ui_, file_);
     FreeResultSets3D(calc_, r);
     state_.InfluenceLinesPending = true;
-    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
-    services_.HideMenuItem(120);
+    // The static menus offer the result windows only when the results exist.
     state_.ResultsAvailable = true;
     state_.CalculationDone = true;
+    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
+    services_.HideMenuItem(120);
     return true;
   }
 

@@ -273,6 +273,33 @@ TEST_F(EarthquakeRoad, InRichTextTheDocumentClosesOnceAfterTheClosingParagraph) 
   EXPECT_LT(closing, closedAt);
 }
 
+// The menus after a completed road are those of a static calculation with
+// results: the eigen run inside the road leaves them alone, and the results
+// count as there when the static menus are set.
+TEST_F(EarthquakeRoad, TheMenusEndAsAfterAStaticCalculationWithResults) {
+  struct MenuServices : EngineRunServices {
+    using EngineRunServices::EngineRunServices;
+    ProgramState* state = nullptr;
+    std::vector<std::string> calls;
+    void SetMenusForCalculationType(CalculationMenuKind kind) override {
+      calls.push_back(kind == CalculationMenuKind::Static
+                          ? std::string(state->ResultsAvailable ? "static, results" : "static")
+                          : std::string("eigen"));
+    }
+    void EnableMenuItem(int item) override { calls.push_back("+" + std::to_string(item)); }
+    void DisableMenuItem(int item) override { calls.push_back("-" + std::to_string(item)); }
+    void HideMenuItem(int item) override { calls.push_back("hide " + std::to_string(item)); }
+  };
+  MenuServices menus{sink};
+  menus.state = &state;
+  menus.Stages3D = services.Stages3D;
+  state.ResultsAvailable = false;  // a first calculation
+  Job job = Stick(true);
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  ASSERT_EQ(RunCalculation(job, state, ui, menus, fields).End, RunEnd::Completed);
+  EXPECT_EQ(menus.calls, (std::vector<std::string>{"static, results", "hide 120"}));
+}
+
 TEST(EarthquakeRoadState, TheLargestModalNormalForceIsInNewtons) {
   for (auto [unitNo, expected] : {std::pair{1, 3200.0}, std::pair{3, 3.2}}) {
     Job job;
