@@ -31,10 +31,17 @@ std::array<double, 6> SupportsOf(const Job& job, std::int32_t node) {
   return {FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
 }
 
-// The supports of `calc` on every node of the quiet run's job.
+// The supports of `calc` on every node of the quiet run's job: what is held
+// stays held, but at 0. A prescribed value (a settlement) loads every base
+// case, and the quiet runs carry no load of the job.
 void RestoreSupports(const Job& calc, Job& quiet) {
   quiet.NodeSupports.resize(Ix(std::max(quiet.NodeCount, 0)) + 1);
-  for (std::int32_t k = 1; k <= quiet.NodeCount; ++k) quiet.NodeSupports[Ix(k)] = SupportsOf(calc, k);
+  for (std::int32_t k = 1; k <= quiet.NodeCount; ++k) {
+    auto& supports = quiet.NodeSupports[Ix(k)];
+    supports = SupportsOf(calc, k);
+    for (double& v : supports)
+      if (!IsFreeValue(v)) v = 0.0;
+  }
 }
 
 // The 12 local end forces of every beam that a store-only run left.
@@ -149,7 +156,13 @@ class Road {
   bool Run() {
     TAardbeving& quake = calc_.Earthquake;
     Results& r = state_.results;
-    EarthquakeEigenRun3D eigen = engine_.RunEigenfrequencies(calc_, state_, ui_, eigenSteps_);
+    // The eigen run is one step of a static calculation here: the menus of
+    // an eigenfrequency job are not its to set.
+    EigenRunSteps eigenSteps = eigenSteps_;
+    eigenSteps.EnableMenuItem = nullptr;
+    eigenSteps.DisableMenuItem = nullptr;
+    eigenSteps.SetMenusForEigenfrequencies = nullptr;
+    EarthquakeEigenRun3D eigen = engine_.RunEigenfrequencies(calc_, state_, ui_, eigenSteps);
     if (eigen.Failed) return false;
 
     ui_.ShowLogEarthquakeLine();
@@ -239,10 +252,11 @@ class Road {
       ShowOutputFile(calc_, state_, ui_, file_);
     FreeResultSets3D(calc_, r);
     state_.InfluenceLinesPending = true;
-    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
-    services_.HideMenuItem(120);
+    // The static menus offer the result windows only when the results exist.
     state_.ResultsAvailable = true;
     state_.CalculationDone = true;
+    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
+    services_.HideMenuItem(120);
     return true;
   }
 

@@ -213,6 +213,24 @@ TEST_F(EarthquakeRoad, LoadsAndSelfWeightOfTheBaseCasesStayOutOfTheModalRuns) {
       for (std::size_t b = 0; b < 2; ++b)
         for (int c = 0; c < 12; ++c) EXPECT_NEAR(with[d][m][b][c], without[d][m][b][c], 1e-6);
 
+  // A support settlement loads the base cases too: the foot sinks 10 mm
+  // under the floors held in Z, so case 1 stretches the lower column by
+  // EA/h x 0.01, while no modal run and not the earthquake case see it.
+  {
+    Job settled = Stick(false);
+    settled.NodeSupports[1][2] = -0.01;
+    ASSERT_EQ(Calculate(settled).End, RunEnd::Completed);
+    const TAardbeving& e = Calculated().Earthquake;
+    for (int d = 0; d < 3; ++d)
+      for (std::size_t m = 0; m < e.ModalEndForces[d].size(); ++m)
+        for (std::size_t b = 0; b < 2; ++b)
+          for (int c = 0; c < 12; ++c)
+            EXPECT_NEAR(e.ModalEndForces[d][m][b][c], without[d][m][b][c], 1e-6) << d << m << b << c;
+    for (const auto& node : e.CombinedDisplacements)
+      EXPECT_NEAR(node[2], 0.0, 1e-12);
+    EXPECT_NEAR(std::abs(Stored(1, 1, 0)), Modulus * 1e-2 / StoreyH * 0.01, 1.0);
+  }
+
   // Self weight on: the final case 1 carries it (the columns' normal
   // force), no modal run does; with it off it stays off.
   for (bool selfWeight : {true, false}) {
@@ -253,6 +271,33 @@ TEST_F(EarthquakeRoad, InRichTextTheDocumentClosesOnceAfterTheClosingParagraph) 
   const std::size_t closing = out.rfind("*** " + Text(4651));
   ASSERT_NE(closing, std::string::npos);
   EXPECT_LT(closing, closedAt);
+}
+
+// The menus after a completed road are those of a static calculation with
+// results: the eigen run inside the road leaves them alone, and the results
+// count as there when the static menus are set.
+TEST_F(EarthquakeRoad, TheMenusEndAsAfterAStaticCalculationWithResults) {
+  struct MenuServices : EngineRunServices {
+    using EngineRunServices::EngineRunServices;
+    ProgramState* state = nullptr;
+    std::vector<std::string> calls;
+    void SetMenusForCalculationType(CalculationMenuKind kind) override {
+      calls.push_back(kind == CalculationMenuKind::Static
+                          ? std::string(state->ResultsAvailable ? "static, results" : "static")
+                          : std::string("eigen"));
+    }
+    void EnableMenuItem(int item) override { calls.push_back("+" + std::to_string(item)); }
+    void DisableMenuItem(int item) override { calls.push_back("-" + std::to_string(item)); }
+    void HideMenuItem(int item) override { calls.push_back("hide " + std::to_string(item)); }
+  };
+  MenuServices menus{sink};
+  menus.state = &state;
+  menus.Stages3D = services.Stages3D;
+  state.ResultsAvailable = false;  // a first calculation
+  Job job = Stick(true);
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  ASSERT_EQ(RunCalculation(job, state, ui, menus, fields).End, RunEnd::Completed);
+  EXPECT_EQ(menus.calls, (std::vector<std::string>{"static, results", "hide 120"}));
 }
 
 TEST(EarthquakeRoadState, TheLargestModalNormalForceIsInNewtons) {
