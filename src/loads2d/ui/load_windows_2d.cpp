@@ -693,6 +693,7 @@ void InstallLoadWindows2D(MainWindow& main, Job& job, ProgramState& state, UserI
   if (QAction* a = main.MenuAction("Staafbelastingen1"))
     QObject::connect(a, &QAction::triggered, &main, [context, menuContext, &job] {
       if (!job.Is2D()) return;  // the 3D chooser comes with the 3D load windows
+      if (RefuseWithoutBeams(context->job, context->state, context->host, context->ui)) return;
       LoadMenuContext mc = menuContext();
       if (!BeamLoadsMayOpen2D(mc)) return;
       if (Form25) {

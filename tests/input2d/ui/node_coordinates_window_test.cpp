@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <QComboBox>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QRadioButton>
@@ -412,10 +413,12 @@ TEST_F(NodeWindowTest, LargestJobFillsQuickly) {
   j.NodeCount = MaxNodeCount;
   SetNodeArrayLengths(j);
   for (int n = 0; n < MaxNodeCount; ++n) j.NodeCoords[n] = {double(n), 1.0, 0.0};
-  QElapsedTimer timer;
-  timer.start();
+  // Processor time, not wall time: the guard is against a slow fill, not
+  // against a machine busy with other work.
+  const std::clock_t start = std::clock();
   TForm1& w = Open(std::move(j));
-  const qint64 opening = timer.elapsed();
+  const auto opening =
+      static_cast<qint64>(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
   EXPECT_EQ(w.Grid().RowCount(), MaxNodeCount + 1);
   EXPECT_EQ(w.StringGrid1()->item(MaxNodeCount, 1)->text(), QString(" 65534.000"));
   RecordProperty("OpeningMs", static_cast<int>(opening));
