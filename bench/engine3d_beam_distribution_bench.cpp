@@ -5,11 +5,11 @@
 // uniform load and a point load in case 1, every tenth floor beam also a
 // four-segment arbitrary load; case 2 has horizontal nodal loads, and the
 // combination is 1.35 x 1 + 1.5 x 2. The counters per_beam_case_us and
-// checks_per_beam_case_us must stay flat from the smaller frame to the
-// larger.
+// checks_per_beam_case_us (thread CPU time) must stay flat from the smaller
+// frame to the larger.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 
@@ -66,6 +66,14 @@ Job LoadedFrame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
   return job;
 }
 
+// The CPU time of this thread in seconds: the machine is shared, and the
+// counters must show how the work grows, not how busy the others are.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 struct SolvedFrame3D {
   Job job;
   Results results;
@@ -102,7 +110,7 @@ void BM_BeamDistributions3D(benchmark::State& s) {
   double sum = 0.0, distributions = 0.0, checks = 0.0;
   const std::int32_t cases = 3;  // two base cases and the combination
   for (auto _ : s) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = ThreadSeconds();
     for (std::int32_t b = 1; b <= f.job.BeamCount; ++b)
       for (std::int32_t c = 0; c < cases; ++c) {
         const bool base = c < 2;
@@ -110,7 +118,7 @@ void BM_BeamDistributions3D(benchmark::State& s) {
                                        false);
         sum += e.DistributionMaxMy + e.DistributionMinMz;
       }
-    const auto t1 = std::chrono::steady_clock::now();
+    const double t1 = ThreadSeconds();
     for (std::int32_t b = 1; b <= f.job.BeamCount; ++b)
       for (std::int32_t c = 0; c < cases; ++c) {
         const bool base = c < 2;
@@ -127,9 +135,9 @@ void BM_BeamDistributions3D(benchmark::State& s) {
           sum += uy + uz;
         }
       }
-    const auto t2 = std::chrono::steady_clock::now();
-    distributions = std::chrono::duration<double>(t1 - t0).count();
-    checks = std::chrono::duration<double>(t2 - t1).count();
+    const double t2 = ThreadSeconds();
+    distributions = t1 - t0;
+    checks = t2 - t1;
     s.SetIterationTime(distributions + checks);
   }
   benchmark::DoNotOptimize(sum);

@@ -246,27 +246,10 @@ void BuildLookup(const Job& job, TBeamLoadLookup3D& k) {
 // deflection columns, the sums copied back.
 void SumCombination(const Job& job, const Results& results, TBeamEvaluation3D& st,
                     UserInterface& ui) {
-  WorkValues& w = st.Work;
   ClearCombinationSums3D(st);
-  if (w.ShownCombination < 1 || w.ShownCombination > job.CombinationCount)
-    w.ShownCombination = 1;
-  const auto c = static_cast<std::size_t>(w.ShownCombination - 1);
-  std::size_t members = 0;
-  if (job.CombinationCount >= 1 && c < job.CombinationSizes.size() &&
-      c < job.CombinationCases.size() && c < job.CombinationFactors.size())
-    members = std::min({static_cast<std::size_t>(std::max(job.CombinationSizes[c], 0)),
-                        job.CombinationCases[c].size(), job.CombinationFactors[c].size()});
-  const std::int32_t stored = StoredCaseCount3D(job);
   const std::size_t n = Places(st);
-  for (std::size_t m = 0; m < members; ++m) {
+  ForEachCombinationMember3D(job, st, [&] {
     ClearDistributionArrays3D(st);
-    std::int32_t index = static_cast<std::int32_t>(job.CombinationCases[c][m]) - 1;
-    if (index < 0 || index >= stored) {
-      index = 0;
-      w.ShownCombination = 1;
-    }
-    st.LoadCaseIndex = index;
-    w.ShownFactor = job.CombinationFactors[c][m];
     ComputeDistributions3D(job, results, st, ui);
     auto lines = Lines(st);
     for (std::size_t k = 0; k < 6; ++k) {
@@ -278,7 +261,7 @@ void SumCombination(const Job& job, const Results& results, TBeamEvaluation3D& s
       st.CombinationSums3D.Deflections[i][1] += st.DiagTable[i][1];
       st.CombinationSums3D.Deflections[i][2] += st.DiagTable[i][2];
     }
-  }
+  });
   ClearDistributionArrays3D(st);
   auto lines = Lines(st);
   for (std::size_t k = 0; k < 6; ++k)

@@ -32,6 +32,31 @@ bool IsEarthquakeCase3D(const Job& job, std::int32_t CaseIndex) {
   return job.Earthquake.SwitchedOn && job.Earthquake.EarthquakeCaseNo == CaseIndex + 1;
 }
 
+void ForEachCombinationMember3D(const Job& job, TBeamEvaluation3D& state,
+                                FunctionRef<void()> member) {
+  WorkValues& w = state.Work;
+  if (w.ShownCombination < 1 || w.ShownCombination > job.CombinationCount)
+    w.ShownCombination = 1;
+  const auto c = static_cast<std::size_t>(w.ShownCombination - 1);
+  if (job.CombinationCount < 1 || c >= job.CombinationSizes.size() ||
+      c >= job.CombinationCases.size() || c >= job.CombinationFactors.size())
+    return;
+  const std::size_t members =
+      std::min({static_cast<std::size_t>(std::max(job.CombinationSizes[c], 0)),
+                job.CombinationCases[c].size(), job.CombinationFactors[c].size()});
+  const std::int32_t stored = StoredCaseCount3D(job);
+  for (std::size_t m = 0; m < members; ++m) {
+    std::int32_t index = static_cast<std::int32_t>(job.CombinationCases[c][m]) - 1;
+    if (index < 0 || index >= stored) {
+      index = 0;
+      w.ShownCombination = 1;
+    }
+    state.LoadCaseIndex = index;
+    w.ShownFactor = job.CombinationFactors[c][m];
+    member();
+  }
+}
+
 void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& state,
                            UserInterface& ui) {
   const std::int32_t cases = StoredCaseCount3D(job);

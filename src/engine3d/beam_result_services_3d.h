@@ -10,6 +10,7 @@
 
 #include "engine3d/beam_distribution_3d.h"
 #include "engine3d/modal_results_3d.h"
+#include "model/function_ref.h"
 #include "model/job.h"
 #include "model/results.h"
 #include "model/user_interface.h"
@@ -31,6 +32,14 @@ std::int32_t StoredCaseCount3D(const Job& job);
 
 // True when the earthquake case is on and CaseIndex + 1 is its number.
 bool IsEarthquakeCase3D(const Job& job, std::int32_t CaseIndex);
+
+// Steps through the members of combination ShownCombination (a number
+// outside 1 .. CombinationCount reads as 1) in stored order: before each
+// call LoadCaseIndex is the member's case index (a case the store does not
+// hold reads as case 1 and sets ShownCombination to 1) and ShownFactor its
+// factor, so both end at the last member.
+void ForEachCombinationMember3D(const Job& job, TBeamEvaluation3D& state,
+                                FunctionRef<void()> member);
 
 // The geometry of `Beam` (its axes from the calculation's node order,
 // DiagramStep = BeamLength / DivisionCount) and its end forces of base case

@@ -41,24 +41,9 @@ std::array<double, 6> ShownEndRotations(const Job& job, const Results& r,
     AddEndRotations(job, r, st.Geometry, st.LoadCaseIndex, 1.0, rot);
     return rot;
   }
-  if (w.ShownCombination < 1 || w.ShownCombination > job.CombinationCount) return rot;
-  const auto c = static_cast<std::size_t>(w.ShownCombination - 1);
-  if (c >= job.CombinationSizes.size() || c >= job.CombinationCases.size() ||
-      c >= job.CombinationFactors.size())
-    return rot;
-  const std::size_t members =
-      std::min({static_cast<std::size_t>(std::max(job.CombinationSizes[c], 0)),
-                job.CombinationCases[c].size(), job.CombinationFactors[c].size()});
-  for (std::size_t m = 0; m < members; ++m) {
-    std::int32_t index = static_cast<std::int32_t>(job.CombinationCases[c][m]) - 1;
-    if (index < 0 || index >= stored) {
-      index = 0;
-      w.ShownCombination = 1;
-    }
-    st.LoadCaseIndex = index;
-    w.ShownFactor = job.CombinationFactors[c][m];
-    AddEndRotations(job, r, st.Geometry, index, w.ShownFactor, rot);
-  }
+  ForEachCombinationMember3D(job, st, [&] {
+    AddEndRotations(job, r, st.Geometry, st.LoadCaseIndex, w.ShownFactor, rot);
+  });
   return rot;
 }
 
@@ -76,17 +61,31 @@ TorsionAt TorsionAtPlace(const TTorsionConstants3D& c, const TTorsionSection3D& 
   return t;
 }
 
-// Fits the twist, or tells why the stresses come from Mx alone (true) or
-// cannot be had (false, `failed`).
-bool WarpingTwist(const Job& job, const Results& results, TBeamEvaluation3D& st,
-                  std::int32_t beam, const TTorsionSection3D& s, TTorsionConstants3D& c,
-                  bool& failed) {
-  failed = false;
-  if (WarpingLetter3D(job, beam) == 'F' || s.Iw == 0.0) return false;
-  const TorsionSolution3D sol =
-      TorsionParameters3D(job, results, st, beam, s.L, s.E, s.G, s.It, s.Iw, c);
-  if (sol == TorsionSolution3D::NotComputed) failed = true;
-  return sol == TorsionSolution3D::Solved;
+// How the stresses of a place are had: not at all (a value the stresses
+// need is not above 0, or the beam is not in the job), from Mx alone (no
+// warping, or a twist beyond doubles; tauFlange and tauWeb are set), or
+// from the fitted twist `t` at the place.
+enum class Road { Failed, StVenant, Warping };
+
+Road StressRoad(const Job& job, const Results& results, TBeamEvaluation3D& st, std::int32_t beam,
+                const TTorsionSection3D& s, TorsionAt& t, double& tauFlange, double& tauWeb) {
+  if (!BeamInJob(job, beam) || !(s.It > 0.0) || !(s.E > 0.0) || !(s.G > 0.0)) return Road::Failed;
+  if (!(s.tw > 0.0) || !(s.tf > 0.0)) return Road::Failed;
+  TorsionSolution3D sol = TorsionSolution3D::NoWarping;
+  TTorsionConstants3D c;
+  if (WarpingLetter3D(job, beam) != 'F' && s.Iw != 0.0)
+    sol = TorsionParameters3D(job, results, st, beam, s.L, s.E, s.G, s.It, s.Iw, c);
+  if (sol == TorsionSolution3D::NotComputed) return Road::Failed;
+  if (sol != TorsionSolution3D::Solved) {
+    tauFlange = std::abs(s.Mx / s.It * s.tf);
+    tauWeb = std::abs(s.Mx / s.It * s.tw);
+    return Road::StVenant;
+  }
+  if (!(s.b > 0.0) || !(s.h - s.tf > 0.0)) return Road::Failed;
+  t = TorsionAtPlace(c, s);
+  tauFlange = std::abs(t.Tsv) / s.It * s.tf;
+  tauWeb = std::abs(t.Tsv) / s.It * s.tw;
+  return Road::Warping;
 }
 
 }  // namespace
@@ -155,23 +154,13 @@ bool TorsionMomentsAtPlace3D(const Job& job, const Results& results, TBeamEvalua
                              std::int32_t Beam, const TTorsionSection3D& s,
                              TTorsionStressesIH3D& out) {
   out = {};
-  if (!BeamInJob(job, Beam) || !(s.It > 0.0) || !(s.E > 0.0) || !(s.G > 0.0)) return false;
-  if (!(s.tw > 0.0) || !(s.tf > 0.0)) return false;
-  TTorsionConstants3D c;
-  bool failed = false;
-  if (!WarpingTwist(job, results, state, Beam, s, c, failed)) {
-    if (failed) return false;
-    out.TauFlange = std::abs(s.Mx / s.It * s.tf);
-    out.TauWeb = std::abs(s.Mx / s.It * s.tw);
-    return true;
-  }
-  if (!(s.b > 0.0) || !(s.h - s.tf > 0.0)) return false;
-  const TorsionAt t = TorsionAtPlace(c, s);
-  out.TauFlange = std::abs(t.Tsv / s.It * s.tf);
-  out.TauWeb = std::abs(t.Tsv / s.It * s.tw);
-  const double S = s.b * s.b * (s.h - s.tf) * s.tf / 16.0;
+  TorsionAt t;
+  const Road road = StressRoad(job, results, state, Beam, s, t, out.TauFlange, out.TauWeb);
+  if (road != Road::Warping) return road == Road::StVenant;
+  const double hp = s.h - s.tf;
+  const double S = s.b * s.b * hp * s.tf / 16.0;
   out.TauWarping = std::abs(t.Tw * S / (s.tf * s.Iw));
-  const double omega = s.b * (s.h - s.tf) / 4.0;
+  const double omega = s.b * hp / 4.0;
   out.SigmaWarping = std::abs(t.B * omega / s.Iw);
   return true;
 }
@@ -180,21 +169,10 @@ bool TorsionStressesAtPlace3D(const Job& job, const Results& results, TBeamEvalu
                               std::int32_t Beam, const TTorsionSection3D& s,
                               TTorsionStressesU3D& out) {
   out = {};
-  if (!BeamInJob(job, Beam) || !(s.It > 0.0) || !(s.E > 0.0) || !(s.G > 0.0)) return false;
-  if (!(s.tw > 0.0) || !(s.tf > 0.0)) return false;
-  TTorsionConstants3D c;
-  bool failed = false;
-  if (!WarpingTwist(job, results, state, Beam, s, c, failed)) {
-    if (failed) return false;
-    out.TauFlange = std::abs(s.Mx / s.It * s.tf);
-    out.TauWeb = std::abs(s.Mx / s.It * s.tw);
-    return true;
-  }
+  TorsionAt t;
+  const Road road = StressRoad(job, results, state, Beam, s, t, out.TauFlange, out.TauWeb);
+  if (road != Road::Warping) return road == Road::StVenant;
   const double hp = s.h - s.tf;
-  if (!(s.b > 0.0) || !(hp > 0.0)) return false;
-  const TorsionAt t = TorsionAtPlace(c, s);
-  out.TauFlange = std::abs(t.Tsv) / s.It * s.tf;
-  out.TauWeb = std::abs(t.Tsv) / s.It * s.tw;
   // The shear centre's distance from the web.
   const double e = s.b * s.b * s.tf / (2.0 * s.b * s.tf + hp * s.tw / 3.0);
   const double S1 = (s.b - e) * (s.b - e) * hp * s.tf / 4.0;
