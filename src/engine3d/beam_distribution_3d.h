@@ -22,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct TBeamLoadLookup3D {
 struct TBeamStoreFill3D {
   const Results* ResultsId = nullptr;
   const double* StoreData = nullptr;
+  // The per-beam store as the fill left it (a release or another fill
+  // changes it).
+  const double* ResultStoreData = nullptr;
+  std::size_t ResultStoreSize = 0;
   std::int64_t Version = -1;
   std::int64_t Count = -1;
   std::int32_t Cases = -1, Beams = -1;

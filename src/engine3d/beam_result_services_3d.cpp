@@ -65,7 +65,9 @@ void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& 
   const TEngineState3D& e = results.Engine3D;
   if (fill.ResultsId == &results && fill.StoreData == results.SystemMatrix.data() &&
       fill.Version == e.EndForceStoreVersion3D && fill.Count == e.EndForceCount3D &&
-      fill.Cases == cases && fill.Beams == beams && !results.BeamResultStore.empty())
+      fill.Cases == cases && fill.Beams == beams &&
+      fill.ResultStoreData == results.BeamResultStore.data() &&
+      fill.ResultStoreSize == results.BeamResultStore.size())
     return;
   AllocResultStore3D(results, cases, beams, ui);
   // The end-force store holds the values case by case, beam by beam, 12 per
@@ -81,6 +83,8 @@ void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& 
   fill.Count = e.EndForceCount3D;
   fill.Cases = cases;
   fill.Beams = beams;
+  fill.ResultStoreData = results.BeamResultStore.data();
+  fill.ResultStoreSize = results.BeamResultStore.size();
 }
 
 bool GetBeamGeometry3D(const Job& job, const Results& results, TBeamEvaluation3D& state,

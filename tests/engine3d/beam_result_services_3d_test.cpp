@@ -86,6 +86,10 @@ TEST(BeamResultServices3D, StoreHoldsTheEarthquakeSlotAndIsRefilledOnlyAfterNewR
     BumpEndForceStoreVersion3D(s.results);
     FillBeamResultStore3D(s.job, s.results, s.st, s.ui);
     EXPECT_EQ(GetResultStore3D(s.job, s.results, 0, 0, 11), -1.0);
+    // A released store is filled again.
+    s.results.BeamResultStore.assign(1, 0.0);
+    FillBeamResultStore3D(s.job, s.results, s.st, s.ui);
+    EXPECT_EQ(GetResultStore3D(s.job, s.results, 0, 0, 11), -1.0);
   }
 }
 
