@@ -5,64 +5,91 @@
 
 namespace quorv {
 
-void ComputeBeamAxes3D(const Job& job, TEngineState3D& s, std::int32_t beam) {
+void ComputeBeamAxes3D(const Job& job, const TNodeOrder& order, TBeamGeometry3D& g,
+                       std::int32_t beam) {
   const auto b = static_cast<std::size_t>(beam - 1);
   const std::int32_t nodeI = job.BeamNodes[b][0];
   const std::int32_t nodeJ = job.BeamNodes[b][1];
-  const TNodeOrder& order = s.Renumbering.Order;
-  s.BeamPosI3D = order.PositionOf(nodeI);
-  s.BeamPosJ3D = order.PositionOf(nodeJ);
-  s.BeamDofI3D = 6 * s.BeamPosI3D;
-  s.BeamDofJ3D = 6 * s.BeamPosJ3D;
+  g.BeamEndPosI = order.PositionOf(nodeI);
+  g.BeamEndPosJ = order.PositionOf(nodeJ);
+  g.BeamDofBaseI = 6 * g.BeamEndPosI - 6;
+  g.BeamDofBaseJ = 6 * g.BeamEndPosJ - 6;
 
   const auto& ci = job.NodeCoords[static_cast<std::size_t>(nodeI - 1)];
   const auto& cj = job.NodeCoords[static_cast<std::size_t>(nodeJ - 1)];
-  s.BeamXI3D = ci[0];
-  s.BeamYI3D = ci[1];
-  s.BeamZI3D = ci[2];
-  s.BeamXJ3D = cj[0];
-  s.BeamYJ3D = cj[1];
-  s.BeamZJ3D = cj[2];
+  g.BeamXI = ci[0];
+  g.BeamYI = ci[1];
+  g.BeamZI = ci[2];
+  g.BeamXJ = cj[0];
+  g.BeamYJ = cj[1];
+  g.BeamZJ = cj[2];
   if (job.EccentricConnections3D && b < job.BeamEccentricities.size()) {
     const auto& e = job.BeamEccentricities[b];
-    s.BeamXI3D += e[0];
-    s.BeamYI3D += e[1];
-    s.BeamZI3D += e[2];
-    s.BeamXJ3D += e[3];
-    s.BeamYJ3D += e[4];
-    s.BeamZJ3D += e[5];
+    g.BeamXI += e[0];
+    g.BeamYI += e[1];
+    g.BeamZI += e[2];
+    g.BeamXJ += e[3];
+    g.BeamYJ += e[4];
+    g.BeamZJ += e[5];
   }
 
-  const double dx = s.BeamXJ3D - s.BeamXI3D;
-  const double dy = s.BeamYJ3D - s.BeamYI3D;
-  const double dz = s.BeamZJ3D - s.BeamZI3D;
+  const double dx = g.BeamXJ - g.BeamXI;
+  const double dy = g.BeamYJ - g.BeamYI;
+  const double dz = g.BeamZJ - g.BeamZI;
   const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
   const double Lxy = std::sqrt(dx * dx + dy * dy);
-  s.BeamLength3D = L;
+  g.BeamLength = L;
   const double t = 0.00001 * L;
   if ((std::abs(dy) < t && std::abs(dx) < t) || !(Lxy > 0.0)) {
-    s.BeamSinAlpha3D = 0.0;
-    s.BeamCosAlpha3D = 1.0;
+    g.BeamSinPlan = 0.0;
+    g.BeamCosPlan = 1.0;
   } else {
-    s.BeamSinAlpha3D = dy / Lxy;
-    s.BeamCosAlpha3D = dx / Lxy;
+    g.BeamSinPlan = dy / Lxy;
+    g.BeamCosPlan = dx / Lxy;
   }
   if (L != 0.0) {
-    s.BeamSinTheta3D = -dz / L;
-    s.BeamCosTheta3D = Lxy / L;
+    g.BeamSinRise = -dz / L;
+    g.BeamCosRise = Lxy / L;
   } else {
-    s.BeamSinTheta3D = 0.0;
-    s.BeamCosTheta3D = 1.0;
+    g.BeamSinRise = 0.0;
+    g.BeamCosRise = 1.0;
   }
   const auto& props = job.BeamProps.PropertyRows;
   const double beta = b < props.size() ? props[b][Prop3Beta] : 0.0;
-  s.BeamCosBeta3D = std::cos(beta);
-  s.BeamSinBeta3D = std::sin(beta);
+  g.BeamCosBeta = std::cos(beta);
+  g.BeamSinBeta = std::sin(beta);
+}
+
+void ComputeBeamAxes3D(const Job& job, TEngineState3D& s, std::int32_t beam) {
+  TBeamGeometry3D g;
+  ComputeBeamAxes3D(job, s.Renumbering.Order, g, beam);
+  s.BeamPosI3D = g.BeamEndPosI;
+  s.BeamPosJ3D = g.BeamEndPosJ;
+  s.BeamDofI3D = 6 * g.BeamEndPosI;
+  s.BeamDofJ3D = 6 * g.BeamEndPosJ;
+  s.BeamXI3D = g.BeamXI;
+  s.BeamYI3D = g.BeamYI;
+  s.BeamZI3D = g.BeamZI;
+  s.BeamXJ3D = g.BeamXJ;
+  s.BeamYJ3D = g.BeamYJ;
+  s.BeamZJ3D = g.BeamZJ;
+  s.BeamLength3D = g.BeamLength;
+  s.BeamSinAlpha3D = g.BeamSinPlan;
+  s.BeamCosAlpha3D = g.BeamCosPlan;
+  s.BeamSinTheta3D = g.BeamSinRise;
+  s.BeamCosTheta3D = g.BeamCosRise;
+  s.BeamSinBeta3D = g.BeamSinBeta;
+  s.BeamCosBeta3D = g.BeamCosBeta;
 }
 
 TDirectionCosines3D BeamDirectionCosines3D(const TEngineState3D& s) {
   return AxisMatrixFromTerms3D(s.BeamCosAlpha3D, s.BeamSinAlpha3D, s.BeamCosTheta3D,
                                s.BeamSinTheta3D, s.BeamCosBeta3D, s.BeamSinBeta3D);
+}
+
+TDirectionCosines3D BeamDirectionCosines3D(const TBeamGeometry3D& g) {
+  return AxisMatrixFromTerms3D(g.BeamCosPlan, g.BeamSinPlan, g.BeamCosRise, g.BeamSinRise,
+                               g.BeamCosBeta, g.BeamSinBeta);
 }
 
 TDirectionCosines3D AxisMatrixFromTerms3D(double ca, double sa, double ct, double st, double cb,

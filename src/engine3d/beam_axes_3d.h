@@ -27,6 +27,28 @@
 
 namespace quorv {
 
+// The axes of one beam as the result views keep them: the positions of its
+// end nodes in the node order (0 for a node without one), the first system
+// row of each end (6 position - 6), the end coordinates with the eccentric
+// offsets, the length between them and the direction values of the plan
+// angle, the rise and the turn beta.
+struct TBeamGeometry3D {
+  std::int32_t BeamEndPosI = 0, BeamEndPosJ = 0;
+  std::int32_t BeamDofBaseI = 0, BeamDofBaseJ = 0;
+  double BeamXI = 0.0, BeamYI = 0.0, BeamZI = 0.0;
+  double BeamXJ = 0.0, BeamYJ = 0.0, BeamZJ = 0.0;
+  double BeamLength = 0.0;
+  double BeamSinPlan = 0.0, BeamCosPlan = 1.0;
+  double BeamSinRise = 0.0, BeamCosRise = 1.0;
+  double BeamSinBeta = 0.0, BeamCosBeta = 1.0;
+};
+
+// Fills `g` for beam `beam` (1-based, within the job's beam arrays) from the
+// node order `order`: the one formula of the beam axes, which the engine
+// and the views share.
+void ComputeBeamAxes3D(const Job& job, const TNodeOrder& order, TBeamGeometry3D& g,
+                       std::int32_t beam);
+
 // Sets the beam outputs of `s` for beam `beam` (1-based): BeamPosI3D ..
 // BeamSinBeta3D. Positions come from the integer node order (0 for a node
 // without one).
@@ -42,6 +64,7 @@ struct TDirectionCosines3D {
   double lz, mz, nz;
 };
 TDirectionCosines3D BeamDirectionCosines3D(const TEngineState3D& s);
+TDirectionCosines3D BeamDirectionCosines3D(const TBeamGeometry3D& g);
 // The same nine values from the six cosines and sines of alpha, theta and
 // beta, for code that keeps its own beam values (the 3D pictures).
 TDirectionCosines3D AxisMatrixFromTerms3D(double ca, double sa, double ct, double st, double cb,

@@ -110,6 +110,7 @@ void AppendToStore(Results& r, UserInterface* ui, double value) {
   }
   SetSystemValue(r, s.EndForceCount3D, value);
   ++s.EndForceCount3D;
+  BumpEndForceStoreVersion3D(r);
 }
 
 // The earthquake's combined end forces of one end of a beam turned to

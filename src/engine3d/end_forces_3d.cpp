@@ -54,6 +54,7 @@ void AppendFrom(const Job& job, Results& r, UserInterface& ui, EndForceGetter ge
         }
       }
   }
+  BumpEndForceStoreVersion3D(r);
 }
 
 }  // namespace
@@ -120,6 +121,7 @@ void FormCombination3D(const Job& job, Results& r, std::int32_t combination) {
 void CombineLoadCases3D(const Job& job, Results& r, UserInterface& ui) {
   TEngineState3D& s = r.Engine3D;
   s.EndForceCount3D = 0;
+  BumpEndForceStoreVersion3D(r);
   for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
     s.LoadCaseIndex = c;
     BackSubstitute3D(job, r, ui);
@@ -132,6 +134,7 @@ void CombineLoadCases3D(const Job& job, Results& r, UserInterface& ui) {
 void StoreEndForcesOnly3D(const Job& job, Results& r, UserInterface& ui) {
   TEngineState3D& s = r.Engine3D;
   s.EndForceCount3D = 0;
+  BumpEndForceStoreVersion3D(r);
   s.LoadCaseIndex = 0;
   BackSubstitute3D(job, r, ui);
   AppendLocalEndForcesPlain3D(job, r, ui);

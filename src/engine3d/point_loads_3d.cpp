@@ -165,16 +165,12 @@ void PointLoadSums3D::AddTorque(TorsionRule3D rule, double tI, double tJ) {
       f_[9] += tJ;
       break;
     case TorsionRule3D::ToJ:
-      f_[3] = 0.0;
       f_[9] += tI + tJ;
       break;
     case TorsionRule3D::ToI:
       f_[3] += tI + tJ;
-      f_[9] = 0.0;
       break;
     case TorsionRule3D::None:
-      f_[3] = 0.0;
-      f_[9] = 0.0;
       break;
   }
 }

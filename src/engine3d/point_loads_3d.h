@@ -28,9 +28,10 @@ PlaneCase3D PlaneCaseAlongY3D(const TBeamHingeCodes3D& codes);
 PlaneCase3D PlaneCaseAlongZ3D(const TBeamHingeCodes3D& codes);
 
 // Where the torque of a load goes. Lever: shared by the lever rule. ToJ:
-// torsion released at I in state "L", the end torque at I so far is cleared
-// and J takes the whole torque. ToI likewise for "R". None: both ends
-// release torsion (state "B"), both end torques so far are cleared.
+// torsion released at I in state "L", J takes the load's whole torque. ToI
+// likewise for "R". None: both ends release torsion (state "B"), the load's
+// torque is dropped. Each rule acts on the load at hand only, so that the
+// end loads do not depend on the order in which the loads were entered.
 enum class TorsionRule3D { Lever, ToJ, ToI, None };
 TorsionRule3D TorsionRuleOf3D(const TBeamHingeCodes3D& codes);
 
@@ -55,7 +56,8 @@ class PointLoadSums3D {
   void AddAlongY(PlaneCase3D c, double L, double a, double P);
   void AddAlongZ(PlaneCase3D c, double L, double a, double P);
   // The torque shares tI and tJ a load gives the ends by the lever rule,
-  // passed on by `rule`: added as they are (Lever), their sum to one end.
+  // passed on by `rule`: added as they are (Lever), their sum to one end
+  // (ToJ, ToI) or nothing (None).
   void AddTorque(TorsionRule3D rule, double tI, double tJ);
 
  private:

@@ -1,5 +1,7 @@
 #include "engine3d/result_store_3d.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <new>
 
@@ -160,6 +162,11 @@ void EnsureEndForceStoreCapacity3D(Results& r, UserInterface& ui) {
   } catch (const std::bad_alloc&) {
     HaltIfOutOfMemory(true, ui);
   }
+}
+
+void BumpEndForceStoreVersion3D(Results& r) {
+  static std::atomic<std::int64_t> last{0};
+  r.Engine3D.EndForceStoreVersion3D = ++last;
 }
 
 }  // namespace quorv

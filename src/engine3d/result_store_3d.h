@@ -85,4 +85,10 @@ void InitResultArrays3D(const Job& job, Results& r, UserInterface& ui);
 // that appending many values costs amortised constant time.
 void EnsureEndForceStoreCapacity3D(Results& r, UserInterface& ui);
 
+// Marks the end-force store of `r` as written: its version becomes a number
+// no store of this process had before. Every writer calls it (the engine
+// where it restarts or appends to the store, the earthquake slot, tests
+// that fill a store by hand).
+void BumpEndForceStoreVersion3D(Results& r);
+
 }  // namespace quorv

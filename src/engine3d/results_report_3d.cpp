@@ -12,6 +12,7 @@
 #include "engine3d/end_forces_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/report_tables_3d.h"
+#include "engine3d/beam_result_services_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
@@ -182,6 +183,7 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   Results& r = state.results;
   TEngineState3D& e = r.Engine3D;
   e.EndForceCount3D = 0;
+  BumpEndForceStoreVersion3D(r);
   const std::size_t baseEntries = Count(job.BaseCaseCount) + (job.Earthquake.SwitchedOn ? 1 : 0);
   SizeReactions(r.SupportReactionsBase3D, baseEntries, job.NodeCount);
   SizeReactions(r.SupportReactionsComb3D, Count(job.CombinationCount), job.NodeCount);
@@ -250,17 +252,9 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
 
 void GetBeamLength3D(const Job& job, double& Length, std::int32_t Beam) {
   Length = 0.0;
-  if (Beam < 1 || Count(Beam - 1) >= job.BeamNodes.size()) return;
-  std::array<std::array<double, 3>, 2> ends{};
-  for (std::size_t e = 0; e < 2; ++e) {
-    const std::int32_t node = job.BeamNodes[Count(Beam - 1)][e];
-    if (node >= 1 && Count(node - 1) < job.NodeCoords.size())
-      ends[e] = job.NodeCoords[Count(node - 1)];
-    if (job.EccentricConnections3D && Count(Beam - 1) < job.BeamEccentricities.size())
-      for (std::size_t k = 0; k < 3; ++k)
-        ends[e][k] += job.BeamEccentricities[Count(Beam - 1)][3 * e + k];
-  }
-  Length = std::hypot(ends[1][0] - ends[0][0], ends[1][1] - ends[0][1], ends[1][2] - ends[0][2]);
+  TBeamEnds3D e;
+  if (Beam < 1 || !GetBeamEnds3D(job, Beam, e)) return;
+  Length = std::hypot(e.XJ - e.XI, e.YJ - e.YI, e.ZJ - e.ZI);
 }
 
 bool WriteResultsReport3D(Job& job, ProgramState& state, UserInterface& ui,

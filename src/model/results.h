@@ -168,6 +168,10 @@ struct TEngineState3D {
   std::int32_t LoadCaseIndex = 0;
   // Values appended to the end-force store at the front of SystemMatrix.
   std::int64_t EndForceCount3D = 0;
+  // Set to a number never used before by every writer of the end-force
+  // store (BumpEndForceStoreVersion3D), so that its readers can tell new
+  // results from the ones they already copied; 0 before the first write.
+  std::int64_t EndForceStoreVersion3D = 0;
 
   // ---- The beam last given to ComputeBeamAxes3D -----------------------------
   std::int32_t BeamPosI3D = 0, BeamPosJ3D = 0;

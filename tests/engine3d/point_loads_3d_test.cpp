@@ -128,15 +128,16 @@ TEST(PointLoads3D, AxialLoadsAndTheOrderOfTorsionReleasedLoads) {
     const std::array<double, 12> got = beam.All();
     for (int k = 0; k < 12; ++k) EXPECT_NEAR(got[k], expected[k], kTol) << "component " << k;
   }
-  // Torsion released at I: a released load clears the end torque at I that
-  // the loads before it left, so the list order decides.
+  // Torsion released at I: each load's rule acts on its own torque only, so
+  // the list order does not matter; the local X load keeps its lever share
+  // at I.
   struct Order {
     const char* what;
     std::vector<TPuntBel3D> loads;
     double TI, TJ;
   };
   const std::vector<Order> orders = {
-      {"local, then global", {local, global}, 0.0, 1.25 + 2.0},
+      {"local, then global", {local, global}, 3.75, 1.25 + 2.0},
       {"global, then local", {global, local}, 3.75, 2.0 + 1.25},
   };
   for (const Order& o : orders) {
