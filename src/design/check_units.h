@@ -40,4 +40,11 @@ inline double CheckMomentFactor(const TUnitSystem& u) {
   return CheckForceFactor(u) * CheckLengthFactor(u);
 }
 
+// The stress unit of the checks (N/mm2 or lb/in2) to N/mm2, the unit of
+// the dimensional code relations (EN 338 strengths, the 235 of epsilon).
+inline constexpr double PoundPerSquareInchInNmm2 = 0.006894757293168361;
+inline double CheckStressToNmm2(const TUnitSystem& u) {
+  return u.ISO_units ? 1.0 : PoundPerSquareInchInNmm2;
+}
+
 }  // namespace quorv

@@ -23,6 +23,13 @@ constexpr double NoAllowableStresses = 1.1e28;
 // The buckling-length ratio of an unstable member.
 constexpr double Unstable = 1e28;
 
+// fc,0,k = 5 fm,k^0.45 of EN 338, a relation in N/mm2: the strength is
+// brought there and back in an imperial job.
+double CompressionStrength(const TUnitSystem& u, int& code, double fm) {
+  const double toNmm2 = CheckStressToNmm2(u);
+  return 5.0 * PowerChecked(code, fm * toNmm2, 0.45) / toNmm2;
+}
+
 std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
 
 PropertyRow RowOf(const Job& job, std::int32_t beam) {
@@ -101,8 +108,8 @@ TStressRatios2D StressRatioAboveUnder(const Job& job, const WorkValues& work, st
     } else {
       // fc,0 = 5 fm^0.45.
       int code = 0;
-      const double fc8 = 5.0 * PowerChecked(code, f8, 0.45);
-      const double fc9 = 5.0 * PowerChecked(code, f9abs, 0.45);
+      const double fc8 = CompressionStrength(job.UnitSystem, code, f8);
+      const double fc9 = CompressionStrength(job.UnitSystem, code, f9abs);
       const auto squared = [&](double fc) {
         const double q = fc != 0.0 ? sigmaN / (k * fc) : 0.0;
         return q * q;
@@ -223,7 +230,7 @@ TBucklingValues2D TimberBucklingFactors(const Job& job, const TBeamEvaluation2D&
   if (timber) {
     int code = 0;
     const double fm = std::fabs(f9);
-    const double fc = 5.0 * PowerChecked(code, fm, 0.45);
+    const double fc = CompressionStrength(u, code, fm);
     const double relative = std::sqrt(fc / E005) / Pi;
     const double lambdaRelY = relative * lambdaY;
     const double lambdaRelZ = relative * (Iz > 0.0 ? Lcrz * std::sqrt(A / Iz) : 0.0);

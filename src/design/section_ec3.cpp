@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "design/check_units.h"
+
 namespace quorv {
 
 namespace {
@@ -295,7 +297,8 @@ bool SectionPropertiesEC3(const TEC3Section& s, TEC3SectionProperties& out) {
 
 int SectionClassEC3(const TEC3Section& s, const TEC3ClassInput& in) {
   if (!Formed(s) || !(in.Fy > 0.0)) return 0;
-  const double eps = std::sqrt(235.0 / in.Fy);
+  const double fyNmm2 = in.Imperial ? in.Fy * PoundPerSquareInchInNmm2 : in.Fy;
+  const double eps = std::sqrt(235.0 / fyNmm2);
   const double b = s.B, h = s.H, tw = s.Tw, tf = s.Tf, r = s.R, fy = in.Fy;
   switch (s.Kind) {
     case EC3SectionKind::IOrH:

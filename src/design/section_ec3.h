@@ -53,6 +53,8 @@ struct TEC3ClassInput {
   double MaxTension = 0.0;    // column 8
   double Tolerance = 0.0;     // below which N and M of an I or H section count as 0
   double Area = 0.0;          // of a circular hollow section
+  // Fy in lb/in2 (an imperial job): epsilon = sqrt(235 / fy) takes fy in N/mm2.
+  bool Imperial = false;
 };
 
 // The class 1..4 of Table 5.2, the larger of web and flange; a solid

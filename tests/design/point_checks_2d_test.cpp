@@ -76,6 +76,22 @@ TEST(StressRatios, ElasticAndTimberFibresByHand) {
   }
 }
 
+TEST(StressRatios, TimberStrengthsOfAnImperialJobAreTheMetricOnes) {
+  // fc,0 = 5 fm^0.45 holds in N/mm2: 24 N/mm2 and -10 N/mm2 entered in
+  // lb/in2 give the ratio of the metric job, (10 / 20.8961)^2.
+  const double psi = 1.0 / 0.006894757293168361;  // lb/in2 per N/mm2
+  for (const bool imperial : {false, true}) {
+    Column c;
+    c.job().UnitSystem = {!imperial, 1};
+    TimberWithUnitKmod(c.job());
+    const double unit = imperial ? psi : 1.0;
+    c.row()[PropMaxTension] = 24 * unit, c.row()[PropMaxCompression] = -24 * unit;
+    const TStressRatios2D s =
+        StressRatioAboveUnder(c.f.Build(), WorkValues{}, 1, true, -10 * unit, 0, 0);
+    EXPECT_NEAR(s.Ratio, 0.229018135, 1e-9) << (imperial ? "lb in" : "kN m");
+  }
+}
+
 TEST(UnityCheckAtPoint, StressesInNmm2OrLbIn2ForEveryUnitSystem) {
   // 10 force units on 0.01 area units, 10 moment units on 0.01 modulus units.
   struct Row {
@@ -343,6 +359,31 @@ TEST(TimberBuckling, KcOfTheInPlaneCheck) {
         TimberBucklingFactors(j, Lines(-10000, 0, r.L), state, 1, 0, 0, 0, r.L);
     EXPECT_NEAR(v.InPlane, 0.5 / (20.896091587 * r.kc), 2e-6) << r.what;
   }
+}
+
+TEST(TimberBuckling, ImperialJobGivesTheMetricKc) {
+  // The lambda rel,y 1.0 column of solid timber in lb and in: the same
+  // section, strengths and force, so the same 0.5 / (fc,0 kc).
+  const double inch = 25.4, pound = 4.4482216152605, psi = 1.0 / 0.006894757293168361;
+  const double L = 3406.3593207094805 / inch;
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(0, L);
+  f.Beam(1, 2, TSection2D{11000.0 * psi, 20000.0 / (inch * inch), 200e6 / 3 / std::pow(inch, 4)});
+  f.Pin(1), f.Pin(2);
+  Job& j = f.job();
+  j.UnitSystem = {false, 1};
+  TimberWithUnitKmod(j);
+  j.BucklingCheckEC5 = true;
+  PropertyRow& r = j.BeamProps.PropertyRows[0];
+  r[PropModulusAbove] = r[PropModulusUnder] = 200e6 / 3 / 100 / std::pow(inch, 3);
+  r[PropMaxTension] = 24 * psi, r[PropMaxCompression] = -24 * psi;
+  j.Buckling2D.BucklingOutOfPlane = false;
+  j.Buckling2D.BucklingRatioByProgram = {false};
+  j.Buckling2D.BucklingRatioIn = {1.0};
+  TPointCheckState2D state;
+  const TBucklingValues2D v =
+      TimberBucklingFactors(f.Build(), Lines(-10000 / pound, 0, L), state, 1, 0, 0, 0, L);
+  EXPECT_NEAR(v.InPlane, 0.5 / (20.896091587 * 0.689343), 2e-6);
 }
 
 TEST(TimberBuckling, OutOfPlaneAndLateralByHand) {

@@ -268,5 +268,30 @@ TEST(SectionClassEC3, TableFivePointTwo) {
   for (const Row& r : rows) EXPECT_EQ(SectionClassEC3(r.s, r.in), r.cls) << r.what;
 }
 
+TEST(SectionClassEC3, ImperialYieldStressGivesTheMetricClass) {
+  // epsilon = sqrt(235 / fy) takes fy in N/mm2: S235 and S355 entered in
+  // lb/in2 class a web as in a metric job.
+  const double psi = 1.0 / 0.006894757293168361;
+  const auto web = [](double ratio) {
+    return TEC3Section{Kind::IOrH, 100, ratio * 10 + 40, 10, 10, 10};
+  };
+  struct Row {
+    std::string what;
+    double ratio, N, M, fy;
+    int cls;
+  };
+  const std::vector<Row> rows{{"bending, c/tw 50, S235", 50, 0, 1e8, 235, 1},
+                              {"compression, c/tw 40, S235", 40, -1e5, 0, 235, 3},
+                              {"compression, c/tw 40, S355", 40, -1e5, 0, 355, 4}};
+  for (const Row& r : rows)
+    for (const bool imperial : {false, true}) {
+      const double fy = imperial ? r.fy * psi : r.fy;
+      TEC3ClassInput in{r.N, r.M, -fy, fy, fy, fy, 0.0, 0.0};
+      in.Imperial = imperial;
+      EXPECT_EQ(SectionClassEC3(web(r.ratio), in), r.cls)
+          << r.what << (imperial ? ", lb/in2" : "");
+    }
+}
+
 }  // namespace
 }  // namespace quorv
