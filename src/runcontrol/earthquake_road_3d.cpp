@@ -73,6 +73,9 @@ void PlaceEarthquakeCase(const Job& calc, Results& r, UserInterface& ui) {
     }
   TEngineState3D& s = r.Engine3D;
   s.EndForceCount3D = std::max(s.EndForceCount3D, 12 * beams * (N + 1));
+  // The per-beam store copies the end-force store again only when its
+  // version moved: the earthquake slot is new content.
+  BumpEndForceStoreVersion3D(r);
   for (std::int32_t k = 1; k <= calc.NodeCount && Ix(k) < quake.CombinedDisplacements.size();
        ++k) {
     const std::int32_t p = s.Renumbering.Order.PositionOf(k);
