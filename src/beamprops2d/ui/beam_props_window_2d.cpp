@@ -432,10 +432,10 @@ void TForm12::BuildPages() {
 
   SetWidths(views_[PageGeneral], {58, 100, 72, 78, 82, 82, 58, 56});
   SetWidths(views_[PageStresses], {58, 100, 100, 85, 95, 95});
-  SetWidths(views_[PageDesignList], {70, 90, 82, 82, 88, 88, 70, 48});
+  SetWidths(views_[PageDesignList], {70, 90, 96, 96, 96, 96, 58, 48});
   SetWidths(views_[PageShear], {58, 110, 110});
   SetWidths(views_[PageReinforcement], {58, 170, 120, 95, 95});
-  SetWidths(views_[PagePlastic], {48, 92, 92, 92, 92, 58, 58});
+  SetWidths(views_[PagePlastic], {40, 96, 96, 96, 96, 54, 60});
   SetWidths(views_[PageThread], {70, 90});
   SetWidths(adjustableView_, {60, 70});
   gravityEdit_->setMinimumWidth(64);
@@ -456,6 +456,7 @@ void TForm12::BuildPages() {
   status_->setObjectName("StatusBar1");
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);
+  status_->setWordWrap(true);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(ok);
   bottom->addWidget(cancel);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../beam_props_test_support.h"
@@ -131,6 +132,30 @@ TEST_F(BeamPropsWindowTest, TheSixBeamGridsScrollTogether) {
     EXPECT_EQ(other->value(), std::min(10, other->maximum())) << p;
   }
   EXPECT_EQ(general->value(), 10);
+}
+
+// The numbers of the design-list and plastic-hinge grids and the status
+// texts must be readable in full: a clipped "0.00000E..." hides the value.
+TEST_F(BeamPropsWindowTest, GridNumbersAndTheStatusLineAreNotClipped) {
+  ScopedLanguage german(3);
+  Open(SteelBeams(3));
+  struct Case {
+    int page, row, firstCol, lastCol;
+  };
+  for (const Case& c : {Case{PageDesignList, 2, 2, 6}, Case{PagePlastic, 3, 1, 6}}) {
+    window->Notebook()->setCurrentIndex(c.page);
+    Settle();
+    QTableWidget* grid = window->Grid(c.page);
+    for (int col = c.firstCol; col <= c.lastCol; ++col) {
+      const QTableWidgetItem* item = grid->item(c.row, col);
+      ASSERT_NE(item, nullptr);
+      EXPECT_LE(grid->fontMetrics().horizontalAdvance(item->text()) + 6, grid->columnWidth(col))
+          << "page " << c.page << " column " << col << ": " << item->text().toStdString();
+    }
+  }
+  QLabel* status = window->StatusPanel();
+  EXPECT_TRUE(status->wordWrap() ||
+              status->fontMetrics().horizontalAdvance(status->text()) + 8 <= status->width());
 }
 
 }  // namespace
