@@ -328,6 +328,8 @@ bool InsertBeam(Job& job, ProgramState& state, std::int32_t count, std::int32_t 
     ForEachBeamArray(work, is3D, [&](auto& v, int offset, NewEntry how) {
       InsertAt(v, at + Len(offset), appended ? NewEntry::Default : how);
     });
+    // Drawn in the 3D plot, as a beam the count box adds.
+    work.BeamPlotState3D[at].Visible = true;
     InsertValueAt(work.BeamProps.Prismatic, at + 1, true);
     InsertValueAt(work.BeamEndStiffness2D, at, RigidBeamEnds2D());
     ForEachCaseBeamArray(work, [&](auto& v, const auto& fresh) { InsertValueAt(v, at, fresh); });

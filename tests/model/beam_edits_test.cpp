@@ -285,7 +285,10 @@ TEST(InsertBeam3D, NewBeamHasGlobalZeroDistributedLoads) {
   job.BeamNodes[0] = {1, 2};
   job.DistLoads3D.LoadY[0][0] = {3.0, 4.0};
   job.BeamHingeCodes3D[0] = {'3', '5'};
+  job.BeamPlotState3D[0] = {false, 255};  // hidden in the 3D plot
   ASSERT_TRUE(InsertBeam3D(job, state, 2, 1));
+  EXPECT_TRUE(job.BeamPlotState3D[0].Visible);
+  EXPECT_EQ(job.BeamPlotState3D[1], (TBeamPlotState3D{false, 255}));
   EXPECT_EQ(job.BeamNodes[0], (std::array<NodeNumber, 2>{1, 1}));
   EXPECT_EQ(job.DistLoads3D.LoadY[0][0], (TVerdeeldeStaafBel3D::Pair{0.0, 0.0}));
   EXPECT_TRUE(job.DistLoads3D.Global[0][0]);

@@ -415,6 +415,10 @@ void TForm2::ComboBox1Change(const QString& typed) {
     Failure();
     return;
   }
+  // The beams of the opening keep their identity: one inserted among them
+  // moves the last of them up, so that OK and node edits do not take it for
+  // a new beam and reset its end connections, section and prismatic flag.
+  if (p <= countAtOpening_) ++countAtOpening_;
   MaskEdit1Enter();
   view_->highlightRow = p;
   StringGrid1Enter();
@@ -428,6 +432,7 @@ void TForm2::RemoveBeam(int beam) {
     Failure();
     return;
   }
+  if (beam <= countAtOpening_) --countAtOpening_;
   StringGrid1Enter();
   MaskEdit1Enter();
   FillBoxes();
@@ -600,6 +605,10 @@ void TForm2::BitBtn6Click() {
 }
 
 void TForm2::RefreshAfterSplit() {
+  // The part split off an existing beam carries that beam's data; while no
+  // new rows follow the beams of the opening it counts as one of them, so
+  // that OK does not make a tapered part prismatic.
+  if (job_.BeamCount - 1 == countAtOpening_) ++countAtOpening_;
   MaskEdit1Enter();
   StringGrid1Enter();
   FillBoxes();

@@ -247,6 +247,37 @@ TEST_F(BeamWindowTest, RemoveBoxMarksAsksAndRemoves) {
   EXPECT_EQ(w.ComboBox2()->count(), 2);
 }
 
+// The beams of the opening stay themselves through insertions, deletions
+// and a split: OK and node edits give the defaults of a new beam only to
+// beams that are new.
+TEST_F(BeamWindowTest, BeamsOfTheOpeningKeepTheirDataAfterInsertionAndDeletion) {
+  Job j = Frame(4, {{1, 2}, {2, 3}, {3, 4}});
+  j.BeamEndStiffness2D[2].FlexuralJ = 0.0;  // a hinge at J of beam 3
+  j.BeamProps.Prismatic[3] = false;
+  TForm2& w = Open(std::move(j));
+  w.ComboBox1Change("1");
+  ASSERT_EQ(job.BeamCount, 4);
+  TypeInto(2, 1, "3");
+  TypeInto(2, 4, "4");  // the former beam 3, typed over with its own node
+  w.BitBtn1Click();
+  Settle();
+  EXPECT_TRUE(Form2.isNull());
+  EXPECT_EQ(job.BeamEndStiffness2D[3].FlexuralJ, 0.0);
+  EXPECT_FALSE(job.BeamProps.Prismatic[4]);
+  EXPECT_EQ(job.BeamProps.PropertyRows[3][0], 30.0);
+
+  // Deleting beam 1 and adding one by the count box: the new beam takes the
+  // section of the last beam of the opening, now beam 2.
+  TForm2& again = Open(Frame(4, {{1, 2}, {2, 3}, {3, 4}}));
+  ui.answers = {Answer::Yes};
+  again.ComboBox2Change("1");
+  ASSERT_EQ(job.BeamCount, 2);
+  again.SpinButton1UpClick();
+  ASSERT_EQ(job.BeamCount, 3);
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(job.BeamProps.PropertyRows[2][c], 30.0 + c) << c;
+  EXPECT_EQ(job.BeamNodes[2], (std::array<NodeNumber, 2>{1, 1}));
+}
+
 TEST_F(BeamWindowTest, LooseNodesAreOfferedAndTheirDataMoves) {
   Job j = Frame(6, {{1, 2}, {2, 5}, {5, 6}});
   j.NodeSupports[5] = {0, 0, FreeMarker, 0, 0, 0};
@@ -446,6 +477,23 @@ TEST_F(SubdivisionTest, LengthBoundAndSplit) {
   EXPECT_EQ(window->Count()->Edit()->text(), "  2");
   EXPECT_EQ(s.TotalLabel()->text(), TextQ(1097) + "  2");
   EXPECT_EQ(s.ComboBox1()->count(), 2);
+}
+
+TEST_F(SubdivisionTest, TaperedPartStaysTaperedThroughOk) {
+  TStaafDelen& s = OpenSubdivision();
+  job.BeamProps.Prismatic[1] = false;
+  job.BeamProps.PropertyRows[0][PropVi] = 0.4;
+  job.BeamProps.PropertyRows[0][PropVj] = 0.9;
+  ui.answers = {Answer::Yes};
+  s.Edit1()->setText("2");
+  s.BitBtn1Click();
+  ASSERT_EQ(job.BeamCount, 2);
+  window->BitBtn1Click();
+  Settle();
+  EXPECT_FALSE(job.BeamProps.Prismatic[2]);
+  // Height 0.4 + 0.5 * 2 / 5 = 0.6 at the new node, 0.9 at the former node J.
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][PropVi], 0.6);
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][PropVj], 0.9);
 }
 
 TEST_F(SubdivisionTest, RefusalsLeaveTheJobAlone) {
