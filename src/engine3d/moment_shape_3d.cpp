@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "design/distribution_shape.h"
+#include "design/moment_shape.h"
 #include "engine3d/beam_result_services_3d.h"
 
 namespace quorv {
@@ -110,13 +110,14 @@ double EulerValue(double N, double EI, double kL, const TKrachtsverdeling& M, st
 TMomentShapes3D ClassifyMomentShape3D(const Job& job, TBeamEvaluation3D& state,
                                       std::int32_t Count, const TKrachtsverdeling& My,
                                       const TKrachtsverdeling& Mz) {
-  const TDistributionShape y = ClassifyDistributionShape(Count, My);
-  const TDistributionShape z = ClassifyDistributionShape(Count, Mz);
+  // One shape rule for the 2D moment and both bending moments of a 3D beam.
+  const TMomentShape y = ClassifyDistributionShape(job.UnitSystem, Count, My);
+  const TMomentShape z = ClassifyDistributionShape(job.UnitSystem, Count, Mz);
   const double factor = MomentsToNmm3D(job.UnitSystem);
-  state.MaxMomentY3D = y.MaxAbs;
-  state.MaxMomentZ3D = z.MaxAbs;
-  state.MaxMomentYNmm3D = y.MaxAbs * factor;
-  state.MaxMomentZNmm3D = z.MaxAbs * factor;
+  state.MaxMomentY3D = y.ShapeMaxMoment;
+  state.MaxMomentZ3D = z.ShapeMaxMoment;
+  state.MaxMomentYNmm3D = y.ShapeMaxMoment * factor;
+  state.MaxMomentZNmm3D = z.ShapeMaxMoment * factor;
   return {y.Letter, z.Letter};
 }
 
