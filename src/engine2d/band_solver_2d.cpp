@@ -114,27 +114,12 @@ void AddSpring(const Job& job, Results& results, std::int32_t node, int componen
   K(i, i) += springConstant;
 }
 
-// Per node number the spring entry that counts for it (the last one that
-// names the node), 0 for none.
-std::vector<std::int32_t> SpringEntryPerNode(const Job& job) {
-  std::vector<std::int32_t> entry(Length(job.NodeCount) + 1, 0);
-  const VerendeKnopenTyp& sn = job.SpringNodes;
-  if (sn.Nodes.empty() || sn.Constants.empty()) return entry;
-  const std::size_t last =
-      std::min({Length(job.SpringNodeCount), sn.Nodes.size() - 1, sn.Constants.size() - 1});
-  for (std::size_t s = 1; s <= last; ++s) {
-    const std::int32_t node = sn.Nodes[s];
-    if (node >= 1 && node <= job.NodeCount) entry[Length(node)] = static_cast<std::int32_t>(s);
-  }
-  return entry;
-}
-
 // Step one of both solvers: prescribed displacements, and springs on the
 // DOFs that are not prescribed. The rotation of a roll support is never
 // prescribed.
 void SupportsAndSprings(const Job& job, Results& results, std::int64_t firstCase,
                         std::int64_t endCase, bool rightHandSides = true) {
-  const std::vector<std::int32_t> spring = SpringEntryPerNode(job);
+  const std::vector<std::int32_t> spring = SpringEntryPerNode2D(job);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     if (static_cast<std::size_t>(n) >= job.NodeSupports.size()) break;
     const auto& s = job.NodeSupports[Length(n)];
@@ -297,6 +282,19 @@ bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
 }
 
 }  // namespace
+
+std::vector<std::int32_t> SpringEntryPerNode2D(const Job& job) {
+  std::vector<std::int32_t> entry(Length(job.NodeCount) + 1, 0);
+  const VerendeKnopenTyp& sn = job.SpringNodes;
+  if (sn.Nodes.empty() || sn.Constants.empty()) return entry;
+  const std::size_t last =
+      std::min({Length(job.SpringNodeCount), sn.Nodes.size() - 1, sn.Constants.size() - 1});
+  for (std::size_t s = 1; s <= last; ++s) {
+    const std::int32_t node = sn.Nodes[s];
+    if (node >= 1 && node <= job.NodeCount) entry[Length(node)] = static_cast<std::int32_t>(s);
+  }
+  return entry;
+}
 
 std::int64_t StiffnessMatrixEntries2D(std::int64_t nodeCount, std::int64_t maxDiff) {
   return 9 * nodeCount * (maxDiff + 1);

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/band_cholesky.h"
 #include "model/job.h"
@@ -72,6 +73,10 @@ void AddSpringToDiagonal2D(const Job& job, ProgramState& state, std::int32_t nod
                            double springConstant);
 void AddSpringToDiagonalOneCase2D(const Job& job, ProgramState& state, std::int32_t node,
                                   int component, double springConstant);
+
+// Per node number the spring entry that counts for it (the last one that
+// names the node), 0 for none.
+std::vector<std::int32_t> SpringEntryPerNode2D(const Job& job);
 
 // Adds the stiffness of every beam into the zeroed band again, as the
 // assembly before the solver did, without its load terms; false when the

@@ -68,19 +68,18 @@ std::vector<bool> DependentNodes(const Job& job) {
   return dependent;
 }
 
-// Per node number the spring entry that counts for it (the last one that
-// names the node), 0 for none.
-std::vector<std::int32_t> SpringEntryPerNode(const Job& job) {
-  std::vector<std::int32_t> entry(Length(job.NodeCount) + 1, 0);
-  const VerendeKnopenTyp& sn = job.SpringNodes;
-  if (sn.Nodes.empty() || sn.Constants.empty()) return entry;
-  const std::size_t last =
-      std::min({Length(job.SpringNodeCount), sn.Nodes.size() - 1, sn.Constants.size() - 1});
-  for (std::size_t s = 1; s <= last; ++s) {
-    const std::int32_t node = sn.Nodes[s];
-    if (NodeInJob(job, node)) entry[Length(node)] = static_cast<std::int32_t>(s);
+// The equations the removal of the dependent nodes takes out before each
+// node: per node number (1..N) 3 x the dependent nodes below it; -1 marks a
+// dependent node itself.
+std::vector<std::int64_t> RemovedBefore(const Job& job) {
+  const std::vector<bool> dependent = DependentNodes(job);
+  std::vector<std::int64_t> shift(Length(job.NodeCount) + 1, 0);
+  std::int64_t removed = 0;
+  for (std::int32_t p = 1; p <= job.NodeCount; ++p) {
+    shift[Length(p)] = dependent[Length(p)] ? -1 : removed;
+    if (dependent[Length(p)]) removed += 3;
   }
-  return entry;
+  return shift;
 }
 
 bool LogOn(const ProgramState& state) { return state.LogToProgressWindow; }
@@ -129,15 +128,6 @@ bool BindCoupledBand2D(Results& results, std::int64_t nodeCount, CoupledBand2D& 
   }
   band.k = results.SystemMatrix.data() + 1;
   return true;
-}
-
-std::vector<NGekoppeldeKNP> OrderedTyings2D(const Job& job) {
-  std::vector<NGekoppeldeKNP> tyings;
-  for (const Tie& t : TiesOf(job)) tyings.push_back(*t.Record);
-  std::stable_sort(tyings.begin(), tyings.end(), [](const auto& a, const auto& b) {
-    return a.DependentNode < b.DependentNode;
-  });
-  return tyings;
 }
 
 std::int32_t CoupledMaxDiff2D(const Job& job) {
@@ -341,16 +331,11 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
   // 3. The dependent equations out, all in one pass: each remaining entry
   //    moves once to its new row and column (the same matrix as removing
   //    one tying after the other).
-  const std::vector<bool> dependent = DependentNodes(job);
-  std::vector<std::int64_t> shift(Length(job.NodeCount) + 1, 0);  // equations removed before node p
-  std::int64_t removed = 0;
-  for (std::int32_t p = 1; p <= job.NodeCount; ++p) {
-    shift[Length(p)] = removed;
-    if (dependent[Length(p)]) removed += 3;
-  }
+  const std::vector<std::int64_t> shift = RemovedBefore(job);
+  const std::int64_t removed = 3 * std::count(shift.begin() + 1, shift.end(), -1);
   auto newIndex = [&](std::int64_t q) -> std::int64_t {
-    const std::int64_t p = q / 3 + 1;
-    return dependent[Length(p)] ? -1 : q - shift[Length(p)];
+    const std::int64_t before = shift[Length(q / 3 + 1)];
+    return before < 0 ? -1 : q - before;
   };
   std::vector<double> row(Length(K.w));
   for (std::int64_t r = 0; r < K.n; ++r) {
@@ -398,7 +383,7 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
   const bool log = LogOn(state);
 
   if (log) ui.AppendLog(Text(2435));
-  const std::vector<std::int32_t> spring = SpringEntryPerNode(job);
+  const std::vector<std::int32_t> spring = SpringEntryPerNode2D(job);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     if (Length(n) >= job.NodeSupports.size()) break;
     const auto& s = job.NodeSupports[Length(n)];
@@ -474,18 +459,12 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
 
   if (job.TyingsPresent) {
     // The removed equations back in their places, every vector moved once.
-    const std::vector<bool> dependent = DependentNodes(job);
-    std::vector<std::int64_t> shift(Length(job.NodeCount) + 1, 0);
-    std::int64_t removed = 0;
-    for (std::int32_t p = 1; p <= job.NodeCount; ++p) {
-      shift[Length(p)] = removed;
-      if (dependent[Length(p)]) removed += 3;
-    }
+    const std::vector<std::int64_t> shift = RemovedBefore(job);
     for (std::int64_t c = 0; c < cases; ++c) {
       std::vector<double>& x = displacements[Length(c)];
       for (std::int64_t q = K.n - 1; q >= 0; --q) {
-        const std::int64_t p = q / 3 + 1;
-        x[Length(q)] = dependent[Length(p)] ? 0.0 : x[Length(q - shift[Length(p)])];
+        const std::int64_t before = shift[Length(q / 3 + 1)];
+        x[Length(q)] = before < 0 ? 0.0 : x[Length(q - before)];
       }
     }
     if (job.InfluenceLineCount <= 0) {

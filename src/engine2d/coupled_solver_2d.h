@@ -33,10 +33,6 @@ struct CoupledBand2D {
 // does not hold it.
 bool BindCoupledBand2D(Results& results, std::int64_t nodeCount, CoupledBand2D& band);
 
-// The tyings as the solver works on them: ordered by dependent node
-// (stable), the job's list read only as far as TyingCount.
-std::vector<NGekoppeldeKNP> OrderedTyings2D(const Job& job);
-
 // maxdiff of the tied system: NodeCount - 1 with influence lines, otherwise
 // the largest difference of node numbers that the fold, the column step and
 // the removal can couple (beam ends, each replaced by its independent node
