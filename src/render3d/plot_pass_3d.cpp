@@ -137,8 +137,12 @@ void DrawLogo3D(Render3DContext& ctx, const PlotPassWindow3D& window) {
         logo);
     return;
   }
-  if (window.LogoTarget != nullptr)
-    window.LogoTarget->StretchDraw(QPoint(2, 2), QPoint(2 + logo.width(), 2 + logo.height()), logo);
+  // On screen the picture takes a fortieth of the plot's width, as in the 2D
+  // plots, so that it stays clear of the title beside it at any window size.
+  if (window.LogoTarget != nullptr) {
+    const int r = std::max(2 + 8, N(0.025 * ctx.PlotWidth));
+    window.LogoTarget->StretchDraw(QPoint(2, 2), QPoint(r, r), logo);
+  }
 }
 
 void EigenmodeBlock(Render3DContext& ctx, const PlotPassWindow3D& window,
