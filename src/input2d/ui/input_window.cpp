@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -226,14 +227,30 @@ void InputWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+QString ExplanationPictureFileIn(const QString& folder, const QString& baseName, int languageNo,
+                                 bool byLanguage) {
+  const QString plain = folder + baseName + ".svg";
+  if (!byLanguage) return plain;
+  // The pictures carry words: Dutch and German ones where they exist, the
+  // English one otherwise.
+  const char* suffix = languageNo == 1 ? "_nl" : languageNo == 3 ? "_de" : nullptr;
+  if (suffix == nullptr) return plain;
+  const QString own = folder + baseName + suffix + ".svg";
+  return QFileInfo::exists(own) ? own : plain;
+}
+
+QString ExplanationPictureFile(const QString& baseName, bool byLanguage) {
+  return ExplanationPictureFileIn(
+      QString::fromStdString(ProgramResourcesDirectory()) + "input2d/", baseName,
+      CurrentLanguage().LanguageNo, byLanguage);
+}
+
 QLabel* ExplanationPicture(QWidget* parent, const QString& objectName, const QString& baseName,
                            int hintNo, QSize size, bool byLanguage) {
   auto* label = new QLabel(parent);
   label->setObjectName(objectName);
   label->setToolTip(TextQ(hintNo));
-  const bool dutch = byLanguage && CurrentLanguage().LanguageNo == 1;
-  const QString file = QString::fromStdString(ProgramResourcesDirectory()) + "input2d/" + baseName +
-                       (dutch ? "_nl" : "") + ".svg";
+  const QString file = ExplanationPictureFile(baseName, byLanguage);
   QSvgRenderer renderer(file);
   QPixmap picture(size);
   picture.fill(Qt::white);

@@ -57,9 +57,15 @@ bool RefuseWithoutTwoNodes(const Job& job, InputWindowHost& host, UserInterface&
 bool RefuseWithoutBeams(const Job& job, const ProgramState& state, InputWindowHost& host,
                         UserInterface& ui);
 
-// An explanation picture: resources/input2d/<baseName>_nl.svg in Dutch
-// (when byLanguage), <baseName>.svg otherwise, drawn at `size`, with the hint
-// text `hintNo`.
+// The file of an explanation picture: resources/input2d/<baseName>_nl.svg in
+// Dutch and <baseName>_de.svg in German where it exists (when byLanguage),
+// <baseName>.svg otherwise.
+QString ExplanationPictureFile(const QString& baseName, bool byLanguage = true);
+// The same choice among the pictures of `folder` (ending in a slash) for the
+// language numbered `languageNo` (1 Dutch, 2 English, 3 German).
+QString ExplanationPictureFileIn(const QString& folder, const QString& baseName, int languageNo,
+                                 bool byLanguage);
+// That picture drawn at `size`, with the hint text `hintNo`.
 QLabel* ExplanationPicture(QWidget* parent, const QString& objectName, const QString& baseName,
                            int hintNo, QSize size, bool byLanguage = true);
 

@@ -709,7 +709,8 @@ void Window3D::LayoutControls() {
   const int hintWidth = std::min(270, right - x - 200);
   parts_["Panel14"]->setGeometry(x, 2, std::max(0, hintWidth), 32);
   parts_["Label18"]->setVisible(hintWidth >= 150);
-  parts_["Label18"]->setGeometry(4, 0, 260, 32);
+  // The hint wraps within its panel instead of running past its edge.
+  parts_["Label18"]->setGeometry(4, 0, std::max(0, hintWidth - 8), 32);
   static_cast<QLabel*>(parts_["Label18"])->setWordWrap(true);
   parts_["Panel15"]->setGeometry(right - 200, 4, 96, 28);
   parts_["MaskEdit1"]->setGeometry(0, 0, 64, 26);
