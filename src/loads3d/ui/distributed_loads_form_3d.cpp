@@ -141,6 +141,14 @@ void DistLoadGridView3D::mouseDoubleClickEvent(QMouseEvent* event) {
   model_.DoubleClick();
 }
 
+bool DistLoadGridView3D::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor() && event->type() == QEvent::MouseButtonDblClick) {
+    model_.DoubleClick();
+    return true;
+  }
+  return InputGridView::eventFilter(watched, event);
+}
+
 bool DistLoadGridView3D::Accepts(const QPoint& at, const QObject* source) const {
   const QModelIndex target = indexAt(at);
   return target.isValid() && model_.AcceptsDrop(target.column(), target.row(), source == this);

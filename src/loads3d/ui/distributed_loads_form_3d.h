@@ -47,6 +47,8 @@ class DistLoadGridView3D : public InputGridView {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // The editor stands over the current cell: its double click is the grid's.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool Accepts(const QPoint& at, const QObject* source) const;

@@ -121,6 +121,23 @@ TEST_F(DistributedLoadsFormTest, CtrlZAndCtrlYActWhenTheKeyComesUp) {
   EXPECT_FALSE(Child(window, "RedoButton")->isEnabled());
 }
 
+TEST_F(DistributedLoadsFormTest, ADoubleClickOnTheGlobalCellsEditorTogglesIt) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  window->StringGrid1()->SetCurrentCell(9, 3);
+  QLineEdit* editor = window->StringGrid1()->Editor();
+  ASSERT_NE(editor, nullptr);
+  const QPointF at(editor->rect().center());
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, editor->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(editor, &twice);
+  EXPECT_TRUE(job.DistLoads3D.Global[0][1]);
+  EXPECT_EQ(editor->text(), TextQ(2892));
+  QCoreApplication::sendEvent(editor, &twice);
+  EXPECT_FALSE(job.DistLoads3D.Global[0][1]);
+  EXPECT_EQ(editor->text(), TextQ(3576));
+}
+
 TEST_F(DistributedLoadsFormTest, RadioButtonsActOnThePress) {
   Command();
   ASSERT_NE(window, nullptr);
