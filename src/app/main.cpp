@@ -10,6 +10,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
+#include "loads3d/ui/distributed_loads_form_3d.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);
     quorv::InstallLoadWindows2D(window, job, state, ui);
+    quorv::InstallLoadWindows3D(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -1,0 +1,528 @@
+#include "loads3d/ui/distributed_loads_form_3d.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDrag>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_window.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "loadcases/load_case_services.h"
+#include "loads2d/load_window_services.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "shell/shell_window.h"
+#include "shell/ui/main_window.h"
+#include "view3d/view3d_link.h"
+
+namespace quorv {
+
+QPointer<TForm101> Form101;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr std::array<int, 10> EqualColumns = {2, 3, 4, 6, 7, 8, 9, 14, 15, 16};
+constexpr std::array<const char*, 10> EqualNames = {"Button22", "Button1", "Button2", "Button3",
+                                                    "Button4",  "Button5", "Button6", "Button7",
+                                                    "Button8",  "Button9"};
+
+bool IsConversionCol(int col) { return col >= 11 && col <= 13; }
+
+// The conversion columns: the headers in the option's colour, and in the
+// data rows the push-button picture, pressed while the beam's switch is on
+// and disabled while the option is off.
+class ConversionCellDelegate : public QStyledItemDelegate {
+ public:
+  ConversionCellDelegate(DistributedLoadsWindow3D& model, QWidget* view)
+      : QStyledItemDelegate(view), model_(model), view_(view) {}
+
+  QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return nullptr;  // never edited
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int col = index.column(), row = index.row();
+    if (row < DistributedLoadsWindow3D::FirstRow) {
+      painter->fillRect(option.rect, QColor(192, 192, 192));
+      painter->setPen(model_.ConversionOption() ? QColor(Qt::yellow) : QColor(Qt::black));
+      painter->drawText(option.rect.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                        Q(model_.Grid().Cell(col, row)));
+      return;
+    }
+    painter->fillRect(option.rect, QColor(224, 224, 224));
+    QStyleOptionButton button;
+    const QSize size(22, std::max(option.rect.height() - 4, 8));
+    button.rect = QRect(option.rect.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    const bool on = model_.ConversionSwitch(model_.CurrentCase(), row - 1, col - 11);
+    button.state = on ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (model_.ConversionOption()) button.state |= QStyle::State_Enabled;
+    button.palette = view_->palette();
+    button.palette.setColor(QPalette::Button, QColor(Qt::yellow));
+    view_->style()->drawControl(QStyle::CE_PushButton, &button, painter, view_);
+  }
+
+ private:
+  DistributedLoadsWindow3D& model_;
+  QWidget* view_;
+};
+
+}  // namespace
+
+// ---- The grid --------------------------------------------------------------------------------------
+
+DistLoadGridView3D::DistLoadGridView3D(DistributedLoadsWindow3D& model, QWidget* parent)
+    : InputGridView(model.Grid(), parent), model_(model) {
+  for (int c = 11; c <= 13; ++c) setItemDelegateForColumn(c, new ConversionCellDelegate(model, this));
+  cellColour = [](int col, int row) -> std::optional<QColor> {
+    if (row < DistributedLoadsWindow3D::FirstRow || col == 0) return QColor(192, 192, 192);
+    if (col == 1 || col == 5 || col == DistributedLoadsWindow3D::ColLength)
+      return QColor(0, 128, 0);
+    return QColor(Qt::white);
+  };
+  cellHint = [this](int col, int row) -> std::optional<QString> {
+    return Q(model_.CellHint(col, row));
+  };
+}
+
+void DistLoadGridView3D::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  const int col = at.isValid() ? at.column() : -1, row = at.isValid() ? at.row() : -1;
+  pressAt_ = event->position().toPoint();
+  model_.MouseDown(col, row);
+  if (event->button() == Qt::RightButton) model_.DisarmDrag();
+  model_.GridClick();
+  if (event->button() == Qt::LeftButton && IsConversionCol(col)) {
+    model_.ConversionCellClick(col, row);
+    viewport()->update();
+  }
+  // The grid's own drag (number cells only) is replaced by the one above.
+  QTableWidget::mousePressEvent(event);
+}
+
+void DistLoadGridView3D::mouseMoveEvent(QMouseEvent* event) {
+  if (model_.DragArmed() && (event->buttons() & Qt::LeftButton) &&
+      (event->position().toPoint() - pressAt_).manhattanLength() >=
+          QApplication::startDragDistance()) {
+    auto* data = new QMimeData;
+    data->setData(GridRowMimeType, QByteArray());
+    auto* dragging = new QDrag(this);
+    dragging->setMimeData(data);
+    dragging->exec(Qt::CopyAction);
+    return;
+  }
+  InputGridView::mouseMoveEvent(event);
+}
+
+void DistLoadGridView3D::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableWidget::mouseDoubleClickEvent(event);
+  model_.DoubleClick();
+}
+
+bool DistLoadGridView3D::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor() && event->type() == QEvent::MouseButtonDblClick) {
+    model_.DoubleClick();
+    return true;
+  }
+  return InputGridView::eventFilter(watched, event);
+}
+
+bool DistLoadGridView3D::Accepts(const QPoint& at, const QObject* source) const {
+  const QModelIndex target = indexAt(at);
+  return target.isValid() && model_.AcceptsDrop(target.column(), target.row(), source == this);
+}
+
+void DistLoadGridView3D::dragEnterEvent(QDragEnterEvent* event) {
+  event->acceptProposedAction();  // the cell decides in dragMoveEvent
+}
+
+void DistLoadGridView3D::dragMoveEvent(QDragMoveEvent* event) {
+  if (Accepts(event->position().toPoint(), event->source()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void DistLoadGridView3D::dropEvent(QDropEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (!Accepts(at, event->source())) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  const QModelIndex target = indexAt(at);
+  model_.Drop(target.column(), target.row(), event->source() == this);
+  viewport()->update();
+}
+
+// ---- The window ----------------------------------------------------------------------------------
+
+namespace {
+
+GridWindowOptions3D DistributedLoadOptions() {
+  GridWindowOptions3D o;
+  o.menuItem = "Staafbelastingen1";
+  o.undoKeys = false;  // the window acts on Ctrl+Z / Ctrl+Y itself, on key release
+  return o;
+}
+
+}  // namespace
+
+TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                   DistLoadsFormLinks3D links, QWidget* parent)
+    : GridWindow3D(job, state, ui, host, DistributedLoadOptions(), parent), links_(links) {
+  setObjectName("Form101");
+  InputWindowHost* h = &host;
+  model_ = std::make_unique<DistributedLoadsWindow3D>(
+      job, state,
+      DistLoadsWindowLinks3D{ui, host.Items(), View3D(), links.drops, links.sheet,
+                             [h] { return h->PortalToolOpen() || h->PlaneToolOpen(); }});
+  model_->onRadiosChanged = [this] { ShowRadios(); };
+  model_->onConversionChanged = [this] { ShowConversionState(); };
+  model_->onHistoryChanged = [this] { ShowHistoryButtons(); };
+  model_->onCaseShown = [this] {
+    const int c = model_->CurrentCase();
+    shownTab_ = c;
+    if (tabs_ && tabs_->currentIndex() != c) {
+      const bool blocked = tabs_->blockSignals(true);
+      tabs_->setCurrentIndex(c);
+      tabs_->blockSignals(blocked);
+    }
+    if (cases_) cases_->setCurrentIndex(c);
+    if (caseLabel_) caseLabel_->setText(Q(model_->CaseLabel()));
+    if (tabs_) {
+      if (const std::optional<std::string> hint = model_->TabHint()) tabs_->setToolTip(Q(*hint));
+    }
+    ShowHistoryButtons();
+    if (view_) view_->viewport()->update();
+  };
+  BuildControls();
+  qApp->installEventFilter(this);
+}
+
+TForm101::~TForm101() {
+  qApp->removeEventFilter(this);
+  if (Form101 == this) Form101 = nullptr;
+}
+
+void TForm101::BuildControls() {
+  setWindowTitle(TextQ(3584));
+  resize(1180, 560);
+
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName("TabSet1");
+  tabs_->setShape(QTabBar::RoundedSouth);
+  tabs_->setExpanding(false);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    if (index >= 0 && index != shownTab_) TabSet1Click(index);
+  });
+  cases_ = new QComboBox(this);
+  cases_->setObjectName("ComboBox1");
+  cases_->setToolTip(TextQ(4574));
+  connect(cases_, &QComboBox::activated, this, [this](int index) {
+    if (index != tabs_->currentIndex()) tabs_->setCurrentIndex(index);
+  });
+  auto* caseTitle = new QLabel(TextQ(2575), this);
+  caseTitle->setObjectName("Label2");
+  caseLabel_ = new QLabel(this);
+  caseLabel_->setObjectName("Label3");
+
+  view_ = new DistLoadGridView3D(*model_, this);
+  view_->setObjectName("StringGrid1");
+  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->setColumnWidth(0, 48);
+  for (int c = 1; c < DistributedLoadsWindow3D::ColCount; ++c)
+    view_->setColumnWidth(c, c == 1 || c == 5 || c == 9 ? 58 : 76);
+
+  equalStrip_ = new QWidget(this);
+  equalStrip_->setObjectName("EqualButtons");
+  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
+    auto* b = new QPushButton(TextQ(437), equalStrip_);
+    b->setObjectName(EqualNames[k]);
+    if (k < 7) b->setToolTip(TextQ(438));
+    const int col = EqualColumns[k];
+    connect(b, &QPushButton::clicked, this, [this, col] { model_->EqualButton(col); });
+    equal_[k] = b;
+  }
+  equalStrip_->setFixedHeight(equal_[0]->sizeHint().height());
+  equalStrip_->installEventFilter(this);
+  connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { PlaceEqualButtons(); });
+
+  allGlobal_ = new QRadioButton(TextQ(528), this);
+  allGlobal_->setObjectName("RadioButton1");
+  allLocal_ = new QRadioButton(TextQ(529), this);
+  allLocal_->setObjectName("RadioButton2");
+  for (QRadioButton* r : {allGlobal_, allLocal_}) {
+    r->setAutoExclusive(false);  // both may be off: the case mixes global and local beams
+    r->installEventFilter(this);
+    connect(r, &QRadioButton::clicked, this, [this, r] { model_->SetAllAxes(r == allGlobal_); });
+  }
+  conversion_ = new QCheckBox(TextQ(476), this);
+  conversion_->setObjectName("CheckBox1");
+  conversion_->setToolTip(TextQ(477));
+  connect(conversion_, &QCheckBox::toggled, this,
+          [this](bool on) { model_->SetConversionOption(on); });
+  conversionLabel_ = new QLabel(TextQ(3583), this);
+  conversionLabel_->setObjectName("Label1");
+
+  undo_ = new QPushButton(TextQ(4349), this);
+  undo_->setObjectName("UndoButton");
+  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
+  redo_ = new QPushButton(TextQ(4348), this);
+  redo_->setObjectName("RedoButton");
+  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
+  connect(undo_, &QPushButton::clicked, this, [this] { UndoButtonClick(); });
+  connect(redo_, &QPushButton::clicked, this, [this] { RedoButtonClick(); });
+
+  QPushButton* paste = nullptr;
+  QLayout* sheet = SheetButtons([] {}, [] {}, paste);
+  // The spreadsheet exchange, generation, copy, snow and wind windows come later.
+  if (auto* toSheet = findChild<QPushButton*>("NaarExcel")) toSheet->setEnabled(false);
+  const auto later = [this](const char* name, int textNo, int hintNo) {
+    auto* b = new QPushButton(TextQ(textNo), this);
+    b->setObjectName(name);
+    if (hintNo) b->setToolTip(TextQ(hintNo));
+    b->setEnabled(false);
+    return b;
+  };
+  QPushButton* generation = later("BitBtn3", 429, 0);
+  QPushButton* snow = later("BitBtn5", 4246, 0);
+  QPushButton* wind = later("BitBtn6", 4274, 0);
+  QPushButton* copy = later("BitBtn24", 4467, 4470);
+  auto* optional = new QLabel(TextQ(436), this);
+  optional->setObjectName("LabelEffect7");
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("BitBtn1");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = new QPushButton(TextQ(383), this);
+  cancel->setObjectName("BitBtn2");
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  auto* help = new QPushButton(TextQ(363), this);
+  help->setObjectName("BitBtn4");
+  help->setEnabled(false);  // no help pages yet
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(caseTitle);
+  top->addWidget(caseLabel_);
+  top->addSpacing(16);
+  top->addWidget(cases_);
+  top->addStretch();
+  top->addWidget(conversion_);
+  top->addWidget(conversionLabel_);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(allGlobal_);
+  side->addWidget(allLocal_);
+  side->addSpacing(8);
+  auto* history = new QHBoxLayout;
+  history->addWidget(undo_);
+  history->addWidget(redo_);
+  side->addLayout(history);
+  side->addLayout(sheet);
+  side->addWidget(generation);
+  side->addWidget(snow);
+  side->addWidget(wind);
+  side->addWidget(copy);
+  side->addWidget(optional);
+  side->addStretch();
+
+  auto* gridColumn = new QVBoxLayout;
+  gridColumn->addWidget(view_, 1);
+  gridColumn->addWidget(equalStrip_);
+  gridColumn->addWidget(tabs_);
+  auto* middle = new QHBoxLayout;
+  middle->addLayout(gridColumn, 1);
+  middle->addLayout(side);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top);
+  all->addLayout(middle, 1);
+  all->addLayout(buttons);
+}
+
+void TForm101::PlaceEqualButtons() {
+  if (!equalStrip_ || !view_) return;
+  const int offset = view_->viewport()->mapTo(this, QPoint(0, 0)).x() -
+                     equalStrip_->mapTo(this, QPoint(0, 0)).x();
+  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
+    const int col = EqualColumns[k];
+    const int x = offset + view_->columnViewportPosition(col);
+    const int w = view_->columnWidth(col);
+    equal_[k]->setGeometry(x + 1, 0, std::max(w - 2, 8), equalStrip_->height());
+    equal_[k]->setVisible(x + w > offset && x < offset + view_->viewport()->width());
+  }
+}
+
+void TForm101::FormCreate() {
+  OpenCommon();
+  const bool blocked = tabs_->blockSignals(true);
+  while (tabs_->count() > 0) tabs_->removeTab(0);
+  cases_->clear();
+  for (int c = 1; c <= std::max(job_.BaseCaseCount, 1); ++c) {
+    tabs_->addTab(TextQ(1399) + QString::number(c));
+    cases_->addItem(QString::number(c));
+  }
+  tabs_->setCurrentIndex(0);
+  tabs_->blockSignals(blocked);
+  shownTab_ = 0;
+  model_->Create();
+  view_->RefreshAll();
+  ShowConversionState();
+  PlaceEqualButtons();
+}
+
+void TForm101::StringGrid1Enter() {
+  model_->StringGrid1Enter();
+  view_->viewport()->update();
+}
+
+void TForm101::TabSet1Click(int index) { model_->TabSet1Click(index); }
+
+void TForm101::GridToDistributedLoads() { model_->GridToDistributedLoads(); }
+
+void TForm101::ShowBeamRow(int c, int beam) { model_->ShowBeamRow(c, beam); }
+
+void TForm101::UndoButtonClick() {
+  model_->UndoButtonClick();
+  ShowHistoryButtons();
+}
+
+void TForm101::RedoButtonClick() {
+  model_->RedoButtonClick();
+  ShowHistoryButtons();
+}
+
+void TForm101::ShowHistoryButtons() {
+  if (undo_) undo_->setEnabled(model_->History().UndoEnabled());
+  if (redo_) redo_->setEnabled(model_->History().RedoEnabled());
+}
+
+void TForm101::ShowRadios() {
+  if (!allGlobal_) return;
+  allGlobal_->setChecked(model_->AllGlobalInCase());
+  allLocal_->setChecked(model_->AllLocalInCase());
+}
+
+void TForm101::ShowConversionState() {
+  if (!conversion_) return;
+  conversion_->setEnabled(model_->ConversionBoxEnabled());
+  QPalette p = conversionLabel_->palette();
+  p.setColor(QPalette::WindowText, model_->ConversionOption() ? QColor(Qt::yellow) : QColor(Qt::black));
+  conversionLabel_->setPalette(p);
+  view_->viewport()->update();
+}
+
+bool TForm101::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == equalStrip_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    PlaceEqualButtons();
+  // The radio buttons act on the press, as the case is refilled at once; the
+  // click that would follow would toggle them again.
+  if ((watched == allGlobal_ || watched == allLocal_) &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::MouseButtonDblClick)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (event->type() == QEvent::MouseButtonPress) model_->SetAllAxes(watched == allGlobal_);
+    return true;
+  }
+  // Ctrl+Z and Ctrl+Y anywhere in the window, when the key comes up.
+  if (event->type() == QEvent::KeyRelease) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (w != nullptr && (w == this || isAncestorOf(w)) && !key->isAutoRepeat() &&
+        (key->modifiers() & Qt::ControlModifier)) {
+      if (key->key() == Qt::Key_Z) {
+        UndoButtonClick();
+        return true;
+      }
+      if (key->key() == Qt::Key_Y) {
+        RedoButtonClick();
+        return true;
+      }
+    }
+  }
+  if (watched == view_ && event->type() == QEvent::Resize) PlaceEqualButtons();
+  return GridWindow3D::eventFilter(watched, event);
+}
+
+void TForm101::BitBtn1Click() {
+  GuardedCancel([this] {
+    if (model_->Ok(tabs_->currentIndex())) CloseConfirmed();
+  });
+}
+
+void TForm101::BitBtn2Click() {
+  CancelCommon([this] { model_->RestoreOpeningCopy(); });
+}
+
+void TForm101::Closing() {
+  links_.sheet.CloseSpreadsheet(ui_);
+  if (Form101 == this) Form101 = nullptr;
+  if (links_.wizards.GrillageWizardOpen() && AppSettings().NumericPlusGraphic) {
+    state_.PlotKind = PlotGeometry;
+    keepViewOnClose_ = true;  // closed and made again at once
+    View3D().Recreate();
+  }
+}
+
+// ---- The menu command ----------------------------------------------------------------------------
+
+void Staafbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
+                              InputWindowHost& host, DistLoadsFormLinks3D links) {
+  if (!job.Is3D()) return;
+  if (RefuseWithoutBeams(job, state, host, ui)) return;
+  if (!host.Items().ItemChecked("Staafeigenschappen1") && !links.wizards.GrillageWizardOpen()) {
+    ui.Show(MessageKind::Warning, 4032, Text(4032));
+    return;
+  }
+  state.JobSaved = false;
+  if (Form101) Form101->CloseForReplacement();
+  auto* window = new TForm101(job, state, ui, host, links);
+  Form101 = window;
+  host.PlaceChildWindow(window);
+  window->FormCreate();
+}
+
+void InstallLoadWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  if (QAction* a = main.MenuAction("Staafbelastingen1"))
+    QObject::connect(a, &QAction::triggered, host, [host, &job, &state, &ui] {
+      if (!job.Is3D()) return;  // the 2D command has its own windows
+      Staafbelastingen1Click3D(job, state, ui, *host,
+                               DistLoadsFormLinks3D{ProgramSpreadsheetLink(), ProgramLoadDropSources(),
+                                                    ProgramLoadWizards()});
+    });
+}
+
+}  // namespace quorv

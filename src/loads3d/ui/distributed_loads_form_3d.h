@@ -1,0 +1,123 @@
+// The 3D distributed beam-load window (TForm101) over its logic
+// (DistributedLoadsWindow3D), and the "Beam loads" command of a 3D job that
+// opens it until the 3D beam-load chooser takes that place.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "input2d/ui/input_grid_view.h"
+#include "input3d/ui/grid_window_3d.h"
+#include "loads3d/distributed_loads_window_3d.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+namespace quorv {
+
+class LoadDropSources;
+class LoadWizards;
+class MainWindow;
+class SpreadsheetLink;
+
+// What the window needs beyond the job and the host: the spreadsheet link,
+// the snow and wind windows as drop sources, and the wizards.
+struct DistLoadsFormLinks3D {
+  SpreadsheetLink& sheet;
+  LoadDropSources& drops;
+  LoadWizards& wizards;
+};
+
+// The grid of the window: the row drag starts on columns 0-1 and the drop
+// targets follow the open generator windows; a click on a conversion cell
+// toggles its switch; a double click toggles the Global cell.
+class DistLoadGridView3D : public InputGridView {
+ public:
+  DistLoadGridView3D(DistributedLoadsWindow3D& model, QWidget* parent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // The editor stands over the current cell: its double click is the grid's.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Accepts(const QPoint& at, const QObject* source) const;
+
+  DistributedLoadsWindow3D& model_;
+  QPoint pressAt_;
+};
+
+class TForm101 : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+           DistLoadsFormLinks3D links, QWidget* parent = nullptr);
+  ~TForm101() override;
+
+  // Opening, once the window is among the child windows.
+  void FormCreate();
+  // The public refresh of the current case (also the grid's enter event).
+  void StringGrid1Enter();
+  void TabSet1Click(int index);
+  void GridToDistributedLoads();
+  void ShowBeamRow(int c, int beam);
+  void UndoButtonClick();
+  void RedoButtonClick();
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+
+  DistributedLoadsWindow3D& Model() { return *model_; }
+  DistLoadGridView3D* StringGrid1() const { return view_; }
+  QTabBar* TabSet1() const { return tabs_; }
+
+ protected:
+  void Closing() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ShowRadios();
+  void ShowConversionState();
+  void ShowHistoryButtons();
+  void PlaceEqualButtons();
+
+  DistLoadsFormLinks3D links_;
+  std::unique_ptr<DistributedLoadsWindow3D> model_;
+  DistLoadGridView3D* view_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  int shownTab_ = 0;  // Qt reports a tab switch after it happened
+  QComboBox* cases_ = nullptr;
+  QLabel* caseLabel_ = nullptr;
+  QLabel* conversionLabel_ = nullptr;
+  QRadioButton* allGlobal_ = nullptr;
+  QRadioButton* allLocal_ = nullptr;
+  QCheckBox* conversion_ = nullptr;
+  QPushButton* undo_ = nullptr;
+  QPushButton* redo_ = nullptr;
+  QWidget* equalStrip_ = nullptr;
+  std::array<QPushButton*, 10> equal_{};
+};
+
+extern QPointer<TForm101> Form101;
+
+// "Beam loads" of a 3D job: the one-beam guard; 4032 unless the beam
+// properties carry their check mark or the grillage wizard is open; an open
+// window closed for the new one; the job counts as changed.
+void Staafbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
+                              InputWindowHost& host, DistLoadsFormLinks3D links);
+
+// Connects "Beam loads" of a 3D job to the main window.
+void InstallLoadWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv

@@ -1,0 +1,220 @@
+// The 3D distributed beam-load window driven offscreen as a user would:
+// the "Beam loads" command, typing with Ctrl+Z / Ctrl+Y, the radio buttons,
+// OK, Cancel and the emergency close.
+#include "loads3d/ui/distributed_loads_form_3d.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QMouseEvent>
+
+#include "../../input3d/ui/input3d_test_support.h"
+#include "jobfile/spreadsheet_link.h"
+#include "loadcases/load_case_services.h"
+#include "loads2d/load_window_services.h"
+
+namespace quorv::input3d_test {
+namespace {
+
+// A left click as the mouse gives it: press, then release.
+void MouseClick(QWidget* w) {
+  const QPointF at(w->rect().center());
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+class Wizards : public LoadWizards {
+ public:
+  bool grillage = false;
+  bool GrillageWizardOpen() override { return grillage; }
+};
+
+class DistributedLoadsFormTest : public input2d_test::InputWindowTest<TForm101> {
+ protected:
+  void SetUp() override {
+    InputWindowTest::SetUp();
+    AppSettings().NumericPlusGraphic = false;
+    AppSettings().SoundOnWarnings = false;
+    job = Frame3D({{0, 0, 0}, {3, 0, 4}, {0, 0, 2}}, 3);
+    job.BeamCount = 2;
+    SetBeamArrayLengths(job);
+    SetCaseArrayLengths(job);
+    job.BeamNodes[0] = {1, 2};
+    job.BeamNodes[1] = {1, 3};
+    host.items.SetItemChecked("Staafeigenschappen1", true);
+  }
+  void Command() {
+    Staafbelastingen1Click3D(job, state, ui, host, DistLoadsFormLinks3D{sheet, drops, wizards});
+    window = Form101.data();
+  }
+  QLineEdit* TypeInto(int col, int row, const QString& text) {
+    window->StringGrid1()->SetCurrentCell(col, row);
+    QLineEdit* editor = window->StringGrid1()->Editor();
+    EXPECT_NE(editor, nullptr);
+    if (!editor) return nullptr;
+    editor->selectAll();
+    Type(editor, text);
+    return editor;
+  }
+  MemorySpreadsheetLink sheet;
+  LoadDropSources drops;
+  Wizards wizards;
+  ScopedView3D view;
+};
+
+TEST_F(DistributedLoadsFormTest, BeamLoadsNeedsTheBeamProperties) {
+  host.items.SetItemChecked("Staafeigenschappen1", false);
+  Command();
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4032}));
+  // The grillage wizard lets it open without them.
+  wizards.grillage = true;
+  Command();
+  ASSERT_NE(window, nullptr);
+}
+
+TEST_F(DistributedLoadsFormTest, OpeningShowsTheFirstCaseAndDisablesTheMenuItem) {
+  view.link.open = true;
+  Command();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), TextQ(3584));
+  EXPECT_FALSE(host.items.ItemEnabled("Staafbelastingen1"));
+  EXPECT_FALSE(state.JobSaved);
+  QTabBar* tabs = window->TabSet1();
+  ASSERT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(2), TextQ(1399) + "3");
+  EXPECT_EQ(Child<QComboBox>(window, "ComboBox1")->count(), 3);
+  EXPECT_FALSE(Child(window, "VanExcel")->isEnabled());
+  EXPECT_FALSE(Child(window, "UndoButton")->isEnabled());
+  // The user's tab switch reaches the case once.
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(job.LoadCaseIndex, 2);
+  EXPECT_EQ(Child<QComboBox>(window, "ComboBox1")->currentIndex(), 2);
+  EXPECT_EQ(Child<QLabel>(window, "Label3")->text(), "  3");
+}
+
+TEST_F(DistributedLoadsFormTest, CtrlZAndCtrlYActWhenTheKeyComesUp) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  QLineEdit* editor = TypeInto(3, 2, "4");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(job.DistLoads3D.LoadY[0][0][0], 4.0);
+  EXPECT_TRUE(Child(window, "UndoButton")->isEnabled());
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, "z");
+  QCoreApplication::sendEvent(editor, &press);
+  EXPECT_EQ(job.DistLoads3D.LoadY[0][0][0], 4.0);  // not on the press
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier, "z");
+  QCoreApplication::sendEvent(editor, &release);
+  EXPECT_EQ(job.DistLoads3D.LoadY[0][0][0], 0.0);
+  EXPECT_FALSE(Child(window, "UndoButton")->isEnabled());
+  EXPECT_TRUE(Child(window, "RedoButton")->isEnabled());
+  Press(window->StringGrid1()->Editor(), Qt::Key_Y, "y", Qt::ControlModifier);
+  EXPECT_EQ(job.DistLoads3D.LoadY[0][0][0], 4.0);
+  EXPECT_FALSE(Child(window, "RedoButton")->isEnabled());
+}
+
+TEST_F(DistributedLoadsFormTest, ADoubleClickOnTheGlobalCellsEditorTogglesIt) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  window->StringGrid1()->SetCurrentCell(9, 3);
+  QLineEdit* editor = window->StringGrid1()->Editor();
+  ASSERT_NE(editor, nullptr);
+  const QPointF at(editor->rect().center());
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, editor->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(editor, &twice);
+  EXPECT_TRUE(job.DistLoads3D.Global[0][1]);
+  EXPECT_EQ(editor->text(), TextQ(2892));
+  QCoreApplication::sendEvent(editor, &twice);
+  EXPECT_FALSE(job.DistLoads3D.Global[0][1]);
+  EXPECT_EQ(editor->text(), TextQ(3576));
+}
+
+TEST_F(DistributedLoadsFormTest, RadioButtonsActOnThePress) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  auto* local = Child<QRadioButton>(window, "RadioButton2");
+  auto* global = Child<QRadioButton>(window, "RadioButton1");
+  MouseClick(global);
+  EXPECT_TRUE(job.DistLoads3D.Global[0][0]);
+  EXPECT_TRUE(job.DistLoads3D.Global[0][1]);
+  EXPECT_TRUE(global->isChecked());
+  EXPECT_FALSE(local->isChecked());
+  MouseClick(local);
+  EXPECT_FALSE(job.DistLoads3D.Global[0][1]);
+  EXPECT_TRUE(local->isChecked());
+  EXPECT_FALSE(global->isChecked());
+}
+
+TEST_F(DistributedLoadsFormTest, CancelRestoresEveryCaseAndTheEmergencyCloseKeepsThem) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  Job opened = job;
+  for (int c = 0; c < 3; ++c) {
+    window->TabSet1()->setCurrentIndex(c);
+    TypeInto(2 + c, 2, "9");
+  }
+  EXPECT_EQ(job.DistLoads3D.LoadZ[2][0][0], 9.0);
+  ui.answers = {Answer::No};
+  Click(window, "BitBtn2");
+  EXPECT_EQ(ui.TextNumbers().back(), 4230);
+  ASSERT_NE(window, nullptr);
+  ui.answers = {Answer::Yes};
+  Click(window, "BitBtn2");
+  Settle();
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(Form101, nullptr);
+  EXPECT_TRUE(host.items.ItemEnabled("Staafbelastingen1"));
+  opened.LoadCaseIndex = job.LoadCaseIndex;
+  EXPECT_TRUE(job == opened);
+
+  Command();
+  ASSERT_NE(window, nullptr);
+  TypeInto(4, 3, "5");
+  ui.answers = {Answer::No};
+  window->close();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(ui.TextNumbers().back(), 4430);
+  ui.answers = {Answer::Yes};
+  window->close();
+  Settle();
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(job.DistLoads3D.LoadZ[0][1][0], 5.0);
+}
+
+TEST_F(DistributedLoadsFormTest, OkChecksTheMenuItemAndClosesTheViewAndTheWindow) {
+  view.link.open = true;
+  Command();
+  ASSERT_NE(window, nullptr);
+  Click(window, "BitBtn1");
+  Settle();
+  EXPECT_EQ(window, nullptr);
+  EXPECT_TRUE(host.items.ItemChecked("Staafbelastingen1"));
+  EXPECT_TRUE(host.items.ItemEnabled("Controleplots1"));
+  EXPECT_TRUE(host.items.ItemEnabled("Staafbelastingen1"));
+  EXPECT_FALSE(view.link.open);
+  EXPECT_TRUE(ui.TextNumbers().empty());
+}
+
+TEST_F(DistributedLoadsFormTest, ClosingWithTheGrillageWizardMakesTheViewAgainOnGeometry) {
+  AppSettings().NumericPlusGraphic = true;
+  wizards.grillage = true;
+  state.PlotKind = PlotBeamLoads;
+  Command();
+  ASSERT_NE(window, nullptr);
+  Click(window, "BitBtn1");
+  Settle();
+  EXPECT_EQ(state.PlotKind, PlotGeometry);
+  EXPECT_EQ(view.link.Count("Recreate"), 1);
+}
+
+}  // namespace
+}  // namespace quorv::input3d_test
