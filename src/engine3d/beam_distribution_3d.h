@@ -88,6 +88,8 @@ struct TBeamStoreFill3D {
   std::int64_t Version = -1;
   std::int64_t Count = -1;
   std::int32_t Cases = -1, Beams = -1;
+  // The earthquake slot holds the combined end forces of the earthquake data.
+  bool EarthquakeFromCombined = false;
 };
 
 // The along-beam state of one caller: the shown case, the geometry and end

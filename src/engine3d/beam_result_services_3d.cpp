@@ -59,6 +59,12 @@ void ForEachCombinationMember3D(const Job& job, TBeamEvaluation3D& state,
 
 void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& state,
                            UserInterface& ui) {
+  FillBeamResultStore3D(job, results, state, ui, false);
+}
+
+void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& state,
+                           UserInterface& ui, bool EarthquakeFromCombined) {
+  const bool combined = EarthquakeFromCombined && job.Earthquake.SwitchedOn;
   const std::int32_t cases = StoredCaseCount3D(job);
   const std::int32_t beams = std::max(job.BeamCount, 0);
   TBeamStoreFill3D& fill = state.StoreFill;
@@ -67,16 +73,28 @@ void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& 
       fill.Version == e.EndForceStoreVersion3D && fill.Count == e.EndForceCount3D &&
       fill.Cases == cases && fill.Beams == beams &&
       fill.ResultStoreData == results.BeamResultStore.data() &&
-      fill.ResultStoreSize == results.BeamResultStore.size())
+      fill.ResultStoreSize == results.BeamResultStore.size() &&
+      fill.EarthquakeFromCombined == combined)
     return;
   AllocResultStore3D(results, cases, beams, ui);
   // The end-force store holds the values case by case, beam by beam, 12 per
   // beam; the result store gives every case block one spare entry.
+  const std::int32_t fromStore = combined ? cases - 1 : cases;
   std::int64_t j = 0;
-  for (std::int32_t c = 0; c < cases; ++c)
+  for (std::int32_t c = 0; c < fromStore; ++c)
     for (std::int32_t b = 0; b < beams; ++b)
       for (std::int32_t k = 0; k < 12; ++k) SetResultStore3D(job, results, c, b, k,
                                                              GetSystemValue(results, j++));
+  if (combined) {
+    // A beam the earthquake data holds no forces for reads zeros.
+    const auto& forces = job.Earthquake.CombinedEndForces;
+    for (std::int32_t b = 0; b < beams; ++b)
+      for (std::int32_t k = 0; k < 12; ++k)
+        SetResultStore3D(job, results, fromStore, b, k,
+                         static_cast<std::size_t>(b) < forces.size()
+                             ? forces[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)]
+                             : 0.0);
+  }
   fill.ResultsId = &results;
   fill.StoreData = results.SystemMatrix.data();
   fill.Version = e.EndForceStoreVersion3D;
@@ -85,6 +103,7 @@ void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& 
   fill.Beams = beams;
   fill.ResultStoreData = results.BeamResultStore.data();
   fill.ResultStoreSize = results.BeamResultStore.size();
+  fill.EarthquakeFromCombined = combined;
 }
 
 bool GetBeamGeometry3D(const Job& job, const Results& results, TBeamEvaluation3D& state,

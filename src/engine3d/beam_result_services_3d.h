@@ -25,6 +25,13 @@ namespace quorv {
 // nothing.
 void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& state,
                            UserInterface& ui);
+// The same, with the earthquake case (when it is switched on) taken from the
+// combined end forces of the earthquake data instead of the end-force store
+// when `EarthquakeFromCombined`: the displacement plot shows the combined
+// earthquake state. A fill of the other kind counts as stale, so switching
+// between the two refills.
+void FillBeamResultStore3D(const Job& job, Results& results, TBeamEvaluation3D& state,
+                           UserInterface& ui, bool EarthquakeFromCombined);
 
 // The cases the filled store holds: BaseCaseCount, plus 1 with the
 // earthquake case switched on.

@@ -47,6 +47,10 @@ Render3DContext::Render3DContext(const Job& job, ProgramState& state, const Sett
   DiagramBackgroundFill = state.Display.DiagramBackgroundFill;
   DiagramFillColour = MakeRGB(state.Display.DiagramFillR, state.Display.DiagramFillG,
                               state.Display.DiagramFillB);
+  Results& results = state.results;
+  Distributions.Bind(results.CalculatedJob ? *results.CalculatedJob : job, results);
+  Distributions.PlotKind = state.PlotKind;
+  Distributions.EnvelopesChosen = state.Display.EnvelopesChosen;
 }
 
 void Render3DContext::Notice(int textNo, const std::string& text) {
@@ -57,10 +61,11 @@ void Render3DContext::Notice(int textNo, const std::string& text) {
 
 void ShowRender3DNotices(Render3DContext& ctx, UserInterface& ui) {
   for (const Render3DNotice& n : ctx.Notices) {
-    if (ctx.SoundOnWarnings) ui.Beep();
-    ui.Show(MessageKind::Warning, n.TextNo, n.Text);
+    if (n.Kind == MessageKind::Warning && ctx.SoundOnWarnings) ui.Beep();
+    ui.Show(n.Kind, n.TextNo, n.Text);
   }
   ctx.Notices.clear();
+  ShowDistributionMessages3D(ctx.Distributions, ui);
 }
 
 void SizeScreenRecords3D(const Job& job, ProgramState& state) {

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "draw2d/plot_colours.h"
+#include "model/user_interface.h"
+#include "render3d/current_beam_3d.h"
+#include "render3d/plot_distributions_3d.h"
 
 namespace quorv {
 
 class PlotCanvas;
-class UserInterface;
 struct Job;
 struct View3DState;
 struct ProgramState;
@@ -64,24 +66,10 @@ struct TCameraPoint3D {
   double W = 0.0;
 };
 
-// The renderer's current beam (RenderBeamAxes3D): its ends with the
-// eccentric offsets, length, the sines and cosines of plan angle, slope and
-// Beta, BeamRotation rows = local x, y, z in global components and
-// BeamRotationT its transpose (global = BeamRotationT local).
-struct TCurrentBeam3D {
-  double BeamXI = 0.0, BeamYI = 0.0, BeamZI = 0.0;
-  double BeamXJ = 0.0, BeamYJ = 0.0, BeamZJ = 0.0;
-  double BeamLength = 0.0;
-  double BeamSinPlan = 0.0, BeamCosPlan = 1.0;
-  double BeamSinSlope = 0.0, BeamCosSlope = 1.0;
-  double BeamSinBeta = 0.0, BeamCosBeta = 1.0;
-  std::array<std::array<double, 3>, 3> BeamRotation{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-  std::array<std::array<double, 3>, 3> BeamRotationT{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-};
-
 struct Render3DNotice {
   int TextNo = 0;
   std::string Text;
+  MessageKind Kind = MessageKind::Warning;
 };
 
 struct Render3DContext {
@@ -162,13 +150,18 @@ struct Render3DContext {
   // Xmax, Xmin, Ymax, Ymin, Zmax, Zmin of the plotted nodes.
   std::array<double, 6> NodeExtents3D{};
 
+  // The force distributions along the beams, bound to the state's results
+  // and the job they were calculated with (the shown job while there is
+  // none); PlotKind and EnvelopesChosen as the pass starts.
+  PlotDistributions3D Distributions;
+
   // Messages met while drawing, each once; shown after the pass.
   std::vector<Render3DNotice> Notices;
   void Notice(int textNo, const std::string& text);
 };
 
 // The collected notices as warnings (with the warning beep when the setting
-// asks for it), then cleared.
+// asks for it), then the messages of the distributions, then cleared.
 void ShowRender3DNotices(Render3DContext& ctx, UserInterface& ui);
 
 // Sizes the recorded position tables of Plot3D for the job: ScreenPoints3D
