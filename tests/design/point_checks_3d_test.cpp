@@ -9,7 +9,13 @@
 #include <numbers>
 #include <tuple>
 
+#include "engine3d/assemble_solve_3d.h"
+#include "engine3d/band_system_3d.h"
 #include "engine3d/building_frames_3d.h"
+#include "engine3d/end_forces_3d.h"
+#include "engine3d/result_store_3d.h"
+#include "model/node_renumbering.h"
+#include "model/recording_user_interface.h"
 
 namespace quorv {
 namespace {
@@ -533,6 +539,45 @@ TEST(SteelCheck3D, HollowSectionsAndTorsion) {
   EXPECT_EQ(b.Steel().Unity, Unjudged);
 }
 
+TEST(SteelCheck3D, SolidSectionUnderEveryForce) {
+  // 100 x 200 mm, S235, N -500 kN, My 40 kNm, Mx 5 kNm: tau = Mx / Wt,
+  // MN = sqrt(f^2 - 3 tau^2) 1.5 W (1 - n^2).
+  OneBeam b;
+  b.job.BeamProps.EC3SectionTypeFlags.RectangularSolid[0] = true;
+  b.job.BeamProps.EC3SectionDimensions.RectWidth[0] = 100;
+  b.job.BeamProps.EC3SectionDimensions.RectHeight[0] = 200;
+  b.row()[Prop3Area] = 20000;
+  b.row()[Prop3WpWeY] = b.row()[Prop3WpWeZ] = 1.5;
+  const double Wy = 100.0 * 200.0 * 200.0 / 6.0;
+  b.W() = {Wy, Wy, Wy / 2, Wy / 2, 4.9e5};
+  b.Limits(235, -235);
+  b.At(2, -500e3, 5e6, 40e6, 0);
+  const double tau = 5e6 / 4.9e5, n = 500e3 / (20000.0 * 235.0);
+  const double MN = std::sqrt(235.0 * 235.0 - 3.0 * tau * tau) * 1.5 * Wy * (1.0 - n * n);
+  TPlaceCheck3D c = b.Steel();
+  EXPECT_NEAR(c.Unity, 40e6 / MN, 1e-12);
+  EXPECT_EQ(c.Cause, 1);
+  EXPECT_EQ(c.ClassY, 1);
+  // Torsion with a shear force: the shear over its full resistance or the
+  // torsion shear, whichever is larger.
+  b.At(2, 0, 5e6, 0, 0, 0, 400e3);
+  c = b.Steel();
+  EXPECT_NEAR(c.Unity, 400e3 / (235.0 / std::sqrt(3.0) * 20000.0 * 2.0 / 3.0), 1e-12);
+  EXPECT_EQ(c.Cause, 3);
+}
+
+TEST(SteelCheck3D, APlaceWithoutForcesLeavesNoMarks) {
+  OneBeam b;
+  b.Ipe300();
+  b.Everywhere(-500e3, 0, 0, 0);
+  EXPECT_TRUE(b.Steel(2, true).Marks.Z);
+  b.At(2, 0, 0, 0, 0);
+  const TPlaceCheck3D c = b.Steel(2, true);
+  EXPECT_EQ(c.Unity, 0.0);
+  EXPECT_FALSE(b.st.GoverningBuckling[2].Y || b.st.GoverningBuckling[2].Z ||
+               b.st.GoverningBuckling[2].T);
+}
+
 TEST(SteelCheck3D, PlacesThatCannotBeJudged) {
   const struct {
     const char* name;
@@ -773,6 +818,65 @@ TEST(SteelBuckling3D, CompressionWithBending) {
   const TPlaceCheck3D withDelta = curved.Steel(2, true);
   EXPECT_LT(withDelta.Unity, 10.0);
   EXPECT_TRUE(std::isfinite(withDelta.Unity));
+}
+
+// ---- A calculated beam ---------------------------------------------------------
+
+TEST(PointChecks3D, AlongACalculatedCantilever) {
+  // An IPE 300 cantilever of 3 m (kN and m) with 10 kN down at its tip:
+  // |My| = 30 kNm at the support falling linearly to 0.
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(3, 0, 0);
+  TSection3D ipe;
+  ipe.E = 2.1e8;
+  ipe.G = 8.1e7;
+  ipe.A = 5381e-6;
+  ipe.It = 20.12e-8;
+  ipe.Iy = 8356e-8;
+  ipe.Iz = 603.8e-8;
+  f.Beam(1, 2, ipe);
+  f.Fix(1);
+  f.NodalLoad(1, 2, {0, 0, -10, 0, 0, 0});
+  Job job = f.Build();
+  job.SelfWeight = false;
+  job.UnitSystem = {true, 1};
+  job.BeamProps.Moduli3D[0] = {557.1e-6, 557.1e-6, 80.5e-6, 80.5e-6, 0.0};
+  job.BeamProps.StressLimits3D[0] = {235.0, -235.0};
+  job.BeamProps.PropertyRows[0][Prop3WpWeY] = 628.4 / 557.1;
+  auto& d = job.BeamProps.EC3SectionDimensions;
+  job.BeamProps.EC3SectionTypeFlags.IOrH[0] = true;
+  d.IWidth[0] = 150, d.IHeight[0] = 300, d.IWebThickness[0] = 7.1, d.IFlangeThickness[0] = 10.7;
+  d.IRootRadius[0] = 15;
+  job.SectionCode3D[0] = 'F';
+  Results results;
+  RecordingUserInterface ui;
+  results.Engine3D.Renumbering.OptimiseNumbering = true;
+  ASSERT_TRUE(OptimiseBandwidth(job, results.Engine3D.Renumbering, false, ui));
+  InitResultArrays3D(job, results, ui);
+  ASSERT_TRUE(CheckSystemMatrixSize3D(job, results, ui) && AssembleAndSolve3D(job, results, ui));
+  CombineLoadCases3D(job, results, ui);
+  TBeamEvaluation3D st;
+  ASSERT_TRUE(ComputeBeamForceDistribution3D(job, results, st, ui, 1, 0, true, false));
+  const TBeamMomentShapes3D shapes = BeamMomentShapes3D(
+      ClassifyMomentShape3D(job, st, st.DivisionCount, st.DistributionMy, st.DistributionMz), st);
+  EXPECT_EQ(shapes.ShapeMy, 'A');
+  TPointChecks3D checks;
+  const std::int32_t n = st.DivisionCount;
+  for (const std::int32_t p : {0, n / 4, n / 2}) {
+    const double x = 3.0 * p / n, M = 10.0 * (3.0 - x);
+    TPlaceCheck3D c;
+    ASSERT_TRUE(StressCheckAtPlace3D(job, results, st, checks, 1, p, false, 3.0, x, c));
+    EXPECT_NEAR(c.Unity, M / 557.1e-6 * 1e-3 / 235.0, 1e-6) << p;
+    EXPECT_NEAR(c.MaxStress, -c.MinStress, 1e-6);
+    job.ElasticStressCheck = false;
+    ASSERT_TRUE(Eurocode3CheckAtPlace3D(job, results, st, checks, 1, p, false, 3.0, x,
+                                        PlaceForces3D(st, p), shapes, c));
+    // The shear of 10 kN is far below half of Vpl,z: no reduction.
+    EXPECT_NEAR(c.Unity, M * 1e6 / (628.4e3 * 235.0), 1e-6) << p;
+    EXPECT_EQ(c.Cause, 1);
+    job.ElasticStressCheck = true;
+  }
 }
 
 }  // namespace
