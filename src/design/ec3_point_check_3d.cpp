@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "design/beam_entries.h"
 #include "design/check_units.h"
 #include "design/point_checks_3d.h"
 #include "engine3d/beam_result_services_3d.h"
@@ -20,15 +21,6 @@ constexpr double PoundInNewton = 4.4482216152605;
 constexpr double InchInMm = 25.4;
 
 std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-template <typename T>
-T EntryOf(const std::vector<T>& v, std::int32_t beam, T fallback = T{}) {
-  return beam >= 1 && Index(beam - 1) < v.size() ? v[Index(beam - 1)] : fallback;
-}
-
-bool FlagOf(const std::vector<bool>& v, std::int32_t beam) {
-  return beam >= 1 && Index(beam - 1) < v.size() && v[Index(beam - 1)];
-}
 
 // The job's force and length units to N and mm, whatever the system.
 double ForceToN(const TUnitSystem& u) {
@@ -348,9 +340,9 @@ void FillKey(const Job& job, const TBeamEvaluation3D& state, std::int32_t beam,
     put(MomentAt(state.DistributionMy, p));
   for (const std::int32_t p : {0, static_cast<std::int32_t>(std::nearbyint(n / 2.0)), n})
     put(MomentAt(state.DistributionMz, p));
-  put(FlagOf(d.BucklingRatioByProgram, beam) ? 1.0 : 0.0);
-  put(EntryOf(d.BucklingRatioIn, beam));
-  put(EntryOf(d.BucklingRatioOut, beam));
+  put(BeamFlag(d.BucklingRatioByProgram, beam) ? 1.0 : 0.0);
+  put(BeamEntry(d.BucklingRatioIn, beam));
+  put(BeamEntry(d.BucklingRatioOut, beam));
   put(d.InteractionFactorMethod);
   put(job.BeamProps.TorsionalBucklingIncluded ? 1.0 : 0.0);
   put(state.Work.ShowBaseCases ? 1.0 : 0.0);
@@ -366,12 +358,12 @@ void ComputeBeamBuckling(const Job& job, const Results& results, TBeamEvaluation
                          const TBeamMomentShapes3D& shapes, const TSteelSection3D& s,
                          TBeamBucklingValues3D& v) {
   const TKnikEnKip2D& d = job.Buckling2D;
-  const bool byProgram = FlagOf(d.BucklingRatioByProgram, beam);
+  const bool byProgram = BeamFlag(d.BucklingRatioByProgram, beam);
   if (byProgram) {
     GetBeamEndRestraints3D(job, results, state, beam, v.BetaY, v.BetaZ);
   } else {
-    v.BetaY = EntryOf(d.BucklingRatioIn, beam);
-    v.BetaZ = EntryOf(d.BucklingRatioOut, beam);
+    v.BetaY = BeamEntry(d.BucklingRatioIn, beam);
+    v.BetaZ = BeamEntry(d.BucklingRatioOut, beam);
   }
   const double E = s.E, A = s.A, fy = s.Fyc, L = s.L;
   v.NcrY = EulerCriticalForceEC3(E, s.Iy, v.BetaY * L);
@@ -404,7 +396,7 @@ void ComputeBeamBuckling(const Job& job, const Results& results, TBeamEvaluation
   const double MmaxY = shapes.MaxMomentY3D * moment, MmaxZ = shapes.MaxMomentZ3D * moment;
   // Fork supports unless the beam's own buckling length about z says
   // otherwise; nothing in the job restrains warping.
-  const double outRatio = EntryOf(d.BucklingRatioOut, beam);
+  const double outRatio = BeamEntry(d.BucklingRatioOut, beam);
   const double k = !byProgram && outRatio > 0.0 ? outRatio : 1.0, kw = 1.0;
   if (MmaxY == 0.0) {
     v.Mcr = v.Mcr0 = 0.0;
@@ -502,9 +494,9 @@ bool SteelSectionOfBeam3D(const Job& job, std::int32_t beam, double L, TSteelSec
   const double dim = u.ISO_units ? 1.0 : InchInMm;
   const double strength = u.ISO_units ? 1.0 : PoundInNewton / (InchInMm * InchInMm);
   const TStEig& p = job.BeamProps;
-  const PropertyRow row = EntryOf(p.PropertyRows, beam, PropertyRow{});
-  const std::array<double, 5> W = EntryOf(p.Moduli3D, beam, std::array<double, 5>{});
-  const TStressLimits3D limits = EntryOf(p.StressLimits3D, beam, TStressLimits3D{});
+  const PropertyRow row = BeamEntry(p.PropertyRows, beam, PropertyRow{});
+  const std::array<double, 5> W = BeamEntry(p.Moduli3D, beam, std::array<double, 5>{});
+  const TStressLimits3D limits = BeamEntry(p.StressLimits3D, beam, TStressLimits3D{});
   s.E = row[Prop3EModulus] * fN / l2;
   s.G = row[Prop3ShearModulus] * fN / l2;
   s.A = row[Prop3Area] * l2;
@@ -527,14 +519,14 @@ bool SteelSectionOfBeam3D(const Job& job, std::int32_t beam, double L, TSteelSec
 
   const TEC3SectionTypeFlags& f = p.EC3SectionTypeFlags;
   const TEC3SectionDimensions& d = p.EC3SectionDimensions;
-  const auto at = [&](const std::vector<double>& v) { return EntryOf(v, beam) * dim; };
+  const auto at = [&](const std::vector<double>& v) { return BeamEntry(v, beam) * dim; };
   bool formed = false;
-  if (FlagOf(f.CircularHollow, beam)) {
+  if (BeamFlag(f.CircularHollow, beam)) {
     s.Kind = EC3SectionKind::CircularHollow;
     s.tw = at(d.CHSThickness);
     formed = s.tw > 0.0;
-  } else if (FlagOf(f.IOrH, beam) || FlagOf(f.UShape, beam)) {
-    const bool i = FlagOf(f.IOrH, beam);
+  } else if (BeamFlag(f.IOrH, beam) || BeamFlag(f.UShape, beam)) {
+    const bool i = BeamFlag(f.IOrH, beam);
     s.Kind = i ? EC3SectionKind::IOrH : EC3SectionKind::UShape;
     s.b = at(i ? d.IWidth : d.U1);
     s.h = at(i ? d.IHeight : d.U2);
@@ -542,7 +534,7 @@ bool SteelSectionOfBeam3D(const Job& job, std::int32_t beam, double L, TSteelSec
     s.tf = at(i ? d.IFlangeThickness : d.U4);
     s.r = at(i ? d.IRootRadius : d.U5);
     formed = s.b > 0.0 && s.h > 0.0 && s.tw > 0.0 && s.tf > 0.0 && s.r >= 0.0;
-  } else if (FlagOf(f.RectangularHollow, beam)) {
+  } else if (BeamFlag(f.RectangularHollow, beam)) {
     s.Kind = EC3SectionKind::RectangularHollow;
     s.b = at(d.RHSWidth);
     s.h = at(d.RHSHeight);
@@ -738,7 +730,7 @@ bool Eurocode3CheckAtPlace3D(const Job& job, const Results& results, TBeamEvalua
   if (!formed) return true;
 
   const bool earthquake = IsEarthquakeCase3D(job, state.LoadCaseIndex);
-  const double quakeN = EntryOf(job.Earthquake.MaxModalNormalForce, Beam);
+  const double quakeN = BeamEntry(job.Earthquake.MaxModalNormalForce, Beam);
   const double webN = earthquake ? (N > 0.0 ? std::abs(quakeN) : -std::abs(quakeN)) : N;
   const double Nref = earthquake ? std::abs(quakeN) : std::abs(N);
   const TSectionClasses3D cls = ClassifySection3D(s, N, My, Mz, webN, zN, zMy, zMz);

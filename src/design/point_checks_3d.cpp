@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "design/beam_entries.h"
 #include "design/check_units.h"
 #include "design/kmod_ec5.h"
 #include "design/point_checks_2d.h"
@@ -16,15 +17,6 @@ namespace quorv {
 namespace {
 
 std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-template <typename T>
-T EntryOf(const std::vector<T>& v, std::int32_t beam, T fallback = T{}) {
-  return beam >= 1 && Index(beam - 1) < v.size() ? v[Index(beam - 1)] : fallback;
-}
-
-bool FlagOf(const std::vector<bool>& v, std::int32_t beam) {
-  return beam >= 1 && Index(beam - 1) < v.size() && v[Index(beam - 1)];
-}
 
 bool DistributionsCover(const TBeamEvaluation3D& s, std::int32_t place) {
   const std::size_t need = Index(place) + 1;
@@ -63,9 +55,9 @@ void ElasticCheck(const Job& job, const Results& results, TBeamEvaluation3D& sta
                   std::int32_t beam, std::int32_t place, bool eulerCheck, double L, double X,
                   TPlaceCheck3D& out) {
   const TUnitSystem& u = job.UnitSystem;
-  const PropertyRow row = EntryOf(job.BeamProps.PropertyRows, beam, PropertyRow{});
-  const std::array<double, 5> W = EntryOf(job.BeamProps.Moduli3D, beam, std::array<double, 5>{});
-  const TStressLimits3D limits = EntryOf(job.BeamProps.StressLimits3D, beam, TStressLimits3D{});
+  const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam, PropertyRow{});
+  const std::array<double, 5> W = BeamEntry(job.BeamProps.Moduli3D, beam, std::array<double, 5>{});
+  const TStressLimits3D limits = BeamEntry(job.BeamProps.StressLimits3D, beam, TStressLimits3D{});
   const auto p = Index(place);
   const double N = state.DistributionN[p], Mx = state.DistributionM[p];
   const double My = state.DistributionMy[p], Mz = state.DistributionMz[p];
@@ -96,8 +88,8 @@ void ElasticCheck(const Job& job, const Results& results, TBeamEvaluation3D& sta
   const double Wt = W[4] * len3;
   double tauFlange = 0.0, tauWeb = 0.0;
   const TEC3SectionTypeFlags& flags = job.BeamProps.EC3SectionTypeFlags;
-  const bool iOrH = FlagOf(flags.IOrH, beam), channel = FlagOf(flags.UShape, beam);
-  if (!FlagOf(flags.Undetermined, beam) && (iOrH || channel)) {
+  const bool iOrH = BeamFlag(flags.IOrH, beam), channel = BeamFlag(flags.UShape, beam);
+  if (!BeamFlag(flags.Undetermined, beam) && (iOrH || channel)) {
     const TEC3SectionDimensions& d = job.BeamProps.EC3SectionDimensions;
     TTorsionSection3D t;
     t.Mx = Mx * CheckMomentFactor(u);
@@ -110,20 +102,20 @@ void ElasticCheck(const Job& job, const Results& results, TBeamEvaluation3D& sta
     double sigmaW = 0.0;
     bool computed = false;
     if (iOrH) {
-      t.b = EntryOf(d.IWidth, beam);
-      t.h = EntryOf(d.IHeight, beam);
-      t.tw = EntryOf(d.IWebThickness, beam);
-      t.tf = EntryOf(d.IFlangeThickness, beam);
+      t.b = BeamEntry(d.IWidth, beam);
+      t.h = BeamEntry(d.IHeight, beam);
+      t.tw = BeamEntry(d.IWebThickness, beam);
+      t.tf = BeamEntry(d.IFlangeThickness, beam);
       TTorsionStressesIH3D s;
       computed = TorsionMomentsAtPlace3D(job, results, state, beam, t, s);
       sigmaW = s.SigmaWarping;
       tauFlange = s.TauFlange + s.TauWarping;
       tauWeb = s.TauWeb;
     } else {
-      t.b = EntryOf(d.U1, beam);
-      t.h = EntryOf(d.U2, beam);
-      t.tw = EntryOf(d.U3, beam);
-      t.tf = EntryOf(d.U4, beam);
+      t.b = BeamEntry(d.U1, beam);
+      t.h = BeamEntry(d.U2, beam);
+      t.tw = BeamEntry(d.U3, beam);
+      t.tf = BeamEntry(d.U4, beam);
       TTorsionStressesU3D s;
       computed = TorsionStressesAtPlace3D(job, results, state, beam, t, s);
       sigmaW = std::max(s.SigmaWarping1, s.SigmaWarping2);
@@ -161,6 +153,10 @@ void ElasticCheck(const Job& job, const Results& results, TBeamEvaluation3D& sta
   }
   const double r1 = maxS > 0.0 ? std::abs(maxS / ft) : std::abs(maxS / fc);
   const double r2 = minS < 0.0 ? std::abs(minS / fc) : std::abs(minS / ft);
+  if (std::isnan(r1) || std::isnan(r2)) {
+    out.Unity = UnjudgedUnity3D;
+    return;
+  }
   double unity = std::max({-1e28, r1, r2});
 
   if (eulerCheck && IsNotOnFoundation3D(job, beam) && N < 0.0) {
@@ -181,9 +177,9 @@ void ElasticCheck(const Job& job, const Results& results, TBeamEvaluation3D& sta
 void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& state,
                  std::int32_t beam, std::int32_t place, double L, TPlaceCheck3D& out) {
   const TUnitSystem& u = job.UnitSystem;
-  const PropertyRow row = EntryOf(job.BeamProps.PropertyRows, beam, PropertyRow{});
-  const std::array<double, 5> W = EntryOf(job.BeamProps.Moduli3D, beam, std::array<double, 5>{});
-  const TStressLimits3D limits = EntryOf(job.BeamProps.StressLimits3D, beam, TStressLimits3D{});
+  const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam, PropertyRow{});
+  const std::array<double, 5> W = BeamEntry(job.BeamProps.Moduli3D, beam, std::array<double, 5>{});
+  const TStressLimits3D limits = BeamEntry(job.BeamProps.StressLimits3D, beam, TStressLimits3D{});
   const auto p = Index(place);
   const double N = state.DistributionN[p];
   const double My = state.DistributionMy[p], Mz = state.DistributionMz[p];
@@ -214,9 +210,9 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
   const double k = GetKmodEC5(job, state.Work, beam, state.Work.ShowBaseCases);
   const TKnikEnKip2D& data = job.Buckling2D;
   const std::array<bool, 9> kinds =
-      EntryOf(job.BeamProps.TimberMaterialKind, beam, std::array<bool, 9>{});
+      BeamEntry(job.BeamProps.TimberMaterialKind, beam, std::array<bool, 9>{});
   const double km =
-      FlagOf(data.TimberRectangularSection, beam) && (kinds[0] || kinds[1] || kinds[2]) ? 0.7
+      BeamFlag(data.TimberRectangularSection, beam) && (kinds[0] || kinds[1] || kinds[2]) ? 0.7
                                                                                         : 1.0;
   std::array<double, 4> ra{}, rb{}, ry{}, rz{};
   for (int c = 0; c < 4; ++c) {
@@ -242,11 +238,11 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
   bool buckling = false;
   if (sN < 0.0 && job.BucklingCheckEC5) {
     double betaY = 0.0, betaZ = 0.0;
-    if (FlagOf(data.BucklingRatioByProgram, beam)) {
+    if (BeamFlag(data.BucklingRatioByProgram, beam)) {
       GetBeamEndRestraints3D(job, results, state, beam, betaY, betaZ);
     } else {
-      betaY = EntryOf(data.BucklingRatioIn, beam);
-      betaZ = EntryOf(data.BucklingRatioOut, beam);
+      betaY = BeamEntry(data.BucklingRatioIn, beam);
+      betaZ = BeamEntry(data.BucklingRatioOut, beam);
     }
     if (state.BucklingRatiosUsed3D.size() < Index(job.BeamCount))
       state.BucklingRatiosUsed3D.resize(Index(job.BeamCount), {0.0, 0.0});
@@ -255,7 +251,7 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
     const double A = row[Prop3Area] * len * len;
     const double Iy = row[Prop3Iyy] * len * len * len * len;
     const double Iz = row[Prop3Izz] * len * len * len * len;
-    const double E005 = (FlagOf(data.TimberHardwood, beam) ? 0.84 : 0.67) *
+    const double E005 = (BeamFlag(data.TimberHardwood, beam) ? 0.84 : 0.67) *
                         row[Prop3EModulus] * stress;
     const double fc0 = CompressionStrengthEC5(u, fmc);
     const double Lmm = L * len;

@@ -134,6 +134,21 @@ bool Eurocode3CheckAtPlace3D(const Job& job, const Results& results, TBeamEvalua
                              bool BucklingCheck, double L, double X, const TPlaceForces3D& f,
                              const TBeamMomentShapes3D& shapes, TPlaceCheck3D& out);
 
+// The names the check driver of the stress and unity pages knows them by.
+inline bool ElasticPointCheck3D(const Job& job, const Results& results, TBeamEvaluation3D& state,
+                                TPointChecks3D& checks, std::int32_t Beam, std::int32_t Place,
+                                bool ElasticBuckling, double L, double X, TPlaceCheck3D& out) {
+  return StressCheckAtPlace3D(job, results, state, checks, Beam, Place, ElasticBuckling, L, X,
+                              out);
+}
+inline bool EC3PointCheck3D(const Job& job, const Results& results, TBeamEvaluation3D& state,
+                            TPointChecks3D& checks, std::int32_t Beam, std::int32_t Place,
+                            bool BucklingEC3, double L, double X, const TPlaceForces3D& f,
+                            const TBeamMomentShapes3D& shapes, TPlaceCheck3D& out) {
+  return Eurocode3CheckAtPlace3D(job, results, state, checks, Beam, Place, BucklingEC3, L, X, f,
+                                 shapes, out);
+}
+
 // The section values of a 3D steel beam in N and mm, as the Eurocode 3
 // check and its buckling part read them.
 struct TSteelSection3D {

@@ -820,6 +820,21 @@ TEST(SteelBuckling3D, CompressionWithBending) {
   EXPECT_TRUE(std::isfinite(withDelta.Unity));
 }
 
+TEST(SteelBuckling3D, AnnexAForUniformMoments) {
+  // IPE 300, S235, 3 m, N -200 kN, My 50 kNm and Mz 5 kNm uniform, worked
+  // through Tables A.1 and A.2: lambda0 0.7672 (Mcr of a uniform moment)
+  // above its limit 0.1851, Cmy 1.000983, CmLT 1.122329, Cmz 1.034693;
+  // kyy 1.153191, kyz 1.029529, kzy 0.628021, kzz 1.611652, chiLT 0.834913.
+  OneBeam b;
+  b.Ipe300();
+  b.job.Buckling2D.InteractionFactorMethod = 1;
+  b.Everywhere(-200e3, 0, 50e6, 5e6);
+  const TPlaceCheck3D c = b.Steel(2, true);
+  EXPECT_NEAR(c.Unity, 0.802777, 2e-6);
+  EXPECT_TRUE(c.Marks.Y);
+  EXPECT_FALSE(c.Marks.Z || c.Marks.T);
+}
+
 // ---- A calculated beam ---------------------------------------------------------
 
 TEST(PointChecks3D, AlongACalculatedCantilever) {
