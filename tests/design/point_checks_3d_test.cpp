@@ -317,6 +317,19 @@ TEST(TimberCheck3D, TensionWithBending) {
   EXPECT_NEAR(sq.Stress().Unity, 6.0 / (0.8 / 1.3 * 24), 1e-9);
 }
 
+TEST(TimberCheck3D, ACornerStressOfZeroTakesTheCompressionStrength) {
+  // sigmaN 1 and My / W 1 exactly: corners 3 and 4 are 0 and take fm,c 2,
+  // which makes them govern: |1 / (0.6 k 24) - 1 / (k 2)|.
+  const double k = 0.8 / 1.3;
+  OneBeam b = Timber();
+  b.W() = {1e6, 1e6, 5e5, 5e5, 0.0};
+  b.Limits(24, -2);
+  b.At(2, 20000.0, 0, 1e6, 0);
+  const TPlaceCheck3D c = b.Stress();
+  EXPECT_EQ(c.MinStress, 0.0);
+  EXPECT_NEAR(c.Unity, std::abs(1.0 / (0.6 * k * 24) - 1.0 / (k * 2)), 1e-12);
+}
+
 TEST(TimberCheck3D, ColumnBuckling) {
   const double k = 0.8 / 1.3, fc0 = 5.0 * std::pow(24.0, 0.45);
   EXPECT_NEAR(fc0, 20.896, 5e-4);
