@@ -146,6 +146,14 @@ struct TBeamEvaluation3D {
   // By beam number - 1: the buckling-length ratios about local y and z
   // the Euler value used last.
   std::vector<std::array<double, 2>> BucklingRatiosUsed3D;
+  // What the member checks of the last place left: which buckling case
+  // governs at each place (DivisionCount + 1 records, grown by the checks
+  // when shorter), the kind of the last elastic check (0, 1 pure tension,
+  // 2 pure compression) and whether torsional (not lateral-torsional)
+  // buckling gave the last Eurocode 3 torsion ratio.
+  std::vector<TKnikKipMaatgevend> GoverningBuckling;
+  std::int32_t UnityCheckKind = 0;
+  bool TorsionGoverns = false;
 
   // Working values of the foundation solution: E' and I of the plane
   // solved last.
