@@ -31,8 +31,6 @@ constexpr int HeaderRows = 2;
 constexpr std::array<int, 4> ValueColumns = {2, 3, 5, 6};
 constexpr const char* MenuItem = "Aardstaafaansluitingen1";
 
-bool IsNodeColumn(int col) { return col == 1 || col == 4; }
-
 QColor TagColour(ConnectionColour tag) {
   switch (tag) {
     case ConnectionColour::Red:
@@ -48,13 +46,11 @@ QColor TagColour(ConnectionColour tag) {
 
 TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), grid_(7, 3, 1, HeaderRows) {
+    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(7, 3, 1, HeaderRows) {
   setObjectName("Form19");
   setWindowTitle(TextQ(2588));
   setToolTip(TextQ(2589));
   for (int c : ValueColumns) grid_.SetColumnFilter(c, GridCodeChars);
-  grid_.SetTabStop(1, false);
-  grid_.SetTabStop(4, false);
   grid_.SetDragKind(RowDragBuffer::Kind::Texts);
   // The first editor opening records an entry like any other.
   grid_.SetUndoHistory(UndoHistory(false));
@@ -84,23 +80,18 @@ void TForm19::BuildControls() {
     total += widths[c];
   }
   view_->setMinimumWidth(total / 2);
-  view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
-    if (IsNodeColumn(col) && row >= HeaderRows && row < grid_.RowCount()) return QColor(Qt::green);
-    return std::nullopt;
-  };
+  ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
-    if (IsNodeColumn(col)) return false;
+    if (IsBeamNodeColumn(col)) return false;
     if (row >= HeaderRows && host_.GeometryWindowOpen()) host_.MarkBeamInGeometryWindow(row - 1);
     return true;
   };
   grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
     if (row < HeaderRows) return;
-    if (IsNodeColumn(col)) {
+    if (IsBeamNodeColumn(col)) {
       // The nodes are the beam positions window's: a node cell keeps its number.
-      const std::size_t k = static_cast<std::size_t>(row - HeaderRows);
-      if (k < job_.BeamNodes.size())
-        grid_.SetCell(col, row, GridNumber(job_.BeamNodes[k][col == 1 ? 0 : 1], 6));
+      WriteBeamNodeCells(grid_, job_, row);
       return;
     }
     ReadWithoutChecks();
@@ -109,12 +100,7 @@ void TForm19::BuildControls() {
   view_->onUndoKey = [this] { UndoButtonClick(); };
   view_->onRedoKey = [this] { RedoButtonClick(); };
   view_->onDropped = [this](int row) {
-    // The drag carries the value cells; the node cells are the beam's own.
-    const std::size_t k = static_cast<std::size_t>(row - HeaderRows);
-    if (k < job_.BeamNodes.size()) {
-      grid_.SetCell(1, row, GridNumber(job_.BeamNodes[k][0], 6));
-      grid_.SetCell(4, row, GridNumber(job_.BeamNodes[k][1], 6));
-    }
+    WriteBeamNodeCells(grid_, job_, row);  // the drag carries the value cells only
     if (!Toekennen()) host_.RepaintGeometryWindow();
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
@@ -128,48 +114,16 @@ void TForm19::BuildControls() {
   auto* allFixed = new QPushButton(TextQ(2593), this);
   allFixed->setObjectName("Button1");
   connect(allFixed, &QPushButton::clicked, this, [this] { Button1Click(); });
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  bitBtn3_ = new QPushButton(TextQ(429), this);
-  bitBtn3_->setObjectName("BitBtn3");
-  connect(bitBtn3_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn4");
-  help->setEnabled(false);
-  auto* status = new QLabel(TextQ(436), this);
-  status->setObjectName("LabelEffect7");
-
   const bool dutch = CurrentLanguage().LanguageNo == 1;
-  auto* side = new QVBoxLayout;
-  side->addWidget(ExplanationPicture(this, dutch ? "Image3" : "Image1", "connections", 947,
-                                     QSize(170, 130)));
-  side->addWidget(label1);
-  side->addWidget(label2);
-  side->addWidget(allFixed);
-  side->addWidget(status);
-  side->addWidget(undoButton_);
-  side->addWidget(redoButton_);
-  side->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(bitBtn3_);
-  buttons->addWidget(help);
-  buttons->addStretch();
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
-  resize(900, 480);
+  auto* picture = ExplanationPicture(this, dutch ? "Image3" : "Image1", "connections", 947,
+                                     QSize(170, 130));
+  ButtonActions buttons;
+  buttons.ok = [this] { BitBtn1Click(); };
+  buttons.cancel = [this] { BitBtn2Click(); };
+  buttons.generation = [this] { BitBtn3Click(); };
+  buttons.helpName = "BitBtn4";
+  bitBtn3_ = LayOut(view_, {picture, label1, label2, allFixed}, buttons, QSize(900, 480));
 }
-
-void TForm19::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
 
 void TForm19::StringGrid1Enter() {
   SizeConnectionArrays(job_);
@@ -188,9 +142,7 @@ void TForm19::StringGrid1Enter() {
   for (std::size_t k = 0; k < rows; ++k) {
     const int row = static_cast<int>(k) + HeaderRows;
     grid_.SetCell(0, row, GridNumber(static_cast<long long>(k + 1), 7));
-    const auto nodes = k < job_.BeamNodes.size() ? job_.BeamNodes[k] : std::array<NodeNumber, 2>{};
-    grid_.SetCell(1, row, GridNumber(nodes[0], 6));
-    grid_.SetCell(4, row, GridNumber(nodes[1], 6));
+    WriteBeamNodeCells(grid_, job_, row);
     const auto texts = ConnectionRowTexts(job_.BeamEndStiffness2D[k]);
     for (std::size_t c = 0; c < 4; ++c) {
       grid_.SetCell(ValueColumns[c], row, texts[c]);
@@ -277,24 +229,15 @@ void TForm19::BitBtn1Click() {
 }
 
 void TForm19::BitBtn2Click() {
-  if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
-  askOnClose_ = false;
-  RestoreConnectionSnapshot(job_, snapshot_);
-  CloseConfirmed();
-}
-
-void TForm19::CloseForReplacement() {
-  replaced_ = true;
-  CloseConfirmed();
+  CancelAfterQuestion([this] { RestoreConnectionSnapshot(job_, snapshot_); });
 }
 
 void TForm19::FormClose() {
   if (Form19 == this) Form19 = nullptr;
   snapshot_ = {};
-  host_.Items().SetItemEnabled(MenuItem, true);
   tags_.clear();
   ApplyTags();
-  if (!replaced_ && host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+  CloseMenuItemAndGeometry();
   if (Form20) delete Form20.data();
   Form20 = nullptr;
   grid_.Undo().Clear();

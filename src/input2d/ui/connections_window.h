@@ -16,7 +16,7 @@
 #include "input2d/connection_input.h"
 #include "input2d/input_grid.h"
 #include "input2d/ui/beam_range_generator.h"
-#include "input2d/ui/input_window.h"
+#include "input2d/ui/support_input_window.h"
 
 class QButtonGroup;
 class QLabel;
@@ -29,7 +29,7 @@ namespace quorv {
 class InputGridView;
 class TForm20;
 
-class TForm19 : public InputWindow {
+class TForm19 : public SupportInputWindow {
   Q_OBJECT
 
  public:
@@ -40,7 +40,6 @@ class TForm19 : public InputWindow {
   // Rebuilds the grid and the colour tags from the model (also the entry of
   // the generation window and of the geometry window's undo).
   void StringGrid1Enter();
-  void CloseOthers();
   // The grid into the model with every check; each failure is shown. The
   // hinge list is renewed only when none failed. True when one failed.
   bool Toekennen();
@@ -53,7 +52,6 @@ class TForm19 : public InputWindow {
   void BitBtn3Click();  // generation
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
-  void CloseForReplacement();
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -75,7 +73,6 @@ class TForm19 : public InputWindow {
   std::vector<std::array<ConnectionColour, 4>> tags_;  // by row - 2
   InputGridView* view_ = nullptr;
   QPushButton* bitBtn3_ = nullptr;
-  bool replaced_ = false;
   bool watchingFrame_ = false;
 };
 

@@ -25,20 +25,16 @@ constexpr int HeaderRows = 2;
 constexpr std::array<int, 4> ValueColumns = {2, 3, 5, 6};
 constexpr const char* MenuItem = "Excentrischeaansluitingen1";
 
-bool IsNodeColumn(int col) { return col == 1 || col == 4; }
-
 }  // namespace
 
 TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), grid_(7, 3, 1, HeaderRows) {
+    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(7, 3, 1, HeaderRows) {
   setObjectName("Form21");
   setWindowTitle(TextQ(930));
   setToolTip(TextQ(931));
   nodeCellText_ = GridNumber(1, 6);
   for (int c : ValueColumns) grid_.SetColumnFilter(c, RealNumberChars);
-  grid_.SetTabStop(1, false);
-  grid_.SetTabStop(4, false);
   grid_.SetUndoHistory(UndoHistory(false));
   BuildControls();
 
@@ -68,13 +64,10 @@ void TForm21::BuildControls() {
     total += widths[c];
   }
   view_->setMinimumWidth(total / 2);
-  view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
-    if (IsNodeColumn(col) && row >= HeaderRows && row < grid_.RowCount()) return QColor(Qt::green);
-    return std::nullopt;
-  };
+  ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
     lastSelectedCol_ = col;
-    if (IsNodeColumn(col) && row >= HeaderRows) {
+    if (IsBeamNodeColumn(col) && row >= HeaderRows) {
       nodeCellText_ = grid_.Cell(col, row);
       return false;
     }
@@ -84,7 +77,7 @@ void TForm21::BuildControls() {
   grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
     if (row < HeaderRows) return;
-    if (IsNodeColumn(col)) {
+    if (IsBeamNodeColumn(col)) {
       grid_.SetCell(col, row, nodeCellText_);
       return;
     }
@@ -94,7 +87,7 @@ void TForm21::BuildControls() {
   view_->onUndoKey = [this] { UndoButtonClick(); };
   view_->onRedoKey = [this] { RedoButtonClick(); };
   view_->onDropped = [this](int row) {
-    WriteNodeCells(row);  // the drag carries the offsets only
+    WriteBeamNodeCells(grid_, job_, row);  // the drag carries the offsets only
     Toekennen();
     host_.RepaintGeometryWindow();
     if (Sound()) ui_.BeepFor(MessageKind::Information);
@@ -107,53 +100,15 @@ void TForm21::BuildControls() {
   auto* allZero = new QPushButton(TextQ(935), this);
   allZero->setObjectName("Button1");
   connect(allZero, &QPushButton::clicked, this, [this] { Button1Click(); });
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  bitBtn3_ = new QPushButton(TextQ(429), this);
-  bitBtn3_->setObjectName("BitBtn3");
-  connect(bitBtn3_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn4");
-  help->setEnabled(false);
-  auto* status = new QLabel(TextQ(436), this);
-  status->setObjectName("LabelEffect7");
-
   const bool dutch = CurrentLanguage().LanguageNo == 1;
-  auto* side = new QVBoxLayout;
-  side->addWidget(ExplanationPicture(this, dutch ? "Image1" : "Image2", "eccentricities", 934,
-                                     QSize(170, 130)));
-  side->addWidget(label1);
-  side->addWidget(allZero);
-  side->addWidget(status);
-  side->addWidget(undoButton_);
-  side->addWidget(redoButton_);
-  side->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(bitBtn3_);
-  buttons->addWidget(help);
-  buttons->addStretch();
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
-  resize(820, 460);
-}
-
-void TForm21::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
-
-void TForm21::WriteNodeCells(int row) {
-  const std::size_t k = static_cast<std::size_t>(row - HeaderRows);
-  if (row < HeaderRows || k >= job_.BeamNodes.size()) return;
-  grid_.SetCell(1, row, GridNumber(job_.BeamNodes[k][0], 6));
-  grid_.SetCell(4, row, GridNumber(job_.BeamNodes[k][1], 6));
+  auto* picture = ExplanationPicture(this, dutch ? "Image1" : "Image2", "eccentricities", 934,
+                                     QSize(170, 130));
+  ButtonActions buttons;
+  buttons.ok = [this] { BitBtn1Click(); };
+  buttons.cancel = [this] { BitBtn2Click(); };
+  buttons.generation = [this] { BitBtn3Click(); };
+  buttons.helpName = "BitBtn4";
+  bitBtn3_ = LayOut(view_, {picture, label1, allZero}, buttons, QSize(820, 460));
 }
 
 void TForm21::StringGrid1Enter() {
@@ -167,10 +122,10 @@ void TForm21::StringGrid1Enter() {
     grid_.SetCell(c, 0, headers[c]);
     grid_.SetCell(c, 1, units[c]);
   }
-  const bool offsets = !IsNodeColumn(lastSelectedCol_);
+  const bool offsets = !IsBeamNodeColumn(lastSelectedCol_);
   for (int b = 1; b <= job_.BeamCount; ++b) {
     grid_.SetCell(0, b + 1, GridNumber(b, 7));
-    WriteNodeCells(b + 1);
+    WriteBeamNodeCells(grid_, job_, b + 1);
     if (!offsets) continue;
     const auto texts = EccentricityRowTexts(job_, b);
     for (std::size_t c = 0; c < 4; ++c) grid_.SetCell(ValueColumns[c], b + 1, texts[c]);
@@ -213,23 +168,14 @@ void TForm21::BitBtn1Click() {
 }
 
 void TForm21::BitBtn2Click() {
-  if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
-  askOnClose_ = false;
-  RestoreEccentricitySnapshot(job_, snapshot_);
-  CloseConfirmed();
-}
-
-void TForm21::CloseForReplacement() {
-  replaced_ = true;
-  CloseConfirmed();
+  CancelAfterQuestion([this] { RestoreEccentricitySnapshot(job_, snapshot_); });
 }
 
 void TForm21::FormClose() {
   if (Form21 == this) Form21 = nullptr;
   host_.Items().SetItemChecked(MenuItem, true);
-  host_.Items().SetItemEnabled(MenuItem, true);
   snapshot_.clear();
-  if (!replaced_ && host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+  CloseMenuItemAndGeometry();
   if (Form22) delete Form22.data();
   Form22 = nullptr;
   grid_.Undo().Clear();

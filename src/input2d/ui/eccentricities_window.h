@@ -13,7 +13,7 @@
 #include "input2d/eccentricity_input.h"
 #include "input2d/input_grid.h"
 #include "input2d/ui/beam_range_generator.h"
-#include "input2d/ui/input_window.h"
+#include "input2d/ui/support_input_window.h"
 
 class QPushButton;
 
@@ -21,7 +21,7 @@ namespace quorv {
 
 class InputGridView;
 
-class TForm21 : public InputWindow {
+class TForm21 : public SupportInputWindow {
   Q_OBJECT
 
  public:
@@ -32,7 +32,6 @@ class TForm21 : public InputWindow {
   // Rebuilds the grid; after a refused selection of a node cell the offset
   // cells keep their texts.
   void StringGrid1Enter();
-  void CloseOthers();
   // The grid into the offsets and the flag.
   void Toekennen();
   // Undo and redo: Toekennen, then the geometry window repainted.
@@ -41,7 +40,6 @@ class TForm21 : public InputWindow {
   void BitBtn3Click();  // generation
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
-  void CloseForReplacement();
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -52,7 +50,6 @@ class TForm21 : public InputWindow {
 
  private:
   void BuildControls();
-  void WriteNodeCells(int row);
 
   InputGrid grid_;
   EccentricitySnapshot snapshot_;
@@ -60,7 +57,6 @@ class TForm21 : public InputWindow {
   std::string nodeCellText_;
   InputGridView* view_ = nullptr;
   QPushButton* bitBtn3_ = nullptr;
-  bool replaced_ = false;
 };
 
 extern QPointer<TForm21> Form21;

@@ -54,7 +54,7 @@ class FocusWatcher : public QObject {
 
 TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), grid_(4, 3, 1, HeaderRows) {
+    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(4, 3, 1, HeaderRows) {
   setObjectName("Form18");
   setWindowTitle(TextQ(1861));
   setToolTip(TextQ(1861));
@@ -140,44 +140,17 @@ void TForm18::BuildControls() {
   auto* allFree = new QPushButton(TextQ(1868), this);
   allFree->setObjectName("Button1");
   connect(allFree, &QPushButton::clicked, this, [this] { Button1Click(); });
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);
-  auto* status = new QLabel(TextQ(516), this);
-  status->setObjectName("LabelEffect7");
-
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* picture = ExplanationPicture(this, dutch ? "Image1" : "Image2", "supports", 1225,
                                      QSize(170, 130));
-  picture->setToolTip(TextQ(1225));
-  auto* side = new QVBoxLayout;
-  side->addWidget(picture);
-  side->addWidget(legend);
-  side->addLayout(choices);
-  side->addWidget(allFree);
-  side->addWidget(status);
-  side->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
-  resize(720, 460);
+  auto* choiceBoxes = new QWidget(this);
+  choiceBoxes->setLayout(choices);
+  ButtonActions buttons;
+  buttons.ok = [this] { BitBtn1Click(); };
+  buttons.cancel = [this] { BitBtn2Click(); };
+  buttons.statusText = 516;
+  LayOut(view_, {picture, legend, choiceBoxes, allFree}, buttons, QSize(720, 460));
 }
-
-void TForm18::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
 
 void TForm18::StringGrid1Enter() {
   const std::string unit = "  " + LengthUnit(job_.UnitSystem);
@@ -256,22 +229,13 @@ void TForm18::BitBtn1Click() {
 }
 
 void TForm18::BitBtn2Click() {
-  if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
-  askOnClose_ = false;
-  RestoreSupportSnapshot(job_, snapshot_);
-  CloseConfirmed();
-}
-
-void TForm18::CloseForReplacement() {
-  replaced_ = true;
-  CloseConfirmed();
+  CancelAfterQuestion([this] { RestoreSupportSnapshot(job_, snapshot_); });
 }
 
 void TForm18::FormClose() {
   if (Form18 == this) Form18 = nullptr;
-  host_.Items().SetItemEnabled(MenuItem, true);
   snapshot_ = {};
-  if (!replaced_ && host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+  CloseMenuItemAndGeometry();
 }
 
 // ---- TForm91 ----------------------------------------------------------------------------

@@ -16,7 +16,7 @@
 #include "input2d/code_letters.h"
 #include "input2d/input_grid.h"
 #include "input2d/support_input.h"
-#include "input2d/ui/input_window.h"
+#include "input2d/ui/support_input_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +28,7 @@ namespace quorv {
 
 class InputGridView;
 
-class TForm18 : public InputWindow {
+class TForm18 : public SupportInputWindow {
   Q_OBJECT
 
  public:
@@ -39,8 +39,6 @@ class TForm18 : public InputWindow {
   // Rebuilds the whole grid from the model and repaints the geometry window
   // (also the entry of the geometry window's support undo).
   void StringGrid1Enter();
-  // The close-others rule, once the window is among the child windows.
-  void CloseOthers();
   // The grid into the model, then the calculation copies.
   void Toekennen();
   // The choice boxes: fixed, pinned, make free and sloping roll support.
@@ -49,9 +47,6 @@ class TForm18 : public InputWindow {
   void Button1Click();  // all nodes free
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
-  // Closes the window for a new one that takes its place: no question, and
-  // the geometry window stays open.
-  void CloseForReplacement();
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -72,7 +67,6 @@ class TForm18 : public InputWindow {
   InputGridView* view_ = nullptr;
   std::array<QComboBox*, 4> boxes_{};
   bool choosing_ = false;
-  bool replaced_ = false;
 };
 
 extern QPointer<TForm18> Form18;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
+#include <numbers>
 
 #include "../../shell/ui/main_window_fixture.h"
 #include "draw2d/ui/geometry_window_2d.h"
@@ -45,6 +48,23 @@ TEST_F(SupportMenuTest, SupportsOpenBesideTheGeometryWindowWithItsInputButtonsOf
     EXPECT_FALSE(Form43->Button(b)->isEnabled()) << b;
   EXPECT_TRUE(Form43->Button("SpeedButton7")->isEnabled());
   EXPECT_FALSE(w.MenuAction("Opgelegdeverplaatsingen1")->isEnabled());
+  // The mode table holds the disabled state: a mode change keeps it.
+  Form43->ClickButton("SpeedButton25");
+  EXPECT_FALSE(Form43->Button("SpeedButton8")->isEnabled());
+
+  // The roll dialog reads the geometry window's picked node and refreshes
+  // the supports grid.
+  Form43->PickedNode = 1;
+  SupportWindowsHost host(w, state);
+  TForm91* dialog = OpenRollAngleDialog(job, host);
+  EXPECT_EQ(dialog->Label3()->text(), "2");
+  job.NodeRollSupport[1] = true;  // as the roll tool leaves it
+  dialog->Edit1()->setText("30");
+  dialog->BitBtn1Click();
+  Settle();
+  EXPECT_TRUE(Form91.isNull());
+  EXPECT_NEAR(job.NodeRollAngle[2], std::numbers::pi / 6, 1e-15);
+  EXPECT_EQ(Form18->Grid().Cell(3, 3), "  30.000");
 
   Form18->BitBtn1Click();
   Settle();
