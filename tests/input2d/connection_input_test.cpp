@@ -80,6 +80,7 @@ TEST_F(ConnectionTest, ReadingTableAndHingeCodes) {
       {2, {"f", " F ", "h", "H"}, {Fixed, Fixed, 0, 0}, false, true},
       {2, {"V", "S", "125.5", "2e3"}, {0, 0, 125.5, 2000}, true, true},  // not English letters
       {1, {"v", "V", "s", "x"}, {Fixed, Fixed, 0, 0}, false, true},      // Dutch letters
+      {3, {"F", "f", "h", "2"}, {Fixed, Fixed, 0, 2}, false, true},      // German: F and H
       {2, {"", "   ", "1e400", "-3"}, {0, 0, 0, -3}, true, true},
   };
   for (const Case& c : cases) {

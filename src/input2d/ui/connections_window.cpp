@@ -79,7 +79,7 @@ void TForm19::BuildControls() {
     view_->setColumnWidth(c, widths[c]);
     total += widths[c];
   }
-  view_->setMinimumWidth(total / 2);
+  view_->setMinimumWidth(total + 2 * view_->frameWidth() + 20);
   ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
     if (IsBeamNodeColumn(col)) return false;
@@ -122,7 +122,7 @@ void TForm19::BuildControls() {
   buttons.cancel = [this] { BitBtn2Click(); };
   buttons.generation = [this] { BitBtn3Click(); };
   buttons.helpName = "BitBtn4";
-  bitBtn3_ = LayOut(view_, {picture, label1, label2, allFixed}, buttons, QSize(900, 480));
+  bitBtn3_ = LayOut(view_, {picture, label1, label2, allFixed}, buttons, QSize(1020, 480));
 }
 
 void TForm19::StringGrid1Enter() {

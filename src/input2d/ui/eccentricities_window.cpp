@@ -63,7 +63,7 @@ void TForm21::BuildControls() {
     view_->setColumnWidth(c, widths[c]);
     total += widths[c];
   }
-  view_->setMinimumWidth(total / 2);
+  view_->setMinimumWidth(total + 2 * view_->frameWidth() + 20);
   ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
     lastSelectedCol_ = col;
@@ -108,7 +108,7 @@ void TForm21::BuildControls() {
   buttons.cancel = [this] { BitBtn2Click(); };
   buttons.generation = [this] { BitBtn3Click(); };
   buttons.helpName = "BitBtn4";
-  bitBtn3_ = LayOut(view_, {picture, label1, allZero}, buttons, QSize(820, 460));
+  bitBtn3_ = LayOut(view_, {picture, label1, allZero}, buttons, QSize(930, 460));
 }
 
 void TForm21::StringGrid1Enter() {
