@@ -448,6 +448,14 @@ void GeometryWindow2D::LocalizeControls() {
 
 // ---- The mode table on the widgets ------------------------------------------------------
 
+void GeometryWindow2D::SetControlEnabled(std::string_view name, bool enabled) {
+  if (modes_->Controls().find(name) == modes_->Controls().end()) return;
+  modes_->Mutable(name).Enabled = enabled;
+  ApplyControls();
+}
+
+void GeometryWindow2D::PushSupportUndo2D(int /*node*/) {}
+
 void GeometryWindow2D::ApplyControls() {
   for (const auto& [name, c] : modes_->Controls()) {
     if (auto b = buttons_.find(name); b != buttons_.end()) {

@@ -105,6 +105,17 @@ class GeometryWindow2D : public QWidget {
   QWidget* Part(std::string_view name) const;  // panels, labels, images
   void ClickButton(std::string_view name);
   void ClickMenu(std::string_view name);
+  // Enables or disables a control through the mode table (a button set
+  // directly would be overwritten at the next mode change).
+  void SetControlEnabled(std::string_view name, bool enabled);
+
+  // Node number - 1 of the node last picked by the roll-at-angle tool; -1
+  // while none. The roll-support angle dialog reads it.
+  int PickedNode = -1;
+  // Records a node's supports, roll mark and the picked node's angle for
+  // the support undo. The window keeps no support undo yet: nothing is
+  // recorded.
+  void PushSupportUndo2D(int node);
 
   double ZoomFactor() const { return zoomFactor_; }
   double BeamHeightFactor() const { return beamHeightFactor_; }

@@ -45,6 +45,18 @@ class InputWindowHost {
   // Opens a new geometry window (none may be open).
   virtual void OpenGeometryWindow() = 0;
 
+  // ---- The 2D geometry window's support tools and controls -------------------------------
+  // Node number - 1 of the node last picked by the roll-at-angle tool; -1
+  // while none was picked (and while the window is closed).
+  virtual int PickedNode() { return -1; }
+  // Records node `node` (number - 1) for the geometry window's support undo.
+  virtual void PushSupportUndo2D(int /*node*/) {}
+  // Enables or disables a tool button of the geometry window so that the
+  // next mode change keeps it so.
+  virtual void SetGeometryControlEnabled(std::string_view /*name*/, bool /*enabled*/) {}
+  // The width of a side panel of the geometry window ("DocPanel1").
+  virtual void SetGeometryPanelWidth(std::string_view /*name*/, int /*width*/) {}
+
   // ---- The 3D window and the 3D drawing tools ------------------------------------------
   // Through the program's View3DLink (closed and doing nothing until the 3D
   // window installs its side).

@@ -1,0 +1,302 @@
+#include "input2d/ui/connections_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "model/support_dofs_2d.h"
+#include "shell/shell_window.h"
+
+namespace quorv {
+
+QPointer<TForm19> Form19;
+QPointer<TForm20> Form20;
+
+namespace {
+
+constexpr int HeaderRows = 2;
+constexpr std::array<int, 4> ValueColumns = {2, 3, 5, 6};
+constexpr const char* MenuItem = "Aardstaafaansluitingen1";
+
+QColor TagColour(ConnectionColour tag) {
+  switch (tag) {
+    case ConnectionColour::Red:
+      return Qt::red;
+    case ConnectionColour::Green:
+      return QColor(0, 128, 0);
+    default:
+      return Qt::black;
+  }
+}
+
+}  // namespace
+
+TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 QWidget* parent)
+    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(7, 3, 1, HeaderRows) {
+  setObjectName("Form19");
+  setWindowTitle(TextQ(2588));
+  setToolTip(TextQ(2589));
+  for (int c : ValueColumns) grid_.SetColumnFilter(c, GridCodeChars);
+  grid_.SetDragKind(RowDragBuffer::Kind::Texts);
+  // The first editor opening records an entry like any other.
+  grid_.SetUndoHistory(UndoHistory(false));
+  BuildControls();
+
+  SizeConnectionArrays(job_);
+  host_.Items().SetItemEnabled(MenuItem, false);
+  snapshot_ = TakeConnectionSnapshot(job_);
+  bitBtn3_->setEnabled(job_.BeamCount > 0);
+  grid_.Undo().Clear();
+  StringGrid1Enter();
+}
+
+TForm19::~TForm19() {
+  if (Form19 == this) Form19 = nullptr;
+}
+
+void TForm19::BuildControls() {
+  view_ = new InputGridView(grid_, this);
+  view_->setObjectName("StringGrid1");
+  view_->setToolTip(TextQ(2592));
+  view_->generalHint = [] { return TextQ(2582); };
+  const int widths[] = {70, 74, 113, 113, 76, 117, 111};
+  int total = 0;
+  for (int c = 0; c < 7; ++c) {
+    view_->setColumnWidth(c, widths[c]);
+    total += widths[c];
+  }
+  view_->setMinimumWidth(total + 2 * view_->frameWidth() + 20);
+  ShowBeamNodeColumns(*view_, grid_);
+  grid_.onSelectCell = [this](int col, int row) {
+    if (IsBeamNodeColumn(col)) return false;
+    if (row >= HeaderRows && host_.GeometryWindowOpen()) host_.MarkBeamInGeometryWindow(row - 1);
+    return true;
+  };
+  grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
+  grid_.onSetEditText = [this](int col, int row, const std::string&) {
+    if (row < HeaderRows) return;
+    if (IsBeamNodeColumn(col)) {
+      // The nodes are the beam positions window's: a node cell keeps its number.
+      WriteBeamNodeCells(grid_, job_, row);
+      return;
+    }
+    ReadWithoutChecks();
+    host_.RepaintGeometryWindow();
+  };
+  view_->onUndoKey = [this] { UndoButtonClick(); };
+  view_->onRedoKey = [this] { RedoButtonClick(); };
+  view_->onDropped = [this](int row) {
+    WriteBeamNodeCells(grid_, job_, row);  // the drag carries the value cells only
+    if (!Toekennen()) host_.RepaintGeometryWindow();
+    if (Sound()) ui_.BeepFor(MessageKind::Information);
+  };
+  view_->onEnter = [this] { StringGrid1Enter(); };
+
+  MakeUndoRedoButtons(grid_, [this] { GridToConnections(); });
+  auto* label1 = new QLabel(TextQ(2590), this);
+  label1->setObjectName("Label1");
+  auto* label2 = new QLabel(TextQ(2591), this);
+  label2->setObjectName("Label2");
+  auto* allFixed = new QPushButton(TextQ(2593), this);
+  allFixed->setObjectName("Button1");
+  connect(allFixed, &QPushButton::clicked, this, [this] { Button1Click(); });
+  const bool dutch = CurrentLanguage().LanguageNo == 1;
+  auto* picture = ExplanationPicture(this, dutch ? "Image3" : "Image1", "connections", 947,
+                                     QSize(170, 130));
+  ButtonActions buttons;
+  buttons.ok = [this] { BitBtn1Click(); };
+  buttons.cancel = [this] { BitBtn2Click(); };
+  buttons.generation = [this] { BitBtn3Click(); };
+  buttons.helpName = "BitBtn4";
+  bitBtn3_ = LayOut(view_, {picture, label1, label2, allFixed}, buttons, QSize(1020, 480));
+}
+
+void TForm19::StringGrid1Enter() {
+  SizeConnectionArrays(job_);
+  const std::string flexural = ConnectionUnitRow(job_.UnitSystem, true);
+  const std::string axial = ConnectionUnitRow(job_.UnitSystem, false);
+  grid_.BeginFill();
+  grid_.SetRowCount(job_.BeamCount + HeaderRows);
+  const std::string headers[] = {"", Text(864), Text(2583), Text(2584), Text(865), Text(2583), Text(2584)};
+  const std::string units[] = {Text(2292), "  [-]", flexural, axial, "  [-]", flexural, axial};
+  for (int c = 0; c < 7; ++c) {
+    grid_.SetCell(c, 0, headers[c]);
+    grid_.SetCell(c, 1, units[c]);
+  }
+  const std::size_t rows = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
+  tags_.assign(rows, {});
+  for (std::size_t k = 0; k < rows; ++k) {
+    const int row = static_cast<int>(k) + HeaderRows;
+    grid_.SetCell(0, row, GridNumber(static_cast<long long>(k + 1), 7));
+    WriteBeamNodeCells(grid_, job_, row);
+    const auto texts = ConnectionRowTexts(job_.BeamEndStiffness2D[k]);
+    for (std::size_t c = 0; c < 4; ++c) {
+      grid_.SetCell(ValueColumns[c], row, texts[c]);
+      tags_[k][c] = ConnectionCellColour(texts[c]);
+    }
+  }
+  grid_.EndFill();
+  ApplyTags();
+}
+
+ConnectionColour TForm19::Tag(int col, int row) const {
+  const auto c = std::find(ValueColumns.begin(), ValueColumns.end(), col);
+  const std::size_t k = static_cast<std::size_t>(row - HeaderRows);
+  if (c == ValueColumns.end() || row < HeaderRows || k >= tags_.size()) return ConnectionColour::Black;
+  return tags_[k][static_cast<std::size_t>(c - ValueColumns.begin())];
+}
+
+// The tags are the cells' foreground: they change at a rebuild only.
+void TForm19::ApplyTags() {
+  for (std::size_t k = 0; k < tags_.size(); ++k)
+    for (std::size_t c = 0; c < 4; ++c)
+      if (QTableWidgetItem* item = view_->item(static_cast<int>(k) + HeaderRows, ValueColumns[c])) {
+        const QColor colour = TagColour(tags_[k][c]);
+        if (item->foreground().color() != colour) item->setForeground(colour);
+      }
+}
+
+void TForm19::ReadWithoutChecks() {
+  ReadConnections(job_, grid_);
+  ListBeamEndReleases2D(job_);
+}
+
+bool TForm19::Toekennen() {
+  ReadConnections(job_, grid_);
+  const std::vector<ConnectionMessage> failures = CheckConnections(job_);
+  for (const ConnectionMessage& m : failures) {
+    WarningBeep();
+    Message(MessageKind::Error, m.textNo, m.text);
+  }
+  if (failures.empty()) ListBeamEndReleases2D(job_);
+  return !failures.empty();
+}
+
+void TForm19::GridToConnections() {
+  ReadWithoutChecks();
+  host_.RepaintGeometryWindow();
+}
+
+void TForm19::FormDeactivate() { ReadWithoutChecks(); }
+
+void TForm19::showEvent(QShowEvent* event) {
+  InputWindow::showEvent(event);
+  if (watchingFrame_) return;
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame == nullptr || frame->mdiArea() == nullptr) return;
+  watchingFrame_ = true;
+  connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* now) {
+    if (now != nullptr && now != frame) FormDeactivate();
+  });
+}
+
+void TForm19::Button1Click() {
+  grid_.BeginFill();
+  for (int b = 1; b <= job_.BeamCount && b + 1 < grid_.RowCount(); ++b)
+    for (int c : ValueColumns) grid_.SetCell(c, b + 1, Text(1858));
+  grid_.EndFill();
+  MakeAllConnectionsFixed(job_);
+}
+
+void TForm19::BitBtn3Click() {
+  if (Form20) delete Form20.data();
+  auto* generator = new TForm20(job_, ui_, *this);
+  Form20 = generator;
+  bitBtn3_->setEnabled(false);
+  generator->show();
+}
+
+void TForm19::BitBtn1Click() {
+  askOnClose_ = false;
+  if (Toekennen()) return;
+  CountSupportDofs2D(job_);
+  host_.Items().SetItemChecked(MenuItem, true);
+  CloseConfirmed();
+}
+
+void TForm19::BitBtn2Click() {
+  CancelAfterQuestion([this] { RestoreConnectionSnapshot(job_, snapshot_); });
+}
+
+void TForm19::FormClose() {
+  if (Form19 == this) Form19 = nullptr;
+  snapshot_ = {};
+  tags_.clear();
+  ApplyTags();
+  CloseMenuItemAndGeometry();
+  if (Form20) delete Form20.data();
+  Form20 = nullptr;
+  grid_.Undo().Clear();
+}
+
+// ---- TForm20 ----------------------------------------------------------------------------
+
+TForm20::TForm20(Job& job, UserInterface& ui, TForm19& owner)
+    : BeamRangeGenerator(job, owner, 1240, {1241, 1242, 1243, 1244}, GridCodeChars),
+      job_(job),
+      ui_(ui),
+      owner_(&owner) {
+  setObjectName("Form20");
+  auto* label4 = new QLabel(TextQ(1245), this);
+  label4->setObjectName("Label4");
+  label5_ = new QLabel(TextQ(1233), this);
+  label5_->setObjectName("Label5");
+  auto* legend = new QVBoxLayout;
+  legend->addWidget(label4);
+  legend->addWidget(label5_);
+  Layout()->addLayout(legend, 4, 0, 1, 2);
+  RadioGroup1Click(0);
+  FormActivate();
+}
+
+TForm20::~TForm20() {
+  if (Form20 == this) Form20 = nullptr;
+}
+
+// The connections window is left for this one: what was typed there counts.
+void TForm20::Activated() {
+  if (owner_) owner_->FormDeactivate();
+}
+
+QString TForm20::ValueLabel() const {
+  static constexpr int names[] = {1232, 1234, 1235, 1236};
+  const bool flexural = Type() == 0 || Type() == 2;
+  return QString::fromStdString(Text(names[Type()]) +
+                                ConnectionGenerationUnit(job_.UnitSystem, flexural));
+}
+
+void TForm20::TypeChosen() {
+  if (label5_) label5_->setText(Type() == 0 || Type() == 2 ? TextQ(1233) : QString());
+}
+
+void TForm20::BitBtn1Click() {
+  if (GenerateConnections(job_, Type(), MaskEdit3()->text().toStdString(),
+                          MaskEdit1()->text().toStdString(), ui_) != GenerationResult::Generated)
+    return;
+  if (Form19) {
+    Form19->StringGrid1Enter();
+    Form19->StringGrid1()->setFocus();
+  }
+  ui_.Show(MessageKind::Information, 1239, Text(1239));
+}
+
+void TForm20::FormClose() {
+  if (owner_ && owner_->BitBtn3()) owner_->BitBtn3()->setEnabled(true);
+  if (Form20 == this) Form20 = nullptr;
+}
+
+}  // namespace quorv

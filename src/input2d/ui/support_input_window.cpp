@@ -1,0 +1,100 @@
+#include "input2d/ui/support_input_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "input2d/input_grid.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "shell/shell_window.h"
+
+namespace quorv {
+
+SupportInputWindow::SupportInputWindow(Job& job, ProgramState& state, UserInterface& ui,
+                                       InputWindowHost& host, const char* menuItem,
+                                       QWidget* parent)
+    : InputWindow(job, state, ui, host, parent), menuItem_(menuItem) {}
+
+void SupportInputWindow::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
+
+void SupportInputWindow::CloseForReplacement() {
+  replaced_ = true;
+  CloseConfirmed();
+}
+
+QPushButton* SupportInputWindow::LayOut(QWidget* grid, std::initializer_list<QWidget*> side,
+                                        const ButtonActions& b, QSize size) {
+  const auto button = [this](const QString& text, const char* name, const std::function<void()>& act) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    if (act)
+      connect(button, &QPushButton::clicked, this, [act] { act(); });
+    else
+      button->setEnabled(false);
+    return button;
+  };
+  auto* ok = button(QStringLiteral("&OK"), "BitBtn1", b.ok);
+  auto* cancel = button(TextQ(383), "BitBtn2", b.cancel);
+  QPushButton* generation = b.generation ? button(TextQ(429), "BitBtn3", b.generation) : nullptr;
+  auto* help = button(TextQ(363), b.helpName, {});
+  auto* status = new QLabel(TextQ(b.statusText), this);
+  status->setObjectName("LabelEffect7");
+
+  auto* column = new QVBoxLayout;
+  for (QWidget* w : side) column->addWidget(w);
+  column->addWidget(status);
+  if (undoButton_) column->addWidget(undoButton_);
+  if (redoButton_) column->addWidget(redoButton_);
+  column->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addWidget(grid, 1);
+  top->addLayout(column);
+  auto* row = new QHBoxLayout;
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  if (generation) row->addWidget(generation);
+  row->addWidget(help);
+  row->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(row);
+  resize(size);
+  return generation;
+}
+
+void SupportInputWindow::CancelAfterQuestion(const std::function<void()>& restore) {
+  if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
+  askOnClose_ = false;
+  restore();
+  CloseConfirmed();
+}
+
+void SupportInputWindow::CloseMenuItemAndGeometry() {
+  host_.Items().SetItemEnabled(menuItem_, true);
+  if (!replaced_ && host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+}
+
+bool IsBeamNodeColumn(int col) { return col == 1 || col == 4; }
+
+void ShowBeamNodeColumns(InputGridView& view, InputGrid& grid) {
+  grid.SetTabStop(1, false);
+  grid.SetTabStop(4, false);
+  InputGrid* g = &grid;
+  view.cellColour = [g](int col, int row) -> std::optional<QColor> {
+    if (IsBeamNodeColumn(col) && row >= g->FixedRows() && row < g->RowCount()) return QColor(Qt::green);
+    return std::nullopt;
+  };
+}
+
+void WriteBeamNodeCells(InputGrid& grid, const Job& job, int row) {
+  const std::size_t k = static_cast<std::size_t>(row - grid.FixedRows());
+  if (row < grid.FixedRows() || k >= job.BeamNodes.size()) return;
+  grid.SetCell(1, row, GridNumber(job.BeamNodes[k][0], 6));
+  grid.SetCell(4, row, GridNumber(job.BeamNodes[k][1], 6));
+}
+
+}  // namespace quorv

@@ -1,0 +1,111 @@
+#include "input2d/ui/support_windows_2d.h"
+
+#include <QAction>
+#include <memory>
+
+#include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/connections_window.h"
+#include "input2d/ui/eccentricities_window.h"
+#include "input2d/ui/supports_window.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "shell/shell_window.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+int SupportWindowsHost::PickedNode() { return Form43 ? Form43->PickedNode : -1; }
+
+void SupportWindowsHost::PushSupportUndo2D(int node) {
+  if (Form43) Form43->PushSupportUndo2D(node);
+}
+
+void SupportWindowsHost::SetGeometryControlEnabled(std::string_view name, bool enabled) {
+  if (Form43) Form43->SetControlEnabled(name, enabled);
+}
+
+void SupportWindowsHost::SetGeometryPanelWidth(std::string_view name, int width) {
+  if (Form43)
+    if (QWidget* panel = Form43->Part(name)) panel->setFixedWidth(width);
+}
+
+namespace {
+
+bool NumericPlusGraphic() { return AppSettings().NumericPlusGraphic; }
+
+void DisableGeometryInput(InputWindowHost& host, std::initializer_list<std::string_view> buttons) {
+  for (std::string_view b : buttons) host.SetGeometryControlEnabled(b, false);
+}
+
+// The two beam-end commands share their guards; false when refused.
+bool BeamEndCommandAllowed(const InputWindowContext& c, int refusal) {
+  if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return false;
+  if (NumericPlusGraphic()) c.host.RunMenuCommand("plotGeometrie1");
+  if (!c.host.Items().ItemChecked("Liggingstaven")) {
+    c.ui.Show(MessageKind::Error, refusal, Text(refusal));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Opgelegdeverplaatsingen1Click(const InputWindowContext& c) {
+  if (!c.job.Is2D()) return;  // the 3D supports window comes with the 3D input windows
+  if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
+  if (NumericPlusGraphic()) {
+    c.host.RunMenuCommand("plotGeometrie1");
+    DisableGeometryInput(c.host, {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton14"});
+  }
+  if (Form18) Form18->CloseForReplacement();
+  auto* window = new TForm18(c.job, c.state, c.ui, c.host);
+  Form18 = window;
+  c.host.PlaceChildWindow(window);
+  window->CloseOthers();
+  c.state.JobSaved = false;
+}
+
+void Aardstaafaansluitingen1Click(const InputWindowContext& c) {
+  if (!c.job.Is2D()) return;
+  c.state.JobSaved = false;
+  if (!BeamEndCommandAllowed(c, 291)) return;
+  if (NumericPlusGraphic())
+    DisableGeometryInput(c.host, {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton7"});
+  if (Form19) Form19->CloseForReplacement();
+  auto* window = new TForm19(c.job, c.state, c.ui, c.host);
+  Form19 = window;
+  c.host.PlaceChildWindow(window);
+  window->CloseOthers();
+}
+
+void Excentrischeaansluitingen1Click(const InputWindowContext& c) {
+  if (!c.job.Is2D()) return;
+  c.state.JobSaved = false;
+  if (!BeamEndCommandAllowed(c, 292)) return;
+  if (NumericPlusGraphic()) c.host.SetGeometryPanelWidth("DocPanel1", 135);
+  if (Form21) Form21->CloseForReplacement();
+  auto* window = new TForm21(c.job, c.state, c.ui, c.host);
+  Form21 = window;
+  c.host.PlaceChildWindow(window);
+  window->CloseOthers();
+}
+
+void InstallSupportWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new SupportWindowsHost(main, state);
+  auto context = std::make_shared<InputWindowContext>(
+      InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
+  const std::pair<const char*, void (*)(const InputWindowContext&)> commands[] = {
+      {"Opgelegdeverplaatsingen1", &Opgelegdeverplaatsingen1Click},
+      {"Aardstaafaansluitingen1", &Aardstaafaansluitingen1Click},
+      {"Excentrischeaansluitingen1", &Excentrischeaansluitingen1Click},
+  };
+  for (const auto& [name, command] : commands)
+    if (QAction* a = main.MenuAction(name))
+      QObject::connect(a, &QAction::triggered, host, [context, command] { command(*context); });
+}
+
+}  // namespace quorv

@@ -1,0 +1,305 @@
+#include "input2d/ui/supports_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+#include "input2d/code_letters.h"
+#include "input2d/eccentricity_input.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "shell/shell_window.h"
+
+namespace quorv {
+
+QPointer<TForm18> Form18;
+QPointer<TForm91> Form91;
+
+namespace {
+
+constexpr int HeaderRows = 2;
+constexpr const char* MenuItem = "Opgelegdeverplaatsingen1";
+
+// Runs `act` when the box's line edit gets or loses the focus.
+class FocusWatcher : public QObject {
+ public:
+  FocusWatcher(QObject* parent, std::function<void()> in, std::function<void()> out)
+      : QObject(parent), in_(std::move(in)), out_(std::move(out)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && in_) in_();
+    // The box's own drop-down list taking the focus is no leaving.
+    if (event->type() == QEvent::FocusOut && out_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+      out_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> in_, out_;
+};
+
+}  // namespace
+
+TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 QWidget* parent)
+    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(4, 3, 1, HeaderRows) {
+  setObjectName("Form18");
+  setWindowTitle(TextQ(1861));
+  setToolTip(TextQ(1861));
+  for (int c = 1; c <= 3; ++c) grid_.SetColumnFilter(c, SupportCodeChars);
+  grid_.SetDragKind(RowDragBuffer::Kind::Texts);
+  BuildControls();
+
+  SizeSupportArrays(job_);
+  host_.Items().SetItemEnabled(MenuItem, false);
+  snapshot_ = TakeSupportSnapshot(job_);
+  // Stored roll supports still show in an eigenfrequency job; only new ones
+  // cannot be chosen there.
+  for (const char* name : {"Label5", "Bevel5", "ComboBox4"})
+    if (QWidget* w = findChild<QWidget*>(name)) w->setVisible(job_.StaticCalculation);
+  StringGrid1Enter();
+}
+
+TForm18::~TForm18() {
+  if (Form18 == this) Form18 = nullptr;
+}
+
+void TForm18::BuildControls() {
+  view_ = new InputGridView(grid_, this);
+  view_->setObjectName("StringGrid1");
+  view_->setToolTip(TextQ(1862));
+  view_->generalHint = [] { return TextQ(1869); };
+  const int widths[] = {95, 92, 98, 94};
+  for (int c = 0; c < 4; ++c) view_->setColumnWidth(c, widths[c]);
+  view_->setMinimumWidth(95 + 92 + 98 + 94 + 2 * view_->frameWidth() + 20);
+  grid_.onSetEditText = [this](int col, int row, const std::string&) {
+    if (col < 1 || row < HeaderRows) return;
+    Toekennen();
+    ColourCell(col, row);
+    host_.RepaintGeometryWindow();
+  };
+  grid_.onSelectCell = [this](int, int row) {
+    if (row >= HeaderRows && host_.GeometryWindowOpen()) host_.MarkNodeInGeometryWindow(row - 1);
+    return true;
+  };
+  view_->onDropped = [this](int row) {
+    Toekennen();
+    for (int c = 1; c <= 3; ++c) ColourCell(c, row);
+    host_.RepaintGeometryWindow();
+    if (Sound()) ui_.BeepFor(MessageKind::Information);
+  };
+  view_->onEnter = [this] {
+    if (!choosing_) StringGrid1Enter();
+  };
+
+  auto* legend = new QLabel(TextQ(1863), this);
+  legend->setObjectName("Label3");
+  const int labelTexts[] = {1864, 1865, 1866, 1867};
+  const char* labelNames[] = {"Label1", "Label2", "Label4", "Label5"};
+  auto* choices = new QGridLayout;
+  for (int k = 0; k < 4; ++k) {
+    auto* label = new QLabel(TextQ(labelTexts[k]), this);
+    label->setObjectName(labelNames[k]);
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("ComboBox%1").arg(k + 1));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMaximumWidth(80);
+    boxes_[static_cast<std::size_t>(k)] = box;
+    const int number = k + 1;
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [box](const QString& typed) {
+      std::string text = typed.toStdString();
+      FilterIntegerChars(text);
+      if (QString::fromStdString(text) != typed) box->lineEdit()->setText(QString::fromStdString(text));
+    });
+    connect(box, &QComboBox::activated, this, [this, number](int) { ComboBoxClick(number); });
+    box->lineEdit()->installEventFilter(new FocusWatcher(
+        box, [this, number] { ComboBoxEnter(number); },
+        [this, number] {
+          if (!choosing_) ComboBoxClick(number);
+        }));
+    choices->addWidget(label, k, 0);
+    choices->addWidget(box, k, 1);
+  }
+  auto* bevel5 = new QWidget(this);
+  bevel5->setObjectName("Bevel5");
+  choices->addWidget(bevel5, 3, 2);
+
+  auto* allFree = new QPushButton(TextQ(1868), this);
+  allFree->setObjectName("Button1");
+  connect(allFree, &QPushButton::clicked, this, [this] { Button1Click(); });
+  const bool dutch = CurrentLanguage().LanguageNo == 1;
+  auto* picture = ExplanationPicture(this, dutch ? "Image1" : "Image2", "supports", 1225,
+                                     QSize(170, 130));
+  auto* choiceBoxes = new QWidget(this);
+  choiceBoxes->setLayout(choices);
+  ButtonActions buttons;
+  buttons.ok = [this] { BitBtn1Click(); };
+  buttons.cancel = [this] { BitBtn2Click(); };
+  buttons.statusText = 516;
+  LayOut(view_, {picture, legend, choiceBoxes, allFree}, buttons, QSize(720, 460));
+}
+
+void TForm18::StringGrid1Enter() {
+  const std::string unit = "  " + LengthUnit(job_.UnitSystem);
+  grid_.BeginFill();
+  grid_.SetRowCount(job_.NodeCount + HeaderRows);
+  grid_.SetCell(0, 0, "");
+  grid_.SetCell(1, 0, "Delta X");
+  grid_.SetCell(2, 0, "Delta Y");
+  grid_.SetCell(3, 0, "Delta phi");
+  grid_.SetCell(0, 1, Text(1303));
+  grid_.SetCell(1, 1, unit);
+  grid_.SetCell(2, 1, unit);
+  grid_.SetCell(3, 1, Text(1857));
+  for (int n = 1; n <= job_.NodeCount; ++n) {
+    grid_.SetCell(0, n + 1, GridNumber(n, 8));
+    const auto texts = SupportRowTexts(job_, n);
+    for (int c = 0; c < 3; ++c) grid_.SetCell(c + 1, n + 1, texts[static_cast<std::size_t>(c)]);
+  }
+  grid_.EndFill();
+  for (int r = HeaderRows; r < grid_.RowCount(); ++r)
+    for (int c = 1; c <= 3; ++c) ColourCell(c, r);
+  host_.RepaintGeometryWindow();
+}
+
+// A value cell holding the free letter is drawn red.
+void TForm18::ColourCell(int col, int row) {
+  if (QTableWidgetItem* item = view_->item(row, col)) {
+    const QColor colour = freeLetter_.Matches(grid_.Cell(col, row)) ? QColor(Qt::red) : QColor(Qt::black);
+    if (item->foreground().color() != colour) item->setForeground(colour);
+  }
+}
+
+void TForm18::Toekennen() { AssignSupports(job_, grid_); }
+
+void TForm18::ComboBoxEnter(int box) { FillNumberBox(ComboBox(box), job_.NodeCount); }
+
+void TForm18::ComboBoxClick(int box) {
+  if (choosing_) return;
+  choosing_ = true;
+  for (int k = 1; k <= 4; ++k) {
+    if (k == box) continue;
+    const bool blocked = ComboBox(k)->blockSignals(true);
+    const QString text = ComboBox(k)->currentText();
+    ComboBox(k)->clear();
+    ComboBox(k)->setEditText(text);
+    ComboBox(k)->blockSignals(blocked);
+  }
+  QComboBox* chosen = ComboBox(box);
+  chosen->lineEdit()->selectAll();
+  const std::string text = chosen->currentText().toStdString();
+  if (!text.empty()) {
+    static constexpr SupportChoice kinds[] = {SupportChoice::Fixed, SupportChoice::Pinned,
+                                              SupportChoice::Free, SupportChoice::Roll};
+    ApplySupportChoice(job_, kinds[box - 1], text);
+  }
+  view_->setFocus();
+  StringGrid1Enter();
+  choosing_ = false;
+}
+
+void TForm18::Button1Click() {
+  grid_.BeginFill();
+  for (int n = 1; n <= job_.NodeCount && n + 1 < grid_.RowCount(); ++n)
+    for (int c = 1; c <= 3; ++c) grid_.SetCell(c, n + 1, Text(1858));
+  grid_.EndFill();
+  for (int r = HeaderRows; r < grid_.RowCount(); ++r)
+    for (int c = 1; c <= 3; ++c) ColourCell(c, r);
+  MakeAllNodesFree(job_);
+}
+
+void TForm18::BitBtn1Click() {
+  askOnClose_ = false;
+  Toekennen();
+  host_.Items().SetItemChecked(MenuItem, true);
+  CloseConfirmed();
+}
+
+void TForm18::BitBtn2Click() {
+  CancelAfterQuestion([this] { RestoreSupportSnapshot(job_, snapshot_); });
+}
+
+void TForm18::FormClose() {
+  if (Form18 == this) Form18 = nullptr;
+  snapshot_ = {};
+  CloseMenuItemAndGeometry();
+}
+
+// ---- TForm91 ----------------------------------------------------------------------------
+
+TForm91::TForm91(Job& job, InputWindowHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), host_(host) {
+  setObjectName("Form91");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(1259));
+  setToolTip(TextQ(1259));
+  SizeSupportArrays(job_);
+  const int picked = host_.PickedNode();
+  auto* label2 = new QLabel(TextQ(1260), this);
+  label2->setObjectName("Label2");
+  label3_ = new QLabel(QString::number(picked + 1), this);
+  label3_->setObjectName("Label3");
+  auto* label1 = new QLabel(TextQ(1261), this);
+  label1->setObjectName("Label1");
+  edit1_ = new QLineEdit(QString::fromStdString(RollAngleDialogText(job_, picked)), this);
+  edit1_->setObjectName("Edit1");
+  checkBox1_ = new QCheckBox(TextQ(1262), this);
+  checkBox1_->setObjectName("CheckBox1");
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("BitBtn1");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = new QPushButton(TextQ(383), this);
+  cancel->setObjectName("BitBtn2");
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+
+  auto* form = new QGridLayout(this);
+  form->addWidget(label2, 0, 0);
+  form->addWidget(label3_, 0, 1);
+  form->addWidget(label1, 1, 0);
+  form->addWidget(edit1_, 1, 1);
+  form->addWidget(checkBox1_, 2, 0, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  form->addLayout(buttons, 3, 0, 1, 2);
+}
+
+TForm91::~TForm91() {
+  if (Form91 == this) Form91 = nullptr;
+}
+
+void TForm91::BitBtn1Click() {
+  if (host_.GeometryWindowOpen()) {
+    const bool changed = ApplyRollAngleDialog(job_, host_.PickedNode(), checkBox1_->isChecked(),
+                                              edit1_->text().toStdString(),
+                                              [this](std::int32_t node) { host_.PushSupportUndo2D(node); });
+    if (changed && Form18) Form18->StringGrid1Enter();
+  }
+  close();
+}
+
+void TForm91::BitBtn2Click() { close(); }
+
+TForm91* OpenRollAngleDialog(Job& job, InputWindowHost& host) {
+  if (Form91) delete Form91.data();
+  auto* dialog = new TForm91(job, host);
+  Form91 = dialog;
+  dialog->show();
+  return dialog;
+}
+
+}  // namespace quorv

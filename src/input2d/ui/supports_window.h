@@ -1,0 +1,104 @@
+// The supports window of a 2D frame (TForm18): per node what is prescribed
+// for dX, dY and the rotation (free, fixed or a value), and the sloping roll
+// supports. Every keystroke, drop and choice writes the model at once, so
+// that the geometry window beside it always draws the current supports;
+// Cancel gives back the supports, angles and roll marks of the opening.
+//
+// The roll-support angle dialog (TForm91) asks the angle of the roll
+// support the geometry window's roll tool has just set on its picked node,
+// or removes that roll support.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+
+#include "input2d/code_letters.h"
+#include "input2d/input_grid.h"
+#include "input2d/support_input.h"
+#include "input2d/ui/support_input_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorv {
+
+class InputGridView;
+
+class TForm18 : public SupportInputWindow {
+  Q_OBJECT
+
+ public:
+  TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+          QWidget* parent = nullptr);
+  ~TForm18() override;
+
+  // Rebuilds the whole grid from the model and repaints the geometry window
+  // (also the entry of the geometry window's support undo).
+  void StringGrid1Enter();
+  // The grid into the model, then the calculation copies.
+  void Toekennen();
+  // The choice boxes: fixed, pinned, make free and sloping roll support.
+  void ComboBoxClick(int box);
+  void ComboBoxEnter(int box);
+  void Button1Click();  // all nodes free
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+
+  InputGrid& Grid() { return grid_; }
+  InputGridView* StringGrid1() const { return view_; }
+  // ComboBox1 .. ComboBox4 by number.
+  QComboBox* ComboBox(int box) const { return boxes_[static_cast<std::size_t>(box - 1)]; }
+  const SupportSnapshot& Snapshot() const { return snapshot_; }
+
+ protected:
+  void FormClose() override;
+
+ private:
+  void BuildControls();
+  void ColourCell(int col, int row);
+
+  InputGrid grid_;
+  CodeLetter freeLetter_{2587};
+  SupportSnapshot snapshot_;
+  InputGridView* view_ = nullptr;
+  std::array<QComboBox*, 4> boxes_{};
+  bool choosing_ = false;
+};
+
+extern QPointer<TForm18> Form18;
+
+// The roll-support angle dialog, a stay-on-top window of its own.
+class TForm91 : public QDialog {
+  Q_OBJECT
+
+ public:
+  TForm91(Job& job, InputWindowHost& host, QWidget* parent = nullptr);
+  ~TForm91() override;
+
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel: closes
+
+  QLineEdit* Edit1() const { return edit1_; }
+  QCheckBox* CheckBox1() const { return checkBox1_; }
+  QLabel* Label3() const { return label3_; }
+
+ private:
+  Job& job_;
+  InputWindowHost& host_;
+  QLineEdit* edit1_ = nullptr;
+  QCheckBox* checkBox1_ = nullptr;
+  QLabel* label3_ = nullptr;
+};
+
+extern QPointer<TForm91> Form91;
+
+// Replaces an open angle dialog by a new one for the geometry window's
+// picked node; the roll-at-angle tool calls it after it set the roll
+// support.
+TForm91* OpenRollAngleDialog(Job& job, InputWindowHost& host);
+
+}  // namespace quorv

@@ -1,0 +1,125 @@
+// The eccentric connections window and its generation window, driven as a
+// user would.
+#include "input2d/ui/eccentricities_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "input2d/ui/input_grid_view.h"
+#include "support_window_test_support.h"
+
+namespace quorv::input2d_test {
+namespace {
+
+class EccentricitiesWindowTest : public SupportWindowTest<TForm21> {
+ protected:
+  TForm21& Open(int beams) {
+    job = BeamsInARow(beams);
+    window = new TForm21(job, state, ui, host);
+    Form21 = window;
+    window->show();
+    return *window;
+  }
+};
+
+TEST_F(EccentricitiesWindowTest, EditsKeepTheFlagAndOkDecidesFromTheOffsets) {
+  host.items.SetItemChecked("Excentrischeaansluitingen1", true);
+  TForm21& w = Open(2);
+  EXPECT_FALSE(host.items.ItemChecked("Excentrischeaansluitingen1"));
+  EXPECT_FALSE(host.items.ItemEnabled("Excentrischeaansluitingen1"));
+  EXPECT_EQ(w.Grid().Cell(2, 1), "  [m]");
+  EXPECT_EQ(w.Grid().Cell(3, 3), " 0.00000");
+  TypeInto(w.StringGrid1(), 3, 3, "0.2");
+  EXPECT_EQ(job.BeamEccentricities[1][1], 0.2);
+  EXPECT_TRUE(job.EccentricConnectionsPresent);
+  TypeInto(w.StringGrid1(), 3, 3, "0");
+  w.BitBtn1Click();
+  Settle();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(job.EccentricConnectionsPresent);
+  EXPECT_TRUE(host.items.ItemChecked("Excentrischeaansluitingen1"));
+  EXPECT_TRUE(host.items.ItemEnabled("Excentrischeaansluitingen1"));
+}
+
+TEST_F(EccentricitiesWindowTest, DragCarriesConvertedValues) {
+  TForm21& w = Open(2);
+  w.Grid().SetCell(2, 2, "1e-1");
+  w.Grid().Drag().Arm(w.Grid(), 2);
+  w.StringGrid1()->DropAt(3);
+  EXPECT_EQ(w.Grid().Cell(2, 3), " 0.10000");
+  EXPECT_EQ(w.Grid().Cell(1, 3), "     2");  // the node cells stay the beam's
+  EXPECT_EQ(job.BeamEccentricities[1][0], 0.1);
+  EXPECT_TRUE(job.EccentricConnectionsPresent);
+}
+
+TEST_F(EccentricitiesWindowTest, AllZeroAfterARefusedNodeCellSelection) {
+  job = BeamsInARow(2);
+  job.BeamEccentricities[0] = {0.5, 0.25, 0, 0, 0, 0};
+  window = new TForm21(job, state, ui, host);
+  window->show();
+  window->StringGrid1()->SetCurrentCell(2, 2);
+  window->StringGrid1()->SetCurrentCell(1, 2);  // refused, and remembered
+  EXPECT_EQ(window->StringGrid1()->currentColumn(), 2);
+  window->Button1Click();
+  EXPECT_EQ(window->Grid().Cell(2, 2), " 0.00000");
+  window->BitBtn1Click();
+  Settle();
+  EXPECT_EQ(job.BeamEccentricities[0][0], 0.0);
+  EXPECT_EQ(job.BeamEccentricities[0][1], 0.0);
+  EXPECT_FALSE(job.EccentricConnectionsPresent);
+}
+
+TEST_F(EccentricitiesWindowTest, CancelRestoresOffsetsAndFlag) {
+  job = BeamsInARow(2);
+  job.BeamEccentricities[1][3] = -0.3;
+  job.EccentricConnectionsPresent = false;  // stale: the offsets decide
+  window = new TForm21(job, state, ui, host);
+  window->show();
+  TypeInto(window->StringGrid1(), 6, 3, "0");
+  EXPECT_FALSE(job.EccentricConnectionsPresent);
+  ui.answers = {Answer::Yes};
+  window->BitBtn2Click();
+  Settle();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(job.BeamEccentricities[1][3], -0.3);
+  EXPECT_TRUE(job.EccentricConnectionsPresent);
+  EXPECT_TRUE(host.items.ItemChecked("Excentrischeaansluitingen1"));
+}
+
+TEST_F(EccentricitiesWindowTest, GenerationWindow) {
+  TForm21& w = Open(10);
+  w.BitBtn3Click();
+  ASSERT_FALSE(Form22.isNull());
+  TForm22* g = Form22;
+  EXPECT_FALSE(w.BitBtn3()->isEnabled());
+  EXPECT_EQ(g->MaskEdit1()->text(), "1-10");
+  EXPECT_EQ(g->MaskEdit3()->text(), "  0.0000");
+  EXPECT_EQ(g->Label3()->text(), TextQ(1155) + "[m]");
+  g->RadioGroup1Click(1);
+  g->MaskEdit1()->setText("3,4,7-10,2");
+  g->MaskEdit3()->setText("-0.2");
+  g->BitBtn1Click();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1154});
+  EXPECT_EQ(job.BeamEccentricities[6][1], -0.2);
+  EXPECT_EQ(job.BeamEccentricities[4][1], 0.0);
+  EXPECT_EQ(w.Grid().Cell(3, 9), "-0.20000");
+  g->MaskEdit3()->setText("");
+  ui.events.clear();
+  g->BitBtn1Click();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1153});
+  g->FormActivate();
+  EXPECT_EQ(g->Type(), 1);
+  EXPECT_EQ(g->MaskEdit3()->text(), "  0.0000");
+  g->close();
+  Settle();
+  EXPECT_TRUE(Form22.isNull());
+  EXPECT_TRUE(w.BitBtn3()->isEnabled());
+  w.BitBtn1Click();  // the flag follows at the window's next assignment
+  Settle();
+  EXPECT_TRUE(job.EccentricConnectionsPresent);
+}
+
+}  // namespace
+}  // namespace quorv::input2d_test

@@ -1,0 +1,84 @@
+// The recording host with what the support, connection and eccentricity
+// windows ask of the geometry window: its picked node, its support undo,
+// its controls and panels, and the beams it marks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "input_window_test_support.h"
+
+namespace quorv::input2d_test {
+
+class RecordingSupportHost : public RecordingInputHost {
+ public:
+  int picked = -1;
+  std::vector<int> supportUndo;
+  std::vector<int> markedBeams;
+
+  int PickedNode() override { return picked; }
+  void PushSupportUndo2D(int node) override { supportUndo.push_back(node); }
+  void SetGeometryControlEnabled(std::string_view name, bool enabled) override {
+    calls.push_back("SetGeometryControlEnabled(" + std::string(name) + "," +
+                    (enabled ? "on" : "off") + ")");
+  }
+  void SetGeometryPanelWidth(std::string_view name, int width) override {
+    calls.push_back("SetGeometryPanelWidth(" + std::string(name) + "," + std::to_string(width) + ")");
+  }
+  void MarkBeamInGeometryWindow(int beam) override {
+    if (geometryOpen) markedBeams.push_back(beam);
+  }
+};
+
+template <class Window>
+class SupportWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppSettings() = Settings();
+    CurrentLanguage() = LanguageState();
+  }
+  void TearDown() override {
+    delete window.data();
+    Settle();
+  }
+
+  ScopedSettings settingsScope;
+  ScopedLanguage languageScope;
+  Job job;
+  ProgramState state;
+  RecordingUserInterface ui;
+  RecordingSupportHost host;
+  QPointer<Window> window;
+};
+
+// A 2D frame of `beams` beams in a row on nodes 1 .. beams + 1, supports
+// free, ends rigid.
+inline Job BeamsInARow(int beams) {
+  Job job;
+  job.NodeCount = beams + 1;
+  job.NodeCoords.resize(static_cast<std::size_t>(beams + 1));
+  for (int n = 0; n <= beams; ++n) job.NodeCoords[static_cast<std::size_t>(n)] = {double(n), 0, 0};
+  for (int b = 1; b <= beams; ++b)
+    job.BeamNodes.push_back({static_cast<NodeNumber>(b), static_cast<NodeNumber>(b + 1)});
+  job.BeamCount = beams;
+  job.NodeSupports.resize(static_cast<std::size_t>(beams + 2));
+  for (auto& s : job.NodeSupports) s.fill(FreeMarker);
+  job.BeamEndStiffness2D.assign(static_cast<std::size_t>(beams + 1), RigidBeamEnds2D());
+  job.BeamEccentricities.resize(static_cast<std::size_t>(beams + 1));
+  return job;
+}
+
+// Opens the editor on (col, row) of `view` and types `text` over the cell.
+template <class View>
+QLineEdit* TypeInto(View* view, int col, int row, const QString& text) {
+  view->SetCurrentCell(col, row);
+  QLineEdit* editor = view->Editor();
+  EXPECT_NE(editor, nullptr);
+  if (editor == nullptr) return nullptr;
+  editor->setFocus();
+  editor->selectAll();
+  Type(editor, text);
+  return editor;
+}
+
+}  // namespace quorv::input2d_test
