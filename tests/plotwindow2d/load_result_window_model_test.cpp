@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <stdexcept>
 
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -278,6 +279,39 @@ TEST(LoadResultWindow, UndoBookkeepingOfTheKindButtonThatIsDown) {
   EXPECT_TRUE(u.ForKind(4, 0, 2).Redo);
   EXPECT_FALSE(u.ForKind(4, 0, 3).Redo);
   EXPECT_FALSE(u.ForKind(4, 5, 3).Undo);  // a case beyond the bookkeeping
+}
+
+TEST(LoadResultWindow, AFailedPaintRestoresTheCursorAndLeavesTheMetafileModeOff) {
+  Window w(ThreeNodes(), PlotBeamForces);
+  PlotKindHooks hooks;
+  hooks.ResultPlot = [](FramePlot2D&, LoadResultWindowModel&) { throw std::runtime_error("bad"); };
+  w.model = std::make_unique<LoadResultWindowModel>(w.job, w.state, w.settings, nullptr, w.ui,
+                                                    w.host, w.sources, hooks);
+  w.Open();
+  QImage image(200, 100, QImage::Format_ARGB32);
+  w.model->MetafileMode = true;
+  EXPECT_THROW(w.model->FormPaint(image), std::runtime_error);
+  EXPECT_FALSE(w.ui.WaitCursorShown());
+  EXPECT_FALSE(w.model->Canvas().MetafileMode);
+}
+
+TEST(LoadResultWindow, BeamLoadInputSwitchAndTheCaptionOfTheArmedKind) {
+  Window w(ThreeNodes());
+  w.Open();
+  LoadResultWindowModel& m = *w.model;
+  m.SpeedButton10Click(true);
+  EXPECT_EQ(m.Controls().Caption, Text(1965));
+  EXPECT_TRUE(m.Controls().IsDown("SpeedButton11"));
+  EXPECT_TRUE(m.Controls().IsVisible("DocPanel2"));
+  m.KindButtonClick(14);
+  QImage image(200, 100, QImage::Format_ARGB32);
+  m.FormPaint(image);
+  EXPECT_EQ(m.Controls().Caption, Text(1953));
+  EXPECT_FALSE(m.Controls().IsDown("SpeedButton11"));
+  m.SpeedButton10Click(false);
+  EXPECT_EQ(m.Controls().Caption, Text(1967));
+  EXPECT_FALSE(m.Controls().IsVisible("DocPanel2"));
+  EXPECT_FALSE(m.Controls().IsEnabled("Sluiteninvoerstaafbelastingen1"));
 }
 
 }  // namespace

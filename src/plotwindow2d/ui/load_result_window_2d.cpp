@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -170,6 +171,24 @@ constexpr ButtonSpec DocPanel1Buttons[] = {{"SpeedButton7", 1939, "X", true},
 
 }  // namespace
 
+const QCursor& LoadInputCursor(int number) {
+  static std::map<int, QCursor> cursors;
+  auto it = cursors.find(number);
+  if (it != cursors.end()) return it->second;
+  static const std::map<int, const char*> files{
+      {110, "verdeelde_belasting"}, {111, "blok_belasting"},  {112, "driehoeks_belasting"},
+      {113, "willekeurige_belasting"}, {114, "staaf_puntlast"}, {115, "staaf_moment"},
+      {116, "temperatuur_last"},     {117, "knoop_puntlast_hor"}, {118, "knoop_puntlast_ver"},
+      {119, "knoop_moment"}};
+  QCursor cursor(Qt::CrossCursor);
+  const auto file = files.find(number);
+  if (file != files.end()) {
+    const QPixmap picture(Q(ProgramResourcesDirectory() + "cursors/" + file->second + ".png"));
+    if (!picture.isNull()) cursor = QCursor(picture, 3, 3);
+  }
+  return cursors.emplace(number, cursor).first->second;
+}
+
 // ---- The plot image ------------------------------------------------------------------------------
 
 PlotImage::PlotImage(TForm44& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
@@ -216,6 +235,8 @@ TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
                                                    *services_.ui, *services_.host,
                                                    *services_.sources);
   BuildControls();
+  // The cursors of graphical load input are ready before the first click.
+  for (int number = 110; number <= 119; ++number) LoadInputCursor(number);
   Form44 = this;
   model_->repaint = [this] { FormPaint(); };
   model_->controlsChanged = [this] { ApplyControls(); };
@@ -360,8 +381,8 @@ void TForm44::BuildControls() {
   radio1_->setObjectName("RadioButton1");
   radio2_ = new QRadioButton(T(1872), panel6);
   radio2_->setObjectName("RadioButton2");
-  radio1_->setGeometry(4, 2, 150, 18);
-  radio2_->setGeometry(4, 20, 150, 18);
+  radio1_->setGeometry(4, 2, 194, 18);
+  radio2_->setGeometry(4, 20, 194, 18);
   controls_["RadioButton1"] = radio1_;
   controls_["RadioButton2"] = radio2_;
   connect(radio1_, &QRadioButton::clicked, this, [this] {
@@ -552,8 +573,8 @@ void TForm44::LayoutControls() {
     x += 80;
   }
   if (c.IsVisible("Panel6")) {
-    controls_["Panel6"]->setGeometry(x, 0, 160, 40);
-    x += 164;
+    controls_["Panel6"]->setGeometry(x, 0, 200, 40);
+    x += 204;
   }
   label1_->setGeometry(x, 2, 110, 16);
   label2_->setGeometry(x, 20, 60, 16);
@@ -866,6 +887,10 @@ ProgramPlotWindow& TheProgramPlotWindow() {
 }
 }  // namespace
 
+LoadPlotWindow& LoadResultWindowForLoadWindows() {
+  return TheProgramPlotWindow();
+}
+
 TForm44* OpenProgramLoadResultWindow2D() {
   return programServices ? OpenLoadResultWindow2D(*programServices) : nullptr;
 }
@@ -881,7 +906,7 @@ void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, 
   MainWindow* m = &main;
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   programServices = std::make_unique<LoadResultWindowServices>(services);
-  SetProgramLoadPlotWindow(&TheProgramPlotWindow());
+  SetProgramLoadPlotWindow(&LoadResultWindowForLoadWindows());
 
   auto open = [m, &job, &state, &ui](int kind) {
     try {

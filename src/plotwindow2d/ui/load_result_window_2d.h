@@ -29,6 +29,7 @@
 
 class QAction;
 class QComboBox;
+class QCursor;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -41,6 +42,7 @@ class QToolButton;
 
 namespace quorv {
 
+class LoadPlotWindow;
 class MainWindow;
 class SettingsStore;
 struct Job;
@@ -176,6 +178,12 @@ class PlotImage : public QWidget {
   TForm44& owner_;
 };
 
+// The cursors of graphical load input, by their numbers: 110 distributed,
+// 111 block, 112 triangular, 113 arbitrary, 114 point, 115 moment,
+// 116 temperature load on a beam; 117 horizontal, 118 vertical force and
+// 119 moment on a node. A cross for any other number or a missing picture.
+const QCursor& LoadInputCursor(int number);
+
 // The window, null while it is closed.
 extern QPointer<TForm44> Form44;
 
@@ -183,6 +191,10 @@ extern QPointer<TForm44> Form44;
 TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services);
 // Opens it with the services of the installed window; null before.
 TForm44* OpenProgramLoadResultWindow2D();
+
+// The window as the 2D load windows see it (the one InstallLoadResultWindow2D
+// registers with them).
+LoadPlotWindow& LoadResultWindowForLoadWindows();
 
 // "plot Beam loads" and "plot Nodal loads" of a 2D job (menu items and tool
 // buttons), the window's activation, and the load windows' view of it.

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "../plot_load_fixtures.h"
+#include "loads2d/load_window_services.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -84,6 +85,21 @@ TEST_F(WindowFixture, AnotherWindowChoosingATabRunsTheTabHandlers) {
   EXPECT_GT(w->PaintCount(), paints);
   EXPECT_FALSE(w->SelectCaseTab(5));
   EXPECT_EQ(w->Model().WindowCaseIndex, 1);
+}
+
+TEST_F(WindowFixture, LoadWindowsTakeTheWindowBackToBaseCasesBeforeLockingTheChoice) {
+  Combination(job, 1, {1, 2}, {1.35, 1.5});
+  TForm44* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->CheckCombinations();
+  ASSERT_FALSE(state.Work.ShowBaseCases);
+  LoadPlotWindow& plot = LoadResultWindowForLoadWindows();
+  EXPECT_TRUE(plot.IsOpen());
+  plot.DisableCombinationChoice();
+  EXPECT_TRUE(state.Work.ShowBaseCases);
+  EXPECT_TRUE(w->Model().Controls().RadioButton1);
+  EXPECT_FALSE(w->Model().Controls().IsEnabled("RadioButton2"));
+  EXPECT_EQ(w->TabSet1()->count(), 2);
 }
 
 TEST_F(WindowFixture, ClipboardFormats) {
