@@ -25,28 +25,10 @@ constexpr int Cases = 5;
 // numbers stay within their 16 bits). Beam numbers of loads are 16 bits in
 // the job too, so the loads sit on every fifth beam up to 65 535.
 Job LoadedRows(int beams) {
-  constexpr int bays = 250;
-  const int storeys = std::max(1, (beams - bays) / (2 * bays + 1));
   Job job;
-  job.NodeCount = (bays + 1) * (storeys + 1);
-  job.BeamCount = bays * (storeys + 1) + (bays + 1) * storeys;
+  quorv::bench::GridGeometry(job, 250, beams, 2.0);
   job.BaseCaseCount = Cases;
-  SetNodeArrayLengths(job);
-  SetBeamArrayLengths(job);
   SetCaseArrayLengths(job);
-  const auto node = [&](int i, int j) { return j * (bays + 1) + i + 1; };
-  for (int j = 0; j <= storeys; ++j)
-    for (int i = 0; i <= bays; ++i)
-      job.NodeCoords[static_cast<std::size_t>(node(i, j) - 1)] = {2.0 * i, -3.0 * j, 0.0};
-  int b = 0;
-  for (int j = 0; j <= storeys; ++j)
-    for (int i = 0; i < bays; ++i)
-      job.BeamNodes[static_cast<std::size_t>(b++)] = {static_cast<NodeNumber>(node(i, j)),
-                                                      static_cast<NodeNumber>(node(i + 1, j))};
-  for (int j = 0; j < storeys; ++j)
-    for (int i = 0; i <= bays; ++i)
-      job.BeamNodes[static_cast<std::size_t>(b++)] = {static_cast<NodeNumber>(node(i, j)),
-                                                      static_cast<NodeNumber>(node(i, j + 1))};
   for (auto& s : job.NodeSupports) s = {FreeMarker, FreeMarker, FreeMarker};
   for (auto& e : job.BeamEndStiffness2D) e = RigidBeamEnds2D();
   job.ArbitraryLoads.resize(Cases, static_cast<std::size_t>(job.BeamCount));

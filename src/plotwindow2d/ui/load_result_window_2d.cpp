@@ -248,6 +248,11 @@ TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
 
 TForm44::~TForm44() {
   if (Form44 == this) Form44 = nullptr;
+  // The controls go after the model: nothing they signal may reach it.
+  closing_ = true;
+  model_->repaint = nullptr;
+  model_->controlsChanged = nullptr;
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
 }
 
 QToolButton* TForm44::AddButton(QWidget* bar, const char* name, int hint, const QString& face,
