@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -23,6 +25,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "shell/ui/main_window.h"
 
 namespace quorv::plot_test {
 namespace {
@@ -185,6 +188,45 @@ TEST_F(WindowFixture, CtrlPPrintsOnKeyRelease) {
   QKeyEvent plain(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier);
   QApplication::sendEvent(w->TabSet1(), &plain);
   EXPECT_EQ(dialogs, 1);
+}
+
+// The main window's load plot commands open the window in the document
+// area for beam loads or nodal loads, replace an open one, and stay
+// disabled while it is open.
+TEST_F(WindowFixture, LoadPlotCommandsOfTheMainWindow) {
+  ScopedSettings keep;
+  ScopedSettingsStore scoped(dir.filePath("main.ini"));
+  MainWindowOptions options;
+  options.store = &scoped.Store();
+  options.isUserAdmin = [] { return false; };
+  MainWindow main(job, state, ui, std::move(options));
+  InstallLoadResultWindow2D(main, job, state, ui);
+  QAction* beams = main.MenuAction("plotStaafbelastingen1");
+  QAction* nodes = main.MenuAction("plotKnoopbelastingen1");
+  ASSERT_NE(beams, nullptr);
+  ASSERT_NE(nodes, nullptr);
+  beams->setEnabled(true);
+  beams->trigger();
+  QApplication::processEvents();
+  ASSERT_FALSE(Form44.isNull());
+  EXPECT_EQ(state.PlotKind, PlotBeamLoads);
+  EXPECT_EQ(main.mdiArea()->subWindowList().back()->widget(), Form44.data());
+  EXPECT_TRUE(Form44->Model().Windows().LoadPlotActive);
+  EXPECT_FALSE(beams->isEnabled());
+  EXPECT_FALSE(nodes->isEnabled());
+  QPointer<TForm44> first(Form44);
+  nodes->setEnabled(true);
+  nodes->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(first.isNull());
+  ASSERT_FALSE(Form44.isNull());
+  EXPECT_EQ(state.PlotKind, PlotNodalLoads);
+  EXPECT_EQ(Form44->windowTitle().toStdString(), Text(1900));
+  Form44->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(Form44.isNull());
+  EXPECT_TRUE(beams->isEnabled());
+  EXPECT_TRUE(nodes->isEnabled());
 }
 
 }  // namespace
