@@ -23,25 +23,9 @@ using quorv::bench::EnsureApplication;
 // beam hinged at both ends.
 Job GridFrame(int beams) {
   constexpr int bays = 100;
-  const int storeys = std::max(1, (beams - bays) / (2 * bays + 1));
   Job job;
-  job.NodeCount = (bays + 1) * (storeys + 1);
-  job.BeamCount = bays * (storeys + 1) + (bays + 1) * storeys;
-  SetNodeArrayLengths(job);
-  SetBeamArrayLengths(job);
+  quorv::bench::GridGeometry(job, bays, beams, 3.0);
   const auto node = [&](int i, int j) { return j * (bays + 1) + i + 1; };
-  for (int j = 0; j <= storeys; ++j)
-    for (int i = 0; i <= bays; ++i)
-      job.NodeCoords[static_cast<std::size_t>(node(i, j) - 1)] = {3.0 * i, -3.0 * j, 0.0};
-  int b = 0;
-  for (int j = 0; j <= storeys; ++j)
-    for (int i = 0; i < bays; ++i)
-      job.BeamNodes[static_cast<std::size_t>(b++)] = {static_cast<NodeNumber>(node(i, j)),
-                                                      static_cast<NodeNumber>(node(i + 1, j))};
-  for (int j = 0; j < storeys; ++j)
-    for (int i = 0; i <= bays; ++i)
-      job.BeamNodes[static_cast<std::size_t>(b++)] = {static_cast<NodeNumber>(node(i, j)),
-                                                      static_cast<NodeNumber>(node(i, j + 1))};
   for (auto& s : job.NodeSupports) s = {FreeMarker, FreeMarker, FreeMarker};
   for (int i = 0; i <= bays; ++i) {
     auto& s = job.NodeSupports[static_cast<std::size_t>(node(i, 0))];

@@ -2,9 +2,17 @@
 
 namespace quorv {
 
+namespace {
+LoadPlotWindow* installedPlotWindow = nullptr;
+}  // namespace
+
 LoadPlotWindow& ProgramLoadPlotWindow() {
   static LoadPlotWindow none;
-  return none;
+  return installedPlotWindow != nullptr ? *installedPlotWindow : none;
+}
+
+void SetProgramLoadPlotWindow(LoadPlotWindow* window) {
+  installedPlotWindow = window;
 }
 
 LoadDropSources& ProgramLoadDropSources() {

@@ -38,6 +38,8 @@ class LoadDropSources {
 // The program's plot window and drop sources until their windows land:
 // never open.
 LoadPlotWindow& ProgramLoadPlotWindow();
+// The plot window installs itself here (null: back to "never open").
+void SetProgramLoadPlotWindow(LoadPlotWindow* window);
 LoadDropSources& ProgramLoadDropSources();
 
 // The count-based load windows as the chooser sees them, and the chooser as

@@ -1,0 +1,960 @@
+#include "plotwindow2d/ui/load_result_window_2d.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <stdexcept>
+
+#include "beamprops2d/ui/beam_props_window_2d.h"
+#include "draw2d/plot_target.h"
+#include "draw2d/ui/printer_plot_target.h"
+#include "loads2d/load_window_services.h"
+#include "loads2d/ui/load_windows_2d.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/user_interface.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm44> Form44;
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QString T(int n) {
+  return Q(Text(n));
+}
+
+// The load windows of the program as the plot window sees them.
+class ProgramLoadSources : public PlotLoadSources {
+ public:
+  bool ChooserOpen() const override { return !Form25.isNull(); }
+  int ChooserOpenKind() const override { return Form25 ? Form25->Model().OpenLoadKind() : 0; }
+  bool KindWindowOpen(int kind) const override { return kind == 1 && !Form26.isNull(); }
+  bool NodalWindowOpen() const override { return !Form23.isNull(); }
+  bool NodalFormActive() const override {
+    return Form23 && Form23->Model().FormActiveFlag();
+  }
+  const std::vector<double>* WorkingNodalLoads(int c) const override {
+    if (!Form23 || c < 0) return nullptr;
+    try {
+      return &Form23->Model().Working(c);
+    } catch (const std::out_of_range&) {
+      return nullptr;
+    }
+  }
+};
+
+// The main window's items and the load windows.
+class ProgramHost : public LoadResultWindowHost {
+ public:
+  explicit ProgramHost(MainWindow* main) : main_(main) {}
+  bool ChooserOpen() const override { return !Form25.isNull(); }
+  int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
+  bool InputLocked() const override {
+    QAction* input = main_ != nullptr ? main_->MenuAction("InvoerControle") : nullptr;
+    return input != nullptr && !input->isEnabled();
+  }
+  void SetMainItemEnabled(std::string_view name, bool enabled) override {
+    if (main_ != nullptr) main_->SetItemEnabled(name, enabled);
+  }
+  void LoadWindowsFollowCase(int c) override {
+    if (Form25) Form25->Model().SelectTab(c);
+    if (Form23) Form23->Model().SelectTab(c);
+    ReactivateBeamLoadGrids();
+  }
+  void ReactivateBeamLoadGrids() override {
+    if (Form26) Form26->Model().FormActivate();
+  }
+  std::optional<int> GridLoadCount(int kind, int c) const override {
+    if (kind != 1 || !Form26 || c < 0) return std::nullopt;
+    try {
+      return Form26->Model().Working(c).Count;
+    } catch (const std::out_of_range&) {
+      return std::nullopt;
+    }
+  }
+
+ private:
+  QPointer<MainWindow> main_;
+};
+
+// B05's view of the window.
+class ProgramPlotWindow : public LoadPlotWindow {
+ public:
+  bool IsOpen() override { return !Form44.isNull(); }
+  void Repaint() override {
+    if (Form44) Form44->requestRepaint();
+  }
+  void RepaintMarkedBeam(int beam) override {
+    if (Form44) Form44->RepaintMarkedBeam(beam);
+  }
+  void RepaintMarkedNode(int node) override {
+    if (Form44) Form44->RepaintMarkedNode(node);
+  }
+  void SelectCaseTab(int c) override {
+    if (Form44) Form44->SelectCaseTab(c);
+  }
+  void DisableCombinationChoice() override {
+    if (!Form44) return;
+    // While loads are edited the window shows base load cases: the choice
+    // goes back to them before it is locked.
+    Form44->CheckBaseCases();
+    Form44->Model().Controls().Enabled["RadioButton2"] = false;
+    Form44->requestRepaint();
+  }
+  void PressKindButton(int kind) override {
+    if (Form44) Form44->PressKindButton(kind);
+  }
+  bool Zoomed() override { return Form44 && Form44->Zoomed(); }
+  void Close() override {
+    if (Form44) Form44->close();
+  }
+};
+
+LoadResultWindowServices Completed(LoadResultWindowServices s) {
+  if (s.settings == nullptr) s.settings = &AppSettings();
+  if (s.store == nullptr) s.store = &AppSettingsStore();
+  if (s.job == nullptr || s.state == nullptr || s.ui == nullptr)
+    throw std::invalid_argument("the load and result window needs a job, a state and a user interface");
+  return s;
+}
+
+struct ButtonSpec {
+  const char* name;
+  int hint;
+  const char* face;
+  bool checkable;
+};
+
+constexpr ButtonSpec DocPanel3Buttons[] = {
+    {"SpeedButton1", 1927, "+", false},  {"SpeedButton2", 1928, "-", false},
+    {"SpeedButton5", 1929, "C", false},  {"SpeedButton4", 130, "O", false},
+    {"SpeedButton3", 1930, "P", false},  {"SpeedButton10", 1931, "B", true},
+    {"SpeedButton6", 0, "N", true}};
+constexpr ButtonSpec DocPanel2Buttons[] = {
+    {"SpeedButton11", 1932, "q", true}, {"SpeedButton12", 1933, "b", true},
+    {"SpeedButton13", 1934, "t", true}, {"SpeedButton14", 1936, "F", true},
+    {"SpeedButton15", 1937, "M", true}, {"SpeedButton17", 1935, "a", true},
+    {"SpeedButton16", 1938, "T", true}};
+constexpr ButtonSpec DocPanel1Buttons[] = {{"SpeedButton7", 1939, "X", true},
+                                           {"SpeedButton8", 1940, "Y", true},
+                                           {"SpeedButton9", 1941, "M", true}};
+
+}  // namespace
+
+const QCursor& LoadInputCursor(int number) {
+  static std::map<int, QCursor> cursors;
+  auto it = cursors.find(number);
+  if (it != cursors.end()) return it->second;
+  static const std::map<int, const char*> files{
+      {110, "verdeelde_belasting"}, {111, "blok_belasting"},  {112, "driehoeks_belasting"},
+      {113, "willekeurige_belasting"}, {114, "staaf_puntlast"}, {115, "staaf_moment"},
+      {116, "temperatuur_last"},     {117, "knoop_puntlast_hor"}, {118, "knoop_puntlast_ver"},
+      {119, "knoop_moment"}};
+  QCursor cursor(Qt::CrossCursor);
+  const auto file = files.find(number);
+  if (file != files.end()) {
+    const QPixmap picture(Q(ProgramResourcesDirectory() + "cursors/" + file->second + ".png"));
+    if (!picture.isNull()) cursor = QCursor(picture, 3, 3);
+  }
+  return cursors.emplace(number, cursor).first->second;
+}
+
+// ---- The plot image ------------------------------------------------------------------------------
+
+PlotImage::PlotImage(TForm44& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+  setObjectName("Image1");
+  setMouseTracking(true);
+}
+
+void PlotImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.drawImage(0, 0, owner_.Image());
+}
+
+void PlotImage::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) owner_.ResetZoom();
+}
+
+void PlotImage::mouseMoveEvent(QMouseEvent*) {
+  owner_.Model().FormMouseMove();
+}
+
+void PlotImage::wheelEvent(QWheelEvent* e) {
+  const int delta = e->angleDelta().y();
+  if (delta != 0) owner_.Wheel(delta);
+  e->accept();
+}
+
+// ---- Creation -------------------------------------------------------------------------------------
+
+TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
+    : QWidget(parent), services_(Completed(std::move(services))) {
+  setObjectName("Form44");
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (services_.host == nullptr) {
+    ownHost_ = std::make_unique<LoadResultWindowHost>();
+    services_.host = ownHost_.get();
+  }
+  if (services_.sources == nullptr) {
+    ownSources_ = std::make_unique<PlotLoadSources>();
+    services_.sources = ownSources_.get();
+  }
+  model_ = std::make_unique<LoadResultWindowModel>(*services_.job, *services_.state,
+                                                   *services_.settings, services_.store,
+                                                   *services_.ui, *services_.host,
+                                                   *services_.sources);
+  BuildControls();
+  // The cursors of graphical load input are ready before the first click.
+  for (int number = 110; number <= 119; ++number) LoadInputCursor(number);
+  Form44 = this;
+  model_->repaint = [this] { FormPaint(); };
+  model_->controlsChanged = [this] { ApplyControls(); };
+  resize(760, 560);
+  model_->FormCreate();
+  ApplyControls();
+  timer_->start(model_->TimerInterval());
+}
+
+TForm44::~TForm44() {
+  if (Form44 == this) Form44 = nullptr;
+  // The controls go after the model: nothing they signal may reach it.
+  closing_ = true;
+  model_->repaint = nullptr;
+  model_->controlsChanged = nullptr;
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
+
+QToolButton* TForm44::AddButton(QWidget* bar, const char* name, int hint, const QString& face,
+                                bool checkable) {
+  auto* b = new QToolButton(bar);
+  b->setObjectName(name);
+  b->setText(face);
+  b->setCheckable(checkable);
+  b->setAutoRaise(true);
+  if (hint > 0) b->setToolTip(T(hint));
+  controls_[name] = b;
+  return b;
+}
+
+void TForm44::BuildControls() {
+  menuBar_ = new QMenuBar(this);
+  QMenu* plotting = menuBar_->addMenu(T(1837));
+  plotting->setToolTip(T(1838));
+  auto item = [this](QMenu* menu, const char* name, int caption, int hint) {
+    QAction* a = menu->addAction(T(caption));
+    a->setObjectName(name);
+    if (hint > 0) a->setToolTip(T(hint));
+    menuItems_[name] = a;
+    return a;
+  };
+  connect(item(plotting, "INzoemen1", 1910, 1911), &QAction::triggered, this, [this] { ZoomIn(); });
+  connect(item(plotting, "UITzoemen1", 1912, 1913), &QAction::triggered, this,
+          [this] { ZoomOut(); });
+  connect(item(plotting, "NaarKlembord1", 1839, 1840), &QAction::triggered, this,
+          [this] { CopyToClipboard(); });
+  connect(item(plotting, "tekenopties1", 1914, 1915), &QAction::triggered, this,
+          [this] { OpenOptions(); });
+  connect(item(plotting, "NaarPrinter1", 1841, 1842), &QAction::triggered, this,
+          [this] { PrintPlot(); });
+  QMenu* nodal = menuBar_->addMenu(T(1916));
+  nodal->menuAction()->setObjectName("GrafischeinvoerKnoopbelastingen1");
+  menuItems_["GrafischeinvoerKnoopbelastingen1"] = nodal->menuAction();
+  for (const auto& [name, caption, button] :
+       {std::tuple{"Xrichting1", 1917, 7}, std::tuple{"Yrichting1", 1918, 8},
+        std::tuple{"Moment1", 1919, 9}}) {
+    QAction* a = item(nodal, name, caption, 0);
+    a->setCheckable(true);
+    const int b = button;
+    connect(a, &QAction::triggered, this, [this, b] {
+      if (!model_->Controls().IsDown("SpeedButton6")) model_->SpeedButton6Click(true);
+      model_->NodalDirectionClick(b);
+    });
+  }
+  item(nodal, "Sluiteninvoerknoopbelastingen1", 1949, 0);
+  connect(menuItems_["Sluiteninvoerknoopbelastingen1"], &QAction::triggered, this,
+          [this] { model_->SpeedButton6Click(false); });
+  QMenu* beam = menuBar_->addMenu(T(1920));
+  beam->menuAction()->setObjectName("GrafischeinvoerStaafbel1");
+  menuItems_["GrafischeinvoerStaafbel1"] = beam->menuAction();
+  for (const auto& [name, caption, button] :
+       {std::tuple{"Verdeeldebelasting1", 1921, 11}, std::tuple{"Blokbelasting1", 1922, 12},
+        std::tuple{"Driehoeksbelasting1", 1923, 13}, std::tuple{"WillekeurigeBel1", 1924, 17},
+        std::tuple{"Puntlast1", 1925, 14}, std::tuple{"Moment2", 1919, 15},
+        std::tuple{"Temperatuurbelasting1", 1926, 16}}) {
+    QAction* a = item(beam, name, caption, 0);
+    a->setCheckable(true);
+    const int b = button;
+    connect(a, &QAction::triggered, this, [this, b] {
+      if (!model_->Controls().IsDown("SpeedButton10")) model_->SpeedButton10Click(true);
+      model_->KindButtonClick(b);
+    });
+  }
+  item(beam, "Sluiteninvoerstaafbelastingen1", 1948, 1948);
+  connect(menuItems_["Sluiteninvoerstaafbelastingen1"], &QAction::triggered, this,
+          [this] { model_->SpeedButton10Click(false); });
+
+  client_ = new QWidget(this);
+  auto panel = [this](const char* name, int hint) {
+    auto* w = new QWidget(client_);
+    w->setObjectName(name);
+    if (hint > 0) w->setToolTip(T(hint));
+    w->setAutoFillBackground(true);
+    controls_[name] = w;
+    return w;
+  };
+  QWidget* doc3 = panel("DocPanel3", 1942);
+  int x = 2;
+  for (const ButtonSpec& s : DocPanel3Buttons) {
+    QToolButton* b = AddButton(doc3, s.name, s.hint, QString::fromLatin1(s.face), s.checkable);
+    b->setGeometry(x, 3, 22, 22);
+    x += s.checkable ? 24 : 22;
+  }
+  connect(static_cast<QToolButton*>(controls_["SpeedButton1"]), &QToolButton::clicked, this,
+          [this] { ZoomIn(); });
+  connect(static_cast<QToolButton*>(controls_["SpeedButton2"]), &QToolButton::clicked, this,
+          [this] { ZoomOut(); });
+  connect(static_cast<QToolButton*>(controls_["SpeedButton5"]), &QToolButton::clicked, this,
+          [this] { CopyToClipboard(); });
+  connect(static_cast<QToolButton*>(controls_["SpeedButton4"]), &QToolButton::clicked, this,
+          [this] { OpenOptions(); });
+  connect(static_cast<QToolButton*>(controls_["SpeedButton3"]), &QToolButton::clicked, this,
+          [this] { PrintPlot(); });
+  connect(static_cast<QToolButton*>(controls_["SpeedButton10"]), &QToolButton::clicked, this,
+          [this](bool down) {
+            if (!syncing_) model_->SpeedButton10Click(down);
+          });
+  connect(static_cast<QToolButton*>(controls_["SpeedButton6"]), &QToolButton::clicked, this,
+          [this](bool down) {
+            if (!syncing_) model_->SpeedButton6Click(down);
+          });
+  QWidget* doc2 = panel("DocPanel2", 1942);
+  x = 2;
+  for (const ButtonSpec& s : DocPanel2Buttons) {
+    QToolButton* b = AddButton(doc2, s.name, s.hint, QString::fromLatin1(s.face), true);
+    b->setGeometry(x, 3, 22, 22);
+    x += 24;
+    const int number = std::stoi(std::string(s.name).substr(11));
+    connect(b, &QToolButton::clicked, this, [this, number] {
+      if (!syncing_) model_->KindButtonClick(number);
+    });
+  }
+  QWidget* doc1 = panel("DocPanel1", 1942);
+  x = 2;
+  for (const ButtonSpec& s : DocPanel1Buttons) {
+    QToolButton* b = AddButton(doc1, s.name, s.hint, QString::fromLatin1(s.face), true);
+    b->setGeometry(x, 3, 22, 22);
+    x += 24;
+    const int number = std::stoi(std::string(s.name).substr(11));
+    connect(b, &QToolButton::clicked, this, [this, number](bool down) {
+      if (!syncing_ && down) model_->NodalDirectionClick(number);
+    });
+  }
+
+  QWidget* panel6 = panel("Panel6", 0);
+  radio1_ = new QRadioButton(T(1871), panel6);
+  radio1_->setObjectName("RadioButton1");
+  radio2_ = new QRadioButton(T(1872), panel6);
+  radio2_->setObjectName("RadioButton2");
+  radio1_->setGeometry(4, 2, 194, 18);
+  radio2_->setGeometry(4, 20, 194, 18);
+  controls_["RadioButton1"] = radio1_;
+  controls_["RadioButton2"] = radio2_;
+  connect(radio1_, &QRadioButton::clicked, this, [this] {
+    if (!syncing_) model_->CheckRadioButton1();
+  });
+  connect(radio2_, &QRadioButton::clicked, this, [this] {
+    if (syncing_) return;
+    try {
+      model_->CheckRadioButton2();
+    } catch (...) {
+      Warn4466();
+    }
+  });
+
+  label1_ = new QLabel(client_);
+  label1_->setObjectName("Label1");
+  label2_ = new QLabel(client_);
+  label2_->setObjectName("Label2");
+  label3_ = new QLabel(client_);
+  label3_->setObjectName("Label3");
+  controls_["Label1"] = label1_;
+  controls_["Label2"] = label2_;
+  controls_["Label3"] = label3_;
+
+  QWidget* panel4 = panel("Panel4", 1943);
+  auto* label5 = new QLabel(T(4079), panel4);
+  label5->setGeometry(2, 0, 80, 14);
+  auto* label4 = new QLabel(T(4080), panel4);
+  label4->setGeometry(2, 16, 50, 14);
+  edit1_ = new QLineEdit(panel4);
+  edit1_->setObjectName("Edit1");
+  edit1_->setToolTip(T(1908));
+  edit1_->setGeometry(52, 12, 70, 22);
+  connect(edit1_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (!syncing_) model_->SetEdit1(t.toStdString());
+  });
+  auto* up2 = AddButton(panel4, "UpDown2Up", 1943, QStringLiteral("\u25B2"), false);
+  up2->setGeometry(124, 10, 16, 13);
+  auto* down2 = AddButton(panel4, "UpDown2Down", 1943, QStringLiteral("\u25BC"), false);
+  down2->setGeometry(124, 23, 16, 13);
+  connect(up2, &QToolButton::clicked, this, [this] { model_->UpDown2Changing(true); });
+  connect(down2, &QToolButton::clicked, this, [this] { model_->UpDown2Changing(false); });
+
+  QWidget* panel1 = panel("Panel1", 1947);
+  maskEdit1_ = new QLineEdit(panel1);
+  maskEdit1_->setObjectName("MaskEdit1");
+  maskEdit1_->setToolTip(T(1947));
+  maskEdit1_->setGeometry(20, 6, 60, 22);
+  connect(maskEdit1_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (!syncing_) model_->SetMaskEdit1(t.toStdString());
+  });
+  auto* up1 = AddButton(panel1, "UpDown1Up", 1947, QStringLiteral("\u25B2"), false);
+  up1->setGeometry(2, 4, 16, 13);
+  auto* down1 = AddButton(panel1, "UpDown1Down", 1947, QStringLiteral("\u25BC"), false);
+  down1->setGeometry(2, 17, 16, 13);
+  connect(up1, &QToolButton::clicked, this, [this] { model_->UpDown1Changing(true); });
+  connect(down1, &QToolButton::clicked, this, [this] { model_->UpDown1Changing(false); });
+
+  QWidget* panel2 = panel("Panel2", 0);
+  auto* label6 = new QLabel(T(4088), panel2);
+  label6->setObjectName("Label6");
+  label6->setGeometry(2, 2, 300, 16);
+  controls_["Label6"] = label6;
+  QWidget* panel3 = panel("Panel3", 0);
+  auto* undo = AddButton(panel3, "UndoButton", 0, T(4349), false);
+  undo->setToolTip(T(4349) + QStringLiteral(" (cltr-Z)"));
+  undo->setGeometry(2, 2, 60, 22);
+  auto* redo = AddButton(panel3, "RedoButton", 0, T(4348), false);
+  redo->setToolTip(T(4348) + QStringLiteral(" (cltr-Y)"));
+  redo->setGeometry(64, 2, 60, 22);
+  connect(undo, &QToolButton::clicked, this, [this] { services_.host->Undo(); });
+  connect(redo, &QToolButton::clicked, this, [this] { services_.host->Redo(); });
+
+  auto* close = AddButton(client_, "BitBtn1", 0, T(364), false);
+  close->setAutoRaise(false);
+  connect(close, &QToolButton::clicked, this, [this] { CloseButton(); });
+  auto* help = AddButton(client_, "BitBtn2", 0, T(363), false);
+  help->setAutoRaise(false);
+  connect(help, &QToolButton::clicked, this, [this] {
+    if (services_.showHelp) services_.showHelp(model_->Controls().HelpTopic);
+  });
+
+  scrollBox_ = new QScrollArea(client_);
+  scrollBox_->setObjectName("ScrollBox1");
+  scrollBox_->setWidgetResizable(false);
+  image1_ = new PlotImage(*this);
+  image1_->setToolTip(T(1909));
+  scrollBox_->setWidget(image1_);
+  controls_["Image1"] = image1_;
+  setToolTip(T(1909));
+
+  tabs_ = new QTabBar(client_);
+  tabs_->setObjectName("TabSet1");
+  tabs_->setShape(QTabBar::RoundedSouth);
+  tabs_->setExpanding(false);
+  tabs_->setMouseTracking(true);
+  tabs_->installEventFilter(this);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    if (syncing_ || index < 0) return;
+    try {
+      model_->SelectTab(index);
+    } catch (...) {
+      Warn4466();
+    }
+  });
+  combo_ = new QComboBox(client_);
+  combo_->setObjectName("ComboBox1");
+  combo_->setToolTip(T(4574));
+  connect(combo_, &QComboBox::activated, this, [this](int index) {
+    try {
+      model_->ComboBox1Change(index);
+    } catch (...) {
+      Warn4466();
+    }
+  });
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer1");
+  connect(timer_, &QTimer::timeout, this, [this] {
+    model_->Timer1Timer();
+    timer_->setInterval(model_->TimerInterval());
+  });
+  // Ctrl+P, Ctrl+Z and Ctrl+Y on key release, whichever control has the
+  // focus (a disabled button must not swallow them).
+  qApp->installEventFilter(this);
+}
+
+// ---- Showing the model ------------------------------------------------------------------------------
+
+void TForm44::ApplyControls() {
+  if (closing_) return;
+  const LoadResultControls& c = model_->Controls();
+  syncing_ = true;
+  setWindowTitle(Q(c.Caption));
+  for (auto& [name, w] : controls_) {
+    w->setVisible(c.IsVisible(name));
+    w->setEnabled(c.IsEnabled(name));
+    if (auto* b = qobject_cast<QToolButton*>(w); b != nullptr && b->isCheckable())
+      b->setChecked(c.IsDown(name));
+  }
+  for (auto& [name, a] : menuItems_) {
+    a->setVisible(c.IsVisible(name));
+    a->setEnabled(c.IsEnabled(name));
+    if (a->isCheckable()) {
+      auto it = c.Checked.find(name);
+      a->setChecked(it != c.Checked.end() && it->second);
+    }
+  }
+  radio1_->setChecked(c.RadioButton1);
+  radio2_->setChecked(c.RadioButton2);
+  label1_->setText(Q(c.Label1));
+  label2_->setText(Q(c.Label2));
+  label3_->setText(Q(c.Label3));
+  if (edit1_->text() != Q(c.Edit1)) edit1_->setText(Q(c.Edit1));
+  if (maskEdit1_->text() != Q(c.MaskEdit1)) maskEdit1_->setText(Q(c.MaskEdit1));
+  bool same = tabs_->count() == static_cast<int>(c.Tabs.size());
+  for (int k = 0; same && k < tabs_->count(); ++k)
+    same = tabs_->tabText(k) == Q(c.Tabs[static_cast<std::size_t>(k)]);
+  if (!same) {
+    while (tabs_->count() > 0) tabs_->removeTab(0);
+    for (const std::string& t : c.Tabs) tabs_->addTab(Q(t));
+    combo_->clear();
+    for (const std::string& t : c.ComboItems) combo_->addItem(Q(t));
+  }
+  tabs_->setCurrentIndex(c.TabIndex);
+  combo_->setCurrentIndex(c.ComboIndex);
+  combo_->setVisible(c.IsVisible("ComboBox1"));
+  tabs_->setToolTip(Q(c.TabHint));
+  syncing_ = false;
+  LayoutControls();
+}
+
+void TForm44::LayoutControls() {
+  if (client_ == nullptr) return;
+  const int top = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), top);
+  client_->setGeometry(0, top, width(), std::max(0, height() - top));
+  const int w = client_->width(), h = client_->height();
+  const LoadResultControls& c = model_->Controls();
+  controls_["DocPanel3"]->setGeometry(0, 0, c.DocPanel3Width, 28);
+  int x = c.DocPanel3Width + 4;
+  if (c.IsVisible("DocPanel2")) {
+    controls_["DocPanel2"]->setGeometry(x, 0, 172, 28);
+    x += 176;
+  }
+  if (c.IsVisible("DocPanel1")) {
+    controls_["DocPanel1"]->setGeometry(x, 0, 76, 28);
+    x += 80;
+  }
+  if (c.IsVisible("Panel6")) {
+    controls_["Panel6"]->setGeometry(x, 0, 200, 40);
+    x += 204;
+  }
+  label1_->setGeometry(x, 2, 110, 16);
+  label2_->setGeometry(x, 20, 60, 16);
+  x += 114;
+  if (c.IsVisible("Panel4")) {
+    controls_["Panel4"]->setGeometry(x, 0, 144, 40);
+    x += 148;
+  }
+  if (c.IsVisible("Panel1")) {
+    controls_["Panel1"]->setGeometry(x, 0, 84, 36);
+    x += 88;
+  }
+  label3_->setGeometry(x, 2, 150, 16);
+  controls_["Panel2"]->setGeometry(0, 32, 310, 22);
+  controls_["Panel3"]->setGeometry(314, 32, 130, 26);
+  controls_["BitBtn1"]->setGeometry(w - 146, 32, 70, 24);
+  controls_["BitBtn2"]->setGeometry(w - 73, 32, 70, 24);
+  scrollBox_->setGeometry(0, 60, std::max(1, w - 5), std::max(1, h - 83));
+  const int comboWidth = c.IsVisible("ComboBox1") ? 58 : 0;
+  tabs_->setGeometry(0, h - 23, std::max(1, w - 61), 23);
+  combo_->setGeometry(w - comboWidth, h - 23, comboWidth, 23);
+}
+
+// ---- Painting ------------------------------------------------------------------------------------------
+
+void TForm44::Defer(std::function<void()> action) {
+  QTimer::singleShot(0, qApp, std::move(action));
+}
+
+void TForm44::Warn4466() {
+  UserInterface& ui = *services_.ui;
+  const bool sounds = services_.settings->SoundOnWarnings;
+  // Shown once the handler has returned, never from inside a paint.
+  Defer([&ui, sounds] {
+    if (sounds) ui.Beep();
+    ui.Show(MessageKind::Warning, 4466, Text(4466));
+  });
+}
+
+void TForm44::FormPaint() {
+  if (painting_ || closing_) return;
+  painting_ = true;
+  try {
+    const QSize size = model_->ImageSize().expandedTo(QSize(1, 1));
+    if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
+    image1_->resize(size);
+    std::unique_ptr<PlotTarget> target;
+    if (services_.screenTarget) target = services_.screenTarget(image_);
+    model_->FormPaint(image_, target.get());
+    ++paintCount_;
+  } catch (...) {
+    Warn4466();
+  }
+  painting_ = false;
+  image1_->update();
+  ApplyControls();
+  FramePlot2D& plot = model_->Plot();
+  if (!plot.Notices.empty()) {
+    QPointer<TForm44> self(this);
+    Defer([self] {
+      if (self) ShowPlotNotices(self->model_->Plot(), *self->services_.ui);
+    });
+  }
+}
+
+void TForm44::FormActivate() {
+  try {
+    model_->FormActivate();
+  } catch (...) {
+    // An activation that fails keeps what it did up to there.
+  }
+}
+
+void TForm44::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  LayoutControls();
+  model_->FormResize(scrollBox_->size());
+  QPointer<TForm44> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self) return;
+    self->FormActivate();
+    self->FormPaint();
+  });
+}
+
+void TForm44::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutControls();
+  if (!shownOnce_) return;
+  try {
+    model_->FormResize(scrollBox_->size());
+  } catch (...) {
+    Warn4466();
+  }
+}
+
+// ---- What other windows do --------------------------------------------------------------------------------
+
+bool TForm44::SelectCaseTab(int index) {
+  try {
+    const bool ok = model_->SelectTab(index);
+    ApplyControls();
+    return ok;
+  } catch (...) {
+    Warn4466();
+    return false;
+  }
+}
+
+void TForm44::CheckBaseCases() {
+  model_->CheckRadioButton1();
+  ApplyControls();
+}
+
+void TForm44::CheckCombinations() {
+  model_->CheckRadioButton2();
+  ApplyControls();
+}
+
+void TForm44::RepaintMarkedBeam(int beam) {
+  JobDisplayState& d = services_.state->Display;
+  d.MarkedBeamNo = beam;
+  d.MarkBeamOn = true;
+  FormPaint();
+  d.MarkBeamOn = false;
+}
+
+void TForm44::RepaintMarkedNode(int node) {
+  JobDisplayState& d = services_.state->Display;
+  d.MarkedNodeNo = node;
+  d.MarkNodeOn = true;
+  FormPaint();
+  d.MarkNodeOn = false;
+}
+
+void TForm44::PressKindButton(int kind) {
+  static constexpr int buttons[] = {0, 11, 12, 13, 14, 15, 16, 17};
+  if (kind < 1 || kind > 7) return;
+  model_->KindButtonClick(buttons[kind]);
+}
+
+bool TForm44::Zoomed() const {
+  return model_->Windows().LoadResultWindow.ZoomRectActive;
+}
+
+QWidget* TForm44::Control(std::string_view name) const {
+  auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+QAction* TForm44::MenuItem(std::string_view name) const {
+  auto it = menuItems_.find(name);
+  return it == menuItems_.end() ? nullptr : it->second;
+}
+
+// ---- Commands ------------------------------------------------------------------------------------------------
+
+void TForm44::ZoomIn() {
+  model_->ZoomIn();
+}
+
+void TForm44::ZoomOut() {
+  model_->ZoomOut();
+}
+
+void TForm44::ResetZoom() {
+  model_->ResetZoom();
+}
+
+void TForm44::Wheel(int angleDelta) {
+  model_->MouseWheel(angleDelta);
+}
+
+void TForm44::CopyToClipboard() {
+  Settings& s = *services_.settings;
+  auto* data = new QMimeData;
+  model_->MetafileMode = s.VectorFormatToClipboard;
+  if (model_->MetafileMode) {
+    FormPaint();
+    data->setData(QStringLiteral("image/svg+xml"), model_->PlotMetafile);
+  }
+  model_->MetafileMode = false;
+  data->setImageData(image_);
+  QGuiApplication::clipboard()->setMimeData(data);
+  if (s.SoundOnWarnings) services_.ui->Beep();
+}
+
+void TForm44::OpenOptions() {
+  // The drawing options of the load plots come with their own window.
+}
+
+void TForm44::PrintPlot() {
+  Settings& s = *services_.settings;
+  Job& job = *services_.job;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(s.PlotPrinterLandscape ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait);
+  const bool ok = services_.printDialog ? services_.printDialog(printer)
+                                        : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
+  if (!ok) return;
+  LoadResultWindowModel& m = *model_;
+  const int tab = std::max(0, m.Controls().TabIndex);
+  job.LoadCaseIndex = tab;
+  m.WindowCaseIndex = tab;
+  m.PrintingPlot = true;
+  m.WindowState().RefitRequested = true;
+  services_.ui->OpenProgressNotice(Text(1378));
+  s.PrintHeaderText = job.Is2D() ? Text(9) : Text(564);
+  printer.setDocName(Q(s.PrintHeaderText));
+  bool failed = false;
+  try {
+    PrinterPlotTarget target(printer);
+    if (!target.Active()) throw std::runtime_error("the printer did not start");
+    m.PaintOnPrinter(target);
+    target.Finish();
+    if (printer.printerState() == QPrinter::Error) failed = true;
+  } catch (...) {
+    failed = true;
+  }
+  services_.ui->CloseProgressNotice();
+  m.PrintingPlot = false;
+  m.WindowState().RefitRequested = true;
+  m.Mapping().RescalePlot = true;
+  if (failed) Warn4466();
+  FormPaint();
+}
+
+void TForm44::CloseButton() {
+  model_->BitBtn1Click();
+  close();
+}
+
+bool TForm44::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabs_ && event->type() == QEvent::MouseMove) {
+    model_->UpdateTabHint();
+    tabs_->setToolTip(Q(model_->Controls().TabHint));
+  }
+  if (event->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QWidget* w = qobject_cast<QWidget*>(watched);
+    if ((key->modifiers() & Qt::ControlModifier) && w != nullptr && isAncestorOf(w)) {
+      if (key->key() == Qt::Key_P) {
+        PrintPlot();
+        return true;
+      }
+      if (key->key() == Qt::Key_Z) {
+        services_.host->Undo();
+        return true;
+      }
+      if (key->key() == Qt::Key_Y) {
+        services_.host->Redo();
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm44::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    timer_->stop();
+    try {
+      model_->FormClose();
+    } catch (...) {
+      // Closing goes on whatever failed.
+    }
+    if (Form44 == this) Form44 = nullptr;
+  }
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showNormal();
+  QWidget::closeEvent(event);
+}
+
+// ---- Opening and the menu rows ------------------------------------------------------------------------------
+
+TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services) {
+  if (services.job == nullptr || services.state == nullptr || services.ui == nullptr)
+    return nullptr;
+  if (Form44) {
+    QPointer<TForm44> old(Form44);
+    old->close();
+    if (old) {
+      QWidget* frame = old->parentWidget();
+      delete old.data();
+      if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
+    }
+  }
+  auto* window = new TForm44(services);
+  if (services.placeChild)
+    services.placeChild(window);
+  else
+    window->show();
+  return window;
+}
+
+namespace {
+std::unique_ptr<LoadResultWindowServices> programServices;
+std::unique_ptr<ProgramHost> programHost;
+
+ProgramLoadSources& TheProgramSources() {
+  static ProgramLoadSources sources;
+  return sources;
+}
+
+ProgramPlotWindow& TheProgramPlotWindow() {
+  static ProgramPlotWindow window;
+  return window;
+}
+}  // namespace
+
+LoadPlotWindow& LoadResultWindowForLoadWindows() {
+  return TheProgramPlotWindow();
+}
+
+TForm44* OpenProgramLoadResultWindow2D() {
+  return programServices ? OpenLoadResultWindow2D(*programServices) : nullptr;
+}
+
+void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  programHost = std::make_unique<ProgramHost>(&main);
+  LoadResultWindowServices services;
+  services.job = &job;
+  services.state = &state;
+  services.ui = &ui;
+  services.host = programHost.get();
+  services.sources = &TheProgramSources();
+  MainWindow* m = &main;
+  services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  programServices = std::make_unique<LoadResultWindowServices>(services);
+  SetProgramLoadPlotWindow(&LoadResultWindowForLoadWindows());
+
+  auto open = [m, &job, &state, &ui](int kind) {
+    try {
+      if (!job.Is2D()) return;  // the 3D load plots are the 3D window's
+      // The per-beam pick ends while no per-beam window is open.
+      AppLoadResultSession().BeamPickForOutput = false;
+      state.PlotKind = kind;
+      state.Work.ShowBaseCases = true;
+      if (kind == PlotBeamLoads && Form12) {
+        ui.Show(MessageKind::Warning, 279, Text(279));
+        return;
+      }
+      for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
+      if (kind == PlotBeamLoads && Form25) {
+        job.LoadCaseIndex = 0;
+        Form25->Model().FormActivate();
+      }
+      if (kind == PlotNodalLoads && Form23) {
+        job.LoadCaseIndex = 0;
+        Form23->Model().FormActivate();
+      }
+      if (TForm44* w = OpenProgramLoadResultWindow2D()) w->Model().Windows().LoadPlotActive = true;
+    } catch (...) {
+      // A failed opening leaves the windows as they were.
+    }
+  };
+  for (const auto& [name, kind] :
+       {std::pair{"plotStaafbelastingen1", int{PlotBeamLoads}}, std::pair{"ToolButton8", int{PlotBeamLoads}},
+        std::pair{"plotKnoopbelastingen1", int{PlotNodalLoads}},
+        std::pair{"ToolButton9", int{PlotNodalLoads}}}) {
+    QAction* action = main.MenuAction(name);
+    if (action == nullptr) continue;
+    const int k = kind;
+    QObject::connect(action, &QAction::triggered, &main, [open, k] { open(k); });
+  }
+  QObject::connect(&main, &QObject::destroyed, [] {
+    SetProgramLoadPlotWindow(nullptr);
+    programServices.reset();
+    programHost.reset();
+  });
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+    if (sub != nullptr && Form44 && sub->widget() == Form44.data()) Form44->FormActivate();
+  });
+}
+
+}  // namespace quorv

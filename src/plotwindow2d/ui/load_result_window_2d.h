@@ -1,0 +1,203 @@
+// The 2D load and result window (Form44): the MDI child in which the loads
+// of a 2D job are drawn (plot kinds 1 and 2) and which hosts the whole-frame
+// result plots, the displacements, the eigenmodes and the influence lines
+// (kinds 3 to 5, drawn through PlotKindHooks). Its logic is
+// LoadResultWindowModel; this widget shows the model's controls and passes
+// the user's actions to it.
+//
+// For the windows built on it:
+//  - open it with OpenLoadResultWindow2D after setting ProgramState::PlotKind
+//    (it closes an open one first);
+//  - choose a case with SelectCaseTab (runs the tab handlers) and base cases
+//    or combinations with CheckBaseCases / CheckCombinations;
+//  - redraw it with requestRepaint();
+//  - read the case shown from Model().ShownCaseIndex() and the factors from
+//    the model's fields (DiagramScale, ModeMagnification, ...);
+//  - the canvas and mapping of the paint are Model().Plot().
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "plotwindow2d/load_result_window_model.h"
+
+class QAction;
+class QComboBox;
+class QCursor;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPrinter;
+class QRadioButton;
+class QScrollArea;
+class QTabBar;
+class QTimer;
+class QToolButton;
+
+namespace quorv {
+
+class LoadPlotWindow;
+class MainWindow;
+class SettingsStore;
+struct Job;
+struct ProgramState;
+struct Settings;
+class UserInterface;
+
+// What the window needs of the program round it.
+struct LoadResultWindowServices {
+  Job* job = nullptr;
+  ProgramState* state = nullptr;
+  UserInterface* ui = nullptr;
+  Settings* settings = nullptr;    // AppSettings() when null
+  SettingsStore* store = nullptr;  // AppSettingsStore() when null
+  // The windows round it; the program's own (the load windows, the main
+  // window's items) when null.
+  LoadResultWindowHost* host = nullptr;
+  const PlotLoadSources* sources = nullptr;
+  // Puts the window into the document area; a window of its own without it.
+  std::function<void(QWidget*)> placeChild;
+  // The print dialog; true for OK. Default: QPrintDialog.
+  std::function<bool(QPrinter&)> printDialog;
+  // Opens help topic `topic`.
+  std::function<void(int topic)> showHelp;
+  // The target a screen paint draws on (tests record with it).
+  std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
+};
+
+class PlotImage;
+
+class TForm44 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm44(LoadResultWindowServices services, QWidget* parent = nullptr);
+  ~TForm44() override;
+
+  LoadResultWindowModel& Model() { return *model_; }
+  // Paints the plot of the current kind and case.
+  void requestRepaint() { FormPaint(); }
+  void FormPaint();
+  void FormActivate();
+
+  // ---- What other windows do with it ------------------------------------------------------
+  // Selects tab `index` as a click does; false for an index outside the tabs.
+  bool SelectCaseTab(int index);
+  void CheckBaseCases();
+  void CheckCombinations();
+  // One paint with a beam or a node drawn marked.
+  void RepaintMarkedBeam(int beam);
+  void RepaintMarkedNode(int node);
+  void PressKindButton(int kind);  // 1 distributed .. 7 arbitrary
+  bool Zoomed() const;
+
+  // ---- Commands -----------------------------------------------------------------------------
+  void ZoomIn();
+  void ZoomOut();
+  void ResetZoom();
+  void Wheel(int angleDelta);
+  void CopyToClipboard();
+  void PrintPlot();
+  void OpenOptions();
+  void CloseButton();
+
+  const QImage& Image() const { return image_; }
+  QWidget* Control(std::string_view name) const;
+  QAction* MenuItem(std::string_view name) const;
+  QTabBar* TabSet1() const { return tabs_; }
+  QComboBox* ComboBox1() const { return combo_; }
+  QLineEdit* Edit1() const { return edit1_; }
+  QLineEdit* MaskEdit1() const { return maskEdit1_; }
+  QTimer* Timer1() const { return timer_; }
+  int PaintCount() const { return paintCount_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ApplyControls();
+  void LayoutControls();
+  void Defer(std::function<void()> action);
+  void Warn4466();
+  QToolButton* AddButton(QWidget* bar, const char* name, int hint, const QString& face,
+                         bool checkable);
+
+  LoadResultWindowServices services_;
+  std::unique_ptr<LoadResultWindowHost> ownHost_;
+  std::unique_ptr<PlotLoadSources> ownSources_;
+  std::unique_ptr<LoadResultWindowModel> model_;
+  QImage image_;
+  bool syncing_ = false;
+  bool painting_ = false;
+  bool closing_ = false;
+  bool shownOnce_ = false;
+  int paintCount_ = 0;
+
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  QScrollArea* scrollBox_ = nullptr;
+  PlotImage* image1_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  QComboBox* combo_ = nullptr;
+  QLineEdit* edit1_ = nullptr;
+  QLineEdit* maskEdit1_ = nullptr;
+  QRadioButton* radio1_ = nullptr;
+  QRadioButton* radio2_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QTimer* timer_ = nullptr;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::map<std::string, QAction*, std::less<>> menuItems_;
+};
+
+// The plot image in the scroll box.
+class PlotImage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlotImage(TForm44& owner, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  TForm44& owner_;
+};
+
+// The cursors of graphical load input, by their numbers: 110 distributed,
+// 111 block, 112 triangular, 113 arbitrary, 114 point, 115 moment,
+// 116 temperature load on a beam; 117 horizontal, 118 vertical force and
+// 119 moment on a node. A cross for any other number or a missing picture.
+const QCursor& LoadInputCursor(int number);
+
+// The window, null while it is closed.
+extern QPointer<TForm44> Form44;
+
+// Closes an open window and opens a new one for ProgramState::PlotKind.
+TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services);
+// Opens it with the services of the installed window; null before.
+TForm44* OpenProgramLoadResultWindow2D();
+
+// The window as the 2D load windows see it (the one InstallLoadResultWindow2D
+// registers with them).
+LoadPlotWindow& LoadResultWindowForLoadWindows();
+
+// "plot Beam loads" and "plot Nodal loads" of a 2D job (menu items and tool
+// buttons), the window's activation, and the load windows' view of it.
+void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv
