@@ -49,11 +49,8 @@ class StageClock : public RecordingUserInterface {
 
  private:
   void Note(const std::string& line) {
-    // A line by its first 8 characters, and the counter lines ("Counter1: 0",
-    // "Counter2: 0", ...) with their stage and first value.
-    const Clock::time_point now = Clock::now();
-    first.try_emplace(line.substr(0, 8), now);
-    first.try_emplace(line.substr(0, Text(2437).size() + 4), now);
+    // Every line as written: the counter lines too ("Counter1: 0", "Counter2: 0").
+    first.try_emplace(line, Clock::now());
   }
 };
 
@@ -160,12 +157,19 @@ void TiedGrid(benchmark::State& s, int bays, int storeys) {
     s.counters["W"] = 2.0 * (3.0 * e.MaxDiff + 2) + 1;
     s.counters["StiffnessMatrixSize"] = static_cast<double>(e.StiffnessMatrixSize);
     s.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
-    s.counters["assembly_s"] = Seconds(at(Text(2442).substr(0, 8)), at(Text(2435).substr(0, 8)));
-    s.counters["supports_s"] = Seconds(at(Text(2435).substr(0, 8)), at(Text(2436).substr(0, 8)));
-    s.counters["mirror_fold_removal_s"] = Seconds(at(Text(2436).substr(0, 8)), at(counter + "1: 0"));
-    s.counters["elimination_s"] = Seconds(at(counter + "1: 0"), at(Text(2438).substr(0, 8)));
-    s.counters["substitution_1_case_s"] = Seconds(at(counter + "2: 0"), at(Text(2502).substr(0, 8)));
-    s.counters["rebuild_s"] = Seconds(at(Text(2502).substr(0, 8)), end);
+    // The support counts and maxdiff, up to the size line; then the band's
+    // allocation up to the assembly.
+    Clock::time_point sized = end;
+    for (const auto& [line, time] : ui.first)
+      if (line.rfind(Text(2409), 0) == 0) sized = time;
+    s.counters["counts_maxdiff_s"] = Seconds(start, sized);
+    s.counters["allocation_s"] = Seconds(sized, at(Text(2442)));
+    s.counters["assembly_s"] = Seconds(at(Text(2442)), at(Text(2435)));
+    s.counters["supports_s"] = Seconds(at(Text(2435)), at(Text(2436)));
+    s.counters["mirror_fold_removal_s"] = Seconds(at(Text(2436)), at(counter + "1: 0"));
+    s.counters["elimination_s"] = Seconds(at(counter + "1: 0"), at(Text(2438)));
+    s.counters["substitution_1_case_s"] = Seconds(at(counter + "2: 0"), at(Text(2502)));
+    s.counters["rebuild_s"] = Seconds(at(Text(2502)), end);
     double largest = 0.0, gap = 0.0;
     const auto& tied = e.Displacements2D[0];
     const auto& reference = merged.results.Engine2D.Displacements2D[0];

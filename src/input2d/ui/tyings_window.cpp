@@ -76,6 +76,10 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   countBox_->onExit = [this](bool) { MaskEdit1Exit(); };
   countBox_->onUp = [this] { SpinButton1UpClick(); };
   countBox_->onDown = [this] { SpinButton1DownClick(); };
+  // This window's count box has no blinking arrows.
+  countBox_->Timer()->stop();
+  for (const char* arrow : {"Label3", "Label4"})
+    if (auto* label = countBox_->findChild<QLabel*>(arrow)) label->hide();
   const auto readOnly = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(name);

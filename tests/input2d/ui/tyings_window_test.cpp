@@ -49,6 +49,7 @@ TEST_F(TyingsWindowTest, OpeningShowsTheFirstTyingAndHidesTheFlag) {
   EXPECT_FALSE(job.TyingsPresent);
   EXPECT_FALSE(host.items.ItemEnabled("Gekoppeldeknopen1"));
   EXPECT_EQ(w.Count()->Edit()->text(), "  2");
+  EXPECT_FALSE(w.Count()->Timer()->isActive()) << "no blinking arrows here";
   EXPECT_EQ(w.Edit3()->text(), "  6");
   // The shown grid opens its editor on row 1, whose texts the boxes take.
   EXPECT_EQ(w.Edit1()->text(), "    2");
