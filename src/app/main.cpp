@@ -9,6 +9,7 @@
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/support_windows_2d.h"
+#include "input2d/ui/tyings_window.h"
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallLoadWindows3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
+    quorv::InstallTyingsWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -4,6 +4,7 @@
 // step linear (or n log n) in the number of nodes and beams.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/settings.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_check_readers.h"
+#include "runcontrol/input_check_texts.h"
 #include "shell/menu_state.h"
 
 namespace quorv {
@@ -89,6 +91,7 @@ class Checker2D {
     if (!job_.StaticCalculation) Densities();
     if (job_.InfluenceLineCount > MaxInfluenceLines) Error(T(1321) + "50");
     Tyings();
+    if (job_.TyingsEntered) TiedSolverLimits();
     InfluenceLines();
     if (job_.GeomNonLinear && job_.FailureBaseCase > job_.BaseCaseCount)
       Error(T(1556) + N(job_.BaseCaseCount) + T(1557));
@@ -175,7 +178,23 @@ class Checker2D {
   void CoincidentNodes() {
     double tolX = 0.0, tolY = 0.0, tolZ = 0.0;
     CoincidenceTolerances(job_, tolX, tolY, tolZ, true);
-    const auto pairs = CoincidentNodePairs(job_, tolX, tolY, tolZ, true);
+    auto pairs = CoincidentNodePairs(job_, tolX, tolY, tolZ, true);
+    // Two coincident nodes tied to each other are what a tied joint is made
+    // of: the tied-node solver computes them, so they are no finding.
+    if (job_.TyingsEntered) {
+      std::vector<std::pair<std::int32_t, std::int32_t>> tied;
+      const std::size_t tyings = std::min(Len(job_.TyingCount) + 1, job_.Tyings.size());
+      for (std::size_t t = 1; t < tyings; ++t) {
+        const std::int32_t a = job_.Tyings[t].DependentNode, b = job_.Tyings[t].IndependentNode;
+        tied.emplace_back(std::min(a, b), std::max(a, b));
+      }
+      std::sort(tied.begin(), tied.end());
+      std::erase_if(pairs, [&](const auto& pair) {
+        const std::pair<std::int32_t, std::int32_t> key{std::min<std::int32_t>(pair.first, pair.second),
+                                                        std::max<std::int32_t>(pair.first, pair.second)};
+        return std::binary_search(tied.begin(), tied.end(), key);
+      });
+    }
     for (const auto& [a, b] : pairs) Error(T(1446) + N(a) + T(1447) + N(b) + T(1448));
     if (!pairs.empty()) Warning(T(1449));
   }
@@ -592,6 +611,57 @@ class Checker2D {
           i.dependent ? T(1547) + N(tie.IndependentNode) : T(1548) + N(tie.DependentNode);
       Error(T(1551) + T(1549) + other + T(1550) + N(i.node));
     }
+  }
+
+  // A tied job goes to the tied-node solver, which folds every dependent
+  // node into one independent node and is linear: what it cannot honour is
+  // refused here rather than calculated without it.
+  void TiedSolverLimits() {
+    const std::size_t tyings = std::min(Len(job_.TyingCount) + 1, job_.Tyings.size());
+    // The tying that makes each node dependent (0: none).
+    std::vector<std::int32_t> dependentOf(Len(nodes_) + 1, 0);
+    for (std::size_t t = 1; t < tyings; ++t) {
+      const NGekoppeldeKNP& tie = job_.Tyings[t];
+      const auto tying = static_cast<std::int32_t>(t);
+      bool finite = true;
+      for (const auto& row : tie.T)
+        for (const double v : row) finite = finite && std::isfinite(v);
+      for (const auto& pair : tie.C)
+        for (const double v : pair) finite = finite && std::isfinite(v);
+      if (!finite) Error(FillText(TextTyingNotFinite, {N(tying)}));
+      if (!ValidNode(tie.DependentNode) || !ValidNode(tie.IndependentNode)) continue;
+      if (tie.DependentNode == tie.IndependentNode) {
+        Error(FillText(TextTyingSameNodes, {N(tying), N(tie.DependentNode)}));
+        continue;
+      }
+      std::int32_t& first = dependentOf[Len(tie.DependentNode)];
+      if (first != 0)
+        Error(FillText(TextTyingDependentTwice, {N(tying), N(tie.DependentNode), N(first)}));
+      else
+        first = tying;
+    }
+    for (std::size_t u = 1; u < tyings; ++u) {
+      const NGekoppeldeKNP& tie = job_.Tyings[u];
+      if (!ValidNode(tie.IndependentNode) || tie.DependentNode == tie.IndependentNode) continue;
+      const std::int32_t t = dependentOf[Len(tie.IndependentNode)];
+      if (t != 0)
+        Error(FillText(TextTyingChain,
+                       {N(t), N(tie.IndependentNode), N(static_cast<std::int32_t>(u))}));
+    }
+    if (job_.GeomNonLinear) Error(T(TextTiedGeomNonLinear));
+    if (job_.PlasticHinges) Error(T(TextTiedPlasticHinges));
+    if (job_.SpringNodeCount > 0 && job_.SpringNodes.PlasticPresent) Error(T(TextTiedPlasticSprings));
+    for (std::int32_t b = 1; b <= beams_; ++b)
+      if (IsThreadLike(b)) {
+        Error(FillText(TextTiedThreadBeam, {N(b)}));
+        break;
+      }
+    for (std::int32_t n = 1; n <= nodes_; ++n)
+      if (At(job_.NodeRollSupport, Len(n - 1), false)) {
+        Error(FillText(TextTiedRollSupport, {N(n)}));
+        break;
+      }
+    if (job_.DesignOption.SwitchedOn && job_.StressCalculation) Error(T(TextTiedDesignOption));
   }
 
   void InfluenceLines() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine2d/coupled_run_2d.h"
 #include "engine2d/load_vectors_2d.h"
 #include "reports/output_viewer.h"
 #include "model/calculation_log.h"
@@ -69,10 +70,9 @@ void EngineRunServices::Calculate2D(Job& job, ProgramState& state, UserInterface
   quorv::Calculate2D(job, state, ui, outputFile, failed, finalPass, Stages2D);
 }
 
-void EngineRunServices::SolveTied2D(Job&, ProgramState&, UserInterface& ui, std::string&,
-                                    bool& failed) {
-  ReportNotAvailable(ui);
-  failed = true;
+void EngineRunServices::SolveTied2D(Job& job, ProgramState& state, UserInterface& ui,
+                                    std::string& outputFile, bool& failed) {
+  SolveQuorv2DCoupled(job, state, ui, outputFile, failed, Stages2D);
 }
 
 void EngineRunServices::OptimiseSections2D(Job&, ProgramState&, UserInterface& ui, std::string&,
@@ -266,6 +266,8 @@ class Run {
     services_.SetMenusForCalculationType(CalculationMenuKind::Static);
     FreeResultSets2D(calc_, results());
     EndStatic();
+    // A tied job's results stand until its input changes.
+    if (calc_.TyingsEntered) services_.DisableCalculationStart();
     return Close(true, true);
   }
 

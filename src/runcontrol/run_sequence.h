@@ -86,6 +86,9 @@ class RunServices {
   // Closes every child window of the main window.
   virtual void CloseAllChildWindows() {}
   virtual void DisableLoadPlotButtons() {}
+  // After a tied calculation: the start-calculation button and menu item
+  // and the geometry-plot button are disabled.
+  virtual void DisableCalculationStart() {}
   // Plots are drawn off the screen while the design option runs.
   virtual void SetDrawOffscreen(bool) {}
   // The output file on top of the text editor's recent-file list.

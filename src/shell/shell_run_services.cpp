@@ -83,6 +83,11 @@ void ShellRunServices::DisableLoadPlotButtons() {
   shell_.state.Display.PlotNodalLoadsButtonEnabled = false;
 }
 
+void ShellRunServices::DisableCalculationStart() {
+  for (const char* name : {"ToolButton5", "BerekeningStarten", "ToolButton7"})
+    shell_.window.SetItemEnabled(name, false);
+}
+
 void ShellRunServices::SetDrawOffscreen(bool on) {
   drawOffscreen_ = on;
   if (setDrawOffscreen) setDrawOffscreen(on);

@@ -34,6 +34,7 @@ class ShellRunServices : public EngineRunServices {
   bool PrepareEigenfrequencies2D(Job& job, ProgramState& state, UserInterface& ui) override;
   bool RunEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui) override;
   void DisableLoadPlotButtons() override;
+  void DisableCalculationStart() override;
   void SetDrawOffscreen(bool on) override;
   void MRUUpdate(const std::string& fileName) override;
   void ShowFadingNotice() override;

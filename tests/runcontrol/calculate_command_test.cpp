@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -344,6 +345,108 @@ TEST_F(CalculateCommand, ANonLinearJobSearchesTheUltimateLoadItAsksFor) {
     ASSERT_EQ(reaction.size(), 3u) << node;
     EXPECT_NEAR(reaction[1], 2.0 * LoadP / 2, 5e-4 * LoadP) << node;
   }
+}
+
+// A portal 6 m x 4 m with fixed feet, its beam-column joints each a pair
+// of coincident nodes tied with T = I (or, merged, one node): case 1 a
+// load of 5 kN/m on the beam, case 2 10 kN of wind at the top of the left
+// column, and the combination 1.35 x 1 + 1.5 x 2. The job of
+// examples/tied-portal.qvi.
+constexpr double PortalH = 4.0, PortalSpan = 6.0, PortalWind = 10.0;
+constexpr double ColumnI = 1.943e-5, BeamI = 3.892e-5;
+Job PortalJob(bool tied) {
+  FrameBuilder2D b(2);
+  const TSection2D column{ModulusE, 2.85e-3, ColumnI}, beam{ModulusE, 3.91e-3, BeamI};
+  // Y points down: the feet stand at Y = h.
+  const auto foot1 = b.Node(0.0, PortalH);
+  const auto top1 = b.Node(0.0, 0.0);
+  const auto end1 = tied ? b.Node(0.0, 0.0) : top1;
+  const auto end2 = b.Node(PortalSpan, 0.0);
+  const auto top2 = tied ? b.Node(PortalSpan, 0.0) : end2;
+  const auto foot2 = b.Node(PortalSpan, PortalH);
+  b.Beam(foot1, top1, column);
+  const auto girder = b.Beam(end1, end2, beam);
+  b.Beam(foot2, top2, column);
+  b.Fix(foot1);
+  b.Fix(foot2);
+  b.DistributedLoad(1, girder, 5.0, 5.0, 90.0);
+  b.NodalLoad(2, top1, PortalWind, 0.0, 0.0);
+  Job job = b.Build();
+  job.SelfWeight = false;
+  job.HeaderText = tied ? "Example: portal frame with tied beam ends" : "Portal frame";
+  job.BaseCaseTexts = {"", "Load on the beam", "Wind from the left"};
+  job.CombinationCount = 1;
+  job.CombinationTexts = {"", "ULS"};
+  job.CombinationSizes = {2};
+  job.CombinationCases = {{1, 2}};
+  job.CombinationFactors = {{1.35, 1.5}};
+  if (tied) {
+    job.TyingCount = 2;
+    job.Tyings.assign(4, NGekoppeldeKNP{});
+    for (const auto& [t, dependent, independent] :
+         {std::tuple{1, end1, top1}, std::tuple{2, top2, end2}}) {
+      NGekoppeldeKNP& r = job.Tyings[static_cast<std::size_t>(t)];
+      r.DependentNode = dependent;
+      r.IndependentNode = independent;
+      for (std::size_t i = 0; i < 3; ++i) r.T[i][i] = 1.0;
+    }
+    job.TyingsPresent = job.TyingsEntered = true;
+  }
+  return job;
+}
+
+// The rows of `table` under the heading of base case `c` of a report.
+std::vector<double> CaseRow(const std::string& report, int c, const std::string& table,
+                            const std::string& first) {
+  const std::size_t at = report.find(Text(2472) + std::to_string(c));
+  return at == std::string::npos ? std::vector<double>{}
+                                 : ReportRow(report.substr(at), table, first);
+}
+
+TEST_F(CalculateCommand, ATiedPortalCalculatesAsTheMergedFrame) {
+  const std::string tied = WriteJob(PortalJob(true), "tied.qvi");
+  const std::string merged = WriteJob(PortalJob(false), "merged.qvi");
+  for (const std::string& job : {tied, merged}) {
+    const ProgramRun run = Run({"--calculate", job});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+  }
+  const std::string t = ReadFile(Path("tied.qvu")), m = ReadFile(Path("merged.qvu"));
+  ASSERT_NE(t.find(Text(2503)), std::string::npos) << t;
+  SCOPED_TRACE(t);
+  // Tied nodes 2, 3 and 4, 5 against merged nodes 2 and 3; feet 1, 6 against 1, 4.
+  const std::vector<std::pair<std::string, std::string>> joints{
+      {"2", "2"}, {"3", "2"}, {"4", "3"}, {"5", "3"}};
+  for (int c = 1; c <= 2; ++c)
+    for (const auto& [tiedNode, mergedNode] : joints) {
+      const auto a = CaseRow(t, c, Text(2424), tiedNode), b = CaseRow(m, c, Text(2424), mergedNode);
+      ASSERT_EQ(a.size(), 3u) << c << " " << tiedNode;
+      ASSERT_EQ(b.size(), 3u) << c << " " << mergedNode;
+      // The reports print 4 and 5 significant digits or fixed decimals.
+      for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(a[k], b[k], 1e-5 + 5e-4 * std::abs(b[k])) << c << " " << tiedNode;
+    }
+  for (int c = 1; c <= 2; ++c)
+    for (const auto& [tiedNode, mergedNode] : {std::pair{"1", "1"}, std::pair{"6", "4"}}) {
+      const auto a = CaseRow(t, c, Text(2497), tiedNode), b = CaseRow(m, c, Text(2497), mergedNode);
+      ASSERT_EQ(a.size(), 3u);
+      ASSERT_EQ(b.size(), 3u);
+      // The tied report's scientific support forces have 3 digits.
+      for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(a[k], b[k], 2e-3 + 5e-3 * std::abs(b[k])) << c << " " << tiedNode;
+    }
+  // The sway under the wind, of bending alone: H h^3 (3k + 2) / (12 E I1 (6k + 1)),
+  // k = Ib h / (Ic l); the members' shortening adds a little.
+  const double k = BeamI * PortalH / (ColumnI * PortalSpan);
+  const double sway = PortalWind * std::pow(PortalH, 3) * (3 * k + 2) /
+                      (12 * ModulusE * ColumnI * (6 * k + 1));
+  const auto top = CaseRow(t, 2, Text(2424), "2");
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_NEAR(top[0], sway, 0.02 * sway);
+  // The wind's 10 kN return at the feet.
+  const auto left = CaseRow(t, 2, Text(2497), "1"), right = CaseRow(t, 2, Text(2497), "6");
+  ASSERT_EQ(left.size(), 3u);
+  ASSERT_EQ(right.size(), 3u);
+  EXPECT_NEAR(left[0] + right[0], -PortalWind, 0.05);
 }
 
 // The README's examples: every 2D job under examples/ calculates. Global Y

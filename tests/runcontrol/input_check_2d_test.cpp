@@ -10,6 +10,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -553,6 +554,86 @@ TEST(CheckInput2D, TiedNodesWithPrescribedDisplacements) {
   const Outcome out = Check(job);
   EXPECT_EQ(out.lines, (Lines{T(1551) + T(1549) + T(1548) + "2" + T(1550) + "1",
                               T(1551) + T(1549) + T(1547) + "2" + T(1550) + "3"}));
+}
+
+// Two spans with a cantilever 4-5 above them, node 4 tied to node 2 and the
+// job going to the tied-node solver; each row adds one thing that solver
+// cannot compute.
+TEST(CheckInput2D, WhatTheTiedSolverCannotComputeIsRefused) {
+  const Edit cantilever = [](FrameBuilder2D& f) {
+    const auto b = f.Beam(f.Node(5, 3), f.Node(10, 3));
+    auto& rows = f.job().BeamProps.PropertyRows;
+    rows[static_cast<std::size_t>(b - 1)] = rows[0];  // steel as the spans
+  };
+  const auto tied = [](std::vector<std::array<std::int32_t, 2>> ties, const JobEdit& more = {}) {
+    return [ties, more](Job& job) {
+      job.TyingCount = static_cast<std::int32_t>(ties.size());
+      job.Tyings.assign(ties.size() + 1, NGekoppeldeKNP{});
+      for (std::size_t t = 0; t < ties.size(); ++t) {
+        job.Tyings[t + 1].DependentNode = ties[t][0];
+        job.Tyings[t + 1].IndependentNode = ties[t][1];
+        for (std::size_t i = 0; i < 3; ++i) job.Tyings[t + 1].T[i][i] = 1.0;
+      }
+      job.TyingsPresent = job.TyingsEntered = true;
+      if (more) more(job);
+    };
+  };
+  const auto fill = [](int text, std::initializer_list<std::string_view> args) {
+    return FillText(text, args);
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // Node 6 stands on node 2 and carries a post up to node 4.
+  const Edit post = [cantilever](FrameBuilder2D& f) {
+    cantilever(f);
+    const auto b = f.Beam(f.Node(5, 0), 4);
+    auto& rows = f.job().BeamProps.PropertyRows;
+    rows[static_cast<std::size_t>(b - 1)] = rows[0];
+  };
+  RunTable({
+      {"a sound tied frame", cantilever, tied({{4, 2}}), {}, false},
+      {"coincident nodes tied to each other", post, tied({{4, 2}, {6, 2}}), {}, false},
+      {"coincident nodes not tied to each other",
+       post,
+       tied({{4, 2}}),
+       {T(1446) + "2" + T(1447) + "6" + T(1448), T(1449)}},
+      {"the two nodes equal", cantilever, tied({{4, 2}, {5, 5}}), {fill(9980, {"2", "5"})}},
+      {"a node dependent twice", cantilever, tied({{4, 2}, {4, 5}}),
+       {fill(9981, {"2", "4", "1"})}},
+      {"a chain", cantilever, tied({{4, 2}, {5, 4}}), {fill(9982, {"1", "4", "2"})}},
+      {"a value that is no number", cantilever,
+       tied({{4, 2}}, [nan](Job& job) { job.Tyings[1].C[1][0] = nan; }), {fill(9983, {"1"})}},
+      {"geometrically non-linear", cantilever,
+       tied({{4, 2}}, [](Job& job) { job.GeomNonLinear = true; }), {T(9984)}},
+      {"plastic hinges", cantilever, tied({{4, 2}}, [](Job& job) { job.PlasticHinges = true; }),
+       {T(9985)}},
+      {"elasto-plastic springs",
+       [cantilever](FrameBuilder2D& f) {
+         cantilever(f);
+         f.Spring(5, 0.0, 100.0, 0.0);
+       },
+       tied({{4, 2}}, [](Job& job) { job.SpringNodes.PlasticPresent = true; }), {T(9986)}},
+      {"a tension-only beam", cantilever,
+       tied({{4, 2}},
+            [](Job& job) {
+              job.ThreadBeamsOn = true;
+              job.BeamProps.ThreadBeams.resize(3);
+              job.BeamProps.ThreadBeams[2].IsThread = true;
+            }),
+       {fill(9987, {"3"})}},
+      {"a roll support",
+       [cantilever](FrameBuilder2D& f) {
+         cantilever(f);
+         f.Roll(3, 0.0);
+       },
+       tied({{4, 2}}), {fill(9988, {"3"})}},
+      {"the design option", cantilever,
+       tied({{4, 2}},
+            [](Job& job) {
+              job.DesignOption.SwitchedOn = true;
+              job.StressCalculation = true;
+            }),
+       {T(9989)}},
+  });
 }
 
 // ---- Questions ----------------------------------------------------------------

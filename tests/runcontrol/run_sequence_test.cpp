@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine2d/frame_generators.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
+#include "program_run.h"
 #include "recording_error_sink.h"
 #include "runcontrol/start_options.h"
 
@@ -383,27 +386,116 @@ TEST(RunSequence, ARefusedOptionStopsBeforeAnythingRuns) {
   EXPECT_EQ(run.state.results.CaseReactions.size(), 1u);
 }
 
-TEST(RunSequence, ServicesThisVersionLacksReportNotAvailable) {
-  struct Case {
-    const char* name;
-    Job job;
-  };
-  Job tied = TwoSpanJob();
-  tied.TyingsEntered = true;
-  for (const Case& c : {Case{"tyings", tied}}) {
-    SCOPED_TRACE(c.name);
-    ProgramState state;
-    RecordingUserInterface ui;
-    RecordingSink sink;
-    EngineRunServices services(sink);
-    Job job = c.job;
-    StartDialogFields fields = PrepareStartDialog(job, state);
-    const RunResult result = RunCalculation(job, state, ui, services, fields);
-    EXPECT_EQ(result.End, RunEnd::NotAvailable);
-    EXPECT_TRUE(result.CloseDialog);
-    EXPECT_EQ(ui.TextNumbers(), std::vector<int>{TextCalculationNotAvailable});
-    EXPECT_EQ(state.results.CalculatedJob, nullptr);
+// A fixed-base portal (columns h, I1; beam l, I2) whose two joints are
+// each a pair of coincident nodes tied with T = I, H at beam level.
+constexpr double PortalH = 4.0, PortalL = 6.0, PortalI1 = 2e-4, PortalI2 = 5e-4, PortalLoad = 12.0,
+                 PortalE = 2.1e8;
+Job TiedPortalJob() {
+  FrameBuilder2D b;
+  const TSection2D column{PortalE, 1e3, PortalI1}, girder{PortalE, 1e3, PortalI2};
+  b.Node(0, 0);
+  b.Node(0, PortalH);
+  b.Node(0, PortalH);
+  b.Node(PortalL, PortalH);
+  b.Node(PortalL, PortalH);
+  b.Node(PortalL, 0);
+  b.Beam(1, 2, column);
+  b.Beam(3, 4, girder);
+  b.Beam(6, 5, column);
+  b.Fix(1);
+  b.Fix(6);
+  b.NodalLoad(1, 2, PortalLoad, 0.0, 0.0);
+  Job job = b.Build();
+  job.SelfWeight = false;
+  job.TyingCount = 2;
+  job.Tyings.assign(3, NGekoppeldeKNP{});
+  for (const auto& [t, dependent, independent] : {std::tuple{1, 3, 2}, std::tuple{2, 5, 4}}) {
+    NGekoppeldeKNP& r = job.Tyings[static_cast<std::size_t>(t)];
+    r.DependentNode = dependent;
+    r.IndependentNode = independent;
+    for (std::size_t i = 0; i < 3; ++i) r.T[i][i] = 1.0;
   }
+  job.TyingsPresent = job.TyingsEntered = true;
+  return job;
+}
+
+// The run services of the program with the output shown nowhere and the
+// tied road's window step counted.
+struct TiedRunServices : EngineRunServices {
+  explicit TiedRunServices(ErrorMessageSink& sink) : EngineRunServices(sink) {
+    Stages2D.ShowOutputFile = [this](Job&, ProgramState&, UserInterface&, const std::string&) {
+      ++shown;
+    };
+  }
+  void DisableCalculationStart() override { ++startDisabled; }
+  int shown = 0;
+  int startDisabled = 0;
+};
+
+TEST(RunSequence, ATiedJobIsSolvedByTheTiedSolver) {
+  ProgramState state;
+  state.OutputFileName = ::testing::TempDir() + "tied_portal.qvu";
+  RecordingUserInterface ui;
+  RecordingSink sink;
+  TiedRunServices services(sink);
+  Job job = TiedPortalJob();
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  const Job before = job;
+  const RunResult result = RunCalculation(job, state, ui, services, fields);
+  EXPECT_EQ(result.End, RunEnd::Completed);
+  EXPECT_TRUE(job == before) << "the user's job changed";
+  EXPECT_EQ(services.shown, 1);
+  EXPECT_EQ(services.startDisabled, 1);
+  ASSERT_NE(state.results.CalculatedJob, nullptr);
+  // The sway of the portal: H h^3 (3k + 2) / (12 E I1 (6k + 1)), k = I2 h / (I1 l).
+  const double k = PortalI2 * PortalH / (PortalI1 * PortalL);
+  const double sway =
+      PortalLoad * std::pow(PortalH, 3) * (3 * k + 2) / (12 * PortalE * PortalI1 * (6 * k + 1));
+  const auto& u = state.results.Engine2D.Displacements2D;
+  ASSERT_FALSE(u.empty());
+  for (const std::size_t node : {2u, 3u, 4u, 5u})
+    EXPECT_NEAR(u[0][3 * (node - 1)], sway, 1e-6 * sway) << node;
+  const std::string output = testing::ReadFile(state.OutputFileName);
+  EXPECT_NE(output.find(Text(2503)), std::string::npos);
+}
+
+TEST(RunSequence, AnUnsolvableTiedJobEndsTheRunAsFailed) {
+  ProgramState state;
+  state.OutputFileName = ::testing::TempDir() + "tied_loose.qvu";
+  RecordingUserInterface ui;
+  RecordingSink sink;
+  TiedRunServices services(sink);
+  // Two beams on one line, tied at the middle and held nowhere: the
+  // elimination meets an exact zero pivot.
+  FrameBuilder2D b;
+  b.Node(0, 0);
+  b.Node(3, 0);
+  b.Node(3, 0);
+  b.Node(6, 0);
+  b.Beam(1, 2);
+  b.Beam(3, 4);
+  b.NodalLoad(1, 2, 0.0, 10.0, 0.0);
+  Job job = b.Build();
+  job.TyingCount = 1;
+  job.Tyings.assign(3, NGekoppeldeKNP{});
+  job.Tyings[1].DependentNode = 3;
+  job.Tyings[1].IndependentNode = 2;
+  for (std::size_t i = 0; i < 3; ++i) job.Tyings[1].T[i][i] = 1.0;
+  job.TyingsPresent = job.TyingsEntered = true;
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  const Job before = job;
+  const RunResult result = RunCalculation(job, state, ui, services, fields);
+  EXPECT_EQ(result.End, RunEnd::Failed);
+  EXPECT_TRUE(job == before);
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2407});
+  EXPECT_EQ(services.shown, 0);
+  EXPECT_EQ(services.startDisabled, 0);
+  EXPECT_EQ(state.results.CalculatedJob, nullptr);
+  EXPECT_FALSE(state.ResultsAvailable);
+  // Nothing of the results: the echo is closed with the line that says so.
+  const std::string output = testing::ReadFile(state.OutputFileName);
+  EXPECT_EQ(output.find(Text(2503)), std::string::npos);
+  EXPECT_NE(output.find(Text(9255)), std::string::npos);
 }
 
 TEST(RunSequence, EnvelopeReactionsAreSizedAndZeroedForTheJobKind) {

@@ -1,0 +1,28 @@
+#include "engine2d/coupled_run_2d.h"
+
+#include "engine2d/coupled_report_2d.h"
+#include "engine2d/coupled_solver_2d.h"
+#include "reports/output_viewer.h"
+
+namespace quorv {
+
+void SolveQuorv2DCoupled(Job& job, ProgramState& state, UserInterface& ui,
+                         std::string& OutputFileName, bool& Failed,
+                         const ResultStages2D& stages) {
+  Failed = false;
+  // The solver clears CalculationAborted again before it returns false.
+  if (!SolveCoupledSystem2D(job, state, ui)) {
+    Failed = true;
+    return;
+  }
+  WriteResultsCoupled2D(job, state, ui, OutputFileName, Failed);
+  job.CalculationAborted = false;
+  if (Failed) return;
+  WritePlotInfoFileCoupled(job, state, ui, OutputFileName);
+  if (stages.ShowOutputFile)
+    stages.ShowOutputFile(job, state, ui, OutputFileName);
+  else
+    ShowOutputFile(job, state, ui, OutputFileName);
+}
+
+}  // namespace quorv

@@ -1,0 +1,372 @@
+#include "input2d/ui/tyings_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/cell_numbers.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "shell/shell_window.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm71> Form71;
+
+namespace {
+constexpr const char* MenuItem = "Gekoppeldeknopen1";
+constexpr const char* NodeChars = " -0123456789";
+constexpr int NodeWidth = 5;
+constexpr int ValueWidth = 9;
+constexpr int ValueDecimals = 3;
+
+std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
+
+// Keeps records 1 .. count, and one spare, as the window and the job file
+// expect; new records are zero.
+void SizeTyings(Job& job) {
+  job.Tyings.resize(Index(job.TyingCount) + 2);
+}
+
+QString Padded(long long value, int width) {
+  return QString::fromStdString(FormatInt(value, width));
+}
+}  // namespace
+
+std::int32_t TyingCellNode(const std::string& text) {
+  std::size_t k = text.find_first_not_of(' ');
+  if (k == std::string::npos) return 0;
+  bool negative = false;
+  if (text[k] == '-' || text[k] == '+') negative = text[k++] == '-';
+  long long v = 0;
+  bool any = false;
+  for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) {
+    any = true;
+    v = std::min<long long>(v * 10 + (text[k] - '0'), std::numeric_limits<std::int32_t>::max());
+  }
+  if (!any) return 0;
+  return static_cast<std::int32_t>(negative ? -v : v);
+}
+
+TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 QWidget* parent)
+    : InputWindow(job, state, ui, host, parent), nodes_(2, 2, 0, 1), matrix_(4, 4, 0, 1) {
+  setObjectName("Form71");
+  setWindowTitle(TextQ(1168));
+  setToolTip(TextQ(1169));
+  resize(640, 420);
+
+  countBox_ = new CountBox(this);
+  countBox_->onExit = [this](bool) { MaskEdit1Exit(); };
+  countBox_->onUp = [this] { SpinButton1UpClick(); };
+  countBox_->onDown = [this] { SpinButton1DownClick(); };
+  // This window's count box has no blinking arrows.
+  countBox_->Timer()->stop();
+  for (const char* arrow : {"Label3", "Label4"})
+    if (auto* label = countBox_->findChild<QLabel*>(arrow)) label->hide();
+  const auto readOnly = [this](const char* name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setMaximumWidth(60);
+    return e;
+  };
+  edit1_ = readOnly("Edit1");
+  edit2_ = readOnly("Edit2");
+  edit3_ = readOnly("Edit3");
+
+  nodes_.SetColumnFilter(0, NodeChars);
+  nodes_.SetColumnFilter(1, NodeChars);
+  nodeView_ = new InputGridView(nodes_, this);
+  nodeView_->setObjectName("StringGrid1");
+  nodeView_->generalHint = [] { return TextQ(1174); };
+  nodeView_->setColumnWidth(0, 120);
+  nodeView_->setColumnWidth(1, 120);
+  nodeView_->setMinimumWidth(240 + 2 * nodeView_->frameWidth() + 20);
+  nodes_.onGetEditText = [this](int, int row) {
+    current_ = row;
+    if (row >= 1) {
+      ShowPair(row);
+      ShowMatrix(row);
+    }
+  };
+  nodes_.onSetEditText = [this](int, int row, const std::string&) {
+    current_ = row;
+    if (row >= 1) ShowPair(row);
+  };
+  nodes_.onSelectCell = [this](int col, int row) {
+    if (row >= 1 && host_.GeometryWindowOpen())
+      host_.MarkNodeInGeometryWindow(TyingCellNode(nodes_.Cell(col, row)));
+    return true;
+  };
+
+  for (int c = 0; c < 4; ++c) matrix_.SetColumnFilter(c, RealNumberChars);
+  matrixView_ = new InputGridView(matrix_, this);
+  matrixView_->setObjectName("StringGrid2");
+  matrixView_->generalHint = [] { return TextQ(1175); };
+  for (int c = 0; c < 4; ++c) matrixView_->setColumnWidth(c, 85);
+  matrixView_->setMinimumWidth(4 * 85 + 2 * matrixView_->frameWidth() + 20);
+  matrix_.SetCell(0, 0, Text(1179));
+  matrix_.SetCell(1, 0, Text(1180));
+  matrix_.SetCell(2, 0, Text(1181));
+  matrix_.SetCell(3, 0, "C vector");
+  matrix_.onSetEditText = [this](int, int row, const std::string&) {
+    if (row < 1 || !HasRecord(current_)) return;
+    NGekoppeldeKNP& t = job_.Tyings[Index(current_)];
+    for (std::size_t i = 0; i < 3; ++i) {
+      for (std::size_t j = 0; j < 3; ++j) t.T[i][j] = CellReal(matrix_.Cell(int(j), int(i) + 1));
+      t.C[i][0] = CellReal(matrix_.Cell(3, int(i) + 1));
+    }
+  };
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("BitBtn1");
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = new QPushButton(TextQ(383), this);
+  cancel->setObjectName("BitBtn2");
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  // The help button has no page of its own.
+  auto* help = new QPushButton(TextQ(363), this);
+  help->setObjectName("BitBtn3");
+  help->setEnabled(false);
+  auto* optional = new QLabel(TextQ(436), this);
+  optional->setObjectName("Label1");
+
+  // The node numbers are stored when the focus leaves the node grid for
+  // another control; OK and Cancel store or drop them themselves.
+  connect(qApp, &QApplication::focusChanged, this, [this, ok, cancel](QWidget* old, QWidget* now) {
+    const auto inside = [this](QWidget* w) {
+      return w != nullptr && (w == nodeView_ || nodeView_->isAncestorOf(w));
+    };
+    if (inside(old) && !inside(now) && now != nullptr && now != ok && now != cancel)
+      StringGrid1Exit();
+  });
+
+  auto* counts = new QGridLayout;
+  counts->addWidget(new QLabel(TextQ(1170), this), 0, 0);
+  counts->addWidget(countBox_, 0, 1);
+  counts->addWidget(new QLabel(TextQ(1171), this), 0, 2);
+  counts->addWidget(new QLabel(TextQ(973), this), 1, 0);
+  counts->addWidget(edit3_, 1, 1);
+  counts->addWidget(new QLabel(TextQ(1172), this), 2, 0);
+  counts->addWidget(edit1_, 2, 1);
+  counts->addWidget(new QLabel(TextQ(1173), this), 3, 0);
+  counts->addWidget(edit2_, 3, 1);
+  auto* side = new QVBoxLayout;
+  side->addLayout(counts);
+  side->addWidget(ExplanationPicture(this, "Image1", "tyings", 1176, QSize(180, 150)));
+  side->addWidget(optional);
+  side->addStretch();
+  auto* grids = new QVBoxLayout;
+  grids->addWidget(nodeView_, 2);
+  grids->addWidget(matrixView_, 1);
+  auto* top = new QHBoxLayout;
+  top->addLayout(grids, 1);
+  top->addLayout(side);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(buttons);
+  ok->setFocus();
+
+  // Opening: the coupled flag is off while the tyings are being edited.
+  savedTyingsPresent_ = job_.TyingsPresent;
+  job_.TyingsPresent = false;
+  host_.Items().SetItemEnabled(MenuItem, false);
+  if (job_.TyingCount < 0) job_.TyingCount = 0;
+  countAtOpening_ = job_.TyingCount;
+  SizeTyings(job_);
+  snapshot_.assign(job_.Tyings.begin(), job_.Tyings.begin() + std::ptrdiff_t(countAtOpening_) + 1);
+  countBox_->ShowCount(job_.TyingCount, 3);
+  edit3_->setText(Padded(job_.NodeCount, 3));
+  current_ = 1;
+  if (job_.TyingCount == 0) {
+    job_.Tyings[1].DependentNode = 0;
+    job_.Tyings[1].IndependentNode = 0;
+  }
+  edit1_->setText(Padded(job_.Tyings[1].IndependentNode, 3));
+  edit2_->setText(Padded(job_.Tyings[1].DependentNode, 3));
+  StringGrid1Enter();
+  ShowMatrix(job_.TyingCount > 0 ? 1 : 0);
+  nodeView_->onEnter = [this] { StringGrid1Enter(); };
+}
+
+TForm71::~TForm71() {
+  if (Form71 == this) Form71 = nullptr;
+}
+
+void TForm71::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
+
+bool TForm71::HasRecord(int tying) const {
+  return tying >= 1 && Index(tying) < job_.Tyings.size();
+}
+
+void TForm71::MaskEdit1Exit() {
+  job_.TyingCount = CellDigits(countBox_->Edit()->text().toStdString());
+  SizeTyings(job_);
+}
+
+void TForm71::SpinButton1UpClick() {
+  countBox_->ShowCount(job_.TyingCount + 1, 3);
+  MaskEdit1Exit();
+  StringGrid1Enter();
+}
+
+void TForm71::SpinButton1DownClick() {
+  if (job_.TyingCount <= 0) return;
+  countBox_->ShowCount(job_.TyingCount - 1, 3);
+  MaskEdit1Exit();
+  StringGrid1Enter();
+}
+
+void TForm71::StringGrid1Enter() {
+  nodes_.BeginFill();
+  nodes_.SetRowCount(std::max(job_.TyingCount + 1, 2));
+  nodes_.SetCell(0, 0, Text(1177));
+  nodes_.SetCell(1, 0, Text(1178));
+  for (int r = 1; r < nodes_.RowCount(); ++r) {
+    const bool tying = r <= job_.TyingCount && HasRecord(r);
+    nodes_.SetCell(0, r, tying ? GridNumber(job_.Tyings[Index(r)].IndependentNode, NodeWidth) : "");
+    nodes_.SetCell(1, r, tying ? GridNumber(job_.Tyings[Index(r)].DependentNode, NodeWidth) : "");
+  }
+  nodes_.EndFill();
+}
+
+void TForm71::ShowPair(int row) {
+  if (row < 1 || row >= nodes_.RowCount()) return;
+  edit1_->setText(QString::fromStdString(nodes_.Cell(0, row)));
+  edit2_->setText(QString::fromStdString(nodes_.Cell(1, row)));
+}
+
+void TForm71::ShowMatrix(int tying) {
+  // Tying 0 (none yet) shows zeros; a row beyond the records shows nothing new.
+  if (tying != 0 && !HasRecord(tying)) return;
+  matrix_.BeginFill();
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 3; ++j)
+      matrix_.SetCell(int(j), int(i) + 1,
+                      GridReal(tying ? job_.Tyings[Index(tying)].T[i][j] : 0.0, ValueWidth,
+                               ValueDecimals));
+    matrix_.SetCell(3, int(i) + 1,
+                    GridReal(tying ? job_.Tyings[Index(tying)].C[i][0] : 0.0, ValueWidth,
+                             ValueDecimals));
+  }
+  matrix_.EndFill();
+}
+
+bool TForm71::StoreAndTestRows(bool onOk) {
+  bool sound = true;
+  const int rows = std::min<int>(job_.TyingCount, nodes_.RowCount() - 1);
+  for (int r = 1; r <= rows && HasRecord(r); ++r) {
+    NGekoppeldeKNP& t = job_.Tyings[Index(r)];
+    t.IndependentNode = TyingCellNode(nodes_.Cell(0, r));
+    t.DependentNode = TyingCellNode(nodes_.Cell(1, r));
+    const std::string row = FormatInt(r, 3);
+    int head = 0, tail = 0;
+    if (t.IndependentNode == t.DependentNode) {
+      head = 1182;
+      tail = 1183;
+    } else if (t.IndependentNode <= 0) {
+      head = 1184;
+      tail = 1185;
+    } else if (t.DependentNode <= 0) {
+      head = 1186;
+      tail = onOk ? 1185 : 1188;
+    } else if (t.IndependentNode > job_.NodeCount) {
+      head = 1184;
+      tail = 1187;
+    } else if (t.DependentNode > job_.NodeCount) {
+      head = 1186;
+      tail = 1187;
+    }
+    if (head == 0) continue;
+    sound = false;
+    if (onOk && head != 1182) WarningBeep();
+    Message(MessageKind::Error, head, Text(head) + row + Text(tail));
+  }
+  return sound;
+}
+
+void TForm71::StringGrid1Exit() { StoreAndTestRows(false); }
+
+void TForm71::BitBtn1Click() {
+  askOnClose_ = false;
+  SizeTyings(job_);
+  if (!StoreAndTestRows(true)) {
+    askOnClose_ = true;
+    return;
+  }
+  accepted_ = true;
+  host_.Items().SetItemChecked(MenuItem, true);
+  const bool tied = job_.TyingCount >= 1;
+  job_.TyingsPresent = job_.TyingsEntered = tied;
+  host_.Items().SetItemEnabled("Invloedslijnen1", !tied);
+  CloseConfirmed();
+}
+
+void TForm71::BitBtn2Click() {
+  if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
+  GuardedCancel([this] {
+    askOnClose_ = false;
+    job_.TyingCount = countAtOpening_;
+    SizeTyings(job_);
+    for (std::size_t k = 1; k < snapshot_.size() && k < job_.Tyings.size(); ++k)
+      job_.Tyings[k] = snapshot_[k];
+    CloseConfirmed();
+  });
+}
+
+void TForm71::FormClose() {
+  if (Form71 == this) Form71 = nullptr;
+  // Cancel and the close box give the flag back; OK has set it.
+  if (!accepted_) job_.TyingsPresent = savedTyingsPresent_;
+  snapshot_.clear();
+  host_.Items().SetItemEnabled(MenuItem, true);
+  if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+}
+
+void Gekoppeldeknopen1Click(const InputWindowContext& c) {
+  if (!c.job.Is2D()) return;
+  if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
+  if (AppSettings().NumericPlusGraphic) {
+    c.host.RunMenuCommand("plotGeometrie1");
+    if (Form43)
+      if (QWidget* panel = Form43->Part("DocPanel1")) panel->setFixedWidth(135);
+  }
+  if (Form71) Form71->CloseConfirmed();
+  auto* window = new TForm71(c.job, c.state, c.ui, c.host);
+  Form71 = window;
+  c.host.PlaceChildWindow(window);
+  window->CloseOthers();
+  c.state.JobSaved = false;
+}
+
+void InstallTyingsWindow(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  auto context = std::make_shared<InputWindowContext>(
+      InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
+  if (QAction* a = main.MenuAction(MenuItem))
+    QObject::connect(a, &QAction::triggered, host, [context] { Gekoppeldeknopen1Click(*context); });
+}
+
+}  // namespace quorv
