@@ -11,6 +11,7 @@
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "input3d/ui/input_windows_3d.h"
+#include "input3d/ui/connection_windows_3d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallGeometryWindow2D(window, job, state, ui,
                                    quorv::InstallInputWindows2D(window, job, state, ui));
     quorv::InstallInputWindows3D(window, job, state, ui);
+    quorv::InstallConnectionWindows3D(window, job, state, ui);
     quorv::InstallWindow3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
