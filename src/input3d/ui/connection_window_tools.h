@@ -11,7 +11,12 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QTableWidget;
 class QWidget;
 
 namespace quorv {
@@ -27,6 +32,26 @@ QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title,
 // of its document area and `changed(false)` when another one does (or the
 // application loses the window). Does nothing outside a document area.
 void OnMdiActivation(QWidget* window, std::function<void(bool active)> changed);
+
+// The grid keeps room for all its columns.
+void FitColumns(QTableWidget* view);
+
+// Closes `window`, through its document-area frame where it has one.
+void CloseWindowOrFrame(QWidget* window);
+// The button row of a generator: BitBtn1 generate, BitBtn2 close, BitBtn3
+// help (disabled until the help pages exist; `helpContext` 0: none).
+QLayout* GeneratorButtons(QWidget* generator, std::function<void()> generate, int helpContext);
+// The "NON compulsory input" label (LabelEffect7).
+QLabel* NonCompulsoryLabel(QWidget* parent);
+// The grid with its row of Equal buttons below it.
+QWidget* GridOverButtons(QWidget* parent, QWidget* grid, QLayout* buttons);
+
+// The lower side panel of the spring and foundation windows: the
+// generation button BitBtn4 (returned), the undo row, the spreadsheet row
+// with the hints of the all-sheets exchange, the non-compulsory label.
+QPushButton* AddListWindowTail(QWidget* window, QVBoxLayout* side, QLayout* undoRow,
+                               QLayout* sheetRow, QPushButton* paste,
+                               std::function<void()> generate);
 
 // Gives the child button called `from` the name `to` (the windows whose
 // help, OK or Cancel buttons carry other numbers).

@@ -39,13 +39,16 @@ TQV2_3D_Exct::TQV2_3D_Exct(Job& job, ProgramState& state, UserInterface& ui,
 }
 
 TQV2_3D_Exct::~TQV2_3D_Exct() {
+  // The generator is a child of this window: it goes first, while the
+  // button it gives back still exists.
+  delete generator_.data();
   if (QV2_3D_Exct == this) QV2_3D_Exct = nullptr;
 }
 
 void TQV2_3D_Exct::BuildControls() {
   setWindowTitle(TextQ(930));
   setToolTip(TextQ(931));
-  resize(900, 520);
+  resize(1100, 520);
   view_ = new KeyedGridView(grid_, {1, 5}, false, this);
   view_->setObjectName("StringGrid1");
   view_->setToolTip(TextQ(933));
@@ -78,6 +81,7 @@ void TQV2_3D_Exct::BuildControls() {
   };
   view_->setColumnWidth(0, 70);
   for (int c = 1; c < EccentricityGridCols; ++c) view_->setColumnWidth(c, 86);
+  FitColumns(view_);
 
   auto* side = new QVBoxLayout;
   auto* global = new QLabel(TextQ(932), this);
@@ -91,9 +95,7 @@ void TQV2_3D_Exct::BuildControls() {
   connect(generation_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   side->addWidget(generation_);
   side->addLayout(UndoRedoRow(grid_, [this] { ToekennenAndRepaint(); }));
-  auto* compulsory = new QLabel(TextQ(436), this);
-  compulsory->setObjectName("LabelEffect7");
-  side->addWidget(compulsory);
+  side->addWidget(NonCompulsoryLabel(this));
   side->addStretch();
   LayOut(view_, side, 337, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   RenameButton(this, "BitBtn3", "BitBtn4");
@@ -190,21 +192,7 @@ TQV2_3Dgexct::TQV2_3Dgexct(Job& job, UserInterface& ui, TQV2_3D_Exct& owner)
   all->addWidget(valueLabel_);
   value_ = FilteredEdit(this, "MaskEdit2", [](std::string& s) { FilterRealChars(s); });
   all->addWidget(value_);
-  auto* buttons = new QHBoxLayout;
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* close = new QPushButton(TextQ(364), this);
-  close->setObjectName("BitBtn2");
-  connect(close, &QPushButton::clicked, this, [this] { this->close(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setProperty("helpContext", 1211);
-  help->setEnabled(false);  // no help pages yet
-  buttons->addWidget(generate);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  all->addLayout(buttons);
+  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 1211));
 }
 
 TQV2_3Dgexct::~TQV2_3Dgexct() {

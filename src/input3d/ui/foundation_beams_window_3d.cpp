@@ -82,6 +82,7 @@ void TForm120::BuildControls() {
   view_->setColumnWidth(1, 80);
   view_->setColumnWidth(2, 150);
   view_->setColumnWidth(3, 150);
+  FitColumns(view_);
 
   auto* equals = new QHBoxLayout;
   equals->addStretch();
@@ -127,25 +128,11 @@ void TForm120::BuildControls() {
   beamCount_ = new QLabel(this);
   beamCount_->setObjectName("Label5");
   side->addWidget(beamCount_);
-  generation_ = new QPushButton(TextQ(429), this);
-  generation_->setObjectName("BitBtn4");
-  connect(generation_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  side->addWidget(generation_);
-  side->addLayout(UndoRedoRow(grid_, {}));
-  side->addLayout(SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_));
-  findChild<QPushButton*>("NaarExcel")->setToolTip(TextQ(4403));
-  paste_->setToolTip(TextQ(4404));
-  auto* compulsory = new QLabel(TextQ(436), this);
-  compulsory->setObjectName("LabelEffect7");
-  side->addWidget(compulsory);
-  side->addStretch();
+  QLayout* undo = UndoRedoRow(grid_, {});
+  QLayout* sheet = SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_);
+  generation_ = AddListWindowTail(this, side, undo, sheet, paste_, [this] { BitBtn4Click(); });
 
-  auto* gridAndEquals = new QWidget(this);
-  auto* column = new QVBoxLayout(gridAndEquals);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(view_, 1);
-  column->addLayout(equals);
-  LayOut(gridAndEquals, side, 0, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(GridOverButtons(this, view_, equals), side, 0, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
 void TForm120::FormCreate() {
@@ -296,10 +283,7 @@ void TForm120::Closing() {
   if (generator_) {
     TForm121* gen = generator_;
     generator_ = nullptr;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(gen->parentWidget()))
-      frame->close();
-    else
-      gen->close();
+    CloseWindowOrFrame(gen);
   }
   grid_.Undo().Clear();
   if (Form120 == this) Form120 = nullptr;
@@ -329,22 +313,7 @@ TForm121::TForm121(Job& job, UserInterface& ui, TForm120& owner)
   z_ = FilteredEdit(this, "MaskEdit5", [](std::string& s) { FilterRealChars(s); });
   z_->setText(QString::fromStdString(GridReal(0.0, 10, 3)));
   all->addWidget(z_);
-  auto* buttons = new QHBoxLayout;
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* close = new QPushButton(TextQ(364), this);
-  close->setObjectName("BitBtn2");
-  connect(close, &QPushButton::clicked, this, [this] {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close(); else this->close();
-  });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);  // no help page yet
-  buttons->addWidget(generate);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  all->addLayout(buttons);
+  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 0));
 }
 
 void TForm121::BitBtn1Click() {

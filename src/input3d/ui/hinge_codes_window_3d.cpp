@@ -44,7 +44,7 @@ TForm98::~TForm98() {
 void TForm98::BuildControls() {
   setWindowTitle(TextQ(3587));
   setToolTip(TextQ(3588));
-  resize(760, 520);
+  resize(820, 520);
 
   view_ = new KeyedGridView(grid_, {1, 3}, true, this);
   view_->setObjectName("StringGrid1");
@@ -83,6 +83,7 @@ void TForm98::BuildControls() {
   };
   view_->setColumnWidth(0, 70);
   for (int c = 1; c <= 4; ++c) view_->setColumnWidth(c, 100);
+  FitColumns(view_);
 
   auto* side = new QVBoxLayout;
   auto* codes = new QLabel(this);
@@ -101,9 +102,7 @@ void TForm98::BuildControls() {
   connect(generation_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   side->addWidget(generation_);
   side->addLayout(UndoRedoRow(grid_, [this] { StoreHingeCodes(); }));
-  auto* compulsory = new QLabel(TextQ(436), this);
-  compulsory->setObjectName("LabelEffect7");
-  side->addWidget(compulsory);
+  side->addWidget(NonCompulsoryLabel(this));
   side->addStretch();
 
   LayOut(view_, side, 3130, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
@@ -164,10 +163,7 @@ void TForm98::Closing() {
   if (generator_) {
     TForm105* gen = generator_;
     generator_ = nullptr;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(gen->parentWidget()))
-      frame->close();
-    else
-      gen->close();
+    CloseWindowOrFrame(gen);
   }
   grid_.Undo().Clear();
   if (Form98 == this) Form98 = nullptr;
@@ -196,23 +192,7 @@ TForm105::TForm105(Job& job, UserInterface& ui, TForm98& owner)
   kind_->button(7)->setChecked(true);
   node_->button(0)->setChecked(true);
   all->addLayout(groups);
-  auto* buttons = new QHBoxLayout;
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* close = new QPushButton(TextQ(364), this);
-  close->setObjectName("BitBtn2");
-  connect(close, &QPushButton::clicked, this, [this] {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close(); else this->close();
-  });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setProperty("helpContext", 3200);
-  help->setEnabled(false);  // no help pages yet
-  buttons->addWidget(generate);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  all->addLayout(buttons);
+  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 3200));
 }
 
 TForm105::~TForm105() {

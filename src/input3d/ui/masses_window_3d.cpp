@@ -26,7 +26,7 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   for (int c = 1; c < MassGridCols; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   setWindowTitle(TextQ(1590));
   setToolTip(TextQ(1590));
-  resize(820, 520);
+  resize(1060, 520);
   view_ = new KeyedGridView(grid_, {}, false, this);
   view_->setObjectName("StringGrid1");
   view_->setToolTip(TextQ(1591));
@@ -47,14 +47,13 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     RepaintView();
   };
   view_->setColumnWidth(0, 80);
-  for (int c = 1; c < MassGridCols; ++c) view_->setColumnWidth(c, 150);
+  for (int c = 1; c < MassGridCols; ++c) view_->setColumnWidth(c, 190);
+  FitColumns(view_);
 
   auto* side = new QVBoxLayout;
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   side->addWidget(ExplanationPicture(this, dutch ? "Image1" : "Image2", "masses", 947, QSize(180, 150)));
-  auto* compulsory = new QLabel(TextQ(436), this);
-  compulsory->setObjectName("LabelEffect7");
-  side->addWidget(compulsory);
+  side->addWidget(NonCompulsoryLabel(this));
   side->addLayout(UndoRedoRow(grid_, [this] { StoreGridToModel(); }));
   side->addStretch();
   LayOut(view_, side, 0, [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });

@@ -71,6 +71,7 @@ void TForm117::BuildControls() {
   view_->setColumnWidth(0, 60);
   view_->setColumnWidth(1, 70);
   for (int c = 2; c < SpringGridCols; ++c) view_->setColumnWidth(c, 110);
+  FitColumns(view_);
 
   auto* equals = new QHBoxLayout;
   static constexpr const char* names[6] = {"Button22", "Button1", "Button2",
@@ -103,25 +104,11 @@ void TForm117::BuildControls() {
   countBox_->onUp = [this] { SpinButton1UpClick(); };
   countBox_->onDown = [this] { SpinButton1DownClick(); };
   side->addWidget(countBox_);
-  generation_ = new QPushButton(TextQ(429), this);
-  generation_->setObjectName("BitBtn4");
-  connect(generation_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  side->addWidget(generation_);
-  side->addLayout(UndoRedoRow(grid_, {}));
-  side->addLayout(SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_));
-  findChild<QPushButton*>("NaarExcel")->setToolTip(TextQ(4403));
-  paste_->setToolTip(TextQ(4404));
-  auto* compulsory = new QLabel(TextQ(436), this);
-  compulsory->setObjectName("LabelEffect7");
-  side->addWidget(compulsory);
-  side->addStretch();
+  QLayout* undo = UndoRedoRow(grid_, {});
+  QLayout* sheet = SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_);
+  generation_ = AddListWindowTail(this, side, undo, sheet, paste_, [this] { BitBtn4Click(); });
 
-  auto* gridAndEquals = new QWidget(this);
-  auto* column = new QVBoxLayout(gridAndEquals);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(view_, 1);
-  column->addLayout(equals);
-  LayOut(gridAndEquals, side, 0, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(GridOverButtons(this, view_, equals), side, 0, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
 void TForm117::FormCreate() {
@@ -210,10 +197,7 @@ void TForm117::Closing() {
   if (generator_) {
     TForm119* gen = generator_;
     generator_ = nullptr;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(gen->parentWidget()))
-      frame->close();
-    else
-      gen->close();
+    CloseWindowOrFrame(gen);
   }
   grid_.Undo().Clear();
   if (Form117 == this) Form117 = nullptr;
@@ -249,22 +233,7 @@ TForm119::TForm119(Job& job, UserInterface& ui, TForm117& owner)
     s = kept;
   });
   all->addWidget(value_);
-  auto* buttons = new QHBoxLayout;
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* close = new QPushButton(TextQ(364), this);
-  close->setObjectName("BitBtn2");
-  connect(close, &QPushButton::clicked, this, [this] {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close(); else this->close();
-  });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);  // no help page yet
-  buttons->addWidget(generate);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  all->addLayout(buttons);
+  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 0));
 }
 
 TForm119::~TForm119() {

@@ -360,6 +360,11 @@ TEST_F(EccentricityWindowTest, GeneratorAndTheRefreshAfterANodeColumn) {
   gen->close();
   Settle();
   EXPECT_TRUE(w.GenerationButton()->isEnabled());
+  // The window goes with its generator still open.
+  w.BitBtn3Click();
+  QPointer<TQV2_3Dgexct> open = w.Generator();
+  delete &w;
+  EXPECT_TRUE(open.isNull());
 }
 
 // ---- Spring-supported nodes ---------------------------------------------------------------
