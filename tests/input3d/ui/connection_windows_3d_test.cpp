@@ -407,6 +407,7 @@ TEST_F(SpringWindowTest, FixedMarkCountBoxAndOkChecks) {
   EXPECT_EQ(ui.events[1].text, Text(2937) + "2" + Text(2939) + "3" + Text(2940));
   EXPECT_EQ(ui.beeps, 2);
   EXPECT_FALSE(Form117.isNull());
+  EXPECT_TRUE(w.AskOnClose());  // the close box still asks after a refused OK
   // Fixed: a support of 0.0 on the spring node gives 2943 and OK closes.
   TypeInto(w.StringGrid1(), 1, 3, "4");
   TypeInto(w.StringGrid1(), 3, 3, "5");
