@@ -14,6 +14,7 @@
 #include "loads2d/ui/load_windows_2d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
 #include "input3d/ui/input_windows_3d.h"
+#include "input3d/ui/connection_windows_3d.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallGeometryWindow2D(window, job, state, ui,
                                    quorv::InstallInputWindows2D(window, job, state, ui));
     quorv::InstallInputWindows3D(window, job, state, ui);
+    quorv::InstallConnectionWindows3D(window, job, state, ui);
     quorv::InstallWindow3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);

@@ -1,0 +1,124 @@
+#include "input3d/ui/connection_windows_3d.h"
+
+#include <QAction>
+#include <memory>
+
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/input_window.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "input3d/ui/eccentricities_window_3d.h"
+#include "input3d/ui/foundation_beams_window_3d.h"
+#include "input3d/ui/hinge_codes_window_3d.h"
+#include "input3d/ui/masses_window_3d.h"
+#include "input3d/ui/spring_nodes_window_3d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "shell/shell_window.h"
+#include "shell/ui/main_window.h"
+#include "view3d/view3d_link.h"
+
+namespace quorv {
+
+namespace {
+
+bool NumericPlusGraphic() { return AppSettings().NumericPlusGraphic; }
+
+// The beam-position menu item must carry its check mark; else `textNo`.
+bool RefuseWithoutBeamPositions(const InputWindowContext& c, int textNo) {
+  if (c.host.Items().ItemChecked("Liggingstaven")) return false;
+  c.ui.Show(MessageKind::Error, textNo, Text(textNo));
+  c.state.JobSaved = false;
+  return true;
+}
+
+template <class Window, class Make>
+void OpenWindow(const InputWindowContext& c, QPointer<Window>& instance, Make make) {
+  try {
+    if (instance) instance->CloseForReplacement();
+    Window* window = make();
+    instance = window;
+    c.host.PlaceChildWindow(window);
+    window->FormCreate();
+  } catch (...) {
+    // The command fails quietly; the job is as the window left it.
+  }
+  c.state.JobSaved = false;
+}
+
+}  // namespace
+
+void Aardstaafaansluitingen1Click3D(const InputWindowContext& c) {
+  if (!c.job.Is3D()) return;
+  if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
+  if (NumericPlusGraphic()) View3D().Open();
+  if (RefuseWithoutBeamPositions(c, 291)) return;
+  if (NumericPlusGraphic()) {
+    // Graphical input of beams and hinges would bypass this window.
+    for (const char* name : {"SpeedButton1", "SpeedButton3", "SpeedButton25", "SpeedButton2"})
+      View3D().SetButtonEnabled(name, false);
+    View3D().SetPanelVisible("Panel5", false);
+  }
+  OpenWindow(c, Form98, [&] { return new TForm98(c.job, c.state, c.ui, c.host); });
+}
+
+void Excentrischeaansluitingen1Click3D(const InputWindowContext& c) {
+  if (!c.job.Is3D()) return;
+  if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
+  if (NumericPlusGraphic()) View3D().Open();
+  if (RefuseWithoutBeamPositions(c, 292)) return;
+  if (NumericPlusGraphic()) {
+    View3D().SetPanelVisible("Panel3", false);
+    View3D().SetPanelVisible("Panel5", false);
+  }
+  OpenWindow(c, QV2_3D_Exct, [&] { return new TQV2_3D_Exct(c.job, c.state, c.ui, c.host); });
+}
+
+void Verendondersteundeknopen1Click3D(const InputWindowContext& c) {
+  if (!c.job.Is3D()) return;
+  if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
+  if (NumericPlusGraphic()) {
+    View3D().Open();
+    View3D().SetPanelVisible("Panel3", false);
+    View3D().SetPanelVisible("Panel5", false);
+  }
+  OpenWindow(c, Form117, [&] { return new TForm117(c.job, c.state, c.ui, c.host, c.link); });
+}
+
+void Verendondersteundestaven1Click3D(const InputWindowContext& c) {
+  if (!c.job.Is3D()) return;
+  if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
+  if (NumericPlusGraphic()) {
+    View3D().Open();
+    View3D().SetPanelVisible("Panel3", false);
+    View3D().SetPanelVisible("Panel5", false);
+  }
+  OpenWindow(c, Form120, [&] { return new TForm120(c.job, c.state, c.ui, c.host, c.link); });
+}
+
+void Geconcentreerdemassas1Click3D(const InputWindowContext& c) {
+  if (!c.job.Is3D()) return;
+  if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
+  if (NumericPlusGraphic()) View3D().Open();
+  OpenWindow(c, Form93, [&] { return new TForm93(c.job, c.state, c.ui, c.host); });
+}
+
+void InstallConnectionWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  auto context = std::make_shared<InputWindowContext>(
+      InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
+  const std::pair<const char*, void (*)(const InputWindowContext&)> commands[] = {
+      {"Aardstaafaansluitingen1", Aardstaafaansluitingen1Click3D},
+      {"Excentrischeaansluitingen1", Excentrischeaansluitingen1Click3D},
+      {"Verendondersteundeknopen1", Verendondersteundeknopen1Click3D},
+      {"Verendondersteundestaven1", Verendondersteundestaven1Click3D},
+      {"Geconcentreerdemassas1", Geconcentreerdemassas1Click3D}};
+  for (const auto& [name, click] : commands)
+    if (QAction* a = main.MenuAction(name))
+      QObject::connect(a, &QAction::triggered, host, [context, click = click] { click(*context); });
+}
+
+}  // namespace quorv

@@ -1,0 +1,114 @@
+// The beams-on-an-elastic-foundation window of a 3D job (TForm120) and its
+// generator (TForm121): per row a beam and its subgrade constants along the
+// local y and z axes. Typing stores nothing; the grid is stored on leaving
+// it, when another window becomes active (after checks that correct and
+// warn but never block), on row selection, by the Equal buttons, by an
+// insertion or deletion and by OK.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <vector>
+
+#include "input2d/input_grid.h"
+#include "input3d/ui/grid_window_3d.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorv {
+
+class CountBox;
+class KeyedGridView;
+class NumberChoiceBox;
+class SpreadsheetLink;
+class TForm121;
+
+class TForm120 : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  TForm120(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+           SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~TForm120() override;
+
+  void FormCreate();
+  void FormActivate();
+  // Another window became active (once per deactivation).
+  void FormDeactivate();
+  // The refresh; it uses and then clears the insert and delete positions.
+  void StringGrid1Enter();
+  void StringGrid1Exit();
+  void UpdateEqualButtons();
+  // A position chosen in the insert (ComboBox1) or delete (ComboBox2) box.
+  void InsertAt(const QString& text);
+  void DeleteAt(const QString& text);
+  void MaskEdit1Exit(bool modified);
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  void BitBtn4Click();  // the generator
+  void NaarExcelClick();
+  void VanExcelClick();
+
+  InputGrid& Grid() { return grid_; }
+  KeyedGridView* StringGrid1() const { return view_; }
+  CountBox* MaskEdit1() const { return countBox_; }
+  QComboBox* ComboBox1() const { return insertBox_; }
+  QComboBox* ComboBox2() const { return deleteBox_; }
+  QPushButton* EqualButton(int k) const { return equal_[static_cast<std::size_t>(k)]; }
+  TForm121* Generator() const { return generator_; }
+
+ protected:
+  void Closing() override;
+
+ private:
+  void BuildControls();
+  void StoreRows();
+
+  InputGrid grid_;
+  SpreadsheetLink& link_;
+  std::int32_t countAtOpen_ = 0;
+  std::vector<std::int32_t> beamsAtOpen_;
+  std::vector<std::array<double, 3>> moduliAtOpen_;
+  std::int32_t insertAt_ = 0;
+  std::int32_t deleteAt_ = 0;
+  bool deactivating_ = false;
+  KeyedGridView* view_ = nullptr;
+  CountBox* countBox_ = nullptr;
+  QComboBox* insertBox_ = nullptr;
+  QComboBox* deleteBox_ = nullptr;
+  QLabel* beamCount_ = nullptr;
+  QPushButton* generation_ = nullptr;
+  QPushButton* paste_ = nullptr;
+  std::array<QPushButton*, 2> equal_{};
+  QPointer<TForm121> generator_;
+};
+
+class TForm121 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm121(Job& job, UserInterface& ui, TForm120& owner);
+
+  void BitBtn1Click();  // generate
+
+  QLineEdit* MaskEdit2() const { return range_; }
+  QLineEdit* MaskEdit4() const { return y_; }
+  QLineEdit* MaskEdit5() const { return z_; }
+
+ private:
+  Job& job_;
+  UserInterface& ui_;
+  QPointer<TForm120> owner_;
+  QLineEdit* range_ = nullptr;
+  QLineEdit* y_ = nullptr;
+  QLineEdit* z_ = nullptr;
+};
+
+extern QPointer<TForm120> Form120;
+
+}  // namespace quorv

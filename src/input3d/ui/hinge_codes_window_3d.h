@@ -1,0 +1,91 @@
+// The hinge codes window of a 3D job (TForm98) and its generator (TForm105):
+// per beam how each end is connected, fixed or with one of the seven
+// rotation releases. The codes are stored on cell selection, on leaving the
+// grid, after undo and redo and on OK, never per keystroke.
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "input2d/input_grid.h"
+#include "input3d/grid_tools.h"
+#include "input3d/ui/grid_window_3d.h"
+#include "model/job.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorv {
+
+class KeyedGridView;
+class TForm105;
+
+class TForm98 : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  TForm98(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+          QWidget* parent = nullptr);
+  ~TForm98() override;
+
+  // Opening, once the window is among the child windows.
+  void FormCreate();
+  // The public refresh: the code cells from the model.
+  void StringGrid1Enter();
+  // Every activation: the row count and the node-number columns.
+  void FormActivate();
+  void StoreHingeCodes();
+  void Button1Click();  // all connections fixed
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  void BitBtn3Click();  // the generator
+
+  InputGrid& Grid() { return grid_; }
+  KeyedGridView* StringGrid1() const { return view_; }
+  QPushButton* GenerationButton() const { return generation_; }
+  TForm105* Generator() const { return generator_; }
+
+ protected:
+  void Closing() override;
+  // Undo and redo have buttons only.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+
+  InputGrid grid_;
+  KeyColumns keys_{{1, 3}};
+  std::vector<TBeamHingeCodes3D> codesAtOpen_;
+  KeyedGridView* view_ = nullptr;
+  QPushButton* generation_ = nullptr;
+  QPointer<TForm105> generator_;
+};
+
+// The generator: one code for one end of a range of beams; it stays open.
+class TForm105 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm105(Job& job, UserInterface& ui, TForm98& owner);
+  ~TForm105() override;
+
+  void BitBtn1Click();  // generate
+
+  QLineEdit* MaskEdit1() const { return range_; }
+  QButtonGroup* Kind() const { return kind_; }
+  QButtonGroup* WhichNode() const { return node_; }
+
+ private:
+  Job& job_;
+  UserInterface& ui_;
+  QPointer<TForm98> owner_;
+  QLineEdit* range_ = nullptr;
+  QButtonGroup* kind_ = nullptr;
+  QButtonGroup* node_ = nullptr;
+};
+
+extern QPointer<TForm98> Form98;
+
+}  // namespace quorv

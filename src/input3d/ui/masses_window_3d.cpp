@@ -1,0 +1,109 @@
+#include "input3d/ui/masses_window_3d.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_window.h"
+#include "input2d/ui/input_window_host.h"
+#include "input3d/node_masses_3d.h"
+#include "input3d/ui/connection_window_tools.h"
+#include "input3d/ui/keyed_grid_view.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/range_lists.h"
+#include "shell/shell_window.h"
+
+namespace quorv {
+
+QPointer<TForm93> Form93;
+
+TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 QWidget* parent)
+    : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::Masses), parent),
+      grid_(MassGridCols, 4, 1, MassHeaderRows) {
+  setObjectName("Form93");
+  for (int c = 1; c < MassGridCols; ++c) grid_.SetColumnFilter(c, RealNumberChars);
+  setWindowTitle(TextQ(1590));
+  setToolTip(TextQ(1590));
+  resize(1060, 520);
+  view_ = new KeyedGridView(grid_, {}, false, this);
+  view_->setObjectName("StringGrid1");
+  view_->setToolTip(TextQ(1591));
+  view_->generalHint = [] { return TextQ(1596); };
+  view_->dropWidth = MassWidth;
+  view_->dropDecimals = MassDecimals;
+  view_->onUndoKey = [this] { UndoButtonClick(); };
+  view_->onRedoKey = [this] { RedoButtonClick(); };
+  view_->afterDrop = [this](int) {
+    if (Sound()) ui_.BeepFor(MessageKind::Information);
+  };
+  view_->onEnter = [this] { StringGrid1Enter(); };
+  grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
+  grid_.onSetEditText = [this](int, int, const std::string&) {
+    StoreMassGrid(grid_, job_);
+    job_.MassesPresent = true;
+    UpdateUndoRedo();
+    RepaintView();
+  };
+  view_->setColumnWidth(0, 80);
+  for (int c = 1; c < MassGridCols; ++c) view_->setColumnWidth(c, 190);
+  FitColumns(view_);
+
+  auto* side = new QVBoxLayout;
+  const bool dutch = CurrentLanguage().LanguageNo == 1;
+  side->addWidget(ExplanationPicture(this, dutch ? "Image1" : "Image2", "masses", 947, QSize(180, 150)));
+  side->addWidget(NonCompulsoryLabel(this));
+  side->addLayout(UndoRedoRow(grid_, [this] { StoreGridToModel(); }));
+  side->addStretch();
+  LayOut(view_, side, 0, [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });
+  // This window numbers OK 2 and Cancel 1.
+  RenameButton(this, "BitBtn1", "OkButton");
+  RenameButton(this, "BitBtn2", "BitBtn1");
+  RenameButton(this, "OkButton", "BitBtn2");
+}
+
+TForm93::~TForm93() {
+  if (Form93 == this) Form93 = nullptr;
+}
+
+void TForm93::FormCreate() {
+  OpenCommon();
+  SizeNodeMasses3D(job_);
+  massesAtOpen_ = job_.NodeMasses;
+  StringGrid1Enter();
+  grid_.Undo().Clear();
+  UpdateUndoRedo();
+}
+
+void TForm93::StringGrid1Enter() { FillMassGrid(grid_, job_); }
+
+void TForm93::StoreGridToModel() {
+  StoreMassGrid(grid_, job_);
+  RepaintView();
+}
+
+void TForm93::BitBtn2Click() {
+  if (!CheckAndStoreMasses(grid_, job_, ui_)) return;
+  host_.Items().SetItemChecked(Options().menuItem, true);
+  CloseConfirmed();
+}
+
+void TForm93::BitBtn1Click() {
+  CancelCommon([this] {
+    SizeNodeMasses3D(job_);
+    std::copy(massesAtOpen_.begin(),
+              massesAtOpen_.begin() +
+                  static_cast<std::ptrdiff_t>(std::min(massesAtOpen_.size(), job_.NodeMasses.size())),
+              job_.NodeMasses.begin());
+    // The restored values decide, not the last edit.
+    job_.MassesPresent = AnyMass3D(job_);
+  });
+}
+
+void TForm93::Closing() {
+  grid_.Undo().Clear();
+  if (Form93 == this) Form93 = nullptr;
+}
+
+}  // namespace quorv

@@ -1,0 +1,102 @@
+// The spring-supported nodes window of a 3D job (TForm117) and its
+// generator (TForm119): per spring row a node and six stiffnesses, the
+// fixed mark making a direction rigid. Every keystroke, row selection and
+// Equal button stores the grid; undo, redo and drops store nothing (OK reads
+// the grid).
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <vector>
+
+#include "input2d/input_grid.h"
+#include "input3d/spring_nodes_3d.h"
+#include "input3d/ui/grid_window_3d.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorv {
+
+class CountBox;
+class KeyedGridView;
+class SpreadsheetLink;
+class TForm119;
+
+class TForm117 : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  TForm117(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+           SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~TForm117() override;
+
+  void FormCreate();
+  void StringGrid1Enter();
+  void UpdateEqualButtons();
+  void MaskEdit1Exit();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  void BitBtn4Click();  // the generator
+  void NaarExcelClick();
+  void VanExcelClick();
+
+  InputGrid& Grid() { return grid_; }
+  KeyedGridView* StringGrid1() const { return view_; }
+  CountBox* MaskEdit1() const { return countBox_; }
+  QPushButton* GenerationButton() const { return generation_; }
+  QPushButton* EqualButton(int k) const { return equal_[static_cast<std::size_t>(k)]; }
+  TForm119* Generator() const { return generator_; }
+
+ protected:
+  void Closing() override;
+
+ private:
+  void BuildControls();
+
+  InputGrid grid_;
+  SpreadsheetLink& link_;
+  std::int32_t countAtOpen_ = 0;
+  std::vector<std::int32_t> nodesAtOpen_;
+  std::vector<std::array<double, 7>> constantsAtOpen_;
+  KeyedGridView* view_ = nullptr;
+  CountBox* countBox_ = nullptr;
+  QPushButton* generation_ = nullptr;
+  QPushButton* paste_ = nullptr;
+  std::array<QPushButton*, 6> equal_{};
+  QPointer<TForm119> generator_;
+};
+
+class TForm119 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm119(Job& job, UserInterface& ui, TForm117& owner);
+  ~TForm119() override;
+
+  void RadioGroup1Click(int kind);
+  void BitBtn1Click();  // generate
+
+  QLineEdit* MaskEdit1() const { return range_; }
+  QLineEdit* MaskEdit3() const { return value_; }
+  QButtonGroup* Kind() const { return kind_; }
+  QLabel* Label3() const { return unit_; }
+
+ private:
+  Job& job_;
+  UserInterface& ui_;
+  QPointer<TForm117> owner_;
+  SpringNodeGenerator generator_;
+  QLineEdit* range_ = nullptr;
+  QLineEdit* value_ = nullptr;
+  QButtonGroup* kind_ = nullptr;
+  QLabel* unit_ = nullptr;
+};
+
+extern QPointer<TForm117> Form117;
+
+}  // namespace quorv
