@@ -8,6 +8,7 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "loadcases/ui/earthquake_windows.h"
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "input3d/ui/input_windows_3d.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);
+    quorv::InstallEarthquakeWindows(window, job, state, ui);
     quorv::InstallLoadWindows2D(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
