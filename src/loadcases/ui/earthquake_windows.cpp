@@ -10,11 +10,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -95,6 +97,27 @@ void FreeNow(QWidget* w) {
   if (w == nullptr) return;
   QWidget* frame = FrameOf(w);
   delete frame;
+}
+
+// The copy (two sheets) and print (a printer) pictures of the tool buttons.
+QIcon ToolIcon(bool printer) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(Qt::black);
+  if (printer) {
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 8, 5);
+    p.setBrush(Qt::lightGray);
+    p.drawRect(1, 6, 14, 6);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 8, 5);
+  } else {
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 9, 11);
+    p.drawRect(5, 4, 9, 11);
+  }
+  return QIcon(pixmap);
 }
 
 void Place(const EarthquakeWindowContext& context, QWidget* w) {
@@ -568,9 +591,10 @@ TPlotSpectrum::TPlotSpectrum(Job& job, UserInterface& ui, QWidget* parent)
     b->setGeometry(x, 22, 26, 26);
     return b;
   };
-  QPushButton* copy = tool("SpeedButton5", QStringLiteral("\u2398"), 8);
-  copy->setToolTip(TextQ(4630));
-  QPushButton* print = tool("SpeedButton3", QStringLiteral("\u2399"), 36);
+  QPushButton* copy = tool("SpeedButton5", {}, 8);
+  copy->setIcon(ToolIcon(false));
+  QPushButton* print = tool("SpeedButton3", {}, 36);
+  print->setIcon(ToolIcon(true));
   SpeedButton1 = tool("SpeedButton1", QStringLiteral("+"), 64);
   SpeedButton2 = tool("SpeedButton2", QStringLiteral("\u2212"), 92);
   SpeedButton2->setEnabled(false);
@@ -642,7 +666,12 @@ void TPlotSpectrum::resizeEvent(QResizeEvent* event) {
   zoomFactor_ = 1.0;
   Label1->clear();
   SpeedButton2->setEnabled(false);
-  sp_XYPlot1->resize(ScrollBox1->viewport()->size());
+  sp_XYPlot1->resize(BoxSize());
+}
+
+QSize TPlotSpectrum::BoxSize() const {
+  // The box's own rectangle: its viewport follows only after it was laid out.
+  return ScrollBox1->contentsRect().size().expandedTo(QSize(1, 1));
 }
 
 void TPlotSpectrum::ShowZoomLabel() {
@@ -655,7 +684,7 @@ void TPlotSpectrum::ShowZoomLabel() {
 }
 
 bool TPlotSpectrum::ApplyZoom() {
-  const QSize box = ScrollBox1->viewport()->size();
+  const QSize box = BoxSize();
   const double w = std::nearbyint(box.width() * zoomFactor_);
   const double h = std::nearbyint(box.height() * zoomFactor_);
   if (w > MaxChartSide || h > MaxChartSide || w * h > static_cast<double>(MaxChartPixels))
@@ -686,7 +715,7 @@ void TPlotSpectrum::SpeedButton2Click() {
   } else {
     SpeedButton2->setEnabled(false);
     Label1->clear();
-    sp_XYPlot1->resize(ScrollBox1->viewport()->size());
+    sp_XYPlot1->resize(BoxSize());
   }
 }
 

@@ -174,6 +174,7 @@ class TPlotSpectrum : public QWidget {
   // Sizes the chart for the zoom factor; false when it would be too large.
   bool ApplyZoom();
   void ShowZoomLabel();
+  QSize BoxSize() const;
 
   Job& job_;
   UserInterface& ui_;

@@ -179,7 +179,7 @@ TEST_F(Windows, ZoomStepsAndResize) {
   ASSERT_NE(plot, nullptr);
   plot->resize(507, 590);
   Settle();
-  const QSize box = plot->ScrollBox1->viewport()->size();
+  const QSize box = plot->ScrollBox1->contentsRect().size();
   for (int i = 0; i < 3; ++i) plot->SpeedButton1Click();
   EXPECT_EQ(plot->Label1->text(), "Zoom factor:  1.521");
   EXPECT_TRUE(plot->SpeedButton2->isEnabled());
