@@ -70,6 +70,31 @@ bool RefuseFileInUse(const std::string& fileName, UserInterface& ui) {
   return true;
 }
 
+bool WriteCheckedFile(const std::string& fileName, UserInterface& ui,
+                      const std::function<void(OutputTextFile&)>& write) {
+  if (RefuseFileInUse(fileName, ui)) return false;
+  OutputTextFile file;
+  if (!file.Create(fileName)) {
+    ShowFileAccessError(ui);
+    return false;
+  }
+  try {
+    write(file);
+    file.Close();
+  } catch (const TextFileError&) {
+    ShowFileAccessError(ui);
+    return false;
+  }
+  return true;
+}
+
+bool ReadCheckedFile(const std::string& fileName, UserInterface& ui, std::string& bytes) {
+  if (RefuseFileInUse(fileName, ui)) return false;
+  if (ReadFileBytes(fileName, bytes)) return true;
+  ShowFileAccessError(ui);
+  return false;
+}
+
 bool ReadFileBytes(const std::string& fileName, std::string& bytes) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return false;

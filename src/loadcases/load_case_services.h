@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "model/user_interface.h"
 
 namespace quorv {
+
+class OutputTextFile;
 
 // Ceilings of the counts a user may type: case and combination numbers are
 // 16-bit in the job files; a list of loads of one kind in one case longer
@@ -57,6 +60,15 @@ std::string WithExtension(const std::string& chosen, const std::string& extensio
 // warning beep; false when the file can be used.
 bool RefuseFileInUse(const std::string& fileName, UserInterface& ui);
 void ShowFileAccessError(UserInterface& ui);
+
+// Writes `fileName` with `write`: 1444 when it is in use, 1445 when it
+// cannot be created or a write fails (each after the warning beep); true
+// when written.
+bool WriteCheckedFile(const std::string& fileName, UserInterface& ui,
+                      const std::function<void(OutputTextFile&)>& write);
+// The bytes of `fileName`: 1444 when it is in use, 1445 when it cannot be
+// read; false then.
+bool ReadCheckedFile(const std::string& fileName, UserInterface& ui, std::string& bytes);
 
 // The whole file as bytes; false when it cannot be opened.
 bool ReadFileBytes(const std::string& fileName, std::string& bytes);

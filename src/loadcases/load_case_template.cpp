@@ -186,32 +186,15 @@ bool SaveLoadCaseTemplate(Job& job, UserInterface& ui, const std::string& chosen
     ui.Show(MessageKind::Error, 3710, Text(3710) + FormatInt(empty, 4) + Text(3711));
     return false;
   }
-  const std::string name = WithExtension(chosen, ".TemPlateQv");
-  if (RefuseFileInUse(name, ui)) return false;
-  OutputTextFile file;
-  if (!file.Create(name)) {
-    ShowFileAccessError(ui);
-    return false;
-  }
-  try {
-    WriteLoadCaseTemplate(file, job);
-    file.Close();
-  } catch (const TextFileError&) {
-    ShowFileAccessError(ui);
-    return false;
-  }
-  return true;
+  return WriteCheckedFile(WithExtension(chosen, ".TemPlateQv"), ui,
+                          [&](OutputTextFile& file) { WriteLoadCaseTemplate(file, job); });
 }
 
 bool LoadLoadCaseTemplate(Job& job, UserInterface& ui, const std::string& fileName,
                           BaseCasesWindowModel* baseCases,
                           CombinationsWindowModel* combinations) {
-  if (RefuseFileInUse(fileName, ui)) return false;
   std::string bytes;
-  if (!ReadFileBytes(fileName, bytes)) {
-    ShowFileAccessError(ui);
-    return false;
-  }
+  if (!ReadCheckedFile(fileName, ui, bytes)) return false;
   LoadCaseTemplate t;
   int line = 0;
   std::string expected;

@@ -67,30 +67,14 @@ bool ParseSpectrumParameters(const std::string& bytes, TSpectrumTable& type1,
 
 bool SaveSpectrumParameters(const std::string& chosen, const TAardbeving& quake,
                             UserInterface& ui) {
-  const std::string name = WithExtension(chosen, ".SpectrumQv");
-  if (RefuseFileInUse(name, ui)) return false;
-  OutputTextFile file;
-  if (!file.Create(name)) {
-    ShowFileAccessError(ui);
-    return false;
-  }
-  try {
+  return WriteCheckedFile(WithExtension(chosen, ".SpectrumQv"), ui, [&](OutputTextFile& file) {
     WriteSpectrumParameters(file, quake.UserSpectrumType1, quake.UserSpectrumType2);
-    file.Close();
-  } catch (const TextFileError&) {
-    ShowFileAccessError(ui);
-    return false;
-  }
-  return true;
+  });
 }
 
 bool LoadSpectrumParameters(const std::string& fileName, TAardbeving& quake, UserInterface& ui) {
-  if (RefuseFileInUse(fileName, ui)) return false;
   std::string bytes;
-  if (!ReadFileBytes(fileName, bytes)) {
-    ShowFileAccessError(ui);
-    return false;
-  }
+  if (!ReadCheckedFile(fileName, ui, bytes)) return false;
   int line = 0;
   std::string expected;
   if (!ParseSpectrumParameters(bytes, quake.UserSpectrumType1, quake.UserSpectrumType2, line,
