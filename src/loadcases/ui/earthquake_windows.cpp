@@ -146,6 +146,10 @@ TAardbevingsBelasting::TAardbevingsBelasting(const EarthquakeWindowContext& cont
 }
 
 TAardbevingsBelasting::~TAardbevingsBelasting() {
+  closing_ = true;
+  // Freed without a close (its owner went): the owned windows go too.
+  FreeNow(PlotSpectrum);
+  FreeNow(AardBSpectrum);
   if (AardbevingsBelasting == this) AardbevingsBelasting = nullptr;
 }
 
@@ -330,7 +334,8 @@ TPlotSpectrum* TAardbevingsBelasting::CreatePlot() {
 }
 
 void TAardbevingsBelasting::RefreshSpectrumPlot(bool Recreate) {
-  if (!PlotSpectrum) return;
+  // A box left while the window closes makes no new plot.
+  if (!PlotSpectrum || closing_) return;
   if (Recreate) {
     // Never deleted at once: this may run from inside the old plot's handlers.
     QWidget* old = FrameOf(PlotSpectrum);
@@ -384,6 +389,7 @@ void TAardbevingsBelasting::BitBtn5Click() {
 }
 
 void TAardbevingsBelasting::closeEvent(QCloseEvent* event) {
+  closing_ = true;
   KeepPlace(this);
   // The plot and the parameter window belong to this window.
   FreeNow(PlotSpectrum);
