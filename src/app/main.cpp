@@ -10,6 +10,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "input2d/ui/tyings_window.h"
+#include "loadcases/ui/earthquake_windows.h"
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);
+    quorv::InstallEarthquakeWindows(window, job, state, ui);
     quorv::InstallLoadWindows2D(window, job, state, ui);
     quorv::InstallLoadWindows3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);

@@ -55,12 +55,23 @@ BaseCasesWindowModel::BaseCasesWindowModel(Job& job, UserInterface& ui, ShellWin
       grid_(2, 2, 1, 1) {
   if (job_.BaseCaseCount < 1) job_.BaseCaseCount = 1;
   Initialise();
+  TakeCancelCopy();
+  CountBoxEnter();
+}
+
+void BaseCasesWindowModel::TakeCancelCopy() {
   // The state Cancel returns to is the one at opening, whatever the user
   // entered since.
   const int n = job_.BaseCaseCount + earthquakeExtra_;
   savedTexts_.assign(Index(n) + 1, {});
   for (int r = 1; r <= n; ++r) savedTexts_[Index(r)] = TrimText(job_.BaseCaseTexts[Index(r)]);
   savedCount_ = job_.BaseCaseCount;
+}
+
+void BaseCasesWindowModel::ReloadFromModel() {
+  if (job_.BaseCaseCount < 1) job_.BaseCaseCount = 1;
+  Initialise();
+  TakeCancelCopy();
   CountBoxEnter();
 }
 

@@ -42,10 +42,15 @@ class BaseCasesWindowModel {
   void Cancel();
   bool RequestClose();
 
+  // Filled again from the job (a template was read) as at opening, with the
+  // copy Cancel returns to taken anew.
+  void ReloadFromModel();
+
   std::function<void()> onClose;
 
  private:
   void Initialise();
+  void TakeCancelCopy();
   // The digits of the box as the shown count (base cases plus the
   // earthquake case); false when refused (nothing is then resized).
   bool ApplyCount(bool quiet);

@@ -162,6 +162,15 @@ bool CombinationsWindowModel::CombinationGridToModel() {
   return !storeFailed_;
 }
 
+void CombinationsWindowModel::ReloadFromModel() {
+  if (job_.CombinationCount < 0) job_.CombinationCount = 0;
+  savedCount_ = job_.CombinationCount;
+  active_.clear();
+  LayoutCombinationGrid();
+  ModelToCombinationGrid();
+  countBox_ = FormatInt(job_.CombinationCount);
+}
+
 void CombinationsWindowModel::ClickCell(int col, int row) {
   const int n = PairCount();
   if (row < 2 || row >= grid_.RowCount() || col < 2 || col % 2 != 0 || col / 2 > n) return;

@@ -42,6 +42,9 @@ class CombinationsWindowModel {
   // Checks every combination of the grid and only then stores them all;
   // false (StoreFailed) with the job's combinations unchanged on a refusal.
   bool CombinationGridToModel();
+  // Filled again from the job (a template was read): the flags, the count
+  // box and the grid, with the copy Cancel returns to taken anew.
+  void ReloadFromModel();
 
   // ---- What the user does -----------------------------------------------------------
   // A click on a check-box cell toggles it.

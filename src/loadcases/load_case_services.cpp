@@ -1,9 +1,14 @@
 #include "loadcases/load_case_services.h"
 
+#include <fstream>
+#include <iterator>
 #include <limits>
 
+#include "model/job_file_names.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/settings.h"
+#include "model/text_file.h"
 
 namespace quorv {
 
@@ -47,6 +52,60 @@ void WarningBeep(UserInterface& ui) {
 LoadWizards& ProgramLoadWizards() {
   static LoadWizards none;
   return none;
+}
+
+std::string WithExtension(const std::string& chosen, const std::string& extension) {
+  return JobBaseNameOf(chosen) + extension;
+}
+
+void ShowFileAccessError(UserInterface& ui) {
+  WarningBeep(ui);
+  ui.Show(MessageKind::Error, 1445, Text(1445));
+}
+
+bool RefuseFileInUse(const std::string& fileName, UserInterface& ui) {
+  if (!IsFileInUse(fileName)) return false;
+  WarningBeep(ui);
+  ui.Show(MessageKind::Error, 1444, Text(1444));
+  return true;
+}
+
+bool WriteCheckedFile(const std::string& fileName, UserInterface& ui,
+                      const std::function<void(OutputTextFile&)>& write) {
+  if (RefuseFileInUse(fileName, ui)) return false;
+  OutputTextFile file;
+  if (!file.Create(fileName)) {
+    ShowFileAccessError(ui);
+    return false;
+  }
+  try {
+    write(file);
+    file.Close();
+  } catch (const TextFileError&) {
+    ShowFileAccessError(ui);
+    return false;
+  }
+  return true;
+}
+
+bool ReadCheckedFile(const std::string& fileName, UserInterface& ui, std::string& bytes) {
+  if (RefuseFileInUse(fileName, ui)) return false;
+  if (ReadFileBytes(fileName, bytes)) return true;
+  ShowFileAccessError(ui);
+  return false;
+}
+
+bool ReadFileBytes(const std::string& fileName, std::string& bytes) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::string BadFileText(int headingText, const std::string& fileName, int line,
+                        const std::string& expected) {
+  return Text(headingText) + " " + fileName + "\n" + Text(BadFileLineText) + " " +
+         FormatInt(line) + ": " + expected;
 }
 
 }  // namespace quorv

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +14,12 @@
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window.h"
 #include "loadcases/load_case_services.h"
+#include "loadcases/load_case_template.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/settings.h"
+#include "shell/ui/qt_file_chooser.h"
 #include "shell/ui/main_window.h"
 
 namespace quorv {
@@ -36,7 +41,57 @@ void CloseWindowFrame(QWidget* window) {
       Qt::QueuedConnection);
 }
 
+LoadCaseFileDialog& LoadCaseFileDialogs() {
+  static LoadCaseFileDialog dialog = [](bool save, const FileDialogRequest& request,
+                                        UserInterface& ui, QWidget* parent) {
+    QtFileChooser chooser(ui, parent);
+    return save ? chooser.ChooseSaveFile(request) : chooser.ChooseOpenFile(request);
+  };
+  return dialog;
+}
+
+std::string LoadCaseDialogFolder() {
+  const std::string& kept = AppSettings().DefaultDirectory;
+  if (!kept.empty() && QDir(QString::fromStdString(kept)).exists()) return kept;
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
 namespace {
+
+// The filter of the template dialogs: both spellings the files were given.
+FileDialogRequest TemplateRequest(int filterText) {
+  FileDialogRequest request;
+  request.filter = Text(filterText) + "  {*.TemplateQv}|*.TemplateQv;*.TemPlateQv";
+  request.folder = LoadCaseDialogFolder();
+  return request;
+}
+
+void RefreshTemplateWindows() {
+  if (QVSBelastingCombinaties) {
+    QVSBelastingCombinaties->ShowCountBox();
+    QVSBelastingCombinaties->Refresh();
+  }
+  if (Form15) {
+    Form15->ShowCountBox();
+    Form15->Refresh();
+  }
+}
+
+void SaveTemplate(Job& job, UserInterface& ui, QWidget* parent) {
+  const auto chosen = LoadCaseFileDialogs()(true, TemplateRequest(4613), ui, parent);
+  if (!chosen) return;
+  SaveLoadCaseTemplate(job, ui, *chosen,
+                       QVSBelastingCombinaties ? &QVSBelastingCombinaties->Model() : nullptr);
+  if (QVSBelastingCombinaties) QVSBelastingCombinaties->Refresh();
+}
+
+void LoadTemplate(Job& job, UserInterface& ui, QWidget* parent) {
+  const auto chosen = LoadCaseFileDialogs()(false, TemplateRequest(4612), ui, parent);
+  if (!chosen) return;
+  if (LoadLoadCaseTemplate(job, ui, *chosen, Form15 ? &Form15->Model() : nullptr,
+                           QVSBelastingCombinaties ? &QVSBelastingCombinaties->Model() : nullptr))
+    RefreshTemplateWindows();
+}
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
   auto* b = new QPushButton(text, parent);
@@ -53,7 +108,7 @@ CombinationsWindowModel* OpenCombinations() {
 // ---- Base load cases ------------------------------------------------------------------
 
 TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), job_(job), ui_(ui) {
   setObjectName("Form15");
   setAttribute(Qt::WA_DeleteOnClose);
   model_ = std::make_unique<BaseCasesWindowModel>(job, ui, items, ProgramLoadWizards(),
@@ -85,6 +140,12 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   auto* cancel = Button(this, "BitBtn2", TextQ(383));
   auto* help = Button(this, "BitBtn3", TextQ(363));
   help->setEnabled(false);
+  auto* loadTemplate = Button(this, "BitBtn5", TextQ(4614));
+  auto* saveTemplate = Button(this, "BitBtn4", TextQ(4615));
+  loadTemplate->setToolTip(TextQ(3180));
+  saveTemplate->setToolTip(TextQ(3180));
+  connect(loadTemplate, &QPushButton::clicked, this, &TForm15::BitBtn5Click);
+  connect(saveTemplate, &QPushButton::clicked, this, &TForm15::BitBtn4Click);
   connect(ok, &QPushButton::clicked, this, [this] {
     model_->Ok();
     Refresh();
@@ -103,6 +164,8 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   buttons->addWidget(cancel);
   buttons->addWidget(help);
   buttons->addStretch();
+  buttons->addWidget(loadTemplate);
+  buttons->addWidget(saveTemplate);
   auto* all = new QVBoxLayout(this);
   all->addWidget(view_, 1);
   all->addWidget(earthquake_);
@@ -115,6 +178,13 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
 
 TForm15::~TForm15() {
   if (Form15 == this) Form15 = nullptr;
+}
+
+void TForm15::BitBtn4Click() { SaveTemplate(job_, ui_, this); }
+void TForm15::BitBtn5Click() { LoadTemplate(job_, ui_, this); }
+
+void TForm15::ShowCountBox() {
+  count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
 }
 
 void TForm15::Refresh() {
@@ -141,7 +211,7 @@ void TForm15::closeEvent(QCloseEvent* event) {
 
 TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, ShellWindow& items,
                                                    QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), job_(job), ui_(ui) {
   setObjectName("QVSBelastingCombinaties");
   setAttribute(Qt::WA_DeleteOnClose);
   model_ = std::make_unique<CombinationsWindowModel>(job, ui, items, ProgramLoadWizards());
@@ -172,6 +242,12 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
   auto* cancel = Button(this, "BitBtn3", TextQ(383));
   auto* help = Button(this, "BitBtn2", TextQ(363));
   help->setEnabled(false);
+  auto* loadTemplate = Button(this, "BitBtn5", TextQ(4614));
+  auto* saveTemplate = Button(this, "BitBtn4", TextQ(4615));
+  loadTemplate->setToolTip(TextQ(3180));
+  saveTemplate->setToolTip(TextQ(3180));
+  connect(loadTemplate, &QPushButton::clicked, this, &TQVSBelastingCombinaties::BitBtn5Click);
+  connect(saveTemplate, &QPushButton::clicked, this, &TQVSBelastingCombinaties::BitBtn4Click);
   connect(ok, &QPushButton::clicked, this, [this] { model_->Ok(); });
   connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
   model_->onClose = [this] { CloseWindowFrame(this); };
@@ -184,11 +260,16 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
   panel->addWidget(ok);
   panel->addWidget(cancel);
   panel->addWidget(help);
+  auto* templates = new QHBoxLayout;
+  templates->addWidget(new QLabel(TextQ(436), this));
+  templates->addStretch();
+  templates->addWidget(loadTemplate);
+  templates->addWidget(saveTemplate);
   auto* all = new QVBoxLayout(this);
   all->addWidget(heading);
   all->addWidget(view_, 1);
   all->addLayout(panel);
-  all->addWidget(new QLabel(TextQ(436), this));
+  all->addLayout(templates);
   resize(720, 420);
   count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
   Refresh();
@@ -196,6 +277,13 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
 
 TQVSBelastingCombinaties::~TQVSBelastingCombinaties() {
   if (QVSBelastingCombinaties == this) QVSBelastingCombinaties = nullptr;
+}
+
+void TQVSBelastingCombinaties::BitBtn4Click() { SaveTemplate(job_, ui_, this); }
+void TQVSBelastingCombinaties::BitBtn5Click() { LoadTemplate(job_, ui_, this); }
+
+void TQVSBelastingCombinaties::ShowCountBox() {
+  count_->Edit()->setText(QString::fromStdString(model_->CountBoxText()));
 }
 
 void TQVSBelastingCombinaties::Refresh() {

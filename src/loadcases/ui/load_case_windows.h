@@ -8,11 +8,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "input2d/ui/input_window.h"
 
 #include "loadcases/base_cases_window_model.h"
 #include "loadcases/combinations_window_model.h"
+#include "shell/file_chooser.h"
 
 class QLabel;
 
@@ -30,12 +33,17 @@ class TForm15 : public QWidget {
   ~TForm15() override;
   BaseCasesWindowModel& Model() { return *model_; }
   void Refresh();
+  void BitBtn4Click();  // save template
+  void BitBtn5Click();  // load template
+  void ShowCountBox();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  Job& job_;
+  UserInterface& ui_;
   std::unique_ptr<BaseCasesWindowModel> model_;
   InputGridView* view_ = nullptr;
   CountBox* count_ = nullptr;
@@ -50,16 +58,32 @@ class TQVSBelastingCombinaties : public QWidget {
   ~TQVSBelastingCombinaties() override;
   CombinationsWindowModel& Model() { return *model_; }
   void Refresh();
+  void BitBtn4Click();  // save template
+  void BitBtn5Click();  // load template
+  // The count box shown again from the model.
+  void ShowCountBox();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  Job& job_;
+  UserInterface& ui_;
   std::unique_ptr<CombinationsWindowModel> model_;
   InputGridView* view_ = nullptr;
   CountBox* count_ = nullptr;
   QLabel* pairs_ = nullptr;
 };
+
+// The open and save dialogs of the load windows' small files (templates,
+// spectrum parameters): the program's own non-native dialogs, unless a test
+// puts its own. The chosen absolute name, or nothing when cancelled.
+using LoadCaseFileDialog = std::function<std::optional<std::string>(
+    bool save, const FileDialogRequest& request, UserInterface& ui, QWidget* parent)>;
+LoadCaseFileDialog& LoadCaseFileDialogs();
+// The folder those dialogs open in: DefaultDirectory when it names a
+// folder, else the program's own.
+std::string LoadCaseDialogFolder();
 
 extern QPointer<TForm15> Form15;
 extern QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;

@@ -1,0 +1,279 @@
+// The earthquake window, the spectrum parameter window and the spectrum
+// plot on their real widgets (offscreen), and the template buttons of the
+// base-case and combination windows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "../../shell/shell_test_support.h"
+#include "draw2d/recording_plot_target.h"
+#include "loadcases/ui/earthquake_windows.h"
+#include "loadcases/ui/load_case_windows.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/recording_user_interface.h"
+#include "model/settings.h"
+
+namespace quorv {
+namespace {
+
+using shell_test::FakeShellWindow;
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+Job QuakeJob() {
+  Job job;
+  job.FrameMode = FrameMode3D;
+  job.NodeCount = 2;
+  job.BaseCaseCount = 2;
+  SetNodeArrayLengths(job);
+  SetCaseArrayLengths(job);
+  for (int n = 1; n <= 2; ++n) job.NodeSupports[n].fill(FreeMarker);
+  job.Earthquake.ModeCount = 3;
+  return job;
+}
+
+struct Windows : ::testing::Test {
+  ScopedLanguage english{2};
+  ScopedSettings settings;
+  RecordingUserInterface ui;
+  FakeShellWindow items;
+  Job job = QuakeJob();
+  QTemporaryDir dir;
+  LoadCaseFileDialog savedDialog = LoadCaseFileDialogs();
+  std::vector<std::optional<std::string>> answers;  // of the file dialogs, front first
+
+  void SetUp() override {
+    LoadCaseFileDialogs() = [this](bool, const FileDialogRequest&, UserInterface&, QWidget*) {
+      std::optional<std::string> a;
+      if (!answers.empty()) {
+        a = answers.front();
+        answers.erase(answers.begin());
+      }
+      return a;
+    };
+  }
+  void TearDown() override {
+    for (QWidget* w : std::initializer_list<QWidget*>{AardbevingsBelasting, Form15,
+                                                     QVSBelastingCombinaties})
+      if (w) delete w;
+    Settle();
+    LoadCaseFileDialogs() = savedDialog;
+  }
+  EarthquakeWindowContext Context() { return {&job, &ui, &items, {}}; }
+  std::string Path(const char* name) const { return QDir(dir.path()).filePath(name).toStdString(); }
+};
+
+TEST_F(Windows, ImperialJobOpensNoWindow) {
+  job.UnitSystem.ISO_units = false;
+  const Job before = job;
+  EXPECT_EQ(OpenEarthquakeWindow(nullptr, Context()), nullptr);
+  EXPECT_TRUE(AardbevingsBelasting.isNull());
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4814});
+  EXPECT_TRUE(job == before);
+}
+
+TEST_F(Windows, EarthquakeWindowShowsTheJobAndStoresOnOk) {
+  TAardbevingsBelasting* w = OpenEarthquakeWindow(nullptr, Context());
+  ASSERT_NE(w, nullptr);
+  Settle();
+  w->FormActivate();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4837});
+  EXPECT_EQ(w->windowTitle(), "Earthquake load");
+  EXPECT_EQ(w->MaskEdit1->text(), "1.500");
+  EXPECT_EQ(w->Label6->text(), "[m/s2]");
+  EXPECT_EQ(w->Label8->text(), "3");
+  EXPECT_EQ(w->Label9->text(), "( <= 12 )");
+  EXPECT_TRUE(w->RadioGroup2->button(0)->isChecked());
+  EXPECT_FALSE(w->CheckBox3->isEnabled());
+  w->CheckBox1->click();
+  EXPECT_TRUE(w->CheckBox3->isEnabled());
+  w->CheckBox2->click();  // lumped masses, written at once
+  EXPECT_TRUE(job.LumpedMassMatrix);
+  EXPECT_EQ(w->Label9->text(), "( <= 6 )");
+  // The reload takes the job's values: the box is off again until OK.
+  EXPECT_FALSE(w->CheckBox1->isChecked());
+  EXPECT_FALSE(w->CheckBox3->isEnabled());
+  w->CheckBox1->click();
+  w->RadioGroup2->button(2)->click();
+  w->MaskEdit6->setText("0.1");
+  w->findChild<QPushButton*>("BitBtn1")->click();
+  Settle();
+  EXPECT_TRUE(AardbevingsBelasting.isNull());
+  EXPECT_EQ(job.Earthquake.GroundType, 'C');
+  EXPECT_EQ(job.Earthquake.LowerBound, 0.1);
+  EXPECT_TRUE(job.Earthquake.SwitchedOn);
+  EXPECT_EQ(items.menuStates.Panel2Text, "Earthquake");
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4837});
+}
+
+std::size_t CurveLines(const TPlotSpectrum& plot) {
+  RecordingPlotTarget target(plot.sp_XYPlot1->size());
+  plot.sp_XYPlot1->DrawOn(target);
+  return target.LineCount(ColourBlack, 2);
+}
+
+TEST_F(Windows, PlotFollowsTheControlsAndClosesWithTheEarthquakeWindow) {
+  TAardbevingsBelasting* w = OpenEarthquakeWindow(nullptr, Context());
+  ASSERT_NE(w, nullptr);
+  w->RefreshSpectrumPlot(true);  // nothing while the plot is closed
+  EXPECT_TRUE(PlotSpectrum.isNull());
+  w->findChild<QPushButton*>("BitBtn4")->click();
+  ASSERT_FALSE(PlotSpectrum.isNull());
+  TPlotSpectrum* plot = PlotSpectrum;
+  for (int i = 0; i < 3; ++i) plot->FormActivate();
+  EXPECT_EQ(CurveLines(*plot), 50u);
+  EXPECT_FALSE(plot->sp_XYPlot1->Chart().vertical);
+
+  plot->TabSet1->setCurrentIndex(1);
+  EXPECT_TRUE(plot->sp_XYPlot1->Chart().vertical);
+  EXPECT_EQ(plot->sp_XYPlot1->Chart().legend.size(), 7u);
+
+  // A typed q of 0 reaches the plot before any OK, and draws no curve.
+  w->MaskEdit1->setText("0");
+  plot->TabSet1->setCurrentIndex(0);
+  EXPECT_EQ(job.Earthquake.BehaviourFactor, 0.0);
+  EXPECT_FALSE(plot->sp_XYPlot1->Chart().usable);
+  EXPECT_EQ(CurveLines(*plot), 0u);
+
+  // A new ground type makes a new plot at once.
+  w->MaskEdit1->setText("1.5");
+  w->RadioGroup2->button(3)->click();
+  Settle();
+  ASSERT_FALSE(PlotSpectrum.isNull());
+  EXPECT_EQ(job.Earthquake.GroundType, 'D');
+  EXPECT_EQ(PlotSpectrum->sp_XYPlot1->Chart().yMax, 3.0);
+
+  w->BitBtn5Click();
+  ASSERT_FALSE(AardBSpectrum.isNull());
+  w->BitBtn2Click();  // Cancel
+  Settle();
+  EXPECT_TRUE(AardbevingsBelasting.isNull());
+  EXPECT_TRUE(PlotSpectrum.isNull());
+  EXPECT_TRUE(AardBSpectrum.isNull());
+  EXPECT_EQ(job.Earthquake.GroundType, 'A');
+  EXPECT_EQ(job.Earthquake.BehaviourFactor, 1.5);
+}
+
+TEST_F(Windows, ZoomStepsAndResize) {
+  TAardbevingsBelasting* w = OpenEarthquakeWindow(nullptr, Context());
+  w->BitBtn4Click();
+  TPlotSpectrum* plot = PlotSpectrum;
+  ASSERT_NE(plot, nullptr);
+  plot->resize(507, 590);
+  Settle();
+  const QSize box = plot->ScrollBox1->contentsRect().size();
+  for (int i = 0; i < 3; ++i) plot->SpeedButton1Click();
+  EXPECT_EQ(plot->Label1->text(), "Zoom factor:  1.521");
+  EXPECT_TRUE(plot->SpeedButton2->isEnabled());
+  EXPECT_EQ(plot->sp_XYPlot1->width(), static_cast<int>(std::nearbyint(box.width() * 1.520875)));
+  for (int i = 0; i < 3; ++i) plot->SpeedButton2Click();
+  EXPECT_EQ(plot->ZoomFactor(), 1.0);
+  EXPECT_FALSE(plot->SpeedButton2->isEnabled());
+  EXPECT_TRUE(plot->Label1->text().isEmpty());
+  EXPECT_EQ(plot->sp_XYPlot1->size(), box);
+
+  // The picture never grows past the cap.
+  for (int i = 0; i < 80; ++i) plot->SpeedButton1Click();
+  const QSize big = plot->sp_XYPlot1->size();
+  EXPECT_LE(big.width(), TPlotSpectrum::MaxChartSide);
+  EXPECT_LE(static_cast<long long>(big.width()) * big.height(), TPlotSpectrum::MaxChartPixels);
+  EXPECT_GT(big.width(), 3 * box.width());
+
+  plot->resize(600, 640);
+  Settle();
+  EXPECT_EQ(plot->ZoomFactor(), 1.0);
+  EXPECT_TRUE(plot->Label1->text().isEmpty());
+}
+
+TEST_F(Windows, ParameterWindowDefaultsLoadAndOk) {
+  TAardbevingsBelasting* w = OpenEarthquakeWindow(nullptr, Context());
+  w->BitBtn5Click();
+  TAardBSpectrum* p = AardBSpectrum;
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->StringGrid1->item(1, 2)->text(), "0.15");
+  EXPECT_EQ(p->StringGrid2->item(0, 2)->text(), "TB(s)");
+  p->StringGrid1->item(1, 1)->setText("9.99");
+  ui.answers.push_back(Answer::No);
+  p->ShowDefaultSpectrum();
+  EXPECT_EQ(p->StringGrid1->item(1, 1)->text(), "9.99");
+  ui.answers.push_back(Answer::Yes);
+  p->ShowDefaultSpectrum();
+  EXPECT_EQ(p->StringGrid1->item(1, 1)->text(), "1.00");
+  p->StringGrid1->item(1, 1)->setText("2.5");
+  p->BitBtn2Click();  // Cancel
+  Settle();
+  EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][0], 1.0);
+
+  w->BitBtn5Click();
+  p = AardBSpectrum;
+  std::ofstream(Path("p.SpectrumQv"), std::ios::binary)
+      << "h\n1 0.126 0.4 2\n1.2 0.15 0.5 2\n1.15 0.2 0.6 2\n1.35 0.2 0.8 2\n1.4 0.15 0.5 2\n"
+         "h\n1 0.05 0.25 1.2\n1.35 0.05 0.25 1.2\n1.5 0.1 0.25 1.2\n1.8 0.1 0.3 1.2\n"
+         "1.6 0.05 0.25 1.2\n";
+  answers = {Path("p.SpectrumQv")};
+  p->BitBtn5Click();
+  EXPECT_EQ(p->StringGrid1->item(1, 2)->text(), "0.13");
+  EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][1], 0.126);
+  // The grids are what OK stores, and an open plot is drawn anew.
+  w->BitBtn4Click();
+  TPlotSpectrum* before = PlotSpectrum;
+  p->BitBtn1Click();
+  Settle();
+  EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][1], 0.13);
+  EXPECT_TRUE(AardBSpectrum.isNull());
+  ASSERT_FALSE(PlotSpectrum.isNull());
+  EXPECT_NE(PlotSpectrum.data(), before);
+}
+
+TEST_F(Windows, TemplateButtonsOfBothWindows) {
+  job.Earthquake.SwitchedOn = true;
+  job.BaseCaseCount = 4;
+  SetCaseArrayLengths(job);
+  job.BaseCaseTexts = {"", "a", "b", "c", "d", ""};
+  job.CombinationCount = 1;
+  SetCombinationArrayLengths(job);
+  SetCombination(job, 1, {1, 2}, {1.2, 1.3});
+  Form15 = new TForm15(job, ui, items);
+  QVSBelastingCombinaties = new TQVSBelastingCombinaties(job, ui, items);
+  answers = {Path("set.txt")};
+  Form15->findChild<QPushButton*>("BitBtn4")->click();
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(Path("set.TemPlateQv"))));
+
+  std::ofstream(Path("two.TemplateQv"), std::ios::binary)
+      << "Template load combinations\r\nNumber of BASE load cases\r\n2\r\nDescriptions\r\nG\r\nQ\r\n"
+         "Number of load COMBINATIONS\r\n2\r\nheading\r\n"
+         "ULS,Active, 1.35000000000000E+0000,Active, 1.50000000000000E+0000, \r\n"
+         "SLS,Not Active,1.000,Active,1.000, \r\n";
+  answers = {Path("two.TemplateQv")};
+  QVSBelastingCombinaties->findChild<QPushButton*>("BitBtn5")->click();
+  EXPECT_EQ(Form15->Model().Grid().RowCount(), 4);
+  EXPECT_EQ(Form15->Model().Grid().Cell(1, 3), "Earthquake load according EN 1998-1");
+  EXPECT_EQ(QVSBelastingCombinaties->Model().Grid().RowCount(), 4);
+  QVSBelastingCombinaties->findChild<QPushButton*>("BitBtn3")->click();  // Cancel
+  Form15->findChild<QPushButton*>("BitBtn2")->click();
+  Settle();
+  EXPECT_EQ(job.BaseCaseCount, 2);
+  EXPECT_EQ(job.CombinationCount, 2);
+  EXPECT_EQ(job.CombinationCases[1], (std::vector<std::uint16_t>{2}));
+}
+
+}  // namespace
+}  // namespace quorv
