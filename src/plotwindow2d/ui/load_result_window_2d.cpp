@@ -472,6 +472,10 @@ void TForm44::BuildControls() {
 
   scrollBox_ = new QScrollArea(client_);
   scrollBox_->setObjectName("ScrollBox1");
+  // The image is sized to the whole box: a frame round it would leave the
+  // unzoomed plot a few pixels too large, with both scroll bars and its right
+  // and bottom edges cut off.
+  scrollBox_->setFrameShape(QFrame::NoFrame);
   scrollBox_->setWidgetResizable(false);
   image1_ = new PlotImage(*this);
   image1_->setToolTip(T(1909));

@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -75,6 +77,19 @@ TEST_F(WindowFixture, OpensOnTheFirstBaseCaseAndDrawsItsLoads) {
   TForm44* again = Open();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(Form44.data(), again);
+}
+
+TEST_F(WindowFixture, TheUnzoomedPlotFitsItsBoxWithoutScrollBars) {
+  TForm44* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto* box = w->findChild<QScrollArea*>("ScrollBox1");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->widget(), nullptr);
+  // An image a frame's width too large brings up both scroll bars and cuts
+  // off the right and bottom edges of the plot.
+  EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+  EXPECT_EQ(box->widget()->size(), box->viewport()->size());
 }
 
 TEST_F(WindowFixture, AnotherWindowChoosingATabRunsTheTabHandlers) {
