@@ -64,6 +64,9 @@ void TForm21::BuildControls() {
     total += widths[c];
   }
   view_->setMinimumWidth(total + 2 * view_->frameWidth() + 20);
+  // Texts too wide for a cell are clipped, not elided: the beam-number header
+  // ends in a blank, which would otherwise cost its last letters.
+  view_->setTextElideMode(Qt::ElideNone);
   ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
     lastSelectedCol_ = col;

@@ -121,5 +121,18 @@ TEST_F(EccentricitiesWindowTest, GenerationWindow) {
   EXPECT_TRUE(job.EccentricConnectionsPresent);
 }
 
+TEST_F(EccentricitiesWindowTest, HeadersAreReadableInEveryLanguage) {
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage scope(language);
+    delete window.data();
+    job = BeamsInARow(2);
+    // The longest units of all ten unit systems.
+    job.UnitSystem = {false, 6};
+    window = new TForm21(job, state, ui, host);
+    window->show();
+    ExpectHeadersFit(window->StringGrid1(), language);
+  }
+}
+
 }  // namespace
 }  // namespace quorv::input2d_test
