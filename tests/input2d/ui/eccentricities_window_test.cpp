@@ -71,6 +71,27 @@ TEST_F(EccentricitiesWindowTest, AllZeroAfterARefusedNodeCellSelection) {
   EXPECT_FALSE(job.EccentricConnectionsPresent);
 }
 
+// The same after a generation: "generated" must not be undone by OK.
+TEST_F(EccentricitiesWindowTest, GenerationAfterARefusedNodeCellSelectionSurvivesOk) {
+  TForm21& w = Open(3);
+  w.StringGrid1()->SetCurrentCell(2, 2);
+  w.StringGrid1()->SetCurrentCell(4, 3);  // refused, and remembered
+  w.BitBtn3Click();
+  ASSERT_FALSE(Form22.isNull());
+  Form22->RadioGroup1Click(1);
+  Form22->MaskEdit1()->setText("2-3");
+  Form22->MaskEdit3()->setText("-0.2");
+  Form22->BitBtn1Click();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1154});
+  EXPECT_EQ(w.Grid().Cell(3, 4), "-0.20000");
+  w.BitBtn1Click();
+  Settle();
+  EXPECT_EQ(job.BeamEccentricities[0][1], 0.0);
+  EXPECT_EQ(job.BeamEccentricities[1][1], -0.2);
+  EXPECT_EQ(job.BeamEccentricities[2][1], -0.2);
+  EXPECT_TRUE(job.EccentricConnectionsPresent);
+}
+
 TEST_F(EccentricitiesWindowTest, CancelRestoresOffsetsAndFlag) {
   job = BeamsInARow(2);
   job.BeamEccentricities[1][3] = -0.3;
