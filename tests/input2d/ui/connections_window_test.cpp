@@ -205,16 +205,7 @@ TEST_F(ConnectionsWindowTest, GenerationWindow) {
 }
 
 TEST_F(ConnectionsWindowTest, HeadersAreReadableInEveryLanguage) {
-  for (int language : {1, 2, 3}) {
-    ScopedLanguage scope(language);
-    delete window.data();
-    job = BeamsInARow(2);
-    // The longest units of all ten unit systems.
-    job.UnitSystem = {false, 6};
-    window = new TForm19(job, state, ui, host);
-    window->show();
-    ExpectHeadersFit(window->StringGrid1(), language);
-  }
+  ExpectHeadersFitInEveryLanguage(window, job, state, ui, host);
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ TEST_F(EccentricitiesWindowTest, GenerationWindow) {
   ASSERT_FALSE(Form22.isNull());
   TForm22* g = Form22;
   EXPECT_FALSE(w.BitBtn3()->isEnabled());
+  // Room in the title bar for the long caption beside its buttons.
+  QFont bold = g->font();
+  bold.setBold(true);
+  EXPECT_GE(g->width(), QFontMetrics(bold).horizontalAdvance(g->windowTitle()) + 100);
   EXPECT_EQ(g->MaskEdit1()->text(), "1-10");
   EXPECT_EQ(g->MaskEdit3()->text(), "  0.0000");
   EXPECT_EQ(g->Label3()->text(), TextQ(1155) + "[m]");
@@ -143,16 +147,7 @@ TEST_F(EccentricitiesWindowTest, GenerationWindow) {
 }
 
 TEST_F(EccentricitiesWindowTest, HeadersAreReadableInEveryLanguage) {
-  for (int language : {1, 2, 3}) {
-    ScopedLanguage scope(language);
-    delete window.data();
-    job = BeamsInARow(2);
-    // The longest units of all ten unit systems.
-    job.UnitSystem = {false, 6};
-    window = new TForm21(job, state, ui, host);
-    window->show();
-    ExpectHeadersFit(window->StringGrid1(), language);
-  }
+  ExpectHeadersFitInEveryLanguage(window, job, state, ui, host);
 }
 
 }  // namespace

@@ -101,4 +101,20 @@ inline void ExpectHeadersFit(const QTableWidget* view, int language) {
     }
 }
 
+// ExpectHeadersFit for `Window` opened on two beams in each language, with
+// the longest units of all ten unit systems.
+template <class Window>
+void ExpectHeadersFitInEveryLanguage(QPointer<Window>& window, Job& job, ProgramState& state,
+                                     UserInterface& ui, InputWindowHost& host) {
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage scope(language);
+    delete window.data();
+    job = BeamsInARow(2);
+    job.UnitSystem = {false, 6};
+    window = new Window(job, state, ui, host);
+    window->show();
+    ExpectHeadersFit(window->StringGrid1(), language);
+  }
+}
+
 }  // namespace quorv::input2d_test

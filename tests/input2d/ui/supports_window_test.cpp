@@ -255,17 +255,7 @@ TEST_F(RollAngleDialogTest, RemovalCancelAndClosedGeometryWindow) {
 }
 
 TEST_F(SupportsWindowTest, HeadersAreReadableInEveryLanguage) {
-  for (int language : {1, 2, 3}) {
-    ScopedLanguage scope(language);
-    delete window.data();
-    job = BeamsInARow(2);
-    // The longest units of all ten unit systems.
-    job.UnitSystem = {false, 6};
-    SizeSupportArrays(job);
-    window = new TForm18(job, state, ui, host);
-    window->show();
-    ExpectHeadersFit(window->StringGrid1(), language);
-  }
+  ExpectHeadersFitInEveryLanguage(window, job, state, ui, host);
 }
 
 }  // namespace
