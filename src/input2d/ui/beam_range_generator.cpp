@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +30,9 @@ void FilterTyped(QLineEdit* edit, std::string_view set, const QString& typed) {
     if (InCharSet(set, c)) text.push_back(c);
   if (QString::fromStdString(text) != typed) edit->setText(QString::fromStdString(text));
 }
+
+// The icon and the three buttons of a tool window's title bar, with margins.
+constexpr int TitleBarButtonsWidth = 120;
 
 }  // namespace
 
@@ -95,6 +99,12 @@ BeamRangeGenerator::BeamRangeGenerator(const Job& job, QWidget& owner, int capti
   buttons->addWidget(closeButton);
   buttons->addWidget(help);
   layout_->addLayout(buttons, 6, 0, 1, 2);
+  // The window is narrower than its long caption would need: leave the title
+  // bar room for the caption (drawn bold by most window managers) beside its
+  // buttons, or it is cut off in the middle.
+  QFont bold = font();
+  bold.setBold(true);
+  setMinimumWidth(QFontMetrics(bold).horizontalAdvance(windowTitle()) + TitleBarButtonsWidth);
 }
 
 bool BeamRangeGenerator::event(QEvent* event) {

@@ -64,6 +64,9 @@ void TForm21::BuildControls() {
     total += widths[c];
   }
   view_->setMinimumWidth(total + 2 * view_->frameWidth() + 20);
+  // Texts too wide for a cell are clipped, not elided: the beam-number header
+  // ends in a blank, which would otherwise cost its last letters.
+  view_->setTextElideMode(Qt::ElideNone);
   ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
     lastSelectedCol_ = col;
@@ -142,12 +145,17 @@ void TForm21::AssignAndRepaint() {
 
 void TForm21::Button1Click() {
   MakeAllEccentricitiesZero(job_);
-  // The cells too: after a refused node-cell selection the rebuild keeps the
-  // offset texts, and the next edit or OK would store them again.
-  const std::string zero = EccentricityRowTexts(job_, 1)[0];
+  ShowOffsetsAndRebuild();
+}
+
+// The cells too: after a refused node-cell selection the rebuild keeps the
+// offset texts, and the next edit or OK would store them again.
+void TForm21::ShowOffsetsAndRebuild() {
   grid_.BeginFill();
-  for (int b = 1; b <= job_.BeamCount && b + 1 < grid_.RowCount(); ++b)
-    for (int c : ValueColumns) grid_.SetCell(c, b + 1, zero);
+  for (int b = 1; b <= job_.BeamCount && b + 1 < grid_.RowCount(); ++b) {
+    const auto texts = EccentricityRowTexts(job_, b);
+    for (std::size_t c = 0; c < 4; ++c) grid_.SetCell(ValueColumns[c], b + 1, texts[c]);
+  }
   grid_.EndFill();
   StringGrid1Enter();
 }
@@ -218,7 +226,7 @@ void TForm22::BitBtn1Click() {
   if (!GenerateEccentricities(job_, Type(), MaskEdit3()->text().toStdString(),
                               MaskEdit1()->text().toStdString(), ui_, !Form21.isNull()))
     return;
-  Form21->StringGrid1Enter();
+  Form21->ShowOffsetsAndRebuild();
   ui_.Show(MessageKind::Information, 1154, Text(1154));
 }
 

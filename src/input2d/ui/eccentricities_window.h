@@ -37,6 +37,10 @@ class TForm21 : public SupportInputWindow {
   // Undo and redo: Toekennen, then the geometry window repainted.
   void AssignAndRepaint();
   void Button1Click();  // all eccentricities zero
+  // After the model's offsets were set from outside the grid (the button
+  // above, the generation window): every offset cell shows the model, then
+  // the rebuild.
+  void ShowOffsetsAndRebuild();
   void BitBtn3Click();  // generation
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel

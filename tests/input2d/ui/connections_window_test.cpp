@@ -204,5 +204,9 @@ TEST_F(ConnectionsWindowTest, GenerationWindow) {
   EXPECT_TRUE(w.BitBtn3()->isEnabled());
 }
 
+TEST_F(ConnectionsWindowTest, HeadersAreReadableInEveryLanguage) {
+  ExpectHeadersFitInEveryLanguage(window, job, state, ui, host);
+}
+
 }  // namespace
 }  // namespace quorv::input2d_test

@@ -71,6 +71,27 @@ TEST_F(EccentricitiesWindowTest, AllZeroAfterARefusedNodeCellSelection) {
   EXPECT_FALSE(job.EccentricConnectionsPresent);
 }
 
+// The same after a generation: "generated" must not be undone by OK.
+TEST_F(EccentricitiesWindowTest, GenerationAfterARefusedNodeCellSelectionSurvivesOk) {
+  TForm21& w = Open(3);
+  w.StringGrid1()->SetCurrentCell(2, 2);
+  w.StringGrid1()->SetCurrentCell(4, 3);  // refused, and remembered
+  w.BitBtn3Click();
+  ASSERT_FALSE(Form22.isNull());
+  Form22->RadioGroup1Click(1);
+  Form22->MaskEdit1()->setText("2-3");
+  Form22->MaskEdit3()->setText("-0.2");
+  Form22->BitBtn1Click();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1154});
+  EXPECT_EQ(w.Grid().Cell(3, 4), "-0.20000");
+  w.BitBtn1Click();
+  Settle();
+  EXPECT_EQ(job.BeamEccentricities[0][1], 0.0);
+  EXPECT_EQ(job.BeamEccentricities[1][1], -0.2);
+  EXPECT_EQ(job.BeamEccentricities[2][1], -0.2);
+  EXPECT_TRUE(job.EccentricConnectionsPresent);
+}
+
 TEST_F(EccentricitiesWindowTest, CancelRestoresOffsetsAndFlag) {
   job = BeamsInARow(2);
   job.BeamEccentricities[1][3] = -0.3;
@@ -94,6 +115,10 @@ TEST_F(EccentricitiesWindowTest, GenerationWindow) {
   ASSERT_FALSE(Form22.isNull());
   TForm22* g = Form22;
   EXPECT_FALSE(w.BitBtn3()->isEnabled());
+  // Room in the title bar for the long caption beside its buttons.
+  QFont bold = g->font();
+  bold.setBold(true);
+  EXPECT_GE(g->width(), QFontMetrics(bold).horizontalAdvance(g->windowTitle()) + 100);
   EXPECT_EQ(g->MaskEdit1()->text(), "1-10");
   EXPECT_EQ(g->MaskEdit3()->text(), "  0.0000");
   EXPECT_EQ(g->Label3()->text(), TextQ(1155) + "[m]");
@@ -119,6 +144,10 @@ TEST_F(EccentricitiesWindowTest, GenerationWindow) {
   w.BitBtn1Click();  // the flag follows at the window's next assignment
   Settle();
   EXPECT_TRUE(job.EccentricConnectionsPresent);
+}
+
+TEST_F(EccentricitiesWindowTest, HeadersAreReadableInEveryLanguage) {
+  ExpectHeadersFitInEveryLanguage(window, job, state, ui, host);
 }
 
 }  // namespace

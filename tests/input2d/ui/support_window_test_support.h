@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
+#include <QTableWidget>
+
 #include "input_window_test_support.h"
 
 namespace quorv::input2d_test {
@@ -79,6 +82,39 @@ QLineEdit* TypeInto(View* view, int col, int row, const QString& text) {
   editor->selectAll();
   Type(editor, text);
   return editor;
+}
+
+// The two header rows must be readable in full in the grid's fixed column
+// widths: an elided "AXIALE ..." no longer says which stiffness is meant.
+inline void ExpectHeadersFit(const QTableWidget* view, int language) {
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < view->columnCount(); ++col) {
+      const QTableWidgetItem* item = view->item(row, col);
+      if (item == nullptr) continue;
+      // Trailing blanks only matter where a too wide text would be elided.
+      QString text = item->text();
+      if (view->textElideMode() == Qt::ElideNone)
+        while (text.endsWith(' ')) text.chop(1);
+      EXPECT_LE(view->fontMetrics().horizontalAdvance(text) + 6, view->columnWidth(col))
+          << "language " << language << " row " << row << " column " << col << ": "
+          << item->text().toStdString();
+    }
+}
+
+// ExpectHeadersFit for `Window` opened on two beams in each language, with
+// the longest units of all ten unit systems.
+template <class Window>
+void ExpectHeadersFitInEveryLanguage(QPointer<Window>& window, Job& job, ProgramState& state,
+                                     UserInterface& ui, InputWindowHost& host) {
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage scope(language);
+    delete window.data();
+    job = BeamsInARow(2);
+    job.UnitSystem = {false, 6};
+    window = new Window(job, state, ui, host);
+    window->show();
+    ExpectHeadersFit(window->StringGrid1(), language);
+  }
 }
 
 }  // namespace quorv::input2d_test

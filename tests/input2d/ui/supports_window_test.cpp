@@ -254,5 +254,9 @@ TEST_F(RollAngleDialogTest, RemovalCancelAndClosedGeometryWindow) {
   EXPECT_EQ(host.supportUndo, std::vector<int>{1});
 }
 
+TEST_F(SupportsWindowTest, HeadersAreReadableInEveryLanguage) {
+  ExpectHeadersFitInEveryLanguage(window, job, state, ui, host);
+}
+
 }  // namespace
 }  // namespace quorv::input2d_test
