@@ -15,6 +15,13 @@
 
 namespace quorv {
 
+// Whether the run goes through the tied-node solver: the job has tyings.
+// The entered flag alone is not enough, because it outlives the job that
+// set it (a new job keeps it), and a job without tyings belongs to the
+// regular solver, which also turns roll axes and drops compressed
+// tension-only beams.
+inline bool SolvedByTiedSolver2D(const Job& job) { return job.TyingsEntered && job.TyingCount > 0; }
+
 // Failed is set when the system could not be solved (2407 shown, nothing
 // appended to the output file, no plot file, nothing shown) or the report
 // could not be written; CalculationAborted never survives the call. The

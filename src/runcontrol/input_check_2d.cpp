@@ -12,6 +12,7 @@
 #include "model/beam_geometry.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "engine2d/coupled_run_2d.h"
 #include "model/settings.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_check_readers.h"
@@ -91,7 +92,7 @@ class Checker2D {
     if (!job_.StaticCalculation) Densities();
     if (job_.InfluenceLineCount > MaxInfluenceLines) Error(T(1321) + "50");
     Tyings();
-    if (job_.TyingsEntered) TiedSolverLimits();
+    if (SolvedByTiedSolver2D(job_)) TiedSolverLimits();
     InfluenceLines();
     if (job_.GeomNonLinear && job_.FailureBaseCase > job_.BaseCaseCount)
       Error(T(1556) + N(job_.BaseCaseCount) + T(1557));
@@ -179,20 +180,23 @@ class Checker2D {
     double tolX = 0.0, tolY = 0.0, tolZ = 0.0;
     CoincidenceTolerances(job_, tolX, tolY, tolZ, true);
     auto pairs = CoincidentNodePairs(job_, tolX, tolY, tolZ, true);
-    // Two coincident nodes tied to each other are what a tied joint is made
-    // of: the tied-node solver computes them, so they are no finding.
-    if (job_.TyingsEntered) {
-      std::vector<std::pair<std::int32_t, std::int32_t>> tied;
+    // Coincident nodes tied together are what a tied joint is made of: the
+    // tied-node solver computes them, so they are no finding. That holds for
+    // a node and its dependent node and for two dependent nodes of the same
+    // node (three members meeting at a joint, each on a node of its own).
+    if (SolvedByTiedSolver2D(job_)) {
+      // The node that carries each node's equations (itself when it is
+      // dependent on none).
+      std::vector<std::int32_t> carrier(Len(nodes_) + 1);
+      for (std::size_t n = 0; n < carrier.size(); ++n) carrier[n] = static_cast<std::int32_t>(n);
       const std::size_t tyings = std::min(Len(job_.TyingCount) + 1, job_.Tyings.size());
       for (std::size_t t = 1; t < tyings; ++t) {
         const std::int32_t a = job_.Tyings[t].DependentNode, b = job_.Tyings[t].IndependentNode;
-        tied.emplace_back(std::min(a, b), std::max(a, b));
+        if (ValidNode(a) && ValidNode(b)) carrier[Len(a)] = b;
       }
-      std::sort(tied.begin(), tied.end());
       std::erase_if(pairs, [&](const auto& pair) {
-        const std::pair<std::int32_t, std::int32_t> key{std::min<std::int32_t>(pair.first, pair.second),
-                                                        std::max<std::int32_t>(pair.first, pair.second)};
-        return std::binary_search(tied.begin(), tied.end(), key);
+        return ValidNode(pair.first) && ValidNode(pair.second) &&
+               carrier[Len(pair.first)] == carrier[Len(pair.second)];
       });
     }
     for (const auto& [a, b] : pairs) Error(T(1446) + N(a) + T(1447) + N(b) + T(1448));
@@ -648,6 +652,7 @@ class Checker2D {
         Error(FillText(TextTyingChain,
                        {N(t), N(tie.IndependentNode), N(static_cast<std::int32_t>(u))}));
     }
+    if (!job_.StaticCalculation) Error(T(TextTiedEigenfrequencies));
     if (job_.GeomNonLinear) Error(T(TextTiedGeomNonLinear));
     if (job_.PlasticHinges) Error(T(TextTiedPlasticHinges));
     if (job_.SpringNodeCount > 0 && job_.SpringNodes.PlasticPresent) Error(T(TextTiedPlasticSprings));

@@ -19,5 +19,6 @@ inline constexpr int TextTiedPlasticSprings = 9986;
 inline constexpr int TextTiedThreadBeam = 9987;
 inline constexpr int TextTiedRollSupport = 9988;
 inline constexpr int TextTiedDesignOption = 9989;
+inline constexpr int TextTiedEigenfrequencies = 9970;
 
 }  // namespace quorv

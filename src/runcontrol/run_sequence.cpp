@@ -247,7 +247,7 @@ class Run {
     std::string output = state_.OutputFileName;
     bool failed = !services_.BuildLoadVectors2D(calc_, state_, ui_, state_.LogToProgressWindow);
     if (!failed) {
-      if (calc_.TyingsEntered)
+      if (SolvedByTiedSolver2D(calc_))
         services_.SolveTied2D(calc_, state_, ui_, output, failed);
       else
         services_.Calculate2D(calc_, state_, ui_, output, failed, /*finalPass=*/false);
@@ -267,7 +267,7 @@ class Run {
     FreeResultSets2D(calc_, results());
     EndStatic();
     // A tied job's results stand until its input changes.
-    if (calc_.TyingsEntered) services_.DisableCalculationStart();
+    if (SolvedByTiedSolver2D(calc_)) services_.DisableCalculationStart();
     return Close(true, true);
   }
 

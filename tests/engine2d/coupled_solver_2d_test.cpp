@@ -255,6 +255,81 @@ TEST(TiedNodes2D, RigidArmKeepsTheMomentOfTheDependentNodesForces) {
   EXPECT_TRUE(Relative(run.D(3, 2), eccentric.D(2, 2), 1e-9));
 }
 
+TEST(TiedNodes2D, RigidArmWithAConstantInAFixedFixedFrame) {
+  // Fixed 1 - beam - B ~ rigid arm (dx, dy) + jump C ~ A - beam - 5 - beam -
+  // fixed 4, loaded along both sides. The jump moves A, 5 and 4 rigidly
+  // about A by C, so the frame equals the merged one (the arm as the second
+  // beam's eccentric offset) whose far support is moved back by that rigid
+  // motion: same forces, same B, and the right part shifted by the motion.
+  const double L = 3.0, L2 = 4.0, dx = 0.5, dy = 0.3;
+  const std::array<double, 3> c{0.002, -0.004, 0.001};
+  auto rigid = [&](double along) {  // the rigid motion of a point `along` beyond A
+    return std::array<double, 3>{c[0], c[1] + c[2] * along, c[2]};
+  };
+  FrameBuilder2D t;
+  t.Node(0, 0);                  // 1
+  t.Node(L, 0);                  // 2 = B
+  t.Node(L + dx, dy);            // 3 = A, tied to B
+  t.Node(L + dx + L2, dy);       // 4
+  t.Node(L + dx + L2 / 2, dy);   // 5
+  t.Beam(1, 2, {E, A, I});
+  t.Beam(3, 5, {E, A, I});
+  t.Beam(5, 4, {E, A, I});
+  t.Fix(1);
+  t.Fix(4);
+  t.NodalLoad(1, 2, 3.0, -20.0, 4.0);
+  t.DistributedLoad(1, 3, 6.0, 6.0, 90.0);
+  Job job = t.Build();
+  NGekoppeldeKNP arm = Tie(3, 2, c);
+  arm.T[0][2] = -dy;
+  arm.T[1][2] = dx;
+  SetTyings(job, {arm});
+  const TiedRun run(job);
+  ASSERT_TRUE(run.solved);
+
+  FrameBuilder2D m;
+  m.Node(0, 0);                  // 1
+  m.Node(L, 0);                  // 2 = B
+  m.Node(L + dx + L2, dy);       // 3 = the far support
+  m.Node(L + dx + L2 / 2, dy);   // 4
+  m.Beam(1, 2, {E, A, I});
+  m.Beam(2, 4, {E, A, I});
+  m.Eccentric(2, dx, dy, 0.0, 0.0);
+  m.Beam(4, 3, {E, A, I});
+  m.Fix(1);
+  const std::array<double, 3> far = rigid(L2);
+  m.Support(3, -far[0], -far[1], -far[2]);
+  m.NodalLoad(1, 2, 3.0, -20.0, 4.0);
+  m.DistributedLoad(1, 3, 6.0, 6.0, 90.0);
+  EngineRun2D merged(m.Build(), false);
+  ASSERT_TRUE(merged.RunWithLoads());
+
+  double scale = 0.0;
+  for (std::int32_t n = 1; n <= 4; ++n)
+    for (int k = 0; k < 3; ++k) scale = std::max(scale, std::abs(merged.D(n, k)));
+  const std::array<double, 3> mid = rigid(L2 / 2);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_LT(Gap(run.D(2, k), merged.D(2, k), scale), 1e-9) << k;
+    EXPECT_LT(Gap(run.D(5, k), merged.D(4, k) + mid[static_cast<std::size_t>(k)], scale), 1e-9) << k;
+    EXPECT_NEAR(run.D(4, k), 0.0, 1e-15) << k;
+  }
+  const double uB[3] = {merged.D(2, 0), merged.D(2, 1), merged.D(2, 2)};
+  EXPECT_LT(Gap(run.D(3, 0), uB[0] - dy * uB[2] + c[0], scale), 1e-9);
+  EXPECT_LT(Gap(run.D(3, 1), uB[1] + dx * uB[2] + c[1], scale), 1e-9);
+  EXPECT_LT(Gap(run.D(3, 2), uB[2] + c[2], scale), 1e-9);
+  // The beams without offsets carry the same end forces in both.
+  for (const auto& [tiedBeam, mergedBeam] : {std::pair{1, 1}, std::pair{3, 3}}) {
+    double fScale = 0.0;
+    for (int q = 0; q < 6; ++q)
+      fScale = std::max(fScale, std::abs(GetBeamResult(merged.job, merged.state.results, 0, mergedBeam - 1, q)));
+    for (int q = 0; q < 6; ++q)
+      EXPECT_LT(Gap(run.F(tiedBeam, q),
+                    GetBeamResult(merged.job, merged.state.results, 0, mergedBeam - 1, q), fScale),
+                1e-9)
+          << "beam " << tiedBeam << " component " << q;
+  }
+}
+
 TEST(TiedNodes2D, BandCoversTyingsFarApartInNumbering) {
   // A three-span fixed-fixed beam whose middle span runs between the
   // dependent nodes 10 and 11, tied to nodes 1 and 20: the beams differ by

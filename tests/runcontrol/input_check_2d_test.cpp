@@ -596,6 +596,22 @@ TEST(CheckInput2D, WhatTheTiedSolverCannotComputeIsRefused) {
        post,
        tied({{4, 2}}),
        {T(1446) + "2" + T(1447) + "6" + T(1448), T(1449)}},
+      {"three coincident nodes tied to one of them",
+       [post](FrameBuilder2D& f) {
+         post(f);
+         const auto b = f.Beam(f.Node(5, 0), 5);
+         auto& rows = f.job().BeamProps.PropertyRows;
+         rows[static_cast<std::size_t>(b - 1)] = rows[0];
+       },
+       tied({{4, 2}, {6, 2}, {7, 2}}), {}, false},
+      {"an entered flag left from an earlier job without tyings",
+       [cantilever](FrameBuilder2D& f) {
+         cantilever(f);
+         f.Roll(3, 0.0);
+       },
+       [](Job& job) { job.TyingsEntered = true; }, {}, false},
+      {"an eigenfrequency calculation", cantilever,
+       tied({{4, 2}}, [](Job& job) { job.StaticCalculation = false; }), {T(9970)}},
       {"the two nodes equal", cantilever, tied({{4, 2}, {5, 5}}), {fill(9980, {"2", "5"})}},
       {"a node dependent twice", cantilever, tied({{4, 2}, {4, 5}}),
        {fill(9981, {"2", "4", "1"})}},

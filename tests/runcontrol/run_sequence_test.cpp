@@ -186,8 +186,15 @@ struct RoadCase {
 
 TEST(RunSequence, EveryRoadCallsItsServicesInOrder) {
   const std::string mru = "MRU /nonexistent/job.qvu";
-  Job tied = TwoSpanJob();
-  tied.TyingsEntered = true;
+  // The entered flag outlives the job that set it: without tyings the job
+  // is the regular solver's.
+  Job flagOnly = TwoSpanJob();
+  flagOnly.TyingsEntered = true;
+  Job tied = flagOnly;
+  tied.TyingCount = 1;
+  tied.Tyings.assign(2, NGekoppeldeKNP{});
+  tied.Tyings[1].DependentNode = 3;
+  tied.Tyings[1].IndependentNode = 2;
   Job optimised = TwoSpanJob();
   optimised.DesignOption.SwitchedOn = true;
   optimised.DesignOption.Recalculation = true;
@@ -214,6 +221,11 @@ TEST(RunSequence, EveryRoadCallsItsServicesInOrder) {
        tied,
        false,
        {"Echo2D", "CloseGeometry", "Build", "Tied2D", "MenusStatic", "MenusStatic", "Enable104",
+        "Enable108", "Enable110", "CloseGeometry", mru, "Notice"}},
+      {"2D with the tyings flag but no tyings",
+       flagOnly,
+       false,
+       {"Echo2D", "CloseGeometry", "Build", "Calc2D", "MenusStatic", "MenusStatic", "Enable104",
         "Enable108", "Enable110", "CloseGeometry", mru, "Notice"}},
       {"2D design option recalculating",
        optimised,
