@@ -398,8 +398,22 @@ void TForm101::FormCreate() {
   shownTab_ = 0;
   model_->Create();
   view_->RefreshAll();
+  FitColumnsToTexts();
   ShowConversionState();
   PlaceEqualButtons();
+}
+
+// The column texts differ in length by language ("QX--XAchse",
+// "Umrechnung"): a column is widened until its headers and values show whole.
+void TForm101::FitColumnsToTexts() {
+  const QFontMetrics metrics = view_->fontMetrics();
+  const InputGrid& grid = model_->Grid();
+  for (int c = 0; c < grid.ColCount(); ++c) {
+    int needed = 0;
+    for (int r = 0; r < grid.RowCount(); ++r)
+      needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 12);
+    if (view_->columnWidth(c) < needed) view_->setColumnWidth(c, needed);
+  }
 }
 
 void TForm101::StringGrid1Enter() {

@@ -216,5 +216,26 @@ TEST_F(DistributedLoadsFormTest, ClosingWithTheGrillageWizardMakesTheViewAgainOn
   EXPECT_EQ(view.link.Count("Recreate"), 1);
 }
 
+// The header words are longer in some languages ("QX--XAchse", "Umrechnung"):
+// no header or value may be cut off at its column's edge.
+TEST_F(DistributedLoadsFormTest, HeadersAndValuesFitTheirColumnsInEveryLanguage) {
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage chosen(language);
+    Command();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* grid = window->StringGrid1();
+    for (int row = 0; row < grid->rowCount(); ++row)
+      for (int col = 0; col < grid->columnCount(); ++col) {
+        const QTableWidgetItem* item = grid->item(row, col);
+        ASSERT_NE(item, nullptr);
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(item->text()) + 6, grid->columnWidth(col))
+            << "language " << language << " row " << row << " column " << col << ": "
+            << item->text().toStdString();
+      }
+    delete window.data();
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace quorv::input3d_test
