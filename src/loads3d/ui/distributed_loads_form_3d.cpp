@@ -137,6 +137,15 @@ void DistLoadGridView3D::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DistLoadGridView3D::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Two quick clicks on a conversion switch are two presses: on and off
+  // again, not one toggle that leaves the load converted.
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (at.isValid() && IsConversionCol(at.column())) {
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers());
+    mousePressEvent(&press);
+    return;
+  }
   QTableWidget::mouseDoubleClickEvent(event);
   model_.DoubleClick();
 }

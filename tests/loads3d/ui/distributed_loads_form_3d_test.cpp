@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +236,35 @@ TEST_F(DistributedLoadsFormTest, HeadersAndValuesFitTheirColumnsInEveryLanguage)
     delete window.data();
     Settle();
   }
+}
+
+// A quick double click on a conversion switch is two presses: the load is
+// converted and then given back exactly as entered.
+TEST_F(DistributedLoadsFormTest, ADoubleClickOnAConversionSwitchTurnsItOnAndOffAgain) {
+  job.DistLoads3D.resize(3, 2);
+  job.DistLoads3D.LoadZ[0][0] = {1.23456, 2.5};
+  Command();
+  ASSERT_NE(window, nullptr);
+  window->show();
+  Settle();
+  const bool flagAtOpening = job.DistLoads3D.Global[0][0];
+  Child<QCheckBox>(window, "CheckBox1")->setChecked(true);
+  DistLoadGridView3D* grid = window->StringGrid1();
+  QWidget* port = grid->viewport();
+  const QPointF at(grid->visualRect(grid->model()->index(2, 13)).center());
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(port, &e);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  // Beam 1 runs from (0,0,0) to (3,0,4): the Z load acts on 3 of its 5 metres.
+  EXPECT_DOUBLE_EQ(job.DistLoads3D.LoadZ[0][0][0], 1.23456 * 0.6);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(job.DistLoads3D.LoadZ[0][0][0], 1.23456);
+  EXPECT_EQ(job.DistLoads3D.LoadZ[0][0][1], 2.5);
+  EXPECT_EQ(job.DistLoads3D.Global[0][0], flagAtOpening);
 }
 
 }  // namespace
