@@ -389,7 +389,9 @@ void TForm101::PlaceEqualButtons() {
     const int x = offset + view_->columnViewportPosition(col);
     const int w = view_->columnWidth(col);
     equal_[k]->setGeometry(x + 1, 0, std::max(w - 2, 8), equalStrip_->height());
-    equal_[k]->setVisible(x + w > offset && x < offset + view_->viewport()->width());
+    // A button whose column is only partly in view would show as a cut-off
+    // sliver at the grid's edge.
+    equal_[k]->setVisible(x >= offset && x + w <= offset + view_->viewport()->width());
   }
 }
 

@@ -267,5 +267,27 @@ TEST_F(DistributedLoadsFormTest, ADoubleClickOnAConversionSwitchTurnsItOnAndOffA
   EXPECT_EQ(job.DistLoads3D.Global[0][0], flagAtOpening);
 }
 
+// The Equal buttons stand under their columns; one whose column is cut by
+// the grid's edge is hidden rather than shown as a sliver.
+TEST_F(DistributedLoadsFormTest, EqualButtonsShowOnlyUnderColumnsThatAreWhollyInView) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  for (const QSize size : {QSize(1180, 560), QSize(900, 560), QSize(1600, 700)}) {
+    window->resize(size);
+    window->show();
+    Settle();
+    DistLoadGridView3D* grid = window->StringGrid1();
+    const QRect port(grid->viewport()->mapTo(window, QPoint(0, 0)), grid->viewport()->size());
+    for (const char* name : {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5",
+                             "Button6", "Button7", "Button8", "Button9"}) {
+      QWidget* button = Child(window, name);
+      if (!button->isVisible()) continue;
+      const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+      EXPECT_GE(at.left(), port.left()) << name << " at width " << size.width();
+      EXPECT_LE(at.right(), port.right()) << name << " at width " << size.width();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorv::input3d_test
