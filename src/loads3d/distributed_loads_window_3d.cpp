@@ -77,6 +77,7 @@ DistributedLoadsWindow3D::DistributedLoadsWindow3D(Job& job, ProgramState& state
   grid_.SetTabStop(5, false);
   grid_.onSelectCell = [this](int col, int row) { return SelectCell(col, row); };
   grid_.onGetEditText = [this](int col, int row) {
+    RememberOpenedValue(col, row);
     history_.EditorOpened(col, row, grid_.Cell(col, row), refilling_);
     if (onHistoryChanged) onHistoryChanged();
   };
@@ -154,6 +155,7 @@ void DistributedLoadsWindow3D::Create() {
   conversionBoxEnabled_ = true;
   dragArmed_ = false;
   history_.Clear();
+  openedValues_.clear();
   grid_.SetRowCount(std::max(job_.BeamCount, 1) + FirstRow);
   WriteHeaders();
   WriteFixedColumns();
@@ -259,14 +261,45 @@ void DistributedLoadsWindow3D::ReadRows() {
     const std::size_t bz = Z(b - 1);
     for (int k = 0; k < 3; ++k) {
       auto& pair = Load(c, b, k);
-      pair[0] = ReadCell(grid_.Cell(2 + k, r), pair[0]);
-      pair[1] = ReadCell(grid_.Cell(6 + k, r), pair[1]);
+      pair[0] = ReadNumberCell(2 + k, r, pair[0]);
+      pair[1] = ReadNumberCell(6 + k, r, pair[1]);
     }
-    d.ShearCentreDistX[cz][bz] = ReadCell(grid_.Cell(14, r), d.ShearCentreDistX[cz][bz]);
-    d.ShearCentreDistY[cz][bz] = ReadCell(grid_.Cell(15, r), d.ShearCentreDistY[cz][bz]);
-    d.ShearCentreDistZ[cz][bz] = ReadCell(grid_.Cell(16, r), d.ShearCentreDistZ[cz][bz]);
+    d.ShearCentreDistX[cz][bz] = ReadNumberCell(14, r, d.ShearCentreDistX[cz][bz]);
+    d.ShearCentreDistY[cz][bz] = ReadNumberCell(15, r, d.ShearCentreDistY[cz][bz]);
+    d.ShearCentreDistZ[cz][bz] = ReadNumberCell(16, r, d.ShearCentreDistZ[cz][bz]);
     d.Global[cz][bz] = GlobalFromTyped(grid_.Cell(ColGlobal, r));
   }
+}
+
+void DistributedLoadsWindow3D::RememberOpenedValue(int col, int row) {
+  if (!grid_.IsDataCell(col, row) || !(IsLoadCol(col) || IsDistanceCol(col))) return;
+  const int b = row - 1;
+  if (b < 1 || b > job_.BeamCount) return;
+  const int c = CurrentCase();
+  TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
+  double value = 0.0;
+  if (IsLoadCol(col)) {
+    value = Load(c, b, DirectionOfCol(col))[col <= 4 ? 0 : 1];
+  } else {
+    const int k = DirectionOfCol(col);
+    auto& field = k == 0 ? d.ShearCentreDistX : k == 1 ? d.ShearCentreDistY : d.ShearCentreDistZ;
+    value = field[Z(c)][Z(b - 1)];
+  }
+  std::vector<OpenedValue>& seen = openedValues_[{c, col, row}];
+  const std::string& text = grid_.Cell(col, row);
+  if (seen.empty() || seen.back().text != text || seen.back().value != value)
+    seen.push_back(OpenedValue{text, value});
+}
+
+// A cell that shows the text its editor opened on (an undo writes it back)
+// gets the value it held then; any other text reads as ReadCell does.
+double DistributedLoadsWindow3D::ReadNumberCell(int col, int row, double current) const {
+  const std::string& text = grid_.Cell(col, row);
+  const auto at = openedValues_.find({CurrentCase(), col, row});
+  if (at != openedValues_.end() && Trimmed(text) != Trimmed(GridReal(current, 1, LoadDecimals)))
+    for (auto seen = at->second.rbegin(); seen != at->second.rend(); ++seen)
+      if (seen->text == text) return seen->value;
+  return ReadCell(text, current);
 }
 
 // The before-conversion values follow what was stored from the grid, except

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,6 +180,16 @@ class DistributedLoadsWindow3D {
   bool dragArmed_ = false;
   std::array<double, 9> dragValues_{};  // QX, QY, QZ at I, at J, three distances
   bool dragGlobal_ = true;
+  // The exact values behind the texts a number cell showed when its editor
+  // opened, per case, newest last: an undo writes such a text back, and its
+  // three decimals alone would round the value the cell held before the edit.
+  struct OpenedValue {
+    std::string text;
+    double value = 0.0;
+  };
+  std::map<std::array<int, 3>, std::vector<OpenedValue>> openedValues_;  // [case, col, row]
+  void RememberOpenedValue(int col, int row);
+  double ReadNumberCell(int col, int row, double current) const;
 };
 
 }  // namespace quorv

@@ -364,6 +364,33 @@ TEST_F(WindowModelTest, UndoRestoresTheCellAndTheModelAtOnce) {
   EXPECT_EQ(m.History().Top(), 1);
 }
 
+// An undo writes back the three decimals the cell showed; the job must get
+// back the value it held before the edit, also after several edits of the
+// cell, for a load and for a shear-centre distance.
+TEST_F(WindowModelTest, UndoGivesBackTheExactValueTheCellHeldBeforeTheEdit) {
+  Job j = ThreeBeams(2);
+  j.DistLoads3D.LoadX[0][0] = {1.23456, 0.0};
+  j.DistLoads3D.ShearCentreDistZ[0][1] = 0.0123456;
+  DLW& m = Open(std::move(j));
+  Type(2, 2, "2");
+  Type(2, 2, "3");
+  Type(16, 3, "5");
+  EXPECT_EQ(Loads().LoadX[0][0][0], 3.0);
+  m.UndoButtonClick();
+  EXPECT_EQ(Loads().ShearCentreDistZ[0][1], 0.0123456);
+  m.UndoButtonClick();
+  EXPECT_EQ(Loads().LoadX[0][0][0], 2.0);
+  m.UndoButtonClick();
+  EXPECT_EQ(Cell(2, 2), "    1.235");
+  EXPECT_EQ(Loads().LoadX[0][0][0], 1.23456);
+  m.RedoButtonClick();
+  EXPECT_EQ(Loads().LoadX[0][0][0], 2.0);
+  // The other case keeps its own values: the same cell there reads as typed.
+  m.TabSet1Click(1);
+  Type(2, 2, "    1.235");
+  EXPECT_EQ(Loads().LoadX[1][0][0], 1.235);
+}
+
 TEST_F(WindowModelTest, ACaseSwitchSelectsItsWorksheetAndReportsAFailure) {
   DLW& m = Open(ThreeBeams(3));
   sheet.open = true;

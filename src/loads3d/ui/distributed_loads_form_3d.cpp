@@ -137,6 +137,15 @@ void DistLoadGridView3D::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DistLoadGridView3D::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Two quick clicks on a conversion switch are two presses: on and off
+  // again, not one toggle that leaves the load converted.
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (at.isValid() && IsConversionCol(at.column())) {
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers());
+    mousePressEvent(&press);
+    return;
+  }
   QTableWidget::mouseDoubleClickEvent(event);
   model_.DoubleClick();
 }
@@ -380,7 +389,9 @@ void TForm101::PlaceEqualButtons() {
     const int x = offset + view_->columnViewportPosition(col);
     const int w = view_->columnWidth(col);
     equal_[k]->setGeometry(x + 1, 0, std::max(w - 2, 8), equalStrip_->height());
-    equal_[k]->setVisible(x + w > offset && x < offset + view_->viewport()->width());
+    // A button whose column is only partly in view would show as a cut-off
+    // sliver at the grid's edge.
+    equal_[k]->setVisible(x >= offset && x + w <= offset + view_->viewport()->width());
   }
 }
 
@@ -398,8 +409,22 @@ void TForm101::FormCreate() {
   shownTab_ = 0;
   model_->Create();
   view_->RefreshAll();
+  FitColumnsToTexts();
   ShowConversionState();
   PlaceEqualButtons();
+}
+
+// The column texts differ in length by language ("QX--XAchse",
+// "Umrechnung"): a column is widened until its headers and values show whole.
+void TForm101::FitColumnsToTexts() {
+  const QFontMetrics metrics = view_->fontMetrics();
+  const InputGrid& grid = model_->Grid();
+  for (int c = 0; c < grid.ColCount(); ++c) {
+    int needed = 0;
+    for (int r = 0; r < grid.RowCount(); ++r)
+      needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 12);
+    if (view_->columnWidth(c) < needed) view_->setColumnWidth(c, needed);
+  }
 }
 
 void TForm101::StringGrid1Enter() {

@@ -91,6 +91,7 @@ class TForm101 : public GridWindow3D {
   void ShowConversionState();
   void ShowHistoryButtons();
   void PlaceEqualButtons();
+  void FitColumnsToTexts();
 
   DistLoadsFormLinks3D links_;
   std::unique_ptr<DistributedLoadsWindow3D> model_;

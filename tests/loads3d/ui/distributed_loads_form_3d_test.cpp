@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +215,78 @@ TEST_F(DistributedLoadsFormTest, ClosingWithTheGrillageWizardMakesTheViewAgainOn
   Settle();
   EXPECT_EQ(state.PlotKind, PlotGeometry);
   EXPECT_EQ(view.link.Count("Recreate"), 1);
+}
+
+// The header words are longer in some languages ("QX--XAchse", "Umrechnung"):
+// no header or value may be cut off at its column's edge.
+TEST_F(DistributedLoadsFormTest, HeadersAndValuesFitTheirColumnsInEveryLanguage) {
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage chosen(language);
+    Command();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* grid = window->StringGrid1();
+    for (int row = 0; row < grid->rowCount(); ++row)
+      for (int col = 0; col < grid->columnCount(); ++col) {
+        const QTableWidgetItem* item = grid->item(row, col);
+        ASSERT_NE(item, nullptr);
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(item->text()) + 6, grid->columnWidth(col))
+            << "language " << language << " row " << row << " column " << col << ": "
+            << item->text().toStdString();
+      }
+    delete window.data();
+    Settle();
+  }
+}
+
+// A quick double click on a conversion switch is two presses: the load is
+// converted and then given back exactly as entered.
+TEST_F(DistributedLoadsFormTest, ADoubleClickOnAConversionSwitchTurnsItOnAndOffAgain) {
+  job.DistLoads3D.resize(3, 2);
+  job.DistLoads3D.LoadZ[0][0] = {1.23456, 2.5};
+  Command();
+  ASSERT_NE(window, nullptr);
+  window->show();
+  Settle();
+  const bool flagAtOpening = job.DistLoads3D.Global[0][0];
+  Child<QCheckBox>(window, "CheckBox1")->setChecked(true);
+  DistLoadGridView3D* grid = window->StringGrid1();
+  QWidget* port = grid->viewport();
+  const QPointF at(grid->visualRect(grid->model()->index(2, 13)).center());
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(port, &e);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  // Beam 1 runs from (0,0,0) to (3,0,4): the Z load acts on 3 of its 5 metres.
+  EXPECT_DOUBLE_EQ(job.DistLoads3D.LoadZ[0][0][0], 1.23456 * 0.6);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(job.DistLoads3D.LoadZ[0][0][0], 1.23456);
+  EXPECT_EQ(job.DistLoads3D.LoadZ[0][0][1], 2.5);
+  EXPECT_EQ(job.DistLoads3D.Global[0][0], flagAtOpening);
+}
+
+// The Equal buttons stand under their columns; one whose column is cut by
+// the grid's edge is hidden rather than shown as a sliver.
+TEST_F(DistributedLoadsFormTest, EqualButtonsShowOnlyUnderColumnsThatAreWhollyInView) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  for (const QSize size : {QSize(1180, 560), QSize(900, 560), QSize(1600, 700)}) {
+    window->resize(size);
+    window->show();
+    Settle();
+    DistLoadGridView3D* grid = window->StringGrid1();
+    const QRect port(grid->viewport()->mapTo(window, QPoint(0, 0)), grid->viewport()->size());
+    for (const char* name : {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5",
+                             "Button6", "Button7", "Button8", "Button9"}) {
+      QWidget* button = Child(window, name);
+      if (!button->isVisible()) continue;
+      const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+      EXPECT_GE(at.left(), port.left()) << name << " at width " << size.width();
+      EXPECT_LE(at.right(), port.right()) << name << " at width " << size.width();
+    }
+  }
 }
 
 }  // namespace
