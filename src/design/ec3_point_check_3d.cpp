@@ -429,7 +429,13 @@ void ComputeBeamBuckling(const Job& job, const Results& results, TBeamEvaluation
     const double M0 = MomentAt(line, 0) * moment, Mn = MomentAt(line, n) * moment;
     const double Mm = MomentAt(line, at[2]) * moment;
     psi = EndMomentRatioEC3(M0, Mn);
-    const bool same = (M0 >= 0.0 && Mn >= 0.0 && Mm >= 0.0) || (M0 <= 0.0 && Mn <= 0.0 && Mm <= 0.0);
+    // The forms of a governing middle moment also hold when the end moments
+    // differ in sign: the end-moment forms would take X, the end over the
+    // middle moment, as the middle over the end one and fall to 0.4.
+    const double end = std::abs(Mn) > std::abs(M0) ? Mn : M0;
+    const bool same = (M0 >= 0.0 && Mn >= 0.0 && Mm >= 0.0) ||
+                      (M0 <= 0.0 && Mn <= 0.0 && Mm <= 0.0) ||
+                      (Mm != 0.0 && std::abs(Mm) >= std::abs(end));
     cm = EquivalentMomentFactorAnnexB(shape, psi, MidSpanMomentRatioAnnexB(M0, Mn, Mm), same);
     smallEnds = std::abs(M0) < 0.05 * Mmax && std::abs(Mn) < 0.05 * Mmax;
   };

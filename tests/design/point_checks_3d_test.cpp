@@ -833,6 +833,22 @@ TEST(SteelBuckling3D, CompressionWithBending) {
   EXPECT_TRUE(std::isfinite(withDelta.Unity));
 }
 
+TEST(SteelBuckling3D, AnnexBMiddleMomentGovernsWhateverTheEndSigns) {
+  // The span moment 50 kNm governs the end moments -5 and +10 kNm (psi
+  // -0.5): Table B.3's row of alpha_h = 10 / 50 = 0.2, Cm 0.95 + 0.05 x 0.2
+  // for a distributed load, 0.90 + 0.10 x 0.2 for a point load; never 0.4.
+  OneBeam b;
+  b.Ipe300();
+  const double line[5] = {-5e6, 30e6, 50e6, 35e6, 10e6};
+  for (int p = 0; p <= 4; ++p) b.At(p, -200e3, 0, line[p], 0);
+  b.Steel(2, true);
+  const TMomentShapes3D letters =
+      ClassifyMomentShape3D(b.job, b.st, b.st.DivisionCount, b.st.DistributionMy, b.st.DistributionMz);
+  const char shape = BeamMomentShapes3D(letters, b.st).ShapeMy;
+  ASSERT_TRUE(shape >= 'B' && shape <= 'E') << shape;
+  EXPECT_NEAR(b.checks.Buckling.CmY, shape <= 'C' ? 0.96 : 0.92, 1e-12) << shape;
+}
+
 TEST(SteelBuckling3D, AnnexAForUniformMoments) {
   // IPE 300, S235, 3 m, N -200 kN, My 50 kNm and Mz 5 kNm uniform, worked
   // through Tables A.1 and A.2: lambda0 0.7672 (Mcr of a uniform moment)
