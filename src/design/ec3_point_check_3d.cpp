@@ -619,6 +619,14 @@ TBucklingRatios3D Eurocode3BucklingAtPlace3D(const Job& job, const Results& resu
   const double maxY = shapes.MaxMomentYNmm3D * toNmm, maxZ = shapes.MaxMomentZNmm3D * toNmm;
   const double aN = std::abs(N), resistance = s.A * s.Fyc / s.GammaM1;
   const bool bendsY = maxY >= 1e-10, bendsZ = maxZ >= 1e-10;
+  // Without a torsion or warping constant Mcr and Ncr,T come out 0, which
+  // the steps below would read as "nothing tips" or a reduction factor of 1.
+  const bool tips = bendsY && s.Kind != EC3SectionKind::CircularHollow;
+  if ((tips && !(v.Mcr > 0.0)) ||
+      (job.BeamProps.TorsionalBucklingIncluded && N < 0.0 && !(v.NcrT > 0.0))) {
+    r.Judged = false;
+    return r;
+  }
 
   if (N < 0.0 && !bendsY && !bendsZ) {
     const auto flexural = [&](double lambda, double Ncr, double chi) {
@@ -815,7 +823,8 @@ bool Eurocode3CheckAtPlace3D(const Job& job, const Results& results, TBeamEvalua
   out.Cause = cause;
 
   if (BucklingCheck && IsNotOnFoundation3D(job, Beam)) {
-    if (!(s.E > 0.0) || !(s.Iy > 0.0) || !(s.Iz > 0.0) || !(s.L > 0.0)) return true;
+    if (!(s.E > 0.0) || !(s.Iy > 0.0) || !(s.Iz > 0.0) || !(s.L > 0.0) || !(s.GammaM1 > 0.0))
+      return true;
     const TBucklingRatios3D b = Eurocode3BucklingAtPlace3D(
         job, results, state, checks, Beam, Place, cls.ClassY, cls.ClassZ, shapes, N,
         std::abs(My), std::abs(Mz), s);

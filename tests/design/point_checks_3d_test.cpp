@@ -605,6 +605,28 @@ TEST(SteelCheck3D, PlacesThatCannotBeJudged) {
       {"no torsion constant under Mx", [](OneBeam& b) { b.row()[Prop3Ixx] = 0; }},
       {"torsion beyond the yield strength",
        [](OneBeam& b) { b.At(2, -300e3, 5e7, 100e6, 0, 0, 10e3); }},
+      // Buckling resistances divided by 0 would make every member ratio 0.
+      {"no partial factor for buckling", [](OneBeam& b) { b.job.BeamProps.GammaM1 = 0; }},
+      // Mcr 0 would read as a beam that cannot tip (chiLT 1).
+      {"bending without torsion and warping constants",
+       [](OneBeam& b) {
+         auto& type = b.job.BeamProps.EC3SectionTypeFlags;
+         type.IOrH[0] = false;
+         type.RectangularSolid[0] = true;
+         b.job.BeamProps.EC3SectionDimensions.RectWidth[0] = 20;
+         b.job.BeamProps.EC3SectionDimensions.RectHeight[0] = 300;
+         b.Everywhere(0, 0, 100e6, 0);
+         b.row()[Prop3Ixx] = 0;
+         b.row()[Prop3Warping] = 0;
+       }},
+      // Ncr,T 0 would give chiT 1.
+      {"torsional buckling without torsion and warping constants",
+       [](OneBeam& b) {
+         b.Everywhere(-300e3, 0, 0, 0);
+         b.job.BeamProps.TorsionalBucklingIncluded = true;
+         b.row()[Prop3Ixx] = 0;
+         b.row()[Prop3Warping] = 0;
+       }},
   };
   for (const auto& r : rows) {
     OneBeam b;
