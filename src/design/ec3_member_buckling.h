@@ -86,8 +86,9 @@ double ModifiedLateralReductionEC3(double chiLT, double kc, double lambdaLT);
 // axis: shape 'A' 0.6 + 0.4 psi; 'B' to 'E' from X = the larger end moment
 // over the middle moment (signed, limited to -1 .. 1) and psi, 'B'/'C'
 // taking the distributed-load column and 'D'/'E' the point-load one.
-// `sameSign`: the end and middle moments are all >= 0 or all <= 0. Every
-// value is at least 0.4.
+// `sameSign`: the end and middle moments are all >= 0 or all <= 0, or the
+// middle moment is at least as large as the end moments (the forms of a
+// governing middle moment). Every value is at least 0.4.
 double EquivalentMomentFactorAnnexB(char shape, double psi, double X, bool sameSign);
 
 // X of Table B.3 from the signed end moments and the middle moment.

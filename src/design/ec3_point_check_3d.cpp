@@ -429,7 +429,13 @@ void ComputeBeamBuckling(const Job& job, const Results& results, TBeamEvaluation
     const double M0 = MomentAt(line, 0) * moment, Mn = MomentAt(line, n) * moment;
     const double Mm = MomentAt(line, at[2]) * moment;
     psi = EndMomentRatioEC3(M0, Mn);
-    const bool same = (M0 >= 0.0 && Mn >= 0.0 && Mm >= 0.0) || (M0 <= 0.0 && Mn <= 0.0 && Mm <= 0.0);
+    // The forms of a governing middle moment also hold when the end moments
+    // differ in sign: the end-moment forms would take X, the end over the
+    // middle moment, as the middle over the end one and fall to 0.4.
+    const double end = std::abs(Mn) > std::abs(M0) ? Mn : M0;
+    const bool same = (M0 >= 0.0 && Mn >= 0.0 && Mm >= 0.0) ||
+                      (M0 <= 0.0 && Mn <= 0.0 && Mm <= 0.0) ||
+                      (Mm != 0.0 && std::abs(Mm) >= std::abs(end));
     cm = EquivalentMomentFactorAnnexB(shape, psi, MidSpanMomentRatioAnnexB(M0, Mn, Mm), same);
     smallEnds = std::abs(M0) < 0.05 * Mmax && std::abs(Mn) < 0.05 * Mmax;
   };
@@ -613,6 +619,14 @@ TBucklingRatios3D Eurocode3BucklingAtPlace3D(const Job& job, const Results& resu
   const double maxY = shapes.MaxMomentYNmm3D * toNmm, maxZ = shapes.MaxMomentZNmm3D * toNmm;
   const double aN = std::abs(N), resistance = s.A * s.Fyc / s.GammaM1;
   const bool bendsY = maxY >= 1e-10, bendsZ = maxZ >= 1e-10;
+  // Without a torsion or warping constant Mcr and Ncr,T come out 0, which
+  // the steps below would read as "nothing tips" or a reduction factor of 1.
+  const bool tips = bendsY && s.Kind != EC3SectionKind::CircularHollow;
+  if ((tips && !(v.Mcr > 0.0)) ||
+      (job.BeamProps.TorsionalBucklingIncluded && N < 0.0 && !(v.NcrT > 0.0))) {
+    r.Judged = false;
+    return r;
+  }
 
   if (N < 0.0 && !bendsY && !bendsZ) {
     const auto flexural = [&](double lambda, double Ncr, double chi) {
@@ -809,7 +823,8 @@ bool Eurocode3CheckAtPlace3D(const Job& job, const Results& results, TBeamEvalua
   out.Cause = cause;
 
   if (BucklingCheck && IsNotOnFoundation3D(job, Beam)) {
-    if (!(s.E > 0.0) || !(s.Iy > 0.0) || !(s.Iz > 0.0) || !(s.L > 0.0)) return true;
+    if (!(s.E > 0.0) || !(s.Iy > 0.0) || !(s.Iz > 0.0) || !(s.L > 0.0) || !(s.GammaM1 > 0.0))
+      return true;
     const TBucklingRatios3D b = Eurocode3BucklingAtPlace3D(
         job, results, state, checks, Beam, Place, cls.ClassY, cls.ClassZ, shapes, N,
         std::abs(My), std::abs(Mz), s);

@@ -218,10 +218,11 @@ int ByLimits(double slenderness, double l1, double l2, double l3) {
   return 4;
 }
 
-// The web of c / t `slenderness`, squash load `Nw`. An I or H section
-// takes N and M below the tolerance as 0; U and hollow sections test them
-// exactly.
-int WebClass(double slenderness, double eps, double Nw, const TEC3ClassInput& in, bool exact) {
+// The web of c / t `slenderness`, flat width c within the depth h, squash
+// load `Nw`. An I or H section takes N and M below the tolerance as 0; U and
+// hollow sections test them exactly.
+int WebClass(double slenderness, double eps, double Nw, double c, double h,
+             const TEC3ClassInput& in, bool exact) {
   const double tolerance = exact ? 0.0 : in.Tolerance;
   const bool bending = in.M != 0.0 && std::fabs(in.M) > tolerance;
   const bool axial = in.N != 0.0 && std::fabs(in.N) >= tolerance;
@@ -233,10 +234,17 @@ int WebClass(double slenderness, double eps, double Nw, const TEC3ClassInput& in
     const double l2 = alpha > 0.5 ? 456.0 * eps / (13.0 * alpha - 1.0) : 41.5 * eps / alpha;
     if (slenderness <= l1) return 1;
     if (slenderness <= l2) return 2;
-    // The compressed fibre at fy, the other keeping its stress; Table 5.2
-    // holds psi up to 1 (uniform compression).
-    const double other = in.StressTop < 0.0 ? in.StressBottom : in.StressTop;
-    const double psi = std::min(-other / in.Fy, 1.0);
+    // psi is the ratio of the elastic stresses at the two ends of c (the
+    // section is symmetric about its strong axis, so N / A is the mean of the
+    // two fibre stresses). Scaling only the compressed fibre to fy would
+    // change that ratio and, at low stresses, class a nearly uniformly
+    // compressed web as class 3.
+    const double mean = 0.5 * (in.StressTop + in.StressBottom);
+    const double f = h > 0.0 ? c / h : 1.0;
+    const double e1 = mean + (in.StressTop - mean) * f, e2 = mean + (in.StressBottom - mean) * f;
+    const double compressed = std::min(e1, e2), other = std::max(e1, e2);
+    if (compressed >= 0.0) return 1;  // no part of the web in compression
+    const double psi = other / compressed;
     const double l3 = psi > -1.0 ? 42.0 * eps / (0.67 + 0.33 * psi)
                                  : 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
     return slenderness <= l3 ? 3 : 4;
@@ -305,13 +313,13 @@ int SectionClassEC3(const TEC3Section& s, const TEC3ClassInput& in) {
     case EC3SectionKind::UShape: {
       const bool channel = s.Kind == EC3SectionKind::UShape;
       const double c = h - 2.0 * tf - 2.0 * r;
-      const int web = s.StrongAxis ? WebClass(c / tw, eps, c * tw * fy, in, channel) : 1;
+      const int web = s.StrongAxis ? WebClass(c / tw, eps, c * tw * fy, c, h, in, channel) : 1;
       const double outstand = channel ? b - tw - r : (b - tw - 2.0 * r) / 2;
       return std::max(web, ByLimits(outstand / tf, 9.0 * eps, 10.0 * eps, 14.0 * eps));
     }
     case EC3SectionKind::RectangularHollow: {
       const double t = tw, c = h - 2.0 * t - 2.0 * r, cf = b - 2.0 * t - 2.0 * r;
-      const int webs = WebClass(c / t, eps, 2.0 * c * t * fy, in, true);
+      const int webs = WebClass(c / t, eps, 2.0 * c * t * fy, c, h, in, true);
       return std::max(webs, ByLimits(cf / t, 33.0 * eps, 38.0 * eps, 42.0 * eps));
     }
     case EC3SectionKind::CircularHollow: {

@@ -605,6 +605,28 @@ TEST(SteelCheck3D, PlacesThatCannotBeJudged) {
       {"no torsion constant under Mx", [](OneBeam& b) { b.row()[Prop3Ixx] = 0; }},
       {"torsion beyond the yield strength",
        [](OneBeam& b) { b.At(2, -300e3, 5e7, 100e6, 0, 0, 10e3); }},
+      // Buckling resistances divided by 0 would make every member ratio 0.
+      {"no partial factor for buckling", [](OneBeam& b) { b.job.BeamProps.GammaM1 = 0; }},
+      // Mcr 0 would read as a beam that cannot tip (chiLT 1).
+      {"bending without torsion and warping constants",
+       [](OneBeam& b) {
+         auto& type = b.job.BeamProps.EC3SectionTypeFlags;
+         type.IOrH[0] = false;
+         type.RectangularSolid[0] = true;
+         b.job.BeamProps.EC3SectionDimensions.RectWidth[0] = 20;
+         b.job.BeamProps.EC3SectionDimensions.RectHeight[0] = 300;
+         b.Everywhere(0, 0, 100e6, 0);
+         b.row()[Prop3Ixx] = 0;
+         b.row()[Prop3Warping] = 0;
+       }},
+      // Ncr,T 0 would give chiT 1.
+      {"torsional buckling without torsion and warping constants",
+       [](OneBeam& b) {
+         b.Everywhere(-300e3, 0, 0, 0);
+         b.job.BeamProps.TorsionalBucklingIncluded = true;
+         b.row()[Prop3Ixx] = 0;
+         b.row()[Prop3Warping] = 0;
+       }},
   };
   for (const auto& r : rows) {
     OneBeam b;
@@ -831,6 +853,22 @@ TEST(SteelBuckling3D, CompressionWithBending) {
   const TPlaceCheck3D withDelta = curved.Steel(2, true);
   EXPECT_LT(withDelta.Unity, 10.0);
   EXPECT_TRUE(std::isfinite(withDelta.Unity));
+}
+
+TEST(SteelBuckling3D, AnnexBMiddleMomentGovernsWhateverTheEndSigns) {
+  // The span moment 50 kNm governs the end moments -5 and +10 kNm (psi
+  // -0.5): Table B.3's row of alpha_h = 10 / 50 = 0.2, Cm 0.95 + 0.05 x 0.2
+  // for a distributed load, 0.90 + 0.10 x 0.2 for a point load; never 0.4.
+  OneBeam b;
+  b.Ipe300();
+  const double line[5] = {-5e6, 30e6, 50e6, 35e6, 10e6};
+  for (int p = 0; p <= 4; ++p) b.At(p, -200e3, 0, line[p], 0);
+  b.Steel(2, true);
+  const TMomentShapes3D letters =
+      ClassifyMomentShape3D(b.job, b.st, b.st.DivisionCount, b.st.DistributionMy, b.st.DistributionMz);
+  const char shape = BeamMomentShapes3D(letters, b.st).ShapeMy;
+  ASSERT_TRUE(shape >= 'B' && shape <= 'E') << shape;
+  EXPECT_NEAR(b.checks.Buckling.CmY, shape <= 'C' ? 0.96 : 0.92, 1e-12) << shape;
 }
 
 TEST(SteelBuckling3D, AnnexAForUniformMoments) {

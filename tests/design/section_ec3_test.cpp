@@ -246,6 +246,16 @@ TEST(SectionClassEC3, TableFivePointTwo) {
       // 38.49 above 42 eps / (0.67 + 0.33 psi) = 37.41 for psi 0.738.
       {"IPE 400, S355, N and M", {Kind::IOrH, 180, 400, 8.6, 13.5, 21},
        input(-0.8 * 331 * 8.6 * 355, 1e7, -355, -262, fy355), 4},
+      // psi is the ratio of the stresses at the ends of c, whatever their
+      // level. The IPE 400 under N -808.4 kN and My 10 kNm (sigma N -95.7,
+      // My / Wel 8.65): -102.8 and -88.5 at the ends of c, psi 0.861, limit
+      // 42 eps / 0.954 = 35.8 below 38.49.
+      {"IPE 400, S355, low stresses", {Kind::IOrH, 180, 400, 8.6, 13.5, 21},
+       input(-0.8 * 331 * 8.6 * 355, 1e7, -104.3, -87.0, fy355), 4},
+      // c/tw 100 in bending with N -0.01 Nw at a third of fy: -96.3 and 90.3
+      // at the ends of c, psi -0.938, limit 42 eps / 0.3605 = 116.5.
+      {"bending with N -0.01 Nw, low stresses", web(100), input(-0.01 * nw100, 3e7, -100, 94, fy235),
+       3},
       // The flange: c / tf 9.5 is class 2; about the weak axis the web counts as class 1.
       {"I about its weak axis", {Kind::IOrH, 195, 2020, 5, 10, 0, false},
        input(-1e5, 1e8, -200, 100, fy235), 2},
