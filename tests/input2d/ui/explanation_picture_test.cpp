@@ -37,7 +37,8 @@ TEST(ExplanationPicture, EachLanguageGetsItsOwnPictureWhereOneExists) {
 
 TEST(ExplanationPicture, EveryGermanPictureIsAValidDrawing) {
   for (const char* base : {"beam_axis", "beam_series", "masses", "node_axes", "node_axes_3d",
-                           "node_circle", "node_step", "node_step_3d"}) {
+                           "node_circle", "node_step", "node_step_3d", "supports", "connections",
+                           "tyings"}) {
     const QString file = ExplanationPictureFileIn(Folder, base, 3, true);
     SCOPED_TRACE(file.toStdString());
     EXPECT_TRUE(file.endsWith("_de.svg"));
