@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -20,6 +21,14 @@ inline void EnsureApplication() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     new QGuiApplication(argc, argv);
   }
+}
+
+// The processor time of the calling thread in seconds: on a shared machine
+// the counters then show how the work grows, not how busy the others are.
+inline double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // The peak resident memory of the process so far, in MiB (0 where the

@@ -8,7 +8,6 @@
 // values are computed once per beam, not per place.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <memory>
 
@@ -22,15 +21,14 @@
 #include "engine3d/result_store_3d.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
+#include "bench_support.h"
+#include "solved_frame_3d.h"
 
 namespace quorv {
 namespace {
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using bench::SolvedFrame3D;
+using bench::ThreadSeconds;
 
 // Steel-like I sections (kN and m) with their Eurocode 3 and timber data.
 Job CheckedFrame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
@@ -57,30 +55,15 @@ Job CheckedFrame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
   return job;
 }
 
-struct SolvedFrame {
-  Job job;
-  Results results;
-  RecordingUserInterface ui;
-  bool solved = false;
-
-  explicit SolvedFrame(Job j) : job(std::move(j)) {
-    results.Engine3D.Renumbering.OptimiseNumbering = true;
-    OptimiseBandwidth(job, results.Engine3D.Renumbering, false, ui);
-    InitResultArrays3D(job, results, ui);
-    solved = CheckSystemMatrixSize3D(job, results, ui) && AssembleAndSolve3D(job, results, ui);
-    CombineLoadCases3D(job, results, ui);
-  }
-};
-
-SolvedFrame& Frame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
-  static std::map<std::int32_t, std::unique_ptr<SolvedFrame>> frames;
+SolvedFrame3D& Frame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
+  static std::map<std::int32_t, std::unique_ptr<SolvedFrame3D>> frames;
   auto& f = frames[nx * 10000 + ny * 100 + nz];
-  if (!f) f = std::make_unique<SolvedFrame>(CheckedFrame(nx, ny, nz));
+  if (!f) f = std::make_unique<SolvedFrame3D>(CheckedFrame(nx, ny, nz));
   return *f;
 }
 
 void BM_PointChecks3D(benchmark::State& s) {
-  SolvedFrame& f = Frame(static_cast<std::int32_t>(s.range(0)),
+  SolvedFrame3D& f = Frame(static_cast<std::int32_t>(s.range(0)),
                          static_cast<std::int32_t>(s.range(1)),
                          static_cast<std::int32_t>(s.range(2)));
   if (!f.solved) {

@@ -9,7 +9,6 @@
 // frame to the larger.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <memory>
 
@@ -23,9 +22,14 @@
 #include "engine3d/result_store_3d.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
+#include "bench_support.h"
+#include "solved_frame_3d.h"
 
 namespace quorv {
 namespace {
+
+using bench::SolvedFrame3D;
+using bench::ThreadSeconds;
 
 Job LoadedFrame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
   Job job = BuildingFrame3D(nx, ny, nz);
@@ -66,28 +70,6 @@ Job LoadedFrame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
   return job;
 }
 
-// The CPU time of this thread in seconds: the machine is shared, and the
-// counters must show how the work grows, not how busy the others are.
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-struct SolvedFrame3D {
-  Job job;
-  Results results;
-  RecordingUserInterface ui;
-  bool solved = false;
-
-  explicit SolvedFrame3D(Job j) : job(std::move(j)) {
-    results.Engine3D.Renumbering.OptimiseNumbering = true;
-    OptimiseBandwidth(job, results.Engine3D.Renumbering, false, ui);
-    InitResultArrays3D(job, results, ui);
-    solved = CheckSystemMatrixSize3D(job, results, ui) && AssembleAndSolve3D(job, results, ui);
-    CombineLoadCases3D(job, results, ui);
-  }
-};
 
 SolvedFrame3D& Frame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
   static std::map<std::int32_t, std::unique_ptr<SolvedFrame3D>> frames;

@@ -10,7 +10,6 @@
 // with the beam count.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <memory>
 
@@ -20,9 +19,12 @@
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 #include "render3d/plot_distributions_3d.h"
+#include "bench_support.h"
 
 namespace quorv {
 namespace {
+
+using bench::ThreadSeconds;
 
 constexpr std::int32_t Cases = 3;
 
@@ -79,12 +81,6 @@ FilledFrame3D& Frame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
   auto& f = frames[nx * 10000 + ny * 100 + nz];
   if (!f) f = std::make_unique<FilledFrame3D>(LoadedFrame(nx, ny, nz));
   return *f;
-}
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 enum Pattern : std::int64_t { BaseCasePlot = 0, CombinationPlot = 1, Envelope = 2 };
