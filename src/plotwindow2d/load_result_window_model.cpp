@@ -11,6 +11,7 @@
 #include "draw2d/geometry_lattice.h"
 #include "draw2d/geometry_window_logic.h"
 #include "draw2d/plot_target.h"
+#include "draw2d/plot_target_in_use.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -38,19 +39,6 @@ class PaintWaitCursor {
 
  private:
   UserInterface& ui_;
-};
-
-// The target a paint draws on, forgotten by the canvas when it goes.
-class TargetInUse {
- public:
-  TargetInUse(PlotCanvas& canvas, PlotTarget& target) : canvas_(canvas), target_(target) {}
-  ~TargetInUse() { canvas_.ForgetTarget(&target_); }
-  TargetInUse(const TargetInUse&) = delete;
-  TargetInUse& operator=(const TargetInUse&) = delete;
-
- private:
-  PlotCanvas& canvas_;
-  PlotTarget& target_;
 };
 
 constexpr std::array<std::pair<const char*, int>, 7> KindButtons{{{"SpeedButton11", 1950},

@@ -32,6 +32,7 @@
 #include "draw2d/geometry_lattice.h"
 #include "draw2d/geometry_paint_2d.h"
 #include "draw2d/plot_target.h"
+#include "draw2d/plot_target_in_use.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "model/job.h"
@@ -86,20 +87,6 @@ const QCursor& ModeCursorPicture(int number) {
   }
   return cursors.emplace(key, cursor).first->second;
 }
-
-// A target lent to the canvas for one paint; the canvas forgets it however
-// the paint ends.
-class TargetInUse {
- public:
-  TargetInUse(PlotCanvas& canvas, PlotTarget& target) : canvas_(canvas), target_(target) {}
-  ~TargetInUse() { canvas_.ForgetTarget(&target_); }
-  TargetInUse(const TargetInUse&) = delete;
-  TargetInUse& operator=(const TargetInUse&) = delete;
-
- private:
-  PlotCanvas& canvas_;
-  PlotTarget& target_;
-};
 
 struct ButtonEntry {
   const char* name;

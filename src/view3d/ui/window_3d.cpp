@@ -30,6 +30,7 @@
 
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
+#include "draw2d/plot_target_in_use.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -63,20 +64,6 @@ QString T(int n) {
 bool IsResultKind(const ProgramState& s) {
   return s.Display.ResultPlot3D;
 }
-
-// A target lent to the canvas for one paint; the canvas forgets it however
-// the paint ends.
-class TargetInUse {
- public:
-  TargetInUse(PlotCanvas& canvas, PlotTarget& target) : canvas_(canvas), target_(target) {}
-  ~TargetInUse() { canvas_.ForgetTarget(&target_); }
-  TargetInUse(const TargetInUse&) = delete;
-  TargetInUse& operator=(const TargetInUse&) = delete;
-
- private:
-  PlotCanvas& canvas_;
-  PlotTarget& target_;
-};
 
 struct ButtonEntry {
   const char* panel;
