@@ -12,6 +12,7 @@
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/influence_line_report_2d.h"
 #include "engine2d/plot_info_file_2d.h"
+#include "engine2d/result_report_2d.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -337,27 +338,8 @@ void GrowEndForceStoreCoupled2D(Results& results, UserInterface& ui) {
 
 void WriteResultsCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
                            const std::string& OutputFileName, bool& Failed) {
-  AppendedReport report(OutputFileName);
-  std::string writeError;
-  try {
-    report.Open();
-    WriteReport(job, state, ui, report, Failed);
-    report.Flush();
-  } catch (const ReportWriteError& error) {
-    writeError = error.what();
-  } catch (const TextFileError& error) {
-    writeError = TextFileError::MessageFor(error.code());
-  }
-  try {
-    report.Close();
-  } catch (const ReportWriteError& error) {
-    if (writeError.empty()) writeError = error.what();
-  }
-  if (!writeError.empty()) {
-    Failed = true;
-    if (AppSettings().SoundOnWarnings) ui.Beep();
-    ui.Show(MessageKind::Error, 9023, FillText(9023, {OutputFileName, writeError}));
-  }
+  AppendReport2D(OutputFileName, ui, Failed,
+                 [&](AppendedReport& report) { WriteReport(job, state, ui, report, Failed); });
   WriteEndOfRunLog(state, ui);
 }
 

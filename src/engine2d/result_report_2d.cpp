@@ -251,14 +251,13 @@ void WriteSupportReactionEnvelope2D(const Job& job, OutputTextFile& out, bool Is
                 "--------+----------------------+---------------------+---------------------");
 }
 
-void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
-                    const std::string& OutputFileName, bool FinalPass, bool& Failed) {
+void AppendReport2D(const std::string& OutputFileName, UserInterface& ui, bool& Failed,
+                    const std::function<void(AppendedReport&)>& write) {
   AppendedReport report(OutputFileName);
   std::string writeError;
   try {
     report.Open();
-    // What was written before a failed calculation stopped the report stays.
-    WriteReport(job, state, ui, report, FinalPass, Failed);
+    write(report);
     report.Flush();
   } catch (const ReportWriteError& error) {
     writeError = error.what();
@@ -276,7 +275,14 @@ void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
     if (AppSettings().SoundOnWarnings) ui.Beep();
     ui.Show(MessageKind::Error, 9023, message);
   }
+}
 
+void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
+                    const std::string& OutputFileName, bool FinalPass, bool& Failed) {
+  // What was written before a failed calculation stopped the report stays.
+  AppendReport2D(OutputFileName, ui, Failed, [&](AppendedReport& report) {
+    WriteReport(job, state, ui, report, FinalPass, Failed);
+  });
   // The end of the run, also after a failure.
   WriteEndOfRunLog(state, ui);
 }

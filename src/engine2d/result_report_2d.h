@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/program_state.h"
+#include "model/report_file.h"
 #include "model/text_file.h"
 #include "model/user_interface.h"
 
@@ -19,6 +21,12 @@ namespace quorv {
 // shown); otherwise it is left as the calculation set it.
 void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
                     const std::string& OutputFileName, bool FinalPass, bool& Failed);
+
+// Opens OutputFileName for appending, lets `write` put the report into it,
+// and closes it. A write that does not reach the file sets Failed and is
+// shown (9023 with the system's reason); what was written before it stays.
+void AppendReport2D(const std::string& OutputFileName, UserInterface& ui, bool& Failed,
+                    const std::function<void(AppendedReport&)>& write);
 
 // The heading lines of a support-force envelope over Count base cases
 // (IsBaseCases) or combinations.
