@@ -34,20 +34,6 @@ std::array<std::string, 4> EccentricityRowTexts(const Job& job, std::int32_t bea
   return texts;
 }
 
-std::string LengthUnit(const TUnitSystem& units) {
-  if (units.ISO_units) return units.UnitNo == 2 || units.UnitNo == 4 ? "[mm]" : "[m]";
-  switch (units.UnitNo) {
-    case 2:
-    case 5:
-      return "[ft]";
-    case 3:
-    case 6:
-      return "[yd]";
-    default:
-      return "[in]";
-  }
-}
-
 bool EccentricitiesFromOffsets(const Job& job) {
   const std::size_t beams = std::min(At(job.BeamCount), job.BeamEccentricities.size());
   for (std::size_t k = 0; k < beams; ++k)

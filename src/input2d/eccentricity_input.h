@@ -21,10 +21,6 @@ class InputGrid;
 void SizeEccentricityArrays(Job& job);
 // The four offset texts of beam b's row.
 std::array<std::string, 4> EccentricityRowTexts(const Job& job, std::int32_t beam);
-// The length unit of the grid's unit row ("  [m]") and of the generation
-// label ("[m]").
-std::string LengthUnit(const TUnitSystem& units);
-
 // Whether any offset of beams 1 .. BeamCount is not zero.
 bool EccentricitiesFromOffsets(const Job& job);
 // Reads the offsets of every beam that has a row in `grid`, then sets

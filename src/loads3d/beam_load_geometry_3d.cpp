@@ -44,12 +44,4 @@ std::string LoadPerLengthUnit3D(const TUnitSystem& units) {
   return imperial[(n >= 1 && n <= 6 ? n : 1) - 1];
 }
 
-std::string LengthUnit3D(const TUnitSystem& units) {
-  const int n = units.UnitNo;
-  if (units.ISO_units) return n == 2 || n == 4 ? "[mm]" : "[m]";
-  if (n == 2 || n == 5) return "[ft]";
-  if (n == 3 || n == 6) return "[yd]";
-  return "[in]";
-}
-
 }  // namespace quorv

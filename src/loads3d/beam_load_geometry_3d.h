@@ -29,7 +29,5 @@ BeamProjections3D BeamProjectedLengths3D(const Job& job, std::int32_t beam);
 // " [kN/m]" ... " [N/mm]" (SI unit numbers 1-4), " [lb/in]" ... " [cwt/yd]"
 // (imperial 1-6).
 std::string LoadPerLengthUnit3D(const TUnitSystem& units);
-// "[m]" or "[mm]" (SI), "[in]", "[ft]" or "[yd]" (imperial).
-std::string LengthUnit3D(const TUnitSystem& units);
 
 }  // namespace quorv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input2d/node_input_rules.h"
 #include "input3d/grid_tools.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loads2d/load_window_services.h"
@@ -166,7 +167,7 @@ void DistributedLoadsWindow3D::WriteHeaders() {
   static constexpr int heads[ColCount] = {3079, 864,  3577, 3578, 3579, 865, 3580, 3581, 3582,
                                           484,  481,  486,  486,  486,  4910, 4911, 4912};
   const std::string load = LoadPerLengthUnit3D(job_.UnitSystem);
-  const std::string length = LengthUnit3D(job_.UnitSystem);
+  const std::string length = BracketedLengthUnit(job_.UnitSystem);
   grid_.BeginFill();
   for (int c = 0; c < ColCount; ++c) {
     grid_.SetCell(c, 0, Text(heads[c]));

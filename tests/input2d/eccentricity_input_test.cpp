@@ -1,6 +1,7 @@
 // The eccentric connections: the flag kept in step with the offsets, the
 // snapshot and the generation for a range of beams.
 #include "input2d/eccentricity_input.h"
+#include "input2d/node_input_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,8 @@ TEST(Eccentricities, Generation) {
   EXPECT_EQ(refused.beeps, 2);
   EXPECT_EQ(job.BeamEccentricities, before.BeamEccentricities);
   EXPECT_EQ(EccentricityGenerationStartValue(), "  0.0000");
-  EXPECT_EQ(LengthUnit({false, 5}), "[ft]");
-  EXPECT_EQ(LengthUnit({true, 4}), "[mm]");
+  EXPECT_EQ(BracketedLengthUnit({false, 5}), "[ft]");
+  EXPECT_EQ(BracketedLengthUnit({true, 4}), "[mm]");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "input2d/node_input_rules.h"
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "model/job.h"
@@ -116,7 +117,7 @@ void TForm21::BuildControls() {
 
 void TForm21::StringGrid1Enter() {
   SizeEccentricityArrays(job_);
-  const std::string unit = "  " + LengthUnit(job_.UnitSystem);
+  const std::string unit = "  " + BracketedLengthUnit(job_.UnitSystem);
   grid_.BeginFill();
   grid_.SetRowCount(job_.BeamCount + HeaderRows);
   const std::string headers[] = {"", Text(864), Text(370), Text(371), Text(865), Text(370), Text(371)};
@@ -219,7 +220,7 @@ void TForm22::Activated() {
 
 QString TForm22::ValueLabel() const {
   static constexpr int names[] = {1155, 1156, 1157, 1158};
-  return QString::fromStdString(Text(names[Type()]) + LengthUnit(job_.UnitSystem));
+  return QString::fromStdString(Text(names[Type()]) + BracketedLengthUnit(job_.UnitSystem));
 }
 
 void TForm22::BitBtn1Click() {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "input2d/code_letters.h"
-#include "input2d/eccentricity_input.h"
+#include "input2d/node_input_rules.h"
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "model/job.h"
@@ -153,7 +153,7 @@ void TForm18::BuildControls() {
 }
 
 void TForm18::StringGrid1Enter() {
-  const std::string unit = "  " + LengthUnit(job_.UnitSystem);
+  const std::string unit = "  " + BracketedLengthUnit(job_.UnitSystem);
   grid_.BeginFill();
   grid_.SetRowCount(job_.NodeCount + HeaderRows);
   grid_.SetCell(0, 0, "");

@@ -28,6 +28,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "draw2d/geometry_window_logic.h"
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
@@ -128,21 +129,6 @@ constexpr MenuEntry MenuItems[] = {
     {"Scharnierendeondersteuning1", 3413, 3414},
     {"Invoerenscharnieren1", 3415, 3416},
 };
-
-// The length unit label of the job.
-std::string UnitLabel(const TUnitSystem& units) {
-  if (units.ISO_units) return units.UnitNo == 2 || units.UnitNo == 4 ? "[mm]" : "[m]";
-  switch (units.UnitNo) {
-    case 2:
-    case 5:
-      return "[ft]";
-    case 3:
-    case 6:
-      return "[yd]";
-    default:
-      return "[in]";
-  }
-}
 
 }  // namespace
 
@@ -446,7 +432,7 @@ void Window3D::LocalizeControls() {
   for (const ButtonEntry& b : ToolButtons)
     if (b.hint != 0) parts_[b.name]->setToolTip(T(b.hint));
   hint("DocPanel1", 1942);
-  const std::string unit = " " + UnitLabel(job_.UnitSystem);
+  const std::string unit = " [" + LengthUnitName(job_.UnitSystem) + "]";
   text("Label3", T(3386));
   text("Label4", Q(Text(3387) + unit + ":"));
   text("Label5", Q(Text(3388) + unit + ":"));
