@@ -156,7 +156,7 @@ void WriteRtfTrailer(OutputTextFile& f) {
   f.WriteLine("\\par }");
 }
 
-void WriteHeaderText(OutputTextFile& f, std::string_view text) {
+std::vector<std::string> SplitHeaderText(std::string_view text) {
   // Positions count characters, not bytes.
   std::vector<std::string_view> chars;
   for (std::size_t i = 0; i < text.size();) {
@@ -164,22 +164,41 @@ void WriteHeaderText(OutputTextFile& f, std::string_view text) {
     NextUtf8CodePoint(text, i);
     chars.push_back(text.substr(start, i - start));
   }
-  const std::size_t length = chars.size();
-  if (length == 0) return;
+  std::vector<std::string> lines;
+  if (chars.empty()) return lines;
+  if (chars.size() == 1) {
+    lines.emplace_back(chars[0]);
+    return lines;
+  }
+  const std::size_t last = chars.size() - 1;  // the terminator
+  std::size_t i = 0;
+  while (i < last) {
+    std::string line;
+    while (i < last && chars[i] != "\r") line += chars[i++];
+    lines.push_back(std::move(line));
+    if (i < last) ++i;  // the CR that ended the line
+  }
+  return lines;
+}
+
+std::string JoinHeaderText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty() || line == " ") break;
+    text += line;
+    text += '\r';
+  }
+  if (text.empty()) return " ";
+  text.back() = ' ';
+  return text;
+}
+
+void WriteHeaderText(OutputTextFile& f, std::string_view text) {
+  const std::vector<std::string> lines = SplitHeaderText(text);
+  if (lines.empty()) return;
   const std::string prefix =
       RtfPrefix("Times New Roman", 10, RtfColour::Black, false, false, false, false);
-  std::size_t i = 1;  // 1-based, as the lines are counted
-  while (true) {
-    std::string line;
-    while (true) {
-      line += chars[i - 1];
-      if (!(i + 1 < length) || chars[i] == "\r") break;
-      ++i;
-    }
-    f.WriteLine(prefix + RtfText(line));
-    i += 2;
-    if (!(i < length)) break;
-  }
+  for (const std::string& line : lines) f.WriteLine(prefix + RtfText(line));
 }
 
 }  // namespace quorv

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/text_file.h"
 
@@ -62,11 +63,22 @@ void WriteRtfColorTable(OutputTextFile& f);
 // The closing line "\par }".
 void WriteRtfTrailer(OutputTextFile& f);
 
-// Writes the job's header text (lines separated by single CR characters) as
-// one Times New Roman 10 run per line. A text of two or more characters loses
-// its last character (the header window and the job reader both end it with
-// a separator); a line takes at least one character, so a CR right after a CR
-// starts the next line; an empty text writes nothing.
+// The lines of a header text (lines separated by single CR characters).
+// A line runs up to, not including, the next CR and ends at the latest before
+// the text's last character, which is its terminator (the header window and
+// the job reader both end the text with one); the CR that ends a line is
+// skipped, so two CRs in a row hold an empty line. A text of one character is
+// one line holding it; an empty text has no lines. Counts characters, not
+// bytes.
+std::vector<std::string> SplitHeaderText(std::string_view text);
+
+// The header text of the header window's lines: each line followed by a CR,
+// stopping before the first line that is empty or a single blank, and the
+// final CR replaced by a blank; no line to keep gives a single blank.
+std::string JoinHeaderText(const std::vector<std::string>& lines);
+
+// Writes the job's header text as one Times New Roman 10 run per line of
+// SplitHeaderText; an empty text writes nothing.
 void WriteHeaderText(OutputTextFile& f, std::string_view text);
 
 }  // namespace quorv

@@ -157,13 +157,41 @@ TEST_F(RichText, HeaderTextIsCutAtItsCarriageReturns) {
       {"X", {"X"}},
       {"XY", {"X"}},
       {"", {}},
-      {"A\r\rB\r", {"A", "\rB"}},  // a CR after a CR starts the next line
+      {"A\r\rB\r", {"A", "", "B"}},  // two CRs in a row hold an empty line
       {"Über\r",
        {"\xDC"
         "ber"}},  // the file's Windows-1252 bytes
       {"{\\field x}\r", {"\\{\\\\field x\\}"}},
   };
   for (const auto& [text, lines] : rows) EXPECT_EQ(HeaderLines(text), lines) << text;
+}
+
+TEST(HeaderText, SplitAndJoinAsTheHeaderWindowShowsAndStoresIt) {
+  using Lines = std::vector<std::string>;
+  const std::pair<std::string, Lines> splits[] = {
+      {"ab\rcd ", {"ab", "cd"}},
+      {" ", {" "}},
+      {"a", {"a"}},
+      {"a\rb\r", {"a", "b"}},  // as the job reader keeps two lines
+      {"x\r\ry\r", {"x", "", "y"}},
+      {"\rab ", {"", "ab"}},
+      {"\xC3\x9C\r\xC3\xA9 ", {"\xC3\x9C", "\xC3\xA9"}},  // characters, not bytes
+      {"", {}},
+  };
+  for (const auto& [text, lines] : splits) EXPECT_EQ(SplitHeaderText(text), lines) << text;
+
+  const std::pair<Lines, std::string> joins[] = {
+      {{"a", "b"}, "a\rb "},
+      {{"x", "", "y"}, "x "},     // the text stops at an empty line
+      {{"x", " ", "y"}, "x "},    // and at a line of one blank
+      {{}, " "},                  // an empty memo stores a single blank
+      {{""}, " "},
+      {{"  x", "y "}, "  x\ry  "},  // blanks inside lines are kept
+  };
+  for (const auto& [lines, text] : joins) EXPECT_EQ(JoinHeaderText(lines), text);
+  // A stored text opens as the lines it was stored from.
+  EXPECT_EQ(SplitHeaderText(JoinHeaderText({" "})), Lines{" "});
+  EXPECT_EQ(SplitHeaderText(JoinHeaderText({"a", "b"})), (Lines{"a", "b"}));
 }
 
 // ---- The output-file writer and the file-in-use test ---------------------------
