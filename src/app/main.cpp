@@ -8,6 +8,7 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "input2d/ui/status_and_header_windows.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "input2d/ui/tyings_window.h"
 #include "loadcases/ui/earthquake_windows.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
+    quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -1,0 +1,251 @@
+#include "input2d/ui/status_and_header_windows.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/rich_text.h"
+#include "shell/shell_window.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm74> Form74;
+QPointer<TForm7> Form7;
+
+namespace {
+constexpr const char* HeaderMenuItem = "TekstBovenUitvoer";
+constexpr const char* StatusMenuItem = "Status1";
+constexpr int ColumnWidth = 240;
+const QColor Aqua(0, 255, 255);
+const QColor Teal(0, 128, 128);
+
+QString Lines(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list.join('\n');
+}
+}  // namespace
+
+// ---- Input status -------------------------------------------------------------------
+
+TForm74::TForm74(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
+  setObjectName("Form74");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(2527));
+  setToolTip(TextQ(2527));
+
+  status_ = ReadInputStatus(job_);
+
+  kind_ = new QLabel(TextQ(status_.KindText), this);
+  kind_->setObjectName("Label1");
+  QFont bold = kind_->font();
+  bold.setBold(true);
+  kind_->setFont(bold);
+
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  grid_ = new QTableWidget(InputStatusRowCount, 2, this);
+  grid_->setObjectName("StringGrid1");
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setFocusPolicy(Qt::NoFocus);
+  grid_->setStyleSheet("QTableWidget { gridline-color: red; }");
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  grid_->setColumnWidth(0, ColumnWidth);
+  grid_->setColumnWidth(1, ColumnWidth);
+  for (int r = 0; r < InputStatusRowCount; ++r) {
+    const auto k = static_cast<std::size_t>(r);
+    auto* label = new QTableWidgetItem(QString::fromStdString(status_.Labels[k]));
+    label->setBackground(Aqua);
+    grid_->setItem(r, 0, label);
+    auto* value = new QTableWidgetItem(QString::fromStdString(status_.Values[k]));
+    value->setFont(fixed);
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_->setItem(r, 1, value);
+    grid_->setRowHidden(r, r >= status_.VisibleRows);
+  }
+  // The grid is as high as its layout asks; its rows share that height.
+  const int rowHeight = std::max(grid_->verticalHeader()->defaultSectionSize(),
+                                 QFontMetrics(fixed).height() + 6);
+  for (int r = 0; r < InputStatusRowCount; ++r) grid_->setRowHeight(r, rowHeight);
+  const int wanted = std::max(status_.GridHeight, status_.VisibleRows * rowHeight);
+  grid_->setFixedHeight(wanted + 2 * grid_->frameWidth() +
+                        grid_->horizontalScrollBar()->sizeHint().height());
+  grid_->setMinimumWidth(2 * ColumnWidth + 2 * grid_->frameWidth());
+  connect(grid_, &QTableWidget::cellClicked, this,
+          [this](int row, int col) { StringGrid1MouseUp(col, row); });
+
+  memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName("Memo1");
+  memo_->setReadOnly(true);
+  memo_->setFont(fixed);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(26, 'M')));
+  memo_->setVisible(status_.MemoShown);
+
+  auto* close = new QPushButton(TextQ(364), this);
+  close->setObjectName("BitBtn1");
+  connect(close, &QPushButton::clicked, this, &TForm74::CloseWindow);
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(grid_);
+  body->addWidget(memo_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(close);
+  buttons->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(kind_);
+  all->addLayout(body, 1);
+  all->addLayout(buttons);
+
+  if (status_.Layout == InputStatusLayout::Full && job_.InfluenceLineCount == 0)
+    ShowList(FirstListRow);
+}
+
+TForm74::~TForm74() {
+  if (Form74 == this) Form74 = nullptr;
+}
+
+void TForm74::CloseWindow() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->close();
+  else
+    close();
+}
+
+void TForm74::ShowList(int row) {
+  const std::vector<std::string> lines = InputStatusCaseList(job_, row);
+  if (lines.empty()) return;
+  memo_->setPlainText(Lines(lines));
+  memo_->show();
+}
+
+void TForm74::StringGrid1MouseUp(int col, int row) {
+  if (status_.Layout != InputStatusLayout::Full || col != 1) return;
+  if (row < FirstListRow || row > LastListRow) return;
+  if (status_.Values[static_cast<std::size_t>(row)].empty()) return;  // a 2D-only row of a 3D job
+  ShowList(row);
+  if (chosen_ >= 0)
+    if (QTableWidgetItem* old = grid_->item(chosen_, 1)) old->setBackground(QBrush());
+  chosen_ = row;
+  if (QTableWidgetItem* cell = grid_->item(row, 1)) cell->setBackground(Teal);
+}
+
+// ---- Text above the output ---------------------------------------------------------------
+
+TForm7::TForm7(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+               QWidget* parent)
+    : InputWindow(job, state, ui, host, parent) {
+  setObjectName("Form7");
+  setWindowTitle(TextQ(2622));
+  setToolTip(TextQ(2622));
+  resize(560, 300);
+
+  auto* label = new QLabel(TextQ(2623), this);
+  label->setObjectName("Label1");
+  memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName("Memo1");
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("BitBtn1");
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = new QPushButton(TextQ(383), this);
+  cancel->setObjectName("BitBtn2");
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  // The help pages are not written yet.
+  auto* help = new QPushButton(TextQ(363), this);
+  help->setObjectName("BitBtn3");
+  help->setEnabled(false);
+  auto* optional = new QLabel(TextQ(436), this);
+  optional->setObjectName("LabelEffect7");
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  buttons->addWidget(optional);
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(label);
+  all->addWidget(memo_, 1);
+  all->addLayout(buttons);
+
+  host_.Items().SetItemEnabled(HeaderMenuItem, false);
+  if (!job_.HeaderText.empty()) memo_->setPlainText(Lines(SplitHeaderText(job_.HeaderText)));
+  memo_->setFocus();
+}
+
+void TForm7::BitBtn1Click() {
+  host_.Items().SetItemEnabled(HeaderMenuItem, true);
+  host_.Items().SetItemChecked(HeaderMenuItem, true);
+  std::vector<std::string> lines;
+  for (const QString& line : memo_->toPlainText().split('\n')) lines.push_back(line.toStdString());
+  job_.HeaderText = JoinHeaderText(lines);
+  CloseConfirmed();
+}
+
+void TForm7::BitBtn2Click() { CloseConfirmed(); }
+
+void TForm7::FormClose() {
+  if (Form7 == this) Form7 = nullptr;
+  host_.Items().SetItemEnabled(HeaderMenuItem, true);
+}
+
+// ---- Menu commands -------------------------------------------------------------------
+
+void Status1Click(const InputWindowContext& c) {
+  if (Form74) Form74->CloseWindow();
+  auto* window = new TForm74(c.job);
+  Form74 = window;
+  c.host.PlaceChildWindow(window);
+}
+
+void TekstBovenUitvoerClick(const InputWindowContext& c) {
+  if (Form7) {
+    Form7->activateWindow();
+    return;
+  }
+  auto* window = new TForm7(c.job, c.state, c.ui, c.host);
+  Form7 = window;
+  c.host.PlaceChildWindow(window);
+  c.state.JobSaved = false;
+}
+
+void InstallStatusAndHeaderWindows(MainWindow& main, Job& job, ProgramState& state,
+                                   UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  auto context = std::make_shared<InputWindowContext>(
+      InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
+  if (QAction* a = main.MenuAction(StatusMenuItem))
+    QObject::connect(a, &QAction::triggered, host, [context] { Status1Click(*context); });
+  if (QAction* a = main.MenuAction(HeaderMenuItem))
+    QObject::connect(a, &QAction::triggered, host,
+                     [context] { TekstBovenUitvoerClick(*context); });
+}
+
+}  // namespace quorv
