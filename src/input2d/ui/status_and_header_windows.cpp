@@ -6,12 +6,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,13 +87,14 @@ TForm74::TForm74(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
     grid_->setRowHidden(r, r >= status_.VisibleRows);
   }
   // The grid is as high as its layout asks; its rows share that height.
-  const int rowHeight = std::max(grid_->verticalHeader()->defaultSectionSize(),
-                                 QFontMetrics(fixed).height() + 6);
+  const int rowHeight =
+      std::max(QFontMetrics(fixed).height() + 4, status_.GridHeight / status_.VisibleRows);
   for (int r = 0; r < InputStatusRowCount; ++r) grid_->setRowHeight(r, rowHeight);
-  const int wanted = std::max(status_.GridHeight, status_.VisibleRows * rowHeight);
-  grid_->setFixedHeight(wanted + 2 * grid_->frameWidth() +
-                        grid_->horizontalScrollBar()->sizeHint().height());
-  grid_->setMinimumWidth(2 * ColumnWidth + 2 * grid_->frameWidth());
+  grid_->setFixedHeight(status_.VisibleRows * rowHeight + 2 * grid_->frameWidth());
+  // A longer label (German) widens its column instead of being cut off.
+  grid_->resizeColumnToContents(0);
+  grid_->setColumnWidth(0, std::max(ColumnWidth, grid_->columnWidth(0)));
+  grid_->setMinimumWidth(grid_->columnWidth(0) + ColumnWidth + 2 * grid_->frameWidth());
   connect(grid_, &QTableWidget::cellClicked, this,
           [this](int row, int col) { StringGrid1MouseUp(col, row); });
 
@@ -149,9 +150,15 @@ void TForm74::StringGrid1MouseUp(int col, int row) {
   if (status_.Values[static_cast<std::size_t>(row)].empty()) return;  // a 2D-only row of a 3D job
   ShowList(row);
   if (chosen_ >= 0)
-    if (QTableWidgetItem* old = grid_->item(chosen_, 1)) old->setBackground(QBrush());
+    if (QTableWidgetItem* old = grid_->item(chosen_, 1)) {
+      old->setBackground(QBrush());
+      old->setForeground(QBrush());
+    }
   chosen_ = row;
-  if (QTableWidgetItem* cell = grid_->item(row, 1)) cell->setBackground(Teal);
+  if (QTableWidgetItem* cell = grid_->item(row, 1)) {
+    cell->setBackground(Teal);
+    cell->setForeground(Qt::white);
+  }
 }
 
 // ---- Text above the output ---------------------------------------------------------------
