@@ -416,7 +416,7 @@ void GenerationWindow::BitBtn6Click() {
 
 void GenerationWindow::BitBtn7Click() { ui_.Show(MessageKind::Information, 9024, Text(9024)); }
 
-void GenerationWindow::BitBtn8Click(UrlOpener& opener) {
+void GenerationWindow::BitBtn8Click(WebPageOpener& opener) {
   ec3FromSectionFile_ = false;
   const std::string url = SteelSectionsWebAddress(store_);
   if (IsWebAddress(url) && opener.Open(url)) {

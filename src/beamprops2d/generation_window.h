@@ -33,9 +33,9 @@ class GenerationRefresh {
 };
 
 // The web button's back end: opens an address in the desktop's browser.
-class UrlOpener {
+class WebPageOpener {
  public:
-  virtual ~UrlOpener() = default;
+  virtual ~WebPageOpener() = default;
   virtual bool Open(const std::string& url) = 0;
 };
 
@@ -98,7 +98,7 @@ class GenerationWindow {
   void BitBtn5Click();  // user library
   void BitBtn6Click();  // property calculator
   void BitBtn7Click();  // arbitrary section
-  void BitBtn8Click(UrlOpener& opener);
+  void BitBtn8Click(WebPageOpener& opener);
   // The entries the tools fill the window through.
   void SetDescription(const std::string& text);
   void SetGenerateWithoutEc3Data() { generateWithoutEc3Data_ = true; }

@@ -29,7 +29,7 @@ class CountingRefresh : public GenerationRefresh {
   int eulerRefills = 0, ec3Fills = 0;
 };
 
-class RecordingOpener : public UrlOpener {
+class RecordingOpener : public WebPageOpener {
  public:
   bool Open(const std::string& url) override {
     opened.push_back(url);
