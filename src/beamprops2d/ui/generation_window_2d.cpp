@@ -117,6 +117,8 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
     ++row;
   }
   grid->setColumnStretch(1, 1);
+  // Extra height goes below the fields, not between them.
+  grid->setRowStretch(row, 1);
   body->addWidget(valuesPanel, 1);
 
   auto* right = new QVBoxLayout;
@@ -207,6 +209,11 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
 }
 
 TForm14::~TForm14() {
+  // The picker goes first, while this window can still hear of it.
+  if (Form17 && Form17->parent() == this) {
+    disconnect(Form17, nullptr, this, nullptr);
+    delete Form17.data();
+  }
   if (Form14 == this) Form14 = nullptr;
 }
 

@@ -115,6 +115,16 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
   EXPECT_EQ(g.MaskEdits[0]->text(), QStringLiteral("7850"));
   EXPECT_EQ(window->Model().SectionDescription, "HE 100 A");
   EXPECT_FALSE(g.Model().StrongAxisChosen());
+
+  // Closing the central window with the picker open closes all three.
+  g.ShowPicker();
+  QPointer<TForm17> picker = Form17;
+  QPointer<TForm14> generation = Form14;
+  ASSERT_TRUE(picker);
+  window->CloseForReplacement();
+  Settle();
+  EXPECT_FALSE(picker);
+  EXPECT_FALSE(generation);
   std::filesystem::remove(path);
 }
 
