@@ -5,6 +5,7 @@
 
 #include "beamprops2d/beam_props_window.h"
 #include "model/cell_numbers.h"
+#include "model/cp1252.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -35,7 +36,21 @@ double FieldValue(const std::string& text) {
   return CellReal(kept);
 }
 
-std::string Cut(const std::string& s) { return s.substr(0, std::min(s.size(), kDescriptionLength)); }
+// The text's first `count` characters (not bytes: a description or a section
+// name may hold letters like "ä" or "×", which UTF-8 stores in two bytes).
+std::size_t CharactersEnd(std::string_view s, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < s.size(); ++n) NextUtf8CodePoint(s, pos);
+  return pos;
+}
+
+std::size_t CharacterCount(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) NextUtf8CodePoint(s, pos);
+  return n;
+}
+
+std::string Cut(const std::string& s) { return s.substr(0, CharactersEnd(s, kDescriptionLength)); }
 
 std::string Ratio(double r) { return FormatFixed(std::max(r, 1.0), 5, 3); }
 
@@ -90,7 +105,8 @@ double SteelEModulusFor(bool metric, int unitNo) {
 
 std::string PickerLine(const StandardSection& s) {
   std::string line = s.name;
-  if (line.size() < 27) line.resize(27, ' ');
+  const std::size_t length = CharacterCount(line);
+  if (length < 27) line.append(27 - length, ' ');
   line += " " + FormatFloat(s.A, kSection);
   line += "   " + FormatFloat(s.Iy, kSection);
   line += "   " + FormatFloat(s.Wy, kSection);

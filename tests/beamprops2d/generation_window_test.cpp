@@ -233,6 +233,31 @@ TEST(GenerationWindow, FiltersOfTheFields) {
   EXPECT_EQ(f.central.window.SectionDescription, std::string(50, 'x'));
 }
 
+// Letters such as "ä" and "×" take two bytes in UTF-8 but are one character
+// of the description and of the list's name column.
+TEST(GenerationWindow, NamesAndDescriptionsCountCharactersNotBytes) {
+  Fixture f;
+  std::string umlauts;
+  for (int i = 0; i < 60; ++i) umlauts += "\xC3\xA4";  // ä
+  f.window.description = umlauts;
+  f.window.RangeOrDescriptionChanged();
+  EXPECT_EQ(f.central.window.SectionDescription, umlauts.substr(0, 100));  // 50 x ä, whole
+  f.window.SetDescription(std::string(49, 'x') + "\xC3\xA4\xC3\xB6");
+  EXPECT_EQ(f.central.window.SectionDescription, std::string(49, 'x') + "\xC3\xA4");
+
+  // A table name "RHS 100×50×4" in Windows-1252 (× is byte 0xD7).
+  ASSERT_TRUE(f.Load(WriteTable("RHS.Section", "RECTANGULAR", "SI_system",
+                                "RHS 100\xD7" "50\xD7" "4\r\n"
+                                "10.9 134 44.9 113 26.8 18 0 34.1 20.9 50 100 4 4 4\r\n")));
+  const std::string& line = f.window.PickerLines().at(0);
+  const std::string name = "RHS 100\xC3\x97" "50\xC3\x97" "4";
+  ASSERT_EQ(line.substr(0, name.size()), name);
+  // 12 characters of name, padded to 27, then " " and the area.
+  EXPECT_EQ(line.substr(name.size(), 15 + 1 + 12), std::string(16, ' ') + " 1.09000E-03");
+  f.window.TakeSection(0, true);
+  EXPECT_EQ(f.central.window.SectionDescription, name);
+}
+
 TEST(GenerationWindow, LargeRangeIsWrittenInLinearTime) {
   const auto run = [](int beams) {
     Fixture f(SteelBeams(beams));
