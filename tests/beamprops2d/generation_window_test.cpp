@@ -3,6 +3,8 @@
 // and the Eurocode 3 data it gives the generated beams.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -49,13 +51,11 @@ class OneFileChooser : public FileChooser {
   FileDialogRequest request;
 };
 
+// A folder of this process's own: ctest runs the cases as parallel processes,
+// which must not wipe or overwrite each other's tables.
 const fs::path& Scratch() {
-  static const fs::path dir = [] {
-    const fs::path d = fs::temp_directory_path() / "quorv-generation-window-test";
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-  }();
+  static const QTemporaryDir temporary;
+  static const fs::path dir = temporary.path().toStdString();
   return dir;
 }
 
