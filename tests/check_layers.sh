@@ -7,7 +7,9 @@
 #   - neither engine includes the other engine, run control, the shell or
 #     the drawing layer;
 #   - the shared report vocabulary and output viewer (src/reports/) include
-#     neither engine, run control, the shell nor the drawing layer.
+#     neither engine, run control, the shell nor the drawing layer;
+#   - the section tables (src/sections/) lean only on the model and the job
+#     files' texts: the windows that take sections from them sit above.
 # Usage: check_layers.sh SRC_DIR. Prints every include that breaks a rule.
 set -uo pipefail
 src=${1:?usage: check_layers.sh SRC_DIR}
@@ -51,4 +53,7 @@ forbid "the 3D engine leans on a room beside or above it" '^(engine2d|runcontrol
   < <(includes engine3d)
 forbid "the report vocabulary leans on a room above it" \
   '^(engine2d|engine3d|runcontrol|shell|draw2d)/' < <(includes reports)
+forbid "the section tables lean on a room above them" \
+  '^(engine2d|engine3d|runcontrol|shell|draw2d|input2d|input3d|beamprops2d|beamprops3d|design|reports)/' \
+  < <(includes sections)
 exit $status

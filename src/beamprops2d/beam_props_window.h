@@ -223,6 +223,11 @@ class BeamPropsWindow {
   // Runs after every live write into the job (the geometry window repaints).
   std::function<void()> onModelChanged;
 
+  // The description of the section last taken from a list, a library or the
+  // generation window's description field (at most 50 characters); the
+  // generation window gives it to every beam it generates.
+  std::string SectionDescription;
+
  private:
   Job& job_;
   UserInterface& ui_;

@@ -24,6 +24,9 @@ struct FileDialogRequest {
   std::string defaultSuffix;
   // The job open dialog: with the job picture preview under the file list.
   bool preview = false;
+  // Section-table open dialogs: the family picture of the highlighted table
+  // at the right of the file list.
+  bool sectionPreview = false;
 };
 
 class FileChooser {

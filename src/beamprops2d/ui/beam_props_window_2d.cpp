@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "beamprops2d/ui/generation_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/input_grid_view.h"
@@ -231,6 +232,8 @@ void TForm12::BuildPages() {
   widthEqual_->setToolTip(TextQ(438));
   auto* generation = Button(general, TextQ(783), "BitBtn4");
   generation->setToolTip(TextQ(784));
+  generationButton_ = generation;
+  connect(generation, &QPushButton::clicked, this, [this] { OpenGeneration(); });
   auto* copy = Button(general, TextQ(4467), "BitBtn30");
   copy->setToolTip(TextQ(4470));
   auto* toSheet = Button(general, QStringLiteral("XLS >"), "BitBtn31");
@@ -488,6 +491,7 @@ void TForm12::CoupleScrolling() {
 void TForm12::Sync() {
   syncing_ = true;
   const BeamPropsControls& c = model_.Controls();
+  if (generationButton_) generationButton_->setEnabled(c.generationEnabled);
   notebook_->setCurrentIndex(model_.Page());
   for (int p = 0; p < BeamPropsPageCount; ++p)
     notebook_->setTabText(p, QString::fromStdString(model_.PageTitle(p)));
@@ -621,7 +625,16 @@ void TForm12::closeEvent(QCloseEvent* event) {
   model_.SetAskOnClose(askOnClose_);
 }
 
+void TForm12::OpenGeneration() {
+  // The generation window writes into the job: it starts from the grid as typed.
+  model_.BitBtn4Click();
+  static GenerationRefresh noCodeDataWindows;
+  OpenGenerationWindow(job_, ui_, *this, noCodeDataWindows, this, false);
+}
+
 void TForm12::FormClose() {
+  // The generation window and its picker close with this window.
+  if (Form14) delete Form14.data();
   try {
     model_.FormCloseModel();
     timer7_->stop();

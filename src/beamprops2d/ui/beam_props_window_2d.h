@@ -46,6 +46,11 @@ class TForm12 : public InputWindow {
   // Copies the model's state to the controls.
   void Sync();
 
+  // The Generation/library button: stores the general grid and opens the
+  // generation window of beam properties owned by this window.
+  void OpenGeneration();
+  QPushButton* GenerationButton() const { return generationButton_; }
+
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
   // Closes without the emergency question (a new opening replaces this one).
@@ -114,6 +119,7 @@ class TForm12 : public InputWindow {
   QCheckBox *plasticBox_ = nullptr, *normalForceBox_ = nullptr, *connectionsOnlyBox_ = nullptr;
   // Status line.
   QLabel* status_ = nullptr;
+  QPushButton* generationButton_ = nullptr;
 };
 
 extern QPointer<TForm12> Form12;

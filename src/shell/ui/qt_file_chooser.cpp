@@ -15,6 +15,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
+#include "sections/ui/section_preview.h"
 
 namespace quorv {
 
@@ -178,6 +179,25 @@ std::optional<std::string> QtFileChooser::ChooseOpenFile(const FileDialogRequest
                        // wrong is reported like a damaged picture.
                        try {
                          preview->ShowPictureOf(path, SelectedFilterIndex(dialog), ui);
+                       } catch (...) {
+                         WarnUnexpected(ui);
+                       }
+                     });
+  }
+  if (request.sectionPreview) {
+    // The family picture of the highlighted table stands right of the list.
+    auto* preview = new TFormBitmapProfielen(&dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    } else if (dialog.layout()) {
+      dialog.layout()->addWidget(preview);
+    }
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 480)));
+    UserInterface& ui = ui_;
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                     [preview, &ui](const QString& path) {
+                       try {
+                         preview->ShowFile(path);
                        } catch (...) {
                          WarnUnexpected(ui);
                        }

@@ -1,0 +1,446 @@
+#include "beamprops2d/generation_window.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "beamprops2d/beam_props_window.h"
+#include "model/cell_numbers.h"
+#include "model/cp1252.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "shell/file_chooser.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr std::string_view kE = " 0.000E+00;-0.000E+00";
+constexpr std::string_view kSection = " 0.00000E+00;-0.00000E+00";
+// The fields take five significant digits of what the list shows.
+constexpr std::string_view kField = " 0.0000E+00;-0.0000E+00";
+constexpr std::size_t kDescriptionLength = 50;
+constexpr std::string_view kSteelSectionsWebGroup = "QUORV2.Instel/SteelSectionsWeb";
+static_assert(kSteelSectionsWebGroup.starts_with(MainSettingsKey));
+
+std::size_t Idx(int b) { return static_cast<std::size_t>(b - 1); }
+
+// A field as Generation reads it: only the number characters count.
+double FieldValue(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (InCharSet(RealNumberCharsNoBlank, c)) kept.push_back(c);
+  return CellReal(kept);
+}
+
+// The text's first `count` characters (not bytes: a description or a section
+// name may hold letters like "ä" or "×", which UTF-8 stores in two bytes).
+std::size_t CharactersEnd(std::string_view s, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < s.size(); ++n) NextUtf8CodePoint(s, pos);
+  return pos;
+}
+
+std::size_t CharacterCount(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) NextUtf8CodePoint(s, pos);
+  return n;
+}
+
+std::string Cut(const std::string& s) { return s.substr(0, CharactersEnd(s, kDescriptionLength)); }
+
+std::string Ratio(double r) { return FormatFixed(std::max(r, 1.0), 5, 3); }
+
+// A list value copied into a field: the digits the list shows, in the field's format.
+std::string ListToField(double x) {
+  const std::string shown = FormatFloat(x, kSection);
+  return FormatFloat(CellReal(shown), kField);
+}
+
+template <typename T>
+void Size(std::vector<T>& v, std::size_t n) {
+  v.resize(n);
+}
+
+}  // namespace
+
+std::string SteelSectionsWebAddress(const SettingsStore& store) {
+  if (!store.RegistryUsable) return {};
+  const std::optional<std::string> url =
+      store.ReadString(kSteelSectionsWebGroup, "SteelSectionsWeb");
+  return url ? *url : std::string();
+}
+
+bool IsWebAddress(const std::string& url) {
+  const auto starts = [&url](std::string_view p) {
+    if (url.size() <= p.size()) return false;
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
+
+double SteelEModulusFor(bool metric, int unitNo) {
+  if (metric) {
+    switch (unitNo) {
+      case 2: return 210.0;
+      case 3: return 2.1e11;
+      case 4: return 210000.0;
+      default: return 2.1e8;
+    }
+  }
+  switch (unitNo) {
+    case 2: return 3.0e7 * 144;
+    case 3: return 3.0e7 * 1296;
+    case 4: return 3.0e7 / 100;
+    case 5: return 3.0e7 * 1.44;
+    case 6: return 3.0e7 * 12.96;
+    default: return 3.0e7;
+  }
+}
+
+std::string PickerLine(const StandardSection& s) {
+  std::string line = s.name;
+  const std::size_t length = CharacterCount(line);
+  if (length < 27) line.append(27 - length, ' ');
+  line += " " + FormatFloat(s.A, kSection);
+  line += "   " + FormatFloat(s.Iy, kSection);
+  line += "   " + FormatFloat(s.Wy, kSection);
+  line += "          " + Ratio(s.ratioY);
+  line += "       " + FormatFloat(s.Iz, kSection);
+  line += "   " + FormatFloat(s.Wz, kSection);
+  line += "        " + Ratio(s.ratioZ);
+  return line;
+}
+
+GenerationWindow::GenerationWindow(Job& job, UserInterface& ui, BeamPropsWindow& central,
+                                   Settings& settings, SettingsStore& store,
+                                   GenerationRefresh& refresh)
+    : job_(job), ui_(ui), central_(central), settings_(settings), store_(store), refresh_(refresh) {}
+
+bool GenerationWindow::Metric() const { return job_.UnitSystem.ISO_units; }
+
+bool GenerationWindow::StressFieldsVisible() const { return job_.StaticCalculation; }
+
+void GenerationWindow::FormCreate() {
+  const int n = std::max(job_.BeamCount, 0);
+  range = "1-" + std::to_string(n);
+  const bool metric = Metric();
+  const int unit = job_.UnitSystem.UnitNo;
+  const UnitTexts u = UnitTextsFor(metric, unit);
+  GenerationLabels& l = labels_;
+  l.title = Text(1013);
+  l.rangePanel = Text(1014);
+  l.example = Text(1023);
+  l.totalBeams = Text(1097) + std::to_string(n);
+  l.description = Text(1019);
+  l.density = Text(1024) + (metric ? " [kg/m3]" : " [lb/in3]");
+  l.eModulus = metric && unit == 1 ? Text(928) + u.eModulus + " " : Text(1031) + u.eModulus;
+  l.above = Text(1025) + " " + u.modulus;
+  l.under = Text(1026) + " " + u.modulus;
+  const std::string stress = metric ? " [N/mm2]" : " [lb/in2]";
+  l.tension = Text(1040) + stress;
+  l.compression = Text(1041) + stress;
+  l.ratio = Text(1096);
+  l.legendArea = Text(772) + "  " + Text(1027) + " " + u.area;
+  l.legendInertia = Text(1028) + " " + u.inertia;
+  l.legendHeightI = Text(773) + "  " + Text(1029) + " " + u.length;
+  l.legendHeightJ = Text(1030) + " " + u.length;
+  if (job_.StaticCalculation) {
+    l.vi = Text(1099);
+    l.vj = Text(1100);
+    l.legendVisible = true;
+  } else {
+    l.vi = Text(1101) + " " + u.area;
+    l.vj = Text(1102) + " " + u.inertia;
+    l.legendVisible = false;
+  }
+
+  PropertyRow first{};
+  if (!job_.BeamProps.PropertyRows.empty()) first = job_.BeamProps.PropertyRows[0];
+  density = FormatFixed(first[PropDensity], 8, 3);
+  eModulus = FormatFloat(first[PropEModulus], kE);
+  vi = FormatFloat(first[PropVi], kSection);
+  vj = FormatFloat(first[PropVj], kSection);
+  above = FormatFloat(first[PropModulusAbove], kSection);
+  under = FormatFloat(first[PropModulusUnder], kSection);
+  tension.clear();
+  compression.clear();
+  ratio = "   1.000";
+  description.clear();
+
+  strongAxisChosen_ = true;
+  ec3FromSectionFile_ = valuesFromList_ = steelGradesShown_ = false;
+  FormActivate();
+}
+
+void GenerationWindow::FormActivate() {
+  gradesVisible_ = steelGradesShown_ && Metric();
+  tensionGrades_.clear();
+  compressionGrades_.clear();
+  if (!gradesVisible_) return;
+  tensionGrades_ = {tension, "235", "275", "355", "420", "440", "460"};
+  compressionGrades_ = {compression, "-235", "-275", "-355", "-420", "-440", "-460"};
+}
+
+void GenerationWindow::RangeOrDescriptionChanged() {
+  FilterRangeChars(range);
+  central_.SectionDescription = Cut(description);
+}
+
+void GenerationWindow::ValueFieldChanged(std::string& field) { FilterRealChars(field); }
+
+void GenerationWindow::VjClicked() {
+  central_.SectionDescription.clear();
+  description.clear();
+}
+
+void GenerationWindow::SetDescription(const std::string& text) {
+  description = Cut(text);
+  central_.SectionDescription = description;
+}
+
+void GenerationWindow::SetPickedInertiaOutOfPlane(double inertia) {
+  job_.Buckling2D.InertiaFromSection = inertia;
+}
+
+void GenerationWindow::Warn(int textNo) {
+  if (settings_.SoundOnWarnings) ui_.Beep();
+  ui_.Show(MessageKind::Error, textNo, Text(textNo));
+}
+
+void GenerationWindow::BitBtn1Click() {
+  // Density, E, Vi, Vj, above, under, tension, compression, ratio.
+  const std::vector<double> v = {FieldValue(density), FieldValue(eModulus), FieldValue(vi),
+                                 FieldValue(vj),      FieldValue(above),    FieldValue(under),
+                                 FieldValue(tension), FieldValue(compression), FieldValue(ratio)};
+  job_.DefaultDensity = v[0];
+  job_.SteelEModulus = v[1];
+  bool failed = false;
+  const auto check = [&](bool ok, int textNo) {
+    if (ok) return;
+    failed = true;
+    Warn(textNo);
+  };
+  check(v[0] >= 0.0, 1103);
+  check(v[1] > 0.0, 929);
+  check(v[2] > 0.0, 1104);
+  check(v[3] > 0.0, 1105);
+  check(v[4] >= 0.0, 1106);
+  check(v[5] >= 0.0, 1107);
+  check(v[6] >= 0.0, 1108);
+  check(v[7] <= 0.0, 1109);
+  check(v[8] >= 1.0, 1110);
+
+  bool rangeError = false;
+  std::int32_t last = -1;
+  TBereik items;
+  ParseBeamRange(range, rangeError, last, job_.BeamCount, items, ui_);
+
+  if (!failed && !rangeError) {
+    const auto n = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
+    const bool ec3 = ec3FromSectionFile_ && sectionTaken_ && table_ && !table_->sections.empty();
+    if (ec3) {
+      TEC3SectionTypeFlags& t = job_.BeamProps.EC3SectionTypeFlags;
+      for (auto* f : {&t.RectangularSolid, &t.IOrH, &t.CircularHollow, &t.RectangularHollow, &t.UShape})
+        Size(*f, n);
+      TEC3SectionDimensions& d = job_.BeamProps.EC3SectionDimensions;
+      for (auto* f : {&d.IWidth, &d.IHeight, &d.IWebThickness, &d.IFlangeThickness, &d.IRootRadius,
+                      &d.RHSWidth, &d.RHSHeight, &d.RHSThickness, &d.RHSRadius, &d.RectWidth,
+                      &d.RectHeight, &d.CHSThickness, &d.U1, &d.U2, &d.U3, &d.U4, &d.U5, &d.U6})
+        Size(*f, n);
+      TEC3StrongAxisFlags& s = job_.BeamProps.EC3StrongAxisFlags;
+      for (auto* f : {&s.IOrH, &s.RectangularHollow, &s.UShape}) Size(*f, n);
+    }
+    TStEig& props = job_.BeamProps;
+    Size(job_.Buckling2D.InertiaOutOfPlane, n);
+    Size(props.Descriptions, n + 1);
+    Size(props.PropertyRows, std::max(props.PropertyRows.size(), n));
+    Size(props.Prismatic, std::max(props.Prismatic.size(), n + 1));
+    for (std::int32_t i = 0; i <= last; ++i) {
+      const int b = items[static_cast<std::size_t>(i)];
+      if (b < 1) break;
+      WriteBeam(b, v);
+      if (ec3) WriteEc3(b);
+    }
+    if (refresh_.EulerWindowOpen()) refresh_.RefillEulerOutOfPlane();
+    ui_.Show(MessageKind::Information, 1111, Text(1111));
+    if (refresh_.Eurocode3WindowOpen()) refresh_.FillEurocode3Grids();
+    generateWithoutEc3Data_ = false;
+  }
+  valuesFromList_ = false;
+}
+
+void GenerationWindow::WriteBeam(int b, const std::vector<double>& v) {
+  TStEig& props = job_.BeamProps;
+  job_.Buckling2D.InertiaOutOfPlane[Idx(b)] = job_.Buckling2D.InertiaFromSection;
+  props.Descriptions[Idx(b)] = central_.SectionDescription;
+  PropertyRow& row = props.PropertyRows[Idx(b)];
+  row[PropEModulus] = v[1];
+  row[PropVi] = v[2];
+  row[PropVj] = v[3];
+  row[PropDensity] = v[0];
+  row[PropModulusAbove] = v[4];
+  row[PropModulusUnder] = v[5];
+  row[PropWpWe] = v[8];
+  if (v[6] != 0.0) row[PropMaxTension] = v[6];
+  if (v[7] != 0.0) row[PropMaxCompression] = v[7];
+  props.Prismatic[static_cast<std::size_t>(b)] = true;
+
+  const int r = b + 1;
+  InputGrid& general = central_.General();
+  if (r < general.RowCount()) {
+    general.SetCell(1, r, central_.SectionDescription);
+    general.SetCell(2, r, FormatFixed(v[0], 10, 3));
+    general.SetCell(3, r, FormatFloat(v[1], kE));
+    general.SetCell(4, r, FormatFloat(v[2], kSection));
+    general.SetCell(5, r, FormatFloat(v[3], kSection));
+    if ((valuesFromList_ || generateWithoutEc3Data_) && general.ColCount() > 7)
+      general.SetCell(7, r, Text(863));
+  }
+  InputGrid& stresses = central_.Stresses();
+  if (r < stresses.RowCount() && stresses.ColCount() > 5) {
+    stresses.SetCell(1, r, FormatFloat(v[4], kSection));
+    stresses.SetCell(2, r, FormatFloat(v[5], kSection));
+    stresses.SetCell(3, r, FormatFixed(v[8], 5, 3));
+    stresses.SetCell(4, r, FormatFixed(row[PropMaxTension], 13, 3));
+    stresses.SetCell(5, r, FormatFixed(row[PropMaxCompression], 13, 3));
+  }
+}
+
+void GenerationWindow::WriteEc3(int b) {
+  const SectionTable& table = *table_;
+  const int count = static_cast<int>(table.sections.size());
+  const int s = std::clamp(selectedSectionIndex_, 0, count - 1);
+  const auto& d = table.sections[static_cast<std::size_t>(s)].dims;
+  const std::size_t i = Idx(b);
+  TEC3SectionTypeFlags& t = job_.BeamProps.EC3SectionTypeFlags;
+  TEC3SectionDimensions& dim = job_.BeamProps.EC3SectionDimensions;
+  TEC3StrongAxisFlags& strong = job_.BeamProps.EC3StrongAxisFlags;
+  const SectionFamily f = table.family;
+  t.IOrH[i] = f == SectionFamily::IOrH;
+  t.RectangularHollow[i] = f == SectionFamily::RectangularHollow;
+  t.CircularHollow[i] = f == SectionFamily::CircularHollow;
+  t.UShape[i] = f == SectionFamily::Channel;
+  switch (f) {
+    case SectionFamily::IOrH:
+      dim.IWidth[i] = d[0];
+      dim.IHeight[i] = d[1];
+      dim.IWebThickness[i] = d[2];
+      dim.IFlangeThickness[i] = d[3];
+      dim.IRootRadius[i] = d[4];
+      strong.IOrH[i] = strongAxisChosen_;
+      break;
+    case SectionFamily::RectangularHollow:
+      dim.RHSWidth[i] = d[0];
+      dim.RHSHeight[i] = d[1];
+      dim.RHSThickness[i] = d[2];
+      dim.RHSRadius[i] = d[4];
+      strong.RectangularHollow[i] = strongAxisChosen_;
+      break;
+    case SectionFamily::CircularHollow: dim.CHSThickness[i] = d[2]; break;
+    case SectionFamily::Channel:
+      dim.U1[i] = d[0];
+      dim.U2[i] = d[1];
+      dim.U3[i] = d[2];
+      dim.U4[i] = d[3];
+      dim.U5[i] = d[4];
+      dim.U6[i] = d[5];
+      strong.UShape[i] = strongAxisChosen_;
+      break;
+    case SectionFamily::Other: break;
+  }
+}
+
+bool GenerationWindow::BitBtn4Click(FileChooser& chooser) {
+  ec3FromSectionFile_ = true;
+  ReadSectionsDirSetting(store_, settings_);
+  FileDialogRequest request;
+  request.title = Text(1112);
+  request.filter = Text(1113);
+  request.folder = settings_.SectionsDirectory;
+  request.sectionPreview = true;
+  const std::optional<std::string> path = chooser.ChooseOpenFile(request);
+  if (!path) return false;
+  return LoadSectionTable(*path);
+}
+
+bool GenerationWindow::LoadSectionTable(const std::string& path) {
+  ec3FromSectionFile_ = true;
+  std::optional<SectionTable> table = ReadSectionTable(path, job_.UnitSystem, ui_);
+  if (!table) return false;
+  table_ = std::move(table);
+  sectionTaken_ = false;
+  selectedSectionIndex_ = 0;
+  pickerLines_.clear();
+  pickerLines_.reserve(table_->sections.size());
+  for (const StandardSection& s : table_->sections) pickerLines_.push_back(PickerLine(s));
+  const SectionFamily f = table_->family;
+  job_.BeamProps.SectionFamilyIH = f == SectionFamily::IOrH;
+  if (f != SectionFamily::Other && !table_->sections.empty()) job_.BeamProps.EC3DataValid = true;
+  job_.SteelEModulus = SteelEModulusFor(Metric(), job_.UnitSystem.UnitNo);
+  eModulus = FormatFloat(job_.SteelEModulus, kE);
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  WriteSectionsDirSetting(store_, settings_, folder);
+  return true;
+}
+
+void GenerationWindow::TakeSection(int index, bool strongAxis) {
+  if (!table_ || index < 0 || index >= static_cast<int>(table_->sections.size())) return;
+  const StandardSection& s = table_->sections[static_cast<std::size_t>(index)];
+  vi = ListToField(s.A);
+  vj = ListToField(strongAxis ? s.Iy : s.Iz);
+  job_.Buckling2D.InertiaFromSection = CellReal(ListToField(strongAxis ? s.Iz : s.Iy));
+  const std::string name = Cut(s.name);
+  central_.SectionDescription = name;
+  if (job_.StaticCalculation) {
+    if (strongAxis) {
+      above = under = ListToField(s.Wy);
+      ratio = Ratio(s.ratioY);
+    } else {
+      above = ListToField(s.secondWeakModulus);
+      under = ListToField(s.Wz);
+      ratio = Ratio(s.ratioZ);
+    }
+    description = name;
+  }
+  density = Metric() ? "7850" : "0.283599";
+  strongAxisChosen_ = strongAxis;
+  selectedSectionIndex_ = index;
+  valuesFromList_ = true;
+  steelGradesShown_ = true;
+  sectionTaken_ = true;
+  FormActivate();
+}
+
+// The user library, the property calculator and the arbitrary-section
+// calculator have no window yet: their buttons say so and change nothing.
+void GenerationWindow::BitBtn5Click() { ui_.Show(MessageKind::Information, 9024, Text(9024)); }
+
+void GenerationWindow::BitBtn6Click() {
+  if (!Metric()) {
+    ui_.Show(MessageKind::Warning, 1120, Text(1120));
+    return;
+  }
+  ui_.Show(MessageKind::Information, 9024, Text(9024));
+}
+
+void GenerationWindow::BitBtn7Click() { ui_.Show(MessageKind::Information, 9024, Text(9024)); }
+
+void GenerationWindow::BitBtn8Click(WebPageOpener& opener) {
+  ec3FromSectionFile_ = false;
+  const std::string url = SteelSectionsWebAddress(store_);
+  if (IsWebAddress(url) && opener.Open(url)) {
+    valuesFromList_ = steelGradesShown_ = true;
+    FormActivate();
+    return;
+  }
+  ui_.Show(MessageKind::Error, 1121, Text(1121));
+}
+
+}  // namespace quorv

@@ -1,0 +1,164 @@
+// The generation window of beam properties of a 2D job, without widgets: its
+// value fields, the standard steel sections taken from a section table, and
+// Generation, which gives one set of properties to a range of beams and
+// refreshes the central beam-properties window's grids. The Qt window
+// (ui/generation_window_2d.h) shows this model and forwards the user's events.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/user_interface.h"
+#include "sections/section_table.h"
+
+namespace quorv {
+
+struct Job;
+struct Settings;
+class SettingsStore;
+class FileChooser;
+class BeamPropsWindow;
+
+// The code-data windows Generation refreshes while they are open.
+class GenerationRefresh {
+ public:
+  virtual ~GenerationRefresh() = default;
+  virtual bool EulerWindowOpen() const { return false; }
+  // Refills the Euler window's out-of-plane inertia column of every beam
+  // from the job (once per Generation).
+  virtual void RefillEulerOutOfPlane() {}
+  virtual bool Eurocode3WindowOpen() const { return false; }
+  virtual void FillEurocode3Grids() {}
+};
+
+// The web button's back end: opens an address in the desktop's browser.
+class WebPageOpener {
+ public:
+  virtual ~WebPageOpener() = default;
+  virtual bool Open(const std::string& url) = 0;
+};
+
+// Whether an address may be handed to the browser: http or https only.
+bool IsWebAddress(const std::string& url);
+// The address of the "steel sections on the web" button: the setting
+// "SteelSectionsWeb", empty unless the user gave one.
+std::string SteelSectionsWebAddress(const SettingsStore& store);
+
+// The labels and what is shown of the window.
+struct GenerationLabels {
+  std::string title, rangePanel, example, totalBeams, description, density, eModulus, vi, vj,
+      above, under, tension, compression, ratio;
+  bool legendVisible = true;
+  std::string legendArea, legendInertia, legendHeightI, legendHeightJ;
+};
+
+class GenerationWindow {
+ public:
+  // `central` is the central beam-properties window that the generated rows
+  // are written into (it owns this window, directly or through a code-data
+  // window).
+  GenerationWindow(Job& job, UserInterface& ui, BeamPropsWindow& central, Settings& settings,
+                   SettingsStore& store, GenerationRefresh& refresh);
+
+  // ---- Opening --------------------------------------------------------------
+  void FormCreate();
+  // Shows or hides the steel-grade lists (also after each tool button).
+  void FormActivate();
+
+  // ---- The fields ---------------------------------------------------------------
+  // The texts of the fields, as the window holds them.
+  std::string range, description, density, eModulus, vi, vj, above, under, tension, compression,
+      ratio;
+  // The field text changed (the user typed): the value fields keep only the
+  // number characters; the range and the description follow their own rule.
+  void RangeOrDescriptionChanged();
+  void ValueFieldChanged(std::string& field);
+  // Clicking into the Vj field empties the description.
+  void VjClicked();
+
+  // ---- Generation -----------------------------------------------------------------
+  void BitBtn1Click();
+
+  // ---- Standard steel sections ----------------------------------------------------
+  // The open dialog and the read; true when a table was read and the picker
+  // is to be shown with PickerLines().
+  bool BitBtn4Click(FileChooser& chooser);
+  // The read of a chosen file (the dialog's answer), the same steps.
+  bool LoadSectionTable(const std::string& path);
+  const std::optional<SectionTable>& Table() const { return table_; }
+  const std::vector<std::string>& PickerLines() const { return pickerLines_; }
+  // The picker's OK: section `index` of the table, about the strong or the
+  // weak axis.
+  void TakeSection(int index, bool strongAxis);
+  // The picker's list change.
+  void SetSelectedSection(int index) { selectedSectionIndex_ = index; }
+
+  // ---- The tools whose windows come later, and the web button ----------------------
+  void BitBtn5Click();  // user library
+  void BitBtn6Click();  // property calculator
+  void BitBtn7Click();  // arbitrary section
+  void BitBtn8Click(WebPageOpener& opener);
+  // The entries the tools fill the window through.
+  void SetDescription(const std::string& text);
+  void SetGenerateWithoutEc3Data() { generateWithoutEc3Data_ = true; }
+  void SetValuesFromList() { valuesFromList_ = true; }
+  void SetPickedInertiaOutOfPlane(double inertia);
+
+  // Steel-grade lists: choosing an item copies it into the stress field.
+  void ComboBox1Change(const std::string& item) { tension = item; }
+  void ComboBox2Change(const std::string& item) { compression = item; }
+
+  // ---- State ----------------------------------------------------------------------------
+  const GenerationLabels& Labels() const { return labels_; }
+  bool SteelGradeListsVisible() const { return gradesVisible_; }
+  const std::vector<std::string>& TensionGrades() const { return tensionGrades_; }
+  const std::vector<std::string>& CompressionGrades() const { return compressionGrades_; }
+  bool Ec3FromSectionFile() const { return ec3FromSectionFile_; }
+  bool StrongAxisChosen() const { return strongAxisChosen_; }
+  int SelectedSectionIndex() const { return selectedSectionIndex_; }
+  bool ValuesFromList() const { return valuesFromList_; }
+  bool SteelGradesShown() const { return steelGradesShown_; }
+  void SetSteelGradesShown(bool on) { steelGradesShown_ = on; }
+  // Whether the stress fields and their labels show (a static job).
+  bool StressFieldsVisible() const;
+  // The blinking standard-sections button: glyph on the right, blue caption.
+  bool BlinkRight() const { return blinkRight_; }
+  void Timer1Timer() { blinkRight_ = !blinkRight_; }
+  int HelpContext() const { return 1190; }
+
+ private:
+  void Warn(int textNo);
+  void WriteBeam(int b, const std::vector<double>& v);
+  void WriteEc3(int b);
+  bool Metric() const;
+
+  Job& job_;
+  UserInterface& ui_;
+  BeamPropsWindow& central_;
+  Settings& settings_;
+  SettingsStore& store_;
+  GenerationRefresh& refresh_;
+  GenerationLabels labels_;
+
+  bool ec3FromSectionFile_ = false;
+  bool sectionTaken_ = false;  // the picker's OK since the last load
+  int selectedSectionIndex_ = 0;
+  bool strongAxisChosen_ = true;
+  bool valuesFromList_ = false;
+  bool steelGradesShown_ = false;
+  bool generateWithoutEc3Data_ = false;
+  bool gradesVisible_ = false;
+  bool blinkRight_ = false;
+  std::vector<std::string> tensionGrades_, compressionGrades_;
+  std::optional<SectionTable> table_;
+  std::vector<std::string> pickerLines_;
+};
+
+// The picker's line of a section: the name padded to 27 characters, then A,
+// Iy, Wy, the strong ratio, Iz, Wz and the weak ratio (ratios raised to 1).
+std::string PickerLine(const StandardSection& section);
+// The steel E-modulus in the job's units.
+double SteelEModulusFor(bool metric, int unitNo);
+
+}  // namespace quorv

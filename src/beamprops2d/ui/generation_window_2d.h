@@ -1,0 +1,81 @@
+// The generation window of beam properties of a 2D job (TForm14): the
+// widgets over the generation model, owned by the central beam-properties
+// window or by a code-data window of it, closing with its owner.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "beamprops2d/generation_window.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QGroupBox;
+
+namespace quorv {
+
+class TForm12;
+class UserInterface;
+struct Job;
+
+class TForm14 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `central` is the beam-properties window whose grids the generated rows
+  // go into; `owner` the window that opened this one (central or a
+  // code-data window).
+  TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefresh& refresh,
+          QWidget* owner);
+  ~TForm14() override;
+
+  GenerationWindow& Model() { return model_; }
+  // Copies the model's field texts and state to the controls.
+  void SyncFromModel();
+
+  void BitBtn1Click();  // Generation
+  void BitBtn4Click();  // standard steel sections
+  // A new picker over the table the model read (an open one closes first).
+  void ShowPicker();
+  void BitBtn8Click();  // steel sections on the web
+
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
+  // MaskEdit3 .. MaskEdit11: density, E, Vi, Vj, above, under, tension,
+  // compression, ratio.
+  std::array<QLineEdit*, 9> MaskEdits{};
+  std::array<QLabel*, 9> FieldLabels{};
+  QLabel* TotalLabel = nullptr;
+  QGroupBox* Panel1 = nullptr;
+  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+  std::array<QPushButton*, 8> Buttons{};  // BitBtn1 .. BitBtn8
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SyncToModel();
+  std::string* FieldOf(int i);
+  void Blink();
+
+  Job& job_;
+  UserInterface& ui_;
+  TForm12& central_;
+  GenerationWindow model_;
+  bool syncing_ = false;
+};
+
+extern QPointer<TForm14> Form14;
+
+// Opens the generation window owned by `owner`, an open one being closed
+// first; `central` is the open central window. With `standardSections` the
+// standard-sections command runs at once (the code-data windows' buttons).
+TForm14* OpenGenerationWindow(Job& job, UserInterface& ui, TForm12& central,
+                              GenerationRefresh& refresh, QWidget* owner, bool standardSections);
+
+}  // namespace quorv

@@ -1,0 +1,186 @@
+#include "sections/section_catalogue.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "model/number_format.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// mm powers to the table's units.
+constexpr double kCm2 = 1e-2, kCm3 = 1e-3, kCm4 = 1e-4, kDm6 = 1e-12;
+
+// Second moment about an axis at `d` of a part with area a and own moment i.
+double Steiner(double i, double a, double d) { return i + a * d * d; }
+
+// A rounded rectangle B x H with corner radius R: area, second moment about
+// the axis parallel to B through the centre, and the first moment of the
+// half above that axis.
+struct RoundedRect {
+  double area, inertia, halfMoment;
+};
+
+RoundedRect RoundedRectangle(double bw, double h, double r) {
+  // Each corner loses the square R x R less a quarter disc of radius R.
+  const double yc = h / 2.0 - r;  // the corner circle's centre
+  const double square = r * r, quarter = kPi * r * r / 4.0;
+  const double quarterArm = yc + 4.0 * r / (3.0 * kPi);
+  const double spandrelArea = square - quarter;
+  const double spandrelI = Steiner(r * r * r * r / 12.0, square, yc + r / 2.0) -
+                           Steiner((kPi / 16.0 - 4.0 / (9.0 * kPi)) * r * r * r * r, quarter,
+                                   quarterArm);
+  const double spandrelS = square * (yc + r / 2.0) - quarter * quarterArm;
+  return {bw * h - 4.0 * spandrelArea, bw * h * h * h / 12.0 - 4.0 * spandrelI,
+          bw * h * h / 8.0 - 2.0 * spandrelS};
+}
+
+std::string Number(double x) {
+  if (std::abs(x) < 1e-12) return "0";
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
+}
+
+std::string Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return std::string(s);
+}
+
+}  // namespace
+
+SectionLineValues IShapeValues(double h, double b, double tw, double tf, double r) {
+  const double c = h - 2.0 * tf;
+  const double area = 2.0 * b * tf + c * tw + (4.0 - kPi) * r * r;
+  const double iy = (b * h * h * h - (b - tw) * c * c * c) / 12.0 + 0.03 * std::pow(r, 4) +
+                    0.2146 * r * r * std::pow(c - 0.4468 * r, 2);
+  const double iz = (2.0 * tf * b * b * b + c * tw * tw * tw) / 12.0 + 0.03 * std::pow(r, 4) +
+                    0.2146 * r * r * std::pow(tw + 0.4468 * r, 2);
+  const double d = (std::pow(r + tw / 2.0, 2) + std::pow(tf + r, 2) - r * r) / (tf + 2.0 * r);
+  const double it = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + c * tw * tw * tw / 3.0 +
+                    2.0 * (tw / tf) * (0.1 * r / tf + 0.145) * std::pow(d, 4);
+  const double iw = tf * b * b * b * (h - tf) * (h - tf) / 24.0;
+  const double wply = tw * h * h / 4.0 + (b - tw) * (h - tf) * tf +
+                      (4.0 - kPi) / 2.0 * r * r * c + (3.0 * kPi - 10.0) / 3.0 * r * r * r;
+  const double wplz = b * b * tf / 2.0 + c * tw * tw / 4.0 + (10.0 / 3.0 - kPi) * r * r * r +
+                      (2.0 - kPi / 2.0) * tw * r * r;
+  return {area * kCm2, iy * kCm4, iz * kCm4, it * kCm4, 2.0 * iy / h * kCm3, 2.0 * iz / b * kCm3,
+          iw * kDm6, wply * kCm3, wplz * kCm3, b, h, tw, tf, r};
+}
+
+std::array<double, 2> HollowCornerRadii(double t) {
+  if (t <= 6.0) return {2.0 * t, t};
+  if (t <= 10.0) return {2.5 * t, 1.5 * t};
+  return {3.0 * t, 2.0 * t};
+}
+
+SectionLineValues RectangularHollowValues(double h, double b, double t) {
+  const auto [ro, ri] = HollowCornerRadii(t);
+  const RoundedRect outerY = RoundedRectangle(b, h, ro), innerY = RoundedRectangle(b - 2 * t, h - 2 * t, ri);
+  const RoundedRect outerZ = RoundedRectangle(h, b, ro), innerZ = RoundedRectangle(h - 2 * t, b - 2 * t, ri);
+  const double area = outerY.area - innerY.area;
+  const double iy = outerY.inertia - innerY.inertia, iz = outerZ.inertia - innerZ.inertia;
+  const double wply = 2.0 * (outerY.halfMoment - innerY.halfMoment);
+  const double wplz = 2.0 * (outerZ.halfMoment - innerZ.halfMoment);
+  // Torsion of the thin-walled closed section on the wall's mid-line.
+  const double rc = (ro + ri) / 2.0;
+  const double p = 2.0 * ((b - t) + (h - t)) - 2.0 * rc * (4.0 - kPi);
+  const double ah = (b - t) * (h - t) - rc * rc * (4.0 - kPi);
+  const double k = 2.0 * ah * t / p;
+  const double it = t * t * t * p / 3.0 + 2.0 * k * ah;
+  return {area * kCm2, iy * kCm4, iz * kCm4, it * kCm4, iy / (h / 2.0) * kCm3,
+          iz / (b / 2.0) * kCm3, 0.0, wply * kCm3, wplz * kCm3, b, h, t, t, ri};
+}
+
+SectionLineValues CircularHollowValues(double d, double t) {
+  const double di = d - 2.0 * t;
+  const double area = kPi * (d - t) * t;
+  const double i = kPi * (std::pow(d, 4) - std::pow(di, 4)) / 64.0;
+  const double wpl = (d * d * d - di * di * di) / 6.0;
+  return {area * kCm2, i * kCm4, i * kCm4, 2.0 * i * kCm4, 2.0 * i / d * kCm3,
+          2.0 * i / d * kCm3, 0.0, wpl * kCm3, wpl * kCm3, t};
+}
+
+SectionLineValues SolidRectangleValues(double b, double h) {
+  const double small = std::min(b, h), large = std::max(b, h);
+  const double iy = b * h * h * h / 12.0, iz = h * b * b * b / 12.0;
+  const double it = (1.0 / 3.0 - 0.21 * (small / large) *
+                                     (1.0 - std::pow(small, 4) / (12.0 * std::pow(large, 4)))) *
+                    small * small * small * large;
+  const double wy = b * h * h / 6.0, wz = h * b * b / 6.0;
+  return {b * h * kCm2, iy * kCm4, iz * kCm4, it * kCm4, wy * kCm3, wz * kCm3, 0.0,
+          1.5 * wy * kCm3, 1.5 * wz * kCm3, b, h, 0.0, 0.0, 0.0};
+}
+
+GeneratedTable SectionTableFromDimensions(std::string_view list) {
+  GeneratedTable table;
+  std::string title, keyword, shape;
+  std::string body;
+  std::istringstream in{std::string(list)};
+  std::string raw;
+  int lineNo = 0;
+  const auto fail = [&lineNo](const std::string& what) {
+    throw DimensionListError("line " + std::to_string(lineNo) + ": " + what);
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    const std::string line = Trimmed(raw);
+    if (line.empty() || line.front() == '#') continue;
+    const auto head = [&line](std::string_view key) {
+      return line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
+             line[key.size()] == ' ';
+    };
+    if (head("table")) { table.fileName = Trimmed(line.substr(5)); continue; }
+    if (head("title")) { title = Trimmed(line.substr(5)); continue; }
+    if (head("keyword")) { keyword = Trimmed(line.substr(7)); continue; }
+    if (head("shape")) { shape = Trimmed(line.substr(5)); continue; }
+    const auto semicolon = line.find(';');
+    if (semicolon == std::string::npos) fail("\"name; dimensions\" expected");
+    const std::string name = Trimmed(line.substr(0, semicolon));
+    std::istringstream numbers(line.substr(semicolon + 1));
+    std::vector<double> d;
+    std::string token;
+    while (numbers >> token) {
+      double x = 0;
+      if (!ParseReal(token, x) || !(x > 0.0)) fail("\"" + token + "\" is not a positive number");
+      d.push_back(x);
+    }
+    const auto want = [&](std::size_t n) {
+      if (d.size() != n) fail(std::to_string(n) + " dimensions expected");
+    };
+    SectionLineValues values;
+    if (shape == "I") {
+      want(5);
+      values = IShapeValues(d[0], d[1], d[2], d[3], d[4]);
+    } else if (shape == "RHS") {
+      want(3);
+      values = RectangularHollowValues(d[0], d[1], d[2]);
+    } else if (shape == "CHS") {
+      want(2);
+      values = CircularHollowValues(d[0], d[1]);
+    } else if (shape == "TIMBER") {
+      want(2);
+      values = SolidRectangleValues(d[0], d[1]);
+    } else {
+      fail("unknown shape \"" + shape + "\"");
+    }
+    body += name + "\r\n";
+    for (std::size_t i = 0; i < values.size(); ++i) body += (i ? " " : "") + Number(values[i]);
+    body += "\r\n";
+    ++table.sectionCount;
+  }
+  if (table.fileName.empty() || keyword.empty()) {
+    lineNo = 0;
+    fail("the table name and the keyword are missing");
+  }
+  table.contents = title + "\r\n" + keyword + "\r\nSI_system\r\n" + body;
+  return table;
+}
+
+}  // namespace quorv

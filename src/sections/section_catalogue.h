@@ -1,0 +1,53 @@
+// The shipped section tables and the properties behind them. Each table is
+// written from a small dimension list of our own (the published standard
+// dimensions of each section); the properties are computed here, so that the
+// tables and the formulas never drift apart.
+//
+// A dimension list is text: lines "table <file name>", "title <line 1>",
+// "keyword <line 2>" and "shape <I|RHS|CHS|TIMBER>", then one line per
+// section "<name>; <dimensions>" in mm: I "h b tw tf r", RHS "h b t",
+// CHS "D t", TIMBER "b h". Blank lines and lines starting with '#' are
+// skipped.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorv {
+
+// The 14 values of a table line (SI table units: cm2, cm4, cm3, dm6, mm).
+using SectionLineValues = std::vector<double>;
+
+// A rolled I or H section with root fillets (mm).
+SectionLineValues IShapeValues(double h, double b, double tw, double tf, double r);
+// A cold-formed square or rectangular hollow section (outer h, b, wall t; mm)
+// with the corner radii of EN 10219-2.
+SectionLineValues RectangularHollowValues(double h, double b, double t);
+// A circular hollow section (outer diameter D, wall t; mm): ten values.
+SectionLineValues CircularHollowValues(double d, double t);
+// A solid rectangle b x h (mm), b the smaller side.
+SectionLineValues SolidRectangleValues(double b, double h);
+
+// The outer and inner corner radii EN 10219-2 gives a cold-formed hollow
+// section of wall t.
+std::array<double, 2> HollowCornerRadii(double t);
+
+struct GeneratedTable {
+  std::string fileName;  // e.g. "IPE.Section"
+  std::string contents;  // the table's bytes (ASCII, CR LF)
+  int sectionCount = 0;
+};
+
+class DimensionListError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The table a dimension list describes; a malformed list throws
+// DimensionListError naming the line.
+GeneratedTable SectionTableFromDimensions(std::string_view dimensionList);
+
+}  // namespace quorv

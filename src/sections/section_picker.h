@@ -1,0 +1,27 @@
+// What the pick-from-list window shows of a section of a table: the unit
+// line under the column heading, the mass per length and the dimension lines.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "sections/section_table.h"
+
+namespace quorv {
+
+struct TUnitSystem;
+
+// "[m2] [m4] [m3] [-] [m4] [m3] [-]" and kin, placed under the columns of
+// the list lines.
+std::string PickerUnitLine(const TUnitSystem& units);
+// The steel mass per length of area A (in the job's units): A x 7850 kg/m
+// or A x 0.2818 lb/in with A in m2 or in2; empty when not above 0.
+std::string PickerMassText(double area, const TUnitSystem& units, bool scientific);
+// The unit of the mass.
+std::string PickerMassUnit(const TUnitSystem& units);
+
+// The five dimension lines of the details (empty where the family has none).
+std::array<std::string, 5> PickerDimensionLines(const StandardSection& section,
+                                                SectionFamily family, bool metric);
+
+}  // namespace quorv

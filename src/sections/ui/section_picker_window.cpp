@@ -1,0 +1,189 @@
+#include "sections/ui/section_picker_window.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "beamprops2d/generation_window.h"
+#include "input2d/ui/input_window.h"
+#include "model/job.h"
+#include "model/settings.h"
+#include "sections/section_picker.h"
+#include "sections/ui/section_preview.h"
+
+namespace quorv {
+
+QPointer<TForm17> Form17;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Colour(QRadioButton* button, bool chosen) {
+  QPalette p = button->palette();
+  p.setColor(QPalette::WindowText, chosen ? QColor(Qt::red) : button->parentWidget()->palette().color(QPalette::WindowText));
+  button->setPalette(p);
+}
+
+}  // namespace
+
+TForm17::TForm17(Job& job, GenerationWindow& generation, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), job_(job), generation_(generation) {
+  setObjectName(QStringLiteral("Form17"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(2236));
+  setToolTip(TextQ(2236));
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const bool metric = job.UnitSystem.ISO_units;
+
+  auto* layout = new QVBoxLayout(this);
+  Label3 = new QLabel(Q(generation.Table() ? generation.Table()->fileName : std::string()), this);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  QFont bold = Label3->font();
+  bold.setBold(true);
+  Label3->setFont(bold);
+  const bool known = generation.Table() && generation.Table()->family != SectionFamily::Other;
+  SupportLabel = new QLabel(TextQ(known ? 1115 : 1116), this);
+  SupportLabel->setObjectName(QStringLiteral("SupportLabel"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(Label3);
+  top->addStretch(1);
+  top->addWidget(SupportLabel);
+  layout->addLayout(top);
+
+  auto* axes = new QHBoxLayout;
+  Label2 = new QLabel(TextQ(2239), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label4 = new QLabel(TextQ(2240), this);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  axes->addSpacing(QFontMetrics(fixed).horizontalAdvance(QString(40, QLatin1Char(' '))));
+  axes->addWidget(Label2);
+  axes->addStretch(1);
+  axes->addWidget(Label4);
+  axes->addStretch(1);
+  layout->addLayout(axes);
+  Label1 = new QLabel(TextQ(2237), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(fixed);
+  Label5 = new QLabel(Q(PickerUnitLine(job.UnitSystem)), this);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  Label5->setFont(fixed);
+  layout->addWidget(Label1);
+  layout->addWidget(Label5);
+
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->setFont(fixed);
+  ComboBox1->setToolTip(TextQ(2238));
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const std::string& line : generation.PickerLines()) ComboBox1->addItem(Q(line));
+  layout->addWidget(ComboBox1);
+
+  auto* middle = new QHBoxLayout;
+  auto* choice = new QVBoxLayout;
+  RadioButton1 = new QRadioButton(TextQ(2241), this);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton2 = new QRadioButton(TextQ(2242), this);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  RadioButton1->setChecked(true);
+  choice->addWidget(RadioButton1);
+  choice->addWidget(RadioButton2);
+  auto* mass = new QHBoxLayout;
+  auto* massLabel = new QLabel(TextQ(1594), this);
+  massLabel->setObjectName(QStringLiteral("Label38"));
+  Edit3 = new QLineEdit(this);
+  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit3->setReadOnly(true);
+  Edit3->setMaximumWidth(120);
+  auto* massUnit = new QLabel(Q(PickerMassUnit(job.UnitSystem)), this);
+  massUnit->setObjectName(QStringLiteral("Label39"));
+  mass->addWidget(massLabel);
+  mass->addWidget(Edit3);
+  mass->addWidget(massUnit);
+  mass->addStretch(1);
+  choice->addSpacing(12);
+  choice->addLayout(mass);
+  for (QLabel*& l : DimensionLabels) {
+    l = new QLabel(this);
+    l->setFont(fixed);
+    choice->addWidget(l);
+  }
+  choice->addStretch(1);
+  middle->addLayout(choice, 1);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFixedSize(180, 180);
+  Image1->setFrameShape(QFrame::StyledPanel);
+  middle->addWidget(Image1, 0, Qt::AlignTop);
+  layout->addLayout(middle, 1);
+
+  auto* buttons = new QHBoxLayout;
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(TextQ(383), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn3 = new QPushButton(TextQ(363), this);
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+  buttons->addStretch(1);
+  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BitBtn2);
+  buttons->addWidget(BitBtn3);
+  layout->addLayout(buttons);
+
+  Colour(RadioButton1, true);
+  generation_.SetSteelGradesShown(false);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+  connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButtonClick(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  (void)metric;
+  ComboBox1Change();
+}
+
+TForm17::~TForm17() {
+  if (Form17 == this) Form17 = nullptr;
+}
+
+void TForm17::ComboBox1Change() {
+  generation_.SetSelectedSection(std::max(ComboBox1->currentIndex(), 0));
+  ShowSectionDetails();
+}
+
+void TForm17::RadioButtonClick() {
+  Colour(RadioButton1, RadioButton1->isChecked());
+  Colour(RadioButton2, RadioButton2->isChecked());
+}
+
+void TForm17::ShowSectionDetails() {
+  const auto& table = generation_.Table();
+  const int i = ComboBox1->currentIndex();
+  if (!table || i < 0 || i >= static_cast<int>(table->sections.size())) {
+    Edit3->clear();
+    Image1->clear();
+    for (QLabel* l : DimensionLabels) l->clear();
+    return;
+  }
+  const StandardSection& s = table->sections[static_cast<std::size_t>(i)];
+  const QImage picture = SectionFamilyPicture(table->family, Image1->size());
+  if (picture.isNull()) Image1->clear();
+  else Image1->setPixmap(QPixmap::fromImage(picture));
+  Edit3->setText(Q(PickerMassText(s.A, job_.UnitSystem, AppSettings().ScientificFormat)));
+  const auto lines = PickerDimensionLines(s, table->family, job_.UnitSystem.ISO_units);
+  for (std::size_t k = 0; k < lines.size(); ++k) DimensionLabels[k]->setText(Q(lines[k]));
+}
+
+void TForm17::BitBtn1Click() {
+  generation_.TakeSection(std::max(ComboBox1->currentIndex(), 0), RadioButton1->isChecked());
+  close();
+}
+
+void TForm17::BitBtn2Click() { close(); }
+
+}  // namespace quorv

@@ -1,0 +1,132 @@
+// The generation window and its section picker on the real widgets, offscreen.
+#include "beamprops2d/ui/generation_window_2d.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <fstream>
+
+#include "../../input2d/ui/input_window_test_support.h"
+#include "../beam_props_test_support.h"
+#include "beamprops2d/ui/beam_props_window_2d.h"
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/settings_store.h"
+#include "sections/ui/section_picker_window.h"
+#include "sections/ui/section_preview.h"
+
+namespace quorv {
+namespace {
+
+using input2d_test::Settle;
+
+class GenerationWindowTest : public input2d_test::InputWindowTest<TForm12> {
+ protected:
+  void SetUp() override {
+    InputWindowTest::SetUp();
+    AppSettings().NumericPlusGraphic = false;
+    SetSectionPicturesFolder(QStringLiteral(QUORV_RESOURCES_DIR "/sections"));
+    job = SteelBeams(12);
+    Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = Form12;
+    ASSERT_TRUE(window);
+  }
+  void TearDown() override {
+    if (Form12) Form12->CloseForReplacement();
+    Settle();
+    InputWindowTest::TearDown();
+  }
+  MemorySpreadsheetLink link;
+};
+
+TEST_F(GenerationWindowTest, TheCentralButtonOpensOneGenerationWindowThatWritesItsGrid) {
+  QPushButton* button = window->GenerationButton();
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->isEnabled());
+  button->click();
+  QPointer<TForm14> first = Form14;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->parentWidget(), window.data());
+  EXPECT_EQ(first->Edit2->text(), QStringLiteral("1-12"));
+  button->click();  // a second opening replaces the first
+  Settle();
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(Form14);
+
+  TForm14& g = *Form14;
+  g.Edit2->setText(QStringLiteral("2-3"));
+  g.Edit1->setText(QStringLiteral("Kolom"));
+  g.MaskEdits[3]->setText(QStringLiteral("9.5E-5"));
+  g.MaskEdits[8]->setText(QStringLiteral("1.2"));
+  g.Buttons[0]->click();
+  EXPECT_EQ(ui.TextNumbers().back(), 1111);
+  EXPECT_EQ(job.BeamProps.PropertyRows[1][PropVj], 9.5e-5);
+  EXPECT_EQ(job.BeamProps.PropertyRows[3][PropVj], 8.36e-5);
+  EXPECT_EQ(window->Model().General().Cell(5, 3), " 9.50000E-05");
+
+  // Typing filters the value fields.
+  g.MaskEdits[2]->setFocus();
+  g.MaskEdits[2]->clear();
+  input2d_test::Type(g.MaskEdits[2], QStringLiteral("1,5a"));
+  EXPECT_EQ(g.MaskEdits[2]->text(), QStringLiteral("15"));
+
+  // The generation window closes with its owner.
+  QPointer<TForm14> open = Form14;
+  window->CloseForReplacement();
+  Settle();
+  EXPECT_FALSE(open);
+}
+
+TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) {
+  window->GenerationButton()->click();
+  ASSERT_TRUE(Form14);
+  TForm14& g = *Form14;
+  const auto path = std::filesystem::temp_directory_path() / "quorv-picker-test.Section";
+  std::ofstream(path, std::ios::binary)
+      << "HE\r\nHE_SECTION\r\nSI_system\r\n"
+         "HE 100 A\r\n21.24 349.2 133.8 5.24 72.76 26.76 0.00258 83.01 41.14 100 96 5 8 12\r\n"
+         "HE 200 B\r\n78.08 5696 2003 59.28 569.6 200.3 0.1711 642.5 305.8 200 200 9 15 18\r\n";
+  ASSERT_TRUE(g.Model().LoadSectionTable(path.string()));
+  g.ShowPicker();
+  ASSERT_TRUE(Form17);
+  TForm17& p = *Form17;
+  EXPECT_EQ(p.windowTitle(), TextQ(2236));
+  EXPECT_EQ(p.Label3->text(), QStringLiteral("quorv-picker-test.Section"));
+  EXPECT_EQ(p.ComboBox1->count(), 2);
+  EXPECT_TRUE(p.RadioButton1->isChecked());
+  EXPECT_EQ(p.Edit3->text(), QStringLiteral(" 1.667E+01"));  // 21.24 cm2 x 7850 kg/m3
+  EXPECT_EQ(p.DimensionLabels[0]->text(), TextQ(4514) + QStringLiteral(" 100.0 [mm]"));
+  p.ComboBox1->setCurrentIndex(1);
+  EXPECT_EQ(g.Model().SelectedSectionIndex(), 1);
+  EXPECT_EQ(p.DimensionLabels[3]->text(), TextQ(4517) + QStringLiteral("  15.0 [mm]"));
+  p.ComboBox1->setCurrentIndex(0);
+  p.RadioButton2->click();
+  p.BitBtn1->click();
+  Settle();
+  EXPECT_FALSE(Form17);
+  EXPECT_EQ(g.Edit1->text(), QStringLiteral("HE 100 A"));
+  EXPECT_EQ(g.MaskEdits[3]->text(), QStringLiteral(" 1.3380E-06"));  // Iz
+  EXPECT_EQ(g.MaskEdits[0]->text(), QStringLiteral("7850"));
+  EXPECT_EQ(window->Model().SectionDescription, "HE 100 A");
+  EXPECT_FALSE(g.Model().StrongAxisChosen());
+
+  // Closing the central window with the picker open closes all three.
+  g.ShowPicker();
+  QPointer<TForm17> picker = Form17;
+  QPointer<TForm14> generation = Form14;
+  ASSERT_TRUE(picker);
+  window->CloseForReplacement();
+  Settle();
+  EXPECT_FALSE(picker);
+  EXPECT_FALSE(generation);
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace quorv
