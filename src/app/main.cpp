@@ -21,6 +21,7 @@
 #include "model/program_state.h"
 #include "model/ui/qt_user_interface.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/ui/result_options_window_2d.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
 #include "runcontrol/calculate_command.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallLoadWindows3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
+    quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
