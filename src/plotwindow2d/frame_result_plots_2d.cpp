@@ -15,6 +15,7 @@
 #include "model/program_state.h"
 #include "model/results.h"
 #include "model/settings.h"
+#include "plotwindow2d/plot_load_copy.h"
 
 namespace quorv {
 
@@ -98,35 +99,17 @@ void WholeArea(FramePlot2D& plot) {
 // The end points of `beam` as drawn: its nodes plus the eccentric offsets.
 void PlainEndGeometry(const Job& job, FrameResultPlotState& s, int beam) {
   s.PlotBeam = beam;
-  double xi = 0, yi = 0, xj = 0, yj = 0;
-  if (Has(job.BeamNodes, beam - 1)) {
-    const auto& nodes = job.BeamNodes[static_cast<std::size_t>(beam - 1)];
-    const int ni = nodes[0], nj = nodes[1];
-    if (Has(job.NodeCoords, ni - 1)) {
-      xi = job.NodeCoords[static_cast<std::size_t>(ni - 1)][0];
-      yi = job.NodeCoords[static_cast<std::size_t>(ni - 1)][1];
-    }
-    if (Has(job.NodeCoords, nj - 1)) {
-      xj = job.NodeCoords[static_cast<std::size_t>(nj - 1)][0];
-      yj = job.NodeCoords[static_cast<std::size_t>(nj - 1)][1];
-    }
-  }
-  if (job.EccentricConnectionsPresent && Has(job.BeamEccentricities, beam - 1)) {
-    const auto& e = job.BeamEccentricities[static_cast<std::size_t>(beam - 1)];
-    xi += e[0];
-    yi += e[1];
-    xj += e[2];
-    yj += e[3];
-  }
-  s.PlotBeamXI = xi;
-  s.PlotBeamYI = yi;
-  s.PlotBeamXJ = xj;
-  s.PlotBeamYJ = yj;
-  s.BeamLength = std::hypot(xj - xi, yj - yi);
-  if (s.BeamLength != 0.0) {
-    s.PlotBeamCos = (xj - xi) / s.BeamLength;
-    s.PlotBeamSin = (yj - yi) / s.BeamLength;
-  }
+  PlotBeamState g;
+  g.BeamCos = s.PlotBeamCos;
+  g.BeamSin = s.PlotBeamSin;
+  SetCurrentPlotBeam(job, beam, g);
+  s.PlotBeamXI = g.BeamXI;
+  s.PlotBeamYI = g.BeamYI;
+  s.PlotBeamXJ = g.BeamXJ;
+  s.PlotBeamYJ = g.BeamYJ;
+  s.BeamLength = g.BeamLength;
+  s.PlotBeamCos = g.BeamCos;
+  s.PlotBeamSin = g.BeamSin;
   s.PlotStep = s.BeamLength / std::max(1, s.Eval.DivisionCount);
 }
 
@@ -256,6 +239,8 @@ void PlotSingleCase(FramePlot2D& plot, Results& results, FrameResultPlotState& s
   FillBeamResultStore2D(job, results, messages);
   DrawPlotHeader2D(plot, s);
   ComputeFrameForceExtremes(plot, results, s, messages);
+  // A frame without beams keeps its start extremes and shows its base only.
+  if (job.BeamCount < 1) return;
   Variant var{q, q == Quantity::M, 0.0, 0.0};
   int legendText = 1852;
   if (q == Quantity::M) {
@@ -431,6 +416,15 @@ bool ReactionsKept(const ReactionRows& rows, int cases, int nodes) {
   for (int c = 0; c < cases; ++c)
     if (static_cast<int>(rows[static_cast<std::size_t>(c)].size()) < nodes) return false;
   return true;
+}
+
+// The reactions of the kind shown (base cases or combinations) were kept.
+bool ShownKindKept(const FramePlot2D& plot, const Results& results,
+                   const FrameResultPlotState& s) {
+  const Job& job = plot.job;
+  return s.BaseCasesShown
+             ? ReactionsKept(results.CaseReactions, job.BaseCaseCount, job.NodeCount)
+             : ReactionsKept(results.CombinationReactions, job.CombinationCount, job.NodeCount);
 }
 
 std::array<double, 3> ReactionAt(const ReactionRows& rows, int caseIndex, int node) {
@@ -1000,12 +994,7 @@ void PlotNormalEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotSt
 void PlotSupportReactions2D(FramePlot2D& plot, const Results& results, FrameResultPlotState& s) {
   DrawPlotHeader2D(plot, s);
   DrawingViewport(plot, s);
-  const Job& job = plot.job;
-  const bool kept = s.BaseCasesShown
-                        ? ReactionsKept(results.CaseReactions, job.BaseCaseCount, job.NodeCount)
-                        : ReactionsKept(results.CombinationReactions, job.CombinationCount,
-                                        job.NodeCount);
-  if (!kept)
+  if (!ShownKindKept(plot, results, s))
     NotKeptText(plot);
   else
     DrawSupportReactions2D(plot, results, s);
@@ -1014,12 +1003,7 @@ void PlotSupportReactions2D(FramePlot2D& plot, const Results& results, FrameResu
 void PlotSupportReactionEnvelope2D(FramePlot2D& plot, const Results& results,
                                    FrameResultPlotState& s) {
   DrawingViewport(plot, s);
-  const Job& job = plot.job;
-  const bool kept = s.BaseCasesShown
-                        ? ReactionsKept(results.CaseReactions, job.BaseCaseCount, job.NodeCount)
-                        : ReactionsKept(results.CombinationReactions, job.CombinationCount,
-                                        job.NodeCount);
-  if (!kept)
+  if (!ShownKindKept(plot, results, s))
     NotKeptText(plot);
   else
     DrawSupportReactionEnvelope2D(plot, results, s);

@@ -299,6 +299,24 @@ TEST(FrameForceDiagrams, FixedBeamLabelsAtEndsAndMiddleAndRainbowLegend) {
   EXPECT_EQ(p.rec.target.Texts("LEGEND " + Text(1852)).size(), 1u);
 }
 
+TEST(FrameForceDiagrams, AFrameWithoutBeamsDrawsItsBaseOnly) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0);
+  const Job job = f.Build();
+  testing::RecordedPlot rec(job);
+  rec.canvas.BeginPlotCanvas();
+  rec.canvas.RainbowColoursOn = true;
+  FrameResultPlotState s;
+  s.OptionsOpen = true;
+  Results results;
+  PlotForceDiagrams2D(rec.plot, results, s);
+  EXPECT_TRUE(rec.plot.Notices.empty());
+  EXPECT_EQ(s.FrameMMax, -1e35);
+  EXPECT_EQ(s.FrameMMin, 1e35);
+  EXPECT_TRUE(rec.target.Texts("LEGEND " + Text(1852)).empty());
+  EXPECT_EQ(rec.target.Texts(Text(2029)).size(), 1u);
+}
+
 TEST(FrameForceDiagrams, HatchingEveryTenthSectionInSilver) {
   ResultPlot p(SimpleBeam(Q));
   p.rec.canvas.HatchingOn = true;
