@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,11 @@ struct ResultPlot {
     rec.canvas.HatchingOn = false;
     rec.canvas.BeginPlotCanvas();
     s.OptionsOpen = true;
+  }
+  ~ResultPlot() {
+    // The run's output file and its plot information beside it.
+    std::remove(run.path.c_str());
+    std::remove((run.path.substr(0, run.path.rfind('.')) + ".qvp").c_str());
   }
   Results& results() { return run.state.results; }
   void Paint(FrameResultKind kind) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,6 +98,8 @@ struct OptionsFixture : ::testing::Test {
     if (Form49) delete Form49.data();
     if (Form44) delete Form44.data();
     AppPlotKindHooks().ResultPlot = nullptr;
+    std::remove(run.path.c_str());
+    std::remove((run.path.substr(0, run.path.rfind('.')) + ".qvp").c_str());
   }
   void Settle() {
     for (int k = 0; k < 4; ++k) QApplication::processEvents();
