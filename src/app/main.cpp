@@ -22,6 +22,7 @@
 #include "model/program_state.h"
 #include "model/ui/qt_user_interface.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/ui/result_options_window_2d.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
 #include "runcontrol/calculate_command.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallLoadWindows3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
+    quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     ui.SetParentWindow(&window);

@@ -317,8 +317,8 @@ void DrawBeams(FramePlot2D& p, double ax, double ay) {
       c.SetPlotPen(ColourGreen, PenDash, PenModeCopy, 1);
     else
       BeamPen(p, beam, PenSolid);
-    Line(p, b.i, b.j);
-    if (b.eccentric) {
+    if (p.Windows.FrameBeamLinesOn) Line(p, b.i, b.j);
+    if (b.eccentric && p.Windows.FrameBeamLinesOn) {
       c.SetPlotPen(ColourGreen, deviated ? PenDot : PenSolid, PenModeCopy, 3);
       Line(p, b.nodeI, b.i);
       Line(p, b.nodeJ, b.j);

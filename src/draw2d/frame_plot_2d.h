@@ -44,6 +44,9 @@ struct FramePlotWindows : PlotWindowFields {
   bool EnvelopeReinforcementChoice = false;
   std::string EnvelopeBaseCaseRangeText;
   std::string EnvelopeCombinationRangeText;
+  // The frame base draws its beam lines; the elastic-stress plots draw their
+  // own and clear it around the frame base.
+  bool FrameBeamLinesOn = true;
 
   // ---- Other windows -----------------------------------------------------------
   bool LoadPlotActive = false;

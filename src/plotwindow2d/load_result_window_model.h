@@ -57,6 +57,10 @@ struct LoadResultSession {
   // per-beam window is open. The input toggles and the base/combination
   // choice are then out of reach.
   bool BeamPickForOutput = false;
+  // The range texts of the envelope cases as last accepted, shown in the
+  // title of the envelope plots.
+  std::string EnvelopeBaseCaseRangeText;
+  std::string EnvelopeCombinationRangeText;
 };
 LoadResultSession& AppLoadResultSession();
 // Back to the start values (tests).

@@ -1,4 +1,5 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/ui/result_options_window_2d.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,8 @@ class ProgramLoadSources : public PlotLoadSources {
 class ProgramHost : public LoadResultWindowHost {
  public:
   explicit ProgramHost(MainWindow* main) : main_(main) {}
+  bool ResultWindowOpen() const override { return !Form49.isNull(); }
+  bool ResultOptionsOpen() const override { return !Form49.isNull(); }
   bool ChooserOpen() const override { return !Form25.isNull(); }
   int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
   bool InputLocked() const override {

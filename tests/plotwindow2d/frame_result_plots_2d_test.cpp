@@ -1,0 +1,750 @@
+// The whole-frame result plots on results of the real engine: header,
+// legend, scale, force diagrams, envelopes, support reactions and the
+// dispatcher, recorded primitive by primitive; the numbers are checked
+// against statics worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "../draw2d/frame_fixtures.h"
+#include "../engine2d/report_run_2d.h"
+#include "engine2d/beam_result_store_2d.h"
+#include "engine2d/frame_generators.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "plotwindow2d/envelope_ranges.h"
+#include "plotwindow2d/frame_result_plots_2d.h"
+
+namespace quorv {
+namespace {
+
+constexpr double Free = 1.1e28;
+constexpr double L = 8.0;
+constexpr double Q = 10.0;
+
+// Each test writes its own output file: the tests run side by side.
+std::string OutputName(const std::string& name) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string("b08_") + info->name() + name + ".out";
+}
+
+// A calculated job and a recorded plot of it at 1000 x 600.
+struct ResultPlot {
+  ReportRun2D run;
+  testing::RecordedPlot rec;
+  FrameResultPlotState s;
+
+  explicit ResultPlot(const Job& job, const std::string& name = "")
+      : run(job, OutputName(name)), rec(run.job) {
+    EXPECT_TRUE(run.Run());
+    rec.settings.ScientificFormat = false;
+    rec.settings.RainbowColoursOn = false;
+    rec.canvas.RainbowColoursOn = false;
+    rec.canvas.HatchingOn = false;
+    rec.canvas.BeginPlotCanvas();
+    s.OptionsOpen = true;
+  }
+  ~ResultPlot() {
+    // The run's output file and its plot information beside it.
+    std::remove(run.path.c_str());
+    std::remove((run.path.substr(0, run.path.rfind('.')) + ".qvp").c_str());
+  }
+  Results& results() { return run.state.results; }
+  void Paint(FrameResultKind kind) {
+    s.Kind = kind;
+    rec.target.Clear();
+    rec.plot.Notices.clear();
+    PlotForceDiagrams2D(rec.plot, results(), s);
+  }
+  std::vector<const PlotRecord*> TextsIn(TColour colour) const {
+    return rec.target.Find([colour](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Text && r.font.Colour == colour;
+    });
+  }
+  bool HasNotice(int textNo) const {
+    for (const PlotNotice& n : rec.plot.Notices)
+      if (n.TextNo == textNo) return true;
+    return false;
+  }
+};
+
+Job SimpleBeam(double q, int cases = 1) {
+  FrameBuilder2D f(cases);
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  f.Pin(1);
+  f.Support(2, Free, 0.0, Free);
+  f.DistributedLoad(1, 1, q, q, 270.0);
+  return f.Build();
+}
+
+std::string Fixed(double v) {
+  return FormatFixed(v, 8, 3);
+}
+
+// ---- Range texts --------------------------------------------------------------------------
+
+TEST(EnvelopeRanges, TableOfTexts) {
+  struct Row {
+    const char* text;
+    int limit;
+    bool combinations;
+    std::vector<std::int32_t> list;  // accepted
+    int textNo;                      // refused
+  };
+  const std::vector<Row> rows = {
+      {"1,3-6", 6, false, {1, 3, 4, 5, 6}, 0},
+      {"6-3", 6, false, {6, 5, 4, 3}, 0},
+      {"1-3,2-4", 6, false, {1, 2, 3, 2, 3, 4}, 0},
+      {"2,,3", 6, false, {}, 1418},
+      {"2,3,", 6, false, {}, 1418},
+      {"", 6, false, {}, 1418},
+      {"3-0", 6, false, {}, 1418},
+      {"1.5", 6, false, {}, 1417},
+      {"1 3", 6, false, {}, 1417},
+      {"7", 6, false, {}, 1419},
+      {"7", 7, false, {7}, 0},  // the earthquake case counts in the limit
+      {"70000", 6, false, {}, 1419},
+      {"123456789", 6, false, {}, 1419},
+      {"99999999999999", 6, false, {}, 1419},
+      {"1-3-5", 6, false, {}, 4378},
+      {"3", 2, true, {}, 1421},
+  };
+  for (const Row& r : rows) {
+    const EnvelopeRangeResult got = ParseEnvelopeRange(r.text, r.limit, r.combinations);
+    EXPECT_EQ(got.Error, r.textNo != 0) << r.text;
+    EXPECT_EQ(got.TextNo, r.textNo) << r.text;
+    if (r.textNo == 0) {
+      EXPECT_EQ(got.List, r.list) << r.text;
+    }
+  }
+  const EnvelopeRangeResult big = ParseEnvelopeRange("7", 6, false);
+  EXPECT_EQ(big.Text, Text(1419) + Text(1420) + "6");
+  EXPECT_EQ(ParseEnvelopeRange("3", 2, true).Text, Text(1421) + Text(1422) + "2");
+}
+
+TEST(EnvelopeRanges, FiftyOnePiecesAtMost) {
+  std::string text = "1";
+  for (int k = 1; k < 51; ++k) text += ",1";
+  EXPECT_FALSE(ParseEnvelopeRange(text, 3, false).Error);
+  EXPECT_EQ(ParseEnvelopeRange(text + ",1", 3, false).TextNo, 9000);
+}
+
+TEST(EnvelopeRanges, AllCases) {
+  EXPECT_EQ(AllCasesRangeText(0), "");
+  EXPECT_EQ(AllCasesRangeText(1), "1");
+  EXPECT_EQ(AllCasesRangeText(6), "1-6");
+}
+
+// ---- Header, legend, scale -----------------------------------------------------------------
+
+TEST(FrameResultHeader, CaseLineAndDescription) {
+  FrameBuilder2D f(3);
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  Job job = f.Build();
+  job.BaseCaseTexts.assign(4, "");
+  job.BaseCaseTexts[2] = "  Wind  ";
+  job.CombinationCount = 1;
+  SetCombination(job, 1, {1, 2}, {1.0, 1.0});
+  job.CombinationTexts.assign(2, "");
+  testing::RecordedPlot rec(job);
+  rec.canvas.BeginPlotCanvas();
+  FrameResultPlotState s;
+  const int fs = rec.canvas.PlotFontSize;
+
+  s.LoadCaseIndex = 1;
+  DrawPlotHeader2D(rec.plot, s);
+  auto head = rec.target.Texts("BASE load case:   2");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0]->AbsoluteP1(), QPoint(750, 5));
+  EXPECT_EQ(head[0]->font.Size, fs - 1);
+  ASSERT_EQ(rec.target.Texts("Wind").size(), 1u);
+  EXPECT_EQ(rec.target.Texts("Wind")[0]->AbsoluteP1(), QPoint(750, 25));
+
+  rec.target.Clear();
+  s.LoadCaseIndex = 0;
+  DrawPlotHeader2D(rec.plot, s);
+  EXPECT_EQ(rec.target.Texts(Text(2049)).size(), 1u);
+
+  // Beyond the last case: pulled back.
+  rec.target.Clear();
+  s.LoadCaseIndex = 7;
+  DrawPlotHeader2D(rec.plot, s);
+  EXPECT_EQ(s.LoadCaseIndex, 2);
+
+  // A geometrically non-linear job shows its failure case.
+  rec.target.Clear();
+  job.GeomNonLinear = true;
+  job.FailureBaseCase = 3;
+  s.LoadCaseIndex = 0;
+  DrawPlotHeader2D(rec.plot, s);
+  EXPECT_EQ(rec.target.Texts("BASE load case:   3").size(), 1u);
+  job.GeomNonLinear = false;
+
+  // A combination without description: one line only.
+  rec.target.Clear();
+  s.BaseCasesShown = false;
+  s.LoadCaseIndex = 0;
+  DrawPlotHeader2D(rec.plot, s);
+  EXPECT_EQ(rec.target.Count(PlotRecord::Kind::Text), 1u);
+  EXPECT_EQ(rec.target.Texts("LOAD CASE COMB.:   1").size(), 1u);
+  EXPECT_EQ(s.Eval.Work.ShownCombination, 1);
+}
+
+TEST(FrameResultLegend, BoxesValuesAndUnityBand) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  const Job job = f.Build();
+  testing::RecordedPlot rec(job);
+  rec.settings.ScientificFormat = false;
+  rec.canvas.BeginPlotCanvas();
+  DrawColourLegend(rec.plot, false, 1000, 600, 10.0, -4.0, "Moments");
+  const double values[] = {10, 8, 6, 4, 2, 0, -2, -4};
+  for (int k = 0; k < 8; ++k) {
+    const auto t = rec.target.Texts(Fixed(values[k]));
+    ASSERT_EQ(t.size(), 1u) << k;
+    EXPECT_EQ(t[0]->AbsoluteP1().x(), DeviceRound((0.19 + k * (0.4 / 7 + 0.01)) * 1000)) << k;
+  }
+  EXPECT_EQ(rec.target.Texts("LEGEND Moments").size(), 1u);
+
+  rec.target.Clear();
+  DrawColourLegend(rec.plot, false, 1000, 600, 3.0, 3.0 + 1e-11, "x");
+  EXPECT_EQ(rec.target.Count(PlotRecord::Kind::Line), 1u);
+
+  // Unity mode with a top of at least 1: boxes 0 and 1 red, 2..7 green,
+  // and the band stays green afterwards.
+  rec.target.Clear();
+  DrawColourLegend(rec.plot, true, 1000, 600, 1.2, 0.0, "u");
+  const auto boxes = rec.target.Find([](const PlotRecord& r) {
+    return r.kind == PlotRecord::Kind::Line && r.pen.Width == 5;
+  });
+  ASSERT_EQ(boxes.size(), 8u);
+  for (int k = 0; k < 8; ++k) {
+    const TColour c = boxes[static_cast<std::size_t>(k)]->pen.Colour;
+    if (k < 2) {
+      EXPECT_GT(RedOf(c), GreenOf(c)) << k;
+    } else {
+      EXPECT_GT(GreenOf(c), RedOf(c)) << k;
+    }
+  }
+  EXPECT_EQ(rec.canvas.RainbowWavelengthMin, 495);
+  EXPECT_EQ(rec.canvas.RainbowWavelengthMax, 570);
+}
+
+TEST(FrameResultScale, WorkedByHand) {
+  PlotMapping m;
+  m.PlotXMin = -1, m.PlotXMax = 11.5, m.PlotYMin = -0.5, m.PlotYMax = 5.75;
+  TUnitSystem kNm;
+  // S = 18.75, R = |10| + |-10| = 20: k = |18.75 (1.15 + 0.575) / 320| / 2.
+  EXPECT_NEAR(ForceDiagramScale(m, kNm, 10, -10, false, 1.0), 0.050537109375, 1e-12);
+  // Equal extremes: R = 1, except for the single-case normal forces.
+  EXPECT_NEAR(ForceDiagramScale(m, kNm, 5, 5, false, 1.0), 20 * 0.050537109375, 1e-12);
+  EXPECT_NEAR(ForceDiagramScale(m, kNm, 5, 5, true, 1.0), 2 * 0.050537109375, 1e-12);
+  TUnitSystem kNmm;
+  kNmm.UnitNo = 2;
+  EXPECT_NEAR(ForceDiagramScale(m, kNmm, 10, -10, false, 2.0), 2 * 0.050537109375 / 1000, 1e-15);
+}
+
+// ---- Force diagrams -------------------------------------------------------------------------
+
+TEST(FrameForceDiagrams, SimplySupportedBeamUnderUniformLoad) {
+  ResultPlot p(SimpleBeam(Q));
+  p.Paint(FrameResultKind::Moments);
+  EXPECT_TRUE(p.rec.plot.Notices.empty());
+  EXPECT_EQ(p.s.Caption, Text(2028));
+  EXPECT_EQ(p.rec.target.Texts(Text(2029)).size(), 1u);
+  const double stored = p.s.Eval.DistributionM[100];
+  EXPECT_NEAR(std::fabs(stored), Q * L * L / 8, 1e-9);
+  // One label: the ends carry no moment. It shows the negated stored value.
+  const int labelSize = p.rec.canvas.PlotFontSize - 4;
+  const auto labels = p.rec.target.Find([labelSize](const PlotRecord& r) {
+    return r.kind == PlotRecord::Kind::Text && r.font.Size == labelSize &&
+           (r.font.Colour == ColourRed || r.font.Colour == ColourBlue);
+  });
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->text, Fixed(-stored));
+  EXPECT_EQ(labels[0]->font.Colour, stored > 0 ? ColourRed : ColourBlue);
+  // The line lies at Y - k M (world Y down the screen): sagging under a
+  // downward load is drawn below the beam when M < 0 is stored.
+  const PlotMapping& m = p.rec.mapping;
+  const int yBeam = m.DeviceY(0.0);
+  const int yMid = m.DeviceY(0.0 - p.s.DiagramValueScale * stored);
+  EXPECT_EQ(stored < 0, yMid > yBeam);
+  const auto atMid = p.rec.target.Find([&](const PlotRecord& r) {
+    return r.kind == PlotRecord::Kind::Line && r.p2.y() == yMid &&
+           r.p2.x() == m.DeviceX(L / 2);
+  });
+  EXPECT_FALSE(atMid.empty());
+}
+
+TEST(FrameForceDiagrams, FixedBeamLabelsAtEndsAndMiddleAndRainbowLegend) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  f.Fix(1), f.Fix(2);
+  f.DistributedLoad(1, 1, Q, Q, 270.0);
+  ResultPlot p(f.Build());
+  p.Paint(FrameResultKind::Moments);
+  const double end = Q * L * L / 12, mid = Q * L * L / 24;
+  EXPECT_NEAR(std::fabs(p.s.Eval.DistributionM[0]), end, 1e-9);
+  EXPECT_NEAR(std::fabs(p.s.Eval.DistributionM[100]), mid, 1e-9);
+  EXPECT_EQ(p.rec.target.Texts(Fixed(-p.s.Eval.DistributionM[0])).size(), 2u);
+  EXPECT_EQ(p.rec.target.Texts(Fixed(-p.s.Eval.DistributionM[100])).size(), 1u);
+  // With rainbow colours: black labels and the legend of the moments.
+  p.rec.canvas.RainbowColoursOn = true;
+  p.Paint(FrameResultKind::Moments);
+  const auto mids = p.rec.target.Texts(Fixed(-p.s.Eval.DistributionM[100]));
+  ASSERT_FALSE(mids.empty());
+  EXPECT_EQ(mids.back()->font.Colour, ColourBlack);
+  EXPECT_EQ(p.rec.target.Texts("LEGEND " + Text(1852)).size(), 1u);
+}
+
+TEST(FrameForceDiagrams, AFrameWithoutBeamsDrawsItsBaseOnly) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0);
+  const Job job = f.Build();
+  testing::RecordedPlot rec(job);
+  rec.canvas.BeginPlotCanvas();
+  rec.canvas.RainbowColoursOn = true;
+  FrameResultPlotState s;
+  s.OptionsOpen = true;
+  Results results;
+  PlotForceDiagrams2D(rec.plot, results, s);
+  EXPECT_TRUE(rec.plot.Notices.empty());
+  EXPECT_EQ(s.FrameMMax, -1e35);
+  EXPECT_EQ(s.FrameMMin, 1e35);
+  EXPECT_TRUE(rec.target.Texts("LEGEND " + Text(1852)).empty());
+  EXPECT_EQ(rec.target.Texts(Text(2029)).size(), 1u);
+}
+
+TEST(FrameForceDiagrams, HatchingEveryTenthSectionInSilver) {
+  ResultPlot p(SimpleBeam(Q));
+  p.rec.canvas.HatchingOn = true;
+  p.Paint(FrameResultKind::ShearForces);
+  // Sections 10 .. 190: 19 silver hatch lines.
+  EXPECT_EQ(p.rec.target.LineCount(ColourSilver, 1), 19u);
+}
+
+TEST(FrameForceDiagrams, TensionOnlyBeamsAndGapsInTheNormalForce) {
+  // A two-beam chain pulled at its free end: N is the same along both; the
+  // second beam is tension-only.
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(4, 0), f.Node(8, 0);
+  f.Beam(1, 2), f.Beam(2, 3);
+  f.Fix(1);
+  f.Support(2, Free, 0.0, Free);
+  f.Support(3, Free, 0.0, Free);
+  f.NodalLoad(1, 3, 20.0, 0.0, 0.0);
+  Job job = f.Build();
+  job.ThreadBeamsOn = true;
+  job.BeamProps.ThreadBeams[1].IsThread = true;
+  ResultPlot p(job);
+  // Moments and shear: nothing on the tension-only beam (and nothing on the
+  // other, which carries none: no label at all).
+  p.Paint(FrameResultKind::NormalForces);
+  EXPECT_EQ(p.rec.target.Texts(Fixed(20.0)).size(), 6u);  // both beams, three labels each
+  p.run.job.BeamProps.ThreadBeams[1].SwitchedOffInCase.assign(1, true);
+  p.Paint(FrameResultKind::NormalForces);
+  EXPECT_EQ(p.rec.target.Texts(Fixed(20.0)).size(), 3u);
+}
+
+TEST(FrameForceDiagrams, ZeroNormalForceLeavesAGap) {
+  // A cantilever with an axial point load at mid-length: N = 0 beyond it.
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  f.Fix(1);
+  f.PointLoad(1, 1, L / 2, 10.0, 0.0);
+  ResultPlot p(f.Build());
+  p.Paint(FrameResultKind::NormalForces);
+  const PlotMapping& m = p.rec.mapping;
+  const int xHalf = m.DeviceX(L / 2 + 0.1), xEnd = m.DeviceX(L);
+  const auto beyond = p.rec.target.Find([&](const PlotRecord& r) {
+    return r.kind == PlotRecord::Kind::Line && (r.pen.Colour == ColourRed || r.pen.Colour == ColourBlue) &&
+           std::min(r.p1.x(), r.p2.x()) > xHalf && std::max(r.p1.x(), r.p2.x()) <= xEnd;
+  });
+  EXPECT_TRUE(beyond.empty());
+  // Labels at sections 0 and 100 (the load acts at its own section); none at 200.
+  EXPECT_EQ(p.rec.target.Texts(Fixed(-10.0)).size() + p.rec.target.Texts(Fixed(10.0)).size(), 2u);
+}
+
+TEST(FrameForceDiagrams, SameDeviceDiagramInMetresAndMillimetres) {
+  auto portal = [](double unit) {
+    FrameBuilder2D f;
+    f.Node(0, 0), f.Node(0, 4 * unit), f.Node(6 * unit, 4 * unit), f.Node(6 * unit, 0);
+    TSection2D sec;
+    sec.E = 2.1e8 / (unit * unit);
+    sec.A = 1e-2 * unit * unit;
+    sec.I = 1e-4 * unit * unit * unit * unit;
+    f.Beam(1, 2, sec), f.Beam(2, 3, sec), f.Beam(3, 4, sec);
+    f.Fix(1), f.Fix(4);
+    f.NodalLoad(1, 2, 10.0, 0.0, 0.0);
+    Job job = f.Build();
+    if (unit != 1.0) job.UnitSystem.UnitNo = 2;
+    return job;
+  };
+  ResultPlot metres(portal(1.0), "m");
+  ResultPlot millimetres(portal(1000.0), "mm");
+  metres.Paint(FrameResultKind::Moments);
+  millimetres.Paint(FrameResultKind::Moments);
+  auto diagram = [](const ResultPlot& p) {
+    std::vector<QPoint> points;
+    for (const PlotRecord* r : p.rec.target.Find([](const PlotRecord& r) {
+           return r.kind == PlotRecord::Kind::Line &&
+                  (r.pen.Colour == ColourRed || r.pen.Colour == ColourBlue) && r.pen.Width == 1;
+         }))
+      points.push_back(r->AbsoluteP2());
+    return points;
+  };
+  const auto a = diagram(metres), b = diagram(millimetres);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), 600u);
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    EXPECT_NEAR(a[k].x(), b[k].x(), 1) << k;
+    EXPECT_NEAR(a[k].y(), b[k].y(), 1) << k;
+  }
+}
+
+// ---- Envelopes ------------------------------------------------------------------------------
+
+TEST(FrameEnvelopes, TwoCasesGiveTheTwoClosedFormLines) {
+  ResultPlot p([] {
+    FrameBuilder2D g(2);
+    g.Node(0, 0), g.Node(L, 0);
+    g.Beam(1, 2);
+    g.Pin(1);
+    g.Support(2, Free, 0.0, Free);
+    g.DistributedLoad(1, 1, Q, Q, 270.0);
+    g.DistributedLoad(2, 1, -Q / 2, -Q / 2, 270.0);
+    return g.Build();
+  }());
+  p.rec.state.Display.EnvelopesChosen = true;
+  p.s.EnvelopeMode = true;
+  PlotNoticeMessages messages(p.rec.plot);
+  p.rec.state.Display.EnvelopeBaseCases = {1};
+  ComputeBeamEnvelope2D(p.rec.plot, p.results(), p.s, messages, 0, 1);
+  for (int i = 0; i <= 200; ++i) EXPECT_EQ(p.s.EnvMMax[i], p.s.EnvMMin[i]) << i;
+  const double sign = p.s.EnvMMax[100] < 0 ? -1.0 : 1.0;
+
+  p.rec.state.Display.EnvelopeBaseCases = {1, 2};
+  ComputeBeamEnvelope2D(p.rec.plot, p.results(), p.s, messages, 0, 1);
+  for (int i = 0; i <= 200; ++i) {
+    const double x = i * L / 200;
+    const double m1 = sign * Q * x * (L - x) / 2, m2 = -sign * Q / 2 * x * (L - x) / 2;
+    EXPECT_NEAR(p.s.EnvMMax[i], std::max(m1, m2), 1e-9) << i;
+    EXPECT_NEAR(p.s.EnvMMin[i], std::min(m1, m2), 1e-9) << i;
+  }
+
+  // The plot: the yellow band of width 5, max and min labels, no legend,
+  // and the rainbow colours off for good.
+  p.rec.canvas.HatchingOn = true;
+  p.rec.canvas.RainbowColoursOn = true;
+  p.rec.settings.RainbowColoursOn = true;
+  p.Paint(FrameResultKind::Moments);
+  EXPECT_EQ(p.rec.target.LineCount(MakeRGB(255, 255, 0), 5), 201u);
+  EXPECT_EQ(p.rec.target.Texts(Fixed(-sign * Q * L * L / 8)).size(), 1u);
+  EXPECT_EQ(p.rec.target.Texts(Fixed(sign * Q * L * L / 16)).size(), 1u);
+  EXPECT_FALSE(p.rec.canvas.RainbowColoursOn);
+  EXPECT_FALSE(p.rec.settings.RainbowColoursOn);
+  EXPECT_EQ(p.rec.target.Find([](const PlotRecord& r) {
+              return r.kind == PlotRecord::Kind::Text && r.text.rfind("LEGEND", 0) == 0;
+            }).size(),
+            0u);
+  EXPECT_TRUE(p.s.EnvMMax.empty());  // released at the end
+}
+
+// Scripted point checks: beam 1 gives 0.7 everywhere.
+class ScriptedChecks : public BeamPointChecks2D {
+ public:
+  bool UnityCheckAtPoint2D(const Job&, const TBeamEvaluation2D&, std::int32_t beam, std::int32_t,
+                           double, double, double, double, double,
+                           std::vector<TKnikKipMaatgevend>&, TPointCheck2D& out) override {
+    if (throws) throw std::runtime_error("check failed");
+    out.Unity = beam == 1 ? 0.7 : 0.3;
+    return true;
+  }
+  bool throws = false;
+};
+
+TEST(FrameEnvelopes, ABeamWithoutSectionModuliContributesNoStaleUnity) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0), f.Node(2 * L, 0);
+  f.Beam(1, 2), f.Beam(2, 3);
+  f.Pin(1), f.Support(2, Free, 0.0, Free), f.Support(3, Free, 0.0, Free);
+  f.DistributedLoad(1, 1, Q, Q, 270.0);
+  Job job = f.Build();
+  for (auto& row : job.BeamProps.PropertyRows) row[PropModulusAbove] = row[PropModulusUnder] = 1e-3;
+  job.BeamProps.PropertyRows[1][PropModulusAbove] = 0.0;
+  job.ElasticStressCheck = true;
+  ResultPlot p(job);
+  ScriptedChecks checks;
+  p.s.Checks = &checks;
+  p.rec.state.Display.EnvelopeBaseCases = {1};
+  PlotNoticeMessages messages(p.rec.plot);
+  ComputeBeamEnvelope2D(p.rec.plot, p.results(), p.s, messages, 0, 1);
+  EXPECT_DOUBLE_EQ(p.s.EnvUnityMax[50], 0.7);
+  ComputeBeamEnvelope2D(p.rec.plot, p.results(), p.s, messages, 0, 2);
+  for (int i = 0; i <= 200; ++i) {
+    EXPECT_EQ(p.s.EnvUnityMax[i], 0.0) << i;
+    EXPECT_EQ(p.s.EnvStressAboveMax[i], 0.0) << i;
+  }
+  // Closed options window: nothing is computed.
+  p.s.OptionsOpen = false;
+  p.s.EnvUnityMax.assign(201, 5.0);
+  ComputeBeamEnvelope2D(p.rec.plot, p.results(), p.s, messages, 0, 1);
+  EXPECT_EQ(p.s.EnvUnityMax[0], 5.0);
+}
+
+// ---- Support reactions ------------------------------------------------------------------------
+
+TEST(FrameSupportReactions, SimpleBeamArrowsOfFullLength) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  f.Pin(1), f.Support(2, Free, 0.0, Free);
+  f.PointLoad(1, 1, L / 2, 30.0, 270.0);
+  ResultPlot p(f.Build());
+  p.Paint(FrameResultKind::SupportReactions);
+  EXPECT_EQ(p.s.Caption, Text(4442));
+  ASSERT_EQ(p.results().CaseReactions.size(), 1u);
+  const double ry = p.results().CaseReactions[0][0][1];
+  EXPECT_NEAR(std::fabs(ry), 15.0, 1e-6);
+  EXPECT_NEAR(p.results().CaseReactions[0][1][1], ry, 1e-6);
+  const PlotMapping& m = p.rec.mapping;
+  const double ly = std::fabs(m.PlotYMax - m.PlotYMin) / 10;
+  // Both shafts (red, from the node) reach ly: the largest reaction has the full length.
+  for (const double x : {0.0, L}) {
+    const auto shaft = p.rec.target.Find([&](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Line && r.pen.Colour == ColourRed &&
+             r.p1 == QPoint(m.DeviceX(x), m.DeviceY(0.0)) && r.p1.x() == r.p2.x();
+    });
+    ASSERT_EQ(shaft.size(), 1u) << x;
+    EXPECT_EQ(shaft[0]->p2.y(), m.DeviceY(ry > 0 ? ly : -ly)) << x;
+  }
+  EXPECT_EQ(p.rec.target.Texts(Text(2057)).size(), 2u);
+  EXPECT_EQ(p.rec.target.Texts(Text(4445)).size(), 0u);
+}
+
+TEST(FrameSupportReactions, PortalUnderHorizontalLoadsByAntisymmetry) {
+  const double H = 20.0, h = 4.0, l = 6.0;
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(0, h), f.Node(l, h), f.Node(l, 0);
+  f.Beam(1, 2), f.Beam(2, 3), f.Beam(3, 4);
+  f.Pin(1), f.Pin(4);
+  f.NodalLoad(1, 2, H / 2, 0.0, 0.0);
+  f.NodalLoad(1, 3, H / 2, 0.0, 0.0);
+  ResultPlot p(f.Build());
+  const auto& r = p.results().CaseReactions[0];
+  EXPECT_NEAR(r[0][0], -H / 2, 1e-6);
+  EXPECT_NEAR(r[3][0], -H / 2, 1e-6);
+  EXPECT_NEAR(std::fabs(r[0][1]), H * h / l, 1e-6);
+  EXPECT_NEAR(r[0][1], -r[3][1], 1e-6);
+  p.Paint(FrameResultKind::SupportReactions);
+  const PlotMapping& m = p.rec.mapping;
+  const double lx = std::fabs(m.PlotXMax - m.PlotXMin) / 15;
+  // Rx < 0 points to -X; its label sits 0.75 lx further back.
+  const auto navy = p.rec.target.Find([&](const PlotRecord& rec) {
+    return rec.kind == PlotRecord::Kind::Line && rec.pen.Colour == ColourNavy &&
+           rec.p1 == QPoint(m.DeviceX(0.0), m.DeviceY(0.0)) && rec.p1.y() == rec.p2.y();
+  });
+  ASSERT_EQ(navy.size(), 1u);
+  EXPECT_EQ(navy[0]->p2.x(), m.DeviceX(-lx));
+  const auto labels = p.rec.target.Texts(Fixed(-H / 2));
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->p1.x(), m.DeviceX(-lx - 0.75 * lx));
+}
+
+TEST(FrameSupportReactions, ScaleOverCasesNotKeptNothingAndTinyValues) {
+  FrameBuilder2D f(2);
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  f.Pin(1), f.Support(2, Free, 0.0, Free);
+  f.PointLoad(1, 1, L / 2, 40.0, 270.0);
+  f.PointLoad(2, 1, L / 2, 10.0, 270.0);
+  ResultPlot p(f.Build());
+  const PlotMapping& m = p.rec.mapping;
+  auto shaftEnd = [&] {
+    p.Paint(FrameResultKind::SupportReactions);
+    const auto shaft = p.rec.target.Find([&](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Line && r.pen.Colour == ColourRed &&
+             r.p1 == QPoint(m.DeviceX(0.0), m.DeviceY(0.0)) && r.p1.x() == r.p2.x();
+    });
+    return shaft.empty() ? -1 : shaft[0]->p2.y();
+  };
+  p.s.LoadCaseIndex = 1;
+  const int own = shaftEnd();
+  const double ly = std::fabs(m.PlotYMax - m.PlotYMin) / 10;
+  const double sign = p.results().CaseReactions[1][0][1] > 0 ? 1.0 : -1.0;
+  EXPECT_EQ(own, m.DeviceY(sign * ly));
+  p.rec.settings.ScaleLoadsOverCases = true;
+  EXPECT_EQ(shaftEnd(), m.DeviceY(sign * ly / 4));
+  p.rec.settings.ScaleLoadsOverCases = false;
+
+  // A reaction of 1e-11: no symbol, but no "no reactions" message either.
+  auto& reactions = p.results().CaseReactions;
+  for (auto& node : reactions[1]) node = {0.0, 0.0, 0.0};
+  reactions[1][0][1] = 1e-11;
+  EXPECT_EQ(shaftEnd(), -1);
+  EXPECT_EQ(p.rec.target.Texts(Text(4445)).size(), 0u);
+  reactions[1][0][1] = 0.0;
+  shaftEnd();
+  EXPECT_EQ(p.rec.target.Texts(Text(4445)).size(), 1u);
+  // Not kept: 4446 only.
+  reactions.clear();
+  shaftEnd();
+  ASSERT_EQ(p.rec.target.Texts(Text(4446)).size(), 1u);
+  EXPECT_EQ(p.rec.target.Texts(Text(4446))[0]->AbsoluteP1(), QPoint(200, 300));
+}
+
+TEST(FrameSupportReactions, PlasticMomentAndEnvelopes) {
+  FrameBuilder2D f(2);
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  f.Fix(1);
+  f.PointLoad(1, 1, L, 10.0, 270.0);
+  f.PointLoad(2, 1, L, -5.0, 270.0);
+  ResultPlot p(f.Build());
+  p.rec.state.Display.ShowPlotValues = true;
+  const double M = p.results().CaseReactions[0][0][2];
+  EXPECT_NEAR(std::fabs(M), 10.0 * L, 1e-6);
+  auto circles = [&](TColour colour) {
+    return p.rec.target.Find([colour](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Ellipse && r.pen.Colour == colour;
+    });
+  };
+  p.Paint(FrameResultKind::SupportReactions);
+  EXPECT_EQ(circles(ColourGreen).size(), 1u);
+  // A plastic-hinge job whose nodal-load flag marks the support moment.
+  p.run.job.PlasticHinges = true;
+  p.run.job.NodalLoadsPresent.assign(2, std::vector<bool>(6, false));
+  p.run.job.NodalLoadsPresent[0][2] = true;
+  p.Paint(FrameResultKind::SupportReactions);
+  EXPECT_EQ(circles(ColourPurple).size(), 1u);
+  EXPECT_EQ(p.rec.target.Texts(Fixed(M) + "P").size(), 1u);
+  p.run.job.PlasticHinges = false;
+
+  // Envelopes: over one case the largest values only, over two the smallest too.
+  p.s.EnvelopeMode = true;
+  p.rec.state.Display.EnvelopesChosen = true;
+  p.rec.state.Display.EnvelopeBaseCases = {1};
+  p.Paint(FrameResultKind::SupportReactions);
+  EXPECT_EQ(circles(ColourGreen).size(), 1u);
+  p.rec.state.Display.EnvelopeBaseCases = {1, 2};
+  p.Paint(FrameResultKind::SupportReactions);
+  ASSERT_EQ(circles(ColourGreen).size(), 2u);
+  const double lo = std::min(M, p.results().CaseReactions[1][0][2]);
+  const PlotMapping& m = p.rec.mapping;
+  const double ls = std::fabs(m.PlotXMax - m.PlotXMin) / 15 + std::fabs(m.PlotYMax - m.PlotYMin) / 10;
+  const auto low = p.rec.target.Texts(Fixed(lo));
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_EQ(low[0]->p1, QPoint(m.DeviceX(0.15 * ls), m.DeviceY(-0.5 * ls)));
+  // An empty list: no symbol, only the message.
+  p.rec.state.Display.EnvelopeBaseCases.clear();
+  p.Paint(FrameResultKind::SupportReactions);
+  EXPECT_EQ(p.rec.target.Count(PlotRecord::Kind::Ellipse), 0u);
+  EXPECT_EQ(p.rec.target.Texts(Text(4445)).size(), 1u);
+}
+
+// ---- Dispatcher -------------------------------------------------------------------------------
+
+TEST(FrameResultDispatcher, ZeroJobIsRefusedWithMoreThanOneBeam) {
+  FrameBuilder2D f(2);
+  f.Node(0, 0), f.Node(L, 0), f.Node(2 * L, 0);
+  f.Beam(1, 2), f.Beam(2, 3);
+  f.Pin(1), f.Support(2, Free, 0.0, Free), f.Support(3, Free, 0.0, Free);
+  f.DistributedLoad(1, 1, Q, Q, 270.0);
+  Job job = f.Build();
+  job.CombinationCount = 1;
+  SetCombination(job, 1, {2}, {1.0});
+  ResultPlot p(job);
+  p.s.LoadCaseIndex = 1;
+  p.Paint(FrameResultKind::Moments);
+  ASSERT_EQ(p.rec.plot.Notices.size(), 1u);
+  EXPECT_EQ(p.rec.plot.Notices[0].Text,
+            "At load case no. 2 all the displacement vectors are equal to zero. You have been "
+            "input a 'zero job'; this is rather meaningless, plots therefore cannot be shown !!");
+  EXPECT_EQ(p.rec.target.records.size(), 0u);
+  // As a combination, or as an envelope: drawn without a warning.
+  p.s.BaseCasesShown = false;
+  p.s.LoadCaseIndex = 0;
+  p.Paint(FrameResultKind::Moments);
+  EXPECT_TRUE(p.rec.plot.Notices.empty());
+  EXPECT_GT(p.rec.target.records.size(), 0u);
+  p.s.BaseCasesShown = true;
+  p.s.LoadCaseIndex = 1;
+  p.s.EnvelopeMode = true;
+  p.Paint(FrameResultKind::Moments);
+  EXPECT_TRUE(p.rec.plot.Notices.empty());
+}
+
+TEST(FrameResultDispatcher, OneBeamZeroJobIsPlotted) {
+  FrameBuilder2D f(2);
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2);
+  f.Pin(1), f.Support(2, Free, 0.0, Free);
+  f.DistributedLoad(1, 1, Q, Q, 270.0);
+  ResultPlot p(f.Build());
+  p.s.LoadCaseIndex = 1;
+  p.Paint(FrameResultKind::Moments);
+  EXPECT_TRUE(p.rec.plot.Notices.empty());
+  EXPECT_EQ(p.rec.target.Texts(Text(2029)).size(), 1u);
+}
+
+TEST(FrameResultDispatcher, RowsTitlesBeamLinesAndFailures) {
+  ResultPlot p(SimpleBeam(Q));
+  auto beamLines = [&] {
+    return p.rec.target.Find([](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Line && r.pen.Colour == ColourGreen && r.pen.Width == 2;
+    }).size();
+  };
+  struct Row {
+    FrameResultKind kind;
+    int caption;
+    std::string title;
+  };
+  for (const Row& r : {Row{FrameResultKind::ShearForces, 2030, Text(2031)},
+                       Row{FrameResultKind::NormalForces, 2032, Text(2033)},
+                       Row{FrameResultKind::UnityChecks, 2034, Text(2035)},
+                       Row{FrameResultKind::Reinforcement, 4864,
+                           "**** " + Text(4864) + " [mm2]  ****"}}) {
+    p.Paint(r.kind);
+    EXPECT_EQ(p.s.Caption, Text(r.caption));
+    EXPECT_EQ(p.rec.target.Texts(r.title).size(), 1u) << r.title;
+    EXPECT_GT(beamLines(), 0u);
+  }
+  EXPECT_EQ(p.rec.target.Texts(Text(9024)).size(), 1u);
+  p.Paint(FrameResultKind::ElasticStresses);
+  EXPECT_EQ(beamLines(), 0u);
+  EXPECT_TRUE(p.rec.windows.FrameBeamLinesOn);
+  p.Paint(FrameResultKind::Moments);
+  EXPECT_GT(beamLines(), 0u);
+
+  // The options window closed: only the preparation.
+  p.s.OptionsOpen = false;
+  p.Paint(FrameResultKind::Moments);
+  EXPECT_EQ(p.rec.target.records.size(), 0u);
+  p.s.OptionsOpen = true;
+
+  // A plot routine that throws: the paint ends, 4466 once.
+  ScriptedChecks checks;
+  checks.throws = true;
+  p.run.job.ElasticStressCheck = true;
+  for (auto& row : p.run.job.BeamProps.PropertyRows) row[PropModulusAbove] = row[PropModulusUnder] = 1e-3;
+  p.s.Checks = &checks;
+  p.s.EnvelopeMode = true;
+  p.rec.state.Display.EnvelopesChosen = true;
+  p.rec.state.Display.EnvelopeBaseCases = {1};
+  p.Paint(FrameResultKind::Moments);
+  ASSERT_EQ(p.rec.plot.Notices.size(), 1u);
+  EXPECT_EQ(p.rec.plot.Notices[0].TextNo, 4466);
+  EXPECT_TRUE(p.s.EnvMMax.empty());
+}
+
+}  // namespace
+}  // namespace quorv
