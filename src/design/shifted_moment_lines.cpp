@@ -96,7 +96,11 @@ void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
   }
 }
 
-std::vector<std::int32_t> ReinforcementChain2D(const Job& job, std::int32_t beam) {
+namespace {
+
+// The beams of the run of positive combination entries that holds `beam`,
+// in beam order; just the beam outside a run or alone in it.
+std::vector<std::int32_t> ChainMembers2D(const Job& job, std::int32_t beam) {
   const auto& numbers = job.BeamProps.ReinforcementCombinationNo;
   const auto entry = [&](std::int32_t b) {
     return Index(b - 1) < numbers.size() ? numbers[Index(b - 1)] : 0;
@@ -116,25 +120,43 @@ std::vector<std::int32_t> ReinforcementChain2D(const Job& job, std::int32_t beam
     }
   }
   if (!found || chain.size() < 2) return {beam};
+  return chain;
+}
+
+// The members in the order they follow one another along the member.
+void SortChain2D(const Job& job, std::vector<std::int32_t>& chain) {
   // Along the member: a beam whose start (node I end) lies before that of
   // the beam ahead of it moves forward; "before" follows the direction of
   // the beam ahead of it (lower to higher node number: smaller X or Y).
-  const auto start = [&](std::int32_t b) {
+  struct Member {
+    std::int32_t beam;
+    double x, y;
+    bool ascending;
+  };
+  std::vector<Member> members;
+  members.reserve(chain.size());
+  for (const std::int32_t b : chain) {
     double length = 0.0, xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
     BeamGeometry2D(job, b, length, xi, yi, xj, yj);
-    return std::pair{xi, yi};
-  };
-  const auto ascending = [&](std::int32_t b) {
     const auto& nodes = job.BeamNodes;
-    return Index(b - 1) < nodes.size() && nodes[Index(b - 1)][0] < nodes[Index(b - 1)][1];
-  };
-  for (std::size_t pass = 0; pass + 1 < chain.size(); ++pass)
-    for (std::size_t j = 0; j + 1 < chain.size() - pass; ++j) {
-      const auto [xe, ye] = start(chain[j]);
-      const auto [xl, yl] = start(chain[j + 1]);
-      const bool before = ascending(chain[j]) ? (xl < xe || yl < ye) : (xl > xe || yl > ye);
-      if (before) std::swap(chain[j], chain[j + 1]);
+    const bool up = Index(b - 1) < nodes.size() && nodes[Index(b - 1)][0] < nodes[Index(b - 1)][1];
+    members.push_back({b, xi, yi, up});
+  }
+  for (std::size_t pass = 0; pass + 1 < members.size(); ++pass)
+    for (std::size_t j = 0; j + 1 < members.size() - pass; ++j) {
+      const Member& e = members[j];
+      const Member& l = members[j + 1];
+      const bool before = e.ascending ? (l.x < e.x || l.y < e.y) : (l.x > e.x || l.y > e.y);
+      if (before) std::swap(members[j], members[j + 1]);
     }
+  for (std::size_t j = 0; j < members.size(); ++j) chain[j] = members[j].beam;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> ReinforcementChain2D(const Job& job, std::int32_t beam) {
+  std::vector<std::int32_t> chain = ChainMembers2D(job, beam);
+  SortChain2D(job, chain);
   return chain;
 }
 
@@ -150,7 +172,13 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
     out.PositiveLine = M, out.NegativeLine = M, out.ShearLine = V;
     return true;
   }
-  const std::vector<std::int32_t> chain = ReinforcementChain2D(job, beam);
+  // The members of a chain formed last are not sorted again.
+  const std::vector<std::int32_t> members = ChainMembers2D(job, beam);
+  std::vector<std::int32_t> chain = members;
+  if (cache != nullptr && chain.size() > 1 && cache->ForJob == &job && cache->Members == members)
+    chain = cache->Chain;
+  else
+    SortChain2D(job, chain);
   const auto& rows = job.BeamProps.PropertyRows;
   const auto& covers = job.BeamProps.ReinforcementRows;
   for (const std::int32_t b : chain)
@@ -250,6 +278,7 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
   if (cached) {
     cache->ForJob = &job, cache->ForResults = results;
     cache->Version = results->Engine2D.EndForceStoreVersion, cache->Places = n, cache->Chain = chain;
+    cache->Members = members;
     cache->ShowBaseCases = w.ShowBaseCases, cache->ShownBaseCase = w.ShownBaseCase;
     cache->ShownCombination = w.ShownCombination, cache->ShownFactor = w.ShownFactor;
     cache->P = std::move(P), cache->Q = std::move(Q), cache->V = std::move(Vr);

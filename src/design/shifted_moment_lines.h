@@ -55,7 +55,8 @@ struct TShiftedChainCache {
   const Results* ForResults = nullptr;
   std::int64_t Version = -1;
   std::int32_t Places = -1;
-  std::vector<std::int32_t> Chain;
+  std::vector<std::int32_t> Chain;    // along the member
+  std::vector<std::int32_t> Members;  // in beam order
   bool ShowBaseCases = false;
   std::int32_t ShownBaseCase = 0, ShownCombination = 0;
   double ShownFactor = 0.0;
