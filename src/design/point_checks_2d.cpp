@@ -378,4 +378,43 @@ bool DesignPointChecks2D::ClassifyDistributionShape(const Job& job, std::int32_t
   return true;
 }
 
+bool DesignPointChecks2D::UnityCheckEC3Point(const Job& job, const TBeamEvaluation2D& state,
+                                             std::int32_t beam, std::int32_t place, double M,
+                                             double N, double V, char shape,
+                                             std::vector<TKnikKipMaatgevend>& marks,
+                                             TPointCheck2D& out) {
+  const TEC3PointResult2D r =
+      quorv::UnityCheckEC3Point(job, state, State, beam, place, shape, V, N, M);
+  out.Unity = r.Unity;
+  out.UnityCheckKind = r.Code;
+  State.SectionClass = r.SectionClass;
+  if (place >= 0 && Index(place) < marks.size()) marks[Index(place)] = r.Marks;
+  return true;
+}
+
+bool DesignPointChecks2D::PlasticCheckTaperedPoint2D(const Job& job, const TBeamEvaluation2D&,
+                                                     std::int32_t beam, double H, double, double M,
+                                                     double N, double V, TPointCheck2D& out) {
+  TTaperedCheck2D r;
+  r.SigmaN = out.SigmaN, r.SigmaM = out.SigmaM, r.Unity = out.Unity, r.Code = out.UnityCheckKind;
+  quorv::PlasticCheckTaperedPoint2D(job, beam, H, M, N, V, r);
+  out.SigmaN = r.SigmaN, out.SigmaM = r.SigmaM, out.Unity = r.Unity, out.UnityCheckKind = r.Code;
+  return true;
+}
+
+bool DesignPointChecks2D::ShiftedMomentLines2D(const Job& job, const TBeamEvaluation2D& state,
+                                               std::int32_t beam, const TKrachtsverdeling& M,
+                                               const TKrachtsverdeling& V, double,
+                                               TKrachtsverdeling& line1, TKrachtsverdeling& line2,
+                                               TKrachtsverdeling& shearLine) {
+  TShiftedLines2D lines;
+  if (!quorv::ShiftedMomentLines2D(job, State.ChainResults, State.ChainMessages, state, beam, M, V,
+                                   lines, &State.ChainLines))
+    return false;
+  line1 = std::move(lines.PositiveLine);
+  line2 = std::move(lines.NegativeLine);
+  shearLine = std::move(lines.ShearLine);
+  return true;
+}
+
 }  // namespace quorv

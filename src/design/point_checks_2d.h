@@ -20,10 +20,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "design/ec3_check_2d.h"
+#include "design/shifted_moment_lines.h"
 #include "engine2d/beam_checks_2d.h"
 #include "engine2d/beam_distribution_2d.h"
 #include "model/beam_properties.h"
 #include "model/job.h"
+#include "model/results.h"
+#include "model/user_interface.h"
 
 namespace quorv {
 
@@ -38,6 +42,20 @@ struct TPointCheckState2D {
   // Per beam (number - 1) the buckling-length ratios last used: sized to
   // BeamCount records once and never cleared.
   std::vector<TBucklingResult> BucklingRatioUsed;
+  // The Eurocode 3 checks: 1e-12 of the largest force of the place checked
+  // last (N, N mm), its section class, whether torsional buckling governed
+  // its member values (the reports choose their note by it), and the
+  // place-independent values of the beam.
+  double CheckTolerance = 0.0;
+  int SectionClass = 1;
+  bool TorsionalBucklingGoverns = false;
+  TEC3BeamValues2D EC3Beam;
+  // What the shifted lines of a reinforcement chain evaluate the other
+  // beams of the chain with; without them only a beam outside a chain has
+  // shifted lines.
+  Results* ChainResults = nullptr;
+  UserInterface* ChainMessages = nullptr;
+  TShiftedChainCache ChainLines;
 
   // Built once per job and result set (PrepareBeamChecks2D): the number of
   // beams at every node (by node number) and the beams on a foundation (by
@@ -121,6 +139,16 @@ class DesignPointChecks2D : public BeamPointChecks2D {
                          double N, double M, double W, double H, TPointCheck2D& out) override;
   bool ClassifyDistributionShape(const Job& job, std::int32_t count, const TKrachtsverdeling& M,
                                  char& shape) override;
+  bool UnityCheckEC3Point(const Job& job, const TBeamEvaluation2D& state, std::int32_t beam,
+                          std::int32_t place, double M, double N, double V, char shape,
+                          std::vector<TKnikKipMaatgevend>& marks, TPointCheck2D& out) override;
+  bool PlasticCheckTaperedPoint2D(const Job& job, const TBeamEvaluation2D& state,
+                                  std::int32_t beam, double H, double W, double M, double N,
+                                  double V, TPointCheck2D& out) override;
+  bool ShiftedMomentLines2D(const Job& job, const TBeamEvaluation2D& state, std::int32_t beam,
+                            const TKrachtsverdeling& M, const TKrachtsverdeling& V, double L,
+                            TKrachtsverdeling& line1, TKrachtsverdeling& line2,
+                            TKrachtsverdeling& shearLine) override;
 };
 
 }  // namespace quorv

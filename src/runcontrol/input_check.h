@@ -20,15 +20,17 @@ class MenuStateTable;
 
 // The concrete-beam chain test of the member checks: whether a beam lies in
 // one line with neighbouring concrete beams (a reinforcement chain), and
-// which beams those are (-1 for none). Until the member checks provide it,
-// the default answers "not found".
+// which beams those are (-1 for none). `Open` holds the caller's marks of
+// the beams not yet found in a chain (by beam number); the second search of
+// a beam runs only while its own mark is set. The default answers with the
+// member checks' continuation tests.
 class NodeOnBeamChecks {
  public:
   virtual ~NodeOnBeamChecks() = default;
-  virtual void NodeOnBeamCheck(const Job& job, std::int32_t Beam, bool& Found, std::int32_t& BeamA,
-                               std::int32_t& BeamB) const;
-  virtual void NodeOnBeamCheck3D(const Job& job, std::int32_t Beam, bool& Found,
-                                 std::int32_t& BeamA, std::int32_t& BeamB) const;
+  virtual void NodeOnBeamCheck(const Job& job, std::int32_t Beam, const std::vector<bool>& Open,
+                               bool& Found, std::int32_t& BeamA, std::int32_t& BeamB) const;
+  virtual void NodeOnBeamCheck3D(const Job& job, std::int32_t Beam, const std::vector<bool>& Open,
+                                 bool& Found, std::int32_t& BeamA, std::int32_t& BeamB) const;
 };
 const NodeOnBeamChecks& DefaultNodeOnBeamChecks();
 

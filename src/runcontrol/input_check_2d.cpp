@@ -724,7 +724,7 @@ class Checker2D {
         if (!At(p.ConcreteBeam, Len(b - 1), false) || Prismatic(b)) continue;
         bool found = false;
         std::int32_t beamA = -1, beamB = -1;
-        chains_.NodeOnBeamCheck(job_, b, found, beamA, beamB);
+        chains_.NodeOnBeamCheck(job_, b, single, found, beamA, beamB);
         if (!found) continue;
         single[Len(b)] = false;
         if (ValidBeam(beamA)) single[Len(beamA)] = false;

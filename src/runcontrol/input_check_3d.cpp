@@ -397,7 +397,8 @@ class Check3D {
       bool found = false;
       std::int32_t a = -1;
       std::int32_t c = -1;
-      chains_.NodeOnBeamCheck3D(job_, static_cast<std::int32_t>(beam), found, a, c);
+      chains_.NodeOnBeamCheck3D(job_, static_cast<std::int32_t>(beam), single, found, a,
+                                  c);
       if (!found) continue;
       single[beam] = false;
       for (std::int32_t other : {a, c})

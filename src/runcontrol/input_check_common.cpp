@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "design/node_on_beam_checks.h"
 #include "model/beam_geometry.h"
 #include "model/localized_texts.h"
 #include "runcontrol/input_check.h"
@@ -11,18 +12,16 @@
 
 namespace quorv {
 
-void NodeOnBeamChecks::NodeOnBeamCheck(const Job&, std::int32_t, bool& Found, std::int32_t& BeamA,
-                                       std::int32_t& BeamB) const {
-  Found = false;
-  BeamA = -1;
-  BeamB = -1;
+void NodeOnBeamChecks::NodeOnBeamCheck(const Job& job, std::int32_t Beam,
+                                       const std::vector<bool>& Open, bool& Found,
+                                       std::int32_t& BeamA, std::int32_t& BeamB) const {
+  NodeOnBeamCheck2D(job, Beam, Open, Found, BeamA, BeamB);
 }
 
-void NodeOnBeamChecks::NodeOnBeamCheck3D(const Job&, std::int32_t, bool& Found, std::int32_t& BeamA,
-                                         std::int32_t& BeamB) const {
-  Found = false;
-  BeamA = -1;
-  BeamB = -1;
+void NodeOnBeamChecks::NodeOnBeamCheck3D(const Job& job, std::int32_t Beam,
+                                         const std::vector<bool>& Open, bool& Found,
+                                         std::int32_t& BeamA, std::int32_t& BeamB) const {
+  quorv::NodeOnBeamCheck3D(job, Beam, Open, Found, BeamA, BeamB);
 }
 
 const NodeOnBeamChecks& DefaultNodeOnBeamChecks() {

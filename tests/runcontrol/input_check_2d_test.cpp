@@ -772,8 +772,8 @@ class ChainsOf : public NodeOnBeamChecks {
  public:
   explicit ChainsOf(std::vector<std::pair<std::int32_t, std::int32_t>> chains)
       : chains_(std::move(chains)) {}
-  void NodeOnBeamCheck(const Job&, std::int32_t beam, bool& found, std::int32_t& a,
-                       std::int32_t& b) const override {
+  void NodeOnBeamCheck(const Job&, std::int32_t beam, const std::vector<bool>&, bool& found,
+                       std::int32_t& a, std::int32_t& b) const override {
     found = false;
     a = b = -1;
     for (const auto& [x, y] : chains_)
@@ -824,7 +824,7 @@ TEST(CheckInput2D, ReinforcementCombinations) {
   {
     SCOPED_TRACE("no chain found: single beams");
     Job job = ConcreteBeams(true);
-    Check(job);
+    Check(job, {}, ChainsOf({}));
     EXPECT_EQ(job.BeamProps.ReinforcementCombinationNo[0], -1);
     EXPECT_EQ(job.BeamProps.ReinforcementCombinationNo[1], -1);
   }

@@ -497,8 +497,8 @@ class FixedChains : public NodeOnBeamChecks {
  public:
   explicit FixedChains(std::vector<std::array<std::int32_t, 2>> neighbours)
       : neighbours_(std::move(neighbours)) {}
-  void NodeOnBeamCheck3D(const Job&, std::int32_t Beam, bool& Found, std::int32_t& BeamA,
-                         std::int32_t& BeamB) const override {
+  void NodeOnBeamCheck3D(const Job&, std::int32_t Beam, const std::vector<bool>&, bool& Found,
+                         std::int32_t& BeamA, std::int32_t& BeamB) const override {
     const auto& n = neighbours_[static_cast<std::size_t>(Beam - 1)];
     BeamA = n[0];
     BeamB = n[1];

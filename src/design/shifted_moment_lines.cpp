@@ -1,0 +1,289 @@
+#include "design/shifted_moment_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "design/beam_distributions_2d.h"
+#include "model/beam_geometry.h"
+
+namespace quorv {
+
+namespace {
+
+std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
+
+std::int64_t Nearest(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+
+bool SameSign(double a, double b) { return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0); }
+
+// Values not above the bound count as no moment.
+constexpr double NoMoment = 1e-10;
+
+}  // namespace
+
+std::int64_t TChainLine::Walk(std::int64_t k, double distance, bool forward) const {
+  const std::int64_t per = static_cast<std::int64_t>(Places) + 1;
+  const std::int64_t beams = static_cast<std::int64_t>(Steps.size());
+  if (per < 2 || k < 0 || k >= beams * per) return -1;
+  std::int64_t beam = k / per, i = k % per;
+  double rest = distance;
+  for (;;) {
+    const double step = Steps[Index(beam)];
+    if (!(step > 0.0)) return -1;
+    const double places = rest / step;
+    if (!(places < 1e15)) return -1;
+    const std::int64_t need = Nearest(places);
+    if (forward ? i + need <= Places : i - need >= 0) return beam * per + (forward ? i + need : i - need);
+    // Into the neighbouring beam; its first (last) place is the joint.
+    rest -= static_cast<double>(forward ? Places - i : i) * step;
+    beam += forward ? 1 : -1;
+    if (beam < 0 || beam >= beams) return -1;
+    i = forward ? 0 : Places;
+  }
+}
+
+std::vector<double> TChainLine::Positions() const {
+  std::vector<double> x;
+  x.reserve(Size());
+  double start = 0.0;
+  for (const double step : Steps) {
+    for (std::int32_t i = 0; i <= Places; ++i) x.push_back(start + i * step);
+    start += Places * step;
+  }
+  return x;
+}
+
+void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
+                     const std::vector<double>& shiftPositive,
+                     const std::vector<double>& shiftNegative, std::vector<double>& P,
+                     std::vector<double>& Q) {
+  const std::size_t size = std::min({line.Size(), M.size(), shiftPositive.size(),
+                                     shiftNegative.size()});
+  P.assign(size, 0.0);
+  Q.assign(size, 0.0);
+  if (size == 0) return;
+  const std::int64_t m = static_cast<std::int64_t>(size) - 1;
+  for (const std::int64_t end : {std::int64_t{0}, m})
+    (M[Index(end)] > 0.0 ? P : Q)[Index(end)] = M[Index(end)];
+
+  const auto carry = [&](std::int64_t k, bool forward) {
+    const double value = M[Index(k)];
+    if (!(std::abs(value) > NoMoment)) return;
+    const std::int64_t next = forward ? k + 1 : k - 1;
+    if (next < 0 || next > m) return;
+    const double neighbour = M[Index(next)];
+    if (!(std::abs(value) > std::abs(neighbour)) || !SameSign(value, neighbour)) return;
+    const double a = value > 0.0 ? shiftPositive[Index(k)] : shiftNegative[Index(k)];
+    if (!(a > 0.0)) return;
+    const std::int64_t t = line.Walk(k, a, forward);
+    if (t < 0 || t > m) return;
+    std::vector<double>& target = value > 0.0 ? P : Q;
+    for (std::int64_t j = std::min(k, t); j <= std::max(k, t); ++j)
+      if (target[Index(j)] == 0.0) target[Index(j)] = value;
+  };
+  for (std::int64_t k = 0; k <= m; ++k) carry(k, true);
+  for (std::int64_t k = m; k >= 0; --k) carry(k, false);
+
+  for (std::size_t k = 0; k < size; ++k)
+    for (std::vector<double>* line2 : {&P, &Q}) {
+      double& v = (*line2)[k];
+      if (SameSign(v, M[k]) && std::abs(v) < std::abs(M[k])) v = 0.0;
+    }
+  for (std::size_t k = 0; k < size; ++k) {
+    if (P[k] == 0.0 && M[k] > 0.0) P[k] = M[k];
+    if (Q[k] == 0.0 && M[k] < 0.0) Q[k] = M[k];
+  }
+}
+
+namespace {
+
+// The beams of the run of positive combination entries that holds `beam`,
+// in beam order; just the beam outside a run or alone in it.
+std::vector<std::int32_t> ChainMembers2D(const Job& job, std::int32_t beam) {
+  const auto& numbers = job.BeamProps.ReinforcementCombinationNo;
+  const auto entry = [&](std::int32_t b) {
+    return Index(b - 1) < numbers.size() ? numbers[Index(b - 1)] : 0;
+  };
+  if (beam < 1 || beam > job.BeamCount || entry(beam) <= 0) return {beam};
+  std::vector<std::int32_t> chain;
+  bool found = false;
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    const std::int32_t e = entry(b);
+    if (e > 0) {
+      chain.push_back(e);
+      if (e == beam) found = true;
+    } else if (found) {
+      break;
+    } else {
+      chain.clear();
+    }
+  }
+  if (!found || chain.size() < 2) return {beam};
+  return chain;
+}
+
+// The members in the order they follow one another along the member.
+void SortChain2D(const Job& job, std::vector<std::int32_t>& chain) {
+  // Along the member: a beam whose start (node I end) lies before that of
+  // the beam ahead of it moves forward; "before" follows the direction of
+  // the beam ahead of it (lower to higher node number: smaller X or Y).
+  struct Member {
+    std::int32_t beam;
+    double x, y;
+    bool ascending;
+  };
+  std::vector<Member> members;
+  members.reserve(chain.size());
+  for (const std::int32_t b : chain) {
+    double length = 0.0, xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
+    BeamGeometry2D(job, b, length, xi, yi, xj, yj);
+    const auto& nodes = job.BeamNodes;
+    const bool up = Index(b - 1) < nodes.size() && nodes[Index(b - 1)][0] < nodes[Index(b - 1)][1];
+    members.push_back({b, xi, yi, up});
+  }
+  for (std::size_t pass = 0; pass + 1 < members.size(); ++pass)
+    for (std::size_t j = 0; j + 1 < members.size() - pass; ++j) {
+      const Member& e = members[j];
+      const Member& l = members[j + 1];
+      const bool before = e.ascending ? (l.x < e.x || l.y < e.y) : (l.x > e.x || l.y > e.y);
+      if (before) std::swap(members[j], members[j + 1]);
+    }
+  for (std::size_t j = 0; j < members.size(); ++j) chain[j] = members[j].beam;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> ReinforcementChain2D(const Job& job, std::int32_t beam) {
+  std::vector<std::int32_t> chain = ChainMembers2D(job, beam);
+  SortChain2D(job, chain);
+  return chain;
+}
+
+bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messages,
+                          const TBeamEvaluation2D& state, std::int32_t beam,
+                          const TKrachtsverdeling& M, const TKrachtsverdeling& V,
+                          TShiftedLines2D& out, TShiftedChainCache* cache) {
+  const std::int32_t n = state.DivisionCount;
+  const std::size_t places = Index(n) + 1;
+  if (beam < 1 || beam > job.BeamCount || n < 1 || M.size() < places || V.size() < places)
+    return false;
+  if (job.BeamProps.MomentShiftOff) {
+    out.PositiveLine = M, out.NegativeLine = M, out.ShearLine = V;
+    return true;
+  }
+  // The members of a chain formed last are not sorted again.
+  const std::vector<std::int32_t> members = ChainMembers2D(job, beam);
+  std::vector<std::int32_t> chain = members;
+  if (cache != nullptr && chain.size() > 1 && cache->ForJob == &job && cache->Members == members)
+    chain = cache->Chain;
+  else
+    SortChain2D(job, chain);
+  const auto& rows = job.BeamProps.PropertyRows;
+  const auto& covers = job.BeamProps.ReinforcementRows;
+  for (const std::int32_t b : chain)
+    if (b < 1 || b > job.BeamCount || Index(b - 1) >= rows.size() || Index(b - 1) >= covers.size())
+      return false;
+  if (chain.size() > 1 && (results == nullptr || messages == nullptr)) return false;
+  const std::size_t at = Index(std::find(chain.begin(), chain.end(), beam) - chain.begin());
+  const auto part = [&](const std::vector<double>& v) {
+    const std::size_t offset = at * places;
+    return TKrachtsverdeling(v.begin() + static_cast<std::ptrdiff_t>(offset),
+                             v.begin() + static_cast<std::ptrdiff_t>(offset + places));
+  };
+  const WorkValues& w = state.Work;
+  const bool cached = cache != nullptr && chain.size() > 1;
+  if (cached && cache->ForJob == &job && cache->ForResults == results &&
+      cache->Version == results->Engine2D.EndForceStoreVersion && cache->Places == n &&
+      cache->Chain == chain && cache->ShowBaseCases == w.ShowBaseCases &&
+      cache->ShownBaseCase == w.ShownBaseCase && cache->ShownCombination == w.ShownCombination &&
+      cache->ShownFactor == w.ShownFactor && cache->P.size() == chain.size() * places) {
+    out.PositiveLine = part(cache->P);
+    out.NegativeLine = part(cache->Q);
+    out.ShearLine = part(cache->V);
+    return true;
+  }
+
+  // The chain's lines, beam after beam; the other beams evaluated apart.
+  TChainLine line;
+  line.Places = n;
+  std::vector<double> Mc, Vc, shiftPositive, shiftNegative, depth;
+  const std::size_t size = chain.size() * places;
+  Mc.reserve(size), Vc.reserve(size), shiftPositive.reserve(size);
+  shiftNegative.reserve(size), depth.reserve(size);
+  TBeamEvaluation2D scratch;
+  for (std::size_t c = 0; c < chain.size(); ++c) {
+    const std::int32_t b = chain[c];
+    const TKrachtsverdeling* mLine = &M;
+    const TKrachtsverdeling* vLine = &V;
+    if (b != beam) {
+      scratch.Work = state.Work;
+      scratch.DivisionCount = state.DivisionCount;
+      scratch.Plot3DValue = state.Plot3DValue;
+      BeamDistributionsForCase2D(job, *results, scratch, *messages, b, false);
+      mLine = &scratch.DistributionM, vLine = &scratch.DistributionV;
+      if (mLine->size() < places || vLine->size() < places) return false;
+    }
+    double length = 0.0, xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
+    BeamGeometry2D(job, b, length, xi, yi, xj, yj);
+    line.Steps.push_back(length / n);
+    const PropertyRow& row = rows[Index(b - 1)];
+    const ReinforcementRow& cover = covers[Index(b - 1)];
+    for (std::size_t i = 0; i < places; ++i) {
+      const double h = row[PropVi] + (row[PropVj] - row[PropVi]) * static_cast<double>(i) / n;
+      Mc.push_back((*mLine)[i]);
+      Vc.push_back((*vLine)[i]);
+      // A cover that reaches the section height leaves no shift there.
+      shiftPositive.push_back(std::max(h - cover[3], 0.0));
+      shiftNegative.push_back(std::max(h - cover[4], 0.0));
+      depth.push_back(h - cover[4]);
+    }
+  }
+
+  std::vector<double> P, Q;
+  ShiftMomentLine(line, Mc, shiftPositive, shiftNegative, P, Q);
+
+  std::vector<double> Vr = Vc;
+  if (job.ConcreteByEurocode) {
+    const std::vector<double> x = line.Positions();
+    const std::int64_t m = static_cast<std::int64_t>(Vc.size()) - 1;
+    const double chainLength = x.back();
+    const std::int64_t half = Nearest(static_cast<double>(m) / 2.0);
+    const auto cut = [&](std::int64_t k, std::int64_t from, double av, double endValue) {
+      const double d = depth[Index(k)];
+      const std::int64_t at = line.Walk(from, 2.0 * d, from == 0);
+      if (at < 0) return;
+      const double v2d = Vc[Index(at)];
+      const double v = v2d + (Vc[Index(k)] - v2d) * std::max(av, 0.5 * d) / (2.0 * d);
+      if (!(std::abs(v) > std::abs(endValue))) Vr[Index(k)] = v;
+    };
+    bool reached = false;
+    for (std::int64_t k = 0; k < half; ++k) {
+      const double d = depth[Index(k)];
+      if (x[Index(k)] > 2.0 * d) reached = true;
+      if (reached || !(d > 0.0)) continue;
+      cut(k, 0, x[Index(k)], Vc.front());
+    }
+    if (reached)
+      for (std::int64_t k = half; k <= m; ++k) {
+        const double d = depth[Index(k)];
+        if (d > 0.0 && x[Index(k)] >= chainLength - 2.0 * d)
+          cut(k, m, chainLength - x[Index(k)], Vc.back());
+      }
+  }
+
+  out.PositiveLine = part(P);
+  out.NegativeLine = part(Q);
+  out.ShearLine = part(Vr);
+  if (cached) {
+    cache->ForJob = &job, cache->ForResults = results;
+    cache->Version = results->Engine2D.EndForceStoreVersion, cache->Places = n, cache->Chain = chain;
+    cache->Members = members;
+    cache->ShowBaseCases = w.ShowBaseCases, cache->ShownBaseCase = w.ShownBaseCase;
+    cache->ShownCombination = w.ShownCombination, cache->ShownFactor = w.ShownFactor;
+    cache->P = std::move(P), cache->Q = std::move(Q), cache->V = std::move(Vr);
+  }
+  return true;
+}
+
+}  // namespace quorv

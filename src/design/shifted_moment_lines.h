@@ -1,0 +1,85 @@
+// Shifted moment lines and the reduced shear-force line of concrete beams:
+// for the bending reinforcement the moment line is widened by the effective
+// depth (each value carried over the shift distance towards smaller
+// moments), separately for the positive and the negative moments; for the
+// shear reinforcement the shear force near the ends of a member is taken at
+// a distance of twice the effective depth (EN 1992-1-1 6.2.2 (6)). Beams
+// that continue one another in a straight line (a reinforcement chain) are
+// shifted as one member, so that the lines cross the joints.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine2d/beam_distribution_2d.h"
+#include "model/job.h"
+#include "model/results.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+// A line of places over one or more beams laid end to end, each beam with
+// Places + 1 places (0..Places); the last place of one beam and the first
+// of the next are the same point of the member.
+struct TChainLine {
+  std::int32_t Places = 0;          // intervals per beam
+  std::vector<double> Steps;        // per beam: its length / Places
+  std::size_t Size() const { return Steps.size() * (static_cast<std::size_t>(Places) + 1); }
+  // The place `distance` away from place k towards the end (forward) or the
+  // start, walking into the neighbouring beams with their own steps; -1
+  // beyond the ends of the line.
+  std::int64_t Walk(std::int64_t k, double distance, bool forward) const;
+  // The distance of every place from the start (the joints counted once).
+  std::vector<double> Positions() const;
+};
+
+// The shift of the moment line M of `line` (values by place): each place k
+// carries its moment a distance `shiftPositive`[k] (for M[k] > 0) or
+// `shiftNegative`[k] (else) towards the side of smaller moments. Distances
+// not above 0 shift nothing. P gets the positive, Q the negative line.
+void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
+                     const std::vector<double>& shiftPositive,
+                     const std::vector<double>& shiftNegative, std::vector<double>& P,
+                     std::vector<double>& Q);
+
+struct TShiftedLines2D {
+  TKrachtsverdeling PositiveLine, NegativeLine, ShearLine;
+};
+
+// The lines of the chain formed last, so that asking for every beam of a
+// chain in one pass forms them once: kept for the job, the results (and
+// their end-force version), the chain, the places and the shown case they
+// were formed for.
+struct TShiftedChainCache {
+  const Job* ForJob = nullptr;
+  const Results* ForResults = nullptr;
+  std::int64_t Version = -1;
+  std::int32_t Places = -1;
+  std::vector<std::int32_t> Chain;    // along the member
+  std::vector<std::int32_t> Members;  // in beam order
+  bool ShowBaseCases = false;
+  std::int32_t ShownBaseCase = 0, ShownCombination = 0;
+  double ShownFactor = 0.0;
+  std::vector<double> P, Q, V;
+};
+
+// The beams of the reinforcement chain of `beam` in the order they follow
+// one another along the member; just the beam when it is in no chain (its
+// combination entry not above 0, or no partner).
+std::vector<std::int32_t> ReinforcementChain2D(const Job& job, std::int32_t beam);
+
+// The shifted lines of `beam` from its moment line M and shear line V (the
+// caller's, at places 0..DivisionCount of `state`): plain copies when the
+// job's moment shift is off; otherwise over the beam's chain, the other
+// beams of the chain evaluated for the shown case of `state` in a state of
+// their own (the caller's distributions are not touched), which needs
+// `results` and `messages`. False, and `out` untouched, for a beam outside
+// the job, lines shorter than the places, a chain without results to
+// evaluate it, or a property or reinforcement row missing. With `cache` the
+// lines of a chain of several beams are formed once for all its beams.
+bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messages,
+                          const TBeamEvaluation2D& state, std::int32_t beam,
+                          const TKrachtsverdeling& M, const TKrachtsverdeling& V,
+                          TShiftedLines2D& out, TShiftedChainCache* cache = nullptr);
+
+}  // namespace quorv
