@@ -59,18 +59,39 @@ double ModalUnityNorm3D(const Job& job, std::int32_t Count, const std::vector<do
   return ModalNorm(Count, values, job.Earthquake.ModalCorrelation);
 }
 
-UnityAlongBeam3D::UnityAlongBeam3D() = default;
+namespace {
+
+class ProgramCheck final : public PlaceCheck3D {
+ public:
+  bool CheckPlace(const Job& job, const Results& results, TBeamEvaluation3D& st,
+                  TPointChecks3D& checks, std::int32_t Place, const TBeamMomentShapes3D& shapes,
+                  double X, double L, TPlaceCheck3D& r) override {
+    const std::int32_t beam = st.Work.CurBeam;
+    if (job.ElasticStressCheck)
+      return StressCheckAtPlace3D(job, results, st, checks, beam, Place,
+                                  job.ElasticBucklingCheck, L, X, r);
+    return Eurocode3CheckAtPlace3D(job, results, st, checks, beam, Place, job.BucklingCheckEC3,
+                                   L, X, PlaceForces3D(st, Place), shapes, r);
+  }
+};
+
+}  // namespace
+
+PlaceCheck3D& ProgramPlaceCheck3D() {
+  static ProgramCheck check;
+  return check;
+}
+
+UnityAlongBeam3D::UnityAlongBeam3D(PlaceCheck3D& check) : check_(&check) {}
 
 bool UnityAlongBeam3D::Single(const Job& job, const Results& results, TBeamEvaluation3D& st,
                               TPointChecks3D& checks, std::int32_t Place,
                               const TBeamMomentShapes3D& shapes, double X, double L,
                               TPlaceCheck3D& r) {
-  const std::int32_t beam = st.Work.CurBeam;
-  if (job.ElasticStressCheck)
-    return StressCheckAtPlace3D(job, results, st, checks, beam, Place, job.ElasticBucklingCheck,
-                                L, X, r);
-  return Eurocode3CheckAtPlace3D(job, results, st, checks, beam, Place, job.BucklingCheckEC3, L,
-                                 X, PlaceForces3D(st, Place), shapes, r);
+  r = {};
+  if (!check_->CheckPlace(job, results, st, checks, Place, shapes, X, L, r))
+    r.Unity = UnjudgedUnity3D;
+  return true;
 }
 
 void UnityAlongBeam3D::Modal(const Job& job, const Results& results, TBeamEvaluation3D& state,
@@ -271,7 +292,6 @@ bool UnityAlongBeam3D::Check(const Job& job, const Results& results, TBeamEvalua
       out.StressMin = r.MinStress;
     }
   }
-  (void)quakeFactor;
   if (!ec3) ApplyExtremes(out, extremes);
   if (out.Unity > extremes.MaxUnity) extremes.MaxUnity = out.Unity;
   if (out.Unity < extremes.MinUnity) extremes.MinUnity = out.Unity;

@@ -50,11 +50,24 @@ struct TUnityExtremes3D {
   double MaxUnity = -1e28, MinUnity = 1e28;
 };
 
+// The point check the driver runs at a place of a state; the program's is
+// B11's elastic (or timber) check with ElasticStressCheck, else the
+// Eurocode 3 check. Tests script their own.
+class PlaceCheck3D {
+ public:
+  virtual ~PlaceCheck3D() = default;
+  virtual bool CheckPlace(const Job& job, const Results& results, TBeamEvaluation3D& state,
+                          TPointChecks3D& checks, std::int32_t Place,
+                          const TBeamMomentShapes3D& shapes, double X, double L,
+                          TPlaceCheck3D& out) = 0;
+};
+PlaceCheck3D& ProgramPlaceCheck3D();
+
 // The work lists and scratch states of the check, kept by the caller so
 // that nothing is allocated per place: one per caller, reused over beams.
 class UnityAlongBeam3D {
  public:
-  UnityAlongBeam3D();
+  explicit UnityAlongBeam3D(PlaceCheck3D& check = ProgramPlaceCheck3D());
 
   // Place 0 .. state.DivisionCount of state.Work.CurBeam for the case
   // shown in state. X the place's distance from node I and L the beam
@@ -86,6 +99,7 @@ class UnityAlongBeam3D {
               TPointChecks3D& checks, std::int32_t Place, const TBeamMomentShapes3D& shapes,
               double X, double L, TPlaceCheck3D& r);
 
+  PlaceCheck3D* check_;
   std::vector<double> unity_, stressMax_, stressMin_;
   TBeamEvaluation3D plus_, minus_;
   TPointChecks3D plusChecks_, minusChecks_;
