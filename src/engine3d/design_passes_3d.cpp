@@ -8,6 +8,7 @@
 #include "engine3d/adjusted_beams_report_3d.h"
 #include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
+#include "engine3d/earthquake_case_3d.h"
 #include "engine3d/end_forces_3d.h"
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/result_store_3d.h"
@@ -326,36 +327,6 @@ class RememberingUserInterface final : public UserInterface {
   UserInterface& ui_;
 };
 
-// The earthquake case cannot be recomputed by the passes; after every
-// recalculation it gets back the modal response the run started from.
-void RestoreEarthquakeCase(const Job& job, Results& r) {
-  const TAardbeving& quake = job.Earthquake;
-  if (!quake.SwitchedOn) return;
-  const std::int64_t N = job.BaseCaseCount, beams = job.BeamCount;
-  const std::int64_t needed = 12 * beams * (N + 1) + 2;
-  if (static_cast<std::int64_t>(r.SystemMatrix.size()) < needed + 1)
-    r.SystemMatrix.resize(static_cast<std::size_t>(needed) + 1, 0.0);
-  for (std::int64_t b = 0; b < beams && static_cast<std::size_t>(b) < quake.CombinedEndForces.size();
-       ++b)
-    for (std::int64_t c = 0; c < 12; ++c) {
-      const double f = quake.CombinedEndForces[static_cast<std::size_t>(b)][static_cast<std::size_t>(c)];
-      const double v = c < 6 ? -f : f;
-      SetSystemValue(r, 12 * beams * N + 12 * b + c, v);
-      SetBeamEndForce3D(job, r, N, b, c, v);
-    }
-  TEngineState3D& s = r.Engine3D;
-  s.EndForceCount3D = std::max(s.EndForceCount3D, 12 * beams * (N + 1));
-  BumpEndForceStoreVersion3D(r);
-  for (std::int32_t k = 1; k <= job.NodeCount && static_cast<std::size_t>(k) < quake.CombinedDisplacements.size();
-       ++k) {
-    const std::int32_t p = s.Renumbering.Order.PositionOf(k);
-    if (p < 1) continue;
-    for (std::int64_t c = 0; c < 6; ++c)
-      SetNodeDisplacement3D(job, r, N, 6 * std::int64_t{p - 1} + c,
-                            quake.CombinedDisplacements[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)]);
-  }
-}
-
 // The stages of a recalculation, stopping at the first that fails; `report`
 // adds the results report with its end (else the combinations are formed
 // silently). False with `reason` on a failure.
@@ -371,13 +342,15 @@ bool Recalculate(Job& job, ProgramState& state, UserInterface& ui, const std::st
     reason = remember.lastError;
     return false;
   }
+  // The earthquake case cannot be recomputed here: it gets back the modal
+  // response the run started from.
   if (!report) {
     CombineLoadCases3D(job, r, remember);
-    RestoreEarthquakeCase(job, r);
+    PlaceEarthquakeCase3D(job, r);
     return true;
   }
   const ModalResults3D& modal = stages.Modal ? *stages.Modal : CurrentModalResults3D();
-  RestoreEarthquakeCase(job, r);
+  PlaceEarthquakeCase3D(job, r);
   if (!WriteResultsReport3D(job, state, remember, file, true, modal)) {
     reason = remember.lastError;
     return false;
