@@ -321,10 +321,6 @@ TPlaceForces3D PlaceForces3D(const TBeamEvaluation3D& state, std::int32_t Place)
   return f;
 }
 
-BeamDisplacementSource3D& ComputeBeamDisplacements3D() {
-  static NoBeamDisplacements3D none;
-  return none;
-}
 
 bool StressCheckAtPlace3D(const Job& job, const Results& results, TBeamEvaluation3D& state,
                           TPointChecks3D& /*checks*/, std::int32_t Beam, std::int32_t Place,

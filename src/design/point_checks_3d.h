@@ -77,9 +77,8 @@ class BeamDisplacementSource3D {
                                           double& DeltaY, double& DeltaZ) = 0;
 };
 
-// The source until the displacement lines along a beam exist: nothing is
-// available, so a place whose Annex A factors need the deflection is not
-// judged.
+// A source with nothing available, for callers that want the checks
+// without deflections: a place whose Annex A factors need one is not judged.
 class NoBeamDisplacements3D final : public BeamDisplacementSource3D {
  public:
   bool LargestBeamDisplacements3D(const Job&, const Results&, const TBeamEvaluation3D&,
@@ -87,6 +86,9 @@ class NoBeamDisplacements3D final : public BeamDisplacementSource3D {
     return false;
   }
 };
+// The program's source: the largest absolute value of the displacement
+// lines of the beam for the case the state shows (false when the state
+// does not hold that beam).
 BeamDisplacementSource3D& ComputeBeamDisplacements3D();
 
 // The beam-level buckling values of the last beam and case, kept so that

@@ -65,33 +65,7 @@ void EndFailedOutput(const std::string& file) {
   AppendToExisting(file, out.MemoryBytes(), reason);
 }
 
-// The design passes' end of the output: the closing line, then the file shown.
-void EndDesignOutput(Job& job, ProgramState& state, UserInterface& ui, const std::string& file,
-                     bool& Err, const ResultStages3D& stages) {
-  OutputTextFile out;
-  out.CreateInMemory();
-  WriteEndOfCalculation3D(job, out);
-  std::string reason;
-  if (!AppendToExisting(file, out.MemoryBytes(), reason)) {
-    Err = true;
-    if (AppSettings().SoundOnWarnings) ui.Beep();
-    ui.Show(MessageKind::Error, 9023, FillText(9023, {file, reason}));
-    return;
-  }
-  Show(job, state, ui, file, stages);
-}
-
 }  // namespace
-
-void DesignSections3D(Job& job, ProgramState& state, UserInterface& ui,
-                      const std::string& OutputFile, bool& Err, const ResultStages3D& stages) {
-  EndDesignOutput(job, state, ui, OutputFile, Err, stages);
-}
-
-void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
-                        const std::string& OutputFile, bool& Err, const ResultStages3D& stages) {
-  EndDesignOutput(job, state, ui, OutputFile, Err, stages);
-}
 
 void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& OutputFile,
                  bool& Err, bool StoreOnly, bool InitArrays, const ResultStages3D& stages) {

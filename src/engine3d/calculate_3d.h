@@ -32,9 +32,12 @@ struct ResultStages3D {
 void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& OutputFile,
                  bool& Err, bool StoreOnly, bool InitArrays, const ResultStages3D& stages = {});
 
-// The passes of the design option after the first report. Until sections
-// are changed by them, each ends the output file with the closing line
-// and shows it. Err is set when the file could not be written.
+// The passes of the design option after the first report
+// (design_passes_3d.cpp): one step per beam and one recalculation, or
+// repeated steps with silent recalculations until the sections are stable,
+// then the final report. Err is set when a recalculation failed or the file
+// could not be written; the output file is ended either way. A stop by the
+// user sets the job's CalculationAborted.
 void DesignSections3D(Job& job, ProgramState& state, UserInterface& ui,
                       const std::string& OutputFile, bool& Err, const ResultStages3D& stages = {});
 void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,

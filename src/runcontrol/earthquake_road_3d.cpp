@@ -8,6 +8,7 @@
 #include "dynamics/eigen_report_parts.h"
 #include "dynamics/eigen_units.h"
 #include "dynamics/modal_response_3d.h"
+#include "engine3d/earthquake_case_3d.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/localized_texts.h"
@@ -55,35 +56,11 @@ void ReadStoredEndForces(const Job& job, const Results& r, std::vector<EndForces
 // end I negated, end J as combined; the six displacements of the combined
 // run at the nodes' internal positions.
 void PlaceEarthquakeCase(const Job& calc, Results& r, UserInterface& ui) {
-  const TAardbeving& quake = calc.Earthquake;
-  const std::int64_t N = calc.BaseCaseCount;
-  const std::int64_t beams = calc.BeamCount;
-  const std::int64_t needed = 12 * beams * (N + 1) + 2;
-  if (static_cast<std::int64_t>(r.SystemMatrix.size()) < needed + 1) {
+  const std::int64_t needed = 12 * std::int64_t{calc.BeamCount} * (calc.BaseCaseCount + 1) + 2;
+  if (static_cast<std::int64_t>(r.SystemMatrix.size()) < needed + 1)
     HaltIfOutOfMemory(TooLittleMemoryFor(needed - static_cast<std::int64_t>(r.SystemMatrix.size())),
                       ui);
-    r.SystemMatrix.resize(Ix(needed) + 1, 0.0);
-  }
-  for (std::int64_t b = 0; b < beams && Ix(b) < quake.CombinedEndForces.size(); ++b)
-    for (std::int64_t c = 0; c < 12; ++c) {
-      const double f = quake.CombinedEndForces[Ix(b)][Ix(c)];
-      const double v = c < 6 ? -f : f;
-      SetSystemValue(r, 12 * beams * N + 12 * b + c, v);
-      SetBeamEndForce3D(calc, r, N, b, c, v);
-    }
-  TEngineState3D& s = r.Engine3D;
-  s.EndForceCount3D = std::max(s.EndForceCount3D, 12 * beams * (N + 1));
-  // The per-beam store copies the end-force store again only when its
-  // version moved: the earthquake slot is new content.
-  BumpEndForceStoreVersion3D(r);
-  for (std::int32_t k = 1; k <= calc.NodeCount && Ix(k) < quake.CombinedDisplacements.size();
-       ++k) {
-    const std::int32_t p = s.Renumbering.Order.PositionOf(k);
-    if (p < 1) continue;
-    for (std::int64_t c = 0; c < 6; ++c)
-      SetNodeDisplacement3D(calc, r, N, 6 * std::int64_t{p - 1} + c,
-                            quake.CombinedDisplacements[Ix(k)][Ix(c)]);
-  }
+  PlaceEarthquakeCase3D(calc, r);
 }
 
 // Appends the closing paragraph and, in rich text, the trailer; false when

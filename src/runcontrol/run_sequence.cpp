@@ -14,6 +14,7 @@
 #include "model/report_file.h"
 #include "model/settings.h"
 #include "model/result_vectors.h"
+#include "runcontrol/adjusted_sections.h"
 #include "runcontrol/earthquake_road_3d.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_echo_3d.h"
@@ -159,7 +160,7 @@ constexpr int FailureStepDivisions = 10;
 class Run {
  public:
   Run(Job& job, ProgramState& state, UserInterface& ui, RunServices& services)
-      : calc_(job), state_(state), ui_(ui), services_(services) {}
+      : job_(job), calc_(job), state_(state), ui_(ui), services_(services) {}
 
   RunResult Go() {
     if (calc_.Is3D()) return calc_.StaticCalculation3D ? LinearRoad3D() : EigenRoad3D();
@@ -280,13 +281,20 @@ class Run {
     state_.LogToProgressWindow = true;
     services_.ClearWindow3D();
     bool failed = false;
+    calc_.CalculationAborted = false;
     services_.Calculate3D(calc_, state_, ui_, state_.OutputFileName, failed);
     if (failed) return Failed(true, true);
+    // The design option's sections reach the user's job only after a run
+    // that was not stopped.
+    const bool stopped = calc_.CalculationAborted;
+    if (calc_.DesignOption.SwitchedOn && !stopped) WriteAdjustedSectionsBack(job_, calc_, state_);
     state_.InfluenceLinesPending = true;
     services_.SetMenusForCalculationType(CalculationMenuKind::Static);
     FreeResultSets3D(calc_, results());
     EndStatic();
-    return Close(true, true);
+    RunResult result = Close(true, true);
+    if (stopped) result = {RunEnd::Stopped, false};
+    return result;
   }
 
   // One load step of the non-linear road: false on an engine error. The
@@ -418,6 +426,7 @@ class Run {
     return Close(true, false);
   }
 
+  Job& job_;
   Job calc_;
   ProgramState& state_;
   UserInterface& ui_;

@@ -842,10 +842,12 @@ TEST(SteelBuckling3D, CompressionWithBending) {
   const TPlaceCheck3D a = annexA.Steel(2, true);
   EXPECT_LT(a.Unity, 10.0);
   EXPECT_GT(a.Unity, ny);
-  // A curved line with end moments needs it: not available, not judged.
+  // A curved line with end moments needs it: without a source, not judged.
   OneBeam curved = beam(1);
   const double Mline[5] = {-30e6, 10e6, 50e6, 10e6, -30e6};
   for (int p = 0; p <= 4; ++p) curved.At(p, -200e3, 0, Mline[p], 0);
+  NoBeamDisplacements3D none;
+  curved.checks.Displacements = &none;
   EXPECT_EQ(curved.Steel(2, true).Unity, Unjudged);
   FixedDeflection deflection;
   curved.checks.Displacements = &deflection;

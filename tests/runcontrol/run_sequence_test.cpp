@@ -658,3 +658,73 @@ TEST(UltimateLoadSearch, TheLogNamesTheBaseCaseAndEveryFactor) {
 
 }  // namespace
 }  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// A 3D engine that runs the design option on the copy it is given: it
+// adjusts beam 1, moves a node (which must stay on the copy) and, when told,
+// is stopped by the user.
+class DesignServices : public FakeServices {
+ public:
+  bool stop = false;
+  void Calculate3D(Job& calc, ProgramState&, UserInterface&, const std::string&,
+                   bool& failed) override {
+    failed = false;
+    calc.BeamProps.Descriptions[0] = "IPE 330";
+    calc.BeamProps.PropertyRows[0][Prop3Area] = 62.61e-4;
+    calc.BeamProps.PropertyRows[0][Prop3WpWeY] = 1.14;
+    calc.BeamProps.Moduli3D[0] = {713.1e-6, 713.1e-6, 98.52e-6, 98.52e-6, 0.0};
+    calc.BeamProps.EC3SectionTypeFlags.IOrH[0] = true;
+    calc.BeamProps.EC3SectionDimensions.IHeight[0] = 330.0;
+    calc.BeamProps.AdjustedBeam[1] = true;
+    calc.DesignOption.DesignAtLimitFlags[3].assign(static_cast<std::size_t>(calc.BeamCount) + 1, false);
+    calc.DesignOption.DesignAtLimitFlags[3][1] = true;
+    calc.NodeCoords[0][0] += 1.0;
+    calc.CalculationAborted = stop;
+  }
+};
+
+TEST(RunSequence, CompletedDesignRunWritesTheAdjustedSectionsBack) {
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stopped" : "completed");
+    Job job = ThreeDJob();
+    job.DesignOption.SwitchedOn = true;
+    Sequence s(job);
+    DesignServices services;
+    services.stop = stop;
+    s.state.JobSaved = true;
+    s.expectedJob = s.job;
+    {
+      ProgramState st = s.state;
+      RecordingUserInterface u;
+      StartDialogFields f = s.fields;
+      ReadStartOptions(s.expectedJob, st, u, f);
+    }
+    const RunResult r = RunCalculation(s.job, s.state, s.ui, services, s.fields);
+    if (stop) {
+      EXPECT_EQ(r.End, RunEnd::Stopped);
+      EXPECT_TRUE(s.job == s.expectedJob);
+      EXPECT_TRUE(s.state.JobSaved);
+      continue;
+    }
+    EXPECT_EQ(r.End, RunEnd::Completed);
+    EXPECT_FALSE(s.state.JobSaved);
+    Job expected = s.expectedJob;
+    expected.BeamProps.Descriptions[0] = "IPE 330";
+    expected.BeamProps.PropertyRows[0][Prop3Area] = 62.61e-4;
+    expected.BeamProps.PropertyRows[0][Prop3WpWeY] = 1.14;
+    expected.BeamProps.Moduli3D[0] = {713.1e-6, 713.1e-6, 98.52e-6, 98.52e-6, 0.0};
+    expected.BeamProps.EC3SectionTypeFlags.IOrH[0] = true;
+    expected.BeamProps.EC3SectionDimensions.IHeight[0] = 330.0;
+    expected.BeamProps.AdjustedBeam[1] = true;
+    expected.DesignOption.DesignAtLimitFlags[3].resize(
+        std::max<std::size_t>(expected.DesignOption.DesignAtLimitFlags[3].size(), 2), false);
+    expected.DesignOption.DesignAtLimitFlags[3][1] = true;
+    // Everything else (the node the engine moved on its copy) as it was.
+    EXPECT_TRUE(s.job == expected);
+  }
+}
+
+}  // namespace
+}  // namespace quorv

@@ -1,0 +1,128 @@
+#include "engine3d/adjusted_beams_report_3d.h"
+
+#include <array>
+#include <cstddef>
+
+#include "engine3d/report_tables_3d.h"
+#include "model/calculation_log.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/report_file.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
+#include "reports/output_viewer.h"
+#include "reports/report_text.h"
+
+namespace quorv {
+
+namespace {
+
+using report::Run;
+using report::TimesNewRoman;
+
+bool Flag(const std::vector<bool>& v, std::int32_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
+}
+
+template <class T>
+T Entry(const std::vector<T>& v, std::int32_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : T{};
+}
+
+void WriteBlock(const Job& job, OutputTextFile& out, const TAdjustedBeamsReport3D& what) {
+  const TOntwerpOptie& d = job.DesignOption;
+  if (!what.DesignChanged) {
+    out.WriteLine(RtfParagraph());
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red, true) + Text(2489));
+    if (!d.SmallerBeamsToo) out.WriteLine(Run(TimesNewRoman, 8, RtfColour::Red, true) + Text(2490));
+    WriteEndOfCalculation3D(job, out);
+    return;
+  }
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(RtfParagraph());
+  out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Blue, true, false, true) + Text(2479));
+  if (what.Iterative) {
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red) + Text(2482));
+  } else {
+    out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red) + Text(2480));
+    out.WriteLine(RtfParagraph() + Text(2481));
+  }
+  if (what.EarthquakeKept) out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red) + Text(9262));
+  out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true));
+  out.WriteLine(RtfParagraph() + Text(2483));
+
+  const TStEig& p = job.BeamProps;
+  const auto& limits = d.DesignAtLimitFlags;
+  static constexpr std::array<int, 6> Notes{2484, 2485, 3542, 3543, 3544, 3545};
+  WriteSectionPropertyHeading3D(job, out);
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    if (!Flag(p.AdjustedBeam, b)) continue;
+    const PropertyRow row = Entry(p.PropertyRows, b - 1);
+    WriteSectionPropertyRow3D(out, b, Entry(p.Descriptions, b - 1), row[Prop3Area], row[Prop3Ixx],
+                              row[Prop3Warping], row[Prop3Iyy], row[Prop3Izz]);
+    for (std::size_t k = 0; k < Notes.size(); ++k)
+      if (Flag(limits[k], b)) {
+        WriteSectionPropertyNote3D(out, Text(Notes[k]));
+        break;
+      }
+  }
+  WriteModulusHeading3D(job, out);
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b)
+    if (Flag(p.AdjustedBeam, b)) WriteModulusRow3D(out, b, Entry(p.Moduli3D, b - 1));
+  out.WriteLine(Run(TimesNewRoman, 10));
+  out.WriteLine(RtfParagraph() + Text(2488) + FormatInt(what.Iterations));
+}
+
+}  // namespace
+
+bool WriteAdjustedBeamsReport3D(Job& job, ProgramState& state, UserInterface& ui,
+                                const std::string& OutputFile, const TAdjustedBeamsReport3D& what,
+                                const ResultStages3D& stages) {
+  AppendedReport report(OutputFile);
+  std::string writeError;
+  try {
+    report.Open();
+    WriteBlock(job, report.out, what);
+    report.Flush();
+  } catch (const ReportWriteError& error) {
+    writeError = error.what();
+  } catch (const TextFileError& error) {
+    writeError = TextFileError::MessageFor(error.code());
+  }
+  try {
+    report.Close();
+  } catch (const ReportWriteError& error) {
+    if (writeError.empty()) writeError = error.what();
+  }
+  if (!writeError.empty()) {
+    if (AppSettings().SoundOnWarnings) ui.Beep();
+    ui.Show(MessageKind::Error, 9023, FillText(9023, {OutputFile, writeError}));
+  }
+  if (!what.DesignChanged) {
+    if (stages.ShowOutputFile)
+      stages.ShowOutputFile(job, state, ui, OutputFile);
+    else
+      ShowOutputFile(job, state, ui, OutputFile);
+  }
+  WriteEndOfRunLog(state, ui);
+  return writeError.empty();
+}
+
+bool WriteDesignRunEnd3D(const Job& job, const std::string& OutputFile, const std::string& reason) {
+  AppendedReport report(OutputFile);
+  try {
+    report.Open();
+    report.out.WriteLine(RtfParagraph());
+    report.out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red, true) + RtfText(reason));
+    WriteEndOfCalculation3D(job, report.out);
+    report.Flush();
+    report.Close();
+  } catch (const ReportWriteError&) {
+    return false;
+  } catch (const TextFileError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorv

@@ -1,0 +1,73 @@
+#include "runcontrol/adjusted_sections.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace quorv {
+
+namespace {
+
+template <class T>
+void CopyAt(std::vector<T>& to, const std::vector<T>& from, std::size_t i) {
+  if (i >= from.size()) return;
+  if (to.size() <= i) to.resize(i + 1);
+  to[i] = from[i];
+}
+void CopyAt(std::vector<bool>& to, const std::vector<bool>& from, std::size_t i) {
+  if (i >= from.size()) return;
+  if (to.size() <= i) to.resize(i + 1, false);
+  to[i] = from[i];
+}
+
+void CopyBeam3D(TStEig& to, const TStEig& from, std::size_t b) {
+  CopyAt(to.Descriptions, from.Descriptions, b);
+  if (b < from.PropertyRows.size()) {
+    if (to.PropertyRows.size() <= b) to.PropertyRows.resize(b + 1);
+    for (const int c : {Prop3Area, Prop3Ixx, Prop3Warping, Prop3Iyy, Prop3Izz, Prop3WpWeY,
+                        Prop3WpWeZ})
+      to.PropertyRows[b][static_cast<std::size_t>(c)] =
+          from.PropertyRows[b][static_cast<std::size_t>(c)];
+  }
+  CopyAt(to.Moduli3D, from.Moduli3D, b);
+  const TEC3SectionTypeFlags& ft = from.EC3SectionTypeFlags;
+  TEC3SectionTypeFlags& tt = to.EC3SectionTypeFlags;
+  for (auto field : {&TEC3SectionTypeFlags::RectangularSolid, &TEC3SectionTypeFlags::IOrH,
+                     &TEC3SectionTypeFlags::CircularHollow, &TEC3SectionTypeFlags::RectangularHollow,
+                     &TEC3SectionTypeFlags::UShape, &TEC3SectionTypeFlags::Undetermined})
+    CopyAt(tt.*field, ft.*field, b);
+  for (auto field : {&TEC3StrongAxisFlags::RectangularHollow, &TEC3StrongAxisFlags::IOrH,
+                     &TEC3StrongAxisFlags::RectangularSolid, &TEC3StrongAxisFlags::UShape})
+    CopyAt(to.EC3StrongAxisFlags.*field, from.EC3StrongAxisFlags.*field, b);
+  const TEC3SectionDimensions& fd = from.EC3SectionDimensions;
+  TEC3SectionDimensions& td = to.EC3SectionDimensions;
+  for (auto field :
+       {&TEC3SectionDimensions::IWidth, &TEC3SectionDimensions::IHeight,
+        &TEC3SectionDimensions::IWebThickness, &TEC3SectionDimensions::IFlangeThickness,
+        &TEC3SectionDimensions::IRootRadius, &TEC3SectionDimensions::RHSWidth,
+        &TEC3SectionDimensions::RHSHeight, &TEC3SectionDimensions::RHSThickness,
+        &TEC3SectionDimensions::RHSRadius, &TEC3SectionDimensions::RectWidth,
+        &TEC3SectionDimensions::RectHeight, &TEC3SectionDimensions::CHSThickness,
+        &TEC3SectionDimensions::U1, &TEC3SectionDimensions::U2, &TEC3SectionDimensions::U3,
+        &TEC3SectionDimensions::U4, &TEC3SectionDimensions::U5, &TEC3SectionDimensions::U6})
+    CopyAt(td.*field, fd.*field, b);
+}
+
+}  // namespace
+
+std::int32_t WriteAdjustedSectionsBack(Job& user, const Job& calc, ProgramState& state) {
+  std::int32_t copied = 0;
+  const TStEig& from = calc.BeamProps;
+  for (std::int32_t beam = 1; beam <= user.BeamCount; ++beam) {
+    const auto n = static_cast<std::size_t>(beam);
+    if (!(n < from.AdjustedBeam.size() && from.AdjustedBeam[n])) continue;
+    if (calc.Is3D()) CopyBeam3D(user.BeamProps, from, n - 1);
+    CopyAt(user.BeamProps.AdjustedBeam, from.AdjustedBeam, n);
+    for (std::size_t k = 0; k < 6; ++k)
+      CopyAt(user.DesignOption.DesignAtLimitFlags[k], calc.DesignOption.DesignAtLimitFlags[k], n);
+    ++copied;
+  }
+  if (copied > 0) state.JobSaved = false;
+  return copied;
+}
+
+}  // namespace quorv
