@@ -4,6 +4,7 @@
 // the job picture and the visible-beams window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include "model/settings_store.h"
 #include "render3d/ui/visible_beams_window_3d.h"
 #include "render3d/view_state_3d.h"
+#include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
 #include "view3d/view3d_link.h"
 #include "view3d/view_layout_3d.h"
@@ -571,6 +573,81 @@ TEST(Window3DLook, ExampleJobInEveryLanguage) {
     }
     delete w;
   }
+}
+
+
+
+// ---- Nodal loads, the window's size and "plot Nodal loads" ---------------------------
+
+TEST_F(Window3DTest, NodalLoadsInTheBandAndOnTheFrame) {
+  state.PlotKind = PlotNodalLoads;
+  job.NodalLoads[0][6 * 4 + 0] = 10.0;  // node 5, F X
+  job.NodalLoads[0][6 * 4 + 5] = -3.0;  // node 5, about Z
+  Record();
+  Window3D* w = Open();
+  ASSERT_NE(w, nullptr);
+  paints.clear();
+  w->FormPaint();
+  const auto texts = [this](const std::string& t) {
+    return std::count_if(paints.begin(), paints.end(), [&](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Text && r.text == t;
+    });
+  };
+  EXPECT_EQ(texts(Text(3377)), 1);
+  EXPECT_EQ(texts(Text(3372) + "1"), 1);
+  EXPECT_EQ(texts("Fx"), 1);
+  EXPECT_EQ(texts("Mz"), 1);
+  QApplication::processEvents();
+  EXPECT_TRUE(ui.TextNumbers().empty());
+  delete w;
+}
+
+TEST_F(Window3DTest, ThePictureFollowsTheWindowsSize) {
+  Window3D* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->resize(700, 500);
+  QApplication::processEvents();
+  const QSize small = w->Image().size();
+  w->resize(1260, 980);  // as maximising does
+  QApplication::processEvents();
+  const QSize large = w->Image().size();
+  EXPECT_GT(large.width(), small.width() + 400);
+  EXPECT_GT(large.height(), small.height() + 400);
+  EXPECT_EQ(w->Image1()->size(), w->ScrollBox1()->viewport()->size());
+  delete w;
+}
+
+TEST(Window3DCommands, PlotNodalLoadsOpensANewWindowOnTheBaseCasesLoads) {
+  QTemporaryDir dir;
+  ScopedSettings settingsScope;
+  ScopedLanguage english(2);
+  ScopedSettingsStore store(dir.filePath(QStringLiteral("config/quorv.ini")));
+  Job job = BuildingFrame3D(1, 1, 1);
+  ProgramState state;
+  state.Work.ShowBaseCases = false;
+  RecordingUserInterface ui;
+  MainWindowOptions options;
+  options.store = &store.Store();
+  options.isUserAdmin = [] { return false; };
+  auto main = std::make_unique<MainWindow>(job, state, ui, std::move(options));
+  InstallWindow3D(*main, job, state, ui);
+  QAction* plot = main->MenuAction("plotKnoopbelastingen1");
+  ASSERT_NE(plot, nullptr);
+  plot->setEnabled(true);
+  plot->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(PlotGeometrie3D);
+  EXPECT_EQ(state.PlotKind, PlotNodalLoads);
+  EXPECT_TRUE(state.Work.ShowBaseCases);
+  const QPointer<Window3D> first = PlotGeometrie3D;
+  plot->setEnabled(true);
+  plot->trigger();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(PlotGeometrie3D);
+  EXPECT_NE(PlotGeometrie3D.data(), first.data()) << "the open window is replaced";
+  main.reset();
+  QApplication::processEvents();
 }
 
 }  // namespace
