@@ -8,6 +8,7 @@
 #include <set>
 
 #include "model/localized_texts.h"
+#include "render3d/plot_pass_3d.h"
 #include "symbol_scene_3d.h"
 
 namespace quorv {
@@ -356,6 +357,47 @@ TEST(DrawLatticeAxesBedding3D, TwentySixBeddingLinesPerFoundationDirection) {
     EXPECT_NEAR(Length(seg), 2 * 0.0075 * std::hypot(5.0, 3.0), 1e-9);
     EXPECT_NEAR(seg.A[1], seg.B[1], 1e-12) << "along local z";
     EXPECT_EQ(seg.Colour, ColourMaroon);
+  }
+}
+
+// Odd arrays as a job file or code can leave them, painted in every plot
+// kind: nothing is resized or rewritten (the scene compares the job), and
+// nothing non-finite reaches the drawing.
+TEST(Paint3DPlot, OddArraysInEveryPlotKindLeaveTheJobAsItWas) {
+  for (const std::int32_t kind : {0, 1, 2, 3, 6, 7}) {
+    SCOPED_TRACE(kind);
+    SymbolScene3D s;
+    FrameBuilder3D f(2);
+    f.Node(0, 0, 0);
+    f.Node(4, 0, 0);
+    f.Node(4, 3, 2);
+    f.Beam(1, 2);
+    f.Beam(2, 3);
+    f.Hinges(1, 'x', '5');
+    f.Spring(7, {1, 1, 1, 1, 1, 1});
+    f.Foundation(5, 1, 1);
+    f.NodalLoad(2, 3, {1, 2, 3, 4, 5, 6});
+    s.job = f.Build();
+    s.job.NodeSupports.resize(2);  // nodes 2 and 3 without a support row
+    s.job.NodeSupports[1] = {0, 0, 0, 1.1e28, 1.1e28, 1.1e28};
+    s.job.BeamHingeCodes3D.resize(1);  // beam 2 without hinge codes
+    s.job.GraphicalLattice = {0, -3, 2};
+    s.job.CombinationCount = 1;
+    s.job.CombinationSizes = {3};
+    s.job.CombinationCases = {{0, 2, 9}};
+    s.job.CombinationFactors = {{1.0, 2.0, 3.0}};
+    s.settings.PlotLocalAxes = true;
+    s.state.PlotKind = kind;
+    s.view.ForceTypeWindowOpen = true;
+    s.view.Window3DOpen = true;
+    Render3DContext& ctx = s.Begin();
+    ctx.SegmentLog = &s.log;
+    PlotPassWindow3D w;
+    w.Open = true;
+    w.TabIndex = 7;
+    Paint3DPlot(ctx, w);
+    EXPECT_TRUE(AllFinite(s.log));
+    EXPECT_FALSE(s.log.empty());
   }
 }
 

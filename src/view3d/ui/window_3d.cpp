@@ -788,7 +788,10 @@ void Window3D::ZoomControls(double zoom) {
 }
 
 void Window3D::SizePicture() {
-  const QSize box = scrollBox_->viewport()->size().expandedTo(QSize(1, 1));
+  // The room the scroll box gives from its own size: its viewport is laid out
+  // only later when the window is maximised or restored, and the picture
+  // would keep the size the window had before.
+  const QSize box = scrollBox_->maximumViewportSize().expandedTo(QSize(1, 1));
   const double zoom = state_.Plot3D.Zoom3D;
   QSize size = box;
   if (!pictureSize_.isEmpty())
