@@ -19,7 +19,10 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "render3d/camera_3d.h"
+#include "render3d/force_plot_3d.h"
+#include "render3d/frame_symbols_3d.h"
 #include "render3d/geometry_plot_3d.h"
+#include "render3d/nodal_loads_3d.h"
 #include "render3d/segment_3d.h"
 #include "render3d/view_state_3d.h"
 
@@ -178,7 +181,12 @@ bool AnythingToDraw(const Render3DContext& ctx) {
 PlotHooks3D& ProgramPlotHooks3D() {
   static PlotHooks3D hooks = [] {
     PlotHooks3D h;
-    h.LatticeAxesBedding = [](Render3DContext& ctx) { DrawLatticePoints3D(ctx); };
+    h.LatticeAxesBedding = DrawLatticeAxesBedding3D;
+    h.Supports = DrawSupportSymbols3D;
+    h.Springs = DrawSpringNodeSymbols3D;
+    h.Hinges = DrawHingeSymbols3D;
+    h.NodalLoads = PlotNodalLoads3D;
+    h.ForcePlot = DrawForcePlot3D;
     return h;
   }();
   return hooks;
@@ -197,6 +205,12 @@ std::string EigenNumberText3D(double value, bool scientific) {
 std::int32_t SettleShownCase3D(const Render3DContext& ctx, const PlotPassWindow3D& window) {
   if (ctx.PlotKind == PlotBeamForces && !EnvelopesShown(ctx)) return window.TabIndex;
   if (DisplacementTitle(ctx)) return std::max(0, window.TabIndex);
+  if (ctx.PlotKind == PlotNodalLoads) {
+    // The tab, within the cases of the shown kind.
+    const std::int32_t cases =
+        BaseCaseShown(ctx, window) ? ctx.job.BaseCaseCount : ctx.job.CombinationCount;
+    return std::clamp(window.TabIndex, 0, std::max(0, cases - 1));
+  }
   return ctx.job.LoadCaseIndex;
 }
 
@@ -466,6 +480,8 @@ void Paint3DPlot(Render3DContext& ctx, const PlotPassWindow3D& window) {
       ctx.PageOffsetY = ctx.Canvas->PageOffsetY;
     }
     SizeScreenRecords3D(ctx.job, ctx.State);
+    ctx.TabIndex3D = window.TabIndex;
+    ctx.ShowBaseCases = BaseCaseShown(ctx, window);
     ctx.View->ShownCase3D = SettleShownCase3D(ctx, window);
     SetDeviceWindow3D(ctx);
     DrawPlotTitles3D(ctx, window);

@@ -1,7 +1,9 @@
 #include "render3d/render_context_3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "draw2d/plot_canvas.h"
 #include "model/job.h"
@@ -47,6 +49,11 @@ Render3DContext::Render3DContext(const Job& job, ProgramState& state, const Sett
   DiagramBackgroundFill = state.Display.DiagramBackgroundFill;
   DiagramFillColour = MakeRGB(state.Display.DiagramFillR, state.Display.DiagramFillG,
                               state.Display.DiagramFillB);
+  ShowLattice3D = settings.ShowLattice3D;
+  ScaleLoadsOverCases3D = settings.ScaleLoadsOverCases3D;
+  const double scale = job.PlotLayout3D.SectionHeightScale;
+  SectionHeightScale = std::isfinite(scale) && scale > 0.0 ? std::max(scale, 0.001) : 1.0;
+  ShowBaseCases = state.Work.ShowBaseCases;
   Results& results = state.results;
   Distributions.Bind(results.CalculatedJob ? *results.CalculatedJob : job, results);
   Distributions.PlotKind = state.PlotKind;
@@ -59,13 +66,29 @@ void Render3DContext::Notice(int textNo, const std::string& text) {
   Notices.push_back({textNo, text});
 }
 
-void ShowRender3DNotices(Render3DContext& ctx, UserInterface& ui) {
-  for (const Render3DNotice& n : ctx.Notices) {
-    if (n.Kind == MessageKind::Warning && ctx.SoundOnWarnings) ui.Beep();
+Render3DMessages TakeRender3DNotices(Render3DContext& ctx) {
+  Render3DMessages m;
+  m.Notices = std::move(ctx.Notices);
+  m.Distribution = std::move(ctx.Distributions.Messages.Messages);
+  m.SoundOnWarnings = ctx.SoundOnWarnings;
+  ctx.Notices.clear();
+  ctx.Distributions.Messages.Messages.clear();
+  return m;
+}
+
+void ShowRender3DNotices(Render3DMessages& m, UserInterface& ui) {
+  for (const Render3DNotice& n : m.Notices) {
+    if (n.Kind == MessageKind::Warning && m.SoundOnWarnings) ui.Beep();
     ui.Show(n.Kind, n.TextNo, n.Text);
   }
-  ctx.Notices.clear();
-  ShowDistributionMessages3D(ctx.Distributions, ui);
+  for (const DeferredMessages3D::Message& d : m.Distribution) ui.Show(d.Kind, d.TextNo, d.Text);
+  m.Notices.clear();
+  m.Distribution.clear();
+}
+
+void ShowRender3DNotices(Render3DContext& ctx, UserInterface& ui) {
+  Render3DMessages m = TakeRender3DNotices(ctx);
+  ShowRender3DNotices(m, ui);
 }
 
 void SizeScreenRecords3D(const Job& job, ProgramState& state) {

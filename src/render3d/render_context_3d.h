@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Job;
 struct View3DState;
 struct ProgramState;
 struct Settings;
+struct TBeamResults3D;
 
 using Point3D = std::array<double, 3>;
 
@@ -64,6 +66,19 @@ struct TCameraPoint3D {
   double X = 0.0;
   double Y = 0.0;
   double W = 0.0;
+};
+
+// One model-space segment as Draw3DBeam was given it: the picture's
+// geometry before the camera, for the tests and the readouts.
+struct TSegmentCall3D {
+  Point3D A{};
+  Point3D B{};
+  std::int32_t Code = 0;
+  TColour Colour = 0;
+  TColour Colour2 = 0;
+  std::string Kind;
+  bool Arrow = false;
+  double Value = 0.0;
 };
 
 struct Render3DNotice {
@@ -119,6 +134,11 @@ struct Render3DContext {
   bool VectorFormatToClipboard = true;
   bool DiagramBackgroundFill = false;
   TColour DiagramFillColour = 0xFFFFE0;
+  bool ShowLattice3D = true;
+  bool ScaleLoadsOverCases3D = false;
+  // The diagram-scale factor of the force plot (the job's section-height
+  // scale; an unset scale reads as 1).
+  double SectionHeightScale = 1.0;
 
   // ---- Flags of the 3D window and its satellites (set by the painter) ---------------
   bool BeamInputMode = false;           // beams are being entered
@@ -134,6 +154,24 @@ struct Render3DContext {
   bool ArbitraryLoadKindChosen = false;
   bool GraphicalNodalLoadInput = false;
   int AxisDivisionCount3D = 10;
+
+  // ---- Scratch of the pass (never the job's or the program state's) -----------------
+  std::int32_t CurBeam = 0;           // 1-based beam being drawn
+  std::int32_t ShownBaseCase = 1;     // 1-based
+  std::int32_t ShownCombination = 0;  // 1-based, 0 none
+  double ShownFactor = 1.0;
+  bool ShowBaseCases = true;
+  std::int32_t DivisionCount = 0;     // intervals along a beam of the force plot
+  std::int32_t Plot3DValue = 0;
+  std::int32_t TabIndex3D = 0;        // the case tab as the window has it, 0-based
+  bool TabSetVisible3D = true;
+  // The hourglass of the long plots goes through it, when set.
+  UserInterface* UI = nullptr;
+  // Fills the unity, reinforcement and envelope lines of a beam of the force
+  // plot; empty: the program's (ProgramBeamResultLines3D).
+  std::function<void(Render3DContext&, bool unity, TBeamResults3D&)> BeamResultLines;
+  // When set, every Draw3DBeam call is appended here as well.
+  std::vector<TSegmentCall3D>* SegmentLog = nullptr;
 
   // ---- Derived by the pass -------------------------------------------------------------
   TPlotRect3D PlotRect3D;
@@ -163,6 +201,17 @@ struct Render3DContext {
 // The collected notices as warnings (with the warning beep when the setting
 // asks for it), then the messages of the distributions, then cleared.
 void ShowRender3DNotices(Render3DContext& ctx, UserInterface& ui);
+
+// The messages of a pass taken out of it, for a window that shows them once
+// its paint is over.
+struct Render3DMessages {
+  std::vector<Render3DNotice> Notices;
+  std::vector<DeferredMessages3D::Message> Distribution;
+  bool SoundOnWarnings = true;
+  bool Empty() const { return Notices.empty() && Distribution.empty(); }
+};
+Render3DMessages TakeRender3DNotices(Render3DContext& ctx);
+void ShowRender3DNotices(Render3DMessages& messages, UserInterface& ui);
 
 // Sizes the recorded position tables of Plot3D for the job: ScreenPoints3D
 // and the tip tables get room for every index a node (6 (NodeCount + 1) + 2)

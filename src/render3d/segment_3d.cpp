@@ -613,7 +613,7 @@ void DrawLocalAxis3D(Render3DContext& ctx, const TDeviceSegment3D& s, char lette
            std::string(1, letter));
     if (letter != 'z') return;
     const auto& rows = ctx.job.BeamProps.PropertyRows;
-    const std::int32_t beam = ctx.State.Work.CurBeam;
+    const std::int32_t beam = ctx.CurBeam;
     if (beam < 1 || !InTable(beam - 1, rows.size())) return;
     const double beta = rows[static_cast<std::size_t>(beam - 1)][Prop3Beta];
     if (beta == 0.0) return;
@@ -690,6 +690,8 @@ void SegmentToCamera3D(const Render3DContext& ctx, const Point3D& a, const Point
 void Draw3DBeam(Render3DContext& ctx, const Point3D& pointI, const Point3D& pointJ,
                 std::int32_t& code, TColour colour, TColour colour2, std::string_view kind,
                 bool arrow, bool useColour2, bool withBeam, bool withSection, double value) {
+  if (ctx.SegmentLog != nullptr)
+    ctx.SegmentLog->push_back({pointI, pointJ, code, colour, colour2, std::string(kind), arrow, value});
   Point3D a = pointI;
   Point3D b = pointJ;
   bool eccentricI = false, eccentricJ = false;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorv {
 
@@ -26,6 +27,13 @@ struct View3DState {
   std::int32_t ShownCase3D = 0;
   // The force plot shows the support reactions (no support symbols then).
   bool SupportReactionsChosen3D = false;
+  // The force-type window: open, and the item of its component list.
+  bool ForceTypeWindowOpen = false;
+  std::int32_t ForceTypeItem = 0;
+  // The signed first and last station value of every diagram of the last
+  // force plot, by beam number - 1 (BeamCount + 1 entries), for the readout.
+  std::vector<double> BeamEndValuesI3D;
+  std::vector<double> BeamEndValuesJ3D;
   // What one arrow click of the window moves the picture (0.2 model diagonal).
   double PanStepX3D = 1.0;
   double PanStepY3D = 10.0;

@@ -220,7 +220,7 @@ TEST(DrawLocalAxis3D, BetaOfTheCurrentBeamAboveTheZTip) {
   SegmentScene s;
   s.job.BeamProps.PropertyRows[1][Prop3Beta] = 0.5;
   Render3DContext& ctx = s.Start();
-  s.state.Work.CurBeam = 2;
+  s.ctx->CurBeam = 2;
   DrawLocalAxis3D(ctx, {100, 100, 200, 300}, 'z');
   const PlotRecord* beta = s.OnlyText("Beta= 28.65");
   ASSERT_NE(beta, nullptr);
@@ -232,7 +232,7 @@ TEST(DrawLocalAxis3D, BetaOfTheCurrentBeamAboveTheZTip) {
   EXPECT_EQ(letter->font.Colour, ColourBlack);
   // Beta 0, or the y axis: no Beta text.
   s.recording.Clear();
-  s.state.Work.CurBeam = 1;
+  s.ctx->CurBeam = 1;
   DrawLocalAxis3D(ctx, {100, 100, 200, 300}, 'z');
   DrawLocalAxis3D(ctx, {100, 100, 200, 300}, 'y');
   EXPECT_EQ(s.AllTexts().size(), 2u);

@@ -788,7 +788,10 @@ void Window3D::ZoomControls(double zoom) {
 }
 
 void Window3D::SizePicture() {
-  const QSize box = scrollBox_->viewport()->size().expandedTo(QSize(1, 1));
+  // The room the scroll box gives from its own size: its viewport is laid out
+  // only later when the window is maximised or restored, and the picture
+  // would keep the size the window had before.
+  const QSize box = scrollBox_->maximumViewportSize().expandedTo(QSize(1, 1));
   const double zoom = state_.Plot3D.Zoom3D;
   QSize size = box;
   if (!pictureSize_.isEmpty())
@@ -855,16 +858,17 @@ void Window3D::Defer(std::function<void()> action) {
 }
 
 void Window3D::ShowLater(std::vector<Render3DNotice> notices) {
-  if (notices.empty()) return;
+  Render3DMessages messages;
+  messages.Notices = std::move(notices);
+  ShowLater(std::move(messages));
+}
+
+void Window3D::ShowLater(Render3DMessages messages) {
+  if (messages.Empty()) return;
   // Messages come once the handler is over, never from inside a paint.
   UserInterface& ui = ui_;
-  const bool sounds = Sounds();
-  Defer([&ui, sounds, notices = std::move(notices)] {
-    for (const Render3DNotice& n : notices) {
-      if (sounds) ui.Beep();
-      ui.Show(MessageKind::Warning, n.TextNo, n.Text);
-    }
-  });
+  messages.SoundOnWarnings = Sounds();
+  Defer([&ui, messages = std::move(messages)]() mutable { ShowRender3DNotices(messages, ui); });
 }
 
 bool Window3D::Sounds() const {
@@ -903,7 +907,7 @@ void Window3D::PaintNow() {
   else
     canvas_.PlotFontSize = settings_.PlotFontSize;
   ++paintCount_;
-  std::vector<Render3DNotice> notices;
+  Render3DMessages messages;
   {
     const std::unique_ptr<PlotTarget> target = services_.screenTarget
                                                    ? services_.screenTarget(image_)
@@ -925,8 +929,9 @@ void Window3D::PaintNow() {
     window.EigenmodeShown = std::max(1, tabSet_->currentIndex() + 1);
     window.Edits = this;
     window.LogoTarget = target.get();
+    ctx.UI = &ui_;
     Paint3DPlot(ctx, window);
-    notices = ctx.Notices;
+    messages = TakeRender3DNotices(ctx);
     if (markNode_ >= 1 && markNode_ <= job_.NodeCount &&
         static_cast<std::size_t>(markNode_) < p.ScreenPoints3D.Size()) {
       const int x = p.ScreenPoints3D.X[static_cast<std::size_t>(markNode_)];
@@ -950,7 +955,7 @@ void Window3D::PaintNow() {
   p.ViewEditsChanged = false;
   view_.WindowPainted3D = true;
   image1_->update();
-  ShowLater(std::move(notices));
+  ShowLater(std::move(messages));
 }
 
 void Window3D::RepaintMarkBeam3D(int beamIndex) {
@@ -1207,6 +1212,22 @@ void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterf
       for (TBeamPlotState3D& b : job.BeamPlotState3D) b.Colour = 0;
       CloseWindow3D();
       // The old window goes once its close is through.
+      QTimer::singleShot(0, qApp, [] {
+        if (programServices) OpenWindow3D(*programServices);
+      });
+    });
+  }
+  // "plot Nodal loads" of a 3D job: the base cases' nodal loads in a new window.
+  for (std::string_view name : {"plotKnoopbelastingen1", "ToolButton9"}) {
+    QAction* action = main.MenuAction(name);
+    if (action == nullptr) continue;
+    QObject::connect(action, &QAction::triggered, &main, [&job, &state, m] {
+      if (job.Is2D() || !programServices) return;
+      state.PlotKind = PlotNodalLoads;
+      state.Work.ShowBaseCases = true;
+      for (QMdiSubWindow* sub : m->mdiArea()->subWindowList())
+        if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
+      CloseWindow3D();
       QTimer::singleShot(0, qApp, [] {
         if (programServices) OpenWindow3D(*programServices);
       });

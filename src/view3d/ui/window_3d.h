@@ -134,6 +134,7 @@ class Window3D : public QWidget, public CameraEdits3D {
   void ZoomControls(double zoom);
   void Defer(std::function<void()> action);
   void ShowLater(std::vector<Render3DNotice> notices);
+  void ShowLater(Render3DMessages messages);
   const Job& PlotJob() const;
   bool Sounds() const;
 

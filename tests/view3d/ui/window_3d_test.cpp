@@ -4,6 +4,7 @@
 // the job picture and the visible-beams window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QFileDevice>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSvgRenderer>
@@ -18,11 +21,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
+#include <fstream>
 #include <algorithm>
 #include <memory>
 
 #include "draw2d/recording_plot_target.h"
 #include "engine3d/building_frames_3d.h"
+#include "engine3d/calculate_3d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -32,6 +37,7 @@
 #include "model/settings_store.h"
 #include "render3d/ui/visible_beams_window_3d.h"
 #include "render3d/view_state_3d.h"
+#include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
 #include "view3d/view3d_link.h"
 #include "view3d/view_layout_3d.h"
@@ -571,6 +577,199 @@ TEST(Window3DLook, ExampleJobInEveryLanguage) {
     }
     delete w;
   }
+}
+
+// A frame with supports of every class, a spring node, hinges, an
+// eccentric beam and a foundation beam, with nodal loads in two cases.
+Job SymbolFrame() {
+  constexpr double Free = 1.1e28;
+  FrameBuilder3D f(2);
+  f.Node(0, 0, 0);
+  f.Node(6, 0, 0);
+  f.Node(6, 4, 0);
+  f.Node(0, 4, 0);
+  f.Node(0, 0, 3);
+  f.Node(6, 0, 3);
+  f.Node(6, 4, 3);
+  f.Node(0, 4, 3);
+  for (int n = 1; n <= 4; ++n) f.Beam(n, n + 4);
+  f.Beam(5, 6);
+  f.Beam(6, 7);
+  f.Beam(7, 8);
+  f.Beam(8, 5);
+  f.Beam(1, 2);
+  f.Support(1, {0, 0, 0, Free, Free, Free});
+  f.Fix(2);
+  f.Support(3, {0, 0, 0, Free, 0, Free});
+  f.Spring(4, {1e4, 1e4, 1e4, 1e3, 1e3, 1e3});
+  f.Hinges(5, '3', 'V');
+  f.Hinges(8, 'V', '7');
+  f.Eccentric(6, {0, 0, 0.3, 0, 0, 0.3});
+  f.Foundation(9, 1e4, 1e4);
+  f.NodalLoad(1, 5, {10, 0, -20, 0, 0, 0});
+  f.NodalLoad(1, 7, {0, 0, -20, 0, 5, 0});
+  f.NodalLoad(2, 6, {0, 8, 0, 0, 0, 0});
+  Job job = f.Build();
+  job.EccentricConnections3D = true;
+  job.SelfWeight = false;
+  return job;
+}
+
+// The symbols, the nodal loads, a moment diagram and the reactions of the
+// frame above in the three languages; pictures to QUORV_PLOT_DUMP_DIR when set.
+TEST(Window3DLook, SymbolsLoadsAndDiagramsInEveryLanguage) {
+  const QString dump = qEnvironmentVariable("QUORV_PLOT_DUMP_DIR");
+  QTemporaryDir dir;
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage lang(language);
+    Job job = SymbolFrame();
+    ProgramState state;
+    state.LogToProgressWindow = false;
+    state.JobFileName = dir.filePath("Symbols.q3i").toStdString();
+    RecordingUserInterface ui;
+    ResultStages3D stages;
+    stages.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+    const std::string out = dir.filePath("Symbols.out").toStdString();
+    std::ofstream(out, std::ios::binary | std::ios::trunc) << "ECHO\r\n";
+    bool err = false;
+    Calculate3D(job, state, ui, out, err, false, true, stages);
+    ASSERT_FALSE(err);
+    state.ResultsAvailable = true;
+    Settings settings = AppSettings();
+    settings.PlotLocalAxes = true;
+    View3DState view;
+    Window3DServices services;
+    services.job = &job;
+    services.state = &state;
+    services.ui = &ui;
+    services.settings = &settings;
+    services.view = &view;
+    struct Picture {
+      const char* name;
+      std::int32_t kind;
+      std::int32_t item;
+    };
+    for (const Picture& p : {Picture{"geometry", PlotGeometry, 0}, Picture{"nodal_loads", PlotNodalLoads, 0},
+                             Picture{"moments", PlotBeamForces, 5}, Picture{"reactions", PlotBeamForces, 6}}) {
+      state.PlotKind = p.kind;
+      state.Display.ResultPlot3D = p.kind == PlotBeamForces;
+      view.ForceTypeWindowOpen = p.kind == PlotBeamForces;
+      view.ForceTypeItem = p.item;
+      Window3D* w = OpenWindow3D(services);
+      ASSERT_NE(w, nullptr);
+      w->resize(1280, 1000);
+      QApplication::processEvents();
+      w->FormActivate();
+      QApplication::processEvents();
+      EXPECT_FALSE(w->Image().isNull());
+      if (!dump.isEmpty())
+        w->grab().save(QStringLiteral("%1/b18_%2_%3.png").arg(dump).arg(language).arg(p.name));
+      delete w;
+    }
+    EXPECT_TRUE(ui.TextNumbers().empty()) << language;
+  }
+}
+
+// ---- Nodal loads, the window's size and "plot Nodal loads" ---------------------------
+
+TEST_F(Window3DTest, NodalLoadsInTheBandAndOnTheFrame) {
+  state.PlotKind = PlotNodalLoads;
+  job.NodalLoads[0][6 * 4 + 0] = 10.0;  // node 5, F X
+  job.NodalLoads[0][6 * 4 + 5] = -3.0;  // node 5, about Z
+  Record();
+  Window3D* w = Open();
+  ASSERT_NE(w, nullptr);
+  paints.clear();
+  w->FormPaint();
+  const auto texts = [this](const std::string& t) {
+    return std::count_if(paints.begin(), paints.end(), [&](const PlotRecord& r) {
+      return r.kind == PlotRecord::Kind::Text && r.text == t;
+    });
+  };
+  EXPECT_EQ(texts(Text(3377)), 1);
+  EXPECT_EQ(texts(Text(3372) + "1"), 1);
+  EXPECT_EQ(texts("Fx"), 1);
+  EXPECT_EQ(texts("Mz"), 1);
+  QApplication::processEvents();
+  EXPECT_TRUE(ui.TextNumbers().empty());
+  delete w;
+}
+
+TEST_F(Window3DTest, ThePictureFollowsTheWindowsSize) {
+  Window3D* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->resize(700, 500);
+  QApplication::processEvents();
+  const QSize small = w->Image().size();
+  w->resize(1260, 980);  // as maximising does
+  QApplication::processEvents();
+  const QSize large = w->Image().size();
+  EXPECT_GT(large.width(), small.width() + 400);
+  EXPECT_GT(large.height(), small.height() + 400);
+  EXPECT_EQ(w->Image1()->size(), w->ScrollBox1()->viewport()->size());
+  delete w;
+}
+
+TEST_F(Window3DTest, AMaximisedChildsPictureFillsTheDocumentArea) {
+  QMdiArea area;
+  area.resize(1260, 980);
+  area.show();
+  services.placeChild = [&area](QWidget* w) {
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    sub->resize(700, 500);
+    sub->show();
+  };
+  Window3D* w = OpenWindow3D(services);
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  w->FormActivate();
+  QApplication::processEvents();
+  const QSize small = w->Image().size();
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  sub->showMaximized();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(w->Image1()->size(), w->ScrollBox1()->viewport()->size());
+  EXPECT_GT(w->Image().width(), small.width() + 400);
+  EXPECT_GT(w->Image().height(), small.height() + 300);
+  sub->showNormal();
+  QApplication::processEvents();
+  EXPECT_LT(w->Image().width(), small.width() + 100);
+  delete sub;
+}
+
+TEST(Window3DCommands, PlotNodalLoadsOpensANewWindowOnTheBaseCasesLoads) {
+  QTemporaryDir dir;
+  ScopedSettings settingsScope;
+  ScopedLanguage english(2);
+  ScopedSettingsStore store(dir.filePath(QStringLiteral("config/quorv.ini")));
+  Job job = BuildingFrame3D(1, 1, 1);
+  ProgramState state;
+  state.Work.ShowBaseCases = false;
+  RecordingUserInterface ui;
+  MainWindowOptions options;
+  options.store = &store.Store();
+  options.isUserAdmin = [] { return false; };
+  auto main = std::make_unique<MainWindow>(job, state, ui, std::move(options));
+  InstallWindow3D(*main, job, state, ui);
+  QAction* plot = main->MenuAction("plotKnoopbelastingen1");
+  ASSERT_NE(plot, nullptr);
+  plot->setEnabled(true);
+  plot->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(PlotGeometrie3D);
+  EXPECT_EQ(state.PlotKind, PlotNodalLoads);
+  EXPECT_TRUE(state.Work.ShowBaseCases);
+  const QPointer<Window3D> first = PlotGeometrie3D;
+  plot->setEnabled(true);
+  plot->trigger();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(PlotGeometrie3D);
+  EXPECT_NE(PlotGeometrie3D.data(), first.data()) << "the open window is replaced";
+  main.reset();
+  QApplication::processEvents();
 }
 
 }  // namespace
