@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "beamprops2d/ui/beam_props_window_2d.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/status_and_header_windows.h"
@@ -15,6 +16,7 @@
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
+#include "loads3d/ui/nodal_loads_form_3d.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "input3d/ui/connection_windows_3d.h"
 #include "model/job.h"
@@ -69,6 +71,8 @@ int main(int argc, char* argv[]) {
     quorv::InstallEarthquakeWindows(window, job, state, ui);
     quorv::InstallLoadWindows2D(window, job, state, ui);
     quorv::InstallLoadWindows3D(window, job, state, ui);
+    quorv::InstallBeamPropsWindow3D(window, job, state, ui);
+    quorv::InstallNodalLoadWindow3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);

@@ -7,6 +7,7 @@
 #include "loadcases/load_case_services.h"
 #include "loads2d/distributed_loads.h"
 #include "loads2d/load_window_services.h"
+#include "loads2d/nodal_load_sheets.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -250,35 +251,10 @@ void NodalLoadsWindowModel::CopyToSpreadsheet() {
   bool ok = false;
   link_.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui_);
   if (!ok) return;
-  const int nodes = job_.NodeCount;
-  const std::string end = std::to_string(nodes + 1);
   try {
     link_.SpreadsheetCursorWait(ui_);
-    for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-      const std::vector<double>& w = working_[Index(c - 1)];
-      link_.SelectWorksheet(c);
-      link_.SetRangeNumberFormat("B2", "D" + end, "###0.000");
-      link_.FreezePanesAtCell("B2");
-      for (int n = 1; n <= nodes; ++n) {
-        link_.SetCellValue(n + 1, 1, static_cast<double>(n));
-        for (int k = 0; k < 3; ++k) link_.SetCellValue(n + 1, k + 2, w[Index(3 * (n - 1) + k)]);
-      }
-      link_.SetCellValue(1, 1, Text(1303));
-      link_.SetCellValue(1, 2, Text(1388));
-      link_.SetCellValue(1, 3, Text(1389));
-      link_.SetCellValue(1, 4, Text(1198));
-      link_.SetRangeColor("A2", "A" + end, {210, 210, 255});
-      link_.SetRangeColor("A1", "D1", {150, 150, 255});
-      link_.SetRangeColor("B2", "D" + end, {210, 255, 210});
-      link_.SetRangeLocked("A1", "A" + end, true);
-      link_.SetRangeLocked("B1", "D1", true);
-      link_.SetRangeLocked("B2", "D" + end, false);
-      link_.SetColumnWidth("B1", "D" + end, 14);
-      for (int col = 1; col <= 4; ++col) link_.BorderAroundCell(1, col, "Thin");
-      for (int row = 2; row <= nodes + 1; ++row)
-        for (int col = 1; col <= 4; ++col) link_.BorderAroundCell(row, col, "Hairline");
-      link_.ProtectSheet();
-    }
+    WriteNodalLoadSheets(link_, working_, job_.BaseCaseCount, job_.NodeCount,
+                         {3, {1303, 1388, 1389, 1198}, {210, 210, 255}, {150, 150, 255}});
     pasteEnabled_ = true;
     link_.SelectWorksheet(CurrentCase() + 1);
     link_.SpreadsheetCursorNormal(ui_);
@@ -297,21 +273,8 @@ void NodalLoadsWindowModel::PasteFromSpreadsheet() {
   link_.SpreadsheetCursorWait(ui_);
   try {
     // Every sheet is read before the working copy changes.
-    std::vector<std::vector<double>> read = working_;
-    for (int c = 0; c < job_.BaseCaseCount; ++c) {
-      link_.SelectWorksheet(c + 1);
-      for (int n = 1; n <= job_.NodeCount; ++n)
-        for (int k = 0; k < 3; ++k) {
-          const SpreadsheetValue v = link_.GetCellValue(n + 1, k + 2);
-          const double* d = std::get_if<double>(&v);
-          if (std::holds_alternative<std::monostate>(v)) {
-            read[Index(c)][Index(3 * (n - 1) + k)] = 0.0;
-            continue;
-          }
-          if (!d || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
-          read[Index(c)][Index(3 * (n - 1) + k)] = *d;
-        }
-    }
+    std::vector<std::vector<double>> read =
+        ReadNodalLoadSheets(link_, working_, job_.BaseCaseCount, job_.NodeCount, 3);
     link_.SelectWorksheet(CurrentCase() + 1);
     working_ = std::move(read);
     StringGrid1Enter();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input2d/input_grid.h"
+#include "loads2d/nodal_load_copy.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -20,16 +21,6 @@ class ShellWindow;
 class SpreadsheetLink;
 struct Job;
 struct ProgramState;
-
-// What the nodal-load copy window needs of its owner: the grid of the case
-// shown goes into the working copy, the copy works on that array, and the
-// grid of that case is rebuilt afterwards.
-class NodalLoadCopyOwner {
- public:
-  virtual ~NodalLoadCopyOwner() = default;
-  virtual std::vector<double>& CurrentCaseLoadsForCopy() = 0;
-  virtual void CopyDone() = 0;
-};
 
 class NodalLoadsWindowModel : public NodalLoadCopyOwner {
  public:
@@ -80,6 +71,7 @@ class NodalLoadsWindowModel : public NodalLoadCopyOwner {
   // NodalLoadCopyOwner
   std::vector<double>& CurrentCaseLoadsForCopy() override;
   void CopyDone() override;
+  int CaseNumber() const override { return CurrentCase() + 1; }
 
   std::function<void()> onClose;
 

@@ -33,6 +33,7 @@ class RecordingView : public View3DLink {
   void Recreate() override { calls.push_back("Recreate"); }
   void Repaint() override { calls.push_back("Repaint"); }
   void RepaintMarkBeam(int index) override { calls.push_back("MarkBeam " + std::to_string(index)); }
+  void RepaintMarkNode(int node) override { calls.push_back("MarkNode " + std::to_string(node)); }
   void SelectCaseTab(int tab) override { calls.push_back("Tab " + std::to_string(tab)); }
   void SetDirectionGroup(int item) override { calls.push_back("Direction " + std::to_string(item)); }
   std::vector<std::string> Only(const std::string& prefix) const {

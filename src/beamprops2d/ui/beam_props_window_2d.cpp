@@ -24,6 +24,7 @@
 #include "beamprops2d/ui/generation_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
+#include "input2d/ui/check_mark_delegate.h"
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "input2d/ui/input_windows_2d.h"
@@ -44,39 +45,6 @@ namespace {
 constexpr const char* MenuItem = "Staafeigenschappen1";
 
 QColor FontColour(TColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// Paints the cells of a check-mark column as a check box of the style,
-// ticked from the model; the column takes no typing.
-class CheckMarkDelegate : public QStyledItemDelegate {
- public:
-  CheckMarkDelegate(QObject* parent, int firstRow, std::function<bool(int row)> ticked)
-      : QStyledItemDelegate(parent), firstRow_(firstRow), ticked_(std::move(ticked)) {}
-
-  QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override {
-    return nullptr;
-  }
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    if (index.row() < firstRow_) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    painter->fillRect(option.rect, QColor(224, 224, 224));
-    QStyleOptionButton box;
-    const int side = std::min(option.rect.height() - 4, 14);
-    box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2,
-                     side, side);
-    box.state = QStyle::State_Enabled | (ticked_(index.row()) ? QStyle::State_On : QStyle::State_Off);
-    const QWidget* widget = option.widget;
-    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
-  }
-
- private:
-  int firstRow_;
-  std::function<bool(int row)> ticked_;
-};
 
 QPushButton* Button(QWidget* parent, const QString& text, const char* name, bool enabled = false) {
   auto* b = new QPushButton(text, parent);
@@ -651,6 +619,7 @@ void TForm12::FormClose() {
 }
 
 void Staafeigenschappen1Click(const InputWindowContext& c) {
+  if (!c.job.Is2D()) return;  // a 3D job has its own window
   try {
     if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
     c.state.JobSaved = false;
@@ -659,8 +628,6 @@ void Staafeigenschappen1Click(const InputWindowContext& c) {
       c.ui.Show(MessageKind::Error, 290, Text(290));
       return;
     }
-    // A 3D job's beam properties come with the 3D input windows.
-    if (!c.job.Is2D()) return;
     if (AppSettings().NumericPlusGraphic && Form43)
       if (QWidget* panel = Form43->Part("DocPanel1")) panel->setFixedWidth(135);
     if (Form12) Form12->CloseForReplacement();

@@ -21,6 +21,7 @@
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/load_menu_commands.h"
 #include "loads2d/load_window_services.h"
+#include "loads2d/ui/nodal_load_copy_dialog.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -544,7 +545,12 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   generation_ = Button(this, "BitBtn4", TextQ(429));
   auto* copy = Button(this, "BitBtn24", TextQ(4477));
   copy->setToolTip(TextQ(4478));
-  copy->setEnabled(false);  // the copy window comes later
+  connect(copy, &QPushButton::clicked, this, [this] {
+    if (KopieerKnoopBelastingen) return;
+    auto* w = new TKopieerKnoopBelastingen(c_.job, c_.ui, *model_, [this] { Refresh(); }, this);
+    KopieerKnoopBelastingen = w;
+    w->show();
+  });
   connect(ok, &QPushButton::clicked, this, [this] { model_->Ok(); });
   connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
   connect(generation_, &QPushButton::clicked, this, [this] {
@@ -596,6 +602,7 @@ void TForm23::Refresh() {
   redo_->setEnabled(model_->CanRedo());
   paste_->setEnabled(model_->PasteEnabled());
   generation_->setEnabled(model_->GenerationEnabled());
+  if (KopieerKnoopBelastingen) KopieerKnoopBelastingen->ShowCase();
 }
 
 bool TForm23::event(QEvent* e) {

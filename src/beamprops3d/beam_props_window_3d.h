@@ -1,0 +1,273 @@
+// The beam-properties window of a 3D job, without widgets: its nine grids on
+// six pages, the self-weight, stress and check-mode controls, and what
+// creation, typing, a page change, OK, Cancel and closing do to the job.
+// The Qt window (ui/) shows this model and forwards the user's events; the
+// tests drive it directly with a job built in code.
+//
+// Beam b sits in row b + 1 of every beam grid (two header rows). The model
+// edits the job live: a typed value is in the job at once, and each grid's
+// store runs again when its page or the grid is left. Creation takes a
+// snapshot of everything the window can change, which Cancel writes back.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input2d/input_grid.h"
+#include "model/beam_properties.h"
+#include "model/job.h"
+
+namespace quorv {
+
+class SpreadsheetLink;
+class UserInterface;
+class View3DLink;
+struct ProgramState;
+
+enum BeamPropsPage3D : int {
+  Page3Material = 0,
+  Page3Geometry = 1,
+  Page3Stresses1 = 2,  // moduli, or the concrete sizes
+  Page3Stresses2 = 3,  // allowable stresses, or the concrete and steel grades
+  Page3DesignList = 4,
+  Page3Shear = 5,
+};
+inline constexpr int BeamPropsPageCount3D = 6;
+
+// The items of the way-of-check group.
+enum CheckMode3D : int { Mode3Elastic = 0, Mode3Concrete = 1, Mode3Steel = 2, Mode3Timber = 3 };
+
+// The bracketed unit texts of the beam grids, each with its leading blanks.
+struct BeamUnitTexts3D {
+  std::string density;    // " [kg/m3]"
+  std::string forceArea;  // " [kN/m2]"
+  std::string area;       // " [m2]"
+  std::string inertia;    // " [m4]"
+  std::string warping;    // " [m6]"
+  std::string volume;     // " [m3]"
+  std::string length;     // "[m]"
+  std::string stress;     // "   [N/mm2]": allowable stresses are always N/mm2 or lb/in2
+};
+BeamUnitTexts3D BeamUnitTexts3DFor(const TUnitSystem& units);
+
+// The polar moment of inertia of beam `beam` (1-based) from its Eurocode 3
+// section data, in the job's length unit; 0 when no section kind is set.
+double PolarInertiaFromSection(const Job& job, int beam);
+
+// What the window reaches beyond the job.
+struct BeamPropsLinks3D {
+  UserInterface& ui;
+  View3DLink& view;
+  SpreadsheetLink* sheet = nullptr;
+  // The portal generation or the draw-in-2D tool is open.
+  std::function<bool()> portalToolsOpen;
+  std::function<bool()> grillageWizardOpen;
+  // Rewrites the portal file of the open portal tool (filled by those windows).
+  std::function<void()> writePortalFile;
+  // Opens the units window when it is not open.
+  std::function<void()> openUnitsWindow;
+};
+
+// What the boxes and labels show; the window copies it to its controls.
+struct BeamPropsControls3D {
+  bool selfWeight = false;
+  bool selfWeightEnabled = true;
+  bool gravityEnabled = false;
+  int gravityAxis = 2;                        // 0 X, 1 Y, 2 Z
+  std::array<bool, 3> positive{};             // the "Positive direction" boxes
+  std::array<bool, 3> positiveEnabled{};
+  bool stressCalculation = false;
+  bool modeEnabled = false;
+  int mode = -1;                              // -1 until creation selects one
+  bool bucklingBox = false;
+  bool bucklingEnabled = false;
+  bool bucklingVisible = true;
+  int bucklingTextNo = 922;
+  int codeDataButtonTextNo = 4570;
+  int codeDataLabelTextNo = 749;
+  bool codeDataEnabled = false;
+  bool warpingButtonVisible = false;
+  bool shiftedMomentLines = false;
+  bool shiftedVisible = false;
+  bool concretePanels = false;                // the concrete grids replace moduli and stresses
+  int modeLabelTextNo = 841;                  // LabelEffect20
+  bool designOn = false, smallerToo = false, recalculation = false;
+  bool designSubBoxesEnabled = false;
+  std::string designCount;
+  // The status panel.
+  std::string status1, status2, status3;
+  int statusWidth = 230;
+};
+
+class BeamPropsWindow3D {
+ public:
+  BeamPropsWindow3D(Job& job, ProgramState& state, BeamPropsLinks3D links);
+
+  // ---- Opening ------------------------------------------------------------------
+  void FormCreate();
+  void FormActivate();
+
+  // ---- Grids --------------------------------------------------------------------
+  InputGrid& Material() { return material_; }
+  InputGrid& Geometry() { return geometry_; }
+  InputGrid& Shear() { return shear_; }
+  InputGrid& Moduli() { return moduli_; }
+  InputGrid& Stresses() { return stresses_; }
+  InputGrid& ConcreteSizes() { return concrete_; }
+  InputGrid& Grades() { return grades_; }
+  InputGrid& DesignList() { return designList_; }
+  InputGrid& Adjustable() { return adjustable_; }
+  // The check-box cells: column 12 of the design list, column 1 of the
+  // adjustable-beam grid.
+  bool DesignListActive(int row) const;
+  bool BeamAdjustable(int row) const;
+  void ToggleDesignListActive(int row);
+  void ToggleBeamAdjustable(int row);
+  // Ip is shown (eigenfrequency or earthquake job).
+  bool PolarColumnShown() const { return geometry_.ColCount() == 9; }
+
+  // The grid enter events: refill from the model.
+  void StringGrid1Enter();
+  void StringGrid2Enter();
+  void RefillShear();
+  void RefillModuli();
+  void RefillStresses();
+  void StringGrid9Enter();
+
+  // The grid stores, run when a grid or its page is left and by OK.
+  void StoreMaterialGrid();
+  void StoreGeometryGrid();
+  void StoreShearGrid();
+  void StoreModuliGrid();
+  void StoreStressLimitGrid();
+  void StoreConcreteSizeGrid();
+  void StoreConcreteGradeGrid();
+  void StoreDesignListGrid();
+  // Leaving grid `grid` (one of the grids above): its store and the status panel.
+  void LeaveGrid(const InputGrid& grid);
+  // A cell of `grid` selected: the 3D window marks the beam of the row.
+  void GridCellSelected(const InputGrid& grid, int row);
+
+  // ---- Pages ----------------------------------------------------------------------
+  int Page() const { return page_; }
+  // The user's tab click: the page being left stores, the switch, the page rules.
+  void SelectPageByUser(int page);
+  // Sets the page without any handler (what other code does before TabbedNotebook1Click).
+  void SetPage(int page) { page_ = page; }
+  void TabbedNotebook1Change();
+  void TabbedNotebook1Click();
+  const std::string& PageTitle(int page) const { return titles_[static_cast<std::size_t>(page)]; }
+
+  // ---- Boxes and the check mode -----------------------------------------------------
+  void SetSelfWeight(bool on);
+  void SetGravityAxis(int axis);
+  void SetGravityPositive(int axis, bool on);
+  void SetStressCalculation(bool on);
+  // The radio group set by the user or by code: the handler runs when the item changes.
+  void SetMode(int mode);
+  void RadioGroup2Click();
+  void SetBucklingBox(bool on);
+  void CheckBox9Click();
+  void StoreBucklingCheck();
+  void ShowCheckMode();
+  void SetShiftedMomentLines(bool on);
+  void SetDesignOn(bool on);
+  void SetSmallerToo(bool on);
+  void SetRecalculation(bool on);
+  void UpdateStatusPanel();
+  int CurrentMode() const;
+
+  void CalculatePolarInertia(int beam);
+
+  // ---- Ending ----------------------------------------------------------------------
+  // OK: true when every check passed, the data are stored and the window may close.
+  bool BitBtn1Click();
+  // Cancel: true when the user agreed and the job is back as it was at opening.
+  bool BitBtn2Click();
+  // A close attempt: false when the user keeps the window (the emergency question).
+  bool RequestClose();
+  // What closing does to the job and the other windows (page 0, the spreadsheet, the 3D window).
+  void FormCloseModel();
+
+  // ---- State -----------------------------------------------------------------------
+  const BeamPropsControls3D& Controls() const { return controls_; }
+  bool AskOnClose() const { return askOnClose_; }
+  void ArmCloseQuestion() { askOnClose_ = true; }
+  bool Activated() const { return activated_; }
+  bool InputError() const { return error_; }
+  double PoissonRatio(int beam) const { return poisson_.at(static_cast<std::size_t>(beam - 1)); }
+  // A message shown by a page rule is not a store: the view shows the page the model chose.
+  std::function<void()> onPageForced;
+
+ private:
+  // ---- Creation pieces -----------------------------------------------------------
+  void SizeArrays();
+  void TakeSnapshot();
+  void FillMaterialGrid();
+  void FillGeometryGrid();
+  void FillShearGrid();
+  void FillModuliGrid();
+  void FillStressesGrid();
+  void FillConcreteGrid();
+  void FillGradesGrid();
+  void FillAdjustableGrid();
+  void SetCaptions();
+  void WireTyping();
+  // ---- Typing ---------------------------------------------------------------------
+  void MaterialTyped(int col, int row, const std::string& text);
+  void GeometryTyped(int col, int row, const std::string& text);
+  // ---- OK pieces -------------------------------------------------------------------
+  void Fail(int page, int textNo, const std::string& text, bool beep = true);
+  void CheckMaterial();
+  void CheckGeometry();
+  void CheckStaticJob();
+  void CheckTorsion();
+  void CheckDesignOption();
+  void CheckStressLimits();
+  void CheckBucklingRatios();
+  void CheckCodeData();
+  void StoreAll();
+  // ---- Helpers ---------------------------------------------------------------------
+  bool Sound() const;
+  bool Metric() const { return job_.UnitSystem.ISO_units; }
+  bool Eigen() const { return !job_.StaticCalculation3D; }
+  double Value(const InputGrid& grid, int col, int beam) const;
+  PropertyRow& Row(int beam) { return job_.BeamProps.PropertyRows[static_cast<std::size_t>(beam - 1)]; }
+  void SizePropertyRows();
+  void SizeReinforcement();
+  bool& BucklingFlagOfMode(int mode);
+  static std::string Text(int n);
+
+  Job& job_;
+  ProgramState& state_;
+  BeamPropsLinks3D links_;
+  InputGrid material_, geometry_, shear_, moduli_, stresses_, concrete_, grades_, designList_,
+      adjustable_;
+  std::array<std::string, BeamPropsPageCount3D> titles_;
+  BeamPropsControls3D controls_;
+  std::vector<double> poisson_;  // by number - 1
+  int page_ = Page3Material;
+  bool askOnClose_ = true;
+  bool activated_ = false;
+  bool error_ = false;
+  bool inPageRules_ = false;
+
+  // Everything the window and its satellites can change, as it was at opening.
+  struct Snapshot {
+    std::int32_t beamCount = 0;
+    std::vector<std::array<NodeNumber, 2>> beamNodes;
+    TStEig props;
+    std::vector<char> sectionCodes;
+    TKnikEnKip2D buckling;
+    TOntwerpOptie design;
+    bool selfWeight = false, shearDeformation = false, stressCalculation = false,
+         elasticCheck = false, timber = false, reinforcement = false, elasticBuckling = false,
+         bucklingEC3 = false, bucklingEC5 = false, shifted = false, gravityPositive = false;
+    char gravityAxis = 'Z';
+  } snapshot_;
+  bool raisedBeamCount_ = false;
+};
+
+}  // namespace quorv

@@ -1,0 +1,529 @@
+#include "beamprops3d/ui/beam_props_form_3d.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "dynamics/wall_mesher.h"
+#include "input2d/ui/check_mark_delegate.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/ui/progress_notice.h"
+#include "shell/shell_window.h"
+#include "shell/ui/main_window.h"
+#include "view3d/view3d_link.h"
+
+namespace quorv {
+
+QPointer<TForm97> Form97;
+QString TForm97::placeFile;
+
+namespace {
+
+constexpr const char* MenuItem = "Staafeigenschappen1";
+const QString PlaceKey = QStringLiteral("TForm97/geometry");
+
+QString PlaceFile() {
+  return TForm97::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : TForm97::placeFile;
+}
+
+enum GridIndex : int { GMaterial, GGeometry, GShear, GModuli, GStresses, GConcrete, GGrades, GDesign, GAdjust };
+
+QPushButton* Button(QWidget* parent, const QString& text, const char* name, bool enabled = false) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setEnabled(enabled);
+  return b;
+}
+
+QCheckBox* Box(QWidget* parent, int textNo, const char* name) {
+  auto* b = new QCheckBox(TextQ(textNo), parent);
+  b->setObjectName(name);
+  return b;
+}
+
+QLabel* Label(QWidget* parent, const QString& text, const char* name) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+// A page: its grid with a row of buttons under it and a column of controls
+// beside it.
+QWidget* Page(QTabWidget* book, std::initializer_list<QWidget*> grids, std::initializer_list<QWidget*> side,
+              std::initializer_list<QWidget*> buttons) {
+  auto* page = new QWidget(book);
+  auto* column = new QVBoxLayout;
+  for (QWidget* g : grids) column->addWidget(g, 1);
+  auto* row = new QHBoxLayout;
+  for (QWidget* b : buttons) row->addWidget(b);
+  row->addStretch();
+  column->addLayout(row);
+  // The side column keeps its width, so that the grid gets the rest.
+  auto* sideColumn = new QVBoxLayout;
+  for (QWidget* w : side) {
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(true);
+    w->setMaximumWidth(240);
+    sideColumn->addWidget(w);
+  }
+  sideColumn->addStretch();
+  auto* all = new QHBoxLayout(page);
+  all->addLayout(column, 1);
+  all->addLayout(sideColumn);
+  return page;
+}
+
+}  // namespace
+
+TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 SpreadsheetLink& link, QWidget* parent)
+    : InputWindow(job, state, ui, host, parent), link_(link) {
+  setObjectName("Form97");
+  InputWindowHost* h = &host;
+  model_ = std::make_unique<BeamPropsWindow3D>(
+      job, state,
+      BeamPropsLinks3D{ui, View3D(), &link, [h] { return h->PortalToolOpen() || h->PlaneToolOpen(); },
+                       [] { return false; },
+                       // Rewriting the portal file comes with the portal tools.
+                       [] {}, [] {}});  // the units window comes later
+  model_->onPageForced = [this] {
+    if (!syncing_) Sync();
+  };
+  setWindowTitle(TextQ(3043));
+  setToolTip(TextQ(764));
+  BuildPages();
+  CoupleScrolling();
+  WatchGridFocus();
+  resize(1000, 560);
+}
+
+TForm97::~TForm97() {
+  if (Form97 == this) Form97 = nullptr;
+  // The grids show the model's cells: they go before the model does, and
+  // the focus watcher before the grids.
+  disconnect(qApp, nullptr, this, nullptr);
+  for (InputGridView*& v : views_) {
+    delete v;
+    v = nullptr;
+  }
+}
+
+InputGridView* TForm97::MakeGrid(InputGrid& grid, const char* name) {
+  auto* view = new InputGridView(grid, this);
+  view->setObjectName(name);
+  view->cellColour = [](int col, int row) -> std::optional<QColor> {
+    if (row < 2 || col == 0) return QColor(192, 192, 192);
+    return std::nullopt;
+  };
+  connect(view, &QTableWidget::currentCellChanged, this, [this, view](int row, int, int, int) {
+    model_->GridCellSelected(view->Grid(), row);
+  });
+  return view;
+}
+
+void TForm97::BuildPages() {
+  BeamPropsWindow3D& m = *model_;
+  notebook_ = new QTabWidget(this);
+  notebook_->setObjectName("TabbedNotebook1");
+  views_[GMaterial] = MakeGrid(m.Material(), "StringGrid1");
+  views_[GMaterial]->setToolTip(TextQ(3047));
+  views_[GMaterial]->onEnter = [this] { StringGrid1Enter(); };
+  views_[GGeometry] = MakeGrid(m.Geometry(), "StringGrid2");
+  views_[GGeometry]->onEnter = [this] { StringGrid2Enter(); };
+  views_[GShear] = MakeGrid(m.Shear(), "StringGrid3");
+  views_[GModuli] = MakeGrid(m.Moduli(), "StringGrid4");
+  views_[GStresses] = MakeGrid(m.Stresses(), "StringGrid5");
+  views_[GConcrete] = MakeGrid(m.ConcreteSizes(), "StringGrid6");
+  views_[GConcrete]->setToolTip(TextQ(4832));
+  views_[GGrades] = MakeGrid(m.Grades(), "StringGrid7");
+  views_[GDesign] = MakeGrid(m.DesignList(), "StringGrid9");
+  views_[GAdjust] = MakeGrid(m.Adjustable(), "StringGrid10");
+  views_[GDesign]->setItemDelegateForColumn(
+      12, new CheckMarkDelegate(views_[GDesign], 2, [this](int row) { return model_->DesignListActive(row); }));
+  views_[GAdjust]->setItemDelegateForColumn(
+      1, new CheckMarkDelegate(views_[GAdjust], 2, [this](int row) { return model_->BeamAdjustable(row); }));
+  connect(views_[GDesign], &QTableWidget::cellClicked, this, [this](int row, int col) {
+    if (col == 12) model_->ToggleDesignListActive(row);
+    views_[GDesign]->viewport()->update();
+  });
+  connect(views_[GAdjust], &QTableWidget::cellClicked, this, [this](int row, int col) {
+    if (col == 1) model_->ToggleBeamAdjustable(row);
+    views_[GAdjust]->viewport()->update();
+  });
+  const auto later = [this](int textNo, const char* name) { return Button(this, TextQ(textNo), name); };
+
+  // ---- Page 0: material -----------------------------------------------------------------
+  selfWeight_ = Box(this, 761, "CheckBox1");
+  connect(selfWeight_, &QCheckBox::toggled, this, [this](bool on) {
+    if (syncing_) return;
+    model_->SetSelfWeight(on);
+    Sync();
+  });
+  gravityBox_ = new QGroupBox(TextQ(3049), this);
+  gravityBox_->setObjectName("RadioGroup1");
+  gravityBox_->setToolTip(TextQ(3050));
+  gravityGroup_ = new QButtonGroup(this);
+  auto* gravityLayout = new QGridLayout(gravityBox_);
+  const int axisTexts[] = {1986, 355, 356};
+  const char* positiveNames[] = {"CheckBox2", "CheckBox3", "CheckBox4"};
+  for (int a = 0; a < 3; ++a) {
+    auto* r = new QRadioButton(TextQ(axisTexts[a]), gravityBox_);
+    gravityGroup_->addButton(r, a);
+    gravityLayout->addWidget(r, a, 0);
+    positive_[static_cast<std::size_t>(a)] = Box(gravityBox_, 3051, positiveNames[a]);
+    gravityLayout->addWidget(positive_[static_cast<std::size_t>(a)], a, 1);
+    connect(positive_[static_cast<std::size_t>(a)], &QCheckBox::toggled, this, [this, a](bool on) {
+      if (!syncing_) model_->SetGravityPositive(a, on);
+    });
+  }
+  connect(gravityGroup_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_->SetGravityAxis(id);
+    Sync();
+  });
+  QPushButton* copyBeam = later(4467, "BitBtn24");
+  copyBeam->setToolTip(TextQ(4470));
+  notebook_->addTab(Page(notebook_, {views_[GMaterial]},
+                         {selfWeight_, Label(this, TextQ(848), "Label7"), gravityBox_, copyBeam},
+                         {later(783, "BitBtn4"), later(363, "BitBtn6")}),
+                    QString());
+
+  // ---- Page 1: geometry ------------------------------------------------------------------
+  auto* warpHint = Label(this, TextQ(3054), "Bevel7");
+  notebook_->addTab(Page(notebook_, {views_[GGeometry]},
+                         {Label(this, TextQ(3052), "Label11"), Label(this, TextQ(3055), "Label14"),
+                          Label(this, TextQ(3056), "Label15"), warpHint,
+                          Label(this, TextQ(4554), "Label16")},
+                         {later(783, "BitBtn5"), later(363, "BitBtn7")}),
+                    QString());
+
+  // ---- Page 2: moduli or concrete sizes, and the check mode -----------------------------------
+  stressBox_ = Box(this, 785, "CheckBox5");
+  connect(stressBox_, &QCheckBox::toggled, this, [this](bool on) {
+    if (syncing_) return;
+    model_->SetStressCalculation(on);
+    Sync();
+  });
+  modeBox_ = new QGroupBox(TextQ(839), this);
+  modeBox_->setObjectName("RadioGroup2");
+  modeGroup_ = new QButtonGroup(this);
+  auto* modeLayout = new QVBoxLayout(modeBox_);
+  const int modeTexts[] = {841, 4150, 842, 843};
+  for (int k = 0; k < 4; ++k) {
+    auto* r = new QRadioButton(TextQ(modeTexts[k]), modeBox_);
+    modeGroup_->addButton(r, k);
+    modeLayout->addWidget(r);
+  }
+  connect(modeGroup_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_->SetMode(id);
+    Sync();
+  });
+  bucklingBox_ = Box(this, 922, "CheckBox9");
+  connect(bucklingBox_, &QCheckBox::toggled, this, [this](bool on) {
+    if (syncing_) return;
+    model_->SetBucklingBox(on);
+    Sync();
+  });
+  codeDataLabel_ = Label(this, QString(), "Label30");
+  codeData_ = later(4570, "BitBtn25");  // the code-data windows come later
+  warping_ = later(4565, "BitBtn13");
+  shiftedBox_ = Box(this, 4903, "CheckBox6");
+  connect(shiftedBox_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) model_->SetShiftedMomentLines(on);
+  });
+  moduliPanel_ = views_[GModuli];
+  concretePanel_ = views_[GConcrete];
+  notebook_->addTab(Page(notebook_, {views_[GModuli], views_[GConcrete]},
+                         {stressBox_, modeBox_, bucklingBox_, codeDataLabel_, codeData_, warping_,
+                          shiftedBox_},
+                         {later(783, "BitBtn9"), later(363, "BitBtn11")}),
+                    QString());
+
+  // ---- Page 3: allowable stresses or grades --------------------------------------------------
+  modeLabel_ = Label(this, QString(), "LabelEffect20");
+  stressPanel_ = views_[GStresses];
+  gradePanel_ = views_[GGrades];
+  notebook_->addTab(Page(notebook_, {views_[GStresses], views_[GGrades]},
+                         {modeLabel_, Label(this, TextQ(3057), "Label3057")},
+                         {later(429, "BitBtn12"), later(363, "BitBtn14")}),
+                    QString());
+
+  // ---- Page 4: design list -------------------------------------------------------------------
+  designOn_ = Box(this, 831, "CheckBox7");
+  smallerToo_ = Box(this, 836, "CheckBox8");
+  recalculation_ = Box(this, 853, "CheckBox10");
+  connect(designOn_, &QCheckBox::toggled, this, [this](bool on) {
+    if (syncing_) return;
+    model_->SetDesignOn(on);
+    Sync();
+  });
+  connect(smallerToo_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) model_->SetSmallerToo(on);
+  });
+  connect(recalculation_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) model_->SetRecalculation(on);
+  });
+  designCount_ = new QLineEdit(this);
+  designCount_->setObjectName("MaskEdit1");
+  designCount_->setReadOnly(true);  // the list's size changes come with the list file
+  designCount_->setFixedWidth(50);
+  auto* designGrids = new QWidget(this);
+  auto* designRow = new QHBoxLayout(designGrids);
+  designRow->setContentsMargins(0, 0, 0, 0);
+  designRow->addWidget(views_[GDesign], 4);
+  designRow->addWidget(views_[GAdjust], 1);
+  QPushButton* read = later(829, "BitBtn21");
+  read->setToolTip(TextQ(3058));
+  QPushButton* save = later(834, "BitBtn23");
+  save->setToolTip(TextQ(3060));
+  notebook_->addTab(Page(notebook_, {designGrids},
+                         {Label(this, TextQ(3061), "Label3061"), designCount_, designOn_, smallerToo_,
+                          recalculation_},
+                         {read, save, later(3063, "BitBtn26"), later(363, "BitBtn15")}),
+                    QString());
+
+  // ---- Page 5: shear ---------------------------------------------------------------------------
+  notebook_->addTab(Page(notebook_, {views_[GShear]},
+                         {Label(this, TextQ(791), "Label791"), Label(this, TextQ(792), "Label792")},
+                         {later(783, "BitBtn8"), later(363, "BitBtn10")}),
+                    QString());
+
+  connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (syncing_ || index == shownPage_) return;
+    // Qt reports the switch after it happened: the model stores the page
+    // that was shown before it takes the new one.
+    model_->SetPage(shownPage_);
+    model_->SelectPageByUser(index);
+    Sync();
+  });
+
+  auto* ok = Button(this, QStringLiteral("&OK"), "BitBtn1", true);
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = Button(this, TextQ(383), "BitBtn2", true);
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  status_ = Label(this, QString(), "Panel2");
+  status_->setFrameShape(QFrame::Panel);
+  status_->setFrameShadow(QFrame::Sunken);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(ok);
+  bottom->addWidget(cancel);
+  bottom->addStretch();
+  bottom->addWidget(status_);
+  auto* all = new QVBoxLayout(this);
+  all->setContentsMargins(4, 4, 4, 4);
+  all->addWidget(notebook_, 1);
+  all->addLayout(bottom);
+}
+
+// The five beam grids scroll together; a scroll that a coupled grid makes
+// does not come back.
+void TForm97::CoupleScrolling() {
+  const std::array<InputGridView*, 5> grids{views_[GMaterial], views_[GGeometry], views_[GShear],
+                                            views_[GModuli], views_[GStresses]};
+  for (InputGridView* source : grids) {
+    connect(source->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, grids, source](int v) {
+      if (scrolling_) return;
+      scrolling_ = true;
+      for (InputGridView* other : grids)
+        if (other != source) other->verticalScrollBar()->setValue(v);
+      scrolling_ = false;
+    });
+  }
+}
+
+// Leaving a grid (the focus goes elsewhere, not into its own editor) stores it.
+void TForm97::WatchGridFocus() {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    for (InputGridView* view : views_) {
+      if (view == nullptr || old == nullptr || ending_) continue;
+      const bool wasIn = old == view || view->isAncestorOf(old);
+      const bool isIn = now != nullptr && (now == view || view->isAncestorOf(now));
+      if (wasIn && !isIn) {
+        model_->LeaveGrid(view->Grid());
+        if (!syncing_) Sync();
+      }
+    }
+  });
+}
+
+void TForm97::FormCreate() {
+  model_->FormCreate();
+  for (InputGridView* v : views_) v->RefreshAll();
+  views_[GMaterial]->setColumnWidth(1, 150);
+  for (InputGridView* v : views_) v->resizeColumnsToContents();
+  CloseOtherInputWindows(host_, ui_, this, &state_.Display);
+  host_.Items().SetItemEnabled(MenuItem, false);
+  KeepPlacement();
+  Sync();
+}
+
+void TForm97::KeepPlacement() {
+  QSettings place(PlaceFile(), QSettings::IniFormat);
+  const QRect r = place.value(PlaceKey).toRect();
+  QWidget* frame = parentWidget() ? parentWidget() : this;
+  if (r.isValid() && r.width() > 100 && r.height() > 100) frame->setGeometry(r);
+}
+
+void TForm97::Sync() {
+  syncing_ = true;
+  BeamPropsWindow3D& m = *model_;
+  const BeamPropsControls3D& c = m.Controls();
+  for (int p = 0; p < BeamPropsPageCount3D; ++p) notebook_->setTabText(p, QString::fromStdString(m.PageTitle(p)));
+  notebook_->setCurrentIndex(m.Page());
+  shownPage_ = m.Page();
+  for (InputGridView* v : views_) v->viewport()->update();
+  selfWeight_->setChecked(c.selfWeight);
+  selfWeight_->setEnabled(c.selfWeightEnabled);
+  gravityBox_->setEnabled(c.gravityEnabled);
+  if (QAbstractButton* b = gravityGroup_->button(c.gravityAxis)) b->setChecked(true);
+  for (int a = 0; a < 3; ++a) {
+    positive_[static_cast<std::size_t>(a)]->setChecked(c.positive[static_cast<std::size_t>(a)]);
+    positive_[static_cast<std::size_t>(a)]->setEnabled(c.positiveEnabled[static_cast<std::size_t>(a)]);
+  }
+  stressBox_->setChecked(c.stressCalculation);
+  modeBox_->setEnabled(c.modeEnabled);
+  if (QAbstractButton* b = modeGroup_->button(c.mode)) b->setChecked(true);
+  bucklingBox_->setText(TextQ(c.bucklingTextNo));
+  bucklingBox_->setChecked(c.bucklingBox);
+  bucklingBox_->setEnabled(c.bucklingEnabled);
+  bucklingBox_->setVisible(c.bucklingVisible);
+  codeData_->setText(TextQ(c.codeDataButtonTextNo));
+  codeDataLabel_->setText(TextQ(c.codeDataLabelTextNo));
+  codeDataLabel_->setEnabled(c.codeDataEnabled);
+  warping_->setVisible(c.warpingButtonVisible);
+  shiftedBox_->setVisible(c.shiftedVisible);
+  shiftedBox_->setChecked(c.shiftedMomentLines);
+  moduliPanel_->setVisible(!c.concretePanels);
+  concretePanel_->setVisible(c.concretePanels);
+  stressPanel_->setVisible(!c.concretePanels);
+  gradePanel_->setVisible(c.concretePanels);
+  modeLabel_->setText(TextQ(c.modeLabelTextNo));
+  designOn_->setChecked(c.designOn);
+  smallerToo_->setChecked(c.smallerToo);
+  smallerToo_->setEnabled(c.designSubBoxesEnabled);
+  recalculation_->setChecked(c.recalculation);
+  recalculation_->setEnabled(c.designSubBoxesEnabled);
+  designCount_->setText(QString::fromStdString(c.designCount));
+  QStringList lines;
+  for (const std::string& l : {c.status1, c.status2, c.status3})
+    if (!l.empty()) lines << QString::fromStdString(l);
+  status_->setText(lines.join(QStringLiteral("   ")));
+  status_->setMinimumWidth(c.statusWidth);
+  askOnClose_ = m.AskOnClose();
+  syncing_ = false;
+}
+
+void TForm97::TabbedNotebook1Click() {
+  model_->TabbedNotebook1Click();
+  Sync();
+}
+
+void TForm97::StringGrid1Enter() { model_->StringGrid1Enter(); }
+void TForm97::StringGrid2Enter() { model_->StringGrid2Enter(); }
+void TForm97::CalculatePolarInertia(int beam) { model_->CalculatePolarInertia(beam); }
+
+void TForm97::changeEvent(QEvent* event) {
+  InputWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !model_->Activated()) {
+    model_->FormActivate();
+    Sync();
+  }
+}
+
+void TForm97::BitBtn1Click() {
+  const bool stored = model_->BitBtn1Click();
+  Sync();
+  if (!stored) return;
+  ending_ = true;
+  CloseConfirmed();
+}
+
+void TForm97::BitBtn2Click() {
+  const bool confirmed = model_->BitBtn2Click();
+  askOnClose_ = model_->AskOnClose();
+  if (!confirmed) return;
+  ending_ = true;  // the grids' focus leaving must not store over the restored job
+  CloseConfirmed();
+}
+
+void TForm97::CloseForReplacement() {
+  askOnClose_ = false;
+  ending_ = true;
+  CloseConfirmed();
+}
+
+void TForm97::closeEvent(QCloseEvent* event) {
+  askOnClose_ = model_->AskOnClose();
+  InputWindow::closeEvent(event);
+  // The frame has asked its question (or not); every close attempt arms it again.
+  model_->ArmCloseQuestion();
+}
+
+void TForm97::FormClose() {
+  ending_ = true;
+  try {
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    QSettings place(PlaceFile(), QSettings::IniFormat);
+    place.setValue(PlaceKey, frame->geometry());
+    model_->FormCloseModel();
+    host_.Items().SetItemEnabled(MenuItem, true);
+    host_.Items().SetItemChecked(MenuItem, true);
+    if (Form97 == this) Form97 = nullptr;
+  } catch (...) {
+    // A failure while closing is ignored.
+  }
+}
+
+void Staafeigenschappen1Click3D(const InputWindowContext& c) {
+  if (!c.job.Is3D()) return;
+  try {
+    if (c.job.BeamCount <= 0) {
+      if (AppSettings().SoundOnWarnings) c.ui.Beep();
+      c.ui.Show(MessageKind::Error, 290, Text(290));
+      return;
+    }
+    if (AppSettings().NumericPlusGraphic) {
+      View3D().Open();
+      View3D().SetPanelVisible("Panel3", false);
+      View3D().SetPanelVisible("Panel5", false);
+    }
+    if (Form97) Form97->CloseForReplacement();
+    c.state.JobSaved = false;
+    auto* window = new TForm97(c.job, c.state, c.ui, c.host, c.link);
+    Form97 = window;
+    c.host.PlaceChildWindow(window);
+    window->FormCreate();
+  } catch (...) {
+    // The command fails quietly; the job is as the window left it.
+  }
+}
+
+void InstallBeamPropsWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  auto context = std::make_shared<InputWindowContext>(
+      InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
+  if (QAction* a = main.MenuAction(MenuItem))
+    QObject::connect(a, &QAction::triggered, host, [context] { Staafeigenschappen1Click3D(*context); });
+}
+
+}  // namespace quorv

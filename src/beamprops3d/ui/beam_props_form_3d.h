@@ -1,0 +1,104 @@
+// The beam-properties window of a 3D job (TForm97): the widgets over the
+// window model of beamprops3d, six pages in a notebook, OK and Cancel and
+// the status panel. The window shows what the model holds and forwards
+// every event to it; the buttons of the editing aids that come later are
+// laid out disabled.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "beamprops3d/beam_props_window_3d.h"
+#include "input2d/ui/input_window.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace quorv {
+
+class InputGridView;
+class MainWindow;
+class SpreadsheetLink;
+struct InputWindowContext;
+
+class TForm97 : public InputWindow {
+  Q_OBJECT
+
+ public:
+  TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+          SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~TForm97() override;
+
+  BeamPropsWindow3D& Model() { return *model_; }
+  // Opening, once the window is among the child windows.
+  void FormCreate();
+  // Refresh entry of other windows: set the page, then call this.
+  void TabbedNotebook1Click();
+  void StringGrid1Enter();
+  void StringGrid2Enter();
+  void CalculatePolarInertia(int beam);
+  void Sync();
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  // Closes without the emergency question (a new opening replaces this one).
+  void CloseForReplacement();
+
+  QTabWidget* Notebook() const { return notebook_; }
+  InputGridView* Grid(int index) const { return views_[static_cast<std::size_t>(index)]; }
+  QLabel* StatusPanel() const { return status_; }
+
+  // The file that keeps the window's placement; empty: the program's
+  // "SettingsQuorvel.ini" in the configuration folder.
+  static QString placeFile;
+
+ protected:
+  void FormClose() override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildPages();
+  InputGridView* MakeGrid(InputGrid& grid, const char* name);
+  void CoupleScrolling();
+  void WatchGridFocus();
+  void KeepPlacement();
+
+  SpreadsheetLink& link_;
+  std::unique_ptr<BeamPropsWindow3D> model_;
+  QTabWidget* notebook_ = nullptr;
+  // Material, geometry, shear, moduli, stresses, concrete sizes, grades,
+  // design list, adjustable beams.
+  std::array<InputGridView*, 9> views_{};
+  int shownPage_ = 0;  // Qt reports a page switch after it happened
+  bool syncing_ = false;
+  bool scrolling_ = false;
+  bool ending_ = false;  // OK, Cancel or a close is under way
+  QCheckBox *selfWeight_ = nullptr, *stressBox_ = nullptr, *bucklingBox_ = nullptr,
+            *shiftedBox_ = nullptr, *designOn_ = nullptr, *smallerToo_ = nullptr,
+            *recalculation_ = nullptr;
+  std::array<QCheckBox*, 3> positive_{};
+  QButtonGroup *gravityGroup_ = nullptr, *modeGroup_ = nullptr;
+  QGroupBox *gravityBox_ = nullptr, *modeBox_ = nullptr;
+  QWidget *moduliPanel_ = nullptr, *concretePanel_ = nullptr, *stressPanel_ = nullptr,
+          *gradePanel_ = nullptr;
+  QPushButton *codeData_ = nullptr, *warping_ = nullptr;
+  QLabel *codeDataLabel_ = nullptr, *modeLabel_ = nullptr, *status_ = nullptr;
+  QLineEdit* designCount_ = nullptr;
+};
+
+extern QPointer<TForm97> Form97;
+
+// "Beam properties" of a 3D job: 290 without beams, the 3D window first
+// with the numeric-plus-graphic setting, an open window closed for the new
+// one; the job counts as changed.
+void Staafeigenschappen1Click3D(const InputWindowContext& c);
+
+void InstallBeamPropsWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv

@@ -1,0 +1,95 @@
+// The 3D nodal-load window (TForm100) over its logic (NodalLoadsWindow3D),
+// its generator (TForm106), and the "Nodal loads" command of a 3D job.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "input3d/ui/grid_window_3d.h"
+#include "loads3d/nodal_loads_window_3d.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabBar;
+
+namespace quorv {
+
+class InputGridView;
+class MainWindow;
+class SpreadsheetLink;
+
+class TForm100 : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  TForm100(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+           SpreadsheetLink& sheet, QWidget* parent = nullptr);
+  ~TForm100() override;
+
+  // Opening, once the window is among the child windows.
+  void FormCreate();
+  void StringGrid1Enter();
+  void TabSet1Click(int index);
+  void BitBtn2Click();  // OK
+  void BitBtn1Click();  // Cancel
+
+  NodalLoadsWindow3D& Model() { return *model_; }
+  InputGridView* StringGrid1() const { return view_; }
+  QTabBar* TabSet1() const { return tabs_; }
+  QPushButton* Generation() const { return generation_; }
+  // The window follows its model (tabs, case label, buttons).
+  void Refresh();
+
+ protected:
+  void Closing() override;
+
+ private:
+  void BuildControls();
+  void FitColumnsToTexts();
+
+  SpreadsheetLink& sheet_;
+  std::unique_ptr<NodalLoadsWindow3D> model_;
+  InputGridView* view_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  QComboBox* cases_ = nullptr;
+  QLabel* caseLabel_ = nullptr;
+  QPushButton *undo_ = nullptr, *redo_ = nullptr, *paste_ = nullptr, *generation_ = nullptr;
+  std::array<QPushButton*, 6> equal_{};
+  bool refreshing_ = false;
+};
+
+// The generator: one component set over a range of nodes of the case the
+// nodal-load window shows.
+class TForm106 : public QDialog {
+  Q_OBJECT
+
+ public:
+  TForm106(const Job& job, UserInterface& ui, TForm100& owner);
+  ~TForm106() override;
+  NodalGenerator3D& Model() { return model_; }
+  void FormActivate();
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  NodalGenerator3D model_;
+  QPointer<TForm100> owner_;
+  QLabel* caseLabel_ = nullptr;
+};
+
+extern QPointer<TForm100> Form100;
+extern QPointer<TForm106> Form106;
+
+// "Nodal loads" of a 3D job: the two-node guard, the 3D window in nodal-load
+// mode first with the numeric-plus-graphic setting, an open window closed
+// for the new one; the job counts as changed.
+void Knoopbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
+                              InputWindowHost& host, SpreadsheetLink& sheet);
+
+void InstallNodalLoadWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv
