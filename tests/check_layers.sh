@@ -7,7 +7,11 @@
 #   - neither engine includes the other engine, run control, the shell or
 #     the drawing layer;
 #   - the shared report vocabulary and output viewer (src/reports/) include
-#     neither engine, run control, the shell nor the drawing layer.
+#     neither engine, run control, the shell nor the drawing layer;
+#   - the per-beam plots (src/beamplot2d/) lean on the 2D engine and the
+#     drawing layer only, not on the 3D engine, run control, the shell or a
+#     plot window, and their beam evaluation not even on the drawing layer,
+#     so that the engine's own checks can call it.
 # Usage: check_layers.sh SRC_DIR. Prints every include that breaks a rule.
 set -uo pipefail
 src=${1:?usage: check_layers.sh SRC_DIR}
@@ -51,4 +55,8 @@ forbid "the 3D engine leans on a room beside or above it" '^(engine2d|runcontrol
   < <(includes engine3d)
 forbid "the report vocabulary leans on a room above it" \
   '^(engine2d|engine3d|runcontrol|shell|draw2d)/' < <(includes reports)
+forbid "the per-beam plots lean on a room beside or above them" \
+  '^(engine3d|runcontrol|shell|plotwindow2d)/' < <(includes beamplot2d)
+forbid "the per-beam evaluation leans on the drawing layer" '^draw2d/' \
+  < <(includes beamplot2d | grep '^beamplot2d/compute_beam_2d\.h:')
 exit $status

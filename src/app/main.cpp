@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallLoadWindows3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
+    quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.

@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 #include <stdexcept>
 
+#include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/ui/printer_plot_target.h"
@@ -77,6 +78,18 @@ class ProgramLoadSources : public PlotLoadSources {
 class ProgramHost : public LoadResultWindowHost {
  public:
   explicit ProgramHost(MainWindow* main) : main_(main) {}
+  bool ResultWindowOpen() const override { return !Form51.isNull(); }
+  bool PerBeamWindowOpen() const override { return !Form51.isNull(); }
+  void SelectPerBeamTab(int tab) override {
+    if (Form51) Form51->SelectCaseTab(tab);
+  }
+  void SetPerBeamBaseCases(bool baseCases) override {
+    if (!Form51) return;
+    if (baseCases)
+      Form51->CheckBaseCases();
+    else
+      Form51->CheckCombinations();
+  }
   bool ChooserOpen() const override { return !Form25.isNull(); }
   int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
   bool InputLocked() const override {
