@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "beam_page_fixture.h"
+#include <string>
+
 #include "model/localized_texts.h"
 
 namespace quorv {
@@ -22,9 +24,10 @@ TEST(ForcesPage, FixedFixedBeamShowsItsClosedFormExtremes) {
   EXPECT_EQ(r.TextAt(285, 135), Text(2256));
   EXPECT_EQ(r.TextAt(415, 135), "20.000");  // qL/2
   EXPECT_EQ(r.TextAt(415, 165), "-20.000");
-  // No normal force: both labels 0, ticks from 0 to 0.0001.
-  EXPECT_EQ(r.TextAt(415, 210), "0.000");
-  EXPECT_EQ(r.TextAt(415, 240), "0.000");
+  // No normal force (up to the solver's rounding): both labels 0, ticks
+  // from 0 to 0.0001.
+  EXPECT_NEAR(std::stod(r.TextAt(415, 210)), 0.0, 1e-12);
+  EXPECT_NEAR(std::stod(r.TextAt(415, 240)), 0.0, 1e-12);
   EXPECT_DOUBLE_EQ(r.mapping.PlotYMin, 0.0);
   EXPECT_DOUBLE_EQ(r.mapping.PlotYMax, 0.0001);
   EXPECT_EQ(r.target.Texts("  -0.000").size(), 0u);
@@ -107,7 +110,8 @@ TEST(ForcesPage, ASwitchedOffBeamIsOneLineOfText) {
   r.Draw(1);
   EXPECT_EQ(r.page.Drawn, BeamPageKind2D::SwitchedOff);
   ASSERT_EQ(r.target.records.size(), 1u);
-  EXPECT_EQ(r.TextAt(150, 300), Text(347) + "1" + Text(2265));
+  EXPECT_EQ(r.target.records[0].p1, QPoint(150, 300));
+  EXPECT_EQ(r.target.records[0].text, Text(347) + "1" + Text(2265));
   EXPECT_EQ(r.target.records[0].font.Colour, ColourRed);
   EXPECT_EQ(r.target.records[0].font.Size, 11);
 }

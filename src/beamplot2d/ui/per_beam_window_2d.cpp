@@ -371,11 +371,13 @@ void TForm51::TabSet1Click() {
     }
     LoadCaseIndex = NonLinearJob2D(job) ? job.FailureBaseCase - 1 : tab;
     SetLabel2(LoadCaseIndex + 1);
+    // Taken before the paint, which puts it back into LoadCaseIndex: the
+    // window never shows the previous combination's index afterwards.
+    if (!BaseCaseMode) CombinationTab = tab;
     FormPaint();
     if (Form44 && Form44->TabSet1() != nullptr && tab < Form44->TabSet1()->count())
       Form44->SelectCaseTab(tab);
     Quietly(comboBox2_, [&] { comboBox2_->setCurrentIndex(tab); });
-    if (!BaseCaseMode) CombinationTab = tab;
   } catch (...) {
     Warn4466();
   }
@@ -698,6 +700,14 @@ void TForm51::SpeedButton3Click() {
   }
   Form53 = new TForm53(*this);
   Form53->show();
+}
+
+void TForm51::keyReleaseEvent(QKeyEvent* event) {
+  if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_P) {
+    SpeedButton3Click();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
 }
 
 bool TForm51::eventFilter(QObject* watched, QEvent* event) {

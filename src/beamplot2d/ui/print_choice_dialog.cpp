@@ -75,9 +75,8 @@ TForm53::TForm53(TForm51& owner)
   single_->setChecked(true);
 }
 
-TForm53::~TForm53() {
-  if (owner_.Form53 == this) owner_.Form53 = nullptr;
-}
+// The owner's pointer to it clears itself; the owner may be going already.
+TForm53::~TForm53() = default;
 
 void TForm53::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

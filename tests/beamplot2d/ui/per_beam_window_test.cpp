@@ -292,6 +292,9 @@ TEST_F(PerBeamWindowFixture, CombinationsAreShownAndFollowTheLoadWindowBothWays)
   w->CheckCombinations();
   EXPECT_FALSE(w->BaseCaseMode);
   EXPECT_EQ(w->Label1()->text().toStdString(), Text(2193));
+  // The first paint of a combination keeps its own index, not the one before.
+  EXPECT_EQ(w->LoadCaseIndex, 0);
+  EXPECT_EQ(w->CombinationTab, 0);
   EXPECT_TRUE(load->Model().Controls().RadioButton2);
   ASSERT_TRUE(w->SelectCaseTab(1));
   EXPECT_EQ(load->TabSet1()->currentIndex(), 1);
@@ -438,7 +441,8 @@ TEST_F(PrintFixture, AllBeamsAreOneJobEachAndTheWindowShowsBeamOneAfterwards) {
   d->BitBtn1Click();
   EXPECT_EQ(d->PrintedBeams(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(w->BeamNo, 1);
-  EXPECT_EQ(ui.noticeSteps.size(), 12u);
+  ASSERT_EQ(ui.noticeSteps.size(), 13u);  // the opening notice and one line per beam
+  EXPECT_EQ(ui.noticeSteps.front(), Text(1379));
   EXPECT_EQ(ui.noticeSteps.back(), Text(1380) + "12" + Text(1381));
   delete d;
 }
