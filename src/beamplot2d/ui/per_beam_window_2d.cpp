@@ -150,6 +150,7 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
   if (Form44) Form44->FormActivate();
   // 8.
   ShowValues = true;
+  mapping_.PlotWindowKind = 3;
   CombinationTab = -1;
   BasePenWidth = canvas_.PlotPenWidth;
   // 9. Combinations are refused while tension-only beams break superposition.
@@ -423,20 +424,24 @@ void TForm51::CheckCombinations() {
   RadioButton2Click();
 }
 
+// The tabs of the chosen kind of case, the first one shown.
+void TForm51::ShowFirstCaseTab() {
+  FillCaseTabs();
+  AanpassingHint();
+  if (tabSet1_->count() == 0) return;
+  if (tabSet1_->currentIndex() == 0)
+    TabSet1Click();
+  else
+    tabSet1_->setCurrentIndex(0);
+}
+
 void TForm51::RadioButton1Click() {
   BaseCaseMode = true;
   label1_->setText(T(2190));
   if (services_.settings->NumericPlusGraphic && Form43 &&
       !(services_.resultOptionsOpen && services_.resultOptionsOpen()))
     Form43->close();
-  FillCaseTabs();
-  AanpassingHint();
-  if (tabSet1_->count() > 0) {
-    if (tabSet1_->currentIndex() == 0)
-      TabSet1Click();
-    else
-      tabSet1_->setCurrentIndex(0);
-  }
+  ShowFirstCaseTab();
   if (Form44) Form44->CheckBaseCases();
 }
 
@@ -447,14 +452,7 @@ void TForm51::RadioButton2Click() {
       !Form43 && !(services_.resultOptionsOpen && services_.resultOptionsOpen()) &&
       services_.plotBeamLoads)
     services_.plotBeamLoads();
-  FillCaseTabs();
-  AanpassingHint();
-  if (tabSet1_->count() > 0) {
-    if (tabSet1_->currentIndex() == 0)
-      TabSet1Click();
-    else
-      tabSet1_->setCurrentIndex(0);
-  }
+  ShowFirstCaseTab();
   if (Form44) Form44->CheckCombinations();
 }
 
@@ -744,6 +742,22 @@ void TForm51::closeEvent(QCloseEvent* event) {
 }
 
 // ---- Opening and the menu command ---------------------------------------------------------------
+
+bool PerBeamWindowOpen2D() {
+  return !Form51.isNull();
+}
+
+void PerBeamFollowCaseTab(int tab) {
+  if (Form51) Form51->SelectCaseTab(tab);
+}
+
+void PerBeamFollowBaseCases(bool baseCases) {
+  if (!Form51) return;
+  if (baseCases)
+    Form51->CheckBaseCases();
+  else
+    Form51->CheckCombinations();
+}
 
 TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;

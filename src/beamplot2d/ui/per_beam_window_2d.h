@@ -142,6 +142,7 @@ class TForm51 : public QWidget {
  private:
   void BuildControls();
   void FillCaseTabs();
+  void ShowFirstCaseTab();
   void FillBeamBox();
   void AanpassingHint();
   void Warn4466();
@@ -192,6 +193,12 @@ class PerBeamImage : public QWidget {
 
 // The window, null while it is closed.
 extern QPointer<TForm51> Form51;
+
+// The load and result window's view of it: open, its case tab chosen
+// there, its base cases or combinations chosen there (nothing while closed).
+bool PerBeamWindowOpen2D();
+void PerBeamFollowCaseTab(int tab);
+void PerBeamFollowBaseCases(bool baseCases);
 
 // Closes an open window and opens a new one.
 TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services);

@@ -78,18 +78,10 @@ class ProgramLoadSources : public PlotLoadSources {
 class ProgramHost : public LoadResultWindowHost {
  public:
   explicit ProgramHost(MainWindow* main) : main_(main) {}
-  bool ResultWindowOpen() const override { return !Form51.isNull(); }
-  bool PerBeamWindowOpen() const override { return !Form51.isNull(); }
-  void SelectPerBeamTab(int tab) override {
-    if (Form51) Form51->SelectCaseTab(tab);
-  }
-  void SetPerBeamBaseCases(bool baseCases) override {
-    if (!Form51) return;
-    if (baseCases)
-      Form51->CheckBaseCases();
-    else
-      Form51->CheckCombinations();
-  }
+  bool ResultWindowOpen() const override { return PerBeamWindowOpen2D(); }
+  bool PerBeamWindowOpen() const override { return PerBeamWindowOpen2D(); }
+  void SelectPerBeamTab(int tab) override { PerBeamFollowCaseTab(tab); }
+  void SetPerBeamBaseCases(bool baseCases) override { PerBeamFollowBaseCases(baseCases); }
   bool ChooserOpen() const override { return !Form25.isNull(); }
   int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
   bool InputLocked() const override {

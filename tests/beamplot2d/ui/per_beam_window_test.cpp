@@ -55,18 +55,10 @@ Job Beams(int spans, int cases = 2) {
 // program's own host gives it.
 class PerBeamLink : public LoadResultWindowHost {
  public:
-  bool ResultWindowOpen() const override { return !Form51.isNull(); }
-  bool PerBeamWindowOpen() const override { return !Form51.isNull(); }
-  void SelectPerBeamTab(int tab) override {
-    if (Form51) Form51->SelectCaseTab(tab);
-  }
-  void SetPerBeamBaseCases(bool base) override {
-    if (!Form51) return;
-    if (base)
-      Form51->CheckBaseCases();
-    else
-      Form51->CheckCombinations();
-  }
+  bool ResultWindowOpen() const override { return PerBeamWindowOpen2D(); }
+  bool PerBeamWindowOpen() const override { return PerBeamWindowOpen2D(); }
+  void SelectPerBeamTab(int tab) override { PerBeamFollowCaseTab(tab); }
+  void SetPerBeamBaseCases(bool base) override { PerBeamFollowBaseCases(base); }
 };
 
 struct PerBeamWindowFixture : ::testing::Test {
@@ -383,6 +375,18 @@ TEST_F(PerBeamWindowFixture, TheClipboardGetsThePictureAndItsVectorForm) {
   EXPECT_TRUE(svg.contains("<svg"));
   EXPECT_TRUE(svg.contains("Max. Moment:"));
   EXPECT_EQ(ui.beeps, beeps + 1);
+}
+
+TEST_F(PerBeamWindowFixture, ClosingWithThePrintChoicesOpenTakesThemAlong) {
+  Calculate(Beams(2));
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SpeedButton3Click();
+  QPointer<TForm53> choices(w->Form53);
+  ASSERT_FALSE(choices.isNull());
+  delete w;
+  EXPECT_TRUE(choices.isNull());
+  EXPECT_TRUE(Form51.isNull());
 }
 
 struct PrintFixture : PerBeamWindowFixture {
