@@ -10,6 +10,10 @@
 #     neither engine, run control, the shell nor the drawing layer;
 #   - the section tables (src/sections/) lean only on the model and the job
 #     files' texts: the windows that take sections from them sit above.
+#   - the per-beam plots (src/beamplot2d/) lean on the 2D engine and the
+#     drawing layer only, not on the 3D engine, run control, the shell or a
+#     plot window, and their beam evaluation not even on the drawing layer,
+#     so that the engine's own checks can call it.
 # Usage: check_layers.sh SRC_DIR. Prints every include that breaks a rule.
 set -uo pipefail
 src=${1:?usage: check_layers.sh SRC_DIR}
@@ -56,4 +60,8 @@ forbid "the report vocabulary leans on a room above it" \
 forbid "the section tables lean on a room above them" \
   '^(engine2d|engine3d|runcontrol|shell|draw2d|input2d|input3d|beamprops2d|beamprops3d|design|reports)/' \
   < <(includes sections)
+forbid "the per-beam plots lean on a room beside or above them" \
+  '^(engine3d|runcontrol|shell|plotwindow2d)/' < <(includes beamplot2d)
+forbid "the per-beam evaluation leans on the drawing layer" '^draw2d/' \
+  < <(includes beamplot2d | grep '^beamplot2d/compute_beam_2d\.h:')
 exit $status

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "draw2d/ui/geometry_window_2d.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
+    quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     ui.SetParentWindow(&window);

@@ -36,6 +36,8 @@ struct TBeamEvaluation2D {
   // Interval count of the places, and the size the arrays are kept at.
   std::int32_t DivisionCount = 200;
   std::int32_t Plot3DValue = 200;
+  // Output sections along a beam; DivisionCount is kept a multiple of it.
+  std::int32_t OutputSectionCount = 10;
   // The base case (0-based) of the call in progress or made last.
   std::int32_t LoadCaseIndex = 0;
 

@@ -28,6 +28,7 @@
 #include <QWheelEvent>
 #include <stdexcept>
 
+#include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/ui/printer_plot_target.h"
@@ -80,6 +81,10 @@ class ProgramHost : public LoadResultWindowHost {
   explicit ProgramHost(MainWindow* main) : main_(main) {}
   bool ResultWindowOpen() const override { return !Form49.isNull(); }
   bool ResultOptionsOpen() const override { return !Form49.isNull(); }
+  bool ResultWindowOpen() const override { return PerBeamWindowOpen2D(); }
+  bool PerBeamWindowOpen() const override { return PerBeamWindowOpen2D(); }
+  void SelectPerBeamTab(int tab) override { PerBeamFollowCaseTab(tab); }
+  void SetPerBeamBaseCases(bool baseCases) override { PerBeamFollowBaseCases(baseCases); }
   bool ChooserOpen() const override { return !Form25.isNull(); }
   int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
   bool InputLocked() const override {

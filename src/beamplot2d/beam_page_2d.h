@@ -1,0 +1,120 @@
+// The per-beam page of one 2D beam: the choice of the page by the kind tab
+// of the window and the job's check mode, the frames and header texts the
+// pages share, the forces page with its moment, shear-force and
+// normal-force diagrams, and the switched-off notice. The stress,
+// reinforcement and unity-check pages come in through BeamPageHooks2D;
+// until a page is there its frame, header and text 9024 are drawn.
+//
+// The page reads the job, the results and the evaluation left by
+// ComputeBeam2D; it changes none of them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draw2d/frame_plot_2d.h"
+#include "draw2d/plot_canvas.h"
+#include "draw2d/plot_mapping.h"
+#include "engine2d/beam_distribution_2d.h"
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/results.h"
+#include "model/settings.h"
+
+namespace quorv {
+
+enum class BeamPageKind2D { None, Forces, Stresses, Reinforcement, UnityCheck, SwitchedOff };
+
+// What one page is drawn with: the canvas of the paint, its mapping, the
+// window's kind tab and base/combination choice, and what the page leaves.
+struct BeamPlotPage2D {
+  BeamPlotPage2D(PlotCanvas& canvas, PlotMapping& mapping, const ProgramState& state,
+                 const Settings& options)
+      : Canvas(canvas), Mapping(mapping), State(state), Options(options) {}
+
+  PlotCanvas& Canvas;
+  PlotMapping& Mapping;
+  const ProgramState& State;  // the job file name, the diagram fill colours
+  const Settings& Options;    // ScientificFormat
+  int KindTab = 0;
+  int KindTabCount = 1;
+  bool BaseCaseMode = true;
+  bool ShowValues = true;
+
+  // Left by the page: which page it drew, the value extremes of the last
+  // diagram, and the messages met on the way (shown after the paint).
+  BeamPageKind2D Drawn = BeamPageKind2D::None;
+  double DiagramValueMax = 0.0;
+  double DiagramValueMin = 0.0;
+  std::vector<PlotNotice> Notices;
+  void Notice(int textNo, const std::string& text);
+};
+
+// The pages drawn elsewhere; an empty entry draws frame, header and 9024.
+struct BeamPageHooks2D {
+  using Page = std::function<void(BeamPlotPage2D&, const Job&, const Results&,
+                                  const TBeamEvaluation2D&)>;
+  Page StressPage;
+  Page ReinforcementPage;
+  Page UnityCheckPage;
+};
+BeamPageHooks2D& AppBeamPageHooks2D();
+
+// The page of the evaluated beam (state.Work.CurBeam) on the page's canvas.
+void DrawBeamPlot2D(BeamPlotPage2D& page, const Job& job, const Results& results,
+                    const TBeamEvaluation2D& state);
+
+// The page DrawBeamPlot2D chooses, before the switched-off test.
+BeamPageKind2D ChooseBeamPage2D(const Job& job, std::int32_t beam, int kindTab, int kindTabCount);
+
+// ---- Beam kinds ----------------------------------------------------------------------
+bool ConcreteBeam2D(const Job& job, std::int32_t beam);
+bool ThreadLikeBeam2D(const Job& job, std::int32_t beam);
+// Thread-like and switched off in base case `caseIndex` (0-based).
+bool SwitchedOffBeam2D(const Job& job, std::int32_t beam, std::int32_t caseIndex);
+
+// ---- Shared parts of the pages -----------------------------------------------------
+// The texts and units of the pages: "[kN.m]" and "[kN]" and their kin.
+std::string MomentUnitLabel(const Job& job);
+std::string ForceUnitLabel(const Job& job);
+// The load-case line and the description of the shown case.
+std::string LoadCaseLine2D(const TBeamEvaluation2D& state);
+std::string CaseDescription2D(const Job& job, const TBeamEvaluation2D& state);
+
+enum class BeamPageLayout2D { Forces, StressOrReinforcement, UnityCheck };
+void DrawBeamPageFrame2D(BeamPlotPage2D& page, BeamPageLayout2D layout);
+// The header texts at the layout's places; `allowable` follows "Maximum/
+// minimum" on the stress page.
+void DrawBeamPageHeader2D(BeamPlotPage2D& page, const Job& job, const Results& results,
+                          const TBeamEvaluation2D& state, BeamPageLayout2D layout,
+                          const std::string& allowable = {});
+
+// Text at (fx x W, fy x H) in the plot font of size PlotFontSize + delta
+// (at least 1).
+void PageText(BeamPlotPage2D& page, double fx, double fy, int delta, TColour colour, bool bold,
+              const std::string& text);
+
+// ---- The force diagrams ----------------------------------------------------------------
+// The outline of the diagrams: point 1 and point N + 3 the base line, the
+// values at points 2 .. N + 2.
+void FillOutline2D(DiagramOutline& outline, const TKrachtsverdeling& values, double step, int n);
+// Each sets its panel's scales from the current extents (ComputeDiagramExtents
+// first, except for an overlay, which keeps the diagram's below).
+void DrawMomentDiagramBeam2D(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                             const DiagramOutline& outline, int n, bool baseLine, bool detailed,
+                             bool overlayOnly);
+void DrawShearDiagramBeam2D(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                            const DiagramOutline& outline, int n, bool baseLine, bool detailed,
+                            bool thick, bool overlayOnly);
+void DrawNormalForceDiagramBeam2D(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                                  const DiagramOutline& outline, int n, bool baseLine,
+                                  bool detailed);
+
+// A maximum or minimum label (width 10) and a tick value (width 8): 3
+// decimals, or " 0.00E+0;-0.00E+0" with `scientific`; cut to 10 characters.
+std::string DiagramLabelText(double value, bool scientific);
+std::string DiagramTickText(double value, bool scientific);
+
+}  // namespace quorv

@@ -1,0 +1,63 @@
+#include "beamplot2d/per_beam_window_logic.h"
+
+#include <algorithm>
+
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+
+namespace quorv {
+
+PerBeamPlotSession& AppPerBeamPlotSession() {
+  static PerBeamPlotSession session;
+  return session;
+}
+
+bool NonLinearJob2D(const Job& job) {
+  return job.GeomNonLinear || job.PlasticHinges ||
+         (job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent);
+}
+
+KindTabs2D PerBeamKindTabs2D(const Job& job) {
+  if (job.ReinforcementCalc) return {{Text(1848), Text(766) + "/" + Text(2067), Text(1835)}, 1849};
+  if (!job.StressCalculation) return {{Text(1848), Text(1835)}, 1850};
+  if (job.ElasticStressCheck || job.TimberCheckEC5)
+    return {{Text(1848), Text(766), Text(1835)}, 1849};
+  return {{Text(1848), Text(1835)}, 1849};
+}
+
+int PerBeamFontSize(QSize image) {
+  return static_cast<int>(RoundHalfEven((image.width() + image.height()) * 9.0 / 1200.0));
+}
+
+int PerBeamPenWidth(int boxWidth, int basePen) {
+  const auto pen = static_cast<int>(RoundHalfEven(boxWidth / 600.0 * basePen));
+  return std::max(3, pen);
+}
+
+std::int32_t BeamFromBox(std::string& text, int item, std::int32_t beamCount) {
+  std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+  std::int32_t beam = 1;
+  if (item >= 0) {
+    beam = item + 1;
+  } else if (!text.empty() && !ParseInt(text, beam)) {
+    beam = beamCount;  // more digits than a number holds
+  }
+  return std::clamp(beam, 1, std::max(1, beamCount));
+}
+
+int PaintCaseIndex2D(const Job& job, bool baseCaseMode, int tabIndex, int extraEarthquakeCase) {
+  int c = NonLinearJob2D(job) ? job.FailureBaseCase - 1 : tabIndex;
+  c = baseCaseMode ? std::min(c, job.BaseCaseCount + extraEarthquakeCase - 1)
+                   : std::min(c, job.CombinationCount - 1);
+  return c;
+}
+
+bool AnyReinforcedBeam2D(const Job& job) {
+  const auto& flags = job.BeamProps.ConcreteBeam;
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b)
+    if (static_cast<std::size_t>(b - 1) < flags.size() && flags[static_cast<std::size_t>(b - 1)])
+      return true;
+  return false;
+}
+
+}  // namespace quorv

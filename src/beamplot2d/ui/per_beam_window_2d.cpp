@@ -1,0 +1,829 @@
+#include "beamplot2d/ui/per_beam_window_2d.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSvgGenerator>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "beamplot2d/compute_beam_2d.h"
+#include "beamplot2d/per_beam_window_logic.h"
+#include "beamplot2d/ui/print_choice_dialog.h"
+#include "draw2d/plot_target.h"
+#include "draw2d/plot_target_in_use.h"
+#include "draw2d/ui/geometry_window_2d.h"
+#include "engine2d/thread_beam_check.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/user_interface.h"
+#include "plotwindow2d/load_result_window_model.h"
+#include "plotwindow2d/ui/load_result_window_2d.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm51> Form51;
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QString T(int n) {
+  return Q(Text(n));
+}
+
+PerBeamWindowServices Completed(PerBeamWindowServices s) {
+  if (s.settings == nullptr) s.settings = &AppSettings();
+  if (s.store == nullptr) s.store = &AppSettingsStore();
+  if (s.job == nullptr || s.state == nullptr || s.ui == nullptr)
+    throw std::invalid_argument("the per-beam window needs a job, a state and a user interface");
+  return s;
+}
+
+// Messages met inside a paint are kept for the page and shown after it.
+class PaintMessages : public UserInterface {
+ public:
+  explicit PaintMessages(BeamPlotPage2D& page) : page_(page) {}
+  void Show(MessageKind, int textNo, const std::string& text) override {
+    page_.Notice(textNo, text);
+  }
+  Answer Ask(MessageKind, int, const std::string&, Buttons) override { return Answer::No; }
+  void Beep() override {}
+  void SetWaitCursor(bool) override {}
+  void AppendLog(const std::string&) override {}
+  void RewriteLastLogLine(const std::string&) override {}
+  bool StopRequested() override { return false; }
+
+ private:
+  BeamPlotPage2D& page_;
+};
+
+// The value of a selection list changes without the user's handler.
+template <typename W, typename F>
+void Quietly(W* w, F&& f) {
+  const bool old = w->blockSignals(true);
+  f();
+  w->blockSignals(old);
+}
+
+}  // namespace
+
+// ---- The plot image ------------------------------------------------------------------------
+
+PerBeamImage::PerBeamImage(TForm51& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+  setObjectName("Image1");
+}
+
+void PerBeamImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.drawImage(0, 0, owner_.Image());
+}
+
+// ---- Creation ------------------------------------------------------------------------------
+
+TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
+    : QWidget(parent),
+      services_(Completed(std::move(services))),
+      page_(canvas_, mapping_, *services_.state, *services_.settings) {
+  setObjectName("Form51");
+  setAttribute(Qt::WA_DeleteOnClose);
+  Form51 = this;
+  const Job& job = ShownJob();
+  Settings& settings = *services_.settings;
+  canvas_.PlotFontName = settings.PlotFontName.empty() ? "Arial" : settings.PlotFontName;
+  canvas_.HatchingOn = settings.HatchingOn;
+  canvas_.RainbowColoursOn = settings.RainbowColoursOn;
+  // 1. and 2.
+  ExtraEarthquakeCase = job.Earthquake.SwitchedOn ? 1 : 0;
+  FollowTabs3D = true;
+  BuildControls();
+  // 3. The two menu items off (the command puts the other windows to
+  // their normal state).
+  if (services_.setMainItemEnabled) {
+    services_.setMainItemEnabled("perStaaf1", false);
+    services_.setMainItemEnabled("Combinatiestaaf1", false);
+  }
+  // 4.
+  radio1_->setChecked(true);
+  RadioButton1Click();
+  radio2_->setEnabled(job.CombinationCount > 0 && !NonLinearJob2D(job));
+  // 5.
+  label1_->setText(T(2190));
+  label2_->setText(QStringLiteral(" 1"));
+  LoadCaseIndex = std::max(0, LoadCaseIndex);
+  PrintingPlot = false;
+  // 6.
+  PaintReady = false;
+  if (!settings.PlotFontFixed) canvas_.PlotFontSize = 10;
+  else canvas_.PlotFontSize = settings.PlotFontSize;
+  // 7.
+  BeamNo = 1;
+  BaseCaseMode = true;
+  AanpassingHint();
+  if (Form44) Form44->FormActivate();
+  // 8.
+  ShowValues = true;
+  mapping_.PlotWindowKind = 3;
+  CombinationTab = -1;
+  BasePenWidth = canvas_.PlotPenWidth;
+  // 9. Combinations are refused while tension-only beams break superposition.
+  if (!CheckThreadBeamCombinations(job, services_.state->results, *services_.ui))
+    radio2_->setEnabled(false);
+  // 10.
+  SelectKindTab(0);
+  resize(783, 490 + (menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0));
+}
+
+TForm51::~TForm51() {
+  if (Form51 == this) Form51 = nullptr;
+  closing_ = true;
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
+
+const Job& TForm51::ShownJob() const {
+  const auto& calculated = services_.state->results.CalculatedJob;
+  return calculated ? *calculated : *services_.job;
+}
+
+bool TForm51::Sounds() const {
+  return services_.settings->SoundOnWarnings;
+}
+
+void TForm51::BuildControls() {
+  setWindowTitle(T(2180));
+  setToolTip(T(2181));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(2);
+  menuBar_ = new QMenuBar(this);
+  QMenu* plotting = menuBar_->addMenu(T(1837));
+  plotting->menuAction()->setObjectName("PlottenGeometrie1");
+  plotting->setToolTip(T(1838));
+  auto item = [plotting](const char* name, int caption, int hint) {
+    QAction* a = plotting->addAction(T(caption));
+    a->setObjectName(name);
+    a->setToolTip(T(hint));
+    return a;
+  };
+  connect(item("NaarKlembord1", 1839, 1840), &QAction::triggered, this,
+          [this] { SpeedButton5Click(); });
+  item("tekenopties1", 1914, 1915);  // the per-beam options come with their own window
+  connect(item("NaarPrinter1", 1841, 1842), &QAction::triggered, this,
+          [this] { SpeedButton3Click(); });
+  outer->setMenuBar(menuBar_);
+
+  auto* top = new QWidget(this);
+  top->setObjectName("Bevel2");
+  top->setToolTip(T(1844));
+  auto* row = new QHBoxLayout(top);
+  row->setContentsMargins(4, 2, 4, 2);
+  label4_ = new QLabel(T(1843), top);
+  label4_->setObjectName("Label4");
+  comboBox1_ = new QComboBox(top);
+  comboBox1_->setObjectName("ComboBox1");
+  comboBox1_->setEditable(true);
+  comboBox1_->setInsertPolicy(QComboBox::NoInsert);
+  comboBox1_->setMinimumWidth(70);
+  auto* panel1 = new QWidget(top);
+  panel1->setObjectName("Panel1");
+  panel1->setToolTip(T(1845));
+  auto* radios = new QHBoxLayout(panel1);
+  radios->setContentsMargins(0, 0, 0, 0);
+  radio1_ = new QRadioButton(T(1871), panel1);
+  radio1_->setObjectName("RadioButton1");
+  radio1_->setToolTip(T(2184));
+  radio2_ = new QRadioButton(T(1872), panel1);
+  radio2_->setObjectName("RadioButton2");
+  radio2_->setToolTip(T(2186));
+  radios->addWidget(radio1_);
+  radios->addWidget(radio2_);
+  label1_ = new QLabel(T(2185), top);
+  label1_->setObjectName("Label1");
+  label2_ = new QLabel(top);
+  label2_->setObjectName("Label2");
+  label2_->setStyleSheet(QStringLiteral("QLabel { color: yellow; background: navy; font-weight: bold; }"));
+  auto* bar = new QWidget(top);
+  bar->setObjectName("DocPanel1");
+  bar->setToolTip(T(2182));
+  auto* buttons = new QHBoxLayout(bar);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  auto button = [bar, buttons](const char* name, const QString& face, int hint) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(name);
+    b->setText(face);
+    b->setToolTip(T(hint));
+    b->setAutoRaise(true);
+    buttons->addWidget(b);
+    return b;
+  };
+  connect(button("SpeedButton5", QStringLiteral("C"), 1854), &QToolButton::clicked, this,
+          [this] { SpeedButton5Click(); });
+  button("SpeedButton4", QStringLiteral("O"), 2189);
+  connect(button("SpeedButton3", QStringLiteral("P"), 1855), &QToolButton::clicked, this,
+          [this] { SpeedButton3Click(); });
+  auto* close = new QPushButton(T(364), top);
+  close->setObjectName("BitBtn1");
+  auto* help = new QPushButton(T(363), top);
+  help->setObjectName("BitBtn2");
+  row->addWidget(label4_);
+  row->addWidget(comboBox1_);
+  row->addWidget(panel1);
+  row->addWidget(label1_);
+  row->addWidget(label2_);
+  row->addWidget(bar);
+  row->addStretch(1);
+  row->addWidget(close);
+  row->addWidget(help);
+  outer->addWidget(top);
+
+  scrollBox_ = new QScrollArea(this);
+  scrollBox_->setObjectName("ScrollBox1");
+  scrollBox_->setWidgetResizable(true);
+  scrollBox_->setFrameShape(QFrame::NoFrame);
+  image1_ = new PerBeamImage(*this);
+  image1_->setToolTip(T(2181));
+  scrollBox_->setWidget(image1_);
+  outer->addWidget(scrollBox_, 1);
+
+  auto* bottom = new QWidget(this);
+  auto* tabsRow = new QHBoxLayout(bottom);
+  tabsRow->setContentsMargins(0, 0, 0, 0);
+  tabSet1_ = new QTabBar(bottom);
+  tabSet1_->setObjectName("TabSet1");
+  tabSet1_->setShape(QTabBar::RoundedSouth);
+  tabSet1_->setToolTip(T(2187));
+  tabSet1_->setExpanding(false);
+  tabSet1_->setUsesScrollButtons(true);
+  tabSet1_->installEventFilter(this);
+  tabSet1_->setMouseTracking(true);
+  comboBox2_ = new QComboBox(bottom);
+  comboBox2_->setObjectName("ComboBox2");
+  comboBox2_->setToolTip(T(4574));
+  tabSet2_ = new QTabBar(bottom);
+  tabSet2_->setObjectName("TabSet2");
+  tabSet2_->setShape(QTabBar::RoundedSouth);
+  tabSet2_->setExpanding(false);
+  auto* grip = new QLabel(bottom);
+  grip->setObjectName("Image5");
+  grip->setToolTip(T(4575));
+  tabsRow->addWidget(tabSet1_, 1);
+  tabsRow->addWidget(comboBox2_);
+  tabsRow->addWidget(tabSet2_);
+  tabsRow->addWidget(grip);
+  outer->addWidget(bottom);
+
+  const KindTabs2D kinds = PerBeamKindTabs2D(ShownJob());
+  for (const std::string& t : kinds.Texts) tabSet2_->addTab(Q(t));
+  tabSet2_->setToolTip(T(kinds.Hint));
+
+  connect(radio1_, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+  connect(radio2_, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+  connect(tabSet1_, &QTabBar::currentChanged, this, [this](int) { TabSet1Click(); });
+  connect(tabSet2_, &QTabBar::currentChanged, this, [this](int) { TabSet2Click(); });
+  connect(comboBox2_, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
+  connect(comboBox1_, &QComboBox::activated, this, [this](int i) { ComboBox1Change(i); });
+  connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(-1); });
+  connect(close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(help, &QPushButton::clicked, this, [this] {
+    if (services_.showHelp) services_.showHelp(440);
+  });
+}
+
+// ---- Cases ---------------------------------------------------------------------------------
+
+void TForm51::FillCaseTabs() {
+  const Job& job = ShownJob();
+  Quietly(tabSet1_, [&] {
+    while (tabSet1_->count() > 0) tabSet1_->removeTab(0);
+  });
+  comboBox2_->clear();
+  auto add = [this](int number) {
+    Quietly(tabSet1_, [&] { tabSet1_->addTab(T(1399) + QString::number(number)); });
+    comboBox2_->addItem(QString::number(number));
+  };
+  if (!BaseCaseMode) {
+    label1_->setText(T(2193));
+    for (int c = 1; c <= job.CombinationCount; ++c) add(c);
+    LoadCaseIndex = std::min(LoadCaseIndex, job.CombinationCount - 1);
+  } else {
+    label1_->setText(T(451));
+    if (NonLinearJob2D(job)) {
+      add(job.FailureBaseCase);
+    } else {
+      for (int c = 1; c <= job.BaseCaseCount + ExtraEarthquakeCase; ++c) add(c);
+    }
+    LoadCaseIndex = std::min(LoadCaseIndex, job.BaseCaseCount + ExtraEarthquakeCase - 1);
+  }
+  LoadCaseIndex = std::max(0, LoadCaseIndex);
+}
+
+void TForm51::SetLabel2(int caseNo) {
+  label2_->setText(Q(FormatInt(caseNo, 3)));
+}
+
+bool TForm51::SelectCaseTab(int index) {
+  if (index < 0 || index >= tabSet1_->count()) return false;
+  if (index == tabSet1_->currentIndex()) return true;
+  tabSet1_->setCurrentIndex(index);  // runs TabSet1Click
+  return true;
+}
+
+void TForm51::TabSet1Click() {
+  if (closing_) return;
+  try {
+    const Job& job = ShownJob();
+    const int tab = tabSet1_->currentIndex();
+    if (tab < 0) return;
+    // The earthquake case's tab is reserved for the load plots.
+    const int plotKind = services_.state->PlotKind;
+    if (job.Earthquake.SwitchedOn && job.Earthquake.EarthquakeCaseNo == tab + 1 &&
+        (plotKind == PlotBeamLoads || plotKind == PlotNodalLoads) && tabSet2_->currentIndex() != 2) {
+      if (Sounds()) services_.ui->Beep();
+      services_.ui->Show(MessageKind::Warning, 4838, Text(4838));
+      if (tab > 0) SelectCaseTab(tab - 1);
+      return;
+    }
+    LoadCaseIndex = NonLinearJob2D(job) ? job.FailureBaseCase - 1 : tab;
+    SetLabel2(LoadCaseIndex + 1);
+    // Taken before the paint, which puts it back into LoadCaseIndex: the
+    // window never shows the previous combination's index afterwards.
+    if (!BaseCaseMode) CombinationTab = tab;
+    FormPaint();
+    if (Form44 && Form44->TabSet1() != nullptr && tab < Form44->TabSet1()->count())
+      Form44->SelectCaseTab(tab);
+    Quietly(comboBox2_, [&] { comboBox2_->setCurrentIndex(tab); });
+  } catch (...) {
+    Warn4466();
+  }
+}
+
+void TForm51::ComboBox2Change(int item) {
+  SelectCaseTab(item);
+}
+
+void TForm51::TabSet1MouseMove() {
+  try {
+    const Job& job = ShownJob();
+    const int i = tabSet1_->currentIndex();
+    if (i < 0) return;
+    std::string hint;
+    const auto entry = [](const std::vector<std::string>& texts, int n) {
+      return n >= 0 && static_cast<std::size_t>(n) < texts.size() ? texts[static_cast<std::size_t>(n)]
+                                                                    : std::string();
+    };
+    if (!BaseCaseMode)
+      hint = entry(job.CombinationTexts, i + 1);
+    else if (job.Earthquake.SwitchedOn && job.Earthquake.EarthquakeCaseNo == i + 1)
+      hint = Text(4633);
+    else
+      hint = entry(job.BaseCaseTexts, i + 1);
+    const auto b = hint.find_first_not_of(' ');
+    hint = b == std::string::npos ? std::string() : hint.substr(b, hint.find_last_not_of(' ') - b + 1);
+    tabSet1_->setToolTip(Q(hint));
+  } catch (...) {
+    Warn4466();
+  }
+}
+
+void TForm51::CheckBaseCases() {
+  if (radio1_->isChecked()) return;
+  radio1_->setChecked(true);
+  RadioButton1Click();
+}
+
+void TForm51::CheckCombinations() {
+  if (radio2_->isChecked() || !radio2_->isEnabled()) return;
+  radio2_->setChecked(true);
+  RadioButton2Click();
+}
+
+// The tabs of the chosen kind of case, the first one shown.
+void TForm51::ShowFirstCaseTab() {
+  FillCaseTabs();
+  AanpassingHint();
+  if (tabSet1_->count() == 0) return;
+  if (tabSet1_->currentIndex() == 0)
+    TabSet1Click();
+  else
+    tabSet1_->setCurrentIndex(0);
+}
+
+void TForm51::RadioButton1Click() {
+  BaseCaseMode = true;
+  label1_->setText(T(2190));
+  if (services_.settings->NumericPlusGraphic && Form43 &&
+      !(services_.resultOptionsOpen && services_.resultOptionsOpen()))
+    Form43->close();
+  ShowFirstCaseTab();
+  if (Form44) Form44->CheckBaseCases();
+}
+
+void TForm51::RadioButton2Click() {
+  BaseCaseMode = false;
+  label1_->setText(T(2185));
+  if (!Form44 && services_.settings->NumericPlusGraphic && services_.state->CalcReportInEditor &&
+      !Form43 && !(services_.resultOptionsOpen && services_.resultOptionsOpen()) &&
+      services_.plotBeamLoads)
+    services_.plotBeamLoads();
+  ShowFirstCaseTab();
+  if (Form44) Form44->CheckCombinations();
+}
+
+// ---- Kind of page ----------------------------------------------------------------------------
+
+bool TForm51::SelectKindTab(int index) {
+  if (index < 0 || index >= tabSet2_->count()) return false;
+  if (index == tabSet2_->currentIndex()) {
+    TabSet2Click();
+    return true;
+  }
+  tabSet2_->setCurrentIndex(index);  // runs TabSet2Click
+  return true;
+}
+
+void TForm51::TabSet2Click() {
+  if (closing_) return;
+  const Job& job = ShownJob();
+  const int tab = tabSet2_->currentIndex();
+  if (job.ReinforcementCalc && tab == 1 && !AppPerBeamPlotSession().CombinationBeamChosen &&
+      !AnyReinforcedBeam2D(job)) {
+    if (Sounds()) services_.ui->Beep();
+    services_.ui->Show(MessageKind::Warning, 4860, Text(4860) + Text(4862));
+    SelectKindTab(tab - 1);
+    return;
+  }
+  if (tab < 0 && tabSet2_->count() > 0) {
+    Quietly(tabSet2_, [&] { tabSet2_->setCurrentIndex(0); });
+  }
+  FormPaint();
+}
+
+// ---- Beam ---------------------------------------------------------------------------------
+
+void TForm51::FillBeamBox() {
+  const std::int32_t count = ShownJob().BeamCount;
+  if (count != beamBoxCount_) {
+    // Refilled only when the count changed: a large job keeps its list.
+    Quietly(comboBox1_, [&] {
+      comboBox1_->clear();
+      QStringList items;
+      items.reserve(count);
+      for (std::int32_t b = 1; b <= count; ++b) items << Q(FormatInt(b, 3));
+      comboBox1_->addItems(items);
+    });
+    beamBoxCount_ = count;
+  }
+  Quietly(comboBox1_, [&] {
+    comboBox1_->setCurrentIndex(-1);
+    comboBox1_->setEditText(QString::number(BeamNo));
+  });
+}
+
+void TForm51::SetBeamText(const std::string& text) {
+  Quietly(comboBox1_, [&] {
+    comboBox1_->setCurrentIndex(-1);
+    comboBox1_->setEditText(Q(text));
+  });
+  ComboBox1Change(-1);
+}
+
+void TForm51::ComboBox1Change(int item) {
+  const Job& job = ShownJob();
+  std::string text = comboBox1_->currentText().toStdString();
+  const std::string typed = text;
+  BeamNo = BeamFromBox(text, item, job.BeamCount);
+  if (item < 0 && text != typed) {
+    Quietly(comboBox1_, [&] { comboBox1_->setEditText(Q(text)); });
+  }
+  JobDisplayState& d = services_.state->Display;
+  if (BaseCaseMode) {
+    if (Form44) Form44->RepaintMarkedBeam(BeamNo);
+  } else if (Form43) {
+    d.MarkedBeamNo = BeamNo;
+    d.MarkBeamOn = true;
+    Form43->FormPaint();
+    d.MarkBeamOn = false;
+  }
+  FormPaint();
+}
+
+void TForm51::AanpassingHint() {
+  if (AppPerBeamPlotSession().CombinationBeamMode) return;
+  if (Form44)
+    if (QWidget* image = Form44->findChild<QWidget*>("Image1")) image->setToolTip(T(2179));
+  if (Form43 && Form43->Image1() != nullptr) Form43->Image1()->setToolTip(T(2179));
+}
+
+// ---- Activation, layout, paint ----------------------------------------------------------------
+
+void TForm51::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  QPointer<TForm51> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->FormActivate();
+  });
+}
+
+void TForm51::FormActivate() {
+  try {
+    const Job& job = ShownJob();
+    FillBeamBox();
+    if (!NonLinearJob2D(job) && LoadCaseIndex < tabSet1_->count()) SelectCaseTab(LoadCaseIndex);
+    SetLabel2(LoadCaseIndex + 1);
+    ReadGraphicsDirectionSetting(*services_.store, *services_.settings);
+    ReadHatchingSetting(*services_.store, *services_.settings);
+    ReadRainbowColoursSetting(*services_.store, *services_.settings);
+    canvas_.HatchingOn = services_.settings->HatchingOn;
+    canvas_.RainbowColoursOn = services_.settings->RainbowColoursOn;
+    setCursor(Qt::ArrowCursor);
+    PaintReady = true;
+    FormResize();
+    FormPaint();
+  } catch (...) {
+    Warn4466();
+  }
+}
+
+void TForm51::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (PaintReady) {
+    FormResize();
+    FormPaint();
+  }
+}
+
+void TForm51::FormResize() {
+  if (!PaintReady) return;
+  try {
+    canvas_.PlotPenWidth = PerBeamPenWidth(scrollBox_->width(), BasePenWidth);
+  } catch (...) {
+    Warn4466();
+  }
+}
+
+void TForm51::Paint(PlotTarget* target, bool printing) {
+  const Job& job = ShownJob();
+  Settings& s = *services_.settings;
+  canvas_.PrintingPlot = printing;
+  canvas_.MetafileMode = false;
+  canvas_.PrinterCanvas = printing ? target : nullptr;
+  canvas_.ImageMain = printing ? nullptr : target;
+  TargetInUse lent(canvas_, *target);
+  page_.KindTab = tabSet2_->currentIndex();
+  page_.KindTabCount = tabSet2_->count();
+  page_.BaseCaseMode = BaseCaseMode;
+  page_.ShowValues = ShowValues;
+  page_.Notices.clear();
+  PaintMessages messages(page_);
+  (void)s;
+  ComputeBeam2D(job, services_.state->results, eval_, messages, BeamNo, LoadCaseIndex, BaseCaseMode,
+                true, 0.0, 0.0, 0.0, &page_);
+  canvas_.PrintingPlot = false;
+  canvas_.PrinterCanvas = nullptr;
+}
+
+void TForm51::FormPaint() {
+  if (painting_ || closing_) return;
+  painting_ = true;
+  try {
+    const Job& job = ShownJob();
+    const QSize box = scrollBox_->viewport()->size().expandedTo(QSize(1, 1));
+    if (!services_.settings->PlotFontFixed) canvas_.PlotFontSize = PerBeamFontSize(box);
+    else canvas_.PlotFontSize = services_.settings->PlotFontSize;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (NonLinearJob2D(job) && tabSet1_->count() > 0)
+      Quietly(tabSet1_, [&] { tabSet1_->setCurrentIndex(0); });
+    LoadCaseIndex =
+        PaintCaseIndex2D(job, BaseCaseMode, tabSet1_->currentIndex(), ExtraEarthquakeCase);
+    image_ = QImage(box, QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::white);
+    if (PaintReady) {
+      setWindowTitle(T(2192));
+      std::unique_ptr<PlotTarget> screen =
+          services_.screenTarget ? services_.screenTarget(image_)
+                                 : std::make_unique<ImagePlotTarget>(image_);
+      if (MetafileMode) {
+        QBuffer buffer(&metafile_);
+        metafile_.clear();
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(box);
+        svg.setViewBox(QRect(QPoint(0, 0), box));
+        svg.setTitle(T(2181));
+        {
+          PainterPlotTarget recording(svg);
+          Paint(&recording, false);
+          recording.Finish();
+        }
+      }
+      Paint(screen.get(), false);
+      if (!BaseCaseMode) LoadCaseIndex = CombinationTab;
+      ++paintCount_;
+    }
+    image1_->update();
+    QApplication::restoreOverrideCursor();
+    painting_ = false;
+    for (const PlotNotice& n : page_.Notices)
+      services_.ui->Show(n.TextNo != 0 ? MessageKind::Warning : MessageKind::Information, n.TextNo,
+                         n.Text);
+    page_.Notices.clear();
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    painting_ = false;
+    Warn4466();
+  }
+}
+
+void TForm51::PaintOnPrinter(PlotTarget& printer) {
+  Paint(&printer, true);
+  if (!BaseCaseMode) LoadCaseIndex = CombinationTab;
+}
+
+void TForm51::Warn4466() {
+  if (warned_) return;
+  warned_ = true;
+  if (Sounds()) services_.ui->Beep();
+  services_.ui->Show(MessageKind::Warning, 4466, Text(4466));
+  warned_ = false;
+}
+
+// ---- Clipboard, printing, closing -------------------------------------------------------------
+
+void TForm51::SpeedButton5Click() {
+  auto* data = new QMimeData;
+  MetafileMode = services_.settings->VectorFormatToClipboard;
+  FormPaint();
+  if (MetafileMode) data->setData(QStringLiteral("image/svg+xml"), metafile_);
+  MetafileMode = false;
+  data->setImageData(image_);
+  QGuiApplication::clipboard()->setMimeData(data);
+  if (Sounds()) services_.ui->Beep();
+}
+
+void TForm51::SpeedButton3Click() {
+  if (Form53) {
+    QPointer<TForm53> old(Form53);
+    old->close();
+    if (old) delete old.data();
+  }
+  Form53 = new TForm53(*this);
+  Form53->show();
+}
+
+void TForm51::keyReleaseEvent(QKeyEvent* event) {
+  if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_P) {
+    SpeedButton3Click();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+bool TForm51::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabSet1_ && event->type() == QEvent::MouseMove) TabSet1MouseMove();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm51::BitBtn1Click() {
+  if (!AppPerBeamPlotSession().CombinationBeamMode && services_.setMainItemEnabled) {
+    services_.setMainItemEnabled("perStaaf1", true);
+    services_.setMainItemEnabled("Combinatiestaaf1", true);
+  }
+  close();
+}
+
+void TForm51::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    try {
+      if (services_.setMainItemEnabled) {
+        services_.setMainItemEnabled("perStaaf1", true);
+        services_.setMainItemEnabled("Combinatiestaaf1", true);
+      }
+      const bool optionsOpen = services_.resultOptionsOpen && services_.resultOptionsOpen();
+      if (Form44 && !AppPerBeamPlotSession().CombinationBeamMode && !optionsOpen) Form44->close();
+      if (Form53) Form53->close();
+    } catch (...) {
+      // Closing goes on whatever failed.
+    }
+    if (Form51 == this) Form51 = nullptr;
+  }
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showNormal();
+  QWidget::closeEvent(event);
+}
+
+// ---- Opening and the menu command ---------------------------------------------------------------
+
+bool PerBeamWindowOpen2D() {
+  return !Form51.isNull();
+}
+
+void PerBeamFollowCaseTab(int tab) {
+  if (Form51) Form51->SelectCaseTab(tab);
+}
+
+void PerBeamFollowBaseCases(bool baseCases) {
+  if (!Form51) return;
+  if (baseCases)
+    Form51->CheckBaseCases();
+  else
+    Form51->CheckCombinations();
+}
+
+TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services) {
+  if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;
+  if (Form51) {
+    QPointer<TForm51> old(Form51);
+    old->close();
+    if (old) {
+      QWidget* frame = old->parentWidget();
+      delete old.data();
+      if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
+    }
+  }
+  auto* window = new TForm51(services);
+  if (services.placeChild)
+    services.placeChild(window);
+  else
+    window->show();
+  return window;
+}
+
+void PerBeamCommand2D(const PerBeamWindowServices& services) {
+  try {
+    const Job& job = services.state->results.CalculatedJob ? *services.state->results.CalculatedJob
+                                                           : *services.job;
+    if (services.state->StructureUnstable && NonLinearJob2D(job)) {
+      Settings& s = services.settings != nullptr ? *services.settings : AppSettings();
+      if (s.SoundOnWarnings) services.ui->Beep();
+      services.ui->Show(MessageKind::Warning, 298, Text(298));
+      return;
+    }
+    AppLoadResultSession().BeamPickForOutput = true;
+    services.state->Display.ResultPlot2D = true;
+    AppPerBeamPlotSession().CombinationBeamMode = false;
+    Settings& s = services.settings != nullptr ? *services.settings : AppSettings();
+    if (s.NumericPlusGraphic && services.plotBeamLoads) {
+      services.plotBeamLoads();
+      // The load window's opening ends a pick made for no per-beam window.
+      AppLoadResultSession().BeamPickForOutput = true;
+    }
+    OpenPerBeamWindow2D(services);
+  } catch (...) {
+    // A failed opening leaves the windows as they were.
+  }
+}
+
+void InstallPerBeamWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  MainWindow* m = &main;
+  PerBeamWindowServices services;
+  services.job = &job;
+  services.state = &state;
+  services.ui = &ui;
+  services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  services.setMainItemEnabled = [m](std::string_view name, bool on) { m->SetItemEnabled(name, on); };
+  services.plotBeamLoads = [m] {
+    if (QAction* a = m->MenuAction("plotStaafbelastingen1")) a->trigger();
+  };
+  if (QAction* action = main.MenuAction("perStaaf1")) {
+    QObject::connect(action, &QAction::triggered, &main, [services, &job, m] {
+      if (!job.Is2D()) return;
+      for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
+      PerBeamCommand2D(services);
+    });
+  }
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+    if (sub != nullptr && Form51 && sub->widget() == Form51.data()) Form51->FormActivate();
+  });
+}
+
+}  // namespace quorv

@@ -1,0 +1,215 @@
+// The per-beam plot window (Form51) of a 2D job: the MDI child that shows
+// one beam of the calculated frame for one base load case or combination,
+// page by page (the kind tabs), and copies or prints it. It chooses beam,
+// case and page and hands its canvas to ComputeBeam2D; the drawing is the
+// page's. It reads the job and never changes it: the case it shows is its
+// own (LoadCaseIndex), which other windows ask it for.
+//
+// For the windows round it:
+//  - SelectCaseTab, SelectKindTab, CheckBaseCases, CheckCombinations and
+//    SetBeamText run the same handlers as the user's click or typing;
+//  - FormPaint repaints it; PaintOnPrinter draws the page on a printer job;
+//  - the options of the whole-frame plots choose its kind tab with
+//    SelectKindTab and close it with close().
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "beamplot2d/beam_page_2d.h"
+#include "engine2d/beam_distribution_2d.h"
+
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPrinter;
+class QRadioButton;
+class QScrollArea;
+class QTabBar;
+class QToolButton;
+class QPushButton;
+
+namespace quorv {
+
+class MainWindow;
+class PlotTarget;
+class SettingsStore;
+class TForm53;
+class UserInterface;
+struct Job;
+struct ProgramState;
+struct Settings;
+
+struct PerBeamWindowServices {
+  Job* job = nullptr;  // the job as entered; the calculated copy is drawn when there is one
+  ProgramState* state = nullptr;
+  UserInterface* ui = nullptr;
+  Settings* settings = nullptr;    // AppSettings() when null
+  SettingsStore* store = nullptr;  // AppSettingsStore() when null
+  std::function<void(QWidget*)> placeChild;
+  // The main window's items "per Beam" and "Combination beam".
+  std::function<void(std::string_view, bool)> setMainItemEnabled;
+  // The options window of the whole-frame plots is open; closed when empty.
+  std::function<bool()> resultOptionsOpen;
+  // The main window's "plot Beam loads" command.
+  std::function<void()> plotBeamLoads;
+  std::function<void(int topic)> showHelp;
+  // The print dialog; true for OK. Default: QPrintDialog.
+  std::function<bool(QPrinter&)> printDialog;
+  // The target a screen paint draws on (tests record with it).
+  std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
+};
+
+class PerBeamImage;
+
+class TForm51 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm51(PerBeamWindowServices services, QWidget* parent = nullptr);
+  ~TForm51() override;
+
+  // ---- Window fields ----------------------------------------------------------------
+  bool PaintReady = false;
+  int CombinationTab = -1;
+  int BasePenWidth = 3;
+  int ExtraEarthquakeCase = 0;
+  std::int32_t BeamNo = 1;
+  bool BaseCaseMode = true;
+  bool ShowValues = true;
+  bool FollowTabs3D = true;
+  // The case the window shows (0-based): a base case or a combination.
+  int LoadCaseIndex = 0;
+  bool MetafileMode = false;
+  bool PrintingPlot = false;
+
+  // ---- Handlers -------------------------------------------------------------------------
+  void FormActivate();
+  void FormPaint();
+  void FormResize();
+  void ComboBox1Change(int item = -1);
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void TabSet1Click();
+  void ComboBox2Change(int item);
+  void TabSet1MouseMove();
+  void TabSet2Click();
+  void SpeedButton5Click();  // clipboard
+  void SpeedButton3Click();  // print choices
+  void BitBtn1Click();       // close
+
+  // ---- Set from code, as the user does --------------------------------------------------
+  bool SelectCaseTab(int index);
+  bool SelectKindTab(int index);
+  void CheckBaseCases();
+  void CheckCombinations();
+  void SetBeamText(const std::string& text);
+
+  // The page on a printer job that the caller began.
+  void PaintOnPrinter(PlotTarget& printer);
+
+  // ---- For the windows round it and the tests -------------------------------------------
+  const Job& ShownJob() const;
+  const QImage& Image() const { return image_; }
+  const TBeamEvaluation2D& Evaluation() const { return eval_; }
+  const BeamPlotPage2D& Page() const { return page_; }
+  PlotCanvas& Canvas() { return canvas_; }
+  QTabBar* TabSet1() const { return tabSet1_; }
+  QTabBar* TabSet2() const { return tabSet2_; }
+  QComboBox* ComboBox1() const { return comboBox1_; }
+  QComboBox* ComboBox2() const { return comboBox2_; }
+  QRadioButton* RadioButton1() const { return radio1_; }
+  QRadioButton* RadioButton2() const { return radio2_; }
+  QLabel* Label1() const { return label1_; }
+  QLabel* Label2() const { return label2_; }
+  QScrollArea* ScrollBox1() const { return scrollBox_; }
+  QPointer<TForm53> Form53;
+  int PaintCount() const { return paintCount_; }
+  const PerBeamWindowServices& Services() const { return services_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void FillCaseTabs();
+  void ShowFirstCaseTab();
+  void FillBeamBox();
+  void AanpassingHint();
+  void Warn4466();
+  void Paint(PlotTarget* target, bool printing);
+  void SetLabel2(int caseNo);
+  bool Sounds() const;
+
+  PerBeamWindowServices services_;
+  PlotCanvas canvas_;
+  PlotMapping mapping_;
+  BeamPlotPage2D page_;
+  TBeamEvaluation2D eval_;
+  QImage image_;
+  QByteArray metafile_;
+  int paintCount_ = 0;
+  int beamBoxCount_ = -1;
+  bool painting_ = false;
+  bool closing_ = false;
+  bool activated_ = false;
+  bool warned_ = false;
+
+  QMenuBar* menuBar_ = nullptr;
+  QComboBox* comboBox1_ = nullptr;
+  QComboBox* comboBox2_ = nullptr;
+  QRadioButton* radio1_ = nullptr;
+  QRadioButton* radio2_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* label4_ = nullptr;
+  QScrollArea* scrollBox_ = nullptr;
+  PerBeamImage* image1_ = nullptr;
+  QTabBar* tabSet1_ = nullptr;
+  QTabBar* tabSet2_ = nullptr;
+};
+
+class PerBeamImage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PerBeamImage(TForm51& owner, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TForm51& owner_;
+};
+
+// The window, null while it is closed.
+extern QPointer<TForm51> Form51;
+
+// The load and result window's view of it: open, its case tab chosen
+// there, its base cases or combinations chosen there (nothing while closed).
+bool PerBeamWindowOpen2D();
+void PerBeamFollowCaseTab(int tab);
+void PerBeamFollowBaseCases(bool baseCases);
+
+// Closes an open window and opens a new one.
+TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services);
+
+// The "per Beam" command of a 2D job: text 298 for a nearly collapsed
+// non-linear structure; else the per-beam pick of the load and result
+// window, the beam-load plot first with "Numerical plus graphical", and the
+// window opened anew. Its 3D branch is the 3D window's.
+void PerBeamCommand2D(const PerBeamWindowServices& services);
+
+// Connects "per Beam" of the main window to the command.
+void InstallPerBeamWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv

@@ -1,0 +1,160 @@
+#include "beamplot2d/ui/print_choice_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "beamplot2d/per_beam_window_logic.h"
+#include "beamplot2d/ui/per_beam_window_2d.h"
+#include "draw2d/ui/printer_plot_target.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+namespace {
+QString T(int n) {
+  return QString::fromStdString(Text(n));
+}
+}  // namespace
+
+TForm53::TForm53(TForm51& owner)
+    : QDialog(&owner), owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  setObjectName("Form53");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(T(1372));
+  setToolTip(T(1372));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+  group1_ = new QGroupBox(T(1373), this);
+  group1_->setObjectName("GroupBox1");
+  group1_->setToolTip(T(1374));
+  auto* g1 = new QVBoxLayout(group1_);
+  single_ = new QRadioButton(T(1375), group1_);
+  single_->setObjectName("RadioButton1");
+  all_ = new QRadioButton(T(1376), group1_);
+  all_->setObjectName("RadioButton2");
+  g1->addWidget(single_);
+  g1->addWidget(all_);
+  auto* group2 = new QGroupBox(T(1291), this);
+  group2->setObjectName("GroupBox2");
+  group2->setToolTip(T(1377));
+  auto* g2 = new QVBoxLayout(group2);
+  portrait_ = new QRadioButton(T(1293), group2);
+  portrait_->setObjectName("RadioButton3");
+  landscape_ = new QRadioButton(T(1294), group2);
+  landscape_->setObjectName("RadioButton4");
+  g2->addWidget(portrait_);
+  g2->addWidget(landscape_);
+  layout->addWidget(group1_);
+  layout->addWidget(group2);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("BitBtn1");
+  auto* help = new QPushButton(T(363), this);
+  help->setObjectName("BitBtn2");
+  auto* cancel = new QPushButton(T(383), this);
+  cancel->setObjectName("BitBtn3");
+  buttons->addWidget(ok);
+  buttons->addWidget(help);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(help, &QPushButton::clicked, this, [this] {
+    if (owner_.Services().showHelp) owner_.Services().showHelp(440);
+  });
+  single_->setChecked(true);
+}
+
+// The owner's pointer to it clears itself; the owner may be going already.
+TForm53::~TForm53() = default;
+
+void TForm53::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+}
+
+void TForm53::FormActivate() {
+  // A combination beam prints as one plot.
+  group1_->setVisible(!AppPerBeamPlotSession().CombinationBeamMode);
+  Settings& s = owner_.Services().settings != nullptr ? *owner_.Services().settings : AppSettings();
+  SettingsStore& store =
+      owner_.Services().store != nullptr ? *owner_.Services().store : AppSettingsStore();
+  ReadGraphicsDirectionSetting(store, s);
+  printer_->setPageOrientation(s.PlotPrinterLandscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait);
+  const bool landscape = printer_->pageLayout().orientation() == QPageLayout::Landscape;
+  landscape_->setChecked(landscape);
+  portrait_->setChecked(!landscape);
+}
+
+bool TForm53::PrintJob(int beam) {
+  Settings& s = owner_.Services().settings != nullptr ? *owner_.Services().settings : AppSettings();
+  s.PrintHeaderText = owner_.ShownJob().Is2D() ? Text(9) : Text(564);
+  printer_->setDocName(QString::fromStdString(s.PrintHeaderText));
+  PrinterPlotTarget target(*printer_);
+  if (!target.Active()) return false;
+  owner_.BeamNo = beam;
+  owner_.PaintOnPrinter(target);
+  target.Finish();
+  printed_.push_back(beam);
+  return printer_->printerState() != QPrinter::Error;
+}
+
+void TForm53::BitBtn1Click() {
+  const PerBeamWindowServices& services = owner_.Services();
+  UserInterface& ui = *services.ui;
+  const bool ok = services.printDialog ? services.printDialog(*printer_)
+                                       : QPrintDialog(printer_.get(), this).exec() == QDialog::Accepted;
+  if (ok) {
+    Settings& s = services.settings != nullptr ? *services.settings : AppSettings();
+    SettingsStore& store = services.store != nullptr ? *services.store : AppSettingsStore();
+    // The orientation kept is the printer's as its dialog left it.
+    s.PlotPrinterLandscape = printer_->pageLayout().orientation() == QPageLayout::Landscape;
+    WriteGraphicsDirectionSetting(store, s);
+    printer_->setPageOrientation(portrait_->isChecked() ? QPageLayout::Portrait
+                                                        : QPageLayout::Landscape);
+    owner_.PrintingPlot = true;
+    try {
+      if (single_->isChecked() || AppPerBeamPlotSession().CombinationBeamMode) {
+        ui.OpenProgressNotice(Text(1378));
+        PrintJob(owner_.BeamNo);
+        ui.CloseProgressNotice();
+      } else {
+        ui.OpenProgressNotice(Text(1379));
+        const std::int32_t count = owner_.ShownJob().BeamCount;
+        for (std::int32_t b = 1; b <= count; ++b) {
+          ui.SetProgressNoticeStep(Text(1380) + std::to_string(b) + Text(1381));
+          if (!PrintJob(b)) break;
+        }
+        owner_.BeamNo = 1;
+        ui.CloseProgressNotice();
+      }
+    } catch (...) {
+      ui.CloseProgressNotice();
+    }
+    owner_.PrintingPlot = false;
+    owner_.FollowTabs3D = false;
+    owner_.FormPaint();
+    owner_.FollowTabs3D = true;
+  }
+  close();
+}
+
+void TForm53::BitBtn3Click() {
+  close();
+}
+
+}  // namespace quorv

@@ -1,0 +1,99 @@
+// ComputeBeam2D on calculated frames: the shown case it sets up, the base
+// case of a negative index, combinations summed through the engine's
+// worker, and the given end forces of the engine's own callers.
+#include <gtest/gtest.h>
+
+#include "beam_page_fixture.h"
+
+namespace quorv {
+namespace {
+
+// Two base cases on a fixed-fixed beam: the uniform load of 10 and a point
+// load of 8 at midspan; combination 1 lists case 2 twice.
+Job TwoCaseBeam() {
+  Job job = FixedFixedBeamUnderUniformLoad(2);
+  FrameBuilder2D f(2);
+  f.job() = job;
+  f.PointLoad(2, 1, 2.0, 8.0, 270.0);
+  Job j = f.Build();
+  j.CombinationCount = 2;
+  j.CombinationSizes = {3, 0};
+  j.CombinationCases = {{1, 2, 2}, {}};
+  j.CombinationFactors = {{1.35, 1.5, 0.5}, {}};
+  j.CombinationTexts = {"", "ULS"};
+  return j;
+}
+
+TEST(ComputeBeam2D, SetsTheShownCaseAndTheDivisionOfEveryCaller) {
+  BeamPageRun r(TwoCaseBeam());
+  ASSERT_TRUE(r.Calculate());
+  r.s.DivisionCount = 50;  // another caller's division is put back
+  ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, 1, true, false, 0, 0, 0);
+  EXPECT_EQ(r.s.DivisionCount, 200);
+  EXPECT_EQ(r.s.OutputSectionCount, 10);
+  EXPECT_EQ(r.s.Plot3DValue, 200);
+  EXPECT_EQ(r.s.DistributionM.size(), 201u);
+  EXPECT_TRUE(r.s.Work.ShowBaseCases);
+  EXPECT_EQ(r.s.Work.ShownBaseCase, 2);
+  EXPECT_EQ(r.s.Work.ShownCombination, 2);
+  EXPECT_EQ(r.s.Work.CurBeam, 1);
+  // A negative index is base case 1.
+  ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, -1, true, true, 0, 0, 0);
+  EXPECT_EQ(r.s.Work.ShownBaseCase, 1);
+  EXPECT_EQ(r.s.LoadCaseIndex, 0);
+  const double q = FixedBeamLoad, L = FixedBeamLength;
+  EXPECT_NEAR(r.s.DistributionM[0], -q * L * L / 12, 1e-9);
+  EXPECT_NEAR(r.s.DistributionM[100], q * L * L / 24, 1e-9);
+}
+
+TEST(ComputeBeam2D, ACombinationIsTheFactoredSumOfItsEntriesInStoredOrder) {
+  BeamPageRun r(TwoCaseBeam());
+  ASSERT_TRUE(r.Calculate());
+  const double q = FixedBeamLoad, L = FixedBeamLength, P = 8.0;
+  // Case 2 listed twice counts with both its factors: 1.35 M1 + 2.0 M2.
+  ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, 0, false, true, 0, 0, 0);
+  EXPECT_NEAR(r.s.DistributionM[0], 1.35 * (-q * L * L / 12) + 2.0 * (-P * L / 8), 1e-9);
+  EXPECT_NEAR(r.s.DistributionM[100], 1.35 * (q * L * L / 24) + 2.0 * (P * L / 8), 1e-9);
+  EXPECT_NEAR(r.s.DistributionV[0], 1.35 * (-q * L / 2) + 2.0 * (-P / 2), 1e-9);
+  // The last entry's case and factor stay behind.
+  EXPECT_EQ(r.s.LoadCaseIndex, 1);
+  EXPECT_DOUBLE_EQ(r.s.Work.ShownFactor, 0.5);
+  EXPECT_FALSE(r.s.Work.ShowBaseCases);
+  // The same arrays as the engine's worker gives for the shown case.
+  TBeamEvaluation2D direct;
+  direct.Work.ShowBaseCases = false;
+  direct.Work.ShownCombination = 1;
+  EvaluateBeamCase2D(r.job(), r.results(), direct, r.messages, 1, true, true);
+  EXPECT_EQ(direct.DistributionM, r.s.DistributionM);
+  EXPECT_EQ(direct.DistributionN, r.s.DistributionN);
+  // An empty combination leaves the arrays at zero.
+  ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, 1, false, true, 0, 0, 0);
+  ASSERT_EQ(r.s.DistributionM.size(), 201u);
+  for (int i = 0; i <= 200; ++i) {
+    EXPECT_EQ(r.s.DistributionM[i], 0.0) << i;
+    EXPECT_EQ(r.s.DistributionV[i], 0.0) << i;
+  }
+}
+
+TEST(ComputeBeam2D, GivenEndForcesCountOnlyWithoutDrawing) {
+  BeamPageRun r(FixedFixedBeamUnderUniformLoad());
+  ASSERT_TRUE(r.Calculate());
+  const double q = FixedBeamLoad, L = FixedBeamLength;
+  // The load alone with a free J end (N, V, M at J zero): a cantilever
+  // from I, M = -q (L - x)^2 / 2 ... as the engine sums loads towards J.
+  ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, 0, true, false, 0, 0, 0);
+  const double cantileverAtI = r.s.DistributionM[0];
+  EXPECT_NEAR(std::abs(cantileverAtI), q * L * L / 2, 1e-9);
+  EXPECT_NEAR(r.s.DistributionM[200], 0.0, 1e-12);
+  // A given end moment of 5 at J shifts the whole line by 5.
+  ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, 0, true, false, 0, 0, 5.0);
+  EXPECT_NEAR(r.s.DistributionM[200], 5.0, 1e-12);
+  EXPECT_NEAR(r.s.DistributionM[0], cantileverAtI + 5.0, 1e-9);
+  // Drawing takes the stored ends whatever is given.
+  ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, 0, true, true, 99, 99, 99);
+  EXPECT_NEAR(r.s.DistributionM[200], -q * L * L / 12, 1e-9);
+  EXPECT_NEAR(r.s.DistributionN[100], 0.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace quorv
