@@ -31,6 +31,7 @@
 #include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
+#include "shell/ui/calculation_type_window.h"
 #include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
+    quorv::InstallCalculationTypeWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

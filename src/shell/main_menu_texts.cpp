@@ -259,8 +259,9 @@ const std::vector<ToolButtonEntry>& MainToolButtons() {
 const std::vector<StatusPanelEntry>& MainStatusPanels() {
   // Panel7's hint follows its text (the viewer of the output).
   static const std::vector<StatusPanelEntry> panels{
-      {"StatusLine", 197}, {"Panel2", 199}, {"Panel4", 200},
-      {"Panel5", 201},     {"Panel7", 0},   {"Panel9", 228},
+      // Left to right, so that Panel9 stands rightmost.
+      {"StatusLine", 197}, {"Panel3", 198}, {"Panel7", 0},   {"Panel2", 199},
+      {"Panel4", 200},     {"Panel5", 201}, {"Panel9", 228},
   };
   return panels;
 }

@@ -647,8 +647,11 @@ void InstallBeamPropsWindow2D(MainWindow& main, Job& job, ProgramState& state, U
   auto* host = new MainWindowInputHost(main, state);
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  if (QAction* a = main.MenuAction(MenuItem))
-    QObject::connect(a, &QAction::triggered, host, [context] { Staafeigenschappen1Click(*context); });
+  main.RegisterItemCommand(MenuItem, JobKinds::Only2D,
+                           [context] { Staafeigenschappen1Click(*context); });
+  main.RegisterWindowCommand(
+      "TForm12", [context] { Staafeigenschappen1Click(*context); },
+      [] { return !Form12.isNull(); }, [] { if (Form12) Form12->close(); });
 }
 
 }  // namespace quorv

@@ -1065,9 +1065,7 @@ void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, Us
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
-    QAction* action = main.MenuAction(name);
-    if (action == nullptr) continue;
-    QObject::connect(action, &QAction::triggered, &main, [services, &state] {
+    main.RegisterItemCommand(std::string(name), JobKinds::Both, [services, &state] {
       state.PlotKind = PlotGeometry;
       OpenGeometryWindow2D(services, false);
     });

@@ -140,13 +140,11 @@ GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramStat
   auto* host = new MainWindowInputHost(main, state);
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  if (QAction* a = main.MenuAction("Coordinaten"))
-    QObject::connect(a, &QAction::triggered, host, [context] { CoordinatenClick(*context); });
-  if (QAction* a = main.MenuAction("Geconcentreerdemassas1"))
-    QObject::connect(a, &QAction::triggered, host,
-                     [context] { Geconcentreerdemassas1Click(*context); });
-  if (QAction* a = main.MenuAction("Liggingstaven"))
-    QObject::connect(a, &QAction::triggered, host, [context] { LiggingstavenClick(*context); });
+  main.RegisterItemCommand("Coordinaten", JobKinds::Both, [context] { CoordinatenClick(*context); });
+  main.RegisterItemCommand("Geconcentreerdemassas1", JobKinds::Only2D,
+                           [context] { Geconcentreerdemassas1Click(*context); });
+  main.RegisterItemCommand("Liggingstaven", JobKinds::Both,
+                           [context] { LiggingstavenClick(*context); });
   GeometryInputHooks hooks;
   hooks.reopenCoordinateWindow = [context] { OpenNodeCoordinatesWindow(*context); };
   hooks.reopenBeamWindow = [context] { OpenBeamPositionsWindow(*context); };

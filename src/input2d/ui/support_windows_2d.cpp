@@ -104,8 +104,7 @@ void InstallSupportWindows2D(MainWindow& main, Job& job, ProgramState& state, Us
       {"Excentrischeaansluitingen1", &Excentrischeaansluitingen1Click},
   };
   for (const auto& [name, command] : commands)
-    if (QAction* a = main.MenuAction(name))
-      QObject::connect(a, &QAction::triggered, host, [context, command] { command(*context); });
+    main.RegisterItemCommand(name, JobKinds::Only2D, [context, command] { command(*context); });
 }
 
 }  // namespace quorv

@@ -365,8 +365,7 @@ void InstallTyingsWindow(MainWindow& main, Job& job, ProgramState& state, UserIn
   auto* host = new MainWindowInputHost(main, state);
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  if (QAction* a = main.MenuAction(MenuItem))
-    QObject::connect(a, &QAction::triggered, host, [context] { Gekoppeldeknopen1Click(*context); });
+  main.RegisterItemCommand(MenuItem, JobKinds::Only2D, [context] { Gekoppeldeknopen1Click(*context); });
 }
 
 }  // namespace quorv

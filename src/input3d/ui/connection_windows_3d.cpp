@@ -117,8 +117,7 @@ void InstallConnectionWindows3D(MainWindow& main, Job& job, ProgramState& state,
       {"Verendondersteundestaven1", Verendondersteundestaven1Click3D},
       {"Geconcentreerdemassas1", Geconcentreerdemassas1Click3D}};
   for (const auto& [name, click] : commands)
-    if (QAction* a = main.MenuAction(name))
-      QObject::connect(a, &QAction::triggered, host, [context, click = click] { click(*context); });
+    main.RegisterItemCommand(name, JobKinds::Only3D, [context, click = click] { click(*context); });
 }
 
 }  // namespace quorv

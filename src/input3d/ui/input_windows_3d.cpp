@@ -55,9 +55,8 @@ void InstallInputWindows3D(MainWindow& main, Job& job, ProgramState& state, User
   auto* host = new MainWindowInputHost(main, state);
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  if (QAction* a = main.MenuAction("Opgelegdeverplaatsingen1"))
-    QObject::connect(a, &QAction::triggered, host,
-                     [context] { Opgelegdeverplaatsingen1Click3D(*context); });
+  main.RegisterItemCommand("Opgelegdeverplaatsingen1", JobKinds::Only3D,
+                           [context] { Opgelegdeverplaatsingen1Click3D(*context); });
 }
 
 }  // namespace quorv

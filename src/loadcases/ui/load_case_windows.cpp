@@ -315,8 +315,7 @@ void TQVSBelastingCombinaties::closeEvent(QCloseEvent* event) {
 
 void InstallLoadCaseWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
   MainWindow* m = &main;
-  if (QAction* a = main.MenuAction("Basisbelastinggevallen1"))
-    QObject::connect(a, &QAction::triggered, &main, [m, &job, &state, &ui] {
+  main.RegisterItemCommand("Basisbelastinggevallen1", JobKinds::Both, [m, &job, &state, &ui] {
       m->SetItemEnabled("Basisbelastinggevallen1", false);
       if (Form15) {
         Form15->Model().Cancel();
@@ -327,8 +326,7 @@ void InstallLoadCaseWindows(MainWindow& main, Job& job, ProgramState& state, Use
       m->PlaceChildWindow(w);
       state.JobSaved = false;
     });
-  if (QAction* a = main.MenuAction("BelastingCombinaties1"))
-    QObject::connect(a, &QAction::triggered, &main, [m, &job, &state, &ui] {
+  main.RegisterItemCommand("BelastingCombinaties1", JobKinds::Both, [m, &job, &state, &ui] {
       if (QVSBelastingCombinaties) return;
       auto* w = new TQVSBelastingCombinaties(job, ui, *m);
       QVSBelastingCombinaties = w;

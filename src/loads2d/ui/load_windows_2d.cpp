@@ -697,8 +697,7 @@ void InstallLoadWindows2D(MainWindow& main, Job& job, ProgramState& state, UserI
                            },
                            ProgramLoadWizards().GrillageWizardOpen()};
   };
-  if (QAction* a = main.MenuAction("Staafbelastingen1"))
-    QObject::connect(a, &QAction::triggered, &main, [context, menuContext, &job] {
+  main.RegisterItemCommand("Staafbelastingen1", JobKinds::Only2D, [context, menuContext, &job] {
       if (!job.Is2D()) return;  // the 3D chooser comes with the 3D load windows
       if (RefuseWithoutBeams(context->job, context->state, context->host, context->ui)) return;
       LoadMenuContext mc = menuContext();
@@ -712,8 +711,7 @@ void InstallLoadWindows2D(MainWindow& main, Job& job, ProgramState& state, UserI
       context->host.PlaceChildWindow(w);
       CloseOtherInputWindows(context->host, context->ui, w);
     });
-  if (QAction* a = main.MenuAction("Knoopbelastingen1"))
-    QObject::connect(a, &QAction::triggered, &main, [context, menuContext, &job] {
+  main.RegisterItemCommand("Knoopbelastingen1", JobKinds::Only2D, [context, menuContext, &job] {
       if (!job.Is2D()) return;  // the 3D nodal-load window comes with the 3D load windows
       LoadMenuContext mc = menuContext();
       if (!NodalLoadsMayOpen2D(mc)) return;

@@ -541,8 +541,7 @@ void Staafbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
 
 void InstallLoadWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
   auto* host = new MainWindowInputHost(main, state);
-  if (QAction* a = main.MenuAction("Staafbelastingen1"))
-    QObject::connect(a, &QAction::triggered, host, [host, &job, &state, &ui] {
+  main.RegisterItemCommand("Staafbelastingen1", JobKinds::Only3D, [host, &job, &state, &ui] {
       if (!job.Is3D()) return;  // the 2D command has its own windows
       Staafbelastingen1Click3D(job, state, ui, *host,
                                DistLoadsFormLinks3D{ProgramSpreadsheetLink(), ProgramLoadDropSources(),

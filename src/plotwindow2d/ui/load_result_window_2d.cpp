@@ -954,10 +954,8 @@ void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, 
        {std::pair{"plotStaafbelastingen1", int{PlotBeamLoads}}, std::pair{"ToolButton8", int{PlotBeamLoads}},
         std::pair{"plotKnoopbelastingen1", int{PlotNodalLoads}},
         std::pair{"ToolButton9", int{PlotNodalLoads}}}) {
-    QAction* action = main.MenuAction(name);
-    if (action == nullptr) continue;
     const int k = kind;
-    QObject::connect(action, &QAction::triggered, &main, [open, k] { open(k); });
+    main.RegisterItemCommand(name, JobKinds::Only2D, [open, k] { open(k); });
   }
   QObject::connect(&main, &QObject::destroyed, [] {
     SetProgramLoadPlotWindow(nullptr);

@@ -73,9 +73,8 @@ TEditForm* OpenFileInTextWindow(MainWindow& window, Job& job, ProgramState& stat
 void InstallOutputTextWindow(MainWindow& window, Job& job, ProgramState& state, UserInterface& ui) {
   MainWindow* main = &window;
   for (const char* name : {"BekijkenFile", "ToolButton3"}) {
-    if (QAction* action = window.MenuAction(name))
-      QObject::connect(action, &QAction::triggered, main,
-                       [main, &job, &state, &ui] { NewTextWindow(*main, job, state, ui); });
+    window.RegisterItemCommand(name, JobKinds::Both,
+                               [main, &job, &state, &ui] { NewTextWindow(*main, job, state, ui); });
   }
 }
 

@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QHBoxLayout>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTime>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -48,6 +52,7 @@
 #include "shell/shell_run_services.h"
 #include "shell/start_commands.h"
 #include "shell/ui/qt_file_chooser.h"
+#include "shell/workspace_picture.h"
 #include "view3d/view3d_link.h"
 
 namespace quorv {
@@ -172,6 +177,54 @@ class CloseWatcher : public QObject {
   std::function<void()> onClose_;
 };
 
+// Reports a click on a label (a status panel, the home-page link, the help
+// picture) to `onClick`.
+class ClickFilter : public QObject {
+ public:
+  ClickFilter(QWidget* watched, std::function<void()> onClick)
+      : QObject(watched), onClick_(std::move(onClick)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      onClick_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onClick_;
+};
+
+// Calls `onEvent` for every event of the watched object; true swallows it.
+class EventHook : public QObject {
+ public:
+  EventHook(QObject* watched, std::function<bool(QEvent*)> onEvent)
+      : QObject(watched), onEvent_(std::move(onEvent)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return onEvent_(event) || QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool(QEvent*)> onEvent_;
+};
+
+// The workspace picture laid out over the document area's viewport, behind
+// its child windows; made once per resize or picture change.
+void SetWallpaper(QMdiArea& area, const QImage& picture, int layout) {
+  const QColor workspace = area.palette().color(QPalette::Dark);
+  area.setBackground(
+      QBrush(LayOutWallpaper(picture, area.viewport()->size(), layout, workspace)));
+}
+
+// The widths of the status panels, right to left.
+constexpr std::pair<std::string_view, int> PanelWidths[] = {
+    {"Panel9", 150}, {"Panel5", 80}, {"Panel4", 98}, {"Panel2", 134}, {"Panel7", 112}, {"Panel3", 43}};
+
 // Runs a command of the menu; an exception must not leave a Qt slot.
 template <typename Command>
 void Guarded(Command&& command) {
@@ -205,6 +258,7 @@ MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWin
   BuildMenu();
   BuildToolBar();
   BuildStatusBar();
+  BuildSidePanel();
 
   FileChooser* chooser = options_.chooser;
   if (!chooser) {
@@ -221,8 +275,11 @@ MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWin
   runServices_->openModeCountWindow = [this](const Job& job, EigenRunSteps steps) {
     OpenModeCountWindow(mdiArea_, job, state_, ui_, std::move(steps));
   };
+  commands_ = std::make_unique<WindowCommands>(*shell_);
+  InstallCommandHooks();
   FillMissingHooks();
   ConnectCommands();
+  ConnectArrangement();
 
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitDataRequested);
@@ -242,6 +299,39 @@ MainWindow::~MainWindow() {
   std::vector<QPointer<QMdiSubWindow>> frames;
   for (QMdiSubWindow* frame : mdiArea_->subWindowList()) frames.emplace_back(frame);
   for (const QPointer<QMdiSubWindow>& frame : frames) delete frame.data();
+}
+
+void MainWindow::InstallCommandHooks() {
+  commands_->adjustPlotWindow = [this](unsigned adjust) {
+    if (GeometryWindow2D* geometry = Form43.data()) {
+      if (adjust & DocPanelNarrow)
+        if (QWidget* panel = geometry->Part("DocPanel1")) panel->setFixedWidth(135);
+      auto disable = [geometry](std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names)
+          if (QWidget* button = geometry->Button(name)) button->setEnabled(false);
+      };
+      if (adjust & DisableSupportButtons2D)
+        disable({"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton14"});
+      if (adjust & DisableConnectionButtons2D)
+        disable({"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton7"});
+    }
+    View3DLink& view = View3D();
+    if (adjust & HidePanels3D) {
+      view.SetPanelVisible("Panel3", false);
+      view.SetPanelVisible("Panel5", false);
+    }
+    auto disable3D = [&view](std::initializer_list<std::string_view> names) {
+      for (std::string_view name : names) view.SetButtonEnabled(name, false);
+      view.SetPanelVisible("Panel5", false);
+    };
+    if (adjust & DisableSupportButtons3D)
+      disable3D({"SpeedButton1", "SpeedButton4", "SpeedButton25", "SpeedButton2"});
+    if (adjust & DisableConnectionButtons3D)
+      disable3D({"SpeedButton1", "SpeedButton3", "SpeedButton25", "SpeedButton2"});
+  };
+  commands_->allChildrenNormalSize = [this] {
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) frame->showNormal();
+  };
 }
 
 void MainWindow::FillMissingHooks() {
@@ -289,6 +379,11 @@ void MainWindow::ConnectCommands() {
   for (std::string_view name : {"BerekeningStarten", "ToolButton5"})
     on(name, [this] { BerekeningStartenClick(*shell_); });
   on("Echoinvoergegevens1", [this] { Echoinvoergegevens1Click(*shell_); });
+  // Every window command runs through the one table; the windows register
+  // with it instead of connecting the items themselves.
+  for (std::string_view name : WindowCommands::ConnectedTriggers())
+    on(name, [this, name] { commands_->Run(name); });
+  on("AlleSchermensluiten1", [this] { CloseAllWindowsCommand(*shell_); });
   if (auto* input = findChild<QMenu*>(QStringLiteral("InvoerControle")))
     connect(input, &QMenu::aboutToShow, this,
             [this] { Guarded([this] { InvoerControleClick(*shell_); }); });
@@ -389,6 +484,192 @@ void MainWindow::BuildStatusBar() {
       statusBar()->addPermanentWidget(label);
     panels_.emplace(std::string(entry.name), label);
   }
+  for (const auto& [name, width] : PanelWidths)
+    if (QLabel* panel = Panel(name)) panel->setFixedWidth(width);
+  // A click on a panel runs its command through the table (Panel3 has none).
+  for (std::string_view name : {"Panel2", "Panel4", "Panel5", "Panel7", "Panel9"})
+    new ClickFilter(Panel(name), [this, name] { Guarded([this, name] { commands_->Run(name); }); });
+  // The busy sign: a small turning bar of our own.
+  QLabel* busy = Panel("Panel3");
+  busy->setAlignment(Qt::AlignCenter);
+  busyTimer_ = new QTimer(this);
+  busyTimer_->setInterval(250);
+  connect(busyTimer_, &QTimer::timeout, this, [this, busy] {
+    static const char* const frames[] = {"|", "/", "-", "\\"};
+    busy->setText(QString::fromLatin1(frames[busyFrame_++ % 4]));
+  });
+  busyTimer_->start();
+}
+
+void MainWindow::BuildSidePanel() {
+  // Panel8 at the right of the tool bar: a spacer pushes it there, so it
+  // follows every resize by itself.
+  auto* spacer = new QWidget(toolBar_);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  toolBar_->addWidget(spacer);
+  auto* panel = new QWidget(toolBar_);
+  panel->setObjectName(QStringLiteral("Panel8"));
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(4, 0, 10, 0);
+  layout->setSpacing(8);
+  auto add = [this, layout](QWidget* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(w);
+    sideParts_.emplace(name, w);
+  };
+  auto* home = new QLabel(panel);
+  home->setText(QStringLiteral("Home page"));
+  home->setStyleSheet(QStringLiteral(
+      "color: navy; font-weight: bold; text-decoration: underline; font-family: 'Times New Roman';"));
+  home->setCursor(Qt::PointingHandCursor);
+  add(home, "Label2");
+  auto* clock = new QLabel(QStringLiteral("Time"), panel);
+  clock->setStyleSheet(QStringLiteral("color: red; font-family: 'Times New Roman';"));
+  clock->setMinimumWidth(clock->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 XX")));
+  add(clock, "Label1");
+  auto* help = new QLabel(panel);
+  help->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(20, 20));
+  help->setCursor(Qt::PointingHandCursor);
+  add(help, "Image3");
+  auto* magnifier = new QToolButton(panel);
+  magnifier->setCheckable(true);
+  magnifier->setAutoRaise(true);
+  magnifier->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  add(magnifier, "SpeedButton25");
+  auto* capture = new QToolButton(panel);
+  capture->setAutoRaise(true);
+  capture->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+  add(capture, "SpeedButton1");
+  toolBar_->addWidget(panel);
+
+  for (const char* name : {"Label2", "Image3"})
+    new ClickFilter(SidePart(name), [this, name] { Guarded([this, name] { commands_->Run(name); }); });
+  for (const char* name : {"SpeedButton25", "SpeedButton1"})
+    connect(static_cast<QToolButton*>(SidePart(name)), &QToolButton::clicked, this,
+            [this, name] { Guarded([this, name] { commands_->Run(name); }); });
+
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setObjectName(QStringLiteral("Timer3"));
+  clockTimer_->setInterval(250);
+  connect(clockTimer_, &QTimer::timeout, this, &MainWindow::ClockTick);
+  clockTimer_->start();
+  blinkTimer_ = new QTimer(this);
+  blinkTimer_->setObjectName(QStringLiteral("Timer2"));
+  blinkTimer_->setInterval(250);
+  connect(blinkTimer_, &QTimer::timeout, this, &MainWindow::HelpBlinkTick);
+  blinkTimer_->start();
+}
+
+QWidget* MainWindow::SidePart(std::string_view name) const {
+  const auto it = sideParts_.find(name);
+  return it == sideParts_.end() ? nullptr : it->second;
+}
+
+void MainWindow::ClockTick() {
+  try {
+    if (auto* clock = qobject_cast<QLabel*>(SidePart("Label1")))
+      clock->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)
+                         .section(QLatin1Char(' '), 0, 0));
+  } catch (...) {
+  }
+}
+
+void MainWindow::HelpBlinkTick() {
+  try {
+    QAction* help = MenuAction("ToolButton17");
+    if (!help) return;
+    help->setCheckable(true);
+    if (helpBlinkElapsed_ > HelpBlinkLimit) {
+      help->setChecked(false);
+      return;
+    }
+    help->setChecked(!help->isChecked());
+    helpBlinkElapsed_ += 250;
+  } catch (...) {
+  }
+}
+
+void MainWindow::ToggleToolbar() {
+  flags_.ToolbarVisible = !flags_.ToolbarVisible;
+  toolBar_->setVisible(flags_.ToolbarVisible);
+  if (QAction* item = MenuAction("HorizontaleToolbar1")) {
+    item->setCheckable(true);
+    item->setChecked(flags_.ToolbarVisible);
+  }
+  BeepOnWarning(ui_);
+}
+
+void MainWindow::MinimizeAllChildren() {
+  const QList<QMdiSubWindow*> frames = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = frames.rbegin(); it != frames.rend(); ++it) (*it)->showMinimized();
+}
+
+void MainWindow::RestoreAllChildren() {
+  const QList<QMdiSubWindow*> frames = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = frames.rbegin(); it != frames.rend(); ++it) (*it)->showNormal();
+}
+
+void MainWindow::ShowWorkspaceBitmap() {
+  Settings& settings = AppSettings();
+  std::string name;
+  ReadWorkspaceSettings(store_, settings, name);
+  const int hour =
+      options_.hooks.currentHour ? options_.hooks.currentHour() : QTime::currentTime().hour();
+  const WorkspacePictureChoice choice =
+      ChooseWorkspacePicture(settings.WorkspacePictureType, settings.WorkspaceBitmapFolder, name,
+                             hour, ProgramResourcesDirectory() + "shell/");
+  workspacePictureIndex_ = choice.kind;
+  setToolTip(QText(9 + choice.kind));
+  // A missing or unreadable picture leaves the wallpaper as it was.
+  if (QImage picture = ReadWorkspacePicture(choice.file); !picture.isNull()) {
+    wallpaperPicture_ = std::move(picture);
+    wallpaperLayout_ = ReadPictureLayoutSetting(store_);
+    wallpaperShown_ = true;
+  }
+  if (wallpaperShown_) SetWallpaper(*mdiArea_, wallpaperPicture_, wallpaperLayout_);
+}
+
+void MainWindow::ConnectArrangement() {
+  new EventHook(mdiArea_->viewport(), [this](QEvent* event) {
+    if (event->type() == QEvent::Resize && wallpaperShown_)
+      SetWallpaper(*mdiArea_, wallpaperPicture_, wallpaperLayout_);
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+        (workspacePictureIndex_ == 1 || workspacePictureIndex_ == 2)) {
+      // The page about the painting shown: an address of the settings, none
+      // by default, and only a web address.
+      const std::string key = workspacePictureIndex_ == 1 ? "Adres1" : "Adres2";
+      const std::string address =
+          store_.ReadString(std::string(MainSettingsKey) + "/WerkbladWebadres", key).value_or("");
+      if (address.empty()) return true;
+      const QUrl url(Q(address), QUrl::StrictMode);
+      const bool opened = IsWebAddress(url) && (options_.hooks.openUrl
+                                                    ? options_.hooks.openUrl(url)
+                                                    : QDesktopServices::openUrl(url));
+      if (!opened) {
+        const QString text = QText(333) + Q(address) + QText(334);
+        if (options_.hooks.showErrorBox)
+          options_.hooks.showErrorBox(QText(317), text);
+        else
+          QMessageBox(QMessageBox::Critical, QText(317), text, QMessageBox::Ok, this).exec();
+      }
+      return true;
+    }
+    return false;
+  });
+  auto on = [this](std::string_view name, std::function<void()> command) {
+    if (QAction* action = MenuAction(name))
+      connect(action, &QAction::triggered, this, [command] { Guarded(command); });
+  };
+  if (QAction* toolbar = MenuAction("HorizontaleToolbar1")) {
+    toolbar->setCheckable(true);
+    toolbar->setChecked(true);
+  }
+  on("HorizontaleToolbar1", [this] { ToggleToolbar(); });
+  on("Naastelkaar1", [this] { mdiArea_->tileSubWindows(); });
+  on("Achterelkaar1", [this] { mdiArea_->cascadeSubWindows(); });
+  on("Alleschermenminimaliseren1", [this] { MinimizeAllChildren(); });
+  on("Alleschermenmaximaliseren1", [this] { RestoreAllChildren(); });
 }
 
 QAction* MainWindow::MenuAction(std::string_view name) const {
@@ -739,6 +1020,13 @@ void MainWindow::LocalizeMainMenu() {
     panel->setToolTip(QText(entry.hint));
     panel->setStatusTip(QText(entry.hint));
   }
+  for (const auto& [name, hint] : {std::pair<const char*, int>{"Label2", 4436},
+                                   {"SpeedButton25", 252}, {"SpeedButton1", 4377},
+                                   {"Image3", 195}})
+    if (QWidget* part = SidePart(name)) {
+      part->setToolTip(QText(hint));
+      part->setStatusTip(QText(hint));
+    }
   const std::int32_t viewer = ViewerPanelTextNo(settings.ExternalTextProcessor);
   QLabel* viewerPanel = Panel("Panel7");
   viewerPanel->setText(QText(viewer));
@@ -850,6 +1138,7 @@ void MainWindow::FormActivate() {
 
     ReadTipsSetting(store_, settings);
     UpdateUnitsCaptions();
+    if (workspacePictureIndex_ == 0) ShowWorkspaceBitmap();
 
     if (settings.AutoVersionCheckOn && flags_.FirstActivation) {
       flags_.FirstActivation = false;
@@ -878,13 +1167,21 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::FormResize() {
   if (flags_.MainFormClosing) return;
-  if (AppSettings().AutoVersionCheckOn && !flags_.AutoVersionCheckDone &&
-      options_.hooks.autoVersionCheck)
-    options_.hooks.autoVersionCheck();
-  flags_.AutoVersionCheckDone = true;
-  if (requests_.ShowStartWindowPending) {
-    requests_.ShowStartWindowPending = false;
-    if (options_.hooks.showStartWindow) options_.hooks.showStartWindow();
+  try {
+    ShowWorkspaceBitmap();
+    if (AppSettings().AutoVersionCheckOn && !flags_.AutoVersionCheckDone &&
+        options_.hooks.autoVersionCheck)
+      options_.hooks.autoVersionCheck();
+    flags_.AutoVersionCheckDone = true;
+    if (requests_.ShowStartWindowPending) {
+      requests_.ShowStartWindowPending = false;
+      if (options_.hooks.showStartWindow) options_.hooks.showStartWindow();
+    }
+  } catch (...) {
+    try {
+      ShowWarningWithBeep(*shell_, 4466);
+    } catch (...) {
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 // releases the job; the end of the desktop session may be vetoed.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@
 #include "shell/rights_test.h"
 #include "shell/shell_context.h"
 #include "shell/shell_window.h"
+#include "shell/window_commands.h"
 
 class QLabel;
 class QMdiArea;
@@ -30,6 +32,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSessionManager;
 class QToolBar;
+class QTimer;
 
 namespace quorv {
 
@@ -66,6 +69,11 @@ struct MainWindowHooks {
   std::function<void()> startOnlineCheck;
   std::function<void()> autoVersionCheck;
   std::function<void()> showStartWindow;
+  // The hour of the clock the default workspace picture is chosen by
+  // (default: the current time).
+  std::function<int()> currentHour;
+  // Builds the loaded example again for the calculation type just chosen.
+  std::function<void()> loadExample;
   // Opens the home page; false when it could not be opened (default: the
   // desktop's browser).
   std::function<bool(const QUrl&)> openUrl;
@@ -112,6 +120,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   QAction* MenuAction(std::string_view name) const;
   QLabel* Panel(std::string_view name) const;
   QToolBar* ToolBar() const { return toolBar_; }
+  MainWindowHooks& Hooks() { return options_.hooks; }
 
   MainWindowFlags& Flags() { return flags_; }
   // What the commands of the menu work on.
@@ -122,6 +131,22 @@ class MainWindow : public QMainWindow, public ShellWindow {
   // Where the recent-file lists are kept.
   RecentFileStore RecentStore() const;
   ShellRunServices& RunServices() { return *runServices_; }
+  // The table of window commands every item, tool button and panel runs.
+  WindowCommands& Commands() { return *commands_; }
+  // A window of the table's window column by its class name ("TForm19"): the
+  // rows that open it create it through these from now on.
+  void RegisterWindowCommand(std::string className, std::function<void()> create,
+                             std::function<bool()> isOpen = {}, std::function<void()> close = {}) {
+    commands_->RegisterWindow(std::move(className),
+                              WindowOpener{std::move(create), std::move(isOpen), std::move(close)});
+  }
+  // A command that makes its own checks and opens its own window, run in
+  // place of the row's steps for the job kinds given.
+  void RegisterItemCommand(std::string item, JobKinds kinds, std::function<void()> command) {
+    commands_->RegisterItemCommand(std::move(item), kinds, std::move(command));
+  }
+  // Runs the command of a menu item, tool button or panel as its click does.
+  bool RunWindowCommand(std::string_view trigger) { return commands_->Run(trigger); }
   StartRequests& Requests() { return requests_; }
   const std::string& CaptionPrefix() const { return captionPrefix_; }
 
@@ -168,6 +193,28 @@ class MainWindow : public QMainWindow, public ShellWindow {
   bool SessionMayEnd();
   void ReleaseJobAtQuit();
 
+  // ---- Status line, tool-bar side panel, timers and window arrangement ------
+  // The help-button blink: marked and unmarked on each tick until
+  // HelpBlinkLimit milliseconds have passed, then left unmarked.
+  void HelpBlinkTick();
+  int HelpBlinkElapsed() const { return helpBlinkElapsed_; }
+  static constexpr int HelpBlinkLimit = 5000;
+  void ClockTick();
+  // "Toolbar present": the tool bar shown or hidden (not stored).
+  void ToggleToolbar();
+  void MinimizeAllChildren();
+  void RestoreAllChildren();
+  // The workspace picture from the settings, laid out over the empty
+  // workspace; its kind (1, 2 the default pictures, 3 another one) chooses
+  // the window's hint.
+  void ShowWorkspaceBitmap();
+  int WorkspacePictureKind() const { return workspacePictureIndex_; }
+  const QImage& WorkspacePicture() const { return wallpaperPicture_; }
+  int WorkspacePictureLayout() const { return wallpaperLayout_; }
+  // The clock, the home-page label, the help picture and the two speed
+  // buttons at the right of the tool bar, by object name.
+  QWidget* SidePart(std::string_view name) const;
+
   // Puts a child window (the calculation log, later the input and output
   // windows) into the document area.
   void PlaceChildWindow(QWidget* window);
@@ -181,6 +228,8 @@ class MainWindow : public QMainWindow, public ShellWindow {
   void BuildMenu();
   void BuildToolBar();
   void BuildStatusBar();
+  void BuildSidePanel();
+  void ConnectArrangement();
   void FormCreate();
   void ReadStartSettings();
   void ReadLateSettings();
@@ -191,6 +240,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   void CommitDataRequested(QSessionManager& manager);
   void ShowHomePage();
   void FillMissingHooks();
+  void InstallCommandHooks();
   void ConnectCommands();
   void ConnectTextWindow(QWidget* window);
   void ShowEditorListLater();
@@ -210,6 +260,15 @@ class MainWindow : public QMainWindow, public ShellWindow {
   // workspace picture.
   int workspacePictureIndex_ = 0;
   bool sessionEndConfirmed_ = false;
+  int helpBlinkElapsed_ = 0;
+  QImage wallpaperPicture_;
+  int wallpaperLayout_ = 2;
+  bool wallpaperShown_ = false;
+  QTimer* clockTimer_ = nullptr;
+  QTimer* blinkTimer_ = nullptr;
+  QTimer* busyTimer_ = nullptr;
+  int busyFrame_ = 0;
+  std::map<std::string, QWidget*, std::less<>> sideParts_;
 
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolBar_ = nullptr;
@@ -227,6 +286,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   std::unique_ptr<ErrorMessageSink> errorSink_;
   std::unique_ptr<ShellContext> shell_;
   std::unique_ptr<ShellRunServices> runServices_;
+  std::unique_ptr<WindowCommands> commands_;
 };
 
 }  // namespace quorv

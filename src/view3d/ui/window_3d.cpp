@@ -1200,16 +1200,14 @@ void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterf
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   programServices = std::make_unique<Window3DServices>(services);
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
-    QAction* action = main.MenuAction(name);
-    if (action == nullptr) continue;
-    QObject::connect(action, &QAction::triggered, &main, [&job, &state] {
+    main.RegisterItemCommand(std::string(name), JobKinds::Only3D, [&job, &state] {
       if (job.Is2D() || !programServices) return;
       const Window3DServices& s = *programServices;
       // While the generation tool works and no 3D window is open, the command waits.
       if (!PlotGeometrie3D && s.generationWindowOpen && s.generationWindowOpen()) return;
       state.PlotKind = PlotGeometry;
       job.BeamPlotState3D.resize(static_cast<std::size_t>(std::max(0, job.BeamCount)));
-      for (TBeamPlotState3D& b : job.BeamPlotState3D) b.Colour = 0;
+      for (TBeamPlotState3D& b : job.BeamPlotState3D) b.Colour = 16711680;  // blue
       CloseWindow3D();
       // The old window goes once its close is through.
       QTimer::singleShot(0, qApp, [] {

@@ -1,0 +1,275 @@
+// The main window's side of the window commands: every item of the table
+// connected once, the status panels and the side panel running their
+// commands, the help blink, the tool-bar toggle, the workspace picture and
+// the type-of-calculation window.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <map>
+
+#include "main_window_fixture.h"
+#include "shell/main_captions.h"
+#include "shell/ui/calculation_type_window.h"
+#include "shell/window_commands.h"
+
+namespace quorv::shell_test {
+namespace {
+
+using WindowCommandsWindowTest = MainWindowFixture;
+
+// A left click as the user gives it: press and release at the centre.
+void Click(QWidget* w) {
+  ASSERT_NE(w, nullptr);
+  const QPointF at = QPointF(w->rect().center());
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+TEST_F(WindowCommandsWindowTest, EveryItemOfTheTableIsConnectedOnce) {
+  MainWindow& w = Start();
+  job = Cantilever2D();
+  std::map<std::string, int> ran;
+  for (const WindowCommandRow& row : WindowCommands::Rows())
+    for (std::string_view t : row.triggers)
+      w.RegisterItemCommand(std::string(t), JobKinds::Both,
+                            [&ran, name = std::string(t)] { ++ran[name]; });
+  for (std::string_view trigger : WindowCommands::ConnectedTriggers()) {
+    QAction* action = w.MenuAction(trigger);
+    ASSERT_NE(action, nullptr) << trigger;
+    action->setEnabled(true);
+    ran.clear();
+    action->trigger();
+    // The total button runs Total quorvel in a job without influence lines.
+    const std::string expected = trigger == "ToolButton12" ? "Totalequorvel1" : std::string(trigger);
+    EXPECT_EQ(ran, (std::map<std::string, int>{{expected, 1}})) << trigger;
+  }
+  // The shell's own rows stay the shell's: the table does not run them.
+  for (std::string_view name : {"ToolButton1", "ToolButton2", "ToolButton5", "ToolButton14"})
+    EXPECT_NE(w.MenuAction(name), nullptr) << name;
+}
+
+TEST_F(WindowCommandsWindowTest, StatusPanelsAndSidePanelRunTheirCommands) {
+  MainWindow& w = Start();
+  const std::pair<const char*, int> widths[] = {{"Panel9", 150}, {"Panel5", 80}, {"Panel4", 98},
+                                                {"Panel2", 134}, {"Panel7", 112}, {"Panel3", 43}};
+  int previousLeft = 1 << 30;
+  w.resize(1200, 800);
+  w.show();
+  QCoreApplication::processEvents();
+  for (const auto& [name, width] : widths) {
+    QLabel* panel = w.Panel(name);
+    ASSERT_NE(panel, nullptr) << name;
+    EXPECT_EQ(panel->width(), width) << name;
+    EXPECT_LT(panel->x(), previousLeft) << name << " stands right to left";
+    previousLeft = panel->x();
+  }
+  std::vector<std::string> ran;
+  for (const char* item : {"Typeberekening1", "UnitskNandmeters1", "StartWord1",
+                           "Uitvoerwetenschappelijkformaat1", "HulpIndex1", "Homepage1",
+                           "SpeedButton25", "SpeedButton1"})
+    w.RegisterItemCommand(item, JobKinds::Both, [&ran, item] { ran.push_back(item); });
+  for (const char* panel : {"Panel2", "Panel4", "Panel5", "Panel7", "Panel9", "Panel3"})
+    Click(w.Panel(panel));
+  for (const char* part : {"Image3", "Label2", "SpeedButton25", "SpeedButton1"})
+    Click(w.SidePart(part));
+  EXPECT_EQ(ran, (std::vector<std::string>{"Typeberekening1", "Typeberekening1",
+                                           "UnitskNandmeters1", "StartWord1",
+                                           "Uitvoerwetenschappelijkformaat1", "HulpIndex1",
+                                           "Homepage1", "SpeedButton25", "SpeedButton1"}));
+}
+
+TEST_F(WindowCommandsWindowTest, HelpBlinkAndToolbarToggle) {
+  MainWindow& w = Start();
+  QAction* help = w.MenuAction("ToolButton17");
+  for (int tick = 1; tick <= 21; ++tick) {
+    const bool before = help->isChecked();
+    w.HelpBlinkTick();
+    EXPECT_NE(help->isChecked(), before) << tick;
+  }
+  for (int tick = 22; tick <= 25; ++tick) {
+    w.HelpBlinkTick();
+    EXPECT_FALSE(help->isChecked()) << tick;
+  }
+}
+
+TEST_F(WindowCommandsWindowTest, ToolbarPresentTwiceShowsTheBarAgain) {
+  MainWindow& w = Start();
+  w.show();
+  Trigger("HorizontaleToolbar1");
+  EXPECT_FALSE(w.ToolBar()->isVisible());
+  EXPECT_FALSE(w.MenuAction("HorizontaleToolbar1")->isChecked());
+  Trigger("HorizontaleToolbar1");
+  EXPECT_TRUE(w.ToolBar()->isVisible());
+  EXPECT_TRUE(w.MenuAction("HorizontaleToolbar1")->isChecked());
+}
+
+TEST_F(WindowCommandsWindowTest, WorkspacePictureByTypeAndHour) {
+  MainWindow& w = Start();
+  int hour = 13;
+  w.Hooks().currentHour = [&hour] { return hour; };
+  w.ShowWorkspaceBitmap();
+  EXPECT_EQ(w.WorkspacePictureKind(), 1);
+  hour = 14;
+  w.ShowWorkspaceBitmap();
+  EXPECT_EQ(w.WorkspacePictureKind(), 2);
+  EXPECT_EQ(w.toolTip().toStdString(), Text(11));
+}
+
+TEST_F(WindowCommandsWindowTest, NoWorkspacePictureForTypeZero) {
+  Store().WriteInt(std::string(MainSettingsKey) + "/WeergaveWerkblad", "Type_Afbeelding", 0);
+  MainWindow& w = Start();
+  w.ShowWorkspaceBitmap();
+  EXPECT_TRUE(w.WorkspacePicture().isNull());
+}
+
+// ---- The type-of-calculation window -------------------------------------------
+
+class CalculationTypeTest : public MainWindowFixture {
+ protected:
+  // The window on `start`; the main window's start clears ExampleLoaded, so
+  // an example is marked after it.
+  MainWindow& Open(Job start, bool example = false) {
+    MainWindow& w = Start();
+    job = std::move(start);
+    state.ExampleLoaded = example;
+    InstallCalculationTypeWindow(w, job, state, ui);
+    w.RegisterWindowCommand(
+        "TForm87", [this] { ++settingsOpened; }, [this] { return settingsOpened > settingsClosed; },
+        [this] { ++settingsClosed; });
+    w.Hooks().loadExample = [this] { ++examplesLoaded; };
+    w.RunWindowCommand("Typeberekening1");
+    EXPECT_TRUE(Form86);
+    if (Form86) Form86->show();
+    return w;
+  }
+  std::vector<int> Shown() const {
+    std::vector<int> numbers;
+    for (const auto& e : ui.events) numbers.push_back(e.textNo);
+    return numbers;
+  }
+  int settingsOpened = 0;
+  int settingsClosed = 0;
+  int examplesLoaded = 0;
+};
+
+TEST_F(CalculationTypeTest, ItemsOfferedByJob) {
+  Open(Cantilever2D(), true);
+  EXPECT_EQ(Form86->TypeItemCount(), 4);
+  EXPECT_EQ(Form86->TypeItemText(3).toStdString(), Text(2652));
+  EXPECT_EQ(Form86->TypeChoice(), 0);  // the static job's analysis
+  Form86->Cancel();
+  DeleteClosedWindows();
+  state.ExampleLoaded = false;
+  window->RunWindowCommand("Typeberekening1");
+  ASSERT_TRUE(Form86);
+  EXPECT_EQ(Form86->TypeItemCount(), 3);
+  Form86->Cancel();
+  DeleteClosedWindows();
+  job = Cantilever3D();
+  window->RunWindowCommand("Panel4");
+  ASSERT_TRUE(Form86);
+  EXPECT_EQ(Form86->TypeItemCount(), 2);
+}
+
+TEST_F(CalculationTypeTest, GeometricNonLinearTakesTwoOks) {
+  Open(Cantilever2D());
+  Form86->ChooseType(2);
+  Form86->Ok();
+  EXPECT_EQ(settingsOpened, 1);
+  DeleteClosedWindows();
+  ASSERT_TRUE(Form86);
+  EXPECT_TRUE(job.GeomNonLinear && job.StaticCalculation);
+  ui.events.clear();
+  Form86->Ok();
+  EXPECT_EQ(Shown(), std::vector<int>{2640});
+  EXPECT_EQ(settingsClosed, 1);
+  DeleteClosedWindows();
+  EXPECT_FALSE(Form86);
+}
+
+TEST_F(CalculationTypeTest, EigenfrequenciesWithPlasticHinges) {
+  Job j = Cantilever2D();
+  j.PlasticHinges = true;
+  Open(std::move(j));
+  Form86->ChooseType(1);
+  Form86->ConsistentMassBox()->setChecked(false);
+  Form86->Ok();
+  EXPECT_EQ(Shown(), (std::vector<int>{2639, 1327}));
+  EXPECT_FALSE(job.PlasticHinges);
+  EXPECT_FALSE(job.StaticCalculation);
+  EXPECT_TRUE(job.LumpedMassMatrix);
+}
+
+TEST_F(CalculationTypeTest, ThreeDimensionalEigenfrequenciesWithConsistentMasses) {
+  Job j = Cantilever3D();
+  j.Earthquake.SwitchedOn = true;
+  j.LumpedMassMatrix = true;
+  Open(std::move(j));
+  Form86->ChooseType(1);
+  Form86->ConsistentMassBox()->setChecked(true);
+  Form86->Ok();
+  EXPECT_FALSE(job.LumpedMassMatrix);
+  EXPECT_FALSE(job.Earthquake.SwitchedOn);
+  EXPECT_FALSE(job.StaticCalculation3D);
+}
+
+TEST_F(CalculationTypeTest, InfluenceLinesOnALoadedExample) {
+  Open(Cantilever2D(), true);
+  Form86->ChooseType(3);
+  Form86->Ok();
+  EXPECT_EQ(job.InfluenceLineCount, 2);
+  EXPECT_EQ(examplesLoaded, 1);
+}
+
+TEST_F(CalculationTypeTest, CancelGivesBackTheJobKindAndCaption) {
+  state.JobFileName = "/jobs/hall.qvi";
+  MainWindow& w = Open(Cantilever2D());
+  w.UpdateMainCaption();
+  const QString caption = w.windowTitle();
+  Form86->RadioGroup2Click(1);
+  EXPECT_EQ(job.FrameMode, FrameMode3D);
+  EXPECT_EQ(w.Panel("Panel4")->text().toStdString(), Text(310));
+  Form86->Cancel();
+  EXPECT_EQ(job.FrameMode, FrameMode2D);
+  EXPECT_EQ(w.windowTitle(), caption);
+  EXPECT_EQ(w.Panel("Panel4")->text().toStdString(), Text(308));
+}
+
+TEST_F(CalculationTypeTest, NoChoiceAndTheCloseBox) {
+  Open(Cantilever2D());
+  Form86->ChooseType(-1);
+  Form86->Ok();
+  EXPECT_EQ(Shown(), std::vector<int>{4328});
+  DeleteClosedWindows();
+  ASSERT_TRUE(Form86);
+  // The close box asks 4430; No keeps the window, Yes gives back the job kind.
+  Form86->RadioGroup2Click(1);
+  ui.answers = {Answer::No};
+  Form86->close();
+  DeleteClosedWindows();
+  ASSERT_TRUE(Form86);
+  ui.answers = {Answer::Yes};
+  Form86->close();
+  DeleteClosedWindows();
+  EXPECT_FALSE(Form86);
+  EXPECT_EQ(job.FrameMode, FrameMode2D);
+}
+
+}  // namespace
+}  // namespace quorv::shell_test
