@@ -814,13 +814,10 @@ void InstallPerBeamWindow2D(MainWindow& main, Job& job, ProgramState& state, Use
   services.plotBeamLoads = [m] {
     if (QAction* a = m->MenuAction("plotStaafbelastingen1")) a->trigger();
   };
-  if (QAction* action = main.MenuAction("perStaaf1")) {
-    QObject::connect(action, &QAction::triggered, &main, [services, &job, m] {
-      if (!job.Is2D()) return;
-      for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
-      PerBeamCommand2D(services);
-    });
-  }
+  main.RegisterItemCommand("perStaaf1", JobKinds::Only2D, [services, m] {
+    for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
+    PerBeamCommand2D(services);
+  });
   QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
     if (sub != nullptr && Form51 && sub->widget() == Form51.data()) Form51->FormActivate();
   });

@@ -522,8 +522,8 @@ void InstallBeamPropsWindow3D(MainWindow& main, Job& job, ProgramState& state, U
   auto* host = new MainWindowInputHost(main, state);
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  if (QAction* a = main.MenuAction(MenuItem))
-    QObject::connect(a, &QAction::triggered, host, [context] { Staafeigenschappen1Click3D(*context); });
+  main.RegisterItemCommand(MenuItem, JobKinds::Only3D,
+                           [context] { Staafeigenschappen1Click3D(*context); });
 }
 
 }  // namespace quorv

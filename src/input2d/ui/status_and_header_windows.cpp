@@ -248,11 +248,9 @@ void InstallStatusAndHeaderWindows(MainWindow& main, Job& job, ProgramState& sta
   auto* host = new MainWindowInputHost(main, state);
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  if (QAction* a = main.MenuAction(StatusMenuItem))
-    QObject::connect(a, &QAction::triggered, host, [context] { Status1Click(*context); });
-  if (QAction* a = main.MenuAction(HeaderMenuItem))
-    QObject::connect(a, &QAction::triggered, host,
-                     [context] { TekstBovenUitvoerClick(*context); });
+  main.RegisterItemCommand(StatusMenuItem, JobKinds::Both, [context] { Status1Click(*context); });
+  main.RegisterItemCommand(HeaderMenuItem, JobKinds::Both,
+                           [context] { TekstBovenUitvoerClick(*context); });
 }
 
 }  // namespace quorv

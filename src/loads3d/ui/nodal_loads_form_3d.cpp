@@ -371,11 +371,10 @@ void Knoopbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
 
 void InstallNodalLoadWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
   auto* host = new MainWindowInputHost(main, state);
-  if (QAction* a = main.MenuAction("Knoopbelastingen1"))
-    QObject::connect(a, &QAction::triggered, host, [host, &job, &state, &ui] {
-      if (!job.Is3D()) return;  // the 2D command has its own window
-      Knoopbelastingen1Click3D(job, state, ui, *host, ProgramSpreadsheetLink());
-    });
+  // The 2D command has its own window.
+  main.RegisterItemCommand("Knoopbelastingen1", JobKinds::Only3D, [host, &job, &state, &ui] {
+    Knoopbelastingen1Click3D(job, state, ui, *host, ProgramSpreadsheetLink());
+  });
 }
 
 }  // namespace quorv

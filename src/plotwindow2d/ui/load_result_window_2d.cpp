@@ -79,9 +79,9 @@ class ProgramLoadSources : public PlotLoadSources {
 class ProgramHost : public LoadResultWindowHost {
  public:
   explicit ProgramHost(MainWindow* main) : main_(main) {}
-  bool ResultWindowOpen() const override { return !Form49.isNull(); }
+  // A result window is open while the whole-frame options or a per-beam window is.
+  bool ResultWindowOpen() const override { return !Form49.isNull() || PerBeamWindowOpen2D(); }
   bool ResultOptionsOpen() const override { return !Form49.isNull(); }
-  bool ResultWindowOpen() const override { return PerBeamWindowOpen2D(); }
   bool PerBeamWindowOpen() const override { return PerBeamWindowOpen2D(); }
   void SelectPerBeamTab(int tab) override { PerBeamFollowCaseTab(tab); }
   void SetPerBeamBaseCases(bool baseCases) override { PerBeamFollowBaseCases(baseCases); }

@@ -441,23 +441,15 @@ void InstallResultOptionsWindow2D(MainWindow& main, Job& job, ProgramState& stat
   services.setMainItemEnabled = [m](std::string_view name, bool enabled) {
     m->SetItemEnabled(name, enabled);
   };
-  if (QAction* a = main.MenuAction("Totalequorvel1"))
-    QObject::connect(a, &QAction::triggered, &main, [services] {
-      try {
-        WholeFrameCommand2D(services);
-      } catch (...) {
-        // A failed opening leaves the windows as they were.
-      }
-    });
-  if (QAction* a = main.MenuAction("ToolButton12"))
-    QObject::connect(a, &QAction::triggered, &main, [services, &job] {
-      // With influence lines the button opens those (their own command).
-      if (job.InfluenceLineCount > 0) return;
-      try {
-        WholeFrameCommand2D(services);
-      } catch (...) {
-      }
-    });
+  // ToolButton12 reaches this command through the table while the job has
+  // no influence lines.
+  main.RegisterItemCommand("Totalequorvel1", JobKinds::Only2D, [services] {
+    try {
+      WholeFrameCommand2D(services);
+    } catch (...) {
+      // A failed opening leaves the windows as they were.
+    }
+  });
 }
 
 }  // namespace quorv

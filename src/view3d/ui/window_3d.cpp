@@ -1217,9 +1217,7 @@ void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterf
   }
   // "plot Nodal loads" of a 3D job: the base cases' nodal loads in a new window.
   for (std::string_view name : {"plotKnoopbelastingen1", "ToolButton9"}) {
-    QAction* action = main.MenuAction(name);
-    if (action == nullptr) continue;
-    QObject::connect(action, &QAction::triggered, &main, [&job, &state, m] {
+    main.RegisterItemCommand(std::string(name), JobKinds::Only3D, [&job, &state, m] {
       if (job.Is2D() || !programServices) return;
       state.PlotKind = PlotNodalLoads;
       state.Work.ShowBaseCases = true;
