@@ -313,14 +313,18 @@ void HingedLine(const Job& job, const TBeamEvaluation3D& state, int axis, double
     }
 
     // The curvature of a temperature gradient bends the line between its
-    // supports; it needs no stiffness.
+    // supports; it needs no stiffness. The calculation's temperature load
+    // curves a free beam by -k (a cantilever's tip goes to -k L^2 / 2 in
+    // both planes), so the hinged line takes the same sense: otherwise a
+    // beam released at both ends would bow opposite to the same beam on
+    // pinned supports.
     if (const TTempBel3DValues* t = TemperatureOf(job, caseIndex, beam)) {
       const double gradient = axis == 2 ? t->GradientZ : t->GradientY;
       if (gradient != 0.0) {
         const double k = gradient * t->Expansion * 1e-5 * f;
         for (std::int32_t i = 1; i < n; ++i) {
           const double x = i * h;
-          line[Index(i)] += k * x * (x - L) / 2.0;
+          line[Index(i)] += k * x * (L - x) / 2.0;
         }
       }
     }

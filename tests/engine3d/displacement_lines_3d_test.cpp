@@ -319,12 +319,13 @@ TEST(HingedBeamDeflection3D, ClosedFormsOfEveryLoadKind) {
          j.ArbitraryLoads3D[0].Directions[2][0].Points = {0.0, -4.0, 5.0, -4.0};
        },
        100, 5 * q * L * L * L * L / (384 * EI), 1e-4},
-      // k x (x - L) / 2 with k = 10 x 1.2e-5 at x = 2.5.
+      // k x (L - x) / 2 with k = 10 x 1.2e-5 at x = 2.5: the sense of the
+      // calculation's temperature curvature (see the solved beams below).
       {"gradient", [](Job& j) {
          j.TempLoadsEntered3D = true;
          j.TempLoads3D[0][0] = {0.0, 0.0, 10.0, 1.2};
        },
-       100, 10 * 1.2e-5 * 2.5 * (2.5 - 5.0) / 2, 1e-12},
+       100, 10 * 1.2e-5 * 2.5 * (5.0 - 2.5) / 2, 1e-12},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -522,5 +523,49 @@ TEST(DisplacementLines3D, SolvedBeamsAgainstClosedFormsInBothPlanes) {
     }
   }
 }
+}  // namespace
+}  // namespace quorv
+namespace quorv {
+namespace {
+
+// A temperature gradient on a beam free to bow: the calculation curves a
+// cantilever by -k (tip -k L^2 / 2, k = gradient x expansion), so a simply
+// supported beam bows by k x (L - x) / 2, whether it is pinned by its
+// supports (the integrated line) or released at both ends on fixed nodes
+// (the hinged line), in both planes.
+TEST(DisplacementLines3D, TemperatureGradientBowsEverySupportAlike) {
+  const double L = 6.0, k = 10 * 1.2e-5;
+  for (const bool zPlane : {true, false}) {
+    for (const int kind : {0, 1, 2}) {  // cantilever, pinned, released ends
+      SCOPED_TRACE(std::string(zPlane ? "z " : "y ") + std::to_string(kind));
+      FrameBuilder3D f;
+      f.Node(0, 0, 0);
+      f.Node(L, 0, 0);
+      f.Beam(1, 2);
+      if (kind == 0) {
+        f.Fix(1);
+      } else if (kind == 1) {
+        f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
+        f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
+      } else {
+        f.Fix(1);
+        f.Fix(2);
+        f.Hinges(1, '6', '6');
+      }
+      Job job = f.Build();
+      job.SelfWeight = false;
+      job.TempLoadsEntered3D = true;
+      job.TempLoads3D[0][0] = {0.0, zPlane ? 0.0 : 10.0, zPlane ? 10.0 : 0.0, 1.2};
+      Solved3D run(job);
+      run.Lines(1);
+      const auto& w = zPlane ? run.lines.DisplacementLineZ3D : run.lines.DisplacementLineY3D;
+      if (kind == 0) {
+        EXPECT_NEAR(w[200], -k * L * L / 2, 1e-12);
+      }
+      EXPECT_NEAR(w[100], kind == 0 ? -k * 9 / 2 : k * 3 * (L - 3) / 2, 1e-12);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorv
