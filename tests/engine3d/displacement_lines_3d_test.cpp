@@ -53,6 +53,26 @@ Job Cantilever(double L, const std::array<double, 6>& tip) {
   return job;
 }
 
+// A span of L along X, simply supported either by its supports (pins,
+// torsion held at I) or by connection codes '6' at both ends on fixed nodes.
+Job SimpleSpan(double L, bool pins) {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(L, 0, 0);
+  f.Beam(1, 2);
+  if (pins) {
+    f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
+    f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
+  } else {
+    f.Fix(1);
+    f.Fix(2);
+    f.Hinges(1, '6', '6');
+  }
+  Job job = f.Build();
+  job.SelfWeight = false;
+  return job;
+}
+
 TEST(DisplacementLines3D, CantileverTipLoadFollowsTheCubicInBothPlanes) {
   // w(x) = P x^2 (3L - x) / (6 E I); tip P L^3 / (3 E I). With P = 10,
   // L = 4: along z 640 / (3 x 2.1e8 x 1e-4) = 0.0101587, along y twice that.
@@ -395,26 +415,13 @@ TEST(DisplacementLines3D, SimplySupportedBeamIntegratedMatchesItsClosedForm) {
   // Pinned at both ends (torsion held at I), q along local z: the integral
   // from end I with the engine's end rotation gives 5 q L^4 / (384 E I).
   const double L = 6.0, q = -3.0;
-  FrameBuilder3D f;
-  f.Node(0, 0, 0);
-  f.Node(L, 0, 0);
-  f.Beam(1, 2);
-  f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
-  f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
-  Job job = f.Build();
-  job.SelfWeight = false;
+  Job job = SimpleSpan(L, true);
   job.DistLoads3D.LoadZ[0][0] = {q, q};
   Solved3D run(job);
   run.Lines(1);
   EXPECT_TRUE(Relative(run.lines.DisplacementLineZ3D[100], 5 * q * L * L * L * L / (384 * E * Iy),
                        2e-4));
 }
-
-}  // namespace
-}  // namespace quorv
-
-namespace quorv {
-namespace {
 
 // Solved beams against hand values in both local planes: a plane released
 // at both ends (closed form) and the same beam on pins (integrated), a
@@ -425,15 +432,7 @@ TEST(DisplacementLines3D, SolvedBeamsAgainstClosedFormsInBothPlanes) {
   for (const bool zPlane : {true, false}) {
     for (const int kind : {0, 1}) {
       SCOPED_TRACE(std::string(zPlane ? "z " : "y ") + (kind ? "point" : "udl"));
-      FrameBuilder3D f;
-      f.Node(0, 0, 0);
-      f.Node(L, 0, 0);
-      f.Beam(1, 2);
-      f.Fix(1);
-      f.Fix(2);
-      f.Hinges(1, '6', '6');
-      Job job = f.Build();
-      job.SelfWeight = false;
+      Job job = SimpleSpan(L, false);
       if (kind == 0) {
         if (zPlane) job.DistLoads3D.LoadZ[0][0] = {q, q}; else job.DistLoads3D.LoadY[0][0] = {q, q};
       } else {
@@ -447,14 +446,7 @@ TEST(DisplacementLines3D, SolvedBeamsAgainstClosedFormsInBothPlanes) {
       const double expected = kind == 0 ? 5 * q * L * L * L * L / (384 * E * I) : P * L * L * L / (48 * E * I);
       EXPECT_TRUE(Relative(w[100], expected, 1e-9)) << w[100] << " vs " << expected;
       // The same beam on pins: the integrated line.
-      FrameBuilder3D g;
-      g.Node(0, 0, 0);
-      g.Node(L, 0, 0);
-      g.Beam(1, 2);
-      g.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
-      g.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
-      Job j2 = g.Build();
-      j2.SelfWeight = false;
+      Job j2 = SimpleSpan(L, true);
       j2.DistLoads3D = job.DistLoads3D;
       j2.PointLoads3D = job.PointLoads3D;
       j2.PointLoadCounts3D = job.PointLoadCounts3D;
@@ -523,10 +515,6 @@ TEST(DisplacementLines3D, SolvedBeamsAgainstClosedFormsInBothPlanes) {
     }
   }
 }
-}  // namespace
-}  // namespace quorv
-namespace quorv {
-namespace {
 
 // A temperature gradient on a beam free to bow: the calculation curves a
 // cantilever by -k (tip -k L^2 / 2, k = gradient x expansion), so a simply
@@ -538,22 +526,7 @@ TEST(DisplacementLines3D, TemperatureGradientBowsEverySupportAlike) {
   for (const bool zPlane : {true, false}) {
     for (const int kind : {0, 1, 2}) {  // cantilever, pinned, released ends
       SCOPED_TRACE(std::string(zPlane ? "z " : "y ") + std::to_string(kind));
-      FrameBuilder3D f;
-      f.Node(0, 0, 0);
-      f.Node(L, 0, 0);
-      f.Beam(1, 2);
-      if (kind == 0) {
-        f.Fix(1);
-      } else if (kind == 1) {
-        f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
-        f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
-      } else {
-        f.Fix(1);
-        f.Fix(2);
-        f.Hinges(1, '6', '6');
-      }
-      Job job = f.Build();
-      job.SelfWeight = false;
+      Job job = kind == 0 ? Cantilever(L, {}) : SimpleSpan(L, kind == 1);
       job.TempLoadsEntered3D = true;
       job.TempLoads3D[0][0] = {0.0, zPlane ? 0.0 : 10.0, zPlane ? 10.0 : 0.0, 1.2};
       Solved3D run(job);
