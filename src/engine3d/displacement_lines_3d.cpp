@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "design/material_factor.h"
 #include "engine3d/arbitrary_loads_3d.h"
@@ -271,13 +272,20 @@ void HingedLine(const Job& job, const TBeamEvaluation3D& state, int axis, double
         return F * plane.direction[Index(d)];
       };
 
-      if (c < job.PointLoads3D.size()) {
-        for (int d = 0; d < 3; ++d)
-          for (const TPuntBel3D& p : job.PointLoads3D[c][Index(d)]) {
+      // Only the counted entries of a list are loads: the calculation reads
+      // no further, so neither may the line.
+      if (c < job.PointLoads3D.size() && c < job.PointLoadCounts3D.size()) {
+        for (int d = 0; d < 3; ++d) {
+          const std::vector<TPuntBel3D>& list = job.PointLoads3D[c][Index(d)];
+          const std::size_t count = std::min(
+              list.size(), static_cast<std::size_t>(std::max(job.PointLoadCounts3D[c][Index(d)], 0)));
+          for (std::size_t i = 0; i < count; ++i) {
+            const TPuntBel3D& p = list[i];
             if (p.Beam != beam) continue;
             const double P = sizeOf(d, p.Global, p.FP) * f;
             if (P != 0.0) point(P, p.XP);
           }
+        }
       }
 
       if (job.ArbitraryLoadsEntered3D && c < job.ArbitraryLoads3D.size()) {
@@ -305,14 +313,18 @@ void HingedLine(const Job& job, const TBeamEvaluation3D& state, int axis, double
     }
 
     // The curvature of a temperature gradient bends the line between its
-    // supports; it needs no stiffness.
+    // supports; it needs no stiffness. The calculation's temperature load
+    // curves a free beam by -k (a cantilever's tip goes to -k L^2 / 2 in
+    // both planes), so the hinged line takes the same sense: otherwise a
+    // beam released at both ends would bow opposite to the same beam on
+    // pinned supports.
     if (const TTempBel3DValues* t = TemperatureOf(job, caseIndex, beam)) {
       const double gradient = axis == 2 ? t->GradientZ : t->GradientY;
       if (gradient != 0.0) {
         const double k = gradient * t->Expansion * 1e-5 * f;
         for (std::int32_t i = 1; i < n; ++i) {
           const double x = i * h;
-          line[Index(i)] += k * x * (x - L) / 2.0;
+          line[Index(i)] += k * x * (L - x) / 2.0;
         }
       }
     }

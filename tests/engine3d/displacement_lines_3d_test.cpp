@@ -53,6 +53,26 @@ Job Cantilever(double L, const std::array<double, 6>& tip) {
   return job;
 }
 
+// A span of L along X, simply supported either by its supports (pins,
+// torsion held at I) or by connection codes '6' at both ends on fixed nodes.
+Job SimpleSpan(double L, bool pins) {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(L, 0, 0);
+  f.Beam(1, 2);
+  if (pins) {
+    f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
+    f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
+  } else {
+    f.Fix(1);
+    f.Fix(2);
+    f.Hinges(1, '6', '6');
+  }
+  Job job = f.Build();
+  job.SelfWeight = false;
+  return job;
+}
+
 TEST(DisplacementLines3D, CantileverTipLoadFollowsTheCubicInBothPlanes) {
   // w(x) = P x^2 (3L - x) / (6 E I); tip P L^3 / (3 E I). With P = 10,
   // L = 4: along z 640 / (3 x 2.1e8 x 1e-4) = 0.0101587, along y twice that.
@@ -291,13 +311,13 @@ TEST(HingedBeamDeflection3D, ClosedFormsOfEveryLoadKind) {
   } rows[] = {
       {"uniform", [](Job& j) { j.DistLoads3D.LoadZ[0][0] = {-4.0, -4.0}; }, 100,
        5 * q * L * L * L * L / (384 * EI), 1e-12},
-      {"point at mid-span", [](Job& j) { j.PointLoads3D[0][2].push_back({1, 2.5, 7.0, 0, false}); },
+      {"point at mid-span", [](Job& j) { j.PointLoads3D[0][2].push_back({1, 2.5, 7.0, 0, false}); j.PointLoadCounts3D[0][2] = 1; },
        100, P * L * L * L / (48 * EI), 1e-12},
       // x 2.5 <= a 4, b 1: P b x (L^2 - b^2 - x^2) / (6 E I L).
-      {"point at a = 4", [](Job& j) { j.PointLoads3D[0][2].push_back({1, 4.0, 7.0, 0, false}); },
+      {"point at a = 4", [](Job& j) { j.PointLoads3D[0][2].push_back({1, 4.0, 7.0, 0, false}); j.PointLoadCounts3D[0][2] = 1; },
        100, P * 1 * 2.5 * (25 - 1 - 6.25) / (6 * EI * L), 1e-12},
       // x 3.75 beyond a 1: P a (L - x) (L^2 - a^2 - (L - x)^2) / (6 E I L).
-      {"point at a = 1", [](Job& j) { j.PointLoads3D[0][2].push_back({1, 1.0, 7.0, 0, false}); },
+      {"point at a = 1", [](Job& j) { j.PointLoads3D[0][2].push_back({1, 1.0, 7.0, 0, false}); j.PointLoadCounts3D[0][2] = 1; },
        150, P * 1 * 1.25 * (25 - 1 - 1.5625) / (6 * EI * L), 1e-12},
       {"triangle 0 to q", [](Job& j) { j.DistLoads3D.LoadZ[0][0] = {0.0, -4.0}; }, 100,
        5 * q * L * L * L * L / (768 * EI), 1e-12},
@@ -306,21 +326,26 @@ TEST(HingedBeamDeflection3D, ClosedFormsOfEveryLoadKind) {
          j.DistLoads3D.Global[0][0] = true;
        },
        100, 5 * q * L * L * L * L / (384 * EI), 1e-12},
-      {"local X point load", [](Job& j) { j.PointLoads3D[0][0].push_back({1, 2.5, 7.0, 0, false}); },
+      {"local X point load", [](Job& j) { j.PointLoads3D[0][0].push_back({1, 2.5, 7.0, 0, false}); j.PointLoadCounts3D[0][0] = 1; },
        100, 0.0, 0.0},
-      {"local Y point load", [](Job& j) { j.PointLoads3D[0][1].push_back({1, 2.5, 7.0, 0, false}); },
+      // An entry beyond the list's count is no load: the calculation
+      // does not carry it.
+      {"uncounted point load", [](Job& j) { j.PointLoads3D[0][2].push_back({1, 2.5, 7.0, 0, false}); },
+       100, 0.0, 0.0},
+      {"local Y point load", [](Job& j) { j.PointLoads3D[0][1].push_back({1, 2.5, 7.0, 0, false}); j.PointLoadCounts3D[0][1] = 1; },
        100, 0.0, 0.0},
       {"arbitrary (0, q) - (L, q)", [](Job& j) {
          j.ArbitraryLoadsEntered3D = true;
          j.ArbitraryLoads3D[0].Directions[2][0].Points = {0.0, -4.0, 5.0, -4.0};
        },
        100, 5 * q * L * L * L * L / (384 * EI), 1e-4},
-      // k x (x - L) / 2 with k = 10 x 1.2e-5 at x = 2.5.
+      // k x (L - x) / 2 with k = 10 x 1.2e-5 at x = 2.5: the sense of the
+      // calculation's temperature curvature (see the solved beams below).
       {"gradient", [](Job& j) {
          j.TempLoadsEntered3D = true;
          j.TempLoads3D[0][0] = {0.0, 0.0, 10.0, 1.2};
        },
-       100, 10 * 1.2e-5 * 2.5 * (2.5 - 5.0) / 2, 1e-12},
+       100, 10 * 1.2e-5 * 2.5 * (5.0 - 2.5) / 2, 1e-12},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -390,19 +415,129 @@ TEST(DisplacementLines3D, SimplySupportedBeamIntegratedMatchesItsClosedForm) {
   // Pinned at both ends (torsion held at I), q along local z: the integral
   // from end I with the engine's end rotation gives 5 q L^4 / (384 E I).
   const double L = 6.0, q = -3.0;
-  FrameBuilder3D f;
-  f.Node(0, 0, 0);
-  f.Node(L, 0, 0);
-  f.Beam(1, 2);
-  f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
-  f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
-  Job job = f.Build();
-  job.SelfWeight = false;
+  Job job = SimpleSpan(L, true);
   job.DistLoads3D.LoadZ[0][0] = {q, q};
   Solved3D run(job);
   run.Lines(1);
   EXPECT_TRUE(Relative(run.lines.DisplacementLineZ3D[100], 5 * q * L * L * L * L / (384 * E * Iy),
                        2e-4));
+}
+
+// Solved beams against hand values in both local planes: a plane released
+// at both ends (closed form) and the same beam on pins (integrated), a
+// cantilever under an end moment, on a tip spring of 3EI/L^3 (half the
+// tip load reaches the spring), and with an eccentric end J.
+TEST(DisplacementLines3D, SolvedBeamsAgainstClosedFormsInBothPlanes) {
+  const double L = 6.0, q = -3.0, P = 7.0;
+  for (const bool zPlane : {true, false}) {
+    for (const int kind : {0, 1}) {
+      SCOPED_TRACE(std::string(zPlane ? "z " : "y ") + (kind ? "point" : "udl"));
+      Job job = SimpleSpan(L, false);
+      if (kind == 0) {
+        if (zPlane) job.DistLoads3D.LoadZ[0][0] = {q, q}; else job.DistLoads3D.LoadY[0][0] = {q, q};
+      } else {
+        job.PointLoads3D[0][zPlane ? 2 : 1].push_back({1, L / 2, P, 0, false});
+        job.PointLoadCounts3D[0][zPlane ? 2 : 1] = 1;
+      }
+      Solved3D run(job);
+      run.Lines(1);
+      const double I = zPlane ? Iy : Iz;
+      const auto& w = zPlane ? run.lines.DisplacementLineZ3D : run.lines.DisplacementLineY3D;
+      const double expected = kind == 0 ? 5 * q * L * L * L * L / (384 * E * I) : P * L * L * L / (48 * E * I);
+      EXPECT_TRUE(Relative(w[100], expected, 1e-9)) << w[100] << " vs " << expected;
+      // The same beam on pins: the integrated line.
+      Job j2 = SimpleSpan(L, true);
+      j2.DistLoads3D = job.DistLoads3D;
+      j2.PointLoads3D = job.PointLoads3D;
+      j2.PointLoadCounts3D = job.PointLoadCounts3D;
+      Solved3D r2(j2);
+      r2.Lines(1);
+      const auto& w2 = zPlane ? r2.lines.DisplacementLineZ3D : r2.lines.DisplacementLineY3D;
+      EXPECT_TRUE(Relative(w2[100], expected, 2e-4)) << w2[100] << " vs " << expected;
+      EXPECT_TRUE(Relative(w2[37], w[37], 2e-4)) << w2[37] << " vs " << w[37];
+    }
+  }
+  // A tip moment: w = -M x^2 / (2 E Iy) about Y, v = +M x^2 / (2 E Iz) about Z.
+  for (const bool zPlane : {true, false}) {
+    const double M = 5.0, Lc = 4.0;
+    std::array<double, 6> load{};
+    load[zPlane ? 4 : 5] = M;
+    Solved3D run(Cantilever(Lc, load));
+    run.Lines(1);
+    const double I = zPlane ? Iy : Iz;
+    const auto& w = zPlane ? run.lines.DisplacementLineZ3D : run.lines.DisplacementLineY3D;
+    for (int i : {50, 100, 200}) {
+      const double x = run.x(i);
+      const double e = (zPlane ? -1 : 1) * M * x * x / (2 * E * I);
+      EXPECT_NEAR(w[i], e, 1e-9 * std::abs(e)) << zPlane << " " << i;
+    }
+  }
+  {
+    const double Lc = 4.0;
+    FrameBuilder3D f;
+    f.Node(0, 0, 0);
+    f.Node(Lc, 0, 0);
+    f.Beam(1, 2);
+    f.Fix(1);
+    const double k = 3 * E * Iy / (Lc * Lc * Lc);
+    f.Spring(2, {0, 0, k, 0, 0, 0});
+    f.NodalLoad(1, 2, {0, 0, P, 0, 0, 0});
+    Job job = f.Build();
+    job.SelfWeight = false;
+    Solved3D run(job);
+    run.Lines(1);
+    for (int i : {50, 100, 200}) {
+      const double x = run.x(i);
+      const double e = P / 2 * x * x * (3 * Lc - x) / (6 * E * Iy);
+      EXPECT_NEAR(run.lines.DisplacementLineZ3D[i], e, 1e-9 * std::abs(e)) << i;
+    }
+  }
+  // Node 2 at 5, the beam's end J at 4 on a rigid arm of 1: the arm adds
+  // the moment P x 1 to the beam end.
+  {
+    FrameBuilder3D f;
+    f.Node(0, 0, 0);
+    f.Node(5, 0, 0);
+    f.Beam(1, 2);
+    f.Fix(1);
+    f.Eccentric(1, {0, 0, 0, -1, 0, 0});
+    f.NodalLoad(1, 2, {0, 0, P, 0, 0, 0});
+    Job job = f.Build();
+    job.SelfWeight = false;
+    Solved3D run(job);
+    run.Lines(1);
+    const double Lb = 4.0;
+    EXPECT_NEAR(run.st.Geometry.BeamLength, Lb, 1e-12);
+    for (int i : {50, 100, 200}) {
+      const double x = i * Lb / 200;
+      const double e = P * x * x * (3 * Lb - x) / (6 * E * Iy) + P * 1 * x * x / (2 * E * Iy);
+      EXPECT_NEAR(run.lines.DisplacementLineZ3D[i], e, 1e-9 * std::abs(e)) << i;
+    }
+  }
+}
+
+// A temperature gradient on a beam free to bow: the calculation curves a
+// cantilever by -k (tip -k L^2 / 2, k = gradient x expansion), so a simply
+// supported beam bows by k x (L - x) / 2, whether it is pinned by its
+// supports (the integrated line) or released at both ends on fixed nodes
+// (the hinged line), in both planes.
+TEST(DisplacementLines3D, TemperatureGradientBowsEverySupportAlike) {
+  const double L = 6.0, k = 10 * 1.2e-5;
+  for (const bool zPlane : {true, false}) {
+    for (const int kind : {0, 1, 2}) {  // cantilever, pinned, released ends
+      SCOPED_TRACE(std::string(zPlane ? "z " : "y ") + std::to_string(kind));
+      Job job = kind == 0 ? Cantilever(L, {}) : SimpleSpan(L, kind == 1);
+      job.TempLoadsEntered3D = true;
+      job.TempLoads3D[0][0] = {0.0, zPlane ? 0.0 : 10.0, zPlane ? 10.0 : 0.0, 1.2};
+      Solved3D run(job);
+      run.Lines(1);
+      const auto& w = zPlane ? run.lines.DisplacementLineZ3D : run.lines.DisplacementLineY3D;
+      if (kind == 0) {
+        EXPECT_NEAR(w[200], -k * L * L / 2, 1e-12);
+      }
+      EXPECT_NEAR(w[100], kind == 0 ? -k * 9 / 2 : k * 3 * (L - 3) / 2, 1e-12);
+    }
+  }
 }
 
 }  // namespace
