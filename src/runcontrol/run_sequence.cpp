@@ -225,7 +225,10 @@ class Run {
     return {completed ? RunEnd::Completed : RunEnd::Refused, true};
   }
 
+  // Nothing can fail after this point of a static road: the results count
+  // as there before the menus are set, or the result menus stay disabled.
   void EndStatic() {
+    state_.ResultsAvailable = true;
     services_.SetMenusForCalculationType(CalculationMenuKind::Static);
     for (int item : {104, 108, 110}) services_.EnableMenuItem(item);
   }
@@ -395,6 +398,8 @@ class Run {
         calc_.NodeCoords[n][1] = calc_.DeviatedCoords[n][1];
       }
     }
+    state_.ResultsAvailable = true;
+    services_.SetMenusForCalculationType(CalculationMenuKind::Static);
     return Close(true, true);
   }
 

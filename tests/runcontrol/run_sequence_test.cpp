@@ -96,6 +96,7 @@ class FakeServices : public RunServices {
   void ClearWindow3D() override { Call("Clear3D"); }
   void SetMenusForCalculationType(CalculationMenuKind kind) override {
     Call(kind == CalculationMenuKind::Static ? "MenusStatic" : "MenusEigen");
+    if (state != nullptr) menusSawResults.push_back(state->ResultsAvailable);
   }
   void EnableMenuItem(int item) override { Call("Enable" + std::to_string(item)); }
   void DisableLoadPlotButtons() override { Call("NoLoadPlots"); }
@@ -118,6 +119,9 @@ class FakeServices : public RunServices {
   RecordingUserInterface* stopUi = nullptr;
   double unstableAbove = std::numeric_limits<double>::infinity();
   std::vector<EngineStep> steps;
+  // Whether the results counted as there at each menu setting.
+  const ProgramState* state = nullptr;
+  std::vector<bool> menusSawResults;
 };
 
 // A two-span beam: enough for the result sets the sequence allocates.
@@ -156,6 +160,7 @@ struct Sequence {
     fields = PrepareStartDialog(job, state);
     if (ultimateLoad) SetUltimateLoad(job, fields, true);
     fields.DesignIterationsText = "10";
+    services.state = &state;
   }
 
   RunResult Run() {
@@ -252,12 +257,13 @@ TEST(RunSequence, EveryRoadCallsItsServicesInOrder) {
       {"2D non-linear",
        NonLinear(TwoSpanJob()),
        false,
-       {"Echo2D", "Build", "Calc2D", "MenusStatic", "CloseGeometry", mru, "Notice"}},
+       {"Echo2D", "Build", "Calc2D", "MenusStatic", "MenusStatic", "CloseGeometry", mru,
+        "Notice"}},
       {"2D ultimate load",
        search,
        true,
        {"Echo2D", "Build", "Calc2D", "Build", "Calc2D", "MenusStatic", "Build", "Calc2D",
-        "CloseGeometry", mru, "Notice"}},
+        "MenusStatic", "CloseGeometry", mru, "Notice"}},
       {"2D eigenfrequencies",
        eigen2D,
        false,
@@ -278,6 +284,12 @@ TEST(RunSequence, EveryRoadCallsItsServicesInOrder) {
     // The run worked on a copy: the user's job only took OK's option writes.
     EXPECT_TRUE(run.job == run.expectedJob);
     ASSERT_NE(run.state.results.CalculatedJob, nullptr);
+    // The last menu setting of a static road sees the results, so the
+    // result menus (graphics, reports) are enabled once the run is done.
+    if (!run.services.menusSawResults.empty()) {
+      EXPECT_TRUE(run.state.ResultsAvailable);
+      EXPECT_TRUE(run.services.menusSawResults.back());
+    }
     // The static roads open the log with the run's start time.
     if (c.job.StaticCalculation && c.job.StaticCalculation3D) {
       EXPECT_EQ(run.ui.log.at(0), Text(544) + "09:05:07");
