@@ -252,6 +252,9 @@ TEST(WindowCommands, NumericPlusGraphicRunsThePlotInTheRowsOrder) {
 }
 
 TEST(WindowCommands, AWindowNotThereYetIsAnsweredAfterItsGuards) {
+  // Without the geometry window beside them: its own row would answer first.
+  ScopedSettings settings;
+  AppSettings().NumericPlusGraphic = false;
   shell_test::ShellFixture f;
   WindowCommands commands(f.shell);
   f.job = Cantilever2D();
