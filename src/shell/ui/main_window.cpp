@@ -478,14 +478,20 @@ void MainWindow::BuildStatusBar() {
     label->setObjectName(name);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMargin(2);
-    if (entry.name == "StatusLine")
+    if (entry.name == "StatusLine") {
+      // The hint line gives way to the panels: a long hint is cut, a panel's
+      // text is not.
+      label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       statusBar()->addWidget(label, 1);
-    else
+    } else {
       statusBar()->addPermanentWidget(label);
+    }
     panels_.emplace(std::string(entry.name), label);
   }
+  // The widths are the least a panel takes: a longer text (the Dutch and
+  // German ones, a larger font) widens its panel instead of being cut off.
   for (const auto& [name, width] : PanelWidths)
-    if (QLabel* panel = Panel(name)) panel->setFixedWidth(width);
+    if (QLabel* panel = Panel(name)) panel->setMinimumWidth(width);
   // A click on a panel runs its command through the table (Panel3 has none).
   for (std::string_view name : {"Panel2", "Panel4", "Panel5", "Panel7", "Panel9"})
     new ClickFilter(Panel(name), [this, name] { Guarded([this, name] { commands_->Run(name); }); });

@@ -75,9 +75,17 @@ TEST_F(WindowCommandsWindowTest, StatusPanelsAndSidePanelRunTheirCommands) {
   for (const auto& [name, width] : widths) {
     QLabel* panel = w.Panel(name);
     ASSERT_NE(panel, nullptr) << name;
-    EXPECT_EQ(panel->width(), width) << name;
+    EXPECT_GE(panel->width(), width) << name;
     EXPECT_LT(panel->x(), previousLeft) << name << " stands right to left";
     previousLeft = panel->x();
+  }
+  // A text longer than the panel's least width shows whole.
+  for (const char* name : {"Panel9", "Panel7"}) {
+    QLabel* panel = w.Panel(name);
+    panel->setText(QStringLiteral("Wissenschaftliches Zahlenformat"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+        << name;
   }
   std::vector<std::string> ran;
   for (const char* item : {"Typeberekening1", "UnitskNandmeters1", "StartWord1",
