@@ -51,6 +51,7 @@
 #include "shell/recent_commands.h"
 #include "shell/shell_run_services.h"
 #include "shell/start_commands.h"
+#include "shell/ui/clock_text.h"
 #include "shell/ui/qt_file_chooser.h"
 #include "shell/workspace_picture.h"
 #include "view3d/view3d_link.h"
@@ -574,8 +575,7 @@ QWidget* MainWindow::SidePart(std::string_view name) const {
 void MainWindow::ClockTick() {
   try {
     if (auto* clock = qobject_cast<QLabel*>(SidePart("Label1")))
-      clock->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)
-                         .section(QLatin1Char(' '), 0, 0));
+      clock->setText(ClockText(QLocale::system(), QTime::currentTime()));
   } catch (...) {
   }
 }
