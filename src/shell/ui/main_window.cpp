@@ -51,6 +51,7 @@
 #include "shell/recent_commands.h"
 #include "shell/shell_run_services.h"
 #include "shell/start_commands.h"
+#include "shell/ui/clock_text.h"
 #include "shell/ui/qt_file_chooser.h"
 #include "shell/workspace_picture.h"
 #include "view3d/view3d_link.h"
@@ -478,14 +479,20 @@ void MainWindow::BuildStatusBar() {
     label->setObjectName(name);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMargin(2);
-    if (entry.name == "StatusLine")
+    if (entry.name == "StatusLine") {
+      // The hint line gives way to the panels: a long hint is cut, a panel's
+      // text is not.
+      label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       statusBar()->addWidget(label, 1);
-    else
+    } else {
       statusBar()->addPermanentWidget(label);
+    }
     panels_.emplace(std::string(entry.name), label);
   }
+  // The widths are the least a panel takes: a longer text (the Dutch and
+  // German ones, a larger font) widens its panel instead of being cut off.
   for (const auto& [name, width] : PanelWidths)
-    if (QLabel* panel = Panel(name)) panel->setFixedWidth(width);
+    if (QLabel* panel = Panel(name)) panel->setMinimumWidth(width);
   // A click on a panel runs its command through the table (Panel3 has none).
   for (std::string_view name : {"Panel2", "Panel4", "Panel5", "Panel7", "Panel9"})
     new ClickFilter(Panel(name), [this, name] { Guarded([this, name] { commands_->Run(name); }); });
@@ -568,8 +575,7 @@ QWidget* MainWindow::SidePart(std::string_view name) const {
 void MainWindow::ClockTick() {
   try {
     if (auto* clock = qobject_cast<QLabel*>(SidePart("Label1")))
-      clock->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)
-                         .section(QLatin1Char(' '), 0, 0));
+      clock->setText(ClockText(QLocale::system(), QTime::currentTime()));
   } catch (...) {
   }
 }

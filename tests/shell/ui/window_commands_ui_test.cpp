@@ -17,6 +17,7 @@
 #include "main_window_fixture.h"
 #include "shell/main_captions.h"
 #include "shell/ui/calculation_type_window.h"
+#include "shell/ui/clock_text.h"
 #include "shell/window_commands.h"
 
 namespace quorv::shell_test {
@@ -75,9 +76,17 @@ TEST_F(WindowCommandsWindowTest, StatusPanelsAndSidePanelRunTheirCommands) {
   for (const auto& [name, width] : widths) {
     QLabel* panel = w.Panel(name);
     ASSERT_NE(panel, nullptr) << name;
-    EXPECT_EQ(panel->width(), width) << name;
+    EXPECT_GE(panel->width(), width) << name;
     EXPECT_LT(panel->x(), previousLeft) << name << " stands right to left";
     previousLeft = panel->x();
+  }
+  // A text longer than the panel's least width shows whole.
+  for (const char* name : {"Panel9", "Panel7"}) {
+    QLabel* panel = w.Panel(name);
+    panel->setText(QStringLiteral("Wissenschaftliches Zahlenformat"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+        << name;
   }
   std::vector<std::string> ran;
   for (const char* item : {"Typeberekening1", "UnitskNandmeters1", "StartWord1",
@@ -273,3 +282,17 @@ TEST_F(CalculationTypeTest, NoChoiceAndTheCloseBox) {
 
 }  // namespace
 }  // namespace quorv::shell_test
+
+// The clock shows the locale's time without its zone, and keeps the AM/PM
+// of a 12-hour locale (an afternoon hour must not read as a morning one).
+TEST(ClockTextTest, LocaleTimeWithoutZone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en_US", "3:04:05\u202fPM"}, {"nl_NL", "15:04:05"}, {"de_DE", "15:04:05"}};
+  for (const auto& [locale, expected] : cases) {
+    const QString text = quorv::ClockText(QLocale(QString::fromLatin1(locale)), QTime(15, 4, 5));
+    // Locales write AM/PM after a plain or a narrow space.
+    EXPECT_EQ(QString(text).replace(QChar(0x202F), QLatin1Char(' ')),
+              QString::fromUtf8(expected).replace(QChar(0x202F), QLatin1Char(' ')))
+        << locale;
+  }
+}
