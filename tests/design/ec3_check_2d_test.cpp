@@ -111,6 +111,35 @@ TEST(EC3Check2D, CrossSectionResistanceOfAnIpe300) {
   }
 }
 
+// Flanges of 300 x 11 mm without root radius: outstand c / tf = 145 / 11 =
+// 13.2, between 10 and 14 eps, so class 3 (the web stays class 1). With a
+// normal force the extreme fibre's elastic stress decides: N / A + M / Wel.
+TEST(EC3Check2D, ClassThreeSectionIsCheckedByItsElasticStresses) {
+  Job job = Ipe300(6.0);
+  auto& d = job.BeamProps.EC3SectionDimensions;
+  d.IWidth = {300}, d.IFlangeThickness = {11}, d.IRootRadius = {0};
+  const TBeamEvaluation2D e = Line(6.0, 8, [](double) { return 0.0; });
+  const struct {
+    const char* name;
+    double N, M, unity;
+    int code;
+  } rows[] = {
+      // 100e6 / (557.1e3 x 235).
+      {"bending", 0, 100, 0.76383, 3},
+      // (300e3 / 5381 + 100e6 / 557.1e3) / 235 = (55.751 + 179.501) / 235.
+      {"compression with bending", -300, 100, 1.00107, 7},
+      // Tension: the top fibre at 55.751 - 179.501 (compression), the
+      // bottom fibre at 55.751 + 179.501 = 235.252 N/mm2 in tension.
+      {"tension with bending", 300, 100, 1.00107, 7},
+  };
+  for (const auto& row : rows) {
+    const Checked c = Check(job, e, 'A', 0, row.N, row.M);
+    EXPECT_EQ(c.r.SectionClass, 3) << row.name;
+    EXPECT_NEAR(c.r.Unity, row.unity, 5e-5) << row.name;
+    EXPECT_EQ(c.r.Code, row.code) << row.name;
+  }
+}
+
 TEST(EC3Check2D, ThreadBeamsAndBeamsWithoutData) {
   Job job = Ipe300(6.0);
   const TBeamEvaluation2D e = Line(6.0, 8, [](double) { return 0.0; });
