@@ -343,6 +343,20 @@ TEST(EC3Check2D, CompressionWithBendingByAnnexBAndAnnexA) {
   EXPECT_EQ(c.r.Unity, EC3MemberFails);
 }
 
+// Annex A's equivalent factor of a beam with end moments measures the
+// deflection: the moment line of a beam fixed at both ends under q (ends
+// -q L^2 / 12 = -50 kNm over 4 m, so q = 37.5 kN/m) bends it by
+// q L^4 / (384 E I) = 37.5 x 4^4 / (384 x 2.1e8 x 8.356e-5) = 1.42469 mm.
+TEST(EC3Check2D, DeflectionOfAnnexAFromTheMomentLine) {
+  Job job = Ipe300(4.0);
+  job.Buckling2D.InteractionFactorMethod = 1;
+  const TBeamEvaluation2D e =
+      Line(4.0, 200, [](double t) { return 50.0 * (6.0 * t * (1.0 - t) - 1.0); });
+  TPointCheckState2D s;
+  // 200 intervals of a piecewise linear curvature: about 1e-4 of the value.
+  EXPECT_NEAR(EC3BeamValues2D(job, e, s, 1, 'B', true).Delta, 1.42469, 3e-4);
+}
+
 TEST(EC3Check2D, EquivalentMomentFactorsOfAnnexB) {
   Job job = Ipe300(4.0);
   const struct {
