@@ -172,10 +172,13 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
     out.PositiveLine = M, out.NegativeLine = M, out.ShearLine = V;
     return true;
   }
-  // The members of a chain formed last are not sorted again.
+  // The members of a chain formed last are not sorted again within the same
+  // calculation; a new one may follow an edit that moved them.
   const std::vector<std::int32_t> members = ChainMembers2D(job, beam);
   std::vector<std::int32_t> chain = members;
-  if (cache != nullptr && chain.size() > 1 && cache->ForJob == &job && cache->Members == members)
+  if (cache != nullptr && chain.size() > 1 && cache->ForJob == &job && results != nullptr &&
+      cache->ForResults == results && cache->Version == results->Engine2D.EndForceStoreVersion &&
+      cache->Members == members)
     chain = cache->Chain;
   else
     SortChain2D(job, chain);

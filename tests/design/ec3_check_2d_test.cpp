@@ -111,6 +111,35 @@ TEST(EC3Check2D, CrossSectionResistanceOfAnIpe300) {
   }
 }
 
+// Flanges of 300 x 11 mm without root radius: outstand c / tf = 145 / 11 =
+// 13.2, between 10 and 14 eps, so class 3 (the web stays class 1). With a
+// normal force the extreme fibre's elastic stress decides: N / A + M / Wel.
+TEST(EC3Check2D, ClassThreeSectionIsCheckedByItsElasticStresses) {
+  Job job = Ipe300(6.0);
+  auto& d = job.BeamProps.EC3SectionDimensions;
+  d.IWidth = {300}, d.IFlangeThickness = {11}, d.IRootRadius = {0};
+  const TBeamEvaluation2D e = Line(6.0, 8, [](double) { return 0.0; });
+  const struct {
+    const char* name;
+    double N, M, unity;
+    int code;
+  } rows[] = {
+      // 100e6 / (557.1e3 x 235).
+      {"bending", 0, 100, 0.76383, 3},
+      // (300e3 / 5381 + 100e6 / 557.1e3) / 235 = (55.751 + 179.501) / 235.
+      {"compression with bending", -300, 100, 1.00107, 7},
+      // Tension: the top fibre at 55.751 - 179.501 (compression), the
+      // bottom fibre at 55.751 + 179.501 = 235.252 N/mm2 in tension.
+      {"tension with bending", 300, 100, 1.00107, 7},
+  };
+  for (const auto& row : rows) {
+    const Checked c = Check(job, e, 'A', 0, row.N, row.M);
+    EXPECT_EQ(c.r.SectionClass, 3) << row.name;
+    EXPECT_NEAR(c.r.Unity, row.unity, 5e-5) << row.name;
+    EXPECT_EQ(c.r.Code, row.code) << row.name;
+  }
+}
+
 TEST(EC3Check2D, ThreadBeamsAndBeamsWithoutData) {
   Job job = Ipe300(6.0);
   const TBeamEvaluation2D e = Line(6.0, 8, [](double) { return 0.0; });
@@ -312,6 +341,20 @@ TEST(EC3Check2D, CompressionWithBendingByAnnexBAndAnnexA) {
   c = Check(job, e, 'A', 0, -800, 50);
   EXPECT_EQ(c.r.Member.InPlane, EC3MemberFails);
   EXPECT_EQ(c.r.Unity, EC3MemberFails);
+}
+
+// Annex A's equivalent factor of a beam with end moments measures the
+// deflection: the moment line of a beam fixed at both ends under q (ends
+// -q L^2 / 12 = -50 kNm over 4 m, so q = 37.5 kN/m) bends it by
+// q L^4 / (384 E I) = 37.5 x 4^4 / (384 x 2.1e8 x 8.356e-5) = 1.42469 mm.
+TEST(EC3Check2D, DeflectionOfAnnexAFromTheMomentLine) {
+  Job job = Ipe300(4.0);
+  job.Buckling2D.InteractionFactorMethod = 1;
+  const TBeamEvaluation2D e =
+      Line(4.0, 200, [](double t) { return 50.0 * (6.0 * t * (1.0 - t) - 1.0); });
+  TPointCheckState2D s;
+  // 200 intervals of a piecewise linear curvature: about 1e-4 of the value.
+  EXPECT_NEAR(EC3BeamValues2D(job, e, s, 1, 'B', true).Delta, 1.42469, 3e-4);
 }
 
 TEST(EC3Check2D, EquivalentMomentFactorsOfAnnexB) {

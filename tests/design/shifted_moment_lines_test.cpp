@@ -160,6 +160,35 @@ TEST(ShiftedMomentLines2D, ChainOfTwoBeamsIsShiftedAsOneMember) {
                                     TKrachtsverdeling(10), run.s.DistributionV, none));
 }
 
+// A pass keeps the chain it formed; a new calculation of an edited frame
+// (the same job and cache) must not reuse the old order of its members.
+TEST(ShiftedMomentLines2D, ANewCalculationSortsTheChainAgain) {
+  BeamEvaluationRun run(ConcreteBeam(2));
+  ASSERT_TRUE(run.Calculate());
+  TShiftedChainCache cache;
+  const auto lines = [&](std::int32_t beam) {
+    run.Base(beam);
+    TShiftedLines2D out;
+    EXPECT_TRUE(ShiftedMomentLines2D(run.job(), &run.run.state.results, &run.messages, run.s,
+                                     beam, run.s.DistributionM, run.s.DistributionV, out, &cache));
+    return out;
+  };
+  lines(1);
+  // Beam 1 now lies from 5 to 10 m and beam 2 from 0 to 5 m.
+  run.run.job.BeamNodes[0] = {2, 3};
+  run.run.job.BeamNodes[1] = {1, 2};
+  ASSERT_TRUE(run.Calculate());
+  const TShiftedLines2D out = lines(1);
+  for (std::size_t i = 0; i < 200; ++i)
+    EXPECT_NEAR(out.PositiveLine[i], ShiftedAt(5.0 + 0.025 * i), 1e-8) << i;
+  // Its end at 10 m is the end of the member: the shear line is cut there
+  // (V(2d) = 41 kN at 9.1 m, 43.25 kN at the support), not at 5 m.
+  const double V = run.s.DistributionV[200];
+  ASSERT_NEAR(std::abs(V), 50.0, 1e-9);
+  EXPECT_NEAR(out.ShearLine[200], V / 50.0 * 43.25, 1e-9);
+  EXPECT_EQ(out.ShearLine[0], run.s.DistributionV[0]);
+}
+
 // The reinforcement at the places near the joint of the two-beam chain
 // equals that of the one-beam member at the same positions (C25/30 and
 // B500, 0.3 x 0.5 m): the chain is designed as the member it forms.
