@@ -40,6 +40,82 @@ RoundedRect RoundedRectangle(double bw, double h, double r) {
           bw * h * h / 8.0 - 2.0 * spandrelS};
 }
 
+// A closed polygon, counter-clockwise; curved edges are given as many short
+// chords (kArcChords per fillet, fine enough for six significant digits).
+struct Point {
+  double x, y;
+};
+using Outline = std::vector<Point>;
+constexpr int kArcChords = 512;
+
+void AppendArc(Outline& out, double cx, double cy, double r, double from, double to) {
+  for (int i = 0; i <= kArcChords; ++i) {
+    const double a = from + (to - from) * i / kArcChords;
+    out.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+}
+
+// Area, first moments and second moments about the origin of an outline, by
+// the edge integrals of Green's theorem. Edges traced there and back (as
+// clipping leaves along its cut) cancel out.
+struct OutlineIntegrals {
+  double area = 0, sx = 0, sy = 0, ixx = 0, iyy = 0;  // sx = integral of x dA
+};
+
+OutlineIntegrals Integrate(const Outline& p) {
+  OutlineIntegrals m;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    const double c = a.x * b.y - b.x * a.y;
+    m.area += c / 2.0;
+    m.sx += (a.x + b.x) * c / 6.0;
+    m.sy += (a.y + b.y) * c / 6.0;
+    m.ixx += (a.x * a.x + a.x * b.x + b.x * b.x) * c / 12.0;
+    m.iyy += (a.y * a.y + a.y * b.y + b.y * b.y) * c / 12.0;
+  }
+  return m;
+}
+
+// The part of an outline on one side of the line x = at (alongX) or y = at,
+// the side where (coordinate - at) * side >= 0.
+Outline Clipped(const Outline& p, bool alongX, double at, double side) {
+  const auto distance = [&](const Point& q) { return ((alongX ? q.x : q.y) - at) * side; };
+  Outline out;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    const double da = distance(a), db = distance(b);
+    if (da >= 0.0) out.push_back(a);
+    if ((da >= 0.0) != (db >= 0.0)) {
+      const double t = da / (da - db);
+      out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    }
+  }
+  return out;
+}
+
+// The channel's outline with the web back on x = 0 and the strong axis on
+// y = 0: the lower half from the web back along the flange to the web's
+// inner face, then its mirror image back.
+Outline ChannelOutline(double h, double b, double tw, double tf, double r1, double r2,
+                       double slope, double tfAt) {
+  // The lower flange's inner face: y = c0 - slope * x.
+  const double c0 = -h / 2.0 + tf + slope * tfAt;
+  const double k = std::sqrt(1.0 + slope * slope);
+  const double normal = std::atan2(1.0, slope);  // into the void between the flanges
+  Outline half{{0.0, -h / 2.0}, {b, -h / 2.0}};
+  if (r2 > 0.0) {
+    const double cx = b - r2, cy = c0 - slope * cx - r2 * k;
+    AppendArc(half, cx, cy, r2, 0.0, normal);
+  } else {
+    half.push_back({b, c0 - slope * b});
+  }
+  const double cx = tw + r1, cy = c0 - slope * cx + r1 * k;
+  AppendArc(half, cx, cy, r1, normal + kPi, kPi);
+  Outline full = half;
+  for (auto it = half.rbegin(); it != half.rend(); ++it) full.push_back({it->x, -it->y});
+  return full;
+}
+
 std::string Number(double x) {
   if (std::abs(x) < 1e-12) return "0";
   char buffer[64];
@@ -72,6 +148,36 @@ SectionLineValues IShapeValues(double h, double b, double tw, double tf, double 
                       (2.0 - kPi / 2.0) * tw * r * r;
   return {area * kCm2, iy * kCm4, iz * kCm4, it * kCm4, 2.0 * iy / h * kCm3, 2.0 * iz / b * kCm3,
           iw * kDm6, wply * kCm3, wplz * kCm3, b, h, tw, tf, r};
+}
+
+SectionLineValues ChannelValues(double h, double b, double tw, double tf, double r1, double r2,
+                                double slopePercent, double tfAt) {
+  const Outline outline = ChannelOutline(h, b, tw, tf, r1, r2, slopePercent / 100.0, tfAt);
+  const OutlineIntegrals m = Integrate(outline);
+  const double area = m.area, ys = m.sx / area;
+  const double iy = m.iyy, iz = m.ixx - area * ys * ys;
+  // Plastic moduli: the strong axis halves the area by symmetry; the weak
+  // axis is found by bisection as the line x = xp that halves the area.
+  const double wply = 2.0 * Integrate(Clipped(outline, false, 0.0, 1.0)).sy;
+  double lo = 0.0, hi = b;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = (lo + hi) / 2.0;
+    (Integrate(Clipped(outline, true, mid, -1.0)).area < area / 2.0 ? lo : hi) = mid;
+  }
+  const double xp = (lo + hi) / 2.0;
+  const OutlineIntegrals left = Integrate(Clipped(outline, true, xp, -1.0));
+  const OutlineIntegrals right = Integrate(Clipped(outline, true, xp, 1.0));
+  const double wplz = (xp * left.area - left.sx) + (right.sx - xp * right.area);
+  // Torsion, warping and shear centre of the thin-walled channel on the
+  // walls' mid-lines (flange width bm, web height hm).
+  const double bm = b - tw / 2.0, hm = h - tf;
+  const double it = (2.0 * bm * tf * tf * tf + hm * tw * tw * tw) / 3.0;
+  const double iw = tf * bm * bm * bm * hm * hm / 12.0 * (3.0 * bm * tf + 2.0 * hm * tw) /
+                    (6.0 * bm * tf + hm * tw);
+  const double shearCentre = 3.0 * bm * bm * tf / (6.0 * bm * tf + hm * tw);  // from the web mid-line
+  const double ym = shearCentre + (ys - tw / 2.0);
+  return {area * kCm2, iy * kCm4, iz * kCm4, it * kCm4, 2.0 * iy / h * kCm3,
+          iz / (b - ys) * kCm3, iw * kDm6, wply * kCm3, wplz * kCm3, b, h, tw, tf, r1, ys, ym};
 }
 
 std::array<double, 2> HollowCornerRadii(double t) {
@@ -164,6 +270,13 @@ GeneratedTable SectionTableFromDimensions(std::string_view list) {
     } else if (shape == "CHS") {
       want(2);
       values = CircularHollowValues(d[0], d[1]);
+    } else if (shape == "U") {
+      if (d.size() == 5) {
+        values = ChannelValues(d[0], d[1], d[2], d[3], d[4]);
+      } else {
+        want(8);
+        values = ChannelValues(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+      }
     } else if (shape == "TIMBER") {
       want(2);
       values = SolidRectangleValues(d[0], d[1]);

@@ -4,9 +4,12 @@
 // tables and the formulas never drift apart.
 //
 // A dimension list is text: lines "table <file name>", "title <line 1>",
-// "keyword <line 2>" and "shape <I|RHS|CHS|TIMBER>", then one line per
+// "keyword <line 2>" and "shape <I|RHS|CHS|U|TIMBER>", then one line per
 // section "<name>; <dimensions>" in mm: I "h b tw tf r", RHS "h b t",
-// CHS "D t", TIMBER "b h". Blank lines and lines starting with '#' are
+// CHS "D t", TIMBER "b h", U "h b tw tf r" (parallel flanges) or
+// "h b tw tf r1 r2 slope tfAt" (sloped flanges: root and toe radius, the
+// slope of the flanges' inner faces in %, and the distance from the web back
+// at which tf is measured). Blank lines and lines starting with '#' are
 // skipped.
 #pragma once
 
@@ -23,6 +26,14 @@ using SectionLineValues = std::vector<double>;
 
 // A rolled I or H section with root fillets (mm).
 SectionLineValues IShapeValues(double h, double b, double tw, double tf, double r);
+// A rolled channel (mm): h, b, web tw, flange tf, root radius r1; the toe
+// radius r2, the inner flange slope in % and the distance tfAt from the web
+// back at which tf is measured are 0, 0 and any for parallel flanges.
+// Sixteen values: the fourteen of an I section (d5 = r1), then the centroid's
+// distance ys from the web back and the distance ym between shear centre
+// and centroid (mm).
+SectionLineValues ChannelValues(double h, double b, double tw, double tf, double r1,
+                                double r2 = 0.0, double slopePercent = 0.0, double tfAt = 0.0);
 // A cold-formed square or rectangular hollow section (outer h, b, wall t; mm)
 // with the corner radii of EN 10219-2.
 SectionLineValues RectangularHollowValues(double h, double b, double t);

@@ -3,10 +3,13 @@
 // the committed tables checked against their dimension lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
+#include <vector>
 
 #include "model/job.h"
 #include "model/recording_user_interface.h"
@@ -99,6 +102,88 @@ TEST(SectionCatalogue, SolidTimberByHand) {
   EXPECT_EQ(v[ValIw], 0);
 }
 
+// Channels, published values of EN 10365 sections as tabulated in the steel
+// producers' section tables (ArcelorMittal sales programme "Sections and
+// merchant bars"): A cm2, Iy, Iz cm4, ys cm (centroid from the web back;
+// 0 where not compared). UPN 400 has the 5 % flange slope of the large UPN.
+TEST(SectionCatalogue, ChannelsMatchPublishedValues) {
+  struct Case {
+    const char* name;
+    std::vector<double> dims;  // h b tw tf r1 [r2 slope tfAt]
+    double A, Iy, Iz, ys;
+  };
+  const Case cases[] = {
+      {"UPE 200", {200, 80, 6, 11, 13}, 29.0, 1910, 187, 2.56},
+      {"UPN 200", {200, 75, 8.5, 11.5, 11.5, 6, 8, 37.5}, 32.2, 1910, 148, 2.01},
+      {"UPN 400", {400, 110, 14, 18, 18, 9, 5, 62}, 91.5, 20350, 846, 0},
+  };
+  for (const Case& c : cases) {
+    const auto& d = c.dims;
+    const SectionLineValues v = d.size() == 5 ? ChannelValues(d[0], d[1], d[2], d[3], d[4])
+                                              : ChannelValues(d[0], d[1], d[2], d[3], d[4],
+                                                              d[5], d[6], d[7]);
+    ASSERT_EQ(v.size(), 16u);
+    const std::string n = c.name;
+    ExpectWithin(v[ValA], c.A, 0.01, n + " A");
+    ExpectWithin(v[ValIy], c.Iy, 0.01, n + " Iy");
+    ExpectWithin(v[ValIz], c.Iz, 0.01, n + " Iz");
+    if (c.ys > 0) ExpectWithin(v[ValE] / 10.0, c.ys, 0.01, n + " ys");
+    // The dimensions as the reader maps them: b, h, tw, tf, r1.
+    EXPECT_EQ(v[ValD1], d[1]);
+    EXPECT_EQ(v[ValD2], d[0]);
+    EXPECT_EQ(v[ValD5], d[4]);
+    // The shear centre lies beyond the web back, on the far side from the
+    // centroid.
+    EXPECT_GT(v[ValYm], v[ValE]) << n;
+  }
+}
+
+// UPE 200 (h 200, b 80, tw 6, tf 11, r 13) taken apart by hand: the web over
+// the full height, two flange outstands (b - tw) x tf, and two root fillets,
+// each a square r x r less a quarter disc.
+TEST(SectionCatalogue, ParallelFlangeChannelByHand) {
+  const double h = 200, b = 80, tw = 6, tf = 11, r = 13;
+  const double pi = std::numbers::pi;
+  struct Part {
+    double a, x, y, ix, iz;  // area, centroid (x from the web back), own moments
+  };
+  // Fillet: area (1 - pi/4) r^2, centroid r (10 - 3 pi) / (12 - 3 pi) from
+  // each leg, own moment r^4 (1 - 5 pi / 16) about a leg less A d^2.
+  const double fa = (1 - pi / 4) * r * r, fd = r * (10 - 3 * pi) / (12 - 3 * pi);
+  const double fi = r * r * r * r * (1 - 5 * pi / 16) - fa * fd * fd;
+  const double flangeY = h / 2 - tf / 2, filletY = h / 2 - tf - fd;
+  const std::vector<Part> parts = {
+      {tw * h, tw / 2, 0, tw * h * h * h / 12, h * tw * tw * tw / 12},
+      {(b - tw) * tf, (b + tw) / 2, flangeY, (b - tw) * tf * tf * tf / 12,
+       tf * std::pow(b - tw, 3) / 12},
+      {(b - tw) * tf, (b + tw) / 2, -flangeY, (b - tw) * tf * tf * tf / 12,
+       tf * std::pow(b - tw, 3) / 12},
+      {fa, tw + fd, filletY, fi, fi},
+      {fa, tw + fd, -filletY, fi, fi},
+  };
+  double area = 0, sx = 0;
+  for (const Part& p : parts) area += p.a, sx += p.a * p.x;
+  const double ys = sx / area;
+  double iy = 0, iz = 0, upperMoment = 0;
+  for (const Part& p : parts) {
+    iy += p.ix + p.a * p.y * p.y;
+    iz += p.iz + p.a * (p.x - ys) * (p.x - ys);
+    if (p.y > 0) upperMoment += p.a * p.y;
+  }
+  upperMoment += tw * (h / 2) * (h / 4);  // the web's upper half
+  const SectionLineValues v = ChannelValues(h, b, tw, tf, r);
+  EXPECT_NEAR(v[ValA], area / 100, 1e-4);
+  EXPECT_NEAR(v[ValIy], iy / 1e4, 1e-2);
+  EXPECT_NEAR(v[ValIz], iz / 1e4, 1e-2);
+  EXPECT_NEAR(v[ValE], ys, 1e-4);
+  EXPECT_NEAR(v[ValWy], iy / (h / 2) / 1e3, 1e-3);
+  EXPECT_NEAR(v[ValWz], iz / (b - ys) / 1e3, 1e-3);
+  EXPECT_NEAR(v[ValWplY], 2 * upperMoment / 1e3, 1e-3);
+  // The plastic weak axis halves the area: with the web and part of the
+  // fillets on one side it lies inside the flanges.
+  EXPECT_GT(v[ValWplZ], v[ValWz]);
+}
+
 TEST(SectionCatalogue, DimensionListErrorsNameTheLine) {
   EXPECT_THROW(SectionTableFromDimensions("table a.Section\nkeyword X\nshape I\nIPE 1; 1 2 3\n"),
                DimensionListError);
@@ -134,8 +219,12 @@ TEST(SectionCatalogue, ShippedTablesAreTheGeneratorsOutput) {
     EXPECT_EQ(static_cast<int>(table->sections.size()), generated.sectionCount);
     counts[generated.fileName] = generated.sectionCount;
 
-    if (table->family != SectionFamily::IOrH) continue;
-    // A series is the name without its size: "IPE", "HE A", "HE B", "HE M".
+    if (table->family == SectionFamily::Channel) {
+      for (const StandardSection& s : table->sections) EXPECT_EQ(s.read.size(), 16u) << s.name;
+    }
+    if (table->family != SectionFamily::IOrH && table->family != SectionFamily::Channel) continue;
+    // A series is the name without its size: "IPE", "HE A", "HE B", "HE M",
+    // "UPE", "UPN".
     std::map<std::string, const StandardSection*> last;
     for (const StandardSection& s : table->sections) {
       std::istringstream words(s.name);
@@ -149,8 +238,10 @@ TEST(SectionCatalogue, ShippedTablesAreTheGeneratorsOutput) {
       last[series] = &s;
     }
   }
-  EXPECT_EQ(lists, 5);
+  EXPECT_EQ(lists, 7);
   EXPECT_EQ(counts["IPE.Section"], 18);
+  EXPECT_EQ(counts["UPE.Section"], 14);
+  EXPECT_EQ(counts["UPN.Section"], 16);
   EXPECT_EQ(counts["HE Euronorm 53-62.Section"], 72);
 
   // The HE table as the 2D example reads it: HE A, HE B, HE M 100-1000
