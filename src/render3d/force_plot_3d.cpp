@@ -288,9 +288,11 @@ void FirstPassOf(const TBeamResults3D& r, ForceComponent3D component, PlotExtrem
   }
 }
 
+// The earthquake's case is the one on the tab (base cases and combinations
+// alike); the job's own case index is not what this pass shows.
 bool UnityOfEarthquake(const Render3DContext& ctx) {
   const Job& job = ctx.job;
-  return job.Earthquake.SwitchedOn && job.LoadCaseIndex + 1 == job.Earthquake.EarthquakeCaseNo;
+  return job.Earthquake.SwitchedOn && ctx.TabIndex3D + 1 == job.Earthquake.EarthquakeCaseNo;
 }
 
 void DrawBeamDiagrams(Render3DContext& ctx, ForceComponent3D component, std::int32_t beam,

@@ -283,6 +283,35 @@ TEST(DrawForcePlot3D, ColouringFlagsComeBackAfterAnError) {
   EXPECT_TRUE(s.ctx->HatchingOn);
 }
 
+// The earthquake's unity check takes 5 stations for its extremes and 10 for
+// its drawing, decided by the case on the tab and not by a case index the
+// job kept from elsewhere.
+TEST(DrawForcePlot3D, EarthquakeUnityStationsFollowTheShownCase) {
+  const struct {
+    std::int32_t tab, kept;
+    std::vector<std::int32_t> divisions;
+  } cases[] = {{1, 0, {5, 5, 10, 10}}, {0, 1, {200, 200, 200, 200}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    ForceScene s(2);
+    s.job.Earthquake.SwitchedOn = true;
+    s.job.Earthquake.EarthquakeCaseNo = 2;
+    s.job.LoadCaseIndex = c.kept;
+    std::vector<std::int32_t> divisions;
+    s.view.ForceTypeItem = 7;
+    s.Start();
+    s.ctx->TabIndex3D = c.tab;
+    s.ctx->View->ShownCase3D = c.tab;
+    s.ctx->BeamResultLines = [&divisions](Render3DContext& ctx, bool unity, TBeamResults3D& r) {
+      EXPECT_TRUE(unity);
+      divisions.push_back(ctx.DivisionCount);
+      r.Unity.assign(static_cast<std::size_t>(ctx.DivisionCount) + 1, 0.5);
+    };
+    DrawForcePlot3D(*s.ctx);
+    EXPECT_EQ(divisions, c.divisions);
+  }
+}
+
 TEST(DrawForcePlot3D, ClosedWindowOrAllZeroDrawsNothingOfItsOwn) {
   ForceScene closed;
   closed.view.ForceTypeWindowOpen = false;
