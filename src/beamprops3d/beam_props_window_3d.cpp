@@ -276,6 +276,10 @@ void BeamPropsWindow3D::FormCreate() {
     raisedBeamCount_ = true;
   }
   SizeArrays();
+  SizeDesignList();
+  // Cancel's copy is taken once the arrays are sized and before the fills
+  // below write into the job (a computed Ip, F for an empty warping letter).
+  TakeSnapshot();
   for (InputGrid* g : {&material_, &geometry_, &shear_, &moduli_, &stresses_, &concrete_, &grades_,
                        &adjustable_})
     g->SetRowCount(job_.BeamCount + 2);
@@ -314,7 +318,6 @@ void BeamPropsWindow3D::FormCreate() {
   controls_.shiftedMomentLines = job_.ShiftedMomentLines3D;
   controls_.bucklingBox = BucklingFlagOfMode(CurrentMode());
   UpdateStatusPanel();
-  TakeSnapshot();
 }
 
 void BeamPropsWindow3D::SizeArrays() {
@@ -586,13 +589,18 @@ void BeamPropsWindow3D::FillAdjustableGrid() {
   for (int b = 1; b <= job_.BeamCount; ++b) g.SetCell(0, b + 1, BeamNo(b));
 }
 
-void BeamPropsWindow3D::StringGrid9Enter() {
+void BeamPropsWindow3D::SizeDesignList() {
   TOntwerpOptie& o = job_.DesignOption;
-  const int n = std::max<int>(o.DesignListCount, 0);
-  const std::size_t size = Ix(n) + 1;
+  const std::size_t size = Ix(std::max<int>(o.DesignListCount, 0)) + 1;
   if (o.DesignListNames.size() < size) o.DesignListNames.resize(size);
   if (o.DesignListProps3D.size() < size) o.DesignListProps3D.resize(size);
   if (o.DesignListActive.size() < size) o.DesignListActive.resize(size);
+}
+
+void BeamPropsWindow3D::StringGrid9Enter() {
+  SizeDesignList();
+  TOntwerpOptie& o = job_.DesignOption;
+  const int n = std::max<int>(o.DesignListCount, 0);
   const BeamUnitTexts3D u = BeamUnitTexts3DFor(job_.UnitSystem);
   InputGrid& g = designList_;
   g.SetRowCount(n == 0 ? 3 : n + 2);

@@ -237,6 +237,7 @@ class BeamPropsWindow3D {
   PropertyRow& Row(int beam) { return job_.BeamProps.PropertyRows[static_cast<std::size_t>(beam - 1)]; }
   void SizePropertyRows();
   void SizeReinforcement();
+  void SizeDesignList();
   bool& BucklingFlagOfMode(int mode);
   static std::string Text(int n);
 

@@ -648,5 +648,29 @@ TEST_F(BeamProps3DTest, CreateCalculatesMissingIpFromTheSection) {
   EXPECT_EQ(m.Geometry().Cell(8, 2), " 4.25000E-03");
 }
 
+TEST_F(BeamProps3DTest, CancelYesAlsoUndoesWhatOpeningWroteIntoTheJob) {
+  // Opening computes a missing Ip and turns an empty warping letter into F;
+  // Cancel gives the job back as it was before the window touched it.
+  Job j = SectionJob({Section::Rect, 300, 500}, {true, 1});
+  j.StaticCalculation3D = false;
+  j.BeamProps.EC3DataValid = true;
+  j.SectionCode3D[0] = 0;
+  // Arrays already as long as the window sizes them, so only its writes differ.
+  j.DesignOption.DesignListCount = 2;
+  j.DesignOption.DesignListNames.resize(3);
+  j.DesignOption.DesignListProps3D.resize(3);
+  j.DesignOption.DesignListActive.resize(3);
+  SetBeamArrayLengths(j);
+  const Job before = j;
+  BeamPropsWindow3D& m = Open(std::move(j));
+  ASSERT_GT(Row(1)[Prop3Polar], 0.0);
+  ASSERT_EQ(job.SectionCode3D[0], 'F');
+  ui.answers = {Answer::Yes};
+  ASSERT_TRUE(m.BitBtn2Click());
+  EXPECT_EQ(Row(1)[Prop3Polar], 0.0);
+  EXPECT_EQ(job.SectionCode3D[0], 0);
+  EXPECT_TRUE(job == before);
+}
+
 }  // namespace
 }  // namespace quorv

@@ -24,6 +24,7 @@
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "input3d/grid_window_rules.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -371,10 +372,23 @@ void TForm97::FormCreate() {
   for (InputGridView* v : views_) v->RefreshAll();
   views_[GMaterial]->setColumnWidth(1, 150);
   for (InputGridView* v : views_) v->resizeColumnsToContents();
-  CloseOtherInputWindows(host_, ui_, this, &state_.Display);
+  CloseOtherChildWindows();
   host_.Items().SetItemEnabled(MenuItem, false);
   KeepPlacement();
   Sync();
+}
+
+void TForm97::CloseOtherChildWindows() {
+  // The 3D window and one other window may stay beside this one; the 2D
+  // wizards do not count here, the portal and drawing tools keep theirs.
+  if (host_.PortalToolOpen() || host_.PlaneToolOpen()) return;
+  if (!OtherWindowsMustClose(GridWindowOptions(GridWindowKind3D::BeamProperties),
+                             host_.Items().ChildWindowCount(), AppSettings().NumericPlusGraphic,
+                             JobDisplayState{}))
+    return;
+  if (AppSettings().SoundOnWarnings) ui_.Beep();
+  ui_.Show(MessageKind::Warning, 423, Text(423));
+  host_.CloseChildWindowsExcept(this);
 }
 
 void TForm97::KeepPlacement() {

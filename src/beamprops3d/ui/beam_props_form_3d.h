@@ -67,6 +67,7 @@ class TForm97 : public InputWindow {
   InputGridView* MakeGrid(InputGrid& grid, const char* name);
   void CoupleScrolling();
   void WatchGridFocus();
+  void CloseOtherChildWindows();
   void KeepPlacement();
 
   SpreadsheetLink& link_;

@@ -74,6 +74,33 @@ TEST_F(BeamPropsForm3DTest, TheCommandOpensTheWindowAndRefusesAJobWithoutBeams) 
   EXPECT_FALSE(window->StatusPanel()->text().isEmpty());
 }
 
+TEST_F(BeamPropsForm3DTest, OpeningBesideTheViewAndAnotherWindowClosesTheOthers) {
+  // With the 3D window beside it this window allows one companion only:
+  // two other windows open (three with this one) are asked to close.
+  const struct {
+    bool graphic;
+    int children;  // this window included
+    bool closes;
+  } table[] = {{true, 2, false}, {true, 3, true}, {false, 1, false}, {false, 2, true}};
+  for (const auto& t : table) {
+    AppSettings().NumericPlusGraphic = t.graphic;
+    job = ThreeBeams();
+    ui.events.clear();
+    host.calls.clear();
+    host.items.childWindows = t.children;
+    Staafeigenschappen1Click3D(Context());
+    window = Form97;
+    ASSERT_TRUE(window);
+    EXPECT_EQ(host.Count("CloseChildWindowsExcept"), t.closes ? 1 : 0) << t.children;
+    EXPECT_EQ(ui.TextNumbers(), t.closes ? std::vector<int>{423} : std::vector<int>{}) << t.children;
+    if (t.closes) {
+      EXPECT_EQ(host.kept, window.data());
+    }
+    delete window.data();
+    Settle();
+  }
+}
+
 TEST_F(BeamPropsForm3DTest, APageSwitchStoresThePageThatWasLeftAndGridsScrollTogether) {
   job = ThreeBeams();
   Staafeigenschappen1Click3D(Context());
