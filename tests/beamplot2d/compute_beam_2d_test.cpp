@@ -95,5 +95,59 @@ TEST(ComputeBeam2D, GivenEndForcesCountOnlyWithoutDrawing) {
   EXPECT_NEAR(r.s.DistributionN[100], 0.0, 1e-9);
 }
 
+
+// A simply supported beam of 6 (pin at I, roll at J) with one load per base
+// case; the hand statics of each at every place, and the same arrays from
+// the engine's own J-end forces handed in with Draw false.
+TEST(ComputeBeam2D, SimplySupportedBeamAgainstHandStatics) {
+  constexpr double L = 6.0;
+  FrameBuilder2D f(4);
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2, TSection2D{2.1e8, 1e-2, 2e-4, 0.0, 0.3, 0.0});
+  f.Pin(1);
+  f.Roll(2, 0.0);
+  f.DistributedLoad(1, 1, 0.0, 12.0, 270.0);  // rising to 12 at J, downwards
+  f.PointLoad(2, 1, 2.0, 8.0, 270.0);          // 8 down at 2 from I
+  f.DistributedLoad(3, 1, 5.0, 5.0, 180.0);    // 5 along the axis towards I
+  f.NodalLoad(4, 2, 0.0, 0.0, 9.0);            // 9 anticlockwise on node J
+  BeamPageRun r(f.Build());
+  ASSERT_TRUE(r.Calculate());
+  // Sagging moments positive, V = -dM/dx, tension positive.
+  const struct {
+    const char* name;
+    double (*M)(double), (*V)(double), (*N)(double);
+  } cases[] = {
+      {"triangular", [](double x) { return 12.0 * x - x * x * x / 3.0; },
+       [](double x) { return x * x - 12.0; }, [](double) { return 0.0; }},
+      {"point", [](double x) { return x < 2.0 ? 16.0 / 3.0 * x : 8.0 / 3.0 * (L - x); },
+       [](double x) { return x < 2.0 ? -16.0 / 3.0 : 8.0 / 3.0; }, [](double) { return 0.0; }},
+      {"axial", [](double) { return 0.0; }, [](double) { return 0.0; },
+       [](double x) { return -5.0 * (L - x); }},
+      {"end moment", [](double x) { return 9.0 * x / L; }, [](double) { return -9.0 / L; },
+       [](double) { return 0.0; }},
+  };
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(cases[c].name);
+    ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, c, true, true, 0, 0, 0);
+    ASSERT_EQ(r.s.DistributionM.size(), 201u);
+    for (int i : {0, 20, 67, 100, 134, 150, 200}) {
+      const double x = i * L / 200;
+      if (std::abs(x - 2.0) > 1e-9) {
+        EXPECT_NEAR(r.s.DistributionV[i], cases[c].V(x), 1e-6) << i;
+      }
+      EXPECT_NEAR(r.s.DistributionM[i], cases[c].M(x), 1e-6) << i;
+      EXPECT_NEAR(r.s.DistributionN[i], cases[c].N(x), 1e-6) << i;
+    }
+    const auto M = r.s.DistributionM, V = r.s.DistributionV, N = r.s.DistributionN;
+    ComputeBeam2D(r.job(), r.run.state.results, r.s, r.messages, 1, c, true, false,
+                  r.Store(1, 3, c), r.Store(1, 4, c), r.Store(1, 5, c));
+    for (int i = 0; i <= 200; ++i) {
+      EXPECT_NEAR(r.s.DistributionM[i], M[i], 1e-9) << i;
+      EXPECT_NEAR(r.s.DistributionV[i], V[i], 1e-9) << i;
+      EXPECT_NEAR(r.s.DistributionN[i], N[i], 1e-9) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorv

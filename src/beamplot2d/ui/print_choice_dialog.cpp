@@ -1,5 +1,7 @@
 #include "beamplot2d/ui/print_choice_dialog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPrintDialog>
@@ -135,10 +137,21 @@ void TForm53::BitBtn1Click() {
       } else {
         ui.OpenProgressNotice(Text(1379));
         const std::int32_t count = owner_.ShownJob().BeamCount;
+        // Printed to a file, every job would overwrite the one before: each
+        // beam gets a file of its own, numbered before the extension.
+        const QString file = printer_->outputFileName();
+        const QFileInfo info(file);
         for (std::int32_t b = 1; b <= count; ++b) {
           ui.SetProgressNoticeStep(Text(1380) + std::to_string(b) + Text(1381));
+          if (!file.isEmpty() && count > 1) {
+            const QString suffix = info.suffix();
+            printer_->setOutputFileName(info.dir().filePath(
+                info.completeBaseName() + QStringLiteral("-") + QString::number(b) +
+                (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix)));
+          }
           if (!PrintJob(b)) break;
         }
+        printer_->setOutputFileName(file);
         owner_.BeamNo = 1;
         ui.CloseProgressNotice();
       }

@@ -448,6 +448,12 @@ TEST_F(PrintFixture, AllBeamsAreOneJobEachAndTheWindowShowsBeamOneAfterwards) {
   ASSERT_EQ(ui.noticeSteps.size(), 13u);  // the opening notice and one line per beam
   EXPECT_EQ(ui.noticeSteps.front(), Text(1379));
   EXPECT_EQ(ui.noticeSteps.back(), Text(1380) + "12" + Text(1381));
+  // Printed to a file, no beam's page overwrites another's.
+  for (int b = 1; b <= 12; ++b) {
+    const QString file = dir.filePath(QStringLiteral("plot-%1.pdf").arg(b));
+    EXPECT_TRUE(QFile::exists(file)) << b;
+    EXPECT_GT(QFile(file).size(), 1000) << b;
+  }
   delete d;
 }
 
