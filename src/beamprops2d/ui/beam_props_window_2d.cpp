@@ -442,18 +442,8 @@ void TForm12::BuildPages() {
 // The six beam grids scroll together; a scroll that a coupled grid makes
 // does not come back.
 void TForm12::CoupleScrolling() {
-  const std::array<InputGridView*, 6> grids{views_[PageGeneral],       views_[PageStresses],
-                                            views_[PageShear],         views_[PagePlastic],
-                                            views_[PageReinforcement], views_[PageThread]};
-  for (InputGridView* source : grids) {
-    connect(source->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, grids, source](int v) {
-      if (scrolling_) return;
-      scrolling_ = true;
-      for (InputGridView* other : grids)
-        if (other != source) other->verticalScrollBar()->setValue(v);
-      scrolling_ = false;
-    });
-  }
+  CoupleVerticalScrolling(this, {views_[PageGeneral], views_[PageStresses], views_[PageShear],
+                                 views_[PagePlastic], views_[PageReinforcement], views_[PageThread]});
 }
 
 void TForm12::Sync() {

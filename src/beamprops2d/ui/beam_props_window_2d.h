@@ -82,7 +82,6 @@ class TForm12 : public InputWindow {
   InputGridView* adjustableView_ = nullptr;
   QTimer* timer7_ = nullptr;
   bool syncing_ = false;
-  bool scrolling_ = false;
   std::array<int, 3> colourKey_{-2, -1, -1};
 
   // General page.

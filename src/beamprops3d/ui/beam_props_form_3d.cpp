@@ -339,17 +339,8 @@ void TForm97::BuildPages() {
 // The five beam grids scroll together; a scroll that a coupled grid makes
 // does not come back.
 void TForm97::CoupleScrolling() {
-  const std::array<InputGridView*, 5> grids{views_[GMaterial], views_[GGeometry], views_[GShear],
-                                            views_[GModuli], views_[GStresses]};
-  for (InputGridView* source : grids) {
-    connect(source->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, grids, source](int v) {
-      if (scrolling_) return;
-      scrolling_ = true;
-      for (InputGridView* other : grids)
-        if (other != source) other->verticalScrollBar()->setValue(v);
-      scrolling_ = false;
-    });
-  }
+  CoupleVerticalScrolling(this, {views_[GMaterial], views_[GGeometry], views_[GShear],
+                                 views_[GModuli], views_[GStresses]});
 }
 
 // Leaving a grid (the focus goes elsewhere, not into its own editor) stores it.

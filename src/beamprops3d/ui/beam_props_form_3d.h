@@ -78,7 +78,6 @@ class TForm97 : public InputWindow {
   std::array<InputGridView*, 9> views_{};
   int shownPage_ = 0;  // Qt reports a page switch after it happened
   bool syncing_ = false;
-  bool scrolling_ = false;
   bool ending_ = false;  // OK, Cancel or a close is under way
   QCheckBox *selfWeight_ = nullptr, *stressBox_ = nullptr, *bucklingBox_ = nullptr,
             *shiftedBox_ = nullptr, *designOn_ = nullptr, *smallerToo_ = nullptr,

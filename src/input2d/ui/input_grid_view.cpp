@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <memory>
 
 #include "model/localized_texts.h"
 
@@ -329,6 +331,20 @@ void InputGridView::DropAt(int row) {
   if (!grid_.IsNumberCell(0, row)) return;
   grid_.Drag().DropOn(grid_, row, dropWidth, dropDecimals);
   if (onDropped) onDropped(row);
+}
+
+void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& grids) {
+  auto scrolling = std::make_shared<bool>(false);
+  for (InputGridView* source : grids) {
+    QObject::connect(source->verticalScrollBar(), &QScrollBar::valueChanged, owner,
+                     [grids, source, scrolling](int v) {
+                       if (*scrolling) return;
+                       *scrolling = true;
+                       for (InputGridView* other : grids)
+                         if (other != source) other->verticalScrollBar()->setValue(v);
+                       *scrolling = false;
+                     });
+  }
 }
 
 }  // namespace quorv

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input2d/input_grid.h"
 
@@ -102,5 +103,10 @@ class InputGridView : public QTableWidget {
   // (the frame shown anew) is no new opening until the current cell moves.
   QPersistentModelIndex openedAt_;
 };
+
+// The grids scroll together: scrolling one moves the others to the same row;
+// a scroll that a coupled grid makes does not come back. `owner` holds the
+// connections.
+void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& grids);
 
 }  // namespace quorv
