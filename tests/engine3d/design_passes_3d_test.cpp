@@ -8,6 +8,7 @@
 #include "engine3d/design_passes_3d.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -109,7 +110,10 @@ struct DesignRun : ::testing::Test {
   void SetUp() override {
     AppSettings().RtfOutput = false;
     AppSettings().ScientificFormat = false;
-    path = ::testing::TempDir() + "design_passes_3d.out";
+    // One file per test process: ctest runs the tests of this file side by side.
+    path = ::testing::TempDir() + "design_passes_3d_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           std::to_string(::getpid()) + ".out";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "ECHO\r\n";
   }
   void Run(bool iterative) {
