@@ -149,9 +149,14 @@ bool UnityAlongBeam3D::PrepareCombination(const Job& job, const Results& results
                                           double& quakeFactor) {
   const std::int32_t beam = state.Work.CurBeam;
   const std::int32_t n = state.DivisionCount;
+  // The design passes change a beam's section between two checks on the
+  // same results: its self weight along the beam changes with it.
+  const auto row = static_cast<std::size_t>(beam - 1);
+  const PropertyRow section =
+      row < job.BeamProps.PropertyRows.size() ? job.BeamProps.PropertyRows[row] : PropertyRow{};
   if (jobId_ == &job && resultsId_ == &results && version_ == state.StoreFill.Version &&
       count_ == state.StoreFill.Count && beam_ == beam &&
-      combination_ == state.Work.ShownCombination && divisions_ == n) {
+      combination_ == state.Work.ShownCombination && divisions_ == n && section_ == section) {
     quakeFactor = quakeFactor_;
     return holdsQuake_;
   }
@@ -162,6 +167,7 @@ bool UnityAlongBeam3D::PrepareCombination(const Job& job, const Results& results
   beam_ = beam;
   combination_ = state.Work.ShownCombination;
   divisions_ = n;
+  section_ = section;
   holdsQuake_ = false;
   quakeFactor_ = 0.0;
 

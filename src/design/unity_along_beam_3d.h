@@ -109,6 +109,7 @@ class UnityAlongBeam3D {
   const Results* resultsId_ = nullptr;
   std::int64_t version_ = -1, count_ = -1;
   std::int32_t beam_ = 0, combination_ = 0, divisions_ = 0;
+  PropertyRow section_{};
   bool holdsQuake_ = false;
   double quakeFactor_ = 0.0;
 };

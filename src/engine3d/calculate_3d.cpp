@@ -103,12 +103,14 @@ void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::st
     return;
   }
 
+  const ModalResults3D& modal = stages.Modal ? *stages.Modal : CurrentModalResults3D();
   // A store-only step reports nothing, whatever the design option says: its
   // caller reads base case 1 from the store.
   if (StoreOnly) {
     StoreEndForcesOnly3D(job, r, ui);
   } else if (job.DesignOption.SwitchedOn) {
-    if (!WriteResultsReport3D(job, state, ui, OutputFile, false)) {
+    // The first report of an earthquake run reads the road's modal results.
+    if (!WriteResultsReport3D(job, state, ui, OutputFile, false, modal)) {
       Err = true;
       return;
     }
@@ -117,7 +119,6 @@ void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::st
     else
       DesignSections3D(job, state, ui, OutputFile, Err, stages);
   } else {
-    const ModalResults3D& modal = stages.Modal ? *stages.Modal : CurrentModalResults3D();
     if (!WriteResultsReport3D(job, state, ui, OutputFile, s.ExtraCases3D == 0, modal)) {
       Err = true;
       return;

@@ -220,16 +220,21 @@ class Road {
     if (err) return false;
     PlaceEarthquakeCase(calc_, r, ui_);
 
-    std::string reason;
-    if (!EndOutput(file_, reason)) {
-      if (AppSettings().SoundOnWarnings) ui_.Beep();
-      ui_.Show(MessageKind::Error, 9023, FillText(9023, {file_, reason}));
-      return false;
+    // The design passes end the output file and show it themselves: with
+    // their last report, the statement that nothing changed, or the reason
+    // they stopped. A second ending would follow the document's trailer.
+    if (!calc_.DesignOption.SwitchedOn) {
+      std::string reason;
+      if (!EndOutput(file_, reason)) {
+        if (AppSettings().SoundOnWarnings) ui_.Beep();
+        ui_.Show(MessageKind::Error, 9023, FillText(9023, {file_, reason}));
+        return false;
+      }
+      if (stages_.ShowOutputFile)
+        stages_.ShowOutputFile(calc_, state_, ui_, file_);
+      else
+        ShowOutputFile(calc_, state_, ui_, file_);
     }
-    if (stages_.ShowOutputFile)
-      stages_.ShowOutputFile(calc_, state_, ui_, file_);
-    else
-      ShowOutputFile(calc_, state_, ui_, file_);
     FreeResultSets3D(calc_, r);
     state_.InfluenceLinesPending = true;
     // The static menus offer the result windows only when the results exist.

@@ -56,7 +56,8 @@ void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWor
 // The road on the calculation copy `calc` (the user's job is never
 // touched). True when it completed: `calc` then holds the modal arrays and
 // the earthquake case N + 1, state.results its results, the output file
-// is ended and shown. False after its message, with no results kept and an
+// is ended and shown (with the design option by the design passes, which
+// leave the sections they chose and a stop in the copy). False after its message, with no results kept and an
 // output file already begun closed as a whole document.
 bool RunEarthquakeRoad3D(Job& calc, ProgramState& state, UserInterface& ui, RunServices& services,
                          const ResultStages3D& stages, const EigenRunSteps& eigenSteps,

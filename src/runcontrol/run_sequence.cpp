@@ -125,11 +125,6 @@ bool EngineRunServices::RunEigenfrequencies3D(Job& job, ProgramState& state, Use
 }
 
 bool EngineRunServices::RunEarthquake3D(Job& job, ProgramState& state, UserInterface& ui) {
-  // The design passes with the earthquake case do not exist yet.
-  if (job.DesignOption.SwitchedOn) {
-    ReportNotAvailable(ui);
-    return false;
-  }
   return RunEarthquakeRoad3D(job, state, ui, *this, Stages3D, EigenSteps(true));
 }
 
@@ -448,12 +443,18 @@ RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunSe
   AllocEnvelopeReactions(job, state.results);
   if (job.Is3D() && job.Earthquake.SwitchedOn) {
     Job calc = job;
+    calc.CalculationAborted = false;
     if (!services.RunEarthquake3D(calc, state, ui)) {
       state.InfluenceLinesPending = false;
       state.results.CalculatedJob.reset();
       return {services.NotAvailableReported() ? RunEnd::NotAvailable : RunEnd::Failed, true};
     }
+    // As on the road without the earthquake: the design option's sections
+    // reach the user's job only after a run that was not stopped.
+    const bool stopped = calc.CalculationAborted;
+    if (calc.DesignOption.SwitchedOn && !stopped) WriteAdjustedSectionsBack(job, calc, state);
     state.results.CalculatedJob = std::make_shared<Job>(std::move(calc));
+    if (stopped) return {RunEnd::Stopped, false};
     return {RunEnd::Completed, true};
   }
   if (!ReadStartOptions(job, state, ui, fields)) return {RunEnd::Refused, false};

@@ -947,5 +947,77 @@ TEST(PointChecks3D, AlongACalculatedCantilever) {
   }
 }
 
+// Annex A on a calculated beam with a curved moment line and one end
+// moment (shape 'C', which needs the deflection): an IPE 300 of 6 m fixed
+// at I and pinned at J, 10 kN/m along local z and 200 kN of compression.
+// Its deflection w = q x^2 (L - x)(3L - 2x) / (48 E Iy) is largest at
+// x = (15 - sqrt 33) L / 16: 4.0001 mm, taken from the beam's displacement
+// lines; without them the place cannot be judged.
+TEST(PointChecks3D, AnnexADeflectionOfACalculatedSpan) {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(6, 0, 0);
+  TSection3D ipe;
+  ipe.E = 2.1e8;
+  ipe.G = 8.1e7;
+  ipe.A = 5381e-6;
+  ipe.It = 20.12e-8;
+  ipe.Iy = 8356e-8;
+  ipe.Iz = 603.8e-8;
+  f.Beam(1, 2, ipe);
+  f.Fix(1);
+  f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
+  f.NodalLoad(1, 2, {-200, 0, 0, 0, 0, 0});
+  Job job = f.Build();
+  job.SelfWeight = false;
+  job.UnitSystem = {true, 1};
+  job.DistLoads3D.LoadZ[0][0] = {-10.0, -10.0};
+  job.ElasticStressCheck = false;
+  job.Buckling2D.InteractionFactorMethod = 1;
+  job.BeamProps.Moduli3D[0] = {557.1e-6, 557.1e-6, 80.5e-6, 80.5e-6, 0.0};
+  job.BeamProps.StressLimits3D[0] = {235.0, -235.0};
+  job.BeamProps.PropertyRows[0][Prop3WpWeY] = 628.4 / 557.1;
+  auto& d = job.BeamProps.EC3SectionDimensions;
+  job.BeamProps.EC3SectionTypeFlags.IOrH[0] = true;
+  d.IWidth[0] = 150, d.IHeight[0] = 300, d.IWebThickness[0] = 7.1, d.IFlangeThickness[0] = 10.7;
+  d.IRootRadius[0] = 15;
+  job.SectionCode3D[0] = 'F';
+  Results results;
+  RecordingUserInterface ui;
+  results.Engine3D.Renumbering.OptimiseNumbering = true;
+  ASSERT_TRUE(OptimiseBandwidth(job, results.Engine3D.Renumbering, false, ui));
+  InitResultArrays3D(job, results, ui);
+  ASSERT_TRUE(CheckSystemMatrixSize3D(job, results, ui) && AssembleAndSolve3D(job, results, ui));
+  CombineLoadCases3D(job, results, ui);
+  TBeamEvaluation3D st;
+  ASSERT_TRUE(ComputeBeamForceDistribution3D(job, results, st, ui, 1, 0, true, false));
+  const std::int32_t n = st.DivisionCount;
+  ASSERT_NEAR(st.DistributionN[static_cast<std::size_t>(n / 2)], -200.0, 1e-9);
+  const TBeamMomentShapes3D shapes = BeamMomentShapes3D(
+      ClassifyMomentShape3D(job, st, n, st.DistributionMy, st.DistributionMz), st);
+  ASSERT_EQ(shapes.ShapeMy, 'C');
+
+  const double xi = (15.0 - std::sqrt(33.0)) / 16.0;
+  const double delta = 10.0 * std::pow(6.0, 4) * xi * xi * (1.0 - xi) * (3.0 - 2.0 * xi) /
+                       (48.0 * 2.1e8 * 8356e-8) * 1e3;
+  EXPECT_NEAR(delta, 4.0001, 1e-4);
+  TPointChecks3D checks;
+  TPlaceCheck3D c;
+  ASSERT_TRUE(Eurocode3CheckAtPlace3D(job, results, st, checks, 1, n / 2, true, 6.0, 3.0,
+                                      PlaceForces3D(st, n / 2), shapes, c));
+  ASSERT_TRUE(checks.Buckling.DeltaKnown);
+  EXPECT_NEAR(checks.Buckling.DeltaY, delta, 2e-3);
+  EXPECT_NEAR(checks.Buckling.DeltaZ, 0.0, 1e-9);
+  EXPECT_TRUE(std::isfinite(c.Unity));
+  EXPECT_LT(c.Unity, 10.0);
+
+  NoBeamDisplacements3D none;
+  TPointChecks3D without;
+  without.Displacements = &none;
+  ASSERT_TRUE(Eurocode3CheckAtPlace3D(job, results, st, without, 1, n / 2, true, 6.0, 3.0,
+                                      PlaceForces3D(st, n / 2), shapes, c));
+  EXPECT_EQ(c.Unity, 1.1e28);
+}
+
 }  // namespace
 }  // namespace quorv

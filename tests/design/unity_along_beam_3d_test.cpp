@@ -212,5 +212,31 @@ TEST(UnityAlongBeam3D, AxialBarWithTheElasticCheck) {
   }
 }
 
+// The design passes check a beam again after changing its section, on the
+// same results: the combination with the earthquake must follow the new
+// self weight along the beam, as a driver that never saw the beam does.
+TEST(UnityAlongBeam3D, CombinationWithTheEarthquakeFollowsAChangedSection) {
+  QuakeBeam b({});
+  b.s.job.SelfWeight = true;
+  b.s.job.BeamProps.PropertyRows[0][Prop3Density] = 7850.0;
+  ASSERT_TRUE(b.s.Combination(2));
+  UnityAlongBeam3D reused(ProgramPlaceCheck3D());
+  const auto check = [&](UnityAlongBeam3D& driver) {
+    TUnityAtPlace3D out;
+    EXPECT_TRUE(driver.Check(b.s.job, b.s.results, b.s.st, b.checks, b.s.ui, b.modal, 100, {},
+                             2.0, 4.0, out, b.extremes, b.codes));
+    return out;
+  };
+  const TUnityAtPlace3D before = check(reused);
+  b.s.job.BeamProps.PropertyRows[0][Prop3Area] = 40e-3;
+  const TUnityAtPlace3D after = check(reused);
+  UnityAlongBeam3D fresh(ProgramPlaceCheck3D());
+  const TUnityAtPlace3D expected = check(fresh);
+  EXPECT_NE(expected.Unity, before.Unity);
+  EXPECT_DOUBLE_EQ(after.Unity, expected.Unity);
+  EXPECT_DOUBLE_EQ(after.StressMax, expected.StressMax);
+  EXPECT_DOUBLE_EQ(after.StressMin, expected.StressMin);
+}
+
 }  // namespace
 }  // namespace quorv

@@ -223,6 +223,50 @@ TEST_F(DesignRun, PassLimitWarnsAndAStopEndsTheFile) {
   EXPECT_GT(out.rfind(Text(1775)), stop);
 }
 
+// Pass 1 takes the beam up to IPE 330 on the first results; an IPE 330
+// without area leaves the end of the beam free along its axis, so the
+// silent recalculation before pass 2 cannot be solved. The run fails and
+// the file ends with the solver's message, the closing line and, in rich
+// text, the trailer.
+TEST_F(DesignRun, SolverFailingBeforeTheSecondPassEndsTheFile) {
+  for (const bool rtf : {false, true}) {
+    SCOPED_TRACE(rtf ? "rtf" : "plain");
+    job = SimplySupported(Ipes[2]);
+    job.DesignOption.DesignListProps3D[6].Area = 0.0;
+    SetUp();
+    AppSettings().RtfOutput = rtf;
+    if (rtf) std::ofstream(path, std::ios::binary | std::ios::trunc) << "{\\rtf1 ECHO\r\n";
+    ui = RecordingUserInterface{};
+    err = false;
+    Run(true);
+    EXPECT_TRUE(err);
+    EXPECT_EQ(job.BeamProps.Descriptions[0], "IPE 330");
+    std::string message;
+    for (const auto& ev : ui.events)
+      if (ev.kind == MessageKind::Error) message = ev.text;
+    ASSERT_FALSE(message.empty());
+    const std::string out = Output();
+    const auto reason = out.rfind(rtf ? RtfText(message) : message);
+    ASSERT_NE(reason, std::string::npos) << out;
+    EXPECT_GT(out.rfind(Text(1775)), reason);
+    // No adjusted-beams block and no second report: the run has no results.
+    EXPECT_EQ(out.find(Text(2479)), std::string::npos);
+    EXPECT_EQ(out.find(Text(1775)), out.rfind(Text(1775)));
+    if (rtf) {
+      int depth = 0;
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\\') {
+          ++i;
+          continue;
+        }
+        depth += out[i] == '{' ? 1 : out[i] == '}' ? -1 : 0;
+      }
+      EXPECT_EQ(depth, 0);
+      EXPECT_EQ(out.find_first_not_of("\r\n", out.rfind('}') + 1), std::string::npos);
+    }
+  }
+}
+
 TEST(DesignChoice3D, ChoiceRulesOnGoverningValues) {
   // The beam holds IPE 240 (A 39.12, Wy 324.3, Wz 47.27).
   struct Row {

@@ -33,6 +33,8 @@
 namespace quorv {
 namespace {
 
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
 constexpr double Free = 1.1e28;
 constexpr double FloorMass = 1000.0, StoreyH = 3.0, Modulus = 2.1e11;
 const double StoreyK = 4.0 * std::numbers::pi * std::numbers::pi * FloorMass * 2.0 /
@@ -377,8 +379,6 @@ TEST_F(EarthquakeRoad, EveryFailureStopsTheRoadWithAWholeOutputFileAndNoResults)
   type3.Earthquake.SpectrumType = 3;
   Job held = Stick();
   for (int n : {2, 3}) held.NodeSupports[n][0] = 0.0;
-  Job design = Stick();
-  design.DesignOption.SwitchedOn = true;
 
   const Case cases[] = {
       {"unstable frame", unstable, 0, false, 4343, true},
@@ -391,7 +391,6 @@ TEST_F(EarthquakeRoad, EveryFailureStopsTheRoadWithAWholeOutputFileAndNoResults)
       {"blank ground type", blank, 0, false, TextEarthquakeDataUnusable, false},
       {"spectrum type 3", type3, 0, false, TextEarthquakeDataUnusable, false},
       {"no modes", held, 0, false, TextEarthquakeNoModes, false},
-      {"design option", design, 0, false, TextCalculationNotAvailable, false},
   };
   for (bool rtf : {false, true})
     for (const Case& c : cases) {
@@ -405,13 +404,8 @@ TEST_F(EarthquakeRoad, EveryFailureStopsTheRoadWithAWholeOutputFileAndNoResults)
       FailingEngine engine;
       engine.failAt = c.failAt;
       engine.notFinite = c.notFinite;
-      bool ok = true;
-      if (c.message == TextCalculationNotAvailable) {
-        ok = services.RunEarthquake3D(job, state, ui);
-      } else {
-        ok = RunEarthquakeRoad3D(job, state, ui, services, services.Stages3D,
-                                 services.EigenSteps(true), &engine);
-      }
+      const bool ok = RunEarthquakeRoad3D(job, state, ui, services, services.Stages3D,
+                                          services.EigenSteps(true), &engine);
       EXPECT_FALSE(ok);
       const std::vector<int> numbers = ui.TextNumbers();
       if (c.message > 0) {
@@ -440,6 +434,154 @@ TEST_F(EarthquakeRoad, EveryFailureStopsTheRoadWithAWholeOutputFileAndNoResults)
         EXPECT_NE(out.find("\\par }", at), std::string::npos) << out;
       }
     }
+}
+
+// The stick with the design option: both storeys carry the shear P, so
+// both columns take M = P h / 2 = 7.5 kNm at their ends whatever their
+// stiffness. Against 160 N/mm2 that needs W >= 46.9 cm3: from W 30 the
+// single step goes to W 40 (unity 1.17), the iterative passes end at W 50
+// (0.9375). The list's sections are twice as stiff as the columns entered,
+// yet the earthquake case keeps the modal response of the entered ones.
+TEST_F(EarthquakeRoad, DesignOptionAdjustsTheColumnsAndKeepsTheEnteredModalResponse) {
+  constexpr double Moduli[] = {30e-6, 40e-6, 50e-6, 60e-6};
+  for (const bool iterative : {true, false}) {
+    SCOPED_TRACE(iterative ? "iterative" : "single step");
+    QFile::remove(QString::fromStdString(state.OutputFileName));
+    ui = RecordingUserInterface{};
+    Job job = Stick(true);
+    const double I = job.BeamProps.PropertyRows[0][Prop3Iyy];
+    for (int b = 1; b <= 2; ++b) {
+      job.BeamProps.Moduli3D[Ix(b - 1)] = {30e-6, 30e-6, 30e-6, 30e-6, 0.0};
+      job.BeamProps.StressLimits3D[Ix(b - 1)] = {160.0, 160.0};
+      job.BeamProps.Descriptions[Ix(b - 1)] = "W 30";
+      job.BeamProps.DesignChangeable[Ix(b)] = true;
+    }
+    TOntwerpOptie& d = job.DesignOption;
+    d.SwitchedOn = true;
+    d.Recalculation = iterative;
+    d.DesignListCount = 4;
+    d.DesignListNames.assign(5, "");
+    d.DesignListProps3D.assign(5, {});
+    d.DesignListActive.assign(5, true);
+    for (std::size_t l = 1; l <= 4; ++l) {
+      const double w = Moduli[l - 1];
+      d.DesignListNames[l] = "W " + std::to_string(static_cast<int>(std::lround(w * 1e6)));
+      TDesignListProps3D& p = d.DesignListProps3D[l];
+      p.Area = job.BeamProps.PropertyRows[0][Prop3Area];
+      p.TorsionConstant = job.BeamProps.PropertyRows[0][Prop3Ixx];
+      p.Iy = p.Iz = 2.0 * I;
+      p.WyAbove = p.WyUnder = p.WzAbove = p.WzUnder = w;
+      p.WpWeY = p.WpWeZ = 1.0;
+    }
+    state.JobSaved = true;
+    // What the final recalculation leaves in the earthquake slot, read when
+    // it shows its report: the road's own placing comes after that.
+    std::vector<double> slotAtShow;
+    shown = 0;
+    services.Stages3D.ShowOutputFile = [&](Job& calc, ProgramState& st, UserInterface&,
+                                           const std::string&) {
+      ++shown;
+      slotAtShow.clear();
+      for (std::int64_t v = 0; v < 24; ++v)
+        slotAtShow.push_back(GetSystemValue(st.results, 12 * calc.BeamCount * 1 + v));
+    };
+    Job entered;
+    ASSERT_EQ(Calculate(job, &entered).End, RunEnd::Completed) << Output();
+
+    // The adjusted sections are in the user's job, which counts as changed.
+    const std::string chosen = iterative ? "W 50" : "W 40";
+    for (int b = 1; b <= 2; ++b) {
+      EXPECT_EQ(job.BeamProps.Descriptions[Ix(b - 1)], chosen);
+      EXPECT_TRUE(job.BeamProps.AdjustedBeam[Ix(b)]);
+      EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[Ix(b - 1)][Prop3Iyy], 2.0 * I);
+    }
+    EXPECT_FALSE(state.JobSaved);
+    Job unchanged = job;
+    unchanged.BeamProps = entered.BeamProps;
+    unchanged.DesignOption.DesignAtLimitFlags = entered.DesignOption.DesignAtLimitFlags;
+    EXPECT_TRUE(unchanged == entered);
+
+    // The earthquake slot after the recalculation: the CQC of the entered
+    // columns, end I negated.
+    const TAardbeving& e = Calculated().Earthquake;
+    ASSERT_EQ(e.CombinedEndForces.size(), 2u);
+    const int cl = ShearComponent(e.CombinedEndForces[0]);
+    const int cu = ShearComponent(e.CombinedEndForces[1]);
+    EXPECT_NEAR(e.CombinedEndForces[0][Ix(cl)], CqcLower, 5e-3);
+    EXPECT_NEAR(e.CombinedEndForces[1][Ix(cu)], CqcUpper, 5e-3);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(slotAtShow.size(), 24u);
+    for (std::size_t c = 0; c < 12; ++c) {
+      EXPECT_DOUBLE_EQ(slotAtShow[c], c < 6 ? -e.CombinedEndForces[0][c] : e.CombinedEndForces[0][c]);
+      EXPECT_DOUBLE_EQ(slotAtShow[12 + c],
+                       c < 6 ? -e.CombinedEndForces[1][c] : e.CombinedEndForces[1][c]);
+    }
+    // The recalculated base case on the stiffer columns: still P in both.
+    EXPECT_NEAR(std::abs(Stored(1, 1, cl)), LoadP, 1e-6);
+    EXPECT_NEAR(std::abs(Stored(1, 2, cu)), LoadP, 1e-6);
+
+    // The output file is ended once, by the final report of the passes.
+    const std::string out = Output();
+    EXPECT_NE(out.find(Text(2479)), std::string::npos);
+    EXPECT_NE(out.find(Text(9262)), std::string::npos);
+    EXPECT_EQ(out.find("*** " + Text(4651)), std::string::npos);
+    const std::size_t closing = out.find(Text(1775));
+    ASSERT_NE(closing, std::string::npos) << out;
+    EXPECT_EQ(closing, out.rfind(Text(1775)));
+    EXPECT_GT(closing, out.find(Text(2488)));
+    // The first report, before the passes, shows the earthquake case of
+    // the road's modal results, as the final report does.
+    const std::string title = Text(3564) + FormatInt(2);
+    const std::size_t first = out.find(title), last = out.rfind(title);
+    ASSERT_LT(first, last);
+    const auto trimmed = [](std::string text) {
+      while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+      return text;
+    };
+    EXPECT_EQ(trimmed(out.substr(first, out.find(Text(2479)) - first)),
+              trimmed(out.substr(last, closing - last)));
+  }
+}
+
+// A stopped design run on the earthquake road: 2495 ends the file, the
+// run ends as stopped and the user's job keeps its sections.
+TEST_F(EarthquakeRoad, StoppedDesignRunWritesNothingBack) {
+  Job job = Stick(true);
+  for (int b = 1; b <= 2; ++b) {
+    job.BeamProps.Moduli3D[Ix(b - 1)] = {30e-6, 30e-6, 30e-6, 30e-6, 0.0};
+    job.BeamProps.StressLimits3D[Ix(b - 1)] = {160.0, 160.0};
+    job.BeamProps.DesignChangeable[Ix(b)] = true;
+  }
+  TOntwerpOptie& d = job.DesignOption;
+  d.SwitchedOn = true;
+  d.Recalculation = true;
+  d.DesignListCount = 1;
+  d.DesignListNames = {"", "W 60"};
+  d.DesignListProps3D.assign(2, {});
+  d.DesignListActive.assign(2, true);
+  TDesignListProps3D& p = d.DesignListProps3D[1];
+  p.Area = job.BeamProps.PropertyRows[0][Prop3Area];
+  p.Iy = p.Iz = job.BeamProps.PropertyRows[0][Prop3Iyy];
+  p.WyAbove = p.WyUnder = p.WzAbove = p.WzUnder = 60e-6;
+  state.JobSaved = true;
+  // The stop comes while the passes run (opening the log clears it).
+  struct StopInTheDesignLoop : RecordingUserInterface {
+    void ShowDesignLoopRunning() override {
+      RecordingUserInterface::ShowDesignLoopRunning();
+      stopRequested = true;
+    }
+  } stopping;
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  const Job entered = job;
+  EXPECT_EQ(RunCalculation(job, state, stopping, services, fields).End, RunEnd::Stopped);
+  EXPECT_TRUE(job == entered);
+  EXPECT_TRUE(state.JobSaved);
+  const std::string out = Output();
+  const std::size_t stop = out.rfind(Text(2495));
+  ASSERT_NE(stop, std::string::npos) << out;
+  EXPECT_GT(out.rfind(Text(1775)), stop);
+  EXPECT_EQ(out.find(Text(1775)), out.rfind(Text(1775)));
+  EXPECT_EQ(out.find("*** " + Text(4651)), std::string::npos);
 }
 
 // The windowless road end to end: the stick as a job file.

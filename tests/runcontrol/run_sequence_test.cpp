@@ -680,9 +680,10 @@ namespace {
 class DesignServices : public FakeServices {
  public:
   bool stop = false;
+  bool fail = false;
   void Calculate3D(Job& calc, ProgramState&, UserInterface&, const std::string&,
                    bool& failed) override {
-    failed = false;
+    failed = fail;
     calc.BeamProps.Descriptions[0] = "IPE 330";
     calc.BeamProps.PropertyRows[0][Prop3Area] = 62.61e-4;
     calc.BeamProps.PropertyRows[0][Prop3WpWeY] = 1.14;
@@ -698,13 +699,18 @@ class DesignServices : public FakeServices {
 };
 
 TEST(RunSequence, CompletedDesignRunWritesTheAdjustedSectionsBack) {
-  for (const bool stop : {false, true}) {
-    SCOPED_TRACE(stop ? "stopped" : "completed");
+  // A recalculation that failed in a later pass: the sections of the
+  // passes before it stay on the copy.
+  enum class End { Completed, Stopped, Failed };
+  for (const End end : {End::Completed, End::Stopped, End::Failed}) {
+    const bool stop = end != End::Completed;
+    SCOPED_TRACE(end == End::Completed ? "completed" : end == End::Stopped ? "stopped" : "failed");
     Job job = ThreeDJob();
     job.DesignOption.SwitchedOn = true;
     Sequence s(job);
     DesignServices services;
-    services.stop = stop;
+    services.stop = end == End::Stopped;
+    services.fail = end == End::Failed;
     s.state.JobSaved = true;
     s.expectedJob = s.job;
     {
@@ -715,7 +721,7 @@ TEST(RunSequence, CompletedDesignRunWritesTheAdjustedSectionsBack) {
     }
     const RunResult r = RunCalculation(s.job, s.state, s.ui, services, s.fields);
     if (stop) {
-      EXPECT_EQ(r.End, RunEnd::Stopped);
+      EXPECT_EQ(r.End, end == End::Stopped ? RunEnd::Stopped : RunEnd::Failed);
       EXPECT_TRUE(s.job == s.expectedJob);
       EXPECT_TRUE(s.state.JobSaved);
       continue;
