@@ -890,12 +890,9 @@ TEST(SteelBuckling3D, AnnexAForUniformMoments) {
 
 // ---- A calculated beam ---------------------------------------------------------
 
-TEST(PointChecks3D, AlongACalculatedCantilever) {
-  // An IPE 300 cantilever of 3 m (kN and m) with 10 kN down at its tip:
-  // |My| = 30 kNm at the support falling linearly to 0.
-  FrameBuilder3D f;
-  f.Node(0, 0, 0);
-  f.Node(3, 0, 0);
+// An IPE 300 in kN and m; SetIpe300Data adds beam 1's moduli, S235
+// limits and Eurocode 3 data.
+TSection3D Ipe300Section() {
   TSection3D ipe;
   ipe.E = 2.1e8;
   ipe.G = 8.1e7;
@@ -903,10 +900,10 @@ TEST(PointChecks3D, AlongACalculatedCantilever) {
   ipe.It = 20.12e-8;
   ipe.Iy = 8356e-8;
   ipe.Iz = 603.8e-8;
-  f.Beam(1, 2, ipe);
-  f.Fix(1);
-  f.NodalLoad(1, 2, {0, 0, -10, 0, 0, 0});
-  Job job = f.Build();
+  return ipe;
+}
+
+void SetIpe300Data(Job& job) {
   job.SelfWeight = false;
   job.UnitSystem = {true, 1};
   job.BeamProps.Moduli3D[0] = {557.1e-6, 557.1e-6, 80.5e-6, 80.5e-6, 0.0};
@@ -917,15 +914,33 @@ TEST(PointChecks3D, AlongACalculatedCantilever) {
   d.IWidth[0] = 150, d.IHeight[0] = 300, d.IWebThickness[0] = 7.1, d.IFlangeThickness[0] = 10.7;
   d.IRootRadius[0] = 15;
   job.SectionCode3D[0] = 'F';
-  Results results;
-  RecordingUserInterface ui;
+}
+
+// Solves the job and fills `st` with beam 1 in base case 1.
+void SolveBeamOne(Job& job, Results& results, TBeamEvaluation3D& st, UserInterface& ui) {
   results.Engine3D.Renumbering.OptimiseNumbering = true;
   ASSERT_TRUE(OptimiseBandwidth(job, results.Engine3D.Renumbering, false, ui));
   InitResultArrays3D(job, results, ui);
   ASSERT_TRUE(CheckSystemMatrixSize3D(job, results, ui) && AssembleAndSolve3D(job, results, ui));
   CombineLoadCases3D(job, results, ui);
-  TBeamEvaluation3D st;
   ASSERT_TRUE(ComputeBeamForceDistribution3D(job, results, st, ui, 1, 0, true, false));
+}
+
+TEST(PointChecks3D, AlongACalculatedCantilever) {
+  // An IPE 300 cantilever of 3 m (kN and m) with 10 kN down at its tip:
+  // |My| = 30 kNm at the support falling linearly to 0.
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(3, 0, 0);
+  f.Beam(1, 2, Ipe300Section());
+  f.Fix(1);
+  f.NodalLoad(1, 2, {0, 0, -10, 0, 0, 0});
+  Job job = f.Build();
+  SetIpe300Data(job);
+  Results results;
+  RecordingUserInterface ui;
+  TBeamEvaluation3D st;
+  ASSERT_NO_FATAL_FAILURE(SolveBeamOne(job, results, st, ui));
   const TBeamMomentShapes3D shapes = BeamMomentShapes3D(
       ClassifyMomentShape3D(job, st, st.DivisionCount, st.DistributionMy, st.DistributionMz), st);
   EXPECT_EQ(shapes.ShapeMy, 'A');
@@ -957,40 +972,19 @@ TEST(PointChecks3D, AnnexADeflectionOfACalculatedSpan) {
   FrameBuilder3D f;
   f.Node(0, 0, 0);
   f.Node(6, 0, 0);
-  TSection3D ipe;
-  ipe.E = 2.1e8;
-  ipe.G = 8.1e7;
-  ipe.A = 5381e-6;
-  ipe.It = 20.12e-8;
-  ipe.Iy = 8356e-8;
-  ipe.Iz = 603.8e-8;
-  f.Beam(1, 2, ipe);
+  f.Beam(1, 2, Ipe300Section());
   f.Fix(1);
   f.Support(2, {1.1e28, 0, 0, 1.1e28, 1.1e28, 1.1e28});
   f.NodalLoad(1, 2, {-200, 0, 0, 0, 0, 0});
   Job job = f.Build();
-  job.SelfWeight = false;
-  job.UnitSystem = {true, 1};
+  SetIpe300Data(job);
   job.DistLoads3D.LoadZ[0][0] = {-10.0, -10.0};
   job.ElasticStressCheck = false;
   job.Buckling2D.InteractionFactorMethod = 1;
-  job.BeamProps.Moduli3D[0] = {557.1e-6, 557.1e-6, 80.5e-6, 80.5e-6, 0.0};
-  job.BeamProps.StressLimits3D[0] = {235.0, -235.0};
-  job.BeamProps.PropertyRows[0][Prop3WpWeY] = 628.4 / 557.1;
-  auto& d = job.BeamProps.EC3SectionDimensions;
-  job.BeamProps.EC3SectionTypeFlags.IOrH[0] = true;
-  d.IWidth[0] = 150, d.IHeight[0] = 300, d.IWebThickness[0] = 7.1, d.IFlangeThickness[0] = 10.7;
-  d.IRootRadius[0] = 15;
-  job.SectionCode3D[0] = 'F';
   Results results;
   RecordingUserInterface ui;
-  results.Engine3D.Renumbering.OptimiseNumbering = true;
-  ASSERT_TRUE(OptimiseBandwidth(job, results.Engine3D.Renumbering, false, ui));
-  InitResultArrays3D(job, results, ui);
-  ASSERT_TRUE(CheckSystemMatrixSize3D(job, results, ui) && AssembleAndSolve3D(job, results, ui));
-  CombineLoadCases3D(job, results, ui);
   TBeamEvaluation3D st;
-  ASSERT_TRUE(ComputeBeamForceDistribution3D(job, results, st, ui, 1, 0, true, false));
+  ASSERT_NO_FATAL_FAILURE(SolveBeamOne(job, results, st, ui));
   const std::int32_t n = st.DivisionCount;
   ASSERT_NEAR(st.DistributionN[static_cast<std::size_t>(n / 2)], -200.0, 1e-9);
   const TBeamMomentShapes3D shapes = BeamMomentShapes3D(
