@@ -10,6 +10,9 @@
 #include "engine2d/plastic_hinges_2d.h"
 #include "engine2d/solution_iteration_2d.h"
 #include "engine_2d_fixture.h"
+#include "runcontrol/error_message_sink.h"
+#include "runcontrol/run_sequence.h"
+#include "runcontrol/start_options.h"
 
 namespace quorv {
 namespace {
@@ -205,9 +208,8 @@ TEST(PlasticHinges2D, SingleBeamNodeFreesItsSupportRotation) {
   EXPECT_EQ(run.engine().KeptMomentLoadCount, 0);
 }
 
-TEST(PlasticHinges2D, TwoHingedEndsAtANode) {
-  // Beams 1 and 2 meet at node 2 with both ends plastic: the lower beam's
-  // end is reconnected and keeps its load; the other keeps the smaller Mp.
+// Beams 1 (nodes 1-2) and 2 (nodes 2-3) in a row, fixed at both ends.
+FrameBuilder2D TwoBeams() {
   FrameBuilder2D f;
   f.Node(0, 0);
   f.Node(3, 0);
@@ -216,6 +218,13 @@ TEST(PlasticHinges2D, TwoHingedEndsAtANode) {
   f.Beam(2, 3, {E, A, I});
   f.Fix(1);
   f.Fix(3);
+  return f;
+}
+
+TEST(PlasticHinges2D, TwoHingedEndsAtANode) {
+  // Beams 1 and 2 meet at node 2 with both ends plastic: the lower beam's
+  // end is reconnected and keeps its load; the other keeps the smaller Mp.
+  FrameBuilder2D f = TwoBeams();
   Job job = f.Build();
   job.PlasticHinges = true;
   SetPlastic(job, 1, 500.0, 50.0);
@@ -483,6 +492,47 @@ TEST(PlasticCollapse2D, PortalFrameMechanisms) {
   }
 }
 
+// The run control's ultimate-load search on the real engine: the last
+// stable factor of the portal is that of the combined mechanism.
+TEST(PlasticCollapse2D, UltimateLoadSearchFindsTheCombinedMechanism) {
+  struct Findings : ErrorMessageSink {
+    void AddErrorMessage(const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+  };
+  struct QuietServices : EngineRunServices {
+    explicit QuietServices(ErrorMessageSink& sink) : EngineRunServices(sink) {
+      Stages2D.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+    }
+  };
+  ProgramState state;
+  state.OutputFileName = ::testing::TempDir() + "plastic_portal_search.qvu";
+  RecordingUserInterface ui;
+  Findings sink;
+  QuietServices services(sink);
+  Job job = Portal(1.0, 1.0, 1.0);
+  job.FailureLowerFactor = 60.0;
+  job.FailureUpperFactor = 80.0;
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  SetUltimateLoad(job, fields, true);
+  // The user's job as OK's reading of the options leaves it.
+  Job before = job;
+  {
+    ProgramState s = state;
+    RecordingUserInterface u;
+    StartDialogFields f = fields;
+    ReadStartOptions(before, s, u, f);
+  }
+  const RunResult result = RunCalculation(job, state, ui, services, fields);
+  EXPECT_EQ(result.End, RunEnd::Completed);
+  ASSERT_NE(state.results.CalculatedJob, nullptr);
+  const double last = state.results.CalculatedJob->NonLinearFactor;
+  // The instability is seen through the displacements, so the last stable
+  // step may lie a little above the exact factor.
+  EXPECT_NEAR(last, 75.0, 0.01 * 75.0);
+  EXPECT_TRUE(sink.lines.empty());
+  EXPECT_TRUE(job == before) << "the user's job is left as entered";
+}
+
 // ---- Hinge-node insertion --------------------------------------------------------
 
 // One beam of length 6 on the X axis, fixed at both ends.
@@ -713,14 +763,7 @@ TEST(PlasticSprings2D, UpdateOnHandSetForces) {
            {"a plastic direction turns to its minimum", -8.0, -6.0, 0.0, 10.0, true, -10.0},
            {"noise is no force", 0.0, 0.0, 1e4, 0.0, false, 0.0},
        }) {
-    FrameBuilder2D f;
-    f.Node(0, 0);
-    f.Node(3, 0);
-    f.Node(6, 0);
-    f.Beam(1, 2, {E, A, I});
-    f.Beam(2, 3, {E, A, I});
-    f.Fix(1);
-    f.Fix(3);
+    FrameBuilder2D f = TwoBeams();
     f.Spring(2, 0.0, r.kyBefore, 1e3);
     Job job = f.Build();
     job.SpringNodes.PlasticPresent = true;
@@ -740,14 +783,7 @@ TEST(PlasticSprings2D, UpdateOnHandSetForces) {
 }
 
 TEST(PlasticSprings2D, LastEntryAndHingedEnds) {
-  FrameBuilder2D f;
-  f.Node(0, 0);
-  f.Node(3, 0);
-  f.Node(6, 0);
-  f.Beam(1, 2, {E, A, I});
-  f.Beam(2, 3, {E, A, I});
-  f.Fix(1);
-  f.Fix(3);
+  FrameBuilder2D f = TwoBeams();
   f.Spring(2, 0.0, 1e4, 1e3);
   f.Spring(2, 0.0, 1e4, 1e3);
   Job job = f.Build();
