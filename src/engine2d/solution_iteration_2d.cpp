@@ -205,6 +205,18 @@ bool NormalForcesSettled(const Job& job, TEngineState2D& e, const Results& r, st
   return settled;
 }
 
+// Every tension-only beam in compression at J in case lc switched off for
+// good in that case; true when one was switched off now.
+bool SwitchOffCompressedThreads(Job& job, const Results& r, std::int32_t lc) {
+  bool any = false;
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b)
+    if (IsThread(job, b) && !SwitchedOff(job, b, lc) && LocalEndForces(job, r, lc, b).NJ < 0.0) {
+      SwitchOff(job, b, lc);
+      any = true;
+    }
+  return any;
+}
+
 // The saved nodal moments of the beams' end nodes in case LC, taken from
 // (`save`) or put back into the nodal loads.
 void ExchangeEndNodeMoments(Job& job, TEngineState2D& e, std::int32_t lc, bool save) {
@@ -226,10 +238,11 @@ void ExchangeEndNodeMoments(Job& job, TEngineState2D& e, std::int32_t lc, bool s
 // The plastic-hinge step between passes: the end forces of the failure
 // case kept per beam, compressed tension-only beams switched off, the saved
 // nodal moments put back, then the check at the beam ends.
-void PlasticHingeStep(Job& job, ProgramState& state, UserInterface& ui, const LoopState& s) {
+// The end forces of the failure case kept per beam, from the last solution;
+// with `switchOff` compressed tension-only beams are switched off.
+void KeepFailureCaseEndForces(Job& job, ProgramState& state, UserInterface& ui,
+                              const LoopState& s, bool switchOff) {
   TEngineState2D& e = state.results.Engine2D;
-  if (Ix(s.LC) < job.MomentLoadCounts.size())
-    job.MomentLoadCounts[Ix(s.LC)] = e.KeptMomentLoadCount;
   job.LoadCaseIndex = s.LC;
   ComputeEndForces2D(job, state, ui, s.LC);
   if (Stopped(e)) return;
@@ -243,10 +256,38 @@ void PlasticHingeStep(Job& job, ProgramState& state, UserInterface& ui, const Lo
     e.EndShearJ[Ix(b - 1)] = f.VJ;
     e.EndMomentI[Ix(b - 1)] = f.MI;
     e.EndMomentJ[Ix(b - 1)] = f.MJ;
-    if (job.ThreadBeamsOn && IsThread(job, b) && f.NJ < 0.0) SwitchOff(job, b, job.LoadCaseIndex);
+    if (switchOff && job.ThreadBeamsOn && IsThread(job, b) && f.NJ < 0.0)
+      SwitchOff(job, b, job.LoadCaseIndex);
   }
+}
+
+void PlasticHingeStep(Job& job, ProgramState& state, UserInterface& ui, const LoopState& s) {
+  TEngineState2D& e = state.results.Engine2D;
+  if (Ix(s.LC) < job.MomentLoadCounts.size())
+    job.MomentLoadCounts[Ix(s.LC)] = e.KeptMomentLoadCount;
+  KeepFailureCaseEndForces(job, state, ui, s, true);
+  if (Stopped(e)) return;
   ExchangeEndNodeMoments(job, e, s.LC, false);
   CheckPlasticHingesAtEnds2D(job, state, ui);
+}
+
+// The search between the beam ends on the converged state: the end forces
+// of its own solution, not those of the solution before, which a hinge that
+// turned only rotations (the test looks at translations) leaves elastic.
+bool InsideHingesFound(Job& job, ProgramState& state, UserInterface& ui, const LoopState& s) {
+  KeepFailureCaseEndForces(job, state, ui, s, false);
+  return !Stopped(state.results.Engine2D) && CheckPlasticHingesAlongBeams2D(job, state, ui);
+}
+
+// How many plastic places the model has: hinges at beam ends and plastic
+// spring directions.
+std::int64_t PlasticPlaces(const Job& job, const TEngineState2D& e) {
+  std::int64_t n = 0;
+  for (const auto& h : e.PlasticHingeState) n += h.HingeAtI + h.HingeAtJ;
+  const VerendeKnopenTyp& sp = job.SpringNodes;
+  for (const auto* flags : {&sp.PlasticStateX, &sp.PlasticStateY, &sp.PlasticStateRotation})
+    n += std::count(flags->begin(), flags->end(), true);
+  return n;
 }
 
 // The main loop; false when a solution failed (the run then ends without
@@ -255,6 +296,7 @@ bool MainLoop(Job& job, ProgramState& state, UserInterface& ui, LoopState& s) {
   TEngineState2D& e = state.results.Engine2D;
   const bool springs = PlasticSpringsPresent2D(job);
   do {
+    const std::int64_t plasticBefore = PlasticPlaces(job, e);
     if (e.IterationCount > 0 && springs) {
       job.LoadCaseIndex = s.LC;
       ComputeEndForces2D(job, state, ui, s.LC);
@@ -265,6 +307,11 @@ bool MainLoop(Job& job, ProgramState& state, UserInterface& ui, LoopState& s) {
       PlasticHingeStep(job, state, ui, s);
       if (Stopped(e)) return false;
     }
+    // A pass whose plastic steps changed the model is not the last one: a
+    // model whose nodes do not move (the test looks at translations) would
+    // otherwise end with hinges that were never checked, between the ends
+    // or against the next solution.
+    if (s.Converged && PlasticPlaces(job, e) != plasticBefore) s.Converged = false;
     if (!e.MechanismFormed) {
       if (e.IterationCount > 0) RestartAfterHinges2D(job, state, ui);
       if (Stopped(e) || !AssembleAndSolveAll(job, state, ui, job.LoadCaseIndex)) return false;
@@ -281,13 +328,16 @@ bool MainLoop(Job& job, ProgramState& state, UserInterface& ui, LoopState& s) {
           ComputeEndForces2D(job, state, ui, s.LC);
           if (Stopped(e)) return false;
           s.Converged = NormalForcesSettled(job, e, state.results, s.LC);
+          // A beam switched off changes the structure: not settled yet.
+          if (job.ThreadBeamsOn && SwitchOffCompressedThreads(job, state.results, s.LC))
+            s.Converged = false;
         } else {
           const DisplacementChange2D d = DisplacementChange(job, e, s.LC);
           // With no node moving (G = 0) nothing is left to settle; D < H
           // alone would never hold and the run would end as diverged.
           s.Converged = d.D < job.BreakOffCriterion * d.G || d.G == 0.0;
           if (s.Converged && job.PlasticHinges && e.IterationCount > 1 &&
-              !job.PlasticConnectionsOnly && CheckPlasticHingesAlongBeams2D(job, state, ui)) {
+              !job.PlasticConnectionsOnly && InsideHingesFound(job, state, ui, s)) {
             s.Converged = false;
             RestartAfterHinges2D(job, state, ui);
             if (Stopped(e) || !AssembleAndSolveAll(job, state, ui, job.LoadCaseIndex)) return false;
@@ -467,14 +517,6 @@ void RestartAfterHinges2D(Job& job, ProgramState& state, UserInterface& ui) {
   AllocStiffnessMatrix2D(job, state, ui);
 }
 
-void UpdatePlasticSprings2D(Job&, ProgramState&, UserInterface&) {}
-
-void CheckPlasticHingesAtEnds2D(Job&, ProgramState&, UserInterface&) {}
-
-bool CheckPlasticHingesAlongBeams2D(Job&, ProgramState&, UserInterface&) {
-  return false;
-}
-
 bool IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui) {
   TEngineState2D& e = state.results.Engine2D;
   LoopState s;
@@ -493,10 +535,9 @@ bool IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui) {
     }
     job.ThreadBeamsOn = false;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) job.ThreadBeamsOn |= IsThread(job, b);
-    if (job.ThreadBeamsOn) {
-      s.GNLActive = false;
-      SizeThreadBeams(job, 0);
-    }
+    // A geometrically non-linear run keeps its normal-force test with
+    // tension-only beams: the loop switches the compressed ones off itself.
+    if (job.ThreadBeamsOn) SizeThreadBeams(job, 0);
   }
   LogLine(state, ui, Text(2442));
 
@@ -522,7 +563,7 @@ bool IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui) {
 
   if (job.PlasticHinges) {
     const std::size_t beams = Ix(std::max(job.BeamCount, 0));
-    e.PlasticHingeState.assign(beams + 1, {false, false});
+    e.PlasticHingeState.assign(beams + 1, {});
     job.CalcSupports = job.NodeSupports;
     e.PlasticMomentI.assign(beams, 0.0);
     e.PlasticMomentJ.assign(beams, 0.0);
@@ -533,6 +574,13 @@ bool IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui) {
     for (TBeamEndStiffness2D& end : job.BeamEndStiffness2D)
       end.PlasticHingeI = end.PlasticHingeJ = end.ReconnectedI = end.ReconnectedJ = false;
     e.InsideHingeTotal = 0;
+    // A caller that gave no entered connections (the run control gives
+    // them): the present ones are the entered ones at the start of the run.
+    auto& entered = e.SavedEndStiffness2D;
+    for (std::int32_t b = static_cast<std::int32_t>(entered.size()) + 1; b <= job.BeamCount; ++b) {
+      const TBeamEndStiffness2D& c = job.BeamEndStiffness2D[Ix(b - 1)];
+      entered.push_back({c.FlexuralI, 0.0, c.FlexuralJ, 0.0});
+    }
   }
   e.IterationCount = 0;
   s.Finished = false;

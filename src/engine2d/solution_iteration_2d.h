@@ -41,8 +41,10 @@ bool AssembleAndSolve2D(Job& job, ProgramState& state, UserInterface& ui, std::i
 // case (without log lines) and a zeroed band.
 void RestartAfterHinges2D(Job& job, ProgramState& state, UserInterface& ui);
 
-// The plastic steps between passes. They find no hinge and change no spring
-// yet: the plastic-hinge and plastic-spring rules fill them.
+// The plastic steps between passes, on the failure base case: the spring
+// directions whose force passed a limit turned plastic; the beam ends whose
+// moment reached the plastic moment turned into hinges; after the end
+// hinges settled, the beams split where a hinge formed between their ends.
 void UpdatePlasticSprings2D(Job& job, ProgramState& state, UserInterface& ui);
 void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface& ui);
 // True when hinges were inserted inside beams.

@@ -124,8 +124,17 @@ struct TEngineState2D {
   std::vector<std::vector<double>> SavedFailureCaseLoads;
 
   // ---- Plastic hinges ---------------------------------------------------------
-  // By beam number: a plastic hinge at end I [0], at end J [1].
-  std::vector<std::array<bool, 2>> PlasticHingeState;
+  // By beam number - 1 (BeamCount + 1 rows): the hinges of the beam and at
+  // which ends the reaction of the plastic moment acts on the node.
+  struct HingeFlags {
+    bool HingeAtI = false;
+    bool HingeAtJ = false;
+    // The beam was split at a hinge inside it (it is split once only).
+    bool HingeInside = false;
+    bool NodeMomentAtI = false;
+    bool NodeMomentAtJ = false;
+  };
+  std::vector<HingeFlags> PlasticHingeState;
   // By beam number - 1: the signed plastic moments of the hinged ends.
   std::vector<double> PlasticMomentI;
   std::vector<double> PlasticMomentJ;

@@ -52,6 +52,13 @@ struct IterationRun {
   }
 };
 
+// A plastic run whose plastic moments no load reaches: the loop control
+// alone, without a hinge.
+void PlasticWithoutHinges(Job& job) {
+  job.PlasticHinges = true;
+  for (TPlasticData& p : job.BeamProps.PlasticData) p.PlastMomNodeI = p.PlastMomNodeJ = 1e12;
+}
+
 void MakeThread(Job& job, std::int32_t beam) {
   auto& t = job.BeamProps.ThreadBeams;
   if (t.size() < static_cast<std::size_t>(job.BeamCount)) t.resize(job.BeamCount);
@@ -269,7 +276,7 @@ TEST(SolutionIteration2D, ExtremeDisplacementsAreReported) {
   {
     // A plastic run marks the structure unstable and names the hinges first.
     IterationRun run(Cantilever(1.0, 1.0));
-    run.job.PlasticHinges = true;
+    PlasticWithoutHinges(run.job);
     run.ui.SetWaitCursor(true);  // the run's own, as the start dialog sets it
     ASSERT_TRUE(run.Run());
     EXPECT_TRUE(run.state.StructureUnstable);
@@ -282,7 +289,7 @@ TEST(SolutionIteration2D, ExtremeDisplacementsAreReported) {
   {
     // In the ultimate-load search only the flag is set.
     IterationRun run(Cantilever(1.0, 1.0));
-    run.job.PlasticHinges = true;
+    PlasticWithoutHinges(run.job);
     run.job.FailureCalculation = true;
     run.Run();
     EXPECT_TRUE(run.state.StructureUnstable);
@@ -301,7 +308,7 @@ TEST(SolutionIteration2D, PlasticLoopControl) {
   {
     // No load in the failure case: nothing moves, which counts as settled.
     IterationRun run(Cantilever(0.0, EI));
-    run.job.PlasticHinges = true;
+    PlasticWithoutHinges(run.job);
     ASSERT_TRUE(run.Run());
     EXPECT_EQ(run.engine().IterationCount, 2);
     EXPECT_TRUE(run.ui.events.empty()) << "not diverged";
@@ -309,7 +316,7 @@ TEST(SolutionIteration2D, PlasticLoopControl) {
   {
     // Loads below any hinge: the linear results after three solutions.
     IterationRun run(Cantilever(P, EI));
-    run.job.PlasticHinges = true;
+    PlasticWithoutHinges(run.job);
     ASSERT_TRUE(run.Run());
     EXPECT_EQ(run.engine().IterationCount, 3);
     EXPECT_TRUE(Relative(run.D(2, 1), P * 8 / (3 * EI), 1e-9));
@@ -321,7 +328,7 @@ TEST(SolutionIteration2D, PlasticLoopControl) {
     const double length = 4.0, pcr = pi * pi * E * I / (4 * length * length);
     IterationRun both(Column(length, 0.5 * pcr, 1.0)), geometric(Column(length, 0.5 * pcr, 1.0));
     both.job.GeomNonLinear = true;
-    both.job.PlasticHinges = true;
+    PlasticWithoutHinges(both.job);
     geometric.job.GeomNonLinear = true;
     ASSERT_TRUE(both.Run());
     ASSERT_TRUE(geometric.Run());
@@ -348,7 +355,7 @@ TEST(SolutionIteration2D, NoConvergenceInFiftySolutionsFails) {
     // With tension-only beams the message lists those switched off in the
     // last case (bar 2 carries compression in case 1).
     IterationRun run(TwoBars(2.0, 50.0));
-    run.job.PlasticHinges = true;
+    PlasticWithoutHinges(run.job);
     run.job.BreakOffCriterion = 0.0;
     run.job.FailureBaseCase = 1;
     EXPECT_FALSE(run.Run());
@@ -374,6 +381,8 @@ TEST(SolutionIteration2D, PlasticSpringsRestoreTheirConstantsAndLoads) {
   job.SpringNodes.PlasticPresent = true;
   job.SpringNodes.Nodes[1] = 2;
   job.SpringNodes.Constants[1] = {0, 0, 1.0e3, 0};
+  // Limits the spring force stays within.
+  job.SpringNodes.LimitsY[1] = {1.0e6, -1.0e6};
   IterationRun run(job);
   ASSERT_TRUE(run.Run());
   EXPECT_EQ(run.job.SpringNodes.Constants[1][2], 1.0e3);

@@ -511,6 +511,12 @@ TEST_F(CalculateCommand, EveryExampleCalculates) {
     EXPECT_NEAR(totals[c][1], 0.0, 1e-3) << c;
     EXPECT_NEAR(totals[c][2], expected[c].second, 1e-3) << c;
   }
+  // The plastic portal: the hinges print their moments as plastic ones, and
+  // the support whose rotation was freed is listed.
+  const std::string plastic = ReadFile(Path("plastic-portal.qvu"));
+  ASSERT_FALSE(plastic.empty());
+  EXPECT_NE(plastic.find("6.000E+01 plast."), std::string::npos);
+  EXPECT_NE(plastic.find(Text(2470)), std::string::npos);
 }
 
 // The windowless road speaks the language of the settings, as the windows

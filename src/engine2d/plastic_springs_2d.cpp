@@ -1,0 +1,106 @@
+// Elasto-plastic nodal springs: a spring direction whose force passes one of
+// its limits turns plastic; it loses its constant and the limit acts on the
+// node as a load from then on.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine2d/dof_numbering_2d.h"
+#include "engine2d/plastic_hinges_2d.h"
+#include "engine2d/solution_iteration_2d.h"
+#include "model/result_vectors.h"
+
+namespace quorv {
+namespace {
+
+// Sums of end forces below this are noise of the solution.
+constexpr double ForceNoise = 1e-5;
+
+std::size_t Ix(std::int64_t i) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(i, 0));
+}
+
+template <typename T>
+T At(const std::vector<T>& v, std::int64_t i) {
+  return i >= 0 && Ix(i) < v.size() ? v[Ix(i)] : T{};
+}
+
+}  // namespace
+
+void UpdatePlasticSprings2D(Job& job, ProgramState& state, UserInterface&) {
+  Results& r = state.results;
+  TEngineState2D& e = r.Engine2D;
+  const std::int32_t lc = job.FailureBaseCase - 1;
+  job.LoadCaseIndex = lc;
+  if (lc < 0 || lc >= job.BaseCaseCount || Ix(lc) >= job.NodalLoads.size()) return;
+  VerendeKnopenTyp& springs = job.SpringNodes;
+
+  // Per node its last spring entry, and whether any of its entries still
+  // has a working constant.
+  std::vector<std::int32_t> entryOf(Ix(job.NodeCount) + 1, 0);
+  std::vector<bool> working(Ix(job.NodeCount) + 1, false);
+  for (std::int32_t i = 1; i <= job.SpringNodeCount && Ix(i) < springs.Nodes.size() &&
+                           Ix(i) < springs.Constants.size();
+       ++i) {
+    const std::int32_t n = springs.Nodes[Ix(i)];
+    if (n < 1 || n > job.NodeCount) continue;
+    entryOf[Ix(n)] = i;
+    const auto& k = springs.Constants[Ix(i)];
+    if (k[1] != 0.0 || k[2] != 0.0 || k[3] != 0.0) working[Ix(n)] = true;
+  }
+
+  const NodeBeamEnds2D ends(job);
+  const bool hinges = job.PlasticHinges;
+  std::vector<double>& loads = job.NodalLoads[Ix(lc)];
+  // X and Y loads are scaled by the load factor when the vectors are built:
+  // a limit is a capacity and must act as it stands.
+  const double factor = job.NonLinearFactor != 0.0 ? job.NonLinearFactor : 1.0;
+  bool changed = false;
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    const std::int32_t s = entryOf[Ix(n)];
+    if (s == 0 || !working[Ix(n)]) continue;
+    if (SolvingPosition2D(job, e.Renumbering.Order, n) == 0) continue;
+    std::array<double, 3> sum{};
+    for (const NodeBeamEnds2D::End& x : ends.At(n)) {
+      const std::int64_t b = x.Beam - 1;
+      sum[0] += GetBeamResult(job, r, lc, b, 3 * x.K);
+      sum[1] += GetBeamResult(job, r, lc, b, 3 * x.K + 1);
+      const bool plasticEnd = hinges && Ix(b) < job.BeamEndStiffness2D.size() &&
+                              (x.K == 0 ? job.BeamEndStiffness2D[Ix(b)].PlasticHingeI
+                                        : job.BeamEndStiffness2D[Ix(b)].PlasticHingeJ);
+      sum[2] += plasticEnd ? At(x.K == 0 ? e.PlasticMomentI : e.PlasticMomentJ, b)
+                           : GetBeamResult(job, r, lc, b, 3 * x.K + 2);
+    }
+    const std::array<TSpringLimits, 3> limits{At(springs.LimitsX, s), At(springs.LimitsY, s),
+                                              At(springs.LimitsRotation, s)};
+    std::array<std::vector<bool>*, 3> states{&springs.PlasticStateX, &springs.PlasticStateY,
+                                             &springs.PlasticStateRotation};
+    for (int k = 0; k < 3; ++k) {
+      const double f = std::abs(sum[Ix(k)]) < ForceNoise ? 0.0 : sum[Ix(k)];
+      double limit = 0.0;
+      if (f > limits[Ix(k)].Maximum)
+        limit = limits[Ix(k)].Maximum;
+      else if (f < limits[Ix(k)].Minimum)
+        limit = limits[Ix(k)].Minimum;
+      else
+        continue;
+      const std::size_t i = 3 * Ix(n - 1) + Ix(k);
+      if (i >= loads.size()) continue;
+      if (k < 2) {
+        loads[i] = limit / factor;
+      } else {
+        // A nodal moment marked plastic is applied unscaled.
+        loads[i] = limit;
+        if (Ix(lc) < job.NodalLoadsPresent.size() && i < job.NodalLoadsPresent[Ix(lc)].size())
+          job.NodalLoadsPresent[Ix(lc)][i] = true;
+      }
+      springs.Constants[Ix(s)][Ix(k + 1)] = 0.0;
+      if (Ix(s) < states[Ix(k)]->size()) (*states[Ix(k)])[Ix(s)] = true;
+      changed = true;
+    }
+  }
+  if (changed) CountNodalLoads2D(job, lc);
+}
+
+}  // namespace quorv
