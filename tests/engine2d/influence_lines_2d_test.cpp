@@ -156,6 +156,31 @@ TEST(InfluenceCutModel, CutsTiesAndPiecesAsTheLinesAsk) {
          EXPECT_EQ(j.BeamEndStiffness2D[4].FlexuralJ, 0.0);
          EXPECT_EQ(j.BeamEndStiffness2D[0].FlexuralI, Free);
        }},
+      {"offsets of end J go to the final piece", {{1, 2.0}}, false,
+       [](Job& j) {
+         j.EccentricConnectionsPresent = true;
+         j.BeamEccentricities[0] = {0.1, 0.0, -0.2, 0.3, 0, 0};
+       },
+       [](const Job& j) {
+         EXPECT_EQ(j.BeamEccentricities[0][0], 0.1);
+         EXPECT_EQ(j.BeamEccentricities[0][2], 0.0);
+         EXPECT_EQ(j.BeamEccentricities[0][3], 0.0);
+         EXPECT_EQ(j.BeamEccentricities[4][2], -0.2);
+         EXPECT_EQ(j.BeamEccentricities[4][3], 0.3);
+       }},
+      // The piece that ends in the cut at end J ends where the beam ended,
+      // so it takes the offsets there, as a final piece does.
+      {"offsets of end J with a cut at end J", {{1, 2.0}, {1, 6.0}}, false,
+       [](Job& j) {
+         j.EccentricConnectionsPresent = true;
+         j.BeamEccentricities[0] = {0.0, 0.0, 0.0, 0.5, 0, 0};
+       },
+       [](const Job& j) {
+         EXPECT_EQ(Ends(j, 5), (std::array<int, 2>{7, 8}));
+         EXPECT_EQ(j.Tyings[2].IndependentNode, 2);
+         EXPECT_EQ(j.BeamEccentricities[0][3], 0.0);
+         EXPECT_EQ(j.BeamEccentricities[4][3], 0.5);
+       }},
   };
   for (const CutCase& c : cases) {
     SCOPED_TRACE(c.name);
