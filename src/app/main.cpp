@@ -12,6 +12,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/status_and_header_windows.h"
 #include "input2d/ui/support_windows_2d.h"
+#include "engine2d/ui/influence_lines_window.h"
 #include "input2d/ui/tyings_window.h"
 #include "loadcases/ui/earthquake_windows.h"
 #include "loadcases/ui/load_case_windows.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
+    quorv::InstallInfluenceLinesWindow(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     quorv::InstallCalculationTypeWindow(window, job, state, ui);
     ui.SetParentWindow(&window);

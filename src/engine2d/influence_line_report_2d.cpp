@@ -1,18 +1,513 @@
 #include "engine2d/influence_line_report_2d.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "design/ec3_check_2d.h"
+#include "design/point_checks_2d.h"
+#include "model/calculation_log.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/rich_text.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
 namespace {
-// "Not available in this version."
-constexpr int TextNotAvailable = 9024;
+
+using report::Blanks;
+using report::CourierNew;
+using report::Fixed;
+using report::Int;
+using report::MsSansSerif;
+using report::Par;
+using report::Run;
+
+constexpr int Samples = 1001;
+
+std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
+
+// The long unit lines of the tables, by UnitSystemIndex.
+constexpr std::array<std::string_view, 10> LongUnitLines{
+    "   [m]           [kN]            [kN]        [kN.m]     [N/mm2]       [N/mm2]",
+    "   [mm]          [kN]            [kN]        [kN.mm]    [N/mm2]       [N/mm2]",
+    "   [m]           [N]             [N]         [N.m]      [N/mm2]       [N/mm2]",
+    "   [mm]          [N]             [N]         [N.mm]     [N/mm2]       [N/mm2]",
+    "  [in]           [lb]            [lb]       [lb.in]    [lb/in2]      [lb/in2]",
+    "  [ft]           [lb]            [lb]       [lb.ft]    [lb/in2]      [lb/in2]",
+    "  [yd]           [lb]            [lb]       [lb.yd]    [lb/in2]      [lb/in2]",
+    "  [in]           [cwt]           [cwt]      [cwt.in]   [lb/in2]      [lb/in2]",
+    "  [ft]           [cwt]           [cwt]      [cwt.ft]   [lb/in2]      [lb/in2]",
+    "  [yd]           [cwt]           [cwt]      [cwt.yd]   [lb/in2]      [lb/in2]",
+};
+
+// The long line cut after the moment unit (the fourth token).
+std::string ShortUnitLine(std::string_view line) {
+  std::size_t at = 0;
+  for (int k = 0; k < 4 && at != std::string_view::npos; ++k) at = line.find(']', at + (k ? 1 : 0));
+  return at == std::string_view::npos ? std::string(line) : std::string(line.substr(0, at + 1));
+}
+
+// " [m]  in relation to node no. " and its kin by the unit system; 0 for a
+// unit number outside the tables.
+int DistanceUnitText(const TUnitSystem& u) {
+  if (u.ISO_units) {
+    if (u.UnitNo == 1 || u.UnitNo == 3) return 1825;
+    if (u.UnitNo == 2 || u.UnitNo == 4) return 1826;
+    return 0;
+  }
+  switch (u.UnitNo) {
+    case 1:
+    case 4:
+      return 1827;
+    case 2:
+    case 5:
+      return 1828;
+    case 3:
+    case 6:
+      return 1829;
+    default:
+      return 0;
+  }
+}
+
+TInfluenceBeamGeometry2D Geometry(double xi, double yi, double xj, double yj) {
+  TInfluenceBeamGeometry2D g{xi, yi, xj, yj, std::hypot(xj - xi, yj - yi), 0.0, 0.0};
+  if (g.Length != 0.0) {
+    g.Cos = (xj - xi) / g.Length;
+    g.Sin = (yj - yi) / g.Length;
+  }
+  return g;
+}
+
+std::array<double, 2> PreparedNode(const Job& job, std::int32_t node) {
+  if (node < 1 || Index(node - 1) >= job.NodeCoords.size()) return {0.0, 0.0};
+  return {job.NodeCoords[Index(node - 1)][0], job.NodeCoords[Index(node - 1)][1]};
+}
+
+// Ten extremes of one influence line: maximum and minimum of N, V, M,
+// stress above and stress under, with the beam and place where found.
+struct Extremes {
+  std::array<double, 10> value{};
+  std::array<std::int32_t, 10> beam{};
+  std::array<double, 10> place{};
+  void Reset() {
+    for (int q = 0; q < 10; ++q) {
+      value[Index(q)] = q % 2 == 0 ? -1e50 : 1e50;
+      beam[Index(q)] = 0;
+      place[Index(q)] = 0.0;
+    }
+  }
+  // Quantity q (0 N, 1 V, 2 M, 3 above, 4 under).
+  void Take(int q, double v, std::int32_t b, double x) {
+    const std::size_t hi = Index(2 * q), lo = hi + 1;
+    if (v > value[hi]) value[hi] = v, beam[hi] = b, place[hi] = x;
+    if (v < value[lo]) value[lo] = v, beam[lo] = b, place[lo] = x;
+  }
+};
+
+class InfluenceReport {
+ public:
+  InfluenceReport(Job& job, ProgramState& state, OutputTextFile& out, int S)
+      : job_(job),
+        saved_(state.results.InfluenceGeometry2D),
+        u_(state.results.Engine2D.Displacements2D),
+        out_(out),
+        sections_(std::clamp(S, 1, 1000)),
+        beams_(std::max(saved_.SavedBeamCount, 0)) {}
+
+  void Write() {
+    ordinates_.assign(Index(beams_ + 1) * 3, std::vector<float>(Samples + 1, 0.0f));
+    for (auto& sum : sums_) sum.assign(Samples + 1, 0.0);
+    BuildNeighbourLists();
+    BuildPieceStarts();
+    scientific_ = report::Scientific();
+    unit_ = report::UnitSystemIndex(job_.UnitSystem);
+
+    out_.WriteLine(RtfParagraph());
+    out_.WriteLine(Run(MsSansSerif, 14, RtfColour::Black, true, false, true) + Text(1819));
+    out_.WriteLine(Run(MsSansSerif, 10, RtfColour::Black, true, true) +
+                   Text(job_.ReversedWalkingDirection ? 1821 : 1820));
+    out_.WriteLine(RtfParagraph());
+    for (std::int32_t k = 1; k <= job_.InfluenceLineCount; ++k) Line(k);
+    out_.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(1832));
+  }
+
+ private:
+  const std::vector<float>& Ordinates(std::int32_t beam, int c) const {
+    return ordinates_[Index(beam) * 3 + Index(c)];
+  }
+
+  void BuildNeighbourLists() {
+    std::int32_t top = 0;
+    for (std::int32_t j = 1; j <= beams_; ++j)
+      top = std::max({top, saved_.SavedBeamNodes[Index(j - 1)][0], saved_.SavedBeamNodes[Index(j - 1)][1]});
+    byNodeI_.assign(Index(top) + 1, {});
+    byNodeJ_.assign(Index(top) + 1, {});
+    for (std::int32_t j = 1; j <= beams_; ++j) {
+      const auto& e = saved_.SavedBeamNodes[Index(j - 1)];
+      if (e[0] >= 0) byNodeI_[Index(e[0])].push_back(j);
+      if (e[1] >= 0) byNodeJ_[Index(e[1])].push_back(j);
+    }
+  }
+
+  void BuildPieceStarts() { pieceStart_ = InfluencePieceStarts2D(job_, saved_); }
+
+  // Samples 1 .. 1001 of entered beam j in the three cases of the line.
+  void SampleBeam(std::int32_t j, std::size_t c0) {
+    for (int c = 0; c < 3; ++c) {
+      std::vector<float>& samples = ordinates_[Index(j) * 3 + Index(c)];
+      const std::size_t v = c0 + Index(c);
+      if (v < u_.size())
+        EnteredBeamOrdinates2D(job_, saved_, pieceStart_, j, u_[v], samples);
+      else
+        std::fill(samples.begin(), samples.end(), 0.0f);
+    }
+  }
+
+  bool StressCondition(std::int32_t b) const {
+    const TStEig& p = job_.BeamProps;
+    if (!job_.StressCalculation || b < 1 || Index(b - 1) >= p.PropertyRows.size()) return false;
+    const bool prismatic = Index(b) >= p.Prismatic.size() || p.Prismatic[Index(b)];
+    const PropertyRow row = Index(b - 1) < p.PropertyRows.size() ? p.PropertyRows[Index(b - 1)]
+                                                                 : PropertyRow{};
+    if (prismatic && !(row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0)) return false;
+    const bool concrete = Index(b - 1) < p.ConcreteBeam.size() && p.ConcreteBeam[Index(b - 1)];
+    return !(job_.ReinforcementCalc && concrete);
+  }
+
+  // Stress above and under at the cross-section of the current line.
+  std::array<double, 2> Stresses(double N, double V, double M) {
+    const std::int32_t b = lineBeam_;
+    const TStEig& p = job_.BeamProps;
+    const bool prismatic = Index(b) >= p.Prismatic.size() || p.Prismatic[Index(b)];
+    const PropertyRow& row = p.PropertyRows[Index(b - 1)];
+    TPointCheck2D r;
+    if (prismatic) {
+      // The fibre stresses do not depend on the check mode, so the elastic
+      // routine gives them in the Eurocode 3 mode too; its unity is not used.
+      UnityCheckAtPoint2D(job_, evaluation_, checks_, b, 0, N, M, row[PropModulusAbove],
+                          row[PropModulusUnder], row[PropVi], marks_, r);
+      return {r.SigmaN - r.SigmaAbove, r.SigmaN + r.SigmaUnder};
+    }
+    const double W = row[PropWidth] * taperedHeight_ * taperedHeight_ / 6.0;
+    if (job_.ElasticStressCheck) {
+      StressesAtPoint2D(job_, evaluation_.Work, b, N, M, W, taperedHeight_, r);
+      return {r.SigmaN - r.SigmaM, r.SigmaN + r.SigmaM};
+    }
+    TTaperedCheck2D t;
+    PlasticCheckTaperedPoint2D(job_, b, taperedHeight_, M, N, V, t);
+    return {t.SigmaN - t.SigmaM, t.SigmaN + t.SigmaM};
+  }
+
+  void Line(std::int32_t k) {
+    extremes_.Reset();
+    const auto& lines = job_.InfluenceLines;
+    const std::int32_t bk = Index(k) < lines.Beams.size() ? lines.Beams[Index(k)] : 0;
+    const double xk = Index(k) < lines.Places.size() ? lines.Places[Index(k)] : 0.0;
+    // A line whose beam the kept frame does not hold has no cross-section.
+    const bool known = bk >= 1 && bk <= beams_ && bk <= job_.BeamCount;
+    const std::size_t c0 = 3 * Index(k - 1);
+    const TInfluenceBeamGeometry2D gk = SavedBeamGeometry2D(saved_, bk);
+    lineBeam_ = bk;
+    stresses_ = known && StressCondition(bk);
+    if (stresses_ && Index(bk) < job_.BeamProps.Prismatic.size() &&
+        !job_.BeamProps.Prismatic[Index(bk)]) {
+      const auto& h = saved_.SavedBeamProps[Index(bk - 1)];
+      taperedHeight_ = gk.Length > 0.0 ? h[PropVi] + (h[PropVj] - h[PropVi]) * xk / gk.Length
+                                       : h[PropVi];
+    }
+
+    out_.WriteLine(RtfParagraph());
+    out_.WriteLine(Run(MsSansSerif, 12, RtfColour::Red, true, false, true) + Text(1822) + Int(k));
+    out_.WriteLine(RtfParagraph());
+    out_.WriteLine(Run(MsSansSerif, 10, RtfColour::Red) + Text(1823) + Int(bk));
+    if (const int unitText = DistanceUnitText(job_.UnitSystem); unitText != 0)
+      out_.WriteLine(Par() + Text(1824) + Fixed(xk, 7, 3) + Text(unitText) +
+                     Int(known ? saved_.SavedBeamNodes[Index(bk - 1)][0] : 0));
+    if (job_.LoadSystemCount > 1) {
+      out_.WriteLine(Par() + Text(1830));
+      out_.WriteLine(Par() + Text(1831));
+    }
+    out_.WriteLine(RtfParagraph());
+
+    for (std::int32_t j = 1; j <= beams_; ++j) SampleBeam(j, c0);
+    for (std::int32_t j = 1; j <= beams_; ++j) Walk(j);
+    WriteExtremes(k);
+  }
+
+  // The ordinate of component c of a load at sample s of beam w, or false
+  // when s lies outside the beam.
+  bool AddAt(std::int32_t w, std::int64_t s, double F, std::int32_t r) {
+    if (s < 1 || s > Samples) return false;
+    for (int c = 0; c < 3; ++c) sums_[Index(c)][Index(r)] += F * Ordinates(w, c)[Index(s)];
+    return true;
+  }
+
+  void Walk(std::int32_t j) {
+    const auto& ends = saved_.SavedBeamNodes[Index(j - 1)];
+    const bool reversed = job_.ReversedWalkingDirection;
+    const auto list = [this](const std::vector<std::vector<std::int32_t>>& by, std::int32_t node)
+        -> const std::vector<std::int32_t>& {
+      return node >= 0 && Index(node) < by.size() ? by[Index(node)] : noBeams_;
+    };
+    const std::vector<std::int32_t>& preceding =
+        reversed ? list(byNodeI_, ends[1]) : list(byNodeJ_, ends[0]);
+    const std::vector<std::int32_t>& following =
+        reversed ? list(byNodeJ_, ends[0]) : list(byNodeI_, ends[1]);
+    const double stepJ = SavedBeamGeometry2D(saved_, j).Length / 1000.0;
+    const std::int32_t loads = std::max(job_.LoadSystemCount, 0);
+    markPreceding_ = markFollowing_ = 0;
+    for (std::size_t a = 1;; ++a) {
+      for (auto& sum : sums_) std::fill(sum.begin(), sum.end(), 0.0);
+      const std::int32_t wp = a <= preceding.size() ? preceding[a - 1] : 0;
+      const std::int32_t wf = a <= following.size() ? following[a - 1] : 0;
+      const double stepP = wp ? SavedBeamGeometry2D(saved_, wp).Length / 1000.0 : 0.0;
+      const double stepF = wf ? SavedBeamGeometry2D(saved_, wf).Length / 1000.0 : 0.0;
+      for (std::int32_t i = 1; i <= loads && Index(i) < job_.LoadSystem.size(); ++i) {
+        const double place = job_.LoadSystem[Index(i)][1];
+        const double F = job_.LoadSystem[Index(i)][2];
+        const std::int64_t o = stepJ > 0.0 ? RoundHalfEven(place / stepJ) : 0;
+        for (std::int32_t r = 1; r <= Samples; ++r) {
+          const std::int64_t s = reversed ? r - o : r + o;
+          if (AddAt(j, s, F, r)) continue;
+          const bool precedingSide = reversed ? s > Samples : s <= 0;
+          const std::int32_t w = precedingSide ? wp : wf;
+          if (w == 0) continue;
+          const double stepW = precedingSide ? stepP : stepF;
+          if (!(stepW > 0.0)) continue;
+          std::int64_t sw = 0;
+          if (!reversed && precedingSide)
+            sw = Samples + std::min<std::int64_t>(0, RoundHalfEven((r * stepJ + place) / stepW));
+          else if (!reversed)
+            sw = RoundHalfEven(((r - Samples) * stepJ + place) / stepW);
+          else if (precedingSide)
+            sw = RoundHalfEven(((r - Samples) * stepJ - place) / stepW);
+          else
+            sw = Samples - RoundHalfEven((place - r * stepJ) / stepW);
+          if (AddAt(w, sw, F, r)) continue;
+          (precedingSide ? markPreceding_ : markFollowing_) = w;
+        }
+      }
+      WriteTable(j, a, wp, wf);
+      if (job_.LoadSystemCount == 1) break;
+      if (!(a + 1 <= preceding.size() || a + 1 <= following.size())) break;
+    }
+  }
+
+  std::string Value(double v, int width) const {
+    return scientific_ ? FormatFloat(v, FloatFmtE3) : Fixed(v, width, 3);
+  }
+
+  void WriteTable(std::int32_t j, std::size_t a, std::int32_t wp, std::int32_t wf) {
+    out_.WriteLine(Run(MsSansSerif, 10, RtfColour::Red, true, true, true) + Text(1783) + Int(j));
+    if (a > 1) out_.WriteLine(Run(MsSansSerif, 9, RtfColour::Red, true) + Text(1800));
+    if (markPreceding_ != 0 && markPreceding_ == wp)
+      out_.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(1801));
+    if (markFollowing_ != 0 && markFollowing_ == wf)
+      out_.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(1802));
+    const std::string_view unitLine = unit_ >= 0 ? LongUnitLines[Index(unit_)] : std::string_view{};
+    out_.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(stresses_ ? 1803 : 1805));
+    if (!unitLine.empty())
+      out_.WriteLine(Par() + (stresses_ ? std::string(unitLine) : ShortUnitLine(unitLine)));
+    out_.WriteLine(Run(CourierNew, 10, RtfColour::Black) + Text(1804) +
+                   Int(saved_.SavedBeamNodes[Index(j - 1)][0]));
+    out_.WriteLine(Par() + (stresses_ ? std::string("-----------+--------------+--------------+"
+                                                    "------------+------------+----------")
+                                      : std::string(53, '-')));
+    const double step = SavedBeamGeometry2D(saved_, j).Length / 1000.0;
+    const std::int64_t every = RoundHalfEven(1000.0 / sections_);
+    std::int64_t sinceLast = 0;
+    double x = 0.0;
+    for (std::int32_t r = 1; r <= Samples; ++r, x += step) {
+      const double N = sums_[0][Index(r)], V = sums_[1][Index(r)], M = sums_[2][Index(r)];
+      std::array<double, 2> s{};
+      if (stresses_) s = Stresses(N, V, M);
+      extremes_.Take(0, N, j, x);
+      extremes_.Take(1, V, j, x);
+      extremes_.Take(2, M, j, x);
+      if (stresses_) {
+        extremes_.Take(3, s[0], j, x);
+        extremes_.Take(4, s[1], j, x);
+      }
+      const bool write = r == 1 || r == Samples || sinceLast + 1 >= every;
+      ++sinceLast;
+      if (!write) continue;
+      sinceLast = 0;
+      std::string row = Par() + Value(x, 7);
+      row += Blanks(scientific_ ? 2 : 5) + Value(N, 10) + Blanks(5) + Value(V, 10) + Blanks(4) +
+             Value(M, 10);
+      if (stresses_)
+        row += Blanks(4) + Value(s[0], 9) + Blanks(scientific_ ? 3 : 4) + Value(s[1], 9);
+      out_.WriteLine(row);
+    }
+    out_.WriteLine(RtfParagraph());
+  }
+
+  void WriteExtremes(std::int32_t k) {
+    out_.WriteLine(RtfParagraph());
+    out_.WriteLine(Run(MsSansSerif, 12, RtfColour::Red, true, true, true) + Text(1806) + Int(k));
+    out_.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(1807));
+    out_.WriteLine(Run(CourierNew, 10, RtfColour::Black) +
+                   "----------------+-------------+----------+-------------------");
+    const auto row = [this](int q) {
+      const std::size_t i = Index(q);
+      std::string line = Par() + Text(1808 + q) + Value(extremes_.value[i], 10) + Blanks(6) +
+                         Int(extremes_.beam[i], 3) + Blanks(scientific_ ? 6 : 8) +
+                         (scientific_ ? FormatFloat(extremes_.place[i], FloatFmtE3)
+                                      : Fixed(extremes_.place[i], 8, 3));
+      out_.WriteLine(line);
+    };
+    for (int q = 0; q < 6; ++q) row(q);
+    out_.WriteLine(RtfParagraph());
+    if (stresses_) {
+      for (int q = 6; q < 10; ++q) row(q);
+      out_.WriteLine(RtfParagraph());
+    }
+    out_.WriteLine(RtfParagraph());
+  }
+
+  Job& job_;
+  const TInfluenceLineGeometry2D& saved_;
+  const std::vector<std::vector<double>>& u_;
+  OutputTextFile& out_;
+  const int sections_;
+  const std::int32_t beams_;
+  bool scientific_ = false;
+  int unit_ = 0;
+
+  std::vector<std::vector<float>> ordinates_;  // [3 beam + case][sample]
+  std::array<std::vector<double>, 3> sums_;
+  std::vector<std::vector<std::int32_t>> byNodeI_, byNodeJ_;
+  const std::vector<std::int32_t> noBeams_;
+  TInfluencePieceStarts2D pieceStart_;
+  Extremes extremes_;
+  std::int32_t markPreceding_ = 0, markFollowing_ = 0;
+
+  // The cross-section of the current line and what its stresses need.
+  std::int32_t lineBeam_ = 0;
+  bool stresses_ = false;
+  double taperedHeight_ = 0.0;
+  TBeamEvaluation2D evaluation_;
+  TPointCheckState2D checks_;
+  std::vector<TKnikKipMaatgevend> marks_ = std::vector<TKnikKipMaatgevend>(1);
+};
+
 }  // namespace
 
-bool WriteInfluenceLineReport(Job&, ProgramState&, UserInterface& ui, OutputTextFile&,
-                              std::int32_t) {
-  ui.Show(MessageKind::Error, TextNotAvailable, Text(TextNotAvailable));
-  return false;
+TInfluencePieceStarts2D InfluencePieceStarts2D(const Job& job,
+                                               const TInfluenceLineGeometry2D& saved) {
+  TInfluencePieceStarts2D starts;
+  for (std::int32_t b = job.BeamCount; b > std::max(saved.SavedBeamCount, 0); --b)
+    if (Index(b - 1) < job.BeamNodes.size())
+      starts[PreparedNode(job, job.BeamNodes[Index(b - 1)][0])] = b;
+  return starts;
+}
+
+void EnteredBeamOrdinates2D(const Job& job, const TInfluenceLineGeometry2D& saved,
+                            const TInfluencePieceStarts2D& starts, std::int32_t j,
+                            const std::vector<double>& u, std::vector<float>& samples) {
+  samples.assign(Samples + 1, 0.0f);
+  if (j < 1 || j > saved.SavedBeamCount) return;
+  const auto& ends = saved.SavedBeamNodes[Index(j - 1)];
+  const TInfluenceBeamGeometry2D g = SavedBeamGeometry2D(saved, j);
+  const TInfluenceBeamGeometry2D p = PreparedBeamGeometry2D(job, j);
+  const auto node = [&job](std::int32_t b, int end) -> std::int32_t {
+    return b >= 1 && Index(b - 1) < job.BeamNodes.size() ? job.BeamNodes[Index(b - 1)][Index(end)]
+                                                         : 0;
+  };
+  std::vector<std::int32_t> chain{j};
+  const bool unchanged = (node(j, 0) == ends[0] && node(j, 1) == ends[1]) ||
+                         (p.Length == g.Length && g.Length > 0.0);
+  double total = p.Length;
+  if (!unchanged) {
+    const std::array<double, 2> end = Index(ends[1] - 1) < saved.SavedNodeCoords.size()
+                                          ? saved.SavedNodeCoords[Index(ends[1] - 1)]
+                                          : std::array<double, 2>{0.0, 0.0};
+    // A chain that does not reach the entered beam's end stops where no
+    // piece goes on; it can hold each new beam once at most.
+    const std::size_t most = Index(job.BeamCount - saved.SavedBeamCount);
+    while (chain.size() <= most) {
+      const auto next = starts.find(PreparedNode(job, node(chain.back(), 1)));
+      if (next == starts.end()) break;
+      chain.push_back(next->second);
+      total += PreparedBeamGeometry2D(job, next->second).Length;
+      if (PreparedNode(job, node(next->second, 1)) == end) break;
+    }
+  }
+  const double step = total / 1000.0;
+  if (!(step > 0.0)) return;
+  std::int32_t next = 1;
+  double x0 = 0.0;
+  for (std::int32_t piece : chain) {
+    const double rest = SampleInfluenceOrdinates2D(job, piece, u, step, x0, next, samples);
+    x0 = step - rest;
+    if (next > Samples) break;
+  }
+}
+
+TInfluenceBeamGeometry2D SavedBeamGeometry2D(const TInfluenceLineGeometry2D& saved,
+                                             std::int32_t beam) {
+  if (beam < 1 || beam > saved.SavedBeamCount) return {};
+  const auto& ends = saved.SavedBeamNodes[Index(beam - 1)];
+  const auto node = [&saved](std::int32_t n) {
+    return n >= 1 && Index(n - 1) < saved.SavedNodeCoords.size() ? saved.SavedNodeCoords[Index(n - 1)]
+                                                                 : std::array<double, 2>{0.0, 0.0};
+  };
+  const auto i = node(ends[0]), j = node(ends[1]);
+  const auto& e = saved.SavedEccentricities[Index(beam - 1)];
+  return Geometry(i[0] + e[0], i[1] + e[1], j[0] + e[2], j[1] + e[3]);
+}
+
+TInfluenceBeamGeometry2D PreparedBeamGeometry2D(const Job& job, std::int32_t beam) {
+  if (beam < 1 || beam > job.BeamCount || Index(beam - 1) >= job.BeamNodes.size()) return {};
+  const auto& ends = job.BeamNodes[Index(beam - 1)];
+  auto i = PreparedNode(job, ends[0]), j = PreparedNode(job, ends[1]);
+  if (job.EccentricConnectionsPresent && Index(beam - 1) < job.BeamEccentricities.size()) {
+    const auto& e = job.BeamEccentricities[Index(beam - 1)];
+    i[0] += e[0], i[1] += e[1], j[0] += e[2], j[1] += e[3];
+  }
+  return Geometry(i[0], i[1], j[0], j[1]);
+}
+
+double SampleInfluenceOrdinates2D(const Job& job, std::int32_t beam, const std::vector<double>& u,
+                                  double step, double x0, std::int32_t& next,
+                                  std::vector<float>& samples) {
+  const TInfluenceBeamGeometry2D g = PreparedBeamGeometry2D(job, beam);
+  const double L = g.Length;
+  if (!(L > 0.0) || !(step > 0.0)) return L - x0;
+  const auto at = [&u](std::int32_t node, int k) {
+    const std::size_t i = 3 * Index(node - 1) + Index(k);
+    return node >= 1 && i < u.size() ? u[i] : 0.0;
+  };
+  const auto& ends = job.BeamNodes[Index(beam - 1)];
+  const double vI = -g.Sin * at(ends[0], 0) + g.Cos * at(ends[0], 1);
+  const double vJ = -g.Sin * at(ends[1], 0) + g.Cos * at(ends[1], 1);
+  const double fI = at(ends[0], 2), fJ = at(ends[1], 2);
+  const double c2 = (3.0 * (vJ - vI) - (2.0 * fI + fJ) * L) / (L * L);
+  const double c3 = (2.0 * (vI - vJ) + (fI + fJ) * L) / (L * L * L);
+  double last = x0;
+  for (std::int64_t i = 0;; ++i) {
+    const double x = x0 + static_cast<double>(i) * step;
+    if (!(x <= 1.000000001 * L)) break;
+    if (next > Samples || Index(next) >= samples.size()) break;
+    samples[Index(next)] = static_cast<float>(vI + fI * x + c2 * x * x + c3 * x * x * x);
+    ++next;
+    last = x;
+  }
+  return L - last;
+}
+
+bool WriteInfluenceLineReport(Job& job, ProgramState& state, UserInterface& ui,
+                              OutputTextFile& out, std::int32_t SectionsPerBeam) {
+  WriteLogLine(ui, state.LogToProgressWindow, Text(1818));
+  WaitCursor wait(ui);
+  InfluenceReport report(job, state, out, SectionsPerBeam);
+  report.Write();
+  return true;
 }
 
 }  // namespace quorv

@@ -231,10 +231,30 @@ struct TBeamStoreFill2D {
   TBeamLoadIndex2D Point, Block, Moment, Triangular, Distributed, Temperature;
 };
 
+// The frame as the user entered it, kept by the influence-line preparation
+// before it cuts the calculation's copy: the report and the influence-line
+// plots read the entered beams from it. All by the job's conventions
+// (beams and nodes by number - 1).
+struct TInfluenceLineGeometry2D {
+  std::int32_t SavedBeamCount = 0;
+  std::int32_t SavedNodeCount = 0;
+  std::vector<std::array<std::int32_t, 2>> SavedBeamNodes;  // node I, node J
+  std::vector<std::array<double, 2>> SavedNodeCoords;        // X, Y
+  std::vector<std::array<double, 11>> SavedBeamProps;        // the first 11 values of the row
+  std::vector<std::array<double, 4>> SavedEccentricities;    // dXI dYI dXJ dYJ (zero without offsets)
+  std::vector<std::array<double, 4>> SavedEndStiffness;      // FlexuralI AxialI FlexuralJ AxialJ
+  std::vector<std::array<std::int32_t, 2>> SavedHingeList;   // beam, end code
+  std::int32_t SavedSpringBeamCount = 0;
+  std::vector<std::int32_t> SavedSpringBeams;                // beam numbers of the foundation entries
+  std::vector<double> SavedSpringBeamValues;                 // their subgrade values
+};
+
 struct Results {
   // The job copy the last completed calculation worked on, with the nodes
   // and beams it added; empty after a failed run.
   std::shared_ptr<Job> CalculatedJob;
+  // The entered frame of an influence-line calculation (empty otherwise).
+  TInfluenceLineGeometry2D InfluenceGeometry2D;
   // The band stiffness matrix of the running calculation.
   TMatrixP SystemMatrix;
   // Nodal vectors and beam end forces per base case; the eccentric sets exist

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine2d/coupled_run_2d.h"
+#include "engine2d/influence_lines_2d.h"
 #include "engine2d/load_vectors_2d.h"
 #include "reports/output_viewer.h"
 #include "model/calculation_log.h"
@@ -51,9 +52,8 @@ bool EngineRunServices::CheckInputAgain3D(Job& job, ProgramState& state, UserInt
   return CheckInput3D(job, state, ui, sink_);
 }
 
-bool EngineRunServices::PrepareInfluenceLines(Job&, ProgramState&, UserInterface& ui) {
-  ReportNotAvailable(ui);
-  return false;
+bool EngineRunServices::PrepareInfluenceLines(Job& job, ProgramState& state, UserInterface& ui) {
+  return quorv::PrepareInfluenceLines(job, state.results, ui);
 }
 
 bool EngineRunServices::RenumberWallMeshNodes(Job&, ProgramState&, UserInterface& ui) {

@@ -383,12 +383,13 @@ TEST_F(TiedReportTest, InfluenceLinesGoToTheirOwnReport) {
   Job job = TiedCantilever();
   job.InfluenceLineCount = 1;
   TiedReport run(job, "tied_influence.out");
-  // Until the influence-line report exists the run fails after one
-  // paragraph line, with the closing log lines and nothing stored.
-  EXPECT_TRUE(run.failed);
-  EXPECT_EQ(run.Report(), "\r\n");
+  // One paragraph line, then the influence-line report in place of the
+  // case tables; nothing is stored for the plot file.
+  EXPECT_FALSE(run.failed);
+  const std::string report = run.Report();
+  EXPECT_EQ(report.rfind("\r\n\r\n" + Text(1819), 0), 0u) << report;
+  EXPECT_EQ(report.find(Text(2503)), std::string::npos);
   EXPECT_EQ(run.state.results.Engine2D.EndForceStoreCount, 0);
-  EXPECT_EQ(run.ui.TextNumbers(), std::vector<int>{9024});
   EXPECT_TRUE(std::find(run.ui.log.begin(), run.ui.log.end(), Text(2477)) != run.ui.log.end());
 }
 

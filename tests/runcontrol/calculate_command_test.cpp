@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "jobfile/job_file_3d.h"
 #include "model/cp1252.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -449,6 +451,64 @@ TEST_F(CalculateCommand, ATiedPortalCalculatesAsTheMergedFrame) {
   EXPECT_NEAR(left[0] + right[0], -PortalWind, 0.05);
 }
 
+// Two spans of 10 m on three supports, one influence line at mid-span of
+// span 1 and a single unit load: the job of
+// examples/two-span-influence-lines.qvi.
+Job TwoSpanInfluenceJob() {
+  FrameBuilder2D b;
+  for (int n = 0; n < 3; ++n) b.Node(10.0 * n, 0.0);
+  b.Beam(1, 2);
+  b.Beam(2, 3);
+  b.Pin(1);
+  b.Support(2, FreeMarker, 0.0, FreeMarker);
+  b.Support(3, FreeMarker, 0.0, FreeMarker);
+  Job job = b.Build();
+  job.SelfWeight = false;
+  job.HeaderText = "Example: influence line of the moment at mid-span of a two-span beam";
+  job.InfluenceLineCount = 1;
+  job.InfluenceLines.resize(2);
+  job.InfluenceLines.Beams[1] = 1;
+  job.InfluenceLines.Places[1] = 5.0;
+  job.LoadSystemCount = 1;
+  job.LoadSystem = {{0, 0, 0}, {0, 0.0, 1.0}};
+  job.InfluenceSectionsPerBeam = 10;
+  return job;
+}
+
+// The moment at a = L/2 of span 1 for a unit load at x of span 1, by the
+// three-moment equation: the simple-beam line plus (a / L) M_B, M_B =
+// -x (L^2 - x^2) / (4 L^2).
+TEST_F(CalculateCommand, AnInfluenceLineJobReportsItsLines) {
+  const std::string job = WriteJob(TwoSpanInfluenceJob(), "influence.qvi");
+  const std::string before = ReadFile(job);
+  const ProgramRun run = Run({"--calculate", job});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadFile(job), before) << "the job file is not touched";
+  const std::string report = ReadFile(Path("influence.qvu"));
+  ASSERT_NE(report.find(Text(1819)), std::string::npos) << report;
+  const std::size_t table = report.find("\n" + Text(1783) + "1");
+  ASSERT_NE(table, std::string::npos);
+  const double L = 10.0, a = 5.0;
+  for (const double x : {2.0, 5.0, 8.0}) {
+    const double MB = -x * (L * L - x * x) / (4 * L * L);
+    const double expected = (x <= a ? x * (L - a) / L : a * (L - x) / L) + a / L * MB;
+    // The rows are in the scientific form when the setting says so.
+    std::string fixed = FormatFixed(x, 7, 3), scientific = FormatFloat(x, FloatFmtE3);
+    fixed.erase(0, fixed.find_first_not_of(' '));
+    scientific.erase(0, scientific.find_first_not_of(' '));
+    std::vector<double> row = ReportRow(report.substr(table), Text(1804) + "1", fixed);
+    if (row.empty()) row = ReportRow(report.substr(table), Text(1804) + "1", scientific);
+    ASSERT_EQ(row.size(), 3u) << x;
+    EXPECT_NEAR(row[2], expected, 6e-4) << x;
+  }
+  // The plot-information file holds the count 0 and the displacements.
+  const std::string plot = ReadFile(Path("influence.qvp"));
+  ASSERT_GE(plot.size(), sizeof(double));
+  double count = -1;
+  std::memcpy(&count, plot.data(), sizeof(double));
+  EXPECT_EQ(count, 0.0);
+}
+
 // The README's examples: every 2D job under examples/ calculates. Global Y
 // points down, so gravity loads act in +Y and the supports push back in -Y.
 // The continuous beam of three equal spans L under q gives the closed-form
@@ -470,7 +530,9 @@ TEST_F(CalculateCommand, EveryExampleCalculates) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     QString output = QString::fromStdString(copy);
     output.replace(output.size() - 1, 1, QStringLiteral("u"));
-    EXPECT_NE(ReadFile(output.toStdString()).find(Text(2497)), std::string::npos);
+    const std::string out = ReadFile(output.toStdString());
+    EXPECT_TRUE(out.find(Text(2497)) != std::string::npos ||
+                out.find(Text(1819)) != std::string::npos);
   }
   const std::string report = ReadFile(Path("continuous-beam.qvu"));
   ASSERT_FALSE(report.empty());

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <limits>
 #include <set>
 #include <string>
@@ -13,6 +16,7 @@
 #include "engine2d/frame_generators.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
+#include "model/settings.h"
 #include "program_run.h"
 #include "recording_error_sink.h"
 #include "runcontrol/start_options.h"
@@ -481,6 +485,62 @@ TEST(RunSequence, ATiedJobIsSolvedByTheTiedSolver) {
     EXPECT_NEAR(u[0][3 * (node - 1)], sway, 1e-6 * sway) << node;
   const std::string output = testing::ReadFile(state.OutputFileName);
   EXPECT_NE(output.find(Text(2503)), std::string::npos);
+}
+
+// Two spans of 10 m on three supports with one influence line at mid-span
+// of span 1: the run cuts its own copy, solves the three cases with the
+// tied solver and writes the influence-line report, whose moment ordinate
+// at the cut is the three-moment value a (L - a) / L + (a / L) M_B(a),
+// M_B(x) = -x (L^2 - x^2) / (4 L^2).
+TEST(RunSequence, AnInfluenceLineJobIsCutInItsCopyOnly) {
+  ScopedSettings settingsScope;
+  AppSettings().ScientificFormat = false;
+  AppSettings().RtfOutput = false;
+  ProgramState state;
+  state.OutputFileName = ::testing::TempDir() + "influence_two_spans.qvu";
+  std::ofstream(state.OutputFileName, std::ios::binary).flush();
+  RecordingUserInterface ui;
+  RecordingSink sink;
+  TiedRunServices services(sink);
+  FrameBuilder2D b;
+  for (int n = 0; n < 3; ++n) b.Node(10.0 * n, 0.0);
+  b.Beam(1, 2);
+  b.Beam(2, 3);
+  b.Pin(1);
+  b.Support(2, 1.1e28, 0.0, 1.1e28);
+  b.Support(3, 1.1e28, 0.0, 1.1e28);
+  Job job = b.Build();
+  job.SelfWeight = false;
+  job.InfluenceLineCount = 1;
+  job.InfluenceLines.resize(2);
+  job.InfluenceLines.Beams[1] = 1;
+  job.InfluenceLines.Places[1] = 5.0;
+  job.LoadSystemCount = 1;
+  job.LoadSystem = {{0, 0, 0}, {0, 0.0, 1.0}};
+  job.InfluenceSectionsPerBeam = 10;
+  StartDialogFields fields = PrepareStartDialog(job, state);
+  const Job before = job;
+  const RunResult result = RunCalculation(job, state, ui, services, fields);
+  ASSERT_EQ(result.End, RunEnd::Completed) << ::testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(job == before) << "the user's job changed";
+  ASSERT_NE(state.results.CalculatedJob, nullptr);
+  EXPECT_EQ(state.results.CalculatedJob->NodeCount, 5);
+  EXPECT_EQ(state.results.CalculatedJob->BaseCaseCount, 3);
+  EXPECT_EQ(state.results.InfluenceGeometry2D.SavedBeamCount, 2);
+  std::ifstream in(state.OutputFileName, std::ios::binary);
+  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(report.find(Text(1819)), std::string::npos);
+  const double L = 10.0, a = 5.0, MB = -a * (L * L - a * a) / (4 * L * L);
+  const double expected = a * (L - a) / L + a / L * MB;
+  // The row at 5.000 of beam 1's table (place, N, V, M).
+  const std::size_t table = report.find("\n" + Text(1783) + "1");
+  ASSERT_NE(table, std::string::npos);
+  const std::size_t row = report.find("  5.000 ", table);
+  ASSERT_NE(row, std::string::npos);
+  std::istringstream values(report.substr(row, 80));
+  double x = 0, N = 0, V = 0, M = 0;
+  values >> x >> N >> V >> M;
+  EXPECT_NEAR(M, expected, 6e-4);
 }
 
 TEST(RunSequence, AnUnsolvableTiedJobEndsTheRunAsFailed) {

@@ -1,0 +1,191 @@
+#include "engine2d/influence_line_input.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+
+#include "engine2d/influence_lines_2d.h"
+#include "model/cp1252.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr int TextCannotOpen = 9381;
+constexpr int TextBadCount = 9382;
+constexpr int TextBadLoadLine = 9383;
+constexpr int TextFileTooShort = 9384;
+constexpr int TextCannotWrite = 9385;
+
+std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
+
+std::string Number(long long n) { return FormatInt(n); }
+
+// The words of a line, split at blanks and tabs.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t k = 0;
+  while (k < line.size()) {
+    while (k < line.size() && (line[k] == ' ' || line[k] == '\t')) ++k;
+    const std::size_t start = k;
+    while (k < line.size() && line[k] != ' ' && line[k] != '\t') ++k;
+    if (k > start) words.push_back(line.substr(start, k - start));
+  }
+  return words;
+}
+
+}  // namespace
+
+TInfluenceEntryCheck CheckInfluenceEntries(const Job& job, const TInfluenceLineEntries& e) {
+  if (e.LineCount < 0) return {1320, {}};
+  if (e.LineCount > MaxInfluenceLines) return {1321, Number(MaxInfluenceLines)};
+  for (std::int32_t k = 1; k <= e.LineCount; ++k) {
+    const std::int32_t beam = e.Beams[Index(k)];
+    const double place = e.Places[Index(k)];
+    if (beam <= 0) return {1322, {}};
+    if (beam > job.BeamCount) return {1323, Number(job.BeamCount)};
+    if (place < 0.0) return {1324, {}};
+    const double length = InfluenceBeamLength(job, beam);
+    if (place > length) return {1325, FormatFixed(length, 7, 3)};
+  }
+  if (e.LoadCount < 1) return {1326, {}};
+  return {};
+}
+
+std::int32_t InfluenceSectionsFromText(const std::string& text) {
+  std::int32_t sections = 0;
+  std::string_view t = text;
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  if (!ParseInt(t, sections)) return 10;
+  return std::clamp(sections, 3, 1000);
+}
+
+std::vector<int> CommitInfluenceEntries(Job& job, const TInfluenceLineEntries& e,
+                                        const std::string& sectionsText, bool reversed,
+                                        const std::function<void()>& duplicate) {
+  const std::int32_t lines = std::clamp(e.LineCount, 0, MaxInfluenceLines);
+  job.InfluenceLineCount = lines;
+  job.InfluenceLines.resize(Index(lines) + 1);
+  for (std::size_t k = 1; k <= Index(lines); ++k) {
+    job.InfluenceLines.Beams[k] = e.Beams[k];
+    job.InfluenceLines.Places[k] = e.Places[k];
+  }
+  const std::int32_t loads = std::clamp(e.LoadCount, 0, MaxLoadSystemLoads);
+  job.LoadSystemCount = loads;
+  job.LoadSystem.assign(Index(loads) + 1, {0.0, 0.0, 0.0});
+  for (std::size_t i = 1; i <= Index(loads) && i < e.Loads.size(); ++i) job.LoadSystem[i] = e.Loads[i];
+  SortInfluenceLines(job, duplicate);
+  SortLoadSystem(job);
+  job.InfluenceSectionsPerBeam = InfluenceSectionsFromText(sectionsText);
+  job.ReversedWalkingDirection = reversed;
+
+  std::vector<int> notices;
+  if (job.InfluenceLineCount > 0) {
+    if (job.PlasticHinges) {
+      notices.push_back(1327);
+      job.PlasticHinges = false;
+    }
+    if (job.ElasticStressCheck && job.ElasticBucklingCheck) notices.push_back(1328);
+    if (!job.ElasticStressCheck && job.BucklingCheckEC3) notices.push_back(1329);
+    auto& threads = job.BeamProps.ThreadBeams;
+    threads.resize(Index(job.BeamCount));
+    if (std::any_of(threads.begin(), threads.end(), [](const TDraad& d) { return d.IsThread; }))
+      notices.push_back(1330);
+  }
+  return notices;
+}
+
+bool HasLoadSystemExtension(const std::string& path) {
+  const std::size_t dot = path.find_last_of('.');
+  const std::size_t slash = path.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  std::string ext = path.substr(dot);
+  for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return ext == ".IVL";
+}
+
+std::string LoadSystemFileBytes(const Job& job) {
+  const std::int32_t count = std::max(job.LoadSystemCount, 0);
+  std::string text = Text(1332) + "\n" + FormatInt(count) + "\n";
+  const int heading = [&job] {
+    const TUnitSystem& u = job.UnitSystem;
+    if (u.ISO_units) return u.UnitNo >= 1 && u.UnitNo <= 4 ? 1332 + u.UnitNo : 0;
+    return u.UnitNo >= 1 && u.UnitNo <= 6 ? 1336 + u.UnitNo : 0;
+  }();
+  text += (heading ? Text(heading) : std::string()) + "\n";
+  for (std::size_t i = 1; i <= Index(count); ++i) {
+    const auto row = i < job.LoadSystem.size() ? job.LoadSystem[i] : std::array<double, 3>{};
+    text += FormatReal(row[1]) + " " + FormatReal(row[2]) + "\n";
+  }
+  return ToCrLf(Utf8ToCp1252(text));
+}
+
+bool WriteLoadSystemFile(const Job& job, const std::string& path, std::string& error) {
+  const std::string bytes = LoadSystemFileBytes(job);
+  QSaveFile file(QString::fromStdString(path));
+  const auto fail = [&] {
+    error = FillText(TextCannotWrite, {path, file.errorString().toStdString()});
+    file.cancelWriting();
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail();
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    return fail();
+  if (!file.commit()) {
+    error = FillText(TextCannotWrite, {path, file.errorString().toStdString()});
+    return false;
+  }
+  return true;
+}
+
+bool ReadLoadSystemFile(const std::string& path, std::int32_t& count,
+                        std::vector<std::array<double, 3>>& loads, std::string& error) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = FillText(TextCannotOpen, {path, file.errorString().toStdString()});
+    return false;
+  }
+  const QByteArray raw = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    error = FillText(TextCannotOpen, {path, file.errorString().toStdString()});
+    return false;
+  }
+  const std::vector<std::string> lines =
+      SplitJobFileLines(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())));
+  const auto tooShort = [&](std::size_t expected) {
+    error = FillText(TextFileTooShort, {path, Number(static_cast<long long>(lines.size())),
+                                        Number(static_cast<long long>(expected))});
+    return false;
+  };
+  if (lines.size() < 2) return tooShort(3);
+  std::int32_t n = 0;
+  std::string_view countLine = lines[1];
+  while (!countLine.empty() && (countLine.back() == ' ' || countLine.back() == '\t'))
+    countLine.remove_suffix(1);
+  if (!ParseInt(countLine, n) || n < 1 || n > MaxLoadSystemLoads) {
+    error = FillText(TextBadCount, {path, "2"});
+    return false;
+  }
+  const std::size_t expected = 3 + Index(n);
+  if (lines.size() < expected) return tooShort(expected);
+  std::vector<std::array<double, 3>> read(Index(n) + 1, {0.0, 0.0, 0.0});
+  for (std::size_t i = 1; i <= Index(n); ++i) {
+    const std::string utf8 = Cp1252ToUtf8(lines[2 + i]);
+    const std::vector<std::string_view> words = Words(utf8);
+    double place = 0.0, value = 0.0;
+    if (words.size() != 2 || !ParseReal(words[0], place) || !ParseReal(words[1], value)) {
+      error = FillText(TextBadLoadLine, {path, Number(static_cast<long long>(3 + i))});
+      return false;
+    }
+    read[i] = {0.0, place, value};
+  }
+  count = n;
+  loads = std::move(read);
+  return true;
+}
+
+}  // namespace quorv
