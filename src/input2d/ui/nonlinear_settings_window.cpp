@@ -80,7 +80,7 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   setObjectName("Form87");
   setWindowTitle(TextQ(1300));
   setToolTip(TextQ(1300));
-  resize(560, 460);
+  resize(660, 460);
   grid_.SetColumnFilter(1, RealNumberChars);
   grid_.SetColumnFilter(2, RealNumberChars);
 
