@@ -10,6 +10,7 @@
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "input2d/ui/nonlinear_settings_window.h"
 #include "input2d/ui/status_and_header_windows.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "engine2d/ui/influence_lines_window.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallInfluenceLinesWindow(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     quorv::InstallCalculationTypeWindow(window, job, state, ui);
+    quorv::InstallNonLinearSettingsWindows(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

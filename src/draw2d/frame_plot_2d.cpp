@@ -9,6 +9,7 @@
 #include "draw2d/frame_symbols.h"
 #include "model/beam_geometry.h"
 #include "model/caption_text.h"
+#include "model/deviated_nodes.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -68,9 +69,15 @@ bool Deviated(const Job& job) {
   return job.GeomNonLinear && job.MarkedDeviation;
 }
 
-// Where a node is drawn: its deviated coordinates in a job that marks its
-// deviations, else the coordinates as entered.
-Point NodePosition(const Job& job, int node) {
+// Where a node is drawn: moved by its initial deviation while the deviated
+// frame is shown; its kept coordinates in a job that marks its deviations;
+// else the coordinates as entered.
+Point NodePosition(const FramePlot2D& p, int node) {
+  const Job& job = p.job;
+  if (p.State.Display.DeviationsShown) {
+    const auto at = DeviatedNodePosition(job, node, true);
+    return {at[0], at[1]};
+  }
   if (Deviated(job) && Has(job.DeviatedCoords, node - 1)) {
     const auto& c = job.DeviatedCoords[static_cast<std::size_t>(node - 1)];
     return {c[0], c[1]};
@@ -87,13 +94,14 @@ struct BeamEnds {
   double length = 0.0, cos = 1.0, sin = 0.0;
 };
 
-bool EndsOf(const Job& job, int beam, bool eccentricCounts, bool asDrawn, BeamEnds& ends) {
+bool EndsOf(const FramePlot2D& p, int beam, bool eccentricCounts, bool asDrawn, BeamEnds& ends) {
+  const Job& job = p.job;
   if (beam < 1 || beam > job.BeamCount || !Has(job.BeamNodes, beam - 1)) return false;
   const auto& nodes = job.BeamNodes[static_cast<std::size_t>(beam - 1)];
   if (nodes[0] == 0 || nodes[1] == 0 || !ValidNode(job, nodes[0]) || !ValidNode(job, nodes[1]))
     return false;
-  ends.nodeI = asDrawn ? NodePosition(job, nodes[0]) : NodeCoordsOf(job, nodes[0]);
-  ends.nodeJ = asDrawn ? NodePosition(job, nodes[1]) : NodeCoordsOf(job, nodes[1]);
+  ends.nodeI = asDrawn ? NodePosition(p, nodes[0]) : NodeCoordsOf(job, nodes[0]);
+  ends.nodeJ = asDrawn ? NodePosition(p, nodes[1]) : NodeCoordsOf(job, nodes[1]);
   ends.i = ends.nodeI;
   ends.j = ends.nodeJ;
   ends.eccentric = false;
@@ -287,7 +295,7 @@ void DrawUndeviatedOutline(FramePlot2D& p) {
   const bool eccentric = job.StaticCalculation;
   BeamEnds b;
   for (int beam = 1; beam <= job.BeamCount; ++beam) {
-    if (!EndsOf(job, beam, eccentric, false, b)) continue;
+    if (!EndsOf(p, beam, eccentric, false, b)) continue;
     BeamPen(p, beam, PenDot);
     Line(p, b.i, b.j);
     if (b.eccentric) {
@@ -303,12 +311,12 @@ void DrawBeams(FramePlot2D& p, double ax, double ay) {
   PlotCanvas& c = p.Canvas;
   const PlotMapping& m = p.Mapping;
   const JobDisplayState& d = p.State.Display;
-  const bool deviated = Deviated(job);
+  const bool deviated = Deviated(job) || d.DeviationsShown;
   const double numberShift = -0.02 * std::fabs(m.PlotYMax - m.PlotYMin);
   const bool axes = p.PlotModelMode == 1 && p.Options.ShowLocalAxisDirection;
   BeamEnds b;
   for (int beam = 1; beam <= job.BeamCount; ++beam) {
-    if (!EndsOf(job, beam, job.StaticCalculation, true, b)) continue;
+    if (!EndsOf(p, beam, job.StaticCalculation, true, b)) continue;
     const bool marked = d.MarkBeamOn && beam == d.MarkedBeamNo;
     if (marked)
       c.SetPlotPen(ColourRed, PenSolid, PenModeCopy, 3);
@@ -445,7 +453,7 @@ void DrawBeamHeights(FramePlot2D& p) {
   const double factor = w.BeamHeightFactor;
   BeamEnds b;
   for (int beam = 1; beam <= job.BeamCount; ++beam) {
-    if (!EndsOf(job, beam, job.EccentricConnectionsPresent, true, b)) continue;
+    if (!EndsOf(p, beam, job.EccentricConnectionsPresent, true, b)) continue;
     const PropertyRow* row = RowOf(job, beam);
     const PropertyRow none{};
     const PropertyRow& r = row != nullptr ? *row : none;
@@ -517,7 +525,7 @@ void DrawNodes(FramePlot2D& p) {
   for (int n = 1; n <= job.NodeCount; ++n) {
     if (!ValidNode(job, n)) continue;
     if (job.WallMeshMerged && n > highest) continue;
-    const Point at = NodePosition(job, n);
+    const Point at = NodePosition(p, n);
     int dx = 0, dy = 0;
     NodeMark2D(p, dx, dy, n, at.x, at.y);
     if (store)
@@ -557,7 +565,7 @@ void DrawNodeSymbols(FramePlot2D& p) {
            job.SpringNodes.Nodes[static_cast<std::size_t>(springs[next])] < n)
       ++next;
     if (!ValidNode(job, n)) continue;
-    const Point at = NodePosition(job, n);
+    const Point at = NodePosition(p, n);
     const bool supported = Has(job.NodeSupports, n);
     if (!p.State.Display.SupportReactionsChosen && supported) SupportSymbol(p, n, at.x, at.y);
     for (std::size_t s = next;
@@ -585,7 +593,7 @@ bool DrawStaticSymbols(FramePlot2D& p) {
   const PlotMapping& m = p.Mapping;
   BeamEnds b;
   for (int beam = 1; beam <= job.BeamCount; ++beam) {
-    if (!EndsOf(job, beam, true, true, b) || !Has(p.BeamEndPlotData, beam)) continue;
+    if (!EndsOf(p, beam, true, true, b) || !Has(p.BeamEndPlotData, beam)) continue;
     if (b.length == 0.0) b.length = 1e-30;
     const BeamEndPlotRecord& r = p.BeamEndPlotData[static_cast<std::size_t>(beam)];
     const Point nearI = Along(b, 0.05);
@@ -626,7 +634,7 @@ bool DrawStaticSymbols(FramePlot2D& p) {
     if (beam < 1 || beam > job.BeamCount || !Has(job.BeamNodes, beam - 1)) continue;
     const auto& nodes = job.BeamNodes[static_cast<std::size_t>(beam - 1)];
     if (nodes[0] > job.NodeCount || nodes[1] > job.NodeCount) return false;
-    if (!EndsOf(job, beam, true, true, b)) continue;
+    if (!EndsOf(p, beam, true, true, b)) continue;
     const BeamEndPlotRecord r = Has(p.BeamEndPlotData, beam)
                                     ? p.BeamEndPlotData[static_cast<std::size_t>(beam)]
                                     : BeamEndPlotRecord{};
@@ -642,7 +650,7 @@ bool DrawStaticSymbols(FramePlot2D& p) {
 
   if (job.PlasticHinges) {
     for (int beam = 1; beam <= job.BeamCount; ++beam) {
-      if (!Has(job.BeamEndStiffness2D, beam - 1) || !EndsOf(job, beam, true, true, b)) continue;
+      if (!Has(job.BeamEndStiffness2D, beam - 1) || !EndsOf(p, beam, true, true, b)) continue;
       const TBeamEndStiffness2D& s = job.BeamEndStiffness2D[static_cast<std::size_t>(beam - 1)];
       if (s.PlasticHingeI) {
         const Point at = Along(b, 0.05);
@@ -842,7 +850,7 @@ void PlotGeometry2D(FramePlot2D& plot, const std::string& title, const std::stri
 
   // Beams stay inside the frame rectangle.
   DrawingViewport(plot, true);
-  if (Deviated(job)) DrawUndeviatedOutline(plot);
+  if (Deviated(job) || plot.State.Display.DeviationsShown) DrawUndeviatedOutline(plot);
   DrawBeams(plot, ax, ay);
   if (plot.Options.ShowSectionHeight2D && w.GeometryWindow.Open) DrawBeamHeights(plot);
 
@@ -859,7 +867,7 @@ void DrawBeamOutline2D(FramePlot2D& plot, int beam, bool alongLength, double e, 
                        double h) {
   const Job& job = plot.job;
   BeamEnds b;
-  if (!EndsOf(job, beam, job.EccentricConnectionsPresent, true, b)) return;
+  if (!EndsOf(plot, beam, job.EccentricConnectionsPresent, true, b)) return;
   PlotCanvas& c = plot.Canvas;
   if (alongLength) {
     c.SetPlotPen(ColourSilver, PenSolid, PenModeCopy, 1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draw2d/plot_canvas.h"
+#include "model/deviated_nodes.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -106,9 +107,19 @@ void FitPlotToModel(PlotMapping& map, const PlotCanvas& canvas, const Job& job,
       y = job.NodeCoords[static_cast<std::size_t>(node - 1)][1];
       return true;
     };
+    // The frame shown with its initial deviations lies where its nodes are
+    // drawn, moved by them.
+    const auto shownAt = [&](int node, double& x, double& y) {
+      if (!display.DeviationsShown || !coordsAt(node, x, y)) return false;
+      const auto at = DeviatedNodePosition(job, node, true);
+      x = at[0];
+      y = at[1];
+      return true;
+    };
     double x = 0.0, y = 0.0;
     for (int n = 1; n <= job.NodeCount; ++n) {
       if (deviated && deviatedAt(n, x, y)) ext.Widen(x, y);
+      if (shownAt(n, x, y)) ext.Widen(x, y);
       if (coordsAt(n, x, y)) ext.Widen(x, y);
     }
     const int beams = std::min<int>(job.BeamCount, static_cast<int>(job.BeamNodes.size()));
@@ -122,6 +133,10 @@ void FitPlotToModel(PlotMapping& map, const PlotCanvas& canvas, const Job& job,
         ext.Widen(xj + e[2], yj + e[3]);
       }
       if (coordsAt(ends[0], xi, yi) && coordsAt(ends[1], xj, yj)) {
+        ext.Widen(xi + e[0], yi + e[1]);
+        ext.Widen(xj + e[2], yj + e[3]);
+      }
+      if (shownAt(ends[0], xi, yi) && shownAt(ends[1], xj, yj)) {
         ext.Widen(xi + e[0], yi + e[1]);
         ext.Widen(xj + e[2], yj + e[3]);
       }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "model/deviated_nodes.h"
 #include "model/job.h"
 
 namespace quorv {
@@ -27,9 +28,5 @@ inline constexpr int DeviationTooLargeTextNo = 9325;
 // coordinates with different deviations, or a deviation that is not finite
 // or above 1e20 in size.
 int GenerateDeviations(Job& job, const DeviationPointPair& points, DeviationDirection direction);
-
-// Where node `number` (1-based) is drawn: its coordinates, plus its initial
-// deviation when `deviated`.
-std::array<double, 2> DeviatedNodePosition(const Job& job, int number, bool deviated);
 
 }  // namespace quorv

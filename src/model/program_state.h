@@ -173,6 +173,10 @@ struct JobDisplayState {
   std::int32_t MarkedBeamNo = 0;
   bool MarkNodeOn = false;
   std::int32_t MarkedNodeNo = 0;
+  // The 2D plots draw every node at its coordinates plus its initial
+  // deviation (the non-linear settings window shows the deviated frame);
+  // the coordinates themselves never move for it.
+  bool DeviationsShown = false;
   // The title band of the 2D plots filled with this colour.
   bool DiagramBackgroundFill = false;
   std::uint8_t DiagramFillR = 224, DiagramFillG = 255, DiagramFillB = 255;

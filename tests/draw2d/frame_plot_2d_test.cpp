@@ -246,6 +246,36 @@ TEST_F(FramePlotTest, EccentricConnectionsAndTheUndeviatedOutline) {
   EXPECT_EQ(Lines(t, ColourGreen, 3, PenDot), 4u);  // offsets of both outlines
 }
 
+// While the deviated frame is shown, every node is drawn at its coordinates
+// plus its deviation, over the frame as entered, and the plot's extents take
+// the moved nodes in; the coordinates stay as entered.
+TEST_F(FramePlotTest, ShownDeviationsMoveTheDrawnNodesOnly) {
+  Job job = Frame({{0, 0}, {6, 0}}, {{1, 2}});
+  job.GeomNonLinear = job.MarkedDeviation = true;
+  job.DeviatedCoords = {{0, 0}, {6, 0}};
+  job.NodeDeviations = {{0.0, 0.0}, {0.3, 2.0}};
+  const auto coords = job.NodeCoords;
+  RecordedPlot p(job);
+  p.state.Display.DeviationsShown = true;
+  p.Draw();
+  const auto& t = p.target;
+  const auto solid = t.Find([](const PlotRecord& r) {
+    return r.kind == Kind::Line && r.pen.Colour == ColourMaroon && r.pen.Style == PenSolid;
+  });
+  const auto dotted = t.Find([](const PlotRecord& r) {
+    return r.kind == Kind::Line && r.pen.Colour == ColourMaroon && r.pen.Style == PenDot;
+  });
+  ASSERT_EQ(solid.size(), 1u);
+  ASSERT_EQ(dotted.size(), 1u);
+  EXPECT_EQ(solid[0]->p2.x(), p.mapping.DeviceX(6.3));
+  EXPECT_EQ(solid[0]->p2.y(), p.mapping.DeviceY(2.0));
+  EXPECT_EQ(dotted[0]->p2.x(), p.mapping.DeviceX(6.0));
+  EXPECT_EQ(dotted[0]->p2.y(), p.mapping.DeviceY(0.0));
+  EXPECT_GE(p.mapping.PlotXMax, 6.3);
+  EXPECT_GE(p.mapping.PlotYMax, 2.0);
+  EXPECT_EQ(job.NodeCoords, coords);
+}
+
 TEST_F(FramePlotTest, InfluencePointsOnlyWhileNoInfluenceModelIsPending) {
   Job job = Frame({{0, 0}, {8, 0}}, {{1, 2}});
   job.InfluenceLineCount = 1;

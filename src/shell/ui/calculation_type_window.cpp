@@ -112,10 +112,9 @@ TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface&
   setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 }
 
-TForm86::~TForm86() {
-  // The non-linear settings window is owned by this one.
-  main_.Commands().CloseWindow("TForm87");
-}
+// The non-linear settings window it owns follows its destruction by itself,
+// without the closing question.
+TForm86::~TForm86() = default;
 
 int TForm86::TypeChoice() const {
   return types_->checkedId();

@@ -16,6 +16,7 @@
 
 #include "main_window_fixture.h"
 #include "shell/main_captions.h"
+#include "input2d/ui/nonlinear_settings_window.h"
 #include "shell/ui/calculation_type_window.h"
 #include "shell/ui/clock_text.h"
 #include "shell/window_commands.h"
@@ -278,6 +279,43 @@ TEST_F(CalculationTypeTest, NoChoiceAndTheCloseBox) {
   DeleteClosedWindows();
   EXPECT_FALSE(Form86);
   EXPECT_EQ(job.FrameMode, FrameMode2D);
+}
+
+// The real non-linear settings window, owned by the type window: it goes
+// with its owner without a question, and the owner's second OK closes it
+// through its own closing question.
+TEST_F(WindowCommandsWindowTest, NonLinearSettingsBelongToTheTypeWindow) {
+  MainWindow& w = Start();
+  job = Cantilever2D();
+  InstallCalculationTypeWindow(w, job, state, ui);
+  InstallNonLinearSettingsWindows(w, job, state, ui);
+  const auto openSettings = [&] {
+    w.RunWindowCommand("Typeberekening1");
+    ASSERT_TRUE(Form86);
+    Form86->ChooseType(2);
+    Form86->Ok();
+    ASSERT_TRUE(Form87);
+    EXPECT_TRUE(Form86);
+  };
+  openSettings();
+  Form87->BitBtn4Click();
+  EXPECT_TRUE(state.Display.DeviationsShown);
+  ui.events.clear();
+  Form86->Cancel();
+  DeleteClosedWindows();
+  EXPECT_FALSE(Form86);
+  EXPECT_FALSE(Form87);
+  EXPECT_FALSE(state.Display.DeviationsShown);
+  EXPECT_TRUE(ui.events.empty());
+
+  openSettings();
+  ui.events.clear();
+  ui.answers = {Answer::Yes};
+  Form86->Ok();
+  DeleteClosedWindows();
+  EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{2640, 4430}));
+  EXPECT_FALSE(Form86);
+  EXPECT_FALSE(Form87);
 }
 
 }  // namespace

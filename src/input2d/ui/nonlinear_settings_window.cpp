@@ -1,0 +1,419 @@
+#include "input2d/ui/nonlinear_settings_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "input2d/initial_deviations.h"
+#include "input2d/node_input_rules.h"
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "shell/ui/calculation_type_window.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+QPointer<TForm87> Form87;
+QPointer<TForm88> Form88;
+
+namespace {
+
+constexpr int HeaderRows = 2;
+constexpr int ValueWidth = 8;
+constexpr int ValueDecimals = 5;
+const QSize PictureSize(200, 170);
+
+std::string LengthUnitRow(const Job& job) { return "    " + BracketedLengthUnit(job.UnitSystem); }
+
+std::size_t Nodes(const Job& job) { return static_cast<std::size_t>(std::max(job.NodeCount, 0)); }
+
+// The coordinates as entered, kept beside the node coordinates for the
+// non-linear run and for the geometry window, which copies them back when
+// it closes in a job whose deviations are marked.
+void KeepEnteredCoordinates(Job& job) {
+  const std::size_t n = Nodes(job);
+  job.DeviatedCoords.resize(n);
+  for (std::size_t k = 0; k < n && k < job.NodeCoords.size(); ++k)
+    job.DeviatedCoords[k] = {job.NodeCoords[k][0], job.NodeCoords[k][1]};
+}
+
+std::array<double, 2> DeviationOf(const Job& job, std::size_t k) {
+  return k < job.NodeDeviations.size() ? job.NodeDeviations[k] : std::array<double, 2>{0.0, 0.0};
+}
+
+void CloseFrameOf(QWidget* window) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    frame->close();
+  else
+    window->close();
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+}  // namespace
+
+// ---- TForm87: the settings -----------------------------------------------------------------
+
+TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                 QWidget* parent)
+    : InputWindow(job, state, ui, host, parent), grid_(3, HeaderRows + 1, 1, HeaderRows) {
+  setObjectName("Form87");
+  setWindowTitle(TextQ(1300));
+  setToolTip(TextQ(1300));
+  resize(660, 460);
+  grid_.SetColumnFilter(1, RealNumberChars);
+  grid_.SetColumnFilter(2, RealNumberChars);
+
+  checkBox1_ = new QCheckBox(TextQ(1301), this);
+  checkBox1_->setObjectName("CheckBox1");
+  connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+
+  view_ = new InputGridView(grid_, this);
+  view_->setObjectName("StringGrid1");
+  view_->dropWidth = ValueWidth;
+  view_->dropDecimals = ValueDecimals;
+  view_->generalHint = [] { return TextQ(1304); };
+  view_->setColumnWidth(0, 90);
+  view_->setColumnWidth(1, 150);
+  view_->setColumnWidth(2, 150);
+  view_->setMinimumWidth(90 + 150 + 150 + 2 * view_->frameWidth() + 20);
+
+  bitBtn3_ = Button(this, "BitBtn3", TextQ(429));
+  bitBtn4_ = Button(this, "BitBtn4", TextQ(1302));
+  auto* ok = Button(this, "BitBtn5", QStringLiteral("&OK"));
+  ok->setDefault(true);
+  auto* cancel = Button(this, "BitBtn1", TextQ(383));
+  // The help pages come with their own part of the program.
+  auto* help = Button(this, "BitBtn2", TextQ(363));
+  help->setEnabled(false);
+  connect(bitBtn3_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(bitBtn3_);
+  side->addWidget(bitBtn4_);
+  side->addStretch();
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(view_, 1);
+  middle->addLayout(side);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(checkBox1_);
+  all->addLayout(middle, 1);
+  all->addLayout(buttons);
+
+  checkBox1_->setChecked(job_.MarkedDeviation);
+  ShowDeviationControls();
+  KeepEnteredCoordinates(job_);
+  if (job_.NodeDeviations.size() < Nodes(job_)) job_.NodeDeviations.resize(Nodes(job_), {0.0, 0.0});
+  Fill();
+}
+
+TForm87::~TForm87() {
+  if (Form87 == this) Form87 = nullptr;
+  // Going without a close (the program ends): the plots must not keep
+  // drawing the deviated frame.
+  if (!released_) state_.Display.DeviationsShown = false;
+}
+
+void TForm87::Fill() {
+  const int count = std::max(job_.NodeCount, 0);
+  grid_.BeginFill();
+  grid_.SetRowCount(count + HeaderRows);
+  grid_.SetCell(0, 0, Text(1303));
+  grid_.SetCell(1, 0, Text(1226));
+  grid_.SetCell(2, 0, Text(1227));
+  grid_.SetCell(0, 1, "  [-]");
+  grid_.SetCell(1, 1, LengthUnitRow(job_));
+  grid_.SetCell(2, 1, LengthUnitRow(job_));
+  shown_.assign(static_cast<std::size_t>(count), {0.0, 0.0});
+  for (int n = 1; n <= count; ++n) {
+    const auto d = DeviationOf(job_, static_cast<std::size_t>(n - 1));
+    shown_[static_cast<std::size_t>(n - 1)] = d;
+    grid_.SetCell(0, n + 1, GridNumber(n, 4));
+    grid_.SetCell(1, n + 1, GridReal(d[0], ValueWidth, ValueDecimals));
+    grid_.SetCell(2, n + 1, GridReal(d[1], ValueWidth, ValueDecimals));
+  }
+  grid_.EndFill();
+  shownCount_ = count;
+}
+
+void TForm87::FormActivate() {
+  if (released_) return;
+  const int count = std::max(job_.NodeCount, 0);
+  bool same = count == shownCount_;
+  for (int k = 0; same && k < count; ++k)
+    same = shown_[static_cast<std::size_t>(k)] == DeviationOf(job_, static_cast<std::size_t>(k));
+  if (!same) Fill();
+}
+
+bool TForm87::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return InputWindow::event(event);
+}
+
+void TForm87::ShowDeviationControls() {
+  const bool on = checkBox1_->isChecked();
+  view_->setVisible(on);
+  bitBtn3_->setVisible(on);
+  bitBtn4_->setVisible(on);
+}
+
+void TForm87::CheckBox1Click() {
+  job_.MarkedDeviation = checkBox1_->isChecked();
+  if (job_.MarkedDeviation) KeepEnteredCoordinates(job_);
+  ShowDeviationControls();
+}
+
+void TForm87::Store() {
+  const std::size_t count = Nodes(job_);
+  if (job_.NodeDeviations.size() < count) job_.NodeDeviations.resize(count, {0.0, 0.0});
+  // A node added while the window was open has no row yet; a removed one
+  // leaves rows over.
+  const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
+  for (int n = 1; n <= rows; ++n) {
+    auto& d = job_.NodeDeviations[static_cast<std::size_t>(n - 1)];
+    d[0] = CellValueOr(grid_.Cell(1, n + 1), d[0], ValueWidth, ValueDecimals);
+    d[1] = CellValueOr(grid_.Cell(2, n + 1), d[1], ValueWidth, ValueDecimals);
+  }
+  KeepEnteredCoordinates(job_);
+  state_.JobSaved = false;
+  job_.MarkedDeviation = checkBox1_->isChecked();
+}
+
+void TForm87::BitBtn3Click() {
+  if (Form88) Form88->Close();
+  auto* generator = new TForm88(job_, state_, ui_, *this);
+  Form88 = generator;
+  host_.PlaceChildWindow(generator);
+}
+
+void TForm87::BitBtn4Click() {
+  Store();
+  Fill();
+  state_.Display.DeviationsShown = true;
+  if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
+  host_.OpenGeometryWindow();
+}
+
+void TForm87::BitBtn5Click() {
+  askOnClose_ = false;
+  Store();
+  CloseConfirmed();
+}
+
+void TForm87::BitBtn1Click() {
+  askOnClose_ = false;
+  CloseConfirmed();
+}
+
+void TForm87::Release() {
+  if (released_) return;
+  released_ = true;
+  if (Form87 == this) Form87 = nullptr;
+  if (Form88) Form88->Close();
+  state_.Display.DeviationsShown = false;
+  host_.RepaintGeometryWindow();
+}
+
+void TForm87::FormClose() { Release(); }
+
+void TForm87::OwnerGone() {
+  Release();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->deleteLater();
+  else
+    deleteLater();
+}
+
+void TForm87::CloseFrame() { CloseFrameOf(this); }
+
+// ---- TForm88: the generator ------------------------------------------------------------------
+
+TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owner)
+    : job_(job), state_(state), ui_(ui), owner_(&owner), grid_(3, 4, 1, HeaderRows) {
+  setObjectName("Form88");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(1221));
+  // It goes with the settings window that owns it.
+  connect(&owner, &QObject::destroyed, this, [this] { Close(); });
+  grid_.SetColumnFilter(1, RealNumberChars);
+  grid_.SetColumnFilter(2, RealNumberChars);
+
+  radioGroup1_ = new QGroupBox(TextQ(1222), this);
+  radioGroup1_->setObjectName("RadioGroup1");
+  auto* items = new QVBoxLayout(radioGroup1_);
+  auto* group = new QButtonGroup(this);
+  for (int k = 0; k < 2; ++k) {
+    direction_[k] = new QRadioButton(TextQ(k == 0 ? 1223 : 1224), radioGroup1_);
+    items->addWidget(direction_[k]);
+    group->addButton(direction_[k], k);
+  }
+  connect(group, &QButtonGroup::idClicked, this, [this](int item) { RadioGroup1Click(item); });
+
+  view_ = new InputGridView(grid_, this);
+  view_->setObjectName("StringGrid1");
+  view_->dropWidth = ValueWidth;
+  view_->dropDecimals = ValueDecimals;
+  view_->setColumnWidth(0, 80);
+  view_->setColumnWidth(1, 130);
+  view_->setColumnWidth(2, 130);
+  view_->setMinimumWidth(80 + 130 + 130 + 2 * view_->frameWidth() + 4);
+  view_->setFixedHeight(4 * 30 + 2 * view_->frameWidth());
+
+  image1_ = new QLabel(this);
+  image1_->setObjectName("Image1");
+  image1_->setToolTip(TextQ(1225));
+  image1_->setFixedSize(PictureSize);
+
+  auto* generate = Button(this, "BitBtn1", TextQ(429));
+  auto* close = Button(this, "BitBtn2", TextQ(364));
+  auto* help = Button(this, "BitBtn3", TextQ(363));
+  help->setEnabled(false);
+  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(close, &QPushButton::clicked, this, [this] { Close(); });
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(radioGroup1_);
+  left->addWidget(view_);
+  left->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addLayout(left, 1);
+  top->addWidget(image1_, 0, Qt::AlignTop);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(generate);
+  buttons->addWidget(close);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(buttons);
+
+  grid_.BeginFill();
+  grid_.SetCell(0, 0, Text(1228));
+  grid_.SetCell(0, 1, "  [-]");
+  grid_.SetCell(0, 2, "   1");
+  grid_.SetCell(0, 3, "   2");
+  grid_.SetCell(1, 1, LengthUnitRow(job_));
+  grid_.SetCell(2, 1, LengthUnitRow(job_));
+  grid_.EndFill();
+  direction_[0]->setChecked(true);
+  RadioGroup1Click(0);
+  const auto& points = state_.DeviationPoints;
+  grid_.BeginFill();
+  grid_.SetCell(1, 2, GridReal(points[0][0], ValueWidth, ValueDecimals));
+  grid_.SetCell(2, 2, GridReal(points[0][1], ValueWidth, ValueDecimals));
+  grid_.SetCell(1, 3, GridReal(points[1][0], ValueWidth, ValueDecimals));
+  grid_.SetCell(2, 3, GridReal(points[1][1], ValueWidth, ValueDecimals));
+  grid_.EndFill();
+  radioGroup1_->setEnabled(job_.MarkedDeviation);
+  view_->setVisible(job_.MarkedDeviation);
+  image1_->setVisible(job_.MarkedDeviation);
+}
+
+TForm88::~TForm88() {
+  if (Form88 == this) Form88 = nullptr;
+}
+
+void TForm88::RadioGroup1Click(int item) {
+  const bool x = item == 0;
+  grid_.SetCell(1, 0, Text(x ? 1226 : 1227));
+  grid_.SetCell(2, 0, Text(x ? 1004 : 1003));
+  job_.DeviationsApplied = x;
+  // The pictures carry words: a Dutch one and one for the other languages.
+  const QString file = ExplanationPictureFileIn(
+      QString::fromStdString(ProgramResourcesDirectory()) + "input2d/",
+      x ? "deviations_x" : "deviations_y", CurrentLanguage().LanguageNo == 1 ? 1 : 2, true);
+  QPixmap picture(PictureSize);
+  picture.fill(Qt::white);
+  QSvgRenderer renderer(file);
+  if (renderer.isValid()) {
+    QPainter painter(&picture);
+    renderer.render(&painter);
+  }
+  image1_->setPixmap(picture);
+  image1_->setProperty("pictureFile", file);
+}
+
+bool TForm88::BitBtn1Click() {
+  auto& points = state_.DeviationPoints;
+  for (int point = 0; point < 2; ++point)
+    for (int column = 0; column < 2; ++column) {
+      double& value = points[static_cast<std::size_t>(point)][static_cast<std::size_t>(column)];
+      value = CellValueOr(grid_.Cell(column + 1, point + 2), value, ValueWidth, ValueDecimals);
+    }
+  const auto direction = direction_[0]->isChecked() ? DeviationDirection::X : DeviationDirection::Y;
+  const int refusal = GenerateDeviations(job_, points, direction);
+  if (refusal != 0) {
+    if (AppSettings().SoundOnWarnings) ui_.Beep();
+    ui_.Show(MessageKind::Warning, refusal, Text(refusal));
+    return false;
+  }
+  // The deviations changed: the job must be saved again.
+  state_.JobSaved = false;
+  if (owner_) owner_->FormActivate();
+  Close();
+  return true;
+}
+
+void TForm88::Close() {
+  if (Form88 == this) Form88 = nullptr;
+  CloseFrameOf(this);
+}
+
+// ---- In the program ------------------------------------------------------------------------
+
+void InstallNonLinearSettingsWindows(MainWindow& main, Job& job, ProgramState& state,
+                                     UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  main.RegisterWindowCommand(
+      "TForm87",
+      [host, &job, &state, &ui] {
+        if (Form87) Form87->OwnerGone();
+        auto* window = new TForm87(job, state, ui, *host);
+        Form87 = window;
+        host->PlaceChildWindow(window);
+        // Owned by the type-of-calculation window: it goes when that one does.
+        if (Form86) {
+          QPointer<TForm87> settings(window);
+          QObject::connect(Form86.data(), &QObject::destroyed, window, [settings] {
+            if (settings) settings->OwnerGone();
+          });
+        }
+      },
+      [] { return !Form87.isNull(); },
+      [] {
+        if (Form87) Form87->CloseFrame();
+      });
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+    if (sub != nullptr && Form87 && sub->widget() == Form87.data()) Form87->FormActivate();
+  });
+}
+
+}  // namespace quorv
