@@ -11,6 +11,7 @@
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/status_and_header_windows.h"
+#include "input2d/ui/spring_nodes_window.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "input2d/ui/tyings_window.h"
 #include "loadcases/ui/earthquake_windows.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
+    quorv::InstallSpringWindows2D(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     quorv::InstallCalculationTypeWindow(window, job, state, ui);
     ui.SetParentWindow(&window);
