@@ -18,17 +18,6 @@ namespace quorv {
 
 namespace {
 
-std::string ForceName(const TUnitSystem& u) {
-  if (u.ISO_units) return u.UnitNo <= 2 ? "kN" : "N";
-  return u.UnitNo <= 3 ? "lb" : "cwt";
-}
-
-std::string LengthName(const TUnitSystem& u) {
-  if (u.ISO_units) return u.UnitNo == 2 || u.UnitNo == 4 ? "mm" : "m";
-  static constexpr const char* imperial[3] = {"in", "ft", "yd"};
-  return imperial[(std::max<int>(u.UnitNo, 1) - 1) % 3];
-}
-
 std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 std::int32_t PositionRows(const InputGrid& grid, const Job& job) {

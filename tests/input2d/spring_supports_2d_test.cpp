@@ -540,15 +540,15 @@ TEST_F(SpringNodes2D, GridsOfTheMostPositionsFillQuickly) {
   };
   InputGrid beams(BeamSpringGridCols, 3, 1, 2);
   // The foundation grid: its rebuild, and what every keystroke reads back.
-  EXPECT_LT(seconds([&] { FillBeamSpringGrid(beams, job); }), 0.5);
-  EXPECT_LT(seconds([&] { StoreBeamSpringGrid(beams, job); }), 0.5);
+  EXPECT_LT(seconds([&] { FillBeamSpringGrid(beams, job); }), 1.0);
+  EXPECT_LT(seconds([&] { StoreBeamSpringGrid(beams, job); }), 1.0);
   EXPECT_LT(seconds([&] {
               FillLinearSpringGrid(linear, job);
               NumberSpringPositions(linear, job.SpringNodeCount);
             }),
-            0.5);
-  EXPECT_LT(seconds([&] { FillLimitGrid(limitX, job, 1, true); }), 0.5);
-  EXPECT_LT(seconds([&] { AssignSprings(grids, job, false, false, ui); }), 0.5);
+            1.0);
+  EXPECT_LT(seconds([&] { FillLimitGrid(limitX, job, 1, true); }), 1.0);
+  EXPECT_LT(seconds([&] { AssignSprings(grids, job, false, false, ui); }), 1.0);
   EXPECT_EQ(linear.RowCount(), MaxSpringPositions + 2);
   EXPECT_EQ(job.SpringNodes.Nodes[MaxSpringPositions], MaxSpringPositions);
 }

@@ -334,15 +334,7 @@ void TForm39::BitBtn2Click() {
 }
 
 void TForm39::BitBtn4Click() {
-  if (generator_) {
-    TForm40* old = generator_;
-    generator_ = nullptr;
-    delete old;
-  }
-  auto* gen = new TForm40(job_, ui_, *this);
-  generator_ = gen;
-  Form40 = gen;
-  gen->show();
+  ShowNewGenerator(generator_, Form40, [this] { return new TForm40(job_, ui_, *this); });
 }
 
 void TForm39::NaarExcelClick() {
@@ -368,11 +360,7 @@ void TForm39::FormClose() {
   host_.Items().SetItemEnabled(MenuItem, true);
   if (Form39 == this) Form39 = nullptr;
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
-  if (generator_) {
-    TForm40* gen = generator_;
-    generator_ = nullptr;
-    delete gen;
-  }
+  delete generator_.data();
   Form40 = nullptr;
   grid_.Undo().Clear();
 }

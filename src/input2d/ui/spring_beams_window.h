@@ -113,6 +113,18 @@ class TForm40 : public QWidget {
   QLineEdit* constant_ = nullptr;
 };
 
+// Replaces the open generator of a window: the old one goes first (so that
+// what its closing gives back to the owner comes before the new one takes
+// it), then `make`'s is shown and kept in both pointers.
+template <class Generator, class Make>
+void ShowNewGenerator(QPointer<Generator>& held, QPointer<Generator>& global, Make make) {
+  delete held.data();
+  Generator* fresh = make();
+  held = fresh;
+  global = fresh;
+  fresh->show();
+}
+
 extern QPointer<TForm39> Form39;
 extern QPointer<TForm40> Form40;
 

@@ -368,26 +368,22 @@ void TForm70::Timer2Timer() {
 void TForm70::EqualClick(int button) { EqualSpringColumn(grids_, job_, button); }
 
 void TForm70::UndoPage(int page) {
-  InputGrid& g = GridOf(page);
-  g.Undo().Undo(g);
-  UpdateUndoButtons();
-  if (page == 0) {
-    Toekennen(false);
-    host_.RepaintGeometryWindow();
-  } else {
-    ReadLimitGrid(g, job_, page);
-  }
+  GridOf(page).Undo().Undo(GridOf(page));
+  AfterUndoOrRedo(page);
 }
 
 void TForm70::RedoPage(int page) {
-  InputGrid& g = GridOf(page);
-  g.Undo().Redo(g);
+  GridOf(page).Undo().Redo(GridOf(page));
+  AfterUndoOrRedo(page);
+}
+
+void TForm70::AfterUndoOrRedo(int page) {
   UpdateUndoButtons();
   if (page == 0) {
     Toekennen(false);
     host_.RepaintGeometryWindow();
   } else {
-    ReadLimitGrid(g, job_, page);
+    ReadLimitGrid(GridOf(page), job_, page);
   }
 }
 
@@ -457,15 +453,7 @@ void TForm70::BitBtn2Click() {
 }
 
 void TForm70::BitBtn4Click() {
-  if (generator_) {
-    TForm118* old = generator_;
-    generator_ = nullptr;
-    delete old;
-  }
-  auto* gen = new TForm118(job_, ui_, *this);
-  generator_ = gen;
-  Form118 = gen;
-  gen->show();
+  ShowNewGenerator(generator_, Form118, [this] { return new TForm118(job_, ui_, *this); });
 }
 
 void TForm70::NaarExcelClick() {
@@ -498,11 +486,7 @@ void TForm70::FormClose() {
   if (Form70 == this) Form70 = nullptr;
   host_.Items().SetItemEnabled(MenuItem, true);
   if (!state_.Display.SpringBeamWizardOn && host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
-  if (generator_) {
-    TForm118* gen = generator_;
-    generator_ = nullptr;
-    delete gen;
-  }
+  delete generator_.data();
   Form118 = nullptr;
   for (int page = 0; page < 4; ++page) GridOf(page).Undo().Clear();
 }

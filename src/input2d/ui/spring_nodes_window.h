@@ -85,6 +85,7 @@ class TForm70 : public InputWindow {
   void UpdateLinearEqualButtons();
   void UpdateUndoButtons();
   void AfterDrop();
+  void AfterUndoOrRedo(int page);
   void Timer2Timer();
   InputGrid& GridOf(int page) { return page == 0 ? linear_ : grids_.Limit(page); }
 
