@@ -12,6 +12,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/nonlinear_settings_window.h"
 #include "input2d/ui/status_and_header_windows.h"
+#include "input2d/ui/spring_nodes_window.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "engine2d/ui/influence_lines_window.h"
 #include "input2d/ui/tyings_window.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallInfluenceLinesWindow(window, job, state, ui);
+    quorv::InstallSpringWindows2D(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     quorv::InstallCalculationTypeWindow(window, job, state, ui);
     quorv::InstallNonLinearSettingsWindows(window, job, state, ui);

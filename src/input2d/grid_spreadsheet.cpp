@@ -1,6 +1,8 @@
 #include "input2d/grid_spreadsheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -133,6 +135,80 @@ PasteOutcome PasteGridFromSpreadsheet(
       break;
   }
   return outcome;
+}
+
+namespace {
+std::string LastCell(int col, int row) { return CellName(row, col); }
+}  // namespace
+
+std::int32_t SheetWholeNumber(double value) {
+  const double r = std::nearbyint(value);
+  return r < -2147483648.0 || r > 2147483647.0 ? 0 : static_cast<std::int32_t>(r);
+}
+
+bool CopyListSheet(SpreadsheetLink& link, UserInterface& ui, const ListSheet& s) {
+  if (link.IsSpreadsheetOpen()) {
+    ui.Show(MessageKind::Warning, 4398, Text(4398));
+    return false;
+  }
+  bool ok = false;
+  link.OpenSpreadsheetSheet(Text(1399), 1, ok, false, ui);
+  if (!ok) return false;
+  const int cols = static_cast<int>(s.headers.size());
+  const int lastRow = std::max(s.rangeRows, 1) + 1;
+  try {
+    link.SpreadsheetCursorWait(ui);
+    link.SetRangeNumberFormat("B2", LastCell(cols, lastRow), "###0.000");
+    link.FreezePanesAtCell("A2");
+    for (int c = 1; c <= cols; ++c)
+      link.SetCellValue(1, c, Text(s.headers[static_cast<std::size_t>(c - 1)]));
+    for (std::size_t r = 0; r < s.rows.size(); ++r)
+      for (int c = 1; c <= cols; ++c)
+        link.SetCellValue(static_cast<int>(r) + 2, c, s.rows[r][static_cast<std::size_t>(c - 1)]);
+    link.SetRangeColor("A1", LastCell(cols, 1), HeaderColour);
+    link.SetRangeColor("A2", LastCell(cols, lastRow), ValueColour);
+    link.SetRangeLocked("A1", LastCell(cols, 1), true);
+    link.SetRangeLocked("A2", LastCell(cols, lastRow), false);
+    link.SetColumnWidth("A1", LastCell(cols, lastRow), 9.0);
+    link.SetColumnWidth("B1", LastCell(cols, lastRow), s.valueWidth);
+    for (int c = 1; c <= cols; ++c) link.BorderAroundCell(1, c, "Thin");
+    for (std::size_t r = 0; r < s.rows.size(); ++r)
+      for (int c = 1; c <= cols; ++c) link.BorderAroundCell(static_cast<int>(r) + 2, c, "Hairline");
+    link.ProtectSheet();
+    link.SpreadsheetCursorNormal(ui);
+    return true;
+  } catch (const SpreadsheetError&) {
+    link.SpreadsheetCursorNormal(ui);
+    ui.Show(MessageKind::Error, 4401, Text(4401));
+    link.CloseSpreadsheet(ui);
+    return false;
+  }
+}
+
+bool PasteListSheet(SpreadsheetLink& link, UserInterface& ui, int cols,
+                    std::vector<std::vector<double>>& rows) {
+  if (!link.IsSpreadsheetOpen()) {
+    ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
+    return false;
+  }
+  bool ok = true;
+  link.SpreadsheetCursorWait(ui);
+  try {
+    const int count = std::max(link.LastFilledRow("A65535", 1), 0);
+    rows.assign(static_cast<std::size_t>(count), std::vector<double>(static_cast<std::size_t>(cols)));
+    for (int r = 0; r < count; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const SpreadsheetValue v = link.GetCellValue(r + 2, c + 1);
+        const double* d = std::get_if<double>(&v);
+        if (d == nullptr || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
+        rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *d;
+      }
+  } catch (const SpreadsheetError&) {
+    ok = false;
+  }
+  link.SpreadsheetCursorNormal(ui);
+  if (!ok) ui.Show(MessageKind::Error, 4400, Text(4400));
+  return ok;
 }
 
 }  // namespace quorv

@@ -4,6 +4,7 @@
 // values (unlocked); the sheet is protected so that only values change.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,5 +48,29 @@ PasteOutcome PasteGridFromSpreadsheet(
     SpreadsheetLink& link, UserInterface& ui, int valueColumns, int minRows, int maxRows,
     const std::function<void(const std::vector<std::vector<double>>&)>& apply,
     int tooManyTextNo = 9320, const std::function<bool(double)>& accept = {});
+
+// A list sheet of the spring and foundation windows: row 1 the headers, then
+// one row per entry, column A its node or beam number and the next columns
+// its values; the prepared range (number format, colours, locks) runs to row
+// rangeRows + 1, so that entries can be added up to that many.
+struct ListSheet {
+  std::vector<int> headers;               // text numbers of A1, B1, ...
+  int rangeRows = 0;
+  double valueWidth = 12.0;               // width of columns B ..
+  std::vector<std::vector<double>> rows;  // column A first
+};
+
+// Copy under the title text 1399: warning 4398 while a sheet is open;
+// nothing when none can be opened; error 4401 (and the sheet closed) when
+// the link fails. True when the sheet was written.
+bool CopyListSheet(SpreadsheetLink& link, UserInterface& ui, const ListSheet& sheet);
+// Every row from 2 to the last filled row of column A, columns A to `cols`:
+// without an open sheet warning 4392 + 4393; a text or empty cell, or a
+// failing link, error 4400. False then, and `rows` is not to be used.
+bool PasteListSheet(SpreadsheetLink& link, UserInterface& ui, int cols,
+                    std::vector<std::vector<double>>& rows);
+// A node or beam number from a sheet cell: the nearest whole number (half
+// to even), 0 beyond the 32-bit range, so that the window's checks report it.
+std::int32_t SheetWholeNumber(double value);
 
 }  // namespace quorv

@@ -14,17 +14,6 @@ namespace quorv {
 
 namespace {
 
-std::string ForceName(const TUnitSystem& u) {
-  if (u.ISO_units) return u.UnitNo <= 2 ? "kN" : "N";
-  return u.UnitNo <= 3 ? "lb" : "cwt";
-}
-
-std::string LengthName(const TUnitSystem& u) {
-  if (u.ISO_units) return u.UnitNo == 2 || u.UnitNo == 4 ? "mm" : "m";
-  static constexpr const char* imperial[3] = {"in", "ft", "yd"};
-  return imperial[(std::max<int>(u.UnitNo, 1) - 1) % 3];
-}
-
 std::int32_t Rows(const InputGrid& grid, const Job& job) {
   return std::min<std::int32_t>(job.SpringNodeCount, grid.RowCount() - 2);
 }
@@ -37,6 +26,17 @@ void StoreRow(const InputGrid& grid, Job& job, std::int32_t r) {
 }
 
 }  // namespace
+
+std::string ForceName(const TUnitSystem& u) {
+  if (u.ISO_units) return u.UnitNo <= 2 ? "kN" : "N";
+  return u.UnitNo <= 3 ? "lb" : "cwt";
+}
+
+std::string LengthName(const TUnitSystem& u) {
+  if (u.ISO_units) return u.UnitNo == 2 || u.UnitNo == 4 ? "mm" : "m";
+  static constexpr const char* imperial[3] = {"in", "ft", "yd"};
+  return imperial[(std::max<int>(u.UnitNo, 1) - 1) % 3];
+}
 
 std::string SpringForceUnit(const TUnitSystem& units) {
   return "[" + ForceName(units) + "/" + LengthName(units) + "]";

@@ -20,6 +20,9 @@ inline constexpr int SpringGridCols = 8;
 inline constexpr int SpringWidth = 10;
 inline constexpr int SpringDecimals = 3;
 
+// "kN", "N", "lb" or "cwt", and "m", "mm", "in", "ft" or "yd", by unit system.
+std::string ForceName(const TUnitSystem& units);
+std::string LengthName(const TUnitSystem& units);
 // "[kN/m]" .. "[cwt/yd]" (translation) and "[kN.m/rad]" .. "[cwt.yd/rad]" (rotation).
 std::string SpringForceUnit(const TUnitSystem& units);
 std::string SpringMomentUnit(const TUnitSystem& units);
