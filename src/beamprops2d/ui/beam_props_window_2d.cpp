@@ -294,9 +294,9 @@ void TForm12::BuildPages() {
   library->setToolTip(TextQ(830));
   // The section library has no window yet.
   library->setEnabled(false);
-  auto* openList = Button(design, QStringLiteral("..."), "BitBtn23");
+  auto* openList = Button(design, QStringLiteral("..."), "BitBtn23", true);
   openList->setToolTip(TextQ(833));
-  auto* saveList = Button(design, TextQ(834), "BitBtn24");
+  auto* saveList = Button(design, TextQ(834), "BitBtn24", true);
   saveList->setToolTip(TextQ(835));
   connect(openList, &QPushButton::clicked, this, [this] {
     QtFileChooser chooser(ui_, this);
