@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine2d/beam_evaluation_fixture.h"
 #include "design/adjusted_beams_report_2d.h"
 #include "design/design_list_entry.h"
 #include "engine2d/frame_generators.h"
@@ -95,6 +96,46 @@ TEST(DesignPasses2D, OneChoiceByUnityAndCode) {
       EXPECT_EQ(job.BeamProps.Descriptions[0], c.expected);
     }
   }
+}
+
+// An IPE 300 of 6 m under 20 kN/m, Eurocode 3, laterally restrained: at
+// mid-span M / (Wpl fy) = 90e6 / (628.4e3 x 235) = 0.60946 by bending
+// (code 3). The last place is made pure compression (code 2, far smaller):
+// the bending place governs, so the choice goes by modulus.
+TEST(DesignPasses2D, TheGoverningPlaceChoosesTheCode) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(6, 0);
+  f.Beam(1, 2, TSection2D{2.1e8, 53.81e-4, 8356e-8, 0.0, 0.3, 0.0});
+  f.Pin(1);
+  f.Support(2, FreeMarker, 0.0, FreeMarker);
+  f.DistributedLoad(1, 1, 20.0, 20.0, 270.0);
+  Job job = f.Build();
+  job.SelfWeight = false;
+  job.StressCalculation = true;
+  job.ElasticStressCheck = false;
+  PropertyRow& r = job.BeamProps.PropertyRows[0];
+  r[PropModulusAbove] = r[PropModulusUnder] = 557.1e-6;
+  r[PropMaxTension] = 235.0, r[PropMaxCompression] = -235.0, r[PropWpWe] = 628.4 / 557.1;
+  TStEig& p = job.BeamProps;
+  p.EC3SectionTypeFlags.IOrH = {true};
+  p.EC3StrongAxisFlags.IOrH = {true};
+  TEC3SectionDimensions& d = p.EC3SectionDimensions;
+  d.IWidth = {150}, d.IHeight = {300}, d.IWebThickness = {7.1}, d.IFlangeThickness = {10.7};
+  d.IRootRadius = {15};
+  job.Buckling2D.BucklingRatioIn = {1.0};
+  job.Buckling2D.BucklingRatioOut = {0.0};
+  job.Buckling2D.BucklingRatioByProgram = {false};
+  BeamEvaluationRun run(job);
+  ASSERT_TRUE(run.Calculate());
+  run.Base(1);
+  BeamUnityEvaluator2D evaluator;
+  evaluator.State = run.s;
+  TBeamEvaluation2D& s = evaluator.State;
+  const std::size_t last = static_cast<std::size_t>(s.DivisionCount);
+  s.DistributionN[last] = -10.0, s.DistributionV[last] = 0.0, s.DistributionM[last] = 0.0;
+  const TBeamUnity2D u = evaluator.UnityCheckAlongBeam2D(run.job(), 1);
+  EXPECT_NEAR(u.Unity, 90e6 / (628.4e3 * 235.0), 1e-4);
+  EXPECT_EQ(u.Code, 3);
 }
 
 TEST(DesignPasses2D, ReductionCapRoundsHalvesToEven) {
