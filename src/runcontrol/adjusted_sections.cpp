@@ -1,6 +1,7 @@
 #include "runcontrol/adjusted_sections.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace quorv {
@@ -19,16 +20,16 @@ void CopyAt(std::vector<bool>& to, const std::vector<bool>& from, std::size_t i)
   to[i] = from[i];
 }
 
-void CopyBeam3D(TStEig& to, const TStEig& from, std::size_t b) {
-  CopyAt(to.Descriptions, from.Descriptions, b);
-  if (b < from.PropertyRows.size()) {
-    if (to.PropertyRows.size() <= b) to.PropertyRows.resize(b + 1);
-    for (const int c : {Prop3Area, Prop3Ixx, Prop3Warping, Prop3Iyy, Prop3Izz, Prop3WpWeY,
-                        Prop3WpWeZ})
-      to.PropertyRows[b][static_cast<std::size_t>(c)] =
-          from.PropertyRows[b][static_cast<std::size_t>(c)];
-  }
-  CopyAt(to.Moduli3D, from.Moduli3D, b);
+void CopyColumns(TStEig& to, const TStEig& from, std::size_t b, std::initializer_list<int> columns) {
+  if (b >= from.PropertyRows.size()) return;
+  if (to.PropertyRows.size() <= b) to.PropertyRows.resize(b + 1);
+  for (const int c : columns)
+    to.PropertyRows[b][static_cast<std::size_t>(c)] =
+        from.PropertyRows[b][static_cast<std::size_t>(c)];
+}
+
+// The Eurocode 3 shape that came with the chosen entry.
+void CopyShape(TStEig& to, const TStEig& from, std::size_t b) {
   const TEC3SectionTypeFlags& ft = from.EC3SectionTypeFlags;
   TEC3SectionTypeFlags& tt = to.EC3SectionTypeFlags;
   for (auto field : {&TEC3SectionTypeFlags::RectangularSolid, &TEC3SectionTypeFlags::IOrH,
@@ -52,6 +53,25 @@ void CopyBeam3D(TStEig& to, const TStEig& from, std::size_t b) {
     CopyAt(td.*field, fd.*field, b);
 }
 
+void CopyBeam3D(TStEig& to, const TStEig& from, std::size_t b) {
+  CopyAt(to.Descriptions, from.Descriptions, b);
+  CopyColumns(to, from, b,
+              {Prop3Area, Prop3Ixx, Prop3Warping, Prop3Iyy, Prop3Izz, Prop3WpWeY, Prop3WpWeZ});
+  CopyAt(to.Moduli3D, from.Moduli3D, b);
+  CopyShape(to, from, b);
+}
+
+void CopyBeam2D(Job& user, const Job& calc, std::size_t b) {
+  TStEig& to = user.BeamProps;
+  const TStEig& from = calc.BeamProps;
+  CopyAt(to.Descriptions, from.Descriptions, b);
+  CopyColumns(to, from, b, {PropVi, PropVj, PropModulusAbove, PropModulusUnder, PropWpWe});
+  CopyAt(user.Buckling2D.InertiaOutOfPlane, calc.Buckling2D.InertiaOutOfPlane, b);
+  if (calc.TimberCheckEC5)
+    CopyAt(user.Buckling2D.TimberTorsionInertia, calc.Buckling2D.TimberTorsionInertia, b);
+  CopyShape(to, from, b);
+}
+
 }  // namespace
 
 std::int32_t WriteAdjustedSectionsBack(Job& user, const Job& calc, ProgramState& state) {
@@ -60,10 +80,20 @@ std::int32_t WriteAdjustedSectionsBack(Job& user, const Job& calc, ProgramState&
   for (std::int32_t beam = 1; beam <= user.BeamCount; ++beam) {
     const auto n = static_cast<std::size_t>(beam);
     if (!(n < from.AdjustedBeam.size() && from.AdjustedBeam[n])) continue;
-    if (calc.Is3D()) CopyBeam3D(user.BeamProps, from, n - 1);
     CopyAt(user.BeamProps.AdjustedBeam, from.AdjustedBeam, n);
-    for (std::size_t k = 0; k < 6; ++k)
-      CopyAt(user.DesignOption.DesignAtLimitFlags[k], calc.DesignOption.DesignAtLimitFlags[k], n);
+    TOntwerpOptie& to = user.DesignOption;
+    const TOntwerpOptie& d = calc.DesignOption;
+    if (calc.Is3D()) {
+      CopyBeam3D(user.BeamProps, from, n - 1);
+      for (std::size_t k = 0; k < 6; ++k)
+        CopyAt(to.DesignAtLimitFlags[k], d.DesignAtLimitFlags[k], n);
+    } else {
+      CopyBeam2D(user, calc, n - 1);
+      CopyAt(to.WeakestByArea, d.WeakestByArea, n);
+      CopyAt(to.StrongestByArea, d.StrongestByArea, n);
+      CopyAt(to.WeakestByModulus, d.WeakestByModulus, n);
+      CopyAt(to.StrongestByModulus, d.StrongestByModulus, n);
+    }
     ++copied;
   }
   if (copied > 0) state.JobSaved = false;

@@ -12,10 +12,12 @@
 namespace quorv {
 
 // For every beam 1 .. user.BeamCount that the copy marks as adjusted: its
-// description, area, torsion and warping constants, Iy, Iz, the two
-// plastic/elastic ratios, the five moduli, the Eurocode 3 shape with its
-// strong-axis flags and dimensions, the adjusted mark and the six list
-// extreme flags (3D). Sets state.JobSaved to false when a beam was copied.
+// description, the Eurocode 3 shape with its strong-axis flags and
+// dimensions, the adjusted mark and the list extreme flags; in 3D the
+// area, torsion and warping constants, Iy, Iz, the two plastic/elastic
+// ratios and the five moduli (six extreme flags); in 2D the area, inertia,
+// the two moduli, the plastic/elastic ratio and the out-of-plane inertia
+// (with the torsion inertia under the timber check; four extreme flags). Sets state.JobSaved to false when a beam was copied.
 // Returns the number of beams copied.
 std::int32_t WriteAdjustedSectionsBack(Job& user, const Job& calc, ProgramState& state);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "design/design_passes_2d.h"
 #include "engine2d/coupled_run_2d.h"
 #include "engine2d/influence_lines_2d.h"
 #include "engine2d/load_vectors_2d.h"
@@ -76,16 +77,18 @@ void EngineRunServices::SolveTied2D(Job& job, ProgramState& state, UserInterface
   SolveQuorv2DCoupled(job, state, ui, outputFile, failed, Stages2D);
 }
 
-void EngineRunServices::OptimiseSections2D(Job&, ProgramState&, UserInterface& ui, std::string&,
-                                           bool& failed) {
-  ReportNotAvailable(ui);
-  failed = true;
+void EngineRunServices::OptimiseSections2D(Job& job, ProgramState& state, UserInterface& ui,
+                                           std::string& outputFile, bool& failed) {
+  DesignPassSteps2D steps;
+  steps.Stages = Stages2D;
+  quorv::OptimiseSections2D(job, state, ui, outputFile, failed, steps);
 }
 
-void EngineRunServices::DesignSections2D(Job&, ProgramState&, UserInterface& ui, std::string&,
-                                         bool& failed) {
-  ReportNotAvailable(ui);
-  failed = true;
+void EngineRunServices::DesignSections2D(Job& job, ProgramState& state, UserInterface& ui,
+                                         std::string& outputFile, bool& failed) {
+  DesignPassSteps2D steps;
+  steps.Stages = Stages2D;
+  quorv::DesignSections2D(job, state, ui, outputFile, failed, steps);
 }
 
 void EngineRunServices::Calculate3D(Job& job, ProgramState& state, UserInterface& ui,
@@ -252,7 +255,9 @@ class Run {
         services_.Calculate2D(calc_, state_, ui_, output, failed, /*finalPass=*/false);
     }
     if (failed) return Failed(true, true);
-    if (calc_.DesignOption.SwitchedOn && calc_.StressCalculation) {
+    const bool design = calc_.DesignOption.SwitchedOn && calc_.StressCalculation;
+    if (design) {
+      calc_.CalculationAborted = false;
       services_.SetDrawOffscreen(true);
       if (calc_.DesignOption.Recalculation)
         services_.OptimiseSections2D(calc_, state_, ui_, output, failed);
@@ -261,13 +266,19 @@ class Run {
       services_.SetDrawOffscreen(false);
       if (failed) return Failed(true, true);
     }
+    // The design option's sections reach the user's job only after a run
+    // that was not stopped.
+    const bool stopped = design && calc_.CalculationAborted;
+    if (design && !stopped) WriteAdjustedSectionsBack(job_, calc_, state_);
     state_.InfluenceLinesPending = true;
     services_.SetMenusForCalculationType(CalculationMenuKind::Static);
     FreeResultSets2D(calc_, results());
     EndStatic();
     // A tied job's results stand until its input changes.
     if (SolvedByTiedSolver2D(calc_)) services_.DisableCalculationStart();
-    return Close(true, true);
+    RunResult result = Close(true, true);
+    if (stopped) result = {RunEnd::Stopped, false};
+    return result;
   }
 
   RunResult LinearRoad3D() {

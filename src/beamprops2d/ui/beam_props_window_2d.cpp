@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "beamprops2d/design_list_file.h"
 #include "beamprops2d/ui/generation_window_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
@@ -29,6 +30,7 @@
 #include "input2d/ui/input_window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
+#include "shell/ui/qt_file_chooser.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -290,10 +292,22 @@ void TForm12::BuildPages() {
   extraData_ = Button(design, QString(), "BitBtn22");
   auto* library = Button(design, TextQ(829), "BitBtn21");
   library->setToolTip(TextQ(830));
-  auto* openList = Button(design, QStringLiteral("..."), "BitBtn23");
+  // The section library has no window yet.
+  library->setEnabled(false);
+  auto* openList = Button(design, QStringLiteral("..."), "BitBtn23", true);
   openList->setToolTip(TextQ(833));
-  auto* saveList = Button(design, TextQ(834), "BitBtn24");
+  auto* saveList = Button(design, TextQ(834), "BitBtn24", true);
   saveList->setToolTip(TextQ(835));
+  connect(openList, &QPushButton::clicked, this, [this] {
+    QtFileChooser chooser(ui_, this);
+    if (!OpenDesignListCommand(chooser, job_, ui_, AppSettings().SectionsDirectory)) return;
+    model_.StringGrid9Enter();
+    Sync();
+  });
+  connect(saveList, &QPushButton::clicked, this, [this] {
+    QtFileChooser chooser(ui_, this);
+    SaveDesignListCommand(chooser, job_, ui_, AppSettings().SectionsDirectory);
+  });
   auto* noneList = Button(design, TextQ(4350), "Button24");
   auto* noneBeams = Button(design, TextQ(4350), "Button27");
   for (QCheckBox* b : {designOnBox_, smallerTooBox_, recalcBox_}) b->setEnabled(false);

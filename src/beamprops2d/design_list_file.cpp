@@ -1,0 +1,510 @@
+#include "beamprops2d/design_list_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <array>
+#include <optional>
+#include <utility>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "jobfile/job_text_reader.h"
+#include "jobfile/job_text_writer.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/settings.h"
+#include "reports/report_text.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr int TextInvalidNumber = 9010;
+constexpr int TextBeyondEnd = 9011;
+constexpr int TextInFileLine = 9014;
+constexpr int TextNegativeCount = 9017;
+constexpr int TextCountTooLarge = 9019;
+constexpr int TextOutputNotWritten = 9023;
+
+std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// Job value = file value x factor.
+struct Factors {
+  double Area = 1.0, Inertia = 1.0, Modulus = 1.0, Dimension = 1.0;
+};
+
+// The factors from a file of the given system into the job's units.
+Factors FileToJob(bool fileSI, const TUnitSystem& units) {
+  Factors f;
+  const std::string_view length = report::LengthToken(units);
+  if (units.ISO_units) {
+    if (!fileSI) {  // inches to metres first
+      f = {6.4516e-4, 4.162314256e-7, 1.6387064e-5, 25.4};
+      if (length == "mm") f.Area *= 1e6, f.Inertia *= 1e12, f.Modulus *= 1e9;
+    } else if (length == "mm") {
+      f = {100.0, 1e4, 1000.0, 1.0};
+    } else {
+      f = {1e-4, 1e-8, 1e-6, 1.0};
+    }
+    return f;
+  }
+  if (fileSI) f = {1 / 6.4516, 1 / 41.62314256, 1 / 16.387064, 1 / 25.4};
+  if (length == "ft") f.Area /= 144.0, f.Inertia /= 20736.0, f.Modulus /= 1728.0;
+  if (length == "yd") f.Area /= 1296.0, f.Inertia /= 1679616.0, f.Modulus /= 46656.0;
+  return f;
+}
+
+template <class T>
+T At(const std::vector<T>& v, std::size_t i) {
+  return i < v.size() ? v[i] : T{};
+}
+
+// The Eurocode 3 families in the file's order, with their dimension fields.
+using Dims = std::vector<double> TDesignListEC3Data::*;
+using Flags = std::vector<bool> TDesignListEC3Data::*;
+struct Family {
+  Flags type;
+  Flags strong;  // null: no strong-axis line
+  std::string_view typeHeading, dimHeading, columns;
+  std::vector<Dims> dims;
+};
+
+const std::vector<Family>& Families() {
+  using D = TDesignListEC3Data;
+  static const std::vector<Family> f = {
+      {&D::RectangularSolid, &D::StrongRectangularSolid, "Type rectangular section",
+       "Additional geometrical data Rectangular_massive section", "  Width    Height",
+       {&D::RectWidth, &D::RectHeight}},
+      {&D::IOrH, &D::StrongIOrH, "Type I_or_H section", "Additional geometrical data I_or_H section",
+       "  Width    Height   Thickness_Web Thickness_Flange  Radius_Root",
+       {&D::IWidth, &D::IHeight, &D::IWebThickness, &D::IFlangeThickness, &D::IRootRadius}},
+      {&D::RectangularHollow, &D::StrongRectangularHollow, "Type Rectangular_hollow section",
+       "Additional geometrical data Rectangular_hollow section",
+       "  Width    Height   WallThickness  Radius_Root",
+       {&D::RHSWidth, &D::RHSHeight, &D::RHSThickness, &D::RHSRadius}},
+      {&D::CircularHollow, nullptr, "Type Circular_hollow section",
+       "Additional geometrical data circular hollow section", "  Wall thickness",
+       {&D::CHSThickness}},
+      {&D::UShape, &D::StrongUShape, "Type U_shaped section",
+       "Additional geometrical data U_shaped section",
+       "  Width    Height   Thickness_Web Thickness_Flange  Radius_Root",
+       {&D::U1, &D::U2, &D::U3, &D::U4, &D::U5}}};
+  return f;
+}
+
+// The dimension blocks are written in this order of the families.
+constexpr std::array<std::size_t, 5> DimensionOrder{1, 2, 0, 3, 4};
+
+// ---- Reading ---------------------------------------------------------------
+
+struct ReadError : std::runtime_error {
+  ReadError(int textNo, int line) : std::runtime_error(Text(textNo)), line(line) {}
+  ReadError(std::string text, int line) : std::runtime_error(std::move(text)), line(line) {}
+  int line;
+};
+
+class Lines {
+ public:
+  explicit Lines(std::string_view bytes) : in_(bytes) {}
+  // The next line; a missing line is a short file.
+  std::string Next() {
+    if (in_.AtEnd()) throw ReadError(TextBeyondEnd, in_.LineNumber());
+    line_ = in_.LineNumber();
+    return in_.ReadLine();
+  }
+  bool AtEnd() const { return in_.AtEnd(); }
+  int Line() const { return line_; }
+  // How many lines are left at most.
+  std::size_t LinesLeft() const { return in_.BytesLeft(); }
+
+  std::vector<double> Reals(std::size_t count) {
+    const std::string text = Next();
+    std::vector<double> values;
+    std::string_view rest = text;
+    while (values.size() < count) {
+      const std::size_t start = rest.find_first_not_of(" \t");
+      if (start == std::string_view::npos) throw ReadError(TextInvalidNumber, line_);
+      rest.remove_prefix(start);
+      const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+      double v = 0.0;
+      if (!ParseReal(rest.substr(0, end), v)) throw ReadError(TextInvalidNumber, line_);
+      values.push_back(v);
+      rest.remove_prefix(end);
+    }
+    return values;
+  }
+  bool Flag() { return TrimJobLine(Next()) == "Y"; }
+
+ private:
+  JobTextReader in_;
+  int line_ = 0;
+};
+
+template <class T>
+void AtLeast(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
+// The list as read; the job takes it only when the whole file was read.
+struct ReadList {
+  TOntwerpOptie option;
+  std::array<std::vector<double>, 2> timber;
+  TStEig gammas;  // GammaM0..2 of an older file
+  bool gammasRead = false;
+};
+
+void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
+  Lines in(bytes);
+  fileSI = TrimJobLine(in.Next()) == "SI_system";
+  const Factors f = FileToJob(fileSI, job.UnitSystem);
+  const bool otherSystem = fileSI != job.UnitSystem.ISO_units;
+  const double dim = otherSystem ? f.Dimension : 1.0;
+  TOntwerpOptie& d = out.option;
+  TDesignListEC3Data& e = d.DesignListEC3Data;
+  std::int32_t n = d.DesignListCount;
+  const auto count = [&] { return Index(n); };
+
+  bool end = in.AtEnd();
+  std::string current = end ? std::string() : std::string(TrimJobLine(in.Next()));
+  const auto advance = [&] {
+    end = in.AtEnd();
+    current = end ? std::string() : std::string(TrimJobLine(in.Next()));
+  };
+  const auto at = [&](std::string_view heading) { return !end && current == heading; };
+  const auto flags = [&](std::vector<bool>& v) {
+    AtLeast(v, count() + 1);
+    for (std::size_t k = 1; k <= count(); ++k) v[k] = in.Flag();
+  };
+
+  if (at("Number of design sections")) {
+    const std::string text(TrimJobLine(in.Next()));
+    std::int32_t value = 0;
+    if (!ParseInt(text, value)) throw ReadError(TextInvalidNumber, in.Line());
+    if (value < 0)
+      throw ReadError(FillText(TextNegativeCount, {FormatInt(value)}), in.Line());
+    if (Index(value) > in.LinesLeft())
+      throw ReadError(FillText(TextCountTooLarge, {FormatInt(value)}), in.Line());
+    n = d.DesignListCount = value;
+    advance();
+  }
+  if (at("A  Ix  ModAbove  ModUnder  ModPlast/ModElast")) {
+    d.DesignListNames.resize(count() + 1);
+    d.DesignListProps2D.resize(count() + 1);
+    AtLeast(d.DesignListActive, count() + 1);
+    for (std::size_t k = 1; k <= count(); ++k) {
+      d.DesignListNames[k] = in.Next();
+      const std::vector<double> v = in.Reals(6);
+      d.DesignListProps2D[k] = {v[0] * f.Area,    v[1] * f.Inertia, v[3] * f.Modulus,
+                                v[4] * f.Modulus, v[5],             v[2] * f.Inertia};
+    }
+    advance();
+  }
+  if (at("Section is active (Y/N")) {
+    flags(d.DesignListActive);
+    advance();
+  }
+  const auto typeBlocks = [&](std::size_t families) {
+    for (std::size_t i = 0; i < families; ++i) {
+      const Family& fam = Families()[i];
+      if (!at(fam.typeHeading)) continue;
+      flags(e.*fam.type);
+      advance();
+    }
+  };
+  if (at("Extra data Eurocode 3")) {
+    advance();
+    for (const Family& fam : Families()) AtLeast(e.*fam.type, count() + 1);
+    typeBlocks(5);
+    for (const std::size_t i : DimensionOrder) {
+      const Family& fam = Families()[i];
+      if (!at(fam.dimHeading)) continue;
+      in.Next();  // the column headings
+      const std::vector<bool>& typed = e.*fam.type;
+      for (std::size_t k = 1; k <= count(); ++k) {
+        if (!At(typed, k)) continue;
+        const std::vector<double> v = in.Reals(fam.dims.size());
+        for (std::size_t c = 0; c < fam.dims.size(); ++c) {
+          AtLeast(e.*fam.dims[c], k + 1);
+          (e.*fam.dims[c])[k] = v[c] * dim;
+        }
+        if (fam.strong) {
+          AtLeast(e.*fam.strong, k + 1);
+          (e.*fam.strong)[k] = in.Flag();
+        }
+      }
+      advance();
+    }
+    // An older layout: the partial factors, then three of the type blocks.
+    if (at("Partial material factors according Eurocode 3")) {
+      const std::vector<double> g = in.Reals(3);
+      out.gammas.GammaM0 = g[0], out.gammas.GammaM1 = g[1], out.gammas.GammaM2 = g[2];
+      out.gammasRead = true;
+      advance();
+      typeBlocks(3);
+    }
+  }
+  // Older dimension blocks: a row for every section, whatever its type.
+  for (const std::size_t i : {std::size_t{1}, std::size_t{2}}) {
+    const Family& fam = Families()[i];
+    if (!at(fam.dimHeading)) continue;
+    const std::string columns(TrimJobLine(in.Next()));
+    if (columns == TrimJobLine(fam.columns)) {
+      for (const Dims dims : fam.dims) AtLeast(e.*dims, count() + 1);
+      for (std::size_t k = 1; k <= count(); ++k) {
+        const std::vector<double> v = in.Reals(fam.dims.size());
+        for (std::size_t c = 0; c < fam.dims.size(); ++c) (e.*fam.dims[c])[k] = v[c] * dim;
+      }
+    }
+    advance();
+  }
+  if (at("Extra data Eurocode 5")) {
+    for (auto& list : out.timber) list.assign(count(), 0.0);
+    for (std::size_t k = 1; k <= count(); ++k) {
+      const std::vector<double> v = in.Reals(2);
+      out.timber[1][k - 1] = v[0];
+      out.timber[0][k - 1] = v[1];
+    }
+    advance();
+  }
+  if (at("List of active sections")) flags(d.DesignListActive);
+}
+
+// The grid shows a value in this form; what it holds is what it shows.
+double AsDisplayed(double x, std::string_view pattern) {
+  double shown = x;
+  return ParseReal(FormatFloat(x, pattern), shown) ? shown : x;
+}
+
+}  // namespace
+
+std::string DesignListFileBytes(const Job& job) {
+  const TOntwerpOptie& d = job.DesignOption;
+  const TDesignListEC3Data& e = d.DesignListEC3Data;
+  const auto& timber = job.Buckling2D.DesignListTimberInertia;
+  const bool si = job.UnitSystem.ISO_units;
+  const Factors f = FileToJob(si, job.UnitSystem);
+  const std::size_t n = Index(std::max(d.DesignListCount, 0));
+  JobTextWriter out;
+  out.Line(si ? "SI_system" : "IMPERIAL_system");
+  out.Line("  Number of design sections");
+  out.Line(FormatInt(d.DesignListCount));
+  out.Line("  A  Ix  ModAbove  ModUnder  ModPlast/ModElast");
+  for (std::size_t k = 1; k <= n; ++k) {
+    const TDesignListProps2D p = At(d.DesignListProps2D, k);
+    out.Line(At(d.DesignListNames, k));
+    out.Line(RealsLine({p.Area / f.Area, p.Inertia / f.Inertia, p.InertiaOutOfPlane / f.Inertia,
+                        p.ModulusAbove / f.Modulus, p.ModulusUnder / f.Modulus, p.WpWe}));
+  }
+  out.Line("  Section is active (Y/N");
+  for (std::size_t k = 1; k <= n; ++k) out.Line(YesNo(At(d.DesignListActive, k)));
+  out.Line("  Extra data Eurocode 3");
+  for (const Family& fam : Families()) {
+    out.Line(Indented(2, fam.typeHeading));
+    for (std::size_t k = 1; k <= n; ++k) out.Line(FlagLine(4, At(e.*fam.type, k)));
+  }
+  for (const std::size_t i : DimensionOrder) {
+    const Family& fam = Families()[i];
+    out.Line(Indented(2, fam.dimHeading));
+    out.Line(fam.columns);
+    for (std::size_t k = 1; k <= n; ++k) {
+      if (!At(e.*fam.type, k)) continue;
+      std::string line;
+      for (const Dims dims : fam.dims) {
+        if (!line.empty()) line += ' ';
+        line += FormatReal(At(e.*dims, k));
+      }
+      out.Line(line);
+      if (fam.strong) out.Line(YesNo(At(e.*fam.strong, k)));
+    }
+  }
+  out.Line("  Extra data Eurocode 5");
+  for (std::size_t k = 1; k <= n; ++k)
+    out.Line(RealsLine({At(timber[1], k - 1), At(timber[0], k - 1)}));
+  out.Line("List of active sections");
+  for (std::size_t k = 1; k <= n; ++k) out.Line(YesNo(At(d.DesignListActive, k)));
+  return out.Bytes();
+}
+
+std::string DesignListSaveName(const std::string& chosen) {
+  const QFileInfo info(QString::fromStdString(chosen));
+  QString name = info.fileName();
+  const qsizetype dot = name.indexOf('.', 1);
+  if (dot > 0) name.truncate(dot);
+  const QString folder = info.path();
+  const QString file = name + QStringLiteral(".DesignList");
+  if (chosen.find('/') == std::string::npos) return file.toStdString();
+  return (folder + '/' + file).toStdString();
+}
+
+bool SaveDesignListFile(const std::string& chosen, const Job& job, UserInterface& ui) {
+  const std::string name = DesignListSaveName(chosen);
+  if (QFileInfo::exists(QString::fromStdString(name)) &&
+      ui.Ask(MessageKind::Confirmation, 276, Text(276) + name + Text(277), Buttons::YesNo) !=
+          Answer::Yes)
+    return false;
+  const std::string bytes = DesignListFileBytes(job);
+  // The list goes to a temporary file beside the target, which replaces the
+  // target only once every byte is on the disk.
+  QSaveFile file(QString::fromStdString(name));
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                           static_cast<qint64>(bytes.size()) &&
+                       file.commit();
+  if (written) return true;
+  const std::string reason = file.errorString().toStdString();
+  file.cancelWriting();
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.Show(MessageKind::Error, TextOutputNotWritten, FillText(TextOutputNotWritten, {name, reason}));
+  return false;
+}
+
+bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, Job& job,
+                         UserInterface& ui, std::string& errorText) {
+  ReadList list;
+  list.option = job.DesignOption;
+  list.timber = job.Buckling2D.DesignListTimberInertia;
+  bool fileSI = true;
+  try {
+    Read(bytes, job, list, fileSI);
+  } catch (const ReadError& error) {
+    errorText = FillText(TextInFileLine, {error.what(), fileName, FormatInt(error.line)});
+    return false;
+  }
+  if (fileSI != job.UnitSystem.ISO_units)
+    ui.Show(MessageKind::Information, fileSI ? 2906 : 2907, Text(fileSI ? 2906 : 2907));
+  job.DesignOption = std::move(list.option);
+  job.Buckling2D.DesignListTimberInertia = std::move(list.timber);
+  if (list.gammasRead) {
+    job.BeamProps.GammaM0 = list.gammas.GammaM0;
+    job.BeamProps.GammaM1 = list.gammas.GammaM1;
+    job.BeamProps.GammaM2 = list.gammas.GammaM2;
+  }
+  FinishDesignListLoad(job);
+  return true;
+}
+
+bool LoadDesignListFile(const std::string& fileName, Job& job, UserInterface& ui) {
+  QFile file(QString::fromStdString(fileName));
+  std::string errorText;
+  if (!file.open(QIODevice::ReadOnly)) {
+    errorText = FillText(TextInFileLine,
+                         {file.errorString().toStdString(), fileName, FormatInt(0)});
+  } else {
+    const QByteArray bytes = file.readAll();
+    if (ReadDesignListBytes(bytes.toStdString(), fileName, job, ui, errorText)) return true;
+  }
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.Show(MessageKind::Error, TextInFileLine, errorText);
+  return false;
+}
+
+void DesignListFromSectionTable(const SectionTable& table, Job& job) {
+  TOntwerpOptie& d = job.DesignOption;
+  TDesignListEC3Data& e = d.DesignListEC3Data;
+  const std::size_t n = table.sections.size();
+  using D = TDesignListEC3Data;
+  // The family's flags and dimension fields, with the places of the
+  // dimensions among the table's five.
+  Flags type = &D::RectangularSolid, strong = &D::StrongRectangularSolid;
+  std::vector<std::pair<Dims, std::size_t>> dims = {{&D::RectWidth, 0}, {&D::RectHeight, 1}};
+  switch (table.family) {
+    case SectionFamily::IOrH:
+      type = &D::IOrH, strong = &D::StrongIOrH;
+      dims = {{&D::IWidth, 0}, {&D::IHeight, 1}, {&D::IWebThickness, 2},
+              {&D::IFlangeThickness, 3}, {&D::IRootRadius, 4}};
+      break;
+    case SectionFamily::Channel:
+      type = &D::UShape, strong = &D::StrongUShape;
+      dims = {{&D::U1, 0}, {&D::U2, 1}, {&D::U3, 2}, {&D::U4, 3}, {&D::U5, 4}};
+      break;
+    case SectionFamily::RectangularHollow:
+      type = &D::RectangularHollow, strong = &D::StrongRectangularHollow;
+      dims = {{&D::RHSWidth, 0}, {&D::RHSHeight, 1}, {&D::RHSThickness, 2}, {&D::RHSRadius, 4}};
+      break;
+    case SectionFamily::CircularHollow:
+      type = &D::CircularHollow, strong = nullptr;
+      dims = {{&D::CHSThickness, 2}};
+      break;
+    case SectionFamily::Other: break;
+  }
+  d.DesignListFamilyFlags = {table.family == SectionFamily::IOrH,
+                             table.family == SectionFamily::RectangularHollow,
+                             table.family == SectionFamily::CircularHollow,
+                             table.family == SectionFamily::Channel,
+                             table.family == SectionFamily::Other};
+  d.DesignListCount = static_cast<std::int32_t>(n);
+  d.DesignListNames.assign(n + 1, std::string());
+  d.DesignListProps2D.assign(n + 1, TDesignListProps2D{});
+  d.DesignListActive.assign(n + 1, true);
+  d.DesignListActive[0] = false;
+  for (const Family& fam : Families()) {
+    AtLeast(e.*fam.type, n + 1);
+    if (fam.strong) AtLeast(e.*fam.strong, n + 1);
+    for (const Dims dim : fam.dims) AtLeast(e.*dim, n + 1);
+  }
+  for (std::size_t k = 1; k <= n; ++k) {
+    const StandardSection& s = table.sections[k - 1];
+    double ratio = s.Wy > 0.0 && s.WplY > 0.0 ? s.WplY / s.Wy : 1.0;
+    if (ratio < 1.0) ratio = 1.0;
+    d.DesignListNames[k] = s.name;
+    d.DesignListProps2D[k] = {s.A, s.Iy, s.Wy, s.Wy, ratio, s.Iz};
+    for (const Family& fam : Families()) (e.*fam.type)[k] = fam.type == type;
+    for (const auto& [field, place] : dims) (e.*field)[k] = s.dims[place];
+    if (strong) (e.*strong)[k] = true;
+  }
+  FinishDesignListLoad(job);
+}
+
+bool OpenDesignListCommand(FileChooser& chooser, Job& job, UserInterface& ui,
+                           const std::string& folder) {
+  FileDialogRequest request;
+  request.title = Text(910);
+  request.filter = Text(909);
+  request.folder = folder;
+  const std::optional<std::string> path = chooser.ChooseOpenFile(request);
+  if (!path) return false;
+  if (QString::fromStdString(*path).endsWith(QStringLiteral(".Section"), Qt::CaseInsensitive)) {
+    const std::optional<SectionTable> table = ReadSectionTable(*path, job.UnitSystem, ui);
+    if (!table) return false;
+    DesignListFromSectionTable(*table, job);
+    return true;
+  }
+  return LoadDesignListFile(*path, job, ui);
+}
+
+bool SaveDesignListCommand(FileChooser& chooser, const Job& job, UserInterface& ui,
+                           const std::string& folder) {
+  FileDialogRequest request;
+  request.title = Text(915);
+  request.filter = Text(914);
+  request.folder = folder;
+  request.defaultSuffix = "DesignList";
+  const std::optional<std::string> path = chooser.ChooseSaveFile(request);
+  if (!path) return false;
+  return SaveDesignListFile(*path, job, ui);
+}
+
+void FinishDesignListLoad(Job& job) {
+  TOntwerpOptie& d = job.DesignOption;
+  const std::size_t n = Index(std::max(d.DesignListCount, 0));
+  d.DesignListNames.resize(n + 1);
+  d.DesignListProps2D.resize(n + 1);
+  constexpr std::string_view Shown = " 0.00000E+00;-0.00000E+00";
+  for (std::size_t k = 1; k <= n; ++k) {
+    TDesignListProps2D& p = d.DesignListProps2D[k];
+    for (double* v : {&p.Area, &p.Inertia, &p.ModulusAbove, &p.ModulusUnder})
+      *v = AsDisplayed(*v, Shown);
+    double ratio = p.WpWe;
+    if (ParseReal(FormatFixed(p.WpWe, 6, 3), ratio)) p.WpWe = ratio;
+  }
+  const std::size_t beams = Index(std::max(job.BeamCount, 0));
+  job.BeamProps.DesignChangeable.assign(beams + 1, true);
+  if (!job.BeamProps.DesignChangeable.empty()) job.BeamProps.DesignChangeable[0] = false;
+}
+
+}  // namespace quorv

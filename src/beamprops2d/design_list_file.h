@@ -1,0 +1,64 @@
+// The 2D design-list file (*.DesignList): the sections the design option
+// chooses from, with their active marks, Eurocode 3 shapes and Eurocode 5
+// inertias. Properties are stored in cm units (SI files) or in units
+// (imperial files) and converted to and from the job's units on the way.
+// A read that fails leaves the job's list as it was.
+#pragma once
+
+#include <string>
+
+#include "model/job.h"
+#include "model/user_interface.h"
+#include "sections/section_table.h"
+#include "shell/file_chooser.h"
+
+namespace quorv {
+
+// The bytes of the job's design list as the file holds them (CR LF lines).
+std::string DesignListFileBytes(const Job& job);
+
+// The name a save writes for the name chosen in the dialog: the file name
+// cut before its first "." (its first character always kept), with
+// ".DesignList" appended, in the chosen folder.
+std::string DesignListSaveName(const std::string& chosen);
+
+// Writes the job's list to `chosen` (through DesignListSaveName), asking
+// before an existing file is replaced (texts 276, 277). A file that cannot
+// be written gives text 9023 with its reason; nothing half-written is left
+// under the name. False when nothing was written.
+bool SaveDesignListFile(const std::string& chosen, const Job& job, UserInterface& ui);
+
+// Reads a design list into the job: the whole list or nothing. Messages
+// 2906/2907 when the file's unit system is not the job's; a malformed file
+// gives its error (9010, 9011, 9017, 9019) with the file and the line
+// (9014). After a read every beam is adjustable. False when nothing was
+// loaded.
+bool LoadDesignListFile(const std::string& fileName, Job& job, UserInterface& ui);
+
+// Parses design-list bytes into `job` as LoadDesignListFile does, without
+// messages about units; throws nothing. False with `errorText` (the text
+// of 9014 filled in) when the bytes are malformed.
+bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, Job& job,
+                         UserInterface& ui, std::string& errorText);
+
+// Builds the list from every section of a standard-section table (in job
+// units already): each entry active, typed by the table's family with its
+// dimensions and strong axis; the other families' lists keep their
+// contents. Then the end of every load.
+void DesignListFromSectionTable(const SectionTable& table, Job& job);
+
+// The page's "Open" and "Save" buttons: the dialogs on the sections
+// folder, then the read or the write. A chosen *.Section file is read as a
+// standard-section table, any other as a design list. True when the job's
+// list was loaded or the file written.
+bool OpenDesignListCommand(FileChooser& chooser, Job& job, UserInterface& ui,
+                           const std::string& folder);
+bool SaveDesignListCommand(FileChooser& chooser, const Job& job, UserInterface& ui,
+                           const std::string& folder);
+
+// What the end of every load does: the values pass through the grid's
+// display form (six significant digits, the ratio three decimals) and every
+// beam becomes adjustable.
+void FinishDesignListLoad(Job& job);
+
+}  // namespace quorv

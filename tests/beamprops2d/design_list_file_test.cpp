@@ -1,0 +1,313 @@
+// The 2D design-list file: its bytes, the unit conversions both ways and
+// the reads that must change nothing.
+#include "beamprops2d/design_list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "engine2d/frame_generators.h"
+#include "model/localized_texts.h"
+#include "model/recording_user_interface.h"
+
+namespace quorv {
+namespace {
+
+// Three sections in a kN-m job: an IPE 300 (I with dimensions and strong
+// axis), a rectangular hollow section and an inactive circular hollow one.
+Job ThreeSections() {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(6, 0), f.Node(12, 0);
+  f.Beam(1, 2), f.Beam(2, 3);
+  Job job = f.Build();
+  job.BeamProps.DesignChangeable = {false, false, false};
+  TOntwerpOptie& d = job.DesignOption;
+  d.DesignListCount = 3;
+  d.DesignListNames = {"", "IPE 300", "RHS 200x100x8", "CHS 168.3x5"};
+  d.DesignListProps2D = {{},
+                         {53.8e-4, 8356e-8, 557e-6, 557e-6, 1.128, 604e-8},
+                         {45e-4, 2300e-8, 230e-6, 230e-6, 1.2, 780e-8},
+                         {25.6e-4, 856e-8, 102e-6, 102e-6, 1.3, 856e-8}};
+  d.DesignListActive = {false, true, true, false};
+  TDesignListEC3Data& e = d.DesignListEC3Data;
+  e.RectangularSolid = {false, false, false, false};
+  e.IOrH = {false, true, false, false};
+  e.RectangularHollow = {false, false, true, false};
+  e.CircularHollow = {false, false, false, true};
+  e.UShape = {false, false, false, false};
+  e.StrongIOrH = {false, true, false, false};
+  e.StrongRectangularHollow = {false, false, false, false};
+  e.IWidth = {0, 150, 0, 0}, e.IHeight = {0, 300, 0, 0}, e.IWebThickness = {0, 7.1, 0, 0};
+  e.IFlangeThickness = {0, 10.7, 0, 0}, e.IRootRadius = {0, 15, 0, 0};
+  e.RHSWidth = {0, 0, 100, 0}, e.RHSHeight = {0, 0, 200, 0}, e.RHSThickness = {0, 0, 8, 0};
+  e.RHSRadius = {0, 0, 12, 0};
+  e.CHSThickness = {0, 0, 0, 5};
+  job.Buckling2D.DesignListTimberInertia = {std::vector<double>{1, 2, 3},
+                                            std::vector<double>{4, 5, 6}};
+  return job;
+}
+
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string s;
+  for (const char* l : lines) s += std::string(l) + "\r\n";
+  return s;
+}
+
+TEST(DesignListFile, GoldenBytesOfThreeSections) {
+  const std::string expected = Lines({
+      "SI_system",
+      "  Number of design sections",
+      "3",
+      "  A  Ix  ModAbove  ModUnder  ModPlast/ModElast",
+      "IPE 300",
+      " 5.38000000000000E+0001  8.35600000000000E+0003  6.04000000000000E+0002  "
+      "5.57000000000000E+0002  5.57000000000000E+0002  1.12800000000000E+0000",
+      "RHS 200x100x8",
+      " 4.50000000000000E+0001  2.30000000000000E+0003  7.80000000000000E+0002  "
+      "2.30000000000000E+0002  2.30000000000000E+0002  1.20000000000000E+0000",
+      "CHS 168.3x5",
+      " 2.56000000000000E+0001  8.56000000000000E+0002  8.56000000000000E+0002  "
+      "1.02000000000000E+0002  1.02000000000000E+0002  1.30000000000000E+0000",
+      "  Section is active (Y/N",
+      "Y", "Y", "N",
+      "  Extra data Eurocode 3",
+      "  Type rectangular section", "    N", "    N", "    N",
+      "  Type I_or_H section", "    Y", "    N", "    N",
+      "  Type Rectangular_hollow section", "    N", "    Y", "    N",
+      "  Type Circular_hollow section", "    N", "    N", "    Y",
+      "  Type U_shaped section", "    N", "    N", "    N",
+      "  Additional geometrical data I_or_H section",
+      "  Width    Height   Thickness_Web Thickness_Flange  Radius_Root",
+      " 1.50000000000000E+0002  3.00000000000000E+0002  7.10000000000000E+0000  "
+      "1.07000000000000E+0001  1.50000000000000E+0001",
+      "Y",
+      "  Additional geometrical data Rectangular_hollow section",
+      "  Width    Height   WallThickness  Radius_Root",
+      " 1.00000000000000E+0002  2.00000000000000E+0002  8.00000000000000E+0000  "
+      "1.20000000000000E+0001",
+      "N",
+      "  Additional geometrical data Rectangular_massive section",
+      "  Width    Height",
+      "  Additional geometrical data circular hollow section",
+      "  Wall thickness",
+      " 5.00000000000000E+0000",
+      "  Additional geometrical data U_shaped section",
+      "  Width    Height   Thickness_Web Thickness_Flange  Radius_Root",
+      "  Extra data Eurocode 5",
+      " 4.00000000000000E+0000  1.00000000000000E+0000",
+      " 5.00000000000000E+0000  2.00000000000000E+0000",
+      " 6.00000000000000E+0000  3.00000000000000E+0000",
+      "List of active sections",
+      "Y", "Y", "N",
+  });
+  EXPECT_EQ(DesignListFileBytes(ThreeSections()), expected);
+}
+
+// Reads `bytes` into `job`; the error text when it fails.
+std::string ReadInto(const std::string& bytes, Job& job, RecordingUserInterface& ui) {
+  std::string error;
+  const bool read = ReadDesignListBytes(bytes, "list.DesignList", job, ui, error);
+  EXPECT_EQ(read, error.empty());
+  return error;
+}
+
+TEST(DesignListFile, SaveAndLoadGiveTheSameList) {
+  struct Case {
+    const char* what;
+    TUnitSystem units;
+  };
+  for (const Case& c : {Case{"kN-m", {true, 1}}, Case{"kN-mm", {true, 2}},
+                        Case{"lb-yd", {false, 3}}, Case{"cwt-ft", {false, 5}}}) {
+    SCOPED_TRACE(c.what);
+    Job job = ThreeSections();
+    job.UnitSystem = c.units;
+    const std::string bytes = DesignListFileBytes(job);
+    Job loaded = ThreeSections();
+    loaded.UnitSystem = c.units;
+    loaded.DesignOption = {};
+    loaded.Buckling2D.DesignListTimberInertia = {};
+    RecordingUserInterface ui;
+    EXPECT_EQ(ReadInto(bytes, loaded, ui), "");
+    EXPECT_TRUE(ui.events.empty());
+    // Within the six digits the grid shows.
+    const auto& a = job.DesignOption.DesignListProps2D;
+    const auto& b = loaded.DesignOption.DesignListProps2D;
+    ASSERT_EQ(b.size(), 4u);
+    for (std::size_t k = 1; k <= 3; ++k) {
+      EXPECT_NEAR(b[k].Area, a[k].Area, 1e-6 * a[k].Area);
+      EXPECT_NEAR(b[k].Inertia, a[k].Inertia, 1e-6 * a[k].Inertia);
+      EXPECT_NEAR(b[k].ModulusAbove, a[k].ModulusAbove, 1e-6 * a[k].ModulusAbove);
+      EXPECT_NEAR(b[k].InertiaOutOfPlane, a[k].InertiaOutOfPlane, 1e-9 * a[k].InertiaOutOfPlane);
+      EXPECT_EQ(b[k].WpWe, a[k].WpWe);
+    }
+    EXPECT_EQ(loaded.DesignOption.DesignListNames, job.DesignOption.DesignListNames);
+    EXPECT_EQ(loaded.DesignOption.DesignListActive, job.DesignOption.DesignListActive);
+    EXPECT_EQ(loaded.DesignOption.DesignListEC3Data.IOrH, job.DesignOption.DesignListEC3Data.IOrH);
+    EXPECT_EQ(loaded.DesignOption.DesignListEC3Data.IHeight[1], 300.0);
+    EXPECT_EQ(loaded.DesignOption.DesignListEC3Data.CHSThickness[3], 5.0);
+    EXPECT_EQ(loaded.Buckling2D.DesignListTimberInertia, job.Buckling2D.DesignListTimberInertia);
+    // After a load every beam is adjustable.
+    EXPECT_EQ(loaded.BeamProps.DesignChangeable, (std::vector<bool>{false, true, true}));
+  }
+}
+
+TEST(DesignListFile, UnitsOfTheFileAndOfTheJob) {
+  // One section of 10 cm2, 1000 cm4 (both), 100 cm3 (both), ratio 1.1,
+  // typed I with a height of 254 mm.
+  const std::string si = Lines({"SI_system", "  Number of design sections", "1",
+                                "  A  Ix  ModAbove  ModUnder  ModPlast/ModElast", "S",
+                                "10 1000 1000 100 100 1.1", "  Section is active (Y/N", "Y",
+                                "  Extra data Eurocode 3", "  Type I_or_H section", "    Y",
+                                "  Additional geometrical data I_or_H section", "  Width ...",
+                                "127 254 5 10 0", "Y"});
+  struct Case {
+    TUnitSystem units;
+    double area, inertia, modulus, height;
+    int message;
+  };
+  // In inches: 10 / 6.4516 = 1.55000, 1000 / 41.62314256 = 24.0251, 100 /
+  // 16.387064 = 6.10237; feet: / 144, / 20736, / 1728.
+  for (const Case& c :
+       {Case{{true, 1}, 1e-3, 1e-5, 1e-4, 254, 0}, Case{{true, 2}, 1000, 1e7, 1e5, 254, 0},
+        Case{{false, 1}, 1.55000, 24.0251, 6.10237, 10, 2906},
+        Case{{false, 2}, 1.55000 / 144, 24.0251 / 20736, 6.10237 / 1728, 10, 2906}}) {
+    Job job = ThreeSections();
+    job.UnitSystem = c.units;
+    RecordingUserInterface ui;
+    EXPECT_EQ(ReadInto(si, job, ui), "");
+    const TDesignListProps2D& p = job.DesignOption.DesignListProps2D[1];
+    EXPECT_NEAR(p.Area, c.area, 1e-5 * c.area);
+    EXPECT_NEAR(p.Inertia, c.inertia, 1e-5 * c.inertia);
+    EXPECT_NEAR(p.ModulusUnder, c.modulus, 1e-5 * c.modulus);
+    EXPECT_NEAR(job.DesignOption.DesignListEC3Data.IHeight[1], c.height, 1e-9);
+    EXPECT_EQ(job.UnitSystem, c.units);
+    const std::vector<int> messages = c.message ? std::vector<int>{c.message} : std::vector<int>{};
+    EXPECT_EQ(ui.TextNumbers(), messages);
+  }
+}
+
+TEST(DesignListFile, OlderLayoutsAndAMissingCount) {
+  Job job = ThreeSections();
+  job.DesignOption.DesignListCount = 2;
+  const std::string old = Lines({"SI_system", "  A  Ix  ModAbove  ModUnder  ModPlast/ModElast",
+                                 "P", "1 2 3 4 5 1.5", "Q", "6 7 8 9 10 1.25",
+                                 "  Extra data Eurocode 3",
+                                 "  Partial material factors according Eurocode 3", "1.05 1.1 1.3",
+                                 "  Type I_or_H section", "    Y", "    Y"});
+  RecordingUserInterface ui;
+  EXPECT_EQ(ReadInto(old, job, ui), "");
+  EXPECT_EQ(job.DesignOption.DesignListCount, 2);
+  EXPECT_EQ(job.DesignOption.DesignListNames[2], "Q");
+  EXPECT_NEAR(job.DesignOption.DesignListProps2D[2].Area, 6e-4, 1e-12);
+  EXPECT_EQ(job.BeamProps.GammaM0, 1.05);
+  EXPECT_EQ(job.BeamProps.GammaM1, 1.1);
+  EXPECT_EQ(job.BeamProps.GammaM2, 1.3);
+  EXPECT_TRUE(job.DesignOption.DesignListEC3Data.IOrH[2]);
+}
+
+TEST(DesignListFile, MalformedFilesChangeNothing) {
+  const std::string head = "SI_system\r\n  Number of design sections\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int text;
+    int line;
+  };
+  const std::string rows =
+      "  A  Ix  ModAbove  ModUnder  ModPlast/ModElast\r\nS\r\n1 2 3 4 5 6\r\n";
+  for (const Case& c :
+       {Case{"count too large", head + "1000000000\r\n" + rows, 9019, 3},
+        Case{"negative count", head + "-1\r\n", 9017, 3},
+        Case{"a letter in a value", head + "2\r\n" + rows + "T\r\n1 2 3 4x 5 6\r\n", 9010, 8},
+        Case{"a short file", head + "2\r\n" + rows + "T\r\n", 9011, 8}}) {
+    SCOPED_TRACE(c.what);
+    Job job = ThreeSections();
+    const Job before = job;
+    RecordingUserInterface ui;
+    const std::string error = ReadInto(c.bytes, job, ui);
+    EXPECT_NE(error.find("list.DesignList"), std::string::npos) << error;
+    EXPECT_NE(error.find(Text(c.text).substr(0, 10)), std::string::npos) << error;
+    EXPECT_TRUE(error.ends_with(", line " + std::to_string(c.line))) << error;
+    EXPECT_TRUE(job == before);
+  }
+}
+
+TEST(DesignListFile, ListFromASectionTable) {
+  // Values 1, 2, 3, 5, 8 and the dimensions of an HE 100 A, and a table of
+  // an unknown family (a rectangular solid, width and height from values 10, 11).
+  const std::string he =
+      "title\r\nHE_SECTION\r\nSI_system\r\nHE 100 A\r\n"
+      "21.2 349.2 133.8 5.24 72.76 26.76 2.581 83.01 41.14 100 96 5 8 12\r\n";
+  const std::string timber =
+      "title\r\nTIMBER\r\nSI_system\r\nT 100x200\r\n"
+      "200 6667 1667 0 666.7 333.3 0 0 0 100 200 0 0 0\r\n";
+  Job job = ThreeSections();
+  job.UnitSystem = {true, 2};  // kN, mm
+  RecordingUserInterface ui;
+  const auto table = ParseSectionTable(he, "he.Section", job.UnitSystem, ui);
+  ASSERT_TRUE(table);
+  DesignListFromSectionTable(*table, job);
+  const TOntwerpOptie& d = job.DesignOption;
+  ASSERT_EQ(d.DesignListCount, 1);
+  EXPECT_EQ(d.DesignListNames[1], "HE 100 A");
+  const TDesignListProps2D& p = d.DesignListProps2D[1];
+  EXPECT_NEAR(p.Area, 2120.0, 1e-9);
+  EXPECT_NEAR(p.Inertia, 349.2e4, 1e-6);
+  EXPECT_NEAR(p.InertiaOutOfPlane, 133.8e4, 1e-6);
+  EXPECT_NEAR(p.ModulusAbove, 72760.0, 1e-6);
+  EXPECT_EQ(p.ModulusUnder, p.ModulusAbove);
+  EXPECT_NEAR(p.WpWe, 1.141, 1e-12);  // 83.01 / 72.76 = 1.14087 as the grid shows it
+  EXPECT_TRUE(d.DesignListActive[1]);
+  const TDesignListEC3Data& e = d.DesignListEC3Data;
+  EXPECT_TRUE(e.IOrH[1] && e.StrongIOrH[1]);
+  EXPECT_FALSE(e.RectangularHollow[1] || e.CircularHollow[1] || e.RectangularSolid[1]);
+  EXPECT_EQ(e.IHeight[1], 96.0);
+  EXPECT_EQ(e.IRootRadius[1], 12.0);
+  // The other families keep their lists.
+  EXPECT_EQ(e.RHSHeight[2], 200.0);
+  EXPECT_EQ(job.BeamProps.DesignChangeable, (std::vector<bool>{false, true, true}));
+
+  const auto other = ParseSectionTable(timber, "t.Section", job.UnitSystem, ui);
+  ASSERT_TRUE(other);
+  DesignListFromSectionTable(*other, job);
+  EXPECT_TRUE(job.DesignOption.DesignListEC3Data.RectangularSolid[1]);
+  EXPECT_FALSE(job.DesignOption.DesignListEC3Data.IOrH[1]);
+  EXPECT_EQ(job.DesignOption.DesignListEC3Data.RectWidth[1], 100.0);
+  EXPECT_EQ(job.DesignOption.DesignListEC3Data.RectHeight[1], 200.0);
+  EXPECT_EQ(job.DesignOption.DesignListProps2D[1].WpWe, 1.0);  // no plastic modulus
+}
+
+TEST(DesignListFile, SaveNameAndTheQuestionForIt) {
+  EXPECT_EQ(DesignListSaveName("/x/steel.v2.DesignList"), "/x/steel.DesignList");
+  EXPECT_EQ(DesignListSaveName("/x/steel"), "/x/steel.DesignList");
+  EXPECT_EQ(DesignListSaveName("/x/.hidden"), "/x/.hidden.DesignList");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string target = (dir.path() + "/steel.DesignList").toStdString();
+  {
+    QFile f(QString::fromStdString(target));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  const Job job = ThreeSections();
+  RecordingUserInterface ui;
+  ui.answers = {Answer::No};
+  EXPECT_FALSE(SaveDesignListFile((dir.path() + "/steel.v2.DesignList").toStdString(), job, ui));
+  ASSERT_EQ(ui.events.size(), 1u);
+  EXPECT_EQ(ui.events[0].text, Text(276) + target + Text(277));
+  ui.answers = {Answer::Yes};
+  EXPECT_TRUE(SaveDesignListFile((dir.path() + "/steel.v2.DesignList").toStdString(), job, ui));
+  QFile f(QString::fromStdString(target));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().toStdString(), DesignListFileBytes(job));
+  // A folder that does not exist: 9023, nothing written.
+  RecordingUserInterface failed;
+  EXPECT_FALSE(SaveDesignListFile("/nonexistent/folder/x.DesignList", job, failed));
+  EXPECT_EQ(failed.TextNumbers(), (std::vector<int>{9023}));
+}
+
+}  // namespace
+}  // namespace quorv
