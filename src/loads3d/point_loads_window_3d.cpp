@@ -821,6 +821,7 @@ void PointLoadsWindow3D::NaarExcelClick() {
 namespace {
 
 struct PasteRefused {};
+struct PasteTooMany {};
 
 // A number cell of the sheet: empty reads 0, a text is refused.
 double SheetNumber(const SpreadsheetValue& v) {
@@ -858,7 +859,7 @@ void PointLoadsWindow3D::VanExcelClick() {
       s.SelectWorksheet(k);
       for (int d = 0; d < 3; ++d) {
         const int n = std::max(s.LastFilledRow(keyColumn[d], 2), 0);
-        if (n > MaxLoads) throw PasteRefused{};
+        if (n > MaxLoads) throw PasteTooMany{};
         counts[Z(k - 1)][Z(d)] = n;
         auto& list = loads[Z(k - 1)][Z(d)];
         const std::size_t kept = std::min(list.size(), Z(n));
@@ -910,6 +911,11 @@ void PointLoadsWindow3D::VanExcelClick() {
     ShowCountInBox();
     UpdateEqualButtons();
     links_.ui.Show(MessageKind::Information, 4391, Text(4391));
+  } catch (const PasteTooMany&) {
+    s.SpreadsheetCursorNormal(links_.ui);
+    WarningBeep();
+    links_.ui.Show(MessageKind::Warning, 9470, Text(9470) + Plain(MaxLoads));
+    return;
   } catch (...) {
     s.SpreadsheetCursorNormal(links_.ui);
     links_.ui.Show(MessageKind::Error, 4400, Text(4400));
