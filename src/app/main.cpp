@@ -21,6 +21,7 @@
 #include "loads2d/ui/load_windows_2d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
 #include "loads3d/ui/nodal_loads_form_3d.h"
+#include "loads3d/ui/point_loads_form_3d.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "input3d/ui/connection_windows_3d.h"
 #include "model/job.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallLoadWindows3D(window, job, state, ui);
     quorv::InstallBeamPropsWindow3D(window, job, state, ui);
     quorv::InstallNodalLoadWindow3D(window, job, state, ui);
+    quorv::InstallPointLoadWindow3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);

@@ -73,6 +73,9 @@ class SpreadsheetLink {
   virtual void BorderAroundRange(const std::string& first, const std::string& last,
                                  const std::string& weight) = 0;
   virtual std::string GetSheetName() = 0;
+  // Whether the spreadsheet program draws the block borders of the newer
+  // versions; the Calc exchange does not.
+  virtual bool IsExcelVersion14() { return false; }
 };
 
 struct SpreadsheetError {
@@ -117,6 +120,7 @@ class MemorySpreadsheetLink : public SpreadsheetLink {
   void BorderAroundRange(const std::string& first, const std::string& last,
                          const std::string& weight) override;
   std::string GetSheetName() override;
+  bool IsExcelVersion14() override { return excelVersion14; }
 
   void CloseByUser() { open = false; }
   // The calls recorded since `from`, as lines.
@@ -127,6 +131,7 @@ class MemorySpreadsheetLink : public SpreadsheetLink {
   bool openFails = false;  // OpenSpreadsheetSheet answers ok false
   int failAfter = -1;      // the cell operations throw once this many more have run
   int cursorDepth = 0;
+  bool excelVersion14 = false;  // the answer of IsExcelVersion14
 
  private:
   void Record(std::string line);

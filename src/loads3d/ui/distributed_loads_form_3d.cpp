@@ -4,13 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDrag>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -94,7 +92,11 @@ class ConversionCellDelegate : public QStyledItemDelegate {
 // ---- The grid --------------------------------------------------------------------------------------
 
 DistLoadGridView3D::DistLoadGridView3D(DistributedLoadsWindow3D& model, QWidget* parent)
-    : InputGridView(model.Grid(), parent), model_(model) {
+    : RowDragGridView3D(model.Grid(), parent), model_(model) {
+  dragArmed = [this] { return model_.DragArmed(); };
+  acceptsDrop = [this](int col, int row, bool same) { return model_.AcceptsDrop(col, row, same); };
+  drop = [this](int col, int row, bool same) { model_.Drop(col, row, same); };
+  doubleClick = [this] { model_.DoubleClick(); };
   for (int c = 11; c <= 13; ++c) setItemDelegateForColumn(c, new ConversionCellDelegate(model, this));
   cellColour = [](int col, int row) -> std::optional<QColor> {
     if (row < DistributedLoadsWindow3D::FirstRow || col == 0) return QColor(192, 192, 192);
@@ -110,7 +112,6 @@ DistLoadGridView3D::DistLoadGridView3D(DistributedLoadsWindow3D& model, QWidget*
 void DistLoadGridView3D::mousePressEvent(QMouseEvent* event) {
   const QModelIndex at = indexAt(event->position().toPoint());
   const int col = at.isValid() ? at.column() : -1, row = at.isValid() ? at.row() : -1;
-  pressAt_ = event->position().toPoint();
   model_.MouseDown(col, row);
   if (event->button() == Qt::RightButton) model_.DisarmDrag();
   model_.GridClick();
@@ -118,22 +119,7 @@ void DistLoadGridView3D::mousePressEvent(QMouseEvent* event) {
     model_.ConversionCellClick(col, row);
     viewport()->update();
   }
-  // The grid's own drag (number cells only) is replaced by the one above.
-  QTableWidget::mousePressEvent(event);
-}
-
-void DistLoadGridView3D::mouseMoveEvent(QMouseEvent* event) {
-  if (model_.DragArmed() && (event->buttons() & Qt::LeftButton) &&
-      (event->position().toPoint() - pressAt_).manhattanLength() >=
-          QApplication::startDragDistance()) {
-    auto* data = new QMimeData;
-    data->setData(GridRowMimeType, QByteArray());
-    auto* dragging = new QDrag(this);
-    dragging->setMimeData(data);
-    dragging->exec(Qt::CopyAction);
-    return;
-  }
-  InputGridView::mouseMoveEvent(event);
+  RowDragGridView3D::mousePressEvent(event);
 }
 
 void DistLoadGridView3D::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -148,42 +134,6 @@ void DistLoadGridView3D::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   QTableWidget::mouseDoubleClickEvent(event);
   model_.DoubleClick();
-}
-
-bool DistLoadGridView3D::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Editor() && event->type() == QEvent::MouseButtonDblClick) {
-    model_.DoubleClick();
-    return true;
-  }
-  return InputGridView::eventFilter(watched, event);
-}
-
-bool DistLoadGridView3D::Accepts(const QPoint& at, const QObject* source) const {
-  const QModelIndex target = indexAt(at);
-  return target.isValid() && model_.AcceptsDrop(target.column(), target.row(), source == this);
-}
-
-void DistLoadGridView3D::dragEnterEvent(QDragEnterEvent* event) {
-  event->acceptProposedAction();  // the cell decides in dragMoveEvent
-}
-
-void DistLoadGridView3D::dragMoveEvent(QDragMoveEvent* event) {
-  if (Accepts(event->position().toPoint(), event->source()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
-}
-
-void DistLoadGridView3D::dropEvent(QDropEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (!Accepts(at, event->source())) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-  const QModelIndex target = indexAt(at);
-  model_.Drop(target.column(), target.row(), event->source() == this);
-  viewport()->update();
 }
 
 // ---- The window ----------------------------------------------------------------------------------

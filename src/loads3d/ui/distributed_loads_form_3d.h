@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "input2d/ui/input_grid_view.h"
 #include "input3d/ui/grid_window_3d.h"
 #include "loads3d/distributed_loads_window_3d.h"
+#include "loads3d/ui/row_drag_grid_view_3d.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,25 +36,16 @@ struct DistLoadsFormLinks3D {
 // The grid of the window: the row drag starts on columns 0-1 and the drop
 // targets follow the open generator windows; a click on a conversion cell
 // toggles its switch; a double click toggles the Global cell.
-class DistLoadGridView3D : public InputGridView {
+class DistLoadGridView3D : public RowDragGridView3D {
  public:
   DistLoadGridView3D(DistributedLoadsWindow3D& model, QWidget* parent);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-  // The editor stands over the current cell: its double click is the grid's.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool Accepts(const QPoint& at, const QObject* source) const;
-
   DistributedLoadsWindow3D& model_;
-  QPoint pressAt_;
 };
 
 class TForm101 : public GridWindow3D {

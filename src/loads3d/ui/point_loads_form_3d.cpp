@@ -1,0 +1,649 @@
+#include "loads3d/ui/point_loads_form_3d.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_window.h"
+#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+#include "loads3d/beam_load_chooser_link.h"
+#include "model/cell_numbers.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "shell/ui/main_window.h"
+#include "view3d/view3d_link.h"
+
+namespace quorv {
+
+QPointer<TDrieDPuntLastInvoer> DrieDPuntLastInvoer;
+QPointer<TQv2_3DPuntlastGeneratie> Qv2_3DPuntlastGeneratie;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr std::array<int, 4> EqualColumns = {PointLoadsWindow3D::ColXp, PointLoadsWindow3D::ColFp,
+                                             PointLoadsWindow3D::ColGlobal,
+                                             PointLoadsWindow3D::ColDistance};
+constexpr std::array<const char*, 4> EqualNames = {"Button22", "Button1", "Button2", "Button3"};
+
+GridWindowOptions3D PointLoadOptions() {
+  GridWindowOptions3D o;  // no menu item and no child-window limit: the chooser does both
+  o.undoKeys = false;     // Ctrl+Z / Ctrl+Y act on key release, through the window's filter
+  o.spreadsheet = true;
+  return o;
+}
+
+void SetGrey(QLabel* label, const QColor& colour) {
+  label->setAutoFillBackground(true);
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, colour);
+  label->setPalette(p);
+}
+
+}  // namespace
+
+// ---- The grids ----------------------------------------------------------------------------------
+
+PointLoadGridView3D::PointLoadGridView3D(PointLoadsWindow3D& model, int direction, QWidget* parent)
+    : RowDragGridView3D(model.Grid(direction), parent), model_(model), direction_(direction) {
+  dragArmed = [this] { return model_.DragArmed(); };
+  acceptsDrop = [this](int col, int row, bool same) { return model_.AcceptsDrop(col, row, same); };
+  drop = [this](int col, int row, bool same) { model_.Drop(col, row, same); };
+  doubleClick = [this] { model_.DoubleClick(); };
+  cellColour = [](int col, int row) -> std::optional<QColor> {
+    if (row < PointLoadsWindow3D::FirstRow || col < 4) return QColor(192, 192, 192);
+    if (col == PointLoadsWindow3D::ColBeam) return QColor(0, 255, 0);
+    return QColor(Qt::white);
+  };
+  cellHint = [this](int col, int row) -> std::optional<QString> {
+    return Q(model_.CellHint(direction_, col, row));
+  };
+  generalHint = [] { return TextQ(434); };
+  setToolTip(TextQ(434));
+}
+
+void PointLoadGridView3D::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  model_.MouseDown(at.isValid() ? at.column() : -1, at.isValid() ? at.row() : -1);
+  if (event->button() == Qt::RightButton) model_.DisarmDrag();
+  RowDragGridView3D::mousePressEvent(event);
+}
+
+void PointLoadGridView3D::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableWidget::mouseDoubleClickEvent(event);
+  model_.DoubleClick();
+  viewport()->update();
+}
+
+// ---- The window ------------------------------------------------------------------------------------
+
+TDrieDPuntLastInvoer::TDrieDPuntLastInvoer(Job& job, ProgramState& state, UserInterface& ui,
+                                           InputWindowHost& host, SpreadsheetLink& sheet,
+                                           QWidget* parent)
+    : GridWindow3D(job, state, ui, host, PointLoadOptions(), parent), sheet_(sheet) {
+  setObjectName("DrieDPuntLastInvoer");
+  keepViewOnClose_ = true;  // only OK and Cancel close the 3D window
+  model_ = std::make_unique<PointLoadsWindow3D>(
+      job, state, PointLoadsLinks3D{ui, View3D(), sheet, BeamLoadChooser3D()});
+  model_->onCaseShown = [this] { ShowCase(); };
+  model_->onDirectionShown = [this] { ShowDirection(); };
+  model_->onStateChanged = [this] { ShowState(); };
+  model_->onGeneratorLabels = [this] {
+    if (generator_) generator_->ShowLabels();
+  };
+  BuildControls();
+  qApp->installEventFilter(this);
+}
+
+TDrieDPuntLastInvoer::~TDrieDPuntLastInvoer() {
+  qApp->removeEventFilter(this);
+  if (DrieDPuntLastInvoer == this) DrieDPuntLastInvoer = nullptr;
+}
+
+QLineEdit* TDrieDPuntLastInvoer::MaskEdit1() const { return count_->Edit(); }
+
+void TDrieDPuntLastInvoer::BuildControls() {
+  setWindowTitle(TextQ(3690));
+  setToolTip(TextQ(3691));
+  resize(1000, 600);
+
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("TabbedNotebook1");
+  for (int d = 0; d < 3; ++d) {
+    auto* view = new PointLoadGridView3D(*model_, d, pages_);
+    view->setObjectName(QStringLiteral("StringGrid%1").arg(d + 1));
+    view->onEnter = [this, d] {
+      model_->GridEntered(d);
+      grids_[static_cast<std::size_t>(d)]->viewport()->update();
+    };
+    view->setColumnWidth(0, 60);
+    for (int c = 1; c < PointLoadsWindow3D::ColCount; ++c) view->setColumnWidth(c, c <= 2 ? 44 : 86);
+    grids_[static_cast<std::size_t>(d)] = view;
+    pages_->addTab(view, TextQ(370 + d));
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEqualButtons(); });
+  }
+  // The grid shows its nine columns whole where the screen allows it.
+  {
+    const PointLoadGridView3D* g = grids_[0];
+    int width = g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0;
+    for (int c = 0; c < PointLoadsWindow3D::ColCount; ++c) width += g->columnWidth(c);
+    pages_->setMinimumSize(std::min(width + 40, 620), 260);
+  }
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (page >= 0 && page != shownPage_) {
+      shownPage_ = page;
+      model_->ChangeDirection(page);
+    }
+  });
+
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName("TabSet1");
+  tabs_->setShape(QTabBar::RoundedSouth);
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(true);
+  tabs_->installEventFilter(this);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    if (index >= 0 && index != shownTab_) {
+      shownTab_ = index;
+      model_->ChangeCase(index);
+    }
+  });
+  cases_ = new QComboBox(this);
+  cases_->setObjectName("ComboBox3");
+  cases_->setToolTip(TextQ(4574));
+  connect(cases_, &QComboBox::activated, this, [this](int index) {
+    if (index != tabs_->currentIndex()) tabs_->setCurrentIndex(index);
+  });
+
+  equalStrip_ = new QWidget(this);
+  equalStrip_->setObjectName("EqualButtons");
+  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
+    auto* b = new QPushButton(TextQ(437), equalStrip_);
+    b->setObjectName(EqualNames[k]);
+    b->setToolTip(TextQ(438));
+    const int col = EqualColumns[k];
+    connect(b, &QPushButton::clicked, this, [this, col] { model_->EqualButton(col); });
+    equal_[k] = b;
+  }
+  equalStrip_->setFixedHeight(equal_[0]->sizeHint().height());
+  equalStrip_->installEventFilter(this);
+
+  // The labels of the present case.
+  auto* caseBox = new QGroupBox(this);
+  caseBox->setToolTip(TextQ(468));
+  auto* caseGrid = new QGridLayout(caseBox);
+  caseGrid->addWidget(new QLabel(TextQ(2575), caseBox), 0, 0);
+  caseLabel_ = new QLabel(caseBox);
+  caseLabel_->setObjectName("Label5");
+  caseGrid->addWidget(caseLabel_, 0, 1);
+  caseGrid->addWidget(cases_, 0, 2);
+  auto* baseCount = new QLabel(TextQ(3695), caseBox);
+  baseCount->setToolTip(TextQ(3694));
+  caseGrid->addWidget(baseCount, 1, 0);
+  auto* baseCountValue = new QLabel(Q(GridNumber(job_.BaseCaseCount, 3)), caseBox);
+  baseCountValue->setObjectName("Label7");
+  caseGrid->addWidget(baseCountValue, 1, 1);
+  caseGrid->addWidget(new QLabel(TextQ(2602), caseBox), 2, 0);
+  auto* beamCount = new QLabel(Q(GridNumber(job_.BeamCount, 3)), caseBox);
+  beamCount->setObjectName("Label9");
+  caseGrid->addWidget(beamCount, 2, 1);
+  directionLabel_ = new QLabel(caseBox);
+  directionLabel_->setObjectName("Label1");
+  directionLabel_->setToolTip(TextQ(2288));
+  caseGrid->addWidget(directionLabel_, 3, 0, 1, 3);
+
+  // The count box.
+  auto* countFrame = new QGroupBox(TextQ(3693), this);
+  countFrame->setToolTip(TextQ(3693));
+  auto* countRow = new QHBoxLayout(countFrame);
+  count_ = new CountBox(countFrame);
+  count_->Edit()->setToolTip(TextQ(2289));
+  count_->onExit = [this](bool modified) {
+    model_->SetCountText(count_->Edit()->text().toStdString());
+    model_->MaskEdit1Exit(modified);
+  };
+  count_->onUp = [this] { model_->SpinUp(); };
+  count_->onDown = [this] { model_->SpinDown(); };
+  countRow->addWidget(count_);
+  countRow->addStretch();
+
+  // Global or local for every load of the shown grid, acting on the press.
+  auto* axes = new QGroupBox(this);
+  axes->setToolTip(TextQ(3696));
+  auto* axesColumn = new QVBoxLayout(axes);
+  allGlobal_ = new QRadioButton(TextQ(528), axes);
+  allGlobal_->setObjectName("RadioButton1");
+  allLocal_ = new QRadioButton(TextQ(529), axes);
+  allLocal_->setObjectName("RadioButton2");
+  for (QRadioButton* r : {allGlobal_, allLocal_}) {
+    r->setAutoExclusive(false);  // both are off after every case and direction change
+    r->installEventFilter(this);
+    axesColumn->addWidget(r);
+  }
+
+  // Insertion and deletion of a position.
+  auto* lines = new QGroupBox(this);
+  lines->setToolTip(TextQ(426));
+  auto* linesGrid = new QGridLayout(lines);
+  insertBox_ = new QComboBox(lines);
+  insertBox_->setObjectName("ComboBox1");
+  deleteBox_ = new QComboBox(lines);
+  deleteBox_->setObjectName("ComboBox2");
+  for (QComboBox* box : {insertBox_, deleteBox_}) {
+    const bool insertion = box == insertBox_;
+    new NumberListBox(box, [this, box, insertion](const QString& t) { ChoosePosition(box, t, insertion); });
+    box->installEventFilter(this);
+    box->lineEdit()->installEventFilter(this);
+    box->setMinimumWidth(70);
+  }
+  arrowRight_ = new QLabel(QStringLiteral("---->"), lines);
+  arrowRight_->setObjectName("Label10");
+  arrowLeft_ = new QLabel(QStringLiteral("<----"), lines);
+  arrowLeft_->setObjectName("Label11");
+  linesGrid->addWidget(new QLabel(TextQ(430), lines), 0, 0);
+  linesGrid->addWidget(insertBox_, 0, 1);
+  linesGrid->addWidget(arrowRight_, 0, 2);
+  linesGrid->addWidget(new QLabel(TextQ(431), lines), 1, 0);
+  linesGrid->addWidget(deleteBox_, 1, 1);
+  linesGrid->addWidget(arrowLeft_, 1, 2);
+  arrowTimer_ = new QTimer(this);
+  arrowTimer_->setObjectName("Timer2");
+  arrowTimer_->setInterval(250);
+  connect(arrowTimer_, &QTimer::timeout, this, [this] {
+    arrowsYellow_ = !arrowsYellow_;
+    for (QLabel* a : {arrowRight_, arrowLeft_})
+      SetGrey(a, arrowsYellow_ ? QColor(Qt::yellow) : palette().color(QPalette::Button));
+  });
+  arrowTimer_->start();
+
+  undo_ = new QPushButton(TextQ(4349), this);
+  undo_->setObjectName("UndoButton");
+  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
+  redo_ = new QPushButton(TextQ(4348), this);
+  redo_->setObjectName("RedoButton");
+  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
+  connect(undo_, &QPushButton::clicked, this, [this] { model_->UndoButtonClick(); });
+  connect(redo_, &QPushButton::clicked, this, [this] { model_->RedoButtonClick(); });
+  auto* history = new QHBoxLayout;
+  history->addWidget(undo_);
+  history->addWidget(redo_);
+
+  QLayout* sheetButtons = SheetButtons([this] { model_->NaarExcelClick(); },
+                                       [this] { model_->VanExcelClick(); }, paste_);
+  if (auto* toSheet = findChild<QPushButton*>("NaarExcel")) toSheet->setToolTip(TextQ(4403));
+  paste_->setToolTip(TextQ(4404));
+
+  auto* generation = new QPushButton(TextQ(429), this);
+  generation->setObjectName("BitBtn3");
+  connect(generation, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  auto* optional = new QLabel(TextQ(436), this);
+  optional->setObjectName("LabelEffect7");
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("BitBtn1");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = new QPushButton(TextQ(383), this);
+  cancel->setObjectName("BitBtn2");
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  auto* help = new QPushButton(TextQ(363), this);
+  help->setObjectName("BitBtn4");
+  help->setProperty("helpContext", 4080);
+  help->setEnabled(false);  // no help pages yet
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(caseBox);
+  side->addWidget(countFrame);
+  side->addWidget(axes);
+  side->addWidget(lines);
+  side->addLayout(history);
+  side->addLayout(sheetButtons);
+  side->addWidget(generation);
+  side->addWidget(optional);
+  side->addStretch();
+
+  auto* gridColumn = new QVBoxLayout;
+  gridColumn->addWidget(pages_, 1);
+  gridColumn->addWidget(equalStrip_);
+  gridColumn->addWidget(tabs_);
+  auto* middle = new QHBoxLayout;
+  middle->addLayout(gridColumn, 1);
+  middle->addLayout(side);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(middle, 1);
+  all->addLayout(buttons);
+}
+
+void TDrieDPuntLastInvoer::FormCreate() {
+  const bool blocked = tabs_->blockSignals(true);
+  while (tabs_->count() > 0) tabs_->removeTab(0);
+  cases_->clear();
+  model_->Create();
+  for (int c = 1; c <= job_.BaseCaseCount; ++c) {
+    tabs_->addTab(TextQ(1399) + QString::number(c));
+    cases_->addItem(QString::number(c));
+  }
+  tabs_->setCurrentIndex(0);
+  tabs_->blockSignals(blocked);
+  shownTab_ = 0;
+  cases_->setCurrentIndex(0);
+  for (PointLoadGridView3D* g : grids_) g->RefreshAll();
+  ShowCase();
+  ShowDirection();
+  ShowState();
+}
+
+void TDrieDPuntLastInvoer::ShowCase() {
+  const int c = model_->CaseIndex();
+  shownTab_ = c;
+  if (tabs_->currentIndex() != c) {
+    const bool blocked = tabs_->blockSignals(true);
+    tabs_->setCurrentIndex(c);
+    tabs_->blockSignals(blocked);
+  }
+  cases_->setCurrentIndex(c);
+  caseLabel_->setText(Q(model_->CaseLabel()));
+}
+
+void TDrieDPuntLastInvoer::ShowDirection() {
+  const int d = model_->Direction();
+  shownPage_ = d;
+  if (pages_->currentIndex() != d) {
+    const bool blocked = pages_->blockSignals(true);
+    pages_->setCurrentIndex(d);
+    pages_->blockSignals(blocked);
+  }
+  directionLabel_->setText(Q(model_->DirectionTitle()));
+  PlaceEqualButtons();
+}
+
+void TDrieDPuntLastInvoer::ShowState() {
+  if (!count_) return;
+  if (!count_->Edit()->hasFocus() || count_->Edit()->text().toStdString() != model_->CountText()) {
+    count_->Edit()->setText(Q(model_->CountText()));
+    count_->Edit()->setModified(false);
+  }
+  allGlobal_->setChecked(model_->RadioGlobalChecked());
+  allLocal_->setChecked(model_->RadioLocalChecked());
+  for (std::size_t k = 0; k < equal_.size(); ++k) equal_[k]->setEnabled(model_->EqualButtonsEnabled());
+  undo_->setEnabled(model_->UndoEnabled());
+  redo_->setEnabled(model_->RedoEnabled());
+  paste_->setEnabled(model_->PasteEnabled());
+  for (PointLoadGridView3D* g : grids_) g->viewport()->update();
+}
+
+void TDrieDPuntLastInvoer::PlaceEqualButtons() {
+  if (!equalStrip_ || !pages_) return;
+  PointLoadGridView3D* view = grids_[static_cast<std::size_t>(std::clamp(pages_->currentIndex(), 0, 2))];
+  const int offset = view->viewport()->mapTo(this, QPoint(0, 0)).x() - equalStrip_->mapTo(this, QPoint(0, 0)).x();
+  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
+    const int col = EqualColumns[k];
+    const int x = offset + view->columnViewportPosition(col);
+    const int w = view->columnWidth(col);
+    equal_[k]->setGeometry(x + 1, 0, std::max(w - 2, 8), equalStrip_->height());
+    equal_[k]->setVisible(x >= offset && x + w <= offset + view->viewport()->width());
+  }
+}
+
+void TDrieDPuntLastInvoer::TabSet1Click() { model_->TabSet1Click(); }
+
+void TDrieDPuntLastInvoer::MaskEdit1Exit() {
+  model_->SetCountText(count_->Edit()->text().toStdString());
+  model_->MaskEdit1Exit(true);
+}
+
+void TDrieDPuntLastInvoer::StringGrid1Enter() { model_->StringGrid1Enter(); }
+void TDrieDPuntLastInvoer::StringGrid2Enter() { model_->StringGrid2Enter(); }
+void TDrieDPuntLastInvoer::StringGrid3Enter() { model_->StringGrid3Enter(); }
+
+void TDrieDPuntLastInvoer::FormActivate() { model_->FormActivate(); }
+
+void TDrieDPuntLastInvoer::FillPositionBox(QComboBox* box) {
+  for (QComboBox* b : {insertBox_, deleteBox_}) {
+    const bool blocked = b->blockSignals(true);
+    b->clear();
+    b->setEditText(QString());
+    b->blockSignals(blocked);
+  }
+  const bool blocked = box->blockSignals(true);
+  for (const std::string& item : model_->PositionItems()) box->addItem(Q(item));
+  box->setCurrentIndex(-1);
+  box->setEditText(QString());
+  box->blockSignals(blocked);
+}
+
+void TDrieDPuntLastInvoer::ChoosePosition(QComboBox* box, const QString& text, bool insertion) {
+  // A typed number counts only when it is one of the box's positions.
+  const int position = CellDigits(text.toStdString());
+  const bool listed = position >= 1 && box->findText(Q(GridNumber(position, 3))) >= 0;
+  if (insertion)
+    model_->InsertAt(listed ? position : 0);
+  else
+    model_->DeleteAt(listed ? position : 0);
+  FillPositionBox(box);
+}
+
+bool TDrieDPuntLastInvoer::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return GridWindow3D::event(event);
+}
+
+bool TDrieDPuntLastInvoer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == equalStrip_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    PlaceEqualButtons();
+  if ((watched == insertBox_ || watched == deleteBox_ ||
+       (insertBox_ && watched == insertBox_->lineEdit()) || (deleteBox_ && watched == deleteBox_->lineEdit())) &&
+      event->type() == QEvent::FocusIn) {
+    auto* focus = static_cast<QFocusEvent*>(event);
+    const bool insertion = watched == insertBox_ || watched == insertBox_->lineEdit();
+    QComboBox* box = insertion ? insertBox_ : deleteBox_;
+    // Entering the box fills it; the focus coming back from its own list does not.
+    if (focus->reason() != Qt::PopupFocusReason) FillPositionBox(box);
+  }
+  if ((watched == allGlobal_ || watched == allLocal_) &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::MouseButtonDblClick)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (event->type() == QEvent::MouseButtonPress) model_->SetAllAxes(watched == allGlobal_);
+    return true;
+  }
+  if (watched == tabs_ && event->type() == QEvent::ToolTip) {
+    if (const std::optional<std::string> hint = model_->TabHint()) tabs_->setToolTip(Q(*hint));
+  }
+  if (event->type() == QEvent::KeyRelease) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (w != nullptr && (w == this || isAncestorOf(w)) && !key->isAutoRepeat() &&
+        (key->modifiers() & Qt::ControlModifier)) {
+      if (key->key() == Qt::Key_Z) {
+        model_->UndoButtonClick();
+        return true;
+      }
+      if (key->key() == Qt::Key_Y) {
+        model_->RedoButtonClick();
+        return true;
+      }
+    }
+  }
+  return GridWindow3D::eventFilter(watched, event);
+}
+
+void TDrieDPuntLastInvoer::BitBtn1Click() {
+  askOnClose_ = false;
+  if (model_->Ok()) CloseConfirmed();
+}
+
+void TDrieDPuntLastInvoer::BitBtn2Click() {
+  CancelCommon([this] { model_->RestoreWorkingCopy(); });
+}
+
+void TDrieDPuntLastInvoer::BitBtn3Click() {
+  if (generator_) {
+    generator_->close();
+    delete generator_;
+  }
+  auto* window = new TQv2_3DPuntlastGeneratie(job_, ui_, *this, this);
+  generator_ = window;
+  Qv2_3DPuntlastGeneratie = window;
+  window->setWindowFlag(Qt::Tool, true);
+  window->show();
+}
+
+void TDrieDPuntLastInvoer::closeEvent(QCloseEvent* event) {
+  // After a mobile-load generation the window closes without the question.
+  const bool ask = askOnClose_;
+  if (job_.MobileLoadsGenerated) askOnClose_ = false;
+  GridWindow3D::closeEvent(event);
+  if (!event->isAccepted()) askOnClose_ = ask;
+}
+
+void TDrieDPuntLastInvoer::Closing() {
+  sheet_.CloseSpreadsheet(ui_);
+  if (DrieDPuntLastInvoer == this) DrieDPuntLastInvoer = nullptr;
+  model_->History().Clear();
+  if (generator_) delete generator_;
+  Qv2_3DPuntlastGeneratie = nullptr;
+  keepViewOnClose_ = true;
+}
+
+// ---- The generation window ---------------------------------------------------------------------------
+
+TQv2_3DPuntlastGeneratie::TQv2_3DPuntlastGeneratie(Job& job, UserInterface& ui,
+                                                   TDrieDPuntLastInvoer& window, QWidget* parent)
+    : QWidget(parent), generator_(job, ui, window.Model()), window_(window) {
+  setObjectName("Qv2_3DPuntlastGeneratie");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(3537));
+  auto* grid = new QGridLayout(this);
+  const QString labels[6] = {TextQ(943), TextQ(944), TextQ(945), Q(generator_.XpLabel()),
+                             Q(generator_.FpLabel()), TextQ(3538)};
+  for (int k = 0; k < 6; ++k) {
+    grid->addWidget(new QLabel(labels[k], this), k, 0);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("MaskEdit%1").arg(k + 1));
+    boxes_[static_cast<std::size_t>(k)] = box;
+    grid->addWidget(box, k, 1);
+  }
+  boxes_[0]->setText(Q(generator_.DefaultStart()));
+  grid->addWidget(new QLabel(TextQ(433), this), 0, 2);
+  auto* beams = new QLabel(Q(generator_.BeamCountLabel()), this);
+  beams->setObjectName("Label8");
+  SetGrey(beams, QColor(Qt::yellow));
+  grid->addWidget(beams, 0, 3);
+  grid->addWidget(new QLabel(TextQ(472), this), 1, 2);
+  caseLabel_ = new QLabel(this);
+  caseLabel_->setObjectName("Label10");
+  SetGrey(caseLabel_, QColor(192, 192, 192));
+  grid->addWidget(caseLabel_, 1, 3);
+  directionLabel_ = new QLabel(this);
+  directionLabel_->setObjectName("Label11");
+  grid->addWidget(directionLabel_, 2, 2, 1, 2);
+  auto* generate = new QPushButton(TextQ(429), this);
+  generate->setObjectName("BitBtn1");
+  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* close = new QPushButton(TextQ(364), this);
+  close->setObjectName("BitBtn2");
+  connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+  auto* help = new QPushButton(TextQ(363), this);
+  help->setObjectName("BitBtn3");
+  help->setProperty("helpContext", 4070);
+  help->setEnabled(false);  // no help pages yet
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(generate);
+  buttons->addWidget(close);
+  buttons->addWidget(help);
+  grid->addLayout(buttons, 6, 0, 1, 4);
+  ShowLabels();
+}
+
+TQv2_3DPuntlastGeneratie::~TQv2_3DPuntlastGeneratie() {
+  if (Qv2_3DPuntlastGeneratie == this) Qv2_3DPuntlastGeneratie = nullptr;
+}
+
+void TQv2_3DPuntlastGeneratie::ShowLabels() {
+  caseLabel_->setText(Q(generator_.CaseLabel()));
+  directionLabel_->setText(Q(generator_.DirectionTitle()));
+}
+
+void TQv2_3DPuntlastGeneratie::BitBtn1Click() {
+  for (std::size_t k = 0; k < boxes_.size(); ++k) generator_.box[k] = boxes_[k]->text().toStdString();
+  if (!generator_.Generate()) return;
+  window_.ShowState();
+  if (PointLoadGridView3D* g = window_.StringGrid(window_.Model().Direction())) {
+    g->viewport()->update();
+    g->setFocus();
+  }
+}
+
+// ---- Opening -----------------------------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<PointLoadWindowContext3D>& ProgramContext() {
+  static std::unique_ptr<PointLoadWindowContext3D> context;
+  return context;
+}
+
+}  // namespace
+
+TDrieDPuntLastInvoer* OpenPointLoadWindow3D(const PointLoadWindowContext3D& context, QObject* owner) {
+  if (DrieDPuntLastInvoer) DrieDPuntLastInvoer->CloseForReplacement();
+  auto* window = new TDrieDPuntLastInvoer(context.job, context.state, context.ui, context.host, context.sheet);
+  DrieDPuntLastInvoer = window;
+  if (owner) {
+    QPointer<TDrieDPuntLastInvoer> held(window);
+    QObject::connect(owner, &QObject::destroyed, window, [held] {
+      if (held) held->CloseForReplacement();
+    });
+  }
+  context.host.PlaceChildWindow(window);
+  window->FormCreate();
+  return window;
+}
+
+TDrieDPuntLastInvoer* OpenPointLoadWindow3D(QObject* owner) {
+  if (!ProgramContext()) return nullptr;
+  return OpenPointLoadWindow3D(*ProgramContext(), owner);
+}
+
+void InstallPointLoadWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = new MainWindowInputHost(main, state);
+  ProgramContext() = std::make_unique<PointLoadWindowContext3D>(
+      PointLoadWindowContext3D{job, state, ui, *host, ProgramSpreadsheetLink()});
+  main.RegisterWindowCommand(
+      "TDrieDPuntLastInvoer", [] { OpenPointLoadWindow3D(nullptr); },
+      [] { return !DrieDPuntLastInvoer.isNull(); },
+      [] {
+        if (DrieDPuntLastInvoer) DrieDPuntLastInvoer->close();
+      });
+}
+
+}  // namespace quorv
