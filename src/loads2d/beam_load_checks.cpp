@@ -44,4 +44,8 @@ double LoadBeamLength(const Job& job, int beam) {
 
 std::string LengthSuffix(const Job& job) { return " [" + LengthUnitName(job) + "]"; }
 
+std::string IntensityUnit(const Job& job) {
+  return "[" + ForceUnitName(job) + "/" + LengthUnitName(job) + "]";
+}
+
 }  // namespace quorv

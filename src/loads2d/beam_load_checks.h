@@ -19,6 +19,8 @@ bool CorrectLoadBeam(const Job& job, WorkingLoadCase& loads, int k, int belowTex
 double LoadBeamLength(const Job& job, int beam);
 // " [m]", " [mm]", " [in]", " [ft]" or " [yd]".
 std::string LengthSuffix(const Job& job);
+// "[kN/m]" and the like: the force per length of the job's units.
+std::string IntensityUnit(const Job& job);
 // The warning beep, then the error.
 void LoadCheckError(UserInterface& ui, int textNo, const std::string& text);
 

@@ -22,10 +22,6 @@ const load_records::Fields<TStaafBlokBelasting>& BlockFields() {
   return fields;
 }
 
-std::string IntensityUnit(const Job& job) {
-  return "[" + ForceUnitName(job) + "/" + LengthUnitName(job) + "]";
-}
-
 }  // namespace
 
 std::string BlockLoadKind::Caption(bool plotOpen) const {

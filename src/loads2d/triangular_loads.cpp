@@ -18,10 +18,6 @@ const load_records::Fields<TStaafDriehoekBelasting>& TriangularFields() {
   return fields;
 }
 
-std::string IntensityUnit(const Job& job) {
-  return "[" + ForceUnitName(job) + "/" + LengthUnitName(job) + "]";
-}
-
 }  // namespace
 
 std::string TriangularLoadKind::Caption(bool plotOpen) const {

@@ -34,9 +34,12 @@ class ConversionButtonDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     const int row = index.row(), col = index.column();
     if (row < 2) {
+      // The caption rows keep the fixed cells' colour.
+      painter->fillRect(option.rect, QColor(192, 192, 192));
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
+    if (row - 2 >= model_.Working(model_.CurrentCase()).Count) return;
     painter->fillRect(option.rect, QColor(224, 224, 224));
     QStyleOptionButton button;
     button.rect = option.rect.adjusted(2, 1, -2, -1);
@@ -259,7 +262,7 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
   all->addLayout(buttons_);
   int width = 40;
   for (int w : texts.widths) width += w;
-  resize(std::max(width, 640), 460);
+  resize(std::max(width, 820), 460);
 }
 
 void LoadGridWindow::Refresh() {
