@@ -1,7 +1,8 @@
 #include "loads2d/distributed_loads.h"
 
+#include "loads2d/load_generation.h"
+
 #include <algorithm>
-#include <limits>
 
 #include "loadcases/load_case_services.h"
 #include "model/cell_numbers.h"
@@ -19,13 +20,6 @@ std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0;
 int UnitRow(const Job& job) {
   const int no = std::clamp<int>(job.UnitSystem.UnitNo, 1, job.UnitSystem.ISO_units ? 4 : 6);
   return job.UnitSystem.ISO_units ? no - 1 : 4 + no - 1;
-}
-
-std::string KeepChars(const std::string& text, std::string_view set) {
-  std::string out;
-  for (char c : text)
-    if (InCharSet(set, c)) out.push_back(c);
-  return out;
 }
 
 }  // namespace
@@ -182,47 +176,10 @@ std::string DistributedGenerationModel::BeamCountLabel() const {
 }
 
 bool DistributedGenerationModel::Generate() {
-  const auto digits = [](const std::string& t) {
-    // More digits than any count holds read as the largest number, which
-    // every check below then refuses.
-    return CountBoxDigits(t).value_or(std::numeric_limits<long long>::max());
-  };
-  const long long pos = digits(position), b1 = digits(first), b2 = digits(last);
-  const double vi = CellReal(KeepChars(qi, RealNumberCharsNoBlank));
-  const double vj = CellReal(KeepChars(qj, RealNumberCharsNoBlank));
-  const double a = CellReal(KeepChars(angle, RealNumberCharsNoBlank));
-  const std::string beams = FormatInt(job_.BeamCount);
-  bool fault = false;
-  auto fail = [&](int textNo, const std::string& text) {
-    WarningBeep(ui_);
-    ui_.Show(MessageKind::Error, textNo, text);
-    fault = true;
-  };
-  if (pos < 1) fail(948, Text(948));
-  if (b1 < 1) fail(949, Text(949));
-  if (b1 > job_.BeamCount) fail(950, Text(950) + beams);
-  if (b2 < 1) fail(951, Text(951));
-  if (b2 > job_.BeamCount) fail(952, Text(952) + beams);
-  if (b2 < b1) fail(953, Text(953));
-  if (fault) return false;
-  const long long end = pos + b2 - b1;
-  if (end > MaxLoadCountPerCase) {
-    fail(9703, Text(9703));
-    return false;
-  }
-  if (window_ && !window_->Closed()) {
-    WorkingLoadCase& w = window_->MutableWorking(window_->CurrentCase());
-    if (w.Count < end) w.Count = static_cast<std::int32_t>(end);
-    w.Size(3);
-    for (long long p = pos, b = b1; p <= end; ++p, ++b) {
-      const auto k = Index(p - 1);
-      w.Beam[k] = static_cast<std::int32_t>(b);
-      w.Values[0][k] = vi;
-      w.Values[1][k] = vj;
-      w.Values[2][k] = a;
-    }
-    window_->FormActivate();
-  }
+  const bool open = window_ && !window_->Closed();
+  WorkingLoadCase* w = open ? &window_->MutableWorking(window_->CurrentCase()) : nullptr;
+  if (!GenerateLoadRange(job_, ui_, w, 3, position, first, last, {qi, qj, angle})) return false;
+  if (open) window_->FormActivate();
   ui_.Show(MessageKind::Information, 1251, Text(1251));
   return true;
 }

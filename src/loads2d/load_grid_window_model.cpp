@@ -25,6 +25,15 @@ constexpr int TooManyLoadsText = 9703;
 
 std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
+char FirstUpper(const std::string& text) {
+  const std::string t = TrimText(text);
+  return t.empty() ? 'N' : static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+}
+
+}  // namespace
+
+// ---- Shared rules --------------------------------------------------------------------
+
 std::int32_t CellBeam(const std::string& text) {
   const double v = CellReal(text);
   if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
@@ -34,14 +43,6 @@ std::int32_t CellBeam(const std::string& text) {
   return static_cast<std::int32_t>(v);
 }
 
-char FirstUpper(const std::string& text) {
-  const std::string t = TrimText(text);
-  return t.empty() ? 'N' : static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
-}
-
-}  // namespace
-
-// ---- Shared rules --------------------------------------------------------------------
 
 void WorkingLoadCase::Size(int valueColumns) {
   const std::size_t n = Index(Count) + 1;
@@ -88,6 +89,37 @@ std::pair<double, double> BeamDirectionCosines2D(const Job& job, int beam) {
   const double l = std::hypot(xj - xi, yj - yi);
   if (!(l > 0.0)) return {1.0, 1.0};
   return {(xj - xi) / l, (yj - yi) / l};
+}
+
+std::string LoadKindSpec::Caption(bool plotOpen) const {
+  std::string caption = Text(CaptionText());
+  if (plotOpen) caption += Text(PlotCaptionText());
+  return caption;
+}
+
+std::pair<std::string, std::string> LoadKindSpec::BeamHeader() const {
+  return {Text(2292), "   [-]"};
+}
+
+std::vector<std::string> LoadKindSpec::SheetValueCaptions() const {
+  std::vector<std::string> captions;
+  for (int n : SheetCaptionTexts()) captions.push_back(Text(n));
+  return captions;
+}
+
+std::string LoadKindSpec::SheetBeamCaption() const { return Text(2292); }
+
+std::vector<LoadKindSpec::SheetWidth> LoadKindSpec::SheetColumnWidths() const {
+  const int lastCol = ValueColumnCount() + 2;
+  const std::string last = ColumnLetters(lastCol);
+  return {{"A1", "A65535", 9},
+          {"B1", ColumnLetters(lastCol - 1) + "65535", 14},
+          {last + "1", last + "65535", 7}};
+}
+
+std::string ColumnLetters(int column) {
+  const std::string cell = CellName(1, column);
+  return cell.substr(0, cell.size() - 1);
 }
 
 // ---- Creation ----------------------------------------------------------------------------
@@ -183,11 +215,7 @@ void LoadGridWindowModel::SizeCurrent() {
 
 // ---- Texts ----------------------------------------------------------------------------------
 
-std::string LoadGridWindowModel::Caption() const {
-  std::string caption = Text(kind_.CaptionText());
-  if (env_.plot.IsOpen()) caption += Text(kind_.PlotCaptionText());
-  return caption;
-}
+std::string LoadGridWindowModel::Caption() const { return kind_.Caption(env_.plot.IsOpen()); }
 
 std::string LoadGridWindowModel::CaseLabel() const { return FormatInt(CurrentCase() + 1, 3); }
 
@@ -244,7 +272,7 @@ void LoadGridWindowModel::FormActivate() {
 
 void LoadGridWindowModel::FormDeactivate() {
   if (!gridLoaded_ || closed_) return;
-  if (TrimText(grid_.Cell(BeamColumn(), 2)).empty()) return;
+  if (!readEveryRow_ && TrimText(grid_.Cell(BeamColumn(), 2)).empty()) return;
   ReadGridBack(false);
 }
 
@@ -299,8 +327,9 @@ void LoadGridWindowModel::StringGrid1Enter() {
   grid_.SetCell(2, 1, " j");
   grid_.SetCell(3, 0, Text(481));
   grid_.SetCell(3, 1, kind_.LengthUnit(job_));
-  grid_.SetCell(BeamColumn(), 0, Text(2292));
-  grid_.SetCell(BeamColumn(), 1, "   [-]");
+  const auto beamHeader = kind_.BeamHeader();
+  grid_.SetCell(BeamColumn(), 0, beamHeader.first);
+  grid_.SetCell(BeamColumn(), 1, beamHeader.second);
   const auto headers = kind_.ValueHeaders(job_);
   for (int v = 0; v < kind_.ValueColumnCount() && Index(v) < headers.size(); ++v) {
     grid_.SetCell(ValueColumn(v), 0, headers[Index(v)].first);
@@ -384,6 +413,12 @@ void LoadGridWindowModel::CountBoxExit(bool modified) {
     w.Count = static_cast<std::int32_t>(*digits);
   }
   SizeCurrent();
+  if (readEveryRow_) {
+    // The rows shown are read as they stand; the rebuild that follows sets
+    // the row count.
+    ReadGridBack(false);
+    return;
+  }
   if (w.Count == 0) {
     grid_.SetRowCount(3);
     for (int c = BeamColumn(); c <= GlobalColumn(); ++c) grid_.SetCell(c, 2, "");
@@ -469,6 +504,14 @@ void LoadGridWindowModel::OnTextEdited(int col, int row, const std::string& text
       typed_.Values[Index(col - ValueColumn(0))][Index(k)] = CellReal(text);
     else if (col == GlobalColumn())
       typed_.Global[Index(k)] = TypedGlobalFlag(text);
+    if (typingToWorkingCopy_) {
+      if (col == BeamColumn())
+        w.Beam[Index(k)] = CellBeam(text);
+      else if (col >= ValueColumn(0) && col < GlobalColumn())
+        w.Values[Index(col - ValueColumn(0))][Index(k)] = CellReal(text);
+      else if (col == GlobalColumn())
+        w.Global[Index(k)] = TypedGlobalFlag(text);
+    }
   }
   const bool switching = env_.chooser && env_.chooser->CaseSwitching();
   if (row >= 2 && IsLoadColumn(col) && !switching) History().TextEdited(col, row, text);
@@ -478,7 +521,8 @@ bool LoadGridWindowModel::SelectCell(int col, int row) {
   if (HasConversion() && (col == HorizontalColumn() || col == VerticalColumn()) && !conversionOn_)
     return false;
   if (env_.plot.IsOpen() && row >= 2 && row < grid_.RowCount()) {
-    const int beam = std::max(CellBeam(grid_.Cell(BeamColumn(), row)), 1);
+    int beam = CellBeam(grid_.Cell(BeamColumn(), row));
+    if (markFromBeamOne_) beam = std::max(beam, 1);
     state_.Display.MarkedBeamNo = beam;
     state_.Display.MarkBeamOn = true;
     CountBoxExit(false);
@@ -493,7 +537,7 @@ void LoadGridWindowModel::DoubleClick() {
   const std::string no = GridFlagText(false);
   grid_.SetCell(lastCol_, lastRow_, grid_.Cell(lastCol_, lastRow_) != no ? no : GridFlagText(true));
   allGlobal_ = allLocal_ = false;
-  if (env_.plot.IsOpen()) GridToModel();
+  if (doubleClickWritesModel_ && env_.plot.IsOpen()) GridToModel();
 }
 
 void LoadGridWindowModel::AllGlobal() {
@@ -551,6 +595,8 @@ void LoadGridWindowModel::PressConversion(int col, int row) {
     const double factor = std::fabs(horizontal ? c : s);
     for (int v : kind_.ConvertedColumns())
       w.Values[Index(v)][Index(k)] = factor * typed_.Values[Index(v)][Index(k)];
+    for (int v : kind_.DividedColumns())
+      w.Values[Index(v)][Index(k)] = factor > 0.0 ? typed_.Values[Index(v)][Index(k)] / factor : 0.0;
     w.Values[Index(angle)][Index(k)] = horizontal ? 90.0 : 0.0;
     w.Global[Index(k)] = true;
   } else {
@@ -627,12 +673,21 @@ void LoadGridWindowModel::DropGeneratorValue(int col, int row) {
 
 void LoadGridWindowModel::Undo() {
   History().Undo(grid_);
-  GridToModel();
+  StoreAfterUndo();
 }
 
 void LoadGridWindowModel::Redo() {
   History().Redo(grid_);
-  GridToModel();
+  StoreAfterUndo();
+}
+
+void LoadGridWindowModel::StoreAfterUndo() {
+  if (undoRepaints_) {
+    GridToModel();
+    return;
+  }
+  ReadGridBack(false);
+  kind_.WriteModelCase(job_, CurrentCase(), working_[Index(CurrentCase())]);
 }
 
 // ---- Spreadsheet --------------------------------------------------------------------------------------
@@ -650,7 +705,8 @@ void LoadGridWindowModel::CopyToSpreadsheet() {
   if (!ok) return;
   const int values = kind_.ValueColumnCount();
   const int lastCol = values + 2;  // beam, values, global
-  const std::string last = CellName(1, lastCol).substr(0, CellName(1, lastCol).size() - 1);
+  const std::string last = ColumnLetters(lastCol);
+  const std::string lastNumber = ColumnLetters(kind_.SheetNumberFormatLastColumn());
   const std::string yes = Text(2892);
   const std::string yesLetter = yes.empty() ? "Y" : yes.substr(0, 1);
   try {
@@ -658,7 +714,7 @@ void LoadGridWindowModel::CopyToSpreadsheet() {
     for (int c = 1; c <= job_.BaseCaseCount; ++c) {
       const WorkingLoadCase& w = working_[Index(c - 1)];
       link.SelectWorksheet(c);
-      link.SetRangeNumberFormat("B3", last + "65535", "###0.000");
+      link.SetRangeNumberFormat("B3", lastNumber + "65535", "###0.000");
       link.FreezePanesAtCell("A3");
       for (int k = 0; k < w.Count; ++k) {
         const int row = k + 3;
@@ -668,21 +724,18 @@ void LoadGridWindowModel::CopyToSpreadsheet() {
         link.SetCellValue(row, lastCol,
                           std::string("     ") + (w.Global[Index(k)] ? yesLetter : std::string("N")));
       }
-      link.SetCellValue(1, 1, Text(2292));
-      const auto captions = kind_.SheetCaptionTexts();
+      link.SetCellValue(1, 1, kind_.SheetBeamCaption());
+      const auto captions = kind_.SheetValueCaptions();
       for (int v = 0; v < values && Index(v) < captions.size(); ++v)
-        link.SetCellValue(1, v + 2, Text(captions[Index(v)]));
+        link.SetCellValue(1, v + 2, captions[Index(v)]);
       link.SetCellValue(1, lastCol, Text(484));
       link.SetCellValue(2, lastCol, Text(485));
       link.SetRangeColor("A1", last + "2", {150, 150, 255});
       link.SetRangeColor("A3", last + "65535", {210, 255, 210});
       link.SetRangeLocked("A1", last + "1", true);
       link.SetRangeLocked("A3", last + "65535", false);
-      link.SetColumnWidth("A1", "A65535", 9);
-      const std::string lastValue =
-          CellName(1, values + 1).substr(0, CellName(1, values + 1).size() - 1);
-      link.SetColumnWidth("B1", lastValue + "65535", 14);
-      link.SetColumnWidth(last + "1", last + "65535", 7);
+      for (const auto& width : kind_.SheetColumnWidths())
+        link.SetColumnWidth(width.first, width.last, width.width);
       for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(row, col, "Thin");
       for (int k = 0; k < w.Count; ++k)
@@ -773,7 +826,16 @@ bool LoadGridWindowModel::CheckEveryCase() {
   for (int c = 0; c < job_.BaseCaseCount; ++c)
     if (c != shown) order.push_back(c);
   for (int c : order) {
-    if (kind_.CheckLoadRows(job_, working_[Index(c)], ui_)) continue;
+    WorkingLoadCase& w = working_[Index(c)];
+    const std::vector<std::int32_t> beams = w.Beam;
+    const bool passed = kind_.CheckAndCorrectLoadRows(job_, w, ui_);
+    if (c == shown) {
+      // A corrected beam number shows in its cell.
+      for (int k = 0; k < w.Count && k + 2 < grid_.RowCount(); ++k)
+        if (w.Beam[Index(k)] != beams[Index(k)])
+          grid_.SetCell(BeamColumn(), k + 2, FormatInt(w.Beam[Index(k)], 3));
+    }
+    if (passed) continue;
     if (c != shown) {
       // The faulty case is shown, so that the row of the message is the row
       // the user sees.

@@ -54,15 +54,33 @@ class LoadKindSpec {
   // Value columns that a projection conversion scales (0-based); none:
   // the kind has no conversion.
   virtual std::vector<int> ConvertedColumns() const { return {}; }
+  // Value columns holding places on the beam, which the conversion divides
+  // by the factor (0 when the factor is 0) where intensities are multiplied.
+  virtual std::vector<int> DividedColumns() const { return {}; }
   virtual int CaptionText() const = 0;
   virtual int PlotCaptionText() const = 0;
+  // The window's title; by default the plot text is appended while the plot
+  // window is open.
+  virtual std::string Caption(bool plotOpen) const;
   virtual int HeadingText() const = 0;  // the grid's hint
+  // Row 0 and row 1 of the beam column.
+  virtual std::pair<std::string, std::string> BeamHeader() const;
   // Row 0 and row 1 of the value columns for the unit system.
   virtual std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const = 0;
   // Row 1 of the length column.
   virtual std::string LengthUnit(const Job& job) const = 0;
   // Spreadsheet row 1 of the value columns.
   virtual std::vector<int> SheetCaptionTexts() const = 0;
+  virtual std::vector<std::string> SheetValueCaptions() const;
+  virtual std::string SheetBeamCaption() const;
+  // The last column (1-based) of the number format from B3.
+  virtual int SheetNumberFormatLastColumn() const { return ValueColumnCount() + 2; }
+  struct SheetWidth {
+    std::string first, last;
+    double width;
+  };
+  // Column widths of every worksheet.
+  virtual std::vector<SheetWidth> SheetColumnWidths() const;
 
   // The model's count list of the kind, and its records.
   virtual void SizeModel(Job& job) const = 0;
@@ -71,6 +89,12 @@ class LoadKindSpec {
   // The checks of OK for one case; false with the message shown on a fault.
   virtual bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
                              UserInterface& ui) const = 0;
+  // As CheckLoadRows for kinds that correct a beam number out of range in
+  // place (to 1 or BeamCount) and go on checking with it.
+  virtual bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                                       UserInterface& ui) const {
+    return CheckLoadRows(job, loads, ui);
+  }
 };
 
 // Where a load window lives: its neighbours.
@@ -92,7 +116,9 @@ class LoadGridWindowModel {
   int BeamColumn() const { return 4; }
   int ValueColumn(int v) const { return 5 + v; }
   int GlobalColumn() const { return 5 + kind_.ValueColumnCount(); }
-  bool HasConversion() const { return !kind_.ConvertedColumns().empty(); }
+  bool HasConversion() const {
+    return !kind_.ConvertedColumns().empty() || !kind_.DividedColumns().empty();
+  }
   int HorizontalColumn() const { return GlobalColumn() + 1; }
   int VerticalColumn() const { return GlobalColumn() + 2; }
   bool IsLoadColumn(int col) const { return col >= BeamColumn() && col <= GlobalColumn(); }
@@ -127,7 +153,7 @@ class LoadGridWindowModel {
   CellColour CellColourAt(int col, int row) const;
 
   // ---- What the window does ----------------------------------------------------------
-  void FormActivate();
+  virtual void FormActivate();
   void FormDeactivate();
   void StringGrid1Enter();
   void CountBoxEnter();
@@ -154,10 +180,10 @@ class LoadGridWindowModel {
   void SetConversionOn(bool on);
   void PressConversion(int col, int row);
   void MouseDown(int col, int row);
-  bool AcceptsDrop(int col, int row) const;
+  virtual bool AcceptsDrop(int col, int row) const;
   void DropRow(int col, int row);
   // A value dragged from the wind or snow window.
-  void DropGeneratorValue(int col, int row);
+  virtual void DropGeneratorValue(int col, int row);
 
   void Undo();
   void Redo();
@@ -189,7 +215,7 @@ class LoadGridWindowModel {
   void OnTextEdited(int col, int row, const std::string& text);
   void FollowCaseCount();
   void ShowEntry(int row, int entry);
-  void ShowBlankRow(int row);
+  virtual void ShowBlankRow(int row);
   void WriteBeamNodes(int row, int beam);
   void SizeCurrent();
   void Close();
@@ -198,6 +224,7 @@ class LoadGridWindowModel {
   void UpdateRadioButtons();
   void WriteRowValues(int row, int entry);
   bool CheckEveryCase();
+  void StoreAfterUndo();
 
   Job& job_;
   ProgramState& state_;
@@ -224,6 +251,12 @@ class LoadGridWindowModel {
   std::vector<std::string> dragRow_;
   bool closed_ = false;
   int typedCase_ = -1;
+  // How a kind departs from the shared behaviour.
+  bool typingToWorkingCopy_ = false;     // typed values go into the working copy at once
+  bool readEveryRow_ = false;            // count box and deactivation read every row
+  bool doubleClickWritesModel_ = true;   // a toggled global cell reaches the plot
+  bool markFromBeamOne_ = true;          // a selection marks at least beam 1
+  bool undoRepaints_ = true;             // undo and redo repaint the plot
 };
 
 // The global flag of a typed or pasted text: global exactly when the first
@@ -237,6 +270,10 @@ std::string GridFlagText(bool global);
 // A beam number as the model stores it: below 0 gives 0, above 65535 gives
 // 65535, never wrapped.
 std::uint16_t SaturatedBeamNumber(std::int64_t beam);
+// A beam number read from a cell, saturated to the 32-bit range.
+std::int32_t CellBeam(const std::string& text);
+// The column letters of spreadsheet column `column` (1-based): 1 "A".
+std::string ColumnLetters(int column);
 // (cos, sin) of beam `beam` from node I to J, with its eccentric offsets when
 // present; (1, 1) for a number outside 1..BeamCount or a zero length.
 std::pair<double, double> BeamDirectionCosines2D(const Job& job, int beam);

@@ -33,6 +33,8 @@ class LoadDropSources {
   virtual bool SnowWindowOpen() { return false; }
   virtual bool WindWindowOpen() { return false; }
   virtual std::string DragValueText() { return {}; }
+  // The dragged wind value acts across the surface (the load then at 90 degrees).
+  virtual bool DragPerpendicular() { return false; }
 };
 
 // The program's plot window and drop sources until their windows land:

@@ -344,7 +344,7 @@ TEST_F(Window, GenerationFillsTheCurrentCaseAndChecksItsBoxes) {
   }
   DistributedGenerationModel g(job, ui, w.get());
   EXPECT_EQ(g.QiLabel(), "Qi [kN/m]");
-  EXPECT_EQ(g.AngleLabel(), "Angle [degrees]");
+  EXPECT_EQ(g.AngleLabel(), "");  // the angle label exists in Dutch only
   g.position = "2";
   g.first = "1";
   g.last = "3";

@@ -170,8 +170,18 @@ TEST(RealStringTables, AreCompleteAndConsistentInAllThreeLanguages) {
   EXPECT_EQ(*de.table.Find(0), "Deutsch");
 
   const std::map<std::string, const LoadedTable*> others{{"nl", &nl}, {"de", &de}};
+  // Texts that exist in Dutch only: empty in English and German.
+  const std::set<std::int32_t> dutchOnly{955, 956, 957, 958, 959};
+  for (const std::int32_t n : dutchOnly) {
+    EXPECT_FALSE(nl.table.Find(n)->empty()) << "nl " << n;
+    EXPECT_TRUE(de.table.Find(n)->empty()) << "de " << n;
+  }
   for (const std::int32_t n : en.table.Numbers()) {
     const std::string& english = *en.table.Find(n);
+    if (dutchOnly.count(n)) {
+      EXPECT_TRUE(english.empty()) << "en " << n;
+      continue;
+    }
     EXPECT_FALSE(english.empty()) << "en " << n;
     EXPECT_LE(Characters(english), MaxTextLength) << "en " << n;
     for (const auto& [lang, other] : others) {

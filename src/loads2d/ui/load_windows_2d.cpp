@@ -21,6 +21,7 @@
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/load_menu_commands.h"
 #include "loads2d/load_window_services.h"
+#include "loads2d/ui/beam_load_windows_2d.h"
 #include "loads2d/ui/nodal_load_copy_dialog.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -42,14 +43,11 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
+  return LoadWindowButton(parent, name, text);
 }
 
 LoadWindowEnvironment Environment(BeamLoadChooserLink* chooser) {
-  return LoadWindowEnvironment{ProgramLoadPlotWindow(), ProgramSpreadsheetLink(),
-                               ProgramLoadWizards(), ProgramLoadDropSources(), chooser};
+  return ProgramLoadWindowEnvironment(chooser);
 }
 
 void PlaceInMainWindow(InputWindowHost& host, QWidget* w) { host.PlaceChildWindow(w); }
@@ -65,36 +63,12 @@ void FillTabs(QTabBar* bar, const std::vector<std::string>& texts) {
   }
 }
 
-// The Undo, Redo and spreadsheet buttons of a load window, wired to its model.
-struct EditButtons {
-  QPushButton* undo;
-  QPushButton* redo;
-  QPushButton* toSheet;
-  QPushButton* paste;
-};
-
-template <class Model>
-EditButtons MakeEditButtons(QWidget* w, Model& model, std::function<void()> refresh) {
-  EditButtons b{Button(w, "UndoButton", TextQ(4349)), Button(w, "RedoButton", TextQ(4348)),
-                Button(w, "NaarExcel", "XLS >"), Button(w, "VanExcel", "< XLS")};
-  b.undo->setToolTip(TextQ(4349) + " (cltr-Z)");
-  b.redo->setToolTip(TextQ(4348) + " (cltr-Y)");
-  b.toSheet->setToolTip(TextQ(4403));
-  b.paste->setToolTip(TextQ(4404));
-  auto wire = [refresh, w](QPushButton* button, std::function<void()> action) {
-    QObject::connect(button, &QPushButton::clicked, w, [action, refresh] {
-      action();
-      refresh();
-    });
-  };
-  wire(b.undo, [&model] { model.Undo(); });
-  wire(b.redo, [&model] { model.Redo(); });
-  wire(b.toSheet, [&model] { model.CopyToSpreadsheet(); });
-  wire(b.paste, [&model] { model.PasteFromSpreadsheet(); });
-  return b;
-}
-
 }  // namespace
+
+LoadWindowEnvironment ProgramLoadWindowEnvironment(BeamLoadChooserLink* chooser) {
+  return LoadWindowEnvironment{ProgramLoadPlotWindow(), ProgramSpreadsheetLink(),
+                               ProgramLoadWizards(), ProgramLoadDropSources(), chooser};
+}
 
 // ---- Chooser ------------------------------------------------------------------------------
 
@@ -119,6 +93,7 @@ TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
     r->setObjectName(QStringLiteral("RadioButton%1").arg(k));
     r->setAutoFillBackground(true);
     kinds_[static_cast<std::size_t>(k)] = r;
+    r->installEventFilter(this);
     kindsBox->addWidget(r);
     connect(r, &QRadioButton::toggled, this, [this, k](bool on) {
       if (on) model_->SetSelectedKind(k);
@@ -147,6 +122,7 @@ TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
     tabs_->setCurrentIndex(index);
   });
   model_->openWindow = [this](int kind) {
+    if (OpenBeamLoadWindow2D(kind, c_, *model_)) return;
     if (kind != 1) return;  // the other kinds come with their windows
     auto* w = new TForm26(c_, model_.get());
     Form26 = w;
@@ -201,9 +177,24 @@ void TForm25::Refresh() {
     r->setPalette(p);
     r->setToolTip(TextQ(model_->KindHintText(k)));
     // Kinds whose windows are still to come open nothing.
-    r->setEnabled(model_->KindButtonEnabled(k) && k == 1);
+    r->setEnabled(model_->KindButtonEnabled(k) && k <= 4);
   }
   refreshing_ = false;
+}
+
+bool TForm25::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick) {
+    for (int k = 1; k <= BeamLoadChooserModel::KindCount; ++k) {
+      QRadioButton* r = kinds_[static_cast<std::size_t>(k)];
+      if (watched != r || !r->isEnabled()) continue;
+      r->setChecked(true);
+      model_->SetSelectedKind(k);
+      model_->OpenSelected();
+      Refresh();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 bool TForm25::event(QEvent* e) {
@@ -220,6 +211,7 @@ void TForm25::closeEvent(QCloseEvent* event) {
     return;
   }
   if (Form26) CloseWindowFrame(Form26);
+  CloseBeamLoadWindows2D();
   if (Form25 == this) Form25 = nullptr;
   event->accept();
 }
@@ -227,169 +219,42 @@ void TForm25::closeEvent(QCloseEvent* event) {
 // ---- Distributed loads -----------------------------------------------------------------------
 
 TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : QWidget(parent), c_(c) {
-  setObjectName("Form26");
-  setAttribute(Qt::WA_DeleteOnClose);
+    : LoadGridWindow(parent), c_(c) {
   if (c.state.Display.ContinuousBeamWizardOn || c.state.Display.SpringBeamWizardOn)
     PrepareDistributedCaseForWizards(c.job);
   model_ = std::make_unique<DistributedLoadWindowModel>(c.job, c.state, c.ui, Environment(chooser));
-  setToolTip(TextQ(2952));
-  view_ = new InputGridView(model_->Grid(), this);
-  view_->setObjectName("StringGrid1");
-  const int widths[] = {60, 26, 27, 56, 69, 82, 85, 79, 63, 75, 77};
-  for (int i = 0; i < 11; ++i) view_->setColumnWidth(i, widths[i]);
-  view_->generalHint = [] { return TextQ(2952); };
-  view_->onUndoKey = [this] {
-    model_->Undo();
-    Refresh();
-  };
-  view_->onRedoKey = [this] {
-    model_->Redo();
-    Refresh();
-  };
-  view_->onEnter = [this] {
-    // What was typed before the focus left the grid is kept, then the grid
-    // is rebuilt from the working copy.
-    model_->FormDeactivate();
-    model_->StringGrid1Enter();
-    Refresh();
-  };
-  view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
-    switch (model_->CellColourAt(col, row)) {
-      case LoadGridWindowModel::CellColour::Silver: return QColor(192, 192, 192);
-      case LoadGridWindowModel::CellColour::Lime: return QColor(0, 255, 0);
-      case LoadGridWindowModel::CellColour::LightGrey: return QColor(224, 224, 224);
-      default: return QColor(Qt::white);
-    }
-  };
-  connect(view_, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
-    model_->DoubleClick();
-    Refresh();
-  });
-  connect(view_, &QTableWidget::cellPressed, this, [this](int row, int col) {
-    if (col == model_->HorizontalColumn() || col == model_->VerticalColumn()) {
-      model_->PressConversion(col, row);
-      Refresh();
-    }
-  });
-  count_ = new CountBox(this);
-  count_->Edit()->setToolTip(TextQ(2956));
-  WireCountBox(
-      count_, *model_,
-      [this](bool modified) {
-        model_->CountBoxExit(modified);
-        model_->StringGrid1Enter();
-      },
-      [this] { Refresh(); });
-  caseLabel_ = new QLabel(this);
-  beamsLabel_ = new QLabel(this);
-  insert_ = new QComboBox(this);
-  insert_->setObjectName("ComboBox1");
-  delete_ = new QComboBox(this);
-  delete_->setObjectName("ComboBox2");
-  connect(insert_, &QComboBox::activated, this, [this](int i) {
-    model_->InsertChosen(i);
-    Refresh();
-  });
-  connect(delete_, &QComboBox::activated, this, [this](int i) {
-    model_->DeleteChosen(i);
-    Refresh();
-  });
-  allGlobal_ = new QRadioButton(TextQ(528), this);
-  allLocal_ = new QRadioButton(TextQ(529), this);
-  connect(allGlobal_, &QRadioButton::clicked, this, [this] {
-    model_->AllGlobal();
-    Refresh();
-  });
-  connect(allLocal_, &QRadioButton::clicked, this, [this] {
-    model_->AllLocal();
-    Refresh();
-  });
-  conversion_ = new QCheckBox(TextQ(476), this);
-  conversion_->setToolTip(TextQ(477));
-  connect(conversion_, &QCheckBox::toggled, this, [this](bool on) { model_->SetConversionOn(on); });
-  auto* equalRow = new QHBoxLayout;
-  const char* equalNames[] = {"Button22", "Button1", "Button2", "Button3"};
-  for (int v = 0; v < 4; ++v) {
-    equal_[static_cast<std::size_t>(v)] = Button(this, equalNames[v], TextQ(437));
-    equal_[static_cast<std::size_t>(v)]->setToolTip(TextQ(438));
-    connect(equal_[static_cast<std::size_t>(v)], &QPushButton::clicked, this, [this, v] {
-      model_->Equal(v);
-      model_->StringGrid1Enter();
-      Refresh();
-    });
-    equalRow->addWidget(equal_[static_cast<std::size_t>(v)]);
-  }
-  const EditButtons edit = MakeEditButtons(this, *model_, [this] { Refresh(); });
-  undo_ = edit.undo;
-  redo_ = edit.redo;
-  auto* toSheet = edit.toSheet;
-  paste_ = edit.paste;
-  auto* ok = Button(this, "BitBtn1", "&OK");
-  ok->setDefault(true);
-  auto* cancel = Button(this, "BitBtn2", TextQ(383));
-  generation_ = Button(this, "BitBtn4", TextQ(429));
-  auto* help = Button(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);
+  Build(*model_, {"Form26", {60, 26, 27, 56, 69, 82, 85, 79, 63, 75, 77}, 2952, 472, 2954, 2956,
+                  528, 529, {"Button22", "Button1", "Button2", "Button3"}});
   auto* snow = Button(this, "BitBtn5", TextQ(4246));
   auto* wind = Button(this, "BitBtn6", TextQ(4274));
   snow->setEnabled(false);  // the snow and wind windows are not part of this version
   wind->setEnabled(false);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    model_->Ok();
-    if (!model_->Closed()) Refresh();
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
-  connect(generation_, &QPushButton::clicked, this, [this] {
-    if (Form35) Form35->close();
-    auto* g = new TForm35(c_, this);
-    Form35 = g;
-    g->show();
-  });
-  model_->onClose = [this] {
-    if (Form35) Form35->close();
-    CloseWindowFrame(this);
-  };
-
-  auto* head = new QHBoxLayout;
-  head->addWidget(new QLabel(TextQ(472), this));
-  head->addWidget(caseLabel_);
-  head->addWidget(new QLabel(TextQ(433), this));
-  head->addWidget(beamsLabel_);
-  head->addStretch();
-  head->addWidget(undo_);
-  head->addWidget(redo_);
-  head->addWidget(toSheet);
-  head->addWidget(paste_);
-  auto* countRow = new QHBoxLayout;
-  countRow->addWidget(new QLabel(TextQ(2954), this));
-  countRow->addWidget(count_);
-  countRow->addWidget(new QLabel(TextQ(430), this));
-  countRow->addWidget(insert_);
-  countRow->addWidget(new QLabel(TextQ(431), this));
-  countRow->addWidget(delete_);
-  countRow->addStretch();
-  auto* options = new QHBoxLayout;
-  options->addWidget(allGlobal_);
-  options->addWidget(allLocal_);
-  options->addWidget(conversion_);
-  options->addStretch();
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, generation_, help, snow, wind}) buttons->addWidget(b);
-  buttons->addStretch();
-  buttons->addWidget(new QLabel(TextQ(436), this));
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(head);
-  all->addWidget(view_, 1);
-  all->addLayout(equalRow);
-  all->addLayout(countRow);
-  all->addLayout(options);
-  all->addLayout(buttons);
+  buttons_->addWidget(snow);
+  buttons_->addWidget(wind);
+  buttons_->addStretch();
   resize(820, 460);
   Refresh();
 }
 
 TForm26::~TForm26() {
+  delete Form35;
+  if (Form26 == this) Form26 = nullptr;
+}
+
+bool TForm26::GenerationOpen() const { return model_->generationOpen; }
+
+void TForm26::OpenGeneration() {
+  if (Form35) Form35->close();
+  auto* g = new TForm35(c_, this);
+  Form35 = g;
+  g->show();
+}
+
+void TForm26::CloseOwned() {
+  if (Form35) Form35->close();
+}
+
+void TForm26::Forget() {
   if (Form26 == this) Form26 = nullptr;
 }
 
@@ -400,54 +265,6 @@ void TForm26::SetGenerationOpen(bool open) {
     Refresh();
   }
   generation_->setEnabled(!open && model_->GenerationEnabled());
-}
-
-void TForm26::Refresh() {
-  setWindowTitle(Q(model_->Caption()));
-  view_->RefreshAll();
-  caseLabel_->setText(Q(model_->CaseLabel()));
-  beamsLabel_->setText(Q(model_->BeamCountLabel()));
-  if (!count_->Edit()->hasFocus()) count_->Edit()->setText(Q(model_->CountBoxText()));
-  QStringList positions;
-  for (const auto& p : model_->PositionList()) positions << Q(p);
-  for (QComboBox* box : {insert_, delete_}) {
-    box->clear();
-    box->addItems(positions);
-    box->setCurrentIndex(-1);
-  }
-  allGlobal_->setAutoExclusive(false);
-  allLocal_->setAutoExclusive(false);
-  allGlobal_->setChecked(model_->AllGlobalChecked());
-  allLocal_->setChecked(model_->AllLocalChecked());
-  conversion_->setEnabled(model_->ConversionAllowed());
-  for (QPushButton* b : equal_) b->setEnabled(model_->EqualButtonsEnabled());
-  undo_->setEnabled(model_->CanUndo());
-  redo_->setEnabled(model_->CanRedo());
-  paste_->setEnabled(model_->PasteEnabled());
-  generation_->setEnabled(!model_->generationOpen && model_->GenerationEnabled());
-}
-
-bool TForm26::event(QEvent* e) {
-  if (model_ && !model_->Closed()) {
-    if (e->type() == QEvent::WindowActivate) {
-      model_->FormActivate();
-      Refresh();
-    } else if (e->type() == QEvent::WindowDeactivate) {
-      model_->FormDeactivate();
-    }
-  }
-  return QWidget::event(e);
-}
-
-void TForm26::closeEvent(QCloseEvent* event) {
-  if (!model_->RequestClose()) {
-    event->ignore();
-    return;
-  }
-  if (Form35) Form35->close();
-  if (Form25) Form25->Model().SetWindow(1, nullptr);
-  if (Form26 == this) Form26 = nullptr;
-  event->accept();
 }
 
 // ---- Distributed generation ----------------------------------------------------------------------

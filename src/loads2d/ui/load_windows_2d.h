@@ -12,6 +12,7 @@
 #include "loads2d/beam_load_chooser_model.h"
 #include "loads2d/distributed_loads.h"
 #include "loads2d/nodal_loads_window_model.h"
+#include "loads2d/ui/load_grid_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,6 +39,9 @@ struct LoadWindowsContext {
 
 class TForm26;
 
+// The neighbours of a load window in the running program.
+LoadWindowEnvironment ProgramLoadWindowEnvironment(BeamLoadChooserLink* chooser);
+
 class TForm25 : public QWidget {
   Q_OBJECT
  public:
@@ -49,6 +53,8 @@ class TForm25 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // A double click on a kind opens it as "Open" does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   LoadWindowsContext c_;
@@ -60,36 +66,23 @@ class TForm25 : public QWidget {
   bool refreshing_ = false;
 };
 
-class TForm26 : public QWidget {
+class TForm26 : public LoadGridWindow {
   Q_OBJECT
  public:
   TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
   ~TForm26() override;
   DistributedLoadWindowModel& Model() { return *model_; }
-  void Refresh();
   void SetGenerationOpen(bool open);
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
+  bool GenerationOpen() const override;
+  void OpenGeneration() override;
+  void CloseOwned() override;
+  void Forget() override;
 
  private:
   LoadWindowsContext c_;
   std::unique_ptr<DistributedLoadWindowModel> model_;
-  InputGridView* view_ = nullptr;
-  CountBox* count_ = nullptr;
-  QLabel* caseLabel_ = nullptr;
-  QLabel* beamsLabel_ = nullptr;
-  QComboBox* insert_ = nullptr;
-  QComboBox* delete_ = nullptr;
-  QRadioButton* allGlobal_ = nullptr;
-  QRadioButton* allLocal_ = nullptr;
-  QCheckBox* conversion_ = nullptr;
-  std::array<QPushButton*, 4> equal_{};
-  QPushButton* undo_ = nullptr;
-  QPushButton* redo_ = nullptr;
-  QPushButton* paste_ = nullptr;
-  QPushButton* generation_ = nullptr;
 };
 
 class TForm35 : public QWidget {

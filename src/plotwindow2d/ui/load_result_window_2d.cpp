@@ -34,6 +34,7 @@
 #include "draw2d/ui/printer_plot_target.h"
 #include "loads2d/load_window_services.h"
 #include "loads2d/ui/load_windows_2d.h"
+#include "loads2d/ui/beam_load_windows_2d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -60,7 +61,7 @@ class ProgramLoadSources : public PlotLoadSources {
  public:
   bool ChooserOpen() const override { return !Form25.isNull(); }
   int ChooserOpenKind() const override { return Form25 ? Form25->Model().OpenLoadKind() : 0; }
-  bool KindWindowOpen(int kind) const override { return kind == 1 && !Form26.isNull(); }
+  bool KindWindowOpen(int kind) const override { return BeamLoadGrid2D(kind) != nullptr; }
   bool NodalWindowOpen() const override { return !Form23.isNull(); }
   bool NodalFormActive() const override {
     return Form23 && Form23->Model().FormActiveFlag();
@@ -100,12 +101,14 @@ class ProgramHost : public LoadResultWindowHost {
     ReactivateBeamLoadGrids();
   }
   void ReactivateBeamLoadGrids() override {
-    if (Form26) Form26->Model().FormActivate();
+    for (int kind = 1; kind <= 4; ++kind)
+      if (LoadGridWindowModel* grid = BeamLoadGrid2D(kind)) grid->FormActivate();
   }
   std::optional<int> GridLoadCount(int kind, int c) const override {
-    if (kind != 1 || !Form26 || c < 0) return std::nullopt;
+    LoadGridWindowModel* grid = BeamLoadGrid2D(kind);
+    if (!grid || c < 0) return std::nullopt;
     try {
-      return Form26->Model().Working(c).Count;
+      return grid->Working(c).Count;
     } catch (const std::out_of_range&) {
       return std::nullopt;
     }

@@ -1,0 +1,140 @@
+#include "loads2d/triangular_loads.h"
+
+#include "loads2d/beam_load_checks.h"
+#include "loads2d/distributed_loads.h"
+#include "loads2d/load_records.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+
+namespace quorv {
+
+namespace {
+
+const load_records::Fields<TStaafDriehoekBelasting>& TriangularFields() {
+  static const load_records::Fields<TStaafDriehoekBelasting> fields{
+      &TStaafDriehoekBelasting::Distance, &TStaafDriehoekBelasting::Size,
+      &TStaafDriehoekBelasting::Angle};
+  return fields;
+}
+
+}  // namespace
+
+std::string TriangularLoadKind::Caption(bool plotOpen) const {
+  return Text(plotOpen ? PlotCaptionText() : CaptionText());
+}
+
+std::pair<std::string, std::string> TriangularLoadKind::BeamHeader() const {
+  return {Text(347), "    [-]"};
+}
+
+std::vector<std::pair<std::string, std::string>> TriangularLoadKind::ValueHeaders(
+    const Job& job) const {
+  return {{Text(532), "   [" + LengthUnitName(job) + "]"},
+          {Text(535), " " + IntensityUnit(job)},
+          {Text(533), Text(534)}};
+}
+
+std::string TriangularLoadKind::LengthUnit(const Job& job) const {
+  return "   [" + LengthUnitName(job) + "]";
+}
+
+std::string TriangularLoadKind::SheetBeamCaption() const { return Text(347); }
+
+// Column B keeps the spreadsheet's own width.
+std::vector<LoadKindSpec::SheetWidth> TriangularLoadKind::SheetColumnWidths() const {
+  return {{"A1", "A65535", 9}, {"C1", "D65535", 14}, {"E1", "E65535", 7}};
+}
+
+void TriangularLoadKind::SizeModel(Job& job) const {
+  load_records::SizeLists(job, job.TriangularLoadCounts, job.TriangularLoads);
+}
+
+void TriangularLoadKind::ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const {
+  load_records::ReadCase(job.TriangularLoadCounts, job.TriangularLoads, TriangularFields(),
+                         caseIndex, out);
+}
+
+void TriangularLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
+  SizeModel(job);
+  load_records::WriteCase(job.TriangularLoadCounts, job.TriangularLoads, TriangularFields(),
+                          caseIndex, in);
+}
+
+bool TriangularLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
+                                       UserInterface& ui) const {
+  WorkingLoadCase copy = loads;
+  return CheckAndCorrectLoadRows(job, copy, ui);
+}
+
+bool TriangularLoadKind::CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                                                 UserInterface& ui) const {
+  for (int k = 0; k < loads.Count; ++k) {
+    bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
+    const int beam = loads.Beam[static_cast<std::size_t>(k)];
+    const double top = loads.Values[0][static_cast<std::size_t>(k)];
+    const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(536);
+    if (top <= 0.0) {
+      LoadCheckError(ui, 416, at + Text(537));
+      fault = true;
+    }
+    const double length = LoadBeamLength(job, beam);
+    if (top >= length) {
+      LoadCheckError(ui, 416,
+                     at + " (Xd= " + FormatFixed(top, 8, 3) + Text(538) + Text(539) +
+                         FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
+      fault = true;
+    }
+    if (fault) return false;
+  }
+  return true;
+}
+
+const TriangularLoadKind& TriangularLoads2D() {
+  static const TriangularLoadKind kind;
+  return kind;
+}
+
+TriangularLoadWindowModel::TriangularLoadWindowModel(Job& job, ProgramState& state,
+                                                     UserInterface& ui, LoadWindowEnvironment env)
+    : LoadGridWindowModel(job, state, ui, TriangularLoads2D(), env) {
+  typingToWorkingCopy_ = true;
+  doubleClickWritesModel_ = false;
+  markFromBeamOne_ = false;
+}
+
+void TriangularLoadWindowModel::ShowBlankRow(int row) {
+  LoadGridWindowModel::ShowBlankRow(row);
+  grid_.SetCell(1, row, "0");
+  grid_.SetCell(2, row, "0");
+  grid_.SetCell(3, row, GridReal(0.0, 7, 3));
+}
+
+// ---- Generation ---------------------------------------------------------------------------
+
+TriangularGenerationModel::TriangularGenerationModel(const Job& job, UserInterface& ui,
+                                                     TriangularLoadWindowModel* window)
+    : LoadGenerationModel(job, ui, window), triangular_(window) {
+  values = {FormatFixed(1.0, 8, 3), FormatFixed(0.0, 8, 3), FormatFixed(90.0, 8, 3)};
+  if (triangular_) triangular_->generationOpen = true;
+}
+
+TriangularGenerationModel::~TriangularGenerationModel() {
+  if (triangular_) triangular_->generationOpen = false;
+}
+
+std::string TriangularGenerationModel::XtopLabel() const {
+  return "Xd [" + LengthUnitName(job_) + "]";
+}
+
+std::string TriangularGenerationModel::QtopLabel() const {
+  return "Qd [" + ForceUnitName(job_) + "/" + LengthUnitName(job_) + "]";
+}
+
+// The typed-value record keeps what was typed: the rebuild leaves it alone.
+void TriangularGenerationModel::Generated() {
+  if (triangular_ && !triangular_->Closed()) triangular_->FormActivate();
+  ui_.Show(MessageKind::Information, 961, Text(961));
+}
+
+}  // namespace quorv

@@ -1,0 +1,103 @@
+// The Qt window every count-based 2D beam-load kind shares: the grid over
+// the shared controller, the count box, insert and delete lists, the Equal
+// buttons, all-global and all-local, the conversion option, undo, redo, the
+// spreadsheet buttons, OK, Cancel and Generation. A kind's window gives its
+// texts and widths and adds its own buttons and generation window.
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "loads2d/load_grid_window_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QRadioButton;
+
+namespace quorv {
+
+class CountBox;
+class InputGridView;
+class InputWindowHost;
+struct LoadWindowsContext;
+
+// The Undo, Redo and spreadsheet buttons of a load window, wired to its model.
+struct EditButtons {
+  QPushButton* undo;
+  QPushButton* redo;
+  QPushButton* toSheet;
+  QPushButton* paste;
+};
+EditButtons MakeEditButtons(QWidget* w, std::function<void()> undo, std::function<void()> redo,
+                            std::function<void()> toSheet, std::function<void()> paste,
+                            std::function<void()> refresh);
+template <class Model>
+EditButtons MakeEditButtons(QWidget* w, Model& model, std::function<void()> refresh) {
+  return MakeEditButtons(
+      w, [&model] { model.Undo(); }, [&model] { model.Redo(); },
+      [&model] { model.CopyToSpreadsheet(); }, [&model] { model.PasteFromSpreadsheet(); }, refresh);
+}
+QPushButton* LoadWindowButton(QWidget* parent, const char* name, const QString& text);
+
+struct LoadGridWindowTexts {
+  const char* objectName;
+  std::vector<int> widths;
+  int windowHint;
+  int caseLabel;
+  int countLabel;
+  int countHint;
+  int allGlobal;
+  int allLocal;
+  std::vector<const char*> equalNames;
+};
+
+class LoadGridWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LoadGridWindow(QWidget* parent = nullptr);
+  ~LoadGridWindow() override;
+  LoadGridWindowModel& GridModel() { return *grid_; }
+  InputGridView* View() const { return view_; }
+  virtual void Refresh();
+
+ protected:
+  // Builds the controls over `model`, which the kind's window owns.
+  void Build(LoadGridWindowModel& model, const LoadGridWindowTexts& texts);
+  // The generation window is open.
+  virtual bool GenerationOpen() const = 0;
+  virtual void OpenGeneration() = 0;
+  // Closes the windows this one owns (the generation window).
+  virtual void CloseOwned() = 0;
+  // Clears the form variable.
+  virtual void Forget() = 0;
+
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+  // The row of OK, Cancel, Generation and Help, where a kind adds its own.
+  QHBoxLayout* buttons_ = nullptr;
+  QPushButton* generation_ = nullptr;
+
+ private:
+  LoadGridWindowModel* grid_ = nullptr;
+  InputGridView* view_ = nullptr;
+  CountBox* count_ = nullptr;
+  QLabel* caseLabel_ = nullptr;
+  QLabel* beamsLabel_ = nullptr;
+  QComboBox* insert_ = nullptr;
+  QComboBox* delete_ = nullptr;
+  QRadioButton* allGlobal_ = nullptr;
+  QRadioButton* allLocal_ = nullptr;
+  QCheckBox* conversion_ = nullptr;
+  std::vector<QPushButton*> equal_;
+  QPushButton* undo_ = nullptr;
+  QPushButton* redo_ = nullptr;
+  QPushButton* paste_ = nullptr;
+};
+
+}  // namespace quorv
