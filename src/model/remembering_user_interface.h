@@ -18,7 +18,9 @@ class RememberingUserInterface final : public UserInterface {
     if (kind == MessageKind::Error) lastError = text;
     ui_.Show(kind, textNo, text);
   }
+  // The solver asks its failure (OK or Cancel): that is the reason too.
   Answer Ask(MessageKind kind, int textNo, const std::string& text, Buttons buttons) override {
+    if (kind == MessageKind::Error) lastError = text;
     return ui_.Ask(kind, textNo, text, buttons);
   }
   void Beep() override { ui_.Beep(); }
