@@ -249,7 +249,10 @@ void SplitLoads(Job& job, std::int32_t lc, std::int32_t h, std::int32_t j, doubl
                                                   (d - points[k - 1][0]) / dx;
           break;
         }
-      std::vector<std::array<double, 2>> first, second{{0.0, vd}};
+      // A load that starts beyond d moves whole: the new beam carries
+      // nothing between the split and its first point.
+      std::vector<std::array<double, 2>> first, second;
+      if (points.front()[0] <= d) second.push_back({0.0, vd});
       for (const auto& pt : points) {
         if (pt[0] < d) first.push_back(pt);
         if (pt[0] > d) second.push_back({pt[0] - d, pt[1]});

@@ -3,6 +3,7 @@
 // moments of classical plastic theory and against hand values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -671,6 +672,38 @@ TEST(HingeInsertion2D, SplitsTheBeamAndItsLoads) {
   EXPECT_EQ(n[5], 6.0);
   EXPECT_NEAR(n[6], 3.6, 1e-12);
   EXPECT_EQ(n[7], 0.0);
+}
+
+TEST(HingeInsertion2D, ArbitraryLoadStartingAtOrBeyondTheSplit) {
+  // The split at 2.4 of a span of 6: a polyline that starts there or later
+  // lies wholly on the new beam, shifted by 2.4, with nothing added before
+  // its first point.
+  struct Row {
+    const char* what;
+    std::vector<std::array<double, 2>> points;
+    std::vector<double> expected;  // x, v of the new beam's first points
+  };
+  for (const Row& r : std::vector<Row>{
+           {"beyond", {{3.0, 2.0}, {5.0, 2.0}}, {0.6, 2.0, 2.6, 2.0, 0.0, 0.0}},
+           {"at the split", {{2.4, 1.0}, {4.0, 3.0}}, {0.0, 1.0, 1.6, 3.0, 0.0, 0.0}},
+       }) {
+    FrameBuilder2D f;
+    f.Node(0, 0);
+    f.Node(6, 0);
+    f.Beam(1, 2, {E, A, I});
+    f.Fix(1);
+    f.Fix(2);
+    f.ArbitraryLoad(1, 1, -90.0, r.points);
+    Job job = f.Build();
+    PlasticEverywhere(job, 50.0);
+    StepRun run(job);
+    ASSERT_TRUE(InsertHingeNodes2D(run.job, run.state, {{1, 2.4, -30.0}}));
+    const auto& h = run.job.ArbitraryLoads.Points[0][0];
+    const auto& n = run.job.ArbitraryLoads.Points[0][1];
+    for (std::size_t k = 2; k < h.size(); ++k) EXPECT_EQ(h[k], 0.0) << r.what << " " << k;
+    for (std::size_t k = 0; k < r.expected.size(); ++k)
+      EXPECT_NEAR(n[2 + k], r.expected[k], 1e-12) << r.what << " " << k;
+  }
 }
 
 TEST(HingeInsertion2D, GeometryOfThePartsAndSeveralHingesAtOnce) {
