@@ -192,7 +192,8 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   std::vector<std::int32_t> parent;
   std::int32_t c = 0;
   InvloedslijnenTypeN2D& lines = job.InfluenceLines;
-  std::vector<double> sinBeta(Index(n) + 1, 0.0), cosBeta(Index(n) + 1, 0.0), lengths(Index(n) + 1);
+  std::vector<double> sinBeta(Index(n) + 1, 0.0), cosBeta(Index(n) + 1, 0.0);
+  std::vector<bool> cutAtEndJ(Index(n) + 1, false);
 
   const auto setNode = [&job](std::int32_t node, double x, double y) {
     auto& row = job.NodeCoords[Index(node - 1)];
@@ -244,6 +245,7 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
         setNode(N + c, xi - off[0], yi - off[1]);
       } else if (a >= L - v) {
         ++c;
+        cutAtEndJ[Index(line)] = true;
         tie.IndependentNode = ends[1];
         tie.DependentNode = N + c;
         setNode(N + c, xj - off[2], yj - off[3]);
@@ -272,7 +274,6 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
         ++t;
       }
       previousDependent = tie.DependentNode;
-      lengths[Index(line)] = L;
       if (L > 0.0) {
         cosBeta[Index(line)] = (xj - xi) / L;
         sinBeta[Index(line)] = (yj - yi) / L;
@@ -345,14 +346,18 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   for (std::int32_t p = 1; p <= l; ++p) heights(B + p, parent[Index(p - 1)]);
 
   // The ties: T = I, the jumps along and across the unsplit beam and the
-  // relative rotation (+1 at a cut at end J).
+  // relative rotation. At a cut at end J the dependent node lies on the
+  // side towards node I, the other way round from every other cut, so all
+  // three jumps change sign there; otherwise the normal and shear force
+  // lines of a section at end J would come out with the wrong sign.
   for (std::int32_t k = 1; k <= n; ++k) {
     NGekoppeldeKNP& tie = job.Tyings[Index(k)];
+    const double side = cutAtEndJ[Index(k)] ? -1.0 : 1.0;
     tie.T = {{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
     tie.C = {};
-    tie.C[0] = {cosBeta[Index(k)], sinBeta[Index(k)]};
-    tie.C[1] = {sinBeta[Index(k)], -cosBeta[Index(k)]};
-    tie.C[2][0] = lines.Places[Index(k)] >= 0.99 * lengths[Index(k)] ? 1.0 : -1.0;
+    tie.C[0] = {side * cosBeta[Index(k)], side * sinBeta[Index(k)]};
+    tie.C[1] = {side * sinBeta[Index(k)], -side * cosBeta[Index(k)]};
+    tie.C[2][0] = -side;
   }
   job.BaseCaseCount = 3 * n;
   job.EnteredBaseCaseCount = std::min(job.EnteredBaseCaseCount, job.BaseCaseCount);

@@ -131,6 +131,10 @@ TEST(InfluenceCutModel, CutsTiesAndPiecesAsTheLinesAsk) {
          EXPECT_EQ(Ends(j, 1), (A{1, 6}));
          EXPECT_EQ(j.Tyings[1].IndependentNode, 2);
          EXPECT_EQ(j.Tyings[1].C[2][0], 1.0) << "rotation +1 at end J";
+         // The dependent node lies towards node I here: the jumps along and
+         // across the beam are reversed with the rotation.
+         EXPECT_EQ(j.Tyings[1].C[0], (std::array<double, 2>{-1.0, -0.0}));
+         EXPECT_EQ(j.Tyings[1].C[1], (std::array<double, 2>{-0.0, 1.0}));
          EXPECT_EQ(j.BeamCount, 4);
        }},
       {"tapered heights interpolated", {{1, 2.0}}, false,
@@ -645,6 +649,39 @@ TEST_F(InfluenceReportTest, ZeroLoadsWriteTablesOfZeros) {
   ASSERT_EQ(tables.size(), 1u);
   ASSERT_EQ(tables[0].rows.size(), 11u);
   for (const auto& row : tables[0].rows) EXPECT_EQ(row[3], 0.0);
+}
+
+TEST_F(InfluenceReportTest, SectionsAtUnsupportedBeamEndsFollowTheSimpleBeamLines) {
+  // Three collinear beams of 4 m supported at the ends of the 12 m line.
+  // Beam 2 (both joints free) is cut at end I, inside and at end J, 4, 6
+  // and 8 m along the line: the sections at the beam ends must give the
+  // same shear and moment lines as a section inside a beam.
+  const double Lb = 4.0, L = 12.0;
+  FrameBuilder2D f;
+  for (int n = 0; n < 4; ++n) f.Node(n * Lb, 0);
+  for (int b = 1; b <= 3; ++b) f.Beam(b, b + 1);
+  f.Pin(1);
+  f.Support(4, Free, 0.0, Free);
+  Job job = f.Build();
+  SetLines(job, {{2, 4.0}, {2, 0.0}, {2, 2.0}});
+  SetLoads(job, {{0.0, 1.0}});
+  InfluenceRun run(job);
+  ASSERT_TRUE(run.Solve());
+  const double sections[] = {4.0, 6.0, 8.0};
+  for (int k = 1; k <= 3; ++k) {
+    const double a = sections[k - 1];
+    ASSERT_EQ(Lb + run.job.InfluenceLines.Places[std::size_t(k)], a) << "line " << k;
+    for (int b = 1; b <= 3; ++b) {
+      const auto V = run.Ordinates(k, 1, b), M = run.Ordinates(k, 2, b);
+      for (int s = 1; s <= 1001; s += 50) {
+        const double x = (b - 1) * Lb + (s - 1) * Lb / 1000.0;
+        if (std::abs(x - a) < 1e-9) continue;
+        SCOPED_TRACE(testing::Message() << "line " << k << " beam " << b << " x " << x);
+        EXPECT_NEAR(V[std::size_t(s)], x < a ? x / L : -(L - x) / L, 1e-6);
+        EXPECT_NEAR(M[std::size_t(s)], SimpleMoment(x, a, L), 1e-5);
+      }
+    }
+  }
 }
 
 }  // namespace
