@@ -50,11 +50,13 @@ bool GenerateLoadRange(const Job& job, UserInterface& ui, WorkingLoadCase* w, in
   if (b2 > job.BeamCount) fail(952, Text(952) + beams);
   if (b2 < b1) fail(953, Text(953));
   if (fault) return false;
-  const long long end = pos + b2 - b1;
-  if (end > MaxLoadCountPerCase) {
+  // Compared before adding: a start of twenty digits plus the beam range
+  // would otherwise wrap past the largest number and slip through.
+  if (pos > MaxLoadCountPerCase - (b2 - b1)) {
     fail(9703, Text(9703));
     return false;
   }
+  const long long end = pos + b2 - b1;
   if (!w) return true;
   if (w->Count < end) w->Count = static_cast<std::int32_t>(end);
   w->Size(valueCount);
