@@ -453,7 +453,10 @@ void PointLoadsWindow3D::MaskEdit1Exit(bool modified) {
   Changed();
 }
 
+// The spin buttons end with a refill from the job: the shown grid is stored
+// first, so that loads typed since the last store point are not thrown away.
 void PointLoadsWindow3D::SpinUp() {
+  StoreShownGrid();
   std::int32_t& n = CountRef(caseIndex_, direction_);
   if (n >= MaxLoads) {
     WarningBeep();
@@ -467,6 +470,7 @@ void PointLoadsWindow3D::SpinUp() {
 }
 
 void PointLoadsWindow3D::SpinDown() {
+  StoreShownGrid();
   std::int32_t& n = CountRef(caseIndex_, direction_);
   if (n > 0) --n;
   ShowCountInBox();

@@ -415,6 +415,24 @@ TEST_F(PointLoadsWindowTest, TheCountBox) {
   EXPECT_EQ(Count(1, 0), 0);
 }
 
+// The spin buttons refill the grid from the job: what was typed since the
+// last store point must survive it, in both directions of the spin.
+TEST_F(PointLoadsWindowTest, TheSpinButtonsKeepWhatWasTyped) {
+  for (const bool up : {true, false}) {
+    Job j = Frame3(1);
+    Put(j, 1, 0, {Load(1, 1, 1), Load(2, 2, 2)});
+    Open(std::move(j));
+    Type(5, 2, "1.5");
+    if (up)
+      model->SpinUp();
+    else
+      model->SpinDown();
+    EXPECT_NE(Cell(0, 5, 2).find("1.500"), std::string::npos) << Cell(0, 5, 2) << up;
+    EXPECT_DOUBLE_EQ(List(1, 0)[0].XP, 1.5) << up;
+    EXPECT_EQ(Count(1, 0), up ? 3 : 1) << up;
+  }
+}
+
 TEST_F(PointLoadsWindowTest, TheCopyWritesEveryCaseInThreeBlocks) {
   for (bool version14 : {false, true}) {
     Job j = Frame3(2);
