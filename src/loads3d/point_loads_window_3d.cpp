@@ -502,6 +502,10 @@ void PointLoadsWindow3D::InsertAt(int position) {
   ++CountRef(caseIndex_, d);
   ShowCountInBox();
   StringGridEnter(d);
+  // The records follow their rows, so that each row is read back against its
+  // own load and the loads that moved keep their full values.
+  auto& list = List(caseIndex_, d);
+  list.insert(list.begin() + (position - 1), TPuntBel3D{});
   StoreShownGrid();
   MaskEdit1Exit(false);
 }
@@ -515,6 +519,8 @@ void PointLoadsWindow3D::DeleteAt(int position) {
   deletePos_ = position;
   StoreShownGrid();
   StringGridEnter(d);
+  auto& list = List(caseIndex_, d);
+  list.erase(list.begin() + (position - 1));
   --CountRef(caseIndex_, d);
   StoreShownGrid();
   ShowCountInBox();

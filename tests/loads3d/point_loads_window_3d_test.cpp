@@ -182,6 +182,22 @@ TEST_F(PointLoadsWindowTest, InsertionAndDeletionFollowTheRecordPointer) {
   EXPECT_EQ(Count(1, 0), 0);
 }
 
+// Loads that move a row up or down keep their full values: a value with
+// more decimals than the grid shows is not rounded by the move.
+TEST_F(PointLoadsWindowTest, InsertionAndDeletionKeepTheValuesOfTheLoadsThatMove) {
+  Job j = Frame3(1);
+  Put(j, 1, 0, {Load(1, 1.2345, 10.0625, false, 0.0125), Load(2, 2.5, -3.0004)});
+  Open(std::move(j));
+  model->InsertAt(1);
+  ASSERT_EQ(Count(1, 0), 3);
+  EXPECT_EQ(List(1, 0)[1], Load(1, 1.2345, 10.0625, false, 0.0125));
+  EXPECT_EQ(List(1, 0)[2], Load(2, 2.5, -3.0004));
+  model->DeleteAt(1);
+  ASSERT_EQ(Count(1, 0), 2);
+  EXPECT_EQ(List(1, 0)[0], Load(1, 1.2345, 10.0625, false, 0.0125));
+  EXPECT_EQ(List(1, 0)[1], Load(2, 2.5, -3.0004));
+}
+
 TEST_F(PointLoadsWindowTest, TheXGridAndTheYGridReadTheGlobalFlagByTheirOwnRules) {
   struct Case {
     int language;
