@@ -442,6 +442,7 @@ void PointLoadsWindow3D::MaskEdit1Exit(bool modified) {
     if (n > MaxLoads) {
       WarningBeep();
       links_.ui.Show(MessageKind::Warning, 9470, Text(9470) + Plain(MaxLoads));
+      ShowCountInBox();  // the refused text must not stand for the count
     } else {
       CountRef(caseIndex_, d) = n;
     }

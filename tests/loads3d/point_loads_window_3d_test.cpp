@@ -421,6 +421,7 @@ TEST_F(PointLoadsWindowTest, TheCountBox) {
   model->MaskEdit1Exit(true);
   EXPECT_EQ(Count(1, 0), 1);
   EXPECT_EQ(ui.events.back().textNo, 9470);
+  EXPECT_EQ(model->CountText(), "  1");  // the box shows the count that stands
   model->SpinUp();
   EXPECT_EQ(Count(1, 0), 2);
   EXPECT_EQ(model->CountText(), "  2");
