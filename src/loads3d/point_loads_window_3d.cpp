@@ -442,6 +442,7 @@ void PointLoadsWindow3D::MaskEdit1Exit(bool modified) {
     if (n > MaxLoads) {
       WarningBeep();
       links_.ui.Show(MessageKind::Warning, 9470, Text(9470) + Plain(MaxLoads));
+      ShowCountInBox();  // the refused text must not stand for the count
     } else {
       CountRef(caseIndex_, d) = n;
     }
@@ -453,7 +454,10 @@ void PointLoadsWindow3D::MaskEdit1Exit(bool modified) {
   Changed();
 }
 
+// The spin buttons end with a refill from the job: the shown grid is stored
+// first, so that loads typed since the last store point are not thrown away.
 void PointLoadsWindow3D::SpinUp() {
+  StoreShownGrid();
   std::int32_t& n = CountRef(caseIndex_, direction_);
   if (n >= MaxLoads) {
     WarningBeep();
@@ -467,6 +471,7 @@ void PointLoadsWindow3D::SpinUp() {
 }
 
 void PointLoadsWindow3D::SpinDown() {
+  StoreShownGrid();
   std::int32_t& n = CountRef(caseIndex_, direction_);
   if (n > 0) --n;
   ShowCountInBox();
@@ -498,6 +503,10 @@ void PointLoadsWindow3D::InsertAt(int position) {
   ++CountRef(caseIndex_, d);
   ShowCountInBox();
   StringGridEnter(d);
+  // The records follow their rows, so that each row is read back against its
+  // own load and the loads that moved keep their full values.
+  auto& list = List(caseIndex_, d);
+  list.insert(list.begin() + (position - 1), TPuntBel3D{});
   StoreShownGrid();
   MaskEdit1Exit(false);
 }
@@ -511,6 +520,8 @@ void PointLoadsWindow3D::DeleteAt(int position) {
   deletePos_ = position;
   StoreShownGrid();
   StringGridEnter(d);
+  auto& list = List(caseIndex_, d);
+  list.erase(list.begin() + (position - 1));
   --CountRef(caseIndex_, d);
   StoreShownGrid();
   ShowCountInBox();

@@ -182,6 +182,22 @@ TEST_F(PointLoadsWindowTest, InsertionAndDeletionFollowTheRecordPointer) {
   EXPECT_EQ(Count(1, 0), 0);
 }
 
+// Loads that move a row up or down keep their full values: a value with
+// more decimals than the grid shows is not rounded by the move.
+TEST_F(PointLoadsWindowTest, InsertionAndDeletionKeepTheValuesOfTheLoadsThatMove) {
+  Job j = Frame3(1);
+  Put(j, 1, 0, {Load(1, 1.2345, 10.0625, false, 0.0125), Load(2, 2.5, -3.0004)});
+  Open(std::move(j));
+  model->InsertAt(1);
+  ASSERT_EQ(Count(1, 0), 3);
+  EXPECT_EQ(List(1, 0)[1], Load(1, 1.2345, 10.0625, false, 0.0125));
+  EXPECT_EQ(List(1, 0)[2], Load(2, 2.5, -3.0004));
+  model->DeleteAt(1);
+  ASSERT_EQ(Count(1, 0), 2);
+  EXPECT_EQ(List(1, 0)[0], Load(1, 1.2345, 10.0625, false, 0.0125));
+  EXPECT_EQ(List(1, 0)[1], Load(2, 2.5, -3.0004));
+}
+
 TEST_F(PointLoadsWindowTest, TheXGridAndTheYGridReadTheGlobalFlagByTheirOwnRules) {
   struct Case {
     int language;
@@ -405,6 +421,7 @@ TEST_F(PointLoadsWindowTest, TheCountBox) {
   model->MaskEdit1Exit(true);
   EXPECT_EQ(Count(1, 0), 1);
   EXPECT_EQ(ui.events.back().textNo, 9470);
+  EXPECT_EQ(model->CountText(), "  1");  // the box shows the count that stands
   model->SpinUp();
   EXPECT_EQ(Count(1, 0), 2);
   EXPECT_EQ(model->CountText(), "  2");
@@ -413,6 +430,24 @@ TEST_F(PointLoadsWindowTest, TheCountBox) {
   EXPECT_EQ(Count(1, 0), 0);
   model->SpinDown();
   EXPECT_EQ(Count(1, 0), 0);
+}
+
+// The spin buttons refill the grid from the job: what was typed since the
+// last store point must survive it, in both directions of the spin.
+TEST_F(PointLoadsWindowTest, TheSpinButtonsKeepWhatWasTyped) {
+  for (const bool up : {true, false}) {
+    Job j = Frame3(1);
+    Put(j, 1, 0, {Load(1, 1, 1), Load(2, 2, 2)});
+    Open(std::move(j));
+    Type(5, 2, "1.5");
+    if (up)
+      model->SpinUp();
+    else
+      model->SpinDown();
+    EXPECT_NE(Cell(0, 5, 2).find("1.500"), std::string::npos) << Cell(0, 5, 2) << up;
+    EXPECT_DOUBLE_EQ(List(1, 0)[0].XP, 1.5) << up;
+    EXPECT_EQ(Count(1, 0), up ? 3 : 1) << up;
+  }
 }
 
 TEST_F(PointLoadsWindowTest, TheCopyWritesEveryCaseInThreeBlocks) {
