@@ -584,6 +584,88 @@ TEST_F(EarthquakeRoad, StoppedDesignRunWritesNothingBack) {
   EXPECT_EQ(out.find("*** " + Text(4651)), std::string::npos);
 }
 
+// Every way a design run on the earthquake road can end leaves one whole
+// output file: one closing line, nothing of the road's own ending after
+// it, and in rich text a document whose braces close with its trailer.
+TEST_F(EarthquakeRoad, EveryEndOfADesignRunClosesTheOutputOnce) {
+  enum class End { Completed, Unchanged, Stopped, Failed };
+  struct StopInTheDesignLoop : RecordingUserInterface {
+    bool stopInLoop = false;
+    void ShowDesignLoopRunning() override {
+      RecordingUserInterface::ShowDesignLoopRunning();
+      stopRequested = stopInLoop;
+    }
+  };
+  for (const bool rtf : {false, true})
+    for (const End end : {End::Completed, End::Unchanged, End::Stopped, End::Failed}) {
+      SCOPED_TRACE(std::string(rtf ? "rtf " : "plain ") + std::to_string(static_cast<int>(end)));
+      AppSettings().RtfOutput = rtf;
+      QFile::remove(QString::fromStdString(state.OutputFileName));
+      Job job = Stick(true);
+      const double I = job.BeamProps.PropertyRows[0][Prop3Iyy];
+      for (int b = 1; b <= 2; ++b) {
+        job.BeamProps.Moduli3D[Ix(b - 1)] = {30e-6, 30e-6, 30e-6, 30e-6, 0.0};
+        // 7.5 kNm on W 30 against these limits: 1.56, or far below 1.
+        const double limit = end == End::Unchanged ? 1000.0 : 160.0;
+        job.BeamProps.StressLimits3D[Ix(b - 1)] = {limit, limit};
+        job.BeamProps.DesignChangeable[Ix(b)] = true;
+      }
+      TOntwerpOptie& d = job.DesignOption;
+      d.SwitchedOn = true;
+      d.Recalculation = true;
+      d.DesignListCount = 1;
+      d.DesignListNames = {"", "W 60"};
+      d.DesignListProps3D.assign(2, {});
+      d.DesignListActive.assign(2, true);
+      TDesignListProps3D& p = d.DesignListProps3D[1];
+      p.Area = job.BeamProps.PropertyRows[0][Prop3Area];
+      p.TorsionConstant = job.BeamProps.PropertyRows[0][Prop3Ixx];
+      // Columns without bending stiffness leave the floors free to sway:
+      // the recalculation after the first pass cannot be solved.
+      p.Iy = p.Iz = end == End::Failed ? 0.0 : I;
+      p.WyAbove = p.WyUnder = p.WzAbove = p.WzUnder = 60e-6;
+      p.WpWeY = p.WpWeZ = 1.0;
+      state.JobSaved = true;
+      StopInTheDesignLoop user;
+      user.stopInLoop = end == End::Stopped;
+      StartDialogFields fields = PrepareStartDialog(job, state);
+      const Job entered = job;
+      const RunEnd expected = end == End::Stopped  ? RunEnd::Stopped
+                              : end == End::Failed ? RunEnd::Failed
+                                                   : RunEnd::Completed;
+      EXPECT_EQ(RunCalculation(job, state, user, services, fields).End, expected);
+      EXPECT_EQ(job == entered, end != End::Completed);
+      EXPECT_EQ(state.JobSaved, end != End::Completed);
+
+      const std::string out = Output();
+      const std::size_t closing = out.find(Text(1775));
+      ASSERT_NE(closing, std::string::npos) << out;
+      EXPECT_EQ(closing, out.rfind(Text(1775))) << out;
+      EXPECT_EQ(out.find("*** " + Text(4651)), std::string::npos);
+      if (end == End::Unchanged) {
+        EXPECT_LT(out.find(Text(2489)), closing);
+      }
+      if (end == End::Stopped) {
+        EXPECT_LT(out.rfind(Text(2495)), closing);
+      }
+      if (rtf) {
+        ASSERT_EQ(out.rfind("{\\rtf", 0), 0u);
+        int depth = 0;
+        std::size_t closed = std::string::npos;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+          if (out[i] == '\\') {
+            ++i;
+            continue;
+          }
+          depth += out[i] == '{' ? 1 : out[i] == '}' ? -1 : 0;
+          if (depth == 0 && closed == std::string::npos) closed = i;
+        }
+        EXPECT_EQ(depth, 0);
+        EXPECT_EQ(out.find_first_not_of("\r\n", closed + 1), std::string::npos) << out;
+      }
+    }
+}
+
 // The windowless road end to end: the stick as a job file.
 TEST(EarthquakeRoadEndToEnd, TheStickJobFileCalculatesAndItsUnstableTwinFails) {
   QTemporaryDir config, folder;
