@@ -1,6 +1,7 @@
 #include "input2d/ui/spring_beams_window.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -389,7 +390,11 @@ TForm40::TForm40(Job& job, UserInterface& ui, TForm39& owner)
   constant_->setText(QString::fromStdString(GridReal(0.0, 10, 3)));
   all->addWidget(constant_);
   all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 1140));
-  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
+  // Window managers draw the caption in bold between the icon and three
+  // buttons; the tool window must be that wide or its long caption is elided.
+  QFont caption = font();
+  caption.setBold(true);
+  setMinimumWidth(QFontMetrics(caption).horizontalAdvance(windowTitle()) + 180);
 }
 
 TForm40::~TForm40() {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -550,7 +551,11 @@ TForm118::TForm118(Job& job, UserInterface& ui, TForm70& owner)
     limitParts_.push_back(group);
   }
   all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 0));
-  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
+  // Window managers draw the caption in bold between the icon and three
+  // buttons; the tool window must be that wide or its long caption is elided.
+  QFont caption = font();
+  caption.setBold(true);
+  setMinimumWidth(QFontMetrics(caption).horizontalAdvance(windowTitle()) + 180);
   EnableLimits();
   owner.BitBtn4()->setEnabled(false);
 }

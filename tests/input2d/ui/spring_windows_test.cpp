@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -177,6 +178,18 @@ TEST_F(SpringWindows, FoundationOkAndTheGenerator) {
   EXPECT_TRUE(host.items.ItemChecked("Verendondersteundestaven1"));
   EXPECT_TRUE(job.SpringBeamsPresent);
   EXPECT_EQ(job.SpringBeams.Beams[0], 1);
+}
+
+// The title bar shows the caption in bold beside the icon and three buttons;
+// a generator narrower than that shows its long caption elided.
+TEST_F(SpringWindows, GeneratorsLeaveRoomForTheirBoldCaption) {
+  TForm39& beams = OpenBeams(10, 1);
+  beams.BitBtn4Click();
+  ASSERT_FALSE(Form40.isNull());
+  QWidget& g = *Form40;
+  QFont bold = g.font();
+  bold.setBold(true);
+  EXPECT_GE(g.minimumWidth(), QFontMetrics(bold).horizontalAdvance(g.windowTitle()) + 150);
 }
 
 TEST_F(SpringWindows, FoundationSheetCopyThenPaste) {
