@@ -172,6 +172,9 @@ TEST(RealStringTables, AreCompleteAndConsistentInAllThreeLanguages) {
   const std::map<std::string, const LoadedTable*> others{{"nl", &nl}, {"de", &de}};
   // Texts that exist in Dutch only: empty in English and German.
   const std::set<std::int32_t> dutchOnly{955, 956, 957, 958, 959};
+  // Column labels of the influence-line extremes: each language pads its own
+  // words to the column, so their trailing blanks differ by design.
+  const auto paddedColumnLabel = [](std::int32_t n) { return n >= 1808 && n <= 1817; };
   for (const std::int32_t n : dutchOnly) {
     EXPECT_FALSE(nl.table.Find(n)->empty()) << "nl " << n;
     EXPECT_TRUE(de.table.Find(n)->empty()) << "de " << n;
@@ -195,7 +198,9 @@ TEST(RealStringTables, AreCompleteAndConsistentInAllThreeLanguages) {
       EXPECT_EQ(Placeholders(*text), Placeholders(english)) << lang << " " << n;
       if (n == 0) continue;  // the language names stand alone
       EXPECT_EQ(LeadingBlanks(*text), LeadingBlanks(english)) << lang << " " << n;
-      EXPECT_EQ(TrailingBlanks(*text), TrailingBlanks(english)) << lang << " " << n;
+      if (!paddedColumnLabel(n)) {
+        EXPECT_EQ(TrailingBlanks(*text), TrailingBlanks(english)) << lang << " " << n;
+      }
     }
   }
   // Nothing translated that English lacks.
