@@ -403,7 +403,9 @@ Index AddNodeAndBeam(Job& job, Index b, double x, const EndPoints& e, bool is3D)
   job.NodeRollAngle[node] = 0.0;
   job.NodeMasses[node - 1] = {};
   job.NodeDeviations[node - 1] = {};
-  job.DeviatedCoords[node - 1] = {};
+  // The copy of the entered coordinates follows the new node: the geometry
+  // window writes it back on closing in a non-linear job.
+  job.DeviatedCoords[node - 1] = {p[0], p[1]};
   const Index dof = Len(job.NodeDofCount());
   for (auto& row : job.NodalLoads)
     for (Index d = 0; d < dof && dof * (node - 1) + d < row.size(); ++d) row[dof * (node - 1) + d] = 0.0;

@@ -318,6 +318,18 @@ TEST(SplitBeam2D, NewNodeAndBeamOfTheMiddleBeam) {
   EXPECT_EQ(job.BeamEndStiffness2D[2].FlexuralJ, 0.0);  // the split beam keeps its record
 }
 
+// The geometry window of a non-linear job writes the copy of the entered
+// coordinates back when it closes: a new node whose copy stayed at the origin
+// jumped there.
+TEST(SplitBeam2D, NewNodeCopyOfTheEnteredCoordinatesIsItsPlace) {
+  Job job = Chain2D(3);
+  for (int n = 0; n < job.NodeCount; ++n) job.NodeCoords[n] = {3.0 * n, 1.5, 0.0};
+  ASSERT_TRUE(SplitBeam2D(job, 1, 1.0));
+  ASSERT_EQ(job.DeviatedCoords.size(), 5u);
+  EXPECT_DOUBLE_EQ(job.DeviatedCoords[4][0], 4.0);
+  EXPECT_DOUBLE_EQ(job.DeviatedCoords[4][1], 1.5);
+}
+
 TEST(SplitBeam2D, LoadsAreSharedOutOverBothParts) {
   Job job = Beam10();
   AddDistributed(job, 0, 1, 0.0, 10.0);  // linear 0..10, cut at 4
