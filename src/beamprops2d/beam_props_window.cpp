@@ -69,6 +69,22 @@ const std::string& AnyTextChars() {
 
 std::size_t Idx(int b) { return static_cast<std::size_t>(b - 1); }
 
+// The largest count the count box takes from typing. Lists are never this
+// long in practice; the limit keeps a slip of the finger (a row of nines)
+// from sizing the lists to billions of entries.
+constexpr int kMaxTypedDesignCount = 9999;
+
+// The count a typed text gives: its digits; no digits, a negative number or
+// a count below 2 give 2.
+int TypedDesignCount(const std::string& text) {
+  const std::string t = Trimmed(text);
+  if (!t.empty() && t[0] == '-') return 2;
+  int n = 0;
+  for (char c : t)
+    if (c >= '0' && c <= '9') n = std::min(n * 10 + (c - '0'), kMaxTypedDesignCount);
+  return std::max(n, 2);
+}
+
 // The beam number as the messages 652 to 682 write it.
 std::string Padded(int b) { return FormatInt(b, 3); }
 
@@ -119,6 +135,11 @@ BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& wind
   for (int c = 1; c <= 6; ++c) plastic_.SetColumnFilter(c, RealNumberChars);
   designList_.SetColumnFilter(1, AnyTextChars());
   for (int c = 2; c <= 6; ++c) designList_.SetColumnFilter(c, RealNumberChars);
+  designList_.onSelectCell = [this](int col, int row) { return StringGrid9SelectCell(col, row); };
+  adjustable_.onSelectCell = [this](int col, int row) {
+    StringGrid10SelectCell(col, row);
+    return true;
+  };
   general_.onGetEditText = [this](int col, int row) { GeneralGetEditText(col, row); };
   general_.onSetEditText = [this](int col, int row, const std::string& text) {
     GeneralSetEditText(col, row, text);
@@ -1000,6 +1021,7 @@ void BeamPropsWindow::StoreBucklingBox() {
 }
 
 void BeamPropsWindow::BitBtn25Click() {
+  CodeDataForDesignList = false;
   const OwnedWindow kind = controls_.way == WayEurocode3   ? OwnedWindow::Eurocode3Data
                            : controls_.way == WayEurocode5 ? OwnedWindow::Eurocode5Data
                                                            : OwnedWindow::EulerData;
@@ -1589,6 +1611,200 @@ void BeamPropsWindow::FormCloseModel() {
   for (InputGrid* g : {&general_, &stresses_, &shear_, &reinforcement_, &plastic_, &designList_})
     g->Undo().Clear();
   if (windows_.IsOpen(OwnedWindow::Eurocode3Data)) windows_.Close(OwnedWindow::Eurocode3Data);
+}
+
+// ---- Design-list page ------------------------------------------------------------------
+
+void BeamPropsWindow::MaskEdit1Enter() {
+  controls_.designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
+  designCountEdited_ = false;
+}
+
+void BeamPropsWindow::MaskEdit1Change(std::string text) {
+  FilterIntegerChars(text);
+  if (text != controls_.designCount) designCountEdited_ = true;
+  controls_.designCount = std::move(text);
+}
+
+void BeamPropsWindow::MaskEdit1Exit() {
+  if (!designCountEdited_) return;
+  designCountEdited_ = false;
+  job_.DesignOption.DesignListCount = TypedDesignCount(controls_.designCount);
+  controls_.designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
+  ReadDesignListBack();
+}
+
+// Entries 1..count from the grid as typed; rows the grid does not have yet
+// read as empty, so new entries start with an empty name and zeros. The
+// out-of-plane inertia is not in the grid and stays.
+void BeamPropsWindow::ReadDesignListBack() {
+  TOntwerpOptie& d = job_.DesignOption;
+  const auto count = static_cast<std::size_t>(std::max(d.DesignListCount, 0));
+  d.DesignListNames.resize(count + 1);
+  d.DesignListProps2D.resize(count + 1);
+  for (std::size_t k = 1; k <= count; ++k) {
+    const int r = static_cast<int>(k) + 1;
+    TDesignListProps2D& e = d.DesignListProps2D[k];
+    d.DesignListNames[k] = designList_.Cell(1, r);
+    e.Area = Read(designList_.Cell(2, r), e.Area, kPlastic);
+    e.Inertia = Read(designList_.Cell(3, r), e.Inertia, kPlastic);
+    e.ModulusAbove = Read(designList_.Cell(4, r), e.ModulusAbove, kPlastic);
+    e.ModulusUnder = Read(designList_.Cell(5, r), e.ModulusUnder, kPlastic);
+    e.WpWe = Read(designList_.Cell(6, r), e.WpWe, kRatio);
+  }
+}
+
+void BeamPropsWindow::SpinButton1UpClick() {
+  TOntwerpOptie& d = job_.DesignOption;
+  const int before = std::max(d.DesignListCount, 0);
+  d.DesignListCount = before + 1;
+  const auto count = static_cast<std::size_t>(d.DesignListCount);
+  d.DesignListActive.resize(count + 1);
+  // A list that had only the two entries of a new window is switched on whole.
+  const std::size_t first = before == 2 ? 1 : count;
+  for (std::size_t k = first; k <= count; ++k) d.DesignListActive[k] = true;
+  controls_.designCount = FormatInt(d.DesignListCount, 3);
+  designCountEdited_ = true;
+  MaskEdit1Exit();
+  StringGrid9Enter();
+}
+
+void BeamPropsWindow::SpinButton1DownClick() {
+  TOntwerpOptie& d = job_.DesignOption;
+  d.DesignListCount = std::max(d.DesignListCount - 1, 2);
+  controls_.designCount = FormatInt(d.DesignListCount, 3);
+  designCountEdited_ = true;
+  MaskEdit1Exit();
+  StringGrid9Enter();
+}
+
+bool BeamPropsWindow::DesignListEntryActive(int k) const {
+  const auto& a = job_.DesignOption.DesignListActive;
+  return k >= 0 && static_cast<std::size_t>(k) < a.size() && a[static_cast<std::size_t>(k)];
+}
+
+void BeamPropsWindow::StringGrid9MouseDown(int col, int row) {
+  TOntwerpOptie& d = job_.DesignOption;
+  const int k = row - 1;
+  if (col != 7 || k < 1 || k > d.DesignListCount) return;
+  d.DesignListActive.resize(static_cast<std::size_t>(d.DesignListCount) + 1);
+  d.DesignListActive[static_cast<std::size_t>(k)] = !d.DesignListActive[static_cast<std::size_t>(k)];
+}
+
+bool BeamPropsWindow::StringGrid9SelectCell(int col, int /*row*/) {
+  // The ratio only counts where the plastic modulus is used.
+  if (col == 6 && job_.ElasticStressCheck) return false;
+  controls_.designListEditing = col != 7;
+  return true;
+}
+
+std::string BeamPropsWindow::DesignListHint(int col, int row) const {
+  if (col >= 7 || row < 2) return Text(918);
+  if (col == 6 && job_.ElasticStressCheck) return Text(916);
+  return Text(917);
+}
+
+void BeamPropsWindow::Button24Click() {
+  TOntwerpOptie& d = job_.DesignOption;
+  const bool none = controls_.designListAllNoneTextNo == 4350;
+  d.DesignListActive.assign(static_cast<std::size_t>(std::max(d.DesignListCount, 0)) + 1, !none);
+  d.DesignListActive[0] = false;
+  controls_.designListAllNoneTextNo = none ? 869 : 4350;
+}
+
+void BeamPropsWindow::UpDown5Click(bool rightHalf) {
+  TOntwerpOptie& d = job_.DesignOption;
+  const int from = rightHalf ? 4 : 5, to = rightHalf ? 5 : 4;
+  const auto count = static_cast<std::size_t>(std::max(d.DesignListCount, 0));
+  d.DesignListProps2D.resize(std::max(d.DesignListProps2D.size(), count + 1));
+  for (std::size_t k = 1; k <= count; ++k) {
+    const int r = static_cast<int>(k) + 1;
+    if (r >= designList_.RowCount()) break;
+    TDesignListProps2D& e = d.DesignListProps2D[k];
+    const std::string text = designList_.Cell(from, r);
+    designList_.SetCell(to, r, text);
+    if (rightHalf)
+      e.ModulusUnder = Read(text, e.ModulusAbove, kPlastic);
+    else
+      e.ModulusAbove = Read(text, e.ModulusUnder, kPlastic);
+  }
+}
+
+void BeamPropsWindow::CheckBox7Click(bool on) {
+  TOntwerpOptie& d = job_.DesignOption;
+  d.SwitchedOn = on;
+  controls_.designOnBox = on;
+  controls_.smallerTooEnabled = controls_.recalcEnabled = on;
+  if (!on) return;
+  job_.BeamProps.DesignChangeable.resize(static_cast<std::size_t>(std::max(job_.BeamCount, 0)) + 1);
+  if (d.DesignListCount == 1) {
+    ui_.Show(MessageKind::Error, 908, Text(908));
+    CheckBox7Click(false);
+    return;
+  }
+  if (!job_.StressCalculation) {
+    ui_.Show(MessageKind::Warning, 891, Text(891));
+    page_ = PageStresses;
+    RefillPage(PageStresses);
+  }
+}
+
+void BeamPropsWindow::CheckBox8Click(bool on) {
+  job_.DesignOption.SmallerBeamsToo = on;
+  controls_.smallerTooBox = on;
+}
+
+void BeamPropsWindow::CheckBox10Click(bool on) {
+  job_.DesignOption.Recalculation = on;
+  controls_.recalcBox = on;
+}
+
+void BeamPropsWindow::BitBtn26Click() {
+  CodeDataForDesignList = true;
+  const int way = controls_.way < 0 ? CurrentWay() : controls_.way;
+  const OwnedWindow kind = way == WayEurocode3   ? OwnedWindow::Eurocode3Data
+                           : way == WayEurocode5 ? OwnedWindow::TimberDesignList
+                                                 : OwnedWindow::DesignListOutOfPlane;
+  // A window left open for the beams would edit the wrong data: always anew.
+  if (windows_.IsOpen(kind)) windows_.Close(kind);
+  windows_.Open(kind);
+}
+
+void BeamPropsWindow::Timer5Timer() { controls_.countArrowsBlinkOn = !controls_.countArrowsBlinkOn; }
+void BeamPropsWindow::Timer6Timer() { controls_.designBoxBlinkOn = !controls_.designBoxBlinkOn; }
+
+// ---- Adjustable beams --------------------------------------------------------------------
+
+bool BeamPropsWindow::Adjustable(int b) const {
+  const auto& c = job_.BeamProps.DesignChangeable;
+  return b >= 0 && static_cast<std::size_t>(b) < c.size() && c[static_cast<std::size_t>(b)];
+}
+
+void BeamPropsWindow::StringGrid10MouseDown(int col, int row) {
+  const int b = row - 1;
+  if (col != 1 || b < 1 || b > job_.BeamCount) return;
+  auto& c = job_.BeamProps.DesignChangeable;
+  c.resize(std::max(c.size(), static_cast<std::size_t>(job_.BeamCount) + 1));
+  c[static_cast<std::size_t>(b)] = !c[static_cast<std::size_t>(b)];
+}
+
+void BeamPropsWindow::StringGrid10SelectCell(int /*col*/, int row) {
+  const int b = row - 1;
+  if (b >= 1 && b <= job_.BeamCount && onMarkBeam) onMarkBeam(b);
+}
+
+std::string BeamPropsWindow::AdjustableHint(int row) const {
+  return row >= 2 ? Text(919) : std::string();
+}
+
+void BeamPropsWindow::Button25Click() {
+  const bool clear = adjustableAllNoneFlag_;
+  adjustableAllNoneFlag_ = !adjustableAllNoneFlag_;
+  controls_.adjustableAllNoneTextNo = clear ? 869 : 4350;
+  const auto n = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
+  auto& c = job_.BeamProps.DesignChangeable;
+  c.resize(std::max(c.size(), n + 1));
+  for (std::size_t b = 1; b <= n; ++b) c[b] = !clear;
 }
 
 }  // namespace quorv

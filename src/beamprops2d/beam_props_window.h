@@ -119,6 +119,11 @@ struct BeamPropsControls {
   bool recalcBox = false;
   bool recalcEnabled = false;
   std::string designCount;
+  int designListAllNoneTextNo = 4350;   // "None" / "All" under the design list
+  int adjustableAllNoneTextNo = 4350;   // "None" / "All" under the adjustable beams
+  bool designListEditing = true;        // in-place editing of the selected cell
+  bool countArrowsBlinkOn = false;      // "---->" and "<----" drawn yellow
+  bool designBoxBlinkOn = false;        // the design-option box drawn silver
   int extraDataTextNo = 897;
   bool extraDataEnabled = true;
   // Reinforced-concrete page.
@@ -169,6 +174,54 @@ class BeamPropsWindow {
   void StringGrid9Enter();
   // Stores the general grid's values and widths (the generation button).
   void BitBtn4Click();
+
+  // ---- Design-list page ----------------------------------------------------------
+  // The count box: entering shows the count; typing keeps digits and blanks;
+  // leaving takes a changed count (below 2 becomes 2) and reads the entries
+  // back from the grid.
+  void MaskEdit1Enter();
+  void MaskEdit1Change(std::string text);
+  void MaskEdit1Exit();
+  // The spin button beside the count box.
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  // A press on a cell of the design list: column 7 flips the entry's mark.
+  void StringGrid9MouseDown(int col, int row);
+  // Whether a cell of the design list may be selected (the ratio column only
+  // under Eurocode 3); selecting the active-mark column stops in-place editing.
+  bool StringGrid9SelectCell(int col, int row);
+  // The hint text of the design list at a cell.
+  std::string DesignListHint(int col, int row) const;
+  // "None"/"All" of the design list.
+  void Button24Click();
+  // The arrow that copies one modulus column into the other: the right half
+  // copies "above" into "under", the left half the other way.
+  void UpDown5Click(bool rightHalf);
+  // The design-option box.
+  void CheckBox7Click(bool on);
+  void CheckBox8Click(bool on);
+  void CheckBox10Click(bool on);
+  // The code-data button of the design list: the window of the way of check
+  // for the list entries, opened anew.
+  void BitBtn26Click();
+  // Blinking of the count arrows and of the design-option box.
+  void Timer5Timer();
+  void Timer6Timer();
+  // The adjustable-beams grid: a press in column 1 flips the beam; selecting
+  // a row marks its beam in the geometry window (onMarkBeam).
+  void StringGrid10MouseDown(int col, int row);
+  void StringGrid10SelectCell(int col, int row);
+  std::string AdjustableHint(int row) const;
+  // "None"/"All" of the adjustable beams.
+  void Button25Click();
+  bool Adjustable(int b) const;
+  bool DesignListEntryActive(int k) const;
+
+  // Set before a code-data window opens: true when it edits the design-list
+  // entries, false when it edits the beams.
+  bool CodeDataForDesignList = false;
+  // Highlights a beam in the geometry window, when that window is open.
+  std::function<void(int beam)> onMarkBeam;
 
   // ---- Pages ------------------------------------------------------------------------
   int Page() const { return page_; }
@@ -265,6 +318,7 @@ class BeamPropsWindow {
   void WriteReinforcementRow(int b);
   void WritePlasticRow(int b);
   void SetStressesColumnColour(int col, TColour colour);
+  void ReadDesignListBack();
 
   // ---- Events of the general grid -----------------------------------------
   void GeneralGetEditText(int col, int row);
@@ -319,6 +373,8 @@ class BeamPropsWindow {
   bool allPrismatic_ = false;
   bool staticLayout_ = true;
   bool blink_ = false;
+  bool designCountEdited_ = false;
+  bool adjustableAllNoneFlag_ = true;  // the next press of Button25 clears every beam
   std::int32_t combinationCountAtOpening_ = 0;
   bool plasticHingesAtOpening_ = false;
   int editCol_ = 0, editRow_ = 0;

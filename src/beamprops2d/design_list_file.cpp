@@ -274,6 +274,8 @@ void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
   if (at("List of active sections")) flags(d.DesignListActive);
 }
 
+bool WriteDesignListBytes(const std::string& name, const std::string& bytes, UserInterface& ui);
+
 // The grid shows a value in this form; what it holds is what it shows.
 double AsDisplayed(double x, std::string_view pattern) {
   double shown = x;
@@ -330,24 +332,29 @@ std::string DesignListFileBytes(const Job& job) {
   return out.Bytes();
 }
 
-std::string DesignListSaveName(const std::string& chosen) {
+std::string DesignListSaveName(const std::string& chosen, std::string_view extension) {
   const QFileInfo info(QString::fromStdString(chosen));
   QString name = info.fileName();
   const qsizetype dot = name.indexOf('.', 1);
   if (dot > 0) name.truncate(dot);
   const QString folder = info.path();
-  const QString file = name + QStringLiteral(".DesignList");
+  const QString file = name + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
   if (chosen.find('/') == std::string::npos) return file.toStdString();
   return (folder + '/' + file).toStdString();
 }
 
 bool SaveDesignListFile(const std::string& chosen, const Job& job, UserInterface& ui) {
-  const std::string name = DesignListSaveName(chosen);
+  return WriteDesignListBytes(DesignListSaveName(chosen), DesignListFileBytes(job), ui);
+}
+
+namespace {
+
+// Asks before an existing file is replaced, then writes.
+bool WriteDesignListBytes(const std::string& name, const std::string& bytes, UserInterface& ui) {
   if (QFileInfo::exists(QString::fromStdString(name)) &&
       ui.Ask(MessageKind::Confirmation, 276, Text(276) + name + Text(277), Buttons::YesNo) !=
           Answer::Yes)
     return false;
-  const std::string bytes = DesignListFileBytes(job);
   // The list goes to a temporary file beside the target, which replaces the
   // target only once every byte is on the disk.
   QSaveFile file(QString::fromStdString(name));
@@ -362,6 +369,8 @@ bool SaveDesignListFile(const std::string& chosen, const Job& job, UserInterface
   ui.Show(MessageKind::Error, TextOutputNotWritten, FillText(TextOutputNotWritten, {name, reason}));
   return false;
 }
+
+}  // namespace
 
 bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, Job& job,
                          UserInterface& ui, std::string& errorText) {
@@ -466,9 +475,18 @@ bool OpenDesignListCommand(FileChooser& chooser, Job& job, UserInterface& ui,
   request.title = Text(910);
   request.filter = Text(909);
   request.folder = folder;
+  request.sectionPreview = true;
+  request.sectionPreviewFilter = 2;
   const std::optional<std::string> path = chooser.ChooseOpenFile(request);
   if (!path) return false;
-  if (QString::fromStdString(*path).endsWith(QStringLiteral(".Section"), Qt::CaseInsensitive)) {
+  // The chosen filter decides the reader, whatever the extension; a chooser
+  // that cannot tell leaves it to the extension.
+  const int filter = chooser.LastFilterIndex();
+  const bool table =
+      filter == 2 ||
+      (filter == 0 &&
+       QString::fromStdString(*path).endsWith(QStringLiteral(".Section"), Qt::CaseInsensitive));
+  if (table) {
     const std::optional<SectionTable> table = ReadSectionTable(*path, job.UnitSystem, ui);
     if (!table) return false;
     DesignListFromSectionTable(*table, job);
@@ -505,6 +523,231 @@ void FinishDesignListLoad(Job& job) {
   const std::size_t beams = Index(std::max(job.BeamCount, 0));
   job.BeamProps.DesignChangeable.assign(beams + 1, true);
   if (!job.BeamProps.DesignChangeable.empty()) job.BeamProps.DesignChangeable[0] = false;
+}
+
+// ---- The 3D design list ----------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view Heading3D =
+    "Area ITorsion Warping I_Y_axis I_Z_axis Mod_Y_axisAbove Mod_Y_axisUnder Mod_Z_axisAbove "
+    "Mod_Z_axisUnder ModTorsion Mod_Plas_Elas_Y_axis Mod_Plas_Elas_Z_axis";
+constexpr std::string_view UType3D = "Type U-shaped section";
+constexpr std::string_view UDimensions3D = "Additional geometrical U-shaped section";
+constexpr std::size_t UFamily = 4;
+
+// Job warping constant = file value x this (dm6 in SI files, in6 in
+// imperial files).
+double WarpingFileToJob(bool fileSI, const TUnitSystem& units) {
+  const std::string_view length = report::LengthToken(units);
+  if (units.ISO_units) {
+    const double toMetres = fileSI ? 1e-6 : 2.685358665e-10;
+    return length == "mm" ? toMetres * 1e18 : toMetres;
+  }
+  const double toInches = fileSI ? 3723.897343 : 1.0;
+  if (length == "ft") return toInches / 2985984.0;
+  if (length == "yd") return toInches / 2176782336.0;
+  return toInches;
+}
+
+std::string_view TypeHeading3D(std::size_t family) {
+  return family == UFamily ? UType3D : Families()[family].typeHeading;
+}
+
+// The twelve values of an entry in file order, in file units.
+std::array<double, 12> FileValues3D(const TDesignListProps3D& p, const Factors& f, double warping) {
+  return {p.Area / f.Area,       p.TorsionConstant / f.Inertia, p.WarpingConstant / warping,
+          p.Iy / f.Inertia,      p.Iz / f.Inertia,              p.WyAbove / f.Modulus,
+          p.WyUnder / f.Modulus, p.WzAbove / f.Modulus,         p.WzUnder / f.Modulus,
+          p.TorsionModulus / f.Modulus, p.WpWeY,                p.WpWeZ};
+}
+
+TDesignListProps3D JobValues3D(const std::vector<double>& v, const Factors& f, double warping) {
+  TDesignListProps3D p;
+  p.Area = v[0] * f.Area;
+  p.TorsionConstant = v[1] * f.Inertia;
+  p.WarpingConstant = v[2] * warping;
+  p.Iy = v[3] * f.Inertia;
+  p.Iz = v[4] * f.Inertia;
+  p.WyAbove = v[5] * f.Modulus;
+  p.WyUnder = v[6] * f.Modulus;
+  p.WzAbove = v[7] * f.Modulus;
+  p.WzUnder = v[8] * f.Modulus;
+  p.TorsionModulus = v[9] * f.Modulus;
+  p.WpWeY = v.size() > 10 ? v[10] : 1.0;
+  p.WpWeZ = v.size() > 11 ? v[11] : 1.0;
+  return p;
+}
+
+void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& fileSI) {
+  Lines in(bytes);
+  fileSI = TrimJobLine(in.Next()) == "SI_system";
+  const Factors f = FileToJob(fileSI, job.UnitSystem);
+  const double warping = WarpingFileToJob(fileSI, job.UnitSystem);
+  const double dim = fileSI != job.UnitSystem.ISO_units ? f.Dimension : 1.0;
+  TDesignListEC3Data& e = d.DesignListEC3Data;
+
+  if (in.AtEnd()) return;
+  std::string first = in.Next();
+  if (TrimJobLine(first) != "Number of design sections") {
+    // The older layout: a description and ten values per section up to the
+    // end of the file; ratios 1.0 and every section active.
+    std::vector<std::string> names;
+    std::vector<TDesignListProps3D> props;
+    for (;;) {
+      names.push_back(first);
+      props.push_back(JobValues3D(in.Reals(10), f, warping));
+      if (in.AtEnd()) break;
+      first = in.Next();
+      if (TrimJobLine(first).empty() && in.AtEnd()) break;
+    }
+    const std::size_t n = names.size();
+    d.DesignListCount = static_cast<std::int32_t>(n);
+    d.DesignListNames.assign(n + 1, std::string());
+    d.DesignListProps3D.assign(n + 1, TDesignListProps3D{});
+    for (std::size_t k = 1; k <= n; ++k) {
+      d.DesignListNames[k] = names[k - 1];
+      d.DesignListProps3D[k] = props[k - 1];
+    }
+    d.DesignListActive.assign(n + 1, true);
+    d.DesignListActive[0] = false;
+    return;
+  }
+  const std::string text(TrimJobLine(in.Next()));
+  std::int32_t n = 0;
+  if (!ParseInt(text, n)) throw ReadError(TextInvalidNumber, in.Line());
+  if (n < 0) throw ReadError(FillText(TextNegativeCount, {FormatInt(n)}), in.Line());
+  if (Index(n) > in.LinesLeft())
+    throw ReadError(FillText(TextCountTooLarge, {FormatInt(n)}), in.Line());
+  d.DesignListCount = n;
+  const std::size_t count = Index(n);
+  // Every list the count covers exists, whichever blocks follow.
+  AtLeast(d.DesignListActive, count + 1);
+  d.DesignListNames.resize(count + 1);
+  d.DesignListProps3D.resize(count + 1);
+  for (const Family& fam : Families()) AtLeast(e.*fam.type, count + 1);
+
+  bool end = in.AtEnd();
+  std::string current = end ? std::string() : std::string(TrimJobLine(in.Next()));
+  const auto advance = [&] {
+    end = in.AtEnd();
+    current = end ? std::string() : std::string(TrimJobLine(in.Next()));
+  };
+  const auto at = [&](std::string_view heading) { return !end && current == heading; };
+
+  if (at(Heading3D)) {
+    for (std::size_t k = 1; k <= count; ++k) {
+      d.DesignListNames[k] = in.Next();
+      d.DesignListProps3D[k] = JobValues3D(in.Reals(12), f, warping);
+    }
+    advance();
+  }
+  if (!at("Extra data Eurocode 3")) return;
+  advance();
+  for (std::size_t i = 0; i < Families().size(); ++i) {
+    std::vector<bool>& flags = e.*Families()[i].type;
+    if (!at(TypeHeading3D(i))) continue;
+    for (std::size_t k = 1; k <= count; ++k) flags[k] = in.Flag();
+    advance();
+  }
+  for (const std::size_t i : DimensionOrder) {
+    const Family& fam = Families()[i];
+    if (!at(i == UFamily ? UDimensions3D : fam.dimHeading)) continue;
+    in.Next();  // the column headings
+    // The U rows go with the I-or-H flag: the files have always been so.
+    const std::vector<bool> typed = i == UFamily ? e.IOrH : e.*fam.type;
+    for (std::size_t k = 1; k <= count; ++k) {
+      if (!At(typed, k)) continue;
+      const std::vector<double> v = in.Reals(fam.dims.size());
+      for (std::size_t c = 0; c < fam.dims.size(); ++c) {
+        AtLeast(e.*fam.dims[c], k + 1);
+        (e.*fam.dims[c])[k] = v[c] * dim;
+      }
+    }
+    advance();
+  }
+}
+
+}  // namespace
+
+std::string DesignList3DFileBytes(const Job& job) {
+  const TOntwerpOptie& d = job.DesignOption;
+  const TDesignListEC3Data& e = d.DesignListEC3Data;
+  const bool si = job.UnitSystem.ISO_units;
+  const Factors f = FileToJob(si, job.UnitSystem);
+  const double warping = WarpingFileToJob(si, job.UnitSystem);
+  const std::size_t n = Index(std::max(d.DesignListCount, 0));
+  JobTextWriter out;
+  out.Line(si ? "SI_system" : "IMPERIAL_system");
+  out.Line("Number of design sections");
+  out.Line(FormatInt(d.DesignListCount));
+  out.Line(Heading3D);
+  for (std::size_t k = 1; k <= n; ++k) {
+    out.Line(At(d.DesignListNames, k));
+    std::string line;
+    for (const double v : FileValues3D(At(d.DesignListProps3D, k), f, warping)) {
+      if (!line.empty()) line += ' ';
+      line += FormatReal(v);
+    }
+    out.Line(line);
+  }
+  out.Line("  Extra data Eurocode 3");
+  for (std::size_t i = 0; i < Families().size(); ++i) {
+    out.Line(Indented(2, TypeHeading3D(i)));
+    for (std::size_t k = 1; k <= n; ++k) out.Line(FlagLine(4, At(e.*Families()[i].type, k)));
+  }
+  for (const std::size_t i : DimensionOrder) {
+    const Family& fam = Families()[i];
+    out.Line(Indented(2, i == UFamily ? UDimensions3D : fam.dimHeading));
+    out.Line(fam.columns);
+    const std::vector<bool>& typed = i == UFamily ? e.IOrH : e.*fam.type;
+    for (std::size_t k = 1; k <= n; ++k) {
+      if (!At(typed, k)) continue;
+      std::string line;
+      for (const Dims dims : fam.dims) {
+        if (!line.empty()) line += ' ';
+        line += FormatReal(At(e.*dims, k));
+      }
+      out.Line(line);
+    }
+  }
+  return out.Bytes();
+}
+
+bool ReadDesignList3DBytes(const std::string& bytes, const std::string& fileName, Job& job,
+                           UserInterface& ui, std::string& errorText) {
+  TOntwerpOptie list = job.DesignOption;
+  bool fileSI = true;
+  try {
+    Read3D(bytes, job, list, fileSI);
+  } catch (const ReadError& error) {
+    errorText = FillText(TextInFileLine, {error.what(), fileName, FormatInt(error.line)});
+    return false;
+  }
+  if (fileSI != job.UnitSystem.ISO_units)
+    ui.Show(MessageKind::Information, fileSI ? 2906 : 2907, Text(fileSI ? 2906 : 2907));
+  job.DesignOption = std::move(list);
+  return true;
+}
+
+bool LoadDesignList3DFile(const std::string& fileName, Job& job, UserInterface& ui) {
+  QFile file(QString::fromStdString(fileName));
+  std::string errorText;
+  if (!file.open(QIODevice::ReadOnly)) {
+    errorText = FillText(TextInFileLine,
+                         {file.errorString().toStdString(), fileName, FormatInt(0)});
+  } else {
+    const QByteArray bytes = file.readAll();
+    if (ReadDesignList3DBytes(bytes.toStdString(), fileName, job, ui, errorText)) return true;
+  }
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.Show(MessageKind::Error, TextInFileLine, errorText);
+  return false;
+}
+
+bool SaveDesignList3DFile(const std::string& chosen, const Job& job, UserInterface& ui) {
+  return WriteDesignListBytes(DesignListSaveName(chosen, ".DesignList3D"),
+                              DesignList3DFileBytes(job), ui);
 }
 
 }  // namespace quorv

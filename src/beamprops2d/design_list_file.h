@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/job.h"
 #include "model/user_interface.h"
@@ -20,7 +21,8 @@ std::string DesignListFileBytes(const Job& job);
 // The name a save writes for the name chosen in the dialog: the file name
 // cut before its first "." (its first character always kept), with
 // ".DesignList" appended, in the chosen folder.
-std::string DesignListSaveName(const std::string& chosen);
+std::string DesignListSaveName(const std::string& chosen,
+                               std::string_view extension = ".DesignList");
 
 // Writes the job's list to `chosen` (through DesignListSaveName), asking
 // before an existing file is replaced (texts 276, 277). A file that cannot
@@ -48,8 +50,8 @@ bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, 
 void DesignListFromSectionTable(const SectionTable& table, Job& job);
 
 // The page's "Open" and "Save" buttons: the dialogs on the sections
-// folder, then the read or the write. A chosen *.Section file is read as a
-// standard-section table, any other as a design list. True when the job's
+// folder, then the read or the write. The open dialog's second filter reads
+// the file as a standard-section table, the first as a design list. True when the job's
 // list was loaded or the file written.
 bool OpenDesignListCommand(FileChooser& chooser, Job& job, UserInterface& ui,
                            const std::string& folder);
@@ -60,5 +62,21 @@ bool SaveDesignListCommand(FileChooser& chooser, const Job& job, UserInterface& 
 // display form (six significant digits, the ratio three decimals) and every
 // beam becomes adjustable.
 void FinishDesignListLoad(Job& job);
+
+// ---- The 3D design list (*.DesignList3D) ----------------------------------------
+// The same principles as the 2D file (units by the first line, headings
+// trimmed, the whole list or nothing) with the twelve 3D values per entry,
+// the warping constant in dm6 (SI) or in6 (imperial), and neither active
+// marks nor Eurocode 5 rows nor strong-axis lines. The U dimension rows go
+// with the I-or-H flag. A file without a count is the older layout of ten
+// values per section: both ratios 1.0 and every section active.
+std::string DesignList3DFileBytes(const Job& job);
+bool ReadDesignList3DBytes(const std::string& bytes, const std::string& fileName, Job& job,
+                           UserInterface& ui, std::string& errorText);
+// With messages (2906/2907, the read error); false when nothing was loaded.
+bool LoadDesignList3DFile(const std::string& fileName, Job& job, UserInterface& ui);
+// The chosen name cut before its first "." with ".DesignList3D" appended;
+// the question before an existing file is replaced, 9023 on failure.
+bool SaveDesignList3DFile(const std::string& chosen, const Job& job, UserInterface& ui);
 
 }  // namespace quorv

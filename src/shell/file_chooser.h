@@ -27,6 +27,9 @@ struct FileDialogRequest {
   // Section-table open dialogs: the family picture of the highlighted table
   // at the right of the file list.
   bool sectionPreview = false;
+  // With the section preview: the one filter (1-based) under which it shows;
+  // 0 shows it under every filter.
+  int sectionPreviewFilter = 0;
 };
 
 class FileChooser {
@@ -37,6 +40,9 @@ class FileChooser {
   // A save dialog; it asks nothing when the chosen file exists (the
   // commands ask themselves).
   virtual std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) = 0;
+  // The filter (1-based) selected when the last dialog was closed; 0 when
+  // the chooser cannot tell.
+  virtual int LastFilterIndex() const { return 0; }
 };
 
 // The "description|patterns|description|patterns" filter text turned into

@@ -309,5 +309,225 @@ TEST(DesignListFile, SaveNameAndTheQuestionForIt) {
   EXPECT_EQ(failed.TextNumbers(), (std::vector<int>{9023}));
 }
 
+// A chooser that answers one file and the filter it was chosen under.
+class ChosenFile : public FileChooser {
+ public:
+  ChosenFile(std::string path, int filter) : path_(std::move(path)), filter_(filter) {}
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) override {
+    requests.push_back(request);
+    return path_;
+  }
+  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override { return path_; }
+  int LastFilterIndex() const override { return filter_; }
+  std::vector<FileDialogRequest> requests;
+
+ private:
+  std::string path_;
+  int filter_;
+};
+
+TEST(DesignListFile, TheChosenFilterDecidesTheReaderWhateverTheExtension) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const char* name, const std::string& bytes) {
+    const QString path = dir.path() + "/" + name;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path.toStdString();
+  };
+  const std::string table = write(
+      "he.txt",
+      "title\r\nHE_SECTION\r\nSI_system\r\nHE 100 A\r\n"
+      "21.2 349.2 133.8 5.24 72.76 26.76 2.581 83.01 41.14 100 96 5 8 12\r\n");
+  const std::string list = write("list.Section", DesignListFileBytes(ThreeSections()));
+  RecordingUserInterface ui;
+  {
+    Job job = ThreeSections();
+    ChosenFile chooser(table, 2);
+    ASSERT_TRUE(OpenDesignListCommand(chooser, job, ui, dir.path().toStdString()));
+    EXPECT_EQ(job.DesignOption.DesignListCount, 1);
+    EXPECT_EQ(job.DesignOption.DesignListNames[1], "HE 100 A");
+    // The section picture belongs to the table filter only.
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_TRUE(chooser.requests[0].sectionPreview);
+    EXPECT_EQ(chooser.requests[0].sectionPreviewFilter, 2);
+  }
+  {
+    Job job = ThreeSections();
+    job.DesignOption.DesignListCount = 2;
+    ChosenFile chooser(list, 1);
+    ASSERT_TRUE(OpenDesignListCommand(chooser, job, ui, dir.path().toStdString()));
+    EXPECT_EQ(job.DesignOption.DesignListCount, 3);
+    EXPECT_EQ(job.DesignOption.DesignListNames[3], "CHS 168.3x5");
+  }
+  EXPECT_TRUE(ui.TextNumbers().empty());
+}
+
+// ---- The 3D design list ---------------------------------------------------------------
+
+// Two 3D entries in a kN-m job: an IPE 300 typed I (with U values of its
+// own, to show that the U rows follow the I flag) and a rectangular hollow one.
+Job Two3DSections() {
+  Job job = ThreeSections();
+  TOntwerpOptie& d = job.DesignOption;
+  d.DesignListCount = 2;
+  d.DesignListNames = {"", "IPE 300", "RHS 200x100x8"};
+  d.DesignListProps3D = {{},
+                         {53.8e-4, 20.12e-8, 1.259e-7, 8356e-8, 603.8e-8, 557.1e-6, 557.1e-6,
+                          80.5e-6, 80.5e-6, 20e-6, 1.12, 1.55},
+                         {45e-4, 2000e-8, 0.0, 2300e-8, 780e-8, 230e-6, 230e-6, 156e-6, 156e-6,
+                          180e-6, 1.2, 1.16}};
+  d.DesignListActive = {false, true, true};
+  TDesignListEC3Data& e = d.DesignListEC3Data;
+  e.RectangularSolid = {false, false, false};
+  e.IOrH = {false, true, false};
+  e.RectangularHollow = {false, false, true};
+  e.CircularHollow = {false, false, false};
+  e.UShape = {false, false, false};
+  e.IWidth = {0, 150, 0}, e.IHeight = {0, 300, 0}, e.IWebThickness = {0, 7.1, 0};
+  e.IFlangeThickness = {0, 10.7, 0}, e.IRootRadius = {0, 15, 0};
+  e.RHSWidth = {0, 0, 100}, e.RHSHeight = {0, 0, 200}, e.RHSThickness = {0, 0, 8};
+  e.RHSRadius = {0, 0, 12};
+  e.U1 = {0, 1, 0}, e.U2 = {0, 2, 0}, e.U3 = {0, 3, 0}, e.U4 = {0, 4, 0}, e.U5 = {0, 5, 0};
+  return job;
+}
+
+TEST(DesignList3DFile, GoldenBytesAndTheRoundTrip) {
+  const Job job = Two3DSections();
+  // cm2, cm4, dm6 (1.259e-7 m6 = 0.1259 dm6) and cm3; the ratios as they are.
+  const std::string expected = Lines({
+      "SI_system",
+      "Number of design sections",
+      "2",
+      "Area ITorsion Warping I_Y_axis I_Z_axis Mod_Y_axisAbove Mod_Y_axisUnder Mod_Z_axisAbove "
+      "Mod_Z_axisUnder ModTorsion Mod_Plas_Elas_Y_axis Mod_Plas_Elas_Z_axis",
+      "IPE 300",
+      " 5.38000000000000E+0001  2.01200000000000E+0001  1.25900000000000E-0001"
+      "  8.35600000000000E+0003  6.03800000000000E+0002  5.57100000000000E+0002"
+      "  5.57100000000000E+0002  8.05000000000000E+0001  8.05000000000000E+0001"
+      "  2.00000000000000E+0001  1.12000000000000E+0000  1.55000000000000E+0000",
+      "RHS 200x100x8",
+      " 4.50000000000000E+0001  2.00000000000000E+0003  0.00000000000000E+0000"
+      "  2.30000000000000E+0003  7.80000000000000E+0002  2.30000000000000E+0002"
+      "  2.30000000000000E+0002  1.56000000000000E+0002  1.56000000000000E+0002"
+      "  1.80000000000000E+0002  1.20000000000000E+0000  1.16000000000000E+0000",
+      "  Extra data Eurocode 3",
+      "  Type rectangular section", "    N", "    N",
+      "  Type I_or_H section", "    Y", "    N",
+      "  Type Rectangular_hollow section", "    N", "    Y",
+      "  Type Circular_hollow section", "    N", "    N",
+      "  Type U-shaped section", "    N", "    N",
+      "  Additional geometrical data I_or_H section",
+      "  Width    Height   Thickness_Web Thickness_Flange  Radius_Root",
+      " 1.50000000000000E+0002  3.00000000000000E+0002  7.10000000000000E+0000"
+      "  1.07000000000000E+0001  1.50000000000000E+0001",
+      "  Additional geometrical data Rectangular_hollow section",
+      "  Width    Height   WallThickness  Radius_Root",
+      " 1.00000000000000E+0002  2.00000000000000E+0002  8.00000000000000E+0000"
+      "  1.20000000000000E+0001",
+      "  Additional geometrical data Rectangular_massive section",
+      "  Width    Height",
+      "  Additional geometrical data circular hollow section",
+      "  Wall thickness",
+      "  Additional geometrical U-shaped section",
+      "  Width    Height   Thickness_Web Thickness_Flange  Radius_Root",
+      " 1.00000000000000E+0000  2.00000000000000E+0000  3.00000000000000E+0000"
+      "  4.00000000000000E+0000  5.00000000000000E+0000",
+  });
+  const std::string bytes = DesignList3DFileBytes(job);
+  EXPECT_EQ(bytes, expected);
+
+  // Read into a job with another list: the same list comes back.
+  Job other = ThreeSections();
+  RecordingUserInterface ui;
+  std::string error;
+  ASSERT_TRUE(ReadDesignList3DBytes(bytes, "x.DesignList3D", other, ui, error)) << error;
+  EXPECT_TRUE(ui.TextNumbers().empty());
+  const TOntwerpOptie& d = other.DesignOption;
+  ASSERT_EQ(d.DesignListCount, 2);
+  EXPECT_EQ(d.DesignListNames[2], "RHS 200x100x8");
+  const TDesignListProps3D& a = d.DesignListProps3D[1];
+  const TDesignListProps3D& b = job.DesignOption.DesignListProps3D[1];
+  for (const auto field : {&TDesignListProps3D::Area, &TDesignListProps3D::WarpingConstant,
+                           &TDesignListProps3D::Iz, &TDesignListProps3D::TorsionModulus,
+                           &TDesignListProps3D::WpWeZ})
+    EXPECT_NEAR(a.*field, b.*field, 1e-12 * b.*field);
+  const TDesignListEC3Data& e = d.DesignListEC3Data;
+  EXPECT_TRUE(e.IOrH[1] && !e.IOrH[2] && e.RectangularHollow[2] && !e.RectangularHollow[1]);
+  EXPECT_EQ(d.DesignListEC3Data.U3[1], 3.0);
+  EXPECT_EQ(d.DesignListEC3Data.RHSRadius[2], 12.0);
+}
+
+TEST(DesignList3DFile, UnitsOlderLayoutAndMalformedFiles) {
+  const std::string bytes = DesignList3DFileBytes(Two3DSections());
+  {
+    // SI file into a yard job: 2906, via inches to yards, dimensions in inches.
+    Job job = Two3DSections();
+    job.UnitSystem = {false, 3};
+    RecordingUserInterface ui;
+    std::string error;
+    ASSERT_TRUE(ReadDesignList3DBytes(bytes, "x", job, ui, error)) << error;
+    EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{2906}));
+    EXPECT_FALSE(job.UnitSystem.ISO_units);
+    const TDesignListProps3D& p = job.DesignOption.DesignListProps3D[1];
+    EXPECT_NEAR(p.WarpingConstant, 0.1259 * 3723.897343 / 2176782336.0, 1e-20);
+    EXPECT_NEAR(p.Area, 53.8 / 6.4516 / 1296.0, 1e-15);
+    EXPECT_NEAR(p.Iy, 8356.0 / 41.62314256 / 1679616.0, 1e-15);
+    EXPECT_NEAR(p.WyAbove, 557.1 / 16.387064 / 46656.0, 1e-15);
+    EXPECT_EQ(p.WpWeY, 1.12);
+    EXPECT_NEAR(job.DesignOption.DesignListEC3Data.IHeight[1], 300.0 / 25.4, 1e-12);
+    // And back: the yard job writes what it read, in inch units.
+    Job again = job;
+    ASSERT_TRUE(ReadDesignList3DBytes(DesignList3DFileBytes(job), "y", again, ui, error));
+    EXPECT_NEAR(again.DesignOption.DesignListProps3D[1].WarpingConstant, p.WarpingConstant,
+                1e-12 * p.WarpingConstant);
+  }
+  {
+    // Millimetre job: dm6 x 1e12.
+    Job job = Two3DSections();
+    job.UnitSystem = {true, 2};
+    RecordingUserInterface ui;
+    std::string error;
+    ASSERT_TRUE(ReadDesignList3DBytes(bytes, "x", job, ui, error));
+    EXPECT_NEAR(job.DesignOption.DesignListProps3D[1].WarpingConstant, 0.1259e12, 1.0);
+  }
+  {
+    // The older layout: ten values per section up to the end of the file.
+    Job job = Two3DSections();
+    job.DesignOption.DesignListActive = {false, false, false};
+    const std::string old = Lines({"SI_system", "HE 100 A",
+                                   "21.2 5.24 2.581 349.2 133.8 72.76 72.76 26.76 26.76 10",
+                                   "HE 120 A", "25.3 5.99 6.472 606.2 230.9 106.3 106.3 38.48 38.48 14"});
+    RecordingUserInterface ui;
+    std::string error;
+    ASSERT_TRUE(ReadDesignList3DBytes(old, "old", job, ui, error)) << error;
+    const TOntwerpOptie& d = job.DesignOption;
+    ASSERT_EQ(d.DesignListCount, 2);
+    EXPECT_EQ(d.DesignListNames[2], "HE 120 A");
+    EXPECT_NEAR(d.DesignListProps3D[2].Area, 25.3e-4, 1e-15);
+    EXPECT_NEAR(d.DesignListProps3D[2].WarpingConstant, 6.472e-6, 1e-18);
+    EXPECT_EQ(d.DesignListProps3D[1].WpWeY, 1.0);
+    EXPECT_EQ(d.DesignListProps3D[1].WpWeZ, 1.0);
+    EXPECT_EQ(d.DesignListActive, (std::vector<bool>{false, true, true}));
+  }
+  // A count the file cannot hold, a letter in a value: 9014 and nothing changed.
+  std::string huge = bytes;
+  huge.replace(huge.find("\r\n2\r\n"), 5, "\r\n1000000000\r\n");
+  std::string letter = bytes;
+  letter.replace(letter.find(" 4.50000000000000E+0001"), 2, " x");
+  for (const std::string& bad : {huge, letter}) {
+    Job job = Two3DSections();
+    const Job before = job;
+    RecordingUserInterface ui;
+    std::string error;
+    EXPECT_FALSE(ReadDesignList3DBytes(bad, "bad.DesignList3D", job, ui, error));
+    EXPECT_NE(error.find("bad.DesignList3D"), std::string::npos);
+    EXPECT_TRUE(job == before);
+  }
+  EXPECT_EQ(DesignListSaveName("/x/frame.v2.DesignList3D", ".DesignList3D"),
+            "/x/frame.DesignList3D");
+}
+
 }  // namespace
 }  // namespace quorv
