@@ -1543,13 +1543,7 @@ void BeamPropsWindow::StoreAll() {
   for (std::size_t k = 1; k <= count; ++k) {
     const int r = static_cast<int>(k) + 1;
     if (r >= designList_.RowCount()) break;
-    TDesignListProps2D& e = d.DesignListProps2D[k];
-    d.DesignListNames[k] = designList_.Cell(1, r);
-    e.Area = Read(designList_.Cell(2, r), e.Area, kPlastic);
-    e.Inertia = Read(designList_.Cell(3, r), e.Inertia, kPlastic);
-    e.ModulusAbove = Read(designList_.Cell(4, r), e.ModulusAbove, kPlastic);
-    e.ModulusUnder = Read(designList_.Cell(5, r), e.ModulusUnder, kPlastic);
-    e.WpWe = Read(designList_.Cell(6, r), e.WpWe, kRatio);
+    ReadDesignListRow(k);
   }
   // 6.
   job_.StressCalculation = controls_.stressBox;
@@ -1642,16 +1636,20 @@ void BeamPropsWindow::ReadDesignListBack() {
   const auto count = static_cast<std::size_t>(std::max(d.DesignListCount, 0));
   d.DesignListNames.resize(count + 1);
   d.DesignListProps2D.resize(count + 1);
-  for (std::size_t k = 1; k <= count; ++k) {
-    const int r = static_cast<int>(k) + 1;
-    TDesignListProps2D& e = d.DesignListProps2D[k];
-    d.DesignListNames[k] = designList_.Cell(1, r);
-    e.Area = Read(designList_.Cell(2, r), e.Area, kPlastic);
-    e.Inertia = Read(designList_.Cell(3, r), e.Inertia, kPlastic);
-    e.ModulusAbove = Read(designList_.Cell(4, r), e.ModulusAbove, kPlastic);
-    e.ModulusUnder = Read(designList_.Cell(5, r), e.ModulusUnder, kPlastic);
-    e.WpWe = Read(designList_.Cell(6, r), e.WpWe, kRatio);
-  }
+  for (std::size_t k = 1; k <= count; ++k) ReadDesignListRow(k);
+}
+
+// Entry k from grid row k + 1; the caller has sized the lists.
+void BeamPropsWindow::ReadDesignListRow(std::size_t k) {
+  TOntwerpOptie& d = job_.DesignOption;
+  const int r = static_cast<int>(k) + 1;
+  TDesignListProps2D& e = d.DesignListProps2D[k];
+  d.DesignListNames[k] = designList_.Cell(1, r);
+  e.Area = Read(designList_.Cell(2, r), e.Area, kPlastic);
+  e.Inertia = Read(designList_.Cell(3, r), e.Inertia, kPlastic);
+  e.ModulusAbove = Read(designList_.Cell(4, r), e.ModulusAbove, kPlastic);
+  e.ModulusUnder = Read(designList_.Cell(5, r), e.ModulusUnder, kPlastic);
+  e.WpWe = Read(designList_.Cell(6, r), e.WpWe, kRatio);
 }
 
 void BeamPropsWindow::SpinButton1UpClick() {

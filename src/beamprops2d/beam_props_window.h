@@ -319,6 +319,7 @@ class BeamPropsWindow {
   void WritePlasticRow(int b);
   void SetStressesColumnColour(int col, TColour colour);
   void ReadDesignListBack();
+  void ReadDesignListRow(std::size_t k);
 
   // ---- Events of the general grid -----------------------------------------
   void GeneralGetEditText(int col, int row);

@@ -397,7 +397,14 @@ bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, 
   return true;
 }
 
-bool LoadDesignListFile(const std::string& fileName, Job& job, UserInterface& ui) {
+namespace {
+
+using BytesReader = bool (*)(const std::string&, const std::string&, Job&, UserInterface&,
+                             std::string&);
+
+// Reads a whole file through `read`; a file that cannot be opened or read
+// gives its error inside 9014.
+bool LoadWith(BytesReader read, const std::string& fileName, Job& job, UserInterface& ui) {
   QFile file(QString::fromStdString(fileName));
   std::string errorText;
   if (!file.open(QIODevice::ReadOnly)) {
@@ -405,11 +412,17 @@ bool LoadDesignListFile(const std::string& fileName, Job& job, UserInterface& ui
                          {file.errorString().toStdString(), fileName, FormatInt(0)});
   } else {
     const QByteArray bytes = file.readAll();
-    if (ReadDesignListBytes(bytes.toStdString(), fileName, job, ui, errorText)) return true;
+    if (read(bytes.toStdString(), fileName, job, ui, errorText)) return true;
   }
   if (AppSettings().SoundOnWarnings) ui.Beep();
   ui.Show(MessageKind::Error, TextInFileLine, errorText);
   return false;
+}
+
+}  // namespace
+
+bool LoadDesignListFile(const std::string& fileName, Job& job, UserInterface& ui) {
+  return LoadWith(ReadDesignListBytes, fileName, job, ui);
 }
 
 void DesignListFromSectionTable(const SectionTable& table, Job& job) {
@@ -731,18 +744,7 @@ bool ReadDesignList3DBytes(const std::string& bytes, const std::string& fileName
 }
 
 bool LoadDesignList3DFile(const std::string& fileName, Job& job, UserInterface& ui) {
-  QFile file(QString::fromStdString(fileName));
-  std::string errorText;
-  if (!file.open(QIODevice::ReadOnly)) {
-    errorText = FillText(TextInFileLine,
-                         {file.errorString().toStdString(), fileName, FormatInt(0)});
-  } else {
-    const QByteArray bytes = file.readAll();
-    if (ReadDesignList3DBytes(bytes.toStdString(), fileName, job, ui, errorText)) return true;
-  }
-  if (AppSettings().SoundOnWarnings) ui.Beep();
-  ui.Show(MessageKind::Error, TextInFileLine, errorText);
-  return false;
+  return LoadWith(ReadDesignList3DBytes, fileName, job, ui);
 }
 
 bool SaveDesignList3DFile(const std::string& chosen, const Job& job, UserInterface& ui) {

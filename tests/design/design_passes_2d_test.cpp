@@ -351,34 +351,32 @@ TEST(DesignPasses2D, ReportOfOneAdjustedBeamByHand) {
   EXPECT_EQ(r.ui.log[r.ui.log.size() - 3], Text(2477));
 }
 
-TEST(DesignPasses2D, ReportRowInTheScientificForm) {
-  PlainReport plain;
-  AppSettings().ScientificFormat = true;
+// The single-pass run of ReportOfOneAdjustedBeamByHand and the lines its
+// report holds around the row of beam 1.
+std::vector<std::string> OneIpeReport(const char* file) {
   const std::vector<Entry> ipe = {{"IPE 300", 53.81e-4, 557.1e-6}, {"IPE 330", 62.61e-4, 713.1e-6}};
-  ScriptedRun r(OneBeamJob(ipe, 1), "report_2d_sci.qvu");
+  ScriptedRun r(OneBeamJob(ipe, 1), file);
   r.job.DesignOption.DesignListProps2D[2].Inertia = 11770e-8;
   r.unity = {{"IPE 300", 1.0097}, {"IPE 330", 0.7888}};
   bool failed = false;
   DesignSections2D(r.job, r.state, r.ui, r.file, failed, r.steps);
-  const std::vector<std::string> expected = {
-      "",
-      "",
-      Text(2479),
-      Text(2480),
-      Text(2481),
-      "",
-      Text(2483),
-      Text(2478),
-      "                             [m2]            [m4]              [m3]             [m3]",
-      "-------+--------------------+-------------+---------------+----------------+-------------",
-      // Three decimals and the exponent, 2, 5 and 5 blanks apart.
-      "  1    IPE 330" + std::string(12, ' ') + "6.261E-03" + std::string(3, ' ') + "1.177E-04" +
-          std::string(6, ' ') + "7.131E-04" + std::string(6, ' ') + "7.131E-04",
-      Text(2487),
-      "",
-      "",
-      Text(2450)};
-  EXPECT_EQ(r.Lines(), expected);
+  return r.Lines();
+}
+
+TEST(DesignPasses2D, ReportRowInTheScientificForm) {
+  PlainReport plain;
+  AppSettings().ScientificFormat = true;
+  const std::vector<std::string> lines = OneIpeReport("report_2d_sci.qvu");
+  ASSERT_EQ(lines.size(), 15u);
+  // The head stays; the row has three decimals and the exponent, 2, 5 and 5
+  // blanks apart.
+  EXPECT_EQ(lines[8],
+            "                             [m2]            [m4]              [m3]             [m3]");
+  EXPECT_EQ(lines[10], "  1    IPE 330" + std::string(12, ' ') + "6.261E-03" +
+                           std::string(3, ' ') + "1.177E-04" + std::string(6, ' ') + "7.131E-04" +
+                           std::string(6, ' ') + "7.131E-04");
+  EXPECT_EQ(lines[11], Text(2487));
+  EXPECT_EQ(lines[14], Text(2450));
 }
 
 TEST(DesignPasses2D, NoChangeEndsAndShowsTheFile) {

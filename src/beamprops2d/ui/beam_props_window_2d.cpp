@@ -115,7 +115,37 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     ShowBlink();
   });
   timer7_->start();
+  // The count arrows and the design-option box blink to be noticed.
+  timer5_ = new QTimer(this);
+  timer5_->setObjectName("Timer5");
+  timer5_->setInterval(250);
+  connect(timer5_, &QTimer::timeout, this, [this] {
+    model_.Timer5Timer();
+    ShowBlink();
+  });
+  timer5_->start();
+  timer6_ = new QTimer(this);
+  timer6_->setObjectName("Timer6");
+  timer6_->setInterval(500);
+  connect(timer6_, &QTimer::timeout, this, [this] {
+    model_.Timer6Timer();
+    ShowBlink();
+  });
+  timer6_->start();
   Sync();
+}
+
+bool TForm12::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == designCount_) {
+    if (event->type() == QEvent::FocusIn) {
+      model_.MaskEdit1Enter();
+      Sync();
+    } else if (event->type() == QEvent::FocusOut) {
+      model_.MaskEdit1Exit();
+      Sync();
+    }
+  }
+  return InputWindow::eventFilter(watched, event);
 }
 
 TForm12::~TForm12() {
@@ -283,13 +313,84 @@ void TForm12::BuildPages() {
     const auto& a = job_.BeamProps.DesignChangeable;
     return static_cast<std::size_t>(row - 1) < a.size() && a[static_cast<std::size_t>(row - 1)];
   }));
+  g9->cellHint = [this](int col, int row) {
+    return std::optional<QString>(QString::fromStdString(model_.DesignListHint(col, row)));
+  };
+  connect(g9, &QTableWidget::cellPressed, this, [this, g9](int row, int col) {
+    model_.StringGrid9MouseDown(col, row);
+    g9->viewport()->update();
+  });
+  adjustableView_->cellHint = [this](int, int row) -> std::optional<QString> {
+    const std::string hint = model_.AdjustableHint(row);
+    if (hint.empty()) return std::nullopt;
+    return QString::fromStdString(hint);
+  };
+  connect(adjustableView_, &QTableWidget::cellPressed, this, [this](int row, int col) {
+    model_.StringGrid10MouseDown(col, row);
+    adjustableView_->viewport()->update();
+  });
+  model_.onMarkBeam = [this](int b) {
+    if (host_.GeometryWindowOpen()) host_.MarkBeamInGeometryWindow(b);
+  };
   designOnBox_ = Box(design, 831, "CheckBox7", 832);
+  designOnBox_->setAutoFillBackground(true);
   smallerTooBox_ = Box(design, 836, "CheckBox8", 837);
   recalcBox_ = Box(design, 853, "CheckBox10");
+  connect(designOnBox_, &QCheckBox::clicked, this, [this](bool on) {
+    model_.CheckBox7Click(on);
+    Sync();
+  });
+  connect(smallerTooBox_, &QCheckBox::clicked, this, [this](bool on) { model_.CheckBox8Click(on); });
+  connect(recalcBox_, &QCheckBox::clicked, this, [this](bool on) { model_.CheckBox10Click(on); });
   designCount_ = new QLineEdit(design);
   designCount_->setObjectName("MaskEdit1");
-  designCount_->setReadOnly(true);
-  extraData_ = Button(design, QString(), "BitBtn22");
+  designCount_->installEventFilter(this);
+  connect(designCount_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    model_.MaskEdit1Change(t.toStdString());
+    const QString kept = QString::fromStdString(model_.Controls().designCount);
+    if (kept != designCount_->text()) designCount_->setText(kept);
+  });
+  countUp_ = Button(design, QStringLiteral("\u25B2"), "SpinButton1Up", true);
+  countDown_ = Button(design, QStringLiteral("\u25BC"), "SpinButton1Down", true);
+  for (QPushButton* b : {countUp_, countDown_}) b->setFixedSize(22, 14);
+  connect(countUp_, &QPushButton::clicked, this, [this] {
+    model_.SpinButton1UpClick();
+    Sync();
+  });
+  connect(countDown_, &QPushButton::clicked, this, [this] {
+    model_.SpinButton1DownClick();
+    Sync();
+  });
+  arrowRight_ = new QLabel(QStringLiteral("---->"), design);
+  arrowRight_->setObjectName("Label34");
+  arrowLeft_ = new QLabel(QStringLiteral("<----"), design);
+  arrowLeft_->setObjectName("Label35");
+  for (QLabel* l : {arrowRight_, arrowLeft_}) l->setAutoFillBackground(true);
+  auto* modulusArrow = new QWidget(design);
+  modulusArrow->setObjectName("UpDown5");
+  {
+    auto* arrows = new QHBoxLayout(modulusArrow);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    auto* left = Button(modulusArrow, QStringLiteral("\u25C0"), "UpDown5Left", true);
+    auto* right = Button(modulusArrow, QStringLiteral("\u25B6"), "UpDown5Right", true);
+    left->setToolTip(TextQ(878));
+    right->setToolTip(TextQ(877));
+    for (QPushButton* b : {left, right}) {
+      b->setFixedSize(22, 18);
+      arrows->addWidget(b);
+    }
+    connect(left, &QPushButton::clicked, this, [this] {
+      model_.UpDown5Click(false);
+      views_[PageDesignList]->RefreshAll();
+    });
+    connect(right, &QPushButton::clicked, this, [this] {
+      model_.UpDown5Click(true);
+      views_[PageDesignList]->RefreshAll();
+    });
+  }
+  extraData_ = Button(design, QString(), "BitBtn22", true);
+  connect(extraData_, &QPushButton::clicked, this, [this] { model_.BitBtn26Click(); });
   auto* library = Button(design, TextQ(829), "BitBtn21");
   library->setToolTip(TextQ(830));
   // The section library has no window yet.
@@ -308,14 +409,33 @@ void TForm12::BuildPages() {
     QtFileChooser chooser(ui_, this);
     SaveDesignListCommand(chooser, job_, ui_, AppSettings().SectionsDirectory);
   });
-  auto* noneList = Button(design, TextQ(4350), "Button24");
-  auto* noneBeams = Button(design, TextQ(4350), "Button27");
-  for (QCheckBox* b : {designOnBox_, smallerTooBox_, recalcBox_}) b->setEnabled(false);
+  noneList_ = Button(design, TextQ(4350), "Button24", true);
+  noneBeams_ = Button(design, TextQ(4350), "Button27", true);
+  connect(noneList_, &QPushButton::clicked, this, [this] {
+    model_.Button24Click();
+    views_[PageDesignList]->viewport()->update();
+    Sync();
+  });
+  connect(noneBeams_, &QPushButton::clicked, this, [this] {
+    model_.Button25Click();
+    adjustableView_->viewport()->update();
+    Sync();
+  });
+  auto* noneList = noneList_;
+  auto* noneBeams = noneBeams_;
   {
     auto* count = new QHBoxLayout;
     count->addWidget(Label(design, 828, "Label28"));
+    count->addWidget(arrowRight_);
     count->addWidget(designCount_);
+    auto* spin = new QVBoxLayout;
+    spin->setSpacing(0);
+    spin->addWidget(countUp_);
+    spin->addWidget(countDown_);
+    count->addLayout(spin);
+    count->addWidget(arrowLeft_);
     count->addStretch();
+    count->addWidget(modulusArrow);
     auto* left = new QVBoxLayout;
     left->addLayout(count);
     left->addWidget(g9, 1);
@@ -520,8 +640,19 @@ void TForm12::Sync() {
   // Design-list page.
   designOnBox_->setChecked(c.designOnBox);
   smallerTooBox_->setChecked(c.smallerTooBox);
+  smallerTooBox_->setEnabled(c.smallerTooEnabled);
   recalcBox_->setChecked(c.recalcBox);
-  designCount_->setText(QString::fromStdString(c.designCount));
+  recalcBox_->setEnabled(c.recalcEnabled);
+  if (designCount_->text().toStdString() != c.designCount)
+    designCount_->setText(QString::fromStdString(c.designCount));
+  noneList_->setText(TextQ(c.designListAllNoneTextNo));
+  noneBeams_->setText(TextQ(c.adjustableAllNoneTextNo));
+  const OwnedWindow listWindow = c.way == WayEurocode3   ? OwnedWindow::Eurocode3Data
+                                 : c.way == WayEurocode5 ? OwnedWindow::TimberDesignList
+                                                         : OwnedWindow::DesignListOutOfPlane;
+  extraData_->setEnabled(c.extraDataEnabled && owned_.Available(listWindow));
+  views_[PageDesignList]->setEditTriggers(c.designListEditing ? QAbstractItemView::AllEditTriggers
+                                                              : QAbstractItemView::NoEditTriggers);
   extraData_->setText(TextQ(c.extraDataTextNo));
   // Reinforced-concrete page.
   reinforcementBox_->setChecked(c.reinforcementBox);
@@ -553,6 +684,17 @@ void TForm12::ShowBlink() {
                                        ? QColor(192, 192, 192)
                                        : palette().color(QPalette::Button));
   bucklingBox_->setPalette(blink);
+  const BeamPropsControls& c = model_.Controls();
+  for (QLabel* l : {arrowRight_, arrowLeft_}) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window,
+               c.countArrowsBlinkOn ? QColor(Qt::yellow) : palette().color(QPalette::Button));
+    l->setPalette(p);
+  }
+  QPalette design = designOnBox_->palette();
+  design.setColor(QPalette::Window, c.designBoxBlinkOn ? QColor(192, 192, 192)
+                                                       : palette().color(QPalette::Button));
+  designOnBox_->setPalette(design);
 }
 
 void TForm12::CloseOthers() {
@@ -610,6 +752,8 @@ void TForm12::FormClose() {
   try {
     model_.FormCloseModel();
     timer7_->stop();
+    timer5_->stop();
+    timer6_->stop();
     host_.Items().SetItemEnabled(MenuItem, true);
     if (Form12 == this) Form12 = nullptr;
     if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();

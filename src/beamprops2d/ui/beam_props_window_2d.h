@@ -62,10 +62,12 @@ class TForm12 : public InputWindow {
   QCheckBox* BucklingBox() const { return bucklingBox_; }
   QButtonGroup* WayGroup() const { return wayGroup_; }
   QLabel* StatusPanel() const { return status_; }
+  QLineEdit* DesignCountBox() const { return designCount_; }
 
  protected:
   void FormClose() override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -81,6 +83,7 @@ class TForm12 : public InputWindow {
   std::array<InputGridView*, BeamPropsPageCount> views_{};
   InputGridView* adjustableView_ = nullptr;
   QTimer* timer7_ = nullptr;
+  QTimer *timer5_ = nullptr, *timer6_ = nullptr;
   bool syncing_ = false;
   std::array<int, 3> colourKey_{-2, -1, -1};
 
@@ -108,6 +111,9 @@ class TForm12 : public InputWindow {
   QCheckBox *designOnBox_ = nullptr, *smallerTooBox_ = nullptr, *recalcBox_ = nullptr;
   QLineEdit* designCount_ = nullptr;
   QPushButton* extraData_ = nullptr;
+  QPushButton *countUp_ = nullptr, *countDown_ = nullptr;
+  QPushButton *noneList_ = nullptr, *noneBeams_ = nullptr;
+  QLabel *arrowRight_ = nullptr, *arrowLeft_ = nullptr;
   // Reinforced-concrete page.
   QCheckBox *reinforcementBox_ = nullptr, *shiftedBox_ = nullptr;
   QGroupBox* codeBox_ = nullptr;

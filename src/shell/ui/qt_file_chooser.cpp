@@ -202,8 +202,18 @@ std::optional<std::string> QtFileChooser::ChooseOpenFile(const FileDialogRequest
                          WarnUnexpected(ui);
                        }
                      });
+    if (const int only = request.sectionPreviewFilter; only > 0) {
+      // A file of another filter is no section table: no picture for it.
+      const auto follow = [preview, &dialog, only] {
+        preview->setVisible(SelectedFilterIndex(dialog) == only);
+      };
+      QObject::connect(&dialog, &QFileDialog::filterSelected, preview, follow);
+      follow();
+    }
   }
-  return RunDialog(dialog, beforeRun);
+  std::optional<std::string> chosen = RunDialog(dialog, beforeRun);
+  lastFilterIndex_ = SelectedFilterIndex(dialog);
+  return chosen;
 }
 
 std::optional<std::string> QtFileChooser::ChooseSaveFile(const FileDialogRequest& request) {
@@ -218,7 +228,9 @@ std::optional<std::string> QtFileChooser::ChooseSaveFile(const FileDialogRequest
   // After the filter, so that selecting the filter does not rewrite the
   // proposed name's extension; a folder in the name wins over the request's.
   if (!request.proposedName.empty()) dialog.selectFile(FromUtf8(request.proposedName));
-  return RunDialog(dialog, beforeRun);
+  std::optional<std::string> chosen = RunDialog(dialog, beforeRun);
+  lastFilterIndex_ = SelectedFilterIndex(dialog);
+  return chosen;
 }
 
 }  // namespace quorv

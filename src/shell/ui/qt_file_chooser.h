@@ -51,6 +51,7 @@ class QtFileChooser : public FileChooser {
 
   std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+  int LastFilterIndex() const override { return lastFilterIndex_; }
 
   // Called with each dialog before it runs (tests drive it from there).
   std::function<void(QFileDialog&)> beforeRun;
@@ -58,6 +59,7 @@ class QtFileChooser : public FileChooser {
  private:
   UserInterface& ui_;
   QWidget* parent_;
+  int lastFilterIndex_ = 0;
 };
 
 }  // namespace quorv

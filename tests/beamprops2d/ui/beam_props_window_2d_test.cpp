@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../beam_props_test_support.h"
@@ -118,6 +123,51 @@ TEST_F(BeamPropsWindowTest, ARefusedOkThenTheCloseBoxAsksNothing) {
   Settle();
   EXPECT_FALSE(Form12);
   for (int n : ui.TextNumbers()) EXPECT_NE(n, 4430);
+}
+
+TEST_F(BeamPropsWindowTest, TheDesignListPageTakesPressesTypingAndTheButtons) {
+  Job j = SteelBeams(4);
+  j.StressCalculation = true;
+  Open(std::move(j));
+  host.geometryOpen = true;
+  window->show();
+  Settle();
+  // Selecting the row of beam 3 marks beam 3; a press in column 1 flips it.
+  InputGridView* adjustable = window->AdjustableGrid();
+  host.markedBeams.clear();
+  adjustable->setCurrentCell(4, 1);
+  EXPECT_EQ(host.markedBeams, (std::vector<int>{3}));
+  emit adjustable->cellPressed(4, 1);
+  EXPECT_TRUE(job.BeamProps.DesignChangeable[3]);
+  // The first "None" clears every beam and turns into "All".
+  auto* none = window->findChild<QPushButton*>("Button27");
+  ASSERT_TRUE(none);
+  none->click();
+  EXPECT_EQ(none->text(), TextQ(869));
+  for (int b = 1; b <= 4; ++b) EXPECT_FALSE(job.BeamProps.DesignChangeable[static_cast<std::size_t>(b)]);
+  // Letters typed into the count box are dropped; leaving it takes the count.
+  QLineEdit* count = window->DesignCountBox();
+  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+  QApplication::sendEvent(count, &in);
+  count->selectAll();
+  for (const char* key : {"x", "5"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+    QApplication::sendEvent(count, &press);
+  }
+  EXPECT_EQ(count->text(), QStringLiteral("5"));
+  QApplication::sendEvent(count, &out);
+  EXPECT_EQ(count->text(), QStringLiteral("  5"));
+  EXPECT_EQ(job.DesignOption.DesignListCount, 5);
+  // The grid shows the new entries once it is entered.
+  window->Model().StringGrid9Enter();
+  EXPECT_EQ(window->Grid(PageDesignList)->rowCount(), 7);
+  // The design option with stresses on: no message, the two boxes enabled.
+  auto* design = window->findChild<QCheckBox*>("CheckBox7");
+  auto* smaller = window->findChild<QCheckBox*>("CheckBox8");
+  ASSERT_TRUE(design && smaller);
+  design->click();
+  EXPECT_TRUE(job.DesignOption.SwitchedOn);
+  EXPECT_TRUE(smaller->isEnabled());
 }
 
 TEST_F(BeamPropsWindowTest, TheSixBeamGridsScrollTogether) {

@@ -32,6 +32,7 @@ class RecordingInputHost : public InputWindowHost {
   bool geometryOpen = false;
   int repaints = 0;
   std::vector<int> markedNodes;
+  std::vector<int> markedBeams;
   QWidget* kept = nullptr;
   std::function<void(std::string_view)> onMenuCommand;
 
@@ -54,7 +55,9 @@ class RecordingInputHost : public InputWindowHost {
   void MarkNodeInGeometryWindow(int node) override {
     if (geometryOpen) markedNodes.push_back(node);
   }
-  void MarkBeamInGeometryWindow(int) override {}
+  void MarkBeamInGeometryWindow(int beam) override {
+    if (geometryOpen) markedBeams.push_back(beam);
+  }
   void ActivateGeometryWindow() override {}
   void CloseGeometryWindow() override {
     calls.push_back("CloseGeometryWindow");
