@@ -402,7 +402,10 @@ void TForm12::BuildPages() {
   connect(openList, &QPushButton::clicked, this, [this] {
     QtFileChooser chooser(ui_, this);
     if (!OpenDesignListCommand(chooser, job_, ui_, AppSettings().SectionsDirectory)) return;
+    // The count box shows the loaded count; every beam is adjustable now.
+    model_.MaskEdit1Enter();
     model_.StringGrid9Enter();
+    adjustableView_->viewport()->update();
     Sync();
   });
   connect(saveList, &QPushButton::clicked, this, [this] {
