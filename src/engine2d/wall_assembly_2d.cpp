@@ -155,3 +155,47 @@ WallSupports2D WallSupportsOf2D(const Job& job) {
 }
 
 }  // namespace quorv
+
+namespace quorv {
+
+std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, const Results& results,
+                                                            std::int32_t c) {
+  std::vector<std::array<double, 2>> forces;
+  if (!WallsInSystem2D(job) || c < 0 || Ix(c) >= results.Engine2D.Displacements2D.size())
+    return forces;
+  const std::vector<double>& u = results.Engine2D.Displacements2D[Ix(c)];
+  const TNodeOrder& order = results.Engine2D.Renumbering.Order;
+  forces.assign(Ix(std::max(job.NodeCount, 0)), {0.0, 0.0});
+  for (std::size_t w = 0; w < job.WallNodesTotal.size() && w < Ix(job.ShearWallCount); ++w) {
+    const TWallProperties props = w < job.WallProperties.size() ? job.WallProperties[w] : TWallProperties{};
+    for (const auto& row : job.WallNodesTotal[w].TriangleNodes) {
+      if (std::none_of(row.begin(), row.end(), [&](std::int32_t n) { return n < job.NodeCount; }))
+        continue;
+      Triangle6Coords coords{};
+      std::array<double, 12> d{};
+      for (std::size_t k = 0; k < 6; ++k) {
+        const auto& xy = job.NodeCoords[Ix(row[k])];
+        coords[2 * k] = xy[0];
+        coords[2 * k + 1] = xy[1];
+        const std::int32_t p = SolvingPosition2D(job, order, row[k] + 1);
+        for (std::size_t m = 0; m < 2 && p > 0; ++m) {
+          const std::size_t dof = Ix(3 * std::int64_t{p - 1}) + m;
+          d[2 * k + m] = dof < u.size() ? u[dof] : 0.0;
+        }
+      }
+      Triangle6Matrix ke{};
+      StiffnessTriangle6(coords, job.WallPlaneStress, ke, props.Thickness, props.EModulus, props.Poisson);
+      for (std::size_t k = 0; k < 6; ++k) {
+        if (row[k] >= job.NodeCount) continue;
+        for (std::size_t m = 0; m < 2; ++m) {
+          double f = 0.0;
+          for (std::size_t j = 0; j < 12; ++j) f += ke[12 * (2 * k + m) + j] * d[j];
+          forces[Ix(row[k])][m] += f;
+        }
+      }
+    }
+  }
+  return forces;
+}
+
+}  // namespace quorv

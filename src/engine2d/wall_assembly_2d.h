@@ -5,12 +5,14 @@
 // DOFs no element stiffens are held.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "model/job.h"
 #include "model/node_renumbering.h"
 #include "model/program_state.h"
+#include "model/results.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -40,5 +42,16 @@ struct WallSupports2D {
   std::vector<bool> HoldAll;
 };
 WallSupports2D WallSupportsOf2D(const Job& job);
+
+}  // namespace quorv
+
+namespace quorv {
+
+// The forces K u of every wall triangle gathered at the frame nodes (by
+// node number - 1, X and Y) for displacement vector `c`: what the walls
+// carry at a node, for its support reaction and equilibrium sums. Empty
+// without walls.
+std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, const Results& results,
+                                                            std::int32_t c);
 
 }  // namespace quorv

@@ -7,6 +7,7 @@
 #include "dynamics/wall_mesh_merge.h"
 #include "dynamics/wall_mesher.h"
 #include "../engine2d/engine_2d_fixture.h"
+#include "engine2d/wall_assembly_2d.h"
 
 namespace quorv {
 namespace {
@@ -73,6 +74,29 @@ TEST(WallEngine2D, DeepCantileverMatchesTimoshenko) {
   const double expected = p * h * h * h / (3 * e * inertia) + p * h / (5.0 / 6.0 * g * area);
   const double top = 0.5 * (run.D(w.n[3], 0) + run.D(w.n[4], 0));
   EXPECT_TRUE(Relative(top, expected, 0.02));
+}
+
+// Held only at its two base corners: the walls' forces at the frame nodes
+// carry the reactions, which the report's support and equilibrium sums read.
+TEST(WallEngine2D, WallForcesAtFrameNodesBalanceTheLoad) {
+  const double b = 1.0, h = 8.0, p = 10.0;
+  WallJob w(b, h);
+  w.frame.Pin(w.n[1]);
+  w.frame.Pin(w.n[2]);
+  w.frame.NodalLoad(1, w.n[3], p / 2, 0, 0);
+  w.frame.NodalLoad(1, w.n[4], p / 2, 0, 0);
+  EngineRun2D run(w.Build(6, std::vector<std::array<double, 2>>(4, {kFree, kFree})));
+  ASSERT_TRUE(run.RunWithLoads());
+  const auto f = WallForcesAtFrameNodes2D(run.job, run.state.results, 0);
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_NEAR(f[0][0] + f[1][0], -p, 1e-9 * p);
+  // The overturning couple: the left corner pulled down, the right pushed up.
+  EXPECT_NEAR(f[0][1], -p * h / b, 1e-9 * p * h / b);
+  EXPECT_NEAR(f[1][1], p * h / b, 1e-9 * p * h / b);
+  // At the loaded free corners the wall takes exactly the loads.
+  EXPECT_NEAR(f[2][0] + f[3][0], p, 1e-9 * p);
+  EXPECT_NEAR(f[2][1], 0.0, 1e-9 * p);
+  EXPECT_NEAR(f[3][1], 0.0, 1e-9 * p);
 }
 
 TEST(WallEngine2D, NumberingDoesNotChangeTheSolution) {
