@@ -7,6 +7,7 @@
 #include "dynamics/wall_mesh_merge.h"
 #include "dynamics/wall_mesher.h"
 #include "../engine2d/engine_2d_fixture.h"
+#include "../jobfile/job_file_2d_full_support.h"
 #include "engine2d/wall_assembly_2d.h"
 
 namespace quorv {
@@ -123,6 +124,59 @@ TEST(WallEngine2D, NumberingDoesNotChangeTheSolution) {
   for (double v : a) largest = std::max(largest, std::abs(v));
   ASSERT_GT(largest, 0.0);
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * largest) << i;
+}
+
+}  // namespace
+}  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// A wall job through its file: the reader meshes the walls again, writing
+// the job back gives the same bytes (meshes are not stored), and the job as
+// read solves like the one built.
+TEST(WallEngine2D, JobFileRoundTripMeshesAndSolves) {
+  const double b = 1.0, h = 8.0, t = 0.2, e = 3e7, nu = 0.2, p = 10.0;
+  WallJob w(b, h);
+  TSection2D light;
+  light.A = 1e-6;
+  light.I = 1e-10;
+  w.frame.Beam(w.n[4], w.n[3], light);
+  w.frame.NodalLoad(1, w.n[3], p / 2, 0, 0);
+  w.frame.NodalLoad(1, w.n[4], p / 2, 0, 0);
+  Job job = w.frame.Build();
+  job.ShearWallCount = 1;
+  job.CalculateShearWalls = true;
+  job.WallPlaneStress = true;
+  job.WallOutlines = {{5, {w.n[1], w.n[2], w.n[3], w.n[4], w.n[1]}}};
+  job.WallHoles = {{}};
+  job.WallMeshCoarseness = {11};
+  job.WallMeshToBeams = {true};
+  job.WallProperties = {{t, e, nu, 0.0}};
+  TypePlotDriehoekenMesh supports;
+  supports.SegmentSupports = {{0.0, 0.0}, {kFree, kFree}, {kFree, kFree}, {kFree, kFree}};
+  job.WallMeshes = {supports};
+
+  testing::ReadEnvironment env;
+  ProgramState state;
+  const std::string written = env.WriteAndReadBack(job, state);
+  testing::ReadResult read = env.ReadBytes(written, ProgramWallMesher());
+  ASSERT_TRUE(read.status.done()) << read.status.message;
+  EXPECT_TRUE(read.job.WallMeshesGenerated);
+  ASSERT_EQ(read.job.WallMeshes.size(), 1u);
+  EXPECT_GT(read.job.WallMeshes[0].TriangleCount, 0);
+  Job again = read.job;
+  EXPECT_EQ(env.WriteAndReadBack(again, read.state), written);
+
+  Job calc = read.job;
+  RecordingUserInterface ui;
+  ASSERT_TRUE(RenumberWallMeshNodes(calc, ui));
+  EXPECT_GT(calc.BeamCount, 1) << "the top beam is split at the wall's nodes";
+  EngineRun2D run(calc);
+  ASSERT_TRUE(run.RunWithLoads());
+  const double inertia = t * b * b * b / 12, area = t * b, g = e / (2 * (1 + nu));
+  const double expected = p * h * h * h / (3 * e * inertia) + p * h / (5.0 / 6.0 * g * area);
+  EXPECT_TRUE(Relative(0.5 * (run.D(w.n[3], 0) + run.D(w.n[4], 0)), expected, 0.02));
 }
 
 }  // namespace
