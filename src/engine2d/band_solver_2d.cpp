@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine2d/dof_numbering_2d.h"
+#include "engine2d/wall_assembly_2d.h"
 #include "model/band_cholesky.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
@@ -48,7 +49,7 @@ bool BindBand(Results& results, std::int64_t dofs, Band& band) {
 
 // The right-hand side of base case c (0-based), entry 0 being DOF 0.
 double* RightHandSide(const Job& job, Results& results, std::int64_t c) {
-  return results.NodeVectors.data() + 1 + c * 3 * static_cast<std::int64_t>(job.NodeCount);
+  return results.NodeVectors.data() + 1 + c * DofCount2D(job);
 }
 
 // The node vectors and displacements must hold every case the solver
@@ -56,7 +57,7 @@ double* RightHandSide(const Job& job, Results& results, std::int64_t c) {
 // the end.
 void EnsureCaseVectors(const Job& job, Results& results, std::int64_t dofs) {
   const std::size_t cases = Length(job.BaseCaseCount);
-  const std::size_t rhs = 1 + cases * 3 * Length(job.NodeCount) + Length(dofs);
+  const std::size_t rhs = 1 + cases * Length(DofCount2D(job)) + Length(dofs);
   if (results.NodeVectors.size() < rhs) results.NodeVectors.resize(rhs, 0.0);
   auto& d = results.Engine2D.Displacements2D;
   if (d.size() < cases + 1) d.resize(cases + 1);
@@ -86,7 +87,7 @@ std::int64_t DofOf(const Job& job, const Results& results, std::int32_t node, in
 void Prescribe(const Job& job, Results& results, std::int32_t node, int component, double value,
                std::int64_t firstCase, std::int64_t endCase, bool rightHandSides = true) {
   Band K;
-  if (!BindBand(results, 3 * static_cast<std::int64_t>(job.NodeCount), K)) return;
+  if (!BindBand(results, DofCount2D(job), K)) return;
   const std::int64_t i = DofOf(job, results, node, component);
   if (i < 0 || i >= K.n) return;
   if (!rightHandSides) endCase = firstCase;
@@ -108,7 +109,7 @@ void Prescribe(const Job& job, Results& results, std::int32_t node, int componen
 void AddSpring(const Job& job, Results& results, std::int32_t node, int component,
                double springConstant) {
   Band K;
-  if (!BindBand(results, 3 * static_cast<std::int64_t>(job.NodeCount), K)) return;
+  if (!BindBand(results, DofCount2D(job), K)) return;
   const std::int64_t i = DofOf(job, results, node, component);
   if (i < 0 || i >= K.n) return;
   K(i, i) += springConstant;
@@ -133,6 +134,20 @@ void SupportsAndSprings(const Job& job, Results& results, std::int64_t firstCase
         if (c != 0.0) AddSpring(job, results, n, k, c);
       }
     }
+  }
+  // The walls: their sides' prescribed X and Y, and the DOFs no element
+  // stiffens (a wall-only node's rotation, a node reached by nothing).
+  const WallSupports2D walls = WallSupportsOf2D(job);
+  for (std::size_t i = 0; i < walls.Sides.size(); ++i) {
+    const auto n = static_cast<std::int32_t>(i + 1);
+    for (int k = 0; k < 2; ++k) {
+      const double v = walls.Sides[i][Length(k)];
+      if (std::abs(v) < FreeComponentBound)
+        Prescribe(job, results, n, k, v, firstCase, endCase, rightHandSides);
+      else if (walls.HoldAll[i])
+        Prescribe(job, results, n, k, 0.0, firstCase, endCase, rightHandSides);
+    }
+    if (walls.HoldRotation[i]) Prescribe(job, results, n, 2, 0.0, firstCase, endCase, rightHandSides);
   }
 }
 
@@ -316,13 +331,13 @@ std::int32_t MaxPositionDifference2D(const Job& job, const TNodeOrder& order) {
     const std::int32_t pJ = SolvingPosition2D(job, order, job.BeamNodes[b][1]);
     if (pI != 0 && pJ != 0) maxDiff = std::max(maxDiff, std::abs(pI - pJ));
   }
-  return maxDiff;
+  return std::max(maxDiff, WallPositionDifference2D(job, order));
 }
 
 void AllocStiffnessMatrix2D(Job& job, ProgramState& state, UserInterface& ui) {
   TEngineState2D& e = state.results.Engine2D;
   e.MaxDiff = MaxPositionDifference2D(job, e.Renumbering.Order);
-  std::int64_t size = StiffnessMatrixEntries2D(std::max(job.NodeCount, 0), e.MaxDiff);
+  std::int64_t size = StiffnessMatrixEntries2D(std::max<std::int64_t>(CalcNodeCount2D(job), 0), e.MaxDiff);
   if (LogOn(state) && (!job.FailureCalculation || e.UltimateLoadStep == 0))
     ui.AppendLog(Text(2409) + std::to_string(size));
   size = RaisedStiffnessMatrixSize(size);
@@ -368,7 +383,7 @@ bool SolveSystemOneCase2D(Job& job, ProgramState& state, UserInterface& ui,
                           const BandAssembly2D& assembleAgain) {
   const std::int64_t c = job.LoadCaseIndex;
   if (c < 0 || c >= job.BaseCaseCount) return false;
-  return Solve(job, state, ui, 3 * static_cast<std::int64_t>(job.NodeCount), c, c + 1, true,
+  return Solve(job, state, ui, DofCount2D(job), c, c + 1, true,
                assembleAgain);
 }
 

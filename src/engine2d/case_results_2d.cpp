@@ -9,6 +9,7 @@
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
+#include "engine2d/wall_assembly_2d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/result_vectors.h"
@@ -379,6 +380,8 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
   const std::int32_t slot = isCombination ? caseOrCombination - 1 : caseOrCombination;
   const bool plasticSprings = job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent;
   const VerendeKnopenTyp& springs = job.SpringNodes;
+  // A supported frame node of a wall passes the wall's forces on as well.
+  const auto walls = WallForcesAtFrameNodes2D(job, r, c);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     std::array<bool, 3> sprung{};
     for (std::int32_t k = 1; k <= job.SpringNodeCount; ++k) {
@@ -399,6 +402,10 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
       fx += GetBeamResult(job, r, c, beam - 1, 3 * end);
       fy += GetBeamResult(job, r, c, beam - 1, 3 * end + 1);
       m += SumMoment(job, r.Engine2D, GetBeamResult(job, r, c, beam - 1, 3 * end + 2), beam, end);
+    }
+    if (Count(n - 1) < walls.size()) {
+      fx += walls[Count(n - 1)][0];
+      fy += walls[Count(n - 1)][1];
     }
     if (RollSupported(job, n)) {
       const double a = RollAngle(job, n) + std::numbers::pi / 2.0;
@@ -460,6 +467,7 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
                       OutputTextFile& out) {
   const Results& r = state.results;
   WriteEquilibriumHeader2D(job, out);
+  const auto walls = WallForcesAtFrameNodes2D(job, r, c);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const bool roll = RollSupported(job, n);
     const double a = roll ? RollAngle(job, n) + std::numbers::pi / 2.0 : 0.0;
@@ -475,6 +483,10 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
         fy += GetBeamResult(job, r, c, beam - 1, 3 * end + 1);
       }
       m += SumMoment(job, r.Engine2D, GetBeamResult(job, r, c, beam - 1, 3 * end + 2), beam, end);
+    }
+    if (Count(n - 1) < walls.size()) {
+      fx += walls[Count(n - 1)][0];
+      fy += walls[Count(n - 1)][1];
     }
     const std::array<double, 3> load = NodeLoads(job, ends, isCombination, caseOrCombination, n);
     fx -= load[0];

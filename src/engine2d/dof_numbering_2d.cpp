@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "model/beam_geometry.h"
+#include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
 namespace quorv {
@@ -38,9 +39,10 @@ void TurnIntoRollAxes(double alpha, double c, double s, double& endCos, double& 
 }  // namespace
 
 std::int32_t SolvingPosition2D(const Job& job, const TNodeOrder& order, std::int32_t node) {
-  if (node < 1 || node > job.NodeCount) return 0;
+  const std::int64_t nodes = CalcNodeCount2D(job);
+  if (node < 1 || node > nodes) return 0;
   const std::int32_t p = order.PositionOf(node);
-  return p >= 1 && p <= job.NodeCount ? p : 0;
+  return p >= 1 && p <= nodes ? p : 0;
 }
 
 TBeamGeometry2D GetBeamGeometry2D(const Job& job, const TNodeOrder& order, std::int32_t beam) {

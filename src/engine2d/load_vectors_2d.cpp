@@ -7,6 +7,7 @@
 
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
+#include "engine2d/wall_assembly_2d.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 
@@ -90,7 +91,9 @@ void SetNodalLoads(const Job& job, Results& results, std::size_t c) {
       c < job.NodalLoadsPresent.size() ? &job.NodalLoadsPresent[c] : nullptr;
   const TNodeOrder& order = results.Engine2D.Renumbering.Order;
   const double f = job.NonLinearFactor;
-  for (std::int32_t p = 1; p <= job.NodeCount; ++p) {
+  // With walls a frame node may stand at any position of the whole order.
+  const std::int64_t positions = CalcNodeCount2D(job);
+  for (std::int32_t p = 1; p <= positions; ++p) {
     const std::int32_t n = Length(p) < order.NodeOrder.size() ? order.NodeOrder[Length(p)] : 0;
     if (n < 1 || n > job.NodeCount) continue;
     const std::size_t base = 3 * Length(n - 1);
@@ -271,6 +274,12 @@ void AddBeamEndLoads2D(const Job& job, Results& results, const TBeamGeometry2D& 
 
 bool BuildLoadVectors2D(Job& job, ProgramState& state, UserInterface& ui, bool Log) {
   if (!OptimiseBandwidth(job, state.results.Engine2D.Renumbering, Log, ui)) return false;
+  // Frame and wall nodes in one order: every node a triangle uses needs a
+  // position, also a frame node that ends no beam.
+  if (WallsInSystem2D(job)) {
+    RenumberingData& numbering = state.results.Engine2D.Renumbering;
+    WallNodeOrder2D(job, numbering.Order, numbering.OptimiseNumbering);
+  }
   AssembleLoadVectors2D(job, state, ui, Log);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/load_vectors_2d.h"
+#include "engine2d/wall_assembly_2d.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
@@ -117,6 +118,9 @@ bool AssembleAll(Job& job, ProgramState& state, UserInterface& ui, std::int32_t 
     AssembleBeamStiffness2D(job, state, ui, b, caseIndex);
     if (e.Failed) return false;
   }
+  // Every assembly holds the walls, also the extra solutions after hinges.
+  if (WallsInSystem2D(job))
+    for (std::int32_t w = 1; w <= job.ShearWallCount; ++w) AssembleWallStiffness2D(job, state, ui, w);
   // A foundation element that could not be formed leaves a system without
   // that beam; it is not solved.
   return !e.ElementFailed;

@@ -122,10 +122,7 @@ std::int64_t WallTriangleResultCount(const Job& job) {
 
 std::int64_t NodeResultSetSize(const Job& job) {
   const std::int64_t cases = job.BaseCaseCount + 1;
-  if (job.CalculateShearWalls && job.ShearWallCount > 0)
-    return cases * (3 * (std::int64_t{job.NodeCount} + 1) +
-                    2 * (std::int64_t{job.WallNodeCount} - job.NodeCount));
-  return cases * (3 * std::int64_t{job.NodeCount} + 3);
+  return cases * (3 * CalcNodeCount2D(job) + 3);
 }
 
 std::int64_t BeamResultSetSize(const Job& job) {

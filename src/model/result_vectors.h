@@ -109,8 +109,14 @@ void FreeResultSets3D(const Job& job, Results& results);
 // caseIndex is the base case - 1; dof = 3 x (node - 1) + k (k 0 X, 1 Y,
 // 2 rotation); beamIndex is the beam - 1; comp = 3 x end + k (end 0 node I,
 // 1 node J; k 0 axial, 1 shear, 2 moment).
+// The nodes of the 2D system: the frame nodes and, once the wall meshes are
+// merged in, the wall-only nodes after them; each has three DOFs.
+inline std::int64_t CalcNodeCount2D(const Job& job) {
+  const bool walls = job.CalculateShearWalls && job.ShearWallCount > 0 && job.WallMeshMerged;
+  return walls && job.WallNodeCount > job.NodeCount ? job.WallNodeCount : job.NodeCount;
+}
 inline std::int64_t NodeResultIndex(const Job& job, std::int64_t caseIndex, std::int64_t dof) {
-  return 1 + dof + caseIndex * 3 * job.NodeCount;
+  return 1 + dof + caseIndex * 3 * CalcNodeCount2D(job);
 }
 inline std::int64_t BeamResultIndex(const Job& job, std::int64_t caseIndex, std::int64_t beamIndex,
                                     std::int64_t comp) {

@@ -1,5 +1,7 @@
 #include "model/support_dofs_2d.h"
 
+#include "model/result_vectors.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -24,11 +26,9 @@ bool IsRollSupport(const Job& job, std::int32_t node) {
 }  // namespace
 
 std::int64_t DofCount2D(const Job& job) {
-  const std::int64_t nodes = std::max(job.NodeCount, 0);
-  std::int64_t dofs = 3 * nodes;
-  if (job.CalculateShearWalls && job.ShearWallCount > 0)
-    dofs += 2 * std::max<std::int64_t>(job.WallNodeCount - nodes, 0);
-  return dofs;
+  // One position rule for frame and wall nodes keeps every reader of the
+  // displacements at 3 (p - 1); the rotation rows of wall-only nodes are held.
+  return 3 * std::max<std::int64_t>(CalcNodeCount2D(job), 0);
 }
 
 void ListBeamEndReleases2D(Job& job) {

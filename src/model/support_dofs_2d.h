@@ -20,8 +20,8 @@ void ListBeamEndReleases2D(Job& job);
 // nodal-load components of every base case into `NodalLoadCounts`.
 void CountSupportDofs2D(Job& job);
 
-// Degrees of freedom of the 2D system: three per frame node, two per node
-// that only a shear-wall mesh adds when the walls are calculated.
+// Degrees of freedom of the 2D system: three per node of the calculation,
+// the wall-only nodes of merged wall meshes included.
 std::int64_t DofCount2D(const Job& job);
 
 }  // namespace quorv

@@ -29,6 +29,9 @@ namespace {
 constexpr double HeldBound = 9e27;
 constexpr double DirectionBound = 1e28;
 constexpr double PrescribedBound = 1e20;
+// Own texts: walls with a solver or loop that has no wall rows.
+constexpr int TextWallsWithTyings = 9541;
+constexpr int TextWallsWithThreadBeams = 9542;
 constexpr double ZeroLength = 1e-10;
 // Block loads may end a little beyond the beam end, arbitrary-load points
 // hardly at all: the values come from rounded input.
@@ -89,6 +92,7 @@ class Checker2D {
     BeamProperties();
     if (!AnySupport()) return true;
     MinimumFrame();
+    WallConflicts();
     if (!job_.StaticCalculation) Densities();
     if (job_.InfluenceLineCount > MaxInfluenceLines) Error(T(1321) + "50");
     Tyings();
@@ -566,10 +570,17 @@ class Checker2D {
   }
 
   // False when the person chose not to go on without any support.
+  bool WallsCalculated() const { return job_.CalculateShearWalls && job_.ShearWallCount > 0; }
+
   bool AnySupport() {
     for (std::int32_t n = 1; n <= nodes_; ++n)
       for (int d = 0; d < 3; ++d)
         if (Support(n, d) < HeldBound) return true;
+    // A wall side with a prescribed displacement supports the frame too.
+    if (WallsCalculated())
+      for (std::size_t w = 0; w < Len(job_.ShearWallCount) && w < job_.WallMeshes.size(); ++w)
+        for (const auto& side : job_.WallMeshes[w].SegmentSupports)
+          if (std::abs(side[0]) < 1e28 || std::abs(side[1]) < 1e28) return true;
     const std::string text = T(1539) + T(1540) + T(1541) + T(1542);
     if (ui_.Ask(MessageKind::Warning, 1539, text, Buttons::OkCancel) == Answer::Ok) return true;
     hasErrors_ = true;
@@ -578,7 +589,19 @@ class Checker2D {
 
   void MinimumFrame() {
     if (job_.NodeCount < 2) Error(T(1543));
-    if (job_.BeamCount < 1) Error(T(1544));
+    if (job_.BeamCount < 1 && !WallsCalculated()) Error(T(1544));
+  }
+
+  // The tied and influence-line solvers and the tension-only loop have no
+  // wall rows: such a job would be solved without its walls.
+  void WallConflicts() {
+    if (!WallsCalculated()) return;
+    if (job_.TyingCount > 0 || job_.InfluenceLineCount > 0) Error(T(TextWallsWithTyings));
+    bool threads = false;
+    for (std::int32_t b = 1; b <= beams_; ++b)
+      threads = threads || (Len(b - 1) < job_.BeamProps.ThreadBeams.size() &&
+                            job_.BeamProps.ThreadBeams[Len(b - 1)].IsThread);
+    if (threads) Error(T(TextWallsWithThreadBeams));
   }
 
   void Densities() {

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "design/design_passes_2d.h"
+#include "dynamics/wall_mesh_merge.h"
+#include "dynamics/wall_mesher.h"
 #include "engine2d/coupled_run_2d.h"
 #include "engine2d/influence_lines_2d.h"
 #include "engine2d/load_vectors_2d.h"
@@ -57,9 +59,8 @@ bool EngineRunServices::PrepareInfluenceLines(Job& job, ProgramState& state, Use
   return quorv::PrepareInfluenceLines(job, state.results, ui);
 }
 
-bool EngineRunServices::RenumberWallMeshNodes(Job&, ProgramState&, UserInterface& ui) {
-  ReportNotAvailable(ui);
-  return false;
+bool EngineRunServices::RenumberWallMeshNodes(Job& job, ProgramState&, UserInterface& ui) {
+  return quorv::RenumberWallMeshNodes(job, ui);
 }
 
 bool EngineRunServices::BuildLoadVectors2D(Job& job, ProgramState& state, UserInterface& ui,
@@ -341,11 +342,21 @@ class Run {
       }
     }
     calc_.InfluenceLineCount = 0;
-    // What an unstable step goes back to: the copy as it stands before the
-    // first load step, deviations added, so that no job file is read again.
-    const Job snapshot = calc_;
+    const bool walls = calc_.ShearWallCount > 0 && calc_.CalculateShearWalls;
+    // Meshes of the entered corners would not meet the deviated ones.
+    if (walls && calc_.MarkedDeviation)
+      for (std::int32_t w = 1; w <= calc_.ShearWallCount; ++w)
+        if (ProgramWallMesher().GenerateWallMesh(calc_, w, ui_) != WallMeshOutcome::Meshed)
+          return Failed(false, false);
 
     OpenLog();
+    // The non-linear road solves walls too: they are merged here as in the
+    // linear road, before the result sets are sized for the merged model.
+    if (walls && !services_.RenumberWallMeshNodes(calc_, state_, ui_)) return Failed(false, false);
+    // What an unstable step goes back to: the copy as it stands before the
+    // first load step, deviations added and walls merged, so that no job
+    // file is read again.
+    const Job snapshot = calc_;
     AllocBeamResultSets(calc_, results(), ui_);
     AllocNodeResultSets(calc_, results(), ui_);
     e.UltimateLoadStep = 0;

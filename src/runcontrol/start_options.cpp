@@ -68,8 +68,10 @@ StartDialogFields PrepareStartDialog(Job& job, ProgramState& state) {
   state.LogToProgressWindow = true;
   if (job.Is3D()) f.Close3DWindow = state.ExampleLoaded || !state.PlotLayoutStored;
 
-  // The wall mesh is numbered by the wall renumbering itself.
-  f.OptimiseNumbering = !(job.CalculateShearWalls && job.ShearWallCount > 0);
+  // Frame and wall nodes share one node order, which the box optimises as
+  // in any job: without it a wall's band spans from its frame corners to
+  // its last wall node.
+  f.OptimiseNumbering = true;
   SetEngineNumbering(state, f.OptimiseNumbering);
   state.Display.SavePictureMode = false;
 

@@ -123,16 +123,18 @@ TEST_F(ResultVectors, SetSizesWithWallsAndEccentricConnections) {
   // 4 nodes, 3 beams, 2 cases, one wall of 5 triangles of 6 corners whose
   // mesh brings the node count to 10.
   //   plain node size 3 x (3 x 4 + 3) = 45, beam size 3 x (18 + 12) = 90
-  //   walls: nodes 3 x (3 x 5 + 2 x 6) = 81, beams 90 + 30 = 120
+  //   merged walls: nodes 3 x (3 x 10 + 3) = 99 (three DOFs per node of
+  //   the calculation), beams 90 + 30 = 120
   const Row rows[] = {{"plain", false, false, 47, 92},
                       {"eccentric", false, true, 47, 92},
-                      {"walls", true, false, 83, 122},
-                      {"walls and eccentric", true, true, 83, 122}};
+                      {"walls", true, false, 101, 122},
+                      {"walls and eccentric", true, true, 101, 122}};
   for (const Row& row : rows) {
     Job job = JobWith(4, 3, 2);
     job.CalculateShearWalls = row.walls;
     job.ShearWallCount = 1;
     job.WallNodeCount = 10;
+    job.WallMeshMerged = true;
     job.WallMeshes.resize(1);
     job.WallMeshes[0].TriangleCount = 5;
     job.WallMeshes[0].CornerCount = 6;

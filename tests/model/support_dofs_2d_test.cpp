@@ -78,14 +78,18 @@ TEST(CountSupportDofs2D, SizesNodalLoadsToTheDegreesOfFreedomKeepingValues) {
   job.NodalLoads[0][4] = 7.0;
   job.CalculateShearWalls = true;
   job.ShearWallCount = 1;
-  job.WallNodeCount = 5;  // three mesh nodes with two translations each
+  job.WallNodeCount = 5;  // three merged mesh nodes, three DOFs each like frame nodes
+  job.WallMeshMerged = true;
   CountSupportDofs2D(job);
   ASSERT_EQ(job.NodalLoads.size(), 2u);
-  for (const auto& row : job.NodalLoads) EXPECT_EQ(row.size(), 3u * 2 + 2 * 3 + 1);
+  for (const auto& row : job.NodalLoads) EXPECT_EQ(row.size(), 3u * 5 + 1);
   EXPECT_EQ(job.NodalLoads[0][4], 7.0);
   EXPECT_EQ(job.NodalLoadCounts[0], 1);
 
   job.CalculateShearWalls = false;  // walls not calculated: the frame's DOFs only
+  EXPECT_EQ(DofCount2D(job), 6);
+  job.CalculateShearWalls = true;  // nor before the meshes are merged
+  job.WallMeshMerged = false;
   EXPECT_EQ(DofCount2D(job), 6);
 }
 

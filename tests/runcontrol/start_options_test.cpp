@@ -58,7 +58,7 @@ TEST_F(StartOptionsTest, EachKindOfJobOpensItsOwnForm) {
          j.CalculateShearWalls = true;
          j.ShearWallCount = 1;
        },
-       false, false, false, true, false, 125, 3730, false},
+       false, false, false, true, true, 125, 3730, false},
       {"walls not calculated", [](Job& j, ProgramState&) { j.ShearWallCount = 1; }, false, false,
        false, true, true, 125, 3730, false},
       {"design option recalculating",

@@ -35,6 +35,7 @@
 #include "draw2d/plot_target_in_use.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
+#include "dynamics/wall_mesher.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -1049,6 +1050,12 @@ GeometryWindow2D* OpenProgramGeometryWindow2D() {
 
 void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui,
                              GeometryInputHooks hooks) {
+  // A new wall mesh is shown whole in an open geometry window.
+  ProgramWallMesher().MeshShown = [] {
+    if (!Form43) return;
+    Form43->ResetZoom2D();
+    Form43->requestRepaint();
+  };
   GeometryWindowServices services;
   services.job = &job;
   services.state = &state;

@@ -1,0 +1,201 @@
+#include "engine2d/wall_assembly_2d.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "dynamics/triangle6_stiffness.h"
+#include "dynamics/wall_mesh_merge.h"
+#include "engine2d/band_solver_2d.h"
+#include "engine2d/dof_numbering_2d.h"
+#include "model/localized_texts.h"
+#include "model/result_vectors.h"
+
+namespace quorv {
+namespace {
+
+std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+bool WallsInSystem2D(const Job& job) {
+  return job.CalculateShearWalls && job.ShearWallCount > 0 && job.WallMeshMerged;
+}
+
+void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
+  const std::int32_t nodes = static_cast<std::int32_t>(CalcNodeCount2D(job));
+  order.NodeOrderLength = std::max(nodes, job.BeamCount) + 50;
+  const std::size_t length = Ix(std::max(order.NodeOrderLength, nodes) + 1);
+  order.NodeOrder.assign(length, 0);
+  order.NodePosition.assign(length, 0);
+  auto place = [&order](std::int32_t node, std::int32_t position) {
+    order.NodeOrder[Ix(position)] = node;
+    order.NodePosition[Ix(node)] = position;
+  };
+  if (!optimise) {
+    for (std::int32_t n = 1; n <= nodes; ++n) place(n, n);
+    return;
+  }
+  // Cuthill-McKee over beams and triangles: the band then follows the
+  // width of a wall, not its node count.
+  std::vector<std::vector<std::int32_t>> adjacent(Ix(nodes) + 1);
+  auto link = [&](std::int32_t a, std::int32_t b) {
+    if (a == b || a < 1 || b < 1 || a > nodes || b > nodes) return;
+    adjacent[Ix(a)].push_back(b);
+    adjacent[Ix(b)].push_back(a);
+  };
+  for (std::int32_t b = 0; b < job.BeamCount && Ix(b) < job.BeamNodes.size(); ++b)
+    link(job.BeamNodes[Ix(b)][0], job.BeamNodes[Ix(b)][1]);
+  for (const auto& total : job.WallNodesTotal)
+    for (const auto& row : total.TriangleNodes)
+      for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t j = i + 1; j < 6; ++j) link(row[i] + 1, row[j] + 1);
+  for (auto& a : adjacent) {
+    std::sort(a.begin(), a.end());
+    a.erase(std::unique(a.begin(), a.end()), a.end());
+  }
+  auto degree = [&](std::int32_t n) { return adjacent[Ix(n)].size(); };
+  std::vector<bool> seen(Ix(nodes) + 1, false);
+  std::int32_t position = 0;
+  std::vector<std::int32_t> byDegree;
+  for (std::int32_t n = 1; n <= nodes; ++n) byDegree.push_back(n);
+  std::stable_sort(byDegree.begin(), byDegree.end(),
+                   [&](std::int32_t a, std::int32_t b) { return degree(a) < degree(b); });
+  for (std::int32_t start : byDegree) {
+    if (seen[Ix(start)]) continue;
+    std::vector<std::int32_t> queue = {start};
+    seen[Ix(start)] = true;
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+      const std::int32_t n = queue[q];
+      place(n, ++position);
+      std::vector<std::int32_t> next;
+      for (std::int32_t m : adjacent[Ix(n)])
+        if (!seen[Ix(m)]) {
+          seen[Ix(m)] = true;
+          next.push_back(m);
+        }
+      std::stable_sort(next.begin(), next.end(),
+                       [&](std::int32_t a, std::int32_t b) { return degree(a) < degree(b); });
+      queue.insert(queue.end(), next.begin(), next.end());
+    }
+  }
+}
+
+std::int32_t WallPositionDifference2D(const Job& job, const TNodeOrder& order) {
+  std::int32_t maxDiff = 0;
+  if (!WallsInSystem2D(job)) return 0;
+  for (const auto& total : job.WallNodesTotal)
+    for (const auto& row : total.TriangleNodes) {
+      std::array<std::int32_t, 6> p{};
+      for (std::size_t k = 0; k < 6; ++k) p[k] = SolvingPosition2D(job, order, row[k] + 1);
+      // Every pair: corner 1 and mid-side node 5 are as far apart as any.
+      const auto [lo, hi] = std::minmax_element(p.begin(), p.end());
+      if (*lo > 0) maxDiff = std::max(maxDiff, *hi - *lo);
+    }
+  return maxDiff;
+}
+
+void AssembleWallStiffness2D(Job& job, ProgramState& state, UserInterface& ui, std::int32_t wall) {
+  if (wall < 1 || Ix(wall - 1) >= job.WallNodesTotal.size()) return;
+  if (state.LogToProgressWindow) ui.AppendLog(Text(2415) + std::to_string(wall));
+  Results& results = state.results;
+  const TNodeOrder& order = results.Engine2D.Renumbering.Order;
+  const std::int64_t hb = 3 * (std::int64_t{results.Engine2D.MaxDiff} + 1);
+  const TWallProperties props =
+      Ix(wall - 1) < job.WallProperties.size() ? job.WallProperties[Ix(wall - 1)] : TWallProperties{};
+  for (const auto& row : job.WallNodesTotal[Ix(wall - 1)].TriangleNodes) {
+    Triangle6Coords coords{};
+    std::array<std::int64_t, 6> base{};
+    bool placed = true;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const auto& c = job.NodeCoords[Ix(row[k])];
+      coords[2 * k] = c[0];
+      coords[2 * k + 1] = c[1];
+      const std::int32_t p = SolvingPosition2D(job, order, row[k] + 1);
+      placed = placed && p > 0;
+      base[k] = 3 * std::int64_t{p - 1};
+    }
+    if (!placed) continue;
+    Triangle6Matrix ke{};
+    StiffnessTriangle6(coords, job.WallPlaneStress, ke, props.Thickness, props.EModulus, props.Poisson);
+    for (std::size_t i = 0; i < 12; ++i)
+      for (std::size_t j = 0; j < 12; ++j) {
+        const std::int64_t r = base[i / 2] + static_cast<std::int64_t>(i % 2);
+        const std::int64_t s = base[j / 2] + static_cast<std::int64_t>(j % 2);
+        // The band holds the upper half: each pair once, in the row of the
+        // smaller position.
+        if (s < r || (s == r && j < i) || s - r >= hb) continue;
+        const std::int64_t at = BandIndex2D(r, s, hb);
+        SetSystemValue(results, at, GetSystemValue(results, at) + ke[12 * i + j]);
+      }
+  }
+}
+
+WallSupports2D WallSupportsOf2D(const Job& job) {
+  WallSupports2D w;
+  if (!WallsInSystem2D(job)) return w;
+  const auto nodes = Ix(CalcNodeCount2D(job));
+  w.Sides = WallSideSupports(job);
+  w.Sides.resize(nodes, {1.1e28, 1.1e28});
+  std::vector<bool> inBeam(nodes, false), inWall(nodes, false);
+  for (std::int32_t b = 0; b < job.BeamCount && Ix(b) < job.BeamNodes.size(); ++b)
+    for (auto n : job.BeamNodes[Ix(b)])
+      if (n >= 1 && Ix(n - 1) < nodes) inBeam[Ix(n - 1)] = true;
+  for (const auto& total : job.WallNodesTotal)
+    for (const auto& row : total.TriangleNodes)
+      for (auto n : row)
+        if (n >= 0 && Ix(n) < nodes) inWall[Ix(n)] = true;
+  w.HoldRotation.assign(nodes, false);
+  w.HoldAll.assign(nodes, false);
+  for (std::size_t n = 0; n < nodes; ++n) {
+    w.HoldRotation[n] = !inBeam[n];
+    w.HoldAll[n] = !inBeam[n] && !inWall[n];
+  }
+  return w;
+}
+
+}  // namespace quorv
+
+namespace quorv {
+
+std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, const Results& results,
+                                                            std::int32_t c) {
+  std::vector<std::array<double, 2>> forces;
+  if (!WallsInSystem2D(job) || c < 0 || Ix(c) >= results.Engine2D.Displacements2D.size())
+    return forces;
+  const std::vector<double>& u = results.Engine2D.Displacements2D[Ix(c)];
+  const TNodeOrder& order = results.Engine2D.Renumbering.Order;
+  forces.assign(Ix(std::max(job.NodeCount, 0)), {0.0, 0.0});
+  for (std::size_t w = 0; w < job.WallNodesTotal.size() && w < Ix(job.ShearWallCount); ++w) {
+    const TWallProperties props = w < job.WallProperties.size() ? job.WallProperties[w] : TWallProperties{};
+    for (const auto& row : job.WallNodesTotal[w].TriangleNodes) {
+      if (std::none_of(row.begin(), row.end(), [&](std::int32_t n) { return n < job.NodeCount; }))
+        continue;
+      Triangle6Coords coords{};
+      std::array<double, 12> d{};
+      for (std::size_t k = 0; k < 6; ++k) {
+        const auto& xy = job.NodeCoords[Ix(row[k])];
+        coords[2 * k] = xy[0];
+        coords[2 * k + 1] = xy[1];
+        const std::int32_t p = SolvingPosition2D(job, order, row[k] + 1);
+        for (std::size_t m = 0; m < 2 && p > 0; ++m) {
+          const std::size_t dof = Ix(3 * std::int64_t{p - 1}) + m;
+          d[2 * k + m] = dof < u.size() ? u[dof] : 0.0;
+        }
+      }
+      Triangle6Matrix ke{};
+      StiffnessTriangle6(coords, job.WallPlaneStress, ke, props.Thickness, props.EModulus, props.Poisson);
+      for (std::size_t k = 0; k < 6; ++k) {
+        if (row[k] >= job.NodeCount) continue;
+        for (std::size_t m = 0; m < 2; ++m) {
+          double f = 0.0;
+          for (std::size_t j = 0; j < 12; ++j) f += ke[12 * (2 * k + m) + j] * d[j];
+          forces[Ix(row[k])][m] += f;
+        }
+      }
+    }
+  }
+  return forces;
+}
+
+}  // namespace quorv
