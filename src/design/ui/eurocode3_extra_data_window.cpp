@@ -103,10 +103,13 @@ CodeDataGridView* TEurocode3ExtraData::MakeGrid(int g, QWidget* parent) {
   views_[static_cast<std::size_t>(g)] = v;
   if (g != GridType) {
     grid.onSelectCell = [this, g](int col, int row) { return model_.CanSelect(g, col, row); };
-    grid.onGetEditText = [this, g](int col, int row) { model_.EditorOpened(g, col, row); };
+    grid.onGetEditText = [this, g](int col, int row) {
+      model_.EditorOpened(g, col, row);
+      UndoButtons();  // the Undo button of a step just recorded
+    };
     grid.onSetEditText = [this, g](int col, int row, const std::string& text) {
       model_.TextEdited(g, col, row, text);
-      Sync();
+      UndoButtons();
     };
   }
   for (int c = 1; c < grid.ColCount(); ++c) {
@@ -368,12 +371,16 @@ void TEurocode3ExtraData::Sync() {
   if (QPushButton* b23 = EqualButton(QStringLiteral("Button23"))) b23->setEnabled(c.threeD || c.outOfPlaneEqualEnabled);
   standard_->setEnabled(static_cast<bool>(StandardSections()) && !c.threeD);
   if (notebook_->currentIndex() != c.page) notebook_->setCurrentIndex(c.page);
+  UndoButtons();
+  for (int g = 0; g <= GridType; ++g) Paint(g);
+  syncing_ = false;
+}
+
+void TEurocode3ExtraData::UndoButtons() {
   for (int g = 0; g <= GridBuckling; ++g) {
     undo_[static_cast<std::size_t>(g)]->setEnabled(model_.History(g).CanUndo());
     redo_[static_cast<std::size_t>(g)]->setEnabled(model_.History(g).CanRedo());
   }
-  for (int g = 0; g <= GridType; ++g) Paint(g);
-  syncing_ = false;
 }
 
 QPushButton* TEurocode3ExtraData::EqualButton(const QString& name) const {
