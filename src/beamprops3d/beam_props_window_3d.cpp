@@ -1211,6 +1211,7 @@ void BeamPropsWindow3D::CheckCodeData() {
     if (job_.ElasticBucklingCheck) failed = CheckEulerBucklingData(job_, links_.ui);
   } else if (!elastic && !timber) {
     failed = CheckEurocode3Data(job_, links_.ui, false);
+    if (failed && links_.reopenEurocode3Window) links_.reopenEurocode3Window();
   } else if (elastic && timber) {
     failed = CheckEurocode5Data(job_, links_.ui);
   }

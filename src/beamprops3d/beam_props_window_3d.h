@@ -68,6 +68,8 @@ struct BeamPropsLinks3D {
   std::function<void()> writePortalFile;
   // Opens the units window when it is not open.
   std::function<void()> openUnitsWindow;
+  // Closes an open Eurocode 3 data window and opens it anew (OK found a gap).
+  std::function<void()> reopenEurocode3Window = {};
 };
 
 // What the boxes and labels show; the window copies it to its controls.
@@ -104,6 +106,8 @@ struct BeamPropsControls3D {
 class BeamPropsWindow3D {
  public:
   BeamPropsWindow3D(Job& job, ProgramState& state, BeamPropsLinks3D links);
+  // The services of the other windows (a window fills in what it offers).
+  BeamPropsLinks3D& Links() { return links_; }
 
   // ---- Opening ------------------------------------------------------------------
   void FormCreate();

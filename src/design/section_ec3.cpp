@@ -178,7 +178,7 @@ void ChannelProperties(const TEC3Section& s, TEC3SectionProperties& p) {
   }
   const Composed c = Compose(pieces);
   const double e = c.y;  // from the web back
-  p.Iy = c.Iy, p.Iz = c.Iz;
+  p.Iy = c.Iy, p.Iz = c.Iz, p.Ez = e;
   p.WelZ = std::min(p.Iz / e, p.Iz / (b - e));
   p.It = (2.0 * tf * tf * tf * (b - tw / 2) + tw * tw * tw * (h - tf)) / 3.0;
   const double bm = b - tw / 2, hm = h - tf;

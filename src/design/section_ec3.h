@@ -37,6 +37,7 @@ struct TEC3SectionProperties {
   double WelZ = 0.0;  // weak-axis elastic modulus
   double WplZ = 0.0;  // weak-axis plastic modulus
   double Iw = 0.0;    // warping constant
+  double Ez = 0.0;    // U: centroid from the back of the web
 };
 
 // The properties of an I or H, rectangular hollow, U or solid rectangular

@@ -23,6 +23,7 @@
 
 #include "beamprops2d/design_list_file.h"
 #include "beamprops2d/ui/generation_window_2d.h"
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/check_mark_delegate.h"
@@ -96,7 +97,14 @@ void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> si
 
 TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  SpreadsheetLink& link, QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), link_(link), model_(job, ui, owned_, &link) {
+    : InputWindow(job, state, ui, host, parent),
+      owned_(MakeCodeDataWindows(job, ui, this)),
+      link_(link),
+      model_(job, ui, *owned_, &link) {
+  TEurocode3ExtraData::StandardSections() = [&job, &ui](TEurocode3ExtraData& window) {
+    if (Form12 && job.FrameMode != FrameMode3D)
+      OpenGenerationWindow(job, ui, *Form12, Eurocode3GenerationRefresh(), &window, true);
+  };
   setObjectName("Form12");
   setWindowTitle(TextQ(763));
   setToolTip(TextQ(764));
@@ -619,7 +627,7 @@ void TForm12::Sync() {
                                  : c.way == WayEurocode5 ? OwnedWindow::Eurocode5Data
                                                          : OwnedWindow::EulerData;
   codeDataButton_->setText(TextQ(c.codeDataButtonTextNo));
-  codeDataButton_->setEnabled(c.codeDataButtonEnabled && owned_.Available(codeWindow));
+  codeDataButton_->setEnabled(c.codeDataButtonEnabled && owned_->Available(codeWindow));
   codeDataLabel_->setText(TextQ(c.codeDataLabelTextNo));
   codeDataLabel_->setEnabled(c.codeDataLabelEnabled);
   eurocodePicture_->setVisible(c.eurocodePictureVisible);
@@ -745,8 +753,7 @@ void TForm12::closeEvent(QCloseEvent* event) {
 void TForm12::OpenGeneration() {
   // The generation window writes into the job: it starts from the grid as typed.
   model_.BitBtn4Click();
-  static GenerationRefresh noCodeDataWindows;
-  OpenGenerationWindow(job_, ui_, *this, noCodeDataWindows, this, false);
+  OpenGenerationWindow(job_, ui_, *this, Eurocode3GenerationRefresh(), this, false);
 }
 
 void TForm12::FormClose() {

@@ -76,7 +76,8 @@ class TForm12 : public InputWindow {
   void WireGrid(InputGridView* view);
   void ShowBlink();
 
-  NoOwnedWindows owned_;
+  // The code-data windows this one opens and owns.
+  std::unique_ptr<OwnedWindows> owned_;
   SpreadsheetLink& link_;
   BeamPropsWindow model_;
   QTabWidget* notebook_ = nullptr;

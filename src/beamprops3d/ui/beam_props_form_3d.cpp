@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/check_mark_delegate.h"
 #include "input2d/ui/input_grid_view.h"
@@ -108,6 +109,10 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
                        [] { return false; },
                        // Rewriting the portal file comes with the portal tools.
                        [] {}, [] {}});  // the units window comes later
+  // The Eurocode 3 data window, owned by this window, opens anew on a gap.
+  model_->Links().reopenEurocode3Window = [this, &job, &ui] {
+    OpenEurocode3ExtraData(job, ui, false, this);
+  };
   model_->onPageForced = [this] {
     if (!syncing_) Sync();
   };
