@@ -661,7 +661,7 @@ void TForm12::Sync() {
   const OwnedWindow listWindow = c.way == WayEurocode3   ? OwnedWindow::Eurocode3Data
                                  : c.way == WayEurocode5 ? OwnedWindow::TimberDesignList
                                                          : OwnedWindow::DesignListOutOfPlane;
-  extraData_->setEnabled(c.extraDataEnabled && owned_.Available(listWindow));
+  extraData_->setEnabled(c.extraDataEnabled && owned_->Available(listWindow));
   views_[PageDesignList]->setEditTriggers(c.designListEditing ? QAbstractItemView::AllEditTriggers
                                                               : QAbstractItemView::NoEditTriggers);
   extraData_->setText(TextQ(c.extraDataTextNo));

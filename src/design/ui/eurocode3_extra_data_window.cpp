@@ -533,7 +533,9 @@ class CodeDataWindows : public OwnedWindows {
       : job_(job), ui_(ui), owner_(owner), pages_(owner) {}
   void Open(OwnedWindow kind) override {
     if (kind == OwnedWindow::Eurocode3Data) {
-      TEurocode3ExtraData* w = OpenEurocode3ExtraData(job_, ui_, false, owner_);
+      // The design list's code-data button opens the same window on the list.
+      const bool designList = Form12 && Form12->Model().CodeDataForDesignList;
+      TEurocode3ExtraData* w = OpenEurocode3ExtraData(job_, ui_, designList, owner_);
       w->Model().propertyPages = [this]() -> PropertyPages* {
         return Form12 ? &pages_ : nullptr;
       };
