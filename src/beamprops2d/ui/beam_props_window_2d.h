@@ -12,6 +12,7 @@
 
 #include "beamprops2d/beam_props_window.h"
 #include "input2d/ui/input_window.h"
+#include "shell/ui/units_window_command.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -24,6 +25,21 @@ class QTabWidget;
 class QTimer;
 
 namespace quorv {
+
+// Of the windows the beam-properties window opens, the units window exists.
+class UnitsOwnedWindow : public NoOwnedWindows {
+ public:
+  void Open(OwnedWindow kind) override {
+    if (kind == OwnedWindow::Units) OpenUnitsWindow();
+  }
+  bool IsOpen(OwnedWindow kind) const override {
+    return kind == OwnedWindow::Units && UnitsWindowOpen();
+  }
+  void Close(OwnedWindow kind) override {
+    if (kind == OwnedWindow::Units) CloseUnitsWindow();
+  }
+  bool Available(OwnedWindow kind) const override { return kind == OwnedWindow::Units; }
+};
 
 class InputGridView;
 class SpreadsheetLink;
@@ -74,7 +90,7 @@ class TForm12 : public InputWindow {
   void WireGrid(InputGridView* view);
   void ShowBlink();
 
-  NoOwnedWindows owned_;
+  UnitsOwnedWindow owned_;
   SpreadsheetLink& link_;
   BeamPropsWindow model_;
   QTabWidget* notebook_ = nullptr;
