@@ -27,8 +27,6 @@ struct UnitsWindowServices {
 };
 
 class TQV2_Eenheden : public QWidget {
-  Q_OBJECT
-
  public:
   static constexpr int HelpContext = 1153;
 

@@ -22,6 +22,12 @@ void InstallUnitsWindow(MainWindow& main, Job& job, ProgramState& state, UserInt
     auto* window = new TQV2_Eenheden(job, state, ui, services);
     QV2_Eenheden = window;
     m->PlaceChildWindow(window);
+    // A fixed frame with its system menu and a minimise button only.
+    if (QWidget* frame = window->parentWidget()) {
+      frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint);
+      frame->show();
+    }
     window->RestorePlacement();
   };
   main.RegisterWindowCommand(
