@@ -382,39 +382,43 @@ bool SplitAllowed(const Job& job, std::int32_t index, double x, bool is3D, EndPo
   return e.Length > 0.0;
 }
 
-// The new node at distance x along the beam's axis, with fresh per-node data;
-// the split beam ends there and the new beam runs from it to the former node
-// J. Returns the new beam's index.
-Index AddNodeAndBeam(Job& job, Index b, double x, const EndPoints& e, bool is3D) {
+// The new node at distance x along the beam's axis, with fresh per-node data
+// (or, for `existing` above 0, that node); the split beam ends there and the
+// new beam runs from it to the former node J. Returns the new beam's index.
+Index AddNodeAndBeam(Job& job, Index b, double x, const EndPoints& e, bool is3D,
+                     std::int32_t existing = 0) {
   const NodeNumber formerJ = job.BeamNodes[b][1];
-  job.NodeCount += 1;
-  SetNodeArrayLengths(job);
-  SetCaseArrayLengths(job);
-  const Index node = Len(job.NodeCount);
-  std::array<double, 3> p{};
-  for (Index k = 0; k < 3; ++k) p[k] = e.I[k] + (x / e.Length) * (e.J[k] - e.I[k]);
-  if (!is3D) p[2] = 0.0;
-  job.NodeCoords[node - 1] = p;
-  std::array<double, 6> freeRow;
-  freeRow.fill(FreeMarker);
-  job.NodeSupports[node] = freeRow;
-  job.NodeRollSupport[node - 1] = false;
-  if (node < job.NodeRollSupport.size()) job.NodeRollSupport[node] = false;
-  job.NodeRollAngle[node] = 0.0;
-  job.NodeMasses[node - 1] = {};
-  job.NodeDeviations[node - 1] = {};
-  // The copy of the entered coordinates follows the new node: the geometry
-  // window writes it back on closing in a non-linear job.
-  job.DeviatedCoords[node - 1] = {p[0], p[1]};
-  const Index dof = Len(job.NodeDofCount());
-  for (auto& row : job.NodalLoads)
-    for (Index d = 0; d < dof && dof * (node - 1) + d < row.size(); ++d) row[dof * (node - 1) + d] = 0.0;
-  for (auto& row : job.NodalLoadsPresent)
-    for (Index d = 0; d < dof && dof * (node - 1) + d < row.size(); ++d) row[dof * (node - 1) + d] = false;
-  if (job.CalcSupports.size() < node + 1) job.CalcSupports.resize(node + 1);
-  if (job.CalcRollAngle.size() < node + 1) job.CalcRollAngle.resize(node + 1);
-  job.CalcSupports[node] = freeRow;
-  job.CalcRollAngle[node] = 0.0;
+  Index node = Len(existing);
+  if (existing <= 0) {
+    job.NodeCount += 1;
+    SetNodeArrayLengths(job);
+    SetCaseArrayLengths(job);
+    node = Len(job.NodeCount);
+    std::array<double, 3> p{};
+    for (Index k = 0; k < 3; ++k) p[k] = e.I[k] + (x / e.Length) * (e.J[k] - e.I[k]);
+    if (!is3D) p[2] = 0.0;
+    job.NodeCoords[node - 1] = p;
+    std::array<double, 6> freeRow;
+    freeRow.fill(FreeMarker);
+    job.NodeSupports[node] = freeRow;
+    job.NodeRollSupport[node - 1] = false;
+    if (node < job.NodeRollSupport.size()) job.NodeRollSupport[node] = false;
+    job.NodeRollAngle[node] = 0.0;
+    job.NodeMasses[node - 1] = {};
+    job.NodeDeviations[node - 1] = {};
+    // The copy of the entered coordinates follows the new node: the geometry
+    // window writes it back on closing in a non-linear job.
+    job.DeviatedCoords[node - 1] = {p[0], p[1]};
+    const Index dof = Len(job.NodeDofCount());
+    for (auto& row : job.NodalLoads)
+      for (Index d = 0; d < dof && dof * (node - 1) + d < row.size(); ++d) row[dof * (node - 1) + d] = 0.0;
+    for (auto& row : job.NodalLoadsPresent)
+      for (Index d = 0; d < dof && dof * (node - 1) + d < row.size(); ++d) row[dof * (node - 1) + d] = false;
+    if (job.CalcSupports.size() < node + 1) job.CalcSupports.resize(node + 1);
+    if (job.CalcRollAngle.size() < node + 1) job.CalcRollAngle.resize(node + 1);
+    job.CalcSupports[node] = freeRow;
+    job.CalcRollAngle[node] = 0.0;
+  }
 
   job.BeamNodes[b][1] = static_cast<NodeNumber>(node);
   job.BeamCount += 1;
@@ -423,6 +427,32 @@ Index AddNodeAndBeam(Job& job, Index b, double x, const EndPoints& e, bool is3D)
   const Index nb = Len(job.BeamCount - 1);
   job.BeamNodes[nb] = {static_cast<NodeNumber>(node), formerJ};
   return nb;
+}
+
+// The connection at the former node J moves with that node to the new beam;
+// the two parts meet rigidly at the split point, so a beam hinged at J is
+// still hinged there and not in the middle.
+void ShareEndConnections(Job& job, Index b, Index nb, bool is3D) {
+  if (is3D) {
+    auto& codes = job.BeamHingeCodes3D;
+    if (codes.size() <= nb) codes.resize(nb + 1);
+    codes[nb] = {'V', codes[b].CodeJ};
+    codes[b].CodeJ = 'V';
+    return;
+  }
+  auto& ends = job.BeamEndStiffness2D;
+  if (ends.size() <= nb) ends.resize(nb + 1, RigidBeamEnds2D());
+  TBeamEndStiffness2D& own = ends[b];
+  TBeamEndStiffness2D added = RigidBeamEnds2D();
+  added.FlexuralJ = own.FlexuralJ;
+  added.AxialJ = own.AxialJ;
+  added.ReconnectedJ = own.ReconnectedJ;
+  added.PlasticHingeJ = own.PlasticHingeJ;
+  own.FlexuralJ = FreeMarker;
+  own.AxialJ = FreeMarker;
+  own.ReconnectedJ = false;
+  own.PlasticHingeJ = false;
+  ends[nb] = added;
 }
 
 // Both parts on the former axis: the shortened beam ends at the new node
@@ -847,9 +877,8 @@ void CopyBeamRow3D(Job& job, std::int32_t count, std::int32_t src, std::int32_t 
          k.BucklingRatioByProgram, k.BucklingRatioOut, k.InertiaOutOfPlane,
          k.TimberTorsionInertia, k.LateralBucklingRatio);
 
-  // The new node of a split is node NodeCount: free in all six components.
-  if (job.NodeSupports.size() < Len(job.NodeCount) + 1) job.NodeSupports.resize(Len(job.NodeCount) + 1);
-  if (job.NodeCount >= 1) job.NodeSupports[Len(job.NodeCount)].fill(FreeMarker);
+  // The supports of a node are freed only by the operation that made it:
+  // node NodeCount may be a real, supported node.
   if (job.BeamEndStiffness2D.size() < n) job.BeamEndStiffness2D.resize(n, RigidBeamEnds2D());
   if (job.BeamEccentricities.size() < n) job.BeamEccentricities.resize(n);
   job.BeamEccentricities[d] = {};
@@ -882,52 +911,103 @@ void SplitArbitraryLoads3D(Job& job, std::int32_t caseIndex, std::int32_t index,
   job.ArbitraryLoads3D[Len(caseIndex)] = std::move(work);
 }
 
-bool SplitBeam2D(Job& job, std::int32_t index, double x) {
-  EndPoints e;
-  if (!SplitAllowed(job, index, x, false, e)) return false;
+namespace {
+
+// The split of beam index b at distance x from its end point at I, at a new
+// node or, for `existing` above 0, at that node. Works on a copy, so that a
+// failure leaves the job as it was.
+bool SplitAt(Job& job, Index b, double x, const EndPoints& e, bool is3D, std::int32_t existing) {
   try {
     Job work = job;
-    const Index b = Len(index);
-    const Index nb = AddNodeAndBeam(work, b, x, e, false);
-    CopyBeamRow2D(work, work.BeamCount + 1, index, static_cast<std::int32_t>(nb), e.Length, x);
-    work.BeamEndStiffness2D[nb] = RigidBeamEnds2D();
-    ShareOffsets(work, b, nb, false);
-    EndPoints shortened;
-    BeamEnds(work, b, false, shortened);
-    if (work.StaticCalculation && work.InfluenceLineCount <= 0) {
-      if (work.SpringBeamsPresent) SplitSpringBeam(work, b, nb, false);
-      SplitLoads2D(work, b, nb, e.Length, shortened.Length);
+    const Index nb = AddNodeAndBeam(work, b, x, e, is3D, existing);
+    const std::int32_t index = static_cast<std::int32_t>(b);
+    if (is3D) {
+      work.BeamPlotState3D[nb].Visible = true;
+      CopyBeamRow3D(work, work.BeamCount + 1, index, work.BeamCount);
+    } else {
+      CopyBeamRow2D(work, work.BeamCount + 1, index, static_cast<std::int32_t>(nb), e.Length, x);
     }
-    ListBeamEndReleases2D(work);
+    ShareEndConnections(work, b, nb, is3D);
+    ShareOffsets(work, b, nb, is3D);
+    EndPoints shortened;
+    BeamEnds(work, b, is3D, shortened);
+    if (is3D) {
+      SplitLoads3D(work, b, nb, e.Length, shortened.Length);
+    } else {
+      if (work.StaticCalculation && work.InfluenceLineCount <= 0) {
+        if (work.SpringBeamsPresent) SplitSpringBeam(work, b, nb, false);
+        SplitLoads2D(work, b, nb, e.Length, shortened.Length);
+      }
+      ListBeamEndReleases2D(work);
+    }
     job = std::move(work);
     return true;
   } catch (...) {
     return false;
   }
+}
+
+// The distance from the end point at I of beam index b to the projection of
+// point p on its axis, when the projection lies strictly inside the beam.
+bool DistanceInside(const EndPoints& e, const std::array<double, 3>& p, double& x) {
+  double dot = 0.0;
+  for (Index k = 0; k < 3; ++k) dot += (p[k] - e.I[k]) * (e.J[k] - e.I[k]);
+  x = dot / e.Length;
+  return std::isfinite(x) && x > 0.0 && x < e.Length;
+}
+
+bool SplitAtNode(Job& job, std::int32_t beam, std::int32_t node, bool is3D) {
+  EndPoints e;
+  if (beam < 1 || !SplitAllowed(job, beam - 1, 0.0, is3D, e)) return false;
+  if (!ValidNode(job, node) || job.BeamCount >= MaxBeamCount) return false;
+  const Index b = Len(beam - 1);
+  if (job.BeamNodes[b][0] == node || job.BeamNodes[b][1] == node) return false;
+  std::array<double, 3> p = job.NodeCoords[Len(node - 1)];
+  if (!is3D) p[2] = 0.0;
+  double x = 0.0;
+  if (!DistanceInside(e, p, x)) return false;
+  return SplitAt(job, b, x, e, is3D, node);
+}
+
+bool SplitAtPoint(Job& job, std::int32_t first, std::int32_t second, std::array<double, 3> p,
+                  bool is3D) {
+  EndPoints e;
+  if (first < 1 || second < 1 || second > job.BeamCount) return false;
+  if (!SplitAllowed(job, first - 1, 0.0, is3D, e)) return false;
+  if (!is3D) p[2] = 0.0;
+  double x = 0.0;
+  if (!DistanceInside(e, p, x)) return false;
+  return SplitAt(job, Len(first - 1), x, e, is3D, 0);
+}
+
+}  // namespace
+
+bool SplitBeam2D(Job& job, std::int32_t index, double x) {
+  EndPoints e;
+  if (!SplitAllowed(job, index, x, false, e)) return false;
+  return SplitAt(job, Len(index), x, e, false, 0);
 }
 
 bool SplitBeam3D(Job& job, std::int32_t index, double x) {
   EndPoints e;
   if (!SplitAllowed(job, index, x, true, e)) return false;
-  try {
-    Job work = job;
-    const Index b = Len(index);
-    const Index nb = AddNodeAndBeam(work, b, x, e, true);
-    work.BeamPlotState3D[nb].Visible = true;
-    CopyBeamRow3D(work, work.BeamCount + 1, index, work.BeamCount);
-    ShareOffsets(work, b, nb, true);
-    EndPoints shortened;
-    BeamEnds(work, b, true, shortened);
-    SplitLoads3D(work, b, nb, e.Length, shortened.Length);
-    job = std::move(work);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  return SplitAt(job, Len(index), x, e, true, 0);
 }
 
-CrossingSearchResult CheckCrossingBeams2D(Job&, UserInterface&, bool, std::int32_t) { return {}; }
-CrossingSearchResult CheckCrossingBeams3D(Job&, UserInterface&, bool, std::int32_t) { return {}; }
+bool SplitBeamAtNode2D(Job& job, std::int32_t beam, std::int32_t node) {
+  return SplitAtNode(job, beam, node, false);
+}
+bool SplitBeamAtNode3D(Job& job, std::int32_t beam, std::int32_t node) {
+  return SplitAtNode(job, beam, node, true);
+}
+bool SplitBeamAtPoint2D(Job& job, std::int32_t firstBeam, std::int32_t secondBeam,
+                        const std::array<double, 3>& p) {
+  return SplitAtPoint(job, firstBeam, secondBeam, p, false);
+}
+bool SplitBeamAtPoint3D(Job& job, std::int32_t firstBeam, std::int32_t secondBeam,
+                        const std::array<double, 3>& p) {
+  return SplitAtPoint(job, firstBeam, secondBeam, p, true);
+}
 
 double BeamEndPointLength(const Job& job, std::int32_t beam) {
   EndPoints e;

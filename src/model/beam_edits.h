@@ -15,6 +15,7 @@
 // false then.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/job.h"
@@ -45,7 +46,8 @@ bool DeleteBeam3D(Job& job, ProgramState& state, std::int32_t oldCount, std::int
 // Splits the beam with index `index` (number - 1) at distance `x` from its
 // end at node I: a new node NodeCount + 1 on the beam's axis, the beam ending
 // there, and a new beam BeamCount + 1 from the new node to the former node J
-// with a copy of the beam's data. Both parts stay on the former axis when
+// with a copy of the beam's data. The connection at the former node J goes
+// with it to the new beam; the parts meet rigidly at the new node. Both parts stay on the former axis when
 // the beam has eccentric ends: the shortened beam ends at the new node
 // without offset, the new beam starts there without offset and keeps the
 // former offset at J. The loads are shared out so that the frame carries
@@ -63,9 +65,9 @@ bool SplitBeam3D(Job& job, std::int32_t index, double x);
 void CopyBeamRow2D(Job& job, std::int32_t count, std::int32_t src, std::int32_t dst, double l,
                    double x);
 // As CopyBeamRow2D for a 3D beam, with `dst` the destination's number
-// (1-based). Besides the copy: the supports of node NodeCount are freed, the
-// destination's offsets cleared, and a spring-supported source makes the
-// destination spring-supported with its moduli.
+// (1-based). Besides the copy: the destination's offsets are cleared, and a
+// spring-supported source makes the destination spring-supported with its
+// moduli. The supports of a node the caller creates are the caller's to free.
 void CopyBeamRow3D(Job& job, std::int32_t count, std::int32_t src, std::int32_t dst);
 
 // The 3D arbitrary loads of base case `caseIndex` (0-based) when beam index
@@ -74,18 +76,23 @@ void CopyBeamRow3D(Job& job, std::int32_t count, std::int32_t src, std::int32_t 
 void SplitArbitraryLoads3D(Job& job, std::int32_t caseIndex, std::int32_t index,
                            std::int32_t newIndex, double l, double l1);
 
-// The search for beams that cross without a node and for nodes that lie on
-// a beam. It finds nothing yet; a beam whose nodes lie outside the node list
-// is passed over.
-struct CrossingSearchResult {
-  bool Found = false;
-  std::int32_t Beam1 = 0;
-  std::int32_t Beam2 = 0;
-};
-CrossingSearchResult CheckCrossingBeams2D(Job& job, UserInterface& ui, bool fromBeamWindow,
-                                          std::int32_t beam);
-CrossingSearchResult CheckCrossingBeams3D(Job& job, UserInterface& ui, bool fromBeamWindow,
-                                          std::int32_t beam);
+// Splits beam `beam` (1-based) at the existing node `node` that lies on it,
+// as SplitBeam2D/3D does at the distance of the node's projection: the beam
+// keeps node I and ends at the node, the new beam BeamCount + 1 runs from
+// the node to the former node J. Refused (nothing changes): an end node of
+// the beam, a projection outside the beam, a beam of length 0, or the split
+// refusals above.
+bool SplitBeamAtNode2D(Job& job, std::int32_t beam, std::int32_t node);
+bool SplitBeamAtNode3D(Job& job, std::int32_t beam, std::int32_t node);
+
+// Splits beam `firstBeam` (1-based) at point p (Z ignored in 2D) with a new
+// node, p given on the beam's axis between its end points. The second beam
+// is split at the new node afterwards by the crossing search and keeps its
+// own properties. Refused as SplitBeamAtNode2D/3D.
+bool SplitBeamAtPoint2D(Job& job, std::int32_t firstBeam, std::int32_t secondBeam,
+                        const std::array<double, 3>& p);
+bool SplitBeamAtPoint3D(Job& job, std::int32_t firstBeam, std::int32_t secondBeam,
+                        const std::array<double, 3>& p);
 
 // The length of beam `beam` (1-based) between its end points: its nodes'
 // coordinates plus, when the job's eccentric connections are present

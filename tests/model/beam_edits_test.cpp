@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "model/program_state.h"
+#include "model/support_dofs_2d.h"
 
 namespace quorv {
 namespace {
@@ -314,8 +316,10 @@ TEST(SplitBeam2D, NewNodeAndBeamOfTheMiddleBeam) {
   EXPECT_EQ(job.NodeSupports[4][0], 0.0);
   EXPECT_EQ(job.BeamProps.PropertyRows[5][0], 103.0);
   EXPECT_EQ(job.BeamProps.Descriptions[5], "B3");
-  EXPECT_EQ(job.BeamEndStiffness2D[5], RigidBeamEnds2D());
-  EXPECT_EQ(job.BeamEndStiffness2D[2].FlexuralJ, 0.0);  // the split beam keeps its record
+  // The hinge at the former node J goes with that node to the new beam.
+  EXPECT_EQ(job.BeamEndStiffness2D[2], RigidBeamEnds2D());
+  EXPECT_EQ(job.BeamEndStiffness2D[5].FlexuralJ, 0.0);
+  EXPECT_EQ(job.BeamEndStiffness2D[5].FlexuralI, FreeMarker);
 }
 
 // The geometry window of a non-linear job writes the copy of the entered
@@ -547,7 +551,8 @@ TEST(SplitBeam3D, DistributedAndPointLoadsAndTheSpringBeam) {
   EXPECT_DOUBLE_EQ(job.NodeCoords[2][1], 3.0);
   EXPECT_DOUBLE_EQ(job.NodeCoords[2][2], 4.0);
   EXPECT_EQ(job.BeamNodes[1], (std::array<NodeNumber, 2>{3, 2}));
-  EXPECT_EQ(job.BeamHingeCodes3D[1], (TBeamHingeCodes3D{'1', '2'}));
+  EXPECT_EQ(job.BeamHingeCodes3D[0], (TBeamHingeCodes3D{'1', 'V'}));
+  EXPECT_EQ(job.BeamHingeCodes3D[1], (TBeamHingeCodes3D{'V', '2'}));
   EXPECT_EQ(job.BeamProps.Moduli3D[1][4], 5.0);
   EXPECT_TRUE(job.BeamPlotState3D[1].Visible);
   EXPECT_EQ(job.NodeSupports[3][5], FreeMarker);
@@ -588,6 +593,97 @@ TEST(SplitArbitraryLoads3D, EachDirectionIsCutWithItsFlag) {
   EXPECT_EQ(own.ShearCentreDistance, 0.05);
   EXPECT_EQ(added.ShearCentreDistance, 0.0);
   EXPECT_EQ(job.ArbitraryLoads3D[0].Directions[0][1], WilStaafBelTypN3D{});
+}
+
+// ---- Splitting at a node and at a point ---------------------------------------------
+
+// A 10 m beam from node 2 to node 3 with node 1 at 4 m on it: node 1 has a
+// lower number than the beam's node I.
+Job BeamWithNodeOnIt(bool is3D) {
+  Job job;
+  if (is3D) job.FrameMode = FrameMode3D;
+  job.NodeCount = 3;
+  job.BeamCount = 1;
+  SetNodeArrayLengths(job);
+  SetBeamArrayLengths(job);
+  SetCaseArrayLengths(job);
+  job.NodeCoords[0] = {4.0, 0.0, 0.0};
+  job.NodeCoords[1] = {0.0, 0.0, 0.0};
+  job.NodeCoords[2] = {10.0, 0.0, 0.0};
+  job.BeamNodes[0] = {2, 3};
+  job.BeamProps.Prismatic[1] = true;
+  job.BeamEndStiffness2D[0] = RigidBeamEnds2D();
+  job.BeamProps.PropertyRows[0][0] = 210.0;
+  return job;
+}
+
+TEST(SplitBeamAtNode2D, TheBeamKeepsNodeIAndTheLoadsBeyondMove) {
+  Job job = BeamWithNodeOnIt(false);
+  AddPoint(job, 0, 1, 7.0, 5.0);
+  ASSERT_TRUE(SplitBeamAtNode2D(job, 1, 1));
+  EXPECT_EQ(job.NodeCount, 3);
+  ASSERT_EQ(job.BeamCount, 2);
+  EXPECT_EQ(job.BeamNodes[0], (std::array<NodeNumber, 2>{2, 1}));
+  EXPECT_EQ(job.BeamNodes[1], (std::array<NodeNumber, 2>{1, 3}));
+  EXPECT_EQ(job.PointLoads[0].Beam[0], 2);
+  EXPECT_DOUBLE_EQ(job.PointLoads[0].Distance[0], 3.0);
+  EXPECT_EQ(job.BeamProps.PropertyRows[1][0], 210.0);
+  EXPECT_TRUE(job.BeamProps.Prismatic[2]);
+}
+
+TEST(SplitBeamAtNode3D, ASupportedNodeKeepsItsSupport) {
+  Job job = BeamWithNodeOnIt(true);
+  job.NodeCoords[0] = {4.0, 0.0, 0.0};
+  // Node 3, the last node, is a supported end of the beam; node 1 is fixed too.
+  job.NodeSupports[3] = {0, 0, 0, 0, 0, 0};
+  job.NodeSupports[1] = {0, 0, 0, FreeMarker, FreeMarker, FreeMarker};
+  ASSERT_TRUE(SplitBeamAtNode3D(job, 1, 1));
+  EXPECT_EQ(job.NodeSupports[3], (std::array<double, 6>{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(job.NodeSupports[1][0], 0.0);
+}
+
+TEST(SplitBeamAtNode2D, RefusedSplitsChangeNothing) {
+  Job job = BeamWithNodeOnIt(false);
+  const Job before = job;
+  EXPECT_FALSE(SplitBeamAtNode2D(job, 1, 2));  // its own end node
+  EXPECT_FALSE(SplitBeamAtNode2D(job, 1, 4));  // no such node
+  EXPECT_FALSE(SplitBeamAtNode2D(job, 2, 1));  // no such beam
+  job.NodeCoords[0] = {12.0, 0.0, 0.0};
+  EXPECT_FALSE(SplitBeamAtNode2D(job, 1, 1));  // beyond the beam
+  job.NodeCoords[0] = {4.0, 0.0, 0.0};
+  job.NodeCoords[2] = {0.0, 0.0, 0.0};
+  EXPECT_FALSE(SplitBeamAtNode2D(job, 1, 1));  // a beam of length 0
+  EXPECT_FALSE(SplitBeamAtPoint2D(job, 1, 1, {0.0, 0.0, 0.0}));
+  job.NodeCoords[2] = {10.0, 0.0, 0.0};
+  EXPECT_FALSE(SplitBeamAtPoint2D(job, 1, 1, {-1.0, 0.0, 0.0}));
+  EXPECT_EQ(job, before);
+}
+
+TEST(SplitBeam2D, AHingeAtJStaysAtTheFormerNodeJ) {
+  Job job = Beam10();
+  job.BeamEndStiffness2D[0].FlexuralJ = 0.0;
+  job.BeamEndStiffness2D[0].ReconnectedJ = true;
+  ListBeamEndReleases2D(job);
+  ASSERT_TRUE(SplitBeam2D(job, 0, 4.0));
+  EXPECT_EQ(job.BeamEndStiffness2D[0], RigidBeamEnds2D());
+  TBeamEndStiffness2D hinged = RigidBeamEnds2D();
+  hinged.FlexuralJ = 0.0;
+  hinged.ReconnectedJ = true;
+  EXPECT_EQ(job.BeamEndStiffness2D[1], hinged);
+  ASSERT_EQ(job.HingeCount, 1);
+  EXPECT_EQ(job.HingeList[0], (THingeEntry{2, 2}));
+}
+
+TEST(SplitBeam3D, HingeCodesAtJGoToTheNewBeam) {
+  for (const auto& [codes, own, added] :
+       {std::tuple{TBeamHingeCodes3D{'1', 'V'}, TBeamHingeCodes3D{'1', 'V'}, TBeamHingeCodes3D{'V', 'V'}},
+        std::tuple{TBeamHingeCodes3D{'V', '7'}, TBeamHingeCodes3D{'V', 'V'}, TBeamHingeCodes3D{'V', '7'}}}) {
+    Job job = BeamWithNodeOnIt(true);
+    job.BeamHingeCodes3D[0] = codes;
+    ASSERT_TRUE(SplitBeam3D(job, 0, 4.0));
+    EXPECT_EQ(job.BeamHingeCodes3D[0], own);
+    EXPECT_EQ(job.BeamHingeCodes3D[1], added);
+  }
 }
 
 }  // namespace

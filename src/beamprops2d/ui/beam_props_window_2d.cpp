@@ -98,7 +98,7 @@ void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> si
 TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  SpreadsheetLink& link, QWidget* parent)
     : InputWindow(job, state, ui, host, parent),
-      owned_(MakeCodeDataWindows(job, ui, this)),
+      owned_(std::make_unique<Form12OwnedWindows>(MakeCodeDataWindows(job, ui, this))),
       link_(link),
       model_(job, ui, *owned_, &link) {
   TEurocode3ExtraData::StandardSections() = [&job, &ui](TEurocode3ExtraData& window) {

@@ -12,6 +12,7 @@
 
 #include "beamprops2d/beam_props_window.h"
 #include "input2d/ui/input_window.h"
+#include "shell/ui/units_window_command.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -24,6 +25,35 @@ class QTabWidget;
 class QTimer;
 
 namespace quorv {
+
+// The windows the beam-properties window opens: the units window here, the
+// code-data windows through `codeData`.
+class Form12OwnedWindows : public OwnedWindows {
+ public:
+  explicit Form12OwnedWindows(std::unique_ptr<OwnedWindows> codeData)
+      : codeData_(std::move(codeData)) {}
+  void Open(OwnedWindow kind) override {
+    if (kind == OwnedWindow::Units)
+      OpenUnitsWindow();
+    else
+      codeData_->Open(kind);
+  }
+  bool IsOpen(OwnedWindow kind) const override {
+    return kind == OwnedWindow::Units ? UnitsWindowOpen() : codeData_->IsOpen(kind);
+  }
+  void Close(OwnedWindow kind) override {
+    if (kind == OwnedWindow::Units)
+      CloseUnitsWindow();
+    else
+      codeData_->Close(kind);
+  }
+  bool Available(OwnedWindow kind) const override {
+    return kind == OwnedWindow::Units || codeData_->Available(kind);
+  }
+
+ private:
+  std::unique_ptr<OwnedWindows> codeData_;
+};
 
 class InputGridView;
 class SpreadsheetLink;
@@ -76,7 +106,7 @@ class TForm12 : public InputWindow {
   void WireGrid(InputGridView* view);
   void ShowBlink();
 
-  // The code-data windows this one opens and owns.
+  // The units and code-data windows this one opens and owns.
   std::unique_ptr<OwnedWindows> owned_;
   SpreadsheetLink& link_;
   BeamPropsWindow model_;

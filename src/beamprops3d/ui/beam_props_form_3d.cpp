@@ -25,6 +25,7 @@
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "shell/ui/units_window_command.h"
 #include "input3d/grid_window_rules.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
@@ -108,7 +109,7 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
       BeamPropsLinks3D{ui, View3D(), &link, [h] { return h->PortalToolOpen() || h->PlaneToolOpen(); },
                        [] { return false; },
                        // Rewriting the portal file comes with the portal tools.
-                       [] {}, [] {}});  // the units window comes later
+                       [] {}, [] { OpenUnitsWindow(); }});
   // The Eurocode 3 data window, owned by this window, opens anew on a gap.
   model_->Links().reopenEurocode3Window = [this, &job, &ui] {
     OpenEurocode3ExtraData(job, ui, false, this);

@@ -15,6 +15,7 @@
 #include "input2d/grid_spreadsheet.h"
 #include "input2d/node_edits.h"
 #include "input2d/ui/beam_tool_windows.h"
+#include "input2d/ui/crossing_search_windows.h"
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "jobfile/spreadsheet_link.h"
@@ -575,9 +576,9 @@ void TForm2::BitBtn1Click() {
   }
   host_.Items().SetItemChecked("Liggingstaven", true);
   if (job_.Is2D())
-    CheckCrossingBeams2D(job_, ui_, true, 0);
+    CheckCrossingBeams2D(job_, ui_, ProgramCrossingSearchHost(), true, 0);
   else if (state_.PlotKind == PlotGeometry)
-    CheckCrossingBeams3D(job_, ui_, true, 0);
+    CheckCrossingBeams3D(job_, ui_, ProgramCrossingSearchHost(), true, 0);
   job_.BeamCountBeforeWalls = job_.BeamCount;
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }

@@ -9,6 +9,7 @@
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/beam_positions_window.h"
 #include "input2d/ui/concentrated_masses_window.h"
+#include "input2d/ui/crossing_search_windows.h"
 #include "input2d/ui/node_coordinates_window.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "jobfile/spreadsheet_link.h"
@@ -149,7 +150,10 @@ GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramStat
   hooks.reopenCoordinateWindow = [context] { OpenNodeCoordinatesWindow(*context); };
   hooks.reopenBeamWindow = [context] { OpenBeamPositionsWindow(*context); };
   hooks.beamRowBeingTyped = [] { return Form2 && Form2->RowBeingTyped(); };
-  hooks.checkCrossingBeams = [context](Job& job) { CheckCrossingBeams2D(job, context->ui, false, 0); };
+  // The geometry window closes after changes: every crossing is asked about.
+  hooks.checkCrossingBeams = [context](Job& job) {
+    CheckCrossingBeams2D(job, context->ui, ProgramCrossingSearchHost(), false, -1);
+  };
   return hooks;
 }
 

@@ -28,6 +28,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "input2d/ui/crossing_search_windows.h"
 #include "draw2d/geometry_window_logic.h"
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
@@ -1198,6 +1199,10 @@ void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterf
     return a == nullptr || a->isEnabled();
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  // The geometry plot's OK after changes: every crossing is asked about.
+  services.checkCrossingBeams = [&job, &ui] {
+    CheckCrossingBeams3D(job, ui, ProgramCrossingSearchHost(), false, -1);
+  };
   programServices = std::make_unique<Window3DServices>(services);
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
     main.RegisterItemCommand(std::string(name), JobKinds::Only3D, [&job, &state] {
