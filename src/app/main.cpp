@@ -38,6 +38,10 @@
 #include "shell/ui/calculation_type_window.h"
 #include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
+#include "shell/ui/help_window.h"
+#include "shell/ui/settings_commands.h"
+#include "shell/ui/settings_windows.h"
+#include "wizards/ui/example_choice_window.h"
 
 int main(int argc, char* argv[]) {
   // The windowless calculation (quorv --calculate JOB) is decided before any
@@ -90,6 +94,10 @@ int main(int argc, char* argv[]) {
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     quorv::InstallCalculationTypeWindow(window, job, state, ui);
     quorv::InstallNonLinearSettingsWindows(window, job, state, ui);
+    quorv::InstallHelpWindow(window);
+    quorv::InstallExampleCommands(window, job, state, ui);
+    quorv::InstallSettingsCommands(window, ui);
+    quorv::InstallSettingsWindows(window, job, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);
