@@ -39,6 +39,10 @@
 #include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
 #include "shell/ui/units_window_command.h"
+#include "shell/ui/help_window.h"
+#include "shell/ui/settings_commands.h"
+#include "shell/ui/settings_windows.h"
+#include "wizards/ui/example_choice_window.h"
 
 int main(int argc, char* argv[]) {
   // The windowless calculation (quorv --calculate JOB) is decided before any
@@ -92,6 +96,10 @@ int main(int argc, char* argv[]) {
     quorv::InstallCalculationTypeWindow(window, job, state, ui);
     quorv::InstallNonLinearSettingsWindows(window, job, state, ui);
     quorv::InstallUnitsWindow(window, job, state, ui);
+    quorv::InstallHelpWindow(window);
+    quorv::InstallExampleCommands(window, job, state, ui);
+    quorv::InstallSettingsCommands(window, ui);
+    quorv::InstallSettingsWindows(window, job, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

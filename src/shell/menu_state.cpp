@@ -37,8 +37,7 @@ void DisableAll(MenuStateTable& menus, Names names) {
 }
 
 bool IsNonLinear(const Job& job) {
-  return job.GeomNonLinear || job.PlasticHinges ||
-         (job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent);
+  return IsNonLinearJob(job);
 }
 
 void EigenfrequencySet(MenuStateTable& menus) {
@@ -145,6 +144,11 @@ void SetMenusForCalculationType(bool Static, const Job& job, ProgramState& state
   } else {
     EigenfrequencySet(menus);
   }
+}
+
+bool IsNonLinearJob(const Job& job) {
+  return job.GeomNonLinear || job.PlasticHinges ||
+         (job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent);
 }
 
 }  // namespace quorv

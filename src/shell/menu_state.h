@@ -50,4 +50,8 @@ void SetMenuVisibilityForJobKind(const Job& job, MenuStateTable& menus);
 void SetMenusForCalculationType(bool Static, const Job& job, ProgramState& state,
                                 MenuStateTable& menus);
 
+// A non-linear job: geometrically non-linear, with plastic hinges, or with
+// plastic springs under its nodes.
+bool IsNonLinearJob(const Job& job);
+
 }  // namespace quorv

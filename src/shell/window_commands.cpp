@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <utility>
 
 #include "model/localized_texts.h"
 #include "model/settings.h"
+#include "shell/help_commands.h"
 
 namespace quorv {
 
@@ -386,6 +389,33 @@ std::vector<WindowCommandRow> BuildRows() {
   add(Plain("Homepage1", 0, WholeCommand)).triggers = {"Homepage1", "Label2"};
   add(Plain("SpeedButton25", 252, WholeCommand));
   add(Plain("SpeedButton1", 4377, WholeCommand));
+
+  // ---- The settings, example, wizard, help and information commands ---------------
+  for (const auto& [item, caption] : std::initializer_list<std::pair<std::string_view, int>>{
+           {"NumeriekGrafisch1", 213},
+           {"Geluidbijwaarschuwingen1", 4571},
+           {"RTFformaatnumeriekeweergave1", 0},
+           {"Tipsbijstarten1", 132},
+           {"Automatischeversiecontrole1", 262},
+           {"Achtergrondwerkblad1", 142},
+           {"Skins1", 264},
+           {"UitvoerNEDERLANDS1", 1},
+           {"Voorbeeldinitialiseren2", 128},
+           {"Wizarddoorgaandebalk1", 4357},
+           {"Wizardverendondersteundedoogaandebalken1", 4365},
+           {"Wizardbalkrooster1", 4367},
+           {"Tipvandedag1", 134},
+           {"VerbindingmetInterner1", 0},
+           {"Systeeminfo1", 215},
+           {"Info1", 182},
+           {"Veranderingen1", 229},
+           {"Mogelijkheden1", 393},
+           {"Checkfornewerversion1", 218},
+       })
+    add(Plain(item, caption, WholeCommand));
+  add(Plain("Externebetonmechanicacalculator1", 0, NoAction));
+  for (const TutorialItem& tutorial : TutorialItems())
+    add(Plain(tutorial.item, tutorial.caption, WholeCommand));
   return rows;
 }
 

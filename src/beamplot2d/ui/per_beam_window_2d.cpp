@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "model/help_service.h"
 #include "beamplot2d/compute_beam_2d.h"
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
@@ -312,7 +313,7 @@ void TForm51::BuildControls() {
   connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(-1); });
   connect(close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(help, &QPushButton::clicked, this, [this] {
-    if (services_.showHelp) services_.showHelp(440);
+    ShowHelp(HelpTopic::PerBeamPlot);
   });
 }
 

@@ -58,7 +58,6 @@ struct PerBeamWindowServices {
   std::function<bool()> resultOptionsOpen;
   // The main window's "plot Beam loads" command.
   std::function<void()> plotBeamLoads;
-  std::function<void(int topic)> showHelp;
   // The print dialog; true for OK. Default: QPrintDialog.
   std::function<bool(QPrinter&)> printDialog;
   // The target a screen paint draws on (tests record with it).

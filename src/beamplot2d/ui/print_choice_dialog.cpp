@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "model/help_service.h"
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/per_beam_window_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
@@ -72,7 +73,7 @@ TForm53::TForm53(TForm51& owner)
   connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(cancel, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   connect(help, &QPushButton::clicked, this, [this] {
-    if (owner_.Services().showHelp) owner_.Services().showHelp(440);
+    ShowHelp(HelpTopic::PerBeamPlot);
   });
   single_->setChecked(true);
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "model/help_service.h"
+
 namespace quorv {
 
 namespace {
@@ -93,8 +95,11 @@ void QtUserInterface::Beep() {
 
 void QtUserInterface::ShowWithHelp(MessageKind kind, int textNo, const std::string& text,
                                    int helpContext) {
-  // The help topics are not shipped with this program: the message alone.
-  Show(kind, textNo, text);
+  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), Q(text),
+                  QMessageBox::Ok | QMessageBox::Help, parent_);
+  // The page is shown once the box has gone, so the help window never waits
+  // behind a modal message.
+  if (box.exec() == QMessageBox::Help) ShowHelpContext(helpContext);
 }
 
 void QtUserInterface::BeepFor(MessageKind kind) {

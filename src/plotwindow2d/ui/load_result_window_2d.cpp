@@ -1,4 +1,5 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "model/help_service.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 
 #include <QAction>
@@ -478,7 +479,7 @@ void TForm44::BuildControls() {
   auto* help = AddButton(client_, "BitBtn2", 0, T(363), false);
   help->setAutoRaise(false);
   connect(help, &QToolButton::clicked, this, [this] {
-    if (services_.showHelp) services_.showHelp(model_->Controls().HelpTopic);
+    ShowHelpContext(model_->Controls().HelpTopic);
   });
 
   scrollBox_ = new QScrollArea(client_);

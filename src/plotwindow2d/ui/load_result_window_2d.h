@@ -65,8 +65,6 @@ struct LoadResultWindowServices {
   std::function<void(QWidget*)> placeChild;
   // The print dialog; true for OK. Default: QPrintDialog.
   std::function<bool(QPrinter&)> printDialog;
-  // Opens help topic `topic`.
-  std::function<void(int topic)> showHelp;
   // The target a screen paint draws on (tests record with it).
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
 };

@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/help_service.h"
 #include "design/point_checks_2d.h"
 #include "engine2d/thread_beam_check.h"
 #include "model/job.h"
@@ -131,7 +132,7 @@ TForm49::TForm49(ResultOptionsServices services, QWidget* parent)
   connect(open_, &QPushButton::clicked, this, [this] { Open(); });
   connect(close_, &QPushButton::clicked, this, [this] { CloseButton(); });
   connect(help_, &QPushButton::clicked, this, [this] {
-    if (services_.showHelp) services_.showHelp(442);
+    ShowHelp(HelpTopic::ResultPlotOptions);
   });
   Form49 = this;
   FormCreate();
@@ -341,7 +342,7 @@ TOmhulTotSetUp::TOmhulTotSetUp(ResultOptionsServices services, QWidget* parent)
       close();
   });
   connect(help, &QPushButton::clicked, this, [this] {
-    if (services_.showHelp) services_.showHelp(480);
+    ShowHelp(HelpTopic::ResultSelection);
   });
   // The boxes always start with every case.
   edit2_->setText(job.BaseCaseCount == 1

@@ -62,7 +62,6 @@ struct ResultOptionsServices {
   std::function<TForm44*()> openPlotWindow;
   // Enables or disables a main-menu item or tool button.
   std::function<void(std::string_view, bool)> setMainItemEnabled;
-  std::function<void(int topic)> showHelp;
 };
 
 class TOmhulTotSetUp;

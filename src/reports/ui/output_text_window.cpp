@@ -38,6 +38,7 @@
 #include <exception>
 #include <vector>
 
+#include "model/help_service.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
@@ -57,7 +58,7 @@ namespace quorv {
 namespace {
 
 const std::string EditFormGroup = std::string(MainSettingsKey) + "/EditForm";
-constexpr int HelpContext = 150;
+constexpr HelpTopic HelpContext = HelpTopic::OutputTextWindow;
 constexpr double PointsPerPixel = 3.0 / 4.0;
 
 // "Caption|pattern|Caption|pattern" as QFileDialog filters.
@@ -576,7 +577,7 @@ void TEditForm::BuildSpeedBar() {
   firstLayout->addStretch();
   AddButton(first, "BitBtn1", 0, T(364), [this] { close(); });
   AddButton(first, "BitBtn3", 0, T(4), [this] {
-    if (services_.help) services_.help(HelpContext);
+    ShowHelp(HelpContext);
   });
 
   // The picture buttons; pasting plots comes later.

@@ -99,8 +99,6 @@ struct EditFormServices {
   std::function<QStringList()> recentFiles;
   // Shows the recent files in the main window's menu.
   std::function<void(const QStringList&)> showRecentFiles;
-  // Help topic of the window.
-  std::function<void(int topic)> help;
 };
 
 class TEditForm : public QWidget {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "model/help_service.h"
 #include "model/localized_texts.h"
 #include "model/range_lists.h"
 #include "model/ui/progress_notice.h"
@@ -167,7 +168,7 @@ void TStartBerekening::BuildControls() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    if (help) help(HelpContext);
+    ShowHelp(HelpContext);
   });
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) fields_.OptimiseNumbering = on;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
@@ -31,7 +32,7 @@ namespace quorv {
 class TStartBerekening : public QMdiSubWindow {
  public:
   // The help topic of the dialog.
-  static constexpr int HelpContext = 3072;
+  static constexpr HelpTopic HelpContext = HelpTopic::StartCalculation;
   // Client area sizes: the short window, and the one with the non-linear group.
   static constexpr int ClientWidth = 600;
   static constexpr int ShortClientHeight = 125;
@@ -47,8 +48,6 @@ class TStartBerekening : public QMdiSubWindow {
   // The fields as the logic sees them (kept in step with the widgets).
   const StartDialogFields& Fields() const { return fields_; }
 
-  // Opens the help topic; empty: the help button does nothing.
-  std::function<void(int topic)> help;
   // The calculation OK runs: RunCalculation, unless a test puts its own.
   std::function<RunResult(Job&, ProgramState&, UserInterface&, RunServices&, StartDialogFields&)>
       run;

@@ -45,6 +45,7 @@
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/fading_notice.h"
 #include "runcontrol/ui/start_dialog.h"
+#include "shell/help_commands.h"
 #include "shell/job_commands.h"
 #include "shell/main_captions.h"
 #include "shell/main_menu_texts.h"
@@ -76,14 +77,6 @@ bool IsFolder(const std::string& path) {
 // still print; the check therefore always passes.
 bool PrinterAvailable() {
   return true;
-}
-
-// Only web addresses are handed to the desktop; a file or program address in
-// the settings file is never opened.
-bool IsWebAddress(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && !url.host().isEmpty() &&
-         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QStyle::StandardPixmap ToolButtonIcon(std::string_view name) {
@@ -439,9 +432,6 @@ void MainWindow::BuildMenu() {
   for (const CheckMark& mark : CheckMarks) {
     QAction* action = MenuAction(mark.item);
     action->setCheckable(true);
-    // The commands that change these settings come with their own windows;
-    // until then a click must not make the mark differ from the setting.
-    connect(action, &QAction::triggered, this, &MainWindow::SyncCheckMarks);
   }
   for (std::string_view item : NotOffered) SetVisible(item, false);
   // The recent-file entries show only once the lists fill them.
@@ -613,6 +603,23 @@ void MainWindow::MinimizeAllChildren() {
 void MainWindow::RestoreAllChildren() {
   const QList<QMdiSubWindow*> frames = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
   for (auto it = frames.rbegin(); it != frames.rend(); ++it) (*it)->showNormal();
+}
+
+void MainWindow::SetWorkspacePicture(QImage picture) {
+  wallpaperPicture_ = std::move(picture);
+  wallpaperShown_ = !wallpaperPicture_.isNull();
+  if (wallpaperShown_) SetWallpaper(*mdiArea_, wallpaperPicture_, wallpaperLayout_);
+}
+
+void MainWindow::SetWorkspacePictureLayout(int layout) {
+  wallpaperLayout_ = layout;
+  if (wallpaperShown_) SetWallpaper(*mdiArea_, wallpaperPicture_, wallpaperLayout_);
+}
+
+void MainWindow::RemoveWorkspacePicture() {
+  wallpaperPicture_ = QImage();
+  wallpaperShown_ = false;
+  mdiArea_->setBackground(mdiArea_->palette().brush(QPalette::Dark));
 }
 
 void MainWindow::ShowWorkspaceBitmap() {
@@ -1226,7 +1233,7 @@ void MainWindow::CloseAllAndClear() {
   }
 }
 
-void MainWindow::ShowHomePage() {
+void MainWindow::ShowHomePage(int failureTextNo) {
   const QUrl url(Q(AppSettings().HomePageAddress), QUrl::StrictMode);
   bool opened = false;
   if (IsWebAddress(url)) {
@@ -1234,9 +1241,9 @@ void MainWindow::ShowHomePage() {
   }
   if (opened) return;
   if (options_.hooks.showErrorBox) {
-    options_.hooks.showErrorBox(QText(317), QText(288));
+    options_.hooks.showErrorBox(QText(317), QText(failureTextNo));
   } else {
-    QMessageBox box(QMessageBox::Critical, QText(317), QText(288), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QText(317), QText(failureTextNo), QMessageBox::Ok, this);
     box.exec();
   }
 }

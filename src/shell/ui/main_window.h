@@ -79,6 +79,8 @@ struct MainWindowHooks {
   std::function<bool(const QUrl&)> openUrl;
   // The error box when the home page cannot be opened (default: a message box).
   std::function<void(const QString& title, const QString& text)> showErrorBox;
+  // The check for a newer version, run when the automatic check is switched on.
+  std::function<void()> checkForNewVersion;
 };
 
 struct MainWindowOptions {
@@ -121,6 +123,8 @@ class MainWindow : public QMainWindow, public ShellWindow {
   QLabel* Panel(std::string_view name) const;
   QToolBar* ToolBar() const { return toolBar_; }
   MainWindowHooks& Hooks() { return options_.hooks; }
+  SettingsStore& Store() { return store_; }
+  UserInterface& Ui() { return ui_; }
 
   MainWindowFlags& Flags() { return flags_; }
   // What the commands of the menu work on.
@@ -211,9 +215,20 @@ class MainWindow : public QMainWindow, public ShellWindow {
   int WorkspacePictureKind() const { return workspacePictureIndex_; }
   const QImage& WorkspacePicture() const { return wallpaperPicture_; }
   int WorkspacePictureLayout() const { return wallpaperLayout_; }
+  bool WorkspacePictureShown() const { return wallpaperShown_; }
+  // The workspace window's changes: a picture laid out over the workspace,
+  // another layout of it, no picture, and the kind that chooses the hint.
+  void SetWorkspacePicture(QImage picture);
+  void SetWorkspacePictureLayout(int layout);
+  void RemoveWorkspacePicture();
+  void SetWorkspacePictureKind(int kind) { workspacePictureIndex_ = kind; }
   // The clock, the home-page label, the help picture and the two speed
   // buttons at the right of the tool bar, by object name.
   QWidget* SidePart(std::string_view name) const;
+
+  // Opens the home page; when it cannot be opened, error `failureTextNo`
+  // under caption 317.
+  void ShowHomePage(int failureTextNo = 288);
 
   // Puts a child window (the calculation log, later the input and output
   // windows) into the document area.
@@ -238,7 +253,6 @@ class MainWindow : public QMainWindow, public ShellWindow {
   void ShowHintInStatusLine(const QString& hint);
   void FillWindowMenu();
   void CommitDataRequested(QSessionManager& manager);
-  void ShowHomePage();
   void FillMissingHooks();
   void InstallCommandHooks();
   void ConnectCommands();

@@ -2,6 +2,7 @@
 // of job, the button rule, the base-case box and the ultimate-load box, OK
 // handing the typed options to the run and closing by its outcome, Cancel
 // and Esc, the entry filters and the kept placement.
+#include "model/help_service.h"
 #include "runcontrol/ui/start_dialog.h"
 
 #include <gtest/gtest.h>
@@ -248,8 +249,10 @@ TEST_F(StartDialogTest, IterationLimitOfZeroShowsThousandAndStaysOpen) {
 TEST_F(StartDialogTest, CancelEscapeAndHelp) {
   TStartBerekening* d = Open();
   std::vector<int> topics;
-  d->help = [&](int topic) { topics.push_back(topic); };
+  const HelpHandler before =
+      SetHelpHandler([&](HelpTopic topic) { topics.push_back(HelpContextNumber(topic)); });
   d->BitBtn3->click();
+  SetHelpHandler(before);
   EXPECT_EQ(topics, std::vector<int>{3072});
   d->BitBtn2->click();
   EXPECT_TRUE(StartBerekening.isNull());

@@ -1,0 +1,147 @@
+# Writes the help pages of both languages from the texts below. The pages are
+# committed; run this after changing a text (python3 pages.py).
+import html, os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# page: (en title, en paragraphs, nl title, nl paragraphs)
+PAGES = {
+"output_text_window.html": (
+ "The output text window",
+ ["The output text window shows the numerical output of a calculation: the echo of the input and the results, in Rich Text Format or as plain ASCII text (Options, \"RTF format numerical output data\").",
+  "You can edit the text, change font and size, search, print it and save it under another name. The window also opens any other text file through File, \"Open\".",
+  "Choose \"Set up external programs as interface\" in the Options menu to read the output in an external word processor instead."],
+ "Het uitvoervenster",
+ ["Het uitvoervenster toont de numerieke uitvoer van een berekening: de echo van de invoer en de resultaten, in Rich Text Format of als platte ASCII-tekst (Opties, \"Numerieke uitvoer in RTF-formaat\").",
+  "U kunt de tekst bewerken, lettertype en grootte wijzigen, zoeken, afdrukken en onder een andere naam opslaan. Via Bestand, \"Openen\" opent het venster ook andere tekstbestanden.",
+  "Kies \"Externe programma's als interface instellen\" in het menu Opties om de uitvoer in een externe tekstverwerker te lezen."]),
+"nodal_load_plot.html": (
+ "Plot of the nodal loads",
+ ["This plot draws the forces and moments on the nodes of the chosen load case as arrows with their values. Choose the load case in the list of the window; the buttons enlarge or reduce the drawing.",
+  "Right-click a node to see its loads in a small table. Print or copy the plot with the buttons of the window."],
+ "Plot van de knoopbelastingen",
+ ["Deze plot tekent de krachten en momenten op de knopen van het gekozen belastinggeval als pijlen met hun waarden. Kies het belastinggeval in de lijst van het venster; met de knoppen vergroot of verkleint u de tekening.",
+  "Klik met de rechter muisknop op een knoop om de belastingen in een kleine tabel te zien. Druk de plot af of kopieer hem met de knoppen van het venster."]),
+"beam_load_plot.html": (
+ "Plot of the beam loads",
+ ["This plot draws the point loads, distributed loads and moments on the beams of the chosen load case, each at its place along the beam.",
+  "Change the load case in the list of the window. A load that runs over a part of the beam is drawn only over that part."],
+ "Plot van de staafbelastingen",
+ ["Deze plot tekent de puntlasten, verdeelde belastingen en momenten op de staven van het gekozen belastinggeval, elk op zijn plaats langs de staaf.",
+  "Wissel van belastinggeval in de lijst van het venster. Een belasting over een deel van de staaf wordt alleen over dat deel getekend."]),
+"per_beam_plot.html": (
+ "Results per beam",
+ ["This window shows the moment, shear force, normal force and displacement lines of one beam after a statical calculation. Pick the beam in the structure plot or type its number.",
+  "The values at the cursor are shown beside the drawing. The print button opens a choice of what to print."],
+ "Resultaten per staaf",
+ ["Dit venster toont de momenten-, dwarskrachten-, normaalkrachten- en verplaatsingslijn van één staaf na een statische berekening. Kies de staaf in de plot van de constructie of typ het nummer.",
+  "De waarden bij de cursor staan naast de tekening. De afdrukknop biedt een keuze wat er wordt afgedrukt."]),
+"result_plot_options.html": (
+ "Options of the result plots",
+ ["Here you choose which load cases and combinations the envelope plots take into account, and which beams they show.",
+  "Tick the load cases to include; \"Open\" draws the envelope with the choice made. The choice stays until you change it or start a new job."],
+ "Opties van de resultaatplots",
+ ["Hier kiest u welke belastinggevallen en combinaties de omhullende plots meenemen en welke staven ze tonen.",
+  "Vink de belastinggevallen aan die meedoen; \"Openen\" tekent de omhullende met de gemaakte keuze. De keuze blijft staan tot u hem wijzigt of een nieuwe berekening begint."]),
+"static_result_plot.html": (
+ "Plot of the statical results",
+ ["After a statical calculation this window draws the moment, shear and normal force lines and the deformed structure for the chosen load case or combination.",
+  "The scale buttons change the size of the lines; the values at the extremes are written beside them. Print or copy the plot with the buttons of the window."],
+ "Plot van de statische resultaten",
+ ["Na een statische berekening tekent dit venster de momenten-, dwarskrachten- en normaalkrachtenlijnen en de vervormde constructie voor het gekozen belastinggeval of de combinatie.",
+  "Met de schaalknoppen wijzigt u de grootte van de lijnen; de uiterste waarden staan erbij. Druk de plot af of kopieer hem met de knoppen van het venster."]),
+"influence_line_plot.html": (
+ "Plot of the influence lines",
+ ["An influence line shows how a force, moment or displacement at one point changes while a unit load travels along the structure.",
+  "Choose the influence line in the list of the window. Define the points of the influence lines before the calculation in the input window of the influence lines."],
+ "Plot van de invloedslijnen",
+ ["Een invloedslijn toont hoe een kracht, moment of verplaatsing in één punt verandert terwijl een eenheidslast over de constructie loopt.",
+  "Kies de invloedslijn in de lijst van het venster. De punten van de invloedslijnen geeft u vóór de berekening op in het invoervenster van de invloedslijnen."]),
+"eigen_mode_plot.html": (
+ "Plot of the eigenmodes",
+ ["After a calculation of eigenfrequencies this window draws the mode shape of the chosen eigenfrequency, with the frequency in Hz.",
+  "Step through the modes with the list of the window; the scale buttons enlarge the displacements of the drawing."],
+ "Plot van de eigentrillingsvormen",
+ ["Na een berekening van eigenfrequenties tekent dit venster de trillingsvorm van de gekozen eigenfrequentie, met de frequentie in Hz.",
+  "Blader met de lijst van het venster door de trillingsvormen; de schaalknoppen vergroten de verplaatsingen in de tekening."]),
+"eigen_mode_animation.html": (
+ "Animation of the eigenmodes",
+ ["The animation moves the structure to and fro in the shape of the chosen eigenmode, so that you see how it vibrates.",
+  "Stop the animation with its button; the speed and the size of the movement can be changed in the window."],
+ "Animatie van de eigentrillingsvormen",
+ ["De animatie beweegt de constructie heen en weer in de vorm van de gekozen trillingsvorm, zodat u ziet hoe hij trilt.",
+  "Stop de animatie met de knop; snelheid en grootte van de beweging zijn in het venster in te stellen."]),
+"calculation_type.html": (
+ "Choice of the type of calculation",
+ ["Before you enter a job, choose what is to be calculated: a statical calculation (linear or non-linear, with plastic hinges or influence lines) or the eigenfrequencies of the structure.",
+  "The choice decides which input windows and results the menus offer. When an example is loaded, changing the type of calculation loads the example that belongs to it."],
+ "Keuze type berekening",
+ ["Kies voordat u een berekening invoert wat er berekend moet worden: een statische berekening (lineair of niet-lineair, met plastische scharnieren of invloedslijnen) of de eigenfrequenties van de constructie.",
+  "De keuze bepaalt welke invoervensters en resultaten de menu's aanbieden. Is er een voorbeeld geladen, dan laadt een andere keuze het voorbeeld dat daarbij hoort."]),
+"result_selection.html": (
+ "Choice of the results to show",
+ ["In this window you choose which results the plot window draws: moments, shear forces, normal forces or displacements, and for which load cases.",
+  "Close the window with its button; the plot follows the choice at once."],
+ "Keuze van de te tonen resultaten",
+ ["In dit venster kiest u welke resultaten het plotvenster tekent: momenten, dwarskrachten, normaalkrachten of verplaatsingen, en voor welke belastinggevallen.",
+  "Sluit het venster met de knop; de plot volgt de keuze meteen."]),
+"units.html": (
+ "Units",
+ ["The program works in the units you choose: kN and metres, or N and millimetres. The choice applies to the input windows, the plots and the output.",
+  "The units panel in the status line shows the units in force; click it to change them."],
+ "Eenheden",
+ ["Het programma werkt in de eenheden die u kiest: kN en meters, of N en millimeters. De keuze geldt voor de invoervensters, de plots en de uitvoer.",
+  "Het eenhedenpaneel in de statusregel toont de geldende eenheden; klik erop om ze te wijzigen."]),
+"section_generation.html": (
+ "Beam properties from standard sections",
+ ["This window fills the beam properties from a table of standard sections: choose the kind of section and its size, and the area, moment of inertia and section modulus are taken over.",
+  "For a steel section you can also choose the steel grade; the yield stress then goes with the section into the checks."],
+ "Staafeigenschappen uit standaardprofielen",
+ ["Dit venster vult de staafeigenschappen uit een tabel met standaardprofielen: kies de profielsoort en de maat, dan worden oppervlakte, traagheidsmoment en weerstandsmoment overgenomen.",
+  "Bij een stalen profiel kiest u ook de staalsoort; de vloeispanning gaat dan met het profiel mee in de toetsingen."]),
+"start_calculation.html": (
+ "Starting the calculation",
+ ["The start window of the calculation shows the name of the output file and the options of the run: renumbering of the nodes to reduce the band width, and for a non-linear calculation the number of steps and the accuracy.",
+  "\"OK\" starts the calculation; the calculation log shows its progress and you may stop it there. \"Cancel\" closes the window without calculating."],
+ "Het starten van de berekening",
+ ["Het startvenster van de berekening toont de naam van het uitvoerbestand en de opties van de berekening: hernummeren van de knopen voor een kleinere bandbreedte en, bij een niet-lineaire berekening, het aantal stappen en de nauwkeurigheid.",
+  "\"OK\" start de berekening; het verloop staat in het berekeningslogboek, waar u de berekening ook kunt stoppen. \"Annuleren\" sluit het venster zonder te rekenen."]),
+"example_choice.html": (
+ "Calculation example",
+ ["\"Initialization Example\" in the File menu, or the example button of the tool bar, loads a ready-made job, so that you can look at the input windows and the plots and start a calculation at once.",
+  "Choose \"2-dimensional example\" or \"3-dimensional example\" and press OK. For a plane frame the example follows the type of calculation: a statical example, one with influence lines, or an example for eigenfrequencies."],
+ "Rekenvoorbeeld",
+ ["\"Voorbeeld initialiseren\" in het menu Bestand, of de voorbeeldknop op de werkbalk, laadt een kant-en-klare berekening, zodat u meteen de invoervensters en de plots kunt bekijken en een berekening kunt starten.",
+  "Kies \"2-dimensionaal voorbeeld\" of \"3-dimensionaal voorbeeld\" en druk op OK. Bij een vlak raamwerk hoort het voorbeeld bij het type berekening: een statisch voorbeeld, een met invloedslijnen of een voorbeeld voor eigenfrequenties."]),
+"plastic_hinges.html": (
+ "Plastic hinges and non-linear calculation",
+ ["In a calculation with plastic hinges the program raises the loads step by step; where the moment in a beam reaches the plastic moment a hinge forms, and the calculation goes on with the changed structure.",
+  "When so many hinges or yielding springs form that the structure becomes a mechanism, the displacements grow without limit and the program stops with a message. Check the plastic moments of the beams and the supports, or reduce the loads."],
+ "Plastische scharnieren en niet-lineaire berekening",
+ ["Bij een berekening met plastische scharnieren verhoogt het programma de belastingen stap voor stap; waar het moment in een staaf het plastische moment bereikt, ontstaat een scharnier en de berekening gaat verder met de gewijzigde constructie.",
+  "Ontstaan er zoveel scharnieren of vloeiende veren dat de constructie een mechanisme wordt, dan groeien de verplaatsingen onbegrensd en stopt het programma met een melding. Controleer de plastische momenten van de staven en de opleggingen, of verlaag de belastingen."]),
+}
+
+CONTENTS = {
+ "en": ("Help contents", "Choose a subject:"),
+ "nl": ("Inhoud van de help", "Kies een onderwerp:"),
+}
+
+def page(lang, title, paras, back):
+    body = "".join(f"<p>{html.escape(p, quote=False)}</p>\n" for p in paras)
+    return (f"<html><head><meta charset=\"utf-8\"><title>{html.escape(title)}</title></head><body>\n"
+            f"<h2>{html.escape(title)}</h2>\n{body}<p><a href=\"index.html\">{back}</a></p>\n</body></html>\n")
+
+for lang in ("en", "nl"):
+    os.makedirs(os.path.join(HERE, lang), exist_ok=True)
+    back = "Contents" if lang == "en" else "Inhoud"
+    items = []
+    for name, (et, ep, nt, np_) in PAGES.items():
+        title, paras = (et, ep) if lang == "en" else (nt, np_)
+        with open(os.path.join(HERE, lang, name), "w", encoding="utf-8", newline="\n") as f:
+            f.write(page(lang, title, paras, back))
+        items.append(f"<li><a href=\"{name}\">{html.escape(title)}</a></li>")
+    ct, intro = CONTENTS[lang]
+    with open(os.path.join(HERE, lang, "index.html"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(f"<html><head><meta charset=\"utf-8\"><title>{ct}</title></head><body>\n<h2>{ct}</h2>\n"
+                f"<p>{intro}</p>\n<ul>\n" + "\n".join(items) + "\n</ul>\n</body></html>\n")

@@ -1,0 +1,60 @@
+// Every help topic of the program in one list: its name, its context number
+// and the page that explains it. The list makes both the topic type and the
+// table of all topics, so a help request can only name a topic that has a
+// page, and a test can walk every topic and load its page in each language.
+// A window that gets a Help button adds its row here and writes its page in
+// resources/help/nl/ and resources/help/en/.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorv {
+
+// X(name, context number, page file)
+#define QUORV_HELP_TOPICS(X)                                      \
+  X(Contents, 0, "index.html")                                    \
+  X(OutputTextWindow, 150, "output_text_window.html")             \
+  X(NodalLoadPlot, 365, "nodal_load_plot.html")                   \
+  X(BeamLoadPlot, 370, "beam_load_plot.html")                     \
+  X(PerBeamPlot, 440, "per_beam_plot.html")                       \
+  X(ResultPlotOptions, 442, "result_plot_options.html")           \
+  X(StaticResultPlot, 445, "static_result_plot.html")             \
+  X(InfluenceLinePlot, 447, "influence_line_plot.html")           \
+  X(EigenModePlot, 460, "eigen_mode_plot.html")                   \
+  X(EigenModeAnimation, 465, "eigen_mode_animation.html")         \
+  X(CalculationType, 467, "calculation_type.html")                \
+  X(ResultSelection, 480, "result_selection.html")                \
+  X(Units, 1153, "units.html")                                    \
+  X(SectionGeneration, 1190, "section_generation.html")           \
+  X(StartCalculation, 3072, "start_calculation.html")             \
+  X(ExampleChoice, 3320, "example_choice.html")                   \
+  X(PlasticHinges, 5500, "plastic_hinges.html")
+
+enum class HelpTopic : int {
+#define QUORV_HELP_TOPIC_ENUM(name, number, page) name = number,
+  QUORV_HELP_TOPICS(QUORV_HELP_TOPIC_ENUM)
+#undef QUORV_HELP_TOPIC_ENUM
+};
+
+struct HelpTopicEntry {
+  HelpTopic topic;
+  std::string_view name;
+  std::string_view page;
+};
+
+// Every topic, in the order of the list.
+std::span<const HelpTopicEntry> AllHelpTopics();
+// The page file of a topic (its name within a language's folder).
+std::string_view HelpPageOf(HelpTopic topic);
+// The topic of a context number read from outside the code (the tips files);
+// none for a number of no topic.
+std::optional<HelpTopic> HelpTopicOf(int contextNumber);
+// The compiled-in page of a topic in the user's language: the Dutch pages for
+// LanguageNo 1, the English pages for every other language.
+std::string HelpPageResource(HelpTopic topic, int languageNo);
+inline int HelpContextNumber(HelpTopic topic) { return static_cast<int>(topic); }
+
+}  // namespace quorv

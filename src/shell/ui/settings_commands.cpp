@@ -1,0 +1,167 @@
+#include "shell/ui/settings_commands.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+#include "model/localized_texts.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/user_interface.h"
+#include "shell/help_commands.h"
+#include "shell/main_captions.h"
+#include "shell/ui/main_window.h"
+#include "shell/window_commands.h"
+
+namespace quorv {
+
+namespace {
+
+QString QText(int n) {
+  return QString::fromStdString(Text(n));
+}
+
+// The maker's mail address: a setting of its own, empty unless configured.
+std::string MakerMailAddress(SettingsStore& store) {
+  std::string group(MainSettingsKey);
+  group += "/EmailAdres";
+  return store.ReadString(group, "EmailAdres").value_or("");
+}
+
+bool OpenUrl(MainWindow& main, const QUrl& url) {
+  if (!url.isValid()) return false;
+  return main.Hooks().openUrl ? main.Hooks().openUrl(url) : QDesktopServices::openUrl(url);
+}
+
+void ErrorBox(MainWindow& main, int textNo) {
+  if (main.Hooks().showErrorBox) {
+    main.Hooks().showErrorBox(QText(317), QText(textNo));
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QText(317), QText(textNo), QMessageBox::Ok, &main);
+  box.exec();
+}
+
+}  // namespace
+
+void ShowTipOfTheDay(MainWindow& main, const SettingsCommandsOptions& options) {
+  TTipOfDayDlg dialog;
+  dialog.TipFile = Text(267);
+  dialog.reader = options.tipReader;
+  dialog.draw = options.tipDraw;
+  dialog.store = &main.Store();
+  dialog.Execute(nullptr);
+}
+
+void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsCommandsOptions options) {
+  QPointer<MainWindow> owner(&main);
+  UserInterface* screen = &ui;
+  auto sound = [screen] {
+    if (AppSettings().SoundOnWarnings) screen->Beep();
+  };
+
+  // ---- Toggles: the flag inverted, its mark shown, the setting written at once.
+  main.RegisterItemCommand("NumeriekGrafisch1", JobKinds::Both, [owner, sound] {
+    sound();
+    Settings& settings = AppSettings();
+    settings.NumericPlusGraphic = !settings.NumericPlusGraphic;
+    owner->SetItemChecked("NumeriekGrafisch1", settings.NumericPlusGraphic);
+    WriteScreenSetting(owner->Store(), settings);
+  });
+  main.RegisterItemCommand("Geluidbijwaarschuwingen1", JobKinds::Both, [owner, sound] {
+    sound();  // before the change, so switching sound off still beeps once
+    Settings& settings = AppSettings();
+    settings.SoundOnWarnings = !settings.SoundOnWarnings;
+    owner->SetItemChecked("Geluidbijwaarschuwingen1", settings.SoundOnWarnings);
+    WriteSoundSetting(owner->Store(), settings);
+  });
+  main.RegisterItemCommand("Uitvoerwetenschappelijkformaat1", JobKinds::Both,
+                           [owner, sound, screen] {
+                             sound();
+                             Settings& settings = AppSettings();
+                             settings.ScientificFormat = !settings.ScientificFormat;
+                             const bool on = settings.ScientificFormat;
+                             owner->SetItemChecked("Uitvoerwetenschappelijkformaat1", on);
+                             if (QLabel* panel = owner->Panel("Panel9"))
+                               panel->setText(QText(on ? 4352 : 4353));
+                             screen->Show(MessageKind::Information, on ? 4197 : 4198,
+                                          Text(on ? 4197 : 4198));
+                             WriteScientificSetting(owner->Store(), settings);
+                           });
+  main.RegisterItemCommand("RTFformaatnumeriekeweergave1", JobKinds::Both, [owner, screen] {
+    Settings& settings = AppSettings();
+    settings.RtfOutput = !settings.RtfOutput;
+    const bool on = settings.RtfOutput;
+    owner->SetItemText("RTFformaatnumeriekeweergave1", Text(on ? 146 : 147));
+    screen->Show(MessageKind::Information, on ? 313 : 314, Text(on ? 313 : 314));
+    WriteRtfSetting(owner->Store(), settings);
+  });
+  main.RegisterItemCommand("Tipsbijstarten1", JobKinds::Both, [owner, sound] {
+    sound();
+    Settings& settings = AppSettings();
+    settings.TipsOfTheDayOn = !settings.TipsOfTheDayOn;
+    owner->SetItemChecked("Tipsbijstarten1", settings.TipsOfTheDayOn);
+    WriteTipsSetting(owner->Store(), settings);
+  });
+  main.RegisterItemCommand("Automatischeversiecontrole1", JobKinds::Both, [owner, screen] {
+    Settings& settings = AppSettings();
+    settings.AutoVersionCheckOn = !settings.AutoVersionCheckOn;
+    const bool on = settings.AutoVersionCheckOn;
+    owner->SetItemChecked("Automatischeversiecontrole1", on);
+    WriteVersionCheckSetting(owner->Store(), settings);
+    screen->Show(MessageKind::Information, on ? 342 : 343, Text(on ? 342 : 343));
+    if (on && owner->Hooks().checkForNewVersion) owner->Hooks().checkForNewVersion();
+  });
+
+  // ---- Tip of the day: from the menu at any time, at the start by the setting.
+  main.RegisterItemCommand("Tipvandedag1", JobKinds::Both,
+                           [owner, options] { ShowTipOfTheDay(*owner, options); });
+  if (options.tipsAtStart && AppSettings().TipsOfTheDayOn)
+    QTimer::singleShot(0, &main, [owner, options] {
+      if (owner) ShowTipOfTheDay(*owner, options);
+    });
+
+  // ---- Web pages and mail.
+  main.RegisterItemCommand("Homepage1", JobKinds::Both, [owner] { owner->ShowHomePage(318); });
+  for (const TutorialItem& tutorial : TutorialItems()) {
+    const std::string topic(tutorial.topic);
+    main.RegisterItemCommand(std::string(tutorial.item), JobKinds::Both, [owner, topic] {
+      // The recorded animations are not part of this program: always the page.
+      if (!OpenUrl(*owner, TutorialUrl(AppSettings().HomePageAddress, topic))) ErrorBox(*owner, 338);
+    });
+  }
+  if (QMenu* how = main.findChild<QMenu*>(QStringLiteral("Hoe1")))
+    QObject::connect(how, &QMenu::aboutToShow, &main,
+                     [] { AppSettings().FlashAnimationsOn = false; });
+  main.RegisterItemCommand("VerbindingmetInterner1", JobKinds::Both, [owner] {
+    if (QAction* mail = owner->MenuAction("VerbindingmetInterner1")) mail->setToolTip(QText(203));
+    const std::string subject = Text(315) + std::string(VersionText) + ")";
+    if (!OpenUrl(*owner, MailUrl(MakerMailAddress(owner->Store()), subject))) ErrorBox(*owner, 316);
+  });
+
+  // ---- Things of another platform, and the information windows.
+  main.SetItemVisible("Klembord1", false);
+  main.RegisterItemCommand("Systeeminfo1", JobKinds::Both,
+                           [owner] { owner->Commands().OpenWindow("TSysInfoForm"); });
+  main.RegisterItemCommand("Info1", JobKinds::Both,
+                           [owner] { owner->Commands().OpenWindow("TQv2AboutBox"); });
+  main.RegisterItemCommand("Veranderingen1", JobKinds::Both,
+                           [owner] { owner->Commands().OpenWindow("TQV2Wijzigingen"); });
+  main.RegisterItemCommand("Mogelijkheden1", JobKinds::Both, [owner] {
+    owner->Commands().CloseWindow("TForm68");
+    owner->Commands().OpenWindow("TForm68");
+  });
+  main.RegisterItemCommand("Checkfornewerversion1", JobKinds::Both, [owner, screen] {
+    if (owner->Hooks().checkForNewVersion)
+      owner->Hooks().checkForNewVersion();
+    else
+      screen->Show(MessageKind::Information, CommandNotAvailableTextNo,
+                   Text(CommandNotAvailableTextNo));
+  });
+}
+
+}  // namespace quorv

@@ -1,0 +1,186 @@
+#include "wizards/ui/example_choice_window.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "model/help_service.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/ui/progress_notice.h"
+#include "model/ui/window_placement.h"
+#include "model/user_interface.h"
+#include "shell/example_commands.h"
+#include "shell/job_commands.h"
+#include "shell/ui/main_window.h"
+#include "shell/window_commands.h"
+
+namespace quorv {
+
+QPointer<TForm109> Form109;
+
+namespace {
+
+constexpr const char* PlaceKey = "Qv2KzVbld/Rect";
+
+QString QText(int n) {
+  return QString::fromStdString(Text(n));
+}
+
+QMdiSubWindow* FrameOf(QWidget* window) {
+  return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+void CloseWindow(QWidget* window) {
+  if (!window) return;
+  if (QMdiSubWindow* frame = FrameOf(window))
+    frame->close();
+  else
+    window->close();
+}
+
+}  // namespace
+
+TForm109::TForm109(std::function<void(bool threeD)> load, QString placeFile, QWidget* parent)
+    : QWidget(parent),
+      load_(std::move(load)),
+      placeFile_(placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : std::move(placeFile)) {
+  setObjectName(QStringLiteral("Form109"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QText(1425));
+  auto* layout = new QVBoxLayout(this);
+  RadioGroup1 = new QGroupBox(QText(1425), this);
+  auto* items = new QVBoxLayout(RadioGroup1);
+  Item2D = new QRadioButton(QText(1426), RadioGroup1);
+  Item3D = new QRadioButton(QText(1427), RadioGroup1);
+  items->addWidget(Item2D);
+  items->addWidget(Item3D);
+  Item2D->setChecked(true);
+  layout->addWidget(RadioGroup1);
+  auto* buttons = new QHBoxLayout;
+  BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
+  BitBtn2 = new QPushButton(QText(363), this);
+  BitBtn3 = new QPushButton(QText(383), this);
+  BitBtn1->setDefault(true);
+  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BitBtn2);
+  buttons->addWidget(BitBtn3);
+  layout->addLayout(buttons);
+  // OK hands the choice on; the window is closed by the example road (Close
+  // all Windows after a 2D example, the chooser after a 3D one).
+  connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    if (load_) load_(Item3D->isChecked());
+  });
+  connect(BitBtn2, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::ExampleChoice); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { ClosesFrame(); });
+  Form109 = this;
+}
+
+TForm109::~TForm109() {
+  if (Form109 == this) Form109 = nullptr;
+}
+
+QRect TForm109::KeptPlacement() const {
+  return QSettings(placeFile_, QSettings::IniFormat).value(PlaceKey).toRect();
+}
+
+void TForm109::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    ClosesFrame();
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    BitBtn1->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool TForm109::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && watched == FrameOf(this)) {
+    QSettings place(placeFile_, QSettings::IniFormat);
+    place.setValue(PlaceKey, FrameOf(this)->geometry());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm109::ClosesFrame() {
+  CloseWindow(this);
+}
+
+void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  QPointer<MainWindow> owner(&main);
+  auto loadExample = [owner, &job](bool threeD) {
+    if (!owner) return;
+    LoadExampleServices services;
+    services.store = &owner->Store();
+    services.plotGeometry = [owner] { owner->RunWindowCommand("ToolButton7"); };
+    services.closeAllWindows = [owner] { CloseAllWindowsCommand(owner->Shell()); };
+    LoadExample(owner->Shell(), threeD, ProgramExampleBuilders(), services);
+  };
+  // The type-of-calculation window rebuilds the loaded example of the job's kind.
+  main.Hooks().loadExample = [loadExample, &job] { loadExample(job.Is3D()); };
+
+  auto openChoice = [owner, loadExample] {
+    if (!owner) return;
+    if (Form109) CloseWindow(Form109.data());
+    auto* form = new TForm109(loadExample);
+    owner->PlaceChildWindow(form);
+    if (QMdiSubWindow* frame = FrameOf(form)) {
+      frame->installEventFilter(form);
+      const QRect kept = form->KeptPlacement();
+      if (kept.isValid()) {
+        frame->move(kept.topLeft());
+        KeepSubWindowInArea(*frame);
+      }
+    }
+    owner->SetItemEnabled("ToolButton15", false);
+    owner->SetItemEnabled("Voorbeeldinitialiseren2", false);
+    QObject::connect(form, &QObject::destroyed, owner.data(), [owner] {
+      if (!owner) return;
+      owner->SetItemEnabled("ToolButton15", true);
+      owner->SetItemEnabled("Voorbeeldinitialiseren2", true);
+    });
+    form->show();
+  };
+  main.RegisterItemCommand("Voorbeeldinitialiseren2", JobKinds::Both, openChoice);
+  main.RegisterItemCommand("ToolButton15", JobKinds::Both, [owner, openChoice] {
+    if (!owner) return;
+    bool asked = false;
+    try {
+      asked = NieuwProbleem(owner->Shell(), true);
+    } catch (...) {
+    }
+    if (!asked) return;
+    openChoice();
+    for (const char* item : {"UnitskNandmeters1", "ToolButton7", "ToolButton8", "ToolButton9",
+                             "plotGeometrie1", "plotStaafbelastingen1", "plotKnoopbelastingen1"})
+      owner->SetItemEnabled(item, true);
+    owner->SetUnitsPanelEnabled(true);
+  });
+
+  // The wizards: their windows register under these class names.
+  for (const auto& [item, wizard] : {std::pair{"Wizarddoorgaandebalk1", "TWizardDoorgaandeLiggers"},
+                                     std::pair{"Wizardverendondersteundedoogaandebalken1",
+                                               "TWizardVerendOndersteund2D"},
+                                     std::pair{"Wizardbalkrooster1", "TWizardBalkrooster"}}) {
+    const std::string className = wizard;
+    main.RegisterItemCommand(item, JobKinds::Both, [owner, className] {
+      if (!owner) return;
+      RunWizardCommand(
+          owner->Shell(), [owner, className] { return owner->Commands().WindowOpen(className); },
+          [owner, className] { owner->Commands().OpenWindow(className); });
+    });
+  }
+  (void)state;
+  (void)ui;
+}
+
+}  // namespace quorv

@@ -1,0 +1,56 @@
+// The choice of the calculation example (2D or 3D) and the commands that
+// reach it: the example menu item, the example tool button and the three
+// wizard items of the main window.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace quorv {
+
+class MainWindow;
+struct Job;
+struct ProgramState;
+class UserInterface;
+
+class TForm109 : public QWidget {
+ public:
+  // `load` is called by OK with true for the 3D example.
+  TForm109(std::function<void(bool threeD)> load, QString placeFile = {},
+           QWidget* parent = nullptr);
+  ~TForm109() override;
+
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton* Item2D = nullptr;
+  QRadioButton* Item3D = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn2 = nullptr;  // Help
+  QPushButton* BitBtn3 = nullptr;  // Cancel
+
+  // Where the frame was left last time (invalid when never).
+  QRect KeptPlacement() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ClosesFrame();
+
+  std::function<void(bool)> load_;
+  QString placeFile_;
+};
+
+extern QPointer<TForm109> Form109;
+
+// Registers the example items, the example tool button, the wizard items and
+// the main window's LoadExample (the type-of-calculation window calls it).
+void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv
