@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "draw2d/program_generation_windows.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/check_mark_delegate.h"
 #include "input2d/ui/input_grid_view.h"
@@ -106,8 +107,13 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
       job, state,
       BeamPropsLinks3D{ui, View3D(), &link, [h] { return h->PortalToolOpen() || h->PlaneToolOpen(); },
                        [] { return false; },
-                       // Rewriting the portal file comes with the portal tools.
-                       [] {}, [] {}});  // the units window comes later
+                       // The portal file of the open tool is written again with
+                       // the properties just confirmed.
+                       [&job] {
+                         if (ProgramGenerationWindows2D* g = ProgramGenerationWindows())
+                           g->RewriteSessionPortalFile(job);
+                       },
+                       [] {}});  // the units window comes later
   model_->onPageForced = [this] {
     if (!syncing_) Sync();
   };
