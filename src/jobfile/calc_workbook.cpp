@@ -395,6 +395,7 @@ FodsSheet ReadFodsSheet(std::string_view bytes, const std::string& sheetName) {
   long long colRepeat = 1;
   QString valueType, value, formula, text;
   int paragraphs = 0;
+  int inParagraph = 0;  // a saved file is indented between the elements of a cell
   auto repeatOf = [&r](const char* name, const QString& ns = kTable) {
     bool ok = false;
     const long long n = r.attributes().value(ns, name).toLongLong(&ok);
@@ -423,15 +424,20 @@ FodsSheet ReadFodsSheet(std::string_view bytes, const std::string& sheetName) {
         formula = r.attributes().value(kTable, "formula").toString();
         text.clear();
         paragraphs = 0;
+        inParagraph = 0;
       } else if (inCell && r.namespaceUri() == kText) {
-        if (name == u"p" && paragraphs++ > 0) text += '\n';
+        if (name == u"p") {
+          if (paragraphs++ > 0) text += '\n';
+          ++inParagraph;
+        }
         if (name == u"s") text += QString(static_cast<int>(std::min(repeatOf("c", kText), 1000LL)), ' ');
         if (name == u"tab") text += '\t';
       }
-    } else if (r.isCharacters() && inCell) {
+    } else if (r.isCharacters() && inCell && inParagraph > 0) {
       text += r.text();
     } else if (r.isEndElement() && inTarget) {
       const auto name = r.name();
+      if (inCell && r.namespaceUri() == kText && name == u"p") --inParagraph;
       if (r.namespaceUri() == kTable && (name == u"table-cell" || name == u"covered-table-cell")) {
         inCell = false;
         SpreadsheetValue v;

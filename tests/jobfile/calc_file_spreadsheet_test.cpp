@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <fstream>
 #include <limits>
@@ -243,8 +244,8 @@ TEST_F(CalcLinkTest, SavedFilesThatAreNoSheetOfOursGive4400) {
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4400});
 }
 
-// A sheet in the form Calc saves: styles, an empty run of 1,048,000 rows and
-// cells repeated a thousand times.
+// A sheet in the form Calc saves: styles, indented cells, an empty run of
+// 1,048,000 rows and cells repeated a thousand times.
 TEST(CalcWorkbook, ReaderAppliesRepeatsWithoutExpanding) {
   const std::string fods = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
@@ -255,7 +256,9 @@ TEST(CalcWorkbook, ReaderAppliesRepeatsWithoutExpanding) {
   <table:table table:name="Other"><table:table-row><table:table-cell office:value-type="float" office:value="99"><text:p>99</text:p></table:table-cell></table:table-row></table:table>
   <table:table table:name="Sheet">
    <table:table-column table:number-columns-repeated="1024"/>
-   <table:table-row><table:table-cell office:value-type="float" office:value="12"><text:p>12</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="1.5"><text:p>1,5</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="1E-05"><text:p>1E-05</text:p></table:table-cell><table:table-cell office:value-type="string"><text:p>abc</text:p></table:table-cell><table:table-cell table:formula="of:=[.A1]*2" office:value-type="float" office:value="24"><text:p>24</text:p></table:table-cell><table:table-cell/><table:table-cell office:value-type="float" office:value="1e400"><text:p>inf</text:p></table:table-cell></table:table-row>
+   <table:table-row><table:table-cell office:value-type="float" office:value="12"><text:p>12</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="1.5"><text:p>1,5</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="1E-05"><text:p>1E-05</text:p></table:table-cell><table:table-cell office:value-type="string">
+     <text:p>abc</text:p>
+    </table:table-cell><table:table-cell table:formula="of:=[.A1]*2" office:value-type="float" office:value="24"><text:p>24</text:p></table:table-cell><table:table-cell/><table:table-cell office:value-type="float" office:value="1e400"><text:p>inf</text:p></table:table-cell></table:table-row>
    <table:table-row table:number-rows-repeated="2"><table:table-cell table:number-columns-repeated="1000" office:value-type="float" office:value="3"><text:p>3</text:p></table:table-cell><table:table-cell table:number-columns-repeated="1000"/></table:table-row>
    <table:table-row table:number-rows-repeated="1048000"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
    <table:table-row><table:table-cell office:value-type="float" office:value="5"><text:p>5</text:p></table:table-cell></table:table-row>
@@ -285,6 +288,45 @@ TEST(CalcWorkbook, NonFiniteNumbersAreWrittenAsText) {
   const FodsSheet back = ReadFodsSheet(WriteFods(book), "S");
   EXPECT_EQ(back.Cell(1, 1), SpreadsheetValue(std::string("inf")));
   EXPECT_EQ(back.Cell(1, 2), SpreadsheetValue(-2.5));
+}
+
+// Our file through the real office program, where it is installed: converted
+// by Calc itself, it reads back with the same sheet names and values.
+TEST(CalcWorkbook, RealOfficeProgramReadsOurFile) {
+  const std::string office = SystemOfficeProgram()->Find();
+  if (office.empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  QTemporaryDir dir;
+  CalcWorkbook book;
+  for (const char* name : {"X-direction; Load no.  1", "Y-direction; Load no.  1"}) {
+    CalcSheet sheet;
+    sheet.name = name;
+    sheet.cells[{1, 1}] = std::string("Node");
+    sheet.cells[{2, 1}] = 1.0;
+    sheet.cells[{2, 2}] = 2.5e-3;
+    sheet.numberFormats.emplace_back(RangeOf("B2", "B65535"), "###0.000");
+    sheet.colors.emplace_back(RangeOf("A1", "B1"), SpreadsheetColor{210, 255, 210});
+    sheet.locked.emplace_back(RangeOf("B2", "B65535"), false);
+    sheet.isProtected = true;
+    sheet.frozenRows = 1;
+    book.sheets.push_back(sheet);
+  }
+  const QString in = dir.filePath("in.fods");
+  WriteAll(in.toStdString(), WriteFods(book));
+  QDir().mkpath(dir.filePath("out"));
+  QProcess convert;
+  convert.start(QString::fromStdString(office),
+                {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
+                 "--convert-to", "fods", "--outdir", dir.filePath("out"), in});
+  ASSERT_TRUE(convert.waitForFinished(120000)) << "no answer within two minutes";
+  const std::string back = ReadAll(dir.filePath("out/in.fods").toStdString());
+  ASSERT_FALSE(back.empty()) << convert.readAllStandardError().toStdString();
+  for (const CalcSheet& sheet : book.sheets) {
+    const FodsSheet read = ReadFodsSheet(back, sheet.name);
+    EXPECT_EQ(read.Cell(1, 1), SpreadsheetValue(std::string("Node")));
+    EXPECT_EQ(read.Cell(2, 1), SpreadsheetValue(1.0));
+    EXPECT_EQ(read.Cell(2, 2), SpreadsheetValue(2.5e-3));
+    EXPECT_EQ(read.LastUsedRow(), 2);
+  }
 }
 
 }  // namespace
