@@ -293,18 +293,16 @@ std::vector<std::string> WorkbookSheetNames(const std::string& base, int count, 
 }
 
 std::string WriteFods(const CalcWorkbook& book) {
-  QByteArray bytes;
-  QXmlStreamWriter w(&bytes);
   StyleTable styles;
-  // The body first, so that the styles it uses are known; the document is
-  // put together afterwards.
+  // The body first, so that the styles it uses are known; the document's
+  // head with those styles goes before it. The body's root declares the
+  // prefixes it uses again, which XML allows.
   QByteArray body;
   {
     QXmlStreamWriter b(&body);
     b.writeNamespace(kOffice, "office");
     b.writeNamespace(kTable, "table");
     b.writeNamespace(kText, "text");
-    b.writeStartDocument();
     b.writeStartElement(kOffice, "body");
     b.writeStartElement(kOffice, "spreadsheet");
     for (const CalcSheet& sheet : book.sheets) {
@@ -316,61 +314,59 @@ std::string WriteFods(const CalcWorkbook& book) {
     }
     b.writeEndElement();
     b.writeEndElement();
-    b.writeEndDocument();
   }
 
-  w.writeNamespace(kOffice, "office");
-  w.writeNamespace(kStyle, "style");
-  w.writeNamespace(kText, "text");
-  w.writeNamespace(kTable, "table");
-  w.writeNamespace(kFo, "fo");
-  w.writeNamespace(kNumber, "number");
-  w.writeNamespace(kConfig, "config");
-  w.writeStartDocument();
-  w.writeStartElement(kOffice, "document");
-  w.writeAttribute(kOffice, "version", "1.3");
-  w.writeAttribute(kOffice, "mimetype", "application/vnd.oasis.opendocument.spreadsheet");
-  WriteSettings(w, book);
-  w.writeStartElement(kOffice, "automatic-styles");
-  for (std::size_t k = 0; k < styles.formats.size(); ++k)
-    WriteNumberStyle(w, static_cast<int>(k), styles.formats[k]);
-  for (const auto& [mm, number] : styles.columns) {
-    w.writeStartElement(kStyle, "style");
-    w.writeAttribute(kStyle, "name", QStringLiteral("co%1").arg(number));
-    w.writeAttribute(kStyle, "family", "table-column");
-    w.writeStartElement(kStyle, "table-column-properties");
-    w.writeAttribute(kStyle, "column-width", QString::fromStdString(Shortest(mm)) + "mm");
-    w.writeEndElement();
-    w.writeEndElement();
-  }
-  for (const auto& [style, number] : styles.cells) {
-    w.writeStartElement(kStyle, "style");
-    w.writeAttribute(kStyle, "name", QStringLiteral("ce%1").arg(number));
-    w.writeAttribute(kStyle, "family", "table-cell");
-    if (style.format >= 0)
-      w.writeAttribute(kStyle, "data-style-name", QStringLiteral("N%1").arg(style.format + 1));
-    w.writeStartElement(kStyle, "table-cell-properties");
-    if (style.color) w.writeAttribute(kFo, "background-color", ColorText(*style.color));
-    w.writeAttribute(kStyle, "cell-protect", style.locked ? "protected" : "none");
-    w.writeEndElement();
-    if (style.fontSize > 0.0) {
-      w.writeStartElement(kStyle, "text-properties");
-      w.writeAttribute(kFo, "font-size", QString::fromStdString(Shortest(style.fontSize)) + "pt");
+  QByteArray bytes;
+  {
+    QXmlStreamWriter w(&bytes);
+    w.writeNamespace(kOffice, "office");
+    w.writeNamespace(kStyle, "style");
+    w.writeNamespace(kText, "text");
+    w.writeNamespace(kTable, "table");
+    w.writeNamespace(kFo, "fo");
+    w.writeNamespace(kNumber, "number");
+    w.writeNamespace(kConfig, "config");
+    w.writeStartDocument();
+    w.writeStartElement(kOffice, "document");
+    w.writeAttribute(kOffice, "version", "1.3");
+    w.writeAttribute(kOffice, "mimetype", "application/vnd.oasis.opendocument.spreadsheet");
+    WriteSettings(w, book);
+    w.writeStartElement(kOffice, "automatic-styles");
+    for (std::size_t k = 0; k < styles.formats.size(); ++k)
+      WriteNumberStyle(w, static_cast<int>(k), styles.formats[k]);
+    for (const auto& [mm, number] : styles.columns) {
+      w.writeStartElement(kStyle, "style");
+      w.writeAttribute(kStyle, "name", QStringLiteral("co%1").arg(number));
+      w.writeAttribute(kStyle, "family", "table-column");
+      w.writeStartElement(kStyle, "table-column-properties");
+      w.writeAttribute(kStyle, "column-width", QString::fromStdString(Shortest(mm)) + "mm");
+      w.writeEndElement();
+      w.writeEndElement();
+    }
+    for (const auto& [style, number] : styles.cells) {
+      w.writeStartElement(kStyle, "style");
+      w.writeAttribute(kStyle, "name", QStringLiteral("ce%1").arg(number));
+      w.writeAttribute(kStyle, "family", "table-cell");
+      if (style.format >= 0)
+        w.writeAttribute(kStyle, "data-style-name", QStringLiteral("N%1").arg(style.format + 1));
+      w.writeStartElement(kStyle, "table-cell-properties");
+      if (style.color) w.writeAttribute(kFo, "background-color", ColorText(*style.color));
+      w.writeAttribute(kStyle, "cell-protect", style.locked ? "protected" : "none");
+      w.writeEndElement();
+      if (style.fontSize > 0.0) {
+        w.writeStartElement(kStyle, "text-properties");
+        w.writeAttribute(kFo, "font-size", QString::fromStdString(Shortest(style.fontSize)) + "pt");
+        w.writeEndElement();
+      }
       w.writeEndElement();
     }
     w.writeEndElement();
+    // The document element stays open for the body.
   }
-  w.writeEndElement();
-  // The body's elements, re-read and copied into the document.
-  QXmlStreamReader r(body);
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isStartDocument() || r.isEndDocument()) continue;
-    w.writeCurrentToken(r);
-  }
-  w.writeEndElement();
-  w.writeEndDocument();
-  return bytes.toStdString();
+  std::string out = bytes.toStdString();
+  out.append(body.constData(), static_cast<std::size_t>(body.size()));
+  out += "</office:document>\n";
+  return out;
 }
 
 SpreadsheetValue FodsSheet::Cell(int row, int col) const {
