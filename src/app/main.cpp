@@ -24,6 +24,7 @@
 #include "loads3d/ui/point_loads_form_3d.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "input3d/ui/connection_windows_3d.h"
+#include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
@@ -36,6 +37,7 @@
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
 #include "shell/ui/calculation_type_window.h"
+#include "shell/ui/dxf_factor_window.h"
 #include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
 #include "shell/ui/units_window_command.h"
@@ -100,6 +102,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallExampleCommands(window, job, state, ui);
     quorv::InstallSettingsCommands(window, ui);
     quorv::InstallSettingsWindows(window, job, ui);
+    quorv::InstallDxfImport(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);
@@ -110,12 +113,15 @@ int main(int argc, char* argv[]) {
       if (quorv::TEditForm* form = quorv::OpenFileInTextWindow(window, job, state, ui, path))
         form->show();
     });
+    // A workbook of an earlier session is not this one's: the link starts closed.
+    quorv::ProgramSpreadsheetLink().CloseSpreadsheet(ui);
     window.show();
     // The work left for the first activation (the job read, the output file
     // named at start) waits for the window to become active; ask for it, as
     // not every desktop activates a new window by itself.
     window.activateWindow();
     rc = QApplication::exec();
+    quorv::ProgramSpreadsheetLink().CloseSpreadsheet(ui);
     quorv::SetProgramErrorSink(nullptr);
     ui.SetParentWindow(nullptr);
     ui.SetLogWindowPlacer({});

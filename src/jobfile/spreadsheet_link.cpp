@@ -1,54 +1,17 @@
 #include "jobfile/spreadsheet_link.h"
 
+#include <QDir>
+#include <QStandardPaths>
+#include <QString>
 #include <charconv>
+
+#include "jobfile/calc_file_spreadsheet.h"
 
 #include "model/localized_texts.h"
 
 namespace quorv {
 
 namespace {
-
-// No back end is built into this version; see the header.
-class UnavailableSpreadsheetLink final : public SpreadsheetLink {
- public:
-  void OpenSpreadsheetSheet(const std::string&, int, bool& ok, bool, UserInterface& ui) override {
-    ok = false;
-    ui.Show(MessageKind::Warning, 4407, Text(4407));
-  }
-  void CloseSpreadsheet(UserInterface&) override {}
-  bool ConfirmCloseSpreadsheet(UserInterface&) override { return true; }
-  bool IsSpreadsheetOpen() override { return false; }
-  void SpreadsheetCursorWait(UserInterface&) override {}
-  void SpreadsheetCursorNormal(UserInterface&) override {}
-  void SelectWorksheet(int) override {}
-  void SetCellValue(int, int, const SpreadsheetValue&) override { Fail(); }
-  SpreadsheetValue GetCellValue(int, int) override {
-    Fail();
-    return {};
-  }
-  int LastFilledRow(const std::string&, int) override {
-    Fail();
-    return 0;
-  }
-  void SetRangeNumberFormat(const std::string&, const std::string&, const std::string&) override {
-    Fail();
-  }
-  void FreezePanesAtCell(const std::string&) override { Fail(); }
-  void SetRangeColor(const std::string&, const std::string&, SpreadsheetColor) override { Fail(); }
-  void SetRangeLocked(const std::string&, const std::string&, bool) override { Fail(); }
-  void SetColumnWidth(const std::string&, const std::string&, double) override { Fail(); }
-  void SetRangeFontSize(const std::string&, const std::string&, double) override { Fail(); }
-  void ProtectSheet() override { Fail(); }
-  void ProtectSheetNoRowInsert() override { Fail(); }
-  void BorderAroundCell(int, int, const std::string&) override { Fail(); }
-  void BorderAroundRange(const std::string&, const std::string&, const std::string&) override {
-    Fail();
-  }
-  std::string GetSheetName() override { return {}; }
-
- private:
-  [[noreturn]] static void Fail() { throw SpreadsheetError{"no spreadsheet"}; }
-};
 
 // The shortest form that reads back as the same double ("12", "1.5").
 std::string Shortest(double d) {
@@ -76,7 +39,13 @@ std::pair<int, int> ParseCellName(const std::string& name) {
 }  // namespace
 
 SpreadsheetLink& ProgramSpreadsheetLink() {
-  static UnavailableSpreadsheetLink link;
+  static CalcFileSpreadsheet link(
+      SystemOfficeProgram(),
+      QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+          .filePath(QStringLiteral("spreadsheets"))
+          .toStdString());
+  static const bool cleaned = (link.RemoveLeftFiles(), true);
+  (void)cleaned;
   return link;
 }
 

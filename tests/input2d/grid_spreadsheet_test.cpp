@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "jobfile/calc_file_spreadsheet.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
@@ -65,6 +66,8 @@ TEST(GridSpreadsheet, CopyRefusesASecondSheetAndReportsAFailingLink) {
 }
 
 TEST(GridSpreadsheet, TheProgramsLinkCannotOpenASheet) {
+  // Where an office program is installed the link opens a sheet.
+  if (!SystemOfficeProgram()->Find().empty()) GTEST_SKIP() << "an office program is installed";
   RecordingUserInterface ui;
   EXPECT_FALSE(CopyGridToSpreadsheet(ProgramSpreadsheetLink(), ui, ThreeNodes()));
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4407});

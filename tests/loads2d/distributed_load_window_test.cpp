@@ -4,6 +4,7 @@
 // spreadsheet exchange.
 #include <gtest/gtest.h>
 
+#include "jobfile/calc_file_spreadsheet.h"
 #include "load_window_fakes.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/distributed_loads.h"
@@ -483,6 +484,8 @@ TEST_F(Window, PasteTakesTheRowCountFromColumnA) {
 }
 
 TEST_F(Window, ProgramLinkAnswersACopyWith4407Only) {
+  // Where an office program is installed the link opens a sheet.
+  if (!SystemOfficeProgram()->Find().empty()) GTEST_SKIP() << "an office program is installed";
   ThreeLoads();
   auto w = std::make_unique<DistributedLoadWindowModel>(
       job, state, ui,

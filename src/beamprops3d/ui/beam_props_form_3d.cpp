@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "design/ui/eurocode3_extra_data_window.h"
+#include "draw2d/program_generation_windows.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/check_mark_delegate.h"
 #include "input2d/ui/input_grid_view.h"
@@ -108,8 +109,13 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
       job, state,
       BeamPropsLinks3D{ui, View3D(), &link, [h] { return h->PortalToolOpen() || h->PlaneToolOpen(); },
                        [] { return false; },
-                       // Rewriting the portal file comes with the portal tools.
-                       [] {}, [] { OpenUnitsWindow(); }});
+                       // The portal file of the open tool is written again with
+                       // the properties just confirmed.
+                       [&job] {
+                         if (ProgramGenerationWindows2D* g = ProgramGenerationWindows())
+                           g->RewriteSessionPortalFile(job);
+                       },
+                       [] { OpenUnitsWindow(); }});
   // The Eurocode 3 data window, owned by this window, opens anew on a gap.
   model_->Links().reopenEurocode3Window = [this, &job, &ui] {
     OpenEurocode3ExtraData(job, ui, false, this);

@@ -33,6 +33,7 @@
 #include "draw2d/geometry_paint_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "draw2d/program_generation_windows.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "dynamics/wall_mesher.h"
@@ -1042,6 +1043,7 @@ GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, b
 namespace {
 // The services of the installed window, for OpenProgramGeometryWindow2D.
 std::unique_ptr<GeometryWindowServices> programServices;
+std::unique_ptr<ProgramGenerationWindows2D> programGeneration;
 }  // namespace
 
 GeometryWindow2D* OpenProgramGeometryWindow2D() {
@@ -1071,6 +1073,10 @@ void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, Us
     return input == nullptr || input->isEnabled();
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  programGeneration = std::make_unique<ProgramGenerationWindows2D>(
+      state, AppGeometrySession(), ui, [m] { m->UpdateUnitsCaptions(); });
+  SetProgramGenerationWindows(programGeneration.get());
+  services.generation = programGeneration.get();
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
     main.RegisterItemCommand(std::string(name), JobKinds::Both, [services, &state] {
       state.PlotKind = PlotGeometry;
@@ -1079,7 +1085,11 @@ void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, Us
   }
   programServices = std::make_unique<GeometryWindowServices>(services);
   // The services point into the main window: they go with it.
-  QObject::connect(&main, &QObject::destroyed, [] { programServices.reset(); });
+  QObject::connect(&main, &QObject::destroyed, [] {
+    programServices.reset();
+    SetProgramGenerationWindows(nullptr);
+    programGeneration.reset();
+  });
   QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
     if (sub != nullptr && Form43 && sub->widget() == Form43.data()) Form43->FormActivate();
   });

@@ -1,0 +1,281 @@
+// The DXF import: the entities read, the merge of their end points, the unit
+// questions and scaling, and the files refused without a change to the job.
+#include "jobfile/dxf_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "jobfile/job_file_errors.h"
+#include "model/model_types.h"
+#include "model/recording_user_interface.h"
+#include "model/text_file.h"
+
+namespace quorv {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(QUORV_TEST_DATA_DIR) + "/" + name;
+}
+
+std::string Bytes(const std::string& name) {
+  std::ifstream in(Fixture(name), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A job in kN and m (unit 1) without nodes.
+Job SiJob(int unitNo = 1) {
+  Job job;
+  job.UnitSystem = {true, static_cast<std::uint8_t>(unitNo)};
+  return job;
+}
+
+TEST(DxfImport, EntitiesBecomeBeams) {
+  struct Case {
+    const char* file;
+    std::size_t nodesBefore, nodes, beams;
+    bool is3D;
+  };
+  const Case cases[] = {
+      {"triangle.dxf", 6, 3, 3, false},
+      {"square_lwpolyline.dxf", 4, 4, 4, false},
+      {"two_levels.dxf", 6, 6, 6, true},
+      {"polylines_3d.dxf", 6, 6, 5, true},
+      {"single_vertex.dxf", 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    DxfDrawing d = ParseDxf(Bytes(c.file));
+    EXPECT_EQ(d.Nodes.size(), c.nodesBefore) << c.file;
+    MergeDrawingNodes(d);
+    EXPECT_EQ(d.Nodes.size(), c.nodes) << c.file;
+    EXPECT_EQ(d.Beams.size(), c.beams) << c.file;
+    EXPECT_EQ(d.Is3D(), c.is3D) << c.file;
+  }
+}
+
+TEST(DxfImport, PolylineDetails) {
+  // Without the closed flag the square has three beams.
+  std::string open = Bytes("square_lwpolyline.dxf");
+  const std::size_t flag = open.find(" 70\n1\n");
+  ASSERT_NE(flag, std::string::npos);
+  open.replace(flag, 6, " 70\n0\n");
+  EXPECT_EQ(ParseDxf(open).Beams.size(), 3u);
+
+  // Two levels: each polyline keeps its elevation and closes to its own first vertex.
+  const DxfDrawing levels = ParseDxf(Bytes("two_levels.dxf"));
+  ASSERT_EQ(levels.Nodes.size(), 6u);
+  EXPECT_EQ(levels.Nodes[0][2], 0.0);
+  EXPECT_EQ(levels.Nodes[3][2], 3.0);
+  EXPECT_EQ(levels.Beams.back(), (std::array<std::int32_t, 2>{6, 4}));
+
+  // 3D polylines: flag 9 closes, flag 8 leaves it open; Z as read.
+  const DxfDrawing p3 = ParseDxf(Bytes("polylines_3d.dxf"));
+  EXPECT_EQ(p3.Beams[2], (std::array<std::int32_t, 2>{3, 1}));
+  EXPECT_EQ(p3.Nodes[2][2], 2.0);
+  EXPECT_EQ(p3.Beams.size(), 5u);
+  EXPECT_EQ(p3.InsUnits, 6);
+}
+
+// Four nodes (0,0), (1,0), (0.0001,0), (1,1) in a drawing 1 wide: node 3 lies
+// on node 1, node 4 becomes 3.
+TEST(DxfImport, MergeKeepsTheLowestNumber) {
+  DxfDrawing d;
+  d.Nodes = {{0, 0, 0}, {1, 0, 0}, {0.0001, 0, 0}, {1, 1, 0}};
+  d.Beams = {{1, 2}, {3, 4}};
+  MergeDrawingNodes(d);
+  ASSERT_EQ(d.Nodes.size(), 3u);
+  EXPECT_EQ(d.Nodes[2], (std::array<double, 3>{1, 1, 0}));
+  EXPECT_EQ(d.Beams[1], (std::array<std::int32_t, 2>{1, 3}));
+}
+
+TEST(DxfImport, TriangleIntoANewJob) {
+  Job job = SiJob();
+  RecordingUserInterface ui;
+  DxfDrawing d = ParseDxf(Bytes("triangle.dxf"));
+  MergeDrawingNodes(d);
+  EXPECT_FALSE(ApplyDxfDrawing(d, job, true, ui));
+  EXPECT_TRUE(ui.events.empty()) << "metres in a metre job ask nothing";
+  EXPECT_TRUE(job.Is2D());
+  ASSERT_EQ(job.NodeCount, 3);
+  EXPECT_EQ(job.BeamCount, 3);
+  // Y negated: the drawing's (4000, 0) -> (0, 3000) beam ends at Y -3000.
+  EXPECT_EQ(job.NodeCoords[2][1], -3000.0);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(job.NodeSupports[n][0], FreeMarker);
+  for (int b = 1; b <= 3; ++b) {
+    EXPECT_TRUE(job.BeamProps.Prismatic[b]);
+    EXPECT_EQ(job.BeamEndStiffness2D[b - 1], RigidBeamEnds2D());
+  }
+}
+
+TEST(DxfImport, UnitQuestionsAndScaling) {
+  struct Case {
+    bool si;
+    int unitNo, insUnits;
+    Answer answer;
+    int textNo;      // shown or asked; 0: nothing
+    double factor;   // on the drawing's X of 5000
+    bool factorWindow;
+  };
+  const Case cases[] = {
+      {true, 1, 4, Answer::Yes, 1433, 0.001, false},
+      {true, 1, 4, Answer::No, 1433, 1.0, false},
+      {true, 2, 6, Answer::Yes, 1434, 1000.0, false},
+      {true, 1, 5, Answer::Yes, 1429, 1.0, false},
+      {true, 1, 2, Answer::Yes, 1432, 1.0, false},
+      {false, 1, 4, Answer::Yes, 1431, 1.0, false},
+      {false, 2, 1, Answer::Yes, 1436, 1.0 / 12.0, false},
+      {false, 6, 2, Answer::Yes, 1440, 1.0 / 3.0, false},
+      {false, 4, 10, Answer::Yes, 1438, 36.0, false},
+      {true, 1, 0, Answer::Yes, 0, 1.0, true},
+      {true, 1, 42, Answer::Yes, 0, 1.0, false},
+  };
+  for (const Case& c : cases) {
+    DxfDrawing d;
+    d.Nodes = {{5000, 0, 0}, {0, 0, 0}};
+    d.Beams = {{1, 2}};
+    d.InsUnits = c.insUnits;
+    Job job;
+    job.UnitSystem = {c.si, static_cast<std::uint8_t>(c.unitNo)};
+    RecordingUserInterface ui;
+    ui.answers.push_back(c.answer);
+    EXPECT_EQ(ApplyDxfDrawing(d, job, true, ui), c.factorWindow) << c.insUnits;
+    if (c.textNo == 0) {
+      EXPECT_TRUE(ui.events.empty()) << c.insUnits;
+    } else {
+      ASSERT_EQ(ui.events.size(), 1u) << c.insUnits;
+      EXPECT_EQ(ui.events[0].textNo, c.textNo);
+    }
+    EXPECT_DOUBLE_EQ(job.NodeCoords[0][0], 5000 * c.factor) << c.textNo;
+  }
+  // The unsupported unit is named; the single-button warnings offer Yes alone.
+  {
+    DxfDrawing d;
+    d.Nodes = {{1, 0, 0}, {0, 0, 0}};
+    d.Beams = {{1, 2}};
+    d.InsUnits = 5;
+    Job job = SiJob();
+    RecordingUserInterface ui;
+    ApplyDxfDrawing(d, job, true, ui);
+    EXPECT_NE(ui.events[0].text.find("'Centimeters'"), std::string::npos);
+    d.InsUnits = 2;
+    ApplyDxfDrawing(d, job, true, ui);
+    EXPECT_EQ(ui.events[1].buttons, Buttons::Yes);
+  }
+}
+
+TEST(DxfImport, ReimportKeepsTheLowerNumbersData) {
+  Job job = SiJob();
+  job.NodeCount = 2;
+  job.BeamCount = 1;
+  SetNodeArrayLengths(job);
+  SetBeamArrayLengths(job);
+  job.NodeSupports[1] = {0, 0, 0, 0, 0, 0};
+  job.NodeSupports[2] = {0, 0, 0, 0, 0, 0};
+  job.BeamProps.Prismatic[1] = false;
+  job.BeamEndStiffness2D[0].FlexuralI = 5.0;
+  RecordingUserInterface ui;
+  DxfDrawing d = ParseDxf(Bytes("triangle.dxf"));
+  MergeDrawingNodes(d);
+  ApplyDxfDrawing(d, job, /*newJob=*/false, ui);
+  EXPECT_EQ(job.NodeCount, 3);
+  EXPECT_EQ(job.NodeSupports[1][0], 0.0);
+  EXPECT_EQ(job.NodeSupports[2][0], 0.0);
+  EXPECT_EQ(job.NodeSupports[3][0], FreeMarker);
+  EXPECT_FALSE(job.BeamProps.Prismatic[1]);
+  EXPECT_EQ(job.BeamEndStiffness2D[0].FlexuralI, 5.0);
+  EXPECT_TRUE(job.BeamProps.Prismatic[2]);
+  EXPECT_EQ(job.BeamEndStiffness2D[1], RigidBeamEnds2D());
+}
+
+TEST(DxfImport, MalformedTextIsRefusedWithItsLine) {
+  const std::string good = Bytes("triangle.dxf");
+  struct Case {
+    std::string from, to;
+    int code;
+  };
+  const Case cases[] = {
+      {" 10\r\n0\r\n", "1O\r\n0\r\n", TextFileError::InvalidNumericInput},
+      {" 11\r\n4000\r\n", " 11\r\n1e400\r\n", TextFileError::InvalidNumericInput},
+      {" 11\r\n4000\r\n", " 11\r\nnan\r\n", TextFileError::InvalidNumericInput},
+  };
+  for (const Case& c : cases) {
+    std::string bad = good;
+    const std::size_t at = bad.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    bad.replace(at, c.from.size(), c.to);
+    try {
+      ParseDxf(bad);
+      ADD_FAILURE() << c.to;
+    } catch (const JobFileError& e) {
+      EXPECT_EQ(std::string(e.what()), SystemErrorText(c.code));
+      // The line of the code or of the value.
+      const int line = 1 + static_cast<int>(std::count(bad.begin(), bad.begin() + at, '\n'));
+      EXPECT_TRUE(e.line() == line || e.line() == line + 1) << e.line() << " " << line;
+    }
+  }
+  // A file that ends between a code and its value.
+  const std::string cut = good.substr(0, good.find(" 21\r\n") + 5);
+  try {
+    ParseDxf(cut);
+    ADD_FAILURE();
+  } catch (const JobFileError& e) {
+    EXPECT_EQ(std::string(e.what()), SystemErrorText(TextFileError::ReadBeyondEnd));
+  }
+}
+
+TEST(DxfImport, ReadRefusals) {
+  RecordingUserInterface ui;
+  EXPECT_FALSE(ReadDxfDrawing(Fixture("missing.dxf"), ui));
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{TextDxfCannotOpen});
+  ui.events.clear();
+  EXPECT_FALSE(ReadDxfDrawing(Fixture("single_vertex.dxf"), ui));
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{TextDxfNoSegments});
+  ui.events.clear();
+  EXPECT_TRUE(ReadDxfDrawing(Fixture("triangle.dxf"), ui));
+  EXPECT_TRUE(ui.events.empty());
+}
+
+TEST(DxfImport, TooManyNodesAfterTheMergeIsRefused) {
+  // 40,000 short lines on a grid wider than the tolerance: 80,000 nodes.
+  std::string text = "  0\nSECTION\n  2\nENTITIES\n";
+  for (int k = 0; k < 40000; ++k) {
+    const std::string x = std::to_string(k % 300 * 10), y = std::to_string(k / 300 * 10);
+    text += "  0\nLINE\n100\nAcDbLine\n 10\n" + x + "\n 20\n" + y + "\n 11\n" +
+            std::to_string(k % 300 * 10 + 5) + "\n 21\n" + y + "\n";
+  }
+  text += "  0\nENDSEC\n";
+  const std::string name = testing::TempDir() + "many_lines.dxf";
+  std::ofstream(name, std::ios::binary) << text;
+  RecordingUserInterface ui;
+  EXPECT_FALSE(ReadDxfDrawing(name, ui));
+  ASSERT_EQ(ui.TextNumbers(), std::vector<int>{TextDxfTooLarge});
+  EXPECT_NE(ui.events[0].text.find("80000"), std::string::npos);
+}
+
+TEST(DxfImport, FactorScaling) {
+  Job job = SiJob();
+  job.NodeCount = 2;
+  SetNodeArrayLengths(job);
+  job.NodeCoords[0] = {2, 4, 0};
+  job.NodeCoords[1] = {-1, 0, 0};
+  const Job before = job;
+  RecordingUserInterface ui;
+  for (const char* bad : {"0", "-1", "abc", "", "1e308"}) {
+    job.NodeCoords[0][0] = std::string(bad) == "1e308" ? 1e300 : 2.0;
+    const Job kept = job;
+    EXPECT_FALSE(ScaleImportedCoordinates(job, bad, ui)) << bad;
+    EXPECT_EQ(job, kept);
+    EXPECT_EQ(ui.TextNumbers().back(), TextDxfFactorNotPositive);
+  }
+  job = before;
+  EXPECT_TRUE(ScaleImportedCoordinates(job, "2.5", ui));
+  EXPECT_EQ(job.NodeCoords[0], (std::array<double, 3>{5, 10, 0}));
+  EXPECT_EQ(job.NodeCoords[1], (std::array<double, 3>{-2.5, 0, 0}));
+}
+
+}  // namespace
+}  // namespace quorv
