@@ -22,23 +22,7 @@ using loads_test::RecordingPlot;
 using loads_test::SheetsLink;
 using Colour = ArbitraryLoadsWindowModel::TextColour;
 
-// `beams` beams along X; beam 1 of length `first`, the others 1.
-Job Beams(int beams, double first, int cases = 2) {
-  FrameBuilder2D b(cases);
-  int last = b.Node(0.0, 0.0);
-  double x = 0.0;
-  for (int i = 0; i < beams; ++i) {
-    x += i == 0 ? first : 1.0;
-    const int n = b.Node(x, 0.0);
-    b.Beam(last, n);
-    last = n;
-  }
-  b.Fix(1);
-  Job job = b.Build();
-  job.BaseCaseCount = cases;
-  SetCaseArrayLengths(job);
-  return job;
-}
+Job Beams(int beams, double first) { return loads_test::BeamsInARow(beams, first); }
 
 std::vector<int> TextNumbers(const RecordingUserInterface& ui) {
   std::vector<int> numbers;

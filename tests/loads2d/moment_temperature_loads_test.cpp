@@ -30,22 +30,7 @@ using loads_test::RecordingPlot;
 using loads_test::SheetsLink;
 
 // Ten beams along X: beam 1 of length 5, the others of length 1.
-Job TenBeams(int cases = 2) {
-  FrameBuilder2D b(cases);
-  int last = b.Node(0.0, 0.0);
-  double x = 0.0;
-  for (int i = 0; i < 10; ++i) {
-    x += i == 0 ? 5.0 : 1.0;
-    const int n = b.Node(x, 0.0);
-    b.Beam(last, n);
-    last = n;
-  }
-  b.Fix(1);
-  Job job = b.Build();
-  job.BaseCaseCount = cases;
-  SetCaseArrayLengths(job);
-  return job;
-}
+Job TenBeams() { return loads_test::BeamsInARow(10, 5.0); }
 
 std::vector<std::string> Messages(const RecordingUserInterface& ui) {
   std::vector<std::string> texts;
