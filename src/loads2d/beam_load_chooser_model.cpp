@@ -54,7 +54,7 @@ int BeamLoadChooserModel::SelectedTab() const {
 
 std::string BeamLoadChooserModel::CaseLabel() const { return FormatInt(SelectedTab() + 1, 3); }
 
-void BeamLoadChooserModel::SetWindow(int kind, LoadGridWindowModel* window) {
+void BeamLoadChooserModel::SetWindow(int kind, ChooserLoadWindow* window) {
   if (kind >= 1 && kind <= KindCount) windows_[Index(kind)] = window;
 }
 
@@ -67,7 +67,7 @@ void BeamLoadChooserModel::SelectTab(int index) {
   }
   // Only the window of the selected kind shows the new case at once; the
   // others follow at their next activation.
-  if (LoadGridWindowModel* w = Window(selectedKind_)) w->FormActivate();
+  if (ChooserLoadWindow* w = Window(selectedKind_)) w->FormActivate();
   UpdateLoadKindColours();
   caseSwitching_ = false;
   if (link_.IsSpreadsheetOpen()) {
@@ -111,7 +111,7 @@ std::string BeamLoadChooserModel::TabHint() const {
 bool BeamLoadChooserModel::OpenKind(int kind) {
   if (kind < 1 || kind > KindCount) return false;
   openLoadKind_ = kind;
-  if (LoadGridWindowModel* w = Window(kind)) {
+  if (ChooserLoadWindow* w = Window(kind)) {
     if (!w->RequestClose()) return false;
   }
   if (openWindow) openWindow(kind);
@@ -132,7 +132,7 @@ bool BeamLoadChooserModel::RequestClose() {
   items_.SetItemEnabled("ToolButton8", true);
   static const int order[] = {1, 2, 3, 4, 5, 6, 7};
   for (int kind : order)
-    if (LoadGridWindowModel* w = Window(kind)) {
+    if (ChooserLoadWindow* w = Window(kind)) {
       if (!w->RequestClose()) return false;
     }
   Close();

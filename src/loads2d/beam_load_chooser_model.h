@@ -42,8 +42,8 @@ class BeamLoadChooserModel : public BeamLoadChooserLink {
 
   // The open grid window of each kind (null while closed); the window side
   // registers them.
-  void SetWindow(int kind, LoadGridWindowModel* window);
-  LoadGridWindowModel* Window(int kind) const { return windows_[static_cast<std::size_t>(kind)]; }
+  void SetWindow(int kind, ChooserLoadWindow* window);
+  ChooserLoadWindow* Window(int kind) const { return windows_[static_cast<std::size_t>(kind)]; }
 
   // ---- What the chooser does -------------------------------------------------------------
   void SelectTab(int index);
@@ -78,7 +78,7 @@ class BeamLoadChooserModel : public BeamLoadChooserLink {
   ShellWindow& items_;
   LoadPlotWindow& plot_;
   SpreadsheetLink& link_;
-  std::array<LoadGridWindowModel*, KindCount + 1> windows_{};
+  std::array<ChooserLoadWindow*, KindCount + 1> windows_{};
   std::array<bool, KindCount + 1> present_{};
   std::array<bool, KindCount + 1> enabled_{};
   int openLoadKind_ = 0;

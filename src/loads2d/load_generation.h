@@ -30,6 +30,8 @@ class LoadGenerationModel {
 
   std::string BeamCountLabel() const;
   std::string AngleLabel() const;  // text 956, Dutch only
+  // The last value box holds an angle (labelled AngleLabel).
+  virtual bool HasAngle() const { return true; }
 
   // The checks, the generation and the kind's closing message. True when
   // generated.

@@ -109,6 +109,8 @@ std::vector<std::string> LoadKindSpec::SheetValueCaptions() const {
 
 std::string LoadKindSpec::SheetBeamCaption() const { return Text(2292); }
 
+std::string LoadKindSpec::NodeHeader() const { return Text(480); }
+
 std::vector<LoadKindSpec::SheetWidth> LoadKindSpec::SheetColumnWidths() const {
   const int lastCol = ValueColumnCount() + 2;
   const std::string last = ColumnLetters(lastCol);
@@ -131,7 +133,9 @@ LoadGridWindowModel::LoadGridWindowModel(Job& job, ProgramState& state, UserInte
       ui_(ui),
       kind_(kind),
       env_(env),
-      grid_(kind.ValueColumnCount() + 6 + (kind.ConvertedColumns().empty() ? 0 : 2), 3, 4, 2) {
+      grid_((kind.HasLengthColumn() ? 5 : 4) + kind.ValueColumnCount() +
+                (kind.HasGlobalColumn() ? 1 : 0) + (kind.ConvertedColumns().empty() ? 0 : 2),
+            3, kind.HasLengthColumn() ? 4 : 3, 2) {
   askOnClose_ = true;
   conversionOn_ = false;
   if (env_.chooser) env_.chooser->SetKindButtonEnabled(kind_.Kind(), false);
@@ -148,9 +152,9 @@ LoadGridWindowModel::LoadGridWindowModel(Job& job, ProgramState& state, UserInte
   typedCase_ = CurrentCase();
   gridLoaded_ = true;
   UpdateRadioButtons();
-  grid_.SetTabStop(BeamColumn(), false);
+  if (kind_.TabSkipsBeamColumn()) grid_.SetTabStop(BeamColumn(), false);
   for (int c = BeamColumn(); c < GlobalColumn(); ++c) grid_.SetColumnFilter(c, GridCodeChars);
-  grid_.SetColumnFilter(GlobalColumn(), FreeTextChars());
+  if (kind_.HasGlobalColumn()) grid_.SetColumnFilter(GlobalColumn(), FreeTextChars());
   grid_.SetUndoHistory(UndoHistory(false));
   undo_.assign(Index(job_.BaseCaseCount) + 1, UndoHistory(false));
   horizontal_.assign(Index(std::max(working_[Index(CurrentCase())].Count, 1)) + 1, false);
@@ -243,7 +247,7 @@ bool LoadGridWindowModel::VerticalPressed(int row) const {
 
 std::string LoadGridWindowModel::GridHint(int col, int row) const {
   std::string hint;
-  if (row >= 2 && col <= 3)
+  if (row >= 2 && col < BeamColumn())
     hint = Text(440);
   else if (HasConversion() && (col == HorizontalColumn() || col == VerticalColumn()))
     hint = Text(499);
@@ -257,7 +261,7 @@ LoadGridWindowModel::CellColour LoadGridWindowModel::CellColourAt(int col, int r
   if (HasConversion() && row >= 2 && (col == HorizontalColumn() || col == VerticalColumn()))
     return CellColour::LightGrey;
   if (col < grid_.FixedCols() || row < grid_.FixedRows()) return CellColour::Silver;
-  if (col == BeamColumn()) return CellColour::Lime;
+  if (col == BeamColumn() && kind_.LimeBeamColumn()) return CellColour::Lime;
   return CellColour::White;
 }
 
@@ -282,9 +286,9 @@ void LoadGridWindowModel::WriteBeamNodes(int row, int beam) {
     BeamGeometry2D(job_, beam, length, xi, yi, xj, yj);
     grid_.SetCell(1, row, FormatInt(job_.BeamNodes[Index(beam - 1)][0]));
     grid_.SetCell(2, row, FormatInt(job_.BeamNodes[Index(beam - 1)][1]));
-    grid_.SetCell(3, row, GridReal(length, 7, 3));
+    if (kind_.HasLengthColumn()) grid_.SetCell(3, row, GridReal(length, 7, 3));
   } else {
-    for (int c = 1; c <= 3; ++c) grid_.SetCell(c, row, "");
+    for (int c = 1; c < BeamColumn(); ++c) grid_.SetCell(c, row, "");
   }
 }
 
@@ -292,24 +296,28 @@ void LoadGridWindowModel::WriteRowValues(int row, int entry) {
   const WorkingLoadCase& w = working_[Index(CurrentCase())];
   for (int v = 0; v < kind_.ValueColumnCount(); ++v)
     grid_.SetCell(ValueColumn(v), row, GridReal(w.Values[Index(v)][Index(entry)], 10, 3));
-  grid_.SetCell(GlobalColumn(), row, GridFlagText(w.Global[Index(entry)]));
+  if (kind_.HasGlobalColumn()) grid_.SetCell(GlobalColumn(), row, GridFlagText(w.Global[Index(entry)]));
 }
 
 void LoadGridWindowModel::ShowEntry(int row, int entry) {
   WorkingLoadCase& w = working_[Index(CurrentCase())];
-  if (w.Beam[Index(entry)] > job_.BeamCount) w.Beam[Index(entry)] = job_.BeamCount;
-  const int beam = w.Beam[Index(entry)];
+  kind_.PrepareShownEntry(w, entry);
+  int beam = w.Beam[Index(entry)];
+  if (beam > job_.BeamCount) {
+    beam = job_.BeamCount;
+    if (kind_.LowersBeamInWorkingCopy()) w.Beam[Index(entry)] = beam;
+  }
   WriteBeamNodes(row, beam > 0 ? beam : 0);
   grid_.SetCell(BeamColumn(), row, GridNumber(beam, 6));
   WriteRowValues(row, entry);
 }
 
 void LoadGridWindowModel::ShowBlankRow(int row) {
-  for (int c = 1; c <= 3; ++c) grid_.SetCell(c, row, "");
+  for (int c = 1; c < BeamColumn(); ++c) grid_.SetCell(c, row, "");
   grid_.SetCell(BeamColumn(), row, GridNumber(0, 6));
   for (int v = 0; v < kind_.ValueColumnCount(); ++v)
     grid_.SetCell(ValueColumn(v), row, GridReal(0.0, 10, 3));
-  grid_.SetCell(GlobalColumn(), row, GridFlagText(false));
+  if (kind_.HasGlobalColumn()) grid_.SetCell(GlobalColumn(), row, GridFlagText(false));
 }
 
 void LoadGridWindowModel::StringGrid1Enter() {
@@ -321,12 +329,14 @@ void LoadGridWindowModel::StringGrid1Enter() {
   grid_.SetRowCount(count > 0 ? count + 2 : 3);
   grid_.SetFixedRows(2);
   grid_.SetCell(0, 0, Text(408));
-  grid_.SetCell(1, 0, Text(480));
-  grid_.SetCell(2, 0, Text(480));
+  grid_.SetCell(1, 0, kind_.NodeHeader());
+  grid_.SetCell(2, 0, kind_.NodeHeader());
   grid_.SetCell(1, 1, " i");
   grid_.SetCell(2, 1, " j");
-  grid_.SetCell(3, 0, Text(481));
-  grid_.SetCell(3, 1, kind_.LengthUnit(job_));
+  if (kind_.HasLengthColumn()) {
+    grid_.SetCell(3, 0, Text(481));
+    grid_.SetCell(3, 1, kind_.LengthUnit(job_));
+  }
   const auto beamHeader = kind_.BeamHeader();
   grid_.SetCell(BeamColumn(), 0, beamHeader.first);
   grid_.SetCell(BeamColumn(), 1, beamHeader.second);
@@ -335,8 +345,10 @@ void LoadGridWindowModel::StringGrid1Enter() {
     grid_.SetCell(ValueColumn(v), 0, headers[Index(v)].first);
     grid_.SetCell(ValueColumn(v), 1, headers[Index(v)].second);
   }
-  grid_.SetCell(GlobalColumn(), 0, Text(484));
-  grid_.SetCell(GlobalColumn(), 1, Text(485));
+  if (kind_.HasGlobalColumn()) {
+    grid_.SetCell(GlobalColumn(), 0, Text(484));
+    grid_.SetCell(GlobalColumn(), 1, Text(485));
+  }
   if (HasConversion()) {
     grid_.SetCell(HorizontalColumn(), 0, Text(486));
     grid_.SetCell(HorizontalColumn(), 1, Text(487));
@@ -374,7 +386,7 @@ void LoadGridWindowModel::ReadGridBack(bool flagsOnly) {
   for (int k = 0; k < w.Count; ++k) {
     const int row = k + 2;
     if (row >= grid_.RowCount()) break;
-    w.Global[Index(k)] = GridGlobalFlag(grid_.Cell(GlobalColumn(), row));
+    if (kind_.HasGlobalColumn()) w.Global[Index(k)] = GridGlobalFlag(grid_.Cell(GlobalColumn(), row));
     if (flagsOnly) continue;
     w.Beam[Index(k)] = CellBeam(grid_.Cell(BeamColumn(), row));
     for (int v = 0; v < kind_.ValueColumnCount(); ++v)
@@ -421,7 +433,7 @@ void LoadGridWindowModel::CountBoxExit(bool modified) {
   }
   if (w.Count == 0) {
     grid_.SetRowCount(3);
-    for (int c = BeamColumn(); c <= GlobalColumn(); ++c) grid_.SetCell(c, 2, "");
+    for (int c = BeamColumn(); c <= LastLoadColumn(); ++c) grid_.SetCell(c, 2, "");
     return;
   }
   grid_.SetRowCount(w.Count + 2);
@@ -520,7 +532,10 @@ void LoadGridWindowModel::OnTextEdited(int col, int row, const std::string& text
 bool LoadGridWindowModel::SelectCell(int col, int row) {
   if (HasConversion() && (col == HorizontalColumn() || col == VerticalColumn()) && !conversionOn_)
     return false;
-  if (env_.plot.IsOpen() && row >= 2 && row < grid_.RowCount()) {
+  if (env_.plot.IsOpen() && row >= 2 && row < grid_.RowCount() && !selectionMarksBeam_) {
+    CountBoxExit(false);
+    env_.plot.Repaint();
+  } else if (env_.plot.IsOpen() && row >= 2 && row < grid_.RowCount()) {
     int beam = CellBeam(grid_.Cell(BeamColumn(), row));
     if (markFromBeamOne_) beam = std::max(beam, 1);
     state_.Display.MarkedBeamNo = beam;
@@ -611,9 +626,9 @@ void LoadGridWindowModel::PressConversion(int col, int row) {
 // ---- Drag and drop -------------------------------------------------------------------------------
 
 void LoadGridWindowModel::MouseDown(int col, int row) {
-  if (col >= 0 && col <= 3 && row >= 2 && row < grid_.RowCount()) {
+  if (col >= 0 && col < BeamColumn() && row >= 2 && row < grid_.RowCount()) {
     dragRow_.clear();
-    for (int c = 1; c <= GlobalColumn(); ++c) dragRow_.push_back(grid_.Cell(c, row));
+    for (int c = 1; c <= LastLoadColumn(); ++c) dragRow_.push_back(grid_.Cell(c, row));
     dragSource_ = true;
   } else {
     dragSource_ = false;
@@ -624,13 +639,14 @@ bool LoadGridWindowModel::AcceptsDrop(int col, int row) const {
   if (row < 2 || row >= grid_.RowCount()) return false;
   if (env_.drops.SnowWindowOpen() || env_.drops.WindWindowOpen())
     return col == ValueColumn(0) || col == ValueColumn(1);
-  return col >= 0 && col <= 3;
+  return col >= 0 && col < BeamColumn();
 }
 
 void LoadGridWindowModel::DropRow(int col, int row) {
-  if (!dragSource_ || !AcceptsDrop(col, row) || col > 3) return;
+  if (!dragSource_ || !AcceptsDrop(col, row) || col >= BeamColumn()) return;
   // The row's cells are rewritten in the grid's formats from the picked row.
-  const std::string beamText = dragRow_.size() >= 4 ? dragRow_[3] : "";
+  const std::size_t beamAt = Index(BeamColumn() - 1);
+  const std::string beamText = dragRow_.size() > beamAt ? dragRow_[beamAt] : "";
   const int beam = CellBeam(beamText);
   WriteBeamNodes(row, beam);
   grid_.SetCell(BeamColumn(), row, GridNumber(beam, 6));
@@ -639,8 +655,9 @@ void LoadGridWindowModel::DropRow(int col, int row) {
     grid_.SetCell(ValueColumn(v), row, GridReal(at < dragRow_.size() ? CellReal(dragRow_[at]) : 0.0, 10, 3));
   }
   const std::size_t g = Index(GlobalColumn() - 1);
-  grid_.SetCell(GlobalColumn(), row,
-                GridFlagText(g < dragRow_.size() && GridGlobalFlag(dragRow_[g])));
+  if (kind_.HasGlobalColumn())
+    grid_.SetCell(GlobalColumn(), row,
+                  GridFlagText(g < dragRow_.size() && GridGlobalFlag(dragRow_[g])));
   dragSource_ = false;
   if (Sound()) ui_.BeepFor(MessageKind::Information);
 }
@@ -704,7 +721,10 @@ void LoadGridWindowModel::CopyToSpreadsheet() {
   link.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui_);
   if (!ok) return;
   const int values = kind_.ValueColumnCount();
-  const int lastCol = values + 2;  // beam, values, global
+  const bool flags = kind_.HasGlobalColumn();
+  const int lastCol = values + (flags ? 2 : 1);  // beam, values, global
+  const int first = kind_.SheetFirstRow();
+  const std::string firstRow = std::to_string(first);
   const std::string last = ColumnLetters(lastCol);
   const std::string lastNumber = ColumnLetters(kind_.SheetNumberFormatLastColumn());
   const std::string yes = Text(2892);
@@ -714,32 +734,36 @@ void LoadGridWindowModel::CopyToSpreadsheet() {
     for (int c = 1; c <= job_.BaseCaseCount; ++c) {
       const WorkingLoadCase& w = working_[Index(c - 1)];
       link.SelectWorksheet(c);
-      link.SetRangeNumberFormat("B3", lastNumber + "65535", "###0.000");
-      link.FreezePanesAtCell("A3");
+      if (kind_.SheetNumberFormat())
+        link.SetRangeNumberFormat("B" + firstRow, lastNumber + "65535", "###0.000");
+      link.FreezePanesAtCell("A" + firstRow);
       for (int k = 0; k < w.Count; ++k) {
-        const int row = k + 3;
+        const int row = k + first;
         link.SetCellValue(row, 1, static_cast<double>(w.Beam[Index(k)]));
         for (int v = 0; v < values; ++v)
           link.SetCellValue(row, v + 2, w.Values[Index(v)][Index(k)]);
-        link.SetCellValue(row, lastCol,
-                          std::string("     ") + (w.Global[Index(k)] ? yesLetter : std::string("N")));
+        if (flags)
+          link.SetCellValue(row, lastCol,
+                            std::string("     ") + (w.Global[Index(k)] ? yesLetter : std::string("N")));
       }
       link.SetCellValue(1, 1, kind_.SheetBeamCaption());
       const auto captions = kind_.SheetValueCaptions();
       for (int v = 0; v < values && Index(v) < captions.size(); ++v)
         link.SetCellValue(1, v + 2, captions[Index(v)]);
-      link.SetCellValue(1, lastCol, Text(484));
-      link.SetCellValue(2, lastCol, Text(485));
-      link.SetRangeColor("A1", last + "2", {150, 150, 255});
-      link.SetRangeColor("A3", last + "65535", {210, 255, 210});
+      if (flags) {
+        link.SetCellValue(1, lastCol, Text(484));
+        link.SetCellValue(2, lastCol, Text(485));
+      }
+      link.SetRangeColor("A1", last + std::to_string(first - 1), {150, 150, 255});
+      link.SetRangeColor("A" + firstRow, last + "65535", {210, 255, 210});
       link.SetRangeLocked("A1", last + "1", true);
-      link.SetRangeLocked("A3", last + "65535", false);
+      link.SetRangeLocked("A" + firstRow, last + "65535", false);
       for (const auto& width : kind_.SheetColumnWidths())
         link.SetColumnWidth(width.first, width.last, width.width);
-      for (int row = 1; row <= 2; ++row)
+      for (int row = 1; row < first; ++row)
         for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(row, col, "Thin");
       for (int k = 0; k < w.Count; ++k)
-        for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(k + 3, col, "Hairline");
+        for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(k + first, col, "Hairline");
       link.ProtectSheet();
     }
     pasteEnabled_ = true;
@@ -759,14 +783,16 @@ void LoadGridWindowModel::PasteFromSpreadsheet() {
     return;
   }
   const int values = kind_.ValueColumnCount();
+  const bool flags = kind_.HasGlobalColumn();
   const int lastCol = values + 2;
+  const int first = kind_.SheetFirstRow();
   link.SpreadsheetCursorWait(ui_);
   try {
     // Every sheet is read before the working copy changes.
     std::vector<WorkingLoadCase> read(working_.size());
     for (int c = 1; c <= job_.BaseCaseCount; ++c) {
       link.SelectWorksheet(c);
-      const int count = std::max(link.LastFilledRow("A65535", 2), 0);
+      const int count = std::max(link.LastFilledRow("A65535", first - 1), 0);
       if (count > MaxLoadCountPerCase) throw SpreadsheetError{"too many rows"};
       WorkingLoadCase& w = read[Index(c - 1)];
       w.Count = count;
@@ -778,10 +804,11 @@ void LoadGridWindowModel::PasteFromSpreadsheet() {
         return *d;
       };
       for (int k = 0; k < count; ++k) {
-        const int row = k + 3;
+        const int row = k + first;
         const double beam = number(row, 1);
         w.Beam[Index(k)] = static_cast<std::int32_t>(std::clamp(beam, -2147483648.0, 2147483647.0));
         for (int v = 0; v < values; ++v) w.Values[Index(v)][Index(k)] = number(row, v + 2);
+        if (!flags) continue;
         const SpreadsheetValue flag = link.GetCellValue(row, lastCol);
         const std::string* text = std::get_if<std::string>(&flag);
         w.Global[Index(k)] = TypedGlobalFlag(text ? *text : std::string());

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "input2d/input_grid.h"
+#include "loads2d/load_window_services.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -95,6 +96,25 @@ class LoadKindSpec {
                                        UserInterface& ui) const {
     return CheckLoadRows(job, loads, ui);
   }
+
+  // How the grid and the worksheet of a kind depart from the common layout.
+  // Kinds without a global column have no flag in the grid or the sheet.
+  virtual bool HasGlobalColumn() const { return true; }
+  // Kinds without a length column have the beam in column 3.
+  virtual bool HasLengthColumn() const { return true; }
+  virtual bool LimeBeamColumn() const { return true; }
+  virtual bool TabSkipsBeamColumn() const { return true; }
+  // Row 0 of the node columns.
+  virtual std::string NodeHeader() const;
+  // The first data row of a worksheet: 3 below a caption and a unit row, 2
+  // below the caption alone.
+  virtual int SheetFirstRow() const { return 3; }
+  virtual bool SheetNumberFormat() const { return true; }
+  // A rebuild shows a beam above BeamCount as BeamCount; true: the working
+  // copy takes the lowered number too, false: it keeps its own until read back.
+  virtual bool LowersBeamInWorkingCopy() const { return true; }
+  // A rebuild's step before entry `entry` is shown (it may mend the entry).
+  virtual void PrepareShownEntry(WorkingLoadCase&, int) const {}
 };
 
 // Where a load window lives: its neighbours.
@@ -106,22 +126,24 @@ struct LoadWindowEnvironment {
   BeamLoadChooserLink* chooser = nullptr;
 };
 
-class LoadGridWindowModel {
+class LoadGridWindowModel : public ChooserLoadWindow {
  public:
   LoadGridWindowModel(Job& job, ProgramState& state, UserInterface& ui, const LoadKindSpec& kind,
                       LoadWindowEnvironment env);
-  virtual ~LoadGridWindowModel() = default;
+  ~LoadGridWindowModel() override = default;
 
   // ---- Layout ------------------------------------------------------------------------
-  int BeamColumn() const { return 4; }
-  int ValueColumn(int v) const { return 5 + v; }
-  int GlobalColumn() const { return 5 + kind_.ValueColumnCount(); }
+  int BeamColumn() const { return kind_.HasLengthColumn() ? 4 : 3; }
+  int ValueColumn(int v) const { return BeamColumn() + 1 + v; }
+  // For kinds without a global column this lies past the grid's last column.
+  int GlobalColumn() const { return BeamColumn() + 1 + kind_.ValueColumnCount(); }
+  int LastLoadColumn() const { return kind_.HasGlobalColumn() ? GlobalColumn() : GlobalColumn() - 1; }
   bool HasConversion() const {
     return !kind_.ConvertedColumns().empty() || !kind_.DividedColumns().empty();
   }
   int HorizontalColumn() const { return GlobalColumn() + 1; }
   int VerticalColumn() const { return GlobalColumn() + 2; }
-  bool IsLoadColumn(int col) const { return col >= BeamColumn() && col <= GlobalColumn(); }
+  bool IsLoadColumn(int col) const { return col >= BeamColumn() && col <= LastLoadColumn(); }
 
   // ---- State ---------------------------------------------------------------------------
   InputGrid& Grid() { return grid_; }
@@ -153,13 +175,13 @@ class LoadGridWindowModel {
   CellColour CellColourAt(int col, int row) const;
 
   // ---- What the window does ----------------------------------------------------------
-  virtual void FormActivate();
-  void FormDeactivate();
+  void FormActivate() override;
+  virtual void FormDeactivate();
   void StringGrid1Enter();
   void CountBoxEnter();
   void CountBoxChanged(const std::string& typed);
-  void CountBoxExit(bool modified);
-  void SpinUp();
+  virtual void CountBoxExit(bool modified);
+  virtual void SpinUp();
   void SpinDown();
   // The insert and delete lists: positions 1..count in 3 characters.
   std::vector<std::string> PositionList() const;
@@ -192,8 +214,8 @@ class LoadGridWindowModel {
   void PasteFromSpreadsheet();
 
   void Ok();
-  void Cancel();
-  bool RequestClose();
+  virtual void Cancel();
+  bool RequestClose() override;
   // The chooser closes without the window's handling: nothing is written.
   void Discard();
 
@@ -256,6 +278,7 @@ class LoadGridWindowModel {
   bool readEveryRow_ = false;            // count box and deactivation read every row
   bool doubleClickWritesModel_ = true;   // a toggled global cell reaches the plot
   bool markFromBeamOne_ = true;          // a selection marks at least beam 1
+  bool selectionMarksBeam_ = true;       // a selection marks the row's beam
   bool undoRepaints_ = true;             // undo and redo repaint the plot
 };
 

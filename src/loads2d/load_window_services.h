@@ -44,6 +44,15 @@ LoadPlotWindow& ProgramLoadPlotWindow();
 void SetProgramLoadPlotWindow(LoadPlotWindow* window);
 LoadDropSources& ProgramLoadDropSources();
 
+// A beam-load window as the chooser sees it: shown again on a change of
+// case, and asked before the chooser closes.
+class ChooserLoadWindow {
+ public:
+  virtual ~ChooserLoadWindow() = default;
+  virtual void FormActivate() = 0;
+  virtual bool RequestClose() = 0;
+};
+
 // The count-based load windows as the chooser sees them, and the chooser as
 // they see it.
 class BeamLoadChooserLink {

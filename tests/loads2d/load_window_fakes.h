@@ -88,4 +88,23 @@ inline Job Frame(int cases = 3) {
   return job;
 }
 
+// `beams` beams in a row along X from node 1 (fixed): beam 1 of length
+// `first`, the others of length 1.
+inline Job BeamsInARow(int beams, double first, int cases = 2) {
+  FrameBuilder2D b(cases);
+  int last = b.Node(0.0, 0.0);
+  double x = 0.0;
+  for (int i = 0; i < beams; ++i) {
+    x += i == 0 ? first : 1.0;
+    const int n = b.Node(x, 0.0);
+    b.Beam(last, n);
+    last = n;
+  }
+  b.Fix(1);
+  Job job = b.Build();
+  job.BaseCaseCount = cases;
+  SetCaseArrayLengths(job);
+  return job;
+}
+
 }  // namespace quorv::loads_test

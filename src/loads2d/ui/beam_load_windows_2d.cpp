@@ -8,6 +8,8 @@
 #include "input2d/ui/input_grid_view.h"
 #include "input2d/ui/input_window_host.h"
 #include "loadcases/ui/load_case_windows.h"
+#include "loads2d/ui/arbitrary_loads_window_2d.h"
+#include "loads2d/ui/moment_temperature_windows_2d.h"
 #include "model/localized_texts.h"
 
 namespace quorv {
@@ -41,7 +43,7 @@ void LoadGenerationWindow::Build(LoadGenerationModel& model, int caption,
   std::vector<QString> labels{TextQ(943), TextQ(944), TextQ(945)};
   for (std::size_t v = 0; v < model.values.size(); ++v) {
     fields.push_back(&model.values[v]);
-    labels.push_back(v + 1 == model.values.size() ? Q(model.AngleLabel())
+    labels.push_back(v + 1 == model.values.size() && model.HasAngle() ? Q(model.AngleLabel())
                                                   : v < valueLabels.size() ? valueLabels[v] : QString());
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -263,7 +265,9 @@ bool OpenBeamLoadWindow2D(int kind, const LoadWindowsContext& c, BeamLoadChooser
       w = f;
       break;
     }
-    default: return false;
+    default:
+      return OpenMomentTemperatureWindow2D(kind, c, chooser) ||
+             OpenArbitraryLoadWindow2D(kind, c, chooser);
   }
   c.host.PlaceChildWindow(w);
   return true;
@@ -275,6 +279,8 @@ LoadGridWindowModel* BeamLoadGrid2D(int kind) {
     case 2: return Form27 ? &Form27->Model() : nullptr;
     case 3: return Form28 ? &Form28->Model() : nullptr;
     case 4: return Form29 ? &Form29->Model() : nullptr;
+    case 5: return Form30 ? &Form30->Model() : nullptr;
+    case 6: return Form37 ? &Form37->Model() : nullptr;
     default: return nullptr;
   }
 }
@@ -282,6 +288,8 @@ LoadGridWindowModel* BeamLoadGrid2D(int kind) {
 void CloseBeamLoadWindows2D() {
   for (QWidget* w : std::initializer_list<QWidget*>{Form27, Form28, Form29})
     if (w) CloseWindowFrame(w);
+  CloseMomentTemperatureWindows2D();
+  CloseArbitraryLoadWindow2D();
 }
 
 }  // namespace quorv

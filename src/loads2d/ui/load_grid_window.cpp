@@ -249,6 +249,14 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
   auto* options = new QHBoxLayout;
   options->addWidget(allGlobal_);
   options->addWidget(allLocal_);
+  // Kinds without a global column have no all-global and all-local choice.
+  allGlobal_->setVisible(model.Spec().HasGlobalColumn());
+  allLocal_->setVisible(model.Spec().HasGlobalColumn());
+  if (texts.axesLabel) {
+    auto* axes = new QLabel(TextQ(texts.axesLabel), this);
+    axes->setObjectName("Label10");
+    options->addWidget(axes);
+  }
   if (conversion_) options->addWidget(conversion_);
   options->addStretch();
   buttons_ = new QHBoxLayout;

@@ -54,6 +54,7 @@ struct LoadGridWindowTexts {
   int allGlobal;
   int allLocal;
   std::vector<const char*> equalNames;
+  int axesLabel = 0;  // Label10 under the grid, when the kind has one
 };
 
 class LoadGridWindow : public QWidget {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/load_menu_commands.h"
 #include "loads2d/load_window_services.h"
+#include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/beam_load_windows_2d.h"
 #include "loads2d/ui/nodal_load_copy_dialog.h"
 #include "model/job.h"
@@ -115,6 +117,7 @@ TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (refreshing_) return;
     model_->SelectTab(index);
+    if (KopieerBelastingen) KopieerBelastingen->RefreshCasePanel();
     Refresh();
   });
   connect(cases_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -176,8 +179,7 @@ void TForm25::Refresh() {
     p.setColor(QPalette::WindowText, present ? QColor(Qt::darkGreen) : QColor(Qt::black));
     r->setPalette(p);
     r->setToolTip(TextQ(model_->KindHintText(k)));
-    // Kinds whose windows are still to come open nothing.
-    r->setEnabled(model_->KindButtonEnabled(k) && k <= 4);
+    r->setEnabled(model_->KindButtonEnabled(k));
   }
   refreshing_ = false;
 }
@@ -336,6 +338,7 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (refreshing_ || index < 0) return;
     model_->SelectTab(index);
+    if (KopieerBelastingen) KopieerBelastingen->RefreshCasePanel();
     Refresh();
   });
   auto* equalRow = new QHBoxLayout;

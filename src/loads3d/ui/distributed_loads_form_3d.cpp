@@ -25,6 +25,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_window_services.h"
+#include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -179,9 +180,12 @@ TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindow
   };
   BuildControls();
   qApp->installEventFilter(this);
+  SetOpenCopyOwner(Kind::Distributed3D, this);
 }
 
 TForm101::~TForm101() {
+  ClearOpenCopyOwner(this);
+  CloseBeamLoadCopyWindowOf(this);
   qApp->removeEventFilter(this);
   if (Form101 == this) Form101 = nullptr;
 }
@@ -271,6 +275,8 @@ void TForm101::BuildControls() {
   QPushButton* snow = later("BitBtn5", 4246, 0);
   QPushButton* wind = later("BitBtn6", 4274, 0);
   QPushButton* copy = later("BitBtn24", 4467, 4470);
+  copy->setEnabled(true);
+  connect(copy, &QPushButton::clicked, this, [this] { OpenBeamLoadCopyWindow(job_, ui_, host_, this); });
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
 
@@ -462,6 +468,8 @@ void TForm101::BitBtn2Click() {
 }
 
 void TForm101::Closing() {
+  ClearOpenCopyOwner(this);
+  CloseBeamLoadCopyWindowOf(this);
   links_.sheet.CloseSpreadsheet(ui_);
   if (Form101 == this) Form101 = nullptr;
   if (links_.wizards.GrillageWizardOpen() && AppSettings().NumericPlusGraphic) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "input3d/ui/grid_window_3d.h"
+#include "loads2d/beam_load_copy.h"
 #include "loads3d/distributed_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
@@ -48,7 +49,7 @@ class DistLoadGridView3D : public RowDragGridView3D {
   DistributedLoadsWindow3D& model_;
 };
 
-class TForm101 : public GridWindow3D {
+class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
   Q_OBJECT
 
  public:
@@ -69,6 +70,11 @@ class TForm101 : public GridWindow3D {
   void BitBtn2Click();  // Cancel
 
   DistributedLoadsWindow3D& Model() { return *model_; }
+
+  // The copy window stores the grid before it copies and refills it after.
+  Kind CopyKind() const override { return Kind::Distributed3D; }
+  void StoreGridIntoJob() override { GridToDistributedLoads(); }
+  void RefillGrid() override { StringGrid1Enter(); }
   DistLoadGridView3D* StringGrid1() const { return view_; }
   QTabBar* TabSet1() const { return tabs_; }
 

@@ -1,0 +1,159 @@
+#include "loads2d/moment_loads.h"
+
+#include "loads2d/beam_load_checks.h"
+#include "loads2d/distributed_loads.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+
+namespace quorv {
+
+namespace {
+
+std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+
+}  // namespace
+
+std::string MomentUnitName(const Job& job) { return ForceUnitName(job) + "." + LengthUnitName(job); }
+
+std::string MomentLoadKind::Caption(bool plotOpen) const {
+  return Text(plotOpen ? PlotCaptionText() : CaptionText());
+}
+
+std::pair<std::string, std::string> MomentLoadKind::BeamHeader() const {
+  return {Text(347), "   [-]"};
+}
+
+std::vector<std::pair<std::string, std::string>> MomentLoadKind::ValueHeaders(const Job& job) const {
+  return {{"  Xm", " [" + LengthUnitName(job) + "]"}, {"  M", " [" + MomentUnitName(job) + "]"}};
+}
+
+std::string MomentLoadKind::LengthUnit(const Job& job) const {
+  return "  [" + LengthUnitName(job) + "]";
+}
+
+std::vector<std::string> MomentLoadKind::SheetValueCaptions() const { return {"  Xm", "  M"}; }
+
+std::string MomentLoadKind::SheetBeamCaption() const { return Text(347); }
+
+std::vector<LoadKindSpec::SheetWidth> MomentLoadKind::SheetColumnWidths() const {
+  return {{"A1", "A65535", 9}, {"B1", "C65535", 14}};
+}
+
+void MomentLoadKind::SizeModel(Job& job) const {
+  const std::size_t cases = Index(job.BaseCaseCount) + 1;
+  job.MomentLoadCounts.resize(cases);
+  job.MomentLoads.resize(cases);
+  for (std::size_t c = 0; c < cases; ++c) {
+    auto& count = job.MomentLoadCounts[c];
+    if (count < 0) count = 0;
+    auto& rec = job.MomentLoads[c];
+    rec.resize(Index(count));
+    rec.PlasticMark.assign(rec.size(), false);
+  }
+}
+
+void MomentLoadKind::ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const {
+  out = WorkingLoadCase{};
+  const auto c = Index(caseIndex);
+  if (c < job.MomentLoadCounts.size() && c < job.MomentLoads.size()) {
+    const auto& rec = job.MomentLoads[c];
+    out.Count = std::clamp<std::int32_t>(job.MomentLoadCounts[c], 0,
+                                         static_cast<std::int32_t>(rec.size()));
+    out.Size(ValueColumnCount());
+    for (std::size_t k = 0; k < Index(out.Count); ++k) {
+      out.Beam[k] = rec.Beam[k];
+      out.Values[0][k] = rec.Distance[k];
+      out.Values[1][k] = rec.Size[k];
+    }
+  }
+  out.Size(ValueColumnCount());
+}
+
+void MomentLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
+  SizeModel(job);
+  const auto c = Index(caseIndex);
+  if (c >= job.MomentLoads.size()) return;
+  const std::size_t n = Index(in.Count);
+  job.MomentLoadCounts[c] = in.Count;
+  auto& rec = job.MomentLoads[c];
+  rec.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const bool has = k < in.Beam.size();
+    rec.Beam[k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
+    rec.Distance[k] = in.Values.size() > 0 && k < in.Values[0].size() ? in.Values[0][k] : 0.0;
+    rec.Size[k] = in.Values.size() > 1 && k < in.Values[1].size() ? in.Values[1][k] : 0.0;
+    rec.PlasticMark[k] = false;
+  }
+}
+
+bool MomentLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
+                                   UserInterface& ui) const {
+  WorkingLoadCase copy = loads;
+  return CheckAndCorrectLoadRows(job, copy, ui);
+}
+
+bool MomentLoadKind::CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                                             UserInterface& ui) const {
+  for (int k = 0; k < loads.Count; ++k) {
+    // A beam out of range is corrected and the position checked with it.
+    bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
+    const int beam = loads.Beam[Index(k)];
+    const double xm = loads.Values[0][Index(k)];
+    const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(1606);
+    if (xm < 0.0) {
+      LoadCheckError(ui, 416, at + Text(1607));
+      fault = true;
+    }
+    const double length = LoadBeamLength(job, beam);
+    if (xm >= length) {
+      LoadCheckError(ui, 416,
+                     at + Text(1608) + " (L= " + FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
+      fault = true;
+    }
+    if (fault) return false;
+  }
+  return true;
+}
+
+const MomentLoadKind& MomentLoads2D() {
+  static const MomentLoadKind kind;
+  return kind;
+}
+
+MomentLoadWindowModel::MomentLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
+                                             LoadWindowEnvironment env)
+    : LoadGridWindowModel(job, state, ui, MomentLoads2D(), env) {
+  typingToWorkingCopy_ = true;
+  readEveryRow_ = true;
+  markFromBeamOne_ = false;
+}
+
+void MomentLoadWindowModel::FormActivate() {
+  if (Closed()) return;
+  LoadGridWindowModel::FormActivate();
+}
+
+// ---- Generation ---------------------------------------------------------------------------
+
+MomentGenerationModel::MomentGenerationModel(const Job& job, UserInterface& ui,
+                                             MomentLoadWindowModel* window)
+    : LoadGenerationModel(job, ui, window), moment_(window) {
+  values = {FormatFixed(1.0, 8, 3), FormatFixed(0.0, 8, 3)};
+  if (moment_) moment_->generationOpen = true;
+}
+
+MomentGenerationModel::~MomentGenerationModel() {
+  if (moment_) moment_->generationOpen = false;
+}
+
+std::string MomentGenerationModel::XmLabel() const { return "Xm [" + LengthUnitName(job_) + "]"; }
+
+std::string MomentGenerationModel::MLabel() const { return "M [" + MomentUnitName(job_) + "]"; }
+
+void MomentGenerationModel::Generated() {
+  if (moment_ && !moment_->Closed()) moment_->StringGrid1Enter();
+  ui_.Show(MessageKind::Information, 1220, Text(1220));
+}
+
+}  // namespace quorv

@@ -1,0 +1,308 @@
+#include "loads2d/ui/arbitrary_loads_window_2d.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_grid_view.h"
+#include "input2d/ui/input_window_host.h"
+#include "loadcases/ui/load_case_windows.h"
+#include "loads2d/ui/load_grid_window.h"
+#include "model/localized_texts.h"
+#include "view3d/view3d_link.h"
+
+namespace quorv {
+
+QPointer<TForm89> Form89;
+QPointer<TKopieerBelastingen> KopieerBelastingen;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The arbitrary grid's editor is not always shown: it opens on a typed key,
+// F2 or a double click, so that a mere selection records no undo entry. A
+// double click on the flag column toggles the flag instead (the window's
+// handler), with no editor left open on the toggled text.
+class ArbitraryGridView : public InputGridView {
+ public:
+  using InputGridView::InputGridView;
+
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    switch (trigger) {
+      case AnyKeyPressed:
+      case EditKeyPressed: break;
+      case DoubleClicked:
+        if (index.column() == ArbitraryLoadsWindowModel::FlagColumn) return false;
+        break;
+      // The base view's own opening on every move of the current cell: left
+      // closed, and reported as handled so that Qt does not warn.
+      case AllEditTriggers: return true;
+      default: return false;
+    }
+    return InputGridView::edit(index, trigger, event);
+  }
+};
+
+}  // namespace
+
+// ---- Arbitrary loads ------------------------------------------------------------------------
+
+TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
+    : QWidget(parent), c_(c) {
+  setObjectName("Form89");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setToolTip(TextQ(2996));
+  model_ = std::make_unique<ArbitraryLoadsWindowModel>(c.job, c.state, c.ui,
+                                                       ProgramLoadWindowEnvironment(chooser));
+  view_ = new ArbitraryGridView(model_->Grid(), this);
+  view_->setObjectName("StringGrid1");
+  const int widths[] = {47, 48, 49, 48, 44, 45};
+  // The given widths, widened where this font needs more room for a caption
+  // or a number.
+  const QFontMetrics metrics(view_->font());
+  const InputGrid& grid = model_->Grid();
+  for (int col = 0; col < ArbitraryLoadsWindowModel::ColumnCount; ++col) {
+    int width = col < 6 ? widths[col] : 64;
+    for (int row = 0; row < std::min(grid.RowCount(), 3); ++row)
+      width = std::max(width, metrics.horizontalAdvance(Q(grid.Cell(col, row)).trimmed()) + 12);
+    view_->setColumnWidth(col, width);
+  }
+  view_->generalHint = [] { return TextQ(2997); };
+  view_->cellHint = [this](int col, int row) -> std::optional<QString> {
+    return Q(model_->GridHint(col, row));
+  };
+  view_->onUndoKey = [this] {
+    model_->Undo();
+    Refresh();
+  };
+  view_->onRedoKey = [this] {
+    model_->Redo();
+    Refresh();
+  };
+  view_->onEnter = [this] { model_->StringGrid1Enter(); };
+  connect(view_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+    if (!model_->Grid().IsDataCell(col, row)) return;
+    if (col != ArbitraryLoadsWindowModel::FlagColumn) return;
+    model_->EditorOpened(col, row);
+    model_->DoubleClick();
+    Refresh();
+  });
+  caseLabel_ = new QLabel(this);
+  caseLabel_->setObjectName("Label2");
+  caseLabel_->setAutoFillBackground(true);
+  QPalette yellow = caseLabel_->palette();
+  yellow.setColor(QPalette::Window, QColor(255, 255, 144));
+  caseLabel_->setPalette(yellow);
+  allGlobal_ = new QRadioButton(TextQ(473), this);
+  allGlobal_->setObjectName("RadioButton1");
+  allLocal_ = new QRadioButton(TextQ(474), this);
+  allLocal_->setObjectName("RadioButton2");
+  for (QRadioButton* r : {allGlobal_, allLocal_}) r->setAutoExclusive(false);
+  connect(allGlobal_, &QRadioButton::pressed, this, [this] {
+    model_->AllGlobal();
+    Refresh();
+  });
+  connect(allLocal_, &QRadioButton::pressed, this, [this] {
+    model_->AllLocal();
+    Refresh();
+  });
+  const EditButtons edit = MakeEditButtons(this, *model_, [this] { Refresh(); });
+  undo_ = edit.undo;
+  redo_ = edit.redo;
+  paste_ = edit.paste;
+  auto* ok = LoadWindowButton(this, "BitBtn1", "&OK");
+  ok->setDefault(true);
+  auto* cancel = LoadWindowButton(this, "BitBtn2", TextQ(383));
+  auto* help = LoadWindowButton(this, "BitBtn3", TextQ(363));
+  help->setEnabled(false);  // the help pages come with the help window
+  auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
+  wind->setEnabled(false);  // the wind-load window is not part of this version
+  auto* copy = LoadWindowButton(this, "BitBtn24", TextQ(4467));
+  copy->setToolTip(TextQ(4470));
+  connect(ok, &QPushButton::clicked, this, [this] {
+    model_->Ok();
+    if (!model_->Closed()) Refresh();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
+  connect(copy, &QPushButton::clicked, this,
+          [this] { OpenBeamLoadCopyWindow(c_.job, c_.ui, c_.host, this); });
+  model_->onClose = [this] {
+    CloseBeamLoadCopyWindowOf(this);
+    CloseWindowFrame(this);
+  };
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(TextQ(2998), this));
+  head->addWidget(caseLabel_);
+  head->addStretch();
+  head->addWidget(undo_);
+  head->addWidget(redo_);
+  head->addWidget(edit.toSheet);
+  head->addWidget(paste_);
+  auto* options = new QHBoxLayout;
+  options->addWidget(allGlobal_);
+  options->addWidget(allLocal_);
+  options->addStretch();
+  options->addWidget(new QLabel(TextQ(436), this));
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {ok, cancel, help, wind, copy}) buttons->addWidget(b);
+  buttons->addStretch();
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(head);
+  all->addWidget(view_, 1);
+  all->addLayout(options);
+  all->addLayout(buttons);
+  resize(1000, 480);
+  Refresh();
+}
+
+TForm89::~TForm89() {
+  CloseBeamLoadCopyWindowOf(this);
+  if (Form89 == this) Form89 = nullptr;
+}
+
+void TForm89::Refresh() {
+  setWindowTitle(Q(model_->Caption()));
+  view_->RefreshAll();
+  // The flag colours are data of the cells.
+  const int flag = ArbitraryLoadsWindowModel::FlagColumn;
+  for (int row = 2; row < view_->rowCount(); ++row) {
+    QTableWidgetItem* cell = view_->item(row, flag);
+    if (!cell) continue;
+    switch (model_->CellTextColour(flag, row)) {
+      case ArbitraryLoadsWindowModel::TextColour::Red: cell->setForeground(QColor(255, 0, 0)); break;
+      case ArbitraryLoadsWindowModel::TextColour::Green: cell->setForeground(QColor(0, 128, 0)); break;
+      default: cell->setForeground(QBrush());
+    }
+  }
+  caseLabel_->setText(Q(model_->CaseLabel()));
+  allGlobal_->setChecked(model_->AllGlobalChecked());
+  allLocal_->setChecked(model_->AllLocalChecked());
+  undo_->setEnabled(model_->CanUndo());
+  redo_->setEnabled(model_->CanRedo());
+  paste_->setEnabled(model_->PasteEnabled());
+}
+
+bool TForm89::event(QEvent* e) {
+  if (model_ && !model_->Closed()) {
+    if (e->type() == QEvent::WindowActivate) {
+      model_->FormActivate();
+      Refresh();
+    } else if (e->type() == QEvent::WindowDeactivate) {
+      model_->FormDeactivate();
+    }
+  }
+  return QWidget::event(e);
+}
+
+void TForm89::closeEvent(QCloseEvent* event) {
+  if (!model_->RequestClose()) {
+    event->ignore();
+    return;
+  }
+  CloseBeamLoadCopyWindowOf(this);
+  if (Form25) Form25->Model().SetWindow(ArbitraryLoadsWindowModel::ChooserKind, nullptr);
+  if (Form89 == this) Form89 = nullptr;
+  event->accept();
+}
+
+bool OpenArbitraryLoadWindow2D(int kind, const LoadWindowsContext& c, BeamLoadChooserModel& chooser) {
+  if (kind != ArbitraryLoadsWindowModel::ChooserKind) return false;
+  auto* f = new TForm89(c, &chooser);
+  Form89 = f;
+  chooser.SetWindow(kind, &f->Model());
+  c.host.PlaceChildWindow(f);
+  return true;
+}
+
+void CloseArbitraryLoadWindow2D() {
+  if (Form89) CloseWindowFrame(Form89);
+}
+
+// ---- Copy window ---------------------------------------------------------------------------------
+
+TKopieerBelastingen::TKopieerBelastingen(Job& job, UserInterface& ui, QWidget* owner)
+    : QWidget(nullptr), model_(job, ui), owner_(owner) {
+  setObjectName("KopieerBelastingen");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(4470));
+  model_.repaint3D = [] {
+    if (View3D().IsOpen()) View3D().Repaint();
+  };
+  auto* source = new QComboBox(this);
+  source->setObjectName("ComboBox1");
+  source->setEditable(true);
+  for (const auto& item : model_.SourceItems()) source->addItem(Q(item));
+  source->setCurrentText("1");
+  connect(source, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    if (!text.trimmed().isEmpty()) model_.SourceChanged(text.toStdString());
+  });
+  auto* target = new QLineEdit(this);
+  target->setObjectName("Edit1");
+  auto* example = new QLabel(TextQ(1023), this);
+  example->setObjectName("Label3");
+  example->setAutoFillBackground(true);
+  QPalette aqua = example->palette();
+  aqua.setColor(QPalette::Window, QColor(0, 255, 255));
+  example->setPalette(aqua);
+  auto* beams = new QLabel(Q(model_.BeamCountLabel()), this);
+  beams->setObjectName("Label4");
+  panel3_ = new QLabel(this);
+  panel3_->setObjectName("Panel3");
+  panel3_->setFrameShape(QFrame::Panel);
+  auto* copy = LoadWindowButton(this, "BitBtn1", TextQ(4473));
+  copy->setDefault(true);
+  auto* close = LoadWindowButton(this, "BitBtn2", TextQ(364));
+  connect(copy, &QPushButton::clicked, this, [this, copy, target] {
+    copy->setFocus();
+    model_.Copy(target->text().toStdString());
+  });
+  connect(close, &QPushButton::clicked, this, [this] { CloseWindowFrame(this); });
+
+  auto* form = new QGridLayout(this);
+  auto* from = new QLabel(TextQ(4475), this);
+  from->setFrameShape(QFrame::Panel);
+  form->addWidget(from, 0, 0, 1, 2);
+  form->addWidget(new QLabel(TextQ(1783), this), 1, 0);
+  form->addWidget(source, 1, 1);
+  auto* to = new QLabel(TextQ(4472), this);
+  to->setFrameShape(QFrame::Panel);
+  form->addWidget(to, 2, 0, 1, 2);
+  form->addWidget(target, 3, 0, 1, 2);
+  form->addWidget(example, 4, 0, 1, 2);
+  form->addWidget(beams, 5, 0, 1, 2);
+  form->addWidget(panel3_, 6, 0, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copy);
+  buttons->addWidget(close);
+  form->addLayout(buttons, 7, 0, 1, 2);
+  RefreshCasePanel();
+}
+
+TKopieerBelastingen::~TKopieerBelastingen() {
+  if (KopieerBelastingen == this) KopieerBelastingen = nullptr;
+}
+
+void TKopieerBelastingen::RefreshCasePanel() { panel3_->setText(Q(model_.CaseLabel())); }
+
+void OpenBeamLoadCopyWindow(Job& job, UserInterface& ui, InputWindowHost& host, QWidget* owner) {
+  if (KopieerBelastingen) return;
+  auto* w = new TKopieerBelastingen(job, ui, owner);
+  KopieerBelastingen = w;
+  host.PlaceChildWindow(w);
+}
+
+void CloseBeamLoadCopyWindowOf(QWidget* owner) {
+  if (KopieerBelastingen && KopieerBelastingen->Owner() == owner) CloseWindowFrame(KopieerBelastingen);
+}
+
+}  // namespace quorv

@@ -1,0 +1,80 @@
+// The arbitrary-load window of a 2D job (Form89), opened by the beam-load
+// chooser, and the window that copies the loads of one beam onto other beams
+// (KopieerBelastingen), opened by the arbitrary window and by the 3D load
+// windows that take part in the copy.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "loads2d/arbitrary_loads.h"
+#include "loads2d/beam_load_copy.h"
+#include "loads2d/ui/load_windows_2d.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quorv {
+
+class InputGridView;
+class InputWindowHost;
+
+class TForm89 : public QWidget {
+  Q_OBJECT
+ public:
+  TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
+  ~TForm89() override;
+  ArbitraryLoadsWindowModel& Model() { return *model_; }
+  InputGridView* View() const { return view_; }
+  void Refresh();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  LoadWindowsContext c_;
+  std::unique_ptr<ArbitraryLoadsWindowModel> model_;
+  InputGridView* view_ = nullptr;
+  QLabel* caseLabel_ = nullptr;
+  QRadioButton* allGlobal_ = nullptr;
+  QRadioButton* allLocal_ = nullptr;
+  QPushButton* undo_ = nullptr;
+  QPushButton* redo_ = nullptr;
+  QPushButton* paste_ = nullptr;
+};
+
+class TKopieerBelastingen : public QWidget {
+  Q_OBJECT
+ public:
+  TKopieerBelastingen(Job& job, UserInterface& ui, QWidget* owner);
+  ~TKopieerBelastingen() override;
+  BeamLoadCopyModel& Model() { return model_; }
+  QWidget* Owner() const { return owner_; }
+  // Panel3 shows the current base case again.
+  void RefreshCasePanel();
+
+ private:
+  BeamLoadCopyModel model_;
+  QPointer<QWidget> owner_;
+  QLabel* panel3_ = nullptr;
+};
+
+extern QPointer<TForm89> Form89;
+extern QPointer<TKopieerBelastingen> KopieerBelastingen;
+
+// Creates the window of chooser kind 7 owned by the chooser; false for
+// another kind.
+bool OpenArbitraryLoadWindow2D(int kind, const LoadWindowsContext& c,
+                               BeamLoadChooserModel& chooser);
+void CloseArbitraryLoadWindow2D();
+// Opens the copy window owned by `owner` when none is open.
+void OpenBeamLoadCopyWindow(Job& job, UserInterface& ui, InputWindowHost& host, QWidget* owner);
+// Closes the copy window when `owner` owns it.
+void CloseBeamLoadCopyWindowOf(QWidget* owner);
+
+}  // namespace quorv

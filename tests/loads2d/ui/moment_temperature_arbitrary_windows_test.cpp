@@ -1,0 +1,156 @@
+// The moment, temperature and arbitrary load windows and the copy window as a
+// user meets them: opened from the real chooser, typed into and closed,
+// offscreen.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <cstdlib>
+
+#include "../../input2d/ui/input_window_test_support.h"
+#include "../load_window_fakes.h"
+#include "input2d/ui/input_grid_view.h"
+#include "loads2d/ui/arbitrary_loads_window_2d.h"
+#include "loads2d/ui/moment_temperature_windows_2d.h"
+
+namespace quorv {
+namespace {
+
+using input2d_test::Click;
+using input2d_test::Press;
+using input2d_test::RecordingInputHost;
+using input2d_test::Settle;
+
+void Grab(QWidget* w, const std::string& name) {
+  if (const char* dir = std::getenv("QUORV_GRAB_DIR"))
+    w->grab().save(QString::fromLocal8Bit(dir) + "/" + QString::fromStdString(name) + ".png");
+}
+
+struct LaterKinds : ::testing::Test {
+  ScopedSettings settings;
+  ScopedLanguage language;
+  Job job = loads_test::Frame(2);
+  ProgramState state;
+  RecordingUserInterface ui;
+  RecordingInputHost host;
+  void TearDown() override {
+    for (QWidget* w : std::initializer_list<QWidget*>{KopieerBelastingen, Form30, Form37, Form89,
+                                                      Form25})
+      delete w;
+    Settle();
+  }
+  TForm25* Chooser() {
+    auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, host});
+    Form25 = chooser;
+    chooser->show();
+    return chooser;
+  }
+  void Choose(TForm25* chooser, int kind) {
+    auto* r = chooser->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(kind));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->isEnabled()) << kind;
+    r->setChecked(true);
+    Click(chooser, "BitBtn1");
+  }
+};
+
+TEST_F(LaterKinds, ChooserOpensTheMomentTemperatureAndArbitraryWindows) {
+  for (int lang : {1, 2, 3}) {
+    SetLanguage(CurrentLanguage(), lang);
+    TForm25* chooser = Chooser();
+    Choose(chooser, 5);
+    ASSERT_TRUE(Form30) << lang;
+    EXPECT_EQ(Form30->windowTitle().toStdString(), Text(1605));
+    EXPECT_EQ(Form30->View()->columnCount(), 7);
+    EXPECT_FALSE(Form30->findChild<QRadioButton*>("RadioButton1")->isVisible());
+    Form30->Model().SpinUp();
+    Form30->Model().TextEdited(4, 2, "2");
+    Form30->Model().TextEdited(5, 2, "0.5");
+    Form30->Model().TextEdited(6, 2, "7");
+    Form30->Refresh();
+    Grab(Form30, "moment_" + std::to_string(lang));
+    Click(Form30, "BitBtn4");
+    ASSERT_TRUE(Form33);
+    EXPECT_EQ(Form33->findChild<QLabel*>("FieldLabel5")->text().toStdString(), "M [kN.m]");
+    Grab(Form33, "moment_generation_" + std::to_string(lang));
+    Click(Form30, "BitBtn1");
+    Settle();
+    EXPECT_FALSE(Form30);
+    EXPECT_FALSE(Form33);  // goes with its owner
+    EXPECT_EQ(job.MomentLoads[0].Size[0], 7.0);
+    EXPECT_EQ(chooser->Model().OpenLoadKind(), 0);
+
+    Choose(chooser, 6);
+    ASSERT_TRUE(Form37);
+    EXPECT_EQ(Form37->windowTitle().toStdString(), Text(2624));
+    EXPECT_TRUE(Form37->findChild<QPushButton*>("VanExcel")->isEnabled());  // from the start
+    Click(Form37, "BitBtn4");
+    ASSERT_TRUE(Form38);
+    EXPECT_EQ(Form38->findChild<QLabel*>("FieldLabel6")->text().toStdString(),
+              "Uitz. Coëff. [1/°C]*1E-5");
+    Grab(Form37, "temperature_" + std::to_string(lang));
+    Grab(Form38, "temperature_generation_" + std::to_string(lang));
+    Click(Form37, "BitBtn2");  // Cancel asks nothing
+    Settle();
+    EXPECT_FALSE(Form37);
+    EXPECT_EQ(chooser->Model().OpenLoadKind(), 0);
+
+    Choose(chooser, 7);
+    ASSERT_TRUE(Form89);
+    EXPECT_EQ(Form89->windowTitle().toStdString(), Text(3003));
+    EXPECT_EQ(Form89->View()->rowCount(), 8);
+    EXPECT_EQ(Form89->View()->columnCount(), 26);
+    EXPECT_FALSE(chooser->findChild<QRadioButton*>("RadioButton7")->isEnabled());
+    Click(Form89, "BitBtn24");
+    ASSERT_TRUE(KopieerBelastingen);
+    EXPECT_EQ(KopieerBelastingen->findChild<QLabel*>("Panel3")->text().toStdString(),
+              Text(377) + "    1");
+    Grab(Form89, "arbitrary_" + std::to_string(lang));
+    Grab(KopieerBelastingen, "copy_" + std::to_string(lang));
+    // A change of case shows in the copy window's case panel.
+    chooser->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+    EXPECT_EQ(KopieerBelastingen->findChild<QLabel*>("Panel3")->text().toStdString(),
+              Text(377) + "    2");
+    Click(Form89, "BitBtn1");
+    Settle();
+    EXPECT_FALSE(Form89);
+    EXPECT_FALSE(KopieerBelastingen);  // goes with its owner
+    EXPECT_EQ(chooser->Model().OpenLoadKind(), 7);  // OK keeps it
+    delete chooser;
+    Settle();
+    job = loads_test::Frame(2);
+  }
+}
+
+TEST_F(LaterKinds, ArbitraryEditorOpensOnAKeyAndUndoStaysInTheShownCase) {
+  SetLanguage(CurrentLanguage(), 2);
+  TForm25* chooser = Chooser();
+  Choose(chooser, 7);
+  ASSERT_TRUE(Form89);
+  Form89->activateWindow();
+  InputGridView* view = Form89->View();
+  view->setFocus();
+  view->setCurrentCell(3, 9);  // beam 2, value 2
+  Settle();
+  // A mere selection opens no editor and records nothing.
+  EXPECT_EQ(view->Editor(), nullptr);
+  EXPECT_FALSE(Form89->Model().CanUndo());
+  Press(view, Qt::Key_7, "7");
+  Settle();
+  ASSERT_NE(view->Editor(), nullptr);
+  EXPECT_TRUE(Form89->Model().CanUndo());
+  EXPECT_DOUBLE_EQ(job.ArbitraryLoads.Points[0][1][5], 7.0);
+  Press(view->Editor(), Qt::Key_Z, "z", Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(view->Grid().Cell(9, 3), "     0.000");
+  EXPECT_DOUBLE_EQ(job.ArbitraryLoads.Points[0][1][5], 0.0);
+  // The other case keeps its own (empty) undo list.
+  chooser->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  Settle();
+  EXPECT_FALSE(Form89->Model().CanUndo());
+}
+
+}  // namespace
+}  // namespace quorv
