@@ -38,6 +38,8 @@
 #include "shell/ui/calculation_type_window.h"
 #include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
+#include "render3d/beam_results_3d.h"
+#include "render3d/ui/force_choice_window_3d.h"
 
 int main(int argc, char* argv[]) {
   // The windowless calculation (quorv --calculate JOB) is decided before any
@@ -90,6 +92,8 @@ int main(int argc, char* argv[]) {
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     quorv::InstallCalculationTypeWindow(window, job, state, ui);
     quorv::InstallNonLinearSettingsWindows(window, job, state, ui);
+    quorv::InstallBeamResults3D();
+    quorv::InstallForceChoiceWindow3D(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);
