@@ -95,4 +95,27 @@ void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
   }
 }
 
+std::vector<std::int32_t> ReinforcementRun(const std::vector<std::int32_t>& numbers,
+                                           std::int32_t beamCount, std::int32_t beam) {
+  const auto entry = [&](std::int32_t b) {
+    return Index(b - 1) < numbers.size() ? numbers[Index(b - 1)] : 0;
+  };
+  if (beam < 1 || beam > beamCount || entry(beam) <= 0) return {beam};
+  std::vector<std::int32_t> chain;
+  bool found = false;
+  for (std::int32_t b = 1; b <= beamCount; ++b) {
+    const std::int32_t e = entry(b);
+    if (e > 0) {
+      chain.push_back(e);
+      if (e == beam) found = true;
+    } else if (found) {
+      break;
+    } else {
+      chain.clear();
+    }
+  }
+  if (!found || chain.size() < 2) return {beam};
+  return chain;
+}
+
 }  // namespace quorv

@@ -32,6 +32,13 @@ struct TChainLine {
 // The 2D plots clear the values a larger moment covers after both walks;
 // the 3D lines clear them between the forward and the backward walk, so a
 // value the forward walk carried too far is not carried on backwards.
+// The run of positive reinforcement-combination entries (`numbers`, by beam
+// number - 1, walked in beam-number order; a non-positive entry ends a run)
+// that holds `beam`: the beams designed with it as one member, unsorted.
+// Just the beam when it is in no run of two or more.
+std::vector<std::int32_t> ReinforcementRun(const std::vector<std::int32_t>& numbers,
+                                           std::int32_t beamCount, std::int32_t beam);
+
 enum class ShiftPassOrder { ClearAfterBothWalks, ClearBetweenWalks };
 void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
                      const std::vector<double>& shiftPositive,

@@ -18,26 +18,7 @@ std::int64_t Nearest(double x) { return static_cast<std::int64_t>(std::nearbyint
 // The beams of the run of positive combination entries that holds `beam`,
 // in beam order; just the beam outside a run or alone in it.
 std::vector<std::int32_t> ChainMembers2D(const Job& job, std::int32_t beam) {
-  const auto& numbers = job.BeamProps.ReinforcementCombinationNo;
-  const auto entry = [&](std::int32_t b) {
-    return Index(b - 1) < numbers.size() ? numbers[Index(b - 1)] : 0;
-  };
-  if (beam < 1 || beam > job.BeamCount || entry(beam) <= 0) return {beam};
-  std::vector<std::int32_t> chain;
-  bool found = false;
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::int32_t e = entry(b);
-    if (e > 0) {
-      chain.push_back(e);
-      if (e == beam) found = true;
-    } else if (found) {
-      break;
-    } else {
-      chain.clear();
-    }
-  }
-  if (!found || chain.size() < 2) return {beam};
-  return chain;
+  return ReinforcementRun(job.BeamProps.ReinforcementCombinationNo, job.BeamCount, beam);
 }
 
 // The members in the order they follow one another along the member.

@@ -83,25 +83,9 @@ void Settle(TShiftedChainCache3D& cache, const Job& job, const Results& results,
 }  // namespace
 
 std::vector<std::int32_t> ReinforcementChain3D(const Job& job, std::int32_t Beam) {
-  const auto& numbers = job.BeamProps.ReinforcementCombinationNo;
-  const auto entry = [&](std::int32_t b) {
-    return Index(b - 1) < numbers.size() ? numbers[Index(b - 1)] : 0;
-  };
-  if (Beam < 1 || Beam > job.BeamCount) return {Beam};
-  std::vector<std::int32_t> chain;
-  bool found = false;
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::int32_t e = entry(b);
-    if (e > 0) {
-      chain.push_back(e);
-      if (e == Beam) found = true;
-    } else if (found) {
-      break;
-    } else {
-      chain.clear();
-    }
-  }
-  if (!found || chain.size() < 2) return {Beam};
+  std::vector<std::int32_t> chain =
+      ReinforcementRun(job.BeamProps.ReinforcementCombinationNo, job.BeamCount, Beam);
+  if (chain.size() < 2) return chain;
   // Along the line by the node-I ends (X and Y only): the entry in front
   // keeps its place unless the other one starts before it, "before" taken
   // in the direction of the front entry's node numbering.
