@@ -45,6 +45,8 @@
 #include "shell/ui/settings_commands.h"
 #include "shell/ui/settings_windows.h"
 #include "wizards/ui/example_choice_window.h"
+#include "render3d/beam_results_3d.h"
+#include "render3d/ui/force_choice_window_3d.h"
 
 int main(int argc, char* argv[]) {
   // The windowless calculation (quorv --calculate JOB) is decided before any
@@ -103,6 +105,8 @@ int main(int argc, char* argv[]) {
     quorv::InstallSettingsCommands(window, ui);
     quorv::InstallSettingsWindows(window, job, ui);
     quorv::InstallDxfImport(window, job, state, ui);
+    quorv::InstallBeamResults3D();
+    quorv::InstallForceChoiceWindow3D(window, job, state, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

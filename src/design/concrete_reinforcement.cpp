@@ -19,17 +19,17 @@ double Power(double base, double exponent) {
   return PowerChecked(code, base, exponent);
 }
 
+using UnitFactors = ReinforcementUnitFactors;
+
+using Materials = ConcreteDesignValues;
+
+}  // namespace
+
 // Factors from the job's units to mm (lengths) and N (forces). The metric
 // unit numbers are 1 kN,m 2 kN,mm 3 N,m 4 N,mm; imperial 1..3 lb with in,
 // ft, yd and 4..6 cwt (100 lb) with in, ft, yd.
-struct UnitFactors {
-  double Length = 1.0;
-  double Force = 1.0;
-  bool PerMetre = false;  // shear reinforcement per metre of beam
-};
-
-UnitFactors UnitFactorsOf(const TUnitSystem& units) {
-  UnitFactors f;
+ReinforcementUnitFactors ReinforcementUnitFactorsOf(const TUnitSystem& units) {
+  ReinforcementUnitFactors f;
   const int no = units.UnitNo;
   if (units.ISO_units) {
     if (no < 1 || no > 4) return f;
@@ -45,10 +45,6 @@ UnitFactors UnitFactorsOf(const TUnitSystem& units) {
   f.Length = length == 0 ? 25.4 : length == 1 ? 304.8 : 914.4;
   return f;
 }
-
-using Materials = ConcreteDesignValues;
-
-}  // namespace
 
 ConcreteDesignValues ConcreteDesignValuesOf(const Job& job, bool eurocode, double fck,
                                             double fyk) {
@@ -338,7 +334,7 @@ ReinforcementResult2D CalcReinforcement2D(const Job& job, const ReinforcementLin
     r.PlaceRefused = true;
     return r;
   }
-  const UnitFactors units = UnitFactorsOf(job.UnitSystem);
+  const UnitFactors units = ReinforcementUnitFactorsOf(job.UnitSystem);
   const double momentFactor = units.Force * units.Length;
   const double m1 = LineValue(lines.Moment1, lines.Place) * momentFactor;
   const double m2 = LineValue(lines.Moment2, lines.Place) * momentFactor;
@@ -505,7 +501,7 @@ ReinforcementResult3D CalcReinforcement3D(const Job& job, const ReinforcementLin
     r.PlaceRefused = true;
     return r;
   }
-  const UnitFactors units = UnitFactorsOf(job.UnitSystem);
+  const UnitFactors units = ReinforcementUnitFactorsOf(job.UnitSystem);
   const double momentFactor = units.Force * units.Length;
   const double m1 = LineValue(lines.Moment1, lines.Place) * momentFactor;
   const double m2 = LineValue(lines.Moment2, lines.Place) * momentFactor;

@@ -25,6 +25,17 @@
 
 namespace quorv {
 
+// Factors from the job's units to mm (lengths) and N (forces): the metric
+// systems by their unit number, the imperial ones from inch, foot or yard
+// and pound or hundredweight, so that no job reaches the design in units
+// the formulas were not written for.
+struct ReinforcementUnitFactors {
+  double Length = 1.0;
+  double Force = 1.0;
+  bool PerMetre = false;  // shear reinforcement per metre of beam
+};
+ReinforcementUnitFactors ReinforcementUnitFactorsOf(const TUnitSystem& units);
+
 struct ReinforcementResult2D {
   int Code = 0;  // 0..19, see ReinforcementMessage
   double ReinforcementAbove = 0.0;

@@ -11,36 +11,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "design/moment_line_shift.h"
 #include "engine2d/beam_distribution_2d.h"
 #include "model/job.h"
 #include "model/results.h"
 #include "model/user_interface.h"
 
 namespace quorv {
-
-// A line of places over one or more beams laid end to end, each beam with
-// Places + 1 places (0..Places); the last place of one beam and the first
-// of the next are the same point of the member.
-struct TChainLine {
-  std::int32_t Places = 0;          // intervals per beam
-  std::vector<double> Steps;        // per beam: its length / Places
-  std::size_t Size() const { return Steps.size() * (static_cast<std::size_t>(Places) + 1); }
-  // The place `distance` away from place k towards the end (forward) or the
-  // start, walking into the neighbouring beams with their own steps; -1
-  // beyond the ends of the line.
-  std::int64_t Walk(std::int64_t k, double distance, bool forward) const;
-  // The distance of every place from the start (the joints counted once).
-  std::vector<double> Positions() const;
-};
-
-// The shift of the moment line M of `line` (values by place): each place k
-// carries its moment a distance `shiftPositive`[k] (for M[k] > 0) or
-// `shiftNegative`[k] (else) towards the side of smaller moments. Distances
-// not above 0 shift nothing. P gets the positive, Q the negative line.
-void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
-                     const std::vector<double>& shiftPositive,
-                     const std::vector<double>& shiftNegative, std::vector<double>& P,
-                     std::vector<double>& Q);
 
 struct TShiftedLines2D {
   TKrachtsverdeling PositiveLine, NegativeLine, ShearLine;

@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "draw2d/plot_canvas.h"
+#include "engine3d/reinforcement_lines_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "render3d/beam_results_3d.h"
 #include "render3d/camera_3d.h"
 #include "render3d/frame_symbols_3d.h"
 #include "render3d/legend_3d.h"
@@ -454,14 +457,38 @@ bool ComputeBeamResults3D(Render3DContext& ctx, bool unity, TBeamResults3D& r) {
   return ok;
 }
 
-bool ComputeDeflectionLine3D(const Render3DContext&, const std::vector<double>&,
-                             const std::vector<double>&, double, const std::array<double, 3>&,
-                             std::vector<double>& shifted1, std::vector<double>& shifted2,
-                             std::vector<double>& cutOffShear, bool) {
+bool ComputeDeflectionLine3D(const Render3DContext& ctx, const std::vector<double>& moments,
+                             const std::vector<double>& shears, double beamLength,
+                             const std::array<double, 3>&, std::vector<double>& shifted1,
+                             std::vector<double>& shifted2, std::vector<double>& cutOffShear,
+                             bool yDirection) {
   shifted1.clear();
   shifted2.clear();
   cutOffShear.clear();
-  return false;
+  const PlotDistributions3D& d = ctx.Distributions;
+  if (d.job == nullptr || d.results == nullptr) return false;
+  const Job& job = *d.job;
+  const std::int32_t beam = ctx.CurBeam;
+  // The section comes from the beam's own reinforcement row: a beam without
+  // a usable one gets no lines.
+  if (!ReinforcementRowUsable3D(job, beam)) return false;
+  const ReinforcementRow& row = job.BeamProps.ReinforcementRows[static_cast<std::size_t>(beam - 1)];
+  // Messages of the chain's other beams were met, and kept, when the
+  // shown case was computed for them.
+  DeferredMessages3D quiet;
+  TShiftedLines3D out;
+  const bool ok = yDirection
+                      ? ComputeDeflectionLine3D(job, *d.results, d.Evaluation, quiet, beam, moments,
+                                                shears, beamLength, row[3], row[4], row[5], true,
+                                                out, &ProgramBeamResultsPass3D().Chains)
+                      : ComputeDeflectionLine3D(job, *d.results, d.Evaluation, quiet, beam, moments,
+                                                shears, beamLength, row[0], row[1], row[2], false,
+                                                out, &ProgramBeamResultsPass3D().Chains);
+  if (!ok) return false;
+  shifted1 = std::move(out.LineMax);
+  shifted2 = std::move(out.LineMin);
+  cutOffShear = std::move(out.ShearLine);
+  return true;
 }
 
 void DrawDiagram3D(Render3DContext& ctx, const std::vector<double>& v, std::int32_t beam,

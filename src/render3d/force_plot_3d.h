@@ -90,8 +90,10 @@ BeamResultLines3D& ProgramBeamResultLines3D();
 // be computed (the lines are then zero).
 bool ComputeBeamResults3D(Render3DContext& ctx, bool unity, TBeamResults3D& r);
 
-// Shifted moment lines and the cut-off shear line of a reinforced beam:
-// none until their computation comes (false, the lines empty).
+// Shifted moment lines and the cut-off shear line of ctx.CurBeam for the
+// distributions in ctx.Distributions: yDirection with My and Vy, else Mz
+// and Vz; the section from the beam's reinforcement row (`row` is not
+// read). False, the lines empty, for a beam without a usable row.
 bool ComputeDeflectionLine3D(const Render3DContext& ctx, const std::vector<double>& moments,
                              const std::vector<double>& shears, double beamLength,
                              const std::array<double, 3>& row, std::vector<double>& shifted1,

@@ -1245,4 +1245,8 @@ void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterf
   });
 }
 
+Window3D* OpenProgramWindow3D() {
+  return programServices ? OpenWindow3D(*programServices) : nullptr;
+}
+
 }  // namespace quorv

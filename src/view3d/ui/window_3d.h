@@ -192,6 +192,9 @@ extern QPointer<Window3D> PlotGeometrie3D;
 
 // Opens a 3D window for a 3D job (none is open); null when none was opened.
 Window3D* OpenWindow3D(const Window3DServices& services);
+// The same with the program's services, on the plot kind the state holds;
+// null before InstallWindow3D or while a window is open.
+Window3D* OpenProgramWindow3D();
 // Closes the open window (its view goes into the job).
 void CloseWindow3D();
 

@@ -1,0 +1,304 @@
+#include "render3d/ui/force_choice_window_3d.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "plotwindow2d/load_result_window_model.h"
+#include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/ui/result_options_window_2d.h"
+#include "render3d/view_state_3d.h"
+#include "shell/ui/main_window.h"
+#include "view3d/ui/window_3d.h"
+
+namespace quorv {
+
+QPointer<TForm108> Form108;
+
+namespace {
+
+QString T(int n) { return QString::fromStdString(Text(n)); }
+
+constexpr int FixedHeight = 440;
+constexpr int HelpTopic = 3560;
+
+void CloseFramed(QWidget* w) {
+  if (w == nullptr) return;
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    frame->close();
+  else
+    w->close();
+}
+
+// The load-case window reaches the chooser through these when it stores a
+// new choice.
+class ChooserPeers : public ResultOptionsPeers {
+ public:
+  bool ForceTypeWindow3DOpen() override { return !Form108.isNull(); }
+  void OpenForceTypeWindow3D() override {
+    if (Form108) Form108->Model().LoadCasesStored();
+  }
+};
+
+ChooserPeers& Peers() {
+  static ChooserPeers peers;
+  return peers;
+}
+
+}  // namespace
+
+TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("Form108");
+  setWindowTitle(T(3340));
+  resize(293, FixedHeight);
+
+  auto* layout = new QVBoxLayout(this);
+  group_ = new QGroupBox(T(3340), this);
+  group_->setObjectName("RadioGroup1");
+  group_->setToolTip(T(103));
+  QFont fixed(QStringLiteral("Courier New"));
+  fixed.setPixelSize(12);
+  fixed.setBold(true);
+  fixed.setStyleHint(QFont::TypeWriter);
+  group_->setFont(fixed);
+  items_ = new QButtonGroup(this);
+  auto* groupLayout = new QVBoxLayout(group_);
+  const std::vector<int> texts = ForceChoiceItemTexts3D(*services_.job);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    auto* b = new QRadioButton(T(texts[i]), group_);
+    b->setObjectName(QStringLiteral("Item%1").arg(i));
+    items_->addButton(b, static_cast<int>(i));
+    groupLayout->addWidget(b);
+  }
+  layout->addWidget(group_);
+
+  auto* envelopes = new QHBoxLayout;
+  checkBox1_ = new QCheckBox(T(1629), this);
+  checkBox1_->setObjectName("CheckBox1");
+  loadCases_ = new QPushButton(T(52), this);
+  loadCases_->setObjectName("BitBtn4");
+  envelopes->addWidget(checkBox1_);
+  envelopes->addWidget(loadCases_);
+  layout->addLayout(envelopes);
+
+  panel2_ = new QWidget(this);
+  panel2_->setObjectName("Panel2");
+  auto* panelLayout = new QVBoxLayout(panel2_);
+  values_ = new QRadioButton(T(4609), panel2_);
+  values_->setObjectName("RadioButton1");
+  window_ = new QRadioButton(T(4610), panel2_);
+  window_->setObjectName("RadioButton2");
+  panelLayout->addWidget(values_);
+  panelLayout->addWidget(window_);
+  layout->addWidget(panel2_);
+
+  auto* buttons = new QHBoxLayout;
+  open_ = new QPushButton(QStringLiteral("&Open"), this);
+  open_->setObjectName("BitBtn1");
+  close_ = new QPushButton(T(364), this);
+  close_->setObjectName("BitBtn2");
+  help_ = new QPushButton(T(363), this);
+  help_->setObjectName("BitBtn3");
+  buttons->addWidget(open_);
+  buttons->addWidget(close_);
+  buttons->addWidget(help_);
+  layout->addLayout(buttons);
+
+  ForceChoicePeers3D peers;
+  peers.window3DOpen = [] { return !PlotGeometrie3D.isNull(); };
+  peers.createWindow3D = [this] {
+    Window3D* w = services_.openWindow3D ? services_.openWindow3D() : nullptr;
+    // Only a window made here goes with the chooser.
+    if (w != nullptr) owned3D_ = w;
+  };
+  peers.repaintWindow3D = [] {
+    if (PlotGeometrie3D) PlotGeometrie3D->FormPaint();
+  };
+  peers.setLoadCaseListVisible = [](bool visible) {
+    if (PlotGeometrie3D && PlotGeometrie3D->ComboBox3()) PlotGeometrie3D->ComboBox3()->setVisible(visible);
+  };
+  peers.setCaseTabsVisible = [](bool visible) {
+    if (PlotGeometrie3D && PlotGeometrie3D->TabSet1()) PlotGeometrie3D->TabSet1()->setVisible(visible);
+  };
+  peers.setCaseTabs = [](const std::vector<std::string>& tabs) {
+    if (!PlotGeometrie3D || !PlotGeometrie3D->TabSet1()) return;
+    QTabBar* bar = PlotGeometrie3D->TabSet1();
+    const QSignalBlocker block(bar);
+    while (bar->count() > 0) bar->removeTab(0);
+    for (const std::string& t : tabs) bar->addTab(QString::fromStdString(t));
+  };
+  peers.setCaseTabIndex = [](int index) {
+    if (PlotGeometrie3D) PlotGeometrie3D->SelectCaseTab(index);
+  };
+  // The per-beam and envelope windows of 3D jobs come later: closed.
+  peers.closeWindow3D = [this] {
+    if (owned3D_) CloseFramed(owned3D_.data());
+  };
+  peers.setMainItemEnabled = services_.setMainItemEnabled;
+  peers.hatching = [] { return AppSettings().HatchingOn; };
+  peers.setHatching = [](bool on) { AppSettings().HatchingOn = on; };
+  model_ = std::make_unique<ForceChoiceModel3D>(*services_.job, *services_.state, AppView3DState(),
+                                                AppSettingsStore(), std::move(peers));
+
+  connect(items_, &QButtonGroup::idClicked, this, [this](int id) {
+    Guarded([this, id] { model_->ChooseItem(id); });
+  });
+  connect(checkBox1_, &QCheckBox::clicked, this, [this](bool on) {
+    Guarded([this, on] { model_->TickEnvelopes(on); });
+  });
+  connect(values_, &QRadioButton::clicked, this, [this] {
+    Guarded([this] { model_->ChooseValuesAtCursor(true); });
+  });
+  connect(window_, &QRadioButton::clicked, this, [this] {
+    Guarded([this] { model_->ChooseValuesAtCursor(false); });
+  });
+  connect(loadCases_, &QPushButton::clicked, this, [this] { Guarded([this] { LoadCases(); }); });
+  connect(open_, &QPushButton::clicked, this, [this] { Guarded([this] { model_->Open(); }); });
+  connect(close_, &QPushButton::clicked, this, [this] { Guarded([this] { CloseButton(); }); });
+  connect(help_, &QPushButton::clicked, this, [this] {
+    if (services_.showHelp) services_.showHelp(HelpTopic);
+  });
+
+  Form108 = this;
+  Guarded([this] { model_->Create(); });
+  LoadResultSession& session = AppLoadResultSession();
+  session.EnvelopeBaseCaseRangeText = model_->BaseCaseRangeText();
+  session.EnvelopeCombinationRangeText = model_->CombinationRangeText();
+}
+
+TForm108::~TForm108() {
+  if (Form108 == this) Form108 = nullptr;
+}
+
+QRadioButton* TForm108::Item(int index) const {
+  return qobject_cast<QRadioButton*>(items_->button(index));
+}
+
+void TForm108::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    // A failing handler ends quietly; the model settles before it writes.
+  }
+  ShowControls();
+}
+
+void TForm108::ShowControls() {
+  if (showing_) return;
+  showing_ = true;
+  const ForceChoiceControls3D& c = model_->Controls();
+  if (QAbstractButton* b = items_->button(c.Item)) {
+    const QSignalBlocker block(items_);
+    b->setChecked(true);
+  }
+  {
+    const QSignalBlocker block(checkBox1_);
+    checkBox1_->setChecked(c.EnvelopesTicked);
+  }
+  checkBox1_->setEnabled(c.EnvelopesEnabled);
+  loadCases_->setEnabled(c.LoadCasesEnabled);
+  panel2_->setVisible(c.ClickPanelVisible);
+  values_->setEnabled(c.ValuesAtCursorEnabled);
+  {
+    const QSignalBlocker a(values_), b(window_);
+    (c.ValuesAtCursor ? values_ : window_)->setChecked(true);
+  }
+  showing_ = false;
+}
+
+void TForm108::LoadCases() {
+  if (OmhulTotSetUp) CloseFramed(OmhulTotSetUp.data());
+  ResultOptionsServices s;
+  s.job = services_.job;
+  s.state = services_.state;
+  s.ui = services_.ui;
+  s.peers = &Peers();
+  s.placeChild = services_.placeChild;
+  s.showHelp = services_.showHelp;
+  auto* w = new TOmhulTotSetUp(s);
+  ownedSetUp_ = w;
+  if (services_.placeChild)
+    services_.placeChild(w);
+  else
+    w->show();
+}
+
+void TForm108::CloseButton() {
+  if (owned3D_) CloseFramed(owned3D_.data());
+  CloseFramed(this);
+}
+
+void TForm108::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    try {
+      model_->Closed();
+    } catch (...) {
+    }
+    if (ownedSetUp_) CloseFramed(ownedSetUp_.data());
+    if (Form108 == this) Form108 = nullptr;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm108::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  if (frame == this && height() != FixedHeight) resize(width(), FixedHeight);
+  if (frame != this && frame->height() != FixedHeight) frame->resize(frame->width(), FixedHeight);
+}
+
+void TForm108::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && services_.showHelp) {
+    services_.showHelp(HelpTopic);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+TForm108* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services) {
+  if (Form108) CloseFramed(Form108.data());
+  auto* w = new TForm108(services);
+  if (services.placeChild)
+    services.placeChild(w);
+  else
+    w->show();
+  return w;
+}
+
+void InstallForceChoiceWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+  ForceChoiceServices3D services;
+  services.job = &job;
+  services.state = &state;
+  services.ui = &ui;
+  MainWindow* m = &main;
+  services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  services.setMainItemEnabled = [m](const char* name, bool enabled) { m->SetItemEnabled(name, enabled); };
+  services.openWindow3D = [] { return OpenProgramWindow3D(); };
+  main.RegisterWindowCommand(
+      "TForm108", [services] { OpenForceChoiceWindow3D(services); },
+      [] { return !Form108.isNull(); },
+      [] {
+        if (Form108) CloseFramed(Form108.data());
+      });
+}
+
+}  // namespace quorv
