@@ -21,6 +21,7 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "input2d/ui/check_mark_delegate.h"
 #include "input2d/ui/input_window.h"
+#include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 
@@ -331,6 +332,7 @@ void TEurocode3ExtraData::Build() {
   help_ = new QPushButton(TextQ(363), this);
   help_->setObjectName(QStringLiteral("BitBtn3"));
   help_->setProperty("helpContext", 10004);
+  connect(help_, &QPushButton::clicked, this, [] { ShowHelpContext(10004); });
   connect(ok_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   buttons->addWidget(ok_), buttons->addWidget(cancel_), buttons->addWidget(help_);
@@ -472,6 +474,7 @@ TQV2KnikAanvullendOntwerpoptie::TQV2KnikAanvullendOntwerpoptie(Job& job, UserInt
   auto* help = new QPushButton(TextQ(363), this);
   help->setObjectName(QStringLiteral("BitBtn3"));
   help->setProperty("helpContext", 10010);
+  connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(10010); });
   connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   buttons->addWidget(ok), buttons->addWidget(cancel), buttons->addWidget(help);

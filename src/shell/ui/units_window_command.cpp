@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/help_service.h"
 #include "model/ui/units_window.h"
 #include "shell/ui/main_window.h"
 
@@ -19,6 +20,7 @@ void InstallUnitsWindow(MainWindow& main, Job& job, ProgramState& state, UserInt
     if (QV2_Eenheden) return;
     UnitsWindowServices services;
     services.updateUnitsCaptions = [m] { m->UpdateUnitsCaptions(); };
+    services.showHelp = [](int context) { ShowHelpContext(context); };
     auto* window = new TQV2_Eenheden(job, state, ui, services);
     QV2_Eenheden = window;
     m->PlaceChildWindow(window);
