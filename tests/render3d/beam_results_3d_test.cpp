@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine3d/calculate_3d.h"
@@ -194,6 +196,41 @@ TEST(PrepareBeamResults3D, ReinforcementEnvelopeAgainstTheStressBlock) {
   EXPECT_TRUE(bad.ReinforcementMax[1].empty());
   EXPECT_EQ(s.pass.Scale[0].HighestMax, 0.0);
   EXPECT_EQ(s.pass.Scale[0].LowestMin, 0.0);
+}
+
+
+// Shifted lines on, real run: the design line is the moment line carried
+// d = 0.44 m (22 places of 0.02 m) towards the tip, and the reinforcement
+// at each place is that moment's by the rectangular stress block, by hand.
+TEST(PrepareBeamResults3D, ReinforcementOnTheShiftedMomentLine) {
+  TwoCaseCantilever s(true);
+  for (Job* j : {&s.job, s.state.results.CalculatedJob ? s.state.results.CalculatedJob.get() : &s.job}) {
+    j->ShiftedMomentLines3D = true;
+    j->BeamProps.ReinforcementRows[0][4] = j->BeamProps.ReinforcementRows[0][5] = 0.06;
+  }
+  const TBeamResults3D r = s.Prepare(5, false, false);
+  const TKrachtsverdeling& m = s.ctx->Distributions.Evaluation.DistributionMy;
+  ASSERT_EQ(m.size(), 201u);
+  const TKrachtsverdeling& shifted = m[0] > 0.0 ? s.pass.LinesY.LineMax : s.pass.LinesY.LineMin;
+  ASSERT_EQ(shifted.size(), 201u);
+  const std::size_t face = r.Reinforcement[0].empty() || !(r.Reinforcement[0][0] > 0.0) ? 1 : 0;
+  ASSERT_EQ(r.Reinforcement[face].size(), 201u);
+  // As = M / (z fyd), 0.8 x b fcd (d - 0.4 x) = M; b 300, d 440 mm, fcd 20, fyd 500/1.15.
+  const auto as = [](double kNm) {
+    const double M = kNm * 1e6, b = 300.0, d = 440.0, fcd = 20.0, fyd = 500.0 / 1.15;
+    const double A = 0.32 * b * fcd, B = -0.8 * b * fcd * d;
+    const double x = (-B - std::sqrt(B * B - 4.0 * A * M)) / (2.0 * A);
+    // Not below the minimum 0.26 fctm / fyk b d, fctm = 0.3 fck^(2/3).
+    const double minimum = 0.26 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * b * d;
+    return std::max(M / ((d - 0.4 * x) * fyd), minimum);
+  };
+  // The tip's own moment is 0 (to rounding), which the line keeps there.
+  for (std::size_t i = 0; i < 200; i += 10) {
+    const std::size_t from = i < 22 ? 0 : i - 22;
+    EXPECT_NEAR(shifted[i], m[from], 1e-9) << i;
+    EXPECT_NEAR(std::fabs(m[from]), My(P1, from), 1e-6) << i;
+    EXPECT_NEAR(r.Reinforcement[face][i], as(My(P1, from)), 0.002 * as(My(P1, from))) << i;
+  }
 }
 
 }  // namespace
