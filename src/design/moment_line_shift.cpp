@@ -60,8 +60,11 @@ void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
   Q.assign(size, 0.0);
   if (size == 0) return;
   const std::int64_t m = static_cast<std::int64_t>(size) - 1;
+  // The end places keep their own moment, unless it is none: a free end's
+  // rounding rest (1e-14) would otherwise block the moment carried onto it.
   for (const std::int64_t end : {std::int64_t{0}, m})
-    (M[Index(end)] > 0.0 ? P : Q)[Index(end)] = M[Index(end)];
+    if (std::abs(M[Index(end)]) > NoMoment)
+      (M[Index(end)] > 0.0 ? P : Q)[Index(end)] = M[Index(end)];
 
   const auto carry = [&](std::int64_t k, bool forward) {
     const double value = M[Index(k)];

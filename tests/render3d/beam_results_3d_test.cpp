@@ -224,8 +224,8 @@ TEST(PrepareBeamResults3D, ReinforcementOnTheShiftedMomentLine) {
     const double minimum = 0.26 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * b * d;
     return std::max(M / ((d - 0.4 * x) * fyd), minimum);
   };
-  // The tip's own moment is 0 (to rounding), which the line keeps there.
-  for (std::size_t i = 0; i < 200; i += 10) {
+  // The tip included: its own moment is 0 to rounding, so the carried one shows there.
+  for (std::size_t i = 0; i <= 200; i += 10) {
     const std::size_t from = i < 22 ? 0 : i - 22;
     EXPECT_NEAR(shifted[i], m[from], 1e-9) << i;
     EXPECT_NEAR(std::fabs(m[from]), My(P1, from), 1e-6) << i;
