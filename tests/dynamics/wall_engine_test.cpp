@@ -8,6 +8,7 @@
 #include "dynamics/wall_mesher.h"
 #include "../engine2d/engine_2d_fixture.h"
 #include "../jobfile/job_file_2d_full_support.h"
+#include "engine2d/end_forces_2d.h"
 #include "engine2d/wall_assembly_2d.h"
 
 namespace quorv {
@@ -111,11 +112,26 @@ TEST(WallEngine2D, NumberingDoesNotChangeTheSolution) {
     w.frame.Fix(n5);
     w.frame.Fix(n6);
     w.frame.NodalLoad(1, w.n[4], 50, 0, 0);
-    EngineRun2D run(w.Build(5, std::vector<std::array<double, 2>>(4, {kFree, kFree})), optimise);
+    // A load on the top beam: its end loads reach frame nodes that the
+    // optimised order places among the wall's nodes.
+    w.frame.DistributedLoad(1, 3, -20.0, -20.0, 90.0);
+    Job job = w.Build(5, std::vector<std::array<double, 2>>(4, {kFree, kFree}));
+    // Combination 1 is twice case 1.
+    job.CombinationCount = 1;
+    SetCombinationArrayLengths(job);
+    job.CombinationSizes[0] = 1;
+    job.CombinationCases[0] = {1};
+    job.CombinationFactors[0] = {2.0};
+    EngineRun2D run(job, optimise);
     EXPECT_TRUE(run.RunWithLoads());
     std::vector<double> d;
     for (std::int32_t node = 1; node <= run.job.WallNodeCount; ++node)
       for (int k = 0; k < 3; ++k) d.push_back(run.D(node, k));
+    FormCombination2D(run.job, run.state.results, 1);
+    for (std::int32_t node = 1; node <= run.job.WallNodeCount; ++node)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(run.D(node, k, run.job.BaseCaseCount), 2.0 * run.D(node, k), 1e-12 + 1e-9 * std::abs(run.D(node, k)))
+            << "combination at node " << node;
     return d;
   };
   const std::vector<double> a = solve(true), b = solve(false);
