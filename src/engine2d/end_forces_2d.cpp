@@ -129,7 +129,8 @@ void FormCombination2D(Job& job, Results& results, std::int32_t combination) {
   const bool eccentric = job.EccentricConnectionsPresent;
   const std::int64_t components = 6 * std::int64_t{std::max(job.BeamCount, 0)};
   auto& displacements = results.Engine2D.Displacements2D;
-  const std::size_t dofs = 3 * Length(job.NodeCount);
+  // Every position, the wall nodes' included: frame nodes may stand among them.
+  const std::size_t dofs = 3 * Length(CalcNodeCount2D(job));
   for (std::int64_t m = 0; m < components; ++m) {
     SetMatrixP(results.BeamEndForces, BeamResultIndex(job, slot, 0, m), 0.0);
     if (eccentric)

@@ -29,7 +29,8 @@ void AddEquivalentEndLoads2D(const Job& job, Results& results, std::int32_t beam
   const std::array<double, 6> own{xI, yI, mI, xJ, yJ, mJ};
   const std::array<std::int32_t, 2> bases{posI, posJ};
   for (int end = 0; end < 2; ++end) {
-    if (bases[end] < 3 || bases[end] > 3 * job.NodeCount) continue;
+    // With walls a frame node may stand at any position of the whole order.
+    if (bases[end] < 3 || bases[end] > 3 * CalcNodeCount2D(job)) continue;
     for (int k = 0; k < 3; ++k) {
       const std::int64_t dof = bases[end] - 3 + k;
       AddTo(results.NodeVectors, NodeResultIndex(job, caseIndex, dof), plain[3 * end + k]);

@@ -6,6 +6,7 @@
 
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/plastic_hinges_2d.h"
+#include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
 namespace quorv {
@@ -306,6 +307,12 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
   }
 
   const std::int32_t nodes0 = job.NodeCount, beams0 = job.BeamCount;
+  // Merged wall meshes keep their own nodes after the frame's: the new
+  // frame nodes go in before them and the walls' node numbers move up.
+  const bool walls = CalcNodeCount2D(job) > nodes0;
+  std::vector<std::array<double, 3>> wallCoords;
+  if (walls)
+    wallCoords.assign(job.NodeCoords.begin() + nodes0, job.NodeCoords.begin() + job.WallNodeCount);
   job.NodeCount += H;
   job.BeamCount += H;
   SetNodeArrayLengths(job);
@@ -416,6 +423,19 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
     if (s.L > 0.0) SplitLoads(job, lc, h, j, s.D, s.L, fj.HingeAtJ, plasticJ);
   }
 
+  if (walls) {
+    job.NodeCoords.resize(Ix(job.NodeCount));
+    job.NodeCoords.insert(job.NodeCoords.end(), wallCoords.begin(), wallCoords.end());
+    job.NodeCoords.push_back({0.0, 0.0, 0.0});
+    for (auto& total : job.WallNodesTotal) {
+      for (auto& triangle : total.TriangleNodes)
+        for (auto& node : triangle)
+          if (node >= nodes0) node += H;
+      total.Count += H;
+    }
+    job.WallNodeCount += H;
+  }
+
   ListBeamEndReleases2D(job);
   for (const auto& [beam, moment] : newBeamHingeMoments) {
     const std::size_t i = AppendEntry(job.MomentLoads, job.MomentLoadCounts, lc);
@@ -426,8 +446,10 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
     ml.PlasticMark[i] = true;
   }
   CountNodalLoads2D(job, lc);
-  for (auto& d : e.Displacements2D) d.resize(row, 0.0);
-  if (Ix(lc) < e.PreviousDisplacements2D.size()) e.PreviousDisplacements2D[Ix(lc)].resize(row, 0.0);
+  const std::size_t positions = Ix(DofCount2D(job)) + 1;
+  for (auto& d : e.Displacements2D) d.resize(positions, 0.0);
+  if (Ix(lc) < e.PreviousDisplacements2D.size())
+    e.PreviousDisplacements2D[Ix(lc)].resize(positions, 0.0);
   return true;
 }
 

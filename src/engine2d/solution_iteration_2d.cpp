@@ -348,7 +348,7 @@ bool MainLoop(Job& job, ProgramState& state, UserInterface& ui, LoopState& s) {
           }
           std::vector<double>* prev = Vector(e.PreviousDisplacements2D, s.LC);
           std::vector<double>* now = Vector(e.Displacements2D, s.LC);
-          if (prev && now) CopyEntries(*now, *prev, 3 * std::int64_t{job.NodeCount} + 1);
+          if (prev && now) CopyEntries(*now, *prev, DofCount2D(job) + 1);
         }
       }
     } else {

@@ -32,6 +32,7 @@ constexpr double PrescribedBound = 1e20;
 // Own texts: walls with a solver or loop that has no wall rows.
 constexpr int TextWallsWithTyings = 9541;
 constexpr int TextWallsWithThreadBeams = 9542;
+constexpr int TextWallRollSupport = 9560;
 constexpr double ZeroLength = 1e-10;
 // Block loads may end a little beyond the beam end, arbitrary-load points
 // hardly at all: the values come from rounded input.
@@ -602,6 +603,19 @@ class Checker2D {
       threads = threads || (Len(b - 1) < job_.BeamProps.ThreadBeams.size() &&
                             job_.BeamProps.ThreadBeams[Len(b - 1)].IsThread);
     if (threads) Error(T(TextWallsWithThreadBeams));
+    // A roll support turns its node's DOFs into the roll's axes, while the
+    // wall triangles are added in X and Y: the two would not fit together.
+    for (std::size_t w = 0; w < Len(job_.ShearWallCount) && w < job_.WallOutlines.size(); ++w) {
+      std::vector<const TypeKnopenSchijven*> polygons = {&job_.WallOutlines[w]};
+      if (w < job_.WallHoles.size())
+        for (const TypeKnopenSchijven& hole : job_.WallHoles[w]) polygons.push_back(&hole);
+      for (const TypeKnopenSchijven* polygon : polygons)
+        for (std::int32_t n : polygon->Nodes)
+          if (n >= 1 && n <= nodes_ && At(job_.NodeRollSupport, Len(n - 1), false)) {
+            Error(FillText(TextWallRollSupport, {N(n)}));
+            return;
+          }
+    }
   }
 
   void Densities() {

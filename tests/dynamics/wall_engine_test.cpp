@@ -8,6 +8,8 @@
 #include "dynamics/wall_mesher.h"
 #include "../engine2d/engine_2d_fixture.h"
 #include "../jobfile/job_file_2d_full_support.h"
+#include "engine2d/end_forces_2d.h"
+#include "engine2d/plastic_hinges_2d.h"
 #include "engine2d/wall_assembly_2d.h"
 
 namespace quorv {
@@ -111,11 +113,26 @@ TEST(WallEngine2D, NumberingDoesNotChangeTheSolution) {
     w.frame.Fix(n5);
     w.frame.Fix(n6);
     w.frame.NodalLoad(1, w.n[4], 50, 0, 0);
-    EngineRun2D run(w.Build(5, std::vector<std::array<double, 2>>(4, {kFree, kFree})), optimise);
+    // A load on the top beam: its end loads reach frame nodes that the
+    // optimised order places among the wall's nodes.
+    w.frame.DistributedLoad(1, 3, -20.0, -20.0, 90.0);
+    Job job = w.Build(5, std::vector<std::array<double, 2>>(4, {kFree, kFree}));
+    // Combination 1 is twice case 1.
+    job.CombinationCount = 1;
+    SetCombinationArrayLengths(job);
+    job.CombinationSizes[0] = 1;
+    job.CombinationCases[0] = {1};
+    job.CombinationFactors[0] = {2.0};
+    EngineRun2D run(job, optimise);
     EXPECT_TRUE(run.RunWithLoads());
     std::vector<double> d;
     for (std::int32_t node = 1; node <= run.job.WallNodeCount; ++node)
       for (int k = 0; k < 3; ++k) d.push_back(run.D(node, k));
+    FormCombination2D(run.job, run.state.results, 1);
+    for (std::int32_t node = 1; node <= run.job.WallNodeCount; ++node)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(run.D(node, k, run.job.BaseCaseCount), 2.0 * run.D(node, k), 1e-12 + 1e-9 * std::abs(run.D(node, k)))
+            << "combination at node " << node;
     return d;
   };
   const std::vector<double> a = solve(true), b = solve(false);
@@ -177,6 +194,55 @@ TEST(WallEngine2D, JobFileRoundTripMeshesAndSolves) {
   const double inertia = t * b * b * b / 12, area = t * b, g = e / (2 * (1 + nu));
   const double expected = p * h * h * h / (3 * e * inertia) + p * h / (5.0 / 6.0 * g * area);
   EXPECT_TRUE(Relative(0.5 * (run.D(w.n[3], 0) + run.D(w.n[4], 0)), expected, 0.02));
+}
+
+}  // namespace
+}  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// A plastic hinge found inside a beam adds a frame node: the walls' own
+// nodes move up behind it with their coordinates, and the wall solves as
+// before (uniform strain, exact).
+TEST(WallEngine2D, HingeNodeInsideABeamKeepsTheWallNodes) {
+  const double delta = 1e-3, nu = 0.2;
+  WallJob w(2, 4);
+  // A beam apart from the wall, fixed and pinned, to receive the hinge.
+  const auto a = w.frame.Node(5, 0), b = w.frame.Node(7, 0);
+  const auto beam = w.frame.Beam(a, b);
+  w.frame.Fix(a);
+  w.frame.Pin(b);
+  EngineRun2D first(w.Build(4, {{kFree, 0.0}, {kFree, kFree}, {kFree, delta}, {0.0, kFree}}));
+  ASSERT_TRUE(first.RunWithLoads());
+  Job job = first.job;
+  auto wallPoints = [](const Job& j) {
+    std::vector<std::array<double, 2>> points;
+    for (const auto& row : j.WallNodesTotal[0].TriangleNodes)
+      for (auto n : row) points.push_back({j.NodeCoords[static_cast<std::size_t>(n)][0],
+                                           j.NodeCoords[static_cast<std::size_t>(n)][1]});
+    return points;
+  };
+  const auto before = wallPoints(job);
+  const std::int32_t nodes = job.NodeCount, wallNodes = job.WallNodeCount;
+  job.PlasticHinges = true;
+  job.FailureBaseCase = 1;
+  ASSERT_TRUE(InsertHingeNodes2D(job, first.state, {{beam, 1.0, 10.0}}));
+  EXPECT_EQ(job.NodeCount, nodes + 1);
+  EXPECT_EQ(job.WallNodeCount, wallNodes + 1);
+  EXPECT_EQ(job.NodeCoords[static_cast<std::size_t>(nodes)][0], 6.0);
+  EXPECT_EQ(wallPoints(job), before);
+
+  // Solved once more as it now stands, no further hinges.
+  job.PlasticHinges = false;
+  EngineRun2D run(job);
+  ASSERT_TRUE(run.RunWithLoads());
+  for (std::int32_t node = 1; node <= run.job.WallNodeCount; ++node) {
+    if (node >= a && node <= nodes + 1) continue;  // the beam's nodes
+    const auto& c = run.job.NodeCoords[static_cast<std::size_t>(node - 1)];
+    EXPECT_NEAR(run.D(node, 1), delta * c[1] / 4, 1e-9 * delta) << node;
+    EXPECT_NEAR(run.D(node, 0), -nu * delta * c[0] / 4, 1e-9 * delta) << node;
+  }
 }
 
 }  // namespace

@@ -216,6 +216,27 @@ TEST(CheckInput2D, FramesWithOneKindOfFinding) {
        {},
        {},
        false},
+      {"roll support at a corner of a calculated wall",
+       [](FrameBuilder2D& f) {
+         f.Node(3, 3);
+         f.Roll(3, 0.5);
+         f.job().CalculateShearWalls = true;
+         f.job().ShearWallCount = 1;
+         f.job().WallOutlines = {{4, {1, 3, 4, 1}}};
+       },
+       {},
+       {FillText(9560, {"3"})}},
+      {"roll support away from the calculated wall",
+       [](FrameBuilder2D& f) {
+         f.Node(3, 3);
+         f.Roll(3, 0.5);
+         f.job().CalculateShearWalls = true;
+         f.job().ShearWallCount = 1;
+         f.job().WallOutlines = {{4, {1, 2, 4, 1}}};
+       },
+       {},
+       {},
+       false},
       {"spring and support in X, Y and rotation at one node",
        [&](FrameBuilder2D& f) { withSpringAt1(f, 1e3, 2e3, 3e3); },
        {},
