@@ -1,6 +1,7 @@
 #include "shell/ui/help_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -80,7 +81,18 @@ void HelpWindow::ShowTopic(HelpTopic topic, int languageNo) {
 }
 
 void ShowHelpWindow(HelpTopic topic, QWidget* parent) {
-  if (!HelpForm) HelpForm = new HelpWindow(parent);
+  // Asked from a modal dialog (the tips, the start of a calculation), the
+  // window belongs to that dialog: a window outside it would be blocked by it
+  // and could be neither read further nor used until the dialog closes.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = modal && modal != HelpForm.data() ? modal : parent;
+  if (!HelpForm) {
+    HelpForm = new HelpWindow(owner);
+  } else if (HelpForm->parentWidget() != owner) {
+    const QRect place = HelpForm->geometry();
+    HelpForm->setParent(owner, HelpForm->windowFlags());
+    HelpForm->setGeometry(place);
+  }
   HelpForm->ShowTopic(topic, CurrentLanguage().LanguageNo);
 }
 

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -202,6 +203,15 @@ void ApplyPlatformLook() {
   QApplication::setPalette(look.palette);
 }
 
+void KeepCaptionReadable(QWidget& window) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);  // the active frame's caption may be drawn bold
+  const int caption = QFontMetrics(font).horizontalAdvance(window.windowTitle());
+  // The frame's icon and its three buttons share the bar with the caption.
+  const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  window.setMinimumWidth(std::max(window.minimumWidth(), caption + 4 * bar + 16));
+}
+
 void LoadSkins(MainWindow& main, UserInterface& ui) {
   Settings& settings = AppSettings();
   ReadSkinSettings(main.Store(), settings);
@@ -220,6 +230,7 @@ TSkinForm::TSkinForm(MainWindow& main, QWidget* parent) : QWidget(parent), main_
   setObjectName(QStringLiteral("SkinForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QText(264));
+  KeepCaptionReadable(*this);
   const Settings& settings = AppSettings();
   auto* layout = new QVBoxLayout(this);
   CheckBox1 = new QCheckBox(QText(362), this);

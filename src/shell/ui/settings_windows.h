@@ -42,6 +42,11 @@ class TForm96 : public QWidget {
 };
 extern QPointer<TForm96> Form96;
 
+// Widens a child window so that its frame's title bar shows the whole
+// caption (the frame is otherwise only as wide as the controls, and a long
+// caption in another language is cut off).
+void KeepCaptionReadable(QWidget& window);
+
 // ---- Skins -------------------------------------------------------------------------
 inline constexpr int BuiltInSkinCount = 10;
 // Applies built-in look `number` (0-based) to the application.

@@ -16,6 +16,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/settings_windows.h"
 #include "shell/workspace_picture.h"
 
 namespace quorv {
@@ -43,6 +44,7 @@ TQV2Werkblad::TQV2Werkblad(MainWindow& main, std::function<QString()> choosePict
   setObjectName(QStringLiteral("QV2Werkblad"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QText(2985));
+  KeepCaptionReadable(*this);
   auto* layout = new QVBoxLayout(this);
   RadioGroup1 = new QGroupBox(QText(2986), this);
   auto* types = new QVBoxLayout(RadioGroup1);

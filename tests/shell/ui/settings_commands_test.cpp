@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -259,6 +260,34 @@ TEST_F(SettingsCommandsTest, HelpWindowShowsTheTopicInTheUsersLanguage) {
       HelpForm->ShowTopic(entry.topic, languageNo);
       EXPECT_FALSE(HelpForm->Browser()->toPlainText().isEmpty()) << entry.page;
     }
+  window.reset();
+  EXPECT_TRUE(HelpForm.isNull());
+}
+
+TEST_F(SettingsCommandsTest, HelpAskedFromAModalDialogIsNotBlockedByIt) {
+  MainWindow& w = Open();
+  InstallHelpWindow(w);
+  ShowHelp(HelpTopic::Contents);
+  ASSERT_FALSE(HelpForm.isNull());
+  EXPECT_EQ(HelpForm->parentWidget(), &w);
+  {
+    // A modal dialog blocks every window outside it: the help it asks for
+    // must be a window of its own.
+    QDialog dialog(&w);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    ShowHelp(HelpTopic::ExampleChoice);
+    ASSERT_FALSE(HelpForm.isNull());
+    EXPECT_EQ(HelpForm->parentWidget(), &dialog);
+    EXPECT_TRUE(HelpForm->isVisible());
+    EXPECT_EQ(HelpForm->Browser()->documentTitle(), QStringLiteral("Calculation example"));
+  }
+  // The dialog gone, the next request opens the window under the main window.
+  ShowHelp(HelpTopic::Contents);
+  ASSERT_FALSE(HelpForm.isNull());
+  EXPECT_EQ(HelpForm->parentWidget(), &w);
+  EXPECT_EQ(HelpForm->Browser()->documentTitle(), QStringLiteral("Help contents"));
   window.reset();
   EXPECT_TRUE(HelpForm.isNull());
 }

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -202,6 +204,29 @@ TEST_F(SettingsWindowsTest, WorkspacePictureWindow) {
   QV2Werkblad->OkButton->click();
   Store().RegistryUsable = true;
   EXPECT_EQ(Store().ReadInt(group, "Type_Afbeelding"), 3);
+}
+
+TEST_F(SettingsWindowsTest, CaptionsFitTheirFramesInEveryLanguage) {
+  MainWindow& w = Open();
+  InstallWorkspaceWindow(w, [] { return QString(); });
+  const LanguageState before = CurrentLanguage();
+  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+  const int buttons = 3 * w.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  for (int languageNo : {1, 2, 3}) {
+    SetLanguage(CurrentLanguage(), languageNo);
+    for (const char* item : {"Skins1", "Achtergrondwerkblad1"}) {
+      w.RunWindowCommand(item);
+      QWidget* form = item == std::string("Skins1") ? static_cast<QWidget*>(SkinForm)
+                                                     : static_cast<QWidget*>(QV2Werkblad);
+      ASSERT_NE(form, nullptr) << item;
+      auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+      ASSERT_NE(frame, nullptr) << item;
+      EXPECT_GE(frame->width(), metrics.horizontalAdvance(frame->windowTitle()) + buttons)
+          << item << " in language " << languageNo << ": " << frame->windowTitle().toStdString();
+      Close(frame->widget());
+    }
+  }
+  CurrentLanguage() = before;
 }
 
 }  // namespace
