@@ -603,12 +603,7 @@ void Eurocode3ExtraDataModel::StrongAxisChange(int grid, int row) {
   Changed();
   PropertyPages* pages = propertyPages ? propertyPages() : nullptr;
   if (pages == nullptr) return;
-  if (!copies_.propsTaken) {
-    copies_.propsTaken = true;
-    copies_.rows = job_.BeamProps.PropertyRows;
-    copies_.descriptions = job_.BeamProps.Descriptions;
-    copies_.listProps = job_.DesignOption.DesignListProps2D;
-  }
+  Overwrite(Slot(n));
   if (designList_) {
     pages->SetPage(2);
     auto& list = job_.DesignOption.DesignListProps2D;
@@ -637,6 +632,35 @@ void Eurocode3ExtraDataModel::StrongAxisChange(int grid, int row) {
   pages->TabbedNotebook1Click();
   pages->SetPage(remembered);
   pages->TabbedNotebook1Click();
+}
+
+Eurocode3ExtraDataModel::Copies::Overwritten* Eurocode3ExtraDataModel::Overwrite(
+    std::size_t slot) {
+  for (Copies::Overwritten& o : copies_.props)
+    if (o.slot == slot) return &o;
+  TStEig& p = job_.BeamProps;
+  auto& list = job_.DesignOption.DesignListProps2D;
+  const std::size_t need = slot + 1;
+  if (!copies_.grown &&
+      (designList_ ? list.size() < need : p.PropertyRows.size() < need || p.Descriptions.size() < need)) {
+    copies_.grown = true;
+    copies_.rowsSize = p.PropertyRows.size();
+    copies_.descriptionsSize = p.Descriptions.size();
+    copies_.listSize = list.size();
+  }
+  Copies::Overwritten o;
+  o.slot = slot;
+  if (designList_) {
+    if (list.size() < need) list.resize(need);
+    o.entry = list[slot];
+  } else {
+    if (p.PropertyRows.size() < need) p.PropertyRows.resize(need);
+    if (p.Descriptions.size() < need) p.Descriptions.resize(need);
+    o.row = p.PropertyRows[slot];
+    o.description = p.Descriptions[slot];
+  }
+  copies_.props.push_back(std::move(o));
+  return &copies_.props.back();
 }
 
 // ---- Ending -----------------------------------------------------------------------------
@@ -697,12 +721,34 @@ void Eurocode3ExtraDataModel::BitBtn2Click() {
     k.BucklingOutOfPlane = copies_.outOfPlane;
     k.InteractionFactorMethod = copies_.interaction;
   }
-  if (copies_.propsTaken) {
+  if (!copies_.props.empty()) {
     // A strong-axis change wrote the 2D properties of the other axis.
-    job_.BeamProps.PropertyRows = copies_.rows;
-    job_.BeamProps.Descriptions = copies_.descriptions;
-    job_.DesignOption.DesignListProps2D = copies_.listProps;
-    copies_.propsTaken = false;
+    TStEig& p = job_.BeamProps;
+    auto& list = job_.DesignOption.DesignListProps2D;
+    for (const Copies::Overwritten& o : copies_.props) {
+      if (designList_) {
+        if (o.slot >= list.size()) continue;
+        TDesignListProps2D& e = list[o.slot];
+        e.Area = o.entry.Area, e.Inertia = o.entry.Inertia;
+        e.ModulusAbove = o.entry.ModulusAbove, e.ModulusUnder = o.entry.ModulusUnder;
+        e.WpWe = o.entry.WpWe;
+        continue;
+      }
+      if (o.slot < p.PropertyRows.size()) {
+        PropertyRow& r = p.PropertyRows[o.slot];
+        for (const int c : {PropVi, PropVj, PropModulusAbove, PropModulusUnder, PropWpWe})
+          r[static_cast<std::size_t>(c)] = o.row[static_cast<std::size_t>(c)];
+      }
+      if (o.slot < p.Descriptions.size()) p.Descriptions[o.slot] = o.description;
+    }
+    if (copies_.grown) {
+      if (p.PropertyRows.size() > copies_.rowsSize) p.PropertyRows.resize(copies_.rowsSize);
+      if (p.Descriptions.size() > copies_.descriptionsSize)
+        p.Descriptions.resize(copies_.descriptionsSize);
+      if (list.size() > copies_.listSize) list.resize(copies_.listSize);
+    }
+    copies_.props.clear();
+    copies_.grown = false;
     if (PropertyPages* pages = propertyPages ? propertyPages() : nullptr) {
       if (designList_) {
         pages->StringGrid9Enter();

@@ -176,12 +176,22 @@ class Eurocode3ExtraDataModel {
     std::vector<bool> byProgram;
     bool outOfPlane = false;
     std::int32_t interaction = 2;
-    // Taken at the first strong-axis change after a load.
-    bool propsTaken = false;
-    std::vector<PropertyRow> rows;
-    std::vector<std::string> descriptions;
-    std::vector<TDesignListProps2D> listProps;
+    // The section properties a strong-axis change overwrote, as they were
+    // before the first change of each entry since the last load. Only these
+    // values go back on Cancel: the beam-properties window stays open and
+    // writes its own edits to the same rows meanwhile.
+    struct Overwritten {
+      std::size_t slot = 0;
+      PropertyRow row{};
+      std::string description;
+      TDesignListProps2D entry;
+    };
+    std::vector<Overwritten> props;
+    // The sizes of the property lists before a change had to lengthen them.
+    std::size_t rowsSize = 0, descriptionsSize = 0, listSize = 0;
+    bool grown = false;
   } copies_;
+  Copies::Overwritten* Overwrite(std::size_t slot);
 };
 
 }  // namespace quorv

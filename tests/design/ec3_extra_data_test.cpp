@@ -367,9 +367,15 @@ TEST(Eurocode3ExtraData, StrongAxisChange) {
   EXPECT_TRUE(Has(ui, 9500));
   EXPECT_TRUE(job == turned);
 
-  // Cancel gives back the flag and the properties.
+  // Cancel gives back the flag and the properties the change wrote, and
+  // keeps what the open beam-properties window wrote to the same row since.
+  job.BeamProps.PropertyRows[0][PropEModulus] = 123.0;
+  job.BeamProps.PropertyRows[0][PropDensity] = 7.85;
   m.BitBtn2Click();
-  EXPECT_TRUE(job == before);
+  Job expected = before;
+  expected.BeamProps.PropertyRows[0][PropEModulus] = 123.0;
+  expected.BeamProps.PropertyRows[0][PropDensity] = 7.85;
+  EXPECT_TRUE(job == expected);
 }
 
 TEST(Eurocode3ExtraData, StrongAxisChangeOfDesignListEntryInAFootJob) {

@@ -1,5 +1,7 @@
 #include "design/ui/eurocode3_extra_data_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +18,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "beamprops2d/ui/beam_props_window_2d.h"
@@ -67,6 +72,30 @@ void CodeDataGridView::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
 }
 
+namespace {
+
+// Columns as wide as their texts, and the grid as wide as its columns and
+// high enough for `rows` rows.
+void FitToContents(QTableView* v, int rows) {
+  int width = 2 * v->frameWidth() + v->verticalScrollBar()->sizeHint().width();
+  if (v->verticalHeader()->isVisible()) width += v->verticalHeader()->sizeHint().width();
+  const int columns = v->model()->columnCount();
+  for (int c = 0; c < columns; ++c) {
+    if (v->isColumnHidden(c)) continue;
+    v->setColumnWidth(c, std::max(v->columnWidth(c), static_cast<const QAbstractItemView*>(v)->sizeHintForColumn(c)));
+    width += v->columnWidth(c);
+  }
+  v->setMinimumWidth(width);
+  int height = 2 * v->frameWidth() + v->horizontalScrollBar()->sizeHint().height();
+  if (v->horizontalHeader()->isVisible()) height += v->horizontalHeader()->sizeHint().height();
+  const int present = v->model()->rowCount();
+  for (int r = 0; r < rows; ++r)
+    height += r < present ? v->rowHeight(r) : v->verticalHeader()->defaultSectionSize();
+  v->setMinimumHeight(height);
+}
+
+}  // namespace
+
 // ---- TEurocode3ExtraData ---------------------------------------------------------------
 
 std::function<void(TEurocode3ExtraData&)>& TEurocode3ExtraData::StandardSections() {
@@ -88,7 +117,12 @@ TEurocode3ExtraData::TEurocode3ExtraData(Job& job, UserInterface& ui, bool desig
   CoupleVerticalScrolling(this, {views_[GridType], views_[GridRectSolid], views_[GridIOrH],
                                  views_[GridRectHollow], views_[GridCircular], views_[GridU]});
   Sync();
+  FitBucklingGrid();
 }
+
+// The buckling grid shows its headers in full and several beams at once, so
+// that it need not be scrolled sideways and a row can be dragged to another.
+void TEurocode3ExtraData::FitBucklingGrid() { FitToContents(views_[GridBuckling], 7); }
 
 TEurocode3ExtraData::~TEurocode3ExtraData() {
   model_.onChanged = nullptr;
@@ -463,6 +497,7 @@ TQV2KnikAanvullendOntwerpoptie::TQV2KnikAanvullendOntwerpoptie(Job& job, UserInt
   view_->cellHint = [this](int col, int row) -> std::optional<QString> {
     return Q(model_.HintAt(col, row));
   };
+  FitToContents(view_, 8);
   layout->addWidget(view_);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(new QLabel(TextQ(436), this));

@@ -89,6 +89,7 @@ class TEurocode3ExtraData : public QWidget {
  private:
   void Build();
   void Sync();
+  void FitBucklingGrid();
   void UndoButtons();
   void Paint(int grid);
   CodeDataGridView* MakeGrid(int grid, QWidget* parent);

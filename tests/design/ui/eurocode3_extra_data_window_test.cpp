@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QMouseEvent>
 
@@ -128,7 +130,10 @@ TEST_F(Eurocode3WindowTest, ThreeDJobOpenedDirectly) {
   job = SteelJob(1);
   job.FrameMode = FrameMode3D;
   TEurocode3ExtraData* w = OpenEurocode3ExtraData(job, ui, false, nullptr);
+  w->show();
   Settle();
+  // The buckling grid shows all its columns without scrolling sideways.
+  EXPECT_EQ(w->View(GridBuckling)->horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(w->View(GridU)->columnCount(), 8);
   EXPECT_EQ(w->View(GridRectSolid)->columnCount(), 3);
   EXPECT_FALSE(w->OutOfPlaneBox()->isVisible());
@@ -156,6 +161,11 @@ TEST_F(Eurocode3WindowTest, OutOfPlaneWindowStoresUpToTheFirstRefusedValue) {
   TQV2KnikAanvullendOntwerpoptie* w = OpenOutOfPlaneList(job, ui, nullptr);
   Settle();
   EXPECT_EQ(w->windowTitle(), TextQ(1382));
+  {  // the inertia column is as wide as its header
+    const QAbstractItemView* v = w->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    ASSERT_TRUE(v);
+    EXPECT_GE(static_cast<const QTableView*>(v)->columnWidth(1), v->sizeHintForColumn(1));
+  }
   w->Model().Grid().SetCell(1, 2, "2.0E-5");
   w->Model().Grid().SetCell(1, 3, "0");
   w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
