@@ -1740,7 +1740,9 @@ void BeamPropsWindow::CheckBox7Click(bool on) {
     CheckBox7Click(false);
     return;
   }
-  if (!job_.StressCalculation) {
+  // The stresses box as it stands in this window: the job takes it only
+  // when the window is closed with OK.
+  if (!controls_.stressBox) {
     ui_.Show(MessageKind::Warning, 891, Text(891));
     page_ = PageStresses;
     RefillPage(PageStresses);

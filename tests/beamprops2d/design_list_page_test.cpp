@@ -163,6 +163,20 @@ TEST(DesignOptionBox, StressesOffOrASingleSectionAreRefused) {
     EXPECT_TRUE(f.window.Controls().recalcEnabled);
     EXPECT_EQ(f.job.BeamProps.DesignChangeable.size(), 4u);
   }
+  for (const bool boxTicked : {true, false}) {
+    // What counts is the stresses box as the user left it in this window,
+    // not the job's flag before the window was opened.
+    SCOPED_TRACE(boxTicked);
+    Job job = TwoEntryJob();
+    job.StressCalculation = !boxTicked;
+    WindowFixture f(std::move(job));
+    f.Open();
+    f.window.SetStressBox(boxTicked);
+    f.window.SetPage(PageDesignList);
+    f.window.CheckBox7Click(true);
+    EXPECT_EQ(f.ui.TextNumbers(), boxTicked ? std::vector<int>{} : std::vector<int>{891});
+    EXPECT_EQ(f.window.Page(), boxTicked ? PageDesignList : PageStresses);
+  }
   {
     // One section (a loaded list of one): the error and the option off.
     WindowFixture f(TwoEntryJob());
