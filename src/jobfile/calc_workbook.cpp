@@ -392,6 +392,7 @@ FodsSheet ReadFodsSheet(std::string_view bytes, const std::string& sheetName) {
   QString valueType, value, formula, text;
   int paragraphs = 0;
   int inParagraph = 0;  // a saved file is indented between the elements of a cell
+  auto blankBudget = static_cast<long long>(bytes.size());
   auto repeatOf = [&r](const char* name, const QString& ns = kTable) {
     bool ok = false;
     const long long n = r.attributes().value(ns, name).toLongLong(&ok);
@@ -426,7 +427,13 @@ FodsSheet ReadFodsSheet(std::string_view bytes, const std::string& sheetName) {
           if (paragraphs++ > 0) text += '\n';
           ++inParagraph;
         }
-        if (name == u"s") text += QString(static_cast<int>(std::min(repeatOf("c", kText), 1000LL)), ' ');
+        if (name == u"s") {
+          // A run of blanks is one short element: all of them together may add
+          // no more than the file's own size, or a small file could fill memory.
+          const long long blanks = std::min({repeatOf("c", kText), 1000LL, blankBudget});
+          blankBudget -= blanks;
+          text += QString(static_cast<int>(blanks), ' ');
+        }
         if (name == u"tab") text += '\t';
       }
     } else if (r.isCharacters() && inCell && inParagraph > 0) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <new>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "jobfile/job_file_errors.h"
@@ -290,20 +291,45 @@ DxfDrawing ParseDxf(std::string_view bytes) {
 void MergeDrawingNodes(DxfDrawing& drawing) {
   const auto count = static_cast<std::int32_t>(drawing.Nodes.size());
   if (count < 2) return;
-  // The tolerances and pairs of the job's own merge, on the drawing's nodes.
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(count) + 1);
+  std::iota(parent.begin(), parent.end(), 0);
+
+  // Nodes at exactly the same point (every line ending in a shared corner gives
+  // one) are joined first: the pair search lists every pair of a cluster, which
+  // for thousands of lines meeting in one point would not fit in memory. Only
+  // the lowest number of each point enters it; the extents, and so the
+  // tolerances, stay the same.
+  std::vector<std::int32_t> order(static_cast<std::size_t>(count));
+  std::iota(order.begin(), order.end(), 1);
+  const auto at = [&](std::int32_t n) -> const std::array<double, 3>& {
+    return drawing.Nodes[static_cast<std::size_t>(n - 1)];
+  };
+  std::sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+    return std::tie(at(a), a) < std::tie(at(b), b);
+  });
+  for (std::size_t k = 1; k < order.size(); ++k)
+    if (at(order[k]) == at(order[k - 1]))
+      parent[static_cast<std::size_t>(order[k])] = parent[static_cast<std::size_t>(order[k - 1])];
+  std::vector<std::int32_t> distinct;  // node numbers, ascending
+  for (std::int32_t n = 1; n <= count; ++n)
+    if (parent[static_cast<std::size_t>(n)] == n) distinct.push_back(n);
+
+  // The tolerances and pairs of the job's own merge, on the distinct points.
   Job points;
   const bool is2D = !drawing.Is3D();
   points.FrameMode = is2D ? FrameMode2D : FrameMode3D;
-  points.NodeCount = count;
-  points.NodeCoords = std::move(drawing.Nodes);
+  points.NodeCount = static_cast<std::int32_t>(distinct.size());
+  points.NodeCoords.reserve(distinct.size());
+  for (const std::int32_t n : distinct) points.NodeCoords.push_back(at(n));
   double tolX = 0.0, tolY = 0.0, tolZ = 0.0;
   CoincidenceTolerances(points, tolX, tolY, tolZ, is2D);
-  const auto pairs = CoincidentNodePairs(points, tolX, tolY, tolZ, is2D);
-  drawing.Nodes = std::move(points.NodeCoords);
-  if (pairs.empty()) return;
+  auto pairs = CoincidentNodePairs(points, tolX, tolY, tolZ, is2D);
+  for (auto& [a, b] : pairs) {
+    a = distinct[static_cast<std::size_t>(a - 1)];
+    b = distinct[static_cast<std::size_t>(b - 1)];
+  }
+  if (pairs.empty() && distinct.size() == static_cast<std::size_t>(count)) return;
 
-  std::vector<std::int32_t> parent(static_cast<std::size_t>(count) + 1);
-  std::iota(parent.begin(), parent.end(), 0);
   for (const auto& [a, b] : pairs) {
     const std::int32_t ra = Root(parent, a), rb = Root(parent, b);
     if (ra != rb) parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);

@@ -10,10 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "input2d/grid_spreadsheet.h"
 #include "model/localized_texts.h"
@@ -279,6 +285,26 @@ TEST(CalcWorkbook, ReaderAppliesRepeatsWithoutExpanding) {
   EXPECT_EQ(sheet.Cell(1048004, 1), SpreadsheetValue());
 }
 
+// Runs of blanks are short elements: twenty thousand runs of a thousand in a
+// file of 0.4 MB would be twenty million characters in one cell.
+TEST(CalcWorkbook, ReaderBoundsRunsOfBlanksByTheFileSize) {
+  std::string runs;
+  for (int k = 0; k < 20000; ++k) runs += R"(<text:s text:c="1000"/>)";
+  const std::string fods = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.3">
+ <office:body><office:spreadsheet><table:table table:name="S"><table:table-row>
+ <table:table-cell office:value-type="string"><text:p>a<text:s text:c="2"/>b)" +
+                           runs + R"(</text:p></table:table-cell>
+ </table:table-row></table:table></office:spreadsheet></office:body></office:document>)";
+  const SpreadsheetValue cell = ReadFodsSheet(fods, "S").Cell(1, 1);
+  ASSERT_TRUE(std::holds_alternative<std::string>(cell));
+  const std::string& text = std::get<std::string>(cell);
+  EXPECT_EQ(text.substr(0, 4), "a  b");
+  EXPECT_LE(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')), fods.size());
+}
+
 TEST(CalcWorkbook, NonFiniteNumbersAreWrittenAsText) {
   CalcWorkbook book;
   book.sheets.push_back({});
@@ -292,10 +318,16 @@ TEST(CalcWorkbook, NonFiniteNumbersAreWrittenAsText) {
 
 // Our file through the real office program, where it is installed: converted
 // by Calc itself, it reads back with the same sheet names and values.
+// Starts the real office program, which takes most of a minute on a fresh
+// profile: it runs only under `ctest -L office` (which sets QUORV_OFFICE_TEST),
+// not in the default run.
 TEST(CalcWorkbook, RealOfficeProgramReadsOurFile) {
+  if (qEnvironmentVariableIsEmpty("QUORV_OFFICE_TEST"))
+    GTEST_SKIP() << "starts LibreOffice: run with ctest -L office";
   const std::string office = SystemOfficeProgram()->Find();
   if (office.empty()) GTEST_SKIP() << "LibreOffice is not installed";
   QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
   CalcWorkbook book;
   for (const char* name : {"X-direction; Load no.  1", "Y-direction; Load no.  1"}) {
     CalcSheet sheet;
@@ -313,11 +345,29 @@ TEST(CalcWorkbook, RealOfficeProgramReadsOurFile) {
   const QString in = dir.filePath("in.fods");
   WriteAll(in.toStdString(), WriteFods(book));
   QDir().mkpath(dir.filePath("out"));
+  QDir().mkpath(dir.filePath("home"));
+  // A fresh machine: no display, no user profile of its own. The office
+  // program gets a home and a profile in the temporary folder, and its own
+  // process group, so that a conversion that hangs is ended whole (the start
+  // script leaves the real program as a child of its own).
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", dir.filePath("home"));
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  env.insert("SAL_USE_VCLPLUGIN", "svp");
   QProcess convert;
+  convert.setProcessEnvironment(env);
+  convert.setChildProcessModifier([] { ::setsid(); });
   convert.start(QString::fromStdString(office),
-                {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
-                 "--convert-to", "fods", "--outdir", dir.filePath("out"), in});
-  ASSERT_TRUE(convert.waitForFinished(120000)) << "no answer within two minutes";
+                {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                 "--headless", "--norestore", "--convert-to", "fods", "--outdir",
+                 dir.filePath("out"), in});
+  ASSERT_TRUE(convert.waitForStarted(10000)) << "the office program does not start";
+  if (!convert.waitForFinished(150000)) {
+    ::kill(-static_cast<pid_t>(convert.processId()), SIGKILL);
+    convert.waitForFinished(5000);
+    FAIL() << "no answer within two and a half minutes";
+  }
   const std::string back = ReadAll(dir.filePath("out/in.fods").toStdString());
   ASSERT_FALSE(back.empty()) << convert.readAllStandardError().toStdString();
   for (const CalcSheet& sheet : book.sheets) {

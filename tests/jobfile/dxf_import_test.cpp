@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -90,6 +89,32 @@ TEST(DxfImport, MergeKeepsTheLowestNumber) {
   ASSERT_EQ(d.Nodes.size(), 3u);
   EXPECT_EQ(d.Nodes[2], (std::array<double, 3>{1, 1, 0}));
   EXPECT_EQ(d.Beams[1], (std::array<std::int32_t, 2>{1, 3}));
+}
+
+// A star of 60,025 lines from one centre to the points of a 10 m grid: 60,026
+// nodes after the merge, each spoke from the centre (node 1) to its own end.
+// Listing every pair of the 60,025 centre nodes would take some 14 GB.
+TEST(DxfImport, MergeOfManyLinesThroughOnePoint) {
+  constexpr int kSide = 245, kSpokes = kSide * kSide;
+  DxfDrawing d;
+  for (int i = 1; i <= kSide; ++i)
+    for (int j = 1; j <= kSide; ++j) {
+      const auto from = static_cast<std::int32_t>(d.Nodes.size()) + 1;
+      d.Nodes.push_back({0.0, 0.0, 0.0});
+      d.Nodes.push_back({10.0 * i, 10.0 * j, 0.0});
+      d.Beams.push_back({from, from + 1});
+    }
+  // Within a thousandth of the extent of the centre, but not on it: joined too.
+  d.Nodes.push_back({1.0, 0.0, 0.0});
+  d.Nodes.push_back({0.0, -900.0, 0.0});
+  d.Beams.push_back({2 * kSpokes + 1, 2 * kSpokes + 2});
+  MergeDrawingNodes(d);
+  ASSERT_EQ(d.Nodes.size(), static_cast<std::size_t>(kSpokes + 2));
+  EXPECT_EQ(d.Nodes[0], (std::array<double, 3>{0, 0, 0}));
+  EXPECT_EQ(d.Beams[0], (std::array<std::int32_t, 2>{1, 2}));
+  EXPECT_EQ(d.Beams[kSpokes - 1], (std::array<std::int32_t, 2>{1, kSpokes + 1}));
+  EXPECT_EQ(d.Nodes[kSpokes], (std::array<double, 3>{2450, 2450, 0}));
+  EXPECT_EQ(d.Beams[kSpokes], (std::array<std::int32_t, 2>{1, kSpokes + 2}));
 }
 
 TEST(DxfImport, TriangleIntoANewJob) {
