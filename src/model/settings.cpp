@@ -143,7 +143,7 @@ void WriteExternalEditorSetting(SettingsStore& store, const Settings& settings) 
 void ReadExternalSpreadsheetSetting(SettingsStore& store, Settings& settings) {
   if (!store.RegistryUsable) return;
   ReadNumber(store, ExternalSpreadsheetGroup(), "ExterneSpreadSheet", settings.ExternalSpreadsheet,
-             0, 0);
+             1, 1);
 }
 
 void WriteExternalSpreadsheetSetting(SettingsStore& store, const Settings& settings) {

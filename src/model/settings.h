@@ -31,7 +31,8 @@ std::string ProgramResourcesDirectory();
 struct Settings {
   // Where the numerical output opens: 0 the output text window, 1 Word, 2 Writer.
   std::int32_t ExternalTextProcessor = 0;
-  std::int32_t ExternalSpreadsheet = 0;  // 0 Excel, 1 Calc
+  // 0 Excel, 1 Calc. Calc by default: the other program does not exist here.
+  std::int32_t ExternalSpreadsheet = 1;
   bool SpreadsheetOnTop = true;
 
   // Plot options (the node and beam numbers, the fill and value flags and the

@@ -387,7 +387,7 @@ TEST_F(SettingsTest, IntegerRows) {
       {"ExterneEditor", "ExterneEditor", kExternalEditor,
        FIELD(int, settings.ExternalTextProcessor), 0, 0, 2},
       {"ExterneEditor/ExterneSpreadSheet", "ExterneSpreadSheet", kExternalSpreadsheet,
-       FIELD(int, settings.ExternalSpreadsheet), 0, 0, 1},
+       FIELD(int, settings.ExternalSpreadsheet), 1, 1, 0},
       {"AlgemeneFontEigenschappen", "AlgemeneFontGrootte", kFont, FIELD(int, settings.PlotFontSize),
        10, 10, 14},
       {"TaalUitvoer", "TaalkeuzeNr", kLanguage, FIELD(int, language.LanguageNo), 2, 2, 3},
@@ -442,11 +442,11 @@ TEST_F(SettingsTest, AnEmptyStoreGivesTheFirstStartState) {
 TEST_F(SettingsTest, ExternalProgramsAreFoundOnlyUnderTheNestedSubkeys) {
   const std::string main(MainSettingsKey);
   SettingsStore flat(NewFile());
-  flat.WriteInt(main + "/ExterneSpreadSheet", "ExterneSpreadSheet", 1);
+  flat.WriteInt(main + "/ExterneSpreadSheet", "ExterneSpreadSheet", 0);
   flat.WriteBool(main + "/ExterneSpreadSheetOnTop", "ExterneSpreadSheetOnTop", false);
   Settings settings;
   ReadExternalProgramsSetting(flat, settings);
-  EXPECT_EQ(settings.ExternalSpreadsheet, 0);
+  EXPECT_EQ(settings.ExternalSpreadsheet, 1);
   EXPECT_TRUE(settings.SpreadsheetOnTop);
 
   const QString path = NewFile();
@@ -454,20 +454,20 @@ TEST_F(SettingsTest, ExternalProgramsAreFoundOnlyUnderTheNestedSubkeys) {
     SettingsStore store(path);
     Settings chosen;
     chosen.ExternalTextProcessor = 2;
-    chosen.ExternalSpreadsheet = 1;
+    chosen.ExternalSpreadsheet = 0;
     chosen.SpreadsheetOnTop = false;
     WriteExternalProgramsSetting(store, chosen);
   }
   const QByteArray text = FileText(path);
   EXPECT_TRUE(text.contains("[QUORV2.Instel]")) << text.constData();
-  EXPECT_TRUE(text.contains("ExterneEditor\\ExterneSpreadSheet\\ExterneSpreadSheet=1"))
+  EXPECT_TRUE(text.contains("ExterneEditor\\ExterneSpreadSheet\\ExterneSpreadSheet=0"))
       << text.constData();
   EXPECT_TRUE(text.contains(
       "ExterneEditor\\ExterneSpreadSheet\\ExterneSpreadSheetOnTop\\ExterneSpreadSheetOnTop=false"));
   SettingsStore fresh(path);
   ReadExternalProgramsSetting(fresh, settings);
   EXPECT_EQ(settings.ExternalTextProcessor, 2);
-  EXPECT_EQ(settings.ExternalSpreadsheet, 1);
+  EXPECT_EQ(settings.ExternalSpreadsheet, 0);
   EXPECT_FALSE(settings.SpreadsheetOnTop);
 }
 
