@@ -47,6 +47,21 @@ std::vector<int> TextNumbers(const RecordingUserInterface& ui) {
   return numbers;
 }
 
+// A static calculation of `job` into `run`; false when it failed.
+bool Calculate(Job& job, ProgramState& run) {
+  run.LogToProgressWindow = false;
+  RecordingUserInterface rui;
+  CountSupportDofs2D(job);
+  AllocNodeResultSets(job, run.results, rui);
+  if (!BuildLoadVectors2D(job, run, rui, false)) return false;
+  ResultStages2D stages;
+  stages.WriteResults2D = ComputeResultsSilent2D;
+  std::string output;
+  bool failed = false;
+  Calculate2D(job, run, rui, output, failed, false, stages);
+  return !failed;
+}
+
 struct Fixture : ::testing::Test {
   ScopedLanguage english{2};
   ScopedSettings settings;
@@ -436,17 +451,7 @@ TEST_F(Fixture, TheTypedCoefficientReachesTheAnalysisInUnitsOfOneE5) {
   EXPECT_DOUBLE_EQ(job.TemperatureLoads.Values[0][0][2], 1.2);
 
   ProgramState run;
-  run.LogToProgressWindow = false;
-  RecordingUserInterface rui;
-  CountSupportDofs2D(job);
-  AllocNodeResultSets(job, run.results, rui);
-  ASSERT_TRUE(BuildLoadVectors2D(job, run, rui, false));
-  ResultStages2D stages;
-  stages.WriteResults2D = ComputeResultsSilent2D;
-  std::string output;
-  bool failed = false;
-  Calculate2D(job, run, rui, output, failed, false, stages);
-  ASSERT_FALSE(failed);
+  ASSERT_TRUE(Calculate(job, run));
   const double n = 2.1e8 * 0.01 * 1.2e-5 * 20.0;  // 504 kN
   EXPECT_NEAR(GetSystemValue(run.results, 0), n, 1e-6);  // end I of beam 1: compression
 }
@@ -519,17 +524,7 @@ TEST_F(Fixture, TypedMomentTemperatureAndArbitraryLoadsGiveTheClosedFormEndForce
     }));
 
     ProgramState run;
-    run.LogToProgressWindow = false;
-    RecordingUserInterface rui;
-    CountSupportDofs2D(job);
-    AllocNodeResultSets(job, run.results, rui);
-    ASSERT_TRUE(BuildLoadVectors2D(job, run, rui, false));
-    ResultStages2D stages;
-    stages.WriteResults2D = ComputeResultsSilent2D;
-    std::string output;
-    bool failed = false;
-    Calculate2D(job, run, rui, output, failed, false, stages);
-    ASSERT_FALSE(failed);
+    ASSERT_TRUE(Calculate(job, run));
     const double expect[6] = {r.nI, r.vI, r.mI, r.nI, r.vJ, r.mJ};
     for (int k = 0; k < 6; ++k)
       EXPECT_NEAR(std::abs(GetSystemValue(run.results, k)), expect[k], 1e-9) << "end force " << k;
