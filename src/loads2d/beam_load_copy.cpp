@@ -49,9 +49,38 @@ std::vector<BeamLoadCopyOwner*> OpenCopyOwners() {
   return open;
 }
 
+// Throws out_of_range when the source or a target is outside the arrays of
+// `kind`, before anything is written: a refused copy leaves no beam half done.
+static void CheckBeamLoadCopy(const Job& job, BeamLoadCopyOwner::Kind kind, int c, int source,
+                              const std::vector<std::int32_t>& targets) {
+  using Kind = BeamLoadCopyOwner::Kind;
+  std::vector<std::int32_t> beams(targets);
+  beams.push_back(source);
+  for (std::int32_t beam : beams) {
+    switch (kind) {
+      case Kind::Arbitrary2D:
+        At(job.ArbitraryLoads.Points, c, beam);
+        At(job.ArbitraryLoads.Global, c, beam);
+        break;
+      case Kind::Distributed3D: {
+        const auto& d = job.DistLoads3D;
+        At(d.LoadX, c, beam);
+        At(d.LoadY, c, beam);
+        At(d.LoadZ, c, beam);
+        At(d.Global, c, beam);
+        break;
+      }
+      case Kind::Temperature3D:
+        At(job.TempLoads3D, c, beam);
+        break;
+    }
+  }
+}
+
 void CopyBeamLoads(Job& job, BeamLoadCopyOwner::Kind kind, int c, int source,
                    const std::vector<std::int32_t>& targets) {
   using Kind = BeamLoadCopyOwner::Kind;
+  CheckBeamLoadCopy(job, kind, c, source, targets);
   for (std::int32_t target : targets) {
     switch (kind) {
       case Kind::Arbitrary2D: {
@@ -120,6 +149,8 @@ bool BeamLoadCopyModel::Copy(const std::string& targetText) {
     std::vector<std::int32_t> targets;
     for (std::int32_t i = 0; i <= last && Index(i) < list.size(); ++i) targets.push_back(list[Index(i)]);
     const int c = job_.LoadCaseIndex;
+    // Every open kind must take the copy before any of them is changed.
+    for (BeamLoadCopyOwner* o : open) CheckBeamLoadCopy(job_, o->CopyKind(), c, source_, targets);
     bool any3D = false;
     for (BeamLoadCopyOwner* o : open) {
       CopyBeamLoads(job_, o->CopyKind(), c, source_, targets);

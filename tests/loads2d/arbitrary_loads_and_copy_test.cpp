@@ -347,6 +347,15 @@ TEST_F(Arbitrary, Copy3DDistributedKeepsTheShearCentreDistances) {
   }
   EXPECT_DOUBLE_EQ(d.ShearCentreDistY[1][4], 0.7);
   EXPECT_DOUBLE_EQ(d.ShearCentreDistY[1][5], 0.0);
+  // Arrays shorter than the targets: the unexpected-failure message, and no
+  // target copied, not even those the arrays reach.
+  d.resize(2, 5);
+  const TVerdeeldeStaafBel3D shorter = d;
+  ui.events.clear();
+  ui.answers = {Answer::Yes};
+  EXPECT_FALSE(copy.Copy("3-6"));
+  EXPECT_EQ(TextNumbers(ui).back(), 4466);
+  EXPECT_EQ(d, shorter);
   // Arrays shorter than the beams: the unexpected-failure message, no crash.
   d.resize(1, 3);
   ui.events.clear();

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine2d/calculate_2d.h"
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/load_vectors_2d.h"
 #include "load_window_fakes.h"
 #include "loadcases/load_case_services.h"
+#include "loads2d/arbitrary_loads.h"
 #include "loads2d/moment_loads.h"
 #include "loads2d/temperature_loads.h"
 #include "model/localized_texts.h"
@@ -42,6 +45,21 @@ std::vector<int> TextNumbers(const RecordingUserInterface& ui) {
   std::vector<int> numbers;
   for (const auto& e : ui.events) numbers.push_back(e.textNo);
   return numbers;
+}
+
+// A static calculation of `job` into `run`; false when it failed.
+bool Calculate(Job& job, ProgramState& run) {
+  run.LogToProgressWindow = false;
+  RecordingUserInterface rui;
+  CountSupportDofs2D(job);
+  AllocNodeResultSets(job, run.results, rui);
+  if (!BuildLoadVectors2D(job, run, rui, false)) return false;
+  ResultStages2D stages;
+  stages.WriteResults2D = ComputeResultsSilent2D;
+  std::string output;
+  bool failed = false;
+  Calculate2D(job, run, rui, output, failed, false, stages);
+  return !failed;
 }
 
 struct Fixture : ::testing::Test {
@@ -433,19 +451,84 @@ TEST_F(Fixture, TheTypedCoefficientReachesTheAnalysisInUnitsOfOneE5) {
   EXPECT_DOUBLE_EQ(job.TemperatureLoads.Values[0][0][2], 1.2);
 
   ProgramState run;
-  run.LogToProgressWindow = false;
-  RecordingUserInterface rui;
-  CountSupportDofs2D(job);
-  AllocNodeResultSets(job, run.results, rui);
-  ASSERT_TRUE(BuildLoadVectors2D(job, run, rui, false));
-  ResultStages2D stages;
-  stages.WriteResults2D = ComputeResultsSilent2D;
-  std::string output;
-  bool failed = false;
-  Calculate2D(job, run, rui, output, failed, false, stages);
-  ASSERT_FALSE(failed);
+  ASSERT_TRUE(Calculate(job, run));
   const double n = 2.1e8 * 0.01 * 1.2e-5 * 20.0;  // 504 kN
   EXPECT_NEAR(GetSystemValue(run.results, 0), n, 1e-6);  // end I of beam 1: compression
+}
+
+// Typed loads through the windows, then a calculation: the end forces of beam
+// 1 against closed forms (L = 4, E I = 2.1e4 kN.m2, alpha = 1.2e-5 typed as 1.2).
+TEST_F(Fixture, TypedMomentTemperatureAndArbitraryLoadsGiveTheClosedFormEndForces) {
+  const double L = 4.0, EI = 2.1e8 * 1e-4, alpha = 1.2e-5, M0 = 12.0, a = 1.0, b = L - a;
+  struct Row {
+    std::string name;
+    bool fixedEnds;
+    std::function<void(Fixture&)> type;
+    double nI, vI, vJ, mI, mJ;  // magnitudes
+  };
+  auto moment = [](Fixture& f) {
+    MomentLoadWindowModel w(f.job, f.state, f.ui, f.Env());
+    f.Type(w, {{"1", "1", "12"}}, 4);
+    w.Ok();
+    ASSERT_TRUE(w.Closed());
+  };
+  const std::vector<Row> table{
+      // A couple on a simply supported beam: end shears M/L, no end moments.
+      {"moment, simple", false, moment, 0.0, M0 / L, M0 / L, 0.0, 0.0},
+      // Fixed ends: M0 b (2a - b) / L2 and M0 a (2b - a) / L2, shear 6 M0 a b / L3.
+      {"moment, fixed", true, moment, 0.0, 6 * M0 * a * b / (L * L * L), 6 * M0 * a * b / (L * L * L),
+       M0 * b * std::abs(2 * a - b) / (L * L), M0 * a * (2 * b - a) / (L * L)},
+      // A gradient of 10 per metre between fixed ends: E I alpha g at both ends.
+      {"temperature gradient, fixed", true,
+       [](Fixture& f) {
+         TemperatureLoadWindowModel w(f.job, f.state, f.ui, f.Env());
+         f.Type(w, {{"1", "0", "10", "1.2"}}, 3);
+         w.Ok();
+         ASSERT_TRUE(w.Closed());
+       },
+       0.0, 0.0, 0.0, EI * alpha * 10.0, EI * alpha * 10.0},
+      // A triangle falling from 6 at I to 0 at J, across the beam: q L / 3 and q L / 6.
+      {"arbitrary triangle, simple", false,
+       [](Fixture& f) {
+         ArbitraryLoadsWindowModel w(f.job, f.state, f.ui, f.Env());
+         const std::vector<std::string> row{"270", "0", "6", "4", "0"};
+         for (std::size_t k = 0; k < row.size(); ++k) {
+           w.EditorOpened(5 + static_cast<int>(k), 2);
+           w.TextEdited(5 + static_cast<int>(k), 2, row[k]);
+         }
+         w.Ok();
+         ASSERT_TRUE(w.Closed());
+       },
+       0.0, 6.0 * L / 3, 6.0 * L / 6, 0.0, 0.0},
+  };
+  for (const Row& r : table) {
+    SCOPED_TRACE(r.name);
+    FrameBuilder2D fb(1);
+    fb.Node(0.0, 0.0);
+    fb.Node(L, 0.0);
+    fb.Beam(1, 2, TSection2D{2.1e8, 0.01, 1e-4});
+    if (r.fixedEnds) {
+      fb.Fix(1);
+      fb.Fix(2);
+    } else {
+      fb.Pin(1);
+      fb.Support(2, FreeMarker, 0.0, FreeMarker);
+    }
+    job = fb.Build();
+    job.BaseCaseCount = 1;
+    SetCaseArrayLengths(job);
+    ui.events.clear();
+    r.type(*this);
+    ASSERT_TRUE(std::none_of(ui.events.begin(), ui.events.end(), [](const auto& e) {
+      return e.type == RecordingUserInterface::Event::Type::Show;
+    }));
+
+    ProgramState run;
+    ASSERT_TRUE(Calculate(job, run));
+    const double expect[6] = {r.nI, r.vI, r.mI, r.nI, r.vJ, r.mJ};
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(std::abs(GetSystemValue(run.results, k)), expect[k], 1e-9) << "end force " << k;
+  }
 }
 
 }  // namespace
