@@ -232,7 +232,6 @@ void TForm108::LoadCases() {
   s.ui = services_.ui;
   s.peers = &Peers();
   s.placeChild = services_.placeChild;
-  s.showHelp = services_.showHelp;
   auto* w = new TOmhulTotSetUp(s);
   ownedSetUp_ = w;
   if (services_.placeChild)
