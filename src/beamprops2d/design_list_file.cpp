@@ -370,6 +370,23 @@ bool WriteDesignListBytes(const std::string& name, const std::string& bytes, Use
   return false;
 }
 
+// Runs one file reader: a read error becomes the error text with its file
+// and line; a file in the other unit system is announced (2906/2907).
+template <class ReadFn>
+bool ReadInJobUnits(ReadFn read, const std::string& fileName, const Job& job, UserInterface& ui,
+                    std::string& errorText) {
+  bool fileSI = true;
+  try {
+    read(fileSI);
+  } catch (const ReadError& error) {
+    errorText = FillText(TextInFileLine, {error.what(), fileName, FormatInt(error.line)});
+    return false;
+  }
+  if (fileSI != job.UnitSystem.ISO_units)
+    ui.Show(MessageKind::Information, fileSI ? 2906 : 2907, Text(fileSI ? 2906 : 2907));
+  return true;
+}
+
 }  // namespace
 
 bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, Job& job,
@@ -377,15 +394,9 @@ bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, 
   ReadList list;
   list.option = job.DesignOption;
   list.timber = job.Buckling2D.DesignListTimberInertia;
-  bool fileSI = true;
-  try {
-    Read(bytes, job, list, fileSI);
-  } catch (const ReadError& error) {
-    errorText = FillText(TextInFileLine, {error.what(), fileName, FormatInt(error.line)});
+  if (!ReadInJobUnits([&](bool& fileSI) { Read(bytes, job, list, fileSI); }, fileName, job, ui,
+                      errorText))
     return false;
-  }
-  if (fileSI != job.UnitSystem.ISO_units)
-    ui.Show(MessageKind::Information, fileSI ? 2906 : 2907, Text(fileSI ? 2906 : 2907));
   job.DesignOption = std::move(list.option);
   job.Buckling2D.DesignListTimberInertia = std::move(list.timber);
   if (list.gammasRead) {
@@ -730,15 +741,9 @@ std::string DesignList3DFileBytes(const Job& job) {
 bool ReadDesignList3DBytes(const std::string& bytes, const std::string& fileName, Job& job,
                            UserInterface& ui, std::string& errorText) {
   TOntwerpOptie list = job.DesignOption;
-  bool fileSI = true;
-  try {
-    Read3D(bytes, job, list, fileSI);
-  } catch (const ReadError& error) {
-    errorText = FillText(TextInFileLine, {error.what(), fileName, FormatInt(error.line)});
+  if (!ReadInJobUnits([&](bool& fileSI) { Read3D(bytes, job, list, fileSI); }, fileName, job, ui,
+                      errorText))
     return false;
-  }
-  if (fileSI != job.UnitSystem.ISO_units)
-    ui.Show(MessageKind::Information, fileSI ? 2906 : 2907, Text(fileSI ? 2906 : 2907));
   job.DesignOption = std::move(list);
   return true;
 }
