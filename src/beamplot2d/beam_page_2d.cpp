@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "beamplot2d/check_pages_2d.h"
 #include "beamplot2d/diagram_scaling.h"
 #include "engine2d/beam_checks_2d.h"
 #include "model/caption_text.h"
@@ -53,15 +54,6 @@ void FramePen(PlotCanvas& c) {
 std::array<NodeNumber, 2> EndNodes(const Job& job, std::int32_t beam) {
   if (beam < 1 || static_cast<std::size_t>(beam - 1) >= job.BeamNodes.size()) return {0, 0};
   return job.BeamNodes[static_cast<std::size_t>(beam - 1)];
-}
-
-// The numbered texts of a page that is not there yet.
-void PendingPage(BeamPlotPage2D& page, const Job& job, const Results& results,
-                 const TBeamEvaluation2D& state, BeamPageLayout2D layout) {
-  DrawBeamPageFrame2D(page, layout);
-  DrawBeamPageHeader2D(page, job, results, state, layout);
-  PageText(page, 0.1, layout == BeamPageLayout2D::UnityCheck ? 0.5 : 0.6, 0, ColourRed, true,
-           Text(9024));
 }
 
 void ForcesPage(BeamPlotPage2D& page, const Job& job, const Results& results,
@@ -243,9 +235,25 @@ BeamPageKind2D ChooseBeamPage2D(const Job& job, std::int32_t beam, int kindTab, 
   return BeamPageKind2D::None;
 }
 
+void SizeBeamPageArrays2D(BeamPlotPage2D& page, const Job& job, int divisionCount) {
+  const std::size_t places = static_cast<std::size_t>(std::max(divisionCount, 0)) + 1;
+  const auto atLeast = [](auto& v, std::size_t size) {
+    if (v.size() < size) v.resize(size);
+  };
+  atLeast(page.Marks, places);
+  atLeast(page.RatiosAbove, places);
+  atLeast(page.RatiosUnder, places);
+  if (job.ReinforcementCalc) {
+    atLeast(page.ReinforcementAbove, places + 3);
+    atLeast(page.ReinforcementUnder, places + 3);
+  }
+  for (std::size_t i = 0; i < places; ++i) page.Marks[i].Y = false;
+}
+
 void DrawBeamPlot2D(BeamPlotPage2D& page, const Job& job, const Results& results,
-                    const TBeamEvaluation2D& state) {
+                    TBeamEvaluation2D& state) {
   PlotCanvas& c = page.Canvas;
+  SizeBeamPageArrays2D(page, job, state.DivisionCount);
   c.BeginPlotCanvas();
   page.Drawn = BeamPageKind2D::None;
   if (c.Current() == nullptr) return;
@@ -268,19 +276,19 @@ void DrawBeamPlot2D(BeamPlotPage2D& page, const Job& job, const Results& results
       if (hooks.StressPage)
         hooks.StressPage(page, job, results, state);
       else
-        PendingPage(page, job, results, state, BeamPageLayout2D::StressOrReinforcement);
+        DrawStressPage2D(page, job, results, state);
       break;
     case BeamPageKind2D::Reinforcement:
       if (hooks.ReinforcementPage)
         hooks.ReinforcementPage(page, job, results, state);
       else
-        PendingPage(page, job, results, state, BeamPageLayout2D::StressOrReinforcement);
+        DrawReinforcementPage2D(page, job, results, state);
       break;
     case BeamPageKind2D::UnityCheck:
       if (hooks.UnityCheckPage)
         hooks.UnityCheckPage(page, job, results, state);
       else
-        PendingPage(page, job, results, state, BeamPageLayout2D::UnityCheck);
+        DrawUnityCheckPage2D(page, job, results, state);
       break;
     default:
       break;

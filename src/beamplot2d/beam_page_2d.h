@@ -2,11 +2,13 @@
 // of the window and the job's check mode, the frames and header texts the
 // pages share, the forces page with its moment, shear-force and
 // normal-force diagrams, and the switched-off notice. The stress,
-// reinforcement and unity-check pages come in through BeamPageHooks2D;
-// until a page is there its frame, header and text 9024 are drawn.
+// reinforcement and unity-check pages are check_pages_2d.h's; a
+// BeamPageHooks2D entry draws in place of one of them.
 //
-// The page reads the job, the results and the evaluation left by
-// ComputeBeam2D; it changes none of them.
+// The page reads the job and the results and changes neither. Of the
+// evaluation left by ComputeBeam2D the check pages write only what the point
+// checks read and leave (the place DiagramX, the step, the end data and the
+// checks' own state).
 #pragma once
 
 #include <cstdint>
@@ -50,12 +52,24 @@ struct BeamPlotPage2D {
   double DiagramValueMin = 0.0;
   std::vector<PlotNotice> Notices;
   void Notice(int textNo, const std::string& text);
+
+  // Working arrays of the check pages, sized for the places of the beam once
+  // per page object and reused by every paint: the governing-buckling marks
+  // and the stress/strength ratios of the upper and the lower fibre per
+  // place; with ReinforcementCalc the required reinforcement above and under
+  // (place i at index i + 2), and the shifted lines of a concrete beam.
+  std::vector<TKnikKipMaatgevend> Marks;
+  std::vector<double> RatiosAbove, RatiosUnder;
+  std::vector<double> ReinforcementAbove, ReinforcementUnder;
+  TKrachtsverdeling Line1, Line2, ShearLine;
+  // The extremes of the last unity-check page (+1e28 and -1e28 without one).
+  double UnityMin = 1e28, UnityMax = -1e28;
 };
 
-// The pages drawn elsewhere; an empty entry draws frame, header and 9024.
+// Pages drawn in place of the built-in ones; an empty entry draws the built-in page.
 struct BeamPageHooks2D {
   using Page = std::function<void(BeamPlotPage2D&, const Job&, const Results&,
-                                  const TBeamEvaluation2D&)>;
+                                  TBeamEvaluation2D&)>;
   Page StressPage;
   Page ReinforcementPage;
   Page UnityCheckPage;
@@ -64,7 +78,11 @@ BeamPageHooks2D& AppBeamPageHooks2D();
 
 // The page of the evaluated beam (state.Work.CurBeam) on the page's canvas.
 void DrawBeamPlot2D(BeamPlotPage2D& page, const Job& job, const Results& results,
-                    const TBeamEvaluation2D& state);
+                    TBeamEvaluation2D& state);
+
+// Sizes the page's working arrays for `divisionCount` intervals (never
+// smaller than they are) and clears the first buckling mark of each place.
+void SizeBeamPageArrays2D(BeamPlotPage2D& page, const Job& job, int divisionCount);
 
 // The page DrawBeamPlot2D chooses, before the switched-off test.
 BeamPageKind2D ChooseBeamPage2D(const Job& job, std::int32_t beam, int kindTab, int kindTabCount);

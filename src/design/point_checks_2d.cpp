@@ -6,6 +6,7 @@
 
 #include "design/beam_distributions_2d.h"
 #include "design/check_units.h"
+#include "design/concrete_reinforcement.h"
 #include "design/kmod_ec5.h"
 #include "design/material_factor.h"
 #include "design/moment_shape.h"
@@ -414,6 +415,47 @@ bool DesignPointChecks2D::ShiftedMomentLines2D(const Job& job, const TBeamEvalua
   line1 = std::move(lines.PositiveLine);
   line2 = std::move(lines.NegativeLine);
   shearLine = std::move(lines.ShearLine);
+  return true;
+}
+
+bool DesignPointChecks2D::CalcReinforcement2D(const Job& job, const TBeamEvaluation2D& state,
+                                              std::int32_t place, const TKrachtsverdeling& line1,
+                                              const TKrachtsverdeling& line2,
+                                              double concreteGrade, double steelGrade, double N,
+                                              const TKrachtsverdeling& shearLine,
+                                              double coverAbove, double coverUnder, double H,
+                                              double width, TReinforcementAtPoint2D& out) {
+  // The turned lines are made once per beam, at its first place, and kept
+  // in buffers that keep their size from beam to beam.
+  const auto turned = [&](const TKrachtsverdeling& from, TKrachtsverdeling& to) {
+    if (place != 0 && to.size() == from.size()) return;
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) to[i] = 0.0 - from[i];
+  };
+  turned(line1, State.ReinforcementMoment1);
+  turned(line2, State.ReinforcementMoment2);
+  ReinforcementLines lines;
+  lines.Moment1 = &State.ReinforcementMoment1;
+  lines.Moment2 = &State.ReinforcementMoment2;
+  lines.Shear = &shearLine;
+  lines.Place = place;
+  lines.IntervalCount = state.DivisionCount;
+  lines.EarthquakeCase = state.Work.ShowBaseCases && job.Earthquake.SwitchedOn &&
+                         job.Earthquake.EarthquakeCaseNo == state.LoadCaseIndex + 1;
+  ReinforcementSection2D section;
+  section.Fck = concreteGrade;
+  section.Fyk = steelGrade;
+  section.NormalForce = N;
+  section.CoverAbove = coverAbove;
+  section.CoverUnder = coverUnder;
+  section.Height = H;
+  section.Width = width;
+  const ReinforcementResult2D r = quorv::CalcReinforcement2D(job, lines, section);
+  if (r.PlaceRefused) return false;
+  out.Reinforcement1 = r.ReinforcementAbove;
+  out.Reinforcement2 = r.ReinforcementUnder;
+  out.MinimumAbove = r.MinReinforcement1;
+  out.MinimumUnder = r.MinReinforcement2;
   return true;
 }
 

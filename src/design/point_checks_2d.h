@@ -56,6 +56,10 @@ struct TPointCheckState2D {
   Results* ChainResults = nullptr;
   UserInterface* ChainMessages = nullptr;
   TShiftedChainCache ChainLines;
+  // The moment lines of the reinforcement in the sign of the reinforcement
+  // routine (tension at the upper fibre positive), made at the first place
+  // of a beam from the lines of the evaluation.
+  TKrachtsverdeling ReinforcementMoment1, ReinforcementMoment2;
 
   // Built once per job and result set (PrepareBeamChecks2D): the number of
   // beams at every node (by node number) and the beams on a foundation (by
@@ -149,6 +153,17 @@ class DesignPointChecks2D : public BeamPointChecks2D {
                             const TKrachtsverdeling& M, const TKrachtsverdeling& V, double L,
                             TKrachtsverdeling& line1, TKrachtsverdeling& line2,
                             TKrachtsverdeling& shearLine) override;
+  // The reinforcement routine of the job's concrete code. The evaluation's
+  // moments are positive where they stretch the lower fibre (the stress
+  // checks read them so); the routine takes tension at the upper fibre as
+  // positive, so the lines are handed over with their sign turned, and a
+  // sagging beam gets its reinforcement UNDER.
+  bool CalcReinforcement2D(const Job& job, const TBeamEvaluation2D& state, std::int32_t place,
+                           const TKrachtsverdeling& line1, const TKrachtsverdeling& line2,
+                           double concreteGrade, double steelGrade, double N,
+                           const TKrachtsverdeling& shearLine, double coverAbove,
+                           double coverUnder, double H, double width,
+                           TReinforcementAtPoint2D& out) override;
 };
 
 }  // namespace quorv

@@ -29,12 +29,16 @@ struct TPointCheck2D {
   std::int32_t UnityCheckKind = 0;
 };
 
-// The two required reinforcements at one place of a concrete beam.
+// The two required reinforcements at one place of a concrete beam: 1 at the
+// ABOVE side (the upper fibre), 2 at the UNDER side, in mm2, with the
+// minimum reinforcement of the first and the second moment line.
 struct TReinforcementAtPoint2D {
   double R1 = 0.0;
   double Reinforcement1 = 0.0;
   double R2 = 0.0;
   double Reinforcement2 = 0.0;
+  double MinimumAbove = 0.0;
+  double MinimumUnder = 0.0;
 };
 
 // The point checks of the design code. Every routine returns false when it

@@ -164,14 +164,16 @@ TEST(BeamPageChoice, KindTabsAndCheckModes) {
   EXPECT_EQ(ChooseBeamPage2D(job, 1, 1, 3), BeamPageKind2D::Reinforcement);
 }
 
-TEST(BeamPageChoice, APageStillToComeDrawsFrameHeaderAndItsNotice) {
+TEST(BeamPageChoice, APageWithoutItsChecksDrawsFrameHeaderAndItsNotice) {
   Job job = FixedFixedBeamUnderUniformLoad();
   job.StressCalculation = true;
+  job.BeamProps.PropertyRows[0][PropModulusAbove] = 1e-4;
+  job.BeamProps.PropertyRows[0][PropModulusUnder] = 1e-4;
   BeamPageRun r(job);
   ASSERT_TRUE(r.Calculate());
   r.Draw(1, 0, true, 1, 3);
   EXPECT_EQ(r.page.Drawn, BeamPageKind2D::Stresses);
-  EXPECT_EQ(r.TextAt(100, 360), Text(9024));
+  EXPECT_EQ(r.TextAt(100, 420), Text(9024));
   EXPECT_EQ(r.TextAt(100, 135), Text(1771) + " 1");
   EXPECT_EQ(r.TextCount("Max. Moment:"), 0u);
   // The header band's line at 0.35 and the title band's at 0.4.

@@ -31,6 +31,7 @@
 #include "beamplot2d/compute_beam_2d.h"
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
+#include "design/point_checks_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
 #include "draw2d/ui/geometry_window_2d.h"
@@ -112,8 +113,10 @@ void PerBeamImage::paintEvent(QPaintEvent*) {
 TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
     : QWidget(parent),
       services_(Completed(std::move(services))),
+      checks_(std::make_unique<DesignPointChecks2D>()),
       page_(canvas_, mapping_, *services_.state, *services_.settings) {
   setObjectName("Form51");
+  eval_.Checks = checks_.get();
   setAttribute(Qt::WA_DeleteOnClose);
   Form51 = this;
   const Job& job = ShownJob();
@@ -606,8 +609,12 @@ void TForm51::Paint(PlotTarget* target, bool printing) {
   page_.Notices.clear();
   PaintMessages messages(page_);
   (void)s;
+  // The shifted lines of a reinforcement chain evaluate its other beams.
+  checks_->State.ChainResults = &services_.state->results;
+  checks_->State.ChainMessages = &messages;
   ComputeBeam2D(job, services_.state->results, eval_, messages, BeamNo, LoadCaseIndex, BaseCaseMode,
                 true, 0.0, 0.0, 0.0, &page_);
+  checks_->State.ChainMessages = nullptr;
   canvas_.PrintingPlot = false;
   canvas_.PrinterCanvas = nullptr;
 }

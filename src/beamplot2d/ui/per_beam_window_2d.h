@@ -36,6 +36,7 @@ class QPushButton;
 
 namespace quorv {
 
+class DesignPointChecks2D;
 class MainWindow;
 class PlotTarget;
 class SettingsStore;
@@ -150,6 +151,8 @@ class TForm51 : public QWidget {
   bool Sounds() const;
 
   PerBeamWindowServices services_;
+  // The point checks of the check pages, whose state lives with the window.
+  std::unique_ptr<DesignPointChecks2D> checks_;
   PlotCanvas canvas_;
   PlotMapping mapping_;
   BeamPlotPage2D page_;

@@ -171,6 +171,28 @@ TEST_F(PerBeamWindowFixture, KindTabsFollowTheCheckSwitches) {
   EXPECT_EQ(PerBeamKindTabs2D(job).Texts[1], Text(766) + "/" + Text(2067));
 }
 
+TEST_F(PerBeamWindowFixture, TheStressAndUnityTabsRunTheDesignCodesChecks) {
+  // A propped cantilever of 4 under 5: 10 kNm at the fixed end, which
+  // W = 1e-4 m3 turns into 100 N/mm2, unity 100 / 235.
+  Job job = Beams(1);
+  job.ElasticStressCheck = true;
+  job.StressCalculation = true;
+  PropertyRow& row = job.BeamProps.PropertyRows[0];
+  row[PropModulusAbove] = row[PropModulusUnder] = 1e-4;
+  row[PropMaxTension] = 235.0;
+  row[PropMaxCompression] = -235.0;
+  Calculate(job);
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->SelectKindTab(1));
+  EXPECT_EQ(w->Page().Drawn, BeamPageKind2D::Stresses);
+  EXPECT_NEAR(w->Page().RatiosAbove[0], 100.0 / 235.0, 1e-6);
+  ASSERT_TRUE(w->SelectKindTab(2));
+  EXPECT_EQ(w->Page().Drawn, BeamPageKind2D::UnityCheck);
+  EXPECT_NEAR(w->Page().UnityMax, 100.0 / 235.0, 1e-6);
+  EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(PerBeamWindowFixture, ANonLinearJobOffersItsFailureCaseAlone) {
   Job job = Beams(2, 3);
   Calculate(job);
