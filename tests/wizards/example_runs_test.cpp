@@ -190,7 +190,8 @@ TEST_F(RunFixture, StaticExampleBalancesItsLoadsInBothUnitVersions) {
     ASSERT_GT(scale, 0);
     ExpectBalance(loads, Reactions2D(job, res.CaseReactions[1]), scale);
     if (metric) {
-      // Case 1: the self weight, rho A L g straight down.
+      // Case 1: the self weight rho A L g, along the gravity angle of 90
+      // degrees (+Y, the downward axis of a 2D job).
       double weight = 0;
       for (int b = 1; b <= job.BeamCount; ++b) {
         const PropertyRow& p = job.BeamProps.PropertyRows[b - 1];
@@ -198,7 +199,8 @@ TEST_F(RunFixture, StaticExampleBalancesItsLoadsInBothUnitVersions) {
       }
       const Resultant2D r1 = Reactions2D(job, res.CaseReactions[0]);
       EXPECT_NEAR(r1.fx, 0.0, 1e-4);
-      EXPECT_NEAR(r1.fy, weight, 1e-9 * weight + 1e-4);
+      ASSERT_EQ(job.GravityAngle, 90.0);
+      EXPECT_NEAR(r1.fy, -weight, 1e-9 * weight + 1e-4);
     }
     ASSERT_EQ(res.CombinationReactions.size(), 1u);
     for (int n = 1; n <= job.NodeCount; ++n)
