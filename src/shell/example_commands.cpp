@@ -52,10 +52,16 @@ void SetProgramExampleBuilders(ExampleBuilders* builders) {
 }
 
 std::string ExamplesFolder(SettingsStore* store) {
-  std::string folder = ProgramResourcesDirectory() + "examples/";
+  const std::string installed = ProgramResourcesDirectory() + "examples/";
+  std::string folder = installed;
   if (store) ReadExampleDirSetting(*store, folder);
-  QString path = QDir::cleanPath(QFileInfo(QString::fromStdString(folder)).absoluteFilePath());
+  const auto absolute = [](const std::string& name) {
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(name)).absoluteFilePath());
+  };
+  QString path = absolute(folder.empty() ? installed : folder);
   if (!QFileInfo(path).isDir()) QDir().mkpath(path);
+  // A folder that cannot be made: the examples of the installation.
+  if (!QFileInfo(path).isDir()) path = absolute(installed);
   return path.toStdString() + "/";
 }
 

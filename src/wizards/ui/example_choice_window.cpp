@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "model/help_service.h"
 #include "model/job.h"
@@ -21,6 +22,7 @@
 #include "shell/job_commands.h"
 #include "shell/ui/main_window.h"
 #include "shell/window_commands.h"
+#include "wizards/ui/example_chooser_3d.h"
 
 namespace quorv {
 
@@ -117,13 +119,29 @@ void TForm109::ClosesFrame() {
 
 void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
   QPointer<MainWindow> owner(&main);
-  auto loadExample = [owner, &job](bool threeD) {
-    if (!owner) return;
+  const auto servicesOf = [owner] {
     LoadExampleServices services;
+    if (!owner) return services;
     services.store = &owner->Store();
-    services.plotGeometry = [owner] { owner->RunWindowCommand("ToolButton7"); };
-    services.closeAllWindows = [owner] { CloseAllWindowsCommand(owner->Shell()); };
-    LoadExample(owner->Shell(), threeD, ProgramExampleBuilders(), services);
+    services.plotGeometry = [owner] {
+      if (owner) owner->RunWindowCommand("ToolButton7");
+    };
+    services.closeAllWindows = [owner] {
+      if (owner) CloseAllWindowsCommand(owner->Shell());
+    };
+    return services;
+  };
+  // The program's builders, for the main window of the program.
+  static std::unique_ptr<ProgramExamples> examples;
+  examples = std::make_unique<ProgramExamples>(main.Shell(), servicesOf());
+  SetProgramExampleBuilders(examples.get());
+  // They work on this window's job: they go with it.
+  QObject::connect(&main, &QObject::destroyed, [raw = examples.get()] {
+    if (&ProgramExampleBuilders() == raw) SetProgramExampleBuilders(nullptr);
+  });
+  auto loadExample = [owner, servicesOf](bool threeD) {
+    if (!owner) return;
+    LoadExample(owner->Shell(), threeD, ProgramExampleBuilders(), servicesOf());
   };
   // The type-of-calculation window rebuilds the loaded example of the job's kind.
   main.Hooks().loadExample = [loadExample, &job] { loadExample(job.Is3D()); };
