@@ -77,8 +77,11 @@ class CheckCellDelegate : public QStyledItemDelegate {
 };
 
 // Columns as wide as their texts, and the grid high enough for `rows` rows.
-void FitGrid(QTableWidget* v, int rows) {
-  v->resizeColumnsToContents();
+void FitGrid(QTableWidget* v, int rows, bool toContents = true) {
+  if (toContents) v->resizeColumnsToContents();
+  // Every data column is at least as wide as the "Equal ^" button under it.
+  const int button = QPushButton(TextQ(437)).sizeHint().width();
+  for (int c = 1; c < v->columnCount(); ++c) v->setColumnWidth(c, std::max(v->columnWidth(c), button));
   int width = 2 * v->frameWidth() + v->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < v->columnCount(); ++c)
     if (!v->isColumnHidden(c)) width += v->columnWidth(c);
@@ -286,7 +289,13 @@ CodeDataGridView* TEurocode5ExtraData::MakeGrid(int g, QWidget* parent) {
   v->setUpdatesEnabled(false);
   v->RefreshAll();
   const int rows = g == M::Material ? 8 : g == M::Buckling ? 7 : 6;
-  FitGrid(v, rows);
+  if (g == M::ServiceClass) {
+    // The three classes share their header: one width for all three.
+    v->resizeColumnsToContents();
+    const int width = std::max({v->columnWidth(1), v->columnWidth(2), v->columnWidth(3), 60});
+    for (int c = 1; c <= 3; ++c) v->setColumnWidth(c, width);
+  }
+  FitGrid(v, rows, g != M::ServiceClass);
   v->setUpdatesEnabled(true);
   return v;
 }
