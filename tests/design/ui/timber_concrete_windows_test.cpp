@@ -14,6 +14,7 @@
 #include "../../beamprops2d/beam_props_test_support.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
 #include "design/ui/concrete_factor_windows.h"
 #include "design/ui/timber_buckling_windows.h"
 #include "dynamics/wall_mesher.h"
@@ -291,6 +292,26 @@ TEST_F(CodeDataWindowTest, BeamPropertiesWindowOpensTheWindows) {
   Settle();
   EXPECT_FALSE(Eurocode5ExtraData);
   EXPECT_FALSE(WapeningsFactorenEurocode);
+}
+
+TEST_F(CodeDataWindowTest, ThreeDWindowOkOnATimberGapOpensTheThreeDLayout) {
+  job = TimberBeams(2);
+  job.FrameMode = FrameMode3D;
+  for (std::size_t i = 0; i < 2; ++i) job.BeamNodes[i] = {static_cast<NodeNumber>(i + 1), static_cast<NodeNumber>(i + 2)};
+  Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+  QPointer<TForm97> form = Form97;
+  ASSERT_TRUE(form);
+  // What the 3D window's OK calls on a gap of the timber check.
+  ASSERT_TRUE(form->Model().Links().reopenEurocode5Window);
+  form->Model().Links().reopenEurocode5Window();
+  Settle();
+  ASSERT_TRUE(Eurocode5ExtraData);
+  EXPECT_EQ(Eurocode5ExtraData->parentWidget(), form.data());
+  EXPECT_EQ(Eurocode5ExtraData->View(Eurocode5ExtraDataModel::Buckling)->columnCount(), 6);
+  EXPECT_TRUE(Eurocode5ExtraData->OutOfPlaneBox()->isHidden());
+  delete form.data();
+  Settle();
+  EXPECT_FALSE(Eurocode5ExtraData);
 }
 
 }  // namespace
