@@ -120,6 +120,42 @@ PAGES = {
  "Plastische scharnieren en niet-lineaire berekening",
  ["Bij een berekening met plastische scharnieren verhoogt het programma de belastingen stap voor stap; waar het moment in een staaf het plastische moment bereikt, ontstaat een scharnier en de berekening gaat verder met de gewijzigde constructie.",
   "Ontstaan er zoveel scharnieren of vloeiende veren dat de constructie een mechanisme wordt, dan groeien de verplaatsingen onbegrensd en stopt het programma met een melding. Controleer de plastische momenten van de staven en de opleggingen, of verlaag de belastingen."]),
+"concrete_factors_nen.html": (
+ "Material factors for concrete (NEN 6720)",
+ ["This window holds the seven constants C1 to C7 of the reinforcement calculation to NEN 6720, or to a local code that uses the same formulas, and the angles of the shear reinforcement and of the compression diagonal with the beam axis.",
+  "\"Default values\" puts back the NEN 6720 values and the angles 90 and 45 degrees at once. While the defaults are in force the calculation uses the built-in values; change any constant and the values you typed are used.",
+  "OK checks that every constant is larger than zero, that the shear reinforcement angle is at least 45 degrees and that the compression diagonal lies from 30 to 60 degrees; nothing is stored until all checks pass. Cancel closes the window and keeps the values as they were."],
+ "Materiaalfactoren voor beton (NEN 6720)",
+ ["Dit venster bevat de zeven constanten C1 tot en met C7 van de wapeningsberekening volgens NEN 6720, of volgens een plaatselijke norm met dezelfde formules, en de hoeken van de dwarskrachtwapening en van de drukdiagonaal met de staafas.",
+  "\"Standaardwaarden\" zet direct de waarden van NEN 6720 en de hoeken 90 en 45 graden terug. Zolang de standaardwaarden gelden, rekent het programma met de ingebouwde waarden; wijzigt u een constante, dan worden de ingevoerde waarden gebruikt.",
+  "OK controleert dat elke constante groter dan nul is, dat de hoek van de dwarskrachtwapening minstens 45 graden is en dat de drukdiagonaal tussen 30 en 60 graden ligt; pas als alles klopt, worden de waarden opgeslagen. Annuleren sluit het venster zonder iets te wijzigen."]),
+"concrete_factors_en.html": (
+ "Reinforcement factors to EN 1992-1-1",
+ ["This window holds the constants C1 to C6 of the reinforcement calculation to EN 1992-1-1, which a national annex may change, and the angles of the shear reinforcement and of the compression diagonal with the beam axis.",
+  "\"Default values\" puts back the recommended values of the Eurocode and the angles 90 and 45 degrees at once.",
+  "OK checks the constants (larger than zero), the shear reinforcement angle (above 0 and at most 90 degrees) and the compression diagonal (cot θ from 1 to 2.5, so θ from about 21.8 to 45 degrees), and stores the values only when all pass."],
+ "Wapeningsfactoren volgens EN 1992-1-1",
+ ["Dit venster bevat de constanten C1 tot en met C6 van de wapeningsberekening volgens EN 1992-1-1, die een nationale bijlage kan wijzigen, en de hoeken van de dwarskrachtwapening en van de drukdiagonaal met de staafas.",
+  "\"Standaardwaarden\" zet direct de aanbevolen waarden van de Eurocode en de hoeken 90 en 45 graden terug.",
+  "OK controleert de constanten (groter dan nul), de hoek van de dwarskrachtwapening (groter dan 0 en hooguit 90 graden) en de drukdiagonaal (cot θ van 1 tot 2,5, dus θ van ongeveer 21,8 tot 45 graden) en slaat de waarden pas op als alles klopt."]),
+"timber_data.html": (
+ "Timber data to EN 1995-1-1",
+ ["In this window you choose per beam the kind of timber material and the service class, and per base load case the load-duration class. Click a box to choose; a kind that the code does not allow in the chosen service class is refused. A user material factor replaces the factor of the code for that beam; leave it empty to use the code's value.",
+  "The buckling panel holds the buckling-length ratios, the inertias out of the plane and the ratio of the effective length for lateral buckling. Drag a row by its number onto another row to copy its ratios; \"Equal ^\" copies the first row into all others. Ctrl+Z and Ctrl+Y undo and redo edits of the buckling grid.",
+  "The same data of the sections of the design list are entered in the window of the design option. OK checks that every choice is made and every value is larger than zero."],
+ "Houtgegevens volgens EN 1995-1-1",
+ ["In dit venster kiest u per staaf de soort houtmateriaal en de klimaatklasse, en per basisbelastinggeval de belastingsduurklasse. Klik op een vakje om te kiezen; een materiaal dat de norm in de gekozen klimaatklasse niet toestaat, wordt geweigerd. Een materiaalfactor van de gebruiker vervangt voor die staaf de factor van de norm; laat het vak leeg voor de waarde van de norm.",
+  "Het knikpaneel bevat de kniklengtefactoren, de traagheidsmomenten uit het vlak en de factor van de effectieve lengte voor kip. Sleep een rij aan zijn nummer naar een andere rij om de factoren te kopiëren; \"Gelijk ^\" kopieert de eerste rij naar alle andere. Ctrl+Z en Ctrl+Y maken wijzigingen in het knikraster ongedaan en opnieuw.",
+  "Dezelfde gegevens van de doorsneden van de ontwerplijst voert u in het venster van de ontwerpoptie in. OK controleert dat elke keuze gemaakt is en elke waarde groter dan nul is."]),
+"euler_buckling_data.html": (
+ "Data for elastic buckling (Euler)",
+ ["Give per beam the buckling-length ratio in the plane of the frame, or tick \"Calculated by program\" to let the program find it (only for beams without intermediate nodes).",
+  "Tick \"Calculation buckling OUT of plane\" to check buckling out of the plane as well; then give the buckling-length ratio and the moment of inertia out of the plane. \"Standard steel sections\" takes the inertia from the section tables.",
+  "The two grids scroll together. Drag a row by its number onto another row to copy it, or use \"Equal ^\" to copy the first row into all others. OK checks that every ratio and inertia needed is larger than zero; Cancel gives back the data as they were when the window opened."],
+ "Gegevens voor elastische knik (Euler)",
+ ["Geef per staaf de kniklengtefactor in het vlak van het raamwerk, of vink \"Berekend door programma\" aan om het programma hem te laten bepalen (alleen voor staven zonder tussenknopen).",
+  "Vink \"Berekening knik UIT het vlak\" aan om ook knik uit het vlak te controleren; geef dan de kniklengtefactor en het traagheidsmoment uit het vlak. \"Standaard staalprofielen\" neemt het traagheidsmoment uit de profieltabellen.",
+  "De twee rasters schuiven samen. Sleep een rij aan zijn nummer naar een andere rij om hem te kopiëren, of gebruik \"Gelijk ^\" om de eerste rij naar alle andere te kopiëren. OK controleert dat elke benodigde factor en elk traagheidsmoment groter dan nul is; Annuleren zet de gegevens terug zoals ze bij het openen waren."]),
 }
 
 CONTENTS = {

@@ -1029,6 +1029,13 @@ void BeamPropsWindow::BitBtn25Click() {
   windows_.Open(kind);
 }
 
+void BeamPropsWindow::BitBtn19Click() {
+  const OwnedWindow kind = controls_.appliedCode == 0 ? OwnedWindow::ConcreteFactorsEurocode
+                                                      : OwnedWindow::ConcreteFactorsNen;
+  if (windows_.IsOpen(kind)) return;
+  windows_.Open(kind);
+}
+
 void BeamPropsWindow::Button26Click() {
   if (job_.BeamCount <= 1) return;
   const std::string first = stresses_.Cell(3, 2);

@@ -38,6 +38,8 @@ enum class OwnedWindow {
   DesignListOutOfPlane,  // out-of-plane inertia of the design list (elastic)
   TimberDesignList,      // timber data of the design list (Eurocode 5)
   Units,                 // the units window (owned by the application)
+  ConcreteFactorsEurocode,  // EN 1992-1-1 concrete factors
+  ConcreteFactorsNen,       // NEN 6720 concrete factors
 };
 
 class OwnedWindows {
@@ -243,6 +245,9 @@ class BeamPropsWindow {
   void CheckBox9Click();
   void StoreBucklingBox();
   void BitBtn25Click();
+  // The material-factors button: the concrete factor window of the applied
+  // code; nothing while it is open.
+  void BitBtn19Click();
   void Button26Click();
   void Timer7Timer();
   void UpdateStatusLine();

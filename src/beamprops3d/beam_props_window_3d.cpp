@@ -1214,6 +1214,7 @@ void BeamPropsWindow3D::CheckCodeData() {
     if (failed && links_.reopenEurocode3Window) links_.reopenEurocode3Window();
   } else if (elastic && timber) {
     failed = CheckEurocode5Data(job_, links_.ui);
+    if (failed && links_.reopenEurocode5Window) links_.reopenEurocode5Window();
   }
   if (failed) error_ = true;
 }

@@ -70,6 +70,8 @@ struct BeamPropsLinks3D {
   std::function<void()> openUnitsWindow;
   // Closes an open Eurocode 3 data window and opens it anew (OK found a gap).
   std::function<void()> reopenEurocode3Window = {};
+  // Closes an open Eurocode 5 data window and opens it anew (OK found a gap).
+  std::function<void()> reopenEurocode5Window = {};
 };
 
 // What the boxes and labels show; the window copies it to its controls.

@@ -31,7 +31,12 @@ namespace quorv {
   X(SectionGeneration, 1190, "section_generation.html")           \
   X(StartCalculation, 3072, "start_calculation.html")             \
   X(ExampleChoice, 3320, "example_choice.html")                   \
-  X(PlasticHinges, 5500, "plastic_hinges.html")
+  X(PlasticHinges, 5500, "plastic_hinges.html")                 \
+  X(ConcreteFactorsNen, 1212, "concrete_factors_nen.html")        \
+  X(ConcreteFactorsNenWindow, 1214, "concrete_factors_nen.html")  \
+  X(ConcreteFactorsEn, 1216, "concrete_factors_en.html")          \
+  X(EulerBucklingData, 10002, "euler_buckling_data.html")         \
+  X(TimberData, 10012, "timber_data.html")
 
 enum class HelpTopic : int {
 #define QUORV_HELP_TOPIC_ENUM(name, number, page) name = number,

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "design/ui/eurocode3_extra_data_window.h"
+#include "design/ui/timber_buckling_windows.h"
 #include "draw2d/program_generation_windows.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/check_mark_delegate.h"
@@ -120,6 +121,7 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   model_->Links().reopenEurocode3Window = [this, &job, &ui] {
     OpenEurocode3ExtraData(job, ui, false, this);
   };
+  model_->Links().reopenEurocode5Window = [this, &job, &ui] { OpenEurocode5ExtraData(job, ui, this); };
   model_->onPageForced = [this] {
     if (!syncing_) Sync();
   };

@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include "beamprops2d/ui/beam_props_window_2d.h"
+#include "design/ui/concrete_factor_windows.h"
+#include "design/ui/timber_buckling_windows.h"
 #include "input2d/ui/check_mark_delegate.h"
 #include "input2d/ui/input_window.h"
 #include "model/help_service.h"
@@ -579,21 +581,39 @@ class CodeDataWindows : public OwnedWindows {
       };
     } else if (kind == OwnedWindow::DesignListOutOfPlane) {
       OpenOutOfPlaneList(job_, ui_, owner_);
+    } else if (kind == OwnedWindow::EulerData) {
+      OpenEulerBucklingData(job_, ui_, false, owner_);
+    } else if (kind == OwnedWindow::Eurocode5Data) {
+      OpenEurocode5ExtraData(job_, ui_, owner_);
+    } else if (kind == OwnedWindow::TimberDesignList) {
+      OpenTimberDesignList(job_, ui_, owner_);
+    } else if (kind == OwnedWindow::ConcreteFactorsEurocode || kind == OwnedWindow::ConcreteFactorsNen) {
+      Close(kind);
+      OpenConcreteFactorWindow(job_, ui_, kind == OwnedWindow::ConcreteFactorsEurocode ? 0 : 1, owner_);
     }
   }
   bool IsOpen(OwnedWindow kind) const override {
     if (kind == OwnedWindow::Eurocode3Data) return !Eurocode3ExtraData.isNull();
     if (kind == OwnedWindow::DesignListOutOfPlane) return !QV2KnikAanvullendOntwerpoptie.isNull();
+    if (kind == OwnedWindow::EulerData) return !AanvullendKnikElastisch.isNull();
+    if (kind == OwnedWindow::Eurocode5Data) return !Eurocode5ExtraData.isNull();
+    if (kind == OwnedWindow::TimberDesignList) return !QV2HoutEigenschOntwerp.isNull();
+    if (kind == OwnedWindow::ConcreteFactorsEurocode) return !WapeningsFactorenEurocode.isNull();
+    if (kind == OwnedWindow::ConcreteFactorsNen) return !WapeningsFactoren.isNull();
     return false;
   }
   void Close(OwnedWindow kind) override {
     if (kind == OwnedWindow::Eurocode3Data && Eurocode3ExtraData) delete Eurocode3ExtraData.data();
     if (kind == OwnedWindow::DesignListOutOfPlane && QV2KnikAanvullendOntwerpoptie)
       delete QV2KnikAanvullendOntwerpoptie.data();
+    if (kind == OwnedWindow::EulerData && AanvullendKnikElastisch) delete AanvullendKnikElastisch.data();
+    if (kind == OwnedWindow::Eurocode5Data && Eurocode5ExtraData) delete Eurocode5ExtraData.data();
+    if (kind == OwnedWindow::TimberDesignList && QV2HoutEigenschOntwerp) delete QV2HoutEigenschOntwerp.data();
+    if (kind == OwnedWindow::ConcreteFactorsEurocode && WapeningsFactorenEurocode)
+      delete WapeningsFactorenEurocode.data();
+    if (kind == OwnedWindow::ConcreteFactorsNen && WapeningsFactoren) delete WapeningsFactoren.data();
   }
-  bool Available(OwnedWindow kind) const override {
-    return kind == OwnedWindow::Eurocode3Data || kind == OwnedWindow::DesignListOutOfPlane;
-  }
+  bool Available(OwnedWindow kind) const override { return kind != OwnedWindow::Units; }
 
  private:
   Job& job_;
@@ -605,6 +625,8 @@ class CodeDataWindows : public OwnedWindows {
 class Eurocode3Refresh : public GenerationRefresh {
  public:
   bool Eurocode3WindowOpen() const override { return !Eurocode3ExtraData.isNull(); }
+  bool EulerWindowOpen() const override { return !AanvullendKnikElastisch.isNull(); }
+  void RefillEulerOutOfPlane() override { RefreshEulerOutOfPlaneInertia(); }
   void FillEurocode3Grids() override { quorv::FillEurocode3Grids(); }
 };
 
