@@ -226,6 +226,18 @@ TEST(CheckInput2D, FramesWithOneKindOfFinding) {
        },
        {},
        {FillText(9560, {"3"})}},
+      {"nodal moment at a wall node that ends no beam",
+       [](FrameBuilder2D& f) {
+         f.Node(3, 3);
+         f.NodalLoad(1, 4, 1.0, 0.0, 5.0);
+         f.NodalLoad(1, 3, 0.0, 0.0, 5.0);
+         f.job().CalculateShearWalls = true;
+         f.job().ShearWallCount = 1;
+         f.job().WallOutlines = {{4, {1, 3, 4, 1}}};
+       },
+       {},
+       {FillText(9571, {"4"})},
+       false},
       {"roll support away from the calculated wall",
        [](FrameBuilder2D& f) {
          f.Node(3, 3);
