@@ -221,6 +221,11 @@ class Checker2D {
       bool supported = false;
       for (std::int32_t n = 1; n <= nodes_ && !supported; ++n)
         supported = Support(n, direction) < DirectionBound;
+      // A wall side prescribed in this direction holds the frame as well.
+      if (WallsCalculated())
+        for (std::size_t w = 0; w < Len(job_.ShearWallCount) && w < job_.WallMeshes.size(); ++w)
+          for (const auto& side : job_.WallMeshes[w].SegmentSupports)
+            supported = supported || std::abs(side[static_cast<std::size_t>(direction)]) < 1e28;
       if (supported) continue;
       if (AppSettings().SoundOnWarnings) ui_.BeepFor(MessageKind::Information);
       const int textNo = direction == 0 ? 1450 : 1451;
