@@ -9,6 +9,7 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/ui/wall_windows.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/nonlinear_settings_window.h"
 #include "input2d/ui/status_and_header_windows.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallInfluenceLinesWindow(window, job, state, ui);
+    quorv::InstallWallWindows(window, job, state, ui);
     quorv::InstallSpringWindows2D(window, job, state, ui);
     quorv::InstallStatusAndHeaderWindows(window, job, state, ui);
     quorv::InstallCalculationTypeWindow(window, job, state, ui);

@@ -28,6 +28,10 @@ struct GeometrySession {
   // Per node number - 1: the node is coupled to the next portal.
   std::vector<bool> PortalCoupledNodes;
   int PortalCoupledNodeCount = 0;
+  // The wall boundary-condition window is open and shows this wall (1-based):
+  // the plot then draws that wall's sides for their input.
+  bool WallSupportWindowOpen = false;
+  int WallSupportChosenWall = 0;
 };
 
 // The two windows of the 3D input that draw their plane frame in the

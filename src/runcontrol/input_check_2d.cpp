@@ -33,6 +33,7 @@ constexpr double PrescribedBound = 1e20;
 constexpr int TextWallsWithTyings = 9541;
 constexpr int TextWallsWithThreadBeams = 9542;
 constexpr int TextWallRollSupport = 9560;
+constexpr int TextWallNodeMoment = 9571;
 constexpr double ZeroLength = 1e-10;
 // Block loads may end a little beyond the beam end, arbitrary-load points
 // hardly at all: the values come from rounded input.
@@ -94,6 +95,7 @@ class Checker2D {
     if (!AnySupport()) return true;
     MinimumFrame();
     WallConflicts();
+    WallNodeMoments();
     if (!job_.StaticCalculation) Densities();
     if (job_.InfluenceLineCount > MaxInfluenceLines) Error(T(1321) + "50");
     Tyings();
@@ -219,6 +221,11 @@ class Checker2D {
       bool supported = false;
       for (std::int32_t n = 1; n <= nodes_ && !supported; ++n)
         supported = Support(n, direction) < DirectionBound;
+      // A wall side prescribed in this direction holds the frame as well.
+      if (WallsCalculated())
+        for (std::size_t w = 0; w < Len(job_.ShearWallCount) && w < job_.WallMeshes.size(); ++w)
+          for (const auto& side : job_.WallMeshes[w].SegmentSupports)
+            supported = supported || std::abs(side[static_cast<std::size_t>(direction)]) < 1e28;
       if (supported) continue;
       if (AppSettings().SoundOnWarnings) ui_.BeepFor(MessageKind::Information);
       const int textNo = direction == 0 ? 1450 : 1451;
@@ -615,6 +622,29 @@ class Checker2D {
             Error(FillText(TextWallRollSupport, {N(n)}));
             return;
           }
+    }
+  }
+
+  // A wall node that ends no beam has its rotation held (the triangles have
+  // no rotations): a moment entered there would go nowhere.
+  void WallNodeMoments() {
+    if (!WallsCalculated()) return;
+    std::vector<bool> inWall(Len(nodes_) + 1, false);
+    for (std::size_t w = 0; w < Len(job_.ShearWallCount) && w < job_.WallOutlines.size(); ++w) {
+      for (std::int32_t n : job_.WallOutlines[w].Nodes)
+        if (ValidNode(n)) inWall[Len(n)] = true;
+      if (w < job_.WallHoles.size())
+        for (const TypeKnopenSchijven& hole : job_.WallHoles[w])
+          for (std::int32_t n : hole.Nodes)
+            if (ValidNode(n)) inWall[Len(n)] = true;
+    }
+    for (std::int32_t n = 1; n <= nodes_; ++n) {
+      if (!inWall[Len(n)] || At(endCount_, Len(n), 0) > 0) continue;
+      bool moment = false;
+      for (std::int32_t caseNo = 1; caseNo <= cases_ && !moment; ++caseNo)
+        if (Len(caseNo - 1) < job_.NodalLoads.size())
+          moment = At(job_.NodalLoads[Len(caseNo - 1)], 3 * Len(n - 1) + 2, 0.0) != 0.0;
+      if (moment) Warning(FillText(TextWallNodeMoment, {N(n)}));
     }
   }
 

@@ -241,6 +241,7 @@ class Run {
     if (calc_.ShearWallCount > 0 && calc_.CalculateShearWalls &&
         !services_.RenumberWallMeshNodes(calc_, state_, ui_))
       return Failed(true, false);
+    if (calc_.ShearWallCount > 0 && calc_.CalculateShearWalls) services_.ShowMergedWallMesh(ui_);
     AllocBeamResultSets(calc_, results(), ui_);
     AllocNodeResultSets(calc_, results(), ui_);
     LogResultArraysAllocated(ui_);
@@ -353,6 +354,7 @@ class Run {
     // The non-linear road solves walls too: they are merged here as in the
     // linear road, before the result sets are sized for the merged model.
     if (walls && !services_.RenumberWallMeshNodes(calc_, state_, ui_)) return Failed(false, false);
+    if (walls) services_.ShowMergedWallMesh(ui_);
     // What an unstable step goes back to: the copy as it stands before the
     // first load step, deviations added and walls merged, so that no job
     // file is read again.

@@ -94,6 +94,9 @@ class RunServices {
   // The output file on top of the text editor's recent-file list.
   virtual void MRUUpdate(const std::string&) {}
   virtual void ShowFadingNotice() {}
+  // After the wall meshes were merged into the calculation's copy: the
+  // geometry is shown again and the merge is reported.
+  virtual void ShowMergedWallMesh(UserInterface&) {}
 
  protected:
   // Shows text 9024 and marks the failure as "not available".

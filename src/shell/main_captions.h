@@ -14,8 +14,8 @@ struct Job;
 struct TUnitSystem;
 
 inline constexpr std::string_view VersionText = "10.35";
-// The shear-wall input is not offered in this build.
-inline constexpr bool ShearWallMenusOn = false;
+// The shear-wall input is offered: its menu items and the type window's box.
+inline constexpr bool ShearWallMenusOn = true;
 
 // Text 13 and the version: the caption until the job kind is known.
 std::string GeneralCaptionPrefix();

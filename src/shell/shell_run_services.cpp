@@ -1,5 +1,6 @@
 #include "shell/shell_run_services.h"
 
+#include "model/localized_texts.h"
 #include "shell/main_menu_texts.h"
 #include "shell/recent_commands.h"
 
@@ -99,6 +100,13 @@ void ShellRunServices::MRUUpdate(const std::string& fileName) {
 
 void ShellRunServices::ShowFadingNotice() {
   if (showFadingNotice) showFadingNotice();
+}
+
+// Own text 9572: the merge's notice, a fixed text in every language.
+void ShellRunServices::ShowMergedWallMesh(UserInterface& ui) {
+  shell_.state.PlotKind = PlotGeometry;
+  if (reopenGeometryWindow2D) reopenGeometryWindow2D();
+  ui.Show(MessageKind::Information, 9572, Text(9572));
 }
 
 RunResult ShellRunServices::Run(Job& job, ProgramState& state, UserInterface& ui,

@@ -38,6 +38,9 @@ class ShellRunServices : public EngineRunServices {
   void SetDrawOffscreen(bool on) override;
   void MRUUpdate(const std::string& fileName) override;
   void ShowFadingNotice() override;
+  // Plot kind geometry, the geometry window opened anew (reopenGeometryWindow2D)
+  // and the information 9572.
+  void ShowMergedWallMesh(UserInterface& ui) override;
 
   // One press of the start dialog's OK: the run sequence on these services,
   // then AfterFailedRun when the run ended without results. The dialog's
@@ -53,6 +56,8 @@ class ShellRunServices : public EngineRunServices {
   std::function<void()> closeGeometryWindow2D;
   std::function<void()> closeWindow3D;
   std::function<void()> showFadingNotice;
+  // Closes the 2D geometry window when it is open and opens it again.
+  std::function<void()> reopenGeometryWindow2D;
   // Points the plot windows' drawing at the off-screen image, or back.
   std::function<void(bool)> setDrawOffscreen;
   // Opens the mode-count window of the job's kind on a copy of the job; the

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "dynamics/wall_mesher.h"
 #include "engine2d/frame_generators.h"
 #include "engine3d/building_frames_3d.h"
 #include "jobfile/job_file_2d.h"
@@ -579,6 +580,44 @@ TEST_F(CalculateCommand, EveryExampleCalculates) {
   ASSERT_FALSE(plastic.empty());
   EXPECT_NE(plastic.find("6.000E+01 plast."), std::string::npos);
   EXPECT_NE(plastic.find(Text(2470)), std::string::npos);
+}
+
+// The shear-wall example: a wall 1 m wide and 8 m high fixed along its
+// base, 10 kN along X at its two top corners and a light beam along its top
+// side joined to the mesh. The top deflects as Timoshenko's deep cantilever,
+// and the file reads and writes back byte for byte (meshes are not stored).
+TEST_F(CalculateCommand, TheShearWallExampleDeflectsAsADeepCantilever) {
+  const std::string copy = Path("shear-wall.qvi");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QUORV_EXAMPLES_DIR "/shear-wall.qvi"),
+                          QString::fromStdString(copy)));
+  const std::string bytes = ReadFile(copy);
+  {
+    ScopedSettingsStore scoped(config_.path() + "/test-side.ini");
+    Job job;
+    ProgramState state;
+    RecordingUserInterface ui;
+    bool failed = false;
+    ASSERT_TRUE(ReadJob2D(copy, job, state, ui, failed, ProgramWallMesher()).done());
+    EXPECT_TRUE(job.WallMeshesGenerated);
+    ASSERT_EQ(job.WallMeshes.size(), 1u);
+    EXPECT_GT(job.WallMeshes[0].TriangleCount, 0);
+    const std::string again = Path("again.qvi");
+    ASSERT_TRUE(WriteJob2D(again, job, state, ui).done());
+    EXPECT_EQ(ReadFile(again), bytes);
+  }
+  const ProgramRun run = Run({"--calculate", copy});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadFile(copy), bytes) << "the run leaves the job file as it was";
+  const std::string report = ReadFile(Path("shear-wall.qvu"));
+  ASSERT_FALSE(report.empty());
+  const double b = 1.0, h = 8.0, t = 0.2, e = 3e7, nu = 0.2, p = 10.0;
+  const double inertia = t * b * b * b / 12, area = t * b, g = e / (2 * (1 + nu));
+  const double expected = p * h * h * h / (3 * e * inertia) + p * h / (5.0 / 6.0 * g * area);
+  for (const char* node : {"3", "4"}) {
+    const std::vector<double> top = ReportRow(report, Text(2424), node);
+    ASSERT_EQ(top.size(), 3u) << node;
+    EXPECT_NEAR(top[0], expected, 0.02 * expected) << node;
+  }
 }
 
 // The windowless road speaks the language of the settings, as the windows

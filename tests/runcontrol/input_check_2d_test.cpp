@@ -226,6 +226,34 @@ TEST(CheckInput2D, FramesWithOneKindOfFinding) {
        },
        {},
        {FillText(9560, {"3"})}},
+      {"nodal moment at a wall node that ends no beam",
+       [](FrameBuilder2D& f) {
+         f.Node(3, 3);
+         f.NodalLoad(1, 4, 1.0, 0.0, 5.0);
+         f.NodalLoad(1, 3, 0.0, 0.0, 5.0);
+         f.job().CalculateShearWalls = true;
+         f.job().ShearWallCount = 1;
+         f.job().WallOutlines = {{4, {1, 3, 4, 1}}};
+       },
+       {},
+       {FillText(9571, {"4"})},
+       false},
+      {"a frame held only by a wall side fixed in X and Y",
+       [](FrameBuilder2D& f) {
+         f.Support(1, Free, Free, Free);
+         f.Support(3, Free, Free, Free);
+         f.Node(5, 3);
+         Job& job = f.job();
+         job.CalculateShearWalls = true;
+         job.ShearWallCount = 1;
+         job.WallOutlines = {{4, {1, 2, 4, 1}}};
+         TypePlotDriehoekenMesh mesh;
+         mesh.SegmentSupports = {{0.0, 0.0}, {1.1e28, 1.1e28}, {1.1e28, 1.1e28}};
+         job.WallMeshes = {mesh};
+       },
+       {},
+       {},
+       false},
       {"roll support away from the calculated wall",
        [](FrameBuilder2D& f) {
          f.Node(3, 3);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../runcontrol/report_rows.h"
+#include "dynamics/wall_mesher.h"
 #include "engine2d/frame_generators.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
@@ -101,6 +102,51 @@ TEST_F(ShellRunServicesTest, AStaticRunLeavesTheResultMenusAndTheOutputOnTheEdit
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(f.recent.Editor.Entry(0), f.state.OutputFileName);
   EXPECT_FALSE(services.DrawOffscreen());
+}
+
+// A wall job: after the merge the geometry is shown anew with plot kind
+// geometry and the merge's notice; the user's job keeps its own model.
+TEST_F(ShellRunServicesTest, AWallRunShowsTheMergedMeshOnce) {
+  FrameBuilder2D b;
+  const auto n1 = b.Node(0.0, 0.0);
+  const auto n2 = b.Node(1.0, 0.0);
+  const auto n3 = b.Node(1.0, 2.0);
+  const auto n4 = b.Node(0.0, 2.0);
+  b.NodalLoad(1, n3, 5.0, 0.0, 0.0);
+  f.job = b.Build();
+  f.job.SelfWeight = false;
+  f.job.ShearWallCount = 1;
+  f.job.CalculateShearWalls = true;
+  f.job.WallPlaneStress = true;
+  f.job.WallOutlines = {{5, {n1, n2, n3, n4, n1}}};
+  f.job.WallHoles = {{}};
+  f.job.WallMeshCoarseness = {2};
+  f.job.WallMeshToBeams = {false};
+  f.job.WallProperties = {{0.2, 3e7, 0.2, 0.0}};
+  TypePlotDriehoekenMesh mesh;
+  mesh.SegmentSupports = {{0.0, 0.0}, {1.1e28, 1.1e28}, {1.1e28, 1.1e28}, {1.1e28, 1.1e28}};
+  f.job.WallMeshes = {mesh};
+  ASSERT_EQ(ProgramWallMesher().GenerateWallMesh(f.job, 1, f.ui), WallMeshOutcome::Meshed);
+  f.job.WallMeshesGenerated = true;
+  const Job entered = f.job;
+  f.state.OutputFileName = dir_.filePath("Wall.qvu").toStdString();
+  f.state.PlotKind = PlotBeamForces;
+
+  ShellRunServices services(f.shell);
+  int reopened = 0;
+  services.reopenGeometryWindow2D = [&] {
+    ++reopened;
+    EXPECT_EQ(f.state.PlotKind, PlotGeometry);
+  };
+  f.ui.events.clear();
+  StartDialogFields fields = WindowlessStartOptions(f.job, f.state);
+  ASSERT_EQ(RunCalculation(f.job, f.state, f.ui, services, fields).End, RunEnd::Completed);
+  EXPECT_EQ(reopened, 1);
+  int notices = 0;
+  for (const auto& e : f.ui.events)
+    notices += e.textNo == 9572 && e.kind == MessageKind::Information && e.text == Text(9572);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(f.job == entered) << "the merge belongs to the run's copy";
 }
 
 TEST_F(ShellRunServicesTest, AFailedRunTakesTheResultItemsAway) {

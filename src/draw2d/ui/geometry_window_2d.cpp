@@ -678,6 +678,8 @@ void GeometryWindow2D::PaintNow() {
     windows_.BeamInputButtonDown = modes_->Down("SpeedButton9");
     windows_.PortalCoupledNodes = session_.PortalCoupledNodes;
     windows_.PortalGenerationActive = session_.PortalGenerationActive;
+    windows_.WallSupportWindowOpen = session_.WallSupportWindowOpen;
+    windows_.WallSupportChosenWall = session_.WallSupportChosenWall;
     if (canvas_.PrintingPlot) {
       PaintGeometryPlot2D(plot_, d, in);
     } else {

@@ -264,6 +264,10 @@ MainWindow::MainWindow(Job& job, ProgramState& state, UserInterface& ui, MainWin
       ShellContext{job_, state_, ui_, *this, *chooser, recent_, *errorSink_});
   runServices_ = std::make_unique<ShellRunServices>(*shell_);
   runServices_->closeGeometryWindow2D = [this] { CloseFrameOf(Form43.data()); };
+  runServices_->reopenGeometryWindow2D = [this] {
+    CloseFrameOf(Form43.data());
+    OpenProgramGeometryWindow2D();
+  };
   runServices_->closeWindow3D = [] { View3D().Close(); };
   runServices_->showFadingNotice = [this] { ShowFadingNotice(job_, this); };
   runServices_->openModeCountWindow = [this](const Job& job, EigenRunSteps steps) {

@@ -89,9 +89,13 @@ TEST_F(MainWindowTest, StartsOnAnEmptyStoreWithTheDefaultsOfANewJob) {
     EXPECT_FALSE(w.MenuAction(shownDisabled)->isEnabled()) << shownDisabled;
   }
   for (const char* hidden : {"Eigenfrequenties1", "EigenfrequentiesAnimatie1",
-                             "Geconcentreerdemassas1", "Liggingschijfelementen1", "N14",
-                             "Calculator1", "Tonenanimatiesinprogramma1", "Wizardbalkrooster1"})
+                             "Geconcentreerdemassas1", "Calculator1", "Tonenanimatiesinprogramma1",
+                             "Wizardbalkrooster1"})
     EXPECT_FALSE(w.MenuAction(hidden)->isVisible()) << hidden;
+  // The shear-wall input is offered in this build.
+  for (const char* walls : {"Liggingschijfelementen1", "Eigenschappenschijfelementen1",
+                            "Randvoorwaardenschijfelementen1", "N14"})
+    EXPECT_TRUE(w.MenuAction(walls)->isVisible()) << walls;
   for (const char* enabled : {"ToolButton7", "ToolButton8", "ToolButton9", "plotGeometrie1"})
     EXPECT_TRUE(w.MenuAction(enabled)->isEnabled()) << enabled;
   EXPECT_EQ(w.MenuAction("ToolButton1")->toolTip(), QStringLiteral("Load stored job"));
