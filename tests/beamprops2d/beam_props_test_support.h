@@ -23,7 +23,7 @@ class RecordingOwnedWindows : public OwnedWindows {
   void Close(OwnedWindow kind) override { open[static_cast<int>(kind)] = false; }
   bool Available(OwnedWindow) const override { return true; }
   std::vector<OwnedWindow> opened;
-  bool open[6] = {};
+  bool open[8] = {};
 };
 
 // A static 2D job of `count` prismatic steel beams whose every value passes
