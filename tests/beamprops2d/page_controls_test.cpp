@@ -2,6 +2,7 @@
 // "Equal ^" buttons and arrows, option boxes, drops, toggles, undo, Cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 #include "beam_props_test_support.h"
 #include "model/cell_numbers.h"
 #include "model/settings.h"
+#include "jobfile/spreadsheet_link.h"
 #include "model/support_dofs_2d.h"
 
 namespace quorv {
@@ -394,6 +396,87 @@ TEST(PageCancel, PutsBackWhatTheControlsChanged) {
   EXPECT_EQ(f.job.HingeCount, opened.HingeCount);
   EXPECT_EQ(f.job.DesignOption, opened.DesignOption);
   EXPECT_EQ(f.job.Buckling2D, opened.Buckling2D);
+}
+
+}  // namespace
+}  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// ---- Worksheets -----------------------------------------------------------------------------
+
+struct SheetFixture {
+  explicit SheetFixture(Job j) : job(std::move(j)), window(job, ui, windows, &link) {
+    window.FormCreate();
+    window.FormActivate();
+  }
+  Job job;
+  RecordingUserInterface ui;
+  RecordingOwnedWindows windows;
+  MemorySpreadsheetLink link;
+  BeamPropsWindow window;
+};
+
+std::string SheetText(MemorySpreadsheetLink& link, int row, int col) {
+  const SpreadsheetValue v = link.GetCellValue(row, col);
+  const std::string* s = std::get_if<std::string>(&v);
+  return s ? *s : std::string();
+}
+
+TEST(PageSheets, StressesHeadingsByWayAndDescriptionsAsText) {
+  for (bool ec3 : {true, false}) {
+    Job job = SteelBeams(2);
+    job.ElasticStressCheck = !ec3;
+    SheetFixture f(job);
+    f.window.CopyToSheet(PageStresses);
+    EXPECT_EQ(SheetText(f.link, 2, 5), Text(ec3 ? 925 : 841));
+    EXPECT_EQ(SheetText(f.link, 2, 6), Text(ec3 ? 925 : 841));
+    EXPECT_TRUE(f.window.PasteEnabled(PageStresses));
+    EXPECT_FALSE(f.window.PasteEnabled(PageGeneral));
+    f.window.CopyToSheet(PageGeneral);  // still open
+    EXPECT_EQ(f.ui.TextNumbers().back(), 4398);
+  }
+  Job job = SteelBeams(1);
+  job.BeamProps.Descriptions[0] = "=1+1";
+  SheetFixture f(job);
+  f.window.CopyToSheet(PageGeneral);
+  EXPECT_EQ(SheetText(f.link, 2, 2), "=1+1");
+  const std::vector<std::string>& calls = f.link.calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "ProtectSheetNoRowInsert"), calls.end());
+}
+
+TEST(PageSheets, PastesReadAllOrNothing) {
+  SheetFixture f(SteelBeams(2));
+  f.window.CopyToSheet(PageShear);
+  f.link.cells[{3, 2}] = SpreadsheetValue(1.75);
+  f.window.PasteFromSheet(PageShear);
+  EXPECT_EQ(f.job.BeamProps.PropertyRows[1][PropShearFactor], 1.75);
+  EXPECT_EQ(f.ui.TextNumbers().back(), 4391);
+  const Job before = f.job;
+  f.link.cells[{2, 2}] = SpreadsheetValue(2.5);
+  f.link.cells[{3, 3}] = SpreadsheetValue(std::string("x"));
+  f.window.PasteFromSheet(PageShear);
+  EXPECT_EQ(f.ui.TextNumbers().back(), 4400);
+  EXPECT_TRUE(f.job == before);
+  f.link.sheetNames = {"Other"};
+  f.window.PasteFromSheet(PageShear);
+  EXPECT_EQ(f.ui.TextNumbers().back(), 4392);
+  EXPECT_EQ(f.ui.events.back().text, Text(4392));
+  EXPECT_EQ(f.link.cursorDepth, 0);
+}
+
+TEST(PageSheets, DesignListPasteCountsColumnC) {
+  SheetFixture f(SteelBeams(1));
+  f.window.CopyToSheet(PageDesignList);
+  for (int r = 3; r <= 12; ++r)
+    for (int c = 3; c <= 7; ++c) f.link.cells[{r, c}] = SpreadsheetValue(1.0 + r);
+  f.window.PasteFromSheet(PageDesignList);
+  const TOntwerpOptie& d = f.job.DesignOption;
+  ASSERT_EQ(d.DesignListCount, 10);
+  EXPECT_EQ(d.DesignListProps2D[10].Area, 13.0);
+  EXPECT_FALSE(d.DesignListActive[10]);
+  EXPECT_EQ(d.DesignListProps2D[10].InertiaOutOfPlane, 0.0);
 }
 
 }  // namespace
