@@ -139,6 +139,21 @@ void TForm12::WirePageControls() {
       connect(b, &QPushButton::clicked, this, [&m, h = handler] { (m.*h)(); });
     }
 
+  // The worksheet copy and paste of the General page.
+  auto* toSheet = findChild<QPushButton*>("BitBtn31");
+  auto* fromSheet = findChild<QPushButton*>("BitBtn32");
+  if (toSheet != nullptr && fromSheet != nullptr) {
+    toSheet->setEnabled(true);
+    connect(toSheet, &QPushButton::clicked, this, [&m, fromSheet] {
+      m.CopyToSheet(PageGeneral);
+      fromSheet->setEnabled(m.PasteEnabled(PageGeneral));
+    });
+    connect(fromSheet, &QPushButton::clicked, this, [after, &m] {
+      m.PasteFromSheet(PageGeneral);
+      after(PageGeneral);
+    });
+  }
+
   // ---- Grids: presses (arming, check marks), drops, hints, undo keys.
   for (int page : {PageGeneral, PageStresses, PageShear, PageReinforcement, PagePlastic, PageThread}) {
     InputGridView* v = views_[static_cast<std::size_t>(page)];
