@@ -176,6 +176,7 @@ void TForm12::WirePageControls() {
   }
   qApp->installEventFilter(new PageUndoKeys(this, [this, &m](char key) {
     m.FormKeyUp(true, key);
+    UpdateUndoRedo();  // the General page's buttons
     Sync();
     if (InputGridView* v = views_[static_cast<std::size_t>(std::clamp(m.Page(), 0, 6))])
       v->viewport()->update();
