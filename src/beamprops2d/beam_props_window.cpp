@@ -145,6 +145,7 @@ BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& wind
     GeneralSetEditText(col, row, text);
   };
   for (int p = 0; p < BeamPropsPageCount; ++p) titles_[static_cast<std::size_t>(p)] = Text(765 + p);
+  WirePageControls();
 }
 
 std::string BeamPropsWindow::Text(int n) { return quorv::Text(n); }
@@ -311,6 +312,7 @@ void BeamPropsWindow::FormCreate() {
   page_ = PageGeneral;
   controls_.shiftedMomentLines = job_.ShiftedMomentLines;
   UpdateStatusLine();
+  TakeControlsSnapshot();
 }
 
 void BeamPropsWindow::FillGeneralHeaders() {
@@ -1604,6 +1606,7 @@ bool BeamPropsWindow::BitBtn2Click() {
   // them back with the switch as it was.
   job_.PlasticHinges = plasticHingesAtOpening_;
   job_.CombinationCount = combinationCountAtOpening_;
+  RestoreControlsSnapshot();
   return true;
 }
 

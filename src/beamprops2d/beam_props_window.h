@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "input2d/input_grid.h"
 #include "model/beam_properties.h"
 #include "model/user_interface.h"
+#include "sections/section_drag_record.h"
 
 namespace quorv {
 
@@ -286,6 +288,116 @@ class BeamPropsWindow {
   // generation window gives it to every beam it generates.
   std::string SectionDescription;
 
+  // ---- Page controls: typing, value lists, copies, boxes, drops, undo ----------
+  // (beam_props_page_controls.cpp)
+
+  // Typing into the stresses, shear, plastic-hinge, reinforcement and
+  // design-list grids (each change, after the grid's filter).
+  void StringGrid2SetEditText(int col, int row, const std::string& text);
+  void StringGrid3SetEditText(int col, int row, const std::string& text);
+  void StringGrid5SetEditText(int col, int row, const std::string& text);
+  void StringGrid7SetEditText(int col, int row, const std::string& text);
+  void StringGrid9SetEditText(int col, int row, const std::string& text);
+
+  // The value list over a cell of the stresses grid (ComboBox2) or of the
+  // reinforcement grid (ComboBox1).
+  struct ValueList {
+    bool visible = false;
+    int col = 0, row = 0;  // the cell it lies over
+    std::vector<std::string> items;
+    std::string text;
+  };
+  const ValueList& StressesList() const { return stressesList_; }
+  const ValueList& ReinforcementList() const { return reinforcementList_; }
+  // Selection of a cell of each grid (marking, drag mode, selection rules,
+  // value lists); false where the cell may not be selected.
+  bool GridSelectCell(int page, int col, int row);
+  void ComboBox2Change(const std::string& text);
+  void ComboBox2Exit();
+  void ComboBox1Change(const std::string& text);
+  void ComboBox1Exit();
+  // A right-button release over the stresses or reinforcement grid.
+  void GridRightMouseUp(int page);
+
+  // "Equal ^" under column `col` of the grid of `page` (the buttons of the
+  // General, Stresses, Shear, Reinforced-concrete and Plastic-hinge pages).
+  void EqualClick(int page, int col);
+  // "Equal ^" under the prismatic column.
+  void Button27Click();
+  // The column-copy arrows UpDown1..UpDown4, pressed `x` pixels from the left.
+  void UpDownMouseDown(int control, int x);
+
+  // The option boxes of the pages.
+  void CheckBox1Click(bool on);  // stress calculations
+  void CheckBox2Click(bool on);  // calculation of reinforcement
+  void CheckBox3Click(bool on);  // self weight
+  void CheckBox4Click(bool on);  // plastic hinges
+  void CheckBox5Click(bool on);  // normal force dependent
+  void CheckBox6Click(bool on);  // hinges at the nodes only
+  void RadioGroup2Click(int item);  // applied structural code
+  void CheckBox11Click(bool on);    // shifted moment lines
+  // The gravity angle box: the filtered text.
+  std::string Edit1Change(std::string text);
+  // Blinking: Timer1..Timer4 the option boxes, Timer8 the generation button.
+  void OptionTimer(int timer);
+  void Timer8Timer() { generationRed_ = !generationRed_; }
+  bool OptionBlinkOn(int timer) const { return optionBlink_[static_cast<std::size_t>(timer & 3)]; }
+  bool GenerationButtonRed() const { return generationRed_; }
+
+  // The generation buttons of the Stresses, Shear and Reinforced-concrete
+  // pages: the page's grid is stored, then onOpenGenerator opens the window.
+  void BitBtn5Click();
+  void BitBtn7Click();
+  void BitBtn13Click();
+  std::function<void(int page)> onOpenGenerator;
+  // The copy button: onOpenCopyWindow opens the copy window unless it is open.
+  void BitBtn24Click();
+  std::function<void()> onOpenCopyWindow;
+
+  // Drag and drop of rows. A press on a cell (arming, the check-mark
+  // columns); whether a drop from `fromPage` (-1: a section window) may land
+  // on the cell; the drop itself.
+  void GridMouseDown(int page, int col, int row);
+  bool GridDragOver(int page, int col, int row, int fromPage) const;
+  void GridDrop(int page, int col, int row, int fromPage);
+  // A section record dropped on the general grid; `libraryOpen`: the user
+  // library window is open (the record then counts as prismatic).
+  void DropSectionOnGeneral(int row, const SectionDragRecord2D& record, bool libraryOpen);
+  // The record armed by the last press on column 0 of the general grid.
+  const SectionDragRecord2D& ArmedSection() const { return armedSection_; }
+  // Whether the next press of the grid starts a drag (automatic drag mode).
+  bool DragArmed(int page) const { return dragArmed_[static_cast<std::size_t>(page)]; }
+  // Resets the calculator's item grid to manual drag mode after a drop from it.
+  std::function<void()> onCalculatorDropDone;
+  // The hint of a grid at a cell.
+  std::string GridHint(int page, int col, int row) const;
+
+  // Undo and redo of the grids of pages 0 to 5, and the keys.
+  void UndoClick(int page);
+  void RedoClick(int page);
+  void FormKeyUp(bool ctrl, char key);
+  // The grid of a page (pages 0 to 6).
+  InputGrid& PageGrid(int page);
+
+  // Copy to and paste from the worksheet, pages 0, 1, 2, 3 and 5.
+  void CopyToSheet(int page);
+  void PasteFromSheet(int page);
+  bool PasteEnabled(int page) const { return pasteEnabled_[static_cast<std::size_t>(page)]; }
+
+  // The rows of beam `t` written anew after a copy of all data (the copy window).
+  void RefreshCopiedBeam(int t);
+
+  // The write-back of a whole grid after undo and redo.
+  void WriteBackPage(int page);
+  // Cell editing of the general grid (off while the prismatic column is selected).
+  bool GeneralCellEditing() const { return generalEditing_; }
+  // The shifted-moment box is enabled while reinforcement is calculated.
+  bool ShiftedMomentEnabled() const { return shiftedEnabled_; }
+  // The Eurocode picture of the Reinforced-concrete page.
+  bool ConcretePictureVisible() const { return concretePicture_; }
+  // The main menu's influence-lines item is enabled or disabled.
+  std::function<void(bool enabled)> onInfluenceLinesItem;
+
  private:
   Job& job_;
   UserInterface& ui_;
@@ -394,6 +506,37 @@ class BeamPropsWindow {
     std::vector<TPlasticData> plastic;
     std::vector<bool> thread;
   } snapshot_;
+
+  // ---- Page controls -------------------------------------------------------------
+  void WirePageControls();
+  void TakeControlsSnapshot();
+  void RestoreControlsSnapshot();
+  void ShowValueList(ValueList& list, int col, int row, const InputGrid& grid);
+  void FillConcreteList();
+  void ThreadToggle(int b);
+  void PrismaticToggle(int b);
+  void MarkBeam(int beam);
+  void ArmGeneralRow(int row);
+  ValueList stressesList_, reinforcementList_;
+  bool generalEditing_ = true;
+  bool shiftedEnabled_ = false;
+  bool concretePicture_ = false;
+  std::array<bool, 4> optionBlink_{};
+  bool generationRed_ = false;
+  std::array<bool, BeamPropsPageCount> dragArmed_{};
+  std::array<bool, BeamPropsPageCount> pasteEnabled_{};
+  SectionDragRecord2D armedSection_;
+  int sourceBeam_ = 0;  // the beam of the row last armed in the general grid
+  std::array<double, 5> stressesBuffer_{};
+  std::array<double, 2> shearBuffer_{};
+  std::array<double, 6> plasticBuffer_{};
+  bool stressesArmed_ = false, shearArmed_ = false, plasticArmed_ = false;
+  // The flexural stiffnesses a thread-like toggle took away, by number - 1.
+  std::vector<std::array<double, 2>> threadStiffness_;
+  // What this window's controls change beyond the snapshot above (the
+  // end stiffnesses, hinges, code data and design list as at opening).
+  struct ControlsSnapshot;
+  std::shared_ptr<ControlsSnapshot> controlsSnapshot_;
 };
 
 }  // namespace quorv

@@ -6,6 +6,8 @@
 #include <memory>
 #include <numbers>
 
+#include "beamprops2d/beam_copy.h"
+#include "beamprops3d/beam_copy_refresh_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -670,6 +672,30 @@ TEST_F(BeamProps3DTest, CancelYesAlsoUndoesWhatOpeningWroteIntoTheJob) {
   EXPECT_EQ(Row(1)[Prop3Polar], 0.0);
   EXPECT_EQ(job.SectionCode3D[0], 0);
   EXPECT_TRUE(job == before);
+}
+
+// The copy window on a 3D job: with reinforcement data the 8 values of the
+// row move and the moduli and stress limits stay; the open window's rows
+// show the copied values, Poisson's ratio as E / (2 G) - 1.
+TEST_F(BeamProps3DTest, CopyOfAllDataRefreshesTheTargetRows) {
+  Job j = Beams(3);
+  j.StressCalculation3D = false;
+  j.ReinforcementData3D = true;
+  j.BeamProps.ReinforcementRows[0] = {0.3, 0.5, 0.03, 0.03, 0.04, 0.04, 0, 0};
+  j.BeamProps.PropertyRows[0][Prop3ShearModulus] = 2.1e8 / 2.5;  // Poisson 0.25
+  j.BeamProps.Moduli3D[0] = {9e-4, 9e-4, 9e-4, 9e-4, 9e-4};
+  BeamPropsWindow3D& w = Open(std::move(j));
+  BeamCopyWindow copy(job, ui);
+  copy.FormCreate();
+  copy.onTargetCopied = [&](std::int32_t t) { RefreshCopiedBeam3D(w, job, t); };
+  copy.Edit2Change("3");
+  ui.answers = {Answer::Yes};
+  ASSERT_TRUE(copy.BitBtn1Click());
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[2], job.BeamProps.ReinforcementRows[0]);
+  EXPECT_EQ(job.BeamProps.Moduli3D[2][0], 1e-4);
+  EXPECT_EQ(w.Material().Cell(4, 4), "0.250");
+  EXPECT_EQ(w.Grades().Cell(1, 4), "  35");
+  EXPECT_EQ(w.Grades().Cell(2, 4), " 500");
 }
 
 }  // namespace

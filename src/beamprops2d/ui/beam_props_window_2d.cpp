@@ -140,6 +140,7 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     ShowBlink();
   });
   timer6_->start();
+  WirePageControls();
   Sync();
 }
 
@@ -669,7 +670,7 @@ void TForm12::Sync() {
   reinforcementBox_->setChecked(c.reinforcementBox);
   reinforcementBox_->setEnabled(c.reinforcementEnabled);
   codeBox_->setEnabled(c.reinforcementEnabled);
-  materialFactors_->setEnabled(false);  // its windows come later
+  materialFactors_->setEnabled(c.reinforcementEnabled);
   if (QAbstractButton* b = codeGroup_->button(c.appliedCode)) b->setChecked(true);
   shiftedBox_->setChecked(c.shiftedMomentLines);
   reinforcementNote_->setVisible(c.reinforcementNoteVisible);

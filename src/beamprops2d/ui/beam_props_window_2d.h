@@ -16,6 +16,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -105,6 +106,12 @@ class TForm12 : public InputWindow {
   void CoupleScrolling();
   void WireGrid(InputGridView* view);
   void ShowBlink();
+  // The page controls: option boxes, "Equal ^" buttons, value lists, drops,
+  // check-mark columns, undo per page, generation and copy windows
+  // (beam_props_controls_2d.cpp).
+  void WirePageControls();
+  void SyncValueLists();
+  QComboBox *valueList2_ = nullptr, *valueList1_ = nullptr;
 
   // The units and code-data windows this one opens and owns.
   std::unique_ptr<OwnedWindows> owned_;

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "beamprops2d/ui/beam_copy_window.h"
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "design/ui/timber_buckling_windows.h"
 #include "draw2d/program_generation_windows.h"
@@ -218,6 +219,8 @@ void TForm97::BuildPages() {
   });
   QPushButton* copyBeam = later(4467, "BitBtn24");
   copyBeam->setToolTip(TextQ(4470));
+  copyBeam->setEnabled(true);
+  connect(copyBeam, &QPushButton::clicked, this, [this] { OpenCopyWindow3D(job_, ui_); });
   notebook_->addTab(Page(notebook_, {views_[GMaterial]},
                          {selfWeight_, Label(this, TextQ(848), "Label7"), gravityBox_, copyBeam},
                          {later(783, "BitBtn4"), later(363, "BitBtn6")}),

@@ -1,0 +1,141 @@
+#include "beamprops2d/ui/beam_copy_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "beamprops2d/ui/beam_props_window_2d.h"
+#include "beamprops3d/beam_copy_refresh_3d.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
+#include "input2d/ui/input_window.h"
+#include "model/job.h"
+
+namespace quorv {
+
+QPointer<TForm50> Form50;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The copy window becomes a child of the document area the owner sits in.
+void ShowAsChild(TForm50* form, QWidget* owner) {
+  QMdiArea* area = nullptr;
+  for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget())
+    area = qobject_cast<QMdiArea*>(w);
+  if (area != nullptr) {
+    QMdiSubWindow* sub = area->addSubWindow(form, Qt::SubWindow | Qt::MSWindowsFixedSizeDialogHint |
+                                                      Qt::WindowMinimizeButtonHint |
+                                                      Qt::WindowSystemMenuHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(owner, &QObject::destroyed, sub, &QObject::deleteLater);
+    sub->show();
+  } else {
+    form->show();
+  }
+}
+
+}  // namespace
+
+TForm50::TForm50(Job& job, UserInterface& ui, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(job, ui) {
+  setObjectName("Form50");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(4470));
+  model_.FormCreate();
+  auto* layout = new QGridLayout(this);
+  auto* panel1 = new QGroupBox(TextQ(4471), this);
+  panel1->setObjectName("Panel1");
+  auto* sourceRow = new QGridLayout(panel1);
+  ComboBox1 = new QComboBox(panel1);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  for (const std::string& s : model_.SourceItems) ComboBox1->addItem(Q(s));
+  ComboBox1->setCurrentText(Q(model_.SourceText));
+  sourceRow->addWidget(new QLabel(TextQ(1783), panel1), 0, 0);
+  sourceRow->addWidget(ComboBox1, 0, 1);
+  auto* panel2 = new QGroupBox(TextQ(4472), this);
+  panel2->setObjectName("Panel2");
+  auto* targetRow = new QGridLayout(panel2);
+  Edit2 = new QLineEdit(panel2);
+  Edit2->setObjectName("Edit2");
+  targetRow->addWidget(Edit2, 0, 0);
+  targetRow->addWidget(new QLabel(TextQ(1023), panel2), 1, 0);
+  Label3 = new QLabel(Q(model_.BeamCountText), this);
+  Label3->setObjectName("Label3");
+  BitBtn1 = new QPushButton(TextQ(4473), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(TextQ(364), this);
+  BitBtn2->setObjectName("BitBtn2");
+  layout->addWidget(panel1, 0, 0, 1, 2);
+  layout->addWidget(panel2, 1, 0, 1, 2);
+  layout->addWidget(new QLabel(TextQ(1097), this), 2, 0);
+  layout->addWidget(Label3, 2, 1);
+  layout->addWidget(BitBtn1, 3, 0);
+  layout->addWidget(BitBtn2, 3, 1);
+  // The user's choice only: filling the box must not warn.
+  connect(ComboBox1, &QComboBox::textActivated, this,
+          [this](const QString& t) { model_.ComboBox1Change(t.toStdString()); });
+  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString& t) { model_.ComboBox1Change(t.toStdString()); });
+  connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString filtered = Q(model_.Edit2Change(t.toStdString()));
+    if (filtered != t) Edit2->setText(filtered);
+  });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    if (QWidget* w = parentWidget(); qobject_cast<QMdiSubWindow*>(w) != nullptr)
+      w->close();
+    else
+      close();
+  });
+}
+
+TForm50::~TForm50() {
+  if (Form50 == this) Form50 = nullptr;
+}
+
+void TForm50::BitBtn1Click() {
+  model_.TargetText = Edit2->text().toStdString();
+  BitBtn1->setFocus();
+  model_.BitBtn1Click();
+}
+
+void OpenCopyWindow2D(Job& job, UserInterface& ui) {
+  if (Form50 || !Form12) return;
+  auto* form = new TForm50(job, ui, Form12);
+  Form50 = form;
+  form->Model().onTargetCopied = [](std::int32_t t) {
+    if (Form12) Form12->Model().RefreshCopiedBeam(t);
+  };
+  form->Model().onCopyDone = [] {
+    if (!Form12) return;
+    Form12->Model().StringGrid1Enter();
+    Form12->TabbedNotebook1Click();
+    Form12->update();
+  };
+  ShowAsChild(form, Form12);
+}
+
+void OpenCopyWindow3D(Job& job, UserInterface& ui) {
+  if (Form50 || !Form97) return;
+  auto* form = new TForm50(job, ui, Form97);
+  Form50 = form;
+  form->Model().onTargetCopied = [&job](std::int32_t t) {
+    if (Form97) RefreshCopiedBeam3D(Form97->Model(), job, t);
+  };
+  form->Model().onCopyDone = [] {
+    if (!Form97) return;
+    Form97->TabbedNotebook1Click();
+    Form97->update();
+  };
+  ShowAsChild(form, Form97);
+}
+
+}  // namespace quorv

@@ -1,0 +1,48 @@
+// The copy window (TForm50): copies all data of one beam to a list of beams,
+// opened from the 2D or the 3D beam-properties window and owned by it. A
+// child window of the main window with a fixed border.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "beamprops2d/beam_copy.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorv {
+
+struct Job;
+class UserInterface;
+
+class TForm50 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm50(Job& job, UserInterface& ui, QWidget* owner);
+  ~TForm50() override;
+
+  BeamCopyWindow& Model() { return model_; }
+  void BitBtn1Click();  // Copying
+
+  QComboBox* ComboBox1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+
+ private:
+  BeamCopyWindow model_;
+};
+
+extern QPointer<TForm50> Form50;
+
+// Opens the copy window owned by the open 2D beam-properties window (a 2D
+// job) or the 3D one, when no copy window is open; the copied rows are
+// refreshed in the owner's grids.
+void OpenCopyWindow2D(Job& job, UserInterface& ui);
+void OpenCopyWindow3D(Job& job, UserInterface& ui);
+
+}  // namespace quorv
