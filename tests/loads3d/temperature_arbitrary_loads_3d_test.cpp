@@ -292,6 +292,7 @@ class DistGenerator : public WindowModelTest {
 
 TEST_F(DistGenerator, TwoRunsGiveATrapezoidAndTheFlagOfEveryBeam) {
   Open(FourBeams(2));
+  Loads().Global[0][0] = true;
   DistributedLoadGenerator3D gen = Generator();
   EXPECT_EQ(gen.first, "1");
   EXPECT_EQ(gen.last, "  4");
