@@ -251,6 +251,19 @@ void TForm3DWilBel::FormCreate() {
   cases_->setCurrentIndex(0);
   pages_->setCurrentIndex(0);
   refreshing_ = false;
+  // Headers are longer in some languages: a column is widened until its
+  // texts show whole.
+  for (int p = 0; p < 3; ++p) {
+    RowDragGridView3D* view = grids_[static_cast<std::size_t>(p)];
+    const InputGrid& grid = model_->Grid(p);
+    const QFontMetrics metrics = view->fontMetrics();
+    for (int c = 0; c < grid.ColCount(); ++c) {
+      int needed = view->columnWidth(c);
+      for (int r = 0; r < std::min(grid.RowCount(), 2 + 50); ++r)
+        needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 14);
+      view->setColumnWidth(c, needed);
+    }
+  }
   ShowState();
   // The window opens active.
   FormActivate();

@@ -210,6 +210,19 @@ void TQv2_3DTempBel::BuildControls() {
 void TQv2_3DTempBel::FormCreate() {
   model_->FormCreate();
   Refresh();
+  // The headers are longer in some languages ("Gradient Y-Achse"): a
+  // column is widened until its texts show whole, and its Equal button with it.
+  const QFontMetrics metrics = view_->fontMetrics();
+  const InputGrid& grid = model_->Grid();
+  const char* equalNames[] = {"Button22", "Button1", "Button2", "Button3"};
+  for (int c = 0; c < grid.ColCount(); ++c) {
+    int needed = view_->columnWidth(c);
+    for (int r = 0; r < std::min(grid.RowCount(), 2 + 50); ++r)
+      needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 14);
+    view_->setColumnWidth(c, needed);
+    if (c >= 1)
+      if (auto* b = findChild<QPushButton*>(equalNames[c - 1])) b->setFixedWidth(needed);
+  }
 }
 
 void TQv2_3DTempBel::Refresh() {
