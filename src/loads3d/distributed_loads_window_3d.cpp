@@ -6,6 +6,7 @@
 #include "input3d/grid_tools.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loads2d/load_window_services.h"
+#include "loads3d/beam_load_chooser_link.h"
 #include "loads3d/beam_load_geometry_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -327,6 +328,11 @@ void DistributedLoadsWindow3D::GridToDistributedLoads() {
   Repaint();
 }
 
+void DistributedLoadsWindow3D::AfterGeneration() {
+  StringGrid1Enter();
+  RefreshBeforeConversion();
+}
+
 void DistributedLoadsWindow3D::UndoButtonClick() {
   history_.Undo(grid_);
   GridToDistributedLoads();
@@ -575,6 +581,7 @@ bool DistributedLoadsWindow3D::Ok(int selectedTab) {
   links_.items.SetItemEnabled("Controleplots1", true);
   links_.items.SetItemChecked("Staafbelastingen1", true);
   if (links_.view.IsOpen()) links_.view.Close();
+  if (BeamLoadChooser3D().ChooserOpen()) BeamLoadChooser3D().MarkPresentLoadKinds();
   return links_.sheet.ConfirmCloseSpreadsheet(links_.ui);
 }
 

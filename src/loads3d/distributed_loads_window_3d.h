@@ -92,6 +92,10 @@ class DistributedLoadsWindow3D {
   void ShowBeamRow(int c, int beam);
   void UndoButtonClick();
   void RedoButtonClick();
+  // After the generator wrote loads of the current case into the job: the
+  // refill, and the before-conversion values taken as after an edit (the
+  // beams whose conversion switches are on keep theirs).
+  void AfterGeneration();
 
   // ---- Projection conversion ----------------------------------------------------------------
   void SetConversionOption(bool on);

@@ -186,6 +186,8 @@ struct JobDisplayState {
   std::int32_t ReportPictureColours = 0;
   bool ContinuousBeamWizardOn = false;
   bool SpringBeamWizardOn = false;
+  // The mobile-load generation of the 3D beam-load chooser is running.
+  bool MobileGenerationActive = false;
   // Beam snapping of the editors (the stored settings come back when the
   // window that reads them opens).
   bool SnapStaaf_AardsnapGrRelatiefStaaf = true;

@@ -44,6 +44,11 @@ class View3DLink {
   virtual void SetButtonEnabled(std::string_view name, bool enabled) {}
   // Shows or hides a named panel (Panel5, ...) of the window.
   virtual void SetPanelVisible(std::string_view name, bool visible) {}
+  // Whether a named part (TabSet1, Panel5, ...) of the window is shown.
+  virtual bool PartVisible(std::string_view name) const { return false; }
+  // Presses a named tool button (SpeedButton13, ...) down and runs its click
+  // handler; nothing for a button the window lacks.
+  virtual void PressButton(std::string_view name) {}
 };
 
 // The program's link (never null: the do-nothing link until one is installed).

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "view3d/view3d_link.h"
 
@@ -32,6 +33,8 @@ class InputWindowHost {
   virtual void RunMenuCommand(std::string_view name) = 0;
   // The window message boxes are shown over (may be null).
   virtual QWidget* DialogParent() = 0;
+  // The child windows of the document area in the order they were opened.
+  virtual std::vector<QWidget*> ChildWindows() { return {}; }
 
   // ---- The 2D geometry window ------------------------------------------------------
   virtual bool GeometryWindowOpen() = 0;

@@ -42,6 +42,13 @@ void MainWindowInputHost::RunMenuCommand(std::string_view name) {
 
 QWidget* MainWindowInputHost::DialogParent() { return &main_; }
 
+std::vector<QWidget*> MainWindowInputHost::ChildWindows() {
+  std::vector<QWidget*> windows;
+  for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList(QMdiArea::CreationOrder))
+    if (!sub->isHidden() && sub->widget()) windows.push_back(sub->widget());
+  return windows;
+}
+
 bool MainWindowInputHost::GeometryWindowOpen() { return !Form43.isNull(); }
 
 void MainWindowInputHost::RepaintGeometryWindow() {

@@ -32,6 +32,7 @@ class MainWindowInputHost : public QObject, public InputWindowHost {
   void PlaceChildWindow(QWidget* window) override;
   void RunMenuCommand(std::string_view name) override;
   QWidget* DialogParent() override;
+  std::vector<QWidget*> ChildWindows() override;
   bool GeometryWindowOpen() override;
   void RepaintGeometryWindow() override;
   void MarkNodeInGeometryWindow(int node) override;

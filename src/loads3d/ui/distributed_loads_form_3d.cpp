@@ -26,6 +26,9 @@
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_window_services.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
+#include "loads3d/beam_load_chooser_link.h"
+#include "loads3d/ui/beam_load_chooser_3d.h"
+#include "loads3d/ui/distributed_load_generator_form_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -177,6 +180,7 @@ TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindow
     }
     ShowHistoryButtons();
     if (view_) view_->viewport()->update();
+    if (Form107) Form107->FormActivate();
   };
   BuildControls();
   qApp->installEventFilter(this);
@@ -184,6 +188,7 @@ TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 }
 
 TForm101::~TForm101() {
+  delete Form107.data();  // it reaches the model
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
   qApp->removeEventFilter(this);
@@ -272,6 +277,8 @@ void TForm101::BuildControls() {
     return b;
   };
   QPushButton* generation = later("BitBtn3", 429, 0);
+  generation->setEnabled(true);
+  connect(generation, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   QPushButton* snow = later("BitBtn5", 4246, 0);
   QPushButton* wind = later("BitBtn6", 4274, 0);
   QPushButton* copy = later("BitBtn24", 4467, 4470);
@@ -352,7 +359,10 @@ void TForm101::PlaceEqualButtons() {
 }
 
 void TForm101::FormCreate() {
-  OpenCommon();
+  if (openedByChooser)
+    host_.Items().SetItemEnabled("Staafbelastingen1", false);
+  else
+    OpenCommon();
   const bool blocked = tabs_->blockSignals(true);
   while (tabs_->count() > 0) tabs_->removeTab(0);
   cases_->clear();
@@ -467,7 +477,23 @@ void TForm101::BitBtn2Click() {
   CancelCommon([this] { model_->RestoreOpeningCopy(); });
 }
 
+void TForm101::BitBtn3Click() {
+  if (Form107) {
+    Form107->close();
+    delete Form107.data();
+  }
+  auto* g = new TForm107(job_, ui_, *this);
+  Form107 = g;
+  if (auto* b = findChild<QPushButton*>("BitBtn3")) b->setEnabled(false);
+  g->show();
+}
+
+void TForm101::GeneratorClosed() {
+  if (auto* b = findChild<QPushButton*>("BitBtn3")) b->setEnabled(true);
+}
+
 void TForm101::Closing() {
+  if (Form107) Form107->close();
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
   links_.sheet.CloseSpreadsheet(ui_);
@@ -481,30 +507,39 @@ void TForm101::Closing() {
 
 // ---- The menu command ----------------------------------------------------------------------------
 
-void Staafbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
-                              InputWindowHost& host, DistLoadsFormLinks3D links) {
-  if (!job.Is3D()) return;
-  if (RefuseWithoutBeams(job, state, host, ui)) return;
-  if (!host.Items().ItemChecked("Staafeigenschappen1") && !links.wizards.GrillageWizardOpen()) {
-    ui.Show(MessageKind::Warning, 4032, Text(4032));
-    return;
-  }
-  state.JobSaved = false;
+TForm101* OpenDistributedLoadWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                      InputWindowHost& host, DistLoadsFormLinks3D links,
+                                      QObject* owner) {
   if (Form101) Form101->CloseForReplacement();
   auto* window = new TForm101(job, state, ui, host, links);
+  window->openedByChooser = owner != nullptr;
   Form101 = window;
+  if (owner) {
+    QPointer<TForm101> held(window);
+    QObject::connect(owner, &QObject::destroyed, window, [held] {
+      if (held) held->CloseForReplacement();
+    });
+  }
   host.PlaceChildWindow(window);
   window->FormCreate();
+  return window;
 }
 
 void InstallLoadWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
   auto* host = new MainWindowInputHost(main, state);
-  main.RegisterItemCommand("Staafbelastingen1", JobKinds::Only3D, [host, &job, &state, &ui] {
-      if (!job.Is3D()) return;  // the 2D command has its own windows
-      Staafbelastingen1Click3D(job, state, ui, *host,
-                               DistLoadsFormLinks3D{ProgramSpreadsheetLink(), ProgramLoadDropSources(),
-                                                    ProgramLoadWizards()});
-    });
+  const auto open = [host, &job, &state, &ui] {
+    if (!job.Is3D()) return;  // the 2D command has its own windows
+    Staafbelastingen1Click3D(BeamLoadChooserContext3D{
+        job, state, ui, *host,
+        DistLoadsFormLinks3D{ProgramSpreadsheetLink(), ProgramLoadDropSources(), ProgramLoadWizards()},
+        {}});
+  };
+  main.RegisterItemCommand("Staafbelastingen1", JobKinds::Only3D, open);
+  main.RegisterWindowCommand(
+      "TQV2_3D_Keuzestaafbel", open, [] { return !QV2_3D_Keuzestaafbel.isNull(); },
+      [] {
+        if (QV2_3D_Keuzestaafbel) CloseChildThroughItsHandling(QV2_3D_Keuzestaafbel.data());
+      });
 }
 
 }  // namespace quorv

@@ -68,6 +68,12 @@ class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
   void RedoButtonClick();
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
+  void BitBtn3Click();  // Generation: a new TForm107 owned by this window
+  // The generator closed: Generation is enabled again.
+  void GeneratorClosed();
+  // Opened from the 3D beam-load chooser, which keeps the other windows
+  // open: no child-window rule.
+  bool openedByChooser = false;
 
   DistributedLoadsWindow3D& Model() { return *model_; }
 
@@ -109,13 +115,13 @@ class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
 
 extern QPointer<TForm101> Form101;
 
-// "Beam loads" of a 3D job: the one-beam guard; 4032 unless the beam
-// properties carry their check mark or the grillage wizard is open; an open
-// window closed for the new one; the job counts as changed.
-void Staafbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
-                              InputWindowHost& host, DistLoadsFormLinks3D links);
+// The distributed-load choice of the 3D beam-load chooser: an open window
+// closed for the new one, which closes with `owner` when given.
+TForm101* OpenDistributedLoadWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                      InputWindowHost& host, DistLoadsFormLinks3D links,
+                                      QObject* owner);
 
-// Connects "Beam loads" of a 3D job to the main window.
+// Connects "Beam loads" of a 3D job (the 3D beam-load chooser) to the main window.
 void InstallLoadWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

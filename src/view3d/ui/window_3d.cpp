@@ -1041,6 +1041,18 @@ void Window3D::SetButtonEnabled(std::string_view name, bool enabled) {
   if (QWidget* w = Part(name)) w->setEnabled(enabled);
 }
 
+bool Window3D::PartVisible(std::string_view name) const {
+  QWidget* w = Part(name);
+  return w != nullptr && !w->isHidden();
+}
+
+void Window3D::PressButton(std::string_view name) {
+  auto* b = qobject_cast<QAbstractButton*>(Part(name));
+  if (b == nullptr) return;
+  if (b->isCheckable()) b->setChecked(true);
+  emit b->clicked(b->isChecked());
+}
+
 void Window3D::SelectCaseTab(int index) {
   if (index >= 0 && index < tabSet_->count()) tabSet_->setCurrentIndex(index);
 }
@@ -1175,6 +1187,12 @@ class Window3DLink : public View3DLink {
   }
   void SetPanelVisible(std::string_view name, bool visible) override {
     if (PlotGeometrie3D) PlotGeometrie3D->SetPanelVisible(name, visible);
+  }
+  bool PartVisible(std::string_view name) const override {
+    return PlotGeometrie3D && PlotGeometrie3D->PartVisible(name);
+  }
+  void PressButton(std::string_view name) override {
+    if (PlotGeometrie3D) PlotGeometrie3D->PressButton(name);
   }
 };
 

@@ -112,6 +112,8 @@ class Window3D : public QWidget, public CameraEdits3D {
   PlotCanvas& Canvas() { return canvas_; }
   void SetPanelVisible(std::string_view name, bool visible);
   void SetButtonEnabled(std::string_view name, bool enabled);
+  bool PartVisible(std::string_view name) const;
+  void PressButton(std::string_view name);
   void SelectCaseTab(int index);
   void SetDirectionItem(int item);
   void SetNewNodeCaption(const std::string& caption);

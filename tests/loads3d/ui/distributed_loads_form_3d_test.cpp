@@ -2,6 +2,7 @@
 // the "Beam loads" command, typing with Ctrl+Z / Ctrl+Y, the radio buttons,
 // OK, Cancel and the emergency close.
 #include "loads3d/ui/distributed_loads_form_3d.h"
+#include "loads3d/ui/beam_load_chooser_3d.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,16 @@ class DistributedLoadsFormTest : public input2d_test::InputWindowTest<TForm101> 
     job.BeamNodes[1] = {1, 3};
     host.items.SetItemChecked("Staafeigenschappen1", true);
   }
+  void TearDown() override {
+    delete QV2_3D_Keuzestaafbel.data();
+    InputWindowTest::TearDown();
+  }
+  // "Beam loads" opens the chooser; the window is opened as the grillage
+  // wizard opens it, on its own.
   void Command() {
-    Staafbelastingen1Click3D(job, state, ui, host, DistLoadsFormLinks3D{sheet, drops, wizards});
+    const DistLoadsFormLinks3D links{sheet, drops, wizards};
+    Staafbelastingen1Click3D(BeamLoadChooserContext3D{job, state, ui, host, links, {}});
+    if (QV2_3D_Keuzestaafbel) OpenDistributedLoadWindow3D(job, state, ui, host, links, nullptr);
     window = Form101.data();
   }
   QLineEdit* TypeInto(int col, int row, const QString& text) {

@@ -1,0 +1,458 @@
+#include "loads3d/ui/arbitrary_loads_form_3d.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "input2d/ui/input_window_host.h"
+#include "loads2d/load_window_services.h"
+#include "loads3d/beam_load_chooser_link.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+#include "shell/shell_window.h"
+#include "view3d/view3d_link.h"
+
+namespace quorv {
+
+QPointer<TForm3DWilBel> Form3DWilBel;
+QPointer<TKopieerWilBel3D> KopieerWilBel3D;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+GridWindowOptions3D ArbitraryOptions() {
+  GridWindowOptions3D o;  // no menu item and no child-window rule: the chooser does both
+  o.undoKeys = false;     // the window acts on Ctrl+Z / Ctrl+Y itself, on key release
+  return o;
+}
+
+QColor TextColour(ArbitraryLoadsWindow3D::Colour c) {
+  switch (c) {
+    case ArbitraryLoadsWindow3D::Colour::Red: return QColor(Qt::red);
+    case ArbitraryLoadsWindow3D::Colour::Green: return QColor(0, 128, 0);
+    case ArbitraryLoadsWindow3D::Colour::Black: break;
+  }
+  return QColor(Qt::black);
+}
+
+constexpr std::array<const char*, 3> GridNames = {"StringGrid2", "StringGrid3", "StringGrid4"};
+
+}  // namespace
+
+TForm3DWilBel::TForm3DWilBel(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                             SpreadsheetLink& sheet, LoadDropSources& drops, QWidget* parent)
+    : GridWindow3D(job, state, ui, host, ArbitraryOptions(), parent), sheet_(sheet) {
+  setObjectName("Form3DWilBel");
+  InputWindowHost* h = &host;
+  model_ = std::make_unique<ArbitraryLoadsWindow3D>(
+      job, state,
+      ArbitraryLoadsLinks3D{ui, host.Items(), View3D(), sheet, BeamLoadChooser3D(), drops,
+                            [h] { return h->PortalToolOpen() || h->PlaneToolOpen(); }});
+  model_->onCaseShown = [this] { ShowState(); };
+  model_->onRadiosChanged = [this] {
+    const int p = model_->Page();
+    if (!allGlobal_[static_cast<std::size_t>(p)]) return;
+    allGlobal_[static_cast<std::size_t>(p)]->setChecked(model_->AllGlobal());
+    allLocal_[static_cast<std::size_t>(p)]->setChecked(model_->AllLocal());
+    ShowColours(p);
+  };
+  model_->onHistoryChanged = [this] {
+    if (undo_) undo_->setEnabled(model_->ActiveHistory().UndoEnabled());
+    if (redo_) redo_->setEnabled(model_->ActiveHistory().RedoEnabled());
+  };
+  model_->onShowPlace = [this](int, int) { ShowState(); };
+  BuildControls();
+  qApp->installEventFilter(this);
+}
+
+TForm3DWilBel::~TForm3DWilBel() {
+  qApp->removeEventFilter(this);
+  delete copy_.data();  // it reaches the model
+  if (Form3DWilBel == this) Form3DWilBel = nullptr;
+  for (auto*& g : grids_) {
+    delete g;
+    g = nullptr;
+  }
+}
+
+QWidget* TForm3DWilBel::BuildPage(int page) {
+  auto* w = new QWidget(pages_);
+  const std::size_t p = static_cast<std::size_t>(page);
+  auto* name = new QLabel(TextQ(370 + page), w);
+  name->setObjectName(QStringLiteral("Label%1").arg(page * 2 + 1));
+  auto* caseTitle = new QLabel(TextQ(2998), w);
+  caseLabels_[p] = new QLabel(w);
+  caseLabels_[p]->setObjectName(QStringLiteral("CaseLabel%1").arg(page));
+  allLocal_[p] = new QRadioButton(TextQ(474), w);
+  allLocal_[p]->setObjectName(QStringLiteral("RadioButtonLocal%1").arg(page));
+  allGlobal_[p] = new QRadioButton(TextQ(473), w);
+  allGlobal_[p]->setObjectName(QStringLiteral("RadioButtonGlobal%1").arg(page));
+  for (QRadioButton* r : {allLocal_[p], allGlobal_[p]}) {
+    r->setAutoExclusive(false);  // both are off while the case mixes local and global beams
+    r->installEventFilter(this);
+  }
+  auto* grid = new RowDragGridView3D(model_->Grid(page), w);
+  grid->setObjectName(GridNames[p]);
+  grids_[p] = grid;
+  grid->setColumnWidth(0, 56);
+  for (int c = 1; c <= 2; ++c) grid->setColumnWidth(c, 52);
+  grid->setColumnWidth(3, 66);
+  grid->setColumnWidth(4, 52);
+  for (int c = 5; c <= 24; ++c) grid->setColumnWidth(c, 84);
+  grid->setColumnWidth(25, 84);
+  grid->dragArmed = [this] { return model_->DragArmed(); };
+  grid->acceptsDrop = [this](int col, int row, bool same) { return model_->AcceptsDrop(col, row, same); };
+  grid->drop = [this, page](int col, int row, bool same) {
+    model_->Drop(page, col, row, same);
+    grids_[static_cast<std::size_t>(page)]->viewport()->update();
+  };
+  grid->doubleClick = [this, page] {
+    model_->DoubleClick(page);
+    ShowColours(page);
+  };
+  grid->cellColour = [](int col, int row) -> std::optional<QColor> {
+    if (row < ArbitraryLoadsWindow3D::FirstRow || col == 0) return QColor(192, 192, 192);
+    if (col >= 1 && col <= 3) return QColor(0, 128, 0);
+    return std::nullopt;
+  };
+  grid->cellHint = [this, page](int col, int row) -> std::optional<QString> {
+    return Q(model_->CellHint(page, col, row));
+  };
+  connect(grid, &QTableWidget::currentCellChanged, this,
+          [this](int row, int, int, int) { model_->SelectCell(row); });
+  connect(grid, &QTableWidget::cellPressed, this,
+          [this, page](int row, int col) { model_->MouseDown(page, col, row); });
+  auto* head = new QHBoxLayout;
+  head->addWidget(name);
+  head->addSpacing(24);
+  head->addWidget(caseTitle);
+  head->addWidget(caseLabels_[p]);
+  head->addStretch();
+  head->addWidget(allLocal_[p]);
+  head->addWidget(allGlobal_[p]);
+  auto* layout = new QVBoxLayout(w);
+  layout->addLayout(head);
+  layout->addWidget(grid, 1);
+  return w;
+}
+
+void TForm3DWilBel::BuildControls() {
+  setWindowTitle(TextQ(3604));
+  resize(1100, 560);
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("TabbedNotebook1");
+  for (int p = 0; p < 3; ++p) pages_->addTab(BuildPage(p), TextQ(370 + p));
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (refreshing_ || page < 0 || page == model_->Page()) return;
+    model_->SwitchPage(page);
+  });
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName("TabSet1");
+  tabs_->setShape(QTabBar::RoundedSouth);
+  tabs_->setExpanding(false);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    if (refreshing_ || index < 0 || index == model_->CurrentCase()) return;
+    model_->SwitchTab(index);
+  });
+  cases_ = new QComboBox(this);
+  cases_->setObjectName("ComboBox1");
+  cases_->setToolTip(TextQ(4574));
+  connect(cases_, &QComboBox::activated, this, [this](int index) {
+    if (index != tabs_->currentIndex()) tabs_->setCurrentIndex(index);
+  });
+
+  undo_ = Button(this, TextQ(4349), "UndoButton");
+  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
+  redo_ = Button(this, TextQ(4348), "RedoButton");
+  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
+  connect(undo_, &QPushButton::clicked, this, [this] {
+    model_->UndoButtonClick();
+    ShowState();
+  });
+  connect(redo_, &QPushButton::clicked, this, [this] {
+    model_->RedoButtonClick();
+    ShowState();
+  });
+  // The spreadsheet exchange and the wind window come later.
+  auto* toSheet = Button(this, QStringLiteral("XLS >"), "NaarExcel");
+  toSheet->setToolTip(TextQ(4394));
+  toSheet->setEnabled(false);
+  auto* fromSheet = Button(this, QStringLiteral("< XLS"), "VanExcel");
+  fromSheet->setToolTip(TextQ(4395));
+  fromSheet->setEnabled(false);
+  auto* wind = Button(this, TextQ(4274), "BitBtn6");
+  wind->setEnabled(false);
+  auto* copy = Button(this, TextQ(4467), "BitBtn24");
+  copy->setToolTip(TextQ(4470));
+  connect(copy, &QPushButton::clicked, this, [this] { BitBtn24Click(); });
+  auto* ok = Button(this, QStringLiteral("&OK"), "BitBtn1");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* cancel = Button(this, TextQ(383), "BitBtn2");
+  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  auto* help = Button(this, TextQ(363), "BitBtn3");
+  help->setEnabled(false);  // no help page yet
+  auto* optional = new QLabel(TextQ(436), this);
+  optional->setObjectName("LabelEffect7");
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(cases_);
+  top->addStretch();
+  top->addWidget(undo_);
+  top->addWidget(redo_);
+  top->addWidget(toSheet);
+  top->addWidget(fromSheet);
+  top->addWidget(wind);
+  top->addWidget(copy);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  buttons->addWidget(optional);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top);
+  all->addWidget(pages_, 1);
+  all->addWidget(tabs_);
+  all->addLayout(buttons);
+}
+
+void TForm3DWilBel::FormCreate() {
+  refreshing_ = true;
+  model_->FormCreate();
+  while (tabs_->count() > 0) tabs_->removeTab(0);
+  cases_->clear();
+  for (int c = 1; c <= job_.BaseCaseCount; ++c) {
+    tabs_->addTab(TextQ(1399) + QString::number(c));
+    cases_->addItem(QString::number(c));
+  }
+  tabs_->setCurrentIndex(0);
+  cases_->setCurrentIndex(0);
+  pages_->setCurrentIndex(0);
+  refreshing_ = false;
+  // Headers are longer in some languages: a column is widened until its
+  // texts show whole.
+  for (int p = 0; p < 3; ++p) {
+    RowDragGridView3D* view = grids_[static_cast<std::size_t>(p)];
+    const InputGrid& grid = model_->Grid(p);
+    const QFontMetrics metrics = view->fontMetrics();
+    for (int c = 0; c < grid.ColCount(); ++c) {
+      int needed = view->columnWidth(c);
+      for (int r = 0; r < std::min(grid.RowCount(), 2 + 50); ++r)
+        needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 14);
+      view->setColumnWidth(c, needed);
+    }
+  }
+  ShowState();
+  // The window opens active.
+  FormActivate();
+}
+
+void TForm3DWilBel::FormActivate() { model_->FormActivate(); }
+
+void TForm3DWilBel::ShowState() {
+  if (!tabs_) return;
+  refreshing_ = true;
+  const int c = model_->CurrentCase(), p = model_->Page();
+  if (tabs_->currentIndex() != c) tabs_->setCurrentIndex(c);
+  if (pages_->currentIndex() != p) pages_->setCurrentIndex(p);
+  if (cases_->currentIndex() != c) cases_->setCurrentIndex(c);
+  if (const std::optional<std::string> hint = model_->TabHint()) tabs_->setToolTip(Q(*hint));
+  refreshing_ = false;
+  for (int k = 0; k < 3; ++k) {
+    caseLabels_[static_cast<std::size_t>(k)]->setText(Q(model_->CaseLabel()));
+    grids_[static_cast<std::size_t>(k)]->RefreshAll();
+    ShowColours(k);
+  }
+  allGlobal_[static_cast<std::size_t>(p)]->setChecked(model_->AllGlobal());
+  allLocal_[static_cast<std::size_t>(p)]->setChecked(model_->AllLocal());
+  undo_->setEnabled(model_->ActiveHistory().UndoEnabled());
+  redo_->setEnabled(model_->ActiveHistory().RedoEnabled());
+  if (copy_) copy_->ShowPlace();
+}
+
+void TForm3DWilBel::ShowColours(int page) {
+  RowDragGridView3D* g = grids_[static_cast<std::size_t>(page)];
+  if (!g) return;
+  for (int r = ArbitraryLoadsWindow3D::FirstRow; r < g->rowCount(); ++r)
+    if (QTableWidgetItem* item = g->item(r, ArbitraryLoadsWindow3D::ColGlobal))
+      item->setForeground(TextColour(model_->CellColour(page, ArbitraryLoadsWindow3D::ColGlobal, r)));
+  g->viewport()->update();
+}
+
+void TForm3DWilBel::TabSet1Click(int index) { model_->TabSet1Click(index); }
+
+void TForm3DWilBel::TabbedNotebook1Click(int page) { model_->TabbedNotebook1Click(page); }
+
+void TForm3DWilBel::StoreActivePage() { model_->StoreActivePage(); }
+
+void TForm3DWilBel::BitBtn1Click() {
+  GuardedCancel([this] {
+    const bool close = model_->Ok();
+    askOnClose_ = model_->EmergencyMark();
+    if (close) CloseConfirmed();
+  });
+}
+
+void TForm3DWilBel::BitBtn2Click() {
+  CancelCommon([this] { model_->RestoreOpeningCopy(); });
+}
+
+void TForm3DWilBel::BitBtn24Click() {
+  if (copy_) return;
+  auto* w = new TKopieerWilBel3D(job_, ui_, *this);
+  copy_ = w;
+  KopieerWilBel3D = w;
+  w->show();
+}
+
+void TForm3DWilBel::Closing() {
+  if (copy_) copy_->close();
+  model_->Closing();
+  if (Form3DWilBel == this) Form3DWilBel = nullptr;
+}
+
+bool TForm3DWilBel::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && model_) FormActivate();
+  return GridWindow3D::event(e);
+}
+
+bool TForm3DWilBel::eventFilter(QObject* watched, QEvent* event) {
+  // The all-axes buttons act on the press: the cells are written at once,
+  // and the click that would follow would toggle the button again.
+  for (int p = 0; p < 3; ++p) {
+    const std::size_t k = static_cast<std::size_t>(p);
+    if (watched != allGlobal_[k] && watched != allLocal_[k]) continue;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+        event->type() == QEvent::MouseButtonDblClick) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return false;
+      if (event->type() == QEvent::MouseButtonPress && p == model_->Page())
+        model_->SetAllAxes(watched == allGlobal_[k]);
+      return true;
+    }
+  }
+  // Ctrl+Z and Ctrl+Y anywhere in the window, when the key comes up.
+  if (event->type() == QEvent::KeyRelease) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (w != nullptr && (w == this || isAncestorOf(w)) && !key->isAutoRepeat() &&
+        (key->modifiers() & Qt::ControlModifier)) {
+      if (key->key() == Qt::Key_Z) {
+        undo_->click();
+        return true;
+      }
+      if (key->key() == Qt::Key_Y) {
+        redo_->click();
+        return true;
+      }
+    }
+  }
+  return GridWindow3D::eventFilter(watched, event);
+}
+
+// ---- The copy window ---------------------------------------------------------------------------------
+
+TKopieerWilBel3D::TKopieerWilBel3D(Job& job, UserInterface& ui, TForm3DWilBel& owner)
+    : QDialog(&owner), model_(job, ui, &owner.Model()) {
+  setObjectName("KopieerWilBel3D");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(4470));
+  model_.repaint3D = [] {
+    if (View3D().IsOpen()) View3D().Repaint();
+  };
+  auto* panel1 = new QLabel(TextQ(4475), this);
+  panel1->setObjectName("Panel1");
+  source_ = new QComboBox(this);
+  source_->setObjectName("ComboBox1");
+  source_->setEditable(true);
+  for (int b = 1; b <= job.BeamCount; ++b) source_->addItem(QString::number(b));
+  source_->setCurrentText(QStringLiteral("1"));
+  connect(source_, &QComboBox::textActivated, this,
+          [this](const QString& t) { model_.SourceChanged(t.toStdString()); });
+  auto* panel2 = new QLabel(TextQ(4472), this);
+  panel2->setObjectName("Panel2");
+  targets_ = new QLineEdit(this);
+  targets_->setObjectName("Edit2");
+  casePanel_ = new QLabel(this);
+  casePanel_->setObjectName("Panel3");
+  directionPanel_ = new QLabel(this);
+  directionPanel_->setObjectName("Panel4");
+  auto* copy = Button(this, TextQ(4473), "BitBtn1");
+  connect(copy, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* close = Button(this, TextQ(364), "BitBtn2");
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* help = Button(this, TextQ(363), "BitBtn3");
+  help->setEnabled(false);
+  auto* form = new QGridLayout(this);
+  form->addWidget(panel1, 0, 0, 1, 2);
+  form->addWidget(new QLabel(TextQ(1783), this), 1, 0);
+  form->addWidget(source_, 1, 1);
+  form->addWidget(panel2, 2, 0, 1, 2);
+  form->addWidget(targets_, 3, 0, 1, 2);
+  form->addWidget(new QLabel(TextQ(1023), this), 4, 0, 1, 2);
+  form->addWidget(new QLabel(TextQ(1097) + QString::number(job.BeamCount), this), 5, 0, 1, 2);
+  form->addWidget(casePanel_, 6, 0);
+  form->addWidget(directionPanel_, 6, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copy);
+  buttons->addWidget(close);
+  buttons->addWidget(help);
+  form->addLayout(buttons, 7, 0, 1, 2);
+  ShowPlace();
+}
+
+TKopieerWilBel3D::~TKopieerWilBel3D() {
+  if (KopieerWilBel3D == this) KopieerWilBel3D = nullptr;
+}
+
+void TKopieerWilBel3D::ShowPlace() {
+  casePanel_->setText(Q(model_.CaseLabel()));
+  directionPanel_->setText(Q(model_.DirectionLabel()));
+}
+
+void TKopieerWilBel3D::BitBtn1Click() {
+  model_.SetSource(source_->currentText().toStdString());
+  model_.Copy(targets_->text().toStdString());
+  if (auto* owner = qobject_cast<TForm3DWilBel*>(parent())) owner->ShowState();
+}
+
+// ---- Opening --------------------------------------------------------------------------------------
+
+TForm3DWilBel* OpenArbitraryLoadWindow3D(const ArbitraryLoadWindowContext3D& c, QObject* owner) {
+  if (Form3DWilBel) Form3DWilBel->CloseForReplacement();
+  auto* window = new TForm3DWilBel(c.job, c.state, c.ui, c.host, c.sheet, c.drops);
+  Form3DWilBel = window;
+  if (owner) {
+    QPointer<TForm3DWilBel> held(window);
+    QObject::connect(owner, &QObject::destroyed, window, [held] {
+      if (held) held->CloseForReplacement();
+    });
+  }
+  c.host.PlaceChildWindow(window);
+  window->FormCreate();
+  return window;
+}
+
+}  // namespace quorv

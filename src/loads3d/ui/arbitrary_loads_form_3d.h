@@ -1,0 +1,116 @@
+// The 3D arbitrary beam-load window (TForm3DWilBel) over its logic
+// (ArbitraryLoadsWindow3D), and its copy window (TKopieerWilBel3D).
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "input3d/ui/grid_window_3d.h"
+#include "loads3d/arbitrary_loads_window_3d.h"
+#include "loads3d/ui/row_drag_grid_view_3d.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTabWidget;
+
+namespace quorv {
+
+class LoadDropSources;
+class SpreadsheetLink;
+class TKopieerWilBel3D;
+
+class TForm3DWilBel : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  TForm3DWilBel(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                SpreadsheetLink& sheet, LoadDropSources& drops, QWidget* parent = nullptr);
+  ~TForm3DWilBel() override;
+
+  // Opening, once the window is among the child windows.
+  void FormCreate();
+  void FormActivate();
+  // The refills the 3D window calls.
+  void TabSet1Click(int index);
+  void TabbedNotebook1Click(int page);
+  void StoreActivePage();
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  void BitBtn24Click();  // the copy window
+
+  ArbitraryLoadsWindow3D& Model() { return *model_; }
+  QTabBar* TabSet1() const { return tabs_; }
+  QTabWidget* TabbedNotebook1() const { return pages_; }
+  RowDragGridView3D* StringGrid(int page) const { return grids_[static_cast<std::size_t>(page)]; }
+  QRadioButton* AllGlobalButton(int page) const { return allGlobal_[static_cast<std::size_t>(page)]; }
+  QRadioButton* AllLocalButton(int page) const { return allLocal_[static_cast<std::size_t>(page)]; }
+  // Shows what the model holds in every widget.
+  void ShowState();
+
+ protected:
+  void Closing() override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  QWidget* BuildPage(int page);
+  void ShowColours(int page);
+
+  SpreadsheetLink& sheet_;
+  std::unique_ptr<ArbitraryLoadsWindow3D> model_;
+  QTabWidget* pages_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  QComboBox* cases_ = nullptr;
+  std::array<RowDragGridView3D*, 3> grids_{};
+  std::array<QLabel*, 3> caseLabels_{};
+  std::array<QRadioButton*, 3> allGlobal_{};
+  std::array<QRadioButton*, 3> allLocal_{};
+  QPushButton* undo_ = nullptr;
+  QPushButton* redo_ = nullptr;
+  bool refreshing_ = false;
+  QPointer<TKopieerWilBel3D> copy_;
+};
+
+class TKopieerWilBel3D : public QDialog {
+  Q_OBJECT
+
+ public:
+  TKopieerWilBel3D(Job& job, UserInterface& ui, TForm3DWilBel& owner);
+  ~TKopieerWilBel3D() override;
+  // Panel3 and Panel4: the case and the direction the owner shows.
+  void ShowPlace();
+  void BitBtn1Click();  // Copying
+  ArbitraryLoadCopy3D& Model() { return model_; }
+
+ private:
+  ArbitraryLoadCopy3D model_;
+  QComboBox* source_ = nullptr;
+  QLineEdit* targets_ = nullptr;
+  QLabel* casePanel_ = nullptr;
+  QLabel* directionPanel_ = nullptr;
+};
+
+extern QPointer<TForm3DWilBel> Form3DWilBel;
+extern QPointer<TKopieerWilBel3D> KopieerWilBel3D;
+
+struct ArbitraryLoadWindowContext3D {
+  Job& job;
+  ProgramState& state;
+  UserInterface& ui;
+  InputWindowHost& host;
+  SpreadsheetLink& sheet;
+  LoadDropSources& drops;
+};
+
+// The arbitrary choice of the 3D beam-load chooser: an open window closed
+// for the new one, which closes with `owner` when given.
+TForm3DWilBel* OpenArbitraryLoadWindow3D(const ArbitraryLoadWindowContext3D& context, QObject* owner);
+
+}  // namespace quorv

@@ -1,0 +1,142 @@
+#include "loads3d/ui/distributed_load_generator_form_3d.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "loads3d/ui/distributed_loads_form_3d.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/range_lists.h"
+#include "view3d/view3d_link.h"
+
+namespace quorv {
+
+QPointer<TForm107> Form107;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A box that keeps only the characters of `chars` as the user types.
+QLineEdit* FilteredBox(QWidget* parent, const char* name, const std::string& text,
+                       std::string_view chars) {
+  auto* box = new QLineEdit(Q(text), parent);
+  box->setObjectName(name);
+  QObject::connect(box, &QLineEdit::textEdited, box, [box, chars](const QString& t) {
+    std::string kept;
+    for (char c : t.toStdString())
+      if (InCharSet(chars, c)) kept += c;
+    if (Q(kept) != t) box->setText(Q(kept));
+  });
+  return box;
+}
+
+}  // namespace
+
+TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
+    : QDialog(&owner),
+      model_(job, ui, View3D(), owner.Model(),
+             [o = QPointer<TForm101>(&owner)] { return o ? o->TabSet1()->currentIndex() : 0; }),
+      owner_(&owner) {
+  setObjectName("Form107");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(3719));
+  boxes_[0] = FilteredBox(this, "MaskEdit1", model_.first, DigitChars);
+  boxes_[2] = FilteredBox(this, "MaskEdit3", model_.last, DigitChars);
+  boxes_[1] = FilteredBox(this, "MaskEdit2", {}, RealNumberChars);
+  boxes_[3] = FilteredBox(this, "MaskEdit4", {}, RealNumberChars);
+  boxes_[4] = FilteredBox(this, "MaskEdit5", {}, RealNumberChars);
+  const std::array<std::string, 3> labels = DistributedLoadValueLabels3D(job.UnitSystem);
+
+  auto* place = new QGroupBox(TextQ(3720), this);
+  place->setObjectName("RadioGroup1");
+  auto* atI = new QRadioButton(TextQ(3721), place);
+  atJ_ = new QRadioButton(TextQ(3722), place);
+  atI->setChecked(true);
+  auto* placeLayout = new QVBoxLayout(place);
+  placeLayout->addWidget(atI);
+  placeLayout->addWidget(atJ_);
+  global_ = new QCheckBox(TextQ(484), this);
+  global_->setObjectName("CheckBox1");
+  global_->setChecked(true);
+
+  caseLabel_ = new QLabel(this);
+  caseLabel_->setObjectName("Label5");
+  auto* beams = new QLabel(Q(model_.BeamCountLabel()), this);
+  beams->setObjectName("Label7");
+
+  auto* generate = new QPushButton(TextQ(429), this);
+  generate->setObjectName("BitBtn1");
+  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  auto* close = new QPushButton(TextQ(364), this);
+  close->setObjectName("BitBtn2");
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* help = new QPushButton(TextQ(363), this);
+  help->setObjectName("BitBtn3");
+  help->setEnabled(false);  // no help page yet
+
+  auto* form = new QGridLayout(this);
+  int row = 0;
+  form->addWidget(new QLabel(TextQ(2602), this), row, 0);
+  form->addWidget(beams, row++, 1);
+  form->addWidget(new QLabel(TextQ(1871), this), row, 0);
+  form->addWidget(caseLabel_, row++, 1);
+  form->addWidget(new QLabel(TextQ(1165), this), row, 0);
+  form->addWidget(boxes_[0], row++, 1);
+  form->addWidget(new QLabel(TextQ(1166), this), row, 0);
+  form->addWidget(boxes_[2], row++, 1);
+  const std::array<int, 3> valueBoxes = {1, 3, 4};
+  const std::array<const char*, 3> labelNames = {"Label1", "Label8", "Label9"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    auto* l = new QLabel(Q(labels[k]), this);
+    l->setObjectName(labelNames[k]);
+    form->addWidget(l, row, 0);
+    form->addWidget(boxes_[static_cast<std::size_t>(valueBoxes[k])], row++, 1);
+  }
+  form->addWidget(place, row++, 0, 1, 2);
+  form->addWidget(global_, row++, 0, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(generate);
+  buttons->addWidget(close);
+  buttons->addWidget(help);
+  form->addLayout(buttons, row, 0, 1, 2);
+  FormActivate();
+}
+
+TForm107::~TForm107() {
+  if (Form107 == this) Form107 = nullptr;
+  if (owner_) owner_->GeneratorClosed();
+}
+
+QLineEdit* TForm107::MaskEdit(int n) const {
+  return n >= 1 && n <= 5 ? boxes_[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+void TForm107::FormActivate() { caseLabel_->setText(Q(model_.CaseLabel())); }
+
+void TForm107::BitBtn1Click() {
+  model_.first = boxes_[0]->text().toStdString();
+  model_.qx = boxes_[1]->text().toStdString();
+  model_.last = boxes_[2]->text().toStdString();
+  model_.qy = boxes_[3]->text().toStdString();
+  model_.qz = boxes_[4]->text().toStdString();
+  model_.atNodeJ = atJ_->isChecked();
+  model_.global = global_->isChecked();
+  if (model_.Generate() && owner_) owner_->StringGrid1Enter();
+}
+
+bool TForm107::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(e);
+}
+
+}  // namespace quorv
