@@ -31,6 +31,12 @@ struct BeamPropsWindow::ControlsSnapshot {
   std::vector<std::string> designNames;
   std::vector<TDesignListProps2D> designProps;
   std::vector<bool> designActive;
+  // The option boxes write the job at once; Cancel takes them back with the
+  // data they belong to (a code switched without its grades would check the
+  // beams to the wrong code).
+  bool stresses = false, reinforcement = false, normalForceDependent = false;
+  bool connectionsOnly = false, concreteByEurocode = false, shiftedLines = false;
+  bool bucklingEC3 = false, bucklingEC5 = false, bucklingElastic = false;
 };
 
 namespace {
@@ -112,6 +118,15 @@ void BeamPropsWindow::TakeControlsSnapshot() {
   s->ec3Axes = p.EC3StrongAxisFlags;
   s->ec3Dims = p.EC3SectionDimensions;
   s->buckling = job_.Buckling2D;
+  s->stresses = job_.StressCalculation;
+  s->reinforcement = job_.ReinforcementCalc;
+  s->normalForceDependent = job_.NormalForceDependent;
+  s->connectionsOnly = job_.PlasticConnectionsOnly;
+  s->concreteByEurocode = job_.ConcreteByEurocode;
+  s->shiftedLines = job_.ShiftedMomentLines;
+  s->bucklingEC3 = job_.BucklingCheckEC3;
+  s->bucklingEC5 = job_.BucklingCheckEC5;
+  s->bucklingElastic = job_.ElasticBucklingCheck;
   s->timberKinds = p.TimberMaterialKind;
   s->timberClasses = p.TimberServiceClass;
   s->timberFactors = p.TimberMaterialFactor;
@@ -147,6 +162,15 @@ void BeamPropsWindow::RestoreControlsSnapshot() {
   p.EC3StrongAxisFlags = s.ec3Axes;
   p.EC3SectionDimensions = s.ec3Dims;
   job_.Buckling2D = s.buckling;
+  job_.StressCalculation = s.stresses;
+  job_.ReinforcementCalc = s.reinforcement;
+  job_.NormalForceDependent = s.normalForceDependent;
+  job_.PlasticConnectionsOnly = s.connectionsOnly;
+  job_.ConcreteByEurocode = s.concreteByEurocode;
+  job_.ShiftedMomentLines = s.shiftedLines;
+  job_.BucklingCheckEC3 = s.bucklingEC3;
+  job_.BucklingCheckEC5 = s.bucklingEC5;
+  job_.ElasticBucklingCheck = s.bucklingElastic;
   p.TimberMaterialKind = s.timberKinds;
   p.TimberServiceClass = s.timberClasses;
   p.TimberMaterialFactor = s.timberFactors;
@@ -893,10 +917,12 @@ void BeamPropsWindow::RefreshCopiedBeam(int t) {
   const PropertyRow& p = job_.BeamProps.PropertyRows[Ix(t)];
   const int r = t + 1;
   if (r < stresses_.RowCount()) {
-    stresses_.SetCell(1, r, FormatFloat(p[PropModulusAbove], FloatFmtE5));
-    stresses_.SetCell(2, r, FormatFloat(p[PropModulusUnder], FloatFmtE5));
-    stresses_.SetCell(4, r, FormatFixed(p[PropMaxTension], 13, 3));
-    stresses_.SetCell(5, r, FormatFixed(p[PropMaxCompression], 13, 3));
+    // In the grid's own formats: the write-back keeps a value whose cell
+    // still shows it so, and the copies stay exact copies of the source.
+    stresses_.SetCell(1, r, FormatFloat(p[PropModulusAbove], FloatFmtE4));
+    stresses_.SetCell(2, r, FormatFloat(p[PropModulusUnder], FloatFmtE4));
+    stresses_.SetCell(4, r, FormatFixed(p[PropMaxTension], 8, 3));
+    stresses_.SetCell(5, r, FormatFixed(p[PropMaxCompression], 8, 3));
     stresses_.SetCell(3, r, FormatFixed(p[PropWpWe], 5, 3));
   }
   if (r < shear_.RowCount()) {

@@ -432,8 +432,13 @@ bool DesignPointChecks2D::CalcReinforcement2D(const Job& job, const TBeamEvaluat
     to.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) to[i] = 0.0 - from[i];
   };
-  turned(line1, State.ReinforcementMoment1);
-  turned(line2, State.ReinforcementMoment2);
+  // The reinforcement routine counts a moment positive with tension above
+  // and ties its first line to the bars above (their minimum, the extra
+  // tensile force of shear, the cover above); the beam's lines are positive
+  // sagging, the first the sagging one. So each is turned and they change
+  // places: the sagging line becomes the routine's second, under line.
+  turned(line2, State.ReinforcementMoment1);
+  turned(line1, State.ReinforcementMoment2);
   ReinforcementLines lines;
   lines.Moment1 = &State.ReinforcementMoment1;
   lines.Moment2 = &State.ReinforcementMoment2;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "dynamics/wall_mesh_merge.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
@@ -382,6 +383,10 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
   const VerendeKnopenTyp& springs = job.SpringNodes;
   // A supported frame node of a wall passes the wall's forces on as well.
   const auto walls = WallForcesAtFrameNodes2D(job, r, c);
+  // A frame node on a held wall side is a supported node too, though the
+  // frame's own supports leave it free.
+  const std::vector<std::array<double, 2>> sides =
+      WallsInSystem2D(job) ? WallSideSupports(job) : std::vector<std::array<double, 2>>{};
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     std::array<bool, 3> sprung{};
     for (std::int32_t k = 1; k <= job.SpringNodeCount; ++k) {
@@ -394,6 +399,8 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
     const bool anySprung = sprung[0] || sprung[1] || sprung[2];
     bool supported = false;
     for (int k = 0; k < 3; ++k) supported = supported || Support(job, n, k) < FreeSupport;
+    if (Count(n - 1) < sides.size())
+      for (int k = 0; k < 2; ++k) supported = supported || sides[Count(n - 1)][Count(k)] < 1e28;
     if (!supported && !anySprung) continue;
 
     double fx = 0.0, fy = 0.0, m = 0.0;

@@ -22,7 +22,30 @@ bool WallsInSystem2D(const Job& job) {
   return job.CalculateShearWalls && job.ShearWallCount > 0 && job.WallMeshMerged;
 }
 
-void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
+namespace {
+
+// The widest position difference of the order over the beams and the
+// triangles (every pair of a triangle's six nodes).
+std::int32_t OrderWidth(const Job& job, const std::vector<std::int32_t>& position) {
+  const std::int32_t nodes = static_cast<std::int32_t>(position.size()) - 1;
+  auto at = [&](std::int32_t n) { return n >= 1 && n <= nodes ? position[Ix(n)] : 0; };
+  std::int32_t width = 0;
+  for (std::int32_t b = 0; b < job.BeamCount && Ix(b) < job.BeamNodes.size(); ++b)
+    width = std::max(width, std::abs(at(job.BeamNodes[Ix(b)][0]) - at(job.BeamNodes[Ix(b)][1])));
+  for (const auto& total : job.WallNodesTotal)
+    for (const auto& row : total.TriangleNodes) {
+      std::int32_t lo = nodes + 1, hi = 0;
+      for (std::size_t k = 0; k < 6; ++k) {
+        const std::int32_t p = at(row[k] + 1);
+        lo = std::min(lo, p);
+        hi = std::max(hi, p);
+      }
+      if (hi >= lo) width = std::max(width, hi - lo);
+    }
+  return width;
+}
+
+void CuthillMcKeeOrder(const Job& job, TNodeOrder& order, bool optimise) {
   const std::int32_t nodes = static_cast<std::int32_t>(CalcNodeCount2D(job));
   order.NodeOrderLength = std::max(nodes, job.BeamCount) + 50;
   const std::size_t length = Ix(std::max(order.NodeOrderLength, nodes) + 1);
@@ -55,6 +78,26 @@ void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
     a.erase(std::unique(a.begin(), a.end()), a.end());
   }
   auto degree = [&](std::int32_t n) { return adjacent[Ix(n)].size(); };
+  // Level structure of a breadth-first walk from `root` over its part of
+  // the model: its depth and the node of fewest connections on its last level.
+  std::vector<std::int32_t> level(Ix(nodes) + 1, -1);
+  std::vector<std::int32_t> walked;
+  auto walk = [&](std::int32_t root, std::int32_t& deepest) {
+    for (std::int32_t n : walked) level[Ix(n)] = -1;
+    walked.assign(1, root);
+    level[Ix(root)] = 0;
+    for (std::size_t q = 0; q < walked.size(); ++q)
+      for (std::int32_t m : adjacent[Ix(walked[q])])
+        if (level[Ix(m)] < 0) {
+          level[Ix(m)] = level[Ix(walked[q])] + 1;
+          walked.push_back(m);
+        }
+    const std::int32_t depth = level[Ix(walked.back())];
+    deepest = walked.back();
+    for (std::int32_t n : walked)
+      if (level[Ix(n)] == depth && degree(n) < degree(deepest)) deepest = n;
+    return depth;
+  };
   std::vector<bool> seen(Ix(nodes) + 1, false);
   std::int32_t position = 0;
   std::vector<std::int32_t> byDegree;
@@ -63,6 +106,19 @@ void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
                    [&](std::int32_t a, std::int32_t b) { return degree(a) < degree(b); });
   for (std::int32_t start : byDegree) {
     if (seen[Ix(start)]) continue;
+    // Start from a node at one end of the part (George and Liu's
+    // pseudo-peripheral node): a start in the middle of a tall wall makes
+    // level sets that wrap round it, and the band doubles or worse.
+    std::int32_t candidate = start;
+    std::int32_t depth = walk(start, candidate);
+    for (int tries = 0; tries < 8; ++tries) {
+      std::int32_t further = candidate;
+      const std::int32_t deeper = walk(candidate, further);
+      if (deeper <= depth) break;
+      start = candidate;
+      depth = deeper;
+      candidate = further;
+    }
     std::vector<std::int32_t> queue = {start};
     seen[Ix(start)] = true;
     for (std::size_t q = 0; q < queue.size(); ++q) {
@@ -78,6 +134,46 @@ void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
                        [&](std::int32_t a, std::int32_t b) { return degree(a) < degree(b); });
       queue.insert(queue.end(), next.begin(), next.end());
     }
+  }
+}
+
+}  // namespace
+
+void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
+  CuthillMcKeeOrder(job, order, optimise);
+  if (!optimise) return;
+  // The walk goes up a frame by a storey a step but through a wall by one
+  // element a step, so at the frame's joints with a wall its order can put
+  // far apart what the wall holds together. A sweep along the coordinates
+  // keeps nodes of equal height (or equal X) together whatever the element
+  // sizes; the narrowest of the three orders is kept.
+  const std::int32_t nodes = static_cast<std::int32_t>(CalcNodeCount2D(job));
+  if (nodes < 2 || job.NodeCoords.size() < Ix(nodes)) return;
+  std::vector<std::int32_t> best(Ix(nodes) + 1, 0);
+  for (std::int32_t n = 1; n <= nodes; ++n) best[Ix(n)] = order.NodePosition[Ix(n)];
+  std::int32_t bestWidth = OrderWidth(job, best);
+  bool swept = false;
+  std::vector<std::int32_t> sorted(Ix(nodes)), position(Ix(nodes) + 1, 0);
+  for (int axis = 0; axis < 2; ++axis) {
+    for (std::int32_t n = 1; n <= nodes; ++n) sorted[Ix(n - 1)] = n;
+    const std::size_t first = Ix(axis == 0 ? 1 : 0), second = Ix(axis == 0 ? 0 : 1);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::int32_t a, std::int32_t b) {
+      const auto& ca = job.NodeCoords[Ix(a - 1)];
+      const auto& cb = job.NodeCoords[Ix(b - 1)];
+      return ca[first] != cb[first] ? ca[first] < cb[first] : ca[second] < cb[second];
+    });
+    for (std::size_t k = 0; k < sorted.size(); ++k) position[Ix(sorted[k])] = static_cast<std::int32_t>(k + 1);
+    const std::int32_t width = OrderWidth(job, position);
+    if (width < bestWidth) {
+      bestWidth = width;
+      best = position;
+      swept = true;
+    }
+  }
+  if (!swept) return;
+  for (std::int32_t n = 1; n <= nodes; ++n) {
+    order.NodeOrder[Ix(best[Ix(n)])] = n;
+    order.NodePosition[Ix(n)] = best[Ix(n)];
   }
 }
 

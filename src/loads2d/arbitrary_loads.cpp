@@ -506,6 +506,11 @@ void ArbitraryLoadsWindowModel::Cancel() {
 bool ArbitraryLoadsWindowModel::RequestClose() {
   if (closed_) return true;
   if (askOnClose_ && !ConfirmEmergencyClose(ui_)) return false;
+  // Every edit has already reached the model, and a window closed without OK
+  // keeps them. The presence flags must follow, or the job writer, which
+  // writes only the cases flagged present, would leave those loads out.
+  GridToArbitraryLoads();
+  if (env_.chooser) env_.chooser->UpdateLoadKindColours();
   Close();
   return true;
 }

@@ -131,7 +131,11 @@ bool OptimiseBandwidth(Job& job, RenumberingData& data, bool log, UserInterface&
   order.NodeOrderLength = std::max(job.NodeCount, job.BeamCount) + 50;
   data.RenumberMessageShown = false;
 
-  const bool renumber = data.OptimiseNumbering && !job.TyingsPresent;
+  // With merged shear walls the order is made afterwards over frame and wall
+  // nodes together; the frame alone may fall apart into pieces that only the
+  // walls join, which is no reason for a warning.
+  const bool walls = job.CalculateShearWalls && job.ShearWallCount > 0 && job.WallMeshMerged;
+  const bool renumber = data.OptimiseNumbering && !job.TyingsPresent && !walls;
   if (data.OptimiseNumbering || !job.TyingsPresent)
     LogLine(ui, log, Text(data.OptimiseNumbering ? 1886 : 1887));
   if (!renumber) {

@@ -368,6 +368,27 @@ TEST(ReinforcementPage, ATaperedBeamTakesTheHeightAtEachPlace) {
   EXPECT_EQ(r.TextAt(525, 45), Text(4842) + "NEN 6720 (VBC 1995)");
 }
 
+TEST(ReinforcementPage, ShiftedLinesKeepTheSaggingSteelAndItsMinimumUnder) {
+  // With the shifted lines the sagging moment reaches node J (the shift
+  // carries it towards the support), where the bars under need at least
+  // 0.26 fctm / fyk b d = 0.26 x 2.896 / 500 x 300 x 450 = 203.3 mm2; above
+  // nothing is needed anywhere.
+  Job job = ConcreteBeam();
+  job.BeamProps.MomentShiftOff = false;
+  CheckPageRun r(job);
+  ASSERT_TRUE(r.Calculate());
+  r.Draw(1, 0, true, StressTab, Tabs);
+  for (int i = 2; i <= 202; ++i) EXPECT_EQ(r.page.ReinforcementAbove[i], 0.0) << i;
+  EXPECT_GT(r.page.ReinforcementUnder[102], 500.0);
+  const auto minimum = r.target.Find([](const PlotRecord& p) {
+    return p.kind == PlotRecord::Kind::Text && p.text.rfind(Text(4849), 0) == 0;
+  });
+  ASSERT_EQ(minimum.size(), 1u);
+  const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
+  EXPECT_NEAR(std::stod(minimum[0]->text.substr(Text(4849).size())), 0.26 * fctm / 500.0 * 300 * 450,
+              0.5);
+}
+
 TEST(ReinforcementPage, ShiftedLinesNotAvailableGiveTheNotice) {
   Job job = ConcreteBeam();
   job.BeamProps.MomentShiftOff = false;

@@ -367,6 +367,24 @@ TEST(PageUndo, DesignListUndoStoresAreaAndRatio) {
 
 // ---- Cancel -------------------------------------------------------------------------------
 
+TEST(PageCopyRefresh, CopiedValuesSurviveTheStressesWriteBackExactly) {
+  Job job = SteelBeams(2);
+  PropertyRow& source = job.BeamProps.PropertyRows[0];
+  source[PropModulusAbove] = 1.23456789e-4;
+  source[PropModulusUnder] = 2.3456789e-4;
+  source[PropMaxTension] = 235.0001234;
+  source[PropMaxCompression] = -235.0001234;
+  WindowFixture f(job);
+  f.Open();
+  f.window.SetPage(PageStresses);
+  f.window.TabbedNotebook1Click();
+  // What the copy window does for target 2, then the page's own write-back.
+  f.job.BeamProps.PropertyRows[1] = f.job.BeamProps.PropertyRows[0];
+  f.window.RefreshCopiedBeam(2);
+  f.window.TabbedNotebook1Click();
+  EXPECT_EQ(f.job.BeamProps.PropertyRows[1], f.job.BeamProps.PropertyRows[0]);
+}
+
 TEST(PageCancel, PutsBackWhatTheControlsChanged) {
   Job job = SteelBeams(3);
   job.StressCalculation = true;
@@ -384,8 +402,21 @@ TEST(PageCancel, PutsBackWhatTheControlsChanged) {
   f.window.GridMouseDown(PageGeneral, 0, 2);
   f.window.GridDrop(PageGeneral, 0, 4, PageGeneral);
   Type(f.window.DesignList(), 1, 2, "Changed");
+  // The option boxes write the job at once; Cancel takes them back too.
+  f.window.CheckBox1Click(false);
+  f.window.CheckBox5Click(!opened.NormalForceDependent);
+  f.window.CheckBox6Click(!opened.PlasticConnectionsOnly);
+  f.window.RadioGroup2Click(opened.ConcreteByEurocode ? 1 : 0);
+  f.window.CheckBox11Click(!opened.ShiftedMomentLines);
   f.ui.answers.push_back(Answer::Yes);
   ASSERT_TRUE(f.window.BitBtn2Click());
+  EXPECT_EQ(f.job.StressCalculation, opened.StressCalculation);
+  EXPECT_EQ(f.job.NormalForceDependent, opened.NormalForceDependent);
+  EXPECT_EQ(f.job.PlasticConnectionsOnly, opened.PlasticConnectionsOnly);
+  EXPECT_EQ(f.job.ConcreteByEurocode, opened.ConcreteByEurocode);
+  EXPECT_EQ(f.job.ShiftedMomentLines, opened.ShiftedMomentLines);
+  EXPECT_EQ(f.job.BucklingCheckEC3, opened.BucklingCheckEC3);
+  EXPECT_EQ(f.job.ElasticBucklingCheck, opened.ElasticBucklingCheck);
   EXPECT_EQ(f.job.BeamProps.EC3SectionTypeFlags, opened.BeamProps.EC3SectionTypeFlags);
   EXPECT_EQ(f.job.BeamProps.EC3StrongAxisFlags, opened.BeamProps.EC3StrongAxisFlags);
   EXPECT_EQ(f.job.BeamProps.PropertyRows, opened.BeamProps.PropertyRows);

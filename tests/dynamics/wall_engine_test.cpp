@@ -102,6 +102,30 @@ TEST(WallEngine2D, WallForcesAtFrameNodesBalanceTheLoad) {
   EXPECT_NEAR(f[3][1], 0.0, 1e-9 * p);
 }
 
+// A tall wall's band follows its width: the order starts at one end of the
+// wall, not in its middle. A frame whose beams only the wall joins is no
+// reason for the frame-only renumbering's warning.
+TEST(WallEngine2D, BandFollowsTheWidthOfATallWallWithoutAWarning) {
+  WallJob w(1.0, 8.0);
+  const auto base = w.frame.Node(-1.0, 0.0);
+  w.frame.Beam(base, w.n[1]);
+  w.frame.Beam(w.n[3], w.n[4]);
+  w.frame.Fix(base);
+  w.frame.NodalLoad(1, w.n[3], 10, 0, 0);
+  EngineRun2D run(
+      w.Build(11, {{0.0, 0.0}, {kFree, kFree}, {kFree, kFree}, {kFree, kFree}}), true);
+  ASSERT_TRUE(run.RunWithLoads());
+  for (const auto& e : run.ui.events) {
+    EXPECT_NE(e.textNo, 1882) << e.text;
+    EXPECT_NE(e.textNo, 4447) << e.text;
+  }
+  const std::int32_t nodes = run.job.WallNodeCount;
+  ASSERT_GT(nodes, 1000);
+  // About 17 nodes across the wall, each triangle spanning two or three
+  // levels of the walk: a band of a few levels, far below the node count.
+  EXPECT_LT(run.state.results.Engine2D.MaxDiff, nodes / 10) << nodes;
+}
+
 TEST(WallEngine2D, NumberingDoesNotChangeTheSolution) {
   // A portal whose opening a wall fills; loaded sideways at the top.
   auto solve = [](bool optimise) {

@@ -176,6 +176,23 @@ TEST_F(Arbitrary, UndoCancelAndThePresenceRule) {
   EXPECT_EQ(job.ArbitraryLoadsPresent, present);
 }
 
+TEST_F(Arbitrary, ClosingWithoutOkKeepsTheTypedLoadsFlaggedForSaving) {
+  job.ArbitraryLoads.resize(3, 11);
+  job.ArbitraryLoadsPresent.assign(3, false);
+  {
+    ArbitraryLoadsWindowModel w(job, state, ui, Env());
+    Type(w, 6, 2, "0");
+    Type(w, 7, 2, "5");
+    Type(w, 8, 2, "4");
+    Type(w, 9, 2, "5");
+    ui.answers.push_back(Answer::Yes);  // the emergency-close question
+    ASSERT_TRUE(w.RequestClose());
+  }
+  EXPECT_DOUBLE_EQ(Points(0, 2)[5], 5.0);
+  EXPECT_TRUE(job.ArbitraryLoadsPresent[0]);
+  EXPECT_FALSE(job.ArbitraryLoadsPresent[1]);
+}
+
 TEST_F(Arbitrary, WorksheetsHoldTheirOwnCaseAndPasteIsAllOrNothing) {
   job.ArbitraryLoads.resize(3, 11);  // as the window sizes it
   job.ArbitraryLoads.Global[1][2] = true;

@@ -35,6 +35,14 @@ bool& WallPolygonCheckOn() {
 namespace {
 
 constexpr int DefaultCoarseness = 6;
+// A count box takes any row of digits; every count sizes lists and tab bars
+// at once, so a slip of the finger must not ask for billions of entries.
+constexpr std::int32_t MaxWalls = 999;
+constexpr std::int32_t MaxHoles = 99;
+
+std::int32_t BoundedCount(const QLineEdit* edit, std::int32_t limit) {
+  return std::min(CellDigits(edit->text().toStdString()), limit);
+}
 constexpr std::string_view NodeChars = " +-0123456789";
 
 // Removes what the real-number filter does not take; true when it changed.
@@ -524,7 +532,7 @@ void TFormSchijfNumeriekInvoer::TabSet2Change(int hole) {
 void TFormSchijfNumeriekInvoer::MaskEdit1Exit() {
   if (!maskEdit1_->isModified()) return;
   maskEdit1_->setModified(false);
-  job_.ShearWallCount = CellDigits(maskEdit1_->text().toStdString());
+  job_.ShearWallCount = BoundedCount(maskEdit1_, MaxWalls);
   maskEdit1_->setText(QString::number(job_.ShearWallCount));
   RebuildWallTabs();
   SizeWallLists();
@@ -551,7 +559,7 @@ void TFormSchijfNumeriekInvoer::MaskEdit2Exit() {
     return;
   }
   const auto w = static_cast<std::size_t>(wall - 1);
-  job_.WallMeshes[w].HoleCount = CellDigits(maskEdit2_->text().toStdString());
+  job_.WallMeshes[w].HoleCount = BoundedCount(maskEdit2_, MaxHoles);
   maskEdit2_->setText(QString::number(job_.WallMeshes[w].HoleCount));
   auto& holes = job_.WallHoles[w];
   holes.resize(static_cast<std::size_t>(job_.WallMeshes[w].HoleCount));
@@ -567,7 +575,7 @@ void TFormSchijfNumeriekInvoer::MaskEdit2Exit() {
 void TFormSchijfNumeriekInvoer::Edit1Exit() {
   TypeKnopenSchijven* p = CurrentOutline();
   if (!p) return;
-  p->Count = std::max(2, CellDigits(edit1_->text().toStdString()));
+  p->Count = std::max(2, BoundedCount(edit1_, std::max(4, job_.NodeCount + 1)));
   p->Nodes.resize(static_cast<std::size_t>(p->Count), 0);
   FillOutlineGrid();
 }
@@ -579,7 +587,7 @@ void TFormSchijfNumeriekInvoer::Edit2Exit() {
     return;
   }
   const int old = h->Count;
-  h->Count = std::max(2, CellDigits(edit2_->text().toStdString()));
+  h->Count = std::max(2, BoundedCount(edit2_, std::max(4, job_.NodeCount + 1)));
   h->Nodes.resize(static_cast<std::size_t>(h->Count), 0);
   if (h->Count != old) h->Nodes.back() = 0;
   FillHoleGrid();

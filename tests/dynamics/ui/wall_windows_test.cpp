@@ -86,6 +86,26 @@ TEST_F(WallOutlineWindowTest, TheWallCountFieldTakesOnlyNumberCharactersAndKeeps
   EXPECT_EQ(job.WallMeshToBeams.size(), 2u);
 }
 
+TEST_F(WallOutlineWindowTest, AHugeTypedCountIsHeldToWhatTheListsCanTake) {
+  AddWall(job, Rectangle4x2);
+  TFormSchijfNumeriekInvoer& w = Open();
+  w.Edit1()->setText("999999999");
+  w.Edit1Exit();
+  EXPECT_EQ(job.WallOutlines[0].Count, job.NodeCount + 1);
+  EXPECT_EQ(job.WallOutlines[0].Nodes.size(), static_cast<std::size_t>(job.NodeCount + 1));
+  w.MaskEdit2()->setText("2000000000");
+  w.MaskEdit2()->setModified(true);
+  w.MaskEdit2Exit();
+  EXPECT_EQ(job.WallMeshes[0].HoleCount, 99);
+  EXPECT_EQ(job.WallHoles[0].size(), 99u);
+  w.MaskEdit1()->setText("2000000000");
+  w.MaskEdit1()->setModified(true);
+  w.MaskEdit1Exit();
+  EXPECT_EQ(job.ShearWallCount, 999);
+  EXPECT_EQ(w.MaskEdit1()->text(), "999");
+  EXPECT_EQ(job.WallOutlines.size(), 999u);
+}
+
 TEST_F(WallOutlineWindowTest, EveryWallKeepsItsRefinementAndHoles) {
   AddWall(job, Rectangle4x2, {{{1, 0.5}, {2, 0.5}, {2, 1.5}, {1, 1.5}}}, 9);
   AddWall(job, Rectangle2x2At10, {}, 0);
