@@ -462,8 +462,6 @@ void TForm12::BuildPages() {
     auto* left = new QVBoxLayout;
     left->addLayout(count);
     left->addWidget(g9, 1);
-    strips_[PageDesignList] = new ColumnStrip(g9, design);
-    left->addWidget(strips_[PageDesignList]);
     auto* listButtons = new QHBoxLayout;
     for (QPushButton* b : {library, openList, saveList, noneList}) listButtons->addWidget(b);
     listButtons->addStretch();
@@ -537,10 +535,24 @@ void TForm12::BuildPages() {
   connectionsOnlyBox_ = Box(plastic, 815, "CheckBox6", 816);
   for (QCheckBox* b : {plasticBox_, normalForceBox_, connectionsOnlyBox_}) b->setEnabled(false);
   strips_[PagePlastic] = new ColumnStrip(g5, plastic);
-  LayOutPage(plastic, g5,
-             {Label(plastic, 436, "Label5"), Label(plastic, 813, "Label32"), plasticBox_,
-              Label(plastic, 814, "Label33"), normalForceBox_, connectionsOnlyBox_},
-             {}, 0, strips_[PagePlastic]);
+  {
+    // The grid takes the page's width (seven columns); the options lie under it.
+    auto* column = new QVBoxLayout(plastic);
+    column->addWidget(g5, 1);
+    column->addWidget(strips_[PagePlastic]);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    column->addLayout(buttons);
+    auto* options = new QGridLayout;
+    options->addWidget(Label(plastic, 436, "Label5"), 0, 0);
+    options->addWidget(Label(plastic, 813, "Label32"), 1, 0);
+    options->addWidget(plasticBox_, 2, 0);
+    options->addWidget(Label(plastic, 814, "Label33"), 1, 1);
+    options->addWidget(normalForceBox_, 2, 1);
+    options->addWidget(connectionsOnlyBox_, 3, 1);
+    options->setColumnStretch(2, 1);
+    column->addLayout(options);
+  }
   notebook_->addTab(plastic, TextQ(770));
 
   // ---- Thread-like beams -------------------------------------------------------------------------
@@ -571,10 +583,17 @@ void TForm12::BuildPages() {
   SetWidths(views_[PageDesignList], {70, 90, 96, 96, 96, 96, 58, 48});
   SetWidths(views_[PageShear], {58, 110, 110});
   SetWidths(views_[PageReinforcement], {58, 170, 120, 95, 95});
-  SetWidths(views_[PagePlastic], {40, 96, 96, 96, 96, 66, 66});
+  SetWidths(views_[PagePlastic], {40, 100, 100, 100, 100, 66, 66});
   SetWidths(views_[PageThread], {70, 90});
   SetWidths(adjustableView_, {60, 70});
-  gravityEdit_->setMinimumWidth(64);
+  gravityEdit_->setFixedWidth(70);
+  // The beam grids show all their columns: the buttons under them belong to the columns.
+  for (int p : {PageGeneral, PageStresses, PageShear, PageReinforcement, PagePlastic}) {
+    InputGridView* v = views_[static_cast<std::size_t>(p)];
+    int width = 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    for (int col = 0; col < v->columnCount(); ++col) width += v->columnWidth(col);
+    v->setMinimumWidth(width);
+  }
   designCount_->setFixedWidth(50);
 
   connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {

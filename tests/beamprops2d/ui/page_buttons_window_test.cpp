@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -264,6 +265,19 @@ TEST_F(PageButtonsWindowTest, ButtonsUnderTheGridsFitInEveryLanguage) {
         for (const QRect& other : taken)
           EXPECT_FALSE(other.intersects(r)) << b->objectName().toStdString() << " " << language;
         taken.push_back(r);
+      }
+      // Labels and boxes beside or under the grid keep clear of it and show their text.
+      const QWidget* grid = window->Grid(page);
+      const QRect gridRect(grid->mapTo(window, QPoint(0, 0)), grid->size());
+      for (QWidget* w : tab->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!w->isVisible() || (label == nullptr && qobject_cast<QCheckBox*>(w) == nullptr)) continue;
+        if (grid->isAncestorOf(w)) continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(gridRect.intersects(r)) << w->objectName().toStdString() << " " << language;
+        if (label == nullptr || !label->wordWrap()) {
+          EXPECT_GE(w->width() + 1, w->sizeHint().width()) << w->objectName().toStdString() << " " << language;
+        }
       }
       if (!dump.isEmpty())
         window->grab().save(QStringLiteral("%1/form12_%2_p%3.png").arg(dump).arg(language).arg(page));
