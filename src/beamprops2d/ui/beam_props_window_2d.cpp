@@ -578,7 +578,7 @@ void TForm12::BuildPages() {
   }
   notebook_->addTab(thread, TextQ(771));
 
-  SetWidths(views_[PageGeneral], {58, 100, 72, 78, 82, 82, 64, 56});
+  SetWidths(views_[PageGeneral], {58, 100, 72, 78, 82, 82, 64, 64});
   SetWidths(views_[PageStresses], {58, 100, 100, 85, 95, 95});
   SetWidths(views_[PageDesignList], {70, 90, 96, 96, 96, 96, 58, 48});
   SetWidths(views_[PageShear], {58, 110, 110});
@@ -586,7 +586,7 @@ void TForm12::BuildPages() {
   SetWidths(views_[PagePlastic], {40, 100, 100, 100, 100, 66, 66});
   SetWidths(views_[PageThread], {70, 90});
   SetWidths(adjustableView_, {60, 70});
-  gravityEdit_->setFixedWidth(70);
+  gravityEdit_->setFixedWidth(56);
   // The beam grids show all their columns: the buttons under them belong to the columns.
   for (int p : {PageGeneral, PageStresses, PageShear, PageReinforcement, PagePlastic}) {
     InputGridView* v = views_[static_cast<std::size_t>(p)];

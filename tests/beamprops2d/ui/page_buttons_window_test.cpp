@@ -243,7 +243,8 @@ TEST_F(PageButtonsWindowTest, ButtonsUnderTheGridsFitInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     ScopedLanguage scoped(language);
     Job j = SteelBeams(4);
-    j.BeamProps.Prismatic[2] = false;
+    for (int b = 1; b <= 4; ++b) j.BeamProps.Prismatic[static_cast<std::size_t>(b)] = b == 3;
+    if (language != 2) j.BeamProps.Prismatic[3] = false;  // no prismatic beam: the width button shows
     j.StressCalculation = true;
     Open(std::move(j));
     window->show();
@@ -285,6 +286,20 @@ TEST_F(PageButtonsWindowTest, ButtonsUnderTheGridsFitInEveryLanguage) {
     window->CloseForReplacement();
     Settle();
   }
+}
+
+
+TEST_F(PageButtonsWindowTest, AnEigenfrequencyJobHasNoButtonsUnderItsHiddenColumns) {
+  Job j = SteelBeams(2);
+  j.StaticCalculation = false;
+  j.BeamProps.Prismatic[1] = false;
+  j.BeamProps.Prismatic[2] = false;
+  Open(std::move(j));
+  window->show();
+  Settle();
+  EXPECT_TRUE(Child(window, "Button15")->isVisible());
+  EXPECT_FALSE(Child(window, "Button27")->isVisible());
+  EXPECT_FALSE(Child(window, "Button17")->isVisible());
 }
 
 }  // namespace
