@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -55,6 +56,30 @@ class PageUndoKeys : public QObject {
  private:
   TForm12* form_;
   std::function<void(char)> act_;
+};
+
+// A press on a number cell arms the grid's own row drag and reports no cell
+// press; the window's buffers (the section record of the general grid, the
+// values of the other grids) are filled from this press too, so that the
+// drop carries the row that was pressed.
+class NumberCellPresses : public QObject {
+ public:
+  NumberCellPresses(InputGridView* view, std::function<void(int row)> pressed)
+      : QObject(view), view_(view), pressed_(std::move(pressed)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QModelIndex at = view_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      if (at.isValid() && at.column() == 0 && view_->Grid().IsNumberCell(0, at.row()))
+        pressed_(at.row());
+    }
+    return false;
+  }
+
+ private:
+  InputGridView* view_;
+  std::function<void(int row)> pressed_;
 };
 
 QBoxLayout* LayoutHolding(QLayout* layout, QWidget* w) {
@@ -292,6 +317,9 @@ void TForm12::WirePageControls() {
       m.GridMouseDown(page, col, row);
       after(page);
     });
+    v->viewport()->installEventFilter(new NumberCellPresses(v, [&m, page](int row) {
+      m.GridMouseDown(page, 0, row);
+    }));
     v->onDropped = [after, &m, page](int row) {
       m.GridDrop(page, 0, row, page);
       after(page);

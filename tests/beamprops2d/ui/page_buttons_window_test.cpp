@@ -302,5 +302,29 @@ TEST_F(PageButtonsWindowTest, AnEigenfrequencyJobHasNoButtonsUnderItsHiddenColum
   EXPECT_FALSE(Child(window, "Button17")->isVisible());
 }
 
+TEST_F(PageButtonsWindowTest, ARowDraggedOnTheGeneralGridCarriesThePressedRow) {
+  Job j = SteelBeams(3);
+  j.BeamProps.Descriptions[0] = "HEA 200";
+  j.BeamProps.PropertyRows[0][PropDensity] = 7000.0;
+  j.BeamProps.PropertyRows[0][PropModulusAbove] = 3.9e-4;
+  Open(std::move(j));
+  window->show();
+  Settle();
+  InputGridView* grid = window->Grid(PageGeneral);
+  const QPoint at = grid->visualRect(grid->model()->index(2, 0)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &release);
+  ASSERT_TRUE(window->Model().DragArmed(PageGeneral));
+  grid->DropAt(4);  // on beam 3
+  EXPECT_EQ(job.BeamProps.Descriptions[2], "HEA 200");
+  EXPECT_EQ(Props(3)[PropDensity], 7000.0);
+  EXPECT_DOUBLE_EQ(Props(3)[PropModulusAbove], 3.9e-4);
+  EXPECT_EQ(Props(3)[PropEModulus], 2.1e8);
+}
+
 }  // namespace
 }  // namespace quorv
