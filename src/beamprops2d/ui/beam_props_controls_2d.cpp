@@ -12,14 +12,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
 #include "beamprops2d/ui/beam_copy_window.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
+#include "beamprops2d/ui/column_strip.h"
 #include "beamprops2d/ui/page_generator_window.h"
 #include "input2d/ui/input_grid_view.h"
+#include "model/job.h"
 
 namespace quorv {
 
@@ -53,6 +57,52 @@ class PageUndoKeys : public QObject {
   TForm12* form_;
   std::function<void(char)> act_;
 };
+
+// A press on a number cell arms the grid's own row drag and reports no cell
+// press; the window's buffers (the section record of the general grid, the
+// values of the other grids) are filled from this press too, so that the
+// drop carries the row that was pressed.
+class NumberCellPresses : public QObject {
+ public:
+  NumberCellPresses(InputGridView* view, std::function<void(int row)> pressed)
+      : QObject(view), view_(view), pressed_(std::move(pressed)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QModelIndex at = view_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      if (at.isValid() && at.column() == 0 && view_->Grid().IsNumberCell(0, at.row()))
+        pressed_(at.row());
+    }
+    return false;
+  }
+
+ private:
+  InputGridView* view_;
+  std::function<void(int row)> pressed_;
+};
+
+QBoxLayout* LayoutHolding(QLayout* layout, QWidget* w) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == w) return qobject_cast<QBoxLayout*>(layout);
+    if (item->layout() != nullptr)
+      if (QBoxLayout* found = LayoutHolding(item->layout(), w)) return found;
+  }
+  return nullptr;
+}
+
+// Adds `w` to the row of buttons under `grid`, before the row's closing stretch.
+void AddToButtonRow(QWidget* grid, QWidget* w) {
+  QLayout* page = grid->parentWidget() != nullptr ? grid->parentWidget()->layout() : nullptr;
+  QBoxLayout* column = page != nullptr ? LayoutHolding(page, grid) : nullptr;
+  if (column == nullptr) return;
+  for (int i = column->count() - 1; i >= 0; --i)
+    if (auto* row = qobject_cast<QHBoxLayout*>(column->itemAt(i)->layout())) {
+      row->insertWidget(std::max(row->count() - 1, 0), w);
+      return;
+    }
+}
 
 }  // namespace
 
@@ -105,19 +155,124 @@ void TForm12::WirePageControls() {
     Sync();
   });
 
-  // ---- Buttons of the pages.
-  if (auto* b = findChild<QPushButton*>("Button27")) {
-    b->setEnabled(true);
-    connect(b, &QPushButton::clicked, this, [after, &m] {
-      m.Button27Click();
-      after(PageGeneral);
+  // ---- "Equal ^" buttons under their columns, and the column-copy arrows.
+  auto equal = [this, after, &m](int page, int col, const char* name) {
+    auto* b = new QPushButton(TextQ(437));
+    b->setObjectName(name);
+    b->setToolTip(TextQ(438));
+    strips_[static_cast<std::size_t>(page)]->Add(b, col);
+    connect(b, &QPushButton::clicked, this, [after, &m, page, col] {
+      m.EqualClick(page, col);
+      after(page);
     });
-  }
+    return b;
+  };
+  equal(PageGeneral, 1, "Button22");
+  equal(PageGeneral, 2, "Button1");
+  equal(PageGeneral, 3, "Button13");
+  equal(PageGeneral, 4, "Button14");
+  equal(PageGeneral, 5, "Button15");
+  prismaticEqual_ = new QPushButton(TextQ(437));
+  prismaticEqual_->setObjectName("Button27");
+  prismaticEqual_->setToolTip(TextQ(438));
+  strips_[PageGeneral]->Add(prismaticEqual_, 6);
+  connect(prismaticEqual_, &QPushButton::clicked, this, [after, &m] {
+    m.Button27Click();
+    after(PageGeneral);
+  });
   widthEqual_->setEnabled(true);
+  strips_[PageGeneral]->Add(widthEqual_, 7);
   connect(widthEqual_, &QPushButton::clicked, this, [after, &m] {
     m.EqualClick(PageGeneral, 7);
     after(PageGeneral);
   });
+  modulusEquals_ = {equal(PageStresses, 1, "Button2"), equal(PageStresses, 2, "Button10")};
+  strips_[PageStresses]->Add(ratioEqual_, 3);
+  equal(PageStresses, 4, "Button11");
+  equal(PageStresses, 5, "Button12");
+  equal(PageShear, 1, "Button3");
+  equal(PageShear, 2, "Button9");
+  reinforcementEquals_ = {equal(PageReinforcement, 1, "Button4"), equal(PageReinforcement, 2, "Button5"),
+                          equal(PageReinforcement, 3, "Button7"), equal(PageReinforcement, 4, "Button8")};
+  int plasticCol = 1;
+  for (const char* name : {"Button16", "Button18", "Button19", "Button20", "Button21", "Button23"})
+    equal(PagePlastic, plasticCol++, name);
+  struct Arrows {
+    int control, page, left;
+  };
+  for (const Arrows& a : {Arrows{4, PageStresses, 1}, Arrows{1, PagePlastic, 1},
+                          Arrows{2, PagePlastic, 3}, Arrows{3, PageReinforcement, 3}}) {
+    const std::string name = "UpDown" + std::to_string(a.control);
+    auto* arrows = new ColumnCopyArrows(name.c_str(), nullptr);
+    arrows->setToolTip(TextQ(817));
+    strips_[static_cast<std::size_t>(a.page)]->Add(arrows, a.left, true);
+    arrows->onPressed = [after, &m, a](int x) {
+      m.UpDownMouseDown(a.control, x);
+      after(a.page);
+    };
+  }
+
+  // ---- Painting: while the plastic moment does not depend on the normal
+  // force, the normal-force cells are red with grey text.
+  views_[PagePlastic]->cellColour = [this](int col, int row) -> std::optional<QColor> {
+    if (!job_.NormalForceDependent && row >= 3 && col >= 3 && col <= 6) return QColor(Qt::red);
+    return std::nullopt;
+  };
+
+  // ---- Undo and redo of pages 1 to 5 (the General page has the window's pair).
+  for (int page : {PageStresses, PageDesignList, PageShear, PageReinforcement, PagePlastic}) {
+    const auto p = static_cast<std::size_t>(page);
+    const int no = page + 1;
+    auto* undo = new QPushButton(TextQ(4349));
+    undo->setObjectName(QStringLiteral("UndoButton%1").arg(no));
+    undo->setToolTip(TextQ(4349) + " (cltr-Z)");
+    auto* redo = new QPushButton(TextQ(4348));
+    redo->setObjectName(QStringLiteral("RedoButton%1").arg(no));
+    redo->setToolTip(TextQ(4348) + " (cltr-Y)");
+    pageUndo_[p] = undo;
+    pageRedo_[p] = redo;
+    AddToButtonRow(views_[p], undo);
+    AddToButtonRow(views_[p], redo);
+    connect(undo, &QPushButton::clicked, this, [after, &m, page] {
+      m.UndoClick(page);
+      after(page);
+    });
+    connect(redo, &QPushButton::clicked, this, [after, &m, page] {
+      m.RedoClick(page);
+      after(page);
+    });
+    // Opening the editor on a filled cell records an edit: undo becomes possible.
+    InputGrid& grid = m.PageGrid(page);
+    grid.onGetEditText = [this, previous = grid.onGetEditText](int c, int r) {
+      if (previous) previous(c, r);
+      SyncPageButtons();
+    };
+  }
+
+  // ---- Worksheet copy and paste of pages 1, 2, 3 and 5 (the General page's below).
+  for (int page : {PageStresses, PageDesignList, PageShear, PagePlastic}) {
+    const auto p = static_cast<std::size_t>(page);
+    const int no = page + 1;
+    auto* to = new QPushButton(QStringLiteral("XLS >"));
+    to->setObjectName(QStringLiteral("NaarExcel%1").arg(no));
+    to->setToolTip(TextQ(4394));
+    auto* from = new QPushButton(QStringLiteral("< XLS"));
+    from->setObjectName(QStringLiteral("VanExcel%1").arg(no));
+    from->setToolTip(TextQ(4395));
+    toSheet_[p] = to;
+    fromSheet_[p] = from;
+    AddToButtonRow(views_[p], to);
+    AddToButtonRow(views_[p], from);
+    connect(to, &QPushButton::clicked, this, [this, &m, page] {
+      m.CopyToSheet(page);
+      SyncPageButtons();
+    });
+    connect(from, &QPushButton::clicked, this, [after, &m, page] {
+      m.PasteFromSheet(page);
+      after(page);
+    });
+  }
+
   m.onOpenCopyWindow = [this] { OpenCopyWindow2D(job_, ui_); };
   if (auto* b = findChild<QPushButton*>("BitBtn30")) {
     b->setEnabled(true);
@@ -140,15 +295,15 @@ void TForm12::WirePageControls() {
     }
 
   // The worksheet copy and paste of the General page.
-  auto* toSheet = findChild<QPushButton*>("BitBtn31");
-  auto* fromSheet = findChild<QPushButton*>("BitBtn32");
-  if (toSheet != nullptr && fromSheet != nullptr) {
-    toSheet->setEnabled(true);
-    connect(toSheet, &QPushButton::clicked, this, [&m, fromSheet] {
+  toSheet_[PageGeneral] = findChild<QPushButton*>("BitBtn31");
+  fromSheet_[PageGeneral] = findChild<QPushButton*>("BitBtn32");
+  if (toSheet_[PageGeneral] != nullptr && fromSheet_[PageGeneral] != nullptr) {
+    toSheet_[PageGeneral]->setEnabled(true);
+    connect(toSheet_[PageGeneral], &QPushButton::clicked, this, [this, &m] {
       m.CopyToSheet(PageGeneral);
-      fromSheet->setEnabled(m.PasteEnabled(PageGeneral));
+      SyncPageButtons();
     });
-    connect(fromSheet, &QPushButton::clicked, this, [after, &m] {
+    connect(fromSheet_[PageGeneral], &QPushButton::clicked, this, [after, &m] {
       m.PasteFromSheet(PageGeneral);
       after(PageGeneral);
     });
@@ -162,6 +317,9 @@ void TForm12::WirePageControls() {
       m.GridMouseDown(page, col, row);
       after(page);
     });
+    v->viewport()->installEventFilter(new NumberCellPresses(v, [&m, page](int row) {
+      m.GridMouseDown(page, 0, row);
+    }));
     v->onDropped = [after, &m, page](int row) {
       m.GridDrop(page, 0, row, page);
       after(page);
@@ -261,6 +419,36 @@ void TForm12::SyncValueLists() {
     e.box->show();
     e.box->raise();
   }
+}
+
+}  // namespace quorv
+
+namespace quorv {
+
+void TForm12::SyncPageButtons() {
+  for (int page : {PageStresses, PageDesignList, PageShear, PageReinforcement, PagePlastic}) {
+    const auto p = static_cast<std::size_t>(page);
+    const UndoHistory& undo = model_.PageGrid(page).Undo();
+    if (pageUndo_[p] != nullptr) pageUndo_[p]->setEnabled(undo.CanUndo());
+    if (pageRedo_[p] != nullptr) pageRedo_[p]->setEnabled(undo.CanRedo());
+  }
+  for (int page : {PageGeneral, PageStresses, PageDesignList, PageShear, PagePlastic}) {
+    const auto p = static_cast<std::size_t>(page);
+    if (toSheet_[p] != nullptr) toSheet_[p]->setEnabled(true);
+    if (fromSheet_[p] != nullptr) fromSheet_[p]->setEnabled(model_.PasteEnabled(page));
+  }
+  InputGridView* plastic = views_[PagePlastic];
+  const std::array<int, 2> key{job_.NormalForceDependent ? 1 : 0, plastic->rowCount()};
+  if (key != plasticColourKey_) {
+    plasticColourKey_ = key;
+    const QColor text = job_.NormalForceDependent ? plastic->palette().color(QPalette::Text)
+                                                  : QColor(128, 128, 128);
+    for (int r = 3; r < plastic->rowCount(); ++r)
+      for (int col = 3; col <= 6; ++col)
+        if (QTableWidgetItem* item = plastic->item(r, col)) item->setForeground(text);
+  }
+  if (prismaticEqual_ != nullptr && strips_[PageGeneral] != nullptr)
+    strips_[PageGeneral]->SetWanted(prismaticEqual_, model_.StaticLayout());
 }
 
 }  // namespace quorv

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "beamprops2d/design_list_file.h"
+#include "beamprops2d/ui/column_strip.h"
 #include "beamprops2d/ui/generation_window_2d.h"
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "draw2d/ui/geometry_window_2d.h"
@@ -78,7 +79,8 @@ void SetWidths(QTableWidget* grid, std::initializer_list<int> widths) {
 // A page: its grid with a row of buttons under it and a column of controls
 // beside it.
 void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> side,
-                std::initializer_list<QWidget*> buttons, int sideStretch = 0) {
+                std::initializer_list<QWidget*> buttons, int sideStretch = 0,
+                QWidget* strip = nullptr, std::initializer_list<QWidget*> lastRow = {}) {
   auto* column = new QVBoxLayout;
   for (QWidget* w : side) column->addWidget(w);
   column->addStretch();
@@ -87,7 +89,14 @@ void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> si
   row->addStretch();
   auto* left = new QVBoxLayout;
   left->addWidget(grid, 1);
+  if (strip != nullptr) left->addWidget(strip);
   left->addLayout(row);
+  if (lastRow.size() > 0) {
+    auto* last = new QHBoxLayout;
+    for (QWidget* w : lastRow) last->addWidget(w);
+    last->addStretch();
+    left->addLayout(last);
+  }
   auto* all = new QHBoxLayout(page);
   all->addLayout(left, 1);
   all->addLayout(column, sideStretch);
@@ -237,7 +246,7 @@ void TForm12::BuildPages() {
   widthLabel2_ = Label(general, 779, "Label13");
   widthLabel1_->setToolTip(TextQ(781));
   widthLabel2_->setToolTip(TextQ(781));
-  widthEqual_ = Button(general, TextQ(437), "Button5");
+  widthEqual_ = Button(general, TextQ(437), "Button17");
   widthEqual_->setToolTip(TextQ(438));
   auto* generation = Button(general, TextQ(783), "BitBtn4");
   generation->setToolTip(TextQ(784));
@@ -249,10 +258,11 @@ void TForm12::BuildPages() {
   toSheet->setToolTip(TextQ(4394));
   auto* fromSheet = Button(general, QStringLiteral("< XLS"), "BitBtn32");
   fromSheet->setToolTip(TextQ(4395));
+  strips_[PageGeneral] = new ColumnStrip(g1, general);
   LayOutPage(general, g1,
-             {Label(general, 516, "Label1"), legendPanel_, gravityPanel_, widthLabel1_, widthLabel2_,
-              widthEqual_},
-             {generation, copy, undoButton_, redoButton_, toSheet, fromSheet});
+             {Label(general, 516, "Label1"), legendPanel_, gravityPanel_, widthLabel1_, widthLabel2_},
+             {undoButton_, redoButton_, toSheet, fromSheet}, 0, strips_[PageGeneral],
+             {generation, copy});
   notebook_->addTab(general, TextQ(765));
 
   // ---- Stresses -----------------------------------------------------------------
@@ -299,10 +309,11 @@ void TForm12::BuildPages() {
   stressesNote_->setWordWrap(true);
   auto* stressGeneration = Button(stresses, TextQ(429), "BitBtn5");
   stressGeneration->setToolTip(TextQ(790));
+  strips_[PageStresses] = new ColumnStrip(g2, stresses);
   LayOutPage(stresses, g2,
              {Label(stresses, 436, "Label2"), stressBox_, wayBox_, bucklingBox_, codeDataLabel_,
               codeDataButton_, eurocodePicture_, stressesNote_},
-             {stressGeneration, ratioEqual_});
+             {stressGeneration}, 0, strips_[PageStresses]);
   notebook_->addTab(stresses, TextQ(766));
 
   // ---- Design list --------------------------------------------------------------------
@@ -422,7 +433,7 @@ void TForm12::BuildPages() {
     SaveDesignListCommand(chooser, job_, ui_, AppSettings().SectionsDirectory);
   });
   noneList_ = Button(design, TextQ(4350), "Button24", true);
-  noneBeams_ = Button(design, TextQ(4350), "Button27", true);
+  noneBeams_ = Button(design, TextQ(4350), "Button25", true);
   connect(noneList_, &QPushButton::clicked, this, [this] {
     model_.Button24Click();
     views_[PageDesignList]->viewport()->update();
@@ -455,6 +466,9 @@ void TForm12::BuildPages() {
     for (QPushButton* b : {library, openList, saveList, noneList}) listButtons->addWidget(b);
     listButtons->addStretch();
     left->addLayout(listButtons);
+    auto* editButtons = new QHBoxLayout;  // undo, redo and the worksheet buttons
+    editButtons->addStretch();
+    left->addLayout(editButtons);
     left->addWidget(Label(design, 827, "Label29"));
     auto* side = new QVBoxLayout;
     side->addWidget(designOnBox_);
@@ -473,10 +487,11 @@ void TForm12::BuildPages() {
   QWidget* shear = page(327);
   auto* g3 = grid(model_.Shear(), "StringGrid3", 794);
   views_[PageShear] = g3;
+  strips_[PageShear] = new ColumnStrip(g3, shear);
   LayOutPage(shear, g3,
              {Label(shear, 436, "Label3"), Label(shear, 791, "Label14"),
               Label(shear, 792, "Label15")},
-             {Button(shear, TextQ(429), "BitBtn6")});
+             {Button(shear, TextQ(429), "BitBtn6")}, 0, strips_[PageShear]);
   notebook_->addTab(shear, TextQ(768));
 
   // ---- Reinforced concrete -----------------------------------------------------------------
@@ -503,10 +518,11 @@ void TForm12::BuildPages() {
   materialFactors_->setToolTip(TextQ(821));
   reinforcementNote_ = Label(concrete, 822, "Label30");
   reinforcementNote_->setWordWrap(true);
+  strips_[PageReinforcement] = new ColumnStrip(g7, concrete);
   LayOutPage(concrete, g7,
              {Label(concrete, 436, "Label4"), reinforcementBox_, shiftedBox_, codeBox_,
               materialFactors_, Label(concrete, 818, "Label31"), reinforcementNote_},
-             {Button(concrete, TextQ(429), "BitBtn7")});
+             {Button(concrete, TextQ(429), "BitBtn7")}, 0, strips_[PageReinforcement]);
   notebook_->addTab(concrete, TextQ(769));
 
   // ---- Plastic hinges -------------------------------------------------------------------------
@@ -518,10 +534,25 @@ void TForm12::BuildPages() {
   normalForceBox_->setAutoFillBackground(true);
   connectionsOnlyBox_ = Box(plastic, 815, "CheckBox6", 816);
   for (QCheckBox* b : {plasticBox_, normalForceBox_, connectionsOnlyBox_}) b->setEnabled(false);
-  LayOutPage(plastic, g5,
-             {Label(plastic, 436, "Label5"), Label(plastic, 813, "Label32"), plasticBox_,
-              Label(plastic, 814, "Label33"), normalForceBox_, connectionsOnlyBox_},
-             {});
+  strips_[PagePlastic] = new ColumnStrip(g5, plastic);
+  {
+    // The grid takes the page's width (seven columns); the options lie under it.
+    auto* column = new QVBoxLayout(plastic);
+    column->addWidget(g5, 1);
+    column->addWidget(strips_[PagePlastic]);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    column->addLayout(buttons);
+    auto* options = new QGridLayout;
+    options->addWidget(Label(plastic, 436, "Label5"), 0, 0);
+    options->addWidget(Label(plastic, 813, "Label32"), 1, 0);
+    options->addWidget(plasticBox_, 2, 0);
+    options->addWidget(Label(plastic, 814, "Label33"), 1, 1);
+    options->addWidget(normalForceBox_, 2, 1);
+    options->addWidget(connectionsOnlyBox_, 3, 1);
+    options->setColumnStretch(2, 1);
+    column->addLayout(options);
+  }
   notebook_->addTab(plastic, TextQ(770));
 
   // ---- Thread-like beams -------------------------------------------------------------------------
@@ -547,15 +578,22 @@ void TForm12::BuildPages() {
   }
   notebook_->addTab(thread, TextQ(771));
 
-  SetWidths(views_[PageGeneral], {58, 100, 72, 78, 82, 82, 58, 56});
+  SetWidths(views_[PageGeneral], {58, 100, 72, 78, 82, 82, 64, 64});
   SetWidths(views_[PageStresses], {58, 100, 100, 85, 95, 95});
   SetWidths(views_[PageDesignList], {70, 90, 96, 96, 96, 96, 58, 48});
   SetWidths(views_[PageShear], {58, 110, 110});
   SetWidths(views_[PageReinforcement], {58, 170, 120, 95, 95});
-  SetWidths(views_[PagePlastic], {40, 96, 96, 96, 96, 54, 60});
+  SetWidths(views_[PagePlastic], {40, 100, 100, 100, 100, 66, 66});
   SetWidths(views_[PageThread], {70, 90});
   SetWidths(adjustableView_, {60, 70});
-  gravityEdit_->setMinimumWidth(64);
+  gravityEdit_->setFixedWidth(56);
+  // The beam grids show all their columns: the buttons under them belong to the columns.
+  for (int p : {PageGeneral, PageStresses, PageShear, PageReinforcement, PagePlastic}) {
+    InputGridView* v = views_[static_cast<std::size_t>(p)];
+    int width = 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    for (int col = 0; col < v->columnCount(); ++col) width += v->columnWidth(col);
+    v->setMinimumWidth(width);
+  }
   designCount_->setFixedWidth(50);
 
   connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -606,7 +644,7 @@ void TForm12::Sync() {
   legendPanel_->setVisible(c.gravityPanelVisible);
   widthLabel1_->setVisible(c.gravityPanelVisible);
   widthLabel2_->setVisible(c.gravityPanelVisible);
-  widthEqual_->setVisible(c.widthEqualVisible);
+  if (strips_[PageGeneral]) strips_[PageGeneral]->SetWanted(widthEqual_, c.widthEqualVisible);
   legendArea_->setText(QString::fromStdString(c.legendArea));
   legendInertia_->setText(QString::fromStdString(c.legendInertia));
   legendHeightI_->setText(QString::fromStdString(c.legendHeightI));
@@ -633,6 +671,9 @@ void TForm12::Sync() {
   codeDataLabel_->setEnabled(c.codeDataLabelEnabled);
   eurocodePicture_->setVisible(c.eurocodePictureVisible);
   ratioEqual_->setEnabled(c.ratioEqualEnabled);
+  for (QPushButton* b : modulusEquals_) b->setEnabled(c.modulusEqualEnabled);
+  for (QPushButton* b : reinforcementEquals_) b->setEnabled(c.reinforcementEqualEnabled);
+  SyncPageButtons();
   stressesNote_->setVisible(c.stressesNoteVisible);
   // The font colours of the stresses and design-list grids, when the way or
   // the rows changed (a row loop per event would slow large jobs down).

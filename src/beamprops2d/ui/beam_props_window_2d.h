@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "beamprops2d/beam_props_window.h"
 #include "input2d/ui/input_window.h"
@@ -56,6 +57,7 @@ class Form12OwnedWindows : public OwnedWindows {
   std::unique_ptr<OwnedWindows> codeData_;
 };
 
+class ColumnStrip;
 class InputGridView;
 class SpreadsheetLink;
 class MainWindow;
@@ -111,7 +113,18 @@ class TForm12 : public InputWindow {
   // (beam_props_controls_2d.cpp).
   void WirePageControls();
   void SyncValueLists();
+  // The undo and redo buttons of pages 1 to 5 and the worksheet buttons of
+  // pages 1, 2, 3 and 5, enabled as the model says.
+  void SyncPageButtons();
   QComboBox *valueList2_ = nullptr, *valueList1_ = nullptr;
+  // The "Equal ^" buttons and column-copy arrows under each grid.
+  std::array<ColumnStrip*, BeamPropsPageCount> strips_{};
+  QPushButton* prismaticEqual_ = nullptr;
+  std::vector<QPushButton*> modulusEquals_, reinforcementEquals_;
+  std::array<QPushButton*, BeamPropsPageCount> pageUndo_{}, pageRedo_{};
+  std::array<QPushButton*, BeamPropsPageCount> toSheet_{}, fromSheet_{};
+  // The plastic grid's text colours were set for (normal-force box, rows).
+  std::array<int, 2> plasticColourKey_{-1, -1};
 
   // The units and code-data windows this one opens and owns.
   std::unique_ptr<OwnedWindows> owned_;

@@ -140,7 +140,7 @@ TEST_F(BeamPropsWindowTest, TheDesignListPageTakesPressesTypingAndTheButtons) {
   emit adjustable->cellPressed(4, 1);
   EXPECT_TRUE(job.BeamProps.DesignChangeable[3]);
   // The first "None" clears every beam and turns into "All".
-  auto* none = window->findChild<QPushButton*>("Button27");
+  auto* none = window->findChild<QPushButton*>("Button25");
   ASSERT_TRUE(none);
   none->click();
   EXPECT_EQ(none->text(), TextQ(869));
