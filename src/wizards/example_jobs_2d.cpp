@@ -321,8 +321,12 @@ int ReadExampleDesignList(Job& job, const std::string& path, UserInterface* ui) 
   design.DesignListCount = static_cast<std::int32_t>(count);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     PropertyRow& row = job.BeamProps.PropertyRows[Idx(b - 1)];
-    row[PropMaxTension] = 355.0;  // N/mm2 in both unit versions
-    row[PropMaxCompression] = -355.0;
+    // The yield stress of S355: 355 N/mm2, in an imperial job its 51488
+    // lb/in2 (allowable stresses are entered in lb/in2 there; 355 lb/in2
+    // would make every beam fail its check about 145 times over).
+    const double allowable = job.UnitSystem.ISO_units ? 355.0 : 51488.0;
+    row[PropMaxTension] = allowable;
+    row[PropMaxCompression] = -allowable;
   }
   design.SmallerBeamsToo = true;
   return static_cast<int>(count);

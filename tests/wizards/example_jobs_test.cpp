@@ -253,13 +253,15 @@ TEST_F(ExampleFixture, StaticExampleFollowsItsTablesInBothUnitVersions) {
     TUnitSystem stored{!metric, 4};
     ReadUnitsSetting(store, stored);
     EXPECT_EQ(stored, (TUnitSystem{metric, 1}));
-    // The shipped HE table: 355 and -355 on every beam.
+    // The shipped HE table: S355's 355 N/mm2 on every beam, which is
+    // 355 / 0.006894757 = 51488 lb/in2 in the imperial version.
     EXPECT_GT(job.DesignOption.DesignListCount, 20);
     EXPECT_FALSE(job.DesignOption.SwitchedOn);
     EXPECT_TRUE(job.DesignOption.SmallerBeamsToo);
+    const double allowable = metric ? 355.0 : 355.0 / 0.006894757;
     for (int b = 0; b < 8; ++b) {
-      EXPECT_EQ(job.BeamProps.PropertyRows[b][PropMaxTension], 355.0);
-      EXPECT_EQ(job.BeamProps.PropertyRows[b][PropMaxCompression], -355.0);
+      EXPECT_NEAR(job.BeamProps.PropertyRows[b][PropMaxTension], allowable, 0.5);
+      EXPECT_NEAR(job.BeamProps.PropertyRows[b][PropMaxCompression], -allowable, 0.5);
     }
     // An SI table in an imperial job says so once.
     EXPECT_EQ(MessagesShown(ui), metric ? std::vector<int>{} : std::vector<int>{2906});
