@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "beamplot2d/compute_beam_2d.h"
+#include "engine2d/compute_beam_2d.h"
 #include "model/recording_user_interface.h"
 #include "solved_frame_2d.h"
 

@@ -16,7 +16,7 @@
 #include "design/unity_along_beam_3d.h"
 #include "engine3d/beam_distribution_3d.h"
 #include "engine3d/building_frames_3d.h"
-#include "engine3d/design_passes_3d.h"
+#include "design/design_passes_3d.h"
 #include "engine3d/displacement_lines_3d.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/moment_shape_3d.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "design/moment_shape.h"
+#include "model/moment_shape.h"
 #include "design/point_checks_2d.h"
 #include "engine2d/frame_generators.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "design/influence_stresses_2d.h"
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/coupled_solver_2d.h"
 #include "engine2d/frame_generators.h"
@@ -56,7 +57,7 @@ void Run(benchmark::State& state, const Job& entered) {
     double t2 = bench::ThreadSeconds();
     OutputTextFile out;
     out.CreateInMemory();
-    WriteInfluenceLineReport(job, s, ui, out, 10);
+    WriteInfluenceLineReport(job, s, ui, out, 10, DesignInfluenceStresses2D());
     double t3 = bench::ThreadSeconds();
     prepare += t1 - t0, solve += t2 - t1, report += t3 - t2;
     nodes = job.NodeCount;

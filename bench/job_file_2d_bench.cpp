@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_sections_2d.h"
 #include "model/job_clearing.h"
@@ -101,7 +102,7 @@ void BM_ReadJob2D(benchmark::State& state) {
     Job read;
     ProgramState readState;
     bool failed = false;
-    const JobFileStatus status = ReadJob2D(path, read, readState, ui, failed);
+    const JobFileStatus status = ReadJob2D(path, read, readState, ui, failed, ProgramWallMesher());
     if (!status.done()) state.SkipWithError(status.message.c_str());
     benchmark::DoNotOptimize(read.BeamCount);
   }

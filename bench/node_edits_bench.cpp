@@ -4,7 +4,7 @@
 // both grow about linearly with the node count.
 #include <benchmark/benchmark.h>
 
-#include "input2d/node_edits.h"
+#include "model/node_edits.h"
 #include "jobfile/merge_coincident_nodes.h"
 
 namespace quorv {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "input2d/connection_input.h"
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "input2d/support_input.h"
 #include "model/support_dofs_2d.h"
 

@@ -1,67 +1,111 @@
 #!/usr/bin/env bash
-# Checks that each room of src/ leans only on the rooms below it, by the
-# quoted includes of its files:
-#   - no file outside a ui/ folder or src/app/ includes a ui/ header;
-#   - src/model/ includes no other room;
-#   - src/jobfile/ includes no engine, run control, shell or drawing header;
-#   - neither engine includes the other engine, run control, the shell or
-#     the drawing layer;
-#   - the shared report vocabulary and output viewer (src/reports/) include
-#     neither engine, run control, the shell nor the drawing layer;
-#   - the section tables (src/sections/) lean only on the model and the job
-#     files' texts: the windows that take sections from them sit above.
-#   - the per-beam plots (src/beamplot2d/) lean on the 2D engine and the
-#     drawing layer only, not on the 3D engine, run control, the shell or a
-#     plot window, and their beam evaluation not even on the drawing layer,
-#     so that the engine's own checks can call it.
-# Usage: check_layers.sh SRC_DIR. Prints every include that breaks a rule.
+# Checks that the rooms of src/ stand in layers, by the quoted includes of
+# their files. The floor table is the one in src/README.md: one row per room
+# (a folder of src/, and each ui/ folder as a room of its own), "| floor |
+# room | ... |". The rules:
+#   - every room of src/ stands on a floor of the table, and every room of the
+#     table exists;
+#   - a file includes its own room, a room on a lower floor, or a room of its
+#     own floor in one direction only: an include that closes a circle of
+#     rooms (on any floor) is reported with every include on that circle;
+#   - logic (a file outside a ui/ folder and outside src/app/) never includes
+#     a ui/ header;
+#   - only src/shell/ and src/app/ include the main window (src/shell/ui/);
+#   - a window opens another window through the host, by its name: no ui/
+#     file outside the shell and the entry point includes another room's
+#     window header (a ui/ header named *_window*, *_windows*, *_dialog*,
+#     *_form* or window_3d). The shared window pieces of grids/ui are no
+#     window headers.
+# Usage: check_layers.sh SRC_DIR. Prints every include that breaks a rule,
+# with its file and line, and exits 1 when there is one.
 set -uo pipefail
 src=${1:?usage: check_layers.sh SRC_DIR}
 cd "$src" || exit 2
-status=0
+[ -f README.md ] || { echo "no floor table: $src/README.md is missing"; exit 2; }
 
-# Every quoted include of the logic files of room $1 (not its ui/ folder),
-# as "file:line:included path".
-includes() {
-  local files
-  files=$(find "$1" -path "$1/ui" -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print)
-  [ -z "$files" ] && return 0
-  # shellcheck disable=SC2086
-  grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' $files |
-    sed -E 's/^([^:]*:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/'
-}
+# The floor table, as "room floor" lines.
+table=$(awk -F'|' '
+  /^\|[[:space:]]*[0-9]+[[:space:]]*\|/ {
+    floor = $2; room = $3
+    gsub(/[[:space:]`]/, "", floor); gsub(/[[:space:]`]/, "", room)
+    print room, floor
+  }' README.md)
+[ -n "$table" ] && echo "$table" | awk 'NF != 2 { exit 1 }' ||
+  { echo "the floor table of $src/README.md is empty or malformed"; exit 2; }
 
-# Reports the includes (from stdin) whose path matches the pattern $2.
-forbid() {
-  local rule=$1 pattern=$2 hit
-  while IFS= read -r hit; do
-    [[ ${hit##*:} =~ $pattern ]] || continue
-    echo "$rule: ${hit%:*} includes \"${hit##*:}\""
-    status=1
-  done
-}
+# The rooms that exist: every folder with sources, and every ui/ folder.
+rooms=$(find . -mindepth 1 -maxdepth 2 -type d ! -name '.*' | sed 's|^\./||' |
+  while read -r d; do
+    case $d in
+      */ui | */*/ui) echo "$d" ;;
+      */*) ;;  # a deeper folder belongs to its room
+      *) echo "$d" ;;
+    esac
+  done | sort)
 
-for room in */; do
-  room=${room%/}
-  [ "$room" = app ] && continue
-  forbid "logic includes a window header" '(^|/)ui/' < <(includes "$room")
-done
-# Anything but model/ itself.
-forbid "the model includes another room" '^([^m]|m[^o]|mo[^d]|mod[^e]|mode[^l]|model[^/])' \
-  < <(includes model)
-forbid "job files include a layer above them" '^(engine2d|engine3d|runcontrol|shell|draw2d)/' \
-  < <(includes jobfile)
-forbid "the 2D engine leans on a room beside or above it" '^(engine3d|runcontrol|shell|draw2d)/' \
-  < <(includes engine2d)
-forbid "the 3D engine leans on a room beside or above it" '^(engine2d|runcontrol|shell|draw2d)/' \
-  < <(includes engine3d)
-forbid "the report vocabulary leans on a room above it" \
-  '^(engine2d|engine3d|runcontrol|shell|draw2d)/' < <(includes reports)
-forbid "the section tables lean on a room above them" \
-  '^(engine2d|engine3d|runcontrol|shell|draw2d|input2d|input3d|beamprops2d|beamprops3d|design|reports)/' \
-  < <(includes sections)
-forbid "the per-beam plots lean on a room beside or above them" \
-  '^(engine3d|runcontrol|shell|plotwindow2d)/' < <(includes beamplot2d)
-forbid "the per-beam evaluation leans on the drawing layer" '^draw2d/' \
-  < <(includes beamplot2d | grep '^beamplot2d/compute_beam_2d\.h:')
-exit $status
+# Every quoted include of src/ as "file<TAB>line<TAB>included path".
+includes=$(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort |
+  xargs grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+  sed -E 's/^([^:]*):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1\t\2\t\3/')
+
+printf '%s\n' "$includes" | awk -F'\t' -v table="$table" -v rooms="$rooms" '
+  function roomof(path,   n, p) {
+    n = split(path, p, "/")
+    if (n >= 3 && p[2] == "ui") return p[1] "/ui"
+    if (n >= 2) return p[1]
+    return ""
+  }
+  function report(msg) { print msg; bad = 1 }
+  BEGIN {
+    nt = split(table, t, "\n")
+    for (i = 1; i <= nt; i++) {
+      split(t[i], f, " ")
+      if (f[1] in floor) report("the floor table names room " f[1] " twice")
+      floor[f[1]] = f[2] + 0
+    }
+    nr = split(rooms, r, "\n")
+    for (i = 1; i <= nr; i++) {
+      exists[r[i]] = 1
+      if (!(r[i] in floor)) report("room " r[i] " stands on no floor of the table")
+    }
+    for (x in floor) if (!(x in exists)) report("the floor table names room " x ", which does not exist")
+  }
+  function breaks(rule) { why = why (why == "" ? "" : "; ") rule }
+  {
+    file = $1; line = $2; inc = $3
+    from = roomof(file); to = roomof(inc)
+    if (to == "" || !(to in floor) || from == to) next
+    where = file ":" line ": includes \"" inc "\""
+    why = ""
+    fromui = (from ~ /\/ui$/); toui = (to ~ /\/ui$/)
+    if (toui && !fromui && from != "app") breaks("logic includes a window header")
+    if (to == "shell/ui" && from != "shell" && from != "app") breaks("only the shell includes the main window")
+    if (fromui && toui && from != "shell/ui" && to != "grids/ui") {
+      n = split(inc, p, "/")
+      if (p[n] ~ /(_window|_windows|_dialog|_dialogs|_form)(_[a-z0-9]+)*\.h$/ || p[n] == "window_3d.h")
+        breaks("a window includes another room'"'"'s window header (open it by its name)")
+    }
+    if (floor[to] > floor[from]) breaks("a room on a higher floor (" from " on " floor[from] ", " to " on " floor[to] ")")
+    else if (floor[to] == floor[from]) {
+      key = from SUBSEP to
+      if (!(key in edge)) { edge[key] = 1; ne++; ea[ne] = from; eb[ne] = to }
+      sites[key] = sites[key] "\n  " where
+    }
+    if (why != "") report(where ": " why)
+  }
+  END {
+    # Which room reaches which over the same-floor includes; an include from
+    # a to b lies on a circle when b reaches a.
+    for (k = 1; k <= ne; k++) reach[ea[k], eb[k]] = 1
+    changed = 1
+    while (changed) {
+      changed = 0
+      for (k = 1; k <= ne; k++)
+        for (x in floor)
+          if (((eb[k], x) in reach) && !((ea[k], x) in reach)) { reach[ea[k], x] = 1; changed = 1 }
+    }
+    for (k = 1; k <= ne; k++)
+      if ((eb[k], ea[k]) in reach)
+        report("rooms " ea[k] " and " eb[k] " lean on each other (a circle of the floor): " ea[k] " includes " eb[k] ":" sites[ea[k], eb[k]])
+    exit bad
+  }'

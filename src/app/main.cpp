@@ -1,13 +1,18 @@
 // The program's entry point.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QStringList>
 #include <string>
 #include <vector>
 
 #include "beamplot2d/ui/per_beam_window_2d.h"
+#include "beamprops2d/ui/beam_copy_window.h"
+#include "beamprops2d/ui/beam_props_links_2d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
+#include "design/ui/eurocode3_extra_data_window.h"
+#include "sections/ui/section_picker_window.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/ui/wall_windows.h"
 #include "input2d/ui/input_windows_2d.h"
@@ -39,15 +44,47 @@
 #include "runcontrol/ui/error_list_window.h"
 #include "shell/ui/calculation_type_window.h"
 #include "shell/ui/dxf_factor_window.h"
+#include "shell/ui/example_commands_install.h"
 #include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
-#include "shell/ui/units_window_command.h"
+#include "model/ui/units_window_command.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/settings_commands.h"
 #include "shell/ui/settings_windows.h"
 #include "wizards/ui/example_choice_window.h"
 #include "render3d/beam_results_3d.h"
 #include "render3d/ui/force_choice_window_3d.h"
+
+namespace {
+
+// The 3D force-type chooser's "Load cases" is the envelope load-case window
+// of the 2D result options, which tells an open chooser of the cases it stored.
+class ChooserEnvelopePeers : public quorv::ResultOptionsPeers {
+ public:
+  bool ForceTypeWindow3DOpen() override { return !quorv::Form108.isNull(); }
+  void OpenForceTypeWindow3D() override {
+    if (quorv::Form108) quorv::Form108->Model().LoadCasesStored();
+  }
+};
+
+QWidget* OpenEnvelopeCasesFor3D(const quorv::ForceChoiceServices3D& chooser) {
+  static ChooserEnvelopePeers peers;
+  if (QWidget* open = quorv::OmhulTotSetUp.data()) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
+      frame->close();
+    else
+      open->close();
+  }
+  quorv::ResultOptionsServices s;
+  s.job = chooser.job;
+  s.state = chooser.state;
+  s.ui = chooser.ui;
+  s.peers = &peers;
+  s.placeChild = chooser.placeChild;
+  return new quorv::TOmhulTotSetUp(s);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // The windowless calculation (quorv --calculate JOB) is decided before any
@@ -86,8 +123,13 @@ int main(int argc, char* argv[]) {
     quorv::InstallLoadCaseWindows(window, job, state, ui);
     quorv::InstallEarthquakeWindows(window, job, state, ui);
     quorv::InstallLoadWindows2D(window, job, state, ui);
-    quorv::InstallLoadWindows3D(window, job, state, ui);
+    quorv::InstallLoadWindows3D(window, job, state, ui, [](QWidget* owner) -> QWidget* {
+      return quorv::OpenEarthquakeWindow(owner);
+    });
     quorv::InstallBeamPropsWindow3D(window, job, state, ui);
+    quorv::InstallCodeDataWindows();
+    quorv::InstallCopyWindow3D();
+    quorv::BeamPropsWindowHooks2D().showSectionPicker = quorv::ShowSectionPicker;
     quorv::InstallNodalLoadWindow3D(window, job, state, ui);
     quorv::InstallPointLoadWindow3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
@@ -108,7 +150,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallSettingsWindows(window, job, ui);
     quorv::InstallDxfImport(window, job, state, ui);
     quorv::InstallBeamResults3D();
-    quorv::InstallForceChoiceWindow3D(window, job, state, ui);
+    quorv::InstallForceChoiceWindow3D(window, job, state, ui, OpenEnvelopeCasesFor3D);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -1,8 +1,6 @@
 #include "beamplot2d/compute_beam_2d.h"
 
 #include "beamplot2d/beam_page_2d.h"
-#include "engine2d/beam_result_store_2d.h"
-#include "model/number_format.h"
 
 namespace quorv {
 
@@ -10,23 +8,8 @@ void ComputeBeam2D(const Job& job, Results& results, TBeamEvaluation2D& state,
                    UserInterface& messages, std::int32_t Beam, std::int32_t CaseIndex,
                    bool IsBaseCase, bool Draw, double GivenEndN, double GivenEndV,
                    double GivenEndM, BeamPlotPage2D* page) {
-  state.GivenEndN = GivenEndN;
-  state.GivenEndV = GivenEndV;
-  state.GivenEndM = GivenEndM;
-  WorkValues& w = state.Work;
-  w.ShowBaseCases = IsBaseCase;
-  FillBeamResultStore2D(job, results, messages);
-  state.Plot3DValue = 200;
-  w.ShownBaseCase = CaseIndex + 1;
-  w.ShownCombination = CaseIndex + 1;
-  w.CurBeam = Beam;
-  state.OutputSectionCount = 10;
-  // Every output section falls on a computed place.
-  state.DivisionCount =
-      static_cast<std::int32_t>(RoundHalfEven(static_cast<double>(state.Plot3DValue) /
-                                              state.OutputSectionCount)) *
-      state.OutputSectionCount;
-  EvaluateBeamCase2D(job, results, state, messages, Beam, Draw, true);
+  ComputeBeam2D(job, results, state, messages, Beam, CaseIndex, IsBaseCase, Draw, GivenEndN,
+                GivenEndV, GivenEndM);
   if (Draw && page != nullptr) DrawBeamPlot2D(*page, job, results, state);
 }
 

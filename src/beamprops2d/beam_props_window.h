@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "draw2d/plot_colours.h"
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "model/beam_properties.h"
 #include "model/user_interface.h"
 #include "sections/section_drag_record.h"

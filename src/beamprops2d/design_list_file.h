@@ -11,7 +11,7 @@
 #include "model/job.h"
 #include "model/user_interface.h"
 #include "sections/section_table.h"
-#include "shell/file_chooser.h"
+#include "host/file_chooser.h"
 
 namespace quorv {
 

@@ -12,7 +12,7 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "shell/file_chooser.h"
+#include "host/file_chooser.h"
 
 namespace quorv {
 

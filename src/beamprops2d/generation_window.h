@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/user_interface.h"
+#include "sections/section_picker.h"
 #include "sections/section_table.h"
 
 namespace quorv {
@@ -53,7 +54,7 @@ struct GenerationLabels {
   std::string legendArea, legendInertia, legendHeightI, legendHeightJ;
 };
 
-class GenerationWindow {
+class GenerationWindow : public SectionPickerSource {
  public:
   // `central` is the central beam-properties window that the generated rows
   // are written into (it owns this window, directly or through a code-data
@@ -86,13 +87,13 @@ class GenerationWindow {
   bool BitBtn4Click(FileChooser& chooser);
   // The read of a chosen file (the dialog's answer), the same steps.
   bool LoadSectionTable(const std::string& path);
-  const std::optional<SectionTable>& Table() const { return table_; }
-  const std::vector<std::string>& PickerLines() const { return pickerLines_; }
+  const std::optional<SectionTable>& Table() const override { return table_; }
+  const std::vector<std::string>& PickerLines() const override { return pickerLines_; }
   // The picker's OK: section `index` of the table, about the strong or the
   // weak axis.
-  void TakeSection(int index, bool strongAxis);
+  void TakeSection(int index, bool strongAxis) override;
   // The picker's list change.
-  void SetSelectedSection(int index) { selectedSectionIndex_ = index; }
+  void SetSelectedSection(int index) override { selectedSectionIndex_ = index; }
 
   // ---- The tools whose windows come later, and the web button ----------------------
   void BitBtn5Click();  // user library
@@ -119,7 +120,7 @@ class GenerationWindow {
   int SelectedSectionIndex() const { return selectedSectionIndex_; }
   bool ValuesFromList() const { return valuesFromList_; }
   bool SteelGradesShown() const { return steelGradesShown_; }
-  void SetSteelGradesShown(bool on) { steelGradesShown_ = on; }
+  void SetSteelGradesShown(bool on) override { steelGradesShown_ = on; }
   // Whether the stress fields and their labels show (a static job).
   bool StressFieldsVisible() const;
   // The blinking standard-sections button: glyph on the right, blue caption.

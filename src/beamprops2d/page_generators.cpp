@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "beamprops2d/beam_props_window.h"
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"

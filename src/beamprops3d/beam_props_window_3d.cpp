@@ -14,7 +14,7 @@
 #include "model/section_units.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 

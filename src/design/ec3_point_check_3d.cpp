@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "design/beam_entries.h"
-#include "design/check_units.h"
+#include "model/check_units.h"
 #include "design/point_checks_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/moment_shape_3d.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "model/beam_properties.h"
 
 namespace quorv {

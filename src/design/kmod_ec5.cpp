@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "design/material_factor.h"
+#include "model/material_factor.h"
 
 namespace quorv {
 

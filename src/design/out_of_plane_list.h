@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 
 namespace quorv {
 

@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "design/beam_distributions_2d.h"
-#include "design/check_units.h"
+#include "model/check_units.h"
 #include "design/concrete_reinforcement.h"
 #include "design/kmod_ec5.h"
-#include "design/material_factor.h"
-#include "design/moment_shape.h"
+#include "model/material_factor.h"
+#include "model/moment_shape.h"
 #include "draw2d/plot_canvas.h"
 
 namespace quorv {

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "design/beam_entries.h"
-#include "design/check_units.h"
+#include "model/check_units.h"
 #include "design/kmod_ec5.h"
 #include "design/point_checks_2d.h"
 #include "draw2d/plot_canvas.h"

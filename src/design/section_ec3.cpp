@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "design/check_units.h"
+#include "model/check_units.h"
 
 namespace quorv {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 
 namespace quorv {
 

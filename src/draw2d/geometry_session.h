@@ -34,6 +34,10 @@ struct GeometrySession {
   int WallSupportChosenWall = 0;
 };
 
+// The program's session of the geometry editor: the geometry window's and
+// the wall boundary-condition window's (which the window's plot follows).
+GeometrySession& AppGeometrySession();
+
 // The two windows of the 3D input that draw their plane frame in the
 // geometry window: "3D generation via 2D portals" and the plane-drawing
 // tool. While one is open the window runs in generation mode.

@@ -9,10 +9,6 @@
 
 namespace quorv {
 
-WallMeshOutcome UnavailableWallMesher::GenerateWallMesh(Job&, int, UserInterface&) {
-  return WallMeshOutcome::NotAvailable;
-}
-
 CgalWallMesher& ProgramWallMesher() {
   static CgalWallMesher mesher;
   return mesher;

@@ -13,33 +13,9 @@
 
 #include "model/job.h"
 #include "model/user_interface.h"
+#include "model/wall_mesher_interface.h"
 
 namespace quorv {
-
-enum class WallMeshOutcome {
-  Meshed,        // the wall's record of WallMeshes holds its mesh
-  Failed,        // the triangulation failed; the mesher has said so
-  NotAvailable,  // this version cannot mesh walls; nothing was changed
-};
-
-class WallMesher {
- public:
-  virtual ~WallMesher() = default;
-
-  // Meshes wall `wall` (1-based) from its outline (WallOutlines), its holes
-  // (WallHoles) and its coarseness (WallMeshCoarseness, 0 taken as 6) into
-  // the points, triangles and boundary segments of its WallMeshes record.
-  // The record's hole count and segment supports belong to the job data and
-  // are kept.
-  virtual WallMeshOutcome GenerateWallMesh(Job& job, int wall, UserInterface& ui) = 0;
-};
-
-// A mesher that meshes nothing, changes nothing and answers NotAvailable;
-// tests use it to see walls read and written back untouched.
-class UnavailableWallMesher final : public WallMesher {
- public:
-  WallMeshOutcome GenerateWallMesh(Job& job, int wall, UserInterface& ui) override;
-};
 
 inline constexpr int TextTriangulationFailed = 3681;
 

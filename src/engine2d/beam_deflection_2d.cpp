@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/material_factor.h"
+#include "model/material_factor.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "model/result_vectors.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "design/material_factor.h"
+#include "model/material_factor.h"
 #include "engine2d/beam_deflection_2d.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "design/material_factor.h"
+#include "model/material_factor.h"
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/foundation_element_2d.h"
 #include "model/result_vectors.h"

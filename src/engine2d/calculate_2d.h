@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine2d/influence_line_report_2d.h"
 #include "engine2d/solution_iteration_2d.h"
 #include "model/job.h"
 #include "model/program_state.h"
@@ -29,6 +30,9 @@ struct ResultStages2D {
   Stage WriteResults2D;
   FileStage WritePlotInfoFile;
   FileStage ShowOutputFile;
+  // The stresses of the influence-line report (the member checks' point
+  // routines, which the engine does not reach); none when empty.
+  MakeInfluenceStresses2D InfluenceStresses;
 };
 
 // Runs the calculation: the working arrays, the support count (kept in the

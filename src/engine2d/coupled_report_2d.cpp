@@ -216,11 +216,12 @@ void WriteEquilibrium(const Job& job, const Results& r, const TNodeBeamEnds2D& e
 }
 
 void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedReport& report,
-                 bool& Failed) {
+                 bool& Failed, const MakeInfluenceStresses2D& makeStresses) {
   OutputTextFile& out = report.out;
   ParagraphLine(out);
   if (job.InfluenceLineCount > 0) {
-    if (!WriteInfluenceLineReport(job, state, ui, out, job.InfluenceSectionsPerBeam))
+    if (!WriteInfluenceLineReport(job, state, ui, out, job.InfluenceSectionsPerBeam,
+                                  makeStresses))
       Failed = true;
     return;
   }
@@ -337,9 +338,11 @@ void GrowEndForceStoreCoupled2D(Results& results, UserInterface& ui) {
 }
 
 void WriteResultsCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
-                           const std::string& OutputFileName, bool& Failed) {
-  AppendReport2D(OutputFileName, ui, Failed,
-                 [&](AppendedReport& report) { WriteReport(job, state, ui, report, Failed); });
+                           const std::string& OutputFileName, bool& Failed,
+                           const MakeInfluenceStresses2D& makeStresses) {
+  AppendReport2D(OutputFileName, ui, Failed, [&](AppendedReport& report) {
+    WriteReport(job, state, ui, report, Failed, makeStresses);
+  });
   WriteEndOfRunLog(state, ui);
 }
 

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "engine2d/influence_line_report_2d.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/text_file.h"
@@ -24,8 +25,10 @@ namespace quorv {
 // lines are written also after a failure. Failed is set when the file could
 // not be written (message 9023 shown) or the influence-line report is not
 // available; otherwise it is left as it was.
+// The influence-line report takes its stresses from `makeStresses`.
 void WriteResultsCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
-                           const std::string& OutputFileName, bool& Failed);
+                           const std::string& OutputFileName, bool& Failed,
+                           const MakeInfluenceStresses2D& makeStresses);
 
 // The tables of the case in job.LoadCaseIndex: a base case, or the
 // combination slot (BaseCaseCount) into which the caller has formed

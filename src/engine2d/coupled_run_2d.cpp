@@ -15,7 +15,7 @@ void SolveQuorv2DCoupled(Job& job, ProgramState& state, UserInterface& ui,
     Failed = true;
     return;
   }
-  WriteResultsCoupled2D(job, state, ui, OutputFileName, Failed);
+  WriteResultsCoupled2D(job, state, ui, OutputFileName, Failed, stages.InfluenceStresses);
   job.CalculationAborted = false;
   if (Failed) return;
   WritePlotInfoFileCoupled(job, state, ui, OutputFileName);

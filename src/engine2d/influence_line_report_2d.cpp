@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "design/ec3_check_2d.h"
-#include "design/point_checks_2d.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -111,13 +109,15 @@ struct Extremes {
 
 class InfluenceReport {
  public:
-  InfluenceReport(Job& job, ProgramState& state, OutputTextFile& out, int S)
+  InfluenceReport(Job& job, ProgramState& state, OutputTextFile& out, int S,
+                  InfluenceStresses2D stressesAt)
       : job_(job),
         saved_(state.results.InfluenceGeometry2D),
         u_(state.results.Engine2D.Displacements2D),
         out_(out),
         sections_(std::clamp(S, 1, 1000)),
-        beams_(std::max(saved_.SavedBeamCount, 0)) {}
+        beams_(std::max(saved_.SavedBeamCount, 0)),
+        stressesAt_(std::move(stressesAt)) {}
 
   void Write() {
     ordinates_.assign(Index(beams_ + 1) * 3, std::vector<float>(Samples + 1, 0.0f));
@@ -181,26 +181,7 @@ class InfluenceReport {
 
   // Stress above and under at the cross-section of the current line.
   std::array<double, 2> Stresses(double N, double V, double M) {
-    const std::int32_t b = lineBeam_;
-    const TStEig& p = job_.BeamProps;
-    const bool prismatic = Index(b) >= p.Prismatic.size() || p.Prismatic[Index(b)];
-    const PropertyRow& row = p.PropertyRows[Index(b - 1)];
-    TPointCheck2D r;
-    if (prismatic) {
-      // The fibre stresses do not depend on the check mode, so the elastic
-      // routine gives them in the Eurocode 3 mode too; its unity is not used.
-      UnityCheckAtPoint2D(job_, evaluation_, checks_, b, 0, N, M, row[PropModulusAbove],
-                          row[PropModulusUnder], row[PropVi], marks_, r);
-      return {r.SigmaN - r.SigmaAbove, r.SigmaN + r.SigmaUnder};
-    }
-    const double W = row[PropWidth] * taperedHeight_ * taperedHeight_ / 6.0;
-    if (job_.ElasticStressCheck) {
-      StressesAtPoint2D(job_, evaluation_.Work, b, N, M, W, taperedHeight_, r);
-      return {r.SigmaN - r.SigmaM, r.SigmaN + r.SigmaM};
-    }
-    TTaperedCheck2D t;
-    PlasticCheckTaperedPoint2D(job_, b, taperedHeight_, M, N, V, t);
-    return {t.SigmaN - t.SigmaM, t.SigmaN + t.SigmaM};
+    return stressesAt_(job_, lineBeam_, taperedHeight_, N, V, M);
   }
 
   void Line(std::int32_t k) {
@@ -213,7 +194,7 @@ class InfluenceReport {
     const std::size_t c0 = 3 * Index(k - 1);
     const TInfluenceBeamGeometry2D gk = SavedBeamGeometry2D(saved_, bk);
     lineBeam_ = bk;
-    stresses_ = known && StressCondition(bk);
+    stresses_ = known && stressesAt_ && StressCondition(bk);
     if (stresses_ && Index(bk) < job_.BeamProps.Prismatic.size() &&
         !job_.BeamProps.Prismatic[Index(bk)]) {
       const auto& h = saved_.SavedBeamProps[Index(bk - 1)];
@@ -391,9 +372,7 @@ class InfluenceReport {
   std::int32_t lineBeam_ = 0;
   bool stresses_ = false;
   double taperedHeight_ = 0.0;
-  TBeamEvaluation2D evaluation_;
-  TPointCheckState2D checks_;
-  std::vector<TKnikKipMaatgevend> marks_ = std::vector<TKnikKipMaatgevend>(1);
+  InfluenceStresses2D stressesAt_;
 };
 
 }  // namespace
@@ -502,10 +481,12 @@ double SampleInfluenceOrdinates2D(const Job& job, std::int32_t beam, const std::
 }
 
 bool WriteInfluenceLineReport(Job& job, ProgramState& state, UserInterface& ui,
-                              OutputTextFile& out, std::int32_t SectionsPerBeam) {
+                              OutputTextFile& out, std::int32_t SectionsPerBeam,
+                              const MakeInfluenceStresses2D& makeStresses) {
   WriteLogLine(ui, state.LogToProgressWindow, Text(1818));
   WaitCursor wait(ui);
-  InfluenceReport report(job, state, out, SectionsPerBeam);
+  InfluenceReport report(job, state, out, SectionsPerBeam,
+                         makeStresses ? makeStresses() : InfluenceStresses2D{});
   report.Write();
   return true;
 }

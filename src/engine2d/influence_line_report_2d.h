@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -65,9 +66,20 @@ void EnteredBeamOrdinates2D(const Job& job, const TInfluenceLineGeometry2D& save
                             const TInfluencePieceStarts2D& starts, std::int32_t j,
                             const std::vector<double>& u, std::vector<float>& samples);
 
-// Writes the whole report; false when it could not be written (the file
-// error is the caller's to report).
+// The fibre stresses above and under at the cross-section of an influence
+// line on beam `beam` (1-based) for forces N, V and M, with `taperedHeight`
+// the height of a tapered beam there. The member checks compute them; the
+// engine is handed them, as it checks no members itself.
+using InfluenceStresses2D = std::function<std::array<double, 2>(
+    const Job& job, std::int32_t beam, double taperedHeight, double N, double V, double M)>;
+// Makes the stresses of one report, with a working state of their own.
+using MakeInfluenceStresses2D = std::function<InfluenceStresses2D()>;
+
+// Writes the whole report, its stresses by `makeStresses` (none when it is
+// empty); false when it could not be written (the file error is the
+// caller's to report).
 bool WriteInfluenceLineReport(Job& job, ProgramState& state, UserInterface& ui,
-                              OutputTextFile& out, std::int32_t SectionsPerBeam);
+                              OutputTextFile& out, std::int32_t SectionsPerBeam,
+                              const MakeInfluenceStresses2D& makeStresses);
 
 }  // namespace quorv

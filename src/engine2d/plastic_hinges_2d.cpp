@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "beamplot2d/compute_beam_2d.h"
+#include "engine2d/compute_beam_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/solution_iteration_2d.h"
 #include "model/localized_texts.h"

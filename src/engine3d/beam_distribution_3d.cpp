@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "design/material_factor.h"
+#include "model/material_factor.h"
 #include "engine3d/arbitrary_loads_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/load_vectors_3d.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "design/material_factor.h"
+#include "model/material_factor.h"
 #include "engine3d/arbitrary_loads_3d.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/beam_result_services_3d.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "design/moment_shape.h"
+#include "model/moment_shape.h"
 #include "engine3d/beam_result_services_3d.h"
 
 namespace quorv {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "design/material_factor.h"
+#include "model/material_factor.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/load_vectors_3d.h"

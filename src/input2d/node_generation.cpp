@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input2d/node_edits.h"
+#include "model/node_edits.h"
 #include "model/localized_texts.h"
 #include "model/model_types.h"
 #include "model/number_format.h"

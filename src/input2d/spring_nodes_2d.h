@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 
 namespace quorv {
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "input2d/code_letters.h"
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"

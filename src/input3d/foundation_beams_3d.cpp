@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "input3d/connection_cells.h"
+#include "grids/connection_cells.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"

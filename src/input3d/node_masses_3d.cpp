@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "input2d/node_input_rules.h"
-#include "input3d/connection_cells.h"
+#include "grids/node_input_rules.h"
+#include "grids/connection_cells.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/user_interface.h"

@@ -4,7 +4,7 @@
 // n - 1).
 #pragma once
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 
 namespace quorv {
 

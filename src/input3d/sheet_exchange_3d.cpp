@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "input2d/grid_spreadsheet.h"
+#include "grids/grid_spreadsheet.h"
 #include "input3d/foundation_beams_3d.h"
 #include "input3d/spring_nodes_3d.h"
 #include "model/job.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "input3d/connection_cells.h"
+#include "grids/connection_cells.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 
 namespace quorv {
 

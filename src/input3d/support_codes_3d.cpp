@@ -4,7 +4,7 @@
 #include <cctype>
 #include <numbers>
 
-#include "input2d/node_input_rules.h"
+#include "grids/node_input_rules.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/model_types.h"

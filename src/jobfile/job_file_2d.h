@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "dynamics/wall_mesher.h"
+#include "model/wall_mesher_interface.h"
 #include "jobfile/job_file_frame.h"
 #include "model/job.h"
 #include "model/program_state.h"
@@ -37,7 +37,7 @@ inline constexpr int TextWallsNotMeshed = 9022;
 // every failure the open job, the program state and the settings stay as
 // they were.
 JobFileStatus ReadJob2D(const std::string& fileName, Job& job, ProgramState& state,
-                        UserInterface& ui, bool& failed, WallMesher& mesher = ProgramWallMesher());
+                        UserInterface& ui, bool& failed, WallMesher& mesher);
 
 // Writes `job` as a 2D job file (for a job whose FrameMode is "Quorv2D"),
 // sizing the job's arrays to the counts written. Refused: 1442, 1444, 1445;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "dynamics/wall_mesher.h"
+#include "model/wall_mesher_interface.h"
 #include "jobfile/job_file_frame.h"
 #include "model/number_format.h"
 

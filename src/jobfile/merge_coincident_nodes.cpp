@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "input2d/node_edits.h"
+#include "model/node_edits.h"
 #include "model/model_types.h"
 #include "model/node_coincidence.h"
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "loadcases/load_case_services.h"
-#include "loads3d/beam_load_chooser_link.h"
+#include "host/beam_load_chooser_link.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

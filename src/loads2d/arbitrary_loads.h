@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "loads2d/beam_load_copy.h"
 #include "loads2d/load_grid_window_model.h"
 #include "model/user_interface.h"

@@ -9,7 +9,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

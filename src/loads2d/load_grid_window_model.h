@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "loads2d/load_window_services.h"
 #include "model/user_interface.h"
 

@@ -5,7 +5,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -15,7 +15,7 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -8,7 +8,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/user_interface.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 

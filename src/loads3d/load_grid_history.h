@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 
 namespace quorv {
 

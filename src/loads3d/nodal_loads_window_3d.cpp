@@ -12,8 +12,8 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "shell/shell_window.h"
-#include "view3d/view3d_link.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 

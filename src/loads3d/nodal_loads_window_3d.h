@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "loads2d/nodal_load_copy.h"
 #include "loads3d/load_grid_history.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "jobfile/spreadsheet_link.h"
-#include "loads3d/beam_load_chooser_link.h"
+#include "host/beam_load_chooser_link.h"
 #include "model/beam_geometry.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -14,7 +14,7 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "loads3d/load_grid_history.h"
 #include "model/loads.h"
 

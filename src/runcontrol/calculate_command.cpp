@@ -5,6 +5,7 @@
 #include <QString>
 #include <iostream>
 
+#include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job.h"
@@ -120,7 +121,7 @@ int RunCalculateCommand(const std::vector<std::string>& arguments) {
   ProgramState state;
   if (is2D) {
     bool failed = false;
-    const JobFileStatus status = ReadJob2D(jobFile, job, state, ui, failed);
+    const JobFileStatus status = ReadJob2D(jobFile, job, state, ui, failed, ProgramWallMesher());
     if (failed) return ExitNotCalculated;
     if (!status.done()) {
       ui.Show(MessageKind::Error, status.textNo, status.message);

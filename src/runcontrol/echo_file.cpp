@@ -7,8 +7,8 @@
 #include "model/localized_texts.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
+#include "model/version_text.h"
 #include "runcontrol/echo_text.h"
-#include "shell/main_captions.h"
 
 namespace quorv::echo {
 

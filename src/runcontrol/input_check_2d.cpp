@@ -17,7 +17,7 @@
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_check_readers.h"
 #include "runcontrol/input_check_texts.h"
-#include "shell/menu_state.h"
+#include "host/menu_state.h"
 
 namespace quorv {
 

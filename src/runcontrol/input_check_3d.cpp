@@ -19,7 +19,7 @@
 #include "model/number_format.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_check_readers.h"
-#include "shell/menu_state.h"
+#include "host/menu_state.h"
 
 namespace quorv {
 

@@ -13,7 +13,6 @@
 #include "runcontrol/echo_loads_2d.h"
 #include "runcontrol/echo_support_sections_2d.h"
 #include "runcontrol/echo_text.h"
-#include "shell/main_captions.h"
 
 namespace quorv {
 

@@ -15,7 +15,6 @@
 #include "runcontrol/echo_headings_3d.h"
 #include "runcontrol/echo_loads_3d.h"
 #include "runcontrol/echo_text.h"
-#include "shell/main_captions.h"
 
 namespace quorv {
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "design/design_passes_2d.h"
+#include "design/influence_stresses_2d.h"
 #include "dynamics/wall_mesh_merge.h"
 #include "dynamics/wall_mesher.h"
 #include "engine2d/coupled_run_2d.h"
@@ -66,6 +67,12 @@ bool EngineRunServices::RenumberWallMeshNodes(Job& job, ProgramState&, UserInter
 bool EngineRunServices::BuildLoadVectors2D(Job& job, ProgramState& state, UserInterface& ui,
                                            bool log) {
   return quorv::BuildLoadVectors2D(job, state, ui, log);
+}
+
+ResultStages2D EngineStages2D() {
+  ResultStages2D stages;
+  stages.InfluenceStresses = DesignInfluenceStresses2D();
+  return stages;
 }
 
 void EngineRunServices::Calculate2D(Job& job, ProgramState& state, UserInterface& ui,

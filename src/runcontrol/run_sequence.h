@@ -106,6 +106,10 @@ class RunServices {
   bool notAvailableReported_ = false;
 };
 
+// The program's 2D result stages: the engine's own, with the member checks'
+// stresses for the influence-line report.
+ResultStages2D EngineStages2D();
+
 // The services of the program's own engines and echo writers; the services
 // this version does not have report "not available", and the window-side
 // steps do nothing (a shell derives from it and fills them in).
@@ -141,7 +145,7 @@ class EngineRunServices : public RunServices {
 
   // The engines' result stages; the windowless road sets ShowOutputFile to
   // a step that shows nothing.
-  ResultStages2D Stages2D;
+  ResultStages2D Stages2D = EngineStages2D();
   ResultStages3D Stages3D;
 
   // The main-window steps of an eigenfrequency run on these services: the

@@ -3,13 +3,32 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "sections/section_table.h"
 
 namespace quorv {
 
 struct TUnitSystem;
+
+// What the pick-from-list window works on: the table that was read, its
+// list lines, and where the chosen section goes (the window that opened
+// the picker).
+class SectionPickerSource {
+ public:
+  virtual ~SectionPickerSource() = default;
+  virtual const std::optional<SectionTable>& Table() const = 0;
+  // One line per section of the table.
+  virtual const std::vector<std::string>& PickerLines() const = 0;
+  // The list's choice changed to section `index`.
+  virtual void SetSelectedSection(int index) = 0;
+  // The picker shows: the steel-grade lists of the opener hide.
+  virtual void SetSteelGradesShown(bool on) = 0;
+  // OK: section `index` of the table, about the strong or the weak axis.
+  virtual void TakeSection(int index, bool strongAxis) = 0;
+};
 
 // "[m2] [m4] [m3] [-] [m4] [m3] [-]" and kin, placed under the columns of
 // the list lines.

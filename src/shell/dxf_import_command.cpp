@@ -9,9 +9,9 @@
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
-#include "shell/file_chooser.h"
+#include "host/file_chooser.h"
 #include "shell/job_commands.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -1,8 +1,5 @@
 #include "shell/example_commands.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "model/job.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
@@ -11,16 +8,11 @@
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "shell/job_commands.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 
 namespace {
-
-ExampleBuilders*& InstalledBuilders() {
-  static ExampleBuilders* builders = nullptr;
-  return builders;
-}
 
 // The wait cursor, given back early where the road shows a message, and
 // however the road ends.
@@ -41,29 +33,6 @@ void NotAvailable(ShellContext& shell) {
 }
 
 }  // namespace
-
-ExampleBuilders& ProgramExampleBuilders() {
-  static ExampleBuilders none;
-  return InstalledBuilders() ? *InstalledBuilders() : none;
-}
-
-void SetProgramExampleBuilders(ExampleBuilders* builders) {
-  InstalledBuilders() = builders;
-}
-
-std::string ExamplesFolder(SettingsStore* store) {
-  const std::string installed = ProgramResourcesDirectory() + "examples/";
-  std::string folder = installed;
-  if (store) ReadExampleDirSetting(*store, folder);
-  const auto absolute = [](const std::string& name) {
-    return QDir::cleanPath(QFileInfo(QString::fromStdString(name)).absoluteFilePath());
-  };
-  QString path = absolute(folder.empty() ? installed : folder);
-  if (!QFileInfo(path).isDir()) QDir().mkpath(path);
-  // A folder that cannot be made: the examples of the installation.
-  if (!QFileInfo(path).isDir()) path = absolute(installed);
-  return path.toStdString() + "/";
-}
 
 void LoadExample(ShellContext& shell, bool threeD, ExampleBuilders& builders,
                  const LoadExampleServices& services) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "draw2d/geometry_paint_2d.h"
+#include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_clearing.h"
@@ -15,7 +16,7 @@
 #include "model/settings.h"
 #include "shell/main_captions.h"
 #include "shell/recent_commands.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 #include "view3d/view_layout_3d.h"
 
 namespace quorv {
@@ -46,24 +47,6 @@ bool WriteJobPictureFor(ShellContext& shell, const std::string& base) {
 }
 
 namespace {
-
-constexpr std::string_view InputMenuMarkItems[] = {"TekstBovenUitvoer",
-                                                   "Coordinaten",
-                                                   "Liggingstaven",
-                                                   "Staafeigenschappen1",
-                                                   "Opgelegdeverplaatsingen1",
-                                                   "Aardstaafaansluitingen1",
-                                                   "Excentrischeaansluitingen1",
-                                                   "Knoopbelastingen1",
-                                                   "Staafbelastingen1",
-                                                   "Verendondersteundestaven1",
-                                                   "Basisbelastinggevallen1",
-                                                   "BelastingCombinaties1",
-                                                   "Geconcentreerdemassas1",
-                                                   "Gekoppeldeknopen1",
-                                                   "Invloedslijnen1",
-                                                   "Verendondersteundeknopen1",
-                                                   "Voorspanning1"};
 
 constexpr std::string_view InputMenuEnableItems[] = {
     "TekstBovenUitvoer",       "Belastiggevallen",           "Coordinaten",
@@ -153,14 +136,6 @@ std::string JobSaveFilter(const Job& job) {
 
 std::string JobExtension(const Job& job) {
   return WritesAs3D(job) ? "q3i" : "qvi";
-}
-
-void CheckAllInputMenuItems(ShellWindow& window) {
-  for (std::string_view item : InputMenuMarkItems) window.SetItemChecked(item, true);
-}
-
-void UncheckAllInputMenuItems(ShellWindow& window) {
-  for (std::string_view item : InputMenuMarkItems) window.SetItemChecked(item, false);
 }
 
 void EnableAllInputMenuItems(ShellWindow& window) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/input_menu_marks.h"
 #include "shell/shell_context.h"
 
 namespace quorv {
@@ -36,9 +37,7 @@ inline constexpr const char* UntitledJobName = "Naamloos";
 std::string JobSaveFilter(const Job& job);
 std::string JobExtension(const Job& job);
 
-// ---- The input menu's check marks --------------------------------------------------
-void CheckAllInputMenuItems(ShellWindow& window);
-void UncheckAllInputMenuItems(ShellWindow& window);
+// ---- The input menu's check marks (host/input_menu_marks.h) and items ---------------
 void EnableAllInputMenuItems(ShellWindow& window);
 
 // ---- New job -----------------------------------------------------------------------

@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/version_text.h"
+
 namespace quorv {
 
 struct Job;
 struct TUnitSystem;
 
-inline constexpr std::string_view VersionText = "10.35";
 // The shear-wall input is offered: its menu items and the type window's box.
 inline constexpr bool ShearWallMenusOn = true;
 

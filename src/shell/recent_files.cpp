@@ -8,7 +8,7 @@
 #include <array>
 
 #include "model/settings_store.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -7,9 +7,9 @@
 #include "model/program_state.h"
 #include "model/user_interface.h"
 #include "runcontrol/error_message_sink.h"
-#include "shell/file_chooser.h"
+#include "host/file_chooser.h"
 #include "shell/recent_files.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

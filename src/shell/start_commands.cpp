@@ -13,7 +13,7 @@
 #include "runcontrol/input_echo_2d.h"
 #include "runcontrol/input_echo_3d.h"
 #include "shell/job_commands.h"
-#include "shell/menu_state.h"
+#include "host/menu_state.h"
 
 namespace quorv {
 namespace {

@@ -17,21 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/window_host.h"
 #include "shell/shell_context.h"
 
 namespace quorv {
-
-// What the table needs of a window class: create (and show) one, whether one
-// is open, close the open one. Only `create` is required; a window whose
-// instance cannot be asked counts as closed.
-struct WindowOpener {
-  std::function<void()> create;
-  std::function<bool()> isOpen;
-  std::function<void()> close;
-};
-
-// The job kinds a whole command serves.
-enum class JobKinds { Both, Only2D, Only3D };
 
 // One step of a row, run in the row's order. A guard that refuses ends the
 // command.
@@ -87,18 +76,6 @@ inline constexpr std::string_view ShellCommand = "shell";
 // A command that opens no window of its own (settings toggles, help, the
 // DXF import): its owner registers it as a whole.
 inline constexpr std::string_view WholeCommand = "command";
-
-// What the commands ask of the windows they open and that the job does not
-// hold: the beam-pick modes, the wall border input and the view flags.
-struct WindowCommandFlags {
-  bool BeamPickForEnvelopes = false;   // the geometry window picks beams for the envelopes
-  bool BeamPickForOutput = false;      // the plot window picks beams for the per-beam output
-  bool CombinationBeamPick = false;    // the plot window picks the beams of a combination beam
-  bool CombinationBeamMode = false;    // the per-beam plot shows a combination beam
-  bool WallBorderInputActive = false;  // the wall border window is open
-  bool LoadPlotShown = false;          // a load plot is on screen (walls drawn grey)
-  bool DisplacementView3D = false;     // the 3D result view draws displacements
-};
 
 class WindowCommands;
 using StateWriter = void (*)(WindowCommands& commands, ShellContext& shell);

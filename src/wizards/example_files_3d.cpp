@@ -4,7 +4,8 @@
 
 #include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
-#include "shell/shell_context.h"
+#include "model/settings.h"
+#include "model/user_interface.h"
 #include "wizards/example_jobs.h"
 
 namespace quorv {
@@ -16,7 +17,7 @@ void LoadExampleJob3D(const std::string& folder, const std::string& fileName, Jo
   QFile probe(path);
   if (!probe.open(QIODevice::ReadOnly | QIODevice::Text)) {
     Failed = true;
-    BeepOnWarning(ui);
+    if (AppSettings().SoundOnWarnings) ui.Beep();
     ui.Show(MessageKind::Error, ExampleFileNotLoadedTextNo, Text(ExampleFileNotLoadedTextNo));
     return;
   }

@@ -16,7 +16,7 @@
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "sections/section_table.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 #include "wizards/example_jobs.h"
 #include "wizards/example_jobs_shared.h"
 

@@ -7,7 +7,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 #include "wizards/example_jobs.h"
 #include "wizards/example_jobs_shared.h"
 

@@ -14,7 +14,7 @@
 #include "beamprops2d/generation_window.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "shell/file_chooser.h"
+#include "host/file_chooser.h"
 
 namespace quorv {
 namespace {

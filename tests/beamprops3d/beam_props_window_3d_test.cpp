@@ -13,7 +13,7 @@
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 namespace {

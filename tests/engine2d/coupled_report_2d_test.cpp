@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "design/influence_stresses_2d.h"
 #include "engine2d/coupled_run_2d.h"
 #include "engine2d/coupled_solver_2d.h"
 #include "engine2d/plot_info_file_2d.h"
@@ -84,6 +85,7 @@ struct TiedReport {
     EXPECT_TRUE(BuildLoadVectors2D(job, state, ui, false));
     ResultStages2D stages;
     stages.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+    stages.InfluenceStresses = DesignInfluenceStresses2D();
     std::string output = path;
     SolveQuorv2DCoupled(job, state, ui, output, failed, stages);
   }

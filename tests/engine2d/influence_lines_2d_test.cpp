@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/influence_stresses_2d.h"
 #include "engine2d/coupled_solver_2d.h"
 #include "engine2d/frame_generators.h"
 #include "engine2d/influence_line_report_2d.h"
@@ -272,7 +273,7 @@ struct InfluenceRun {
   std::string Report(int S) {
     OutputTextFile out;
     out.CreateInMemory();
-    EXPECT_TRUE(WriteInfluenceLineReport(job, state, ui, out, S));
+    EXPECT_TRUE(WriteInfluenceLineReport(job, state, ui, out, S, DesignInfluenceStresses2D()));
     return Cp1252ToUtf8(out.MemoryBytes());
   }
 };

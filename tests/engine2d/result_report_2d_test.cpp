@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "model/settings_store.h"
 #include "report_run_2d.h"
@@ -23,7 +24,7 @@ Job ReadFixture(const std::string& name) {
   Job job;
   bool failed = false;
   const JobFileStatus status =
-      ReadJob2D(std::string(QUORV_TEST_DATA_DIR) + "/" + name, job, state, ui, failed);
+      ReadJob2D(std::string(QUORV_TEST_DATA_DIR) + "/" + name, job, state, ui, failed, ProgramWallMesher());
   EXPECT_TRUE(status.done() && !failed) << name << ": " << status.message;
   return job;
 }

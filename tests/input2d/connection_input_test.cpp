@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/recording_user_interface.h"

@@ -1,11 +1,11 @@
 // The eccentric connections: the flag kept in step with the offsets, the
 // snapshot and the generation for a range of beams.
 #include "input2d/eccentricity_input.h"
-#include "input2d/node_input_rules.h"
+#include "grids/node_input_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 

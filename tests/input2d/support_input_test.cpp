@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 

@@ -3,7 +3,7 @@
 // checks of OK and of leaving the foundation window.
 #include <gtest/gtest.h>
 
-#include "input3d/connection_cells.h"
+#include "grids/connection_cells.h"
 #include "input3d/eccentricities_3d.h"
 #include "input3d/foundation_beams_3d.h"
 #include "input3d/hinge_codes_3d.h"

@@ -1,10 +1,10 @@
 // The child-window rule of the 3D grid windows and the tools they share.
-#include "input3d/grid_window_rules.h"
+#include "grids/grid_window_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "input2d/input_grid.h"
-#include "input3d/grid_tools.h"
+#include "grids/input_grid.h"
+#include "grids/grid_tools.h"
 #include "model/program_state.h"
 
 namespace quorv {

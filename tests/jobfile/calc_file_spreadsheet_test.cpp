@@ -21,7 +21,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "input2d/grid_spreadsheet.h"
+#include "grids/grid_spreadsheet.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"

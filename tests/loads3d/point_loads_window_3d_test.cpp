@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "loads3d/beam_load_chooser_link.h"
+#include "host/beam_load_chooser_link.h"
 #include "loads3d_test_support.h"
 
 namespace quorv::loads3d_test {

@@ -13,7 +13,7 @@
 #include "model/recording_user_interface.h"
 #include "recording_error_sink.h"
 #include "runcontrol/input_check.h"
-#include "shell/menu_state.h"
+#include "host/menu_state.h"
 
 namespace quorv {
 namespace {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "dynamics/wall_mesher.h"
 #include "engine2d/frame_generators.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
@@ -501,7 +502,7 @@ TEST_F(JobCommandsTest, SaveAsOntoAnExistingFileAsksFirst) {
       Job back;
       ProgramState backState;
       bool failed = false;
-      ASSERT_TRUE(ReadJob2D(other, back, backState, f->ui, failed).done());
+      ASSERT_TRUE(ReadJob2D(other, back, backState, f->ui, failed, ProgramWallMesher()).done());
       EXPECT_EQ(back.NodeCount, 4);
       EXPECT_EQ(back.BeamCount, 3);
       EXPECT_EQ(f->state.JobFileName, other);

@@ -18,10 +18,10 @@
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
-#include "shell/file_chooser.h"
+#include "host/file_chooser.h"
 #include "shell/recent_files.h"
 #include "shell/shell_context.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv::shell_test {
 

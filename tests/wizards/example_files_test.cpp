@@ -19,8 +19,8 @@
 #include "model/settings.h"
 #include "runcontrol/input_check.h"
 #include "model/settings_store.h"
-#include "shell/example_commands.h"
 #include <QFileInfo>
+#include "wizards/example_builders.h"
 #include "wizards/example_jobs.h"
 
 namespace quorv {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../shell/shell_test_support.h"
+#include "dynamics/wall_mesher.h"
 #include "job_diff.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
@@ -756,7 +757,7 @@ TEST_F(ExampleFixture, EveryExampleReadsBackAsWrittenAndPassesTheInputCheck) {
       const std::string firstPath = Path(job.Is3D() ? "first.q3i" : "first.qvi");
       const JobFileStatus status = job.Is3D()
                                        ? ReadJob3D(firstPath, read, readState, ui).status
-                                       : ReadJob2D(firstPath, read, readState, ui, refused);
+                                       : ReadJob2D(firstPath, read, readState, ui, refused, ProgramWallMesher());
       ASSERT_TRUE(status.done()) << status.message << " line " << status.line;
       EXPECT_EQ(read.NodeCount, job.NodeCount);
       EXPECT_EQ(read.BeamCount, job.BeamCount);

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "host/geometry_window_link.h"
 #include "model/help_service.h"
 #include "beamplot2d/compute_beam_2d.h"
 #include "beamplot2d/per_beam_window_logic.h"
@@ -34,7 +35,6 @@
 #include "design/point_checks_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
-#include "draw2d/ui/geometry_window_2d.h"
 #include "engine2d/thread_beam_check.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -44,8 +44,9 @@
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "plotwindow2d/load_result_window_model.h"
-#include "plotwindow2d/ui/load_result_window_2d.h"
-#include "shell/ui/main_window.h"
+#include "plotwindow2d/plot_window_links_2d.h"
+#include "host/input_window_host.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -63,6 +64,20 @@ QString T(int n) {
 PerBeamWindowServices Completed(PerBeamWindowServices s) {
   if (s.settings == nullptr) s.settings = &AppSettings();
   if (s.store == nullptr) s.store = &AppSettingsStore();
+  // An empty geometry hook reaches the open geometry window, if any.
+  if (!s.geometry.isOpen) s.geometry.isOpen = [] { return OpenGeometryWindowLink2D() != nullptr; };
+  if (!s.geometry.paint)
+    s.geometry.paint = [] {
+      if (GeometryWindowLink2D* g = OpenGeometryWindowLink2D()) g->RepaintGeometry();
+    };
+  if (!s.geometry.close)
+    s.geometry.close = [] {
+      if (GeometryWindowLink2D* g = OpenGeometryWindowLink2D()) g->CloseGeometry();
+    };
+  if (!s.geometry.setImageHint)
+    s.geometry.setImageHint = [](const std::string& hint) {
+      if (GeometryWindowLink2D* g = OpenGeometryWindowLink2D()) g->SetGeometryImageHint(hint);
+    };
   if (s.job == nullptr || s.state == nullptr || s.ui == nullptr)
     throw std::invalid_argument("the per-beam window needs a job, a state and a user interface");
   return s;
@@ -110,6 +125,18 @@ void PerBeamImage::paintEvent(QPaintEvent*) {
 
 // ---- Creation ------------------------------------------------------------------------------
 
+namespace {
+
+// The window as the 2D load and result window sees it.
+class LoadResultWindowView : public PerBeamWindowLink2D {
+ public:
+  bool IsOpen() const override { return PerBeamWindowOpen2D(); }
+  void FollowCaseTab(int tab) override { PerBeamFollowCaseTab(tab); }
+  void FollowBaseCases(bool baseCases) override { PerBeamFollowBaseCases(baseCases); }
+};
+
+}  // namespace
+
 TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
     : QWidget(parent),
       services_(Completed(std::move(services))),
@@ -119,6 +146,8 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
   eval_.Checks = checks_.get();
   setAttribute(Qt::WA_DeleteOnClose);
   Form51 = this;
+  static LoadResultWindowView loadResultView;
+  InstallPerBeamWindowLink(&loadResultView);
   const Job& job = ShownJob();
   Settings& settings = *services_.settings;
   canvas_.PlotFontName = settings.PlotFontName.empty() ? "Arial" : settings.PlotFontName;
@@ -151,7 +180,7 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
   BeamNo = 1;
   BaseCaseMode = true;
   AanpassingHint();
-  if (Form44) Form44->FormActivate();
+  LoadResultWindowLink().FormActivate();
   // 8.
   ShowValues = true;
   mapping_.PlotWindowKind = 3;
@@ -174,6 +203,10 @@ TForm51::~TForm51() {
 const Job& TForm51::ShownJob() const {
   const auto& calculated = services_.state->results.CalculatedJob;
   return calculated ? *calculated : *services_.job;
+}
+
+bool TForm51::GeometryWindowOpen() const {
+  return services_.geometry.isOpen();
 }
 
 bool TForm51::Sounds() const {
@@ -380,8 +413,7 @@ void TForm51::TabSet1Click() {
     // window never shows the previous combination's index afterwards.
     if (!BaseCaseMode) CombinationTab = tab;
     FormPaint();
-    if (Form44 && Form44->TabSet1() != nullptr && tab < Form44->TabSet1()->count())
-      Form44->SelectCaseTab(tab);
+    LoadResultWindowLink().FollowCaseTab(tab);
     Quietly(comboBox2_, [&] { comboBox2_->setCurrentIndex(tab); });
   } catch (...) {
     Warn4466();
@@ -442,22 +474,23 @@ void TForm51::ShowFirstCaseTab() {
 void TForm51::RadioButton1Click() {
   BaseCaseMode = true;
   label1_->setText(T(2190));
-  if (services_.settings->NumericPlusGraphic && Form43 &&
+  if (services_.settings->NumericPlusGraphic && GeometryWindowOpen() &&
       !(services_.resultOptionsOpen && services_.resultOptionsOpen()))
-    Form43->close();
+    services_.geometry.close();
   ShowFirstCaseTab();
-  if (Form44) Form44->CheckBaseCases();
+  LoadResultWindowLink().CheckBaseCases();
 }
 
 void TForm51::RadioButton2Click() {
   BaseCaseMode = false;
   label1_->setText(T(2185));
-  if (!Form44 && services_.settings->NumericPlusGraphic && services_.state->CalcReportInEditor &&
-      !Form43 && !(services_.resultOptionsOpen && services_.resultOptionsOpen()) &&
+  if (!LoadResultWindowLink().IsOpen() && services_.settings->NumericPlusGraphic &&
+      services_.state->CalcReportInEditor && !GeometryWindowOpen() &&
+      !(services_.resultOptionsOpen && services_.resultOptionsOpen()) &&
       services_.plotBeamLoads)
     services_.plotBeamLoads();
   ShowFirstCaseTab();
-  if (Form44) Form44->CheckCombinations();
+  LoadResultWindowLink().CheckCombinations();
 }
 
 // ---- Kind of page ----------------------------------------------------------------------------
@@ -528,11 +561,11 @@ void TForm51::ComboBox1Change(int item) {
   }
   JobDisplayState& d = services_.state->Display;
   if (BaseCaseMode) {
-    if (Form44) Form44->RepaintMarkedBeam(BeamNo);
-  } else if (Form43) {
+    LoadResultWindowLink().RepaintMarkedBeam(BeamNo);
+  } else if (GeometryWindowOpen()) {
     d.MarkedBeamNo = BeamNo;
     d.MarkBeamOn = true;
-    Form43->FormPaint();
+    services_.geometry.paint();
     d.MarkBeamOn = false;
   }
   FormPaint();
@@ -540,9 +573,8 @@ void TForm51::ComboBox1Change(int item) {
 
 void TForm51::AanpassingHint() {
   if (AppPerBeamPlotSession().CombinationBeamMode) return;
-  if (Form44)
-    if (QWidget* image = Form44->findChild<QWidget*>("Image1")) image->setToolTip(T(2179));
-  if (Form43 && Form43->Image1() != nullptr) Form43->Image1()->setToolTip(T(2179));
+  LoadResultWindowLink().SetImageHint(Text(2179));
+  if (GeometryWindowOpen()) services_.geometry.setImageHint(Text(2179));
 }
 
 // ---- Activation, layout, paint ----------------------------------------------------------------
@@ -738,7 +770,9 @@ void TForm51::closeEvent(QCloseEvent* event) {
         services_.setMainItemEnabled("Combinatiestaaf1", true);
       }
       const bool optionsOpen = services_.resultOptionsOpen && services_.resultOptionsOpen();
-      if (Form44 && !AppPerBeamPlotSession().CombinationBeamMode && !optionsOpen) Form44->close();
+      if (LoadResultWindowLink().IsOpen() && !AppPerBeamPlotSession().CombinationBeamMode &&
+          !optionsOpen)
+        LoadResultWindowLink().Close();
       if (Form53) Form53->close();
     } catch (...) {
       // Closing goes on whatever failed.
@@ -811,14 +845,19 @@ void PerBeamCommand2D(const PerBeamWindowServices& services) {
   }
 }
 
-void InstallPerBeamWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  MainWindow* m = &main;
+void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
+                            PerBeamGeometryWindow geometry) {
+  WindowHost* m = &main;
+  InputWindowHost* host = &main.InputHost();
+  if (!geometry.isOpen) geometry.isOpen = [host] { return host->GeometryWindowOpen(); };
+  if (!geometry.paint) geometry.paint = [host] { host->RepaintGeometryWindow(); };
   PerBeamWindowServices services;
   services.job = &job;
   services.state = &state;
   services.ui = &ui;
+  services.geometry = std::move(geometry);
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
-  services.setMainItemEnabled = [m](std::string_view name, bool on) { m->SetItemEnabled(name, on); };
+  services.setMainItemEnabled = [m](std::string_view name, bool on) { m->Items().SetItemEnabled(name, on); };
   services.plotBeamLoads = [m] {
     if (QAction* a = m->MenuAction("plotStaafbelastingen1")) a->trigger();
   };
@@ -826,7 +865,7 @@ void InstallPerBeamWindow2D(MainWindow& main, Job& job, ProgramState& state, Use
     for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
     PerBeamCommand2D(services);
   });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
     if (sub != nullptr && Form51 && sub->widget() == Form51.data()) Form51->FormActivate();
   });
 }

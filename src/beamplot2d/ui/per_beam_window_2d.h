@@ -37,7 +37,7 @@ class QPushButton;
 namespace quorv {
 
 class DesignPointChecks2D;
-class MainWindow;
+class WindowHost;
 class PlotTarget;
 class SettingsStore;
 class TForm53;
@@ -45,6 +45,17 @@ class UserInterface;
 struct Job;
 struct ProgramState;
 struct Settings;
+
+// The 2D geometry window as the per-beam window reaches it: open, one
+// paint (the beam mark is the display state's), closed, the hint of its
+// image. An empty member reaches the open geometry window itself
+// (GeometryWindowLink2D); without one open it is closed and does nothing.
+struct PerBeamGeometryWindow {
+  std::function<bool()> isOpen;
+  std::function<void()> paint;
+  std::function<void()> close;
+  std::function<void(const std::string&)> setImageHint;
+};
 
 struct PerBeamWindowServices {
   Job* job = nullptr;  // the job as entered; the calculated copy is drawn when there is one
@@ -59,6 +70,8 @@ struct PerBeamWindowServices {
   std::function<bool()> resultOptionsOpen;
   // The main window's "plot Beam loads" command.
   std::function<void()> plotBeamLoads;
+  // The 2D geometry window; closed when empty.
+  PerBeamGeometryWindow geometry;
   // The print dialog; true for OK. Default: QPrintDialog.
   std::function<bool(QPrinter&)> printDialog;
   // The target a screen paint draws on (tests record with it).
@@ -149,6 +162,7 @@ class TForm51 : public QWidget {
   void Paint(PlotTarget* target, bool printing);
   void SetLabel2(int caseNo);
   bool Sounds() const;
+  bool GeometryWindowOpen() const;
 
   PerBeamWindowServices services_;
   // The point checks of the check pages, whose state lives with the window.
@@ -211,7 +225,10 @@ TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services);
 // window opened anew. Its 3D branch is the 3D window's.
 void PerBeamCommand2D(const PerBeamWindowServices& services);
 
-// Connects "per Beam" of the main window to the command.
-void InstallPerBeamWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+// Connects "per Beam" of the main window to the command. The geometry
+// window's open and paint are the program's InputWindowHost's unless
+// `geometry` gives its own.
+void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
+                            PerBeamGeometryWindow geometry = {});
 
 }  // namespace quorv

@@ -10,9 +10,8 @@
 #include <QPushButton>
 
 #include "beamprops2d/ui/beam_props_window_2d.h"
-#include "beamprops3d/beam_copy_refresh_3d.h"
-#include "beamprops3d/ui/beam_props_form_3d.h"
-#include "input2d/ui/input_window.h"
+#include "beamprops3d/ui/beam_props_links_3d.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 
 namespace quorv {
@@ -107,35 +106,31 @@ void TForm50::BitBtn1Click() {
   model_.BitBtn1Click();
 }
 
-void OpenCopyWindow2D(Job& job, UserInterface& ui) {
-  if (Form50 || !Form12) return;
-  auto* form = new TForm50(job, ui, Form12);
+void OpenCopyWindow(Job& job, UserInterface& ui, QWidget* owner,
+                    std::function<void(std::int32_t beam)> targetCopied,
+                    std::function<void()> copyDone) {
+  if (Form50 || !owner) return;
+  auto* form = new TForm50(job, ui, owner);
   Form50 = form;
-  form->Model().onTargetCopied = [](std::int32_t t) {
-    if (Form12) Form12->Model().RefreshCopiedBeam(t);
-  };
-  form->Model().onCopyDone = [] {
-    if (!Form12) return;
-    Form12->Model().StringGrid1Enter();
-    Form12->TabbedNotebook1Click();
-    Form12->update();
-  };
-  ShowAsChild(form, Form12);
+  form->Model().onTargetCopied = std::move(targetCopied);
+  form->Model().onCopyDone = std::move(copyDone);
+  ShowAsChild(form, owner);
 }
 
-void OpenCopyWindow3D(Job& job, UserInterface& ui) {
-  if (Form50 || !Form97) return;
-  auto* form = new TForm50(job, ui, Form97);
-  Form50 = form;
-  form->Model().onTargetCopied = [&job](std::int32_t t) {
-    if (Form97) RefreshCopiedBeam3D(Form97->Model(), job, t);
-  };
-  form->Model().onCopyDone = [] {
-    if (!Form97) return;
-    Form97->TabbedNotebook1Click();
-    Form97->update();
-  };
-  ShowAsChild(form, Form97);
+void OpenCopyWindow2D(Job& job, UserInterface& ui) {
+  OpenCopyWindow(
+      job, ui, Form12,
+      [](std::int32_t t) {
+        if (Form12) Form12->Model().RefreshCopiedBeam(t);
+      },
+      [] {
+        if (!Form12) return;
+        Form12->Model().StringGrid1Enter();
+        Form12->TabbedNotebook1Click();
+        Form12->update();
+      });
 }
+
+void InstallCopyWindow3D() { BeamPropsWindowHooks3D().openCopyWindow = OpenCopyWindow; }
 
 }  // namespace quorv

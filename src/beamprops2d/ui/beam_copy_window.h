@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 
 #include "beamprops2d/beam_copy.h"
 
@@ -39,10 +41,15 @@ class TForm50 : public QWidget {
 
 extern QPointer<TForm50> Form50;
 
-// Opens the copy window owned by the open 2D beam-properties window (a 2D
-// job) or the 3D one, when no copy window is open; the copied rows are
-// refreshed in the owner's grids.
+// Opens the copy window owned by `owner` when no copy window is open:
+// `targetCopied` after each beam written, `copyDone` after the copying.
+void OpenCopyWindow(Job& job, UserInterface& ui, QWidget* owner,
+                    std::function<void(std::int32_t beam)> targetCopied,
+                    std::function<void()> copyDone);
+// The copy window owned by the open 2D beam-properties window; the copied
+// rows are refreshed in its grids.
 void OpenCopyWindow2D(Job& job, UserInterface& ui);
-void OpenCopyWindow3D(Job& job, UserInterface& ui);
+// Lets the 3D beam-properties window open the copy window too.
+void InstallCopyWindow3D();
 
 }  // namespace quorv

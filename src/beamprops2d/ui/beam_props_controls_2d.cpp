@@ -22,7 +22,7 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "beamprops2d/ui/column_strip.h"
 #include "beamprops2d/ui/page_generator_window.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "model/job.h"
 
 namespace quorv {

@@ -22,23 +22,23 @@
 #include <QVBoxLayout>
 
 #include "beamprops2d/design_list_file.h"
+#include "beamprops2d/ui/beam_props_links_2d.h"
 #include "beamprops2d/ui/column_strip.h"
 #include "beamprops2d/ui/generation_window_2d.h"
-#include "design/ui/eurocode3_extra_data_window.h"
-#include "draw2d/ui/geometry_window_2d.h"
+#include "design/ec3_extra_data.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/check_mark_delegate.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
+#include "grids/ui/check_mark_delegate.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
+#include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
-#include "shell/ui/qt_file_chooser.h"
+#include "model/ui/qt_file_chooser.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -47,6 +47,53 @@ QPointer<TForm12> Form12;
 namespace {
 
 constexpr const char* MenuItem = "Staafeigenschappen1";
+
+// The open window's pages, for the Eurocode 3 window's strong-axis change.
+class Form12Pages : public PropertyPages {
+ public:
+  int Page() const override { return Form12 ? Form12->Model().Page() : 0; }
+  void SetPage(int page) override {
+    if (Form12) Form12->SetPage(page);
+  }
+  void TabbedNotebook1Click() override {
+    if (Form12) Form12->TabbedNotebook1Click();
+  }
+  void StringGrid9Enter() override {
+    if (Form12) {
+      Form12->Model().StringGrid9Enter();
+      Form12->Sync();
+    }
+  }
+};
+
+class Form12Central : public CentralBeamProps2D {
+ public:
+  bool IsOpen() const override { return !Form12.isNull(); }
+  PropertyPages* Pages() override { return Form12 ? &pages_ : nullptr; }
+  bool CodeDataForDesignList() const override {
+    return Form12 && Form12->Model().CodeDataForDesignList;
+  }
+  void OpenStandardSections(Job& job, UserInterface& ui, GenerationRefresh& refresh,
+                            QWidget* owner) override {
+    if (Form12) OpenGenerationWindow(job, ui, *Form12, refresh, owner, true);
+  }
+
+ private:
+  Form12Pages pages_;
+};
+
+// The code-data windows, when their room installed them.
+std::unique_ptr<OwnedWindows> CodeDataWindowsOf(Job& job, UserInterface& ui, QWidget* owner) {
+  if (const auto& make = BeamPropsWindowHooks2D().codeDataWindows) return make(job, ui, owner);
+  return std::make_unique<NoOwnedWindows>();
+}
+
+// What the generation window refreshes; none while no code-data windows are installed.
+GenerationRefresh& GenerationRefreshOfCodeData() {
+  static GenerationRefresh none;
+  if (const auto& refresh = BeamPropsWindowHooks2D().generationRefresh) return refresh();
+  return none;
+}
 
 QColor FontColour(TColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -107,13 +154,9 @@ void LayOutPage(QWidget* page, QWidget* grid, std::initializer_list<QWidget*> si
 TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  SpreadsheetLink& link, QWidget* parent)
     : InputWindow(job, state, ui, host, parent),
-      owned_(std::make_unique<Form12OwnedWindows>(MakeCodeDataWindows(job, ui, this))),
+      owned_(std::make_unique<Form12OwnedWindows>(CodeDataWindowsOf(job, ui, this))),
       link_(link),
       model_(job, ui, *owned_, &link) {
-  TEurocode3ExtraData::StandardSections() = [&job, &ui](TEurocode3ExtraData& window) {
-    if (Form12 && job.FrameMode != FrameMode3D)
-      OpenGenerationWindow(job, ui, *Form12, Eurocode3GenerationRefresh(), &window, true);
-  };
   setObjectName("Form12");
   setWindowTitle(TextQ(763));
   setToolTip(TextQ(764));
@@ -795,7 +838,7 @@ void TForm12::closeEvent(QCloseEvent* event) {
 void TForm12::OpenGeneration() {
   // The generation window writes into the job: it starts from the grid as typed.
   model_.BitBtn4Click();
-  OpenGenerationWindow(job_, ui_, *this, Eurocode3GenerationRefresh(), this, false);
+  OpenGenerationWindow(job_, ui_, *this, GenerationRefreshOfCodeData(), this, false);
 }
 
 void TForm12::FormClose() {
@@ -818,6 +861,16 @@ void TForm12::FormClose() {
   }
 }
 
+CentralBeamProps2D& CentralWindow2D() {
+  static Form12Central central;
+  return central;
+}
+
+BeamPropsHooks2D& BeamPropsWindowHooks2D() {
+  static BeamPropsHooks2D hooks;
+  return hooks;
+}
+
 void Staafeigenschappen1Click(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;  // a 3D job has its own window
   try {
@@ -828,8 +881,7 @@ void Staafeigenschappen1Click(const InputWindowContext& c) {
       c.ui.Show(MessageKind::Error, 290, Text(290));
       return;
     }
-    if (AppSettings().NumericPlusGraphic && Form43)
-      if (QWidget* panel = Form43->Part("DocPanel1")) panel->setFixedWidth(135);
+    if (AppSettings().NumericPlusGraphic) c.host.SetGeometryPanelWidth("DocPanel1", 135);
     if (Form12) Form12->CloseForReplacement();
     auto* window = new TForm12(c.job, c.state, c.ui, c.host, c.link);
     Form12 = window;
@@ -843,8 +895,8 @@ void Staafeigenschappen1Click(const InputWindowContext& c) {
   }
 }
 
-void InstallBeamPropsWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+void InstallBeamPropsWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(MenuItem, JobKinds::Only2D,

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "beamprops2d/beam_props_window.h"
-#include "input2d/ui/input_window.h"
-#include "shell/ui/units_window_command.h"
+#include "grids/ui/input_window.h"
+#include "host/units_window_opener.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -60,7 +60,7 @@ class Form12OwnedWindows : public OwnedWindows {
 class ColumnStrip;
 class InputGridView;
 class SpreadsheetLink;
-class MainWindow;
+class WindowHost;
 
 class TForm12 : public InputWindow {
   Q_OBJECT
@@ -185,6 +185,6 @@ struct InputWindowContext;
 // The main-menu command "Beam properties" (Staafeigenschappen1) of a 2D job.
 void Staafeigenschappen1Click(const InputWindowContext& c);
 // Connects the command to the main window.
-void InstallBeamPropsWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallBeamPropsWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

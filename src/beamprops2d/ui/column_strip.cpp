@@ -9,7 +9,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 
 namespace quorv {
 

@@ -12,16 +12,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "beamprops2d/ui/beam_props_links_2d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "reports/ui/output_text_window.h"
-#include "sections/ui/section_picker_window.h"
-#include "shell/ui/qt_file_chooser.h"
+#include "reports/ui/url_opener.h"
+#include "model/ui/qt_file_chooser.h"
 
 namespace quorv {
 
@@ -210,9 +210,9 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
 
 TForm14::~TForm14() {
   // The picker goes first, while this window can still hear of it.
-  if (Form17 && Form17->parent() == this) {
-    disconnect(Form17, nullptr, this, nullptr);
-    delete Form17.data();
+  if (picker_ && picker_->parent() == this) {
+    disconnect(picker_, nullptr, this, nullptr);
+    delete picker_.data();
   }
   if (Form14 == this) Form14 = nullptr;
 }
@@ -284,10 +284,12 @@ void TForm14::BitBtn4Click() {
 }
 
 void TForm14::ShowPicker() {
-  if (Form17) delete Form17.data();
-  Form17 = new TForm17(job_, model_, this);
-  connect(Form17, &QObject::destroyed, this, [this] { SyncFromModel(); });
-  Form17->show();
+  const auto& show = BeamPropsWindowHooks2D().showSectionPicker;
+  if (!show) return;
+  picker_ = show(job_, model_, this);
+  if (!picker_) return;
+  connect(picker_, &QObject::destroyed, this, [this] { SyncFromModel(); });
+  picker_->show();
 }
 
 void TForm14::BitBtn8Click() {

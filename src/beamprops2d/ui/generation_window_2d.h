@@ -40,7 +40,8 @@ class TForm14 : public QWidget {
 
   void BitBtn1Click();  // Generation
   void BitBtn4Click();  // standard steel sections
-  // A new picker over the table the model read (an open one closes first).
+  // A new picker over the table the model read (an open one closes first;
+  // none while the picker's room has not installed it).
   void ShowPicker();
   void BitBtn8Click();  // steel sections on the web
 
@@ -67,6 +68,8 @@ class TForm14 : public QWidget {
   UserInterface& ui_;
   TForm12& central_;
   GenerationWindow model_;
+  // The section picker shown last, while it is open.
+  QPointer<QWidget> picker_;
   bool syncing_ = false;
 };
 

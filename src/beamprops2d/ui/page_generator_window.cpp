@@ -9,7 +9,7 @@
 #include <QShowEvent>
 
 #include "beamprops2d/ui/beam_props_window_2d.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 
 namespace quorv {
 

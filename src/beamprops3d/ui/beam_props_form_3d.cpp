@@ -19,26 +19,25 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "beamprops2d/ui/beam_copy_window.h"
-#include "design/ui/eurocode3_extra_data_window.h"
-#include "design/ui/timber_buckling_windows.h"
+#include "beamprops3d/beam_copy_refresh_3d.h"
+#include "beamprops3d/ui/beam_props_links_3d.h"
 #include "draw2d/program_generation_windows.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/check_mark_delegate.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
-#include "shell/ui/units_window_command.h"
-#include "input3d/grid_window_rules.h"
+#include "grids/ui/check_mark_delegate.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
+#include "host/input_window_context.h"
+#include "host/units_window_opener.h"
+#include "grids/grid_window_rules.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
-#include "view3d/view3d_link.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
@@ -120,9 +119,11 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
                        [] { OpenUnitsWindow(); }});
   // The Eurocode 3 data window, owned by this window, opens anew on a gap.
   model_->Links().reopenEurocode3Window = [this, &job, &ui] {
-    OpenEurocode3ExtraData(job, ui, false, this);
+    if (const auto& open = BeamPropsWindowHooks3D().openEurocode3Data) open(job, ui, this);
   };
-  model_->Links().reopenEurocode5Window = [this, &job, &ui] { OpenEurocode5ExtraData(job, ui, this); };
+  model_->Links().reopenEurocode5Window = [this, &job, &ui] {
+    if (const auto& open = BeamPropsWindowHooks3D().openEurocode5Data) open(job, ui, this);
+  };
   model_->onPageForced = [this] {
     if (!syncing_) Sync();
   };
@@ -540,8 +541,28 @@ void Staafeigenschappen1Click3D(const InputWindowContext& c) {
   }
 }
 
-void InstallBeamPropsWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+BeamPropsHooks3D& BeamPropsWindowHooks3D() {
+  static BeamPropsHooks3D hooks;
+  return hooks;
+}
+
+void OpenCopyWindow3D(Job& job, UserInterface& ui) {
+  const auto& open = BeamPropsWindowHooks3D().openCopyWindow;
+  if (!open || !Form97) return;
+  open(
+      job, ui, Form97,
+      [&job](std::int32_t t) {
+        if (Form97) RefreshCopiedBeam3D(Form97->Model(), job, t);
+      },
+      [] {
+        if (!Form97) return;
+        Form97->TabbedNotebook1Click();
+        Form97->update();
+      });
+}
+
+void InstallBeamPropsWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(MenuItem, JobKinds::Only3D,

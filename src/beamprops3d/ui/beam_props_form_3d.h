@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "beamprops3d/beam_props_window_3d.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,7 +23,7 @@ class QTabWidget;
 namespace quorv {
 
 class InputGridView;
-class MainWindow;
+class WindowHost;
 class SpreadsheetLink;
 struct InputWindowContext;
 
@@ -98,7 +98,10 @@ extern QPointer<TForm97> Form97;
 // with the numeric-plus-graphic setting, an open window closed for the new
 // one; the job counts as changed.
 void Staafeigenschappen1Click3D(const InputWindowContext& c);
+// Opens the copy window owned by the open window, when no copy window is
+// open; the copied rows are refreshed in its grids.
+void OpenCopyWindow3D(Job& job, UserInterface& ui);
 
-void InstallBeamPropsWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallBeamPropsWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
 

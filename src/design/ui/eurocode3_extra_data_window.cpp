@@ -23,11 +23,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "beamprops2d/ui/beam_props_window_2d.h"
+#include "beamprops2d/ui/beam_props_links_2d.h"
+#include "beamprops3d/ui/beam_props_links_3d.h"
 #include "design/ui/concrete_factor_windows.h"
 #include "design/ui/timber_buckling_windows.h"
-#include "input2d/ui/check_mark_delegate.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/check_mark_delegate.h"
+#include "grids/ui/input_window.h"
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -544,41 +545,17 @@ TQV2KnikAanvullendOntwerpoptie* OpenOutOfPlaneList(Job& job, UserInterface& ui, 
 
 namespace {
 
-// The Eurocode 3 window's strong-axis change writes through the open 2D
-// beam-properties window's pages.
-class Form12Pages : public PropertyPages {
- public:
-  explicit Form12Pages(QWidget* owner) : owner_(owner) {}
-  int Page() const override { return Form12 ? Form12->Model().Page() : 0; }
-  void SetPage(int page) override {
-    if (Form12) Form12->SetPage(page);
-  }
-  void TabbedNotebook1Click() override {
-    if (Form12) Form12->TabbedNotebook1Click();
-  }
-  void StringGrid9Enter() override {
-    if (Form12) {
-      Form12->Model().StringGrid9Enter();
-      Form12->Sync();
-    }
-  }
-
- private:
-  QPointer<QWidget> owner_;
-};
-
 class CodeDataWindows : public OwnedWindows {
  public:
   CodeDataWindows(Job& job, UserInterface& ui, QWidget* owner)
-      : job_(job), ui_(ui), owner_(owner), pages_(owner) {}
+      : job_(job), ui_(ui), owner_(owner) {}
   void Open(OwnedWindow kind) override {
     if (kind == OwnedWindow::Eurocode3Data) {
       // The design list's code-data button opens the same window on the list.
-      const bool designList = Form12 && Form12->Model().CodeDataForDesignList;
+      const bool designList = CentralWindow2D().CodeDataForDesignList();
       TEurocode3ExtraData* w = OpenEurocode3ExtraData(job_, ui_, designList, owner_);
-      w->Model().propertyPages = [this]() -> PropertyPages* {
-        return Form12 ? &pages_ : nullptr;
-      };
+      // The strong-axis change writes through the open 2D window's pages.
+      w->Model().propertyPages = [] { return CentralWindow2D().Pages(); };
     } else if (kind == OwnedWindow::DesignListOutOfPlane) {
       OpenOutOfPlaneList(job_, ui_, owner_);
     } else if (kind == OwnedWindow::EulerData) {
@@ -619,7 +596,6 @@ class CodeDataWindows : public OwnedWindows {
   Job& job_;
   UserInterface& ui_;
   QWidget* owner_;
-  Form12Pages pages_;
 };
 
 class Eurocode3Refresh : public GenerationRefresh {
@@ -639,6 +615,27 @@ std::unique_ptr<OwnedWindows> MakeCodeDataWindows(Job& job, UserInterface& ui, Q
 GenerationRefresh& Eurocode3GenerationRefresh() {
   static Eurocode3Refresh refresh;
   return refresh;
+}
+
+void InstallCodeDataWindows() {
+  BeamPropsHooks2D& hooks = BeamPropsWindowHooks2D();
+  hooks.codeDataWindows = [](Job& job, UserInterface& ui, QWidget* owner) {
+    // The Eurocode 3 window's standard-sections button opens the 2D
+    // generation window from now on.
+    TEurocode3ExtraData::StandardSections() = [&job, &ui](TEurocode3ExtraData& window) {
+      if (CentralWindow2D().IsOpen() && job.FrameMode != FrameMode3D)
+        CentralWindow2D().OpenStandardSections(job, ui, Eurocode3GenerationRefresh(), &window);
+    };
+    return MakeCodeDataWindows(job, ui, owner);
+  };
+  hooks.generationRefresh = []() -> GenerationRefresh& { return Eurocode3GenerationRefresh(); };
+  BeamPropsHooks3D& hooks3D = BeamPropsWindowHooks3D();
+  hooks3D.openEurocode3Data = [](Job& job, UserInterface& ui, QWidget* owner) {
+    OpenEurocode3ExtraData(job, ui, false, owner);
+  };
+  hooks3D.openEurocode5Data = [](Job& job, UserInterface& ui, QWidget* owner) {
+    OpenEurocode5ExtraData(job, ui, owner);
+  };
 }
 
 }  // namespace quorv

@@ -15,7 +15,7 @@
 #include "beamprops2d/generation_window.h"
 #include "design/ec3_extra_data.h"
 #include "design/out_of_plane_list.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -126,6 +126,9 @@ void FillEurocode3Grids();
 std::unique_ptr<OwnedWindows> MakeCodeDataWindows(Job& job, UserInterface& ui, QWidget* owner);
 // What the generation window refreshes: the open Eurocode 3 window.
 GenerationRefresh& Eurocode3GenerationRefresh();
+// Connects the code-data windows to the 2D and 3D beam-properties windows
+// that open them (their hooks).
+void InstallCodeDataWindows();
 
 class TQV2KnikAanvullendOntwerpoptie : public QWidget {
   Q_OBJECT

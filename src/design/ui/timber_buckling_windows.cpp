@@ -19,9 +19,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "beamprops2d/ui/beam_props_window_2d.h"
-#include "beamprops2d/ui/generation_window_2d.h"
-#include "input2d/ui/input_window.h"
+#include "beamprops2d/ui/beam_props_links_2d.h"
+#include "grids/ui/input_window.h"
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -531,7 +530,7 @@ void TAanvullendKnikElastisch::Sync() {
   if (outOfPlane_->isChecked() != on) outOfPlane_->setChecked(on);
   for (int c : {1, 2})
     if (QPushButton* b = EqualButton(M::OutOfPlane, c)) b->setEnabled(on);
-  standard_->setEnabled(on && Form12 != nullptr);
+  standard_->setEnabled(on && CentralWindow2D().IsOpen());
   for (int g : {M::InPlane, M::OutOfPlane}) {
     undo_[static_cast<std::size_t>(g)]->setEnabled(model_.History(g).CanUndo());
     redo_[static_cast<std::size_t>(g)]->setEnabled(model_.History(g).CanRedo());
@@ -552,8 +551,8 @@ void TAanvullendKnikElastisch::BitBtn2Click() {
 }
 
 void TAanvullendKnikElastisch::BitBtn4Click() {
-  if (Form12 == nullptr || !model_.OutOfPlaneOn()) return;
-  OpenGenerationWindow(job_, ui_, *Form12, Eurocode3GenerationRefresh(), this, true);
+  if (!CentralWindow2D().IsOpen() || !model_.OutOfPlaneOn()) return;
+  CentralWindow2D().OpenStandardSections(job_, ui_, Eurocode3GenerationRefresh(), this);
 }
 
 void TAanvullendKnikElastisch::RefreshOutOfPlaneInertia() {

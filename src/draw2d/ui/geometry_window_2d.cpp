@@ -37,22 +37,18 @@
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "dynamics/wall_mesher.h"
+#include "host/geometry_window_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
-#include "shell/ui/main_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
 QPointer<GeometryWindow2D> Form43;
-
-GeometrySession& AppGeometrySession() {
-  static GeometrySession session;
-  return session;
-}
 
 namespace {
 
@@ -261,10 +257,20 @@ GeometryWindow2D::GeometryWindow2D(GeometryWindowServices services, QWidget* par
   ReadPlot2DSettings(*services_.store, d, settings_);
   resize(706, 453 + menuBar_->sizeHint().height());
   Form43 = this;
+  SetOpenGeometryWindowLink2D(this);
 }
 
 GeometryWindow2D::~GeometryWindow2D() {
   if (Form43 == this) Form43 = nullptr;
+  ClearOpenGeometryWindowLink2D(this);
+}
+
+void GeometryWindow2D::RepaintGeometry() { requestRepaint(); }
+
+void GeometryWindow2D::CloseGeometry() { close(); }
+
+void GeometryWindow2D::SetGeometryImageHint(const std::string& hint) {
+  if (Image1() != nullptr) Image1()->setToolTip(QString::fromStdString(hint));
 }
 
 void GeometryWindow2D::BuildControls() {
@@ -1020,6 +1026,7 @@ void GeometryWindow2D::closeEvent(QCloseEvent* event) {
   state_.Display.SavePictureMode = false;
   session_.PlotForReportMode = false;
   if (Form43 == this) Form43 = nullptr;
+  ClearOpenGeometryWindowLink2D(this);
   event->accept();
 }
 
@@ -1052,7 +1059,7 @@ GeometryWindow2D* OpenProgramGeometryWindow2D() {
   return programServices ? OpenGeometryWindow2D(*programServices, false) : nullptr;
 }
 
-void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui,
+void InstallGeometryWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
                              GeometryInputHooks hooks) {
   // A new wall mesh is shown whole in an open geometry window.
   ProgramWallMesher().MeshShown = [] {
@@ -1065,7 +1072,7 @@ void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, Us
   services.state = &state;
   services.ui = &ui;
   services.hooks = std::move(hooks);
-  MainWindow* m = &main;
+  WindowHost* m = &main;
   services.setPlotCommandEnabled = [m](bool enabled) {
     for (std::string_view name : {"plotGeometrie1", "ToolButton7"})
       if (QAction* a = m->MenuAction(name)) a->setEnabled(enabled);
@@ -1076,7 +1083,7 @@ void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, Us
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   programGeneration = std::make_unique<ProgramGenerationWindows2D>(
-      state, AppGeometrySession(), ui, [m] { m->UpdateUnitsCaptions(); });
+      state, AppGeometrySession(), ui, [m] { m->Items().UpdateUnitsCaptions(); });
   SetProgramGenerationWindows(programGeneration.get());
   services.generation = programGeneration.get();
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
@@ -1087,12 +1094,12 @@ void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, Us
   }
   programServices = std::make_unique<GeometryWindowServices>(services);
   // The services point into the main window: they go with it.
-  QObject::connect(&main, &QObject::destroyed, [] {
+  QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     programServices.reset();
     SetProgramGenerationWindows(nullptr);
     programGeneration.reset();
   });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
     if (sub != nullptr && Form43 && sub->widget() == Form43.data()) Form43->FormActivate();
   });
 }

@@ -19,6 +19,7 @@
 #include "draw2d/geometry_input_modes.h"
 #include "draw2d/geometry_session.h"
 #include "draw2d/geometry_window_logic.h"
+#include "host/geometry_window_link.h"
 
 class QAction;
 class QLabel;
@@ -33,7 +34,7 @@ class QToolButton;
 namespace quorv {
 
 class LatticeDialog;
-class MainWindow;
+class WindowHost;
 class MarkDialog;
 class PlotTarget;
 class SettingsStore;
@@ -72,12 +73,9 @@ struct GeometryWindowServices {
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
 };
 
-// The program's session of the geometry editor.
-GeometrySession& AppGeometrySession();
-
 class DrawingArea;
 
-class GeometryWindow2D : public QWidget {
+class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   Q_OBJECT
 
  public:
@@ -86,6 +84,10 @@ class GeometryWindow2D : public QWidget {
 
   // Repaints the plot; the one entry for the windows that change the model.
   void requestRepaint() { FormPaint(); }
+  // What other rooms' windows reach of it (GeometryWindowLink2D).
+  void RepaintGeometry() override;
+  void CloseGeometry() override;
+  void SetGeometryImageHint(const std::string& hint) override;
   void FormPaint();
   void FormActivate();
   void ResetZoom2D();
@@ -241,7 +243,7 @@ GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, b
 // what the input windows offer the geometry window (its menu items that
 // reopen the node and beam windows). The plot command shows the geometry
 // plot (PlotKind := PlotGeometry) and opens the window when none is open.
-void InstallGeometryWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui,
+void InstallGeometryWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
                              GeometryInputHooks hooks = {});
 
 // Opens the geometry window with the services of the installed one (none

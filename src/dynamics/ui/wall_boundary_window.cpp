@@ -4,11 +4,11 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "draw2d/ui/geometry_window_2d.h"
+#include "draw2d/geometry_session.h"
 #include "dynamics/ui/wall_windows.h"
 #include "dynamics/wall_input.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 
@@ -156,7 +156,7 @@ void TQV2_SchijvenRandvoorwaarden::TabSet1Change(int wall) {
 
 void TQV2_SchijvenRandvoorwaarden::TabSet1Click() {
   if (!host_.GeometryWindowOpen()) return;
-  if (Form43) Form43->ResetZoom2D();
+  host_.ResetGeometryZoom();
   host_.RepaintGeometryWindow();
 }
 

@@ -10,8 +10,8 @@
 
 #include "dynamics/ui/wall_windows.h"
 #include "dynamics/wall_input.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"

@@ -13,8 +13,8 @@
 #include <array>
 #include <vector>
 
-#include "input2d/input_grid.h"
-#include "input2d/ui/input_window.h"
+#include "grids/input_grid.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 
 class QCheckBox;
@@ -30,7 +30,7 @@ class QToolButton;
 namespace quorv {
 
 class InputGridView;
-class MainWindow;
+class WindowHost;
 class WallMesher;
 
 // The program-wide polygon-check switch of the outline window: on when the
@@ -223,6 +223,6 @@ void OpenWallBoundaryWindow(Job& job, ProgramState& state, UserInterface& ui, In
 void OpenWallMaterialWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host);
 
 // The three windows behind their menu rows.
-void InstallWallWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallWallWindows(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

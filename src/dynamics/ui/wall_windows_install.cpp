@@ -1,13 +1,12 @@
 #include "dynamics/ui/wall_windows.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_windows_2d.h"
-#include "shell/ui/main_window.h"
+#include "host/input_window_context.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
-void InstallWallWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
-  host->setParent(&main);
+void InstallWallWindows(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   main.RegisterWindowCommand(
       "TFormSchijfNumeriekInvoer",
       [&job, &state, &ui, host] { OpenWallOutlineWindow(job, state, ui, *host, ProgramWallMesher()); },
@@ -15,15 +14,15 @@ void InstallWallWindows(MainWindow& main, Job& job, ProgramState& state, UserInt
       [] {
         if (FormSchijfNumeriekInvoer) FormSchijfNumeriekInvoer->CloseConfirmed();
       });
-  MainWindow* m = &main;
+  WindowHost* m = &main;
   main.RegisterWindowCommand(
       "TQV2_SchijvenRandvoorwaarden",
       [&job, &state, &ui, host, m] {
         OpenWallBoundaryWindow(job, state, ui, *host);
         // The menu row set the shell's flag; the window's closing clears it.
         if (QV2_SchijvenRandvoorwaarden)
-          QObject::connect(QV2_SchijvenRandvoorwaarden.data(), &QObject::destroyed, m,
-                           [m] { m->Commands().Flags().WallBorderInputActive = false; });
+          QObject::connect(QV2_SchijvenRandvoorwaarden.data(), &QObject::destroyed, m->MainWidget(),
+                           [m] { m->CommandFlags().WallBorderInputActive = false; });
       },
       [] { return !QV2_SchijvenRandvoorwaarden.isNull(); },
       [] {

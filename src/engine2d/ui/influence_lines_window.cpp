@@ -18,16 +18,16 @@
 #include <memory>
 
 #include "engine2d/influence_lines_2d.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
+#include "host/input_window_context.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -607,9 +607,9 @@ void OpenInfluenceLinesWindow(Job& job, ProgramState& state, UserInterface& ui,
   window->CloseOthers();
 }
 
-void InstallInfluenceLinesWindow(MainWindow& main, Job& job, ProgramState& state,
+void InstallInfluenceLinesWindow(WindowHost& main, Job& job, ProgramState& state,
                                  UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+  auto* host = &main.InputHost();
   main.RegisterWindowCommand(
       "TForm84", [&job, &state, &ui, host] { OpenInfluenceLinesWindow(job, state, ui, *host); },
       [] { return !Form84.isNull(); },

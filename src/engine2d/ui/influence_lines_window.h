@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine2d/influence_line_input.h"
-#include "input2d/input_grid.h"
-#include "input2d/ui/input_window.h"
+#include "grids/input_grid.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 
 class QCheckBox;
@@ -22,7 +22,7 @@ class QPushButton;
 namespace quorv {
 
 class InputGridView;
-class MainWindow;
+class WindowHost;
 
 class TForm84 : public InputWindow {
   Q_OBJECT
@@ -118,7 +118,7 @@ void OpenInfluenceLinesWindow(Job& job, ProgramState& state, UserInterface& ui,
                               InputWindowHost& host);
 
 // Registers TForm84 with the main window's command table.
-void InstallInfluenceLinesWindow(MainWindow& main, Job& job, ProgramState& state,
+void InstallInfluenceLinesWindow(WindowHost& main, Job& job, ProgramState& state,
                                  UserInterface& ui);
 
 }  // namespace quorv

@@ -12,12 +12,12 @@
 #include <algorithm>
 
 #include "input2d/beam_input_rules.h"
-#include "input2d/grid_spreadsheet.h"
-#include "input2d/node_edits.h"
+#include "grids/grid_spreadsheet.h"
+#include "model/node_edits.h"
 #include "input2d/ui/beam_tool_windows.h"
-#include "input2d/ui/crossing_search_windows.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "input2d/ui/crossing_search_host.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/beam_edits.h"
 #include "model/cell_numbers.h"
@@ -26,7 +26,7 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 
@@ -575,10 +575,11 @@ void TForm2::BitBtn1Click() {
     job_.BeamEndStiffness2D[0] = RigidBeamEnds2D();
   }
   host_.Items().SetItemChecked("Liggingstaven", true);
+  auto crossings = ProgramCrossingSearchHost(host_);
   if (job_.Is2D())
-    CheckCrossingBeams2D(job_, ui_, ProgramCrossingSearchHost(), true, 0);
+    CheckCrossingBeams2D(job_, ui_, crossings, true, 0);
   else if (state_.PlotKind == PlotGeometry)
-    CheckCrossingBeams3D(job_, ui_, ProgramCrossingSearchHost(), true, 0);
+    CheckCrossingBeams3D(job_, ui_, crossings, true, 0);
   job_.BeamCountBeforeWalls = job_.BeamCount;
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }

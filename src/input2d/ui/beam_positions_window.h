@@ -15,8 +15,8 @@
 #include <QPointer>
 #include <optional>
 
-#include "input2d/input_grid.h"
-#include "input2d/ui/input_window.h"
+#include "grids/input_grid.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 
 class QCheckBox;

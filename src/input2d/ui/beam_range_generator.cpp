@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <string>
 
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"

@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "input2d/node_input_rules.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/node_input_rules.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "input2d/input_grid.h"
-#include "input2d/ui/input_window.h"
+#include "grids/input_grid.h"
+#include "grids/ui/input_window.h"
 
 class QPushButton;
 

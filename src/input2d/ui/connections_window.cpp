@@ -10,15 +10,15 @@
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "input2d/connection_input.h"
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "input2d/ui/beam_range_generator.h"
 #include "input2d/ui/support_input_window.h"
 

@@ -5,87 +5,21 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/beam_positions_window.h"
 #include "input2d/ui/concentrated_masses_window.h"
-#include "input2d/ui/crossing_search_windows.h"
+#include "input2d/ui/crossing_search_host.h"
 #include "input2d/ui/node_coordinates_window.h"
-#include "input3d/ui/input_windows_3d.h"
+#include "input3d/ui/node_commands_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/beam_edits.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/ui/main_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
-
-MainWindowInputHost::MainWindowInputHost(MainWindow& main, ProgramState& state)
-    : QObject(&main), main_(main), state_(state) {}
-
-ShellWindow& MainWindowInputHost::Items() { return main_; }
-
-void MainWindowInputHost::CloseChildWindowsExcept(QWidget* keep) {
-  for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList()) {
-    if (sub->widget() == keep || (keep != nullptr && sub->isAncestorOf(keep))) continue;
-    sub->close();
-  }
-}
-
-void MainWindowInputHost::PlaceChildWindow(QWidget* window) { main_.PlaceChildWindow(window); }
-
-void MainWindowInputHost::RunMenuCommand(std::string_view name) {
-  if (QAction* action = main_.MenuAction(name)) action->trigger();
-}
-
-QWidget* MainWindowInputHost::DialogParent() { return &main_; }
-
-std::vector<QWidget*> MainWindowInputHost::ChildWindows() {
-  std::vector<QWidget*> windows;
-  for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList(QMdiArea::CreationOrder))
-    if (!sub->isHidden() && sub->widget()) windows.push_back(sub->widget());
-  return windows;
-}
-
-bool MainWindowInputHost::GeometryWindowOpen() { return !Form43.isNull(); }
-
-void MainWindowInputHost::RepaintGeometryWindow() {
-  if (Form43) Form43->requestRepaint();
-}
-
-// The paint renders into the window's image at once, so the mark lasts it.
-void MainWindowInputHost::PaintMarked(bool& on, std::int32_t& marked, int number) {
-  if (!Form43) return;
-  marked = number;
-  on = true;
-  Form43->requestRepaint();
-  on = false;
-}
-
-void MainWindowInputHost::MarkNodeInGeometryWindow(int node) {
-  PaintMarked(state_.Display.MarkNodeOn, state_.Display.MarkedNodeNo, node);
-}
-
-void MainWindowInputHost::MarkBeamInGeometryWindow(int beam) {
-  PaintMarked(state_.Display.MarkBeamOn, state_.Display.MarkedBeamNo, beam);
-}
-
-void MainWindowInputHost::ActivateGeometryWindow() {
-  if (Form43) Form43->FormActivate();
-}
-
-void MainWindowInputHost::CloseGeometryWindow() {
-  if (!Form43) return;
-  GeometryWindow2D* window = Form43;
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-    frame->close();
-  else
-    window->close();
-}
-
-void MainWindowInputHost::OpenGeometryWindow() { OpenProgramGeometryWindow2D(); }
 
 void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
   if (Form1) Form1->CloseForReplacement();
@@ -98,7 +32,7 @@ void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
 void CoordinatenClick(const InputWindowContext& c) {
   // A 3D job has its own node window (the 2D one serves the 3D drawing tools).
   if (c.job.Is3D() && !c.host.PortalToolOpen() && !c.host.PlaneToolOpen()) {
-    Coordinaten3DClick(c);
+    Coordinaten3DClick(c, [&c] { FillCoordinateGrid(c.job, c.host); });
     return;
   }
   try {
@@ -143,9 +77,9 @@ void LiggingstavenClick(const InputWindowContext& c) {
   c.state.JobSaved = false;
 }
 
-GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramState& state,
+GeometryInputHooks InstallInputWindows2D(WindowHost& main, Job& job, ProgramState& state,
                                          UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+  auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand("Coordinaten", JobKinds::Both, [context] { CoordinatenClick(*context); });
@@ -159,7 +93,8 @@ GeometryInputHooks InstallInputWindows2D(MainWindow& main, Job& job, ProgramStat
   hooks.beamRowBeingTyped = [] { return Form2 && Form2->RowBeingTyped(); };
   // The geometry window closes after changes: every crossing is asked about.
   hooks.checkCrossingBeams = [context](Job& job) {
-    CheckCrossingBeams2D(job, context->ui, ProgramCrossingSearchHost(), false, -1);
+    auto crossings = ProgramCrossingSearchHost(context->host);
+    CheckCrossingBeams2D(job, context->ui, crossings, false, -1);
   };
   return hooks;
 }

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "dynamics/wall_mesher.h"
-#include "input2d/grid_spreadsheet.h"
-#include "input2d/node_input_rules.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/grid_spreadsheet.h"
+#include "grids/node_input_rules.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "input2d/ui/node_generation_windows.h"
-#include "input3d/ui/node_coordinates_window_3d.h"
+#include "input3d/ui/node_commands_3d.h"
 #include "jobfile/merge_coincident_nodes.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
@@ -28,7 +28,7 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 
@@ -491,8 +491,8 @@ void TForm1::FormClose() {
 void FillCoordinateGrid(const Job& job, InputWindowHost& host) {
   if (job.Is2D() || host.PortalToolOpen() || host.PlaneToolOpen()) {
     if (Form1) Form1->FillGrid();
-  } else if (Form95) {
-    Form95->FillCoordinateGrid3D();
+  } else {
+    FillNodeWindow3D();
   }
 }
 

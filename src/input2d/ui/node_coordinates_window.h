@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "input2d/input_grid.h"
-#include "input2d/node_edits.h"
-#include "input2d/ui/input_window.h"
+#include "grids/input_grid.h"
+#include "model/node_edits.h"
+#include "grids/ui/input_window.h"
 
 class QCheckBox;
 class QComboBox;

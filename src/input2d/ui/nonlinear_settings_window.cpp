@@ -16,17 +16,16 @@
 #include <algorithm>
 
 #include "input2d/initial_deviations.h"
-#include "input2d/node_input_rules.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/node_input_rules.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/ui/calculation_type_window.h"
-#include "shell/ui/main_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -390,20 +389,37 @@ void TForm88::Close() {
 
 // ---- In the program ------------------------------------------------------------------------
 
-void InstallNonLinearSettingsWindows(MainWindow& main, Job& job, ProgramState& state,
+namespace {
+
+// The open type-of-calculation window, by its class in the table of window
+// commands and its name among the child windows (the newest of that name);
+// null while it is closed.
+QWidget* CalculationTypeWindow(WindowHost& main) {
+  if (!main.WindowOpen("TForm86")) return nullptr;
+  const QList<QMdiSubWindow*> frames = main.mdiArea()->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+    if (QWidget* w = (*it)->widget(); w != nullptr && w->objectName() == QLatin1String("Form86"))
+      return w;
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallNonLinearSettingsWindows(WindowHost& main, Job& job, ProgramState& state,
                                      UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+  auto* host = &main.InputHost();
+  WindowHost* m = &main;
   main.RegisterWindowCommand(
       "TForm87",
-      [host, &job, &state, &ui] {
+      [m, host, &job, &state, &ui] {
         if (Form87) Form87->OwnerGone();
         auto* window = new TForm87(job, state, ui, *host);
         Form87 = window;
         host->PlaceChildWindow(window);
         // Owned by the type-of-calculation window: it goes when that one does.
-        if (Form86) {
+        if (QWidget* calculationType = CalculationTypeWindow(*m)) {
           QPointer<TForm87> settings(window);
-          QObject::connect(Form86.data(), &QObject::destroyed, window, [settings] {
+          QObject::connect(calculationType, &QObject::destroyed, window, [settings] {
             if (settings) settings->OwnerGone();
           });
         }
@@ -412,7 +428,7 @@ void InstallNonLinearSettingsWindows(MainWindow& main, Job& job, ProgramState& s
       [] {
         if (Form87) Form87->CloseFrame();
       });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
     if (sub != nullptr && Form87 && sub->widget() == Form87.data()) Form87->FormActivate();
   });
 }

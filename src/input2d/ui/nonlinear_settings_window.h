@@ -17,8 +17,8 @@
 #include <array>
 #include <vector>
 
-#include "input2d/input_grid.h"
-#include "input2d/ui/input_window.h"
+#include "grids/input_grid.h"
+#include "grids/ui/input_window.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -29,7 +29,7 @@ class QRadioButton;
 namespace quorv {
 
 class InputGridView;
-class MainWindow;
+class WindowHost;
 
 class TForm87 : public InputWindow {
   Q_OBJECT
@@ -115,7 +115,7 @@ extern QPointer<TForm88> Form88;
 
 // Registers the settings window with the table of window commands; the
 // type-of-calculation window opens it there.
-void InstallNonLinearSettingsWindows(MainWindow& main, Job& job, ProgramState& state,
+void InstallNonLinearSettingsWindows(WindowHost& main, Job& job, ProgramState& state,
                                      UserInterface& ui);
 
 }  // namespace quorv

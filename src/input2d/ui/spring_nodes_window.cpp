@@ -16,16 +16,15 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/foundation_beams_2d.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "input2d/ui/spring_beams_window.h"
 #include "input2d/ui/support_windows_2d.h"
-#include "input3d/connection_cells.h"
-#include "input3d/ui/connection_window_tools.h"
-#include "input3d/ui/keyed_grid_view.h"
+#include "grids/connection_cells.h"
+#include "grids/ui/connection_window_tools.h"
+#include "grids/ui/keyed_grid_view.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -34,8 +33,8 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -623,8 +622,8 @@ void Verendondersteundeknopen1Click(const InputWindowContext& c) {
   c.state.JobSaved = false;
 }
 
-void InstallSpringWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new SupportWindowsHost(main, state);
+void InstallSpringWindows2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  InputWindowHost* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand("Verendondersteundestaven1", JobKinds::Only2D,

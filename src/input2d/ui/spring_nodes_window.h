@@ -10,9 +10,9 @@
 #include <array>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "input2d/spring_nodes_2d.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 #include "model/special_elements.h"
 
 class QCheckBox;
@@ -156,8 +156,8 @@ extern QPointer<TForm118> Form118;
 void Verendondersteundeknopen1Click(const InputWindowContext& c);
 
 // Connects both spring commands of a 2D job to the main window.
-class MainWindow;
+class WindowHost;
 struct ProgramState;
-void InstallSpringWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallSpringWindows2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_window_host.h"
+#include "host/input_window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/rich_text.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -243,9 +243,9 @@ void TekstBovenUitvoerClick(const InputWindowContext& c) {
   c.state.JobSaved = false;
 }
 
-void InstallStatusAndHeaderWindows(MainWindow& main, Job& job, ProgramState& state,
+void InstallStatusAndHeaderWindows(WindowHost& main, Job& job, ProgramState& state,
                                    UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+  auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(StatusMenuItem, JobKinds::Both, [context] { Status1Click(*context); });

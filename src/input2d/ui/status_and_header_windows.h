@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "input2d/input_status.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -17,7 +17,7 @@ class QTableWidget;
 namespace quorv {
 
 class InputWindowHost;
-class MainWindow;
+class WindowHost;
 struct InputWindowContext;
 struct Job;
 struct ProgramState;
@@ -83,7 +83,7 @@ void Status1Click(const InputWindowContext& c);
 void TekstBovenUitvoerClick(const InputWindowContext& c);
 
 // Connects both commands to the main window's menu items.
-void InstallStatusAndHeaderWindows(MainWindow& main, Job& job, ProgramState& state,
+void InstallStatusAndHeaderWindows(WindowHost& main, Job& job, ProgramState& state,
                                    UserInterface& ui);
 
 }  // namespace quorv

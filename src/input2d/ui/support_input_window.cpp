@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "input2d/input_grid.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/input_grid.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
 
 namespace quorv {
 

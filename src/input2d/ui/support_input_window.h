@@ -10,7 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 
 class QPushButton;
 

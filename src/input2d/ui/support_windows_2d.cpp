@@ -3,7 +3,6 @@
 #include <QAction>
 #include <memory>
 
-#include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/connections_window.h"
 #include "input2d/ui/eccentricities_window.h"
@@ -13,25 +12,10 @@
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
-
-int SupportWindowsHost::PickedNode() { return Form43 ? Form43->PickedNode : -1; }
-
-void SupportWindowsHost::PushSupportUndo2D(int node) {
-  if (Form43) Form43->PushSupportUndo2D(node);
-}
-
-void SupportWindowsHost::SetGeometryControlEnabled(std::string_view name, bool enabled) {
-  if (Form43) Form43->SetControlEnabled(name, enabled);
-}
-
-void SupportWindowsHost::SetGeometryPanelWidth(std::string_view name, int width) {
-  if (Form43)
-    if (QWidget* panel = Form43->Part(name)) panel->setFixedWidth(width);
-}
 
 namespace {
 
@@ -94,8 +78,8 @@ void Excentrischeaansluitingen1Click(const InputWindowContext& c) {
   window->CloseOthers();
 }
 
-void InstallSupportWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new SupportWindowsHost(main, state);
+void InstallSupportWindows2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  InputWindowHost* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   const std::pair<const char*, void (*)(const InputWindowContext&)> commands[] = {

@@ -1,22 +1,11 @@
 // The main-menu commands of the 2D supports, beam connections and
-// eccentric connections windows, and the host they see the geometry
-// window's support tools through.
+// eccentric connections windows.
 #pragma once
 
-#include "input2d/ui/input_windows_2d.h"
+#include "host/input_window_context.h"
+#include "host/window_host.h"
 
 namespace quorv {
-
-// The program's host with what the support windows need of the geometry
-// window: its picked node, its support undo, its tool buttons and panels.
-class SupportWindowsHost : public MainWindowInputHost {
- public:
-  SupportWindowsHost(MainWindow& main, ProgramState& state) : MainWindowInputHost(main, state) {}
-  int PickedNode() override;
-  void PushSupportUndo2D(int node) override;
-  void SetGeometryControlEnabled(std::string_view name, bool enabled) override;
-  void SetGeometryPanelWidth(std::string_view name, int width) override;
-};
 
 // "Supports/prescribed displacements" (Opgelegdeverplaatsingen1): the
 // two-node guard; with the numeric-plus-graphic setting the geometry plot
@@ -34,6 +23,6 @@ void Aardstaafaansluitingen1Click(const InputWindowContext& c);
 void Excentrischeaansluitingen1Click(const InputWindowContext& c);
 
 // Connects the three commands to the main window.
-void InstallSupportWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallSupportWindows2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "input2d/code_letters.h"
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "input2d/support_input.h"
 #include "input2d/ui/support_input_window.h"
 

@@ -11,19 +11,19 @@
 #include <limits>
 #include <memory>
 
-#include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -350,8 +350,7 @@ void Gekoppeldeknopen1Click(const InputWindowContext& c) {
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
   if (AppSettings().NumericPlusGraphic) {
     c.host.RunMenuCommand("plotGeometrie1");
-    if (Form43)
-      if (QWidget* panel = Form43->Part("DocPanel1")) panel->setFixedWidth(135);
+    c.host.SetGeometryPanelWidth("DocPanel1", 135);
   }
   if (Form71) Form71->CloseConfirmed();
   auto* window = new TForm71(c.job, c.state, c.ui, c.host);
@@ -361,8 +360,8 @@ void Gekoppeldeknopen1Click(const InputWindowContext& c) {
   c.state.JobSaved = false;
 }
 
-void InstallTyingsWindow(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+void InstallTyingsWindow(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(MenuItem, JobKinds::Only2D, [context] { Gekoppeldeknopen1Click(*context); });

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "input2d/input_grid.h"
-#include "input2d/ui/input_window.h"
+#include "grids/input_grid.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 
 class QLineEdit;
@@ -19,7 +19,7 @@ class QLineEdit;
 namespace quorv {
 
 class InputGridView;
-class MainWindow;
+class WindowHost;
 struct InputWindowContext;
 
 class TForm71 : public InputWindow {
@@ -95,6 +95,6 @@ std::int32_t TyingCellNode(const std::string& text);
 void Gekoppeldeknopen1Click(const InputWindowContext& c);
 
 // Connects the command to the main window's menu item.
-void InstallTyingsWindow(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallTyingsWindow(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_window.h"
-#include "input2d/ui/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
+#include "grids/ui/input_window.h"
+#include "host/input_window_context.h"
+#include "host/input_window_host.h"
 #include "input3d/ui/eccentricities_window_3d.h"
 #include "input3d/ui/foundation_beams_window_3d.h"
 #include "input3d/ui/hinge_codes_window_3d.h"
@@ -17,9 +17,9 @@
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
-#include "view3d/view3d_link.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
@@ -106,8 +106,8 @@ void Geconcentreerdemassas1Click3D(const InputWindowContext& c) {
   OpenWindow(c, Form93, [&] { return new TForm93(c.job, c.state, c.ui, c.host); });
 }
 
-void InstallConnectionWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+void InstallConnectionWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   const std::pair<const char*, void (*)(const InputWindowContext&)> commands[] = {

@@ -7,7 +7,7 @@
 
 namespace quorv {
 
-class MainWindow;
+class WindowHost;
 class UserInterface;
 struct InputWindowContext;
 struct Job;
@@ -21,6 +21,6 @@ void Geconcentreerdemassas1Click3D(const InputWindowContext& c);
 
 // Connects the five commands to the main window's menu items (they act in
 // a 3D job only).
-void InstallConnectionWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallConnectionWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

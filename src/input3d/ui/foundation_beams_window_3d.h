@@ -10,8 +10,8 @@
 #include <array>
 #include <vector>
 
-#include "input2d/input_grid.h"
-#include "input3d/ui/grid_window_3d.h"
+#include "grids/input_grid.h"
+#include "grids/ui/grid_window_3d.h"
 
 class QComboBox;
 class QLabel;

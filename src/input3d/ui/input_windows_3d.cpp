@@ -4,21 +4,21 @@
 #include <memory>
 
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_window.h"
-#include "input2d/ui/input_windows_2d.h"
-#include "input2d/ui/node_coordinates_window.h"
+#include "grids/ui/input_window.h"
+#include "host/input_window_context.h"
+#include "input3d/ui/node_commands_3d.h"
 #include "input3d/ui/node_coordinates_window_3d.h"
 #include "input3d/ui/supports_window_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/ui/main_window.h"
-#include "view3d/view3d_link.h"
+#include "host/window_host.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
-void Coordinaten3DClick(const InputWindowContext& c) {
+void Coordinaten3DClick(const InputWindowContext& c, const std::function<void()>& fillNodeWindow) {
   try {
     if (Form95) Form95->CloseForReplacement();
     if (AppSettings().NumericPlusGraphic) View3D().Open();
@@ -26,11 +26,15 @@ void Coordinaten3DClick(const InputWindowContext& c) {
     Form95 = window;
     c.host.PlaceChildWindow(window);
     window->FormCreate();
-    FillCoordinateGrid(c.job, c.host);
+    if (fillNodeWindow) fillNodeWindow();
     c.state.JobSaved = false;
   } catch (...) {
     // The command fails quietly; the job is as the window left it.
   }
+}
+
+void FillNodeWindow3D() {
+  if (Form95) Form95->FillCoordinateGrid3D();
 }
 
 void Opgelegdeverplaatsingen1Click3D(const InputWindowContext& c) {
@@ -51,8 +55,8 @@ void Opgelegdeverplaatsingen1Click3D(const InputWindowContext& c) {
   c.state.JobSaved = false;
 }
 
-void InstallInputWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+void InstallInputWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand("Opgelegdeverplaatsingen1", JobKinds::Only3D,

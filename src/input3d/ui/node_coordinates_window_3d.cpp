@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "input2d/grid_spreadsheet.h"
-#include "input2d/node_input_rules.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
-#include "input3d/ui/number_choice_box.h"
+#include "grids/grid_spreadsheet.h"
+#include "grids/node_input_rules.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/input_window_host.h"
+#include "grids/ui/number_choice_box.h"
 #include "jobfile/merge_coincident_nodes.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
@@ -27,8 +27,8 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "view3d/view3d_link.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -11,10 +11,10 @@
 
 #include <QPointer>
 
-#include "input2d/input_grid.h"
-#include "input2d/node_edits.h"
+#include "grids/input_grid.h"
+#include "model/node_edits.h"
 #include "input3d/node_input_3d.h"
-#include "input3d/ui/grid_window_3d.h"
+#include "grids/ui/grid_window_3d.h"
 
 class QCheckBox;
 class QComboBox;

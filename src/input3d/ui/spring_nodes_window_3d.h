@@ -9,9 +9,9 @@
 #include <array>
 #include <vector>
 
-#include "input2d/input_grid.h"
+#include "grids/input_grid.h"
 #include "input3d/spring_nodes_3d.h"
-#include "input3d/ui/grid_window_3d.h"
+#include "grids/ui/grid_window_3d.h"
 
 class QButtonGroup;
 class QLabel;

@@ -31,10 +31,11 @@
 #include <cmath>
 
 #include "draw2d/ui/printer_plot_target.h"
+#include "grids/ui/window_frame.h"
 #include "loadcases/load_case_services.h"
 #include "loadcases/spectrum_parameters_file.h"
 #include "loadcases/ui/load_case_windows.h"
-#include "loads3d/beam_load_chooser_link.h"
+#include "host/beam_load_chooser_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -42,7 +43,7 @@
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/window_placement.h"
-#include "shell/ui/main_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -805,12 +806,12 @@ TAardbevingsBelasting* OpenEarthquakeWindow(QWidget* owner) {
   return OpenEarthquakeWindow(owner, ProgramContext());
 }
 
-void InstallEarthquakeWindows(MainWindow& main, Job& job, ProgramState&, UserInterface& ui) {
+void InstallEarthquakeWindows(WindowHost& main, Job& job, ProgramState&, UserInterface& ui) {
   EarthquakeWindowContext& context = ProgramContext();
   context.job = &job;
   context.ui = &ui;
-  context.items = &main;
-  MainWindow* m = &main;
+  context.items = &main.Items();
+  WindowHost* m = &main;
   context.place = [m](QWidget* w) { m->PlaceChildWindow(w); };
 }
 

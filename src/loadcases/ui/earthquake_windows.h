@@ -24,7 +24,7 @@ class QTableWidget;
 
 namespace quorv {
 
-class MainWindow;
+class WindowHost;
 class ShellWindow;
 struct Job;
 struct ProgramState;
@@ -196,6 +196,6 @@ TAardbevingsBelasting* OpenEarthquakeWindow(QWidget* owner);
 TAardbevingsBelasting* OpenEarthquakeWindow(QWidget* owner, const EarthquakeWindowContext& context);
 
 // Gives OpenEarthquakeWindow the program's job, messages and main window.
-void InstallEarthquakeWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallEarthquakeWindows(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

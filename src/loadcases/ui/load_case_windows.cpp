@@ -11,35 +11,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/count_box_wiring.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
+#include "grids/ui/window_frame.h"
 #include "loadcases/load_case_services.h"
 #include "loadcases/load_case_template.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/ui/qt_file_chooser.h"
-#include "shell/ui/main_window.h"
+#include "model/ui/qt_file_chooser.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
 QPointer<TForm15> Form15;
 QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;
-
-void CloseWindowFrame(QWidget* window) {
-  QPointer<QWidget> w(window);
-  QMetaObject::invokeMethod(
-      window,
-      [w] {
-        if (!w) return;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-          frame->close();
-        else
-          w->close();
-      },
-      Qt::QueuedConnection);
-}
 
 LoadCaseFileDialog& LoadCaseFileDialogs() {
   static LoadCaseFileDialog dialog = [](bool save, const FileDialogRequest& request,
@@ -313,22 +301,22 @@ void TQVSBelastingCombinaties::closeEvent(QCloseEvent* event) {
 
 // ---- Menu commands ------------------------------------------------------------------------------
 
-void InstallLoadCaseWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  MainWindow* m = &main;
+void InstallLoadCaseWindows(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  WindowHost* m = &main;
   main.RegisterItemCommand("Basisbelastinggevallen1", JobKinds::Both, [m, &job, &state, &ui] {
-      m->SetItemEnabled("Basisbelastinggevallen1", false);
+      m->Items().SetItemEnabled("Basisbelastinggevallen1", false);
       if (Form15) {
         Form15->Model().Cancel();
         CloseWindowFrame(Form15);
       }
-      auto* w = new TForm15(job, ui, *m);
+      auto* w = new TForm15(job, ui, m->Items());
       Form15 = w;
       m->PlaceChildWindow(w);
       state.JobSaved = false;
     });
   main.RegisterItemCommand("BelastingCombinaties1", JobKinds::Both, [m, &job, &state, &ui] {
       if (QVSBelastingCombinaties) return;
-      auto* w = new TQVSBelastingCombinaties(job, ui, *m);
+      auto* w = new TQVSBelastingCombinaties(job, ui, m->Items());
       QVSBelastingCombinaties = w;
       m->PlaceChildWindow(w);
       state.JobSaved = false;

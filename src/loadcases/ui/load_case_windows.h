@@ -3,7 +3,6 @@
 // commands that open them.
 #pragma once
 
-#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -11,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 
 #include "loadcases/base_cases_window_model.h"
 #include "loadcases/combinations_window_model.h"
-#include "shell/file_chooser.h"
+#include "host/file_chooser.h"
 
 class QLabel;
 
@@ -23,7 +22,7 @@ namespace quorv {
 
 class CountBox;
 class InputGridView;
-class MainWindow;
+class WindowHost;
 struct ProgramState;
 
 class TForm15 : public QWidget {
@@ -88,35 +87,7 @@ std::string LoadCaseDialogFolder();
 extern QPointer<TForm15> Form15;
 extern QPointer<TQVSBelastingCombinaties> QVSBelastingCombinaties;
 
-// Wires a count box to a window model: typing goes through the model's
-// filter, leaving runs `exit`, the spin buttons the model's, and `after`
-// follows each change.
-template <class Model>
-void WireCountBox(CountBox* box, Model& model, std::function<void(bool modified)> exit,
-                  std::function<void()> after) {
-  QObject::connect(box->Edit(), &QLineEdit::textEdited, box, [box, &model, after](const QString& t) {
-    model.CountBoxChanged(t.toStdString());
-    box->Edit()->setText(QString::fromStdString(model.CountBoxText()));
-    if (after) after();
-  });
-  box->onExit = [exit, after](bool modified) {
-    exit(modified);
-    if (after) after();
-  };
-  box->onUp = [&model, after] {
-    model.SpinUp();
-    if (after) after();
-  };
-  box->onDown = [&model, after] {
-    model.SpinDown();
-    if (after) after();
-  };
-}
-
-// Closes the document-area frame of `window` (or the window itself).
-void CloseWindowFrame(QWidget* window);
-
 // Connects "Base loads" and "Load Combinations" of the main window.
-void InstallLoadCaseWindows(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallLoadCaseWindows(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

@@ -1,7 +1,5 @@
 // The arbitrary-load window of a 2D job (Form89), opened by the beam-load
-// chooser, and the window that copies the loads of one beam onto other beams
-// (KopieerBelastingen), opened by the arbitrary window and by the 3D load
-// windows that take part in the copy.
+// chooser.
 #pragma once
 
 #include <QPointer>
@@ -9,7 +7,6 @@
 #include <memory>
 
 #include "loads2d/arbitrary_loads.h"
-#include "loads2d/beam_load_copy.h"
 #include "loads2d/ui/load_windows_2d.h"
 
 class QComboBox;
@@ -48,33 +45,12 @@ class TForm89 : public QWidget {
   QPushButton* paste_ = nullptr;
 };
 
-class TKopieerBelastingen : public QWidget {
-  Q_OBJECT
- public:
-  TKopieerBelastingen(Job& job, UserInterface& ui, QWidget* owner);
-  ~TKopieerBelastingen() override;
-  BeamLoadCopyModel& Model() { return model_; }
-  QWidget* Owner() const { return owner_; }
-  // Panel3 shows the current base case again.
-  void RefreshCasePanel();
-
- private:
-  BeamLoadCopyModel model_;
-  QPointer<QWidget> owner_;
-  QLabel* panel3_ = nullptr;
-};
-
 extern QPointer<TForm89> Form89;
-extern QPointer<TKopieerBelastingen> KopieerBelastingen;
 
 // Creates the window of chooser kind 7 owned by the chooser; false for
 // another kind.
 bool OpenArbitraryLoadWindow2D(int kind, const LoadWindowsContext& c,
                                BeamLoadChooserModel& chooser);
 void CloseArbitraryLoadWindow2D();
-// Opens the copy window owned by `owner` when none is open.
-void OpenBeamLoadCopyWindow(Job& job, UserInterface& ui, InputWindowHost& host, QWidget* owner);
-// Closes the copy window when `owner` owns it.
-void CloseBeamLoadCopyWindowOf(QWidget* owner);
 
 }  // namespace quorv

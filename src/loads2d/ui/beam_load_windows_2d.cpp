@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
-#include "loadcases/ui/load_case_windows.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
+#include "grids/ui/window_frame.h"
+#include "host/input_window_host.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/moment_temperature_windows_2d.h"
 #include "model/localized_texts.h"

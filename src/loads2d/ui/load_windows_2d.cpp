@@ -13,24 +13,28 @@
 
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <optional>
+#include <stdexcept>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
-#include "input2d/ui/input_windows_2d.h"
+#include "grids/ui/beam_load_copy_window.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
+#include "grids/ui/window_frame.h"
+#include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
-#include "loadcases/ui/load_case_windows.h"
 #include "loads2d/load_menu_commands.h"
 #include "loads2d/load_window_services.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/beam_load_windows_2d.h"
-#include "loads2d/ui/nodal_load_copy_dialog.h"
+#include "grids/ui/nodal_load_copy_dialog.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/ui/main_window.h"
+#include "plotwindow2d/plot_window_links_2d.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -64,6 +68,50 @@ void FillTabs(QTabBar* bar, const std::vector<std::string>& texts) {
       bar->addTab(Q(texts[i]));
   }
 }
+
+// The load windows as the 2D load and result window sees them.
+class PlotWindowView : public LoadWindowsLink2D {
+ public:
+  bool ChooserOpen() const override { return !Form25.isNull(); }
+  int ChooserOpenKind() const override { return Form25 ? Form25->Model().OpenLoadKind() : 0; }
+  bool KindWindowOpen(int kind) const override { return BeamLoadGrid2D(kind) != nullptr; }
+  bool NodalWindowOpen() const override { return !Form23.isNull(); }
+  bool NodalFormActive() const override {
+    return Form23 && Form23->Model().FormActiveFlag();
+  }
+  const std::vector<double>* WorkingNodalLoads(int c) const override {
+    if (!Form23 || c < 0) return nullptr;
+    try {
+      return &Form23->Model().Working(c);
+    } catch (const std::out_of_range&) {
+      return nullptr;
+    }
+  }
+  int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
+  void SelectCase(int c) override {
+    if (Form25) Form25->Model().SelectTab(c);
+    if (Form23) Form23->Model().SelectTab(c);
+  }
+  void ReactivateBeamLoadGrids() override {
+    for (int kind = 1; kind <= 4; ++kind)
+      if (LoadGridWindowModel* grid = BeamLoadGrid2D(kind)) grid->FormActivate();
+  }
+  std::optional<int> GridLoadCount(int kind, int c) const override {
+    LoadGridWindowModel* grid = BeamLoadGrid2D(kind);
+    if (!grid || c < 0) return std::nullopt;
+    try {
+      return grid->Working(c).Count;
+    } catch (const std::out_of_range&) {
+      return std::nullopt;
+    }
+  }
+  void ActivateChooser() override {
+    if (Form25) Form25->Model().FormActivate();
+  }
+  void ActivateNodalWindow() override {
+    if (Form23) Form23->Model().FormActivate();
+  }
+};
 
 }  // namespace
 
@@ -506,12 +554,14 @@ TForm24::~TForm24() {
 
 // ---- Menu commands -----------------------------------------------------------------------------------
 
-void InstallLoadWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+void InstallLoadWindows2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  static PlotWindowView plotWindowView;
+  InstallLoadWindowsLink(&plotWindowView);
+  auto* host = &main.InputHost();
   auto context = std::make_shared<LoadWindowsContext>(LoadWindowsContext{job, state, ui, *host});
-  MainWindow* m = &main;
+  WindowHost* m = &main;
   auto menuContext = [m, &job, &state, &ui] {
-    return LoadMenuContext{job, state, ui, *m,
+    return LoadMenuContext{job, state, ui, m->Items(),
                            [m](std::string_view name) {
                              if (QAction* a = m->MenuAction(name)) a->trigger();
                            },

@@ -27,7 +27,7 @@ namespace quorv {
 class CountBox;
 class InputGridView;
 class InputWindowHost;
-class MainWindow;
+class WindowHost;
 
 // What every load window of the program works with.
 struct LoadWindowsContext {
@@ -140,6 +140,6 @@ extern QPointer<TForm24> Form24;
 
 // "Beam loads" (Staafbelastingen1) and "Nodal loads" (Knoopbelastingen1)
 // for 2D jobs.
-void InstallLoadWindows2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallLoadWindows2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window_host.h"
-#include "loadcases/ui/load_case_windows.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/window_frame.h"
+#include "host/input_window_host.h"
 #include "model/localized_texts.h"
 
 namespace quorv {

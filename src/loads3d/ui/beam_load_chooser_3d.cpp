@@ -9,10 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_window.h"
-#include "input2d/ui/input_window_host.h"
+#include "grids/ui/input_window.h"
+#include "host/input_window_host.h"
 #include "loadcases/load_case_services.h"
-#include "loadcases/ui/earthquake_windows.h"
 #include "loads2d/load_window_services.h"
 #include "loads3d/ui/arbitrary_loads_form_3d.h"
 #include "loads3d/ui/point_loads_form_3d.h"
@@ -22,8 +21,8 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "shell/shell_window.h"
-#include "view3d/view3d_link.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
@@ -164,7 +163,7 @@ QWidget* TQV2_3D_Keuzestaafbel::CreateWindow(BeamLoadKind3D kind) {
           ArbitraryLoadWindowContext3D{job, state, ui, host, c_.links.sheet, c_.links.drops}, this);
     case BeamLoadKind3D::Earthquake:
       try {
-        return c_.openEarthquake ? c_.openEarthquake(this) : OpenEarthquakeWindow(this);
+        return c_.openEarthquake ? c_.openEarthquake(this) : nullptr;
       } catch (...) {
         return nullptr;  // a failure there leaves the chooser as it was
       }

@@ -12,7 +12,7 @@
 #include <array>
 #include <functional>
 
-#include "loads3d/beam_load_chooser_link.h"
+#include "host/beam_load_chooser_link.h"
 #include "loads3d/beam_load_kinds_3d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
 
@@ -32,7 +32,8 @@ struct BeamLoadChooserContext3D {
   UserInterface& ui;
   InputWindowHost& host;
   DistLoadsFormLinks3D links;
-  // Opens the earthquake window owned by `owner`; the program's by default.
+  // Opens the earthquake window owned by `owner` (the program's, given by
+  // InstallLoadWindows3D); empty, the earthquake kind opens nothing.
   std::function<QWidget*(QWidget* owner)> openEarthquake;
 };
 

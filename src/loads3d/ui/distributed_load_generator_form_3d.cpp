@@ -16,7 +16,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/range_lists.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 

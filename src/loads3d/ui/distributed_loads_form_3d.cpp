@@ -19,23 +19,23 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_window.h"
-#include "input2d/ui/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
+#include "grids/ui/beam_load_copy_window.h"
+#include "grids/ui/input_window.h"
+#include "host/input_window_host.h"
+#include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_window_services.h"
-#include "loads2d/ui/arbitrary_loads_window_2d.h"
-#include "loads3d/beam_load_chooser_link.h"
+#include "host/beam_load_chooser_link.h"
 #include "loads3d/ui/beam_load_chooser_3d.h"
 #include "loads3d/ui/distributed_load_generator_form_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
-#include "view3d/view3d_link.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
@@ -525,14 +525,15 @@ TForm101* OpenDistributedLoadWindow3D(Job& job, ProgramState& state, UserInterfa
   return window;
 }
 
-void InstallLoadWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
-  const auto open = [host, &job, &state, &ui] {
+void InstallLoadWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
+                          std::function<QWidget*(QWidget* owner)> openEarthquake) {
+  auto* host = &main.InputHost();
+  const auto open = [host, &job, &state, &ui, openEarthquake] {
     if (!job.Is3D()) return;  // the 2D command has its own windows
     Staafbelastingen1Click3D(BeamLoadChooserContext3D{
         job, state, ui, *host,
         DistLoadsFormLinks3D{ProgramSpreadsheetLink(), ProgramLoadDropSources(), ProgramLoadWizards()},
-        {}});
+        openEarthquake});
   };
   main.RegisterItemCommand("Staafbelastingen1", JobKinds::Only3D, open);
   main.RegisterWindowCommand(

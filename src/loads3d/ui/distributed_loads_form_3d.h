@@ -5,9 +5,10 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
-#include "input3d/ui/grid_window_3d.h"
+#include "grids/ui/grid_window_3d.h"
 #include "loads2d/beam_load_copy.h"
 #include "loads3d/distributed_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
@@ -23,7 +24,7 @@ namespace quorv {
 
 class LoadDropSources;
 class LoadWizards;
-class MainWindow;
+class WindowHost;
 class SpreadsheetLink;
 
 // What the window needs beyond the job and the host: the spreadsheet link,
@@ -121,7 +122,10 @@ TForm101* OpenDistributedLoadWindow3D(Job& job, ProgramState& state, UserInterfa
                                       InputWindowHost& host, DistLoadsFormLinks3D links,
                                       QObject* owner);
 
-// Connects "Beam loads" of a 3D job (the 3D beam-load chooser) to the main window.
-void InstallLoadWindows3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+// Connects "Beam loads" of a 3D job (the 3D beam-load chooser) to the main
+// window. `openEarthquake` opens the earthquake window owned by the chooser
+// it is given (the load cases' window); empty, that kind opens nothing.
+void InstallLoadWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
+                          std::function<QWidget*(QWidget* owner)> openEarthquake = {});
 
 }  // namespace quorv

@@ -15,21 +15,21 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
-#include "input2d/ui/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
+#include "host/input_window_host.h"
+#include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
-#include "loads2d/ui/nodal_load_copy_dialog.h"
+#include "grids/ui/nodal_load_copy_dialog.h"
 #include "loadcases/load_case_services.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "shell/shell_window.h"
-#include "shell/ui/main_window.h"
-#include "view3d/view3d_link.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
@@ -370,8 +370,8 @@ void Knoopbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
   window->FormCreate();
 }
 
-void InstallNodalLoadWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+void InstallNodalLoadWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   // The 2D command has its own window.
   main.RegisterItemCommand("Knoopbelastingen1", JobKinds::Only3D, [host, &job, &state, &ui] {
     Knoopbelastingen1Click3D(job, state, ui, *host, ProgramSpreadsheetLink());

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "input3d/ui/grid_window_3d.h"
+#include "grids/ui/grid_window_3d.h"
 #include "loads3d/nodal_loads_window_3d.h"
 
 class QComboBox;
@@ -18,7 +18,7 @@ class QTabBar;
 namespace quorv {
 
 class InputGridView;
-class MainWindow;
+class WindowHost;
 class SpreadsheetLink;
 
 class TForm100 : public GridWindow3D {
@@ -90,6 +90,6 @@ extern QPointer<TForm106> Form106;
 void Knoopbelastingen1Click3D(Job& job, ProgramState& state, UserInterface& ui,
                               InputWindowHost& host, SpreadsheetLink& sheet);
 
-void InstallNodalLoadWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallNodalLoadWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

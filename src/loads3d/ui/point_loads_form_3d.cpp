@@ -19,18 +19,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_window.h"
-#include "input2d/ui/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
+#include "grids/ui/input_window.h"
+#include "host/input_window_host.h"
+#include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
-#include "loads3d/beam_load_chooser_link.h"
+#include "host/beam_load_chooser_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/ui/main_window.h"
-#include "view3d/view3d_link.h"
+#include "host/window_host.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
@@ -634,8 +634,8 @@ TDrieDPuntLastInvoer* OpenPointLoadWindow3D(QObject* owner) {
   return OpenPointLoadWindow3D(*ProgramContext(), owner);
 }
 
-void InstallPointLoadWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
-  auto* host = new MainWindowInputHost(main, state);
+void InstallPointLoadWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  auto* host = &main.InputHost();
   ProgramContext() = std::make_unique<PointLoadWindowContext3D>(
       PointLoadWindowContext3D{job, state, ui, *host, ProgramSpreadsheetLink()});
   main.RegisterWindowCommand(

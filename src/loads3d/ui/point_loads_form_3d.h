@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "input3d/ui/grid_window_3d.h"
+#include "grids/ui/grid_window_3d.h"
 #include "loads3d/point_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
@@ -24,7 +24,7 @@ class QTimer;
 namespace quorv {
 
 class CountBox;
-class MainWindow;
+class WindowHost;
 class SpreadsheetLink;
 class TQv2_3DPuntlastGeneratie;
 
@@ -158,6 +158,6 @@ TDrieDPuntLastInvoer* OpenPointLoadWindow3D(QObject* owner);
 
 // Makes the window known to the window-command table and keeps the
 // program's context for the opening function.
-void InstallPointLoadWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallPointLoadWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

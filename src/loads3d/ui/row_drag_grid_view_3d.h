@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 
 namespace quorv {
 

@@ -9,14 +9,14 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_window_host.h"
-#include "loads3d/beam_load_chooser_link.h"
-#include "loads2d/ui/arbitrary_loads_window_2d.h"
+#include "host/input_window_host.h"
+#include "host/beam_load_chooser_link.h"
+#include "grids/ui/beam_load_copy_window.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "input3d/ui/grid_window_3d.h"
+#include "grids/ui/grid_window_3d.h"
 #include "loads2d/beam_load_copy.h"
 #include "loads3d/temperature_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"

@@ -29,20 +29,17 @@
 #include <QWheelEvent>
 #include <stdexcept>
 
-#include "beamplot2d/ui/per_beam_window_2d.h"
-#include "beamprops2d/ui/beam_props_window_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "loads2d/load_window_services.h"
-#include "loads2d/ui/load_windows_2d.h"
-#include "loads2d/ui/beam_load_windows_2d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
-#include "shell/ui/main_window.h"
+#include "plotwindow2d/plot_window_links_2d.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -57,66 +54,81 @@ QString T(int n) {
   return Q(Text(n));
 }
 
-// The load windows of the program as the plot window sees them.
+// The load windows of the program as the plot window sees them, through
+// the link they install (read at each call, so the order of installing
+// does not matter).
 class ProgramLoadSources : public PlotLoadSources {
  public:
-  bool ChooserOpen() const override { return !Form25.isNull(); }
-  int ChooserOpenKind() const override { return Form25 ? Form25->Model().OpenLoadKind() : 0; }
-  bool KindWindowOpen(int kind) const override { return BeamLoadGrid2D(kind) != nullptr; }
-  bool NodalWindowOpen() const override { return !Form23.isNull(); }
-  bool NodalFormActive() const override {
-    return Form23 && Form23->Model().FormActiveFlag();
-  }
+  bool ChooserOpen() const override { return LoadWindowsLink().ChooserOpen(); }
+  int ChooserOpenKind() const override { return LoadWindowsLink().ChooserOpenKind(); }
+  bool KindWindowOpen(int kind) const override { return LoadWindowsLink().KindWindowOpen(kind); }
+  bool NodalWindowOpen() const override { return LoadWindowsLink().NodalWindowOpen(); }
+  bool NodalFormActive() const override { return LoadWindowsLink().NodalFormActive(); }
   const std::vector<double>* WorkingNodalLoads(int c) const override {
-    if (!Form23 || c < 0) return nullptr;
-    try {
-      return &Form23->Model().Working(c);
-    } catch (const std::out_of_range&) {
-      return nullptr;
-    }
+    return LoadWindowsLink().WorkingNodalLoads(c);
   }
 };
 
-// The main window's items and the load windows.
+// The main window's items, the load windows and the per-beam window.
 class ProgramHost : public LoadResultWindowHost {
  public:
-  explicit ProgramHost(MainWindow* main) : main_(main) {}
+  explicit ProgramHost(WindowHost* main) : main_(main), alive_(main->MainWidget()) {}
   // A result window is open while the whole-frame options or a per-beam window is.
-  bool ResultWindowOpen() const override { return !Form49.isNull() || PerBeamWindowOpen2D(); }
+  bool ResultWindowOpen() const override { return !Form49.isNull() || PerBeamWindowLink().IsOpen(); }
   bool ResultOptionsOpen() const override { return !Form49.isNull(); }
-  bool PerBeamWindowOpen() const override { return PerBeamWindowOpen2D(); }
-  void SelectPerBeamTab(int tab) override { PerBeamFollowCaseTab(tab); }
-  void SetPerBeamBaseCases(bool baseCases) override { PerBeamFollowBaseCases(baseCases); }
-  bool ChooserOpen() const override { return !Form25.isNull(); }
-  int ChooserTabIndex() const override { return Form25 ? Form25->Model().SelectedTab() : 0; }
+  bool PerBeamWindowOpen() const override { return PerBeamWindowLink().IsOpen(); }
+  void SelectPerBeamTab(int tab) override { PerBeamWindowLink().FollowCaseTab(tab); }
+  void SetPerBeamBaseCases(bool baseCases) override { PerBeamWindowLink().FollowBaseCases(baseCases); }
+  bool ChooserOpen() const override { return LoadWindowsLink().ChooserOpen(); }
+  int ChooserTabIndex() const override { return LoadWindowsLink().ChooserTabIndex(); }
   bool InputLocked() const override {
-    QAction* input = main_ != nullptr ? main_->MenuAction("InvoerControle") : nullptr;
+    QAction* input = alive_ ? main_->MenuAction("InvoerControle") : nullptr;
     return input != nullptr && !input->isEnabled();
   }
   void SetMainItemEnabled(std::string_view name, bool enabled) override {
-    if (main_ != nullptr) main_->SetItemEnabled(name, enabled);
+    if (alive_) main_->Items().SetItemEnabled(name, enabled);
   }
   void LoadWindowsFollowCase(int c) override {
-    if (Form25) Form25->Model().SelectTab(c);
-    if (Form23) Form23->Model().SelectTab(c);
+    LoadWindowsLink().SelectCase(c);
     ReactivateBeamLoadGrids();
   }
-  void ReactivateBeamLoadGrids() override {
-    for (int kind = 1; kind <= 4; ++kind)
-      if (LoadGridWindowModel* grid = BeamLoadGrid2D(kind)) grid->FormActivate();
-  }
+  void ReactivateBeamLoadGrids() override { LoadWindowsLink().ReactivateBeamLoadGrids(); }
   std::optional<int> GridLoadCount(int kind, int c) const override {
-    LoadGridWindowModel* grid = BeamLoadGrid2D(kind);
-    if (!grid || c < 0) return std::nullopt;
-    try {
-      return grid->Working(c).Count;
-    } catch (const std::out_of_range&) {
-      return std::nullopt;
-    }
+    return LoadWindowsLink().GridLoadCount(kind, c);
   }
 
  private:
-  QPointer<MainWindow> main_;
+  WindowHost* main_;
+  QPointer<QWidget> alive_;  // the main window, null once it is gone
+};
+
+// The window as the per-beam window sees it.
+class PerBeamWindowView : public LoadResultWindowLink2D {
+ public:
+  bool IsOpen() const override { return !Form44.isNull(); }
+  void FormActivate() override {
+    if (Form44) Form44->FormActivate();
+  }
+  void FollowCaseTab(int tab) override {
+    if (Form44 && Form44->TabSet1() != nullptr && tab < Form44->TabSet1()->count())
+      Form44->SelectCaseTab(tab);
+  }
+  void CheckBaseCases() override {
+    if (Form44) Form44->CheckBaseCases();
+  }
+  void CheckCombinations() override {
+    if (Form44) Form44->CheckCombinations();
+  }
+  void RepaintMarkedBeam(int beam) override {
+    if (Form44) Form44->RepaintMarkedBeam(beam);
+  }
+  void SetImageHint(const std::string& hint) override {
+    if (Form44)
+      if (QWidget* image = Form44->findChild<QWidget*>("Image1")) image->setToolTip(Q(hint));
+  }
+  void Close() override {
+    if (Form44) Form44->close();
+  }
 };
 
 // B05's view of the window.
@@ -250,6 +262,8 @@ TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
   // The cursors of graphical load input are ready before the first click.
   for (int number = 110; number <= 119; ++number) LoadInputCursor(number);
   Form44 = this;
+  static PerBeamWindowView perBeamView;
+  InstallLoadResultWindowLink(&perBeamView);
   model_->repaint = [this] { FormPaint(); };
   model_->controlsChanged = [this] { ApplyControls(); };
   resize(760, 560);
@@ -916,7 +930,7 @@ TForm44* OpenProgramLoadResultWindow2D() {
   return programServices ? OpenLoadResultWindow2D(*programServices) : nullptr;
 }
 
-void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
   programHost = std::make_unique<ProgramHost>(&main);
   LoadResultWindowServices services;
   services.job = &job;
@@ -924,7 +938,7 @@ void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, 
   services.ui = &ui;
   services.host = programHost.get();
   services.sources = &TheProgramSources();
-  MainWindow* m = &main;
+  WindowHost* m = &main;
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   programServices = std::make_unique<LoadResultWindowServices>(services);
   SetProgramLoadPlotWindow(&LoadResultWindowForLoadWindows());
@@ -936,18 +950,19 @@ void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, 
       AppLoadResultSession().BeamPickForOutput = false;
       state.PlotKind = kind;
       state.Work.ShowBaseCases = true;
-      if (kind == PlotBeamLoads && Form12) {
+      if (kind == PlotBeamLoads && m->WindowOpen("TForm12")) {
         ui.Show(MessageKind::Warning, 279, Text(279));
         return;
       }
       for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
-      if (kind == PlotBeamLoads && Form25) {
+      LoadWindowsLink2D& loadWindows = LoadWindowsLink();
+      if (kind == PlotBeamLoads && loadWindows.ChooserOpen()) {
         job.LoadCaseIndex = 0;
-        Form25->Model().FormActivate();
+        loadWindows.ActivateChooser();
       }
-      if (kind == PlotNodalLoads && Form23) {
+      if (kind == PlotNodalLoads && loadWindows.NodalWindowOpen()) {
         job.LoadCaseIndex = 0;
-        Form23->Model().FormActivate();
+        loadWindows.ActivateNodalWindow();
       }
       if (TForm44* w = OpenProgramLoadResultWindow2D()) w->Model().Windows().LoadPlotActive = true;
     } catch (...) {
@@ -961,12 +976,12 @@ void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, 
     const int k = kind;
     main.RegisterItemCommand(name, JobKinds::Only2D, [open, k] { open(k); });
   }
-  QObject::connect(&main, &QObject::destroyed, [] {
+  QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     SetProgramLoadPlotWindow(nullptr);
     programServices.reset();
     programHost.reset();
   });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
     if (sub != nullptr && Form44 && sub->widget() == Form44.data()) Form44->FormActivate();
   });
 }

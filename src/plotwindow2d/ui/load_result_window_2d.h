@@ -43,7 +43,7 @@ class QToolButton;
 namespace quorv {
 
 class LoadPlotWindow;
-class MainWindow;
+class WindowHost;
 class SettingsStore;
 struct Job;
 struct ProgramState;
@@ -196,6 +196,6 @@ LoadPlotWindow& LoadResultWindowForLoadWindows();
 
 // "plot Beam loads" and "plot Nodal loads" of a 2D job (menu items and tool
 // buttons), the window's activation, and the load windows' view of it.
-void InstallLoadResultWindow2D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

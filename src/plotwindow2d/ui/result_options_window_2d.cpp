@@ -29,7 +29,7 @@
 #include "plotwindow2d/frame_result_paint_2d.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
-#include "shell/ui/main_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -422,7 +422,7 @@ void WholeFrameCommand2D(const ResultOptionsServices& services) {
   OpenResultOptionsWindow2D(services);
 }
 
-void InstallResultOptionsWindow2D(MainWindow& main, Job& job, ProgramState& state,
+void InstallResultOptionsWindow2D(WindowHost& main, Job& job, ProgramState& state,
                                   UserInterface& ui) {
   static DesignPointChecks2D checks;
   RegisterFrameResultPlot2D(
@@ -437,10 +437,10 @@ void InstallResultOptionsWindow2D(MainWindow& main, Job& job, ProgramState& stat
   services.job = &job;
   services.state = &state;
   services.ui = &ui;
-  MainWindow* m = &main;
+  WindowHost* m = &main;
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   services.setMainItemEnabled = [m](std::string_view name, bool enabled) {
-    m->SetItemEnabled(name, enabled);
+    m->Items().SetItemEnabled(name, enabled);
   };
   // ToolButton12 reaches this command through the table while the job has
   // no influence lines.

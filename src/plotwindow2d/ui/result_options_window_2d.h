@@ -25,7 +25,7 @@ class QRadioButton;
 
 namespace quorv {
 
-class MainWindow;
+class WindowHost;
 class SettingsStore;
 class TForm44;
 struct Job;
@@ -153,7 +153,7 @@ void WholeFrameCommand2D(const ResultOptionsServices& services);
 // The whole-frame command "Totalequorvel1" and the tool button
 // "ToolButton12" (while the job has no influence lines) of the main
 // window, and the whole-frame plots as kind 3 of the load and result window.
-void InstallResultOptionsWindow2D(MainWindow& main, Job& job, ProgramState& state,
+void InstallResultOptionsWindow2D(WindowHost& main, Job& job, ProgramState& state,
                                   UserInterface& ui);
 
 }  // namespace quorv

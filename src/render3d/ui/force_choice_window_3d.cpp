@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "model/job.h"
@@ -21,11 +20,9 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "plotwindow2d/load_result_window_model.h"
-#include "plotwindow2d/ui/load_result_window_2d.h"
-#include "plotwindow2d/ui/result_options_window_2d.h"
 #include "render3d/view_state_3d.h"
-#include "shell/ui/main_window.h"
-#include "view3d/ui/window_3d.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
@@ -44,21 +41,6 @@ void CloseFramed(QWidget* w) {
     frame->close();
   else
     w->close();
-}
-
-// The load-case window reaches the chooser through these when it stores a
-// new choice.
-class ChooserPeers : public ResultOptionsPeers {
- public:
-  bool ForceTypeWindow3DOpen() override { return !Form108.isNull(); }
-  void OpenForceTypeWindow3D() override {
-    if (Form108) Form108->Model().LoadCasesStored();
-  }
-};
-
-ChooserPeers& Peers() {
-  static ChooserPeers peers;
-  return peers;
 }
 
 }  // namespace
@@ -123,31 +105,17 @@ TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
   layout->addLayout(buttons);
 
   ForceChoicePeers3D peers;
-  peers.window3DOpen = [] { return !PlotGeometrie3D.isNull(); };
+  peers.window3DOpen = [] { return View3D().IsOpen(); };
   peers.createWindow3D = [this] {
-    Window3D* w = services_.openWindow3D ? services_.openWindow3D() : nullptr;
+    QWidget* w = services_.openWindow3D ? services_.openWindow3D() : nullptr;
     // Only a window made here goes with the chooser.
     if (w != nullptr) owned3D_ = w;
   };
-  peers.repaintWindow3D = [] {
-    if (PlotGeometrie3D) PlotGeometrie3D->FormPaint();
-  };
-  peers.setLoadCaseListVisible = [](bool visible) {
-    if (PlotGeometrie3D && PlotGeometrie3D->ComboBox3()) PlotGeometrie3D->ComboBox3()->setVisible(visible);
-  };
-  peers.setCaseTabsVisible = [](bool visible) {
-    if (PlotGeometrie3D && PlotGeometrie3D->TabSet1()) PlotGeometrie3D->TabSet1()->setVisible(visible);
-  };
-  peers.setCaseTabs = [](const std::vector<std::string>& tabs) {
-    if (!PlotGeometrie3D || !PlotGeometrie3D->TabSet1()) return;
-    QTabBar* bar = PlotGeometrie3D->TabSet1();
-    const QSignalBlocker block(bar);
-    while (bar->count() > 0) bar->removeTab(0);
-    for (const std::string& t : tabs) bar->addTab(QString::fromStdString(t));
-  };
-  peers.setCaseTabIndex = [](int index) {
-    if (PlotGeometrie3D) PlotGeometrie3D->SelectCaseTab(index);
-  };
+  peers.repaintWindow3D = [] { View3D().Repaint(); };
+  peers.setLoadCaseListVisible = [](bool visible) { View3D().SetLoadCaseListVisible(visible); };
+  peers.setCaseTabsVisible = [](bool visible) { View3D().SetCaseTabsVisible(visible); };
+  peers.setCaseTabs = [](const std::vector<std::string>& tabs) { View3D().SetCaseTabs(tabs); };
+  peers.setCaseTabIndex = [](int index) { View3D().SelectCaseTab(index); };
   // The per-beam and envelope windows of 3D jobs come later: closed.
   peers.closeWindow3D = [this] {
     if (owned3D_) CloseFramed(owned3D_.data());
@@ -225,14 +193,8 @@ void TForm108::ShowControls() {
 }
 
 void TForm108::LoadCases() {
-  if (OmhulTotSetUp) CloseFramed(OmhulTotSetUp.data());
-  ResultOptionsServices s;
-  s.job = services_.job;
-  s.state = services_.state;
-  s.ui = services_.ui;
-  s.peers = &Peers();
-  s.placeChild = services_.placeChild;
-  auto* w = new TOmhulTotSetUp(s);
+  QWidget* w = services_.openEnvelopeCases ? services_.openEnvelopeCases(services_) : nullptr;
+  if (w == nullptr) return;
   ownedSetUp_ = w;
   if (services_.placeChild)
     services_.placeChild(w);
@@ -283,15 +245,17 @@ TForm108* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services) {
   return w;
 }
 
-void InstallForceChoiceWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+void InstallForceChoiceWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
+                                EnvelopeCasesOpener3D openEnvelopeCases) {
   ForceChoiceServices3D services;
   services.job = &job;
   services.state = &state;
   services.ui = &ui;
-  MainWindow* m = &main;
+  WindowHost* m = &main;
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
-  services.setMainItemEnabled = [m](const char* name, bool enabled) { m->SetItemEnabled(name, enabled); };
-  services.openWindow3D = [] { return OpenProgramWindow3D(); };
+  services.setMainItemEnabled = [m](const char* name, bool enabled) { m->Items().SetItemEnabled(name, enabled); };
+  services.openWindow3D = [] { return View3D().OpenOnPlotKind(); };
+  services.openEnvelopeCases = std::move(openEnvelopeCases);
   main.RegisterWindowCommand(
       "TForm108", [services] { OpenForceChoiceWindow3D(services); },
       [] { return !Form108.isNull(); },

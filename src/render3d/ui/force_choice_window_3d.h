@@ -20,10 +20,15 @@ class QRadioButton;
 
 namespace quorv {
 
-class MainWindow;
+class WindowHost;
 class UserInterface;
-class Window3D;
-class TOmhulTotSetUp;
+
+struct ForceChoiceServices3D;
+
+// Opens the load-case window of the envelopes (the 2D result options' own;
+// an open one is closed first) for the chooser of `services` and returns it
+// unplaced; that window tells an open chooser when it stored new cases.
+using EnvelopeCasesOpener3D = std::function<QWidget*(const ForceChoiceServices3D& services)>;
 
 struct ForceChoiceServices3D {
   Job* job = nullptr;
@@ -32,7 +37,9 @@ struct ForceChoiceServices3D {
   std::function<void(QWidget*)> placeChild;
   std::function<void(const char*, bool)> setMainItemEnabled;
   // Opens the 3D window on the state's plot kind; null when none opened.
-  std::function<Window3D*()> openWindow3D;
+  std::function<QWidget*()> openWindow3D;
+  // The load cases of the envelopes (BitBtn4); empty: the button opens nothing.
+  EnvelopeCasesOpener3D openEnvelopeCases;
   std::function<void(int topic)> showHelp;  // nothing until the help service comes
 };
 
@@ -51,7 +58,7 @@ class TForm108 : public QWidget {
   QRadioButton* RadioButton1() const { return values_; }
   QRadioButton* RadioButton2() const { return window_; }
   QWidget* Panel2() const { return panel2_; }
-  Window3D* OwnedWindow3D() const { return owned3D_.data(); }
+  QWidget* OwnedWindow3D() const { return owned3D_.data(); }
 
   void LoadCases();  // BitBtn4
   void CloseButton();  // BitBtn2
@@ -81,8 +88,8 @@ class TForm108 : public QWidget {
   QPushButton* help_ = nullptr;
   bool showing_ = false;
   bool closed_ = false;
-  QPointer<Window3D> owned3D_;
-  QPointer<TOmhulTotSetUp> ownedSetUp_;
+  QPointer<QWidget> owned3D_;
+  QPointer<QWidget> ownedSetUp_;
 };
 
 // The chooser, null while closed.
@@ -92,7 +99,9 @@ extern QPointer<TForm108> Form108;
 TForm108* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services);
 
 // The 3D window of "Total quorvel": the chooser through the table of window
-// commands, and the least of the per-beam and envelope windows' links.
-void InstallForceChoiceWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+// commands, and the least of the per-beam and envelope windows' links;
+// `openEnvelopeCases` is its "Load cases".
+void InstallForceChoiceWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
+                                EnvelopeCasesOpener3D openEnvelopeCases);
 
 }  // namespace quorv

@@ -6,8 +6,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -89,12 +87,6 @@ std::optional<FileChoice> RunFileDialog(QWidget* parent, const QString& filter, 
 }
 
 }  // namespace
-
-bool DesktopUrlOpener::Open(const QUrl& url) {
-  if (url.isLocalFile() && QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-    return false;
-  return QDesktopServices::openUrl(url);
-}
 
 std::optional<FileChoice> DialogFileChooser::ChooseOpen(QWidget* parent, const QString& filter,
                                                         int filterIndex, const QString& start) {

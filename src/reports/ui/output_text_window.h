@@ -18,6 +18,7 @@
 
 #include "reports/print_header_settings.h"
 #include "reports/text_search.h"
+#include "reports/ui/url_opener.h"
 
 class QAction;
 class QComboBox;
@@ -38,23 +39,6 @@ class TextRuler;
 class UserInterface;
 struct ProgramState;
 struct Settings;
-
-// Opens an address or a file outside the program (the desktop's browser,
-// mail program or PDF viewer); tests record instead.
-class UrlOpener {
- public:
-  virtual ~UrlOpener() = default;
-  // False when the desktop has no program to open it with.
-  virtual bool Open(const QUrl& url) = 0;
-};
-
-// Through QDesktopServices; a local file only when the desktop's opener
-// (xdg-open) is there, so that a desktop without one is told by our own
-// message rather than by a warning on standard error.
-class DesktopUrlOpener : public UrlOpener {
- public:
-  bool Open(const QUrl& url) override;
-};
 
 struct FileChoice {
   QString fileName;

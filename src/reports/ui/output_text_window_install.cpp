@@ -11,11 +11,11 @@
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "reports/ui/output_text_window.h"
-#include "shell/ui/main_window.h"
+#include "host/window_host.h"
 
 namespace quorv {
 
-void ShowRecentTextFiles(MainWindow& window, const QStringList& files) {
+void ShowRecentTextFiles(WindowHost& window, const QStringList& files) {
   for (int k = 0; k < 4; ++k) {
     QAction* entry = window.MenuAction("MRU" + std::to_string(k + 1));
     if (!entry) continue;
@@ -25,7 +25,7 @@ void ShowRecentTextFiles(MainWindow& window, const QStringList& files) {
   }
 }
 
-TEditForm* NewTextWindow(MainWindow& window, Job& job, ProgramState& state, UserInterface& ui) {
+TEditForm* NewTextWindow(WindowHost& window, Job& job, ProgramState& state, UserInterface& ui) {
   const Settings& settings = AppSettings();
   const std::string folder =
       settings.DefaultDirectory.empty() ? state.StartFolder : settings.DefaultDirectory;
@@ -36,9 +36,14 @@ TEditForm* NewTextWindow(MainWindow& window, Job& job, ProgramState& state, User
   services.ui = &ui;
   services.state = &state;
   services.isFrame2D = [&job] { return job.Is2D(); };
-  MainWindow* main = &window;
+  WindowHost* main = &window;
   services.newTextWindow = [main, &job, &state, &ui] { NewTextWindow(*main, job, state, ui); };
-  services.recentFiles = [main] { return main->RecentEditorFiles(); };
+  services.recentFiles = [main] {
+    QStringList files;
+    for (const std::string& name : main->RecentEditorFileNames())
+      files.push_back(QString::fromStdString(name));
+    return files;
+  };
   services.showRecentFiles = [main](const QStringList& files) {
     ShowRecentTextFiles(*main, files);
   };
@@ -59,7 +64,7 @@ TEditForm* NewTextWindow(MainWindow& window, Job& job, ProgramState& state, User
   return form;
 }
 
-TEditForm* OpenFileInTextWindow(MainWindow& window, Job& job, ProgramState& state,
+TEditForm* OpenFileInTextWindow(WindowHost& window, Job& job, ProgramState& state,
                                 UserInterface& ui, const QString& fileName) {
   TEditForm* form = NewTextWindow(window, job, state, ui);
   if (!form->Open(fileName)) {
@@ -70,8 +75,8 @@ TEditForm* OpenFileInTextWindow(MainWindow& window, Job& job, ProgramState& stat
   return form;
 }
 
-void InstallOutputTextWindow(MainWindow& window, Job& job, ProgramState& state, UserInterface& ui) {
-  MainWindow* main = &window;
+void InstallOutputTextWindow(WindowHost& window, Job& job, ProgramState& state, UserInterface& ui) {
+  WindowHost* main = &window;
   for (const char* name : {"BekijkenFile", "ToolButton3"}) {
     window.RegisterItemCommand(name, JobKinds::Both,
                                [main, &job, &state, &ui] { NewTextWindow(*main, job, state, ui); });

@@ -8,24 +8,24 @@
 
 namespace quorv {
 
-class MainWindow;
+class WindowHost;
 class TEditForm;
 class UserInterface;
 struct Job;
 struct ProgramState;
 
 // Connects the main window's "Text editor" command and tool button.
-void InstallOutputTextWindow(MainWindow& window, Job& job, ProgramState& state, UserInterface& ui);
+void InstallOutputTextWindow(WindowHost& window, Job& job, ProgramState& state, UserInterface& ui);
 
 // The "Text editor" command: a new empty text window, which becomes EditForm.
-TEditForm* NewTextWindow(MainWindow& window, Job& job, ProgramState& state, UserInterface& ui);
+TEditForm* NewTextWindow(WindowHost& window, Job& job, ProgramState& state, UserInterface& ui);
 
 // A new text window showing `fileName` (the output of a calculation, a recent
 // file); null when the file could not be opened (the window then closes).
-TEditForm* OpenFileInTextWindow(MainWindow& window, Job& job, ProgramState& state,
+TEditForm* OpenFileInTextWindow(WindowHost& window, Job& job, ProgramState& state,
                                 UserInterface& ui, const QString& fileName);
 
 // The first four recent files as the main window's entries MRU1 to MRU4.
-void ShowRecentTextFiles(MainWindow& window, const QStringList& files);
+void ShowRecentTextFiles(WindowHost& window, const QStringList& files);
 
 }  // namespace quorv

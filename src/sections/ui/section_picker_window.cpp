@@ -10,8 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "beamprops2d/generation_window.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 #include "model/job.h"
 #include "model/settings.h"
 #include "sections/section_picker.h"
@@ -33,7 +32,7 @@ void Colour(QRadioButton* button, bool chosen) {
 
 }  // namespace
 
-TForm17::TForm17(Job& job, GenerationWindow& generation, QWidget* parent)
+TForm17::TForm17(Job& job, SectionPickerSource& generation, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), job_(job), generation_(generation) {
   setObjectName(QStringLiteral("Form17"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -185,5 +184,11 @@ void TForm17::BitBtn1Click() {
 }
 
 void TForm17::BitBtn2Click() { close(); }
+
+TForm17* ShowSectionPicker(Job& job, SectionPickerSource& source, QWidget* owner) {
+  if (Form17) delete Form17.data();
+  Form17 = new TForm17(job, source, owner);
+  return Form17;
+}
 
 }  // namespace quorv

@@ -16,16 +16,16 @@ class QRadioButton;
 
 namespace quorv {
 
-class GenerationWindow;
+class SectionPickerSource;
 struct Job;
 
 class TForm17 : public QWidget {
   Q_OBJECT
 
  public:
-  // `generation` is the model of the generation window that owns this one
-  // (`parent`); it holds the table and receives the chosen section.
-  TForm17(Job& job, GenerationWindow& generation, QWidget* parent);
+  // `generation` is the model of the window that owns this one (`parent`);
+  // it holds the table and receives the chosen section.
+  TForm17(Job& job, SectionPickerSource& generation, QWidget* parent);
   ~TForm17() override;
 
   void ComboBox1Change();
@@ -45,9 +45,13 @@ class TForm17 : public QWidget {
   void ShowSectionDetails();
 
   Job& job_;
-  GenerationWindow& generation_;
+  SectionPickerSource& generation_;
 };
 
 extern QPointer<TForm17> Form17;
+
+// Shows a new picker over `source` as a window of `owner` (an open picker
+// is closed first) and returns it.
+TForm17* ShowSectionPicker(Job& job, SectionPickerSource& source, QWidget* owner);
 
 }  // namespace quorv

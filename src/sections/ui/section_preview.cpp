@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 #include "model/settings.h"
 
 namespace quorv {

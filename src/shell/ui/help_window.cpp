@@ -101,7 +101,7 @@ void InstallHelpWindow(MainWindow& main) {
   SetHelpHandler([owner](HelpTopic topic) { ShowHelpWindow(topic, owner.data()); });
   main.RegisterItemCommand("HulpIndex1", JobKinds::Both, [] { ShowHelp(HelpTopic::Contents); });
   if (QAction* index = main.MenuAction("HulpIndex1")) index->setShortcut(QKeySequence::HelpContents);
-  QObject::connect(&main, &QObject::destroyed, [] {
+  QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     SetHelpHandler({});
     if (HelpForm) delete HelpForm.data();
   });

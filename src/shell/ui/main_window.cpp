@@ -53,9 +53,10 @@
 #include "shell/shell_run_services.h"
 #include "shell/start_commands.h"
 #include "shell/ui/clock_text.h"
-#include "shell/ui/qt_file_chooser.h"
+#include "model/ui/qt_file_chooser.h"
+#include "shell/ui/main_window_input_host.h"
 #include "shell/workspace_picture.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv {
 
@@ -389,6 +390,18 @@ void MainWindow::ConnectCommands() {
 
 RecentFileStore MainWindow::RecentStore() const {
   return RecentFileStore{flags_.UseIniFiles, ConfigurationFolder(store_).toStdString(), &store_};
+}
+
+std::vector<std::string> MainWindow::RecentEditorFileNames() const {
+  std::vector<std::string> names;
+  for (const std::string& entry : recent_.Editor.Entries())
+    if (!entry.empty()) names.push_back(entry);
+  return names;
+}
+
+InputWindowHost& MainWindow::InputHost() {
+  if (inputHost_ == nullptr) inputHost_ = new MainWindowInputHost(*this, state_);
+  return *inputHost_;
 }
 
 QStringList MainWindow::RecentEditorFiles() const {

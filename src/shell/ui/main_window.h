@@ -19,11 +19,12 @@
 #include <vector>
 
 #include "shell/command_line.h"
-#include "shell/menu_state.h"
+#include "host/menu_state.h"
 #include "shell/recent_files.h"
 #include "shell/rights_test.h"
 #include "shell/shell_context.h"
-#include "shell/shell_window.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 #include "shell/window_commands.h"
 
 class QLabel;
@@ -109,7 +110,7 @@ struct MainWindowFlags {
   bool FirstActivation = true;     // the online check has not been started yet
 };
 
-class MainWindow : public QMainWindow, public ShellWindow {
+class MainWindow : public QMainWindow, public ShellWindow, public WindowHost {
   Q_OBJECT
 
  public:
@@ -117,9 +118,9 @@ class MainWindow : public QMainWindow, public ShellWindow {
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  QMdiArea* mdiArea() const { return mdiArea_; }
+  QMdiArea* mdiArea() const override { return mdiArea_; }
   // A menu item, separator or tool button by its object name; null if none.
-  QAction* MenuAction(std::string_view name) const;
+  QAction* MenuAction(std::string_view name) const override;
   QLabel* Panel(std::string_view name) const;
   QToolBar* ToolBar() const { return toolBar_; }
   MainWindowHooks& Hooks() { return options_.hooks; }
@@ -132,6 +133,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   RecentFileLists& RecentFiles() { return recent_; }
   // The text-editor recent files, newest first, empty entries left out.
   QStringList RecentEditorFiles() const;
+  std::vector<std::string> RecentEditorFileNames() const override;
   // Where the recent-file lists are kept.
   RecentFileStore RecentStore() const;
   ShellRunServices& RunServices() { return *runServices_; }
@@ -140,17 +142,28 @@ class MainWindow : public QMainWindow, public ShellWindow {
   // A window of the table's window column by its class name ("TForm19"): the
   // rows that open it create it through these from now on.
   void RegisterWindowCommand(std::string className, std::function<void()> create,
-                             std::function<bool()> isOpen = {}, std::function<void()> close = {}) {
+                             std::function<bool()> isOpen = {},
+                             std::function<void()> close = {}) override {
     commands_->RegisterWindow(std::move(className),
                               WindowOpener{std::move(create), std::move(isOpen), std::move(close)});
   }
   // A command that makes its own checks and opens its own window, run in
   // place of the row's steps for the job kinds given.
-  void RegisterItemCommand(std::string item, JobKinds kinds, std::function<void()> command) {
+  void RegisterItemCommand(std::string item, JobKinds kinds,
+                           std::function<void()> command) override {
     commands_->RegisterItemCommand(std::move(item), kinds, std::move(command));
   }
   // Runs the command of a menu item, tool button or panel as its click does.
-  bool RunWindowCommand(std::string_view trigger) { return commands_->Run(trigger); }
+  bool RunWindowCommand(std::string_view trigger) override { return commands_->Run(trigger); }
+  bool OpenWindow(std::string_view className) override { return commands_->OpenWindow(className); }
+  bool WindowOpen(std::string_view className) const override {
+    return commands_->WindowOpen(className);
+  }
+  WindowCommandFlags& CommandFlags() override { return commands_->Flags(); }
+  ShellWindow& Items() override { return *this; }
+  QWidget* MainWidget() override { return this; }
+  // The host of the input windows (MainWindowInputHost), made on first use.
+  InputWindowHost& InputHost() override;
   StartRequests& Requests() { return requests_; }
   const std::string& CaptionPrefix() const { return captionPrefix_; }
 
@@ -232,7 +245,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
 
   // Puts a child window (the calculation log, later the input and output
   // windows) into the document area.
-  void PlaceChildWindow(QWidget* window);
+  void PlaceChildWindow(QWidget* window) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -301,6 +314,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   std::unique_ptr<ShellContext> shell_;
   std::unique_ptr<ShellRunServices> runServices_;
   std::unique_ptr<WindowCommands> commands_;
+  InputWindowHost* inputHost_ = nullptr;  // a child QObject of the window
 };
 
 }  // namespace quorv

@@ -25,7 +25,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
-#include "shell/menu_state.h"
+#include "host/menu_state.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/workspace_window.h"
 

@@ -28,7 +28,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "input2d/ui/crossing_search_windows.h"
+#include "input2d/ui/crossing_search_host.h"
 #include "draw2d/geometry_window_logic.h"
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
@@ -40,11 +40,11 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
-#include "render3d/ui/visible_beams_window_3d.h"
 #include "render3d/view_state_3d.h"
 #include "render3d/visible_beams_3d.h"
-#include "shell/ui/main_window.h"
-#include "view3d/view3d_link.h"
+#include "host/window_host.h"
+#include "host/view3d_link.h"
+#include "view3d/ui/visible_beams_window_3d.h"
 #include "view3d/view_layout_3d.h"
 
 namespace quorv {
@@ -1158,6 +1158,7 @@ class Window3DLink : public View3DLink {
     CloseWindow3D();
     OpenWindow3D(*programServices);
   }
+  QWidget* OpenOnPlotKind() override { return OpenProgramWindow3D(); }
   void Repaint() override {
     if (PlotGeometrie3D) PlotGeometrie3D->FormPaint();
   }
@@ -1178,6 +1179,28 @@ class Window3DLink : public View3DLink {
   }
   void SelectCaseTab(int tabIndex) override {
     if (PlotGeometrie3D) PlotGeometrie3D->SelectCaseTab(tabIndex);
+  }
+  void SetCaseTabs(const std::vector<std::string>& tabs) override {
+    if (!PlotGeometrie3D || !PlotGeometrie3D->TabSet1()) return;
+    QTabBar* bar = PlotGeometrie3D->TabSet1();
+    const QSignalBlocker block(bar);
+    while (bar->count() > 0) bar->removeTab(0);
+    for (const std::string& t : tabs) bar->addTab(QString::fromStdString(t));
+  }
+  void SetCaseTabsVisible(bool visible) override {
+    if (PlotGeometrie3D && PlotGeometrie3D->TabSet1()) PlotGeometrie3D->TabSet1()->setVisible(visible);
+  }
+  void SetLoadCaseListVisible(bool visible) override {
+    if (PlotGeometrie3D && PlotGeometrie3D->ComboBox3()) PlotGeometrie3D->ComboBox3()->setVisible(visible);
+  }
+  void RefillBeamList(const std::vector<std::string>& beamNumbers) override {
+    if (!PlotGeometrie3D) return;
+    if (auto* list = qobject_cast<QComboBox*>(PlotGeometrie3D->Part("ComboBox1"))) {
+      list->clear();
+      for (const std::string& n : beamNumbers) list->addItem(QString::fromStdString(n));
+      list->setCurrentIndex(-1);
+      list->setEditText(QString());
+    }
   }
   void SetDirectionGroup(int itemIndex) override {
     if (PlotGeometrie3D) PlotGeometrie3D->SetDirectionItem(itemIndex);
@@ -1203,12 +1226,12 @@ Window3DLink& ProgramLink() {
 
 }  // namespace
 
-void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
+void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
   Window3DServices services;
   services.job = &job;
   services.state = &state;
   services.ui = &ui;
-  MainWindow* m = &main;
+  WindowHost* m = &main;
   services.setItemEnabled = [m](std::string_view name, bool enabled) {
     if (QAction* a = m->MenuAction(name)) a->setEnabled(enabled);
   };
@@ -1218,8 +1241,10 @@ void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterf
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   // The geometry plot's OK after changes: every crossing is asked about.
-  services.checkCrossingBeams = [&job, &ui] {
-    CheckCrossingBeams3D(job, ui, ProgramCrossingSearchHost(), false, -1);
+  InputWindowHost* input = &main.InputHost();
+  services.checkCrossingBeams = [&job, &ui, input] {
+    auto crossings = ProgramCrossingSearchHost(*input);
+    CheckCrossingBeams3D(job, ui, crossings, false, -1);
   };
   programServices = std::make_unique<Window3DServices>(services);
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
@@ -1253,11 +1278,11 @@ void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterf
     });
   }
   InstallView3DLink(&ProgramLink());
-  QObject::connect(&main, &QObject::destroyed, [] {
+  QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     InstallView3DLink(nullptr);
     programServices.reset();
   });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, &main, [](QMdiSubWindow* sub) {
+  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
     if (sub != nullptr && PlotGeometrie3D && sub->widget() == PlotGeometrie3D.data())
       PlotGeometrie3D->FormActivate();
   });

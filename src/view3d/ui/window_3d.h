@@ -35,7 +35,7 @@ class QToolButton;
 
 namespace quorv {
 
-class MainWindow;
+class WindowHost;
 class PlotTarget;
 class SettingsStore;
 class UserInterface;
@@ -202,6 +202,6 @@ void CloseWindow3D();
 
 // Connects "plot Geometry" and its tool button to the 3D window for 3D jobs,
 // keeps its activation in step and installs the program's link to it.
-void InstallWindow3D(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
+void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

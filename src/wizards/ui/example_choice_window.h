@@ -14,7 +14,7 @@ class QGroupBox;
 
 namespace quorv {
 
-class MainWindow;
+class WindowHost;
 struct Job;
 struct ProgramState;
 class UserInterface;
@@ -49,8 +49,5 @@ class TForm109 : public QWidget {
 
 extern QPointer<TForm109> Form109;
 
-// Registers the example items, the example tool button, the wizard items and
-// the main window's LoadExample (the type-of-calculation window calls it).
-void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui);
 
 }  // namespace quorv

@@ -16,7 +16,11 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
-#include "shell/job_commands.h"
+#include "host/input_menu_marks.h"
+#include "host/shell_window.h"
+#include "model/job.h"
+#include "model/program_state.h"
+#include "model/user_interface.h"
 #include "wizards/example_jobs.h"
 
 namespace quorv {
@@ -33,7 +37,7 @@ QString QText(int n) {
   return QString::fromStdString(Text(n));
 }
 
-ExampleEnvironment EnvironmentOf(ShellContext& shell, const LoadExampleServices& services) {
+ExampleEnvironment EnvironmentOf(const ExampleContext& shell, const LoadExampleServices& services) {
   ExampleEnvironment env;
   env.window = &shell.window;
   env.store = services.store;
@@ -45,7 +49,7 @@ ExampleEnvironment EnvironmentOf(ShellContext& shell, const LoadExampleServices&
 
 }  // namespace
 
-TRekenVoorbeelden3D::TRekenVoorbeelden3D(ShellContext& shell, LoadExampleServices services,
+TRekenVoorbeelden3D::TRekenVoorbeelden3D(ExampleContext shell, LoadExampleServices services,
                                          std::string folder, QString pictures, QString placeFile,
                                          QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
@@ -188,7 +192,7 @@ void TRekenVoorbeelden3D::EnterExampleState() {
   window.SetMenuVisibilityForJobKind();
   state.Display.AxisNormalDirection[2] = true;
   if (services_.plotGeometry) services_.plotGeometry();
-  BeepOnWarning(shell_.ui);
+  if (AppSettings().SoundOnWarnings) shell_.ui.Beep();
   shell_.ui.Show(MessageKind::Information, 3654, Text(3654));
   window.CloseGeometryWindows();
 }

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "shell/example_commands.h"
+#include "wizards/example_builders.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,7 +25,7 @@ class TRekenVoorbeelden3D : public QWidget {
   // `folder` is the examples folder; `pictures` the folder of the three
   // pictures (the program's own by default); `placeFile` the INI file of
   // the window's placement.
-  TRekenVoorbeelden3D(ShellContext& shell, LoadExampleServices services, std::string folder,
+  TRekenVoorbeelden3D(ExampleContext shell, LoadExampleServices services, std::string folder,
                       QString pictures = {}, QString placeFile = {}, QWidget* parent = nullptr);
   ~TRekenVoorbeelden3D() override;
 
@@ -61,7 +61,7 @@ class TRekenVoorbeelden3D : public QWidget {
  private:
   void EnterExampleState();
 
-  ShellContext& shell_;
+  ExampleContext shell_;
   LoadExampleServices services_;
   std::string folder_;
   QString placeFile_;
@@ -72,7 +72,7 @@ extern QPointer<TRekenVoorbeelden3D> RekenVoorbeelden3D;
 // The program's example builders on the main window's job and state.
 class ProgramExamples : public ExampleBuilders {
  public:
-  ProgramExamples(ShellContext& shell, LoadExampleServices services)
+  ProgramExamples(ExampleContext shell, LoadExampleServices services)
       : shell_(shell), services_(std::move(services)) {}
   bool BuildStaticExample2D(Job& job) override;
   bool BuildInfluenceLineExample2D(Job& job) override;
@@ -80,7 +80,7 @@ class ProgramExamples : public ExampleBuilders {
   bool Open3DChooser(const std::string& examplesFolder) override;
 
  private:
-  ShellContext& shell_;
+  ExampleContext shell_;
   LoadExampleServices services_;
 };
 

@@ -17,8 +17,9 @@
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../beam_props_test_support.h"
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
@@ -33,6 +34,7 @@ class BeamPropsWindowTest : public input2d_test::InputWindowTest<TForm12> {
   void SetUp() override {
     InputWindowTest::SetUp();
     AppSettings().NumericPlusGraphic = false;
+    InstallCodeDataWindows();
   }
   InputWindowContext Context() {
     return InputWindowContext{job, state, ui, host, link, ProgramWallMesher()};

@@ -13,7 +13,9 @@
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../beam_props_test_support.h"
+#include "beamprops2d/ui/beam_props_links_2d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
@@ -30,6 +32,8 @@ class GenerationWindowTest : public input2d_test::InputWindowTest<TForm12> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
+    InstallCodeDataWindows();
+    BeamPropsWindowHooks2D().showSectionPicker = ShowSectionPicker;
     AppSettings().NumericPlusGraphic = false;
     SetSectionPicturesFolder(QStringLiteral(QUORV_RESOURCES_DIR "/sections"));
     job = SteelBeams(12);
@@ -125,6 +129,23 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
   Settle();
   EXPECT_FALSE(picker);
   EXPECT_FALSE(generation);
+  std::filesystem::remove(path);
+}
+
+TEST_F(GenerationWindowTest, WithoutAnInstalledPickerTheStandardSectionsShowNoPicker) {
+  window->GenerationButton()->click();
+  ASSERT_TRUE(Form14);
+  TForm14& g = *Form14;
+  const auto path = std::filesystem::temp_directory_path() / "quorv-no-picker-test.Section";
+  std::ofstream(path, std::ios::binary)
+      << "HE\r\nHE_SECTION\r\nSI_system\r\n"
+         "HE 100 A\r\n21.24 349.2 133.8 5.24 72.76 26.76 0.00258 83.01 41.14 100 96 5 8 12\r\n";
+  ASSERT_TRUE(g.Model().LoadSectionTable(path.string()));
+  BeamPropsWindowHooks2D().showSectionPicker = {};
+  g.ShowPicker();
+  BeamPropsWindowHooks2D().showSectionPicker = ShowSectionPicker;
+  EXPECT_FALSE(Form17);
+  EXPECT_TRUE(Form14);
   std::filesystem::remove(path);
 }
 

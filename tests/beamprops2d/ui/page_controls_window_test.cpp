@@ -14,8 +14,9 @@
 #include "beamprops2d/ui/beam_copy_window.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "beamprops2d/ui/page_generator_window.h"
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
@@ -27,6 +28,7 @@ using input2d_test::Settle;
 class PageControlsWindowTest : public input2d_test::InputWindowTest<TForm12> {
  protected:
   void Open(Job j) {
+    InstallCodeDataWindows();
     job = std::move(j);
     Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
     window = Form12;

@@ -11,8 +11,9 @@
 #include <QTemporaryDir>
 
 #include "../../input2d/ui/input_window_test_support.h"
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
@@ -41,6 +42,7 @@ class BeamPropsForm3DTest : public input2d_test::InputWindowTest<TForm97> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
+    InstallCodeDataWindows();
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
     TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));

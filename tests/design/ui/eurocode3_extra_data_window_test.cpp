@@ -39,6 +39,7 @@ class Eurocode3WindowTest : public input2d_test::InputWindowTest<TForm12> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
+    InstallCodeDataWindows();
     AppSettings().NumericPlusGraphic = false;
   }
   void TearDown() override {

@@ -64,6 +64,10 @@ Job TimberBeams(int count) {
 
 class CodeDataWindowTest : public input2d_test::InputWindowTest<TForm12> {
  protected:
+  void SetUp() override {
+    InputWindowTest::SetUp();
+    InstallCodeDataWindows();
+  }
   void TearDown() override {
     for (QWidget* w : std::initializer_list<QWidget*>{WapeningsFactoren, WapeningsFactorenEurocode,
                                                       Eurocode5ExtraData, AanvullendKnikElastisch,

@@ -32,6 +32,7 @@
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/recording_plot_target.h"
 #include "draw2d/ui/geometry_window_2d.h"
+#include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -538,7 +539,7 @@ Job ExamplePortalFrame(ProgramState& state, UserInterface& ui) {
   Job job;
   bool failed = false;
   const JobFileStatus read =
-      ReadJob2D(QUORV_EXAMPLES_DIR "/portal-frame.qvi", job, state, ui, failed);
+      ReadJob2D(QUORV_EXAMPLES_DIR "/portal-frame.qvi", job, state, ui, failed, ProgramWallMesher());
   if (failed || read.outcome != JobFileStatus::Outcome::Done)
     throw std::runtime_error("the example cannot be read: " + read.message);
   return job;

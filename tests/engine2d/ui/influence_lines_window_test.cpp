@@ -10,7 +10,7 @@
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "engine2d/frame_generators.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 
 namespace quorv::input2d_test {
 namespace {

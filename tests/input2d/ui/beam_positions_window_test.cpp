@@ -11,8 +11,8 @@
 #include <QRadioButton>
 
 #include "input2d/ui/beam_tool_windows.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
 #include "input_window_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "input_window_test_support.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"

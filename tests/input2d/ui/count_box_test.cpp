@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 #include "input_window_test_support.h"
 
 namespace quorv::input2d_test {

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSvgRenderer>
 
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_window.h"
 
 namespace quorv::input2d_test {
 namespace {

@@ -1,6 +1,6 @@
 // The grid view: current cell, Tab stops, the veto, code writes and the
 // highlight of an inserted row.
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 
 #include <gtest/gtest.h>
 

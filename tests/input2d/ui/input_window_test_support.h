@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "../../shell/shell_test_support.h"
-#include "input2d/ui/input_window_host.h"
+#include "host/input_window_host.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"

@@ -12,8 +12,8 @@
 #include <QRadioButton>
 
 #include "dynamics/wall_mesher.h"
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
 #include "input2d/ui/node_generation_windows.h"
 #include "input_window_test_support.h"
 #include "jobfile/spreadsheet_link.h"

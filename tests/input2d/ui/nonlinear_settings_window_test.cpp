@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "input_window_test_support.h"
 #include "model/localized_texts.h"
 

@@ -17,6 +17,7 @@
 #include "input2d/ui/support_windows_2d.h"
 #include "input2d/ui/supports_window.h"
 #include "input_window_test_support.h"
+#include "shell/ui/main_window_input_host.h"
 
 namespace quorv::input2d_test {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(SupportMenuTest, SupportsOpenBesideTheGeometryWindowWithItsInputButtonsOf
   // The roll dialog reads the geometry window's picked node and refreshes
   // the supports grid.
   Form43->PickedNode = 1;
-  SupportWindowsHost host(w, state);
+  MainWindowInputHost host(w, state);
   TForm91* dialog = OpenRollAngleDialog(job, host);
   EXPECT_EQ(dialog->Label3()->text(), "2");
   job.NodeRollSupport[1] = true;  // as the roll tool leaves it

@@ -11,7 +11,7 @@
 #include <QTableWidgetItem>
 #include <numbers>
 
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "support_window_test_support.h"
 
 namespace quorv::input2d_test {

@@ -8,7 +8,7 @@
 #include "../../input2d/ui/input_window_test_support.h"
 #include "model/job.h"
 #include "model/model_types.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 
 namespace quorv::input3d_test {
 

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
 #include "input2d/ui/node_coordinates_window.h"
 #include "input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <numbers>
 
-#include "input2d/ui/input_grid_view.h"
-#include "input2d/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
 #include "dynamics/wall_mesher.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/node_coordinates_window.h"

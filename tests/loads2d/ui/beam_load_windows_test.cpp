@@ -9,7 +9,7 @@
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../load_window_fakes.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "loads2d/ui/beam_load_windows_2d.h"
 
 namespace quorv {

@@ -11,7 +11,8 @@
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../load_window_fakes.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/beam_load_copy_window.h"
+#include "grids/ui/input_grid_view.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/moment_temperature_windows_2d.h"
 

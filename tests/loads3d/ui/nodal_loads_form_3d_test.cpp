@@ -10,9 +10,9 @@
 #include <QTabBar>
 
 #include "../../input3d/ui/input3d_test_support.h"
-#include "input2d/ui/input_grid_view.h"
+#include "grids/ui/input_grid_view.h"
 #include "jobfile/spreadsheet_link.h"
-#include "loads2d/ui/nodal_load_copy_dialog.h"
+#include "grids/ui/nodal_load_copy_dialog.h"
 
 namespace quorv::input3d_test {
 namespace {

@@ -20,6 +20,7 @@
 #include "model/help_service.h"
 #include "model/ui/qt_user_interface.h"
 #include "shell/example_commands.h"
+#include "shell/ui/example_commands_install.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/settings_commands.h"
 #include "shell/ui/tip_of_day.h"

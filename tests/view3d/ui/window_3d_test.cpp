@@ -35,11 +35,11 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "render3d/ui/visible_beams_window_3d.h"
+#include "view3d/ui/visible_beams_window_3d.h"
 #include "render3d/view_state_3d.h"
 #include "shell/ui/main_window.h"
 #include "view3d/ui/window_3d.h"
-#include "view3d/view3d_link.h"
+#include "host/view3d_link.h"
 #include "view3d/view_layout_3d.h"
 
 namespace quorv {

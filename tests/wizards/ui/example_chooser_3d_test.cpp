@@ -40,7 +40,7 @@ struct ChooserFixture : ::testing::Test, shell_test::ShellFixture {
     if (RekenVoorbeelden3D) delete RekenVoorbeelden3D.data();
   }
   TRekenVoorbeelden3D* Open(const std::string& folder) {
-    auto* chooser = new TRekenVoorbeelden3D(shell, services, folder,
+    auto* chooser = new TRekenVoorbeelden3D(ExampleContextOf(shell), services, folder,
                                             QString::fromStdString(std::string(QUORV_RESOURCES_DIR) + "/wizards/"),
                                             dir.filePath(QStringLiteral("place.ini")));
     chooser->show();
@@ -162,7 +162,7 @@ TEST_F(ChooserFixture, AMissingPylonSays3653AndLeavesNoExampleState) {
 TEST_F(ChooserFixture, TheExampleCommandOpensTheChooserAndKeepsItsPlace) {
   storeScope.Store().WriteString("QUORV2.Instel/ExampleDirectory", "ExampleDirectory",
                                  dir.filePath(QStringLiteral("examples")).toStdString());
-  ProgramExamples examples(shell, services);
+  ProgramExamples examples(ExampleContextOf(shell), services);
   job.FrameMode = FrameMode3D;
   LoadExample(shell, true, examples, services);
   ASSERT_FALSE(RekenVoorbeelden3D.isNull());

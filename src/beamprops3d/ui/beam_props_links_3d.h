@@ -1,0 +1,32 @@
+// What the 3D beam-properties window opens of other rooms' windows: the
+// code-data windows it owns and the copy window. Those rooms fill in the
+// hooks when they install; a hook left empty opens nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace quorv {
+
+class UserInterface;
+struct Job;
+
+struct BeamPropsHooks3D {
+  // The Eurocode 3 and Eurocode 5 data windows, owned by `owner` (an open
+  // one is closed first).
+  std::function<void(Job&, UserInterface&, QWidget* owner)> openEurocode3Data;
+  std::function<void(Job&, UserInterface&, QWidget* owner)> openEurocode5Data;
+  // The copy window owned by `owner`, unless one is open: `targetCopied`
+  // after each beam written, `copyDone` after the copying.
+  std::function<void(Job&, UserInterface&, QWidget* owner,
+                     std::function<void(std::int32_t beam)> targetCopied,
+                     std::function<void()> copyDone)>
+      openCopyWindow;
+};
+
+// The program's hooks; empty until the other rooms install theirs.
+BeamPropsHooks3D& BeamPropsWindowHooks3D();
+
+}  // namespace quorv

@@ -1,0 +1,350 @@
+#include "grids/ui/input_grid_view.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <memory>
+
+#include "model/localized_texts.h"
+
+namespace quorv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// The cell editor and the cell painter of the view.
+class InputGridDelegate : public QStyledItemDelegate {
+ public:
+  explicit InputGridDelegate(InputGridView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex& index) const override {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editor->installEventFilter(&view_);
+    view_.editor_ = editor;
+    const int col = index.column(), row = index.row();
+    InputGridView* view = &view_;
+    QObject::connect(editor, &QLineEdit::textEdited, editor, [view, editor, col, row](const QString& typed) {
+      const std::string text = view->grid_.EditorTextEdited(col, row, typed.toStdString());
+      const QString shown = Q(text);
+      if (shown != typed) {
+        const int removed = static_cast<int>(typed.size() - shown.size());
+        const int at = std::max(0, editor->cursorPosition() - removed);
+        editor->setText(shown);
+        editor->setCursorPosition(std::min(at, static_cast<int>(shown.size())));
+      }
+      view->ShowCell(col, row);
+    });
+    if (view_.openedAt_ != QPersistentModelIndex(index)) {
+      view_.openedAt_ = index;
+      view_.grid_.EditorOpened(col, row);
+    }
+    return editor;
+  }
+
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+    if (view_.editor_ == editor) view_.editor_ = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+  }
+
+  // Also runs when a cell changes under the open editor: a refresh only.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* line = static_cast<QLineEdit*>(editor);
+    const QString text = Q(view_.grid_.Cell(index.column(), index.row()));
+    if (line->text() != text) line->setText(text);
+  }
+
+  // The grid holds the text already.
+  void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int col = index.column(), row = index.row();
+    InputGrid& grid = view_.grid_;
+    if (view_.highlightRow > 0 && col == 0 && row == view_.highlightRow) {
+      painter->fillRect(option.rect, QColor(192, 192, 192));
+      painter->drawText(option.rect.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                        Q(grid.Cell(col, row)).trimmed());
+      view_.highlightRow = 0;
+      return;
+    }
+    std::optional<QColor> colour;
+    if (view_.cellColour) colour = view_.cellColour(col, row);
+    if (!colour && (col < grid.FixedCols() || row < grid.FixedRows()))
+      colour = view_.palette().color(QPalette::Button);
+    if (colour) painter->fillRect(option.rect, *colour);
+    QStyleOptionViewItem plain(option);
+    if (colour) plain.backgroundBrush = Qt::NoBrush;
+    QStyledItemDelegate::paint(painter, plain, index);
+  }
+
+ private:
+  InputGridView& view_;
+};
+
+InputGridView::InputGridView(InputGrid& grid, QWidget* parent) : QTableWidget(parent), grid_(grid) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  setItemDelegate(new InputGridDelegate(*this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  setDragDropMode(QAbstractItemView::DropOnly);
+  grid_.onCellsChanged = [this](int col, int row) { CellChanged(col, row); };
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const auto inside = [this](QWidget* w) { return w != nullptr && (w == this || isAncestorOf(w)); };
+    if (inside(now) && !inside(old) && onEnter) onEnter();
+  });
+  RefreshAll();
+}
+
+InputGridView::~InputGridView() { grid_.onCellsChanged = nullptr; }
+
+void InputGridView::RefreshAll() {
+  const bool blocked = blockSignals(true);
+  const bool updates = updatesEnabled();
+  setUpdatesEnabled(false);
+  if (rowCount() != grid_.RowCount()) setRowCount(grid_.RowCount());
+  if (columnCount() != grid_.ColCount()) setColumnCount(grid_.ColCount());
+  for (int r = 0; r < grid_.RowCount(); ++r)
+    for (int c = 0; c < grid_.ColCount(); ++c) ShowCell(c, r);
+  setUpdatesEnabled(updates);
+  blockSignals(blocked);
+  viewport()->update();
+  // The current cell is a value cell, as in a grid whose fixed cells cannot be current.
+  const QModelIndex at = currentIndex();
+  if (!at.isValid() || !grid_.IsDataCell(at.column(), at.row())) {
+    if (grid_.IsDataCell(grid_.FixedCols(), grid_.FixedRows()))
+      setCurrentCell(grid_.FixedRows(), grid_.FixedCols());
+  }
+}
+
+void InputGridView::ShowCell(int col, int row) {
+  const bool blocked = blockSignals(true);
+  QTableWidgetItem* cell = item(row, col);
+  const QString text = Q(grid_.Cell(col, row));
+  if (cell == nullptr) {
+    cell = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (grid_.IsEditable(col, row)) flags |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
+    cell->setFlags(flags);
+    cell->setTextAlignment(row < grid_.FixedRows() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                   : Qt::AlignRight | Qt::AlignVCenter);
+    setItem(row, col, cell);
+  } else {
+    if (cell->text() != text) cell->setText(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (grid_.IsEditable(col, row)) flags |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
+    if (cell->flags() != flags) cell->setFlags(flags);
+    const Qt::Alignment align = row < grid_.FixedRows() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                        : Qt::AlignRight | Qt::AlignVCenter;
+    if (cell->textAlignment() != static_cast<int>(align)) cell->setTextAlignment(align);
+  }
+  blockSignals(blocked);
+}
+
+void InputGridView::CellChanged(int col, int row) {
+  if (col < 0 || row < 0) {
+    RefreshAll();
+    return;
+  }
+  ShowCell(col, row);
+}
+
+void InputGridView::SetCurrentCell(int col, int row) {
+  setCurrentCell(row, col);
+}
+
+void InputGridView::OpenEditor() {
+  const QModelIndex at = currentIndex();
+  // A grid not on screen opens no editor: its first opening is the one the user sees.
+  if (!isVisible() || !at.isValid() || !grid_.IsEditable(at.column(), at.row())) return;
+  if (editor_ != nullptr && state() == QAbstractItemView::EditingState) return;
+  edit(at);
+}
+
+void InputGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (moving_) {
+    QTableWidget::currentChanged(current, previous);
+    return;
+  }
+  if (current.isValid() && (!grid_.IsDataCell(current.column(), current.row()) ||
+                            !grid_.SelectCell(current.column(), current.row()))) {
+    moving_ = true;
+    if (previous.isValid())
+      selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+    moving_ = false;
+    return;
+  }
+  QTableWidget::currentChanged(current, previous);
+  if (current != openedAt_) openedAt_ = QPersistentModelIndex();
+  OpenEditor();
+}
+
+void InputGridView::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
+  OpenEditor();
+}
+
+QModelIndex InputGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action != MoveNext && action != MovePrevious)
+    return QTableWidget::moveCursor(action, modifiers);
+  const QModelIndex at = currentIndex();
+  int col = at.isValid() ? at.column() : grid_.FixedCols();
+  int row = at.isValid() ? at.row() : grid_.FixedRows();
+  const int cells = grid_.ColCount() * grid_.RowCount();
+  for (int k = 0; k < cells; ++k) {
+    if (action == MoveNext) {
+      if (++col >= grid_.ColCount()) {
+        col = grid_.FixedCols();
+        if (++row >= grid_.RowCount()) row = grid_.FixedRows();
+      }
+    } else if (--col < grid_.FixedCols()) {
+      col = grid_.ColCount() - 1;
+      if (--row < grid_.FixedRows()) row = grid_.RowCount() - 1;
+    }
+    if (grid_.TabStop(col) && grid_.IsDataCell(col, row)) return model()->index(row, col);
+  }
+  return at;
+}
+
+bool InputGridView::UndoRedoKey(QKeyEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) return false;
+  if (event->key() == Qt::Key_Z) {
+    if (onUndoKey) onUndoKey();
+    return true;
+  }
+  if (event->key() == Qt::Key_Y) {
+    if (onRedoKey) onRedoKey();
+    return true;
+  }
+  return false;
+}
+
+void InputGridView::keyPressEvent(QKeyEvent* event) {
+  if (UndoRedoKey(event)) return;
+  QTableWidget::keyPressEvent(event);
+}
+
+bool InputGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_ && editor_ != nullptr) {
+    if (event->type() == QEvent::ShortcutOverride) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->modifiers() & Qt::ControlModifier) &&
+          (key->key() == Qt::Key_Z || key->key() == Qt::Key_Y)) {
+        event->accept();  // the key comes to the editor, where it is ours
+        return true;
+      }
+    }
+    if (event->type() == QEvent::KeyPress && UndoRedoKey(static_cast<QKeyEvent*>(event)))
+      return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
+QString InputGridView::HintAt(int col, int row) const {
+  QString hint = grid_.IsNumberCell(col, row) ? Q(Text(440))
+                                              : (generalHint ? generalHint() : QString());
+  if (grid_.Drag().Locked()) hint += Q(Text(4451));
+  return hint;
+}
+
+void InputGridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  const int col = at.isValid() ? at.column() : -1, row = at.isValid() ? at.row() : -1;
+  RowDragBuffer& drag = grid_.Drag();
+  if (drag.Locked() && event->button() == Qt::LeftButton) {
+    auto* data = new QMimeData;
+    data->setData(GridRowMimeType, QByteArray::number(row));
+    auto* dragging = new QDrag(this);
+    dragging->setMimeData(data);
+    dragging->exec(Qt::CopyAction);
+    return;
+  }
+  if (at.isValid() && grid_.IsNumberCell(col, row)) {
+    drag.Arm(grid_, row);
+    return;
+  }
+  if (event->button() == Qt::RightButton) drag.Unlock();
+  QTableWidget::mousePressEvent(event);
+}
+
+void InputGridView::mouseMoveEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (at.isValid()) {
+    if (!cellHint) {
+      setToolTip(HintAt(at.column(), at.row()));
+    } else if (const std::optional<QString> hint = cellHint(at.column(), at.row())) {
+      setToolTip(*hint);
+    }
+  }
+  QTableWidget::mouseMoveEvent(event);
+}
+
+bool InputGridView::AcceptsDrop(const QPoint& at, const QObject* source) const {
+  const QModelIndex target = indexAt(at);
+  return source == this && target.isValid() && grid_.IsNumberCell(target.column(), target.row());
+}
+
+void InputGridView::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(GridRowMimeType) && event->source() == this)
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void InputGridView::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasFormat(GridRowMimeType) &&
+      AcceptsDrop(event->position().toPoint(), event->source()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void InputGridView::dropEvent(QDropEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (!event->mimeData()->hasFormat(GridRowMimeType) || !AcceptsDrop(at, event->source())) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  DropAt(indexAt(at).row());
+}
+
+void InputGridView::DropAt(int row) {
+  if (!grid_.IsNumberCell(0, row)) return;
+  grid_.Drag().DropOn(grid_, row, dropWidth, dropDecimals);
+  if (onDropped) onDropped(row);
+}
+
+void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& grids) {
+  auto scrolling = std::make_shared<bool>(false);
+  for (InputGridView* source : grids) {
+    QObject::connect(source->verticalScrollBar(), &QScrollBar::valueChanged, owner,
+                     [grids, source, scrolling](int v) {
+                       if (*scrolling) return;
+                       *scrolling = true;
+                       for (InputGridView* other : grids)
+                         if (other != source) other->verticalScrollBar()->setValue(v);
+                       *scrolling = false;
+                     });
+  }
+}
+
+}  // namespace quorv

@@ -1,0 +1,112 @@
+// The view of an InputGrid: a QTableWidget that shows the grid's cells (Qt's
+// own headers hidden, the fixed rows and columns drawn in the button face
+// colour) and turns the user's editing into the grid's events.
+//
+// - The cell editor is a QLineEdit of the view's own delegate, shown on every
+//   value cell the current cell moves to; its opening is the grid's
+//   EditorOpened (GetEditText) and every change the user types its
+//   EditorTextEdited (filtered in place, then SetEditText). A refresh of an
+//   open editor by code records nothing.
+// - Texts the grid gets from code reach the view with its signals blocked.
+// - Ctrl+Z / Ctrl+Y (either case) call onUndoKey / onRedoKey, also while the
+//   editor has the focus (the editor's own undo never sees them).
+// - Row drag and drop: a press of any button on a number cell of a data row
+//   arms the grid's drag buffer and locks the grid; the next left press
+//   starts a drag (a MIME type of our own, this grid only); a right press on
+//   any other cell unlocks. Drops land on number cells of data rows.
+// - DrawCell: cellColour gives a cell's background; the highlighted row's
+//   number cell is drawn once in silver with its text at (3, 2).
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grids/input_grid.h"
+
+class QLineEdit;
+
+namespace quorv {
+
+inline constexpr const char* GridRowMimeType = "application/x-quorv-grid-row";
+
+class InputGridView : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit InputGridView(InputGrid& grid, QWidget* parent = nullptr);
+  ~InputGridView() override;
+
+  InputGrid& Grid() { return grid_; }
+  // Shows the whole grid again (after a shape change or a fill).
+  void RefreshAll();
+  // The editor open on the current cell, null when none.
+  QLineEdit* Editor() const { return editor_; }
+  // Moves the current cell (and opens the editor there); a vetoed move stays.
+  void SetCurrentCell(int col, int row);
+
+  // ---- Hooks of the window; each may be empty -----------------------------------
+  std::function<void()> onUndoKey;
+  std::function<void()> onRedoKey;
+  // After a drop of the drag buffer on `row`.
+  std::function<void(int row)> onDropped;
+  // The focus came into the grid from outside it (the grid's enter handler);
+  // moving between the grid and its editor does not count.
+  std::function<void()> onEnter;
+  // Background of a cell; no value: the normal colour.
+  std::function<std::optional<QColor>(int col, int row)> cellColour;
+  // The general hint of the grid (over cells that are not number cells).
+  std::function<QString()> generalHint;
+  // A window's own hint per cell, in place of HintAt; no value keeps the hint
+  // shown before.
+  std::function<std::optional<QString>(int col, int row)> cellHint;
+  // Widths and decimals of the values a drop writes.
+  int dropWidth = 10;
+  int dropDecimals = 3;
+  // The row whose number cell is drawn highlighted at its next paint (0: none).
+  int highlightRow = 0;
+
+  // The hint shown at a cell (440 over number cells of data rows, the general
+  // hint elsewhere, 4451 appended while locked).
+  QString HintAt(int col, int row) const;
+  // What a drop of this grid's drag on the number cell of `row` does.
+  void DropAt(int row);
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // The editor is always shown: it opens on the current cell when the grid appears.
+  void showEvent(QShowEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  friend class InputGridDelegate;
+  void CellChanged(int col, int row);
+  void ShowCell(int col, int row);
+  bool UndoRedoKey(QKeyEvent* event);
+  bool AcceptsDrop(const QPoint& at, const QObject* source) const;
+  void OpenEditor();
+
+  InputGrid& grid_;
+  QLineEdit* editor_ = nullptr;
+  bool moving_ = false;
+  // The cell whose editor opening was reported; an editor made again on it
+  // (the frame shown anew) is no new opening until the current cell moves.
+  QPersistentModelIndex openedAt_;
+};
+
+// The grids scroll together: scrolling one moves the others to the same row;
+// a scroll that a coupled grid makes does not come back. `owner` holds the
+// connections.
+void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& grids);
+
+}  // namespace quorv

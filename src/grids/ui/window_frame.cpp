@@ -1,0 +1,24 @@
+#include "grids/ui/window_frame.h"
+
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace quorv {
+
+void CloseWindowFrame(QWidget* window) {
+  QPointer<QWidget> w(window);
+  QMetaObject::invokeMethod(
+      window,
+      [w] {
+        if (!w) return;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+          frame->close();
+        else
+          w->close();
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace quorv

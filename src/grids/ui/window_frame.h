@@ -1,0 +1,13 @@
+// Closing a child window of the document area from inside one of its own
+// handlers: the frame goes with it, and the close waits for the handler to
+// return, so that the window is not destroyed under its own call stack.
+#pragma once
+
+class QWidget;
+
+namespace quorv {
+
+// Closes the document-area frame of `window` (or the window itself).
+void CloseWindowFrame(QWidget* window);
+
+}  // namespace quorv

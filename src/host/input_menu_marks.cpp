@@ -1,0 +1,39 @@
+#include "host/input_menu_marks.h"
+
+#include <string_view>
+
+#include "host/shell_window.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr std::string_view InputMenuMarkItems[] = {"TekstBovenUitvoer",
+                                                   "Coordinaten",
+                                                   "Liggingstaven",
+                                                   "Staafeigenschappen1",
+                                                   "Opgelegdeverplaatsingen1",
+                                                   "Aardstaafaansluitingen1",
+                                                   "Excentrischeaansluitingen1",
+                                                   "Knoopbelastingen1",
+                                                   "Staafbelastingen1",
+                                                   "Verendondersteundestaven1",
+                                                   "Basisbelastinggevallen1",
+                                                   "BelastingCombinaties1",
+                                                   "Geconcentreerdemassas1",
+                                                   "Gekoppeldeknopen1",
+                                                   "Invloedslijnen1",
+                                                   "Verendondersteundeknopen1",
+                                                   "Voorspanning1"};
+
+}  // namespace
+
+void CheckAllInputMenuItems(ShellWindow& window) {
+  for (std::string_view item : InputMenuMarkItems) window.SetItemChecked(item, true);
+}
+
+void UncheckAllInputMenuItems(ShellWindow& window) {
+  for (std::string_view item : InputMenuMarkItems) window.SetItemChecked(item, false);
+}
+
+}  // namespace quorv

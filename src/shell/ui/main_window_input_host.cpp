@@ -1,0 +1,98 @@
+#include "shell/ui/main_window_input_host.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "draw2d/ui/geometry_window_2d.h"
+#include "model/program_state.h"
+#include "shell/ui/main_window.h"
+
+namespace quorv {
+
+MainWindowInputHost::MainWindowInputHost(MainWindow& main, ProgramState& state)
+    : QObject(&main), main_(main), state_(state) {}
+
+ShellWindow& MainWindowInputHost::Items() { return main_; }
+
+void MainWindowInputHost::CloseChildWindowsExcept(QWidget* keep) {
+  for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList()) {
+    if (sub->widget() == keep || (keep != nullptr && sub->isAncestorOf(keep))) continue;
+    sub->close();
+  }
+}
+
+void MainWindowInputHost::PlaceChildWindow(QWidget* window) { main_.PlaceChildWindow(window); }
+
+void MainWindowInputHost::RunMenuCommand(std::string_view name) {
+  if (QAction* action = main_.MenuAction(name)) action->trigger();
+}
+
+QWidget* MainWindowInputHost::DialogParent() { return &main_; }
+
+std::vector<QWidget*> MainWindowInputHost::ChildWindows() {
+  std::vector<QWidget*> windows;
+  for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList(QMdiArea::CreationOrder))
+    if (!sub->isHidden() && sub->widget()) windows.push_back(sub->widget());
+  return windows;
+}
+
+bool MainWindowInputHost::GeometryWindowOpen() { return !Form43.isNull(); }
+
+void MainWindowInputHost::RepaintGeometryWindow() {
+  if (Form43) Form43->requestRepaint();
+}
+
+// The paint renders into the window's image at once, so the mark lasts it.
+void MainWindowInputHost::PaintMarked(bool& on, std::int32_t& marked, int number) {
+  if (!Form43) return;
+  marked = number;
+  on = true;
+  Form43->requestRepaint();
+  on = false;
+}
+
+void MainWindowInputHost::MarkNodeInGeometryWindow(int node) {
+  PaintMarked(state_.Display.MarkNodeOn, state_.Display.MarkedNodeNo, node);
+}
+
+void MainWindowInputHost::MarkBeamInGeometryWindow(int beam) {
+  PaintMarked(state_.Display.MarkBeamOn, state_.Display.MarkedBeamNo, beam);
+}
+
+void MainWindowInputHost::ActivateGeometryWindow() {
+  if (Form43) Form43->FormActivate();
+}
+
+void MainWindowInputHost::CloseGeometryWindow() {
+  if (!Form43) return;
+  GeometryWindow2D* window = Form43;
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    frame->close();
+  else
+    window->close();
+}
+
+void MainWindowInputHost::OpenGeometryWindow() { OpenProgramGeometryWindow2D(); }
+
+// The geometry window's support tools, for the support windows.
+int MainWindowInputHost::PickedNode() { return Form43 ? Form43->PickedNode : -1; }
+
+void MainWindowInputHost::PushSupportUndo2D(int node) {
+  if (Form43) Form43->PushSupportUndo2D(node);
+}
+
+void MainWindowInputHost::SetGeometryControlEnabled(std::string_view name, bool enabled) {
+  if (Form43) Form43->SetControlEnabled(name, enabled);
+}
+
+void MainWindowInputHost::SetGeometryPanelWidth(std::string_view name, int width) {
+  if (Form43)
+    if (QWidget* panel = Form43->Part(name)) panel->setFixedWidth(width);
+}
+
+void MainWindowInputHost::ResetGeometryZoom() {
+  if (Form43) Form43->ResetZoom2D();
+}
+
+}  // namespace quorv

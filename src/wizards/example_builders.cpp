@@ -1,0 +1,43 @@
+#include "wizards/example_builders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "model/settings.h"
+#include "model/settings_store.h"
+
+namespace quorv {
+
+namespace {
+
+ExampleBuilders*& InstalledBuilders() {
+  static ExampleBuilders* builders = nullptr;
+  return builders;
+}
+
+}  // namespace
+
+ExampleBuilders& ProgramExampleBuilders() {
+  static ExampleBuilders none;
+  return InstalledBuilders() ? *InstalledBuilders() : none;
+}
+
+void SetProgramExampleBuilders(ExampleBuilders* builders) {
+  InstalledBuilders() = builders;
+}
+
+std::string ExamplesFolder(SettingsStore* store) {
+  const std::string installed = ProgramResourcesDirectory() + "examples/";
+  std::string folder = installed;
+  if (store) ReadExampleDirSetting(*store, folder);
+  const auto absolute = [](const std::string& name) {
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(name)).absoluteFilePath());
+  };
+  QString path = absolute(folder.empty() ? installed : folder);
+  if (!QFileInfo(path).isDir()) QDir().mkpath(path);
+  // A folder that cannot be made: the examples of the installation.
+  if (!QFileInfo(path).isDir()) path = absolute(installed);
+  return path.toStdString() + "/";
+}
+
+}  // namespace quorv
