@@ -8,9 +8,9 @@
 #include <map>
 #include <memory>
 
+#include "solved_frame_2d.h"
 #include "engine2d/compute_beam_2d.h"
 #include "model/recording_user_interface.h"
-#include "solved_frame_2d.h"
 
 namespace quorv {
 namespace {

@@ -13,17 +13,17 @@
 #include <map>
 #include <memory>
 
+#include "bench_support.h"
+#include "solved_frame_3d.h"
+#include "design/design_passes_3d.h"
 #include "design/unity_along_beam_3d.h"
 #include "engine3d/beam_distribution_3d.h"
 #include "engine3d/building_frames_3d.h"
-#include "design/design_passes_3d.h"
 #include "engine3d/displacement_lines_3d.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/recording_user_interface.h"
-#include "bench_support.h"
-#include "solved_frame_3d.h"
 
 namespace quorv {
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/moment_shape.h"
 #include "design/point_checks_2d.h"
 #include "engine2d/frame_generators.h"
+#include "model/moment_shape.h"
 
 namespace quorv {
 namespace {

@@ -4,8 +4,8 @@
 // both grow about linearly with the node count.
 #include <benchmark/benchmark.h>
 
-#include "model/node_edits.h"
 #include "jobfile/merge_coincident_nodes.h"
+#include "model/node_edits.h"
 
 namespace quorv {
 namespace {

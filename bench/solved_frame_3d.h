@@ -7,6 +7,7 @@
 #include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/end_forces_3d.h"
+#include "engine3d/result_store_3d.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"

@@ -4,8 +4,8 @@
 // beams.
 #include <benchmark/benchmark.h>
 
-#include "input2d/connection_input.h"
 #include "grids/input_grid.h"
+#include "input2d/connection_input.h"
 #include "input2d/support_input.h"
 #include "model/support_dofs_2d.h"
 

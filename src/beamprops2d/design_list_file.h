@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/file_chooser.h"
 #include "model/job.h"
 #include "model/user_interface.h"
 #include "sections/section_table.h"
-#include "host/file_chooser.h"
 
 namespace quorv {
 

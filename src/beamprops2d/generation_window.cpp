@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "beamprops2d/beam_props_window.h"
+#include "host/file_chooser.h"
 #include "model/cell_numbers.h"
 #include "model/cp1252.h"
 #include "model/job.h"
@@ -12,7 +13,6 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "host/file_chooser.h"
 
 namespace quorv {
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/code_data_checks.h"
+#include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
@@ -14,7 +15,6 @@
 #include "model/section_units.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine2d/compute_beam_2d.h"
 #include "design/adjusted_beams_report_2d.h"
-#include "model/design_list_entry.h"
+#include "engine2d/compute_beam_2d.h"
 #include "engine2d/load_vectors_2d.h"
 #include "model/calculation_log.h"
+#include "model/design_list_entry.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/remembering_user_interface.h"

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 
-#include "model/design_list_entry.h"
 #include "engine3d/adjusted_beams_report_3d.h"
 #include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
@@ -14,9 +13,10 @@
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "engine3d/results_report_3d.h"
+#include "model/design_list_entry.h"
 #include "model/localized_texts.h"
-#include "model/remembering_user_interface.h"
 #include "model/number_format.h"
+#include "model/remembering_user_interface.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
 #include "reports/output_viewer.h"

@@ -7,9 +7,9 @@
 
 #include "design/beam_distributions_2d.h"
 #include "design/beam_entries.h"
-#include "model/check_units.h"
 #include "design/point_checks_2d.h"
 #include "engine2d/beam_distribution_2d.h"
+#include "model/check_units.h"
 
 namespace quorv {
 

@@ -6,11 +6,11 @@
 #include <numbers>
 
 #include "design/beam_entries.h"
-#include "model/check_units.h"
 #include "design/point_checks_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/warping_torsion_3d.h"
+#include "model/check_units.h"
 
 namespace quorv {
 

@@ -5,12 +5,12 @@
 #include <numbers>
 
 #include "design/beam_distributions_2d.h"
-#include "model/check_units.h"
 #include "design/concrete_reinforcement.h"
 #include "design/kmod_ec5.h"
+#include "draw2d/plot_canvas.h"
+#include "model/check_units.h"
 #include "model/material_factor.h"
 #include "model/moment_shape.h"
-#include "draw2d/plot_canvas.h"
 
 namespace quorv {
 

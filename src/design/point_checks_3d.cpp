@@ -5,12 +5,12 @@
 #include <cstddef>
 
 #include "design/beam_entries.h"
-#include "model/check_units.h"
 #include "design/kmod_ec5.h"
 #include "design/point_checks_2d.h"
 #include "draw2d/plot_canvas.h"
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/warping_torsion_3d.h"
+#include "model/check_units.h"
 
 namespace quorv {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/material_factor.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "model/material_factor.h"
 #include "model/result_vectors.h"
 
 namespace quorv {

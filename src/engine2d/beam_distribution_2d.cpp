@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/material_factor.h"
 #include "engine2d/beam_deflection_2d.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "model/localized_texts.h"
+#include "model/material_factor.h"
 #include "model/result_vectors.h"
 
 namespace quorv {

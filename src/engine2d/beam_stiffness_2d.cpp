@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "model/material_factor.h"
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/foundation_element_2d.h"
+#include "model/material_factor.h"
 #include "model/result_vectors.h"
 
 namespace quorv {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "model/material_factor.h"
 #include "engine3d/arbitrary_loads_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/point_loads_3d.h"
 #include "model/localized_texts.h"
+#include "model/material_factor.h"
 #include "model/result_vectors.h"
 
 namespace quorv {

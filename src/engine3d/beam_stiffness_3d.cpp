@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <string>
 
-#include "model/material_factor.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_axes_3d.h"
 #include "model/localized_texts.h"
+#include "model/material_factor.h"
 
 namespace quorv {
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/material_factor.h"
 #include "engine3d/arbitrary_loads_3d.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/moment_shape_3d.h"
+#include "model/material_factor.h"
 
 namespace quorv {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
-#include "model/moment_shape.h"
 #include "engine3d/beam_result_services_3d.h"
+#include "model/moment_shape.h"
 
 namespace quorv {
 

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "model/material_factor.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/load_vectors_3d.h"
+#include "model/material_factor.h"
 
 namespace quorv {
 

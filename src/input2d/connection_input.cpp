@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "input2d/code_letters.h"
 #include "grids/input_grid.h"
+#include "input2d/code_letters.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"

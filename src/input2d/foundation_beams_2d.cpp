@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "grids/grid_spreadsheet.h"
 #include "grids/connection_cells.h"
+#include "grids/grid_spreadsheet.h"
 #include "input3d/foundation_beams_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/node_edits.h"
 #include "model/localized_texts.h"
 #include "model/model_types.h"
+#include "model/node_edits.h"
 #include "model/number_format.h"
 
 namespace quorv {

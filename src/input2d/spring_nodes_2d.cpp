@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "input2d/foundation_beams_2d.h"
-#include "grids/grid_spreadsheet.h"
 #include "grids/connection_cells.h"
+#include "grids/grid_spreadsheet.h"
+#include "input2d/foundation_beams_2d.h"
 #include "input3d/spring_nodes_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "input2d/code_letters.h"
 #include "grids/input_grid.h"
+#include "input2d/code_letters.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "grids/node_input_rules.h"
 #include "grids/connection_cells.h"
+#include "grids/node_input_rules.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "model/user_interface.h"
 #include "model/range_lists.h"
+#include "model/user_interface.h"
 
 namespace quorv {
 

@@ -5,8 +5,8 @@
 #include "grids/connection_cells.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "model/user_interface.h"
 #include "model/range_lists.h"
+#include "model/user_interface.h"
 
 namespace quorv {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "grids/node_input_rules.h"
 #include "grids/connection_cells.h"
+#include "grids/node_input_rules.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "model/user_interface.h"
 #include "model/number_format.h"
+#include "model/user_interface.h"
 
 namespace quorv {
 

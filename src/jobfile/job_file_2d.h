@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "model/wall_mesher_interface.h"
 #include "jobfile/job_file_frame.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
+#include "model/wall_mesher_interface.h"
 
 namespace quorv {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/wall_mesher_interface.h"
 #include "jobfile/job_file_frame.h"
 #include "model/number_format.h"
+#include "model/wall_mesher_interface.h"
 
 namespace quorv {
 

@@ -3,9 +3,9 @@
 #include <numeric>
 #include <vector>
 
-#include "model/node_edits.h"
 #include "model/model_types.h"
 #include "model/node_coincidence.h"
+#include "model/node_edits.h"
 
 namespace quorv {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "host/shell_window.h"
 #include "loadcases/load_case_services.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

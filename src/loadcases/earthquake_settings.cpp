@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "loadcases/load_case_services.h"
 #include "host/beam_load_chooser_link.h"
+#include "host/shell_window.h"
+#include "loadcases/load_case_services.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

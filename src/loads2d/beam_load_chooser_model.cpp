@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/shell_window.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_grid_window_model.h"
@@ -9,7 +10,6 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

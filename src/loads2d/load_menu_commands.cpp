@@ -1,11 +1,11 @@
 #include "loads2d/load_menu_commands.h"
 
+#include "host/shell_window.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/shell_window.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/distributed_loads.h"
@@ -15,7 +16,6 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "host/view3d_link.h"
 #include "loads3d/distributed_loads_window_3d.h"
 #include "loads3d/generator_boxes_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/user_interface.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

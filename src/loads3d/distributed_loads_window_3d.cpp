@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "grids/node_input_rules.h"
 #include "grids/grid_tools.h"
+#include "grids/node_input_rules.h"
+#include "host/beam_load_chooser_link.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loads2d/load_window_services.h"
-#include "host/beam_load_chooser_link.h"
 #include "loads3d/beam_load_geometry_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -15,8 +17,6 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "host/shell_window.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

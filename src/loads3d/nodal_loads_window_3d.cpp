@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loads2d/nodal_load_sheets.h"
 #include "model/cell_numbers.h"
@@ -12,8 +14,6 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "host/shell_window.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

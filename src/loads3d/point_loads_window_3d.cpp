@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "jobfile/spreadsheet_link.h"
 #include "host/beam_load_chooser_link.h"
+#include "host/view3d_link.h"
+#include "jobfile/spreadsheet_link.h"
 #include "model/beam_geometry.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -14,7 +15,6 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

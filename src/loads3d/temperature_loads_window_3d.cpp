@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jobfile/spreadsheet_link.h"
 #include "host/beam_load_chooser_link.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
+#include "jobfile/spreadsheet_link.h"
 #include "loads3d/generator_boxes_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -14,8 +16,6 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "host/shell_window.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "design/point_checks_3d.h"
-#include "design/unity_along_beam_3d.h"
 #include "design/reinforcement_lines_3d.h"
+#include "design/unity_along_beam_3d.h"
 #include "render3d/force_plot_3d.h"
 
 namespace quorv {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "draw2d/plot_canvas.h"
 #include "design/reinforcement_lines_3d.h"
+#include "draw2d/plot_canvas.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"

@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine2d/coupled_run_2d.h"
+#include "host/menu_state.h"
 #include "model/beam_geometry.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
-#include "engine2d/coupled_run_2d.h"
 #include "model/settings.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_check_readers.h"
 #include "runcontrol/input_check_texts.h"
-#include "host/menu_state.h"
 
 namespace quorv {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "host/menu_state.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_check_readers.h"
-#include "host/menu_state.h"
 
 namespace quorv {
 

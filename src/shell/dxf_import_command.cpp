@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "host/file_chooser.h"
+#include "host/shell_window.h"
 #include "jobfile/dxf_import.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
-#include "host/file_chooser.h"
 #include "shell/job_commands.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -1,5 +1,6 @@
 #include "shell/example_commands.h"
 
+#include "host/shell_window.h"
 #include "model/job.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
@@ -8,7 +9,6 @@
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "shell/job_commands.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

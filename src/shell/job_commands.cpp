@@ -8,6 +8,7 @@
 
 #include "draw2d/geometry_paint_2d.h"
 #include "dynamics/wall_mesher.h"
+#include "host/view3d_link.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_clearing.h"
@@ -16,7 +17,6 @@
 #include "model/settings.h"
 #include "shell/main_captions.h"
 #include "shell/recent_commands.h"
-#include "host/view3d_link.h"
 #include "view3d/view_layout_3d.h"
 
 namespace quorv {

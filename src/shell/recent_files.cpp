@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 
-#include "model/settings_store.h"
 #include "host/shell_window.h"
+#include "model/settings_store.h"
 
 namespace quorv {
 

@@ -3,13 +3,13 @@
 // recent-file lists and the list that input checks write their findings to.
 #pragma once
 
+#include "host/file_chooser.h"
+#include "host/shell_window.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
 #include "runcontrol/error_message_sink.h"
-#include "host/file_chooser.h"
 #include "shell/recent_files.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

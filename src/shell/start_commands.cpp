@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "host/menu_state.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
@@ -13,7 +14,6 @@
 #include "runcontrol/input_echo_2d.h"
 #include "runcontrol/input_echo_3d.h"
 #include "shell/job_commands.h"
-#include "host/menu_state.h"
 
 namespace quorv {
 namespace {

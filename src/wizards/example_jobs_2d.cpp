@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/shell_window.h"
 #include "model/cp1252.h"
 #include "model/job_clearing.h"
 #include "model/localized_texts.h"
@@ -16,7 +17,6 @@
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "sections/section_table.h"
-#include "host/shell_window.h"
 #include "wizards/example_jobs.h"
 #include "wizards/example_jobs_shared.h"
 

@@ -3,11 +3,11 @@
 // chord nodes and by five braces between the arches.
 #include <array>
 
+#include "host/shell_window.h"
 #include "model/job_clearing.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "host/shell_window.h"
 #include "wizards/example_jobs.h"
 #include "wizards/example_jobs_shared.h"
 

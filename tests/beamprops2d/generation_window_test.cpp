@@ -12,9 +12,9 @@
 
 #include "beam_props_test_support.h"
 #include "beamprops2d/generation_window.h"
+#include "host/file_chooser.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "host/file_chooser.h"
 
 namespace quorv {
 namespace {

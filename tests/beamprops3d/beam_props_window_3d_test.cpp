@@ -8,12 +8,12 @@
 
 #include "beamprops2d/beam_copy.h"
 #include "beamprops3d/beam_copy_refresh_3d.h"
+#include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "../engine2d/beam_evaluation_fixture.h"
 #include "design/adjusted_beams_report_2d.h"
-#include "model/design_list_entry.h"
 #include "engine2d/frame_generators.h"
+#include "model/design_list_entry.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"

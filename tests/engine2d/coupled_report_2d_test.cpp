@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <numbers>
 
+#include "report_run_2d.h"
 #include "design/influence_stresses_2d.h"
 #include "engine2d/coupled_run_2d.h"
 #include "engine2d/coupled_solver_2d.h"
 #include "engine2d/plot_info_file_2d.h"
 #include "model/settings_store.h"
-#include "report_run_2d.h"
 
 namespace quorv {
 namespace {

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
+#include "report_run_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "model/settings_store.h"
-#include "report_run_2d.h"
 
 namespace quorv {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "grids/input_grid.h"
 #include "grids/grid_tools.h"
+#include "grids/input_grid.h"
 #include "model/program_state.h"
 
 namespace quorv {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "../shell/shell_test_support.h"
-#include "loadcases/earthquake_settings.h"
 #include "host/beam_load_chooser_link.h"
+#include "loadcases/earthquake_settings.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"

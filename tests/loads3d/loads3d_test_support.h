@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../shell/shell_test_support.h"
+#include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loads2d/load_window_services.h"
 #include "loads3d/distributed_loads_window_3d.h"
@@ -17,7 +18,6 @@
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
-#include "host/view3d_link.h"
 
 namespace quorv::loads3d_test {
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <map>
 
-#include "host/beam_load_chooser_link.h"
 #include "loads3d_test_support.h"
+#include "host/beam_load_chooser_link.h"
 
 namespace quorv::loads3d_test {
 namespace {

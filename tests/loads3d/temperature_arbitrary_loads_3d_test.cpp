@@ -5,12 +5,12 @@
 
 #include <map>
 
-#include "loads3d/arbitrary_loads_window_3d.h"
+#include "loads3d_test_support.h"
 #include "host/beam_load_chooser_link.h"
+#include "loads3d/arbitrary_loads_window_3d.h"
 #include "loads3d/beam_load_kinds_3d.h"
 #include "loads3d/distributed_load_generator_3d.h"
 #include "loads3d/temperature_loads_window_3d.h"
-#include "loads3d_test_support.h"
 
 namespace quorv::loads3d_test {
 namespace {

@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "recording_error_sink.h"
 #include "engine2d/frame_generators.h"
+#include "host/menu_state.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
-#include "recording_error_sink.h"
 #include "runcontrol/input_check.h"
-#include "host/menu_state.h"
 
 namespace quorv {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "recording_error_sink.h"
+#include "host/menu_state.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
-#include "recording_error_sink.h"
 #include "runcontrol/input_check.h"
-#include "host/menu_state.h"
 
 namespace quorv {
 namespace {

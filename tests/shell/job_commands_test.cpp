@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "shell_test_support.h"
 #include "dynamics/wall_mesher.h"
 #include "engine2d/frame_generators.h"
 #include "jobfile/job_file_2d.h"
@@ -31,7 +32,6 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "shell/main_captions.h"
-#include "shell_test_support.h"
 
 namespace quorv {
 namespace {

@@ -17,8 +17,8 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
-#include "runcontrol/input_check.h"
 #include "model/settings_store.h"
+#include "runcontrol/input_check.h"
 #include <QFileInfo>
 #include "wizards/example_builders.h"
 #include "wizards/example_jobs.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "../shell/shell_test_support.h"
-#include "dynamics/wall_mesher.h"
 #include "job_diff.h"
+#include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"

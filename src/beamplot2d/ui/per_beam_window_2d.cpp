@@ -27,8 +27,6 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "host/geometry_window_link.h"
-#include "model/help_service.h"
 #include "beamplot2d/compute_beam_2d.h"
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
@@ -36,6 +34,10 @@
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
 #include "engine2d/thread_beam_check.h"
+#include "host/geometry_window_link.h"
+#include "host/input_window_host.h"
+#include "host/window_host.h"
+#include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -45,8 +47,6 @@
 #include "model/user_interface.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "plotwindow2d/plot_window_links_2d.h"
-#include "host/input_window_host.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

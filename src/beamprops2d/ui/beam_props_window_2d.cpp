@@ -29,16 +29,16 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/check_mark_delegate.h"
 #include "grids/ui/input_grid_view.h"
-#include "host/input_window_host.h"
 #include "host/input_window_context.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 #include "jobfile/spreadsheet_link.h"
-#include "model/ui/qt_file_chooser.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
+#include "model/ui/qt_file_chooser.h"
 
 namespace quorv {
 

@@ -20,8 +20,8 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "reports/ui/url_opener.h"
 #include "model/ui/qt_file_chooser.h"
+#include "reports/ui/url_opener.h"
 
 namespace quorv {
 

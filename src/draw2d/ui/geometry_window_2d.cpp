@@ -38,13 +38,13 @@
 #include "draw2d/ui/printer_plot_target.h"
 #include "dynamics/wall_mesher.h"
 #include "host/geometry_window_link.h"
+#include "host/window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -19,15 +19,15 @@
 
 #include "engine2d/influence_lines_2d.h"
 #include "grids/ui/input_grid_view.h"
-#include "host/input_window_host.h"
 #include "host/input_window_context.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

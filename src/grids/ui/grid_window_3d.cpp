@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "grids/grid_tools.h"
 #include "grids/input_grid.h"
 #include "host/input_window_host.h"
-#include "grids/grid_tools.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "grids/ui/input_window.h"
 #include "grids/grid_window_rules.h"
+#include "grids/ui/input_window.h"
 
 class QLayout;
 class QPushButton;

@@ -17,13 +17,13 @@
 
 #include "grids/input_grid.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
 #include "model/job.h"
-#include "model/program_state.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

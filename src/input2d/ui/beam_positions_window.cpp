@@ -11,22 +11,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "input2d/beam_input_rules.h"
 #include "grids/grid_spreadsheet.h"
-#include "model/node_edits.h"
-#include "input2d/ui/beam_tool_windows.h"
-#include "input2d/ui/crossing_search_host.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "input2d/beam_input_rules.h"
+#include "input2d/ui/beam_tool_windows.h"
+#include "input2d/ui/crossing_search_host.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/beam_edits.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
+#include "model/node_edits.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

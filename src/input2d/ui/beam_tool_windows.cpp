@@ -11,12 +11,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "input2d/beam_position_generation.h"
 #include "grids/node_input_rules.h"
-#include "input2d/ui/beam_positions_window.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "host/input_window_host.h"
+#include "input2d/beam_position_generation.h"
+#include "input2d/ui/beam_positions_window.h"
 #include "model/beam_edits.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"

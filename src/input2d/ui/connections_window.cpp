@@ -12,13 +12,13 @@
 
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

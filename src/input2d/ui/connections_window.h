@@ -13,8 +13,8 @@
 #include <array>
 #include <vector>
 
-#include "input2d/connection_input.h"
 #include "grids/input_grid.h"
+#include "input2d/connection_input.h"
 #include "input2d/ui/beam_range_generator.h"
 #include "input2d/ui/support_input_window.h"
 

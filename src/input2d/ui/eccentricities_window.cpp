@@ -9,11 +9,11 @@
 #include "grids/node_input_rules.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

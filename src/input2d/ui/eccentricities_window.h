@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <string>
 
-#include "input2d/eccentricity_input.h"
 #include "grids/input_grid.h"
+#include "input2d/eccentricity_input.h"
 #include "input2d/ui/beam_range_generator.h"
 #include "input2d/ui/support_input_window.h"
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dynamics/wall_mesher.h"
+#include "host/window_host.h"
 #include "input2d/ui/beam_positions_window.h"
 #include "input2d/ui/concentrated_masses_window.h"
 #include "input2d/ui/crossing_search_host.h"
@@ -17,7 +18,6 @@
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

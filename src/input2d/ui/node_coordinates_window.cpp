@@ -17,6 +17,7 @@
 #include "grids/node_input_rules.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
 #include "input2d/ui/node_generation_windows.h"
 #include "input3d/ui/node_commands_3d.h"
 #include "jobfile/merge_coincident_nodes.h"
@@ -28,7 +29,6 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

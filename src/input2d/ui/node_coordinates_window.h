@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "grids/input_grid.h"
-#include "model/node_edits.h"
 #include "grids/ui/input_window.h"
+#include "model/node_edits.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "input2d/node_generation.h"
 #include "grids/node_input_rules.h"
 #include "grids/ui/input_window.h"
+#include "input2d/node_generation.h"
 #include "input2d/ui/node_coordinates_window.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"

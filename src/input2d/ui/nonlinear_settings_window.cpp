@@ -15,17 +15,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "input2d/initial_deviations.h"
 #include "grids/node_input_rules.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
+#include "host/window_host.h"
+#include "input2d/initial_deviations.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

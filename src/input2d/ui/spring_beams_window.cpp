@@ -9,14 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "input2d/foundation_beams_2d.h"
-#include "host/input_window_host.h"
-#include "input2d/ui/input_windows_2d.h"
 #include "grids/connection_cells.h"
-#include "input3d/foundation_beams_3d.h"
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "grids/ui/number_choice_box.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "input2d/foundation_beams_2d.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "input3d/foundation_beams_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -25,7 +26,6 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

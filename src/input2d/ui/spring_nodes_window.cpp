@@ -17,14 +17,16 @@
 #include <memory>
 
 #include "dynamics/wall_mesher.h"
-#include "input2d/foundation_beams_2d.h"
-#include "grids/ui/input_grid_view.h"
-#include "host/input_window_host.h"
-#include "input2d/ui/spring_beams_window.h"
-#include "input2d/ui/support_windows_2d.h"
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
+#include "input2d/foundation_beams_2d.h"
+#include "input2d/ui/spring_beams_window.h"
+#include "input2d/ui/support_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -33,8 +35,6 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "grids/input_grid.h"
-#include "input2d/spring_nodes_2d.h"
 #include "grids/ui/input_window.h"
+#include "input2d/spring_nodes_2d.h"
 #include "model/special_elements.h"
 
 class QCheckBox;

@@ -18,14 +18,14 @@
 
 #include "dynamics/wall_mesher.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/rich_text.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "input2d/input_status.h"
 #include "grids/ui/input_window.h"
+#include "input2d/input_status.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -8,9 +8,9 @@
 #include "grids/input_grid.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "dynamics/wall_mesher.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 #include "input2d/ui/connections_window.h"
 #include "input2d/ui/eccentricities_window.h"
 #include "input2d/ui/supports_window.h"
@@ -12,8 +14,6 @@
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

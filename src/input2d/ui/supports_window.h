@@ -13,8 +13,8 @@
 #include <QPointer>
 #include <array>
 
-#include "input2d/code_letters.h"
 #include "grids/input_grid.h"
+#include "input2d/code_letters.h"
 #include "input2d/support_input.h"
 #include "input2d/ui/support_input_window.h"
 

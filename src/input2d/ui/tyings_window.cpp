@@ -14,6 +14,8 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
@@ -22,8 +24,6 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

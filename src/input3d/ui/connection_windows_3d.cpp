@@ -7,6 +7,9 @@
 #include "grids/ui/input_window.h"
 #include "host/input_window_context.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
 #include "input3d/ui/eccentricities_window_3d.h"
 #include "input3d/ui/foundation_beams_window_3d.h"
 #include "input3d/ui/hinge_codes_window_3d.h"
@@ -17,9 +20,6 @@
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "grids/node_input_rules.h"
-#include "host/input_window_host.h"
 #include "grids/connection_cells.h"
-#include "input3d/eccentricities_3d.h"
+#include "grids/node_input_rules.h"
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/keyed_grid_view.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "input3d/eccentricities_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "grids/input_grid.h"
 #include "grids/grid_tools.h"
+#include "grids/input_grid.h"
 #include "grids/ui/grid_window_3d.h"
 
 class QButtonGroup;

@@ -9,21 +9,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "grids/ui/input_window.h"
-#include "host/input_window_host.h"
 #include "grids/connection_cells.h"
-#include "input3d/foundation_beams_3d.h"
-#include "input3d/sheet_exchange_3d.h"
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/input_window.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "grids/ui/number_choice_box.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "input3d/foundation_beams_3d.h"
+#include "input3d/sheet_exchange_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "host/input_window_host.h"
-#include "input3d/hinge_codes_3d.h"
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/keyed_grid_view.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "input3d/hinge_codes_3d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "grids/input_grid.h"
 #include "grids/grid_tools.h"
+#include "grids/input_grid.h"
 #include "grids/ui/grid_window_3d.h"
 #include "model/job.h"
 

@@ -6,6 +6,8 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_window.h"
 #include "host/input_window_context.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
 #include "input3d/ui/node_commands_3d.h"
 #include "input3d/ui/node_coordinates_window_3d.h"
 #include "input3d/ui/supports_window_3d.h"
@@ -13,8 +15,6 @@
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/window_host.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -16,8 +16,10 @@
 #include "grids/grid_spreadsheet.h"
 #include "grids/node_input_rules.h"
 #include "grids/ui/input_grid_view.h"
-#include "host/input_window_host.h"
 #include "grids/ui/number_choice_box.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 #include "jobfile/merge_coincident_nodes.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
@@ -27,8 +29,6 @@
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

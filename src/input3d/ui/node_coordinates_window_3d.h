@@ -12,9 +12,9 @@
 #include <QPointer>
 
 #include "grids/input_grid.h"
-#include "model/node_edits.h"
-#include "input3d/node_input_3d.h"
 #include "grids/ui/grid_window_3d.h"
+#include "input3d/node_input_3d.h"
+#include "model/node_edits.h"
 
 class QCheckBox;
 class QComboBox;

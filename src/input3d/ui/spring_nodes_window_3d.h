@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "grids/input_grid.h"
-#include "input3d/spring_nodes_3d.h"
 #include "grids/ui/grid_window_3d.h"
+#include "input3d/spring_nodes_3d.h"
 
 class QButtonGroup;
 class QLabel;

@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/input_grid_view.h"
-#include "host/input_window_host.h"
 #include "grids/ui/number_choice_box.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/model_types.h"
 #include "model/range_lists.h"
-#include "host/shell_window.h"
 
 namespace quorv {
 

@@ -32,10 +32,11 @@
 
 #include "draw2d/ui/printer_plot_target.h"
 #include "grids/ui/window_frame.h"
+#include "host/beam_load_chooser_link.h"
+#include "host/window_host.h"
 #include "loadcases/load_case_services.h"
 #include "loadcases/spectrum_parameters_file.h"
 #include "loadcases/ui/load_case_windows.h"
-#include "host/beam_load_chooser_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -43,7 +44,6 @@
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/window_placement.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -15,6 +15,7 @@
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/window_frame.h"
+#include "host/window_host.h"
 #include "loadcases/load_case_services.h"
 #include "loadcases/load_case_template.h"
 #include "model/job.h"
@@ -22,7 +23,6 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/ui/qt_file_chooser.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -12,9 +12,9 @@
 
 #include "grids/ui/input_window.h"
 
+#include "host/file_chooser.h"
 #include "loadcases/base_cases_window_model.h"
 #include "loadcases/combinations_window_model.h"
-#include "host/file_chooser.h"
 
 class QLabel;
 

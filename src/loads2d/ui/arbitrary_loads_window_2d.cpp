@@ -16,9 +16,9 @@
 #include "grids/ui/input_window.h"
 #include "grids/ui/window_frame.h"
 #include "host/input_window_host.h"
+#include "host/view3d_link.h"
 #include "loads2d/ui/load_grid_window.h"
 #include "model/localized_texts.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -12,9 +12,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "grids/ui/count_box_wiring.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
-#include "grids/ui/count_box_wiring.h"
 #include "grids/ui/window_frame.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "model/localized_texts.h"

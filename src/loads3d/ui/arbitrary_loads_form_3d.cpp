@@ -14,15 +14,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "host/input_window_host.h"
-#include "loads2d/load_window_services.h"
 #include "host/beam_load_chooser_link.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
+#include "loads2d/load_window_services.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "host/shell_window.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

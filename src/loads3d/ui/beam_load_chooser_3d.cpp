@@ -11,6 +11,8 @@
 
 #include "grids/ui/input_window.h"
 #include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_window_services.h"
 #include "loads3d/ui/arbitrary_loads_form_3d.h"
@@ -21,8 +23,6 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "host/shell_window.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

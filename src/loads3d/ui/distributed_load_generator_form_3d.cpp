@@ -12,11 +12,11 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "host/view3d_link.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/range_lists.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -21,21 +21,21 @@
 
 #include "grids/ui/beam_load_copy_window.h"
 #include "grids/ui/input_window.h"
-#include "host/input_window_host.h"
+#include "host/beam_load_chooser_link.h"
 #include "host/input_window_context.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_window_services.h"
-#include "host/beam_load_chooser_link.h"
 #include "loads3d/ui/beam_load_chooser_3d.h"
 #include "loads3d/ui/distributed_load_generator_form_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -17,19 +17,19 @@
 
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
-#include "host/input_window_host.h"
-#include "host/input_window_context.h"
-#include "jobfile/spreadsheet_link.h"
 #include "grids/ui/nodal_load_copy_dialog.h"
+#include "host/input_window_context.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
+#include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -20,17 +20,17 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/input_window.h"
-#include "host/input_window_host.h"
-#include "host/input_window_context.h"
-#include "jobfile/spreadsheet_link.h"
 #include "host/beam_load_chooser_link.h"
+#include "host/input_window_context.h"
+#include "host/input_window_host.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
+#include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
-#include "host/window_host.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

@@ -9,14 +9,14 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "host/input_window_host.h"
-#include "host/beam_load_chooser_link.h"
 #include "grids/ui/beam_load_copy_window.h"
+#include "host/beam_load_chooser_link.h"
+#include "host/input_window_host.h"
+#include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

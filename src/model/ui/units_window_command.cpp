@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "model/help_service.h"
-#include "model/ui/units_window.h"
 #include "host/units_window_opener.h"
 #include "host/window_host.h"
+#include "model/help_service.h"
+#include "model/ui/units_window.h"
 
 namespace quorv {
 

@@ -31,6 +31,7 @@
 
 #include "draw2d/plot_target.h"
 #include "draw2d/ui/printer_plot_target.h"
+#include "host/window_host.h"
 #include "loads2d/load_window_services.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -39,7 +40,6 @@
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "plotwindow2d/plot_window_links_2d.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -16,9 +16,10 @@
 #include <memory>
 #include <utility>
 
-#include "model/help_service.h"
 #include "design/point_checks_2d.h"
 #include "engine2d/thread_beam_check.h"
+#include "host/window_host.h"
+#include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -29,7 +30,6 @@
 #include "plotwindow2d/frame_result_paint_2d.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -14,6 +14,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "host/view3d_link.h"
+#include "host/window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -21,8 +23,6 @@
 #include "model/settings_store.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "render3d/view_state_3d.h"
-#include "host/view3d_link.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -6,12 +6,12 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 
+#include "host/window_host.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "reports/ui/output_text_window.h"
-#include "host/window_host.h"
 
 namespace quorv {
 

@@ -28,6 +28,7 @@
 
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/ui/mode_count_window.h"
+#include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/job_file_names.h"
@@ -37,6 +38,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/ui/calculation_log_window.h"
+#include "model/ui/qt_file_chooser.h"
 #include "model/ui/qt_translations.h"
 #include "model/ui/window_placement.h"
 #include "model/user_interface.h"
@@ -53,10 +55,8 @@
 #include "shell/shell_run_services.h"
 #include "shell/start_commands.h"
 #include "shell/ui/clock_text.h"
-#include "model/ui/qt_file_chooser.h"
 #include "shell/ui/main_window_input_host.h"
 #include "shell/workspace_picture.h"
-#include "host/view3d_link.h"
 
 namespace quorv {
 

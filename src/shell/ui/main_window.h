@@ -18,13 +18,13 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/command_line.h"
 #include "host/menu_state.h"
+#include "host/shell_window.h"
+#include "host/window_host.h"
+#include "shell/command_line.h"
 #include "shell/recent_files.h"
 #include "shell/rights_test.h"
 #include "shell/shell_context.h"
-#include "host/shell_window.h"
-#include "host/window_host.h"
 #include "shell/window_commands.h"
 
 class QLabel;

@@ -20,12 +20,12 @@
 #include <algorithm>
 #include <array>
 
+#include "host/menu_state.h"
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
-#include "host/menu_state.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/workspace_window.h"
 

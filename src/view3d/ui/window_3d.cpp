@@ -28,11 +28,13 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "input2d/ui/crossing_search_host.h"
 #include "draw2d/geometry_window_logic.h"
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
+#include "input2d/ui/crossing_search_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -42,8 +44,6 @@
 #include "model/user_interface.h"
 #include "render3d/view_state_3d.h"
 #include "render3d/visible_beams_3d.h"
-#include "host/window_host.h"
-#include "host/view3d_link.h"
 #include "view3d/ui/visible_beams_window_3d.h"
 #include "view3d/view_layout_3d.h"
 

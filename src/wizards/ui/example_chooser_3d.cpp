@@ -12,14 +12,14 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include "model/job_file_names.h"
-#include "model/localized_texts.h"
-#include "model/settings.h"
-#include "model/ui/progress_notice.h"
 #include "host/input_menu_marks.h"
 #include "host/shell_window.h"
 #include "model/job.h"
+#include "model/job_file_names.h"
+#include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/settings.h"
+#include "model/ui/progress_notice.h"
 #include "model/user_interface.h"
 #include "wizards/example_jobs.h"
 

@@ -29,8 +29,8 @@
 #include <stdexcept>
 
 #include "../frame_fixtures.h"
-#include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/recording_plot_target.h"
+#include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"

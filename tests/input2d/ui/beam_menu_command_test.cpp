@@ -5,11 +5,11 @@
 #include <QAction>
 
 #include "../../shell/ui/main_window_fixture.h"
-#include "draw2d/ui/geometry_window_2d.h"
-#include "input2d/ui/beam_positions_window.h"
-#include "grids/ui/input_window.h"
-#include "input2d/ui/input_windows_2d.h"
 #include "input_window_test_support.h"
+#include "draw2d/ui/geometry_window_2d.h"
+#include "grids/ui/input_window.h"
+#include "input2d/ui/beam_positions_window.h"
+#include "input2d/ui/input_windows_2d.h"
 #include "shell/ui/main_window_input_host.h"
 
 namespace quorv::input2d_test {

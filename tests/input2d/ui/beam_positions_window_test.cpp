@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "input2d/ui/beam_tool_windows.h"
+#include "input_window_test_support.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
-#include "input_window_test_support.h"
+#include "input2d/ui/beam_tool_windows.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 

@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include "grids/ui/input_grid_view.h"
 #include "input_window_test_support.h"
+#include "grids/ui/input_grid_view.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"

@@ -10,8 +10,8 @@
 #include <QMdiSubWindow>
 #include <QTableWidgetItem>
 
-#include "grids/ui/input_grid_view.h"
 #include "support_window_test_support.h"
+#include "grids/ui/input_grid_view.h"
 
 namespace quorv::input2d_test {
 namespace {

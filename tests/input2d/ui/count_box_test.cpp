@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "grids/ui/input_window.h"
 #include "input_window_test_support.h"
+#include "grids/ui/input_window.h"
 
 namespace quorv::input2d_test {
 namespace {

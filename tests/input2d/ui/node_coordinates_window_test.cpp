@@ -11,11 +11,11 @@
 #include <QMdiArea>
 #include <QRadioButton>
 
+#include "input_window_test_support.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "input2d/ui/node_generation_windows.h"
-#include "input_window_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"

@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
-#include "grids/ui/input_grid_view.h"
 #include "input_window_test_support.h"
+#include "grids/ui/input_grid_view.h"
 #include "model/localized_texts.h"
 
 namespace quorv::input2d_test {

@@ -10,15 +10,15 @@
 #include <QTabWidget>
 
 #include "../../shell/ui/main_window_fixture.h"
+#include "input_window_test_support.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
-#include "input2d/foundation_beams_2d.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/keyed_grid_view.h"
+#include "input2d/foundation_beams_2d.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/spring_beams_window.h"
 #include "input2d/ui/spring_nodes_window.h"
-#include "grids/ui/keyed_grid_view.h"
-#include "input_window_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/model_types.h"
 

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "../../shell/ui/main_window_fixture.h"
+#include "input_window_test_support.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "input2d/ui/connections_window.h"
 #include "input2d/ui/eccentricities_window.h"
@@ -16,7 +17,6 @@
 #include "input2d/ui/node_coordinates_window.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "input2d/ui/supports_window.h"
-#include "input_window_test_support.h"
 #include "shell/ui/main_window_input_host.h"
 
 namespace quorv::input2d_test {

@@ -11,8 +11,8 @@
 #include <QTableWidgetItem>
 #include <numbers>
 
-#include "grids/ui/input_grid_view.h"
 #include "support_window_test_support.h"
+#include "grids/ui/input_grid_view.h"
 
 namespace quorv::input2d_test {
 namespace {

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 
 #include "../../shell/ui/main_window_fixture.h"
+#include "input_window_test_support.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "grids/ui/input_grid_view.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/node_coordinates_window.h"
-#include "input_window_test_support.h"
 
 namespace quorv::input2d_test {
 namespace {

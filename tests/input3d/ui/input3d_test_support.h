@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "../../host/host_test_doubles.h"
 #include "../../input2d/ui/input_window_test_support.h"
+#include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/model_types.h"
-#include "host/view3d_link.h"
 
 namespace quorv::input3d_test {
 
@@ -19,41 +20,7 @@ using input2d_test::RecordingInputHost;
 using input2d_test::Settle;
 using input2d_test::Type;
 
-class RecordingView3D : public View3DLink {
- public:
-  bool open = false;
-  std::vector<std::string> calls;  // "Open", "Close", "Repaint", "MarkNode 3", ...
-
-  bool IsOpen() const override { return open; }
-  void Open() override {
-    calls.push_back("Open");
-    open = true;
-  }
-  void Close() override {
-    calls.push_back("Close");
-    open = false;
-  }
-  void Recreate() override { calls.push_back("Recreate"); }
-  void Repaint() override { calls.push_back("Repaint"); }
-  void RepaintMarkNode(int node) override { calls.push_back("MarkNode " + std::to_string(node)); }
-  void RepaintMarkBeam(int index) override { calls.push_back("MarkBeam " + std::to_string(index)); }
-  void Rescale() override { calls.push_back("Rescale"); }
-  void KeepViewCentre() override { calls.push_back("KeepViewCentre"); }
-  void SetNewNodeCaption(const std::string& caption) override {
-    calls.push_back("Caption " + caption);
-  }
-  void SetButtonEnabled(std::string_view name, bool enabled) override {
-    calls.push_back(std::string(enabled ? "Enable " : "Disable ") + std::string(name));
-  }
-  void SetPanelVisible(std::string_view name, bool visible) override {
-    calls.push_back(std::string(visible ? "Show " : "Hide ") + std::string(name));
-  }
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const auto& c : calls) n += c == call;
-    return n;
-  }
-};
+using host_test::RecordingView3D;
 
 // Installs a recording link for the life of the object.
 class ScopedView3D {

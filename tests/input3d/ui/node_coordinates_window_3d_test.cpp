@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "input3d_test_support.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "input2d/ui/node_coordinates_window.h"
-#include "input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 

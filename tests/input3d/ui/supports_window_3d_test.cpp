@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <numbers>
 
+#include "input3d_test_support.h"
+#include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
-#include "dynamics/wall_mesher.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/node_coordinates_window.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "input3d/ui/node_coordinates_window_3d.h"
-#include "input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 

@@ -11,8 +11,8 @@
 
 #include "../../input3d/ui/input3d_test_support.h"
 #include "grids/ui/input_grid_view.h"
-#include "jobfile/spreadsheet_link.h"
 #include "grids/ui/nodal_load_copy_dialog.h"
+#include "jobfile/spreadsheet_link.h"
 
 namespace quorv::input3d_test {
 namespace {

@@ -28,6 +28,7 @@
 #include "draw2d/recording_plot_target.h"
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/calculate_3d.h"
+#include "host/view3d_link.h"
 #include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -35,11 +36,10 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
-#include "view3d/ui/visible_beams_window_3d.h"
 #include "render3d/view_state_3d.h"
 #include "shell/ui/main_window.h"
+#include "view3d/ui/visible_beams_window_3d.h"
 #include "view3d/ui/window_3d.h"
-#include "host/view3d_link.h"
 #include "view3d/view_layout_3d.h"
 
 namespace quorv {
