@@ -15,7 +15,7 @@
 #include "model/recording_user_interface.h"
 #include "runcontrol/input_check.h"
 
-namespace quorv {
+namespace quorv::input_check_3d_test {
 namespace {
 
 using RecordingSink = RecordingErrorSink;
@@ -626,4 +626,4 @@ TEST_F(InputCheck3D, ListsShorterThanTheirCountsAreGrownNotReadPast) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_check_3d_test
