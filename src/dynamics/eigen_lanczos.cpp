@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <numeric>
@@ -33,6 +34,12 @@ std::atomic<EigenPath> pathInForce{EigenPath::BySize};
 std::atomic<std::int64_t> denseRuns{0};
 std::atomic<std::int64_t> lanczosRuns{0};
 std::atomic<std::int64_t> fallbackRuns{0};
+LanczosRunStats lastStats;
+std::atomic<int> factorThreads{LanczosFactorThreads};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // ARPACK's stopping tolerance on the Ritz values of K^-1 M: a hundred times
 // below the residual limit, so that a converged mode meets it with room.
@@ -108,7 +115,7 @@ class BandFactor {
 
   BandFactorOutcome Factor() {
     std::vector<double> diagonal;
-    return FactorBandCholesky(band_.data(), n_, bw_, diagonal);
+    return FactorBandCholesky(band_.data(), n_, bw_, diagonal, factorThreads);
   }
 
   // y = K^-1 b, both by free DOF.
@@ -272,8 +279,14 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
                                 alglib::real_2d_array& vectors) {
   const std::int32_t n = K.Size();
+  lastStats = {};
+  lastStats.HalfBand = order.HalfBand;
+  auto start = std::chrono::steady_clock::now();
   BandFactor factor(K, order);
-  switch (factor.Factor()) {
+  const BandFactorOutcome factored = factor.Factor();
+  lastStats.FactorSeconds = SecondsSince(start);
+  start = std::chrono::steady_clock::now();
+  switch (factored) {
     case BandFactorOutcome::Accepted:
       break;
     case BandFactorOutcome::NotPositive:
@@ -305,8 +318,10 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
     if (ido == -1) {
       M.Times(x, mx.data());
       factor.Solve(mx.data(), y);
+      ++lastStats.Solves;
     } else if (ido == 1) {
       factor.Solve(workd.data() + ipntr[2] - 1, y);
+      ++lastStats.Solves;
     } else if (ido == 2) {
       M.Times(x, y);
     } else {
@@ -339,7 +354,16 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
     const double* phi = z.data() + static_cast<std::size_t>(j) * n;
     for (std::int32_t r = 0; r < n; ++r) vectors[r][j] = phi[r];
   }
+  lastStats.IterationSeconds = SecondsSince(start);
   return LanczosOutcome::Solved;
+}
+
+void SetLanczosFactorThreads(int threads) {
+  factorThreads = std::max(threads, 1);
+}
+
+LanczosRunStats LastLanczosStats() {
+  return lastStats;
 }
 
 double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double omega2,

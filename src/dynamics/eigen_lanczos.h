@@ -15,9 +15,11 @@ namespace quorv {
 
 // From this many free DOFs on, a run that wants fewer modes than the DOFs
 // with mass takes the Lanczos path. Measured with the eigenfrequency
-// benchmarks: on 3D buildings the two paths cost the same near 300 free
-// DOFs (about 0.05 s each); from 600 on the Lanczos path is clearly faster.
-inline constexpr std::int32_t LanczosDofThreshold = 600;
+// benchmark (3D buildings, 10 modes): below it both roads take a few
+// milliseconds to a few tens (48 DOFs: 20 ms dense, 2 ms Lanczos), so the
+// dense road keeps the small jobs and examples; at 216 DOFs the dense road
+// takes 50-110 ms against 2-3 ms, and the gap grows with n^3 from there.
+inline constexpr std::int32_t LanczosDofThreshold = 200;
 
 // The relative residual every returned mode must meet:
 // |K phi - omega^2 M phi| / ((|K| + omega^2 |M|) |phi|).
@@ -87,6 +89,26 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
                                 const BandOrder& order, std::int32_t modes,
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
                                 alglib::real_2d_array& vectors);
+
+// The BLAS threads of the band factor. One, always: the iteration carries
+// the factor's rounding into the last printed digits of the small mode
+// components (with 6 threads, components below 1e-4 of the 20 x 20 x 10
+// building changed in their sixth digit), so a thread count that followed
+// the free cores would print other digits under another load. Benchmarks
+// set other counts to measure this.
+inline constexpr int LanczosFactorThreads = 1;
+void SetLanczosFactorThreads(int threads);
+
+// What the last Lanczos solution took (benchmarks): the half band, the
+// solves with the factor, and the seconds of the factor and of the
+// iteration with the extraction and the residual checks.
+struct LanczosRunStats {
+  std::int64_t HalfBand = 0;
+  std::int64_t Solves = 0;
+  double FactorSeconds = 0.0;
+  double IterationSeconds = 0.0;
+};
+LanczosRunStats LastLanczosStats();
 
 // The relative residual of mode (omega2, phi) as above.
 double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double omega2,

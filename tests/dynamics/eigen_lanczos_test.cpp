@@ -421,7 +421,9 @@ TEST_F(EigenLanczosRuns, TheLanczosPathChecksItsOwnMemoryFirst) {
 
 TEST_F(EigenLanczosRuns, ThePathFollowsTheSizeTheModesAndTheEarthquake) {
   const Job small = LanczosBuilding3D(2, 2, 2, false);  // 108 free DOFs
-  const Job large = LanczosBuilding3D(4, 4, 4, true);   // 600 free DOFs, 300 with mass
+  const Job large = LanczosBuilding3D(3, 3, 3, true);   // 288 free DOFs, 144 with mass
+  ASSERT_LT(108, LanczosDofThreshold);
+  ASSERT_GE(288, LanczosDofThreshold);
   struct Case {
     const char* name;
     const Job* job;
@@ -431,7 +433,7 @@ TEST_F(EigenLanczosRuns, ThePathFollowsTheSizeTheModesAndTheEarthquake) {
   const std::vector<Case> cases{
       {"small frame", &small, 10, false},
       {"large frame, 10 modes", &large, 10, true},
-      {"large frame, every mode with mass", &large, 300, false},
+      {"large frame, every mode with mass", &large, 144, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
