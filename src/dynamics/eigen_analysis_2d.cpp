@@ -123,8 +123,8 @@ bool CalcEigenfrequencies2D(const Job& job, ProgramState& state, UserInterface& 
 
     const std::int64_t di = 3 * std::int64_t{i - 1}, dj = 3 * std::int64_t{j - 1};
     const std::array<std::int64_t, 6> dofs{di + 1, di + 2, di + 3, dj + 1, dj + 2, dj + 3};
-    AddElementMatrix(a, a.Stiff, dofs.data(), K.data(), 6, false);
-    AddElementMatrix(a, a.Mass, dofs.data(), M.data(), 6, lumped);
+    AddElementMatrix(a, EigenMatrix::Stiffness, dofs.data(), K.data(), 6, false);
+    AddElementMatrix(a, EigenMatrix::Mass, dofs.data(), M.data(), 6, lumped);
   }
 
   if (job.MassesPresent) {
@@ -134,9 +134,9 @@ bool CalcEigenfrequencies2D(const Job& job, ProgramState& state, UserInterface& 
       const double m = job.NodeMasses[ki][0], J = job.NodeMasses[ki][1];
       if (!(m > 0.0 || J > 0.0)) continue;
       const std::int64_t d = 3 * std::int64_t{k - 1};
-      AddDiagonal(a, a.Mass, d + 1, m * f.Mass / massDivisor);
-      AddDiagonal(a, a.Mass, d + 2, m * f.Mass / massDivisor);
-      AddDiagonal(a, a.Mass, d + 3, J * f.Area * f.Mass / massDivisor);
+      AddDiagonal(a, EigenMatrix::Mass, d + 1, m * f.Mass / massDivisor);
+      AddDiagonal(a, EigenMatrix::Mass, d + 2, m * f.Mass / massDivisor);
+      AddDiagonal(a, EigenMatrix::Mass, d + 3, J * f.Area * f.Mass / massDivisor);
     }
   }
   return true;

@@ -187,8 +187,8 @@ bool BuildSystemMatricesDyn3D(const Job& job, ProgramState& state, UserInterface
       dofs[static_cast<std::size_t>(k)] = 6 * std::int64_t{i - 1} + k + 1;
       dofs[static_cast<std::size_t>(k + 6)] = 6 * std::int64_t{j - 1} + k + 1;
     }
-    AddElementMatrix(a, a.Stiff, dofs.data(), KG.data(), 12, false);
-    AddElementMatrix(a, a.Mass, dofs.data(), MG.data(), 12, lumped);
+    AddElementMatrix(a, EigenMatrix::Stiffness, dofs.data(), KG.data(), 12, false);
+    AddElementMatrix(a, EigenMatrix::Mass, dofs.data(), MG.data(), 12, lumped);
     if (masses && lumped) {
       for (int k : {0, 1, 2, 6, 7, 8})
         masses->LumpedMassVector3D[static_cast<std::size_t>(dofs[static_cast<std::size_t>(k)])] +=
@@ -211,7 +211,7 @@ bool BuildSystemMatricesDyn3D(const Job& job, ProgramState& state, UserInterface
         add[static_cast<std::size_t>(c + 3)] =
             nm[static_cast<std::size_t>(c + 1)] * L2 * f.Mass / massDivisor;
       for (int c = 0; c < 6; ++c) {
-        AddDiagonal(a, a.Mass, d + c + 1, add[static_cast<std::size_t>(c)]);
+        AddDiagonal(a, EigenMatrix::Mass, d + c + 1, add[static_cast<std::size_t>(c)]);
         if (!masses) continue;
         const auto dof = static_cast<std::size_t>(d + c + 1);
         if (lumped)

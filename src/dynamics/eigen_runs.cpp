@@ -56,6 +56,7 @@ void TakeBackEigenMenus(const EigenRunSteps& steps) {
 bool ComputeEigenfrequencies2D(Job& job, ProgramState& state, UserInterface& ui,
                                EigenArrays& a, std::int32_t count, const EigenRunSteps& steps) {
   state.EigenModeCount2D = std::min(count, a.DofCount);
+  a.ModesWanted = state.EigenModeCount2D;
   const std::string file = state.OutputFileName;
   const bool ok = Guarded(ui, a, [&] {
     bool failed = true;
@@ -77,6 +78,7 @@ bool ComputeEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui,
   const std::int32_t listed = std::min(count, a.DofCount);
   state.EigenModeCount3D = listed;
   state.OutputModeCount3D = listed;
+  a.ModesWanted = listed;
   const std::string file = state.OutputFileName;
   bool refused = false;
   const bool ok = Guarded(ui, a, [&] {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <new>
 
+#include "dynamics/eigen_lanczos.h"
 #include "model/results.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
@@ -20,6 +21,9 @@ void EigenArrays::Free() {
   FreeRow.clear();
   FreeRow.shrink_to_fit();
   DofCount = 0;
+  ModesWanted = 0;
+  SparseStiff.Clear();
+  SparseMass.Clear();
   Stiff = alglib::real_2d_array();
   Mass = alglib::real_2d_array();
   Vectors = alglib::real_2d_array();
@@ -64,13 +68,13 @@ bool SolveSortNormalise(EigenArrays& a, std::vector<double>& dynWork, std::size_
   // its one call.
   ui.AppendLog("Reduction of matrices");
   ui.AppendLog("Solving....");
-  const bool solved = SolveMassStiffness(a, dynWork, dynWorkSize);
+  const bool solved = SolveEigenModes(a, dynWork, dynWorkSize, ui);
   ui.AppendLog("Transformation of eigenvectors");
   if (!solved) return false;
   ui.AppendLog(sortLine);
-  SortEigenvalues(dynWork, a.Vectors, a.DofCount);
+  SortEigenvalues(dynWork, a.Vectors, ModesSolved(a));
   ui.AppendLog(normaliseLine);
-  NormaliseEigenvectors(a.Vectors, a.DofCount);
+  NormaliseEigenvectors(a.Vectors, ModesSolved(a));
   return true;
 }
 
@@ -88,45 +92,42 @@ std::int64_t EigenWorkEntries(std::int64_t n) {
 }
 
 void AllocEigenMatrices(EigenArrays& a, UserInterface& ui) {
-  const std::int64_t n = a.DofCount;
-  HaltIfOutOfMemory(TooLittleMemoryFor(EigenWorkEntries(n)), ui);
-  try {
-    for (alglib::real_2d_array* m : {&a.Stiff, &a.Mass}) {
-      m->setlength(n, n);
-      for (std::int64_t r = 0; r < n; ++r) {
-        double* row = (*m)[r];
-        for (std::int64_t c = 0; c < n; ++c) row[c] = 0.0;
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    a.Free();
-    HaltOutOfMemory(ui);
-  } catch (const alglib::ap_error&) {
-    a.Free();
-    HaltOutOfMemory(ui);
-  }
+  a.SparseStiff.Clear();
+  a.SparseMass.Clear();
+  // A run that no count of masses could send to the Lanczos path is checked
+  // before anything is built, as the dense path always was.
+  if (!LanczosPathWanted(a.DofCount, a.ModesWanted, a.DofCount))
+    HaltIfOutOfMemory(TooLittleMemoryFor(EigenWorkEntries(a.DofCount)), ui);
 }
 
-void AddElementMatrix(const EigenArrays& a, alglib::real_2d_array& target,
-                      const std::int64_t* dofs, const double* e, int d, bool diagonalOnly) {
+namespace {
+
+SparseSymmetric& Target(EigenArrays& a, EigenMatrix target) {
+  return target == EigenMatrix::Stiffness ? a.SparseStiff : a.SparseMass;
+}
+
+}  // namespace
+
+void AddElementMatrix(EigenArrays& a, EigenMatrix target, const std::int64_t* dofs,
+                      const double* e, int d, bool diagonalOnly) {
+  SparseSymmetric& m = Target(a, target);
   for (int i = 0; i < d; ++i) {
     const std::int32_t r = a.RowOf(dofs[i]);
     if (r < 0) continue;
     if (diagonalOnly) {
-      target[r][r] += e[i * d + i];
+      m.Add(r, r, e[i * d + i]);
       continue;
     }
     for (int j = 0; j < d; ++j) {
       const std::int32_t c = a.RowOf(dofs[j]);
-      if (c >= 0) target[r][c] += e[i * d + j];
+      if (c >= 0) m.Add(r, c, e[i * d + j]);
     }
   }
 }
 
-void AddDiagonal(const EigenArrays& a, alglib::real_2d_array& target, std::int64_t dof,
-                 double value) {
+void AddDiagonal(EigenArrays& a, EigenMatrix target, std::int64_t dof, double value) {
   const std::int32_t r = a.RowOf(dof);
-  if (r >= 0) target[r][r] += value;
+  if (r >= 0) Target(a, target).Add(r, r, value);
 }
 
 namespace {
@@ -142,10 +143,30 @@ bool AllFinite(const alglib::real_2d_array& m, std::int64_t n) {
 
 }  // namespace
 
+namespace {
+
+// Dense copies of K and M for the dense solver; the collections go.
+void MakeDense(EigenArrays& a) {
+  const std::int64_t n = a.DofCount;
+  for (auto [dense, sparse] : {std::pair{&a.Stiff, &a.SparseStiff}, std::pair{&a.Mass, &a.SparseMass}}) {
+    if (sparse->PendingCount() > 0 || sparse->Size() != n) sparse->Finish(a.DofCount);
+    dense->setlength(n, n);
+    for (std::int64_t r = 0; r < n; ++r) {
+      double* row = (*dense)[r];
+      for (std::int64_t c = 0; c < n; ++c) row[c] = 0.0;
+    }
+    sparse->CopyInto(*dense);
+    sparse->Clear();
+  }
+}
+
+}  // namespace
+
 bool SolveMassStiffness(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize) {
   const std::int64_t n = a.DofCount;
   dynWork.assign(dynWorkSize, 0.0);
   bool solved = false;
+  if (n > 0) MakeDense(a);
   if (n > 0 && AllFinite(a.Mass, n) && AllFinite(a.Stiff, n)) {
     alglib::real_1d_array d;
     try {
@@ -165,6 +186,47 @@ bool SolveMassStiffness(EigenArrays& a, std::vector<double>& dynWork, std::size_
   a.Mass = alglib::real_2d_array();
   if (!solved) a.Vectors = alglib::real_2d_array();
   return solved;
+}
+
+bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize,
+                     UserInterface& ui) {
+  const std::int32_t n = a.DofCount;
+  a.SparseStiff.Finish(n);
+  a.SparseMass.Finish(n);
+  bool fallback = false;
+  if (n > 0 && a.SparseStiff.AllFinite() && a.SparseMass.AllFinite() &&
+      LanczosPathWanted(n, a.ModesWanted, DofsWithMass(a.SparseMass))) {
+    const BandOrder order = OrderForBand(a.SparseStiff);
+    HaltIfOutOfMemory(TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, a.ModesWanted)),
+                      ui);
+    const LanczosOutcome outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order,
+                                                    a.ModesWanted, dynWork, dynWorkSize, a.Vectors);
+    if (outcome == LanczosOutcome::Solved) {
+      CountEigenRun(EigenRunKind::Lanczos);
+      a.SparseStiff.Clear();
+      a.SparseMass.Clear();
+      return true;
+    }
+    if (outcome == LanczosOutcome::NotPositiveDefinite) {
+      dynWork.assign(dynWorkSize, 0.0);
+      a.SparseStiff.Clear();
+      a.SparseMass.Clear();
+      return false;
+    }
+    CountEigenRun(EigenRunKind::Fallback);
+    fallback = true;
+  }
+  const bool tooBig = TooLittleMemoryFor(EigenWorkEntries(n));
+  if (fallback && tooBig) {
+    // A fallback never ends the program: the run is refused instead.
+    dynWork.assign(dynWorkSize, 0.0);
+    a.SparseStiff.Clear();
+    a.SparseMass.Clear();
+    return false;
+  }
+  HaltIfOutOfMemory(tooBig, ui);
+  CountEigenRun(EigenRunKind::Dense);
+  return SolveMassStiffness(a, dynWork, dynWorkSize);
 }
 
 void SortEigenvalues(std::vector<double>& D, alglib::real_2d_array& Z, std::int32_t N) {

@@ -1,8 +1,10 @@
 // What the 2D and the 3D eigenfrequency analyses share: the work arrays over
-// the free degrees of freedom, their memory check, the one call of the
-// generalized symmetric eigensolver (M z = lambda K z, so lambda = 1/omega^2),
-// the ordering of the modes from the lowest frequency up, the scaling of
-// every mode to +1 at its largest component, and the calculation log.
+// the free degrees of freedom, their memory check, the choice between the
+// dense generalized symmetric eigensolver (M z = lambda K z, so lambda =
+// 1/omega^2, every mode) and the Lanczos path for the lowest modes of a
+// large frame, the ordering of the modes from the lowest frequency up, the
+// scaling of every mode to +1 at its largest component, and the calculation
+// log.
 #pragma once
 
 #include <libalglib/ap.h>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dynamics/sparse_symmetric.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/user_interface.h"
@@ -30,9 +33,16 @@ struct EigenArrays {
   std::vector<std::int32_t> FreeRow;
   // n, the number of free DOFs.
   std::int32_t DofCount = 0;
+  // The modes the run lists, set after the numbering; 0 (the earthquake,
+  // which takes every mode) keeps the run on the dense path.
+  std::int32_t ModesWanted = 0;
+  // K and M as the beams add them; dense copies only for the dense path.
+  SparseSymmetric SparseStiff;
+  SparseSymmetric SparseMass;
   alglib::real_2d_array Stiff;
   alglib::real_2d_array Mass;
-  // Column j - 1 is mode j, row i - 1 the i-th free DOF.
+  // Column j - 1 is mode j, row i - 1 the i-th free DOF: every mode on the
+  // dense path, the ModesWanted lowest on the Lanczos path.
   alglib::real_2d_array Vectors;
 
   std::int32_t FixedCount() const { return static_cast<std::int32_t>(FixedDofs.size()) - 1; }
@@ -98,26 +108,40 @@ bool SolveSortNormalise(EigenArrays& a, std::vector<double>& dynWork, std::size_
 // its factor and its reduced problem.
 std::int64_t EigenWorkEntries(std::int64_t n);
 
-// Sizes K and M to n x n zeros, after the memory check: a shortage (or a
-// failed allocation) shows text 1598 and ends the program.
+// Starts the collection of K and M. When the run is bound for the dense
+// path, the dense memory is checked first: a shortage shows text 1598 and
+// ends the program.
 void AllocEigenMatrices(EigenArrays& a, UserInterface& ui);
 
+enum class EigenMatrix { Stiffness, Mass };
+
 // Adds the element matrix `e` (size d x d, row-major) at the DOFs `dofs`
-// (1-based) into `target`, the fixed DOFs left out; with `diagonalOnly`
-// only the entries whose row equals their column.
-void AddElementMatrix(const EigenArrays& a, alglib::real_2d_array& target,
-                      const std::int64_t* dofs, const double* e, int d, bool diagonalOnly);
+// (1-based) into K or M, the fixed DOFs left out; with `diagonalOnly` only
+// the entries whose row equals their column.
+void AddElementMatrix(EigenArrays& a, EigenMatrix target, const std::int64_t* dofs,
+                      const double* e, int d, bool diagonalOnly);
 
-// Adds `value` at the diagonal entry of DOF `dof` of `target` (nothing when
+// Adds `value` at the diagonal entry of DOF `dof` of K or M (nothing when
 // the DOF is fixed).
-void AddDiagonal(const EigenArrays& a, alglib::real_2d_array& target, std::int64_t dof,
-                 double value);
+void AddDiagonal(EigenArrays& a, EigenMatrix target, std::int64_t dof, double value);
 
-// Solves M z = lambda K z with the eigensolver: `dynWork` gets lambda
-// ascending in entries 0..n-1 (its size `dynWorkSize`), a.Vectors the
-// modes; K and M are released. False when the solver refuses (K not
-// positive definite, a value that is not a number, a solver error).
+// The dense path: solves M z = lambda K z with the dense eigensolver on
+// dense copies of K and M: `dynWork` gets lambda ascending in entries
+// 0..n-1 (its size `dynWorkSize`), a.Vectors every mode; K and M are
+// released. False when the solver refuses (K not positive definite, a
+// value that is not a number, a solver error).
 bool SolveMassStiffness(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize);
+
+// Solves by the path the run's size and modes call for (see
+// eigen_lanczos.h); the dense path after a Lanczos solution that cannot be
+// trusted, when its memory fits, else a refusal. False when refused.
+bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize,
+                     UserInterface& ui);
+
+// The modes a solution holds: the columns of a.Vectors.
+inline std::int32_t ModesSolved(const EigenArrays& a) {
+  return static_cast<std::int32_t>(a.Vectors.cols());
+}
 
 // Orders the first N eigenvalues of D from the largest lambda down (the
 // lowest frequency first) by selection: a later entry equal to the best so

@@ -22,9 +22,8 @@ std::atomic<std::int64_t> fastHalfBand{FastHalfBand};
 std::atomic<std::int64_t> acceptedCount{0};
 std::atomic<std::int64_t> gaveUpCount{0};
 
-bool GaveUp() {
+void GaveUp() {
   ++gaveUpCount;
-  return false;
 }
 
 // LAPACK counts in 32-bit integers; the band's size cap keeps every count
@@ -106,23 +105,34 @@ int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads) {
   return threads;
 }
 
-bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
-                      std::vector<double>& diagonal, int threads) {
-  if (n <= 0) return true;
+BandFactorOutcome FactorBandCholesky(double* band, std::int64_t n, std::int64_t bw,
+                                     std::vector<double>& diagonal, int threads) {
+  if (n <= 0) return BandFactorOutcome::Accepted;
   if (diagonal.size() < static_cast<std::size_t>(n)) diagonal.resize(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i) diagonal[static_cast<std::size_t>(i)] = band[i * bw];
   BandSolverThreads(n, bw, threads);
   const int rows = Int(n), kd = Int(HalfBand(n, bw)), ldab = Int(bw);
   int info = 0;
   dpbtrf_("L", &rows, &kd, band, &ldab, &info, 1);
-  if (info != 0) return GaveUp();
+  if (info != 0) {
+    GaveUp();
+    return BandFactorOutcome::NotPositive;
+  }
   for (std::int64_t i = 0; i < n; ++i) {
     const double l = band[i * bw];
     // Written so that a pivot that is not a number fails as well.
-    if (!(l * l > FastPivotGuard * std::abs(diagonal[static_cast<std::size_t>(i)]))) return GaveUp();
+    if (!(l * l > FastPivotGuard * std::abs(diagonal[static_cast<std::size_t>(i)]))) {
+      GaveUp();
+      return BandFactorOutcome::WithinGuard;
+    }
   }
   ++acceptedCount;
-  return true;
+  return BandFactorOutcome::Accepted;
+}
+
+bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
+                      std::vector<double>& diagonal, int threads) {
+  return FactorBandCholesky(band, n, bw, diagonal, threads) == BandFactorOutcome::Accepted;
 }
 
 FastBandTally FastBandCounts() {

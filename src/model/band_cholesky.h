@@ -119,6 +119,13 @@ int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads = 0);
 bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
                       std::vector<double>& diagonal, int threads = 0);
 
+// The same with the way it ended: for callers that treat a matrix that is
+// not positive definite (a pivot not above 0) apart from a pivot within the
+// guard, which only suspects it.
+enum class BandFactorOutcome { Accepted, NotPositive, WithinGuard };
+BandFactorOutcome FactorBandCholesky(double* band, std::int64_t n, std::int64_t bw,
+                                     std::vector<double>& diagonal, int threads = 0);
+
 // With the factor R = L^T of FastBandCholesky or of the reference
 // elimination: R^T y = b in place for `count` right-hand sides that lie
 // `stride` entries apart (the forward substitution), and R x = y in place

@@ -1,0 +1,381 @@
+#include "dynamics/eigen_lanczos.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+
+#include "model/band_cholesky.h"
+
+// ARPACK's symmetric reverse-communication driver and its eigenvector
+// extraction (Fortran; the Debian package ships no C header of this form).
+// Trailing arguments are the hidden lengths of the character arguments;
+// LOGICAL is a Fortran default integer.
+extern "C" void dsaupd_(int* ido, const char* bmat, const int* n, const char* which,
+                        const int* nev, const double* tol, double* resid, const int* ncv,
+                        double* v, const int* ldv, int* iparam, int* ipntr, double* workd,
+                        double* workl, const int* lworkl, int* info, std::size_t bmatLength,
+                        std::size_t whichLength);
+extern "C" void dseupd_(const int* rvec, const char* howmny, int* select, double* d, double* z,
+                        const int* ldz, const double* sigma, const char* bmat, const int* n,
+                        const char* which, const int* nev, const double* tol, double* resid,
+                        const int* ncv, double* v, const int* ldv, int* iparam, int* ipntr,
+                        double* workd, double* workl, const int* lworkl, int* info,
+                        std::size_t howmnyLength, std::size_t bmatLength,
+                        std::size_t whichLength);
+
+namespace quorv {
+
+namespace {
+
+std::atomic<EigenPath> pathInForce{EigenPath::BySize};
+std::atomic<std::int64_t> denseRuns{0};
+std::atomic<std::int64_t> lanczosRuns{0};
+std::atomic<std::int64_t> fallbackRuns{0};
+LanczosRunStats lastStats;
+std::atomic<int> factorThreads{LanczosFactorThreads};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// ARPACK's stopping tolerance on the Ritz values of K^-1 M: a hundred times
+// below the residual limit, so that a converged mode meets it with room.
+constexpr double ArpackTolerance = 1e-13;
+constexpr int ArpackRestarts = 300;
+
+// The size of the Krylov basis for `modes` modes: twice the modes and a
+// little (ARPACK's advice), at most the DOFs with mass, where the operator's
+// range ends.
+std::int32_t BasisSize(std::int32_t modes, std::int32_t n, std::int32_t dofsWithMass) {
+  return std::min({std::max(2 * modes + 1, modes + 20), n, dofsWithMass});
+}
+
+std::int32_t Degree(const SparseSymmetric& K, std::int32_t r) {
+  return static_cast<std::int32_t>(K.RowStart()[static_cast<std::size_t>(r) + 1] -
+                                   K.RowStart()[static_cast<std::size_t>(r)]);
+}
+
+// Breadth-first levels from `start` over the DOFs not yet placed
+// (`placed` false): the last level's DOFs and the number of levels.
+std::int32_t Levels(const SparseSymmetric& K, std::int32_t start, const std::vector<char>& placed,
+                    std::vector<std::int32_t>& mark, std::int32_t stamp,
+                    std::vector<std::int32_t>& last) {
+  std::vector<std::int32_t> level{start}, next;
+  mark[static_cast<std::size_t>(start)] = stamp;
+  std::int32_t depth = 0;
+  while (!level.empty()) {
+    ++depth;
+    next.clear();
+    for (const std::int32_t r : level)
+      for (std::int64_t e = K.RowStart()[static_cast<std::size_t>(r)];
+           e < K.RowStart()[static_cast<std::size_t>(r) + 1]; ++e) {
+        const std::int32_t c = K.Columns()[static_cast<std::size_t>(e)];
+        if (placed[static_cast<std::size_t>(c)] || mark[static_cast<std::size_t>(c)] == stamp)
+          continue;
+        mark[static_cast<std::size_t>(c)] = stamp;
+        next.push_back(c);
+      }
+    if (next.empty()) last = level;
+    level.swap(next);
+  }
+  return depth;
+}
+
+std::int64_t HalfBandOf(const SparseSymmetric& K, const std::vector<std::int32_t>& position) {
+  std::int64_t half = 0;
+  for (std::int32_t r = 0; r < K.Size(); ++r)
+    for (std::int64_t e = K.RowStart()[static_cast<std::size_t>(r)];
+         e < K.RowStart()[static_cast<std::size_t>(r) + 1]; ++e)
+      half = std::max<std::int64_t>(
+          half, std::abs(std::int64_t{position[static_cast<std::size_t>(r)]} -
+                         position[static_cast<std::size_t>(K.Columns()[static_cast<std::size_t>(e)])]));
+  return half;
+}
+
+// The factor of K in band order and the solves with it.
+class BandFactor {
+ public:
+  BandFactor(const SparseSymmetric& K, const BandOrder& order)
+      : n_(K.Size()), bw_(order.HalfBand + 1), position_(order.Position) {
+    band_.assign(static_cast<std::size_t>(n_ * bw_), 0.0);
+    for (std::int32_t r = 0; r < K.Size(); ++r) {
+      const std::int64_t pr = position_[static_cast<std::size_t>(r)];
+      for (std::int64_t e = K.RowStart()[static_cast<std::size_t>(r)];
+           e < K.RowStart()[static_cast<std::size_t>(r) + 1]; ++e) {
+        const std::int64_t pc =
+            position_[static_cast<std::size_t>(K.Columns()[static_cast<std::size_t>(e)])];
+        if (pc >= pr) band_[static_cast<std::size_t>(pr * bw_ + pc - pr)] = K.Values()[static_cast<std::size_t>(e)];
+      }
+    }
+    work_.assign(static_cast<std::size_t>(n_), 0.0);
+  }
+
+  BandFactorOutcome Factor() {
+    std::vector<double> diagonal;
+    return FactorBandCholesky(band_.data(), n_, bw_, diagonal, factorThreads);
+  }
+
+  // y = K^-1 b, both by free DOF.
+  void Solve(const double* b, double* y) {
+    for (std::int64_t i = 0; i < n_; ++i)
+      work_[static_cast<std::size_t>(position_[static_cast<std::size_t>(i)])] = b[i];
+    FastBandForward(band_.data(), n_, bw_, work_.data(), 1, n_);
+    FastBandBackward(band_.data(), n_, bw_, work_.data(), 1, n_);
+    for (std::int64_t i = 0; i < n_; ++i)
+      y[i] = work_[static_cast<std::size_t>(position_[static_cast<std::size_t>(i)])];
+  }
+
+ private:
+  std::int64_t n_;
+  std::int64_t bw_;
+  std::vector<std::int32_t> position_;
+  std::vector<double> band_;
+  std::vector<double> work_;
+};
+
+// A start vector of fixed pseudo-random entries in (-1, 1): the same on
+// every run (ARPACK's own generator goes on from run to run), and with no
+// symmetry a symmetric frame could hide a mode behind.
+void StartVector(std::vector<double>& v) {
+  std::uint64_t s = 0x9E3779B97F4A7C15ull;
+  for (double& x : v) {
+    s = s * 6364136223846793005ull + 1442695040888963407ull;
+    x = static_cast<double>(s >> 11) * (2.0 / 9007199254740992.0) - 1.0;
+  }
+}
+
+double Norm(const double* x, std::int64_t n) {
+  double s = 0.0;
+  for (std::int64_t i = 0; i < n; ++i) s += x[i] * x[i];
+  return std::sqrt(s);
+}
+
+}  // namespace
+
+void SetEigenPath(EigenPath path) {
+  pathInForce = path;
+}
+
+EigenPath EigenPathInForce() {
+  return pathInForce;
+}
+
+ScopedEigenPath::ScopedEigenPath(EigenPath path) : before_(EigenPathInForce()) {
+  SetEigenPath(path);
+}
+
+ScopedEigenPath::~ScopedEigenPath() {
+  SetEigenPath(before_);
+}
+
+EigenPathTally EigenPathCounts() {
+  return {denseRuns.load(), lanczosRuns.load(), fallbackRuns.load()};
+}
+
+void CountEigenRun(EigenRunKind kind) {
+  switch (kind) {
+    case EigenRunKind::Dense:
+      ++denseRuns;
+      break;
+    case EigenRunKind::Lanczos:
+      ++lanczosRuns;
+      break;
+    case EigenRunKind::Fallback:
+      ++fallbackRuns;
+      break;
+  }
+}
+
+std::int32_t DofsWithMass(const SparseSymmetric& M) {
+  std::int32_t count = 0;
+  for (std::int32_t r = 0; r < M.Size(); ++r)
+    if (M.Diagonal(r) > 0.0) ++count;
+  return count;
+}
+
+bool LanczosPathWanted(std::int32_t n, std::int32_t modes, std::int32_t dofsWithMass) {
+  const EigenPath path = EigenPathInForce();
+  if (path == EigenPath::Dense || modes <= 0 || modes >= dofsWithMass) return false;
+  if (BasisSize(modes, n, dofsWithMass) <= modes) return false;
+  return path == EigenPath::Lanczos || n >= LanczosDofThreshold;
+}
+
+BandOrder OrderForBand(const SparseSymmetric& K) {
+  const std::int32_t n = K.Size();
+  BandOrder order;
+  std::vector<std::int32_t> ascending(static_cast<std::size_t>(n));
+  std::iota(ascending.begin(), ascending.end(), 0);
+  const std::int64_t ascendingHalf = HalfBandOf(K, ascending);
+
+  std::vector<std::int32_t> byPosition;
+  byPosition.reserve(static_cast<std::size_t>(n));
+  std::vector<char> placed(static_cast<std::size_t>(n), 0);
+  std::vector<std::int32_t> mark(static_cast<std::size_t>(n), -1), last;
+  std::int32_t stamp = 0;
+  std::vector<std::int32_t> neighbours;
+  for (std::int32_t seed = 0; seed < n; ++seed) {
+    if (placed[static_cast<std::size_t>(seed)]) continue;
+    // A pseudo-peripheral DOF of this part (George and Liu): from the end
+    // of the deepest level structure, as long as it grows deeper.
+    std::int32_t start = seed;
+    std::int32_t depth = Levels(K, start, placed, mark, stamp++, last);
+    for (int round = 0; round < 8; ++round) {
+      const std::int32_t candidate = *std::min_element(
+          last.begin(), last.end(),
+          [&K](std::int32_t a, std::int32_t b) { return Degree(K, a) < Degree(K, b); });
+      const std::int32_t deeper = Levels(K, candidate, placed, mark, stamp++, last);
+      if (deeper <= depth) break;
+      start = candidate;
+      depth = deeper;
+    }
+    // Cuthill-McKee: breadth first, neighbours by rising degree.
+    std::size_t head = byPosition.size();
+    byPosition.push_back(start);
+    placed[static_cast<std::size_t>(start)] = 1;
+    for (; head < byPosition.size(); ++head) {
+      const std::int32_t r = byPosition[head];
+      neighbours.clear();
+      for (std::int64_t e = K.RowStart()[static_cast<std::size_t>(r)];
+           e < K.RowStart()[static_cast<std::size_t>(r) + 1]; ++e) {
+        const std::int32_t c = K.Columns()[static_cast<std::size_t>(e)];
+        if (placed[static_cast<std::size_t>(c)]) continue;
+        placed[static_cast<std::size_t>(c)] = 1;
+        neighbours.push_back(c);
+      }
+      std::stable_sort(neighbours.begin(), neighbours.end(), [&K](std::int32_t a, std::int32_t b) {
+        return Degree(K, a) < Degree(K, b);
+      });
+      byPosition.insert(byPosition.end(), neighbours.begin(), neighbours.end());
+    }
+  }
+  std::vector<std::int32_t> position(static_cast<std::size_t>(n));
+  for (std::size_t p = 0; p < byPosition.size(); ++p)
+    position[static_cast<std::size_t>(byPosition[p])] = static_cast<std::int32_t>(p);
+  const std::int64_t half = HalfBandOf(K, position);
+  if (half < ascendingHalf) {
+    order.Position = std::move(position);
+    order.HalfBand = half;
+  } else {
+    order.Position = std::move(ascending);
+    order.HalfBand = ascendingHalf;
+  }
+  return order;
+}
+
+std::int64_t LanczosWorkEntries(std::int64_t n, std::int64_t halfBand, std::int32_t modes) {
+  if (n <= 0) return 0;
+  const std::int64_t basis =
+      std::min<std::int64_t>(n, std::max<std::int64_t>(2 * std::int64_t{modes} + 1, modes + 20));
+  // The band; the basis, the Ritz vectors and the results' vectors; ARPACK's
+  // three work vectors, residual and the small matrices; our solve vectors.
+  return n * (halfBand + 1) + n * (basis + 2 * std::int64_t{modes} + 8) + basis * (basis + 8);
+}
+
+LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
+                                const BandOrder& order, std::int32_t modes,
+                                std::vector<double>& dynWork, std::size_t dynWorkSize,
+                                alglib::real_2d_array& vectors) {
+  const std::int32_t n = K.Size();
+  lastStats = {};
+  lastStats.HalfBand = order.HalfBand;
+  auto start = std::chrono::steady_clock::now();
+  BandFactor factor(K, order);
+  const BandFactorOutcome factored = factor.Factor();
+  lastStats.FactorSeconds = SecondsSince(start);
+  start = std::chrono::steady_clock::now();
+  switch (factored) {
+    case BandFactorOutcome::Accepted:
+      break;
+    case BandFactorOutcome::NotPositive:
+      return LanczosOutcome::NotPositiveDefinite;
+    case BandFactorOutcome::WithinGuard:
+      return LanczosOutcome::Unreliable;
+  }
+
+  const int nev = modes;
+  const int ncv = BasisSize(modes, n, DofsWithMass(M));
+  const int ldv = n;
+  const int lworkl = ncv * (ncv + 8);
+  std::vector<double> resid(static_cast<std::size_t>(n)), v(static_cast<std::size_t>(n) * ncv);
+  std::vector<double> workd(3 * static_cast<std::size_t>(n)),
+      workl(static_cast<std::size_t>(lworkl));
+  StartVector(resid);
+  int iparam[11] = {};
+  int ipntr[14] = {};
+  iparam[0] = 1;  // exact shifts
+  iparam[2] = ArpackRestarts;
+  iparam[6] = 3;  // shift-invert: K^-1 M with the M inner product
+  int ido = 0, info = 1;  // info 1: start from resid
+  std::vector<double> mx(static_cast<std::size_t>(n));
+  for (;;) {
+    dsaupd_(&ido, "G", &n, "LM", &nev, &ArpackTolerance, resid.data(), &ncv, v.data(), &ldv,
+            iparam, ipntr, workd.data(), workl.data(), &lworkl, &info, 1, 2);
+    double* x = workd.data() + ipntr[0] - 1;
+    double* y = workd.data() + ipntr[1] - 1;
+    if (ido == -1) {
+      M.Times(x, mx.data());
+      factor.Solve(mx.data(), y);
+      ++lastStats.Solves;
+    } else if (ido == 1) {
+      factor.Solve(workd.data() + ipntr[2] - 1, y);
+      ++lastStats.Solves;
+    } else if (ido == 2) {
+      M.Times(x, y);
+    } else {
+      break;
+    }
+  }
+  if (info != 0 || iparam[4] < nev) return LanczosOutcome::Unreliable;
+
+  const int rvec = 1;
+  std::vector<int> select(static_cast<std::size_t>(ncv), 0);
+  std::vector<double> d(static_cast<std::size_t>(nev)), z(static_cast<std::size_t>(n) * nev);
+  const double sigma = 0.0;
+  dseupd_(&rvec, "A", select.data(), d.data(), z.data(), &ldv, &sigma, "G", &n, "LM", &nev,
+          &ArpackTolerance, resid.data(), &ncv, v.data(), &ldv, iparam, ipntr, workd.data(),
+          workl.data(), &lworkl, &info, 1, 1, 2);
+  if (info != 0) return LanczosOutcome::Unreliable;
+  for (int j = 0; j < nev; ++j) {
+    const double omega2 = d[static_cast<std::size_t>(j)];
+    if (!(omega2 > 0.0) || !std::isfinite(omega2)) return LanczosOutcome::Unreliable;
+    if (!(ModeResidual(K, M, omega2, z.data() + static_cast<std::size_t>(j) * n) <=
+          LanczosResidualLimit))
+      return LanczosOutcome::Unreliable;
+  }
+
+  dynWork.assign(dynWorkSize, 0.0);
+  vectors.setlength(n, nev);
+  // ARPACK gives omega^2 ascending; lambda = 1/omega^2 then falls.
+  for (int j = 0; j < nev && static_cast<std::size_t>(j) < dynWork.size(); ++j) {
+    dynWork[static_cast<std::size_t>(j)] = 1.0 / d[static_cast<std::size_t>(j)];
+    const double* phi = z.data() + static_cast<std::size_t>(j) * n;
+    for (std::int32_t r = 0; r < n; ++r) vectors[r][j] = phi[r];
+  }
+  lastStats.IterationSeconds = SecondsSince(start);
+  return LanczosOutcome::Solved;
+}
+
+void SetLanczosFactorThreads(int threads) {
+  factorThreads = std::max(threads, 1);
+}
+
+LanczosRunStats LastLanczosStats() {
+  return lastStats;
+}
+
+double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double omega2,
+                    const double* phi) {
+  const std::int32_t n = K.Size();
+  std::vector<double> kx(static_cast<std::size_t>(n)), mx(static_cast<std::size_t>(n));
+  K.Times(phi, kx.data());
+  M.Times(phi, mx.data());
+  for (std::int32_t i = 0; i < n; ++i) kx[static_cast<std::size_t>(i)] -= omega2 * mx[static_cast<std::size_t>(i)];
+  const double scale = (K.OneNorm() + omega2 * M.OneNorm()) * Norm(phi, n);
+  if (!(scale > 0.0)) return HUGE_VAL;
+  return Norm(kx.data(), n) / scale;
+}
+
+}  // namespace quorv

@@ -1,0 +1,117 @@
+// The lowest modes of a large frame: shift-invert Lanczos (ARPACK's
+// symmetric driver, sigma = 0) on the band Cholesky factor of K, under a
+// node-independent band ordering of the free DOFs. The dense solver stays
+// for small frames, for a run that wants every mode, and as the fallback.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <libalglib/ap.h>
+
+#include "dynamics/sparse_symmetric.h"
+
+namespace quorv {
+
+// From this many free DOFs on, a run that wants fewer modes than the DOFs
+// with mass takes the Lanczos path. Measured with the eigenfrequency
+// benchmark (3D buildings, 10 modes): below it both roads take a few
+// milliseconds to a few tens (48 DOFs: 20 ms dense, 2 ms Lanczos), so the
+// dense road keeps the small jobs and examples; at 216 DOFs the dense road
+// takes 50-110 ms against 2-3 ms, and the gap grows with n^3 from there.
+inline constexpr std::int32_t LanczosDofThreshold = 200;
+
+// The relative residual every returned mode must meet:
+// |K phi - omega^2 M phi| / ((|K| + omega^2 |M|) |phi|).
+inline constexpr double LanczosResidualLimit = 1e-10;
+
+// Which path a run takes: by the size (the program), or forced (tests and
+// benchmarks). A forced Lanczos path still needs fewer modes than the DOFs
+// with mass.
+enum class EigenPath { BySize, Dense, Lanczos };
+void SetEigenPath(EigenPath path);
+EigenPath EigenPathInForce();
+class ScopedEigenPath {
+ public:
+  explicit ScopedEigenPath(EigenPath path);
+  ~ScopedEigenPath();
+  ScopedEigenPath(const ScopedEigenPath&) = delete;
+  ScopedEigenPath& operator=(const ScopedEigenPath&) = delete;
+
+ private:
+  EigenPath before_;
+};
+
+// The runs of each path since the program started (a Lanczos run that fell
+// back to the dense solver counts as a fallback and as a dense run).
+struct EigenPathTally {
+  std::int64_t dense = 0;
+  std::int64_t lanczos = 0;
+  std::int64_t fallbacks = 0;
+};
+EigenPathTally EigenPathCounts();
+enum class EigenRunKind { Dense, Lanczos, Fallback };
+void CountEigenRun(EigenRunKind kind);
+
+// The free DOFs whose mass diagonal is above 0.
+std::int32_t DofsWithMass(const SparseSymmetric& M);
+
+// Whether `modes` of n free DOFs go to the Lanczos path.
+bool LanczosPathWanted(std::int32_t n, std::int32_t modes, std::int32_t dofsWithMass);
+
+// The band order of the free DOFs: positions 0..n-1 by DOF row
+// (Cuthill-McKee from a pseudo-peripheral DOF of each connected part, kept
+// only when it narrows the band of the ascending order), and the half band
+// (largest position difference of an entry).
+struct BandOrder {
+  std::vector<std::int32_t> Position;
+  std::int64_t HalfBand = 0;
+};
+BandOrder OrderForBand(const SparseSymmetric& K);
+
+// The doubles the Lanczos path allocates for `modes` modes on n DOFs under a
+// half band: the band, the Lanczos basis and the work arrays.
+std::int64_t LanczosWorkEntries(std::int64_t n, std::int64_t halfBand, std::int32_t modes);
+
+// How a Lanczos solution ended.
+enum class LanczosOutcome {
+  Solved,
+  NotPositiveDefinite,  // a pivot of K not above 0: message 4343
+  Unreliable,           // a pivot within the guard, no convergence, a residual above the limit
+};
+
+// The lowest `modes` modes of K phi = omega^2 M phi: `dynWork` gets
+// lambda = 1/omega^2 (entries 0..modes-1 ascending in omega, the rest 0;
+// size `dynWorkSize`) and `vectors` the modes as columns (n x modes) by free
+// DOF. Nothing is written unless Solved. The caller has checked the memory
+// (LanczosWorkEntries).
+LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
+                                const BandOrder& order, std::int32_t modes,
+                                std::vector<double>& dynWork, std::size_t dynWorkSize,
+                                alglib::real_2d_array& vectors);
+
+// The BLAS threads of the band factor. One, always: the iteration carries
+// the factor's rounding into the last printed digits of the small mode
+// components (with 6 threads, components below 1e-4 of the 20 x 20 x 10
+// building changed in their sixth digit), so a thread count that followed
+// the free cores would print other digits under another load. Benchmarks
+// set other counts to measure this.
+inline constexpr int LanczosFactorThreads = 1;
+void SetLanczosFactorThreads(int threads);
+
+// What the last Lanczos solution took (benchmarks): the half band, the
+// solves with the factor, and the seconds of the factor and of the
+// iteration with the extraction and the residual checks.
+struct LanczosRunStats {
+  std::int64_t HalfBand = 0;
+  std::int64_t Solves = 0;
+  double FactorSeconds = 0.0;
+  double IterationSeconds = 0.0;
+};
+LanczosRunStats LastLanczosStats();
+
+// The relative residual of mode (omega2, phi) as above.
+double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double omega2,
+                    const double* phi);
+
+}  // namespace quorv
