@@ -208,6 +208,15 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
   auto distance = [&](const NodeBeamEnds2D::End& x) {
     return x.K == 0 ? 0.0 : BeamLengthOf(job, x.Beam);
   };
+  // The loads of step A are made again in every pass and must stay behind
+  // the kept loads of reconnected ends, which the next pass starts from: a
+  // freed support numbered before a reconnected joint would otherwise be
+  // kept too and carry its plastic moment twice from the next pass on.
+  struct PassMomentLoad {
+    std::int32_t Beam;
+    double Distance, Size;
+  };
+  std::vector<PassMomentLoad> passLoads;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto atNode = ends.At(n);
     const std::size_t count = atNode.size();
@@ -220,8 +229,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
       (x.K == 0 ? c.PlasticHingeI : c.PlasticHingeJ) = false;
       (x.K == 0 ? h.NodeMomentAtI : h.NodeMomentAtJ) = false;
       if (Ix(n) < job.NodeSupports.size()) job.NodeSupports[Ix(n)][2] = FreeMarker;
-      // Not kept: it is made again in every pass while the hinge exists.
-      AppendMomentLoad(job, lc, x.Beam, distance(x), moment(x));
+      passLoads.push_back({x.Beam, distance(x), moment(x)});
       continue;
     }
     const bool allReleased = std::all_of(atNode.begin(), atNode.end(), [&](const auto& x) {
@@ -285,6 +293,8 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
       }
     }
   }
+
+  for (const PassMomentLoad& m : passLoads) AppendMomentLoad(job, lc, m.Beam, m.Distance, m.Size);
 
   // Step 3: the plastic moments of the hinged ends as beam loads, their
   // reactions as nodal moments.

@@ -1,0 +1,173 @@
+// Collapse factors of plastic-hinge runs against the mechanisms of simple
+// plastic theory (upper-bound mechanism method, Neal, "The plastic methods
+// of structural analysis", ch. 2-4): every structure is run at 0.95, 1.02
+// and 1.05 of its hand-computed collapse factor, and a stable run may leave
+// no moment above Mp anywhere along a member.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine2d/compute_beam_2d.h"
+#include "engine2d/solution_iteration_2d.h"
+#include "engine_2d_fixture.h"
+
+namespace quorv {
+namespace {
+
+constexpr double CfE = 2.1e8, CfA = 1e-2, CfI = 1e-4;
+constexpr double CfMp = 100.0;
+
+void CfPlastic(Job& job) {
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b)
+    job.BeamProps.PlasticData[static_cast<std::size_t>(b - 1)] = {CfMp, CfMp, 0.0, 0.0, 1.0, 0.0};
+  job.PlasticHinges = true;
+  job.FailureBaseCase = 1;
+}
+
+// A beam of span L on two supports, loads times lambda.
+enum class CfEnds { Propped, Fixed };
+enum class CfLoad { Uniform, Point };
+
+Job CfBeam(CfEnds ends, CfLoad load, double L, double a, double lambda) {
+  FrameBuilder2D f;
+  f.Node(0.0, 0.0);
+  f.Node(L, 0.0);
+  f.Beam(1, 2, {CfE, CfA, CfI});
+  if (load == CfLoad::Uniform)
+    f.DistributedLoad(1, 1, lambda, lambda, -90.0);
+  else
+    f.PointLoad(1, 1, a, lambda, -90.0);
+  f.Fix(1);
+  if (ends == CfEnds::Fixed)
+    f.Fix(2);
+  else
+    f.Support(2, FreeMarker, 0.0, FreeMarker);
+  Job job = f.Build();
+  CfPlastic(job);
+  return job;
+}
+
+// Two equal spans L, pinned at the left, rollers at the middle and the
+// right, lambda per metre on both.
+Job CfTwoSpans(double L, double lambda) {
+  FrameBuilder2D f;
+  for (int n = 0; n < 3; ++n) f.Node(L * n, 0.0);
+  f.Beam(1, 2, {CfE, CfA, CfI});
+  f.Beam(2, 3, {CfE, CfA, CfI});
+  f.DistributedLoad(1, 1, lambda, lambda, -90.0);
+  f.DistributedLoad(1, 2, lambda, lambda, -90.0);
+  f.Pin(1);
+  f.Support(2, FreeMarker, 0.0, FreeMarker);
+  f.Support(3, FreeMarker, 0.0, FreeMarker);
+  Job job = f.Build();
+  CfPlastic(job);
+  return job;
+}
+
+// A fixed-base portal, columns h = 4, beam L = 8 as one member: lambda H
+// at the left joint, lambda V down at midspan of the beam. With
+// `basesFirst` the bases are nodes 1 and 2, else the joints are.
+constexpr double CfH = 4.0, CfL = 8.0;
+Job CfPortal(double lambda, double H, double V, bool basesFirst = true) {
+  FrameBuilder2D f;
+  std::int32_t b1, b2, t1, t2;
+  if (basesFirst) {
+    b1 = f.Node(0, 0);
+    b2 = f.Node(CfL, 0);
+    t1 = f.Node(0, CfH);
+    t2 = f.Node(CfL, CfH);
+  } else {
+    t1 = f.Node(0, CfH);
+    t2 = f.Node(CfL, CfH);
+    b1 = f.Node(0, 0);
+    b2 = f.Node(CfL, 0);
+  }
+  f.Beam(b1, t1, {CfE, CfA, CfI});
+  const std::int32_t beam = f.Beam(t1, t2, {CfE, CfA, CfI});
+  f.Beam(b2, t2, {CfE, CfA, CfI});
+  f.Fix(b1);
+  f.Fix(b2);
+  if (H != 0.0) f.NodalLoad(1, t1, lambda * H, 0.0, 0.0);
+  if (V != 0.0) f.PointLoad(1, beam, CfL / 2, lambda * V, -90.0);
+  Job job = f.Build();
+  CfPlastic(job);
+  return job;
+}
+
+struct CfStructure {
+  std::string name;
+  double collapse;  // the collapse factor by the mechanism method
+  std::function<Job(double)> build;
+};
+
+std::vector<CfStructure> CfStructures() {
+  const double sqrt2 = std::numbers::sqrt2;
+  return {
+      // Propped cantilever, P at midspan: Mp + Mp/2 = PL/4, P = 6 Mp / L.
+      {"propped cantilever, point load", 6.0 * CfMp / 4.0,
+       [](double l) { return CfBeam(CfEnds::Propped, CfLoad::Point, 4.0, 2.0, l); }},
+      // Propped cantilever, q: hinge at x = (sqrt2 - 1) L, q = 2(3 + 2 sqrt2) Mp / L^2.
+      {"propped cantilever, uniform load", 2.0 * (3.0 + 2.0 * sqrt2) * CfMp / 25.0,
+       [](double l) { return CfBeam(CfEnds::Propped, CfLoad::Uniform, 5.0, 0.0, l); }},
+      // Fixed-fixed, P at a = 1.5 of L = 6 (b = 4.5): P = 2 Mp L / (a b).
+      {"fixed beam, point load", 2.0 * CfMp * 6.0 / (1.5 * 4.5),
+       [](double l) { return CfBeam(CfEnds::Fixed, CfLoad::Point, 6.0, 1.5, l); }},
+      // Fixed-fixed, q: 2 Mp = q L^2 / 8, q = 16 Mp / L^2.
+      {"fixed beam, uniform load", 16.0 * CfMp / 36.0,
+       [](double l) { return CfBeam(CfEnds::Fixed, CfLoad::Uniform, 6.0, 0.0, l); }},
+      // Two spans, q on both: each span a propped cantilever hinged over
+      // the middle support, 2(3 + 2 sqrt2) Mp / L^2.
+      {"two-span beam, uniform load", 2.0 * (3.0 + 2.0 * sqrt2) * CfMp / 25.0,
+       [](double l) { return CfTwoSpans(5.0, l); }},
+      // Portal, V alone: beam mechanism V L/2 = 4 Mp (combined: 6 Mp, sway: none).
+      {"portal, beam mechanism", 4.0 * CfMp / (CfL / 2),
+       [](double l) { return CfPortal(l, 0.0, 1.0); }},
+      // Portal, H alone: sway mechanism H h = 4 Mp, bases numbered first.
+      {"portal, sway, bases first", 4.0 * CfMp / CfH,
+       [](double l) { return CfPortal(l, 1.0, 0.0, true); }},
+      {"portal, sway, joints first", 4.0 * CfMp / CfH,
+       [](double l) { return CfPortal(l, 1.0, 0.0, false); }},
+      // Portal, H = V: combined H h + V L/2 = 6 Mp (beam and sway: 100).
+      {"portal, combined, bases first", 6.0 * CfMp / (CfH + CfL / 2),
+       [](double l) { return CfPortal(l, 1.0, 1.0, true); }},
+      {"portal, combined, joints first", 6.0 * CfMp / (CfH + CfL / 2),
+       [](double l) { return CfPortal(l, 1.0, 1.0, false); }},
+  };
+}
+
+// The largest |M| along every member of a finished run.
+double CfLargestMoment(EngineRun2D& run) {
+  TBeamEvaluation2D evaluation;
+  double largest = 0.0;
+  for (std::int32_t b = 1; b <= run.job.BeamCount; ++b) {
+    ComputeBeam2D(run.job, run.state.results, evaluation, run.ui, b, 0, true, true, 0.0, 0.0, 0.0);
+    for (const double m : evaluation.DistributionM) largest = std::max(largest, std::abs(m));
+  }
+  return largest;
+}
+
+TEST(PlasticCollapseFactors2D, StableBelowAndCollapsedAboveTheMechanism) {
+  for (const CfStructure& s : CfStructures()) {
+    struct Step {
+      double ratio;
+      bool stable;
+    };
+    for (const Step step : {Step{0.95, true}, Step{1.02, false}, Step{1.05, false}}) {
+      EngineRun2D run(s.build(step.ratio * s.collapse));
+      const bool ok = run.RunWithLoads();
+      const bool collapsed = !ok || run.state.StructureUnstable;
+      EXPECT_EQ(collapsed, !step.stable) << s.name << " at " << step.ratio;
+      if (step.stable && ok) {
+        EXPECT_LE(CfLargestMoment(run), CfMp * (1.0 + 1e-3))
+            << s.name << " at " << step.ratio << ": a moment above Mp stands along a member";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorv
