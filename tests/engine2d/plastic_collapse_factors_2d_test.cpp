@@ -14,6 +14,9 @@
 #include "engine2d/compute_beam_2d.h"
 #include "engine2d/solution_iteration_2d.h"
 #include "engine_2d_fixture.h"
+#include "runcontrol/error_message_sink.h"
+#include "runcontrol/run_sequence.h"
+#include "runcontrol/start_options.h"
 
 namespace quorv {
 namespace {
@@ -166,6 +169,43 @@ TEST(PlasticCollapseFactors2D, StableBelowAndCollapsedAboveTheMechanism) {
             << s.name << " at " << step.ratio << ": a moment above Mp stands along a member";
       }
     }
+  }
+}
+
+// The run control's ultimate-load search, every step computed from the job
+// as entered: its last stable factor is the collapse factor. Searched from
+// half the factor to 1.35 times it (a fixed beam under q was once reported
+// stable up to the search's upper limit).
+struct CfFindings : ErrorMessageSink {
+  void AddErrorMessage(const std::string& text) override { lines.push_back(text); }
+  std::vector<std::string> lines;
+};
+struct CfQuietServices : EngineRunServices {
+  explicit CfQuietServices(ErrorMessageSink& sink) : EngineRunServices(sink) {
+    Stages2D.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+  }
+};
+
+TEST(PlasticCollapseFactors2D, UltimateLoadSearchEndsAtTheCollapseFactor) {
+  int k = 0;
+  for (const CfStructure& s : CfStructures()) {
+    ProgramState state;
+    state.OutputFileName = ::testing::TempDir() + "collapse_search_" + std::to_string(++k) + ".qvu";
+    RecordingUserInterface ui;
+    CfFindings sink;
+    CfQuietServices services(sink);
+    // Unit loads: the factor of the search is the collapse factor itself.
+    Job job = s.build(1.0);
+    job.FailureLowerFactor = 0.5 * s.collapse;
+    job.FailureUpperFactor = 1.35 * s.collapse;
+    StartDialogFields fields = PrepareStartDialog(job, state);
+    SetUltimateLoad(job, fields, true);
+    const RunResult result = RunCalculation(job, state, ui, services, fields);
+    EXPECT_EQ(result.End, RunEnd::Completed) << s.name;
+    ASSERT_NE(state.results.CalculatedJob, nullptr) << s.name;
+    EXPECT_NEAR(state.results.CalculatedJob->NonLinearFactor, s.collapse, 0.005 * s.collapse)
+        << s.name;
+    EXPECT_TRUE(sink.lines.empty()) << s.name;
   }
 }
 
