@@ -337,6 +337,55 @@ void AddInsideHinge(std::vector<TInsideHinge2D>& list, std::int32_t beam, double
   list.push_back({beam, distance, moment});
 }
 
+namespace {
+
+// The plastic moment at fraction f of beam row r, the normal force and the
+// capacities taken linearly between the ends.
+double PlaceCapacity(const Job& job, const TEngineState2D& e, const TPlasticData& p,
+                     std::size_t r, double f) {
+  const double n = e.EndNormalI[r] + (e.EndNormalJ[r] - e.EndNormalI[r]) * f;
+  const double np = p.PlastForceNodeI + (p.PlastForceNodeJ - p.PlastForceNodeI) * f;
+  const double mp0 = p.PlastMomNodeI + (p.PlastMomNodeJ - p.PlastMomNodeI) * f;
+  return ReducedPlasticMoment2D(job, n, np, mp0, p.Alpha, p.Beta);
+}
+
+// What a converged plastic state may exceed the plastic moment by: the
+// passes stop at a relative displacement change of 1e-5, which leaves
+// moments a few 1e-5 above it.
+constexpr double CapacityTolerance = 1e-3;
+
+}  // namespace
+
+bool MomentBeyondPlasticCapacity2D(Job& job, ProgramState& state, UserInterface& ui) {
+  Results& results = state.results;
+  TEngineState2D& e = results.Engine2D;
+  const std::int32_t lc = job.FailureBaseCase - 1;
+  if (!InCase(job, lc)) return false;
+  SizePlasticState(job, e);
+  ++e.EndForceStoreVersion;
+  TBeamEvaluation2D evaluation;
+  evaluation.DivisionCount = SearchDivisions;
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    const std::size_t r = Ix(b - 1);
+    if (!(BeamLengthOf(job, b) > 0.0)) continue;
+    ComputeBeam2D(job, results, evaluation, ui, b, lc, true, false, e.EndNormalJ[r],
+                  e.EndShearJ[r], e.EndMomentJ[r]);
+    const std::int32_t places = evaluation.DivisionCount;
+    const TPlasticData p = PlasticDataOf(job, b);
+    // Between the ends only where hinges may form there; at an end only
+    // where it was entered rigid (a hinged or sprung end never yields).
+    const std::int32_t first = EnteredFlexural(job, e, b, 0) >= RigidStiffness ? 0 : 1;
+    const std::int32_t last =
+        EnteredFlexural(job, e, b, 1) >= RigidStiffness ? places : places - 1;
+    for (std::int32_t j = first; j <= last && Ix(j) < evaluation.DistributionM.size(); ++j) {
+      if (job.PlasticConnectionsOnly && j != 0 && j != places) continue;
+      const double mp = PlaceCapacity(job, e, p, r, static_cast<double>(j) / places);
+      if (std::abs(evaluation.DistributionM[Ix(j)]) > mp * (1.0 + CapacityTolerance)) return true;
+    }
+  }
+  return false;
+}
+
 bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface& ui) {
   Results& results = state.results;
   TEngineState2D& e = results.Engine2D;
@@ -352,8 +401,9 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
   std::int32_t mechanismBeam = 0;
   TBeamEvaluation2D evaluation;
   evaluation.DivisionCount = SearchDivisions;
-  const std::int32_t searched = std::min(e.BeamCountAtStart, job.BeamCount);
-  for (std::int32_t b = 1; b <= searched; ++b) {
+  // The pieces earlier splits made are searched too: a piece between a
+  // hinge and a yielding end is where the third hinge of a mechanism forms.
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::size_t r = Ix(b - 1);
     const HingeFlags h = e.PlasticHingeState[r];
     if (h.HingeInside) continue;
@@ -368,11 +418,7 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
     std::int32_t place = 0;
     double placeMp = 0.0;
     for (std::int32_t j = 1; j < places && Ix(j) < evaluation.DistributionM.size(); ++j) {
-      const double f = static_cast<double>(j) / places;
-      const double n = e.EndNormalI[r] + (e.EndNormalJ[r] - e.EndNormalI[r]) * f;
-      const double np = p.PlastForceNodeI + (p.PlastForceNodeJ - p.PlastForceNodeI) * f;
-      const double mp0 = p.PlastMomNodeI + (p.PlastMomNodeJ - p.PlastMomNodeI) * f;
-      const double mp = ReducedPlasticMoment2D(job, n, np, mp0, p.Alpha, p.Beta);
+      const double mp = PlaceCapacity(job, e, p, r, static_cast<double>(j) / places);
       const double m = std::abs(evaluation.DistributionM[Ix(j)]);
       // The last of equal excesses: ties go to the place nearest end J.
       if (m > mp && m >= largest) {

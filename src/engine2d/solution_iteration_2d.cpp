@@ -424,6 +424,14 @@ void FinalChecks(Job& job, ProgramState& state, UserInterface& ui, const LoopSta
   if (job.PlasticHinges || springs || job.ThreadBeamsOn) {
     SizeThreadBeams(job, e.BeamCountAtStart);
     if (LargestTranslation(job, e, job.LoadCaseIndex) > lmax / 4) state.StructureUnstable = true;
+    // A mechanism need not move far: short hinged pieces keep the floor
+    // stiffness of their hinges, enough to hold it below the length test.
+    if (job.PlasticHinges && !job.GeomNonLinear && !state.StructureUnstable && !e.MechanismFormed &&
+        !Stopped(e)) {
+      KeepFailureCaseEndForces(job, state, ui, s, false);
+      if (!Stopped(e) && MomentBeyondPlasticCapacity2D(job, state, ui))
+        state.StructureUnstable = true;
+    }
     if (state.StructureUnstable && !job.FailureCalculation) {
       BeepIfWanted(ui, MessageKind::Information);
       if (job.PlasticHinges)

@@ -75,7 +75,8 @@ Job CfTwoSpans(double L, double lambda) {
 // at the left joint, lambda V down at midspan of the beam. With
 // `basesFirst` the bases are nodes 1 and 2, else the joints are.
 constexpr double CfH = 4.0, CfL = 8.0;
-Job CfPortal(double lambda, double H, double V, bool basesFirst = true) {
+Job CfPortal(double lambda, double H, double V, bool basesFirst = true, double q = 0.0,
+             double beamMp = CfMp) {
   FrameBuilder2D f;
   std::int32_t b1, b2, t1, t2;
   if (basesFirst) {
@@ -96,8 +97,11 @@ Job CfPortal(double lambda, double H, double V, bool basesFirst = true) {
   f.Fix(b2);
   if (H != 0.0) f.NodalLoad(1, t1, lambda * H, 0.0, 0.0);
   if (V != 0.0) f.PointLoad(1, beam, CfL / 2, lambda * V, -90.0);
+  if (q != 0.0) f.DistributedLoad(1, beam, lambda * q, lambda * q, -90.0);
   Job job = f.Build();
   CfPlastic(job);
+  job.BeamProps.PlasticData[static_cast<std::size_t>(beam - 1)] = {beamMp, beamMp, 0.0, 0.0, 1.0,
+                                                                   0.0};
   return job;
 }
 
@@ -129,6 +133,13 @@ std::vector<CfStructure> CfStructures() {
       // Portal, V alone: beam mechanism V L/2 = 4 Mp (combined: 6 Mp, sway: none).
       {"portal, beam mechanism", 4.0 * CfMp / (CfL / 2),
        [](double l) { return CfPortal(l, 0.0, 1.0); }},
+      // Portal, q on the beam: beam mechanism q L^2 / 8 = 2 Mp, q = 16 Mp / L^2
+      // (combined: 24 Mp / L^2).
+      {"portal, uniform load on the beam", 16.0 * CfMp / (CfL * CfL),
+       [](double l) { return CfPortal(l, 0.0, 0.0, true, 1.0); }},
+      // Portal, V alone on a beam of Mp/2: the beam's ends yield, V L/2 = 4 Mp/2.
+      {"portal, weaker beam, beam mechanism", 4.0 * (CfMp / 2) / (CfL / 2),
+       [](double l) { return CfPortal(l, 0.0, 1.0, true, 0.0, CfMp / 2); }},
       // Portal, H alone: sway mechanism H h = 4 Mp, bases numbered first.
       {"portal, sway, bases first", 4.0 * CfMp / CfH,
        [](double l) { return CfPortal(l, 1.0, 0.0, true); }},
@@ -169,6 +180,50 @@ TEST(PlasticCollapseFactors2D, StableBelowAndCollapsedAboveTheMechanism) {
             << s.name << " at " << step.ratio << ": a moment above Mp stands along a member";
       }
     }
+  }
+}
+
+// The capacity test after the passes, on solved elastic states: a fixed
+// beam (L = 6, q = 10: qL^2/12 = 30 at the ends, qL^2/24 = 15 at midspan)
+// and a simply supported one (qL^2/8 = 45 at midspan), solved with a
+// plastic moment too large to yield, then judged against smaller ones.
+TEST(PlasticCollapseFactors2D, MomentAboveThePlasticMomentAnywhereAlongAMember) {
+  struct Row {
+    const char* what;
+    bool fixed;
+    double mp;
+    bool connectionsOnly;
+    bool beyond;
+  };
+  for (const Row& row : std::vector<Row>{
+           {"fixed ends above Mp", true, 29.0, false, true},
+           {"fixed, every moment below Mp", true, 31.0, false, false},
+           {"fixed ends checked with connections only", true, 29.0, true, true},
+           {"simple span above Mp at midspan", false, 44.0, false, true},
+           {"midspan not judged with connections only", false, 44.0, true, false},
+           {"simple span below Mp", false, 45.5, false, false},
+       }) {
+    FrameBuilder2D f;
+    f.Node(0.0, 0.0);
+    f.Node(6.0, 0.0);
+    f.Beam(1, 2, {CfE, CfA, CfI});
+    f.DistributedLoad(1, 1, 10.0, 10.0, -90.0);
+    if (row.fixed) {
+      f.Fix(1);
+      f.Fix(2);
+    } else {
+      f.Pin(1);
+      f.Support(2, FreeMarker, 0.0, FreeMarker);
+    }
+    Job job = f.Build();
+    CfPlastic(job);
+    job.BeamProps.PlasticData[0] = {1000.0, 1000.0, 0.0, 0.0, 1.0, 0.0};
+    EngineRun2D run(job);
+    ASSERT_TRUE(run.RunWithLoads()) << row.what;
+    ASSERT_FALSE(run.state.StructureUnstable) << row.what;
+    run.job.BeamProps.PlasticData[0] = {row.mp, row.mp, 0.0, 0.0, 1.0, 0.0};
+    run.job.PlasticConnectionsOnly = row.connectionsOnly;
+    EXPECT_EQ(MomentBeyondPlasticCapacity2D(run.job, run.state, run.ui), row.beyond) << row.what;
   }
 }
 
