@@ -245,11 +245,15 @@ std::array<double, 3> NodeLoads(const Job& job, const TNodeBeamEnds2D& ends, boo
   return load;
 }
 
-// The end moment entering the node sums: the plastic moment at a hinged end.
+// The end moment entering the node sums: the plastic moment at a hinged end,
+// and at the end of a beam whose support rotation plasticity freed (the
+// beam carries the plastic moment as a load there, the support takes it).
 double SumMoment(const Job& job, const TEngineState2D& e, double computed, std::int32_t beam,
                  int end) {
-  return job.PlasticHinges && PlasticHingeAt(job, beam, end) ? PlasticMoment(e, beam, end)
-                                                             : computed;
+  if (!job.PlasticHinges) return computed;
+  if (PlasticHingeAt(job, beam, end) || RotationReleased(job, EndNode(job, beam, end)))
+    return PlasticMoment(e, beam, end);
+  return computed;
 }
 
 // The moment the beam-action table shows at an end, with its mark.

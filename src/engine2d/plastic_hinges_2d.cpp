@@ -160,7 +160,11 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
     const TPlasticData p = PlasticDataOf(job, b);
     const bool rigidI = EnteredFlexural(job, e, b, 0) >= RigidStiffness;
     const bool rigidJ = EnteredFlexural(job, e, b, 1) >= RigidStiffness;
-    if (rigidI && !h.HingeAtI && !h.HingeInside) {
+    // A reconnected end carries its signed plastic moment as a kept load:
+    // its moment is not made over again as an unsigned capacity.
+    const TBeamEndStiffness2D& was = Ends(job, b);
+    const bool keptI = was.ReconnectedI, keptJ = was.ReconnectedJ;
+    if (rigidI && !h.HingeAtI && !h.HingeInside && !keptI) {
       pmI[r] = ReducedPlasticMoment2D(job, e.EndNormalI[r], p.PlastForceNodeI, p.PlastMomNodeI,
                                       p.Alpha, p.Beta);
       if (std::abs(e.EndMomentI[r]) > std::abs(pmI[r])) {
@@ -169,7 +173,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
         h.NodeMomentAtI = true;
       }
     }
-    if (rigidJ && ((!h.HingeAtJ && !h.HingeInside) || b > e.BeamCountAtStart)) {
+    if (rigidJ && !keptJ && ((!h.HingeAtJ && !h.HingeInside) || b > e.BeamCountAtStart)) {
       pmJ[r] = ReducedPlasticMoment2D(job, e.EndNormalJ[r], p.PlastForceNodeJ, p.PlastMomNodeJ,
                                       p.Alpha, p.Beta);
       if (std::abs(e.EndMomentJ[r]) >= std::abs(pmJ[r])) {
