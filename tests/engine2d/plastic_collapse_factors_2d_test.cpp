@@ -227,6 +227,35 @@ TEST(PlasticCollapseFactors2D, MomentAboveThePlasticMomentAnywhereAlongAMember) 
   }
 }
 
+// Plastic hinges and a plastic rotational spring in one run: a beam of
+// L = 4 under q = 10 on a stiff rotational spring at node 1 (elastic
+// moment qL^2/8 = 20) that yields at 12, on a roller at node 2, Mp of the
+// beam out of reach. The spring keeps its 12 through every later pass:
+// the roller carries qL/2 - 12/L = 17 (20 if the limit were lost).
+TEST(PlasticCollapseFactors2D, SpringLimitMomentStaysWithPlasticHinges) {
+  const double L = 4.0, q = 10.0, limit = 12.0;
+  FrameBuilder2D f;
+  f.Node(0.0, 0.0);
+  f.Node(L, 0.0);
+  f.Beam(1, 2, {CfE, CfA, CfI});
+  f.DistributedLoad(1, 1, q, q, -90.0);
+  f.Spring(1, 1e9, 1e9, 1e9);
+  f.Support(2, FreeMarker, 0.0, FreeMarker);
+  Job job = f.Build();
+  CfPlastic(job);
+  job.BeamProps.PlasticData[0] = {1000.0, 1000.0, 0.0, 0.0, 1.0, 0.0};
+  job.SpringNodes.PlasticPresent = true;
+  job.SpringNodes.LimitsRotation[1] = {limit, -limit};
+  job.SpringNodes.LimitsX[1] = job.SpringNodes.LimitsY[1] = {1e9, -1e9};
+  EngineRun2D run(job);
+  ASSERT_TRUE(run.RunWithLoads()) << ::testing::PrintToString(run.ui.TextNumbers());
+  EXPECT_FALSE(run.state.StructureUnstable);
+  EXPECT_TRUE(run.job.SpringNodes.PlasticStateRotation[1]);
+  const double roller = GetBeamResult(run.job, run.state.results, 0, 0, 4);
+  EXPECT_NEAR(std::abs(roller), q * L / 2 - limit / L, 1e-6 * q * L);
+  EXPECT_NEAR(std::abs(GetBeamResult(run.job, run.state.results, 0, 0, 2)), limit, 1e-6 * limit);
+}
+
 // The run control's ultimate-load search, every step computed from the job
 // as entered: its last stable factor is the collapse factor. Searched from
 // half the factor to 1.35 times it (a fixed beam under q was once reported
