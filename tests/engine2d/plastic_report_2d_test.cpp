@@ -37,11 +37,18 @@ std::vector<double> PrPlasticMoments(const std::string& report) {
   return found;
 }
 
-TEST(PlasticReport2D, FreedSupportCarriesThePlasticMoment) {
-  ScopedSettings settings;
-  ScopedLanguage language(2);
-  AppSettings().RtfOutput = false;
-  AppSettings().ScientificFormat = false;
+// Plain English reports with fixed numbers.
+class PlasticReport2D : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppSettings().RtfOutput = false;
+    AppSettings().ScientificFormat = false;
+  }
+  ScopedSettings settings_;
+  ScopedLanguage language_{2};
+};
+
+TEST_F(PlasticReport2D, FreedSupportCarriesThePlasticMoment) {
   // Propped cantilever L = 5 under q = 40 kN/m, between first yield
   // 8 Mp / L^2 = 32 and collapse 2(3 + 2 sqrt2) Mp / L^2 = 46.6: the fixed
   // end yields, and statics of the beam with Mp there gives the prop
@@ -70,11 +77,7 @@ TEST(PlasticReport2D, FreedSupportCarriesThePlasticMoment) {
   EXPECT_NEAR(prop[1], q * L / 2 - PrMp / L, 2e-3);
 }
 
-TEST(PlasticReport2D, MomentsAtAYieldedJointBalanceIt) {
-  ScopedSettings settings;
-  ScopedLanguage language(2);
-  AppSettings().RtfOutput = false;
-  AppSettings().ScientificFormat = false;
+TEST_F(PlasticReport2D, MomentsAtAYieldedJointBalanceIt) {
   // Two spans of 4 m, pinned and rolled, P at each midspan: the middle
   // support (elastic 3PL/16) yields first at P = 16 Mp / 3L = 133, both
   // its ends at once; the spans collapse at 6 Mp / L = 150. At P = 140 the

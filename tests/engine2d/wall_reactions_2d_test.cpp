@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dynamics/wall_mesh_merge.h"
 #include "dynamics/wall_mesher.h"
+#include "../runcontrol/report_rows.h"
 #include "report_run_2d.h"
 
 namespace quorv {
@@ -46,34 +46,6 @@ Job WrWall(double b, double h, double p, int coarseness) {
   return job;
 }
 
-// The sums of the X and Y columns of the table under `heading`, and its
-// row count.
-struct WrSums {
-  double X = 0.0, Y = 0.0;
-  int Rows = 0;
-};
-WrSums WrTableSums(const std::string& report, const std::string& heading) {
-  WrSums s;
-  std::istringstream in(report.substr(report.find(heading)));
-  bool rows = false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("--------+", 0) == 0) {
-      rows = true;
-      continue;
-    }
-    if (!rows) continue;
-    std::istringstream words(line);
-    int node = 0;
-    double x = 0.0, y = 0.0;
-    if (!(words >> node >> x >> y)) break;
-    s.X += x;
-    s.Y += y;
-    ++s.Rows;
-  }
-  return s;
-}
-
 TEST(WallReactions2D, HeldWallNodesCarryTheWholeLoad) {
   ScopedSettings settings;
   ScopedLanguage language(2);
@@ -89,14 +61,14 @@ TEST(WallReactions2D, HeldWallNodesCarryTheWholeLoad) {
     ASSERT_TRUE(run.Solve());
     const std::string report = run.WriteReport();
     // The supports push back: sum Fx = -P, sum Fy = 0 (to the table's 0.001).
-    const WrSums support = WrTableSums(report, Text(2497));
+    const ReportColumnSums support = ReportTableSums(report, Text(2497));
     EXPECT_GT(support.Rows, 2) << "the held mesh nodes between the corners have rows";
-    EXPECT_NEAR(support.X, -row.p, 0.002 * support.Rows);
-    EXPECT_NEAR(support.Y, 0.0, 0.002 * support.Rows);
+    EXPECT_NEAR(support.First, -row.p, 0.002 * support.Rows);
+    EXPECT_NEAR(support.Second, 0.0, 0.002 * support.Rows);
     // Free nodes balance to 0, so the equilibrium table sums to the same.
-    const WrSums balance = WrTableSums(report, Text(2420));
-    EXPECT_NEAR(balance.X, -row.p, 0.002 * balance.Rows);
-    EXPECT_NEAR(balance.Y, 0.0, 0.002 * balance.Rows);
+    const ReportColumnSums balance = ReportTableSums(report, Text(2420));
+    EXPECT_NEAR(balance.First, -row.p, 0.002 * balance.Rows);
+    EXPECT_NEAR(balance.Second, 0.0, 0.002 * balance.Rows);
   }
 }
 

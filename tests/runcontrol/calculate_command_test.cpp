@@ -621,27 +621,10 @@ TEST_F(CalculateCommand, TheShearWallExampleDeflectsAsADeepCantilever) {
   }
   // The support rows, the held mesh nodes of the base among them, push the
   // whole load back: sum Fx = -P, sum Fy = 0.
-  std::istringstream rows(report.substr(report.find(Text(2497))));
-  double sumX = 0.0, sumY = 0.0;
-  int count = 0;
-  bool inRows = false;
-  for (std::string line; std::getline(rows, line);) {
-    if (line.find("--------+") != std::string::npos) {
-      inRows = true;
-      continue;
-    }
-    if (!inRows) continue;
-    std::istringstream words(line);
-    int node = 0;
-    double fx = 0.0, fy = 0.0;
-    if (!(words >> node >> fx >> fy)) break;
-    sumX += fx;
-    sumY += fy;
-    ++count;
-  }
-  EXPECT_GT(count, 2);
-  EXPECT_NEAR(sumX, -p, 0.002 * count);
-  EXPECT_NEAR(sumY, 0.0, 0.002 * count);
+  const ReportColumnSums support = ReportTableSums(report, Text(2497));
+  EXPECT_GT(support.Rows, 2);
+  EXPECT_NEAR(support.First, -p, 0.002 * support.Rows);
+  EXPECT_NEAR(support.Second, 0.0, 0.002 * support.Rows);
 }
 
 // The windowless road speaks the language of the settings, as the windows
