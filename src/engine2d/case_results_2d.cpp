@@ -245,11 +245,15 @@ std::array<double, 3> NodeLoads(const Job& job, const TNodeBeamEnds2D& ends, boo
   return load;
 }
 
-// The end moment entering the node sums: the plastic moment at a hinged end.
+// The end moment entering the node sums: the plastic moment at a hinged end,
+// and at the end of a beam whose support rotation plasticity freed (the
+// beam carries the plastic moment as a load there, the support takes it).
 double SumMoment(const Job& job, const TEngineState2D& e, double computed, std::int32_t beam,
                  int end) {
-  return job.PlasticHinges && PlasticHingeAt(job, beam, end) ? PlasticMoment(e, beam, end)
-                                                             : computed;
+  if (!job.PlasticHinges) return computed;
+  if (PlasticHingeAt(job, beam, end) || RotationReleased(job, EndNode(job, beam, end)))
+    return PlasticMoment(e, beam, end);
+  return computed;
 }
 
 // The moment the beam-action table shows at an end, with its mark.
@@ -369,6 +373,33 @@ void WriteBeamActions(const Job& job, ProgramState& state, UserInterface& ui, st
   if (c < job.BaseCaseCount) AppendBeamEndForces2D(job, state, ui);
 }
 
+// The wall forces at the wall-only nodes (numbers above NodeCount) that a
+// wall side holds in X or Y: the reactions the frame nodes do not carry.
+struct WallNodeReaction {
+  std::int32_t Node = 0;
+  std::array<double, 2> Force{};
+};
+std::vector<WallNodeReaction> HeldWallNodeForces(
+    const Job& job, const std::vector<std::array<double, 2>>& sides,
+    const std::vector<std::array<double, 2>>& forces) {
+  std::vector<WallNodeReaction> held;
+  const std::size_t nodes = std::min(sides.size(), forces.size());
+  for (std::size_t i = Count(job.NodeCount); i < nodes; ++i)
+    if (sides[i][0] < 1e28 || sides[i][1] < 1e28)
+      held.push_back({static_cast<std::int32_t>(i + 1), forces[i]});
+  return held;
+}
+
+std::string EquilibriumRow(std::int32_t n, double fx, double fy, double m) {
+  std::string row = RowStyle() + FormatInt(n, 3) + Blanks(10);
+  if (Scientific())
+    row += E3(fx) + Blanks(6) + E3(fy) + Blanks(8) + E3(m);
+  else
+    row += FormatFixed(fx, 10, 3) + Blanks(6) + FormatFixed(fy, 10, 3) + Blanks(7) +
+           FormatFixed(m, 10, 3);
+  return row;
+}
+
 void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds2D& ends,
                         bool isCombination, std::int32_t caseOrCombination, std::int32_t c,
                         OutputTextFile& out) {
@@ -381,8 +412,9 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
   const std::int32_t slot = isCombination ? caseOrCombination - 1 : caseOrCombination;
   const bool plasticSprings = job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent;
   const VerendeKnopenTyp& springs = job.SpringNodes;
-  // A supported frame node of a wall passes the wall's forces on as well.
-  const auto walls = WallForcesAtFrameNodes2D(job, r, c);
+  // A supported frame node of a wall passes the wall's forces on as well;
+  // the wall-only nodes on held wall sides follow the frame nodes.
+  const auto walls = WallForcesAtNodes2D(job, r, c);
   // A frame node on a held wall side is a supported node too, though the
   // frame's own supports leave it free.
   const std::vector<std::array<double, 2>> sides =
@@ -465,6 +497,14 @@ void WriteSupportForces(const Job& job, ProgramState& state, const TNodeBeamEnds
     }
     out.WriteLine(row);
   }
+  for (const WallNodeReaction& w : HeldWallNodeForces(job, sides, walls)) {
+    std::array<double, 2> f = w.Force;
+    for (double& v : f)
+      if (std::abs(v) < 1e-5) v = 0.0;
+    if (f[0] == 0.0 && f[1] == 0.0) continue;
+    out.WriteLine(RowStyle() + FormatInt(w.Node, 3) + Blanks(9) + Number(f[0], 9, 3) + Blanks(9) +
+                  Number(f[1], 9, 3) + Blanks(7) + Number(0.0, 9, 3));
+  }
   ParagraphLine(out);
   ParagraphLine(out);
 }
@@ -474,7 +514,7 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
                       OutputTextFile& out) {
   const Results& r = state.results;
   WriteEquilibriumHeader2D(job, out);
-  const auto walls = WallForcesAtFrameNodes2D(job, r, c);
+  const auto walls = WallForcesAtNodes2D(job, r, c);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const bool roll = RollSupported(job, n);
     const double a = roll ? RollAngle(job, n) + std::numbers::pi / 2.0 : 0.0;
@@ -499,14 +539,13 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
     fx -= load[0];
     fy -= load[1];
     m -= load[2];
-    std::string row = RowStyle() + FormatInt(n, 3) + Blanks(10);
-    if (Scientific())
-      row += E3(fx) + Blanks(6) + E3(fy) + Blanks(8) + E3(m);
-    else
-      row += FormatFixed(fx, 10, 3) + Blanks(6) + FormatFixed(fy, 10, 3) + Blanks(7) +
-             FormatFixed(m, 10, 3);
-    out.WriteLine(row);
+    out.WriteLine(EquilibriumRow(n, fx, fy, m));
   }
+  // The held wall-only nodes: what the wall sides' supports take.
+  const std::vector<std::array<double, 2>> sides =
+      WallsInSystem2D(job) ? WallSideSupports(job) : std::vector<std::array<double, 2>>{};
+  for (const WallNodeReaction& w : HeldWallNodeForces(job, sides, walls))
+    out.WriteLine(EquilibriumRow(w.Node, w.Force[0], w.Force[1], 0.0));
   ParagraphLine(out);
 }
 

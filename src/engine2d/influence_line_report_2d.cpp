@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine2d/beam_stiffness_2d.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -452,6 +453,50 @@ TInfluenceBeamGeometry2D PreparedBeamGeometry2D(const Job& job, std::int32_t bea
   return Geometry(i[0], i[1], j[0], j[1]);
 }
 
+namespace {
+
+struct MemberEndRotations2D {
+  double I = 0.0, J = 0.0;
+};
+
+// The rotations of the beam's own ends from the node rotations phiI, phiJ
+// and the end translations across the beam: a rigid end turns with its
+// node; a released or sprung end turns as the slope-deflection equations
+// of the unloaded beam with the end moment M = k (phi - theta) give it
+// (M = 0 at a hinge, so theta = (3 psi - theta_other) / 2 there).
+MemberEndRotations2D MemberEndRotations(const Job& job, std::int32_t beam, double L, double vI,
+                                        double vJ, double phiI, double phiJ) {
+  MemberEndRotations2D r{phiI, phiJ};
+  const std::size_t row = Index(beam - 1);
+  if (row >= job.BeamEndStiffness2D.size()) return r;
+  const TBeamEndStiffness2D& c = job.BeamEndStiffness2D[row];
+  // The tied-node solver takes a connection above this as rigid.
+  const auto rigid = [](double k) { return k > TElementData2D::CoupledRigidConnection; };
+  const bool rigidI = rigid(c.FlexuralI), rigidJ = rigid(c.FlexuralJ);
+  if (rigidI && rigidJ) return r;
+  double a = 0.0;
+  if (row < job.BeamProps.PropertyRows.size())
+    a = job.BeamProps.PropertyRows[row][PropEModulus] * job.BeamProps.PropertyRows[row][PropVj] /
+        L;
+  // Without a stiffness the hinged forms still hold, whatever a is.
+  if (!(a > 0.0)) a = 1.0;
+  const double kI = std::max(c.FlexuralI, 0.0), kJ = std::max(c.FlexuralJ, 0.0);
+  const double psi6 = 6.0 * a * (vJ - vI) / L;
+  const double bI = kI * phiI + psi6, bJ = kJ * phiJ + psi6;
+  if (rigidJ) {
+    r.I = (bI - 2.0 * a * phiJ) / (4.0 * a + kI);
+  } else if (rigidI) {
+    r.J = (bJ - 2.0 * a * phiI) / (4.0 * a + kJ);
+  } else {
+    const double det = (4.0 * a + kI) * (4.0 * a + kJ) - 4.0 * a * a;
+    r.I = (bI * (4.0 * a + kJ) - 2.0 * a * bJ) / det;
+    r.J = ((4.0 * a + kI) * bJ - 2.0 * a * bI) / det;
+  }
+  return r;
+}
+
+}  // namespace
+
 double SampleInfluenceOrdinates2D(const Job& job, std::int32_t beam, const std::vector<double>& u,
                                   double step, double x0, std::int32_t& next,
                                   std::vector<float>& samples) {
@@ -465,7 +510,9 @@ double SampleInfluenceOrdinates2D(const Job& job, std::int32_t beam, const std::
   const auto& ends = job.BeamNodes[Index(beam - 1)];
   const double vI = -g.Sin * at(ends[0], 0) + g.Cos * at(ends[0], 1);
   const double vJ = -g.Sin * at(ends[1], 0) + g.Cos * at(ends[1], 1);
-  const double fI = at(ends[0], 2), fJ = at(ends[1], 2);
+  const MemberEndRotations2D f =
+      MemberEndRotations(job, beam, L, vI, vJ, at(ends[0], 2), at(ends[1], 2));
+  const double fI = f.I, fJ = f.J;
   const double c2 = (3.0 * (vJ - vI) - (2.0 * fI + fJ) * L) / (L * L);
   const double c3 = (2.0 * (vI - vJ) + (fI + fJ) * L) / (L * L * L);
   double last = x0;

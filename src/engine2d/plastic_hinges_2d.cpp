@@ -160,7 +160,11 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
     const TPlasticData p = PlasticDataOf(job, b);
     const bool rigidI = EnteredFlexural(job, e, b, 0) >= RigidStiffness;
     const bool rigidJ = EnteredFlexural(job, e, b, 1) >= RigidStiffness;
-    if (rigidI && !h.HingeAtI && !h.HingeInside) {
+    // A reconnected end carries its signed plastic moment as a kept load:
+    // its moment is not made over again as an unsigned capacity.
+    const TBeamEndStiffness2D& was = Ends(job, b);
+    const bool keptI = was.ReconnectedI, keptJ = was.ReconnectedJ;
+    if (rigidI && !h.HingeAtI && !h.HingeInside && !keptI) {
       pmI[r] = ReducedPlasticMoment2D(job, e.EndNormalI[r], p.PlastForceNodeI, p.PlastMomNodeI,
                                       p.Alpha, p.Beta);
       if (std::abs(e.EndMomentI[r]) > std::abs(pmI[r])) {
@@ -169,7 +173,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
         h.NodeMomentAtI = true;
       }
     }
-    if (rigidJ && ((!h.HingeAtJ && !h.HingeInside) || b > e.BeamCountAtStart)) {
+    if (rigidJ && !keptJ && ((!h.HingeAtJ && !h.HingeInside) || b > e.BeamCountAtStart)) {
       pmJ[r] = ReducedPlasticMoment2D(job, e.EndNormalJ[r], p.PlastForceNodeJ, p.PlastMomNodeJ,
                                       p.Alpha, p.Beta);
       if (std::abs(e.EndMomentJ[r]) >= std::abs(pmJ[r])) {
@@ -208,6 +212,15 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
   auto distance = [&](const NodeBeamEnds2D::End& x) {
     return x.K == 0 ? 0.0 : BeamLengthOf(job, x.Beam);
   };
+  // The loads of step A are made again in every pass and must stay behind
+  // the kept loads of reconnected ends, which the next pass starts from: a
+  // freed support numbered before a reconnected joint would otherwise be
+  // kept too and carry its plastic moment twice from the next pass on.
+  struct PassMomentLoad {
+    std::int32_t Beam;
+    double Distance, Size;
+  };
+  std::vector<PassMomentLoad> passLoads;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto atNode = ends.At(n);
     const std::size_t count = atNode.size();
@@ -220,8 +233,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
       (x.K == 0 ? c.PlasticHingeI : c.PlasticHingeJ) = false;
       (x.K == 0 ? h.NodeMomentAtI : h.NodeMomentAtJ) = false;
       if (Ix(n) < job.NodeSupports.size()) job.NodeSupports[Ix(n)][2] = FreeMarker;
-      // Not kept: it is made again in every pass while the hinge exists.
-      AppendMomentLoad(job, lc, x.Beam, distance(x), moment(x));
+      passLoads.push_back({x.Beam, distance(x), moment(x)});
       continue;
     }
     const bool allReleased = std::all_of(atNode.begin(), atNode.end(), [&](const auto& x) {
@@ -286,6 +298,8 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
     }
   }
 
+  for (const PassMomentLoad& m : passLoads) AppendMomentLoad(job, lc, m.Beam, m.Distance, m.Size);
+
   // Step 3: the plastic moments of the hinged ends as beam loads, their
   // reactions as nodal moments.
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
@@ -327,6 +341,55 @@ void AddInsideHinge(std::vector<TInsideHinge2D>& list, std::int32_t beam, double
   list.push_back({beam, distance, moment});
 }
 
+namespace {
+
+// The plastic moment at fraction f of beam row r, the normal force and the
+// capacities taken linearly between the ends.
+double PlaceCapacity(const Job& job, const TEngineState2D& e, const TPlasticData& p,
+                     std::size_t r, double f) {
+  const double n = e.EndNormalI[r] + (e.EndNormalJ[r] - e.EndNormalI[r]) * f;
+  const double np = p.PlastForceNodeI + (p.PlastForceNodeJ - p.PlastForceNodeI) * f;
+  const double mp0 = p.PlastMomNodeI + (p.PlastMomNodeJ - p.PlastMomNodeI) * f;
+  return ReducedPlasticMoment2D(job, n, np, mp0, p.Alpha, p.Beta);
+}
+
+// What a converged plastic state may exceed the plastic moment by: the
+// passes stop at a relative displacement change of 1e-5, which leaves
+// moments a few 1e-5 above it.
+constexpr double CapacityTolerance = 1e-3;
+
+}  // namespace
+
+bool MomentBeyondPlasticCapacity2D(Job& job, ProgramState& state, UserInterface& ui) {
+  Results& results = state.results;
+  TEngineState2D& e = results.Engine2D;
+  const std::int32_t lc = job.FailureBaseCase - 1;
+  if (!InCase(job, lc)) return false;
+  SizePlasticState(job, e);
+  ++e.EndForceStoreVersion;
+  TBeamEvaluation2D evaluation;
+  evaluation.DivisionCount = SearchDivisions;
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+    const std::size_t r = Ix(b - 1);
+    if (!(BeamLengthOf(job, b) > 0.0)) continue;
+    ComputeBeam2D(job, results, evaluation, ui, b, lc, true, false, e.EndNormalJ[r],
+                  e.EndShearJ[r], e.EndMomentJ[r]);
+    const std::int32_t places = evaluation.DivisionCount;
+    const TPlasticData p = PlasticDataOf(job, b);
+    // Between the ends only where hinges may form there; at an end only
+    // where it was entered rigid (a hinged or sprung end never yields).
+    const std::int32_t first = EnteredFlexural(job, e, b, 0) >= RigidStiffness ? 0 : 1;
+    const std::int32_t last =
+        EnteredFlexural(job, e, b, 1) >= RigidStiffness ? places : places - 1;
+    for (std::int32_t j = first; j <= last && Ix(j) < evaluation.DistributionM.size(); ++j) {
+      if (job.PlasticConnectionsOnly && j != 0 && j != places) continue;
+      const double mp = PlaceCapacity(job, e, p, r, static_cast<double>(j) / places);
+      if (std::abs(evaluation.DistributionM[Ix(j)]) > mp * (1.0 + CapacityTolerance)) return true;
+    }
+  }
+  return false;
+}
+
 bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface& ui) {
   Results& results = state.results;
   TEngineState2D& e = results.Engine2D;
@@ -342,8 +405,9 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
   std::int32_t mechanismBeam = 0;
   TBeamEvaluation2D evaluation;
   evaluation.DivisionCount = SearchDivisions;
-  const std::int32_t searched = std::min(e.BeamCountAtStart, job.BeamCount);
-  for (std::int32_t b = 1; b <= searched; ++b) {
+  // The pieces earlier splits made are searched too: a piece between a
+  // hinge and a yielding end is where the third hinge of a mechanism forms.
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::size_t r = Ix(b - 1);
     const HingeFlags h = e.PlasticHingeState[r];
     if (h.HingeInside) continue;
@@ -358,11 +422,7 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
     std::int32_t place = 0;
     double placeMp = 0.0;
     for (std::int32_t j = 1; j < places && Ix(j) < evaluation.DistributionM.size(); ++j) {
-      const double f = static_cast<double>(j) / places;
-      const double n = e.EndNormalI[r] + (e.EndNormalJ[r] - e.EndNormalI[r]) * f;
-      const double np = p.PlastForceNodeI + (p.PlastForceNodeJ - p.PlastForceNodeI) * f;
-      const double mp0 = p.PlastMomNodeI + (p.PlastMomNodeJ - p.PlastMomNodeI) * f;
-      const double mp = ReducedPlasticMoment2D(job, n, np, mp0, p.Alpha, p.Beta);
+      const double mp = PlaceCapacity(job, e, p, r, static_cast<double>(j) / places);
       const double m = std::abs(evaluation.DistributionM[Ix(j)]);
       // The last of equal excesses: ties go to the place nearest end J.
       if (m > mp && m >= largest) {

@@ -92,6 +92,10 @@ void UpdatePlasticSprings2D(Job& job, ProgramState& state, UserInterface&) {
       } else {
         // A nodal moment marked plastic is applied unscaled.
         loads[i] = limit;
+        // Kept for the plastic-hinge passes, which put the beam ends'
+        // nodal moments back from the saved loads: entry 0 of the saved
+        // constants (they use 1..3) holds the limit of a plastic rotation.
+        if (Ix(s) < e.SavedSpringConstants.size()) e.SavedSpringConstants[Ix(s)][0] = limit;
         if (Ix(lc) < job.NodalLoadsPresent.size() && i < job.NodalLoadsPresent[Ix(lc)].size())
           job.NodalLoadsPresent[Ix(lc)][i] = true;
       }

@@ -239,6 +239,26 @@ void ExchangeEndNodeMoments(Job& job, TEngineState2D& e, std::int32_t lc, bool s
     }
 }
 
+// The limit moments of the plastic rotational springs back in the nodal
+// loads of case lc, after the beam ends' nodal moments were put back: the
+// spring update only writes a limit when the sum passes it, and a plastic
+// rotation's sum is the limit itself.
+void RestoreSpringLimitMoments(Job& job, const TEngineState2D& e, std::int32_t lc) {
+  if (!PlasticSpringsPresent2D(job)) return;
+  const VerendeKnopenTyp& sp = job.SpringNodes;
+  double spare = 0.0;
+  for (std::int32_t i = 1; i <= job.SpringNodeCount; ++i) {
+    if (Ix(i) >= sp.PlasticStateRotation.size() || !sp.PlasticStateRotation[Ix(i)] ||
+        Ix(i) >= e.SavedSpringConstants.size() || Ix(i) >= sp.Nodes.size())
+      continue;
+    const std::int32_t n = sp.Nodes[Ix(i)];
+    if (n < 1 || n > job.NodeCount) continue;
+    // Entry 0 of the saved constants: the limit the update applied.
+    double& load = LoadEntry(job.NodalLoads, lc, 3 * (std::int64_t{n} - 1) + 2, spare);
+    if (&load != &spare) load = e.SavedSpringConstants[Ix(i)][0];
+  }
+}
+
 // The plastic-hinge step between passes: the end forces of the failure
 // case kept per beam, compressed tension-only beams switched off, the saved
 // nodal moments put back, then the check at the beam ends.
@@ -272,6 +292,7 @@ void PlasticHingeStep(Job& job, ProgramState& state, UserInterface& ui, const Lo
   KeepFailureCaseEndForces(job, state, ui, s, true);
   if (Stopped(e)) return;
   ExchangeEndNodeMoments(job, e, s.LC, false);
+  RestoreSpringLimitMoments(job, e, s.LC);
   CheckPlasticHingesAtEnds2D(job, state, ui);
 }
 
@@ -424,6 +445,14 @@ void FinalChecks(Job& job, ProgramState& state, UserInterface& ui, const LoopSta
   if (job.PlasticHinges || springs || job.ThreadBeamsOn) {
     SizeThreadBeams(job, e.BeamCountAtStart);
     if (LargestTranslation(job, e, job.LoadCaseIndex) > lmax / 4) state.StructureUnstable = true;
+    // A mechanism need not move far: short hinged pieces keep the floor
+    // stiffness of their hinges, enough to hold it below the length test.
+    if (job.PlasticHinges && !job.GeomNonLinear && !state.StructureUnstable && !e.MechanismFormed &&
+        !Stopped(e)) {
+      KeepFailureCaseEndForces(job, state, ui, s, false);
+      if (!Stopped(e) && MomentBeyondPlasticCapacity2D(job, state, ui))
+        state.StructureUnstable = true;
+    }
     if (state.StructureUnstable && !job.FailureCalculation) {
       BeepIfWanted(ui, MessageKind::Information);
       if (job.PlasticHinges)

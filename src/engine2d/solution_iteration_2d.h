@@ -49,6 +49,12 @@ void UpdatePlasticSprings2D(Job& job, ProgramState& state, UserInterface& ui);
 void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface& ui);
 // True when hinges were inserted inside beams.
 bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface& ui);
+// After the passes of a plastic-hinge run: a moment above the (reduced)
+// plastic moment anywhere a hinge could form, which a state that carries its
+// loads cannot have. It tells a mechanism that the floor stiffness of short
+// hinged pieces holds in place from a stable frame. Reads the failure
+// case's end forces the iteration kept (EndNormalI and the others).
+bool MomentBeyondPlasticCapacity2D(Job& job, ProgramState& state, UserInterface& ui);
 
 // The change of the nodal translations of displacement vector `c` against
 // the previous solution: G the largest translation, D the largest change.

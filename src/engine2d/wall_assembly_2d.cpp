@@ -254,18 +254,22 @@ WallSupports2D WallSupportsOf2D(const Job& job) {
 
 namespace quorv {
 
-std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, const Results& results,
-                                                            std::int32_t c) {
+namespace {
+
+// The forces K u of the wall triangles at the first `nodes` nodes of the
+// calculation (by index, node number - 1).
+std::vector<std::array<double, 2>> WallForcesAt(const Job& job, const Results& results,
+                                                std::int32_t c, std::int32_t nodes) {
   std::vector<std::array<double, 2>> forces;
   if (!WallsInSystem2D(job) || c < 0 || Ix(c) >= results.Engine2D.Displacements2D.size())
     return forces;
   const std::vector<double>& u = results.Engine2D.Displacements2D[Ix(c)];
   const TNodeOrder& order = results.Engine2D.Renumbering.Order;
-  forces.assign(Ix(std::max(job.NodeCount, 0)), {0.0, 0.0});
+  forces.assign(Ix(std::max(nodes, 0)), {0.0, 0.0});
   for (std::size_t w = 0; w < job.WallNodesTotal.size() && w < Ix(job.ShearWallCount); ++w) {
     const TWallProperties props = w < job.WallProperties.size() ? job.WallProperties[w] : TWallProperties{};
     for (const auto& row : job.WallNodesTotal[w].TriangleNodes) {
-      if (std::none_of(row.begin(), row.end(), [&](std::int32_t n) { return n < job.NodeCount; }))
+      if (std::none_of(row.begin(), row.end(), [&](std::int32_t n) { return n < nodes; }))
         continue;
       Triangle6Coords coords{};
       std::array<double, 12> d{};
@@ -282,7 +286,7 @@ std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, cons
       Triangle6Matrix ke{};
       StiffnessTriangle6(coords, job.WallPlaneStress, ke, props.Thickness, props.EModulus, props.Poisson);
       for (std::size_t k = 0; k < 6; ++k) {
-        if (row[k] >= job.NodeCount) continue;
+        if (row[k] < 0 || row[k] >= nodes) continue;
         for (std::size_t m = 0; m < 2; ++m) {
           double f = 0.0;
           for (std::size_t j = 0; j < 12; ++j) f += ke[12 * (2 * k + m) + j] * d[j];
@@ -292,6 +296,18 @@ std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, cons
     }
   }
   return forces;
+}
+
+}  // namespace
+
+std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, const Results& results,
+                                                            std::int32_t c) {
+  return WallForcesAt(job, results, c, job.NodeCount);
+}
+
+std::vector<std::array<double, 2>> WallForcesAtNodes2D(const Job& job, const Results& results,
+                                                       std::int32_t c) {
+  return WallForcesAt(job, results, c, static_cast<std::int32_t>(CalcNodeCount2D(job)));
 }
 
 }  // namespace quorv

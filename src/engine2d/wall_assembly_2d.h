@@ -53,5 +53,9 @@ namespace quorv {
 // without walls.
 std::vector<std::array<double, 2>> WallForcesAtFrameNodes2D(const Job& job, const Results& results,
                                                             std::int32_t c);
+// The same at every node of the calculation, the wall-only nodes after the
+// frame nodes: at a wall-only node on a held wall side it is the reaction.
+std::vector<std::array<double, 2>> WallForcesAtNodes2D(const Job& job, const Results& results,
+                                                       std::int32_t c);
 
 }  // namespace quorv

@@ -86,8 +86,17 @@ void ReadSetUps2D(JobSectionReader& in, Job& job, ProgramState& state) {
     // that may follow is read on lines of its own.
     if (in.CurrentIs("GeometricNonLinearCalculation")) job.GeomNonLinear = in.ReadYesNoLine();
 
-    if (job.GeomNonLinear) {
-      if (in.FreshLineIs("BreakOffCriterion")) job.BreakOffCriterion = in.ReadRealLine();
+    // A plastic job that is geometrically linear writes the non-linear
+    // group too (its load factor and its ultimate-load search): the group is
+    // read wherever it stands.
+    bool group = job.GeomNonLinear;
+    if (!group) {
+      in.NextLine();
+      group = in.CurrentIs("BreakOffCriterion");
+    }
+    if (group) {
+      if (!job.GeomNonLinear || in.FreshLineIs("BreakOffCriterion"))
+        job.BreakOffCriterion = in.ReadRealLine();
       if (in.FreshLineIs("Marked deviaton")) {
         job.MarkedDeviation = in.ReadYesNoLine();
         in.NextLine();
@@ -121,7 +130,7 @@ void ReadSetUps2D(JobSectionReader& in, Job& job, ProgramState& state) {
       }
     }
 
-    in.NextLine();
+    if (group) in.NextLine();
     ReadUnitLines(in, job);
     if (in.CurrentIs("GraphicsRastercoordinates")) {
       text.ReadLine();  // the heading, not compared
@@ -145,7 +154,7 @@ void WriteSetUps2D(JobTextWriter& out, Job& job, const ProgramState& state) {
   out.Line(job.LumpedMassMatrix ? "   1" : "   0");
   out.Line("  GeometricNonLinearCalculation");
   out.Line(std::string("   ") + YesNo(job.GeomNonLinear));
-  if (job.GeomNonLinear) {
+  if (job.GeomNonLinear || job.PlasticHinges) {
     out.Line("  BreakOffCriterion");
     out.Line("   " + FormatReal(job.BreakOffCriterion));
     out.Line("  Marked deviaton");

@@ -82,11 +82,9 @@ constexpr int ExitRunFailed = 2;
 }  // namespace
 
 StartDialogFields WindowlessStartOptions(Job& job, ProgramState& state) {
-  // The job's own choice of the ultimate-load search (the box cannot be
-  // ticked with plastic springs), and a usable iteration limit.
-  const bool search = job.FailureCalculation;
+  // The options as the start dialog opens with them (the job's own choice
+  // of the ultimate-load search included), and a usable iteration limit.
   StartDialogFields fields = PrepareStartDialog(job, state);
-  if (fields.NonLinearJob && !fields.PlasticSprings && search) SetUltimateLoad(job, fields, true);
   if (job.MaxDesignIterations <= 0) fields.DesignIterationsText = "1000";
   return fields;
 }

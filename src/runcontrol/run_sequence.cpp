@@ -376,6 +376,16 @@ class Run {
     LogFactor();
 
     const bool search = calc_.FailureCalculation;
+    // Every step of the search, the last one included, computes its factor
+    // on the model as it stood before the first step: the hinges, freed
+    // supports and hinge nodes of an earlier step hold their plastic
+    // moments at that step's loads and would carry a later step past its
+    // true collapse.
+    const auto stepFrom = [&](double factor) {
+      calc_ = snapshot;
+      calc_.LoadCaseIndex = calc_.FailureBaseCase - 1;
+      calc_.NonLinearFactor = factor;
+    };
     double step = 0.0;
     if (search) {
       calc_.NonLinearFactor = calc_.FailureLowerFactor;
@@ -392,6 +402,7 @@ class Run {
 
     do {
       state_.StructureUnstable = false;
+      if (search) stepFrom(calc_.NonLinearFactor);
       if (search) LogFactor();
       state_.LogToProgressWindow = !(search && e.UltimateLoadStep > 0);
       if (!LoadStep()) return Failed(false, true);
@@ -399,10 +410,7 @@ class Run {
       services_.SetMenusForCalculationType(CalculationMenuKind::Static);
       e.UltimateLoadStep += 1;
       if (search && state_.StructureUnstable) {
-        const double unstableFactor = calc_.NonLinearFactor;
-        calc_ = snapshot;
-        calc_.LoadCaseIndex = calc_.FailureBaseCase - 1;
-        calc_.NonLinearFactor = unstableFactor - step;
+        calc_.NonLinearFactor -= step;
         step /= 2.0;
         state_.StructureUnstable = false;
         e.HalvingCount += 1;
@@ -413,7 +421,7 @@ class Run {
              step >= SmallestFactorStep);
 
     if (search) {
-      calc_.NonLinearFactor -= step;
+      stepFrom(calc_.NonLinearFactor - step);
       e.FinalUltimateStep = true;
       if (!LoadStep()) return Failed(false, true);
     }

@@ -125,6 +125,9 @@ StartDialogFields PrepareStartDialog(Job& job, ProgramState& state) {
   f.OpenedLowerFactor = job.FailureLowerFactor;
   f.OpenedUpperFactor = job.FailureUpperFactor;
   f.OpenedBreakOff = job.BreakOffCriterion;
+  // The job's own choice of the ultimate-load search, as its file holds it
+  // (the box is not offered ticked with plastic springs).
+  if (f.NonLinearJob && !f.PlasticSprings && job.FailureCalculation) SetUltimateLoad(job, f, true);
   return f;
 }
 

@@ -685,5 +685,41 @@ TEST_F(InfluenceReportTest, SectionsAtUnsupportedBeamEndsFollowTheSimpleBeamLine
   }
 }
 
+TEST_F(InfluenceReportTest, BeamsWithReleasedEndsTurnOnTheirOwnEnds) {
+  // Three spans of 10 m on four supports, the middle beam hinged at end I
+  // or at both ends (a strut), the moment line at the middle of span 1.
+  // Statics: span 1 is a simple beam whatever stands beyond its roller at
+  // node 2, so Mueller-Breslau's kink at x = 5 turns span 1 alone; a load
+  // on spans 2 and 3 gives span 1 no force, and their ordinates are 0.
+  const double L = 10.0, a = 5.0;
+  for (const std::uint16_t code : {std::uint16_t{1}, std::uint16_t{3}}) {
+    SCOPED_TRACE(code);
+    FrameBuilder2D f;
+    for (int n = 0; n < 4; ++n) f.Node(n * L, 0);
+    for (int b = 1; b <= 3; ++b) f.Beam(b, b + 1);
+    f.Pin(1);
+    for (int n = 2; n <= 4; ++n) f.Support(n, Free, 0.0, Free);
+    f.Hinge(2, code);
+    Job job = f.Build();
+    SetLines(job, {{1, a}});
+    SetLoads(job, {{0.0, 1.0}});
+    InfluenceRun run(job);
+    ASSERT_TRUE(run.Solve());
+    for (int b = 1; b <= 3; ++b)
+      for (int c = 0; c < 3; ++c) {
+        const auto line = run.Ordinates(1, c, b);
+        for (int s = 1; s <= 1001; s += 25) {
+          const double x = (s - 1) * L / 1000.0;
+          if (b == 1 && c == 1 && std::abs(x - a) < 1e-9) continue;
+          double expected = 0.0;
+          if (b == 1 && c == 1) expected = x < a ? x / L : -(L - x) / L;
+          if (b == 1 && c == 2) expected = SimpleMoment(x, a, L);
+          EXPECT_NEAR(line[std::size_t(s)], expected, 1e-5)
+              << "beam " << b << " force " << c << " x " << x;
+        }
+      }
+  }
+}
+
 }  // namespace
 }  // namespace quorv::influence_lines_2d_test

@@ -426,17 +426,18 @@ TEST(PlasticCollapse2D, ProppedCantilever) {
     EXPECT_FALSE(run.state.StructureUnstable);
   }
   {
-    // Above it the beam is split at the exact peak, x = 0.58 L (place 116).
+    // Above it the beam is split at the exact peak, x = 0.58 L (place 116);
+    // the piece beyond it is searched again and may split further.
     Job job = FixedBeam(L, 12.5 * mp / (L * L), 1, true);
     PlasticEverywhere(job, mp);
     EngineRun2D run(job);
     run.RunWithLoads();
-    ASSERT_EQ(run.job.NodeCount, 3);
-    EXPECT_EQ(run.job.BeamCount, 2);
+    ASSERT_GE(run.job.NodeCount, 3);
+    EXPECT_EQ(run.job.BeamCount, run.job.NodeCount - 1);
     EXPECT_NEAR(run.job.NodeCoords[2][0], 0.58 * L, 1e-12);
     EXPECT_EQ(run.job.BeamNodes[0][1], 3);
     EXPECT_EQ(run.job.BeamNodes[1][0], 3);
-    EXPECT_EQ(run.job.BeamNodes[1][1], 2);
+    EXPECT_EQ(run.job.BeamNodes[static_cast<std::size_t>(run.job.BeamCount - 1)][1], 2);
     EXPECT_TRUE(run.state.StructureUnstable || run.failed);
   }
 }

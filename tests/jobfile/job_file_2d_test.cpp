@@ -352,6 +352,39 @@ TEST(JobFile2DTest, NonLinearOffWritesNoGroupAndKeepsTheLeftAloneValues) {
   EXPECT_TRUE(open.NodeDeviations.empty());
 }
 
+// A plastic job that is geometrically linear keeps its load factor and its
+// ultimate-load search in the file like any other setting; the group
+// after "GeometricNonLinearCalculation N" is read where it stands, and the
+// unit lines after it are read as before.
+TEST(JobFile2DTest, PlasticJobKeepsItsUltimateLoadSearch) {
+  Job job = SmallJob();
+  job.GeomNonLinear = false;
+  job.PlasticHinges = true;
+  job.FailureCalculation = true;
+  job.FailureLowerFactor = 1.5;
+  job.FailureUpperFactor = 3.25;
+  job.NonLinearFactor = 1.125;
+  job.BreakOffCriterion = 2e-6;
+  job.UnitSystem.UnitNo = 2;
+  const std::string bytes = Bytes2D(job);
+  EXPECT_NE(bytes.find("FailureCalculationNonLinear"), std::string::npos);
+  TempFolder folder;
+  testing::WriteFileBytes(folder.Path("plastic.qvi"), bytes);
+  Job read;
+  ProgramState state;
+  RecordingUserInterface ui;
+  ASSERT_TRUE(Read2D(folder.Path("plastic.qvi"), read, state, ui).done());
+  EXPECT_FALSE(read.GeomNonLinear);
+  EXPECT_TRUE(read.PlasticHinges);
+  EXPECT_TRUE(read.FailureCalculation);
+  EXPECT_EQ(read.FailureLowerFactor, 1.5);
+  EXPECT_EQ(read.FailureUpperFactor, 3.25);
+  EXPECT_EQ(read.NonLinearFactor, 1.125);
+  EXPECT_EQ(read.BreakOffCriterion, 2e-6);
+  EXPECT_EQ(read.UnitSystem.UnitNo, 2);
+  EXPECT_EQ(Bytes2D(read), bytes) << "written back byte for byte";
+}
+
 TEST(JobFile2DTest, ReadReplacesTheDisplayStateThatClearingResets) {
   Job job;
   ProgramState state;

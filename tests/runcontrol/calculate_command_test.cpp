@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -618,6 +619,12 @@ TEST_F(CalculateCommand, TheShearWallExampleDeflectsAsADeepCantilever) {
     ASSERT_EQ(top.size(), 3u) << node;
     EXPECT_NEAR(top[0], expected, 0.02 * expected) << node;
   }
+  // The support rows, the held mesh nodes of the base among them, push the
+  // whole load back: sum Fx = -P, sum Fy = 0.
+  const ReportColumnSums support = ReportTableSums(report, Text(2497));
+  EXPECT_GT(support.Rows, 2);
+  EXPECT_NEAR(support.First, -p, 0.002 * support.Rows);
+  EXPECT_NEAR(support.Second, 0.0, 0.002 * support.Rows);
 }
 
 // The windowless road speaks the language of the settings, as the windows

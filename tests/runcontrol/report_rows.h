@@ -30,4 +30,34 @@ inline std::vector<double> ReportRow(const std::string& report, const std::strin
   return {};
 }
 
+// The sums of the first two number columns of the table under `heading`
+// (the rows after its "--------+" rule, up to the first line that is not
+// a node row), and how many rows it has.
+struct ReportColumnSums {
+  double First = 0.0, Second = 0.0;
+  int Rows = 0;
+};
+inline ReportColumnSums ReportTableSums(const std::string& report, const std::string& heading) {
+  ReportColumnSums sums;
+  const std::size_t at = report.find(heading);
+  if (at == std::string::npos) return sums;
+  std::istringstream in(report.substr(at));
+  bool rows = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("--------+") != std::string::npos) {
+      rows = true;
+      continue;
+    }
+    if (!rows) continue;
+    std::istringstream words(line);
+    int node = 0;
+    double first = 0.0, second = 0.0;
+    if (!(words >> node >> first >> second)) break;
+    sums.First += first;
+    sums.Second += second;
+    ++sums.Rows;
+  }
+  return sums;
+}
+
 }  // namespace quorv

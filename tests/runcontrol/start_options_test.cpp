@@ -11,6 +11,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
+#include "runcontrol/calculate_command.h"
 
 namespace quorv::start_options_test {
 namespace {
@@ -247,6 +248,28 @@ TEST_F(StartOptionsTest, UltimateLoadBoxSwitchesLabelAndFactorsToFourDecimals) {
   f = Open();
   SetUltimateLoad(job_, f, true);
   EXPECT_FALSE(f.UpperFactorEnabled);
+}
+
+// The ultimate-load search a job file asks for opens ticked in the dialog,
+// as the windowless road takes it; not with plastic springs.
+TEST_F(StartOptionsTest, TheJobsUltimateLoadSearchOpensTicked) {
+  job_.PlasticHinges = true;
+  job_.FailureCalculation = true;
+  job_.FailureLowerFactor = 1.5;
+  job_.FailureUpperFactor = 3.0;
+  StartDialogFields f = Open();
+  EXPECT_TRUE(f.UltimateLoad);
+  EXPECT_EQ(f.FactorLabel, Text(3879));
+  EXPECT_EQ(f.FactorText, "  1.5000");
+  EXPECT_EQ(f.UpperFactorText, "  3.0000");
+  ASSERT_TRUE(ReadStartOptions(job_, state_, ui_, f));
+  EXPECT_TRUE(job_.FailureCalculation);
+  const StartDialogFields windowless = WindowlessStartOptions(job_, state_);
+  EXPECT_TRUE(windowless.UltimateLoad);
+
+  job_.SpringNodeCount = 1;
+  job_.SpringNodes.PlasticPresent = true;
+  EXPECT_FALSE(Open().UltimateLoad);
 }
 
 TEST_F(StartOptionsTest, IterationLimitOfZeroOrLessShowsThousandAndDoesNotStart) {
