@@ -323,6 +323,7 @@ TEurocode5ExtraData::TEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* o
 TEurocode5ExtraData::~TEurocode5ExtraData() {
   for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
   if (Eurocode5ExtraData == this) Eurocode5ExtraData = nullptr;
+  DeleteGridViews(views_);
 }
 
 CodeDataGridView* TEurocode5ExtraData::MakeGrid(int g, QWidget* parent) {
@@ -568,6 +569,7 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
 TAanvullendKnikElastisch::~TAanvullendKnikElastisch() {
   for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
   if (AanvullendKnikElastisch == this) AanvullendKnikElastisch = nullptr;
+  DeleteGridViews(views_);
 }
 
 QPushButton* TAanvullendKnikElastisch::EqualButton(int grid, int col) const {
@@ -654,6 +656,8 @@ TQV2HoutEigenschOntwerp::TQV2HoutEigenschOntwerp(Job& job, UserInterface& ui, QW
 
 TQV2HoutEigenschOntwerp::~TQV2HoutEigenschOntwerp() {
   if (QV2HoutEigenschOntwerp == this) QV2HoutEigenschOntwerp = nullptr;
+  delete view_;  // before the model it shows
+  view_ = nullptr;
 }
 
 TQV2HoutEigenschOntwerp* OpenTimberDesignList(Job& job, UserInterface& ui, QWidget* opener,
