@@ -56,17 +56,6 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(a, b - a + 1));
 }
 
-// Every character a description may hold (bytes of UTF-8 included).
-const std::string& AnyTextChars() {
-  static const std::string chars = [] {
-    std::string s;
-    for (int c = 32; c < 256; ++c)
-      if (c != 127) s.push_back(static_cast<char>(c));
-    return s;
-  }();
-  return chars;
-}
-
 std::size_t Idx(int b) { return static_cast<std::size_t>(b - 1); }
 
 // The largest count the count box takes from typing. Lists are never this
@@ -127,13 +116,13 @@ BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& wind
       designList_(8, 2, 1, 2),
       adjustable_(2, 2, 1, 2) {
   for (int c = 2; c <= 5; ++c) general_.SetColumnFilter(c, RealNumberChars);
-  general_.SetColumnFilter(1, AnyTextChars());
+  general_.SetColumnFilter(1, FreeTextChars());
   general_.SetColumnFilter(7, RealNumberChars);
   for (int c = 1; c <= 5; ++c) stresses_.SetColumnFilter(c, RealNumberChars);
   for (int c = 1; c <= 2; ++c) shear_.SetColumnFilter(c, RealNumberChars);
   for (int c = 1; c <= 4; ++c) reinforcement_.SetColumnFilter(c, RealNumberChars);
   for (int c = 1; c <= 6; ++c) plastic_.SetColumnFilter(c, RealNumberChars);
-  designList_.SetColumnFilter(1, AnyTextChars());
+  designList_.SetColumnFilter(1, FreeTextChars());
   for (int c = 2; c <= 6; ++c) designList_.SetColumnFilter(c, RealNumberChars);
   designList_.onSelectCell = [this](int col, int row) { return StringGrid9SelectCell(col, row); };
   adjustable_.onSelectCell = [this](int col, int row) {

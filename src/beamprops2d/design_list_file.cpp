@@ -150,6 +150,23 @@ void AtLeast(std::vector<T>& v, std::size_t n) {
   if (v.size() < n) v.resize(n);
 }
 
+// Where the reader stands among the blocks of a list: the trimmed line read
+// last, nothing once the file has ended.
+class BlockHeadings {
+ public:
+  explicit BlockHeadings(Lines& in) : in_(in) { Advance(); }
+  void Advance() {
+    end_ = in_.AtEnd();
+    current_ = end_ ? std::string() : std::string(TrimJobLine(in_.Next()));
+  }
+  bool At(std::string_view heading) const { return !end_ && current_ == heading; }
+
+ private:
+  Lines& in_;
+  bool end_ = false;
+  std::string current_;
+};
+
 // The list as read; the job takes it only when the whole file was read.
 struct ReadList {
   TOntwerpOptie option;
@@ -169,13 +186,9 @@ void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
   std::int32_t n = d.DesignListCount;
   const auto count = [&] { return Index(n); };
 
-  bool end = in.AtEnd();
-  std::string current = end ? std::string() : std::string(TrimJobLine(in.Next()));
-  const auto advance = [&] {
-    end = in.AtEnd();
-    current = end ? std::string() : std::string(TrimJobLine(in.Next()));
-  };
-  const auto at = [&](std::string_view heading) { return !end && current == heading; };
+  BlockHeadings headings(in);
+  const auto advance = [&] { headings.Advance(); };
+  const auto at = [&](std::string_view heading) { return headings.At(heading); };
   const auto flags = [&](std::vector<bool>& v) {
     AtLeast(v, count() + 1);
     for (std::size_t k = 1; k <= count(); ++k) v[k] = in.Flag();
@@ -651,13 +664,9 @@ void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
   d.DesignListProps3D.resize(count + 1);
   for (const Family& fam : Families()) AtLeast(e.*fam.type, count + 1);
 
-  bool end = in.AtEnd();
-  std::string current = end ? std::string() : std::string(TrimJobLine(in.Next()));
-  const auto advance = [&] {
-    end = in.AtEnd();
-    current = end ? std::string() : std::string(TrimJobLine(in.Next()));
-  };
-  const auto at = [&](std::string_view heading) { return !end && current == heading; };
+  BlockHeadings headings(in);
+  const auto advance = [&] { headings.Advance(); };
+  const auto at = [&](std::string_view heading) { return headings.At(heading); };
 
   if (at(Heading3D)) {
     for (std::size_t k = 1; k <= count; ++k) {

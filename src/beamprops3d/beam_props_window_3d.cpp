@@ -663,29 +663,33 @@ void BeamPropsWindow3D::ToggleBeamAdjustable(int row) {
 
 // ---- Stores ------------------------------------------------------------------------------------
 
+void BeamPropsWindow3D::StoreMaterialRow(int b) {
+  PropertyRow& r = Row(b);
+  r[Prop3Density] = Value(material_, 2, b);
+  r[Prop3EModulus] = Value(material_, 3, b);
+  double& v = poisson_[Ix(b - 1)];
+  v = ClampedPoisson(Value(material_, 4, b));
+  r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], v);
+}
+
+void BeamPropsWindow3D::StoreGeometryRow(int b) {
+  PropertyRow& r = Row(b);
+  r[Prop3Area] = Value(geometry_, 1, b);
+  r[Prop3Ixx] = Value(geometry_, 2, b);
+  r[Prop3Warping] = Value(geometry_, 3, b);
+  if (const char c = LastWarpingLetter(geometry_.Cell(4, b + 1))) job_.SectionCode3D[Ix(b - 1)] = c;
+  r[Prop3Iyy] = Value(geometry_, 5, b);
+  r[Prop3Izz] = Value(geometry_, 6, b);
+}
+
 void BeamPropsWindow3D::StoreMaterialGrid() {
   SizePropertyRows();
-  for (int b = 1; b <= job_.BeamCount; ++b) {
-    PropertyRow& r = Row(b);
-    r[Prop3Density] = Value(material_, 2, b);
-    r[Prop3EModulus] = Value(material_, 3, b);
-    double& v = poisson_[Ix(b - 1)];
-    v = ClampedPoisson(Value(material_, 4, b));
-    r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], v);
-  }
+  for (int b = 1; b <= job_.BeamCount; ++b) StoreMaterialRow(b);
 }
 
 void BeamPropsWindow3D::StoreGeometryGrid() {
   SizePropertyRows();
-  for (int b = 1; b <= job_.BeamCount; ++b) {
-    PropertyRow& r = Row(b);
-    r[Prop3Area] = Value(geometry_, 1, b);
-    r[Prop3Ixx] = Value(geometry_, 2, b);
-    r[Prop3Warping] = Value(geometry_, 3, b);
-    if (const char c = LastWarpingLetter(geometry_.Cell(4, b + 1))) job_.SectionCode3D[Ix(b - 1)] = c;
-    r[Prop3Iyy] = Value(geometry_, 5, b);
-    r[Prop3Izz] = Value(geometry_, 6, b);
-  }
+  for (int b = 1; b <= job_.BeamCount; ++b) StoreGeometryRow(b);
 }
 
 void BeamPropsWindow3D::StoreShearGrid() {
@@ -1262,16 +1266,9 @@ void BeamPropsWindow3D::StoreAll() {
   for (int b = 1; b <= job_.BeamCount; ++b) {
     PropertyRow& r = Row(b);
     job_.BeamProps.Descriptions[Ix(b - 1)] = material_.Cell(1, b + 1);
-    r[Prop3Density] = Value(material_, 2, b);
-    r[Prop3EModulus] = Value(material_, 3, b);
-    poisson_[Ix(b - 1)] = Value(material_, 4, b);
-    r[Prop3ShearModulus] = r[Prop3EModulus] / 2.0 / (poisson_[Ix(b - 1)] + 1.0);
-    r[Prop3Area] = Value(geometry_, 1, b);
-    r[Prop3Ixx] = Value(geometry_, 2, b);
-    r[Prop3Warping] = Value(geometry_, 3, b);
-    if (const char c = LastWarpingLetter(geometry_.Cell(4, b + 1))) job_.SectionCode3D[Ix(b - 1)] = c;
-    r[Prop3Iyy] = Value(geometry_, 5, b);
-    r[Prop3Izz] = Value(geometry_, 6, b);
+    // OK has checked the ratio, so the clamp of the material store changes nothing here.
+    StoreMaterialRow(b);
+    StoreGeometryRow(b);
     r[Prop3Beta] = Value(geometry_, 7, b) * std::numbers::pi / 180.0;
     // A hidden polar column holds nothing: the stored Ip stays.
     if (PolarColumnShown()) r[Prop3Polar] = Value(geometry_, 8, b);

@@ -144,6 +144,9 @@ class BeamPropsWindow3D {
 
   // The grid stores, run when a grid or its page is left and by OK.
   void StoreMaterialGrid();
+  // One beam's row of the material or the geometry grid into the job.
+  void StoreMaterialRow(int b);
+  void StoreGeometryRow(int b);
   void StoreGeometryGrid();
   void StoreShearGrid();
   void StoreModuliGrid();

@@ -327,6 +327,36 @@ double MaxAbsOfLine(const TKrachtsverdeling& line, int count) {
   return largest;
 }
 
+namespace {
+
+// The moments of both lines at the place, in the units the checks work in.
+struct MomentsAtPlace {
+  UnitFactors units;
+  double momentFactor = 0.0, m1 = 0.0, m2 = 0.0;
+};
+MomentsAtPlace MomentsOf(const Job& job, const ReinforcementLines& lines) {
+  MomentsAtPlace at{ReinforcementUnitFactorsOf(job.UnitSystem)};
+  at.momentFactor = at.units.Force * at.units.Length;
+  at.m1 = LineValue(lines.Moment1, lines.Place) * at.momentFactor;
+  at.m2 = LineValue(lines.Moment2, lines.Place) * at.momentFactor;
+  return at;
+}
+
+// The elastic section modulus and the area of the b x h rectangle, and
+// whether the tension `n` with the first line's moment cracks it over its
+// whole depth (code 16).
+struct ElasticRectangle {
+  double w = 0.0, ac = 0.0;
+  bool fullyCracked = false;
+};
+ElasticRectangle ElasticRectangleOf(double b, double h, double n, double m1, double ft) {
+  ElasticRectangle e{b * h * h / 6.0, b * h};
+  e.fullyCracked = n > 0.0 && std::fabs(m1) / e.w + n / e.ac > ft && n / e.ac - std::fabs(m1) / e.w > ft;
+  return e;
+}
+
+}  // namespace
+
 ReinforcementResult2D CalcReinforcement2D(const Job& job, const ReinforcementLines& lines,
                                           const ReinforcementSection2D& section) {
   ReinforcementResult2D r;
@@ -334,10 +364,9 @@ ReinforcementResult2D CalcReinforcement2D(const Job& job, const ReinforcementLin
     r.PlaceRefused = true;
     return r;
   }
-  const UnitFactors units = ReinforcementUnitFactorsOf(job.UnitSystem);
-  const double momentFactor = units.Force * units.Length;
-  const double m1 = LineValue(lines.Moment1, lines.Place) * momentFactor;
-  const double m2 = LineValue(lines.Moment2, lines.Place) * momentFactor;
+  const MomentsAtPlace at = MomentsOf(job, lines);
+  const UnitFactors& units = at.units;
+  const double m1 = at.m1, m2 = at.m2;
   const double n = section.NormalForce * units.Force;
   const double absV = std::fabs(LineValue(lines.Shear, lines.Place) * units.Force);
   const double fck = section.Fck, fyk = section.Fyk;
@@ -361,11 +390,7 @@ ReinforcementResult2D CalcReinforcement2D(const Job& job, const ReinforcementLin
     a = r.AboveCoverUsed ? cA : cU;
   }
   const double d = h - a;
-  const double w = b * h * h / 6.0;
-  const double ac = b * h;
-
-  const bool fullyCracked =
-      n > 0.0 && std::fabs(m1) / w + n / ac > mat.Ft && n / ac - std::fabs(m1) / w > mat.Ft;
+  const auto [w, ac, fullyCracked] = ElasticRectangleOf(b, h, n, m1, mat.Ft);
   if (fullyCracked) r.Code = 16;
 
   const std::array<double, 2> moment{m1, m2};
@@ -501,10 +526,9 @@ ReinforcementResult3D CalcReinforcement3D(const Job& job, const ReinforcementLin
     r.PlaceRefused = true;
     return r;
   }
-  const UnitFactors units = ReinforcementUnitFactorsOf(job.UnitSystem);
-  const double momentFactor = units.Force * units.Length;
-  const double m1 = LineValue(lines.Moment1, lines.Place) * momentFactor;
-  const double m2 = LineValue(lines.Moment2, lines.Place) * momentFactor;
+  const MomentsAtPlace at = MomentsOf(job, lines);
+  const UnitFactors& units = at.units;
+  const double momentFactor = at.momentFactor, m1 = at.m1, m2 = at.m2;
   const double n =
       (std::fabs(section.NormalForce) < 1e-10 ? 0.0 : section.NormalForce) * units.Force;
   const double absT = std::fabs(section.TorsionMoment * momentFactor);
@@ -526,11 +550,7 @@ ReinforcementResult3D CalcReinforcement3D(const Job& job, const ReinforcementLin
     a = r.Cover1Used ? c1 : c2;
   }
   const double d = h - a;
-  const double w = b * h * h / 6.0;
-  const double ac = b * h;
-
-  const bool fullyCracked =
-      n > 0.0 && std::fabs(m1) / w + n / ac > mat.Ft && n / ac - std::fabs(m1) / w > mat.Ft;
+  const auto [w, ac, fullyCracked] = ElasticRectangleOf(b, h, n, m1, mat.Ft);
   if (fullyCracked) r.Code = 16;
 
   const std::array<double, 2> moment{m1, m2};

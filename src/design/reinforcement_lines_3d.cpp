@@ -409,6 +409,17 @@ void WriteReinforcementEnvelopeTable3D(const Job& job, OutputTextFile& f, int Ax
   Paragraph(f, "-----------+-----+----------------+--------------------+--------------+--------------");
 }
 
+namespace {
+// The unit line both reinforcement tables share.
+void WriteReinforcementUnitLine3D(const Job& job, OutputTextFile& f) {
+  Paragraph(f, MetreJob(job)
+                   ? "       [m]   |     [mm2]           [m]          |   [mm2]          [m]              [-]"
+                     "         [mm2/m']"
+                   : "       [mm]  |     [mm2]           [mm]         |   [mm2]          [mm]             [-]"
+                     "         [mm2/mm']");
+}
+}  // namespace
+
 void WriteReinforcementTableY3D(const Job& job, OutputTextFile& f, bool NoReinforcement,
                                 int fontSize) {
   Run(f, fontSize, false, true, Text(4180));
@@ -418,11 +429,7 @@ void WriteReinforcementTableY3D(const Job& job, OutputTextFile& f, bool NoReinfo
   }
   if (job.ShiftedMomentLines3D) Run(f, fontSize, true, false, Text(4834));
   Paragraph(f, Text(4181));
-  Paragraph(f, MetreJob(job)
-                   ? "       [m]   |     [mm2]           [m]          |   [mm2]          [m]              [-]"
-                     "         [mm2/m']"
-                   : "       [mm]  |     [mm2]           [mm]         |   [mm2]          [mm]             [-]"
-                     "         [mm2/mm']");
+  WriteReinforcementUnitLine3D(job, f);
   Paragraph(f,
             "-------------+------------------+---------------+-------------------+-------------+"
             "----------+--------------");
@@ -436,11 +443,7 @@ void WriteReinforcementTableZ3D(const Job& job, OutputTextFile& f, bool NoReinfo
     return;
   }
   Run(f, fontSize, true, false, Text(4184));
-  Paragraph(f, MetreJob(job)
-                   ? "       [m]   |     [mm2]           [m]          |   [mm2]          [m]              [-]"
-                     "         [mm2/m']"
-                   : "       [mm]  |     [mm2]           [mm]         |   [mm2]          [mm]             [-]"
-                     "         [mm2/mm']");
+  WriteReinforcementUnitLine3D(job, f);
   Paragraph(f,
             "-------------+------------------+---------------+--------------------+------------+"
             "-----------+-------------");

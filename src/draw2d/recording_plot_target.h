@@ -33,6 +33,8 @@ class RecordingPlotTarget : public PlotTarget {
  public:
   explicit RecordingPlotTarget(QSize size) : size_(size) {}
 
+  // The drawing operations of PlotTarget, alike on purpose with the painter
+  // target's: each records what the other paints.
   QSize Size() const override { return size_; }
   void SetViewport(QPoint origin, QRect clip) override;
   void Line(QPoint from, QPoint to, const PlotPen& pen) override;

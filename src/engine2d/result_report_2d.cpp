@@ -21,12 +21,8 @@ namespace quorv {
 
 namespace {
 
-using report::Count;
-using report::CourierNew;
-using report::Run;
-using report::TimesNewRoman;
-using report::Trimmed;
-using report::ValueAt;
+// The report vocabulary the tables are written in.
+using namespace report;
 
 void WriteEnvelopeRows(const Job& job, OutputTextFile& out,
                        const std::vector<std::vector<std::array<double, 3>>>& entries,
@@ -253,27 +249,10 @@ void WriteSupportReactionEnvelope2D(const Job& job, OutputTextFile& out, bool Is
 
 void AppendReport2D(const std::string& OutputFileName, UserInterface& ui, bool& Failed,
                     const std::function<void(AppendedReport&)>& write) {
-  AppendedReport report(OutputFileName);
-  std::string writeError;
-  try {
-    report.Open();
-    write(report);
-    report.Flush();
-  } catch (const ReportWriteError& error) {
-    writeError = error.what();
-  } catch (const TextFileError& error) {
-    writeError = TextFileError::MessageFor(error.code());
-  }
-  try {
-    report.Close();
-  } catch (const ReportWriteError& error) {
-    if (writeError.empty()) writeError = error.what();
-  }
+  const std::string writeError = AppendReport(OutputFileName, write);
   if (!writeError.empty()) {
     Failed = true;
-    const std::string message = FillText(9023, {OutputFileName, writeError});
-    if (AppSettings().SoundOnWarnings) ui.Beep();
-    ui.Show(MessageKind::Error, 9023, message);
+    ShowReportWriteError(ui, OutputFileName, writeError);
   }
 }
 

@@ -78,26 +78,9 @@ void WriteBlock(const Job& job, OutputTextFile& out, const TAdjustedBeamsReport3
 bool WriteAdjustedBeamsReport3D(Job& job, ProgramState& state, UserInterface& ui,
                                 const std::string& OutputFile, const TAdjustedBeamsReport3D& what,
                                 const ResultStages3D& stages) {
-  AppendedReport report(OutputFile);
-  std::string writeError;
-  try {
-    report.Open();
-    WriteBlock(job, report.out, what);
-    report.Flush();
-  } catch (const ReportWriteError& error) {
-    writeError = error.what();
-  } catch (const TextFileError& error) {
-    writeError = TextFileError::MessageFor(error.code());
-  }
-  try {
-    report.Close();
-  } catch (const ReportWriteError& error) {
-    if (writeError.empty()) writeError = error.what();
-  }
-  if (!writeError.empty()) {
-    if (AppSettings().SoundOnWarnings) ui.Beep();
-    ui.Show(MessageKind::Error, 9023, FillText(9023, {OutputFile, writeError}));
-  }
+  const std::string writeError = AppendReport(
+      OutputFile, [&](AppendedReport& report) { WriteBlock(job, report.out, what); });
+  if (!writeError.empty()) ShowReportWriteError(ui, OutputFile, writeError);
   if (!what.DesignChanged) {
     if (stages.ShowOutputFile)
       stages.ShowOutputFile(job, state, ui, OutputFile);
@@ -109,20 +92,11 @@ bool WriteAdjustedBeamsReport3D(Job& job, ProgramState& state, UserInterface& ui
 }
 
 bool WriteDesignRunEnd3D(const Job& job, const std::string& OutputFile, const std::string& reason) {
-  AppendedReport report(OutputFile);
-  try {
-    report.Open();
-    report.out.WriteLine(RtfParagraph());
-    report.out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red, true) + RtfText(reason));
-    WriteEndOfCalculation3D(job, report.out);
-    report.Flush();
-    report.Close();
-  } catch (const ReportWriteError&) {
-    return false;
-  } catch (const TextFileError&) {
-    return false;
-  }
-  return true;
+  return AppendReport(OutputFile, [&](AppendedReport& report) {
+           report.out.WriteLine(RtfParagraph());
+           report.out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Red, true) + RtfText(reason));
+           WriteEndOfCalculation3D(job, report.out);
+         }).empty();
 }
 
 }  // namespace quorv

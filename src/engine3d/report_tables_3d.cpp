@@ -23,6 +23,8 @@ using report::TimesNewRoman;
 using UnitLines = std::array<std::string_view, 10>;
 
 // The unit lines of the tables in the order of ReportUnitSystem3D.
+// Alike on purpose: each table spaces its units under its own columns, so
+// tables of the same units keep lines of their own.
 constexpr UnitLines kSelfWeightUnits{
     "                [kN/m]         [kN]",  "                [kN/mm]        [kN]",
     "                [N/m]          [N]",   "                [N/mm]         [N]",

@@ -26,12 +26,8 @@ namespace quorv {
 
 namespace {
 
-using report::Count;
-using report::CourierNew;
-using report::Run;
-using report::TimesNewRoman;
-using report::Trimmed;
-using report::ValueAt;
+// The report vocabulary the tables are written in.
+using namespace report;
 
 using Reactions3D = std::vector<std::vector<std::array<double, 6>>>;
 
@@ -262,25 +258,11 @@ bool WriteResultsReport3D(Job& job, ProgramState& state, UserInterface& ui,
                           const ModalResults3D& modal) {
   const std::string& fileName = outputFile.empty() ? state.OutputFileName : outputFile;
   AppendedReport report(fileName);
-  std::string writeError;
+  std::string writeError = WriteReportPart(
+      report, [&](AppendedReport& r) { WriteReport(job, state, ui, r, WriteEnd, modal); });
   try {
-    report.Open();
-    WriteReport(job, state, ui, report, WriteEnd, modal);
-  } catch (const ReportWriteError& error) {
-    writeError = error.what();
-  } catch (const TextFileError& error) {
-    writeError = TextFileError::MessageFor(error.code());
-  }
-  try {
-    try {
-      report.Close();
-    } catch (const ReportWriteError& error) {
-      if (writeError.empty()) writeError = error.what();
-    }
-    if (!writeError.empty()) {
-      if (AppSettings().SoundOnWarnings) ui.Beep();
-      ui.Show(MessageKind::Error, 9023, FillText(9023, {fileName, writeError}));
-    }
+    CloseReport(report, writeError);
+    if (!writeError.empty()) ShowReportWriteError(ui, fileName, writeError);
     WriteEndOfRunLog(state, ui);
   } catch (const std::exception&) {
     if (AppSettings().SoundOnWarnings) ui.Beep();

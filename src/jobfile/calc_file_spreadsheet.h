@@ -48,6 +48,8 @@ class CalcFileSpreadsheet : public SpreadsheetLink {
   CalcFileSpreadsheet(std::unique_ptr<OfficeProgram> office, std::string folder);
   ~CalcFileSpreadsheet() override;
 
+  // The operations of SpreadsheetLink in its order, alike on purpose with
+  // the in-memory link's: two back ends of one interface.
   void OpenSpreadsheetSheet(const std::string& baseName, int count, bool& ok, bool perDirection,
                             UserInterface& ui) override;
   void CloseSpreadsheet(UserInterface& ui) override;

@@ -31,16 +31,6 @@ std::string TrimText(std::string_view text) {
   return std::string(text.substr(b, e - b));
 }
 
-const std::string& FreeTextChars() {
-  static const std::string chars = [] {
-    std::string s;
-    for (int c = 32; c < 256; ++c)
-      if (c != 127) s.push_back(static_cast<char>(c));
-    return s;
-  }();
-  return chars;
-}
-
 bool ConfirmEmergencyClose(UserInterface& ui) {
   return ui.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo) == Answer::Yes;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/range_lists.h"  // FreeTextChars, for the windows that include this
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -28,9 +29,6 @@ std::optional<long long> CountBoxDigits(std::string_view text);
 
 // The text without leading and trailing blanks (and tabs).
 std::string TrimText(std::string_view text);
-
-// Every byte a free-text cell accepts (descriptions), as a grid filter.
-const std::string& FreeTextChars();
 
 // Question 4430 of a window closed otherwise than with OK or Cancel; true
 // on Yes.

@@ -313,12 +313,28 @@ void RenumberReferencesAfterDelete(Job& job, TBereik& outputBeams, std::int32_t 
     if (b > beam) --b;
 }
 
-bool InsertBeam(Job& job, ProgramState& state, std::int32_t count, std::int32_t position,
-                bool is3D) {
-  if (count < 1 || count > MaxBeamCount || position < 1 || position > count) return false;
+// Runs `edit` on a copy of the job and of the output beam range and takes
+// both once it has gone through (a 2D job with its end releases listed
+// anew); a failed edit leaves the job as it was.
+template <class Edit>
+bool EditBeamsOnCopy(Job& job, ProgramState& state, bool is3D, Edit edit) {
   try {
     Job work = job;
     TBereik range = state.Display.OutputBeamRange;
+    edit(work, range);
+    if (!is3D) ListBeamEndReleases2D(work);
+    job = std::move(work);
+    state.Display.OutputBeamRange = std::move(range);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool InsertBeam(Job& job, ProgramState& state, std::int32_t count, std::int32_t position,
+                bool is3D) {
+  if (count < 1 || count > MaxBeamCount || position < 1 || position > count) return false;
+  return EditBeamsOnCopy(job, state, is3D, [&](Job& work, TBereik& range) {
     work.BeamCount = count - 1;
     SetBeamArrayLengths(work);
     const Index at = Len(position - 1);
@@ -337,21 +353,13 @@ bool InsertBeam(Job& job, ProgramState& state, std::int32_t count, std::int32_t 
     SetBeamArrayLengths(work);
 
     RenumberReferencesAfterInsert(work, range, position);
-    if (!is3D) ListBeamEndReleases2D(work);
-    job = std::move(work);
-    state.Display.OutputBeamRange = std::move(range);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 bool DeleteBeam(Job& job, ProgramState& state, std::int32_t oldCount, std::int32_t beam,
                 bool is3D) {
   if (oldCount < 1 || oldCount > MaxBeamCount || beam < 1 || beam > oldCount) return false;
-  try {
-    Job work = job;
-    TBereik range = state.Display.OutputBeamRange;
+  return EditBeamsOnCopy(job, state, is3D, [&](Job& work, TBereik& range) {
     work.BeamCount = oldCount;
     SetBeamArrayLengths(work);
     const Index at = Len(beam - 1);
@@ -364,13 +372,7 @@ bool DeleteBeam(Job& job, ProgramState& state, std::int32_t oldCount, std::int32
     SetBeamArrayLengths(work);
 
     RenumberReferencesAfterDelete(work, range, beam);
-    if (!is3D) ListBeamEndReleases2D(work);
-    job = std::move(work);
-    state.Display.OutputBeamRange = std::move(range);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 // ---- Splitting -----------------------------------------------------------------------

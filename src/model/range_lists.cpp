@@ -147,4 +147,14 @@ TBereik ParseNodeRange(const std::string& text, bool& error, std::int32_t& lastI
   return list;
 }
 
+const std::string& FreeTextChars() {
+  static const std::string chars = [] {
+    std::string s;
+    for (int c = 32; c < 256; ++c)
+      if (c != 127) s.push_back(static_cast<char>(c));
+    return s;
+  }();
+  return chars;
+}
+
 }  // namespace quorv

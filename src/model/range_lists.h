@@ -29,6 +29,10 @@ inline constexpr std::string_view SectionCodeChars3D = "BFLRbflr";
 inline constexpr std::string_view YesNoChars = "JNYjny";
 inline constexpr std::string_view RangeChars = ",-0123456789";
 
+// Every byte a free-text cell accepts (descriptions, bytes of UTF-8
+// included), as a grid filter.
+const std::string& FreeTextChars();
+
 inline bool InCharSet(std::string_view set, char c) {
   return set.find(c) != std::string_view::npos;
 }

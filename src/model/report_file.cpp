@@ -4,7 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "model/localized_texts.h"
 #include "model/rich_text.h"
+#include "model/settings.h"
+#include "model/user_interface.h"
 
 namespace quorv {
 
@@ -60,6 +63,42 @@ int OpenBraceDepth(const std::string& bytes) {
 
 }  // namespace
 
+std::string WriteReportPart(AppendedReport& report,
+                            const std::function<void(AppendedReport&)>& write) {
+  try {
+    report.Open();
+    write(report);
+    report.Flush();
+  } catch (const ReportWriteError& error) {
+    return error.what();
+  } catch (const TextFileError& error) {
+    return TextFileError::MessageFor(error.code());
+  }
+  return {};
+}
+
+void CloseReport(AppendedReport& report, std::string& writeError) {
+  try {
+    report.Close();
+  } catch (const ReportWriteError& error) {
+    if (writeError.empty()) writeError = error.what();
+  }
+}
+
+std::string AppendReport(const std::string& fileName,
+                         const std::function<void(AppendedReport&)>& write) {
+  AppendedReport report(fileName);
+  std::string writeError = WriteReportPart(report, write);
+  CloseReport(report, writeError);
+  return writeError;
+}
+
+void ShowReportWriteError(UserInterface& ui, const std::string& fileName,
+                          const std::string& reason) {
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.Show(MessageKind::Error, 9023, FillText(9023, {fileName, reason}));
+}
+
 bool CloseFailedReport(const std::string& fileName, const std::string& notice, bool rtf) {
   std::vector<std::string> lines{"", notice};
   if (rtf) {
@@ -78,18 +117,9 @@ bool CloseFailedReport(const std::string& fileName, const std::string& notice, b
     lines = {"\\par \\plain\\b " + RtfEscape(notice),
              "\\par " + std::string(static_cast<std::size_t>(depth), '}')};
   }
-  try {
-    AppendedReport report(fileName);
-    report.Open();
-    for (const std::string& line : lines) report.out.WriteLine(line);
-    report.Flush();
-    report.Close();
-  } catch (const ReportWriteError&) {
-    return false;
-  } catch (const TextFileError&) {
-    return false;
-  }
-  return true;
+  return AppendReport(fileName, [&lines](AppendedReport& report) {
+           for (const std::string& line : lines) report.out.WriteLine(line);
+         }).empty();
 }
 
 }  // namespace quorv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,21 @@ class AppendedReport {
   std::string fileName_;
   std::FILE* file_ = nullptr;
 };
+
+// The steps every report appended to an output file takes. WriteReportPart
+// runs `write` on the opened report and flushes it: the reason of a failure
+// (a write, the codec), empty when none. CloseReport closes it and keeps the
+// first reason. AppendReport does both on a report of its own.
+std::string WriteReportPart(AppendedReport& report,
+                            const std::function<void(AppendedReport&)>& write);
+void CloseReport(AppendedReport& report, std::string& writeError);
+std::string AppendReport(const std::string& fileName,
+                         const std::function<void(AppendedReport&)>& write);
+
+class UserInterface;
+// The system's message (9023) that the report did not reach `fileName`.
+void ShowReportWriteError(UserInterface& ui, const std::string& fileName,
+                          const std::string& reason);
 
 // After a run that wrote its echo and ended without its report: a rich-text
 // output file still open (its braces not closed) gets `notice` as a last

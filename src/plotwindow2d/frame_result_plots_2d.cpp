@@ -548,26 +548,46 @@ bool PlasticMoment(const Job& job, bool baseCases, int caseIndex, int node) {
   return Has(present, k) && present[static_cast<std::size_t>(k)];
 }
 
+// The largest |Rx|, |Ry| and |M| over every node of the cases (0-based).
+struct LargestReactions {
+  double rx = 0, ry = 0, m = 0;
+};
+LargestReactions LargestReactionsOf(const Job& job, const ReactionRows& rows,
+                                    const std::vector<int>& cases) {
+  LargestReactions most;
+  for (const int k : cases)
+    for (int node = 1; node <= job.NodeCount; ++node) {
+      const auto r = ReactionAt(rows, k, node);
+      most.rx = std::max(most.rx, std::fabs(r[0]));
+      most.ry = std::max(most.ry, std::fabs(r[1]));
+      most.m = std::max(most.m, std::fabs(r[2]));
+    }
+  return most;
+}
+
+// The symbol lengths of the reaction plots, with their font and pen set.
+ReactionLengths StartReactionSymbols(FramePlot2D& plot, const FrameResultPlotState& s) {
+  PlotCanvas& c = plot.Canvas;
+  const ReactionLengths L = LengthsOf(plot, s);
+  c.SetPlotFont(c.PlotFontSize - 3, ColourBlack, false);
+  c.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
+  return L;
+}
+
 void DrawSupportReactions2D(FramePlot2D& plot, const Results& results, FrameResultPlotState& s) {
   const Job& job = plot.job;
-  PlotCanvas& c = plot.Canvas;
   const bool base = s.BaseCasesShown;
   const ReactionRows& rows = base ? results.CaseReactions : results.CombinationReactions;
   const int caseIndex = s.LoadCaseIndex;
   WholeArea(plot);
-  double maxRx = 0, maxRy = 0, maxM = 0;
   const int cases = base ? job.BaseCaseCount : job.CombinationCount;
   const bool allCases = plot.Options.ScaleLoadsOverCases;
+  std::vector<int> scaled;
   for (int k = allCases ? 0 : caseIndex; k < (allCases ? cases : caseIndex + 1); ++k)
-    for (int node = 1; node <= job.NodeCount; ++node) {
-      const auto r = ReactionAt(rows, k, node);
-      maxRx = std::max(maxRx, std::fabs(r[0]));
-      maxRy = std::max(maxRy, std::fabs(r[1]));
-      maxM = std::max(maxM, std::fabs(r[2]));
-    }
-  const ReactionLengths L = LengthsOf(plot, s);
-  c.SetPlotFont(c.PlotFontSize - 3, ColourBlack, false);
-  c.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
+    scaled.push_back(k);
+  const LargestReactions most = LargestReactionsOf(job, rows, scaled);
+  const double maxRx = most.rx, maxRy = most.ry, maxM = most.m;
+  const ReactionLengths L = StartReactionSymbols(plot, s);
   bool none = true;
   for (int node = 1; node <= job.NodeCount; ++node) {
     const auto r = ReactionAt(rows, caseIndex, node);
@@ -592,7 +612,6 @@ void DrawSupportReactionEnvelope2D(FramePlot2D& plot, const Results& results,
                                    FrameResultPlotState& s) {
   if (!s.ResultWindowOpen || !s.EnvelopeMode) return;
   const Job& job = plot.job;
-  PlotCanvas& c = plot.Canvas;
   const bool base = s.BaseCasesShown;
   const ReactionRows& rows = base ? results.CaseReactions : results.CombinationReactions;
   const int cases = base ? job.BaseCaseCount : job.CombinationCount;
@@ -605,17 +624,9 @@ void DrawSupportReactionEnvelope2D(FramePlot2D& plot, const Results& results,
     NoReactionsText(plot);
     return;
   }
-  double maxRx = -1e28, maxRy = -1e28, maxM = -1e28;
-  for (const int k : listed)
-    for (int node = 1; node <= job.NodeCount; ++node) {
-      const auto r = ReactionAt(rows, k, node);
-      maxRx = std::max(maxRx, std::fabs(r[0]));
-      maxRy = std::max(maxRy, std::fabs(r[1]));
-      maxM = std::max(maxM, std::fabs(r[2]));
-    }
-  const ReactionLengths L = LengthsOf(plot, s);
-  c.SetPlotFont(c.PlotFontSize - 3, ColourBlack, false);
-  c.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
+  const LargestReactions most = LargestReactionsOf(job, rows, listed);
+  const double maxRx = most.rx, maxRy = most.ry, maxM = most.m;
+  const ReactionLengths L = StartReactionSymbols(plot, s);
   const bool several = listed.size() > 1;
   bool none = true;
   for (int node = 1; node <= job.NodeCount; ++node) {

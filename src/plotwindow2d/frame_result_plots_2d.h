@@ -19,6 +19,7 @@
 
 #include "engine2d/beam_distribution_2d.h"
 #include "model/model_types.h"
+#include "model/collecting_user_interface.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -42,16 +43,11 @@ enum class FrameResultKind {
 };
 
 // Passes the messages of an evaluation on to the notices of a frame plot.
-class PlotNoticeMessages : public UserInterface {
+class PlotNoticeMessages : public CollectingUserInterface {
  public:
   explicit PlotNoticeMessages(FramePlot2D& plot) : plot_(plot) {}
   void Show(MessageKind kind, int textNo, const std::string& text) override;
   Answer Ask(MessageKind kind, int textNo, const std::string& text, Buttons buttons) override;
-  void Beep() override {}
-  void SetWaitCursor(bool) override {}
-  void AppendLog(const std::string&) override {}
-  void RewriteLastLogLine(const std::string&) override {}
-  bool StopRequested() override { return false; }
 
  private:
   FramePlot2D& plot_;

@@ -17,16 +17,9 @@ namespace quorv {
 namespace {
 
 using echo::WriteParLine;
-using report::Blanks;
-using report::CourierNew;
-using report::Fixed;
-using report::FixedOrSci;
-using report::Int;
-using report::Run;
-using report::Scientific;
-using report::TimesNewRoman;
+// The report vocabulary the tables are written in.
+using namespace report;
 
-using report::Count;
 
 PropertyRow Props(const Job& job, std::int32_t b) {
   return report::ValueAt(job.BeamProps.PropertyRows, b - 1);

@@ -20,16 +20,8 @@ namespace quorv {
 namespace {
 
 using echo::WriteParLine;
-using report::Blanks;
-using report::CourierNew;
-using report::Fixed;
-using report::FixedOrSci;
-using report::Int;
-using report::Par;
-using report::Run;
-using report::Scientific;
-using report::TimesNewRoman;
-using report::ValueAt;
+// The report vocabulary the tables are written in.
+using namespace report;
 
 int System(const Job& job) {
   return report::UnitSystemIndex(job.UnitSystem);

@@ -21,14 +21,8 @@ namespace quorv {
 namespace {
 
 using echo::WriteParLine;
-using report::Blanks;
-using report::CourierNew;
-using report::Fixed;
-using report::FixedOrSci;
-using report::Int;
-using report::Par;
-using report::Run;
-using report::TimesNewRoman;
+// The report vocabulary the tables are written in.
+using namespace report;
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 

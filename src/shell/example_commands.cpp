@@ -5,8 +5,6 @@
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
-#include "model/settings.h"
-#include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "shell/job_commands.h"
 
@@ -66,14 +64,7 @@ void LoadExample(ShellContext& shell, bool threeD, ExampleBuilders& builders,
   if (services.plotGeometry) services.plotGeometry();
 
   BeepOnWarning(shell.ui);
-  state.Display.LatticeSetByUser = true;
-  CheckAllInputMenuItems(window);
-  window.SetItemEnabled("ToolButton2", true);
-  for (const char* item : {"Grafisch1", "Rapportgenerator1", "Eigenfrequenties1",
-                           "EigenfrequentiesAnimatie1"})
-    window.SetItemEnabled(item, false);
-  for (const char* item : {"SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
-    window.SetItemEnabled(item, true);
+  EnterExampleMenuState(window, state);
   cursor.Release();
   state.StructureUnstable = false;
   shell.ui.Show(MessageKind::Information, 299, Text(299));

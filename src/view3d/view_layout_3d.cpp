@@ -1,11 +1,7 @@
 #include "view3d/view_layout_3d.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QString>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +11,7 @@
 #include "draw2d/plot_canvas.h"
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
+#include "draw2d/svg_picture.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -176,16 +173,7 @@ std::string RenderJobPicture3D(const Job& job, const ProgramState& state, QSize 
   Settings settings = AppSettings();
   View3DState window = view3d != nullptr ? *view3d : AppView3DState();
   PreparePictureView3D(view, settings, window);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(QString::fromStdString(Text(3381)).trimmed());
-  {
-    PainterPlotTarget target(svg);
+  const QByteArray picture = RenderSvgPicture(size, Text(3381), [&](PlotTarget& target) {
     PlotCanvas canvas;
     canvas.PlotFontName = settings.PlotFontName.empty() ? "Arial" : settings.PlotFontName;
     canvas.MetafileMode = true;
@@ -197,31 +185,17 @@ std::string RenderJobPicture3D(const Job& job, const ProgramState& state, QSize 
     else
       canvas.PlotFontSize = settings.PlotFontSize;
     Render3DContext ctx(job, view, settings, &canvas, &window);
-    PlotPassWindow3D window;
-    window.Open = true;
-    Paint3DPlot(ctx, window);
-    target.Finish();
-  }
-  // The generator gives the size in millimetres; the picture is meant at its pixel size.
-  static const QRegularExpression sizeInMm(
-      QStringLiteral("<svg([^>]*?) width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
-  QString text = QString::fromUtf8(bytes);
-  text.replace(sizeInMm,
-               QStringLiteral("<svg\\1 width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
-  return text.toStdString();
+    PlotPassWindow3D pass;
+    pass.Open = true;
+    Paint3DPlot(ctx, pass);
+  });
+  return picture.toStdString();
 }
 
 bool WriteJobPicture3D(const Job& job, const ProgramState& state, const std::string& path,
                        QSize size, const View3DState* view) {
   if (path.empty()) return false;
-  const QByteArray svg = QByteArray::fromStdString(RenderJobPicture3D(job, state, size, view));
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(svg) != svg.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WritePictureFile(path, QByteArray::fromStdString(RenderJobPicture3D(job, state, size, view)));
 }
 
 }  // namespace quorv

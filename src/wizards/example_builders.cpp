@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "host/input_menu_marks.h"
+#include "host/shell_window.h"
+#include "model/program_state.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 
@@ -24,6 +27,17 @@ ExampleBuilders& ProgramExampleBuilders() {
 
 void SetProgramExampleBuilders(ExampleBuilders* builders) {
   InstalledBuilders() = builders;
+}
+
+void EnterExampleMenuState(ShellWindow& window, ProgramState& state) {
+  state.Display.LatticeSetByUser = true;
+  CheckAllInputMenuItems(window);
+  window.SetItemEnabled("ToolButton2", true);
+  for (const char* item : {"Grafisch1", "Rapportgenerator1", "Eigenfrequenties1",
+                           "EigenfrequentiesAnimatie1"})
+    window.SetItemEnabled(item, false);
+  for (const char* item : {"SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
+    window.SetItemEnabled(item, true);
 }
 
 std::string ExamplesFolder(SettingsStore* store) {

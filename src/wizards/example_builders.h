@@ -47,6 +47,11 @@ struct LoadExampleServices {
   std::function<void()> closeAllWindows;  // Close all Windows
 };
 
+// The main window once an example is loaded (2D or 3D): the grid set by the
+// user, every input item ticked, the graphic input and the eigenfrequency
+// items off, saving and the check plots on.
+void EnterExampleMenuState(ShellWindow& window, ProgramState& state);
+
 // The examples folder: the setting, by default the program's own; made when
 // missing (a failure is silent). Always absolute; never the current folder.
 std::string ExamplesFolder(SettingsStore* store);

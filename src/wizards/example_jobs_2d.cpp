@@ -31,6 +31,27 @@ using example_detail::Idx;
 struct Node2D {
   double xm, ym, xin, yin;
 };
+
+// The counts of a 2D example, every array of a family sized before it is
+// filled, and the node coordinates from the metric or the imperial column.
+template <std::size_t N>
+void SizeExample2D(Job& job, const std::array<Node2D, N>& nodes, bool metric, int beams,
+                   int baseCases, int combinations) {
+  job.NodeCount = static_cast<int>(N);
+  job.BeamCount = beams;
+  job.BaseCaseCount = baseCases;
+  job.EnteredBaseCaseCount = baseCases;
+  job.CombinationCount = combinations;
+  SetNodeArrayLengths(job);
+  job.NodeCoords.resize(Idx(job.NodeCount) + 1);
+  SetBeamArrayLengths(job);
+  SetCaseArrayLengths(job);
+  SetCombinationArrayLengths(job);
+  for (int n = 1; n <= job.NodeCount; ++n) {
+    const Node2D& p = nodes[Idx(n - 1)];
+    job.NodeCoords[Idx(n - 1)] = {metric ? p.xm : p.xin, metric ? p.ym : p.yin, 0.0};
+  }
+}
 constexpr std::array<Node2D, 9> kStaticNodes{{
     {0, 9, 0, 354.3},
     {0, 3, 0, 118.1},
@@ -343,22 +364,9 @@ void BuildStaticExample2D(Job& job, ProgramState& state, const ExampleEnvironmen
   job.HeaderText = Text(2900) + '\r' + Text(2901);
   state.OutputFileName.clear();
   // 2.
-  job.NodeCount = 9;
   job.UnitSystem.UnitNo = 1;
-  // 3. Every array of a family sized before it is filled.
-  job.BeamCount = 8;
-  job.BaseCaseCount = 2;
-  job.EnteredBaseCaseCount = 2;
-  job.CombinationCount = 1;
-  SetNodeArrayLengths(job);
-  job.NodeCoords.resize(Idx(job.NodeCount) + 1);
-  SetBeamArrayLengths(job);
-  SetCaseArrayLengths(job);
-  SetCombinationArrayLengths(job);
-  for (int n = 1; n <= job.NodeCount; ++n) {
-    const Node2D& p = kStaticNodes[Idx(n - 1)];
-    job.NodeCoords[Idx(n - 1)] = {metric ? p.xm : p.xin, metric ? p.ym : p.yin, 0.0};
-  }
+  // 3.
+  SizeExample2D(job, kStaticNodes, metric, 8, 2, 1);
   job.DefaultDensity = metric ? 7850 : 0.28359;
   job.SteelEModulus = metric ? 2.1e8 : 2.987e7;
   TStEig& props = job.BeamProps;
@@ -462,21 +470,8 @@ void BuildEigenExample2D(Job& job, ProgramState& state, const ExampleEnvironment
   job.StaticCalculation = false;
   state.OutputFileName.clear();
   // 2.
-  job.NodeCount = 14;
   job.UnitSystem.UnitNo = 1;
-  job.BeamCount = 13;
-  job.BaseCaseCount = 1;
-  job.EnteredBaseCaseCount = 1;
-  job.CombinationCount = 0;
-  SetNodeArrayLengths(job);
-  job.NodeCoords.resize(Idx(job.NodeCount) + 1);
-  SetBeamArrayLengths(job);
-  SetCaseArrayLengths(job);
-  SetCombinationArrayLengths(job);
-  for (int n = 1; n <= job.NodeCount; ++n) {
-    const Node2D& p = kEigenNodes[Idx(n - 1)];
-    job.NodeCoords[Idx(n - 1)] = {metric ? p.xm : p.xin, metric ? p.ym : p.yin, 0.0};
-  }
+  SizeExample2D(job, kEigenNodes, metric, 13, 1, 0);
   // 3.
   job.DefaultDensity = metric ? 7860 : 0.2841;
   job.SteelEModulus = metric ? 2e8 : 2.84e7;

@@ -34,6 +34,7 @@
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
 #include "engine2d/thread_beam_check.h"
+#include "grids/ui/child_window.h"
 #include "host/geometry_window_link.h"
 #include "host/input_window_host.h"
 #include "host/window_host.h"
@@ -44,6 +45,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "model/collecting_user_interface.h"
 #include "model/user_interface.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "plotwindow2d/plot_window_links_2d.h"
@@ -84,18 +86,13 @@ PerBeamWindowServices Completed(PerBeamWindowServices s) {
 }
 
 // Messages met inside a paint are kept for the page and shown after it.
-class PaintMessages : public UserInterface {
+class PaintMessages : public CollectingUserInterface {
  public:
   explicit PaintMessages(BeamPlotPage2D& page) : page_(page) {}
   void Show(MessageKind, int textNo, const std::string& text) override {
     page_.Notice(textNo, text);
   }
   Answer Ask(MessageKind, int, const std::string&, Buttons) override { return Answer::No; }
-  void Beep() override {}
-  void SetWaitCursor(bool) override {}
-  void AppendLog(const std::string&) override {}
-  void RewriteLastLogLine(const std::string&) override {}
-  bool StopRequested() override { return false; }
 
  private:
   BeamPlotPage2D& page_;
@@ -813,10 +810,7 @@ TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services) {
     }
   }
   auto* window = new TForm51(services);
-  if (services.placeChild)
-    services.placeChild(window);
-  else
-    window->show();
+  PlaceChildOrShow(services.placeChild, window);
   return window;
 }
 

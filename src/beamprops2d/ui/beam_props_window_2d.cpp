@@ -29,6 +29,7 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/check_mark_delegate.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/notebook_window_rows.h"
 #include "host/input_window_context.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -96,13 +97,6 @@ GenerationRefresh& GenerationRefreshOfCodeData() {
 }
 
 QColor FontColour(TColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QPushButton* Button(QWidget* parent, const QString& text, const char* name, bool enabled = false) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setEnabled(enabled);
-  return b;
-}
 
 QLabel* Label(QWidget* parent, int textNo, const char* name) {
   auto* l = new QLabel(TextQ(textNo), parent);
@@ -211,6 +205,12 @@ bool TForm12::eventFilter(QObject* watched, QEvent* event) {
 
 TForm12::~TForm12() {
   if (Form12 == this) Form12 = nullptr;
+  // The grids show the model's cells: they go before the model does, as in
+  // the 3D window.
+  for (InputGridView*& v : views_) {
+    delete v;
+    v = nullptr;
+  }
 }
 
 void TForm12::WireGrid(InputGridView* view) {
@@ -289,17 +289,17 @@ void TForm12::BuildPages() {
   widthLabel2_ = Label(general, 779, "Label13");
   widthLabel1_->setToolTip(TextQ(781));
   widthLabel2_->setToolTip(TextQ(781));
-  widthEqual_ = Button(general, TextQ(437), "Button17");
+  widthEqual_ = NamedButton(general, TextQ(437), "Button17");
   widthEqual_->setToolTip(TextQ(438));
-  auto* generation = Button(general, TextQ(783), "BitBtn4");
+  auto* generation = NamedButton(general, TextQ(783), "BitBtn4");
   generation->setToolTip(TextQ(784));
   generationButton_ = generation;
   connect(generation, &QPushButton::clicked, this, [this] { OpenGeneration(); });
-  auto* copy = Button(general, TextQ(4467), "BitBtn30");
+  auto* copy = NamedButton(general, TextQ(4467), "BitBtn30");
   copy->setToolTip(TextQ(4470));
-  auto* toSheet = Button(general, QStringLiteral("XLS >"), "BitBtn31");
+  auto* toSheet = NamedButton(general, QStringLiteral("XLS >"), "BitBtn31");
   toSheet->setToolTip(TextQ(4394));
-  auto* fromSheet = Button(general, QStringLiteral("< XLS"), "BitBtn32");
+  auto* fromSheet = NamedButton(general, QStringLiteral("< XLS"), "BitBtn32");
   fromSheet->setToolTip(TextQ(4395));
   strips_[PageGeneral] = new ColumnStrip(g1, general);
   LayOutPage(general, g1,
@@ -337,7 +337,7 @@ void TForm12::BuildPages() {
     model_.SetWay(id);
     Sync();
   });
-  codeDataButton_ = Button(stresses, QString(), "BitBtn25");
+  codeDataButton_ = NamedButton(stresses, QString(), "BitBtn25");
   connect(codeDataButton_, &QPushButton::clicked, this, [this] { model_.BitBtn25Click(); });
   codeDataLabel_ = new QLabel(stresses);
   codeDataLabel_->setObjectName("Label26");
@@ -345,12 +345,12 @@ void TForm12::BuildPages() {
   eurocodePicture_->setObjectName("Panel9");
   eurocodePicture_->setFrameShape(QFrame::Box);
   eurocodePicture_->setAlignment(Qt::AlignCenter);
-  ratioEqual_ = Button(stresses, TextQ(437), "Button26");
+  ratioEqual_ = NamedButton(stresses, TextQ(437), "Button26");
   ratioEqual_->setToolTip(TextQ(438));
   connect(ratioEqual_, &QPushButton::clicked, this, [this] { model_.Button26Click(); });
   stressesNote_ = Label(stresses, 822, "Label27");
   stressesNote_->setWordWrap(true);
-  auto* stressGeneration = Button(stresses, TextQ(429), "BitBtn5");
+  auto* stressGeneration = NamedButton(stresses, TextQ(429), "BitBtn5");
   stressGeneration->setToolTip(TextQ(790));
   strips_[PageStresses] = new ColumnStrip(g2, stresses);
   LayOutPage(stresses, g2,
@@ -413,8 +413,8 @@ void TForm12::BuildPages() {
     const QString kept = QString::fromStdString(model_.Controls().designCount);
     if (kept != designCount_->text()) designCount_->setText(kept);
   });
-  countUp_ = Button(design, QStringLiteral("\u25B2"), "SpinButton1Up", true);
-  countDown_ = Button(design, QStringLiteral("\u25BC"), "SpinButton1Down", true);
+  countUp_ = NamedButton(design, QStringLiteral("\u25B2"), "SpinButton1Up", true);
+  countDown_ = NamedButton(design, QStringLiteral("\u25BC"), "SpinButton1Down", true);
   for (QPushButton* b : {countUp_, countDown_}) b->setFixedSize(22, 14);
   connect(countUp_, &QPushButton::clicked, this, [this] {
     model_.SpinButton1UpClick();
@@ -435,8 +435,8 @@ void TForm12::BuildPages() {
     auto* arrows = new QHBoxLayout(modulusArrow);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
-    auto* left = Button(modulusArrow, QStringLiteral("\u25C0"), "UpDown5Left", true);
-    auto* right = Button(modulusArrow, QStringLiteral("\u25B6"), "UpDown5Right", true);
+    auto* left = NamedButton(modulusArrow, QStringLiteral("\u25C0"), "UpDown5Left", true);
+    auto* right = NamedButton(modulusArrow, QStringLiteral("\u25B6"), "UpDown5Right", true);
     left->setToolTip(TextQ(878));
     right->setToolTip(TextQ(877));
     for (QPushButton* b : {left, right}) {
@@ -452,15 +452,15 @@ void TForm12::BuildPages() {
       views_[PageDesignList]->RefreshAll();
     });
   }
-  extraData_ = Button(design, QString(), "BitBtn22", true);
+  extraData_ = NamedButton(design, QString(), "BitBtn22", true);
   connect(extraData_, &QPushButton::clicked, this, [this] { model_.BitBtn26Click(); });
-  auto* library = Button(design, TextQ(829), "BitBtn21");
+  auto* library = NamedButton(design, TextQ(829), "BitBtn21");
   library->setToolTip(TextQ(830));
   // The section library has no window yet.
   library->setEnabled(false);
-  auto* openList = Button(design, QStringLiteral("..."), "BitBtn23", true);
+  auto* openList = NamedButton(design, QStringLiteral("..."), "BitBtn23", true);
   openList->setToolTip(TextQ(833));
-  auto* saveList = Button(design, TextQ(834), "BitBtn24", true);
+  auto* saveList = NamedButton(design, TextQ(834), "BitBtn24", true);
   saveList->setToolTip(TextQ(835));
   connect(openList, &QPushButton::clicked, this, [this] {
     QtFileChooser chooser(ui_, this);
@@ -475,8 +475,8 @@ void TForm12::BuildPages() {
     QtFileChooser chooser(ui_, this);
     SaveDesignListCommand(chooser, job_, ui_, AppSettings().SectionsDirectory);
   });
-  noneList_ = Button(design, TextQ(4350), "Button24", true);
-  noneBeams_ = Button(design, TextQ(4350), "Button25", true);
+  noneList_ = NamedButton(design, TextQ(4350), "Button24", true);
+  noneBeams_ = NamedButton(design, TextQ(4350), "Button25", true);
   connect(noneList_, &QPushButton::clicked, this, [this] {
     model_.Button24Click();
     views_[PageDesignList]->viewport()->update();
@@ -534,7 +534,7 @@ void TForm12::BuildPages() {
   LayOutPage(shear, g3,
              {Label(shear, 436, "Label3"), Label(shear, 791, "Label14"),
               Label(shear, 792, "Label15")},
-             {Button(shear, TextQ(429), "BitBtn6")}, 0, strips_[PageShear]);
+             {NamedButton(shear, TextQ(429), "BitBtn6")}, 0, strips_[PageShear]);
   notebook_->addTab(shear, TextQ(768));
 
   // ---- Reinforced concrete -----------------------------------------------------------------
@@ -557,7 +557,7 @@ void TForm12::BuildPages() {
     codeLayout->addWidget(r);
     r->setEnabled(false);
   }
-  materialFactors_ = Button(concrete, TextQ(820), "BitBtn26");
+  materialFactors_ = NamedButton(concrete, TextQ(820), "BitBtn26");
   materialFactors_->setToolTip(TextQ(821));
   reinforcementNote_ = Label(concrete, 822, "Label30");
   reinforcementNote_->setWordWrap(true);
@@ -565,7 +565,7 @@ void TForm12::BuildPages() {
   LayOutPage(concrete, g7,
              {Label(concrete, 436, "Label4"), reinforcementBox_, shiftedBox_, codeBox_,
               materialFactors_, Label(concrete, 818, "Label31"), reinforcementNote_},
-             {Button(concrete, TextQ(429), "BitBtn7")}, 0, strips_[PageReinforcement]);
+             {NamedButton(concrete, TextQ(429), "BitBtn7")}, 0, strips_[PageReinforcement]);
   notebook_->addTab(concrete, TextQ(769));
 
   // ---- Plastic hinges -------------------------------------------------------------------------
@@ -646,24 +646,14 @@ void TForm12::BuildPages() {
   });
 
   // ---- Outside the notebook ------------------------------------------------------------------------
-  auto* ok = Button(this, QStringLiteral("&OK"), "BitBtn1", true);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = Button(this, TextQ(383), "BitBtn2", true);
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  const OkCancelButtons buttons =
+      AddOkCancelButtons(this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   status_ = new QLabel(this);
   status_->setObjectName("StatusBar1");
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);
   status_->setWordWrap(true);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
-  bottom->addStretch();
-  bottom->addWidget(status_);
-  auto* all = new QVBoxLayout(this);
-  all->setContentsMargins(4, 4, 4, 4);
-  all->addWidget(notebook_, 1);
-  all->addLayout(bottom);
+  LayOutNotebookWindow(this, notebook_, buttons, status_);
 }
 
 // The six beam grids scroll together; a scroll that a coupled grid makes

@@ -26,6 +26,7 @@
 #include "grids/grid_window_rules.h"
 #include "grids/ui/check_mark_delegate.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/notebook_window_rows.h"
 #include "host/input_window_context.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -54,13 +55,6 @@ QString PlaceFile() {
 }
 
 enum GridIndex : int { GMaterial, GGeometry, GShear, GModuli, GStresses, GConcrete, GGrades, GDesign, GAdjust };
-
-QPushButton* Button(QWidget* parent, const QString& text, const char* name, bool enabled = false) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setEnabled(enabled);
-  return b;
-}
 
 QCheckBox* Box(QWidget* parent, int textNo, const char* name) {
   auto* b = new QCheckBox(TextQ(textNo), parent);
@@ -188,7 +182,7 @@ void TForm97::BuildPages() {
     if (col == 1) model_->ToggleBeamAdjustable(row);
     views_[GAdjust]->viewport()->update();
   });
-  const auto later = [this](int textNo, const char* name) { return Button(this, TextQ(textNo), name); };
+  const auto later = [this](int textNo, const char* name) { return NamedButton(this, TextQ(textNo), name); };
 
   // ---- Page 0: material -----------------------------------------------------------------
   selfWeight_ = Box(this, 761, "CheckBox1");
@@ -336,22 +330,12 @@ void TForm97::BuildPages() {
     Sync();
   });
 
-  auto* ok = Button(this, QStringLiteral("&OK"), "BitBtn1", true);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = Button(this, TextQ(383), "BitBtn2", true);
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  const OkCancelButtons buttons =
+      AddOkCancelButtons(this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   status_ = Label(this, QString(), "Panel2");
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
-  bottom->addStretch();
-  bottom->addWidget(status_);
-  auto* all = new QVBoxLayout(this);
-  all->setContentsMargins(4, 4, 4, 4);
-  all->addWidget(notebook_, 1);
-  all->addLayout(bottom);
+  LayOutNotebookWindow(this, notebook_, buttons, status_);
 }
 
 // The five beam grids scroll together; a scroll that a coupled grid makes

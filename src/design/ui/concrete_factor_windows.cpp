@@ -106,10 +106,32 @@ FactorButtons AddButtons(QWidget* w, QVBoxLayout* layout, int defaultsTextNo, in
 
 }  // namespace
 
+ConcreteFactorWindow::ConcreteFactorWindow(QWidget* opener, int fieldCount)
+    : QWidget(opener, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      fields_(static_cast<std::size_t>(fieldCount), nullptr) {}
+
+void ConcreteFactorWindow::Finish() {
+  connect(defaults_, &QPushButton::clicked, this, [this] {
+    DefaultValues();
+    Show();
+  });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    if (Accept()) close();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] { close(); });
+  FormCreate();
+  Show();
+}
+
+void ConcreteFactorWindow::Show() {
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    fields_[i]->setText(Q(FieldText(static_cast<int>(i))));
+}
+
 // ---- NEN 6720 -------------------------------------------------------------------------------
 
 TWapeningsFactoren::TWapeningsFactoren(Job& job, UserInterface& ui, QWidget* opener)
-    : QWidget(opener, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(job, ui) {
+    : ConcreteFactorWindow(opener, NenConcreteFactorsModel::FieldCount), model_(job, ui) {
   setObjectName(QStringLiteral("WapeningsFactoren"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(3025));
@@ -150,31 +172,17 @@ TWapeningsFactoren::TWapeningsFactoren(Job& job, UserInterface& ui, QWidget* ope
   for (int i = 0; i < NenConcreteFactorsModel::FieldCount; ++i)
     connect(fields_[static_cast<std::size_t>(i)], &QLineEdit::textEdited, this,
             [this, i](const QString& t) { model_.SetField(i, t.toStdString()); });
-  connect(defaults_, &QPushButton::clicked, this, [this] {
-    model_.DefaultValues();
-    Show();
-  });
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    if (model_.BitBtn1Click()) close();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] { close(); });
-  model_.FormCreate();
-  Show();
+  Finish();
 }
 
 TWapeningsFactoren::~TWapeningsFactoren() {
   if (WapeningsFactoren == this) WapeningsFactoren = nullptr;
 }
 
-void TWapeningsFactoren::Show() {
-  for (int i = 0; i < NenConcreteFactorsModel::FieldCount; ++i)
-    fields_[static_cast<std::size_t>(i)]->setText(Q(model_.Field(i)));
-}
-
 // ---- EN 1992-1-1 ------------------------------------------------------------------------------
 
 TWapeningsFactorenEurocode::TWapeningsFactorenEurocode(Job& job, UserInterface& ui, QWidget* opener)
-    : QWidget(opener, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(job, ui) {
+    : ConcreteFactorWindow(opener, EnConcreteFactorsModel::FieldCount), model_(job, ui) {
   setObjectName(QStringLiteral("WapeningsFactorenEurocode"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(2963));
@@ -228,25 +236,11 @@ TWapeningsFactorenEurocode::TWapeningsFactorenEurocode(Job& job, UserInterface& 
       }
     });
   }
-  connect(defaults_, &QPushButton::clicked, this, [this] {
-    model_.DefaultValues();
-    Show();
-  });
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    if (model_.BitBtn1Click()) close();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] { close(); });
-  model_.FormCreate();
-  Show();
+  Finish();
 }
 
 TWapeningsFactorenEurocode::~TWapeningsFactorenEurocode() {
   if (WapeningsFactorenEurocode == this) WapeningsFactorenEurocode = nullptr;
-}
-
-void TWapeningsFactorenEurocode::Show() {
-  for (int i = 0; i < EnConcreteFactorsModel::FieldCount; ++i)
-    fields_[static_cast<std::size_t>(i)]->setText(Q(model_.Field(i)));
 }
 
 QWidget* OpenConcreteFactorWindow(Job& job, UserInterface& ui, int appliedCode, QWidget* opener,

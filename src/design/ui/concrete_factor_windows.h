@@ -6,8 +6,9 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "design/concrete_factors.h"
 
@@ -19,44 +20,65 @@ namespace quorv {
 struct Job;
 class UserInterface;
 
-class TWapeningsFactoren : public QWidget {
+// What the two windows share: the fields in their model's order, the
+// Default, OK and Cancel buttons and how they reach the model.
+class ConcreteFactorWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  QLineEdit* Field(int i) const { return fields_[static_cast<std::size_t>(i)]; }
+  QPushButton* OkButton() const { return ok_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  QPushButton* DefaultButton() const { return defaults_; }
+
+ protected:
+  ConcreteFactorWindow(QWidget* opener, int fieldCount);
+  // The model's steps.
+  virtual std::string FieldText(int i) const = 0;
+  virtual void DefaultValues() = 0;
+  virtual bool Accept() = 0;  // OK: true when the values were taken
+  virtual void FormCreate() = 0;
+  // Connects Default, OK and Cancel to the steps above, then fills the
+  // fields; the derived constructor calls it last.
+  void Finish();
+  void Show();
+
+  std::vector<QLineEdit*> fields_;
+  QPushButton *ok_ = nullptr, *cancel_ = nullptr, *defaults_ = nullptr;
+};
+
+class TWapeningsFactoren : public ConcreteFactorWindow {
   Q_OBJECT
 
  public:
   TWapeningsFactoren(Job& job, UserInterface& ui, QWidget* opener);
   ~TWapeningsFactoren() override;
   NenConcreteFactorsModel& Model() { return model_; }
-  // Field i in the model's order (C1 .. C7, shear angle, diagonal angle).
-  QLineEdit* Field(int i) const { return fields_[static_cast<std::size_t>(i)]; }
-  QPushButton* OkButton() const { return ok_; }
-  QPushButton* CancelButton() const { return cancel_; }
-  QPushButton* DefaultButton() const { return defaults_; }
+  // Its fields (Field(i)) in the model's order: C1 .. C7, shear angle, diagonal angle.
 
  private:
-  void Show();
+  std::string FieldText(int i) const override { return model_.Field(i); }
+  void DefaultValues() override { model_.DefaultValues(); }
+  bool Accept() override { return model_.BitBtn1Click(); }
+  void FormCreate() override { model_.FormCreate(); }
   NenConcreteFactorsModel model_;
-  std::array<QLineEdit*, NenConcreteFactorsModel::FieldCount> fields_{};
-  QPushButton *ok_ = nullptr, *cancel_ = nullptr, *defaults_ = nullptr;
 };
 
-class TWapeningsFactorenEurocode : public QWidget {
+class TWapeningsFactorenEurocode : public ConcreteFactorWindow {
   Q_OBJECT
 
  public:
   TWapeningsFactorenEurocode(Job& job, UserInterface& ui, QWidget* opener);
   ~TWapeningsFactorenEurocode() override;
   EnConcreteFactorsModel& Model() { return model_; }
-  // Field i in the model's order (C1 .. C6, shear angle, diagonal angle).
-  QLineEdit* Field(int i) const { return fields_[static_cast<std::size_t>(i)]; }
-  QPushButton* OkButton() const { return ok_; }
-  QPushButton* CancelButton() const { return cancel_; }
-  QPushButton* DefaultButton() const { return defaults_; }
+  // Its fields (Field(i)) in the model's order: C1 .. C6, shear angle, diagonal angle.
 
  private:
-  void Show();
+  std::string FieldText(int i) const override { return model_.Field(i); }
+  void DefaultValues() override { model_.DefaultValues(); }
+  bool Accept() override { return model_.BitBtn1Click(); }
+  void FormCreate() override { model_.FormCreate(); }
   EnConcreteFactorsModel model_;
-  std::array<QLineEdit*, EnConcreteFactorsModel::FieldCount> fields_{};
-  QPushButton *ok_ = nullptr, *cancel_ = nullptr, *defaults_ = nullptr;
 };
 
 extern QPointer<TWapeningsFactoren> WapeningsFactoren;

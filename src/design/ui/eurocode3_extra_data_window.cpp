@@ -131,6 +131,7 @@ TEurocode3ExtraData::~TEurocode3ExtraData() {
   model_.onChanged = nullptr;
   model_.FormClose();
   if (Eurocode3ExtraData == this) Eurocode3ExtraData = nullptr;
+  DeleteGridViews(views_);
 }
 
 CodeDataGridView* TEurocode3ExtraData::MakeGrid(int g, QWidget* parent) {
@@ -521,6 +522,8 @@ TQV2KnikAanvullendOntwerpoptie::TQV2KnikAanvullendOntwerpoptie(Job& job, UserInt
 
 TQV2KnikAanvullendOntwerpoptie::~TQV2KnikAanvullendOntwerpoptie() {
   if (QV2KnikAanvullendOntwerpoptie == this) QV2KnikAanvullendOntwerpoptie = nullptr;
+  delete view_;  // before the model it shows
+  view_ = nullptr;
 }
 
 void TQV2KnikAanvullendOntwerpoptie::BitBtn1Click() {

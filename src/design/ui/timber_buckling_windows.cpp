@@ -149,6 +149,101 @@ int UndoRedoKey(QEvent* event) {
   return 0;
 }
 
+// What the three windows set up alike: the name, the title, closing deletes.
+void SetUpDataWindow(QWidget* w, const char* name, int title) {
+  w->setObjectName(QLatin1String(name));
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setWindowTitle(TextQ(title));
+}
+
+void AddHeading(QWidget* w, QBoxLayout* layout, int text) {
+  auto* heading = new QLabel(TextQ(text), w);
+  QFont f = heading->font();
+  f.setBold(true);
+  heading->setFont(f);
+  layout->addWidget(heading);
+}
+
+// The bottom row: a note on the left, OK, Cancel and Help on the right.
+OkCancelHelp AddButtonRow(QWidget* w, QBoxLayout* layout, int note, int cancelText, int helpText,
+                          int helpContext) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(new QLabel(TextQ(note), w));
+  buttons->addStretch();
+  const OkCancelHelp b = AddOkCancelHelp(w, buttons, cancelText, helpText, helpContext);
+  layout->addLayout(buttons);
+  return b;
+}
+
+// The grid filled from its model and fitted to `rows` rows, drawn once.
+void FillAndFitGrid(CodeDataGridView* v, int rows) {
+  v->setUpdatesEnabled(false);
+  v->RefreshAll();
+  FitGrid(v, rows);
+  v->setUpdatesEnabled(true);
+}
+
+// The "Equal ^" buttons under columns 1 and 2 of `v`, named `prefix` and
+// the column, each as wide as its column; the caller connects them.
+std::array<QPushButton*, 2> AddEqualButtons(QWidget* w, QHBoxLayout* row, CodeDataGridView* v,
+                                            const QString& prefix) {
+  std::array<QPushButton*, 2> equal{};
+  row->setSpacing(0);
+  row->addSpacing(v->columnWidth(0) + v->frameWidth());
+  for (int c : {1, 2}) {
+    QPushButton* b = MakeEqualButton(w, prefix + QString::number(c));
+    b->setFixedWidth(std::max(v->columnWidth(c), 40));
+    equal[static_cast<std::size_t>(c - 1)] = b;
+    row->addWidget(b);
+  }
+  return equal;
+}
+
+// OK takes what an open cell editor holds first.
+template <class Views>
+void EndCellEditing(const Views& views) {
+  for (CodeDataGridView* v : views)
+    if (v != nullptr && v->Editor() != nullptr) v->Editor()->clearFocus();
+}
+
+// OK: the typed cell first, then the model's checks; true when the window
+// may close.
+template <class Model, class Views>
+bool OkTaken(Model& model, const Views& views) {
+  EndCellEditing(views);
+  return model.BitBtn1Click();
+}
+
+// The grid's hooks to grid `g` of the model: which cells take the cursor,
+// an editor opened (then `opened`), a text typed (then `typed`).
+template <class Model>
+void HookGridToModel(InputGrid& grid, Model& model, int g, std::function<void()> opened,
+                     std::function<void()> typed) {
+  grid.onSelectCell = [&model, g](int col, int row) { return model.CanSelect(g, col, row); };
+  grid.onGetEditText = [&model, g, opened = std::move(opened)](int col, int row) {
+    model.EditorOpened(g, col, row);
+    opened();
+  };
+  grid.onSetEditText = [&model, g, typed = std::move(typed)](int col, int row,
+                                                             const std::string& text) {
+    model.TextEdited(g, col, row, text);
+    typed();
+  };
+}
+
+// Each window is opened anew: an open instance is closed and deleted first.
+template <class W, class Make>
+W* OpenAnew(QPointer<W>& slot, Make make, const std::function<void(QWidget*)>& place) {
+  if (slot) {
+    slot->close();
+    delete slot.data();
+  }
+  slot = make();
+  if (place) place(slot);
+  slot->show();
+  return slot;
+}
+
 }  // namespace
 
 // ---- TEurocode5ExtraData -------------------------------------------------------------------
@@ -156,9 +251,7 @@ int UndoRedoKey(QEvent* event) {
 TEurocode5ExtraData::TEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* opener)
     : QWidget(opener, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(job, ui) {
   using M = Eurocode5ExtraDataModel;
-  setObjectName(QStringLiteral("Eurocode5ExtraData"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(TextQ(3924));
+  SetUpDataWindow(this, "Eurocode5ExtraData", 3924);
   model_.FormCreate();
   const bool d3 = model_.ThreeD();
 
@@ -206,12 +299,8 @@ TEurocode5ExtraData::TEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* o
   layout->addLayout(lower);
   layout->addStretch();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new QLabel(TextQ(436), this));
-  buttons->addStretch();
-  const OkCancelHelp b = AddOkCancelHelp(this, buttons, 383, 363, 10012);
+  const OkCancelHelp b = AddButtonRow(this, layout, 436, 383, 363, 10012);
   ok_ = b.ok, cancel_ = b.cancel;
-  layout->addLayout(buttons);
 
   connect(outOfPlane_, &QCheckBox::clicked, this, [this](bool on) {
     model_.SetOutOfPlane(on);
@@ -234,6 +323,7 @@ TEurocode5ExtraData::TEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* o
 TEurocode5ExtraData::~TEurocode5ExtraData() {
   for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
   if (Eurocode5ExtraData == this) Eurocode5ExtraData = nullptr;
+  DeleteGridViews(views_);
 }
 
 CodeDataGridView* TEurocode5ExtraData::MakeGrid(int g, QWidget* parent) {
@@ -243,16 +333,10 @@ CodeDataGridView* TEurocode5ExtraData::MakeGrid(int g, QWidget* parent) {
   v->setObjectName(QStringLiteral("StringGrid%1").arg(g + 1));
   views_[static_cast<std::size_t>(g)] = v;
   v->setMouseTracking(true);
-  grid.onSelectCell = [this, g](int col, int row) { return model_.CanSelect(g, col, row); };
-  grid.onGetEditText = [this, g](int col, int row) {
-    model_.EditorOpened(g, col, row);
-    Sync();
-  };
-  grid.onSetEditText = [this, g](int col, int row, const std::string& text) {
-    model_.TextEdited(g, col, row, text);
+  HookGridToModel(grid, model_, g, [this] { Sync(); }, [this] {
     undo_->setEnabled(model_.History().CanUndo());
     redo_->setEnabled(model_.History().CanRedo());
-  };
+  });
   for (int c = 1; c < grid.ColCount(); ++c) {
     if (!model_.IsCheckCell(g, c, g == M::LoadDuration ? 1 : 2) && model_.BeamCount() > 0) continue;
     v->setItemDelegateForColumn(
@@ -346,9 +430,7 @@ void TEurocode5ExtraData::Sync() {
 }
 
 void TEurocode5ExtraData::BitBtn1Click() {
-  for (CodeDataGridView* v : views_)
-    if (v->Editor() != nullptr) v->Editor()->clearFocus();
-  if (model_.BitBtn1Click()) close();
+  if (OkTaken(model_, views_)) close();
 }
 
 void TEurocode5ExtraData::BitBtn2Click() {
@@ -376,14 +458,8 @@ void TEurocode5ExtraData::resizeEvent(QResizeEvent* event) {
 
 TEurocode5ExtraData* OpenEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* opener,
                                             const std::function<void(QWidget*)>& place) {
-  if (Eurocode5ExtraData) {
-    Eurocode5ExtraData->close();
-    delete Eurocode5ExtraData.data();
-  }
-  Eurocode5ExtraData = new TEurocode5ExtraData(job, ui, opener);
-  if (place) place(Eurocode5ExtraData);
-  Eurocode5ExtraData->show();
-  return Eurocode5ExtraData;
+  return OpenAnew(
+      Eurocode5ExtraData, [&] { return new TEurocode5ExtraData(job, ui, opener); }, place);
 }
 
 // ---- TAanvullendKnikElastisch ----------------------------------------------------------------
@@ -395,17 +471,11 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
       ui_(ui),
       model_(job, ui, designListEntries) {
   using M = EulerBucklingDataModel;
-  setObjectName(QStringLiteral("AanvullendKnikElastisch"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(TextQ(3837));
+  SetUpDataWindow(this, "AanvullendKnikElastisch", 3837);
   model_.FormCreate();
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* heading = new QLabel(TextQ(3838), this);
-  QFont f = heading->font();
-  f.setBold(true);
-  heading->setFont(f);
-  layout->addWidget(heading);
+  AddHeading(this, layout, 3838);
   auto* grids = new QHBoxLayout;
   for (int g : {M::InPlane, M::OutOfPlane}) {
     auto* box = new QVBoxLayout;
@@ -415,15 +485,7 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
     v->setObjectName(QStringLiteral("StringGrid%1").arg(g + 1));
     v->setMouseTracking(true);
     views_[static_cast<std::size_t>(g)] = v;
-    grid.onSelectCell = [this, g](int col, int row) { return model_.CanSelect(g, col, row); };
-    grid.onGetEditText = [this, g](int col, int row) {
-      model_.EditorOpened(g, col, row);
-      Sync();
-    };
-    grid.onSetEditText = [this, g](int col, int row, const std::string& text) {
-      model_.TextEdited(g, col, row, text);
-      Sync();
-    };
+    HookGridToModel(grid, model_, g, [this] { Sync(); }, [this] { Sync(); });
     if (g == M::InPlane && model_.CheckBoxesDrawn())
       v->setItemDelegateForColumn(
           2, new CheckCellDelegate(
@@ -445,23 +507,17 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
     v->cellHint = [this, g](int col, int row) -> std::optional<QString> {
       return Q(model_.HintAt(g, col, row));
     };
-    v->setUpdatesEnabled(false);
-    v->RefreshAll();
-    FitGrid(v, 12);
-    v->setUpdatesEnabled(true);
+    FillAndFitGrid(v, 12);
     box->addWidget(v);
     auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->addSpacing(v->columnWidth(0) + v->frameWidth());
+    const auto equal = AddEqualButtons(this, row, v, QStringLiteral("Equal_%1_").arg(g));
     for (int c : {1, 2}) {
-      QPushButton* b = MakeEqualButton(this, QStringLiteral("Equal_%1_%2").arg(g).arg(c));
-      b->setFixedWidth(std::max(v->columnWidth(c), 40));
+      QPushButton* b = equal[static_cast<std::size_t>(c - 1)];
       connect(b, &QPushButton::clicked, this, [this, g, c] {
         model_.Equal(g, c);
         Sync();
       });
       equals_[{g, c}] = b;
-      row->addWidget(b);
     }
     row->addStretch();
     auto [undo, redo] = UndoRedo(this, g + 1);
@@ -497,12 +553,8 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
   standard_->setObjectName(QStringLiteral("BitBtn4"));
   options->addWidget(standard_);
   layout->addLayout(options);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new QLabel(TextQ(3062), this));
-  buttons->addStretch();
-  const OkCancelHelp b = AddOkCancelHelp(this, buttons, 383, 363, 10002);
+  const OkCancelHelp b = AddButtonRow(this, layout, 3062, 383, 363, 10002);
   ok_ = b.ok, cancel_ = b.cancel;
-  layout->addLayout(buttons);
   connect(outOfPlane_, &QCheckBox::clicked, this, [this](bool on) {
     model_.SetOutOfPlane(on);
     Sync();
@@ -517,6 +569,7 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
 TAanvullendKnikElastisch::~TAanvullendKnikElastisch() {
   for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
   if (AanvullendKnikElastisch == this) AanvullendKnikElastisch = nullptr;
+  DeleteGridViews(views_);
 }
 
 QPushButton* TAanvullendKnikElastisch::EqualButton(int grid, int col) const {
@@ -540,9 +593,7 @@ void TAanvullendKnikElastisch::Sync() {
 }
 
 void TAanvullendKnikElastisch::BitBtn1Click() {
-  for (CodeDataGridView* v : views_)
-    if (v->Editor() != nullptr) v->Editor()->clearFocus();
-  if (model_.BitBtn1Click()) close();
+  if (OkTaken(model_, views_)) close();
 }
 
 void TAanvullendKnikElastisch::BitBtn2Click() {
@@ -567,59 +618,35 @@ void RefreshEulerOutOfPlaneInertia() {
 TAanvullendKnikElastisch* OpenEulerBucklingData(Job& job, UserInterface& ui, bool designListEntries,
                                                 QWidget* opener,
                                                 const std::function<void(QWidget*)>& place) {
-  if (AanvullendKnikElastisch) {
-    AanvullendKnikElastisch->close();
-    delete AanvullendKnikElastisch.data();
-  }
-  AanvullendKnikElastisch = new TAanvullendKnikElastisch(job, ui, designListEntries, opener);
-  if (place) place(AanvullendKnikElastisch);
-  AanvullendKnikElastisch->show();
-  return AanvullendKnikElastisch;
+  return OpenAnew(
+      AanvullendKnikElastisch,
+      [&] { return new TAanvullendKnikElastisch(job, ui, designListEntries, opener); }, place);
 }
 
 // ---- TQV2HoutEigenschOntwerp ------------------------------------------------------------------
 
 TQV2HoutEigenschOntwerp::TQV2HoutEigenschOntwerp(Job& job, UserInterface& ui, QWidget* opener)
     : QWidget(opener, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(job, ui) {
-  setObjectName(QStringLiteral("QV2HoutEigenschOntwerp"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(TextQ(1266));
+  SetUpDataWindow(this, "QV2HoutEigenschOntwerp", 1266);
   model_.FormCreate();
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* heading = new QLabel(TextQ(4041), this);
-  QFont f = heading->font();
-  f.setBold(true);
-  heading->setFont(f);
-  layout->addWidget(heading);
+  AddHeading(this, layout, 4041);
   view_ = new CodeDataGridView(model_.Grid(), false, this);
   view_->setObjectName(QStringLiteral("StringGrid1"));
-  view_->setUpdatesEnabled(false);
-  view_->RefreshAll();
-  FitGrid(view_, 10);
-  view_->setUpdatesEnabled(true);
+  FillAndFitGrid(view_, 10);
   layout->addWidget(view_);
   auto* row = new QHBoxLayout;
-  row->setSpacing(0);
-  row->addSpacing(view_->columnWidth(0) + view_->frameWidth());
-  for (int c : {1, 2}) {
-    QPushButton* b = MakeEqualButton(this, QStringLiteral("Equal_%1").arg(c));
-    b->setFixedWidth(std::max(view_->columnWidth(c), 40));
-    connect(b, &QPushButton::clicked, this, [this, c] { model_.Equal(c); });
-    equal_[static_cast<std::size_t>(c - 1)] = b;
-    row->addWidget(b);
-  }
+  equal_ = AddEqualButtons(this, row, view_, QStringLiteral("Equal_"));
+  for (int c : {1, 2})
+    connect(equal_[static_cast<std::size_t>(c - 1)], &QPushButton::clicked, this,
+            [this, c] { model_.Equal(c); });
   row->addStretch();
   layout->addLayout(row);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new QLabel(TextQ(436), this));
-  buttons->addStretch();
-  const OkCancelHelp b = AddOkCancelHelp(this, buttons, 3, 4, 10012);
+  const OkCancelHelp b = AddButtonRow(this, layout, 436, 3, 4, 10012);
   ok_ = b.ok, cancel_ = b.cancel;
-  layout->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, [this] {
-    if (view_->Editor() != nullptr) view_->Editor()->clearFocus();
-    if (model_.BitBtn1Click()) close();
+    if (OkTaken(model_, std::array<CodeDataGridView*, 1>{view_})) close();
   });
   connect(cancel_, &QPushButton::clicked, this, [this] {
     model_.BitBtn2Click();
@@ -629,18 +656,14 @@ TQV2HoutEigenschOntwerp::TQV2HoutEigenschOntwerp(Job& job, UserInterface& ui, QW
 
 TQV2HoutEigenschOntwerp::~TQV2HoutEigenschOntwerp() {
   if (QV2HoutEigenschOntwerp == this) QV2HoutEigenschOntwerp = nullptr;
+  delete view_;  // before the model it shows
+  view_ = nullptr;
 }
 
 TQV2HoutEigenschOntwerp* OpenTimberDesignList(Job& job, UserInterface& ui, QWidget* opener,
                                               const std::function<void(QWidget*)>& place) {
-  if (QV2HoutEigenschOntwerp) {
-    QV2HoutEigenschOntwerp->close();
-    delete QV2HoutEigenschOntwerp.data();
-  }
-  QV2HoutEigenschOntwerp = new TQV2HoutEigenschOntwerp(job, ui, opener);
-  if (place) place(QV2HoutEigenschOntwerp);
-  QV2HoutEigenschOntwerp->show();
-  return QV2HoutEigenschOntwerp;
+  return OpenAnew(
+      QV2HoutEigenschOntwerp, [&] { return new TQV2HoutEigenschOntwerp(job, ui, opener); }, place);
 }
 
 }  // namespace quorv

@@ -33,10 +33,12 @@
 #include "draw2d/geometry_paint_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "draw2d/screen_paint.h"
 #include "draw2d/program_generation_windows.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "dynamics/wall_mesher.h"
+#include "grids/ui/child_window.h"
 #include "host/geometry_window_link.h"
 #include "host/window_host.h"
 #include "model/job.h"
@@ -693,12 +695,7 @@ void GeometryWindow2D::PaintNow() {
       if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
       image_.fill(Qt::white);
       {
-        const std::unique_ptr<PlotTarget> target = services_.screenTarget
-                                                       ? services_.screenTarget(image_)
-                                                       : std::make_unique<ImagePlotTarget>(image_);
-        const TargetInUse inUse(canvas_, *target);
-        canvas_.ImageMain = target.get();
-        canvas_.MetafileMode = false;
+        const ScreenPaint screen(canvas_, image_, services_.screenTarget);
         PaintGeometryPlot2D(plot_, d, in);
       }
       windows_.GeometryWindow.RefitRequested = false;
@@ -890,6 +887,18 @@ void GeometryWindow2D::CopyToClipboard() {
 
 // ---- Portal files ----------------------------------------------------------------------------
 
+bool GeometryWindow2D::TakePortalFileName(std::string& name) {
+  if (name.empty()) return false;
+  settings_.DefaultDirectory = QFileInfo(Q(name)).absolutePath().toStdString();
+  if (!CheckPortalFileName(name)) {
+    if (Sounds()) ui_.Beep();
+    ui_.Show(MessageKind::Error, 2169, Text(2169));
+    return false;
+  }
+  session_.PortalFileName = name;
+  return true;
+}
+
 void GeometryWindow2D::LoadPortal() {
   const std::string folder = settings_.DefaultDirectory;
   std::string name;
@@ -899,14 +908,7 @@ void GeometryWindow2D::LoadPortal() {
     name = QFileDialog::getOpenFileName(this, T(2144), Q(folder), T(2143).section('|', 0, 0))
                .toStdString();
   }
-  if (name.empty()) return;
-  settings_.DefaultDirectory = QFileInfo(Q(name)).absolutePath().toStdString();
-  if (!CheckPortalFileName(name)) {
-    if (Sounds()) ui_.Beep();
-    ui_.Show(MessageKind::Error, 2169, Text(2169));
-    return;
-  }
-  session_.PortalFileName = name;
+  if (!TakePortalFileName(name)) return;
   if (services_.generation != nullptr) services_.generation->ReadPortalFile(name, job_);
   windows_.GeometryWindow.RefitRequested = true;
   FormPaint();
@@ -926,14 +928,7 @@ void GeometryWindow2D::SavePortal() {
                                         T(2143).section('|', 0, 0))
                .toStdString();
   }
-  if (name.empty()) return;
-  settings_.DefaultDirectory = QFileInfo(Q(name)).absolutePath().toStdString();
-  if (!CheckPortalFileName(name)) {
-    if (Sounds()) ui_.Beep();
-    ui_.Show(MessageKind::Error, 2169, Text(2169));
-    return;
-  }
-  session_.PortalFileName = name;
+  if (!TakePortalFileName(name)) return;
   if (QFileInfo::exists(Q(name)) && ui_.Ask(MessageKind::Warning, 276, Text(276) + name + Text(277),
                                             Buttons::YesNo) != Answer::Yes)
     return;
@@ -1042,10 +1037,7 @@ GeometryWindow2D* OpenGeometryWindow2D(const GeometryWindowServices& services, b
   if (!services.job->Is2D() && !generation) return nullptr;
   services.state->Display.SavePictureMode = savePicture;
   auto* window = new GeometryWindow2D(services);
-  if (services.placeChild)
-    services.placeChild(window);
-  else
-    window->show();
+  PlaceChildOrShow(services.placeChild, window);
   return window;
 }
 

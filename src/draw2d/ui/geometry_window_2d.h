@@ -163,6 +163,10 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   void Defer(std::function<void()> action);
   void OpenLatticeOrSnapDialog(bool lattice);
   void OpenMarkDialog();
+  // A chosen portal file name: its folder becomes the default one; false
+  // (with the message) for a name that is no portal file, or for Cancel.
+  // The check may complete the name.
+  bool TakePortalFileName(std::string& name);
   void PlaceDialog(QWidget* dialog);
   void BeamHeightTyped(const QString& text);
   void BeamHeightArrowsMoved(int position);

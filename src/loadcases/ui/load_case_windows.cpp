@@ -166,6 +166,8 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
 
 TForm15::~TForm15() {
   if (Form15 == this) Form15 = nullptr;
+  delete view_;  // it shows the model's grid: it goes before the model does
+  view_ = nullptr;
 }
 
 void TForm15::BitBtn4Click() { SaveTemplate(job_, ui_, this); }
@@ -265,6 +267,8 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
 
 TQVSBelastingCombinaties::~TQVSBelastingCombinaties() {
   if (QVSBelastingCombinaties == this) QVSBelastingCombinaties = nullptr;
+  delete view_;  // it shows the model's grid: it goes before the model does
+  view_ = nullptr;
 }
 
 void TQVSBelastingCombinaties::BitBtn4Click() { SaveTemplate(job_, ui_, this); }

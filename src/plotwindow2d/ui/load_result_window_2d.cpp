@@ -1,4 +1,5 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "grids/ui/child_window.h"
 #include "model/help_service.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 
@@ -900,10 +901,7 @@ TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services) {
     }
   }
   auto* window = new TForm44(services);
-  if (services.placeChild)
-    services.placeChild(window);
-  else
-    window->show();
+  PlaceChildOrShow(services.placeChild, window);
   return window;
 }
 

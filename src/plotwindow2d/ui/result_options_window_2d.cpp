@@ -18,6 +18,8 @@
 
 #include "design/point_checks_2d.h"
 #include "engine2d/thread_beam_check.h"
+#include "grids/ui/child_window.h"
+#include "grids/ui/result_choice_rows.h"
 #include "host/window_host.h"
 #include "model/help_service.h"
 #include "model/job.h"
@@ -65,13 +67,6 @@ void Complete(ResultOptionsServices& s) {
   if (!s.openPlotWindow) s.openPlotWindow = [] { return OpenProgramLoadResultWindow2D(); };
 }
 
-void Place(const ResultOptionsServices& s, QWidget* w) {
-  if (s.placeChild)
-    s.placeChild(w);
-  else
-    w->show();
-}
-
 // Closes a child window and its MDI frame at once.
 template <class W>
 void CloseNow(QPointer<W>& window) {
@@ -107,26 +102,14 @@ TForm49::TForm49(ResultOptionsServices services, QWidget* parent)
     connect(r, &QRadioButton::clicked, this, [this, kind] { RadioClick(kind); });
   }
   layout->addWidget(box);
-  auto* envelopes = new QHBoxLayout;
-  checkBox1_ = new QCheckBox(T(1629), this);
-  checkBox1_->setObjectName("CheckBox1");
-  loadCases_ = new QPushButton(T(52), this);
-  loadCases_->setObjectName("BitBtn4");
+  const EnvelopeRow envelopes = AddEnvelopeRow(this, layout);
+  checkBox1_ = envelopes.envelopes;
+  loadCases_ = envelopes.loadCases;
   loadCases_->setEnabled(false);
-  envelopes->addWidget(checkBox1_);
-  envelopes->addWidget(loadCases_);
-  layout->addLayout(envelopes);
-  auto* buttons = new QHBoxLayout;
-  open_ = new QPushButton(QStringLiteral("&Open"), this);
-  open_->setObjectName("BitBtn1");
-  close_ = new QPushButton(T(364), this);
-  close_->setObjectName("BitBtn2");
-  help_ = new QPushButton(T(363), this);
-  help_->setObjectName("BitBtn3");
-  buttons->addWidget(open_);
-  buttons->addWidget(close_);
-  buttons->addWidget(help_);
-  layout->addLayout(buttons);
+  const OpenCloseHelpRow buttons = AddOpenCloseHelpRow(this, layout);
+  open_ = buttons.open;
+  close_ = buttons.close;
+  help_ = buttons.help;
   connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   connect(loadCases_, &QPushButton::clicked, this, [this] { LoadCases(); });
   connect(open_, &QPushButton::clicked, this, [this] { Open(); });
@@ -262,7 +245,7 @@ void TForm49::LoadCases() {
   CloseNow(OmhulTotSetUp);
   auto* w = new TOmhulTotSetUp(services_);
   ownedSetUp_ = w;
-  Place(services_, w);
+  PlaceChildOrShow(services_.placeChild, w);
 }
 
 void TForm49::CloseButton() {
@@ -403,7 +386,7 @@ bool TOmhulTotSetUp::BitBtn1Click() {
 TForm49* OpenResultOptionsWindow2D(const ResultOptionsServices& services) {
   CloseNow(Form49);
   auto* w = new TForm49(services);
-  Place(services, w);
+  PlaceChildOrShow(services.placeChild, w);
   return w;
 }
 

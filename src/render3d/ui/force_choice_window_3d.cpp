@@ -14,6 +14,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "grids/ui/child_window.h"
+#include "grids/ui/result_choice_rows.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
 #include "model/job.h"
@@ -34,14 +36,6 @@ QString T(int n) { return QString::fromStdString(Text(n)); }
 
 constexpr int FixedHeight = 440;
 constexpr int HelpTopic = 3560;
-
-void CloseFramed(QWidget* w) {
-  if (w == nullptr) return;
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-    frame->close();
-  else
-    w->close();
-}
 
 }  // namespace
 
@@ -72,14 +66,9 @@ TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
   }
   layout->addWidget(group_);
 
-  auto* envelopes = new QHBoxLayout;
-  checkBox1_ = new QCheckBox(T(1629), this);
-  checkBox1_->setObjectName("CheckBox1");
-  loadCases_ = new QPushButton(T(52), this);
-  loadCases_->setObjectName("BitBtn4");
-  envelopes->addWidget(checkBox1_);
-  envelopes->addWidget(loadCases_);
-  layout->addLayout(envelopes);
+  const EnvelopeRow envelopes = AddEnvelopeRow(this, layout);
+  checkBox1_ = envelopes.envelopes;
+  loadCases_ = envelopes.loadCases;
 
   panel2_ = new QWidget(this);
   panel2_->setObjectName("Panel2");
@@ -92,17 +81,10 @@ TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
   panelLayout->addWidget(window_);
   layout->addWidget(panel2_);
 
-  auto* buttons = new QHBoxLayout;
-  open_ = new QPushButton(QStringLiteral("&Open"), this);
-  open_->setObjectName("BitBtn1");
-  close_ = new QPushButton(T(364), this);
-  close_->setObjectName("BitBtn2");
-  help_ = new QPushButton(T(363), this);
-  help_->setObjectName("BitBtn3");
-  buttons->addWidget(open_);
-  buttons->addWidget(close_);
-  buttons->addWidget(help_);
-  layout->addLayout(buttons);
+  const OpenCloseHelpRow buttons = AddOpenCloseHelpRow(this, layout);
+  open_ = buttons.open;
+  close_ = buttons.close;
+  help_ = buttons.help;
 
   ForceChoicePeers3D peers;
   peers.window3DOpen = [] { return View3D().IsOpen(); };
@@ -118,7 +100,7 @@ TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
   peers.setCaseTabIndex = [](int index) { View3D().SelectCaseTab(index); };
   // The per-beam and envelope windows of 3D jobs come later: closed.
   peers.closeWindow3D = [this] {
-    if (owned3D_) CloseFramed(owned3D_.data());
+    if (owned3D_) CloseChildNow(owned3D_.data());
   };
   peers.setMainItemEnabled = services_.setMainItemEnabled;
   peers.hatching = [] { return AppSettings().HatchingOn; };
@@ -203,8 +185,8 @@ void TForm108::LoadCases() {
 }
 
 void TForm108::CloseButton() {
-  if (owned3D_) CloseFramed(owned3D_.data());
-  CloseFramed(this);
+  if (owned3D_) CloseChildNow(owned3D_.data());
+  CloseChildNow(this);
 }
 
 void TForm108::closeEvent(QCloseEvent* event) {
@@ -214,7 +196,7 @@ void TForm108::closeEvent(QCloseEvent* event) {
       model_->Closed();
     } catch (...) {
     }
-    if (ownedSetUp_) CloseFramed(ownedSetUp_.data());
+    if (ownedSetUp_) CloseChildNow(ownedSetUp_.data());
     if (Form108 == this) Form108 = nullptr;
   }
   QWidget::closeEvent(event);
@@ -236,12 +218,9 @@ void TForm108::keyPressEvent(QKeyEvent* event) {
 }
 
 TForm108* OpenForceChoiceWindow3D(const ForceChoiceServices3D& services) {
-  if (Form108) CloseFramed(Form108.data());
+  if (Form108) CloseChildNow(Form108.data());
   auto* w = new TForm108(services);
-  if (services.placeChild)
-    services.placeChild(w);
-  else
-    w->show();
+  PlaceChildOrShow(services.placeChild, w);
   return w;
 }
 
@@ -260,7 +239,7 @@ void InstallForceChoiceWindow3D(WindowHost& main, Job& job, ProgramState& state,
       "TForm108", [services] { OpenForceChoiceWindow3D(services); },
       [] { return !Form108.isNull(); },
       [] {
-        if (Form108) CloseFramed(Form108.data());
+        if (Form108) CloseChildNow(Form108.data());
       });
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "grids/ui/child_window.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/ui/window_placement.h"
@@ -16,14 +17,6 @@
 #include "wizards/ui/example_chooser_3d.h"
 
 namespace quorv {
-
-namespace {
-
-QMdiSubWindow* FrameOf(QWidget* window) {
-  return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
-}
-
-}  // namespace
 
 void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui) {
   QPointer<MainWindow> owner(&main);
@@ -56,15 +49,11 @@ void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, Use
 
   auto openChoice = [owner, loadExample] {
     if (!owner) return;
-    if (Form109) {
-      if (QMdiSubWindow* frame = FrameOf(Form109.data()))
-        frame->close();
-      else
-        Form109->close();
-    }
+    // At once, not queued: the new window takes the open one's place.
+    CloseChildNow(Form109.data());
     auto* form = new TForm109(loadExample);
     owner->PlaceChildWindow(form);
-    if (QMdiSubWindow* frame = FrameOf(form)) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
       frame->installEventFilter(form);
       const QRect kept = form->KeptPlacement();
       if (kept.isValid()) {

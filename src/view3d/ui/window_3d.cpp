@@ -32,6 +32,8 @@
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "draw2d/screen_paint.h"
+#include "grids/ui/child_window.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
 #include "input2d/ui/crossing_search_host.h"
@@ -165,9 +167,9 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
       services_(Completed(std::move(services))),
       job_(*services_.job),
       state_(*services_.state),
+      view_(*services_.view),
       ui_(*services_.ui),
-      settings_(*services_.settings),
-      view_(*services_.view) {
+      settings_(*services_.settings) {
   setObjectName("PlotGeometrie3D");
   setAttribute(Qt::WA_DeleteOnClose);
   TData3Dplot& p = state_.Plot3D;
@@ -910,12 +912,7 @@ void Window3D::PaintNow() {
   ++paintCount_;
   Render3DMessages messages;
   {
-    const std::unique_ptr<PlotTarget> target = services_.screenTarget
-                                                   ? services_.screenTarget(image_)
-                                                   : std::make_unique<ImagePlotTarget>(image_);
-    const TargetInUse inUse(canvas_, *target);
-    canvas_.ImageMain = target.get();
-    canvas_.MetafileMode = false;
+    const ScreenPaint screen(canvas_, image_, services_.screenTarget);
     canvas_.BeginPlotCanvas();
     SetPlotViewport(canvas_, 0, 0, canvas_.PlotWidth, canvas_.PlotHeight, false);
     canvas_.SetPlotBrush(BrushClear, ColourWhite);
@@ -929,7 +926,7 @@ void Window3D::PaintNow() {
     window.TabIndex = tabSet_->currentIndex();
     window.EigenmodeShown = std::max(1, tabSet_->currentIndex() + 1);
     window.Edits = this;
-    window.LogoTarget = target.get();
+    window.LogoTarget = &screen.Target();
     ctx.UI = &ui_;
     Paint3DPlot(ctx, window);
     messages = TakeRender3DNotices(ctx);
@@ -1123,20 +1120,13 @@ Window3D* OpenWindow3D(const Window3DServices& services) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;
   if (services.job->Is2D()) return nullptr;
   auto* window = new Window3D(services);
-  if (services.placeChild)
-    services.placeChild(window);
-  else
-    window->show();
+  PlaceChildOrShow(services.placeChild, window);
   return window;
 }
 
 void CloseWindow3D() {
   if (!PlotGeometrie3D) return;
-  Window3D* w = PlotGeometrie3D.data();
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-    frame->close();
-  else
-    w->close();
+  CloseChildNow(PlotGeometrie3D.data());
 }
 
 namespace {

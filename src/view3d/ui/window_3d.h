@@ -120,9 +120,9 @@ class Window3D : public QWidget, public CameraEdits3D {
   QPointer<VisibleBeamsWindow3D> SelectieStaven3D;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -143,9 +143,9 @@ class Window3D : public QWidget, public CameraEdits3D {
   Window3DServices services_;
   Job& job_;
   ProgramState& state_;
+  View3DState& view_;
   UserInterface& ui_;
   Settings& settings_;
-  View3DState& view_;
   PlotCanvas canvas_;
 
   QImage image_;

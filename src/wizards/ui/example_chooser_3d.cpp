@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include "host/input_menu_marks.h"
 #include "host/shell_window.h"
 #include "model/job.h"
 #include "model/job_file_names.h"
@@ -21,6 +20,7 @@
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/user_interface.h"
+#include "wizards/example_builders.h"
 #include "wizards/example_jobs.h"
 
 namespace quorv {
@@ -169,14 +169,7 @@ void TRekenVoorbeelden3D::EnterExampleState() {
   job.FrameMode = FrameMode3D;
   job.StaticCalculation = true;
   job.GeomNonLinear = false;
-  state.Display.LatticeSetByUser = true;
-  CheckAllInputMenuItems(window);
-  window.SetItemEnabled("ToolButton2", true);
-  for (const char* item : {"Grafisch1", "Rapportgenerator1", "Eigenfrequenties1",
-                           "EigenfrequentiesAnimatie1"})
-    window.SetItemEnabled(item, false);
-  for (const char* item : {"SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
-    window.SetItemEnabled(item, true);
+  EnterExampleMenuState(window, state);
   shell_.ui.SetWaitCursor(false);
   state.StructureUnstable = false;
   state.ExampleLoaded = true;
