@@ -21,7 +21,7 @@
 #include "engine3d/building_frames_3d.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::eigen_lanczos_bench {
 namespace {
 
 Job MassiveBuilding(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
@@ -151,4 +151,4 @@ void BM_LanczosReportOnThreads(benchmark::State& state) {
 BENCHMARK(BM_LanczosReportOnThreads)->Arg(1)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eigen_lanczos_bench

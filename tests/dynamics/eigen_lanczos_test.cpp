@@ -18,7 +18,7 @@
 #include "model/result_vectors.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::eigen_lanczos_test {
 namespace {
 
 constexpr double LanczosPi = std::numbers::pi;
@@ -477,4 +477,4 @@ TEST(EigenLanczos, TheBandOrderNarrowsAShuffledBuilding) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eigen_lanczos_test

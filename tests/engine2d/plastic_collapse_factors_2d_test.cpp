@@ -18,7 +18,7 @@
 #include "runcontrol/run_sequence.h"
 #include "runcontrol/start_options.h"
 
-namespace quorv {
+namespace quorv::plastic_collapse_factors_2d_test {
 namespace {
 
 constexpr double CfE = 2.1e8, CfA = 1e-2, CfI = 1e-4;
@@ -294,4 +294,4 @@ TEST(PlasticCollapseFactors2D, UltimateLoadSearchEndsAtTheCollapseFactor) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plastic_collapse_factors_2d_test

@@ -11,7 +11,7 @@
 #include "../runcontrol/report_rows.h"
 #include "report_run_2d.h"
 
-namespace quorv {
+namespace quorv::plastic_report_2d_test {
 namespace {
 
 constexpr double PrE = 2.1e8, PrA = 1e-2, PrI = 1e-4, PrMp = 100.0;
@@ -110,4 +110,4 @@ TEST_F(PlasticReport2D, MomentsAtAYieldedJointBalanceIt) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plastic_report_2d_test

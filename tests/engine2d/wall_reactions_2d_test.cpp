@@ -12,7 +12,7 @@
 #include "../runcontrol/report_rows.h"
 #include "report_run_2d.h"
 
-namespace quorv {
+namespace quorv::wall_reactions_2d_test {
 namespace {
 
 constexpr double WrFree = 1.1e28;
@@ -73,4 +73,4 @@ TEST(WallReactions2D, HeldWallNodesCarryTheWholeLoad) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_reactions_2d_test

@@ -10,7 +10,7 @@
 
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::report_file_test {
 namespace {
 
 std::string ReportFileBytes(const std::string& path) {
@@ -67,4 +67,4 @@ TEST(AppendReportTest, FirstFailureIsTheReasonAndNothingHalfIsAppended) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::report_file_test
