@@ -67,13 +67,19 @@ double SelfWeightUnitFactor(const TUnitSystem& units) {
         return 0.001;
     }
   }
+  // The density is in lb per cubic inch in every imperial system: the
+  // weight comes out in lb, and a hundredweight is 100 lb.
   switch (units.UnitNo) {
     case 2:
-    case 5:
       return 1728.0;
     case 3:
-    case 6:
       return 46656.0;
+    case 4:
+      return 0.01;
+    case 5:
+      return 17.28;
+    case 6:
+      return 466.56;
     default:
       return 1.0;
   }

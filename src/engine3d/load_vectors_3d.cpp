@@ -192,16 +192,21 @@ double SelfWeightUnitFactor3D(const TUnitSystem& units) {
         return 0.0;
     }
   }
+  // The density is in lb per cubic inch in every imperial system: the
+  // weight comes out in lb, and a hundredweight is 100 lb.
   switch (units.UnitNo) {
     case 1:
-    case 4:
       return 1.0;
     case 2:
-    case 5:
       return 1728.0;
     case 3:
-    case 6:
       return 46656.0;
+    case 4:
+      return 0.01;
+    case 5:
+      return 17.28;
+    case 6:
+      return 466.56;
     default:
       return 0.0;
   }
