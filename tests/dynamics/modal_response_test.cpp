@@ -328,6 +328,33 @@ TEST_F(ModalResponse, EffectiveMassesOfAllModesAddUpToTheMassThatMovesWithTheGro
   }
 }
 
+// Lumped masses with a node's rotary inertia: the rotations that carry it
+// add modes with mass, and at the largest mode count the effective masses
+// hold all the translational mass that moves with the ground. Beams of
+// 78.5 kg/m (3, 4, 3 and 3 m) lump half their mass at each end; nodes 2, 3
+// and 5 are free: (7 + 10 + 3) / 2 x 78.5 + 500 = 1285 kg in X, Y and Z.
+TEST_F(ModalResponse, RotaryInertiaOfLumpedMassesLeavesNoTranslationalMassOut) {
+  FrameBuilder3D b;
+  b.Node(0, 0, 0), b.Node(0, 0, 3), b.Node(4, 0, 3), b.Node(4, 0, 0), b.Node(4, 3, 3);
+  TSection3D s;
+  s.E = 2.1e11, s.G = 8.1e10;
+  b.Beam(1, 2, s), b.Beam(2, 3, s), b.Beam(3, 4, s), b.Beam(3, 5, s);
+  b.Fix(1), b.Fix(4);
+  Job job = b.Build();
+  job.UnitSystem = {true, 3};
+  job.LumpedMassMatrix = true;
+  for (int beam = 1; beam <= 4; ++beam) SetMass3D(job, beam, 7850.0, 2e-4);
+  job.MassesPresent = true;
+  job.NodeMasses[4] = {500.0, 10.0, 20.0, 30.0};
+  job.Earthquake = Quake('B', 1);
+  job.Earthquake.SwitchedOn = true;
+  // 9 free translations and the 3 rotations of node 5.
+  EXPECT_EQ(EarthquakeModeCount3D(job), 12);
+  ModalResponseTables3D t;
+  ASSERT_TRUE(Respond(job, &t));
+  for (int d = 1; d <= 3; ++d) EXPECT_NEAR(t.TotalMeff[d], 1285.0, 1e-6 * 1285.0) << d;
+}
+
 // Hand-made modes: a non-finite shape value stops the response with its message.
 TEST_F(ModalResponse, ANonFiniteValueStopsWithItsMessage) {
   Job job = Stick(true);
