@@ -877,36 +877,33 @@ TEST(SteelBuckling3D, AnnexBMiddleMomentGovernsWhateverTheEndSigns) {
 }
 
 TEST(SteelBuckling3D, AnnexAForUniformMoments) {
-  // IPE 300, S235, 3 m, N -200 kN, My 50 kNm and Mz 5 kNm uniform, worked
-  // through Tables A.1 and A.2: lambda0 0.7672 (Mcr of a uniform moment)
-  // above its limit 0.1851, Cmy 1.000983, CmLT 1.122329, Cmz 1.034693;
-  // kyy 1.153191, kyz 1.029529, kzy 0.628021, kzz 1.203445, chiLT 0.834913.
-  OneBeam b;
-  b.Ipe300();
-  b.job.Buckling2D.InteractionFactorMethod = 1;
-  b.Everywhere(-200e3, 0, 50e6, 5e6);
-  const TPlaceCheck3D c = b.Steel(2, true);
-  EXPECT_NEAR(c.Unity, 0.802777, 2e-6);
-  EXPECT_TRUE(c.Marks.Y);
-  EXPECT_FALSE(c.Marks.Z || c.Marks.T);
-}
-
-TEST(SteelBuckling3D, AnnexAWithAGoverningWeakAxisMoment) {
-  // The same IPE 300 with My 25 kNm and Mz 12 kNm (worked by hand through
-  // Tables A.1 and A.2): eLT 0.284247 inside Czz's n_pl bracket gives Czz
-  // 0.967437 and kzz 1.175471, and (6.62) governs: 200 / (0.626664 x
-  // 1264.535) + 0.630465 x 25 / 123.289 + 1.175471 x 12 / 29.422 = 0.859648
-  // (with eLT outside the bracket kzz came out 1.341 and this 0.927).
-  OneBeam b;
-  b.Ipe300();
-  b.job.Buckling2D.InteractionFactorMethod = 1;
-  b.Everywhere(-200e3, 0, 25e6, 12e6);
-  const TPlaceCheck3D c = b.Steel(2, true);
-  EXPECT_EQ(c.ClassY, 1);
-  EXPECT_EQ(c.ClassZ, 2);  // the web in compression, c / tw 35.0
-  EXPECT_NEAR(c.Unity, 0.859648, 2e-6);
-  EXPECT_TRUE(c.Marks.Z);
-  EXPECT_FALSE(c.Marks.Y || c.Marks.T);
+  // IPE 300, S235, 3 m, N -200 kN, uniform moments, worked through Tables
+  // A.1 and A.2: lambda0 0.7672 (Mcr of a uniform moment) above its limit
+  // 0.1851, Cmz 1.034693, chiLT 0.834913.
+  //  - My 50 kNm, Mz 5 kNm: Cmy 1.000983, CmLT 1.122329; kyy 1.153191,
+  //    kyz 1.029529, kzy 0.628021, kzz 1.203445; (6.61) governs, 0.802777.
+  //  - My 25 kNm, Mz 12 kNm: eLT 0.284247 inside Czz's n_pl bracket gives
+  //    Czz 0.967437 and kzz 1.175471, and (6.62) governs: 200 / (0.626664 x
+  //    1264.535) + 0.630465 x 25 / 123.289 + 1.175471 x 12 / 29.422 =
+  //    0.859648 (with eLT outside the bracket kzz came out 1.341 and this
+  //    0.927).
+  const struct {
+    double My, Mz, unity;
+    bool aboutZ;
+  } rows[] = {{50e6, 5e6, 0.802777, false}, {25e6, 12e6, 0.859648, true}};
+  for (const auto& r : rows) {
+    OneBeam b;
+    b.Ipe300();
+    b.job.Buckling2D.InteractionFactorMethod = 1;
+    b.Everywhere(-200e3, 0, r.My, r.Mz);
+    const TPlaceCheck3D c = b.Steel(2, true);
+    EXPECT_EQ(c.ClassY, 1);
+    EXPECT_EQ(c.ClassZ, 2);  // the web in compression, c / tw 35.0
+    EXPECT_NEAR(c.Unity, r.unity, 2e-6) << r.My;
+    EXPECT_EQ(c.Marks.Y, !r.aboutZ);
+    EXPECT_EQ(c.Marks.Z, r.aboutZ);
+    EXPECT_FALSE(c.Marks.T);
+  }
 }
 
 TEST(SteelBuckling3D, AnnexAFactorsFollowTheClassOfTheirMoment) {
