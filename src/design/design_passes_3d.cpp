@@ -14,6 +14,7 @@
 #include "engine3d/result_store_3d.h"
 #include "engine3d/results_report_3d.h"
 #include "model/design_list_entry.h"
+#include "model/finite_values.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/remembering_user_interface.h"
@@ -241,6 +242,12 @@ bool Recalculate(Job& job, ProgramState& state, UserInterface& ui, const std::st
   InitResultArrays3D(job, r, remember);
   bool ok = !r.Engine3D.Err && CheckSystemMatrixSize3D(job, r, remember) && !r.Engine3D.Err &&
             AssembleAndSolve3D(job, r, remember) && !r.Engine3D.Err;
+  // New sections can overflow where the old ones did not: the same check as
+  // the first run's, or the passes would judge infinities and NaN.
+  if (ok && !ResultsAreFinite3D(job, r)) {
+    remember.Show(MessageKind::Error, TextResultsNotFinite, Text(TextResultsNotFinite));
+    ok = false;
+  }
   if (!ok) {
     reason = remember.lastError;
     return false;
@@ -269,6 +276,19 @@ bool Recalculate(Job& job, ProgramState& state, UserInterface& ui, const std::st
 void EndStoppedRun(const Job& job, const std::string& file, const std::string& reason) {
   WriteDesignRunEnd3D(job, file, reason);
 }
+
+// What ApplyEntry and the run's marks change in the copy, as it was when
+// the results were solved.
+struct SolvedSections {
+  explicit SolvedSections(const Job& job)
+      : props(job.BeamProps), limits(job.DesignOption.DesignAtLimitFlags) {}
+  void PutBack(Job& job) const {
+    job.BeamProps = props;
+    job.DesignOption.DesignAtLimitFlags = limits;
+  }
+  TStEig props;
+  decltype(TOntwerpOptie::DesignAtLimitFlags) limits;
+};
 
 struct Evaluator {
   TBeamEvaluation3D state;
@@ -317,6 +337,16 @@ void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
   ui.ShowDesignLoopRunning();
   TDesignRun3D run;
   StartDesignRun3D(job, run, true);
+  // The sections the results were last solved with: a stop puts them back,
+  // so that the copy the results keep never pairs a new section with the
+  // forces of an old one.
+  SolvedSections solved{job};
+  const auto stopped = [&](bool fileEnded) {
+    ui.Show(MessageKind::Information, 2495, Text(2495));
+    solved.PutBack(job);
+    job.CalculationAborted = true;
+    if (!fileEnded) EndStoppedRun(job, OutputFile, Text(2495));
+  };
   Evaluator e;
   std::int32_t pass = 0;
   bool stop = false;
@@ -342,6 +372,12 @@ void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
               Text(2492) + FormatInt(job.MaxDesignIterations) + Text(2493));
     }
     if (stop) {
+      // A stop now comes before the block: it would list sections that
+      // are never calculated.
+      if (run.DesignChanged && ui.StopRequested()) {
+        stopped(false);
+        return;
+      }
       TAdjustedBeamsReport3D what;
       what.DesignChanged = run.DesignChanged;
       what.Iterative = true;
@@ -351,21 +387,25 @@ void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
         Err = true;
         return;
       }
-    }
-    if (run.DesignChanged && !stop) {
-      std::string reason;
-      if (!Recalculate(job, state, ui, OutputFile, false, stages, reason)) {
-        Err = true;
-        EndStoppedRun(job, OutputFile, reason);
+      // Without changes the adjusted-beams block has already ended the file.
+      if (!run.DesignChanged && ui.StopRequested()) {
+        stopped(true);
         return;
       }
-    }
-    if (ui.StopRequested()) {
-      ui.Show(MessageKind::Information, 2495, Text(2495));
-      job.CalculationAborted = true;
-      // Without changes the adjusted-beams block has already ended the file.
-      if (!(stop && !run.DesignChanged)) EndStoppedRun(job, OutputFile, Text(2495));
-      return;
+    } else {
+      if (run.DesignChanged) {
+        std::string reason;
+        if (!Recalculate(job, state, ui, OutputFile, false, stages, reason)) {
+          Err = true;
+          EndStoppedRun(job, OutputFile, reason);
+          return;
+        }
+        solved = SolvedSections{job};
+      }
+      if (ui.StopRequested()) {
+        stopped(false);
+        return;
+      }
     }
     ui.AppendLog("******");
     ui.AppendLog(Text(2494) + FormatInt(pass));

@@ -206,9 +206,14 @@ TInteractionFactorsEC3 InteractionFactorsAnnexA(const TInteractionInputEC3& in) 
   double CmY = in.CmY, CmLT = 1.0;
   const double CmZ = in.CmZ;
   if (l0 > l0lim) {
-    const double epsY = N > 0.0 ? in.MyEd / N * in.A / in.WelY : 0.0;
-    const double s = std::sqrt(epsY) * aLT;
-    CmY = in.CmY + (1.0 - in.CmY) * s / (1.0 + s);
+    // eps_y = My / N A / Wel,y grows without bound as N goes to 0, and Cmy
+    // with it to 1: bending without a normal force takes that limit.
+    if (N > 0.0) {
+      const double s = std::sqrt(in.MyEd / N * in.A / in.WelY) * aLT;
+      CmY = in.CmY + (1.0 - in.CmY) * s / (1.0 + s);
+    } else if (in.MyEd > 0.0 && aLT > 0.0) {
+      CmY = 1.0;
+    }
     CmLT = std::max(1.0, CmY * CmY * aLT / std::sqrt(rz * (1.0 - N / in.NcrT)));
   }
   k.CmY = CmY;
@@ -234,26 +239,30 @@ TInteractionFactorsEC3 InteractionFactorsAnnexA(const TInteractionInputEC3& in) 
   const double Czy =
       std::max(1.0 + (wy - 1.0) * ((2.0 - 14.0 * CmY * CmY * lmax * lmax / wy5) * npl - dLT),
                0.6 * std::sqrt(wy / wz) * in.WelY / in.WplY);
+  // Unlike Cyy, eLT stands inside the bracket that n_pl multiplies.
   const double Czz = std::max(
       1.0 + (wz - 1.0) *
-                ((2.0 - 1.6 / wz * CmZ * CmZ * lmax - 1.6 / wz * CmZ * CmZ * lmax * lmax) * npl -
-                 eLT),
+                (2.0 - 1.6 / wz * CmZ * CmZ * lmax - 1.6 / wz * CmZ * CmZ * lmax * lmax - eLT) *
+                npl,
       in.WelZ / in.WplZ);
 
   const double baseYY = CmY * CmLT * muY / ry, baseYZ = CmZ * muY / rz;
   const double baseZY = CmY * CmLT * muZ / ry, baseZZ = CmZ * muZ / rz;
+  // Each factor takes the class of the moment it multiplies, the class its
+  // resistance was formed with: a plastic factor beside an elastic
+  // resistance would overrate the member.
   if (in.ClassY <= 2) {
     k.Kyy = baseYY / Cyy;
-    k.Kyz = baseYZ / Cyz * 0.6 * std::sqrt(wz / wy);
+    k.Kzy = baseZY / Czy * 0.6 * std::sqrt(wy / wz);
   } else {
     k.Kyy = baseYY;
-    k.Kyz = baseYZ;
+    k.Kzy = baseZY;
   }
   if (in.ClassZ <= 2) {
-    k.Kzy = baseZY / Czy * 0.6 * std::sqrt(wy / wz);
+    k.Kyz = baseYZ / Cyz * 0.6 * std::sqrt(wz / wy);
     k.Kzz = baseZZ / Czz;
   } else {
-    k.Kzy = baseZY;
+    k.Kyz = baseYZ;
     k.Kzz = baseZZ;
   }
   return k;

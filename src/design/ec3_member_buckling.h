@@ -123,7 +123,8 @@ struct TInteractionFactorsEC3 {
 // and ClassZ (kzz, kyz).
 TInteractionFactorsEC3 InteractionFactorsAnnexB(const TInteractionInputEC3& in);
 
-// Annex A (Tables A.1, A.2) with the C factors and their lower bounds.
+// Annex A (Tables A.1, A.2) with the C factors and their lower bounds:
+// kyy and kzy, which multiply My, by ClassY; kyz and kzz by ClassZ.
 TInteractionFactorsEC3 InteractionFactorsAnnexA(const TInteractionInputEC3& in);
 
 // Cmy,0 or Cmz,0 of Table A.2: 'A' 0.79 + 0.21 psi + 0.36 (psi - 0.33)

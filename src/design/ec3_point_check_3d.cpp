@@ -573,7 +573,12 @@ TSectionClasses3D ClassifySection3D(const TSteelSection3D& s, double N, double M
           s.Kind == EC3SectionKind::UShape ? s.b - s.tw - s.r : (s.b - s.tw - 2.0 * s.r) / 2.0;
       const int flange = ByLimits(outstand / s.tf, 9.0 * eps, 10.0 * eps, 14.0 * eps);
       c.ClassY = std::max(web, flange);
-      c.ClassZ = flange;
+      // Bent about z the web lies on the neutral axis, but a compression
+      // force still loads it uniformly: it can be slender then.
+      const int webZ = !zeroN && webN < 0.0
+                           ? ByLimits(cw / s.tw, 33.0 * eps, 38.0 * eps, 42.0 * eps)
+                           : 1;
+      c.ClassZ = std::max(webZ, flange);
       break;
     }
     case EC3SectionKind::RectangularHollow: {
@@ -628,20 +633,8 @@ TBucklingRatios3D Eurocode3BucklingAtPlace3D(const Job& job, const Results& resu
     return r;
   }
 
-  if (N < 0.0 && !bendsY && !bendsZ) {
-    const auto flexural = [&](double lambda, double Ncr, double chi) {
-      if (lambda <= 0.2 || aN / Ncr < 0.04) return 0.0;
-      return aN / (chi * resistance);
-    };
-    r.RY = flexural(v.LambdaY, v.NcrY, v.ChiY);
-    r.RZ = flexural(v.LambdaZ, v.NcrZ, v.ChiZ);
-    const double NbT = v.ChiT * resistance;
-    r.RT = std::abs(NbT) < 1e-28 ? 1e28 : aN / NbT;
-    r.TorsionGoverns = r.RT > r.RY && r.RT > r.RZ;
-  } else if (aN < 1e-10 && (bendsY || bendsZ)) {
-    const LateralParts p = LateralTorsional(v, s, ClassY, ClassZ, My, Mz);
-    r.RT = std::max({0.0, p.My, p.Mz});
-  } else if (N < 0.0) {
+  // 6.61 and 6.62 with the compression NEd (a magnitude): rY and rZ.
+  const auto interaction = [&](double NEd) {
     const std::size_t c = ClassY <= 2 ? 0 : 1;
     const double welY = (s.WyAbove + s.WyUnder) / 2.0, welZ = (s.WzAbove + s.WzUnder) / 2.0;
     const double Wy = ClassY <= 2 ? s.RatioY * welY : welY;
@@ -652,7 +645,7 @@ TBucklingRatios3D Eurocode3BucklingAtPlace3D(const Job& job, const Results& resu
     const double Nby = v.ChiY * resistance, Nbz = v.ChiZ * resistance;
     const double Mby = chiLT * Wy * s.Fyc / s.GammaM1, MzRd = Wz * s.Fyc / s.GammaM1;
     TInteractionInputEC3 in;
-    in.NEd = aN;
+    in.NEd = NEd;
     in.MyEd = std::abs(My);
     in.MzEd = std::abs(Mz);
     in.A = s.A;
@@ -675,13 +668,14 @@ TBucklingRatios3D Eurocode3BucklingAtPlace3D(const Job& job, const Results& resu
     if (job.Buckling2D.InteractionFactorMethod == 1) {
       const bool needY = CmZeroNeedsDeflection(shapes.ShapeMy, v.SmallEndsY);
       const bool needZ = CmZeroNeedsDeflection(shapes.ShapeMz, v.SmallEndsZ);
-      if ((needY || needZ) && !v.DeltaKnown) {
+      // Without a normal force Table A.2 gives 1 whatever the deflection.
+      if (NEd > 0.0 && (needY || needZ) && !v.DeltaKnown) {
         r.Judged = false;
-        return r;
+        return false;
       }
-      in.CmY = CmZeroAnnexA(shapes.ShapeMy, v.PsiY, aN, v.NcrY, v.SmallEndsY, s.E, s.Iy, v.DeltaY,
+      in.CmY = CmZeroAnnexA(shapes.ShapeMy, v.PsiY, NEd, v.NcrY, v.SmallEndsY, s.E, s.Iy, v.DeltaY,
                             s.L, maxY);
-      in.CmZ = CmZeroAnnexA(shapes.ShapeMz, v.PsiZ, aN, v.NcrZ, v.SmallEndsZ, s.E, s.Iz, v.DeltaZ,
+      in.CmZ = CmZeroAnnexA(shapes.ShapeMz, v.PsiZ, NEd, v.NcrZ, v.SmallEndsZ, s.E, s.Iz, v.DeltaZ,
                             s.L, maxZ);
       in.It = s.It;
       in.Iy = s.Iy;
@@ -701,8 +695,29 @@ TBucklingRatios3D Eurocode3BucklingAtPlace3D(const Job& job, const Results& resu
     }
     const double my = My == 0.0 ? 0.0 : std::abs(My) / Mby;
     const double mz = Mz == 0.0 ? 0.0 : std::abs(Mz) / MzRd;
-    r.RY = aN / Nby + k.Kyy * my + k.Kyz * mz;
-    r.RZ = aN / Nbz + k.Kzy * my + k.Kzz * mz;
+    r.RY = NEd / Nby + k.Kyy * my + k.Kyz * mz;
+    r.RZ = NEd / Nbz + k.Kzy * my + k.Kzz * mz;
+    return true;
+  };
+
+  if (N < 0.0 && !bendsY && !bendsZ) {
+    const auto flexural = [&](double lambda, double Ncr, double chi) {
+      if (lambda <= 0.2 || aN / Ncr < 0.04) return 0.0;
+      return aN / (chi * resistance);
+    };
+    r.RY = flexural(v.LambdaY, v.NcrY, v.ChiY);
+    r.RZ = flexural(v.LambdaZ, v.NcrZ, v.ChiZ);
+    const double NbT = v.ChiT * resistance;
+    r.RT = std::abs(NbT) < 1e-28 ? 1e28 : aN / NbT;
+    r.TorsionGoverns = r.RT > r.RY && r.RT > r.RZ;
+  } else if (aN < 1e-10 && (bendsY || bendsZ)) {
+    const LateralParts p = LateralTorsional(v, s, ClassY, ClassZ, My, Mz);
+    r.RT = std::max({0.0, p.My, p.Mz});
+    // Bending about both axes interacts also without a normal force:
+    // 6.61 and 6.62 with NEd = 0 beside the lateral-torsional check.
+    if (bendsY && bendsZ && !interaction(0.0)) return r;
+  } else if (N < 0.0) {
+    if (!interaction(aN)) return r;
   } else {
     const LateralParts p = LateralTorsional(v, s, ClassY, ClassZ, My, Mz);
     const double sN = N / s.A;

@@ -171,7 +171,14 @@ double BucklingLengthRatioByProgram(const Job& job, TPointCheckState2D& s, std::
   } else if (hingeI && hingeJ) {
     ratio = 1.0;
   } else if (!hingeI && !hingeJ) {
-    ratio = 0.5;
+    // Two restrained ends, non-sway: the effective-length ratio of the two
+    // distribution factors eta = 1 / (1 + k L / (4 E I)) (0 rigid, 1
+    // pinned), l / L = (1 + 0.145 (e1 + e2) - 0.265 e1 e2) /
+    // (2 - 0.364 (e1 + e2) - 0.247 e1 e2): 0.5 only when both are rigid.
+    const auto eta = [&](double k, double r) { return k >= Rigid ? 0.0 : 1.0 / (1.0 + r / 4.0); };
+    const double e1 = eta(stiffness.FlexuralI, rhoI), e2 = eta(stiffness.FlexuralJ, rhoJ);
+    ratio = (1.0 + 0.145 * (e1 + e2) - 0.265 * e1 * e2) /
+            (2.0 - 0.364 * (e1 + e2) - 0.247 * e1 * e2);
   } else if ((hingeI && stiffness.FlexuralJ >= Rigid) || (hingeJ && stiffness.FlexuralI >= Rigid)) {
     ratio = 1.0 / std::sqrt(2.0);
   } else {

@@ -91,8 +91,10 @@ TStressRatios2D StressRatioAboveUnder(const Job& job, const WorkValues& work, st
 
 // The buckling-length ratio of `beam` from its end conditions (E, I and L
 // in consistent units; the connection springs are converted with the
-// moment factor), also written into state.BucklingRatioUsed. A cantilever
-// whose supported end is hinged is unstable: 1e28.
+// moment factor), also written into state.BucklingRatioUsed. Two
+// restrained ends (rigid or sprung) take the non-sway effective length of
+// their two distribution factors, 0.5 only when both are rigid. A
+// cantilever whose supported end is hinged is unstable: 1e28.
 double BucklingLengthRatioByProgram(const Job& job, TPointCheckState2D& state, std::int32_t beam,
                                     double E, double I, double L);
 

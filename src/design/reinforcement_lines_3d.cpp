@@ -282,10 +282,14 @@ void AllocReinforcementResults3D(const Job& job, TWapening3D& reinforcement, std
 }
 
 double BiaxialFactor3D(double ratio) {
-  if (!std::isfinite(ratio) || ratio < 0.1) return 1.0;
+  if (!std::isfinite(ratio)) return 1.0;
   const double fiveSixths = 5.0 / 6.0, fiveThirds = 5.0 / 3.0;
   double a = 2.0;  // beyond the table's last row its last exponent
-  if (ratio <= 0.7)
+  // Below the table's first row its first exponent, 1: the linear
+  // interaction, with no jump from 2.0 back to 1.0 under 0.1.
+  if (ratio <= 0.1)
+    a = 1.0;
+  else if (ratio <= 0.7)
     a = 1.0 + (ratio - 0.1) * fiveSixths;
   else if (ratio <= 1.0)
     a = 1.5 + (ratio - 0.7) * fiveThirds;

@@ -95,8 +95,8 @@ bool ReinforcementRowUsable3D(const Job& job, std::int32_t Beam);
 // per-place shear reinforcement (Count + 1 entries) of both axes.
 void AllocReinforcementResults3D(const Job& job, TWapening3D& reinforcement, std::int32_t Count);
 
-// The factor 2^(1/a) for biaxial bending by the ratio N/NRd: 1.0 below
-// 0.1, 2.0 at 0.1, 2^(1/1.5) at 0.7, sqrt(2) at 1.0 and above.
+// The factor 2^(1/a) for biaxial bending by the ratio N/NRd (EN 1992-1-1
+// 5.8.9(4)): 2.0 up to 0.1, 2^(1/1.5) at 0.7, sqrt(2) at 1.0 and above.
 double BiaxialFactor3D(double ratio);
 
 // What a place reads: the design moment lines per axis (shifted lines or

@@ -313,7 +313,13 @@ int SectionClassEC3(const TEC3Section& s, const TEC3ClassInput& in) {
     case EC3SectionKind::UShape: {
       const bool channel = s.Kind == EC3SectionKind::UShape;
       const double c = h - 2.0 * tf - 2.0 * r;
-      const int web = s.StrongAxis ? WebClass(c / tw, eps, c * tw * fy, c, h, in, channel) : 1;
+      // About the weak axis the web carries no bending, but a compression
+      // force loads it uniformly: it can be slender then.
+      const double tolerance = channel ? 0.0 : in.Tolerance;
+      const bool compressed = in.N < 0.0 && std::fabs(in.N) >= tolerance;
+      const int web = s.StrongAxis ? WebClass(c / tw, eps, c * tw * fy, c, h, in, channel)
+                      : compressed ? ByLimits(c / tw, 33.0 * eps, 38.0 * eps, 42.0 * eps)
+                                   : 1;
       const double outstand = channel ? b - tw - r : (b - tw - 2.0 * r) / 2;
       return std::max(web, ByLimits(outstand / tf, 9.0 * eps, 10.0 * eps, 14.0 * eps));
     }

@@ -48,6 +48,16 @@ std::int32_t ListedModes(std::int32_t asked, std::int32_t computed) {
   return std::max(0, std::min(asked, computed));
 }
 
+std::int64_t ModeShapeEntries(std::int64_t modes, std::int64_t nodes, std::int64_t width) {
+  if (modes < 0 || nodes < 0 || width < 0) return 0;
+  if (modes > 1'000'000'000 || nodes > 1'000'000'000 || width > 64) return -1;
+  // Each vector costs its three pointers and, on the heap, about two words
+  // of allocator header beside its doubles.
+  constexpr std::int64_t perVector = 3 + 2;
+  const std::int64_t rows = (modes + 1) * (nodes + 1);
+  return rows * (width + perVector) + (modes + 1) * perVector;
+}
+
 void SizeModeShapes(std::vector<std::vector<std::vector<double>>>& shapes, std::int32_t modes,
                     std::int32_t nodes, std::int32_t width) {
   shapes.assign(static_cast<std::size_t>(std::max(modes, 0)) + 1,

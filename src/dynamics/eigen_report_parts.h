@@ -59,6 +59,11 @@ bool AppendReport(UserInterface& ui, const std::string& file, Write write) {
 // Mode count of a listing: the modes asked for, never more than computed.
 std::int32_t ListedModes(std::int32_t asked, std::int32_t computed);
 
+// The memory of SizeModeShapes(modes, nodes, width) in doubles, the
+// bookkeeping of its many small vectors included; -1 for a size no machine
+// holds.
+std::int64_t ModeShapeEntries(std::int64_t modes, std::int64_t nodes, std::int64_t width);
+
 // Sizes ModeShapes to modes + 1 x nodes + 1 x width, all zero.
 void SizeModeShapes(std::vector<std::vector<std::vector<double>>>& shapes, std::int32_t modes,
                     std::int32_t nodes, std::int32_t width);

@@ -6,8 +6,10 @@
 #include "dynamics/eigen_analysis_2d.h"
 #include "dynamics/eigen_analysis_3d.h"
 #include "dynamics/eigen_report_parts.h"
+#include "dynamics/eigen_solver.h"
 #include "model/localized_texts.h"
 #include "model/report_file.h"
+#include "model/result_vectors.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -136,6 +138,12 @@ EarthquakeEigenRun3D RunEigenfrequenciesEarthquake3D(Job& job, ProgramState& sta
   EarthquakeEigenRun3D run;
   EigenArrays a;
   NumberFreeDofsDyn3D(job, a);
+  // The response keeps every mode's shape at every node (about 1.2 n^2
+  // doubles over n free DOFs) while the solver's matrices still exist: both
+  // are checked before anything is allocated.
+  const std::int64_t dense = EigenWorkEntries(a.DofCount);
+  const std::int64_t shapes = ModeShapeEntries(a.DofCount, a.NodeCount, 7);
+  HaltIfOutOfMemory(dense < 0 || shapes < 0 || TooLittleMemoryFor(dense + shapes), ui);
   const std::int32_t listed = std::max(0, std::min(job.Earthquake.ModeCount, a.DofCount));
   state.OutputModeCount3D = listed;
   state.EigenModeCount3D = listed;

@@ -1,5 +1,6 @@
 #include "dynamics/modal_response_3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <numbers>
@@ -67,14 +68,17 @@ void GeneralisedMass(const Job& job, const Results& r, const EarthquakeMassData3
   Q = 0.0;
   L = {};
   if (masses.Lumped) {
+    // Q = phi^T M phi over all six components: a node's rotary inertia is
+    // part of the mode's generalised mass, though the ground moves only the
+    // translations.
     const auto& mv = masses.LumpedMassVector3D;
     for (std::int32_t k = 1; k <= nodes; ++k)
-      for (int d = 1; d <= 3; ++d) {
-        const std::int64_t dof = 6 * std::int64_t{k - 1} + d;
+      for (int c = 1; c <= 6; ++c) {
+        const std::int64_t dof = 6 * std::int64_t{k - 1} + c;
         const double mass = Ix(dof) < mv.size() ? mv[Ix(dof)] : 0.0;
-        const double p = phi(k, d);
+        const double p = phi(k, c);
         Q += p * p * mass;
-        L[Ix(d)] += p * mass;
+        if (c <= 3) L[Ix(c)] += p * mass;
       }
     return;
   }
@@ -286,7 +290,20 @@ bool AppendTables(const Job& job, const ModalResponseTables3D& t, UserInterface&
 std::int32_t EarthquakeModeCount3D(const Job& job) {
   EigenArrays a;
   NumberFreeDofsDyn3D(job, a);
-  return MaxEigenModes3D(job, a);
+  std::int32_t modes = MaxEigenModes3D(job, a);
+  if (!job.LumpedMassMatrix || !job.MassesPresent) return modes;
+  // A lumped matrix with a node's rotary inertia has a mode with mass for
+  // each free rotation that carries it, beyond the translations; without
+  // those modes part of the translational mass would be missing from the
+  // modal masses.
+  const std::int32_t nodes = std::min<std::int32_t>(
+      a.NodeCount, static_cast<std::int32_t>(job.NodeMasses.size()));
+  for (std::int32_t k = 1; k <= nodes; ++k)
+    for (int c = 1; c <= 3; ++c)
+      if (job.NodeMasses[Ix(k - 1)][Ix(c)] > 0.0 &&
+          a.RowOf(std::int64_t{a.DofsPerNode} * (k - 1) + 3 + c) >= 0)
+        ++modes;
+  return std::min(modes, a.DofCount);
 }
 
 void FreeModalResponseArrays(EarthquakeMassData3D& masses, ModalResponseTables3D& tables) {

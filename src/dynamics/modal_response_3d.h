@@ -19,8 +19,9 @@
 namespace quorv {
 
 // The modes of the response: with a lumped mass matrix the free
-// translations, with a consistent one every free DOF (a support component
-// below 1e28 in absolute value holds its DOF).
+// translations and the free rotations that carry a node's rotary inertia,
+// with a consistent one every free DOF (a support component below 1e28 in
+// absolute value holds its DOF).
 std::int32_t EarthquakeModeCount3D(const Job& job);
 
 // The per-mode tables of one response, [mode 0..m][direction 1..3] (row 0

@@ -4,6 +4,7 @@
 
 #include "engine2d/dof_numbering_2d.h"
 #include "model/result_vectors.h"
+#include "model/self_weight_units.h"
 
 namespace quorv {
 
@@ -53,30 +54,10 @@ void AddEquivalentEndLoads2D(const Job& job, Results& results, std::int32_t beam
 }
 
 double SelfWeightUnitFactor(const TUnitSystem& units) {
-  if (units.ISO_units) {
-    switch (units.UnitNo) {
-      case 1:
-        return 0.001;
-      case 2:
-        return 1e-12;
-      case 3:
-        return 1.0;
-      case 4:
-        return 1e-9;
-      default:
-        return 0.001;
-    }
-  }
-  switch (units.UnitNo) {
-    case 2:
-    case 5:
-      return 1728.0;
-    case 3:
-    case 6:
-      return 46656.0;
-    default:
-      return 1.0;
-  }
+  const double f = SelfWeightFactorOfUnits(units);
+  // A unit number outside the table takes kN,m or lb,in.
+  if (f == 0.0) return units.ISO_units ? 0.001 : 1.0;
+  return f;
 }
 
 }  // namespace quorv

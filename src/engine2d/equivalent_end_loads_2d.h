@@ -34,7 +34,8 @@ inline void RotateLoadPair2D(double n, double v, double c, double s, double& x, 
 
 // The factor of density x area x gravity that gives a self weight per unit
 // length in the job's units: SI kN,m 0.001, kN,mm 1e-12, N,m 1, N,mm 1e-9;
-// imperial by the length unit: in 1, ft 1728, yd 46656.
+// imperial (density in lb/in3) by the length unit: lb,in 1, lb,ft 1728,
+// lb,yd 46656, and a hundredth of these in the cwt systems.
 double SelfWeightUnitFactor(const TUnitSystem& units);
 
 }  // namespace quorv

@@ -67,6 +67,17 @@ void EndFailedOutput(const std::string& file) {
 
 }  // namespace
 
+bool ResultsAreFinite3D(const Job& job, const Results& r) {
+  return AllFinite(r.NodeVectors) && AllFinite(r.NodeDisplacements3D) &&
+         AllFinite(r.BeamEndForces) && AllFinite(r.NodeVectorsEccentric) &&
+         AllFinite(r.BeamEndForcesEccentric) &&
+         CombinationsStayFinite(
+             job.CombinationFactors,
+             std::max({LargestMagnitude(r.NodeVectors), LargestMagnitude(r.NodeDisplacements3D),
+                       LargestMagnitude(r.BeamEndForces),
+                       LargestMagnitude(r.BeamEndForcesEccentric)}));
+}
+
 void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& OutputFile,
                  bool& Err, bool StoreOnly, bool InitArrays, const ResultStages3D& stages) {
   Results& r = state.results;
@@ -84,15 +95,7 @@ void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::st
   if (!Err && !AssembleAndSolve3D(job, r, ui)) Err = true;
   // Overflowing input (values near the largest double) solves to infinities
   // or NaN: the run stops rather than report them as results.
-  if (!Err && !s.Err &&
-      !(AllFinite(r.NodeVectors) && AllFinite(r.NodeDisplacements3D) &&
-        AllFinite(r.BeamEndForces) && AllFinite(r.NodeVectorsEccentric) &&
-        AllFinite(r.BeamEndForcesEccentric) &&
-        CombinationsStayFinite(
-            job.CombinationFactors,
-            std::max({LargestMagnitude(r.NodeVectors), LargestMagnitude(r.NodeDisplacements3D),
-                      LargestMagnitude(r.BeamEndForces),
-                      LargestMagnitude(r.BeamEndForcesEccentric)})))) {
+  if (!Err && !s.Err && !ResultsAreFinite3D(job, r)) {
     ui.Show(MessageKind::Error, TextResultsNotFinite, Text(TextResultsNotFinite));
     Err = true;
   }

@@ -24,6 +24,10 @@ struct ResultStages3D {
   const ModalResults3D* Modal = nullptr;
 };
 
+// Whether every solved result of the run is finite and stays finite when
+// the combinations add it up: overflowing input solves to infinities or NaN.
+bool ResultsAreFinite3D(const Job& job, const Results& r);
+
 // Runs the calculation on the job (the calculation's copy). OutputFile is
 // an absolute path. Err is set when the band is too large, the system
 // cannot be solved, the renumbering was aborted or the report could not be

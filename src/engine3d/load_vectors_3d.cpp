@@ -7,6 +7,7 @@
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/localized_texts.h"
+#include "model/self_weight_units.h"
 
 namespace quorv {
 
@@ -178,33 +179,7 @@ bool AddFoundationEndLoads3D(const Job& job, Results& r, UserInterface& ui, std:
 }
 
 double SelfWeightUnitFactor3D(const TUnitSystem& units) {
-  if (units.ISO_units) {
-    switch (units.UnitNo) {
-      case 1:
-        return 0.001;
-      case 2:
-        return 1e-12;
-      case 3:
-        return 1.0;
-      case 4:
-        return 1e-9;
-      default:
-        return 0.0;
-    }
-  }
-  switch (units.UnitNo) {
-    case 1:
-    case 4:
-      return 1.0;
-    case 2:
-    case 5:
-      return 1728.0;
-    case 3:
-    case 6:
-      return 46656.0;
-    default:
-      return 0.0;
-  }
+  return SelfWeightFactorOfUnits(units);
 }
 
 void AddSelfWeight3D(const Job& job, Results& r, UserInterface& ui) {

@@ -74,7 +74,8 @@ bool AddFoundationEndLoads3D(const Job& job, Results& r, UserInterface& ui, std:
                              const std::array<double, 3>& distances);
 
 // The factor U that turns area x density x gravity into a load per unit
-// length in the job's units; 0 for a unit number outside the table.
+// length in the job's units (the 2D factors, density in lb/in3 in every
+// imperial system); 0 for a unit number outside the table.
 double SelfWeightUnitFactor3D(const TUnitSystem& units);
 
 // The self weight of every beam, in base case 1.

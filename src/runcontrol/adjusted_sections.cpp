@@ -72,14 +72,38 @@ void CopyBeam2D(Job& user, const Job& calc, std::size_t b) {
   CopyShape(to, from, b);
 }
 
+// Clears v[i] where it is set; true when it was.
+bool Cleared(std::vector<bool>& v, std::size_t i) {
+  if (i >= v.size() || !v[i]) return false;
+  v[i] = false;
+  return true;
+}
+
+// A beam this run left as it was keeps no mark of an earlier run: its
+// section is no longer the one that run chose, or its limit flags would
+// speak of a list end it is not at.
+bool ClearEarlierMarks(Job& user, std::size_t n) {
+  TOntwerpOptie& d = user.DesignOption;
+  bool cleared = Cleared(user.BeamProps.AdjustedBeam, n);
+  for (auto& flags : d.DesignAtLimitFlags) cleared = Cleared(flags, n) || cleared;
+  for (auto* flags :
+       {&d.WeakestByArea, &d.StrongestByArea, &d.WeakestByModulus, &d.StrongestByModulus})
+    cleared = Cleared(*flags, n) || cleared;
+  return cleared;
+}
+
 }  // namespace
 
 std::int32_t WriteAdjustedSectionsBack(Job& user, const Job& calc, ProgramState& state) {
   std::int32_t copied = 0;
+  bool cleared = false;
   const TStEig& from = calc.BeamProps;
   for (std::int32_t beam = 1; beam <= user.BeamCount; ++beam) {
     const auto n = static_cast<std::size_t>(beam);
-    if (!(n < from.AdjustedBeam.size() && from.AdjustedBeam[n])) continue;
+    if (!(n < from.AdjustedBeam.size() && from.AdjustedBeam[n])) {
+      cleared = ClearEarlierMarks(user, n) || cleared;
+      continue;
+    }
     CopyAt(user.BeamProps.AdjustedBeam, from.AdjustedBeam, n);
     TOntwerpOptie& to = user.DesignOption;
     const TOntwerpOptie& d = calc.DesignOption;
@@ -96,7 +120,7 @@ std::int32_t WriteAdjustedSectionsBack(Job& user, const Job& calc, ProgramState&
     }
     ++copied;
   }
-  if (copied > 0) state.JobSaved = false;
+  if (copied > 0 || cleared) state.JobSaved = false;
   return copied;
 }
 

@@ -17,8 +17,10 @@ namespace quorv {
 // area, torsion and warping constants, Iy, Iz, the two plastic/elastic
 // ratios and the five moduli (six extreme flags); in 2D the area, inertia,
 // the two moduli, the plastic/elastic ratio and the out-of-plane inertia
-// (with the torsion inertia under the timber check; four extreme flags). Sets state.JobSaved to false when a beam was copied.
-// Returns the number of beams copied.
+// (with the torsion inertia under the timber check; four extreme flags).
+// Every other beam loses the adjusted mark and the extreme flags an earlier
+// run left. Sets state.JobSaved to false when a beam was copied or a mark
+// cleared. Returns the number of beams copied.
 std::int32_t WriteAdjustedSectionsBack(Job& user, const Job& calc, ProgramState& state);
 
 }  // namespace quorv

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine3d/load_vectors_3d.h"
 #include "engine3d/results_report_3d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -122,25 +123,11 @@ void WriteNodalLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
 
 // ---- Self weight --------------------------------------------------------------
 
-// The factor that turns area x density x acceleration into a load per length
-// in the job's units, and the unit of the total.
-struct SelfWeightUnits {
-  double factor = 1.0;
-  std::string_view total;
-};
-
-SelfWeightUnits SelfWeightUnitsOf(int s) {
-  static constexpr std::array<SelfWeightUnits, 10> kUnits{{{0.001, " [kN]"},
-                                                           {1e-12, " [kN]"},
-                                                           {1.0, " [N]"},
-                                                           {1e-9, " [N]"},
-                                                           {1.0, " [lb]"},
-                                                           {1728.0, " [lb]"},
-                                                           {46656.0, " [lb]"},
-                                                           {1.0, " [cwt]"},
-                                                           {1728.0, " [cwt]"},
-                                                           {46656.0, " [cwt]"}}};
-  return s < 0 ? SelfWeightUnits{} : kUnits[static_cast<std::size_t>(s)];
+// The unit of the self-weight total.
+std::string_view SelfWeightTotalUnit(int s) {
+  static constexpr std::array<std::string_view, 10> kUnits{
+      " [kN]", " [kN]", " [N]", " [N]", " [lb]", " [lb]", " [lb]", " [cwt]", " [cwt]", " [cwt]"};
+  return s < 0 ? std::string_view() : kUnits[static_cast<std::size_t>(s)];
 }
 
 // The axis letter of the gravity line: X, Y or Z in either case, nothing for
@@ -158,11 +145,12 @@ void WriteSelfWeight(const Job& job, OutputTextFile& out) {
                 Text(job.GravityPositive3D ? 2888 : 2897) + GravityLetter(job.GravityAxis3D) +
                 Text(2890));
   WriteSelfWeightHead3D(job, out);
-  const SelfWeightUnits units = SelfWeightUnitsOf(System(job));
+  // The engine's own factor, so that the echo lists the load the run applies.
+  const double factor = SelfWeightUnitFactor3D(job.UnitSystem);
   double total = 0.0;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const PropertyRow p = report::ValueAt(job.BeamProps.PropertyRows, b - 1);
-    const double q = std::abs(p[Prop3Area] * p[Prop3Density] * job.GravityAccel * units.factor);
+    const double q = std::abs(p[Prop3Area] * p[Prop3Density] * job.GravityAccel * factor);
     double length = 0.0;
     GetBeamLength3D(job, length, b);
     total += q * length;
@@ -171,7 +159,8 @@ void WriteSelfWeight(const Job& job, OutputTextFile& out) {
                   FixedOrSci(q * length, 10, 4, FloatFmtE3));
   }
   // The total always in fixed notation.
-  out.WriteLine(Par() + Text(2821) + report::Fixed(total, 10, 4) + std::string(units.total));
+  out.WriteLine(Par() + Text(2821) + report::Fixed(total, 10, 4) +
+                std::string(SelfWeightTotalUnit(System(job))));
 }
 
 // ---- Beam loads -----------------------------------------------------------------

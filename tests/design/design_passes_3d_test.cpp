@@ -17,6 +17,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/rich_text.h"
+#include "model/finite_values.h"
 #include "model/settings.h"
 #include "model/text_file.h"
 
@@ -265,6 +266,48 @@ TEST_F(DesignRun, SolverFailingBeforeTheSecondPassEndsTheFile) {
       EXPECT_EQ(out.find_first_not_of("\r\n", out.rfind('}') + 1), std::string::npos);
     }
   }
+}
+
+// No pass limit left (0): pass 1 takes the beam up to IPE 330 on the first
+// results and ends the loop without a recalculation. A stop then must not
+// leave the copy, whose results are the IPE 240's, holding IPE 330, nor
+// list IPE 330 in the file as the adjusted section.
+TEST_F(DesignRun, AStopNeverPairsNewSectionsWithTheOldResults) {
+  job = SimplySupported(Ipes[2]);
+  job.MaxDesignIterations = 0;
+  const TStEig entered = job.BeamProps;
+  ui.stopRequested = true;
+  Run(true);
+  EXPECT_TRUE(Shown(2495));
+  EXPECT_TRUE(job.CalculationAborted);
+  EXPECT_EQ(job.BeamProps.Descriptions[0], "IPE 240");
+  EXPECT_TRUE(job.BeamProps == entered);
+  // The results are those of IPE 240: M = q L^2 / 8 = 90 kNm over
+  // Wel 324.3 cm3 at 160 N/mm2.
+  EXPECT_NEAR(FinalUnity(), 90.0 / (324.3e-6 * 160e3), 1e-9);
+  const std::string out = Output();
+  EXPECT_EQ(out.find(Text(2479)), std::string::npos);
+  const auto stop = out.rfind(Text(2495));
+  ASSERT_NE(stop, std::string::npos);
+  EXPECT_GT(out.rfind(Text(1775)), stop);
+  EXPECT_EQ(out.find(Text(1775)), out.rfind(Text(1775)));
+}
+
+// Pass 1 takes the beam to IPE 330, whose Iy in the list is a denormal
+// 1e-317 m4: the stiffness E Iy / L^3 still factors, but the deflection
+// overflows. The silent recalculation stops at the first run's check with
+// its message instead of passing infinities on to the next pass.
+TEST_F(DesignRun, ANonFiniteRecalculationEndsTheRunWithItsMessage) {
+  job = SimplySupported(Ipes[2]);
+  job.DesignOption.DesignListProps3D[6].Iy = 1e-317;
+  Run(true);
+  EXPECT_TRUE(err);
+  EXPECT_TRUE(Shown(TextResultsNotFinite));
+  const std::string out = Output();
+  const auto reason = out.rfind(Text(TextResultsNotFinite));
+  ASSERT_NE(reason, std::string::npos);
+  EXPECT_GT(out.rfind(Text(1775)), reason);
+  EXPECT_EQ(out.find(Text(2479)), std::string::npos);
 }
 
 TEST(DesignChoice3D, ChoiceRulesOnGoverningValues) {

@@ -169,5 +169,65 @@ TEST(MemberBucklingEC3, InteractionFactorsOfAnnexBForBothClassGroups) {
   EXPECT_NEAR(elastic.Kyz, 1.144411, 1e-5);
 }
 
+TEST(MemberBucklingEC3, InteractionFactorsOfAnnexAByTheClassOfEachMoment) {
+  // IPE 300, S235, 3 m with fork ends, N 200 kN, My 25 kNm and Mz 12 kNm
+  // uniform, worked by hand through EN 1993-1-1 Tables A.1 and A.2:
+  //   Ncr,y = pi^2 E Iy / L^2 = 19243.10 kN, Ncr,z = 1390.50 kN,
+  //   Ncr,T = A / (Iy + Iz) (pi^2 E Iw / L^2 + G It) = 2718.63 kN;
+  //   Cmy,0 = 0.79 + 0.21 + 0.36 x 0.67 N / Ncr,y = 1.002507, Cmz,0 = 1.034693;
+  //   lambda0 0.767208 > lambda0,lim 0.185059, eps_y = My / N A / Wel,y:
+  //   Cmy = 1.001196, CmLT = 1.122807; n_pl = 0.158161, lambda_max 0.953632;
+  //   mu_y = 0.999869, mu_z = 0.940982, w_y 1.127984, w_z 1.555280 (1.5);
+  //   eLT = 1.7 aLT lambda0 / (0.1 + lambda_z^4) m_y / Cmy = 0.284247, and
+  //   Czz = 1 + (w_z - 1) (2 - 1.6 / w_z Cmz^2 lambda_max
+  //         - 1.6 / w_z Cmz^2 lambda_max^2 - eLT) n_pl = 0.967437:
+  //   eLT inside the bracket that n_pl multiplies (outside, as in Cyy,
+  //   Czz would be 0.847 and kzz 1.341).
+  TInteractionInputEC3 in;
+  in.NEd = 200e3, in.MyEd = 25e6, in.MzEd = 12e6;
+  in.A = 5381.0, in.Fy = 235.0;
+  in.NcrY = 19243096.687617287, in.NcrZ = 1390495.6653881427, in.NcrT = 2718631.136862642;
+  in.NcrTF = in.NcrZ;
+  in.LambdaY = 0.2563468269690544, in.LambdaZ = 0.953631542571896;
+  in.ChiY = 0.9875041395701015, in.ChiZ = 0.6266640553557523, in.ChiLT = 0.8349131248823648;
+  in.IOrH = true;
+  in.CmY = 1.0025068730248101, in.CmZ = 1.034692664781903;
+  in.It = 20.12e4, in.Iy = 8356e4;
+  in.WelY = 557.1e3, in.WelZ = 80.5e3, in.WplY = 628.4e3, in.WplZ = 125.2e3;
+  in.Lambda0 = 0.7672081487532663, in.C1 = 1.0;
+  const TInteractionFactorsEC3 plastic = InteractionFactorsAnnexA(in);
+  EXPECT_NEAR(plastic.CmY, 1.001196, 1e-6);
+  EXPECT_NEAR(plastic.CmLT, 1.122807, 1e-6);
+  EXPECT_NEAR(plastic.Kyy, 1.154562, 1e-6);
+  EXPECT_NEAR(plastic.Kyz, 0.914562, 1e-6);
+  EXPECT_NEAR(plastic.Kzy, 0.630465, 1e-6);
+  EXPECT_NEAR(plastic.Kzz, 1.175471, 1e-6);
+
+  // Each factor follows the class of the moment it multiplies: elastic
+  // about y, kyy and kzy lose their C factors (Cmy CmLT mu / (1 - N / Ncr,y)
+  // = 1.135807 and 1.068914) while kyz and kzz keep theirs; elastic about
+  // z the other way round (Cmz mu / (1 - N / Ncr,z) = 1.208360, 1.137194).
+  in.ClassY = 3;
+  const TInteractionFactorsEC3 elasticY = InteractionFactorsAnnexA(in);
+  EXPECT_NEAR(elasticY.Kyy, 1.135807, 1e-6);
+  EXPECT_NEAR(elasticY.Kzy, 1.068914, 1e-6);
+  EXPECT_NEAR(elasticY.Kyz, plastic.Kyz, 1e-12);
+  EXPECT_NEAR(elasticY.Kzz, plastic.Kzz, 1e-12);
+  in.ClassY = 1, in.ClassZ = 4;
+  const TInteractionFactorsEC3 elasticZ = InteractionFactorsAnnexA(in);
+  EXPECT_NEAR(elasticZ.Kyy, plastic.Kyy, 1e-12);
+  EXPECT_NEAR(elasticZ.Kzy, plastic.Kzy, 1e-12);
+  EXPECT_NEAR(elasticZ.Kyz, 1.208360, 1e-6);
+  EXPECT_NEAR(elasticZ.Kzz, 1.137194, 1e-6);
+
+  // Without a normal force eps_y grows without bound and Cmy goes to 1
+  // (CmLT to max(1, aLT)); mu and 1 - N / Ncr are 1.
+  in.ClassZ = 1, in.NEd = 0.0;
+  const TInteractionFactorsEC3 bending = InteractionFactorsAnnexA(in);
+  EXPECT_NEAR(bending.CmY, 1.0, 1e-12);
+  EXPECT_NEAR(bending.CmLT, 1.0, 1e-12);
+  EXPECT_TRUE(std::isfinite(bending.Kyy) && std::isfinite(bending.Kzz));
+}
+
 }  // namespace
 }  // namespace quorv::ec3_member_buckling_test

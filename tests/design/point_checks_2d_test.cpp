@@ -172,7 +172,13 @@ TEST(BucklingLengthRatio, FromTheEndConditions) {
       // The support's hinge enters with rho 0 as well, not the rigid
       // connection behind it (that would give 0.57735).
       {"hinged support, spring rho 5", false, true, true, false, R, 5 * EIL, 0.816496581},
-      {"springs at both ends", true, false, true, false, 2 * EIL, 3 * EIL, 0.5},
+      // Non-sway effective length of two restrained ends (ENV 1993-1-1
+      // Annex E), eta = 1 / (1 + rho / 4): rho 2 and 3 give eta 2/3 and 4/7,
+      // (1 + 0.145 x 1.238095 - 0.265 x 0.380952) /
+      // (2 - 0.364 x 1.238095 - 0.247 x 0.380952) = 0.741165, not 0.5.
+      {"springs at both ends", true, false, true, false, 2 * EIL, 3 * EIL, 0.741164921},
+      // Rigid and rho 4 (eta 0 and 0.5): 1.0725 / 1.818.
+      {"rigid and a spring rho 4", true, false, true, false, R, 4 * EIL, 0.589933993},
       // sqrt(pi^2 / pi^2 + 4).
       {"free top, spring rho pi^2 at the base", true, false, false, false, Pi * Pi * EIL, R,
        2.236067977},

@@ -448,13 +448,16 @@ TEST(SectionClasses3D, Table52) {
     double N, My, Mz;
     int classY, classZ;
   } rows[] = {
-      {"IPE 300 compression", ipe, -300e3, 0, 0, 2, 1},
+      // A compression force loads the web uniformly whatever the axis of
+      // bending: about z too it is classed as an internal part in
+      // compression (IPE 300: c / tw 35.0, class 2 in S235).
+      {"IPE 300 compression", ipe, -300e3, 0, 0, 2, 2},
       {"IPE 300 bending", ipe, 0, 100e6, 0, 1, 1},
-      {"IPE 300 N with My (alpha 0.862)", ipe, -300e3, 100e6, 0, 1, 1},
-      {"welded I, S235, My with 1 % compression", Welded(235), -23.5e3, 500e6, 0, 3, 1},
+      {"IPE 300 N with My (alpha 0.862)", ipe, -300e3, 100e6, 0, 1, 2},
+      {"welded I, S235, My with 1 % compression", Welded(235), -23.5e3, 500e6, 0, 3, 4},
       {"welded I, S235, My with 1 % tension", Welded(235), 23.5e3, 500e6, 0, 3, 1},
-      {"welded I, S355, compression", Welded(355), -23.5e3, 0, 0, 4, 1},
-      {"IPE 400 S355 nearly uniform compression", ipe400, -1000e3, 10e6, 0, 4, 1},
+      {"welded I, S355, compression", Welded(355), -23.5e3, 0, 0, 4, 4},
+      {"IPE 400 S355 nearly uniform compression", ipe400, -1000e3, 10e6, 0, 4, 4},
       {"RHS 200x100x8 S355 compression", Rhs(100, 200, 8, 8, 355), -100e3, 0, 0, 1, 1},
       {"RHS 200x100x4 S235 compression", Rhs(100, 200, 4, 4, 235), -100e3, 0, 0, 4, 4},
       {"RHS 200x100x4 S235 bending", Rhs(100, 200, 4, 4, 235), 0, 10e6, 0, 1, 4},
@@ -874,18 +877,83 @@ TEST(SteelBuckling3D, AnnexBMiddleMomentGovernsWhateverTheEndSigns) {
 }
 
 TEST(SteelBuckling3D, AnnexAForUniformMoments) {
-  // IPE 300, S235, 3 m, N -200 kN, My 50 kNm and Mz 5 kNm uniform, worked
-  // through Tables A.1 and A.2: lambda0 0.7672 (Mcr of a uniform moment)
-  // above its limit 0.1851, Cmy 1.000983, CmLT 1.122329, Cmz 1.034693;
-  // kyy 1.153191, kyz 1.029529, kzy 0.628021, kzz 1.611652, chiLT 0.834913.
+  // IPE 300, S235, 3 m, N -200 kN, uniform moments, worked through Tables
+  // A.1 and A.2: lambda0 0.7672 (Mcr of a uniform moment) above its limit
+  // 0.1851, Cmz 1.034693, chiLT 0.834913.
+  //  - My 50 kNm, Mz 5 kNm: Cmy 1.000983, CmLT 1.122329; kyy 1.153191,
+  //    kyz 1.029529, kzy 0.628021, kzz 1.203445; (6.61) governs, 0.802777.
+  //  - My 25 kNm, Mz 12 kNm: eLT 0.284247 inside Czz's n_pl bracket gives
+  //    Czz 0.967437 and kzz 1.175471, and (6.62) governs: 200 / (0.626664 x
+  //    1264.535) + 0.630465 x 25 / 123.289 + 1.175471 x 12 / 29.422 =
+  //    0.859648 (with eLT outside the bracket kzz came out 1.341 and this
+  //    0.927).
+  const struct {
+    double My, Mz, unity;
+    bool aboutZ;
+  } rows[] = {{50e6, 5e6, 0.802777, false}, {25e6, 12e6, 0.859648, true}};
+  for (const auto& r : rows) {
+    OneBeam b;
+    b.Ipe300();
+    b.job.Buckling2D.InteractionFactorMethod = 1;
+    b.Everywhere(-200e3, 0, r.My, r.Mz);
+    const TPlaceCheck3D c = b.Steel(2, true);
+    EXPECT_EQ(c.ClassY, 1);
+    EXPECT_EQ(c.ClassZ, 2);  // the web in compression, c / tw 35.0
+    EXPECT_NEAR(c.Unity, r.unity, 2e-6) << r.My;
+    EXPECT_EQ(c.Marks.Y, !r.aboutZ);
+    EXPECT_EQ(c.Marks.Z, r.aboutZ);
+    EXPECT_FALSE(c.Marks.T);
+  }
+}
+
+TEST(SteelBuckling3D, AnnexAFactorsFollowTheClassOfTheirMoment) {
+  // IPE 400, S355, 2 m, N -800 kN and My 40 kNm uniform. The web is class
+  // 3 under N with My (c / tw 38.49 <= 42 eps / (0.67 + 0.33 x 0.537) =
+  // 40.33) and class 4 under the uniform compression that bending about z
+  // leaves it (38.49 > 42 eps = 34.17). Worked by hand through Tables A.1
+  // and A.2 with elastic moduli and the elastic forms of kyy and kzy:
+  // chi_z 0.804402, chiLT 0.921723, Cmy 1.001005, CmLT 1.108433, kzy
+  // 1.088747; (6.62) 800 / (0.804402 x 2998.33) + 1.088747 x 40 /
+  // (0.921723 x 411.8) = 0.446430. A plastic kzy beside the elastic My
+  // resistance made it 0.394305.
+  OneBeam b(TUnitSystem{true, 4}, 2000.0);
+  b.row()[Prop3EModulus] = 210000.0;
+  b.row()[Prop3ShearModulus] = 80769.0;
+  b.row()[Prop3Area] = 8446.0;
+  b.row()[Prop3Ixx] = 51.08e4;
+  b.row()[Prop3Iyy] = 23130e4;
+  b.row()[Prop3Izz] = 1318e4;
+  b.row()[Prop3Warping] = 490e9;
+  b.row()[Prop3WpWeY] = 1307.0 / 1160.0;
+  b.row()[Prop3WpWeZ] = 229.0 / 146.4;
+  b.W() = {1160e3, 1160e3, 146.4e3, 146.4e3, 0.0};
+  b.Limits(355, -355);
+  b.IOrH(180, 400, 8.6, 13.5, 21);
+  b.job.Buckling2D.InteractionFactorMethod = 1;
+  b.Everywhere(-800e3, 0, 40e6, 0);
+  const TPlaceCheck3D c = b.Steel(2, true);
+  EXPECT_EQ(c.ClassY, 3);
+  EXPECT_EQ(c.ClassZ, 4);
+  EXPECT_NEAR(c.Unity, 0.446430, 2e-6);
+  EXPECT_TRUE(c.Marks.Z);
+}
+
+TEST(SteelBuckling3D, BiaxialBendingWithoutNormalForceInteracts) {
+  // IPE 300, 3 m, My 50 kNm and Mz 10 kNm uniform, no N (Annex B): 6.61
+  // and 6.62 with NEd = 0 give kyy = Cmy = 1, kzz = Cmz = 1, kyz = 0.6,
+  // kzy = 1 (lambda_z 0.954 >= 0.4), so (6.62) is 50 / (0.834913 x 147.674)
+  // + 10 / 29.422 = 0.405532 + 0.339882 = 0.745413, above the section's
+  // 0.678465; the larger of the two ratios alone would pass 0.405532.
   OneBeam b;
   b.Ipe300();
-  b.job.Buckling2D.InteractionFactorMethod = 1;
-  b.Everywhere(-200e3, 0, 50e6, 5e6);
+  b.job.Buckling2D.InteractionFactorMethod = 2;
+  b.Everywhere(0, 0, 50e6, 10e6);
   const TPlaceCheck3D c = b.Steel(2, true);
-  EXPECT_NEAR(c.Unity, 0.802777, 2e-6);
-  EXPECT_TRUE(c.Marks.Y);
-  EXPECT_FALSE(c.Marks.Z || c.Marks.T);
+  EXPECT_NEAR(c.Unity, 0.745413, 2e-6);
+  EXPECT_TRUE(c.Marks.Z);
+  // Bending about y alone stays the lateral-torsional check 6.3.2.
+  b.Everywhere(0, 0, 50e6, 0);
+  EXPECT_NEAR(b.Steel(2, true).Unity, 0.405532, 2e-6);
 }
 
 // ---- A calculated beam ---------------------------------------------------------

@@ -227,8 +227,13 @@ TEST(ReinforcementChain3D, OrderAlongTheLineByXAndYOnly) {
 }
 
 TEST(BiaxialFactor3D, ExponentOfTheNormalForceRatio) {
-  const std::pair<double, double> rows[] = {
-      {0.05, 1.0}, {0.1, 2.0}, {0.7, 1.587401}, {1.0, 1.414214}, {1.2, 1.414214}};
+  // EN 1992-1-1 5.8.9(4): a = 1.0 up to N / NRd = 0.1 (the linear
+  // interaction, 2^(1/1) = 2), 1.5 at 0.7 (2^(2/3) = 1.587401), 2.0 at 1.0
+  // (sqrt 2); linear between. Just below 0.1 the factor stays 2.0, it does
+  // not fall back to 1.0 (no biaxial interaction at all).
+  const std::pair<double, double> rows[] = {{0.01, 2.0},     {0.05, 2.0},      {0.0999, 2.0},
+                                            {0.1, 2.0},      {0.4, 1.741101},  {0.7, 1.587401},
+                                            {1.0, 1.414214}, {1.2, 1.414214}};
   for (const auto& [ratio, factor] : rows) EXPECT_NEAR(BiaxialFactor3D(ratio), factor, 1e-6) << ratio;
 }
 

@@ -256,9 +256,19 @@ TEST(SectionClassEC3, TableFivePointTwo) {
       // at the ends of c, psi -0.938, limit 42 eps / 0.3605 = 116.5.
       {"bending with N -0.01 Nw, low stresses", web(100), input(-0.01 * nw100, 3e7, -100, 94, fy235),
        3},
-      // The flange: c / tf 9.5 is class 2; about the weak axis the web counts as class 1.
+      // The flange: c / tf 9.5 is class 2; bent about the weak axis alone
+      // the web, on the neutral axis, is unstressed.
       {"I about its weak axis", {Kind::IOrH, 195, 2020, 5, 10, 0, false},
+       input(0, 1e8, -200, 200, fy235), 2},
+      // A compression force loads that web uniformly (Table 5.2, internal
+      // part in compression): c / tw 400 is class 4, c / tw 35 class 2
+      // (33 eps < 35 <= 38 eps), whatever the flanges are.
+      {"I about its weak axis, N and M, slender web", {Kind::IOrH, 195, 2020, 5, 10, 0, false},
+       input(-1e5, 1e8, -200, 100, fy235), 4},
+      {"I about its weak axis, N and M, web c/tw 35", {Kind::IOrH, 100, 370, 10, 10, 0, false},
        input(-1e5, 1e8, -200, 100, fy235), 2},
+      {"I about its weak axis, tension and M", {Kind::IOrH, 100, 370, 10, 10, 0, false},
+       input(1e5, 1e8, -200, 100, fy235), 1},
       {"I flange c/tf 14.5", {Kind::IOrH, 295, 300, 5, 10, 0}, input(0, 1e8, -200, 200, fy235), 4},
       // Hollow and channel sections under pure compression: the compression limits.
       {"RHS, c/t 35", {Kind::RectangularHollow, 195, 195, 5, 0, 5}, input(-1e5, 0, -50, -50, fy235),

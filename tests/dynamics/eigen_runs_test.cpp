@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "dynamics/eigen_report_parts.h"
 #include "eigen_test_support.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
@@ -248,6 +249,30 @@ TEST_F(EigenRuns, AJobTooLargeForTheDenseMatricesEndsTheProgramBeforeAllocating)
     NumberFreeDofsDyn2D(job, a);
     EXPECT_TRUE(ComputeEigenfrequencies2D(job, state_, ui_, a, 2, services.EigenSteps(false)));
   }
+}
+
+TEST_F(EigenRuns, TheEarthquakeRunCountsItsModeShapesBeforeAllocating) {
+  ScopedProcessEndHook hook([](int status) { throw ProcessEnded{status}; });
+  Job job = Cantilever3D();  // 12 free DOFs on 3 nodes
+  EigenArrays a;
+  NumberFreeDofsDyn3D(job, a);
+  ASSERT_EQ(a.DofCount, 12);
+  // The dense matrices alone fit, the shapes of all 12 modes at 3 nodes
+  // (13 x 4 rows of 7 doubles) beside them do not.
+  const std::uint64_t dense = 8 * static_cast<std::uint64_t>(EigenWorkEntries(12));
+  const std::uint64_t shapes = 8 * static_cast<std::uint64_t>(ModeShapeEntries(12, 3, 7));
+  ASSERT_GE(shapes, 8u * 13 * 4 * 7);
+  {
+    ScopedFreeMemoryQuery query([dense] { return dense; });
+    EXPECT_THROW(RunEigenfrequenciesEarthquake3D(job, state_, ui_, {}), ProcessEnded);
+    EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{1598});
+    EXPECT_TRUE(state_.results.ModeShapes.empty());
+    EXPECT_EQ(Output(), "ECHO\r\n");
+  }
+  ScopedFreeMemoryQuery enough([dense, shapes] { return dense + shapes; });
+  ui_ = RecordingUserInterface();
+  EXPECT_FALSE(RunEigenfrequenciesEarthquake3D(job, state_, ui_, {}).Failed);
+  EXPECT_FALSE(state_.results.ModeShapes.empty());
 }
 
 TEST_F(EigenRuns, ShortArraysAndBeamEndsOutsideTheFrameAreNotRead) {

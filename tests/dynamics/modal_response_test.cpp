@@ -272,6 +272,27 @@ double InverseForm(std::vector<std::vector<double>> A, std::vector<double> x) {
   return s;
 }
 
+// A portal of two columns and a girder with an arm off its corner (beam
+// masses 78.5 kg/m), node 5 at the arm's end carrying `nodeMass` (mass,
+// three rotary inertias); SI 3, ground B.
+Job PortalWithNodeMass(bool lumped, std::array<double, 4> nodeMass) {
+  FrameBuilder3D b;
+  b.Node(0, 0, 0), b.Node(0, 0, 3), b.Node(4, 0, 3), b.Node(4, 0, 0), b.Node(4, 3, 3);
+  TSection3D s;
+  s.E = 2.1e11, s.G = 8.1e10;
+  b.Beam(1, 2, s), b.Beam(2, 3, s), b.Beam(3, 4, s), b.Beam(3, 5, s);
+  b.Fix(1), b.Fix(4);
+  Job job = b.Build();
+  job.UnitSystem = {true, 3};
+  job.LumpedMassMatrix = lumped;
+  for (int beam = 1; beam <= 4; ++beam) SetMass3D(job, beam, 7850.0, 2e-4);
+  job.MassesPresent = true;
+  job.NodeMasses[4] = nodeMass;
+  job.Earthquake = Quake('B', 1);
+  job.Earthquake.SwitchedOn = true;
+  return job;
+}
+
 // A frame with beam masses: over all modes the effective masses of a
 // direction add up to r^T M_ff^-1 r, with r the free rows of M times the
 // influence vector of the direction over every DOF (the supports move with
@@ -280,21 +301,10 @@ double InverseForm(std::vector<std::vector<double>> A, std::vector<double> x) {
 TEST_F(ModalResponse, EffectiveMassesOfAllModesAddUpToTheMassThatMovesWithTheGround) {
   for (bool lumped : {false, true}) {
     SCOPED_TRACE(lumped ? "lumped" : "consistent");
-    FrameBuilder3D b;
-    b.Node(0, 0, 0), b.Node(0, 0, 3), b.Node(4, 0, 3), b.Node(4, 0, 0), b.Node(4, 3, 3);
-    TSection3D s;
-    s.E = 2.1e11, s.G = 8.1e10;
-    b.Beam(1, 2, s), b.Beam(2, 3, s), b.Beam(3, 4, s), b.Beam(3, 5, s);
-    b.Fix(1), b.Fix(4);
-    Job job = b.Build();
-    job.UnitSystem = {true, 3};
-    job.LumpedMassMatrix = lumped;
-    for (int beam = 1; beam <= 4; ++beam) SetMass3D(job, beam, 7850.0, 2e-4);
-    job.MassesPresent = true;
-    // Rotational inertia would give a lumped matrix modes beyond the translations.
-    job.NodeMasses[4] = {500.0, lumped ? 0.0 : 10.0, lumped ? 0.0 : 10.0, lumped ? 0.0 : 10.0};
-    job.Earthquake = Quake('B', 1);
-    job.Earthquake.SwitchedOn = true;
+    // Rotational inertia would give a lumped matrix modes beyond the
+    // translations: tested on its own below.
+    const double r = lumped ? 0.0 : 10.0;
+    Job job = PortalWithNodeMass(lumped, {500.0, r, r, r});
 
     EigenArrays a;
     NumberFreeDofsDyn3D(job, a);
@@ -326,6 +336,20 @@ TEST_F(ModalResponse, EffectiveMassesOfAllModesAddUpToTheMassThatMovesWithTheGro
     for (int d = 1; d <= 3; ++d)
       EXPECT_NEAR(t.TotalMeff[d], expected[d], 1e-6 * expected[d]) << d;
   }
+}
+
+// Lumped masses with a node's rotary inertia: the rotations that carry it
+// add modes with mass, and at the largest mode count the effective masses
+// hold all the translational mass that moves with the ground. Beams of
+// 78.5 kg/m (3, 4, 3 and 3 m) lump half their mass at each end; nodes 2, 3
+// and 5 are free: (7 + 10 + 3) / 2 x 78.5 + 500 = 1285 kg in X, Y and Z.
+TEST_F(ModalResponse, RotaryInertiaOfLumpedMassesLeavesNoTranslationalMassOut) {
+  Job job = PortalWithNodeMass(true, {500.0, 10.0, 20.0, 30.0});
+  // 9 free translations and the 3 rotations of node 5.
+  EXPECT_EQ(EarthquakeModeCount3D(job), 12);
+  ModalResponseTables3D t;
+  ASSERT_TRUE(Respond(job, &t));
+  for (int d = 1; d <= 3; ++d) EXPECT_NEAR(t.TotalMeff[d], 1285.0, 1e-6 * 1285.0) << d;
 }
 
 // Hand-made modes: a non-finite shape value stops the response with its message.

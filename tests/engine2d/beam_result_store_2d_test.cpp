@@ -37,8 +37,8 @@ namespace {
 
 // The self weight per unit length in every unit system: density x area x g
 // times the unit factor of the load vectors (kN m 1e-3, kN mm 1e-12, N m 1,
-// N mm 1e-9; in 1, ft 1728, yd 46656 for lb and cwt alike), tapered beams
-// with width x height at each end.
+// N mm 1e-9; lb/in3 densities: in 1, ft 1728, yd 46656 for lb, a hundredth
+// of that for cwt), tapered beams with width x height at each end.
 TEST(FillBeamResultStore2D, SelfWeightPerUnitSystem) {
   struct Row {
     bool iso;
@@ -46,8 +46,8 @@ TEST(FillBeamResultStore2D, SelfWeightPerUnitSystem) {
     double factor;
   };
   const Row rows[] = {{true, 1, 1e-3},  {true, 2, 1e-12}, {true, 3, 1.0},    {true, 4, 1e-9},
-                      {false, 1, 1.0},  {false, 2, 1728}, {false, 3, 46656}, {false, 4, 1.0},
-                      {false, 5, 1728}, {false, 6, 46656}};
+                      {false, 1, 1.0},   {false, 2, 1728}, {false, 3, 46656}, {false, 4, 0.01},
+                      {false, 5, 17.28}, {false, 6, 466.56}};
   for (const Row& r : rows) {
     FrameBuilder2D f;
     f.Node(0, 0), f.Node(4, 0), f.Node(8, 0);

@@ -297,9 +297,10 @@ TEST(EquivalentEndLoads2D, SelfWeightUnitFactors) {
                                        {false, 1, 1.0},
                                        {false, 2, 1728.0},
                                        {false, 3, 46656.0},
-                                       {false, 4, 1.0},
-                                       {false, 5, 1728.0},
-                                       {false, 6, 46656.0}})
+                                       // lb/in3 density, 100 lb to the cwt
+                                       {false, 4, 0.01},
+                                       {false, 5, 17.28},
+                                       {false, 6, 466.56}})
     EXPECT_EQ(SelfWeightUnitFactor({r.si, static_cast<std::uint8_t>(r.unit)}), r.factor)
         << r.si << " " << r.unit;
 }

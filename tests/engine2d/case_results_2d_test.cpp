@@ -359,11 +359,11 @@ TEST(CaseResults2D, BeamSelfWeightByUnits) {
     double v1, v2;
   };
   // g = 2, NonLinearFactor 1.5 set below: prismatic g rho A u, tapered g rho h w u (x 1.5
-  // imperial).
+  // imperial; u of cwt a hundredth of lb's, the density being in lb/in3).
   const Row rows[] = {
       {&prismatic, true, 3, 3.0, 3.0},          {&prismatic, true, 2, 3e-12, 3e-12},
-      {&prismatic, false, 5, 5184.0, 5184.0},   {&tapered, true, 1, 0.006, 0.003},
-      {&tapered, false, 3, 419904.0, 209952.0}, {&tapered, false, 4, 9.0, 4.5},
+      {&prismatic, false, 5, 51.84, 51.84},   {&tapered, true, 1, 0.006, 0.003},
+      {&tapered, false, 3, 419904.0, 209952.0}, {&tapered, false, 4, 0.09, 0.045},
   };
   for (const Row& r : rows) {
     Job job = *r.job;

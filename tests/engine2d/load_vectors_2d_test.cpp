@@ -176,17 +176,43 @@ TEST(LoadVectors2D, RollSupportTurnsAndEccentricityMovesTheEndLoads) {
   }
 }
 
+TEST(LoadVectors2D, SelfWeightOfASteelBeamInPoundsAndHundredweights) {
+  // A steel beam of 0.1 ft2 over 10 ft, density 0.2836 lb/in3, g = 1: it
+  // weighs 0.1 x 10 x 1728 x 0.2836 = 490.06 lb = 4.9006 cwt, half of it at
+  // each end; in cwt the load is a hundredth of the lb one, not the lb
+  // number again.
+  const double weightLb = 0.1 * 10.0 * 1728.0 * 0.2836;
+  for (const auto& [unit, perLb] : {std::pair<std::uint8_t, double>{2, 1.0}, {5, 0.01}}) {
+    FrameBuilder2D f;
+    f.Node(0.0, 0.0);
+    f.Node(10.0, 0.0);
+    f.Beam(1, 2, TSection2D{4.176e9, 0.1, 0.01});
+    Job job = f.Build();
+    job.UnitSystem = {false, unit};
+    job.BeamProps.PropertyRows[0][PropDensity] = 0.2836;
+    job.SelfWeight = true;
+    job.GravityAngle = 270.0;
+    job.GravityAccel = 1.0;
+    LoadRun run(job);
+    run.Allocate();
+    run.Build(true);
+    EXPECT_NEAR(run.Beam(1, 1), -weightLb * perLb / 2, 1e-9 * weightLb) << int(unit);
+    EXPECT_NEAR(run.Beam(1, 4), -weightLb * perLb / 2, 1e-9 * weightLb) << int(unit);
+  }
+}
+
 TEST(LoadVectors2D, SelfWeightUnitFactorsFollowTheUnitSystem) {
-  // Density in kg/m3 (SI) or per cubic inch (imperial); the factor gives
-  // the weight per unit length in the job's force and length units.
+  // Density in kg/m3 (SI) or lb per cubic inch (every imperial system);
+  // the factor gives the weight per unit length in the job's force and
+  // length units, a hundredweight being 100 lb.
   struct Row {
     bool si;
     std::uint8_t unit;
     double factor;
   };
   const Row rows[] = {{true, 1, 0.001},   {true, 2, 1e-12},   {true, 3, 1.0},      {true, 4, 1e-9},
-                      {false, 1, 1.0},    {false, 2, 1728.0}, {false, 3, 46656.0}, {false, 4, 1.0},
-                      {false, 5, 1728.0}, {false, 6, 46656.0}};
+                      {false, 1, 1.0},    {false, 2, 1728.0}, {false, 3, 46656.0}, {false, 4, 0.01},
+                      {false, 5, 17.28},  {false, 6, 466.56}};
   for (const Row& row : rows) {
     TUnitSystem units;
     units.ISO_units = row.si;

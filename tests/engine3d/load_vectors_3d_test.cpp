@@ -313,7 +313,11 @@ TEST(SelfWeight3D, WeightPerLengthAxisAndSign) {
       {"N m", true, 3, 'Z', false, 1.0, VzI, -1.0},
       {"N mm", true, 4, 'Z', false, 1e-9, VzI, -1.0},
       {"lb in", false, 1, 'Z', false, 1.0, VzI, -1.0},
-      {"cwt ft", false, 5, 'Z', false, 1728.0, VzI, -1.0},
+      // The density is in lb/in3 whatever the force unit: 1728 in3 to the
+      // cubic foot, and the weight in lb over 100 lb to the hundredweight.
+      {"cwt ft", false, 5, 'Z', false, 17.28, VzI, -1.0},
+      {"cwt in", false, 4, 'Z', false, 0.01, VzI, -1.0},
+      {"cwt yd", false, 6, 'Z', false, 466.56, VzI, -1.0},
       {"lb yd", false, 3, 'Z', false, 46656.0, VzI, -1.0},
       {"along y", true, 1, 'y', false, 1e-3, VyI, -1.0},
       {"along the beam", true, 1, 'X', false, 1e-3, NI, -1.0},

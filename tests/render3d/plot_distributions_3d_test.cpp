@@ -276,7 +276,8 @@ TEST(PlotDistributions3D, SelfWeightByUnitSystemInTheFirstCaseOnly) {
       {true, 1, 0.01, 7850, 9.80665, 0.769822},     {true, 2, 1e4, 7850, 9.80665, 7.69822e-4},
       {true, 3, 0.01, 7850, 9.80665, 769.822},      {true, 4, 1e4, 7850, 9.80665, 0.769822},
       {false, 1, 2.0, 0.3, 1.0, 0.6},               {false, 2, 2.0, 0.3, 1.0, 0.6 * 1728},
-      {false, 6, 2.0, 0.3, 1.0, 0.6 * 46656},
+      // cwt,yd: lb/in3 over 46656 in3 to the cubic yard, 100 lb to the cwt.
+      {false, 6, 2.0, 0.3, 1.0, 0.6 * 466.56},
   };
   for (const Units& u : table)
     for (const bool positive : {false, true}) {

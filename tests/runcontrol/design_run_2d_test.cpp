@@ -250,6 +250,23 @@ TEST(DesignRun2D, StoppedOrUnchangedRunLeavesTheUsersJob) {
   }
 }
 
+TEST(DesignRun2D, ABeamThisRunLeftAloneLosesTheMarksOfAnEarlierRun) {
+  // IPE 330 holds (unity 0.7888) and smaller sections are not allowed: the
+  // run changes no section, so the marks an earlier run left on the beam
+  // (adjusted, strongest by area, weakest by modulus) no longer describe it.
+  DesignRun r(DesignBeam(5, false, false, true), "design_run_marks.qvu");
+  r.job.BeamProps.AdjustedBeam = {false, true};
+  r.job.DesignOption.StrongestByArea = {false, true};
+  r.job.DesignOption.WeakestByModulus = {false, true};
+  ASSERT_EQ(r.Run().End, RunEnd::Completed);
+  EXPECT_FALSE(r.job.BeamProps.AdjustedBeam[1]);
+  EXPECT_FALSE(r.job.DesignOption.StrongestByArea[1]);
+  EXPECT_FALSE(r.job.DesignOption.WeakestByModulus[1]);
+  EXPECT_EQ(r.job.BeamProps.Descriptions[0], "IPE 330");
+  // The marks are job data: the job has changed.
+  EXPECT_FALSE(r.state.JobSaved);
+}
+
 // The windowless road: the design option runs, the report tells of the
 // adjusted beam and the job file stays as it was.
 TEST(DesignRun2D, WindowlessCalculationDesignsAndLeavesTheJobFile) {
