@@ -124,6 +124,7 @@ TQV2_SchijvenRandvoorwaarden::TQV2_SchijvenRandvoorwaarden(Job& job, ProgramStat
 
 TQV2_SchijvenRandvoorwaarden::~TQV2_SchijvenRandvoorwaarden() {
   if (QV2_SchijvenRandvoorwaarden == this) QV2_SchijvenRandvoorwaarden = nullptr;
+  DeleteGridViews(this);
 }
 
 void TQV2_SchijvenRandvoorwaarden::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

@@ -104,6 +104,7 @@ TQV2_SchijfEigenschappen::TQV2_SchijfEigenschappen(Job& job, ProgramState& state
 
 TQV2_SchijfEigenschappen::~TQV2_SchijfEigenschappen() {
   if (QV2_SchijfEigenschappen == this) QV2_SchijfEigenschappen = nullptr;
+  DeleteGridViews(this);
 }
 
 void TQV2_SchijfEigenschappen::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

@@ -141,6 +141,7 @@ TFormSchijfNumeriekInvoer::TFormSchijfNumeriekInvoer(Job& job, ProgramState& sta
 
 TFormSchijfNumeriekInvoer::~TFormSchijfNumeriekInvoer() {
   if (FormSchijfNumeriekInvoer == this) FormSchijfNumeriekInvoer = nullptr;
+  DeleteGridViews(this);
 }
 
 void TFormSchijfNumeriekInvoer::BuildControls() {

@@ -64,6 +64,7 @@ TForm2::TForm2(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
 
 TForm2::~TForm2() {
   if (Form2 == this) Form2 = nullptr;
+  DeleteGridViews(this);
   // The subdivision window belongs to this one (the generation window is a
   // child widget and goes with it).
   if (StaafDelen) {

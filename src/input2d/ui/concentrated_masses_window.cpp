@@ -103,6 +103,7 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm41::~TForm41() {
   if (Form41 == this) Form41 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm41::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

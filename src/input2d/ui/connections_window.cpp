@@ -66,6 +66,7 @@ TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm19::~TForm19() {
   if (Form19 == this) Form19 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm19::BuildControls() {

@@ -49,6 +49,7 @@ TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm21::~TForm21() {
   if (Form21 == this) Form21 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm21::BuildControls() {

@@ -70,6 +70,7 @@ TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm1::BuildControls() {

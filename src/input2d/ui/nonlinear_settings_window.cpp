@@ -137,6 +137,7 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm87::~TForm87() {
   if (Form87 == this) Form87 = nullptr;
+  DeleteGridViews(this);
   // Going without a close (the program ends): the plots must not keep
   // drawing the deviated frame.
   if (!released_) state_.Display.DeviationsShown = false;
@@ -339,6 +340,7 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
 
 TForm88::~TForm88() {
   if (Form88 == this) Form88 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm88::RadioGroup1Click(int item) {

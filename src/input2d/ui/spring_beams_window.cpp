@@ -11,6 +11,7 @@
 
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
@@ -49,6 +50,7 @@ TForm39::TForm39(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm39::~TForm39() {
   if (Form39 == this) Form39 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm39::BuildControls() {

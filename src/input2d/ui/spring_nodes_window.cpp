@@ -70,7 +70,11 @@ TForm70::TForm70(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 }
 
 TForm70::~TForm70() {
+  // The generator is a child of this window: it goes first, while the
+  // button it gives back still exists.
+  delete generator_.data();
   if (Form70 == this) Form70 = nullptr;
+  DeleteGridViews(this);
 }
 
 QWidget* TForm70::BuildPage(int page) {

@@ -74,6 +74,7 @@ TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm18::~TForm18() {
   if (Form18 == this) Form18 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm18::BuildControls() {

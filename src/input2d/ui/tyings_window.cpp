@@ -213,6 +213,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm71::~TForm71() {
   if (Form71 == this) Form71 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm71::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

@@ -12,6 +12,7 @@
 #include "grids/connection_cells.h"
 #include "grids/node_input_rules.h"
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -43,6 +44,7 @@ TQV2_3D_Exct::~TQV2_3D_Exct() {
   // button it gives back still exists.
   delete generator_.data();
   if (QV2_3D_Exct == this) QV2_3D_Exct = nullptr;
+  DeleteGridViews(this);
 }
 
 void TQV2_3D_Exct::BuildControls() {

@@ -12,6 +12,7 @@
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
@@ -43,6 +44,7 @@ TForm120::TForm120(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 
 TForm120::~TForm120() {
   if (Form120 == this) Form120 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm120::BuildControls() {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -39,6 +40,7 @@ TForm98::TForm98(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm98::~TForm98() {
   if (Form98 == this) Form98 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm98::BuildControls() {

@@ -6,6 +6,7 @@
 
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -65,6 +66,7 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm93::~TForm93() {
   if (Form93 == this) Form93 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm93::FormCreate() {

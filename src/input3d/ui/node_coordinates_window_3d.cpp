@@ -66,6 +66,7 @@ TForm95::TForm95(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm95::~TForm95() {
   if (Form95 == this) Form95 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm95::BuildControls() {

@@ -12,6 +12,7 @@
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -39,6 +40,7 @@ TForm117::TForm117(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 
 TForm117::~TForm117() {
   if (Form117 == this) Form117 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm117::BuildControls() {

@@ -42,6 +42,7 @@ TForm99::TForm99(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm99::~TForm99() {
   if (Form99 == this) Form99 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm99::BuildControls() {
