@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QTableWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +104,24 @@ class InputGridView : public QTableWidget {
   // (the frame shown anew) is no new opening until the current cell moves.
   QPersistentModelIndex openedAt_;
 };
+
+// What most input windows set on their grid view: its name, its hint and
+// its general hint (text numbers, 0: none), and the widths and decimals of
+// the values a drop writes.
+struct GridViewLook {
+  const char* name = "StringGrid1";
+  int hint = 0;
+  int generalHint = 0;
+  int dropWidth = 10;
+  int dropDecimals = 3;
+};
+void SetUpGridView(InputGridView* view, const GridViewLook& look);
+// The coordinate grid of the 2D and 3D node windows.
+inline constexpr GridViewLook NodeCoordinateLook{"StringGrid1", 513, 520, 10, 3};
+
+// The widths of the columns from the left, and a minimum width of the view
+// that shows them all with `margin` to spare.
+void SetColumnWidths(InputGridView* view, std::initializer_list<int> widths, int margin = 20);
 
 // The grids scroll together: scrolling one moves the others to the same row;
 // a scroll that a coupled grid makes does not come back. `owner` holds the

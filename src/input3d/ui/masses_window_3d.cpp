@@ -29,13 +29,10 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   setToolTip(TextQ(1590));
   resize(1060, 520);
   view_ = new KeyedGridView(grid_, {}, false, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(1591));
-  view_->generalHint = [] { return TextQ(1596); };
-  view_->dropWidth = MassWidth;
-  view_->dropDecimals = MassDecimals;
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(
+      view_,
+      {.hint = 1591, .generalHint = 1596, .dropWidth = MassWidth, .dropDecimals = MassDecimals});
+  RouteUndoKeys(view_);
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };

@@ -30,18 +30,6 @@ class BeamPropsTeardown3D : public input2d_test::InputWindowTest<TForm97> {
     InputWindowTest::TearDown();
     TForm97::placeFile.clear();
   }
-  static Job TwoBeams() {
-    Job job;
-    job.FrameMode = FrameMode3D;
-    job.NodeCount = 3;
-    job.BeamCount = 2;
-    SetNodeArrayLengths(job);
-    SetBeamArrayLengths(job);
-    SetCaseArrayLengths(job);
-    for (std::size_t i = 0; i < 2; ++i)
-      job.BeamNodes[i] = {static_cast<NodeNumber>(i + 1), static_cast<NodeNumber>(i + 2)};
-    return job;
-  }
   QTemporaryDir places;
   MemorySpreadsheetLink link;
 };
@@ -49,21 +37,15 @@ class BeamPropsTeardown3D : public input2d_test::InputWindowTest<TForm97> {
 TEST_F(BeamPropsTeardown3D, ClosedOrDeletedWithTheCodeDataWindowOpen) {
   for (bool closeFirst : {true, false}) {
     SCOPED_TRACE(closeFirst ? "closed" : "deleted");
-    job = TwoBeams();
+    job = shell_test::Cantilever3D();
     Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
     window = Form97;
     ASSERT_TRUE(window);
     BeamPropsWindowHooks3D().openEurocode3Data(job, ui, window);
     ASSERT_TRUE(Eurocode3ExtraData);
     grids_test::GridTeardownProbe probe(window);
-    if (closeFirst) {
-      ui.answers.push_back(Answer::Yes);  // the close question
-      window->CloseConfirmed();
-    } else {
-      delete window.data();
-    }
-    input2d_test::Settle();
-    EXPECT_TRUE(window.isNull());
+    if (closeFirst) ui.answers.push_back(Answer::Yes);  // the close question
+    grids_test::EndGridWindow(window, closeFirst);
     probe.ExpectViewsWentFirst();
     delete Eurocode3ExtraData.data();
     input2d_test::Settle();

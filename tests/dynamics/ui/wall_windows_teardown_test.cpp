@@ -30,12 +30,7 @@ TEST_F(WallWindowsTeardown, ClosedOrDeleted) {
       w->show();
       SCOPED_TRACE(w->metaObject()->className() + std::string(closeFirst ? ", closed" : ", deleted"));
       grids_test::GridTeardownProbe probe(w);
-      if (closeFirst)
-        w->CloseConfirmed();
-      else
-        delete w.data();
-      input2d_test::Settle();
-      EXPECT_TRUE(w.isNull());
+      grids_test::EndGridWindow(w, closeFirst);
       probe.ExpectViewsWentFirst();
     }
   }

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -49,5 +52,21 @@ class GridTeardownProbe {
   };
   std::shared_ptr<Record> record_;
 };
+
+// Ends `window` one of the two ways a window goes: closed (as OK closes it)
+// or deleted (as at the program's end), and lets the deferred deletions run;
+// the window must be gone either way.
+template <class Window>
+void EndGridWindow(QPointer<Window>& window, bool closeFirst) {
+  if (closeFirst)
+    window->CloseConfirmed();
+  else
+    delete window.data();
+  for (int k = 0; k < 3; ++k) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(window.isNull());
+}
 
 }  // namespace quorv::grids_test

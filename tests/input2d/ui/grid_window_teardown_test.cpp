@@ -161,12 +161,7 @@ TEST_F(GridWindowTeardown2D, ClosedOrDeletedWithTheSatellitesOpen) {
         satellites.emplace_back(s);
         if (GridTeardownProbe p(s); p.Watched() > 0) probes.push_back(p);
       }
-      if (closeFirst)
-        w->CloseConfirmed();
-      else
-        delete w.data();
-      Settle();
-      EXPECT_TRUE(w.isNull());
+      grids_test::EndGridWindow(w, closeFirst);
       for (const GridTeardownProbe& p : probes) p.ExpectViewsWentFirst();
       for (const QPointer<QWidget>& s : satellites) {
         if (closeFirst && c.closesSatellites) {

@@ -11,10 +11,10 @@
 #include "grids/ui/grid_window_3d.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/node_coordinates_window.h"
-#include "input3d/ui/connection_windows_3d.h"
 #include "input3d/ui/eccentricities_window_3d.h"
 #include "input3d/ui/foundation_beams_window_3d.h"
 #include "input3d/ui/hinge_codes_window_3d.h"
+#include "input3d/ui/input_windows_3d.h"
 #include "input3d/ui/masses_window_3d.h"
 #include "input3d/ui/node_coordinates_window_3d.h"
 #include "input3d/ui/spring_nodes_window_3d.h"
@@ -42,12 +42,11 @@ Job TeardownFrame3D() {
   return j;
 }
 
-class GridWindowTeardown3D : public ::testing::Test {
+class GridWindowTeardown3D : public input2d_test::InputWindowTest<GridWindow3D> {
  protected:
   void SetUp() override {
-    AppSettings() = Settings();
+    InputWindowTest::SetUp();
     AppSettings().NumericPlusGraphic = false;
-    CurrentLanguage() = LanguageState();
     host.items.SetItemChecked("Coordinaten", true);
     host.items.SetItemChecked("Liggingstaven", true);
   }
@@ -119,13 +118,7 @@ class GridWindowTeardown3D : public ::testing::Test {
 
   InputWindowContext Context() { return InputWindowContext{job, state, ui, host, link, ProgramWallMesher()}; }
 
-  ScopedSettings settingsScope;
-  ScopedLanguage languageScope;
   ScopedView3D view;
-  Job job;
-  ProgramState state;
-  RecordingUserInterface ui;
-  RecordingInputHost host;
   MemorySpreadsheetLink link;
 };
 
@@ -141,12 +134,7 @@ TEST_F(GridWindowTeardown3D, ClosedOrDeletedWithTheGeneratorOpen) {
         ASSERT_FALSE(generator.isNull());
       }
       GridTeardownProbe probe(w);
-      if (closeFirst)
-        w->CloseConfirmed();
-      else
-        delete w.data();
-      Settle();
-      EXPECT_TRUE(w.isNull());
+      grids_test::EndGridWindow(w, closeFirst);
       probe.ExpectViewsWentFirst();
       if (closeFirst) {
         EXPECT_TRUE(generator.isNull());  // closing the window closes it
