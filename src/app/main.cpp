@@ -21,7 +21,6 @@
 #include "input2d/ui/status_and_header_windows.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "input2d/ui/tyings_window.h"
-#include "input3d/ui/connection_windows_3d.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/ui/earthquake_windows.h"

@@ -16,14 +16,10 @@ namespace quorv {
 
 namespace {
 
+constexpr FoundationRows BeamSpringRows{1, BeamSpringWidth, BeamSpringDecimals, 0};
+
 std::int32_t EntryRows(const InputGrid& grid, const Job& job) {
   return std::max(0, std::min<std::int32_t>(job.SpringBeamCount, grid.RowCount() - 2));
-}
-
-void ShowEntry(InputGrid& grid, std::int32_t p, std::int32_t beam, double constant) {
-  grid.SetCell(0, p + 1, GridNumber(p, 5));
-  grid.SetCell(1, p + 1, GridNumber(beam, 6));
-  grid.SetCell(2, p + 1, GridReal(constant, BeamSpringWidth, BeamSpringDecimals));
 }
 
 bool Prismatic(const Job& job, std::int32_t beam) {
@@ -70,32 +66,11 @@ void FillBeamSpringGrid(InputGrid& grid, Job& job, std::int32_t insertAt, std::i
   grid.SetCell(0, 1, "");
   grid.SetCell(1, 1, "   [-]");
   grid.SetCell(2, 1, BeamSpringUnitCell(job.UnitSystem));
-  std::size_t source = 0;
-  for (std::int32_t p = 1; p <= count; ++p) {
-    if (p == insertAt) {
-      ShowEntry(grid, p, 0, 0.0);
-      continue;
-    }
-    if (p == deleteAt) ++source;
-    const bool stored = source < entries.Beams.size() && source < entries.Moduli.size();
-    ShowEntry(grid, p, stored ? entries.Beams[source] : 0, stored ? entries.Moduli[source][1] : 0.0);
-    ++source;
-  }
-  if (count == 0)
-    for (int c = 0; c < BeamSpringGridCols; ++c) grid.SetCell(c, 2, "");
-  grid.EndFill();
-  SizeFoundation(job);
+  ShowFoundationRows(grid, job, entries, BeamSpringRows, insertAt, deleteAt);
 }
 
 void StoreBeamSpringGrid(const InputGrid& grid, Job& job) {
-  SizeFoundation(job);
-  const std::int32_t rows = EntryRows(grid, job);
-  for (std::int32_t p = 1; p <= rows; ++p) {
-    const auto i = static_cast<std::size_t>(p - 1);
-    job.SpringBeams.Beams[i] = CellWholeNumber(grid.Cell(1, p + 1));
-    job.SpringBeams.Moduli[i][1] = CellValueOr(grid.Cell(2, p + 1), job.SpringBeams.Moduli[i][1],
-                                               BeamSpringWidth, BeamSpringDecimals);
-  }
+  StoreFoundationRows(grid, job, BeamSpringRows);
   // The spare entry past the list holds nothing, also after a removal.
   const auto spare = static_cast<std::size_t>(std::max(job.SpringBeamCount, 0));
   job.SpringBeams.Beams[spare] = 0;
@@ -149,12 +124,7 @@ bool CheckBeamSpringRows(const InputGrid& grid, const Job& job, UserInterface& u
     if (finding) return false;
     beams.push_back(beam);
   }
-  const std::int32_t twice = FirstDuplicateIndex(beams);
-  if (twice < 0) return true;
-  WarningSound(ui);
-  ui.Show(MessageKind::Error, 347,
-          Text(347) + FormatInt(beams[static_cast<std::size_t>(twice)]) + Text(421) + Text(422));
-  return false;
+  return EachBeamOnce(beams, ui);
 }
 
 bool GenerateBeamSprings(Job& job, const std::string& range, const std::string& constantText,

@@ -7,6 +7,8 @@
 // (1.1e28).
 #pragma once
 
+// Included and declared as the foundation beams' grid model is: both serve a list window.
+
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -26,13 +26,6 @@ double NumberOf(const std::string& text) {
   return CellReal(v);
 }
 
-void ShowBeamRow(InputGrid& grid, std::int32_t p, std::int32_t beam, double y, double z) {
-  grid.SetCell(0, p + 1, GridNumber(p, 5));
-  grid.SetCell(1, p + 1, GridNumber(beam, 6));
-  grid.SetCell(2, p + 1, GridReal(y, FoundationWidth, FoundationDecimals));
-  grid.SetCell(3, p + 1, GridReal(z, FoundationWidth, FoundationDecimals));
-}
-
 }  // namespace
 
 std::string FoundationUnit(const TUnitSystem& units) {
@@ -53,10 +46,57 @@ void SizeFoundation(Job& job) {
     job.SpringBeams.resize(n);
 }
 
+void ShowFoundationRows(InputGrid& grid, Job& job, const BeddingConstant& entries,
+                        const FoundationRows& rows, std::int32_t insertAt, std::int32_t deleteAt) {
+  const std::int32_t count = std::max(job.SpringBeamCount, 0);
+  const auto show = [&](std::int32_t p, std::int32_t beam, const std::array<double, 3>& moduli) {
+    grid.SetCell(0, p + 1, GridNumber(p, 5));
+    grid.SetCell(1, p + 1, GridNumber(beam, 6));
+    for (int m = 1; m <= rows.moduli; ++m)
+      grid.SetCell(m + 1, p + 1,
+                   GridReal(moduli[static_cast<std::size_t>(m)], rows.width, rows.decimals));
+  };
+  std::size_t source = 0;
+  for (std::int32_t p = 1; p <= count; ++p) {
+    if (p == insertAt) {
+      show(p, 0, {});
+      continue;
+    }
+    if (p == deleteAt) ++source;
+    const bool stored = source < entries.Beams.size() && source < entries.Moduli.size();
+    show(p, stored ? entries.Beams[source] : 0,
+         stored ? entries.Moduli[source] : std::array<double, 3>{});
+    ++source;
+  }
+  if (count == 0)
+    for (int c = rows.clearFrom; c < rows.moduli + 2; ++c) grid.SetCell(c, 2, "");
+  grid.EndFill();
+  SizeFoundation(job);
+}
+
+void StoreFoundationRows(const InputGrid& grid, Job& job, const FoundationRows& rows) {
+  SizeFoundation(job);
+  const std::int32_t entries =
+      std::max(0, std::min<std::int32_t>(job.SpringBeamCount, grid.RowCount() - 2));
+  for (std::int32_t p = 1; p <= entries; ++p) {
+    const auto i = static_cast<std::size_t>(p - 1);
+    job.SpringBeams.Beams[i] = CellWholeNumber(grid.Cell(1, p + 1));
+    for (int m = 1; m <= rows.moduli; ++m) {
+      double& modulus = job.SpringBeams.Moduli[i][static_cast<std::size_t>(m)];
+      modulus = CellValueOr(grid.Cell(m + 1, p + 1), modulus, rows.width, rows.decimals);
+    }
+  }
+}
+
+namespace {
+
+constexpr FoundationRows Foundation3DRows{2, FoundationWidth, FoundationDecimals, 1};
+
+}  // namespace
+
 void FillFoundationGrid(InputGrid& grid, Job& job, std::int32_t insertAt, std::int32_t deleteAt) {
   const std::int32_t count = std::max(job.SpringBeamCount, 0);
-  // The walk reads the entries as they were before sizing, so that a
-  // deletion's last entry is not cut off first.
+  // Read before the sizing of the rows' walk.
   const BeddingConstant entries = job.SpringBeams;
   grid.BeginFill();
   grid.SetRowCount(std::max(count, 1) + 2);
@@ -66,35 +106,11 @@ void FillFoundationGrid(InputGrid& grid, Job& job, std::int32_t insertAt, std::i
     grid.SetCell(c, 0, Text(headers[c]));
     grid.SetCell(c, 1, c == 0 ? std::string() : c == 1 ? "   [-]" : unit);
   }
-  std::size_t source = 0;
-  for (std::int32_t p = 1; p <= count; ++p) {
-    if (p == insertAt) {
-      ShowBeamRow(grid, p, 0, 0.0, 0.0);
-      continue;
-    }
-    if (p == deleteAt) ++source;
-    const bool stored = source < entries.Beams.size() && source < entries.Moduli.size();
-    ShowBeamRow(grid, p, stored ? entries.Beams[source] : 0, stored ? entries.Moduli[source][1] : 0.0,
-                stored ? entries.Moduli[source][2] : 0.0);
-    ++source;
-  }
-  if (count == 0)
-    for (int c = 1; c < FoundationGridCols; ++c) grid.SetCell(c, 2, "");
-  grid.EndFill();
-  SizeFoundation(job);
+  ShowFoundationRows(grid, job, entries, Foundation3DRows, insertAt, deleteAt);
 }
 
 void StoreFoundationGrid(const InputGrid& grid, Job& job) {
-  SizeFoundation(job);
-  const std::int32_t rows = Rows(grid, job);
-  for (std::int32_t p = 1; p <= rows; ++p) {
-    const auto i = static_cast<std::size_t>(p - 1);
-    job.SpringBeams.Beams[i] = CellWholeNumber(grid.Cell(1, p + 1));
-    job.SpringBeams.Moduli[i][1] = CellValueOr(grid.Cell(2, p + 1), job.SpringBeams.Moduli[i][1],
-                                               FoundationWidth, FoundationDecimals);
-    job.SpringBeams.Moduli[i][2] = CellValueOr(grid.Cell(3, p + 1), job.SpringBeams.Moduli[i][2],
-                                               FoundationWidth, FoundationDecimals);
-  }
+  StoreFoundationRows(grid, job, Foundation3DRows);
 }
 
 void FoundationDeactivationChecks(InputGrid& grid, Job& job, UserInterface& ui) {
@@ -140,6 +156,10 @@ bool CheckFoundationRows(const InputGrid& grid, const Job& job, UserInterface& u
     }
     beams.push_back(beam);
   }
+  return EachBeamOnce(beams, ui);
+}
+
+bool EachBeamOnce(const std::vector<std::int32_t>& beams, UserInterface& ui) {
   const std::int32_t twice = FirstDuplicateIndex(beams);
   if (twice < 0) return true;
   WarningSound(ui);

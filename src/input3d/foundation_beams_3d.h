@@ -13,6 +13,7 @@
 namespace quorv {
 
 class UserInterface;
+struct BeddingConstant;
 struct Job;
 struct TUnitSystem;
 
@@ -27,6 +28,26 @@ std::string FoundationUnit(const TUnitSystem& units);
 
 // Both arrays sized to SpringBeamCount + 1 entries, entries kept.
 void SizeFoundation(Job& job);
+
+// The layout both foundation grids (2D and 3D) share: entry p in row p + 1,
+// its number in column 0, its beam in column 1 and its constants Moduli[1 ..
+// moduli] in the columns after, `width` and `decimals` wide.
+struct FoundationRows {
+  int moduli = 1;
+  int width = 10;
+  int decimals = 3;
+  // The first column a grid without entries empties in its one data row.
+  int clearFrom = 0;
+};
+// The rows of a fill (after its headers), then the end of the fill and the
+// sizing: the walk reads the entries as they were, so that a removal does not
+// lose the last entry to the sizing; the row at `insertAt` shows beam 0 and
+// zero constants and takes no entry, the row at `deleteAt` skips one.
+void ShowFoundationRows(InputGrid& grid, Job& job, const BeddingConstant& entries,
+                        const FoundationRows& rows, std::int32_t insertAt, std::int32_t deleteAt);
+// Rows 2 .. of the grid (as many as SpringBeamCount and the grid allow) into
+// their entries; a constant that does not read stays.
+void StoreFoundationRows(const InputGrid& grid, Job& job, const FoundationRows& rows);
 // The refresh: row count SpringBeamCount + 2 (3 without rows), the headers,
 // then the rows walking the model entries: the row at `insertAt` shows beam
 // 0 and zero constants and takes no entry, the row at `deleteAt` skips one
@@ -47,6 +68,9 @@ void FoundationDeactivationChecks(InputGrid& grid, Job& job, UserInterface& ui);
 bool CheckFoundationRows(const InputGrid& grid, const Job& job, UserInterface& ui);
 // The first of `beams` that a later entry names again; -1 when none (one pass).
 std::int32_t FirstDuplicateIndex(const std::vector<std::int32_t>& beams);
+// The closing check of both foundation lists (2D and 3D): no beam twice, or
+// the warning sound and 347 (the beam, 421, 422). True when none is twice.
+bool EachBeamOnce(const std::vector<std::int32_t>& beams, UserInterface& ui);
 
 // The generator: the constants are the number characters of the two boxes,
 // unchecked; every beam of the range is appended. False when the range is

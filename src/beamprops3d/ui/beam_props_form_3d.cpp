@@ -134,10 +134,8 @@ TForm97::~TForm97() {
   // The grids show the model's cells: they go before the model does, and
   // the focus watcher before the grids.
   disconnect(qApp, nullptr, this, nullptr);
-  for (InputGridView*& v : views_) {
-    delete v;
-    v = nullptr;
-  }
+  DeleteGridViews(this);
+  views_.fill(nullptr);
 }
 
 InputGridView* TForm97::MakeGrid(InputGrid& grid, const char* name) {

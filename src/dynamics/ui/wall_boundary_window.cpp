@@ -7,6 +7,7 @@
 #include "draw2d/geometry_session.h"
 #include "dynamics/ui/wall_windows.h"
 #include "dynamics/wall_input.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "model/localized_texts.h"
@@ -61,16 +62,12 @@ TQV2_SchijvenRandvoorwaarden::TQV2_SchijvenRandvoorwaarden(Job& job, ProgramStat
   auto* label4 = new QLabel(TextQ(2523), this);
   label4->setObjectName("Label4");
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
+  // Help stays enabled, as the wall windows always had it.
+  const OkCancelHelp okCancel = MakeOkCancelHelp(
+      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); }, {}, true);
   auto* generation = new QPushButton(TextQ(429), this);
   generation->setObjectName("BitBtn4");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  okCancel.row->insertWidget(3, generation);
 
   auto* equal = new QHBoxLayout;
   equal->addStretch(3);
@@ -89,14 +86,11 @@ TQV2_SchijvenRandvoorwaarden::TQV2_SchijvenRandvoorwaarden(Job& job, ProgramStat
   gridColumn->addLayout(equal);
   middle->addLayout(gridColumn, 1);
   middle->addLayout(notes);
-  auto* row = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, help, generation}) row->addWidget(b);
-  row->addStretch();
   auto* all = new QVBoxLayout(this);
   all->addWidget(labelEffect1_);
   all->addLayout(middle, 1);
   all->addWidget(tabSet1_);
-  all->addLayout(row);
+  all->addLayout(okCancel.row);
 
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
     if (col >= 3 && row >= HeaderRows) ReadSides();
@@ -124,6 +118,7 @@ TQV2_SchijvenRandvoorwaarden::TQV2_SchijvenRandvoorwaarden(Job& job, ProgramStat
 
 TQV2_SchijvenRandvoorwaarden::~TQV2_SchijvenRandvoorwaarden() {
   if (QV2_SchijvenRandvoorwaarden == this) QV2_SchijvenRandvoorwaarden = nullptr;
+  DeleteGridViews(this);
 }
 
 void TQV2_SchijvenRandvoorwaarden::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

@@ -10,6 +10,7 @@
 
 #include "dynamics/ui/wall_windows.h"
 #include "dynamics/wall_input.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "model/cell_numbers.h"
@@ -68,30 +69,18 @@ TQV2_SchijfEigenschappen::TQV2_SchijfEigenschappen(Job& job, ProgramState& state
   auto* selfWeight = new QCheckBox(TextQ(2509), this);
   selfWeight->setObjectName("CheckBox3");
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
+  // Help stays enabled, as the wall windows always had it.
+  const OkCancelHelp okCancel = MakeOkCancelHelp(
+      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); }, {}, true);
   auto* generation = new QPushButton(TextQ(429), this);
   generation->setObjectName("BitBtn4");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  okCancel.row->insertWidget(3, generation);
 
   auto* side = new QVBoxLayout;
   side->addWidget(group);
   side->addWidget(selfWeight);
   side->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* row = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, help, generation}) row->addWidget(b);
-  row->addStretch();
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(row);
+  LayOutBesideOver(this, view_, side, okCancel.row);
 
   if (job_.ShearWallCount > 0) {
     job_.WallProperties.resize(static_cast<std::size_t>(job_.ShearWallCount));
@@ -104,6 +93,7 @@ TQV2_SchijfEigenschappen::TQV2_SchijfEigenschappen(Job& job, ProgramState& state
 
 TQV2_SchijfEigenschappen::~TQV2_SchijfEigenschappen() {
   if (QV2_SchijfEigenschappen == this) QV2_SchijfEigenschappen = nullptr;
+  DeleteGridViews(this);
 }
 
 void TQV2_SchijfEigenschappen::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

@@ -16,6 +16,7 @@
 #include "dynamics/ui/wall_windows.h"
 #include "dynamics/wall_input.h"
 #include "dynamics/wall_mesher.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "model/cell_numbers.h"
@@ -141,6 +142,7 @@ TFormSchijfNumeriekInvoer::TFormSchijfNumeriekInvoer(Job& job, ProgramState& sta
 
 TFormSchijfNumeriekInvoer::~TFormSchijfNumeriekInvoer() {
   if (FormSchijfNumeriekInvoer == this) FormSchijfNumeriekInvoer = nullptr;
+  DeleteGridViews(this);
 }
 
 void TFormSchijfNumeriekInvoer::BuildControls() {
@@ -176,9 +178,7 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
   auto* spin1Down = Arrow(this, "SpinButton1Down", Qt::DownArrow, 3661);
   view1_ = new InputGridView(grid1_, this);
   view1_->setObjectName("StringGrid1");
-  view1_->setColumnWidth(0, 150);
-  view1_->setColumnWidth(1, 90);
-  view1_->setMinimumWidth(150 + 90 + 2 * view1_->frameWidth() + 20);
+  SetColumnWidths(view1_, {150, 90});
   checkBox2_ = new QCheckBox(TextQ(4458), this);
   checkBox2_->setObjectName("CheckBox2");
 
@@ -203,9 +203,7 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
   auto* spin2Down = Arrow(this, "SpinButton2Down", Qt::DownArrow, 3661);
   view2_ = new InputGridView(grid2_, this);
   view2_->setObjectName("StringGrid2");
-  view2_->setColumnWidth(0, 150);
-  view2_->setColumnWidth(1, 90);
-  view2_->setMinimumWidth(150 + 90 + 2 * view2_->frameWidth() + 20);
+  SetColumnWidths(view2_, {150, 90});
 
   auto* label5 = new QLabel(TextQ(3667), this);
   label5->setObjectName("Label5");
@@ -229,14 +227,12 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
   checkBox1_ = new QCheckBox(TextQ(3662), this);
   checkBox1_->setObjectName("CheckBox1");
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
+  // Help stays enabled, as the wall windows always had it.
+  const OkCancelHelp okCancel = MakeOkCancelHelp(
+      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); }, {}, true);
   bitBtn4_ = new QPushButton(TextQ(429), this);
   bitBtn4_->setObjectName("BitBtn4");
+  okCancel.row->insertWidget(3, bitBtn4_);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
 
@@ -261,8 +257,6 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
   connect(spin4Down, &QToolButton::clicked, this, [this] { SpinButton4(false); });
   connect(speed1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(speed2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
   grid1_.onSetEditText = [this](int col, int row, const std::string&) {
     if (col == 1 && row >= 1) ReadOutlineGrid();
@@ -333,10 +327,6 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
   check->addWidget(checkBox1_);
   check->addStretch();
 
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, help, bitBtn4_}) buttons->addWidget(b);
-  buttons->addStretch();
-
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addWidget(tabSet1_);
@@ -344,7 +334,7 @@ void TFormSchijfNumeriekInvoer::BuildControls() {
   all->addLayout(grids, 1);
   all->addLayout(mesh);
   all->addLayout(check);
-  all->addLayout(buttons);
+  all->addLayout(okCancel.row);
 }
 
 void TFormSchijfNumeriekInvoer::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/input_window.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
 
 namespace quorv {
 
@@ -98,6 +100,23 @@ QLayout* GeneratorButtons(QWidget* generator, std::function<void()> generate, in
   row->addWidget(close);
   row->addWidget(help);
   return row;
+}
+
+QLabel* FoundationGeneratorHead(QWidget* generator, QVBoxLayout* all, int beamCount,
+                                QLineEdit*& range) {
+  generator->setAttribute(Qt::WA_DeleteOnClose);
+  generator->setWindowTitle(TextQ(942));
+  generator->setToolTip(TextQ(942));
+  auto* count = new QLabel(TextQ(433) + QString::fromStdString(FormatInt(beamCount, 3)), generator);
+  count->setObjectName("Label8");
+  all->addWidget(count);
+  all->addWidget(new QLabel(TextQ(1632), generator));
+  range = FilteredEdit(generator, "MaskEdit2", [](std::string& s) { FilterRangeChars(s); });
+  range->setText("1-" + QString::number(beamCount));
+  all->addWidget(range);
+  auto* example = new QLabel(TextQ(1023), generator);
+  all->addWidget(example);
+  return example;
 }
 
 QLabel* NonCompulsoryLabel(QWidget* parent) {

@@ -41,6 +41,11 @@ void CloseWindowOrFrame(QWidget* window);
 // The button row of a generator: BitBtn1 generate, BitBtn2 close, BitBtn3
 // help (disabled until the help pages exist; `helpContext` 0: none).
 QLayout* GeneratorButtons(QWidget* generator, std::function<void()> generate, int helpContext);
+// The head of the foundation-beam generators (2D and 3D), in `all`: caption
+// 942, the beam count (Label8), the range box MaskEdit2 ("1-<count>"), which
+// `range` receives, and the example line 1023, which is returned.
+QLabel* FoundationGeneratorHead(QWidget* generator, QVBoxLayout* all, int beamCount,
+                                QLineEdit*& range);
 // The "NON compulsory input" label (LabelEffect7).
 QLabel* NonCompulsoryLabel(QWidget* parent);
 // The grid with its row of Equal buttons below it.

@@ -88,6 +88,19 @@ void GridWindow3D::CloseView() {
   if (ViewOpen()) View3D().Close();
 }
 
+void GridWindow3D::KeepKeyCellsOnEdit(InputGrid& grid, const KeyColumns& keys,
+                                      std::function<void()> edited) {
+  grid.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
+  grid.onSetEditText = [this, &grid, &keys, edited](int col, int row, const std::string&) {
+    if (keys.Contains(col)) {
+      keys.Restore(grid, col, row);
+      return;
+    }
+    UpdateUndoRedo();
+    edited();
+  };
+}
+
 QPushButton* GridWindow3D::MakeEqualButton(InputGrid& grid, int col, bool nodeGrid,
                                            std::function<void(int col)> writeBack) {
   auto* button = new QPushButton(TextQ(437), this);
@@ -154,5 +167,11 @@ QLayout* GridWindow3D::SheetButtons(std::function<void()> copy, std::function<vo
   row->addWidget(paste);
   return row;
 }
+
+KeyedGridWindow3D::KeyedGridWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                     InputWindowHost& host, GridWindowOptions3D options,
+                                     std::array<int, 4> gridShape, QWidget* parent)
+    : GridWindow3D(job, state, ui, host, std::move(options), parent),
+      grid_(gridShape[0], gridShape[1], gridShape[2], gridShape[3]) {}
 
 }  // namespace quorv

@@ -5,9 +5,11 @@
 // the 3D window through the program's View3DLink.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "grids/grid_window_rules.h"
+#include "grids/input_grid.h"
 #include "grids/ui/input_window.h"
 
 class QLayout;
@@ -15,7 +17,8 @@ class QPushButton;
 
 namespace quorv {
 
-class InputGrid;
+class KeyColumns;
+class KeyedGridView;
 
 class GridWindow3D : public InputWindow {
   Q_OBJECT
@@ -54,6 +57,11 @@ class GridWindow3D : public InputWindow {
   QPushButton* MakeEqualButton(InputGrid& grid, int col, bool nodeGrid,
                                std::function<void(int col)> writeBack);
 
+  // The edit rule of a grid with key columns: each editor opening updates
+  // the Undo and Redo buttons; a key cell typed into gets its text back, any
+  // other edit updates them and runs `edited`.
+  void KeepKeyCellsOnEdit(InputGrid& grid, const KeyColumns& keys, std::function<void()> edited);
+
   // The window's layout: the grid with `side` beside it and below them the
   // buttons BitBtn1 "&OK", BitBtn2 Cancel and BitBtn3 Help (with the help
   // context number; it does nothing until the help pages exist).
@@ -73,6 +81,29 @@ class GridWindow3D : public InputWindow {
   void FormClose() final;
 
   GridWindowOptions3D options_;
+};
+
+// The 3D windows of one keyed grid with a generator (hinge codes,
+// eccentricities, spring nodes, foundation beams): the grid, its view and the
+// generation button, which each window makes.
+class KeyedGridWindow3D : public GridWindow3D {
+  Q_OBJECT
+
+ public:
+  InputGrid& Grid() { return grid_; }
+  KeyedGridView* StringGrid1() const { return view_; }
+  QPushButton* GenerationButton() const { return generation_; }
+
+ protected:
+  // The grid's columns, rows and fixed columns and rows.
+  KeyedGridWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                    GridWindowOptions3D options, std::array<int, 4> gridShape,
+                    QWidget* parent = nullptr);
+
+  InputGrid grid_;
+  // Deleted by the window first when it goes (before grid_).
+  KeyedGridView* view_ = nullptr;
+  QPushButton* generation_ = nullptr;
 };
 
 }  // namespace quorv

@@ -10,10 +10,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <memory>
 
+#include "grids/ui/input_window.h"
 #include "model/localized_texts.h"
 
 namespace quorv {
@@ -345,6 +347,31 @@ void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& 
                        *scrolling = false;
                      });
   }
+}
+
+void SetUpGridView(InputGridView* view, const GridViewLook& look) {
+  view->setObjectName(QString::fromLatin1(look.name));
+  if (look.hint != 0) view->setToolTip(TextQ(look.hint));
+  if (const int general = look.generalHint; general != 0)
+    view->generalHint = [general] { return TextQ(general); };
+  view->dropWidth = look.dropWidth;
+  view->dropDecimals = look.dropDecimals;
+}
+
+void SetColumnWidths(InputGridView* view, std::initializer_list<int> widths, int margin) {
+  int total = 0;
+  int col = 0;
+  for (int w : widths) {
+    view->setColumnWidth(col++, w);
+    total += w;
+  }
+  view->setMinimumWidth(total + 2 * view->frameWidth() + margin);
+}
+
+void DeleteGridViews(QWidget* window) {
+  const QList<InputGridView*> found = window->findChildren<InputGridView*>();
+  const std::vector<QPointer<InputGridView>> views(found.begin(), found.end());
+  for (const QPointer<InputGridView>& view : views) delete view.data();
 }
 
 }  // namespace quorv

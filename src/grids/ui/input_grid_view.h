@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QTableWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,9 +105,34 @@ class InputGridView : public QTableWidget {
   QPersistentModelIndex openedAt_;
 };
 
+// What most input windows set on their grid view: its name, its hint and
+// its general hint (text numbers, 0: none), and the widths and decimals of
+// the values a drop writes.
+struct GridViewLook {
+  const char* name = "StringGrid1";
+  int hint = 0;
+  int generalHint = 0;
+  int dropWidth = 10;
+  int dropDecimals = 3;
+};
+void SetUpGridView(InputGridView* view, const GridViewLook& look);
+// The coordinate grid of the 2D and 3D node windows.
+inline constexpr GridViewLook NodeCoordinateLook{"StringGrid1", 513, 520, 10, 3};
+
+// The widths of the columns from the left, and a minimum width of the view
+// that shows them all with `margin` to spare.
+void SetColumnWidths(InputGridView* view, std::initializer_list<int> widths, int margin = 20);
+
 // The grids scroll together: scrolling one moves the others to the same row;
 // a scroll that a coupled grid makes does not come back. `owner` holds the
 // connections.
 void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& grids);
+
+// The teardown of a window whose grids are its own members: its destructor
+// calls this first. The members go before QWidget deletes the children, so a
+// view left to that would outlive the cells it shows, and its hooks would
+// reach a window already half gone. Every grid view of `window`, at any
+// depth, is deleted now, while the window is whole.
+void DeleteGridViews(QWidget* window);
 
 }  // namespace quorv

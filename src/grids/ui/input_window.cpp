@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "grids/input_grid.h"
+#include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "model/job.h"
@@ -56,59 +57,6 @@ bool RefuseWithoutBeams(const Job& job, const ProgramState& state, InputWindowHo
   host.RunMenuCommand("Liggingstaven");
   if (state.Display.CoordinatesEntered) ui.Show(MessageKind::Warning, 4385, Text(4385));
   return true;
-}
-
-NumberListBox::NumberListBox(QComboBox* box, std::function<void(const QString&)> act)
-    : QObject(box), box_(box), act_(std::move(act)) {
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->lineEdit()->installEventFilter(this);
-  connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
-    std::string text = typed.toStdString();
-    FilterIntegerChars(text);
-    if (QString::fromStdString(text) != typed) box_->lineEdit()->setText(QString::fromStdString(text));
-    pending_ = true;
-  });
-  connect(box, &QComboBox::activated, this, [this](int index) {
-    if (busy_) return;
-    pending_ = false;
-    Act(box_->itemText(index));
-  });
-}
-
-bool NumberListBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == box_->lineEdit()) {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        pending_ = false;
-        Act(box_->lineEdit()->text());
-        return true;
-      }
-    } else if (event->type() == QEvent::FocusOut && pending_) {
-      pending_ = false;
-      Act(box_->lineEdit()->text());
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-void NumberListBox::Act(const QString& text) {
-  busy_ = true;
-  act_(text);
-  busy_ = false;
-}
-
-void FillNumberBox(QComboBox* box, int last) {
-  const bool blocked = box->blockSignals(true);
-  const QString text = box->currentText();
-  box->clear();
-  QStringList items;
-  items.reserve(std::max(last, 0));
-  for (int k = 1; k <= last; ++k) items << QString::fromStdString(FormatInt(k, 3));
-  box->addItems(items);
-  box->setEditText(text);
-  box->blockSignals(blocked);
 }
 
 InputWindow::InputWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -217,6 +165,11 @@ void InputWindow::RedoButtonClick() {
   undoGrid_->Undo().Redo(*undoGrid_);
   UpdateUndoRedo();
   if (writeBack_) writeBack_();
+}
+
+void InputWindow::RouteUndoKeys(InputGridView* view) {
+  view->onUndoKey = [this] { UndoButtonClick(); };
+  view->onRedoKey = [this] { RedoButtonClick(); };
 }
 
 void InputWindow::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "grids/ui/number_choice_box.h"
 #include "model/user_interface.h"
 
 class QComboBox;
@@ -28,6 +29,7 @@ class QToolButton;
 namespace quorv {
 
 class InputGrid;
+class InputGridView;
 class InputWindowHost;
 struct Job;
 struct JobDisplayState;
@@ -69,28 +71,6 @@ QString ExplanationPictureFileIn(const QString& folder, const QString& baseName,
 QLabel* ExplanationPicture(QWidget* parent, const QString& objectName, const QString& baseName,
                            int hintNo, QSize size, bool byLanguage = true);
 
-// The remove and insert boxes of the input windows: editable lists that act
-// on a number chosen from the list, or typed (blanks and digits kept) and
-// confirmed with Return or by leaving the box, not on every keystroke.
-class NumberListBox : public QObject {
-  Q_OBJECT
-
- public:
-  NumberListBox(QComboBox* box, std::function<void(const QString&)> act);
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void Act(const QString& text);
-
- private:
-  QComboBox* box_;
-  std::function<void(const QString&)> act_;
-  bool pending_ = false;
-  bool busy_ = false;
-};
-
-// The items 1 .. last of a number box, right-aligned in 3 characters; the
-// box's text stays.
-void FillNumberBox(QComboBox* box, int last);
-
 class InputWindow : public QWidget {
   Q_OBJECT
 
@@ -130,6 +110,8 @@ class InputWindow : public QWidget {
   void UpdateUndoRedo();
   // Ctrl+Z / Ctrl+Y (either case) anywhere in the window.
   void keyPressEvent(QKeyEvent* event) override;
+  // The same keys in `view` (also while its editor has the focus).
+  void RouteUndoKeys(InputGridView* view);
 
   Job& job_;
   ProgramState& state_;

@@ -1,7 +1,9 @@
-// An editable list of node numbers (QComboBox) that acts once per choice:
-// on an entry picked from the list, and on a typed number confirmed with
-// Return or by leaving the box with a changed text. Characters other than
-// digits and blanks never stay in it.
+// An editable list of numbers (QComboBox) that acts once per choice: on an
+// entry picked from the list, and on a typed number confirmed with Return or
+// by leaving the box with a changed text, not on every keystroke; leaving it
+// while its action runs (a message box taking the focus) is no new choice.
+// Characters other than digits and blanks never stay in it. The remove and
+// insert boxes of the input windows are such lists.
 #pragma once
 
 #include <QObject>
@@ -37,5 +39,8 @@ class NumberChoiceBox : public QObject {
   bool pending_ = false;
   bool busy_ = false;
 };
+
+// The name the 3D point-load form still uses.
+using NumberListBox = NumberChoiceBox;
 
 }  // namespace quorv

@@ -12,7 +12,10 @@
 #include <algorithm>
 
 #include "grids/grid_spreadsheet.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/list_window_parts.h"
+#include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "input2d/beam_input_rules.h"
@@ -64,6 +67,7 @@ TForm2::TForm2(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
 
 TForm2::~TForm2() {
   if (Form2 == this) Form2 = nullptr;
+  DeleteGridViews(this);
   // The subdivision window belongs to this one (the generation window is a
   // child widget and goes with it).
   if (StaafDelen) {
@@ -79,10 +83,8 @@ void TForm2::BuildControls() {
   resize(720, 540);
 
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(513));
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(view_, {.hint = 513});
+  RouteUndoKeys(view_);
   view_->onEnter = [this] { StringGrid1Enter(); };
   view_->cellHint = [this](int col, int row) { return CellHint(col, row); };
   grid_.onSetEditText = [this](int col, int row, const std::string& text) {
@@ -98,21 +100,12 @@ void TForm2::BuildControls() {
     }
     return true;
   };
-  view_->setColumnWidth(0, 110);
-  view_->setColumnWidth(1, 120);
-  view_->setColumnWidth(2, 120);
-  view_->setMinimumWidth(110 + 120 + 120 + 2 * view_->frameWidth() + 20);
+  SetColumnWidths(view_, {110, 120, 120});
 
   auto* side = new QVBoxLayout;
-  auto* countLabel = new QLabel(TextQ(2602), this);
-  countLabel->setObjectName("Label1");
-  countBox_ = new CountBox(this);
-  countBox_->Edit()->setToolTip(TextQ(2604));
-  countBox_->onExit = [this](bool modified) { MaskEdit1Exit(modified); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
-  side->addWidget(countLabel);
-  side->addWidget(countBox_);
+  countBox_ = AddCountBox(
+      this, side, 2602, 2604, [this](bool modified) { MaskEdit1Exit(modified); },
+      [this] { SpinButton1UpClick(); }, [this] { SpinButton1DownClick(); });
   auto* nodeRow = new QHBoxLayout;
   nodeRow->addWidget(new QLabel(TextQ(4380), this));
   nodeCount_ = new QLabel(this);
@@ -120,25 +113,11 @@ void TForm2::BuildControls() {
   nodeRow->addWidget(nodeCount_);
   side->addLayout(nodeRow);
 
-  checkBox1_ = new QCheckBox(TextQ(2605), this);
-  checkBox1_->setObjectName("CheckBox1");
-  checkBox1_->setChecked(true);
-  side->addWidget(checkBox1_);
+  checkBox1_ = AddTickedBox(this, side, 2605);
 
-  auto* boxes = new QGridLayout;
-  comboBox2_ = new QComboBox(this);
-  comboBox2_->setObjectName("ComboBox2");
-  comboBox2_->setToolTip(TextQ(2609));
-  new NumberListBox(comboBox2_, [this](const QString& t) { ComboBox2Change(t); });
-  comboBox1_ = new QComboBox(this);
-  comboBox1_->setObjectName("ComboBox1");
-  comboBox1_->setToolTip(TextQ(4417));
-  new NumberListBox(comboBox1_, [this](const QString& t) { ComboBox1Change(t); });
-  boxes->addWidget(new QLabel(TextQ(2608), this), 0, 0);
-  boxes->addWidget(comboBox2_, 0, 1);
-  boxes->addWidget(new QLabel(TextQ(4416), this), 1, 0);
-  boxes->addWidget(comboBox1_, 1, 1);
-  side->addLayout(boxes);
+  AddRemoveInsertBoxes(this, side, {2608, 2609, [this](const QString& t) { ComboBox2Change(t); }},
+                       {4416, 4417, [this](const QString& t) { ComboBox1Change(t); }}, comboBox2_,
+                       comboBox1_);
 
   auto button = [this](const char* name, const QString& text, int hint, auto handler) {
     auto* b = new QPushButton(text, this);
@@ -185,12 +164,7 @@ void TForm2::BuildControls() {
   buttons->addWidget(help);
   buttons->addStretch();
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
+  LayOutBesideOver(this, view_, side, buttons);
 }
 
 void TForm2::Open() {
@@ -275,8 +249,8 @@ bool TForm2::RowBeingTyped() const {
 }
 
 void TForm2::FillBoxes() {
-  FillNumberBox(comboBox2_, job_.BeamCount);
-  FillNumberBox(comboBox1_, job_.BeamCount + 1);
+  NumberChoiceBox::Fill(comboBox2_, job_.BeamCount);
+  NumberChoiceBox::Fill(comboBox1_, job_.BeamCount + 1);
 }
 
 void TForm2::RepaintJobWindow() {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 
+#include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_window.h"
 #include "model/job.h"
 #include "model/number_format.h"
@@ -75,15 +76,8 @@ BeamRangeGenerator::BeamRangeGenerator(const Job& job, QWidget& owner, int capti
   label6->setObjectName("Label6");
   label7_ = new QLabel(this);
   label7_->setObjectName("Label7");
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* closeButton = new QPushButton(TextQ(364), this);
-  closeButton->setObjectName("BitBtn2");
-  connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);
+  QLayout* buttons = GeneratorButtons(
+      this, [this] { BitBtn1Click(); }, 0);
 
   layout_ = new QGridLayout(this);
   layout_->addWidget(group, 0, 0, 1, 2);
@@ -94,10 +88,6 @@ BeamRangeGenerator::BeamRangeGenerator(const Job& job, QWidget& owner, int capti
   layout_->addWidget(maskEdit3_, 3, 1);
   layout_->addWidget(label6, 5, 0);
   layout_->addWidget(label7_, 5, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(generate);
-  buttons->addWidget(closeButton);
-  buttons->addWidget(help);
   layout_->addLayout(buttons, 6, 0, 1, 2);
   // The window is narrower than its long caption would need: leave the title
   // bar room for the caption (drawn bold by most window managers) beside its

@@ -14,6 +14,7 @@
 #include "grids/node_input_rules.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
 #include "input2d/beam_position_generation.h"
 #include "input2d/ui/beam_positions_window.h"
@@ -178,7 +179,7 @@ TStaafDelen::~TStaafDelen() {
 
 void TStaafDelen::FillBeamBox() {
   const bool blocked = comboBox1_->blockSignals(true);
-  FillNumberBox(comboBox1_, job_.BeamCount);
+  NumberChoiceBox::Fill(comboBox1_, job_.BeamCount);
   comboBox1_->blockSignals(blocked);
   total_->setText(TextQ(1097) + QString::fromStdString(FormatInt(job_.BeamCount, 3)));
 }

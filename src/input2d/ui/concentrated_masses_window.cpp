@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "grids/node_input_rules.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -37,19 +38,13 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   grid_.SetColumnFilter(2, RealNumberChars);
 
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->dropWidth = ValueWidth;
-  view_->dropDecimals = ValueDecimals;
-  view_->generalHint = [] { return TextQ(1596); };
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(view_,
+                {.generalHint = 1596, .dropWidth = ValueWidth, .dropDecimals = ValueDecimals});
+  RouteUndoKeys(view_);
   view_->onDropped = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  view_->setColumnWidth(0, 90);
-  view_->setColumnWidth(1, 150);
-  view_->setColumnWidth(2, 190);
-  view_->setMinimumWidth(90 + 150 + 190 + 2 * view_->frameWidth() + 20);
+  SetColumnWidths(view_, {90, 150, 190});
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
     if (col < 1 || row < HeaderRows) return;
     const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
@@ -62,15 +57,8 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   };
 
   MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn2");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn1");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); }, {"BitBtn2", "BitBtn1"});
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("Label1");
 
@@ -81,17 +69,7 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   side->addWidget(undoButton_);
   side->addWidget(redoButton_);
   side->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
+  LayOutBesideOver(this, view_, side, buttons.row);
 
   SetNodeArrayLengths(job_);
   snapshot_ = job_.NodeMasses;
@@ -103,6 +81,7 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm41::~TForm41() {
   if (Form41 == this) Form41 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm41::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

@@ -46,7 +46,7 @@ QColor TagColour(ConnectionColour tag) {
 
 TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(7, 3, 1, HeaderRows) {
+    : SupportInputWindow(job, state, ui, host, MenuItem, 7, parent) {
   setObjectName("Form19");
   setWindowTitle(TextQ(2588));
   setToolTip(TextQ(2589));
@@ -66,39 +66,23 @@ TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm19::~TForm19() {
   if (Form19 == this) Form19 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm19::BuildControls() {
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(2592));
-  view_->generalHint = [] { return TextQ(2582); };
-  const int widths[] = {70, 74, 113, 113, 76, 117, 111};
-  int total = 0;
-  for (int c = 0; c < 7; ++c) {
-    view_->setColumnWidth(c, widths[c]);
-    total += widths[c];
-  }
-  view_->setMinimumWidth(total + 2 * view_->frameWidth() + 20);
+  SetUpGridView(view_, {.hint = 2592, .generalHint = 2582});
+  SetColumnWidths(view_, {70, 74, 113, 113, 76, 117, 111});
   ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
     if (IsBeamNodeColumn(col)) return false;
-    if (row >= HeaderRows && host_.GeometryWindowOpen()) host_.MarkBeamInGeometryWindow(row - 1);
+    MarkBeamOfRow(row);
     return true;
   };
-  grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
-  grid_.onSetEditText = [this](int col, int row, const std::string&) {
-    if (row < HeaderRows) return;
-    if (IsBeamNodeColumn(col)) {
+  BeamEndEditRule(
       // The nodes are the beam positions window's: a node cell keeps its number.
-      WriteBeamNodeCells(grid_, job_, row);
-      return;
-    }
-    ReadWithoutChecks();
-    host_.RepaintGeometryWindow();
-  };
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+      [this](int, int row) { WriteBeamNodeCells(grid_, job_, row); },
+      [this] { ReadWithoutChecks(); });
   view_->onDropped = [this](int row) {
     WriteBeamNodeCells(grid_, job_, row);  // the drag carries the value cells only
     if (!Toekennen()) host_.RepaintGeometryWindow();
@@ -117,12 +101,9 @@ void TForm19::BuildControls() {
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* picture = ExplanationPicture(this, dutch ? "Image3" : "Image1", "connections", 947,
                                      QSize(170, 130));
-  ButtonActions buttons;
-  buttons.ok = [this] { BitBtn1Click(); };
-  buttons.cancel = [this] { BitBtn2Click(); };
-  buttons.generation = [this] { BitBtn3Click(); };
-  buttons.helpName = "BitBtn4";
-  bitBtn3_ = LayOut(view_, {picture, label1, label2, allFixed}, buttons, QSize(1020, 480));
+  bitBtn3_ = LayOutBeamEnd(
+      view_, {picture, label1, label2, allFixed}, QSize(1020, 480), [this] { BitBtn1Click(); },
+      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
 }
 
 void TForm19::StringGrid1Enter() {

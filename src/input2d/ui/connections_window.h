@@ -53,8 +53,6 @@ class TForm19 : public SupportInputWindow {
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
 
-  InputGrid& Grid() { return grid_; }
-  InputGridView* StringGrid1() const { return view_; }
   QPushButton* BitBtn3() const { return bitBtn3_; }
   // The colour tag of a value cell as the last rebuild set it.
   ConnectionColour Tag(int col, int row) const;
@@ -68,10 +66,8 @@ class TForm19 : public SupportInputWindow {
   void ReadWithoutChecks();
   void ApplyTags();
 
-  InputGrid grid_;
   ConnectionSnapshot snapshot_;
   std::vector<std::array<ConnectionColour, 4>> tags_;  // by row - 2
-  InputGridView* view_ = nullptr;
   QPushButton* bitBtn3_ = nullptr;
   bool watchingFrame_ = false;
 };

@@ -30,7 +30,7 @@ constexpr const char* MenuItem = "Excentrischeaansluitingen1";
 
 TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(7, 3, 1, HeaderRows) {
+    : SupportInputWindow(job, state, ui, host, MenuItem, 7, parent) {
   setObjectName("Form21");
   setWindowTitle(TextQ(930));
   setToolTip(TextQ(931));
@@ -49,22 +49,13 @@ TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm21::~TForm21() {
   if (Form21 == this) Form21 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm21::BuildControls() {
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(933));
-  view_->generalHint = [] { return TextQ(936); };
-  view_->dropWidth = 8;
-  view_->dropDecimals = 5;
-  const int widths[] = {70, 70, 83, 88, 71, 81, 87};
-  int total = 0;
-  for (int c = 0; c < 7; ++c) {
-    view_->setColumnWidth(c, widths[c]);
-    total += widths[c];
-  }
-  view_->setMinimumWidth(total + 2 * view_->frameWidth() + 20);
+  SetUpGridView(view_, {.hint = 933, .generalHint = 936, .dropWidth = 8, .dropDecimals = 5});
+  SetColumnWidths(view_, {70, 70, 83, 88, 71, 81, 87});
   // Texts too wide for a cell are clipped, not elided: the beam-number header
   // ends in a blank, which would otherwise cost its last letters.
   view_->setTextElideMode(Qt::ElideNone);
@@ -75,21 +66,11 @@ void TForm21::BuildControls() {
       nodeCellText_ = grid_.Cell(col, row);
       return false;
     }
-    if (row >= HeaderRows && host_.GeometryWindowOpen()) host_.MarkBeamInGeometryWindow(row - 1);
+    MarkBeamOfRow(row);
     return true;
   };
-  grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
-  grid_.onSetEditText = [this](int col, int row, const std::string&) {
-    if (row < HeaderRows) return;
-    if (IsBeamNodeColumn(col)) {
-      grid_.SetCell(col, row, nodeCellText_);
-      return;
-    }
-    Toekennen();
-    host_.RepaintGeometryWindow();
-  };
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  BeamEndEditRule([this](int col, int row) { grid_.SetCell(col, row, nodeCellText_); },
+                  [this] { Toekennen(); });
   view_->onDropped = [this](int row) {
     WriteBeamNodeCells(grid_, job_, row);  // the drag carries the offsets only
     Toekennen();
@@ -107,12 +88,9 @@ void TForm21::BuildControls() {
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* picture = ExplanationPicture(this, dutch ? "Image1" : "Image2", "eccentricities", 934,
                                      QSize(170, 130));
-  ButtonActions buttons;
-  buttons.ok = [this] { BitBtn1Click(); };
-  buttons.cancel = [this] { BitBtn2Click(); };
-  buttons.generation = [this] { BitBtn3Click(); };
-  buttons.helpName = "BitBtn4";
-  bitBtn3_ = LayOut(view_, {picture, label1, allZero}, buttons, QSize(930, 460));
+  bitBtn3_ = LayOutBeamEnd(
+      view_, {picture, label1, allZero}, QSize(930, 460), [this] { BitBtn1Click(); },
+      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
 }
 
 void TForm21::StringGrid1Enter() {

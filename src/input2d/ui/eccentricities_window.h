@@ -45,8 +45,6 @@ class TForm21 : public SupportInputWindow {
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
 
-  InputGrid& Grid() { return grid_; }
-  InputGridView* StringGrid1() const { return view_; }
   QPushButton* BitBtn3() const { return bitBtn3_; }
 
  protected:
@@ -55,11 +53,9 @@ class TForm21 : public SupportInputWindow {
  private:
   void BuildControls();
 
-  InputGrid grid_;
   EccentricitySnapshot snapshot_;
   int lastSelectedCol_ = 2;
   std::string nodeCellText_;
-  InputGridView* view_ = nullptr;
   QPushButton* bitBtn3_ = nullptr;
 };
 

@@ -15,7 +15,10 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/grid_spreadsheet.h"
 #include "grids/node_input_rules.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/list_window_parts.h"
+#include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "input2d/ui/node_generation_windows.h"
@@ -37,8 +40,8 @@ QPointer<TForm1> Form1;
 namespace {
 
 constexpr int NumberWidth = 6;
-constexpr int CoordWidth = 10;
-constexpr int CoordDecimals = 3;
+constexpr int CoordWidth = NodeCoordinateLook.dropWidth;
+constexpr int CoordDecimals = NodeCoordinateLook.dropDecimals;
 
 }  // namespace
 
@@ -70,6 +73,7 @@ TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm1::BuildControls() {
@@ -78,13 +82,8 @@ void TForm1::BuildControls() {
   resize(760, 520);
 
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(513));
-  view_->dropWidth = CoordWidth;
-  view_->dropDecimals = CoordDecimals;
-  view_->generalHint = [] { return TextQ(520); };
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(view_, NodeCoordinateLook);
+  RouteUndoKeys(view_);
   view_->onDropped = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
@@ -99,43 +98,18 @@ void TForm1::BuildControls() {
     host_.MarkNodeInGeometryWindow(row);
     return true;
   };
-  view_->setColumnWidth(0, 110);
-  view_->setColumnWidth(1, 150);
-  view_->setColumnWidth(2, 150);
-  view_->setMinimumWidth(110 + 150 + 150 + 2 * view_->frameWidth() + 20);
+  SetColumnWidths(view_, {110, 150, 150});
 
   auto* side = new QVBoxLayout;
-  auto* countLabel = new QLabel(TextQ(511), this);
-  countLabel->setObjectName("Label1");
-  countBox_ = new CountBox(this);
-  countBox_->Edit()->setToolTip(TextQ(514));
-  countBox_->onExit = [this](bool modified) { MaskEdit1Exit(modified); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
-  side->addWidget(countLabel);
-  side->addWidget(countBox_);
+  countBox_ = AddCountBox(
+      this, side, 511, 514, [this](bool modified) { MaskEdit1Exit(modified); },
+      [this] { SpinButton1UpClick(); }, [this] { SpinButton1DownClick(); });
 
-  checkBox1_ = new QCheckBox(TextQ(515), this);
-  checkBox1_->setObjectName("CheckBox1");
-  checkBox1_->setChecked(true);
-  side->addWidget(checkBox1_);
+  checkBox1_ = AddTickedBox(this, side, 515);
 
-  auto* boxes = new QGridLayout;
-  auto* removeLabel = new QLabel(TextQ(517), this);
-  comboBox2_ = new QComboBox(this);
-  comboBox2_->setObjectName("ComboBox2");
-  comboBox2_->setToolTip(TextQ(518));
-  new NumberListBox(comboBox2_, [this](const QString& t) { ComboBox2Change(t); });
-  auto* insertLabel = new QLabel(TextQ(4412), this);
-  comboBox1_ = new QComboBox(this);
-  comboBox1_->setObjectName("ComboBox1");
-  comboBox1_->setToolTip(TextQ(4413));
-  new NumberListBox(comboBox1_, [this](const QString& t) { ComboBox1Change(t); });
-  boxes->addWidget(removeLabel, 0, 0);
-  boxes->addWidget(comboBox2_, 0, 1);
-  boxes->addWidget(insertLabel, 1, 0);
-  boxes->addWidget(comboBox1_, 1, 1);
-  side->addLayout(boxes);
+  AddRemoveInsertBoxes(this, side, {517, 518, [this](const QString& t) { ComboBox2Change(t); }},
+                       {4412, 4413, [this](const QString& t) { ComboBox1Change(t); }}, comboBox2_,
+                       comboBox1_);
 
   bitBtn5_ = new QPushButton(TextQ(519), this);
   bitBtn5_->setObjectName("BitBtn5");
@@ -189,12 +163,7 @@ void TForm1::BuildControls() {
   buttons->addWidget(bitBtn3_);
   buttons->addStretch();
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(view_, 1);
-  top->addLayout(side);
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
+  LayOutBesideOver(this, view_, side, buttons);
 }
 
 void TForm1::FillGrid() {
@@ -236,8 +205,8 @@ void TForm1::StringGrid1Enter() {
 }
 
 void TForm1::FillBoxes() {
-  FillNumberBox(comboBox2_, job_.NodeCount);
-  FillNumberBox(comboBox1_, job_.NodeCount + 1);
+  NumberChoiceBox::Fill(comboBox2_, job_.NodeCount);
+  NumberChoiceBox::Fill(comboBox1_, job_.NodeCount + 1);
 }
 
 void TForm1::Repaint() { host_.RepaintGeometryWindow(); }

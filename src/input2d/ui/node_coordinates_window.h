@@ -16,6 +16,7 @@
 #include "grids/ui/input_window.h"
 #include "model/node_edits.h"
 
+// The same controls as the beam positions window's: both are list windows of one grid.
 class QCheckBox;
 class QComboBox;
 class QLabel;

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "grids/node_input_rules.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/window_host.h"
@@ -89,10 +90,8 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
 
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->dropWidth = ValueWidth;
-  view_->dropDecimals = ValueDecimals;
-  view_->generalHint = [] { return TextQ(1304); };
+  SetUpGridView(view_,
+                {.generalHint = 1304, .dropWidth = ValueWidth, .dropDecimals = ValueDecimals});
   view_->setColumnWidth(0, 90);
   view_->setColumnWidth(1, 150);
   view_->setColumnWidth(2, 150);
@@ -100,33 +99,18 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
   bitBtn3_ = Button(this, "BitBtn3", TextQ(429));
   bitBtn4_ = Button(this, "BitBtn4", TextQ(1302));
-  auto* ok = Button(this, "BitBtn5", QStringLiteral("&OK"));
-  ok->setDefault(true);
-  auto* cancel = Button(this, "BitBtn1", TextQ(383));
-  // The help pages come with their own part of the program.
-  auto* help = Button(this, "BitBtn2", TextQ(363));
-  help->setEnabled(false);
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { BitBtn5Click(); }, [this] { BitBtn1Click(); },
+      {"BitBtn5", "BitBtn1", "BitBtn2"});
+  buttons.ok->setDefault(true);
   connect(bitBtn3_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
   auto* side = new QVBoxLayout;
   side->addWidget(bitBtn3_);
   side->addWidget(bitBtn4_);
   side->addStretch();
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(view_, 1);
-  middle->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-  auto* all = new QVBoxLayout(this);
-  all->addWidget(checkBox1_);
-  all->addLayout(middle, 1);
-  all->addLayout(buttons);
+  LayOutBesideOver(this, view_, side, buttons.row)->insertWidget(0, checkBox1_);
 
   checkBox1_->setChecked(job_.MarkedDeviation);
   ShowDeviationControls();
@@ -137,6 +121,7 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm87::~TForm87() {
   if (Form87 == this) Form87 = nullptr;
+  DeleteGridViews(this);
   // Going without a close (the program ends): the plots must not keep
   // drawing the deviated frame.
   if (!released_) state_.Display.DeviationsShown = false;
@@ -278,9 +263,7 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
   connect(group, &QButtonGroup::idClicked, this, [this](int item) { RadioGroup1Click(item); });
 
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->dropWidth = ValueWidth;
-  view_->dropDecimals = ValueDecimals;
+  SetUpGridView(view_, {.dropWidth = ValueWidth, .dropDecimals = ValueDecimals});
   view_->setColumnWidth(0, 80);
   view_->setColumnWidth(1, 130);
   view_->setColumnWidth(2, 130);
@@ -339,6 +322,7 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
 
 TForm88::~TForm88() {
   if (Form88 == this) Form88 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm88::RadioGroup1Click(int item) {

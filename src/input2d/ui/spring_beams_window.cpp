@@ -11,6 +11,8 @@
 
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/dialog_buttons.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
@@ -49,6 +51,7 @@ TForm39::TForm39(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm39::~TForm39() {
   if (Form39 == this) Form39 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm39::BuildControls() {
@@ -56,13 +59,11 @@ void TForm39::BuildControls() {
   setToolTip(TextQ(424));
 
   view_ = new KeyedGridView(grid_, {1}, false, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(434));
-  view_->generalHint = [] { return TextQ(441); };
-  view_->dropWidth = BeamSpringWidth;
-  view_->dropDecimals = BeamSpringDecimals;
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(view_, {.hint = 434,
+                        .generalHint = 441,
+                        .dropWidth = BeamSpringWidth,
+                        .dropDecimals = BeamSpringDecimals});
+  RouteUndoKeys(view_);
   view_->onEnter = [this] { StringGrid1Enter(); };
   view_->onLeave = [this] { StoreBeamSpringGrid(grid_, job_); };
   view_->afterDrop = [this](int) {
@@ -166,28 +167,10 @@ void TForm39::BuildControls() {
   sheetRow->addWidget(paste_);
   generation_ = AddListWindowTail(this, side, undoRow, sheetRow, paste_, [this] { BitBtn4Click(); });
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setProperty("helpContext", 350);
-  help->setEnabled(false);  // no help pages yet
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-
-  auto* top = new QHBoxLayout;
-  top->addLayout(gridColumn, 1);
-  top->addLayout(side);
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  buttons.help->setProperty("helpContext", 350);
+  LayOutBesideOver(this, gridColumn, side, buttons.row);
   resize(620, 520);
 }
 
@@ -369,20 +352,8 @@ void TForm39::FormClose() {
 TForm40::TForm40(Job& job, UserInterface& ui, TForm39& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form40");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(TextQ(942));
-  setToolTip(TextQ(942));
   auto* all = new QVBoxLayout(this);
-  auto* count = new QLabel(TextQ(433) + QString::fromStdString(FormatInt(job_.BeamCount, 3)), this);
-  count->setObjectName("Label8");
-  all->addWidget(count);
-  all->addWidget(new QLabel(TextQ(1632), this));
-  range_ = FilteredEdit(this, "MaskEdit2", [](std::string& s) { FilterRangeChars(s); });
-  range_->setText("1-" + QString::number(job_.BeamCount));
-  all->addWidget(range_);
-  auto* example = new QLabel(TextQ(1023), this);
-  example->setToolTip(TextQ(947));
-  all->addWidget(example);
+  FoundationGeneratorHead(this, all, job_.BeamCount, range_)->setToolTip(TextQ(947));
   auto* label = new QLabel(TextQ(946) + QString::fromStdString(FoundationUnit(job_.UnitSystem)), this);
   label->setObjectName("Label3");
   all->addWidget(label);

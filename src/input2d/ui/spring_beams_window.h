@@ -35,6 +35,8 @@ class TForm39 : public InputWindow {
   ~TForm39() override;
 
   // The opening, once the window is among the child windows.
+  // The handlers bear the names of the window's controls, like its siblings': the
+  // window-command table and the tests call them by those names.
   void FormCreate();
   // The window became active: the counts, the focus in the grid, the grid rebuilt.
   void FormActivate();

@@ -19,6 +19,7 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
@@ -70,7 +71,11 @@ TForm70::TForm70(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 }
 
 TForm70::~TForm70() {
+  // The generator is a child of this window: it goes first, while the
+  // button it gives back still exists.
+  delete generator_.data();
   if (Form70 == this) Form70 = nullptr;
+  DeleteGridViews(this);
 }
 
 QWidget* TForm70::BuildPage(int page) {
@@ -229,27 +234,9 @@ void TForm70::BuildControls() {
   side->addWidget(NonCompulsoryLabel(this));
   side->addStretch();
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);  // no help pages yet
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(tabs_, 1);
-  top->addLayout(side);
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOutBesideOver(this, tabs_, side, buttons.row);
 
   timer2_ = new QTimer(this);
   timer2_->setObjectName("Timer2");

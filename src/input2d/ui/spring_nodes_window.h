@@ -39,6 +39,8 @@ class TForm70 : public InputWindow {
   ~TForm70() override;
 
   // The opening, once the window is among the child windows.
+  // The handlers bear the names of the window's controls, like its siblings': the
+  // window-command table and the tests call them by those names.
   void FormCreate();
   // The grids rebuilt from the job.
   void StringGrid1Enter();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dynamics/wall_mesher.h"
+#include "grids/ui/dialog_buttons.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "host/window_host.h"
@@ -178,29 +179,15 @@ TForm7::TForm7(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // The help pages are not written yet.
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-  buttons->addWidget(optional);
+  buttons.row->addWidget(optional);
   auto* all = new QVBoxLayout(this);
   all->addWidget(label);
   all->addWidget(memo_, 1);
-  all->addLayout(buttons);
+  all->addLayout(buttons.row);
 
   host_.Items().SetItemEnabled(HeaderMenuItem, false);
   if (!job_.HeaderText.empty()) memo_->setPlainText(Lines(SplitHeaderText(job_.HeaderText)));

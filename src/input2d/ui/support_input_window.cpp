@@ -15,9 +15,9 @@
 namespace quorv {
 
 SupportInputWindow::SupportInputWindow(Job& job, ProgramState& state, UserInterface& ui,
-                                       InputWindowHost& host, const char* menuItem,
+                                       InputWindowHost& host, const char* menuItem, int columns,
                                        QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), menuItem_(menuItem) {}
+    : InputWindow(job, state, ui, host, parent), menuItem_(menuItem), grid_(columns, 3, 1, 2) {}
 
 void SupportInputWindow::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
 
@@ -64,6 +64,37 @@ QPushButton* SupportInputWindow::LayOut(QWidget* grid, std::initializer_list<QWi
   all->addLayout(row);
   resize(size);
   return generation;
+}
+
+QPushButton* SupportInputWindow::LayOutBeamEnd(QWidget* grid, std::initializer_list<QWidget*> side,
+                                               QSize size, std::function<void()> ok,
+                                               std::function<void()> cancel,
+                                               std::function<void()> generation) {
+  ButtonActions buttons;
+  buttons.ok = std::move(ok);
+  buttons.cancel = std::move(cancel);
+  buttons.generation = std::move(generation);
+  buttons.helpName = "BitBtn4";
+  return LayOut(grid, side, buttons, size);
+}
+
+void SupportInputWindow::BeamEndEditRule(std::function<void(int col, int row)> nodeCell,
+                                         std::function<void()> valueCell) {
+  grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
+  grid_.onSetEditText = [this, nodeCell, valueCell](int col, int row, const std::string&) {
+    if (row < 2) return;
+    if (IsBeamNodeColumn(col)) {
+      nodeCell(col, row);
+      return;
+    }
+    valueCell();
+    host_.RepaintGeometryWindow();
+  };
+  RouteUndoKeys(view_);
+}
+
+void SupportInputWindow::MarkBeamOfRow(int row) {
+  if (row >= 2 && host_.GeometryWindowOpen()) host_.MarkBeamInGeometryWindow(row - 1);
 }
 
 void SupportInputWindow::CancelAfterQuestion(const std::function<void()>& restore) {

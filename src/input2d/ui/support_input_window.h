@@ -10,13 +10,13 @@
 #include <functional>
 #include <initializer_list>
 
+#include "grids/input_grid.h"
 #include "grids/ui/input_window.h"
 
 class QPushButton;
 
 namespace quorv {
 
-class InputGrid;
 class InputGridView;
 
 class SupportInputWindow : public InputWindow {
@@ -29,9 +29,13 @@ class SupportInputWindow : public InputWindow {
   // the geometry window stays open.
   void CloseForReplacement();
 
+  InputGrid& Grid() { return grid_; }
+  InputGridView* StringGrid1() const { return view_; }
+
  protected:
+  // The grid has `columns` columns, two header rows and the number column.
   SupportInputWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                     const char* menuItem, QWidget* parent = nullptr);
+                     const char* menuItem, int columns, QWidget* parent = nullptr);
 
   struct ButtonActions {
     std::function<void()> ok, cancel, generation;  // no generation: no button
@@ -43,6 +47,21 @@ class SupportInputWindow : public InputWindow {
   // button (BitBtn3), null without one.
   QPushButton* LayOut(QWidget* grid, std::initializer_list<QWidget*> side, const ButtonActions& buttons,
                       QSize size);
+  // The same for the two beam-end windows: OK, Cancel and Generation, the
+  // help button BitBtn4.
+  QPushButton* LayOutBeamEnd(QWidget* grid, std::initializer_list<QWidget*> side, QSize size,
+                             std::function<void()> ok, std::function<void()> cancel,
+                             std::function<void()> generation);
+  // The edit rule of a beam-end grid: each editor opening updates the Undo
+  // and Redo buttons; an edit of a data row runs `nodeCell` in a node column
+  // (the nodes are the beam positions window's) and `valueCell` elsewhere,
+  // after which the geometry window is repainted; the Undo and Redo keys of
+  // the view are the window's.
+  void BeamEndEditRule(std::function<void(int col, int row)> nodeCell,
+                       std::function<void()> valueCell);
+  // A data row of a beam-end grid (two header rows) chosen: its beam marked
+  // in the geometry window, when that is open.
+  void MarkBeamOfRow(int row);
   // Cancel: question 4230, and on Yes `restore` and the close.
   void CancelAfterQuestion(const std::function<void()>& restore);
   // The common part of closing: the menu item enabled again and, unless a
@@ -51,6 +70,9 @@ class SupportInputWindow : public InputWindow {
 
   const char* menuItem_;
   bool replaced_ = false;
+  InputGrid grid_;
+  // The view of grid_; the window deletes it first when it goes.
+  InputGridView* view_ = nullptr;
 };
 
 // Columns 1 and 4 of a beam-end grid show the beam's nodes: lime, refused

@@ -13,6 +13,7 @@
 
 #include "grids/node_input_rules.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "input2d/code_letters.h"
@@ -54,7 +55,7 @@ class FocusWatcher : public QObject {
 
 TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : SupportInputWindow(job, state, ui, host, MenuItem, parent), grid_(4, 3, 1, HeaderRows) {
+    : SupportInputWindow(job, state, ui, host, MenuItem, 4, parent) {
   setObjectName("Form18");
   setWindowTitle(TextQ(1861));
   setToolTip(TextQ(1861));
@@ -74,16 +75,13 @@ TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm18::~TForm18() {
   if (Form18 == this) Form18 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm18::BuildControls() {
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(1862));
-  view_->generalHint = [] { return TextQ(1869); };
-  const int widths[] = {95, 92, 98, 94};
-  for (int c = 0; c < 4; ++c) view_->setColumnWidth(c, widths[c]);
-  view_->setMinimumWidth(95 + 92 + 98 + 94 + 2 * view_->frameWidth() + 20);
+  SetUpGridView(view_, {.hint = 1862, .generalHint = 1869});
+  SetColumnWidths(view_, {95, 92, 98, 94});
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
     if (col < 1 || row < HeaderRows) return;
     Toekennen();
@@ -185,7 +183,9 @@ void TForm18::ColourCell(int col, int row) {
 
 void TForm18::Toekennen() { AssignSupports(job_, grid_); }
 
-void TForm18::ComboBoxEnter(int box) { FillNumberBox(ComboBox(box), job_.NodeCount); }
+void TForm18::ComboBoxEnter(int box) {
+  NumberChoiceBox::Fill(ComboBox(box), job_.NodeCount);
+}
 
 void TForm18::ComboBoxClick(int box) {
   if (choosing_) return;

@@ -48,8 +48,6 @@ class TForm18 : public SupportInputWindow {
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
 
-  InputGrid& Grid() { return grid_; }
-  InputGridView* StringGrid1() const { return view_; }
   // ComboBox1 .. ComboBox4 by number.
   QComboBox* ComboBox(int box) const { return boxes_[static_cast<std::size_t>(box - 1)]; }
   const SupportSnapshot& Snapshot() const { return snapshot_; }
@@ -61,10 +59,8 @@ class TForm18 : public SupportInputWindow {
   void BuildControls();
   void ColourCell(int col, int row);
 
-  InputGrid grid_;
   CodeLetter freeLetter_{2587};
   SupportSnapshot snapshot_;
-  InputGridView* view_ = nullptr;
   std::array<QComboBox*, 4> boxes_{};
   bool choosing_ = false;
 };

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "dynamics/wall_mesher.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -94,8 +95,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   nodes_.SetColumnFilter(0, NodeChars);
   nodes_.SetColumnFilter(1, NodeChars);
   nodeView_ = new InputGridView(nodes_, this);
-  nodeView_->setObjectName("StringGrid1");
-  nodeView_->generalHint = [] { return TextQ(1174); };
+  SetUpGridView(nodeView_, {.generalHint = 1174});
   nodeView_->setColumnWidth(0, 120);
   nodeView_->setColumnWidth(1, 120);
   nodeView_->setMinimumWidth(240 + 2 * nodeView_->frameWidth() + 20);
@@ -118,8 +118,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
   for (int c = 0; c < 4; ++c) matrix_.SetColumnFilter(c, RealNumberChars);
   matrixView_ = new InputGridView(matrix_, this);
-  matrixView_->setObjectName("StringGrid2");
-  matrixView_->generalHint = [] { return TextQ(1175); };
+  SetUpGridView(matrixView_, {.name = "StringGrid2", .generalHint = 1175});
   for (int c = 0; c < 4; ++c) matrixView_->setColumnWidth(c, 85);
   matrixView_->setMinimumWidth(4 * 85 + 2 * matrixView_->frameWidth() + 20);
   matrix_.SetCell(0, 0, Text(1179));
@@ -135,21 +134,15 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     }
   };
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // The help button has no page of its own.
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);
+  const OkCancelHelp buttons = MakeOkCancelHelp(
+      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("Label1");
 
   // The node numbers are stored when the focus leaves the node grid for
   // another control; OK and Cancel store or drop them themselves.
+  QPushButton* ok = buttons.ok;
+  QPushButton* cancel = buttons.cancel;
   connect(qApp, &QApplication::focusChanged, this, [this, ok, cancel](QWidget* old, QWidget* now) {
     const auto inside = [this](QWidget* w) {
       return w != nullptr && (w == nodeView_ || nodeView_->isAncestorOf(w));
@@ -176,18 +169,8 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   auto* grids = new QVBoxLayout;
   grids->addWidget(nodeView_, 2);
   grids->addWidget(matrixView_, 1);
-  auto* top = new QHBoxLayout;
-  top->addLayout(grids, 1);
-  top->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(top, 1);
-  all->addLayout(buttons);
-  ok->setFocus();
+  LayOutBesideOver(this, grids, side, buttons.row);
+  buttons.ok->setFocus();
 
   // Opening: the coupled flag is off while the tyings are being edited.
   savedTyingsPresent_ = job_.TyingsPresent;
@@ -213,6 +196,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm71::~TForm71() {
   if (Form71 == this) Form71 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm71::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }

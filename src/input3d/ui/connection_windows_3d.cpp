@@ -1,5 +1,3 @@
-#include "input3d/ui/connection_windows_3d.h"
-
 #include <QAction>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "input3d/ui/eccentricities_window_3d.h"
 #include "input3d/ui/foundation_beams_window_3d.h"
 #include "input3d/ui/hinge_codes_window_3d.h"
+#include "input3d/ui/input_windows_3d.h"
 #include "input3d/ui/masses_window_3d.h"
 #include "input3d/ui/spring_nodes_window_3d.h"
 #include "jobfile/spreadsheet_link.h"

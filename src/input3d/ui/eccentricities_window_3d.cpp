@@ -12,6 +12,7 @@
 #include "grids/connection_cells.h"
 #include "grids/node_input_rules.h"
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -25,11 +26,10 @@ namespace quorv {
 
 QPointer<TQV2_3D_Exct> QV2_3D_Exct;
 
-TQV2_3D_Exct::TQV2_3D_Exct(Job& job, ProgramState& state, UserInterface& ui,
-                           InputWindowHost& host, QWidget* parent)
-    : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::Eccentricities),
-                   parent),
-      grid_(EccentricityGridCols, 3, 1, 2) {
+TQV2_3D_Exct::TQV2_3D_Exct(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                           QWidget* parent)
+    : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::Eccentricities),
+                        {EccentricityGridCols, 3, 1, 2}, parent) {
   setObjectName("QV2_3D_Exct");
   grid_.SetUndoHistory(UndoHistory(false));
   for (int k = 0; k < 6; ++k) grid_.SetColumnFilter(EccentricityColumn(k), RealNumberChars);
@@ -43,6 +43,7 @@ TQV2_3D_Exct::~TQV2_3D_Exct() {
   // button it gives back still exists.
   delete generator_.data();
   if (QV2_3D_Exct == this) QV2_3D_Exct = nullptr;
+  DeleteGridViews(this);
 }
 
 void TQV2_3D_Exct::BuildControls() {
@@ -50,30 +51,20 @@ void TQV2_3D_Exct::BuildControls() {
   setToolTip(TextQ(931));
   resize(1100, 520);
   view_ = new KeyedGridView(grid_, {1, 5}, false, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(933));
-  view_->generalHint = [] { return TextQ(936); };
-  view_->dropWidth = EccentricityWidth;
-  view_->dropDecimals = EccentricityDecimals;
+  SetUpGridView(view_, {.hint = 933,
+                        .generalHint = 936,
+                        .dropWidth = EccentricityWidth,
+                        .dropDecimals = EccentricityDecimals});
   view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
     if (keys_.Contains(col) && row >= 2) return QColor(Qt::green);
     return std::nullopt;
   };
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  RouteUndoKeys(view_);
   view_->afterDrop = [this](int) {
     ToekennenAndRepaint();
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
-  grid_.onSetEditText = [this](int col, int row, const std::string&) {
-    if (keys_.Contains(col)) {
-      keys_.Restore(grid_, col, row);
-      return;
-    }
-    UpdateUndoRedo();
-    ToekennenAndRepaint();
-  };
+  KeepKeyCellsOnEdit(grid_, keys_, [this] { ToekennenAndRepaint(); });
   grid_.onSelectCell = [this](int col, int row) {
     lastCol_ = col;
     MarkBeamInView(row - 2);

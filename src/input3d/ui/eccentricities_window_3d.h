@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "grids/grid_tools.h"
-#include "grids/input_grid.h"
 #include "grids/ui/grid_window_3d.h"
 
 class QButtonGroup;
@@ -20,10 +19,9 @@ class QPushButton;
 
 namespace quorv {
 
-class KeyedGridView;
 class TQV2_3Dgexct;
 
-class TQV2_3D_Exct : public GridWindow3D {
+class TQV2_3D_Exct : public KeyedGridWindow3D {
   Q_OBJECT
 
  public:
@@ -41,9 +39,6 @@ class TQV2_3D_Exct : public GridWindow3D {
   void BitBtn2Click();  // Cancel
   void BitBtn3Click();  // the generator
 
-  InputGrid& Grid() { return grid_; }
-  KeyedGridView* StringGrid1() const { return view_; }
-  QPushButton* GenerationButton() const { return generation_; }
   TQV2_3Dgexct* Generator() const { return generator_; }
   int LastColumn() const { return lastCol_; }
 
@@ -53,13 +48,10 @@ class TQV2_3D_Exct : public GridWindow3D {
  private:
   void BuildControls();
 
-  InputGrid grid_;
   KeyColumns keys_{{1, 5}};
   int lastCol_ = 0;
   std::vector<std::array<double, 6>> offsetsAtOpen_;
   bool flagAtOpen_ = false;
-  KeyedGridView* view_ = nullptr;
-  QPushButton* generation_ = nullptr;
   QPointer<TQV2_3Dgexct> generator_;
 };
 

@@ -12,6 +12,7 @@
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
@@ -31,9 +32,8 @@ QPointer<TForm120> Form120;
 
 TForm120::TForm120(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                    SpreadsheetLink& link, QWidget* parent)
-    : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::FoundationBeams),
-                   parent),
-      grid_(FoundationGridCols, 3, 1, 2),
+    : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::FoundationBeams),
+                        {FoundationGridCols, 3, 1, 2}, parent),
       link_(link) {
   setObjectName("Form120");
   grid_.SetUndoHistory(UndoHistory(false));
@@ -43,6 +43,7 @@ TForm120::TForm120(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 
 TForm120::~TForm120() {
   if (Form120 == this) Form120 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm120::BuildControls() {
@@ -50,13 +51,11 @@ void TForm120::BuildControls() {
   setToolTip(TextQ(3035));
   resize(820, 560);
   view_ = new KeyedGridView(grid_, {1}, false, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(434));
-  view_->generalHint = [] { return TextQ(3042); };
-  view_->dropWidth = FoundationWidth;
-  view_->dropDecimals = FoundationDecimals;
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(view_, {.hint = 434,
+                        .generalHint = 3042,
+                        .dropWidth = FoundationWidth,
+                        .dropDecimals = FoundationDecimals});
+  RouteUndoKeys(view_);
   view_->onLeave = [this] { StringGrid1Exit(); };
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
@@ -292,18 +291,8 @@ void TForm120::Closing() {
 TForm121::TForm121(Job& job, UserInterface& ui, TForm120& owner)
     : job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form121");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(TextQ(942));
-  setToolTip(TextQ(942));
   auto* all = new QVBoxLayout(this);
-  auto* count = new QLabel(TextQ(433) + QString::fromStdString(FormatInt(job_.BeamCount, 3)), this);
-  count->setObjectName("Label8");
-  all->addWidget(count);
-  all->addWidget(new QLabel(TextQ(1632), this));
-  range_ = FilteredEdit(this, "MaskEdit2", [](std::string& s) { FilterRangeChars(s); });
-  range_->setText("1-" + QString::number(job_.BeamCount));
-  all->addWidget(range_);
-  all->addWidget(new QLabel(TextQ(1023), this));
+  FoundationGeneratorHead(this, all, job_.BeamCount, range_);
   const QString unit = QString::fromStdString(FoundationUnit(job_.UnitSystem));
   all->addWidget(new QLabel(TextQ(3154) + unit, this));
   y_ = FilteredEdit(this, "MaskEdit4", [](std::string& s) { FilterRealChars(s); });

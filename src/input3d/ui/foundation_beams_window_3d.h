@@ -10,7 +10,6 @@
 #include <array>
 #include <vector>
 
-#include "grids/input_grid.h"
 #include "grids/ui/grid_window_3d.h"
 
 class QComboBox;
@@ -21,12 +20,11 @@ class QPushButton;
 namespace quorv {
 
 class CountBox;
-class KeyedGridView;
 class NumberChoiceBox;
 class SpreadsheetLink;
 class TForm121;
 
-class TForm120 : public GridWindow3D {
+class TForm120 : public KeyedGridWindow3D {
   Q_OBJECT
 
  public:
@@ -34,6 +32,8 @@ class TForm120 : public GridWindow3D {
            SpreadsheetLink& link, QWidget* parent = nullptr);
   ~TForm120() override;
 
+  // The handlers bear the names of the window's controls, like its siblings': the
+  // window-command table and the tests call them by those names.
   void FormCreate();
   void FormActivate();
   // Another window became active (once per deactivation).
@@ -54,8 +54,6 @@ class TForm120 : public GridWindow3D {
   void NaarExcelClick();
   void VanExcelClick();
 
-  InputGrid& Grid() { return grid_; }
-  KeyedGridView* StringGrid1() const { return view_; }
   CountBox* MaskEdit1() const { return countBox_; }
   QComboBox* ComboBox1() const { return insertBox_; }
   QComboBox* ComboBox2() const { return deleteBox_; }
@@ -69,7 +67,6 @@ class TForm120 : public GridWindow3D {
   void BuildControls();
   void StoreRows();
 
-  InputGrid grid_;
   SpreadsheetLink& link_;
   std::int32_t countAtOpen_ = 0;
   std::vector<std::int32_t> beamsAtOpen_;
@@ -77,12 +74,10 @@ class TForm120 : public GridWindow3D {
   std::int32_t insertAt_ = 0;
   std::int32_t deleteAt_ = 0;
   bool deactivating_ = false;
-  KeyedGridView* view_ = nullptr;
   CountBox* countBox_ = nullptr;
   QComboBox* insertBox_ = nullptr;
   QComboBox* deleteBox_ = nullptr;
   QLabel* beamCount_ = nullptr;
-  QPushButton* generation_ = nullptr;
   QPushButton* paste_ = nullptr;
   std::array<QPushButton*, 2> equal_{};
   QPointer<TForm121> generator_;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/connection_window_tools.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -25,8 +26,8 @@ QPointer<TForm98> Form98;
 
 TForm98::TForm98(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::HingeCodes), parent),
-      grid_(HingeCodeGridCols, 2, 1, 1) {
+    : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::HingeCodes),
+                        {HingeCodeGridCols, 2, 1, 1}, parent) {
   setObjectName("Form98");
   grid_.SetUndoHistory(UndoHistory(false));
   grid_.SetColumnFilter(2, HingeCodeChars3D);
@@ -39,6 +40,7 @@ TForm98::TForm98(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm98::~TForm98() {
   if (Form98 == this) Form98 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm98::BuildControls() {
@@ -47,9 +49,7 @@ void TForm98::BuildControls() {
   resize(820, 520);
 
   view_ = new KeyedGridView(grid_, {1, 3}, true, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(3589));
-  view_->generalHint = [] { return TextQ(2582); };
+  SetUpGridView(view_, {.hint = 3589, .generalHint = 2582});
   view_->cellColour = [this](int col, int row) -> std::optional<QColor> {
     if (keys_.Contains(col) && row >= 1) return QColor(Qt::green).lighter(100);
     return std::nullopt;
@@ -64,15 +64,7 @@ void TForm98::BuildControls() {
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
-  grid_.onSetEditText = [this](int col, int row, const std::string&) {
-    if (keys_.Contains(col)) {
-      keys_.Restore(grid_, col, row);
-      return;
-    }
-    UpdateUndoRedo();
-    RepaintView();
-  };
+  KeepKeyCellsOnEdit(grid_, keys_, [] { RepaintView(); });
   grid_.onSelectCell = [this](int col, int row) {
     StoreHingeCodes();
     if (ViewOpen()) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "grids/grid_tools.h"
-#include "grids/input_grid.h"
 #include "grids/ui/grid_window_3d.h"
 #include "model/job.h"
 
@@ -19,10 +18,9 @@ class QPushButton;
 
 namespace quorv {
 
-class KeyedGridView;
 class TForm105;
 
-class TForm98 : public GridWindow3D {
+class TForm98 : public KeyedGridWindow3D {
   Q_OBJECT
 
  public:
@@ -31,6 +29,8 @@ class TForm98 : public GridWindow3D {
   ~TForm98() override;
 
   // Opening, once the window is among the child windows.
+  // The handlers bear the names of the window's controls, like its siblings': the
+  // window-command table and the tests call them by those names.
   void FormCreate();
   // The public refresh: the code cells from the model.
   void StringGrid1Enter();
@@ -42,9 +42,6 @@ class TForm98 : public GridWindow3D {
   void BitBtn2Click();  // Cancel
   void BitBtn3Click();  // the generator
 
-  InputGrid& Grid() { return grid_; }
-  KeyedGridView* StringGrid1() const { return view_; }
-  QPushButton* GenerationButton() const { return generation_; }
   TForm105* Generator() const { return generator_; }
 
  protected:
@@ -55,11 +52,8 @@ class TForm98 : public GridWindow3D {
  private:
   void BuildControls();
 
-  InputGrid grid_;
   KeyColumns keys_{{1, 3}};
   std::vector<TBeamHingeCodes3D> codesAtOpen_;
-  KeyedGridView* view_ = nullptr;
-  QPushButton* generation_ = nullptr;
   QPointer<TForm105> generator_;
 };
 

@@ -18,4 +18,19 @@ void Opgelegdeverplaatsingen1Click3D(const InputWindowContext& c);
 // Connects the 3D commands that have no 2D window here to the main window.
 void InstallInputWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
 
+// The commands that open the hinge-code, eccentricity, spring-node,
+// foundation and mass windows. Each runs its guard (one beam or two nodes),
+// opens the 3D window first with the numeric-plus-graphic setting, closes an
+// open instance of its window, opens the new one and counts the job as
+// changed.
+void Aardstaafaansluitingen1Click3D(const InputWindowContext& c);
+void Excentrischeaansluitingen1Click3D(const InputWindowContext& c);
+void Verendondersteundeknopen1Click3D(const InputWindowContext& c);
+void Verendondersteundestaven1Click3D(const InputWindowContext& c);
+void Geconcentreerdemassas1Click3D(const InputWindowContext& c);
+
+// Connects those five commands to the main window's menu items (they act in
+// a 3D job only).
+void InstallConnectionWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
+
 }  // namespace quorv

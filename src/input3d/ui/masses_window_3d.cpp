@@ -6,6 +6,7 @@
 
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -28,13 +29,10 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   setToolTip(TextQ(1590));
   resize(1060, 520);
   view_ = new KeyedGridView(grid_, {}, false, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(1591));
-  view_->generalHint = [] { return TextQ(1596); };
-  view_->dropWidth = MassWidth;
-  view_->dropDecimals = MassDecimals;
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(
+      view_,
+      {.hint = 1591, .generalHint = 1596, .dropWidth = MassWidth, .dropDecimals = MassDecimals});
+  RouteUndoKeys(view_);
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
@@ -65,6 +63,7 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm93::~TForm93() {
   if (Form93 == this) Form93 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm93::FormCreate() {

@@ -15,7 +15,9 @@
 
 #include "grids/grid_spreadsheet.h"
 #include "grids/node_input_rules.h"
+#include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/list_window_parts.h"
 #include "grids/ui/number_choice_box.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -40,8 +42,8 @@ namespace {
 constexpr int FillNumberWidth = 6;     // the main-menu command's fill
 constexpr int RefreshNumberWidth = 5;  // the grid's own refresh
 constexpr int PasteNumberWidth = 4;
-constexpr int CoordWidth = 10;
-constexpr int CoordDecimals = 3;
+constexpr int CoordWidth = NodeCoordinateLook.dropWidth;
+constexpr int CoordDecimals = NodeCoordinateLook.dropDecimals;
 
 // The digits of a box; false when there are none.
 bool DigitsOf(const std::string& text, std::string& digits) {
@@ -66,6 +68,7 @@ TForm95::TForm95(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm95::~TForm95() {
   if (Form95 == this) Form95 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm95::BuildControls() {
@@ -73,13 +76,8 @@ void TForm95::BuildControls() {
   resize(820, 540);
 
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(513));
-  view_->dropWidth = CoordWidth;
-  view_->dropDecimals = CoordDecimals;
-  view_->generalHint = [] { return TextQ(520); };
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(view_, NodeCoordinateLook);
+  RouteUndoKeys(view_);
   view_->onDropped = [this](int row) {
     if (row >= 1 && row <= job_.NodeCount) {
       EnsureCoordinates();
@@ -101,35 +99,16 @@ void TForm95::BuildControls() {
   view_->setMinimumWidth(110 + 3 * 140 + 2 * view_->frameWidth() + 20);
 
   auto* side = new QVBoxLayout;
-  auto* countLabel = new QLabel(TextQ(511), this);
-  countLabel->setObjectName("Label1");
-  countBox_ = new CountBox(this);
-  countBox_->Edit()->setToolTip(TextQ(3882));
-  countBox_->onExit = [this](bool modified) { MaskEdit1Exit(modified); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
-  side->addWidget(countLabel);
-  side->addWidget(countBox_);
+  // The side column of the 2D node window, with the count hint of a 3D job.
+  countBox_ = AddCountBox(
+      this, side, 511, 3882, [this](bool modified) { MaskEdit1Exit(modified); },
+      [this] { SpinButton1UpClick(); }, [this] { SpinButton1DownClick(); });
 
-  checkBox1_ = new QCheckBox(TextQ(515), this);
-  checkBox1_->setObjectName("CheckBox1");
-  checkBox1_->setChecked(true);
-  side->addWidget(checkBox1_);
+  checkBox1_ = AddTickedBox(this, side, 515);
 
-  auto* boxes = new QGridLayout;
-  comboBox2_ = new QComboBox(this);
-  comboBox2_->setObjectName("ComboBox2");
-  comboBox2_->setToolTip(TextQ(518));
-  new NumberChoiceBox(comboBox2_, [this](const QString& t) { ComboBox2Change(t); });
-  comboBox1_ = new QComboBox(this);
-  comboBox1_->setObjectName("ComboBox1");
-  comboBox1_->setToolTip(TextQ(4413));
-  new NumberChoiceBox(comboBox1_, [this](const QString& t) { ComboBox1Change(t); });
-  boxes->addWidget(new QLabel(TextQ(517), this), 0, 0);
-  boxes->addWidget(comboBox2_, 0, 1);
-  boxes->addWidget(new QLabel(TextQ(4412), this), 1, 0);
-  boxes->addWidget(comboBox1_, 1, 1);
-  side->addLayout(boxes);
+  AddRemoveInsertBoxes(this, side, {517, 518, [this](const QString& t) { ComboBox2Change(t); }},
+                       {4412, 4413, [this](const QString& t) { ComboBox1Change(t); }}, comboBox2_,
+                       comboBox1_);
 
   bitBtn4_ = new QPushButton(TextQ(429), this);
   bitBtn4_->setObjectName("BitBtn4");
@@ -509,20 +488,8 @@ TForm102::TForm102(Job& job, UserInterface& ui, TForm95& owner, QWidget* parent)
   QLabel* picture = ExplanationPicture(this, dutch ? "Image2" : "Image1", "node_step_3d", 1133,
                                        QSize(200, 130));
 
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* closeButton = new QPushButton(TextQ(364), this);
-  closeButton->setObjectName("BitBtn2");
-  connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setProperty("helpContext", 3240);
-  help->setEnabled(false);  // no help pages yet
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(generate);
-  buttons->addWidget(closeButton);
-  buttons->addWidget(help);
+  QLayout* buttons = GeneratorButtons(
+      this, [this] { BitBtn1Click(); }, 3240);
 
   auto* middle = new QHBoxLayout;
   middle->addWidget(direction);

@@ -12,6 +12,7 @@
 #include "grids/connection_cells.h"
 #include "grids/ui/connection_window_tools.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -28,8 +29,8 @@ QPointer<TForm117> Form117;
 
 TForm117::TForm117(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                    SpreadsheetLink& link, QWidget* parent)
-    : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::SpringNodes), parent),
-      grid_(SpringGridCols, 3, 1, 2),
+    : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::SpringNodes),
+                        {SpringGridCols, 3, 1, 2}, parent),
       link_(link) {
   setObjectName("Form117");
   for (int c = 1; c < SpringGridCols; ++c) grid_.SetColumnFilter(c, SupportCodeChars);
@@ -39,6 +40,7 @@ TForm117::TForm117(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 
 TForm117::~TForm117() {
   if (Form117 == this) Form117 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm117::BuildControls() {
@@ -46,11 +48,8 @@ void TForm117::BuildControls() {
   setToolTip(TextQ(2917));
   resize(1000, 560);
   view_ = new KeyedGridView(grid_, {1}, false, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(513));
-  view_->generalHint = [] { return TextQ(3895); };
-  view_->onUndoKey = [this] { UndoButtonClick(); };
-  view_->onRedoKey = [this] { RedoButtonClick(); };
+  SetUpGridView(view_, {.hint = 513, .generalHint = 3895});
+  RouteUndoKeys(view_);
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };

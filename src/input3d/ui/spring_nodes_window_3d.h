@@ -9,7 +9,6 @@
 #include <array>
 #include <vector>
 
-#include "grids/input_grid.h"
 #include "grids/ui/grid_window_3d.h"
 #include "input3d/spring_nodes_3d.h"
 
@@ -21,11 +20,10 @@ class QPushButton;
 namespace quorv {
 
 class CountBox;
-class KeyedGridView;
 class SpreadsheetLink;
 class TForm119;
 
-class TForm117 : public GridWindow3D {
+class TForm117 : public KeyedGridWindow3D {
   Q_OBJECT
 
  public:
@@ -33,6 +31,8 @@ class TForm117 : public GridWindow3D {
            SpreadsheetLink& link, QWidget* parent = nullptr);
   ~TForm117() override;
 
+  // The handlers bear the names of the window's controls, like its siblings': the
+  // window-command table and the tests call them by those names.
   void FormCreate();
   void StringGrid1Enter();
   void UpdateEqualButtons();
@@ -45,10 +45,7 @@ class TForm117 : public GridWindow3D {
   void NaarExcelClick();
   void VanExcelClick();
 
-  InputGrid& Grid() { return grid_; }
-  KeyedGridView* StringGrid1() const { return view_; }
   CountBox* MaskEdit1() const { return countBox_; }
-  QPushButton* GenerationButton() const { return generation_; }
   QPushButton* EqualButton(int k) const { return equal_[static_cast<std::size_t>(k)]; }
   TForm119* Generator() const { return generator_; }
 
@@ -58,14 +55,11 @@ class TForm117 : public GridWindow3D {
  private:
   void BuildControls();
 
-  InputGrid grid_;
   SpreadsheetLink& link_;
   std::int32_t countAtOpen_ = 0;
   std::vector<std::int32_t> nodesAtOpen_;
   std::vector<std::array<double, 7>> constantsAtOpen_;
-  KeyedGridView* view_ = nullptr;
   CountBox* countBox_ = nullptr;
-  QPushButton* generation_ = nullptr;
   QPushButton* paste_ = nullptr;
   std::array<QPushButton*, 6> equal_{};
   QPointer<TForm119> generator_;

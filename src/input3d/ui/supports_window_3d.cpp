@@ -42,6 +42,7 @@ TForm99::TForm99(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 TForm99::~TForm99() {
   if (Form99 == this) Form99 = nullptr;
+  DeleteGridViews(this);
 }
 
 void TForm99::BuildControls() {
@@ -50,9 +51,7 @@ void TForm99::BuildControls() {
   resize(860, 520);
 
   view_ = new InputGridView(grid_, this);
-  view_->setObjectName("StringGrid1");
-  view_->setToolTip(TextQ(1862));
-  view_->generalHint = [] { return TextQ(3339); };
+  SetUpGridView(view_, {.hint = 1862, .generalHint = 3339});
   view_->onDropped = [this](int row) {
     for (int c = 1; c <= 6; ++c) ColourCell(c, row);
     if (Sound()) ui_.BeepFor(MessageKind::Information);

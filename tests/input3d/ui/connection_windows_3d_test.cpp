@@ -8,18 +8,18 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "input3d_test_support.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/keyed_grid_view.h"
 #include "input2d/ui/input_windows_2d.h"
-#include "input3d/ui/connection_windows_3d.h"
 #include "input3d/ui/eccentricities_window_3d.h"
 #include "input3d/ui/foundation_beams_window_3d.h"
 #include "input3d/ui/hinge_codes_window_3d.h"
+#include "input3d/ui/input_windows_3d.h"
 #include "input3d/ui/masses_window_3d.h"
 #include "input3d/ui/spring_nodes_window_3d.h"
+#include "input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 

@@ -1,0 +1,43 @@
+// The row of OK, Cancel and Help under an input window's controls, and the
+// window's layout around it: its grid (or page) with the side column beside
+// it, over that row.
+#pragma once
+
+#include <functional>
+
+class QHBoxLayout;
+class QLayout;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace quorv {
+
+// The buttons keep the names each window gives them: tests and the
+// window-command table find them by those.
+struct OkCancelHelpNames {
+  const char* ok = "BitBtn1";
+  const char* cancel = "BitBtn2";
+  const char* help = "BitBtn3";
+};
+
+struct OkCancelHelp {
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+  QPushButton* help = nullptr;
+  // The three buttons, then a stretch.
+  QHBoxLayout* row = nullptr;
+};
+
+// OK ("&OK"), Cancel (383) and Help (363) of `window`; Help does nothing, and
+// is disabled unless `helpEnabled` (the help pages are not written yet).
+OkCancelHelp MakeOkCancelHelp(QWidget* window, std::function<void()> ok,
+                              std::function<void()> cancel, OkCancelHelpNames names = {},
+                              bool helpEnabled = false);
+
+// The layout of `window`: `main` (taking the room) with `side` beside it,
+// over `buttons`.
+QVBoxLayout* LayOutBesideOver(QWidget* window, QWidget* main, QLayout* side, QLayout* buttons);
+QVBoxLayout* LayOutBesideOver(QWidget* window, QLayout* main, QLayout* side, QLayout* buttons);
+
+}  // namespace quorv

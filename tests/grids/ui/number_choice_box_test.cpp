@@ -1,0 +1,93 @@
+// The remove and insert boxes of the list windows: one action per choice.
+#include "grids/ui/number_choice_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace quorv {
+namespace {
+
+void ChoiceBoxType(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  emit edit->textEdited(text);
+}
+
+void ChoiceBoxLeave(QLineEdit* edit) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(edit, &out);
+}
+
+void ChoiceBoxReturn(QLineEdit* edit) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit, &press);
+}
+
+TEST(NumberChoiceBox, ActsOncePerChoice) {
+  struct Case {
+    const char* name;
+    std::function<void(QLineEdit*)> user;
+    QStringList acted;
+  };
+  const Case cases[] = {
+      {"typed, then Return",
+       [](QLineEdit* e) {
+         ChoiceBoxType(e, "3");
+         ChoiceBoxReturn(e);
+       },
+       {"3"}},
+      {"typed, then left",
+       [](QLineEdit* e) {
+         ChoiceBoxType(e, "4");
+         ChoiceBoxLeave(e);
+       },
+       {"4"}},
+      {"letters dropped",
+       [](QLineEdit* e) {
+         ChoiceBoxType(e, "5x");
+         ChoiceBoxReturn(e);
+       },
+       {"5"}},
+      {"left without typing", [](QLineEdit* e) { ChoiceBoxLeave(e); }, {}},
+      {"left twice",
+       [](QLineEdit* e) {
+         ChoiceBoxType(e, "2");
+         ChoiceBoxLeave(e);
+         ChoiceBoxLeave(e);
+       },
+       {"2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QComboBox combo;
+    QStringList acted;
+    new NumberChoiceBox(&combo, [&acted](const QString& t) { acted << t; });
+    c.user(combo.lineEdit());
+    EXPECT_EQ(acted, c.acted);
+  }
+}
+
+// An action that moves the focus (a message box) while the user's text is
+// still pending is no second choice.
+TEST(NumberChoiceBox, LeavingWhileItsActionRunsIsNoNewChoice) {
+  QComboBox combo;
+  int acts = 0;
+  new NumberChoiceBox(&combo, [&combo, &acts](const QString&) {
+    ++acts;
+    ChoiceBoxType(combo.lineEdit(), "7");
+    ChoiceBoxLeave(combo.lineEdit());
+  });
+  ChoiceBoxType(combo.lineEdit(), "6");
+  ChoiceBoxReturn(combo.lineEdit());
+  EXPECT_EQ(acts, 1);
+}
+
+}  // namespace
+}  // namespace quorv
