@@ -14,7 +14,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv {
+namespace quorv::beam_props_teardown_3d_test {
 namespace {
 
 class BeamPropsTeardown3D : public input2d_test::InputWindowTest<TForm97> {
@@ -53,4 +53,4 @@ TEST_F(BeamPropsTeardown3D, ClosedOrDeletedWithTheCodeDataWindowOpen) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_props_teardown_3d_test

@@ -11,7 +11,7 @@
 #include "dynamics/ui/wall_windows.h"
 #include "dynamics/wall_mesher.h"
 
-namespace quorv {
+namespace quorv::wall_windows_teardown_test {
 namespace {
 
 class WallWindowsTeardown : public input2d_test::InputWindowTest<InputWindow> {};
@@ -37,4 +37,4 @@ TEST_F(WallWindowsTeardown, ClosedOrDeleted) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_windows_teardown_test

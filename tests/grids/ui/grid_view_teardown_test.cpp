@@ -8,7 +8,7 @@
 #include "grids/input_grid.h"
 #include "grids/ui/input_grid_view.h"
 
-namespace quorv::grids_test {
+namespace quorv::grids_test::grid_view_teardown_test {
 namespace {
 
 // A window that shows two grids, the first in a frame of its own (views at
@@ -59,6 +59,6 @@ TEST(GridViewTeardown, ViewsGoWhileTheWindowIsWhole) {
 }
 
 }  // namespace
-}  // namespace quorv::grids_test
+}  // namespace quorv::grids_test::grid_view_teardown_test
 
 #include "grid_view_teardown_test.moc"

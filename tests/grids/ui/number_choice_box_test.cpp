@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace quorv {
+namespace quorv::number_choice_box_test {
 namespace {
 
 void ChoiceBoxType(QLineEdit* edit, const QString& text) {
@@ -90,4 +90,4 @@ TEST(NumberChoiceBox, LeavingWhileItsActionRunsIsNoNewChoice) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::number_choice_box_test

@@ -25,7 +25,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "support_window_test_support.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::grid_window_teardown_test {
 namespace {
 
 using grids_test::GridTeardownProbe;
@@ -175,4 +175,4 @@ TEST_F(GridWindowTeardown2D, ClosedOrDeletedWithTheSatellitesOpen) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::grid_window_teardown_test

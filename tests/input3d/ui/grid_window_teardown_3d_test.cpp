@@ -22,7 +22,7 @@
 #include "input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::grid_window_teardown_3d_test {
 namespace {
 
 using grids_test::GridTeardownProbe;
@@ -146,4 +146,4 @@ TEST_F(GridWindowTeardown3D, ClosedOrDeletedWithTheGeneratorOpen) {
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::grid_window_teardown_3d_test
