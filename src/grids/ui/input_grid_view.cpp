@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <memory>
@@ -345,6 +346,12 @@ void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& 
                        *scrolling = false;
                      });
   }
+}
+
+void DeleteGridViews(QWidget* window) {
+  const QList<InputGridView*> found = window->findChildren<InputGridView*>();
+  const std::vector<QPointer<InputGridView>> views(found.begin(), found.end());
+  for (const QPointer<InputGridView>& view : views) delete view.data();
 }
 
 }  // namespace quorv

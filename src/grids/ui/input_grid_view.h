@@ -109,4 +109,11 @@ class InputGridView : public QTableWidget {
 // connections.
 void CoupleVerticalScrolling(QObject* owner, const std::vector<InputGridView*>& grids);
 
+// The teardown of a window whose grids are its own members: its destructor
+// calls this first. The members go before QWidget deletes the children, so a
+// view left to that would outlive the cells it shows, and its hooks would
+// reach a window already half gone. Every grid view of `window`, at any
+// depth, is deleted now, while the window is whole.
+void DeleteGridViews(QWidget* window);
+
 }  // namespace quorv
