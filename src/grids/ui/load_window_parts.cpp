@@ -9,12 +9,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "grids/input_grid.h"
 #include "grids/ui/grid_window_3d.h"
+#include "grids/ui/input_grid_view.h"
 #include "model/localized_texts.h"
 #include "model/range_lists.h"
 
@@ -263,6 +265,17 @@ std::optional<bool> PressOnlyButtonFilter(QEvent* event, const std::function<voi
   if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
   if (type == QEvent::MouseButtonPress) act();
   return true;
+}
+
+void DeleteSatellitesAndGridViews(QWidget* window) {
+  std::vector<QPointer<QWidget>> satellites;
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isWindow()) satellites.emplace_back(child);
+  for (const QPointer<QWidget>& satellite : satellites) delete satellite.data();
+  // A page widget whose grids go would report a page switch to a window
+  // that no longer wants one.
+  for (QTabWidget* pages : window->findChildren<QTabWidget*>()) pages->blockSignals(true);
+  DeleteGridViews(window);
 }
 
 void CloseWithOwner(GridWindow3D* window, QObject* owner) {

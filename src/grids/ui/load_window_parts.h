@@ -139,6 +139,12 @@ bool UndoRedoOnKeyRelease(QWidget* window, QObject* watched, QEvent* event,
 // another button's event is left alone (false). Empty for other events.
 std::optional<bool> PressOnlyButtonFilter(QEvent* event, const std::function<void()>& act);
 
+// The first step of the destructor of a window whose models are its own
+// members: its satellite windows (generator, copy window: the child widgets
+// that are windows of their own) and then its grid views go while the window
+// is whole, as all of them reach the models.
+void DeleteSatellitesAndGridViews(QWidget* window);
+
 // A window a chooser opened closes (as for a new one of its kind) with the
 // chooser that owns it, when `owner` is given.
 void CloseWithOwner(GridWindow3D* window, QObject* owner);

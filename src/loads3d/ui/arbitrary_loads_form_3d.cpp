@@ -81,12 +81,9 @@ TForm3DWilBel::TForm3DWilBel(Job& job, ProgramState& state, UserInterface& ui, I
 
 TForm3DWilBel::~TForm3DWilBel() {
   qApp->removeEventFilter(this);
-  delete copy_.data();  // it reaches the model
+  DeleteSatellitesAndGridViews(this);
+  grids_ = {};
   if (Form3DWilBel == this) Form3DWilBel = nullptr;
-  for (auto*& g : grids_) {
-    delete g;
-    g = nullptr;
-  }
 }
 
 QWidget* TForm3DWilBel::BuildPage(int page) {

@@ -189,7 +189,8 @@ TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 }
 
 TForm101::~TForm101() {
-  delete Form107.data();  // it reaches the model
+  DeleteSatellitesAndGridViews(this);
+  view_ = nullptr;
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
   qApp->removeEventFilter(this);

@@ -56,10 +56,7 @@ TForm100::TForm100(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 
 TForm100::~TForm100() {
   if (Form100 == this) Form100 = nullptr;
-  // The generator, the copy window and the grid reach the model: they go
-  // before the model does.
-  for (QDialog* satellite : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) delete satellite;
-  delete view_;
+  DeleteSatellitesAndGridViews(this);
   view_ = nullptr;
 }
 

@@ -118,6 +118,8 @@ TDrieDPuntLastInvoer::TDrieDPuntLastInvoer(Job& job, ProgramState& state, UserIn
 
 TDrieDPuntLastInvoer::~TDrieDPuntLastInvoer() {
   qApp->removeEventFilter(this);
+  DeleteSatellitesAndGridViews(this);
+  grids_ = {};
   if (DrieDPuntLastInvoer == this) DrieDPuntLastInvoer = nullptr;
 }
 

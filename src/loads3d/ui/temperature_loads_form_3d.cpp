@@ -51,12 +51,11 @@ TQv2_3DTempBel::TQv2_3DTempBel(Job& job, ProgramState& state, UserInterface& ui,
 }
 
 TQv2_3DTempBel::~TQv2_3DTempBel() {
-  delete generator_.data();  // it reaches the model
+  DeleteSatellitesAndGridViews(this);
+  view_ = nullptr;
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
   if (Qv2_3DTempBel == this) Qv2_3DTempBel = nullptr;
-  delete view_;
-  view_ = nullptr;
 }
 
 void TQv2_3DTempBel::BuildControls() {
