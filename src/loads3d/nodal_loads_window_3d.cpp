@@ -5,6 +5,7 @@
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loads3d/case_sheets_3d.h"
 #include "loads2d/nodal_load_sheets.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -183,13 +184,7 @@ void NodalLoadsWindow3D::TabSet1Click(int index) {
     if (onHistoryChanged) onHistoryChanged();
     if (onCaseChanged) onCaseChanged();
     links_.view.SelectCaseTab(CurrentCase());
-    if (links_.sheet.IsSpreadsheetOpen()) {
-      try {
-        links_.sheet.SelectWorksheet(CurrentCase() + 1);
-      } catch (...) {
-        links_.ui.Show(MessageKind::Error, 4400, Text(4400));
-      }
-    }
+      SelectCaseSheet(links_.sheet, links_.ui, CurrentCase());
   } catch (...) {
     refreshing_ = false;
     WarningSound(links_.ui);
@@ -258,38 +253,18 @@ void NodalLoadsWindow3D::Drop(int row) {
 
 void NodalLoadsWindow3D::CopyToSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
-  UserInterface& ui = links_.ui;
-  if (link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  bool ok = false;
-  link.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui);
-  if (!ok) return;
-  try {
-    link.SpreadsheetCursorWait(ui);
+  ExportCaseSheets(link, links_.ui, job_.BaseCaseCount, CurrentCase(), [&] {
     WriteNodalLoadSheets(link, job_.NodalLoads, job_.BaseCaseCount, job_.NodeCount,
                          {6, {1303, 1388, 1389, 3239, 3240, 3241, 3242}, {255, 210, 210},
                           {255, 150, 150}});
     pasteEnabled_ = true;
-    link.SelectWorksheet(CurrentCase() + 1);
-    link.SpreadsheetCursorNormal(ui);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4401, Text(4401));
-    link.CloseSpreadsheet(ui);
-  }
+  });
 }
 
 void NodalLoadsWindow3D::PasteFromSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
   UserInterface& ui = links_.ui;
-  if (!link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
-  link.SpreadsheetCursorWait(ui);
-  try {
+  ImportCaseSheets(link, ui, [&] {
     // Every sheet is read before a case changes.
     std::vector<std::vector<double>> read =
         ReadNodalLoadSheets(link, job_.NodalLoads, job_.BaseCaseCount, job_.NodeCount, 6);
@@ -302,10 +277,7 @@ void NodalLoadsWindow3D::PasteFromSpreadsheet() {
         grid_.SetCell(k + 1, n + 1, FormatFixed(row[Ix(6 * (n - 1) + k)], 8, 3));
     ui.Show(MessageKind::Information, 4391, Text(4391));
     link.SpreadsheetCursorNormal(ui);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4400, Text(4400));
-  }
+  });
 }
 
 // ---- Closing ---------------------------------------------------------------------------------------

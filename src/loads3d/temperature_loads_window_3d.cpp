@@ -7,6 +7,7 @@
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loads3d/case_sheets_3d.h"
 #include "loads3d/generator_boxes_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -187,13 +188,7 @@ void TemperatureLoadsWindow3D::TabSet1Click(int index) {
   switching_ = false;
   if (onHistoryChanged) onHistoryChanged();
   if (onCaseChanged) onCaseChanged();
-  if (links_.sheet.IsSpreadsheetOpen()) {
-    try {
-      links_.sheet.SelectWorksheet(CurrentCase() + 1);
-    } catch (...) {
-      links_.ui.Show(MessageKind::Error, 4400, Text(4400));
-    }
-  }
+  SelectCaseSheet(links_.sheet, links_.ui, CurrentCase());
 }
 
 // ---- Editing ---------------------------------------------------------------------------------------
@@ -278,16 +273,7 @@ void TemperatureLoadsWindow3D::Drop(int row) {
 
 void TemperatureLoadsWindow3D::CopyToSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
-  UserInterface& ui = links_.ui;
-  if (link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  bool ok = false;
-  link.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui);
-  if (!ok) return;
-  try {
-    link.SpreadsheetCursorWait(ui);
+  ExportCaseSheets(link, links_.ui, job_.BaseCaseCount, CurrentCase(), [&] {
     const int n = job_.BeamCount;
     const std::string end = std::to_string(n + 1);
     for (int c = 1; c <= job_.BaseCaseCount; ++c) {
@@ -319,24 +305,13 @@ void TemperatureLoadsWindow3D::CopyToSpreadsheet() {
       link.ProtectSheet();
     }
     pasteEnabled_ = true;
-    link.SelectWorksheet(CurrentCase() + 1);
-    link.SpreadsheetCursorNormal(ui);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4401, Text(4401));
-    link.CloseSpreadsheet(ui);
-  }
+  });
 }
 
 void TemperatureLoadsWindow3D::PasteFromSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
   UserInterface& ui = links_.ui;
-  if (!link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
-  link.SpreadsheetCursorWait(ui);
-  try {
+  ImportCaseSheets(link, ui, [&] {
     // Every sheet is read into a copy before the job changes.
     SizeLoads();
     TempBel3D read = job_.TempLoads3D;
@@ -364,10 +339,7 @@ void TemperatureLoadsWindow3D::PasteFromSpreadsheet() {
     grid_.EndFill();
     link.SpreadsheetCursorNormal(ui);
     ui.Show(MessageKind::Information, 4391, Text(4391));
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4400, Text(4400));
-  }
+  });
   Repaint();
 }
 
