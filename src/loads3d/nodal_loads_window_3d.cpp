@@ -30,12 +30,6 @@ constexpr std::array<int, 7> HeaderTexts = {1387, 1388, 1389, 3239, 3240, 3241, 
 // free mark is 1.1e28.
 constexpr double FreeBound = 1e25;
 
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 void WarningSound(UserInterface& ui) {
   if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Warning);
 }
@@ -81,13 +75,11 @@ void WarnLoadsOnSupports3D(const Job& job, UserInterface& ui) {
 // ---- The window --------------------------------------------------------------------------------
 
 NodalLoadsWindow3D::NodalLoadsWindow3D(Job& job, ProgramState& state, NodalLoadsLinks3D links)
-    : job_(job),
-      state_(state),
-      links_(links),
-      grid_(ColCount, FirstRow + 1, 1, 2),
-      history_([](std::int32_t col, std::int32_t row) {
-        return row >= FirstRow && col >= 1 && col <= 6;
-      }) {
+    : CaseGridModel3D(job, state, InputGrid(ColCount, FirstRow + 1, 1, 2),
+                      [](std::int32_t col, std::int32_t row) {
+                        return row >= FirstRow && col >= 1 && col <= 6;
+                      }),
+      links_(links) {
   for (int c = 1; c <= 6; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   grid_.onGetEditText = [this](int col, int row) {
     history_.EditorOpened(col, row, grid_.Cell(col, row), refreshing_);
@@ -100,19 +92,7 @@ NodalLoadsWindow3D::NodalLoadsWindow3D(Job& job, ProgramState& state, NodalLoads
   };
 }
 
-int NodalLoadsWindow3D::CurrentCase() const {
-  return std::clamp(job_.LoadCaseIndex, 0, std::max(job_.BaseCaseCount - 1, 0));
-}
-
-std::string NodalLoadsWindow3D::CaseLabel() const { return FormatInt(CurrentCase() + 1, 3); }
-
 std::string NodalLoadsWindow3D::Caption() const { return Text(3238) + "; " + Text(4065); }
-
-std::vector<std::string> NodalLoadsWindow3D::TabTexts() const {
-  std::vector<std::string> tabs;
-  for (int c = 1; c <= job_.BaseCaseCount; ++c) tabs.push_back(Text(1399) + FormatInt(c));
-  return tabs;
-}
 
 void NodalLoadsWindow3D::SizeLoads(std::size_t extra) {
   const std::size_t length = Ix(6 * job_.NodeCount) + extra;
@@ -192,33 +172,12 @@ void NodalLoadsWindow3D::TabSet1Click(int index) {
   }
 }
 
-std::optional<std::string> NodalLoadsWindow3D::TabHint() const {
-  if (state_.PlotKind == 4 || job_.InfluenceLineCount != 0) return std::nullopt;
-  const std::size_t at = Ix(CurrentCase() + 1);
-  if (at >= job_.BaseCaseTexts.size()) return std::string();
-  return Trimmed(job_.BaseCaseTexts[at]);
-}
-
 // ---- Editing -----------------------------------------------------------------------------------
 
 void NodalLoadsWindow3D::StoreGridToModel() {
   std::vector<double>& row = CaseRow();
   for (int n = 1; n <= job_.NodeCount && n + 1 < grid_.RowCount(); ++n)
     for (int k = 0; k < 6; ++k) row[Ix(6 * (n - 1) + k)] = CellReal(grid_.Cell(k + 1, n + 1));
-}
-
-void NodalLoadsWindow3D::UndoButtonClick() {
-  history_.Undo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
-}
-
-void NodalLoadsWindow3D::RedoButtonClick() {
-  history_.Redo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
 }
 
 void NodalLoadsWindow3D::Equal(int col) {

@@ -68,11 +68,9 @@ std::string ExpansionUnit3D(const TUnitSystem& units) {
 
 TemperatureLoadsWindow3D::TemperatureLoadsWindow3D(Job& job, ProgramState& state,
                                                    TempLoadsLinks3D links)
-    : job_(job),
-      state_(state),
-      links_(std::move(links)),
-      grid_(ColCount, FirstRow + 1, 1, FirstRow),
-      history_([](std::int32_t col, std::int32_t row) { return IsValueCell(col, row); }) {
+    : CaseGridModel3D(job, state, InputGrid(ColCount, FirstRow + 1, 1, FirstRow),
+                      [](std::int32_t col, std::int32_t row) { return IsValueCell(col, row); }),
+      links_(std::move(links)) {
   for (int c = 1; c <= 4; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   grid_.onGetEditText = [this](int col, int row) {
     history_.EditorOpened(col, row, grid_.Cell(col, row), switching_);
@@ -84,25 +82,6 @@ TemperatureLoadsWindow3D::TemperatureLoadsWindow3D(Job& job, ProgramState& state
     if (IsValueCell(col, row)) history_.TextChanged(col, row, text, switching_);
     Repaint();
   };
-}
-
-int TemperatureLoadsWindow3D::CurrentCase() const {
-  return std::clamp(job_.LoadCaseIndex, 0, std::max(job_.BaseCaseCount - 1, 0));
-}
-
-std::string TemperatureLoadsWindow3D::CaseLabel() const { return FormatInt(CurrentCase() + 1, 3); }
-
-std::vector<std::string> TemperatureLoadsWindow3D::TabTexts() const {
-  std::vector<std::string> tabs;
-  for (int c = 1; c <= job_.BaseCaseCount; ++c) tabs.push_back(Text(1399) + FormatInt(c));
-  return tabs;
-}
-
-std::optional<std::string> TemperatureLoadsWindow3D::TabHint() const {
-  if (state_.PlotKind == 4 || job_.InfluenceLineCount != 0) return std::nullopt;
-  const std::size_t at = Z(CurrentCase() + 1);
-  if (at >= job_.BaseCaseTexts.size()) return std::string();
-  return Trimmed(job_.BaseCaseTexts[at]);
 }
 
 void TemperatureLoadsWindow3D::SizeLoads() {
@@ -208,20 +187,6 @@ void TemperatureLoadsWindow3D::StoreGridToModel() {
       double& field = Field(row[Z(b - 1)], c);
       field = ReadCell(c, b + 1, field);
     }
-}
-
-void TemperatureLoadsWindow3D::UndoButtonClick() {
-  history_.Undo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
-}
-
-void TemperatureLoadsWindow3D::RedoButtonClick() {
-  history_.Redo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
 }
 
 void TemperatureLoadsWindow3D::Equal(int col) {

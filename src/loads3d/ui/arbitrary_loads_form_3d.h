@@ -12,12 +12,7 @@
 #include "loads3d/arbitrary_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QTabWidget;
 
 namespace quorv {

@@ -15,11 +15,7 @@
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 class QRadioButton;
-class QTabBar;
 
 namespace quorv {
 

@@ -63,7 +63,7 @@ TForm100::~TForm100() {
 void TForm100::BuildControls() {
   setWindowTitle(Q(model_->Caption()));
   resize(760, 520);
-  MakeCaseTabs3D(this, *model_, controls_, [this](int index) { TabSet1Click(index); });
+  MakeCaseTabs3D(this, *model_, controls_);
 
   view_ = new InputGridView(model_->Grid(), this);
   view_->setObjectName("StringGrid1");

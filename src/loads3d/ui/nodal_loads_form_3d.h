@@ -11,11 +11,6 @@
 #include "loads3d/nodal_loads_window_3d.h"
 #include "loads3d/ui/case_grid_form_3d.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTabBar;
-
 namespace quorv {
 
 class InputGridView;

@@ -63,7 +63,7 @@ void TQv2_3DTempBel::BuildControls() {
   resize(620, 520);
   auto* panel = new QLabel(TextQ(3603), this);
   panel->setObjectName("Panel1");
-  MakeCaseTabs3D(this, *model_, controls_, [this](int index) { TabSet1Click(index); });
+  MakeCaseTabs3D(this, *model_, controls_);
 
   view_ = new RowDragGridView3D(model_->Grid(), this);
   view_->setObjectName("StringGrid1");

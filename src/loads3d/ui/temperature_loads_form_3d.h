@@ -13,12 +13,6 @@
 #include "loads3d/ui/case_grid_form_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabBar;
-
 namespace quorv {
 
 class SpreadsheetLink;
