@@ -44,8 +44,6 @@ class BlockLoadWindowModel : public LoadGridWindowModel {
   // While the wind window is open only its values are taken, on Qi and Qj.
   bool AcceptsDrop(int col, int row) const override;
   void DropGeneratorValue(int col, int row) override;
-  // The grid is disabled while the generation window is open.
-  bool generationOpen = false;
 };
 
 // The block-load generation window (Form36). It closes itself after every
@@ -53,7 +51,6 @@ class BlockLoadWindowModel : public LoadGridWindowModel {
 class BlockGenerationModel : public LoadGenerationModel {
  public:
   BlockGenerationModel(const Job& job, UserInterface& ui, BlockLoadWindowModel* window);
-  ~BlockGenerationModel() override;
   std::string XiLabel() const;
   std::string QiLabel() const;
   std::string XjLabel() const;
@@ -61,9 +58,6 @@ class BlockGenerationModel : public LoadGenerationModel {
 
  protected:
   void Generated() override;
-
- private:
-  BlockLoadWindowModel* block_;
 };
 
 }  // namespace quorv

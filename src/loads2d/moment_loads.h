@@ -51,23 +51,18 @@ class MomentLoadWindowModel : public LoadGridWindowModel {
  public:
   MomentLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui, LoadWindowEnvironment env);
   void FormActivate() override;
-  bool generationOpen = false;
 };
 
 // The moment generation window (Form33).
 class MomentGenerationModel : public LoadGenerationModel {
  public:
   MomentGenerationModel(const Job& job, UserInterface& ui, MomentLoadWindowModel* window);
-  ~MomentGenerationModel() override;
   std::string XmLabel() const;
   std::string MLabel() const;
   bool HasAngle() const override { return false; }
 
  protected:
   void Generated() override;
-
- private:
-  MomentLoadWindowModel* moment_;
 };
 
 }  // namespace quorv

@@ -41,7 +41,6 @@ class PointLoadWindowModel : public LoadGridWindowModel {
   // Returns at once once the window is closing, so that a case change
   // during the close does not rebuild a grid that is going away.
   void FormActivate() override;
-  bool generationOpen = false;
 
  protected:
   void ShowBlankRow(int row) override;
@@ -51,15 +50,11 @@ class PointLoadWindowModel : public LoadGridWindowModel {
 class PointGenerationModel : public LoadGenerationModel {
  public:
   PointGenerationModel(const Job& job, UserInterface& ui, PointLoadWindowModel* window);
-  ~PointGenerationModel() override;
   std::string XpLabel() const;
   std::string FpLabel() const;
 
  protected:
   void Generated() override;
-
- private:
-  PointLoadWindowModel* point_;
 };
 
 }  // namespace quorv

@@ -62,23 +62,18 @@ class TemperatureLoadWindowModel : public LoadGridWindowModel {
   // Asks nothing; every case goes back to its state at opening, so that
   // Undo, Redo and the plot's live writes do not outlive a Cancel.
   void Cancel() override;
-  bool generationOpen = false;
 };
 
 // The temperature generation window (Form38).
 class TemperatureGenerationModel : public LoadGenerationModel {
  public:
   TemperatureGenerationModel(const Job& job, UserInterface& ui, TemperatureLoadWindowModel* window);
-  ~TemperatureGenerationModel() override;
   bool HasAngle() const override { return false; }
   // The three value labels.
   std::vector<std::string> ValueLabels() const;
 
  protected:
   void Generated() override;
-
- private:
-  TemperatureLoadWindowModel* temperature_;
 };
 
 }  // namespace quorv

@@ -42,7 +42,6 @@ class TriangularLoadWindowModel : public LoadGridWindowModel {
  public:
   TriangularLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
                             LoadWindowEnvironment env);
-  bool generationOpen = false;
 
  protected:
   void ShowBlankRow(int row) override;
@@ -52,15 +51,11 @@ class TriangularLoadWindowModel : public LoadGridWindowModel {
 class TriangularGenerationModel : public LoadGenerationModel {
  public:
   TriangularGenerationModel(const Job& job, UserInterface& ui, TriangularLoadWindowModel* window);
-  ~TriangularGenerationModel() override;
   std::string XtopLabel() const;
   std::string QtopLabel() const;
 
  protected:
   void Generated() override;
-
- private:
-  TriangularLoadWindowModel* triangular_;
 };
 
 }  // namespace quorv
