@@ -7,7 +7,7 @@
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
-#include "loads3d/case_sheets_3d.h"
+#include "loads2d/case_sheets.h"
 #include "loads3d/generator_boxes_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"

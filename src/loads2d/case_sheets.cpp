@@ -1,4 +1,4 @@
-#include "loads3d/case_sheets_3d.h"
+#include "loads2d/case_sheets.h"
 
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
@@ -6,12 +6,14 @@
 
 namespace quorv {
 
-bool ExportCaseSheets(SpreadsheetLink& link, UserInterface& ui, int caseCount, int currentCase,
-                      const std::function<void()>& write) {
+bool ExportCaseSheets(SpreadsheetLink& link, UserInterface& ui, int caseCount,
+                      int currentCase, const std::function<void()>& write,
+                      const std::function<void()>& prepare) {
   if (link.IsSpreadsheetOpen()) {
     ui.Show(MessageKind::Warning, 4398, Text(4398));
     return false;
   }
+  if (prepare) prepare();
   bool ok = false;
   link.OpenSpreadsheetSheet(Text(1399), caseCount, ok, false, ui);
   if (!ok) return false;
@@ -29,11 +31,13 @@ bool ExportCaseSheets(SpreadsheetLink& link, UserInterface& ui, int caseCount, i
   }
 }
 
-void ImportCaseSheets(SpreadsheetLink& link, UserInterface& ui, const std::function<void()>& read) {
+void ImportCaseSheets(SpreadsheetLink& link, UserInterface& ui, const std::function<void()>& read,
+                      const std::function<void()>& prepare) {
   if (!link.IsSpreadsheetOpen()) {
     ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
     return;
   }
+  if (prepare) prepare();
   link.SpreadsheetCursorWait(ui);
   try {
     read();
