@@ -11,6 +11,7 @@ namespace quorv {
 
 class BlockLoadKind : public LoadKindSpec {
  public:
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 2; }
   int ValueColumnCount() const override { return 5; }  // Xi, Qi, Xj, Qj, angle
   std::vector<int> ConvertedColumns() const override { return {1, 3}; }

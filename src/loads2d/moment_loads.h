@@ -10,6 +10,7 @@ namespace quorv {
 
 class MomentLoadKind : public LoadKindSpec {
  public:
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 5; }
   int ValueColumnCount() const override { return 2; }  // Xm, M
   int CaptionText() const override { return 1605; }

@@ -10,6 +10,7 @@ namespace quorv {
 
 class PointLoadKind : public LoadKindSpec {
  public:
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 4; }
   int ValueColumnCount() const override { return 3; }  // Xp, Fp, angle
   int CaptionText() const override { return 2291; }

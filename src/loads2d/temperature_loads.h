@@ -13,6 +13,7 @@ namespace quorv {
 
 class TemperatureLoadKind : public LoadKindSpec {
  public:
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 6; }
   int ValueColumnCount() const override { return 3; }  // mean, gradient, coefficient
   int CaptionText() const override { return 2624; }

@@ -10,6 +10,7 @@ namespace quorv {
 
 class TriangularLoadKind : public LoadKindSpec {
  public:
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 3; }
   int ValueColumnCount() const override { return 3; }  // Xtop, Qtop, angle
   // The conversion divides the top's place and multiplies its intensity.

@@ -152,6 +152,7 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
 }
 
 TForm89::~TForm89() {
+  DeleteSatellitesAndGridViews(this);
   CloseBeamLoadCopyWindowOf(this);
   if (Form89 == this) Form89 = nullptr;
 }

@@ -299,7 +299,7 @@ TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
 }
 
 TForm26::~TForm26() {
-  delete Form35;
+  DeleteSatellitesAndGridViews(this);
   if (Form26 == this) Form26 = nullptr;
 }
 
@@ -451,6 +451,7 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
 }
 
 TForm23::~TForm23() {
+  DeleteSatellitesAndGridViews(this);
   if (Form23 == this) Form23 = nullptr;
 }
 
