@@ -11,7 +11,6 @@ namespace quorv {
 
 class BlockLoadKind : public LoadKindSpec {
  public:
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 2; }
   int ValueColumnCount() const override { return 5; }  // Xi, Qi, Xj, Qj, angle
   std::vector<int> ConvertedColumns() const override { return {1, 3}; }
@@ -26,6 +25,7 @@ class BlockLoadKind : public LoadKindSpec {
   std::vector<int> SheetCaptionTexts() const override { return {}; }
   std::vector<std::string> SheetValueCaptions() const override;
   std::string SheetBeamCaption() const override;
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int SheetNumberFormatLastColumn() const override { return 6; }
   void SizeModel(Job& job) const override;
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;

@@ -10,7 +10,6 @@ namespace quorv {
 
 class MomentLoadKind : public LoadKindSpec {
  public:
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 5; }
   int ValueColumnCount() const override { return 2; }  // Xm, M
   int CaptionText() const override { return 1605; }
@@ -24,6 +23,7 @@ class MomentLoadKind : public LoadKindSpec {
   std::vector<std::string> SheetValueCaptions() const override;
   std::string SheetBeamCaption() const override;
   int SheetNumberFormatLastColumn() const override { return 3; }
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   // Every moment this window stores carries no plastic mark: the marks are
   // set only on the copy a calculation works on.

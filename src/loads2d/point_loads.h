@@ -10,7 +10,6 @@ namespace quorv {
 
 class PointLoadKind : public LoadKindSpec {
  public:
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 4; }
   int ValueColumnCount() const override { return 3; }  // Xp, Fp, angle
   int CaptionText() const override { return 2291; }
@@ -21,6 +20,7 @@ class PointLoadKind : public LoadKindSpec {
   std::string LengthUnit(const Job& job) const override;
   std::vector<int> SheetCaptionTexts() const override { return {}; }
   std::vector<std::string> SheetValueCaptions() const override;
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   void SizeModel(Job& job) const override;
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;

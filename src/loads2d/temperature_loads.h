@@ -13,7 +13,6 @@ namespace quorv {
 
 class TemperatureLoadKind : public LoadKindSpec {
  public:
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 6; }
   int ValueColumnCount() const override { return 3; }  // mean, gradient, coefficient
   int CaptionText() const override { return 2624; }
@@ -23,6 +22,7 @@ class TemperatureLoadKind : public LoadKindSpec {
   std::string LengthUnit(const Job&) const override { return {}; }
   std::vector<int> SheetCaptionTexts() const override { return {2633, 2634, 2635}; }
   int SheetNumberFormatLastColumn() const override { return 4; }
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   // A case holds at least BeamCount + 1 entries, and more when its count is
   // larger (a job file, a generation or a paste): nothing is ever cut.

@@ -10,7 +10,6 @@ namespace quorv {
 
 class TriangularLoadKind : public LoadKindSpec {
  public:
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int Kind() const override { return 3; }
   int ValueColumnCount() const override { return 3; }  // Xtop, Qtop, angle
   // The conversion divides the top's place and multiplies its intensity.
@@ -25,6 +24,7 @@ class TriangularLoadKind : public LoadKindSpec {
   std::string LengthUnit(const Job& job) const override;
   std::vector<int> SheetCaptionTexts() const override { return {532, 535, 533}; }
   std::string SheetBeamCaption() const override;
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   void SizeModel(Job& job) const override;
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;

@@ -189,11 +189,11 @@ TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 }
 
 TForm101::~TForm101() {
+  qApp->removeEventFilter(this);
   DeleteSatellitesAndGridViews(this);
   view_ = nullptr;
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
-  qApp->removeEventFilter(this);
   if (Form101 == this) Form101 = nullptr;
 }
 

@@ -108,10 +108,10 @@ TEST_F(NodalLoadsFormTest, ClosingWithBothSatellitesOpenReleasesThem) {
 TEST_F(NodalLoadsFormTest, DeletedWithBothSatellitesOpenItsGridGoesFirst) {
   Command();
   ASSERT_TRUE(window);
-  window->Generation()->click();
+  // The copy window first this time, the generator after it.
   window->findChild<QPushButton*>("BitBtn24")->click();
-  ASSERT_TRUE(Form106);
-  ASSERT_TRUE(KopieerKnoopBelastingen);
+  window->Generation()->click();
+  ASSERT_TRUE(KopieerKnoopBelastingen && Form106);
   grids_test::GridTeardownProbe probe(window);
   delete window.data();
   probe.ExpectViewsWentFirst();
