@@ -6,6 +6,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/beam_load_checks.h"
+#include "loads2d/case_sheets.h"
 #include "loads2d/distributed_loads.h"
 #include "loads2d/load_window_services.h"
 #include "model/cell_numbers.h"
@@ -359,100 +360,82 @@ void ArbitraryLoadsWindowModel::Redo() {
 
 void ArbitraryLoadsWindowModel::CopyToSpreadsheet() {
   SpreadsheetLink& link = env_.link;
-  if (link.IsSpreadsheetOpen()) {
-    ui_.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  // The sheet of the shown case holds what the grid shows.
-  WriteShownCase();
-  bool ok = false;
-  link.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui_);
-  if (!ok) return;
   const std::string yes = Text(2892);
   const std::string yesLetter = yes.empty() ? "Y" : yes.substr(0, 1);
   const std::string lastRow = std::to_string(job_.BeamCount + 1);
   const auto& a = job_.ArbitraryLoads;
-  try {
-    link.SpreadsheetCursorWait(ui_);
-    for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-      link.SelectWorksheet(c);
-      link.SetRangeNumberFormat("B2", "W" + lastRow, "###0.000");
-      link.FreezePanesAtCell("A2");
-      link.SetCellValue(1, 1, Text(347));
-      link.SetCellValue(1, 2, Text(484));
-      link.SetCellValue(1, 3, Text(482));
-      for (int k = 1; k <= 10; ++k) {
-        link.SetCellValue(1, 2 + 2 * k, "X-Coord. " + FormatInt(k));
-        link.SetCellValue(1, 3 + 2 * k, Text(3000) + FormatInt(k));
-      }
-      for (int b = 1; b <= job_.BeamCount; ++b) {
-        const int row = b + 1;
-        const auto& p = a.Points[Index(c - 1)][Index(b - 1)];
-        link.SetCellValue(row, 1, static_cast<double>(b));
-        link.SetCellValue(row, 2, "  " + (a.Global[Index(c - 1)][Index(b - 1)] ? yesLetter : std::string("N")));
-        for (int e = 1; e <= 21; ++e) link.SetCellValue(row, e + 2, p[Index(e)]);
-      }
-      link.SetRangeColor("A1", "W1", {150, 150, 255});
-      link.SetRangeColor("A2", "A" + lastRow, {210, 210, 255});
-      link.SetRangeColor("B2", "W" + lastRow, {210, 255, 210});
-      link.SetRangeLocked("A1", "W1", true);
-      link.SetRangeLocked("B2", "W" + lastRow, false);
-      link.SetColumnWidth("A1", "A65535", 9);
-      link.SetColumnWidth("B1", "B65535", 7);
-      link.SetColumnWidth("C1", "W65535", 10);
-      for (int col = 1; col <= 23; ++col) link.BorderAroundCell(1, col, "Thin");
-      for (int b = 1; b <= job_.BeamCount; ++b)
-        for (int col = 1; col <= 23; ++col) link.BorderAroundCell(b + 1, col, "Hairline");
-      link.ProtectSheet();
-    }
-    pasteEnabled_ = true;
-    link.SelectWorksheet(CurrentCase() + 1);
-    link.SpreadsheetCursorNormal(ui_);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui_);
-    ui_.Show(MessageKind::Error, 4401, Text(4401));
-    link.CloseSpreadsheet(ui_);
-  }
+  ExportCaseSheets(
+      link, ui_, job_.BaseCaseCount, CurrentCase(),
+      [&] {
+        for (int c = 1; c <= job_.BaseCaseCount; ++c) {
+          link.SelectWorksheet(c);
+          link.SetRangeNumberFormat("B2", "W" + lastRow, "###0.000");
+          link.FreezePanesAtCell("A2");
+          link.SetCellValue(1, 1, Text(347));
+          link.SetCellValue(1, 2, Text(484));
+          link.SetCellValue(1, 3, Text(482));
+          for (int k = 1; k <= 10; ++k) {
+            link.SetCellValue(1, 2 + 2 * k, "X-Coord. " + FormatInt(k));
+            link.SetCellValue(1, 3 + 2 * k, Text(3000) + FormatInt(k));
+          }
+          for (int b = 1; b <= job_.BeamCount; ++b) {
+            const int row = b + 1;
+            const auto& p = a.Points[Index(c - 1)][Index(b - 1)];
+            link.SetCellValue(row, 1, static_cast<double>(b));
+            link.SetCellValue(row, 2, "  " + (a.Global[Index(c - 1)][Index(b - 1)] ? yesLetter : std::string("N")));
+            for (int e = 1; e <= 21; ++e) link.SetCellValue(row, e + 2, p[Index(e)]);
+          }
+          link.SetRangeColor("A1", "W1", {150, 150, 255});
+          link.SetRangeColor("A2", "A" + lastRow, {210, 210, 255});
+          link.SetRangeColor("B2", "W" + lastRow, {210, 255, 210});
+          link.SetRangeLocked("A1", "W1", true);
+          link.SetRangeLocked("B2", "W" + lastRow, false);
+          link.SetColumnWidth("A1", "A65535", 9);
+          link.SetColumnWidth("B1", "B65535", 7);
+          link.SetColumnWidth("C1", "W65535", 10);
+          for (int col = 1; col <= 23; ++col) link.BorderAroundCell(1, col, "Thin");
+          for (int b = 1; b <= job_.BeamCount; ++b)
+            for (int col = 1; col <= 23; ++col) link.BorderAroundCell(b + 1, col, "Hairline");
+          link.ProtectSheet();
+        }
+        pasteEnabled_ = true;
+      },
+      // The sheet of the shown case holds what the grid shows.
+      [&] { WriteShownCase(); });
 }
 
 void ArbitraryLoadsWindowModel::PasteFromSpreadsheet() {
   SpreadsheetLink& link = env_.link;
-  if (!link.IsSpreadsheetOpen()) {
-    ui_.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
-  SizeModel();
-  link.SpreadsheetCursorWait(ui_);
-  try {
-    // Every sheet is read before any case changes.
-    auto global = job_.ArbitraryLoads.Global;
-    auto points = job_.ArbitraryLoads.Points;
-    for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-      link.SelectWorksheet(c);
-      for (int b = 1; b <= job_.BeamCount; ++b) {
-        const int row = b + 1;
-        const SpreadsheetValue flag = link.GetCellValue(row, 2);
-        const std::string* text = std::get_if<std::string>(&flag);
-        global[Index(c - 1)][Index(b - 1)] = TypedGlobalFlag(text ? *text : std::string());
-        auto& p = points[Index(c - 1)][Index(b - 1)];
-        for (int e = 1; e <= 21; ++e) {
-          const SpreadsheetValue value = link.GetCellValue(row, e + 2);
-          const double* d = std::get_if<double>(&value);
-          if (!d || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
-          p[Index(e)] = *d;
+  ImportCaseSheets(
+      link, ui_,
+      [&] {
+        // Every sheet is read before any case changes.
+        auto global = job_.ArbitraryLoads.Global;
+        auto points = job_.ArbitraryLoads.Points;
+        for (int c = 1; c <= job_.BaseCaseCount; ++c) {
+          link.SelectWorksheet(c);
+          for (int b = 1; b <= job_.BeamCount; ++b) {
+            const int row = b + 1;
+            const SpreadsheetValue flag = link.GetCellValue(row, 2);
+            const std::string* text = std::get_if<std::string>(&flag);
+            global[Index(c - 1)][Index(b - 1)] = TypedGlobalFlag(text ? *text : std::string());
+            auto& p = points[Index(c - 1)][Index(b - 1)];
+            for (int e = 1; e <= 21; ++e) {
+              const SpreadsheetValue value = link.GetCellValue(row, e + 2);
+              const double* d = std::get_if<double>(&value);
+              if (!d || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
+              p[Index(e)] = *d;
+            }
+          }
         }
-      }
-    }
-    link.SelectWorksheet(CurrentCase() + 1);
-    job_.ArbitraryLoads.Global = std::move(global);
-    job_.ArbitraryLoads.Points = std::move(points);
-    FillCase();
-    ui_.Show(MessageKind::Information, 4391, Text(4391));
-    link.SpreadsheetCursorNormal(ui_);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui_);
-    ui_.Show(MessageKind::Error, 4400, Text(4400));
-  }
+        link.SelectWorksheet(CurrentCase() + 1);
+        job_.ArbitraryLoads.Global = std::move(global);
+        job_.ArbitraryLoads.Points = std::move(points);
+        FillCase();
+        ui_.Show(MessageKind::Information, 4391, Text(4391));
+        link.SpreadsheetCursorNormal(ui_);
+      },
+      [&] { SizeModel(); });
 }
 
 // ---- OK, Cancel, close -----------------------------------------------------------------------------------

@@ -64,6 +64,7 @@ class ArbitraryLoadsWindowModel : public ChooserLoadWindow, public BeamLoadCopyO
   void StringGrid1Enter();
   // Every row and the presence flags of every case.
   void GridToArbitraryLoads();
+  // The grid events of the count-based kinds' model, over this kind's own grid.
   // The editor opened on a cell (a typed key, F2 or a double click).
   void EditorOpened(int col, int row);
   std::string TextEdited(int col, int row, const std::string& typed);

@@ -138,16 +138,11 @@ void BlockLoadWindowModel::DropGeneratorValue(int col, int row) {
 
 BlockGenerationModel::BlockGenerationModel(const Job& job, UserInterface& ui,
                                            BlockLoadWindowModel* window)
-    : LoadGenerationModel(job, ui, window), block_(window) {
+    : LoadGenerationModel(job, ui, window) {
   first = "1";
   last = FormatInt(job.BeamCount);
   values.assign(4, FormatFixed(0.0, 8, 3));
   values.push_back(FormatFixed(90.0, 8, 3));
-  if (block_) block_->generationOpen = true;
-}
-
-BlockGenerationModel::~BlockGenerationModel() {
-  if (block_) block_->generationOpen = false;
 }
 
 std::string BlockGenerationModel::XiLabel() const { return "Xi [" + LengthUnitName(job_) + "]"; }

@@ -25,6 +25,7 @@ class BlockLoadKind : public LoadKindSpec {
   std::vector<int> SheetCaptionTexts() const override { return {}; }
   std::vector<std::string> SheetValueCaptions() const override;
   std::string SheetBeamCaption() const override;
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   int SheetNumberFormatLastColumn() const override { return 6; }
   void SizeModel(Job& job) const override;
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
@@ -44,8 +45,6 @@ class BlockLoadWindowModel : public LoadGridWindowModel {
   // While the wind window is open only its values are taken, on Qi and Qj.
   bool AcceptsDrop(int col, int row) const override;
   void DropGeneratorValue(int col, int row) override;
-  // The grid is disabled while the generation window is open.
-  bool generationOpen = false;
 };
 
 // The block-load generation window (Form36). It closes itself after every
@@ -53,7 +52,6 @@ class BlockLoadWindowModel : public LoadGridWindowModel {
 class BlockGenerationModel : public LoadGenerationModel {
  public:
   BlockGenerationModel(const Job& job, UserInterface& ui, BlockLoadWindowModel* window);
-  ~BlockGenerationModel() override;
   std::string XiLabel() const;
   std::string QiLabel() const;
   std::string XjLabel() const;
@@ -61,9 +59,6 @@ class BlockGenerationModel : public LoadGenerationModel {
 
  protected:
   void Generated() override;
-
- private:
-  BlockLoadWindowModel* block_;
 };
 
 }  // namespace quorv

@@ -45,8 +45,6 @@ class DistributedLoadWindowModel : public LoadGridWindowModel {
   DistributedLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
                              LoadWindowEnvironment env);
   bool SnowWindButtonsEnabled() const;
-  // The generation window is open: its button is disabled.
-  bool generationOpen = false;
 };
 
 // The generation window (Form35).

@@ -71,11 +71,16 @@ bool GenerateLoadRange(const Job& job, UserInterface& ui, WorkingLoadCase* w, in
 LoadGenerationModel::LoadGenerationModel(const Job& job, UserInterface& ui,
                                          LoadGridWindowModel* window)
     : job_(job), ui_(ui), window_(window) {
+  if (window_) window_->generationOpen = true;
   int count = 0;
   if (window_) count = window_->Working(window_->CurrentCase()).Count;
   position = FormatInt(count > 0 ? count : 1, 3);
   first = FormatInt(1, 3);
   last = FormatInt(job_.BeamCount, 3);
+}
+
+LoadGenerationModel::~LoadGenerationModel() {
+  if (window_) window_->generationOpen = false;
 }
 
 std::string LoadGenerationModel::BeamCountLabel() const { return FormatInt(job_.BeamCount, 3); }

@@ -21,9 +21,10 @@ bool GenerateLoadRange(const Job& job, UserInterface& ui, WorkingLoadCase* w, in
 
 class LoadGenerationModel {
  public:
-  // `window` is the open load window, or null; `valueCount` its value columns.
+  // `window` is the open load window, or null; it is marked as having its
+  // generation window open while this model exists.
   LoadGenerationModel(const Job& job, UserInterface& ui, LoadGridWindowModel* window);
-  virtual ~LoadGenerationModel() = default;
+  virtual ~LoadGenerationModel();
 
   std::string position, first, last;
   std::vector<std::string> values;  // the value boxes, the angle last

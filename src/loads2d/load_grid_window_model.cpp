@@ -7,6 +7,7 @@
 
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
+#include "loads2d/case_sheets.h"
 #include "loads2d/load_window_services.h"
 #include "model/beam_geometry.h"
 #include "model/cell_numbers.h"
@@ -711,15 +712,6 @@ void LoadGridWindowModel::StoreAfterUndo() {
 
 void LoadGridWindowModel::CopyToSpreadsheet() {
   SpreadsheetLink& link = env_.link;
-  if (link.IsSpreadsheetOpen()) {
-    ui_.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  // What was typed since the last read-back goes out too.
-  ReadGridBack(TrimText(grid_.Cell(BeamColumn(), 2)).empty());
-  bool ok = false;
-  link.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui_);
-  if (!ok) return;
   const int values = kind_.ValueColumnCount();
   const bool flags = kind_.HasGlobalColumn();
   const int lastCol = values + (flags ? 2 : 1);  // beam, values, global
@@ -729,120 +721,111 @@ void LoadGridWindowModel::CopyToSpreadsheet() {
   const std::string lastNumber = ColumnLetters(kind_.SheetNumberFormatLastColumn());
   const std::string yes = Text(2892);
   const std::string yesLetter = yes.empty() ? "Y" : yes.substr(0, 1);
-  try {
-    link.SpreadsheetCursorWait(ui_);
-    for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-      const WorkingLoadCase& w = working_[Index(c - 1)];
-      link.SelectWorksheet(c);
-      if (kind_.SheetNumberFormat())
-        link.SetRangeNumberFormat("B" + firstRow, lastNumber + "65535", "###0.000");
-      link.FreezePanesAtCell("A" + firstRow);
-      for (int k = 0; k < w.Count; ++k) {
-        const int row = k + first;
-        link.SetCellValue(row, 1, static_cast<double>(w.Beam[Index(k)]));
-        for (int v = 0; v < values; ++v)
-          link.SetCellValue(row, v + 2, w.Values[Index(v)][Index(k)]);
-        if (flags)
-          link.SetCellValue(row, lastCol,
-                            std::string("     ") + (w.Global[Index(k)] ? yesLetter : std::string("N")));
-      }
-      link.SetCellValue(1, 1, kind_.SheetBeamCaption());
-      const auto captions = kind_.SheetValueCaptions();
-      for (int v = 0; v < values && Index(v) < captions.size(); ++v)
-        link.SetCellValue(1, v + 2, captions[Index(v)]);
-      if (flags) {
-        link.SetCellValue(1, lastCol, Text(484));
-        link.SetCellValue(2, lastCol, Text(485));
-      }
-      link.SetRangeColor("A1", last + std::to_string(first - 1), {150, 150, 255});
-      link.SetRangeColor("A" + firstRow, last + "65535", {210, 255, 210});
-      link.SetRangeLocked("A1", last + "1", true);
-      link.SetRangeLocked("A" + firstRow, last + "65535", false);
-      for (const auto& width : kind_.SheetColumnWidths())
-        link.SetColumnWidth(width.first, width.last, width.width);
-      for (int row = 1; row < first; ++row)
-        for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(row, col, "Thin");
-      for (int k = 0; k < w.Count; ++k)
-        for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(k + first, col, "Hairline");
-      link.ProtectSheet();
-    }
-    pasteEnabled_ = true;
-    link.SelectWorksheet(CurrentCase() + 1);
-    link.SpreadsheetCursorNormal(ui_);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui_);
-    ui_.Show(MessageKind::Error, 4401, Text(4401));
-    link.CloseSpreadsheet(ui_);
-  }
+  ExportCaseSheets(
+      link, ui_, job_.BaseCaseCount, CurrentCase(),
+      [&] {
+        for (int c = 1; c <= job_.BaseCaseCount; ++c) {
+          const WorkingLoadCase& w = working_[Index(c - 1)];
+          link.SelectWorksheet(c);
+          if (kind_.SheetNumberFormat())
+            link.SetRangeNumberFormat("B" + firstRow, lastNumber + "65535", "###0.000");
+          link.FreezePanesAtCell("A" + firstRow);
+          for (int k = 0; k < w.Count; ++k) {
+            const int row = k + first;
+            link.SetCellValue(row, 1, static_cast<double>(w.Beam[Index(k)]));
+            for (int v = 0; v < values; ++v)
+              link.SetCellValue(row, v + 2, w.Values[Index(v)][Index(k)]);
+            if (flags)
+              link.SetCellValue(row, lastCol,
+                                std::string("     ") + (w.Global[Index(k)] ? yesLetter : std::string("N")));
+          }
+          link.SetCellValue(1, 1, kind_.SheetBeamCaption());
+          const auto captions = kind_.SheetValueCaptions();
+          for (int v = 0; v < values && Index(v) < captions.size(); ++v)
+            link.SetCellValue(1, v + 2, captions[Index(v)]);
+          if (flags) {
+            link.SetCellValue(1, lastCol, Text(484));
+            link.SetCellValue(2, lastCol, Text(485));
+          }
+          link.SetRangeColor("A1", last + std::to_string(first - 1), {150, 150, 255});
+          link.SetRangeColor("A" + firstRow, last + "65535", {210, 255, 210});
+          link.SetRangeLocked("A1", last + "1", true);
+          link.SetRangeLocked("A" + firstRow, last + "65535", false);
+          for (const auto& width : kind_.SheetColumnWidths())
+            link.SetColumnWidth(width.first, width.last, width.width);
+          for (int row = 1; row < first; ++row)
+            for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(row, col, "Thin");
+          for (int k = 0; k < w.Count; ++k)
+            for (int col = 1; col <= lastCol; ++col) link.BorderAroundCell(k + first, col, "Hairline");
+          link.ProtectSheet();
+        }
+        pasteEnabled_ = true;
+      },
+      // What was typed since the last read-back goes out too.
+      [&] { ReadGridBack(TrimText(grid_.Cell(BeamColumn(), 2)).empty()); });
 }
 
 void LoadGridWindowModel::PasteFromSpreadsheet() {
   SpreadsheetLink& link = env_.link;
-  if (!link.IsSpreadsheetOpen()) {
-    ui_.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
   const int values = kind_.ValueColumnCount();
   const bool flags = kind_.HasGlobalColumn();
   const int lastCol = values + 2;
   const int first = kind_.SheetFirstRow();
-  link.SpreadsheetCursorWait(ui_);
-  try {
-    // Every sheet is read before the working copy changes.
-    std::vector<WorkingLoadCase> read(working_.size());
-    for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-      link.SelectWorksheet(c);
-      const int count = std::max(link.LastFilledRow("A65535", first - 1), 0);
-      if (count > MaxLoadCountPerCase) throw SpreadsheetError{"too many rows"};
-      WorkingLoadCase& w = read[Index(c - 1)];
-      w.Count = count;
-      w.Size(values);
-      auto number = [&](int row, int col) {
-        const SpreadsheetValue value = link.GetCellValue(row, col);
-        const double* d = std::get_if<double>(&value);
-        if (!d || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
-        return *d;
-      };
-      for (int k = 0; k < count; ++k) {
-        const int row = k + first;
-        const double beam = number(row, 1);
-        w.Beam[Index(k)] = static_cast<std::int32_t>(std::clamp(beam, -2147483648.0, 2147483647.0));
-        for (int v = 0; v < values; ++v) w.Values[Index(v)][Index(k)] = number(row, v + 2);
-        if (!flags) continue;
-        const SpreadsheetValue flag = link.GetCellValue(row, lastCol);
-        const std::string* text = std::get_if<std::string>(&flag);
-        w.Global[Index(k)] = TypedGlobalFlag(text ? *text : std::string());
-      }
-    }
-    link.SelectWorksheet(CurrentCase() + 1);
-    for (std::size_t c = 0; c + 1 < read.size(); ++c) working_[c] = read[c];
-    WorkingLoadCase& w = working_[Index(CurrentCase())];
-    typed_ = w;
-    typedCase_ = CurrentCase();
-    countBox_ = FormatInt(w.Count, 3);
-    SizeCurrent();
-    grid_.SetRowCount(w.Count > 0 ? w.Count + 2 : 3);
-    for (int k = 0; k < w.Count; ++k) {
-      const int row = k + 2;
-      if (w.Beam[Index(k)] > job_.BeamCount) {
-        ui_.Show(MessageKind::Error, 4405,
-                 Text(4405) + " (<= " + FormatInt(job_.BeamCount) + "). " + Text(4406) +
-                     FormatInt(job_.BeamCount));
-        w.Beam[Index(k)] = job_.BeamCount;
-      }
-      grid_.SetCell(BeamColumn(), row, GridNumber(w.Beam[Index(k)], 6));
-      if (w.Beam[Index(k)] != 0) {
-        grid_.SetCell(0, row, GridNumber(k + 1, 3));
-        WriteBeamNodes(row, w.Beam[Index(k)]);
-        WriteRowValues(row, k);
-      }
-    }
-    ui_.Show(MessageKind::Information, 4391, Text(4391));
-    link.SpreadsheetCursorNormal(ui_);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui_);
-    ui_.Show(MessageKind::Error, 4400, Text(4400));
-  }
+  ImportCaseSheets(
+      link, ui_,
+      [&] {
+        // Every sheet is read before the working copy changes.
+        std::vector<WorkingLoadCase> read(working_.size());
+        for (int c = 1; c <= job_.BaseCaseCount; ++c) {
+          link.SelectWorksheet(c);
+          const int count = std::max(link.LastFilledRow("A65535", first - 1), 0);
+          if (count > MaxLoadCountPerCase) throw SpreadsheetError{"too many rows"};
+          WorkingLoadCase& w = read[Index(c - 1)];
+          w.Count = count;
+          w.Size(values);
+          auto number = [&](int row, int col) {
+            const SpreadsheetValue value = link.GetCellValue(row, col);
+            const double* d = std::get_if<double>(&value);
+            if (!d || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
+            return *d;
+          };
+          for (int k = 0; k < count; ++k) {
+            const int row = k + first;
+            const double beam = number(row, 1);
+            w.Beam[Index(k)] = static_cast<std::int32_t>(std::clamp(beam, -2147483648.0, 2147483647.0));
+            for (int v = 0; v < values; ++v) w.Values[Index(v)][Index(k)] = number(row, v + 2);
+            if (!flags) continue;
+            const SpreadsheetValue flag = link.GetCellValue(row, lastCol);
+            const std::string* text = std::get_if<std::string>(&flag);
+            w.Global[Index(k)] = TypedGlobalFlag(text ? *text : std::string());
+          }
+        }
+        link.SelectWorksheet(CurrentCase() + 1);
+        for (std::size_t c = 0; c + 1 < read.size(); ++c) working_[c] = read[c];
+        WorkingLoadCase& w = working_[Index(CurrentCase())];
+        typed_ = w;
+        typedCase_ = CurrentCase();
+        countBox_ = FormatInt(w.Count, 3);
+        SizeCurrent();
+        grid_.SetRowCount(w.Count > 0 ? w.Count + 2 : 3);
+        for (int k = 0; k < w.Count; ++k) {
+          const int row = k + 2;
+          if (w.Beam[Index(k)] > job_.BeamCount) {
+            ui_.Show(MessageKind::Error, 4405,
+                     Text(4405) + " (<= " + FormatInt(job_.BeamCount) + "). " + Text(4406) +
+                         FormatInt(job_.BeamCount));
+            w.Beam[Index(k)] = job_.BeamCount;
+          }
+          grid_.SetCell(BeamColumn(), row, GridNumber(w.Beam[Index(k)], 6));
+          if (w.Beam[Index(k)] != 0) {
+            grid_.SetCell(0, row, GridNumber(k + 1, 3));
+            WriteBeamNodes(row, w.Beam[Index(k)]);
+            WriteRowValues(row, k);
+          }
+        }
+        ui_.Show(MessageKind::Information, 4391, Text(4391));
+        link.SpreadsheetCursorNormal(ui_);
+      });
 }
 
 // ---- OK, Cancel, close -----------------------------------------------------------------------------------

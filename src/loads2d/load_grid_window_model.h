@@ -156,6 +156,8 @@ class LoadGridWindowModel : public ChooserLoadWindow {
   std::string CaseLabel() const;
   std::string BeamCountLabel() const;
   bool AskOnClose() const { return askOnClose_; }
+  // The kind's generation window is open (it says so while it exists).
+  bool generationOpen = false;
   bool Closed() const { return closed_; }
   bool EqualButtonsEnabled() const;
   bool CanUndo() const;

@@ -138,13 +138,8 @@ void MomentLoadWindowModel::FormActivate() {
 
 MomentGenerationModel::MomentGenerationModel(const Job& job, UserInterface& ui,
                                              MomentLoadWindowModel* window)
-    : LoadGenerationModel(job, ui, window), moment_(window) {
+    : LoadGenerationModel(job, ui, window) {
   values = {FormatFixed(1.0, 8, 3), FormatFixed(0.0, 8, 3)};
-  if (moment_) moment_->generationOpen = true;
-}
-
-MomentGenerationModel::~MomentGenerationModel() {
-  if (moment_) moment_->generationOpen = false;
 }
 
 std::string MomentGenerationModel::XmLabel() const { return "Xm [" + LengthUnitName(job_) + "]"; }
@@ -152,7 +147,7 @@ std::string MomentGenerationModel::XmLabel() const { return "Xm [" + LengthUnitN
 std::string MomentGenerationModel::MLabel() const { return "M [" + MomentUnitName(job_) + "]"; }
 
 void MomentGenerationModel::Generated() {
-  if (moment_ && !moment_->Closed()) moment_->StringGrid1Enter();
+  if (window_ && !window_->Closed()) window_->StringGrid1Enter();
   ui_.Show(MessageKind::Information, 1220, Text(1220));
 }
 

@@ -23,6 +23,7 @@ class MomentLoadKind : public LoadKindSpec {
   std::vector<std::string> SheetValueCaptions() const override;
   std::string SheetBeamCaption() const override;
   int SheetNumberFormatLastColumn() const override { return 3; }
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   // Every moment this window stores carries no plastic mark: the marks are
   // set only on the copy a calculation works on.
@@ -51,23 +52,18 @@ class MomentLoadWindowModel : public LoadGridWindowModel {
  public:
   MomentLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui, LoadWindowEnvironment env);
   void FormActivate() override;
-  bool generationOpen = false;
 };
 
 // The moment generation window (Form33).
 class MomentGenerationModel : public LoadGenerationModel {
  public:
   MomentGenerationModel(const Job& job, UserInterface& ui, MomentLoadWindowModel* window);
-  ~MomentGenerationModel() override;
   std::string XmLabel() const;
   std::string MLabel() const;
   bool HasAngle() const override { return false; }
 
  protected:
   void Generated() override;
-
- private:
-  MomentLoadWindowModel* moment_;
 };
 
 }  // namespace quorv

@@ -81,6 +81,7 @@ class NodalLoadsWindowModel : public NodalLoadCopyOwner {
   void Close();
   std::size_t RowLength() const;
 
+  // The services the beam-load chooser's model holds too.
   Job& job_;
   ProgramState& state_;
   UserInterface& ui_;

@@ -112,13 +112,8 @@ void PointLoadWindowModel::ShowBlankRow(int row) {
 
 PointGenerationModel::PointGenerationModel(const Job& job, UserInterface& ui,
                                            PointLoadWindowModel* window)
-    : LoadGenerationModel(job, ui, window), point_(window) {
+    : LoadGenerationModel(job, ui, window) {
   values = {FormatFixed(1.0, 8, 3), FormatFixed(0.0, 8, 3), FormatFixed(90.0, 8, 3)};
-  if (point_) point_->generationOpen = true;
-}
-
-PointGenerationModel::~PointGenerationModel() {
-  if (point_) point_->generationOpen = false;
 }
 
 std::string PointGenerationModel::XpLabel() const { return "Xp [" + LengthUnitName(job_) + "]"; }
@@ -126,7 +121,7 @@ std::string PointGenerationModel::XpLabel() const { return "Xp [" + LengthUnitNa
 std::string PointGenerationModel::FpLabel() const { return "Fp [" + ForceUnitName(job_) + "]"; }
 
 void PointGenerationModel::Generated() {
-  if (point_ && !point_->Closed()) point_->FormActivate();
+  if (window_ && !window_->Closed()) window_->FormActivate();
   ui_.Show(MessageKind::Information, 1230, Text(1230));
 }
 

@@ -20,6 +20,7 @@ class PointLoadKind : public LoadKindSpec {
   std::string LengthUnit(const Job& job) const override;
   std::vector<int> SheetCaptionTexts() const override { return {}; }
   std::vector<std::string> SheetValueCaptions() const override;
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   void SizeModel(Job& job) const override;
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
@@ -41,7 +42,6 @@ class PointLoadWindowModel : public LoadGridWindowModel {
   // Returns at once once the window is closing, so that a case change
   // during the close does not rebuild a grid that is going away.
   void FormActivate() override;
-  bool generationOpen = false;
 
  protected:
   void ShowBlankRow(int row) override;
@@ -51,15 +51,11 @@ class PointLoadWindowModel : public LoadGridWindowModel {
 class PointGenerationModel : public LoadGenerationModel {
  public:
   PointGenerationModel(const Job& job, UserInterface& ui, PointLoadWindowModel* window);
-  ~PointGenerationModel() override;
   std::string XpLabel() const;
   std::string FpLabel() const;
 
  protected:
   void Generated() override;
-
- private:
-  PointLoadWindowModel* point_;
 };
 
 }  // namespace quorv

@@ -185,13 +185,8 @@ void TemperatureLoadWindowModel::Cancel() {
 
 TemperatureGenerationModel::TemperatureGenerationModel(const Job& job, UserInterface& ui,
                                                        TemperatureLoadWindowModel* window)
-    : LoadGenerationModel(job, ui, window), temperature_(window) {
+    : LoadGenerationModel(job, ui, window) {
   values = {FormatFixed(0.0, 8, 3), FormatFixed(0.0, 8, 3), FormatFixed(0.0, 8, 3)};
-  if (temperature_) temperature_->generationOpen = true;
-}
-
-TemperatureGenerationModel::~TemperatureGenerationModel() {
-  if (temperature_) temperature_->generationOpen = false;
 }
 
 std::vector<std::string> TemperatureGenerationModel::ValueLabels() const {
@@ -199,7 +194,7 @@ std::vector<std::string> TemperatureGenerationModel::ValueLabels() const {
 }
 
 void TemperatureGenerationModel::Generated() {
-  if (temperature_ && !temperature_->Closed()) temperature_->StringGrid1Enter();
+  if (window_ && !window_->Closed()) window_->StringGrid1Enter();
   ui_.Show(MessageKind::Information, 1249, Text(1249));
 }
 

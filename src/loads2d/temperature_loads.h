@@ -22,6 +22,7 @@ class TemperatureLoadKind : public LoadKindSpec {
   std::string LengthUnit(const Job&) const override { return {}; }
   std::vector<int> SheetCaptionTexts() const override { return {2633, 2634, 2635}; }
   int SheetNumberFormatLastColumn() const override { return 4; }
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   // A case holds at least BeamCount + 1 entries, and more when its count is
   // larger (a job file, a generation or a paste): nothing is ever cut.
@@ -62,23 +63,18 @@ class TemperatureLoadWindowModel : public LoadGridWindowModel {
   // Asks nothing; every case goes back to its state at opening, so that
   // Undo, Redo and the plot's live writes do not outlive a Cancel.
   void Cancel() override;
-  bool generationOpen = false;
 };
 
 // The temperature generation window (Form38).
 class TemperatureGenerationModel : public LoadGenerationModel {
  public:
   TemperatureGenerationModel(const Job& job, UserInterface& ui, TemperatureLoadWindowModel* window);
-  ~TemperatureGenerationModel() override;
   bool HasAngle() const override { return false; }
   // The three value labels.
   std::vector<std::string> ValueLabels() const;
 
  protected:
   void Generated() override;
-
- private:
-  TemperatureLoadWindowModel* temperature_;
 };
 
 }  // namespace quorv

@@ -114,13 +114,8 @@ void TriangularLoadWindowModel::ShowBlankRow(int row) {
 
 TriangularGenerationModel::TriangularGenerationModel(const Job& job, UserInterface& ui,
                                                      TriangularLoadWindowModel* window)
-    : LoadGenerationModel(job, ui, window), triangular_(window) {
+    : LoadGenerationModel(job, ui, window) {
   values = {FormatFixed(1.0, 8, 3), FormatFixed(0.0, 8, 3), FormatFixed(90.0, 8, 3)};
-  if (triangular_) triangular_->generationOpen = true;
-}
-
-TriangularGenerationModel::~TriangularGenerationModel() {
-  if (triangular_) triangular_->generationOpen = false;
 }
 
 std::string TriangularGenerationModel::XtopLabel() const {
@@ -133,7 +128,7 @@ std::string TriangularGenerationModel::QtopLabel() const {
 
 // The typed-value record keeps what was typed: the rebuild leaves it alone.
 void TriangularGenerationModel::Generated() {
-  if (triangular_ && !triangular_->Closed()) triangular_->FormActivate();
+  if (window_ && !window_->Closed()) window_->FormActivate();
   ui_.Show(MessageKind::Information, 961, Text(961));
 }
 

@@ -24,6 +24,7 @@ class TriangularLoadKind : public LoadKindSpec {
   std::string LengthUnit(const Job& job) const override;
   std::vector<int> SheetCaptionTexts() const override { return {532, 535, 533}; }
   std::string SheetBeamCaption() const override;
+  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
   std::vector<SheetWidth> SheetColumnWidths() const override;
   void SizeModel(Job& job) const override;
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
@@ -42,7 +43,6 @@ class TriangularLoadWindowModel : public LoadGridWindowModel {
  public:
   TriangularLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
                             LoadWindowEnvironment env);
-  bool generationOpen = false;
 
  protected:
   void ShowBlankRow(int row) override;
@@ -52,15 +52,11 @@ class TriangularLoadWindowModel : public LoadGridWindowModel {
 class TriangularGenerationModel : public LoadGenerationModel {
  public:
   TriangularGenerationModel(const Job& job, UserInterface& ui, TriangularLoadWindowModel* window);
-  ~TriangularGenerationModel() override;
   std::string XtopLabel() const;
   std::string QtopLabel() const;
 
  protected:
   void Generated() override;
-
- private:
-  TriangularLoadWindowModel* triangular_;
 };
 
 }  // namespace quorv

@@ -18,18 +18,10 @@
 
 #include "grids/input_grid.h"
 #include "loads3d/load_grid_history.h"
+#include "loads3d/load_window_links_3d.h"
 #include "model/loads.h"
 
 namespace quorv {
-
-class BeamLoadChooser3DLink;
-class LoadDropSources;
-class ShellWindow;
-class SpreadsheetLink;
-class UserInterface;
-class View3DLink;
-struct Job;
-struct ProgramState;
 
 // The first faulty X-coordinate of the arbitrary loads, over every case,
 // beam and direction in that order: A below 0, B beyond 1.000001 L, C a
@@ -54,8 +46,7 @@ struct ArbitraryLoadsLinks3D {
   SpreadsheetLink& sheet;
   BeamLoadChooser3DLink& chooser;
   LoadDropSources& drops;
-  // The 3D portal generation or the draw-in-2D tool is open (no beam mark then).
-  std::function<bool()> portalToolsOpen;
+  PortalToolsOpen3D portalToolsOpen;
 };
 
 class ArbitraryLoadsWindow3D {

@@ -8,6 +8,7 @@
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loads2d/case_sheets.h"
 #include "loads2d/load_window_services.h"
 #include "loads3d/beam_load_geometry_3d.h"
 #include "model/cell_numbers.h"
@@ -242,13 +243,7 @@ void DistributedLoadsWindow3D::TabSet1Click(int index) {
   history_.SizeTo(job_.BaseCaseCount);
   history_.SwitchTo({CurrentCase(), 0});
   refilling_ = false;
-  if (links_.sheet.IsSpreadsheetOpen()) {
-    try {
-      links_.sheet.SelectWorksheet(CurrentCase() + 1);
-    } catch (...) {
-      links_.ui.Show(MessageKind::Error, 4400, Text(4400));
-    }
-  }
+  SelectCaseSheet(links_.sheet, links_.ui, CurrentCase());
   if (onCaseShown) onCaseShown();
 }
 

@@ -22,17 +22,10 @@
 
 #include "grids/input_grid.h"
 #include "loads3d/load_grid_history.h"
+#include "loads3d/load_window_links_3d.h"
 #include "model/loads.h"
 
 namespace quorv {
-
-class LoadDropSources;
-class ShellWindow;
-class SpreadsheetLink;
-class UserInterface;
-class View3DLink;
-struct Job;
-struct ProgramState;
 
 // One beam's loads as last stored from the grid, kept so that a projection
 // conversion can be switched off again.
@@ -49,8 +42,7 @@ struct DistLoadsWindowLinks3D {
   View3DLink& view;
   LoadDropSources& drops;
   SpreadsheetLink& sheet;
-  // The 3D portal generation or the draw-in-2D tool is open (no beam mark then).
-  std::function<bool()> portalToolsOpen;
+  PortalToolsOpen3D portalToolsOpen;
 };
 
 class DistributedLoadsWindow3D {

@@ -5,6 +5,7 @@
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loads2d/case_sheets.h"
 #include "loads2d/nodal_load_sheets.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -28,12 +29,6 @@ constexpr std::array<int, 7> HeaderTexts = {1387, 1388, 1389, 3239, 3240, 3241, 
 // A component below this is a fixed or prescribed degree of freedom; the
 // free mark is 1.1e28.
 constexpr double FreeBound = 1e25;
-
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
 
 void WarningSound(UserInterface& ui) {
   if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Warning);
@@ -80,13 +75,11 @@ void WarnLoadsOnSupports3D(const Job& job, UserInterface& ui) {
 // ---- The window --------------------------------------------------------------------------------
 
 NodalLoadsWindow3D::NodalLoadsWindow3D(Job& job, ProgramState& state, NodalLoadsLinks3D links)
-    : job_(job),
-      state_(state),
-      links_(links),
-      grid_(ColCount, FirstRow + 1, 1, 2),
-      history_([](std::int32_t col, std::int32_t row) {
-        return row >= FirstRow && col >= 1 && col <= 6;
-      }) {
+    : CaseGridModel3D(job, state, InputGrid(ColCount, FirstRow + 1, 1, 2),
+                      [](std::int32_t col, std::int32_t row) {
+                        return row >= FirstRow && col >= 1 && col <= 6;
+                      }),
+      links_(links) {
   for (int c = 1; c <= 6; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   grid_.onGetEditText = [this](int col, int row) {
     history_.EditorOpened(col, row, grid_.Cell(col, row), refreshing_);
@@ -99,19 +92,7 @@ NodalLoadsWindow3D::NodalLoadsWindow3D(Job& job, ProgramState& state, NodalLoads
   };
 }
 
-int NodalLoadsWindow3D::CurrentCase() const {
-  return std::clamp(job_.LoadCaseIndex, 0, std::max(job_.BaseCaseCount - 1, 0));
-}
-
-std::string NodalLoadsWindow3D::CaseLabel() const { return FormatInt(CurrentCase() + 1, 3); }
-
 std::string NodalLoadsWindow3D::Caption() const { return Text(3238) + "; " + Text(4065); }
-
-std::vector<std::string> NodalLoadsWindow3D::TabTexts() const {
-  std::vector<std::string> tabs;
-  for (int c = 1; c <= job_.BaseCaseCount; ++c) tabs.push_back(Text(1399) + FormatInt(c));
-  return tabs;
-}
 
 void NodalLoadsWindow3D::SizeLoads(std::size_t extra) {
   const std::size_t length = Ix(6 * job_.NodeCount) + extra;
@@ -183,25 +164,12 @@ void NodalLoadsWindow3D::TabSet1Click(int index) {
     if (onHistoryChanged) onHistoryChanged();
     if (onCaseChanged) onCaseChanged();
     links_.view.SelectCaseTab(CurrentCase());
-    if (links_.sheet.IsSpreadsheetOpen()) {
-      try {
-        links_.sheet.SelectWorksheet(CurrentCase() + 1);
-      } catch (...) {
-        links_.ui.Show(MessageKind::Error, 4400, Text(4400));
-      }
-    }
+      SelectCaseSheet(links_.sheet, links_.ui, CurrentCase());
   } catch (...) {
     refreshing_ = false;
     WarningSound(links_.ui);
     links_.ui.Show(MessageKind::Warning, 4466, Text(4466));
   }
-}
-
-std::optional<std::string> NodalLoadsWindow3D::TabHint() const {
-  if (state_.PlotKind == 4 || job_.InfluenceLineCount != 0) return std::nullopt;
-  const std::size_t at = Ix(CurrentCase() + 1);
-  if (at >= job_.BaseCaseTexts.size()) return std::string();
-  return Trimmed(job_.BaseCaseTexts[at]);
 }
 
 // ---- Editing -----------------------------------------------------------------------------------
@@ -210,20 +178,6 @@ void NodalLoadsWindow3D::StoreGridToModel() {
   std::vector<double>& row = CaseRow();
   for (int n = 1; n <= job_.NodeCount && n + 1 < grid_.RowCount(); ++n)
     for (int k = 0; k < 6; ++k) row[Ix(6 * (n - 1) + k)] = CellReal(grid_.Cell(k + 1, n + 1));
-}
-
-void NodalLoadsWindow3D::UndoButtonClick() {
-  history_.Undo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
-}
-
-void NodalLoadsWindow3D::RedoButtonClick() {
-  history_.Redo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
 }
 
 void NodalLoadsWindow3D::Equal(int col) {
@@ -258,38 +212,18 @@ void NodalLoadsWindow3D::Drop(int row) {
 
 void NodalLoadsWindow3D::CopyToSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
-  UserInterface& ui = links_.ui;
-  if (link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  bool ok = false;
-  link.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui);
-  if (!ok) return;
-  try {
-    link.SpreadsheetCursorWait(ui);
+  ExportCaseSheets(link, links_.ui, job_.BaseCaseCount, CurrentCase(), [&] {
     WriteNodalLoadSheets(link, job_.NodalLoads, job_.BaseCaseCount, job_.NodeCount,
                          {6, {1303, 1388, 1389, 3239, 3240, 3241, 3242}, {255, 210, 210},
                           {255, 150, 150}});
     pasteEnabled_ = true;
-    link.SelectWorksheet(CurrentCase() + 1);
-    link.SpreadsheetCursorNormal(ui);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4401, Text(4401));
-    link.CloseSpreadsheet(ui);
-  }
+  });
 }
 
 void NodalLoadsWindow3D::PasteFromSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
   UserInterface& ui = links_.ui;
-  if (!link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
-  link.SpreadsheetCursorWait(ui);
-  try {
+  ImportCaseSheets(link, ui, [&] {
     // Every sheet is read before a case changes.
     std::vector<std::vector<double>> read =
         ReadNodalLoadSheets(link, job_.NodalLoads, job_.BaseCaseCount, job_.NodeCount, 6);
@@ -302,10 +236,7 @@ void NodalLoadsWindow3D::PasteFromSpreadsheet() {
         grid_.SetCell(k + 1, n + 1, FormatFixed(row[Ix(6 * (n - 1) + k)], 8, 3));
     ui.Show(MessageKind::Information, 4391, Text(4391));
     link.SpreadsheetCursorNormal(ui);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4400, Text(4400));
-  }
+  });
 }
 
 // ---- Closing ---------------------------------------------------------------------------------------

@@ -14,19 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "grids/input_grid.h"
 #include "loads2d/nodal_load_copy.h"
-#include "loads3d/load_grid_history.h"
+#include "loads3d/case_grid_model_3d.h"
 
 namespace quorv {
-
-class ShellWindow;
-class SpreadsheetLink;
-class UserInterface;
-class View3DLink;
-struct Job;
-struct ProgramState;
-struct TUnitSystem;
 
 // " [kN]" .. " [cwt]" and " [kN.m]" .. " [cwt.yd]" by unit system.
 std::string NodalForceUnit3D(const TUnitSystem& units);
@@ -43,10 +34,9 @@ struct NodalLoadsLinks3D {
   SpreadsheetLink& sheet;
 };
 
-class NodalLoadsWindow3D : public NodalLoadCopyOwner {
+class NodalLoadsWindow3D : public CaseGridModel3D, public NodalLoadCopyOwner {
  public:
   static constexpr int ColCount = 7;
-  static constexpr int FirstRow = 2;
 
   NodalLoadsWindow3D(Job& job, ProgramState& state, NodalLoadsLinks3D links);
 
@@ -54,32 +44,23 @@ class NodalLoadsWindow3D : public NodalLoadCopyOwner {
   // Sizes NodalLoads, takes the Cancel copy, switches to the first case,
   // refills and clears the per-case histories.
   void FormCreate();
-  void StringGrid1Enter();
+  void StringGrid1Enter() override;
   // The case of tab `index` becomes current and is shown (no undo entry).
-  void TabSet1Click(int index);
-  int CurrentCase() const;  // 0-based
-  std::string CaseLabel() const;
+  void TabSet1Click(int index) override;
   std::string Caption() const;
-  std::vector<std::string> TabTexts() const;
-  std::optional<std::string> TabHint() const;
 
   // ---- Editing -------------------------------------------------------------------------------
-  // Every value cell of the grid into the current case (the cell-edit rule).
-  void StoreGridToModel();
-  void UndoButtonClick();
-  void RedoButtonClick();
-  void Equal(int col);
-  void SelectRow(int row);
+  // The steps of every case-grid model (its base), over the six components of each node.
+  void StoreGridToModel() override;
+  void Equal(int col) override;
+  void SelectRow(int row) override;
   // Row drag: a press on a number cell arms it; the drop writes the row's six values.
-  bool MouseDown(int col, int row);
-  bool DragArmed() const { return dragArmed_; }
-  void DisarmDrag() { dragArmed_ = false; }
-  void Drop(int row);
+  bool MouseDown(int col, int row) override;
+  void Drop(int row) override;
 
   // ---- Spreadsheet ---------------------------------------------------------------------------
-  void CopyToSpreadsheet();
-  void PasteFromSpreadsheet();
-  bool PasteEnabled() const { return pasteEnabled_; }
+  void CopyToSpreadsheet() override;
+  void PasteFromSpreadsheet() override;
 
   // ---- Closing ---------------------------------------------------------------------------------
   // OK: the case switch, the support warnings, the menu items, the 3D window
@@ -101,33 +82,19 @@ class NodalLoadsWindow3D : public NodalLoadCopyOwner {
   int ValuesPerNode() const override { return 6; }
   int CaseNumber() const override { return CurrentCase() + 1; }
 
-  InputGrid& Grid() { return grid_; }
-  LoadGridHistory& History() { return history_; }
   bool Refreshing() const { return refreshing_; }
 
-  // The view follows these (each may be empty).
-  std::function<void()> onCaseShown;
-  std::function<void()> onHistoryChanged;
-  // Runs after a case switch, for the satellites' case labels.
-  std::function<void()> onCaseChanged;
-
  private:
+  void Repaint() override;
   void SizeLoads(std::size_t extra);
   void WriteHeaders();
-  void Repaint();
   std::vector<double>& CaseRow();
 
-  Job& job_;
-  ProgramState& state_;
   NodalLoadsLinks3D links_;
-  InputGrid grid_;
-  LoadGridHistory history_;
   std::vector<std::vector<double>> cancelCopy_;
   std::array<double, 6> dragValues_{};
-  bool dragArmed_ = false;
   bool refreshing_ = false;
   bool askOnClose_ = true;
-  bool pasteEnabled_ = false;
   bool generationEnabled_ = false;
 };
 

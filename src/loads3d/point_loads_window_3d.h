@@ -24,17 +24,10 @@
 
 #include "grids/input_grid.h"
 #include "loads3d/load_grid_history.h"
+#include "loads3d/load_window_links_3d.h"
 #include "model/loads.h"
 
 namespace quorv {
-
-class BeamLoadChooser3DLink;
-class SpreadsheetLink;
-class UserInterface;
-class View3DLink;
-struct Job;
-struct ProgramState;
-struct TUnitSystem;
 
 // "[m]", "[mm]" (SI 1-4) or "[in]", "[ft]", "[yd]" (imperial 1-6).
 std::string PointLoadLengthUnit3D(const TUnitSystem& units);

@@ -7,6 +7,7 @@
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loads2d/case_sheets.h"
 #include "loads3d/generator_boxes_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -67,11 +68,9 @@ std::string ExpansionUnit3D(const TUnitSystem& units) {
 
 TemperatureLoadsWindow3D::TemperatureLoadsWindow3D(Job& job, ProgramState& state,
                                                    TempLoadsLinks3D links)
-    : job_(job),
-      state_(state),
-      links_(std::move(links)),
-      grid_(ColCount, FirstRow + 1, 1, FirstRow),
-      history_([](std::int32_t col, std::int32_t row) { return IsValueCell(col, row); }) {
+    : CaseGridModel3D(job, state, InputGrid(ColCount, FirstRow + 1, 1, FirstRow),
+                      [](std::int32_t col, std::int32_t row) { return IsValueCell(col, row); }),
+      links_(std::move(links)) {
   for (int c = 1; c <= 4; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   grid_.onGetEditText = [this](int col, int row) {
     history_.EditorOpened(col, row, grid_.Cell(col, row), switching_);
@@ -83,25 +82,6 @@ TemperatureLoadsWindow3D::TemperatureLoadsWindow3D(Job& job, ProgramState& state
     if (IsValueCell(col, row)) history_.TextChanged(col, row, text, switching_);
     Repaint();
   };
-}
-
-int TemperatureLoadsWindow3D::CurrentCase() const {
-  return std::clamp(job_.LoadCaseIndex, 0, std::max(job_.BaseCaseCount - 1, 0));
-}
-
-std::string TemperatureLoadsWindow3D::CaseLabel() const { return FormatInt(CurrentCase() + 1, 3); }
-
-std::vector<std::string> TemperatureLoadsWindow3D::TabTexts() const {
-  std::vector<std::string> tabs;
-  for (int c = 1; c <= job_.BaseCaseCount; ++c) tabs.push_back(Text(1399) + FormatInt(c));
-  return tabs;
-}
-
-std::optional<std::string> TemperatureLoadsWindow3D::TabHint() const {
-  if (state_.PlotKind == 4 || job_.InfluenceLineCount != 0) return std::nullopt;
-  const std::size_t at = Z(CurrentCase() + 1);
-  if (at >= job_.BaseCaseTexts.size()) return std::string();
-  return Trimmed(job_.BaseCaseTexts[at]);
 }
 
 void TemperatureLoadsWindow3D::SizeLoads() {
@@ -187,13 +167,7 @@ void TemperatureLoadsWindow3D::TabSet1Click(int index) {
   switching_ = false;
   if (onHistoryChanged) onHistoryChanged();
   if (onCaseChanged) onCaseChanged();
-  if (links_.sheet.IsSpreadsheetOpen()) {
-    try {
-      links_.sheet.SelectWorksheet(CurrentCase() + 1);
-    } catch (...) {
-      links_.ui.Show(MessageKind::Error, 4400, Text(4400));
-    }
-  }
+  SelectCaseSheet(links_.sheet, links_.ui, CurrentCase());
 }
 
 // ---- Editing ---------------------------------------------------------------------------------------
@@ -213,20 +187,6 @@ void TemperatureLoadsWindow3D::StoreGridToModel() {
       double& field = Field(row[Z(b - 1)], c);
       field = ReadCell(c, b + 1, field);
     }
-}
-
-void TemperatureLoadsWindow3D::UndoButtonClick() {
-  history_.Undo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
-}
-
-void TemperatureLoadsWindow3D::RedoButtonClick() {
-  history_.Redo(grid_);
-  StoreGridToModel();
-  Repaint();
-  if (onHistoryChanged) onHistoryChanged();
 }
 
 void TemperatureLoadsWindow3D::Equal(int col) {
@@ -278,16 +238,7 @@ void TemperatureLoadsWindow3D::Drop(int row) {
 
 void TemperatureLoadsWindow3D::CopyToSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
-  UserInterface& ui = links_.ui;
-  if (link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  bool ok = false;
-  link.OpenSpreadsheetSheet(Text(1399), job_.BaseCaseCount, ok, false, ui);
-  if (!ok) return;
-  try {
-    link.SpreadsheetCursorWait(ui);
+  ExportCaseSheets(link, links_.ui, job_.BaseCaseCount, CurrentCase(), [&] {
     const int n = job_.BeamCount;
     const std::string end = std::to_string(n + 1);
     for (int c = 1; c <= job_.BaseCaseCount; ++c) {
@@ -319,24 +270,13 @@ void TemperatureLoadsWindow3D::CopyToSpreadsheet() {
       link.ProtectSheet();
     }
     pasteEnabled_ = true;
-    link.SelectWorksheet(CurrentCase() + 1);
-    link.SpreadsheetCursorNormal(ui);
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4401, Text(4401));
-    link.CloseSpreadsheet(ui);
-  }
+  });
 }
 
 void TemperatureLoadsWindow3D::PasteFromSpreadsheet() {
   SpreadsheetLink& link = links_.sheet;
   UserInterface& ui = links_.ui;
-  if (!link.IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
-  link.SpreadsheetCursorWait(ui);
-  try {
+  ImportCaseSheets(link, ui, [&] {
     // Every sheet is read into a copy before the job changes.
     SizeLoads();
     TempBel3D read = job_.TempLoads3D;
@@ -364,10 +304,7 @@ void TemperatureLoadsWindow3D::PasteFromSpreadsheet() {
     grid_.EndFill();
     link.SpreadsheetCursorNormal(ui);
     ui.Show(MessageKind::Information, 4391, Text(4391));
-  } catch (...) {
-    link.SpreadsheetCursorNormal(ui);
-    ui.Show(MessageKind::Error, 4400, Text(4400));
-  }
+  });
   Repaint();
 }
 

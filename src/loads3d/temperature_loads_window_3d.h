@@ -14,21 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "grids/input_grid.h"
 #include "loads2d/beam_load_copy.h"
-#include "loads3d/load_grid_history.h"
+#include "loads3d/case_grid_model_3d.h"
 #include "model/loads.h"
 
 namespace quorv {
-
-class BeamLoadChooser3DLink;
-class ShellWindow;
-class SpreadsheetLink;
-class UserInterface;
-class View3DLink;
-struct Job;
-struct ProgramState;
-struct TUnitSystem;
 
 // The unit rows of the temperature grid and generator: "[°C]" / "[F]",
 // the gradient "[°C/m]" ... "[F/yd]" and "[1/°C]*1E-5" / "[1/F]*1E-5".
@@ -42,14 +32,12 @@ struct TempLoadsLinks3D {
   View3DLink& view;
   SpreadsheetLink& sheet;
   BeamLoadChooser3DLink& chooser;
-  // The 3D portal generation or the draw-in-2D tool is open (no beam mark then).
-  std::function<bool()> portalToolsOpen;
+  PortalToolsOpen3D portalToolsOpen;
 };
 
-class TemperatureLoadsWindow3D {
+class TemperatureLoadsWindow3D : public CaseGridModel3D {
  public:
   static constexpr int ColCount = 5;
-  static constexpr int FirstRow = 2;
 
   TemperatureLoadsWindow3D(Job& job, ProgramState& state, TempLoadsLinks3D links);
 
@@ -58,33 +46,23 @@ class TemperatureLoadsWindow3D {
   // was entered, takes the Cancel copy, writes the grid and shows case 1.
   void FormCreate();
   // The value cells from the current case; a coefficient of 0 becomes 1 in the job.
-  void StringGrid1Enter();
+  void StringGrid1Enter() override;
   // The case of tab `index` becomes current and is shown.
-  void TabSet1Click(int index);
-  int CurrentCase() const;  // 0-based
-  std::string CaseLabel() const;
-  std::vector<std::string> TabTexts() const;
-  std::optional<std::string> TabHint() const;
+  void TabSet1Click(int index) override;
 
   // ---- Editing -------------------------------------------------------------------------------
-  // Every value cell of the grid into the current case.
-  void StoreGridToModel();
-  void UndoButtonClick();
-  void RedoButtonClick();
+  void StoreGridToModel() override;
   // "Equal" on column 1..4: the first beam's text down the column, into the job.
-  void Equal(int col);
-  void SelectRow(int row);
+  void Equal(int col) override;
+  void SelectRow(int row) override;
   // Row drag: a press on the beam column of a data row arms it; the drop
   // writes the row's four values.
-  bool MouseDown(int col, int row);
-  bool DragArmed() const { return dragArmed_; }
-  void DisarmDrag() { dragArmed_ = false; }
-  void Drop(int row);
+  bool MouseDown(int col, int row) override;
+  void Drop(int row) override;
 
   // ---- Spreadsheet -----------------------------------------------------------------------------
-  void CopyToSpreadsheet();
-  void PasteFromSpreadsheet();
-  bool PasteEnabled() const { return pasteEnabled_; }
+  void CopyToSpreadsheet() override;
+  void PasteFromSpreadsheet() override;
 
   // ---- Closing -----------------------------------------------------------------------------------
   // OK's steps; true when the window may close.
@@ -100,36 +78,21 @@ class TemperatureLoadsWindow3D {
   // After the copy window copied within the current case.
   void CopyDone();
 
-  InputGrid& Grid() { return grid_; }
-  const InputGrid& Grid() const { return grid_; }
-  LoadGridHistory& History() { return history_; }
   bool Switching() const { return switching_; }
 
-  // The view follows these (each may be empty).
-  std::function<void()> onCaseShown;
-  std::function<void()> onHistoryChanged;
-  // After a case switch, for the generator's and the copy window's case labels.
-  std::function<void()> onCaseChanged;
-
  private:
+  void Repaint() override;
   void SizeLoads();
   void WriteHeaders();
-  void Repaint();
   void MarkEntered();
   std::vector<TTempBel3DValues>& CaseRow();
   double ReadCell(int col, int row, double current) const;
 
-  Job& job_;
-  ProgramState& state_;
   TempLoadsLinks3D links_;
-  InputGrid grid_;
-  LoadGridHistory history_;
   TempBel3D openingCopy_;
   bool openingEntered_ = false;
   std::array<double, 4> dragValues_{};
-  bool dragArmed_ = false;
   bool switching_ = false;
-  bool pasteEnabled_ = false;
 };
 
 // The generator window's logic: the boxes as the user left them, checked

@@ -14,6 +14,7 @@
 #include "grids/ui/beam_load_copy_window.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/load_window_parts.h"
 #include "grids/ui/window_frame.h"
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
@@ -81,14 +82,7 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   view_->cellHint = [this](int col, int row) -> std::optional<QString> {
     return Q(model_->GridHint(col, row));
   };
-  view_->onUndoKey = [this] {
-    model_->Undo();
-    Refresh();
-  };
-  view_->onRedoKey = [this] {
-    model_->Redo();
-    Refresh();
-  };
+  UndoRedoKeys(*view_, *model_, [this] { Refresh(); });
   view_->onEnter = [this] { model_->StringGrid1Enter(); };
   connect(view_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
     if (!model_->Grid().IsDataCell(col, row)) return;
@@ -120,20 +114,11 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   undo_ = edit.undo;
   redo_ = edit.redo;
   paste_ = edit.paste;
-  auto* ok = LoadWindowButton(this, "BitBtn1", "&OK");
-  ok->setDefault(true);
-  auto* cancel = LoadWindowButton(this, "BitBtn2", TextQ(383));
-  auto* help = LoadWindowButton(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);  // the help pages come with the help window
+  const DialogButtons dialog = BeamLoadDialogButtons(this, *model_, [this] { Refresh(); });
   auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
   wind->setEnabled(false);  // the wind-load window is not part of this version
   auto* copy = LoadWindowButton(this, "BitBtn24", TextQ(4467));
   copy->setToolTip(TextQ(4470));
-  connect(ok, &QPushButton::clicked, this, [this] {
-    model_->Ok();
-    if (!model_->Closed()) Refresh();
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
   connect(copy, &QPushButton::clicked, this,
           [this] { OpenBeamLoadCopyWindow(c_.job, c_.ui, c_.host, this); });
   model_->onClose = [this] {
@@ -155,7 +140,7 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   options->addStretch();
   options->addWidget(new QLabel(TextQ(436), this));
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, help, wind, copy}) buttons->addWidget(b);
+  for (QPushButton* b : {dialog.ok, dialog.cancel, dialog.help, wind, copy}) buttons->addWidget(b);
   buttons->addStretch();
   auto* all = new QVBoxLayout(this);
   all->addLayout(head);
@@ -167,6 +152,7 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
 }
 
 TForm89::~TForm89() {
+  DeleteSatellitesAndGridViews(this);
   CloseBeamLoadCopyWindowOf(this);
   if (Form89 == this) Form89 = nullptr;
 }
@@ -194,14 +180,7 @@ void TForm89::Refresh() {
 }
 
 bool TForm89::event(QEvent* e) {
-  if (model_ && !model_->Closed()) {
-    if (e->type() == QEvent::WindowActivate) {
-      model_->FormActivate();
-      Refresh();
-    } else if (e->type() == QEvent::WindowDeactivate) {
-      model_->FormDeactivate();
-    }
-  }
+  FollowActivation(e, model_.get(), [this] { Refresh(); });
   return QWidget::event(e);
 }
 

@@ -9,10 +9,6 @@
 #include "loads2d/arbitrary_loads.h"
 #include "loads2d/ui/load_windows_2d.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace quorv {

@@ -139,9 +139,7 @@ void TForm32::AfterGenerate(bool generated) {
 // ---- Block loads ------------------------------------------------------------------------------
 
 TForm27::TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : LoadGridWindow(parent), c_(c) {
-  model_ = std::make_unique<BlockLoadWindowModel>(c.job, c.state, c.ui,
-                                                  ProgramLoadWindowEnvironment(chooser));
+    : OwnModelLoadWindow(c, chooser, Form27, Form36, parent) {
   Build(*model_, {"Form27", {63, 25, 28, 54, 63, 78, 78, 75, 72, 76, 59, 85, 79}, 467, 472, 469,
                   475, 473, 474, {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"}});
   auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
@@ -151,94 +149,36 @@ TForm27::TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm27::~TForm27() {
-  delete Form36;
-  if (Form27 == this) Form27 = nullptr;
-}
+TForm27::~TForm27() { TearDown(); }
 
 void TForm27::Refresh() {
   LoadGridWindow::Refresh();
   View()->setEnabled(!model_->generationOpen);
 }
 
-void TForm27::OpenGeneration() {
-  if (Form36) Form36->close();
-  auto* g = new TForm36(c_.job, c_.ui, this);
-  Form36 = g;
-  g->show();
-}
-
-void TForm27::CloseOwned() {
-  if (Form36) Form36->close();
-}
-
-void TForm27::Forget() {
-  if (Form27 == this) Form27 = nullptr;
-}
-
 // ---- Triangular loads -------------------------------------------------------------------------
 
 TForm28::TForm28(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : LoadGridWindow(parent), c_(c) {
-  model_ = std::make_unique<TriangularLoadWindowModel>(c.job, c.state, c.ui,
-                                                       ProgramLoadWindowEnvironment(chooser));
+    : OwnModelLoadWindow(c, chooser, Form28, Form34, parent) {
   Build(*model_, {"Form28", {62, 27, 28, 56, 67, 75, 80, 73, 60, 84, 79}, 523, 472, 524, 530, 528,
                   529, {"Button22", "Button1", "Button2", "Button3"}});
   buttons_->addStretch();
   Refresh();
 }
 
-TForm28::~TForm28() {
-  delete Form34;
-  if (Form28 == this) Form28 = nullptr;
-}
-
-void TForm28::OpenGeneration() {
-  if (Form34) Form34->close();
-  auto* g = new TForm34(c_.job, c_.ui, this);
-  Form34 = g;
-  g->show();
-}
-
-void TForm28::CloseOwned() {
-  if (Form34) Form34->close();
-}
-
-void TForm28::Forget() {
-  if (Form28 == this) Form28 = nullptr;
-}
+TForm28::~TForm28() { TearDown(); }
 
 // ---- Point loads ------------------------------------------------------------------------------
 
 TForm29::TForm29(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : LoadGridWindow(parent), c_(c) {
-  model_ = std::make_unique<PointLoadWindowModel>(c.job, c.state, c.ui,
-                                                  ProgramLoadWindowEnvironment(chooser));
+    : OwnModelLoadWindow(c, chooser, Form29, Form32, parent) {
   Build(*model_, {"Form29", {60, 30, 29, 53, 82, 90, 82, 82, 50}, 2282, 2287, 2286, 2289, 528, 529,
                   {"Button22", "Button1", "Button2", "Button3"}});
   buttons_->addStretch();
   Refresh();
 }
 
-TForm29::~TForm29() {
-  delete Form32;
-  if (Form29 == this) Form29 = nullptr;
-}
-
-void TForm29::OpenGeneration() {
-  if (Form32) Form32->close();
-  auto* g = new TForm32(c_.job, c_.ui, this);
-  Form32 = g;
-  g->show();
-}
-
-void TForm29::CloseOwned() {
-  if (Form32) Form32->close();
-}
-
-void TForm29::Forget() {
-  if (Form29 == this) Form29 = nullptr;
-}
+TForm29::~TForm29() { TearDown(); }
 
 // ---- The chooser's side ------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "grids/ui/load_window_parts.h"
 #include "loads2d/block_loads.h"
 #include "loads2d/point_loads.h"
 #include "loads2d/triangular_loads.h"
@@ -30,59 +31,88 @@ class LoadGenerationWindow : public QWidget {
   virtual void AfterGenerate(bool generated) = 0;
 };
 
-class TForm27 : public LoadGridWindow {
+class TForm27;
+class TForm28;
+class TForm29;
+class TForm32;
+class TForm34;
+class TForm36;
+extern QPointer<TForm27> Form27;
+extern QPointer<TForm28> Form28;
+extern QPointer<TForm29> Form29;
+extern QPointer<TForm32> Form32;
+extern QPointer<TForm34> Form34;
+extern QPointer<TForm36> Form36;
+
+// The beam-load windows of the kinds with a model and a generation window
+// of their own (block, triangular, point, moment, temperature). `Self` is
+// the window's own class, which the program holds in `self`; `Generation`
+// is its generation window, held in `generation`. The window keeps its
+// texts, widths and extra buttons. A plain template under each window's
+// own Qt class.
+template <class Self, class KindModel, class Generation>
+class OwnModelLoadWindow : public LoadGridWindow {
+ public:
+  KindModel& Model() { return *model_; }
+
+ protected:
+  OwnModelLoadWindow(const LoadWindowsContext& c, BeamLoadChooserLink* chooser,
+                     QPointer<Self>& self, QPointer<Generation>& generation, QWidget* parent)
+      : LoadGridWindow(parent),
+        c_(c),
+        model_(std::make_unique<KindModel>(c.job, c.state, c.ui,
+                                           ProgramLoadWindowEnvironment(chooser))),
+        self_(self),
+        generation_(generation) {}
+
+  bool GenerationOpen() const override { return model_->generationOpen; }
+  void OpenGeneration() override {
+    if (generation_) generation_->close();
+    auto* g = new Generation(c_.job, c_.ui, static_cast<Self*>(this));
+    generation_ = g;
+    g->show();
+  }
+  void CloseOwned() override {
+    if (generation_) generation_->close();
+  }
+  void Forget() override {
+    if (self_ == static_cast<Self*>(this)) self_ = nullptr;
+  }
+  // The first step of the window's destructor: the generation window and
+  // the grid view go while the window and its model are whole.
+  void TearDown() {
+    DeleteSatellitesAndGridViews(this);
+    Forget();
+  }
+
+  LoadWindowsContext c_;
+  std::unique_ptr<KindModel> model_;
+
+ private:
+  QPointer<Self>& self_;
+  QPointer<Generation>& generation_;
+};
+
+class TForm27 : public OwnModelLoadWindow<TForm27, BlockLoadWindowModel, TForm36> {
   Q_OBJECT
  public:
   TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
   ~TForm27() override;
-  BlockLoadWindowModel& Model() { return *model_; }
   void Refresh() override;
-
- protected:
-  bool GenerationOpen() const override { return model_->generationOpen; }
-  void OpenGeneration() override;
-  void CloseOwned() override;
-  void Forget() override;
-
- private:
-  LoadWindowsContext c_;
-  std::unique_ptr<BlockLoadWindowModel> model_;
 };
 
-class TForm28 : public LoadGridWindow {
+class TForm28 : public OwnModelLoadWindow<TForm28, TriangularLoadWindowModel, TForm34> {
   Q_OBJECT
  public:
   TForm28(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
   ~TForm28() override;
-  TriangularLoadWindowModel& Model() { return *model_; }
-
- protected:
-  bool GenerationOpen() const override { return model_->generationOpen; }
-  void OpenGeneration() override;
-  void CloseOwned() override;
-  void Forget() override;
-
- private:
-  LoadWindowsContext c_;
-  std::unique_ptr<TriangularLoadWindowModel> model_;
 };
 
-class TForm29 : public LoadGridWindow {
+class TForm29 : public OwnModelLoadWindow<TForm29, PointLoadWindowModel, TForm32> {
   Q_OBJECT
  public:
   TForm29(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
   ~TForm29() override;
-  PointLoadWindowModel& Model() { return *model_; }
-
- protected:
-  bool GenerationOpen() const override { return model_->generationOpen; }
-  void OpenGeneration() override;
-  void CloseOwned() override;
-  void Forget() override;
-
- private:
-  LoadWindowsContext c_;
-  std::unique_ptr<PointLoadWindowModel> model_;
 };
 
 class TForm36 : public LoadGenerationWindow {
@@ -129,13 +159,6 @@ class TForm32 : public LoadGenerationWindow {
   std::unique_ptr<PointGenerationModel> model_;
   QPointer<TForm29> owner_;
 };
-
-extern QPointer<TForm27> Form27;
-extern QPointer<TForm28> Form28;
-extern QPointer<TForm29> Form29;
-extern QPointer<TForm32> Form32;
-extern QPointer<TForm34> Form34;
-extern QPointer<TForm36> Form36;
 
 // Creates the window of chooser kind 2 (block), 3 (triangular) or 4 (point)
 // owned by the chooser; false for another kind.

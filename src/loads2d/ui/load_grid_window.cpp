@@ -15,6 +15,7 @@
 #include "grids/ui/count_box_wiring.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/load_window_parts.h"
 #include "grids/ui/window_frame.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "model/localized_texts.h"
@@ -60,9 +61,7 @@ class ConversionButtonDelegate : public QStyledItemDelegate {
 }  // namespace
 
 QPushButton* LoadWindowButton(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
+  return NamedButton(parent, text, name);
 }
 
 EditButtons MakeEditButtons(QWidget* w, std::function<void()> undo, std::function<void()> redo,
@@ -106,14 +105,7 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
   view_->cellHint = [this](int col, int row) -> std::optional<QString> {
     return Q(grid_->GridHint(col, row));
   };
-  view_->onUndoKey = [this] {
-    grid_->Undo();
-    Refresh();
-  };
-  view_->onRedoKey = [this] {
-    grid_->Redo();
-    Refresh();
-  };
+  UndoRedoKeys(*view_, *grid_, [this] { Refresh(); });
   view_->onEnter = [this] {
     // What was typed before the focus left the grid is kept, then the grid
     // is rebuilt from the working copy.
@@ -209,17 +201,8 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
   undo_ = edit.undo;
   redo_ = edit.redo;
   paste_ = edit.paste;
-  auto* ok = LoadWindowButton(this, "BitBtn1", "&OK");
-  ok->setDefault(true);
-  auto* cancel = LoadWindowButton(this, "BitBtn2", TextQ(383));
-  auto* help = LoadWindowButton(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);  // the help pages come with the help window
+  const DialogButtons dialog = BeamLoadDialogButtons(this, *grid_, [this] { Refresh(); });
   generation_ = LoadWindowButton(this, "BitBtn4", TextQ(429));
-  connect(ok, &QPushButton::clicked, this, [this] {
-    grid_->Ok();
-    if (!grid_->Closed()) Refresh();
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { grid_->Cancel(); });
   connect(generation_, &QPushButton::clicked, this, [this] {
     OpenGeneration();
     Refresh();
@@ -261,7 +244,7 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
   if (conversion_) options->addWidget(conversion_);
   options->addStretch();
   buttons_ = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, generation_, help}) buttons_->addWidget(b);
+  for (QPushButton* b : {dialog.ok, dialog.cancel, generation_, dialog.help}) buttons_->addWidget(b);
   auto* all = new QVBoxLayout(this);
   all->addLayout(head);
   all->addWidget(view_, 1);
@@ -300,14 +283,7 @@ void LoadGridWindow::Refresh() {
 }
 
 bool LoadGridWindow::event(QEvent* e) {
-  if (grid_ && !grid_->Closed()) {
-    if (e->type() == QEvent::WindowActivate) {
-      grid_->FormActivate();
-      Refresh();
-    } else if (e->type() == QEvent::WindowDeactivate) {
-      grid_->FormDeactivate();
-    }
-  }
+  FollowActivation(e, grid_, [this] { Refresh(); });
   return QWidget::event(e);
 }
 

@@ -5,12 +5,14 @@
 // texts and widths and adds its own buttons and generation window.
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "grids/ui/load_window_parts.h"
 #include "loads2d/load_grid_window_model.h"
 
 class QCheckBox;
@@ -43,6 +45,45 @@ EditButtons MakeEditButtons(QWidget* w, Model& model, std::function<void()> refr
       [&model] { model.CopyToSpreadsheet(); }, [&model] { model.PasteFromSpreadsheet(); }, refresh);
 }
 QPushButton* LoadWindowButton(QWidget* parent, const char* name, const QString& text);
+// OK (BitBtn1: the model's OK, the window refreshed unless it closed),
+// Cancel (BitBtn2) and Help (BitBtn3) of a beam-load window.
+template <class Model>
+DialogButtons BeamLoadDialogButtons(QWidget* w, Model& model, std::function<void()> refresh) {
+  return MakeDialogButtons(
+      w, "BitBtn1", "BitBtn2", "BitBtn3",
+      [&model, refresh] {
+        model.Ok();
+        if (!model.Closed()) refresh();
+      },
+      [&model] { model.Cancel(); });
+}
+// Ctrl+Z and Ctrl+Y in the grid: the model's Undo or Redo, then `refresh`.
+template <class View, class Model>
+void UndoRedoKeys(View& view, Model& model, std::function<void()> refresh) {
+  view.onUndoKey = [&model, refresh] {
+    model.Undo();
+    refresh();
+  };
+  view.onRedoKey = [&model, refresh] {
+    model.Redo();
+    refresh();
+  };
+}
+
+// A load window follows its activation, unless its model is closing (a case
+// change during the close must not rebuild a grid that is going away): on
+// activation the model's FormActivate, then `refresh`; on deactivation the
+// model's FormDeactivate, where the model reads its grid back then.
+template <class Model>
+void FollowActivation(QEvent* e, Model* model, const std::function<void()>& refresh) {
+  if (!model || model->Closed()) return;
+  if (e->type() == QEvent::WindowActivate) {
+    model->FormActivate();
+    refresh();
+  } else if constexpr (requires { model->FormDeactivate(); }) {
+    if (e->type() == QEvent::WindowDeactivate) model->FormDeactivate();
+  }
+}
 
 struct LoadGridWindowTexts {
   const char* objectName;

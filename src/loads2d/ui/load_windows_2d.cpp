@@ -19,6 +19,7 @@
 #include "grids/ui/beam_load_copy_window.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/load_window_parts.h"
 #include "grids/ui/nodal_load_copy_dialog.h"
 #include "grids/ui/window_frame.h"
 #include "host/input_window_context.h"
@@ -112,6 +113,17 @@ class PlotWindowView : public LoadWindowsLink2D {
     if (Form23) Form23->Model().FormActivate();
   }
 };
+
+
+// Generation and Close of a generation window; `generate` runs on Generation.
+std::pair<QPushButton*, QPushButton*> GenerateAndClose(QWidget* window,
+                                                        std::function<void()> generate) {
+  auto* run = LoadWindowButton(window, "BitBtn1", TextQ(429));
+  auto* close = LoadWindowButton(window, "BitBtn2", TextQ(364));
+  QObject::connect(run, &QPushButton::clicked, window, [generate = std::move(generate)] { generate(); });
+  QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+  return {run, close};
+}
 
 }  // namespace
 
@@ -287,7 +299,7 @@ TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
 }
 
 TForm26::~TForm26() {
-  delete Form35;
+  DeleteSatellitesAndGridViews(this);
   if (Form26 == this) Form26 = nullptr;
 }
 
@@ -340,13 +352,10 @@ TForm35::TForm35(const LoadWindowsContext& c, TForm26* owner) : QWidget(owner, Q
     form->addWidget(edit, i, 1);
   }
   form->addWidget(new QLabel(TextQ(433) + " " + Q(model_->BeamCountLabel()), this), 6, 0, 1, 2);
-  auto* generate = Button(this, "BitBtn1", TextQ(429));
-  auto* close = Button(this, "BitBtn2", TextQ(364));
-  connect(generate, &QPushButton::clicked, this, [this] {
+  auto [generate, close] = GenerateAndClose(this, [this] {
     model_->Generate();
     if (owner_) owner_->Refresh();
   });
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
   form->addWidget(generate, 7, 0);
   form->addWidget(close, 7, 1);
 }
@@ -373,14 +382,7 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   const int widths[] = {80, 99, 101, 100};
   for (int i = 0; i < 4; ++i) view_->setColumnWidth(i, widths[i]);
   view_->generalHint = [] { return TextQ(1400); };
-  view_->onUndoKey = [this] {
-    model_->Undo();
-    Refresh();
-  };
-  view_->onRedoKey = [this] {
-    model_->Redo();
-    Refresh();
-  };
+  UndoRedoKeys(*view_, *model_, [this] { Refresh(); });
   connect(view_, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int, int) { model_->SelectRow(row); });
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
@@ -405,11 +407,8 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   redo_ = edit.redo;
   auto* toSheet = edit.toSheet;
   paste_ = edit.paste;
-  auto* ok = Button(this, "BitBtn2", "&OK");
-  ok->setDefault(true);
-  auto* cancel = Button(this, "BitBtn1", TextQ(383));
-  auto* help = Button(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);
+  const DialogButtons dialog = MakeDialogButtons(
+      this, "BitBtn2", "BitBtn1", "BitBtn3", [this] { model_->Ok(); }, [this] { model_->Cancel(); });
   generation_ = Button(this, "BitBtn4", TextQ(429));
   auto* copy = Button(this, "BitBtn24", TextQ(4477));
   copy->setToolTip(TextQ(4478));
@@ -419,8 +418,6 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
     KopieerKnoopBelastingen = w;
     w->show();
   });
-  connect(ok, &QPushButton::clicked, this, [this] { model_->Ok(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { model_->Cancel(); });
   connect(generation_, &QPushButton::clicked, this, [this] {
     if (Form24) Form24->close();
     auto* g = new TForm24(c_, this);
@@ -440,7 +437,7 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   head->addWidget(toSheet);
   head->addWidget(paste_);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, help, generation_, copy}) buttons->addWidget(b);
+  for (QPushButton* b : {dialog.ok, dialog.cancel, dialog.help, generation_, copy}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(new QLabel(TextQ(436), this));
   auto* all = new QVBoxLayout(this);
@@ -454,6 +451,7 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
 }
 
 TForm23::~TForm23() {
+  DeleteSatellitesAndGridViews(this);
   if (Form23 == this) Form23 = nullptr;
 }
 
@@ -474,10 +472,7 @@ void TForm23::Refresh() {
 }
 
 bool TForm23::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && model_ && !model_->Closed()) {
-    model_->FormActivate();
-    Refresh();
-  }
+  FollowActivation(e, model_.get(), [this] { Refresh(); });
   return QWidget::event(e);
 }
 
@@ -535,13 +530,10 @@ TForm24::TForm24(const LoadWindowsContext& c, TForm23* owner) : QWidget(owner, Q
   form->addWidget(property, 3, 0);
   form->addWidget(value, 3, 1);
   form->addWidget(new QLabel(TextQ(4127), this), 4, 0, 1, 2);
-  auto* generate = Button(this, "BitBtn1", TextQ(429));
-  auto* close = Button(this, "BitBtn2", TextQ(364));
-  connect(generate, &QPushButton::clicked, this, [this] {
+  auto [generate, close] = GenerateAndClose(this, [this] {
     model_->Generate();
     if (owner_) owner_->Refresh();
   });
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
   form->addWidget(generate, 5, 0);
   form->addWidget(close, 5, 1);
 }

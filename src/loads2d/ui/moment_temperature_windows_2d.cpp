@@ -23,34 +23,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // ---- Moment loads -----------------------------------------------------------------------------
 
 TForm30::TForm30(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : LoadGridWindow(parent), c_(c) {
-  model_ = std::make_unique<MomentLoadWindowModel>(c.job, c.state, c.ui,
-                                                   ProgramLoadWindowEnvironment(chooser));
+    : OwnModelLoadWindow(c, chooser, Form30, Form33, parent) {
   Build(*model_, {"Form30", {53, 26, 26, 59, 62, 79, 78}, 1599, 472, 1601, 1602, 473, 474,
                   {"Button22", "Button1"}, 1603});
   buttons_->addStretch();
   Refresh();
 }
 
-TForm30::~TForm30() {
-  delete Form33;
-  if (Form30 == this) Form30 = nullptr;
-}
-
-void TForm30::OpenGeneration() {
-  if (Form33) Form33->close();
-  auto* g = new TForm33(c_.job, c_.ui, this);
-  Form33 = g;
-  g->show();
-}
-
-void TForm30::CloseOwned() {
-  if (Form33) Form33->close();
-}
-
-void TForm30::Forget() {
-  if (Form30 == this) Form30 = nullptr;
-}
+TForm30::~TForm30() { TearDown(); }
 
 TForm33::TForm33(const Job& job, UserInterface& ui, TForm30* owner)
     : LoadGenerationWindow(owner),
@@ -77,9 +57,7 @@ void TForm33::AfterGenerate(bool generated) {
 // ---- Temperature loads ------------------------------------------------------------------------
 
 TForm37::TForm37(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent)
-    : LoadGridWindow(parent), c_(c) {
-  model_ = std::make_unique<TemperatureLoadWindowModel>(c.job, c.state, c.ui,
-                                                        ProgramLoadWindowEnvironment(chooser));
+    : OwnModelLoadWindow(c, chooser, Form37, Form38, parent) {
   Build(*model_, {"Form37", {58, 31, 32, 66, 85, 89, 95}, 2626, 1871, 2628, 2630, 473, 474,
                   {"Button22", "Button1", "Button2"}, 2631});
   buttons_->addStretch();
@@ -88,25 +66,7 @@ TForm37::TForm37(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Refresh();
 }
 
-TForm37::~TForm37() {
-  delete Form38;
-  if (Form37 == this) Form37 = nullptr;
-}
-
-void TForm37::OpenGeneration() {
-  if (Form38) Form38->close();
-  auto* g = new TForm38(c_.job, c_.ui, this);
-  Form38 = g;
-  g->show();
-}
-
-void TForm37::CloseOwned() {
-  if (Form38) Form38->close();
-}
-
-void TForm37::Forget() {
-  if (Form37 == this) Form37 = nullptr;
-}
+TForm37::~TForm37() { TearDown(); }
 
 TForm38::TForm38(const Job& job, UserInterface& ui, TForm37* owner)
     : LoadGenerationWindow(owner),

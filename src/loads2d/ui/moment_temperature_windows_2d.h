@@ -12,40 +12,27 @@
 
 namespace quorv {
 
-class TForm30 : public LoadGridWindow {
+class TForm30;
+class TForm33;
+class TForm37;
+class TForm38;
+extern QPointer<TForm30> Form30;
+extern QPointer<TForm33> Form33;
+extern QPointer<TForm37> Form37;
+extern QPointer<TForm38> Form38;
+
+class TForm30 : public OwnModelLoadWindow<TForm30, MomentLoadWindowModel, TForm33> {
   Q_OBJECT
  public:
   TForm30(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
   ~TForm30() override;
-  MomentLoadWindowModel& Model() { return *model_; }
-
- protected:
-  bool GenerationOpen() const override { return model_->generationOpen; }
-  void OpenGeneration() override;
-  void CloseOwned() override;
-  void Forget() override;
-
- private:
-  LoadWindowsContext c_;
-  std::unique_ptr<MomentLoadWindowModel> model_;
 };
 
-class TForm37 : public LoadGridWindow {
+class TForm37 : public OwnModelLoadWindow<TForm37, TemperatureLoadWindowModel, TForm38> {
   Q_OBJECT
  public:
   TForm37(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWidget* parent = nullptr);
   ~TForm37() override;
-  TemperatureLoadWindowModel& Model() { return *model_; }
-
- protected:
-  bool GenerationOpen() const override { return model_->generationOpen; }
-  void OpenGeneration() override;
-  void CloseOwned() override;
-  void Forget() override;
-
- private:
-  LoadWindowsContext c_;
-  std::unique_ptr<TemperatureLoadWindowModel> model_;
 };
 
 class TForm33 : public LoadGenerationWindow {
@@ -77,11 +64,6 @@ class TForm38 : public LoadGenerationWindow {
   std::unique_ptr<TemperatureGenerationModel> model_;
   QPointer<TForm37> owner_;
 };
-
-extern QPointer<TForm30> Form30;
-extern QPointer<TForm33> Form33;
-extern QPointer<TForm37> Form37;
-extern QPointer<TForm38> Form38;
 
 // Creates the window of chooser kind 5 (moment) or 6 (temperature) owned by
 // the chooser; false for another kind.

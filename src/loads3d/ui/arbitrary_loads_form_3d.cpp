@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "grids/ui/load_window_parts.h"
 #include "host/beam_load_chooser_link.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -32,12 +33,6 @@ QPointer<TKopieerWilBel3D> KopieerWilBel3D;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 GridWindowOptions3D ArbitraryOptions() {
   GridWindowOptions3D o;  // no menu item and no child-window rule: the chooser does both
@@ -86,12 +81,9 @@ TForm3DWilBel::TForm3DWilBel(Job& job, ProgramState& state, UserInterface& ui, I
 
 TForm3DWilBel::~TForm3DWilBel() {
   qApp->removeEventFilter(this);
-  delete copy_.data();  // it reaches the model
+  DeleteSatellitesAndGridViews(this);
+  grids_ = {};
   if (Form3DWilBel == this) Form3DWilBel = nullptr;
-  for (auto*& g : grids_) {
-    delete g;
-    g = nullptr;
-  }
 }
 
 QWidget* TForm3DWilBel::BuildPage(int page) {
@@ -165,25 +157,17 @@ void TForm3DWilBel::BuildControls() {
     if (refreshing_ || page < 0 || page == model_->Page()) return;
     model_->SwitchPage(page);
   });
-  tabs_ = new QTabBar(this);
-  tabs_->setObjectName("TabSet1");
-  tabs_->setShape(QTabBar::RoundedSouth);
-  tabs_->setExpanding(false);
+  caseTabs_ = MakeCaseTabs(this, "ComboBox1");
+  tabs_ = caseTabs_.tabs;
+  cases_ = caseTabs_.cases;
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (refreshing_ || index < 0 || index == model_->CurrentCase()) return;
     model_->SwitchTab(index);
   });
-  cases_ = new QComboBox(this);
-  cases_->setObjectName("ComboBox1");
-  cases_->setToolTip(TextQ(4574));
-  connect(cases_, &QComboBox::activated, this, [this](int index) {
-    if (index != tabs_->currentIndex()) tabs_->setCurrentIndex(index);
-  });
 
-  undo_ = Button(this, TextQ(4349), "UndoButton");
-  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
-  redo_ = Button(this, TextQ(4348), "RedoButton");
-  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
+  const UndoRedoButtons undoRedo = MakeUndoRedoPair(this, true);
+  undo_ = undoRedo.undo;
+  redo_ = undoRedo.redo;
   undo_->setEnabled(false);
   redo_->setEnabled(false);
   connect(undo_, &QPushButton::clicked, this, [this] {
@@ -195,24 +179,19 @@ void TForm3DWilBel::BuildControls() {
     ShowState();
   });
   // The spreadsheet exchange and the wind window come later.
-  auto* toSheet = Button(this, QStringLiteral("XLS >"), "NaarExcel");
+  auto* toSheet = NamedButton(this, QStringLiteral("XLS >"), "NaarExcel");
   toSheet->setToolTip(TextQ(4394));
   toSheet->setEnabled(false);
-  auto* fromSheet = Button(this, QStringLiteral("< XLS"), "VanExcel");
+  auto* fromSheet = NamedButton(this, QStringLiteral("< XLS"), "VanExcel");
   fromSheet->setToolTip(TextQ(4395));
   fromSheet->setEnabled(false);
-  auto* wind = Button(this, TextQ(4274), "BitBtn6");
+  auto* wind = NamedButton(this, TextQ(4274), "BitBtn6");
   wind->setEnabled(false);
-  auto* copy = Button(this, TextQ(4467), "BitBtn24");
+  auto* copy = NamedButton(this, TextQ(4467), "BitBtn24");
   copy->setToolTip(TextQ(4470));
   connect(copy, &QPushButton::clicked, this, [this] { BitBtn24Click(); });
-  auto* ok = Button(this, QStringLiteral("&OK"), "BitBtn1");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = Button(this, TextQ(383), "BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* help = Button(this, TextQ(363), "BitBtn3");
-  help->setEnabled(false);  // no help page yet
+  const DialogButtons dialog = MakeDialogButtons(
+      this, "BitBtn1", "BitBtn2", "BitBtn3", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
 
@@ -225,11 +204,7 @@ void TForm3DWilBel::BuildControls() {
   top->addWidget(fromSheet);
   top->addWidget(wind);
   top->addWidget(copy);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
+  auto* buttons = LeftRow({dialog.ok, dialog.cancel, dialog.help});
   buttons->addWidget(optional);
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
@@ -241,29 +216,13 @@ void TForm3DWilBel::BuildControls() {
 void TForm3DWilBel::FormCreate() {
   refreshing_ = true;
   model_->FormCreate();
-  while (tabs_->count() > 0) tabs_->removeTab(0);
-  cases_->clear();
-  for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-    tabs_->addTab(TextQ(1399) + QString::number(c));
-    cases_->addItem(QString::number(c));
-  }
-  tabs_->setCurrentIndex(0);
-  cases_->setCurrentIndex(0);
+  FillCaseTabs(caseTabs_, job_.BaseCaseCount);
   pages_->setCurrentIndex(0);
   refreshing_ = false;
   // Headers are longer in some languages: a column is widened until its
   // texts show whole.
-  for (int p = 0; p < 3; ++p) {
-    RowDragGridView3D* view = grids_[static_cast<std::size_t>(p)];
-    const InputGrid& grid = model_->Grid(p);
-    const QFontMetrics metrics = view->fontMetrics();
-    for (int c = 0; c < grid.ColCount(); ++c) {
-      int needed = view->columnWidth(c);
-      for (int r = 0; r < std::min(grid.RowCount(), 2 + 50); ++r)
-        needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 14);
-      view->setColumnWidth(c, needed);
-    }
-  }
+  for (int p = 0; p < 3; ++p)
+    FitColumnsToTexts(*grids_[static_cast<std::size_t>(p)], model_->Grid(p), 2 + 50, 14);
   ShowState();
   // The window opens active.
   FormActivate();
@@ -344,31 +303,14 @@ bool TForm3DWilBel::eventFilter(QObject* watched, QEvent* event) {
   for (int p = 0; p < 3; ++p) {
     const std::size_t k = static_cast<std::size_t>(p);
     if (watched != allGlobal_[k] && watched != allLocal_[k]) continue;
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-        event->type() == QEvent::MouseButtonDblClick) {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) return false;
-      if (event->type() == QEvent::MouseButtonPress && p == model_->Page())
-        model_->SetAllAxes(watched == allGlobal_[k]);
-      return true;
-    }
+    if (const std::optional<bool> answer = PressOnlyButtonFilter(event, [&] {
+          if (p == model_->Page()) model_->SetAllAxes(watched == allGlobal_[k]);
+        }))
+      return *answer;
   }
-  // Ctrl+Z and Ctrl+Y anywhere in the window, when the key comes up.
-  if (event->type() == QEvent::KeyRelease) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (w != nullptr && (w == this || isAncestorOf(w)) && !key->isAutoRepeat() &&
-        (key->modifiers() & Qt::ControlModifier)) {
-      if (key->key() == Qt::Key_Z) {
-        undo_->click();
-        return true;
-      }
-      if (key->key() == Qt::Key_Y) {
-        redo_->click();
-        return true;
-      }
-    }
-  }
+  if (UndoRedoOnKeyRelease(this, watched, event, [this] { undo_->click(); },
+                           [this] { redo_->click(); }))
+    return true;
   return GridWindow3D::eventFilter(watched, event);
 }
 
@@ -399,12 +341,6 @@ TKopieerWilBel3D::TKopieerWilBel3D(Job& job, UserInterface& ui, TForm3DWilBel& o
   casePanel_->setObjectName("Panel3");
   directionPanel_ = new QLabel(this);
   directionPanel_->setObjectName("Panel4");
-  auto* copy = Button(this, TextQ(4473), "BitBtn1");
-  connect(copy, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* close = Button(this, TextQ(364), "BitBtn2");
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-  auto* help = Button(this, TextQ(363), "BitBtn3");
-  help->setEnabled(false);
   auto* form = new QGridLayout(this);
   form->addWidget(panel1, 0, 0, 1, 2);
   form->addWidget(new QLabel(TextQ(1783), this), 1, 0);
@@ -415,11 +351,7 @@ TKopieerWilBel3D::TKopieerWilBel3D(Job& job, UserInterface& ui, TForm3DWilBel& o
   form->addWidget(new QLabel(TextQ(1097) + QString::number(job.BeamCount), this), 5, 0, 1, 2);
   form->addWidget(casePanel_, 6, 0);
   form->addWidget(directionPanel_, 6, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(copy);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  form->addLayout(buttons, 7, 0, 1, 2);
+  form->addLayout(ActionCloseHelpRow(this, 4473, [this] { BitBtn1Click(); }), 7, 0, 1, 2);
   ShowPlace();
 }
 
@@ -443,16 +375,7 @@ void TKopieerWilBel3D::BitBtn1Click() {
 TForm3DWilBel* OpenArbitraryLoadWindow3D(const ArbitraryLoadWindowContext3D& c, QObject* owner) {
   if (Form3DWilBel) Form3DWilBel->CloseForReplacement();
   auto* window = new TForm3DWilBel(c.job, c.state, c.ui, c.host, c.sheet, c.drops);
-  Form3DWilBel = window;
-  if (owner) {
-    QPointer<TForm3DWilBel> held(window);
-    QObject::connect(owner, &QObject::destroyed, window, [held] {
-      if (held) held->CloseForReplacement();
-    });
-  }
-  c.host.PlaceChildWindow(window);
-  window->FormCreate();
-  return window;
+  return PlaceAndOpen(Form3DWilBel, window, c.host, owner);
 }
 
 }  // namespace quorv

@@ -8,15 +8,11 @@
 #include <memory>
 
 #include "grids/ui/grid_window_3d.h"
+#include "grids/ui/load_window_parts.h"
 #include "loads3d/arbitrary_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QTabWidget;
 
 namespace quorv {
@@ -66,6 +62,7 @@ class TForm3DWilBel : public GridWindow3D {
   SpreadsheetLink& sheet_;
   std::unique_ptr<ArbitraryLoadsWindow3D> model_;
   QTabWidget* pages_ = nullptr;
+  CaseTabs caseTabs_;
   QTabBar* tabs_ = nullptr;
   QComboBox* cases_ = nullptr;
   std::array<RowDragGridView3D*, 3> grids_{};

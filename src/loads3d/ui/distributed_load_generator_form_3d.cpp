@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "grids/ui/load_window_parts.h"
 #include "host/view3d_link.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
 #include "model/job.h"
@@ -26,20 +27,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A box that keeps only the characters of `chars` as the user types.
-QLineEdit* FilteredBox(QWidget* parent, const char* name, const std::string& text,
-                       std::string_view chars) {
-  auto* box = new QLineEdit(Q(text), parent);
-  box->setObjectName(name);
-  QObject::connect(box, &QLineEdit::textEdited, box, [box, chars](const QString& t) {
-    std::string kept;
-    for (char c : t.toStdString())
-      if (InCharSet(chars, c)) kept += c;
-    if (Q(kept) != t) box->setText(Q(kept));
-  });
-  return box;
-}
-
 }  // namespace
 
 TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
@@ -50,11 +37,11 @@ TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
   setObjectName("Form107");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(3719));
-  boxes_[0] = FilteredBox(this, "MaskEdit1", model_.first, DigitChars);
-  boxes_[2] = FilteredBox(this, "MaskEdit3", model_.last, DigitChars);
-  boxes_[1] = FilteredBox(this, "MaskEdit2", {}, RealNumberChars);
-  boxes_[3] = FilteredBox(this, "MaskEdit4", {}, RealNumberChars);
-  boxes_[4] = FilteredBox(this, "MaskEdit5", {}, RealNumberChars);
+  boxes_[0] = FilteredLineEdit(this, "MaskEdit1", model_.first, DigitChars);
+  boxes_[2] = FilteredLineEdit(this, "MaskEdit3", model_.last, DigitChars);
+  boxes_[1] = FilteredLineEdit(this, "MaskEdit2", {}, RealNumberChars);
+  boxes_[3] = FilteredLineEdit(this, "MaskEdit4", {}, RealNumberChars);
+  boxes_[4] = FilteredLineEdit(this, "MaskEdit5", {}, RealNumberChars);
   const std::array<std::string, 3> labels = DistributedLoadValueLabels3D(job.UnitSystem);
 
   auto* place = new QGroupBox(TextQ(3720), this);
@@ -73,16 +60,6 @@ TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
   caseLabel_->setObjectName("Label5");
   auto* beams = new QLabel(Q(model_.BeamCountLabel()), this);
   beams->setObjectName("Label7");
-
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* close = new QPushButton(TextQ(364), this);
-  close->setObjectName("BitBtn2");
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setEnabled(false);  // no help page yet
 
   auto* form = new QGridLayout(this);
   int row = 0;
@@ -104,11 +81,7 @@ TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
   }
   form->addWidget(place, row++, 0, 1, 2);
   form->addWidget(global_, row++, 0, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(generate);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  form->addLayout(buttons, row, 0, 1, 2);
+  form->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); }), row, 0, 1, 2);
   FormActivate();
 }
 

@@ -21,6 +21,7 @@
 
 #include "grids/ui/beam_load_copy_window.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/load_window_parts.h"
 #include "host/beam_load_chooser_link.h"
 #include "host/input_window_context.h"
 #include "host/input_window_host.h"
@@ -188,10 +189,11 @@ TForm101::TForm101(Job& job, ProgramState& state, UserInterface& ui, InputWindow
 }
 
 TForm101::~TForm101() {
-  delete Form107.data();  // it reaches the model
+  qApp->removeEventFilter(this);
+  DeleteSatellitesAndGridViews(this);
+  view_ = nullptr;
   ClearOpenCopyOwner(this);
   CloseBeamLoadCopyWindowOf(this);
-  qApp->removeEventFilter(this);
   if (Form101 == this) Form101 = nullptr;
 }
 
@@ -199,18 +201,11 @@ void TForm101::BuildControls() {
   setWindowTitle(TextQ(3584));
   resize(1180, 560);
 
-  tabs_ = new QTabBar(this);
-  tabs_->setObjectName("TabSet1");
-  tabs_->setShape(QTabBar::RoundedSouth);
-  tabs_->setExpanding(false);
+  caseTabs_ = MakeCaseTabs(this, "ComboBox1");
+  tabs_ = caseTabs_.tabs;
+  cases_ = caseTabs_.cases;
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (index >= 0 && index != shownTab_) TabSet1Click(index);
-  });
-  cases_ = new QComboBox(this);
-  cases_->setObjectName("ComboBox1");
-  cases_->setToolTip(TextQ(4574));
-  connect(cases_, &QComboBox::activated, this, [this](int index) {
-    if (index != tabs_->currentIndex()) tabs_->setCurrentIndex(index);
   });
   auto* caseTitle = new QLabel(TextQ(2575), this);
   caseTitle->setObjectName("Label2");
@@ -226,15 +221,8 @@ void TForm101::BuildControls() {
 
   equalStrip_ = new QWidget(this);
   equalStrip_->setObjectName("EqualButtons");
-  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
-    auto* b = new QPushButton(TextQ(437), equalStrip_);
-    b->setObjectName(EqualNames[k]);
-    if (k < 7) b->setToolTip(TextQ(438));
-    const int col = EqualColumns[k];
-    connect(b, &QPushButton::clicked, this, [this, col] { model_->EqualButton(col); });
-    equal_[k] = b;
-  }
-  equalStrip_->setFixedHeight(equal_[0]->sizeHint().height());
+  equal_ = MakeEqualStrip(equalStrip_, EqualNames, EqualColumns, 7,
+                          [this](int col) { model_->EqualButton(col); });
   equalStrip_->installEventFilter(this);
   connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { PlaceEqualButtons(); });
@@ -256,12 +244,9 @@ void TForm101::BuildControls() {
   conversionLabel_ = new QLabel(TextQ(3583), this);
   conversionLabel_->setObjectName("Label1");
 
-  undo_ = new QPushButton(TextQ(4349), this);
-  undo_->setObjectName("UndoButton");
-  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
-  redo_ = new QPushButton(TextQ(4348), this);
-  redo_->setObjectName("RedoButton");
-  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
+  const UndoRedoButtons undoRedo = MakeUndoRedoPair(this, true);
+  undo_ = undoRedo.undo;
+  redo_ = undoRedo.redo;
   connect(undo_, &QPushButton::clicked, this, [this] { UndoButtonClick(); });
   connect(redo_, &QPushButton::clicked, this, [this] { RedoButtonClick(); });
 
@@ -287,16 +272,8 @@ void TForm101::BuildControls() {
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn4");
-  help->setEnabled(false);  // no help pages yet
+  const DialogButtons dialog = MakeDialogButtons(
+      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   auto* top = new QHBoxLayout;
   top->addWidget(caseTitle);
@@ -323,19 +300,9 @@ void TForm101::BuildControls() {
   side->addWidget(optional);
   side->addStretch();
 
-  auto* gridColumn = new QVBoxLayout;
-  gridColumn->addWidget(view_, 1);
-  gridColumn->addWidget(equalStrip_);
-  gridColumn->addWidget(tabs_);
-  auto* middle = new QHBoxLayout;
-  middle->addLayout(gridColumn, 1);
-  middle->addLayout(side);
+  auto* middle = GridBesideSide(view_, {equalStrip_, tabs_}, side);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
+  auto* buttons = LeftRow({dialog.ok, dialog.cancel, dialog.help});
 
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
@@ -344,18 +311,7 @@ void TForm101::BuildControls() {
 }
 
 void TForm101::PlaceEqualButtons() {
-  if (!equalStrip_ || !view_) return;
-  const int offset = view_->viewport()->mapTo(this, QPoint(0, 0)).x() -
-                     equalStrip_->mapTo(this, QPoint(0, 0)).x();
-  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
-    const int col = EqualColumns[k];
-    const int x = offset + view_->columnViewportPosition(col);
-    const int w = view_->columnWidth(col);
-    equal_[k]->setGeometry(x + 1, 0, std::max(w - 2, 8), equalStrip_->height());
-    // A button whose column is only partly in view would show as a cut-off
-    // sliver at the grid's edge.
-    equal_[k]->setVisible(x >= offset && x + w <= offset + view_->viewport()->width());
-  }
+  if (equalStrip_ && view_) PlaceEqualStrip(this, *view_, *equalStrip_, equal_, EqualColumns);
 }
 
 void TForm101::FormCreate() {
@@ -363,15 +319,7 @@ void TForm101::FormCreate() {
     host_.Items().SetItemEnabled("Staafbelastingen1", false);
   else
     OpenCommon();
-  const bool blocked = tabs_->blockSignals(true);
-  while (tabs_->count() > 0) tabs_->removeTab(0);
-  cases_->clear();
-  for (int c = 1; c <= std::max(job_.BaseCaseCount, 1); ++c) {
-    tabs_->addTab(TextQ(1399) + QString::number(c));
-    cases_->addItem(QString::number(c));
-  }
-  tabs_->setCurrentIndex(0);
-  tabs_->blockSignals(blocked);
+  FillCaseTabs(caseTabs_, std::max(job_.BaseCaseCount, 1));
   shownTab_ = 0;
   model_->Create();
   view_->RefreshAll();
@@ -383,14 +331,7 @@ void TForm101::FormCreate() {
 // The column texts differ in length by language ("QX--XAchse",
 // "Umrechnung"): a column is widened until its headers and values show whole.
 void TForm101::FitColumnsToTexts() {
-  const QFontMetrics metrics = view_->fontMetrics();
-  const InputGrid& grid = model_->Grid();
-  for (int c = 0; c < grid.ColCount(); ++c) {
-    int needed = 0;
-    for (int r = 0; r < grid.RowCount(); ++r)
-      needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 12);
-    if (view_->columnWidth(c) < needed) view_->setColumnWidth(c, needed);
-  }
+  quorv::FitColumnsToTexts(*view_, model_->Grid(), model_->Grid().RowCount(), 12);
 }
 
 void TForm101::StringGrid1Enter() {
@@ -437,32 +378,14 @@ void TForm101::ShowConversionState() {
 bool TForm101::eventFilter(QObject* watched, QEvent* event) {
   if (watched == equalStrip_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
     PlaceEqualButtons();
-  // The radio buttons act on the press, as the case is refilled at once; the
-  // click that would follow would toggle them again.
-  if ((watched == allGlobal_ || watched == allLocal_) &&
-      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-       event->type() == QEvent::MouseButtonDblClick)) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    if (event->type() == QEvent::MouseButtonPress) model_->SetAllAxes(watched == allGlobal_);
+  // The radio buttons act on the press, as the case is refilled at once.
+  if (watched == allGlobal_ || watched == allLocal_)
+    if (const std::optional<bool> answer =
+            PressOnlyButtonFilter(event, [&] { model_->SetAllAxes(watched == allGlobal_); }))
+      return *answer;
+  if (UndoRedoOnKeyRelease(this, watched, event, [this] { UndoButtonClick(); },
+                           [this] { RedoButtonClick(); }))
     return true;
-  }
-  // Ctrl+Z and Ctrl+Y anywhere in the window, when the key comes up.
-  if (event->type() == QEvent::KeyRelease) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (w != nullptr && (w == this || isAncestorOf(w)) && !key->isAutoRepeat() &&
-        (key->modifiers() & Qt::ControlModifier)) {
-      if (key->key() == Qt::Key_Z) {
-        UndoButtonClick();
-        return true;
-      }
-      if (key->key() == Qt::Key_Y) {
-        RedoButtonClick();
-        return true;
-      }
-    }
-  }
   if (watched == view_ && event->type() == QEvent::Resize) PlaceEqualButtons();
   return GridWindow3D::eventFilter(watched, event);
 }
@@ -513,16 +436,7 @@ TForm101* OpenDistributedLoadWindow3D(Job& job, ProgramState& state, UserInterfa
   if (Form101) Form101->CloseForReplacement();
   auto* window = new TForm101(job, state, ui, host, links);
   window->openedByChooser = owner != nullptr;
-  Form101 = window;
-  if (owner) {
-    QPointer<TForm101> held(window);
-    QObject::connect(owner, &QObject::destroyed, window, [held] {
-      if (held) held->CloseForReplacement();
-    });
-  }
-  host.PlaceChildWindow(window);
-  window->FormCreate();
-  return window;
+  return PlaceAndOpen(Form101, window, host, owner);
 }
 
 void InstallLoadWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,

@@ -9,16 +9,13 @@
 #include <memory>
 
 #include "grids/ui/grid_window_3d.h"
+#include "grids/ui/load_window_parts.h"
 #include "loads2d/beam_load_copy.h"
 #include "loads3d/distributed_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 class QRadioButton;
-class QTabBar;
 
 namespace quorv {
 
@@ -100,6 +97,7 @@ class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
   DistLoadsFormLinks3D links_;
   std::unique_ptr<DistributedLoadsWindow3D> model_;
   DistLoadGridView3D* view_ = nullptr;
+  CaseTabs caseTabs_;
   QTabBar* tabs_ = nullptr;
   int shownTab_ = 0;  // Qt reports a tab switch after it happened
   QComboBox* cases_ = nullptr;
@@ -111,7 +109,7 @@ class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
   QPushButton* undo_ = nullptr;
   QPushButton* redo_ = nullptr;
   QWidget* equalStrip_ = nullptr;
-  std::array<QPushButton*, 10> equal_{};
+  std::vector<QPushButton*> equal_;
 };
 
 extern QPointer<TForm101> Form101;

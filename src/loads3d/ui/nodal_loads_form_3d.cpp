@@ -17,6 +17,7 @@
 
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/load_window_parts.h"
 #include "grids/ui/nodal_load_copy_dialog.h"
 #include "host/input_window_context.h"
 #include "host/input_window_host.h"
@@ -40,12 +41,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
-
 }  // namespace
 
 TForm100::TForm100(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -55,41 +50,20 @@ TForm100::TForm100(Job& job, ProgramState& state, UserInterface& ui, InputWindow
   setObjectName("Form100");
   model_ = std::make_unique<NodalLoadsWindow3D>(
       job, state, NodalLoadsLinks3D{ui, host.Items(), View3D(), sheet});
-  model_->onHistoryChanged = [this] {
-    if (undo_) undo_->setEnabled(model_->History().UndoEnabled());
-    if (redo_) redo_->setEnabled(model_->History().RedoEnabled());
-  };
-  model_->onCaseChanged = [this] { Refresh(); };
+  FollowCaseGridModel3D(*model_, controls_, [this] { Refresh(); });
   BuildControls();
 }
 
 TForm100::~TForm100() {
   if (Form100 == this) Form100 = nullptr;
-  // The generator, the copy window and the grid reach the model: they go
-  // before the model does.
-  for (QDialog* satellite : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) delete satellite;
-  delete view_;
+  DeleteSatellitesAndGridViews(this);
   view_ = nullptr;
 }
 
 void TForm100::BuildControls() {
   setWindowTitle(Q(model_->Caption()));
   resize(760, 520);
-  tabs_ = new QTabBar(this);
-  tabs_->setObjectName("TabSet1");
-  tabs_->setShape(QTabBar::RoundedSouth);
-  tabs_->setExpanding(false);
-  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-    if (!refreshing_ && index >= 0 && index != model_->CurrentCase()) TabSet1Click(index);
-  });
-  cases_ = new QComboBox(this);
-  cases_->setObjectName("ComboBox1");
-  cases_->setToolTip(TextQ(4574));
-  connect(cases_, &QComboBox::activated, this, [this](int index) {
-    if (index != tabs_->currentIndex()) tabs_->setCurrentIndex(index);
-  });
-  caseLabel_ = new QLabel(this);
-  caseLabel_->setObjectName("Label3");
+  MakeCaseTabs3D(this, *model_, controls_);
 
   view_ = new InputGridView(model_->Grid(), this);
   view_->setObjectName("StringGrid1");
@@ -100,61 +74,27 @@ void TForm100::BuildControls() {
   for (int c = 0; c < NodalLoadsWindow3D::ColCount; ++c) view_->setColumnWidth(c, widths[c]);
   view_->onEnter = [this] { StringGrid1Enter(); };
   view_->generalHint = [] { return TextQ(246); };
-  view_->cellColour = [](int col, int row) -> std::optional<QColor> {
-    if (row < NodalLoadsWindow3D::FirstRow || col == 0) return QColor(192, 192, 192);
-    return std::nullopt;
-  };
-  connect(view_, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int, int) { model_->SelectRow(row); });
-  connect(view_, &QTableWidget::cellPressed, this, [this](int row, int col) { model_->MouseDown(col, row); });
+  WireCaseGrid3D(this, *model_, view_);
   view_->onDropped = [this](int row) {
     model_->Drop(row);
     view_->viewport()->update();
   };
 
-  auto* equalRow = new QHBoxLayout;
-  const char* equalNames[] = {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"};
-  // Each button stands under its column.
-  equalRow->setSpacing(0);
-  equalRow->addSpacing(widths[0] + view_->frameWidth());
-  for (int k = 0; k < 6; ++k) {
-    auto* b = Button(this, TextQ(437), equalNames[k]);
-    b->setFixedWidth(widths[k + 1]);
-    equal_[static_cast<std::size_t>(k)] = b;
-    b->setToolTip(TextQ(1390));
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      model_->Equal(k + 1);
-      view_->viewport()->update();
-    });
-    equalRow->addWidget(b);
-  }
-  equalRow->addStretch();
+  static constexpr const char* EqualNames[] = {"Button22", "Button1", "Button2",
+                                               "Button3",  "Button4", "Button5"};
+  auto* equalRow = EqualButtonRow(
+      this, view_->frameWidth(), widths, EqualNames, 1390,
+      [this](int col) {
+        model_->Equal(col);
+        view_->viewport()->update();
+      },
+      equal_);
 
-  undo_ = Button(this, TextQ(4349), "UndoButton");
-  redo_ = Button(this, TextQ(4348), "RedoButton");
-  connect(undo_, &QPushButton::clicked, this, [this] { model_->UndoButtonClick(); });
-  connect(redo_, &QPushButton::clicked, this, [this] { model_->RedoButtonClick(); });
-  auto* toSheet = Button(this, QStringLiteral("XLS >"), "NaarExcel");
-  toSheet->setToolTip(TextQ(4403));
-  paste_ = Button(this, QStringLiteral("< XLS"), "VanExcel");
-  paste_->setToolTip(TextQ(4404));
-  connect(toSheet, &QPushButton::clicked, this, [this] {
-    model_->CopyToSpreadsheet();
-    Refresh();
-  });
-  connect(paste_, &QPushButton::clicked, this, [this] {
-    model_->PasteFromSpreadsheet();
-    view_->viewport()->update();
-  });
+  MakeCaseGridButtons3D(this, *model_, view_, controls_, [this] { Refresh(); });
 
-  auto* ok = Button(this, QStringLiteral("&OK"), "BitBtn2");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* cancel = Button(this, TextQ(383), "BitBtn1");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* help = Button(this, TextQ(363), "BitBtn3");
-  help->setEnabled(false);  // no help pages yet
-  generation_ = Button(this, TextQ(429), "BitBtn4");
+  const DialogButtons dialog = MakeDialogButtons(
+      this, "BitBtn2", "BitBtn1", "BitBtn3", [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });
+  generation_ = NamedButton(this, TextQ(429), "BitBtn4");
   connect(generation_, &QPushButton::clicked, this, [this] {
     if (Form106) Form106->close();
     auto* g = new TForm106(job_, ui_, *this);
@@ -163,7 +103,7 @@ void TForm100::BuildControls() {
     Refresh();
     g->show();
   });
-  auto* copy = Button(this, TextQ(4477), "BitBtn24");
+  auto* copy = NamedButton(this, TextQ(4477), "BitBtn24");
   copy->setToolTip(TextQ(4478));
   connect(copy, &QPushButton::clicked, this, [this] {
     if (KopieerKnoopBelastingen) return;
@@ -172,25 +112,16 @@ void TForm100::BuildControls() {
     w->show();
   });
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(TextQ(2575), this));
-  top->addWidget(caseLabel_);
-  top->addSpacing(16);
-  top->addWidget(cases_);
-  top->addStretch();
-  top->addWidget(undo_);
-  top->addWidget(redo_);
-  top->addWidget(toSheet);
-  top->addWidget(paste_);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {ok, cancel, help, generation_, copy}) buttons->addWidget(b);
-  buttons->addStretch();
+  auto* top = CaseHeaderRow(new QLabel(TextQ(2575), this), controls_.caseLabel, controls_.caseTabs.cases,
+                            {controls_.history.undo, controls_.history.redo,
+                             controls_.sheet.toSheet, controls_.sheet.fromSheet});
+  auto* buttons = LeftRow({dialog.ok, dialog.cancel, dialog.help, generation_, copy});
   buttons->addWidget(new QLabel(TextQ(436), this));
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addWidget(view_, 1);
   all->addLayout(equalRow);
-  all->addWidget(tabs_);
+  all->addWidget(controls_.caseTabs.tabs);
   all->addLayout(buttons);
 }
 
@@ -204,40 +135,14 @@ void TForm100::FormCreate() {
 // The headers differ in length by language ("Moment-Xachse"): a column is
 // widened until its texts show whole, and its Equal button with it.
 void TForm100::FitColumnsToTexts() {
-  const QFontMetrics metrics = view_->fontMetrics();
-  const InputGrid& grid = model_->Grid();
-  for (int c = 0; c < grid.ColCount(); ++c) {
-    int needed = view_->columnWidth(c);
-    for (int r = 0; r < std::min(grid.RowCount(), 2 + 50); ++r)
-      needed = std::max(needed, metrics.horizontalAdvance(Q(grid.Cell(c, r))) + 14);
-    view_->setColumnWidth(c, needed);
-    if (c >= 1) equal_[static_cast<std::size_t>(c - 1)]->setFixedWidth(needed);
-  }
+  quorv::FitColumnsToTexts(*view_, model_->Grid(), 2 + 50, 14, [this](int c, int width) {
+    if (c >= 1) equal_[static_cast<std::size_t>(c - 1)]->setFixedWidth(width);
+  });
 }
 
 void TForm100::Refresh() {
-  if (!tabs_) return;
-  refreshing_ = true;
-  const std::vector<std::string> texts = model_->TabTexts();
-  while (tabs_->count() > static_cast<int>(texts.size())) tabs_->removeTab(tabs_->count() - 1);
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    const int i = static_cast<int>(k);
-    if (i < tabs_->count()) tabs_->setTabText(i, Q(texts[k]));
-    else tabs_->addTab(Q(texts[k]));
-  }
-  if (cases_->count() != tabs_->count()) {
-    cases_->clear();
-    for (int c = 1; c <= tabs_->count(); ++c) cases_->addItem(QString::number(c));
-  }
-  tabs_->setCurrentIndex(model_->CurrentCase());
-  cases_->setCurrentIndex(model_->CurrentCase());
-  if (const std::optional<std::string> hint = model_->TabHint()) tabs_->setToolTip(Q(*hint));
-  refreshing_ = false;
-  caseLabel_->setText(Q(model_->CaseLabel()));
-  view_->RefreshAll();
-  undo_->setEnabled(model_->History().UndoEnabled());
-  redo_->setEnabled(model_->History().RedoEnabled());
-  paste_->setEnabled(model_->PasteEnabled());
+  if (!controls_.caseTabs.tabs) return;
+  ShowCaseGrid3D(*model_, view_, controls_);
   generation_->setEnabled(model_->GenerationEnabled());
   if (Form106) Form106->FormActivate();
   if (KopieerKnoopBelastingen) KopieerKnoopBelastingen->ShowCase();
@@ -252,7 +157,7 @@ void TForm100::TabSet1Click(int index) { model_->TabSet1Click(index); }
 
 void TForm100::BitBtn2Click() {
   GuardedCancel([this] {
-    if (model_->Ok(tabs_->currentIndex())) CloseConfirmed();
+    if (model_->Ok(controls_.caseTabs.tabs->currentIndex())) CloseConfirmed();
   });
 }
 
@@ -307,15 +212,6 @@ TForm106::TForm106(const Job& job, UserInterface& ui, TForm100& owner)
   connect(kindGroup, &QButtonGroup::idClicked, this, [this](int id) { model_.kind = id; });
   caseLabel_ = new QLabel(this);
   caseLabel_->setObjectName("Label5");
-  auto* generate = Button(this, TextQ(429), "BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] {
-    model_.Generate();
-    if (owner_) owner_->StringGrid1()->viewport()->update();
-  });
-  auto* close = Button(this, TextQ(364), "BitBtn2");
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-  auto* help = Button(this, TextQ(363), "BitBtn3");
-  help->setEnabled(false);
   auto* form = new QGridLayout(this);
   form->addWidget(new QLabel(TextQ(1871), this), 0, 0);
   form->addWidget(caseLabel_, 0, 1);
@@ -327,11 +223,12 @@ TForm106::TForm106(const Job& job, UserInterface& ui, TForm100& owner)
   form->addWidget(new QLabel(TextQ(3248), this), 4, 0);
   form->addWidget(value, 4, 1);
   form->addWidget(new QLabel(TextQ(4127), this), 5, 0, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(generate);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  form->addLayout(buttons, 6, 0, 1, 2);
+  form->addLayout(ActionCloseHelpRow(this, 429,
+                                     [this] {
+                                       model_.Generate();
+                                       if (owner_) owner_->StringGrid1()->viewport()->update();
+                                     }),
+                  6, 0, 1, 2);
   FormActivate();
 }
 

@@ -9,11 +9,7 @@
 
 #include "grids/ui/grid_window_3d.h"
 #include "loads3d/nodal_loads_window_3d.h"
-
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTabBar;
+#include "loads3d/ui/case_grid_form_3d.h"
 
 namespace quorv {
 
@@ -38,7 +34,7 @@ class TForm100 : public GridWindow3D {
 
   NodalLoadsWindow3D& Model() { return *model_; }
   InputGridView* StringGrid1() const { return view_; }
-  QTabBar* TabSet1() const { return tabs_; }
+  QTabBar* TabSet1() const { return controls_.caseTabs.tabs; }
   QPushButton* Generation() const { return generation_; }
   // The window follows its model (tabs, case label, buttons).
   void Refresh();
@@ -53,12 +49,9 @@ class TForm100 : public GridWindow3D {
   SpreadsheetLink& sheet_;
   std::unique_ptr<NodalLoadsWindow3D> model_;
   InputGridView* view_ = nullptr;
-  QTabBar* tabs_ = nullptr;
-  QComboBox* cases_ = nullptr;
-  QLabel* caseLabel_ = nullptr;
-  QPushButton *undo_ = nullptr, *redo_ = nullptr, *paste_ = nullptr, *generation_ = nullptr;
-  std::array<QPushButton*, 6> equal_{};
-  bool refreshing_ = false;
+  CaseGridControls3D controls_;
+  QPushButton* generation_ = nullptr;
+  std::vector<QPushButton*> equal_;
 };
 
 // The generator: one component set over a range of nodes of the case the

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/input_window.h"
+#include "grids/ui/load_window_parts.h"
 #include "host/beam_load_chooser_link.h"
 #include "host/input_window_context.h"
 #include "host/input_window_host.h"
@@ -117,6 +118,8 @@ TDrieDPuntLastInvoer::TDrieDPuntLastInvoer(Job& job, ProgramState& state, UserIn
 
 TDrieDPuntLastInvoer::~TDrieDPuntLastInvoer() {
   qApp->removeEventFilter(this);
+  DeleteSatellitesAndGridViews(this);
+  grids_ = {};
   if (DrieDPuntLastInvoer == this) DrieDPuntLastInvoer = nullptr;
 }
 
@@ -156,10 +159,9 @@ void TDrieDPuntLastInvoer::BuildControls() {
     }
   });
 
-  tabs_ = new QTabBar(this);
-  tabs_->setObjectName("TabSet1");
-  tabs_->setShape(QTabBar::RoundedSouth);
-  tabs_->setExpanding(false);
+  caseTabs_ = MakeCaseTabs(this, "ComboBox3");
+  tabs_ = caseTabs_.tabs;
+  cases_ = caseTabs_.cases;
   tabs_->setUsesScrollButtons(true);
   tabs_->installEventFilter(this);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
@@ -168,24 +170,11 @@ void TDrieDPuntLastInvoer::BuildControls() {
       model_->ChangeCase(index);
     }
   });
-  cases_ = new QComboBox(this);
-  cases_->setObjectName("ComboBox3");
-  cases_->setToolTip(TextQ(4574));
-  connect(cases_, &QComboBox::activated, this, [this](int index) {
-    if (index != tabs_->currentIndex()) tabs_->setCurrentIndex(index);
-  });
 
   equalStrip_ = new QWidget(this);
   equalStrip_->setObjectName("EqualButtons");
-  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
-    auto* b = new QPushButton(TextQ(437), equalStrip_);
-    b->setObjectName(EqualNames[k]);
-    b->setToolTip(TextQ(438));
-    const int col = EqualColumns[k];
-    connect(b, &QPushButton::clicked, this, [this, col] { model_->EqualButton(col); });
-    equal_[k] = b;
-  }
-  equalStrip_->setFixedHeight(equal_[0]->sizeHint().height());
+  equal_ = MakeEqualStrip(equalStrip_, EqualNames, EqualColumns, EqualColumns.size(),
+                          [this](int col) { model_->EqualButton(col); });
   equalStrip_->installEventFilter(this);
 
   // The labels of the present case.
@@ -276,12 +265,9 @@ void TDrieDPuntLastInvoer::BuildControls() {
   });
   arrowTimer_->start();
 
-  undo_ = new QPushButton(TextQ(4349), this);
-  undo_->setObjectName("UndoButton");
-  undo_->setToolTip(TextQ(4349) + " (cltr-Z)");
-  redo_ = new QPushButton(TextQ(4348), this);
-  redo_->setObjectName("RedoButton");
-  redo_->setToolTip(TextQ(4348) + " (cltr-Y)");
+  const UndoRedoButtons undoRedo = MakeUndoRedoPair(this, true);
+  undo_ = undoRedo.undo;
+  redo_ = undoRedo.redo;
   connect(undo_, &QPushButton::clicked, this, [this] { model_->UndoButtonClick(); });
   connect(redo_, &QPushButton::clicked, this, [this] { model_->RedoButtonClick(); });
   auto* history = new QHBoxLayout;
@@ -299,17 +285,9 @@ void TDrieDPuntLastInvoer::BuildControls() {
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("BitBtn1");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* cancel = new QPushButton(TextQ(383), this);
-  cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn4");
-  help->setProperty("helpContext", 4080);
-  help->setEnabled(false);  // no help pages yet
+  const DialogButtons dialog = MakeDialogButtons(
+      this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  dialog.help->setProperty("helpContext", 4080);
 
   auto* side = new QVBoxLayout;
   side->addWidget(caseBox);
@@ -322,19 +300,9 @@ void TDrieDPuntLastInvoer::BuildControls() {
   side->addWidget(optional);
   side->addStretch();
 
-  auto* gridColumn = new QVBoxLayout;
-  gridColumn->addWidget(pages_, 1);
-  gridColumn->addWidget(equalStrip_);
-  gridColumn->addWidget(tabs_);
-  auto* middle = new QHBoxLayout;
-  middle->addLayout(gridColumn, 1);
-  middle->addLayout(side);
+  auto* middle = GridBesideSide(pages_, {equalStrip_, tabs_}, side);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
+  auto* buttons = LeftRow({dialog.ok, dialog.cancel, dialog.help});
 
   auto* all = new QVBoxLayout(this);
   all->addLayout(middle, 1);
@@ -342,18 +310,9 @@ void TDrieDPuntLastInvoer::BuildControls() {
 }
 
 void TDrieDPuntLastInvoer::FormCreate() {
-  const bool blocked = tabs_->blockSignals(true);
-  while (tabs_->count() > 0) tabs_->removeTab(0);
-  cases_->clear();
   model_->Create();
-  for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-    tabs_->addTab(TextQ(1399) + QString::number(c));
-    cases_->addItem(QString::number(c));
-  }
-  tabs_->setCurrentIndex(0);
-  tabs_->blockSignals(blocked);
+  FillCaseTabs(caseTabs_, job_.BaseCaseCount);
   shownTab_ = 0;
-  cases_->setCurrentIndex(0);
   for (PointLoadGridView3D* g : grids_) g->RefreshAll();
   ShowCase();
   ShowDirection();
@@ -402,14 +361,7 @@ void TDrieDPuntLastInvoer::ShowState() {
 void TDrieDPuntLastInvoer::PlaceEqualButtons() {
   if (!equalStrip_ || !pages_) return;
   PointLoadGridView3D* view = grids_[static_cast<std::size_t>(std::clamp(pages_->currentIndex(), 0, 2))];
-  const int offset = view->viewport()->mapTo(this, QPoint(0, 0)).x() - equalStrip_->mapTo(this, QPoint(0, 0)).x();
-  for (std::size_t k = 0; k < EqualColumns.size(); ++k) {
-    const int col = EqualColumns[k];
-    const int x = offset + view->columnViewportPosition(col);
-    const int w = view->columnWidth(col);
-    equal_[k]->setGeometry(x + 1, 0, std::max(w - 2, 8), equalStrip_->height());
-    equal_[k]->setVisible(x >= offset && x + w <= offset + view->viewport()->width());
-  }
+  PlaceEqualStrip(this, *view, *equalStrip_, equal_, EqualColumns);
 }
 
 void TDrieDPuntLastInvoer::TabSet1Click() { model_->TabSet1Click(); }
@@ -467,32 +419,16 @@ bool TDrieDPuntLastInvoer::eventFilter(QObject* watched, QEvent* event) {
     // Entering the box fills it; the focus coming back from its own list does not.
     if (focus->reason() != Qt::PopupFocusReason) FillPositionBox(box);
   }
-  if ((watched == allGlobal_ || watched == allLocal_) &&
-      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-       event->type() == QEvent::MouseButtonDblClick)) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    if (event->type() == QEvent::MouseButtonPress) model_->SetAllAxes(watched == allGlobal_);
-    return true;
-  }
+  if (watched == allGlobal_ || watched == allLocal_)
+    if (const std::optional<bool> answer =
+            PressOnlyButtonFilter(event, [&] { model_->SetAllAxes(watched == allGlobal_); }))
+      return *answer;
   if (watched == tabs_ && event->type() == QEvent::ToolTip) {
     if (const std::optional<std::string> hint = model_->TabHint()) tabs_->setToolTip(Q(*hint));
   }
-  if (event->type() == QEvent::KeyRelease) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (w != nullptr && (w == this || isAncestorOf(w)) && !key->isAutoRepeat() &&
-        (key->modifiers() & Qt::ControlModifier)) {
-      if (key->key() == Qt::Key_Z) {
-        model_->UndoButtonClick();
-        return true;
-      }
-      if (key->key() == Qt::Key_Y) {
-        model_->RedoButtonClick();
-        return true;
-      }
-    }
-  }
+  if (UndoRedoOnKeyRelease(this, watched, event, [this] { model_->UndoButtonClick(); },
+                           [this] { model_->RedoButtonClick(); }))
+    return true;
   return GridWindow3D::eventFilter(watched, event);
 }
 
@@ -566,21 +502,7 @@ TQv2_3DPuntlastGeneratie::TQv2_3DPuntlastGeneratie(Job& job, UserInterface& ui,
   directionLabel_ = new QLabel(this);
   directionLabel_->setObjectName("Label11");
   grid->addWidget(directionLabel_, 2, 2, 1, 2);
-  auto* generate = new QPushButton(TextQ(429), this);
-  generate->setObjectName("BitBtn1");
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  auto* close = new QPushButton(TextQ(364), this);
-  close->setObjectName("BitBtn2");
-  connect(close, &QPushButton::clicked, this, [this] { this->close(); });
-  auto* help = new QPushButton(TextQ(363), this);
-  help->setObjectName("BitBtn3");
-  help->setProperty("helpContext", 4070);
-  help->setEnabled(false);  // no help pages yet
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(generate);
-  buttons->addWidget(close);
-  buttons->addWidget(help);
-  grid->addLayout(buttons, 6, 0, 1, 4);
+  grid->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); }, 4070), 6, 0, 1, 4);
   ShowLabels();
 }
 
@@ -617,16 +539,7 @@ std::unique_ptr<PointLoadWindowContext3D>& ProgramContext() {
 TDrieDPuntLastInvoer* OpenPointLoadWindow3D(const PointLoadWindowContext3D& context, QObject* owner) {
   if (DrieDPuntLastInvoer) DrieDPuntLastInvoer->CloseForReplacement();
   auto* window = new TDrieDPuntLastInvoer(context.job, context.state, context.ui, context.host, context.sheet);
-  DrieDPuntLastInvoer = window;
-  if (owner) {
-    QPointer<TDrieDPuntLastInvoer> held(window);
-    QObject::connect(owner, &QObject::destroyed, window, [held] {
-      if (held) held->CloseForReplacement();
-    });
-  }
-  context.host.PlaceChildWindow(window);
-  window->FormCreate();
-  return window;
+  return PlaceAndOpen(DrieDPuntLastInvoer, window, context.host, owner);
 }
 
 TDrieDPuntLastInvoer* OpenPointLoadWindow3D(QObject* owner) {

@@ -9,15 +9,11 @@
 #include <memory>
 
 #include "grids/ui/grid_window_3d.h"
+#include "grids/ui/load_window_parts.h"
 #include "loads3d/point_loads_window_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QTabWidget;
 class QTimer;
 
@@ -91,6 +87,7 @@ class TDrieDPuntLastInvoer : public GridWindow3D {
   std::unique_ptr<PointLoadsWindow3D> model_;
   std::array<PointLoadGridView3D*, 3> grids_{};
   QTabWidget* pages_ = nullptr;
+  CaseTabs caseTabs_;
   QTabBar* tabs_ = nullptr;
   int shownTab_ = 0;   // Qt reports a switch after it happened
   int shownPage_ = 0;
@@ -110,7 +107,7 @@ class TDrieDPuntLastInvoer : public GridWindow3D {
   QPushButton* redo_ = nullptr;
   QPushButton* paste_ = nullptr;
   QWidget* equalStrip_ = nullptr;
-  std::array<QPushButton*, 4> equal_{};
+  std::vector<QPushButton*> equal_;
   QPointer<TQv2_3DPuntlastGeneratie> generator_;
 };
 

@@ -10,13 +10,8 @@
 #include "grids/ui/grid_window_3d.h"
 #include "loads2d/beam_load_copy.h"
 #include "loads3d/temperature_loads_window_3d.h"
+#include "loads3d/ui/case_grid_form_3d.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabBar;
 
 namespace quorv {
 
@@ -42,7 +37,7 @@ class TQv2_3DTempBel : public GridWindow3D, public BeamLoadCopyOwner {
 
   TemperatureLoadsWindow3D& Model() { return *model_; }
   RowDragGridView3D* StringGrid1() const { return view_; }
-  QTabBar* TabSet1() const { return tabs_; }
+  QTabBar* TabSet1() const { return controls_.caseTabs.tabs; }
   // The window follows its model (tabs, case label, buttons).
   void Refresh();
 
@@ -60,11 +55,9 @@ class TQv2_3DTempBel : public GridWindow3D, public BeamLoadCopyOwner {
   SpreadsheetLink& sheet_;
   std::unique_ptr<TemperatureLoadsWindow3D> model_;
   RowDragGridView3D* view_ = nullptr;
-  QTabBar* tabs_ = nullptr;
-  QComboBox* cases_ = nullptr;
-  QLabel* caseLabel_ = nullptr;
-  QPushButton *undo_ = nullptr, *redo_ = nullptr, *paste_ = nullptr, *generation_ = nullptr;
-  bool refreshing_ = false;
+  CaseGridControls3D controls_;
+  QPushButton* generation_ = nullptr;
+  std::vector<QPushButton*> equal_;
   QPointer<TQv2_3DGenTempBelast> generator_;
 };
 

@@ -6,11 +6,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cstdlib>
+#include <functional>
 
+#include "../../grids/ui/grid_teardown_probe.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../load_window_fakes.h"
 #include "grids/ui/input_grid_view.h"
+#include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/beam_load_windows_2d.h"
+#include "loads2d/ui/moment_temperature_windows_2d.h"
 
 namespace quorv::beam_load_windows_test {
 namespace {
@@ -151,6 +155,43 @@ TEST_F(BeamLoadWindows, GenerationWindowsTheirLabelsAndLifetimes) {
     EXPECT_FALSE(Form34);
     EXPECT_FALSE(Form28);
     job = loads_test::Frame(2);
+  }
+}
+
+// Each kind's window deleted with its generation window open: the
+// generation window and the grid go while the window and its model are whole.
+TEST_F(BeamLoadWindows, WindowsDeletedWithTheirGenerationOpenDeleteTheirGridFirst) {
+  struct Kind {
+    int kind;
+    std::function<QWidget*()> window;
+    std::function<bool()> generationOpen;
+  };
+  const Kind kinds[] = {
+      {1, [] { return Form26.data(); }, [] { return !Form35.isNull(); }},
+      {2, [] { return Form27.data(); }, [] { return !Form36.isNull(); }},
+      {3, [] { return Form28.data(); }, [] { return !Form34.isNull(); }},
+      {4, [] { return Form29.data(); }, [] { return !Form32.isNull(); }},
+      {5, [] { return Form30.data(); }, [] { return !Form33.isNull(); }},
+      {6, [] { return Form37.data(); }, [] { return !Form38.isNull(); }},
+      {7, [] { return Form89.data(); }, {}},
+  };
+  TForm25* chooser = Chooser();
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    Choose(chooser, k.kind);
+    QWidget* w = k.window();
+    ASSERT_NE(w, nullptr);
+    if (k.generationOpen) {
+      Click(w, "BitBtn4");
+      ASSERT_TRUE(k.generationOpen());
+    }
+    grids_test::GridTeardownProbe probe(w);
+    delete w;
+    probe.ExpectViewsWentFirst();
+    if (k.generationOpen) {
+      EXPECT_FALSE(k.generationOpen());
+    }
+    Settle();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <cstdlib>
 
+#include "../../grids/ui/grid_teardown_probe.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../load_window_fakes.h"
 #include "loadcases/ui/load_case_windows.h"
@@ -116,6 +117,19 @@ TEST_F(LoadWindows, BaseCaseWindowKeepsItsSizeAndCombinationsFollowItsCount) {
   Settle();
   EXPECT_FALSE(Form15);
   EXPECT_EQ(job.BaseCaseCount, 4);
+}
+
+TEST_F(LoadWindows, NodalWindowDeletedWithItsGenerationOpenDeletesItsGridFirst) {
+  auto* w = new TForm23(LoadWindowsContext{job, state, ui, host});
+  Form23 = w;
+  w->show();
+  Click(w, "BitBtn4");
+  ASSERT_TRUE(Form24);
+  grids_test::GridTeardownProbe probe(w);
+  delete w;
+  probe.ExpectViewsWentFirst();
+  EXPECT_FALSE(Form24);
+  EXPECT_FALSE(Form23);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <functional>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "../../grids/ui/grid_teardown_probe.h"
 #include "../../input3d/ui/input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
@@ -326,6 +328,37 @@ TEST_F(BeamLoadChooserTest, ArbitraryWindowStoresOnEverySwitchAndCopies) {
   EXPECT_TRUE(ui.TextNumbers().empty());
   EXPECT_TRUE(Form3DWilBel.isNull());
   EXPECT_TRUE(window->KindPresent(BeamLoadKind3D::Arbitrary));
+}
+
+TEST_F(BeamLoadChooserTest, WindowsClosedWithTheirSatelliteOpenDeleteTheirGridsFirst) {
+  struct Case {
+    void (TQV2_3D_Keuzestaafbel::*open)();
+    std::function<QWidget*()> window;
+    const char* satelliteButton;
+    std::function<bool()> satelliteOpen;
+  };
+  const Case cases[] = {
+      {&TQV2_3D_Keuzestaafbel::RadioButton1DblClick, [] { return Form101.data(); }, "BitBtn3",
+       [] { return !Form107.isNull(); }},
+      {&TQV2_3D_Keuzestaafbel::RadioButton2DblClick, [] { return Qv2_3DTempBel.data(); },
+       "BitBtn3", [] { return !Qv2_3DGenTempBelast.isNull(); }},
+      {&TQV2_3D_Keuzestaafbel::RadioButton4DblClick, [] { return Form3DWilBel.data(); },
+       "BitBtn24", [] { return !KopieerWilBel3D.isNull(); }},
+  };
+  Command();
+  ASSERT_NE(window, nullptr);
+  for (const Case& c : cases) {
+    (window->*c.open)();
+    QWidget* w = c.window();
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(w->metaObject()->className());
+    Click(w, c.satelliteButton);
+    ASSERT_TRUE(c.satelliteOpen());
+    grids_test::GridTeardownProbe probe(w);
+    delete w;
+    probe.ExpectViewsWentFirst();
+    EXPECT_FALSE(c.satelliteOpen());
+  }
 }
 
 }  // namespace

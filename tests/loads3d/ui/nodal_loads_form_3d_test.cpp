@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "../../grids/ui/grid_teardown_probe.h"
 #include "../../input3d/ui/input3d_test_support.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/nodal_load_copy_dialog.h"
@@ -100,6 +101,20 @@ TEST_F(NodalLoadsFormTest, ClosingWithBothSatellitesOpenReleasesThem) {
   window->BitBtn1Click();
   input2d_test::Settle();
   EXPECT_FALSE(Form100);
+  EXPECT_FALSE(Form106);
+  EXPECT_FALSE(KopieerKnoopBelastingen);
+}
+
+TEST_F(NodalLoadsFormTest, DeletedWithBothSatellitesOpenItsGridGoesFirst) {
+  Command();
+  ASSERT_TRUE(window);
+  // The copy window first this time, the generator after it.
+  window->findChild<QPushButton*>("BitBtn24")->click();
+  window->Generation()->click();
+  ASSERT_TRUE(KopieerKnoopBelastingen && Form106);
+  grids_test::GridTeardownProbe probe(window);
+  delete window.data();
+  probe.ExpectViewsWentFirst();
   EXPECT_FALSE(Form106);
   EXPECT_FALSE(KopieerKnoopBelastingen);
 }

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "../../grids/ui/grid_teardown_probe.h"
 #include "../../input3d/ui/input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 
@@ -234,6 +235,17 @@ TEST_F(PointLoadsFormTest, TheGenerationWindowAppendsToTheShownCase) {
   window->close();
   input2d_test::Settle();
   EXPECT_EQ(Qv2_3DPuntlastGeneratie, nullptr);
+}
+
+TEST_F(PointLoadsFormTest, DeletedWithTheGenerationWindowOpenItsGridsGoFirst) {
+  OpenWindow();
+  window->BitBtn3Click();
+  ASSERT_FALSE(Qv2_3DPuntlastGeneratie.isNull());
+  grids_test::GridTeardownProbe probe(window);
+  EXPECT_EQ(probe.Watched(), 3);
+  delete window.data();
+  probe.ExpectViewsWentFirst();
+  EXPECT_TRUE(Qv2_3DPuntlastGeneratie.isNull());
 }
 
 }  // namespace
