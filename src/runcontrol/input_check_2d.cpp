@@ -827,8 +827,9 @@ class Checker2D {
 
 }  // namespace
 
-bool CheckInput2D(Job& job, ProgramState&, UserInterface& ui, ErrorMessageSink& sink,
+bool CheckInput2D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
                   const NodeOnBeamChecks& chains, MenuStateTable* menus) {
+  ReportReadFindings(state, sink);
   return Checker2D(job, ui, sink, chains, menus).Run();
 }
 

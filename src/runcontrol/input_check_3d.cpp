@@ -441,6 +441,7 @@ class Check3D {
 
 bool CheckInput3D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
                   const NodeOnBeamChecks& chains, MenuStateTable* menus) {
+  ReportReadFindings(state, sink);
   return Check3D(job, state, ui, sink, chains, menus).Run();
 }
 
