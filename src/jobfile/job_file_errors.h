@@ -49,6 +49,11 @@ inline constexpr int TextSwitchNotYesNo = 9301;
 inline constexpr int TextSwitchNotOneZero = 9302;
 inline constexpr int TextUnknownSection = 9303;
 inline constexpr int TextUnknownKeyword = 9304;
+// A portal file that ends inside its counts and nodes, or its beams.
+inline constexpr int TextPortalEndsInNodes = 9309;
+inline constexpr int TextPortalEndsInBeams = 9310;
+// A section of a section table whose values give no finite property.
+inline constexpr int TextSectionNotFinite = 9311;
 
 // The message of an input/output error by its run-time error number (the
 // numbers of TextFileError): "Invalid numeric input", "Read beyond end of

@@ -212,8 +212,8 @@ void WriteSpringBeams2D(JobTextWriter& out, Job& job, const ProgramState&) {
 }
 
 // ---- &ConcentratedMasses ---------------------------------------------------------------------
-// The masses keep three decimals in the file (a fixed field of 12), which
-// stored files rely on: smaller values read back as 0.
+// The masses are written in the default real form; files of earlier
+// versions hold them with three decimals, which reads all the same.
 
 void ReadMasses2D(JobSectionReader& in, Job& job, ProgramState&) {
   JobTextReader& text = in.text();
@@ -238,8 +238,8 @@ void WriteMasses2D(JobTextWriter& out, Job& job, const ProgramState&) {
   job.NodeMasses.resize(nodes + 1);
   out.Line(Blanks(9) + std::string(kMassHeading));
   for (std::size_t i = 0; i < nodes; ++i) {
-    out.Line("   " + FormatFixed(job.NodeMasses[i][0], 12, 3) + " " +
-             FormatFixed(job.NodeMasses[i][1], 12, 3));
+    // The digits of the other tables: three decimals would lose small masses.
+    out.Line("   " + FormatReal(job.NodeMasses[i][0]) + " " + FormatReal(job.NodeMasses[i][1]));
   }
 }
 

@@ -222,7 +222,9 @@ TEST(DesignListFile, MalformedFilesChangeNothing) {
        {Case{"count too large", head + "1000000000\r\n" + rows, 9019, 3},
         Case{"negative count", head + "-1\r\n", 9017, 3},
         Case{"a letter in a value", head + "2\r\n" + rows + "T\r\n1 2 3 4x 5 6\r\n", 9010, 8},
-        Case{"a short file", head + "2\r\n" + rows + "T\r\n", 9011, 8}}) {
+        Case{"a short file", head + "2\r\n" + rows + "T\r\n", 9011, 8},
+        // Whole rows, and then nothing of the blocks every layout has after them.
+        Case{"a file cut after its rows", head + "1\r\n" + rows, 9011, 6}}) {
     SCOPED_TRACE(c.what);
     Job job = ThreeSections();
     const Job before = job;
