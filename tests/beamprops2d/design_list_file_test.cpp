@@ -518,7 +518,9 @@ TEST(DesignList3DFile, UnitsOlderLayoutAndMalformedFiles) {
   huge.replace(huge.find("\r\n2\r\n"), 5, "\r\n1000000000\r\n");
   std::string letter = bytes;
   letter.replace(letter.find(" 4.50000000000000E+0001"), 2, " x");
-  for (const std::string& bad : {huge, letter}) {
+  // Cut after the section rows: the whole list or nothing.
+  const std::string cut = bytes.substr(0, bytes.rfind("\r\n", bytes.find("Extra data Eurocode 3")) + 2);
+  for (const std::string& bad : {huge, letter, cut}) {
     Job job = Two3DSections();
     const Job before = job;
     RecordingUserInterface ui;
