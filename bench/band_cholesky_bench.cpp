@@ -13,7 +13,7 @@
 
 #include "model/band_cholesky.h"
 
-namespace quorv {
+namespace quorv::band_cholesky_bench {
 namespace {
 
 constexpr std::int64_t Rows = 30000;
@@ -71,4 +71,4 @@ BENCHMARK(BM_BandCholeskyThreads)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::band_cholesky_bench

@@ -9,9 +9,7 @@
 #include "model/job.h"
 #include "model/recording_user_interface.h"
 
-namespace {
-
-using namespace quorv;
+namespace quorv::beam_copy_bench {
 
 Job Beams(int count) {
   Job job;
@@ -67,4 +65,4 @@ void BM_GeneralUndoWriteBack(benchmark::State& state) {
 }
 BENCHMARK(BM_GeneralUndoWriteBack)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
-}  // namespace
+}  // namespace quorv::beam_copy_bench

@@ -10,7 +10,7 @@
 #include "model/beam_edits.h"
 #include "model/program_state.h"
 
-namespace quorv {
+namespace quorv::beam_edits_bench {
 namespace {
 
 // `beams` beams on beams / 2 nodes; the last `duplicates` beams repeat the
@@ -89,4 +89,4 @@ void BM_SameNodeBeamPairs(benchmark::State& state) {
 BENCHMARK(BM_SameNodeBeamPairs)->Arg(16384)->Arg(32768)->Arg(65535)->Complexity();
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_edits_bench

@@ -23,7 +23,7 @@
 #include "render3d/beam_results_3d.h"
 #include "render3d/view_state_3d.h"
 
-namespace quorv {
+namespace quorv::beam_results_3d_bench {
 namespace {
 
 using bench::ThreadSeconds;
@@ -127,4 +127,4 @@ BENCHMARK(BM_PrepareBeamResults3D)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_results_3d_bench

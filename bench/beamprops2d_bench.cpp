@@ -8,9 +8,7 @@
 #include "model/job.h"
 #include "model/recording_user_interface.h"
 
-namespace {
-
-using namespace quorv;
+namespace quorv::beamprops2d_bench {
 
 Job Beams(int count) {
   Job job;
@@ -62,4 +60,4 @@ void BM_BeamPropsPageChange(benchmark::State& state) {
 }
 BENCHMARK(BM_BeamPropsPageChange)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
-}  // namespace
+}  // namespace quorv::beamprops2d_bench

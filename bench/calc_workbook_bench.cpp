@@ -6,7 +6,7 @@
 
 #include "jobfile/calc_workbook.h"
 
-namespace quorv {
+namespace quorv::calc_workbook_bench {
 namespace {
 
 CalcWorkbook FullGrid() {
@@ -43,4 +43,4 @@ void BM_ReadFullGridSheet(benchmark::State& state) {
 BENCHMARK(BM_ReadFullGridSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calc_workbook_bench

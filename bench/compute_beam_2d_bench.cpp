@@ -12,7 +12,7 @@
 #include "engine2d/compute_beam_2d.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::compute_beam_2d_bench {
 namespace {
 
 bench::SolvedFrame2D& Frame(std::int32_t bays) {
@@ -54,4 +54,4 @@ BENCHMARK_CAPTURE(ComputeEveryBeamAndCase, grid50x25, 50)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(ComputeEveryBeamAndCase, grid100x50, 100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::compute_beam_2d_bench

@@ -10,7 +10,7 @@
 #include "model/job.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::connection_grids_3d_bench {
 namespace {
 
 Job Frame(std::int32_t count) {
@@ -69,4 +69,4 @@ BENCHMARK(BM_MassStore)->Arg(12500)->Arg(25000)->Arg(50000)->Complexity(benchmar
 BENCHMARK(BM_FoundationDuplicateCheck)->Arg(12500)->Arg(25000)->Arg(50000)->Complexity(benchmark::oN);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::connection_grids_3d_bench

@@ -29,7 +29,7 @@
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::coupled_solver_2d_bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -201,4 +201,4 @@ int Register() {
 const int registered = Register();
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::coupled_solver_2d_bench

@@ -10,7 +10,7 @@
 #include "model/recording_user_interface.h"
 #include "model/unit_conversion.h"
 
-namespace quorv {
+namespace quorv::crossing_beams_bench {
 namespace {
 
 // An n x n lattice of nodes 1 m apart, joined to their right and upper
@@ -84,4 +84,4 @@ void ConvertUnits(benchmark::State& state) {
 BENCHMARK(ConvertUnits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::crossing_beams_bench

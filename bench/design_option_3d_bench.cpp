@@ -25,7 +25,7 @@
 #include "engine3d/result_store_3d.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::design_option_3d_bench {
 namespace {
 
 using bench::SolvedFrame3D;
@@ -282,4 +282,4 @@ FRAMES(BM_DisplacementLines3D);
 FRAMES(BM_DesignEvaluationPass3D);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_option_3d_bench

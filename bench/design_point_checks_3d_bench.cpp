@@ -24,7 +24,7 @@
 #include "bench_support.h"
 #include "solved_frame_3d.h"
 
-namespace quorv {
+namespace quorv::design_point_checks_3d_bench {
 namespace {
 
 using bench::SolvedFrame3D;
@@ -121,4 +121,4 @@ BENCHMARK(BM_PointChecks3D)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_point_checks_3d_bench

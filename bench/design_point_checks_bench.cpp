@@ -13,7 +13,7 @@
 #include "engine2d/frame_generators.h"
 #include "model/moment_shape.h"
 
-namespace quorv {
+namespace quorv::design_point_checks_bench {
 namespace {
 
 Job Grid(bool timber) {
@@ -84,4 +84,4 @@ BENCHMARK_CAPTURE(CheckAllPlaces, timber_half, true, true)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(CheckAllPlaces, timber_full, true, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_point_checks_bench

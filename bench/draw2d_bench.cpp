@@ -13,9 +13,8 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 
-namespace {
+namespace quorv::draw2d_bench {
 
-using namespace quorv;
 using quorv::bench::EnsureApplication;
 
 // A grid of 100 bays and as many storeys as give about `beams` beams;
@@ -79,4 +78,4 @@ BENCHMARK(BM_DrawFrameBase2D)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-}  // namespace
+}  // namespace quorv::draw2d_bench

@@ -8,7 +8,7 @@
 
 #include "jobfile/dxf_import.h"
 
-namespace quorv {
+namespace quorv::dxf_import_bench {
 namespace {
 
 std::string Drawing(int lines) {
@@ -42,4 +42,4 @@ void BM_ParseAndMergeDxf(benchmark::State& state) {
 BENCHMARK(BM_ParseAndMergeDxf)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::dxf_import_bench

@@ -18,7 +18,7 @@
 #include "engine3d/building_frames_3d.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::dynamics_bench {
 namespace {
 
 double Seconds(std::chrono::steady_clock::time_point& last) {
@@ -100,4 +100,4 @@ BENCHMARK(BM_Eigenfrequencies3D)
     ->Unit(benchmark::kSecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::dynamics_bench

@@ -18,7 +18,7 @@
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/run_sequence.h"
 
-namespace quorv {
+namespace quorv::earthquake_bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -109,4 +109,4 @@ void BM_EarthquakeRoad3D(benchmark::State& state) {
 BENCHMARK(BM_EarthquakeRoad3D)->Arg(4)->Arg(8)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::earthquake_bench

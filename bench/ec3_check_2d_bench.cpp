@@ -15,7 +15,7 @@
 #include "design/shifted_moment_lines.h"
 #include "solved_frame_2d.h"
 
-namespace quorv {
+namespace quorv::ec3_check_2d_bench {
 namespace {
 
 Job SteelGrid(int method) {
@@ -125,4 +125,4 @@ BENCHMARK_CAPTURE(ShiftEveryBeam, chain_100, 100)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(ShiftEveryBeam, chain_400, 400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::ec3_check_2d_bench

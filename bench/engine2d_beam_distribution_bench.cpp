@@ -21,7 +21,7 @@
 #include "model/result_vectors.h"
 #include "solved_frame_2d.h"
 
-namespace quorv {
+namespace quorv::engine2d_beam_distribution_bench {
 namespace {
 
 // A block load on every beam in case 2 besides the point load.
@@ -70,4 +70,4 @@ BENCHMARK_CAPTURE(EvaluateAllBeams, grid50x25, 50)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(EvaluateAllBeams, grid100x50, 100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::engine2d_beam_distribution_bench

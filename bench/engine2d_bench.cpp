@@ -32,7 +32,7 @@
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::engine2d_bench {
 namespace {
 
 constexpr int Cases = 10;
@@ -301,4 +301,4 @@ int Register() {
 const int registered = Register();
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::engine2d_bench

@@ -22,7 +22,7 @@
 #include "model/support_dofs_2d.h"
 #include "solved_frame_2d.h"
 
-namespace quorv {
+namespace quorv::engine2d_loads_bench {
 namespace {
 
 // Flexural springs at both ends of every tenth beam, so that the
@@ -131,4 +131,4 @@ int Register() {
 const int registered = Register();
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::engine2d_loads_bench

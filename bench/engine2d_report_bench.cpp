@@ -18,7 +18,7 @@
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::engine2d_report_bench {
 namespace {
 
 struct SolvedGrid {
@@ -80,4 +80,4 @@ BENCHMARK_CAPTURE(Report, grid_plain, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, grid_rtf, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::engine2d_report_bench

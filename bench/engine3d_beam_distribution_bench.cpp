@@ -25,7 +25,7 @@
 #include "bench_support.h"
 #include "solved_frame_3d.h"
 
-namespace quorv {
+namespace quorv::engine3d_beam_distribution_bench {
 namespace {
 
 using bench::SolvedFrame3D;
@@ -138,4 +138,4 @@ BENCHMARK(BM_BeamDistributions3D)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::engine3d_beam_distribution_bench

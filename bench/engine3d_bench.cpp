@@ -42,7 +42,7 @@
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::engine3d_bench {
 namespace {
 
 class Stopwatch {
@@ -248,4 +248,4 @@ BENCHMARK(BM_BuildingFrameLoads3D)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::engine3d_bench

@@ -17,7 +17,7 @@
 #include "bench_support.h"
 #include "solved_frame_2d.h"
 
-namespace quorv {
+namespace quorv::frame_result_plots_bench {
 namespace {
 
 constexpr int Cases = 10;
@@ -84,4 +84,4 @@ BENCHMARK(BM_FrameMomentPlot)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMill
 BENCHMARK(BM_FrameMomentEnvelope)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::frame_result_plots_bench

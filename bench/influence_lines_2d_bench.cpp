@@ -21,7 +21,7 @@
 #include "model/support_dofs_2d.h"
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::influence_lines_2d_bench {
 namespace {
 
 void AddLine(Job& job, int beam, double place) {
@@ -112,4 +112,4 @@ void BM_BandLimit(benchmark::State& state) {
 BENCHMARK(BM_BandLimit)->Iterations(1);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::influence_lines_2d_bench

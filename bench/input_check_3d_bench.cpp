@@ -17,7 +17,7 @@
 #include "model/recording_user_interface.h"
 #include "runcontrol/input_check.h"
 
-namespace quorv {
+namespace quorv::input_check_3d_bench {
 namespace {
 
 class CountingSink : public ErrorMessageSink {
@@ -107,4 +107,4 @@ void BM_CheckInput3D(benchmark::State& state) {
 BENCHMARK(BM_CheckInput3D)->Arg(12500)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_check_3d_bench

@@ -15,7 +15,7 @@
 #include "model/recording_user_interface.h"
 #include "runcontrol/input_check.h"
 
-namespace quorv {
+namespace quorv::input_check_bench {
 namespace {
 
 constexpr int Cases = 3;
@@ -85,4 +85,4 @@ BENCHMARK(BM_CheckInput2D)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_check_bench

@@ -16,7 +16,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::job_file_2d_bench {
 namespace {
 
 Job GridJob(int columns, int rows) {
@@ -112,4 +112,4 @@ void BM_ReadJob2D(benchmark::State& state) {
 BENCHMARK(BM_ReadJob2D)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_2d_bench

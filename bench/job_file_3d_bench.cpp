@@ -14,7 +14,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::job_file_3d_bench {
 namespace {
 
 // bx x by x bz bays: a node on every grid point, a beam along every grid
@@ -107,4 +107,4 @@ BENCHMARK(BM_WriteJob3D)->Args({10, 10, 10})->Args({20, 20, 10})->Unit(benchmark
 BENCHMARK(BM_ReadJob3D)->Args({10, 10, 10})->Args({20, 20, 10})->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_3d_bench

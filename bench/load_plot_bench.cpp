@@ -14,9 +14,8 @@
 #include "model/settings.h"
 #include "plotwindow2d/load_plot_2d.h"
 
-namespace {
+namespace quorv::load_plot_bench {
 
-using namespace quorv;
 using quorv::bench::EnsureApplication;
 
 constexpr int Cases = 5;
@@ -107,4 +106,4 @@ BENCHMARK(BM_LoadPlot2D)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-}  // namespace
+}  // namespace quorv::load_plot_bench

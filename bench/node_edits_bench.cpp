@@ -7,7 +7,7 @@
 #include "jobfile/merge_coincident_nodes.h"
 #include "model/node_edits.h"
 
-namespace quorv {
+namespace quorv::node_edits_bench {
 namespace {
 
 // n nodes on a square lattice 1 m apart (so that the coincidence tolerance,
@@ -65,4 +65,4 @@ void BM_InsertNodeAtOne(benchmark::State& state) {
 BENCHMARK(BM_InsertNodeAtOne)->Arg(16384)->Arg(32768)->Arg(65535)->Complexity();
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_edits_bench

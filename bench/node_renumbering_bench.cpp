@@ -7,7 +7,7 @@
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::node_renumbering_bench {
 namespace {
 
 void AddBeam(Job& job, std::int32_t i, std::int32_t j) {
@@ -77,4 +77,4 @@ void BM_Renumber2DFrame(benchmark::State& state) {
 BENCHMARK(BM_Renumber2DFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_renumbering_bench

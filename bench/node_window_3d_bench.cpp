@@ -10,7 +10,7 @@
 #include "jobfile/merge_coincident_nodes.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::node_window_3d_bench {
 namespace {
 
 // Nodes on a 40 x 40 lattice per storey; every tenth node is placed on the
@@ -73,4 +73,4 @@ BENCHMARK(BM_NodeWindowMerge)
     ->Complexity(benchmark::oN);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_window_3d_bench

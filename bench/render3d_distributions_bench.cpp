@@ -21,7 +21,7 @@
 #include "render3d/plot_distributions_3d.h"
 #include "bench_support.h"
 
-namespace quorv {
+namespace quorv::render3d_distributions_bench {
 namespace {
 
 using bench::ThreadSeconds;
@@ -133,4 +133,4 @@ BENCHMARK(BM_PlotDistributions3D)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::render3d_distributions_bench

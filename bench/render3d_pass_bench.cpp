@@ -17,9 +17,8 @@
 #include "render3d/plot_pass_3d.h"
 #include "render3d/view_state_3d.h"
 
-namespace {
+namespace quorv::render3d_pass_bench {
 
-using namespace quorv;
 using quorv::bench::EnsureApplication;
 
 // nx = ny bays and nz storeys giving about `beams` beams.
@@ -63,8 +62,6 @@ void BM_GeometryPass3DPerBeamWindow(benchmark::State& state) {
   RunPass(state, true);
 }
 
-}  // namespace
-
 BENCHMARK(BM_GeometryPass3D)
     ->Arg(5000)
     ->Arg(20000)
@@ -77,3 +74,5 @@ BENCHMARK(BM_GeometryPass3DPerBeamWindow)
     ->Arg(80000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+}  // namespace quorv::render3d_pass_bench

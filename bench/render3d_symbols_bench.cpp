@@ -23,9 +23,8 @@
 #include "render3d/plot_pass_3d.h"
 #include "render3d/view_state_3d.h"
 
-namespace {
+namespace quorv::render3d_symbols_bench {
 
-using namespace quorv;
 using quorv::bench::EnsureApplication;
 
 Job Bare(int beams) {
@@ -110,8 +109,6 @@ void BM_MomentPlot3D(benchmark::State& state) {
   state.SetComplexityN(job.BeamCount);
 }
 
-}  // namespace
-
 BENCHMARK(BM_Symbols3D)
     ->Arg(5000)
     ->Arg(20000)
@@ -119,3 +116,5 @@ BENCHMARK(BM_Symbols3D)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_MomentPlot3D)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace quorv::render3d_symbols_bench

@@ -13,7 +13,7 @@
 #include "reports/page_store.h"
 #include "reports/rich_printer.h"
 
-namespace {
+namespace quorv::rich_print_bench {
 
 using quorv::bench::EnsureApplication;
 
@@ -72,4 +72,4 @@ void RenderPreviewStore(benchmark::State& state) {
 BENCHMARK(PrintToPdf)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderPreviewStore)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace quorv::rich_print_bench

@@ -18,9 +18,7 @@
 #include "reports/rtf_writer.h"
 #include "reports/text_search.h"
 
-namespace {
-
-using namespace quorv;
+namespace quorv::rtf_bench {
 
 using quorv::bench::EnsureApplication;
 
@@ -86,9 +84,9 @@ void BM_ReplaceAllPositionsReport(benchmark::State& state) {
         ReplaceAllPositions(text.Buffer(), 0, 0, "E+00", "E+0", {true, false, false}));
 }
 
-}  // namespace
-
 BENCHMARK(BM_ReadReportRtf)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteReportRtf)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchReport)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAllPositionsReport)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+}  // namespace quorv::rtf_bench

@@ -27,7 +27,7 @@
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::shear_wall_bench {
 namespace {
 
 constexpr std::int32_t Bays = 3;
@@ -138,4 +138,4 @@ BENCHMARK_CAPTURE(CoreWall, storeys10_coarseness11, 10, 11)->Iterations(1)->Unit
 BENCHMARK_CAPTURE(CoreWall, storeys30_coarseness11, 30, 11)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::shear_wall_bench

@@ -9,7 +9,7 @@
 #include "input2d/support_input.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::support_input_bench {
 namespace {
 
 // n beams in a row, every third end hinged, every fifth node fixed.
@@ -59,4 +59,4 @@ void BM_ConnectionKeystrokeAndChecks(benchmark::State& state) {
 BENCHMARK(BM_ConnectionKeystrokeAndChecks)->Arg(16384)->Arg(65535)->Complexity();
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::support_input_bench

@@ -9,7 +9,7 @@
 
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::beam_page_2d_test {
 namespace {
 
 TEST(ForcesPage, FixedFixedBeamShowsItsClosedFormExtremes) {
@@ -204,4 +204,4 @@ TEST(BeamPageChoice, ATinyPageDrawsItsTextsAtSizeOne) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_page_2d_test

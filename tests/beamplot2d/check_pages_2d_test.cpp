@@ -17,7 +17,7 @@
 #include "design/point_checks_2d.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::check_pages_2d_test {
 namespace {
 
 // A page run whose evaluation reaches the design code's point checks.
@@ -406,4 +406,4 @@ TEST(ReinforcementPage, ShiftedLinesNotAvailableGiveTheNotice) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::check_pages_2d_test

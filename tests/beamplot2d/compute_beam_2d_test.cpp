@@ -5,7 +5,7 @@
 
 #include "beam_page_fixture.h"
 
-namespace quorv {
+namespace quorv::compute_beam_2d_test {
 namespace {
 
 // Two base cases on a fixed-fixed beam: the uniform load of 10 and a point
@@ -150,4 +150,4 @@ TEST(ComputeBeam2D, SimplySupportedBeamAgainstHandStatics) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::compute_beam_2d_test

@@ -7,7 +7,7 @@
 
 #include "beamplot2d/diagram_scaling.h"
 
-namespace quorv {
+namespace quorv::diagram_scaling_test {
 namespace {
 
 TEST(RoundForDisplay, RoundsAwayFromZeroAtTheDecimalOfItsMagnitude) {
@@ -100,4 +100,4 @@ TEST(MapDiagramPanel2D, DegenerateExtentsGiveFiniteScales) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::diagram_scaling_test

@@ -15,7 +15,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::member_diagrams_2d_test {
 namespace {
 
 constexpr int N = 200;
@@ -178,4 +178,4 @@ TEST(StressDiagram, SegmentsColouredByLimitsOrByTheTimberRatios) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::member_diagrams_2d_test

@@ -8,7 +8,7 @@
 #include "beamprops2d/page_generators.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::beam_copy_test {
 namespace {
 
 struct CopyFixture {
@@ -203,4 +203,4 @@ TEST(PageGenerators, TimberLabels) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_copy_test

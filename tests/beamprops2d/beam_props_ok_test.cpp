@@ -8,7 +8,7 @@
 #include "beam_props_test_support.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::beam_props_ok_test {
 namespace {
 
 struct OkCase {
@@ -366,4 +366,4 @@ TEST(BeamPropsCancel, TheSnapshotComesBackWithTheCombinationsButTheBoxOptionsSta
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_props_ok_test

@@ -7,7 +7,7 @@
 #include "model/cell_numbers.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::beam_props_pages_test {
 namespace {
 
 const std::string& Cell(InputGrid& g, int col, int row) { return g.Cell(col, row); }
@@ -427,4 +427,4 @@ TEST(BeamPropsWayOfCheck, EqualCopiesTheFirstRatioAndTheTimerBlinksOnlyWithStres
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_props_pages_test

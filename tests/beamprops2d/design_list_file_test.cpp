@@ -13,7 +13,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::design_list_file_test {
 namespace {
 
 // Three sections in a kN-m job: an IPE 300 (I with dimensions and strong
@@ -534,4 +534,4 @@ TEST(DesignList3DFile, UnitsOlderLayoutAndMalformedFiles) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_list_file_test

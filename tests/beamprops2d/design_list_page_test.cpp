@@ -8,7 +8,7 @@
 #include "beam_props_test_support.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::design_list_page_test {
 namespace {
 
 // Two named entries in the grid, as a user who typed them would leave it.
@@ -259,4 +259,4 @@ TEST(DesignListCodeData, TheButtonOpensTheWindowOfTheWayAnewForTheList) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_list_page_test

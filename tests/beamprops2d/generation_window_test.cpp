@@ -16,7 +16,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::generation_window_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -475,4 +475,4 @@ TEST(GenerationWindow, ToolButtonsAndTheWebAddress) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::generation_window_test

@@ -13,7 +13,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::page_controls_test {
 namespace {
 
 // Types `text` into a cell as the user does: the editor opens, then the text changes.
@@ -430,9 +430,9 @@ TEST(PageCancel, PutsBackWhatTheControlsChanged) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::page_controls_test
 
-namespace quorv {
+namespace quorv::page_controls_test {
 namespace {
 
 // ---- Worksheets -----------------------------------------------------------------------------
@@ -511,4 +511,4 @@ TEST(PageSheets, DesignListPasteCountsColumnC) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::page_controls_test

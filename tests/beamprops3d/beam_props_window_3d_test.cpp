@@ -15,7 +15,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::beam_props_window_3d_test {
 namespace {
 
 class RecordingView : public View3DLink {
@@ -699,4 +699,4 @@ TEST_F(BeamProps3DTest, CopyOfAllDataRefreshesTheTargetRows) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_props_window_3d_test

@@ -8,7 +8,7 @@
 #include "../engine2d/beam_evaluation_fixture.h"
 #include "design/beam_distributions_2d.h"
 
-namespace quorv {
+namespace quorv::beam_distributions_2d_test {
 namespace {
 
 constexpr double L = 6.0, q = 4.0, P = 9.0, a = L / 3;
@@ -166,4 +166,4 @@ TEST(FoundationTest, ListedBeamsOnlyWhilePresent) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_distributions_2d_test

@@ -10,7 +10,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::code_data_checks_test {
 namespace {
 
 Job Beams(int count, bool is3D = false) {
@@ -207,4 +207,4 @@ TEST(CodeDataChecks, TheDesignListUsesTheChannelTextsAndSizesItsArrays) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::code_data_checks_test

@@ -15,7 +15,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::code_data_windows_test {
 namespace {
 
 Job Beams(int count, bool is3D = false, int cases = 1) {
@@ -482,4 +482,4 @@ TEST_F(CodeDataWindows, TimberDesignListStopsAtTheFirstGapAndCancelRestores) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::code_data_windows_test

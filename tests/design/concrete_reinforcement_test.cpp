@@ -7,7 +7,7 @@
 
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::concrete_reinforcement_test {
 namespace {
 
 constexpr int Places = 200;
@@ -512,4 +512,4 @@ TEST(ConcreteReinforcement, MessageTexts) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::concrete_reinforcement_test

@@ -5,7 +5,7 @@
 #include "design/beam_distributions_2d.h"
 #include "design/point_checks_2d.h"
 
-namespace quorv {
+namespace quorv::design_checks_pass_2d_test {
 namespace {
 
 // A simple beam of 6 m under 4 kN/m: M max = q L^2 / 8 = 18 kN m, on a
@@ -62,4 +62,4 @@ TEST(DesignChecksPass2D, TaperedBeamStresses) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_checks_pass_2d_test

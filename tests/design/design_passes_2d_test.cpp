@@ -19,7 +19,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::design_passes_2d_test {
 namespace {
 
 struct Entry {
@@ -427,4 +427,4 @@ TEST(DesignPasses2D, UnitLinesOfTheTableHead) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_passes_2d_test

@@ -20,7 +20,7 @@
 #include "model/settings.h"
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::design_passes_3d_test {
 namespace {
 
 // Published IPE values: A cm2, Iy cm4, Wel,y cm3, Iz cm4, Wel,z cm3, It cm4.
@@ -316,4 +316,4 @@ TEST(DesignChoice3D, ChoiceRulesOnGoverningValues) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_passes_3d_test

@@ -7,7 +7,7 @@
 
 #include "model/job.h"
 
-namespace quorv {
+namespace quorv::ec3_axis_properties_test {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
@@ -194,4 +194,4 @@ TEST(StrongAxisProperties, RectangleDescription) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::ec3_axis_properties_test

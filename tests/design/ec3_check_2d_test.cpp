@@ -16,7 +16,7 @@
 #include "../engine2d/beam_evaluation_fixture.h"
 #include "design/point_checks_2d.h"
 
-namespace quorv {
+namespace quorv::ec3_check_2d_test {
 namespace {
 
 constexpr double WpWe = 628.4 / 557.1;
@@ -503,4 +503,4 @@ TEST(EC3Check2D, UnityAlongASteelBeamThroughTheCheckPass) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::ec3_check_2d_test

@@ -12,7 +12,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::ec3_extra_data_test {
 namespace {
 
 Job Beams(int count, bool is3D = false) {
@@ -455,4 +455,4 @@ TEST(OutOfPlaneList, UnitRows) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::ec3_extra_data_test

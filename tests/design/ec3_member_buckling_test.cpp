@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace quorv {
+namespace quorv::ec3_member_buckling_test {
 namespace {
 
 TEST(MemberBucklingEC3, ChiOfEveryCurve) {
@@ -170,4 +170,4 @@ TEST(MemberBucklingEC3, InteractionFactorsOfAnnexBForBothClassGroups) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::ec3_member_buckling_test

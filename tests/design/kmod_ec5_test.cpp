@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace quorv {
+namespace quorv::kmod_ec5_test {
 namespace {
 
 Job TimberJob(std::int32_t cases) {
@@ -125,4 +125,4 @@ TEST(GetKmodEC5, CombinationTakesTheShortestDurationOfItsCases) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::kmod_ec5_test

@@ -11,7 +11,7 @@
 #include "runcontrol/error_message_sink.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::node_on_beam_checks_test {
 namespace {
 
 // Two tapered concrete beams of 5 m: 1 -> 2 -> 3, node 3 `offset` x 5 m
@@ -145,4 +145,4 @@ TEST(NodeOnBeamChecks, InputCheckFindsTheChain) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_on_beam_checks_test

@@ -10,7 +10,7 @@
 #include "design/point_checks_2d.h"
 #include "engine2d/frame_generators.h"
 
-namespace quorv {
+namespace quorv::point_checks_2d_test {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -495,4 +495,4 @@ TEST(StressesAtPoint, TaperedRectangleInKNm) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::point_checks_2d_test

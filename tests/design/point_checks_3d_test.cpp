@@ -17,7 +17,7 @@
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::point_checks_3d_test {
 namespace {
 
 constexpr double Unjudged = 1.1e28;
@@ -1014,4 +1014,4 @@ TEST(PointChecks3D, AnnexADeflectionOfACalculatedSpan) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::point_checks_3d_test

@@ -9,7 +9,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::reinforcement_lines_3d_test {
 namespace {
 
 constexpr std::int32_t Divisions = 200;
@@ -354,4 +354,4 @@ TEST(ReinforcementHeadings3D, PlainTextByteForByte) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::reinforcement_lines_3d_test

@@ -12,7 +12,7 @@
 #include "design/section_ec3.h"
 #include "engine2d/frame_generators.h"
 
-namespace quorv {
+namespace quorv::section_ec3_test {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -304,4 +304,4 @@ TEST(SectionClassEC3, ImperialYieldStressGivesTheMetricClass) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::section_ec3_test

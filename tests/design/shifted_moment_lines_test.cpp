@@ -12,7 +12,7 @@
 #include "../engine2d/beam_evaluation_fixture.h"
 #include "design/concrete_reinforcement.h"
 
-namespace quorv {
+namespace quorv::shifted_moment_lines_test {
 namespace {
 
 constexpr double q = 10.0, L = 10.0, Shift = 0.45;
@@ -218,4 +218,4 @@ TEST(ShiftedMomentLines2D, ReinforcementAcrossTheJointIsThatOfTheWholeMember) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::shifted_moment_lines_test

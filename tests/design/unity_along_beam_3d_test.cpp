@@ -13,7 +13,7 @@
 
 #include "../engine3d/beam_evaluation_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::unity_along_beam_3d_test {
 namespace {
 
 constexpr double Rho12 = 0.473028;  // CQC of two modes, r = 0.9, 5 % damping
@@ -239,4 +239,4 @@ TEST(UnityAlongBeam3D, CombinationWithTheEarthquakeFollowsAChangedSection) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::unity_along_beam_3d_test

@@ -13,7 +13,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::frame_plot_2d_test {
 namespace {
 
 using testing::Frame;
@@ -586,4 +586,4 @@ TEST_F(FramePlotTest, SameFixtureOnAnImageAndInAnSvgFile) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::frame_plot_2d_test

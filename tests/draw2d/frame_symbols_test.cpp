@@ -5,7 +5,7 @@
 #include "frame_fixtures.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::frame_symbols_test {
 namespace {
 
 using testing::Frame;
@@ -249,4 +249,4 @@ TEST_F(SymbolFixture, FoundationTicksCrossTheBeam) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::frame_symbols_test

@@ -18,7 +18,7 @@
 #include "frame_fixtures.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::geometry_editor_test {
 namespace {
 
 using testing::Frame;
@@ -393,4 +393,4 @@ TEST_F(GeometryEditorTest, JobPictureNumbersKeepTheDecimalPointUnderACommaLocale
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::geometry_editor_test

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace quorv {
+namespace quorv::geometry_input_modes_test {
 namespace {
 
 bool Has(const std::vector<ModeEffect>& effects, ModeEffect e) {
@@ -327,4 +327,4 @@ TEST_F(ModesFixture, GenerationMode) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::geometry_input_modes_test

@@ -10,7 +10,7 @@
 #include "draw2d/recording_plot_target.h"
 #include "frame_fixtures.h"
 
-namespace quorv {
+namespace quorv::plot_canvas_test {
 namespace {
 
 QImage WhiteImage(int w = 40, int h = 30) {
@@ -450,4 +450,4 @@ TEST_F(DiagramFixture, EnvelopeWindowSwitchesRainbowColoursOff) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plot_canvas_test

@@ -12,7 +12,7 @@
 #include "frame_fixtures.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::plot_mapping_test {
 namespace {
 
 using testing::Frame;
@@ -267,4 +267,4 @@ TEST(SetPlotViewport, SvgFileKeepsToTheClipRectangle) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plot_mapping_test

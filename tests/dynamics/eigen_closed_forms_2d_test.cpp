@@ -8,7 +8,7 @@
 
 #include "eigen_test_support.h"
 
-namespace quorv {
+namespace quorv::eigen_closed_forms_2d_test {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -234,4 +234,4 @@ TEST(EigenClosedForms2D, ShearFrameAsAPortalWithStiffFloors) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eigen_closed_forms_2d_test

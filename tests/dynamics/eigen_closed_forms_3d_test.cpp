@@ -9,7 +9,7 @@
 
 #include "eigen_test_support.h"
 
-namespace quorv {
+namespace quorv::eigen_closed_forms_3d_test {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -356,4 +356,4 @@ TEST(EigenSupports, EveryHeldCombinationOfA2DNodeEqualsIts3DTwin) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eigen_closed_forms_3d_test

@@ -15,7 +15,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::eigen_report_test {
 namespace {
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -412,4 +412,4 @@ TEST_F(EigenReport, AnEarthquakeRunKeepsEveryModeAndWritesOnlyTheExtendedListing
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eigen_report_test

@@ -16,7 +16,7 @@
 #include "model/settings.h"
 #include "runcontrol/run_sequence.h"
 
-namespace quorv {
+namespace quorv::eigen_runs_test {
 namespace {
 
 class NoSink : public ErrorMessageSink {
@@ -319,4 +319,4 @@ TEST_F(EigenRuns, TheSequenceRunsAnEigenfrequencyJobToItsEnd) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eigen_runs_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::eigen_solver_test {
 namespace {
 
 TEST(EigenSolver, SortingTakesALaterEqualValueAndMovesTheColumns) {
@@ -62,4 +62,4 @@ TEST(EigenSolver, ModesFarBelowTheLargestEigenvalueHaveNoMass) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eigen_solver_test

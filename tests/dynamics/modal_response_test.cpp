@@ -17,7 +17,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::modal_response_test {
 namespace {
 
 constexpr double Free = 1.1e28;
@@ -497,4 +497,4 @@ TEST_F(ModalResponse, ForcesPrintInTheUnitOfTheSystem) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::modal_response_test

@@ -10,7 +10,7 @@
 #include "model/recording_user_interface.h"
 #include "wall_test_support.h"
 
-namespace quorv {
+namespace quorv::triangle6_stiffness_test {
 namespace {
 
 // The unit right triangle with its mid-side nodes in the middle.
@@ -189,4 +189,4 @@ TEST(Triangle6, PatchTestOnAMeshedRectangle) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::triangle6_stiffness_test

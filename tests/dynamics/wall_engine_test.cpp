@@ -12,7 +12,7 @@
 #include "engine2d/plastic_hinges_2d.h"
 #include "engine2d/wall_assembly_2d.h"
 
-namespace quorv {
+namespace quorv::wall_engine_test {
 namespace {
 
 constexpr double kFree = 1.1e28;
@@ -168,9 +168,9 @@ TEST(WallEngine2D, NumberingDoesNotChangeTheSolution) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_engine_test
 
-namespace quorv {
+namespace quorv::wall_engine_test {
 namespace {
 
 // A wall job through its file: the reader meshes the walls again, writing
@@ -221,9 +221,9 @@ TEST(WallEngine2D, JobFileRoundTripMeshesAndSolves) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_engine_test
 
-namespace quorv {
+namespace quorv::wall_engine_test {
 namespace {
 
 // A plastic hinge found inside a beam adds a frame node: the walls' own
@@ -270,4 +270,4 @@ TEST(WallEngine2D, HingeNodeInsideABeamKeepsTheWallNodes) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_engine_test

@@ -12,7 +12,7 @@
 #include "model/recording_user_interface.h"
 #include "wall_test_support.h"
 
-namespace quorv {
+namespace quorv::wall_mesh_merge_test {
 namespace {
 
 using testing::AddWallThrough;
@@ -190,4 +190,4 @@ TEST(WallMeshMerge, SideSupportsReachEveryNodeOfTheSide) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_mesh_merge_test

@@ -11,7 +11,7 @@
 #include "model/recording_user_interface.h"
 #include "wall_test_support.h"
 
-namespace quorv {
+namespace quorv::wall_mesher_test {
 namespace {
 
 using testing::AddWall;
@@ -262,4 +262,4 @@ TEST(WallMeshGeometry, TooFineAMeshIsGivenUp) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_mesher_test

@@ -12,7 +12,7 @@
 #include "engine_2d_fixture.h"
 #include "model/band_cholesky.h"
 
-namespace quorv {
+namespace quorv::band_paths_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, A = 1e-2, I = 1e-4;
@@ -269,4 +269,4 @@ TEST(BandPaths2D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::band_paths_2d_test

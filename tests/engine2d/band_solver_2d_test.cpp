@@ -10,7 +10,7 @@
 #include "engine_2d_fixture.h"
 #include "model/band_cholesky.h"
 
-namespace quorv {
+namespace quorv::band_solver_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, A = 1e-2, I = 1e-4;
@@ -404,4 +404,4 @@ TEST(BadInput2D, EntriesOutsideTheJobAreSkipped) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::band_solver_2d_test

@@ -12,7 +12,7 @@
 
 #include "beam_evaluation_fixture.h"
 
-namespace quorv {
+namespace quorv::beam_checks_2d_test {
 namespace {
 
 // Answers every point check from the place's forces: unity |M| / 100, the
@@ -247,4 +247,4 @@ TEST(BeamChecks2D, WithoutPointChecksNothingIsAvailable) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_checks_2d_test

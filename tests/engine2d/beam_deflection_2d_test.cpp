@@ -13,7 +13,7 @@
 
 #include "beam_evaluation_fixture.h"
 
-namespace quorv {
+namespace quorv::beam_deflection_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, I = 2e-4, L = 6.25;
@@ -298,9 +298,9 @@ TEST(BeamDeflection2D, FewerThanTwoDivisionsSetTheEndsOnly) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_deflection_2d_test
 
-namespace quorv {
+namespace quorv::beam_deflection_2d_test {
 namespace {
 
 // The line starts and ends at the displacements of the beam's own ends: a
@@ -348,4 +348,4 @@ TEST(BeamDeflection2D, EndsFollowRollSupportsAndEccentricArms) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_deflection_2d_test

@@ -16,7 +16,7 @@
 
 #include "beam_evaluation_fixture.h"
 
-namespace quorv {
+namespace quorv::beam_distribution_2d_test {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -720,4 +720,4 @@ TEST(BeamForceDistribution2D, TensionOnlyBeamTakesItsSelfWeightAndEndValuesOnly)
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_distribution_2d_test

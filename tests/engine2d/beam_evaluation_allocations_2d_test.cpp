@@ -9,19 +9,20 @@
 
 #include "beam_evaluation_fixture.h"
 
-namespace {
+namespace quorv::beam_evaluation_allocations_2d_test {
 std::atomic<long> allocations{0};
-}  // namespace
+}  // namespace quorv::beam_evaluation_allocations_2d_test
 
+// The replacement stands at global scope, where the language looks for it.
 void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  quorv::beam_evaluation_allocations_2d_test::allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-namespace quorv {
+namespace quorv::beam_evaluation_allocations_2d_test {
 namespace {
 
 TEST(BeamEvaluationAllocations2D, EvaluationsAllocateNothingOnceTheStateIsSized) {
@@ -63,4 +64,4 @@ TEST(BeamEvaluationAllocations2D, EvaluationsAllocateNothingOnceTheStateIsSized)
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_evaluation_allocations_2d_test

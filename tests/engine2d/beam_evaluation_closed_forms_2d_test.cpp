@@ -12,7 +12,7 @@
 
 #include "beam_evaluation_fixture.h"
 
-namespace quorv {
+namespace quorv::beam_evaluation_closed_forms_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, I = 2e-4, L = 6.25;
@@ -228,4 +228,4 @@ TEST(BeamEvaluationClosedForms2D, TensionOnlyBeamBendsUnderItsSelfWeightOnly) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_evaluation_closed_forms_2d_test

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace quorv {
+namespace quorv::beam_load_terms_2d_test {
 namespace {
 
 constexpr double Rigid = 1.1e28;
@@ -489,4 +489,4 @@ TEST(BeamLoadTerms2D, DegeneratePiecesAddNothing) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_load_terms_2d_test

@@ -6,7 +6,7 @@
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 
-namespace quorv {
+namespace quorv::beam_result_store_2d_test {
 namespace {
 
 // The end-force store holds, case after case and beam after beam, N V M at
@@ -30,9 +30,9 @@ TEST(FillBeamResultStore2D, CopiesTheEndForcesInReportOrder) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_result_store_2d_test
 
-namespace quorv {
+namespace quorv::beam_result_store_2d_test {
 namespace {
 
 // The self weight per unit length in every unit system: density x area x g
@@ -146,4 +146,4 @@ TEST(FillBeamResultStore2D, GroupsTheLoadsOfEveryCaseByBeam) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_result_store_2d_test

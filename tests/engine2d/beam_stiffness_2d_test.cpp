@@ -10,7 +10,7 @@
 #include "engine2d/foundation_element_2d.h"
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::beam_stiffness_2d_test {
 namespace {
 
 constexpr double Rigid = FreeMarker;
@@ -191,4 +191,4 @@ TEST(BeamStiffness2D, TensionOnlyBeamSwitchedOffAddsNothing) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_stiffness_2d_test

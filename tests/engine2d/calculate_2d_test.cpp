@@ -8,7 +8,7 @@
 
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::calculate_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, I = 1e-4, A = 1e-2, L = 3.0, P = 10.0;
@@ -249,4 +249,4 @@ TEST(WholeFrames2D, GeneratedGridSolvesTheSameWithShuffledNumbers) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calculate_2d_test

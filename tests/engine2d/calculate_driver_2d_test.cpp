@@ -11,7 +11,7 @@
 #include "engine2d/equivalent_end_loads_2d.h"
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::calculate_driver_2d_test {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -318,4 +318,4 @@ TEST(FrameGenerators2D, BenchFramesHaveTheirSizesAndAListing) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calculate_driver_2d_test

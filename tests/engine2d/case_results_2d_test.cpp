@@ -12,7 +12,7 @@
 
 #include "report_run_2d.h"
 
-namespace quorv {
+namespace quorv::case_results_2d_test {
 namespace {
 
 const TSection2D Steel{2.1e8, 1e-2, 2e-4};
@@ -400,4 +400,4 @@ TEST(CaseResults2D, UnitLines) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::case_results_2d_test

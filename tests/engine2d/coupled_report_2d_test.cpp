@@ -19,7 +19,7 @@
 #include "engine2d/plot_info_file_2d.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::coupled_report_2d_test {
 namespace {
 
 NGekoppeldeKNP UnitTie(std::int32_t dependent, std::int32_t independent) {
@@ -396,4 +396,4 @@ TEST_F(TiedReportTest, InfluenceLinesGoToTheirOwnReport) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::coupled_report_2d_test

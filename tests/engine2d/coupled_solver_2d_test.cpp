@@ -9,7 +9,7 @@
 #include "engine2d/end_forces_2d.h"
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::coupled_solver_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, I = 1e-4, A = 1e-2;
@@ -449,4 +449,4 @@ TEST(TiedNodes2D, UnsupportedFrameStopsWithTheZeroPivotMessage) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::coupled_solver_2d_test

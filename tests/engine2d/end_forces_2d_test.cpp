@@ -16,7 +16,7 @@
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::end_forces_2d_test {
 namespace {
 
 // A job computed as the run control computes it, with the silent results
@@ -438,4 +438,4 @@ TEST(EndForces2D, StoreGrowsOnceToWhatTheCasesNeed) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::end_forces_2d_test

@@ -9,7 +9,7 @@
 
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::independent_dense_solve_2d_test {
 namespace {
 
 using Dense = std::vector<std::vector<double>>;
@@ -199,4 +199,4 @@ TEST(IndependentDenseSolve2D, FrameWithEveryConnectionKindAgrees) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::independent_dense_solve_2d_test

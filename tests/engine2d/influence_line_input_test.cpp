@@ -14,7 +14,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::influence_line_input_test {
 namespace {
 
 // Beams 2 and 5 exist; beam 1 runs 6 m from node 1 to node 2.
@@ -230,4 +230,4 @@ TEST_F(InfluenceInputTest, ExtensionComparedUpperCased) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::influence_line_input_test

@@ -25,7 +25,7 @@
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::influence_lines_2d_test {
 namespace {
 
 constexpr double Free = 1.1e28;
@@ -686,4 +686,4 @@ TEST_F(InfluenceReportTest, SectionsAtUnsupportedBeamEndsFollowTheSimpleBeamLine
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::influence_lines_2d_test

@@ -17,7 +17,7 @@
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 
-namespace quorv {
+namespace quorv::load_vectors_2d_test {
 namespace {
 
 struct LoadRun {
@@ -309,4 +309,4 @@ TEST(LoadVectors2D, InfluenceLineJobOnlyRenewsTheEndForceSets) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::load_vectors_2d_test

@@ -15,7 +15,7 @@
 #include "runcontrol/run_sequence.h"
 #include "runcontrol/start_options.h"
 
-namespace quorv {
+namespace quorv::plastic_hinges_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, A = 1e-2, I = 1e-4;
@@ -901,4 +901,4 @@ TEST(SecondOrderTensionOnly2D, CompressedTieIsSwitchedOff) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plastic_hinges_2d_test

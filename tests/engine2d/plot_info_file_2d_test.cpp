@@ -13,7 +13,7 @@
 #include "engine2d/load_vectors_2d.h"
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::plot_info_file_2d_test {
 namespace {
 
 TEST(PlotInfoFile2D, NameReplacesTheExtensionOrIsAppended) {
@@ -130,4 +130,4 @@ TEST(PlotInfoFile2D, AFailedWriteIsReportedWithTheFileName) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plot_info_file_2d_test

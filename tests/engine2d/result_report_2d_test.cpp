@@ -12,7 +12,7 @@
 #include "jobfile/job_file_2d.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::result_report_2d_test {
 namespace {
 
 // A job of the test data, read as the program reads it (settings of the
@@ -447,4 +447,4 @@ TEST_F(ReportTest, UnwritableOutputFailsTheRun) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::result_report_2d_test

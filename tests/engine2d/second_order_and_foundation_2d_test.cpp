@@ -8,7 +8,7 @@
 #include "engine2d/band_solver_2d.h"
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::second_order_and_foundation_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, I = 1e-4, A = 1e-2;
@@ -137,4 +137,4 @@ TEST(Foundation2D, LongBeamUnderAPointLoadDeflectsAsTheInfiniteBeam) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::second_order_and_foundation_2d_test

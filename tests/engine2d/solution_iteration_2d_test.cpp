@@ -10,7 +10,7 @@
 #include "engine2d/load_vectors_2d.h"
 #include "engine_2d_fixture.h"
 
-namespace quorv {
+namespace quorv::solution_iteration_2d_test {
 namespace {
 
 constexpr double E = 2.1e8, A = 1e-2, I = 1e-4;
@@ -392,4 +392,4 @@ TEST(SolutionIteration2D, PlasticSpringsRestoreTheirConstantsAndLoads) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::solution_iteration_2d_test

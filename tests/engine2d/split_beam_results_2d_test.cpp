@@ -10,7 +10,7 @@
 #include "engine_2d_fixture.h"
 #include "model/beam_edits.h"
 
-namespace quorv {
+namespace quorv::split_beam_results_2d_test {
 namespace {
 
 constexpr double kE = 2.1e8, kI = 1e-4, kEI = kE * kI;
@@ -90,4 +90,4 @@ TEST(SplitBeamResults2D, AHingeAtJStaysAtNodeJ) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::split_beam_results_2d_test

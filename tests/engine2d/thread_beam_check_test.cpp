@@ -7,7 +7,7 @@
 #include "model/result_vectors.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::thread_beam_check_test {
 namespace {
 
 // One tension-only beam, two base cases; the 2D report left the normal force
@@ -74,4 +74,4 @@ TEST_F(ThreadBeamCombinations, NothingIsCheckedWithoutTensionOnlyBeams) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::thread_beam_check_test

@@ -20,7 +20,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::adjusted_beams_report_3d_test {
 namespace {
 
 std::string ReadBytes(const std::string& path) {
@@ -146,4 +146,4 @@ TEST_F(AdjustedBeamsReport, LogsTheEndOfTheRunAndReportsAFileThatCannotBeWritten
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::adjusted_beams_report_3d_test

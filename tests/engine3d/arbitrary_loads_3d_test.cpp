@@ -13,7 +13,7 @@
 #include "beam_load_fixture_3d.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::arbitrary_loads_3d_test {
 namespace {
 
 constexpr double kTol = 1e-12;
@@ -146,4 +146,4 @@ TEST(ArbitraryLoads3D, TorqueOfARecord) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::arbitrary_loads_3d_test

@@ -10,7 +10,7 @@
 #include "model/band_cholesky.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::band_paths_3d_test {
 namespace {
 
 // One solution and the end forces of every base case, on the path chosen.
@@ -193,4 +193,4 @@ TEST(BandPaths3D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::band_paths_3d_test

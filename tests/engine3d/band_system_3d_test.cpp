@@ -9,7 +9,7 @@
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 
-namespace quorv {
+namespace quorv::band_system_3d_test {
 namespace {
 
 // A chain of `nodes` nodes along X, fixed at node 1.
@@ -181,4 +181,4 @@ TEST(BandSystem3D, TooLittleMemoryForTheBandEndsTheRunWithoutResults) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::band_system_3d_test

@@ -11,7 +11,7 @@
 #include "engine3d/building_frames_3d.h"
 #include "model/node_renumbering.h"
 
-namespace quorv {
+namespace quorv::beam_axes_3d_test {
 namespace {
 
 using Vec3 = std::array<double, 3>;
@@ -111,4 +111,4 @@ TEST(BeamAxes3D, BeamFromFiveToTwoPointsFromFiveAndRotatesEndValues) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_axes_3d_test

@@ -12,7 +12,7 @@
 #include "engine3d/beam_distribution_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 
-namespace quorv {
+namespace quorv::beam_distribution_3d_test {
 namespace {
 
 constexpr double L = 25.0;  // places every 0.125, strips of 0.25 centred at 0.125 + 0.25 j
@@ -652,4 +652,4 @@ TEST(BeamDistribution3D, PivotFreeInversion) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_distribution_3d_test

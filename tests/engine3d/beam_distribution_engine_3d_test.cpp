@@ -18,7 +18,7 @@
 #include "engine_3d_fixture.h"
 #include "model/result_vectors.h"
 
-namespace quorv {
+namespace quorv::beam_distribution_engine_3d_test {
 namespace {
 
 // The engine run of `job`: loads, assembly, solution and the end-force
@@ -215,4 +215,4 @@ TEST(BeamDistributionEngine3D, PointLoadTorqueDoesNotDependOnTheOrderOfTheLoads)
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_distribution_engine_3d_test

@@ -10,7 +10,7 @@
 #include "beam_evaluation_fixture_3d.h"
 #include "engine3d/results_report_3d.h"
 
-namespace quorv {
+namespace quorv::beam_result_services_3d_test {
 namespace {
 
 TEST(BeamResultServices3D, GeometryOfVerticalAndEccentricBeams) {
@@ -145,4 +145,4 @@ TEST(BeamResultServices3D, ModalLinesAndTheDisplacementReader) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_result_services_3d_test

@@ -9,7 +9,7 @@
 #include "engine_3d_fixture.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::beam_stiffness_3d_test {
 namespace {
 
 TEST(BeamStiffness3D, WarpingFactorsOfTheExamples) {
@@ -248,4 +248,4 @@ TEST(BeamStiffness3D, BeamOfLengthZeroIsReportedInsteadOfDividedBy) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_stiffness_3d_test

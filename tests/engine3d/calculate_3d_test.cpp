@@ -17,7 +17,7 @@
 #include "model/settings.h"
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::calculate_3d_test {
 namespace {
 
 std::string ReadBytes(const std::string& path) {
@@ -225,4 +225,4 @@ TEST_F(Calculate3DTest, FailuresStopBeforeTheReportAndCloseTheDocument) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calculate_3d_test

@@ -22,7 +22,7 @@
 #include "model/result_vectors.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::case_results_3d_test {
 namespace {
 
 using Six = std::array<double, 6>;
@@ -548,4 +548,4 @@ TEST(NodeBeamEnds3D, EndsByPositionInBeamOrder) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::case_results_3d_test

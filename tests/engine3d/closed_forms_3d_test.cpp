@@ -11,7 +11,7 @@
 
 #include "engine_3d_fixture.h"
 
-namespace quorv {
+namespace quorv::closed_forms_3d_test {
 namespace {
 
 constexpr double E = 2.1e8, G = 8.1e7, A = 1e-2, It = 1e-6, Iy = 1e-4, Iz = 5e-5;
@@ -381,4 +381,4 @@ TEST(ClosedForms3D, StiffnessesApartBy1e8AreStillSolved) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::closed_forms_3d_test

@@ -11,7 +11,7 @@
 #include "dense_solver_3d.h"
 #include "engine_3d_fixture.h"
 
-namespace quorv {
+namespace quorv::dense_frame_3d_test {
 namespace {
 
 using namespace dense3d;
@@ -84,4 +84,4 @@ TEST(DenseFrame3D, SpaceFrameMatchesAnIndependentDenseSolve) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::dense_frame_3d_test

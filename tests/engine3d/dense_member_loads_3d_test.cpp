@@ -18,7 +18,7 @@
 #include "engine_3d_fixture.h"
 #include "model/result_vectors.h"
 
-namespace quorv {
+namespace quorv::dense_member_loads_3d_test {
 namespace {
 
 using namespace dense3d;
@@ -170,4 +170,4 @@ TEST(DenseMemberLoads3D, LoadedSpaceFrameMatchesAnIndependentDenseSolve) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::dense_member_loads_3d_test

@@ -15,7 +15,7 @@
 #include "engine3d/end_forces_3d.h"
 #include "engine_3d_fixture.h"
 
-namespace quorv {
+namespace quorv::displacement_lines_3d_test {
 namespace {
 
 constexpr double E = 2.1e8, Iy = 1e-4, Iz = 5e-5;
@@ -541,4 +541,4 @@ TEST(DisplacementLines3D, TemperatureGradientBowsEverySupportAlike) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::displacement_lines_3d_test

@@ -19,7 +19,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::earthquake_report_3d_test {
 namespace {
 
 std::string Lines(std::initializer_list<std::string> lines) {
@@ -271,4 +271,4 @@ TEST_F(EarthquakeReport3DTest, CombinationWithTheEarthquakeCaseInAFullRun) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::earthquake_report_3d_test

@@ -18,7 +18,7 @@
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 
-namespace quorv {
+namespace quorv::end_forces_3d_test {
 namespace {
 
 constexpr double E = 2.1e8, Iy = 1e-4, Iz = 5e-5, Area = 1e-2;
@@ -456,4 +456,4 @@ TEST(AssembleAndSolve3D, LoadOrderAndLogLines) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::end_forces_3d_test

@@ -16,7 +16,7 @@
 #include "engine_3d_fixture.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::equilibrium_3d_test {
 namespace {
 
 using Load6 = std::array<double, 6>;
@@ -151,4 +151,4 @@ TEST(Equilibrium3D, EndForcesAddUpToTheNodalLoadAtEveryFreeNode) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::equilibrium_3d_test

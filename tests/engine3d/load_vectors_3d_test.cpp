@@ -16,7 +16,7 @@
 #include "engine3d/temperature_loads_3d.h"
 #include "engine_3d_fixture.h"
 
-namespace quorv {
+namespace quorv::load_vectors_3d_test {
 namespace {
 
 constexpr double L = 4.0;
@@ -405,4 +405,4 @@ TEST(TemperatureLoads3D, RestraintForcesOfHeatAndGradients) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::load_vectors_3d_test

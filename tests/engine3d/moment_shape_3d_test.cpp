@@ -11,7 +11,7 @@
 
 #include "beam_evaluation_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::moment_shape_3d_test {
 namespace {
 
 TKrachtsverdeling Line(std::int32_t n, const std::function<double(double)>& f) {
@@ -234,4 +234,4 @@ TEST(MomentShape3D, NotOnFoundation) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::moment_shape_3d_test

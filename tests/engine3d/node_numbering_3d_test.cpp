@@ -4,7 +4,7 @@
 
 #include "engine_3d_fixture.h"
 
-namespace quorv {
+namespace quorv::node_numbering_3d_test {
 namespace {
 
 constexpr double E = 2.1e8, Iy = 1e-4, P = 10.0;
@@ -88,4 +88,4 @@ TEST(NodeNumbering3D, BuildingFrameIsTheSameShuffledAndRenumbered) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_numbering_3d_test

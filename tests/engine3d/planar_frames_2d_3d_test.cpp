@@ -38,7 +38,7 @@
 #include "model/result_vectors.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::planar_frames_2d_3d_test {
 namespace {
 
 enum class Plane { XY, XZ };
@@ -695,4 +695,4 @@ TEST(TemperatureGradient3D, CantileverBowsTowardsTheCoolerFace) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::planar_frames_2d_3d_test

@@ -10,7 +10,7 @@
 #include "beam_load_fixture_3d.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::point_loads_3d_test {
 namespace {
 
 constexpr double kTol = 1e-12;
@@ -219,4 +219,4 @@ TEST(PointLoads3D, CasesLogAndLoadsOnMissingBeams) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::point_loads_3d_test

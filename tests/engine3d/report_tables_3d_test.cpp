@@ -15,7 +15,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::report_tables_3d_test {
 namespace {
 
 // Writes with the output settings given and returns the bytes.
@@ -394,4 +394,4 @@ TEST(ReportRows3D, RichTextRowsEscapeTheDescription) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::report_tables_3d_test

@@ -6,7 +6,7 @@
 #include "engine_3d_fixture.h"
 #include "model/result_vectors.h"
 
-namespace quorv {
+namespace quorv::result_store_3d_test {
 namespace {
 
 Job Row(std::int32_t cases) {
@@ -109,4 +109,4 @@ TEST(ResultStore3D, TooLittleMemoryLeavesNoPartialResult) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::result_store_3d_test

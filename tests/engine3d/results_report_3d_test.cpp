@@ -24,7 +24,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::results_report_3d_test {
 namespace {
 
 std::string ReadBytes(const std::string& path) {
@@ -420,4 +420,4 @@ TEST(BeamLength3D, EndsWithAndWithoutEccentricOffsets) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::results_report_3d_test

@@ -13,7 +13,7 @@
 
 #include "beam_evaluation_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::warping_torsion_3d_test {
 namespace {
 
 constexpr double Lb = 4.0, E = 210000.0, G = 81000.0, It = 1e4;
@@ -192,4 +192,4 @@ TEST(WarpingTorsion3D, ACombinationTwistsByTheFactoredSum) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::warping_torsion_3d_test

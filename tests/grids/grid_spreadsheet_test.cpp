@@ -10,7 +10,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::grid_spreadsheet_test {
 namespace {
 
 SheetLayout ThreeNodes() {
@@ -123,4 +123,4 @@ TEST(GridSpreadsheet, PasteReadsEveryCellBeforeApplying) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::grid_spreadsheet_test

@@ -6,7 +6,7 @@
 
 #include "model/range_lists.h"
 
-namespace quorv {
+namespace quorv::input_grid_test {
 namespace {
 
 // A node-like grid: number column, two real columns, one header row.
@@ -158,4 +158,4 @@ TEST(InputGridDrag, ValuesAndTextsVariants) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_grid_test

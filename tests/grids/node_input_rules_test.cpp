@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::node_input_rules_test {
 namespace {
 
 TEST(NodeInputRules, UnitTextsOfEveryUnitSystem) {
@@ -56,4 +56,4 @@ TEST(NodeInputRules, EqualCoordinatesAreExact) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_input_rules_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::file_chooser_test {
 namespace {
 
 TEST(DialogFilterEntriesTest, PairsBecomeQtEntries) {
@@ -22,4 +22,4 @@ TEST(DialogFilterEntriesTest, PairsBecomeQtEntries) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::file_chooser_test

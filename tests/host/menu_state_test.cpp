@@ -9,7 +9,7 @@
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 
-namespace quorv {
+namespace quorv::menu_state_test {
 namespace {
 
 struct Expect {
@@ -200,4 +200,4 @@ TEST_F(MenuStateTest, StaticJobWithResultsOpensTheOutput) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::menu_state_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::units_window_opener_test {
 namespace {
 
 TEST(UnitsWindowOpener, ClosedUntilInstalledAndAfterAnEmptyInstall) {
@@ -34,4 +34,4 @@ TEST(UnitsWindowOpener, ClosedUntilInstalledAndAfterAnEmptyInstall) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::units_window_opener_test

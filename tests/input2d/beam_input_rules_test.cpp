@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::beam_input_rules_test {
 namespace {
 
 TEST(SameNodeBeamPairs, PairsInTheOrderTheyAreAsked) {
@@ -18,4 +18,4 @@ TEST(SameNodeBeamPairs, PairsInTheOrderTheyAreAsked) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_input_rules_test

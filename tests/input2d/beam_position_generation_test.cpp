@@ -5,7 +5,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::beam_position_generation_test {
 namespace {
 
 Job Beams(int beams, int nodes) {
@@ -79,4 +79,4 @@ TEST(GenerateBeamPositions, EveryFailingTestIsReportedAndNothingWritten) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_position_generation_test

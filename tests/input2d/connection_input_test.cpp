@@ -11,7 +11,7 @@
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::connection_input_test {
 namespace {
 
 constexpr double Fixed = FreeMarker;
@@ -237,4 +237,4 @@ TEST_F(ConnectionTest, Generation) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::connection_input_test

@@ -9,7 +9,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::eccentricity_input_test {
 namespace {
 
 Job Beams(int count) {
@@ -94,4 +94,4 @@ TEST(Eccentricities, Generation) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eccentricity_input_test

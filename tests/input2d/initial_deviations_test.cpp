@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-namespace quorv {
+namespace quorv::initial_deviations_test {
 namespace {
 
 // Three nodes at (0, 5), (10, -10) and (4, 20).
@@ -74,4 +74,4 @@ TEST(DeviationGenerator, ShortArraysAndTheDeviatedPosition) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::initial_deviations_test

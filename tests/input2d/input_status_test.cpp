@@ -10,7 +10,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::input_status_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -212,4 +212,4 @@ TEST_F(InputStatusTest, TextsComeInTheUsersLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_status_test

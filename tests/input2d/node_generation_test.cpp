@@ -8,7 +8,7 @@
 #include "model/model_types.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::node_generation_test {
 namespace {
 
 Job FiveNodes() {
@@ -119,4 +119,4 @@ TEST(CircleGeneration, PartialArcsEndAtTheEndAngle) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_generation_test

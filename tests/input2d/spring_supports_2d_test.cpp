@@ -14,7 +14,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::spring_supports_2d_test {
 namespace {
 
 Job Frame(int nodes, int beams) {
@@ -554,4 +554,4 @@ TEST_F(SpringNodes2D, GridsOfTheMostPositionsFillQuickly) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::spring_supports_2d_test

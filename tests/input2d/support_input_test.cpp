@@ -11,7 +11,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::support_input_test {
 namespace {
 
 constexpr double Free = FreeMarker;
@@ -235,4 +235,4 @@ TEST(SupportSnapshot, RestoreGivesBackTheOpeningAndKeepsTheCount) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::support_input_test

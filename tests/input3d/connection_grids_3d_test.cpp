@@ -15,7 +15,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::connection_grids_3d_test {
 namespace {
 
 class ConnectionGrids : public ::testing::Test {
@@ -389,4 +389,4 @@ TEST_F(ConnectionGrids, MassOkStopsAtAMassAndGoesOnAfterAnInertia) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::connection_grids_3d_test

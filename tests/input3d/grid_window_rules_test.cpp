@@ -7,7 +7,7 @@
 #include "grids/input_grid.h"
 #include "model/program_state.h"
 
-namespace quorv {
+namespace quorv::grid_window_rules_test {
 namespace {
 
 TEST(ChildWindowRule3D, ClosesOthersOnlyAboveTheWindowsLimit) {
@@ -172,4 +172,4 @@ TEST(GridHistorySet, EachCaseKeepsItsOwnHistoryAcrossSwitches) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::grid_window_rules_test

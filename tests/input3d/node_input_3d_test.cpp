@@ -7,7 +7,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::node_input_3d_test {
 namespace {
 
 Job Nodes3D(std::initializer_list<std::array<double, 3>> coords) {
@@ -93,4 +93,4 @@ TEST(StepGeneration3D, EveryFailedCheckIsReportedAndNothingIsWritten) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_input_3d_test

@@ -9,7 +9,7 @@
 #include "model/localized_texts.h"
 #include "model/model_types.h"
 
-namespace quorv {
+namespace quorv::support_codes_3d_test {
 namespace {
 
 class SupportCodes : public ::testing::Test {
@@ -104,4 +104,4 @@ TEST_F(SupportCodes, PresetsWriteOneNodeAndIgnoreNumbersOutsideTheJob) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::support_codes_3d_test

@@ -26,7 +26,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::calc_file_spreadsheet_test {
 namespace {
 
 struct FakeOffice : OfficeProgram {
@@ -380,4 +380,4 @@ TEST(CalcWorkbook, RealOfficeProgramReadsOurFile) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calc_file_spreadsheet_test

@@ -14,7 +14,7 @@
 #include "model/recording_user_interface.h"
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::dxf_import_test {
 namespace {
 
 std::string Fixture(const std::string& name) {
@@ -343,4 +343,4 @@ TEST(DxfImport, FactorScaling) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::dxf_import_test

@@ -12,7 +12,7 @@
 #include "model/localized_texts.h"
 #include "robustness_harness.h"
 
-namespace quorv {
+namespace quorv::job_file_2d_full_cases_test {
 namespace {
 
 using testing::FixtureBytes;
@@ -522,4 +522,4 @@ TEST(JobFile2DFullCasesTest, RobustnessOnTheMainFixture) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_2d_full_cases_test

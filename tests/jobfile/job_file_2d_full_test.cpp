@@ -11,7 +11,7 @@
 #include "job_file_2d_full_support.h"
 #include "model/job_clearing.h"
 
-namespace quorv {
+namespace quorv::job_file_2d_full_test {
 namespace {
 
 using testing::FixtureBytes;
@@ -274,4 +274,4 @@ TEST(JobFile2DFullTest, EmptyJobWritesAndReadsBack) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_2d_full_test

@@ -10,7 +10,7 @@
 #include "job_file_test_support.h"
 #include "model/job_clearing.h"
 
-namespace quorv {
+namespace quorv::job_file_2d_test {
 namespace {
 
 using testing::Bytes2D;
@@ -472,4 +472,4 @@ TEST(JobFile2DTest, WriterSizesTheArraysToTheCountsKeepingValues) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_2d_test

@@ -19,7 +19,7 @@
 #include "model/settings_store.h"
 #include "robustness_harness.h"
 
-namespace quorv {
+namespace quorv::job_file_3d_test {
 namespace {
 
 using testing::FixtureBytes;
@@ -856,4 +856,4 @@ TEST_F(JobFile3DTest, RobustnessHarnessOnTheGoldenFixture) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_3d_test

@@ -14,7 +14,7 @@
 #include "model/settings.h"
 #include "robustness_harness.h"
 
-namespace quorv {
+namespace quorv::job_file_failures_test {
 namespace {
 
 using testing::FixtureBytes;
@@ -349,4 +349,4 @@ TEST(JobFileWriteFailureTest, RefusedTargets) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_failures_test

@@ -8,7 +8,7 @@
 #include "job_file_test_support.h"
 #include "jobfile/job_file_errors.h"
 
-namespace quorv {
+namespace quorv::job_file_framework_test {
 namespace {
 
 using testing::ReadText2D;
@@ -187,4 +187,4 @@ TEST(JobFileFrameTest, LineOneIsSkippedUnread) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_framework_test

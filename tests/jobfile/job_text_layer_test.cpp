@@ -10,7 +10,7 @@
 #include "jobfile/job_text_writer.h"
 #include "model/number_format.h"
 
-namespace quorv {
+namespace quorv::job_text_layer_test {
 namespace {
 
 std::vector<std::string> AllLines(std::string_view bytes) {
@@ -164,4 +164,4 @@ TEST(JobTextWriterTest, PinnedRealForms) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_text_layer_test

@@ -5,7 +5,7 @@
 
 #include "model/model_types.h"
 
-namespace quorv {
+namespace quorv::merge_coincident_nodes_test {
 namespace {
 
 Job Nodes(std::initializer_list<std::array<double, 2>> coords, int cases = 1) {
@@ -98,4 +98,4 @@ TEST(MergeCoincidentNodes, NothingToMergeChangesNothing) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::merge_coincident_nodes_test

@@ -16,7 +16,7 @@
 #include "model/model_types.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::portal_file_test {
 namespace {
 
 constexpr const char* kOne = " 1.00000000000000E+0000";
@@ -323,4 +323,4 @@ TEST(PortalFile, FileWriteAndRead) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::portal_file_test

@@ -3,7 +3,7 @@
 #include "job_file_test_support.h"
 #include "robustness_harness.h"
 
-namespace quorv {
+namespace quorv::robustness_test {
 namespace {
 
 TEST(JobFileRobustnessTest, Portal2DFixture) {
@@ -28,4 +28,4 @@ TEST(JobFileRobustnessTest, Portal2DFixture) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::robustness_test

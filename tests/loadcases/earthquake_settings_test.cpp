@@ -13,7 +13,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::earthquake_settings_test {
 namespace {
 
 using shell_test::FakeShellWindow;
@@ -259,4 +259,4 @@ TEST_F(Quake, CancelReturnsToTheJobAsOpened) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::earthquake_settings_test

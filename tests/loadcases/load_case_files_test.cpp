@@ -20,7 +20,7 @@
 #include "model/settings.h"
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::load_case_files_test {
 namespace {
 
 using shell_test::FakeShellWindow;
@@ -291,4 +291,4 @@ TEST_F(Files, SpectrumFileInUseGivesTheMessage) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::load_case_files_test

@@ -11,7 +11,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::load_case_windows_test {
 namespace {
 
 using shell_test::FakeShellWindow;
@@ -271,4 +271,4 @@ TEST_F(Combinations, CountZeroShowsNoCombination) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::load_case_windows_test

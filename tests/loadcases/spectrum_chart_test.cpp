@@ -7,7 +7,7 @@
 #include "loadcases/spectrum_chart.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::spectrum_chart_test {
 namespace {
 
 TAardbeving Quake(char ground, int type, double q) {
@@ -160,4 +160,4 @@ TEST(SpectrumChart, LegendBoxIsLeftOutWhenItDoesNotFit) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::spectrum_chart_test

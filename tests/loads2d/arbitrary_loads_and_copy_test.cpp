@@ -14,7 +14,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::arbitrary_loads_and_copy_test {
 namespace {
 
 using loads_test::FakeDrops;
@@ -382,4 +382,4 @@ TEST_F(Arbitrary, Copy3DDistributedKeepsTheShearCentreDistances) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::arbitrary_loads_and_copy_test

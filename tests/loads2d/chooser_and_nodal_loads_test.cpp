@@ -13,7 +13,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::chooser_and_nodal_loads_test {
 namespace {
 
 using loads_test::FakeDrops;
@@ -302,4 +302,4 @@ TEST_F(Nodal, GenerationSetsOneComponentOfTheListedNodes) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::chooser_and_nodal_loads_test

@@ -14,7 +14,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::distributed_load_window_test {
 namespace {
 
 using loads_test::FakeDrops;
@@ -506,4 +506,4 @@ TEST_F(Window, ShortModelListsAreSizedFirst) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::distributed_load_window_test

@@ -8,7 +8,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::load_menu_commands_test {
 namespace {
 
 struct Guards : ::testing::Test {
@@ -63,4 +63,4 @@ TEST_F(Guards, NodalLoadsNeedTwoNodes) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::load_menu_commands_test

@@ -25,7 +25,7 @@
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::moment_temperature_loads_test {
 namespace {
 
 using loads_test::FakeDrops;
@@ -532,4 +532,4 @@ TEST_F(Fixture, TypedMomentTemperatureAndArbitraryLoadsGiveTheClosedFormEndForce
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::moment_temperature_loads_test

@@ -16,7 +16,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::point_block_triangular_loads_test {
 namespace {
 
 using loads_test::FakeDrops;
@@ -567,4 +567,4 @@ TEST(BeamLoadTexts, DutchOnlyTextsAreEmptyInEnglishAndGerman) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::point_block_triangular_loads_test

@@ -10,7 +10,7 @@
 #include "loads3d/beam_load_geometry_3d.h"
 #include "loads3d_test_support.h"
 
-namespace quorv::loads3d_test {
+namespace quorv::loads3d_test::distributed_loads_window_3d_test {
 namespace {
 
 using DLW = DistributedLoadsWindow3D;
@@ -437,4 +437,4 @@ TEST_F(WindowModelTest, OkSetsTheMenuAndCancelRestoresEveryCase) {
 }
 
 }  // namespace
-}  // namespace quorv::loads3d_test
+}  // namespace quorv::loads3d_test::distributed_loads_window_3d_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::load_grid_history_test {
 namespace {
 
 class LoadGridHistoryTest : public ::testing::Test {
@@ -128,4 +128,4 @@ TEST_F(LoadGridHistoryTest, EachCaseKeepsItsOwnHistoryAcrossSwitches) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::load_grid_history_test

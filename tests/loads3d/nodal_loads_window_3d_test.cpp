@@ -8,7 +8,7 @@
 #include "loads2d/nodal_load_copy.h"
 #include "loads3d_test_support.h"
 
-namespace quorv::loads3d_test {
+namespace quorv::loads3d_test::nodal_loads_window_3d_test {
 namespace {
 
 constexpr double Free = 1.1e28;
@@ -376,4 +376,4 @@ TEST_F(NodalLoads3DTest, SpreadsheetCopyAndPasteOfEveryCase) {
 }
 
 }  // namespace
-}  // namespace quorv::loads3d_test
+}  // namespace quorv::loads3d_test::nodal_loads_window_3d_test

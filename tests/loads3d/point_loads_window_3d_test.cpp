@@ -12,7 +12,7 @@
 #include "loads3d_test_support.h"
 #include "host/beam_load_chooser_link.h"
 
-namespace quorv::loads3d_test {
+namespace quorv::loads3d_test::point_loads_window_3d_test {
 namespace {
 
 // The in-memory spreadsheet with one cell map per worksheet.
@@ -643,4 +643,4 @@ TEST_F(PointLoadGeneratorTest, LabelsAndCaseFollowTheWindow) {
 }
 
 }  // namespace
-}  // namespace quorv::loads3d_test
+}  // namespace quorv::loads3d_test::point_loads_window_3d_test

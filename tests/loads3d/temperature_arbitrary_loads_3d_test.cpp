@@ -12,7 +12,7 @@
 #include "loads3d/distributed_load_generator_3d.h"
 #include "loads3d/temperature_loads_window_3d.h"
 
-namespace quorv::loads3d_test {
+namespace quorv::loads3d_test::temperature_arbitrary_loads_3d_test {
 namespace {
 
 // A spreadsheet with one cell map per worksheet.
@@ -618,4 +618,4 @@ TEST_F(ArbitraryWindow, CopyTable) {
 }
 
 }  // namespace
-}  // namespace quorv::loads3d_test
+}  // namespace quorv::loads3d_test::temperature_arbitrary_loads_3d_test

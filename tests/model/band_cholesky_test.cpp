@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-namespace quorv {
+namespace quorv::band_cholesky_test {
 namespace {
 
 using Dense = std::vector<std::vector<double>>;
@@ -146,4 +146,4 @@ TEST(FastBandCholesky, ThreadsOnlyForALargeBandAndOnlyOnFreeCores) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::band_cholesky_test

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace quorv {
+namespace quorv::beam_append_3d_test {
 namespace {
 
 // A 3D job of two beams whose per-beam arrays hold exactly two entries, as the
@@ -165,4 +165,4 @@ TEST(AppendBeamCopy3D, TimberDataFollowTheJobKind) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_append_3d_test

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-namespace quorv {
+namespace quorv::beam_design_copy_test {
 namespace {
 
 // The fields the copy may touch, each read as a number for beam index b.
@@ -224,4 +224,4 @@ TEST(CopyBeamDesignData3D, ShapesTheSourceLacksAndRatiosByHandFollowTheSourceFla
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_design_copy_test

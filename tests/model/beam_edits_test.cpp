@@ -8,7 +8,7 @@
 #include "model/program_state.h"
 #include "model/support_dofs_2d.h"
 
-namespace quorv {
+namespace quorv::beam_edits_test {
 namespace {
 
 // A 2D frame of `beams` beams along the X axis, beam k from node k to node
@@ -687,4 +687,4 @@ TEST(SplitBeam3D, HingeCodesAtJGoToTheNewBeam) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_edits_test

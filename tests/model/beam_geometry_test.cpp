@@ -5,7 +5,7 @@
 #include "model/caption_text.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::beam_geometry_test {
 namespace {
 
 // One beam per pair of points, nodes numbered as given.
@@ -103,4 +103,4 @@ TEST(JobCaptionName, NameWithoutFolderAndExtensionCutAt24Characters) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_geometry_test

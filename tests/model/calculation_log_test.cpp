@@ -5,7 +5,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::calculation_log_test {
 namespace {
 
 class CalculationLog : public ::testing::Test {
@@ -89,4 +89,4 @@ TEST_F(CalculationLog, ARememberedLineIsRewrittenInPlace) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calculation_log_test

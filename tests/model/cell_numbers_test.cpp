@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace quorv {
+namespace quorv::cell_numbers_test {
 namespace {
 
 TEST(CellReal, ReadsCompleteNumbersAndZeroOtherwise) {
@@ -37,4 +37,4 @@ TEST(CellDigits, TakesTheDigitsWithinThe32BitRange) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::cell_numbers_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quorv {
+namespace quorv::cp1252_test {
 namespace {
 
 TEST(Cp1252Test, CharactersMapBothWays) {
@@ -87,4 +87,4 @@ TEST(ToCrLfTest, AddsMissingCarriageReturns) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::cp1252_test

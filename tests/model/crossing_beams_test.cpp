@@ -10,7 +10,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::crossing_beams_test {
 namespace {
 
 using Nodes = std::vector<Point3>;
@@ -343,4 +343,4 @@ TEST_F(CrossingSearch, TheGridSearchMatchesTheSearchOverEveryPair) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::crossing_beams_test

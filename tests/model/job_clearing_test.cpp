@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quorv {
+namespace quorv::job_clearing_test {
 namespace {
 
 // A job and program state in which every value clearing touches has been
@@ -539,4 +539,4 @@ TEST(FinalizeModel, ReleasesEverything) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_clearing_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::job_file_names_test {
 namespace {
 
 TEST(JobFileNamesTest, BaseAndOutputNames) {
@@ -33,4 +33,4 @@ TEST(JobFileNamesTest, UpperExtension) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_names_test

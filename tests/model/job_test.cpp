@@ -6,7 +6,7 @@
 
 #include "model/job_clearing.h"
 
-namespace quorv {
+namespace quorv::job_test {
 namespace {
 
 Job NewJob() {
@@ -173,4 +173,4 @@ TEST(JobRecords, ParallelListsResizeTogether) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_test

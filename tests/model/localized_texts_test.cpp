@@ -7,7 +7,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace quorv {
+namespace quorv::localized_texts_test {
 namespace {
 
 StringTableSet FixtureTables() {
@@ -217,9 +217,9 @@ TEST(RealStringTables, HoldTheTextsTheProgramQuotes) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::localized_texts_test
 
-namespace quorv {
+namespace quorv::localized_texts_test {
 namespace {
 
 // The placeholders are filled in one pass: a file name that holds "%2" is
@@ -232,4 +232,4 @@ TEST(FillTextTest, FillsEachPlaceholderOnce) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::localized_texts_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::material_factor_test {
 namespace {
 
 Job OneTimberBeam() {
@@ -45,4 +45,4 @@ TEST(GetMaterialFactor, TakesAnEnteredFactorAboveZeroOnly) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::material_factor_test

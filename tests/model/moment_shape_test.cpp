@@ -8,7 +8,7 @@
 
 #include "model/moment_shape.h"
 
-namespace quorv {
+namespace quorv::moment_shape_test {
 namespace {
 
 std::vector<double> Line(int n, const std::function<double(double)>& f) {
@@ -85,4 +85,4 @@ TEST(MomentShape, ConversionFactorOfEveryUnitSystem) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::moment_shape_test

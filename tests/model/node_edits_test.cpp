@@ -6,7 +6,7 @@
 
 #include "model/model_types.h"
 
-namespace quorv {
+namespace quorv::node_edits_test {
 namespace {
 
 // 4 nodes, 3 beams (1-2, 2-3, 3-4), a support on node 2, a roll support on
@@ -193,4 +193,4 @@ TEST(NodeEdits, ReverseY) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_edits_test

@@ -9,7 +9,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::node_renumbering_test {
 namespace {
 
 // A frame whose beams join the given node pairs, in that order.
@@ -302,4 +302,4 @@ TEST(RenumberedBeamEndPositions, AnswersForNodesAbove255AndWithGaps) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::node_renumbering_test

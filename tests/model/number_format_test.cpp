@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace quorv {
+namespace quorv::number_format_test {
 namespace {
 
 // Expected strings below were derived by hand from the exact binary value of
@@ -362,4 +362,4 @@ TEST(ParseRealTest, ReadsBackWhatFormatRealWrote) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::number_format_test

@@ -6,7 +6,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::range_lists_test {
 namespace {
 
 TBereik Seq(std::int32_t first, std::int32_t last) {
@@ -208,4 +208,4 @@ TEST(Filters, KeepTheirCharactersInOrder) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::range_lists_test

@@ -7,7 +7,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::result_vectors_test {
 namespace {
 
 // Ends a test's "process" by unwinding, so that the test can look at what
@@ -212,4 +212,4 @@ TEST(MemAvailable, ReadsAPlausibleAmount) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::result_vectors_test

@@ -11,7 +11,7 @@
 
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::rich_text_test {
 namespace {
 
 class RichText : public ::testing::Test {
@@ -262,4 +262,4 @@ TEST(IsFileInUse, AnswersForTheCasesThatMatter) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::rich_text_test

@@ -16,7 +16,7 @@
 #include "model/program_state.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::settings_test {
 namespace {
 
 // Everything a reader fills, wherever it lives.
@@ -771,4 +771,4 @@ TEST_F(SettingsTest, ScopesPutTheProgramsStoreAndSettingsBack) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::settings_test

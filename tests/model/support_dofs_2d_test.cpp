@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::support_dofs_2d_test {
 namespace {
 
 constexpr double Free = FreeMarker;
@@ -108,4 +108,4 @@ TEST(CountSupportDofs2D, GrowsShortArraysWithFreeNodesAndRigidEnds) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::support_dofs_2d_test

@@ -11,7 +11,7 @@
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::unit_conversion_test {
 namespace {
 
 constexpr TUnitSystem KNm{true, 1}, KNmm{true, 2}, Nm{true, 3}, Nmm{true, 4};
@@ -262,4 +262,4 @@ TEST(ConvertModelUnits, RoundTripsThroughEverySubUnitReturnTheJob) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::unit_conversion_test

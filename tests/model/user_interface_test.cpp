@@ -2,7 +2,7 @@
 
 #include "model/recording_user_interface.h"
 
-namespace quorv {
+namespace quorv::user_interface_test {
 namespace {
 
 // The windowless calculation answers every question this way, so it must
@@ -60,4 +60,4 @@ TEST(RecordingUserInterface, RecordsTheProgressNoticeAndAFreshLog) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::user_interface_test

@@ -12,7 +12,7 @@
 
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::window_texts_test {
 namespace {
 
 // The text numbers named in the window sources: Text(N), QText(N), Q(N),
@@ -61,4 +61,4 @@ TEST(WindowTexts, EveryNumberTheWindowsUseIsInAllThreeLanguages) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::window_texts_test

@@ -19,7 +19,7 @@
 #include "plotwindow2d/envelope_ranges.h"
 #include "plotwindow2d/frame_result_plots_2d.h"
 
-namespace quorv {
+namespace quorv::frame_result_plots_2d_test {
 namespace {
 
 constexpr double Free = 1.1e28;
@@ -747,4 +747,4 @@ TEST(FrameResultDispatcher, RowsTitlesBeamLinesAndFailures) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::frame_result_plots_2d_test

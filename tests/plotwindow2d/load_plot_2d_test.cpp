@@ -9,7 +9,7 @@
 #include "plot_load_fixtures.h"
 #include "plotwindow2d/load_plot_2d.h"
 
-namespace quorv::plot_test {
+namespace quorv::plot_test::load_plot_2d_test {
 namespace {
 
 using testing::RecordedPlot;
@@ -342,4 +342,4 @@ TEST(LoadPlot, AJobWithoutNodesDrawsNoLoads) {
 }
 
 }  // namespace
-}  // namespace quorv::plot_test
+}  // namespace quorv::plot_test::load_plot_2d_test

@@ -12,7 +12,7 @@
 #include "plot_load_fixtures.h"
 #include "plotwindow2d/load_result_window_model.h"
 
-namespace quorv::plot_test {
+namespace quorv::plot_test::load_result_window_model_test {
 namespace {
 
 struct FakeHost : LoadResultWindowHost {
@@ -315,4 +315,4 @@ TEST(LoadResultWindow, BeamLoadInputSwitchAndTheCaptionOfTheArmedKind) {
 }
 
 }  // namespace
-}  // namespace quorv::plot_test
+}  // namespace quorv::plot_test::load_result_window_model_test

@@ -5,7 +5,7 @@
 #include "plot_load_fixtures.h"
 #include "plotwindow2d/plot_load_copy.h"
 
-namespace quorv::plot_test {
+namespace quorv::plot_test::plot_load_copy_test {
 namespace {
 
 // Five beams in a row, three base cases.
@@ -147,4 +147,4 @@ TEST(PlotLoadCopy, TheCurrentBeamTakesTheEccentricEndsAndKeepsItsDirectionWhenSh
 }
 
 }  // namespace
-}  // namespace quorv::plot_test
+}  // namespace quorv::plot_test::plot_load_copy_test

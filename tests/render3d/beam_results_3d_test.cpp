@@ -17,7 +17,7 @@
 #include "render3d/view_state_3d.h"
 #include "symbol_scene_3d.h"
 
-namespace quorv {
+namespace quorv::beam_results_3d_test {
 namespace {
 
 constexpr double L = 4.0;
@@ -234,4 +234,4 @@ TEST(PrepareBeamResults3D, ReinforcementOnTheShiftedMomentLine) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_results_3d_test

@@ -12,7 +12,7 @@
 #include "model/node_renumbering.h"
 #include "render_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::camera_3d_test {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -454,4 +454,4 @@ TEST(RenderBeamAxes3D, ShortArraysAndNodesBeyondTheCount) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::camera_3d_test

@@ -10,7 +10,7 @@
 #include "model/settings_store.h"
 #include "render3d/view_state_3d.h"
 
-namespace quorv {
+namespace quorv::force_choice_3d_test {
 namespace {
 
 // The chooser with recorded windows round it.
@@ -210,4 +210,4 @@ TEST(ForceChoiceModel3D, AFailingPeerLeavesNoHalfSetItem) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::force_choice_3d_test

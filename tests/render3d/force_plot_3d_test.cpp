@@ -10,7 +10,7 @@
 #include "render3d/view_state_3d.h"
 #include "symbol_scene_3d.h"
 
-namespace quorv {
+namespace quorv::force_plot_3d_test {
 namespace {
 
 TEST(ForcePlot3D, StationCountByBeamCount) {
@@ -433,4 +433,4 @@ TEST(DrawReactions3D, LargestZeroAndAModelOfSizeZero) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::force_plot_3d_test

@@ -12,7 +12,7 @@
 #include "render3d/view_state_3d.h"
 #include "symbol_scene_3d.h"
 
-namespace quorv {
+namespace quorv::force_plot_engine_3d_test {
 namespace {
 
 constexpr double L = 4.0;
@@ -89,4 +89,4 @@ TEST(DrawForcePlot3D, CantileverAgainstItsClosedForm) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::force_plot_engine_3d_test

@@ -11,7 +11,7 @@
 #include "render3d/plot_pass_3d.h"
 #include "symbol_scene_3d.h"
 
-namespace quorv {
+namespace quorv::frame_symbols_3d_test {
 namespace {
 
 constexpr double Free = 1.1e28;
@@ -402,4 +402,4 @@ TEST(Paint3DPlot, OddArraysInEveryPlotKindLeaveTheJobAsItWas) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::frame_symbols_3d_test

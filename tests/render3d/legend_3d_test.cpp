@@ -7,7 +7,7 @@
 
 #include "render_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::legend_3d_test {
 namespace {
 
 using Kind = PlotRecord::Kind;
@@ -85,4 +85,4 @@ TEST(DrawLegend3D, UnityLegendTakesEachColourBeforeNarrowingForTheNextBar) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::legend_3d_test

@@ -10,7 +10,7 @@
 #include "render3d/plot_pass_3d.h"
 #include "symbol_scene_3d.h"
 
-namespace quorv {
+namespace quorv::nodal_loads_3d_test {
 namespace {
 
 // Loads of base case `caseNo` at `node`.
@@ -189,4 +189,4 @@ TEST(PlotNodalLoads3D, NothingWithoutCasesOfTheShownKindOrWithShortRows) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::nodal_loads_3d_test

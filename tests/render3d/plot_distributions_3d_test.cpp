@@ -18,7 +18,7 @@
 #include "render3d/render_context_3d.h"
 #include "render3d/view_state_3d.h"
 
-namespace quorv {
+namespace quorv::plot_distributions_3d_test {
 namespace {
 
 enum : std::size_t { N = 0, Vy, Vz, Mx, My, Mz };
@@ -635,4 +635,4 @@ TEST(PlotDistributions3D, StaleChoicesComputeNothing) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plot_distributions_3d_test

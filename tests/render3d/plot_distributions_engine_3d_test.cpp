@@ -17,7 +17,7 @@
 #include "model/result_vectors.h"
 #include "render3d/plot_distributions_3d.h"
 
-namespace quorv {
+namespace quorv::plot_distributions_engine_3d_test {
 namespace {
 
 struct LoadRow {
@@ -140,4 +140,4 @@ TEST(PlotDistributionsEngine3D, EndsOfTheLinesAreTheEngineEndForces) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plot_distributions_engine_3d_test

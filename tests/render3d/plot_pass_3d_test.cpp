@@ -22,7 +22,7 @@
 #include "render3d/visible_beams_3d.h"
 #include "render_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::plot_pass_3d_test {
 namespace {
 
 class Edits : public CameraEdits3D {
@@ -636,4 +636,4 @@ TEST(VisibleBeams3D, RangeTextSetsTheFlagsAndABadOneChangesNothing) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::plot_pass_3d_test

@@ -7,7 +7,7 @@
 #include "model/recording_user_interface.h"
 #include "render_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::render_context_3d_test {
 namespace {
 
 TEST(Render3DContext, ReadsTheFlagsOnceAndSizesTheRecords) {
@@ -58,4 +58,4 @@ TEST(Render3DContext, NoticesAreShownOnceAfterThePass) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::render_context_3d_test

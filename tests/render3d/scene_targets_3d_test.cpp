@@ -20,7 +20,7 @@
 #include "render3d/segment_3d.h"
 #include "render_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::scene_targets_3d_test {
 namespace {
 
 // A portal of two columns and a beam with an eccentric beam end, a loose
@@ -246,4 +246,4 @@ TEST(Scene3D, BuildingFramesFromTheirDefaultViews) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::scene_targets_3d_test

@@ -15,7 +15,7 @@
 #include "model/localized_texts.h"
 #include "render_fixture_3d.h"
 
-namespace quorv {
+namespace quorv::segment_3d_test {
 namespace {
 
 using Kind = PlotRecord::Kind;
@@ -634,4 +634,4 @@ TEST(Draw3DBeam, EccentricEndsAndLinks) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::segment_3d_test

@@ -12,7 +12,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::output_viewer_test {
 namespace {
 
 struct FakeProcesses : ViewerProcesses {
@@ -131,4 +131,4 @@ TEST(ViewerProcesses, AProgramThatCannotStartIsReportedAsSuch) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::output_viewer_test

@@ -12,7 +12,7 @@
 #include "print_test_support.h"
 #include "reports/rich_printer.h"
 
-namespace quorv {
+namespace quorv::page_frame_test {
 namespace {
 
 using testing::PageList;
@@ -170,4 +170,4 @@ TEST_F(PageFrameTest, NarrowColumnsCutTheirTextAndZeroWidthKeepsOneCharacter) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::page_frame_test

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace quorv {
+namespace quorv::page_store_test {
 namespace {
 
 QByteArray PageBytes(int index) {
@@ -111,4 +111,4 @@ TEST(PageStore, EmptyAndLargeFilesSurviveTheZlibCopies) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::page_store_test

@@ -11,7 +11,7 @@
 #include "model/settings_store.h"
 #include "reports/rich_printer.h"
 
-namespace quorv {
+namespace quorv::print_header_settings_test {
 namespace {
 
 constexpr char Header[] = "QUORV2.Instel/PrinterKopTekst";
@@ -138,4 +138,4 @@ TEST_F(PrintHeaderSettingsTest, LogoRectangleAndNoLogoFlag) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::print_header_settings_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorv {
+namespace quorv::report_text_test {
 namespace {
 
 // Every token starts in the column of its kN-m counterpart; a longer token
@@ -22,4 +22,4 @@ TEST(EchoUnitLine, TokensKeepTheirColumns) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::report_text_test

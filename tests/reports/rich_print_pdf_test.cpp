@@ -10,7 +10,7 @@
 #include "print_test_support.h"
 #include "reports/rich_printer.h"
 
-namespace quorv {
+namespace quorv::rich_print_pdf_test {
 namespace {
 
 using testing::NumberedLines;
@@ -192,4 +192,4 @@ TEST_F(RichPrintPdfTest, ALineWiderThanThePageWrapsEvenWhenTheWindowDoesNotWrap)
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::rich_print_pdf_test

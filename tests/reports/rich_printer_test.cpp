@@ -11,7 +11,7 @@
 #include "print_test_support.h"
 #include "reports/print_texts.h"
 
-namespace quorv {
+namespace quorv::rich_printer_test {
 namespace {
 
 // The printer without a queue: a 600-dpi A4 PDF with page margins of
@@ -303,4 +303,4 @@ TEST_F(RichPrinterSettingsTest, StoredInchesAreReadAsInches) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::rich_printer_test

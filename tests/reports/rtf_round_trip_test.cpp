@@ -16,7 +16,7 @@
 #include "reports/rtf_reader.h"
 #include "reports/rtf_writer.h"
 
-namespace quorv {
+namespace quorv::rtf_round_trip_test {
 namespace {
 
 // One line per paragraph (alignment and indents) and per run (text and
@@ -391,4 +391,4 @@ TEST(RtfWriter, WhatItWritesReadsBackToTheSameDocument) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::rtf_round_trip_test

@@ -10,7 +10,7 @@
 
 #include "reports/text_links.h"
 
-namespace quorv {
+namespace quorv::text_search_test {
 namespace {
 
 struct SearchCase {
@@ -161,4 +161,4 @@ TEST(FindLinks, OnlyWebAndMailAddresses) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::text_search_test

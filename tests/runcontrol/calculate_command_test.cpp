@@ -30,7 +30,7 @@
 #include "program_run.h"
 #include "report_rows.h"
 
-namespace quorv {
+namespace quorv::calculate_command_test {
 namespace {
 
 constexpr double FreeMarker = 1e30;
@@ -702,4 +702,4 @@ TEST(CalculateCommandArguments, OnlyTheCalculateOptionAsksForIt) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calculate_command_test

@@ -27,7 +27,7 @@
 #include "model/settings_store.h"
 #include "program_run.h"
 
-namespace quorv {
+namespace quorv::damaged_jobs_test {
 namespace {
 
 using testing::ProgramRun;
@@ -444,4 +444,4 @@ TEST_F(DamagedJobs, MutatedExamplesNeverCrashHangOrReportNonFiniteNumbers) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::damaged_jobs_test

@@ -20,7 +20,7 @@
 #include "runcontrol/run_sequence.h"
 #include "runcontrol/start_options.h"
 
-namespace quorv {
+namespace quorv::design_run_2d_test {
 namespace {
 
 // Published IPE values: A cm2, Iy cm4, Wel,y cm3, Wpl,y cm3, h, b, tw, tf, r mm.
@@ -278,4 +278,4 @@ TEST(DesignRun2D, WindowlessCalculationDesignsAndLeavesTheJobFile) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::design_run_2d_test

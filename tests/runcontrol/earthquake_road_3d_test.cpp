@@ -30,7 +30,7 @@
 #include "runcontrol/run_sequence.h"
 #include "runcontrol/start_options.h"
 
-namespace quorv {
+namespace quorv::earthquake_road_3d_test {
 namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
@@ -711,4 +711,4 @@ TEST(EarthquakeRoadEndToEnd, TheStickJobFileCalculatesAndItsUnstableTwinFails) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::earthquake_road_3d_test

@@ -12,7 +12,7 @@
 #include "model/text_file.h"
 #include "runcontrol/echo_headings.h"
 
-namespace quorv {
+namespace quorv::echo_beam_headings_test {
 namespace {
 
 using Heading = std::function<void(const Job&, OutputTextFile&)>;
@@ -434,4 +434,4 @@ TEST_F(EchoHeadingTest, ALanguageChangesTitlesButNoUnitColumnOrRule) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::echo_beam_headings_test

@@ -13,7 +13,7 @@
 #include "model/settings.h"
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::echo_beam_sections_2d_test {
 namespace {
 
 class EchoBeamSectionsTest : public ::testing::Test {
@@ -571,4 +571,4 @@ TEST_F(EchoBeamSectionsTest, RichTextTitleAndDescriptions) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::echo_beam_sections_2d_test

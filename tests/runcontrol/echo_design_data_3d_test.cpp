@@ -18,7 +18,7 @@
 #include "model/settings.h"
 #include "runcontrol/echo_headings.h"
 
-namespace quorv {
+namespace quorv::echo_design_data_3d_test {
 namespace {
 
 using echo_test::B;
@@ -345,4 +345,4 @@ TEST_F(EchoDesignData3D, RichTextGeometryHeading) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::echo_design_data_3d_test

@@ -15,7 +15,7 @@
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::echo_loads_2d_test {
 namespace {
 
 std::string B(int n) {
@@ -568,4 +568,4 @@ TEST_F(EchoLoads2D, BeamNumberErrorLineHasNoStylePrefix) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::echo_loads_2d_test

@@ -15,7 +15,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::echo_loads_3d_test {
 namespace {
 
 using echo_test::B;
@@ -476,4 +476,4 @@ TEST_F(EchoLoads3D, RichTextRunsAndEscapedCaseText) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::echo_loads_3d_test

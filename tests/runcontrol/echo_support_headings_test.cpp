@@ -11,7 +11,7 @@
 #include "model/text_file.h"
 #include "runcontrol/echo_headings.h"
 
-namespace quorv {
+namespace quorv::echo_support_headings_test {
 namespace {
 
 using Writer = std::function<void(const Job&, OutputTextFile&)>;
@@ -239,4 +239,4 @@ TEST_F(SupportHeadings, RichTextPrefixes) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::echo_support_headings_test

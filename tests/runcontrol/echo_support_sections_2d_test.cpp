@@ -13,7 +13,7 @@
 #include "model/settings.h"
 #include "model/text_file.h"
 
-namespace quorv {
+namespace quorv::echo_support_sections_2d_test {
 namespace {
 
 constexpr double kFree = FreeMarker;
@@ -593,4 +593,4 @@ TEST_F(SupportSections, UncheckedDataReadsNothingOutsideTheArrays) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::echo_support_sections_2d_test

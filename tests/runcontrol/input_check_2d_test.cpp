@@ -23,7 +23,7 @@
 #include "model/recording_user_interface.h"
 #include "runcontrol/input_check.h"
 
-namespace quorv {
+namespace quorv::input_check_2d_test {
 namespace {
 
 using RecordingSink = RecordingErrorSink;
@@ -1072,4 +1072,4 @@ TEST(BeamEndCoordinates2D, EndsWithTheirEccentricities) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_check_2d_test

@@ -16,7 +16,7 @@
 #include "model/recording_user_interface.h"
 #include "runcontrol/input_check.h"
 
-namespace quorv {
+namespace quorv::input_check_3d_test {
 namespace {
 
 using RecordingSink = RecordingErrorSink;
@@ -643,4 +643,4 @@ TEST_F(InputCheck3D, ListsShorterThanTheirCountsAreGrownNotReadPast) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_check_3d_test

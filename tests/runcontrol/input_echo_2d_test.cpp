@@ -20,7 +20,7 @@
 #include "model/text_file.h"
 #include "runcontrol/echo_headings.h"
 
-namespace quorv {
+namespace quorv::input_echo_2d_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -738,4 +738,4 @@ TEST_F(InputEcho2DFile, DefaultProbeSeesTheWordProcessorsLockFile) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_echo_2d_test

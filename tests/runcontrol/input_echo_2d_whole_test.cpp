@@ -24,7 +24,7 @@
 #include "runcontrol/input_echo_2d.h"
 #include "shell/main_captions.h"
 
-namespace quorv {
+namespace quorv::input_echo_2d_whole_test {
 namespace {
 
 constexpr double F = FreeMarker;
@@ -695,4 +695,4 @@ TEST_F(WholeEcho2D, EigenfrequencyJobWithMasses) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_echo_2d_whole_test

@@ -19,7 +19,7 @@
 #include "runcontrol/echo_headings_3d.h"
 #include "shell/main_captions.h"
 
-namespace quorv {
+namespace quorv::input_echo_3d_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -725,4 +725,4 @@ TEST_F(InputEcho3DFile, HeldOrUnwritableFileStopsTheRunAndKeepsTheOldFile) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::input_echo_3d_test

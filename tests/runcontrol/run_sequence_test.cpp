@@ -21,7 +21,7 @@
 #include "recording_error_sink.h"
 #include "runcontrol/start_options.h"
 
-namespace quorv {
+namespace quorv::run_sequence_test {
 namespace {
 
 using RecordingSink = RecordingErrorSink;
@@ -729,9 +729,9 @@ TEST(UltimateLoadSearch, TheLogNamesTheBaseCaseAndEveryFactor) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::run_sequence_test
 
-namespace quorv {
+namespace quorv::run_sequence_test {
 namespace {
 
 // A 3D engine that runs the design option on the copy it is given: it
@@ -805,4 +805,4 @@ TEST(RunSequence, CompletedDesignRunWritesTheAdjustedSectionsBack) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::run_sequence_test

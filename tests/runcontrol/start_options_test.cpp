@@ -12,7 +12,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::start_options_test {
 namespace {
 
 class StartOptionsTest : public ::testing::Test {
@@ -392,4 +392,4 @@ TEST_F(StartOptionsTest, OkTakesTheNumberingChoiceIntoBothEnginesAndClearsDesign
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::start_options_test

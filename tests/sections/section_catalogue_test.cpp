@@ -16,7 +16,7 @@
 #include "sections/section_catalogue.h"
 #include "sections/section_table.h"
 
-namespace quorv {
+namespace quorv::section_catalogue_test {
 namespace {
 
 const std::filesystem::path kResources = QUORV_RESOURCES_DIR "/sections";
@@ -264,4 +264,4 @@ TEST(SectionCatalogue, ShippedTablesAreTheGeneratorsOutput) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::section_catalogue_test

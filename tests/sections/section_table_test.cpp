@@ -12,7 +12,7 @@
 #include "model/recording_user_interface.h"
 #include "sections/section_table.h"
 
-namespace quorv {
+namespace quorv::section_table_test {
 namespace {
 
 TUnitSystem Units(bool metric, int no) { return {metric, static_cast<std::uint8_t>(no)}; }
@@ -267,4 +267,4 @@ TEST(SectionTableRead, FilesAndThePreviewPeek) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::section_table_test

@@ -10,7 +10,7 @@
 
 #include "model/program_state.h"
 
-namespace quorv {
+namespace quorv::command_line_test {
 namespace {
 
 class CommandLineTest : public ::testing::Test {
@@ -140,4 +140,4 @@ TEST_F(CommandLineTest, NothingUsableAsksForTheStartWindow) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::command_line_test

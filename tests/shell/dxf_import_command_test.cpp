@@ -14,7 +14,7 @@
 #include "model/settings_store.h"
 #include "shell_test_support.h"
 
-namespace quorv {
+namespace quorv::dxf_import_command_test {
 namespace {
 
 using shell_test::ShellFixture;
@@ -117,4 +117,4 @@ TEST_F(DxfImportCommandTest, ReimportAnsweredNoKeepsTheJobsData) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::dxf_import_command_test

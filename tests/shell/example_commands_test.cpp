@@ -15,7 +15,7 @@
 #include "shell/example_commands.h"
 #include "shell_test_support.h"
 
-namespace quorv::shell_test {
+namespace quorv::shell_test::example_commands_test {
 namespace {
 
 struct RecordingBuilders : ExampleBuilders {
@@ -158,4 +158,4 @@ TEST_F(ExampleFixture, WizardsAskBeforeClearingAFrame) {
 }
 
 }  // namespace
-}  // namespace quorv::shell_test
+}  // namespace quorv::shell_test::example_commands_test

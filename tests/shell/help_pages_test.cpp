@@ -16,7 +16,7 @@
 #include "shell/help_commands.h"
 #include "shell/tip_list.h"
 
-namespace quorv {
+namespace quorv::help_pages_test {
 namespace {
 
 QString ReadAll(const QString& path) {
@@ -116,4 +116,4 @@ TEST(HelpAddresses, OnlyWebPagesAndPlainMailAddressesAreOpened) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::help_pages_test

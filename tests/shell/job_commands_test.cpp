@@ -33,7 +33,7 @@
 #include "model/settings_store.h"
 #include "shell/main_captions.h"
 
-namespace quorv {
+namespace quorv::job_commands_test {
 namespace {
 
 using shell_test::Cantilever2D;
@@ -641,4 +641,4 @@ TEST_F(JobCommandsTest, SaveAsThenLoadInputGivesBackTheSameJob) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_commands_test

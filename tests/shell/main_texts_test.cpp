@@ -9,7 +9,7 @@
 #include "shell/main_captions.h"
 #include "shell/main_menu_texts.h"
 
-namespace quorv {
+namespace quorv::main_texts_test {
 namespace {
 
 struct Row {
@@ -151,4 +151,4 @@ TEST(MainCaptions, UnitsFollowTheUnitSystem) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::main_texts_test

@@ -19,7 +19,7 @@
 #include "shell/job_commands.h"
 #include "shell_test_support.h"
 
-namespace quorv {
+namespace quorv::recent_commands_test {
 namespace {
 
 using Entries = std::vector<std::string>;
@@ -373,4 +373,4 @@ TEST_F(OpenJobEntry, CancelMissingAndDamagedFilesLeaveTheJob) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::recent_commands_test

@@ -13,7 +13,7 @@
 #include "model/settings_store.h"
 #include "shell_test_support.h"
 
-namespace quorv {
+namespace quorv::recent_files_test {
 namespace {
 
 using Entries = std::vector<std::string>;
@@ -238,4 +238,4 @@ INSTANTIATE_TEST_SUITE_P(IniFilesAndSettingsGroups, RecentFileStoreTest, ::testi
                          });
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::recent_files_test

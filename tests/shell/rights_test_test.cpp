@@ -12,7 +12,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::rights_test_test {
 namespace {
 
 class RightsTest : public ::testing::Test {
@@ -109,4 +109,4 @@ TEST_F(RightsTest, PrintMarginsAreWrittenOnceAndNeverOverwritten) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::rights_test_test

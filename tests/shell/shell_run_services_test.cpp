@@ -22,7 +22,7 @@
 #include "shell/start_commands.h"
 #include "shell_test_support.h"
 
-namespace quorv {
+namespace quorv::shell_run_services_test {
 namespace {
 
 constexpr double SpanL = 6.0, LoadP = 10.0;
@@ -291,4 +291,4 @@ TEST_F(ShellRunServicesTest, WindowSideStepsOfTheEigenfrequencyAnd3DRoads) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::shell_run_services_test

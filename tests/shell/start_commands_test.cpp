@@ -25,7 +25,7 @@
 #include "shell/job_commands.h"
 #include "shell_test_support.h"
 
-namespace quorv {
+namespace quorv::start_commands_test {
 namespace {
 
 // Two spans of 4 along X, pinned at the left and held vertically at the
@@ -432,4 +432,4 @@ TEST_F(StartCommandsTest, EchoGoesBesideTheOutputAndLeavesTheJobAlone) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::start_commands_test

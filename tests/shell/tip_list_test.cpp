@@ -7,7 +7,7 @@
 
 #include "shell/tip_list.h"
 
-namespace quorv {
+namespace quorv::tip_list_test {
 namespace {
 
 std::string Pairs(int count) {
@@ -96,4 +96,4 @@ TEST(TipList, LineNumbers) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::tip_list_test

@@ -14,7 +14,7 @@
 #include "model/settings.h"
 #include "shell_test_support.h"
 
-namespace quorv {
+namespace quorv::window_commands_test {
 namespace {
 
 using shell_test::Cantilever2D;
@@ -325,4 +325,4 @@ TEST(WindowCommands, CloseAllWindowsEnablesTheLoadPlotsOfAStaticJob) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::window_commands_test

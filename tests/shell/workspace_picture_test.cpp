@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-namespace quorv {
+namespace quorv::workspace_picture_test {
 namespace {
 
 TEST(WorkspacePicture, ChoiceByTypeNameAndHour) {
@@ -99,4 +99,4 @@ TEST(WorkspacePicture, ReaderSkipsWhatItCannotOrMustNotRead) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::workspace_picture_test

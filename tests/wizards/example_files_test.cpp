@@ -23,7 +23,7 @@
 #include "wizards/example_builders.h"
 #include "wizards/example_jobs.h"
 
-namespace quorv {
+namespace quorv::example_files_test {
 namespace {
 
 const std::string kExamples = std::string(QUORV_RESOURCES_DIR) + "/examples/";
@@ -137,9 +137,9 @@ TEST_F(LoadFixture, AFolderWithoutItsClosingSlashStillFindsTheFile) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::example_files_test
 
-namespace quorv {
+namespace quorv::example_files_test {
 namespace {
 
 TEST(ExamplesFolderSetting, AFolderThatCannotBeMadeGivesTheInstallationsFolder) {
@@ -163,4 +163,4 @@ TEST(ExamplesFolderSetting, AFolderThatCannotBeMadeGivesTheInstallationsFolder) 
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::example_files_test

@@ -25,7 +25,7 @@
 #include "runcontrol/input_check.h"
 #include "wizards/example_jobs.h"
 
-namespace quorv {
+namespace quorv::example_jobs_test {
 namespace {
 
 using shell_test::FakeShellWindow;
@@ -776,4 +776,4 @@ TEST_F(ExampleFixture, EveryExampleReadsBackAsWrittenAndPassesTheInputCheck) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::example_jobs_test

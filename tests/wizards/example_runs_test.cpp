@@ -24,7 +24,7 @@
 #include "runcontrol/start_options.h"
 #include "wizards/example_jobs.h"
 
-namespace quorv {
+namespace quorv::example_runs_test {
 namespace {
 
 constexpr double kG = 9.80665e-3;  // kN per kg
@@ -472,4 +472,4 @@ TEST_F(RunFixture, EigenExampleFrequenciesMatchADenseSolution) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::example_runs_test

@@ -28,7 +28,7 @@
 #include "model/settings_store.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 
-namespace quorv {
+namespace quorv::per_beam_window_test {
 namespace {
 
 // A continuous beam of `spans` spans under a load per base case, with two
@@ -495,4 +495,4 @@ TEST_F(PrintFixture, ACancelledPrinterDialogPrintsNothingAndCloses) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::per_beam_window_test

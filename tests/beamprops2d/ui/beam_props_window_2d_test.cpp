@@ -23,7 +23,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv {
+namespace quorv::beam_props_window_2d_test {
 namespace {
 
 using input2d_test::RecordingInputHost;
@@ -211,4 +211,4 @@ TEST_F(BeamPropsWindowTest, GridNumbersAndTheStatusLineAreNotClipped) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_props_window_2d_test

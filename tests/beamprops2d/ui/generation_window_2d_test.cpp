@@ -23,7 +23,7 @@
 #include "sections/ui/section_picker_window.h"
 #include "sections/ui/section_preview.h"
 
-namespace quorv {
+namespace quorv::generation_window_2d_test {
 namespace {
 
 using input2d_test::Settle;
@@ -150,4 +150,4 @@ TEST_F(GenerationWindowTest, WithoutAnInstalledPickerTheStandardSectionsShowNoPi
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::generation_window_2d_test

@@ -21,7 +21,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv {
+namespace quorv::page_buttons_window_test {
 namespace {
 
 using input2d_test::Child;
@@ -329,4 +329,4 @@ TEST_F(PageButtonsWindowTest, ARowDraggedOnTheGeneralGridCarriesThePressedRow) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::page_buttons_window_test

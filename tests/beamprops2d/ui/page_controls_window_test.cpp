@@ -20,7 +20,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv {
+namespace quorv::page_controls_window_test {
 namespace {
 
 using input2d_test::Settle;
@@ -104,4 +104,4 @@ TEST_F(PageControlsWindowTest, TheShearGeneratorStoresAndClosesAndUndoKeysActOnT
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::page_controls_window_test

@@ -17,7 +17,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv {
+namespace quorv::beam_props_form_3d_test {
 namespace {
 
 using input2d_test::Settle;
@@ -171,4 +171,4 @@ TEST_F(BeamPropsForm3DTest, CancelYesStaysRestoredWhenTheGridLosesFocus) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_props_form_3d_test

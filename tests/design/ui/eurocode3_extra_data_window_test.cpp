@@ -21,7 +21,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::eurocode3_extra_data_window_test {
 namespace {
 
 using input2d_test::Settle;
@@ -182,4 +182,4 @@ TEST_F(Eurocode3WindowTest, OutOfPlaneWindowStoresUpToTheFirstRefusedValue) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::eurocode3_extra_data_window_test

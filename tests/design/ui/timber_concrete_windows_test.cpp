@@ -22,7 +22,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::timber_concrete_windows_test {
 namespace {
 
 using input2d_test::Press;
@@ -319,4 +319,4 @@ TEST_F(CodeDataWindowTest, ThreeDWindowOkOnATimberGapOpensTheThreeDLayout) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::timber_concrete_windows_test

@@ -41,7 +41,7 @@
 #include "model/settings_store.h"
 #include "shell/ui/main_window.h"
 
-namespace quorv {
+namespace quorv::geometry_window_test {
 namespace {
 
 class FakeGeneration : public GenerationWindows2D {
@@ -719,4 +719,4 @@ TEST_F(WindowFixture, SnapSizeDialog) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::geometry_window_test

@@ -13,7 +13,7 @@
 #include "draw2d/ui/printer_plot_target.h"
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::printer_plot_test {
 namespace {
 
 // The portal fixture printed onto a PDF page: the printed plot area of a
@@ -63,4 +63,4 @@ TEST(PrinterPlotTarget, PortalFramePrintsOnALandscapePage) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::printer_plot_test

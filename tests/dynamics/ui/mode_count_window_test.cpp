@@ -19,7 +19,7 @@
 #include "model/settings.h"
 #include "runcontrol/run_sequence.h"
 
-namespace quorv {
+namespace quorv::mode_count_window_test {
 namespace {
 
 class NoSink : public ErrorMessageSink {
@@ -214,4 +214,4 @@ TEST_F(ModeCountWindowTest, CancelComputesNothingAndTakesTheItemsBack) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::mode_count_window_test

@@ -20,7 +20,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 
-namespace quorv {
+namespace quorv::wall_windows_test {
 namespace {
 
 using input2d_test::InputWindowTest;
@@ -364,4 +364,4 @@ TEST_F(WallMaterialWindowTest, TheRadioGroupStoresAtOnceAndCancelKeepsIt) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::wall_windows_test

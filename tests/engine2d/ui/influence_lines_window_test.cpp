@@ -12,7 +12,7 @@
 #include "engine2d/frame_generators.h"
 #include "grids/ui/input_grid_view.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::influence_lines_window_test {
 namespace {
 
 class InfluenceWindowTest : public InputWindowTest<TForm84> {
@@ -219,4 +219,4 @@ TEST_F(InfluenceWindowTest, TheLoadSystemFile) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::influence_lines_window_test

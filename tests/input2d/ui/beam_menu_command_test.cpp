@@ -12,7 +12,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "shell/ui/main_window_input_host.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::beam_menu_command_test {
 namespace {
 
 class BeamMenuTest : public shell_test::MainWindowFixture {};
@@ -73,4 +73,4 @@ TEST_F(BeamMenuTest, OneBeamGuardRunsBeamConnections) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::beam_menu_command_test

@@ -17,7 +17,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::beam_positions_window_test {
 namespace {
 
 class BeamHost : public RecordingInputHost {
@@ -532,4 +532,4 @@ TEST_F(SubdivisionTest, EccentricEndsSetTheBound) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::beam_positions_window_test

@@ -13,7 +13,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::concentrated_masses_window_test {
 namespace {
 
 class MassWindowTest : public InputWindowTest<TForm41> {
@@ -139,9 +139,9 @@ TEST_F(MassWindowTest, CloseOthersRule) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::concentrated_masses_window_test
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::concentrated_masses_window_test {
 namespace {
 
 // A keystroke converts every row of the largest job and stays interactive.
@@ -161,4 +161,4 @@ TEST_F(MassWindowTest, KeystrokeInTheLargestJobStaysInteractive) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::concentrated_masses_window_test

@@ -13,7 +13,7 @@
 #include "support_window_test_support.h"
 #include "grids/ui/input_grid_view.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::connections_window_test {
 namespace {
 
 class ConnectionsWindowTest : public SupportWindowTest<TForm19> {
@@ -209,4 +209,4 @@ TEST_F(ConnectionsWindowTest, HeadersAreReadableInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::connections_window_test

@@ -7,7 +7,7 @@
 #include "input_window_test_support.h"
 #include "grids/ui/input_window.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::count_box_test {
 namespace {
 
 TEST(CountBox, FiltersDigitsAndReportsTheExit) {
@@ -43,4 +43,4 @@ TEST(CountBox, ArrowsBlinkAfterASlowFirstTick) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::count_box_test

@@ -10,7 +10,7 @@
 #include "support_window_test_support.h"
 #include "grids/ui/input_grid_view.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::eccentricities_window_test {
 namespace {
 
 class EccentricitiesWindowTest : public SupportWindowTest<TForm21> {
@@ -151,4 +151,4 @@ TEST_F(EccentricitiesWindowTest, HeadersAreReadableInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::eccentricities_window_test

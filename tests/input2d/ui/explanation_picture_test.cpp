@@ -7,7 +7,7 @@
 
 #include "grids/ui/input_window.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::explanation_picture_test {
 namespace {
 
 const QString Folder = QStringLiteral(QUORV_RESOURCES_DIR "/input2d/");
@@ -47,4 +47,4 @@ TEST(ExplanationPicture, EveryGermanPictureIsAValidDrawing) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::explanation_picture_test

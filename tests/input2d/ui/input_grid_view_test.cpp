@@ -10,7 +10,7 @@
 #include "input_window_test_support.h"
 #include "model/range_lists.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::input_grid_view_test {
 namespace {
 
 struct Fixture {
@@ -76,4 +76,4 @@ TEST(InputGridView, TheInsertedRowIsDrawnSilverOnce) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::input_grid_view_test

@@ -12,7 +12,7 @@
 #include "input2d/ui/node_coordinates_window.h"
 #include "input_window_test_support.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::input_menu_commands_test {
 namespace {
 
 class InputMenuTest : public shell_test::MainWindowFixture {
@@ -89,4 +89,4 @@ TEST_F(InputMenuTest, MassesOpenAndCloseTheOtherWindows) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::input_menu_commands_test

@@ -22,7 +22,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::node_coordinates_window_test {
 namespace {
 
 class RecordingMesher : public WallMesher {
@@ -402,9 +402,9 @@ TEST_F(NodeWindowTest, GeneratorsRunFromTheGenerationButton) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::node_coordinates_window_test
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::node_coordinates_window_test {
 namespace {
 
 // The largest job fills the grid at once (updates off, signals blocked).
@@ -426,4 +426,4 @@ TEST_F(NodeWindowTest, LargestJobFillsQuickly) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::node_coordinates_window_test

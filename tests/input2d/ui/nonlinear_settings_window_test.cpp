@@ -16,7 +16,7 @@
 #include "grids/ui/input_grid_view.h"
 #include "model/localized_texts.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::nonlinear_settings_window_test {
 namespace {
 
 class NonLinearSettingsTest : public InputWindowTest<TForm87> {
@@ -277,4 +277,4 @@ TEST_F(NonLinearSettingsTest, GeneratorWithoutDeviationsAndItsOwner) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::nonlinear_settings_window_test

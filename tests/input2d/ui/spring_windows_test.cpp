@@ -22,7 +22,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/model_types.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::spring_windows_test {
 namespace {
 
 Job Frame(int nodes, int beams) {
@@ -369,4 +369,4 @@ TEST_F(SpringMenuTest, BothCommandsRunTheirGuardsAndOpenTheirWindows) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::spring_windows_test

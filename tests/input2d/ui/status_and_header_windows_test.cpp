@@ -14,7 +14,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "shell/ui/main_window.h"
 
-namespace quorv {
+namespace quorv::status_and_header_windows_test {
 namespace {
 
 using input2d_test::InputWindowTest;
@@ -179,4 +179,4 @@ TEST_F(StatusMenuTest, BothCommandsOpenTheirWindowsFromTheMenu) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::status_and_header_windows_test

@@ -19,7 +19,7 @@
 #include "input2d/ui/supports_window.h"
 #include "shell/ui/main_window_input_host.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::support_menu_commands_test {
 namespace {
 
 class SupportMenuTest : public shell_test::MainWindowFixture {
@@ -129,4 +129,4 @@ TEST_F(SupportMenuTest, GuardsComeFirst) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::support_menu_commands_test

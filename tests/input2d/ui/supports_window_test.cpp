@@ -14,7 +14,7 @@
 #include "support_window_test_support.h"
 #include "grids/ui/input_grid_view.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::supports_window_test {
 namespace {
 
 constexpr double Free = FreeMarker;
@@ -259,4 +259,4 @@ TEST_F(SupportsWindowTest, HeadersAreReadableInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::supports_window_test

@@ -13,7 +13,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/node_coordinates_window.h"
 
-namespace quorv::input2d_test {
+namespace quorv::input2d_test::tyings_window_test {
 namespace {
 
 class TyingsWindowTest : public InputWindowTest<TForm71> {
@@ -269,4 +269,4 @@ TEST_F(TyingsMenuTest, OpensBesideTheGeometryWindowAndReplacesAnOpenOne) {
 }
 
 }  // namespace
-}  // namespace quorv::input2d_test
+}  // namespace quorv::input2d_test::tyings_window_test

@@ -23,7 +23,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::connection_windows_3d_test {
 namespace {
 
 // A 3D job of `nodes` nodes in a row with beams b: b -> b + 1.
@@ -630,4 +630,4 @@ TEST_F(MassWindowTest, FirstEditorOpeningRecordsNothingAndOkChecks) {
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::connection_windows_3d_test

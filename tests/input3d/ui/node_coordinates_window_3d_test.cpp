@@ -16,7 +16,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::node_coordinates_window_3d_test {
 namespace {
 
 class NodeWindow3DTest : public input2d_test::InputWindowTest<TForm95> {
@@ -555,4 +555,4 @@ TEST_F(NodeWindow3DTest, GeneratorWritesRefillsAndClosesItself) {
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::node_coordinates_window_3d_test

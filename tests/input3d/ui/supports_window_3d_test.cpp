@@ -18,7 +18,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::supports_window_3d_test {
 namespace {
 
 class SupportsWindowTest : public input2d_test::InputWindowTest<TForm99> {
@@ -248,4 +248,4 @@ TEST_F(Commands3DTest, CoordinatesCommandOfA3DJobOpensTheNodeWindow) {
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::supports_window_3d_test

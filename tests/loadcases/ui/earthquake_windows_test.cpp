@@ -26,7 +26,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::earthquake_windows_test {
 namespace {
 
 using shell_test::FakeShellWindow;
@@ -276,4 +276,4 @@ TEST_F(Windows, TemplateButtonsOfBothWindows) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::earthquake_windows_test

@@ -12,7 +12,7 @@
 #include "grids/ui/input_grid_view.h"
 #include "loads2d/ui/beam_load_windows_2d.h"
 
-namespace quorv {
+namespace quorv::beam_load_windows_test {
 namespace {
 
 using input2d_test::Click;
@@ -155,4 +155,4 @@ TEST_F(BeamLoadWindows, GenerationWindowsTheirLabelsAndLifetimes) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::beam_load_windows_test

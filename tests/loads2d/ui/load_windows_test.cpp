@@ -12,7 +12,7 @@
 #include "loadcases/ui/load_case_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
 
-namespace quorv {
+namespace quorv::load_windows_test {
 namespace {
 
 using input2d_test::Click;
@@ -119,4 +119,4 @@ TEST_F(LoadWindows, BaseCaseWindowKeepsItsSizeAndCombinationsFollowItsCount) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::load_windows_test

@@ -16,7 +16,7 @@
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/moment_temperature_windows_2d.h"
 
-namespace quorv {
+namespace quorv::moment_temperature_arbitrary_windows_test {
 namespace {
 
 using input2d_test::Click;
@@ -154,4 +154,4 @@ TEST_F(LaterKinds, ArbitraryEditorOpensOnAKeyAndUndoStaysInTheShownCase) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::moment_temperature_arbitrary_windows_test

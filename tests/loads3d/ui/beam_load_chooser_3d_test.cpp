@@ -24,7 +24,7 @@
 #include "loads3d/ui/distributed_load_generator_form_3d.h"
 #include "loads3d/ui/temperature_loads_form_3d.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::beam_load_chooser_3d_test {
 namespace {
 
 class PressingView : public RecordingView3D {
@@ -329,4 +329,4 @@ TEST_F(BeamLoadChooserTest, ArbitraryWindowStoresOnEverySwitchAndCopies) {
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::beam_load_chooser_3d_test

@@ -19,7 +19,7 @@
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_window_services.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::distributed_loads_form_3d_test {
 namespace {
 
 // A left click as the mouse gives it: press, then release.
@@ -299,4 +299,4 @@ TEST_F(DistributedLoadsFormTest, EqualButtonsShowOnlyUnderColumnsThatAreWhollyIn
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::distributed_loads_form_3d_test

@@ -14,7 +14,7 @@
 #include "grids/ui/nodal_load_copy_dialog.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::nodal_loads_form_3d_test {
 namespace {
 
 class NodalLoadsFormTest : public input2d_test::InputWindowTest<TForm100> {
@@ -105,4 +105,4 @@ TEST_F(NodalLoadsFormTest, ClosingWithBothSatellitesOpenReleasesThem) {
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::nodal_loads_form_3d_test

@@ -17,7 +17,7 @@
 #include "../../input3d/ui/input3d_test_support.h"
 #include "jobfile/spreadsheet_link.h"
 
-namespace quorv::input3d_test {
+namespace quorv::input3d_test::point_loads_form_3d_test {
 namespace {
 
 class CaseTabView : public RecordingView3D {
@@ -237,4 +237,4 @@ TEST_F(PointLoadsFormTest, TheGenerationWindowAppendsToTheShownCase) {
 }
 
 }  // namespace
-}  // namespace quorv::input3d_test
+}  // namespace quorv::input3d_test::point_loads_form_3d_test

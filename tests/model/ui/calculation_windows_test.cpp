@@ -11,7 +11,7 @@
 #include "model/localized_texts.h"
 #include "model/ui/qt_user_interface.h"
 
-namespace quorv {
+namespace quorv::calculation_windows_test {
 namespace {
 
 int OpenLogWindows() {
@@ -147,4 +147,4 @@ TEST(CalculationWindowLayout, EveryTextFitsInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::calculation_windows_test

@@ -25,7 +25,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::qt_file_chooser_test {
 namespace {
 
 // A small SVG of `width` x `height` filled with `color`.
@@ -342,4 +342,4 @@ TEST_F(QtFileChooserTest, SaveDialogAddsTheSuffixAndAsksNothingForAnExistingFile
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::qt_file_chooser_test

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-namespace quorv {
+namespace quorv::qt_translations_test {
 namespace {
 
 QString Translated(const char* context, const char* text) {
@@ -29,4 +29,4 @@ TEST(QtTranslations, DialogTextsFollowTheLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::qt_translations_test

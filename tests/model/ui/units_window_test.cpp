@@ -14,7 +14,7 @@
 #include "model/ui/units_window.h"
 #include "model/unit_conversion.h"
 
-namespace quorv {
+namespace quorv::units_window_test {
 namespace {
 
 class UnitsWindow : public ::testing::Test {
@@ -123,4 +123,4 @@ TEST_F(UnitsWindow, ASecondChangeConvertsFromTheFirstOnesResult) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::units_window_test

@@ -29,7 +29,7 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "shell/ui/main_window.h"
 
-namespace quorv::plot_test {
+namespace quorv::plot_test::load_result_window_test {
 namespace {
 
 struct WindowFixture : ::testing::Test {
@@ -245,4 +245,4 @@ TEST_F(WindowFixture, LoadPlotCommandsOfTheMainWindow) {
 }
 
 }  // namespace
-}  // namespace quorv::plot_test
+}  // namespace quorv::plot_test::load_result_window_test

@@ -26,7 +26,7 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 
-namespace quorv {
+namespace quorv::result_options_window_test {
 namespace {
 
 class OptionsHost : public LoadResultWindowHost {
@@ -260,4 +260,4 @@ TEST_F(OptionsFixture, UnstableNonLinearJobIsRefused) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::result_options_window_test

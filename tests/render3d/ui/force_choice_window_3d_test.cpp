@@ -20,7 +20,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 
-namespace quorv {
+namespace quorv::force_choice_window_3d_test {
 namespace {
 
 // With QUORV_GRAB_DIR set the window is saved there as a picture.
@@ -77,4 +77,4 @@ TEST(ForceChoiceWindow3D, EveryTextShowsWholeInEachLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::force_choice_window_3d_test

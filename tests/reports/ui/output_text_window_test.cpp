@@ -35,7 +35,7 @@
 #include "reports/ui/text_ruler.h"
 #include "shell/ui/main_window.h"
 
-namespace quorv {
+namespace quorv::output_text_window_test {
 namespace {
 
 class RecordingOpener : public UrlOpener {
@@ -480,4 +480,4 @@ TEST(TextRulerFormulas, MarkersAndTheIndentsTheyGiveBack) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::output_text_window_test

@@ -28,7 +28,7 @@
 #include "reports/print_texts.h"
 #include "reports/ui/rich_printer_ui.h"
 
-namespace quorv {
+namespace quorv::print_preview_window_test {
 namespace {
 
 // Qt Test is not linked in: keys and clicks are sent as events.
@@ -320,4 +320,4 @@ TEST_F(PreviewTest, RulersAppearOnlyAfterTheRendering) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::print_preview_window_test

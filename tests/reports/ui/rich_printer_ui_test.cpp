@@ -18,7 +18,7 @@
 #include "reports/ui/print_preview_window.h"
 #include "reports/ui/print_progress_dialog.h"
 
-namespace quorv {
+namespace quorv::rich_printer_ui_test {
 namespace {
 
 std::unique_ptr<QTextDocument> Lines(int count) {
@@ -181,4 +181,4 @@ TEST_F(RichPrinterUiTest, PageSetupTakesTheMarginsBackWhateverTheAnswer) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::rich_printer_ui_test

@@ -15,7 +15,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::error_list_window_test {
 namespace {
 
 class ErrorListWindowTest : public ::testing::Test {
@@ -154,4 +154,4 @@ TEST_F(ErrorListWindowTest, KeepsItsPlacementBetweenSessions) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::error_list_window_test

@@ -17,7 +17,7 @@
 
 #include "model/localized_texts.h"
 
-namespace quorv {
+namespace quorv::fading_notice_test {
 namespace {
 
 // The offscreen platform cannot show opacity and says so at every step; the
@@ -140,4 +140,4 @@ TEST_F(FadingNoticeTest, ClosesAndFreesItselfAfterFourSeconds) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::fading_notice_test

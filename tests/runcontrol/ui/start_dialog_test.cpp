@@ -24,7 +24,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 
-namespace quorv {
+namespace quorv::start_dialog_test {
 namespace {
 
 class NoFindings : public ErrorMessageSink {
@@ -288,4 +288,4 @@ TEST_F(StartDialogTest, PlacementIsKeptBetweenOpenings) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::start_dialog_test

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace quorv {
+namespace quorv::section_preview_test {
 namespace {
 
 TEST(SectionPreview, ShowsTheFamilyPictureOrNoPreview) {
@@ -47,4 +47,4 @@ TEST(SectionPreview, ShowsTheFamilyPictureOrNoPreview) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::section_preview_test

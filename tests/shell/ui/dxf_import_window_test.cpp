@@ -11,7 +11,7 @@
 #include "main_window_fixture.h"
 #include "shell/ui/dxf_factor_window.h"
 
-namespace quorv::shell_test {
+namespace quorv::shell_test::dxf_import_window_test {
 namespace {
 
 using DxfImportWindowTest = MainWindowFixture;
@@ -46,4 +46,4 @@ TEST_F(DxfImportWindowTest, DrawingWithoutUnitsIsScaledByTheFactorWindow) {
 }
 
 }  // namespace
-}  // namespace quorv::shell_test
+}  // namespace quorv::shell_test::dxf_import_window_test

@@ -21,7 +21,7 @@
 #include "runcontrol/ui/start_dialog.h"
 #include "shell/shell_run_services.h"
 
-namespace quorv::shell_test {
+namespace quorv::shell_test::main_window_commands_test {
 namespace {
 
 using MainWindowCommandsTest = MainWindowFixture;
@@ -303,4 +303,4 @@ TEST_F(MainWindowCommandsTest, TheInputMenuWarnsOnceAfterAStart) {
 }
 
 }  // namespace
-}  // namespace quorv::shell_test
+}  // namespace quorv::shell_test::main_window_commands_test

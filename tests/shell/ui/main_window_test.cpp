@@ -25,7 +25,7 @@
 #include "model/settings_store.h"
 #include "shell/main_menu_texts.h"
 
-namespace quorv {
+namespace quorv::main_window_test {
 namespace {
 
 // A start on a settings store of its own in a temporary folder, with the
@@ -418,4 +418,4 @@ TEST(ApplicationName, TitlesTheMessageBoxesWithoutAddingToCaptions) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::main_window_test

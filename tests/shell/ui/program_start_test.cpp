@@ -10,7 +10,7 @@
 #include "main_window_fixture.h"
 #include "reports/ui/output_text_window.h"
 
-namespace quorv::shell_test {
+namespace quorv::shell_test::program_start_test {
 namespace {
 
 class ProgramStartTest : public MainWindowFixture {
@@ -145,4 +145,4 @@ TEST_F(ProgramStartTest, AnOutputFileOnTheCommandLineOpensAtTheFirstActivation) 
 }
 
 }  // namespace
-}  // namespace quorv::shell_test
+}  // namespace quorv::shell_test::program_start_test

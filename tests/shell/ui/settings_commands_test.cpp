@@ -26,7 +26,7 @@
 #include "shell/ui/tip_of_day.h"
 #include "wizards/ui/example_choice_window.h"
 
-namespace quorv::shell_test {
+namespace quorv::shell_test::settings_commands_test {
 namespace {
 
 struct HelpRecorder {
@@ -389,4 +389,4 @@ TEST_F(SettingsCommandsTest, WizardsAndInformationWindowsAnswerNotAvailable) {
 }
 
 }  // namespace
-}  // namespace quorv::shell_test
+}  // namespace quorv::shell_test::settings_commands_test

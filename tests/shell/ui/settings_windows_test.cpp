@@ -18,7 +18,7 @@
 
 #include <QImage>
 
-namespace quorv::shell_test {
+namespace quorv::shell_test::settings_windows_test {
 namespace {
 
 class SettingsWindowsTest : public MainWindowFixture {
@@ -230,4 +230,4 @@ TEST_F(SettingsWindowsTest, CaptionsFitTheirFramesInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace quorv::shell_test
+}  // namespace quorv::shell_test::settings_windows_test

@@ -21,7 +21,7 @@
 #include "shell/ui/clock_text.h"
 #include "shell/window_commands.h"
 
-namespace quorv::shell_test {
+namespace quorv::shell_test::window_commands_ui_test {
 namespace {
 
 using WindowCommandsWindowTest = MainWindowFixture;
@@ -319,7 +319,7 @@ TEST_F(WindowCommandsWindowTest, NonLinearSettingsBelongToTheTypeWindow) {
 }
 
 }  // namespace
-}  // namespace quorv::shell_test
+}  // namespace quorv::shell_test::window_commands_ui_test
 
 // The clock shows the locale's time without its zone, and keeps the AM/PM
 // of a 12-hour locale (an afternoon hour must not read as a morning one).

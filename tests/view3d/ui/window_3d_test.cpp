@@ -42,7 +42,7 @@
 #include "view3d/ui/window_3d.h"
 #include "view3d/view_layout_3d.h"
 
-namespace quorv {
+namespace quorv::window_3d_test {
 namespace {
 
 // Records a paint and draws it on the picture too.
@@ -445,9 +445,9 @@ TEST_F(Window3DTest, VisibleBeamsWindow) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::window_3d_test
 
-namespace quorv {
+namespace quorv::window_3d_test {
 namespace {
 
 // A frame of two storeys: 12 nodes, 20 beams, one eccentric beam, one node
@@ -773,4 +773,4 @@ TEST(Window3DCommands, PlotNodalLoadsOpensANewWindowOnTheBaseCasesLoads) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::window_3d_test

@@ -17,7 +17,7 @@
 #include "shell/example_commands.h"
 #include "wizards/ui/example_chooser_3d.h"
 
-namespace quorv {
+namespace quorv::example_chooser_3d_test {
 namespace {
 
 const std::string kExamples = std::string(QUORV_RESOURCES_DIR) + "/examples/";
@@ -183,4 +183,4 @@ TEST_F(ChooserFixture, TheExampleCommandOpensTheChooserAndKeepsItsPlace) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::example_chooser_3d_test
