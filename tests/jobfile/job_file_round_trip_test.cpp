@@ -10,7 +10,7 @@
 #include "job_file_test_support.h"
 #include "jobfile/job_sections_3d.h"
 
-namespace quorv {
+namespace quorv::job_file_round_trip_test {
 namespace {
 
 using testing::TempFolder;
@@ -83,4 +83,4 @@ TEST(JobFileRoundTrip, ExtremeValuesAndSmallMassesReadBackExactly) {
 }
 
 }  // namespace
-}  // namespace quorv
+}  // namespace quorv::job_file_round_trip_test
