@@ -18,7 +18,7 @@
 #include "jobfile/job_sections_3d.h"
 #include "model/localized_texts.h"
 
-namespace quorv::damaged_job_text_test {
+namespace quorv::job_file_damage_test {
 namespace {
 
 using testing::FixtureBytes;
@@ -294,4 +294,4 @@ TEST(DamagedJobText, CountSectionsAfterTheTablesTheySizeStillSizeThem) {
 }
 
 }  // namespace
-}  // namespace quorv::damaged_job_text_test
+}  // namespace quorv::job_file_damage_test
