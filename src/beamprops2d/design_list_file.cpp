@@ -216,6 +216,9 @@ void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
                                 v[4] * f.Modulus, v[5],             v[2] * f.Inertia};
     }
     advance();
+    // Every layout has blocks after the rows: a file that ends here was cut,
+    // and its list would load with defaults for what is missing.
+    if (end) throw ReadError(TextBeyondEnd, in.Line());
   }
   if (at("Section is active (Y/N")) {
     flags(d.DesignListActive);
@@ -674,6 +677,7 @@ void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
       d.DesignListProps3D[k] = JobValues3D(in.Reals(12), f, warping);
     }
     advance();
+    if (end) throw ReadError(TextBeyondEnd, in.Line());
   }
   if (!at("Extra data Eurocode 3")) return;
   advance();

@@ -223,6 +223,8 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     if (!WriteInfluenceLineReport(job, state, ui, out, job.InfluenceSectionsPerBeam,
                                   makeStresses))
       Failed = true;
+    // The document is closed on this road too, or the output is no whole RTF.
+    if (AppSettings().RtfOutput) WriteRtfTrailer(out);
     return;
   }
   ParagraphLine(out);

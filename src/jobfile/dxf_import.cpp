@@ -330,9 +330,14 @@ void MergeDrawingNodes(DxfDrawing& drawing) {
   }
   if (pairs.empty() && distinct.size() == static_cast<std::size_t>(count)) return;
 
+  // A point joins the lowest-numbered kept point within the tolerance of it,
+  // never a point that joined another: chained through a third point, the
+  // ends of many short segments in a row would all become one node.
+  std::sort(pairs.begin(), pairs.end(),
+            [](const auto& p, const auto& q) { return std::tie(p.second, p.first) < std::tie(q.second, q.first); });
   for (const auto& [a, b] : pairs) {
-    const std::int32_t ra = Root(parent, a), rb = Root(parent, b);
-    if (ra != rb) parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+    const auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+    if (parent[ia] == a && parent[ib] == b) parent[ib] = a;
   }
   std::vector<std::int32_t> newNumber(static_cast<std::size_t>(count) + 1, 0);
   std::int32_t kept = 0;

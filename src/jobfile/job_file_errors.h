@@ -40,6 +40,20 @@ inline constexpr int TextCannotReadDataFile = 9252;
 inline constexpr int TextIsADirectory = 9253;
 // A section line met before the open section's "&End".
 inline constexpr int TextSectionNotClosed = 9261;
+// The end of the file where a value of section "%1" is still to be read.
+inline constexpr int TextFileEndsInsideSection = 9300;
+// Findings of a read: a switch of neither form ("%1" the value, read as
+// false), a section line of no known section, a line that is no keyword of
+// section "%2".
+inline constexpr int TextSwitchNotYesNo = 9301;
+inline constexpr int TextSwitchNotOneZero = 9302;
+inline constexpr int TextUnknownSection = 9303;
+inline constexpr int TextUnknownKeyword = 9304;
+// A portal file that ends inside its counts and nodes, or its beams.
+inline constexpr int TextPortalEndsInNodes = 9309;
+inline constexpr int TextPortalEndsInBeams = 9310;
+// A section of a section table whose values give no finite property.
+inline constexpr int TextSectionNotFinite = 9311;
 
 // The message of an input/output error by its run-time error number (the
 // numbers of TextFileError): "Invalid numeric input", "Read beyond end of

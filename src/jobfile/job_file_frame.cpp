@@ -120,19 +120,61 @@ ProgramState CopyWithoutResults(ProgramState& state) {
   }
 }
 
-void ReadSections(JobSectionReader& in, Job& job, ProgramState& state, bool& anySection) {
-  JobTextReader& text = in.text();
+// A section that sizes the tables of others is read before them wherever it
+// stands (sections may stand in any order), so that a "&LoadCases" after the
+// loads still sizes them. Only section lines in column 1 are read ahead:
+// the writer writes them so, and an indented one is read where it stands.
+bool ReadAhead(const JobSection& section, std::string_view line) {
+  return section.readFirst && !line.empty() && line[0] == '&';
+}
+
+void ReadSectionsAhead(std::string_view bytes, JobSectionReader& in, Job& job,
+                       ProgramState& state, bool& anySection) {
+  JobTextReader text(bytes);
+  in.UseText(text);
+  text.ReadLine();  // line 1 carries no data
+  while (!text.AtEnd()) {
+    const std::string line = text.ReadLine();
+    if (line.empty() || line[0] != '&') continue;
+    const JobSection* section = in.FindSection(TrimJobLine(line));
+    if (section == nullptr || !ReadAhead(*section, line)) continue;
+    anySection = true;
+    in.BeginSection(*section);
+    section->read(in, job, state);
+    in.EndSection();
+  }
+}
+
+void ReadSections(std::string_view bytes, JobSectionReader& in, Job& job, ProgramState& state,
+                  bool& anySection) {
+  ReadSectionsAhead(bytes, in, job, state, anySection);
+  JobTextReader text(bytes);
+  in.UseText(text);
   text.ReadLine();  // line 1 carries no data
   while (true) {
     std::optional<std::string> line = in.TakeHandedBackLine();
+    int lineNo = text.LineNumber() - 1;
     if (!line) {
       if (text.AtEnd()) break;
+      lineNo = text.LineNumber();
       line = text.ReadLine();
     }
-    const JobSection* section = in.FindSection(TrimJobLine(*line));
-    if (section == nullptr) continue;
+    const std::string_view trimmed = TrimJobLine(*line);
+    const JobSection* section = in.FindSection(trimmed);
+    if (section == nullptr) {
+      // A line in column 1 that looks like a section line but names none of
+      // this file kind: most likely a misspelled section name, whose lines
+      // the search now skips.
+      if (!line->empty() && (*line)[0] == '&' && trimmed != "&End") {
+        in.AddFinding(lineNo, TextUnknownSection, {std::string(trimmed)});
+      }
+      continue;
+    }
+    if (ReadAhead(*section, *line)) continue;
     anySection = true;
+    in.BeginSection(*section);
     section->read(in, job, state);
+    in.EndSection();
   }
 }
 
@@ -189,12 +231,14 @@ JobFileStatus ReadJobFile(const std::string& fileName, std::span<const JobSectio
     ProgramState freshState = CopyWithoutResults(state);
     ClearStateForNewJob(freshState);
 
-    JobTextReader text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    JobTextReader text(data);
     JobSectionReader in(text, sections);
     bool anySection = false;
-    ReadSections(in, freshJob, freshState, anySection);
+    ReadSections(data, in, freshJob, freshState, anySection);
     if (!anySection) return Fail(TextNotAJobFile, FillText(TextNotAJobFile, {fileName}));
     if (afterRead) afterRead(freshJob, freshState);
+    freshState.ReadFindings = in.Findings(fileName);
 
     Results results = std::move(state.results);
     ReleaseResultsForNewJob(results);
@@ -267,28 +311,111 @@ ScopedJobWriteFault::~ScopedJobWriteFault() {
 
 // ---- JobSectionReader ----------------------------------------------------------
 
+void JobSectionReader::BeginSection(const JobSection& section) {
+  section_ = &section;
+  current_.clear();
+  matched_ = true;
+  text_->RefuseEndInside(TextFileEndsInsideSection, std::string(section.name));
+}
+
+void JobSectionReader::NoteSkippedLine() {
+  if (matched_ || SectionEnded()) return;
+  skipped_.push_back({section_, currentLine_, current_});
+}
+
+void JobSectionReader::EndSection() {
+  NoteSkippedLine();
+  matched_ = true;
+}
+
+void JobSectionReader::NextLine() {
+  NoteSkippedLine();
+  currentLine_ = text_->LineNumber();
+  current_ = text_->ReadLine();
+  matched_ = false;
+  RefuseSectionLine();
+}
+
+bool JobSectionReader::CurrentIs(std::string_view keyword) const {
+  std::set<std::string, std::less<>>& known = keywords_[section_];
+  if (known.find(keyword) == known.end()) known.emplace(keyword);
+  if (TrimJobLine(current_) != keyword) return false;
+  matched_ = true;
+  return true;
+}
+
+void JobSectionReader::KnownKeywords(std::initializer_list<std::string_view> keywords) {
+  std::set<std::string, std::less<>>& known = keywords_[section_];
+  for (const std::string_view keyword : keywords) known.emplace(keyword);
+}
+
+void JobSectionReader::AddFinding(int line, int textNo,
+                                  std::initializer_list<std::string_view> values) {
+  findings_.push_back({line, FillText(textNo, values)});
+}
+
+std::vector<std::string> JobSectionReader::Findings(const std::string& fileName) const {
+  // A skipped line is a finding only when it is no keyword of its section:
+  // keywords out of their order and lines a condition leaves unread are
+  // what the reading rules skip by design, and value lines (a flag, a row
+  // of numbers) follow a keyword that is reported in their place.
+  std::vector<Finding> all = findings_;
+  for (const SkippedLine& skipped : skipped_) {
+    const std::string_view trimmed = TrimJobLine(skipped.text);
+    const auto known = keywords_.find(skipped.section);
+    if (known != keywords_.end() && known->second.find(trimmed) != known->second.end()) continue;
+    if (trimmed == "Y" || trimmed == "N") continue;
+    const std::string_view first = trimmed.substr(0, trimmed.find_first_of(" \t"));
+    double value = 0.0;
+    if (ParseReal(first, value)) continue;
+    all.push_back({skipped.line,
+                   FillText(TextUnknownKeyword,
+                            {std::string(trimmed), std::string(skipped.section->name)})});
+  }
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  std::vector<std::string> texts;
+  texts.reserve(all.size());
+  for (const Finding& finding : all) {
+    texts.push_back(
+        FillText(TextInFileAtLine, {finding.text, fileName, std::to_string(finding.line)}));
+  }
+  return texts;
+}
+
 std::int32_t JobSectionReader::ReadIntLine() {
-  const std::int32_t value = text_.ReadInt();
-  text_.SkipLine();
+  const std::int32_t value = text_->ReadInt();
+  text_->SkipLine();
   return value;
 }
 
 double JobSectionReader::ReadRealLine() {
-  const double value = text_.ReadReal();
-  text_.SkipLine();
+  const double value = text_->ReadReal();
+  text_->SkipLine();
   return value;
 }
 
 bool JobSectionReader::ReadYesNoLine() {
-  return TrimJobLine(text_.ReadLine()) == "Y";
+  if (text_->AtEnd()) text_->RefuseAtEnd();
+  const int line = text_->LineNumber();
+  const std::string value = text_->ReadLine();
+  const std::string_view trimmed = TrimJobLine(value);
+  if (trimmed == "Y") return true;
+  if (trimmed != "N") AddFinding(line, TextSwitchNotYesNo, {std::string(trimmed)});
+  return false;
 }
 
 bool JobSectionReader::ReadOneZeroLine() {
-  return ReadIntLine() == 1;
+  const std::int32_t value = text_->ReadInt();
+  const int line = text_->TokenLine();
+  text_->SkipLine();
+  if (value != 0 && value != 1) AddFinding(line, TextSwitchNotOneZero, {std::to_string(value)});
+  return value == 1;
 }
 
 std::string JobSectionReader::ReadTrimmedLine() {
-  return std::string(TrimJobLine(text_.ReadLine()));
+  if (text_->AtEnd()) text_->RefuseAtEnd();
+  return std::string(TrimJobLine(text_->ReadLine()));
 }
 
 void JobSectionReader::RefuseSectionLine() const {
@@ -296,7 +423,7 @@ void JobSectionReader::RefuseSectionLine() const {
   if (FindSection(trimmed) == nullptr) return;
   // The current line is the one just read.
   throw JobFileError(TextSectionNotClosed, FillText(TextSectionNotClosed, {std::string(trimmed)}),
-                     std::max(text_.LineNumber() - 1, 1));
+                     std::max(text_->LineNumber() - 1, 1));
 }
 
 void JobSectionReader::RefuseRowsBeyondCount(
@@ -304,7 +431,7 @@ void JobSectionReader::RefuseRowsBeyondCount(
   // Rows after a count of 0 are those of a section read before its count
   // (sections may stand in any order); they stay skipped.
   if (count <= 0) return;
-  const std::string_view next = TrimJobLine(text_.PeekLine());
+  const std::string_view next = TrimJobLine(text_->PeekLine());
   std::size_t end = 0;
   while (end < next.size() && static_cast<unsigned char>(next[end]) > 32) ++end;
   double value = 0.0;
@@ -312,13 +439,14 @@ void JobSectionReader::RefuseRowsBeyondCount(
   if (!label && (end == 0 || !ParseReal(next.substr(0, end), value))) return;
   throw JobFileError(TextMoreRowsThanCount,
                      FillText(TextMoreRowsThanCount, {std::to_string(count)}),
-                     text_.LineNumber());
+                     text_->LineNumber());
 }
 
 std::string JobSectionReader::ReadTableTextLine(
     std::initializer_list<std::string_view> nextLines) {
-  const int line = text_.LineNumber();
-  std::string row = text_.ReadLine();
+  if (text_->AtEnd()) text_->RefuseAtEnd();
+  const int line = text_->LineNumber();
+  std::string row = text_->ReadLine();
   const std::string_view trimmed = TrimJobLine(row);
   // The end and section lines as they stand at the line's start: the writer
   // indents every text it writes, so a text the user gave such a name reads
@@ -334,8 +462,8 @@ std::string JobSectionReader::ReadTableTextLine(
 }
 
 std::int32_t JobSectionReader::ReadCount(std::int32_t limit) {
-  const std::int32_t count = text_.ReadInt();
-  const int line = text_.TokenLine();
+  const std::int32_t count = text_->ReadInt();
+  const int line = text_->TokenLine();
   if (count < 0) {
     throw JobFileError(TextCountNegative, FillText(TextCountNegative, {std::to_string(count)}),
                        line);
@@ -344,7 +472,7 @@ std::int32_t JobSectionReader::ReadCount(std::int32_t limit) {
     throw JobFileError(TextCountAbove16Bits,
                        FillText(TextCountAbove16Bits, {std::to_string(count)}), line);
   }
-  if (static_cast<std::size_t>(count) > text_.BytesLeft()) {
+  if (static_cast<std::size_t>(count) > text_->BytesLeft()) {
     throw JobFileError(TextCountBeyondFile, FillText(TextCountBeyondFile, {std::to_string(count)}),
                        line);
   }
@@ -352,17 +480,17 @@ std::int32_t JobSectionReader::ReadCount(std::int32_t limit) {
 }
 
 std::uint16_t JobSectionReader::ReadNumber16() {
-  const std::int32_t number = text_.ReadInt();
+  const std::int32_t number = text_->ReadInt();
   if (number < 0 || number > 65535) {
     throw JobFileError(TextNumberOutside16Bits,
                        FillText(TextNumberOutside16Bits, {std::to_string(number)}),
-                       text_.TokenLine());
+                       text_->TokenLine());
   }
   return static_cast<std::uint16_t>(number);
 }
 
 void JobSectionReader::CheckItemsFit(std::int64_t items, int line) const {
-  if (items > static_cast<std::int64_t>(text_.BytesLeft())) {
+  if (items > static_cast<std::int64_t>(text_->BytesLeft())) {
     throw JobFileError(TextCountBeyondFile, FillText(TextCountBeyondFile, {std::to_string(items)}),
                        line);
   }

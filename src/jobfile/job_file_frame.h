@@ -14,11 +14,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jobfile/job_text_reader.h"
 #include "jobfile/job_text_writer.h"
@@ -41,6 +45,9 @@ struct JobSection {
   std::string_view name;
   void (*read)(JobSectionReader& in, Job& job, ProgramState& state);
   void (*write)(JobTextWriter& out, Job& job, const ProgramState& state);
+  // The section holds counts that size the tables of other sections: it is
+  // read before them wherever it stands.
+  bool readFirst = false;
 };
 
 // The outcome of a read or write.
@@ -114,15 +121,26 @@ class ScopedJobWriteFault {
 };
 
 // What a section reader sees: the text layer, the current line of the
-// section's pass, and the checks of counts and 16-bit numbers.
+// section's pass, the checks of counts and 16-bit numbers, and the findings:
+// what the reading rules accept but a user would not mean (a switch of
+// neither form, a line that is no keyword of its section, a section line of
+// no known section), kept to be reported rather than skipped in silence.
 class JobSectionReader {
  public:
   JobSectionReader(JobTextReader& text, std::span<const JobSection> sections)
-      : text_(text), sections_(sections) {}
+      : text_(&text), sections_(sections) {}
 
-  JobTextReader& text() { return text_; }
+  JobTextReader& text() { return *text_; }
+  // The frame reads the file in two passes, each with a text layer of its own.
+  void UseText(JobTextReader& text) { text_ = &text; }
 
   // ---- The pass ------------------------------------------------------------
+  // Called by the frame before a section's reader: from here on the end of
+  // the file where a value is still to come is refused, naming the section.
+  void BeginSection(const JobSection& section);
+  // Called by the frame after it: the last current line is looked at as the
+  // others were.
+  void EndSection();
   // Runs pass until the current line is exactly "&End" or empty; each pass
   // begins with a new current line.
   template <typename Pass>
@@ -134,14 +152,13 @@ class JobSectionReader {
   }
   // Reads the next line into the current line. The line of another section
   // (this one's "&End" lost, indented or taken by a value) is refused: reading
-  // on would skip that section as stray lines of this one.
-  void NextLine() {
-    current_ = text_.ReadLine();
-    RefuseSectionLine();
-  }
+  // on would skip that section as stray lines of this one. A current line
+  // that no keyword test matched is kept as a skipped line.
+  void NextLine();
   const std::string& current() const { return current_; }
-  // The trimmed current line is `keyword` (exactly, case-sensitively).
-  bool CurrentIs(std::string_view keyword) const { return TrimJobLine(current_) == keyword; }
+  // The trimmed current line is `keyword` (exactly, case-sensitively). Every
+  // keyword asked for counts as a keyword of the section.
+  bool CurrentIs(std::string_view keyword) const;
   // Reads a new line and compares it once; a mismatch has consumed it.
   bool FreshLineIs(std::string_view keyword) {
     NextLine();
@@ -149,13 +166,17 @@ class JobSectionReader {
   }
   // "&End" and the empty line are compared untrimmed.
   bool SectionEnded() const { return current_.empty() || current_ == "&End"; }
+  // Lines of the section that a condition of the file leaves unread: they
+  // count as keywords of the section although no test asked for them.
+  void KnownKeywords(std::initializer_list<std::string_view> keywords);
 
   // ---- Values: each reads what it needs and skips the rest of its line -------
   std::int32_t ReadIntLine();
   double ReadRealLine();
-  // True exactly when the trimmed line is "Y".
+  // True exactly when the trimmed line is "Y"; a line that is neither "Y"
+  // nor "N" is a finding.
   bool ReadYesNoLine();
-  // True exactly when the integer is 1.
+  // True exactly when the integer is 1; one that is neither 1 nor 0 is a finding.
   bool ReadOneZeroLine();
   // The rest of the line, trimmed.
   std::string ReadTrimmedLine();
@@ -193,12 +214,36 @@ class JobSectionReader {
   void HandBackSectionLine(std::string line) { handedBack_ = std::move(line); }
   std::optional<std::string> TakeHandedBackLine();
 
- private:
-  void RefuseSectionLine() const;
+  // ---- Findings ------------------------------------------------------------
+  // A finding on `line`: text `textNo` with `values` for its placeholders.
+  void AddFinding(int line, int textNo, std::initializer_list<std::string_view> values);
+  // Every finding of the read in file order, each naming `fileName` and its line.
+  std::vector<std::string> Findings(const std::string& fileName) const;
 
-  JobTextReader& text_;
+ private:
+  struct Finding {
+    int line;
+    std::string text;
+  };
+  struct SkippedLine {
+    const JobSection* section;
+    int line;
+    std::string text;
+  };
+  void RefuseSectionLine() const;
+  void NoteSkippedLine();
+
+  JobTextReader* text_;
   std::span<const JobSection> sections_;
+  const JobSection* section_ = nullptr;
   std::string current_;
+  int currentLine_ = 0;
+  mutable bool matched_ = true;
+  // The keywords asked for per section, to tell a misspelled line from a
+  // keyword the pass met out of its order or under a condition.
+  mutable std::map<const JobSection*, std::set<std::string, std::less<>>> keywords_;
+  std::vector<SkippedLine> skipped_;
+  std::vector<Finding> findings_;
   std::optional<std::string> handedBack_;
 };
 

@@ -7,8 +7,8 @@ namespace quorv {
 std::span<const JobSection> JobSections2D() {
   static constexpr std::array<JobSection, 19> sections{{
       {"&HeaderText", ReadHeaderTextSection, WriteHeaderTextSection},
-      {"&SetUps", ReadSetUps2D, WriteSetUps2D},
-      {"&LoadCases", ReadLoadCases, WriteLoadCases},
+      {"&SetUps", ReadSetUps2D, WriteSetUps2D, true},
+      {"&LoadCases", ReadLoadCases, WriteLoadCases, true},
       {"&NodalCoordinates", ReadNodalCoordinates2D, WriteNodalCoordinates2D},
       {"&BeamConnections", ReadBeamConnections, WriteBeamConnections},
       {"&BeamProperties", ReadBeamProperties2D, WriteBeamProperties2D},

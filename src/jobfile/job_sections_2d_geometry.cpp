@@ -37,8 +37,11 @@ void ReadHeaderTextSection(JobSectionReader& in, Job& job, ProgramState&) {
   while (!text.AtEnd()) {
     std::string line = text.ReadLine();
     const std::string_view trimmed = TrimJobLine(line);
-    if (trimmed == "&End") break;
-    if (in.FindSection(trimmed) != nullptr) {
+    // The writer indents every header line, so the end and section lines
+    // are those in column 1: a header line "&End" the user typed stays text.
+    const bool atLineStart = !line.empty() && static_cast<unsigned char>(line[0]) > 32;
+    if (atLineStart && trimmed == "&End") break;
+    if (atLineStart && in.FindSection(trimmed) != nullptr) {
       in.HandBackSectionLine(std::move(line));
       break;
     }
@@ -86,6 +89,10 @@ void ReadSetUps2D(JobSectionReader& in, Job& job, ProgramState& state) {
     // that may follow is read on lines of its own.
     if (in.CurrentIs("GeometricNonLinearCalculation")) job.GeomNonLinear = in.ReadYesNoLine();
 
+    // The non-linear group's keywords are known whether or not the group is read.
+    in.KnownKeywords({"BreakOffCriterion", "Marked deviaton", "DeviationsApplied", "Deviations",
+                      kDeviationsHeading, "MultiPlyingFactors geometric NonLinear",
+                      "FailureCalculationNonLinear", kFailureFactorsHeading});
     // A plastic job that is geometrically linear writes the non-linear
     // group too (its load factor and its ultimate-load search): the group is
     // read wherever it stands.

@@ -90,6 +90,7 @@ void ReadSupports2D(JobSectionReader& in, Job& job, ProgramState&) {
         for (int k = 0; k < 3; ++k) job.NodeSupports[node][k] = text.ReadReal();
         job.NodeRollAngle[node] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.NodeCount);
     });
   });
 }
@@ -126,6 +127,7 @@ void ReadBeamEndConnections2D(JobSectionReader& in, Job& job, ProgramState&) {
       ends.FlexuralJ = text.ReadReal();
       ends.AxialJ = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
     in.NextLine();
   });
 }
@@ -157,6 +159,7 @@ void ReadEccentricities2D(JobSectionReader& in, Job& job, ProgramState&) {
         if (offsets[k] != 0.0) job.EccentricConnectionsPresent = true;
       }
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
     in.NextLine();
   });
 }

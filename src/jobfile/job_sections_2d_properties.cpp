@@ -174,6 +174,7 @@ void ReadGeneral(JobSectionReader& in, Job& job) {
       props.Prismatic[i + 1] = text.ReadInt() == 1;
       row[PropWidth] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
   }
 }
 
@@ -193,6 +194,7 @@ void ReadStresses(JobSectionReader& in, Job& job) {
     rows[i][PropMaxTension] = text.ReadReal();
     rows[i][PropMaxCompression] = in.ReadRealLine();
   }
+  in.RefuseRowsBeyondCount(job.BeamCount);
 }
 
 // The five shape questions of one beam. A question that does not match ends
@@ -300,6 +302,7 @@ void ReadBuckling(JobSectionReader& in, Job& job) {
       buckling.BucklingRatioOut[i] = text.ReadReal();
       buckling.InertiaOutOfPlane[i] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
     NextCurrentLine(in);
   }
 }
@@ -400,6 +403,7 @@ void ReadDesignOption(JobSectionReader& in, Job& job) {
       p.InertiaOutOfPlane = text.ReadReal();
       design.DesignListActive[s] = in.ReadOneZeroLine();
     }
+    in.RefuseRowsBeyondCount(design.DesignListCount);
   }
 }
 
@@ -518,6 +522,7 @@ void ReadReinforcement(JobSectionReader& in, Job& job) {
     row[4] = in.ReadRealLine();
     props.ConcreteBeam[i] = row[1] != 0.0;
   }
+  in.RefuseRowsBeyondCount(job.BeamCount);
   NextCurrentLine(in);
   job.ConcreteByEurocode = true;
   if (!in.CurrentIs("MaterialFactors Reinforced Concrete")) return;
@@ -564,6 +569,7 @@ void ReadPlasticHinges(JobSectionReader& in, Job& job) {
     p.Alpha = text.ReadReal();
     p.Beta = in.ReadRealLine();
   }
+  in.RefuseRowsBeyondCount(job.BeamCount);
 }
 
 // ---- Writing -------------------------------------------------------------------------
@@ -794,6 +800,7 @@ void ReadBeamProperties2D(JobSectionReader& in, Job& job, ProgramState&) {
     if (in.CurrentIs("Wp/We")) {
       std::vector<PropertyRow>& rows = PropertyRowsOf(job);
       for (std::size_t i = 0; i < beams; ++i) rows[i][PropWpWe] = in.ReadRealLine();
+      in.RefuseRowsBeyondCount(job.BeamCount);
       NextCurrentLine(in);
     }
     if (in.CurrentIs("ElasticStressCheck")) {

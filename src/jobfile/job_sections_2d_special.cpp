@@ -212,8 +212,8 @@ void WriteSpringBeams2D(JobTextWriter& out, Job& job, const ProgramState&) {
 }
 
 // ---- &ConcentratedMasses ---------------------------------------------------------------------
-// The masses keep three decimals in the file (a fixed field of 12), which
-// stored files rely on: smaller values read back as 0.
+// The masses are written in the default real form; files of earlier
+// versions hold them with three decimals, which reads all the same.
 
 void ReadMasses2D(JobSectionReader& in, Job& job, ProgramState&) {
   JobTextReader& text = in.text();
@@ -228,6 +228,7 @@ void ReadMasses2D(JobSectionReader& in, Job& job, ProgramState&) {
       mass[1] = in.ReadRealLine();
       if (mass[0] != 0.0 || mass[1] != 0.0) job.MassesPresent = true;
     }
+    in.RefuseRowsBeyondCount(job.NodeCount);
     NextCurrentLine(in);
   });
 }
@@ -237,8 +238,8 @@ void WriteMasses2D(JobTextWriter& out, Job& job, const ProgramState&) {
   job.NodeMasses.resize(nodes + 1);
   out.Line(Blanks(9) + std::string(kMassHeading));
   for (std::size_t i = 0; i < nodes; ++i) {
-    out.Line("   " + FormatFixed(job.NodeMasses[i][0], 12, 3) + " " +
-             FormatFixed(job.NodeMasses[i][1], 12, 3));
+    // The digits of the other tables: three decimals would lose small masses.
+    out.Line("   " + FormatReal(job.NodeMasses[i][0]) + " " + FormatReal(job.NodeMasses[i][1]));
   }
 }
 
@@ -271,6 +272,7 @@ void ReadTyings2D(JobSectionReader& in, Job& job, ProgramState&) {
         text.SkipLine();
       }
     }
+    in.RefuseRowsBeyondCount(job.TyingCount, {kTyingLabel});
   });
   job.TyingsPresent = job.TyingCount > 0;
   job.TyingsEntered = job.TyingsPresent;
@@ -319,6 +321,7 @@ void ReadInfluenceLines2D(JobSectionReader& in, Job& job, ProgramState&) {
         job.InfluenceLines.Beams[k] = text.ReadInt();
         job.InfluenceLines.Places[k] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.InfluenceLineCount);
     }
     if (NextLineIs(in, "NumberOfLoadSystems")) {
       job.LoadSystemCount = in.ReadCount();
@@ -331,6 +334,7 @@ void ReadInfluenceLines2D(JobSectionReader& in, Job& job, ProgramState&) {
           job.LoadSystem[k][1] = text.ReadReal();
           job.LoadSystem[k][2] = in.ReadRealLine();
         }
+        in.RefuseRowsBeyondCount(job.LoadSystemCount);
       }
     }
     if (NextLineIs(in, "ReversedWalkingDirection")) {
@@ -420,6 +424,7 @@ void ReadWallGeometry2D(JobSectionReader& in, Job& job, ProgramState&) {
     if (walls > 0 && in.CurrentIs("MeshConnectedToBeams")) {
       job.WallMeshToBeams.resize(walls);
       for (std::size_t w = 0; w < walls; ++w) job.WallMeshToBeams[w] = in.ReadOneZeroLine();
+      in.RefuseRowsBeyondCount(job.ShearWallCount);
       NextCurrentLine(in);
     }
   });
@@ -490,6 +495,7 @@ void ReadWallSupports2D(JobSectionReader& in, Job& job, ProgramState&) {
         side[0] = text.ReadReal();
         side[1] = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(static_cast<std::int64_t>(supports.size()));
     }
     if (first) {
       in.NextLine();
@@ -529,6 +535,7 @@ void ReadWallProperties2D(JobSectionReader& in, Job& job, ProgramState&) {
         p.Poisson = text.ReadReal();
         p.Density = in.ReadRealLine();
       }
+      in.RefuseRowsBeyondCount(job.ShearWallCount);
       NextCurrentLine(in);
     }
     if (in.CurrentIs(kPlaneStress)) {

@@ -113,6 +113,7 @@ void ReadDesignOption(JobSectionReader& in, Job& job) {
       }
       design.DesignListActive[k] = in.ReadOneZeroLine();
     }
+    in.RefuseRowsBeyondCount(design.DesignListCount);
   }
   in.NextLine();
 }
@@ -148,6 +149,8 @@ void ReadBeamDesignData3D(JobSectionReader& in, Job& job) {
   JobTextReader& text = in.text();
   TStEig& props = job.BeamProps;
   const std::size_t beams = RowsOf(job.BeamCount);
+  // Lines the writer writes that a flag of the file may leave unread.
+  in.KnownKeywords({kReinforcementHeading, "MaterialFactors Eurocode", kMassHeading});
   if (in.CurrentIs("Reinforcement data available")) {
     job.ReinforcementData3D = in.ReadYesNoLine();
     in.NextLine();
@@ -210,6 +213,7 @@ void ReadBeamDesignData3D(JobSectionReader& in, Job& job) {
       }
     }
     text.SkipLine();
+    in.RefuseRowsBeyondCount(job.NodeCount);
     in.NextLine();
   }
 }

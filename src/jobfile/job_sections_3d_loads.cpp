@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "jobfile/job_file_errors.h"
 #include "jobfile/job_sections_3d.h"
 #include "model/number_format.h"
 
@@ -100,13 +101,27 @@ void ReadHingeCodes3D(JobSectionReader& in, Job& job, ProgramState&) {
     job.BeamHingeCodes3D.resize(beams + 1);
     if (!in.CurrentIs(kHingeHeading)) return;
     for (std::size_t i = 0; i < beams; ++i) {
-      const std::string row = job3d::FileBytes(text.ReadLine());
+      // A section line is no row: the codes would be taken from it and the
+      // next section swallowed.
+      const std::string row = job3d::FileBytes(in.ReadTableTextLine({}));
       // A row shorter than two characters: the missing codes read as the
       // zero character does, as fixed connections.
       const char codeI = row.size() > 0 ? row[0] : '\0';
       const char codeJ = row.size() > 1 ? row[1] : '\0';
       job.BeamHingeCodes3D[i].CodeI = codeI == '\0' ? 'V' : codeI;
       job.BeamHingeCodes3D[i].CodeJ = codeJ == '\0' ? 'V' : codeJ;
+    }
+    // The rows stand in column 1 up to the section's end: one more such
+    // line is a row beyond the count.
+    if (beams > 0) {
+      const std::string_view next = text.PeekLine();
+      const std::string_view trimmed = TrimJobLine(next);
+      if (!trimmed.empty() && static_cast<unsigned char>(next[0]) > 32 && trimmed != "&End" &&
+          in.FindSection(trimmed) == nullptr) {
+        throw JobFileError(TextMoreRowsThanCount,
+                           FillText(TextMoreRowsThanCount, {std::to_string(job.BeamCount)}),
+                           text.LineNumber());
+      }
     }
     in.NextLine();
   });
@@ -141,6 +156,7 @@ void ReadEccentricities3D(JobSectionReader& in, Job& job, ProgramState&) {
         if (offsets[k] != 0.0) job.EccentricConnections3D = true;
       }
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
     in.NextLine();
   });
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "jobfile/job_file_errors.h"
 #include "jobfile/job_sections_3d.h"
 #include "model/number_format.h"
 
@@ -135,6 +136,14 @@ std::string DimensionsLine(std::size_t beam,
 
 // ---- Reading, group by group --------------------------------------------------------------
 
+// A line of two or more tokens that starts with a number.
+bool IsNumberRow(std::string_view line) {
+  const std::size_t end = line.find_first_of(" \t");
+  if (end == std::string_view::npos) return false;
+  double value = 0.0;
+  return ParseReal(line.substr(0, end), value);
+}
+
 void ReadMaterialGroup(JobSectionReader& in, Job& job, std::size_t beams) {
   JobTextReader& text = in.text();
   if (in.FreshLineIs("PositiveDirectionGravity")) job.GravityPositive3D = in.ReadYesNoLine();
@@ -159,6 +168,7 @@ void ReadMaterialGroup(JobSectionReader& in, Job& job, std::size_t beams) {
       row[Prop3EModulus] = text.ReadReal();
       row[Prop3ShearModulus] = in.ReadRealLine();
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
   }
   in.NextLine();
 }
@@ -182,9 +192,19 @@ void ReadGeometryGroup(JobSectionReader& in, Job& job, std::size_t beams) {
         row[Prop3Beta] = in.ReadRealLine();
         row[Prop3Polar] = 0.0;
       }
-      const char code = job3d::FirstByte(in.ReadTrimmedLine());
+      const int codeLine = text.LineNumber();
+      const std::string codeText = in.ReadTrimmedLine();
+      // A row of numbers where the code should stand is one row more than
+      // the count: read as a code it would shift every later beam by one.
+      if (IsNumberRow(codeText)) {
+        throw JobFileError(TextMoreRowsThanCount,
+                           FillText(TextMoreRowsThanCount, {std::to_string(job.BeamCount)}),
+                           codeLine);
+      }
+      const char code = job3d::FirstByte(codeText);
       job.SectionCode3D[i] = code == '\0' ? 'B' : code;
     }
+    in.RefuseRowsBeyondCount(job.BeamCount);
   }
   in.NextLine();
 }

@@ -28,6 +28,9 @@ void WriteNodeAndBeamCounts(JobTextWriter& out, const Job& job) {
 }
 
 void ReadUnitLines(JobSectionReader& in, Job& job) {
+  // Looked for only after "ChoiceOfUnits"; without it they are skipped as
+  // keywords of the section.
+  in.KnownKeywords({"ISO_units", "UnitNo"});
   if (!in.CurrentIs("ChoiceOfUnits")) return;
   in.NextLine();
   if (in.CurrentIs("ISO_units")) {

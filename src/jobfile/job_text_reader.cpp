@@ -4,6 +4,7 @@
 
 #include "jobfile/job_file_errors.h"
 #include "model/cp1252.h"
+#include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/text_file.h"
 
@@ -88,9 +89,30 @@ std::string_view JobTextReader::Token(std::size_t maxLength) {
   return bytes_.substr(start, pos_ - start);
 }
 
+int JobTextReader::LastLineNumber() const {
+  int lines = 1;
+  for (std::size_t i = 0; i + 1 < bytes_.size(); ++i) {
+    if (bytes_[i] == '\n') ++lines;
+  }
+  return lines;
+}
+
+void JobTextReader::RefuseEndInside(int textNo, std::string what) {
+  endTextNo_ = textNo;
+  endWhat_ = std::move(what);
+}
+
+void JobTextReader::RefuseAtEnd() const {
+  if (endTextNo_ == 0) return;
+  throw JobFileError(endTextNo_, FillText(endTextNo_, {endWhat_}), LastLineNumber());
+}
+
 std::int32_t JobTextReader::ReadInt() {
   const std::string_view token = Token(MaxIntegerToken);
-  if (token.empty()) return 0;
+  if (token.empty()) {
+    RefuseAtEnd();
+    return 0;
+  }
   std::int32_t value = 0;
   if (!ParseInt(token, value)) InvalidNumber(tokenLine_);
   return value;
@@ -103,7 +125,10 @@ std::string_view JobTextReader::PeekLine() const {
 
 double JobTextReader::ReadReal() {
   const std::string_view token = Token(MaxRealToken);
-  if (token.empty()) return 0.0;
+  if (token.empty()) {
+    RefuseAtEnd();
+    return 0.0;
+  }
   double value = 0.0;
   if (!ParseReal(token, value)) InvalidNumber(tokenLine_);
   return value;

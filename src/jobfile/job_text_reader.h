@@ -10,6 +10,10 @@
 //   an integer, 64 for a real; "." is the decimal point in every locale. At
 //   the end of the file a number reads as 0 without error. A token that does
 //   not convert raises "Invalid numeric input" with the line it starts on.
+//   A reader that knows it is inside a table or a value group says so with
+//   RefuseEndInside: a number asked for at the end of the file then is an
+//   error naming what was being read, since a cut-off file would otherwise
+//   compute with zeros that the file never held.
 // - After a number the position stays behind the token; SkipLine moves to the
 //   start of the next line, ignoring what is left.
 #pragma once
@@ -49,6 +53,16 @@ class JobTextReader {
   int TokenLine() const { return tokenLine_; }
   // The bytes after the current position.
   std::size_t BytesLeft() const { return bytes_.size() - pos_; }
+  // The last line of the file, 1-based (a final line end opens no line).
+  int LastLineNumber() const;
+
+  // From now on the end of the file met where a number is wanted raises text
+  // `textNo` with `what` as its "%1" and the file's last line; textNo 0
+  // restores the lenient rule (a number at the end reads as 0).
+  void RefuseEndInside(int textNo, std::string what);
+  // Raises that error now (a reader that meets the end where a text row or a
+  // flag is still to come); with no textNo set it does nothing.
+  void RefuseAtEnd() const;
 
  private:
   // Skips bytes of code 32 or less and returns the token after them (empty
@@ -59,6 +73,8 @@ class JobTextReader {
   std::size_t pos_ = 0;
   int line_ = 1;
   int tokenLine_ = 1;
+  int endTextNo_ = 0;
+  std::string endWhat_;
 };
 
 }  // namespace quorv

@@ -151,6 +151,10 @@ bool ReadPortalBytes(std::string_view bytes, Job& job, JobDisplayState& display,
   JobSectionReader in(text, {});
   text.SkipLine();
   text.SkipLine();
+  // Cut inside the counts or the node and beam tables, a portal would read
+  // as empty or with every beam from node 0 to node 0; after them a short
+  // file keeps the rule of the format (missing values read as 0).
+  text.RefuseEndInside(TextPortalEndsInNodes, "");
   const std::int32_t n = in.ReadCount(kMaxCount);
   const std::int32_t beams = in.ReadCount(kMaxCount);
   const std::int32_t c = in.ReadCount(kMaxCount);
@@ -169,11 +173,13 @@ bool ReadPortalBytes(std::string_view bytes, Job& job, JobDisplayState& display,
   std::vector<std::array<NodeNumber, 2>> ends(Length(beams));
   text.SkipLine();
   text.SkipLine();
+  text.RefuseEndInside(TextPortalEndsInBeams, "");
   for (auto& pair : ends) {
     pair[0] = in.ReadNumber16();
     pair[1] = in.ReadNumber16();
     text.SkipLine();
   }
+  text.RefuseEndInside(0, "");
   std::vector<PropertyRow> properties(rows, PropertyRow{});
   // Columns the file does not carry keep the job's values.
   for (std::size_t k = 0; k < rows && k < job.BeamProps.PropertyRows.size(); ++k)

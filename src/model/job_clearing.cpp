@@ -68,6 +68,7 @@ void ClearStateForNewJob(ProgramState& state) {
   ReleaseResultsForNewJob(state.results);
 
   state.Display = JobDisplayState{};
+  state.ReadFindings.clear();
   state.Plot3D.UserViewFixed.fill(false);
   state.Plot3D.ClickedBeamIndex = 0;
   state.Plot3D.RefitView = true;

@@ -220,6 +220,10 @@ struct ProgramState {
   std::string StartFolder;
   bool JobSaved = false;
   bool ExampleLoaded = false;
+  // What reading the job file accepted but found doubtful (a misspelled
+  // keyword or switch), each naming the file and its line; the input check
+  // reports them.
+  std::vector<std::string> ReadFindings;
 
   // ---- Calculation and results ------------------------------------------
   bool ResultsAvailable = false;

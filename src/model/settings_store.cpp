@@ -1,5 +1,6 @@
 #include "model/settings_store.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -118,6 +119,23 @@ QString DefaultSettingsFilePath() {
 }
 
 SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) {}
+
+bool SettingsStore::Parses() const {
+  {
+    QSettings file(path_, QSettings::IniFormat);
+    if (file.status() == QSettings::FormatError) return false;
+  }
+  // QSettings takes a file whose line ends were lost for a group of a long
+  // name: every line must be a group line, a key line, a comment or blank.
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) return true;  // nothing there to lose
+  while (!file.atEnd()) {
+    const QByteArray line = file.readLine().trimmed();
+    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+    if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return false;
+  }
+  return true;
+}
 
 bool SettingsStore::GroupExists(std::string_view group) const {
   QSettings file(path_, QSettings::IniFormat);

@@ -35,6 +35,10 @@ class SettingsStore {
   // reach the store regardless, and other callers check the flag themselves.
   bool RegistryUsable = true;
 
+  // False when the file is there but does not parse as a whole (line ends
+  // lost, a line too long): a write would keep only what parsed.
+  bool Parses() const;
+
   // Groups are '/'-separated paths ("RichPrint.Settings/Marges"). A group
   // exists when it holds a key at any depth.
   bool GroupExists(std::string_view group) const;

@@ -101,6 +101,9 @@ int RunCalculateCommand(const std::vector<std::string>& arguments) {
   }
   SettingsStore& store = AppSettingsStore();
   ReadReportSettings(store);
+  // A settings file that did not parse is the user's to mend: a write would
+  // replace it by the few keys this run stores (the units of the job).
+  if (!store.Parses()) store.RegistryUsable = false;
 
   const QFileInfo given(QString::fromStdString(arguments[1]));
   const QString suffix = given.suffix().toLower();

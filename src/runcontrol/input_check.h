@@ -37,6 +37,10 @@ const NodeOnBeamChecks& DefaultNodeOnBeamChecks();
 // Hands one finding to the sink (which numbers it).
 void AddErrorMessage(ErrorMessageSink& sink, const std::string& text);
 
+// The findings of reading the job file (ProgramState::ReadFindings), one
+// line each; warnings, which do not stop the calculation.
+void ReportReadFindings(const ProgramState& state, ErrorMessageSink& sink);
+
 // The numbers the job refers to that lie outside their range: springs on a
 // node past NodeCount or below 1, elastic foundations and 3D point loads on
 // a beam past BeamCount or below 1, tyings between nodes that do not exist,

@@ -101,6 +101,8 @@ class Checker2D {
     Tyings();
     if (SolvedByTiedSolver2D(job_)) TiedSolverLimits();
     InfluenceLines();
+    // The non-linear road computes no influence lines: said rather than left out in silence.
+    if (job_.GeomNonLinear && job_.InfluenceLineCount > 0) Warning(T(TextInfluenceLinesNonLinear));
     if (job_.GeomNonLinear && job_.FailureBaseCase > job_.BaseCaseCount)
       Error(T(1556) + N(job_.BaseCaseCount) + T(1557));
     if (job_.StressCalculation && job_.DesignOption.SwitchedOn && job_.SpringNodes.PlasticPresent)
@@ -299,8 +301,17 @@ class Checker2D {
       Error(T(1469));
       if (menus_) menus_->Enable("BelastingCombinaties1");
     }
-    for (std::int32_t k = 1; k <= job_.CombinationCount; ++k)
-      if (At(job_.CombinationSizes, Len(k - 1), 0) <= 0) Error(T(461) + N(k) + T(1470));
+    for (std::int32_t k = 1; k <= job_.CombinationCount; ++k) {
+      const std::int32_t size = At(job_.CombinationSizes, Len(k - 1), 0);
+      if (size <= 0) Error(T(461) + N(k) + T(1470));
+      // A member the job has no case for would be left out of the combination.
+      if (Len(k - 1) >= job_.CombinationCases.size()) continue;
+      const auto& members = job_.CombinationCases[Len(k - 1)];
+      for (std::size_t m = 0; m < std::min(Len(size), members.size()); ++m) {
+        if (members[m] > job_.BaseCaseCount)
+          Error(T(3710) + N(k) + T(4676) + N(members[m]) + T(4677) + N(job_.BaseCaseCount));
+      }
+    }
   }
 
   // ---- Beam loads, case by case -------------------------------------------------
@@ -565,6 +576,9 @@ class Checker2D {
       if (p[PropEModulus] <= 0.0) Error(T(1531) + E8(p[PropEModulus]) + T(1532) + N3(b) + T(1533));
       if (p[PropVi] <= 0.0) Error(T(1534) + E10(p[PropVi]) + T(1532) + N3(b) + T(1533));
       if (p[PropVj] <= 0.0) Error(T(1535) + E10(p[PropVj]) + T(1532) + N3(b) + T(1533));
+      // A tapered beam's section is its width times the heights at its ends.
+      if (!Prismatic(b) && !(p[PropWidth] > 0.0))
+        Error(T(TextTaperedWidth) + E10(p[PropWidth]) + T(1532) + N3(b) + T(1533));
       if (!job_.StaticCalculation) continue;
       if (p[PropModulusAbove] < 0.0)
         Error(T(1536) + E10(p[PropModulusAbove]) + T(1532) + N3(b) + T(1537));
@@ -575,6 +589,16 @@ class Checker2D {
         if (p[PropMaxCompression] == 0.0) Error(T(670) + N3(b) + T(671));
       }
     }
+  }
+
+  // A wall outline closes at its first node and passes every other node once.
+  static bool ClosedPolygon(const TypeKnopenSchijven& polygon) {
+    const std::vector<std::int32_t>& nodes = polygon.Nodes;
+    if (polygon.Count < 4 || nodes.size() != Len(polygon.Count) || nodes.front() != nodes.back())
+      return false;
+    std::vector<std::int32_t> distinct(nodes.begin(), nodes.end() - 1);
+    std::sort(distinct.begin(), distinct.end());
+    return std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
   }
 
   // False when the person chose not to go on without any support.
@@ -610,6 +634,10 @@ class Checker2D {
       threads = threads || (Len(b - 1) < job_.BeamProps.ThreadBeams.size() &&
                             job_.BeamProps.ThreadBeams[Len(b - 1)].IsThread);
     if (threads) Error(T(TextWallsWithThreadBeams));
+    for (std::size_t w = 0; w < Len(job_.ShearWallCount) && w < job_.WallOutlines.size(); ++w) {
+      if (!ClosedPolygon(job_.WallOutlines[w]))
+        Error(FillText(TextWallOutlineNotClosed, {N(static_cast<long long>(w + 1))}));
+    }
     // A roll support turns its node's DOFs into the roll's axes, while the
     // wall triangles are added in X and Y: the two would not fit together.
     for (std::size_t w = 0; w < Len(job_.ShearWallCount) && w < job_.WallOutlines.size(); ++w) {
@@ -827,8 +855,9 @@ class Checker2D {
 
 }  // namespace
 
-bool CheckInput2D(Job& job, ProgramState&, UserInterface& ui, ErrorMessageSink& sink,
+bool CheckInput2D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
                   const NodeOnBeamChecks& chains, MenuStateTable* menus) {
+  ReportReadFindings(state, sink);
   return Checker2D(job, ui, sink, chains, menus).Run();
 }
 

@@ -20,6 +20,7 @@
 #include "model/number_format.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/input_check_readers.h"
+#include "runcontrol/input_check_texts.h"
 
 namespace quorv {
 
@@ -172,6 +173,9 @@ class Check3D {
 
       const char code = job_.SectionCode3D[b];
       const PropertyRow p = Properties(b);
+      // Far beyond any turn the angle means nothing (and its degrees overflow).
+      if (!(std::fabs(p[Prop3Beta]) <= kMaxBeamRotation))
+        Error(FillText(TextBeamRotationBeyondAngles, {N(number), FormatReal(p[Prop3Beta])}));
       const double H = p[Prop3Warping];
       if (code == 'F' || code == 'f' || !(H > 0.0) || !(length > ZeroLength)) continue;
       const double G = p[Prop3ShearModulus];
@@ -441,6 +445,7 @@ class Check3D {
 
 bool CheckInput3D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
                   const NodeOnBeamChecks& chains, MenuStateTable* menus) {
+  ReportReadFindings(state, sink);
   return Check3D(job, state, ui, sink, chains, menus).Run();
 }
 

@@ -29,6 +29,10 @@ const NodeOnBeamChecks& DefaultNodeOnBeamChecks() {
   return none;
 }
 
+void ReportReadFindings(const ProgramState& state, ErrorMessageSink& sink) {
+  for (const std::string& finding : state.ReadFindings) AddErrorMessage(sink, finding);
+}
+
 void AddErrorMessage(ErrorMessageSink& sink, const std::string& text) {
   sink.AddErrorMessage(text);
 }

@@ -20,5 +20,14 @@ inline constexpr int TextTiedThreadBeam = 9987;
 inline constexpr int TextTiedRollSupport = 9988;
 inline constexpr int TextTiedDesignOption = 9989;
 inline constexpr int TextTiedEigenfrequencies = 9970;
+// The width of a tapered 2D beam (a lead like "The surface area (A= "), a 3D
+// beam rotation far beyond any angle, a wall outline that is no closed
+// polygon, influence lines that a non-linear run does not compute.
+inline constexpr int TextTaperedWidth = 9305;
+inline constexpr int TextBeamRotationBeyondAngles = 9306;
+inline constexpr int TextWallOutlineNotClosed = 9307;
+inline constexpr int TextInfluenceLinesNonLinear = 9308;
+// Radians: a thousand turns and more are no angle anybody means.
+inline constexpr double kMaxBeamRotation = 2000.0 * 3.14159265358979;
 
 }  // namespace quorv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -169,6 +170,16 @@ StandardSection Derive(std::string name, std::vector<double> v, SectionFamily fa
   return s;
 }
 
+// Values that are numbers can still give no number once derived and
+// converted (an overflow, 0 / 0): such a section would compute with them.
+bool FiniteProperties(const StandardSection& s) {
+  for (const double x : {s.A, s.Iy, s.Iz, s.It, s.Wy, s.Wz, s.Iw, s.WplY, s.WplZ,
+                         s.secondWeakModulus, s.Wt, s.ym, s.ratioY, s.ratioZ}) {
+    if (!std::isfinite(x)) return false;
+  }
+  return std::all_of(s.dims.begin(), s.dims.end(), [](double x) { return std::isfinite(x); });
+}
+
 std::string LineError(int textNo, const std::string& fileName, int line) {
   return FillText(TextInFileAtLine, {Text(textNo), fileName, std::to_string(line)});
 }
@@ -211,8 +222,14 @@ std::optional<SectionTable> ParseSectionTable(std::string_view contents,
       ui.Show(MessageKind::Error, TextInFileAtLine, LineError(TextReadBeyondEnd, fileName, lineNo));
       return std::nullopt;
     }
-    table.sections.push_back(
-        Derive(line(n), std::move(values), table.family, units.imperial, factors));
+    StandardSection section =
+        Derive(line(n), std::move(values), table.family, units.imperial, factors);
+    if (!FiniteProperties(section)) {
+      ui.Show(MessageKind::Error, TextInFileAtLine,
+              LineError(TextSectionNotFinite, fileName, lineNo));
+      return std::nullopt;
+    }
+    table.sections.push_back(std::move(section));
   }
   if (table.unitMessageNo != 0)
     ui.Show(MessageKind::Information, table.unitMessageNo, Text(table.unitMessageNo));

@@ -222,7 +222,9 @@ TEST(DesignListFile, MalformedFilesChangeNothing) {
        {Case{"count too large", head + "1000000000\r\n" + rows, 9019, 3},
         Case{"negative count", head + "-1\r\n", 9017, 3},
         Case{"a letter in a value", head + "2\r\n" + rows + "T\r\n1 2 3 4x 5 6\r\n", 9010, 8},
-        Case{"a short file", head + "2\r\n" + rows + "T\r\n", 9011, 8}}) {
+        Case{"a short file", head + "2\r\n" + rows + "T\r\n", 9011, 8},
+        // Whole rows, and then nothing of the blocks every layout has after them.
+        Case{"a file cut after its rows", head + "1\r\n" + rows, 9011, 6}}) {
     SCOPED_TRACE(c.what);
     Job job = ThreeSections();
     const Job before = job;
@@ -516,7 +518,9 @@ TEST(DesignList3DFile, UnitsOlderLayoutAndMalformedFiles) {
   huge.replace(huge.find("\r\n2\r\n"), 5, "\r\n1000000000\r\n");
   std::string letter = bytes;
   letter.replace(letter.find(" 4.50000000000000E+0001"), 2, " x");
-  for (const std::string& bad : {huge, letter}) {
+  // Cut after the section rows: the whole list or nothing.
+  const std::string cut = bytes.substr(0, bytes.rfind("\r\n", bytes.find("Extra data Eurocode 3")) + 2);
+  for (const std::string& bad : {huge, letter, cut}) {
     Job job = Two3DSections();
     const Job before = job;
     RecordingUserInterface ui;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "jobfile/job_file_errors.h"
 #include "model/model_types.h"
+#include "model/node_coincidence.h"
 #include "model/recording_user_interface.h"
 #include "model/text_file.h"
 
@@ -115,6 +117,44 @@ TEST(DxfImport, MergeOfManyLinesThroughOnePoint) {
   EXPECT_EQ(d.Beams[kSpokes - 1], (std::array<std::int32_t, 2>{1, kSpokes + 1}));
   EXPECT_EQ(d.Nodes[kSpokes], (std::array<double, 3>{2450, 2450, 0}));
   EXPECT_EQ(d.Beams[kSpokes], (std::array<std::int32_t, 2>{1, kSpokes + 2}));
+}
+
+// Short segments in a row: a point joins a point within the tolerance of it,
+// never one that is only near a point near it. Every end stays within the
+// tolerance of the node it became, and a long straight line keeps its shape.
+TEST(DxfImport, MergeJoinsNoPointThroughAThirdOne) {
+  struct Line {
+    const char* name;
+    int segments;
+    double step;
+  };
+  for (const Line& line : {Line{"a polyline of 1,000 segments of 50 mm", 1000, 0.05},
+                           Line{"a straight line of 2,000 segments", 2000, 0.001}}) {
+    SCOPED_TRACE(line.name);
+    DxfDrawing d;
+    for (int k = 0; k <= line.segments; ++k) {
+      // A slight zigzag, so that the segments are not all of one length.
+      d.Nodes.push_back({k * line.step, (k % 2) * line.step * 1e-3, 0.0});
+      if (k > 0) d.Beams.push_back({k, k + 1});
+    }
+    const std::vector<std::array<double, 3>> before = d.Nodes;
+    Job points;
+    points.FrameMode = FrameMode2D;
+    points.NodeCount = static_cast<std::int32_t>(before.size());
+    points.NodeCoords = before;
+    double tolX = 0.0, tolY = 0.0, tolZ = 0.0;
+    CoincidenceTolerances(points, tolX, tolY, tolZ, true);
+    MergeDrawingNodes(d);
+    EXPECT_GE(d.Nodes.size(), before.size() / 2);
+    for (std::size_t b = 0; b < d.Beams.size(); ++b) {
+      for (int end = 0; end < 2; ++end) {
+        const auto& was = before[b + static_cast<std::size_t>(end)];
+        const auto& is = d.Nodes[static_cast<std::size_t>(d.Beams[b][end] - 1)];
+        EXPECT_LE(std::abs(was[0] - is[0]), tolX) << "beam " << b + 1;
+        EXPECT_LE(std::abs(was[1] - is[1]), tolY) << "beam " << b + 1;
+      }
+    }
+  }
 }
 
 TEST(DxfImport, TriangleIntoANewJob) {

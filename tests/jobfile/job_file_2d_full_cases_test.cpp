@@ -77,7 +77,8 @@ TEST(JobFile2DFullCasesTest, PinnedRows) {
   EXPECT_EQ(
       SectionLines(Bytes(masses), "&ConcentratedMasses"),
       (std::vector<std::string>{"         Mass         MassInertionMoment",
-                                "          2.500        0.000", "    1.000E+0040       -1.500"}));
+                                "    2.50000000000000E+0000  4.00000000000000E-0004",
+                                "    1.00000000000000E+0040 -1.50000000000000E+0000"}));
 
   Job wall = SmallJob(3);
   wall.ShearWallCount = 1;
@@ -187,21 +188,13 @@ TEST(JobFile2DFullCasesTest, OneWayLosses) {
          EXPECT_EQ(job.BaseCaseTexts[1], "Dead load");
          EXPECT_EQ(job.DesignOption.DesignListNames[1], "  HEA 100  ");
        }},
-      {"masses keep three decimals",
+      {"masses keep the digits of the other tables",
        [](Job& job) {
-         job.NodeMasses[0] = {0.0004, 0.0004};
+         job.NodeMasses[0] = {0.0004, 1234.56789};
        },
        [](const Job& job) {
-         EXPECT_EQ(job.NodeMasses[0][0], 0.0);
-         EXPECT_EQ(job.NodeMasses[0][1], 0.0);
-         EXPECT_FALSE(job.MassesPresent);
-       }},
-      {"masses of 0.0005 are kept",
-       [](Job& job) {
-         job.NodeMasses[1] = {0.0, 0.0005};
-       },
-       [](const Job& job) {
-         EXPECT_EQ(job.NodeMasses[1][1], 0.001);
+         EXPECT_EQ(job.NodeMasses[0][0], 0.0004);
+         EXPECT_EQ(job.NodeMasses[0][1], 1234.56789);
          EXPECT_TRUE(job.MassesPresent);
        }},
       {"the timber check makes the elastic stress check",

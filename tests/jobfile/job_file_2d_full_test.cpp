@@ -60,13 +60,18 @@ TEST(JobFile2DFullTest, OlderFixtureIsStableAfterOneNormalisingWrite) {
   EXPECT_EQ(std::vector<std::string>(perBeam + 1, perBeam + 4),
             (std::vector<std::string>{"    Y", "    Y", "    Y"}));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "   InPlaneCalculationBucklingLength"), 0);
-  // Apart from the buckling flag the normalised file is the fixture.
+  // Apart from the buckling flag and the masses, now in the digits of the
+  // other tables, the normalised file is the fixture.
   std::vector<std::string> expected = LinesOf(FixtureBytes("full_2d_older.qvi"));
   const auto single =
       std::find(expected.begin(), expected.end(), "   InPlaneCalculationBucklingLength");
   ASSERT_NE(single, expected.end());
   *single = "   InPlaneCalculationBucklingLengthPerBeam";
   expected.insert(single + 2, {"    Y", "    Y"});
+  for (std::string& line : expected) {
+    if (line == "          0.000        0.000")
+      line = "    0.00000000000000E+0000  0.00000000000000E+0000";
+  }
   EXPECT_EQ(lines, expected);
 
   ReadResult second = env.ReadBytes(normalised);

@@ -60,11 +60,13 @@ TEST(JobFileFrameTest, SectionsAndKeywords) {
          EXPECT_EQ(job.BaseCaseCount, 2);
        }},
       {"sections in another order",
-       std::string(kLine1) + "&NodalCoordinates\n" + kCoordinates + "   1.0  2.0\n&End\n" +
-           twoNodes,
+       std::string(kLine1) + "&NodalCoordinates\n" + kCoordinates +
+           "   1.0  2.0\n   3.0  4.0\n&End\n" + twoNodes,
        [](const Job& job) {
          EXPECT_EQ(job.NodeCount, 2);
-         EXPECT_TRUE(job.NodeCoords.empty());  // read with the count it had then
+         // The counts are read before the tables they size, wherever they stand.
+         ASSERT_EQ(job.NodeCoords.size(), 2u);
+         EXPECT_EQ(job.NodeCoords[1][0], 3.0);
        }},
       {"keyword out of its order is lost",
        std::string(kLine1) + "&SetUps\n  NumberOfBeams\n   1\n  NumberOfCoordinates\n   2\n&End\n",

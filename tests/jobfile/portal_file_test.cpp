@@ -258,6 +258,12 @@ TEST(PortalFile, RefusedFilesLeaveTheJobAsItWas) {
       {Replace(golden, "3     2  0", "3     9000  0"), TextCountBeyondFile, 3},
       {Replace(golden, "2       3\r\n", "2       70000\r\n"), TextNumberOutside16Bits, 12},
       {Replace(golden, "\r\n 6.0", "\r\nx6.0"), TextInvalidNumericInput, 8},
+      // Cut inside the counts, the node table or the beam table: no portal
+      // of that file is empty or has beams from node 0 to node 0.
+      {golden.substr(0, golden.find("3     2  0")), TextPortalEndsInNodes, 2},
+      {golden.substr(0, golden.find(" 6.0")), TextPortalEndsInNodes, 7},
+      {golden.substr(0, golden.find("2       3")), TextPortalEndsInBeams, 11},
+      {golden.substr(0, golden.find("Knoop I")), TextPortalEndsInBeams, 9},
   };
   for (const Case& c : cases) {
     Job job = Portal();

@@ -289,6 +289,78 @@ TEST_F(DamagedJobs, EachClassIn3DEndsWithItsMessageAndStatus) {
   }
 }
 
+// What no writer produces is refused (exit 1, the message names the file
+// and the line); what the reading rules accept but no user means runs, with
+// the finding on standard error. The job file stays as it was in both.
+TEST_F(DamagedJobs, CutFilesAreRefusedAndMisspellingsReported) {
+  struct ReadCase {
+    const char* name;
+    const char* example;
+    const char* find;
+    const char* replace;  // nullptr: the file ends after `find`
+    int exitCode;
+    const char* onStandardError;
+  };
+  const std::vector<ReadCase> cases{
+      {"cut inside the nodal loads", "portal-frame.qvi", "&NodalLoads\r\n", nullptr, 1,
+       "\"&NodalLoads\""},
+      {"cut after the supports heading", "portal-frame.qvi", "RollAngle\r\n", nullptr, 1,
+       "\"&Supports/PrescribedDisplacements\""},
+      {"eigenfrequencies asked with YES", "portal-frame.qvi", "  StaticalCalculation\r\n   Y ",
+       "  StaticalCalculation\r\n   YES", 0, "\"YES\""},
+      {"imperial units asked with y", "portal-frame.qvi", "  ISO_units\r\n   Y",
+       "  ISO_units\r\n   y", 0, "\"y\""},
+      {"a misspelled section", "portal-frame.qvi", "&NodalLoads\r\n", "&Nodalloads\r\n", 0,
+       "\"&Nodalloads\""},
+      {"a 3D switch of 2", "space-frame.q3i", "  Statical calculation\r\n   1",
+       "  Statical calculation\r\n   2", 0, "switch 2 "},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = Example(QString::fromLatin1(c.example));
+    const qsizetype at = bytes.indexOf(c.find);
+    ASSERT_GE(at, 0);
+    const auto findLength = static_cast<qsizetype>(std::string(c.find).size());
+    if (c.replace == nullptr) {
+      bytes.truncate(at + findLength);
+      if (std::string(c.find).starts_with("&")) bytes += "  F-Xaxis                 F-Yaxis                 Moment\r\n  BaseLoad\r\n   1.0";
+    } else {
+      bytes.replace(at, findLength, c.replace);
+    }
+    const QString name = QString::fromLatin1(c.example).endsWith(".q3i")
+                             ? QStringLiteral("damaged.q3i")
+                             : QStringLiteral("damaged.qvi");
+    const std::string job = Write(name, bytes);
+    const ProgramRun run = Run(job);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    EXPECT_NE(run.errors.find(c.onStandardError), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("damaged.q"), std::string::npos) << run.errors;
+    EXPECT_EQ(ReadFile(job), bytes.toStdString());
+  }
+}
+
+// A settings file that does not parse is left as it is: the run does not
+// replace it by the unit keys of the job.
+TEST_F(DamagedJobs, UnreadableSettingsAreNotRewritten) {
+  const QString ini = config_.path() + "/Quorv/quorv.ini";
+  QFile file(ini);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray original = file.readAll();
+  file.close();
+  QByteArray damaged = original;
+  damaged.replace('\n', ' ');  // the line ends lost
+  damaged += "[Other]key=" + QByteArray(70000, 'x');
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(damaged);
+  file.close();
+  const std::string job =
+      Write(QStringLiteral("portal.qvi"), Example(QStringLiteral("portal-frame.qvi")));
+  const ProgramRun run = Run(job);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  // Compared as a whole: the file is too long to print.
+  EXPECT_TRUE(ReadFile(ini.toStdString()) == damaged.toStdString());
+}
+
 TEST_F(DamagedJobs, AFailedRunLeavesAWholeRichTextDocument) {
   SetRtfOutput(true);
   QByteArray bytes = Example(QStringLiteral("portal-frame.qvi"));
@@ -300,6 +372,23 @@ TEST_F(DamagedJobs, AFailedRunLeavesAWholeRichTextDocument) {
   ASSERT_EQ(report.rfind("{\\rtf", 0), 0u);
   EXPECT_EQ(OpenBraces(report), 0);
   EXPECT_NE(report.find(Text(9255)), std::string::npos);
+}
+
+// Every example's report is a whole document, influence lines included.
+TEST_F(DamagedJobs, EveryExampleLeavesAWholeRichTextDocument) {
+  SetRtfOutput(true);
+  for (const char* name : {"portal-frame.qvi", "two-span-influence-lines.qvi", "tied-portal.qvi",
+                           "plastic-portal.qvi", "space-frame.q3i"}) {
+    SCOPED_TRACE(name);
+    const QString file = QString::fromLatin1(name);
+    const ProgramRun run = Run(Write(file, Example(file)));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    QString output = file;
+    output.replace(".qvi", ".qvu").replace(".q3i", ".q3u");
+    const std::string report = ReadFile(Path(output));
+    ASSERT_EQ(report.rfind("{\\rtf", 0), 0u) << output.toStdString();
+    EXPECT_EQ(OpenBraces(report), 0);
+  }
 }
 
 TEST_F(DamagedJobs, AFolderNamedAsTheJobCannotBeRead) {

@@ -591,6 +591,81 @@ TEST(CheckInput2D, InfluenceLines) {
   });
 }
 
+// What no road can compute is refused before the run; a road that leaves
+// something out says so.
+TEST(CheckInput2D, WhatNoRoadCanComputeIsRefused) {
+  struct Case {
+    const char* name;
+    Edit before;
+    JobEdit after;
+    std::string lead;  // the start of the one finding looked for
+    bool hasErrors;
+    int cases;
+  };
+  const std::vector<Case> cases{
+      {"a combination of a case the job lacks",
+       {},
+       [](Job& job) {
+         job.CombinationCount = 1;
+         SetCombinationArrayLengths(job);
+         job.CombinationSizes[0] = 2;
+         job.CombinationCases[0] = {1, 9};
+         job.CombinationFactors[0] = {1.35, 1.5};
+       },
+       T(3710) + "1" + T(4676) + "9" + T(4677) + "2", true, 2},
+      {"a tapered beam of width 0", [](FrameBuilder2D& f) { f.Tapered(1, 0.0, 0.5, 0.4); }, {},
+       T(9305), true, 1},
+      {"a wall outline that passes a node twice",
+       [](FrameBuilder2D& f) {
+         f.Node(5, 5);
+         f.job().CalculateShearWalls = true;
+         f.job().ShearWallCount = 1;
+         f.job().WallOutlines = {{5, {1, 2, 4, 2, 1}}};
+       },
+       {}, FillText(9307, {"1"}), true, 1},
+      {"a wall outline that does not close",
+       [](FrameBuilder2D& f) {
+         f.Node(5, 5);
+         f.job().CalculateShearWalls = true;
+         f.job().ShearWallCount = 1;
+         f.job().WallOutlines = {{4, {1, 2, 4, 3}}};
+       },
+       {}, FillText(9307, {"1"}), true, 1},
+      {"influence lines in a non-linear job",
+       [](FrameBuilder2D& f) { f.job().GeomNonLinear = true; },
+       [](Job& job) {
+         job.InfluenceLineCount = 1;
+         job.InfluenceLines.resize(2);
+         job.InfluenceLines.Beams[1] = 1;
+         job.InfluenceLines.Places[1] = 2.5;
+       },
+       T(9308), false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Job job = Build(c.before, c.after, c.cases);
+    const Outcome out = Check(job);
+    const auto found = std::find_if(out.lines.begin(), out.lines.end(), [&](const std::string& l) {
+      return l.rfind(c.lead, 0) == 0;
+    });
+    EXPECT_NE(found, out.lines.end()) << ::testing::PrintToString(out.lines);
+    if (!c.hasErrors) {
+      EXPECT_FALSE(out.hasErrors) << ::testing::PrintToString(out.lines);
+    } else {
+      EXPECT_TRUE(out.hasErrors);
+    }
+  }
+  // A sound closed outline gives no such finding.
+  Job sound = Build([](FrameBuilder2D& f) {
+    f.Node(5, 5);
+    f.job().CalculateShearWalls = true;
+    f.job().ShearWallCount = 1;
+    f.job().WallOutlines = {{4, {1, 3, 4, 1}}};
+  });
+  for (const std::string& line : Check(sound).lines)
+    EXPECT_NE(line, FillText(9307, {"1"}));
+}
+
 TEST(CheckInput2D, TiedNodesWithPrescribedDisplacements) {
   Job job = Build({}, [](Job& job) {
     job.TyingCount = 2;

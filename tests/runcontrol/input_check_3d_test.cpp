@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,22 @@ INSTANTIATE_TEST_SUITE_P(Steps, InputCheck3DFindings, ::testing::ValuesIn(kFindi
 
 // The single-base-case finding opens the way to set the combinations to zero;
 // with the earthquake as a second case there is no finding and the item stays.
+// A rotation of the principal axes far beyond any turn is no angle (its
+// degrees overflow in the report); a few turns are still read as angles.
+TEST_F(InputCheck3D, ABeamRotationFarBeyondAnyAngleIsRefused) {
+  for (const double beta : {1e308, -1e9, std::numeric_limits<double>::quiet_NaN()}) {
+    Job job = Cantilever();
+    job.BeamProps.PropertyRows[0][Prop3Beta] = beta;
+    const Outcome out = Check(job);
+    EXPECT_TRUE(out.hasErrors) << beta;
+    ASSERT_FALSE(out.lines.empty());
+    EXPECT_EQ(out.lines[0].rfind(FillText(9306, {"1", ""}).substr(0, 20), 0), 0u) << out.lines[0];
+  }
+  Job turns = Cantilever();
+  turns.BeamProps.PropertyRows[0][Prop3Beta] = 4 * 3.14159265358979;
+  EXPECT_TRUE(Check(turns).lines.empty());
+}
+
 TEST_F(InputCheck3D, SingleBaseCaseWithCombinationsEnablesTheCombinationItem) {
   for (const bool earthquake : {false, true}) {
     Job job = Cantilever();

@@ -219,6 +219,8 @@ TEST(SectionTableRead, FaultsNameFileAndLineAndGiveNothing) {
       {"U_CHANNEL", "U\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\r\n", 9011, 5},
       {"CIRCULAR", "C\r\n1 2 3 4 5 6 7 8 9\r\n", 9011, 5},
       {"HE_SECTION", "A\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 inf\r\n", 9010, 5},
+      // Numbers all, yet their plastic-to-elastic ratio is no finite number.
+      {"HE_SECTION", "A\r\n1 2 3 4 1e-300 6 7 1e300 9 10 11 12 13 14\r\n", 9311, 5},
   };
   for (const Case& c : cases) {
     RecordingUserInterface ui;
