@@ -160,6 +160,7 @@ class BlockHeadings {
     current_ = end_ ? std::string() : std::string(TrimJobLine(in_.Next()));
   }
   bool At(std::string_view heading) const { return !end_ && current_ == heading; }
+  bool AtEnd() const { return end_; }
 
  private:
   Lines& in_;
@@ -218,7 +219,7 @@ void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
     advance();
     // Every layout has blocks after the rows: a file that ends here was cut,
     // and its list would load with defaults for what is missing.
-    if (end) throw ReadError(TextBeyondEnd, in.Line());
+    if (headings.AtEnd()) throw ReadError(TextBeyondEnd, in.Line());
   }
   if (at("Section is active (Y/N")) {
     flags(d.DesignListActive);
@@ -677,7 +678,7 @@ void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
       d.DesignListProps3D[k] = JobValues3D(in.Reals(12), f, warping);
     }
     advance();
-    if (end) throw ReadError(TextBeyondEnd, in.Line());
+    if (headings.AtEnd()) throw ReadError(TextBeyondEnd, in.Line());
   }
   if (!at("Extra data Eurocode 3")) return;
   advance();

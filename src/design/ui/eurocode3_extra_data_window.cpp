@@ -131,7 +131,10 @@ TEurocode3ExtraData::~TEurocode3ExtraData() {
   model_.onChanged = nullptr;
   model_.FormClose();
   if (Eurocode3ExtraData == this) Eurocode3ExtraData = nullptr;
-  DeleteGridViews(views_);
+  // The views go while the model whose cells they show still lives; a
+  // window this one stands in may already have deleted them as it went.
+  DeleteGridViews(this);
+  views_.fill(nullptr);
 }
 
 CodeDataGridView* TEurocode3ExtraData::MakeGrid(int g, QWidget* parent) {

@@ -50,17 +50,6 @@ class CodeDataGridView : public InputGridView {
   bool dragRows_;
 };
 
-// The code-data windows delete their grid views while the model whose
-// cells they show still lives: a view unhooks itself from its grid as it
-// goes, and the model's members outlive the window's destructor body only.
-template <std::size_t N>
-void DeleteGridViews(std::array<CodeDataGridView*, N>& views) {
-  for (CodeDataGridView*& v : views) {
-    delete v;
-    v = nullptr;
-  }
-}
-
 class TEurocode3ExtraData : public QWidget {
   Q_OBJECT
 

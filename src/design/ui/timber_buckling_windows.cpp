@@ -323,7 +323,10 @@ TEurocode5ExtraData::TEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* o
 TEurocode5ExtraData::~TEurocode5ExtraData() {
   for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
   if (Eurocode5ExtraData == this) Eurocode5ExtraData = nullptr;
-  DeleteGridViews(views_);
+  // The views go while the model whose cells they show still lives; a
+  // window this one stands in may already have deleted them as it went.
+  DeleteGridViews(this);
+  views_.fill(nullptr);
 }
 
 CodeDataGridView* TEurocode5ExtraData::MakeGrid(int g, QWidget* parent) {
@@ -569,7 +572,10 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
 TAanvullendKnikElastisch::~TAanvullendKnikElastisch() {
   for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
   if (AanvullendKnikElastisch == this) AanvullendKnikElastisch = nullptr;
-  DeleteGridViews(views_);
+  // The views go while the model whose cells they show still lives; a
+  // window this one stands in may already have deleted them as it went.
+  DeleteGridViews(this);
+  views_.fill(nullptr);
 }
 
 QPushButton* TAanvullendKnikElastisch::EqualButton(int grid, int col) const {
