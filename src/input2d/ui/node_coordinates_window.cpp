@@ -53,6 +53,8 @@ TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   grid_.SetColumnFilter(2, RealNumberChars);
   BuildControls();
   host_.Items().SetItemEnabled("Coordinaten", false);
+  // Cancel gives back the job as it was before this window touched it.
+  snapshot_ = TakeNodeEditSnapshot(job_);
 
   if (job_.NodeCount < 1) {
     SetNodeCount(job_, 1, 0);
@@ -67,7 +69,6 @@ TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   grid_.Undo().Clear();
   UpdateUndoRedo();
   vanExcel_->setEnabled(false);
-  snapshot_ = TakeNodeEditSnapshot(job_);
   FillGrid();
 }
 

@@ -139,16 +139,17 @@ void TForm95::BuildControls() {
 
 void TForm95::FormCreate() {
   OpenCommon();
+  // Cancel gives back the job as it was before this window touched it.
+  snapshot_ = TakeNodeEditSnapshot(job_);
+  calcSupportsAtOpen_ = job_.CalcSupports;
+  calcRollAngleAtOpen_ = job_.CalcRollAngle;
   if (job_.NodeCount < 1) job_.NodeCount = 1;
   countAtOpen_ = job_.NodeCount;
   GrowNodeArrays();
   // A job whose coordinates were never accepted starts with free nodes.
   if (!host_.Items().ItemChecked("Coordinaten")) FreeSupports(job_, 1, job_.NodeCount);
-  snapshot_ = TakeNodeEditSnapshot(job_);
   enteredAtOpen_ = state_.Display.CoordinatesEntered;
   bitBtn4_->setEnabled(job_.NodeCount > 0);
-  calcSupportsAtOpen_ = job_.CalcSupports;
-  calcRollAngleAtOpen_ = job_.CalcRollAngle;
   Refill(FillNumberWidth);
   FillBoxes();
   // The history is the fresh one of the constructor: the editor opened when

@@ -725,8 +725,7 @@ void MainWindow::SetVisible(std::string_view name, bool visible) {
 
 void MainWindow::SyncCheckMarks() {
   const Settings& settings = AppSettings();
-  for (const CheckMark& mark : CheckMarks)
-    if (QAction* action = MenuAction(mark.item)) action->setChecked(settings.*mark.setting);
+  for (const CheckMark& mark : CheckMarks) SetItemChecked(mark.item, settings.*mark.setting);
 }
 
 void MainWindow::FillWindowMenu() {
@@ -800,13 +799,25 @@ bool MainWindow::ItemEnabled(std::string_view name) const {
 }
 
 void MainWindow::SetItemChecked(std::string_view name, bool checked) {
-  if (QAction* action = MenuAction(name)) {
-    action->setCheckable(true);
-    action->setChecked(checked);
+  QAction* action = MenuAction(name);
+  if (!action) return;
+  const auto [mark, first] = marks_.insert_or_assign(std::string(name), checked);
+  if (first) {
+    // Qt flips a checkable item's mark on the click before the command runs;
+    // put it back at once, so neither the command nor the menu ever sees a
+    // mark the program did not set.
+    const std::string key = mark->first;
+    connect(action, &QAction::toggled, this, [this, action, key](bool on) {
+      const auto it = marks_.find(key);
+      if (it != marks_.end() && it->second != on) action->setChecked(it->second);
+    });
   }
+  action->setCheckable(true);
+  action->setChecked(checked);
 }
 
 bool MainWindow::ItemChecked(std::string_view name) const {
+  if (const auto it = marks_.find(name); it != marks_.end()) return it->second;
   const QAction* action = MenuAction(name);
   return action && action->isChecked();
 }

@@ -306,6 +306,10 @@ class MainWindow : public QMainWindow, public ShellWindow, public WindowHost {
   // as disabled, so reading the state back from a hidden action would turn
   // "hidden" into "disabled" once the item is shown again.
   std::map<std::string, bool, std::less<>> enabled_;
+  // The check marks as the program set them. A click on a marked item never
+  // changes its mark: the command it runs reads the mark as it stood, and
+  // only the program's own rules set it.
+  std::map<std::string, bool, std::less<>> marks_;
   std::map<std::string, QLabel*, std::less<>> panels_;
 
   RecentFileLists recent_;

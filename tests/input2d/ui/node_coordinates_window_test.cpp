@@ -179,8 +179,9 @@ TEST_F(NodeWindowTest, CancelRestoresTheOpening) {
   SetCaseArrayLengths(j);
   j.NodalLoads[0][3 * 2 + 1] = -5.0;
   host.items.SetItemChecked("Coordinaten", true);
+  // The job as it was before the window opened, not as the window sized it.
+  const NodeEditSnapshot opening = TakeNodeEditSnapshot(j);
   TForm1& w = Open(std::move(j));
-  const NodeEditSnapshot opening = TakeNodeEditSnapshot(job);
   w.ComboBox1Change("1");
   Click(&w, "SpinButton1Up");
   ui.answers = {Answer::No};
@@ -193,6 +194,26 @@ TEST_F(NodeWindowTest, CancelRestoresTheOpening) {
   EXPECT_TRUE(window.isNull());
   EXPECT_TRUE(Form1.isNull());
   EXPECT_TRUE(host.items.ItemEnabled("Coordinaten"));
+}
+
+// Coordinates never confirmed: the window opens with free nodes, and Cancel
+// gives back the supports the job had before it opened.
+TEST_F(NodeWindowTest, CancelGivesBackTheSupportsFreedAtOpening) {
+  Job j = Frame({{0, 0}, {4, 0}, {8, 0}});
+  j.NodeSupports[1] = {0, 0, 0, FreeMarker, FreeMarker, FreeMarker};
+  j.NodeSupports[3] = {FreeMarker, 0, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
+  SyncCalcSupports(j);
+  const Job before = j;
+  TForm1& w = Open(std::move(j));
+  EXPECT_EQ(job.NodeSupports[1][0], FreeMarker);
+  ui.answers = {Answer::Yes};
+  w.BitBtn2Click();
+  Settle();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(job.NodeSupports, before.NodeSupports);
+  EXPECT_EQ(job.CalcSupports, before.CalcSupports);
+  EXPECT_EQ(job.NodeCount, 3);
+  EXPECT_FALSE(host.items.ItemChecked("Coordinaten"));
 }
 
 TEST_F(NodeWindowTest, CloseBoxAsksUntilYesAndAFailedOkAsksNothing) {

@@ -320,8 +320,9 @@ TEST_F(NodeWindow3DTest, CancelRestoresTheWholeOpeningAfterEveryKindOfChange) {
   };
   for (const Case& c : cases) {
     state.Display.CoordinatesEntered = true;
+    // The job as it was before the window opened, not as the window sized it.
+    const Job opening = FiveNodes();
     TForm95& w = Open(FiveNodes());
-    const Job opening = job;
     view.link.open = true;
     view.link.calls.clear();
     c.change(w);
@@ -386,6 +387,23 @@ TEST_F(NodeWindow3DTest, TwoNodesOnOnePlaceGive508AndTheWindowStays) {
   Settle();
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(window.isNull());
+}
+
+// Coordinates never confirmed: the window opens with free nodes, and Cancel
+// gives back the supports the job had before it opened.
+TEST_F(NodeWindow3DTest, CancelGivesBackTheSupportsFreedAtOpening) {
+  host.items.SetItemChecked("Coordinaten", false);
+  const Job before = FiveNodes();
+  TForm95& w = Open(FiveNodes());
+  EXPECT_EQ(job.NodeSupports[2][0], FreeMarker);
+  EXPECT_EQ(job.CalcSupports[2][0], FreeMarker);
+  ui.answers = {Answer::Yes};
+  w.BitBtn2Click();
+  Settle();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(job.NodeSupports, before.NodeSupports);
+  EXPECT_EQ(job.CalcSupports, before.CalcSupports);
+  EXPECT_FALSE(host.items.ItemChecked("Coordinaten"));
 }
 
 TEST_F(NodeWindow3DTest, OkAcceptsClampsAndEnablesTheCalculation) {
