@@ -525,7 +525,7 @@ TQV2KnikAanvullendOntwerpoptie::TQV2KnikAanvullendOntwerpoptie(Job& job, UserInt
 
 TQV2KnikAanvullendOntwerpoptie::~TQV2KnikAanvullendOntwerpoptie() {
   if (QV2KnikAanvullendOntwerpoptie == this) QV2KnikAanvullendOntwerpoptie = nullptr;
-  delete view_;  // before the model it shows
+  DeleteGridViews(this);  // before the model they show, unless already gone
   view_ = nullptr;
 }
 

@@ -662,7 +662,7 @@ TQV2HoutEigenschOntwerp::TQV2HoutEigenschOntwerp(Job& job, UserInterface& ui, QW
 
 TQV2HoutEigenschOntwerp::~TQV2HoutEigenschOntwerp() {
   if (QV2HoutEigenschOntwerp == this) QV2HoutEigenschOntwerp = nullptr;
-  delete view_;  // before the model it shows
+  DeleteGridViews(this);  // before the model they show, unless already gone
   view_ = nullptr;
 }
 

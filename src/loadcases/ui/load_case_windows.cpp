@@ -166,7 +166,7 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
 
 TForm15::~TForm15() {
   if (Form15 == this) Form15 = nullptr;
-  delete view_;  // it shows the model's grid: it goes before the model does
+  DeleteGridViews(this);  // before the model they show, unless already gone
   view_ = nullptr;
 }
 
@@ -267,7 +267,7 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
 
 TQVSBelastingCombinaties::~TQVSBelastingCombinaties() {
   if (QVSBelastingCombinaties == this) QVSBelastingCombinaties = nullptr;
-  delete view_;  // it shows the model's grid: it goes before the model does
+  DeleteGridViews(this);  // before the model they show, unless already gone
   view_ = nullptr;
 }
 
