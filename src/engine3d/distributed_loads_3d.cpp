@@ -45,7 +45,9 @@ void AddTorsion(const TBeamHingeCodes3D& codes, char state, double L,
       tI += e[d] * L * (qI / 3.0 + qJ / 6.0);
       tJ += e[d] * L * (qI / 6.0 + qJ / 3.0);
     } else {
-      const double whole = L * (stored[d][0] + stored[d][1]) / 2.0 * e[d];
+      // The lever arms belong to the section: a global load turns it with
+      // its local components, as in the lever rule above.
+      const double whole = L * (local[d][0] + local[d][1]) / 2.0 * e[d];
       if (state == 'L') tJ += whole;
       if (state == 'R') tI += whole;
     }

@@ -171,8 +171,15 @@ bool AddFoundationEndLoads3D(const Job& job, Results& r, UserInterface& ui, std:
   loads[6] = q.xI * L / 2.0 + L * (q.xJ - q.xI) / 3.0;
   for (int i : {1, 2, 4, 5, 7, 8, 10, 11}) loads[i] = f[i];
   if (torsion) {
-    loads[3] = distances[0] * loads[0] + distances[1] * f[1] + distances[2] * f[2];
-    loads[9] = distances[0] * loads[6] + distances[1] * f[7] + distances[2] * f[8];
+    // The foundation bears on the axis and takes no torque: the ends carry
+    // the torque of the whole load, shared by the lever rule.
+    const auto lever = [L](double qI, double qJ, bool atI) {
+      return atI ? L * (qI / 3.0 + qJ / 6.0) : L * (qI / 6.0 + qJ / 3.0);
+    };
+    for (const bool atI : {true, false})
+      loads[atI ? 3 : 9] = distances[0] * lever(q.xI, q.xJ, atI) +
+                           distances[1] * lever(q.yI, q.yJ, atI) +
+                           distances[2] * lever(q.zI, q.zJ, atI);
   }
   AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D, loads);
   return true;

@@ -65,8 +65,9 @@ std::int32_t FoundationEntry3D(const Job& job, TEngineState3D& s, std::int32_t b
 
 // A beam on an elastic foundation: the particular solution q/k of the load
 // pushed through the foundation element gives the bending ends, the lever
-// rule the axial ends, and the torque eX N + eY Vy + eZ Vz at each end when
-// `torsion` (the load's shear-centre distances). ComputeBeamAxes3D must have
+// rule the axial ends, and at each end, when `torsion`, the lever-rule share
+// of the torque eX qx + eY qy + eZ qz of the whole load (the load's
+// shear-centre distances): the foundation, acting on the axis, takes none. ComputeBeamAxes3D must have
 // been called for the beam. False when the foundation element cannot be
 // formed (reported there); nothing is added then.
 bool AddFoundationEndLoads3D(const Job& job, Results& r, UserInterface& ui, std::int32_t beam,

@@ -214,5 +214,61 @@ TEST(BeamDistributionEngine3D, PointLoadTorqueDoesNotDependOnTheOrderOfTheLoads)
   }
 }
 
+// The torsion line closes on the end torques, and the end torques carry the
+// torque of the load worked by hand: e x q x L with e the shear-centre
+// distance, whole on the end that holds torsion.
+TEST(BeamDistributionEngine3D, TorsionLineClosesOnTheEndTorquesOfEccentricLoads) {
+  struct Row {
+    const char* name;
+    bool foundation;
+    char codeI;
+    std::array<double, 3> end;  // node 2
+    bool global;
+    double torque;  // |applied torque|
+    double shareI;  // |the end torque at node I|
+  };
+  // Foundation beam: 6 m under -4 kN/m along local z at e = 0.1 m, so 2.4
+  // kNm, half at each fixed end; the foundation, on the axis, takes none.
+  // Inclined beam (3-4-5) released in torsion at node I under a global Z
+  // load of -10 kN/m: its component across the beam is 8 kN/m, and with
+  // e = 0.1 m across both local axes node J takes 5 x 0.1 x 8 = 4 kNm.
+  const Row rows[] = {
+      {"foundation beam", true, 'V', {6.0, 0.0, 0.0}, false, 2.4, 1.2},
+      {"torsion released at I, global load", false, '1', {4.0, 0.0, 3.0}, true, 4.0, 0.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    FrameBuilder3D f;
+    f.Node(0, 0, 0);
+    f.Node(r.end[0], r.end[1], r.end[2]);
+    f.Beam(1, 2);
+    f.Hinges(1, r.codeI, 'V');
+    f.Fix(1);
+    f.Fix(2);
+    if (r.foundation) f.Foundation(1, 3000.0, 5000.0);
+    Job& job = f.job();
+    job.SelfWeight = false;
+    if (r.global) {
+      job.DistLoads3D.LoadZ[0][0] = {-10.0, -10.0};
+      job.DistLoads3D.ShearCentreDistY[0][0] = 0.1;
+    } else {
+      job.DistLoads3D.LoadZ[0][0] = {-4.0, -4.0};
+    }
+    job.DistLoads3D.ShearCentreDistZ[0][0] = 0.1;
+    job.DistLoads3D.Global[0][0] = r.global;
+    SolvedRun3D run(job);
+    TBeamEvaluation3D& st = run.st;
+    st.Work.CurBeam = 1;
+    st.Work.ShowBaseCases = true;
+    st.Work.ShownBaseCase = 1;
+    ASSERT_TRUE(ComputeCaseOrCombination3D(run.job, run.results, st, run.ui));
+    const double tI = run.End(0, 1, 3), tJ = run.End(0, 1, 9);
+    EXPECT_NEAR(std::abs(tI + tJ), r.torque, 1e-9 * r.torque);
+    EXPECT_NEAR(std::abs(tI), r.shareI, 1e-9 * r.torque);
+    EXPECT_NEAR(st.DistributionM[0], -tI, 1e-9 * r.torque);
+    EXPECT_NEAR(st.DistributionM[200], tJ, 1e-9 * r.torque);
+  }
+}
+
 }  // namespace
 }  // namespace quorv::beam_distribution_engine_3d_test
