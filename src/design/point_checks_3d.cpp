@@ -91,13 +91,8 @@ void ElasticCheck(const Job& job, const Results& results, TBeamEvaluation3D& sta
   const bool iOrH = BeamFlag(flags.IOrH, beam), channel = BeamFlag(flags.UShape, beam);
   if (!BeamFlag(flags.Undetermined, beam) && (iOrH || channel)) {
     const TEC3SectionDimensions& d = job.BeamProps.EC3SectionDimensions;
-    TTorsionSection3D t;
+    TTorsionSection3D t = TorsionSectionData3D(job, beam, L);
     t.Mx = Mx * CheckMomentFactor(u);
-    t.Iw = row[Prop3Warping] * len3 * len3;
-    t.It = row[Prop3Ixx] * len3 * len;
-    t.G = row[Prop3ShearModulus] * stress;
-    t.E = row[Prop3EModulus] * stress;
-    t.L = L * len;
     t.x = X * len;
     double sigmaW = 0.0;
     bool computed = false;

@@ -7,6 +7,7 @@
 
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "model/check_units.h"
 
 namespace quorv {
 
@@ -148,6 +149,30 @@ TorsionSolution3D TorsionParameters3D(const Job& job, const Results& results,
   c.C3 = C3;
   c.C4 = C4;
   return TorsionSolution3D::Solved;
+}
+
+TTorsionSection3D TorsionSectionData3D(const Job& job, std::int32_t Beam, double L) {
+  TTorsionSection3D t;
+  const auto& rows = job.BeamProps.PropertyRows;
+  if (Beam < 1 || static_cast<std::size_t>(Beam - 1) >= rows.size()) return t;
+  const auto& row = rows[static_cast<std::size_t>(Beam - 1)];
+  const TUnitSystem& u = job.UnitSystem;
+  const double len = CheckLengthFactor(u), len3 = len * len * len;
+  const double stress = CheckStressFactor(u);
+  t.Iw = row[Prop3Warping] * len3 * len3;
+  t.It = row[Prop3Ixx] * len3 * len;
+  t.G = row[Prop3ShearModulus] * stress;
+  t.E = row[Prop3EModulus] * stress;
+  t.L = L * len;
+  return t;
+}
+
+double TorsionMomentDisplayFactor3D(const TUnitSystem& units) {
+  return 1.0 / CheckMomentFactor(units);
+}
+
+double BimomentDisplayFactor3D(const TUnitSystem& units) {
+  return 1.0 / (CheckMomentFactor(units) * CheckLengthFactor(units));
 }
 
 bool TorsionMomentsAtPlace3D(const Job& job, const Results& results, TBeamEvaluation3D& state,

@@ -49,6 +49,14 @@ struct TTorsionSection3D {
   double b = 0.0, h = 0.0, tw = 0.0, tf = 0.0;
 };
 
+// The torsion values of `Beam`'s section in the units of the member checks
+// (N and mm, lb and in in the imperial systems): Iw, It, G, E and the length
+// L (given in the job's length unit); the place, Mx and the dimensions stay 0.
+TTorsionSection3D TorsionSectionData3D(const Job& job, std::int32_t Beam, double L);
+// The factors from those units back to the job's moment and bi-moment units.
+double TorsionMomentDisplayFactor3D(const TUnitSystem& units);
+double BimomentDisplayFactor3D(const TUnitSystem& units);
+
 // Absolute stresses of an I or H section at the place.
 struct TTorsionStressesIH3D {
   double TauFlange = 0.0, TauWeb = 0.0, SigmaWarping = 0.0, TauWarping = 0.0;
