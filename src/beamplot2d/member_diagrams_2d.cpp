@@ -39,6 +39,14 @@ DiagramFrame UnityFrame(int W, int H, int mx, int mb) {
   return f;
 }
 
+DiagramFrame UnityEnvelopeFrame(int W, int H, int mx, int mb) {
+  DiagramFrame f = UnityFrame(W, H, mx, mb);
+  f.RegionHeight = Px(H, 0.8);
+  f.YTop = DeviceRound(mb * 0.3) + Px(H, 0.25);
+  f.XTitleOffset = {-7, 6};
+  return f;
+}
+
 DiagramFrame StressFrame(int W, int H, int mx, int mb, bool under) {
   DiagramFrame f;
   f.RegionWidth = Px(W, 0.5);
@@ -261,6 +269,107 @@ bool DrawUnityCheckDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t be
   c.RainbowWavelengthMax = bandMax;
   DrawAxes(page, job, beam, f, o, n, axisLine, main);
   return false;
+}
+
+bool DrawUnityCheckEnvelopeDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                                   const DiagramOutline& o, int divisionCount, bool axisLine,
+                                   bool main) {
+  PlotCanvas& c = page.Canvas;
+  PlotMapping& m = page.Mapping;
+  const int W = c.PlotWidth, H = c.PlotHeight;
+  const int n = Places(divisionCount);
+  const DiagramFrame f =
+      UnityEnvelopeFrame(W, H, m.PlotMarginX, m.PlotMarginBottom);
+  if (!SetScales(m, f)) {
+    page.Notice(2173, Text(2173));
+    return true;
+  }
+  // An envelope has no rainbow colours; its hatching is every fifth place.
+  const bool rainbow = c.RainbowColoursOn;
+  c.RainbowColoursOn = false;
+  const bool hatching = main && c.HatchingOn;
+  DrawSegments(c, m, f, o, n, main, c.PlotPenWidth, [&](int k) {
+    // After the first hatch line (place 5) the envelope goes on thin.
+    if (hatching && k > 7) c.SetPlotPen(ColourRed, PenSolid, PenModeCopy, 1);
+  });
+  c.RainbowColoursOn = rainbow;
+  DrawAxes(page, job, beam, f, o, n, axisLine, main);
+  const bool sci = page.Options.ScientificFormat;
+  c.SetPlotFont(std::max(1, c.PlotFontSize - 2), ColourMaroon, false);
+  c.TextOutDevice(Px(W, 0.55), Px(H, 0.1), Text(2174));
+  const double largest = page.DiagramValueMax;
+  const std::string value =
+      (sci ? FormatFloat(largest, FloatFmtE2Short) : FormatFixed(largest, 10, 4)).substr(0, 10);
+  c.SetPlotFont(std::max(1, c.PlotFontSize - 2), largest > 1.0 ? ColourRed : ColourGreen, true);
+  c.TextOutDevice(Px(W, 0.735), Px(H, 0.1), value);
+  if (largest >= 1.0) LimitLine(c, m, f, o, n, 1.0);
+  return false;
+}
+
+namespace {
+
+bool DrawReinforcementLines(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                            const TKrachtsverdeling& line1, const TKrachtsverdeling& line2,
+                            double step, int divisionCount, bool nodes, double minValue,
+                            double maxValue, bool under) {
+  PlotCanvas& c = page.Canvas;
+  PlotMapping& m = page.Mapping;
+  const int W = c.PlotWidth, H = c.PlotHeight;
+  const int n = Places(divisionCount);
+  const DiagramFrame f = StressFrame(W, H, m.PlotMarginX, m.PlotMarginBottom, under);
+  if (!SetScales(m, f)) {
+    page.Notice(2176, Text(2176));
+    return true;
+  }
+  DiagramOutline o{};
+  const auto fill = [&](const TKrachtsverdeling& line) {
+    o[1] = {0.0, 0.0};
+    for (int i = 0; i <= n; ++i)
+      o[static_cast<std::size_t>(i + 2)] = {
+          i * step, static_cast<std::size_t>(i) < line.size() ? line[static_cast<std::size_t>(i)] : 0.0};
+    o[static_cast<std::size_t>(n + 3)] = {n * step, 0.0};
+  };
+  fill(line2);
+  DrawSegments(c, m, f, o, n, false, c.PlotPenWidth, [](int) {});
+  fill(line1);
+  DrawSegments(c, m, f, o, n, false, c.PlotPenWidth, [](int) {});
+  DrawAxes(page, job, beam, f, o, n, nodes, false);
+
+  // The labels line up in a fixed-pitch font; the plot font is back after them.
+  const std::string plotFont = c.PlotFontName;
+  c.PlotFontName = "Courier New";
+  c.SetPlotFont(std::max(1, c.PlotFontSize - 4), ColourMaroon, false);
+  const bool sci = page.Options.ScientificFormat;
+  const auto label = [&](double v) {
+    return (sci ? FormatFloat(v, FloatFmtE2Short) : FormatFixed(v, 10, 3)).substr(0, 10) + " [mm2]";
+  };
+  if (maxValue > 1e-5)
+    c.TextOutDevice(Px(W, 0.525), Px(H, under ? 0.26 : 0.195),
+                    Text(under ? 4847 : 4846) + label(maxValue));
+  if (minValue > 1e-5)
+    c.TextOutDevice(Px(W, 0.525), Px(H, under ? 0.2845 : 0.22),
+                    Text(under ? 4849 : 4848) + label(minValue));
+  c.PlotFontName = plotFont;
+  c.SetPlotFont(c.PlotFontSize, ColourBlack, false);
+  return false;
+}
+
+}  // namespace
+
+bool DrawReinforcementAboveDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                                   const TKrachtsverdeling& line1, const TKrachtsverdeling& line2,
+                                   double step, int divisionCount, bool nodes, double minValue,
+                                   double maxValue) {
+  return DrawReinforcementLines(page, job, beam, line1, line2, step, divisionCount, nodes,
+                                minValue, maxValue, false);
+}
+
+bool DrawReinforcementUnderDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                                   const TKrachtsverdeling& line1, const TKrachtsverdeling& line2,
+                                   double step, int divisionCount, bool nodes, double minValue,
+                                   double maxValue) {
+  return DrawReinforcementLines(page, job, beam, line1, line2, step, divisionCount, nodes,
+                                minValue, maxValue, true);
 }
 
 bool DrawStressAboveDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,

@@ -28,6 +28,27 @@ bool DrawUnityCheckDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t be
                            const DiagramOutline& outline, int divisionCount, bool axisLine,
                            bool main);
 
+// The largest unity check of an envelope along the beam: red, with its
+// maximum labelled (red above 1, else green) and the dotted line at 1.0
+// drawn last when the maximum reaches it.
+bool DrawUnityCheckEnvelopeDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                                   const DiagramOutline& outline, int divisionCount,
+                                   bool axisLine, bool main);
+
+// Two lines of required reinforcement (mm2, place i at index i) at the
+// face ABOVE in the left half and UNDER in the right half of the page, on
+// the extents the caller measured: line 2 first, line 1 over it; the
+// maximum and the minimum labelled when they exceed 1e-5 mm2. `nodes`
+// draws the beam axis and the node numbers.
+bool DrawReinforcementAboveDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                                   const TKrachtsverdeling& line1, const TKrachtsverdeling& line2,
+                                   double step, int divisionCount, bool nodes, double minValue,
+                                   double maxValue);
+bool DrawReinforcementUnderDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
+                                   const TKrachtsverdeling& line1, const TKrachtsverdeling& line2,
+                                   double step, int divisionCount, bool nodes, double minValue,
+                                   double maxValue);
+
 // The ratios are the stress/strength ratios of the upper and the lower fibre
 // per place (0..divisionCount); with the timber check they colour the
 // segments, otherwise the beam's allowable stresses do (PropMaxTension above

@@ -177,5 +177,100 @@ TEST(StressDiagram, SegmentsColouredByLimitsOrByTheTimberRatios) {
   EXPECT_EQ(d.Lines(ColourRed, 2).size(), 151u + 1u);
 }
 
+TEST(UnityEnvelopeDiagram, MaximumOfOneIsGreenWithTheLineAtOneDrawnLast) {
+  struct Row {
+    double peak;
+    const char* label;
+    TColour colour;
+    bool line;
+  };
+  for (const Row& r : {Row{1.0, "    1.0000", ColourGreen, true},
+                       Row{1.0001, "    1.0001", ColourRed, true},
+                       Row{0.9, "    0.9000", ColourGreen, false}}) {
+    SCOPED_TRACE(r.label);
+    DiagramRun d;
+    d.settings.ScientificFormat = false;
+    d.canvas.HatchingOn = true;
+    d.Fill([&](int i) { return r.peak * 4.0 * i * (N - i) / (N * N); });
+    EXPECT_FALSE(DrawUnityCheckEnvelopeDiagram(d.page, d.job, 1, d.outline, N, false, true));
+    const auto labels = d.target.Texts(r.label);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->font.Colour, r.colour);
+    EXPECT_EQ(labels[0]->p1, QPoint(735, 60));
+    EXPECT_EQ(d.target.Texts(Text(2174)).size(), 1u);
+    const auto one = d.Lines(ColourRed, 1, PenDot);
+    EXPECT_EQ(one.size(), r.line ? 1u : 0u);
+    if (r.line) {
+      EXPECT_EQ(one[0], &d.target.records.back()) << "the line at 1.0 comes last";
+    }
+    // Hatching at the places 5, 10, .., 200 only.
+    EXPECT_EQ(d.Lines(ColourSilver, 1).size(), 40u);
+    // No green segment: the envelope is red.
+    EXPECT_TRUE(d.Lines(ColourGreen, 2).empty());
+  }
+}
+
+TEST(ReinforcementEnvelopeDiagram, TwoLinesAndLabelsInAFixedPitchFont) {
+  DiagramRun d;
+  d.settings.ScientificFormat = false;
+  d.canvas.PlotFontName = "Arial";
+  TKrachtsverdeling upper(N + 1), lower(N + 1);
+  for (int i = 0; i <= N; ++i) {
+    upper[static_cast<std::size_t>(i)] = 500.0 * 4.0 * i * (N - i) / (N * N);
+    lower[static_cast<std::size_t>(i)] = 200.0;
+  }
+  d.Fill([&](int i) { return upper[static_cast<std::size_t>(i)]; });
+  EXPECT_FALSE(DrawReinforcementAboveDiagram(d.page, d.job, 1, upper, lower, 0.02, N, true, 200.0,
+                                             500.0));
+  // Line 2 and then line 1: two polylines of N + 2 segments each.
+  EXPECT_EQ(d.Lines(ColourRed, 2).size(), 2u * (N + 2));
+  const auto max = d.target.Texts(Text(4846) + "   500.000 [mm2]");
+  ASSERT_EQ(max.size(), 1u);
+  EXPECT_EQ(max[0]->font.Name, "Courier New");
+  EXPECT_EQ(max[0]->p1, QPoint(525, 117));
+  EXPECT_EQ(d.target.Texts(Text(4848) + "   200.000 [mm2]").size(), 1u);
+  EXPECT_EQ(d.canvas.PlotFontName, "Arial");
+  EXPECT_EQ(d.canvas.Font().Name, "Arial");
+  // Node numbers of beam 1 (nodes 2 and 3) with Nodes on.
+  EXPECT_EQ(d.target.Texts("2").size(), 1u);
+
+  // Nothing above 1e-5 mm2: no label at all, under the right half.
+  d.target.Clear();
+  for (auto& v : upper) v = 1e-6;
+  d.Fill([](int) { return 1e-6; });
+  EXPECT_FALSE(DrawReinforcementUnderDiagram(d.page, d.job, 1, upper, upper, 0.02, N, false,
+                                             1e-6, 1e-6));
+  EXPECT_TRUE(d.target.Texts(Text(4847) + "     0.000 [mm2]").empty());
+  EXPECT_EQ(d.target.Find([](const PlotRecord& p) {
+              return p.kind == PlotRecord::Kind::Text && p.font.Name == "Courier New";
+            }).size(),
+            0u);
+}
+
+TEST(EnvelopeDiagrams, AZeroRangeDrawsNothingAndLeavesItsMessage) {
+  DiagramRun d;
+  d.Fill([](int) { return 0.5; });
+  d.mapping.PlotYMax = d.mapping.PlotYMin = 0.0;
+  TKrachtsverdeling line(N + 1, 0.0);
+  EXPECT_TRUE(DrawUnityCheckEnvelopeDiagram(d.page, d.job, 1, d.outline, N, false, true));
+  EXPECT_TRUE(DrawReinforcementAboveDiagram(d.page, d.job, 1, line, line, 0.02, N, true, 0.0, 0.0));
+  EXPECT_TRUE(d.target.records.empty());
+  ASSERT_EQ(d.page.Notices.size(), 2u);
+  EXPECT_EQ(d.page.Notices[0].TextNo, 2173);
+  EXPECT_EQ(d.page.Notices[1].TextNo, 2176);
+}
+
+TEST(StressDiagram, WithoutMainTheLineStaysRedAndUnhatched) {
+  DiagramRun d;
+  d.canvas.HatchingOn = true;
+  d.Fill([](int i) { return -100.0 - i; });
+  EXPECT_FALSE(DrawStressAboveDiagram(d.page, d.job, 1, d.outline, N, true, false, d.above, d.under));
+  EXPECT_EQ(d.Lines(ColourRed, 2).size(), static_cast<std::size_t>(N + 2));
+  EXPECT_TRUE(d.Lines(ColourGreen, 2).empty());
+  EXPECT_TRUE(d.Lines(ColourSilver, 1).empty());
+  // The lower limit -235 lies in the range: its line is drawn all the same.
+  EXPECT_EQ(d.Lines(ColourRed, 1, PenDot).size(), 1u);
+}
+
 }  // namespace
 }  // namespace quorv::member_diagrams_2d_test
