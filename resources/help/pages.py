@@ -36,6 +36,22 @@ PAGES = {
  "Resultaten per staaf",
  ["Dit venster toont de momenten-, dwarskrachten-, normaalkrachten- en verplaatsingslijn van één staaf na een statische berekening. Kies de staaf in de plot van de constructie of typ het nummer.",
   "De waarden bij de cursor staan naast de tekening. De afdrukknop biedt een keuze wat er wordt afgedrukt."]),
+"per_beam_plot_3d.html": (
+ "Results per beam of a space frame",
+ ["This window shows one beam of a calculated space frame for the chosen base load case or combination. The tab \"Moments\" draws the torsion moment Mx and the bending moments My and Mz, the tab \"Forces\" the normal force N and the shear forces Vy and Vz, all in the local axes of the beam from node I to node J.",
+  "The largest and smallest value of every diagram stand in the upper left quarter of the page. For a concrete beam with reinforcement data the moment lines shifted over the effective depth and the design shear lines are drawn over the diagrams at their scale.",
+  "Choose the beam in the list or type its number; with the 3D window open the beam is marked there and the chosen load case is shown there too."],
+ "Resultaten per staaf van een ruimtelijk raamwerk",
+ ["Dit venster toont één staaf van een berekend ruimtelijk raamwerk voor het gekozen basisbelastinggeval of de gekozen combinatie. Het tabblad \"Momenten\" tekent het torsiemoment Mx en de buigende momenten My en Mz, het tabblad \"Krachten\" de normaalkracht N en de dwarskrachten Vy en Vz, alle in de lokale assen van de staaf van knoop I naar knoop J.",
+  "De grootste en kleinste waarde van elk diagram staan in het kwart linksboven van de pagina. Bij een betonstaaf met wapeningsgegevens worden de over de nuttige hoogte verschoven momentenlijnen en de rekenlijnen van de dwarskracht op dezelfde schaal over de diagrammen getekend.",
+  "Kies de staaf in de lijst of typ het nummer; is het 3D-venster open, dan wordt de staaf daar gemarkeerd en ook het gekozen belastinggeval daar getoond."]),
+"per_beam_kind_tab_3d.html": (
+ "Stresses, unity checks and reinforcement per beam",
+ ["The third tab of the per-beam window of a space frame shows the stresses along the beam (with the elastic check), the unity check along the beam, or, for a job with reinforcement data, the bending reinforcement required at the faces ABOVE, UNDER, LEFT and RIGHT of the section.",
+  "A unity check above 1.0 is printed in red. Where no reinforcement is needed the page says so; apply practical reinforcement for zero values."],
+ "Spanningen, unity checks en wapening per staaf",
+ ["Het derde tabblad van het venster per staaf van een ruimtelijk raamwerk toont de spanningen langs de staaf (bij de elastische toetsing), de unity check langs de staaf, of, bij een berekening met wapeningsgegevens, de benodigde buigwapening aan de zijden BOVEN, ONDER, LINKS en RECHTS van de doorsnede.",
+  "Een unity check boven 1,0 staat in het rood. Waar geen wapening nodig is, zegt de pagina dat; pas bij nulwaarden praktische wapening toe."]),
 "result_plot_options.html": (
  "Options of the result plots",
  ["Here you choose which load cases and combinations the envelope plots take into account, and which beams they show.",

@@ -25,6 +25,26 @@ KindTabs2D PerBeamKindTabs2D(const Job& job) {
   return {{Text(1848), Text(1835)}, 1849};
 }
 
+KindTabs2D PerBeamKindTabs3D(const Job& job) {
+  if (job.ReinforcementData3D) return {{Text(1852), Text(1853), Text(2067), Text(4887)}, 2188};
+  if (job.StressCalculation3D && job.ElasticStressCheck)
+    return {{Text(1852), Text(1853), Text(766), Text(1835)}, 2188};
+  if (job.StressCalculation3D) return {{Text(1852), Text(1853), Text(1835)}, 2188};
+  return {{Text(1852), Text(1853)}, 2188};
+}
+
+PerBeamPage3D ChoosePerBeamPage3D(const Job& job, int kindTab) {
+  if (job.ReinforcementData3D && (kindTab == 2 || kindTab == 3)) return PerBeamPage3D::Reinforcement;
+  if (kindTab == 0 || kindTab == 1) return PerBeamPage3D::ForcesAndMoments;
+  if (!job.StressCalculation3D) return PerBeamPage3D::None;
+  if (job.ElasticStressCheck) {
+    if (kindTab == 2) return PerBeamPage3D::Stresses;
+    if (kindTab == 3) return PerBeamPage3D::UnityCheck;
+    return PerBeamPage3D::None;
+  }
+  return kindTab == 2 ? PerBeamPage3D::UnityCheck : PerBeamPage3D::None;
+}
+
 int PerBeamFontSize(QSize image) {
   return static_cast<int>(RoundHalfEven((image.width() + image.height()) * 9.0 / 1200.0));
 }

@@ -30,6 +30,15 @@ struct KindTabs2D {
   int Hint = 0;
 };
 KindTabs2D PerBeamKindTabs2D(const Job& job);
+// The kind tabs of a 3D job: moments and forces, then the reinforcement
+// pages when the job has reinforcement data, else the check pages when
+// stresses are calculated.
+KindTabs2D PerBeamKindTabs3D(const Job& job);
+
+// The page a 3D paint draws for a kind tab: reinforcement first, then the
+// force pages, then the stress or unity pages.
+enum class PerBeamPage3D { None, ForcesAndMoments, Reinforcement, Stresses, UnityCheck };
+PerBeamPage3D ChoosePerBeamPage3D(const Job& job, int kindTab);
 
 // round((width + height) x 9 / 1200), halves to even, with no lower bound.
 int PerBeamFontSize(QSize image);

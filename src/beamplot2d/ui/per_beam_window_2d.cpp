@@ -31,12 +31,14 @@
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
 #include "design/point_checks_2d.h"
+#include "diagrams/stress_pages_3d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
 #include "engine2d/thread_beam_check.h"
 #include "grids/ui/child_window.h"
 #include "host/geometry_window_link.h"
 #include "host/input_window_host.h"
+#include "host/view3d_link.h"
 #include "host/window_host.h"
 #include "model/help_service.h"
 #include "model/job.h"
@@ -138,9 +140,11 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
     : QWidget(parent),
       services_(Completed(std::move(services))),
       checks_(std::make_unique<DesignPointChecks2D>()),
-      page_(canvas_, mapping_, *services_.state, *services_.settings) {
+      page_(canvas_, mapping_, *services_.state, *services_.settings),
+      page3D_(canvas_, mapping_, *services_.state, *services_.settings) {
   setObjectName("Form51");
   eval_.Checks = checks_.get();
+  eval3D_.Drawing = &page3D_;
   setAttribute(Qt::WA_DeleteOnClose);
   Form51 = this;
   static LoadResultWindowView loadResultView;
@@ -204,6 +208,24 @@ const Job& TForm51::ShownJob() const {
 
 bool TForm51::GeometryWindowOpen() const {
   return services_.geometry.isOpen();
+}
+
+bool TForm51::Is3D() const {
+  return ShownJob().Is3D();
+}
+
+View3DLink& TForm51::Link3D() const {
+  return services_.view3D != nullptr ? *services_.view3D : View3D();
+}
+
+bool TForm51::ForceChoiceOpen() const {
+  return services_.forceChoiceOpen && services_.forceChoiceOpen();
+}
+
+int TForm51::HelpContext() const {
+  if (!Is3D()) return static_cast<int>(HelpTopic::PerBeamPlot);
+  return tabSet2_->currentIndex() == 2 ? static_cast<int>(HelpTopic::PerBeamKindTab3D)
+                                       : static_cast<int>(HelpTopic::PerBeamPlot3D);
 }
 
 bool TForm51::Sounds() const {
@@ -333,7 +355,8 @@ void TForm51::BuildControls() {
   tabsRow->addWidget(grip);
   outer->addWidget(bottom);
 
-  const KindTabs2D kinds = PerBeamKindTabs2D(ShownJob());
+  const KindTabs2D kinds =
+      ShownJob().Is3D() ? PerBeamKindTabs3D(ShownJob()) : PerBeamKindTabs2D(ShownJob());
   for (const std::string& t : kinds.Texts) tabSet2_->addTab(Q(t));
   tabSet2_->setToolTip(T(kinds.Hint));
 
@@ -346,7 +369,7 @@ void TForm51::BuildControls() {
   connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(-1); });
   connect(close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(help, &QPushButton::clicked, this, [this] {
-    ShowHelp(HelpTopic::PerBeamPlot);
+    ShowHelp(static_cast<HelpTopic>(HelpContext()));
   });
 }
 
@@ -411,6 +434,7 @@ void TForm51::TabSet1Click() {
     if (!BaseCaseMode) CombinationTab = tab;
     FormPaint();
     LoadResultWindowLink().FollowCaseTab(tab);
+    if (Is3D() && FollowTabs3D && Link3D().IsOpen()) Link3D().SelectCaseTab(tab);
     Quietly(comboBox2_, [&] { comboBox2_->setCurrentIndex(tab); });
   } catch (...) {
     Warn4466();
@@ -476,18 +500,23 @@ void TForm51::RadioButton1Click() {
     services_.geometry.close();
   ShowFirstCaseTab();
   LoadResultWindowLink().CheckBaseCases();
+  if (Is3D() && Link3D().IsOpen()) Link3D().PressButton("RadioButton1");
 }
 
 void TForm51::RadioButton2Click() {
   BaseCaseMode = false;
   label1_->setText(T(2185));
+  // The beam-load plot opens beside the result windows of the job's kind
+  // only when none of them is open.
+  const bool resultWindowsOpen =
+      Is3D() ? Link3D().IsOpen() || ForceChoiceOpen()
+             : GeometryWindowOpen() || (services_.resultOptionsOpen && services_.resultOptionsOpen());
   if (!LoadResultWindowLink().IsOpen() && services_.settings->NumericPlusGraphic &&
-      services_.state->CalcReportInEditor && !GeometryWindowOpen() &&
-      !(services_.resultOptionsOpen && services_.resultOptionsOpen()) &&
-      services_.plotBeamLoads)
+      services_.state->CalcReportInEditor && !resultWindowsOpen && services_.plotBeamLoads)
     services_.plotBeamLoads();
   ShowFirstCaseTab();
   LoadResultWindowLink().CheckCombinations();
+  if (Is3D() && Link3D().IsOpen()) Link3D().PressButton("RadioButton2");
 }
 
 // ---- Kind of page ----------------------------------------------------------------------------
@@ -506,6 +535,22 @@ void TForm51::TabSet2Click() {
   if (closing_) return;
   const Job& job = ShownJob();
   const int tab = tabSet2_->currentIndex();
+  if (job.Is3D()) {
+    // The earthquake case's tab is reserved for the load plots.
+    const int plotKind = services_.state->PlotKind;
+    const int caseTab = tabSet1_->currentIndex();
+    if (job.Earthquake.SwitchedOn && job.Earthquake.EarthquakeCaseNo == caseTab + 1 &&
+        (plotKind == PlotBeamLoads || plotKind == PlotNodalLoads) && tab != 2) {
+      if (Sounds()) services_.ui->Beep();
+      services_.ui->Show(MessageKind::Warning, 4838, Text(4838));
+      if (caseTab > 0) SelectCaseTab(caseTab - 1);
+      return;
+    }
+    if (job.ReinforcementData3D && tab == 2) {
+      FormPaint();
+      return;
+    }
+  }
   if (job.ReinforcementCalc && tab == 1 && !AppPerBeamPlotSession().CombinationBeamChosen &&
       !AnyReinforcedBeam2D(job)) {
     if (Sounds()) services_.ui->Beep();
@@ -557,7 +602,9 @@ void TForm51::ComboBox1Change(int item) {
     Quietly(comboBox1_, [&] { comboBox1_->setEditText(Q(text)); });
   }
   JobDisplayState& d = services_.state->Display;
-  if (BaseCaseMode) {
+  if (Is3D()) {
+    if (Link3D().IsOpen() && !PrintingPlot) Link3D().RepaintMarkBeam(BeamNo - 1);
+  } else if (BaseCaseMode) {
     LoadResultWindowLink().RepaintMarkedBeam(BeamNo);
   } else if (GeometryWindowOpen()) {
     d.MarkedBeamNo = BeamNo;
@@ -589,6 +636,7 @@ void TForm51::showEvent(QShowEvent* event) {
 void TForm51::FormActivate() {
   try {
     const Job& job = ShownJob();
+    if (job.Is3D()) Link3D().SetPanelVisible("Panel2", true);
     FillBeamBox();
     if (!NonLinearJob2D(job) && LoadCaseIndex < tabSet1_->count()) SelectCaseTab(LoadCaseIndex);
     SetLabel2(LoadCaseIndex + 1);
@@ -638,14 +686,48 @@ void TForm51::Paint(PlotTarget* target, bool printing) {
   page_.Notices.clear();
   PaintMessages messages(page_);
   (void)s;
-  // The shifted lines of a reinforcement chain evaluate its other beams.
-  checks_->State.ChainResults = &services_.state->results;
-  checks_->State.ChainMessages = &messages;
-  ComputeBeam2D(job, services_.state->results, eval_, messages, BeamNo, LoadCaseIndex, BaseCaseMode,
-                true, 0.0, 0.0, 0.0, &page_);
-  checks_->State.ChainMessages = nullptr;
+  if (job.Is3D()) {
+    Paint3D(job, messages);
+  } else {
+    // The shifted lines of a reinforcement chain evaluate its other beams.
+    checks_->State.ChainResults = &services_.state->results;
+    checks_->State.ChainMessages = &messages;
+    ComputeBeam2D(job, services_.state->results, eval_, messages, BeamNo, LoadCaseIndex,
+                  BaseCaseMode, true, 0.0, 0.0, 0.0, &page_);
+    checks_->State.ChainMessages = nullptr;
+  }
   canvas_.PrintingPlot = false;
   canvas_.PrinterCanvas = nullptr;
+}
+
+void TForm51::Paint3D(const Job& job, UserInterface& messages) {
+  page3D_.KindTab = tabSet2_->currentIndex();
+  page3D_.KindTabCount = tabSet2_->count();
+  page3D_.CaseTab = tabSet1_->currentIndex();
+  page3D_.WindowOpen = true;
+  page3D_.CalculatedResults = &services_.state->results;
+  page3D_.Messages = &messages;
+  Results& results = services_.state->results;
+  switch (ChoosePerBeamPage3D(job, page3D_.KindTab)) {
+    case PerBeamPage3D::ForcesAndMoments:
+      ComputeBeamForceDistribution3D(job, results, eval3D_, messages, BeamNo, LoadCaseIndex,
+                                     BaseCaseMode, true);
+      break;
+    case PerBeamPage3D::Stresses:
+    case PerBeamPage3D::UnityCheck:
+      DrawStressAndUnityDiagrams3D(page3D_, job, results, eval3D_, messages, BeamNo,
+                                   LoadCaseIndex, BaseCaseMode,
+                                   ChoosePerBeamPage3D(job, page3D_.KindTab) ==
+                                       PerBeamPage3D::UnityCheck);
+      break;
+    default:
+      // The reinforcement pages of a 3D beam come later: the image stays empty.
+      canvas_.BeginPlotCanvas();
+      break;
+  }
+  page3D_.Messages = nullptr;
+  for (const PlotNotice& n : page3D_.Page2D.Notices) page_.Notice(n.TextNo, n.Text);
+  page3D_.Page2D.Notices.clear();
 }
 
 void TForm51::FormPaint() {
@@ -771,6 +853,11 @@ void TForm51::closeEvent(QCloseEvent* event) {
           !optionsOpen)
         LoadResultWindowLink().Close();
       if (Form53) Form53->close();
+      if (Is3D()) {
+        services_.state->Display.ResultPlot3D = false;
+        if (Link3D().IsOpen() && !AppPerBeamPlotSession().CombinationBeamMode && !ForceChoiceOpen())
+          Link3D().Close();
+      }
     } catch (...) {
       // Closing goes on whatever failed.
     }
@@ -824,14 +911,15 @@ void PerBeamCommand2D(const PerBeamWindowServices& services) {
       services.ui->Show(MessageKind::Warning, 298, Text(298));
       return;
     }
-    AppLoadResultSession().BeamPickForOutput = true;
-    services.state->Display.ResultPlot2D = true;
+    const bool threeD = job.Is3D();
+    if (!threeD) AppLoadResultSession().BeamPickForOutput = true;
+    (threeD ? services.state->Display.ResultPlot3D : services.state->Display.ResultPlot2D) = true;
     AppPerBeamPlotSession().CombinationBeamMode = false;
     Settings& s = services.settings != nullptr ? *services.settings : AppSettings();
     if (s.NumericPlusGraphic && services.plotBeamLoads) {
       services.plotBeamLoads();
       // The load window's opening ends a pick made for no per-beam window.
-      AppLoadResultSession().BeamPickForOutput = true;
+      if (!threeD) AppLoadResultSession().BeamPickForOutput = true;
     }
     OpenPerBeamWindow2D(services);
   } catch (...) {
@@ -855,7 +943,8 @@ void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, Use
   services.plotBeamLoads = [m] {
     if (QAction* a = m->MenuAction("plotStaafbelastingen1")) a->trigger();
   };
-  main.RegisterItemCommand("perStaaf1", JobKinds::Only2D, [services, m] {
+  services.forceChoiceOpen = [m] { return m->WindowOpen("TForm108"); };
+  main.RegisterItemCommand("perStaaf1", JobKinds::Both, [services, m] {
     for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
     PerBeamCommand2D(services);
   });

@@ -22,7 +22,9 @@
 #include <string_view>
 
 #include "beamplot2d/beam_page_2d.h"
+#include "diagrams/force_pages_3d.h"
 #include "engine2d/beam_distribution_2d.h"
+#include "engine3d/beam_distribution_3d.h"
 
 class QComboBox;
 class QLabel;
@@ -42,6 +44,7 @@ class PlotTarget;
 class SettingsStore;
 class TForm53;
 class UserInterface;
+class View3DLink;
 struct Job;
 struct ProgramState;
 struct Settings;
@@ -76,6 +79,10 @@ struct PerBeamWindowServices {
   std::function<bool(QPrinter&)> printDialog;
   // The target a screen paint draws on (tests record with it).
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
+  // The 3D window of a 3D job; View3D() when null.
+  View3DLink* view3D = nullptr;
+  // The 3D force-choice window (Form108) is open; closed when empty.
+  std::function<bool()> forceChoiceOpen;
 };
 
 class PerBeamImage;
@@ -131,6 +138,10 @@ class TForm51 : public QWidget {
   const QImage& Image() const { return image_; }
   const TBeamEvaluation2D& Evaluation() const { return eval_; }
   const BeamPlotPage2D& Page() const { return page_; }
+  const MemberPage3D& Page3D() const { return page3D_; }
+  const TBeamEvaluation3D& Evaluation3D() const { return eval3D_; }
+  // The help topic of the page shown.
+  int HelpContext() const;
   PlotCanvas& Canvas() { return canvas_; }
   QTabBar* TabSet1() const { return tabSet1_; }
   QTabBar* TabSet2() const { return tabSet2_; }
@@ -163,6 +174,10 @@ class TForm51 : public QWidget {
   void SetLabel2(int caseNo);
   bool Sounds() const;
   bool GeometryWindowOpen() const;
+  bool Is3D() const;
+  View3DLink& Link3D() const;
+  bool ForceChoiceOpen() const;
+  void Paint3D(const Job& job, UserInterface& messages);
 
   PerBeamWindowServices services_;
   // The point checks of the check pages, whose state lives with the window.
@@ -171,6 +186,9 @@ class TForm51 : public QWidget {
   PlotMapping mapping_;
   BeamPlotPage2D page_;
   TBeamEvaluation2D eval_;
+  // The pages of a 3D beam and the along-beam state they draw from.
+  MemberPage3D page3D_;
+  TBeamEvaluation3D eval3D_;
   QImage image_;
   QByteArray metafile_;
   int paintCount_ = 0;

@@ -1,0 +1,354 @@
+// The per-beam window on a calculated 3D job (offscreen): the kind tabs of
+// the job's switches, the page each tab draws, the refusals of the kind
+// tabs, and the links to the 3D window through a recording link: its panel
+// at activation, its radio buttons, its case tabs, its beam mark and its
+// closing; the help topics of the pages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <fstream>
+#include <memory>
+
+#include "beamplot2d/per_beam_window_logic.h"
+#include "beamplot2d/ui/per_beam_window_2d.h"
+#include "draw2d/recording_plot_target.h"
+#include "draw2d/ui/printer_plot_target.h"
+#include "engine3d/building_frames_3d.h"
+#include "engine3d/calculate_3d.h"
+#include "host/view3d_link.h"
+#include "model/localized_texts.h"
+#include "model/recording_user_interface.h"
+#include "model/settings.h"
+
+namespace quorv::per_beam_window_3d_test {
+namespace {
+
+constexpr double Free = 1.1e28;
+
+// Two spans of 8 m along X, continuous over the middle support, 10 kN/m
+// along local z in base case 1 and 5 kN/m in base case 2; one combination.
+Job TwoSpans() {
+  FrameBuilder3D f(2);
+  f.Node(0, 0, 0);
+  f.Node(8, 0, 0);
+  f.Node(16, 0, 0);
+  f.Beam(1, 2);
+  f.Beam(2, 3);
+  f.Support(1, {0.0, 0.0, 0.0, 0.0, Free, Free});
+  f.Support(2, {Free, 0.0, 0.0, Free, Free, Free});
+  f.Support(3, {Free, 0.0, 0.0, Free, Free, Free});
+  Job& job = f.job();
+  job.UnitSystem = {true, 1};
+  for (std::size_t b = 0; b < 2; ++b) {
+    job.DistLoads3D.LoadZ[0][b] = {10.0, 10.0};
+    job.DistLoads3D.LoadZ[1][b] = {5.0, 5.0};
+  }
+  job.CombinationCount = 1;
+  SetCombinationArrayLengths(job);
+  SetCombination(job, 1, {1, 2}, {1.35, 1.5});
+  return f.Build();
+}
+
+class RecordingView3D : public View3DLink {
+ public:
+  bool open = true;
+  std::vector<std::string> calls;
+  bool IsOpen() const override { return open; }
+  void Close() override { calls.push_back("Close"); }
+  void RepaintMarkBeam(int beamIndex) override {
+    calls.push_back("RepaintMarkBeam " + std::to_string(beamIndex));
+  }
+  void SelectCaseTab(int tabIndex) override {
+    calls.push_back("SelectCaseTab " + std::to_string(tabIndex));
+  }
+  void SetPanelVisible(std::string_view name, bool visible) override {
+    calls.push_back("SetPanelVisible " + std::string(name) + (visible ? " on" : " off"));
+  }
+  void PressButton(std::string_view name) override { calls.push_back("PressButton " + std::string(name)); }
+  bool Called(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+};
+
+// A screen target that leaves what it recorded behind when the paint ends.
+class KeptRecording : public RecordingPlotTarget {
+ public:
+  KeptRecording(QSize size, std::vector<PlotRecord>& kept) : RecordingPlotTarget(size), kept_(kept) {}
+  ~KeptRecording() override { kept_ = records; }
+
+ private:
+  std::vector<PlotRecord>& kept_;
+};
+
+struct PerBeamWindow3DFixture : ::testing::Test {
+  explicit PerBeamWindow3DFixture(Job calculated = TwoSpans()) {
+    AppPerBeamPlotSession() = {};
+    settings = AppSettings();
+    settings.SoundOnWarnings = false;
+    settings.NumericPlusGraphic = false;
+    settings.PlotFontFixed = false;
+    settings.ScientificFormat = false;
+    job = std::move(calculated);
+    state.LogToProgressWindow = false;
+    state.JobFileName = dir.filePath("TwoSpans.q3i").toStdString();
+    ResultStages3D stages;
+    stages.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+    const std::string out = dir.filePath("TwoSpans.q3u").toStdString();
+    std::ofstream(out, std::ios::binary | std::ios::trunc) << "ECHO\r\n";
+    bool err = false;
+    Calculate3D(job, state, ui, out, err, false, true, stages);
+    EXPECT_FALSE(err);
+    // As the run sequence leaves it: the calculation's copy of the job.
+    state.results.CalculatedJob = std::make_shared<Job>(job);
+    services.job = &job;
+    services.state = &state;
+    services.ui = &ui;
+    services.settings = &settings;
+    services.view3D = &view;
+    services.forceChoiceOpen = [this] { return forceChoiceOpen; };
+    services.screenTarget = [this](QImage& image) -> std::unique_ptr<PlotTarget> {
+      return std::make_unique<KeptRecording>(image.size(), shown);
+    };
+  }
+  ~PerBeamWindow3DFixture() override {
+    if (Form51) delete Form51.data();
+  }
+  Job& Calculated() { return *state.results.CalculatedJob; }
+  TForm51* Open() {
+    TForm51* w = OpenPerBeamWindow2D(services);
+    if (w != nullptr) {
+      w->resize(1000, 700);
+      w->FormActivate();
+      for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    }
+    return w;
+  }
+  bool Drew(const std::string& text) const {
+    for (const PlotRecord& r : shown)
+      if (r.kind == PlotRecord::Kind::Text && r.text == text) return true;
+    return false;
+  }
+  bool Warned(int textNo) const {
+    for (const auto& e : ui.events)
+      if (e.textNo == textNo) return true;
+    return false;
+  }
+
+  QTemporaryDir dir;
+  Job job;
+  ProgramState state;
+  RecordingUserInterface ui;
+  Settings settings;
+  RecordingView3D view;
+  bool forceChoiceOpen = false;
+  PerBeamWindowServices services;
+  // What the last screen paint drew.
+  std::vector<PlotRecord> shown;
+};
+
+std::vector<std::string> TabTexts(const QTabBar* tabs) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < tabs->count(); ++i) texts.push_back(tabs->tabText(i).toStdString());
+  return texts;
+}
+
+TEST(PerBeamKinds3D, KindTabsAndTheirPages) {
+  Job job;
+  job.FrameMode = FrameMode3D;
+  const std::vector<std::string> moments{Text(1852), Text(1853)};
+  using P = PerBeamPage3D;
+  struct Row {
+    const char* name;
+    bool stresses, elastic, reinforcement;
+    std::vector<std::string> tabs;
+    std::array<P, 4> pages;
+  };
+  const Row rows[] = {
+      {"stresses with the elastic check", true, true, false,
+       {Text(1852), Text(1853), Text(766), Text(1835)},
+       {P::ForcesAndMoments, P::ForcesAndMoments, P::Stresses, P::UnityCheck}},
+      {"stresses, another check", true, false, false,
+       {Text(1852), Text(1853), Text(1835)},
+       {P::ForcesAndMoments, P::ForcesAndMoments, P::UnityCheck, P::None}},
+      {"reinforcement data, whatever the stresses", true, true, true,
+       {Text(1852), Text(1853), Text(2067), Text(4887)},
+       {P::ForcesAndMoments, P::ForcesAndMoments, P::Reinforcement, P::Reinforcement}},
+      {"nothing but the forces", false, true, false, moments,
+       {P::ForcesAndMoments, P::ForcesAndMoments, P::None, P::None}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    job.StressCalculation3D = r.stresses;
+    job.ElasticStressCheck = r.elastic;
+    job.ReinforcementData3D = r.reinforcement;
+    const KindTabs2D tabs = PerBeamKindTabs3D(job);
+    EXPECT_EQ(tabs.Texts, r.tabs);
+    EXPECT_EQ(tabs.Hint, 2188);
+    for (int tab = 0; tab < 4; ++tab) EXPECT_EQ(ChoosePerBeamPage3D(job, tab), r.pages[tab]) << tab;
+  }
+}
+
+TEST_F(PerBeamWindow3DFixture, OpensOnTheMomentsPageAndShowsTheForcesOnTabOne) {
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(TabTexts(w->TabSet2()), (std::vector<std::string>{Text(1852), Text(1853)}));
+  EXPECT_EQ(w->TabSet2()->toolTip().toStdString(), Text(2188));
+  EXPECT_TRUE(view.Called("SetPanelVisible Panel2 on"));
+  // Two equal spans of 8 m under 10 kN/m: -qL^2/8 = -80 over the middle
+  // support, 9qL^2/128 = 45 in the span.
+  EXPECT_TRUE(Drew("   -80.000"));
+  EXPECT_TRUE(Drew("    45.000"));
+  EXPECT_TRUE(Drew("** MOMENTS Y (bending)     [kN.m]  **"));
+  w->SelectKindTab(1);
+  EXPECT_TRUE(Drew("** NORMAL FORCE    [kN]  **"));
+  // Shear 3qL/8 = 30 at the end support, -5qL/8 = -50 at the middle one.
+  EXPECT_TRUE(Drew("    30.000"));
+  EXPECT_TRUE(Drew("   -50.000"));
+  // Base case 2 is half the load.
+  w->SelectCaseTab(1);
+  EXPECT_TRUE(Drew("    15.000"));
+  EXPECT_TRUE(Drew("   -25.000"));
+  // The combination 1.35 x 10 + 1.5 x 5 = 21 kN/m: 63 and -105.
+  w->RadioButton2()->setChecked(true);
+  w->RadioButton2Click();
+  EXPECT_TRUE(Drew("    63.000"));
+  EXPECT_TRUE(Drew("  -105.000"));
+  EXPECT_TRUE(view.Called("PressButton RadioButton2"));
+  w->RadioButton1()->setChecked(true);
+  w->RadioButton1Click();
+  EXPECT_TRUE(view.Called("PressButton RadioButton1"));
+  EXPECT_FALSE(Warned(4466));
+}
+
+TEST_F(PerBeamWindow3DFixture, CaseTabsFollowTheThreeDWindowWhileAsked) {
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  view.calls.clear();
+  w->SelectCaseTab(1);
+  EXPECT_TRUE(view.Called("SelectCaseTab 1"));
+  view.calls.clear();
+  w->FollowTabs3D = false;
+  w->SelectCaseTab(0);
+  EXPECT_FALSE(view.Called("SelectCaseTab 0"));
+}
+
+TEST_F(PerBeamWindow3DFixture, ABeamChangeMarksTheBeamUnlessPrinting) {
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  view.calls.clear();
+  w->SetBeamText("2");
+  EXPECT_EQ(w->BeamNo, 2);
+  EXPECT_TRUE(view.Called("RepaintMarkBeam 1"));
+  view.calls.clear();
+  w->PrintingPlot = true;
+  w->SetBeamText("1");
+  w->PrintingPlot = false;
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(PerBeamWindow3DFixture, KindTabRefusalsAndHelpTopics) {
+  Calculated().StressCalculation3D = true;
+  Calculated().ElasticStressCheck = true;
+  Calculated().Earthquake.SwitchedOn = true;
+  Calculated().Earthquake.EarthquakeCaseNo = 2;
+  state.PlotKind = PlotBeamLoads;
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->TabSet2()->count(), 4);
+  EXPECT_EQ(w->HelpContext(), 3440);
+  w->SelectKindTab(2);
+  EXPECT_EQ(w->HelpContext(), 4100);
+  // On kind tab 2 the earthquake case may be shown.
+  w->SelectCaseTab(1);
+  EXPECT_EQ(w->TabSet1()->currentIndex(), 1);
+  EXPECT_FALSE(Warned(4838));
+  // Elsewhere it is reserved for the load plots: the case tab goes one back.
+  w->SelectKindTab(0);
+  EXPECT_TRUE(Warned(4838));
+  EXPECT_EQ(w->TabSet1()->currentIndex(), 0);
+
+  // With reinforcement data kind tab 2 paints at once.
+  Calculated().Earthquake.SwitchedOn = false;
+  Calculated().ReinforcementData3D = true;
+  const int paints = w->PaintCount();
+  w->SelectKindTab(2);
+  EXPECT_EQ(w->PaintCount(), paints + 1);
+}
+
+TEST_F(PerBeamWindow3DFixture, ClosingTakesTheThreeDWindowAlongUnlessTheForceChoiceIsOpen) {
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  state.Display.ResultPlot3D = true;
+  forceChoiceOpen = true;
+  w->close();
+  EXPECT_FALSE(view.Called("Close"));
+  EXPECT_FALSE(state.Display.ResultPlot3D);
+  QApplication::processEvents();
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  forceChoiceOpen = false;
+  w->close();
+  EXPECT_TRUE(view.Called("Close"));
+}
+
+// The pages as the user sees them, in every language, at a large and a
+// small window and printed to PDF; pictures to QUORV_PLOT_DUMP_DIR when set.
+TEST(PerBeamWindow3DLook, PagesInEveryLanguage) {
+  const QString dump = qEnvironmentVariable("QUORV_PLOT_DUMP_DIR");
+  if (dump.isEmpty()) GTEST_SKIP() << "QUORV_PLOT_DUMP_DIR is not set";
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage lang(language);
+    // Beam 1 an I section with warping restrained at node 1, its load at
+    // 0.1 m from the shear centre.
+    Job job = TwoSpans();
+    job.BeamProps.PropertyRows[0][Prop3Ixx] = 2e-7;
+    job.BeamProps.PropertyRows[0][Prop3Warping] = 1e-7;
+    job.SectionCode3D[0] = 'L';
+    job.DistLoads3D.ShearCentreDistZ[0][0] = 0.1;
+    // Stresses by the elastic check: W 4e-4 m3 on every face, 235 / -235.
+    job.StressCalculation3D = true;
+    job.ElasticStressCheck = true;
+    job.BeamProps.Moduli3D.assign(2, {4e-4, 4e-4, 4e-4, 4e-4, 1e-5});
+    job.BeamProps.StressLimits3D.assign(2, {235.0, -235.0});
+    struct Look : PerBeamWindow3DFixture {
+      explicit Look(Job j) : PerBeamWindow3DFixture(std::move(j)) {}
+      void TestBody() override {}
+    } f(job);
+    f.services.screenTarget = nullptr;
+    f.state.Display.DiagramBackgroundFill = true;
+    TForm51* w = f.Open();
+    ASSERT_NE(w, nullptr);
+    for (const QSize size : {QSize(1270, 960), QSize(640, 420)})
+      for (int tab = 0; tab < w->TabSet2()->count(); ++tab) {
+        w->resize(size);
+        w->SelectKindTab(tab);
+        for (int k = 0; k < 3; ++k) QApplication::processEvents();
+        w->FormPaint();
+        const QString name = QString("per-beam-3d-%1-%2x%3-tab%4.png")
+                                 .arg(language)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(tab);
+        EXPECT_TRUE(w->grab().save(QDir(dump).filePath(name)));
+      }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFileName(QDir(dump).filePath(QString("per-beam-3d-%1.pdf").arg(language)));
+    {
+      PrinterPlotTarget target(printer);
+      ASSERT_TRUE(target.Active());
+      w->SelectKindTab(0);
+      w->PaintOnPrinter(target);
+      target.Finish();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorv::per_beam_window_3d_test
