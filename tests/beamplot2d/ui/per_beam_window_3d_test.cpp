@@ -296,6 +296,28 @@ TEST_F(PerBeamWindow3DFixture, ClosingTakesTheThreeDWindowAlongUnlessTheForceCho
   EXPECT_TRUE(view.Called("Close"));
 }
 
+TEST_F(PerBeamWindow3DFixture, ACombinationOpensTheBeamLoadPlotOnlyWithoutTheThreeDWindows) {
+  settings.NumericPlusGraphic = true;
+  state.CalcReportInEditor = true;
+  int plots = 0;
+  services.plotBeamLoads = [&plots] { ++plots; };
+  struct Row {
+    bool view3D, forceChoice;
+    int plots;
+  };
+  for (const Row& r : {Row{true, false, 0}, Row{false, true, 0}, Row{false, false, 1}}) {
+    view.open = r.view3D;
+    forceChoiceOpen = r.forceChoice;
+    plots = 0;
+    TForm51* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->RadioButton2()->setChecked(true);
+    w->RadioButton2Click();
+    EXPECT_EQ(plots, r.plots) << r.view3D << r.forceChoice;
+    delete w;
+  }
+}
+
 // The pages as the user sees them, in every language, at a large and a
 // small window and printed to PDF; pictures to QUORV_PLOT_DUMP_DIR when set.
 TEST(PerBeamWindow3DLook, PagesInEveryLanguage) {
