@@ -255,7 +255,9 @@ TEST(DamagedJobText, WhatTheRulesAcceptButNoUserMeansIsAFinding) {
     ASSERT_EQ(r.state.ReadFindings.size(), 1u) << ::testing::PrintToString(r.state.ReadFindings);
     const std::string& finding = r.state.ReadFindings[0];
     EXPECT_NE(finding.find(c.finding), std::string::npos) << finding;
-    EXPECT_NE(finding.find("job.q"), std::string::npos) << finding;
+    // The place first, by the file's name without its folder: it stays in
+    // sight in the error list.
+    EXPECT_EQ(finding.rfind("job.q", 0), 0u) << finding;
     const int line = LineOf(bytes, bytes.find(c.replace)) + c.lineAfter;
     EXPECT_NE(finding.find("line " + std::to_string(line)), std::string::npos) << finding;
   }
