@@ -618,6 +618,47 @@ TEST(FrameUnityPlot, SimpleBeamByHand) {
   }
 }
 
+// The same beam in kN, m and in kN, mm (coordinates, sections and load
+// converted): the unity line lies at the same device points.
+TEST(FrameUnityPlot, SameDevicePictureInMetresAndMillimetres) {
+  auto beam = [](double unit) {
+    FrameBuilder2D f;
+    f.Node(0, 0), f.Node(Span * unit, 0);
+    TSection2D sec;
+    sec.E = 2.1e8 / (unit * unit);
+    sec.A = 5e-3 * unit * unit;
+    sec.I = 1e-4 * unit * unit * unit * unit;
+    f.Beam(1, 2, sec);
+    f.Pin(1);
+    f.Support(2, Free, 0.0, Free);
+    f.DistributedLoad(1, 1, 10.0 / unit, 10.0 / unit, 270.0);
+    Job job = f.Build();
+    for (auto& row : job.BeamProps.PropertyRows) {
+      row[PropModulusAbove] = row[PropModulusUnder] = 4.5e-4 * unit * unit * unit;
+      row[PropMaxTension] = 200.0;
+      row[PropMaxCompression] = -200.0;
+    }
+    job.ElasticStressCheck = true;
+    if (unit != 1.0) job.UnitSystem.UnitNo = 2;
+    return job;
+  };
+  DesignPointChecks2D checks;
+  ResultPlot metres(beam(1.0), "m");
+  ResultPlot millimetres(beam(1000.0), "mm");
+  metres.s.Checks = millimetres.s.Checks = &checks;
+  metres.Paint(FrameResultKind::UnityChecks);
+  millimetres.Paint(FrameResultKind::UnityChecks);
+  EXPECT_EQ(millimetres.rec.target.Texts("   0.500").size(), 1u);
+  const auto a = UnityPieces(metres), b = UnityPieces(millimetres);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), 200u);
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    EXPECT_NEAR(a[k]->AbsoluteP2().x(), b[k]->AbsoluteP2().x(), 1) << k;
+    EXPECT_NEAR(a[k]->AbsoluteP2().y(), b[k]->AbsoluteP2().y(), 1) << k;
+  }
+}
+
+
 TEST(FrameUnityPlot, ReinforcedBeamsUnjudgedPlacesAndBeamsWithoutModuli) {
   // Three simple beams of 6 m side by side, 2 m apart.
   FrameBuilder2D f;
