@@ -659,6 +659,43 @@ TEST(FrameUnityPlot, SameDevicePictureInMetresAndMillimetres) {
 }
 
 
+// A combination 1.5 x case 1 + 0.9 x case 2 is checked on the summed
+// distributions: M = 1.5 x 45 + 0.9 x 90 = 148.5 kNm, 330 N/mm2, u = 1.65.
+TEST(FrameUnityPlot, CombinationOfTwoCasesByHand) {
+  FrameBuilder2D f(2);
+  f.Node(0, 0), f.Node(Span, 0);
+  f.Beam(1, 2);
+  f.Pin(1);
+  f.Support(2, Free, 0.0, Free);
+  f.DistributedLoad(1, 1, 10.0, 10.0, 270.0);
+  f.DistributedLoad(2, 1, 20.0, 20.0, 270.0);
+  Job job = f.Build();
+  for (auto& row : job.BeamProps.PropertyRows) {
+    row[PropVi] = 5e-3;
+    row[PropModulusAbove] = row[PropModulusUnder] = 4.5e-4;
+    row[PropMaxTension] = 200.0;
+    row[PropMaxCompression] = -200.0;
+  }
+  job.ElasticStressCheck = true;
+  job.CombinationCount = 1;
+  SetCombinationArrayLengths(job);
+  SetCombination(job, 1, {1, 2}, {1.5, 0.9});
+  DesignPointChecks2D checks;
+  ResultPlot p(job);
+  p.s.Checks = &checks;
+  p.s.BaseCasesShown = false;
+  p.Paint(FrameResultKind::UnityChecks);
+  EXPECT_TRUE(p.rec.plot.Notices.empty());
+  EXPECT_EQ(p.rec.target.Texts(Text(2025) + "  1").size(), 1u);
+  const double k = HandScale(p.rec.mapping, 1.65);
+  EXPECT_NEAR(p.s.DiagramValueScale, k, 1e-9);
+  const PlotRecord* mid = PieceAt(p, Span / 2, k, 1.65);
+  ASSERT_NE(mid, nullptr);
+  EXPECT_EQ(mid->pen.Colour, ColourRed);
+  EXPECT_EQ(p.rec.target.Texts("   1.650").size(), 1u);
+}
+
+
 TEST(FrameUnityPlot, ReinforcedBeamsUnjudgedPlacesAndBeamsWithoutModuli) {
   // Three simple beams of 6 m side by side, 2 m apart.
   FrameBuilder2D f;
