@@ -696,6 +696,63 @@ TEST(FrameUnityPlot, CombinationOfTwoCasesByHand) {
 }
 
 
+// The Eurocode 3 mode as a script: the shape once per beam, then the point
+// check of each place by the beam's kind; the values are drawn as given.
+class ScriptedEC3 : public BeamPointChecks2D {
+ public:
+  bool ClassifyDistributionShape(const Job&, std::int32_t count, const TKrachtsverdeling&,
+                                 char& shape) override {
+    ++shapes;
+    lastCount = count;
+    shape = 'B';
+    return true;
+  }
+  bool UnityCheckEC3Point(const Job&, const TBeamEvaluation2D&, std::int32_t, std::int32_t,
+                          double, double, double, char shape, std::vector<TKnikKipMaatgevend>&,
+                          TPointCheck2D& out) override {
+    ++prismatic;
+    EXPECT_EQ(shape, 'B');
+    out.Unity = 0.5;
+    return true;
+  }
+  bool PlasticCheckTaperedPoint2D(const Job&, const TBeamEvaluation2D&, std::int32_t, double,
+                                  double, double, double, double, TPointCheck2D& out) override {
+    ++tapered;
+    out.Unity = 0.25;
+    return true;
+  }
+  int shapes = 0, lastCount = 0, prismatic = 0, tapered = 0;
+};
+
+TEST(FrameUnityPlot, EurocodeThreeModeTakesTheChecksOfEachKind) {
+  FrameBuilder2D f;
+  for (int b = 0; b < 2; ++b) {
+    f.Node(8.0 * b, 0), f.Node(8.0 * b + Span, 0);
+    f.Beam(2 * b + 1, 2 * b + 2);
+    f.Pin(2 * b + 1), f.Support(2 * b + 2, Free, 0.0, Free);
+    f.DistributedLoad(1, b + 1, 10.0, 10.0, 270.0);
+  }
+  Job job = f.Build();
+  for (auto& row : job.BeamProps.PropertyRows) row[PropModulusAbove] = row[PropModulusUnder] = 4.5e-4;
+  job.BeamProps.Prismatic[2] = false;
+  job.BeamProps.PropertyRows[1][PropVi] = job.BeamProps.PropertyRows[1][PropVj] = 0.5;
+  job.BeamProps.PropertyRows[1][PropWidth] = 0.3;
+  job.ElasticStressCheck = false;
+  job.BucklingCheckEC3 = true;
+  ScriptedEC3 checks;
+  ResultPlot p(job);
+  p.s.Checks = &checks;
+  p.Paint(FrameResultKind::UnityChecks);
+  EXPECT_EQ(checks.shapes, 2);
+  EXPECT_EQ(checks.lastCount, 200);
+  EXPECT_EQ(checks.prismatic, 201);
+  EXPECT_EQ(checks.tapered, 201);
+  const double k = HandScale(p.rec.mapping, 0.5);
+  EXPECT_NE(PieceAt(p, Span / 2, k, 0.5), nullptr);
+  EXPECT_NE(PieceAt(p, 8.0 + Span / 2, k, 0.25), nullptr);
+}
+
+
 TEST(FrameUnityPlot, ReinforcedBeamsUnjudgedPlacesAndBeamsWithoutModuli) {
   // Three simple beams of 6 m side by side, 2 m apart.
   FrameBuilder2D f;
