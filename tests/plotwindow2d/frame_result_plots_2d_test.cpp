@@ -753,6 +753,68 @@ TEST(FrameUnityPlot, EurocodeThreeModeTakesTheChecksOfEachKind) {
 }
 
 
+// A tension-only beam switched off in case 2: left out of the case-2 unity
+// and stress plots and of a combination with case 2, drawn by the unity
+// envelope.
+TEST(FrameUnityPlot, TensionOnlyBeamSwitchedOffInACase) {
+  FrameBuilder2D f(2);
+  for (int b = 0; b < 2; ++b) {
+    f.Node(8.0 * b, 0), f.Node(8.0 * b + Span, 0);
+    f.Beam(2 * b + 1, 2 * b + 2);
+    f.Pin(2 * b + 1), f.Support(2 * b + 2, Free, 0.0, Free);
+    f.DistributedLoad(1, b + 1, 10.0, 10.0, 270.0);
+    f.DistributedLoad(2, b + 1, 10.0, 10.0, 270.0);
+  }
+  Job job = f.Build();
+  for (auto& row : job.BeamProps.PropertyRows) {
+    row[PropVi] = 5e-3;
+    row[PropVj] = 9e-5;
+    row[PropModulusAbove] = row[PropModulusUnder] = 4.5e-4;
+    row[PropMaxTension] = 200.0;
+    row[PropMaxCompression] = -200.0;
+  }
+  job.ElasticStressCheck = true;
+  job.CombinationCount = 1;
+  SetCombinationArrayLengths(job);
+  SetCombination(job, 1, {1, 2}, {1.0, 1.0});
+  DesignPointChecks2D checks;
+  ResultPlot p(job);
+  p.s.Checks = &checks;
+  p.s.DiagramScaleText = "1";
+  // As the tension-only iteration leaves it.
+  p.run.job.ThreadBeamsOn = true;
+  p.run.job.BeamProps.ThreadBeams.resize(2);
+  p.run.job.BeamProps.ThreadBeams[1] = TDraad{true, {false, true}};
+  const PlotMapping& m = p.rec.mapping;
+  const auto onBeam2 = [&](const std::vector<const PlotRecord*>& lines) {
+    std::size_t n = 0;
+    for (const PlotRecord* r : lines)
+      if (r->p2.x() > m.DeviceX(8.0) && r->p2.x() < m.DeviceX(8.0 + Span)) ++n;
+    return n;
+  };
+  const auto bands = [&] { return PlotLines(p, [](const PlotRecord& r) { return r.pen.Width == 2; }); };
+  p.Paint(FrameResultKind::UnityChecks);
+  EXPECT_GT(onBeam2(UnityPieces(p)), 0u);
+  p.s.LoadCaseIndex = 1;
+  p.Paint(FrameResultKind::UnityChecks);
+  EXPECT_EQ(onBeam2(UnityPieces(p)), 0u);
+  EXPECT_GT(UnityPieces(p).size(), 0u);
+  p.Paint(FrameResultKind::ElasticStresses);
+  EXPECT_EQ(onBeam2(bands()), 0u);
+  EXPECT_EQ(bands().size(), 1500u);
+  p.s.LoadCaseIndex = 0;
+  p.s.BaseCasesShown = false;
+  p.Paint(FrameResultKind::UnityChecks);
+  EXPECT_EQ(onBeam2(UnityPieces(p)), 0u);
+  p.s.BaseCasesShown = true;
+  p.s.EnvelopeMode = true;
+  p.rec.state.Display.EnvelopesChosen = true;
+  p.rec.state.Display.EnvelopeBaseCases = {1, 2};
+  p.Paint(FrameResultKind::UnityChecks);
+  EXPECT_GT(onBeam2(UnityPieces(p)), 0u);
+}
+
+
 TEST(FrameUnityPlot, ReinforcedBeamsUnjudgedPlacesAndBeamsWithoutModuli) {
   // Three simple beams of 6 m side by side, 2 m apart.
   FrameBuilder2D f;
