@@ -15,6 +15,16 @@
 
 namespace quorv {
 
+bool SolutionStaysFinite2D(const Job& job, const Results& r) {
+  const TEngineState2D& e = r.Engine2D;
+  if (!(AllFinite(e.Displacements2D) && AllFinite(r.BeamEndForces) && AllFinite(e.KeptEndLoads)))
+    return false;
+  const double largest =
+      std::max({LargestMagnitude(e.Displacements2D), LargestMagnitude(r.BeamEndForces),
+                LargestMagnitude(e.KeptEndLoads)});
+  return CombinationsStayFinite(job.CombinationFactors, largest);
+}
+
 void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& OutputFileName,
                  bool& Failed, bool FinalPass, const ResultStages2D& stages) {
   TEngineState2D& e = state.results.Engine2D;
@@ -37,19 +47,7 @@ void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& 
   }
 
   bool solved = IterateSolution2D(job, state, ui) && !e.Failed && !e.ElementFailed;
-  // Overflowing input (values near the largest double) solves to infinities
-  // or NaN: the run stops rather than report them as results.
-  const auto staysFinite = [&] {
-    const Results& r = state.results;
-    if (!(AllFinite(e.Displacements2D) && AllFinite(r.BeamEndForces) &&
-          AllFinite(e.KeptEndLoads)))
-      return false;
-    const double largest =
-        std::max({LargestMagnitude(e.Displacements2D), LargestMagnitude(r.BeamEndForces),
-                  LargestMagnitude(e.KeptEndLoads)});
-    return CombinationsStayFinite(job.CombinationFactors, largest);
-  };
-  if (solved && !staysFinite()) {
+  if (solved && !SolutionStaysFinite2D(job, state.results)) {
     ui.Show(MessageKind::Error, TextResultsNotFinite, Text(TextResultsNotFinite));
     e.Failed = true;
     solved = false;

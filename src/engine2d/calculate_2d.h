@@ -35,6 +35,12 @@ struct ResultStages2D {
   MakeInfluenceStresses2D InfluenceStresses;
 };
 
+// Whether a solved job's displacements, end forces and kept end loads are
+// finite and stay so in its combinations. Overflowing input (values near the
+// largest double) solves to infinities or NaN: a run stops with
+// TextResultsNotFinite rather than report them as results.
+bool SolutionStaysFinite2D(const Job& job, const Results& results);
+
 // Runs the calculation: the working arrays, the support count (kept in the
 // later steps of the ultimate-load search), the band, the solution
 // (IterateSolution2D) and, when it succeeded and the run asks for results,

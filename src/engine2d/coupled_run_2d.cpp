@@ -2,6 +2,8 @@
 
 #include "engine2d/coupled_report_2d.h"
 #include "engine2d/coupled_solver_2d.h"
+#include "model/finite_values.h"
+#include "model/localized_texts.h"
 #include "reports/output_viewer.h"
 
 namespace quorv {
@@ -12,6 +14,12 @@ void SolveQuorv2DCoupled(Job& job, ProgramState& state, UserInterface& ui,
   Failed = false;
   // The solver clears CalculationAborted again before it returns false.
   if (!SolveCoupledSystem2D(job, state, ui)) {
+    Failed = true;
+    return;
+  }
+  if (!SolutionStaysFinite2D(job, state.results)) {
+    ui.Show(MessageKind::Error, TextResultsNotFinite, Text(TextResultsNotFinite));
+    job.CalculationAborted = false;
     Failed = true;
     return;
   }

@@ -25,6 +25,9 @@ inline constexpr int TextDiskFull = 9012;
 inline constexpr int TextIoError = 9013;  // "I/O error %1"
 // The frames around a message: "%1 in %2, line %3" and "%1 in %2".
 inline constexpr int TextInFileAtLine = 9014;
+// A finding of the reader: the file's name and the line first, so that a
+// list of findings shows where each one is.
+inline constexpr int TextFindingAtLine = 9312;
 inline constexpr int TextInFile = 9015;
 inline constexpr int TextNotAJobFile = 9016;
 inline constexpr int TextCountNegative = 9017;

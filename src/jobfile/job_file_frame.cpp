@@ -374,11 +374,15 @@ std::vector<std::string> JobSectionReader::Findings(const std::string& fileName)
   }
   std::stable_sort(all.begin(), all.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  // The findings are of the job just read: its name without the folder
+  // keeps the place of each one in sight in the error list.
+  const std::size_t slash = fileName.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
   std::vector<std::string> texts;
   texts.reserve(all.size());
   for (const Finding& finding : all) {
     texts.push_back(
-        FillText(TextInFileAtLine, {finding.text, fileName, std::to_string(finding.line)}));
+        FillText(TextFindingAtLine, {finding.text, name, std::to_string(finding.line)}));
   }
   return texts;
 }

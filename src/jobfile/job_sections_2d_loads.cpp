@@ -81,6 +81,8 @@ void ReadSupports2D(JobSectionReader& in, Job& job, ProgramState&) {
     if (in.CurrentIs("IsThisNodeRollSupport")) {
       job.NodeRollSupport.resize(nodes + 1);
       for (std::size_t i = 0; i < nodes; ++i) job.NodeRollSupport[i] = in.ReadYesNoLine();
+      // A switch line after the last node's is a row beyond the count.
+      in.RefuseRowsBeyondCount(job.NodeCount, {"Y", "N"});
       in.NextLine();
     }
     ReadGroup(in, "SupportsValues", kSupportsHeading, [&] {

@@ -5,12 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace quorv {
 
 // The text both engines stop a run with when a solution is not finite.
 inline constexpr int TextResultsNotFinite = 9254;
+
+// How many NaN and infinite values the number formatters have written on
+// this thread since it started: a report compares it before and after each
+// piece, so that no table writes one as if it were a result.
+std::uint64_t NonFiniteNumbersFormatted();
 
 inline bool AllFinite(const std::vector<double>& values) {
   for (const double v : values)

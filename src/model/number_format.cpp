@@ -1,5 +1,7 @@
 #include "model/number_format.h"
 
+#include "model/finite_values.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -121,7 +123,10 @@ std::string PadLeft(std::string s, int width) {
   return s;
 }
 
+thread_local std::uint64_t nonFiniteFormatted = 0;
+
 std::string NonFiniteStr(double x) {
+  ++nonFiniteFormatted;
   if (std::isnan(x)) return "Nan";
   return x < 0 ? "-Inf" : "+Inf";
 }
@@ -370,7 +375,10 @@ std::string FormatFixed(double x, int width, int decimals) {
   return PadLeft(std::move(out), width);
 }
 
+std::uint64_t NonFiniteNumbersFormatted() { return nonFiniteFormatted; }
+
 std::string FormatFloat(double x, std::string_view pattern) {
+  if (!std::isfinite(x)) ++nonFiniteFormatted;
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/finite_values.h"
 #include "model/localized_texts.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
@@ -11,7 +12,11 @@
 
 namespace quorv {
 
-AppendedReport::AppendedReport(const std::string& fileName) : fileName_(fileName) {
+NonFiniteReportError::NonFiniteReportError()
+    : ReportWriteError(Text(TextResultsNotFinite)) {}
+
+AppendedReport::AppendedReport(const std::string& fileName)
+    : fileName_(fileName), nonFiniteMark_(NonFiniteNumbersFormatted()) {
   out.CreateInMemory();
 }
 
@@ -25,10 +30,16 @@ void AppendedReport::Open() {
 }
 
 void AppendedReport::Flush() {
+  if (NonFiniteNumbersFormatted() != nonFiniteMark_) {
+    nonFiniteMark_ = NonFiniteNumbersFormatted();
+    out.CreateInMemory();
+    throw NonFiniteReportError();
+  }
   const std::string& bytes = out.MemoryBytes();
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
     throw ReportWriteError(std::strerror(errno));
   out.CreateInMemory();
+  nonFiniteMark_ = NonFiniteNumbersFormatted();
 }
 
 void AppendedReport::Close() {

@@ -3,6 +3,7 @@
 // pieces, every write checked, so a failure on the way to the disk is seen.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -18,6 +19,12 @@ struct ReportWriteError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A piece of the report held a value that is not a finite number; what() is
+// the message that the calculation gives such values (the run stops).
+struct NonFiniteReportError : ReportWriteError {
+  NonFiniteReportError();
+};
+
 class AppendedReport {
  public:
   explicit AppendedReport(const std::string& fileName);
@@ -27,7 +34,9 @@ class AppendedReport {
 
   // Opens the file for appending; raises ReportWriteError when it cannot.
   void Open();
-  // Moves what was written to `out` so far to the file.
+  // Moves what was written to `out` so far to the file. A piece in which a
+  // formatter wrote a NaN or an infinity never reaches the file: it is
+  // dropped and NonFiniteReportError raised.
   void Flush();
   // Flushes and closes; a failure on the way to the disk is raised.
   void Close();
@@ -37,6 +46,8 @@ class AppendedReport {
  private:
   std::string fileName_;
   std::FILE* file_ = nullptr;
+  // NonFiniteNumbersFormatted() when the piece in `out` was begun.
+  std::uint64_t nonFiniteMark_ = 0;
 };
 
 // The steps every report appended to an output file takes. WriteReportPart

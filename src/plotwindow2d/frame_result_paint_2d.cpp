@@ -21,9 +21,11 @@ void PaintFrameResults2D(FramePlot2D& plot, LoadResultWindowModel& model,
   s.LoadCaseIndex = model.ShownCaseIndex();
   s.EnvelopeMode = model.EnvelopeMode;
   s.DiagramScale = model.DiagramScale;
+  s.DiagramScaleText = c.MaskEdit1;
   s.Zoomed = model.WindowState().ZoomRectActive;
   s.OptionsOpen = choice.OptionsOpen;
   s.Kind = choice.Kind;
+  s.StressCalculationOverride = choice.StressCalculationOverride;
   s.Caption.clear();
 
   FramePlotWindows& w = plot.Windows;

@@ -16,6 +16,7 @@ class LoadResultWindowModel;
 struct FrameResultChoice {
   bool OptionsOpen = false;
   FrameResultKind Kind = FrameResultKind::Moments;
+  bool StressCalculationOverride = false;
 };
 
 // One paint of kind 3 in `model`'s window. Without a calculated job (a

@@ -9,6 +9,7 @@
 #include "draw2d/plot_canvas.h"
 #include "draw2d/plot_mapping.h"
 #include "engine2d/beam_result_store_2d.h"
+#include "model/check_units.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -260,7 +261,9 @@ void PlotSingleCase(FramePlot2D& plot, Results& results, FrameResultPlotState& s
     DrawColourLegend(plot, false, plot.Canvas.PlotWidth, plot.Canvas.PlotHeight, var.fmax,
                      var.fmin, Text(legendText));
   DrawingViewport(plot, s);
+  // The design code's shifted lines; the plain copies where it is absent.
   BeamPointChecks2D plainLines;
+  BeamPointChecks2D& lines = s.Checks != nullptr ? *s.Checks : plainLines;
   for (int beam = 1; beam <= job.BeamCount; ++beam) {
     if (q != Quantity::N && IsThread(job, beam)) continue;
     if (q == Quantity::N && NormalForceLeftOut(job, s, beam)) continue;
@@ -271,9 +274,8 @@ void PlotSingleCase(FramePlot2D& plot, Results& results, FrameResultPlotState& s
     // beam; while shifting is not available they are not drawn at all.
     if (q != Quantity::N && !Prismatic(job, beam) && ReinforcedBeam(job, beam)) {
       TKrachtsverdeling line1, line2, shear;
-      if (plainLines.ShiftedMomentLines2D(job, s.Eval, beam, s.Eval.DistributionM,
-                                          s.Eval.DistributionV, s.BeamLength, line1, line2,
-                                          shear)) {
+      if (lines.ShiftedMomentLines2D(job, s.Eval, beam, s.Eval.DistributionM,
+                                     s.Eval.DistributionV, s.BeamLength, line1, line2, shear)) {
         if (q == Quantity::M) {
           DrawValueLine(plot, s, line1, var, false);
           DrawValueLine(plot, s, line2, var, false);
@@ -283,6 +285,68 @@ void PlotSingleCase(FramePlot2D& plot, Results& results, FrameResultPlotState& s
       }
     }
     DrawValueLabels(plot, s, values, var);
+  }
+}
+
+
+// ---- Check sections ---------------------------------------------------------------------
+
+// The point check of every section of the beam evaluated last, by the beam's
+// kind: the fibre stresses of the checks and the unity value, into the
+// section arrays of the state. A beam without section moduli, or whose check
+// is not available, gets 0: never what the previous beam or case left.
+void CheckEvaluatedSections(const Job& job, FrameResultPlotState& s, BeamPointChecks2D& checks,
+                            int beam) {
+  TBeamEvaluation2D& e = s.Eval;
+  const int n = e.DivisionCount;
+  const std::size_t places = static_cast<std::size_t>(std::max(n, 0)) + 1;
+  SizeTo(s.SectionStressAbove, places, 0.0);
+  SizeTo(s.SectionStressUnder, places, 0.0);
+  SizeTo(s.SectionUnity, places, 0.0);
+  const bool elastic = job.ElasticStressCheck;
+  const bool prismatic = Prismatic(job, beam);
+  const PropertyRow row = RowOf(job, beam);
+  const bool thread = IsThread(job, beam);
+  std::vector<TKnikKipMaatgevend> marks(places);
+  char shape = ' ';
+  if (job.BucklingCheckEC3) checks.ClassifyDistributionShape(job, n, e.DistributionM, shape);
+  const double L = e.Work.BeamLength;
+  const double hI = row[PropVi], hJ = row[PropVj];
+  double h = hI;
+  for (int i = 0; i <= n && Has(e.DistributionM, i); ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double x = i * e.Work.DiagramStep;
+    e.Work.DiagramX = x;
+    const double N = e.DistributionN[k], V = e.DistributionV[k], M = e.DistributionM[k];
+    double above = 0.0, under = 0.0, unity = 0.0;
+    TPointCheck2D out;
+    if (!prismatic) {
+      if (L != 0.0) h = hI + (hJ - hI) * x / L;
+      const double W = h * h * row[PropWidth] / 6.0;
+      if (elastic) {
+        if (checks.StressesAtPoint2D(job, e, beam, N, M, W, h, out)) {
+          above = thread ? out.SigmaN : out.SigmaN - out.SigmaM;
+          under = thread ? out.SigmaN : out.SigmaN + out.SigmaM;
+          unity = out.Unity;
+        }
+      } else if (checks.PlasticCheckTaperedPoint2D(job, e, beam, h, W, M, N, V, out)) {
+        unity = out.Unity;
+      }
+    } else if (row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0) {
+      if (elastic) {
+        if (checks.UnityCheckAtPoint2D(job, e, beam, i, row[PropVi], row[PropModulusAbove],
+                                       row[PropModulusUnder], M, N, marks, out)) {
+          above = out.SigmaN - out.SigmaAbove;
+          under = out.SigmaN + out.SigmaUnder;
+          unity = out.Unity;
+        }
+      } else if (checks.UnityCheckEC3Point(job, e, beam, i, M, N, V, shape, marks, out)) {
+        unity = out.Unity;
+      }
+    }
+    s.SectionStressAbove[k] = above;
+    s.SectionStressUnder[k] = under;
+    s.SectionUnity[k] = unity;
   }
 }
 
@@ -779,9 +843,17 @@ void DrawPlotHeader2D(FramePlot2D& plot, FrameResultPlotState& s) {
     const std::string description = CaseText(job.CombinationTexts, s.LoadCaseIndex + 1);
     if (!description.empty()) c.TextOutDevice(R(0.75 * W), R(0.042 * H), description);
   }
-  // The notes on shifted moment lines and cut-off shear lines of reinforced
-  // beams belong to lines this plot cannot shift yet; a note would claim a
-  // shift that is not drawn, so none is written.
+  // The moment and shear plots draw the shifted lines of reinforced beams.
+  bool reinforced = false;
+  for (int beam = 1; beam <= job.BeamCount && !reinforced; ++beam)
+    reinforced = !Prismatic(job, beam) && ReinforcedBeam(job, beam);
+  if (!s.OptionsOpen || !reinforced || job.BeamProps.MomentShiftOff) return;
+  int note = 0;
+  if (s.Kind == FrameResultKind::Moments) note = 4895;
+  if (s.Kind == FrameResultKind::ShearForces && job.ConcreteByEurocode) note = 4896;
+  if (note == 0) return;
+  c.SetPlotFont(c.PlotFontSize - 3, ColourBlack, false);
+  c.TextOutDevice(R(0.45 * W), R(0.008 * H), Text(note));
 }
 
 void SetUnityColourBand(PlotCanvas& canvas, double value) {
@@ -900,10 +972,6 @@ void ComputeBeamEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotS
   const int count = kind == 0 ? job.BaseCaseCount : job.CombinationCount;
   BeamPointChecks2D none;
   BeamPointChecks2D& checks = s.Checks != nullptr ? *s.Checks : none;
-  const bool prismatic = Prismatic(job, beam);
-  const PropertyRow row = RowOf(job, beam);
-  const bool thread = IsThread(job, beam);
-  std::vector<TKnikKipMaatgevend> marks(places);
   for (const std::int32_t entry : EnvelopeList(plot, kind)) {
     // Case numbers outside the job's cases (a list left from other data) are not read.
     if (entry < 1 || entry > count) continue;
@@ -913,48 +981,12 @@ void ComputeBeamEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotS
     else
       e.Work.ShownCombination = entry;
     EvaluateBeamCase2D(job, results, e, messages, beam, true, true);
-    std::fill(marks.begin(), marks.end(), TKnikKipMaatgevend{});
-    char shape = ' ';
-    if (job.BucklingCheckEC3) checks.ClassifyDistributionShape(job, n, e.DistributionM, shape);
-    const double L = e.Work.BeamLength;
-    const double hI = row[PropVi], hJ = row[PropVj];
-    double h = hI;
+    CheckEvaluatedSections(job, s, checks, beam);
     for (int i = 0; i <= n; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
-      const double x = i * e.Work.DiagramStep;
-      e.Work.DiagramX = x;
       const double N = e.DistributionN[k], V = e.DistributionV[k], M = e.DistributionM[k];
-      double above = 0.0, under = 0.0, unity = 0.0;
-      TPointCheck2D out;
-      if (!prismatic) {
-        if (L != 0.0) h = hI + (hJ - hI) * x / L;
-        const double W = h * h * row[PropWidth] / 6.0;
-        if (elastic) {
-          if (checks.StressesAtPoint2D(job, e, beam, N, M, W, h, out)) {
-            above = thread ? out.SigmaN : out.SigmaN - out.SigmaM;
-            under = thread ? out.SigmaN : out.SigmaN + out.SigmaM;
-            unity = out.Unity;
-          }
-        } else if (checks.PlasticCheckTaperedPoint2D(job, e, beam, h, W, M, N, V, out)) {
-          unity = out.Unity;
-        }
-      } else if (row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0) {
-        if (elastic) {
-          if (checks.UnityCheckAtPoint2D(job, e, beam, i, row[PropVi], row[PropModulusAbove],
-                                         row[PropModulusUnder], M, N, marks, out)) {
-            above = out.SigmaN - out.SigmaAbove;
-            under = out.SigmaN + out.SigmaUnder;
-            unity = out.Unity;
-          }
-        } else if (checks.UnityCheckEC3Point(job, e, beam, i, M, N, V, shape, marks, out)) {
-          unity = out.Unity;
-        }
-      }
-      // A beam without section moduli, or whose check is not available,
-      // contributes 0: never what the previous beam or case left.
-      s.SectionStressAbove[k] = above;
-      s.SectionStressUnder[k] = under;
-      s.SectionUnity[k] = unity;
+      const double above = s.SectionStressAbove[k], under = s.SectionStressUnder[k];
+      const double unity = s.SectionUnity[k];
       if (N > s.EnvNMax[k]) s.EnvNMax[k] = N;
       if (N < s.EnvNMin[k]) s.EnvNMin[k] = N;
       if (V > s.EnvVMax[k]) s.EnvVMax[k] = V;
@@ -998,6 +1030,709 @@ void PlotShearEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotSta
 void PlotNormalEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
                           UserInterface& messages) {
   PlotEnvelope(plot, results, s, messages, Quantity::N);
+}
+
+
+// ---- Check plots ----------------------------------------------------------------------------------
+
+namespace {
+
+// A reinforced concrete beam's unity is shown just under 1: its check is the
+// reinforcement, not a stress.
+constexpr double ReinforcedBeamUnity = 0.9999999;
+// From here on a place is not judged (a beam without allowable stresses):
+// plotted as is it would flatten every other beam's line to nothing.
+constexpr double UnjudgedUnity = 1e28;
+constexpr int StressBandLines = 15;
+constexpr int StressSegments = 50;
+
+bool Judged(double u) {
+  return std::fabs(u) < UnjudgedUnity;
+}
+
+// Puts the wavelength band of the rainbow colours back as the plot found
+// it, on every way out.
+class WavelengthBandKept {
+ public:
+  explicit WavelengthBandKept(PlotCanvas& c)
+      : c_(c), low_(c.RainbowWavelengthMin), high_(c.RainbowWavelengthMax) {}
+  ~WavelengthBandKept() {
+    c_.RainbowWavelengthMin = low_;
+    c_.RainbowWavelengthMax = high_;
+  }
+  WavelengthBandKept(const WavelengthBandKept&) = delete;
+  WavelengthBandKept& operator=(const WavelengthBandKept&) = delete;
+
+ private:
+  PlotCanvas& c_;
+  int low_, high_;
+};
+
+bool ReinforcementShown(const Job& job, int beam) {
+  return job.ReinforcementCalc && !Prismatic(job, beam) && ReinforcedBeam(job, beam);
+}
+
+bool AnyReinforcementShown(const Job& job) {
+  for (int beam = 1; beam <= job.BeamCount; ++beam)
+    if (ReinforcementShown(job, beam)) return true;
+  return false;
+}
+
+// The note a check plot writes before its header when some beam shows its
+// reinforcement, at (x W, y H) of the plot.
+void ReinforcedBeamsNote(FramePlot2D& plot, TColour colour, double x, double y, int textNo) {
+  if (!AnyReinforcementShown(plot.job)) return;
+  PlotCanvas& c = plot.Canvas;
+  WholeArea(plot);
+  c.SetPlotFont(c.PlotFontSize - 3, colour, false);
+  c.TextOutDevice(R(x * c.PlotWidth), R(y * c.PlotHeight), Text(textNo));
+}
+
+// The unity values of the beam evaluated last into `u`; its largest and
+// smallest judged values widen the frame's.
+void UnityOfEvaluatedBeam(const Job& job, FrameResultPlotState& s, BeamPointChecks2D& checks,
+                          int beam, TKrachtsverdeling& u, double& largest, double& smallest) {
+  const std::size_t places = static_cast<std::size_t>(s.Eval.DivisionCount) + 1;
+  if (ReinforcementShown(job, beam)) {
+    u.assign(places, ReinforcedBeamUnity);
+    largest = std::max(largest, ReinforcedBeamUnity);
+    smallest = std::min(smallest, 0.0);
+    return;
+  }
+  CheckEvaluatedSections(job, s, checks, beam);
+  u = s.SectionUnity;
+  u.resize(places, 0.0);
+  for (const double v : u) {
+    if (!Judged(v)) continue;
+    largest = std::max(largest, v);
+    smallest = std::min(smallest, v);
+  }
+}
+
+// One unity line along the current beam on the normal-force side. Places
+// not judged are left out (no pen change, no piece), and so are places
+// within 1e-10 of 0 when `skipZero`.
+void DrawUnityLine(FramePlot2D& plot, FrameResultPlotState& s, const TKrachtsverdeling& u,
+                   double largest, double smallest, bool skipZero) {
+  PlotCanvas& c = plot.Canvas;
+  const int n = s.Eval.DivisionCount;
+  for (int j = 0; j <= n && Has(u, j); ++j) {
+    const double v = u[static_cast<std::size_t>(j)];
+    SectionPoint(s, Quantity::N, j, Judged(v) ? v : 0.0);
+    if (!Judged(v) || (skipZero && !(std::fabs(v) > 1e-10))) continue;
+    if (c.RainbowColoursOn) {
+      SetUnityColourBand(c, v);
+      const double t =
+          std::fabs(largest - smallest) <= 1e-10 ? 1.0 : (v - smallest) / (largest - smallest);
+      c.SetPlotPen(c.RainbowColourOf(t), PenSolid, PenModeCopy, c.HatchingOn ? c.PlotPenWidth : 3);
+    } else {
+      c.SetPlotPen(v >= 1.0 ? ColourRed : ColourGreen, PenSolid, PenModeCopy, 1);
+    }
+    DrawDiagramSegment(plot, s, j);
+  }
+}
+
+void DrawUnityLabels(FramePlot2D& plot, FrameResultPlotState& s, TKrachtsverdeling u) {
+  for (double& v : u)
+    if (!Judged(v)) v = 0.0;
+  DrawValueLabels(plot, s, u, Variant{Quantity::N, false, 0.0, 0.0});
+}
+
+// ---- Fibre stresses ----
+
+bool StressBandDrawn(const Job& job, int beam) {
+  const PropertyRow row = RowOf(job, beam);
+  if (Prismatic(job, beam))
+    return row[PropVi] > 0.0 && row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
+  return row[PropWidth] > 0.0 && row[PropVi] > 0.0 && row[PropVj] > 0.0;
+}
+
+// The plotted (sign-changed) fibre stresses at place i of the beam
+// evaluated last, at fraction t of the half depth.
+FibreStresses2D PlottedStresses(const Job& job, const FrameResultPlotState& s, int beam, int i,
+                                double t) {
+  const TBeamEvaluation2D& e = s.Eval;
+  if (!Has(e.DistributionM, i) || !Has(e.DistributionN, i)) return {};
+  const double N = e.DistributionN[static_cast<std::size_t>(i)];
+  const double M = e.DistributionM[static_cast<std::size_t>(i)];
+  FibreStresses2D f;
+  if (Prismatic(job, beam)) {
+    f = FibreStressesPrismatic2D(job, beam, t, N, M);
+  } else {
+    const PropertyRow row = RowOf(job, beam);
+    const double L = e.Work.BeamLength;
+    const double x = L * i / std::max(1, e.DivisionCount);
+    const double h = L != 0.0 ? row[PropVi] + (row[PropVj] - row[PropVi]) * x / L : row[PropVi];
+    f = FibreStressesTapered2D(job, beam, t, N, M, h * h * row[PropWidth] / 6.0, h);
+  }
+  return {-f.Above, -f.Under};
+}
+
+struct StressRange {
+  double largest = -1e50, smallest = 1e50;
+  void Take(double v) {
+    largest = std::max(largest, v);
+    smallest = std::min(smallest, v);
+  }
+  // An empty frame shows 0; one value is widened to a range.
+  void Close() {
+    if (largest < smallest) largest = smallest = 0.0;
+    if (largest == smallest) largest = smallest * 1.0001;
+  }
+  // The colour fraction; an unloaded frame (every stress 0) takes the
+  // band's low end.
+  double Fraction(double v) const {
+    const double d = largest - smallest;
+    return d != 0.0 ? (v - smallest) / d : 0.0;
+  }
+};
+
+struct HalfDepths {
+  double aboveI = 0.0, aboveJ = 0.0, underI = 0.0, underJ = 0.0;
+};
+
+HalfDepths HalfDepthsOf(const Job& job, const FrameResultPlotState& s, int beam) {
+  const PropertyRow row = RowOf(job, beam);
+  const double F = s.DiagramScale;
+  if (Prismatic(job, beam)) {
+    const double above = F * row[PropVj] / row[PropModulusAbove];
+    const double under = F * row[PropVj] / row[PropModulusUnder];
+    return {above, above, under, under};
+  }
+  return {F * 0.5 * row[PropVi], F * 0.5 * row[PropVj], F * 0.5 * row[PropVi],
+          F * 0.5 * row[PropVj]};
+}
+
+// The band of the current beam: 50 segments, 15 lines per half depth, each
+// line of a side and segment coloured by `colour`(segment, t, above).
+template <class Colour>
+void DrawStressBand(FramePlot2D& plot, const FrameResultPlotState& s, const HalfDepths& d,
+                    int penWidth, Colour colour) {
+  PlotCanvas& c = plot.Canvas;
+  const PlotMapping& m = plot.Mapping;
+  const double sn = s.PlotBeamSin, cs = s.PlotBeamCos;
+  const double dx = s.BeamLength / StressSegments * cs, dy = s.BeamLength / StressSegments * sn;
+  for (int i = 0; i < StressSegments; ++i) {
+    const double x0 = s.PlotBeamXI + i * dx, y0 = s.PlotBeamYI + i * dy;
+    const double x1 = x0 + dx, y1 = y0 + dy;
+    const double f0 = static_cast<double>(i) / StressSegments;
+    const double f1 = static_cast<double>(i + 1) / StressSegments;
+    const double a0 = d.aboveI + (d.aboveJ - d.aboveI) * f0;
+    const double a1 = d.aboveI + (d.aboveJ - d.aboveI) * f1;
+    const double u0 = d.underI + (d.underJ - d.underI) * f0;
+    const double u1 = d.underI + (d.underJ - d.underI) * f1;
+    for (int line = 1; line <= StressBandLines; ++line) {
+      const double t = (line - 1) / static_cast<double>(StressBandLines - 1);
+      c.SetPlotPen(colour(i, t, true), PenSolid, PenModeCopy, penWidth);
+      c.WorldLine(m, x0 + t * a0 * sn, y0 - t * a0 * cs, x1 + t * a1 * sn, y1 - t * a1 * cs);
+      c.SetPlotPen(colour(i, t, false), PenSolid, PenModeCopy, penWidth);
+      c.WorldLine(m, x0 - t * u0 * sn, y0 + t * u0 * cs, x1 - t * u1 * sn, y1 + t * u1 * cs);
+    }
+  }
+}
+
+// Whether a tension-only beam switched off in the evaluated case is out.
+bool SwitchedOffInCase(const Job& job, bool baseCases, int entry, int beam) {
+  if (!IsThread(job, beam)) return false;
+  if (baseCases) return SwitchedOffIn(job, beam, entry - 1);
+  FrameResultPlotState probe;
+  probe.BaseCasesShown = false;
+  probe.LoadCaseIndex = entry - 1;
+  return NormalForceLeftOut(job, probe, beam);
+}
+
+void StressPlotStart(FramePlot2D& plot, FrameResultPlotState& s) {
+  PlotCanvas& c = plot.Canvas;
+  c.SetPlotFont(c.PlotFontSize - 1, ColourRed, true);
+  WholeArea(plot);
+  c.RainbowWavelengthMin = 400;
+  c.RainbowWavelengthMax = 725;
+  s.Eval.DivisionCount = StressSegments;
+}
+
+
+// ---- Reinforcement ----
+
+// The required reinforcement ABOVE and UNDER (mm2) at every place of the
+// beam evaluated last, from the design code's check pass; 0 where it gives
+// no finite value.
+void ReinforcementOfEvaluatedBeam(const Job& job, FrameResultPlotState& s, int beam,
+                                  TKrachtsverdeling& above, TKrachtsverdeling& under) {
+  TBeamEvaluation2D& e = s.Eval;
+  const std::size_t places = static_cast<std::size_t>(std::max(e.DivisionCount, 0)) + 1;
+  BeamPointChecks2D* const checks = e.Checks;
+  const BeamCheckView2D view = e.View;
+  e.Checks = s.Checks;
+  e.View = BeamCheckView2D::Reinforcement;
+  e.ReinforcementLine1.assign(places, 0.0);
+  e.ReinforcementLine2.assign(places, 0.0);
+  RunBeamChecks2D(job, e, beam);
+  e.Checks = checks;
+  e.View = view;
+  above = e.ReinforcementLine1;
+  under = e.ReinforcementLine2;
+  above.resize(places, 0.0);
+  under.resize(places, 0.0);
+  for (TKrachtsverdeling* line : {&above, &under})
+    for (double& v : *line)
+      if (!std::isfinite(v)) v = 0.0;
+}
+
+// One reinforcement line on the normal-force side (ABOVE comes negated, so
+// that it lies on the moment side).
+void DrawReinforcementLine(FramePlot2D& plot, FrameResultPlotState& s, const TKrachtsverdeling& v,
+                           TColour colour, double fmax, double fmin) {
+  PlotCanvas& c = plot.Canvas;
+  for (int j = 0; j <= s.Eval.DivisionCount && Has(v, j); ++j) {
+    const double value = v[static_cast<std::size_t>(j)];
+    SectionPoint(s, Quantity::N, j, value);
+    if (c.RainbowColoursOn) {
+      const double t = std::fabs(fmax - fmin) <= 1e-10 ? 1.0 : (value - fmin) / (fmax - fmin);
+      c.SetPlotPen(c.RainbowColourOf(t), PenSolid, PenModeCopy, c.HatchingOn ? c.PlotPenWidth : 3);
+    } else {
+      c.SetPlotPen(colour, PenSolid, PenModeCopy, 1);
+    }
+    DrawDiagramSegment(plot, s, j);
+  }
+}
+
+// Labels at the ends and the middle in the line's own colour, the value's
+// magnitude, each with a black cross at its point.
+void DrawReinforcementLabels(FramePlot2D& plot, FrameResultPlotState& s,
+                             const TKrachtsverdeling& v, TColour colour) {
+  if (!plot.State.Display.ShowPlotValues) return;
+  PlotCanvas& c = plot.Canvas;
+  const int n = s.Eval.DivisionCount;
+  for (const int j : {0, static_cast<int>(std::nearbyint(n * 0.5)), n}) {
+    if (!Has(v, j)) continue;
+    const double value = v[static_cast<std::size_t>(j)];
+    if (!(std::fabs(value) > 1e-10)) continue;
+    SectionPoint(s, Quantity::N, j, value);
+    c.SetPlotFont(LabelFontSize(plot, s), colour, false);
+    c.TextOutWorld(plot.Mapping, ValueText(plot, std::fabs(value)), s.DiagPointX - s.LabelOffsetX,
+                   s.DiagPointY - s.LabelOffsetY);
+    c.CrossMarkWorld(plot.Mapping, ColourBlack, s.DiagPointX, s.DiagPointY);
+  }
+}
+
+
+// The beams of the reinforcement envelope: those of the numerical output's
+// choice that exist (every beam when it is empty), each once.
+std::vector<int> EnvelopeBeams(const FramePlot2D& plot) {
+  const Job& job = plot.job;
+  const TBereik& range = plot.State.Display.OutputBeamRange;
+  std::vector<int> beams;
+  if (range.empty()) {
+    for (int beam = 1; beam <= job.BeamCount; ++beam) beams.push_back(beam);
+    return beams;
+  }
+  for (const std::int32_t beam : range)
+    if (beam >= 1 && beam <= job.BeamCount &&
+        std::find(beams.begin(), beams.end(), beam) == beams.end())
+      beams.push_back(beam);
+  return beams;
+}
+
+// Per listed beam and place the four extremes of the reinforcement over the
+// chosen cases.
+struct ReinforcementEnvelope {
+  std::vector<TKrachtsverdeling> aboveMax, aboveMin, underMax, underMin;
+};
+
+ReinforcementEnvelope ComputeReinforcementEnvelope(FramePlot2D& plot, Results& results,
+                                                   FrameResultPlotState& s,
+                                                   UserInterface& messages,
+                                                   const std::vector<int>& beams) {
+  const Job& job = plot.job;
+  const std::size_t places = static_cast<std::size_t>(s.Eval.DivisionCount) + 1;
+  ReinforcementEnvelope env;
+  env.aboveMax.assign(beams.size(), TKrachtsverdeling(places, -1e28));
+  env.aboveMin.assign(beams.size(), TKrachtsverdeling(places, 1e28));
+  env.underMax = env.aboveMax;
+  env.underMin = env.aboveMin;
+  const int kind = s.BaseCasesShown ? 0 : 1;
+  const int count = kind == 0 ? job.BaseCaseCount : job.CombinationCount;
+  // The stresses as calculated, or as the options window takes them.
+  const bool stresses = job.StressCalculation || s.StressCalculationOverride;
+  TKrachtsverdeling above, under;
+  WorkValues& w = s.Eval.Work;
+  for (std::size_t b = 0; b < beams.size(); ++b) {
+    const int beam = beams[b];
+    if (!ReinforcementShown(job, beam)) continue;
+    for (const std::int32_t entry : EnvelopeList(plot, kind)) {
+      if (entry < 1 || entry > count) continue;
+      w.ShowBaseCases = kind == 0;
+      if (kind == 0)
+        w.ShownBaseCase = entry;
+      else
+        w.ShownCombination = entry;
+      EvaluateBeamCase2D(job, results, s.Eval, messages, beam, true, true);
+      if (stresses) {
+        ReinforcementOfEvaluatedBeam(job, s, beam, above, under);
+      } else {
+        above.assign(places, 0.0);
+        under.assign(places, 0.0);
+      }
+      for (std::size_t j = 0; j < places; ++j) {
+        env.aboveMax[b][j] = std::max(env.aboveMax[b][j], above[j]);
+        env.aboveMin[b][j] = std::min(env.aboveMin[b][j], above[j]);
+        env.underMax[b][j] = std::max(env.underMax[b][j], under[j]);
+        env.underMin[b][j] = std::min(env.underMin[b][j], under[j]);
+      }
+    }
+  }
+  return env;
+}
+
+TKrachtsverdeling Negated(TKrachtsverdeling v) {
+  for (double& x : v) x = -x;
+  return v;
+}
+
+void DrawEnvelopeLabels(FramePlot2D& plot, FrameResultPlotState& s, const TKrachtsverdeling& stored,
+                        bool negated, TColour colour) {
+  if (!plot.State.Display.ShowPlotValues) return;
+  PlotCanvas& c = plot.Canvas;
+  const int n = s.Eval.DivisionCount;
+  for (const int j : {0, static_cast<int>(std::nearbyint(n * 0.5)), n}) {
+    if (!Has(stored, j)) continue;
+    const double v = stored[static_cast<std::size_t>(j)];
+    if (!(v > 1e-10) || !(v < 1e28)) continue;
+    SectionPoint(s, Quantity::N, j, negated ? -v : v);
+    c.SetPlotFont(LabelFontSize(plot, s), colour, false);
+    std::string text =
+        plot.Options.ScientificFormat ? FormatFloat(v, FloatFmtE3) : FormatFixed(v, 8, 0);
+    if (text.size() > 15) text.resize(15);
+    c.TextOutWorld(plot.Mapping, text, s.DiagPointX - s.LabelOffsetX, s.DiagPointY - s.LabelOffsetY);
+  }
+}
+
+}  // namespace
+
+FibreStresses2D FibreStressesPrismatic2D(const Job& job, std::int32_t beam, double t, double N,
+                                         double M) {
+  const PropertyRow row = RowOf(job, beam);
+  const double f = CheckStressFactor(job.UnitSystem);
+  const double n = f * N / row[PropVi];
+  return {n - f * t * M / row[PropModulusAbove], n + f * t * M / row[PropModulusUnder]};
+}
+
+FibreStresses2D FibreStressesTapered2D(const Job& job, std::int32_t beam, double t, double N,
+                                       double M, double W, double h) {
+  const PropertyRow row = RowOf(job, beam);
+  const double f = CheckStressFactor(job.UnitSystem);
+  const double n = f * N / (row[PropWidth] * h);
+  return {n - f * t * M / W, n + f * t * M / W};
+}
+
+int StressPenWidth2D(const std::string& text) {
+  double v = 0.0;
+  const std::string t = Trimmed(text);
+  if (t.empty() || !ParseReal(t, v) || !std::isfinite(v)) return 1;
+  return static_cast<int>(std::max<std::int64_t>(1, RoundHalfEven(v) + 1));
+}
+
+void PlotUnityChecks2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                       UserInterface& messages) {
+  const Job& job = plot.job;
+  PlotCanvas& c = plot.Canvas;
+  const WavelengthBandKept band(c);
+  FillBeamResultStore2D(job, results, messages);
+  ReinforcedBeamsNote(plot, ColourBlue, 0.2, 0.08, 4863);
+  DrawPlotHeader2D(plot, s);
+  if (job.BeamCount < 1) return;
+  BeamPointChecks2D none;
+  BeamPointChecks2D& checks = s.Checks != nullptr ? *s.Checks : none;
+  s.Eval.DivisionCount = 200;
+  std::vector<TKrachtsverdeling> unity(static_cast<std::size_t>(job.BeamCount));
+  double largest = 0.0, smallest = 0.0;
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    EvaluateShownCase(job, results, s, messages, beam);
+    UnityOfEvaluatedBeam(job, s, checks, beam, unity[static_cast<std::size_t>(beam - 1)], largest,
+                         smallest);
+  }
+  DiagramScaleOf(plot, s, largest, smallest, true, 0.015);
+  if (c.RainbowColoursOn)
+    DrawColourLegend(plot, true, c.PlotWidth, c.PlotHeight, largest, smallest, Text(1876));
+  DrawingViewport(plot, s);
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    if (NormalForceLeftOut(job, s, beam)) continue;
+    PlainEndGeometry(job, s, beam);
+    const TKrachtsverdeling& u = unity[static_cast<std::size_t>(beam - 1)];
+    DrawUnityLine(plot, s, u, largest, smallest, false);
+    DrawUnityLabels(plot, s, u);
+  }
+}
+
+void PlotUnityCheckEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                              UserInterface& messages) {
+  if (!s.ResultWindowOpen || !s.EnvelopeMode || !s.OptionsOpen) return;
+  const Job& job = plot.job;
+  PlotCanvas& c = plot.Canvas;
+  const WavelengthBandKept band(c);
+  FillBeamResultStore2D(job, results, messages);
+  BeamPointChecks2D none;
+  BeamPointChecks2D& checks = s.Checks != nullptr ? *s.Checks : none;
+  TBeamEvaluation2D& e = s.Eval;
+  e.DivisionCount = 200;
+  const auto beams = static_cast<std::size_t>(std::max(0, job.BeamCount));
+  const std::size_t places = 201;
+  // Per beam and place only what is drawn: the largest and the smallest.
+  std::vector<TKrachtsverdeling> high(beams, TKrachtsverdeling(places, -1e28));
+  std::vector<TKrachtsverdeling> low(beams, TKrachtsverdeling(places, 1e28));
+  double largest = -1e28, smallest = 1e28;
+  const int kind = s.BaseCasesShown ? 0 : 1;
+  const TBereik& list = EnvelopeList(plot, kind);
+  const int count = kind == 0 ? job.BaseCaseCount : job.CombinationCount;
+  TKrachtsverdeling u;
+  for (const std::int32_t entry : list) {
+    if (entry < 1 || entry > count) continue;
+    for (int beam = 1; beam <= job.BeamCount; ++beam) {
+      e.Work.ShowBaseCases = kind == 0;
+      if (kind == 0)
+        e.Work.ShownBaseCase = entry;
+      else
+        e.Work.ShownCombination = entry;
+      EvaluateBeamCase2D(job, results, e, messages, beam, true, true);
+      UnityOfEvaluatedBeam(job, s, checks, beam, u, largest, smallest);
+      TKrachtsverdeling& hi = high[static_cast<std::size_t>(beam - 1)];
+      TKrachtsverdeling& lo = low[static_cast<std::size_t>(beam - 1)];
+      for (std::size_t j = 0; j < places && j < u.size(); ++j) {
+        if (!Judged(u[j])) continue;
+        hi[j] = std::max(hi[j], u[j]);
+        lo[j] = std::min(lo[j], u[j]);
+      }
+    }
+  }
+  WholeArea(plot);
+  c.SetPlotFont(c.PlotFontSize - 1, ColourRed, true);
+  DiagramScaleOf(plot, s, largest, smallest, true, 0.015);
+  if (c.RainbowColoursOn)
+    DrawColourLegend(plot, true, c.PlotWidth, c.PlotHeight, largest, smallest, Text(1876));
+  DrawingViewport(plot, s);
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    const TKrachtsverdeling& hi = high[static_cast<std::size_t>(beam - 1)];
+    const TKrachtsverdeling& lo = low[static_cast<std::size_t>(beam - 1)];
+    PlainEndGeometry(job, s, beam);
+    DrawingViewport(plot, s);
+    if (c.HatchingOn) {
+      c.SetPlotPen(MakeRGB(255, 255, 0), PenSolid, PenModeCopy, 5);
+      for (int j = 0; j <= e.DivisionCount && Has(hi, j); ++j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        if (!Judged(hi[k]) || !Judged(lo[k])) continue;
+        SectionPoint(s, Quantity::N, j, lo[k]);
+        const double x1 = s.DiagPointX, y1 = s.DiagPointY;
+        SectionPoint(s, Quantity::N, j, hi[k]);
+        c.WorldLine(plot.Mapping, x1, y1, s.DiagPointX, s.DiagPointY);
+      }
+    }
+    DrawUnityLine(plot, s, hi, largest, smallest, true);
+    DrawUnityLabels(plot, s, hi);
+  }
+  if (list.size() < 2) return;
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    const TKrachtsverdeling& lo = low[static_cast<std::size_t>(beam - 1)];
+    PlainEndGeometry(job, s, beam);
+    DrawUnityLine(plot, s, lo, largest, smallest, true);
+    DrawUnityLabels(plot, s, lo);
+  }
+}
+
+void PlotElasticStresses2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                           UserInterface& messages) {
+  const Job& job = plot.job;
+  PlotCanvas& c = plot.Canvas;
+  c.SetPlotFont(c.PlotFontSize - 1, ColourRed, true);
+  WholeArea(plot);
+  DrawPlotHeader2D(plot, s);
+  const WavelengthBandKept band(c);
+  StressPlotStart(plot, s);
+  FillBeamResultStore2D(job, results, messages);
+  // The range comes from every beam, switched-off tension-only beams too.
+  StressRange range;
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    if (!StressBandDrawn(job, beam)) continue;
+    EvaluateShownCase(job, results, s, messages, beam);
+    for (int i = 0; i <= StressSegments; ++i) {
+      const FibreStresses2D f = PlottedStresses(job, s, beam, i, 1.0);
+      range.Take(f.Above);
+      range.Take(f.Under);
+    }
+  }
+  range.Close();
+  DrawColourLegend(plot, false, c.PlotWidth, c.PlotHeight, range.largest, range.smallest,
+                   Text(4317));
+  DrawingViewport(plot, s);
+  const int penWidth = StressPenWidth2D(s.DiagramScaleText);
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    if (!StressBandDrawn(job, beam) || NormalForceLeftOut(job, s, beam)) continue;
+    EvaluateShownCase(job, results, s, messages, beam);
+    PlainEndGeometry(job, s, beam);
+    DrawStressBand(plot, s, HalfDepthsOf(job, s, beam), penWidth, [&](int i, double t, bool above) {
+      const FibreStresses2D f = PlottedStresses(job, s, beam, i, t);
+      return c.RainbowColourOf(range.Fraction(above ? f.Above : f.Under));
+    });
+  }
+}
+
+void PlotElasticStressEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                                 UserInterface& messages) {
+  const Job& job = plot.job;
+  PlotCanvas& c = plot.Canvas;
+  c.SetPlotFont(c.PlotFontSize - 1, ColourRed, true);
+  WholeArea(plot);
+  if (!s.ResultWindowOpen || !s.EnvelopeMode || !s.OptionsOpen) return;
+  const WavelengthBandKept band(c);
+  StressPlotStart(plot, s);
+  const auto beams = static_cast<std::size_t>(std::max(0, job.BeamCount));
+  const std::size_t places = StressSegments + 1;
+  // Per beam and place the stresses of largest magnitude over the cases.
+  std::vector<std::vector<FibreStresses2D>> env(beams, std::vector<FibreStresses2D>(places));
+  std::vector<bool> carried(beams, false);
+  StressRange range;
+  const int kind = s.BaseCasesShown ? 0 : 1;
+  const int count = kind == 0 ? job.BaseCaseCount : job.CombinationCount;
+  WorkValues& w = s.Eval.Work;
+  FillBeamResultStore2D(job, results, messages);
+  for (const std::int32_t entry : EnvelopeList(plot, kind)) {
+    if (entry < 1 || entry > count) continue;
+    for (int beam = 1; beam <= job.BeamCount; ++beam) {
+      if (!StressBandDrawn(job, beam)) continue;
+      w.ShowBaseCases = kind == 0;
+      if (kind == 0)
+        w.ShownBaseCase = entry;
+      else
+        w.ShownCombination = entry;
+      EvaluateBeamCase2D(job, results, s.Eval, messages, beam, true, true);
+      const std::size_t b = static_cast<std::size_t>(beam - 1);
+      if (!SwitchedOffInCase(job, kind == 0, entry, beam)) carried[b] = true;
+      for (int i = 0; i <= StressSegments; ++i) {
+        const FibreStresses2D f = PlottedStresses(job, s, beam, i, 1.0);
+        range.Take(f.Above);
+        range.Take(f.Under);
+        FibreStresses2D& kept = env[b][static_cast<std::size_t>(i)];
+        if (std::fabs(f.Above) > std::fabs(kept.Above)) kept.Above = f.Above;
+        if (std::fabs(f.Under) > std::fabs(kept.Under)) kept.Under = f.Under;
+      }
+    }
+  }
+  range.Close();
+  DrawColourLegend(plot, false, c.PlotWidth, c.PlotHeight, range.largest, range.smallest,
+                   Text(4317));
+  DrawingViewport(plot, s);
+  const int penWidth = StressPenWidth2D(s.DiagramScaleText);
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    const std::size_t b = static_cast<std::size_t>(beam - 1);
+    // A tension-only beam is out only where it was switched off in every case.
+    if (!StressBandDrawn(job, beam) || (IsThread(job, beam) && !carried[b])) continue;
+    PlainEndGeometry(job, s, beam);
+    DrawStressBand(plot, s, HalfDepthsOf(job, s, beam), penWidth, [&](int i, double, bool above) {
+      const FibreStresses2D& f = env[b][static_cast<std::size_t>(i)];
+      return c.RainbowColourOf(range.Fraction(above ? f.Above : f.Under));
+    });
+  }
+}
+
+void PlotReinforcement2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                         UserInterface& messages) {
+  const Job& job = plot.job;
+  PlotCanvas& c = plot.Canvas;
+  const WavelengthBandKept band(c);
+  FillBeamResultStore2D(job, results, messages);
+  ReinforcedBeamsNote(plot, ColourBlack, 0.45, 0.008, 4843);
+  DrawPlotHeader2D(plot, s);
+  // The scale from a coarse pass of 25 divisions.
+  double aboveMax = -1e28, aboveMin = 1e28, underMax = -1e28, underMin = 1e28;
+  TKrachtsverdeling above, under;
+  s.Eval.DivisionCount = 25;
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    if (!ReinforcementShown(job, beam)) continue;
+    EvaluateShownCase(job, results, s, messages, beam);
+    ReinforcementOfEvaluatedBeam(job, s, beam, above, under);
+    for (const double v : above) aboveMax = std::max(aboveMax, v), aboveMin = std::min(aboveMin, v);
+    for (const double v : under) underMax = std::max(underMax, v), underMin = std::min(underMin, v);
+  }
+  double r = std::fabs(aboveMax) + std::fabs(aboveMin) + std::fabs(underMax) + std::fabs(underMin);
+  if (r == 0.0) r = 1e-20;
+  DiagramScaleOf(plot, s, r, 0.0, true, 0.015);
+  if (c.RainbowColoursOn)
+    DrawColourLegend(plot, false, c.PlotWidth, c.PlotHeight, std::max({0.0, aboveMax, underMax}),
+                     std::max({0.0, aboveMin, underMin}), Text(2067));
+  DrawingViewport(plot, s);
+  s.Eval.DivisionCount = 200;
+  if (c.RainbowColoursOn) {
+    c.RainbowWavelengthMin = 495;
+    c.RainbowWavelengthMax = 750;
+  }
+  for (int beam = 1; beam <= job.BeamCount; ++beam) {
+    if (!ReinforcementShown(job, beam)) continue;
+    EvaluatePlotBeam(plot, results, s, messages, beam);
+    ReinforcementOfEvaluatedBeam(job, s, beam, above, under);
+    for (double& v : above) v = -v;
+    DrawReinforcementLine(plot, s, above, ColourRed, aboveMax, aboveMin);
+    DrawReinforcementLine(plot, s, under, ColourBlue, underMax, underMin);
+    DrawReinforcementLabels(plot, s, above, ColourRed);
+    DrawReinforcementLabels(plot, s, under, ColourBlue);
+  }
+}
+
+void PlotReinforcementEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                                 UserInterface& messages) {
+  if (!s.ResultWindowOpen) return;
+  const Job& job = plot.job;
+  PlotCanvas& c = plot.Canvas;
+  // The envelope turns the rainbow colours off for good, as the force
+  // envelopes do.
+  plot.Options.RainbowColoursOn = false;
+  c.RainbowColoursOn = false;
+  FillBeamResultStore2D(job, results, messages);
+  const std::vector<int> beams = EnvelopeBeams(plot);
+  // The scale from a coarse pass of 25 divisions.
+  s.Eval.DivisionCount = 25;
+  double aboveMax = -1e28, aboveMin = 1e28, underMax = -1e28, underMin = 1e28;
+  {
+    const ReinforcementEnvelope coarse = ComputeReinforcementEnvelope(plot, results, s, messages, beams);
+    for (std::size_t b = 0; b < beams.size(); ++b)
+      for (std::size_t j = 0; j < coarse.aboveMax[b].size(); ++j) {
+        aboveMax = std::max(aboveMax, coarse.aboveMax[b][j]);
+        aboveMin = std::min(aboveMin, coarse.aboveMin[b][j]);
+        underMax = std::max(underMax, coarse.underMax[b][j]);
+        underMin = std::min(underMin, coarse.underMin[b][j]);
+      }
+  }
+  double r = std::fabs(aboveMax) + std::fabs(aboveMin) + std::fabs(underMax) + std::fabs(underMin);
+  if (r == 0.0) r = 1e-20;
+  DiagramScaleOf(plot, s, r, 0.0, true, 0.015);
+  // This envelope divides by 12 where the other diagrams divide by 16.
+  s.DiagramValueScale *= 16.0 / 12.0;
+  s.Eval.DivisionCount = 200;
+  const ReinforcementEnvelope env = ComputeReinforcementEnvelope(plot, results, s, messages, beams);
+  constexpr TColour SkyBlue = 0xF0CAA6, MoneyGreen = 0xC0DCC0;
+  for (std::size_t b = 0; b < beams.size(); ++b) {
+    const int beam = beams[b];
+    if (!ReinforcementShown(job, beam) || IsThread(job, beam)) continue;
+    PlainEndGeometry(job, s, beam);
+    DrawingViewport(plot, s);
+    const TKrachtsverdeling aboveHigh = Negated(env.aboveMax[b]), aboveLow = Negated(env.aboveMin[b]);
+    if (c.HatchingOn) {
+      const auto hatch = [&](const TKrachtsverdeling& from, const TKrachtsverdeling& to,
+                             TColour colour) {
+        c.SetPlotPen(colour, PenSolid, PenModeCopy, 4);
+        for (int j = 0; j <= s.Eval.DivisionCount && Has(from, j) && Has(to, j); ++j) {
+          SectionPoint(s, Quantity::N, j, from[static_cast<std::size_t>(j)]);
+          const double x1 = s.DiagPointX, y1 = s.DiagPointY;
+          SectionPoint(s, Quantity::N, j, to[static_cast<std::size_t>(j)]);
+          c.WorldLine(plot.Mapping, x1, y1, s.DiagPointX, s.DiagPointY);
+        }
+      };
+      hatch(aboveLow, aboveHigh, SkyBlue);
+      hatch(env.underMin[b], env.underMax[b], MoneyGreen);
+    }
+    for (const TKrachtsverdeling* line : {&aboveHigh, &aboveLow, &env.underMax[b], &env.underMin[b]})
+      DrawReinforcementLine(plot, s, *line, ColourBlack, 0.0, 0.0);
+    DrawEnvelopeLabels(plot, s, env.aboveMax[b], true, ColourRed);
+    DrawEnvelopeLabels(plot, s, env.underMax[b], false, ColourBlue);
+  }
 }
 
 // ---- Support reactions ------------------------------------------------------------------------------
@@ -1081,6 +1816,24 @@ void PlotForceDiagrams2D(FramePlot2D& plot, Results& results, FrameResultPlotSta
           PlotNormalForces2D(plot, results, s, messages);
         else if (s.EnvelopeMode)
           PlotNormalEnvelope2D(plot, results, s, messages);
+        break;
+      case FrameResultKind::UnityChecks:
+        if (single)
+          PlotUnityChecks2D(plot, results, s, messages);
+        else if (s.EnvelopeMode)
+          PlotUnityCheckEnvelope2D(plot, results, s, messages);
+        break;
+      case FrameResultKind::ElasticStresses:
+        if (single)
+          PlotElasticStresses2D(plot, results, s, messages);
+        else if (s.EnvelopeMode)
+          PlotElasticStressEnvelope2D(plot, results, s, messages);
+        break;
+      case FrameResultKind::Reinforcement:
+        if (single)
+          PlotReinforcement2D(plot, results, s, messages);
+        else if (s.EnvelopeMode)
+          PlotReinforcementEnvelope2D(plot, results, s, messages);
         break;
       default:
         NotAvailableYet(plot);

@@ -60,8 +60,12 @@ struct FrameResultPlotState {
   std::int32_t LoadCaseIndex = 0;  // its tab, 0-based
   bool EnvelopeMode = false;
   double DiagramScale = 1.0;
+  std::string DiagramScaleText;  // the factor as typed (the stress bands' pen width)
   bool Zoomed = false;
   bool OptionsOpen = false;  // the options of the whole-frame plots
+  // The options window's envelopes with reinforcement take the stresses as
+  // calculated, whatever the job says.
+  bool StressCalculationOverride = false;
   FrameResultKind Kind = FrameResultKind::Moments;
   // The point checks of the design code; null: none available.
   BeamPointChecks2D* Checks = nullptr;
@@ -148,6 +152,53 @@ void PlotShearEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotSta
                          UserInterface& messages);
 void PlotNormalEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
                           UserInterface& messages);
+
+// ---- Check plots ------------------------------------------------------------------------------
+
+// The unity value of every beam along it, for the shown case: red from 1
+// up, green below, or rainbow colours; a reinforced concrete beam at just
+// under 1; places without allowable stresses are left out.
+void PlotUnityChecks2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                       UserInterface& messages);
+// The largest and (over more than one case) the smallest unity value over
+// the cases chosen for envelopes.
+void PlotUnityCheckEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                              UserInterface& messages);
+
+// The fibre stresses at a fraction t of the half depth (0 at the axis, 1 at
+// the fibre), in N/mm2 or lb/in2, compression negative.
+struct FibreStresses2D {
+  double Above = 0.0, Under = 0.0;
+};
+FibreStresses2D FibreStressesPrismatic2D(const Job& job, std::int32_t beam, double t, double N,
+                                         double M);
+FibreStresses2D FibreStressesTapered2D(const Job& job, std::int32_t beam, double t, double N,
+                                       double M, double W, double h);
+// The pen width of the stress bands from the diagram factor as typed: the
+// nearest integer (halves to even) plus 1, at least 1; 1 for no number.
+int StressPenWidth2D(const std::string& text);
+// Every beam as a band as deep as its section times the diagram factor,
+// coloured by the fibre stress across the depth; sections without a
+// positive area and moduli (prismatic) or width and depths (tapered) are
+// left out.
+void PlotElasticStresses2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                           UserInterface& messages);
+// The bands coloured by the stresses of largest magnitude over the cases
+// chosen for envelopes.
+void PlotElasticStressEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                                 UserInterface& messages);
+
+// The required reinforcement of every reinforced concrete beam for the
+// shown case: ABOVE negated on the moment side in red, UNDER on the other in
+// blue, scaled from a coarse pass.
+void PlotReinforcement2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                         UserInterface& messages);
+
+// The largest and smallest reinforcement over the cases chosen for
+// envelopes, of the beams of the numerical output's choice (every beam when
+// it is empty), hatched, with the labels of the largest values.
+void PlotReinforcementEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotState& s,
+                                 UserInterface& messages);
 
 // ---- Support reactions ----------------------------------------------------------------------
 

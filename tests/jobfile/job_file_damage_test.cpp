@@ -188,6 +188,10 @@ TEST(DamagedJobText, WhatNoWriterProducesIsRefusedNamingTheLine) {
             number, TextMoreRowsThanCount),
       extra("a support row beyond the count", false, "  SupportsValues", "&End", number,
             TextMoreRowsThanCount),
+      extra("a roll-support row beyond the count", false, "  IsThisNodeRollSupport",
+            "  SupportsValues", "   N\r\n", TextMoreRowsThanCount),
+      extra("a roll-support row of Y beyond the count", false, "  IsThisNodeRollSupport",
+            "  SupportsValues", "   Y \r\n", TextMoreRowsThanCount),
       extra("3D hinge code row beyond the count", true, "&KindOfBeamConnections", "&End",
             "VV\r\n", TextMoreRowsThanCount),
       extra("3D eccentricity row beyond the count", true, "&EccentricConnections", "&End",
@@ -251,7 +255,9 @@ TEST(DamagedJobText, WhatTheRulesAcceptButNoUserMeansIsAFinding) {
     ASSERT_EQ(r.state.ReadFindings.size(), 1u) << ::testing::PrintToString(r.state.ReadFindings);
     const std::string& finding = r.state.ReadFindings[0];
     EXPECT_NE(finding.find(c.finding), std::string::npos) << finding;
-    EXPECT_NE(finding.find("job.q"), std::string::npos) << finding;
+    // The place first, by the file's name without its folder: it stays in
+    // sight in the error list.
+    EXPECT_EQ(finding.rfind("job.q", 0), 0u) << finding;
     const int line = LineOf(bytes, bytes.find(c.replace)) + c.lineAfter;
     EXPECT_NE(finding.find("line " + std::to_string(line)), std::string::npos) << finding;
   }

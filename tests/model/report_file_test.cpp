@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "model/finite_values.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/text_file.h"
 
 namespace quorv::report_file_test {
@@ -49,6 +53,22 @@ TEST(AppendReportTest, FirstFailureIsTheReasonAndNothingHalfIsAppended) {
        TextFileError::MessageFor(TextFileError::DiskFull), "before\r\n"},
       {"no folder", missingFolder, [](AppendedReport& r) { r.out.WriteLine("line"); }, "*",
        "<none>"},
+      // A value that is not a finite number never reaches the file, in any of
+      // the formatters' forms; the pieces flushed before it stay.
+      {"a NaN in a table", existing,
+       [](AppendedReport& r) { r.out.WriteLine(" M = " + FormatFixed(std::nan(""), 10, 3)); },
+       Text(TextResultsNotFinite), "before\r\n"},
+      {"an infinity after a whole piece", existing,
+       [](AppendedReport& r) {
+         r.out.WriteLine("first");
+         r.Flush();
+         r.out.WriteLine(FormatFloat(-HUGE_VAL, FloatFmtE3));
+         r.out.WriteLine("last");
+       },
+       Text(TextResultsNotFinite), "before\r\nfirst\r\n"},
+      {"the job file's form", existing,
+       [](AppendedReport& r) { r.out.WriteLine(FormatReal(HUGE_VAL)); },
+       Text(TextResultsNotFinite), "before\r\n"},
   };
   for (const auto& c : cases) {
     QFile::remove(QString::fromStdString(existing));

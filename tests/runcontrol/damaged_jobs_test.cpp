@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "dynamics/modal_response_3d.h"
 #include "engine3d/building_frames_3d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
@@ -26,6 +27,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "program_run.h"
+#include "runcontrol/earthquake_road_3d.h"
 
 namespace quorv::damaged_jobs_test {
 namespace {
@@ -359,6 +361,107 @@ TEST_F(DamagedJobs, UnreadableSettingsAreNotRewritten) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   // Compared as a whole: the file is too long to print.
   EXPECT_TRUE(ReadFile(ini.toStdString()) == damaged.toStdString());
+}
+
+// Every calculation road, on a job whose results or report values would not
+// be finite numbers: the run stops with its message (exit 2), the output file
+// holds no NaN or infinity and says that the results are missing.
+TEST_F(DamagedJobs, EveryRoadRefusesValuesThatAreNotFinite) {
+  const std::string huge = "1.00000000000000E+0308";
+  struct RoadCase {
+    const char* name;
+    QString file;
+    QByteArray bytes;
+    std::string message;  // on standard error
+    int closing = 9255;   // the last line of the output file
+  };
+  auto changed = [](QByteArray bytes, const std::vector<std::pair<const char*, std::string>>& edits) {
+    for (const auto& [find, replace] : edits) {
+      const qsizetype at = bytes.indexOf(find);
+      EXPECT_GE(at, 0) << find;
+      if (at >= 0)
+        bytes.replace(at, static_cast<qsizetype>(std::string(find).size()), replace.c_str());
+    }
+    return bytes;
+  };
+  const QByteArray portal = Example(QStringLiteral("portal-frame.qvi"));
+  const QByteArray plastic = Example(QStringLiteral("plastic-portal.qvi"));
+  const char* portalLoad = "   1.00000000000000E+0001  0.00000000000000E+0000";
+  const std::string hugeLoad = "   " + huge + "  " + huge;
+  const char* plasticLoad = "   3.00000000000000E+0001  0.00000000000000E+0000";
+  const char* nonLinear = "GeometricNonLinearCalculation\r\n   N";
+
+  Job quake = BuildingFrame3D(1, 1, 1);
+  quake.LumpedMassMatrix = true;
+  quake.MassesPresent = true;
+  if (quake.NodeMasses.size() < 8) quake.NodeMasses.resize(8);
+  for (std::size_t n = 4; n < 8; ++n)
+    quake.NodeMasses[n] = {1000.0, 0.0, 0.0, 0.0};
+  quake.Earthquake.SwitchedOn = true;
+  quake.Earthquake.GroundType = 'A';
+  quake.Earthquake.SpectrumType = 1;
+  quake.Earthquake.ModeCount = 4;
+  quake.Earthquake.PeakAcceleration = 1e307;
+  QByteArray quakeBytes;
+  {
+    ScopedSettingsStore scoped(config_.path() + "/test-side.ini");
+    ProgramState state;
+    RecordingUserInterface ui;
+    const std::string path = Path(QStringLiteral("quake-written.q3i"));
+    EXPECT_TRUE(WriteJob3D(path, quake, state, ui).done());
+    quakeBytes = QByteArray::fromStdString(ReadFile(path));
+  }
+
+  const std::vector<RoadCase> cases{
+      {"2D linear", "linear.qvi", changed(portal, {{portalLoad, hugeLoad}}), Lead(9254)},
+      {"2D geometrically non-linear", "nonlinear.qvi",
+       changed(plastic, {{plasticLoad, hugeLoad},
+                         {nonLinear, "GeometricNonLinearCalculation\r\n   Y"},
+                         {"PlasticHingesCalculation\r\n    Y", "PlasticHingesCalculation\r\n    N"}}),
+       Lead(2403)},
+      {"2D plastic hinges", "plastic.qvi", changed(plastic, {{plasticLoad, hugeLoad}}), Lead(9254)},
+      {"2D tension-only beams", "thread.qvi",
+       changed(portal, {{portalLoad, hugeLoad}, {"ThreadLikeBeams\r\n   N", "ThreadLikeBeams\r\n   Y"}}),
+       Lead(9254)},
+      {"2D tied nodes", "tied.qvi",
+       changed(Example(QStringLiteral("tied-portal.qvi")), {{portalLoad, hugeLoad}}), Lead(9254)},
+      // The ordinates are finite; the effects of the load system are not.
+      {"2D influence lines", "influence.qvi",
+       changed(Example(QStringLiteral("two-span-influence-lines.qvi")),
+               {{"    0.00000000000000E+0000     1.00000000000000E+0000",
+                 "    0.00000000000000E+0000     " + huge}}),
+       Lead(9254)},
+      // The band factor of so stiff a frame loses its positive diagonal.
+      {"2D eigenfrequencies", "eigen.qvi",
+       changed(portal, {{"StaticalCalculation\r\n   Y", "StaticalCalculation\r\n   N"},
+                        {"2.10000000000000E+0008", "2.10000000000000E+0307"}}),
+       Lead(4343)},
+      {"3D linear", "linear3d.q3i",
+       changed(Example(QStringLiteral("space-frame.q3i")),
+               {{"   1.00000000000000E+0001  0.00000000000000E+0000  0.00000000000000E+0000",
+                 hugeLoad + "  0.00000000000000E+0000"}}),
+       Lead(9254)},
+      // The modal response finds its sums not finite and stops the road.
+      {"3D earthquake", "quake.q3i", quakeBytes, DivisionByErrorText, TextEarthquakeStopped},
+  };
+  for (const RoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string job = Write(c.file, c.bytes);
+    const ProgramRun run = Run(job);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    QString output = c.file;
+    output.replace(".qvi", ".qvu").replace(".q3i", ".q3u");
+    const std::string report = ReadFile(Path(output));
+    EXPECT_FALSE(HasNonFiniteNumber(report));
+    if (!report.empty()) {
+      EXPECT_NE(report.find(Text(c.closing)), std::string::npos);
+    }
+    // Nor does the plot information of a 2D run hold one.
+    QString plot = c.file;
+    plot.replace(".qvi", ".qvp");
+    EXPECT_FALSE(HasNonFiniteNumber(ReadFile(Path(plot))));
+  }
 }
 
 TEST_F(DamagedJobs, AFailedRunLeavesAWholeRichTextDocument) {

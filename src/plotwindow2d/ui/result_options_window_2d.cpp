@@ -412,7 +412,10 @@ void InstallResultOptionsWindow2D(WindowHost& main, Job& job, ProgramState& stat
       [] {
         FrameResultChoice c;
         c.OptionsOpen = !Form49.isNull();
-        if (Form49) c.Kind = Form49->ChosenKind();
+        if (Form49) {
+          c.Kind = Form49->ChosenKind();
+          c.StressCalculationOverride = Form49->StressCalculationOverride();
+        }
         return c;
       },
       &checks);
