@@ -76,7 +76,11 @@ QPixmap Banner(const QString& text, const QColor& colour) {
   QPainter p(&banner);
   QFont font = QApplication::font();
   font.setBold(true);
-  font.setPointSize(12);
+  // The largest size up to 12 points at which the text fits the banner.
+  for (int size = 12; size > 6; --size) {
+    font.setPointSize(size);
+    if (QFontMetrics(font).horizontalAdvance(text) <= banner.width() - 8) break;
+  }
   p.setFont(font);
   p.setPen(Qt::white);
   p.drawText(banner.rect(), Qt::AlignCenter, text);

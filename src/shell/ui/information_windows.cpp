@@ -43,6 +43,21 @@ QPixmap GrabDesktop(const QRect& area) {
   return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
+// Centres a child window in the document area, now and once more when the
+// area has its size (the start window opens while the main window is laid out).
+void CentreInArea(MainWindow& main, QMdiSubWindow* frame) {
+  QPointer<QMdiSubWindow> guard(frame);
+  QPointer<MainWindow> owner(&main);
+  auto centre = [guard, owner] {
+    if (!guard || !owner) return;
+    const QRect area = owner->mdiArea()->viewport()->rect();
+    guard->move(std::max(0, (area.width() - guard->width()) / 2),
+                std::max(0, (area.height() - guard->height()) / 2));
+  };
+  centre();
+  QTimer::singleShot(0, frame, centre);
+}
+
 QToolButton* MagnifierButton(MainWindow& main) {
   for (QToolButton* button : main.findChildren<QToolButton*>(QStringLiteral("SpeedButton25")))
     return button;
@@ -152,9 +167,7 @@ void InformationWindows::OpenAbout() {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(about->parentWidget())) {
     frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint);
-    const QRect area = main_.mdiArea()->viewport()->rect();
-    frame->move(std::max(0, (area.width() - frame->width()) / 2),
-                std::max(0, (area.height() - frame->height()) / 2));
+    CentreInArea(main_, frame);
   }
   QPointer<TQv2AboutBox> guard(about);
   OnMdiActivation(about, [guard](bool active) {
@@ -182,9 +195,7 @@ void InformationWindows::OpenSystemInformation() {
   auto* info = new TSysInfoForm;
   main_.PlaceChildWindow(info);
   if (auto* frame = qobject_cast<QMdiSubWindow*>(info->parentWidget())) {
-    const QRect area = main_.mdiArea()->viewport()->rect();
-    frame->move(std::max(0, (area.width() - frame->width()) / 2),
-                std::max(0, (area.height() - frame->height()) / 2));
+    CentreInArea(main_, frame);
   }
   info->show();
 }

@@ -353,7 +353,9 @@ TSysInfoForm::TSysInfoForm(QWidget* parent) : QWidget(parent) {
   InfoTabControl = new QTabBar(this);
   InfoTabControl->setObjectName(QStringLiteral("InfoTabControl"));
   InfoTabControl->setExpanding(false);
-  InfoTabControl->setUsesScrollButtons(false);
+  // Thirteen tabs do not fit one row of a window that fits the document
+  // area: the row scrolls.
+  InfoTabControl->setUsesScrollButtons(true);
   InfoTabControl->setShape(QTabBar::RoundedNorth);
   for (const QString& tab : SystemInfoTabs()) InfoTabControl->addTab(tab);
   layout->addWidget(InfoTabControl);
@@ -369,8 +371,7 @@ TSysInfoForm::TSysInfoForm(QWidget* parent) : QWidget(parent) {
   layout->addWidget(InfoListView, 1);
   connect(InfoTabControl, &QTabBar::currentChanged, this, &TSysInfoForm::TabChanged);
   TabChanged(0);
-  const int width = std::max(540, InfoTabControl->sizeHint().width() + 24);
-  setFixedSize(width, 420);
+  setFixedSize(560, 420);
 }
 
 TSysInfoForm::~TSysInfoForm() {
