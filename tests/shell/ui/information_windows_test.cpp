@@ -254,6 +254,7 @@ TEST_F(InformationWindowsTest, CloseAnimationDriftsAndCloses) {
   MainWindow& w = Open();
   w.resize(1200, 900);
   w.RunWindowCommand("Info1");
+  QCoreApplication::processEvents();  // placed and centred
   QPointer<TQv2AboutBox> about = Qv2AboutBox;
   ASSERT_TRUE(about);
   const QPoint start = about->Frame()->pos();
