@@ -424,9 +424,9 @@ void TQv2AboutBox::FlagClicked() {
   const QUrl url = services_.store ? WebAddressSetting(ReadAddressSetting(*services_.store, "FlagPage"))
                                     : QUrl();
   const bool opened = url.isValid() && services_.openUrl && services_.openUrl(url);
-  if (opened || !services_.ui) return;
+  if (opened || !services_.errorBox) return;
   const std::string named = url.isValid() ? url.toString().toStdString() : Text(9904);
-  services_.ui->Show(MessageKind::Error, 405, Text(405) + named);
+  services_.errorBox(QString::fromStdString(Text(405) + named));
 }
 
 void TQv2AboutBox::OpenCapabilities() {

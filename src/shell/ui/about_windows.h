@@ -30,6 +30,8 @@ struct AboutServices {
   std::function<void()> runExample;          // the example command
   std::function<void()> manualVersionCheck;  // a click on the version label
   std::function<bool(const QUrl&)> openUrl;  // the flag's page
+  // An error box under the caption "Error" (317).
+  std::function<void(const QString& text)> errorBox;
   std::function<void()> showHelp;            // topic 1000
   std::function<void()> resetHelpBlink;      // the help button blinks again
   std::function<void(QWidget*)> placeChild;  // into the document area

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -153,6 +154,16 @@ void InformationWindows::OpenAbout() {
   s.openUrl = [owner](const QUrl& url) {
     if (!owner) return false;
     return owner->Hooks().openUrl ? owner->Hooks().openUrl(url) : QDesktopServices::openUrl(url);
+  };
+  s.errorBox = [owner](const QString& text) {
+    if (!owner) return;
+    const QString caption = QString::fromStdString(Text(317));
+    if (owner->Hooks().showErrorBox) {
+      owner->Hooks().showErrorBox(caption, text);
+      return;
+    }
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+    box.exec();
   };
   s.showHelp = [] { ShowHelpContext(1000); };
   s.resetHelpBlink = [owner] {

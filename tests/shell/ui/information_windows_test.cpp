@@ -301,11 +301,13 @@ TEST_F(InformationWindowsTest, ExampleFlagAndVersionLabel) {
   w.RegisterItemCommand("ToolButton15", JobKinds::Both, [&examples] { ++examples; });
   w.RunWindowCommand("Info1");
   QPointer<TQv2AboutBox> about = Qv2AboutBox;
-  // The flag with no address set.
+  // The flag with no address set: 405 under the caption 317.
+  std::vector<std::string> errorBoxes;
+  w.Hooks().showErrorBox = [&errorBoxes](const QString& title, const QString& text) {
+    errorBoxes.push_back((title + QLatin1Char('|') + text).toStdString());
+  };
   about->FlagClicked();
-  ASSERT_EQ(ui.events.size(), 1u);
-  EXPECT_EQ(ui.events[0].kind, MessageKind::Error);
-  EXPECT_EQ(ui.events[0].text, Text(405) + Text(9904));
+  EXPECT_EQ(errorBoxes, std::vector<std::string>{Text(317) + "|" + Text(405) + Text(9904)});
   Store().WriteString("QUORV2.Instel/FlagPage", "FlagPage", "https://example.invalid/nl");
   about->FlagClicked();
   EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("https://example.invalid/nl")});
