@@ -48,6 +48,7 @@
 #include "shell/ui/dxf_factor_window.h"
 #include "shell/ui/example_commands_install.h"
 #include "shell/ui/help_window.h"
+#include "shell/ui/information_windows.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/settings_commands.h"
 #include "shell/ui/settings_windows.h"
@@ -146,6 +147,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallHelpWindow(window);
     quorv::InstallExampleCommands(window, job, state, ui);
     quorv::InstallSettingsCommands(window, ui);
+    quorv::InstallInformationWindows(window, state, ui);
     quorv::InstallSettingsWindows(window, job, ui);
     quorv::InstallDxfImport(window, job, state, ui);
     quorv::InstallBeamResults3D();

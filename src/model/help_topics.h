@@ -38,7 +38,9 @@ namespace quorv {
   X(ConcreteFactorsNenWindow, 1214, "concrete_factors_nen.html")  \
   X(ConcreteFactorsEn, 1216, "concrete_factors_en.html")          \
   X(EulerBucklingData, 10002, "euler_buckling_data.html")         \
-  X(TimberData, 10012, "timber_data.html")
+  X(TimberData, 10012, "timber_data.html")                        \
+  X(About, 1000, "about.html")                                    \
+  X(HowItWorks, 9901, "how_it_works.html")
 
 enum class HelpTopic : int {
 #define QUORV_HELP_TOPIC_ENUM(name, number, page) name = number,

@@ -57,6 +57,13 @@ bool IsWebAddress(const QUrl& url) {
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+QUrl WebAddressSetting(const std::string& text) {
+  const QString trimmed = QString::fromStdString(text).trimmed();
+  if (trimmed.isEmpty()) return {};
+  const QUrl url(trimmed, QUrl::StrictMode);
+  return IsWebAddress(url) && !url.isRelative() ? url : QUrl();
+}
+
 QUrl TutorialUrl(const std::string& homePage, std::string_view topic) {
   const QUrl home(QString::fromStdString(homePage), QUrl::StrictMode);
   if (!IsWebAddress(home) || home.hasQuery() || home.hasFragment()) return {};

@@ -23,6 +23,9 @@ std::span<const TutorialItem> TutorialItems();
 // Only web addresses are handed to the desktop; a file or program address in
 // the settings file is never opened.
 bool IsWebAddress(const QUrl& url);
+// A setting's address as a URL when it is an absolute http or https address
+// with a host (strict parsing); an invalid URL otherwise, also for "".
+QUrl WebAddressSetting(const std::string& text);
 
 // The page of a tutorial topic: home page + "/" + topic + ".htm"; an invalid
 // URL when the home page is not a web address.

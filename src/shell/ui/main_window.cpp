@@ -56,6 +56,7 @@
 #include "shell/start_commands.h"
 #include "shell/ui/clock_text.h"
 #include "shell/ui/main_window_input_host.h"
+#include "shell/version_check.h"
 #include "shell/workspace_picture.h"
 
 namespace quorv {
@@ -726,6 +727,8 @@ void MainWindow::SetVisible(std::string_view name, bool visible) {
 void MainWindow::SyncCheckMarks() {
   const Settings& settings = AppSettings();
   for (const CheckMark& mark : CheckMarks) SetItemChecked(mark.item, settings.*mark.setting);
+  // The automatic version check is off while no home-page address is set.
+  if (!AutoVersionCheckActive()) SetItemChecked("Automatischeversiecontrole1", false);
 }
 
 void MainWindow::FillWindowMenu() {

@@ -82,6 +82,8 @@ struct MainWindowHooks {
   std::function<void(const QString& title, const QString& text)> showErrorBox;
   // The check for a newer version, run when the automatic check is switched on.
   std::function<void()> checkForNewVersion;
+  // The check the user asked for (the menu item and the about window).
+  std::function<void()> manualVersionCheck;
 };
 
 struct MainWindowOptions {
@@ -215,6 +217,8 @@ class MainWindow : public QMainWindow, public ShellWindow, public WindowHost {
   // HelpBlinkLimit milliseconds have passed, then left unmarked.
   void HelpBlinkTick();
   int HelpBlinkElapsed() const { return helpBlinkElapsed_; }
+  // The help button blinks again from the start.
+  void ResetHelpBlink() { helpBlinkElapsed_ = 0; }
   static constexpr int HelpBlinkLimit = 5000;
   void ClockTick();
   // "Toolbar present": the tool bar shown or hidden (not stored).

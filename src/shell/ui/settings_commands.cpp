@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
@@ -13,6 +14,8 @@
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 #include "shell/help_commands.h"
+#include "shell/ui/help_window.h"
+#include "shell/version_check.h"
 #include "shell/main_captions.h"
 #include "shell/ui/main_window.h"
 #include "shell/window_commands.h"
@@ -35,6 +38,15 @@ std::string MakerMailAddress(SettingsStore& store) {
 bool OpenUrl(MainWindow& main, const QUrl& url) {
   if (!url.isValid()) return false;
   return main.Hooks().openUrl ? main.Hooks().openUrl(url) : QDesktopServices::openUrl(url);
+}
+
+// Own text: mail with no address set.
+constexpr int NoMailAddressTextNo = 9901;
+
+// The program's own page of a "How does it work" topic.
+void ShowHowItWorks(const std::string& topic, QPointer<MainWindow> owner) {
+  ShowHelpWindow(HelpTopic::HowItWorks, owner);
+  if (HelpForm) HelpForm->Browser()->scrollToAnchor(QString::fromStdString(topic));
 }
 
 void ErrorBox(MainWindow& main, int textNo) {
@@ -108,6 +120,14 @@ void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsComman
     WriteTipsSetting(owner->Store(), settings);
   });
   main.RegisterItemCommand("Automatischeversiecontrole1", JobKinds::Both, [owner, screen] {
+    // Without a home-page address there is nothing to check against: the
+    // automatic check stays off, and says why.
+    if (!VersionFileUrl(AppSettings().HomePageAddress, CurrentLanguage().LanguageNo).isValid()) {
+      owner->SetItemChecked("Automatischeversiecontrole1", false);
+      screen->Show(MessageKind::Information, AutoCheckNeedsAddressTextNo,
+                   Text(AutoCheckNeedsAddressTextNo));
+      return;
+    }
     Settings& settings = AppSettings();
     settings.AutoVersionCheckOn = !settings.AutoVersionCheckOn;
     const bool on = settings.AutoVersionCheckOn;
@@ -126,12 +146,25 @@ void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsComman
     });
 
   // ---- Web pages and mail.
-  main.RegisterItemCommand("Homepage1", JobKinds::Both, [owner] { owner->ShowHomePage(318); });
+  main.RegisterItemCommand("Homepage1", JobKinds::Both, [owner, screen] {
+    // Nothing to open: say that no address is set rather than that it failed.
+    if (!WebAddressSetting(AppSettings().HomePageAddress).isValid()) {
+      screen->Show(MessageKind::Information, NoHomePageAddressTextNo, Text(NoHomePageAddressTextNo));
+      return;
+    }
+    owner->ShowHomePage(318);
+  });
   for (const TutorialItem& tutorial : TutorialItems()) {
     const std::string topic(tutorial.topic);
     main.RegisterItemCommand(std::string(tutorial.item), JobKinds::Both, [owner, topic] {
-      // The recorded animations are not part of this program: always the page.
-      if (!OpenUrl(*owner, TutorialUrl(AppSettings().HomePageAddress, topic))) ErrorBox(*owner, 338);
+      // The recorded animations are not part of this program: always the page,
+      // on the home page when one is set, else among the program's own pages.
+      const QUrl page = TutorialUrl(AppSettings().HomePageAddress, topic);
+      if (!page.isValid()) {
+        ShowHowItWorks(topic, owner);
+        return;
+      }
+      if (!OpenUrl(*owner, page)) ErrorBox(*owner, 338);
     });
   }
   if (QMenu* how = main.findChild<QMenu*>(QStringLiteral("Hoe1")))
@@ -140,7 +173,12 @@ void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsComman
   main.RegisterItemCommand("VerbindingmetInterner1", JobKinds::Both, [owner] {
     if (QAction* mail = owner->MenuAction("VerbindingmetInterner1")) mail->setToolTip(QText(203));
     const std::string subject = Text(315) + std::string(VersionText) + ")";
-    if (!OpenUrl(*owner, MailUrl(MakerMailAddress(owner->Store()), subject))) ErrorBox(*owner, 316);
+    const QUrl mail = MailUrl(MakerMailAddress(owner->Store()), subject);
+    if (!mail.isValid()) {
+      owner->Ui().Show(MessageKind::Information, NoMailAddressTextNo, Text(NoMailAddressTextNo));
+      return;
+    }
+    if (!OpenUrl(*owner, mail)) ErrorBox(*owner, 316);
   });
 
   // ---- Things of another platform, and the information windows.
@@ -156,8 +194,8 @@ void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsComman
     owner->Commands().OpenWindow("TForm68");
   });
   main.RegisterItemCommand("Checkfornewerversion1", JobKinds::Both, [owner, screen] {
-    if (owner->Hooks().checkForNewVersion)
-      owner->Hooks().checkForNewVersion();
+    if (owner->Hooks().manualVersionCheck)
+      owner->Hooks().manualVersionCheck();
     else
       screen->Show(MessageKind::Information, CommandNotAvailableTextNo,
                    Text(CommandNotAvailableTextNo));

@@ -82,8 +82,11 @@ TEST_F(MainWindowTest, StartsOnAnEmptyStoreWithTheDefaultsOfANewJob) {
   EXPECT_EQ(Text("UitvoerNEDERLANDS1"), QStringLiteral("Choice of language"));
   for (const char* checked :
        {"NumeriekGrafisch1", "Uitvoerwetenschappelijkformaat1", "Tipsbijstarten1",
-        "Automatischeversiecontrole1", "Geluidbijwaarschuwingen1"})
+        "Geluidbijwaarschuwingen1"})
     EXPECT_TRUE(w.MenuAction(checked)->isChecked()) << checked;
+  // The automatic version check is on, but off while no home-page address is set.
+  EXPECT_TRUE(AppSettings().AutoVersionCheckOn);
+  EXPECT_FALSE(w.MenuAction("Automatischeversiecontrole1")->isChecked());
   for (const char* shownDisabled : {"Grafisch1", "Numeriek1"}) {
     EXPECT_TRUE(w.MenuAction(shownDisabled)->isVisible()) << shownDisabled;
     EXPECT_FALSE(w.MenuAction(shownDisabled)->isEnabled()) << shownDisabled;

@@ -70,6 +70,8 @@ class SettingsCommandsTest : public MainWindowFixture {
 
 TEST_F(SettingsCommandsTest, TogglesInvertMarkAndStoreAtOnce) {
   MainWindow& w = Open();
+  // The version check has an address to check against (the hook records).
+  AppSettings().HomePageAddress = "https://example.invalid/q";
   struct Toggle {
     const char* item;
     bool Settings::*flag;
@@ -132,9 +134,13 @@ TEST_F(SettingsCommandsTest, AddressesOpenOnlyWhatTheSettingsMakeSafe) {
   w.RunWindowCommand("Homepage1");
   w.RunWindowCommand("Label2");
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(errorBoxes, (std::vector<std::string>{Text(317) + "|" + Text(338),
-                                                  Text(317) + "|" + Text(318),
-                                                  Text(317) + "|" + Text(318)}));
+  // No address: the tutorial opens the program's own page at its topic, and
+  // the home page says that no address is set.
+  EXPECT_TRUE(errorBoxes.empty());
+  ASSERT_TRUE(HelpForm);
+  EXPECT_TRUE(HelpForm->Browser()->source().toString().endsWith(QStringLiteral("how_it_works.html")));
+  EXPECT_EQ(Messages(9902), 2);
+  HelpForm->close();
   AppSettings().HomePageAddress = "https://example.invalid/help";
   w.RunWindowCommand("Keuzetypeberekening1");
   w.RunWindowCommand("Gebruikvanhulpinhetprogramma1");
@@ -142,9 +148,23 @@ TEST_F(SettingsCommandsTest, AddressesOpenOnlyWhatTheSettingsMakeSafe) {
                                           QStringLiteral("https://example.invalid/help/HelpCapabilities.htm")}));
   errorBoxes.clear();
   opened.clear();
-  Store().WriteString("QUORV2.Instel/EmailAdres", "EmailAdres", "a b@c");
+  for (const char* unusable : {"", "a b@c"}) {
+    ui.events.clear();
+    Store().WriteString("QUORV2.Instel/EmailAdres", "EmailAdres", unusable);
+    w.RunWindowCommand("VerbindingmetInterner1");
+    EXPECT_EQ(Messages(9901), 1) << unusable;
+  }
+  EXPECT_TRUE(errorBoxes.empty());
+  EXPECT_TRUE(opened.empty());
+  // A usable address the desktop cannot open.
+  w.Hooks().openUrl = [](const QUrl&) { return false; };
+  Store().WriteString("QUORV2.Instel/EmailAdres", "EmailAdres", "maker@example.invalid");
   w.RunWindowCommand("VerbindingmetInterner1");
   EXPECT_EQ(errorBoxes, std::vector<std::string>{Text(317) + "|" + Text(316)});
+  w.Hooks().openUrl = [this](const QUrl& url) {
+    opened.push_back(url.toString());
+    return true;
+  };
   Store().WriteString("QUORV2.Instel/EmailAdres", "EmailAdres", "maker@example.invalid");
   w.RunWindowCommand("VerbindingmetInterner1");
   ASSERT_EQ(opened.size(), 1u);
