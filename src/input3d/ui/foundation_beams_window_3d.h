@@ -11,16 +11,10 @@
 #include <vector>
 
 #include "grids/ui/grid_window_3d.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "grids/ui/widget_declarations.h"
 
 namespace quorv {
 
-class CountBox;
-class NumberChoiceBox;
 class SpreadsheetLink;
 class TForm121;
 
