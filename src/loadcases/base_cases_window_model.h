@@ -54,6 +54,9 @@ class BaseCasesWindowModel {
   // The digits of the box as the shown count (base cases plus the
   // earthquake case); false when refused (nothing is then resized).
   bool ApplyCount(bool quiet);
+  // The count box and the grid after a spin step: the earthquake case moves to
+  // the new last row and its old row (0: none) is blanked.
+  void ShowSteppedCount(int oldEarthquakeRow);
   void RefreshCombinations();
   void Close();
   void RenumberRows(int n);
