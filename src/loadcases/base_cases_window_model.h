@@ -32,6 +32,7 @@ class BaseCasesWindowModel {
   bool AskOnClose() const { return askOnClose_; }
 
   // ---- What the user does -------------------------------------------------------------
+  // The user's steps of the combinations model too; the counts they apply differ.
   void CountBoxEnter();
   void CountBoxChanged(const std::string& typed);
   // Leaving or clicking the box: the count is applied.

@@ -68,6 +68,7 @@ class TForm120 : public KeyedGridWindow3D {
   std::int32_t insertAt_ = 0;
   std::int32_t deleteAt_ = 0;
   bool deactivating_ = false;
+  // A keyed list window's controls and generator, as the spring-node window's; the columns differ.
   CountBox* countBox_ = nullptr;
   QComboBox* insertBox_ = nullptr;
   QComboBox* deleteBox_ = nullptr;
