@@ -125,6 +125,7 @@ bool BuildSystemMatricesDyn3D(const Job& job, ProgramState& state, UserInterface
     }
   }
 
+  // The element loop starts as the 2D analysis's; the 3D element matrices follow.
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const auto bi = static_cast<std::size_t>(b - 1);
     std::int32_t i = 0, j = 0;

@@ -35,6 +35,8 @@ using report::TimesNewRoman;
 using report::UnitSystemIndex;
 using report::ValueAt;
 
+// Alike on purpose: each table spaces its units under its own columns (the echo's
+// load tables too), so tables of the same units keep lines of their own.
 constexpr std::array<std::string_view, 10> kDisplacementUnits{
     "                    [m]                  [m]             ",
     "                    [mm]                 [mm]            ",

@@ -26,6 +26,7 @@ namespace quorv {
 
 namespace {
 
+// The report helpers named one by one, as in the case results; each file names the ones it uses.
 using report::Blanks;
 using report::Count;
 using report::CourierNew;

@@ -60,7 +60,8 @@ class ModalResultsInMemory3D : public ModalResults3D {
 class ModalResultsOfJob3D : public ModalResults3D {
  public:
   explicit ModalResultsOfJob3D(const TAardbeving& quake) : quake_(quake) {}
-
+  // The reads of ModalResults3D, alike on purpose with the in-memory results':
+  // two stores of one interface.
   std::int32_t EarthquakeModeCount() const override { return quake_.ModeCount; }
   std::int32_t Max_Number_Eigenfrequencies() const override { return quake_.MaxEigenfrequencies; }
   double ModeEndForcesByDirection3D(std::int32_t direction, std::int32_t mode,

@@ -7,21 +7,16 @@
 // (1.1e28).
 #pragma once
 
-// Included and declared as the foundation beams' grid model is: both serve a list window.
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "grids/input_grid.h"
+// The list rules (the most positions, the count box) are the foundation beams'.
+#include "input2d/foundation_beams_2d.h"
 
 namespace quorv {
-
-class SpreadsheetLink;
-class UserInterface;
-struct Job;
-struct TUnitSystem;
 
 inline constexpr int LinearSpringCols = 5;
 inline constexpr int LimitSpringCols = 3;

@@ -215,15 +215,6 @@ std::int32_t PassUnits(const DxfLines& lines) {
   return units;
 }
 
-std::int32_t Root(std::vector<std::int32_t>& parent, std::int32_t n) {
-  while (parent[static_cast<std::size_t>(n)] != n) {
-    auto& p = parent[static_cast<std::size_t>(n)];
-    p = parent[static_cast<std::size_t>(p)];
-    n = p;
-  }
-  return n;
-}
-
 // Names of the $INSUNITS values the program does not work in.
 const char* UnsupportedUnitName(std::int32_t units) {
   switch (units) {
@@ -342,14 +333,14 @@ void MergeDrawingNodes(DxfDrawing& drawing) {
   std::vector<std::int32_t> newNumber(static_cast<std::size_t>(count) + 1, 0);
   std::int32_t kept = 0;
   for (std::int32_t n = 1; n <= count; ++n) {
-    if (Root(parent, n) != n) continue;
+    if (CoincidenceGroupRoot(parent, n) != n) continue;
     newNumber[static_cast<std::size_t>(n)] = ++kept;
     drawing.Nodes[static_cast<std::size_t>(kept - 1)] = drawing.Nodes[static_cast<std::size_t>(n - 1)];
   }
   drawing.Nodes.resize(static_cast<std::size_t>(kept));
   for (auto& ends : drawing.Beams)
     for (std::int32_t& e : ends)
-      e = newNumber[static_cast<std::size_t>(Root(parent, e))];
+      e = newNumber[static_cast<std::size_t>(CoincidenceGroupRoot(parent, e))];
 }
 
 std::optional<DxfDrawing> ReadDxfDrawing(const std::string& fileName, UserInterface& ui) {

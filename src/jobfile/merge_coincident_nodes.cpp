@@ -11,15 +11,6 @@ namespace quorv {
 
 namespace {
 
-std::int32_t Root(std::vector<std::int32_t>& parent, std::int32_t n) {
-  while (parent[static_cast<std::size_t>(n)] != n) {
-    auto& p = parent[static_cast<std::size_t>(n)];
-    p = parent[static_cast<std::size_t>(p)];
-    n = p;
-  }
-  return n;
-}
-
 bool IsFree(double v) { return v >= FreeThreshold; }
 
 }  // namespace
@@ -38,7 +29,7 @@ std::int32_t MergeCoincidentNodes(Job& job) {
   std::vector<std::int32_t> parent(static_cast<std::size_t>(count) + 1);
   std::iota(parent.begin(), parent.end(), 0);
   for (const auto& [a, b] : pairs) {
-    const std::int32_t ra = Root(parent, a), rb = Root(parent, b);
+    const std::int32_t ra = CoincidenceGroupRoot(parent, a), rb = CoincidenceGroupRoot(parent, b);
     if (ra == rb) continue;
     parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
   }
@@ -47,7 +38,7 @@ std::int32_t MergeCoincidentNodes(Job& job) {
   std::vector<std::int32_t> oldToNew(static_cast<std::size_t>(count) + 1, 0);
   std::vector<std::int32_t> newToOld(1, 0);
   for (std::int32_t n = 1; n <= count; ++n) {
-    if (Root(parent, n) != n) continue;
+    if (CoincidenceGroupRoot(parent, n) != n) continue;
     newToOld.push_back(n);
     oldToNew[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(newToOld.size() - 1);
   }
@@ -58,11 +49,11 @@ std::int32_t MergeCoincidentNodes(Job& job) {
                              static_cast<std::size_t>(pos) < job.SpringNodes.Nodes.size();
        ++pos) {
     const std::int32_t node = job.SpringNodes.Nodes[static_cast<std::size_t>(pos)];
-    if (node >= 1 && node <= count && Root(parent, node) == node)
+    if (node >= 1 && node <= count && CoincidenceGroupRoot(parent, node) == node)
       hasSpring[static_cast<std::size_t>(node)] = true;
   }
   for (std::int32_t d = 1; d <= count; ++d) {
-    const std::int32_t keep = Root(parent, d);
+    const std::int32_t keep = CoincidenceGroupRoot(parent, d);
     if (keep == d) continue;
     const auto di = static_cast<std::size_t>(d), ki = static_cast<std::size_t>(keep);
     for (auto& row : job.NodalLoads)
@@ -96,7 +87,7 @@ std::int32_t MergeCoincidentNodes(Job& job) {
        ++pos) {
     std::int32_t& node = job.SpringNodes.Nodes[static_cast<std::size_t>(pos)];
     if (node < 1 || node > count) continue;
-    const std::int32_t keep = Root(parent, node);
+    const std::int32_t keep = CoincidenceGroupRoot(parent, node);
     if (keep == node) continue;
     if (!hasSpring[static_cast<std::size_t>(keep)]) {
       hasSpring[static_cast<std::size_t>(keep)] = true;
@@ -108,7 +99,7 @@ std::int32_t MergeCoincidentNodes(Job& job) {
   // References to a duplicate name the kept node's new number.
   for (std::int32_t d = 1; d <= count; ++d)
     oldToNew[static_cast<std::size_t>(d)] =
-        oldToNew[static_cast<std::size_t>(Root(parent, d))];
+        oldToNew[static_cast<std::size_t>(CoincidenceGroupRoot(parent, d))];
   const std::int32_t removed = count - static_cast<std::int32_t>(newToOld.size() - 1);
   RenumberNodes(job, newToOld, oldToNew);
   return removed;

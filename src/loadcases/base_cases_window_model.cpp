@@ -151,26 +151,22 @@ void BaseCasesWindowModel::SpinUp() {
   if (job_.BaseCaseCount >= MaxBaseCaseCount) return;
   const int oldEarthquakeRow = job_.BaseCaseCount + earthquakeExtra_;
   ++job_.BaseCaseCount;
-  countBox_ = FormatInt(job_.BaseCaseCount + earthquakeExtra_);
-  ApplyCount(true);
-  const int n = job_.BaseCaseCount + earthquakeExtra_;
-  if (earthquakeExtra_) {
-    earthquakeLabel_ = Text(4622) + " " + FormatInt(job_.BaseCaseCount + 1);
-    grid_.SetCell(1, n, Text(4633));
-    grid_.SetCell(1, oldEarthquakeRow, " ");
-  } else {
-    for (int r = 1; r <= n; ++r) grid_.SetCell(1, r, TrimText(job_.BaseCaseTexts[Index(r)]));
-  }
+  ShowSteppedCount(oldEarthquakeRow);
 }
 
 void BaseCasesWindowModel::SpinDown() {
   job_.BaseCaseCount = std::max(job_.BaseCaseCount - 1, 1);
+  ShowSteppedCount(0);
+}
+
+void BaseCasesWindowModel::ShowSteppedCount(int oldEarthquakeRow) {
   countBox_ = FormatInt(job_.BaseCaseCount + earthquakeExtra_);
   ApplyCount(true);
   const int n = job_.BaseCaseCount + earthquakeExtra_;
   if (earthquakeExtra_) {
     earthquakeLabel_ = Text(4622) + " " + FormatInt(job_.BaseCaseCount + 1);
     grid_.SetCell(1, n, Text(4633));
+    if (oldEarthquakeRow > 0) grid_.SetCell(1, oldEarthquakeRow, " ");
   } else {
     for (int r = 1; r <= n; ++r) grid_.SetCell(1, r, TrimText(job_.BaseCaseTexts[Index(r)]));
   }

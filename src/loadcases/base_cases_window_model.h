@@ -32,6 +32,7 @@ class BaseCasesWindowModel {
   bool AskOnClose() const { return askOnClose_; }
 
   // ---- What the user does -------------------------------------------------------------
+  // The user's steps of the combinations model too; the counts they apply differ.
   void CountBoxEnter();
   void CountBoxChanged(const std::string& typed);
   // Leaving or clicking the box: the count is applied.
@@ -54,6 +55,9 @@ class BaseCasesWindowModel {
   // The digits of the box as the shown count (base cases plus the
   // earthquake case); false when refused (nothing is then resized).
   bool ApplyCount(bool quiet);
+  // The count box and the grid after a spin step: the earthquake case moves to
+  // the new last row and its old row (0: none) is blanked.
+  void ShowSteppedCount(int oldEarthquakeRow);
   void RefreshCombinations();
   void Close();
   void RenumberRows(int n);

@@ -72,6 +72,7 @@ class BeamLoadChooserModel : public BeamLoadChooserLink {
  private:
   void Close();
 
+  // The neighbours every 2D load window model keeps; what the chooser does with them is its own.
   Job& job_;
   ProgramState& state_;
   UserInterface& ui_;

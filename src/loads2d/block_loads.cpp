@@ -22,81 +22,68 @@ const load_records::Fields<TStaafBlokBelasting>& BlockFields() {
   return fields;
 }
 
+class BlockLoadKind final : public load_records::RecordLoadKind<TStaafBlokBelasting> {
+ public:
+  BlockLoadKind() : RecordLoadKind(&Job::BlockLoadCounts, &Job::BlockLoads, BlockFields()) {}
+  int Kind() const override { return 2; }
+  int ValueColumnCount() const override { return 5; }  // Xi, Qi, Xj, Qj, angle
+  std::vector<int> ConvertedColumns() const override { return {1, 3}; }
+  std::vector<int> DividedColumns() const override { return {0, 2}; }
+  int CaptionText() const override { return 479; }
+  int PlotCaptionText() const override { return 478; }
+  std::string Caption(bool plotOpen) const override {
+    return Text(plotOpen ? PlotCaptionText() : CaptionText());
+  }
+  int HeadingText() const override { return 500; }
+  std::pair<std::string, std::string> BeamHeader() const override { return {Text(347), "  [-]"}; }
+  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override {
+    const std::string length = "  [" + LengthUnitName(job) + "]";
+    const std::string intensity = "  " + IntensityUnit(job);
+    return {{"   Xi", length},
+            {"   Qi", intensity},
+            {"   Xj", length},
+            {"   Qj", intensity},
+            {Text(482), Text(483)}};
+  }
+  std::string LengthUnit(const Job& job) const override { return " [" + LengthUnitName(job) + "]"; }
+  std::vector<int> SheetCaptionTexts() const override { return {}; }
+  std::vector<std::string> SheetValueCaptions() const override {
+    return {"   Xi", "   Qi", "   Xj", "   Qj", Text(482)};
+  }
+  std::string SheetBeamCaption() const override { return Text(347); }
+  int SheetNumberFormatLastColumn() const override { return 6; }
+  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                               UserInterface& ui) const override {
+    const std::string unit = LengthSuffix(job);
+    for (int k = 0; k < loads.Count; ++k) {
+      const auto e = static_cast<std::size_t>(k);
+      bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
+      const int beam = loads.Beam[e];
+      const double xi = loads.Values[0][e], xj = loads.Values[2][e];
+      const double length = LoadBeamLength(job, beam);
+      const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1);
+      const std::string beyond = Text(495) + " (L= " + FormatFixed(length, 8, 3) + unit + ")";
+      auto error = [&](const std::string& text) {
+        LoadCheckError(ui, 416, at + text);
+        fault = true;
+      };
+      if (xi < 0.0) error(Text(491) + Text(492));
+      if (xj < 0.0) error(Text(493) + Text(494));
+      if (xi >= length) error(Text(491) + beyond);
+      // A block may end a little beyond node J; its begin may not.
+      if (xj > 1.001 * length) error(Text(493) + beyond);
+      if (xj <= xi)
+        error(Text(493) + Text(496) + Text(497) + FormatFixed(xi, 8, 3) + unit + Text(498) +
+              FormatFixed(xj, 8, 3) + unit);
+      if (fault) return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
-std::string BlockLoadKind::Caption(bool plotOpen) const {
-  return Text(plotOpen ? PlotCaptionText() : CaptionText());
-}
-
-std::pair<std::string, std::string> BlockLoadKind::BeamHeader() const {
-  return {Text(347), "  [-]"};
-}
-
-std::vector<std::pair<std::string, std::string>> BlockLoadKind::ValueHeaders(const Job& job) const {
-  const std::string length = "  [" + LengthUnitName(job) + "]";
-  const std::string intensity = "  " + IntensityUnit(job);
-  return {{"   Xi", length}, {"   Qi", intensity}, {"   Xj", length}, {"   Qj", intensity},
-          {Text(482), Text(483)}};
-}
-
-std::string BlockLoadKind::LengthUnit(const Job& job) const {
-  return " [" + LengthUnitName(job) + "]";
-}
-
-std::vector<std::string> BlockLoadKind::SheetValueCaptions() const {
-  return {"   Xi", "   Qi", "   Xj", "   Qj", Text(482)};
-}
-
-std::string BlockLoadKind::SheetBeamCaption() const { return Text(347); }
-
-void BlockLoadKind::SizeModel(Job& job) const {
-  load_records::SizeLists(job, job.BlockLoadCounts, job.BlockLoads);
-}
-
-void BlockLoadKind::ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const {
-  load_records::ReadCase(job.BlockLoadCounts, job.BlockLoads, BlockFields(), caseIndex, out);
-}
-
-void BlockLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
-  SizeModel(job);
-  load_records::WriteCase(job.BlockLoadCounts, job.BlockLoads, BlockFields(), caseIndex, in);
-}
-
-bool BlockLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                                  UserInterface& ui) const {
-  WorkingLoadCase copy = loads;
-  return CheckAndCorrectLoadRows(job, copy, ui);
-}
-
-bool BlockLoadKind::CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                                            UserInterface& ui) const {
-  const std::string unit = LengthSuffix(job);
-  for (int k = 0; k < loads.Count; ++k) {
-    const auto e = static_cast<std::size_t>(k);
-    bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
-    const int beam = loads.Beam[e];
-    const double xi = loads.Values[0][e], xj = loads.Values[2][e];
-    const double length = LoadBeamLength(job, beam);
-    const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1);
-    const std::string beyond = Text(495) + " (L= " + FormatFixed(length, 8, 3) + unit + ")";
-    auto error = [&](const std::string& text) {
-      LoadCheckError(ui, 416, at + text);
-      fault = true;
-    };
-    if (xi < 0.0) error(Text(491) + Text(492));
-    if (xj < 0.0) error(Text(493) + Text(494));
-    if (xi >= length) error(Text(491) + beyond);
-    // A block may end a little beyond node J; its begin may not.
-    if (xj > 1.001 * length) error(Text(493) + beyond);
-    if (xj <= xi)
-      error(Text(493) + Text(496) + Text(497) + FormatFixed(xi, 8, 3) + unit + Text(498) +
-            FormatFixed(xj, 8, 3) + unit);
-    if (fault) return false;
-  }
-  return true;
-}
-
-const BlockLoadKind& BlockLoads2D() {
+const LoadKindSpec& BlockLoads2D() {
   static const BlockLoadKind kind;
   return kind;
 }

@@ -22,6 +22,92 @@ int UnitRow(const Job& job) {
   return job.UnitSystem.ISO_units ? no - 1 : 4 + no - 1;
 }
 
+class DistributedLoadKind final : public LoadKindSpec {
+ public:
+  int Kind() const override { return 1; }
+  int ValueColumnCount() const override { return 3; }  // Di, Dj, angle
+  std::vector<int> ConvertedColumns() const override { return {0, 1}; }
+  int CaptionText() const override { return 2957; }
+  int PlotCaptionText() const override { return 2958; }
+  int HeadingText() const override { return 2952; }
+  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override {
+    const std::string unit = "  [" + ForceUnitName(job) + "/" + LengthUnitName(job) + "]";
+    return {{Text(2959), unit}, {Text(2960), unit}, {Text(482), Text(483)}};
+  }
+  std::string LengthUnit(const Job& job) const override {
+    return "  [" + LengthUnitName(job) + "]";
+  }
+  std::vector<int> SheetCaptionTexts() const override { return {2959, 2960, 482}; }
+  void SizeModel(Job& job) const override {
+    const std::size_t cases = Index(job.BaseCaseCount) + 1;
+    job.DistributedLoadCounts.resize(cases);
+    job.DistributedLoads.resize(cases);
+    for (std::size_t c = 0; c < cases; ++c) {
+      auto& count = job.DistributedLoadCounts[c];
+      if (count < 0) count = 0;
+      // A damaged job may carry shorter lists than its count: sized, contents kept.
+      if (job.DistributedLoads[c].size() < Index(count) + 1)
+        job.DistributedLoads[c].resize(Index(count) + 1);
+    }
+  }
+  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override {
+    out = WorkingLoadCase{};
+    const auto c = Index(caseIndex);
+    if (c < job.DistributedLoadCounts.size() && c < job.DistributedLoads.size()) {
+      const auto& rec = job.DistributedLoads[c];
+      out.Count = std::clamp<std::int32_t>(job.DistributedLoadCounts[c], 0,
+                                           static_cast<std::int32_t>(rec.size()));
+      out.Size(ValueColumnCount());
+      for (std::size_t k = 0; k < Index(out.Count); ++k) {
+        out.Beam[k] = rec.Beam[k];
+        out.Values[0][k] = rec.SizeI[k];
+        out.Values[1][k] = rec.SizeJ[k];
+        out.Values[2][k] = rec.Angle[k];
+        out.Global[k] = rec.Global[k];
+      }
+    }
+    out.Size(ValueColumnCount());
+  }
+  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override {
+    SizeModel(job);
+    const auto c = Index(caseIndex);
+    if (c >= job.DistributedLoads.size()) return;
+    const std::size_t n = Index(in.Count);
+    job.DistributedLoadCounts[c] = in.Count;
+    auto& rec = job.DistributedLoads[c];
+    rec.resize(n + 1);
+    for (std::size_t k = 0; k <= n; ++k) {
+      const bool has = k < in.Beam.size();
+      rec.Beam[k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
+      rec.SizeI[k] = has ? in.Values[0][k] : 0.0;
+      rec.SizeJ[k] = has ? in.Values[1][k] : 0.0;
+      rec.Angle[k] = has ? in.Values[2][k] : 0.0;
+      rec.Global[k] = has && in.Global[k];
+    }
+  }
+  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                               UserInterface& ui) const override {
+    for (int k = 0; k < loads.Count; ++k) {
+      const std::int32_t beam = loads.Beam[Index(k)];
+      const std::string row = FormatInt(k + 1, 3);
+      if (beam < 1) {
+        WarningBeep(ui);
+        ui.Show(MessageKind::Error, 410, Text(410) + row + Text(656));
+        return false;
+      }
+      if (beam > job.BeamCount) {
+        WarningBeep(ui);
+        ui.Show(MessageKind::Error, 410, Text(410) + row + Text(412) + FormatInt(job.BeamCount, 3));
+        return false;
+      }
+      if (job.ThreadBeamsOn && Index(beam) <= job.BeamProps.ThreadBeams.size() &&
+          job.BeamProps.ThreadBeams[Index(beam - 1)].IsThread)
+        ui.Show(MessageKind::Warning, 2961, Text(2961) + FormatInt(beam, 3) + Text(2962));
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 std::string LengthUnitName(const Job& job) {
@@ -34,90 +120,7 @@ std::string ForceUnitName(const Job& job) {
   return names[UnitRow(job)];
 }
 
-std::vector<std::pair<std::string, std::string>> DistributedLoadKind::ValueHeaders(
-    const Job& job) const {
-  const std::string unit = "  [" + ForceUnitName(job) + "/" + LengthUnitName(job) + "]";
-  return {{Text(2959), unit}, {Text(2960), unit}, {Text(482), Text(483)}};
-}
-
-std::string DistributedLoadKind::LengthUnit(const Job& job) const {
-  return "  [" + LengthUnitName(job) + "]";
-}
-
-void DistributedLoadKind::SizeModel(Job& job) const {
-  const std::size_t cases = Index(job.BaseCaseCount) + 1;
-  job.DistributedLoadCounts.resize(cases);
-  job.DistributedLoads.resize(cases);
-  for (std::size_t c = 0; c < cases; ++c) {
-    auto& count = job.DistributedLoadCounts[c];
-    if (count < 0) count = 0;
-    // A damaged job may carry shorter lists than its count: sized, contents kept.
-    if (job.DistributedLoads[c].size() < Index(count) + 1)
-      job.DistributedLoads[c].resize(Index(count) + 1);
-  }
-}
-
-void DistributedLoadKind::ReadModelCase(const Job& job, int caseIndex,
-                                        WorkingLoadCase& out) const {
-  out = WorkingLoadCase{};
-  const auto c = Index(caseIndex);
-  if (c < job.DistributedLoadCounts.size() && c < job.DistributedLoads.size()) {
-    const auto& rec = job.DistributedLoads[c];
-    out.Count = std::clamp<std::int32_t>(job.DistributedLoadCounts[c], 0,
-                                         static_cast<std::int32_t>(rec.size()));
-    out.Size(ValueColumnCount());
-    for (std::size_t k = 0; k < Index(out.Count); ++k) {
-      out.Beam[k] = rec.Beam[k];
-      out.Values[0][k] = rec.SizeI[k];
-      out.Values[1][k] = rec.SizeJ[k];
-      out.Values[2][k] = rec.Angle[k];
-      out.Global[k] = rec.Global[k];
-    }
-  }
-  out.Size(ValueColumnCount());
-}
-
-void DistributedLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
-  SizeModel(job);
-  const auto c = Index(caseIndex);
-  if (c >= job.DistributedLoads.size()) return;
-  const std::size_t n = Index(in.Count);
-  job.DistributedLoadCounts[c] = in.Count;
-  auto& rec = job.DistributedLoads[c];
-  rec.resize(n + 1);
-  for (std::size_t k = 0; k <= n; ++k) {
-    const bool has = k < in.Beam.size();
-    rec.Beam[k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
-    rec.SizeI[k] = has ? in.Values[0][k] : 0.0;
-    rec.SizeJ[k] = has ? in.Values[1][k] : 0.0;
-    rec.Angle[k] = has ? in.Values[2][k] : 0.0;
-    rec.Global[k] = has && in.Global[k];
-  }
-}
-
-bool DistributedLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                                        UserInterface& ui) const {
-  for (int k = 0; k < loads.Count; ++k) {
-    const std::int32_t beam = loads.Beam[Index(k)];
-    const std::string row = FormatInt(k + 1, 3);
-    if (beam < 1) {
-      WarningBeep(ui);
-      ui.Show(MessageKind::Error, 410, Text(410) + row + Text(656));
-      return false;
-    }
-    if (beam > job.BeamCount) {
-      WarningBeep(ui);
-      ui.Show(MessageKind::Error, 410, Text(410) + row + Text(412) + FormatInt(job.BeamCount, 3));
-      return false;
-    }
-    if (job.ThreadBeamsOn && Index(beam) <= job.BeamProps.ThreadBeams.size() &&
-        job.BeamProps.ThreadBeams[Index(beam - 1)].IsThread)
-      ui.Show(MessageKind::Warning, 2961, Text(2961) + FormatInt(beam, 3) + Text(2962));
-  }
-  return true;
-}
-
-const DistributedLoadKind& DistributedLoads2D() {
+const LoadKindSpec& DistributedLoads2D() {
   static const DistributedLoadKind kind;
   return kind;
 }

@@ -14,25 +14,8 @@ namespace quorv {
 std::string LengthUnitName(const Job& job);  // "m", "mm", "in", "ft", "yd"
 std::string ForceUnitName(const Job& job);   // "kN", "N", "lb", "cwt"
 
-class DistributedLoadKind : public LoadKindSpec {
- public:
-  int Kind() const override { return 1; }
-  int ValueColumnCount() const override { return 3; }  // Di, Dj, angle
-  std::vector<int> ConvertedColumns() const override { return {0, 1}; }
-  int CaptionText() const override { return 2957; }
-  int PlotCaptionText() const override { return 2958; }
-  int HeadingText() const override { return 2952; }
-  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override;
-  std::string LengthUnit(const Job& job) const override;
-  std::vector<int> SheetCaptionTexts() const override { return {2959, 2960, 482}; }
-  void SizeModel(Job& job) const override;
-  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
-  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override;
-  bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                     UserInterface& ui) const override;
-};
-
-const DistributedLoadKind& DistributedLoads2D();
+// The kind's part of the shared load grid.
+const LoadKindSpec& DistributedLoads2D();
 
 // While the continuous-beam or spring-beam wizard runs, the current case of
 // the model gets one global load at 90 degrees on every beam (values kept)

@@ -88,13 +88,14 @@ class LoadKindSpec {
   virtual void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const = 0;
   virtual void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const = 0;
   // The checks of OK for one case; false with the message shown on a fault.
-  virtual bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                             UserInterface& ui) const = 0;
-  // As CheckLoadRows for kinds that correct a beam number out of range in
-  // place (to 1 or BeamCount) and go on checking with it.
+  // Some kinds correct a beam number out of range in place (to 1 or
+  // BeamCount) and go on checking with it.
   virtual bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                                       UserInterface& ui) const {
-    return CheckLoadRows(job, loads, ui);
+                                       UserInterface& ui) const = 0;
+  // The same checks on a copy: the case stays as it is.
+  bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads, UserInterface& ui) const {
+    WorkingLoadCase copy = loads;
+    return CheckAndCorrectLoadRows(job, copy, ui);
   }
 
   // How the grid and the worksheet of a kind depart from the common layout.

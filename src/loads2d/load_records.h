@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "loads2d/load_grid_window_model.h"
@@ -65,5 +66,29 @@ void WriteCase(TBereik& counts, std::vector<Record>& lists, const Fields<Record>
     rec.Global[k] = has && in.Global[k];
   }
 }
+
+// A kind whose cases are such a count list and record list of the job: its
+// model steps read and write the record's fields in grid order.
+template <class Record>
+class RecordLoadKind : public LoadKindSpec {
+ public:
+  void SizeModel(Job& job) const override { SizeLists(job, job.*counts_, job.*lists_); }
+  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override {
+    ReadCase(job.*counts_, job.*lists_, fields_, caseIndex, out);
+  }
+  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override {
+    SizeModel(job);
+    WriteCase(job.*counts_, job.*lists_, fields_, caseIndex, in);
+  }
+
+ protected:
+  RecordLoadKind(TBereik Job::*counts, std::vector<Record> Job::*lists, Fields<Record> fields)
+      : counts_(counts), lists_(lists), fields_(std::move(fields)) {}
+
+ private:
+  TBereik Job::*counts_;
+  std::vector<Record> Job::*lists_;
+  Fields<Record> fields_;
+};
 
 }  // namespace quorv::load_records

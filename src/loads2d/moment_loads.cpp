@@ -12,111 +12,112 @@ namespace {
 
 std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
+class MomentLoadKind final : public LoadKindSpec {
+ public:
+  int Kind() const override { return 5; }
+  int ValueColumnCount() const override { return 2; }  // Xm, M
+  int CaptionText() const override { return 1605; }
+  int PlotCaptionText() const override { return 1604; }
+  std::string Caption(bool plotOpen) const override {
+    return Text(plotOpen ? PlotCaptionText() : CaptionText());
+  }
+  int HeadingText() const override { return 1609; }
+  std::pair<std::string, std::string> BeamHeader() const override { return {Text(347), "   [-]"}; }
+  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override {
+    return {{"  Xm", " [" + LengthUnitName(job) + "]"}, {"  M", " [" + MomentUnitName(job) + "]"}};
+  }
+  std::string LengthUnit(const Job& job) const override {
+    return "  [" + LengthUnitName(job) + "]";
+  }
+  std::vector<int> SheetCaptionTexts() const override { return {}; }
+  std::vector<std::string> SheetValueCaptions() const override { return {"  Xm", "  M"}; }
+  std::string SheetBeamCaption() const override { return Text(347); }
+  int SheetNumberFormatLastColumn() const override { return 3; }
+  std::vector<LoadKindSpec::SheetWidth> SheetColumnWidths() const override {
+    return {{"A1", "A65535", 9}, {"B1", "C65535", 14}};
+  }
+  // Every moment this window stores carries no plastic mark: the marks are
+  // set only on the copy a calculation works on.
+  void SizeModel(Job& job) const override {
+    const std::size_t cases = Index(job.BaseCaseCount) + 1;
+    job.MomentLoadCounts.resize(cases);
+    job.MomentLoads.resize(cases);
+    for (std::size_t c = 0; c < cases; ++c) {
+      auto& count = job.MomentLoadCounts[c];
+      if (count < 0) count = 0;
+      auto& rec = job.MomentLoads[c];
+      rec.resize(Index(count));
+      rec.PlasticMark.assign(rec.size(), false);
+    }
+  }
+  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override {
+    out = WorkingLoadCase{};
+    const auto c = Index(caseIndex);
+    if (c < job.MomentLoadCounts.size() && c < job.MomentLoads.size()) {
+      const auto& rec = job.MomentLoads[c];
+      out.Count = std::clamp<std::int32_t>(job.MomentLoadCounts[c], 0,
+                                           static_cast<std::int32_t>(rec.size()));
+      out.Size(ValueColumnCount());
+      for (std::size_t k = 0; k < Index(out.Count); ++k) {
+        out.Beam[k] = rec.Beam[k];
+        out.Values[0][k] = rec.Distance[k];
+        out.Values[1][k] = rec.Size[k];
+      }
+    }
+    out.Size(ValueColumnCount());
+  }
+  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override {
+    SizeModel(job);
+    const auto c = Index(caseIndex);
+    if (c >= job.MomentLoads.size()) return;
+    const std::size_t n = Index(in.Count);
+    job.MomentLoadCounts[c] = in.Count;
+    auto& rec = job.MomentLoads[c];
+    rec.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      const bool has = k < in.Beam.size();
+      rec.Beam[k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
+      rec.Distance[k] = in.Values.size() > 0 && k < in.Values[0].size() ? in.Values[0][k] : 0.0;
+      rec.Size[k] = in.Values.size() > 1 && k < in.Values[1].size() ? in.Values[1][k] : 0.0;
+      rec.PlasticMark[k] = false;
+    }
+  }
+  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                               UserInterface& ui) const override {
+    for (int k = 0; k < loads.Count; ++k) {
+      // A beam out of range is corrected and the position checked with it.
+      bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
+      const int beam = loads.Beam[Index(k)];
+      const double xm = loads.Values[0][Index(k)];
+      const std::string at =
+          Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(1606);
+      if (xm < 0.0) {
+        LoadCheckError(ui, 416, at + Text(1607));
+        fault = true;
+      }
+      const double length = LoadBeamLength(job, beam);
+      if (xm >= length) {
+        LoadCheckError(
+            ui, 416,
+            at + Text(1608) + " (L= " + FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
+        fault = true;
+      }
+      if (fault) return false;
+    }
+    return true;
+  }
+  bool HasGlobalColumn() const override { return false; }
+  bool LimeBeamColumn() const override { return false; }
+  bool TabSkipsBeamColumn() const override { return false; }
+  std::string NodeHeader() const override { return "Kn."; }
+  int SheetFirstRow() const override { return 2; }
+};
+
 }  // namespace
 
 std::string MomentUnitName(const Job& job) { return ForceUnitName(job) + "." + LengthUnitName(job); }
 
-std::string MomentLoadKind::Caption(bool plotOpen) const {
-  return Text(plotOpen ? PlotCaptionText() : CaptionText());
-}
-
-std::pair<std::string, std::string> MomentLoadKind::BeamHeader() const {
-  return {Text(347), "   [-]"};
-}
-
-std::vector<std::pair<std::string, std::string>> MomentLoadKind::ValueHeaders(const Job& job) const {
-  return {{"  Xm", " [" + LengthUnitName(job) + "]"}, {"  M", " [" + MomentUnitName(job) + "]"}};
-}
-
-std::string MomentLoadKind::LengthUnit(const Job& job) const {
-  return "  [" + LengthUnitName(job) + "]";
-}
-
-std::vector<std::string> MomentLoadKind::SheetValueCaptions() const { return {"  Xm", "  M"}; }
-
-std::string MomentLoadKind::SheetBeamCaption() const { return Text(347); }
-
-std::vector<LoadKindSpec::SheetWidth> MomentLoadKind::SheetColumnWidths() const {
-  return {{"A1", "A65535", 9}, {"B1", "C65535", 14}};
-}
-
-void MomentLoadKind::SizeModel(Job& job) const {
-  const std::size_t cases = Index(job.BaseCaseCount) + 1;
-  job.MomentLoadCounts.resize(cases);
-  job.MomentLoads.resize(cases);
-  for (std::size_t c = 0; c < cases; ++c) {
-    auto& count = job.MomentLoadCounts[c];
-    if (count < 0) count = 0;
-    auto& rec = job.MomentLoads[c];
-    rec.resize(Index(count));
-    rec.PlasticMark.assign(rec.size(), false);
-  }
-}
-
-void MomentLoadKind::ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const {
-  out = WorkingLoadCase{};
-  const auto c = Index(caseIndex);
-  if (c < job.MomentLoadCounts.size() && c < job.MomentLoads.size()) {
-    const auto& rec = job.MomentLoads[c];
-    out.Count = std::clamp<std::int32_t>(job.MomentLoadCounts[c], 0,
-                                         static_cast<std::int32_t>(rec.size()));
-    out.Size(ValueColumnCount());
-    for (std::size_t k = 0; k < Index(out.Count); ++k) {
-      out.Beam[k] = rec.Beam[k];
-      out.Values[0][k] = rec.Distance[k];
-      out.Values[1][k] = rec.Size[k];
-    }
-  }
-  out.Size(ValueColumnCount());
-}
-
-void MomentLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
-  SizeModel(job);
-  const auto c = Index(caseIndex);
-  if (c >= job.MomentLoads.size()) return;
-  const std::size_t n = Index(in.Count);
-  job.MomentLoadCounts[c] = in.Count;
-  auto& rec = job.MomentLoads[c];
-  rec.resize(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const bool has = k < in.Beam.size();
-    rec.Beam[k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
-    rec.Distance[k] = in.Values.size() > 0 && k < in.Values[0].size() ? in.Values[0][k] : 0.0;
-    rec.Size[k] = in.Values.size() > 1 && k < in.Values[1].size() ? in.Values[1][k] : 0.0;
-    rec.PlasticMark[k] = false;
-  }
-}
-
-bool MomentLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                                   UserInterface& ui) const {
-  WorkingLoadCase copy = loads;
-  return CheckAndCorrectLoadRows(job, copy, ui);
-}
-
-bool MomentLoadKind::CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                                             UserInterface& ui) const {
-  for (int k = 0; k < loads.Count; ++k) {
-    // A beam out of range is corrected and the position checked with it.
-    bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
-    const int beam = loads.Beam[Index(k)];
-    const double xm = loads.Values[0][Index(k)];
-    const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(1606);
-    if (xm < 0.0) {
-      LoadCheckError(ui, 416, at + Text(1607));
-      fault = true;
-    }
-    const double length = LoadBeamLength(job, beam);
-    if (xm >= length) {
-      LoadCheckError(ui, 416,
-                     at + Text(1608) + " (L= " + FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
-      fault = true;
-    }
-    if (fault) return false;
-  }
-  return true;
-}
-
-const MomentLoadKind& MomentLoads2D() {
+const LoadKindSpec& MomentLoads2D() {
   static const MomentLoadKind kind;
   return kind;
 }

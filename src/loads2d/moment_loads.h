@@ -8,40 +8,8 @@
 
 namespace quorv {
 
-class MomentLoadKind : public LoadKindSpec {
- public:
-  int Kind() const override { return 5; }
-  int ValueColumnCount() const override { return 2; }  // Xm, M
-  int CaptionText() const override { return 1605; }
-  int PlotCaptionText() const override { return 1604; }
-  std::string Caption(bool plotOpen) const override;
-  int HeadingText() const override { return 1609; }
-  std::pair<std::string, std::string> BeamHeader() const override;
-  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override;
-  std::string LengthUnit(const Job& job) const override;
-  std::vector<int> SheetCaptionTexts() const override { return {}; }
-  std::vector<std::string> SheetValueCaptions() const override;
-  std::string SheetBeamCaption() const override;
-  int SheetNumberFormatLastColumn() const override { return 3; }
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
-  std::vector<SheetWidth> SheetColumnWidths() const override;
-  // Every moment this window stores carries no plastic mark: the marks are
-  // set only on the copy a calculation works on.
-  void SizeModel(Job& job) const override;
-  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
-  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override;
-  bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                     UserInterface& ui) const override;
-  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                               UserInterface& ui) const override;
-  bool HasGlobalColumn() const override { return false; }
-  bool LimeBeamColumn() const override { return false; }
-  bool TabSkipsBeamColumn() const override { return false; }
-  std::string NodeHeader() const override { return "Kn."; }
-  int SheetFirstRow() const override { return 2; }
-};
-
-const MomentLoadKind& MomentLoads2D();
+// The kind's part of the shared load grid.
+const LoadKindSpec& MomentLoads2D();
 
 // "kN.m" and the like: the moment unit of the job's units.
 std::string MomentUnitName(const Job& job);

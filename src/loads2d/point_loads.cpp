@@ -17,73 +17,60 @@ const load_records::Fields<TStaafPuntBelasting>& PointFields() {
   return fields;
 }
 
+class PointLoadKind final : public load_records::RecordLoadKind<TStaafPuntBelasting> {
+ public:
+  PointLoadKind() : RecordLoadKind(&Job::PointLoadCounts, &Job::PointLoads, PointFields()) {}
+  int Kind() const override { return 4; }
+  int ValueColumnCount() const override { return 3; }  // Xp, Fp, angle
+  int CaptionText() const override { return 2291; }
+  int PlotCaptionText() const override { return 2290; }
+  std::string Caption(bool plotOpen) const override {
+    return Text(plotOpen ? PlotCaptionText() : CaptionText());
+  }
+  int HeadingText() const override { return 2296; }
+  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override {
+    return {{"    Xp", "   [" + LengthUnitName(job) + "]"},
+            {"    Fp", "   [" + ForceUnitName(job) + "]"},
+            {Text(2293), Text(483)}};
+  }
+  std::string LengthUnit(const Job& job) const override {
+    return "  [" + LengthUnitName(job) + "]";
+  }
+  std::vector<int> SheetCaptionTexts() const override { return {}; }
+  std::vector<std::string> SheetValueCaptions() const override {
+    return {"    Xp", "    Fp", Text(2293)};
+  }
+  std::vector<LoadKindSpec::SheetWidth> SheetColumnWidths() const override {
+    return {{"A1", "A65535", 9}, {"B1", "D65535", 13}, {"E1", "E65535", 7}};
+  }
+  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                               UserInterface& ui) const override {
+    for (int k = 0; k < loads.Count; ++k) {
+      bool fault = CorrectLoadBeam(job, loads, k, 411, ui);
+      const int beam = loads.Beam[static_cast<std::size_t>(k)];
+      const double xp = loads.Values[0][static_cast<std::size_t>(k)];
+      const std::string at =
+          Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(2294);
+      if (xp < 0.0) {
+        LoadCheckError(ui, 416, at + Text(2297));
+        fault = true;
+      }
+      const double length = LoadBeamLength(job, beam);
+      if (xp >= length) {
+        LoadCheckError(ui, 416,
+                       at + Text(2295) + FormatFixed(xp, 8, 3) + Text(538) + Text(539) +
+                           FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
+        fault = true;
+      }
+      if (fault) return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
-std::string PointLoadKind::Caption(bool plotOpen) const {
-  return Text(plotOpen ? PlotCaptionText() : CaptionText());
-}
-
-std::vector<std::pair<std::string, std::string>> PointLoadKind::ValueHeaders(const Job& job) const {
-  return {{"    Xp", "   [" + LengthUnitName(job) + "]"},
-          {"    Fp", "   [" + ForceUnitName(job) + "]"},
-          {Text(2293), Text(483)}};
-}
-
-std::string PointLoadKind::LengthUnit(const Job& job) const {
-  return "  [" + LengthUnitName(job) + "]";
-}
-
-std::vector<std::string> PointLoadKind::SheetValueCaptions() const {
-  return {"    Xp", "    Fp", Text(2293)};
-}
-
-std::vector<LoadKindSpec::SheetWidth> PointLoadKind::SheetColumnWidths() const {
-  return {{"A1", "A65535", 9}, {"B1", "D65535", 13}, {"E1", "E65535", 7}};
-}
-
-void PointLoadKind::SizeModel(Job& job) const {
-  load_records::SizeLists(job, job.PointLoadCounts, job.PointLoads);
-}
-
-void PointLoadKind::ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const {
-  load_records::ReadCase(job.PointLoadCounts, job.PointLoads, PointFields(), caseIndex, out);
-}
-
-void PointLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
-  SizeModel(job);
-  load_records::WriteCase(job.PointLoadCounts, job.PointLoads, PointFields(), caseIndex, in);
-}
-
-bool PointLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                                  UserInterface& ui) const {
-  WorkingLoadCase copy = loads;
-  return CheckAndCorrectLoadRows(job, copy, ui);
-}
-
-bool PointLoadKind::CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                                            UserInterface& ui) const {
-  for (int k = 0; k < loads.Count; ++k) {
-    bool fault = CorrectLoadBeam(job, loads, k, 411, ui);
-    const int beam = loads.Beam[static_cast<std::size_t>(k)];
-    const double xp = loads.Values[0][static_cast<std::size_t>(k)];
-    const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(2294);
-    if (xp < 0.0) {
-      LoadCheckError(ui, 416, at + Text(2297));
-      fault = true;
-    }
-    const double length = LoadBeamLength(job, beam);
-    if (xp >= length) {
-      LoadCheckError(ui, 416,
-                     at + Text(2295) + FormatFixed(xp, 8, 3) + Text(538) + Text(539) +
-                         FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
-      fault = true;
-    }
-    if (fault) return false;
-  }
-  return true;
-}
-
-const PointLoadKind& PointLoads2D() {
+const LoadKindSpec& PointLoads2D() {
   static const PointLoadKind kind;
   return kind;
 }

@@ -8,30 +8,8 @@
 
 namespace quorv {
 
-class PointLoadKind : public LoadKindSpec {
- public:
-  int Kind() const override { return 4; }
-  int ValueColumnCount() const override { return 3; }  // Xp, Fp, angle
-  int CaptionText() const override { return 2291; }
-  int PlotCaptionText() const override { return 2290; }
-  std::string Caption(bool plotOpen) const override;
-  int HeadingText() const override { return 2296; }
-  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override;
-  std::string LengthUnit(const Job& job) const override;
-  std::vector<int> SheetCaptionTexts() const override { return {}; }
-  std::vector<std::string> SheetValueCaptions() const override;
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
-  std::vector<SheetWidth> SheetColumnWidths() const override;
-  void SizeModel(Job& job) const override;
-  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
-  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override;
-  bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                     UserInterface& ui) const override;
-  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                               UserInterface& ui) const override;
-};
-
-const PointLoadKind& PointLoads2D();
+// The kind's part of the shared load grid.
+const LoadKindSpec& PointLoads2D();
 
 // The point-load window's model (Form29). It keeps no typed-value record:
 // every typed value goes into the working copy at once, and leaving the

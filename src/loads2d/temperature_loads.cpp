@@ -28,106 +28,124 @@ std::size_t Capacity(const Job& job, std::int32_t count) {
   return std::max(Index(count), Index(job.BeamCount)) + 1;
 }
 
+class TemperatureLoadKind final : public LoadKindSpec {
+ public:
+  int Kind() const override { return 6; }
+  int ValueColumnCount() const override { return 3; }  // mean, gradient, coefficient
+  int CaptionText() const override { return 2624; }
+  int PlotCaptionText() const override { return 2625; }
+  int HeadingText() const override { return 2626; }
+  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override {
+    return {{Text(2633), "   [°C]"},
+            {Text(2634), TemperatureGradientUnit(job)},
+            {Text(2635), "[1/°C]*1E-5"}};
+  }
+  std::string LengthUnit(const Job&) const override { return {}; }
+  std::vector<int> SheetCaptionTexts() const override { return {2633, 2634, 2635}; }
+  int SheetNumberFormatLastColumn() const override { return 4; }
+  std::vector<LoadKindSpec::SheetWidth> SheetColumnWidths() const override {
+    return {{"A1", "A65535", 9}, {"B1", "D65535", 14}};
+  }
+  // A case holds at least BeamCount + 1 entries, and more when its count is
+  // larger (a job file, a generation or a paste): nothing is ever cut.
+  void SizeModel(Job& job) const override {
+    const std::size_t cases = Index(job.BaseCaseCount) + 1;
+    job.TemperatureLoadCounts.resize(cases);
+    job.TemperatureLoads.resizeCases(cases);
+    for (std::size_t c = 0; c < cases; ++c) {
+      auto& count = job.TemperatureLoadCounts[c];
+      if (count < 0) count = 0;
+      const std::size_t n = Capacity(job, count);
+      // Never shorter than the count; entries past it are not loads.
+      if (job.TemperatureLoads.Beams[c].size() < n || job.TemperatureLoads.Values[c].size() < n)
+        job.TemperatureLoads.resizeLoads(c, n);
+    }
+  }
+  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override {
+    out = WorkingLoadCase{};
+    const auto c = Index(caseIndex);
+    const auto& t = job.TemperatureLoads;
+    if (c < job.TemperatureLoadCounts.size() && c < t.Beams.size() && c < t.Values.size()) {
+      const auto stored = std::min(t.Beams[c].size(), t.Values[c].size());
+      out.Count = std::clamp<std::int32_t>(job.TemperatureLoadCounts[c], 0,
+                                           static_cast<std::int32_t>(stored));
+      out.Size(ValueColumnCount());
+      for (std::size_t k = 0; k < Index(out.Count); ++k) {
+        out.Beam[k] = t.Beams[c][k];
+        for (std::size_t v = 0; v < 3; ++v) out.Values[v][k] = t.Values[c][k][v];
+      }
+    }
+    out.Size(ValueColumnCount());
+  }
+  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override {
+    SizeModel(job);
+    const auto c = Index(caseIndex);
+    if (c >= job.TemperatureLoadCounts.size()) return;
+    const std::size_t n = Index(in.Count);
+    job.TemperatureLoadCounts[c] = in.Count;
+    auto& t = job.TemperatureLoads;
+    t.resizeLoads(c, Capacity(job, in.Count));
+    for (std::size_t k = 0; k < t.Beams[c].size(); ++k) {
+      const bool has = k < n && k < in.Beam.size();
+      t.Beams[c][k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
+      for (std::size_t v = 0; v < 3; ++v)
+        t.Values[c][k][v] =
+            has && v < in.Values.size() && k < in.Values[v].size() ? in.Values[v][k] : 0.0;
+    }
+  }
+  // Three passes (a repeated beam, a beam out of range, a zero coefficient);
+  // the first message ends the check.
+  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                               UserInterface& ui) const override {
+    const std::size_t n = Index(loads.Count);
+    // The first position whose beam comes again later is the first occurrence
+    // of a beam counted twice or more.
+    std::unordered_map<std::int32_t, int> seen;
+    for (std::size_t k = 0; k < n; ++k) ++seen[loads.Beam[k]];
+    for (std::size_t k = 0; k < n; ++k)
+      if (seen[loads.Beam[k]] > 1) {
+        LoadCheckError(ui, 2636, Text(2636) + FormatInt(loads.Beam[k]) + Text(2637));
+        return false;
+      }
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::string row = FormatInt(static_cast<long long>(k) + 1, 3);
+      if (loads.Beam[k] < 1) {
+        LoadCheckError(ui, 410, Text(410) + row + Text(439));
+        return false;
+      }
+      if (loads.Beam[k] > job.BeamCount) {
+        LoadCheckError(ui, 410, Text(410) + row + Text(412) + FormatInt(job.BeamCount, 3));
+        return false;
+      }
+    }
+    for (std::size_t k = 0; k < n; ++k)
+      if (loads.Values[2][k] == 0.0) {
+        LoadCheckError(ui, 2638,
+                       Text(2638) + FormatInt(static_cast<long long>(k) + 1, 3) + Text(656));
+        return false;
+      }
+    return true;
+  }
+  bool HasGlobalColumn() const override { return false; }
+  bool HasLengthColumn() const override { return false; }
+  int SheetFirstRow() const override { return 2; }
+  bool SheetNumberFormat() const override { return false; }
+  bool LowersBeamInWorkingCopy() const override { return false; }
+  // A stored coefficient of exactly 0 is shown, and kept, as 1.0.
+  void PrepareShownEntry(WorkingLoadCase& w, int entry) const override {
+    const auto k = Index(entry);
+    if (w.Values.size() > 2 && k < w.Values[2].size() && w.Values[2][k] == 0.0)
+      w.Values[2][k] = 1.0;
+  }
+};
+
 }  // namespace
 
 std::string TemperatureGradientUnit(const Job& job) {
   return std::string("  [") + (Imperial(job) ? "F" : "°C") + "/" + LengthUnitName(job) + "]";
 }
 
-std::vector<std::pair<std::string, std::string>> TemperatureLoadKind::ValueHeaders(
-    const Job& job) const {
-  return {{Text(2633), "   [°C]"}, {Text(2634), TemperatureGradientUnit(job)},
-          {Text(2635), "[1/°C]*1E-5"}};
-}
-
-std::vector<LoadKindSpec::SheetWidth> TemperatureLoadKind::SheetColumnWidths() const {
-  return {{"A1", "A65535", 9}, {"B1", "D65535", 14}};
-}
-
-void TemperatureLoadKind::SizeModel(Job& job) const {
-  const std::size_t cases = Index(job.BaseCaseCount) + 1;
-  job.TemperatureLoadCounts.resize(cases);
-  job.TemperatureLoads.resizeCases(cases);
-  for (std::size_t c = 0; c < cases; ++c) {
-    auto& count = job.TemperatureLoadCounts[c];
-    if (count < 0) count = 0;
-    const std::size_t n = Capacity(job, count);
-    // Never shorter than the count; entries past it are not loads.
-    if (job.TemperatureLoads.Beams[c].size() < n || job.TemperatureLoads.Values[c].size() < n)
-      job.TemperatureLoads.resizeLoads(c, n);
-  }
-}
-
-void TemperatureLoadKind::ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const {
-  out = WorkingLoadCase{};
-  const auto c = Index(caseIndex);
-  const auto& t = job.TemperatureLoads;
-  if (c < job.TemperatureLoadCounts.size() && c < t.Beams.size() && c < t.Values.size()) {
-    const auto stored = std::min(t.Beams[c].size(), t.Values[c].size());
-    out.Count = std::clamp<std::int32_t>(job.TemperatureLoadCounts[c], 0,
-                                         static_cast<std::int32_t>(stored));
-    out.Size(ValueColumnCount());
-    for (std::size_t k = 0; k < Index(out.Count); ++k) {
-      out.Beam[k] = t.Beams[c][k];
-      for (std::size_t v = 0; v < 3; ++v) out.Values[v][k] = t.Values[c][k][v];
-    }
-  }
-  out.Size(ValueColumnCount());
-}
-
-void TemperatureLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
-  SizeModel(job);
-  const auto c = Index(caseIndex);
-  if (c >= job.TemperatureLoadCounts.size()) return;
-  const std::size_t n = Index(in.Count);
-  job.TemperatureLoadCounts[c] = in.Count;
-  auto& t = job.TemperatureLoads;
-  t.resizeLoads(c, Capacity(job, in.Count));
-  for (std::size_t k = 0; k < t.Beams[c].size(); ++k) {
-    const bool has = k < n && k < in.Beam.size();
-    t.Beams[c][k] = has ? SaturatedBeamNumber(in.Beam[k]) : 0;
-    for (std::size_t v = 0; v < 3; ++v)
-      t.Values[c][k][v] = has && v < in.Values.size() && k < in.Values[v].size() ? in.Values[v][k] : 0.0;
-  }
-}
-
-bool TemperatureLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                                        UserInterface& ui) const {
-  const std::size_t n = Index(loads.Count);
-  // The first position whose beam comes again later is the first occurrence
-  // of a beam counted twice or more.
-  std::unordered_map<std::int32_t, int> seen;
-  for (std::size_t k = 0; k < n; ++k) ++seen[loads.Beam[k]];
-  for (std::size_t k = 0; k < n; ++k)
-    if (seen[loads.Beam[k]] > 1) {
-      LoadCheckError(ui, 2636, Text(2636) + FormatInt(loads.Beam[k]) + Text(2637));
-      return false;
-    }
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::string row = FormatInt(static_cast<long long>(k) + 1, 3);
-    if (loads.Beam[k] < 1) {
-      LoadCheckError(ui, 410, Text(410) + row + Text(439));
-      return false;
-    }
-    if (loads.Beam[k] > job.BeamCount) {
-      LoadCheckError(ui, 410, Text(410) + row + Text(412) + FormatInt(job.BeamCount, 3));
-      return false;
-    }
-  }
-  for (std::size_t k = 0; k < n; ++k)
-    if (loads.Values[2][k] == 0.0) {
-      LoadCheckError(ui, 2638, Text(2638) + FormatInt(static_cast<long long>(k) + 1, 3) + Text(656));
-      return false;
-    }
-  return true;
-}
-
-void TemperatureLoadKind::PrepareShownEntry(WorkingLoadCase& w, int entry) const {
-  const auto k = Index(entry);
-  if (w.Values.size() > 2 && k < w.Values[2].size() && w.Values[2][k] == 0.0) w.Values[2][k] = 1.0;
-}
-
-const TemperatureLoadKind& TemperatureLoads2D() {
+const LoadKindSpec& TemperatureLoads2D() {
   static const TemperatureLoadKind kind;
   return kind;
 }

@@ -11,38 +11,8 @@
 
 namespace quorv {
 
-class TemperatureLoadKind : public LoadKindSpec {
- public:
-  int Kind() const override { return 6; }
-  int ValueColumnCount() const override { return 3; }  // mean, gradient, coefficient
-  int CaptionText() const override { return 2624; }
-  int PlotCaptionText() const override { return 2625; }
-  int HeadingText() const override { return 2626; }
-  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override;
-  std::string LengthUnit(const Job&) const override { return {}; }
-  std::vector<int> SheetCaptionTexts() const override { return {2633, 2634, 2635}; }
-  int SheetNumberFormatLastColumn() const override { return 4; }
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
-  std::vector<SheetWidth> SheetColumnWidths() const override;
-  // A case holds at least BeamCount + 1 entries, and more when its count is
-  // larger (a job file, a generation or a paste): nothing is ever cut.
-  void SizeModel(Job& job) const override;
-  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
-  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override;
-  // Three passes (a repeated beam, a beam out of range, a zero coefficient);
-  // the first message ends the check.
-  bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                     UserInterface& ui) const override;
-  bool HasGlobalColumn() const override { return false; }
-  bool HasLengthColumn() const override { return false; }
-  int SheetFirstRow() const override { return 2; }
-  bool SheetNumberFormat() const override { return false; }
-  bool LowersBeamInWorkingCopy() const override { return false; }
-  // A stored coefficient of exactly 0 is shown, and kept, as 1.0.
-  void PrepareShownEntry(WorkingLoadCase& w, int entry) const override;
-};
-
-const TemperatureLoadKind& TemperatureLoads2D();
+// The kind's part of the shared load grid.
+const LoadKindSpec& TemperatureLoads2D();
 
 // "  [°C/m]" or, in the imperial systems, "  [F/ft]" and the like.
 std::string TemperatureGradientUnit(const Job& job);

@@ -18,79 +18,63 @@ const load_records::Fields<TStaafDriehoekBelasting>& TriangularFields() {
   return fields;
 }
 
+class TriangularLoadKind final : public load_records::RecordLoadKind<TStaafDriehoekBelasting> {
+ public:
+  TriangularLoadKind()
+      : RecordLoadKind(&Job::TriangularLoadCounts, &Job::TriangularLoads, TriangularFields()) {}
+  int Kind() const override { return 3; }
+  int ValueColumnCount() const override { return 3; }  // Xtop, Qtop, angle
+  // The conversion divides the top's place and multiplies its intensity.
+  std::vector<int> ConvertedColumns() const override { return {1}; }
+  std::vector<int> DividedColumns() const override { return {0}; }
+  int CaptionText() const override { return 541; }
+  int PlotCaptionText() const override { return 540; }
+  std::string Caption(bool plotOpen) const override {
+    return Text(plotOpen ? PlotCaptionText() : CaptionText());
+  }
+  int HeadingText() const override { return 542; }
+  std::pair<std::string, std::string> BeamHeader() const override { return {Text(347), "    [-]"}; }
+  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override {
+    return {{Text(532), "   [" + LengthUnitName(job) + "]"},
+            {Text(535), " " + IntensityUnit(job)},
+            {Text(533), Text(534)}};
+  }
+  std::string LengthUnit(const Job& job) const override {
+    return "   [" + LengthUnitName(job) + "]";
+  }
+  std::vector<int> SheetCaptionTexts() const override { return {532, 535, 533}; }
+  std::string SheetBeamCaption() const override { return Text(347); }
+  std::vector<LoadKindSpec::SheetWidth> SheetColumnWidths() const override {
+    return {{"A1", "A65535", 9}, {"C1", "D65535", 14}, {"E1", "E65535", 7}};
+  }
+  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
+                               UserInterface& ui) const override {
+    for (int k = 0; k < loads.Count; ++k) {
+      bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
+      const int beam = loads.Beam[static_cast<std::size_t>(k)];
+      const double top = loads.Values[0][static_cast<std::size_t>(k)];
+      const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(536);
+      if (top <= 0.0) {
+        LoadCheckError(ui, 416, at + Text(537));
+        fault = true;
+      }
+      const double length = LoadBeamLength(job, beam);
+      if (top >= length) {
+        LoadCheckError(ui, 416,
+                       at + " (Xd= " + FormatFixed(top, 8, 3) + Text(538) + Text(539) +
+                           FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
+        fault = true;
+      }
+      if (fault) return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
-std::string TriangularLoadKind::Caption(bool plotOpen) const {
-  return Text(plotOpen ? PlotCaptionText() : CaptionText());
-}
-
-std::pair<std::string, std::string> TriangularLoadKind::BeamHeader() const {
-  return {Text(347), "    [-]"};
-}
-
-std::vector<std::pair<std::string, std::string>> TriangularLoadKind::ValueHeaders(
-    const Job& job) const {
-  return {{Text(532), "   [" + LengthUnitName(job) + "]"},
-          {Text(535), " " + IntensityUnit(job)},
-          {Text(533), Text(534)}};
-}
-
-std::string TriangularLoadKind::LengthUnit(const Job& job) const {
-  return "   [" + LengthUnitName(job) + "]";
-}
-
-std::string TriangularLoadKind::SheetBeamCaption() const { return Text(347); }
-
 // Column B keeps the spreadsheet's own width.
-std::vector<LoadKindSpec::SheetWidth> TriangularLoadKind::SheetColumnWidths() const {
-  return {{"A1", "A65535", 9}, {"C1", "D65535", 14}, {"E1", "E65535", 7}};
-}
-
-void TriangularLoadKind::SizeModel(Job& job) const {
-  load_records::SizeLists(job, job.TriangularLoadCounts, job.TriangularLoads);
-}
-
-void TriangularLoadKind::ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const {
-  load_records::ReadCase(job.TriangularLoadCounts, job.TriangularLoads, TriangularFields(),
-                         caseIndex, out);
-}
-
-void TriangularLoadKind::WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const {
-  SizeModel(job);
-  load_records::WriteCase(job.TriangularLoadCounts, job.TriangularLoads, TriangularFields(),
-                          caseIndex, in);
-}
-
-bool TriangularLoadKind::CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                                       UserInterface& ui) const {
-  WorkingLoadCase copy = loads;
-  return CheckAndCorrectLoadRows(job, copy, ui);
-}
-
-bool TriangularLoadKind::CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                                                 UserInterface& ui) const {
-  for (int k = 0; k < loads.Count; ++k) {
-    bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
-    const int beam = loads.Beam[static_cast<std::size_t>(k)];
-    const double top = loads.Values[0][static_cast<std::size_t>(k)];
-    const std::string at = Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(536);
-    if (top <= 0.0) {
-      LoadCheckError(ui, 416, at + Text(537));
-      fault = true;
-    }
-    const double length = LoadBeamLength(job, beam);
-    if (top >= length) {
-      LoadCheckError(ui, 416,
-                     at + " (Xd= " + FormatFixed(top, 8, 3) + Text(538) + Text(539) +
-                         FormatFixed(length, 8, 3) + LengthSuffix(job) + ")");
-      fault = true;
-    }
-    if (fault) return false;
-  }
-  return true;
-}
-
-const TriangularLoadKind& TriangularLoads2D() {
+const LoadKindSpec& TriangularLoads2D() {
   static const TriangularLoadKind kind;
   return kind;
 }

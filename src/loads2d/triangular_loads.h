@@ -8,34 +8,8 @@
 
 namespace quorv {
 
-class TriangularLoadKind : public LoadKindSpec {
- public:
-  int Kind() const override { return 3; }
-  int ValueColumnCount() const override { return 3; }  // Xtop, Qtop, angle
-  // The conversion divides the top's place and multiplies its intensity.
-  std::vector<int> ConvertedColumns() const override { return {1}; }
-  std::vector<int> DividedColumns() const override { return {0}; }
-  int CaptionText() const override { return 541; }
-  int PlotCaptionText() const override { return 540; }
-  std::string Caption(bool plotOpen) const override;
-  int HeadingText() const override { return 542; }
-  std::pair<std::string, std::string> BeamHeader() const override;
-  std::vector<std::pair<std::string, std::string>> ValueHeaders(const Job& job) const override;
-  std::string LengthUnit(const Job& job) const override;
-  std::vector<int> SheetCaptionTexts() const override { return {532, 535, 533}; }
-  std::string SheetBeamCaption() const override;
-  // Every kind declares the same steps of LoadKindSpec; the bodies are its own.
-  std::vector<SheetWidth> SheetColumnWidths() const override;
-  void SizeModel(Job& job) const override;
-  void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override;
-  void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override;
-  bool CheckLoadRows(const Job& job, const WorkingLoadCase& loads,
-                     UserInterface& ui) const override;
-  bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
-                               UserInterface& ui) const override;
-};
-
-const TriangularLoadKind& TriangularLoads2D();
+// The kind's part of the shared load grid.
+const LoadKindSpec& TriangularLoads2D();
 
 // The triangular-load window's model (Form28): typed values go into the
 // typed-value record and the working copy alike.

@@ -127,4 +127,13 @@ std::vector<std::pair<std::int32_t, std::int32_t>> CoincidentNodePairs(const Job
   return pairs;
 }
 
+std::int32_t CoincidenceGroupRoot(std::vector<std::int32_t>& parent, std::int32_t n) {
+  while (parent[static_cast<std::size_t>(n)] != n) {
+    auto& p = parent[static_cast<std::size_t>(n)];
+    p = parent[static_cast<std::size_t>(p)];
+    n = p;
+  }
+  return n;
+}
+
 }  // namespace quorv

@@ -21,4 +21,8 @@ std::vector<std::pair<std::int32_t, std::int32_t>> CoincidentNodePairs(const Job
                                                                        double TolY, double TolZ,
                                                                        bool Is2D);
 
+// The node that stands for n's group, where parent[k] is the node k joined
+// (itself for a group's own node); the path is halved on the way.
+std::int32_t CoincidenceGroupRoot(std::vector<std::int32_t>& parent, std::int32_t n);
+
 }  // namespace quorv

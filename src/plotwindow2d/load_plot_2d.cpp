@@ -47,11 +47,13 @@ struct LoadPainter {
   double S = 0.0, h = 0.0, s = 1.0;  // reference size, head size, scale of the values
   PlotBeamState beam;
 
+  // A load plot starts with its title.
   LoadPainter(FramePlot2D& p, const LoadPlotView& v)
       : plot(p), view(v), c(p.Canvas), m(p.Mapping), job(p.job) {
     zoomed = p.Windows.LoadResultWindow.ZoomRectActive;
     showValues = p.State.Display.ShowPlotValues;
     scientific = p.Options.ScientificFormat;
+    Title();
   }
 
   void LegendViewport() { SetPlotViewport(c, 0, 0, c.PlotWidth, c.PlotHeight, true); }
@@ -217,7 +219,6 @@ void DrawBeamLoads2D(FramePlot2D& plot, const LoadPlotView& view, const PlotLoad
   const PlotMapping& m = p.m;
   const Job& job = p.job;
   const int cur = std::max(0, view.CaseIndex);
-  p.Title();
 
   const double QX = std::fabs(m.PlotXMax - m.PlotXMin) / 25.0;
   const double QY = std::fabs(m.PlotYMax - m.PlotYMin) / 15.0;
@@ -406,7 +407,6 @@ void DrawNodalLoads2D(FramePlot2D& plot, const LoadPlotView& view, const PlotLoa
   const PlotMapping& m = p.m;
   const Job& job = p.job;
   const int cur = std::max(0, view.CaseIndex);
-  p.Title();
 
   const double zoom = p.zoomed ? m.SameScaleRatio : 1.0;
   const double QX = std::fabs(m.PlotXMax - m.PlotXMin) / 15.0 * zoom;

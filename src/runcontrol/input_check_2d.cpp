@@ -61,11 +61,11 @@ struct LoadKind {
   int rangeText;   // its tail, naming the kind
 };
 
-class Checker2D {
+class Checker2D : CheckMessages {
  public:
   Checker2D(Job& job, UserInterface& ui, ErrorMessageSink& sink, const NodeOnBeamChecks& chains,
             MenuStateTable* menus)
-      : job_(job), ui_(ui), sink_(sink), chains_(chains), menus_(menus) {}
+      : CheckMessages(sink), job_(job), ui_(ui), chains_(chains), menus_(menus) {}
 
   bool Run() {
     nodes_ = std::max(job_.NodeCount, 0);
@@ -117,12 +117,6 @@ class Checker2D {
   }
 
  private:
-  void Error(const std::string& text) {
-    hasErrors_ = true;
-    AddErrorMessage(sink_, text);
-  }
-  void Warning(const std::string& text) { AddErrorMessage(sink_, text); }
-
   // ---- Reading the job without reading past its arrays -------------------------
 
   bool ValidNode(std::int32_t node) const { return node >= 1 && node <= nodes_; }
@@ -844,10 +838,8 @@ class Checker2D {
 
   Job& job_;
   UserInterface& ui_;
-  ErrorMessageSink& sink_;
   const NodeOnBeamChecks& chains_;
   MenuStateTable* menus_;
-  bool hasErrors_ = false;
   std::int32_t nodes_ = 0, beams_ = 0, cases_ = 0;
   std::vector<std::int32_t> endCount_, hingedEnds_, firstBeam_;
   std::vector<bool> onFoundation_;

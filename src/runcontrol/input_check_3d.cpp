@@ -47,14 +47,14 @@ bool ReleasesTorsion(char code) {
   return code == '1' || code == '4' || code == '5' || code == '7';
 }
 
-class Check3D {
+class Check3D : CheckMessages {
  public:
   Check3D(Job& job, ProgramState& state, UserInterface& ui, ErrorMessageSink& sink,
           const NodeOnBeamChecks& chains, MenuStateTable* menus)
-      : job_(job),
+      : CheckMessages(sink),
+        job_(job),
         state_(state),
         ui_(ui),
-        sink_(sink),
         chains_(chains),
         menus_(menus),
         nodes_(Len(job.NodeCount)),
@@ -84,12 +84,6 @@ class Check3D {
   }
 
  private:
-  void Error(const std::string& text) {
-    hasErrors_ = true;
-    AddErrorMessage(sink_, text);
-  }
-  void Warning(const std::string& text) { AddErrorMessage(sink_, text); }
-
   bool ValidNode(std::int32_t node) const {
     return node >= 1 && static_cast<std::size_t>(node) <= nodes_;
   }
@@ -430,13 +424,11 @@ class Check3D {
   Job& job_;
   ProgramState& state_;
   UserInterface& ui_;
-  ErrorMessageSink& sink_;
   const NodeOnBeamChecks& chains_;
   MenuStateTable* menus_;
   const std::size_t nodes_;
   const std::size_t beams_;
   const std::size_t cases_;
-  bool hasErrors_ = false;
   std::vector<std::int32_t> endsAtNode_;  // by node number
   std::vector<bool> onFoundation_;        // by beam number
 };

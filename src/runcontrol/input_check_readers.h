@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "runcontrol/input_check.h"
 
 namespace quorv::input_check {
 
@@ -48,5 +49,19 @@ inline std::string E8(double x) {
 inline std::string E10(double x) {
   return FormatScientific(x, 10);
 }
+
+// The messages of one check: an error fails the check, a warning only tells.
+class CheckMessages {
+ protected:
+  explicit CheckMessages(ErrorMessageSink& sink) : sink_(sink) {}
+  void Error(const std::string& text) {
+    hasErrors_ = true;
+    AddErrorMessage(sink_, text);
+  }
+  void Warning(const std::string& text) { AddErrorMessage(sink_, text); }
+
+  ErrorMessageSink& sink_;
+  bool hasErrors_ = false;
+};
 
 }  // namespace quorv::input_check

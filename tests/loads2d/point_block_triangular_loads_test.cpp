@@ -553,6 +553,42 @@ TEST_F(Windows, SpreadsheetLayoutsAndRoundTrip) {
   }
 }
 
+// Each kind writes a case into its own lists of the job and reads it back
+// unchanged; the other kinds' lists stay empty.
+TEST(RecordLoadKinds, EachKindWritesAndReadsItsOwnLists) {
+  struct Row {
+    const LoadKindSpec& kind;
+    TBereik Job::*counts;
+  };
+  const std::vector<Row> table{{PointLoads2D(), &Job::PointLoadCounts},
+                               {BlockLoads2D(), &Job::BlockLoadCounts},
+                               {TriangularLoads2D(), &Job::TriangularLoadCounts}};
+  for (const Row& row : table) {
+    Job job = TenBeams(5.0);
+    const int n = row.kind.ValueColumnCount();
+    std::vector<double> first, second;
+    for (int v = 0; v < n; ++v) {
+      first.push_back(0.5 + v);
+      second.push_back(1.25 * (v + 1));
+    }
+    WorkingLoadCase w = Loads(n, {{3, first}, {7, second}});
+    w.Global[1] = true;
+    row.kind.WriteModelCase(job, 1, w);
+    for (const Row& other : table) {
+      const TBereik& counts = job.*other.counts;
+      const int expected = &other == &row ? 2 : 0;
+      ASSERT_GT(counts.size(), 1u) << row.kind.Kind();
+      EXPECT_EQ(counts[1], expected) << row.kind.Kind() << " " << other.kind.Kind();
+      EXPECT_EQ(counts[0], 0) << row.kind.Kind();
+    }
+    WorkingLoadCase back;
+    row.kind.ReadModelCase(job, 1, back);
+    EXPECT_EQ(back, w) << row.kind.Kind();
+    row.kind.ReadModelCase(job, 0, back);
+    EXPECT_EQ(back.Count, 0) << row.kind.Kind();
+  }
+}
+
 TEST(BeamLoadTexts, DutchOnlyTextsAreEmptyInEnglishAndGerman) {
   for (int n : {955, 956, 957, 958, 959}) {
     ScopedLanguage dutch(1);

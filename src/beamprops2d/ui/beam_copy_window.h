@@ -9,11 +9,7 @@
 #include <functional>
 
 #include "beamprops2d/beam_copy.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "grids/ui/widget_declarations.h"
 
 namespace quorv {
 

@@ -13,17 +13,10 @@
 
 #include "beamprops2d/beam_props_window.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/widget_declarations.h"
 #include "host/units_window_opener.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QTimer;
 
 namespace quorv {

@@ -8,11 +8,7 @@
 #include <array>
 
 #include "beamprops2d/page_generators.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "grids/ui/widget_declarations.h"
 
 namespace quorv {
 

@@ -11,18 +11,10 @@
 
 #include "beamprops3d/beam_props_window_3d.h"
 #include "grids/ui/input_window.h"
-
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
+#include "grids/ui/widget_declarations.h"
 
 namespace quorv {
 
-class InputGridView;
 class WindowHost;
 class SpreadsheetLink;
 struct InputWindowContext;

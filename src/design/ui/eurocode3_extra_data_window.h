@@ -16,13 +16,8 @@
 #include "design/ec3_extra_data.h"
 #include "design/out_of_plane_list.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/widget_declarations.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 class QWidget;
 
 namespace quorv {

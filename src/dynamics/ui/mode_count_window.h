@@ -34,6 +34,8 @@ class ModeCountWindow : public QMdiSubWindow {
   const Job& CalculationJob() const { return job_; }
 
   QWidget* Client = nullptr;
+  // The controls keep their form's names (BitBtn1 OK, BitBtn2 Cancel, BitBtn3
+  // Help), as every dialog's do.
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* Edit1 = nullptr;

@@ -56,4 +56,11 @@ QVBoxLayout* LayOutBesideOver(QWidget* window, QLayout* main, QLayout* side, QLa
   return Stack(window, top, side, buttons);
 }
 
+QHBoxLayout* RowAtRight(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QWidget* w : widgets) row->addWidget(w);
+  return row;
+}
+
 }  // namespace quorv

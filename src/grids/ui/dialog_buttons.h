@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 class QHBoxLayout;
 class QLayout;
@@ -39,5 +40,9 @@ OkCancelHelp MakeOkCancelHelp(QWidget* window, std::function<void()> ok,
 // over `buttons`.
 QVBoxLayout* LayOutBesideOver(QWidget* window, QWidget* main, QLayout* side, QLayout* buttons);
 QVBoxLayout* LayOutBesideOver(QWidget* window, QLayout* main, QLayout* side, QLayout* buttons);
+
+// A row of `widgets` at its right end (a stretch first), for the buttons of
+// a dialog that lays itself out.
+QHBoxLayout* RowAtRight(std::initializer_list<QWidget*> widgets);
 
 }  // namespace quorv

@@ -17,17 +17,11 @@
 
 #include "grids/input_grid.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/widget_declarations.h"
 #include "model/job.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace quorv {
 
-class CountBox;
-class InputGridView;
 class SpreadsheetLink;
 class TForm6;
 class TStaafDelen;

@@ -14,18 +14,11 @@
 
 #include "grids/input_grid.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/widget_declarations.h"
 #include "model/node_edits.h"
-
-// The same controls as the beam positions window's: both are list windows of one grid.
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace quorv {
 
-class CountBox;
-class InputGridView;
 class SpreadsheetLink;
 class WallMesher;
 class TForm3;

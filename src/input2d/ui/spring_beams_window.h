@@ -13,15 +13,10 @@
 
 #include "grids/input_grid.h"
 #include "grids/ui/input_window.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "grids/ui/widget_declarations.h"
 
 namespace quorv {
 
-class KeyedGridView;
 class SpreadsheetLink;
 class TForm40;
 struct InputWindowContext;

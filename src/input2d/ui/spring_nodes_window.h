@@ -12,20 +12,12 @@
 
 #include "grids/input_grid.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/widget_declarations.h"
 #include "input2d/spring_nodes_2d.h"
 #include "model/special_elements.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-
 namespace quorv {
 
-class InputGridView;
-class KeyedGridView;
 class SpreadsheetLink;
 class TForm118;
 struct InputWindowContext;

@@ -11,11 +11,7 @@
 
 #include "grids/grid_tools.h"
 #include "grids/ui/grid_window_3d.h"
-
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "grids/ui/widget_declarations.h"
 
 namespace quorv {
 

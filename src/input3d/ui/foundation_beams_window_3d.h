@@ -11,16 +11,10 @@
 #include <vector>
 
 #include "grids/ui/grid_window_3d.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "grids/ui/widget_declarations.h"
 
 namespace quorv {
 
-class CountBox;
-class NumberChoiceBox;
 class SpreadsheetLink;
 class TForm121;
 
@@ -74,6 +68,7 @@ class TForm120 : public KeyedGridWindow3D {
   std::int32_t insertAt_ = 0;
   std::int32_t deleteAt_ = 0;
   bool deactivating_ = false;
+  // A keyed list window's controls and generator, as the spring-node window's; the columns differ.
   CountBox* countBox_ = nullptr;
   QComboBox* insertBox_ = nullptr;
   QComboBox* deleteBox_ = nullptr;

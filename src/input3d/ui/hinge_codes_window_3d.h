@@ -9,12 +9,8 @@
 
 #include "grids/grid_tools.h"
 #include "grids/ui/grid_window_3d.h"
+#include "grids/ui/widget_declarations.h"
 #include "model/job.h"
-
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace quorv {
 

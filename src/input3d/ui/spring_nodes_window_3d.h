@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "grids/ui/grid_window_3d.h"
+#include "grids/ui/widget_declarations.h"
 #include "input3d/spring_nodes_3d.h"
-
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace quorv {
 
-class CountBox;
 class SpreadsheetLink;
 class TForm119;
 

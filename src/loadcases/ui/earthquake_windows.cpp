@@ -31,6 +31,7 @@
 #include <cmath>
 
 #include "draw2d/ui/printer_plot_target.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/window_frame.h"
 #include "host/beam_load_chooser_link.h"
 #include "host/window_host.h"
@@ -447,11 +448,7 @@ TAardBSpectrum::TAardBSpectrum(Job& job, UserInterface& ui, QWidget* parent)
   files->addWidget(load);
   files->addWidget(save);
   files->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
+  QHBoxLayout* buttons = RowAtRight({ok, cancel, help});
   auto* all = new QVBoxLayout(this);
   all->addWidget(Label(this, "LabelEffect1", TextQ(4805) + " 1"));
   all->addWidget(StringGrid1);

@@ -10,14 +10,10 @@
 #include <functional>
 #include <memory>
 
+#include "grids/ui/widget_declarations.h"
 #include "loadcases/earthquake_settings.h"
 #include "loadcases/spectrum_chart.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QScrollArea;
 class QTabBar;
 class QTableWidget;

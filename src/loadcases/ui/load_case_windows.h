@@ -49,6 +49,7 @@ class TForm15 : public QWidget {
   QLabel* earthquake_ = nullptr;
 };
 
+// The frame of the base-case window; the grid and its count rules are the combinations' own.
 class TQVSBelastingCombinaties : public QWidget {
   Q_OBJECT
  public:

@@ -9,23 +9,17 @@
 #include <array>
 #include <memory>
 
+#include "grids/ui/widget_declarations.h"
 #include "loads2d/beam_load_chooser_model.h"
 #include "loads2d/distributed_loads.h"
 #include "loads2d/nodal_loads_window_model.h"
 #include "loads2d/ui/load_grid_window.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTabBar;
 
 namespace quorv {
 
-class CountBox;
-class InputGridView;
 class InputWindowHost;
 class WindowHost;
 

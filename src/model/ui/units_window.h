@@ -42,6 +42,7 @@ class TQV2_Eenheden : public QWidget {
   QGroupBox* RadioGroup2;
   QButtonGroup* Group1;  // the items of RadioGroup1, ids 1..4
   QButtonGroup* Group2;  // the items of RadioGroup2, ids 1..6
+  // The controls keep the names of the window they come from, as the print preview's do.
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;

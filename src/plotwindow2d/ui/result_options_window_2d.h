@@ -14,13 +14,9 @@
 #include <functional>
 #include <string_view>
 
+#include "grids/ui/widget_declarations.h"
 #include "plotwindow2d/frame_result_plots_2d.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace quorv {

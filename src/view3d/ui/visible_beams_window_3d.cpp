@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "grids/ui/dialog_buttons.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -62,11 +63,7 @@ VisibleBeamsWindow3D::VisibleBeamsWindow3D(Job& job, View3DState& view, UserInte
   count->addWidget(label3);
   count->addWidget(label4);
   count->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
+  QHBoxLayout* buttons = RowAtRight({ok, cancel, help});
   auto* all = new QVBoxLayout(this);
   all->addWidget(label1);
   all->addWidget(label2);
