@@ -762,6 +762,7 @@ void MainWindow::PlaceChildWindow(QWidget* window) {
   });
   ConnectTextWindow(window);
   sub->show();
+  KeepSubWindowMinimum(*sub);
   if (sized)
     FitSubWindow(*sub, client);
   else
