@@ -466,6 +466,33 @@ TEST_F(PerBeamWindowFixture, TheTopRowShowsItsCaptionsWholeInEachLanguage) {
   }
 }
 
+// Maximized in the document area, the plot fills the window at once, not the
+// corner of the size it had before.
+TEST_F(PerBeamWindowFixture, MaximizedThePlotFillsTheWindow) {
+  Calculate(Beams(2));
+  QMdiArea area;
+  area.resize(1260, 960);
+  area.show();
+  services.placeChild = [&area](QWidget* w) {
+    const QSize client = w->size();
+    QMdiSubWindow* frame = area.addSubWindow(w);
+    frame->show();
+    FitSubWindow(*frame, client);
+  };
+  TForm51* w = OpenPerBeamWindow2D(services);
+  ASSERT_NE(w, nullptr);
+  for (int k = 0; k < 3; ++k) QApplication::processEvents();
+  const QSize before = w->Image().size();
+  w->parentWidget()->showMaximized();
+  QApplication::processEvents();
+  const QSize room = w->findChild<QScrollArea*>("ScrollBox1")->viewport()->size();
+  EXPECT_GT(room.width(), before.width() + 300);
+  EXPECT_EQ(w->Image().size(), room);
+  QWidget* frame = w->parentWidget();
+  delete w;
+  delete frame;
+}
+
 struct PrintFixture : PerBeamWindowFixture {
   void Prepare(int spans) {
     Calculate(Beams(spans, 1));
