@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -97,6 +99,74 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& clip) {
   return true;
 }
 
+// The hatch lines of `style` across the convex outline `shape` (absolute
+// coordinates), on the pixel grid the raster hatch uses: x + y and, for the
+// cross, x - y a multiple of 8.
+std::vector<QLineF> HatchLines(int style, const QPolygonF& shape) {
+  std::vector<QLineF> lines;
+  if (shape.size() < 3) return lines;
+  // The outline's turning sense decides which side of an edge is inside.
+  double area = 0.0;
+  for (qsizetype i = 0; i < shape.size(); ++i) {
+    const QPointF& p = shape[i];
+    const QPointF& q = shape[(i + 1) % shape.size()];
+    area += p.x() * q.y() - q.x() * p.y();
+  }
+  const double sense = area >= 0.0 ? 1.0 : -1.0;
+  // Keeps the part of the segment a-b inside the outline.
+  const auto clip = [&](QPointF a, QPointF b) {
+    double t0 = 0.0, t1 = 1.0;
+    const QPointF d = b - a;
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+      const QPointF p = shape[i];
+      const QPointF edge = shape[(i + 1) % shape.size()] - p;
+      // Inside where sense * cross(edge, point - p) >= 0.
+      const double num = sense * (edge.x() * (a.y() - p.y()) - edge.y() * (a.x() - p.x()));
+      const double den = sense * (edge.x() * d.y() - edge.y() * d.x());
+      if (den == 0.0) {
+        if (num < 0.0) return;
+        continue;
+      }
+      const double t = -num / den;
+      if (den > 0.0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+      if (t0 >= t1) return;
+    }
+    lines.emplace_back(a + t0 * d, a + t1 * d);
+  };
+  const QRectF box = shape.boundingRect();
+  const double top = box.top() - 1.0, bottom = box.bottom() + 1.0;
+  // Rising lines ("/") have x + y = c, falling ones x - y = c.
+  for (double c = std::ceil((box.left() + box.top()) / 8.0) * 8.0;
+       c <= box.right() + box.bottom(); c += 8.0)
+    clip(QPointF(c - top, top), QPointF(c - bottom, bottom));
+  if (style == BrushDiagonalCross)
+    for (double c = std::ceil((box.left() - box.bottom()) / 8.0) * 8.0;
+         c <= box.right() - box.top(); c += 8.0)
+      clip(QPointF(c + top, top), QPointF(c + bottom, bottom));
+  return lines;
+}
+
+bool IsHatch(const PlotBrush& brush) {
+  return brush.Style == BrushBackwardDiagonal || brush.Style == BrushDiagonalCross;
+}
+
+// The SVG generator writes a hatch brush as a reference to a pattern that
+// it never defines, which readers cannot resolve: the hatch goes into the
+// picture as plain lines instead, on the raster hatch's grid. `shape` is in
+// the painter's coordinates, which lie `origin` from the absolute ones.
+void HatchShape(QPainter& painter, QPoint origin, const QPolygonF& shape,
+                const PlotBrush& brush) {
+  QPen hatch(ToQColor(brush.Colour));
+  hatch.setWidth(0);
+  painter.setPen(hatch);
+  const QPointF shift(origin);
+  for (const QLineF& line : HatchLines(brush.Style, shape.translated(shift)))
+    painter.drawLine(line.translated(-shift));
+}
+
 bool HatchPixel(int style, int x, int y) {
   const int a = ((x + y) % 8 + 8) % 8;
   const int b = ((x - y) % 8 + 8) % 8;
@@ -179,14 +249,28 @@ void PainterPlotTarget::Line(QPoint from, QPoint to, const PlotPen& pen) {
 void PainterPlotTarget::Rectangle(QPoint p1, QPoint p2, const PlotPen& pen,
                                   const PlotBrush& brush) {
   if (!Active() || OutsideClip(InnerRect(p1, p2))) return;
-  Prepare(pen, brush);
-  painter_->drawRect(InnerRect(p1 - origin_, p2 - origin_));
+  const QRect shape = InnerRect(p1 - origin_, p2 - origin_);
+  if (clipsItself_ && IsHatch(brush)) {
+    HatchShape(*painter_, origin_, QPolygonF(QRectF(shape)), brush);
+    Prepare(pen, PlotBrush{BrushClear, brush.Colour});
+  } else {
+    Prepare(pen, brush);
+  }
+  painter_->drawRect(shape);
 }
 
 void PainterPlotTarget::Ellipse(QPoint p1, QPoint p2, const PlotPen& pen, const PlotBrush& brush) {
   if (!Active() || OutsideClip(InnerRect(p1, p2))) return;
-  Prepare(pen, brush);
-  painter_->drawEllipse(InnerRect(p1 - origin_, p2 - origin_));
+  const QRect shape = InnerRect(p1 - origin_, p2 - origin_);
+  if (clipsItself_ && IsHatch(brush)) {
+    QPainterPath outline;
+    outline.addEllipse(QRectF(shape));
+    HatchShape(*painter_, origin_, outline.toFillPolygon(), brush);
+    Prepare(pen, PlotBrush{BrushClear, brush.Colour});
+  } else {
+    Prepare(pen, brush);
+  }
+  painter_->drawEllipse(shape);
 }
 
 QFont PainterPlotTarget::MakeFont(const PlotFont& font) const {

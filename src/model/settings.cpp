@@ -215,6 +215,8 @@ void ReadPlot3DSettings(SettingsStore& store, JobDisplayState& display, Settings
   ReadFlag(store, "HoogteStavenAfgebeeld3D", settings.ShowSectionHeight3D, true, Keep);
   ReadFlag(store, "StavenPlottenLengte3D", settings.ShowBeamLengths3D, true, Keep);
   ReadFlag(store, "AsVerdeling3D", settings.ShowAxisDivision3D, true, Keep);
+  // "Fill window" holds for the 3D view as for the 2D plots.
+  ReadFlag(store, "Beeldvullend", display.FillPlotWindow, false, true);
 }
 
 void WritePlot3DSettings(SettingsStore& store, const JobDisplayState& display,
@@ -234,6 +236,7 @@ void WritePlot3DSettings(SettingsStore& store, const JobDisplayState& display,
   WriteFlag(store, "HoogteStavenAfgebeeld3D", settings.ShowSectionHeight3D);
   WriteFlag(store, "StavenPlottenLengte3D", settings.ShowBeamLengths3D);
   WriteFlag(store, "AsVerdeling3D", settings.ShowAxisDivision3D);
+  WriteFlag(store, "Beeldvullend", display.FillPlotWindow);
 }
 
 void WriteAxisNormalDirection3Setting(SettingsStore& store, bool normal) {

@@ -140,7 +140,9 @@ void WritePlot2DSettings(SettingsStore& store, const JobDisplayState& display,
 // RichtingLokaleAssen, NormaleRichtingAssen1..3, ScharnierenTonen3D,
 // OpleggingenTonen3D, RasterTonen3D, GeheleScherm3D, HoogteStavenAfgebeeld3D,
 // StavenPlottenLengte3D, AsVerdeling3D. The first two and RichtingLokaleAssen
-// are the 2D options' values, with a different default when the value is absent.
+// are the 2D options' values, with a different default when the value is absent;
+// the 2D options' Beeldvullend (FillPlotWindow) is read and written as the 2D
+// pair does.
 void ReadPlot3DSettings(SettingsStore& store, JobDisplayState& display, Settings& settings);
 void WritePlot3DSettings(SettingsStore& store, const JobDisplayState& display,
                          const Settings& settings);

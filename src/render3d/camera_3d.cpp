@@ -144,6 +144,13 @@ void SetDeviceWindow3D(Render3DContext& ctx) {
   d.ox = r.Left + d.sx;
   d.sy = (r.Top - r.Bottom) / 2.0;
   d.oy = r.Bottom + d.sy;
+  // Without "fill window" both axes take the smaller scale, so that the frame
+  // keeps its proportions, centred in the rectangle.
+  if (!ctx.FillPlotWindow) {
+    const double scale = std::min(std::fabs(d.sx), std::fabs(d.sy));
+    d.sx = std::copysign(scale, d.sx);
+    d.sy = std::copysign(scale, d.sy);
+  }
 
   TData3Dplot& plot = ctx.State.Plot3D;
   const std::array<double, 3> reset{0.0, 0.0, ctx.AxisNormalDirection[2] ? 1.0 : -1.0};

@@ -34,6 +34,7 @@ Render3DContext::Render3DContext(const Job& job, ProgramState& state, const Sett
   ShowLoadValues3D = settings.ShowLoadValues3D;
   ScientificFormat = settings.ScientificFormat;
   SoundOnWarnings = settings.SoundOnWarnings;
+  FillPlotWindow = state.Display.FillPlotWindow;
   ShowNodeNumbers = state.Display.ShowNodeNumbers;
   ShowBeamNumbers = state.Display.ShowBeamNumbers;
   AxisNormalDirection = state.Display.AxisNormalDirection;

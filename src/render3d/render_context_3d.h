@@ -114,6 +114,7 @@ struct Render3DContext {
 
   // ---- Settings and display flags (read once) ------------------------------------
   bool FullScreen3D = true;
+  bool FillPlotWindow = true;  // separate X and Y scales fill the plot rectangle
   bool ShowAxisDivision3D = false;
   bool ShowLocalAxisDirection = true;
   bool PlotLocalAxes = false;

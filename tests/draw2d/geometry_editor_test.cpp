@@ -360,7 +360,9 @@ TEST_F(GeometryEditorTest, JobPictureIsAnSvgOfTheGeometryPlot) {
     if (!text.contains(QStringLiteral("id=\"%1\"").arg(id))) dangling << id;
   }
   EXPECT_TRUE(dangling.isEmpty()) << dangling.join(' ').toStdString();
-  EXPECT_TRUE(text.contains("url(#")) << "the supports' hatching is a pattern fill";
+  // The supports' hatching is drawn as lines, which every reader shows: Qt's
+  // own reader knows no pattern fills and warns of each.
+  EXPECT_FALSE(text.contains("url(#")) << "the supports' hatching is no pattern fill";
   // A folder that cannot be written leaves nothing behind.
   EXPECT_FALSE(WriteJobPicture2D(job, state, dir.filePath("Hall2.svg/x/Job2.svg").toStdString()));
   EXPECT_FALSE(WriteJobPicture2D(job, state, ""));

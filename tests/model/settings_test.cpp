@@ -347,6 +347,8 @@ TEST_F(SettingsTest, BooleanRows) {
        FIELD(bool, settings.ShowBeamLengths3D), true, Keep},
       {"AsVerdeling3D", "AsVerdeling3D", kPlot3D, FIELD(bool, settings.ShowAxisDivision3D), true,
        Keep},
+      // "Fill window" is one setting of the 2D plots and the 3D view.
+      {"Beeldvullend", "Beeldvullend", kPlot3D, FIELD(bool, display.FillPlotWindow), false, true},
       {"AlgemeneFontEigenschappen", "FontOpnieuwIngesteld", kFont,
        FIELD(bool, settings.PlotFontFixed), false, false},
       {"TipsOfTheDay", "TipsOfTheDay", kTips, FIELD(bool, settings.TipsOfTheDayOn), true, true},

@@ -57,6 +57,29 @@ TEST(DeviceWindow3D, MapsTheProjectedSquareOntoThePlotBelowTheTitleBand) {
   EXPECT_EQ(ctx.PlotRect3D.Bottom, 649);
 }
 
+// Without "fill window" both axes take the smaller scale about the same
+// centre, so that projected distances keep their proportions on screen.
+TEST(DeviceWindow3D, FillWindowOffGivesBothAxesTheSmallerScale) {
+  Scene3D scene;
+  Render3DContext& ctx = scene.Begin();
+  ctx.FillPlotWindow = false;
+  SetDeviceWindow3D(ctx);
+  EXPECT_DOUBLE_EQ(ctx.DeviceWindow3D.sx, 269.5);
+  EXPECT_DOUBLE_EQ(ctx.DeviceWindow3D.sy, -269.5);
+  EXPECT_DOUBLE_EQ(ctx.DeviceWindow3D.ox, 400.0);
+  EXPECT_DOUBLE_EQ(ctx.DeviceWindow3D.oy, 329.5);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ProjectedToDevice3D(ctx, x0, y0, 0.0, 0.0);
+  ProjectedToDevice3D(ctx, x1, y1, 0.6, 0.4);  // a 6 x 4 rectangle's corner
+  EXPECT_NEAR(static_cast<double>(x1 - x0) / (y0 - y1), 1.5, 0.01);
+  // The display flag reaches the context.
+  ProgramState state;
+  state.Display.FillPlotWindow = false;
+  const Job job;
+  const Settings settings;
+  EXPECT_FALSE(Render3DContext(job, state, settings, nullptr).FillPlotWindow);
+}
+
 TEST(DeviceWindow3D, ResetsTheFreeComponentsOfTheRotationVector) {
   Scene3D scene;
   scene.state.Plot3D.UpVector3D = {0.3, 0.4, 0.5};

@@ -735,7 +735,10 @@ void TForm51::FormPaint() {
   painting_ = true;
   try {
     const Job& job = ShownJob();
-    const QSize box = scrollBox_->viewport()->size().expandedTo(QSize(1, 1));
+    // The room the scroll box gives by its own size: when the window is
+    // maximized or restored its viewport is laid out only after this paint,
+    // and the picture would keep the size the window had before.
+    const QSize box = scrollBox_->maximumViewportSize().expandedTo(QSize(1, 1));
     if (!services_.settings->PlotFontFixed) canvas_.PlotFontSize = PerBeamFontSize(box);
     else canvas_.PlotFontSize = services_.settings->PlotFontSize;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,7 +1,5 @@
 #include "beamplot2d/ui/print_choice_dialog.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPrintDialog>
@@ -27,6 +25,15 @@ namespace {
 QString T(int n) {
   return QString::fromStdString(Text(n));
 }
+
+// A page of this print holds one beam's diagrams and nothing else: the plot
+// takes the whole printable page, as a landscape page gives it, instead of
+// the upper part a portrait page leaves to a frame plot.
+class WholePagePrinterTarget : public PrinterPlotTarget {
+ public:
+  using PrinterPlotTarget::PrinterPlotTarget;
+  bool Landscape() const override { return true; }
+};
 }  // namespace
 
 TForm53::TForm53(TForm51& owner)
@@ -104,15 +111,23 @@ void TForm53::FormActivate() {
 }
 
 bool TForm53::PrintJob(int beam) {
+  return PrintPages(beam, beam, nullptr);
+}
+
+bool TForm53::PrintPages(int first, int last, UserInterface* ui) {
   Settings& s = owner_.Services().settings != nullptr ? *owner_.Services().settings : AppSettings();
   s.PrintHeaderText = owner_.ShownJob().Is2D() ? Text(9) : Text(564);
   printer_->setDocName(QString::fromStdString(s.PrintHeaderText));
-  PrinterPlotTarget target(*printer_);
+  WholePagePrinterTarget target(*printer_);
   if (!target.Active()) return false;
-  owner_.BeamNo = beam;
-  owner_.PaintOnPrinter(target);
+  for (int beam = first; beam <= last; ++beam) {
+    if (ui != nullptr) ui->SetProgressNoticeStep(Text(1380) + std::to_string(beam) + Text(1381));
+    if (beam > first && !printer_->newPage()) break;
+    owner_.BeamNo = beam;
+    owner_.PaintOnPrinter(target);
+    printed_.push_back(beam);
+  }
   target.Finish();
-  printed_.push_back(beam);
   return printer_->printerState() != QPrinter::Error;
 }
 
@@ -138,21 +153,15 @@ void TForm53::BitBtn1Click() {
       } else {
         ui.OpenProgressNotice(Text(1379));
         const std::int32_t count = owner_.ShownJob().BeamCount;
-        // Printed to a file, every job would overwrite the one before: each
-        // beam gets a file of its own, numbered before the extension.
-        const QString file = printer_->outputFileName();
-        const QFileInfo info(file);
-        for (std::int32_t b = 1; b <= count; ++b) {
-          ui.SetProgressNoticeStep(Text(1380) + std::to_string(b) + Text(1381));
-          if (!file.isEmpty() && count > 1) {
-            const QString suffix = info.suffix();
-            printer_->setOutputFileName(info.dir().filePath(
-                info.completeBaseName() + QStringLiteral("-") + QString::number(b) +
-                (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix)));
+        if (!printer_->outputFileName().isEmpty()) {
+          // A file holds the whole print: one document, a page per beam.
+          PrintPages(1, count, &ui);
+        } else {
+          for (std::int32_t b = 1; b <= count; ++b) {
+            ui.SetProgressNoticeStep(Text(1380) + std::to_string(b) + Text(1381));
+            if (!PrintJob(b)) break;
           }
-          if (!PrintJob(b)) break;
         }
-        printer_->setOutputFileName(file);
         owner_.BeamNo = 1;
         ui.CloseProgressNotice();
       }

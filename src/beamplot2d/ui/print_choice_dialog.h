@@ -1,5 +1,6 @@
 // The print choices of the per-beam plot window (Form53): the shown beam or
-// every beam, one print job per beam, in portrait or landscape. OK shows the
+// every beam, one print job per beam (one document of a page per beam when
+// printed to a file), in portrait or landscape. OK shows the
 // printer dialog and prints by painting the window onto the printer; the
 // printer's orientation after its dialog is kept in the settings.
 #pragma once
@@ -16,6 +17,7 @@ class QRadioButton;
 namespace quorv {
 
 class TForm51;
+class UserInterface;
 
 class TForm53 : public QDialog {
   Q_OBJECT
@@ -42,6 +44,9 @@ class TForm53 : public QDialog {
 
  private:
   bool PrintJob(int beam);
+  // Beams first..last as pages of one print job; `ui`, when given, shows
+  // which beam is being printed.
+  bool PrintPages(int first, int last, UserInterface* ui);
 
   TForm51& owner_;
   std::unique_ptr<QPrinter> printer_;

@@ -20,4 +20,9 @@ void FitSubWindow(QMdiSubWindow& frame, QSize client);
 // Moves an MDI frame back inside the document area (when it is shown).
 void KeepSubWindowInArea(QMdiSubWindow& frame);
 
+// Keeps an MDI frame (a shown one) from becoming smaller than the least size
+// of its widget, at which the widget's controls show whole and apart: a size
+// asked for, a drag of the frame's edge and a shrinking area all stop there.
+void KeepSubWindowMinimum(QMdiSubWindow& frame);
+
 }  // namespace quorv

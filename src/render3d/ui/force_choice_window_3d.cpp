@@ -205,6 +205,10 @@ void TForm108::closeEvent(QCloseEvent* event) {
 void TForm108::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  // Maximized (also by the document area, when another maximized window gave
+  // way to it) the window fills its frame; pulled back to its own height
+  // there, the rest of the frame would stay unpainted.
+  if (frame->isMaximized() || frame->isMinimized()) return;
   if (frame == this && height() != FixedHeight) resize(width(), FixedHeight);
   if (frame != this && frame->height() != FixedHeight) frame->resize(frame->width(), FixedHeight);
 }

@@ -30,6 +30,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -187,7 +188,10 @@ QToolButton* TEditForm::AddButton(QWidget* bar, const char* name, int hint, cons
   if (hint > 0) button->setToolTip(T(hint));
   if (action)
     connect(button, &QToolButton::clicked, this, [action = std::move(action)] { action(); });
-  bar->layout()->addWidget(button);
+  if (auto* toolBar = qobject_cast<QToolBar*>(bar))
+    toolBar->addWidget(button);
+  else
+    bar->layout()->addWidget(button);
   Buttons.emplace(name, button);
   return button;
 }
@@ -456,10 +460,15 @@ void TEditForm::BuildSpeedBar() {
   auto* rows = new QVBoxLayout(SpeedBar);
   rows->setContentsMargins(2, 2, 2, 2);
   rows->setSpacing(1);
-  auto* first = new QWidget(SpeedBar);
-  auto* firstLayout = new QHBoxLayout(first);
-  firstLayout->setContentsMargins(0, 0, 0, 0);
-  firstLayout->setSpacing(1);
+  // A tool bar keeps every control at its own width: what does not fit a
+  // narrow window (long Dutch and German captions) moves behind the bar's
+  // extension button instead of being cut or run over by its neighbour.
+  auto* first = new QToolBar(SpeedBar);
+  first->setObjectName(QStringLiteral("FirstRow"));
+  first->setFloatable(false);
+  first->setMovable(false);
+  first->layout()->setContentsMargins(0, 0, 0, 0);
+  first->layout()->setSpacing(1);
   rows->addWidget(first);
   PictureRow = new QWidget(SpeedBar);
   PictureRow->setObjectName(QStringLiteral("PictureRow"));
@@ -498,7 +507,7 @@ void TEditForm::BuildSpeedBar() {
   FontName->setInsertPolicy(QComboBox::NoInsert);
   FontName->setMinimumWidth(150);
   FontName->setToolTip(T(614));
-  firstLayout->addWidget(FontName);
+  first->addWidget(FontName);
   connect(FontName, &QComboBox::textActivated, this, [this](const QString& name) {
     if (updating_ || name.isEmpty()) return;
     QTextCharFormat format;
@@ -509,14 +518,14 @@ void TEditForm::BuildSpeedBar() {
   FontSize->setObjectName(QStringLiteral("FontSize"));
   FontSize->setFixedWidth(36);
   FontSize->setToolTip(T(616));
-  firstLayout->addWidget(FontSize);
+  first->addWidget(FontSize);
   UpDown1 = new QSpinBox(first);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
   UpDown1->setRange(1, 1638);
   UpDown1->setValue(10);
   UpDown1->setFixedWidth(18);
   UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  firstLayout->addWidget(UpDown1);
+  first->addWidget(UpDown1);
   connect(UpDown1, &QSpinBox::valueChanged, this, [this](int value) {
     if (!updating_) {
       FontSize->setText(QString::number(value));
@@ -566,7 +575,9 @@ void TEditForm::BuildSpeedBar() {
   AddButton(first, "SpeedButton1", 205, QString(), {})->setEnabled(false);
   Buttons.at("SpeedButton1")->setIcon(icon(QStyle::SP_FileDialogDetailedView));
   AddButton(first, "PDFKnop", 4463, QStringLiteral("PDF"), [this] { ExportPdf(); });
-  firstLayout->addStretch();
+  auto* stretch = new QWidget(first);
+  stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  first->addWidget(stretch);
   AddButton(first, "BitBtn1", 0, T(364), [this] { close(); });
   AddButton(first, "BitBtn3", 0, T(4), [this] {
     ShowHelp(HelpContext);

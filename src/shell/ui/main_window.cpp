@@ -533,7 +533,7 @@ void MainWindow::BuildSidePanel() {
     sideParts_.emplace(name, w);
   };
   auto* home = new QLabel(panel);
-  home->setText(QStringLiteral("Home page"));
+  home->setText(QText(9133));
   home->setStyleSheet(QStringLiteral(
       "color: navy; font-weight: bold; text-decoration: underline; font-family: 'Times New Roman';"));
   home->setCursor(Qt::PointingHandCursor);
@@ -765,6 +765,7 @@ void MainWindow::PlaceChildWindow(QWidget* window) {
   });
   ConnectTextWindow(window);
   sub->show();
+  KeepSubWindowMinimum(*sub);
   if (sized)
     FitSubWindow(*sub, client);
   else
@@ -1063,6 +1064,11 @@ void MainWindow::LocalizeMainMenu() {
     QLabel* panel = Panel(entry.name);
     panel->setToolTip(QText(entry.hint));
     panel->setStatusTip(QText(entry.hint));
+  }
+  if (auto* home = qobject_cast<QLabel*>(SidePart("Label2"))) {
+    home->setText(QText(9133));
+    // Beside the clock in a full tool bar the link would be squeezed away.
+    home->setMinimumWidth(home->sizeHint().width());
   }
   for (const auto& [name, hint] : {std::pair<const char*, int>{"Label2", 4436},
                                    {"SpeedButton25", 252}, {"SpeedButton1", 4377},

@@ -781,6 +781,11 @@ void Window3D::LayoutControls() {
   parts_["BitBtn8"]->setGeometry(76, 80, 104, 22);
   parts_["Image5"]->setGeometry(w - 16, h - 16, 14, 14);
   for (const char* name : {"Label3D1", "Label2"}) parts_[name]->hide();
+  // The window keeps the room its controls take: the right-hand column
+  // above the buttons of the lower right corner, the tool bars left of the
+  // zoom box. Last, as growing to it lays the controls out again.
+  const QSize least(x + 200 + RightColumn, top + y + 60 + 4 + 105);
+  if (minimumSize() != least) setMinimumSize(least);
 }
 
 void Window3D::ZoomControls(double zoom) {

@@ -4,17 +4,22 @@
 // the other windows, closing, the clipboard and printing.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -25,7 +30,9 @@
 #include "draw2d/recording_plot_target.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "engine2d/beam_result_store_2d.h"
+#include "model/localized_texts.h"
 #include "model/settings_store.h"
+#include "model/ui/window_placement.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 
 namespace quorv::per_beam_window_test {
@@ -411,6 +418,81 @@ TEST_F(PerBeamWindowFixture, ClosingWithThePrintChoicesOpenTakesThemAlong) {
   EXPECT_TRUE(Form51.isNull());
 }
 
+// In the document area at the size it asks for, the window's top row shows
+// every caption whole in each language, none covering the next.
+TEST_F(PerBeamWindowFixture, TheTopRowShowsItsCaptionsWholeInEachLanguage) {
+  Calculate(Beams(2));
+  QMdiArea area;
+  area.resize(1200, 900);
+  area.show();
+  services.placeChild = [&area](QWidget* w) {
+    const QSize client = w->size();
+    QMdiSubWindow* frame = area.addSubWindow(w);
+    frame->show();
+    KeepSubWindowMinimum(*frame);
+    FitSubWindow(*frame, client);
+  };
+  ScopedLanguage language;
+  for (int lang : {1, 2, 3}) {
+    SetLanguage(CurrentLanguage(), lang);
+    TForm51* w = OpenPerBeamWindow2D(services);
+    ASSERT_NE(w, nullptr);
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    QWidget* top = w->findChild<QWidget*>("Bevel2");
+    ASSERT_NE(top, nullptr);
+    std::vector<QWidget*> parts;
+    for (QWidget* c : top->findChildren<QWidget*>())
+      if (c->isVisibleTo(w) && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c) ||
+                                qobject_cast<QComboBox*>(c)))
+        parts.push_back(c);
+    ASSERT_FALSE(parts.empty());
+    for (QWidget* a : parts) {
+      SCOPED_TRACE(std::to_string(lang) + " " + a->objectName().toStdString());
+      // The least width the layout gives it: its own minimum, else its hint's.
+      EXPECT_GE(a->width(), a->minimumWidth() > 0 ? a->minimumWidth() : a->minimumSizeHint().width());
+      const QRect ra(a->mapTo(top, QPoint(0, 0)), a->size());
+      EXPECT_TRUE(top->rect().contains(ra));
+      EXPECT_LE(a->mapTo(w, QPoint(a->width(), 0)).x(), w->width());
+      for (QWidget* b : parts) {
+        if (b == a || a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+        EXPECT_FALSE(ra.intersects(QRect(b->mapTo(top, QPoint(0, 0)), b->size())))
+            << b->objectName().toStdString();
+      }
+    }
+    QWidget* frame = w->parentWidget();
+    delete w;
+    delete frame;
+    QApplication::processEvents();
+  }
+}
+
+// Maximized in the document area, the plot fills the window at once, not the
+// corner of the size it had before.
+TEST_F(PerBeamWindowFixture, MaximizedThePlotFillsTheWindow) {
+  Calculate(Beams(2));
+  QMdiArea area;
+  area.resize(1260, 960);
+  area.show();
+  services.placeChild = [&area](QWidget* w) {
+    const QSize client = w->size();
+    QMdiSubWindow* frame = area.addSubWindow(w);
+    frame->show();
+    FitSubWindow(*frame, client);
+  };
+  TForm51* w = OpenPerBeamWindow2D(services);
+  ASSERT_NE(w, nullptr);
+  for (int k = 0; k < 3; ++k) QApplication::processEvents();
+  const QSize before = w->Image().size();
+  w->parentWidget()->showMaximized();
+  QApplication::processEvents();
+  const QSize room = w->findChild<QScrollArea*>("ScrollBox1")->viewport()->size();
+  EXPECT_GT(room.width(), before.width() + 300);
+  EXPECT_EQ(w->Image().size(), room);
+  QWidget* frame = w->parentWidget();
+  delete w;
+  delete frame;
+}
+
 struct PrintFixture : PerBeamWindowFixture {
   void Prepare(int spans) {
     Calculate(Beams(spans, 1));
@@ -455,7 +537,9 @@ TEST_F(PrintFixture, OneBeamIsOnePrintJobAndThePrintersOrientationIsKept) {
   delete d;
 }
 
-TEST_F(PrintFixture, AllBeamsAreOneJobEachAndTheWindowShowsBeamOneAfterwards) {
+// Printed to a named file, all beams make that one document with a page
+// per beam, none overwriting another.
+TEST_F(PrintFixture, AllBeamsToAFileAreOneDocumentOfAPagePerBeam) {
   Prepare(12);
   TForm51* w = Open();
   ASSERT_NE(w, nullptr);
@@ -470,12 +554,14 @@ TEST_F(PrintFixture, AllBeamsAreOneJobEachAndTheWindowShowsBeamOneAfterwards) {
   ASSERT_EQ(ui.noticeSteps.size(), 13u);  // the opening notice and one line per beam
   EXPECT_EQ(ui.noticeSteps.front(), Text(1379));
   EXPECT_EQ(ui.noticeSteps.back(), Text(1380) + "12" + Text(1381));
-  // Printed to a file, no beam's page overwrites another's.
-  for (int b = 1; b <= 12; ++b) {
-    const QString file = dir.filePath(QStringLiteral("plot-%1.pdf").arg(b));
-    EXPECT_TRUE(QFile::exists(file)) << b;
-    EXPECT_GT(QFile(file).size(), 1000) << b;
-  }
+  QFile pdf(dir.filePath("plot.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_EQ(bytes.count("/Type /Page\n"), 12);
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+  // With QUORV_GRAB_DIR set the document is kept there to be looked at.
+  if (const char* keep = std::getenv("QUORV_GRAB_DIR"))
+    QFile::copy(pdf.fileName(), QString::fromLocal8Bit(keep) + "/all_beams.pdf");
   delete d;
 }
 

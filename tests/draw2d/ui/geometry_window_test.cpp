@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cmath>
 #include <stdexcept>
 
 #include "../frame_fixtures.h"
@@ -716,6 +717,37 @@ TEST_F(WindowFixture, SnapSizeDialog) {
   ok->MaskEdit1->setText("0.05");
   EXPECT_TRUE(ok->Accept());
   EXPECT_EQ(d.NodePickRadius, 0.05);
+}
+
+// A 6 m wide, 4 m high portal: with "fill window" off its plot keeps the
+// proportions 6:4; with it on (the default) the two scales fill the window.
+TEST_F(WindowFixture, FillWindowOffDrawsThePortalInItsProportions) {
+  job = testing::Frame({{0, 4}, {0, 0}, {6, 0}, {6, 4}}, {{1, 2}, {2, 3}, {3, 4}});
+  for (bool fill : {false, true}) {
+    SCOPED_TRACE(fill);
+    Settings written = settings;
+    state.Display.FillPlotWindow = fill;
+    WritePlot2DSettings(store.Store(), state.Display, written);
+    state.Display.FillPlotWindow = !fill;  // the window reads the setting
+    GeometryWindow2D* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto& at = w->Plot().NodeScreenPositions;
+    ASSERT_GE(at.size(), 5u);
+    const double width = at[3][0] - at[2][0];
+    const double height = at[1][1] - at[2][1];
+    ASSERT_GT(width, 0.0);
+    ASSERT_GT(height, 0.0);  // Y down: node 1 (Y = 4) lies below node 2
+    const PlotMapping& m = w->Plot().Mapping;
+    if (fill) {
+      EXPECT_EQ(m.AspectFractionX, 1.0);
+      EXPECT_EQ(m.AspectFractionY, 1.0);
+      EXPECT_NE(m.PlotScaleX, m.PlotScaleY);
+    } else {
+      EXPECT_EQ(m.PlotScaleX, m.PlotScaleY);
+      EXPECT_NEAR(width / height, 1.5, 0.02);
+    }
+    delete Form43.data();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -74,6 +76,38 @@ TEST(ForceChoiceWindow3D, EveryTextShowsWholeInEachLanguage) {
       delete w;
       QApplication::processEvents();
     }
+}
+
+// Its frame keeps the window's height, but maximized (by its button or by
+// the document area) the window fills the area, so that all of it is painted.
+TEST(ForceChoiceWindow3D, MaximizedItFillsTheDocumentArea) {
+  ScopedSettings settings;
+  QTemporaryDir dir;
+  ScopedSettingsStore store(dir.filePath("quorv.ini"));
+  Job job;
+  job.BaseCaseCount = 1;
+  ProgramState state;
+  RecordingUserInterface ui;
+  ForceChoiceServices3D s;
+  s.job = &job;
+  s.state = &state;
+  s.ui = &ui;
+  QMdiArea area;
+  area.resize(1000, 900);
+  area.show();
+  auto* w = new TForm108(s);
+  QMdiSubWindow* frame = area.addSubWindow(w);
+  frame->show();
+  QApplication::processEvents();
+  EXPECT_EQ(frame->height(), 440);
+  frame->showMaximized();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(frame->geometry(), area.viewport()->rect());
+  EXPECT_GT(w->height(), 440);
+  frame->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(frame->height(), 440);
 }
 
 }  // namespace

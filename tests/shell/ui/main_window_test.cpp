@@ -164,6 +164,12 @@ TEST_F(MainWindowTest, ReadsTheStartSettingsInOrderAndRelabelsOnALanguageChange)
   for (const int languageNo : {1, 2, 3}) {
     CurrentLanguage().LanguageNo = static_cast<std::uint8_t>(languageNo);
     w.LocalizeMainMenu();
+    // The home-page link beside the clock speaks the language and shows whole.
+    const auto* home = qobject_cast<QLabel*>(w.SidePart("Label2"));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->text().toStdString(), quorv::Text(9133)) << languageNo;
+    EXPECT_FALSE(home->text().isEmpty());
+    EXPECT_GE(home->minimumWidth(), home->fontMetrics().horizontalAdvance(home->text()));
     for (const MainMenuEntry& entry : MainMenuEntries()) {
       if (entry.name.empty()) continue;
       const QAction* action = w.MenuAction(entry.name);

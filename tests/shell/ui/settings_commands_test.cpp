@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <map>
 
 #include "main_window_fixture.h"
 #include "model/help_service.h"
@@ -250,6 +252,31 @@ TEST_F(SettingsCommandsTest, TipsWindow) {
   EXPECT_FALSE(storedTips());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alive.isNull());
+}
+
+// The window paints its yellow panel, the white tip area and the tip's
+// words: it is not left black at the start.
+TEST_F(SettingsCommandsTest, TheTipWindowIsPainted) {
+  auto reader = [](const std::string&) -> std::optional<std::string> {
+    return std::string("a tip with words\n467\n");
+  };
+  TTipOfDayForm form("one.tip", reader, [](int) { return 0; }, Store());
+  form.show();
+  QApplication::processEvents();
+  const QImage picture = form.grab().toImage();
+  ASSERT_FALSE(picture.isNull());
+  std::map<QRgb, int> colours;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ++colours[picture.pixel(x, y) & 0xFFFFFF];
+  EXPECT_GT(colours[qRgb(255, 255, 160) & 0xFFFFFF], 1000);  // the panel
+  EXPECT_GT(colours[qRgb(255, 255, 255) & 0xFFFFFF], 1000);  // the tip's area
+  const QRect tip(form.Tip->mapTo(&form, QPoint(0, 0)), form.Tip->size());
+  int ink = 0;
+  for (int y = tip.top(); y <= tip.bottom(); ++y)
+    for (int x = tip.left(); x <= tip.right(); ++x)
+      if (qGray(picture.pixel(x, y)) < 128) ++ink;
+  EXPECT_GT(ink, 20);  // the tip's words
+  EXPECT_LT(colours[0], picture.width() * picture.height() / 4);
 }
 
 TEST_F(SettingsCommandsTest, HelpWindowShowsTheTopicInTheUsersLanguage) {

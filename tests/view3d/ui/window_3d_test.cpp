@@ -148,6 +148,34 @@ TEST_F(Window3DTest, OpensForA3DJobOnlyAndGivesTheMenuItemsBack) {
   EXPECT_TRUE(state.PlotLayoutStored);
 }
 
+// Shrunk, the window stops at a size where its controls do not overlap: the
+// buttons of the lower right corner stay below the right-hand column (the
+// eye angle among it), the tool bars left of the zoom box.
+TEST_F(Window3DTest, ShrunkItKeepsItsControlsApart) {
+  Window3D* w = Open();
+  ASSERT_NE(w, nullptr);
+  const auto at = [w](const char* name) {
+    QWidget* p = w->Part(name);
+    return p->isVisibleTo(w) ? QRect(p->mapTo(w, QPoint(0, 0)), p->size()) : QRect();
+  };
+  for (const QSize size : {QSize(300, 200), QSize(1000, 700)}) {
+    w->resize(size);
+    QApplication::processEvents();
+    SCOPED_TRACE(std::to_string(w->width()) + "x" + std::to_string(w->height()));
+    EXPECT_GE(w->width(), w->minimumWidth());
+    EXPECT_GE(w->height(), w->minimumHeight());
+    const QRect corner = at("Panel20");
+    ASSERT_FALSE(corner.isEmpty());
+    for (const char* name :
+         {"Bevel6", "Panel13", "RadioGroup1", "Panel2", "Panel1", "Panel7", "Panel19"})
+      EXPECT_FALSE(corner.intersects(at(name))) << name;
+    for (const char* bar : {"DocPanel1", "Panel3", "Panel4", "Panel8", "Panel9", "Panel10",
+                            "Panel11", "Panel12", "Panel17"})
+      for (const char* right : {"Panel15", "Panel6", "Label9"})
+        EXPECT_FALSE(at(bar).intersects(at(right))) << bar << " / " << right;
+  }
+}
+
 TEST_F(Window3DTest, CreationShowsThePanelsAndTabsOfThePlotKind) {
   job.BaseCaseCount = 2;
   job.CombinationCount = 0;
@@ -698,14 +726,17 @@ TEST_F(Window3DTest, NodalLoadsInTheBandAndOnTheFrame) {
 TEST_F(Window3DTest, ThePictureFollowsTheWindowsSize) {
   Window3D* w = Open();
   ASSERT_NE(w, nullptr);
-  w->resize(700, 500);
+  w->resize(700, 500);  // as far as its controls let it shrink
   QApplication::processEvents();
   const QSize small = w->Image().size();
+  const QSize before = w->size();
   w->resize(1260, 980);  // as maximising does
   QApplication::processEvents();
   const QSize large = w->Image().size();
-  EXPECT_GT(large.width(), small.width() + 400);
-  EXPECT_GT(large.height(), small.height() + 400);
+  const QSize grown = w->size() - before;
+  EXPECT_GT(grown.height(), 200);
+  EXPECT_GE(large.width(), small.width() + grown.width() - 4);
+  EXPECT_GE(large.height(), small.height() + grown.height() - 4);
   EXPECT_EQ(w->Image1()->size(), w->ScrollBox1()->viewport()->size());
   delete w;
 }
