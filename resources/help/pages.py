@@ -156,6 +156,15 @@ PAGES = {
  ["Geef per staaf de kniklengtefactor in het vlak van het raamwerk, of vink \"Berekend door programma\" aan om het programma hem te laten bepalen (alleen voor staven zonder tussenknopen).",
   "Vink \"Berekening knik UIT het vlak\" aan om ook knik uit het vlak te controleren; geef dan de kniklengtefactor en het traagheidsmoment uit het vlak. \"Standaard staalprofielen\" neemt het traagheidsmoment uit de profieltabellen.",
   "De twee rasters schuiven samen. Sleep een rij aan zijn nummer naar een andere rij om hem te kopiëren, of gebruik \"Gelijk ^\" om de eerste rij naar alle andere te kopiëren. OK controleert dat elke benodigde factor en elk traagheidsmoment groter dan nul is; Annuleren zet de gegevens terug zoals ze bij het openen waren."]),
+"numerical_output.html": (
+ "Numerical output per beam",
+ ["Choose what goes into the numerical output file: the forces per beam for the base load cases and for the load combinations, the envelopes over them, and the displacements along the beams. Give the ranges of cases, combinations and beams as lists such as 1,3-6, and the number of sections at which each beam is printed (3 up to 200, or 400 with displacements).",
+  "\"Apply\" writes the file (the job's name with the extension .qvs) and shows it. With stress checks switched on every row carries the stresses and the unity check; values beyond what is allowed are printed in red. A concrete beam with reinforcement calculation gets its table of bending and shear reinforcement.",
+  "\"Unity quick scan\" writes the same file without displacements and envelopes and then a short summary, UnityQuickScan.OUT beside the output file, with the largest unity check of every chosen beam and the case in which it occurs. Red rows are above 1.0."],
+ "Numerieke uitvoer per staaf",
+ ["Kies wat in het numerieke uitvoerbestand komt: de krachten per staaf voor de basisbelastinggevallen en de belastingcombinaties, de omhullenden daarvan en de verplaatsingen langs de staven. Geef de bereiken van gevallen, combinaties en staven als lijsten zoals 1,3-6, en het aantal doorsneden waarop elke staaf wordt afgedrukt (3 tot 200, of 400 met verplaatsingen).",
+  "\"Toepassen\" schrijft het bestand (de naam van de opgave met de extensie .qvs) en toont het. Met spanningscontrole heeft elke regel de spanningen en de unity check; waarden boven wat is toegestaan staan in rood. Een betonstaaf met wapeningsberekening krijgt zijn tabel van buig- en dwarskrachtwapening.",
+  "\"Unity quick scan\" schrijft hetzelfde bestand zonder verplaatsingen en omhullenden en daarna een kort overzicht, UnityQuickScan.OUT naast het uitvoerbestand, met de grootste unity check van elke gekozen staaf en het geval waarin die optreedt. Rode regels liggen boven 1,0."]),
 }
 
 CONTENTS = {
