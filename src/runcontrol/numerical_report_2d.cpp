@@ -511,9 +511,10 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
   const int S = size_;
   const auto fibre = [&](double ratio, double value) {
     Text_(RunOn(CourierNew, S, ratio > 1.0 ? Red : Black, false, ratio > 1.0) + Blanks(4) +
-          E3(value, 9, 3));
+          E3(Clean(value), 9, 3));
   };
-  const auto threadColumns = [&](double sigmaN, double unity, int lead) {
+  const auto threadColumns = [&](double sigma, double unity, int lead) {
+    const double sigmaN = Clean(sigma);
     Line(RunOn(CourierNew, S) +
          (sci ? Blanks(lead) + Sci3(sigmaN) + Blanks(4) + Sci3(sigmaN) + Blanks(3) +
                     FormatFloat(unity, FloatFmtE2)
@@ -654,7 +655,8 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
   const bool thread = Thread(beam);
   double largest = 0.0;
   double maxAbove = -1e20, minAbove = 1e20, maxUnder = -1e20, minUnder = 1e20;
-  const auto track = [&](double above, double under) {
+  const auto track = [&](double rawAbove, double rawUnder) {
+    const double above = Clean(rawAbove), under = Clean(rawUnder);
     maxAbove = std::max(maxAbove, above), minAbove = std::min(minAbove, above);
     maxUnder = std::max(maxUnder, under), minUnder = std::min(minUnder, under);
   };

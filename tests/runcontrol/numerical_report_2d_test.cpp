@@ -475,6 +475,74 @@ TEST_F(Report, FileInUseIsLeftAloneAndAReadOnlyFolderKeepsTheOldBytes) {
   EXPECT_EQ(files, 1u);
 }
 
+
+// ---- Reinforcement --------------------------------------------------------------------------
+
+// A concrete beam 300 x 500 of 8 m under 12.5 kN/m: 100 kNm at mid-span
+// (C30, B500, covers 50 mm), the worked example of the reinforcement routine
+// (535 mm2 under).
+Job ConcreteBeam(double load) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(8, 0);
+  f.Beam(1, 2, TSection2D{3e7, 0.15, 3.125e-3, 0.0, 0.2, 0.0});
+  f.Tapered(1, 0.3, 0.5, 0.5);
+  f.Pin(1), f.Roll(2, 0.0);
+  f.DistributedLoad(1, 1, load, load, 270.0);
+  Job job = f.Build();
+  job.SelfWeight = false;
+  job.ReinforcementCalc = true;
+  job.StressCalculation = true;
+  job.BeamProps.ConcreteBeam.assign(2, true);
+  job.BeamProps.ReinforcementRows.assign(1, ReinforcementRow{});
+  ReinforcementRow& r = job.BeamProps.ReinforcementRows[0];
+  r[1] = 30.0, r[2] = 500.0, r[3] = 0.05, r[4] = 0.05;
+  job.BeamProps.MomentShiftOff = true;
+  return job;
+}
+
+TEST_F(Report, ConcreteBeamGetsItsSteelUnderAtMidSpan) {
+  Calculate(ConcreteBeam(12.5));
+  Choose({1}, {}, {1});
+  const std::vector<std::string> lines = Lines(4);
+  // The moment-line table instead of the stress table.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), Text(1677)), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), Text(1671)), lines.end());
+  const auto at = std::find(lines.begin(), lines.end(), Text(1720));
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(at[1], Text(4834));
+  EXPECT_EQ(at[2], Text(1721));
+  EXPECT_EQ(at[3], Text(1722) + "   [mm2/m']");
+  // Mid-span: nothing above (its zone "----"), 535 mm2 under.
+  std::string table;
+  for (auto l = at; l != lines.end() && l != at + 20; ++l) table += *l + "\n";
+  // Without shear reinforcement a row ends in "-------" and its message
+  // starts the next line: the rows of x = 0, 2, 4 take two lines each.
+  const std::string& mid = at[11];
+  ASSERT_GE(mid.size(), 11u + 10 + 9) << table;
+  EXPECT_EQ(mid.substr(0, 11), " " + FormatFixed(4.0, 10, 3));
+  EXPECT_EQ(mid.substr(11, 10), " " + FormatFixed(0.0, 9, 0)) << mid;
+  EXPECT_NE(mid.find("     ----"), std::string::npos) << mid;
+  EXPECT_NE(mid.find(FormatFixed(535.0, 9, 0) + " (0.396%)"), std::string::npos) << table;
+  EXPECT_EQ(at[12], " " + Text(1727) + "19");
+  // The legend once per code, in ascending order.
+  const auto legend = std::find(lines.begin(), lines.end(), Text(1730));
+  ASSERT_NE(legend, lines.end());
+  EXPECT_EQ(legend[1].rfind("1: ", 0), 0u);
+  EXPECT_EQ(legend[2].rfind("19: ", 0), 0u);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("19: ", 0) == 0; }),
+            1);
+
+  // Without load no place needs steel: 4869 and no table, no legend.
+  Calculate(ConcreteBeam(0.0));
+  Choose({1}, {}, {1});
+  const std::vector<std::string> none = Lines(4);
+  const auto empty = std::find(none.begin(), none.end(), Text(1720));
+  ASSERT_NE(empty, none.end());
+  EXPECT_EQ(empty[1], Text(4869));
+  EXPECT_EQ(std::find(none.begin(), none.end(), Text(1730)), none.end());
+}
+
 // ---- The quick scan -------------------------------------------------------------------------
 
 TEST_F(Report, QuickScanStoresTheLargestUnityAndTheSummaryPicksTheDecisiveCase) {
