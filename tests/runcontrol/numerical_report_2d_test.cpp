@@ -333,6 +333,50 @@ TEST_F(Report, RichTextMarksTheWeakBeamRedAndEndsOnce) {
   EXPECT_TRUE(doc.toPlainText().endsWith(QString::fromStdString(closing)));
 }
 
+// A simply supported IPE 300 in S235 over 6 m under q = 22.222 kN/m: 100 kNm
+// at mid-span against Mb,Rd = 86.797 kNm (lateral buckling with fork
+// supports): 1.1521, red, with the lateral mark and class 1; without the
+// buckling check M / (Wpl fy) = 100 / (628.4e3 x 235) = 0.6772.
+TEST_F(Report, EurocodeThreeRowsCarryTheMarkAndTheClass) {
+  for (const bool buckling : {true, false}) {
+    FrameBuilder2D f;
+    f.Node(0, 0), f.Node(6.0, 0);
+    f.Beam(1, 2, TSection2D{2.1e8, 5.381e-3, 8.356e-5, 0.0, 0.3, 0.0});
+    f.Pin(1);
+    f.Support(2, FreeMarker, 0.0, FreeMarker);
+    f.DistributedLoad(1, 1, 100.0 * 8 / 36, 100.0 * 8 / 36, 270.0);
+    Job job = f.Build();
+    job.SelfWeight = false;
+    job.StressCalculation = true;
+    job.ElasticStressCheck = false;
+    job.BucklingCheckEC3 = buckling;
+    PropertyRow& r = job.BeamProps.PropertyRows[0];
+    r[PropModulusAbove] = r[PropModulusUnder] = 557.1e-6;
+    r[PropMaxTension] = 235.0, r[PropMaxCompression] = -235.0, r[PropWpWe] = 628.4 / 557.1;
+    auto& p = job.BeamProps;
+    p.EC3SectionTypeFlags.IOrH = {true};
+    p.EC3StrongAxisFlags.IOrH = {true};
+    auto& d = p.EC3SectionDimensions;
+    d.IWidth = {150}, d.IHeight = {300}, d.IWebThickness = {7.1}, d.IFlangeThickness = {10.7};
+    d.IRootRadius = {15};
+    job.Buckling2D.BucklingRatioIn = {1.0};
+    job.Buckling2D.BucklingRatioOut = {0.0};
+    job.Buckling2D.BucklingRatioByProgram = {false};
+    Calculate(job);
+    Choose({1}, {}, {1});
+    const std::vector<std::string> lines = Lines(4);
+    SCOPED_TRACE(buckling);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Text(1673)), lines.end());
+    const std::string unity = buckling ? "    1.1521" : "    0.6772";
+    const std::string mid = Row(3, 0, 0, -100) + " " + unity + (buckling ? "++)" : "   ") + B(8) + "1";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), mid), lines.end()) << mid;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Text(1712) + FormatFixed(buckling ? 1.15212 : 0.67717, 7, 4)),
+              lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), Text(1716)) != lines.end(), buckling);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), Text(1714)), lines.end());
+  }
+}
+
 // ---- Combinations and the sequence of writers -----------------------------------------------
 
 TEST_F(Report, CombinationListsItsMembersAndFactorsTheForces) {
