@@ -377,6 +377,36 @@ TEST_F(Report, EurocodeThreeRowsCarryTheMarkAndTheClass) {
   }
 }
 
+// A free-floating beam on an elastic foundation, held in X only, under
+// q = 10 kN/m with k = 1000 kN/m2: it sinks evenly by q / k, so the
+// subgrade stress is q at every place and the forces are zero.
+TEST_F(Report, FoundationBeamPrintsItsSubgradeStress) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(L, 0);
+  f.Beam(1, 2, TSection2D{2.1e8, 28.48e-4, 1e-4, 0.0, 0.3, 0.0});
+  f.Support(1, 0.0, FreeMarker, FreeMarker);
+  f.Foundation(1, 1000.0);
+  f.DistributedLoad(1, 1, q, q, 270.0);
+  Job j = f.Build();
+  j.SelfWeight = false;
+  Calculate(j);
+  Choose({1}, {}, {1});
+  const std::vector<std::string> lines = Lines(4);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Text(1656)), 2);
+  const auto heading = std::find(lines.begin(), lines.end(), Text(1834));
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(heading[1], "       [m]        [kN]          [kN]       [kN.m]    [kN/m]");
+  // Five rows, each its forces and the subgrade stress on the next line.
+  for (int k = 0; k <= 4; ++k) {
+    const std::string& forces = heading[5 + 2 * k];
+    const std::string& subgrade = heading[6 + 2 * k];
+    EXPECT_EQ(forces.substr(0, 12), B(3) + FormatFixed(k, 9, 3)) << forces;
+    ASSERT_EQ(subgrade.size(), 10u) << subgrade;
+    EXPECT_NEAR(std::fabs(std::stod(subgrade)), q, 5e-4) << subgrade;
+    EXPECT_EQ(subgrade, heading[6]);
+  }
+}
+
 // ---- Combinations and the sequence of writers -----------------------------------------------
 
 TEST_F(Report, CombinationListsItsMembersAndFactorsTheForces) {
