@@ -38,6 +38,7 @@
 #include "plotwindow2d/ui/result_options_window_2d.h"
 #include "render3d/beam_results_3d.h"
 #include "render3d/ui/force_choice_window_3d.h"
+#include "reports/ui/numerical_output_window.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
 #include "runcontrol/calculate_command.h"
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallConnectionWindows3D(window, job, state, ui);
     quorv::InstallWindow3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
+    quorv::InstallNumericalOutputWindow(window, job, state, ui);
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);
     quorv::InstallEarthquakeWindows(window, job, state, ui);

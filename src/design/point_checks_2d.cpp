@@ -463,6 +463,7 @@ bool DesignPointChecks2D::CalcReinforcement2D(const Job& job, const TBeamEvaluat
   section.Height = H;
   section.Width = width;
   const ReinforcementResult2D r = quorv::CalcReinforcement2D(job, lines, section);
+  State.LastReinforcement = r;
   if (r.PlaceRefused) return false;
   out.Reinforcement1 = r.ReinforcementAbove;
   out.Reinforcement2 = r.ReinforcementUnder;

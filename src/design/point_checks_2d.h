@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "design/concrete_reinforcement.h"
 #include "design/ec3_check_2d.h"
 #include "design/shifted_moment_lines.h"
 #include "engine2d/beam_checks_2d.h"
@@ -60,6 +61,9 @@ struct TPointCheckState2D {
   // routine (tension at the upper fibre positive), made at the first place
   // of a beam from the lines of the evaluation.
   TKrachtsverdeling ReinforcementMoment1, ReinforcementMoment2;
+  // The whole answer of the reinforcement routine at the place asked last
+  // (percentages, zone depths, shear, message code), which the reports print.
+  ReinforcementResult2D LastReinforcement;
 
   // Built once per job and result set (PrepareBeamChecks2D): the number of
   // beams at every node (by node number) and the beams on a foundation (by

@@ -29,6 +29,7 @@ namespace quorv {
   X(EigenModeAnimation, 465, "eigen_mode_animation.html")         \
   X(CalculationType, 467, "calculation_type.html")                \
   X(ResultSelection, 480, "result_selection.html")                \
+  X(NumericalOutput, 1370, "numerical_output.html")               \
   X(Units, 1153, "units.html")                                    \
   X(SectionGeneration, 1190, "section_generation.html")           \
   X(StartCalculation, 3072, "start_calculation.html")             \

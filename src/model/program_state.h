@@ -200,7 +200,21 @@ struct JobDisplayState {
   std::vector<std::vector<double>> QuickScanUnityBaseCases;
   std::vector<std::vector<double>> QuickScanUnityCombinations;
 
-  // Numerical output choices.
+  // Numerical output choices: what the per-beam report and the envelopes
+  // write, the ranges (filled from index 0, the last index beside each, -1
+  // while empty) and the sections per beam.
+  bool OutputBaseCases = false;
+  bool OutputCombinations = false;
+  bool OutputEnvelopesBaseCases = false;
+  bool OutputEnvelopesCombinations = false;
+  bool OutputDisplacements = false;
+  bool OutputWarping = false;
+  std::int32_t OutputBaseCaseLast = -1;
+  std::int32_t OutputEnvelopeBaseCaseLast = -1;
+  std::int32_t OutputCombinationLast = -1;
+  std::int32_t OutputEnvelopeCombinationLast = -1;
+  std::int32_t OutputBeamLast = -1;
+  std::int32_t SectionCount = 10;
   TBereik OutputBaseCaseRange;
   TBereik OutputEnvelopeBaseCaseRange;
   TBereik OutputCombinationRange;

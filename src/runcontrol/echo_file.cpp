@@ -23,7 +23,14 @@ bool IsEchoFile(const std::string& fileName) {
   return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";
 }
 
-std::string SavedAsName(const std::string& fileName) {
+// The system's reason for the last failed call, as the message shows it.
+std::string SystemReason(int err) {
+  return err != 0 ? std::string(std::strerror(err)) : TextFileError::MessageFor(5);
+}
+
+}  // namespace
+
+std::string SavedAsText(const std::string& fileName) {
   if (AppSettings().RtfOutput) return RtfText(fileName);
   std::string doubled;
   for (const char c : fileName) {
@@ -33,7 +40,7 @@ std::string SavedAsName(const std::string& fileName) {
   return doubled;
 }
 
-std::string DateLine(const InputEchoEnvironment& env) {
+std::string DateText(const InputEchoEnvironment& env) {
   // Formatted from the date-time itself, so that the time zone of the long
   // time format is the one of the clock's value.
   const QDateTime now = env.Now ? env.Now() : QDateTime::currentDateTime();
@@ -43,13 +50,6 @@ std::string DateLine(const InputEchoEnvironment& env) {
   return RtfText(text.toStdString());
 }
 
-// The system's reason for the last failed call, as the message shows it.
-std::string SystemReason(int err) {
-  return err != 0 ? std::string(std::strerror(err)) : TextFileError::MessageFor(5);
-}
-
-}  // namespace
-
 void WriteDocumentStart(OutputTextFile& out) {
   out.WriteLine(AppSettings().RtfOutput ? "\\deflang1033\\pard" + Run(CourierNew, 10).substr(4)
                                         : std::string());
@@ -58,11 +58,11 @@ void WriteDocumentStart(OutputTextFile& out) {
 void WriteVersionDateAndName(OutputTextFile& out, std::string_view headerText,
                              const std::string& FileName, const InputEchoEnvironment& env) {
   out.WriteLine(Run(TimesNewRoman, 10) + Text(387) + std::string(VersionText));
-  WriteParLine(out, Text(1761) + DateLine(env));
+  WriteParLine(out, Text(1761) + DateText(env));
   WriteParLine(out);
   WriteHeaderText(out, headerText);
   WriteParLine(out);
-  out.WriteLine(Run(TimesNewRoman, 10) + Text(1762) + SavedAsName(FileName));
+  out.WriteLine(Run(TimesNewRoman, 10) + Text(1762) + SavedAsText(FileName));
 }
 
 bool RewriteEchoFile(UserInterface& ui, const std::string& FileName,

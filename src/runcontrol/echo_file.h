@@ -17,6 +17,11 @@ namespace quorv::echo {
 // paragraph mark after "\deflang1033\pard" in rich text; an empty line in
 // plain text.
 void WriteDocumentStart(OutputTextFile& out);
+// The date and time of the "Date is: " line: the environment's clock in its
+// locale's short date and long time format, as rich text allows.
+std::string DateText(const InputEchoEnvironment& env);
+// FileName as the "Saved as: " line prints it, every backslash doubled.
+std::string SavedAsText(const std::string& fileName);
 
 // The version line, the "Date is: " line, the job's header text between
 // two par lines and the "Saved as: " line with every backslash of FileName

@@ -172,9 +172,14 @@ TEST(RealStringTables, AreCompleteAndConsistentInAllThreeLanguages) {
   const std::map<std::string, const LoadedTable*> others{{"nl", &nl}, {"de", &de}};
   // Texts that exist in Dutch only: empty in English and German.
   const std::set<std::int32_t> dutchOnly{955, 956, 957, 958, 959};
-  // Column labels of the influence-line extremes: each language pads its own
-  // words to the column, so their trailing blanks differ by design.
-  const auto paddedColumnLabel = [](std::int32_t n) { return n >= 1808 && n <= 1817; };
+  // Column labels of the influence-line extremes, of the force and
+  // displacement extremes of the numerical output and of its quick-scan
+  // rows: each language pads its own words to the column, so their
+  // trailing blanks differ by design.
+  const auto paddedColumnLabel = [](std::int32_t n) {
+    return (n >= 1808 && n <= 1817) || (n >= 1686 && n <= 1690) || (n >= 1751 && n <= 1758) ||
+           n == 4792 || n == 4793;
+  };
   for (const std::int32_t n : dutchOnly) {
     EXPECT_FALSE(nl.table.Find(n)->empty()) << "nl " << n;
     EXPECT_TRUE(de.table.Find(n)->empty()) << "de " << n;
