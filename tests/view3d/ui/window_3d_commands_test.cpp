@@ -506,6 +506,39 @@ Job OutlineFrame() {
   return job;
 }
 
+TEST_F(Commands3D, BeamsWithoutModuliSwitchTheOutlinesOffOrWarnOnce) {
+  job = OutlineFrame();
+  job.BeamProps.Moduli3D[1] = job.BeamProps.Moduli3D[3] = job.BeamProps.Moduli3D[4] = {};
+  Window3D* w = Open();
+  ASSERT_NE(w, nullptr);
+  const Job kept = job;
+  // The options window closed: off for this session, the panel away, nothing said.
+  settings.ShowSectionHeight3D = true;
+  w->SetPanelVisible("Panel15", true);
+  w->FormPaint();
+  QApplication::processEvents();
+  EXPECT_FALSE(settings.ShowSectionHeight3D);
+  EXPECT_FALSE(Shown(w, "Panel15"));
+  EXPECT_TRUE(ui.TextNumbers().empty());
+  // Open after its Apply: one warning for the three beams, then no more.
+  view.PlotOptionsWindowOpen3D = true;
+  settings.ShowSectionHeight3D = true;
+  state.SectionWarningPending = true;
+  static_cast<QToolButton*>(w->Part("SpeedButton1"))->setChecked(true);  // beam input
+  w->FormPaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(ui.TextNumbers().empty());
+  EXPECT_TRUE(state.SectionWarningPending);
+  static_cast<QToolButton*>(w->Part("SpeedButton1"))->setChecked(false);
+  w->FormPaint();
+  w->FormPaint();
+  QApplication::processEvents();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4323});
+  EXPECT_FALSE(state.SectionWarningPending);
+  EXPECT_TRUE(settings.ShowSectionHeight3D);
+  EXPECT_TRUE(job == kept);
+}
+
 // With QUORV_PLOT_DUMP_DIR set, every picture is written there to be looked at.
 TEST(Commands3DLook, WindowsAndOutlinesInEveryLanguageAndSize) {
   const QString dump = qEnvironmentVariable("QUORV_PLOT_DUMP_DIR");
