@@ -10,6 +10,7 @@
 #include "model/beam_append_3d.h"
 #include "model/beam_edits.h"
 #include "model/job.h"
+#include "model/model_types.h"
 #include "model/localized_texts.h"
 #include "model/node_edits.h"
 #include "model/number_format.h"
@@ -278,6 +279,8 @@ PlaneCopy3D CopyPlane3D(Job& job, ProgramState& state, std::int32_t kind, double
   std::vector<std::array<double, 3>> added;
   for (std::size_t i = 0; i < sources.size(); ++i) {
     std::int32_t at = places.Find(targets[i]);
+    // A job holds at most MaxNodeCount nodes: copies beyond get none.
+    if (at == 0 && before + static_cast<std::int32_t>(added.size()) >= MaxNodeCount) continue;
     if (at == 0) {
       at = before + static_cast<std::int32_t>(added.size()) + 1;
       added.push_back(targets[i]);

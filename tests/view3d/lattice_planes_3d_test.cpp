@@ -7,6 +7,7 @@
 
 #include "engine3d/building_frames_3d.h"
 #include "model/job.h"
+#include "model/model_types.h"
 #include "model/node_edits.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -189,6 +190,14 @@ TEST(LatticePlanes3D, CopyLeavesPlacesThatAreTakenAndOlderNodesAlone) {
   c = CopyPlane3D(none, state, LatticeKindXY, 1.0, 3.0, v, 0, 0, true);
   EXPECT_EQ(c.NodesQualified, 0);
   EXPECT_TRUE(none == CopyJob());
+  // A job at the most nodes it can hold gets no more.
+  Job full = CopyJob();
+  SetNodeCount(full, MaxNodeCount, 4);
+  for (std::int32_t n = 5; n <= MaxNodeCount; ++n) full.NodeCoords[static_cast<std::size_t>(n - 1)] = {n * 1.0, 50, 1};
+  c = CopyPlane3D(full, state, LatticeKindXY, 0.0, 3.0, v, 0, 0, true);
+  EXPECT_EQ(c.NodesAdded, 0);
+  EXPECT_EQ(c.BeamsAdded, 0);
+  EXPECT_EQ(full.NodeCount, MaxNodeCount);
 }
 
 }  // namespace
