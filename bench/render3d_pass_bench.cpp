@@ -1,7 +1,8 @@
 // The 3D geometry pass of generated building frames of about 5 000, 20 000
 // and 80 000 beams with the numbers on, into a 1600 x 1000 image, alone and
-// with the per-beam window open (a second, recording frame pass): the time
-// should grow about linearly with the beams.
+// with the per-beam window open (a second, recording frame pass), and with
+// the cross-section outlines: the time should grow about linearly with the
+// beams.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -28,13 +29,27 @@ Job Building(int beams) {
   return BuildingFrame3D(n, n, std::max(1, beams / perStorey));
 }
 
-void RunPass(benchmark::State& state, bool perBeamWindow) {
+// With `outlines` every beam has section moduli and shows its cross-section
+// outline along the length.
+void RunPass(benchmark::State& state, bool perBeamWindow, bool outlines = false) {
   EnsureApplication();
-  const Job job = Building(static_cast<int>(state.range(0)));
+  Job job = Building(static_cast<int>(state.range(0)));
   ProgramState program;
   program.Display.ShowNodeNumbers = true;
   program.Display.ShowBeamNumbers = true;
   Settings settings;
+  if (outlines) {
+    job.BeamProps.Moduli3D.assign(static_cast<std::size_t>(job.BeamCount), {1e-3, 1e-3, 5e-4, 5e-4, 0.0});
+    for (auto& row : job.BeamProps.PropertyRows) {
+      row[Prop3Iyy] = 1e-4;
+      row[Prop3Izz] = 5e-5;
+    }
+    job.BeamPlotState3D.assign(static_cast<std::size_t>(job.BeamCount), TBeamPlotState3D{});
+    for (auto& b : job.BeamPlotState3D) b.Visible = true;
+    job.PlotLayout3D.SectionHeightScale = 1.0;
+    settings.ShowSectionHeight3D = true;
+    settings.ShowBeamLengths3D = true;
+  }
   View3DState view;
   view.Window3DOpen = true;
   QImage image(1600, 1000, QImage::Format_ARGB32);
@@ -62,6 +77,12 @@ void BM_GeometryPass3DPerBeamWindow(benchmark::State& state) {
   RunPass(state, true);
 }
 
+// Within a small factor of BM_GeometryPass3D: twelve outline lines a beam.
+void BM_GeometryPass3DOutlines(benchmark::State& state) {
+  RunPass(state, false, true);
+}
+
+BENCHMARK(BM_GeometryPass3DOutlines)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeometryPass3D)
     ->Arg(5000)
     ->Arg(20000)

@@ -108,6 +108,15 @@ PAGES = {
  "Eenheden",
  ["Het programma werkt in de eenheden die u kiest: kN en meters, of N en millimeters. De keuze geldt voor de invoervensters, de plots en de uitvoer.",
   "Het eenhedenpaneel in de statusregel toont de geldende eenheden; klik erop om ze te wijzigen."]),
+"plot_options_3d.html": (
+ "Options of the 3D plots",
+ ["This window sets what the 3D plots show: node and beam numbers, the local beam axes and their directions, hinges, supports, the lattice with its number of points per direction, the beam heights and widths (along the beams or as a cross-section half way), the markers of the system of axes and the values of the loads.",
+  "For the force plots choose hatching or rainbow colours; \"Same scale for ALL load cases\" draws every load case to one scale. \"Whole screen\" lets the frame fill the window; \"Reversed Z-axis\" turns the vertical axis round.",
+  "Most choices take effect with \"Apply\", which also stores them for the next session; \"Close\" leaves the window without applying the boxes changed since. The direction of printing, the font of the plots, smoothed lines and the vector format of the clipboard copy are set here too."],
+ "Opties voor de 3D-plots",
+ ["Dit venster bepaalt wat de 3D-plots tonen: knoop- en staafnummers, de lokale staafassen en hun richtingen, scharnieren, opleggingen, het raster met zijn aantal punten per richting, de hoogte en breedte van de staven (langs de staven of als doorsnede halverwege), de markeringen van het assenstelsel en de waarden van de belastingen.",
+  "Kies voor de krachtenplots arcering of regenboogkleuren; \"Zelfde schaal voor ALLE belastinggevallen\" tekent alle belastinggevallen op een schaal. \"Geheel scherm\" laat het raamwerk het venster vullen; \"Omgekeerde Z-as\" draait de verticale as om.",
+  "De meeste keuzes werken na \"Toepassen\", dat ze ook bewaart voor een volgende sessie; \"Sluiten\" verlaat het venster zonder de sindsdien gewijzigde vakjes toe te passen. Ook de afdrukrichting, het lettertype van de plots, vloeiende lijnen en het vectorformaat van de kopie naar het klembord stelt u hier in."]),
 "section_generation.html": (
  "Beam properties from standard sections",
  ["This window fills the beam properties from a table of standard sections: choose the kind of section and its size, and the area, moment of inertia and section modulus are taken over.",

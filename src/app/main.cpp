@@ -38,6 +38,7 @@
 #include "plotwindow2d/ui/result_options_window_2d.h"
 #include "render3d/beam_results_3d.h"
 #include "render3d/ui/force_choice_window_3d.h"
+#include "render3d/ui/plot_options_window_3d.h"
 #include "reports/ui/numerical_output_window.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
@@ -53,6 +54,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/settings_commands.h"
 #include "shell/ui/settings_windows.h"
+#include "view3d/ui/beam_snap_window_3d.h"
 #include "view3d/ui/window_3d.h"
 #include "wizards/ui/example_choice_window.h"
 
@@ -114,8 +116,13 @@ int main(int argc, char* argv[]) {
     quorv::MainWindowOptions options;
     options.arguments = arguments;
     quorv::MainWindow window(job, state, ui, std::move(options));
-    quorv::InstallGeometryWindow2D(window, job, state, ui,
-                                   quorv::InstallInputWindows2D(window, job, state, ui));
+    quorv::GeometryInputHooks inputHooks = quorv::InstallInputWindows2D(window, job, state, ui);
+    // The 2D beam input opens and closes the beam-snap window.
+    inputHooks.openBeamSnapDialog = [&job, &state, &ui, &window] {
+      quorv::OpenBeamSnapWindow({&state.Display, &ui}, job.UnitSystem, &window);
+    };
+    inputHooks.closeBeamSnapDialog = [] { quorv::CloseBeamSnapWindow(); };
+    quorv::InstallGeometryWindow2D(window, job, state, ui, std::move(inputHooks));
     quorv::InstallInputWindows3D(window, job, state, ui);
     quorv::InstallConnectionWindows3D(window, job, state, ui);
     quorv::InstallWindow3D(window, job, state, ui);
@@ -154,6 +161,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallDxfImport(window, job, state, ui);
     quorv::InstallBeamResults3D();
     quorv::InstallForceChoiceWindow3D(window, job, state, ui, OpenEnvelopeCasesFor3D);
+    quorv::InstallPlotOptionsWindow3D(window, job, state);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

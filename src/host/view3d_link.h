@@ -14,6 +14,8 @@ class QWidget;
 
 namespace quorv {
 
+class PlotCanvas;
+
 class View3DLink {
  public:
   virtual ~View3DLink() = default;
@@ -64,6 +66,14 @@ class View3DLink {
   // Presses a named tool button (SpeedButton13, ...) down and runs its click
   // handler; nothing for a button the window lacks.
   virtual void PressButton(std::string_view name) {}
+  // The open window (the owner of its option windows), null while closed.
+  virtual QWidget* Window() { return nullptr; }
+  // The canvas the window paints with (its smoothing), null while closed.
+  virtual PlotCanvas* Canvas() { return nullptr; }
+  // A view box of the window (1-3 view point, 4-6 eye point, 7-9 rotation
+  // vector, 10 eye angle); empty while closed.
+  virtual std::string ViewEditText(int n) const { return {}; }
+  virtual void SetViewEditText(int n, const std::string& text) {}
 };
 
 // The program's link (never null: the do-nothing link until one is installed).

@@ -31,6 +31,7 @@ namespace quorv {
   X(ResultSelection, 480, "result_selection.html")                \
   X(NumericalOutput, 1370, "numerical_output.html")               \
   X(Units, 1153, "units.html")                                    \
+  X(PlotOptions3D, 1342, "plot_options_3d.html")                  \
   X(SectionGeneration, 1190, "section_generation.html")           \
   X(StartCalculation, 3072, "start_calculation.html")             \
   X(ExampleChoice, 3320, "example_choice.html")                   \

@@ -264,6 +264,15 @@ struct ProgramState {
   bool InfluenceLinesPending = false;
   bool AnimateEigenmodes = false;
   bool MainWindowPainted = false;
+  // The 3D plot-options window was opened from the 3D window (else from the
+  // output text window, which inserts its pictures).
+  bool OptionsFrom3DWindow = false;
+  // The plot-options windows offer the choice of colours or grey shades.
+  bool PlotColourChoice = false;
+  bool PlotFontButton3D = false;
+  // Beams without section moduli are reported after the next paint that
+  // finds them (set again by Apply of a plot-options window).
+  bool SectionWarningPending = true;
   // The output text window is opened on a calculation's output.
   bool CalcReportInEditor = false;
   // The clocks the run's start and end times are read from (tests set them).

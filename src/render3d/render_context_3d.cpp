@@ -51,6 +51,8 @@ Render3DContext::Render3DContext(const Job& job, ProgramState& state, const Sett
   DiagramFillColour = MakeRGB(state.Display.DiagramFillR, state.Display.DiagramFillG,
                               state.Display.DiagramFillB);
   ShowLattice3D = settings.ShowLattice3D;
+  ShowSectionHeight3D = settings.ShowSectionHeight3D;
+  ShowBeamLengths3D = settings.ShowBeamLengths3D;
   ScaleLoadsOverCases3D = settings.ScaleLoadsOverCases3D;
   const double scale = job.PlotLayout3D.SectionHeightScale;
   SectionHeightScale = std::isfinite(scale) && scale > 0.0 ? std::max(scale, 0.001) : 1.0;

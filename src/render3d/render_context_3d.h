@@ -81,6 +81,14 @@ struct TSegmentCall3D {
   double Value = 0.0;
 };
 
+// One line of a cross-section outline in model space.
+struct TSectionLine3D {
+  Point3D A{};
+  Point3D B{};
+  TColour Colour = 0;
+  bool Dotted = false;
+};
+
 struct Render3DNotice {
   int TextNo = 0;
   std::string Text;
@@ -137,6 +145,11 @@ struct Render3DContext {
   TColour DiagramFillColour = 0xFFFFE0;
   bool ShowLattice3D = true;
   bool ScaleLoadsOverCases3D = false;
+  // Cross-section outlines of the geometry plot: drawn at all, and along the
+  // length (else once at mid-length). The pass switches its own copy off at
+  // the first beam without section moduli while the options window is closed.
+  bool ShowSectionHeight3D = false;
+  bool ShowBeamLengths3D = false;
   // The diagram-scale factor of the force plot (the job's section-height
   // scale; an unset scale reads as 1).
   double SectionHeightScale = 1.0;
@@ -173,6 +186,13 @@ struct Render3DContext {
   std::function<void(Render3DContext&, bool unity, TBeamResults3D&)> BeamResultLines;
   // When set, every Draw3DBeam call is appended here as well.
   std::vector<TSegmentCall3D>* SegmentLog = nullptr;
+  // When set, every outline line is appended here in model space.
+  std::vector<TSectionLine3D>* SectionLineLog = nullptr;
+  // What the outlines found for the window to act on after the pass: a beam
+  // without section moduli switched the outlines off (options window
+  // closed), or the warning about them is due (options window open).
+  bool SectionHeightsSwitchedOff3D = false;
+  bool SectionModuliWarning3D = false;
 
   // ---- Derived by the pass -------------------------------------------------------------
   TPlotRect3D PlotRect3D;

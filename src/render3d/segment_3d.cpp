@@ -725,10 +725,4 @@ void Draw3DBeam(Render3DContext& ctx, const Point3D& pointI, const Point3D& poin
   if (withSection) DrawBeamSection3D(ctx, pointI, pointJ, code, value);
 }
 
-void DrawBeamSection3D(Render3DContext& ctx, const Point3D& pointI, const Point3D& pointJ,
-                       std::int32_t& code, double value) {
-  // The outlines of the cross sections come with their own drawing; until
-  // then a beam is drawn as its line.
-}
-
 }  // namespace quorv

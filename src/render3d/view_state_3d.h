@@ -50,6 +50,23 @@ struct View3DState {
   // was accepted for (a text of another job does not carry over).
   std::string VisibleBeamsText;
   std::int32_t VisibleBeamsCount = -1;
+  // The eigenmode the window shows (1-based) and whether the animation has
+  // its frames for it.
+  std::int32_t EigenmodeNo3D = 1;
+  bool AnimationPrimed3D = false;
+  // The displacement factor the deformed shape started from (0: none yet).
+  double DisplacementFactorBase = 0.0;
+  // The lattice window: the plane coordinate by plane kind - 1, the first
+  // node and beam (0-based) a plane copy looks at, and the paint of Apply or
+  // Copy under way.
+  std::array<double, 3> LatticePlaneCoords{};
+  std::int32_t LatticeStartNode = 0;
+  std::int32_t LatticeStartBeam = 0;
+  bool LatticeApplyPaint = false;
+  // The 3D plot-options window is open.
+  bool PlotOptionsWindowOpen3D = false;
+  // The next click of a graphical input starts a new selection.
+  bool SelectionRestart3D = false;
   bool operator==(const View3DState&) const = default;
 };
 

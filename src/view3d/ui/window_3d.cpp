@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -207,7 +208,7 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
   p.ViewEditsChanged = false;
   p.MarkBeamOn3D = false;
   // 8: the input windows show the first case.
-  if (services_.setInputWindowCaseTabs) services_.setInputWindowCaseTabs(0);
+  if (services_.setInputWindowCaseTabs) services_.setInputWindowCaseTabs(0, 2);
   job_.LoadCaseIndex = 0;
   // 12-13.
   if (services_.setItemEnabled)
@@ -246,6 +247,8 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
 }
 
 Window3D::~Window3D() {
+  // The lattice window reaches back into this one while it goes.
+  if (WaardeCoordinaat) delete WaardeCoordinaat.data();
   if (PlotGeometrie3D == this) PlotGeometrie3D = nullptr;
 }
 
@@ -283,6 +286,29 @@ void Window3D::BuildControls() {
   }
   connect(static_cast<QToolButton*>(parts_["SpeedButton7"]), &QToolButton::clicked, this,
           [this] { OpenVisibleBeams(); });
+  const auto onClick = [this](const char* name, auto action) {
+    connect(static_cast<QToolButton*>(parts_[name]), &QToolButton::clicked, this, action);
+  };
+  onClick("SpeedButton8", [this] { ZoomIn(); });
+  onClick("SpeedButton9", [this] { ZoomOut(); });
+  onClick("SpeedButton10", [this] { CopyToClipboard(); });
+  onClick("SpeedButton11", [this] { OpenPlotOptions(); });
+  onClick("SpeedButton12", [this] { PrintPlot(); });
+  // The lattice menu of the plane button.
+  {
+    auto* lattice = static_cast<QToolButton*>(parts_["FEMenuSpeedButton2"]);
+    auto* menu = new QMenu(lattice);
+    menu->setObjectName("PopupMenu1");
+    const char* names[] = {"XYvlak1", "XZvlak1", "YZvlak1"};
+    for (int kind = 1; kind <= 3; ++kind) {
+      QAction* a = menu->addAction(QString());
+      a->setObjectName(names[kind - 1]);
+      menuItems_[names[kind - 1]] = a;
+      connect(a, &QAction::triggered, this, [this, kind] { OpenLatticeWindow(kind); });
+    }
+    lattice->setMenu(menu);
+    lattice->setPopupMode(QToolButton::InstantPopup);
+  }
 
   label(client_, "Label9");
   // The view boxes.
@@ -328,14 +354,17 @@ void Window3D::BuildControls() {
   tabSet_->setUsesScrollButtons(true);
   combo3_ = new QComboBox(client_);
   part(combo3_, "ComboBox3");
-  connect(tabSet_, &QTabBar::currentChanged, this, &Window3D::TabChanged);
+  connect(tabSet_, &QTabBar::currentChanged, this, &Window3D::TabSet1Click);
   connect(combo3_, &QComboBox::activated, this, [this](int i) { tabSet_->setCurrentIndex(i); });
   QWidget* p2 = parts_["Panel2"];
-  part(new QRadioButton(p2), "RadioButton1");
-  part(new QRadioButton(p2), "RadioButton2");
+  connect(static_cast<QRadioButton*>(part(new QRadioButton(p2), "RadioButton1")),
+          &QRadioButton::clicked, this, [this] { BaseCasesClick(); });
+  connect(static_cast<QRadioButton*>(part(new QRadioButton(p2), "RadioButton2")),
+          &QRadioButton::clicked, this, [this] { CombinationsClick(); });
   QWidget* p1 = parts_["Panel1"];
   label(p1, "Label8");
-  part(new QLineEdit(p1), "Edit12");
+  connect(static_cast<QLineEdit*>(part(new QLineEdit(p1), "Edit12")), &QLineEdit::textChanged, this,
+          [this](const QString& text) { Edit12Change(text); });
   part(new QSpinBox(p1), "UpDown3");
   auto* group = new QGroupBox(client_);
   part(group, "RadioGroup1");
@@ -345,7 +374,7 @@ void Window3D::BuildControls() {
     directions_->addButton(r, i);
     r->setGeometry(6, 18 + 18 * i, 168, 18);
   }
-  connect(directions_, &QButtonGroup::idClicked, this, [this](int) { FormPaint(); });
+  connect(directions_, &QButtonGroup::idClicked, this, [this](int item) { RadioGroup1Click(item); });
   // New node.
   QWidget* p5 = parts_["Panel5"];
   for (const char* name : {"Label12", "Label13", "Label14"}) label(p5, name);
@@ -383,6 +412,9 @@ void Window3D::BuildControls() {
     b->setText(QString::fromUtf8(arrows[i][1]));
     b->setAutoRepeat(true);
     b->setGeometry(at[i].x(), at[i].y(), 22, 22);
+    const PanDirection3D direction[] = {PanDirection3D::Up, PanDirection3D::Left,
+                                        PanDirection3D::Right, PanDirection3D::Down};
+    connect(b, &QToolButton::clicked, this, [this, d = direction[i]] { Pan(d); });
   }
   for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8"}) part(new QToolButton(p20), name);
   connect(static_cast<QToolButton*>(parts_["BitBtn1"]), &QToolButton::clicked, this,
@@ -420,6 +452,14 @@ void Window3D::BuildControls() {
     a->setObjectName(m.name);
     menuItems_[m.name] = a;
   }
+  const auto onItem = [this](const char* name, auto action) {
+    connect(menuItems_[name], &QAction::triggered, this, action);
+  };
+  onItem("INzoemen1", [this] { ZoomIn(); });
+  onItem("UITzoemen1", [this] { ZoomOut(); });
+  onItem("NaarKlembord1", [this] { CopyToClipboard(); });
+  onItem("tekenopties1", [this] { OpenPlotOptions(); });
+  onItem("NaarPrinter1", [this] { PrintPlot(); });
 }
 
 void Window3D::LocalizeControls() {
@@ -494,6 +534,8 @@ void Window3D::LocalizeControls() {
   text("BitBtn8", T(3));
   hint("Image5", 4575);
   menuItems_["PlottenGeometrie1"]->setText(T(2092));
+  for (int kind = 1; kind <= 3; ++kind)
+    menuItems_[kind == 1 ? "XYvlak1" : kind == 2 ? "XZvlak1" : "YZvlak1"]->setText(T(4205 + kind));
   for (const MenuEntry& m : MenuItems) {
     if (m.name == nullptr) continue;
     menuItems_[m.name]->setText(T(m.caption));
@@ -535,6 +577,9 @@ void Window3D::FillControls() {
   show("ComboBox3", tabs);
   show("Panel2", panel2 || results);
   base->setChecked(true);
+  state_.Work.ShowBaseCases = true;
+  // Checking it from here is the click that arms its handler.
+  baseCaseClickArmed_ = true;
   combination->setEnabled(job_.CombinationCount >= 1);
   // 13.
   ZoomControls(state_.Plot3D.Zoom3D);
@@ -637,22 +682,7 @@ void Window3D::FillTabs() {
   combo3_->clear();
   combo3_->addItems(numbers);
   // The handler runs once for the first tab, which only arms it.
-  TabChanged(tabSet_->currentIndex());
-}
-
-void Window3D::TabChanged(int index) {
-  if (!tabClickArmed_) {
-    tabClickArmed_ = true;
-    return;
-  }
-  if (index < 0) return;
-  {
-    const QSignalBlocker block(combo3_);
-    combo3_->setCurrentIndex(index);
-  }
-  const bool base = static_cast<QRadioButton*>(parts_["RadioButton1"])->isChecked();
-  if (base && state_.PlotKind != PlotEigenmodes3D) job_.LoadCaseIndex = index;
-  FormPaint();
+  TabSet1Click(tabSet_->currentIndex());
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -905,10 +935,15 @@ void Window3D::FormPaint() {
 }
 
 void Window3D::PaintNow() {
+  PaintOn(nullptr, false);
+}
+
+void Window3D::PaintOn(PlotTarget* metafile, bool metafileMode) {
   TData3Dplot& p = state_.Plot3D;
   const QSize size = image1_->size().expandedTo(QSize(1, 1));
   if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
-  image_.fill(Qt::white);
+  // A vector copy or a printed page leaves the picture on the screen as it is.
+  if (!metafileMode && !canvas_.PrintingPlot) image_.fill(Qt::white);
   if (!settings_.PlotFontFixed)
     canvas_.PlotFontSize =
         static_cast<int>(RoundHalfEven((size.height() + size.width()) / 300.0)) + 5;
@@ -916,10 +951,25 @@ void Window3D::PaintNow() {
     canvas_.PlotFontSize = settings_.PlotFontSize;
   ++paintCount_;
   Render3DMessages messages;
+  bool sectionsOff = false, sectionWarning = false;
   {
     const ScreenPaint screen(canvas_, image_, services_.screenTarget);
+    canvas_.MetafileMode = metafileMode && metafile != nullptr;
+    canvas_.PlotMetafileCanvas = canvas_.MetafileMode ? metafile : nullptr;
+    struct MetafileOff {
+      PlotCanvas& c;
+      ~MetafileOff() {
+        c.MetafileMode = false;
+        c.PlotMetafileCanvas = nullptr;
+      }
+    } metafileOff{canvas_};
     canvas_.BeginPlotCanvas();
-    SetPlotViewport(canvas_, 0, 0, canvas_.PlotWidth, canvas_.PlotHeight, false);
+    if (canvas_.PrintingPlot)
+      // The pass moves everything in by the page offsets itself.
+      canvas_.SetViewport(QPoint(0, 0), QRect(0, 0, canvas_.PlotWidth + 2 * canvas_.PageOffsetX,
+                                              canvas_.PlotHeight + 2 * canvas_.PageOffsetY));
+    else
+      SetPlotViewport(canvas_, 0, 0, canvas_.PlotWidth, canvas_.PlotHeight, false);
     canvas_.SetPlotBrush(BrushClear, ColourWhite);
     Render3DContext ctx(PlotJob(), state_, settings_, &canvas_, &view_);
     PlotPassWindow3D window;
@@ -933,8 +983,11 @@ void Window3D::PaintNow() {
     window.Edits = this;
     window.LogoTarget = &screen.Target();
     ctx.UI = &ui_;
+    ctx.BeamInputMode = static_cast<QToolButton*>(parts_["SpeedButton1"])->isChecked();
     Paint3DPlot(ctx, window);
     messages = TakeRender3DNotices(ctx);
+    sectionsOff = ctx.SectionHeightsSwitchedOff3D;
+    sectionWarning = ctx.SectionModuliWarning3D;
     if (markNode_ >= 1 && markNode_ <= job_.NodeCount &&
         static_cast<std::size_t>(markNode_) < p.ScreenPoints3D.Size()) {
       const int x = p.ScreenPoints3D.X[static_cast<std::size_t>(markNode_)];
@@ -957,6 +1010,18 @@ void Window3D::PaintNow() {
   scrollBox_->setVerticalScrollBarPolicy(bars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   p.ViewEditsChanged = false;
   view_.WindowPainted3D = true;
+  // Beams without section moduli: the outlines go off for this session
+  // (the stored setting stays), or, after Apply of the open options
+  // window, the user hears why once.
+  if (sectionsOff) {
+    settings_.ShowSectionHeight3D = false;
+    SetPanelVisible("Panel15", false);
+  }
+  if (sectionWarning && state_.SectionWarningPending) {
+    SetPanelVisible("Panel15", false);
+    messages.Notices.push_back({4323, Text(4323), MessageKind::Warning});
+    state_.SectionWarningPending = false;
+  }
   image1_->update();
   ShowLater(std::move(messages));
 }
@@ -1093,9 +1158,13 @@ void Window3D::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  // The lattice window ends the lattice as its own close does.
+  if (WaardeCoordinaat) {
+    WaardeCoordinaat->close();
+    delete WaardeCoordinaat.data();
+  }
   // The view is kept whatever a save left in its picture flag.
-  const QSize ranges = state_.Plot3D.Zoom3D > 1.0 ? image1_->size() : QSize(0, 0);
-  SaveView3D(job_, state_, *this, {ranges, image1_->size()});
+  SaveViewNow();
   if (services_.setItemEnabled) {
     services_.setItemEnabled("plotGeometrie1", true);
     services_.setItemEnabled("ToolButton7", true);
@@ -1108,7 +1177,8 @@ void Window3D::closeEvent(QCloseEvent* event) {
   }
   state_.Display.ResultPlot3D = false;
   view_.DisplacementView3D = false;
-  if (services_.setInputWindowCaseTabs) services_.setInputWindowCaseTabs(0);
+  if (services_.setInputWindowCaseTabs)
+    services_.setInputWindowCaseTabs(0, std::max(0, directions_->checkedId()));
   view_.Window3DOpen = false;
   state_.Plot3D.MarkBeamOn3D = false;
   canvas_.PlotPenWidth = savedPenWidth_;
@@ -1137,6 +1207,28 @@ void CloseWindow3D() {
 namespace {
 
 std::unique_ptr<Window3DServices> programServices;
+
+// The open 3D load windows follow the case tab of the 3D window; the point
+// and arbitrary load windows turn to the page of the load direction too.
+// They are found by their names, so that no window has to register.
+void PassCaseToLoadWindows3D(QMdiArea* area, int tab, int direction) {
+  static const QStringList caseWindows{"Form100", "Form101", "Qv2_3DTempBel",
+                                       "DrieDPuntLastInvoer", "Form3DWilBel"};
+  static const QStringList directionWindows{"DrieDPuntLastInvoer", "Form3DWilBel"};
+  QList<QWidget*> windows;
+  if (area != nullptr)
+    for (QMdiSubWindow* sub : area->subWindowList())
+      if (sub->widget() != nullptr) windows << sub->widget();
+  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+  for (QWidget* w : windows) {
+    if (!caseWindows.contains(w->objectName())) continue;
+    if (auto* tabs = w->findChild<QTabBar*>("TabSet1"))
+      if (tab >= 0 && tab < tabs->count() && tabs->currentIndex() != tab) tabs->setCurrentIndex(tab);
+    if (!directionWindows.contains(w->objectName())) continue;
+    if (auto* pages = w->findChild<QTabWidget*>("TabbedNotebook1"))
+      if (direction >= 0 && direction < pages->count()) pages->setCurrentIndex(direction);
+  }
+}
 
 // The program's side of the link: every call goes to the open window.
 class Window3DLink : public View3DLink {
@@ -1212,6 +1304,14 @@ class Window3DLink : public View3DLink {
   void PressButton(std::string_view name) override {
     if (PlotGeometrie3D) PlotGeometrie3D->PressButton(name);
   }
+  QWidget* Window() override { return PlotGeometrie3D.data(); }
+  PlotCanvas* Canvas() override { return PlotGeometrie3D ? &PlotGeometrie3D->Canvas() : nullptr; }
+  std::string ViewEditText(int n) const override {
+    return PlotGeometrie3D ? PlotGeometrie3D->EditText(n) : std::string();
+  }
+  void SetViewEditText(int n, const std::string& text) override {
+    if (PlotGeometrie3D) PlotGeometrie3D->SetEditText(n, text);
+  }
 };
 
 Window3DLink& ProgramLink() {
@@ -1235,6 +1335,10 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
     return a == nullptr || a->isEnabled();
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  services.openPlotOptions = [m](QWidget*) { m->OpenWindow("TForm114"); };
+  services.setInputWindowCaseTabs = [m](int tab, int direction) {
+    PassCaseToLoadWindows3D(m->mdiArea(), tab, direction);
+  };
   // The geometry plot's OK after changes: every crossing is asked about.
   InputWindowHost* input = &main.InputHost();
   services.checkCrossingBeams = [&job, &ui, input] {

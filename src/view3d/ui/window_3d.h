@@ -19,6 +19,7 @@
 
 #include "draw2d/plot_canvas.h"
 #include "render3d/plot_pass_3d.h"
+#include "view3d/view_commands_3d.h"
 
 class QAction;
 class QButtonGroup;
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPainter;
+class QPrinter;
 class QRadioButton;
 class QScrollArea;
 class QSlider;
@@ -62,7 +64,14 @@ struct Window3DServices {
   std::function<bool()> drawIn2DToolOpen;
   std::function<bool()> perBeamWindowOpen;  // the per-beam force window
   std::function<void()> checkCrossingBeams;  // OK of the geometry plot
-  std::function<void(int)> setInputWindowCaseTabs;  // the open 3D load windows
+  // The open 3D load windows and dialogs: the case tab (0-based) and the
+  // load direction (0 X, 1 Y, 2 Z, 3 all).
+  std::function<void(int tab, int direction)> setInputWindowCaseTabs;
+  // The print dialog; true for OK. Default: QPrintDialog.
+  std::function<bool(QPrinter&)> printDialog;
+  // Opens the 3D plot-options window owned by `owner` (an open one closed
+  // first); empty: the program's.
+  std::function<void(QWidget* owner)> openPlotOptions;
   // The target a screen paint draws on, given the window's picture.
   // Default: the picture itself; tests record the paint with it.
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
@@ -88,6 +97,32 @@ class Window3D : public QWidget, public CameraEdits3D {
   // OK / Close: the crossing check of the geometry plot, then close.
   void BitBtn1Click();
   void OpenVisibleBeams();
+
+  // ---- Commands that change what is shown -------------------------------------------
+  void ZoomIn();
+  void ZoomOut();
+  // Zoom 1, the default view flag, the eye angle fixed, the mark combos
+  // emptied, then a paint: what the editing commands call after an edit.
+  void ResetZoomAndRepaint3D();
+  // The moving-figure arrows; the clicks in one direction move 1, 2, 3 ... steps.
+  void Pan(PanDirection3D direction);
+  void TabSet1Click(int index);
+  void BaseCasesClick();
+  void CombinationsClick();
+  void Edit12Change(const QString& text);
+  void RadioGroup1Click(int item);
+  // Empty until the load edits of the window keep an undo list.
+  void UpdateLoadUndoButtons3D(int tabIndex);
+  void CopyToClipboard();
+  void OpenPlotOptions();
+  void PrintPlot();
+  // The lattice menu: the plane kind, then a new lattice window.
+  void OpenLatticeWindow(int planeKind);
+  // The view into the job as the close keeps it.
+  void SaveViewNow();
+  // The mark-node list 1..NodeCount again, or disabled without nodes.
+  void RefillNodeList();
+  QPointer<QWidget> WaardeCoordinaat;
 
   // ---- The view boxes (CameraEdits3D) ---------------------------------------------------
   std::string EditText(int n) const override;
@@ -132,7 +167,10 @@ class Window3D : public QWidget, public CameraEdits3D {
   void LayoutControls();
   void SizePicture();
   void PaintNow();
-  void TabChanged(int index);
+  void PaintOn(PlotTarget* target, bool metafile);
+  void SyncCaseBox(int index);
+  void ShowScrollBars(bool on);
+  void PassCaseToInputWindows(int index);
   void ZoomControls(double zoom);
   void Defer(std::function<void()> action);
   void ShowLater(std::vector<Render3DNotice> notices);
@@ -155,6 +193,10 @@ class Window3D : public QWidget, public CameraEdits3D {
   bool resizedOnce_ = false;
   bool activatedOnce_ = false;
   bool tabClickArmed_ = false;
+  bool baseCaseClickArmed_ = false;
+  bool factorEditArmed_ = false;
+  bool latticeOpened_ = false;
+  PanCounters3D pan_;
   bool totalFrameMenuState_ = true;
   int savedPenWidth_ = 3;
   double eyeAngleBase_ = 0.0;

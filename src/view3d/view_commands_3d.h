@@ -1,0 +1,39 @@
+// The arithmetic of the 3D window's view commands: the zoom steps with
+// their bounds and the moving-figure arrows, whose clicks in one direction
+// move the picture 1, 2, 3 ... steps while a click on another arrow starts
+// again at one.
+#pragma once
+
+#include <QSize>
+
+namespace quorv {
+
+struct TData3Dplot;
+struct View3DState;
+
+inline constexpr double ZoomStep3D = 1.25;
+
+// The next zoom in, or nothing when the picture of `box` at that zoom would
+// pass the largest picture the window draws.
+struct ZoomStepResult3D {
+  bool Accepted = false;
+  double Zoom = 1.0;
+  QSize Picture;  // the picture (and scroll ranges) at Zoom
+};
+ZoomStepResult3D ZoomInStep3D(double zoom, QSize box);
+// The next zoom out, never below 1 (exactly 1 from any chain of steps).
+ZoomStepResult3D ZoomOutStep3D(double zoom, QSize box);
+
+enum class PanDirection3D { Up, Down, Left, Right };
+
+struct PanCounters3D {
+  int Up = 1, Down = 1, Left = 1, Right = 1;
+};
+
+// One arrow click: PanY3D (up minus, down plus) or PanX3D (left minus,
+// right plus) by its counter times the pan step of the last pass; its own
+// counter goes up, the other three back to 1.
+void PanClick3D(TData3Dplot& plot, const View3DState& view, PanCounters3D& counters,
+                PanDirection3D direction);
+
+}  // namespace quorv
