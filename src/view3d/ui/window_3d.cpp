@@ -917,6 +917,8 @@ void Window3D::PaintNow() {
     SetPlotViewport(canvas_, 0, 0, canvas_.PlotWidth, canvas_.PlotHeight, false);
     canvas_.SetPlotBrush(BrushClear, ColourWhite);
     Render3DContext ctx(PlotJob(), state_, settings_, &canvas_, &view_);
+    // The visible-beams choice is the user's, for result plots too.
+    ctx.ShownBeams = &job_.BeamPlotState3D;
     PlotPassWindow3D window;
     window.Open = true;
     window.GenerationWindowOpen = services_.generationWindowOpen && services_.generationWindowOpen();
