@@ -415,8 +415,8 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
   if (!concrete && !judged) {
     // The marker of a place the check could not judge is no unity: the
     // page names what the check lacked instead of drawing it.
-    PageText(page, 0.1, 0.5, 0, ColourRed, true,
-             FillText(TextBeamNotChecked, {Text(UncheckedReason2D(job, beam))}));
+    PageText(page, 0.1, 0.5, 0, ColourRed, true, Text(TextBeamNotChecked));
+    PageText(page, 0.1, 0.55, 0, ColourRed, true, Text(UncheckedReason2D(job, beam)) + ".");
     return;
   }
   SetBaseLine(outline, step, n);

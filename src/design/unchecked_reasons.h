@@ -20,7 +20,7 @@ inline constexpr int TextNoAllowableStresses = 9062;
 inline constexpr int TextNoEurocode3Section = 9063;
 inline constexpr int TextNoYieldOrArea = 9064;
 inline constexpr int TextNoValueAtSomePlaces = 9065;
-// "This beam cannot be checked: %1." and
+// "This beam cannot be checked:" (the reason on the next line) and
 // "Drawn grey, not checked: %1 beam(s); beam %2: %3."
 inline constexpr int TextBeamNotChecked = 9066;
 inline constexpr int TextBeamsNotChecked3D = 9067;

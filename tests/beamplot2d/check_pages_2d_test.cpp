@@ -238,7 +238,8 @@ TEST(UnityPage, WithoutAllowableStressesThePageSaysWhyInsteadOfAValue) {
   ASSERT_TRUE(r.Calculate());
   r.Draw(1, 0, true, UnityTab, Tabs);
   ASSERT_EQ(r.page.Drawn, BeamPageKind2D::UnityCheck);
-  EXPECT_EQ(r.TextAt(100, 300), FillText(9066, {Text(9062)}));
+  EXPECT_EQ(r.TextAt(100, 300), Text(9066));
+  EXPECT_EQ(r.TextAt(100, 330), Text(9062) + ".");
   EXPECT_EQ(r.target.Find([](const PlotRecord& p) {
                        return p.kind == PlotRecord::Kind::Text &&
                               (p.text.find("E+28") != std::string::npos ||
@@ -278,7 +279,8 @@ TEST(UnityPage, Eurocode3ModeOnTabOneNamesTheCase) {
   EXPECT_EQ(r.TextAt(100, 30), Text(377) + " 1");
   EXPECT_EQ(r.TextCount(Text(9024)), 0u);
   // No Eurocode 3 section: the page says so rather than drawing a marker.
-  EXPECT_EQ(r.TextAt(100, 300), FillText(9066, {Text(9063)}));
+  EXPECT_EQ(r.TextAt(100, 300), Text(9066));
+  EXPECT_EQ(r.TextAt(100, 330), Text(9063) + ".");
   EXPECT_EQ(r.TextCount(Text(2264)), 0u);
   // Without the Eurocode 3 check the diagram says it is not available.
   BeamPageRun none(job);
