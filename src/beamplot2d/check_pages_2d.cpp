@@ -5,6 +5,7 @@
 
 #include "beamplot2d/diagram_scaling.h"
 #include "beamplot2d/member_diagrams_2d.h"
+#include "design/unchecked_reasons.h"
 #include "engine2d/beam_checks_2d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -357,6 +358,10 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
              Text(buckling ? (job.TimberCheckEC5 ? 2000 : 1999) : 2001));
   } else {
     PageText(page, 0.2, 0.205, 2, ColourBlue, true, Text(2262));
+    PageText(page, 0.1, 0.05, 0, ColourBlue, true,
+             (page.BaseCaseMode ? Text(377) : Text(1773)) + " " +
+                 FormatInt(page.BaseCaseMode ? state.Work.ShownBaseCase
+                                             : state.Work.ShownCombination));
   }
   page.Mapping.PlotMarginX = Px(c.PlotWidth, 0.1);
   page.Mapping.PlotMarginBottom = Px(c.PlotHeight, 0.125);
@@ -374,6 +379,7 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
     return;
   }
   DiagramOutline outline{};
+  bool judged = true;
   for (int i = 0; i <= n; ++i) {
     const double x = i * step;
     state.Work.DiagramX = x;
@@ -400,10 +406,18 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
       page.RatiosAbove[At(i)] = r.R1;
       page.RatiosUnder[At(i)] = r.R2;
     }
+    judged = judged && UnityJudged(r.Unity);
     if (r.Unity < page.UnityMin) page.UnityMin = r.Unity;
     if (r.Unity > page.UnityMax) page.UnityMax = r.Unity;
     // A concrete beam's section is sized by its reinforcement: its check is 1 by design.
     outline[At(i + 2)] = {x, concrete ? 0.99999999 : r.Unity};
+  }
+  if (!concrete && !judged) {
+    // The marker of a place the check could not judge is no unity: the
+    // page names what the check lacked instead of drawing it.
+    PageText(page, 0.1, 0.5, 0, ColourRed, true, Text(TextBeamNotChecked));
+    PageText(page, 0.1, 0.55, 0, ColourRed, true, Text(UncheckedReason2D(job, beam)) + ".");
+    return;
   }
   SetBaseLine(outline, step, n);
   Measure(page, outline, n);
@@ -412,12 +426,6 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
     PageText(page, 0.55, 0.1, 0, ColourRed, true, Text(2002));
     PageText(page, 0.55, 0.125, -2, ColourGreen, false, "(" + Text(4840) + ")");
     return;
-  }
-  if (!elastic) {
-    PageText(page, 0.1, 0.05, 0, ColourBlue, true,
-             (page.BaseCaseMode ? Text(377) : Text(1773)) + " " +
-                 FormatInt(page.BaseCaseMode ? state.Work.ShownBaseCase
-                                             : state.Work.ShownCombination));
   }
   UnityExtremes(page);
 }

@@ -8,7 +8,7 @@ namespace quorv {
 
 namespace {
 
-constexpr std::string_view InputMenuMarkItems[] = {"TekstBovenUitvoer",
+constexpr std::string_view MarkItems[] = {"TekstBovenUitvoer",
                                                    "Coordinaten",
                                                    "Liggingstaven",
                                                    "Staafeigenschappen1",
@@ -28,12 +28,14 @@ constexpr std::string_view InputMenuMarkItems[] = {"TekstBovenUitvoer",
 
 }  // namespace
 
+std::span<const std::string_view> InputMenuMarkItems() { return MarkItems; }
+
 void CheckAllInputMenuItems(ShellWindow& window) {
-  for (std::string_view item : InputMenuMarkItems) window.SetItemChecked(item, true);
+  for (std::string_view item : MarkItems) window.SetItemChecked(item, true);
 }
 
 void UncheckAllInputMenuItems(ShellWindow& window) {
-  for (std::string_view item : InputMenuMarkItems) window.SetItemChecked(item, false);
+  for (std::string_view item : MarkItems) window.SetItemChecked(item, false);
 }
 
 }  // namespace quorv

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "design/reinforcement_lines_3d.h"
+#include "design/unchecked_reasons.h"
 #include "draw2d/plot_canvas.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -206,7 +207,8 @@ void DrawBandTexts(Render3DContext& ctx, ForceComponent3D component, const TDiag
     c.SetPlotFont(P - 2, ColourBlack, false);
     c.TextOutDevice(N(0.4 * ctx.PlotWidth), y(0.05), Text(row.Note));
   }
-  if (row.LegendTitle != 0 && ctx.RainbowColoursOn)
+  // Without a single value (every beam not checked) there is no scale to show.
+  if (row.LegendTitle != 0 && ctx.RainbowColoursOn && scale.Max >= scale.Min)
     DrawLegend3D(ctx, component == ComponentUnity3D, ctx.PlotWidth, ctx.PlotHeight, scale.Max,
                  scale.Min, Text(row.LegendTitle));
   c.SetPlotFont(P + 1, row.HeadingColour, true);
@@ -271,12 +273,56 @@ void Widen(PlotExtremes& e, const std::vector<double>& line) {
   }
 }
 
+// The unity line of a beam as drawn: the shown case's, or the envelope's maximum.
+const std::vector<double>& UnityLineOf(const Render3DContext& ctx, const TBeamResults3D& r) {
+  return IsEnvelope(ctx) ? r.UnityMax : r.Unity;
+}
+
+// A beam with a place its check could not judge is not checked: its line
+// holds the no-value marker, which is neither drawn nor scaled.
+bool UnityUnjudged(const Render3DContext& ctx, const TBeamResults3D& r) {
+  const std::vector<double>& line = UnityLineOf(ctx, r);
+  return std::any_of(line.begin(), line.end(), [](double v) { return !UnityJudged(v); });
+}
+
+// The beams the unity plot draws as not checked, and the first of them.
+struct UncheckedBeams3D {
+  std::int32_t Count = 0;
+  std::int32_t First = 0;
+  void Add(std::int32_t beam) {
+    if (Count++ == 0) First = beam;
+  }
+};
+
+// A beam not checked: its axis in grey, without values.
+void DrawUncheckedBeam3D(Render3DContext& ctx, std::int32_t beam) {
+  Point3D A{}, B{};
+  if (!DiagramEnds(ctx, beam - 1, A, B)) return;
+  if (ctx.Canvas != nullptr) ctx.Canvas->SetPlotPen(ColourGray, PenSolid, PenModeCopy, 3);
+  Segment(ctx, A, B, beam - 1, ColourGray, ColourGray, "a", false, 0.0);
+}
+
+void DrawUncheckedNote3D(Render3DContext& ctx, const UncheckedBeams3D& unchecked) {
+  if (ctx.Canvas == nullptr || unchecked.Count == 0) return;
+  PlotCanvas& c = *ctx.Canvas;
+  c.SetPlotFont(ctx.PlotFontSize - 2, ColourGray, true);
+  const int y = N(0.9 * (ctx.PlotRect3D.Top - ctx.PageOffsetY)) + ctx.PageOffsetY;
+  c.TextOutDevice(ctx.PlotRect3D.Left + 20, y,
+                  FillText(TextBeamsNotChecked3D,
+                           {FormatInt(unchecked.Count), FormatInt(unchecked.First),
+                            Text(UncheckedReason3D(ctx.job, unchecked.First))}));
+}
+
 void FirstPassOf(const TBeamResults3D& r, ForceComponent3D component, PlotExtremes& e) {
   if (component <= ComponentMz3D) {
     const auto& pair = r.BeamExtremes3D[static_cast<std::size_t>(component)];
     UpdateAbsMax(e.AbsMax, pair[0], pair[1]);
     UpdateMinMax(e.Max, e.Min, pair[0], pair[1]);
   } else if (component == ComponentUnity3D) {
+    // A beam not checked takes no part in the scale.
+    if (std::any_of(r.Unity.begin(), r.Unity.end(), [](double v) { return !UnityJudged(v); }) ||
+        std::any_of(r.UnityMax.begin(), r.UnityMax.end(), [](double v) { return !UnityJudged(v); }))
+      return;
     Widen(e, r.Unity);
     Widen(e, r.UnityMax);
   } else {
@@ -713,14 +759,21 @@ void DrawForcePlot3D(Render3DContext& ctx) {
       DrawReactions3D(ctx);
     return;
   }
-  if (scale.Scale == 0.0) return;
+  if (scale.Scale == 0.0 && !unity) return;
   ctx.DivisionCount = earthquakeUnity ? 10 : stations;
+  UncheckedBeams3D unchecked;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!BeamShown3D(ctx, b)) continue;
     ctx.CurBeam = b;
     ComputeBeamResults3D(ctx, unity, r);
-    DrawBeamDiagrams(ctx, component, b, r, scale);
+    if (unity && UnityUnjudged(ctx, r)) {
+      unchecked.Add(b);
+      DrawUncheckedBeam3D(ctx, b);
+      continue;
+    }
+    if (scale.Scale != 0.0) DrawBeamDiagrams(ctx, component, b, r, scale);
   }
+  DrawUncheckedNote3D(ctx, unchecked);
 }
 
 }  // namespace quorv

@@ -229,13 +229,15 @@ void PreparePlotArrays3D(Render3DContext& ctx) {
     return nodes > 0 ? std::min(node, nodes) : node;
   };
   // As the 3D window shows a job none of whose beams was chosen: all of them.
-  const bool anyChosen = std::any_of(job.BeamPlotState3D.begin(), job.BeamPlotState3D.end(),
+  const std::vector<TBeamPlotState3D>& chosen =
+      ctx.ShownBeams != nullptr ? *ctx.ShownBeams : job.BeamPlotState3D;
+  const bool anyChosen = std::any_of(chosen.begin(), chosen.end(),
                                      [](const TBeamPlotState3D& s) { return s.Visible; });
   for (std::int32_t b = 1; b <= beams; ++b) {
     const auto i = static_cast<std::size_t>(b - 1);
     if (i >= job.BeamNodes.size()) break;
     // A beam without a state of its own (added since the states were sized) is drawn.
-    if (anyChosen && i < job.BeamPlotState3D.size() && !job.BeamPlotState3D[i].Visible) continue;
+    if (anyChosen && i < chosen.size() && !chosen[i].Visible) continue;
     ctx.PlotEnds3D[2 * i + 1] = clamp(static_cast<std::int32_t>(job.BeamNodes[i][0]));
     ctx.PlotEnds3D[2 * i + 2] = -clamp(static_cast<std::int32_t>(job.BeamNodes[i][1]));
   }

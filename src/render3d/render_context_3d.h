@@ -106,6 +106,11 @@ struct Render3DContext {
   const Job& job;
   ProgramState& State;
   PlotCanvas* Canvas;
+  // The beams the user chose to see ("visible beams"), when they are kept in
+  // another job than the one drawn: a result plot draws the calculated copy
+  // of the job, the choice lives in the job the user edits. Null: the drawn
+  // job's own.
+  const std::vector<TBeamPlotState3D>* ShownBeams = nullptr;
   View3DState* View;  // the 3D window's state (AppView3DState() unless given)
 
   // ---- Sizes of the drawing area (from the canvas) -------------------------------

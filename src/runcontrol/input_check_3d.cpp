@@ -70,6 +70,7 @@ class Check3D : CheckMessages {
     NodeConnections();
     BeamEndNodes();
     BeamProperties();
+    if (!job_.StaticCalculation3D) MassOfEigenJob();
     if (!SupportsOrAccepted()) {
       hasErrors_ = true;
       return hasErrors_;
@@ -226,6 +227,21 @@ class Check3D : CheckMessages {
       if (p[Prop3Iyy] <= 0.0) Error(Text(1561) + E10(p[Prop3Iyy]) + tail + beam);
       if (p[Prop3Izz] <= 0.0) Error(Text(1562) + E10(p[Prop3Izz]) + tail + beam);
     }
+  }
+
+  // An eigenfrequency job needs mass somewhere: a density on a beam of some
+  // area or a concentrated mass at a node. Without any, every mode is
+  // massless and the run could only say that none was calculated.
+  void MassOfEigenJob() {
+    for (std::size_t b = 0; b < beams_; ++b) {
+      const PropertyRow p = Properties(b);
+      if (p[Prop3Density] > 0.0 && p[Prop3Area] > 0.0) return;
+    }
+    const std::size_t rows = job_.MassesPresent ? std::min(nodes_, job_.NodeMasses.size()) : 0;
+    for (std::size_t n = 0; n < rows; ++n)
+      for (const double m : job_.NodeMasses[n])
+        if (m > 0.0) return;
+    Error(Text(TextEigenJobWithoutMass));
   }
 
   // Step 8: false when the user cancels the calculation of a job without

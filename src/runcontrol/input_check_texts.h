@@ -20,6 +20,8 @@ inline constexpr int TextTiedThreadBeam = 9987;
 inline constexpr int TextTiedRollSupport = 9988;
 inline constexpr int TextTiedDesignOption = 9989;
 inline constexpr int TextTiedEigenfrequencies = 9970;
+// An eigenfrequency job without a density or a concentrated mass anywhere.
+inline constexpr int TextEigenJobWithoutMass = 9060;
 // The width of a tapered 2D beam (a lead like "The surface area (A= "), a 3D
 // beam rotation far beyond any angle, a wall outline that is no closed
 // polygon, influence lines that a non-linear run does not compute.

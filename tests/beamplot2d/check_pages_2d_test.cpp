@@ -229,19 +229,25 @@ TEST(UnityPage, ElasticUnityIsStressOverAllowable) {
   EXPECT_EQ(over.TextAt(100, 80), Text(1771) + " 1");
 }
 
-TEST(UnityPage, WithoutAllowableStressesTheUnityIsHugeAndRed) {
+// The no-value marker of a place the check cannot judge is never drawn
+// or printed as a unity: the page says what the check lacks.
+TEST(UnityPage, WithoutAllowableStressesThePageSaysWhyInsteadOfAValue) {
   Job job = SteelBeam();
   job.BeamProps.PropertyRows[0][PropMaxTension] = 0.0;
   CheckPageRun r(job);
   ASSERT_TRUE(r.Calculate());
   r.Draw(1, 0, true, UnityTab, Tabs);
-  EXPECT_DOUBLE_EQ(r.page.UnityMax, 1.1e28);
-  EXPECT_DOUBLE_EQ(r.mapping.PlotYMax, 1.1e28);
-  const auto maximal = r.target.Find([](const PlotRecord& p) {
-    return p.kind == PlotRecord::Kind::Text && p.text.rfind(Text(2264), 0) == 0;
-  });
-  ASSERT_EQ(maximal.size(), 1u);
-  EXPECT_EQ(maximal[0]->font.Colour, ColourRed);
+  ASSERT_EQ(r.page.Drawn, BeamPageKind2D::UnityCheck);
+  EXPECT_EQ(r.TextAt(100, 300), Text(9066));
+  EXPECT_EQ(r.TextAt(100, 330), Text(9062) + ".");
+  EXPECT_EQ(r.target.Find([](const PlotRecord& p) {
+                       return p.kind == PlotRecord::Kind::Text &&
+                              (p.text.find("E+28") != std::string::npos ||
+                               p.text.find("e+28") != std::string::npos ||
+                               p.text.rfind(Text(2264), 0) == 0);
+                     }).size(),
+            0u);
+  EXPECT_EQ(r.Lines(ColourGreen, 2) + r.Lines(ColourRed, 2), 0u);
 }
 
 TEST(UnityPage, AConcreteBeamShowsAFlatLineJustBelowOne) {
@@ -272,12 +278,52 @@ TEST(UnityPage, Eurocode3ModeOnTabOneNamesTheCase) {
   EXPECT_EQ(r.TextAt(200, 123), Text(2262));
   EXPECT_EQ(r.TextAt(100, 30), Text(377) + " 1");
   EXPECT_EQ(r.TextCount(Text(9024)), 0u);
+  // No Eurocode 3 section: the page says so rather than drawing a marker.
+  EXPECT_EQ(r.TextAt(100, 300), Text(9066));
+  EXPECT_EQ(r.TextAt(100, 330), Text(9063) + ".");
+  EXPECT_EQ(r.TextCount(Text(2264)), 0u);
   // Without the Eurocode 3 check the diagram says it is not available.
   BeamPageRun none(job);
   ASSERT_TRUE(none.Calculate());
   none.Draw(1, 0, true, 1, 2);
   EXPECT_EQ(none.TextAt(100, 300), Text(9024));
   EXPECT_EQ(none.TextAt(200, 123), Text(2262));
+}
+
+// An IPE 300 in S235, simply supported over 6 under 20 downwards: 90 kNm at
+// midspan against Mpl = Wpl fy = 628.4e3 mm3 x 235 N/mm2 = 147.67 kNm.
+TEST(UnityPage, Eurocode3DrawsTheUnityLineOfASteelSection) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(6, 0);
+  f.Beam(1, 2, TSection2D{2.1e8, 5.381e-3, 8.356e-5, 0.0, 0.3, 0.0});
+  f.Pin(1), f.Roll(2, 0.0);
+  f.DistributedLoad(1, 1, 20.0, 20.0, 270.0);
+  Job job = f.Build();
+  job.SelfWeight = false;
+  PropertyRow& row = job.BeamProps.PropertyRows[0];
+  row[PropModulusAbove] = row[PropModulusUnder] = 557.1e-6;
+  row[PropMaxTension] = 235.0, row[PropMaxCompression] = -235.0;
+  row[PropWpWe] = 628.4 / 557.1;
+  auto& p = job.BeamProps;
+  p.EC3SectionTypeFlags.IOrH = {true};
+  p.EC3StrongAxisFlags.IOrH = {true};
+  auto& d = p.EC3SectionDimensions;
+  d.IWidth = {150}, d.IHeight = {300}, d.IWebThickness = {7.1}, d.IFlangeThickness = {10.7};
+  d.IRootRadius = {15};
+  job.ElasticStressCheck = false;
+  job.StressCalculation = false;
+  CheckPageRun r(job);
+  ASSERT_TRUE(r.Calculate());
+  r.Draw(1, 0, true, 1, 2);
+  ASSERT_EQ(r.page.Drawn, BeamPageKind2D::UnityCheck);
+  EXPECT_NEAR(r.page.UnityMax, 90.0 / (628.4e-6 * 235e3), 1e-4);
+  EXPECT_EQ(r.TextAt(100, 300), "<none>");
+  const auto maximal = r.target.Find([](const PlotRecord& p) {
+    return p.kind == PlotRecord::Kind::Text && p.text.rfind(Text(2264) + " 0.609", 0) == 0;
+  });
+  ASSERT_EQ(maximal.size(), 1u);
+  EXPECT_EQ(maximal[0]->font.Colour, ColourGreen);
+  EXPECT_GT(r.Lines(ColourGreen, 2), 100u);
 }
 
 // ---- Reinforcement page -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "model/localized_texts.h"
@@ -310,6 +311,45 @@ TEST(DrawForcePlot3D, EarthquakeUnityStationsFollowTheShownCase) {
     DrawForcePlot3D(*s.ctx);
     EXPECT_EQ(divisions, c.divisions);
   }
+}
+
+// A beam whose check could not judge a place carries the no-value marker
+// (1.1e28): it is drawn grey as not checked, never with the marker as a
+// value or in the scale, and the band says why.
+TEST(DrawForcePlot3D, UnityOfABeamNotCheckedIsGreyWithItsReason) {
+  ForceScene s;
+  s.canvas.RainbowColoursOn = true;
+  s.lines = [](Render3DContext& ctx, bool, TBeamResults3D& r) {
+    const auto n = static_cast<std::size_t>(ctx.DivisionCount) + 1;
+    r.Unity.assign(n, ctx.CurBeam == 1 ? 0.5 : 1.1e28);
+  };
+  s.Plot(7);
+  for (const TSegmentCall3D& seg : s.log) EXPECT_LT(std::fabs(seg.Value), 1e27) << seg.Kind;
+  const auto grey = s.Of("a");
+  ASSERT_EQ(grey.size(), 1u);
+  EXPECT_EQ(grey[0].Colour, ColourGray);
+  EXPECT_EQ(grey[0].Code, 1) << "beam 2";
+  EXPECT_FALSE(s.Of("NXM").empty()) << "beam 1 keeps its diagram";
+  EXPECT_EQ(s.recording.Texts(FillText(9067, {"1", "2", Text(9061)})).size(), 1u);
+  for (const PlotRecord& r : s.recording.records)
+    if (r.kind == PlotRecord::Kind::Text) {
+      EXPECT_EQ(r.text.find("E+28"), std::string::npos) << r.text;
+    }
+
+  // Every beam not checked: no scale, no legend values, both grey.
+  ForceScene none;
+  none.canvas.RainbowColoursOn = true;
+  none.lines = [](Render3DContext& ctx, bool, TBeamResults3D& r) {
+    r.Unity.assign(static_cast<std::size_t>(ctx.DivisionCount) + 1, 1.1e28);
+  };
+  none.Plot(7);
+  EXPECT_EQ(none.Of("a").size(), 2u);
+  EXPECT_TRUE(none.Of("NXM").empty());
+  EXPECT_EQ(none.recording.Texts(FillText(9067, {"2", "1", Text(9061)})).size(), 1u);
+  for (const PlotRecord& r : none.recording.records)
+    if (r.kind == PlotRecord::Kind::Text) {
+      EXPECT_EQ(r.text.find("E+28"), std::string::npos) << r.text;
+    }
 }
 
 TEST(DrawForcePlot3D, ClosedWindowOrAllZeroDrawsNothingOfItsOwn) {

@@ -16,6 +16,7 @@
 #include "model/recording_user_interface.h"
 #include "model/caption_text.h"
 #include "model/job_clearing.h"
+#include "render3d/frame_symbols_3d.h"
 #include "render3d/geometry_plot_3d.h"
 #include "render3d/plot_pass_3d.h"
 #include "render3d/segment_3d.h"
@@ -435,6 +436,20 @@ TEST(Pass3D, PlotArraysKeepHiddenBeamsOutAndNodeZeroAsOne) {
   EXPECT_EQ(ctx.PlotEnds3D, (std::vector<std::int32_t>{0, 1, -2, 0, 0, 1, -4, 0}));
   EXPECT_EQ(ctx.PlotEndCount3D, 6);
   EXPECT_EQ(ctx.NodeExtents3D, (std::array<double, 6>{6, 0, 0, 0, 4, 0}));
+}
+
+// A result plot draws the calculated copy of the job, whose beam states are
+// those of the run; the beams the user chose since come with the context.
+TEST(Pass3D, TheUsersChoiceOfBeamsHoldsForTheCalculatedCopy) {
+  Scene3D s;
+  s.job = Portal();
+  const std::vector<TBeamPlotState3D> chosen{{false, 0}, {true, 0}, {false, 0}};
+  Render3DContext& ctx = s.Begin();
+  ctx.ShownBeams = &chosen;
+  PreparePlotArrays3D(ctx);
+  EXPECT_EQ(ctx.PlotEnds3D, (std::vector<std::int32_t>{0, 0, 0, 2, -3, 0, 0, 0}));
+  EXPECT_FALSE(BeamShown3D(ctx, 1));
+  EXPECT_TRUE(BeamShown3D(ctx, 2));
 }
 
 TEST(Pass3D, HiddenBeamIsNotDrawnAndItsNodesAreNotRecorded) {

@@ -314,8 +314,10 @@ TEST_F(DamagedJobs, CutFilesAreRefusedAndMisspellingsReported) {
        "  ISO_units\r\n   y", 0, "\"y\""},
       {"a misspelled section", "portal-frame.qvi", "&NodalLoads\r\n", "&Nodalloads\r\n", 0,
        "\"&Nodalloads\""},
+      // Read as 0, the switch makes an eigenfrequency job of a frame without
+      // mass, which the check then refuses.
       {"a 3D switch of 2", "space-frame.q3i", "  Statical calculation\r\n   1",
-       "  Statical calculation\r\n   2", 0, "switch 2 "},
+       "  Statical calculation\r\n   2", 1, "switch 2 "},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -156,6 +156,7 @@ const FindingCase kFindings[] = {
      [](Job& job) {
        TwoCasesOneCombination(job, {});
        job.StaticCalculation3D = false;
+       job.BeamProps.PropertyRows[0][Prop3Density] = 7.85;
      },
      [] { return Lines{}; }},
     {"EccentricitiesThatCancelTheLength",
@@ -305,6 +306,34 @@ TEST_F(InputCheck3D, ABeamRotationFarBeyondAnyAngleIsRefused) {
   Job turns = Cantilever();
   turns.BeamProps.PropertyRows[0][Prop3Beta] = 4 * 3.14159265358979;
   EXPECT_TRUE(Check(turns).lines.empty());
+}
+
+// An eigenfrequency job needs mass somewhere; a static job does not.
+TEST_F(InputCheck3D, AnEigenfrequencyJobWithoutAnyMassIsRefused) {
+  const auto eigen = [](const std::function<void(Job&)>& change) {
+    Job job = Frame3D({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}}, {{1, 2}, {2, 3}});
+    job.StaticCalculation3D = false;
+    change(job);
+    return Check(job);
+  };
+  const Outcome none = eigen([](Job&) {});
+  EXPECT_TRUE(none.hasErrors);
+  EXPECT_EQ(none.lines, Lines{T(9060)});
+  // One beam with a density, or one node with a mass, is enough.
+  EXPECT_TRUE(eigen([](Job& j) { j.BeamProps.PropertyRows[1][Prop3Density] = 7.85; }).lines.empty());
+  EXPECT_TRUE(eigen([](Job& j) {
+                j.NodeMasses[2] = {0.0, 0.0, 0.0, 5.0};
+                j.MassesPresent = true;
+              }).lines.empty());
+  // Masses the job does not say are present are not used by the run.
+  EXPECT_EQ(eigen([](Job& j) { j.NodeMasses[2] = {100.0, 0.0, 0.0, 0.0}; }).lines, Lines{T(9060)});
+  // A density on a beam without area carries no mass.
+  EXPECT_FALSE(eigen([](Job& j) {
+                 j.BeamProps.PropertyRows[0][Prop3Density] = 7.85;
+                 j.BeamProps.PropertyRows[0][Prop3Area] = 0.0;
+               }).lines.empty());
+  Job statics = Frame3D({{0, 0, 0}, {0, 0, 4}}, {{1, 2}});
+  EXPECT_TRUE(Check(statics).lines.empty());
 }
 
 TEST_F(InputCheck3D, SingleBaseCaseWithCombinationsEnablesTheCombinationItem) {

@@ -4,6 +4,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,7 +41,9 @@ class InputGridDelegate : public QStyledItemDelegate {
     view_.editor_ = editor;
     const int col = index.column(), row = index.row();
     InputGridView* view = &view_;
+    view_.editing_ = false;
     QObject::connect(editor, &QLineEdit::textEdited, editor, [view, editor, col, row](const QString& typed) {
+      view->editing_ = true;
       const std::string text = view->grid_.EditorTextEdited(col, row, typed.toStdString());
       const QString shown = Q(text);
       if (shown != typed) {
@@ -67,7 +70,9 @@ class InputGridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     auto* line = static_cast<QLineEdit*>(editor);
     const QString text = Q(view_.grid_.Cell(index.column(), index.row()));
-    if (line->text() != text) line->setText(text);
+    if (line->text() == text) return;
+    line->setText(text);
+    if (!view_.editing_) line->selectAll();
   }
 
   // The grid holds the text already.
@@ -179,6 +184,26 @@ void InputGridView::OpenEditor() {
   if (!isVisible() || !at.isValid() || !grid_.IsEditable(at.column(), at.row())) return;
   if (editor_ != nullptr && state() == QAbstractItemView::EditingState) return;
   edit(at);
+  // As in a spreadsheet, a cell moved to is replaced by what is typed next.
+  if (editor_ != nullptr) editor_->selectAll();
+}
+
+void InputGridView::EditInPlace(const QPoint* at) {
+  if (editor_ == nullptr) return;
+  editing_ = true;
+  editor_->deselect();
+  editor_->setCursorPosition(at != nullptr ? editor_->cursorPositionAt(*at)
+                                           : static_cast<int>(editor_->text().size()));
+}
+
+void InputGridView::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  // Keys typed into the grid belong to the open editor; none may get lost
+  // to the view's own keyboard search.
+  if (editor_ != nullptr && state() == QAbstractItemView::EditingState) {
+    editor_->setFocus(event->reason());
+    if (!editing_) editor_->selectAll();
+  }
 }
 
 void InputGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -241,6 +266,18 @@ bool InputGridView::UndoRedoKey(QKeyEvent* event) {
 
 void InputGridView::keyPressEvent(QKeyEvent* event) {
   if (UndoRedoKey(event)) return;
+  // A character typed while the view itself has the focus goes into the
+  // open editor (the view would spend it on a keyboard search).
+  const bool character = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (character && editor_ != nullptr && state() == QAbstractItemView::EditingState) {
+    editor_->setFocus(Qt::OtherFocusReason);
+    if (!editing_) editor_->selectAll();
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
+                   event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QApplication::sendEvent(editor_, &copy);
+    return;
+  }
   QTableWidget::keyPressEvent(event);
 }
 
@@ -256,6 +293,26 @@ bool InputGridView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && UndoRedoKey(static_cast<QKeyEvent*>(event)))
       return true;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+      EditInPlace(nullptr);
+      return true;
+    }
+    // A click on a cell selects its whole text, so that typing replaces it;
+    // a double click puts the cursor where it was made, to change the text
+    // in place. Once the text is being changed, clicks place the cursor.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton && !editing_) {
+        editor_->setFocus(Qt::MouseFocusReason);
+        if (event->type() == QEvent::MouseButtonDblClick) {
+          const QPoint at = mouse->position().toPoint();
+          EditInPlace(&at);
+        } else {
+          editor_->selectAll();
+        }
+        return true;
+      }
+    }
   }
   return QTableWidget::eventFilter(watched, event);
 }

@@ -6,7 +6,9 @@
 //   value cell the current cell moves to; its opening is the grid's
 //   EditorOpened (GetEditText) and every change the user types its
 //   EditorTextEdited (filtered in place, then SetEditText). A refresh of an
-//   open editor by code records nothing.
+//   open editor by code records nothing. As in a spreadsheet, the editor
+//   of a cell moved to or clicked holds its text selected, so that typing
+//   replaces it; a double click or F2 edits in place.
 // - Texts the grid gets from code reach the view with its signals blocked.
 // - Ctrl+Z / Ctrl+Y (either case) call onUndoKey / onRedoKey, also while the
 //   editor has the focus (the editor's own undo never sees them).
@@ -82,6 +84,7 @@ class InputGridView : public QTableWidget {
   void showEvent(QShowEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -96,6 +99,9 @@ class InputGridView : public QTableWidget {
   bool UndoRedoKey(QKeyEvent* event);
   bool AcceptsDrop(const QPoint& at, const QObject* source) const;
   void OpenEditor();
+  // Leaves the editor's text unselected with the cursor at `at` (editor
+  // coordinates; null: at the end), for a change in place.
+  void EditInPlace(const QPoint* at);
 
   InputGrid& grid_;
   QLineEdit* editor_ = nullptr;
@@ -103,6 +109,9 @@ class InputGridView : public QTableWidget {
   // The cell whose editor opening was reported; an editor made again on it
   // (the frame shown anew) is no new opening until the current cell moves.
   QPersistentModelIndex openedAt_;
+  // The user is changing the open editor's text (typed, double-clicked or
+  // F2): clicks then place the cursor instead of selecting the whole text.
+  bool editing_ = false;
 };
 
 // What most input windows set on their grid view: its name, its hint and

@@ -1,7 +1,9 @@
 #include "grids/ui/number_choice_box.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
@@ -16,6 +18,10 @@ NumberChoiceBox::NumberChoiceBox(QComboBox* box, std::function<void(const QStrin
     : QObject(box), box_(box), act_(std::move(act)), everyLeave_(actOnEveryLeave) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  // An editable box is the focus widget itself and hands keys and focus
+  // changes to its line edit directly, past any filter of the line edit:
+  // both are watched, so that typing into the box acts as into its text.
+  box->installEventFilter(this);
   box->lineEdit()->installEventFilter(this);
   connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
     std::string text = typed.toStdString();
@@ -47,17 +53,29 @@ void NumberChoiceBox::Choose(const QString& text) {
   busy_ = false;
 }
 
+// Leaving is the focus going to another control of the box's window: not
+// the box's own list taking it, nor the window losing it (to another window,
+// or because it closes, when its controls may be half gone).
+bool NumberChoiceBox::LeftForItsWindow(Qt::FocusReason reason) const {
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  const QWidget* now = QApplication::focusWidget();
+  return now != nullptr && now->window() == box_->window() && box_->window()->isVisible();
+}
+
 bool NumberChoiceBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == box_->lineEdit()) {
+  if (watched == box_->lineEdit() || watched == box_) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        Choose(box_->lineEdit()->text());
+        if (!busy_) Choose(box_->lineEdit()->text());
         return true;
       }
     } else if (event->type() == QEvent::FocusIn) {
-      if (onFocusIn) onFocusIn();
-    } else if (event->type() == QEvent::FocusOut && (pending_ || everyLeave_) && !busy_) {
+      // The box's own list handing the focus back is no entering.
+      if (onFocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        onFocusIn();
+    } else if (event->type() == QEvent::FocusOut && (pending_ || everyLeave_) && !busy_ &&
+               LeftForItsWindow(static_cast<QFocusEvent*>(event)->reason())) {
       Choose(box_->lineEdit()->text());
     }
   }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <Qt>
 #include <QString>
 #include <functional>
 
@@ -33,6 +34,8 @@ class NumberChoiceBox : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool LeftForItsWindow(Qt::FocusReason reason) const;
+
   QComboBox* box_;
   std::function<void(const QString&)> act_;
   bool everyLeave_;

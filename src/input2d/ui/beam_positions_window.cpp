@@ -352,6 +352,9 @@ void TForm2::MaskEdit1Exit(bool modified) {
   bitBtn4_->setEnabled(job_.BeamCount >= 1);
   job_.ThreadBeamsOn = false;
   FillBoxes();
+  // A count taken shows at once: the grid has that many rows, the box says so.
+  if (modified) StringGrid1Enter();
+  MaskEdit1Enter();
 }
 
 void TForm2::SpinButton1UpClick() {
@@ -361,14 +364,12 @@ void TForm2::SpinButton1UpClick() {
   }
   countBox_->ShowCount(job_.BeamCount + 1, 3);
   MaskEdit1Exit(true);
-  StringGrid1Enter();
   if (job_.Is3D() && host_.Window3DOpen()) host_.RefillBeamList3D();
 }
 
 void TForm2::SpinButton1DownClick() {
   countBox_->ShowCount(std::max(job_.BeamCount - 1, 1), 3);
   MaskEdit1Exit(true);
-  StringGrid1Enter();
   if (job_.Is3D() && host_.Window3DOpen()) host_.RefillBeamList3D();
 }
 

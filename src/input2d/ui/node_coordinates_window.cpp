@@ -234,6 +234,12 @@ void TForm1::MaskEdit1Exit(bool modified) {
   }
   bitBtn4_->setEnabled(job_.NodeCount >= 1);
   FillBoxes();
+  // A count taken shows at once: the grid has that many rows, the box says so.
+  if (modified) {
+    StringGrid1Enter();
+    Repaint();
+  }
+  MaskEdit1Enter();
 }
 
 void TForm1::SpinButton1UpClick() {
@@ -243,15 +249,11 @@ void TForm1::SpinButton1UpClick() {
   }
   countBox_->ShowCount(job_.NodeCount + 1, 3);
   MaskEdit1Exit(true);
-  StringGrid1Enter();
-  Repaint();
 }
 
 void TForm1::SpinButton1DownClick() {
   countBox_->ShowCount(std::max(job_.NodeCount - 1, 1), 3);
   MaskEdit1Exit(true);
-  StringGrid1Enter();
-  Repaint();
 }
 
 void TForm1::StringGrid1SetEditText(int col, int row, const std::string&) {

@@ -33,24 +33,6 @@ namespace {
 constexpr int HeaderRows = 2;
 constexpr const char* MenuItem = "Opgelegdeverplaatsingen1";
 
-// Runs `act` when the box's line edit gets or loses the focus.
-class FocusWatcher : public QObject {
- public:
-  FocusWatcher(QObject* parent, std::function<void()> in, std::function<void()> out)
-      : QObject(parent), in_(std::move(in)), out_(std::move(out)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn && in_) in_();
-    // The box's own drop-down list taking the focus is no leaving.
-    if (event->type() == QEvent::FocusOut && out_ &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-      out_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> in_, out_;
-};
-
 }  // namespace
 
 TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -117,17 +99,14 @@ void TForm18::BuildControls() {
     box->setMaximumWidth(80);
     boxes_[static_cast<std::size_t>(k)] = box;
     const int number = k + 1;
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, [box](const QString& typed) {
-      std::string text = typed.toStdString();
-      FilterIntegerChars(text);
-      if (QString::fromStdString(text) != typed) box->lineEdit()->setText(QString::fromStdString(text));
-    });
-    connect(box, &QComboBox::activated, this, [this, number](int) { ComboBoxClick(number); });
-    box->lineEdit()->installEventFilter(new FocusWatcher(
-        box, [this, number] { ComboBoxEnter(number); },
-        [this, number] {
+    // A number picked, or typed and confirmed with Return or by leaving the box.
+    auto* chooser = new NumberChoiceBox(
+        box,
+        [this, number](const QString&) {
           if (!choosing_) ComboBoxClick(number);
-        }));
+        },
+        true);
+    chooser->onFocusIn = [this, number] { ComboBoxEnter(number); };
     choices->addWidget(label, k, 0);
     choices->addWidget(box, k, 1);
   }

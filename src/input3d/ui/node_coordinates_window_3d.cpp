@@ -252,6 +252,9 @@ void TForm95::MaskEdit1Exit(bool modified) {
   bitBtn4_->setEnabled(job_.NodeCount > 0);
   if (ViewOpen()) View3D().SetNewNodeCaption(Text(3150) + std::to_string(job_.NodeCount + 1));
   FillBoxes();
+  // A count taken shows at once: the grid has that many rows, the box says so.
+  StringGrid1Enter();
+  MaskEdit1Enter();
 }
 
 void TForm95::SpinButton1UpClick() {
@@ -261,13 +264,11 @@ void TForm95::SpinButton1UpClick() {
   }
   countBox_->ShowCount(job_.NodeCount + 1, 3);
   MaskEdit1Exit(true);
-  StringGrid1Enter();
 }
 
 void TForm95::SpinButton1DownClick() {
   countBox_->ShowCount(std::max(job_.NodeCount - 1, 1), 3);
   MaskEdit1Exit(true);
-  StringGrid1Enter();
 }
 
 void TForm95::StringGrid1SetEditText(int col, int row, const std::string& text) {

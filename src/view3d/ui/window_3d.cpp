@@ -972,6 +972,8 @@ void Window3D::PaintOn(PlotTarget* metafile, bool metafileMode) {
       SetPlotViewport(canvas_, 0, 0, canvas_.PlotWidth, canvas_.PlotHeight, false);
     canvas_.SetPlotBrush(BrushClear, ColourWhite);
     Render3DContext ctx(PlotJob(), state_, settings_, &canvas_, &view_);
+    // The visible-beams choice is the user's, for result plots too.
+    ctx.ShownBeams = &job_.BeamPlotState3D;
     PlotPassWindow3D window;
     window.Open = true;
     window.GenerationWindowOpen = services_.generationWindowOpen && services_.generationWindowOpen();

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
@@ -20,9 +21,27 @@ void ChoiceBoxType(QLineEdit* edit, const QString& text) {
   emit edit->textEdited(text);
 }
 
+// The box in a window of its own, beside the control the focus leaves it for.
+struct ChoiceWindow {
+  ChoiceWindow() {
+    auto* row = new QHBoxLayout(&window);
+    row->addWidget(combo);
+    row->addWidget(next);
+    window.show();
+    QApplication::setActiveWindow(&window);
+  }
+  QWidget window;
+  QComboBox* combo = new QComboBox(&window);
+  QLineEdit* next = new QLineEdit(&window);
+};
+
+// Into the box and out of it for the control beside it (Tab).
 void ChoiceBoxLeave(QLineEdit* edit) {
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(edit, &out);
+  QWidget* box = edit->parentWidget();
+  box->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  edit->window()->findChild<QLineEdit*>(QStringLiteral("next"))->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
 }
 
 void ChoiceBoxReturn(QLineEdit* edit) {
@@ -66,10 +85,11 @@ TEST(NumberChoiceBox, ActsOncePerChoice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QComboBox combo;
+    ChoiceWindow w;
+    w.next->setObjectName(QStringLiteral("next"));
     QStringList acted;
-    new NumberChoiceBox(&combo, [&acted](const QString& t) { acted << t; });
-    c.user(combo.lineEdit());
+    new NumberChoiceBox(w.combo, [&acted](const QString& t) { acted << t; });
+    c.user(w.combo->lineEdit());
     EXPECT_EQ(acted, c.acted);
   }
 }
@@ -77,7 +97,9 @@ TEST(NumberChoiceBox, ActsOncePerChoice) {
 // An action that moves the focus (a message box) while the user's text is
 // still pending is no second choice.
 TEST(NumberChoiceBox, LeavingWhileItsActionRunsIsNoNewChoice) {
-  QComboBox combo;
+  ChoiceWindow w;
+  w.next->setObjectName(QStringLiteral("next"));
+  QComboBox& combo = *w.combo;
   int acts = 0;
   new NumberChoiceBox(&combo, [&combo, &acts](const QString&) {
     ++acts;

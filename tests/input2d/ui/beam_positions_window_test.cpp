@@ -97,6 +97,20 @@ TEST_F(BeamWindowTest, JobWithoutBeamsGetsBeamOneAndCancelKeepsIt) {
   EXPECT_TRUE(beamHost.items.ItemEnabled("Liggingstaven"));
 }
 
+// A count typed into the box is taken on Return and on leaving it: the grid
+// has that many rows at once and the box shows the grid's count.
+TEST_F(BeamWindowTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
+  TForm2& w = Open(Frame(3, {{1, 2}}));
+  TypeIntoBox(w.Count()->Edit(), "4");
+  EXPECT_EQ(job.BeamCount, 4);
+  EXPECT_EQ(w.Grid().RowCount(), 5);
+  EXPECT_EQ(w.Count()->Edit()->text().trimmed(), "4");
+  TypeIntoBox(w.Count()->Edit(), "2", w.CheckBox1());
+  EXPECT_EQ(job.BeamCount, 2);
+  EXPECT_EQ(w.Grid().RowCount(), 3);
+  EXPECT_EQ(w.Count()->Edit()->text().trimmed(), "2");
+}
+
 TEST_F(BeamWindowTest, FewerThanTwoNodesCancelsAndOpensTheNodeWindow) {
   Open(Frame(1, {}));
   Settle();

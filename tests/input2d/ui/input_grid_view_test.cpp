@@ -1,11 +1,13 @@
-// The grid view: current cell, Tab stops, the veto, code writes and the
-// highlight of an inserted row.
+// The grid view: current cell, Tab stops, the veto, code writes, the
+// highlight of an inserted row, and typing into a clicked cell.
 #include "grids/ui/input_grid_view.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "input_window_test_support.h"
 #include "model/range_lists.h"
@@ -73,6 +75,87 @@ TEST(InputGridView, TheInsertedRowIsDrawnSilverOnce) {
   EXPECT_EQ(f.view.highlightRow, 0);
   QImage again = f.view.viewport()->grab().toImage();
   EXPECT_NE(again.pixelColor(cell.right() - 2, cell.bottom() - 2), QColor(192, 192, 192));
+}
+
+
+// A left click (or double click) at the middle of a cell, delivered as the
+// window system does: to the widget under the pointer, which is the open
+// editor where it covers the cell.
+void ClickCell(InputGridView& view, int col, int row, bool twice = false) {
+  const QPoint at = view.visualRect(view.model()->index(row, col)).center() + QPoint(-3, 0);
+  // A press goes to the widget under the pointer, its release to the same one.
+  const auto pressAndRelease = [&](QEvent::Type press) {
+    QWidget* target = view.viewport()->childAt(at);
+    if (target == nullptr) target = view.viewport();
+    const QPoint local = target->mapFrom(view.viewport(), at);
+    const QPointF global = target->mapToGlobal(QPointF(local));
+    QMouseEvent down(press, QPointF(local), global, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+  };
+  pressAndRelease(QEvent::MouseButtonPress);
+  if (twice) pressAndRelease(QEvent::MouseButtonDblClick);
+}
+
+// What the user types goes where the keyboard focus is.
+void TypeHere(const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  Type(focus, text);
+}
+
+struct ActiveFixture : Fixture {
+  ActiveFixture() {
+    for (int r = 1; r < 4; ++r) grid.SetCell(2, r, "0.00000E+00");
+    QApplication::setActiveWindow(&view);
+    view.setFocus();
+  }
+};
+
+TEST(InputGridView, TypingAfterAClickReplacesTheCellAsInASpreadsheet) {
+  ActiveFixture f;
+  f.view.SetCurrentCell(1, 1);
+  // Another cell: its editor opens with the whole text selected.
+  ClickCell(f.view, 2, 2);
+  ASSERT_EQ(f.view.currentColumn(), 2);
+  TypeHere("5.38e-3");
+  EXPECT_EQ(f.grid.Cell(2, 2), "5.38e-3");
+  // The current cell again, a click into its open editor mid-text.
+  f.view.SetCurrentCell(2, 3);
+  ClickCell(f.view, 2, 3);
+  TypeHere("7");
+  EXPECT_EQ(f.grid.Cell(2, 3), "7");
+  // Once the text is being changed, a click places the cursor.
+  ClickCell(f.view, 2, 3);
+  TypeHere("5");
+  EXPECT_EQ(f.grid.Cell(2, 3), "75");
+}
+
+TEST(InputGridView, TheFirstCharacterTypedIntoTheGridIsKept) {
+  ActiveFixture f;
+  f.view.SetCurrentCell(2, 1);
+  ASSERT_NE(f.view.Editor(), nullptr);
+  // The focus on the view itself, the editor open: nothing may go to a keyboard search.
+  f.view.setFocus();
+  Type(&f.view, "52.5");
+  EXPECT_EQ(f.grid.Cell(2, 1), "52.5");
+}
+
+TEST(InputGridView, ADoubleClickOrF2ChangesTheTextInPlace) {
+  ActiveFixture f;
+  f.view.SetCurrentCell(1, 2);
+  ClickCell(f.view, 2, 2, true);
+  TypeHere("1");
+  const std::string once = f.grid.Cell(2, 2);
+  EXPECT_EQ(once.size(), std::string("0.00000E+00").size() + 1);
+  EXPECT_NE(once, "1");
+  f.view.SetCurrentCell(2, 3);
+  Press(f.view.Editor(), Qt::Key_F2);
+  TypeHere("1");
+  EXPECT_EQ(f.grid.Cell(2, 3), "0.00000E+001");
 }
 
 }  // namespace

@@ -87,4 +87,23 @@ inline void Click(QWidget* window, const char* name) {
 }
 
 
+// The user's way into a box: the window active, a click into the box (the
+// focus there, its text selected), the text typed key by key where the focus
+// is, and then Return, or leaving the box for `next`.
+inline void TypeIntoBox(QWidget* box, const QString& text, QWidget* next = nullptr) {
+  QApplication::setActiveWindow(box->window());
+  box->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
+  Type(focus, text);
+  if (next == nullptr) {
+    Press(focus, Qt::Key_Return);
+  } else {
+    next->setFocus(Qt::TabFocusReason);
+  }
+  QCoreApplication::processEvents();
+}
+
 }  // namespace quorv::input2d_test

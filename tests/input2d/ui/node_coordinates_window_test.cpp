@@ -118,6 +118,25 @@ TEST_F(NodeWindowTest, SpinClickAddsANodeWithFreeSupports) {
   EXPECT_EQ(job.NodeCount, 1);
 }
 
+// A count typed into the box is taken on Return and on leaving the box: the
+// grid shows that many rows at once and the box the count the grid has.
+TEST_F(NodeWindowTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
+  TForm1& w = Open(Frame({{0, 0}, {1, 0}}));
+  TypeIntoBox(w.Count()->Edit(), "5");
+  EXPECT_EQ(job.NodeCount, 5);
+  EXPECT_EQ(w.Grid().RowCount(), 6);
+  EXPECT_EQ(w.Count()->Edit()->text().trimmed(), "5");
+  TypeIntoBox(w.Count()->Edit(), "3", w.CheckBox1());
+  EXPECT_EQ(job.NodeCount, 3);
+  EXPECT_EQ(w.Grid().RowCount(), 4);
+  EXPECT_EQ(w.Count()->Edit()->text().trimmed(), "3");
+  EXPECT_EQ(job.NodeCoords[1][0], 1.0);
+  // A node added by the insert box: the count box follows.
+  TypeIntoBox(w.findChild<QComboBox*>(QStringLiteral("ComboBox1")), "2");
+  EXPECT_EQ(job.NodeCount, 4);
+  EXPECT_EQ(w.Count()->Edit()->text().trimmed(), "4");
+}
+
 TEST_F(NodeWindowTest, CountBoxAboveTheNodeLimitIsRefused) {
   TForm1& w = Open(Frame({{0, 0}, {1, 0}}));
   w.Count()->Edit()->setText("70000");

@@ -104,6 +104,23 @@ TEST_F(SupportsWindowTest, ChoiceBoxes) {
   EXPECT_EQ(job.NodeRollSupport, before.NodeRollSupport);
 }
 
+// "Fixed nd. no.", "Pinned nd. no." and "Make free nd. no.": a node number
+// typed into the box acts on Return and on Tab, as the user types it.
+TEST_F(SupportsWindowTest, ANodeNumberTypedIntoAChoiceBoxActsOnReturnAndTab) {
+  TForm18& w = Open(3);
+  TypeIntoBox(w.ComboBox(1), "2");
+  EXPECT_EQ(job.NodeSupports[2][0], 0.0);
+  EXPECT_EQ(job.NodeSupports[2][2], 0.0);
+  EXPECT_NE(w.Grid().Cell(1, 3), Text(1858));
+  TypeIntoBox(w.ComboBox(2), "3", w.ComboBox(3));
+  EXPECT_EQ(job.NodeSupports[3][0], 0.0);
+  EXPECT_EQ(job.NodeSupports[3][2], Free);
+  TypeIntoBox(w.ComboBox(3), "2");
+  EXPECT_EQ(job.NodeSupports[2][0], Free);
+  EXPECT_EQ(job.NodeSupports[2][2], Free);
+  EXPECT_TRUE(ui.events.empty()) << testing::PrintToString(ui.TextNumbers());
+}
+
 TEST_F(SupportsWindowTest, EigenfrequencyJobHidesTheRollChoiceButKeepsStoredMarks) {
   job = BeamsInARow(1);
   job.StaticCalculation = false;

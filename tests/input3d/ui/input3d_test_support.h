@@ -19,6 +19,7 @@ using input2d_test::Press;
 using input2d_test::RecordingInputHost;
 using input2d_test::Settle;
 using input2d_test::Type;
+using input2d_test::TypeIntoBox;
 
 using host_test::RecordingView3D;
 

@@ -71,6 +71,22 @@ class NodeWindow3DTest : public input2d_test::InputWindowTest<TForm95> {
   MemorySpreadsheetLink link;
 };
 
+// A count typed into the box is taken on Return and on leaving it: the grid
+// has that many rows at once and the box shows the grid's count.
+TEST_F(NodeWindow3DTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
+  TForm95& w = Open(FiveNodes());
+  w.show();
+  input2d_test::TypeIntoBox(w.Count()->Edit(), "7");
+  EXPECT_EQ(job.NodeCount, 7);
+  EXPECT_EQ(w.Grid().RowCount(), 8);
+  EXPECT_EQ(w.Count()->Edit()->text().trimmed(), "7");
+  input2d_test::TypeIntoBox(w.Count()->Edit(), "6", w.CheckBox1());
+  EXPECT_EQ(job.NodeCount, 6);
+  EXPECT_EQ(w.Grid().RowCount(), 7);
+  EXPECT_EQ(w.Count()->Edit()->text().trimmed(), "6");
+  EXPECT_EQ(job.NodeCoords[4][0], 4.0);
+}
+
 TEST_F(NodeWindow3DTest, OpeningAnEmptyJobShowsOneFreeNodeAndTheHeaders) {
   host.items.SetItemChecked("Coordinaten", false);
   Job j;

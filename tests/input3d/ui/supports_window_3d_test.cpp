@@ -121,6 +121,20 @@ TEST_F(SupportsWindowTest, PresetPickSetsOneNodeAndClearsTheOtherBoxes) {
   EXPECT_EQ(job.NodeSupports[1][4], FreeMarker);
 }
 
+// A node number typed into a preset box acts on Return and on Tab.
+TEST_F(SupportsWindowTest, ANodeNumberTypedIntoAPresetBoxActsOnReturnAndTab) {
+  TForm99& w = Open(FourNodes());
+  w.show();
+  TypeIntoBox(w.PresetBox(0), "3");
+  EXPECT_EQ(job.NodeSupports[3], (std::array<double, 6>{}));
+  TypeIntoBox(w.PresetBox(1), "4", w.PresetBox(2));
+  EXPECT_EQ(job.NodeSupports[4],
+            (std::array<double, 6>{0, 0, 0, FreeMarker, FreeMarker, FreeMarker}));
+  TypeIntoBox(w.PresetBox(2), "3");
+  EXPECT_EQ(job.NodeSupports[3][0], FreeMarker);
+  EXPECT_EQ(job.NodeSupports[3][5], FreeMarker);
+}
+
 TEST_F(SupportsWindowTest, AllFreeThenOkClosesWithTheCheckMark) {
   view.link.open = true;
   TForm99& w = Open(FourNodes());

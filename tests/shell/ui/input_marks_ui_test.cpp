@@ -83,12 +83,7 @@ class InputMarksJobTest : public InputMarksTest {
     QFile::setPermissions(QString::fromStdString(target),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                               QFile::WriteUser);
-    chooser.openAnswers = {target};
-    ui.answers = {Answer::Ok, Answer::Ok};
-    Trigger("InlezenGeg");
-    Settle();
-    ui.events.clear();
-    ui.answers.clear();
+    ReadThroughMenu(target);
     return w;
   }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,6 +83,19 @@ class MainWindowFixture : public ::testing::Test {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return File(name);
+  }
+  // Reads `file` through "Load input" as the user would, its questions
+  // answered OK, and forgets what it showed.
+  void ReadThroughMenu(const std::string& file) {
+    chooser.openAnswers = {file};
+    ui.answers = {Answer::Ok, Answer::Ok};
+    Trigger("InlezenGeg");
+    for (int k = 0; k < 3; ++k) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    }
+    ui.events.clear();
+    ui.answers.clear();
   }
   void Trigger(const char* item) {
     QAction* action = window->MenuAction(item);
