@@ -15,18 +15,19 @@ namespace quorv {
 
 NumberChoiceBox::NumberChoiceBox(QComboBox* box, std::function<void(const QString&)> act,
                                  bool actOnEveryLeave)
-    : QObject(box), box_(box), act_(std::move(act)), everyLeave_(actOnEveryLeave) {
+    : QObject(box), box_(box), edit_(nullptr), act_(std::move(act)), everyLeave_(actOnEveryLeave) {
   box->setEditable(true);
+  edit_ = box->lineEdit();
   box->setInsertPolicy(QComboBox::NoInsert);
   // An editable box is the focus widget itself and hands keys and focus
   // changes to its line edit directly, past any filter of the line edit:
   // both are watched, so that typing into the box acts as into its text.
   box->installEventFilter(this);
-  box->lineEdit()->installEventFilter(this);
-  connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+  edit_->installEventFilter(this);
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& typed) {
     std::string text = typed.toStdString();
     FilterIntegerChars(text);
-    if (QString::fromStdString(text) != typed) box_->lineEdit()->setText(QString::fromStdString(text));
+    if (QString::fromStdString(text) != typed) edit_->setText(QString::fromStdString(text));
     pending_ = true;
   });
   connect(box, &QComboBox::activated, this, [this](int index) {
@@ -63,11 +64,11 @@ bool NumberChoiceBox::LeftForItsWindow(Qt::FocusReason reason) const {
 }
 
 bool NumberChoiceBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == box_->lineEdit() || watched == box_) {
+  if (watched == edit_ || watched == box_) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!busy_) Choose(box_->lineEdit()->text());
+        if (!busy_) Choose(edit_->text());
         return true;
       }
     } else if (event->type() == QEvent::FocusIn) {
@@ -76,7 +77,7 @@ bool NumberChoiceBox::eventFilter(QObject* watched, QEvent* event) {
         onFocusIn();
     } else if (event->type() == QEvent::FocusOut && (pending_ || everyLeave_) && !busy_ &&
                LeftForItsWindow(static_cast<QFocusEvent*>(event)->reason())) {
-      Choose(box_->lineEdit()->text());
+      Choose(edit_->text());
     }
   }
   return QObject::eventFilter(watched, event);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 
 namespace quorv {
 
@@ -37,6 +38,10 @@ class NumberChoiceBox : public QObject {
   bool LeftForItsWindow(Qt::FocusReason reason) const;
 
   QComboBox* box_;
+  // Kept from the start: while the window is deleted, the box is already
+  // past its own destructor when its line edit's last events arrive, and
+  // asking the box for its line edit then is a call on a half-gone object.
+  QLineEdit* edit_;
   std::function<void(const QString&)> act_;
   bool everyLeave_;
   bool pending_ = false;
