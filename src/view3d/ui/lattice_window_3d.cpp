@@ -225,6 +225,19 @@ void TWaardeCoordinaat::BitBtn1Click() {
   const LatticeValues3D v = StoredLattice3D(p, kind);
   if (!ValidateLattice3D(v, false, 0.0, 0.0, ui_, settings_.SoundOnWarnings)) return;
   if (!window_) return;
+  ShowPlaneInWindow(kind);
+  if (removeNodes_->isChecked() &&
+      RemovePlaneNodes3D(job_, kind, p.LatticePlaneCoord, v, ui_, settings_.SoundOnWarnings)) {
+    window_->RefillNodeList();
+    window_->FormPaint();
+  }
+  view_.LatticeApplyPaint = false;
+}
+
+// Apply and Copy both show the plane in the 3D window: the lattice of its two
+// directions written into the job, a paint, and the lattice button down.
+void TWaardeCoordinaat::ShowPlaneInWindow(std::int32_t kind) {
+  TData3Dplot& p = state_.Plot3D;
   p.LatticePlaneActive = true;
   view_.LatticeApplyPaint = true;
   const PlaneAxes3D ax = LatticePlaneAxes3D(kind);
@@ -236,12 +249,6 @@ void TWaardeCoordinaat::BitBtn1Click() {
     b->setCheckable(true);
     b->setChecked(true);
   }
-  if (removeNodes_->isChecked() &&
-      RemovePlaneNodes3D(job_, kind, p.LatticePlaneCoord, v, ui_, settings_.SoundOnWarnings)) {
-    window_->RefillNodeList();
-    window_->FormPaint();
-  }
-  view_.LatticeApplyPaint = false;
 }
 
 void TWaardeCoordinaat::BitBtn4Click() {
@@ -256,17 +263,7 @@ void TWaardeCoordinaat::BitBtn4Click() {
   const double from = view_.LatticeCopyFrom[k], to = view_.LatticeCopyTo[k];
   if (!ValidateLattice3D(v, true, from, to, ui_, settings_.SoundOnWarnings)) return;
   if (!window_) return;
-  p.LatticePlaneActive = true;
-  view_.LatticeApplyPaint = true;
-  const PlaneAxes3D ax = LatticePlaneAxes3D(kind);
-  const std::array<std::int32_t, 3> counts = LatticeIntervalCounts3D(p);
-  job_.GraphicalLattice[ax.a] = counts[ax.a];
-  job_.GraphicalLattice[ax.b] = counts[ax.b];
-  window_->FormPaint();
-  if (auto* b = qobject_cast<QToolButton*>(window_->Part("FEMenuSpeedButton2"))) {
-    b->setCheckable(true);
-    b->setChecked(true);
-  }
+  ShowPlaneInWindow(kind);
   const Answer answer = ui_.Ask(MessageKind::Information, 4223, Text(4223), Buttons::YesNo);
   p.LatticePlaneActive = false;
   window_->FormPaint();

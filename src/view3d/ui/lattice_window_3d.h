@@ -61,6 +61,7 @@ class TWaardeCoordinaat : public QWidget {
  private:
   LatticeValues3D GridValues() const;
   void StoreFields(bool copy);
+  void ShowPlaneInWindow(std::int32_t kind);
   std::int32_t Kind() const;
 
   LatticeWindowServices services_;
