@@ -19,8 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -32,7 +30,6 @@
 #include "draw2d/geometry_lattice.h"
 #include "draw2d/geometry_paint_2d.h"
 #include "draw2d/plot_target.h"
-#include "draw2d/plot_target_in_use.h"
 #include "draw2d/screen_paint.h"
 #include "draw2d/program_generation_windows.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
@@ -844,26 +841,11 @@ void GeometryWindow2D::BeamHeightArrowsMoved(int position) {
 // ---- Printing and clipboard ----------------------------------------------------------------
 
 void GeometryWindow2D::PrintPlot() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(settings_.PlotPrinterLandscape ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
-  const bool ok = services_.printDialog ? services_.printDialog(printer)
-                                        : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
-  if (!ok) return;
-  canvas_.PrintingPlot = true;
-  windows_.GeometryWindow.RefitRequested = true;
-  ui_.OpenProgressNotice(Text(1378));
-  settings_.PrintHeaderText = job_.Is2D() ? Text(9) : Text(564);
-  printer.setDocName(Q(settings_.PrintHeaderText));
-  {
-    PrinterPlotTarget target(printer);
-    const TargetInUse inUse(canvas_, target);
-    canvas_.PrinterCanvas = &target;
+  const bool printed = PrintPlotPage(this, canvas_, settings_, ui_, job_.Is2D(), services_.printDialog, [this] {
+    windows_.GeometryWindow.RefitRequested = true;
     FormPaint();
-    target.Finish();
-  }
-  ui_.CloseProgressNotice();
-  canvas_.PrintingPlot = false;
+  });
+  if (!printed) return;
   windows_.GeometryWindow.RefitRequested = true;
   mapping_.RescalePlot = true;
   FormPaint();

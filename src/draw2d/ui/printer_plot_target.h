@@ -3,9 +3,12 @@
 // printer pens are worked out from.
 #pragma once
 
+#include <functional>
+
 #include "draw2d/plot_target.h"
 
 class QPrinter;
+class QWidget;
 
 namespace quorv {
 
@@ -19,5 +22,20 @@ class PrinterPlotTarget : public PainterPlotTarget {
  private:
   QPrinter& printer_;
 };
+
+class PlotCanvas;
+class UserInterface;
+struct Settings;
+
+// The print button of a plot window: the print dialog (`dialog`, or
+// QPrintDialog when empty) with the orientation of the plot-printer setting;
+// on OK one page with PrintingPlot set and the progress notice open, the
+// header text of the job's kind as the document's title, `paint` drawing
+// onto the printer through the canvas. The canvas points at no printer
+// afterwards. False when the dialog was cancelled; the caller repaints the
+// screen after a print.
+bool PrintPlotPage(QWidget* parent, PlotCanvas& canvas, Settings& settings, UserInterface& ui,
+                   bool job2D, const std::function<bool(QPrinter&)>& dialog,
+                   const std::function<void()>& paint);
 
 }  // namespace quorv

@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,7 +20,6 @@
 #include <cmath>
 #include <exception>
 
-#include "draw2d/plot_target_in_use.h"
 #include "draw2d/svg_picture.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "model/job.h"
@@ -46,6 +43,21 @@ QString Q(const std::string& s) {
 
 // Eye angle among the fixed view values.
 constexpr std::size_t FixedEyeAngle = 9;
+
+bool switchingPerBeamWindow = false;
+
+// The open per-beam window follows the choice of base cases or
+// combinations; its click tells this window back, which then has nothing
+// more to do.
+void SwitchPerBeamWindow(bool baseCases) {
+  if (switchingPerBeamWindow) return;
+  switchingPerBeamWindow = true;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->objectName() == QLatin1String("Form51"))
+      if (auto* r = w->findChild<QRadioButton*>(baseCases ? "RadioButton1" : "RadioButton2"))
+        if (!r->isChecked()) r->click();
+  switchingPerBeamWindow = false;
+}
 
 }  // namespace
 
@@ -164,25 +176,29 @@ void Window3D::TabSet1Click(int index) {
 }
 
 void Window3D::BaseCasesClick() {
+  if (switchingPerBeamWindow) return;
   state_.Work.ShowBaseCases = true;
   FillTabs();
   job_.LoadCaseIndex = 0;
   const int kind = state_.PlotKind;
   if (kind == PlotBeamLoads) SetPanelVisible("Panel8", true);
   if (kind == PlotNodalLoads) SetPanelVisible("Panel10", true);
-  if (baseCaseClickArmed_)
+  if (baseCaseClickArmed_) {
+    SwitchPerBeamWindow(true);
     FormPaint();
-  else
+  } else {
     baseCaseClickArmed_ = true;
+  }
 }
 
 void Window3D::CombinationsClick() {
-  if (job_.CombinationCount < 1) return;
+  if (job_.CombinationCount < 1 || switchingPerBeamWindow) return;
   state_.Work.ShowBaseCases = false;
   FillTabs();
   const int kind = state_.PlotKind;
   if (kind == PlotBeamLoads) SetPanelVisible("Panel8", false);
   if (kind == PlotNodalLoads) SetPanelVisible("Panel10", false);
+  SwitchPerBeamWindow(false);
   FormPaint();
 }
 
@@ -235,27 +251,8 @@ void Window3D::OpenPlotOptions() {
 }
 
 void Window3D::PrintPlot() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(settings_.PlotPrinterLandscape ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
-  const bool ok = services_.printDialog ? services_.printDialog(printer)
-                                        : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
-  if (!ok) return;
-  canvas_.PrintingPlot = true;
-  ui_.OpenProgressNotice(Text(1378));
-  settings_.PrintHeaderText = job_.Is2D() ? Text(9) : Text(564);
-  printer.setDocName(Q(settings_.PrintHeaderText));
-  {
-    PrinterPlotTarget target(printer);
-    const TargetInUse inUse(canvas_, target);
-    canvas_.PrinterCanvas = &target;
+  if (PrintPlotPage(this, canvas_, settings_, ui_, job_.Is2D(), services_.printDialog, [this] { FormPaint(); }))
     FormPaint();
-    target.Finish();
-  }
-  canvas_.PrinterCanvas = nullptr;
-  canvas_.PrintingPlot = false;
-  FormPaint();
-  ui_.CloseProgressNotice();
 }
 
 // ---- Lattice planes ------------------------------------------------------------------------
