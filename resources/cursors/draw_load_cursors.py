@@ -65,6 +65,7 @@ p = Picture(); p.seg(10, 18, 26, 18); p.seg(26, 18, 24, 16); p.seg(26, 18, 24, 2
 p = Picture(); p.arrow(18, 8, 24); p.ring(18, 27, 2); pictures["knoop_puntlast_ver"] = p
 p = Picture(); p.ring(18, 18, 7); p.seg(18, 11, 15, 9); p.seg(18, 11, 15, 13); p.ring(18, 18, 1); pictures["knoop_moment"] = p
 
-here = os.path.dirname(os.path.abspath(__file__))
-for name, picture in pictures.items():
-    write_png(os.path.join(here, name + ".png"), picture.px)
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, picture in pictures.items():
+        write_png(os.path.join(here, name + ".png"), picture.px)

@@ -174,6 +174,7 @@ void ForceChoiceModel3D::ApplyTick(bool ticked) {
   controls_.LoadCasesEnabled = ticked;
   if (ticked) {
     showValuesAtCursor_ = false;
+    view_.ForceTypeValuesAtCursor = false;
     savedHatching_ = hatching;
   } else if (peers_.setHatching) {
     peers_.setHatching(savedHatching_);
@@ -194,11 +195,16 @@ void ForceChoiceModel3D::ApplyTick(bool ticked) {
 void ForceChoiceModel3D::ChooseValuesAtCursor(bool valuesAtCursor) {
   controls_.ValuesAtCursor = valuesAtCursor;
   showValuesAtCursor_ = valuesAtCursor;
+  view_.ForceTypeValuesAtCursor = valuesAtCursor;
   if (valuesAtCursor && peers_.perBeamWindowOpen && peers_.perBeamWindowOpen() &&
       peers_.closePerBeamWindow)
     peers_.closePerBeamWindow();
   WriteShowValuesAtCursorSetting(store_, valuesAtCursor);
   if (Window3DOpen()) Open();
+}
+
+void ForceChoiceModel3D::SetCaseTab(std::int32_t tab) {
+  view_.ForceTypeCaseTab = std::max(0, tab);
 }
 
 void ForceChoiceModel3D::Closed() {

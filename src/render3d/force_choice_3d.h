@@ -99,6 +99,8 @@ class ForceChoiceModel3D {
   void ChooseValuesAtCursor(bool valuesAtCursor);
   // After the load-case window stored new lists.
   void LoadCasesStored() { Open(); }
+  // The case tab of the 3D window, which follows every tab click there.
+  void SetCaseTab(std::int32_t tab);
   // Closing by any route.
   void Closed();
 

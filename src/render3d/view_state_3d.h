@@ -30,6 +30,10 @@ struct View3DState {
   // The force-type window: open, and the item of its component list.
   bool ForceTypeWindowOpen = false;
   std::int32_t ForceTypeItem = 0;
+  // Its click mode "values at the cursor", and the case tab of the 3D
+  // window it was last given (0-based).
+  bool ForceTypeValuesAtCursor = false;
+  std::int32_t ForceTypeCaseTab = 0;
   // The signed first and last station value of every diagram of the last
   // force plot, by beam number - 1 (BeamCount + 1 entries), for the readout.
   std::vector<double> BeamEndValuesI3D;
@@ -67,6 +71,9 @@ struct View3DState {
   bool PlotOptionsWindowOpen3D = false;
   // The next click of a graphical input starts a new selection.
   bool SelectionRestart3D = false;
+  // The beam input, not the tape measure, asks for the nodes of a line (the
+  // snap-failure notice names which).
+  bool BeamDrawingNotMeasure = true;
   bool operator==(const View3DState&) const = default;
 };
 

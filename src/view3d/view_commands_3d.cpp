@@ -1,9 +1,16 @@
 #include "view3d/view_commands_3d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 
+#include "model/job.h"
+#include "model/model_types.h"
+#include "model/node_edits.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "render3d/plot_pass_3d.h"
 #include "render3d/view_state_3d.h"
 #include "view3d/view_layout_3d.h"
 
@@ -71,6 +78,55 @@ void PanClick3D(TData3Dplot& plot, const View3DState& view, PanCounters3D& c,
     case PanDirection3D::Left: c.Left = own; break;
     case PanDirection3D::Right: c.Right = own; break;
   }
+}
+
+void ApplyViewBoxes3D(TData3Dplot& plot, const CameraEdits3D& edits) {
+  const auto read = [&](int box, double& value) {
+    std::string text = edits.EditText(box);
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    double v = 0.0;
+    if (!ParseReal(text, v) || !std::isfinite(v)) return;
+    value = v;
+    plot.UserViewFixed[static_cast<std::size_t>(box - 1)] = true;
+  };
+  for (std::size_t k = 0; k < 3; ++k) {
+    read(static_cast<int>(1 + k), plot.ViewPoint3D[k]);
+    const bool before = plot.UserViewFixed[3 + k];
+    plot.UserViewFixed[3 + k] = false;
+    read(static_cast<int>(4 + k), plot.EyePoint3D[k]);
+    if (plot.UserViewFixed[3 + k])
+      plot.LastDefaultEye3D[k] = plot.EyePoint3D[k];
+    else
+      plot.UserViewFixed[3 + k] = before;
+    read(static_cast<int>(7 + k), plot.UpVector3D[k]);
+  }
+  double degrees = 0.0;
+  bool fixed = plot.UserViewFixed[9];
+  plot.UserViewFixed[9] = false;
+  read(10, degrees);
+  if (plot.UserViewFixed[9])
+    plot.EyeAngleUsed3D = degrees * std::numbers::pi / 180.0;
+  else
+    plot.UserViewFixed[9] = fixed;
+}
+
+TypedNode3D AddTypedNode3D(Job& job, const std::array<double, 3>& coordinates) {
+  TypedNode3D out;
+  const auto count = std::min(static_cast<std::size_t>(std::max(0, job.NodeCount)), job.NodeCoords.size());
+  for (std::size_t i = 0; i < count; ++i)
+    if (job.NodeCoords[i] == coordinates) out.SamePlace.push_back(static_cast<std::int32_t>(i + 1));
+  if (!out.SamePlace.empty()) return out;
+  if (job.NodeCount >= MaxNodeCount) {
+    out.Full = true;
+    return out;
+  }
+  const std::int32_t before = std::max(0, job.NodeCount);
+  SetNodeCount(job, before + 1, before);
+  job.NodeCoords[static_cast<std::size_t>(before)] = coordinates;
+  out.Added = true;
+  return out;
 }
 
 }  // namespace quorv

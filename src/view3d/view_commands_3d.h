@@ -5,9 +5,14 @@
 #pragma once
 
 #include <QSize>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace quorv {
 
+class CameraEdits3D;
+struct Job;
 struct TData3Dplot;
 struct View3DState;
 
@@ -35,5 +40,22 @@ struct PanCounters3D {
 // counter goes up, the other three back to 1.
 void PanClick3D(TData3Dplot& plot, const View3DState& view, PanCounters3D& counters,
                 PanDirection3D direction);
+
+// The view boxes read back into the camera after the user turned the view:
+// view point (boxes 1-3), eye point (4-6, each also the last default eye),
+// rotation vector (7-9) and the eye angle in degrees (10). Every value that
+// reads as a number is taken and marked fixed; a box that does not read
+// leaves its value and its mark as they were.
+void ApplyViewBoxes3D(TData3Dplot& plot, const CameraEdits3D& edits);
+
+// "New node:" with the typed coordinates: every node at exactly that place
+// is named and nothing is added; else one node with free supports is added
+// at the end. A job at the most nodes it can hold gets none.
+struct TypedNode3D {
+  std::vector<std::int32_t> SamePlace;  // the nodes already there, in number order
+  bool Full = false;
+  bool Added = false;
+};
+TypedNode3D AddTypedNode3D(Job& job, const std::array<double, 3>& coordinates);
 
 }  // namespace quorv

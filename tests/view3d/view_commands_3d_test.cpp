@@ -1,9 +1,15 @@
-// The arithmetic of the 3D window's zoom steps and moving-figure arrows.
+// The arithmetic of the 3D window's zoom steps and moving-figure arrows,
+// the view boxes read back after a drag, and "New node:".
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <numbers>
 
+#include "model/job.h"
+#include "model/model_types.h"
 #include "model/program_state.h"
+#include "render3d/plot_pass_3d.h"
 #include "render3d/view_state_3d.h"
 #include "view3d/view_commands_3d.h"
 #include "view3d/view_layout_3d.h"
@@ -62,6 +68,52 @@ TEST(PanArrows3D, CountersMultiplyTheStepOfTheLastPass) {
   PanClick3D(plot, view, c, PanDirection3D::Down);
   EXPECT_DOUBLE_EQ(plot.PanY3D, -2.0 + 2.0 + 4.0);
   EXPECT_DOUBLE_EQ(plot.PanX3D, 18.0);
+}
+
+class Boxes : public CameraEdits3D {
+ public:
+  std::map<int, std::string> texts;
+  std::string EditText(int n) const override {
+    const auto it = texts.find(n);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  void SetEditText(int n, const std::string& text) override { texts[n] = text; }
+};
+
+TEST(ViewBoxes3D, NumbersAreTakenAndMarkedTheRestKept) {
+  TData3Dplot plot;
+  plot.EyePoint3D = {7, 8, 9};
+  plot.UserViewFixed[4] = true;
+  Boxes b;
+  b.texts = {{1, " 1.5"}, {2, "x"}, {3, "3"}, {4, "40"}, {5, "oops"}, {6, "1e999"},
+             {7, "1.000"}, {8, "0"}, {9, "0.5"}, {10, "90"}};
+  ApplyViewBoxes3D(plot, b);
+  EXPECT_EQ(plot.ViewPoint3D, (std::array<double, 3>{1.5, 0, 3}));
+  EXPECT_EQ(plot.EyePoint3D, (std::array<double, 3>{40, 8, 9}));
+  EXPECT_EQ(plot.LastDefaultEye3D[0], 40.0);
+  EXPECT_EQ(plot.LastDefaultEye3D[1], 0.0);
+  EXPECT_EQ(plot.UpVector3D, (std::array<double, 3>{1, 0, 0.5}));
+  EXPECT_DOUBLE_EQ(plot.EyeAngleUsed3D, std::numbers::pi / 2);
+  const std::array<bool, 10> fixed{true, false, true, true, true, false, true, true, true, true};
+  EXPECT_EQ(plot.UserViewFixed, fixed);
+}
+
+TEST(NewNode3D, SamePlaceNamedFullJobRefused) {
+  Job job;
+  job.FrameMode = FrameMode3D;
+  SetNodeArrayLengths(job);
+  TypedNode3D r = AddTypedNode3D(job, {1, 2, 3});
+  ASSERT_TRUE(r.Added);
+  EXPECT_EQ(job.NodeCount, 1);
+  EXPECT_EQ(job.NodeSupports[1][5], FreeMarker);
+  r = AddTypedNode3D(job, {1, 2, 3});
+  EXPECT_FALSE(r.Added);
+  EXPECT_EQ(r.SamePlace, (std::vector<std::int32_t>{1}));
+  job.NodeCount = MaxNodeCount;
+  r = AddTypedNode3D(job, {4, 5, 6});
+  EXPECT_TRUE(r.Full);
+  EXPECT_FALSE(r.Added);
+  EXPECT_EQ(job.NodeCount, MaxNodeCount);
 }
 
 }  // namespace

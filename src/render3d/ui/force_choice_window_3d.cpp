@@ -174,6 +174,10 @@ void TForm108::ShowControls() {
   showing_ = false;
 }
 
+void TForm108::SetCaseTab(int tab) {
+  model_->SetCaseTab(tab);
+}
+
 void TForm108::LoadCases() {
   QWidget* w = services_.openEnvelopeCases ? services_.openEnvelopeCases(services_) : nullptr;
   if (w == nullptr) return;

@@ -60,6 +60,10 @@ class TForm108 : public QWidget {
   QWidget* Panel2() const { return panel2_; }
   QWidget* OwnedWindow3D() const { return owned3D_.data(); }
 
+  // The 3D window's case tab; reached by name, as the window includes no
+  // header of this one.
+  Q_INVOKABLE void SetCaseTab(int tab);
+
   void LoadCases();  // BitBtn4
   void CloseButton();  // BitBtn2
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -245,10 +244,8 @@ void TWaardeCoordinaat::ShowPlaneInWindow(std::int32_t kind) {
   job_.GraphicalLattice[ax.a] = counts[ax.a];
   job_.GraphicalLattice[ax.b] = counts[ax.b];
   window_->FormPaint();
-  if (auto* b = qobject_cast<QToolButton*>(window_->Part("FEMenuSpeedButton2"))) {
-    b->setCheckable(true);
-    b->setChecked(true);
-  }
+  // Down as the lattice mode, the other modes of its group up, no handler run.
+  window_->SetButtonDown("FEMenuSpeedButton2", true);
 }
 
 void TWaardeCoordinaat::BitBtn4Click() {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -89,8 +91,8 @@ constexpr ButtonEntry ToolButtons[] = {
     {"Panel3", "SpeedButton2", 3404, "G", false},
     {"Panel3", "SpeedButton3", 3152, "S", true},
     {"Panel3", "SpeedButton4", 3153, "H", true},
-    {"Panel3", "SpeedButton25", 3445, "R", true},
-    {"Panel3", "FEMenuSpeedButton2", 4201, "#", false},
+    {"Panel3", "SpeedButton25", 3445, "R", false},
+    {"Panel3", "FEMenuSpeedButton2", 4201, "#", true},
     {"Panel4", "SpeedButton5", 3406, "F", true},
     {"Panel4", "SpeedButton6", 3407, "P", true},
     {"Panel8", "SpeedButton13", 3433, "L", true},
@@ -148,6 +150,23 @@ void DrawingArea3D::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   painter.drawImage(0, 0, owner_.Image());
   if (owner_.Overlay()) owner_.Overlay()(painter);
+}
+
+void DrawingArea3D::mousePressEvent(QMouseEvent* event) {
+  owner_.Image1MouseDown(event->button(), event->position().toPoint());
+}
+
+void DrawingArea3D::mouseMoveEvent(QMouseEvent* event) {
+  owner_.Image1MouseMove(event->position().toPoint());
+}
+
+void DrawingArea3D::mouseReleaseEvent(QMouseEvent*) {
+  owner_.Image1MouseUp();
+}
+
+void DrawingArea3D::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  owner_.Image1Leave();
 }
 
 // ---- Creation -------------------------------------------------------------------------
@@ -244,11 +263,13 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
   FillControls();
   resize(1000, 700);
   PlotGeometrie3D = this;
+  RefreshModeHint3D();
 }
 
 Window3D::~Window3D() {
   // The lattice window reaches back into this one while it goes.
   if (WaardeCoordinaat) delete WaardeCoordinaat.data();
+  if (screenCursorHeld_) QGuiApplication::restoreOverrideCursor();
   if (PlotGeometrie3D == this) PlotGeometrie3D = nullptr;
 }
 
@@ -294,10 +315,11 @@ void Window3D::BuildControls() {
   onClick("SpeedButton10", [this] { CopyToClipboard(); });
   onClick("SpeedButton11", [this] { OpenPlotOptions(); });
   onClick("SpeedButton12", [this] { PrintPlot(); });
-  // The lattice menu of the plane button.
+  // The lattice menu, which the plane button pops up when it goes down.
   {
     auto* lattice = static_cast<QToolButton*>(parts_["FEMenuSpeedButton2"]);
     auto* menu = new QMenu(lattice);
+    latticeMenu_ = menu;
     menu->setObjectName("PopupMenu1");
     const char* names[] = {"XYvlak1", "XZvlak1", "YZvlak1"};
     for (int kind = 1; kind <= 3; ++kind) {
@@ -306,8 +328,6 @@ void Window3D::BuildControls() {
       menuItems_[names[kind - 1]] = a;
       connect(a, &QAction::triggered, this, [this, kind] { OpenLatticeWindow(kind); });
     }
-    lattice->setMenu(menu);
-    lattice->setPopupMode(QToolButton::InstantPopup);
   }
 
   label(client_, "Label9");
@@ -460,6 +480,7 @@ void Window3D::BuildControls() {
   onItem("NaarKlembord1", [this] { CopyToClipboard(); });
   onItem("tekenopties1", [this] { OpenPlotOptions(); });
   onItem("NaarPrinter1", [this] { PrintPlot(); });
+  ConnectModeButtons();
 }
 
 void Window3D::LocalizeControls() {
@@ -1184,6 +1205,7 @@ void Window3D::closeEvent(QCloseEvent* event) {
   view_.Window3DOpen = false;
   state_.Plot3D.MarkBeamOn3D = false;
   canvas_.PlotPenWidth = savedPenWidth_;
+  SetScreenCursor(ScreenCursor3D::Default);
   if (SelectieStaven3D) SelectieStaven3D->close();
   SelectieStaven3D = nullptr;
   if (PlotGeometrie3D == this) PlotGeometrie3D = nullptr;
@@ -1210,12 +1232,14 @@ namespace {
 
 std::unique_ptr<Window3DServices> programServices;
 
-// The open 3D load windows follow the case tab of the 3D window; the point
-// and arbitrary load windows turn to the page of the load direction too.
-// They are found by their names, so that no window has to register.
+// The open 3D load windows, the per-beam window and the force-type window
+// follow the case tab of the 3D window; the point and arbitrary load
+// windows turn to the page of the load direction too, and the point-load
+// window names it (all directions included, which has no page). They are
+// found by their names, so that no window has to register.
 void PassCaseToLoadWindows3D(QMdiArea* area, int tab, int direction) {
-  static const QStringList caseWindows{"Form100", "Form101", "Qv2_3DTempBel",
-                                       "DrieDPuntLastInvoer", "Form3DWilBel"};
+  static const QStringList caseWindows{"Form100", "Form101", "Qv2_3DTempBel", "DrieDPuntLastInvoer",
+                                       "Form3DWilBel", "Form51"};
   static const QStringList directionWindows{"DrieDPuntLastInvoer", "Form3DWilBel"};
   QList<QWidget*> windows;
   if (area != nullptr)
@@ -1223,12 +1247,19 @@ void PassCaseToLoadWindows3D(QMdiArea* area, int tab, int direction) {
       if (sub->widget() != nullptr) windows << sub->widget();
   for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
   for (QWidget* w : windows) {
+    if (w->objectName() == "Form108") {
+      QMetaObject::invokeMethod(w, "SetCaseTab", Q_ARG(int, tab));
+      continue;
+    }
     if (!caseWindows.contains(w->objectName())) continue;
     if (auto* tabs = w->findChild<QTabBar*>("TabSet1"))
       if (tab >= 0 && tab < tabs->count() && tabs->currentIndex() != tab) tabs->setCurrentIndex(tab);
     if (!directionWindows.contains(w->objectName())) continue;
     if (auto* pages = w->findChild<QTabWidget*>("TabbedNotebook1"))
       if (direction >= 0 && direction < pages->count()) pages->setCurrentIndex(direction);
+    if (w->objectName() == "DrieDPuntLastInvoer")
+      if (auto* label = w->findChild<QLabel*>("Label1"))
+        if (direction >= 0 && direction <= 3) label->setText(T(direction == 3 ? 4420 : 370 + direction));
   }
 }
 
@@ -1337,6 +1368,7 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
     return a == nullptr || a->isEnabled();
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  services.combinationBeamMode = [m] { return m->CommandFlags().CombinationBeamMode; };
   services.openPlotOptions = [m](QWidget*) { m->OpenWindow("TForm114"); };
   services.setInputWindowCaseTabs = [m](int tab, int direction) {
     PassCaseToLoadWindows3D(m->mdiArea(), tab, direction);

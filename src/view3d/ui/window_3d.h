@@ -19,6 +19,7 @@
 
 #include "draw2d/plot_canvas.h"
 #include "render3d/plot_pass_3d.h"
+#include "view3d/cursor_picks_3d.h"
 #include "view3d/view_commands_3d.h"
 
 class QAction;
@@ -26,6 +27,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPainter;
 class QPrinter;
@@ -63,6 +65,7 @@ struct Window3DServices {
   std::function<bool()> generationWindowOpen;  // the 3D generation window
   std::function<bool()> drawIn2DToolOpen;
   std::function<bool()> perBeamWindowOpen;  // the per-beam force window
+  std::function<bool()> combinationBeamMode;  // the per-beam plot shows a combination beam
   std::function<void()> checkCrossingBeams;  // OK of the geometry plot
   // The open 3D load windows and dialogs: the case tab (0-based) and the
   // load direction (0 X, 1 Y, 2 Z, 3 all).
@@ -72,6 +75,15 @@ struct Window3DServices {
   // Opens the 3D plot-options window owned by `owner` (an open one closed
   // first); empty: the program's.
   std::function<void(QWidget* owner)> openPlotOptions;
+  // The two drawing tools the tool buttons open (owner: the 3D window), the
+  // clicked-beam properties window they close first, the count box of the
+  // 3D node window after "New node:", and the value window of a double
+  // click that found a load value.
+  std::function<void()> openGenerationWindow;
+  std::function<void(QWidget* owner)> openDrawIn2DTool;
+  std::function<void()> closeClickedBeamProperties;
+  std::function<void()> nodeCountChanged;
+  std::function<void(QWidget* owner)> openValueWindow;
   // The target a screen paint draws on, given the window's picture.
   // Default: the picture itself; tests record the paint with it.
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
@@ -124,6 +136,48 @@ class Window3D : public QWidget, public CameraEdits3D {
   void RefillNodeList();
   QPointer<QWidget> WaardeCoordinaat;
 
+  // ---- Input modes (the tool buttons and their menu items) ------------------------------
+  void SpeedButton1Click();
+  void Staafinvoermode1Click();
+  void SpeedButton3MouseUp();
+  void SpeedButton3Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void Vasteondersteuning1Click();
+  void Scharnierendeondersteuning1Click();
+  void SpeedButton4Click();
+  void Invoerenscharnieren1Click();
+  // `menuAt`: the click came from the button, whose menu pops up.
+  void FEMenuSpeedButton2Click(bool menuAt);
+  void SpeedButton13Click();
+  void LoadKindClick(int kind);  // SpeedButton14-17: distributed, point, temperature, arbitrary
+  void SpeedButton18Click();
+  void ComponentClick(int component);  // SpeedButton19-24
+  void SpeedButton26Click();
+  void SpeedButton2Click();
+  void SpeedButton25Click();
+  void Button1Click();
+  void RefreshModeHint3D();
+  bool ButtonDown(std::string_view name) const;
+  // Down or up from code: the group's other buttons go up, no handler runs.
+  void SetButtonDown(std::string_view name, bool down);
+  ModeButtons3D ModeButtons() const;
+
+  // ---- The mouse on the picture ---------------------------------------------------------------
+  void Image1MouseDown(Qt::MouseButton button, QPoint at);
+  void Image1MouseMove(QPoint at);
+  void Image1MouseUp();
+  void Image1Leave();
+  // The view boxes read back into the camera, then a paint.
+  void ApplyViewBoxes();
+  CursorHits3D& Hits() { return hits_; }
+  InputFlags3D& Flags() { return flags_; }
+  const QString& PictureHint() const { return pictureHint_; }
+  HintColour3D PictureHintColour() const { return hintColour_; }
+  int PictureCursor() const { return pictureCursor_; }
+  bool HoldsScreenCursor() const { return screenCursorHeld_; }
+  int SnapRadius3D = 4;
+
   // ---- The view boxes (CameraEdits3D) ---------------------------------------------------
   std::string EditText(int n) const override;
   void SetEditText(int n, const std::string& text) override;
@@ -172,6 +226,15 @@ class Window3D : public QWidget, public CameraEdits3D {
   void ShowScrollBars(bool on);
   void PassCaseToInputWindows(int index);
   void ZoomControls(double zoom);
+  void ConnectModeButtons();
+  void ModeButtonClicked(const std::string& name);
+  void Refuse(int text);
+  void ShowPictureHint(const QString& hint, HintColour3D colour, QPoint at);
+  void SetScreenCursor(ScreenCursor3D cursor);
+  void SetPictureCursor(int cursor);
+  void SetCaptionText(int text);
+  void ShowPanel14ForBeamLoads();
+  WindowView3D ViewForModes() const;
   void Defer(std::function<void()> action);
   void ShowLater(std::vector<Render3DNotice> notices);
   void ShowLater(Render3DMessages messages);
@@ -197,6 +260,14 @@ class Window3D : public QWidget, public CameraEdits3D {
   bool factorEditArmed_ = false;
   bool latticeOpened_ = false;
   PanCounters3D pan_;
+  CursorHits3D hits_;
+  InputFlags3D flags_;
+  QString pictureHint_;
+  HintColour3D hintColour_ = HintColour3D::Normal;
+  int pictureCursor_ = CursorDefault3D;
+  bool screenCursorHeld_ = false;
+  ScreenCursor3D screenCursor_ = ScreenCursor3D::Default;
+  QMenu* latticeMenu_ = nullptr;
   bool totalFrameMenuState_ = true;
   int savedPenWidth_ = 3;
   double eyeAngleBase_ = 0.0;
@@ -226,6 +297,10 @@ class DrawingArea3D : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   Window3D& owner_;

@@ -1,0 +1,357 @@
+// What the mouse finds on the 3D picture: the node snap test, the beam hit
+// test, the beam snapping of beam input, the mode hints and cursors, and a
+// mouse move over recorded positions (hints, drag rotation, rubber band).
+#include <gtest/gtest.h>
+
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/program_state.h"
+#include "view3d/cursor_picks_3d.h"
+
+namespace quorv::cursor_picks_3d_test {
+namespace {
+
+// Three nodes on a line and two beams 1-2, 2-3; the positions as a paint
+// of a 600 x 400 picture would record them.
+struct PickFixture {
+  Job job;
+  TData3Dplot plot;
+  PickFixture() {
+    job.FrameMode = FrameMode3D;
+    job.NodeCount = 3;
+    job.NodeCoords = {{0, 0, 0}, {10, 0, 0}, {10, 0, 5}};
+    job.BeamCount = 2;
+    job.BeamNodes = {{1, 2}, {2, 3}};
+    job.BeamEccentricities.assign(2, {});
+    job.BeamProps.Descriptions = {"HEA 200", "IPE 300"};
+    plot.ScreenPoints3D.Resize(4);
+    Place(1, 100, 200);
+    Place(2, 300, 200);
+    Place(3, 300, 100);
+  }
+  void Place(int node, int x, int y) {
+    plot.ScreenPoints3D.X[static_cast<std::size_t>(node)] = x;
+    plot.ScreenPoints3D.Y[static_cast<std::size_t>(node)] = y;
+  }
+};
+
+TEST(CursorPicks3D, NodeSnapTakesTheFirstNumberWithinTheRadius) {
+  PickFixture f;
+  f.Place(2, 103, 200);  // 3 px from node 1's place, both within 4 of (101, 200)
+  EXPECT_EQ(NodeAtCursor3D(f.plot.ScreenPoints3D, 3, 102, 200, 4), 1);
+  EXPECT_EQ(NodeAtCursor3D(f.plot.ScreenPoints3D, 3, 106, 200, 4), 2);
+  // sqrt(4^2 + 2^2) = 4.47 rounds to 4: still in; (5, 0) is out.
+  EXPECT_EQ(NodeAtCursor3D(f.plot.ScreenPoints3D, 3, 300 + 4, 100 + 2, 4), 3);
+  EXPECT_EQ(NodeAtCursor3D(f.plot.ScreenPoints3D, 3, 305, 100, 4), 0);
+  // A count beyond the tables answers nothing past them.
+  EXPECT_EQ(NodeAtCursor3D(f.plot.ScreenPoints3D, 99, 500, 500, 4), 0);
+  // A node drawn left of the picture answers at its edge, and keeps the edge.
+  f.Place(3, -30, 100);
+  ClampNodePositions3D(f.plot.ScreenPoints3D, 3, 600, 400);
+  EXPECT_EQ(f.plot.ScreenPoints3D.X[3], 0);
+  EXPECT_EQ(NodeAtCursor3D(f.plot.ScreenPoints3D, 3, 1, 100, 4), 3);
+}
+
+TEST(CursorPicks3D, BeamHitTest) {
+  PickFixture f;
+  struct Case {
+    int x, y;
+    bool found;
+    int index;
+    double fraction;
+  };
+  const Case cases[] = {
+      {200, 202, true, 0, 0.5},   // 2 px from the horizontal beam
+      {200, 203, false, 0, 0.0},  // 3 px
+      {50, 200, false, 0, 0.0},   // on the line beyond node I
+      {300, 200, true, 0, 0.99},  // node J of beam 1 itself
+      {302, 150, true, 1, 0.5},   // 2 px beside the vertical beam
+      {400, 300, false, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    const BeamHit3D hit = HitTestBeam3D(f.job, f.plot.ScreenPoints3D, c.x, c.y);
+    EXPECT_EQ(hit.Found, c.found) << c.x << "," << c.y;
+    if (!c.found) continue;
+    EXPECT_EQ(hit.Index, c.index) << c.x << "," << c.y;
+    EXPECT_NEAR(hit.Fraction, c.fraction, 1e-12) << c.x << "," << c.y;
+  }
+  // Before the first paint every node is at (0, 0): nothing is hit.
+  TData3Dplot unpainted;
+  unpainted.ScreenPoints3D.Resize(4);
+  EXPECT_FALSE(HitTestBeam3D(f.job, unpainted.ScreenPoints3D, 0, 0).Found);
+  // A beam naming a node the tables do not hold is passed over.
+  f.job.BeamNodes[0] = {1, 40};
+  EXPECT_EQ(HitTestBeam3D(f.job, f.plot.ScreenPoints3D, 300, 150).Index, 1);
+}
+
+TEST(CursorPicks3D, BeamSnapping) {
+  const BeamSnap3D absolute3{true, false, 3.0, false};
+  const BeamSnap3D relativeQuarter{true, true, 0.25, false};
+  struct Case {
+    double distance;
+    BeamSnap3D snap;
+    double expected;
+  };
+  const Case cases[] = {
+      {4.4, absolute3, 0.3},
+      {4.6, absolute3, 0.6},
+      {1.4, absolute3, -1.0},  // node I: no split point
+      {4.5, absolute3, 0.3},   // a tie takes the lower end
+      {6.3, relativeQuarter, 0.75},
+      {9.5, {true, false, 6.0, false}, 1.2},  // the last step may pass the end
+      {13.0, absolute3, 0.77},                // beyond the steps: unchanged
+      {4.4, {true, false, 3.0, true}, 0.5},   // halfway
+      {4.4, {false, false, 3.0, true}, 0.77},  // snapping off
+      {4.4, {true, true, 0.0, true}, 0.77},    // no size: not even halfway
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(SnapBeamFraction3D(0.77, c.distance, 10.0, c.snap), c.expected, 1e-12) << c.distance;
+  EXPECT_EQ(SnapBeamFraction3D(0.77, 0.0, 0.0, absolute3), 0.77);
+}
+
+TEST(CursorPicks3D, BeamInputHint) {
+  ScopedLanguage english(2);
+  PickFixture f;
+  const BeamPlace3D close = PlaceOnBeam3D(f.job, 0, 0.05);
+  EXPECT_EQ(BeamInputHint3D(close, false), Text(1971) + " (" + FormatFixed(0.5, 10, 3) + "," +
+                                               FormatFixed(0.0, 10, 3) + "," + FormatFixed(0.0, 10, 3) +
+                                               "); " + Text(4500));
+  const BeamPlace3D middle = PlaceOnBeam3D(f.job, 0, 0.4);
+  EXPECT_NE(BeamInputHint3D(middle, false).find(Text(4499) + "1:   4.000 (" + Text(380) + "    10.000)"),
+            std::string::npos);
+  // Eccentric ends move the place and the length.
+  f.job.EccentricConnections3D = true;
+  f.job.BeamEccentricities[0] = {0, 0, 2, 0, 0, 2};
+  EXPECT_DOUBLE_EQ(PlaceOnBeam3D(f.job, 0, 0.5).Point[2], 2.0);
+  BeamPlace3D none;
+  none.Distance = 0.0;
+  EXPECT_EQ(BeamInputHint3D(none, false).substr(BeamInputHint3D(none, false).size() - 2), "; ");
+  EXPECT_EQ(PlaceOnBeam3D(f.job, 5, 0.5).Length, 0.0);
+}
+
+TEST(CursorPicks3D, ModeHintByPlotKindAndState) {
+  ScopedLanguage english(2);
+  struct Case {
+    const char* name;
+    ModeButtons3D b;
+    WindowView3D w;
+    int caption;
+    int hint;  // -1: kept
+    HintColour3D colour = HintColour3D::Normal;
+  };
+  ModeButtons3D none, beams, hinges, beamLoads, nodal;
+  beams.Beams = true;
+  hinges.Hinges = true;
+  beamLoads.BeamLoads = true;
+  nodal.NodalLoads = true;
+  WindowView3D geometry, envelopes, combinationBeams, loads, loadsCombined, nodalLoads, forces, forcesValues,
+      displacements, supports, eigen;
+  envelopes.EnvelopeWindowOpen = true;
+  combinationBeams = envelopes;
+  combinationBeams.CombinationBeamMode = true;
+  loads.PlotKind = loadsCombined.PlotKind = PlotBeamLoads;
+  loadsCombined.ShowBaseCases = false;
+  nodalLoads.PlotKind = PlotNodalLoads;
+  forces.PlotKind = forcesValues.PlotKind = PlotBeamForces;
+  forcesValues.ValuesAtCursor = true;
+  displacements.Results = true;
+  supports.Panel4Visible = true;
+  eigen.PlotKind = PlotEigenmodes3D;
+  const Case cases[] = {
+      {"geometry", none, geometry, 0, 3459},
+      {"envelope window", none, envelopes, 0, 3458},
+      {"combination beams", none, combinationBeams, 0, 3459},
+      {"beam mode", beams, geometry, 3467, 3151},
+      {"supports", none, supports, 3469, 3468},
+      {"beam loads input", beamLoads, loads, 3461, 3460},
+      {"beam loads", none, loads, 3461, 3463},
+      {"beam loads combined", none, loadsCombined, 3461, 4439},
+      {"nodal loads input", nodal, nodalLoads, 3462, 3464},
+      {"nodal loads", none, nodalLoads, 3462, 3463},
+      {"forces", none, forces, 3465, 4496},
+      {"forces values", none, forcesValues, 3465, 3400},
+      {"displacements", none, displacements, 3466, 3400},
+      {"eigenmodes", none, eigen, 0, -1},
+      {"hinges", hinges, geometry, 3471, 3470, HintColour3D::Yellow},
+  };
+  for (const Case& c : cases) {
+    const ModeHint3D m = RefreshModeHint3D(c.b, c.w);
+    EXPECT_EQ(m.Caption, c.caption) << c.name;
+    EXPECT_EQ(m.KeepHint, c.hint < 0) << c.name;
+    if (c.hint >= 0) {
+      EXPECT_EQ(m.Hint, Text(c.hint)) << c.name;
+    }
+    EXPECT_EQ(m.Colour, c.colour) << c.name;
+  }
+}
+
+TEST(CursorPicks3D, ModeCursors) {
+  CursorHits3D hits;
+  WindowView3D w;
+  const auto cursor = [&](auto set) {
+    ModeButtons3D b;
+    set(b);
+    return ModeCursor3D(b, w, hits);
+  };
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.Lattice = b.Beams = true; }), 99);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.Supports = b.Fixed = true; }), 100);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.Supports = b.Pinned = true; }), 101);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.Beams = true; }), 102);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.Hinges = true; }), 103);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.NodalLoads = b.Components[5] = true; }), 109);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.BeamLoads = b.LoadKinds[3] = true; }), 111);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.BeamLoads = b.LoadKinds[1] = true; }), 112);
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.Measure = true; }), 114);
+  EXPECT_EQ(cursor([](ModeButtons3D&) {}), CursorDefault3D);
+  hits.BeamUnderCursor3D = true;
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.BeamLoads = b.LoadKinds[0] = true; }), CursorCross3D);
+  // Combinations in the load plots: the default whatever the mode.
+  w.PlotKind = PlotBeamLoads;
+  w.ShowBaseCases = false;
+  EXPECT_EQ(cursor([](ModeButtons3D& b) { b.BeamLoads = b.LoadKinds[0] = true; }), CursorDefault3D);
+}
+
+struct MoveFixture : PickFixture {
+  CursorHits3D hits;
+  InputFlags3D flags;
+  MoveInput3D in;
+  MoveFixture() {
+    flags.TwoNodesPresent = true;
+    in.job = &job;
+    in.plot = &plot;
+    in.WindowPainted = true;
+    in.Width = 600;
+    in.Height = 400;
+  }
+  MoveFeedback3D Move(int x, int y) {
+    in.X = x;
+    in.Y = y;
+    return CursorMove3D(in, hits, flags);
+  }
+};
+
+TEST(CursorPicks3D, MoveOverNodesAndBeams) {
+  ScopedLanguage english(2);
+  MoveFixture f;
+  MoveFeedback3D fb = f.Move(301, 101);
+  EXPECT_TRUE(f.hits.NodeUnderCursor);
+  EXPECT_EQ(f.hits.HitIndex3D, 3);
+  EXPECT_EQ(fb.Hint, Text(1971) + " (" + FormatFixed(10, 10, 3) + "," + FormatFixed(0, 10, 3) + "," +
+                         FormatFixed(5, 10, 3) + ")");
+  EXPECT_EQ(fb.Screen, ScreenCursor3D::Cross);
+  fb = f.Move(200, 201);
+  EXPECT_FALSE(f.hits.NodeUnderCursor);
+  EXPECT_TRUE(f.hits.BeamUnderCursor3D);
+  EXPECT_EQ(fb.Hint, Text(347) + "1 (HEA 200)");
+  // Beam input with an absolute snap of 3: 4.4 from node I snaps to 0.3,
+  // the hint keeps the place under the cursor.
+  f.in.buttons.Beams = true;
+  f.in.Snap = {true, false, 3.0, false};
+  fb = f.Move(188, 200);
+  EXPECT_NEAR(f.hits.HitBeamFraction, 0.3, 1e-12);
+  EXPECT_NE(fb.Hint.find(FormatFixed(4.4, 7, 3)), std::string::npos);
+  EXPECT_EQ(fb.Picture, 102);
+  // The rubber band from node 1, and the split test on the snapped place.
+  f.flags.RubberBandActive3D = true;
+  f.flags.FirstNodeOfLine = 1;
+  fb = f.Move(250, 200);
+  EXPECT_TRUE(fb.RubberBand);
+  EXPECT_EQ(fb.RubberBandLine, (std::array<int, 4>{100, 200, 250, 200}));
+  EXPECT_TRUE(f.hits.SplitPointValid);
+  EXPECT_EQ(f.hits.RubberBandEnd3D, (std::array<int, 2>{250, 200}));
+  // Empty space in beam mode.
+  fb = f.Move(500, 350);
+  EXPECT_EQ(fb.Hint, Text(4497));
+  EXPECT_EQ(f.hits.DragTargetBeam, -2);
+  // The tables are never read past their ends, and the job is left alone.
+  const Job before = f.job;
+  f.job.NodeCount = 50;
+  f.job.BeamCount = 9;
+  f.Move(10, 10);
+  f.job.NodeCount = before.NodeCount;
+  f.job.BeamCount = before.BeamCount;
+  EXPECT_EQ(f.job.NodeCoords, before.NodeCoords);
+}
+
+TEST(CursorPicks3D, DragRotationAndForceTypeReadout) {
+  ScopedLanguage english(2);
+  MoveFixture f;
+  f.hits.LeftButtonDown3D = true;
+  f.hits.MouseDownX3D = 300;
+  f.hits.MouseDownY3D = 200;
+  MoveFeedback3D fb = f.Move(0, 200);
+  EXPECT_TRUE(fb.Rotate);
+  EXPECT_EQ(FormatFixed(fb.RotateX, 5, 3), "1.000");
+  EXPECT_EQ(fb.Track3, 10);
+  EXPECT_EQ(fb.Track4, 5);
+  EXPECT_EQ(fb.Screen, ScreenCursor3D::SizeAll);
+  EXPECT_TRUE(f.plot.ViewEditsChanged);
+
+  // The force-type window: values at the cursor at the J end of beam 2.
+  MoveFixture r;
+  r.in.ForceTypeWindowOpen = true;
+  r.in.view.PlotKind = PlotBeamForces;
+  r.in.view.ValuesAtCursor = true;
+  r.plot.ScreenPoints3D.Resize(4);
+  r.plot.ScreenPoints3D.X[3] = 250;  // index BeamCount + 1: beam 2, end J
+  r.plot.ScreenPoints3D.Y[3] = 90;
+  r.plot.ScreenPoints3D.First[3] = 'J';
+  const std::vector<double> endsI{1.0, 2.0, 0.0}, endsJ{-1.0, 3.25, 0.0};
+  r.in.EndValuesI = &endsI;
+  r.in.EndValuesJ = &endsJ;
+  fb = r.Move(251, 90);
+  EXPECT_EQ(fb.Hint, "Value:     3.250");
+  EXPECT_EQ(fb.Colour, HintColour3D::Aqua);
+  EXPECT_EQ(r.Move(500, 390).Hint, Text(3400));
+  // The per-beam click mode names the beam under the cursor.
+  r.in.view.ValuesAtCursor = false;
+  r.Place(1, 100, 200);
+  r.Place(2, 300, 200);
+  r.Place(3, 300, 100);
+  fb = r.Move(300, 150);
+  EXPECT_EQ(fb.Hint, " Beam no. 2");
+  EXPECT_EQ(r.hits.ResultBeamUnderCursor3D, 1);
+  fb = r.Move(500, 390);
+  EXPECT_EQ(fb.Hint, Text(4496));
+  EXPECT_EQ(r.hits.ResultBeamUnderCursor3D, -1);
+  // Support reactions: the way to the values, or nothing when they are shown.
+  r.in.SupportReactionsChosen = true;
+  EXPECT_EQ(r.Move(1, 1).Hint, Text(4611) + Text(2108) + "/" + Text(1288));
+  r.in.ShowLoadValues3D = true;
+  EXPECT_EQ(r.Move(1, 1).Hint, "");
+}
+
+TEST(CursorPicks3D, NodalLoadValuesAndTheDoubleClick) {
+  MoveFixture f;
+  f.in.view.PlotKind = PlotNodalLoads;
+  f.job.NodalLoads = {std::vector<double>(6 * 3 + 1, 0.0)};
+  f.job.NodalLoads[0][6 * (3 - 1) + 2] = -12.5;  // Fz of node 3
+  f.plot.ScreenPoints3D.Resize(6 * 3 + 7);
+  const auto tip = [&](int k, int x, int y) {
+    f.plot.ScreenPoints3D.X[static_cast<std::size_t>(k)] = x;
+    f.plot.ScreenPoints3D.Y[static_cast<std::size_t>(k)] = y;
+  };
+  tip(14, 500, 50);
+  tip(17, 520, 60);  // the last component of the last node
+  MoveFeedback3D fb = f.Move(501, 50);
+  EXPECT_EQ(fb.Hint, "  -12.500");
+  EXPECT_EQ(fb.Colour, HintColour3D::Aqua);
+  EXPECT_EQ(f.hits.HitIndex3D, 14);
+  fb = f.Move(520, 60);
+  EXPECT_TRUE(f.hits.NodeUnderCursor);
+  EXPECT_EQ(fb.Hint, "");
+  // A pending double click is taken by a value that is not 0, once.
+  f.flags.DoubleClickPending = true;
+  EXPECT_FALSE(f.Move(520, 60).OpenValueWindow);
+  EXPECT_TRUE(f.flags.DoubleClickPending);
+  EXPECT_TRUE(f.Move(500, 50).OpenValueWindow);
+  EXPECT_TRUE(f.hits.ValueWindowNodal3D);
+  EXPECT_FALSE(f.flags.DoubleClickPending);
+  // A case tab the job does not hold reads nothing.
+  f.in.Tab = 4;
+  EXPECT_EQ(f.Move(500, 50).Hint, "");
+}
+
+}  // namespace
+}  // namespace quorv::cursor_picks_3d_test
