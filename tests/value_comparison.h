@@ -1,6 +1,8 @@
 // Comparisons of whole result arrays that the engines' tests share.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -25,6 +27,14 @@ inline double RelativeGap(const std::vector<double>& a, const std::vector<double
 inline bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
   return a.size() == b.size() &&
          (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// Within `tolerance` of `expected`, relative to it.
+inline ::testing::AssertionResult Relative(double actual, double expected, double tolerance) {
+  const double error = std::abs(actual - expected) / std::abs(expected);
+  if (error <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " against " << expected << ": relative error "
+                                       << error << " above " << tolerance;
 }
 
 }  // namespace quorv

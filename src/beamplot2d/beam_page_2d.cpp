@@ -8,6 +8,7 @@
 #include "model/caption_text.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
@@ -16,18 +17,6 @@ namespace {
 template <typename V>
 bool FlagAt(const V& v, std::int64_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
-}
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// Missing entries read as empty: the page never resizes the job's arrays.
-std::string EntryOf(const std::vector<std::string>& texts, std::int32_t number) {
-  if (number < 0 || static_cast<std::size_t>(number) >= texts.size()) return {};
-  return Trimmed(texts[static_cast<std::size_t>(number)]);
 }
 
 int Px(int extent, double fraction) {
@@ -193,6 +182,10 @@ void DrawForceDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
 
 }  // namespace
 
+std::string CaseTextEntry(const std::vector<std::string>& texts, std::int32_t number) {
+  return report::Trimmed(report::ValueAt(texts, number), " ");
+}
+
 void BeamPlotPage2D::Notice(int textNo, const std::string& text) {
   for (const PlotNotice& n : Notices)
     if (n.TextNo == textNo && n.Text == text) return;
@@ -318,12 +311,12 @@ std::string LoadCaseLine2D(const TBeamEvaluation2D& state) {
 
 std::string CaseDescription2D(const Job& job, const TBeamEvaluation2D& state) {
   const WorkValues& w = state.Work;
-  if (!w.ShowBaseCases) return EntryOf(job.CombinationTexts, w.ShownCombination);
+  if (!w.ShowBaseCases) return CaseTextEntry(job.CombinationTexts, w.ShownCombination);
   if (w.ShownBaseCase < 2) {
-    const std::string first = EntryOf(job.BaseCaseTexts, 1);
+    const std::string first = CaseTextEntry(job.BaseCaseTexts, 1);
     return first.empty() ? Text(2049) : first;
   }
-  return EntryOf(job.BaseCaseTexts, w.ShownBaseCase);
+  return CaseTextEntry(job.BaseCaseTexts, w.ShownBaseCase);
 }
 
 void PageText(BeamPlotPage2D& page, double fx, double fy, int delta, TColour colour, bool bold,

@@ -100,6 +100,9 @@ std::string ForceUnitLabel(const Job& job);
 // The load-case line and the description of the shown case.
 std::string LoadCaseLine2D(const TBeamEvaluation2D& state);
 std::string CaseDescription2D(const Job& job, const TBeamEvaluation2D& state);
+// Entry `number` of a case-text array without its blanks; an entry missing
+// from a job read from a file reads as empty (nothing is resized).
+std::string CaseTextEntry(const std::vector<std::string>& texts, std::int32_t number);
 
 enum class BeamPageLayout2D { Forces, StressOrReinforcement, UnityCheck };
 void DrawBeamPageFrame2D(BeamPlotPage2D& page, BeamPageLayout2D layout);

@@ -95,27 +95,14 @@ void MaxUnityAlongBeam3D(const Job& job, const Results& results, TBeamEvaluation
                          double& U, std::int32_t& kind) {
   U = 0.0;
   kind = 0;
-  const std::int32_t n = state.DivisionCount;
-  if (n < 1) return;
-  TBeamMomentShapes3D shapes;
-  if (!job.ElasticStressCheck && job.BucklingCheckEC3)
-    shapes = BeamMomentShapes3D(
-        ClassifyMomentShape3D(job, state, n, state.DistributionMy, state.DistributionMz), state);
-  const double L = state.Geometry.BeamLength;
-  state.Work.DiagramStep = L / n;
-  TUnityExtremes3D extremes;
   bool first = true;
-  for (std::int32_t a = 0; a <= n; ++a) {
-    state.Work.DiagramX = a * state.Work.DiagramStep;
-    TUnityAtPlace3D r;
-    if (!driver.Check(job, results, state, checks, ui, modal, a, shapes, state.Work.DiagramX, L, r,
-                      extremes, codes))
-      continue;
-    // The kind of the first place with the largest unity governs.
-    if (first || r.Unity > U) kind = KindOf(job, r);
-    if (r.Unity > U) U = r.Unity;
-    first = false;
-  }
+  CheckAlongBeam3D(job, results, state, checks, driver, ui, modal, codes,
+                   [&](std::int32_t, const TUnityAtPlace3D& r) {
+                     // The kind of the first place with the largest unity governs.
+                     if (first || r.Unity > U) kind = KindOf(job, r);
+                     if (r.Unity > U) U = r.Unity;
+                     first = false;
+                   });
 }
 
 void MaxMomentsAlongBeam3D(const TBeamEvaluation3D& state, double& MaxMy, double& MaxMz) {

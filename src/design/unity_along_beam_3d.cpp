@@ -6,6 +6,7 @@
 
 #include "dynamics/design_spectrum.h"
 #include "engine3d/beam_result_services_3d.h"
+#include "engine3d/moment_shape_3d.h"
 
 namespace quorv {
 
@@ -302,6 +303,31 @@ bool UnityAlongBeam3D::Check(const Job& job, const Results& results, TBeamEvalua
   if (out.Unity > extremes.MaxUnity) extremes.MaxUnity = out.Unity;
   if (out.Unity < extremes.MinUnity) extremes.MinUnity = out.Unity;
   return true;
+}
+
+void CheckAlongBeam3D(const Job& job, const Results& results, TBeamEvaluation3D& state,
+                      TPointChecks3D& checks, UnityAlongBeam3D& driver, UserInterface& ui,
+                      const ModalResults3D& modal, std::vector<std::int32_t>& GoverningCodes,
+                      const std::function<void(std::int32_t, const TUnityAtPlace3D&)>& each) {
+  const std::int32_t n = state.DivisionCount;
+  if (n < 1) return;
+  const auto places = static_cast<std::size_t>(n) + 1;
+  if (state.DistributionMy.size() < places || state.DistributionMz.size() < places) return;
+  if (state.GoverningBuckling.size() < places) state.GoverningBuckling.resize(places);
+  TBeamMomentShapes3D shapes;
+  if (!job.ElasticStressCheck && job.BucklingCheckEC3)
+    shapes = BeamMomentShapes3D(
+        ClassifyMomentShape3D(job, state, n, state.DistributionMy, state.DistributionMz), state);
+  const double L = state.Geometry.BeamLength;
+  state.Work.DiagramStep = L / n;
+  TUnityExtremes3D extremes;
+  for (std::int32_t i = 0; i <= n; ++i) {
+    state.Work.DiagramX = i * state.Work.DiagramStep;
+    TUnityAtPlace3D out;
+    if (driver.Check(job, results, state, checks, ui, modal, i, shapes, state.Work.DiagramX, L, out,
+                     extremes, GoverningCodes))
+      each(i, out);
+  }
 }
 
 bool StressAndUnityAlongBeam3D(const Job& job, const Results& results, TBeamEvaluation3D& state,

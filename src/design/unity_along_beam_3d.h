@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "design/point_checks_3d.h"
@@ -113,6 +114,17 @@ class UnityAlongBeam3D {
   bool holdsQuake_ = false;
   double quakeFactor_ = 0.0;
 };
+
+// Every place 0 .. state.DivisionCount (at least 1) of the shown case of
+// state.Work.CurBeam through `driver`: the beam's moment shapes for the
+// Eurocode 3 check, DiagramStep and DiagramX set as the places go (so the
+// caller's along-beam state says where the check stands); `each` gets the
+// place and its result for every place the check could judge. Nothing for
+// distributions shorter than the places.
+void CheckAlongBeam3D(const Job& job, const Results& results, TBeamEvaluation3D& state,
+                      TPointChecks3D& checks, UnityAlongBeam3D& driver, UserInterface& ui,
+                      const ModalResults3D& modal, std::vector<std::int32_t>& GoverningCodes,
+                      const std::function<void(std::int32_t, const TUnityAtPlace3D&)>& each);
 
 // The same as one call with its own work lists: Place, the shape letters
 // (ShapeA of Mz, ShapeB of My), X, L; the result and the caller's running

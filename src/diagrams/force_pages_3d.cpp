@@ -22,17 +22,6 @@ int Clamped(int n) {
   return std::clamp(n, 0, DiagramOutlinePoints - 5);
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// Entries missing from a job read from a file are empty: nothing is resized.
-std::string EntryOf(const std::vector<std::string>& texts, std::int32_t number) {
-  if (number < 0 || static_cast<std::size_t>(number) >= texts.size()) return {};
-  return Trimmed(texts[static_cast<std::size_t>(number)]);
-}
 
 template <typename V>
 bool FlagAt(const V& v, std::int64_t i) {
@@ -205,7 +194,7 @@ void DrawQuantity(MemberPage3D& page, const Job& job, std::int32_t beam, int n, 
   }
 }
 
-void DrawPageFrame(MemberPage3D& page) {
+void DrawPageFrameImpl(MemberPage3D& page) {
   PlotCanvas& c = page.Canvas;
   const int W = c.PlotWidth;
   const int H = c.PlotHeight;
@@ -233,7 +222,7 @@ void DrawPageFrame(MemberPage3D& page) {
   c.SetPlotPen(ColourRed, PenSolid, PenModeCopy, 1);
   }
 
-void DrawClosingLines(MemberPage3D& page) {
+void DrawClosingLinesImpl(MemberPage3D& page) {
   PlotCanvas& c = page.Canvas;
   const int W = c.PlotWidth;
   const int H = c.PlotHeight;
@@ -391,6 +380,26 @@ void ForcesPage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& sta
 
 }  // namespace
 
+bool ComputeShownCase3D(const Job& job, Results& results, TBeamEvaluation3D& state,
+                        UserInterface& ui, std::int32_t Beam, std::int32_t CaseIndex,
+                        bool IsBaseCase) {
+  BeamForceDrawing3D* drawing = state.Drawing;
+  state.Drawing = nullptr;
+  const bool ok =
+      ComputeBeamForceDistribution3D(job, results, state, ui, Beam, CaseIndex, IsBaseCase, false);
+  state.Drawing = drawing;
+  return ok;
+}
+
+ReleaseDistributions3D::~ReleaseDistributions3D() {
+  for (TKrachtsverdeling* line : {&State.DistributionN, &State.DistributionVy, &State.DistributionVz,
+                                  &State.DistributionM, &State.DistributionMy, &State.DistributionMz})
+    line->clear();
+}
+
+void DrawQuadrantFrame3D(MemberPage3D& page) { DrawPageFrameImpl(page); }
+void DrawQuadrantClosingLines3D(MemberPage3D& page) { DrawClosingLinesImpl(page); }
+
 void MemberPageText3D(MemberPage3D& page, double fx, double fy, int delta, TColour colour,
                       bool bold, const std::string& text) {
   PageText3D(page, fx, fy, delta, colour, bold, text);
@@ -475,17 +484,17 @@ std::string CaseDescription3D(const Job& job, const TBeamEvaluation3D& state, in
   const WorkValues& w = state.Work;
   if (w.ShowBaseCases) {
     if (w.ShownBaseCase < 2) {
-      const std::string first = EntryOf(job.BaseCaseTexts, 1);
+      const std::string first = CaseTextEntry(job.BaseCaseTexts, 1);
       return first.empty() ? Text(2049) : first;
     }
     if (EarthquakeCase(job, w.ShownBaseCase)) return Text(4633);
-    return EntryOf(job.BaseCaseTexts, w.ShownBaseCase);
+    return CaseTextEntry(job.BaseCaseTexts, w.ShownBaseCase);
   }
   // With the earthquake on, a combination tells only whether it holds it.
   if (job.Earthquake.SwitchedOn)
     return CombinationHoldsEarthquake(job, caseTab) ? Text(4633) + " " + Text(4678)
                                                     : std::string();
-  return EntryOf(job.CombinationTexts, w.ShownCombination);
+  return CaseTextEntry(job.CombinationTexts, w.ShownCombination);
 }
 
 void DrawMemberHeader3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
@@ -635,7 +644,7 @@ void MemberPage3D::DrawForceDiagrams3D(const Job& job, const TBeamEvaluation3D& 
   if (KindTab != 0 && KindTab != 1) return;
   SetPlotViewport(c, 0, 0, c.PlotWidth, c.PlotHeight, false);
   const bool moments = KindTab == 0;
-  DrawPageFrame(*this);
+  DrawQuadrantFrame3D(*this);
   DrawMemberHeader3D(*this, job, state, MemberHeaderLayout3D::Forces);
   PageText3D(*this, 0.285, 0.05, -1, ColourBlue, true, Text(2008));
   PageText3D(*this, 0.01, 0.35, -1, ColourBlue, true,
@@ -649,7 +658,7 @@ void MemberPage3D::DrawForceDiagrams3D(const Job& job, const TBeamEvaluation3D& 
     MomentsPage(*this, job, state);
   else
     ForcesPage(*this, job, state);
-  DrawClosingLines(*this);
+  DrawQuadrantClosingLines3D(*this);
 }
 
 }  // namespace quorv

@@ -33,6 +33,8 @@
 
 namespace quorv {
 
+struct TBeamResultsPass3D;
+
 // Where a page puts its header block.
 enum class MemberHeaderLayout3D { Forces, UnityCheck, Stress, Reinforcement };
 
@@ -93,8 +95,25 @@ class MemberPage3D : public BeamForceDrawing3D {
   BeamPlotPage2D Page2D{Canvas, Mapping, State, Options};
   double UnityMin = 1e28, UnityMax = -1e28;
 
+  // The reinforcement pages: the design lines, the required reinforcement
+  // of the four faces and the shear results of the last computation.
+  std::shared_ptr<TBeamResultsPass3D> Reinforcement;
+
   // Draws the moments page (kind tab 0) or the forces page (kind tab 1).
   void DrawForceDiagrams3D(const Job& job, const TBeamEvaluation3D& state) override;
+};
+
+// The distributions of `Beam` for base case or combination CaseIndex + 1,
+// computed without drawing whatever drawing the state holds.
+bool ComputeShownCase3D(const Job& job, Results& results, TBeamEvaluation3D& state,
+                        UserInterface& ui, std::int32_t Beam, std::int32_t CaseIndex,
+                        bool IsBaseCase);
+
+// Empties the six distributions of a page's state on every way out of the
+// page; their room stays.
+struct ReleaseDistributions3D {
+  TBeamEvaluation3D& State;
+  ~ReleaseDistributions3D();
 };
 
 // The extents of points 1 .. n + 3 (so 0 is always inside) into the
@@ -120,6 +139,12 @@ bool ShowsEarthquake3D(const Job& job, const TBeamEvaluation3D& state, int caseT
 
 void DrawMemberHeader3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
                         MemberHeaderLayout3D layout);
+
+// The frame of the quadrant pages (moments and forces): the information
+// quadrant, the three panels with their title strips, the fills first;
+// and the black lines that close such a page.
+void DrawQuadrantFrame3D(MemberPage3D& page);
+void DrawQuadrantClosingLines3D(MemberPage3D& page);
 
 // Text at (fx x W, fy x H) in the plot font of size PlotFontSize + delta.
 void MemberPageText3D(MemberPage3D& page, double fx, double fy, int delta, TColour colour,

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "beamplot2d/member_diagrams_2d.h"
+#include "diagrams/envelope_band.h"
+#include "diagrams/force_envelope_pages_3d.h"
+#include "model/caption_text.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/moment_shape_3d.h"
 #include "model/localized_texts.h"
@@ -79,9 +82,14 @@ std::string UnityValue(double v, bool scientific) {
   return scientific ? FormatFloat(v, FloatFmtE3) : FormatFixed(v, 10, 4);
 }
 
+}  // namespace
+
 // One stress diagram in the lower left (maximum) or lower right (minimum).
-void DrawStressDiagram(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
-                       const std::vector<char>& exceeded, bool minimum, bool earthquake) {
+// An envelope is drawn in red throughout, closed back to its first point,
+// against the tension limit (maximum) or the compression limit (minimum).
+void DrawStressDiagram3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
+                         const std::vector<char>& exceeded, bool minimum, bool earthquake,
+                         bool envelope) {
   PlotCanvas& c = page.Canvas;
   PlotMapping& m = page.Mapping;
   const DiagramOutline& o = page.Outline;
@@ -102,9 +110,10 @@ void DrawStressDiagram(MemberPage3D& page, const Job& job, const TBeamEvaluation
     return QPoint(base.x() + m.DeviceX(x), base.y() - m.DeviceY(y));
   };
   const TStressLimits3D limits = LimitsOf(job, beam);
-  const bool tensionSide = minimum ? m.PlotYMin >= 0.0 : m.PlotYMax > 0.0;
+  const bool tensionSide =
+      envelope ? !minimum : minimum ? m.PlotYMin >= 0.0 : m.PlotYMax > 0.0;
   const double limit = tensionSide ? limits.MaxTension : limits.MaxCompression;
-  const bool timber = job.TimberCheckEC5;
+  const bool timber = job.TimberCheckEC5 && !envelope;
   if (!timber && limit > m.PlotYMin && limit < m.PlotYMax) {
     c.SetPlotPen(ColourRed, PenDot, PenModeCopy, 1);
     const QPoint a = at(0.0, limit), b = at(state.Work.BeamLength, limit);
@@ -116,7 +125,9 @@ void DrawStressDiagram(MemberPage3D& page, const Job& job, const TBeamEvaluation
     const DiagramPoint& p = o[static_cast<std::size_t>(j)];
     TColour colour = ColourGreen;
     int width = 2;
-    if (timber) {
+    if (envelope) {
+      colour = ColourRed;
+    } else if (timber) {
       const int place = std::min(j - 2, n);
       const bool over = static_cast<std::size_t>(place) < exceeded.size() &&
                         exceeded[static_cast<std::size_t>(place)] != 0;
@@ -124,7 +135,7 @@ void DrawStressDiagram(MemberPage3D& page, const Job& job, const TBeamEvaluation
     } else {
       colour = std::abs(p.Y) > std::abs(limit) ? ColourRed : ColourGreen;
     }
-    if (c.RainbowColoursOn && j <= n + 2) {
+    if (!envelope && c.RainbowColoursOn && j <= n + 2) {
       if (range != 0.0) colour = c.RainbowColourOf((p.Y - m.PlotYMin) / range);
       width = c.HatchingOn ? c.PlotPenWidth : 3;
     }
@@ -132,7 +143,7 @@ void DrawStressDiagram(MemberPage3D& page, const Job& job, const TBeamEvaluation
     const QPoint to = at(p.X, p.Y);
     c.DeviceLine(from.x(), from.y(), to.x(), to.y());
     from = to;
-    if (c.HatchingOn && j > 2 && (c.RainbowColoursOn || (j - 2) % 5 == 0)) {
+    if (!envelope && c.HatchingOn && j > 2 && (c.RainbowColoursOn || (j - 2) % 5 == 0)) {
       if (c.RainbowColoursOn)
         c.SetPlotPen(colour, PenSolid, PenModeCopy, c.PlotPenWidth);
       else
@@ -142,11 +153,23 @@ void DrawStressDiagram(MemberPage3D& page, const Job& job, const TBeamEvaluation
     }
   }
   const QPoint last = at(o[static_cast<std::size_t>(n + 3)].X, o[static_cast<std::size_t>(n + 3)].Y);
+  if (envelope) {
+    c.SetPlotPen(ColourRed, PenSolid, PenModeCopy, 1);
+    c.DeviceLine(last.x(), last.y(), first.x(), first.y());
+  }
   c.SetPlotPen(ColourBlue, PenDot, PenModeCopy, 1);
   c.DeviceLine(first.x(), first.y(), last.x(), last.y());
 
   const bool sci = page.Options.ScientificFormat;
-  if (!minimum) {
+  if (envelope) {
+    const std::string maxText = Text(3324) + ExtremeLabel3D(page.DiagramValueMax, sci);
+    if (!minimum && !earthquake) MemberPageText3D(page, 0.55, 0.12, -1, ColourMaroon, false, maxText);
+    if (minimum) {
+      MemberPageText3D(page, 0.55, 0.2, -1, ColourMaroon, false,
+                       Text(3326) + ExtremeLabel3D(page.DiagramValueMin, sci));
+      if (earthquake) MemberPageText3D(page, 0.55, 0.12, -1, ColourMaroon, false, maxText);
+    }
+  } else if (!minimum) {
     MemberPageText3D(page, 0.55, 0.12, -1, ColourMaroon, true, Text(3324));
     if (!earthquake)
       MemberPageText3D(page, 0.66, 0.12, -1, ColourMaroon, true,
@@ -196,8 +219,6 @@ void DrawStressDiagram(MemberPage3D& page, const Job& job, const TBeamEvaluation
   c.TextOutDevice(last.x() + 2, last.y() + 2, FormatInt(nodes[1]));
 }
 
-}  // namespace
-
 int UnityPageTitle3D(const Job& job) {
   if (!job.ElasticStressCheck) return job.BucklingCheckEC3 ? 3335 : 3334;
   if (!job.ElasticBucklingCheck) return 3330;
@@ -219,28 +240,16 @@ void ComputeStressesAlongBeam3D(MemberPage3D& page, const Job& job, const Result
   std::fill_n(page.Unities.begin(), places, 0.0);
   std::fill_n(page.MaxStressExceeded.begin(), places, char{0});
   std::fill_n(page.MinStressExceeded.begin(), places, char{0});
-  if (state.DistributionMy.size() < places || state.DistributionMz.size() < places) return;
-  if (state.GoverningBuckling.size() < places) state.GoverningBuckling.resize(places);
-  TBeamMomentShapes3D shapes;
-  if (!job.ElasticStressCheck && job.BucklingCheckEC3)
-    shapes = BeamMomentShapes3D(
-        ClassifyMomentShape3D(job, state, n, state.DistributionMy, state.DistributionMz), state);
-  const double L = state.Geometry.BeamLength;
-  state.Work.DiagramStep = L / n;
-  TUnityExtremes3D extremes;
-  for (int i = 0; i <= n; ++i) {
-    state.Work.DiagramX = i * state.Work.DiagramStep;
-    TUnityAtPlace3D out;
-    if (!page.Driver->Check(job, results, state, page.Checks, ui, CurrentModalResults3D(), i,
-                            shapes, state.Work.DiagramX, L, out, extremes, page.GoverningCodes))
-      continue;
-    const auto k = static_cast<std::size_t>(i);
-    page.Unities[k] = out.Unity;
-    page.MaxStresses[k] = out.StressMax;
-    page.MinStresses[k] = out.StressMin;
-    page.MaxStressExceeded[k] = out.FlagA ? 1 : 0;
-    page.MinStressExceeded[k] = out.FlagB ? 1 : 0;
-  }
+  CheckAlongBeam3D(job, results, state, page.Checks, *page.Driver, ui, CurrentModalResults3D(),
+                   page.GoverningCodes, [&](std::int32_t i, const TUnityAtPlace3D& out) {
+                     const auto k = static_cast<std::size_t>(i);
+                     if (k >= places) return;
+                     page.Unities[k] = out.Unity;
+                     page.MaxStresses[k] = out.StressMax;
+                     page.MinStresses[k] = out.StressMin;
+                     page.MaxStressExceeded[k] = out.FlagA ? 1 : 0;
+                     page.MinStressExceeded[k] = out.FlagB ? 1 : 0;
+                   });
 }
 
 void DrawUnityCheckPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state) {
@@ -291,34 +300,22 @@ void DrawStressPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3
   Fill(page.Outline, page.MaxStresses, step, n);
   ComputeOutlineBounds3D(page, n);
   const double firstMax = page.DiagramValueMax, firstMin = page.DiagramValueMin;
-  DrawStressDiagram(page, job, state, page.MaxStressExceeded, false, earthquake);
+  DrawStressDiagram3D(page, job, state, page.MaxStressExceeded, false, earthquake, false);
   Fill(page.Outline, page.MinStresses, step, n);
   ComputeOutlineBounds3D(page, n);
   if (earthquake) {
     page.DiagramValueMax = std::max(page.DiagramValueMax, firstMax);
     page.DiagramValueMin = std::min(page.DiagramValueMin, firstMin);
   }
-  DrawStressDiagram(page, job, state, page.MinStressExceeded, true, earthquake);
+  DrawStressDiagram3D(page, job, state, page.MinStressExceeded, true, earthquake, false);
   ClosingLines(c, 0.35, 0.4, true);
 }
 
 bool DrawStressAndUnityDiagrams3D(MemberPage3D& page, const Job& job, Results& results,
                                   TBeamEvaluation3D& state, UserInterface& ui, std::int32_t Beam,
                                   std::int32_t CaseIndex, bool IsBaseCase, bool UnityPage) {
-  // The distributions are emptied on every way out; their room stays.
-  struct Release {
-    TBeamEvaluation3D& s;
-    ~Release() {
-      for (TKrachtsverdeling* line : {&s.DistributionN, &s.DistributionVy, &s.DistributionVz,
-                                      &s.DistributionM, &s.DistributionMy, &s.DistributionMz})
-        line->clear();
-    }
-  } release{state};
-  BeamForceDrawing3D* drawing = state.Drawing;
-  state.Drawing = nullptr;
-  const bool ok =
-      ComputeBeamForceDistribution3D(job, results, state, ui, Beam, CaseIndex, IsBaseCase, false);
-  state.Drawing = drawing;
+  const ReleaseDistributions3D release{state};
+  const bool ok = ComputeShownCase3D(job, results, state, ui, Beam, CaseIndex, IsBaseCase);
   // A case beyond the cases computes nothing: the page shows zeros.
   ComputeStressesAlongBeam3D(page, job, results, state, ui);
   if (UnityPage) {
@@ -330,6 +327,128 @@ bool DrawStressAndUnityDiagrams3D(MemberPage3D& page, const Job& job, Results& r
     DrawStressPage3D(page, job, state);
   }
   return ok;
+}
+
+int UnityEnvelopeTitle3D(const Job& job) {
+  const int title = UnityPageTitle3D(job);
+  return title == 3525 ? 3331 : title;
+}
+
+namespace {
+
+void EnvelopeHeader(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
+                    const EnvelopeWindowState& window, bool combinations, bool unityPage) {
+  const std::int32_t beam = state.Work.CurBeam;
+  std::array<NodeNumber, 2> nodes{0, 0};
+  if (beam >= 1 && static_cast<std::size_t>(beam - 1) < job.BeamNodes.size())
+    nodes = job.BeamNodes[static_cast<std::size_t>(beam - 1)];
+  const double beamY = unityPage ? 0.065 : 0.125, nodesY = unityPage ? 0.1 : 0.175;
+  MemberPageText3D(page, 0.1, beamY, 0, ColourBlue, true, Text(1783) + FormatInt(beam, 3));
+  MemberPageText3D(page, 0.1, nodesY, 0, ColourBlue, true,
+                   Text(1991) + FormatInt(nodes[0], 3) + Text(2007) + FormatInt(nodes[1], 3));
+  MemberPageText3D(page, 0.1, unityPage ? 0.025 : 0.05, -3, ColourBlue, true,
+                   JobCaptionName(page.State.JobFileName));
+  const std::string kind = Text(combinations ? 1993 : 1992);
+  if (unityPage) {
+    MemberPageText3D(page, 0.1, 0.15, -1, ColourBlue, true, kind + window.RangeText);
+    MemberPageText3D(page, 0.1, 0.21, -1, ColourBlue, true, Text(UnityEnvelopeTitle3D(job)));
+  } else {
+    MemberPageText3D(page, 0.1, 0.25, -1, ColourRed, true, kind);
+    MemberPageText3D(page, 0.1, 0.3, -1, ColourBlue, true, window.RangeText);
+  }
+}
+
+void StressEnvelopePage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
+                        const StressEnvelopes3D& env, EnvelopeWindowState& window,
+                        bool combinations) {
+  PlotCanvas& c = page.Canvas;
+  const int n = Places;
+  PageFrame(page, 0.35, 0.4, true);
+  EnvelopeHeader(page, job, state, window, combinations, false);
+  const std::string unit = StressUnit3D(job);
+  MemberPageText3D(page, 0.02, 0.355, -1, ColourMaroon, false, Text(3328) + unit + "   **");
+  MemberPageText3D(page, 0.52, 0.355, -1, ColourMaroon, false, Text(3329) + unit + "   **");
+  if (AdjustedByDesign3D(page, job, state.Work.CurBeam))
+    MemberPageText3D(page, 0.55, 0.275, 0, ColourRed, true, Text(1996));
+  page.Mapping.PlotMarginX = window.PlotMarginX = Px(c.PlotWidth, 0.09);
+  page.Mapping.PlotMarginBottom = window.PlotMarginBottom = Px(c.PlotHeight, 0.09);
+  if (env.CasesEnveloped > 0) {
+    const bool earthquake = job.Earthquake.SwitchedOn &&
+                            state.LoadCaseIndex + 1 == job.Earthquake.EarthquakeCaseNo;
+    const std::vector<char> noFlags;
+    const double step = state.Work.DiagramStep;
+    EnvelopeExtremes first, second;
+    FillEnvelopeOutline(page.Outline, env.EnvelopeMaxStress3D, step, n);
+    MeasureEnvelopeOutline3D(page.Mapping, first, page.Outline, n, true);
+    page.DiagramValueMax = first.ShownMax();
+    page.DiagramValueMin = first.ShownMin();
+    DrawStressDiagram3D(page, job, state, noFlags, false, earthquake, true);
+    FillEnvelopeOutline(page.Outline, env.EnvelopeMinStress3D, step, n);
+    MeasureEnvelopeOutline3D(page.Mapping, second, page.Outline, n, true);
+    page.DiagramValueMax = second.ShownMax();
+    page.DiagramValueMin = second.ShownMin();
+    if (earthquake) {
+      page.DiagramValueMax = std::max(page.DiagramValueMax, first.ShownMax());
+      page.DiagramValueMin = std::min(page.DiagramValueMin, first.ShownMin());
+    }
+    DrawStressDiagram3D(page, job, state, noFlags, true, earthquake, true);
+  }
+  ClosingLines(c, 0.35, 0.4, true);
+}
+
+void UnityEnvelopePage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
+                       const StressEnvelopes3D& env, const EnvelopeWindowState& window,
+                       bool combinations) {
+  PlotCanvas& c = page.Canvas;
+  PageFrame(page, 0.2, 0.25, false);
+  EnvelopeHeader(page, job, state, window, combinations, true);
+  // The page keeps the margins of the page drawn before in the window.
+  page.Mapping.PlotMarginX = window.PlotMarginX >= 0 ? window.PlotMarginX : Px(c.PlotWidth, 0.09);
+  page.Mapping.PlotMarginBottom =
+      window.PlotMarginBottom >= 0 ? window.PlotMarginBottom : Px(c.PlotHeight, 0.09);
+  if (env.CasesEnveloped > 0) {
+    EnvelopeExtremes extremes;
+    EnvelopeDiagramSteps steps;
+    steps.NonZeroOnly = true;
+    steps.PanelType = 6;
+    bool noPlot = false;
+    const std::int32_t beam = state.Work.CurBeam;
+    DrawEnvelopeDiagram(c, page.Mapping, extremes, page.Outline, env.Unity.Max, env.Unity.Min,
+                        state.Work.DiagramStep, Places, steps, [&](bool maximumLine) {
+                          page.Page2D.DiagramValueMax = extremes.ShownMax();
+                          page.Page2D.DiagramValueMin = extremes.ShownMin();
+                          if (!noPlot)
+                            noPlot = DrawUnityCheckEnvelopeDiagram(page.Page2D, job, beam,
+                                                                   page.Outline, Places,
+                                                                   maximumLine, false);
+                        });
+    // A drawer that found nothing to plot ends the page.
+    if (noPlot) return;
+  }
+  ClosingLines(c, 0.2, 0.25, false);
+}
+
+}  // namespace
+
+std::int32_t DrawStressEnvelopes3D(MemberPage3D& page, const Job& job, Results& results,
+                                   TBeamEvaluation3D& state, UserInterface& ui,
+                                   EnvelopeWindowState& window, bool Combinations,
+                                   std::int32_t Beam, int Mode, StressEnvelopes3D& env) {
+  if (!window.Open) return 0;
+  const EnvelopePaint3D paint(page, state);
+  PlotCanvas& c = page.Canvas;
+  ComputeStressEnvelopes3D(job, results, state, ui, window, Combinations, Beam, env);
+  state.Work.DiagramStep = state.Geometry.BeamLength / Places;
+  c.BeginPlotCanvas();
+  const bool stressPage = Mode == 0;
+  if (c.Current() != nullptr && (!stressPage || window.SelectedTab == 2)) {
+    SetPlotViewport(c, 0, 0, c.PlotWidth, c.PlotHeight, false);
+    if (stressPage)
+      StressEnvelopePage(page, job, state, env, window, Combinations);
+    else
+      UnityEnvelopePage(page, job, state, env, window, Combinations);
+  }
+  return env.CasesEnveloped;
 }
 
 }  // namespace quorv

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "diagrams/envelopes_3d.h"
 #include "diagrams/force_pages_3d.h"
 
 namespace quorv {
@@ -27,5 +28,24 @@ int UnityPageTitle3D(const Job& job);
 
 void DrawUnityCheckPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state);
 void DrawStressPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state);
+
+// One stress diagram of the stress page: the maximum (lower left) or the
+// minimum (lower right) of the outline measured last.
+void DrawStressDiagram3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
+                         const std::vector<char>& exceeded, bool minimum, bool earthquake,
+                         bool envelope);
+
+// The stress page (Mode 0, on the window's tab 2 only) or the unity page
+// (Mode 1) of the envelope window: the envelopes of `Beam` over the
+// window's own list, then the page. The margins the page sets are kept in
+// the window, and the unity page takes those of the page drawn before.
+// Nothing while the window is closed; the distributions are left empty.
+std::int32_t DrawStressEnvelopes3D(MemberPage3D& page, const Job& job, Results& results,
+                                   TBeamEvaluation3D& state, UserInterface& ui,
+                                   EnvelopeWindowState& window, bool Combinations,
+                                   std::int32_t Beam, int Mode, StressEnvelopes3D& env);
+
+// The title of the unity envelope page by the check mode.
+int UnityEnvelopeTitle3D(const Job& job);
 
 }  // namespace quorv

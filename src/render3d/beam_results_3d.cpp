@@ -76,29 +76,34 @@ bool ComputeCase(Render3DContext& ctx, bool base, std::int32_t n, std::int32_t d
   return RefreshAndComputeCombination3D(d, divisions);
 }
 
-// The required reinforcement of the case in the distributions, for the
-// chosen axis, into pass.Required: the design lines (shifted or copies),
-// the biaxial factor per place, then the factored moments designed.
-bool ReinforcementOfCase(Render3DContext& ctx, bool aboutY, TBeamResultsPass3D& pass) {
-  PlotDistributions3D& d = ctx.Distributions;
-  const Job& job = *d.job;
-  const Results& results = *d.results;
-  TBeamEvaluation3D& e = d.Evaluation;
+}  // namespace
+
+bool ReinforcementOfCase3D(const Job& job, const Results& results, TBeamEvaluation3D& e,
+                           UserInterface& messages, ReinforcementAxes3D axes,
+                           TBeamResultsPass3D& pass) {
   const std::int32_t beam = e.Work.CurBeam;
   const std::int32_t n = e.DivisionCount;
   const std::size_t places = Places(n);
   for (auto& line : pass.Required) line.assign(places, 0.0);
-  if (n < 1 || !ReinforcementRowUsable3D(job, beam)) return false;
+  pass.FirstMinimum.fill(0.0);
+  for (auto& pair : pass.RequiredExtremes) pair = {Start, -Start};
+  if (n < 1) {
+    for (auto& flags : pass.Reinforcement.ShearReinforcementNeeded3D) flags.clear();
+    for (auto& shear : pass.Reinforcement.ShearReinforcement3D) shear.clear();
+    return false;
+  }
+  // The shear flags and values of another beam never outlive this one.
+  AllocReinforcementResults3D(job, pass.Reinforcement, n);
+  if (!ReinforcementRowUsable3D(job, beam)) return false;
   if (e.DistributionMy.size() < places || e.DistributionMz.size() < places) return false;
   const ReinforcementRow& row = job.BeamProps.ReinforcementRows[static_cast<std::size_t>(beam - 1)];
-  AllocReinforcementResults3D(job, pass.Reinforcement, n);
   const double L = e.Geometry.BeamLength;
   bool shiftedY = false, shiftedZ = false;
   if (job.ShiftedMomentLines3D) {
-    shiftedY = ComputeDeflectionLine3D(job, results, e, d.Messages, beam, e.DistributionMy,
+    shiftedY = ComputeDeflectionLine3D(job, results, e, messages, beam, e.DistributionMy,
                                        e.DistributionVy, L, row[3], row[4], row[5], true,
                                        pass.LinesY, &pass.Chains);
-    shiftedZ = ComputeDeflectionLine3D(job, results, e, d.Messages, beam, e.DistributionMz,
+    shiftedZ = ComputeDeflectionLine3D(job, results, e, messages, beam, e.DistributionMz,
                                        e.DistributionVz, L, row[0], row[1], row[2], false,
                                        pass.LinesZ, &pass.Chains);
   }
@@ -126,26 +131,62 @@ bool ReinforcementOfCase(Render3DContext& ctx, bool aboutY, TBeamResultsPass3D& 
   for (std::int32_t i = 0; i <= n; ++i)
     ComputeReinforcementAtPlace3D(job, in, beam, i, steel, concrete, pass.Places, pass.Reinforcement);
 
-  const TShiftedLines3D& lines = aboutY ? pass.LinesY : pass.LinesZ;
-  pass.Factored1.assign(places, 0.0);
-  pass.Factored2.assign(places, 0.0);
-  for (std::size_t i = 0; i < places; ++i) {
-    const double f = pass.Places.BiaxialFactor[i];
-    pass.Factored1[i] = f * lines.LineMax[i];
-    pass.Factored2[i] = f * lines.LineMin[i];
+  // The design moments of each axis: the lines times the biaxial factor of
+  // the place, then designed place by place (about y first at each place).
+  const auto factored = [&](const TShiftedLines3D& lines, TKrachtsverdeling& f1,
+                            TKrachtsverdeling& f2) {
+    f1.assign(places, 0.0);
+    f2.assign(places, 0.0);
+    for (std::size_t i = 0; i < places; ++i) {
+      const double f = pass.Places.BiaxialFactor[i];
+      f1[i] = f * lines.LineMax[i];
+      f2[i] = f * lines.LineMin[i];
+    }
+  };
+  const bool withY = axes != ReinforcementAxes3D::AboutZ;
+  const bool withZ = axes != ReinforcementAxes3D::AboutY;
+  TReinforcementInputs3D design = in;
+  if (withY) {
+    factored(pass.LinesY, pass.Factored1, pass.Factored2);
+    design.LineMaxY = &pass.Factored1;
+    design.LineMinY = &pass.Factored2;
   }
-  TReinforcementInputs3D factored = in;
-  (aboutY ? factored.LineMaxY : factored.LineMaxZ) = &pass.Factored1;
-  (aboutY ? factored.LineMinY : factored.LineMinZ) = &pass.Factored2;
-  const std::size_t first = aboutY ? 0 : 2;
-  for (std::int32_t i = 0; i <= n; ++i) {
+  if (withZ) {
+    factored(pass.LinesZ, pass.Factored3, pass.Factored4);
+    design.LineMaxZ = &pass.Factored3;
+    design.LineMinZ = &pass.Factored4;
+  }
+  const auto designPlace = [&](std::int32_t i, bool aboutY) {
     const ReinforcementResult3D r =
-        ReinforcementAboutAxis3D(job, factored, beam, i, steel, concrete, aboutY, pass.Reinforcement);
-    if (r.PlaceRefused) continue;
-    pass.Required[first][static_cast<std::size_t>(i)] = r.Reinforcement1;
-    pass.Required[first + 1][static_cast<std::size_t>(i)] = r.Reinforcement2;
+        ReinforcementAboutAxis3D(job, design, beam, i, steel, concrete, aboutY, pass.Reinforcement);
+    if (r.PlaceRefused) return;
+    const std::size_t first = aboutY ? 0 : 2;
+    const double values[2] = {r.Reinforcement1, r.Reinforcement2};
+    for (std::size_t k = 0; k < 2; ++k) {
+      const std::size_t face = first + k;
+      pass.Required[face][static_cast<std::size_t>(i)] = values[k];
+      // The minimum reinforcement of the face where it is first met.
+      const double minimum = pass.Reinforcement.MinReinforcement3D[k];
+      if (pass.FirstMinimum[face] == 0.0 && minimum > 1e-28) pass.FirstMinimum[face] = minimum;
+      auto& extremes = pass.RequiredExtremes[face];
+      extremes[0] = std::min(extremes[0], values[k]);
+      extremes[1] = std::max(extremes[1], values[k]);
+    }
+  };
+  for (std::int32_t i = 0; i <= n; ++i) {
+    if (withY) designPlace(i, true);
+    if (withZ) designPlace(i, false);
   }
   return true;
+}
+
+namespace {
+
+bool ReinforcementOfCase(Render3DContext& ctx, bool aboutY, TBeamResultsPass3D& pass) {
+  PlotDistributions3D& d = ctx.Distributions;
+  return ReinforcementOfCase3D(*d.job, *d.results, d.Evaluation, d.Messages,
+                               aboutY ? ReinforcementAxes3D::AboutY : ReinforcementAxes3D::AboutZ,
+                               pass);
 }
 
 // Smallest and largest positive value of a line; 0 for none.
@@ -211,24 +252,13 @@ void ComputeUnityCheckAlongBeam3D(Render3DContext& ctx, TBeamResultsPass3D& pass
   if (!Bound(ctx) || n < 1 || e.DistributionMy.size() < places) return;
   const Job& job = *d.job;
   const Results& results = *d.results;
-  if (e.GoverningBuckling.size() < places) e.GoverningBuckling.resize(places);
-  TBeamMomentShapes3D shapes;
-  if (!job.ElasticStressCheck && job.BucklingCheckEC3)
-    shapes = BeamMomentShapes3D(ClassifyMomentShape3D(job, e, n, e.DistributionMy, e.DistributionMz), e);
-  const double L = e.Geometry.BeamLength;
-  TUnityExtremes3D extremes;
-  for (std::int32_t i = 0; i <= n; ++i) {
-    const double x = i * L / n;
-    e.Work.DiagramX = x;
-    TUnityAtPlace3D out;
-    if (!pass.Driver.Check(job, results, e, pass.Checks, d.Messages, CurrentModalResults3D(), i,
-                           shapes, x, L, out, extremes, pass.GoverningCodes))
-      continue;
-    const auto k = static_cast<std::size_t>(i);
-    unity[k] = out.Unity;
-    pass.UnityWorkHigh3D[k] = out.StressMax;
-    pass.UnityWorkLow3D[k] = out.StressMin;
-  }
+  CheckAlongBeam3D(job, results, e, pass.Checks, pass.Driver, d.Messages, CurrentModalResults3D(),
+                   pass.GoverningCodes, [&](std::int32_t i, const TUnityAtPlace3D& out) {
+                     const auto k = static_cast<std::size_t>(i);
+                     unity[k] = out.Unity;
+                     pass.UnityWorkHigh3D[k] = out.StressMax;
+                     pass.UnityWorkLow3D[k] = out.StressMin;
+                   });
 }
 
 void ComputeBeamEnvelopes3D(Render3DContext& ctx, int Kind, std::int32_t Beam, bool unityItem,

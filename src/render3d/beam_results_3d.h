@@ -38,8 +38,8 @@ struct TBeamResultsPass3D {
   TShiftedLines3D LinesY, LinesZ;
   TReinforcementPlaces3D Places;
   TWapening3D Reinforcement;
-  // The factored design moments of the chosen axis.
-  TKrachtsverdeling Factored1, Factored2;
+  // The factored design moments: about y (1, 2) and about z (3, 4).
+  TKrachtsverdeling Factored1, Factored2, Factored3, Factored4;
   std::vector<double> UnityWorkHigh3D, UnityWorkLow3D;
   // The fourteen envelope lines (N, Vy, Vz, Mx, My, Mz, unity), minimum
   // start 1e28 and maximum -1e28.
@@ -48,6 +48,11 @@ struct TBeamResultsPass3D {
   // envelopes; the scale values per axis (0 y, 1 z).
   std::array<std::vector<double>, 4> Required, RequiredMin, RequiredMax;
   std::array<TReinforcementScale3D, 2> Scale;
+  // Of the last case, per face (Y1, Y2, Z1, Z2): the first minimum
+  // reinforcement above 1e-28 met along the beam (0 for none), and the
+  // smallest and largest required reinforcement (start 1e28 and -1e28).
+  std::array<double, 4> FirstMinimum{};
+  std::array<std::array<double, 2>, 4> RequiredExtremes{};
   // What ran, in order, for the tests: "case", "unity", "envelopes",
   // "reinforcement", "reinforcement envelopes".
   std::vector<std::string> Trace;
@@ -75,6 +80,19 @@ void ComputeUnityCheckAlongBeam3D(Render3DContext& ctx, TBeamResultsPass3D& pass
 // The envelopes over the chosen base cases (Kind 0) or combinations (1).
 void ComputeBeamEnvelopes3D(Render3DContext& ctx, int Kind, std::int32_t Beam, bool unityItem,
                             TBeamResultsPass3D& pass);
+
+enum class ReinforcementAxes3D { AboutY, AboutZ, Both };
+
+// The required reinforcement of the case whose distributions `e` holds
+// (e.Work.CurBeam, e.DivisionCount places): the design lines (shifted or
+// copies of My, Mz, Vy, Vz), the biaxial factor per place, then the
+// factored moments of the asked axes designed place by place into
+// pass.Required, with pass.FirstMinimum, pass.RequiredExtremes and the
+// shear values and flags of pass.Reinforcement. False, every line 0, for a
+// beam without a usable reinforcement row.
+bool ReinforcementOfCase3D(const Job& job, const Results& results, TBeamEvaluation3D& e,
+                           UserInterface& messages, ReinforcementAxes3D axes,
+                           TBeamResultsPass3D& pass);
 
 // The required reinforcement of the chosen axis over the chosen base cases
 // or combinations (one case: the shown one when `shownOnly`); the

@@ -42,12 +42,7 @@ Job SteelBeam(double load = 10.0, std::int32_t cases = 1) {
   f.Pin(1), f.Roll(2, 0.0);
   f.DistributedLoad(1, 1, load, load, 270.0);
   Job job = f.Build();
-  PropertyRow& row = job.BeamProps.PropertyRows[0];
-  row[PropModulusAbove] = row[PropModulusUnder] = 1e-4;
-  row[PropMaxTension] = 235.0;
-  row[PropMaxCompression] = -235.0;
-  job.ElasticStressCheck = true;
-  job.StressCalculation = true;
+  ElasticSteelChecks2D(job);
   return job;
 }
 
@@ -328,23 +323,9 @@ TEST(UnityPage, Eurocode3DrawsTheUnityLineOfASteelSection) {
 
 // ---- Reinforcement page -------------------------------------------------------------------
 
-// A concrete beam 300 x 500 over 8 under 12.5 downwards: 100 kNm at midspan,
-// the worked example of the reinforcement routine (C30, B500, covers 50).
+// A concrete beam 300 x 500 over 8 under 12.5 downwards: 100 kNm at midspan.
 Job ConcreteBeam(double heightI = 0.5, double heightJ = 0.5) {
-  FrameBuilder2D f;
-  f.Node(0, 0), f.Node(8, 0);
-  f.Beam(1, 2, TSection2D{3e7, 0.15, 3.125e-3, 0.0, 0.2, 0.0});
-  f.Tapered(1, 0.3, heightI, heightJ);
-  f.Pin(1), f.Roll(2, 0.0);
-  f.DistributedLoad(1, 1, 12.5, 12.5, 270.0);
-  Job job = f.Build();
-  job.ReinforcementCalc = true;
-  job.BeamProps.ConcreteBeam.assign(1, true);
-  job.BeamProps.ReinforcementRows.assign(1, ReinforcementRow{});
-  ReinforcementRow& r = job.BeamProps.ReinforcementRows[0];
-  r[1] = 30.0, r[2] = 500.0, r[3] = 0.05, r[4] = 0.05;
-  job.BeamProps.MomentShiftOff = true;
-  return job;
+  return ConcreteBeam2D({12.5}, heightI, heightJ);
 }
 
 TEST(ReinforcementPage, ASaggingBeamNeedsReinforcementUnderOnly) {

@@ -221,8 +221,10 @@ TEST(ForcePages3D, HeaderNumbersAndCaseDescriptions) {
 constexpr double CantileverLength = 4.0, Torque = 5.0;
 constexpr double SteelE = 2.1e8, SteelG = 8.1e7, SteelIt = 2e-7, SteelIw = 2e-7;
 
-Job WarpingCantilever(bool mm = false, char code = 'L', double iw = SteelIw) {
-  const double l = mm ? 1000.0 : 1.0, f = mm ? 1000.0 : 1.0;
+// The cantilever in a unit system of `unit` whose length unit is `l` of
+// the metre and whose force unit `f` of the kN.
+Job ConvertedCantilever(TUnitSystem unit, double l, double f, char code = 'L',
+                        double iw = SteelIw) {
   FrameBuilder3D f3;
   f3.Node(0, 0, 0);
   f3.Node(CantileverLength * l, 0, 0);
@@ -239,8 +241,13 @@ Job WarpingCantilever(bool mm = false, char code = 'L', double iw = SteelIw) {
   f3.Fix(1);
   f3.NodalLoad(1, 2, {0.0, 0.0, 0.0, Torque * f * l, 0.0, 0.0});
   Job& job = f3.job();
-  job.UnitSystem = {true, static_cast<std::uint8_t>(mm ? 4 : 1)};
+  job.UnitSystem = unit;
   return f3.Build();
+}
+
+Job WarpingCantilever(bool mm = false, char code = 'L', double iw = SteelIw) {
+  const double l = mm ? 1000.0 : 1.0;
+  return ConvertedCantilever({true, static_cast<std::uint8_t>(mm ? 4 : 1)}, l, l, code, iw);
 }
 
 TEST(ForcePages3D, TorsionSplitFollowsTheVlasovSolution) {
@@ -288,6 +295,21 @@ TEST(ForcePages3D, TorsionSplitFollowsTheVlasovSolution) {
     EXPECT_NEAR(mm.page.Bimoment[i], b[i] * 1e9, 1e-6 * Torque / lambda * 1e9);
   }
   EXPECT_NE(mm.TextRecord("Bi-moment  [N.mm2]"), nullptr);
+
+  // In lb and ft (1 kN = 224.8089 lb, 1 m = 3.280840 ft) the curves are the
+  // same ones in lb.ft and lb.ft2.
+  const double lb = 1000.0 / 4.4482216152605, ft = 1.0 / 0.3048;
+  MemberPageRun3D imperial(ConvertedCantilever({false, 2}, ft, lb));
+  imperial.Draw(0);
+  ASSERT_TRUE(imperial.page.TorsionSplit);
+  ASSERT_TRUE(imperial.page.WarpingCurves);
+  for (std::size_t i = 0; i <= 200; i += 20) {
+    EXPECT_NEAR(imperial.page.StVenantMoment[i], tsv[i] * lb * ft, 1e-6 * Torque * lb * ft);
+    EXPECT_NEAR(imperial.page.WarpingMoment[i], tw[i] * lb * ft, 1e-6 * Torque * lb * ft);
+    EXPECT_NEAR(imperial.page.Bimoment[i], b[i] * lb * ft * ft,
+                1e-6 * Torque / lambda * lb * ft * ft);
+  }
+  EXPECT_NE(imperial.TextRecord("Bi-moment  [lb.ft2]"), nullptr);
 }
 
 TEST(ForcePages3D, TorsionStaysPlainWithoutWarping) {

@@ -18,9 +18,10 @@ namespace quorv {
 inline constexpr double FreeSupport3D = 1.1e28;
 inline constexpr double SpanLength = 8.0, SpanLoad = 10.0;
 
-// Simply supported about both bending axes, torsion held at node 1.
-inline Job SimplySupportedBeam(int unitNo = 1) {
-  FrameBuilder3D f;
+// Simply supported about both bending axes, torsion held at node 1; q
+// along local z in base case 1.
+inline Job SimplySupportedBeam(int unitNo = 1, std::int32_t cases = 1) {
+  FrameBuilder3D f(cases);
   f.Node(0, 0, 0);
   f.Node(SpanLength, 0, 0);
   f.Beam(1, 2);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../value_comparison.h"
+
 #include <string>
 
 #include "engine2d/calculate_2d.h"
@@ -94,11 +96,5 @@ inline Job HingedBeamMechanism2D(const TSection2D& section) {
   return f.Build();
 }
 
-inline ::testing::AssertionResult Relative(double actual, double expected, double tolerance) {
-  const double error = std::abs(actual - expected) / std::abs(expected);
-  if (error <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << actual << " against " << expected << ": relative error "
-                                       << error << " above " << tolerance;
-}
 
 }  // namespace quorv

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../value_comparison.h"
+
 #include <cmath>
 #include <string>
 
@@ -64,12 +66,6 @@ struct EngineRun3D {
   }
 };
 
-inline ::testing::AssertionResult Relative(double actual, double expected, double tolerance) {
-  const double error = std::abs(actual - expected) / std::abs(expected);
-  if (error <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << actual << " against " << expected << ": relative error "
-                                       << error << " above " << tolerance;
-}
 
 // A bar pinned at both ends from a fixed node to a node whose rotations are
 // held and whose translations are free: the free end can move across it.

@@ -31,6 +31,7 @@
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
 #include "design/point_checks_2d.h"
+#include "diagrams/reinforcement_pages_3d.h"
 #include "diagrams/stress_pages_3d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
@@ -720,8 +721,11 @@ void TForm51::Paint3D(const Job& job, UserInterface& messages) {
                                    ChoosePerBeamPage3D(job, page3D_.KindTab) ==
                                        PerBeamPage3D::UnityCheck);
       break;
+    case PerBeamPage3D::Reinforcement:
+      DrawReinforcementDiagrams3D(page3D_, job, results, eval3D_, messages, BeamNo, LoadCaseIndex,
+                                  BaseCaseMode, true);
+      break;
     default:
-      // The reinforcement pages of a 3D beam come later: the image stays empty.
       canvas_.BeginPlotCanvas();
       break;
   }
