@@ -229,6 +229,8 @@ void GeometryInputModes::ClickButton(std::string_view name) {
     Emit(ModeEffect::CopyToClipboard);
   } else if (name == "SpeedButton3") {
     Emit(ModeEffect::Print);
+  } else if (name == "SpeedButton4") {
+    Emit(ModeEffect::OpenPlotOptions);
   } else if (name == "SpeedButton16") {
     Emit(ModeEffect::LoadPortal);
   } else if (name == "SpeedButton17") {

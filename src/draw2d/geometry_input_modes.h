@@ -34,6 +34,7 @@ enum class ModeEffect {
   OpenLatticeDialog,
   OpenSnapDialog,
   OpenMarkDialog,
+  OpenPlotOptions,
   ZoomIn,
   ZoomOut,
   CopyToClipboard,

@@ -71,6 +71,30 @@ struct GeometryInputHooks {
   std::function<void()> closeBeamSnapDialog;
   // The check of crossing beams, asking its questions.
   std::function<void(Job&)> checkCrossingBeams;
+  // The search after a beam drawn with the mouse (the last beam).
+  std::function<void(Job&)> checkCrossingsOfNewBeam;
+
+  // The open input windows follow the graphical edits: each refills its
+  // count box and grid from the model when it is open.
+  std::function<void()> refreshCoordinateWindow;
+  std::function<void()> refreshBeamWindow;
+  std::function<void()> refreshSupportsWindow;
+  std::function<void()> refreshConnectionsWindow;
+  // The node window is open (portal coupling and 3D supports then wait).
+  std::function<bool()> coordinateWindowOpen;
+  std::function<bool()> supportsWindowOpen;
+  // The roll-support angle dialog for the window's picked node.
+  std::function<void()> openRollAngleDialog;
+
+  // Windows of other rooms, each "not open" until it lands: the per-beam
+  // plot window outside combination-beam mode or the envelope window (a
+  // click then chooses their beam), the section window (no beam is picked
+  // while it is open), and the snap-failure notice.
+  std::function<bool()> beamChoiceWindowOpen;
+  std::function<void(int beam)> chooseBeam;
+  std::function<bool()> sectionWindowOpen;
+  std::function<bool()> snapFailureNoticeShown;
+  std::function<void()> closeSnapFailureNotice;
 };
 
 }  // namespace quorv

@@ -136,16 +136,13 @@ std::optional<std::string> EqualEndNodesMessage(const Job& job) {
   return std::nullopt;
 }
 
-void RestoreEnteredCoordinates(Job& job) {
+void RefreshDeviatedCoordinates(Job& job) {
   if (!job.GeomNonLinear || !job.MarkedDeviation) return;
-  const int nodes = std::min<int>({job.NodeCount, static_cast<int>(job.NodeCoords.size()),
-                                   static_cast<int>(job.DeviatedCoords.size())});
-  for (int k = 0; k < nodes; ++k) {
-    job.NodeCoords[static_cast<std::size_t>(k)][0] =
-        job.DeviatedCoords[static_cast<std::size_t>(k)][0];
-    job.NodeCoords[static_cast<std::size_t>(k)][1] =
-        job.DeviatedCoords[static_cast<std::size_t>(k)][1];
-  }
+  const std::size_t nodes =
+      std::min(static_cast<std::size_t>(std::max(0, job.NodeCount)), job.NodeCoords.size());
+  if (job.DeviatedCoords.size() < nodes) job.DeviatedCoords.resize(nodes, {0.0, 0.0});
+  for (std::size_t k = 0; k < nodes; ++k)
+    job.DeviatedCoords[k] = {job.NodeCoords[k][0], job.NodeCoords[k][1]};
 }
 
 std::string LengthUnitName(const TUnitSystem& units) {

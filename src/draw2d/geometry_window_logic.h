@@ -82,9 +82,12 @@ bool CheckPortalFileName(std::string& name);
 // every beam has two different ends.
 std::optional<std::string> EqualEndNodesMessage(const Job& job);
 
-// In a job with geometric non-linearity and marked deviations the entered
-// coordinates are copied back into the node coordinates.
-void RestoreEnteredCoordinates(Job& job);
+// In a job with geometric non-linearity and marked deviations the
+// coordinates of the nodes as entered (the node coordinates, which every
+// generator and the node window write, and which a calculation never
+// changes: it works on a copy) are copied into the deviated coordinates the
+// geometry window draws and edits besides them.
+void RefreshDeviatedCoordinates(Job& job);
 
 // Closing in portal generation: one coupling beam per portal-coupled node.
 void AddPortalCouplingBeams(Job& job, GeometrySession& session);

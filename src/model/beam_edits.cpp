@@ -760,6 +760,69 @@ void CopyEntry(V& v, Index n, Index from, Index to) {
 
 }  // namespace
 
+namespace {
+
+// The same member of two jobs, in the order ForEachBeamArray (or ForFields)
+// visits them: the first pass lists the target's arrays, the second hands
+// each source array with its target.
+template <class Visit, class F>
+void Zipped(Visit visit, F&& f) {
+  std::vector<void*> targets;
+  visit(true, [&](auto& v, int, NewEntry) { targets.push_back(&v); });
+  std::size_t k = 0;
+  visit(false, [&](auto& v, int offset, NewEntry) {
+    f(*static_cast<std::remove_reference_t<decltype(v)>*>(targets[k++]), v, offset);
+  });
+}
+
+}  // namespace
+
+bool RestoreBeamFromJob2D(Job& job, ProgramState& state, std::int32_t position, Job& source,
+                          std::int32_t from) {
+  if (from < 1 || from > source.BeamCount || Len(from) > source.BeamNodes.size()) return false;
+  const std::int32_t count = job.BeamCount + 1;
+  if (!InsertBeam2D(job, state, count, position)) return false;
+  const Index to = Len(position - 1), at = Len(from - 1);
+  SetBeamArrayLengths(source);
+  job.BeamNodes[to] = source.BeamNodes[at];
+  Zipped([&](bool target, auto&& f) { ForEachBeamArray(target ? job : source, false, f); },
+         [&](auto& dst, auto& src, int offset) {
+           if (at + Len(offset) < src.size() && to + Len(offset) < dst.size())
+             dst[to + Len(offset)] = src[at + Len(offset)];
+         });
+  if (Len(from) < source.BeamProps.Prismatic.size())
+    job.BeamProps.Prismatic[to + 1] = source.BeamProps.Prismatic[at + 1];
+  if (at < source.BeamEndStiffness2D.size())
+    job.BeamEndStiffness2D[to] = source.BeamEndStiffness2D[at];
+  // The loads of the beam in every base case, appended to their lists.
+  const Index cases = std::min(CaseCount2D(job), CaseCount2D(source));
+  for (Index c = 0; c < cases; ++c) {
+    std::vector<std::pair<void*, std::int32_t*>> lists;
+    ForEachLoadKind2D(job, c, [&](auto& r, std::int32_t& n, Index) { lists.emplace_back(&r, &n); });
+    std::size_t kind = 0;
+    ForEachLoadKind2D(source, c, [&](auto& src, std::int32_t& srcCount, Index spare) {
+      auto& dst = *static_cast<std::remove_reference_t<decltype(src)>*>(lists[kind].first);
+      std::int32_t& dstCount = *lists[kind++].second;
+      if (src.size() < Len(srcCount)) src.resize(Len(srcCount));
+      for (Index k = 0; k < Len(srcCount); ++k) {
+        if (src.Beam[k] != from) continue;
+        const Index put = Len(dstCount);
+        if (dst.size() < put + 1 + spare) dst.resize(put + 1 + spare);
+        std::vector<void*> fields;
+        ForFields(dst, [&](auto& field) { fields.push_back(&field); });
+        std::size_t f = 0;
+        ForFields(src, [&](auto& field) {
+          (*static_cast<std::remove_reference_t<decltype(field)>*>(fields[f++]))[put] = field[k];
+        });
+        dst.Beam[put] = static_cast<BeamNumber16>(position);
+        ++dstCount;
+      }
+    });
+  }
+  ListBeamEndReleases2D(job);
+  return true;
+}
+
 bool InsertBeam2D(Job& job, ProgramState& state, std::int32_t count, std::int32_t position) {
   return InsertBeam(job, state, count, position, false);
 }

@@ -43,6 +43,14 @@ bool InsertBeam3D(Job& job, ProgramState& state, std::int32_t count, std::int32_
 bool DeleteBeam2D(Job& job, ProgramState& state, std::int32_t oldCount, std::int32_t beam);
 bool DeleteBeam3D(Job& job, ProgramState& state, std::int32_t oldCount, std::int32_t beam);
 
+// Puts beam `from` (1-based) of `source`, a copy of this job taken before
+// the beam was deleted, back at number `position` (1 .. BeamCount + 1):
+// inserted with InsertBeam2D, then given every per-beam datum of the source
+// beam and its loads of every base case. False, and nothing changed, when
+// either number is outside its list.
+bool RestoreBeamFromJob2D(Job& job, ProgramState& state, std::int32_t position, Job& source,
+                          std::int32_t from);
+
 // Splits the beam with index `index` (number - 1) at distance `x` from its
 // end at node I: a new node NodeCount + 1 on the beam's axis, the beam ending
 // there, and a new beam BeamCount + 1 from the new node to the former node J

@@ -32,6 +32,7 @@ namespace quorv {
   X(NumericalOutput, 1370, "numerical_output.html")               \
   X(Units, 1153, "units.html")                                    \
   X(PlotOptions3D, 1342, "plot_options_3d.html")                  \
+  X(GeometryPlotOptions, 1330, "geometry_plot_options.html")     \
   X(SectionGeneration, 1190, "section_generation.html")           \
   X(StartCalculation, 3072, "start_calculation.html")             \
   X(ExampleChoice, 3320, "example_choice.html")                   \

@@ -315,11 +315,13 @@ TEST_F(GeometryEditorTest, CloseChecksAndCopies) {
 
   job.DeviatedCoords = {{0.01, 0}, {0.02, 4}, {4.03, 4}};
   Job plain = job;
-  RestoreEnteredCoordinates(plain);
-  EXPECT_EQ(plain.NodeCoords[0][0], 0.0);
+  RefreshDeviatedCoordinates(plain);
+  EXPECT_EQ(plain.DeviatedCoords[0][0], 0.01);
   job.GeomNonLinear = true;
   job.MarkedDeviation = true;
-  RestoreEnteredCoordinates(job);
+  RefreshDeviatedCoordinates(job);
+  // The coordinates as entered win: the node coordinates stay.
+  EXPECT_EQ(job.NodeCoords[2][0], 4.0);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(job.NodeCoords[k][0], job.DeviatedCoords[k][0]);
     EXPECT_EQ(job.NodeCoords[k][1], job.DeviatedCoords[k][1]);

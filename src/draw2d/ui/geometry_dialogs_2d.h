@@ -9,13 +9,18 @@
 
 class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 
 namespace quorv {
 
+struct FramePlotWindows;
+struct Job;
 struct JobDisplayState;
+struct Settings;
+class SettingsStore;
 struct TUnitSystem;
 class UserInterface;
 
@@ -84,6 +89,74 @@ class MarkDialog : public QWidget {
   JobDisplayState& display_;
   std::function<void()> paint_;
   QWidget* anchor_;
+};
+
+// "Properties node": the coordinates of the double-clicked node, moved on
+// OK, or the node deleted when no beam, tying or wall uses it.
+class NodePropertiesDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `node` is the node's number - 1. `changed` runs after the model was
+  // changed (the window repaints, meshes walls, refreshes the node window);
+  // `deleted` tells it whether the node went.
+  NodePropertiesDialog(Job& job, int node, UserInterface& ui,
+                       std::function<void(bool deleted)> changed, QWidget* parent = nullptr);
+
+  // OK: the move or the deletion; the dialog closes either way.
+  void BitBtn1Click();
+
+  QTableWidget* StringGrid1 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+
+ private:
+  Job& job_;
+  int node_;
+  UserInterface& ui_;
+  std::function<void(bool)> changed_;
+};
+
+// "Options for plotting the GEOMETRY": numbers, filling, local axes, beam
+// heights, wall numbers, print direction, font, clipboard format, smooth
+// lines and the scientific format of the geometry plot. Creation reloads
+// the stored options; Apply takes and stores them; some boxes act at once.
+class PlotOptionsDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Targets {
+    JobDisplayState* display = nullptr;
+    Settings* settings = nullptr;
+    SettingsStore* store = nullptr;
+    // The open geometry window's plot fields and its smooth-line switch;
+    // null while the window is closed.
+    FramePlotWindows* windows = nullptr;
+    bool* smoothLines = nullptr;
+    bool jobHasWalls = false;
+    bool geometryPlot = true;  // the main window's plot kind is the geometry plot
+    // The window's beam-height controls shown or hidden, and its repaint.
+    std::function<void(bool)> showBeamHeightControls;
+    std::function<void()> repaint;
+    // The font dialog: false for Cancel. Default: QFontDialog.
+    std::function<bool(std::string& name, int& size)> chooseFont;
+  };
+  explicit PlotOptionsDialog(Targets targets, QWidget* parent = nullptr);
+
+  void BitBtn1Click();  // Apply
+  void BitBtn4Click();  // Font type
+
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr,
+            *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr,
+            *CheckBox7 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr,
+            *CheckBox10 = nullptr, *CheckBox20 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+               *RadioButton4 = nullptr;
+
+ private:
+  void BeamHeightsTicked();
+  void StoreOptions();
+
+  Targets t_;
 };
 
 }  // namespace quorv

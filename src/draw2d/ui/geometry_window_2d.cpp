@@ -25,7 +25,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "draw2d/geometry_lattice.h"
 #include "draw2d/geometry_paint_2d.h"
@@ -38,7 +41,10 @@
 #include "grids/ui/child_window.h"
 #include "host/geometry_window_link.h"
 #include "host/window_host.h"
+#include "model/beam_edits.h"
+#include "model/beam_geometry.h"
 #include "model/job.h"
+#include "model/number_format.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
@@ -162,21 +168,43 @@ void DrawingArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.drawImage(0, 0, owner_.Image());
+  painter.setBrush(Qt::NoBrush);
   if (owner_.RubberBandActive() && !owner_.RubberRect().isEmpty()) {
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
     painter.drawRect(owner_.RubberRect());
+  }
+  const GeometryWindow2D::Overlay o = owner_.CurrentOverlay();
+  if (o.Line) {
+    painter.setPen(QPen(Qt::red, 1, o.Dotted ? Qt::DotLine : Qt::SolidLine));
+    painter.drawLine(o.From, o.To);
+    if (o.Circle) painter.drawEllipse(o.To, 5, 5);
+  }
+  painter.setPen(QPen(Qt::red, 2));
+  for (const auto& [from, to] : o.SelectedBeams) painter.drawLine(from, to);
+  painter.setPen(QPen(Qt::red, 3));
+  for (const QPoint& n : o.SelectedNodes) painter.drawRect(QRect(n - QPoint(5, 5), QSize(10, 10)));
+  if (o.Crosshair) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    const int top = static_cast<int>(0.125 * height());
+    painter.drawLine(0, o.Cross.y(), width(), o.Cross.y());
+    painter.drawLine(o.Cross.x(), top, o.Cross.x(), height());
   }
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* e) {
-  owner_.DrawingPress(e->position().toPoint(), e->button());
+  owner_.DrawingPress(e->position().toPoint(), e->button(), e->modifiers());
 }
 void DrawingArea::mouseMoveEvent(QMouseEvent* e) {
   owner_.DrawingMove(e->position().toPoint());
 }
 void DrawingArea::mouseReleaseEvent(QMouseEvent* e) {
   owner_.DrawingRelease(e->position().toPoint(), e->button());
+}
+void DrawingArea::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton)
+    owner_.DrawingDoubleClick(e->position().toPoint());
+  else
+    owner_.DrawingPress(e->position().toPoint(), e->button());
 }
 void DrawingArea::wheelEvent(QWheelEvent* e) {
   const int delta = e->angleDelta().y();
@@ -246,6 +274,8 @@ GeometryWindow2D::GeometryWindow2D(GeometryWindowServices services, QWidget* par
     job_.NodeCount = 0;
     job_.BeamCount = 0;
   }
+  stores_ = std::make_unique<GeometryEditStores2D>(job_.NodeCount, job_.BeamCount);
+  RefreshDeviatedCoordinates(job_);
   beamHeightFactor_ = session_.SavedBeamHeightFactor == 0.0 ? 1.0 : session_.SavedBeamHeightFactor;
   windows_.BeamHeightFactor = beamHeightFactor_;
   arrows_.Reset();
@@ -260,6 +290,8 @@ GeometryWindow2D::GeometryWindow2D(GeometryWindowServices services, QWidget* par
 }
 
 GeometryWindow2D::~GeometryWindow2D() {
+  // The options dialog goes with the window; its end no longer reaches it.
+  if (Form45) Form45->disconnect(this);
   if (Form43 == this) Form43 = nullptr;
   ClearOpenGeometryWindowLink2D(this);
 }
@@ -329,6 +361,9 @@ void GeometryWindow2D::BuildControls() {
     b->setGeometry(name == std::string("UndoButton") ? 2 : 30, 3, 26, 24);
     buttons_[name] = b;
   }
+  connect(buttons_["UndoButton"], &QToolButton::clicked, this, [this] { UndoButtonClick(); });
+  connect(buttons_["RedoButton"], &QToolButton::clicked, this, [this] { RedoButtonClick(); });
+  setFocusPolicy(Qt::StrongFocus);
   label1_ = new QLabel(client_);
   label1_->setObjectName("Label1");
   label2_ = new QLabel(client_);
@@ -448,8 +483,6 @@ void GeometryWindow2D::SetControlEnabled(std::string_view name, bool enabled) {
   ApplyControls();
 }
 
-void GeometryWindow2D::PushSupportUndo2D(int /*node*/) {}
-
 void GeometryWindow2D::ApplyControls() {
   for (const auto& [name, c] : modes_->Controls()) {
     if (auto b = buttons_.find(name); b != buttons_.end()) {
@@ -512,9 +545,15 @@ void GeometryWindow2D::RunEffects() {
         windows_.GeometryWindow.ZoomRectActive = false;
         break;
       case ModeEffect::ClearBeamPicks:
+        ClearBeamPicks();
+        break;
       case ModeEffect::ClearNodeDrag:
+        edit_.DragArmed = edit_.Dragged = false;
+        edit_.DragNode = 0;
+        break;
       case ModeEffect::NodeClickAtPointer:
-        // The pointer editing keeps no picks or drags yet.
+        // Pressing the button makes no node: a node comes from a click on
+        // the drawing only.
         break;
       case ModeEffect::OpenLatticeDialog:
         OpenLatticeOrSnapDialog(true);
@@ -524,6 +563,9 @@ void GeometryWindow2D::RunEffects() {
         break;
       case ModeEffect::OpenMarkDialog:
         OpenMarkDialog();
+        break;
+      case ModeEffect::OpenPlotOptions:
+        OpenPlotOptions();
         break;
       case ModeEffect::ZoomIn:
         ZoomIn(session_.ZoomStep);
@@ -551,6 +593,12 @@ void GeometryWindow2D::RunEffects() {
         break;
     }
   }
+  // The crosshair's coordinates belong to node input.
+  if (!modes_->Down(NodeInputButton)) {
+    edit_.CrosshairShown = false;
+    label2_->clear();
+  }
+  UpdateUndoButtons();
   if (repaint) FormPaint();
 }
 
@@ -647,16 +695,7 @@ bool GeometryWindow2D::Sounds() const {
 void GeometryWindow2D::FormPaint() {
   if (painting_ || closing_) return;
   painting_ = true;
-  try {
-    PaintNow();
-  } catch (...) {
-    UserInterface& ui = ui_;
-    const bool sounds = Sounds();
-    Defer([&ui, sounds] {
-      if (sounds) ui.Beep();
-      ui.Show(MessageKind::Warning, 4466, Text(4466));
-    });
-  }
+  Guarded([this] { PaintNow(); });
   painting_ = false;
   if (!plot_.Notices.empty()) {
     // Shown once the paint is over, never from inside it.
@@ -773,39 +812,6 @@ void GeometryWindow2D::ResetZoom2D() {
 QRect GeometryWindow2D::RubberRect() const {
   if (!ZoomRectangleAccepted(rubberStart_, rubberEnd_)) return {};
   return QRect(rubberStart_, rubberEnd_);
-}
-
-void GeometryWindow2D::DrawingPress(QPoint at, Qt::MouseButton button) {
-  lastPointer_ = at;
-  if (button == Qt::RightButton) {
-    ResetZoom2D();
-    return;
-  }
-  if (button != Qt::LeftButton) return;
-  const bool editing =
-      modes_->Down("SpeedButton8") || modes_->Down("SpeedButton9") || modes_->Down("SpeedButton14");
-  if (editing) return;
-  rubberBandActive_ = true;
-  rubberStart_ = rubberEnd_ = at;
-}
-
-void GeometryWindow2D::DrawingMove(QPoint at) {
-  lastPointer_ = at;
-  if (!rubberBandActive_) return;
-  rubberEnd_ = at;
-  image1_->update();
-}
-
-void GeometryWindow2D::DrawingRelease(QPoint at, Qt::MouseButton button) {
-  if (button != Qt::LeftButton || !rubberBandActive_) return;
-  rubberBandActive_ = false;
-  rubberEnd_ = at;
-  image1_->update();
-  if (!ZoomRectangleAccepted(rubberStart_, at)) return;
-  windows_.GeometryWindow.ZoomRectangle = {rubberStart_.x(), rubberStart_.y(), at.x(), at.y()};
-  windows_.GeometryWindow.ZoomRectActive = true;
-  windows_.GeometryWindow.RefitRequested = true;
-  FormPaint();
 }
 
 void GeometryWindow2D::DrawingWheel(int angleDelta) {
@@ -952,6 +958,27 @@ void GeometryWindow2D::OpenMarkDialog() {
   Markeren2D->show();
 }
 
+void GeometryWindow2D::OpenPlotOptions() {
+  if (Form45) Form45->close();
+  PlotOptionsDialog::Targets t;
+  t.display = &state_.Display;
+  t.settings = &settings_;
+  t.store = services_.store;
+  t.windows = &windows_;
+  t.smoothLines = &canvas_.SmoothLines;
+  t.jobHasWalls = job_.CalculateShearWalls && job_.ShearWallCount > 0;
+  t.geometryPlot = state_.PlotKind == PlotGeometry;
+  t.showBeamHeightControls = [this](bool on) {
+    maskEdit1_->setVisible(on);
+    upDown1_->setVisible(on);
+  };
+  t.repaint = [this] { FormPaint(); };
+  Form45 = new PlotOptionsDialog(std::move(t), this);
+  windows_.OptionsDialogOpen = true;
+  connect(Form45, &QObject::destroyed, this, [this] { windows_.OptionsDialogOpen = false; });
+  Form45->show();
+}
+
 // ---- Closing -------------------------------------------------------------------------------
 
 bool GeometryWindow2D::BitBtn1Click() {
@@ -993,9 +1020,9 @@ void GeometryWindow2D::closeEvent(QCloseEvent* event) {
     if (job_.Is3D()) gen->SetBeamPropertiesPortalBox(false);
   }
   if (services_.setPlotCommandEnabled) services_.setPlotCommandEnabled(true);
-  RestoreEnteredCoordinates(job_);
+  RefreshDeviatedCoordinates(job_);
   session_.SavedBeamHeightFactor = beamHeightFactor_;
-  for (QWidget* dialog : std::initializer_list<QWidget*>{Form56, Form58, Markeren2D})
+  for (QWidget* dialog : std::initializer_list<QWidget*>{Form56, Form58, Markeren2D, Form57, Form45})
     if (dialog != nullptr) dialog->close();
   if (services_.hooks.closeBeamSnapDialog && modes_->Down("SpeedButton9"))
     services_.hooks.closeBeamSnapDialog();

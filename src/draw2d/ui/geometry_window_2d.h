@@ -14,8 +14,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draw2d/frame_plot_2d.h"
+#include "draw2d/geometry_editing_2d.h"
 #include "draw2d/geometry_input_modes.h"
 #include "draw2d/geometry_session.h"
 #include "draw2d/geometry_window_logic.h"
@@ -34,6 +37,8 @@ class QToolButton;
 namespace quorv {
 
 class LatticeDialog;
+class NodePropertiesDialog;
+class PlotOptionsDialog;
 class WindowHost;
 class MarkDialog;
 class PlotTarget;
@@ -43,6 +48,7 @@ struct Job;
 struct ProgramState;
 struct Settings;
 class UserInterface;
+class WallMesher;
 
 // What the window needs of the program round it. Every function may be
 // empty.
@@ -54,6 +60,7 @@ struct GeometryWindowServices {
   SettingsStore* store = nullptr;      // AppSettingsStore() when null
   GeometrySession* session = nullptr;  // the program's own when null
   GenerationWindows2D* generation = nullptr;
+  WallMesher* mesher = nullptr;  // ProgramWallMesher() when null
   GeometryInputHooks hooks;
   // The main window's plot command and its tool button.
   std::function<void(bool)> setPlotCommandEnabled;
@@ -114,10 +121,29 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   // Node number - 1 of the node last picked by the roll-at-angle tool; -1
   // while none. The roll-support angle dialog reads it.
   int PickedNode = -1;
-  // Records a node's supports, roll mark and the picked node's angle for
-  // the support undo. The window keeps no support undo yet: nothing is
-  // recorded.
+  // Records the support the roll-support angle dialog confirmed on node
+  // `node` (number - 1) as one undo step.
   void PushSupportUndo2D(int node);
+
+  // The undo and redo of the pressed input mode (also Ctrl+Z, Ctrl+Y).
+  void UndoButtonClick();
+  void RedoButtonClick();
+  GeometryEditStores2D& Stores() { return *stores_; }
+  const std::vector<int>& SelectedBeams() const { return edit_.SelectedBeams; }
+  const std::vector<int>& SelectedNodes() const { return edit_.SelectedNodes; }
+  // The beam under the pointer at the last move (index -1 when none) and
+  // the relative position a split there takes.
+  const BeamHit& HoveredBeam() const { return edit_.Hovered; }
+  double SnappedT() const { return edit_.SnappedT; }
+  // The rubber line (beam input, tape measure), the tape's circle and the
+  // free crosshair, painted over the picture.
+  struct Overlay {
+    bool Line = false, Dotted = false, Circle = false, Crosshair = false;
+    QPoint From, To, Cross;
+    std::vector<std::pair<QPoint, QPoint>> SelectedBeams;
+    std::vector<QPoint> SelectedNodes;
+  };
+  Overlay CurrentOverlay() const;
 
   double ZoomFactor() const { return zoomFactor_; }
   double BeamHeightFactor() const { return beamHeightFactor_; }
@@ -134,11 +160,18 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   QPointer<LatticeDialog> Form56;
   QPointer<SnapSizeDialog> Form58;
   QPointer<MarkDialog> Markeren2D;
+  QPointer<NodePropertiesDialog> Form57;
+  QPointer<PlotOptionsDialog> Form45;
+  // Opens the plot options (an open one is closed first).
+  void OpenPlotOptions();
 
   // Pointer handling of the zoom (device points on the drawing).
-  void DrawingPress(QPoint at, Qt::MouseButton button);
+  // Shift held with a press picks items for the Delete key.
+  void DrawingPress(QPoint at, Qt::MouseButton button,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void DrawingMove(QPoint at);
   void DrawingRelease(QPoint at, Qt::MouseButton button);
+  void DrawingDoubleClick(QPoint at);
   // One zoom step of WheelZoomStep per notch (angle delta 120).
   void DrawingWheel(int angleDelta);
   static constexpr int WheelNotch = 120;
@@ -149,8 +182,64 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  // The buttons of the input modes the editing asks for.
+  static constexpr const char* NodeInputButton = "SpeedButton8";
+  static constexpr const char* BeamInputButton = "SpeedButton9";
+  static constexpr const char* SupportsButton = "SpeedButton7";
+  static constexpr const char* HingesButton = "SpeedButton14";
+  static constexpr const char* WallOutlineButton = "SpeedButton22";
+  static constexpr const char* Supports3DButton = "SpeedButton21";
+  static constexpr const char* CouplingButton = "SpeedButton18";
+  static constexpr const char* TapeButton = "SpeedButton25";
+  // The pointer state of the editing (world points in model units, device
+  // points on the drawing).
+  struct EditPointer {
+    WorldPoint World, Down;
+    QPoint DownDevice;
+    int HoveredNode = 0;  // 1-based
+    BeamHit Hovered;
+    double SnappedT = 0.0;
+    int StartNode = 0, EndNode = 0;  // 1-based, 0 none
+    bool StartPicked = false, EndPicked = false, StartFromSplit = false;
+    int DragNode = 0;  // 1-based
+    bool DragArmed = false, Dragged = false;
+    int PropertySource = -2, PropertyTarget = -2;
+    bool LeftHeld = false;
+    bool SelectionMode = false, SelectionResetPending = false;
+    std::vector<int> SelectedBeams, SelectedNodes;
+    bool RubberLine = false;
+    QPoint RubberEnd;
+    bool CrosshairShown = false;
+    QPoint Crosshair;
+    bool DoubleClicked = false;
+    bool ZoomedByBand = false;
+  };
+  void DrawingClick();
+  void NodeInputClick();
+  void BeamInputClick();
+  void SupportClick();
+  void HingeClick();
+  void ChooseBeamForPlotWindows();
+  void DeleteSelection();
+  void OpenNodeDialog(int node);
+  void FinishDrawnBeam();
+  void UpdateUndoButtons();
+  // The input window that shows what the pressed mode's undo and redo
+  // change (its refresh hook; an empty one outside those modes).
+  const std::function<void()>& ModeWindowRefresh() const;
+  void ClearBeamPicks();
+  void Caption(const std::string& extra);
+  void Guarded(const std::function<void()>& handler);
+  void Refresh(const std::function<void()>& hook);
+  void Changed();
+  bool InputAllowed() const;
+  bool BeamChoiceOpen() const;
+  double Radius() const;
+  void MovePointer(QPoint at);
   void BuildControls();
   void LocalizeControls();
   void ApplyControls();
@@ -184,6 +273,8 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   FramePlotWindows windows_;
   FramePlot2D plot_;
   std::unique_ptr<GeometryInputModes> modes_;
+  std::unique_ptr<GeometryEditStores2D> stores_;
+  EditPointer edit_;
   BeamHeightArrows arrows_;
 
   QImage image_;
@@ -228,6 +319,7 @@ class DrawingArea : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:

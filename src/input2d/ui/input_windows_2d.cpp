@@ -9,11 +9,14 @@
 #include "host/window_host.h"
 #include "input2d/ui/beam_positions_window.h"
 #include "input2d/ui/concentrated_masses_window.h"
+#include "input2d/ui/connections_window.h"
 #include "input2d/ui/crossing_search_host.h"
 #include "input2d/ui/node_coordinates_window.h"
+#include "input2d/ui/supports_window.h"
 #include "input3d/ui/node_commands_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/beam_edits.h"
+#include "model/crossing_beams.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -96,6 +99,30 @@ GeometryInputHooks InstallInputWindows2D(WindowHost& main, Job& job, ProgramStat
     auto crossings = ProgramCrossingSearchHost(context->host);
     CheckCrossingBeams2D(job, context->ui, crossings, false, -1);
   };
+  hooks.checkCrossingsOfNewBeam = [context](Job& job) {
+    auto crossings = ProgramCrossingSearchHost(context->host);
+    CheckCrossingsOfNewBeam2D(job, context->ui, crossings);
+  };
+  // The windows follow the geometry window's graphical edits.
+  hooks.refreshCoordinateWindow = [] {
+    if (!Form1) return;
+    Form1->MaskEdit1Enter();
+    Form1->StringGrid1Enter();
+  };
+  hooks.refreshBeamWindow = [] {
+    if (!Form2) return;
+    Form2->MaskEdit1Enter();
+    Form2->StringGrid1Enter();
+  };
+  hooks.refreshSupportsWindow = [] {
+    if (Form18) Form18->StringGrid1Enter();
+  };
+  hooks.refreshConnectionsWindow = [] {
+    if (Form19) Form19->StringGrid1Enter();
+  };
+  hooks.coordinateWindowOpen = [] { return !Form1.isNull(); };
+  hooks.supportsWindowOpen = [] { return !Form18.isNull(); };
+  hooks.openRollAngleDialog = [context] { OpenRollAngleDialog(context->job, context->host); };
   return hooks;
 }
 

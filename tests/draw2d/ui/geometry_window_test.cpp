@@ -36,6 +36,7 @@
 #include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
 #include "model/localized_texts.h"
+#include "model/node_edits.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -142,21 +143,26 @@ TEST_F(WindowFixture, ClosingIsRefusedWhileABeamHasEqualEnds) {
   EXPECT_EQ(ui.beeps, 1);
 }
 
-TEST_F(WindowFixture, ClosingRestoresTheEnteredCoordinatesAndTheBeamHeights) {
+TEST_F(WindowFixture, ClosingKeepsTheEnteredCoordinatesAndTheBeamHeights) {
+  // Stale deviated coordinates, as a generator or the reverse Y leaves
+  // them while the window is closed.
   job.GeomNonLinear = true;
   job.MarkedDeviation = true;
   job.DeviatedCoords.assign(static_cast<std::size_t>(job.NodeCount), {0.0, 0.0});
   for (int k = 0; k < job.NodeCount; ++k)
     job.DeviatedCoords[k] = {job.NodeCoords[k][0] + 0.01, 1.0};
+  ReverseYCoordinates(job);
+  const Job entered = job;
   GeometryWindow2D* w = Open();
   ASSERT_NE(w, nullptr);
   w->UpDown1()->setValue(16);
   EXPECT_EQ(w->MaskEdit1()->text(), " 1.067");
   w->close();
   QApplication::processEvents();
+  EXPECT_EQ(job.NodeCoords, entered.NodeCoords);
   for (int k = 0; k < job.NodeCount; ++k) {
-    EXPECT_EQ(job.NodeCoords[k][0], job.DeviatedCoords[k][0]);
-    EXPECT_EQ(job.NodeCoords[k][1], 1.0);
+    EXPECT_EQ(job.DeviatedCoords[k][0], job.NodeCoords[k][0]);
+    EXPECT_EQ(job.DeviatedCoords[k][1], job.NodeCoords[k][1]);
   }
   EXPECT_DOUBLE_EQ(session.SavedBeamHeightFactor, 16 / 15.0);
   GeometryWindow2D* again = Open();
