@@ -45,6 +45,8 @@ constexpr std::array<const char*, 7> KindButtonNames{"SpeedButton11", "SpeedButt
                                                      "SpeedButton13", "SpeedButton14",
                                                      "SpeedButton15", "SpeedButton16",
                                                      "SpeedButton17"};
+constexpr std::array<const char*, 3> DirectionButtonNames{"SpeedButton7", "SpeedButton8",
+                                                          "SpeedButton9"};
 // The text of a source without loads of the kind.
 constexpr std::array<int, 8> NothingToCopyText{0, 4092, 4106, 4093, 4107, 4108, 4094, 4109};
 
@@ -309,10 +311,24 @@ void GraphicalLoadInput::MouseDown(bool left, bool right, int x, int y) {
 void GraphicalLoadInput::SetImageHint() {
   const LoadResultControls& c = w_.Controls();
   const bool dragging = DraggingBeamLoads || DraggingNodalLoads;
-  if (!dragging) ImageHint = Text(1909);
-  if (c.IsDown("SpeedButton10") && !DraggingBeamLoads) ImageHint = Text(4372);
-  if (c.IsDown("SpeedButton6") && !DraggingNodalLoads) ImageHint = Text(1960);
-  if (!BaseCases()) ImageHint = Text(4439);
+  int hint = 0;
+  if (!dragging) hint = 1909;
+  if (c.IsDown("SpeedButton10") && !DraggingBeamLoads) hint = 4372;
+  if (c.IsDown("SpeedButton6") && !DraggingNodalLoads) hint = 1960;
+  if (!BaseCases()) hint = 4439;
+  if (hint != 0) SetHint(hint);
+}
+
+void GraphicalLoadInput::SetHint(int textNo) {
+  // A move that keeps the hint builds no text.
+  if (textNo == hintNo_) return;
+  hintNo_ = textNo;
+  ImageHint = Text(textNo);
+}
+
+void GraphicalLoadInput::SetHint(std::string text) {
+  hintNo_ = 0;
+  ImageHint = std::move(text);
 }
 
 void GraphicalLoadInput::MouseMove(int x, int y) {
@@ -323,7 +339,7 @@ void GraphicalLoadInput::MouseMove(int x, int y) {
     ImageCursor = 0;
     if (BaseCases())
       for (int k = 0; k < 3; ++k)
-        if (c.IsDown("SpeedButton" + std::to_string(7 + k))) ImageCursor = 117 + k;
+        if (c.IsDown(DirectionButtonNames[Ix(k)])) ImageCursor = 117 + k;
     PointerToWorld(x, y);
     int node = 0;
     const bool hit = HitTestNode(node);
@@ -332,14 +348,14 @@ void GraphicalLoadInput::MouseMove(int x, int y) {
       DraggingNodalLoads = true;
       if (DragSourceNode < 1) {
         DragCursor = true;
-        ImageHint = Text(4096) + std::to_string(node + 1);
+        SetHint(Text(4096) + std::to_string(node + 1));
         DragSourceNode = node + 1;
         DragTargetNode = -2;
       } else {
         DragTargetNode = node + 1;
         if (DragTargetNode != DragSourceNode)
-          ImageHint = Text(4096) + std::to_string(DragSourceNode) + Text(4097) +
-                      std::to_string(DragTargetNode);
+          SetHint(Text(4096) + std::to_string(DragSourceNode) + Text(4097) +
+                  std::to_string(DragTargetNode));
       }
     }
   } else {
@@ -362,19 +378,19 @@ void GraphicalLoadInput::MouseMove(int x, int y) {
         if (DraggingBeamLoads && c.IsVisible("Panel2")) {
           if (DragSourceBeam < 1) {
             DragCursor = true;
-            ImageHint = Text(4087) + std::to_string(PickedBeam + 1);
+            SetHint(Text(4087) + std::to_string(PickedBeam + 1));
             DragSourceBeam = PickedBeam + 1;
             DragTargetBeam = -2;
           } else {
             DragTargetBeam = PickedBeam + 1;
             if (DragTargetBeam != DragSourceBeam)
-              ImageHint = Text(4087) + std::to_string(DragSourceBeam) + Text(4070) +
-                          std::to_string(DragTargetBeam);
+              SetHint(Text(4087) + std::to_string(DragSourceBeam) + Text(4070) +
+                      std::to_string(DragTargetBeam));
           }
         }
       } else if (!DraggingBeamLoads) {
         DragCursor = false;
-        ImageHint = Text(1909);
+        SetHint(1909);
       }
     }
   }
@@ -427,7 +443,7 @@ void GraphicalLoadInput::MouseUp(bool left, int x, int y) {
   LeftButtonDown = false;
   DragCursor = false;
   ImageCursor = 0;
-  ImageHint = Text(c.IsDown("SpeedButton10") ? 4372 : 1909);
+  SetHint(c.IsDown("SpeedButton10") ? 4372 : 1909);
   DraggingBeamLoads = DraggingNodalLoads = false;
   Changed();
 }
@@ -441,7 +457,7 @@ void GraphicalLoadInput::Click(int x, int y) {
     Job& job = w_.job();
     int direction = -1;
     for (int k = 0; k < 3; ++k)
-      if (c.IsDown("SpeedButton" + std::to_string(7 + k))) direction = k;
+      if (c.IsDown(DirectionButtonNames[Ix(k)])) direction = k;
     if (c.IsDown("SpeedButton6") && direction >= 0) {
       PointerToWorld(x, y);
       int node = 0;
@@ -478,7 +494,7 @@ void GraphicalLoadInput::DblClick(int x, int y) {
   if (!c.IsDown("SpeedButton6") || !BaseCases()) return;
   int direction = -1;
   for (int k = 0; k < 3; ++k)
-    if (c.IsDown("SpeedButton" + std::to_string(7 + k))) direction = k;
+    if (c.IsDown(DirectionButtonNames[Ix(k)])) direction = k;
   if (direction < 0) return;
   PointerToWorld(x, y);
   int node = 0;

@@ -168,10 +168,13 @@ class GraphicalLoadInput {
   void ShowGridCount(int kind, int c);
   void RefreshNodalGrid();
   void SetImageHint();
+  void SetHint(int textNo);
+  void SetHint(std::string text);
   void EnsureCases();
 
   LoadResultWindowModel& w_;
   LoadUndoStore store_;
+  int hintNo_ = 0;  // the text ImageHint holds; 0 a composed one
 };
 
 }  // namespace quorv

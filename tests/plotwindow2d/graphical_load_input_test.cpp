@@ -4,7 +4,10 @@
 // copies, undo and redo, and the moment and temperature editors.
 #include <gtest/gtest.h>
 
+#include "../loads2d/load_window_fakes.h"
+#include "loadcases/load_case_services.h"
 #include "loads2d/load_grid_window_model.h"
+#include "loads2d/point_loads.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/recording_user_interface.h"
@@ -452,6 +455,54 @@ TEST(GraphicalLoadInputEditors, ArbitraryEditorChecksInOrder) {
   EXPECT_TRUE(e.Ok());
   EXPECT_EQ(w.in().ArbitraryOf(0, 5).Points, (std::array<double, 22>{}));
   EXPECT_FALSE(w.job.ArbitraryLoadsPresent[0]);
+}
+
+// The point-load window open: copies and undo steps go into its working
+// copy, which it shows at once and writes on its OK.
+struct GridHost : LoadResultWindowHost {
+  LoadGridWindowModel* grid = nullptr;
+  LoadGridWindowModel* BeamLoadGrid(int kind) const override { return kind == 4 ? grid : nullptr; }
+};
+
+TEST(GraphicalLoadInputGrids, CopiesAndUndoGoIntoTheOpenPointWindow) {
+  Job job = Frame6();
+  AddPoint(job, 1, 6, 1.0, 10.0);
+  AddPoint(job, 1, 6, 2.0, 20.0);
+  ProgramState state;
+  Settings settings;
+  RecordingUserInterface ui;
+  loads_test::RecordingPlot plot;
+  loads_test::SheetsLink link;
+  LoadWizards wizards;
+  loads_test::FakeDrops drops;
+  PointLoadWindowModel points(job, state, ui, LoadWindowEnvironment{plot, link, wizards, drops, nullptr});
+  points.FormActivate();
+  GridHost host;
+  host.grid = &points;
+  FakeSources sources;
+  state.PlotKind = 1;
+  LoadResultWindowModel model(job, state, settings, nullptr, ui, host, sources);
+  model.FormCreate();
+  model.FormActivate();
+  state.Display.NodePickRadius = 0.0625;
+  model.Mapping().PlotScaleX = model.Mapping().PlotScaleY = 10.0;
+  model.SpeedButton10Click(true);
+  model.KindButtonClick(14);
+  GraphicalLoadInput& in = model.Input();
+  in.MouseDown(true, false, 25, 70);
+  in.MouseMove(25, 70);
+  in.MouseMove(25, 50);
+  in.MouseUp(true, 25, 50);
+  EXPECT_EQ(points.Working(0).Count, 4);
+  EXPECT_EQ(job.PointLoadCounts[0], 2) << "the window's OK writes the job";
+  EXPECT_EQ(points.CountBoxText(), "  4");
+  in.UndoButtonClick();
+  EXPECT_EQ(points.Working(0).Count, 3);
+  EXPECT_EQ(points.CountBoxText(), "  3");
+  EXPECT_EQ(points.Grid().RowCount(), 3 + 2);
+  points.Ok();
+  EXPECT_EQ(job.PointLoadCounts[0], 3);
+  EXPECT_EQ(job.PointLoads[0].Beam[2], 4);
 }
 
 }  // namespace

@@ -194,8 +194,10 @@ void TForm66::ShowCase(int caseNo) {
 
 void TForm66::Show() {
   showing_ = true;
+  // SI lengths end in a colon, imperial ones do not.
   const std::string unit = LengthUnitName(OwnerJob());
-  ShowFrame(*model_, Text(380) + "[" + unit + "]");
+  const bool si = unit == "m" || unit == "mm";
+  ShowFrame(*model_, Text(380) + "[" + unit + "]" + (si ? ":" : ""));
   while (tabs_->count() > 0) tabs_->removeTab(0);
   for (const std::string& t : model_->Tabs) tabs_->addTab(Q(t));
   tabs_->setCurrentIndex(model_->CurrentTab);

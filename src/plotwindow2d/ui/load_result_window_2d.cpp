@@ -535,10 +535,12 @@ void TForm44::BuildControls() {
   QWidget* panel3 = panel("Panel3", 0);
   auto* undo = AddButton(panel3, "UndoButton", 0, T(4349), false);
   undo->setToolTip(T(4349) + QStringLiteral(" (cltr-Z)"));
-  undo->setGeometry(2, 2, 60, 22);
+  // Wide enough for the captions of every language.
+  const int undoWidth = std::max(60, undo->sizeHint().width());
+  undo->setGeometry(2, 2, undoWidth, 22);
   auto* redo = AddButton(panel3, "RedoButton", 0, T(4348), false);
   redo->setToolTip(T(4348) + QStringLiteral(" (cltr-Y)"));
-  redo->setGeometry(64, 2, 60, 22);
+  redo->setGeometry(4 + undoWidth, 2, std::max(60, redo->sizeHint().width()), 22);
   connect(undo, &QToolButton::clicked, this, [this] { UndoButtonClick(); });
   connect(redo, &QToolButton::clicked, this, [this] { RedoButtonClick(); });
 
@@ -680,8 +682,12 @@ void TForm44::LayoutControls() {
     x += 88;
   }
   label3_->setGeometry(x, 2, 150, 16);
-  controls_["Panel2"]->setGeometry(0, 32, 310, 22);
-  controls_["Panel3"]->setGeometry(314, 32, 130, 26);
+  // The drag-and-drop panel fits its label; the undo panel follows it.
+  const int panel2 = std::max(310, label6_->sizeHint().width() + 8);
+  label6_->resize(panel2 - 4, label6_->height());
+  controls_["Panel2"]->setGeometry(0, 32, panel2, 22);
+  QWidget* redoButton = controls_["RedoButton"];
+  controls_["Panel3"]->setGeometry(panel2 + 4, 32, redoButton->geometry().right() + 4, 26);
   controls_["BitBtn1"]->setGeometry(w - 146, 32, 70, 24);
   controls_["BitBtn2"]->setGeometry(w - 73, 32, 70, 24);
   scrollBox_->setGeometry(0, 60, std::max(1, w - 5), std::max(1, h - 83));
