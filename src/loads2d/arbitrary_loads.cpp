@@ -440,6 +440,16 @@ void ArbitraryLoadsWindowModel::PasteFromSpreadsheet() {
 
 // ---- OK, Cancel, close -----------------------------------------------------------------------------------
 
+int ArbitraryPointAfterGap(const std::array<double, 22>& points) {
+  bool gap = false;
+  for (std::size_t k = 1; k < 10; ++k) {
+    const bool empty = points[2 + 2 * k] == 0.0 && points[3 + 2 * k] == 0.0;
+    if (empty) gap = true;
+    else if (gap) return static_cast<int>(k) + 1;
+  }
+  return 0;
+}
+
 bool ArbitraryLoadsWindowModel::CheckArbitraryRows() {
   const auto fail = [this](int textNo, const std::string& text) {
     LoadCheckError(ui_, textNo, text);
@@ -450,10 +460,13 @@ bool ArbitraryLoadsWindowModel::CheckArbitraryRows() {
     const std::string at = Text(3004) + FormatInt(b);
     const double length = LoadBeamLength(job_, b);
     std::array<double, 10> x{};
+    std::array<double, 22> points{};
     int entered = 0;
     for (int k = 0; k < 10; ++k) {
       x[Index(k)] = CellReal(grid_.Cell(FirstPointColumn + 2 * k, row));
       const double value = CellReal(grid_.Cell(FirstPointColumn + 2 * k + 1, row));
+      points[Index(2 + 2 * k)] = x[Index(k)];
+      points[Index(3 + 2 * k)] = value;
       if (x[Index(k)] < 0.0) return fail(3005, at + Text(3005));
       if (x[Index(k)] > 1.000001 * length)
         return fail(3006, at + Text(3006) + " (" + FormatFixed(length, 10, 3) + "m). " + Text(3007));
@@ -462,6 +475,10 @@ bool ArbitraryLoadsWindowModel::CheckArbitraryRows() {
     if (entered == 1) return fail(3008, at + Text(3008));
     for (int k = 1; k < 10; ++k)
       if (x[Index(k)] > 0.0 && x[Index(k)] < x[Index(k - 1)]) return fail(3009, at + Text(3009));
+    // A point behind a line of zeros would be dropped by the analysis.
+    if (const int n = ArbitraryPointAfterGap(points); n > 0)
+      return fail(ArbitraryGapTextNo,
+                  at + ": " + Text(1366) + FormatInt(n) + Text(ArbitraryGapTextNo));
   }
   return true;
 }

@@ -24,6 +24,13 @@
 
 namespace quorv {
 
+// The 1-based number of a point that follows a line of zeros (place and
+// value 0, after the first line) in the 22 values of an arbitrary load; 0
+// when there is none. The analysis stops reading at such a line, so the
+// point would be dropped: the input checks refuse it (text ArbitraryGapTextNo).
+int ArbitraryPointAfterGap(const std::array<double, 22>& points);
+inline constexpr int ArbitraryGapTextNo = 9342;
+
 class ArbitraryLoadsWindowModel : public ChooserLoadWindow, public BeamLoadCopyOwner {
  public:
   static constexpr int ChooserKind = 7;

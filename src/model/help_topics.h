@@ -19,6 +19,9 @@ namespace quorv {
   X(OutputTextWindow, 150, "output_text_window.html")             \
   X(NodalLoadPlot, 365, "nodal_load_plot.html")                   \
   X(BeamLoadPlot, 370, "beam_load_plot.html")                     \
+  X(MomentLoadEditor, 2050, "moment_load_editor.html")            \
+  X(TemperatureLoadEditor, 2062, "temperature_load_editor.html")  \
+  X(ArbitraryLoadEditor, 2030, "arbitrary_load_editor.html")      \
   X(PerBeamPlot, 440, "per_beam_plot.html")                       \
   X(PerBeamPlot3D, 3440, "per_beam_plot_3d.html")                 \
   X(PerBeamKindTab3D, 4100, "per_beam_kind_tab_3d.html")          \

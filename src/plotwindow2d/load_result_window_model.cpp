@@ -18,6 +18,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
+#include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/load_plot_2d.h"
 
 namespace quorv {
@@ -48,6 +49,13 @@ constexpr std::array<std::pair<const char*, int>, 7> KindButtons{{{"SpeedButton1
                                                                    {"SpeedButton15", 1954},
                                                                    {"SpeedButton16", 1955},
                                                                    {"SpeedButton17", 1956}}};
+// The menu items of the kind buttons 11..17.
+constexpr std::array<const char*, 7> KindItems{"Verdeeldebelasting1", "Blokbelasting1",
+                                               "Driehoeksbelasting1", "Puntlast1",
+                                               "Moment2",             "Temperatuurbelasting1",
+                                               "WillekeurigeBel1"};
+constexpr std::array<const char*, 3> DirectionButtons{"SpeedButton7", "SpeedButton8", "SpeedButton9"};
+constexpr std::array<const char*, 3> DirectionItems{"Xrichting1", "Yrichting1", "Moment1"};
 
 }  // namespace
 
@@ -202,9 +210,12 @@ LoadResultWindowModel::LoadResultWindowModel(Job& job, ProgramState& state, Sett
       host_(host),
       sources_(sources),
       hooks_(std::move(hooks)),
-      plot_(canvas_, mapping_, job, state, settings, windows_) {
+      plot_(canvas_, mapping_, job, state, settings, windows_),
+      input_(std::make_unique<GraphicalLoadInput>(*this)) {
   SavedPenWidth = canvas_.PlotPenWidth;
 }
+
+LoadResultWindowModel::~LoadResultWindowModel() = default;
 
 bool LoadResultWindowModel::NonLinearJob() const {
   return job_.GeomNonLinear || job_.PlasticHinges ||
@@ -245,9 +256,13 @@ void LoadResultWindowModel::FormCreate() {
   MetafileMode = false;
   EnvelopeMode = false;
   if (kind != 3 && kind != 4) Undo.Reset(job_);
+  // An empty history: nothing to undo or redo yet.
+  E["UndoButton"] = false;
+  E["RedoButton"] = false;
   AutoMagnificationDone = false;
   FitLatticeAtOpening(job_, state_.ExampleLoaded, state_.Display);
   V["Panel2"] = false;
+  c_.Label6 = Text(4088);
   DiagramScale = 1.0;
   if (store_ != nullptr) ReadPlot2DSettings(*store_, state_.Display, settings_);
   SkipPerBeamTabSync = true;
@@ -645,25 +660,7 @@ void LoadResultWindowModel::TabSet1Change(int t) {
 }
 
 void LoadResultWindowModel::SetUndoRedoForTab(int t) {
-  LoadUndoBookkeeping::Enabled e{false, false};
-  bool any = false;
-  for (int kind = 1; kind <= 6; ++kind) {
-    if (!c_.IsDown(KindButtons[static_cast<std::size_t>(kind - 1)].first)) continue;
-    const std::optional<int> grid = host_.GridLoadCount(kind, t);
-    e = Undo.ForKind(kind, t, grid ? *grid : ModelLoadCount(job_, kind, t));
-    any = true;
-  }
-  if (c_.IsDown("SpeedButton17")) {
-    e = Undo.ForArbitrary(t);
-    any = true;
-  }
-  if (c_.IsDown("SpeedButton6")) {
-    e = Undo.ForNodal(t);
-    any = true;
-  }
-  if (!any) return;
-  c_.Enabled["UndoButton"] = e.Undo;
-  c_.Enabled["RedoButton"] = e.Redo;
+  input_->ApplyTabRule(t);
 }
 
 void LoadResultWindowModel::TabSet1Click() {
@@ -694,6 +691,7 @@ void LoadResultWindowModel::TabSet1Click() {
   Changed();
   if (repaint) repaint();
   host_.SetEditorCase(c_.TabIndex + 1);
+  if (editorCase) editorCase(c_.TabIndex + 1);
   AppLoadResultSession().DiagramStepCount = 0;
   MagnificationBase = 0.0;
 }
@@ -858,9 +856,7 @@ void LoadResultWindowModel::SpeedButton10Click(bool down) {
     V["Panel2"] = true;
     V["Panel3"] = true;
   } else {
-    for (const char* n : {"Verdeeldebelasting1", "Blokbelasting1", "Driehoeksbelasting1",
-                          "WillekeurigeBel1", "Puntlast1", "Moment2", "Temperatuurbelasting1"})
-      c_.Checked[n] = false;
+    for (const char* n : KindItems) c_.Checked[n] = false;
     c_.Enabled["Sluiteninvoerstaafbelastingen1"] = false;
     c_.Caption = Text(1967);
     V["DocPanel2"] = false;
@@ -876,9 +872,9 @@ void LoadResultWindowModel::SpeedButton6Click(bool down) {
   if (down) {
     V["DocPanel1"] = true;
     c_.Caption = Text(1959);
-    for (const char* n : {"SpeedButton7", "SpeedButton8", "SpeedButton9"}) c_.Down[n] = false;
+    // A direction armed before stays armed.
     V["Panel2"] = true;
-    c_.Label1 = c_.Label1;
+    c_.Label6 = Text(4095);
     V["Panel3"] = true;
   } else {
     V["DocPanel1"] = false;
@@ -892,23 +888,84 @@ void LoadResultWindowModel::SpeedButton6Click(bool down) {
 }
 
 void LoadResultWindowModel::NodalDirectionClick(int button) {
-  static const std::array<const char*, 3> buttons{"SpeedButton7", "SpeedButton8", "SpeedButton9"};
-  static const std::array<const char*, 3> items{"Xrichting1", "Yrichting1", "Moment1"};
   if (button < 7 || button > 9) return;
   const std::size_t k = static_cast<std::size_t>(button - 7);
-  for (std::size_t j = 0; j < 3; ++j) c_.Down[buttons[j]] = j == k;
+  for (std::size_t j = 0; j < 3; ++j) c_.Down[DirectionButtons[j]] = j == k;
   c_.Caption = Text(1961 + static_cast<int>(k));
-  for (std::size_t j = 0; j < 3; ++j) c_.Checked[items[j]] = j == k;
+  for (std::size_t j = 0; j < 3; ++j) c_.Checked[DirectionItems[j]] = j == k;
   c_.Enabled["Sluiteninvoerknoopbelastingen1"] = true;
   Changed();
 }
 
 void LoadResultWindowModel::KindButtonClick(int button) {
   if (button < 11 || button > 17) return;
-  for (const auto& [name, textNo] : KindButtons) c_.Down[name] = false;
-  c_.Down["SpeedButton" + std::to_string(button)] = true;
+  const std::size_t k = static_cast<std::size_t>(button - 11);
+  for (std::size_t j = 0; j < KindButtons.size(); ++j) {
+    c_.Down[KindButtons[j].first] = j == k;
+    c_.Checked[KindItems[j]] = j == k;
+  }
+  c_.Caption = Text(KindButtons[k].second);
+  host_.ChooserCheckKind(button - 10);
+  if (button != 16) c_.Visible["Panel2"] = true;
+  if (button == 11) c_.Enabled["Sluiteninvoerstaafbelastingen1"] = true;
   Changed();
   if (repaint) repaint();
+}
+
+void LoadResultWindowModel::KindMenuItemClick(int button) {
+  if (button < 11 || button > 17) return;
+  const std::size_t k = static_cast<std::size_t>(button - 11);
+  const bool checked = !c_.Checked[KindItems[k]];
+  c_.Checked[KindItems[k]] = checked;
+  if (checked) {
+    c_.Visible["DocPanel2"] = true;
+    for (std::size_t j = 0; j < KindButtons.size(); ++j) {
+      if (j != k) c_.Checked[KindItems[j]] = false;
+      c_.Down[KindButtons[j].first] = j == k;
+    }
+    c_.Down["SpeedButton10"] = true;
+    c_.Enabled["Sluiteninvoerstaafbelastingen1"] = true;
+  } else {
+    c_.Visible["DocPanel2"] = false;
+  }
+  if (button == 11) SpeedButton10Click(true);
+  Changed();
+}
+
+void LoadResultWindowModel::DirectionMenuItemClick(int button) {
+  if (button < 7 || button > 9) return;
+  const std::size_t k = static_cast<std::size_t>(button - 7);
+  const bool checked = !c_.Checked[DirectionItems[k]];
+  c_.Checked[DirectionItems[k]] = checked;
+  if (checked) {
+    c_.Visible["DocPanel1"] = true;
+    for (std::size_t j = 0; j < 3; ++j) {
+      if (j != k) c_.Checked[DirectionItems[j]] = false;
+      c_.Down[DirectionButtons[j]] = j == k;
+    }
+    c_.Down["SpeedButton6"] = true;
+    c_.Enabled["Sluiteninvoerknoopbelastingen1"] = true;
+    static constexpr std::array<int, 3> captions{1961, 1962, 1964};
+    c_.Caption = Text(captions[k]);
+  } else {
+    c_.Visible["DocPanel1"] = false;
+    c_.Down["SpeedButton6"] = false;
+  }
+  Changed();
+}
+
+void LoadResultWindowModel::Sluiteninvoerknoopbelastingen1Click() {
+  c_.Down["SpeedButton6"] = false;
+  for (const char* n : DirectionItems) c_.Checked[n] = false;
+  c_.Enabled["Sluiteninvoerknoopbelastingen1"] = false;
+  SpeedButton6Click(false);
+}
+
+void LoadResultWindowModel::Sluiteninvoerstaafbelastingen1Click() {
+  c_.Down["SpeedButton10"] = false;
+  for (const char* n : KindItems) c_.Checked[n] = false;
+  c_.Enabled["Sluiteninvoerstaafbelastingen1"] = false;
+  SpeedButton10Click(false);
 }
 
 // ---- Layout and zoom ---------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ class SettingsStore;
 class UserInterface;
 class PlotTarget;
 class LoadResultWindowModel;
+class GraphicalLoadInput;
+class LoadGridWindowModel;
+class NodalLoadsWindowModel;
+class ArbitraryLoadsWindowModel;
 
 // State of the window that outlives one window: the zoom step (1.25 until
 // the first wheel event, 1.05 from then on for the rest of the process) and
@@ -129,6 +134,13 @@ class LoadResultWindowHost {
   // The window's Undo and Redo ("Undo"/"Redo" of Ctrl+Z, Ctrl+Y).
   virtual void Undo() {}
   virtual void Redo() {}
+  // The open grid window of kind 1..6, the nodal-load and the arbitrary-load
+  // window, whose working copies graphical input edits; null while closed.
+  virtual LoadGridWindowModel* BeamLoadGrid(int kind) const { return nullptr; }
+  virtual NodalLoadsWindowModel* NodalGrid() const { return nullptr; }
+  virtual ArbitraryLoadsWindowModel* ArbitraryGrid() const { return nullptr; }
+  // The open beam-load chooser checks the radio button of kind 1..7.
+  virtual void ChooserCheckKind(int kind) {}
 };
 
 // The drawings of the plot kinds this window hosts but does not draw
@@ -152,7 +164,7 @@ struct LoadResultControls {
   int ComboIndex = -1;
   bool RadioButton1 = false;
   bool RadioButton2 = false;
-  std::string Caption, Label1, Label2, Label3, Edit1, MaskEdit1, TabHint;
+  std::string Caption, Label1, Label2, Label3, Label6, Edit1, MaskEdit1, TabHint;
   int UpDown1 = 15, UpDown2 = 15;
   int DocPanel3Width = 147;
   int HelpTopic = 0;
@@ -167,6 +179,7 @@ class LoadResultWindowModel {
   LoadResultWindowModel(Job& job, ProgramState& state, Settings& settings, SettingsStore* store,
                         UserInterface& ui, LoadResultWindowHost& host,
                         const PlotLoadSources& sources, PlotKindHooks hooks = AppPlotKindHooks());
+  ~LoadResultWindowModel();
 
   // ---- Window fields ----------------------------------------------------------------
   int WindowCaseIndex = 0;
@@ -195,6 +208,11 @@ class LoadResultWindowModel {
   PlotWindowState& WindowState() { return windows_.LoadResultWindow; }
   Job& job() { return job_; }
   ProgramState& State() { return state_; }
+  LoadResultWindowHost& Host() const { return host_; }
+  UserInterface& Ui() { return ui_; }
+  Settings& Options() { return settings_; }
+  // Graphical load input: pointer, hit tests, clicks, drags, undo store.
+  GraphicalLoadInput& Input() { return *input_; }
   bool NonLinearJob() const;
   bool SingleCaseResults() const;
   int PlotKind() const;
@@ -236,6 +254,12 @@ class LoadResultWindowModel {
   void SpeedButton6Click(bool down);
   void NodalDirectionClick(int button);  // 7, 8 or 9
   void KindButtonClick(int button);      // 11..17
+  // The menu items of the kinds (button 11..17) and directions (7..9):
+  // each toggles its own check mark.
+  void KindMenuItemClick(int button);
+  void DirectionMenuItemClick(int button);
+  void Sluiteninvoerknoopbelastingen1Click();
+  void Sluiteninvoerstaafbelastingen1Click();
   // The window's box (its scroll area) got a new size.
   void FormResize(QSize box);
   // Zoom steps; false when the enlarged image would be too large (nothing
@@ -254,6 +278,7 @@ class LoadResultWindowModel {
   // What the window wants of its widget after a handler.
   std::function<void()> repaint;            // paint now
   std::function<void()> controlsChanged;    // show Controls() again
+  std::function<void(int caseNo)> editorCase;  // the open load editors show case caseNo
   QSize ScreenSizeForFont() const;
 
  private:
@@ -286,6 +311,7 @@ class LoadResultWindowModel {
   bool timerTicked_ = false;
   int wheelDelta_ = 0;
   bool closed_ = false;
+  std::unique_ptr<GraphicalLoadInput> input_;
 };
 
 // The plot font of an image on a screen `screenWidth` pixels wide:

@@ -12,6 +12,10 @@
 
 namespace quorv {
 
+class LoadGridWindowModel;
+class NodalLoadsWindowModel;
+class ArbitraryLoadsWindowModel;
+
 // The load and result window as the per-beam window sees it. The window
 // installs its link when the first one is built.
 class LoadResultWindowLink2D {
@@ -51,11 +55,18 @@ class LoadWindowsLink2D : public PlotLoadSources {
   virtual int ChooserTabIndex() const { return 0; }
   // The open chooser and nodal window show base case `caseIndex` (0-based).
   virtual void SelectCase(int caseIndex) {}
-  // The open beam-load grids of kinds 1..4 are activated again.
+  // The open beam-load windows (kinds 1..7) are activated again.
   virtual void ReactivateBeamLoadGrids() {}
-  // The count of kind 1..4 in case `c` (0-based) in its open grid window;
+  // The count of kind 1..6 in case `c` (0-based) in its open grid window;
   // nothing while that window is closed.
   virtual std::optional<int> GridLoadCount(int kind, int c) const { return std::nullopt; }
+  // The open windows whose working copies graphical input edits; null while
+  // closed.
+  virtual LoadGridWindowModel* BeamLoadGrid(int kind) const { return nullptr; }
+  virtual NodalLoadsWindowModel* NodalGrid() const { return nullptr; }
+  virtual ArbitraryLoadsWindowModel* ArbitraryGrid() const { return nullptr; }
+  // The open chooser checks the radio button of kind 1..7.
+  virtual void ChooserCheckKind(int kind) {}
   // The open chooser (nodal window) activated again by the plot command.
   virtual void ActivateChooser() {}
   virtual void ActivateNodalWindow() {}

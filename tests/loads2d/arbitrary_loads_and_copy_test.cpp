@@ -73,6 +73,11 @@ TEST_F(Arbitrary, ChecksOnABeamOfLengthFour) {
       // Equal X-coordinates and a zero X after a positive one pass; all zeros is no load.
       {{{"1", "5"}, {"1", "6"}, {"0", "0"}}, ""},
       {{}, ""},
+      // A point behind a line of zeros would be left out by the analysis.
+      {{{"0", "5"}, {"2", "5"}, {"0", "0"}, {"4", "5"}},
+       "At beam no. 1: At line number 4 a point follows a line of zeros, and the analysis would "
+       "leave it out. Move the line of zeros below the last point."},
+      {{{"0", "5"}, {"2", "5"}, {"0", "0"}, {"0", "0"}}, ""},
   };
   for (const Row& r : table) {
     RecordingUserInterface rui;

@@ -93,9 +93,20 @@ class PlotWindowView : public LoadWindowsLink2D {
     if (Form25) Form25->Model().SelectTab(c);
     if (Form23) Form23->Model().SelectTab(c);
   }
+  // Every open beam-load window follows a change of case, so that none
+  // shows the old case while the editors of the plot work on the new one.
   void ReactivateBeamLoadGrids() override {
-    for (int kind = 1; kind <= 4; ++kind)
+    for (int kind = 1; kind <= 6; ++kind)
       if (LoadGridWindowModel* grid = BeamLoadGrid2D(kind)) grid->FormActivate();
+    if (Form89) Form89->Model().FormActivate();
+  }
+  LoadGridWindowModel* BeamLoadGrid(int kind) const override { return BeamLoadGrid2D(kind); }
+  NodalLoadsWindowModel* NodalGrid() const override { return Form23 ? &Form23->Model() : nullptr; }
+  ArbitraryLoadsWindowModel* ArbitraryGrid() const override {
+    return Form89 ? &Form89->Model() : nullptr;
+  }
+  void ChooserCheckKind(int kind) override {
+    if (Form25) Form25->CheckKind(kind);
   }
   std::optional<int> GridLoadCount(int kind, int c) const override {
     LoadGridWindowModel* grid = BeamLoadGrid2D(kind);
@@ -242,6 +253,12 @@ void TForm25::Refresh() {
     r->setEnabled(model_->KindButtonEnabled(k));
   }
   refreshing_ = false;
+}
+
+void TForm25::CheckKind(int kind) {
+  if (kind < 1 || kind > BeamLoadChooserModel::KindCount) return;
+  model_->SetSelectedKind(kind);
+  kinds_[static_cast<std::size_t>(kind)]->setChecked(true);
 }
 
 bool TForm25::eventFilter(QObject* watched, QEvent* e) {

@@ -43,6 +43,8 @@ class TForm25 : public QWidget {
   ~TForm25() override;
   BeamLoadChooserModel& Model() { return *model_; }
   void Refresh();
+  // Checks the radio button of kind 1..7 (graphical input armed it).
+  void CheckKind(int kind);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

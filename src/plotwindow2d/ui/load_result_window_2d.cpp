@@ -1,6 +1,7 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "grids/ui/child_window.h"
 #include "model/help_service.h"
+#include "plotwindow2d/ui/load_editor_windows_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 
 #include <QAction>
@@ -40,7 +41,11 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
+#include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/plot_window_links_2d.h"
+#include "draw2d/plot_colours.h"
+#include "draw2d/plot_canvas.h"
+#include "draw2d/plot_target_in_use.h"
 
 namespace quorv {
 
@@ -97,6 +102,14 @@ class ProgramHost : public LoadResultWindowHost {
   std::optional<int> GridLoadCount(int kind, int c) const override {
     return LoadWindowsLink().GridLoadCount(kind, c);
   }
+  LoadGridWindowModel* BeamLoadGrid(int kind) const override {
+    return LoadWindowsLink().BeamLoadGrid(kind);
+  }
+  NodalLoadsWindowModel* NodalGrid() const override { return LoadWindowsLink().NodalGrid(); }
+  ArbitraryLoadsWindowModel* ArbitraryGrid() const override {
+    return LoadWindowsLink().ArbitraryGrid();
+  }
+  void ChooserCheckKind(int kind) override { LoadWindowsLink().ChooserCheckKind(kind); }
 
  private:
   WindowHost* main_;
@@ -225,14 +238,53 @@ void PlotImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.drawImage(0, 0, owner_.Image());
+  // The rubber band of a zoom rectangle being dragged, over the plot.
+  if (const auto& band = owner_.Model().Input().RubberBand) {
+    const auto& r = *band;
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
+  }
 }
 
 void PlotImage::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::RightButton) owner_.ResetZoom();
+  const QPoint p = e->position().toPoint();
+  press_ = p;
+  moved_ = false;
+  owner_.Pointer([&](GraphicalLoadInput& in) {
+    in.MouseDown(e->button() == Qt::LeftButton, e->button() == Qt::RightButton, p.x(), p.y());
+  });
 }
 
-void PlotImage::mouseMoveEvent(QMouseEvent*) {
+void PlotImage::mouseMoveEvent(QMouseEvent* e) {
   owner_.Model().FormMouseMove();
+  const QPoint p = e->position().toPoint();
+  // A hand that shakes a little while it clicks does not drag.
+  if ((e->buttons() & Qt::LeftButton) && !moved_) {
+    if ((p - press_).manhattanLength() < QApplication::startDragDistance()) return;
+    moved_ = true;
+    // The drag starts where the button went down: its source is under the press.
+    const QPoint start = press_;
+    owner_.Pointer([&](GraphicalLoadInput& in) { in.MouseMove(start.x(), start.y()); });
+  }
+  owner_.Pointer([&](GraphicalLoadInput& in) { in.MouseMove(p.x(), p.y()); });
+}
+
+void PlotImage::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  const bool left = e->button() == Qt::LeftButton;
+  // The click of a release without a drag goes before the release itself.
+  if (left && !moved_ && !doubleClicked_) owner_.Model().Input().Click(p.x(), p.y());
+  doubleClicked_ = false;
+  owner_.Pointer([&](GraphicalLoadInput& in) { in.MouseUp(left, p.x(), p.y()); });
+}
+
+void PlotImage::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  doubleClicked_ = true;
+  owner_.Pointer([&](GraphicalLoadInput& in) { in.DblClick(p.x(), p.y()); });
 }
 
 void PlotImage::wheelEvent(QWheelEvent* e) {
@@ -267,6 +319,13 @@ TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
   InstallLoadResultWindowLink(&perBeamView);
   model_->repaint = [this] { FormPaint(); };
   model_->controlsChanged = [this] { ApplyControls(); };
+  // The editors follow the case tab, so that OK acts on the loads shown.
+  model_->editorCase = [](int caseNo) { ShowLoadEditorsCase2D(caseNo); };
+  GraphicalLoadInput& input = model_->Input();
+  input.drawBeamMarked = [this](int beam) { DrawBeamMarked(beam); };
+  input.openEditor = [this](int kind) { return OpenLoadEditor(kind); };
+  input.ImageHint = Text(1909);
+  RegisterOwnLoadEditors2D();
   resize(760, 560);
   model_->FormCreate();
   ApplyControls();
@@ -323,14 +382,11 @@ void TForm44::BuildControls() {
     QAction* a = item(nodal, name, caption, 0);
     a->setCheckable(true);
     const int b = button;
-    connect(a, &QAction::triggered, this, [this, b] {
-      if (!model_->Controls().IsDown("SpeedButton6")) model_->SpeedButton6Click(true);
-      model_->NodalDirectionClick(b);
-    });
+    connect(a, &QAction::triggered, this, [this, b] { model_->DirectionMenuItemClick(b); });
   }
   item(nodal, "Sluiteninvoerknoopbelastingen1", 1949, 0);
   connect(menuItems_["Sluiteninvoerknoopbelastingen1"], &QAction::triggered, this,
-          [this] { model_->SpeedButton6Click(false); });
+          [this] { model_->Sluiteninvoerknoopbelastingen1Click(); });
   QMenu* beam = menuBar_->addMenu(T(1920));
   beam->menuAction()->setObjectName("GrafischeinvoerStaafbel1");
   menuItems_["GrafischeinvoerStaafbel1"] = beam->menuAction();
@@ -342,14 +398,11 @@ void TForm44::BuildControls() {
     QAction* a = item(beam, name, caption, 0);
     a->setCheckable(true);
     const int b = button;
-    connect(a, &QAction::triggered, this, [this, b] {
-      if (!model_->Controls().IsDown("SpeedButton10")) model_->SpeedButton10Click(true);
-      model_->KindButtonClick(b);
-    });
+    connect(a, &QAction::triggered, this, [this, b] { model_->KindMenuItemClick(b); });
   }
   item(beam, "Sluiteninvoerstaafbelastingen1", 1948, 1948);
   connect(menuItems_["Sluiteninvoerstaafbelastingen1"], &QAction::triggered, this,
-          [this] { model_->SpeedButton10Click(false); });
+          [this] { model_->Sluiteninvoerstaafbelastingen1Click(); });
 
   client_ = new QWidget(this);
   auto panel = [this](const char* name, int hint) {
@@ -478,15 +531,18 @@ void TForm44::BuildControls() {
   label6->setObjectName("Label6");
   label6->setGeometry(2, 2, 300, 16);
   controls_["Label6"] = label6;
+  label6_ = label6;
   QWidget* panel3 = panel("Panel3", 0);
   auto* undo = AddButton(panel3, "UndoButton", 0, T(4349), false);
   undo->setToolTip(T(4349) + QStringLiteral(" (cltr-Z)"));
-  undo->setGeometry(2, 2, 60, 22);
+  // Wide enough for the captions of every language.
+  const int undoWidth = std::max(60, undo->sizeHint().width());
+  undo->setGeometry(2, 2, undoWidth, 22);
   auto* redo = AddButton(panel3, "RedoButton", 0, T(4348), false);
   redo->setToolTip(T(4348) + QStringLiteral(" (cltr-Y)"));
-  redo->setGeometry(64, 2, 60, 22);
-  connect(undo, &QToolButton::clicked, this, [this] { services_.host->Undo(); });
-  connect(redo, &QToolButton::clicked, this, [this] { services_.host->Redo(); });
+  redo->setGeometry(4 + undoWidth, 2, std::max(60, redo->sizeHint().width()), 22);
+  connect(undo, &QToolButton::clicked, this, [this] { UndoButtonClick(); });
+  connect(redo, &QToolButton::clicked, this, [this] { RedoButtonClick(); });
 
   auto* close = AddButton(client_, "BitBtn1", 0, T(364), false);
   close->setAutoRaise(false);
@@ -572,6 +628,8 @@ void TForm44::ApplyControls() {
   label1_->setText(Q(c.Label1));
   label2_->setText(Q(c.Label2));
   label3_->setText(Q(c.Label3));
+  if (!c.Label6.empty()) label6_->setText(Q(c.Label6));
+  ShowPointerState();
   if (edit1_->text() != Q(c.Edit1)) edit1_->setText(Q(c.Edit1));
   if (maskEdit1_->text() != Q(c.MaskEdit1)) maskEdit1_->setText(Q(c.MaskEdit1));
   bool same = tabs_->count() == static_cast<int>(c.Tabs.size());
@@ -624,8 +682,12 @@ void TForm44::LayoutControls() {
     x += 88;
   }
   label3_->setGeometry(x, 2, 150, 16);
-  controls_["Panel2"]->setGeometry(0, 32, 310, 22);
-  controls_["Panel3"]->setGeometry(314, 32, 130, 26);
+  // The drag-and-drop panel fits its label; the undo panel follows it.
+  const int panel2 = std::max(310, label6_->sizeHint().width() + 8);
+  label6_->resize(panel2 - 4, label6_->height());
+  controls_["Panel2"]->setGeometry(0, 32, panel2, 22);
+  QWidget* redoButton = controls_["RedoButton"];
+  controls_["Panel3"]->setGeometry(panel2 + 4, 32, redoButton->geometry().right() + 4, 26);
   controls_["BitBtn1"]->setGeometry(w - 146, 32, 70, 24);
   controls_["BitBtn2"]->setGeometry(w - 73, 32, 70, 24);
   scrollBox_->setGeometry(0, 60, std::max(1, w - 5), std::max(1, h - 83));
@@ -754,6 +816,88 @@ void TForm44::PressKindButton(int kind) {
   model_->KindButtonClick(buttons[kind]);
 }
 
+// ---- Graphical load input -------------------------------------------------------------------------
+
+namespace {
+std::map<int, LoadEditorOpener>& LoadEditors() {
+  static std::map<int, LoadEditorOpener> editors;
+  return editors;
+}
+}  // namespace
+
+void RegisterLoadEditor2D(int kind, LoadEditorOpener opener) {
+  LoadEditors()[kind] = std::move(opener);
+}
+
+bool TForm44::OpenLoadEditor(int kind) {
+  const auto it = LoadEditors().find(kind);
+  return it != LoadEditors().end() && it->second && it->second(*this);
+}
+
+void TForm44::Pointer(const std::function<void(GraphicalLoadInput&)>& handler) {
+  try {
+    handler(model_->Input());
+  } catch (...) {
+    Warn4466();
+  }
+  ShowPointerState();
+  image1_->update();
+}
+
+void TForm44::ShowPointerState() {
+  const GraphicalLoadInput& in = model_->Input();
+  image1_->setToolTip(Q(in.ImageHint));
+  if (in.DragCursor)
+    image1_->setCursor(Qt::DragCopyCursor);
+  else if (in.ImageCursor == 1)
+    image1_->setCursor(Qt::CrossCursor);
+  else if (in.ImageCursor >= 110)
+    image1_->setCursor(LoadInputCursor(in.ImageCursor));
+  else
+    image1_->unsetCursor();
+}
+
+void TForm44::DrawBeamMarked(int beam) {
+  if (image_.isNull()) return;
+  const BeamEnds2D e = PlotBeamEnds(*services_.job, beam);
+  PlotCanvas& canvas = model_->Canvas();
+  const PlotMapping& map = model_->Mapping();
+  {
+    ImagePlotTarget target(image_);
+    const TargetInUse inUse(canvas, target);
+    canvas.ImageMain = &target;
+    canvas.PrintingPlot = false;
+    canvas.BeginPlotCanvas();
+    // The origin of the frame, with the whole plot as clip, so that the red
+    // beam lands on the beam drawn.
+    SetPlotViewport(canvas, map.PlotClipLeft, map.PlotClipTop, map.PlotClipRight + 500,
+                    map.PlotClipBottom + 500, false);
+    canvas.SetPlotPen(ColourRed, PenSolid, PenModeCopy, 2);
+    canvas.WorldLine(map, e.XI, e.YI, e.XJ, e.YJ);
+    target.Finish();
+    canvas.ImageMain = nullptr;
+  }
+  image1_->update();
+}
+
+void TForm44::UndoButtonClick() {
+  try {
+    model_->Input().UndoButtonClick();
+  } catch (...) {
+    Warn4466();
+  }
+  services_.host->Undo();
+}
+
+void TForm44::RedoButtonClick() {
+  try {
+    model_->Input().RedoButtonClick();
+  } catch (...) {
+    Warn4466();
+  }
+  services_.host->Redo();
+}
+
 bool TForm44::Zoomed() const {
   return model_->Windows().LoadResultWindow.ZoomRectActive;
 }
@@ -859,11 +1003,11 @@ bool TForm44::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (key->key() == Qt::Key_Z) {
-        services_.host->Undo();
+        UndoButtonClick();
         return true;
       }
       if (key->key() == Qt::Key_Y) {
-        services_.host->Redo();
+        RedoButtonClick();
         return true;
       }
     }
@@ -875,6 +1019,7 @@ void TForm44::closeEvent(QCloseEvent* event) {
   if (!closing_) {
     closing_ = true;
     timer_->stop();
+    CloseLoadEditors2D();
     try {
       model_->FormClose();
     } catch (...) {

@@ -70,6 +70,20 @@ struct LoadResultWindowServices {
 };
 
 class PlotImage;
+class GraphicalLoadInput;
+class TForm44;
+
+// The editors that a click of graphical input opens, by kind: 0 the nodal
+// editor, 1..7 the beam-load kinds (1 distributed .. 7 arbitrary). An opener
+// closes an open editor of its kind and opens a new one owned by the window
+// for its PickedBeam (PickedNode, NodalInputCase) and case; it returns false
+// when it cannot open one.
+using LoadEditorOpener = std::function<bool(TForm44&)>;
+void RegisterLoadEditor2D(int kind, LoadEditorOpener opener);
+// The window's own editors (moment, temperature, arbitrary).
+void RegisterOwnLoadEditors2D();
+// The editors of graphical input close and forget the window.
+void CloseLoadEditors2D();
 
 class TForm44 : public QWidget {
   Q_OBJECT
@@ -115,6 +129,15 @@ class TForm44 : public QWidget {
   QTimer* Timer1() const { return timer_; }
   int PaintCount() const { return paintCount_; }
 
+  // ---- Graphical load input ---------------------------------------------------------------
+  // Runs a pointer handler: a failure warns once the handler has returned;
+  // the image's cursor and hint follow the input state.
+  void Pointer(const std::function<void(GraphicalLoadInput&)>& handler);
+  // The beam (0-based) drawn red over the plot.
+  void DrawBeamMarked(int beam);
+  void UndoButtonClick();
+  void RedoButtonClick();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -127,6 +150,8 @@ class TForm44 : public QWidget {
   void LayoutControls();
   void Defer(std::function<void()> action);
   void Warn4466();
+  bool OpenLoadEditor(int kind);
+  void ShowPointerState();
   QToolButton* AddButton(QWidget* bar, const char* name, int hint, const QString& face,
                          bool checkable);
 
@@ -154,6 +179,7 @@ class TForm44 : public QWidget {
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
+  QLabel* label6_ = nullptr;
   QTimer* timer_ = nullptr;
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QAction*, std::less<>> menuItems_;
@@ -170,10 +196,15 @@ class PlotImage : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   TForm44& owner_;
+  QPoint press_;
+  bool moved_ = false;
+  bool doubleClicked_ = false;
 };
 
 // The cursors of graphical load input, by their numbers: 110 distributed,

@@ -1,0 +1,421 @@
+#include "plotwindow2d/ui/load_editor_windows_2d.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "loads2d/distributed_loads.h"
+#include "loads2d/moment_loads.h"
+#include "model/help_service.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "plotwindow2d/graphical_load_input.h"
+#include "plotwindow2d/load_editors_2d.h"
+#include "plotwindow2d/ui/load_result_window_2d.h"
+
+namespace quorv {
+
+QPointer<TForm66> Form66;
+QPointer<TForm67> Form67;
+QPointer<TForm90> Form90;
+
+namespace {
+
+QString T(int n) {
+  return QString::fromStdString(Text(n));
+}
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, bool red) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setReadOnly(true);
+  e->setMaximumWidth(90);
+  if (red) e->setStyleSheet(QStringLiteral("color: red"));
+  return e;
+}
+
+// A small grid: captions in column 0 (fixed), values in column 1.
+QTableWidget* ValueGrid(QWidget* parent, const QStringList& captions) {
+  auto* g = new QTableWidget(captions.size(), 2, parent);
+  g->setObjectName("StringGrid1");
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  for (int r = 0; r < captions.size(); ++r) {
+    auto* caption = new QTableWidgetItem(captions[r]);
+    caption->setFlags(Qt::ItemIsEnabled);
+    caption->setBackground(QColor(Qt::lightGray));
+    g->setItem(r, 0, caption);
+    g->setItem(r, 1, new QTableWidgetItem);
+  }
+  g->setColumnWidth(0, 190);
+  g->setColumnWidth(1, 110);
+  g->setFixedHeight(g->rowHeight(0) * captions.size() + 6);
+  return g;
+}
+
+std::string CellText(QTableWidget* g, int row) {
+  QTableWidgetItem* item = g->item(row, 1);
+  return item != nullptr ? item->text().toStdString() : std::string();
+}
+
+void SetCell(QTableWidget* g, int row, const std::string& text) {
+  if (QTableWidgetItem* item = g->item(row, 1)) item->setText(Q(text));
+}
+
+}  // namespace
+
+// ---- The shared frame --------------------------------------------------------------------------------
+
+LoadEditorWindow::LoadEditorWindow(TForm44& owner, int caption, int hint, int helpTopic)
+    : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), owner_(&owner) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(T(caption));
+  setToolTip(T(hint));
+  auto* layout = new QVBoxLayout(this);
+  auto* header = new QGroupBox(T(378), this);
+  header->setObjectName("Header2");
+  auto* grid = new QGridLayout(header);
+  edits_[0] = ReadOnlyBox(header, "Edit1", true);
+  edits_[1] = ReadOnlyBox(header, "Edit2", false);
+  edits_[2] = ReadOnlyBox(header, "Edit3", false);
+  edits_[3] = ReadOnlyBox(header, "Edit4", false);
+  edits_[4] = ReadOnlyBox(header, "Edit5", true);
+  label1_ = new QLabel(header);
+  label1_->setObjectName("Label1");
+  grid->addWidget(new QLabel(T(379), header), 0, 0);
+  grid->addWidget(edits_[0], 0, 1);
+  grid->addWidget(new QLabel(T(377), header), 0, 2);
+  grid->addWidget(edits_[4], 0, 3);
+  grid->addWidget(label1_, 1, 0);
+  grid->addWidget(edits_[1], 1, 1);
+  grid->addWidget(new QLabel(T(381), header), 2, 0);
+  grid->addWidget(edits_[2], 2, 1);
+  grid->addWidget(new QLabel(T(382), header), 2, 2);
+  grid->addWidget(edits_[3], 2, 3);
+  layout->addWidget(header);
+  body_ = new QGroupBox(T(373), this);
+  body_->setObjectName("Header1");
+  layout->addWidget(body_);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName("BitBtn1");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(T(383).remove('&'), this);
+  cancel->setObjectName("BitBtn2");
+  auto* help = new QPushButton(T(363).remove('&'), this);
+  help->setObjectName("BitBtn3");
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addStretch();
+  buttons->addWidget(help);
+  layout->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    if (Store()) close();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+  connect(help, &QPushButton::clicked, this, [helpTopic] { ShowHelpContext(helpTopic); });
+}
+
+void LoadEditorWindow::ShowFrame(const LoadEditorFrame& frame, const std::string& lengthLabel) {
+  const std::string* texts[] = {&frame.Edit1, &frame.Edit2, &frame.Edit3, &frame.Edit4,
+                                &frame.Edit5};
+  for (std::size_t k = 0; k < 5; ++k) edits_[k]->setText(Q(*texts[k]));
+  label1_->setText(Q(lengthLabel));
+}
+
+GraphicalLoadInput& LoadEditorWindow::Input() {
+  return owner_->Model().Input();
+}
+
+Job& LoadEditorWindow::OwnerJob() {
+  return owner_->Model().job();
+}
+
+UserInterface& LoadEditorWindow::OwnerUi() {
+  return owner_->Model().Ui();
+}
+
+bool LoadEditorWindow::Sounds() {
+  return owner_->Model().Options().SoundOnWarnings;
+}
+
+int LoadEditorWindow::OwnerCase() {
+  return std::max(0, owner_->Model().Controls().TabIndex);
+}
+
+// ---- Moment loads -----------------------------------------------------------------------------------
+
+TForm66::TForm66(TForm44& owner) : LoadEditorWindow(owner, 2083, 2084, 2050) {
+  setObjectName("Form66");
+  model_ = std::make_unique<MomentLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
+                                              Input().PickedBeam, OwnerCase());
+  auto* layout = new QVBoxLayout(body_);
+  tabs_ = new QTabBar(body_);
+  tabs_->setObjectName("TabSet1");
+  tabs_->setExpanding(false);
+  const std::string length = LengthUnitName(OwnerJob());
+  grid_ = ValueGrid(body_, {Q("Xm        [" + length + "]"),
+                            Q("Moment    [" + MomentUnitName(OwnerJob()) + "]")});
+  delete_ = new QCheckBox(T(375), body_);
+  delete_->setObjectName("CheckBox1");
+  layout->addWidget(tabs_);
+  layout->addWidget(grid_);
+  layout->addWidget(delete_);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+    if (showing_ || tab < 0) return;
+    model_->TabSet1Click(tab);
+    ShowCells();
+  });
+  Show();
+}
+
+TForm66::~TForm66() {
+  if (Form66 == this) Form66 = nullptr;
+}
+
+void TForm66::ShowCase(int caseNo) {
+  model_->ShowCase(caseNo - 1);
+  Show();
+}
+
+void TForm66::Show() {
+  showing_ = true;
+  // SI lengths end in a colon, imperial ones do not.
+  const std::string unit = LengthUnitName(OwnerJob());
+  const bool si = unit == "m" || unit == "mm";
+  ShowFrame(*model_, Text(380) + "[" + unit + "]" + (si ? ":" : ""));
+  while (tabs_->count() > 0) tabs_->removeTab(0);
+  for (const std::string& t : model_->Tabs) tabs_->addTab(Q(t));
+  tabs_->setCurrentIndex(model_->CurrentTab);
+  showing_ = false;
+  ShowCells();
+}
+
+void TForm66::ShowCells() {
+  SetCell(grid_, 0, model_->XmCell);
+  SetCell(grid_, 1, model_->MomentCell);
+}
+
+bool TForm66::Store() {
+  model_->XmCell = CellText(grid_, 0);
+  model_->MomentCell = CellText(grid_, 1);
+  model_->DeleteLoad = delete_->isChecked();
+  return model_->Ok();
+}
+
+// ---- Temperature loads --------------------------------------------------------------------------------
+
+TForm67::TForm67(TForm44& owner) : LoadEditorWindow(owner, 2194, 2195, 2062) {
+  setObjectName("Form67");
+  model_ = std::make_unique<TemperatureLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
+                                                   Input().PickedBeam, OwnerCase());
+  auto* layout = new QVBoxLayout(body_);
+  grid_ = ValueGrid(body_, {T(2196), T(2197), T(2198)});
+  delete_ = new QCheckBox(T(375), body_);
+  delete_->setObjectName("CheckBox1");
+  layout->addWidget(grid_);
+  layout->addWidget(delete_);
+  auto* copy = new QGroupBox(T(4122), body_);
+  copy->setObjectName("Panel1");
+  auto* g = new QGridLayout(copy);
+  beamLabel_ = new QLabel(copy);
+  beamLabel_->setObjectName("Label10");
+  range_ = new QLineEdit(copy);
+  range_->setObjectName("MaskEdit1");
+  g->addWidget(new QLabel(T(3004), copy), 0, 0);
+  g->addWidget(beamLabel_, 0, 1);
+  g->addWidget(new QLabel(T(4112), copy), 0, 2);
+  g->addWidget(range_, 0, 3);
+  g->addWidget(new QLabel(T(4113), copy), 0, 4);
+  g->addWidget(new QLabel(T(1023), copy), 1, 0, 1, 5);
+  auto* copyButton = new QPushButton(T(4114), copy);
+  copyButton->setObjectName("BitBtn4");
+  auto* removeButton = new QPushButton(T(4115), copy);
+  removeButton->setObjectName("BitBtn5");
+  g->addWidget(copyButton, 2, 0, 1, 2);
+  g->addWidget(removeButton, 2, 3, 1, 2);
+  layout->addWidget(copy);
+  connect(copyButton, &QPushButton::clicked, this, [this] {
+    ReadCells();
+    model_->CopyToBeams();
+  });
+  connect(removeButton, &QPushButton::clicked, this, [this] {
+    ReadCells();
+    model_->RemoveFromBeams();
+  });
+  range_->setText(Q(model_->RangeText));
+  Show();
+}
+
+TForm67::~TForm67() {
+  if (Form67 == this) Form67 = nullptr;
+}
+
+void TForm67::ShowCase(int caseNo) {
+  model_->ShowCase(caseNo - 1);
+  Show();
+}
+
+void TForm67::Show() {
+  ShowFrame(*model_, Text(380) + "[" + LengthUnitName(OwnerJob()) + "]:");
+  beamLabel_->setText(Q(model_->Edit1));
+  for (int r = 0; r < 3; ++r) SetCell(grid_, r, model_->Cells[r]);
+}
+
+void TForm67::ReadCells() {
+  for (int r = 0; r < 3; ++r) model_->Cells[r] = CellText(grid_, r);
+  model_->DeleteLoad = delete_->isChecked();
+  model_->RangeText = range_->text().toStdString();
+}
+
+bool TForm67::Store() {
+  ReadCells();
+  return model_->Ok();
+}
+
+// ---- Arbitrary loads -------------------------------------------------------------------------------------
+
+TForm90::TForm90(TForm44& owner) : LoadEditorWindow(owner, 1361, 1361, 2030) {
+  setObjectName("Form90");
+  model_ = std::make_unique<ArbitraryLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
+                                                 Input().PickedBeam, OwnerCase());
+  auto* layout = new QVBoxLayout(body_);
+  grid_ = new QTableWidget(12, 3, body_);
+  grid_->setObjectName("StringGrid1");
+  grid_->setToolTip(T(1361));
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  const std::string length = LengthUnitName(OwnerJob());
+  const QStringList heads[2] = {{T(353), T(1003), T(1365)},
+                                {QStringLiteral(" [-]"), Q("  [" + length + "]"),
+                                 Q(" [" + ForceUnitName(OwnerJob()) + "/" + length + "]")}};
+  for (int r = 0; r < 12; ++r)
+    for (int col = 0; col < 3; ++col) {
+      auto* item = new QTableWidgetItem;
+      if (r < 2 || col == 0) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(QColor(Qt::lightGray));
+        item->setText(r < 2 ? heads[r][col] : Q(FormatInt(r - 1, 4)));
+      }
+      grid_->setItem(r, col, item);
+    }
+  grid_->setColumnWidth(0, 70);
+  grid_->setColumnWidth(1, 120);
+  grid_->setColumnWidth(2, 120);
+  grid_->setMinimumHeight(grid_->rowHeight(0) * 12 + 6);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(T(1362), body_));
+  angle_ = new QLineEdit(body_);
+  angle_->setObjectName("Edit6");
+  angle_->setMaximumWidth(90);
+  row->addWidget(angle_);
+  global_ = new QCheckBox(T(376), body_);
+  global_->setObjectName("CheckBox2");
+  row->addWidget(global_);
+  auto* clear = new QPushButton(T(1364), body_);
+  clear->setObjectName("Button1");
+  row->addWidget(clear);
+  layout->addWidget(grid_);
+  layout->addLayout(row);
+  // Characters that cannot be part of a number go as they are typed.
+  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (showing_ || item->row() < 2 || item->column() == 0) return;
+    std::string text = item->text().toStdString();
+    FilterRealChars(text);
+    if (Q(text) != item->text()) item->setText(Q(text));
+  });
+  connect(clear, &QPushButton::clicked, this, [this] { Button1Click(); });
+  Show();
+}
+
+TForm90::~TForm90() {
+  if (Form90 == this) Form90 = nullptr;
+}
+
+void TForm90::ShowCase(int caseNo) {
+  model_->ShowCase(caseNo - 1);
+  Show();
+}
+
+void TForm90::Show() {
+  showing_ = true;
+  ShowFrame(*model_, Text(1363));
+  for (int k = 0; k < 10; ++k) {
+    grid_->item(k + 2, 1)->setText(Q(model_->X[k]));
+    grid_->item(k + 2, 2)->setText(Q(model_->Value[k]));
+  }
+  angle_->setText(Q(model_->Angle));
+  global_->setChecked(model_->Global);
+  showing_ = false;
+}
+
+void TForm90::Button1Click() {
+  const bool global = global_->isChecked();
+  model_->Button1Click();
+  model_->Global = global;
+  showing_ = true;
+  for (int k = 0; k < 10; ++k) {
+    grid_->item(k + 2, 1)->setText(Q(model_->X[k]));
+    grid_->item(k + 2, 2)->setText(Q(model_->Value[k]));
+  }
+  angle_->setText(Q(model_->Angle));
+  showing_ = false;
+}
+
+bool TForm90::Store() {
+  for (int k = 0; k < 10; ++k) {
+    model_->X[k] = grid_->item(k + 2, 1)->text().toStdString();
+    model_->Value[k] = grid_->item(k + 2, 2)->text().toStdString();
+  }
+  model_->Angle = angle_->text().toStdString();
+  model_->Global = global_->isChecked();
+  return model_->Ok();
+}
+
+// ---- The registry ------------------------------------------------------------------------------------------
+
+namespace {
+template <class Editor>
+bool OpenEditor(QPointer<Editor>& slot, TForm44& owner) {
+  if (slot) delete slot.data();
+  auto* editor = new Editor(owner);
+  slot = editor;
+  editor->show();
+  editor->raise();
+  return true;
+}
+}  // namespace
+
+void RegisterOwnLoadEditors2D() {
+  RegisterLoadEditor2D(5, [](TForm44& w) { return OpenEditor(Form66, w); });
+  RegisterLoadEditor2D(6, [](TForm44& w) { return OpenEditor(Form67, w); });
+  RegisterLoadEditor2D(7, [](TForm44& w) { return OpenEditor(Form90, w); });
+}
+
+void CloseLoadEditors2D() {
+  if (Form66) delete Form66.data();
+  if (Form67) delete Form67.data();
+  if (Form90) delete Form90.data();
+}
+
+void ShowLoadEditorsCase2D(int caseNo) {
+  if (Form66) Form66->ShowCase(caseNo);
+  if (Form67) Form67->ShowCase(caseNo);
+  if (Form90) Form90->ShowCase(caseNo);
+}
+
+}  // namespace quorv

@@ -1,0 +1,128 @@
+// The small load editors of the 2D load window (Form44), opened by a click
+// on a beam while graphical input of their kind is armed: the moment
+// (Form66), temperature (Form67) and arbitrary-load (Form90) editors. They stay on top, belong to the
+// window and close with it; their logic is in plotwindow2d/load_editors_2d.h.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+class QTableWidget;
+
+namespace quorv {
+
+class GraphicalLoadInput;
+class LoadEditorFrame;
+class ArbitraryLoadEditor;
+class MomentLoadEditor;
+class TemperatureLoadEditor;
+class TForm44;
+class UserInterface;
+struct Job;
+
+// The frame the editors share: the beam's header fields, the body box for
+// the editor's own controls, OK, Cancel and Help.
+class LoadEditorWindow : public QWidget {
+  Q_OBJECT
+ public:
+  LoadEditorWindow(TForm44& owner, int caption, int hint, int helpTopic);
+  // The window's case tab changed: the editor shows case `caseNo` (1-based).
+  virtual void ShowCase(int caseNo) = 0;
+
+ protected:
+  // OK: true when the editor closes.
+  virtual bool Store() = 0;
+  void ShowFrame(const LoadEditorFrame& frame, const std::string& lengthLabel);
+  GraphicalLoadInput& Input();
+  Job& OwnerJob();
+  UserInterface& OwnerUi();
+  bool Sounds();
+  int OwnerCase();
+
+  QPointer<TForm44> owner_;
+  QGroupBox* body_ = nullptr;
+
+ private:
+  std::array<QLineEdit*, 5> edits_{};
+  QLabel* label1_ = nullptr;
+};
+
+class TForm66 : public LoadEditorWindow {
+  Q_OBJECT
+ public:
+  explicit TForm66(TForm44& owner);
+  ~TForm66() override;
+  MomentLoadEditor& Model() { return *model_; }
+  void ShowCase(int caseNo) override;
+
+ protected:
+  bool Store() override;
+
+ private:
+  void Show();
+  void ShowCells();
+  std::unique_ptr<MomentLoadEditor> model_;
+  QTabBar* tabs_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+  QCheckBox* delete_ = nullptr;
+  bool showing_ = false;
+};
+
+class TForm67 : public LoadEditorWindow {
+  Q_OBJECT
+ public:
+  explicit TForm67(TForm44& owner);
+  ~TForm67() override;
+  TemperatureLoadEditor& Model() { return *model_; }
+  void ShowCase(int caseNo) override;
+
+ protected:
+  bool Store() override;
+
+ private:
+  void Show();
+  void ReadCells();
+  std::unique_ptr<TemperatureLoadEditor> model_;
+  QTableWidget* grid_ = nullptr;
+  QCheckBox* delete_ = nullptr;
+  QLabel* beamLabel_ = nullptr;
+  QLineEdit* range_ = nullptr;
+};
+
+class TForm90 : public LoadEditorWindow {
+  Q_OBJECT
+ public:
+  explicit TForm90(TForm44& owner);
+  ~TForm90() override;
+  ArbitraryLoadEditor& Model() { return *model_; }
+  void ShowCase(int caseNo) override;
+  void Button1Click();
+
+ protected:
+  bool Store() override;
+
+ private:
+  void Show();
+  std::unique_ptr<ArbitraryLoadEditor> model_;
+  QTableWidget* grid_ = nullptr;
+  QLineEdit* angle_ = nullptr;
+  QCheckBox* global_ = nullptr;
+  bool showing_ = false;
+};
+
+extern QPointer<TForm66> Form66;
+extern QPointer<TForm67> Form67;
+extern QPointer<TForm90> Form90;
+
+// The open editors show base case `caseNo` (1-based).
+void ShowLoadEditorsCase2D(int caseNo);
+
+}  // namespace quorv
