@@ -202,6 +202,20 @@ PAGES = {
  ["Kies wat in het numerieke uitvoerbestand komt: de krachten per staaf voor de basisbelastinggevallen en de belastingcombinaties, de omhullenden daarvan en de verplaatsingen langs de staven. Geef de bereiken van gevallen, combinaties en staven als lijsten zoals 1,3-6, en het aantal doorsneden waarop elke staaf wordt afgedrukt (3 tot 200, of 400 met verplaatsingen).",
   "\"Toepassen\" schrijft het bestand (de naam van de opgave met de extensie .qvs) en toont het. Met spanningscontrole heeft elke regel de spanningen en de unity check; waarden boven wat is toegestaan staan in rood. Een betonstaaf met wapeningsberekening krijgt zijn tabel van buig- en dwarskrachtwapening.",
   "\"Unity quick scan\" schrijft hetzelfde bestand zonder verplaatsingen en omhullenden en daarna een kort overzicht, UnityQuickScan.OUT naast het uitvoerbestand, met de grootste unity check van elke gekozen staaf en het geval waarin die optreedt. Rode regels liggen boven 1,0."]),
+"combination_beam_plot.html": (
+ "The combination beam",
+ ["A combination beam is a chain of beams drawn as one beam, for example a continuous girder made of several members. Type the beams in the order they follow each other: \"3,4,7-10,2\" gives the beams 3, 4, 7, 8, 9, 10 and 2. Open draws the chain in the per-beam window.",
+  "The tabs show the moments, shear and normal forces, the stresses above and under, the unity checks and, for concrete beams, the required reinforcement, on one length axis and one scale per panel for the whole chain."],
+ "De combinatiestaaf",
+ ["Een combinatiestaaf is een reeks staven die als één staaf wordt getekend, bijvoorbeeld een doorgaande ligger uit meerdere staven. Typ de staven in de volgorde waarin ze op elkaar volgen: \"3,4,7-10,2\" geeft de staven 3, 4, 7, 8, 9, 10 en 2. Openen tekent de reeks in het venster per staaf.",
+  "De tabs tonen momenten, dwars- en normaalkrachten, de spanningen boven en onder, de unity checks en, voor betonstaven, de benodigde wapening, op één lengte-as en één schaal per paneel voor de hele reeks."]),
+"per_beam_plot_options.html": (
+ "Options for plotting",
+ ["Choose what the per-beam plots show: node numbers, beam numbers and values (for a combination beam), hatching and rainbow colours, the clipboard format and the plot font.",
+  "Apply keeps the choice and draws the plot again."],
+ "Opties voor het plotten",
+ ["Kies wat de plots per staaf tonen: knoopnummers, staafnummers en waarden (bij een combinatiestaaf), arcering en regenboogkleuren, het klembordformaat en het lettertype.",
+  "Toepassen bewaart de keuze en tekent de plot opnieuw."]),
 }
 
 CONTENTS = {

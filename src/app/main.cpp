@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beamplot2d/ui/combination_beam_window.h"
 #include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamprops2d/ui/beam_copy_window.h"
 #include "beamprops2d/ui/beam_props_links_2d.h"
@@ -145,6 +146,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
+    quorv::InstallCombinationBeamWindow2D(window, job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallInfluenceLinesWindow(window, job, state, ui);
     quorv::InstallWallWindows(window, job, state, ui);

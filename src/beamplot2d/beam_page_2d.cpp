@@ -214,6 +214,32 @@ bool SwitchedOffBeam2D(const Job& job, std::int32_t beam, std::int32_t caseIndex
                 caseIndex);
 }
 
+PropertyRow BeamPropertyRow2D(const Job& job, std::int32_t beam) {
+  const auto& rows = job.BeamProps.PropertyRows;
+  return beam >= 1 && static_cast<std::size_t>(beam - 1) < rows.size()
+             ? rows[static_cast<std::size_t>(beam - 1)]
+             : PropertyRow{};
+}
+
+bool PrismaticBeam2D(const Job& job, std::int32_t beam) {
+  const auto& p = job.BeamProps.Prismatic;
+  return beam < 0 || static_cast<std::size_t>(beam) >= p.size() || p[static_cast<std::size_t>(beam)];
+}
+
+double TaperedHeight2D(const PropertyRow& row, double x, double length) {
+  return length != 0.0 ? row[PropVi] + (row[PropVj] - row[PropVi]) * x / length : row[PropVi];
+}
+
+double PlaceValue2D(const TKrachtsverdeling& values, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)]
+                                                               : 0.0;
+}
+
+BeamPointChecks2D& PointChecksOf2D(const TBeamEvaluation2D& state) {
+  static BeamPointChecks2D none;
+  return state.Checks != nullptr ? *state.Checks : none;
+}
+
 BeamPageKind2D ChooseBeamPage2D(const Job& job, std::int32_t beam, int kindTab, int kindTabCount) {
   const bool tabs = kindTabCount > 0;
   if (tabs && kindTab == 0) return BeamPageKind2D::Forces;
@@ -415,13 +441,29 @@ void FillOutline2D(DiagramOutline& outline, const TKrachtsverdeling& values, dou
   outline[static_cast<std::size_t>(count + 3)] = {count * step, 0.0};
 }
 
+namespace {
+
+// A value that rounds to zero at 3 decimals is shown unsigned: "-0.000"
+// would claim a sign the number no longer shows.
+std::string UnsignedZero(std::string s) {
+  const auto minus = s.find('-');
+  if (minus != std::string::npos &&
+      s.find_first_not_of(" -0.", 0) == std::string::npos)
+    s[minus] = ' ';
+  return s;
+}
+
+}  // namespace
+
 std::string DiagramLabelText(double value, bool scientific) {
-  std::string s = scientific ? FormatFloat(value, FloatFmtE2Short) : FormatFixed(value, 10, 3);
+  std::string s =
+      scientific ? FormatFloat(value, FloatFmtE2Short) : UnsignedZero(FormatFixed(value, 10, 3));
   return s.substr(0, 10);
 }
 
 std::string DiagramTickText(double value, bool scientific) {
-  std::string s = scientific ? FormatFloat(value, FloatFmtE2Short) : FormatFixed(value, 8, 3);
+  std::string s =
+      scientific ? FormatFloat(value, FloatFmtE2Short) : UnsignedZero(FormatFixed(value, 8, 3));
   return s.substr(0, 10);
 }
 

@@ -18,30 +18,6 @@ int Px(int extent, double fraction) { return DeviceRound(extent * fraction); }
 
 std::size_t At(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
-PropertyRow RowOf(const Job& job, std::int32_t beam) {
-  const auto& rows = job.BeamProps.PropertyRows;
-  return beam >= 1 && At(beam - 1) < rows.size() ? rows[At(beam - 1)] : PropertyRow{};
-}
-
-bool Prismatic(const Job& job, std::int32_t beam) {
-  const auto& p = job.BeamProps.Prismatic;
-  return beam < 0 || At(beam) >= p.size() || p[At(beam)];
-}
-
-BeamPointChecks2D& ChecksOf(const TBeamEvaluation2D& state) {
-  static BeamPointChecks2D none;
-  return state.Checks != nullptr ? *state.Checks : none;
-}
-
-double ValueAt(const TKrachtsverdeling& v, int i) {
-  return At(i) < v.size() ? v[At(i)] : 0.0;
-}
-
-// The height of a tapered beam at x; at node I for a beam of length 0.
-double TaperedHeight(const PropertyRow& row, double x, double length) {
-  return length != 0.0 ? row[PropVi] + (row[PropVj] - row[PropVi]) * x / length : row[PropVi];
-}
-
 // The places of the beam: the step is the length over the intervals.
 int PlacesOf(TBeamEvaluation2D& state) {
   const int n = std::clamp(state.DivisionCount, 0, DiagramOutlinePoints - 5);
@@ -66,16 +42,16 @@ void Measure(BeamPlotPage2D& page, const DiagramOutline& o, int n) {
 // both fibres and the marks; false when a check is not available.
 bool StressOutline(BeamPlotPage2D& page, const Job& job, TBeamEvaluation2D& state, int n,
                    bool under, DiagramOutline& o) {
-  BeamPointChecks2D& checks = ChecksOf(state);
+  BeamPointChecks2D& checks = PointChecksOf2D(state);
   const std::int32_t beam = state.Work.CurBeam;
-  const PropertyRow row = RowOf(job, beam);
-  const bool prismatic = Prismatic(job, beam);
+  const PropertyRow row = BeamPropertyRow2D(job, beam);
+  const bool prismatic = PrismaticBeam2D(job, beam);
   const bool thread = ThreadLikeBeam2D(job, beam);
   const double L = state.Work.BeamLength, step = state.Work.DiagramStep;
   for (int i = 0; i <= n; ++i) {
     const double x = i * step;
     state.Work.DiagramX = x;
-    const double N = ValueAt(state.DistributionN, i), M = ValueAt(state.DistributionM, i);
+    const double N = PlaceValue2D(state.DistributionN, i), M = PlaceValue2D(state.DistributionM, i);
     TPointCheck2D r;
     double above = 0.0, below = 0.0;
     if (prismatic) {
@@ -85,7 +61,7 @@ bool StressOutline(BeamPlotPage2D& page, const Job& job, TBeamEvaluation2D& stat
       above = r.SigmaN - r.SigmaAbove;
       below = r.SigmaN + r.SigmaUnder;
     } else {
-      const double h = TaperedHeight(row, x, L);
+      const double h = TaperedHeight2D(row, x, L);
       const double w = h * h * row[PropWidth] / 6.0;
       if (!checks.StressesAtPoint2D(job, state, beam, N, M, w, h, r)) return false;
       above = r.SigmaN - r.SigmaM;
@@ -103,8 +79,8 @@ bool StressOutline(BeamPlotPage2D& page, const Job& job, TBeamEvaluation2D& stat
 // A prismatic beam needs both section moduli, a tapered one a width and
 // both heights: without them there is no section to take stresses on.
 bool HasSection(const Job& job, std::int32_t beam) {
-  const PropertyRow row = RowOf(job, beam);
-  if (Prismatic(job, beam)) return row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
+  const PropertyRow row = BeamPropertyRow2D(job, beam);
+  if (PrismaticBeam2D(job, beam)) return row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
   return row[PropWidth] > 0.0 && row[PropVi] > 0.0 && row[PropVj] > 0.0;
 }
 
@@ -204,7 +180,7 @@ void UnityExtremes(BeamPlotPage2D& page) {
 }  // namespace
 
 std::string AllowableStressesText2D(const Job& job, std::int32_t beam, bool scientific) {
-  const PropertyRow row = RowOf(job, beam);
+  const PropertyRow row = BeamPropertyRow2D(job, beam);
   const double upper = row[PropMaxTension], lower = row[PropMaxCompression];
   if ((upper == 0.0 && lower == 0.0) || job.TimberCheckEC5) return {};
   const auto shown = [&](double v) {
@@ -267,7 +243,7 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
   PageText(page, 0.02, 0.3625, -2, ColourMaroon, true, "*** " + Text(4844) + "  [mm2]" + " *** ");
   PageText(page, 0.52, 0.3625, -2, ColourMaroon, true, "*** " + Text(4845) + "  [mm2]" + " *** ");
 
-  BeamPointChecks2D& checks = ChecksOf(state);
+  BeamPointChecks2D& checks = PointChecksOf2D(state);
   const auto notAvailable = [&] {
     PageText(page, 0.1, 0.7, 0, ColourRed, true, Text(9024));
     PageText(page, 0.6, 0.7, 0, ColourRed, true, Text(9024));
@@ -281,7 +257,7 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
   GetBeamEndData2D(job, results, state, true, beam, state.LoadCaseIndex);
 
   const int n = PlacesOf(state);
-  const PropertyRow row = RowOf(job, beam);
+  const PropertyRow row = BeamPropertyRow2D(job, beam);
   const auto& rows = job.BeamProps.ReinforcementRows;
   const ReinforcementRow grades = At(beam - 1) < rows.size() ? rows[At(beam - 1)]
                                                              : ReinforcementRow{};
@@ -292,8 +268,8 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
     state.Work.DiagramX = x;
     TReinforcementAtPoint2D out;
     if (!checks.CalcReinforcement2D(job, state, i, page.Line1, page.Line2, grades[1], grades[2],
-                                    ValueAt(state.DistributionN, i), page.ShearLine, grades[3],
-                                    grades[4], TaperedHeight(row, x, L), row[PropWidth], out)) {
+                                    PlaceValue2D(state.DistributionN, i), page.ShearLine, grades[3],
+                                    grades[4], TaperedHeight2D(row, x, L), row[PropWidth], out)) {
       notAvailable();
       return;
     }
@@ -366,9 +342,9 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
   page.Mapping.PlotMarginX = Px(c.PlotWidth, 0.1);
   page.Mapping.PlotMarginBottom = Px(c.PlotHeight, 0.125);
   const int n = PlacesOf(state);
-  BeamPointChecks2D& checks = ChecksOf(state);
-  const PropertyRow row = RowOf(job, beam);
-  const bool prismatic = Prismatic(job, beam);
+  BeamPointChecks2D& checks = PointChecksOf2D(state);
+  const PropertyRow row = BeamPropertyRow2D(job, beam);
+  const bool prismatic = PrismaticBeam2D(job, beam);
   const double L = state.Work.BeamLength, step = state.Work.DiagramStep;
   const auto notAvailable = [&] { PageText(page, 0.1, 0.5, 0, ColourRed, true, Text(9024)); };
 
@@ -383,8 +359,8 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
   for (int i = 0; i <= n; ++i) {
     const double x = i * step;
     state.Work.DiagramX = x;
-    const double N = ValueAt(state.DistributionN, i), V = ValueAt(state.DistributionV, i),
-                 M = ValueAt(state.DistributionM, i);
+    const double N = PlaceValue2D(state.DistributionN, i), V = PlaceValue2D(state.DistributionV, i),
+                 M = PlaceValue2D(state.DistributionM, i);
     TPointCheck2D r;
     bool ok;
     if (prismatic) {
@@ -393,7 +369,7 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
                                                 N, page.Marks, r)
                    : checks.UnityCheckEC3Point(job, state, beam, i, M, N, V, shape, page.Marks, r);
     } else {
-      const double h = TaperedHeight(row, x, L);
+      const double h = TaperedHeight2D(row, x, L);
       const double w = h * h * row[PropWidth] / 6.0;
       ok = elastic ? checks.StressesAtPoint2D(job, state, beam, N, M, w, h, r)
                    : checks.PlasticCheckTaperedPoint2D(job, state, beam, h, w, M, N, V, r);

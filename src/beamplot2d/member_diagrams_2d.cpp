@@ -341,7 +341,7 @@ bool DrawReinforcementLines(BeamPlotPage2D& page, const Job& job, std::int32_t b
   c.SetPlotFont(std::max(1, c.PlotFontSize - 4), ColourMaroon, false);
   const bool sci = page.Options.ScientificFormat;
   const auto label = [&](double v) {
-    return (sci ? FormatFloat(v, FloatFmtE2Short) : FormatFixed(v, 10, 3)).substr(0, 10) + " [mm2]";
+    return DiagramLabelText(v, sci) + " [mm2]";
   };
   if (maxValue > 1e-5)
     c.TextOutDevice(Px(W, 0.525), Px(H, under ? 0.26 : 0.195),

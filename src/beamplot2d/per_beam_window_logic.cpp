@@ -4,20 +4,18 @@
 
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/range_lists.h"
 
 namespace quorv {
-
-PerBeamPlotSession& AppPerBeamPlotSession() {
-  static PerBeamPlotSession session;
-  return session;
-}
 
 bool NonLinearJob2D(const Job& job) {
   return job.GeomNonLinear || job.PlasticHinges ||
          (job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent);
 }
 
-KindTabs2D PerBeamKindTabs2D(const Job& job) {
+KindTabs2D PerBeamKindTabs2D(const Job& job, bool combinationBeam) {
+  if (job.ReinforcementCalc && combinationBeam)
+    return {{Text(1848), Text(766), Text(1835), Text(2067)}, 1849};
   if (job.ReinforcementCalc) return {{Text(1848), Text(766) + "/" + Text(2067), Text(1835)}, 1849};
   if (!job.StressCalculation) return {{Text(1848), Text(1835)}, 1850};
   if (job.ElasticStressCheck || job.TimberCheckEC5)
@@ -78,6 +76,42 @@ bool AnyReinforcedBeam2D(const Job& job) {
     if (static_cast<std::size_t>(b - 1) < flags.size() && flags[static_cast<std::size_t>(b - 1)])
       return true;
   return false;
+}
+
+namespace {
+
+bool ReinforcedBeamNo(const Job& job, std::int32_t beam) {
+  const auto& flags = job.BeamProps.ConcreteBeam;
+  const std::int32_t b = std::max(beam, 1);
+  return static_cast<std::size_t>(b - 1) < flags.size() && flags[static_cast<std::size_t>(b - 1)];
+}
+
+}  // namespace
+
+std::string CombinationBeamStartText(std::int32_t beamCount) {
+  return "1-" + FormatInt(beamCount);
+}
+
+bool AcceptCombinationBeam(const std::string& text, const Job& job, JobDisplayState& display,
+                           UserInterface& ui) {
+  bool error = false;
+  std::int32_t last = -1;
+  TBereik items(static_cast<std::size_t>(std::max(job.BeamCount, 0)) + 1, 0);
+  ParseBeamRange(text, error, last, job.BeamCount, items, ui);
+  if (error) return false;
+  items.resize(static_cast<std::size_t>(std::max(last + 1, 0)));
+  display.RangeItems = std::move(items);
+  display.CombinationBeamText = text;
+  return true;
+}
+
+int CombinationKindTabRefusal(const Job& job, const TBereik& items, int tab) {
+  if (!job.ReinforcementCalc) return 0;
+  if (tab == 3 && std::none_of(items.begin(), items.end(),
+                               [&](std::int32_t b) { return ReinforcedBeamNo(job, b); }))
+    return 4860;
+  if (tab == 1 && items.size() == 1 && ReinforcedBeamNo(job, items[0])) return 4861;
+  return 0;
 }
 
 }  // namespace quorv

@@ -10,15 +10,10 @@
 #include <vector>
 
 #include "model/job.h"
+#include "model/program_state.h"
+#include "model/user_interface.h"
 
 namespace quorv {
-
-// Shared by the per-beam window and the combination-beam windows.
-struct PerBeamPlotSession {
-  bool CombinationBeamMode = false;    // the window draws a chain of beams
-  bool CombinationBeamChosen = false;  // the combination-beam command was chosen
-};
-PerBeamPlotSession& AppPerBeamPlotSession();
 
 // Geometric non-linearity, plastic hinges or plastic spring nodes: results
 // exist for the failure base case only.
@@ -29,7 +24,10 @@ struct KindTabs2D {
   std::vector<std::string> Texts;
   int Hint = 0;
 };
-KindTabs2D PerBeamKindTabs2D(const Job& job);
+// With `combinationBeam` (the combination-beam command was chosen) a job
+// with reinforcement gets the stresses and the reinforcement on tabs of
+// their own.
+KindTabs2D PerBeamKindTabs2D(const Job& job, bool combinationBeam = false);
 // The kind tabs of a 3D job: moments and forces, then the reinforcement
 // pages when the job has reinforcement data, else the check pages when
 // stresses are calculated.
@@ -58,5 +56,20 @@ int PaintCaseIndex2D(const Job& job, bool baseCaseMode, int tabIndex, int extraE
 
 // Some beam of the job has its reinforcement calculated.
 bool AnyReinforcedBeam2D(const Job& job);
+
+// ---- The combination beam -------------------------------------------------------------
+// The range text the definition window starts with: "1-" + the beam count.
+std::string CombinationBeamStartText(std::int32_t beamCount);
+// Open: the chain of `text` (beams 1 .. BeamCount, in the order typed)
+// becomes the display state's chain and its text. A text the parser refuses
+// (after its message) changes neither and gives false, so that an open plot
+// keeps the chain it draws.
+bool AcceptCombinationBeam(const std::string& text, const Job& job, JobDisplayState& display,
+                           UserInterface& ui);
+// The refusal of kind tab `tab` for the chain `items` of a job with
+// reinforcement: 4860 for the reinforcement tab (3) of a chain without a
+// reinforced beam, 4861 for the stress tab (1) of a chain of one reinforced
+// beam, else 0. An entry below 1 counts as beam 1.
+int CombinationKindTabRefusal(const Job& job, const TBereik& items, int tab);
 
 }  // namespace quorv

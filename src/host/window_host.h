@@ -43,6 +43,9 @@ struct WindowCommandFlags {
   bool LoadPlotShown = false;          // a load plot is on screen (walls drawn grey)
   bool DisplacementView3D = false;     // the 3D result view draws displacements
 };
+// The program's one set: the commands write it, the windows read it, and a
+// new job (New, Open) gives it its start values.
+WindowCommandFlags& AppWindowCommandFlags();
 
 class WindowHost {
  public:

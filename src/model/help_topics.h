@@ -23,6 +23,8 @@ namespace quorv {
   X(TemperatureLoadEditor, 2062, "temperature_load_editor.html")  \
   X(ArbitraryLoadEditor, 2030, "arbitrary_load_editor.html")      \
   X(PerBeamPlot, 440, "per_beam_plot.html")                       \
+  X(CombinationBeamPlot, 435, "combination_beam_plot.html")       \
+  X(PerBeamPlotOptions, 1340, "per_beam_plot_options.html")       \
   X(PerBeamPlot3D, 3440, "per_beam_plot_3d.html")                 \
   X(PerBeamKindTab3D, 4100, "per_beam_kind_tab_3d.html")          \
   X(ResultPlotOptions, 442, "result_plot_options.html")           \

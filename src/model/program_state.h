@@ -221,6 +221,9 @@ struct JobDisplayState {
   TBereik OutputEnvelopeCombinationRange;
   TBereik OutputBeamRange;
   TBereik RangeItems;
+  // The chain of the combination beam as typed when it was opened last
+  // (RangeItems holds its beams).
+  std::string CombinationBeamText;
 
   bool operator==(const JobDisplayState&) const = default;
 };
@@ -269,6 +272,10 @@ struct ProgramState {
   bool OptionsFrom3DWindow = false;
   // The plot-options windows offer the choice of colours or grey shades.
   bool PlotColourChoice = false;
+  // Node and beam numbers on the combination-beam page (kept for the
+  // program's life, not per job).
+  bool BeamPlotNodeNumbers = true;
+  bool BeamPlotBeamNumbers = true;
   bool PlotFontButton3D = false;
   // Beams without section moduli are reported after the next paint that
   // finds them (set again by Apply of a plot-options window).

@@ -12,6 +12,7 @@
 #include "draw2d/geometry_window_logic.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "host/window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -291,7 +292,7 @@ void LoadResultWindowModel::FormCreate() {
   if (job_.StaticCalculation && !influence) {
     if (kind != 3 && kind != 4) {
       V["Panel4"] = false;
-      V["Panel6"] = (kind == 1 || kind == 2) && !AppLoadResultSession().BeamPickForOutput;
+      V["Panel6"] = (kind == 1 || kind == 2) && !AppWindowCommandFlags().BeamPickForOutput;
     } else {
       V["Panel4"] = kind == 4;
       V["Panel6"] = true;
@@ -387,7 +388,7 @@ void LoadResultWindowModel::FormActivate() {
       V["GrafischeinvoerKnoopbelastingen1"] = false;
       V["GrafischeinvoerStaafbel1"] = true;
       V["SpeedButton6"] = false;
-      V["SpeedButton10"] = !AppLoadResultSession().BeamPickForOutput;
+      V["SpeedButton10"] = !AppWindowCommandFlags().BeamPickForOutput;
       if (host_.ChooserOpen() && (!NonLinearJob() || !host_.ResultWindowOpen())) {
         job_.LoadCaseIndex = host_.ChooserTabIndex();
         if (Has(c_.Tabs, job_.LoadCaseIndex)) c_.TabIndex = job_.LoadCaseIndex;

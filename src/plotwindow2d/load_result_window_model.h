@@ -57,11 +57,6 @@ struct LoadResultSession {
   int DiagramStepCount = 0;    // steps since the last doubling or halving
   double ScaleMultiplier = 1.0;
   int LastDiagramPosition = 1;
-  // A beam is to be picked in this window for the per-beam output: the
-  // per-beam command sets it, the load plot commands clear it while no
-  // per-beam window is open. The input toggles and the base/combination
-  // choice are then out of reach.
-  bool BeamPickForOutput = false;
   // The range texts of the envelope cases as last accepted, shown in the
   // title of the envelope plots.
   std::string EnvelopeBaseCaseRangeText;

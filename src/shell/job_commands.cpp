@@ -9,6 +9,7 @@
 #include "draw2d/geometry_paint_2d.h"
 #include "dynamics/wall_mesher.h"
 #include "host/view3d_link.h"
+#include "host/window_host.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_clearing.h"
@@ -154,6 +155,7 @@ bool NieuwProbleem(ShellContext& shell, bool Ask) {
     // everything reading "case 1" of an empty job finds its entries.
     NewJobDefaults(shell.job, shell.state);
     shell.job.GeomNonLinear = false;
+    AppWindowCommandFlags() = {};
   }
   NewJobWindowResets(shell);
   return true;
@@ -232,6 +234,7 @@ JobReadOutcome ReadJobFileRoad(ShellContext& shell, const std::string& fileName,
     return JobReadOutcome::Failed;
   }
 
+  AppWindowCommandFlags() = {};
   if (!is3D) NewJobWindowResets(shell);
   WindowStepsAfterRead(shell, is3D);
   shell.state.JobFileName = fileName;

@@ -103,7 +103,8 @@ inline constexpr int CommandNotAvailableTextNo = 9324;
 
 class WindowCommands {
  public:
-  explicit WindowCommands(ShellContext& shell) : shell_(shell) {}
+  // The program's flags, at their start values.
+  explicit WindowCommands(ShellContext& shell) : shell_(shell) { flags_ = {}; }
 
   // Every row, in the order of the menus.
   static const std::vector<WindowCommandRow>& Rows();
@@ -150,7 +151,7 @@ class WindowCommands {
   void CreateWindow(const WindowCommandRow& row);
 
   ShellContext& shell_;
-  WindowCommandFlags flags_;
+  WindowCommandFlags& flags_ = AppWindowCommandFlags();
   std::map<std::string, WindowOpener, std::less<>> windows_;
   struct ItemCommand {
     JobKinds kinds;

@@ -22,6 +22,7 @@
 #include "shell_test_support.h"
 #include "dynamics/wall_mesher.h"
 #include "engine2d/frame_generators.h"
+#include "host/window_host.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "jobfile/job_file_errors.h"
@@ -206,7 +207,14 @@ TEST_F(JobCommandsTest, NewJobOnA3DJobKeepsItsKindAndUnits) {
 
 TEST_F(JobCommandsTest, NewJobWithoutQuestionLeavesTheWindowsOpen) {
   OpenOldJob();
+  // The commands' flags of the old job do not survive it either.
+  AppWindowCommandFlags().CombinationBeamPick = true;
+  AppWindowCommandFlags().BeamPickForOutput = true;
+  f->state.Display.CombinationBeamText = "1-3";
   ASSERT_TRUE(NieuwProbleem(f->shell, false));
+  EXPECT_FALSE(AppWindowCommandFlags().CombinationBeamPick);
+  EXPECT_FALSE(AppWindowCommandFlags().BeamPickForOutput);
+  EXPECT_EQ(f->state.Display.CombinationBeamText, "");
   EXPECT_TRUE(f->ui.events.empty());
   EXPECT_EQ(f->window.childWindows, 2);
   EXPECT_EQ(f->job.NodeCount, 0);

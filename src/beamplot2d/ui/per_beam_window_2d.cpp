@@ -27,8 +27,10 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "beamplot2d/combination_beam_2d.h"
 #include "beamplot2d/compute_beam_2d.h"
 #include "beamplot2d/per_beam_window_logic.h"
+#include "beamplot2d/ui/per_beam_options_window.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
 #include "design/point_checks_2d.h"
 #include "diagrams/reinforcement_pages_3d.h"
@@ -52,6 +54,7 @@
 #include "model/user_interface.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "plotwindow2d/plot_window_links_2d.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 
 namespace quorv {
 
@@ -142,6 +145,8 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
       services_(Completed(std::move(services))),
       checks_(std::make_unique<DesignPointChecks2D>()),
       page_(canvas_, mapping_, *services_.state, *services_.settings),
+      chainPage_(std::make_unique<CombinationBeamPage2D>(canvas_, mapping_, *services_.state,
+                                                         *services_.settings)),
       page3D_(canvas_, mapping_, *services_.state, *services_.settings) {
   setObjectName("Form51");
   eval_.Checks = checks_.get();
@@ -224,7 +229,9 @@ bool TForm51::ForceChoiceOpen() const {
 }
 
 int TForm51::HelpContext() const {
-  if (!Is3D()) return static_cast<int>(HelpTopic::PerBeamPlot);
+  if (!Is3D())
+    return static_cast<int>(AppWindowCommandFlags().CombinationBeamMode ? HelpTopic::CombinationBeamPlot
+                                                                        : HelpTopic::PerBeamPlot);
   return tabSet2_->currentIndex() == 2 ? static_cast<int>(HelpTopic::PerBeamKindTab3D)
                                        : static_cast<int>(HelpTopic::PerBeamPlot3D);
 }
@@ -251,7 +258,8 @@ void TForm51::BuildControls() {
   };
   connect(item("NaarKlembord1", 1839, 1840), &QAction::triggered, this,
           [this] { SpeedButton5Click(); });
-  item("tekenopties1", 1914, 1915);  // the per-beam options come with their own window
+  connect(item("tekenopties1", 1914, 1915), &QAction::triggered, this,
+          [this] { SpeedButton4Click(); });
   connect(item("NaarPrinter1", 1841, 1842), &QAction::triggered, this,
           [this] { SpeedButton3Click(); });
   outer->setMenuBar(menuBar_);
@@ -302,7 +310,8 @@ void TForm51::BuildControls() {
   };
   connect(button("SpeedButton5", QStringLiteral("C"), 1854), &QToolButton::clicked, this,
           [this] { SpeedButton5Click(); });
-  button("SpeedButton4", QStringLiteral("O"), 2189);
+  connect(button("SpeedButton4", QStringLiteral("O"), 2189), &QToolButton::clicked, this,
+          [this] { SpeedButton4Click(); });
   connect(button("SpeedButton3", QStringLiteral("P"), 1855), &QToolButton::clicked, this,
           [this] { SpeedButton3Click(); });
   auto* close = new QPushButton(T(364), top);
@@ -357,7 +366,8 @@ void TForm51::BuildControls() {
   outer->addWidget(bottom);
 
   const KindTabs2D kinds =
-      ShownJob().Is3D() ? PerBeamKindTabs3D(ShownJob()) : PerBeamKindTabs2D(ShownJob());
+      ShownJob().Is3D() ? PerBeamKindTabs3D(ShownJob())
+                        : PerBeamKindTabs2D(ShownJob(), AppWindowCommandFlags().CombinationBeamPick);
   for (const std::string& t : kinds.Texts) tabSet2_->addTab(Q(t));
   tabSet2_->setToolTip(T(kinds.Hint));
 
@@ -552,12 +562,23 @@ void TForm51::TabSet2Click() {
       return;
     }
   }
-  if (job.ReinforcementCalc && tab == 1 && !AppPerBeamPlotSession().CombinationBeamChosen &&
+  if (job.ReinforcementCalc && tab == 1 && !AppWindowCommandFlags().CombinationBeamPick &&
       !AnyReinforcedBeam2D(job)) {
     if (Sounds()) services_.ui->Beep();
     services_.ui->Show(MessageKind::Warning, 4860, Text(4860) + Text(4862));
     SelectKindTab(tab - 1);
     return;
+  }
+  if (AppWindowCommandFlags().CombinationBeamPick) {
+    // The chain must hold a beam of the kind the page shows.
+    const int refusal =
+        CombinationKindTabRefusal(job, services_.state->Display.RangeItems, tab);
+    if (refusal != 0) {
+      if (refusal == 4861 && Sounds()) services_.ui->Beep();
+      services_.ui->Show(MessageKind::Warning, refusal, Text(refusal) + Text(4862));
+      SelectKindTab(tab - 1);
+      return;
+    }
   }
   if (tab < 0 && tabSet2_->count() > 0) {
     Quietly(tabSet2_, [&] { tabSet2_->setCurrentIndex(0); });
@@ -617,7 +638,7 @@ void TForm51::ComboBox1Change(int item) {
 }
 
 void TForm51::AanpassingHint() {
-  if (AppPerBeamPlotSession().CombinationBeamMode) return;
+  if (AppWindowCommandFlags().CombinationBeamMode) return;
   LoadResultWindowLink().SetImageHint(Text(2179));
   if (GeometryWindowOpen()) services_.geometry.setImageHint(Text(2179));
 }
@@ -687,7 +708,9 @@ void TForm51::Paint(PlotTarget* target, bool printing) {
   page_.Notices.clear();
   PaintMessages messages(page_);
   (void)s;
-  if (job.Is3D()) {
+  if (AppWindowCommandFlags().CombinationBeamMode) {
+    PaintChain(job, messages);
+  } else if (job.Is3D()) {
     Paint3D(job, messages);
   } else {
     // The shifted lines of a reinforcement chain evaluate its other beams.
@@ -699,6 +722,28 @@ void TForm51::Paint(PlotTarget* target, bool printing) {
   }
   canvas_.PrintingPlot = false;
   canvas_.PrinterCanvas = nullptr;
+}
+
+void TForm51::PaintChain(const Job& job, UserInterface& messages) {
+  if (job.Is3D()) {
+    // The chain of a 3D job has a page of its own to come: its frame.
+    canvas_.BeginPlotCanvas();
+    if (canvas_.Current() == nullptr) return;
+    canvas_.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
+    canvas_.SetPlotBrush(BrushClear, ColourWhite);
+    canvas_.RectangleDevice(0, 0, canvas_.PlotWidth, canvas_.PlotHeight);
+    return;
+  }
+  CombinationBeamPage2D& chain = *chainPage_;
+  chain.KindTab = tabSet2_->currentIndex();
+  chain.BaseCaseMode = BaseCaseMode;
+  chain.ShowValues = ShowValues;
+  chain.Notices.clear();
+  checks_->State.ChainResults = &services_.state->results;
+  checks_->State.ChainMessages = &messages;
+  DrawCombinationBeam2D(chain, job, services_.state->results, eval_, messages, LoadCaseIndex);
+  checks_->State.ChainMessages = nullptr;
+  for (const PlotNotice& n : chain.Notices) page_.Notice(n.TextNo, n.Text);
 }
 
 void TForm51::Paint3D(const Job& job, UserInterface& messages) {
@@ -753,7 +798,11 @@ void TForm51::FormPaint() {
     image_ = QImage(box, QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::white);
     if (PaintReady) {
-      setWindowTitle(T(2192));
+      const bool chain = AppWindowCommandFlags().CombinationBeamMode;
+      comboBox1_->setVisible(!chain);
+      label4_->setVisible(!chain);
+      setWindowTitle(T(chain ? 2191 : 2192));
+      if (chain) SetLabel2(LoadCaseIndex + 1);
       std::unique_ptr<PlotTarget> screen =
           services_.screenTarget ? services_.screenTarget(image_)
                                  : std::make_unique<ImagePlotTarget>(image_);
@@ -779,10 +828,16 @@ void TForm51::FormPaint() {
     image1_->update();
     QApplication::restoreOverrideCursor();
     painting_ = false;
-    for (const PlotNotice& n : page_.Notices)
+    const std::vector<PlotNotice> notices = std::move(page_.Notices);
+    page_.Notices.clear();
+    for (const PlotNotice& n : notices) {
+      if (n.TextNo == 4466) {
+        Warn4466();
+        continue;
+      }
       services_.ui->Show(n.TextNo != 0 ? MessageKind::Warning : MessageKind::Information, n.TextNo,
                          n.Text);
-    page_.Notices.clear();
+    }
   } catch (...) {
     QApplication::restoreOverrideCursor();
     painting_ = false;
@@ -826,6 +881,18 @@ void TForm51::SpeedButton3Click() {
   Form53->show();
 }
 
+void TForm51::SpeedButton4Click() {
+  if (Form52) delete Form52.data();
+  auto* options = new TForm52(*services_.state, *services_.settings, *services_.store, this, this);
+  options->show();
+}
+
+void TForm51::ApplyPlotOptions() {
+  canvas_.HatchingOn = services_.settings->HatchingOn;
+  canvas_.RainbowColoursOn = services_.settings->RainbowColoursOn;
+  FormPaint();
+}
+
 void TForm51::keyReleaseEvent(QKeyEvent* event) {
   if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_P) {
     SpeedButton3Click();
@@ -840,7 +907,7 @@ bool TForm51::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm51::BitBtn1Click() {
-  if (!AppPerBeamPlotSession().CombinationBeamMode && services_.setMainItemEnabled) {
+  if (!AppWindowCommandFlags().CombinationBeamMode && services_.setMainItemEnabled) {
     services_.setMainItemEnabled("perStaaf1", true);
     services_.setMainItemEnabled("Combinatiestaaf1", true);
   }
@@ -856,13 +923,14 @@ void TForm51::closeEvent(QCloseEvent* event) {
         services_.setMainItemEnabled("Combinatiestaaf1", true);
       }
       const bool optionsOpen = services_.resultOptionsOpen && services_.resultOptionsOpen();
-      if (LoadResultWindowLink().IsOpen() && !AppPerBeamPlotSession().CombinationBeamMode &&
+      if (LoadResultWindowLink().IsOpen() && !AppWindowCommandFlags().CombinationBeamMode &&
           !optionsOpen)
         LoadResultWindowLink().Close();
       if (Form53) Form53->close();
+      if (Form52) Form52->close();
       if (Is3D()) {
         services_.state->Display.ResultPlot3D = false;
-        if (Link3D().IsOpen() && !AppPerBeamPlotSession().CombinationBeamMode && !ForceChoiceOpen())
+        if (Link3D().IsOpen() && !AppWindowCommandFlags().CombinationBeamMode && !ForceChoiceOpen())
           Link3D().Close();
       }
     } catch (...) {
@@ -908,6 +976,31 @@ TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services) {
   return window;
 }
 
+TForm51* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, int caseTab,
+                             int kind) {
+  TForm51* w = OpenPerBeamWindow2D(services);
+  if (w == nullptr) return nullptr;
+  w->SelectCaseTab(caseTab);
+  if (beam >= 0) w->SetBeamText(std::to_string(beam + 1));
+  std::vector<std::string> tabs;
+  for (int i = 0; i < w->TabSet2()->count(); ++i) tabs.push_back(w->TabSet2()->tabText(i).toStdString());
+  const int tab = KindTabOf(tabs, static_cast<KindMeaning2D>(kind));
+  if (tab >= 0) w->SelectKindTab(tab);
+  w->ComboBox1Change(-1);
+  return w;
+}
+
+bool PerBeamShowPickedBeam2D(int beam) {
+  if (!Form51 || AppWindowCommandFlags().CombinationBeamMode || beam < 0) return false;
+  if (beam < Form51->ComboBox1()->count()) {
+    Form51->ComboBox1()->setCurrentIndex(beam);
+    Form51->ComboBox1Change(beam);
+  } else {
+    Form51->SetBeamText(std::to_string(beam + 1));
+  }
+  return true;
+}
+
 void PerBeamCommand2D(const PerBeamWindowServices& services) {
   try {
     const Job& job = services.state->results.CalculatedJob ? *services.state->results.CalculatedJob
@@ -919,14 +1012,14 @@ void PerBeamCommand2D(const PerBeamWindowServices& services) {
       return;
     }
     const bool threeD = job.Is3D();
-    if (!threeD) AppLoadResultSession().BeamPickForOutput = true;
+    if (!threeD) AppWindowCommandFlags().BeamPickForOutput = true;
     (threeD ? services.state->Display.ResultPlot3D : services.state->Display.ResultPlot2D) = true;
-    AppPerBeamPlotSession().CombinationBeamMode = false;
+    AppWindowCommandFlags().CombinationBeamMode = false;
     Settings& s = services.settings != nullptr ? *services.settings : AppSettings();
     if (s.NumericPlusGraphic && services.plotBeamLoads) {
       services.plotBeamLoads();
       // The load window's opening ends a pick made for no per-beam window.
-      if (!threeD) AppLoadResultSession().BeamPickForOutput = true;
+      if (!threeD) AppWindowCommandFlags().BeamPickForOutput = true;
     }
     OpenPerBeamWindow2D(services);
   } catch (...) {
@@ -934,8 +1027,8 @@ void PerBeamCommand2D(const PerBeamWindowServices& services) {
   }
 }
 
-void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
-                            PerBeamGeometryWindow geometry) {
+PerBeamWindowServices ProgramPerBeamServices(WindowHost& main, Job& job, ProgramState& state,
+                                              UserInterface& ui, PerBeamGeometryWindow geometry) {
   WindowHost* m = &main;
   InputWindowHost* host = &main.InputHost();
   if (!geometry.isOpen) geometry.isOpen = [host] { return host->GeometryWindowOpen(); };
@@ -951,6 +1044,15 @@ void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, Use
     if (QAction* a = m->MenuAction("plotStaafbelastingen1")) a->trigger();
   };
   services.forceChoiceOpen = [m] { return m->WindowOpen("TForm108"); };
+  services.resultOptionsOpen = [m] { return m->WindowOpen("TForm49"); };
+  return services;
+}
+
+void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui,
+                            PerBeamGeometryWindow geometry) {
+  WindowHost* m = &main;
+  const PerBeamWindowServices services =
+      ProgramPerBeamServices(main, job, state, ui, std::move(geometry));
   main.RegisterItemCommand("perStaaf1", JobKinds::Both, [services, m] {
     for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
     PerBeamCommand2D(services);

@@ -39,6 +39,7 @@ class QPushButton;
 namespace quorv {
 
 class DesignPointChecks2D;
+struct CombinationBeamPage2D;
 class WindowHost;
 class PlotTarget;
 class SettingsStore;
@@ -121,6 +122,9 @@ class TForm51 : public QWidget {
   void TabSet2Click();
   void SpeedButton5Click();  // clipboard
   void SpeedButton3Click();  // print choices
+  void SpeedButton4Click();  // drawing options
+  // Hatching and rainbow colours as the settings now hold them, and a paint.
+  void ApplyPlotOptions();
   void BitBtn1Click();       // close
 
   // ---- Set from code, as the user does --------------------------------------------------
@@ -138,6 +142,8 @@ class TForm51 : public QWidget {
   const QImage& Image() const { return image_; }
   const TBeamEvaluation2D& Evaluation() const { return eval_; }
   const BeamPlotPage2D& Page() const { return page_; }
+  // The page of the chain in combination-beam mode.
+  const CombinationBeamPage2D& ChainPage() const { return *chainPage_; }
   const MemberPage3D& Page3D() const { return page3D_; }
   const TBeamEvaluation3D& Evaluation3D() const { return eval3D_; }
   // The help topic of the page shown.
@@ -178,6 +184,7 @@ class TForm51 : public QWidget {
   View3DLink& Link3D() const;
   bool ForceChoiceOpen() const;
   void Paint3D(const Job& job, UserInterface& messages);
+  void PaintChain(const Job& job, UserInterface& messages);
 
   PerBeamWindowServices services_;
   // The point checks of the check pages, whose state lives with the window.
@@ -185,6 +192,7 @@ class TForm51 : public QWidget {
   PlotCanvas canvas_;
   PlotMapping mapping_;
   BeamPlotPage2D page_;
+  std::unique_ptr<CombinationBeamPage2D> chainPage_;
   TBeamEvaluation2D eval_;
   // The pages of a 3D beam and the along-beam state they draw from.
   MemberPage3D page3D_;
@@ -237,11 +245,28 @@ void PerBeamFollowBaseCases(bool baseCases);
 // Closes an open window and opens a new one.
 TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services);
 
+// A click on beam `beam` (0-based) of the whole-frame result plots: a new
+// window on that beam and case tab, showing the kind of diagram `kind`
+// (KindMeaning2D of plotwindow2d/result_beam_pick_2d.h; a kind the window
+// has no tab for leaves the tab as created).
+TForm51* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, int caseTab,
+                             int kind);
+// A click on beam `beam` (0-based) while the window is open outside the
+// combination-beam mode: the window shows that beam. False when it did not.
+bool PerBeamShowPickedBeam2D(int beam);
+
 // The "per Beam" command of a 2D job: text 298 for a nearly collapsed
 // non-linear structure; else the per-beam pick of the load and result
 // window, the beam-load plot first with "Numerical plus graphical", and the
 // window opened anew. Its 3D branch is the 3D window's.
 void PerBeamCommand2D(const PerBeamWindowServices& services);
+
+// What a per-beam window of the program is opened with: the main window's
+// items, child area and commands, and the geometry window (the program's
+// InputWindowHost's unless `geometry` gives its own).
+PerBeamWindowServices ProgramPerBeamServices(WindowHost& main, Job& job, ProgramState& state,
+                                              UserInterface& ui,
+                                              PerBeamGeometryWindow geometry = {});
 
 // Connects "per Beam" of the main window to the command. The geometry
 // window's open and paint are the program's InputWindowHost's unless

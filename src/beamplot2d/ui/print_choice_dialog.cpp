@@ -9,10 +9,11 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "model/help_service.h"
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/per_beam_window_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
+#include "host/window_host.h"
+#include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
@@ -98,7 +99,7 @@ void TForm53::showEvent(QShowEvent* event) {
 
 void TForm53::FormActivate() {
   // A combination beam prints as one plot.
-  group1_->setVisible(!AppPerBeamPlotSession().CombinationBeamMode);
+  group1_->setVisible(!AppWindowCommandFlags().CombinationBeamMode);
   Settings& s = owner_.Services().settings != nullptr ? *owner_.Services().settings : AppSettings();
   SettingsStore& store =
       owner_.Services().store != nullptr ? *owner_.Services().store : AppSettingsStore();
@@ -146,7 +147,7 @@ void TForm53::BitBtn1Click() {
                                                         : QPageLayout::Landscape);
     owner_.PrintingPlot = true;
     try {
-      if (single_->isChecked() || AppPerBeamPlotSession().CombinationBeamMode) {
+      if (single_->isChecked() || AppWindowCommandFlags().CombinationBeamMode) {
         ui.OpenProgressNotice(Text(1378));
         PrintJob(owner_.BeamNo);
         ui.CloseProgressNotice();

@@ -1090,7 +1090,7 @@ void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, 
     try {
       if (!job.Is2D()) return;  // the 3D load plots are the 3D window's
       // The per-beam pick ends while no per-beam window is open.
-      AppLoadResultSession().BeamPickForOutput = false;
+      AppWindowCommandFlags().BeamPickForOutput = false;
       state.PlotKind = kind;
       state.Work.ShowBaseCases = true;
       if (kind == PlotBeamLoads && m->WindowOpen("TForm12")) {

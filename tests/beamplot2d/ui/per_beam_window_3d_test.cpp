@@ -21,6 +21,7 @@
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/calculate_3d.h"
 #include "host/view3d_link.h"
+#include "host/window_host.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -87,7 +88,7 @@ class KeptRecording : public RecordingPlotTarget {
 
 struct PerBeamWindow3DFixture : ::testing::Test {
   explicit PerBeamWindow3DFixture(Job calculated = TwoSpans()) {
-    AppPerBeamPlotSession() = {};
+    AppWindowCommandFlags() = {};
     settings = AppSettings();
     settings.SoundOnWarnings = false;
     settings.NumericPlusGraphic = false;

@@ -30,6 +30,7 @@
 #include "draw2d/recording_plot_target.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "engine2d/beam_result_store_2d.h"
+#include "host/window_host.h"
 #include "model/localized_texts.h"
 #include "model/settings_store.h"
 #include "model/ui/window_placement.h"
@@ -70,7 +71,7 @@ class PerBeamLink : public LoadResultWindowHost {
 
 struct PerBeamWindowFixture : ::testing::Test {
   PerBeamWindowFixture() : store(dir.filePath("quorv.ini")) {
-    AppPerBeamPlotSession() = {};
+    AppWindowCommandFlags() = {};
     ResetLoadResultSession();
     settings = AppSettings();
     settings.SoundOnWarnings = true;

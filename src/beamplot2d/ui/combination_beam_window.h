@@ -1,0 +1,57 @@
+// The definition window of the combination beam (Form55): the chain of a
+// 2D job's beams typed as a range text ("3,4,7-10,2"), opened in a new
+// per-beam window that draws the chain as one beam. The combination-beam
+// mode of the per-beam plots lasts exactly as long as this window.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "beamplot2d/ui/per_beam_window_2d.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace quorv {
+
+class WindowHost;
+
+class TForm55 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The per-beam window it opens gets `services`.
+  explicit TForm55(PerBeamWindowServices services, QWidget* parent = nullptr);
+  ~TForm55() override;
+
+  void FormActivate();
+  void Edit1Change();
+  void BitBtn1Click();  // Open
+  void BitBtn2Click();  // Close
+
+  QLineEdit* Edit1() const { return edit1_; }
+  QLabel* Label4() const { return label4_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  PerBeamWindowServices services_;
+  QLineEdit* edit1_ = nullptr;
+  QLabel* label4_ = nullptr;
+  bool closed_ = false;
+};
+
+// The window, null while it is closed.
+extern QPointer<TForm55> Form55;
+
+// Closes an open window and opens a new one.
+TForm55* OpenCombinationBeamWindow2D(const PerBeamWindowServices& services);
+
+// Registers the window of "Combination beam" with the main window's table.
+void InstallCombinationBeamWindow2D(WindowHost& main, Job& job, ProgramState& state,
+                                    UserInterface& ui);
+
+}  // namespace quorv

@@ -1,0 +1,10 @@
+#include "host/window_host.h"
+
+namespace quorv {
+
+WindowCommandFlags& AppWindowCommandFlags() {
+  static WindowCommandFlags flags;
+  return flags;
+}
+
+}  // namespace quorv
