@@ -8,6 +8,7 @@
 #include "design/code_data_checks.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/design_list_entry.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -61,19 +62,6 @@ std::size_t Idx(int b) { return static_cast<std::size_t>(b - 1); }
 // The largest count the count box takes from typing. Lists are never this
 // long in practice; the limit keeps a slip of the finger (a row of nines)
 // from sizing the lists to billions of entries.
-constexpr int kMaxTypedDesignCount = 9999;
-
-// The count a typed text gives: its digits; no digits, a negative number or
-// a count below 2 give 2.
-int TypedDesignCount(const std::string& text) {
-  const std::string t = Trimmed(text);
-  if (!t.empty() && t[0] == '-') return 2;
-  int n = 0;
-  for (char c : t)
-    if (c >= '0' && c <= '9') n = std::min(n * 10 + (c - '0'), kMaxTypedDesignCount);
-  return std::max(n, 2);
-}
-
 // The beam number as the messages 652 to 682 write it.
 std::string Padded(int b) { return FormatInt(b, 3); }
 
@@ -1622,7 +1610,7 @@ void BeamPropsWindow::MaskEdit1Change(std::string text) {
 void BeamPropsWindow::MaskEdit1Exit() {
   if (!designCountEdited_) return;
   designCountEdited_ = false;
-  job_.DesignOption.DesignListCount = TypedDesignCount(controls_.designCount);
+  job_.DesignOption.DesignListCount = TypedDesignListCount(controls_.designCount);
   controls_.designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
   ReadDesignListBack();
 }
@@ -1653,13 +1641,7 @@ void BeamPropsWindow::ReadDesignListRow(std::size_t k) {
 
 void BeamPropsWindow::SpinButton1UpClick() {
   TOntwerpOptie& d = job_.DesignOption;
-  const int before = std::max(d.DesignListCount, 0);
-  d.DesignListCount = before + 1;
-  const auto count = static_cast<std::size_t>(d.DesignListCount);
-  d.DesignListActive.resize(count + 1);
-  // A list that had only the two entries of a new window is switched on whole.
-  const std::size_t first = before == 2 ? 1 : count;
-  for (std::size_t k = first; k <= count; ++k) d.DesignListActive[k] = true;
+  DesignListSpinUp(d);
   controls_.designCount = FormatInt(d.DesignListCount, 3);
   designCountEdited_ = true;
   MaskEdit1Exit();
@@ -1668,7 +1650,7 @@ void BeamPropsWindow::SpinButton1UpClick() {
 
 void BeamPropsWindow::SpinButton1DownClick() {
   TOntwerpOptie& d = job_.DesignOption;
-  d.DesignListCount = std::max(d.DesignListCount - 1, 2);
+  DesignListSpinDown(d);
   controls_.designCount = FormatInt(d.DesignListCount, 3);
   designCountEdited_ = true;
   MaskEdit1Exit();

@@ -129,6 +129,7 @@ BeamPropsWindow3D::BeamPropsWindow3D(Job& job, ProgramState& state, BeamPropsLin
       designList_(13, 3, 1, 2),
       adjustable_(2, 3, 1, 2) {
   WireTyping();
+  WireAids();
 }
 
 std::string BeamPropsWindow3D::Text(int n) { return quorv::Text(n); }
@@ -600,10 +601,12 @@ void BeamPropsWindow3D::SizeDesignList() {
 void BeamPropsWindow3D::StringGrid9Enter() {
   SizeDesignList();
   TOntwerpOptie& o = job_.DesignOption;
-  const int n = std::max<int>(o.DesignListCount, 0);
+  if (o.DesignListCount <= 0) o.DesignListCount = 1;
+  SizeDesignList();
+  const int n = o.DesignListCount;
   const BeamUnitTexts3D u = BeamUnitTexts3DFor(job_.UnitSystem);
   InputGrid& g = designList_;
-  g.SetRowCount(n == 0 ? 3 : n + 2);
+  g.SetRowCount(n + 2);
   g.BeginFill();
   g.SetCell(0, 0, Text(352));
   g.SetCell(0, 1, Text(353));
@@ -624,7 +627,7 @@ void BeamPropsWindow3D::StringGrid9Enter() {
   g.SetCell(12, 0, Text(826));
   for (int i = 1; i <= n; ++i) {
     const TDesignListProps3D& p = o.DesignListProps3D[Ix(i)];
-    g.SetCell(0, i + 1, FormatInt(i, 4));
+    g.SetCell(0, i + 1, FormatInt(i, 6));
     g.SetCell(1, i + 1, o.DesignListNames[Ix(i)]);
     const double values[] = {p.Area,   p.TorsionConstant, p.WarpingConstant, p.Iy,      p.Iz,
                              p.WyAbove, p.WyUnder,        p.WzAbove,         p.WzUnder, p.TorsionModulus};
@@ -764,7 +767,8 @@ void BeamPropsWindow3D::GridCellSelected(const InputGrid& grid, int row) {
     return;
   }
   const bool beamGrid = &grid == &material_ || &grid == &geometry_ || &grid == &shear_ ||
-                        &grid == &moduli_ || &grid == &stresses_;
+                        &grid == &moduli_ || &grid == &stresses_ || &grid == &concrete_ ||
+                        &grid == &grades_;
   if (!beamGrid || job_.BeamCount <= 0) return;
   if (links_.portalToolsOpen && links_.portalToolsOpen()) return;
   links_.view.RepaintMarkBeam(row - 2);
@@ -871,32 +875,46 @@ void BeamPropsWindow3D::RadioGroup2Click() {
   if (mode < 0) return;
   job_.TimberCheckEC5 = false;
   controls_.warpingButtonVisible = false;
+  controls_.concretePicture = 0;
   if (!controls_.stressCalculation) {
     controls_.codeDataEnabled = false;
     controls_.bucklingEnabled = false;
   }
+  controls_.stressLibraryVisible = true;
   switch (mode) {
     case Mode3Elastic:
       job_.ElasticStressCheck = true;
       job_.ReinforcementData3D = false;
       controls_.bucklingTextNo = 922;
+      controls_.designListDataEnabled = false;
+      controls_.eurocodePicture = false;
       for (int b = 1; b <= job_.BeamCount; ++b) {
         const char c = job_.SectionCode3D[Ix(b - 1)];
         if (c != 'F' && c != 'f' && Row(b)[Prop3Warping] != 0.0) controls_.warpingButtonVisible = true;
       }
+      if (controls_.warpingButtonVisible) controls_.bevelHeight = 214;
       break;
     case Mode3Concrete:
+      controls_.bevelHeight = 165;
       job_.ElasticStressCheck = false;
       job_.ReinforcementData3D = true;
+      controls_.eurocodePicture = true;
+      controls_.stressLibraryVisible = false;
+      controls_.concretePicture = CurrentLanguage().LanguageNo == 1 ? 8 : 7;
       TabbedNotebook1Click();
       break;
     case Mode3Steel:
+      controls_.bevelHeight = 190;
       job_.ElasticStressCheck = false;
       job_.ReinforcementData3D = false;
       controls_.bucklingTextNo = 838;
+      controls_.designListDataEnabled = true;
+      controls_.eurocodePicture = true;
       controls_.bucklingBox = job_.BucklingCheckEC3;
       break;
     case Mode3Timber:
+      controls_.bevelHeight = 190;
+      controls_.eurocodePicture = true;
       job_.ElasticStressCheck = true;
       job_.TimberCheckEC5 = true;
       job_.ReinforcementData3D = false;
@@ -909,16 +927,35 @@ void BeamPropsWindow3D::RadioGroup2Click() {
   }
   controls_.concretePanels = job_.ReinforcementData3D;
   if (mode != Mode3Elastic && activated_) {
-    if (!Metric()) {
+    if (Metric()) {
+      if (links_.closeUnitsWindow) links_.closeUnitsWindow();
+    } else {
       links_.ui.Show(MessageKind::Warning, 4153, Text(4153));
       if (links_.openUnitsWindow) links_.openUnitsWindow();
     }
   }
+  controls_.ratioEqualEnabled = false;
   if (job_.StressCalculation3D && !job_.TimberCheckEC5) {
     controls_.bucklingEnabled = true;
     controls_.codeDataEnabled = job_.ElasticStressCheck ? controls_.bucklingBox : true;
+    controls_.ratioEqualEnabled = !job_.ElasticStressCheck;
   }
+  // The header of the two limits: elastic limits or yield stresses.
+  const std::string unit = Metric() ? " [N/mm2]" : " [lb/in2]";
+  const std::string head = Text(job_.ElasticStressCheck ? 841 : 3117) + unit;
+  stresses_.SetCell(1, 1, head);
+  stresses_.SetCell(2, 1, head);
   controls_.shiftedVisible = mode == Mode3Concrete;
+  UpdateCodeDataCaptions();
+}
+
+BeamPropsWindow3D::CellInk BeamPropsWindow3D::StressCellInk(int col, int row) const {
+  if (row == 1 && (col == 1 || col == 2)) return job_.ElasticStressCheck ? CellInk::Black : CellInk::Red;
+  if (row >= 2 && (col == 3 || col == 4)) return job_.ElasticStressCheck ? CellInk::Silver : CellInk::Red;
+  return CellInk::Black;
+}
+
+void BeamPropsWindow3D::UpdateCodeDataCaptions() {
   // The code-data captions by mode; concrete applies last.
   controls_.bucklingVisible = true;
   if (!job_.ElasticStressCheck || job_.TimberCheckEC5 || job_.ReinforcementData3D) {
@@ -941,7 +978,24 @@ void BeamPropsWindow3D::RadioGroup2Click() {
   }
   static const int modeTexts[] = {841, 4150, 842, 843};
   controls_.modeLabelTextNo = modeTexts[CurrentMode()];
+  if (job_.StressCalculation3D) {
+    ShowCheckMode();
+  } else {
+    controls_.bucklingEnabled = false;
+  }
   UpdateStatusPanel();
+}
+
+void BeamPropsWindow3D::BitBtn25Click() {
+  CodeDataForDesignList = false;
+  static constexpr CodeDataWindow3D windows[] = {CodeDataWindow3D::EulerData, CodeDataWindow3D::ConcreteFactors,
+                                                 CodeDataWindow3D::Eurocode3Data, CodeDataWindow3D::Eurocode5Data};
+  const int mode = controls_.mode < 0 ? CurrentMode() : controls_.mode;
+  if (links_.openCodeDataWindow) links_.openCodeDataWindow(windows[mode]);
+}
+
+void BeamPropsWindow3D::BitBtn13Click() {
+  if (links_.openWarpingWindow) links_.openWarpingWindow();
 }
 
 void BeamPropsWindow3D::SetBucklingBox(bool on) {
@@ -1213,6 +1267,7 @@ void BeamPropsWindow3D::CheckCodeData() {
   bool failed = false;
   if (elastic && !timber) {
     if (job_.ElasticBucklingCheck) failed = CheckEulerBucklingData(job_, links_.ui);
+    if (failed && links_.reopenEulerWindow) links_.reopenEulerWindow();
   } else if (!elastic && !timber) {
     failed = CheckEurocode3Data(job_, links_.ui, false);
     if (failed && links_.reopenEurocode3Window) links_.reopenEurocode3Window();

@@ -18,6 +18,7 @@
 #include "grids/input_grid.h"
 #include "model/beam_properties.h"
 #include "model/job.h"
+#include "sections/section_drag_record.h"
 
 namespace quorv {
 
@@ -56,6 +57,32 @@ BeamUnitTexts3D BeamUnitTexts3DFor(const TUnitSystem& units);
 // section data, in the job's length unit; 0 when no section kind is set.
 double PolarInertiaFromSection(const Job& job, int beam);
 
+// The grids of the window, in the order the window numbers them.
+enum BeamGrid3D : int {
+  Grid3Material = 0,
+  Grid3Geometry,
+  Grid3Shear,
+  Grid3Moduli,
+  Grid3Stresses,
+  Grid3Concrete,
+  Grid3Grades,
+  Grid3DesignList,
+  Grid3Adjustable,
+};
+inline constexpr int BeamGridCount3D = 9;
+
+// The section properties of a solid b x h rectangle (b along local Y, h
+// along local Z), as the concrete page writes them into the geometry page.
+struct RectangleProperties3D {
+  double area = 0.0, ixx = 0.0, iyy = 0.0, izz = 0.0, polar = 0.0;
+};
+// Ixx by the usual approximation of St. Venant's torsion constant; 0 when
+// either side is 0.
+RectangleProperties3D RectangleProperties(double b, double h);
+
+// The windows the beam-properties window opens and owns beyond its own.
+enum class CodeDataWindow3D { EulerData, ConcreteFactors, Eurocode3Data, Eurocode5Data };
+
 // What the window reaches beyond the job.
 struct BeamPropsLinks3D {
   UserInterface& ui;
@@ -72,6 +99,18 @@ struct BeamPropsLinks3D {
   std::function<void()> reopenEurocode3Window = {};
   // Closes an open Eurocode 5 data window and opens it anew (OK found a gap).
   std::function<void()> reopenEurocode5Window = {};
+  // Closes an open Euler buckling-data window and opens it anew (OK found a gap).
+  std::function<void()> reopenEulerWindow = {};
+  // Closes an open units window (an SI job chose a Eurocode).
+  std::function<void()> closeUnitsWindow = {};
+  // Closes an open code-data window of `kind` and opens a new one for the beams.
+  std::function<void(CodeDataWindow3D kind)> openCodeDataWindow = {};
+  // The warping-section window, unless it is open.
+  std::function<void()> openWarpingWindow = {};
+  // The allowable-stress generation, opened anew.
+  std::function<void()> openStressGeneration = {};
+  // The information sound after a drop.
+  std::function<void()> informationSound = {};
 };
 
 // What the boxes and labels show; the window copies it to its controls.
@@ -97,6 +136,14 @@ struct BeamPropsControls3D {
   bool shiftedVisible = false;
   bool concretePanels = false;                // the concrete grids replace moduli and stresses
   int modeLabelTextNo = 841;                  // LabelEffect20
+  bool stressLibraryVisible = true;           // BitBtn9
+  bool ratioEqualEnabled = false;             // Button32, Button33
+  bool eurocodePicture = false;               // Panel11
+  int concretePicture = 0;                    // Panel12: 0 hidden, 8 Image8, 7 Image7
+  int bevelHeight = 190;                      // Bevel45
+  bool designListDataEnabled = false;         // BitBtn26
+  int designListAllNoneTextNo = 4350;         // Button24
+  int adjustableAllNoneTextNo = 4350;         // Button25
   bool designOn = false, smallerToo = false, recalculation = false;
   bool designSubBoxesEnabled = false;
   std::string designCount;
@@ -189,6 +236,75 @@ class BeamPropsWindow3D {
   int CurrentMode() const;
 
   void CalculatePolarInertia(int beam);
+  // The captions of the code-data button and label by mode, then the check
+  // mode from the flags (or the buckling box disabled).
+  void UpdateCodeDataCaptions();
+  // The code-data window of the mode, for the beams.
+  void BitBtn25Click();
+  void BitBtn13Click();
+  // Set before a code-data window opens: false when it edits the beams.
+  bool CodeDataForDesignList = false;
+  // The font colour of the header and ratio cells of the stresses grid:
+  // black, silver or red.
+  enum class CellInk { Black, Silver, Red };
+  CellInk StressCellInk(int col, int row) const;
+
+  // ---- Editing aids (beam_props_aids_3d.cpp) ----------------------------------------
+  // "Equal ^" under column `col` of `grid`: row 2 copied into every other
+  // beam row, then the column stored as that grid stores it.
+  void EqualClick(int grid, int col);
+  // The column-copy arrows UpDown1..UpDown6, pressed `x` pixels from the left.
+  void UpDownMouseDown(int control, int x);
+  // Width and height of concrete row `row` into the reinforcement data and,
+  // when both are numbers, the rectangle's properties into the geometry page.
+  void RectanglePropertiesFromConcrete(int row);
+
+  // Row drag and drop of the beam and concrete grids: a press arms or
+  // disarms; where a drop may land; the drop of the grid's own row, or of a
+  // section dragged from elsewhere onto the material grid.
+  void GridMouseDown(int grid, int col, int row);
+  bool DragArmed(int grid) const { return armed_[static_cast<std::size_t>(grid)]; }
+  bool GridAcceptsDrop(int grid, int col, int row, bool fromThisGrid) const;
+  void GridDrop(int grid, int row);
+  void DropSectionOnMaterial(int row, const SectionDragBuffer3D& record);
+  const SectionDragBuffer3D& SectionBuffer() const { return section_; }
+  // The hint of a grid at a cell; empty keeps the hint shown.
+  std::string GridHint(int grid, int col, int row) const;
+
+  // The choice boxes over a cell: ComboBox3 (warping letter), ComboBox2
+  // (allowable stresses), ComboBox1 (concrete and steel grades).
+  struct ValueList {
+    bool visible = false;
+    int col = 0, row = 0;
+    std::vector<std::string> items;
+    std::string text;
+  };
+  const ValueList& LetterList() const { return letterList_; }
+  const ValueList& StressList() const { return stressList_; }
+  const ValueList& GradeList() const { return gradeList_; }
+  // A cell of `grid` selected: false where it may not be; places the boxes.
+  bool GridSelectCell(int grid, int col, int row);
+  void ComboBox3Change(const std::string& text);
+  void ComboBox2Change(const std::string& text);
+  void ComboBox2Exit();
+  void ComboBox1Change(const std::string& text);
+  void ComboBox1Exit();
+  void GridRightMouseUp(int grid);
+
+  // The design-list page.
+  void CheckBox7Click(bool on);
+  void Button24Click();
+  void Button25Click();
+  void MaskEdit1Enter();
+  void MaskEdit1Change(const std::string& text);
+  void MaskEdit1Exit();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+
+  // Blinking: Timer1..Timer3 the three option boxes, Timer4 the arrows of
+  // the design-list page, Timer5 the material page's library button.
+  void BlinkTimer(int timer);
+  bool BlinkOn(int timer) const { return blink_[static_cast<std::size_t>(timer % 6)]; }
 
   // ---- Ending ----------------------------------------------------------------------
   // OK: true when every check passed, the data are stored and the window may close.
@@ -278,6 +394,33 @@ class BeamPropsWindow3D {
     char gravityAxis = 'Z';
   } snapshot_;
   bool raisedBeamCount_ = false;
+
+  // ---- Editing aids ---------------------------------------------------------------
+  InputGrid& GridOf(int grid);
+  const InputGrid& GridOf(int grid) const;
+  void WireAids();
+  void StoreColumn(int grid, int col);
+  void ConcreteTyped(int col, int row, const std::string& text);
+  void GradeTyped(int col, int row, const std::string& text);
+  void WriteSectionRow(int beam, const SectionDragBuffer3D& s);
+  void WriteGeometryCells(int row, const SectionDragBuffer3D& s);
+  void WriteModuliCells(int row, const SectionDragBuffer3D& s, int columns);
+  void WriteStressCells(int row, const std::array<double, 4>& values);
+  void SpinDesignList(bool up);
+  void StoreSectionDrop(int beam, const SectionDragBuffer3D& s);
+  void ReadDesignListBack();
+  std::array<bool, BeamGridCount3D> armed_{};
+  SectionDragBuffer3D section_;
+  int sourceBeam_ = 0;  // the beam of the row last pressed in the material grid
+  int targetBeam_ = 0;
+  std::array<double, 2> shapeBuffer_{};
+  std::array<double, 4> stressBuffer_{};
+  std::array<double, 6> concreteBuffer_{};
+  std::array<double, 2> gradeBuffer_{};
+  ValueList letterList_, stressList_, gradeList_;
+  bool designCountEdited_ = false;
+  bool adjustableAllNone_ = true;
+  std::array<bool, 6> blink_{};
 };
 
 }  // namespace quorv

@@ -72,4 +72,23 @@ std::int32_t DesignReductionCap(std::int32_t entries, std::int32_t maxIterations
   return std::min(rounded, maxIterations);
 }
 
+std::int32_t TypedDesignListCount(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first != std::string_view::npos && text[first] == '-') return 2;
+  std::int32_t n = 0;
+  for (char c : text)
+    if (c >= '0' && c <= '9') n = std::min(n * 10 + (c - '0'), 9999);
+  return std::max(n, 2);
+}
+
+void DesignListSpinUp(TOntwerpOptie& d) {
+  const std::int32_t before = std::max(d.DesignListCount, 0);
+  d.DesignListCount = std::min(before + 1, 9999);
+  const auto count = static_cast<std::size_t>(d.DesignListCount);
+  d.DesignListActive.resize(std::max(d.DesignListActive.size(), count + 1));
+  for (std::size_t k = before == 2 ? 1 : count; k <= count; ++k) d.DesignListActive[k] = true;
+}
+
+void DesignListSpinDown(TOntwerpOptie& d) { d.DesignListCount = std::max(d.DesignListCount - 1, 2); }
+
 }  // namespace quorv

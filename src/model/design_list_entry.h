@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "model/beam_properties.h"
 
@@ -21,5 +22,15 @@ void CopyDesignListShape(const TDesignListEC3Data& d, std::int32_t l, TStEig& p,
 // or 1.5 times it (halves to even) up to the iteration limit, whichever is
 // larger.
 std::int32_t DesignReductionCap(std::int32_t entries, std::int32_t maxIterations);
+
+// The entry count a typed count-box text gives: its digits in order, held
+// at 9999; no digits, a negative number or a count below 2 give 2.
+std::int32_t TypedDesignListCount(std::string_view text);
+
+// The spin button beside the count box: up gives one entry more (at most
+// 9999), marked active, and switches a list of the two entries a new window
+// starts with on whole; down gives one fewer, not below 2.
+void DesignListSpinUp(TOntwerpOptie& d);
+void DesignListSpinDown(TOntwerpOptie& d);
 
 }  // namespace quorv

@@ -38,4 +38,43 @@ struct SectionDragRecord2D {
 // The MIME type of a drag carrying a record, private to this program.
 inline constexpr const char* SectionDragMimeType = "application/x-quorv-section-drag-2d";
 
+// One 3D beam's section data, carried by a drag onto the material grid of
+// the 3D beam-properties window: a row of that grid, a section of the 3D user
+// library or an item of the property calculator. Beta is in degrees.
+struct SectionDragBuffer3D {
+  std::string Description;
+  double Density = 0.0;
+  double EModulus = 0.0;
+  double Poisson = 0.0;
+  double Area = 0.0;
+  double Ixx = 0.0;
+  double Warping = 0.0;
+  double Iyy = 0.0;
+  double Izz = 0.0;
+  double BetaDegrees = 0.0;
+  double ShapeFactorY = 0.0;
+  double ShapeFactorZ = 0.0;
+  double WyAbove = 0.0;
+  double WyUnder = 0.0;
+  double WzAbove = 0.0;
+  double WzUnder = 0.0;
+  double TorsionModulus = 0.0;
+  double MaxStress = 0.0;
+  double MinStress = 0.0;
+  double RatioY = 0.0;
+  double RatioZ = 0.0;
+  bool operator==(const SectionDragBuffer3D&) const = default;
+};
+
+// The MIME type of a drag carrying a 3D record, private to this program.
+inline constexpr const char* SectionDragMimeType3D = "application/x-quorv-section-drag-3d";
+
+// What a window that drags 3D sections offers the drop: the record of the
+// drag under way. The drag's source object implements it.
+class SectionDragSource3D {
+ public:
+  virtual ~SectionDragSource3D() = default;
+  virtual SectionDragBuffer3D DraggedSection3D() const = 0;
+};
+
 }  // namespace quorv

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
 #include "beamprops2d/beam_copy.h"
 #include "beamprops3d/beam_copy_refresh_3d.h"
+#include "beamprops3d/euler_buckling_data_3d.h"
+#include "beamprops3d/stress_generation_3d.h"
 #include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -251,7 +255,8 @@ TEST_F(BeamProps3DTest, UnitTextsOfEveryUnitSystem) {
     EXPECT_EQ(m.Moduli().Cell(1, 1), "ABOVE   " + std::string(t.volume).substr(1)) << what;
     EXPECT_EQ(m.Moduli().Cell(5, 1), "   " + std::string(t.volume).substr(1)) << what;
     EXPECT_EQ(m.DesignList().Cell(7, 1), " ABOVE" + std::string(t.volume)) << what;
-    EXPECT_EQ(m.Stresses().Cell(1, 1), t.stress) << what;
+    // The way of check names the limits before their unit.
+    EXPECT_EQ(m.Stresses().Cell(1, 1), Text(841) + " " + std::string(t.stress).substr(3)) << what;
   }
 }
 
@@ -696,6 +701,540 @@ TEST_F(BeamProps3DTest, CopyOfAllDataRefreshesTheTargetRows) {
   EXPECT_EQ(w.Material().Cell(4, 4), "0.250");
   EXPECT_EQ(w.Grades().Cell(1, 4), "  35");
   EXPECT_EQ(w.Grades().Cell(2, 4), " 500");
+}
+
+// ---- Editing aids -------------------------------------------------------------------------
+
+TEST_F(BeamProps3DTest, EqualButtonsCopyRowTwoAndStoreEveryBeam) {
+  struct Case {
+    int grid, col;
+    const char* first;
+    std::function<double(const Job&, std::size_t)> value;
+    double expected;
+  };
+  const auto row = [](int k) {
+    return [k](const Job& j, std::size_t i) { return j.BeamProps.PropertyRows[i][static_cast<std::size_t>(k)]; };
+  };
+  const auto modulus = [](int k) {
+    return [k](const Job& j, std::size_t i) { return j.BeamProps.Moduli3D[i][static_cast<std::size_t>(k)]; };
+  };
+  const std::vector<Case> cases = {
+      {Grid3Material, 2, "7000", row(Prop3Density), 7000},
+      {Grid3Material, 3, "1e8", row(Prop3EModulus), 1e8},
+      {Grid3Geometry, 1, "0.02", row(Prop3Area), 0.02},
+      {Grid3Geometry, 2, "3e-6", row(Prop3Ixx), 3e-6},
+      {Grid3Geometry, 3, "4e-9", row(Prop3Warping), 4e-9},
+      {Grid3Geometry, 5, "5e-5", row(Prop3Iyy), 5e-5},
+      {Grid3Geometry, 6, "6e-5", row(Prop3Izz), 6e-5},
+      {Grid3Geometry, 7, "90", row(Prop3Beta), std::numbers::pi / 2},
+      {Grid3Shear, 1, "1.2", row(Prop3ShearFactorY), 1.2},
+      {Grid3Shear, 2, "1.3", row(Prop3ShearFactorZ), 1.3},
+      {Grid3Moduli, 1, "1e-3", modulus(0), 1e-3},
+      {Grid3Moduli, 2, "2e-3", modulus(1), 2e-3},
+      {Grid3Moduli, 3, "3e-3", modulus(2), 3e-3},
+      {Grid3Moduli, 4, "4e-3", modulus(3), 4e-3},
+      {Grid3Moduli, 5, "5e-3", modulus(4), 5e-3},
+      {Grid3Stresses, 1, "355", [](const Job& j, std::size_t i) { return j.BeamProps.StressLimits3D[i].MaxTension; }, 355},
+      {Grid3Stresses, 2, "-355", [](const Job& j, std::size_t i) { return j.BeamProps.StressLimits3D[i].MaxCompression; }, -355},
+  };
+  for (const Case& c : cases) {
+    BeamPropsWindow3D& m = Open(Beams(3));
+    InputGrid& g = c.grid == Grid3Material   ? m.Material()
+                   : c.grid == Grid3Geometry ? m.Geometry()
+                   : c.grid == Grid3Shear    ? m.Shear()
+                   : c.grid == Grid3Moduli   ? m.Moduli()
+                                             : m.Stresses();
+    g.SetCell(c.col, 2, c.first);
+    m.EqualClick(c.grid, c.col);
+    EXPECT_EQ(g.Cell(c.col, 4), c.first) << c.grid << "/" << c.col;
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(c.value(job, i), c.expected, std::abs(c.expected) * 1e-9) << c.grid << "/" << c.col;
+  }
+  // Description and warping letter.
+  BeamPropsWindow3D& m = Open(Beams(3));
+  m.Material().SetCell(1, 2, "HE 200 A");
+  m.EqualClick(Grid3Material, 1);
+  EXPECT_EQ(job.BeamProps.Descriptions[2], "HE 200 A");
+  m.Geometry().SetCell(4, 2, "  fB");
+  m.EqualClick(Grid3Geometry, 4);
+  EXPECT_EQ(job.SectionCode3D[2], 'B');
+}
+
+TEST_F(BeamProps3DTest, PoissonEqualClampsTheFirstCellAndGivesGFromEachBeamsE) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    double ratio;
+  };
+  for (const Case& c : {Case{"0.3", "0.300", 0.3}, Case{"-0.1", "0.000", 0.0}, Case{"0.7", "0.500", 0.5},
+                        Case{"-", "0.000", 0.0}, Case{"1e400", "0.000", 0.0}}) {
+    Job j = Beams(3);
+    j.BeamProps.PropertyRows[2][Prop3EModulus] = 1e7;
+    BeamPropsWindow3D& m = Open(std::move(j));
+    m.Material().SetCell(4, 2, c.typed);
+    m.EqualClick(Grid3Material, 4);
+    EXPECT_EQ(m.Material().Cell(4, 2), c.shown) << c.typed;
+    EXPECT_EQ(m.Material().Cell(4, 4), c.shown) << c.typed;
+    EXPECT_DOUBLE_EQ(m.PoissonRatio(3), c.ratio);
+    EXPECT_NEAR(Row(1)[Prop3ShearModulus], 2.1e8 / 2.0 / (1.0 + c.ratio), 1e-3);
+    EXPECT_NEAR(Row(3)[Prop3ShearModulus], 1e7 / 2.0 / (1.0 + c.ratio), 1e-6);
+  }
+  EXPECT_NEAR(2.1e8 / 2.0 / 1.3, 8.0769231e7, 1.0);
+  // One beam: nothing to copy, the column is still stored.
+  BeamPropsWindow3D& m = Open(Beams(1));
+  m.Geometry().SetCell(1, 2, "0.5");
+  m.EqualClick(Grid3Geometry, 1);
+  EXPECT_DOUBLE_EQ(Row(1)[Prop3Area], 0.5);
+}
+
+TEST_F(BeamProps3DTest, ArrowsCopyByTheSideOfThePress) {
+  struct Case {
+    int control, x, grid, from, to;
+    bool stored;
+  };
+  for (const Case& c : {Case{2, 17, Grid3Moduli, 1, 2, true}, Case{2, 16, Grid3Moduli, 2, 1, true},
+                        Case{3, 17, Grid3Moduli, 3, 4, true}, Case{5, 17, Grid3DesignList, 7, 8, true},
+                        Case{5, 16, Grid3DesignList, 8, 7, true}, Case{1, 16, Grid3DesignList, 10, 9, true},
+                        Case{4, 16, Grid3Concrete, 3, 2, false}, Case{4, 17, Grid3Concrete, 2, 3, false},
+                        Case{6, 16, Grid3Concrete, 6, 5, false}, Case{6, 17, Grid3Concrete, 5, 6, false}}) {
+    Job j = Beams(2);
+    j.ReinforcementData3D = true;
+    j.ElasticStressCheck = false;
+    BeamPropsWindow3D& m = Open(std::move(j));
+    InputGrid& g = c.grid == Grid3Moduli ? m.Moduli() : c.grid == Grid3DesignList ? m.DesignList() : m.ConcreteSizes();
+    const auto concreteBefore = job.BeamProps.ReinforcementRows;
+    g.SetCell(c.from, 3, "0.125");
+    m.UpDownMouseDown(c.control, c.x);
+    EXPECT_EQ(g.Cell(c.to, 3), "0.125") << c.control << " at " << c.x;
+    if (c.grid == Grid3Moduli) {
+      EXPECT_DOUBLE_EQ(job.BeamProps.Moduli3D[1][static_cast<std::size_t>(c.to - 1)], 0.125);
+    }
+    if (c.grid == Grid3DesignList) {
+      const TDesignListProps3D& p = job.DesignOption.DesignListProps3D[2];
+      const double values[] = {p.WyAbove, p.WyUnder, p.WzAbove, p.WzUnder};
+      EXPECT_DOUBLE_EQ(values[c.to - 7], 0.125);
+    }
+    if (!c.stored) {
+      EXPECT_EQ(job.BeamProps.ReinforcementRows, concreteBefore);
+    }
+  }
+}
+
+TEST_F(BeamProps3DTest, MaterialDropWritesTheWholeBeamAndItsCodeData) {
+  Job j = Beams(3);
+  j.ElasticStressCheck = false;  // Eurocode 3: the section kinds go with a drop
+  j.BeamProps.EC3SectionTypeFlags.IOrH[2] = true;
+  j.BeamProps.EC3SectionDimensions.IWidth[2] = 200;
+  j.BeamProps.Descriptions[2] = "IPE 300";
+  j.BeamProps.PropertyRows[2][Prop3Area] = 0.005;
+  j.BeamProps.PropertyRows[2][Prop3Beta] = std::numbers::pi / 2;
+  j.BeamProps.Moduli3D[2] = {7e-4, 6e-4, 5e-4, 4e-4, 3e-4};
+  j.BeamProps.StressLimits3D[2] = {275, -275};
+  j.SectionCode3D[0] = 'B';
+  BeamPropsWindow3D& m = Open(std::move(j));
+  view.calls.clear();
+  m.GridMouseDown(Grid3Material, 0, 4);
+  EXPECT_TRUE(m.DragArmed(Grid3Material));
+  EXPECT_EQ(m.GridHint(Grid3Material, 2, 3), Text(4451));
+  EXPECT_FALSE(m.GridAcceptsDrop(Grid3Material, 0, 1, true));  // a header row
+  EXPECT_FALSE(m.GridAcceptsDrop(Grid3Material, 2, 2, true));  // not the number column
+  EXPECT_FALSE(m.GridAcceptsDrop(Grid3Stresses, 0, 2, false));  // a tree onto another grid
+  m.GridDrop(Grid3Material, 2);
+  EXPECT_FALSE(m.DragArmed(Grid3Material));
+  EXPECT_EQ(m.Material().Cell(1, 2), "IPE 300");
+  EXPECT_EQ(m.Geometry().Cell(1, 2), " 5.00000E-03");
+  EXPECT_EQ(m.Geometry().Cell(7, 2), " 90.000");
+  EXPECT_EQ(m.Moduli().Cell(1, 2), " 7.0000E-04");
+  EXPECT_EQ(m.Stresses().Cell(1, 2), "   275.000");
+  EXPECT_EQ(m.Stresses().Cell(3, 2), "1.100");
+  EXPECT_EQ(job.BeamProps.Descriptions[0], "IPE 300");
+  EXPECT_DOUBLE_EQ(Row(1)[Prop3Area], 0.005);
+  EXPECT_NEAR(Row(1)[Prop3Beta], std::numbers::pi / 2, 1e-6);
+  EXPECT_NEAR(Row(1)[Prop3ShearModulus], 2.1e8 / 2.6, 1e-3);
+  EXPECT_EQ(job.SectionCode3D[0], 'B');  // the target's own letter
+  EXPECT_TRUE(job.BeamProps.EC3SectionTypeFlags.IOrH[0]);
+  EXPECT_DOUBLE_EQ(job.BeamProps.EC3SectionDimensions.IWidth[0], 200);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"Repaint"});
+
+  // A section from a library carries no code-check data.
+  SectionDragBuffer3D record;
+  record.Description = "library";
+  record.Area = 0.25;
+  record.EModulus = 3e7;
+  record.Poisson = 0.2;
+  m.DropSectionOnMaterial(3, record);
+  EXPECT_EQ(job.BeamProps.Descriptions[1], "library");
+  EXPECT_DOUBLE_EQ(Row(2)[Prop3Area], 0.25);
+  EXPECT_NEAR(Row(2)[Prop3ShearModulus], 3e7 / 2.4, 1e-6);
+  EXPECT_FALSE(job.BeamProps.EC3SectionTypeFlags.IOrH[1]);
+}
+
+TEST_F(BeamProps3DTest, OtherGridDropsWriteAndStoreTheirOwnColumns) {
+  Job j = Beams(2);
+  j.BeamProps.Moduli3D[0] = {7e-4, 6e-4, 5e-4, 4e-4, 3e-4};
+  j.BeamProps.PropertyRows[0][Prop3Area] = 0.05;
+  BeamPropsWindow3D& m = Open(std::move(j));
+  // The geometry drop carries the pressed beam's own moduli.
+  m.GridMouseDown(Grid3Geometry, 0, 2);
+  m.GridMouseDown(Grid3Geometry, 3, 2);  // a press elsewhere disarms
+  EXPECT_FALSE(m.DragArmed(Grid3Geometry));
+  m.GridMouseDown(Grid3Geometry, 0, 2);
+  m.GridDrop(Grid3Geometry, 3);
+  EXPECT_DOUBLE_EQ(Row(2)[Prop3Area], 0.05);
+  EXPECT_EQ(m.Moduli().Cell(1, 3), " 7.0000E-04");
+  // The stress drop stores the two limits only.
+  m.Stresses().SetCell(1, 2, "300");
+  m.Stresses().SetCell(3, 2, "1.4");
+  m.GridMouseDown(Grid3Stresses, 0, 2);
+  m.GridDrop(Grid3Stresses, 3);
+  EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[1].MaxTension, 300);
+  EXPECT_EQ(m.Stresses().Cell(3, 3), "1.400");
+  EXPECT_DOUBLE_EQ(Row(2)[Prop3WpWeY], 1.1);
+  // The grade drop writes both grades four wide and stores nothing.
+  const auto before = job.BeamProps.ReinforcementRows;
+  m.Grades().SetCell(1, 2, "45");
+  m.Grades().SetCell(2, 2, "400");
+  m.GridMouseDown(Grid3Grades, 0, 2);
+  m.GridDrop(Grid3Grades, 3);
+  EXPECT_EQ(m.Grades().Cell(1, 3), "  45");
+  EXPECT_EQ(m.Grades().Cell(2, 3), " 400");
+  EXPECT_EQ(job.BeamProps.ReinforcementRows, before);
+}
+
+TEST(RectangleProperties, ClosedFormsAndSaintVenantsSeries) {
+  // St. Venant's torsion constant of a rectangle a x b (a >= b): beta a b^3.
+  const auto series = [](double a, double b) {
+    double sum = 0.0;
+    for (int n = 1; n <= 99; n += 2)
+      sum += std::tanh(n * std::numbers::pi * a / (2.0 * b)) / std::pow(n, 5);
+    return (1.0 - 192.0 / std::pow(std::numbers::pi, 5) * (b / a) * sum) / 3.0 * a * b * b * b;
+  };
+  const RectangleProperties3D r = RectangleProperties(300, 500);
+  EXPECT_DOUBLE_EQ(r.area, 150000);
+  EXPECT_NEAR(r.iyy, 3.125e9, 1);
+  EXPECT_NEAR(r.izz, 1.125e9, 1);
+  EXPECT_NEAR(r.polar, 4.25e9, 1);
+  EXPECT_NEAR(r.ixx, 2.81737e9, 1e5);
+  EXPECT_NEAR(r.ixx / series(500, 300), 1.0, 0.005);
+  const RectangleProperties3D sq = RectangleProperties(200, 200);
+  EXPECT_NEAR(sq.ixx, 0.1408333 * 1.6e9, 1e3);
+  EXPECT_NEAR(sq.ixx / series(200, 200), 1.0, 0.005);
+  EXPECT_EQ(RectangleProperties(0, 500).ixx, 0.0);
+  EXPECT_EQ(RectangleProperties(0, 0).area, 0.0);
+}
+
+TEST_F(BeamProps3DTest, ConcreteSizesWriteTheRectangleIntoTheGeometryPage) {
+  Job j = Beams(2);
+  j.ReinforcementData3D = true;
+  j.ElasticStressCheck = false;
+  BeamPropsWindow3D& m = Open(std::move(j));
+  InputGrid& c = m.ConcreteSizes();
+  c.SetCell(4, 2, "0.5");
+  Type(c, 1, 2, "0.3");
+  EXPECT_NEAR(Row(1)[Prop3Area], 0.15, 1e-12);
+  EXPECT_NEAR(Row(1)[Prop3Iyy], 0.3 * 0.125 / 12, 1e-12);
+  EXPECT_EQ(Row(1)[Prop3Warping], 0.0);
+  EXPECT_EQ(m.Geometry().Cell(1, 2), " 1.50000E-01");
+  EXPECT_DOUBLE_EQ(job.BeamProps.ReinforcementRows[0][0], 0.3);
+  // An empty width changes nothing.
+  const PropertyRow before = Row(2);
+  const auto sizesBefore = job.BeamProps.ReinforcementRows[1];
+  c.SetCell(1, 3, "");
+  c.SetCell(4, 3, "0.9");
+  m.RectanglePropertiesFromConcrete(3);
+  EXPECT_EQ(Row(2), before);
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[1], sizesBefore);
+  // Equal on cover left: every beam's rectangle from its own sizes.
+  c.SetCell(1, 3, "0.2");
+  c.SetCell(4, 3, "0.4");
+  c.SetCell(2, 2, "0.035");
+  m.EqualClick(Grid3Concrete, 2);
+  EXPECT_DOUBLE_EQ(job.BeamProps.ReinforcementRows[1][1], 0.035);
+  EXPECT_NEAR(Row(2)[Prop3Area], 0.08, 1e-12);
+  // The grade grid's typing and choice box.
+  Type(m.Grades(), 2, 3, "400");
+  EXPECT_DOUBLE_EQ(job.BeamProps.ReinforcementRows[1][7], 400);
+  EXPECT_TRUE(m.GridSelectCell(Grid3Grades, 1, 2));
+  EXPECT_TRUE(m.GradeList().visible);
+  EXPECT_EQ(m.GradeList().items.size(), 14u);
+  m.ComboBox1Change(" 30");
+  m.ComboBox1Exit();
+  EXPECT_DOUBLE_EQ(job.BeamProps.ReinforcementRows[0][6], 30);
+  m.GridRightMouseUp(Grid3Grades);
+  EXPECT_FALSE(m.GradeList().visible);
+}
+
+TEST_F(BeamProps3DTest, ChoiceBoxesOverTheLetterAndStressCells) {
+  BeamPropsWindow3D& m = Open(Beams(2));
+  EXPECT_TRUE(m.GridSelectCell(Grid3Geometry, 4, 3));
+  EXPECT_TRUE(m.LetterList().visible);
+  EXPECT_EQ(m.LetterList().text, "F");
+  m.ComboBox3Change(" L ");
+  EXPECT_EQ(job.SectionCode3D[1], 'L');
+  EXPECT_EQ(m.GridHint(Grid3Geometry, 4, 3), Text(4554));
+  EXPECT_EQ(m.GridHint(Grid3Geometry, 1, 3), Text(764));
+  m.GridSelectCell(Grid3Geometry, 1, 3);
+  EXPECT_FALSE(m.LetterList().visible);
+  // Elastic: no presets, the ratios cannot be selected.
+  m.GridSelectCell(Grid3Stresses, 1, 2);
+  EXPECT_FALSE(m.StressList().visible);
+  EXPECT_FALSE(m.GridSelectCell(Grid3Stresses, 3, 2));
+  m.SetMode(Mode3Steel);
+  EXPECT_TRUE(m.GridSelectCell(Grid3Stresses, 3, 2));
+  m.GridSelectCell(Grid3Stresses, 2, 3);
+  ASSERT_TRUE(m.StressList().visible);
+  EXPECT_EQ(m.StressList().items.front(), " -235.000");
+  m.ComboBox2Change(" -355.000");
+  EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[1].MaxCompression, -355);
+  m.SetMode(Mode3Timber);
+  m.GridSelectCell(Grid3Stresses, 1, 2);
+  EXPECT_EQ(m.StressList().items.back(), " 70.000");
+  job.UnitSystem.ISO_units = false;
+  m.GridSelectCell(Grid3Stresses, 1, 2);
+  EXPECT_FALSE(m.StressList().visible);
+}
+
+TEST_F(BeamProps3DTest, ModeTableSetsHeadersColoursAndCodeDataWindows) {
+  std::vector<CodeDataWindow3D> opened;
+  Job j = Beams(2);
+  BeamPropsWindow3D& m = Open(std::move(j));
+  m.Links().openCodeDataWindow = [&](CodeDataWindow3D k) { opened.push_back(k); };
+  struct Case {
+    int mode, button, label;
+    bool ratiosRed;
+    int header;
+  };
+  for (const Case& c : {Case{Mode3Steel, 750, 751, true, 3117}, Case{Mode3Timber, 752, 753, false, 841},
+                        Case{Mode3Concrete, 820, 4152, true, 3117}, Case{Mode3Elastic, 4570, 749, false, 841}}) {
+    m.SetMode(c.mode);
+    EXPECT_EQ(m.Controls().codeDataButtonTextNo, c.button);
+    EXPECT_EQ(m.Controls().codeDataLabelTextNo, c.label);
+    EXPECT_EQ(m.StressCellInk(3, 2) == BeamPropsWindow3D::CellInk::Red, c.ratiosRed) << c.mode;
+    EXPECT_EQ(m.Stresses().Cell(1, 1), Text(c.header) + " [N/mm2]");
+    EXPECT_EQ(m.Controls().bucklingVisible, c.mode != Mode3Concrete);
+    m.BitBtn25Click();
+  }
+  EXPECT_FALSE(job.TimberCheckEC5);  // timber, then another mode
+  EXPECT_EQ(opened, (std::vector<CodeDataWindow3D>{CodeDataWindow3D::Eurocode3Data, CodeDataWindow3D::Eurocode5Data,
+                                                    CodeDataWindow3D::ConcreteFactors, CodeDataWindow3D::EulerData}));
+  EXPECT_FALSE(m.CodeDataForDesignList);
+  // The warping button: elastic, a beam with a letter other than F and H not 0.
+  EXPECT_FALSE(m.Controls().warpingButtonVisible);
+  job.SectionCode3D[1] = 'B';
+  Row(2)[Prop3Warping] = 1e-9;
+  m.RadioGroup2Click();
+  EXPECT_TRUE(m.Controls().warpingButtonVisible);
+  m.SetMode(Mode3Steel);
+  EXPECT_FALSE(m.Controls().warpingButtonVisible);
+  EXPECT_TRUE(m.Controls().ratioEqualEnabled);
+}
+
+TEST_F(BeamProps3DTest, EurocodeInAnSiJobClosesTheUnitsWindowOnceActivated) {
+  int closed = 0;
+  BeamPropsWindow3D& m = Open(Beams(1));
+  m.Links().closeUnitsWindow = [&] { ++closed; };
+  m.SetMode(Mode3Steel);
+  m.SetMode(Mode3Elastic);
+  EXPECT_EQ(closed, 0);
+  m.FormActivate();
+  m.SetMode(Mode3Steel);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BeamProps3DTest, DesignListPageControls) {
+  BeamPropsWindow3D& m = Open(Beams(3));
+  // Count 1 refuses the option without a beep.
+  job.DesignOption.DesignListCount = 1;
+  ui.events.clear();
+  m.CheckBox7Click(true);
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{908});
+  EXPECT_FALSE(job.DesignOption.SwitchedOn);
+  EXPECT_FALSE(m.Controls().designOn);
+  // With the stress box off: 891 and the page of the box.
+  job.DesignOption.DesignListCount = 2;
+  m.SetStressCalculation(false);
+  ui.events.clear();
+  m.CheckBox7Click(true);
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{891});
+  EXPECT_EQ(m.Page(), Page3Stresses1);
+  EXPECT_TRUE(job.DesignOption.SwitchedOn);
+  EXPECT_EQ(job.BeamProps.DesignChangeable.size(), 4u);
+  // All / None.
+  m.Button25Click();
+  EXPECT_EQ(m.Controls().adjustableAllNoneTextNo, 869);
+  EXPECT_FALSE(job.BeamProps.DesignChangeable[3]);
+  m.Button25Click();
+  EXPECT_EQ(m.Controls().adjustableAllNoneTextNo, 4350);
+  EXPECT_TRUE(job.BeamProps.DesignChangeable[3]);
+  m.Button24Click();
+  EXPECT_FALSE(job.DesignOption.DesignListActive[2]);
+  m.Button24Click();
+  EXPECT_TRUE(job.DesignOption.DesignListActive[2]);
+  // The count box.
+  struct Case {
+    const char* typed;
+    int count;
+  };
+  for (const Case& c : {Case{"1x2", 12}, Case{"0", 2}, Case{"", 2}, Case{"70000", 9999}, Case{"-5", 2}}) {
+    m.MaskEdit1Enter();
+    EXPECT_EQ(m.Controls().designCount, FormatInt(job.DesignOption.DesignListCount, 3));
+    m.MaskEdit1Change(c.typed);
+    m.MaskEdit1Exit();
+    EXPECT_EQ(job.DesignOption.DesignListCount, c.count) << c.typed;
+    EXPECT_EQ(job.DesignOption.DesignListProps3D.size(), static_cast<std::size_t>(c.count) + 1);
+    m.StringGrid9Enter();
+    EXPECT_EQ(m.DesignList().RowCount(), c.count + 2);
+  }
+  // A count read back keeps the typed entries; new ones are empty and active.
+  m.DesignList().SetCell(1, 3, "HE 100 A");
+  m.MaskEdit1Enter();
+  m.MaskEdit1Change("4");
+  m.MaskEdit1Exit();
+  EXPECT_EQ(job.DesignOption.DesignListNames[2], "HE 100 A");
+  EXPECT_EQ(job.DesignOption.DesignListNames[4], "");
+  // The spin button from the minimum list: three entries, all active.
+  job.DesignOption.DesignListCount = 2;
+  job.DesignOption.DesignListActive.assign(3, false);
+  m.StringGrid9Enter();
+  m.SpinButton1UpClick();
+  EXPECT_EQ(job.DesignOption.DesignListCount, 3);
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(job.DesignOption.DesignListActive[static_cast<std::size_t>(k)]);
+  m.SpinButton1DownClick();
+  m.SpinButton1DownClick();
+  EXPECT_EQ(job.DesignOption.DesignListCount, 2);
+  m.ToggleDesignListActive(3);
+  EXPECT_FALSE(job.DesignOption.DesignListActive[2]);
+}
+
+TEST_F(BeamProps3DTest, StressGenerationChecksEveryBoxBeforeItWrites) {
+  struct Case {
+    StressGenerationBoxes3D boxes;
+    std::vector<int> shown;
+  };
+  const std::vector<Case> cases = {
+      {{"", "", "", ""}, {3158}},
+      {{"0", "99", "-5", "3"}, {3158, 3162, 3163, 3164}},
+      {{"11", "4", "", ""}, {3159, 3161}},
+      {{"4000000000", "2", "0", "0"}, {3158}},  // beyond an integer: 0
+  };
+  for (const Case& c : cases) {
+    BeamPropsWindow3D& m = Open(Beams(10));
+    const auto before = job.BeamProps.StressLimits3D;
+    ui.events.clear();
+    EXPECT_FALSE(GenerateStressLimits3D(job, ui, c.boxes, &m.Stresses()));
+    EXPECT_EQ(ui.TextNumbers(), c.shown) << c.boxes.first << "/" << c.boxes.last;
+    EXPECT_EQ(job.BeamProps.StressLimits3D, before);
+  }
+  BeamPropsWindow3D& m = Open(Beams(10));
+  ui.events.clear();
+  GenerateStressLimits3D(job, ui, {"0", "99", "-5", "3"}, nullptr);
+  EXPECT_EQ(ui.events[1].text, Text(3162) + "10" + Text(3160));
+  // First = last = BeamCount writes that beam; the texts go in as typed.
+  ui.events.clear();
+  EXPECT_TRUE(GenerateStressLimits3D(job, ui, {"10", "10", "355.0 ", "-355"}, &m.Stresses()));
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{3165});
+  EXPECT_EQ(m.Stresses().Cell(1, 11), "355.0 ");
+  EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[9].MaxTension, 355);
+  EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[9].MaxCompression, -355);
+  EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[8].MaxTension, 235);  // the fixture's own
+  EXPECT_EQ(m.Stresses().Cell(1, 10), "   235.000");
+}
+
+// ---- Euler buckling data of 3D beams -----------------------------------------------------------
+
+class EulerData3DTest : public BeamProps3DTest {
+ protected:
+  EulerBucklingData3DModel& OpenEuler(int beams) {
+    job = Beams(beams);
+    job.Buckling2D.BucklingRatioIn.assign(static_cast<std::size_t>(beams), 0.0);
+    job.Buckling2D.BucklingRatioOut.assign(static_cast<std::size_t>(beams), 0.0);
+    job.Buckling2D.BucklingRatioByProgram.assign(static_cast<std::size_t>(beams), false);
+    return Reopen();
+  }
+  EulerBucklingData3DModel& Reopen() {
+    euler = std::make_unique<EulerBucklingData3DModel>(job, ui);
+    euler->FormCreate();
+    return *euler;
+  }
+  std::unique_ptr<EulerBucklingData3DModel> euler;
+};
+
+TEST_F(EulerData3DTest, OpeningGivesDefaultsThatCancelTakesBack) {
+  EulerBucklingData3DModel& e = OpenEuler(2);
+  EXPECT_EQ(e.Grid().ColCount(), 4);
+  EXPECT_EQ(e.Grid().Cell(1, 2), "0.5000");
+  EXPECT_EQ(e.Grid().Cell(2, 3), "0.5000");
+  EXPECT_EQ(e.Grid().Cell(1, 1), Text(3843));
+  EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioIn[1], 0.5);
+  e.Press(3, 2);
+  EXPECT_TRUE(job.Buckling2D.BucklingRatioByProgram[0]);
+  e.BitBtn2Click();
+  EXPECT_EQ(job.Buckling2D.BucklingRatioIn[1], 0.0);
+  EXPECT_FALSE(job.Buckling2D.BucklingRatioByProgram[0]);
+
+  // A negative Y ratio is kept for OK to report; a negative Z ratio becomes 0.5.
+  job.Buckling2D.BucklingRatioIn[0] = -1.0;
+  job.Buckling2D.BucklingRatioOut[1] = -1.0;
+  Reopen();
+  EXPECT_EQ(euler->Grid().Cell(1, 2), "-1.0000");
+  EXPECT_EQ(euler->Grid().Cell(2, 3), "0.5000");
+  AppSettings().SoundOnWarnings = true;
+  ui.events.clear();
+  EXPECT_FALSE(euler->BitBtn1Click());
+  ASSERT_EQ(ui.TextNumbers(), std::vector<int>{3845});
+  EXPECT_EQ(ui.events.back().text, Text(3845) + "1" + Text(3846));
+  EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_F(EulerData3DTest, OkStopsAtTheFirstFailureAndSkipsByProgramBeams) {
+  EulerBucklingData3DModel& e = OpenEuler(4);
+  InputGrid& g = e.Grid();
+  g.SetCell(2, 3, "0");     // beam 2, Z
+  g.SetCell(1, 5, "0");     // beam 4, Y: never read
+  g.SetCell(2, 2, "0.7");
+  e.Press(3, 4);            // beam 3 by program
+  g.SetCell(1, 4, "abc");
+  ui.events.clear();
+  EXPECT_FALSE(e.BitBtn1Click());
+  EXPECT_EQ(ui.events.back().text, Text(3845) + "2" + Text(3847));
+  EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioOut[0], 0.7);
+  EXPECT_EQ(job.Buckling2D.BucklingRatioOut[1], 0.0);  // the failing one is kept
+  EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioIn[3], 0.5);
+  g.SetCell(2, 3, "1");
+  g.SetCell(1, 5, "1");
+  ui.events.clear();
+  EXPECT_TRUE(e.BitBtn1Click());
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_FALSE(e.CanSelect(1, 4));
+  EXPECT_TRUE(e.CanSelect(1, 3));
+}
+
+TEST_F(EulerData3DTest, DragEqualAndUndo) {
+  EulerBucklingData3DModel& e = OpenEuler(3);
+  InputGrid& g = e.Grid();
+  g.SetCell(1, 2, "0.7000");
+  e.Press(3, 4);  // beam 3 by program
+  e.Press(0, 2);
+  EXPECT_TRUE(e.Armed());
+  EXPECT_FALSE(e.AcceptsDrop(0, 4));  // a by-program row
+  EXPECT_FALSE(e.AcceptsDrop(1, 3));  // a value cell
+  EXPECT_FALSE(e.AcceptsDrop(0, 1));  // a header row
+  const auto before = job.Buckling2D.BucklingRatioIn;
+  EXPECT_TRUE(e.Drop(3));
+  EXPECT_EQ(g.Cell(1, 3), "0.7000");
+  EXPECT_EQ(job.Buckling2D.BucklingRatioIn, before);  // stored on OK only
+  // Equal of the flags copies beam 1's, off as it is.
+  e.Equal(3);
+  EXPECT_FALSE(job.Buckling2D.BucklingRatioByProgram[2]);
+  // Undo of an edit writes the old text back and stores it.
+  g.EditorOpened(2, 3);
+  g.EditorTextEdited(2, 3, "0.9");
+  EXPECT_TRUE(e.History().CanUndo());
+  e.Undo();
+  EXPECT_EQ(g.Cell(2, 3), "0.5000");
+  EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioOut[1], 0.5);
+  e.Redo();
+  EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioOut[1], 0.9);
+  EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioIn[1], 0.7);
 }
 
 }  // namespace

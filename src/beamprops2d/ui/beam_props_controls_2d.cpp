@@ -20,8 +20,9 @@
 
 #include "beamprops2d/ui/beam_copy_window.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
-#include "beamprops2d/ui/column_strip.h"
+#include "grids/ui/column_strip.h"
 #include "beamprops2d/ui/page_generator_window.h"
+#include "grids/ui/cell_choice_box.h"
 #include "grids/ui/input_grid_view.h"
 #include "model/job.h"
 
@@ -409,15 +410,7 @@ void TForm12::SyncValueLists() {
       e.box->hide();
       continue;
     }
-    const QRect cell = v->visualRect(v->model()->index(e.list.row, e.list.col));
-    e.box->blockSignals(true);
-    e.box->clear();
-    for (const std::string& item : e.list.items) e.box->addItem(Q(item));
-    e.box->setCurrentText(Q(e.list.text));
-    e.box->blockSignals(false);
-    e.box->setGeometry(cell.adjusted(-1, -1, 1, 1));
-    e.box->show();
-    e.box->raise();
+    ShowChoiceBoxOverCell(e.box, v, e.list.col, e.list.row, e.list.items, e.list.text);
   }
 }
 

@@ -23,7 +23,7 @@
 
 #include "beamprops2d/design_list_file.h"
 #include "beamprops2d/ui/beam_props_links_2d.h"
-#include "beamprops2d/ui/column_strip.h"
+#include "grids/ui/column_strip.h"
 #include "beamprops2d/ui/generation_window_2d.h"
 #include "design/ec3_extra_data.h"
 #include "dynamics/wall_mesher.h"

@@ -25,6 +25,7 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/grid_window_rules.h"
 #include "grids/ui/check_mark_delegate.h"
+#include "grids/ui/column_strip.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/notebook_window_rows.h"
 #include "host/input_window_context.h"
@@ -34,6 +35,7 @@
 #include "host/view3d_link.h"
 #include "host/window_host.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loads3d/ui/row_drag_grid_view_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -93,6 +95,18 @@ QWidget* Page(QTabWidget* book, std::initializer_list<QWidget*> grids, std::init
   return page;
 }
 
+// A grid with the strip of its "Equal ^" buttons and arrows under it.
+QWidget* WithStrip(InputGridView* grid, ColumnStrip*& strip) {
+  auto* box = new QWidget(grid->parentWidget());
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(grid, 1);
+  strip = new ColumnStrip(grid, box);
+  column->addWidget(strip);
+  return box;
+}
+
 }  // namespace
 
 TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -124,6 +138,7 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   setWindowTitle(TextQ(3043));
   setToolTip(TextQ(764));
   BuildPages();
+  WireEditingAids();
   CoupleScrolling();
   WatchGridFocus();
   resize(1000, 560);
@@ -139,7 +154,8 @@ TForm97::~TForm97() {
 }
 
 InputGridView* TForm97::MakeGrid(InputGrid& grid, const char* name) {
-  auto* view = new InputGridView(grid, this);
+  const bool rowDrags = &grid != &model_->DesignList() && &grid != &model_->Adjustable();
+  auto* view = rowDrags ? new RowDragGridView3D(grid, this) : new InputGridView(grid, this);
   view->setObjectName(name);
   view->cellColour = [](int col, int row) -> std::optional<QColor> {
     if (row < 2 || col == 0) return QColor(192, 192, 192);
@@ -214,14 +230,15 @@ void TForm97::BuildPages() {
   copyBeam->setToolTip(TextQ(4470));
   copyBeam->setEnabled(true);
   connect(copyBeam, &QPushButton::clicked, this, [this] { OpenCopyWindow3D(job_, ui_); });
-  notebook_->addTab(Page(notebook_, {views_[GMaterial]},
+  libraryButton_ = later(783, "BitBtn4");
+  notebook_->addTab(Page(notebook_, {WithStrip(views_[GMaterial], strips_[GMaterial])},
                          {selfWeight_, Label(this, TextQ(848), "Label7"), gravityBox_, copyBeam},
-                         {later(783, "BitBtn4"), later(363, "BitBtn6")}),
+                         {libraryButton_, later(363, "BitBtn6")}),
                     QString());
 
   // ---- Page 1: geometry ------------------------------------------------------------------
   auto* warpHint = Label(this, TextQ(3054), "Bevel7");
-  notebook_->addTab(Page(notebook_, {views_[GGeometry]},
+  notebook_->addTab(Page(notebook_, {WithStrip(views_[GGeometry], strips_[GGeometry])},
                          {Label(this, TextQ(3052), "Label11"), Label(this, TextQ(3055), "Label14"),
                           Label(this, TextQ(3056), "Label15"), warpHint,
                           Label(this, TextQ(4554), "Label16")},
@@ -262,19 +279,20 @@ void TForm97::BuildPages() {
   connect(shiftedBox_, &QCheckBox::toggled, this, [this](bool on) {
     if (!syncing_) model_->SetShiftedMomentLines(on);
   });
-  moduliPanel_ = views_[GModuli];
-  concretePanel_ = views_[GConcrete];
-  notebook_->addTab(Page(notebook_, {views_[GModuli], views_[GConcrete]},
+  moduliPanel_ = WithStrip(views_[GModuli], strips_[GModuli]);
+  concretePanel_ = WithStrip(views_[GConcrete], strips_[GConcrete]);
+  stressLibrary_ = later(783, "BitBtn9");
+  notebook_->addTab(Page(notebook_, {moduliPanel_, concretePanel_},
                          {stressBox_, modeBox_, bucklingBox_, codeDataLabel_, codeData_, warping_,
                           shiftedBox_},
-                         {later(783, "BitBtn9"), later(363, "BitBtn11")}),
+                         {stressLibrary_, later(363, "BitBtn11")}),
                     QString());
 
   // ---- Page 3: allowable stresses or grades --------------------------------------------------
   modeLabel_ = Label(this, QString(), "LabelEffect20");
-  stressPanel_ = views_[GStresses];
-  gradePanel_ = views_[GGrades];
-  notebook_->addTab(Page(notebook_, {views_[GStresses], views_[GGrades]},
+  stressPanel_ = WithStrip(views_[GStresses], strips_[GStresses]);
+  gradePanel_ = WithStrip(views_[GGrades], strips_[GGrades]);
+  notebook_->addTab(Page(notebook_, {stressPanel_, gradePanel_},
                          {modeLabel_, Label(this, TextQ(3057), "Label3057")},
                          {later(429, "BitBtn12"), later(363, "BitBtn14")}),
                     QString());
@@ -283,9 +301,8 @@ void TForm97::BuildPages() {
   designOn_ = Box(this, 831, "CheckBox7");
   smallerToo_ = Box(this, 836, "CheckBox8");
   recalculation_ = Box(this, 853, "CheckBox10");
-  connect(designOn_, &QCheckBox::toggled, this, [this](bool on) {
-    if (syncing_) return;
-    model_->SetDesignOn(on);
+  connect(designOn_, &QCheckBox::clicked, this, [this](bool on) {
+    model_->CheckBox7Click(on);
     Sync();
   });
   connect(smallerToo_, &QCheckBox::toggled, this, [this](bool on) {
@@ -296,25 +313,54 @@ void TForm97::BuildPages() {
   });
   designCount_ = new QLineEdit(this);
   designCount_->setObjectName("MaskEdit1");
-  designCount_->setReadOnly(true);  // the list's size changes come with the list file
   designCount_->setFixedWidth(50);
   auto* designGrids = new QWidget(this);
   auto* designRow = new QHBoxLayout(designGrids);
   designRow->setContentsMargins(0, 0, 0, 0);
-  designRow->addWidget(views_[GDesign], 4);
-  designRow->addWidget(views_[GAdjust], 1);
+  designRow->addWidget(WithStrip(views_[GDesign], strips_[GDesign]), 4);
+  auto* adjustColumn = new QVBoxLayout;
+  adjustColumn->addWidget(views_[GAdjust], 1);
+  allNoneBeams_ = NamedButton(this, TextQ(4350), "Button25", true);
+  adjustColumn->addWidget(allNoneBeams_);
+  designRow->addLayout(adjustColumn, 1);
+  // The count box between its blinking arrows, with the spin button.
+  auto* countRow = new QWidget(this);
+  countRow->setObjectName("CountRow");
+  auto* countLayout = new QHBoxLayout(countRow);
+  countLayout->setContentsMargins(0, 0, 0, 0);
+  arrowRight_ = Label(countRow, QStringLiteral("---->"), "Label27");
+  arrowLeft_ = Label(countRow, QStringLiteral("<----"), "Label28");
+  for (QLabel* l : {arrowRight_, arrowLeft_}) l->setAutoFillBackground(true);
+  designCount_->setParent(countRow);
+  countLayout->addWidget(arrowRight_);
+  countLayout->addWidget(designCount_);
+  auto* spin = new QWidget(countRow);
+  spin->setObjectName("SpinButton1");
+  auto* spinLayout = new QVBoxLayout(spin);
+  spinLayout->setContentsMargins(0, 0, 0, 0);
+  spinLayout->setSpacing(0);
+  for (const char* name : {"SpinUp", "SpinDown"}) {
+    auto* arrow = new QPushButton(spin);
+    arrow->setObjectName(name);
+    arrow->setText(name[4] == 'U' ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"));
+    arrow->setFixedSize(20, 12);
+    spinLayout->addWidget(arrow);
+  }
+  countLayout->addWidget(spin);
+  countLayout->addWidget(arrowLeft_);
+  countLayout->addStretch();
   QPushButton* read = later(829, "BitBtn21");
   read->setToolTip(TextQ(3058));
   QPushButton* save = later(834, "BitBtn23");
   save->setToolTip(TextQ(3060));
   notebook_->addTab(Page(notebook_, {designGrids},
-                         {Label(this, TextQ(3061), "Label3061"), designCount_, designOn_, smallerToo_,
+                         {Label(this, TextQ(3061), "Label3061"), countRow, designOn_, smallerToo_,
                           recalculation_},
-                         {read, save, later(3063, "BitBtn26"), later(363, "BitBtn15")}),
+                         {read, save, designListData_ = later(3063, "BitBtn26"), later(363, "BitBtn15")}),
                     QString());
 
   // ---- Page 5: shear ---------------------------------------------------------------------------
-  notebook_->addTab(Page(notebook_, {views_[GShear]},
+  notebook_->addTab(Page(notebook_, {WithStrip(views_[GShear], strips_[GShear])},
                          {Label(this, TextQ(791), "Label791"), Label(this, TextQ(792), "Label792")},
                          {later(783, "BitBtn8"), later(363, "BitBtn10")}),
                     QString());
@@ -434,6 +480,8 @@ void TForm97::Sync() {
     if (!l.empty()) lines << QString::fromStdString(l);
   status_->setText(lines.join(QStringLiteral("   ")));
   status_->setMinimumWidth(c.statusWidth);
+  SyncAids();
+  SyncValueLists();
   askOnClose_ = m.AskOnClose();
   syncing_ = false;
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "beamprops3d/beam_props_window_3d.h"
 #include "grids/ui/input_window.h"
@@ -61,6 +62,10 @@ class TForm97 : public InputWindow {
   void WatchGridFocus();
   void CloseOtherChildWindows();
   void KeepPlacement();
+  // The editing aids (beam_props_aids_form_3d.cpp).
+  void WireEditingAids();
+  void SyncValueLists();
+  void SyncAids();
 
   SpreadsheetLink& link_;
   std::unique_ptr<BeamPropsWindow3D> model_;
@@ -82,6 +87,13 @@ class TForm97 : public InputWindow {
   QPushButton *codeData_ = nullptr, *warping_ = nullptr;
   QLabel *codeDataLabel_ = nullptr, *modeLabel_ = nullptr, *status_ = nullptr;
   QLineEdit* designCount_ = nullptr;
+  // Under each beam and concrete grid: its "Equal ^" buttons and arrows.
+  std::array<ColumnStrip*, 8> strips_{};  // by grid index, the design list last
+  QComboBox *letterBox_ = nullptr, *stressBox2_ = nullptr, *gradeBox_ = nullptr;
+  QPushButton *ratioEqual1_ = nullptr, *ratioEqual2_ = nullptr, *polarEqual_ = nullptr;
+  QPushButton *allNoneList_ = nullptr, *allNoneBeams_ = nullptr, *designListData_ = nullptr;
+  QPushButton *libraryButton_ = nullptr, *stressLibrary_ = nullptr;
+  QLabel *arrowRight_ = nullptr, *arrowLeft_ = nullptr;
 };
 
 extern QPointer<TForm97> Form97;

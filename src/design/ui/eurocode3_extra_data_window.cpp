@@ -642,6 +642,11 @@ void InstallCodeDataWindows() {
   hooks3D.openEurocode5Data = [](Job& job, UserInterface& ui, QWidget* owner) {
     OpenEurocode5ExtraData(job, ui, owner);
   };
+  hooks3D.openConcreteFactors = [](Job& job, UserInterface& ui, QWidget* owner) {
+    // The 3D window always opens the factors anew.
+    delete WapeningsFactorenEurocode.data();
+    OpenConcreteFactorWindow(job, ui, 0, owner);
+  };
 }
 
 }  // namespace quorv

@@ -14,6 +14,7 @@ class QTabWidget;
 
 namespace quorv {
 
+class ColumnStrip;
 class CountBox;
 class InputGridView;
 class KeyedGridView;

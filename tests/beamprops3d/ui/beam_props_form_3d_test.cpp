@@ -4,14 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "../../input2d/ui/input_window_test_support.h"
+#include "beamprops3d/ui/euler_buckling_window_3d.h"
+#include "beamprops3d/ui/stress_generation_window_3d.h"
 #include "design/ui/eurocode3_extra_data_window.h"
+#include "design/ui/timber_buckling_windows.h"
+#include "grids/ui/column_strip.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
 #include "input2d/ui/input_windows_2d.h"
@@ -35,6 +44,34 @@ Job ThreeBeams() {
     job.BeamProps.PropertyRows[i][Prop3EModulus] = 2.1e8;
     job.BeamProps.PropertyRows[i][Prop3ShearModulus] = 2.1e8 / 2.6;
   }
+  return job;
+}
+
+// A left press at `at`, in the widget's own pixels.
+void PressAt(QWidget* w, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+// Three beams that pass every check of OK but the code data of the mode.
+Job CheckedBeams() {
+  Job job = ThreeBeams();
+  for (std::size_t i = 0; i < 3; ++i) {
+    PropertyRow& r = job.BeamProps.PropertyRows[i];
+    r[Prop3Area] = 0.01;
+    r[Prop3Ixx] = 1e-6;
+    r[Prop3Iyy] = 2e-5;
+    r[Prop3Izz] = 1e-5;
+    r[Prop3Density] = 7850;
+    r[Prop3WpWeY] = 1.1;
+    r[Prop3WpWeZ] = 1.1;
+    job.BeamProps.Moduli3D[i] = {1e-4, 1e-4, 5e-5, 5e-5, 1e-5};
+    job.BeamProps.StressLimits3D[i] = {235, -235};
+    job.SectionCode3D[i] = 'F';
+  }
+  job.SelfWeight = true;
+  job.StressCalculation3D = true;
   return job;
 }
 
@@ -168,6 +205,131 @@ TEST_F(BeamPropsForm3DTest, CancelYesStaysRestoredWhenTheGridLosesFocus) {
   Settle();
   EXPECT_FALSE(Form97);
   EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[0][Prop3Density], 0.0);
+}
+
+TEST_F(BeamPropsForm3DTest, EqualButtonsAndArrowsActOnTheGridsAndTheJob) {
+  job = ThreeBeams();
+  Staafeigenschappen1Click3D(Context());
+  window = Form97;
+  ASSERT_TRUE(window);
+  window->show();
+  Settle();
+  window->Model().Material().SetCell(2, 2, "7000");
+  auto* density = window->findChild<QPushButton*>("Button1");
+  ASSERT_NE(density, nullptr);
+  density->click();
+  EXPECT_EQ(window->Model().Material().Cell(2, 4), "7000");
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[2][Prop3Density], 7000);
+
+  // The arrows: the press's side in the control's own pixels.
+  window->Notebook()->setCurrentIndex(Page3Stresses1);
+  Settle();
+  auto* arrows = window->findChild<ColumnCopyArrows*>("UpDown2");
+  ASSERT_NE(arrows, nullptr);
+  InputGrid& moduli = window->Model().Moduli();
+  moduli.SetCell(1, 3, "0.5");
+  PressAt(arrows, QPoint(17, 5));
+  EXPECT_EQ(moduli.Cell(2, 3), "0.5");
+  EXPECT_DOUBLE_EQ(job.BeamProps.Moduli3D[1][1], 0.5);
+  moduli.SetCell(2, 3, "0.25");
+  PressAt(arrows, QPoint(16, 5));
+  EXPECT_EQ(moduli.Cell(1, 3), "0.25");
+  EXPECT_DOUBLE_EQ(job.BeamProps.Moduli3D[1][0], 0.25);
+  EXPECT_EQ(arrows->toolTip(), TextQ(817));
+}
+
+TEST_F(BeamPropsForm3DTest, TheLetterBoxLiesOverItsCellAndStores) {
+  job = ThreeBeams();
+  Staafeigenschappen1Click3D(Context());
+  window = Form97;
+  ASSERT_TRUE(window);
+  window->show();
+  window->Notebook()->setCurrentIndex(Page3Geometry);
+  Settle();
+  auto* box = window->findChild<QComboBox*>("ComboBox3");
+  ASSERT_NE(box, nullptr);
+  window->Grid(1)->SetCurrentCell(4, 3);
+  Settle();
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->count(), 4);
+  box->setCurrentIndex(2);
+  emit box->textActivated(box->currentText());
+  EXPECT_EQ(job.SectionCode3D[1], 'R');
+  window->Grid(1)->SetCurrentCell(1, 3);
+  Settle();
+  EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(BeamPropsForm3DTest, OkWithACodeDataGapReopensItsWindowOwnedByThisWindow) {
+  struct Case {
+    bool elastic, timber;
+    std::function<QWidget*()> window;
+  };
+  const std::vector<Case> cases = {{false, false, [] { return Eurocode3ExtraData.data(); }},
+                                   {true, true, [] { return Eurocode5ExtraData.data(); }},
+                                   {true, false, [] { return QV2KnikAanvullendElastisch3D.data(); }}};
+  for (const Case& c : cases) {
+    job = CheckedBeams();
+    job.ElasticStressCheck = c.elastic;
+    job.TimberCheckEC5 = c.timber;
+    if (!c.elastic) job.BeamProps.EC3SectionTypeFlags.IOrH[0] = true;  // an I without sizes
+    if (c.elastic && !c.timber) {
+      // The program finds the lengths, but the check still wants a ratio.
+      job.ElasticBucklingCheck = true;
+      job.Buckling2D.BucklingRatioByProgram.assign(3, true);
+      job.Buckling2D.BucklingRatioIn.assign(3, 0.0);
+    }
+    Staafeigenschappen1Click3D(Context());
+    window = Form97;
+    ASSERT_TRUE(window);
+    window->BitBtn1Click();
+    Settle();
+    ASSERT_TRUE(Form97);
+    QWidget* opened = c.window();
+    ASSERT_NE(opened, nullptr) << c.timber;
+    EXPECT_EQ(opened->parentWidget(), window.data());
+    // The code-data button opens the window anew.
+    auto* button = window->findChild<QPushButton*>("BitBtn25");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    Settle();
+    EXPECT_NE(c.window(), nullptr);
+    EXPECT_EQ(c.window()->parentWidget(), window.data());
+    delete window.data();
+    Settle();
+    EXPECT_EQ(c.window(), nullptr);
+  }
+}
+
+TEST_F(BeamPropsForm3DTest, StressGenerationWritesTheGridAndStaysOpen) {
+  job = ThreeBeams();
+  Staafeigenschappen1Click3D(Context());
+  window = Form97;
+  ASSERT_TRUE(window);
+  auto* generation = window->findChild<QPushButton*>("BitBtn12");
+  ASSERT_NE(generation, nullptr);
+  generation->click();
+  QPointer<TGenMaxMinSpanningen3D> first = GenMaxMinSpanningen3D;
+  ASSERT_TRUE(first);
+  generation->click();
+  Settle();
+  EXPECT_FALSE(first);  // opened anew
+  ASSERT_TRUE(GenMaxMinSpanningen3D);
+  TGenMaxMinSpanningen3D* g = GenMaxMinSpanningen3D;
+  EXPECT_EQ(g->parentWidget(), window.data());
+  EXPECT_EQ(g->windowTitle(), TextQ(3157));
+  const char* typed[] = {"2", "3", "275", "-275"};
+  for (int k = 0; k < 4; ++k) g->Box(k)->setText(QString::fromLatin1(typed[k]));
+  ui.events.clear();
+  g->findChild<QPushButton*>("BitBtn1")->click();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{3165});
+  EXPECT_EQ(window->Model().Stresses().Cell(1, 4), "275");
+  EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[2].MaxCompression, -275);
+  EXPECT_TRUE(GenMaxMinSpanningen3D);
+  g->findChild<QPushButton*>("BitBtn2")->click();
+  Settle();
+  EXPECT_FALSE(GenMaxMinSpanningen3D);
 }
 
 }  // namespace

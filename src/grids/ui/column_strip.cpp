@@ -1,4 +1,4 @@
-#include "beamprops2d/ui/column_strip.h"
+#include "grids/ui/column_strip.h"
 
 #include <QEvent>
 #include <QHeaderView>
