@@ -977,8 +977,9 @@ void BeamReport3D::ReinforcementTable(std::int32_t beam, bool aboutY, const Reba
     }
   }
   Line(Run(TimesNewRoman, 8, Black, false, true) + Text(4843));
+  // A table without rows explains no message numbers.
   const auto& seen = pass.Seen[axis];
-  if (std::find(seen.begin(), seen.end(), true) != seen.end()) {
+  if (!none && std::find(seen.begin(), seen.end(), true) != seen.end()) {
     Line(Run(TimesNewRoman, 8, Black, true) + Text(1730));
     for (int c = 1; c <= 17; ++c)
       if (seen[At(c)])

@@ -435,6 +435,44 @@ TEST_F(Report3D, ElasticStressesAreRedOnlyBeyondAGivenLimit) {
   EXPECT_NE(document.toPlainText().toStdString().find(Text(4042)), std::string::npos);
 }
 
+TEST_F(Report3D, TimberNotesAndTheEulerMarkerOfACompressedBar) {
+  Job j = AxialBar(20.0, -20.0);
+  j.NodalLoads[0][6 + 0] = -30.0;  // compression
+  // Slender: the Euler load of the cantilever is far below 30 kN.
+  j.BeamProps.PropertyRows[0][Prop3Iyy] = j.BeamProps.PropertyRows[0][Prop3Izz] = 1e-8;
+  j.ElasticBucklingCheck = true;
+  j.Buckling2D.BucklingRatioByProgram.assign(1, true);
+  Calculate(j);
+  Choose({1}, {});
+  std::vector<std::string> lines = Lines(10);
+  EXPECT_NE(Find(lines, Text(3260)), -1);
+  // A cantilever buckles over twice its length about both axes.
+  EXPECT_NE(Find(lines, Text(3286) + "2.0000"), -1);
+  EXPECT_NE(Find(lines, Text(3287) + "2.0000"), -1);
+  const bool marked = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("(-Y-)") != std::string::npos || l.find("(-Z-)") != std::string::npos;
+  });
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(Find(lines, Text(3290)) != -1 || Find(lines, Text(3292)) != -1);
+  job.TimberCheckEC5 = true;
+  job.ElasticBucklingCheck = false;
+  lines = Lines(10);
+  EXPECT_NE(Find(lines, Text(3259)), -1);
+  EXPECT_NE(Find(lines, Text(3264) + "*)"), -1);
+  EXPECT_NE(Find(lines, Text(3285)), -1);
+}
+
+TEST_F(Report3D, RangesNamingCasesOrBeamsOutsideTheJobAreSkipped) {
+  Calculate(Cantilever());
+  Choose({0, 1, 7}, {3, 1}, {9, 1, -2});
+  const std::vector<std::string> lines = Lines(10);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(Count(lines, Text(1771) + "1"), 1);
+  EXPECT_EQ(CountStarting(lines, Text(1771)), 1);
+  EXPECT_EQ(CountStarting(lines, Text(1773)), 1);
+  EXPECT_EQ(Count(lines, Text(3272)), 2);
+}
+
 // A scripted Eurocode 3 check: cause 3 at places 0-40, 1 beyond; buckling
 // about Y and Z at place 100, torsion governing from place 120; the
 // largest unity at the unprinted place 55.
@@ -581,6 +619,7 @@ TEST_F(Report3D, ReinforcementRowsZonesMessagesAndTheLargestShear) {
   ScriptedSection section;
   section.answer = [](const ScriptedSection::Call& c) {
     ReinforcementResult3D r;
+    r.Code = 1;
     if (!c.aboutY) return r;
     r.Reinforcement1 = 100.0 + c.place;
     r.Reinforcement2 = c.place == 20 ? 0.5 : 0.0;
