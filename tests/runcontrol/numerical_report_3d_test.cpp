@@ -6,6 +6,8 @@
 // stress and unity tables and the file's ending.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -429,10 +431,19 @@ TEST_F(Report3D, ElasticStressesAreRedOnlyBeyondAGivenLimit) {
   text = Write(10);
   EXPECT_EQ(text.find(Text(3261)), std::string::npos);
   EXPECT_EQ(text.find(red + F(30.0, 9, 3)), std::string::npos);
-  // The file reads back whole.
+  // The file reads back with the formats of its runs.
   QTextDocument document;
-  EXPECT_TRUE(ReadRtf(text, document));
+  ASSERT_TRUE(ReadRtf(Write(10), document));
   EXPECT_NE(document.toPlainText().toStdString().find(Text(4042)), std::string::npos);
+  job.BeamProps.StressLimits3D[0] = {20.0, -20.0};
+  ASSERT_TRUE(ReadRtf(Write(10), document));
+  // The force table prints N = 30 too; the stress cell follows the check's title.
+  const QTextCursor title = document.find(QString::fromStdString(Text(4042)));
+  const QTextCursor found = document.find(QString::fromStdString(F(30.0, 9, 3)), title);
+  ASSERT_FALSE(found.isNull());
+  EXPECT_EQ(found.charFormat().foreground().color(), QColor(Qt::red));
+  EXPECT_TRUE(found.charFormat().fontItalic());
+  EXPECT_EQ(found.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Courier New"));
 }
 
 TEST_F(Report3D, TimberNotesAndTheEulerMarkerOfACompressedBar) {
