@@ -21,6 +21,7 @@
 #include "model/version_text.h"
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
+#include "runcontrol/numerical_report_3d.h"
 
 namespace quorv {
 
@@ -1035,11 +1036,10 @@ void NumericalOutputFile::Abandon() {
 
 // ---- The writers ---------------------------------------------------------------------
 
-ReportOutcome WriteBeamResultsReport2D(const Job& job, ProgramState& state, Results& results,
-                                       UserInterface& ui, NumericalOutputFile& file,
-                                       const std::string& FileName, std::int32_t Sections,
-                                       ReportRunPosition position,
-                                       const InputEchoEnvironment& env) {
+ReportOutcome RunNumericalWriter(UserInterface& ui, NumericalOutputFile& file,
+                                 const std::string& FileName, ReportRunPosition position,
+                                 const InputEchoEnvironment& env,
+                                 const std::function<void()>& body) {
   if (!file.IsOpen()) {
     if (RefusedAsInUse(ui, FileName, env)) return ReportOutcome::Refused;
     std::string reason;
@@ -1048,22 +1048,9 @@ ReportOutcome WriteBeamResultsReport2D(const Job& job, ProgramState& state, Resu
       return ReportOutcome::Refused;
     }
   }
-  ui.SetWaitCursor(true);
-  struct CursorBack {
-    UserInterface& ui;
-    ~CursorBack() { ui.SetWaitCursor(false); }
-  } cursorBack{ui};
-
-  std::string stage;
+  WaitCursor wait(ui);
   try {
-    BeamReport2D report(job, state, results, ui, file.out);
-    report.Prepare(Sections);
-    report.Head(FileName, env);
-    const auto between = [&ui] {
-      if (ui.StopRequested()) throw StopRequest();
-    };
-    if (state.Display.OutputBaseCases) report.BaseCases(between);
-    if (state.Display.OutputCombinations) report.Combinations(between);
+    body();
     if (position.LastWriter) file.WriteClosing();
   } catch (const TextFileError& error) {
     file.Abandon();
@@ -1082,6 +1069,25 @@ ReportOutcome WriteBeamResultsReport2D(const Job& job, ProgramState& state, Resu
   return ReportOutcome::Written;
 }
 
+void StopWriterWhenRequested(UserInterface& ui) {
+  if (ui.StopRequested()) throw StopRequest();
+}
+
+ReportOutcome WriteBeamResultsReport2D(const Job& job, ProgramState& state, Results& results,
+                                       UserInterface& ui, NumericalOutputFile& file,
+                                       const std::string& FileName, std::int32_t Sections,
+                                       ReportRunPosition position,
+                                       const InputEchoEnvironment& env) {
+  return RunNumericalWriter(ui, file, FileName, position, env, [&] {
+    BeamReport2D report(job, state, results, ui, file.out);
+    report.Prepare(Sections);
+    report.Head(FileName, env);
+    const auto between = [&ui] { StopWriterWhenRequested(ui); };
+    if (state.Display.OutputBaseCases) report.BaseCases(between);
+    if (state.Display.OutputCombinations) report.Combinations(between);
+  });
+}
+
 bool WriteNumericalOutput(const Job& job, ProgramState& state, Results& results,
                           UserInterface& ui, const std::string& FileName, std::int32_t Sections,
                           const InputEchoEnvironment& env, const NumericalOutputWriters& writers) {
@@ -1094,11 +1100,10 @@ bool WriteNumericalOutput(const Job& job, ProgramState& state, Results& results,
   ReportOutcome outcome = ReportOutcome::Written;
   if (beams) {
     if (job.Is3D()) {
-      if (!writers.BeamResults3D) {
-        ui.Show(MessageKind::Information, 9024, Text(9024));
-        return false;
-      }
-      outcome = writers.BeamResults3D(file, first);
+      outcome = writers.BeamResults3D
+                    ? writers.BeamResults3D(file, first)
+                    : WriteBeamResultsReport3D(job, state, results, ui, file, FileName, Sections,
+                                               first, env);
     } else if (writers.BeamResults2D) {
       outcome = writers.BeamResults2D(file, first);
     } else {

@@ -108,10 +108,23 @@ ReportOutcome WriteBeamResultsReport2D(const Job& job, ProgramState& state, Resu
                                        ReportRunPosition position,
                                        const InputEchoEnvironment& env);
 
+// The frame every writer of the file runs in: opens the file when it is not
+// open yet (held by another program: the beep and 4081 or 223, nothing
+// written; not creatable: 9023), keeps the wait cursor while `body` writes,
+// then writes the closing when last and puts the file in place. A failing
+// write keeps the old file (9023); any other exception of `body`, the stop
+// request among them, closes what was written and gives 9842.
+ReportOutcome RunNumericalWriter(UserInterface& ui, NumericalOutputFile& file,
+                                 const std::string& FileName, ReportRunPosition position,
+                                 const InputEchoEnvironment& env,
+                                 const std::function<void()>& body);
+// Ends the writer in the frame when the user asked to stop.
+void StopWriterWhenRequested(UserInterface& ui);
+
 // The sequence of writers of one Apply for a 2D or 3D job; the writers not
 // built yet answer 9024.
 struct NumericalOutputWriters {
-  // The 3D per-beam report; unset: 9024 and no file.
+  // Replaces the 3D per-beam report (tests: a writer that fails).
   std::function<ReportOutcome(NumericalOutputFile&, ReportRunPosition)> BeamResults3D;
   // The envelopes, appended to the file the per-beam writer leaves; unset:
   // 9024 once, nothing written.

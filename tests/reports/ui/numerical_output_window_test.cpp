@@ -284,9 +284,9 @@ TEST_F(Dialog, ExampleAndThreeDimensionalJobs) {
   Job j = Beams(1, 0);
   Open(j);
   state().results.CalculatedJob->FrameMode = FrameMode3D;
-  EXPECT_FALSE(window->BitBtn1Click());
-  EXPECT_EQ(CountOf(9024), 1);
-  EXPECT_FALSE(fs::exists(folder / "frame.qvs"));
+  EXPECT_TRUE(window->BitBtn1Click());
+  EXPECT_EQ(CountOf(9024), 0);
+  EXPECT_TRUE(fs::exists(folder / "frame.qvs"));
 }
 
 TEST_F(Dialog, QuickScanWritesItsSummaryBesideTheOutputFile) {
