@@ -221,8 +221,11 @@ void TQV2_property_edit::FillTree(int tab) {
 
 void TQV2_property_edit::BuildMaterialStrip(QWidget* parent) {
   auto* strip = new QWidget(parent);
-  auto* row = new QHBoxLayout(strip);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(strip);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout();
+  rows->addLayout(row);
   const auto box = [&](const char* caption, MaterialBox& m, MaterialField field, int width) {
     row->addWidget(Caption(QLatin1String(caption), strip));
     auto* c = new QComboBox(strip);
@@ -242,6 +245,10 @@ void TQV2_property_edit::BuildMaterialStrip(QWidget* parent) {
   ComboBox1 = box("E modulus [KN/m2]:", materials_.eModulus, MaterialField::EModulus, 140);
   ComboBox2 = box("Density [Kg/m3]:", materials_.density, MaterialField::Density, 110);
   ComboBox3 = box("Poisson :", materials_.poisson, MaterialField::Poisson, 110);
+  row->addStretch(1);
+  // The stress fields and the list's buttons on a second line.
+  row = new QHBoxLayout();
+  rows->addLayout(row);
   const auto edit = [&](QLabel*& label, const char* caption, const std::string& text,
                         MaterialField field) {
     label = Caption(QLatin1String(caption), strip);
@@ -278,7 +285,10 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
   row->setContentsMargins(0, 0, 0, 0);
   StringGrid1 = new QTableWidget(ItemListRowCount, list_.Columns(), area);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->horizontalHeader()->hide();
+  // The heading row stays in view: the header carries the strip of labels
+  // and the grid's own row 0 is hidden.
+  StringGrid1->horizontalHeader()->setFixedHeight(25);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->verticalHeader()->hide();
   StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -298,7 +308,7 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
     menu.addAction(QStringLiteral("Change name of job"), this, [this] { ChangeListName(); });
     menu.exec(StringGrid1->viewport()->mapToGlobal(at));
   });
-  HeadingStrip = new QWidget(StringGrid1);
+  HeadingStrip = new QWidget(StringGrid1->horizontalHeader());
   HeadingStrip->setAutoFillBackground(true);
   HeadingStrip->setBackgroundRole(QPalette::Highlight);
   row->addWidget(StringGrid1, 1);
@@ -334,6 +344,10 @@ void TQV2_property_edit::LayoutGrid() {
     StringGrid1->setColumnHidden(c, widths[static_cast<std::size_t>(c)] == 0);
   }
   StringGrid1->setRowHeight(0, 22);
+  StringGrid1->setRowHidden(0, true);
+  QStringList blank;
+  for (std::size_t c = 0; c < widths.size(); ++c) blank << QString();
+  StringGrid1->setHorizontalHeaderLabels(blank);
   for (int r = 1; r < ItemListRowCount; ++r) StringGrid1->setRowHeight(r, 16);
   for (QObject* child : HeadingStrip->children()) delete child;
   HeadingStrip->setGeometry(0, 0, Is3D() ? 925 : 750, 25);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,25 @@ TEST_F(PropertyCalculatorWindowTest, TabChangeSetsTheAngleDisplayAndClearsTheTor
   w->TabChangeEnabled = 0;
   w->TabControl1->setCurrentIndex(1);
   EXPECT_EQ(w->TabControl1->tabText(1), "CH Section");
+}
+
+TEST_F(PropertyCalculatorWindowTest, FirstVisitsSelectTheFirstEntryOfEachTree) {
+  QElapsedTimer clock;
+  clock.start();
+  TQV2_property_edit* w = Open(false);
+  EXPECT_LT(clock.elapsed(), 500);
+  struct Case {
+    int tab;
+    const char* selected;
+  } cases[] = {{0, "20x20"}, {2, "R.S. section :5x5"}, {5, "Hot rolled L section"},
+               {6, "T20x20x3"}, {8, "Hot rolled I section"}};
+  for (const Case& c : cases) {
+    w->TabControl1->setCurrentIndex(c.tab);
+    ASSERT_TRUE(w->Trees[static_cast<std::size_t>(c.tab)]->currentItem()) << c.tab;
+    EXPECT_EQ(w->Trees[static_cast<std::size_t>(c.tab)]->currentItem()->text(0), c.selected);
+  }
+  EXPECT_EQ(w->Trees[0]->topLevelItemCount(), 28);
+  EXPECT_EQ(w->Trees[5]->topLevelItem(0)->child(0)->text(0), "L section 20x...");
 }
 
 TEST_F(PropertyCalculatorWindowTest, MaterialBoxesFilterAsTyped) {
