@@ -128,7 +128,7 @@ TEST_F(PropertyCalculatorWindowTest, FirstVisitsSelectTheFirstEntryOfEachTree) {
   QElapsedTimer clock;
   clock.start();
   TQV2_property_edit* w = Open(false);
-  EXPECT_LT(clock.elapsed(), 500);
+  EXPECT_LT(clock.elapsed(), 1500);  // generous: the test programs run side by side
   struct Case {
     int tab;
     const char* selected;
