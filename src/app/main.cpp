@@ -53,6 +53,7 @@
 #include "shell/ui/help_window.h"
 #include "shell/ui/information_windows.h"
 #include "shell/ui/main_window.h"
+#include "propcalc/ui/property_calculator_window.h"
 #include "shell/ui/settings_commands.h"
 #include "shell/ui/settings_windows.h"
 #include "view3d/ui/beam_snap_window_3d.h"
@@ -164,6 +165,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallBeamResults3D();
     quorv::InstallForceChoiceWindow3D(window, job, state, ui, OpenEnvelopeCasesFor3D);
     quorv::InstallPlotOptionsWindow3D(window, job, state);
+    quorv::InstallPropertyCalculator(window, job, ui);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

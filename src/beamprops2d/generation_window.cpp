@@ -1,5 +1,7 @@
 #include "beamprops2d/generation_window.h"
 
+#include "propcalc/calculator_links.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -418,17 +420,11 @@ void GenerationWindow::TakeSection(int index, bool strongAxis) {
   FormActivate();
 }
 
-// The user library, the property calculator and the arbitrary-section
-// calculator have no window yet: their buttons say so and change nothing.
+// The user library and the arbitrary-section calculator have no window yet:
+// their buttons say so and change nothing.
 void GenerationWindow::BitBtn5Click() { ui_.Show(MessageKind::Information, 9024, Text(9024)); }
 
-void GenerationWindow::BitBtn6Click() {
-  if (!Metric()) {
-    ui_.Show(MessageKind::Warning, 1120, Text(1120));
-    return;
-  }
-  ui_.Show(MessageKind::Information, 9024, Text(9024));
-}
+void GenerationWindow::BitBtn6Click(QWidget* owner) { OpenPropertyCalculator(Metric(), owner, ui_); }
 
 void GenerationWindow::BitBtn7Click() { ui_.Show(MessageKind::Information, 9024, Text(9024)); }
 

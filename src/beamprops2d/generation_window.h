@@ -13,6 +13,8 @@
 #include "sections/section_picker.h"
 #include "sections/section_table.h"
 
+class QWidget;
+
 namespace quorv {
 
 struct Job;
@@ -97,7 +99,8 @@ class GenerationWindow : public SectionPickerSource {
 
   // ---- The tools whose windows come later, and the web button ----------------------
   void BitBtn5Click();  // user library
-  void BitBtn6Click();  // property calculator
+  // The property calculator, opened owned by `owner` (SI units only).
+  void BitBtn6Click(QWidget* owner = nullptr);
   void BitBtn7Click();  // arbitrary section
   void BitBtn8Click(WebPageOpener& opener);
   // The entries the tools fill the window through.

@@ -39,6 +39,8 @@ namespace quorv {
   X(PlotOptions3D, 1342, "plot_options_3d.html")                  \
   X(GeometryPlotOptions, 1330, "geometry_plot_options.html")     \
   X(SectionGeneration, 1190, "section_generation.html")           \
+  X(SectionCalculator2D, 4050, "section_calculator.html")         \
+  X(SectionCalculator3D, 4053, "section_calculator.html")         \
   X(StartCalculation, 3072, "start_calculation.html")             \
   X(ExampleChoice, 3320, "example_choice.html")                   \
   X(PlasticHinges, 5500, "plastic_hinges.html")                 \

@@ -180,6 +180,131 @@ SectionLineValues ChannelValues(double h, double b, double tw, double tf, double
           iz / (b - ys) * kCm3, iw * kDm6, wply * kCm3, wplz * kCm3, b, h, tw, tf, r1, ys, ym};
 }
 
+namespace {
+
+double Perimeter(const Outline& p) {
+  double length = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    length += std::hypot(b.x - a.x, b.y - a.y);
+  }
+  return length;
+}
+
+// The record of an outline: `wyAt` and `wzAt` give the fibre distances from
+// the centroid (cx, cy).
+template <typename Fibres>
+CalculatorSectionValues RecordOf(const Outline& outline, Fibres fibres) {
+  const OutlineIntegrals m = Integrate(outline);
+  const double cx = m.sx / m.area, cy = m.sy / m.area;
+  const double iy = m.iyy - m.area * cy * cy, iz = m.ixx - m.area * cx * cx;
+  const auto [ey, ez] = fibres(cx, cy);
+  CalculatorSectionValues v;
+  v.area = m.area * kCm2;
+  v.mass = 0.785 * v.area;
+  v.iy = iy * kCm4;
+  v.iz = iz * kCm4;
+  v.wy = iy / ey * kCm3;
+  v.wz = iz / ez * kCm3;
+  v.surface = Perimeter(outline) * 10.0;  // mm of outline: cm2 per metre
+  return v;
+}
+
+// Appends the concave fillet of radius r in the corner where the faces
+// meet: centre (cx, cy), from angle `from` to `to`.
+void Fillet(Outline& out, double cx, double cy, double r, double from, double to) {
+  if (r > 0.0)
+    AppendArc(out, cx, cy, r, from, to);
+  else
+    out.push_back({cx + r * std::cos(from), cy + r * std::sin(from)});
+}
+
+}  // namespace
+
+CalculatorSectionValues ChannelRecord(double h, double b, double tw, double tf, double r1,
+                                      double r2, double slopePercent, double tfAt) {
+  const Outline outline = ChannelOutline(h, b, tw, tf, r1, r2, slopePercent / 100.0, tfAt);
+  return RecordOf(outline, [&](double cx, double) { return std::pair{h / 2.0, b - cx}; });
+}
+
+CalculatorSectionValues TaperedIRecord(double h, double b, double tw, double tf, double r1,
+                                       double r2, double slopePercent) {
+  // The right half is a channel with its web back on the centre line.
+  const Outline right = ChannelOutline(h, b / 2.0, tw / 2.0, tf, r1, r2, slopePercent / 100.0, b / 4.0);
+  Outline full = right;
+  for (auto it = right.rbegin(); it != right.rend(); ++it) full.push_back({-it->x, it->y});
+  return RecordOf(full, [&](double, double) { return std::pair{h / 2.0, b / 2.0}; });
+}
+
+CalculatorSectionValues IShapeRecord(double h, double b, double tw, double tf, double r) {
+  // The values of the shipped tables; the outline gives only the surface.
+  const SectionLineValues t = IShapeValues(h, b, tw, tf, r);
+  const Outline right = ChannelOutline(h, b / 2.0, tw / 2.0, tf, r, 0.0, 0.0, 0.0);
+  Outline full = right;
+  for (auto it = right.rbegin(); it != right.rend(); ++it) full.push_back({-it->x, it->y});
+  CalculatorSectionValues v;
+  v.area = t[0];
+  v.mass = 0.785 * v.area;
+  v.iy = t[1];
+  v.iz = t[2];
+  v.wy = t[4];
+  v.wz = t[5];
+  v.surface = Perimeter(full) * 10.0;
+  return v;
+}
+
+CalculatorSectionValues TeeRecord(double b, double h, double t) {
+  const double r1 = t, r2 = t / 2.0, r3 = t / 4.0;
+  // The right half, stem end at y = 0, flange on top; x = 0 the stem's axis.
+  Outline o{{0.0, 0.0}};
+  Fillet(o, t / 2.0 - r3, r3, r3, -kPi / 2.0, 0.0);                // stem-end corner
+  Fillet(o, t / 2.0 + r1, h - t - r1, r1, kPi, kPi / 2.0);         // root
+  Fillet(o, b / 2.0 - r2, h - t + r2, r2, -kPi / 2.0, 0.0);        // flange toe
+  o.push_back({b / 2.0, h});
+  o.push_back({0.0, h});
+  Outline full = o;
+  for (auto it = o.rbegin(); it != o.rend(); ++it) full.push_back({-it->x, it->y});
+  return RecordOf(full, [&](double, double cy) { return std::pair{cy, b / 2.0}; });
+}
+
+CalculatorSectionValues AngleRecord(double b, double a, double t, double r1, double r2) {
+  // The heel at the origin, the horizontal leg along x, the vertical along y.
+  Outline o{{0.0, 0.0}, {b, 0.0}};
+  Fillet(o, b - r2, t - r2, r2, 0.0, kPi / 2.0);
+  Fillet(o, t + r1, t + r1, r1, -kPi / 2.0, -kPi);
+  Fillet(o, t - r2, a - r2, r2, 0.0, kPi / 2.0);
+  o.push_back({0.0, a});
+  return RecordOf(o, [&](double cx, double cy) { return std::pair{a - cy, b - cx}; });
+}
+
+CalculatorSectionValues ColdFormedAngleRecord(double a, double b, double t) {
+  const double c = 2.0 * t;  // the bend's centre, inner radius t, outer 2t
+  Outline o;
+  AppendArc(o, c, c, 2.0 * t, kPi, 1.5 * kPi);
+  o.push_back({b, 0.0});
+  o.push_back({b, t});
+  AppendArc(o, c, c, t, -kPi / 2.0, -kPi);
+  o.push_back({t, a});
+  o.push_back({0.0, a});
+  return RecordOf(o, [&](double cx, double cy) { return std::pair{a - cy, b - cx}; });
+}
+
+CalculatorSectionValues ColdFormedChannelRecord(double h, double b, double t) {
+  const double cy = -h / 2.0 + 2.0 * t, cx = 2.0 * t;
+  Outline half;
+  AppendArc(half, cx, cy, 2.0 * t, kPi, 1.5 * kPi);
+  half.push_back({b, -h / 2.0});
+  half.push_back({b, -h / 2.0 + t});
+  AppendArc(half, cx, cy, t, -kPi / 2.0, -kPi);
+  // The half ends on the web's inner face at y = 0; the mirror closes it.
+  half.push_back({t, 0.0});
+  Outline full = half;
+  for (auto it = half.rbegin(); it != half.rend(); ++it) full.push_back({it->x, -it->y});
+  // The lower half ran from the web back's arc; close along the web back.
+  full.insert(full.begin(), {0.0, 0.0});
+  return RecordOf(full, [&](double x, double) { return std::pair{h / 2.0, b - x}; });
+}
+
 std::array<double, 2> HollowCornerRadii(double t) {
   if (t <= 6.0) return {2.0 * t, t};
   if (t <= 10.0) return {2.5 * t, 1.5 * t};

@@ -42,6 +42,37 @@ SectionLineValues CircularHollowValues(double d, double t);
 // A solid rectangle b x h (mm), b the smaller side.
 SectionLineValues SolidRectangleValues(double b, double h);
 
+// The values of a section calculator record, in cm and kg: mass per metre
+// (steel, 0.785 kg/m per cm2), area, the second moments about the
+// horizontal (Iy) and vertical (Iz) axes of the unturned picture through
+// the centroid, the section moduli to the fibres the calculator's pages
+// measure from, and the outline's perimeter in cm2 per metre.
+struct CalculatorSectionValues {
+  double mass = 0, area = 0, iy = 0, iz = 0, wy = 0, wz = 0, surface = 0;
+};
+// A hot-rolled channel (as ChannelValues): Wy to h/2, Wz to the flange tips.
+CalculatorSectionValues ChannelRecord(double h, double b, double tw, double tf, double r1,
+                                      double r2, double slopePercent, double tfAt);
+// A hot-rolled I with sloped flanges (the inner faces slope `slopePercent`,
+// tf measured at b/4 from the flange tips): Wy to h/2, Wz to b/2.
+CalculatorSectionValues TaperedIRecord(double h, double b, double tw, double tf, double r1,
+                                       double r2, double slopePercent);
+// A rolled I with parallel flanges (IPE, HE).
+CalculatorSectionValues IShapeRecord(double h, double b, double tw, double tf, double r);
+// A tee b wide and h high, flange and stem t thick, with the root radius t,
+// the flange-toe radius t/2 and the stem-toe radius t/4: Wy to the stem end,
+// Wz to b/2.
+CalculatorSectionValues TeeRecord(double b, double h, double t);
+// A hot-rolled angle: horizontal leg b, vertical leg a, thickness t, root
+// radius r1 and toe radius r2: Wy to the tip of the vertical leg, Wz to the
+// tip of the horizontal one.
+CalculatorSectionValues AngleRecord(double b, double a, double t, double r1, double r2);
+// Cold-formed sections of constant thickness t bent with the inner radius
+// t: an angle with vertical leg a and horizontal leg b, and a channel h high
+// with flanges b.
+CalculatorSectionValues ColdFormedAngleRecord(double a, double b, double t);
+CalculatorSectionValues ColdFormedChannelRecord(double h, double b, double t);
+
 // The outer and inner corner radii EN 10219-2 gives a cold-formed hollow
 // section of wall t.
 std::array<double, 2> HollowCornerRadii(double t);

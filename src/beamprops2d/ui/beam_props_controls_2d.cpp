@@ -25,6 +25,7 @@
 #include "grids/ui/cell_choice_box.h"
 #include "grids/ui/input_grid_view.h"
 #include "model/job.h"
+#include "propcalc/calculator_links.h"
 
 namespace quorv {
 
@@ -325,6 +326,19 @@ void TForm12::WirePageControls() {
       m.GridDrop(page, 0, row, page);
       after(page);
     };
+    if (page == PageGeneral) {
+      // A section dragged out of the section calculator.
+      v->externalDropType = QLatin1String(SectionDragMimeType);
+      v->onExternalDrop = [after, &m](const QByteArray& data, int row) {
+        const auto record = DecodeDragRecord2D(data.toStdString());
+        if (!record) return;
+        m.DropSectionOnGeneral(row, *record, false);
+        after(PageGeneral);
+      };
+      m.onCalculatorDropDone = [] {
+        if (const auto& stop = PropertyCalculatorHooks().stopDragging) stop();
+      };
+    }
     v->cellHint = [&m, page](int col, int row) -> std::optional<QString> {
       const std::string hint = m.GridHint(page, col, row);
       if (hint.empty()) return std::nullopt;

@@ -21,6 +21,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/ui/qt_file_chooser.h"
+#include "propcalc/calculator_links.h"
 #include "reports/ui/url_opener.h"
 
 namespace quorv {
@@ -166,7 +167,15 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
     };
   };
   connect(Buttons[4], &QPushButton::clicked, this, tool(&GenerationWindow::BitBtn5Click));
-  connect(Buttons[5], &QPushButton::clicked, this, tool(&GenerationWindow::BitBtn6Click));
+  connect(Buttons[5], &QPushButton::clicked, this, [this] {
+    SyncToModel();
+    model_.BitBtn6Click(this);
+  });
+  CalculatorReceivers& receivers = PropertyCalculatorReceivers();
+  receivers.generation2DOpen = [] { return !Form14.isNull(); };
+  receivers.generation2D = [](const GenerationItem2D& item) {
+    if (Form14) Form14->TakeCalculatorItem(item);
+  };
   connect(Buttons[6], &QPushButton::clicked, this, tool(&GenerationWindow::BitBtn7Click));
   connect(Buttons[7], &QPushButton::clicked, this, [this] { BitBtn8Click(); });
   for (QLineEdit* e : {Edit1, Edit2}) {
@@ -296,6 +305,26 @@ void TForm14::BitBtn8Click() {
   SyncToModel();
   DesktopWebPageOpener opener;
   model_.BitBtn8Click(opener);
+  SyncFromModel();
+}
+
+void TForm14::TakeCalculatorItem(const GenerationItem2D& item) {
+  SyncToModel();
+  model_.description = item.description;
+  central_.Model().SectionDescription = item.description.substr(0, 50);
+  model_.density = item.density;
+  model_.eModulus = item.eModulus;
+  model_.vi = item.area;
+  model_.vj = item.inertia;
+  model_.above = item.above;
+  model_.under = item.under;
+  model_.tension = item.tension;
+  model_.compression = item.compression;
+  for (std::size_t i : {std::size_t{4}, std::size_t{5}}) {
+    MaskEdits[i]->setVisible(true);
+    FieldLabels[i]->setVisible(true);
+  }
+  model_.SetGenerateWithoutEc3Data();
   SyncFromModel();
 }
 

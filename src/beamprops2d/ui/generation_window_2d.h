@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "beamprops2d/generation_window.h"
+#include "propcalc/item_list.h"
 
 class QComboBox;
 class QLabel;
@@ -44,6 +45,9 @@ class TForm14 : public QWidget {
   // none while the picker's room has not installed it).
   void ShowPicker();
   void BitBtn8Click();  // steel sections on the web
+  // An item of the section calculator: its fields, the central window's
+  // section name, the modulus fields shown, and the calculator's mark.
+  void TakeCalculatorItem(const GenerationItem2D& item);
 
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
   // MaskEdit3 .. MaskEdit11: density, E, Vi, Vj, above, under, tension,

@@ -361,16 +361,28 @@ bool InputGridView::AcceptsDrop(const QPoint& at, const QObject* source) const {
   return source == this && target.isValid() && grid_.IsNumberCell(target.column(), target.row());
 }
 
+namespace {
+
+bool IsExternal(const QMimeData* data, const QString& type) {
+  return !type.isEmpty() && data->hasFormat(type);
+}
+
+}  // namespace
+
 void InputGridView::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasFormat(GridRowMimeType) && event->source() == this)
+  if ((event->mimeData()->hasFormat(GridRowMimeType) && event->source() == this) ||
+      IsExternal(event->mimeData(), externalDropType))
     event->acceptProposedAction();
   else
     event->ignore();
 }
 
 void InputGridView::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->mimeData()->hasFormat(GridRowMimeType) &&
-      AcceptsDrop(event->position().toPoint(), event->source()))
+  const QPoint at = event->position().toPoint();
+  const QModelIndex target = indexAt(at);
+  const bool external = IsExternal(event->mimeData(), externalDropType) && target.isValid() &&
+                        grid_.IsNumberCell(target.column(), target.row());
+  if (external || (event->mimeData()->hasFormat(GridRowMimeType) && AcceptsDrop(at, event->source())))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -378,6 +390,16 @@ void InputGridView::dragMoveEvent(QDragMoveEvent* event) {
 
 void InputGridView::dropEvent(QDropEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (IsExternal(event->mimeData(), externalDropType)) {
+    const QModelIndex target = indexAt(at);
+    if (!target.isValid() || !grid_.IsNumberCell(target.column(), target.row()) || !onExternalDrop) {
+      event->ignore();
+      return;
+    }
+    event->acceptProposedAction();
+    onExternalDrop(event->mimeData()->data(externalDropType), target.row());
+    return;
+  }
   if (!event->mimeData()->hasFormat(GridRowMimeType) || !AcceptsDrop(at, event->source())) {
     event->ignore();
     return;

@@ -56,6 +56,10 @@ class InputGridView : public QTableWidget {
   std::function<void()> onRedoKey;
   // After a drop of the drag buffer on `row`.
   std::function<void(int row)> onDropped;
+  // Drags from other windows that carry `externalDropType` land on number
+  // cells of data rows through `onExternalDrop` (empty type: none accepted).
+  QString externalDropType;
+  std::function<void(const QByteArray& data, int row)> onExternalDrop;
   // The focus came into the grid from outside it (the grid's enter handler);
   // moving between the grid and its editor does not count.
   std::function<void()> onEnter;

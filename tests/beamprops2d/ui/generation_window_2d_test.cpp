@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +23,8 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/settings_store.h"
+#include "propcalc/calculator_links.h"
+#include "propcalc/ui/property_calculator_window.h"
 #include "sections/ui/section_picker_window.h"
 #include "sections/ui/section_preview.h"
 
@@ -147,6 +152,80 @@ TEST_F(GenerationWindowTest, WithoutAnInstalledPickerTheStandardSectionsShowNoPi
   EXPECT_FALSE(Form17);
   EXPECT_TRUE(Form14);
   std::filesystem::remove(path);
+}
+
+// The calculator button: refused outside the SI units, else one calculator
+// owned by the generation window; the calculator's copy fills the fields.
+TEST_F(GenerationWindowTest, TheCalculatorOpensOwnedHereAndItsCopyFillsTheFields) {
+  PropertyCalculatorHooks().open = [this](QWidget* owner) {
+    OpenPropertyCalculatorWindow(job, ui, owner, nullptr);
+  };
+  window->GenerationButton()->click();
+  ASSERT_TRUE(Form14);
+  job.UnitSystem = {false, 1};
+  Form14->Buttons[5]->click();
+  EXPECT_EQ(ui.TextNumbers().back(), 1120);
+  EXPECT_FALSE(QV2_property_edit);
+  job.UnitSystem = {true, 1};
+  Form14->Buttons[5]->click();
+  ASSERT_TRUE(QV2_property_edit);
+  EXPECT_EQ(QV2_property_edit->parentWidget(), Form14.data());
+
+  TQV2_property_edit& calc = *QV2_property_edit;
+  for (const char* d : {"one", "HE 200 A calc"}) {
+    CalcSectionValues& s = calc.CalcSection();
+    s = {};
+    s.Area = 5380;
+    s.InertiaY = 3690;
+    s.ModulusAbove = s.ModulusUnder = 389;
+    ASSERT_TRUE(calc.AddSection("", d));
+  }
+  calc.ComboBox4->setCurrentText(QStringLiteral("2"));
+  calc.BitBtn12Click();
+  TForm14& g = *Form14;
+  EXPECT_EQ(g.Edit1->text(), QStringLiteral("HE 200 A calc"));
+  EXPECT_EQ(window->Model().SectionDescription, "HE 200 A calc");
+  EXPECT_TRUE(g.MaskEdits[4]->isVisibleTo(&g));
+  EXPECT_TRUE(g.MaskEdits[5]->isVisibleTo(&g));
+  EXPECT_EQ(g.MaskEdits[7]->text(), QStringLiteral("-300"));
+  EXPECT_EQ(g.MaskEdits[6]->text(), QStringLiteral("300"));
+  EXPECT_NE(g.MaskEdits[2]->text().indexOf(QStringLiteral("5.380E-03")), -1);
+
+  // Closing the generation window takes the calculator along.
+  Form14->close();
+  Settle();
+  EXPECT_FALSE(QV2_property_edit);
+  PropertyCalculatorHooks().open = {};
+}
+
+// An item dragged out of the calculator lands on a beam row of the general
+// grid and switches the calculator's dragging off.
+TEST_F(GenerationWindowTest, ACalculatorItemDropsOnTheGeneralGrid) {
+  bool stopped = false;
+  PropertyCalculatorHooks().stopDragging = [&stopped] { stopped = true; };
+  SectionDragRecord2D r;
+  r.Description = "RHS 100x50x4";
+  r.Density = 7850;
+  r.EModulus = 2.1e8;
+  r.Vi = 1.1e-3;
+  r.Vj = 1.4e-6;
+  r.ModulusAbove = r.ModulusUnder = 2.8e-5;
+  r.MaxTension = 300;
+  r.MinCompression = -300;
+  r.Source = SectionDragSource::PropertyCalculator;
+  QMimeData data;
+  data.setData(QLatin1String(SectionDragMimeType), QByteArray::fromStdString(EncodeDragRecord2D(r)));
+  InputGridView* grid = window->Grid(PageGeneral);
+  const QPoint at = grid->visualRect(grid->model()->index(3, 0)).center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &drop);
+  EXPECT_EQ(job.BeamProps.Descriptions[1], "RHS 100x50x4");
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][PropVi], 1.1e-3);
+  EXPECT_TRUE(stopped);
+  PropertyCalculatorHooks().stopDragging = {};
 }
 
 }  // namespace

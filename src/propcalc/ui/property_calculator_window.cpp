@@ -1,0 +1,754 @@
+#include "propcalc/ui/property_calculator_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDrag>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "host/window_host.h"
+#include "model/help_service.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/settings.h"
+#include "model/ui/progress_notice.h"
+#include "model/ui/qt_file_chooser.h"
+#include "model/user_interface.h"
+#include "propcalc/calculator_links.h"
+
+namespace quorv {
+
+QPointer<TQV2_property_edit> QV2_property_edit;
+QString TQV2_property_edit::placeFile;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+const QString PlaceKey = QStringLiteral("TQV2_property_edit/geometry");
+constexpr int FlatIndexRole = Qt::UserRole + 1;
+
+QString PlaceFile() {
+  return TQV2_property_edit::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile()
+                                                 : TQV2_property_edit::placeFile;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  return l;
+}
+
+}  // namespace
+
+TQV2_property_edit::TQV2_property_edit(Job& job, UserInterface& ui, QWidget* parent)
+    : QMainWindow(parent, parent ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowCloseButtonHint
+                                 : Qt::Widget),
+      job_(job),
+      ui_(ui),
+      list_(job.Is3D()) {
+  setObjectName(QStringLiteral("QV2_property_edit"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral(
+      "A supplement to Quorvel program (a kind of property calculator). 2003.05.24 Test version 2.0"));
+  setMinimumSize(350, 613);
+  setMaximumWidth(958);
+  for (auto& p : pages_) p = std::make_unique<CalculatorPage>();
+  materials_ = InitialMaterialFields();
+  folder_ = AppSettings().DefaultDirectory;
+  FormCreate();
+  resize(ForcedWidth(), 700);
+}
+
+TQV2_property_edit::~TQV2_property_edit() {
+  if (QV2_property_edit == this) QV2_property_edit = nullptr;
+}
+
+bool TQV2_property_edit::Is3D() const { return job_.Is3D(); }
+
+void TQV2_property_edit::SetPage(int tab, std::unique_ptr<CalculatorPage> page) {
+  if (tab >= 0 && tab < 9 && page) pages_[static_cast<std::size_t>(tab)] = std::move(page);
+}
+
+// ---- Creation -------------------------------------------------------------------------------
+
+void TQV2_property_edit::FormCreate() {
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(4, 2, 4, 2);
+  column->setSpacing(3);
+  setCentralWidget(central);
+  BuildMenuAndTools();
+  TabControl1 = new QTabBar(central);
+  TabControl1->setObjectName(QStringLiteral("TabControl1"));
+  for (const CalculatorTab& t : CalculatorTabs) TabControl1->addTab(QLatin1String(t.caption));
+  column->addWidget(TabControl1);
+  Pages = new QStackedWidget(central);
+  column->addWidget(Pages, 1);
+  BuildPages();
+  BuildMaterialStrip(central);
+  BuildItemList(central);
+
+  const bool designList = CalculatorForDesignList(PropertyCalculatorReceivers());
+  if (designList) {
+    BitBtn12->setText(QStringLiteral("To make up list"));
+    ComboBox4->setEnabled(false);
+    Edit44->setEnabled(false);
+    StringGrid1->setToolTip(QStringLiteral("This list can be copied to the make up list"));
+  }
+  calcSection_.Area = 0.0;
+  TabChangeEnabled = 0;
+  catalogues_ = LoadCalculatorCatalogues();
+  for (int t = 0; t < 9; ++t) FillTree(t);
+  StringGrid1->setEnabled(false);
+  TabControl1->setEnabled(true);
+  LayoutGrid();
+  BitBtn11->setText(Is3D() ? QStringLiteral("Angle Beta") : QStringLiteral("Rotate section :"));
+  for (QWidget* w : {static_cast<QWidget*>(Label40), static_cast<QWidget*>(Edit40),
+                     static_cast<QWidget*>(Label43), static_cast<QWidget*>(Edit43)})
+    w->setVisible(!Is3D());
+  TabChangeEnabled = 1;
+
+  connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(); });
+  auto* status = statusBar();
+  const int widths[3] = {380, 142, 420};
+  for (int i = 0; i < 3; ++i) {
+    StatusPanels[static_cast<std::size_t>(i)] = new QLabel(status);
+    StatusPanels[static_cast<std::size_t>(i)]->setFixedWidth(widths[i]);
+    status->addWidget(StatusPanels[static_cast<std::size_t>(i)]);
+  }
+  StatusPanels[0]->setAlignment(Qt::AlignCenter);
+}
+
+void TQV2_property_edit::BuildMenuAndTools() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  const auto action = [this, file](const char* text, const char* key, auto slot) {
+    auto* a = new QAction(QLatin1String(text), this);
+    a->setShortcut(QKeySequence(QLatin1String(key)));
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(a, &QAction::triggered, this, slot);
+    file->addAction(a);
+    addAction(a);
+    return a;
+  };
+  ActionChangeName = action("Change name of job ", "Ctrl+T", [this] { ChangeListName(); });
+  ActionNew = action("New job", "Ctrl+N", [this] { NewList(); });
+  ActionLoad = action("Load input", "Ctrl+O", [this] { LoadList(); });
+  ActionSave = action("Save input", "Ctrl+S", [this] { SaveList(); });
+  ActionExit = action("Exit", "Ctrl+X", [this] { ExitWindow(); });
+
+  QToolBar* tools = addToolBar(QStringLiteral("Tools"));
+  tools->setMovable(false);
+  for (QAction* a : {ActionNew, ActionLoad, ActionSave, ActionExit}) tools->addAction(a);
+  auto* warning = new QLabel(QStringLiteral("  NO support for section checks to Eurocode 3  "), tools);
+  warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  tools->addWidget(warning);
+  auto* spacer = new QWidget(tools);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  tools->addWidget(spacer);
+  QAction* help = tools->addAction(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("HelpButton"));
+  connect(help, &QAction::triggered, this, [this] { ShowHelpContext(helpContext_); });
+}
+
+void TQV2_property_edit::BuildPages() {
+  for (int t = 0; t < 9; ++t) {
+    auto* page = new QWidget(Pages);
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* tree = new QTreeWidget(page);
+    tree->setHeaderHidden(true);
+    tree->setFixedWidth(250);
+    tree->setObjectName(QStringLiteral("TreeView%1").arg(CalculatorTabs[t].catalogue));
+    row->addWidget(tree);
+    auto* data = new QGroupBox(QStringLiteral("Data :"), page);
+    data->setMinimumWidth(160);
+    new QVBoxLayout(data);
+    row->addWidget(data);
+    auto* features = new QGroupBox(page);
+    new QVBoxLayout(features);
+    row->addWidget(features, 1);
+    Trees[static_cast<std::size_t>(t)] = tree;
+    DataGroups[static_cast<std::size_t>(t)] = data;
+    FeatureGroups[static_cast<std::size_t>(t)] = features;
+    Pages->addWidget(page);
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this, t](QTreeWidgetItem* item) {
+      if (item) Page(t).NodeSelected(item->data(0, FlatIndexRole).toInt());
+    });
+  }
+}
+
+void TQV2_property_edit::FillTree(int tab) {
+  QTreeWidget* tree = Trees[static_cast<std::size_t>(tab)];
+  auto& items = nodes_[static_cast<std::size_t>(tab)];
+  const CatalogueTree& nodes =
+      catalogues_.trees[static_cast<std::size_t>(CalculatorTabs[tab].catalogue - 1)];
+  QSignalBlocker block(tree);
+  tree->clear();
+  items.clear();
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const CatalogueNode& n = nodes[i];
+    auto* item = n.parent < 0 ? new QTreeWidgetItem(tree)
+                              : new QTreeWidgetItem(items[static_cast<std::size_t>(n.parent)]);
+    item->setText(0, Q(n.text));
+    item->setData(0, FlatIndexRole, static_cast<int>(i));
+    items.push_back(item);
+  }
+  tree->setCurrentItem(nullptr);
+}
+
+void TQV2_property_edit::BuildMaterialStrip(QWidget* parent) {
+  auto* strip = new QWidget(parent);
+  auto* rows = new QVBoxLayout(strip);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout();
+  rows->addLayout(row);
+  const auto box = [&](const char* caption, MaterialBox& m, MaterialField field, int width) {
+    row->addWidget(Caption(QLatin1String(caption), strip));
+    auto* c = new QComboBox(strip);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& item : m.items) c->addItem(Q(item));
+    c->setCurrentText(Q(m.text));
+    c->setFixedWidth(width);
+    row->addWidget(c);
+    // Typing is filtered; a picked item or a text set by the window is taken as it is.
+    connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c, field] { MaterialChanged(c, field); });
+    connect(c, &QComboBox::currentTextChanged, this, [this, &m](const QString& text) {
+      if (!syncing_) m.text = S(text);
+    });
+    return c;
+  };
+  ComboBox1 = box("E modulus [KN/m2]:", materials_.eModulus, MaterialField::EModulus, 140);
+  ComboBox2 = box("Density [Kg/m3]:", materials_.density, MaterialField::Density, 110);
+  ComboBox3 = box("Poisson :", materials_.poisson, MaterialField::Poisson, 110);
+  row->addStretch(1);
+  // The stress fields and the list's buttons on a second line.
+  row = new QHBoxLayout();
+  rows->addLayout(row);
+  const auto edit = [&](QLabel*& label, const char* caption, const std::string& text,
+                        MaterialField field) {
+    label = Caption(QLatin1String(caption), strip);
+    row->addWidget(label);
+    auto* e = new QLineEdit(Q(text), strip);
+    e->setMaxLength(5);
+    e->setFixedWidth(45);
+    row->addWidget(e);
+    connect(e, &QLineEdit::textEdited, this, [this, e, field] { LineChanged(e, field); });
+    connect(e, &QLineEdit::textChanged, this, [this, field](const QString& t) {
+      if (!syncing_) (field == MaterialField::Tension ? materials_.tension : materials_.compression) = S(t);
+    });
+    return e;
+  };
+  Edit40 = edit(Label40, "Max.Tension[Mpa]:", materials_.tension, MaterialField::Tension);
+  Edit43 = edit(Label43, "Min.Compres.[Mpa]:", materials_.compression, MaterialField::Compression);
+  row->addStretch(1);
+  DeleteButton = new QPushButton(QStringLiteral("Delete item"), strip);
+  connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteItem(); });
+  row->addWidget(DeleteButton);
+  BitBtn11 = new QPushButton(QStringLiteral("Rotate section :"), strip);
+  BitBtn11->setToolTip(QStringLiteral("Rotate the section around a certain angle"));
+  row->addWidget(BitBtn11);
+  Panel45 = new QLabel(QStringLiteral("0 degrees"), strip);
+  Panel45->setFrameShape(QFrame::Panel);
+  Panel45->setFixedWidth(70);
+  row->addWidget(Panel45);
+  centralWidget()->layout()->addWidget(strip);
+}
+
+void TQV2_property_edit::BuildItemList(QWidget* parent) {
+  auto* area = new QWidget(parent);
+  auto* row = new QHBoxLayout(area);
+  row->setContentsMargins(0, 0, 0, 0);
+  StringGrid1 = new QTableWidget(ItemListRowCount, list_.Columns(), area);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  // The heading row stays in view: the header carries the strip of labels
+  // and the grid's own row 0 is hidden.
+  StringGrid1->horizontalHeader()->setFixedHeight(25);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setMinimumHeight(140);
+  StringGrid1->setToolTip(QStringLiteral(
+      "From item number section data can moved with \"drag and drop\" and inserted into the "
+      "central property input window"));
+  StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  StringGrid1->viewport()->installEventFilter(this);
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+          [this](int r, int c) { StringGrid1SelectCell(c, r); });
+  connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Delete"), this, [this] { DeleteItem(); });
+    menu.addAction(QStringLiteral("Change designation of item"), this, [this] { ChangeDesignation(); });
+    menu.addAction(QStringLiteral("Change name of job"), this, [this] { ChangeListName(); });
+    menu.exec(StringGrid1->viewport()->mapToGlobal(at));
+  });
+  HeadingStrip = new QWidget(StringGrid1->horizontalHeader());
+  HeadingStrip->setAutoFillBackground(true);
+  HeadingStrip->setBackgroundRole(QPalette::Highlight);
+  row->addWidget(StringGrid1, 1);
+
+  auto* side = new QVBoxLayout();
+  Edit44 = new QLineEdit(QStringLiteral("  Item"), area);
+  Edit44->setReadOnly(true);
+  Edit44->setFixedWidth(60);
+  Edit44->setEnabled(false);
+  ComboBox4 = new QComboBox(area);
+  ComboBox4->setEditable(true);
+  ComboBox4->setFixedWidth(60);
+  ComboBox4->setToolTip(QStringLiteral("Select item in list at the bottom"));
+  ComboBox4->setEnabled(false);
+  BitBtn12 = new QPushButton(QStringLiteral("To generation window"), area);
+  BitBtn12->setToolTip(QStringLiteral("Copy selected section data into generation window"));
+  BitBtn12->setEnabled(false);
+  connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+  side->addWidget(Edit44);
+  side->addWidget(ComboBox4);
+  side->addWidget(BitBtn12);
+  side->addStretch(1);
+  row->addLayout(side);
+  centralWidget()->layout()->addWidget(area);
+}
+
+void TQV2_property_edit::LayoutGrid() {
+  const std::vector<int> widths = ItemListColumnWidths(Is3D());
+  const std::vector<std::string> headings = ItemListHeadings(Is3D(), job_.UnitSystem.UnitNo);
+  StringGrid1->setColumnCount(static_cast<int>(widths.size()));
+  for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+    StringGrid1->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    StringGrid1->setColumnHidden(c, widths[static_cast<std::size_t>(c)] == 0);
+  }
+  StringGrid1->setRowHeight(0, 22);
+  StringGrid1->setRowHidden(0, true);
+  QStringList blank;
+  for (std::size_t c = 0; c < widths.size(); ++c) blank << QString();
+  StringGrid1->setHorizontalHeaderLabels(blank);
+  for (int r = 1; r < ItemListRowCount; ++r) StringGrid1->setRowHeight(r, 16);
+  for (QObject* child : HeadingStrip->children()) delete child;
+  HeadingStrip->setGeometry(0, 0, Is3D() ? 925 : 750, 25);
+  int left = 0;
+  QFont small = font();
+  small.setPointSize(7);
+  int previousRight = 0;
+  for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+    const int w = widths[static_cast<std::size_t>(c)];
+    const int x = left + c + 3;
+    left += w;
+    if (w == 0 || (!Is3D() && c == 11)) continue;
+    int width = w - 1;
+    if (!Is3D() && c == 10) width = w + widths[11] - 1;
+    auto* label = new QLabel(Q(headings[static_cast<std::size_t>(c)]), HeadingStrip);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(small);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Button);
+    label->setObjectName(QStringLiteral("Heading%1").arg(c));
+    const int placed = Is3D() && c >= 11 ? previousRight + 3 : x;
+    label->setGeometry(placed, 3, width, 22);
+    previousRight = placed + width;
+    label->show();
+  }
+}
+
+// ---- Activation, tabs, resizing, painting, closing ----------------------------------------------
+
+void TQV2_property_edit::FormActivate() {
+  try {
+    SelectListRow(1);
+    TabControl1->setEnabled(true);
+    StringGrid1->setEnabled(true);
+    if (TabControl1->currentIndex() != 0) {
+      QSignalBlocker block(TabControl1);
+      TabControl1->setCurrentIndex(0);
+    }
+    TabControl1Change();
+    ShowStatus();
+  } catch (...) {
+    ui_.Show(MessageKind::Error, 0, "Call the programmer !");
+  }
+  if (Is3D()) {
+    BitBtn11->hide();
+    Panel45->hide();
+  }
+}
+
+int TQV2_property_edit::SelectedNode(int tab) const {
+  const QTreeWidgetItem* item = Trees[static_cast<std::size_t>(tab)]->currentItem();
+  return item ? item->data(0, FlatIndexRole).toInt() : -1;
+}
+
+void TQV2_property_edit::SelectNode(int tab, int node) {
+  const auto& items = nodes_[static_cast<std::size_t>(tab)];
+  if (node < 0 || node >= static_cast<int>(items.size())) return;
+  Trees[static_cast<std::size_t>(tab)]->setCurrentItem(items[static_cast<std::size_t>(node)]);
+}
+
+void TQV2_property_edit::TabControl1Change() {
+  calcSection_.TorsionConstant = 0.0;
+  if (TabChangeEnabled != 1) return;
+  for (int t = 0; t < 4; ++t) TabControl1->setTabText(t, QLatin1String(CalculatorTabs[t].caption));
+  const int t = TabControl1->currentIndex();
+  if (t < 0 || t >= 9) return;
+  const CalculatorTab& tab = CalculatorTabs[t];
+  if (SelectedNode(t) < 0) SelectNode(t, t <= 4 ? 1 : 0);
+  BitBtn11->setEnabled(tab.rotatable);
+  Panel45->setEnabled(tab.rotatable);
+  Panel45->setText(tab.rotatable ? QStringLiteral("%1 degrees").arg(std::lround(Page(t).PictureAngle()))
+                                 : QStringLiteral("0 degrees"));
+  if (t < 4) TabControl1->setTabText(t, QLatin1String(tab.longCaption));
+  Pages->setCurrentIndex(t);
+  QTreeWidget* tree = Trees[static_cast<std::size_t>(t)];
+  if (tab.rotatable) {
+    ShownPicture = t;
+    ShownPicturePanel = t;
+    DrawSectionAxes();
+    if (tree->currentItem()) tree->scrollToItem(tree->currentItem());
+    if (t >= 5) tree->setFocus();
+  }
+  if (t == 1) {
+    if (SelectedNode(t) == 0)
+      Page(t).Custom();
+    else
+      Page(t).NodeSelected(SelectedNode(t));
+  } else if (t == 3 && SelectedNode(t) == 0) {
+    Page(t).Custom();
+  }
+}
+
+void TQV2_property_edit::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  TabChangeEnabled = 1;
+  const int wanted = ForcedWidth();
+  if (width() == wanted) return;
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->resize(frame->width() + wanted - width(), frame->height());
+  else
+    resize(wanted, height());
+}
+
+void TQV2_property_edit::paintEvent(QPaintEvent* event) {
+  helpContext_ = Is3D() ? 4053 : 4050;
+  QMainWindow::paintEvent(event);
+}
+
+void TQV2_property_edit::closeEvent(QCloseEvent* event) {
+  if (QV2_property_edit == this) QV2_property_edit = nullptr;
+  if (!job_.ElasticStressCheck && !job_.TimberCheckEC5)
+    ui_.Show(MessageKind::Warning, 4131, Text(4131));
+  {
+    QSettings place(PlaceFile(), QSettings::IniFormat);
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    place.setValue(PlaceKey, frame->geometry());
+  }
+  event->accept();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+}
+
+// ---- Materials ------------------------------------------------------------------------------
+
+void TQV2_property_edit::MaterialChanged(QComboBox* box, MaterialField field) {
+  if (syncing_) return;
+  MaterialBox& m = field == MaterialField::EModulus ? materials_.eModulus
+                   : field == MaterialField::Density ? materials_.density
+                                                     : materials_.poisson;
+  std::string text = S(box->currentText());
+  const bool removed = FilterMaterialText(field, m.items, text);
+  // The box takes only so many typed characters (its list items may be longer).
+  if (std::find(m.items.begin(), m.items.end(), text) == m.items.end() &&
+      static_cast<int>(text.size()) > m.maxLength)
+    text.resize(static_cast<std::size_t>(m.maxLength));
+  m.text = text;
+  if (Q(text) != box->currentText()) {
+    syncing_ = true;
+    box->setCurrentText(Q(text));
+    syncing_ = false;
+  }
+  if (removed && field != MaterialField::Poisson && AppSettings().SoundOnWarnings) ui_.Beep();
+}
+
+void TQV2_property_edit::LineChanged(QLineEdit* edit, MaterialField field) {
+  if (syncing_) return;
+  std::string text = S(edit->text());
+  FilterMaterialText(field, {}, text);
+  (field == MaterialField::Tension ? materials_.tension : materials_.compression) = text;
+  if (Q(text) != edit->text()) {
+    syncing_ = true;
+    edit->setText(Q(text));
+    syncing_ = false;
+  }
+}
+
+// The boxes after an add: a typed value has joined its list.
+void TQV2_property_edit::SyncMaterials() {
+  syncing_ = true;
+  const std::pair<QComboBox*, const MaterialBox*> boxes[] = {
+      {ComboBox1, &materials_.eModulus}, {ComboBox2, &materials_.density}, {ComboBox3, &materials_.poisson}};
+  for (const auto& [box, m] : boxes) {
+    for (std::size_t i = static_cast<std::size_t>(box->count()); i < m->items.size(); ++i)
+      box->addItem(Q(m->items[i]));
+    box->setCurrentText(Q(m->text));
+  }
+  syncing_ = false;
+}
+
+// ---- The list -------------------------------------------------------------------------------
+
+bool TQV2_property_edit::AddSection(const std::string& designation, const std::string& description) {
+  const bool designList = CalculatorForDesignList(PropertyCalculatorReceivers());
+  Edit44->setEnabled(!designList);
+  BitBtn12->setEnabled(true);
+  ComboBox4->setEnabled(!designList);
+  const int row = list_.NextItemRow();
+  const WriteOutcome out = list_.AddItem(designation, description, calcSection_, materials_,
+                                         job_.UnitSystem.UnitNo, ProgramCalculatorSession().BetaText, ui_);
+  ShowList();
+  SyncMaterials();
+  if (!out.written) {
+    QWidget* focus = out.focus == MaterialField::Tension       ? static_cast<QWidget*>(Edit40)
+                     : out.focus == MaterialField::Compression ? static_cast<QWidget*>(Edit43)
+                     : out.focus == MaterialField::Poisson     ? static_cast<QWidget*>(ComboBox3)
+                                                               : nullptr;
+    if (focus) focus->setFocus();
+    return false;
+  }
+  StringGrid1->scrollToItem(StringGrid1->item(row, 0), QAbstractItemView::PositionAtTop);
+  SelectListRow(row);
+  ComboBox4->setCurrentText(Q(list_.Selector().back()));
+  return true;
+}
+
+void TQV2_property_edit::ShowList() {
+  for (int r = 1; r < ItemListRowCount; ++r)
+    for (int c = 0; c < list_.Columns(); ++c) {
+      QTableWidgetItem* item = StringGrid1->item(r, c);
+      const QString text = Q(list_.Cell(c, r));
+      if (!item) {
+        if (text.isEmpty()) continue;
+        item = new QTableWidgetItem;
+        StringGrid1->setItem(r, c, item);
+      }
+      item->setText(text);
+    }
+  QSignalBlocker block(ComboBox4);
+  const QString shown = ComboBox4->currentText();
+  ComboBox4->clear();
+  for (const std::string& e : list_.Selector()) ComboBox4->addItem(Q(e));
+  ComboBox4->setCurrentText(shown);
+}
+
+void TQV2_property_edit::ShowStatus() {
+  StatusPanels[0]->setText(Q(ItemListStatus(ProgramCalculatorSession().ItemListName)));
+}
+
+void TQV2_property_edit::SelectListRow(int row) {
+  StringGrid1->setCurrentCell(row, 0);
+  StringGrid1->selectRow(row);
+}
+
+void TQV2_property_edit::DeleteItem() {
+  const int row = StringGrid1->currentRow();
+  if (list_.DeleteItem(row, ui_)) ShowList();
+}
+
+void TQV2_property_edit::ChangeDesignation() {
+  const int row = std::max(StringGrid1->currentRow(), 0);
+  bool ok = false;
+  const QString answer = QInputDialog::getText(this, QStringLiteral("Megnevezés módosítás"),
+                                               QStringLiteral("Kérném a megnevezés módosítását"),
+                                               QLineEdit::Normal, Q(list_.Cell(1, row)), &ok);
+  if (!ok) return;
+  list_.ChangeDesignation(row, S(answer));
+  ShowList();
+}
+
+void TQV2_property_edit::ChangeListName() {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(
+      this, QStringLiteral("Name of job"), QStringLiteral("Name of job /max.24 characters/ :"),
+      QLineEdit::Normal, Q(ProgramCalculatorSession().ItemListName), &ok);
+  if (!ok) return;
+  ProgramCalculatorSession().ItemListName = ItemListNameFrom(S(answer));
+  ShowStatus();
+}
+
+void TQV2_property_edit::NewList() {
+  try {
+    TabChangeEnabled = 1;
+    if (list_.ItemCount() > 0 &&
+        ui_.Ask(MessageKind::Confirmation, 0, "Save changes to job ?", Buttons::YesNo) == Answer::Yes)
+      SaveList();
+    list_.Clear();
+    ShowList();
+    StringGrid1->scrollToTop();
+    SelectListRow(1);
+    TabControl1->setEnabled(true);
+    StringGrid1->setEnabled(true);
+    TabControl1Change();
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, QStringLiteral("Name of job"),
+                                                 QStringLiteral("Name of job /max.24 characters/ :"),
+                                                 QLineEdit::Normal, QString(), &ok);
+    ProgramCalculatorSession().ItemListName = ItemListNameFrom(ok ? S(answer) : std::string());
+    ShowStatus();
+  } catch (...) {
+    ui_.Show(MessageKind::Error, 0, "Call the programmer !");
+  }
+}
+
+void TQV2_property_edit::SaveList() {
+  if (!chooser_) {
+    ownChooser_ = std::make_unique<QtFileChooser>(ui_, this);
+    chooser_ = ownChooser_.get();
+  }
+  SaveItemList(list_, ProgramCalculatorSession().ItemListName, *chooser_, folder_,
+               AppSettings().SoundOnWarnings, ui_);
+}
+
+void TQV2_property_edit::LoadList() {
+  if (!chooser_) {
+    ownChooser_ = std::make_unique<QtFileChooser>(ui_, this);
+    chooser_ = ownChooser_.get();
+  }
+  std::string name = ProgramCalculatorSession().ItemListName;
+  if (!LoadItemList(list_, name, *chooser_, folder_, ui_)) return;
+  ProgramCalculatorSession().ItemListName = name;
+  TabChangeEnabled = 1;
+  TabControl1->setEnabled(true);
+  StringGrid1->setEnabled(true);
+  ShowList();
+  ShowStatus();
+  StringGrid1->scrollToTop();
+  SelectListRow(1);
+  TabControl1Change();
+}
+
+void TQV2_property_edit::ExitWindow() {
+  if (list_.ItemCount() > 0 &&
+      ui_.Ask(MessageKind::Confirmation, 0, "Save changes to job ?", Buttons::YesNo) == Answer::Yes)
+    SaveList();
+  close();
+}
+
+void TQV2_property_edit::BitBtn12Click() {
+  const CalculatorReceivers& receivers = PropertyCalculatorReceivers();
+  const bool designList = CalculatorForDesignList(receivers);
+  if (CopyItemsToDesignList(list_, S(ComboBox4->currentText()), receivers,
+                            AppSettings().SoundOnWarnings, ui_) &&
+      designList)
+    SelectListRow(1);
+}
+
+// ---- The drag -------------------------------------------------------------------------------
+
+void TQV2_property_edit::StringGrid1SelectCell(int col, int row) {
+  {
+    QSignalBlocker block(ComboBox4);
+    ComboBox4->setCurrentText(QString::number(row));
+  }
+  dragArmed_ = row > 0 && col == 0 && row < list_.NextItemRow();
+}
+
+void TQV2_property_edit::StartDrag() {
+  const int row = StringGrid1->currentRow();
+  auto* mime = new QMimeData;
+  if (Is3D()) {
+    mime->setData(QLatin1String(CalculatorDragMimeType3D),
+                  QByteArray::fromStdString(EncodeDragRecord3D(DragRecord3D(list_, row))));
+  } else {
+    mime->setData(QLatin1String(SectionDragMimeType),
+                  QByteArray::fromStdString(EncodeDragRecord2D(DragRecord2D(list_, row))));
+  }
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mime);
+  drag->exec(Qt::CopyAction);
+  dragArmed_ = false;
+}
+
+bool TQV2_property_edit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StringGrid1->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress)
+      pressAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (event->type() == QEvent::MouseMove && dragArmed_) {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if ((m->buttons() & Qt::LeftButton) &&
+          (m->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        StartDrag();
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Opening --------------------------------------------------------------------------------
+
+TQV2_property_edit* OpenPropertyCalculatorWindow(Job& job, UserInterface& ui, QWidget* owner,
+                                                 WindowHost* host) {
+  if (QV2_property_edit) {
+    QPointer<TQV2_property_edit> open = QV2_property_edit;
+    QPointer<QWidget> frame = open->parentWidget();
+    open->close();
+    delete open.data();
+    if (qobject_cast<QMdiSubWindow*>(frame.data())) delete frame.data();
+  }
+  auto* w = new TQV2_property_edit(job, ui, host ? nullptr : owner);
+  QV2_property_edit = w;
+  QWidget* closesWithOwner = w;
+  if (host) {
+    host->PlaceChildWindow(w);
+    if (w->parentWidget()) closesWithOwner = w->parentWidget();
+  }
+  {
+    QSettings place(PlaceFile(), QSettings::IniFormat);
+    const QRect r = place.value(PlaceKey).toRect();
+    if (r.isValid() && r.height() >= 613) closesWithOwner->setGeometry(r);
+  }
+  if (owner && host) {
+    QPointer<QWidget> target(closesWithOwner);
+    QObject::connect(owner, &QObject::destroyed, closesWithOwner, [target] { delete target.data(); });
+  }
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    QObject::connect(frame, &QMdiSubWindow::aboutToActivate, w, [w] { w->FormActivate(); });
+  w->show();
+  w->FormActivate();
+  return w;
+}
+
+void InstallPropertyCalculator(WindowHost& host, Job& job, UserInterface& ui) {
+  CalculatorHooks& hooks = PropertyCalculatorHooks();
+  hooks.open = [&host, &job, &ui](QWidget* owner) { OpenPropertyCalculatorWindow(job, ui, owner, &host); };
+  hooks.isOpen = [] { return !QV2_property_edit.isNull(); };
+  hooks.close = [] {
+    if (QV2_property_edit) QV2_property_edit->close();
+  };
+  hooks.stopDragging = [] {
+    if (QV2_property_edit) QV2_property_edit->StopDragging();
+  };
+}
+
+}  // namespace quorv

@@ -1,0 +1,154 @@
+// The section calculator window: nine catalogue pages over a tab strip, the
+// material strip, the item list with its heading strip, the copy controls
+// and its own File menu. The logic it shows is propcalc/item_list.h.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "propcalc/calculator_page.h"
+#include "propcalc/catalogue.h"
+#include "propcalc/item_list.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QGroupBox;
+class QAction;
+
+namespace quorv {
+
+struct Job;
+class UserInterface;
+class FileChooser;
+class WindowHost;
+
+class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
+  Q_OBJECT
+
+ public:
+  TQV2_property_edit(Job& job, UserInterface& ui, QWidget* parent = nullptr);
+  ~TQV2_property_edit() override;
+
+  // ---- The window events ------------------------------------------------------------
+  void FormActivate();
+  void TabControl1Change();
+  // The picture overlay of the shown page (drawn by the pages' picture layer).
+  void DrawSectionAxes() {}
+  void ClearSectionAxes() {}
+
+  // ---- The list commands --------------------------------------------------------------
+  void DeleteItem();
+  void ChangeDesignation();
+  void ChangeListName();
+  void NewList();
+  void SaveList();
+  void LoadList();
+  void ExitWindow();
+  void BitBtn12Click();  // the copy
+  // A cell of the list selected: the selector follows, the number cell arms a drag.
+  void StringGrid1SelectCell(int col, int row);
+  // The list's dragging switched off (the end of a drag, the 2D drop).
+  void StopDragging() { dragArmed_ = false; }
+  bool DragArmed() const { return dragArmed_; }
+
+  // ---- What the pages reach -------------------------------------------------------------
+  CalcSectionValues& CalcSection() override { return calcSection_; }
+  bool Is3D() const override;
+  bool AddSection(const std::string& designation, const std::string& description) override;
+  // The page of tab `tab` (replaced by the kind pages).
+  void SetPage(int tab, std::unique_ptr<CalculatorPage> page);
+  CalculatorPage& Page(int tab) { return *pages_[static_cast<std::size_t>(tab)]; }
+
+  // ---- State ------------------------------------------------------------------------------
+  ItemList& List() { return list_; }
+  MaterialFields& Materials() { return materials_; }
+  int TabChangeEnabled = 0;
+  int ShownPicture = -1;
+  int ShownPicturePanel = -1;
+  int HelpContext() const { return helpContext_; }
+  const CalculatorCatalogues& Catalogues() const { return catalogues_; }
+  // The flat index of the selected node of tab `tab`'s tree; -1 when none.
+  int SelectedNode(int tab) const;
+  void SelectNode(int tab, int node);
+  // The file that keeps the placement; empty: the program's "SettingsQuorvel.ini".
+  static QString placeFile;
+  // The file dialogs (tests replace them).
+  void SetFileChooser(FileChooser* chooser) { chooser_ = chooser; }
+
+  // ---- The controls -------------------------------------------------------------------------
+  QTabBar* TabControl1 = nullptr;
+  QStackedWidget* Pages = nullptr;
+  std::array<QTreeWidget*, 9> Trees{};  // by tab
+  std::array<QGroupBox*, 9> DataGroups{}, FeatureGroups{};
+  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr,
+            *ComboBox4 = nullptr;
+  QLineEdit *Edit40 = nullptr, *Edit43 = nullptr, *Edit44 = nullptr;
+  QLabel *Label40 = nullptr, *Label43 = nullptr;
+  QPushButton *DeleteButton = nullptr, *BitBtn11 = nullptr, *BitBtn12 = nullptr;
+  QLabel* Panel45 = nullptr;
+  QTableWidget* StringGrid1 = nullptr;
+  QWidget* HeadingStrip = nullptr;
+  std::array<QLabel*, 3> StatusPanels{};
+  QAction *ActionChangeName = nullptr, *ActionNew = nullptr, *ActionLoad = nullptr,
+          *ActionSave = nullptr, *ActionExit = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void BuildMenuAndTools();
+  void BuildPages();
+  void BuildMaterialStrip(QWidget* parent);
+  void BuildItemList(QWidget* parent);
+  void LayoutGrid();
+  void FillTree(int tab);
+  void MaterialChanged(QComboBox* box, MaterialField field);
+  void LineChanged(QLineEdit* edit, MaterialField field);
+  void SyncMaterials();
+  void ShowList();
+  void ShowStatus();
+  void SelectListRow(int row);
+  void StartDrag();
+  int ForcedWidth() const { return Is3D() ? 950 : 785; }
+
+  Job& job_;
+  UserInterface& ui_;
+  FileChooser* chooser_ = nullptr;
+  std::unique_ptr<FileChooser> ownChooser_;
+  CalculatorCatalogues catalogues_;
+  std::array<std::vector<QTreeWidgetItem*>, 9> nodes_;
+  std::array<std::unique_ptr<CalculatorPage>, 9> pages_;
+  ItemList list_;
+  MaterialFields materials_;
+  CalcSectionValues calcSection_;
+  std::string folder_;
+  int helpContext_ = 0;
+  bool dragArmed_ = false;
+  bool syncing_ = false;
+  QPoint pressAt_;
+};
+
+// The open calculator; null while none is open.
+extern QPointer<TQV2_property_edit> QV2_property_edit;
+
+// Closes an open calculator and opens a new one owned by `owner`: placed in
+// the host's document area when there is one, destroyed with its owner.
+TQV2_property_edit* OpenPropertyCalculatorWindow(Job& job, UserInterface& ui, QWidget* owner,
+                                                 WindowHost* host);
+// Installs the opener the calling windows reach through the calculator's hooks.
+void InstallPropertyCalculator(WindowHost& host, Job& job, UserInterface& ui);
+
+}  // namespace quorv
