@@ -216,6 +216,56 @@ PAGES = {
  "Opties voor het plotten",
  ["Kies wat de plots per staaf tonen: knoopnummers, staafnummers en waarden (bij een combinatiestaaf), arcering en regenboogkleuren, het klembordformaat en het lettertype.",
   "Toepassen bewaart de keuze en tekent de plot opnieuw."]),
+"section_calculator.html": (
+ 'Section property calculator',
+ ['The calculator gives the properties of steel sections from its built-in catalogues: hollow, solid, flat, L, T, U and I sections. Choose a tab and a section in its tree; the page shows the section and its self weight, area, moments of inertia and section moduli.', 'Choose the material in the boxes under the pages (E modulus in kN/m2, density in kg/m3, Poisson\'s ratio; in a plane frame also the maximum tension and minimum compression in MPa) and add the section to the item list at the bottom. The list is kept in its own files (".PropCalc2D" for plane frames, ".PropCalc3D" for space frames) through the File menu.', 'The copy button takes the chosen item into the generation window that opened the calculator, or the whole list into an open design-list selection window. An item can also be dragged by its number onto a beam row of the beam-properties window. The calculator works in SI units only and does not support the Eurocode 3 section checks.'],
+ 'Profielcalculator',
+ ['De calculator geeft de doorsnede-eigenschappen van stalen profielen uit zijn ingebouwde catalogi: kokers, buizen, massieve staven, strippen en L-, T-, U- en I-profielen. Kies een tab en een profiel in de boom; de pagina toont het profiel met eigen gewicht, oppervlakte, traagheidsmomenten en weerstandsmomenten.', 'Kies het materiaal in de vakken onder de pagina\'s (elasticiteitsmodulus in kN/m2, soortelijke massa in kg/m3, dwarscontractiecoëfficiënt; bij een vlak raamwerk ook de maximale trek- en drukspanning in MPa) en voeg het profiel toe aan de lijst onderaan. De lijst wordt via het menu File in eigen bestanden bewaard (".PropCalc2D" voor vlakke, ".PropCalc3D" voor ruimtelijke raamwerken).', 'De kopieerknop zet het gekozen item in het generatievenster dat de calculator opende, of de hele lijst in een open venster voor de ontwerplijst. Een item kan ook aan zijn nummer naar een staafregel van het venster met staafeigenschappen worden gesleept. De calculator werkt alleen met SI-eenheden en ondersteunt de toetsing volgens Eurocode 3 niet.']),
+"beam_material_3d.html": (
+ 'Material of 3D beams',
+ ['Give per beam a description, the density, the modulus of elasticity and Poisson\'s ratio; the shear modulus follows as E / (2 (1 + Poisson)). "Equal ^" under a column copies the first beam into all others. Press a beam number and drag it onto another number to copy the whole beam, its code-check data included.'],
+ 'Materiaal van 3D-staven',
+ ['Geef per staaf een omschrijving, de soortelijke massa, de elasticiteitsmodulus en het getal van Poisson; de glijdingsmodulus volgt als E / (2 (1 + Poisson)). "Gelijk ^" onder een kolom kopieert de eerste staaf naar alle andere. Druk op een staafnummer en sleep het naar een ander nummer om de hele staaf te kopiëren, met de toetsingsgegevens.']),
+"beam_geometry_3d.html": (
+ 'Section properties of 3D beams',
+ ['Give per beam the area, the torsion constant Ixx, the warping constant, the warping restraint (B both ends, L left, R right, F free), the moments of inertia Iyy and Izz and the angle Beta of the principal axes in degrees. Choose the warping letter from the list over its cell.'],
+ 'Doorsnede-eigenschappen van 3D-staven',
+ ['Geef per staaf de oppervlakte, de torsieconstante Ixx, de welvingsconstante, de welvingsverhindering (B beide einden, L links, R rechts, F vrij), de traagheidsmomenten Iyy en Izz en de hoek Beta van de hoofdassen in graden. Kies de welvingsletter uit de lijst boven de cel.']),
+"beam_shear_3d.html": (
+ 'Shear deformation of 3D beams',
+ ['Give per beam the shape factors for shear along the local Y and Z axes; 0 leaves shear deformation out. Values above 2 are unusual and asked about on OK.'],
+ 'Afschuifvervorming van 3D-staven',
+ ['Geef per staaf de vormfactoren voor afschuiving langs de lokale Y- en Z-as; 0 laat de afschuifvervorming weg. Waarden boven 2 zijn ongebruikelijk en worden bij OK nagevraagd.']),
+"beam_check_mode_3d.html": (
+ 'Way of check of 3D beams',
+ ['Choose how the stresses are checked: elastic, Eurocode 2 (concrete), Eurocode 3 (steel) or Eurocode 5 (timber). The button below the choice opens the data the check needs: the buckling-length ratios, the concrete factors or the extra data of Eurocode 3 or 5. The Eurocodes need SI units.'],
+ 'Toetsingswijze van 3D-staven',
+ ['Kies hoe de spanningen worden getoetst: elastisch, Eurocode 2 (beton), Eurocode 3 (staal) of Eurocode 5 (hout). De knop onder de keuze opent de gegevens die de toetsing nodig heeft: de kniklengteverhoudingen, de betonfactoren of de aanvullende gegevens van Eurocode 3 of 5. De Eurocodes vragen SI-eenheden.']),
+"euler_buckling_3d.html": (
+ 'Data for elastic buckling (Euler) of 3D beams',
+ ['Give per beam the buckling-length ratios about the local Y and Z axes, or tick "by program" to let the program find them (only for beams without intermediate nodes). Drag a row by its number onto another to copy it; "Equal ^" copies the first beam into all others. OK checks that every ratio entered is larger than zero.'],
+ 'Gegevens voor elastische knik (Euler) van 3D-staven',
+ ['Geef per staaf de kniklengteverhoudingen om de lokale Y- en Z-as, of vink "door programma" aan om ze door het programma te laten bepalen (alleen voor staven zonder tussenknopen). Sleep een rij aan het nummer naar een andere om haar te kopiëren; "Gelijk ^" kopieert de eerste staaf naar alle andere. OK controleert of elke ingevoerde verhouding groter is dan nul.']),
+"moment_load_editor.html": (
+ 'Input MOMENT load',
+ ['The window opens when graphical input of moment loads is armed in the load plot and a beam is clicked. Each tab shows one moment load of the beam in the base load case of the plot; the tab Add enters a new one. Xm is the distance from node I and must lie on the beam (0 <= Xm < length). Tick Delete beam load and press OK to take the selected load away. A moment of 0 leaves everything as it was.'],
+ 'Invoer MOMENTbelasting',
+ ['Het venster opent wanneer in de belastingplot de grafische invoer van momentbelastingen aan staat en op een staaf geklikt wordt. Elk tabblad toont een momentbelasting van de staaf in het basisbelastinggeval van de plot; het tabblad Toevoegen voert een nieuwe in. Xm is de afstand vanaf knoop I en moet op de staaf liggen (0 <= Xm < lengte). Vink Staafbelasting verwijderen aan en kies OK om de gekozen belasting te verwijderen. Een moment 0 laat alles zoals het was.']),
+"temperature_load_editor.html": (
+ 'Input TEMPERATURE load',
+ ["The window shows the first temperature load of the clicked beam in the base load case of the plot: mean value, gradient and expansion coefficient (in units of 1E-5). OK stores it when the mean value or the gradient differs from 0. Copy to beams appends the entered load for the clicked beam and for every beam of the range; Remove from beams takes the temperature loads of the range's other beams away."],
+ 'Invoer TEMPERATUURbelasting',
+ ['Het venster toont de eerste temperatuurbelasting van de aangeklikte staaf in het basisbelastinggeval van de plot: gemiddelde, gradiënt en uitzettingscoëfficiënt (in eenheden van 1E-5). OK slaat haar op wanneer het gemiddelde of de gradiënt van 0 verschilt. Kopieer naar staven voegt de ingevoerde belasting toe voor de aangeklikte staaf en voor elke staaf van de reeks; Verwijder van staven haalt de temperatuurbelastingen van de andere staven van de reeks weg.']),
+"arbitrary_load_editor.html": (
+ 'Input ARBITRARY loads',
+ ['An arbitrary load is a piecewise linear load on one beam, given by up to ten points (distance from node I and load value) and an angle, in local or global axes. The distances must rise and lie on the beam; a row of zeros may only follow the last point.'],
+ 'Invoer WILLEKEURIGE belastingen',
+ ['Een willekeurige belasting is een stuksgewijs lineaire belasting op één staaf, gegeven door ten hoogste tien punten (afstand vanaf knoop I en belastingwaarde) en een hoek, in lokale of globale assen. De afstanden moeten stijgen en op de staaf liggen; een rij nullen mag alleen na het laatste punt staan.']),
+"geometry_plot_options.html": (
+ 'Options for plotting the geometry',
+ ['This window sets how the geometry window draws the 2D frame: node and beam numbers, "Whole screen" (the frame fills the window, with separate scales across and up), the directions of the local beam axes and the beam heights, drawn along the beams or as a cross-section half way. With shear walls the numbers of the wall nodes and elements can be shown.', '"Apply" takes the boxes into the plot, stores them for the next session and redraws the geometry window; "Close" leaves the window without the boxes changed since. The direction of printing reaches the printer through "Apply" only.', 'Some boxes act at once: the scientific number format, smoothed lines, the vector format of the clipboard copy and "Fixed font size". "Font type" chooses the font and size of the plot texts and fixes the size; cancelling the font choice lets the size follow the window again.'],
+ 'Opties voor het tekenen van de geometrie',
+ ['Dit venster bepaalt hoe het geometrievenster het 2D-raamwerk tekent: knoop- en staafnummers, "Beeldvullend" (het raamwerk vult het venster, met aparte schalen in de breedte en de hoogte), de richtingen van de lokale staafassen en de staafhoogten, getekend langs de staven of als doorsnede halverwege. Met schijven kunnen de nummers van de schijfknopen en -elementen worden getoond.', '"Toepassen" neemt de keuzes over in de tekening, bewaart ze voor een volgende sessie en tekent het geometrievenster opnieuw; "Sluiten" verlaat het venster zonder de keuzes die sindsdien zijn gewijzigd. De afdrukrichting gaat alleen via "Toepassen" naar de printer.', 'Enkele keuzes werken direct: de wetenschappelijke getalnotatie, vloeiende lijnen, het vectorformaat van de kopie naar het klembord en "Vaste lettergrootte". Met "Lettertype" kiest u lettertype en -grootte van de teksten in de tekening; de grootte ligt dan vast. Wie de keuze van het lettertype annuleert, laat de grootte weer met het venster meegaan.']),
 }
 
 CONTENTS = {
