@@ -18,18 +18,11 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-QString T(int n) {
-  return Q(Text(n));
-}
 
 bool ReadNumber(const QString& text, double& out) {
   return ParseReal(text.trimmed().toStdString(), out);
