@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -23,10 +24,6 @@ constexpr int kNotAccessible = 4401;
 constexpr int kSheetError = 4400;
 constexpr int kNoSpreadsheet = 4407;
 constexpr int kConfirmClose = 4397;
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 class QtOfficeProgram final : public OfficeProgram {
  public:

@@ -13,6 +13,7 @@
 
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -25,10 +26,6 @@ const QString kTable = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:tab
 const QString kFo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 const QString kNumber = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0");
 const QString kConfig = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:config:1.0");
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 std::string Shortest(double d) {
   char buffer[32];

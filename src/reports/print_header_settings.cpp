@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "reports/rich_printer.h"
@@ -18,10 +19,6 @@ const std::string HeaderGroup = std::string(MainSettingsKey) + "/PrinterKopTekst
 const std::string LogoGroup = std::string(MainSettingsKey) + "/BedrijfsLogo";
 const std::string NumberingGroup = std::string(MainSettingsKey) + "/PaginasNummerenPrint";
 constexpr char MarginsGroup[] = "RichPrint.Settings/Marges";
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 void ApplyStyle(QFont& font, int code) {
   const auto set = [&font](bool bold, bool italic, bool underline, bool strikeOut) {

@@ -8,6 +8,7 @@
 #include "jobfile/job_file_3d.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "reports/output_viewer.h"
 #include "runcontrol/input_check.h"
@@ -17,10 +18,6 @@
 
 namespace quorv {
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 bool HasFolder(const std::string& name) {
   return name.find('/') != std::string::npos;

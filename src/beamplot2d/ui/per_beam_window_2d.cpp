@@ -48,6 +48,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/collecting_user_interface.h"
@@ -61,13 +62,6 @@ namespace quorv {
 QPointer<TForm51> Form51;
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-QString T(int n) {
-  return Q(Text(n));
-}
 
 PerBeamWindowServices Completed(PerBeamWindowServices s) {
   if (s.settings == nullptr) s.settings = &AppSettings();

@@ -16,6 +16,7 @@
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -23,9 +24,6 @@
 namespace quorv {
 
 namespace {
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 // A page of this print holds one beam's diagrams and nothing else: the plot
 // takes the whole printable page, as a landscape page gives it, instead of

@@ -13,14 +13,13 @@
 #include "beamprops3d/ui/beam_props_links_3d.h"
 #include "grids/ui/input_window.h"
 #include "model/job.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
 QPointer<TForm50> Form50;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The copy window becomes a child of the document area the owner sits in.
 void ShowAsChild(TForm50* form, QWidget* owner) {

@@ -25,13 +25,12 @@
 #include "grids/ui/cell_choice_box.h"
 #include "grids/ui/input_grid_view.h"
 #include "model/job.h"
+#include "model/qt_text.h"
 #include "propcalc/calculator_links.h"
 
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Ctrl+Z and Ctrl+Y act on the grid of the page shown, on key release, also
 // while a cell editor has the focus; the presses are kept from the editors.

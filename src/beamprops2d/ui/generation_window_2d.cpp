@@ -18,6 +18,7 @@
 #include "grids/ui/input_window.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/ui/qt_file_chooser.h"
@@ -29,8 +30,6 @@ namespace quorv {
 QPointer<TForm14> Form14;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The desktop's browser, as the output window opens its links.
 class DesktopWebPageOpener : public WebPageOpener {

@@ -10,6 +10,7 @@
 
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "grids/ui/input_grid_view.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -18,8 +19,6 @@ QPointer<PageGeneratorForm> Form78;
 QPointer<PageGeneratorForm> Form92;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPointer<PageGeneratorForm>& FormOf(PageGeneratorKind kind) {
   switch (kind) {

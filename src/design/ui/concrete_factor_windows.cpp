@@ -13,6 +13,7 @@
 #include "grids/ui/input_window.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -20,8 +21,6 @@ QPointer<TWapeningsFactoren> WapeningsFactoren;
 QPointer<TWapeningsFactorenEurocode> WapeningsFactorenEurocode;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // One labelled field of a group: the constant's name, its field and, for
 // the angles, the unit and the bounds.

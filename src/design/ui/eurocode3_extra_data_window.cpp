@@ -32,6 +32,7 @@
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -39,8 +40,6 @@ QPointer<TEurocode3ExtraData> Eurocode3ExtraData;
 QPointer<TQV2KnikAanvullendOntwerpoptie> QV2KnikAanvullendOntwerpoptie;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* Equal(QWidget* parent, const char* name) {
   auto* b = new QPushButton(TextQ(437), parent);

@@ -24,6 +24,7 @@
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -32,8 +33,6 @@ QPointer<TAanvullendKnikElastisch> AanvullendKnikElastisch;
 QPointer<TQV2HoutEigenschOntwerp> QV2HoutEigenschOntwerp;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor LightGrey(224, 224, 224);
 const QColor Silver(192, 192, 192);

@@ -26,20 +26,13 @@
 #include "model/node_edits.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-QString T(int n) {
-  return Q(Text(n));
-}
 
 bool ReadNumber(const QString& text, double& out) {
   return ParseReal(text.trimmed().toStdString(), out);

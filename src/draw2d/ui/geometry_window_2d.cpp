@@ -47,6 +47,7 @@
 #include "model/number_format.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -56,13 +57,6 @@ namespace quorv {
 QPointer<GeometryWindow2D> Form43;
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-QString T(int n) {
-  return Q(Text(n));
-}
 
 // The cursors of the input modes, drawn for this program, by their numbers.
 const QCursor& ModeCursorPicture(int number) {

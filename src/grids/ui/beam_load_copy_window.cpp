@@ -15,14 +15,13 @@
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
 QPointer<TKopieerBelastingen> KopieerBelastingen;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* CopyWindowButton(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);

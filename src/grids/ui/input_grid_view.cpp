@@ -18,12 +18,11 @@
 
 #include "grids/ui/input_window.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

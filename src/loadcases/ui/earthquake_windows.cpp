@@ -42,6 +42,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/window_placement.h"
@@ -53,8 +54,6 @@ QPointer<TAardBSpectrum> AardBSpectrum;
 QPointer<TPlotSpectrum> PlotSpectrum;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 EarthquakeWindowContext& ProgramContext() {
   static EarthquakeWindowContext context;

@@ -20,14 +20,13 @@
 #include "host/view3d_link.h"
 #include "loads2d/ui/load_grid_window.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
 QPointer<TForm89> Form89;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The arbitrary grid's editor is not always shown: it opens on a typed key,
 // F2 or a double click, so that a mere selection records no undo entry. A

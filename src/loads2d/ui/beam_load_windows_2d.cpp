@@ -12,6 +12,7 @@
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/moment_temperature_windows_2d.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -23,8 +24,6 @@ QPointer<TForm34> Form34;
 QPointer<TForm36> Form36;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -19,12 +19,11 @@
 #include "grids/ui/window_frame.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The conversion cells show a push button, pressed while the row's
 // conversion is on and greyed while the conversion option is off.

@@ -33,6 +33,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "plotwindow2d/plot_window_links_2d.h"
@@ -46,8 +47,6 @@ QPointer<TForm23> Form23;
 QPointer<TForm24> Form24;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   return LoadWindowButton(parent, name, text);

@@ -6,6 +6,7 @@
 #include "grids/ui/window_frame.h"
 #include "host/input_window_host.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -15,8 +16,6 @@ QPointer<TForm37> Form37;
 QPointer<TForm38> Form38;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

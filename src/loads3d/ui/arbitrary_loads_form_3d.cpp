@@ -23,6 +23,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 
 namespace quorv {
@@ -31,8 +32,6 @@ QPointer<TForm3DWilBel> Form3DWilBel;
 QPointer<TKopieerWilBel3D> KopieerWilBel3D;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 GridWindowOptions3D ArbitraryOptions() {
   GridWindowOptions3D o;  // no menu item and no child-window rule: the chooser does both

@@ -17,6 +17,7 @@
 #include "loads3d/ui/distributed_loads_form_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 
 namespace quorv {
@@ -24,8 +25,6 @@ namespace quorv {
 QPointer<TForm107> Form107;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

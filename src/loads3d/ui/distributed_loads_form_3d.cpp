@@ -36,6 +36,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -43,8 +44,6 @@ namespace quorv {
 QPointer<TForm101> Form101;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<int, 10> EqualColumns = {2, 3, 4, 6, 7, 8, 9, 14, 15, 16};
 constexpr std::array<const char*, 10> EqualNames = {"Button22", "Button1", "Button2", "Button3",

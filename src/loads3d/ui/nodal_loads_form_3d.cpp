@@ -29,6 +29,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
 
@@ -38,8 +39,6 @@ QPointer<TForm100> Form100;
 QPointer<TForm106> Form106;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -31,6 +31,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -39,8 +40,6 @@ QPointer<TDrieDPuntLastInvoer> DrieDPuntLastInvoer;
 QPointer<TQv2_3DPuntlastGeneratie> Qv2_3DPuntlastGeneratie;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<int, 4> EqualColumns = {PointLoadsWindow3D::ColXp, PointLoadsWindow3D::ColFp,
                                              PointLoadsWindow3D::ColGlobal,

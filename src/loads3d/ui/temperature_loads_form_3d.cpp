@@ -17,6 +17,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 
 namespace quorv {
@@ -25,8 +26,6 @@ QPointer<TQv2_3DTempBel> Qv2_3DTempBel;
 QPointer<TQv2_3DGenTempBelast> Qv2_3DGenTempBelast;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 GridWindowOptions3D TemperatureOptions() {
   GridWindowOptions3D o;  // no child-window rule: the chooser closed the other load windows

@@ -4,14 +4,11 @@
 #include <QMessageBox>
 
 #include "model/help_service.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QMessageBox::Icon IconOf(MessageKind kind) {
   switch (kind) {

@@ -1,6 +1,7 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "grids/ui/child_window.h"
 #include "model/help_service.h"
+#include "model/qt_text.h"
 #include "plotwindow2d/ui/load_editor_windows_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 
@@ -52,13 +53,6 @@ namespace quorv {
 QPointer<TForm44> Form44;
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-QString T(int n) {
-  return Q(Text(n));
-}
 
 // The load windows of the program as the plot window sees them, through
 // the link they install (read at each call, so the order of installing

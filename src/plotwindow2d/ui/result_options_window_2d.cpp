@@ -25,6 +25,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -39,10 +40,6 @@ QPointer<TForm49> Form49;
 QPointer<TOmhulTotSetUp> OmhulTotSetUp;
 
 namespace {
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 struct KindButton {
   FrameResultKind kind;

@@ -21,6 +21,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "plotwindow2d/load_result_window_model.h"
@@ -32,10 +33,8 @@ QPointer<TForm108> Form108;
 
 namespace {
 
-QString T(int n) { return QString::fromStdString(Text(n)); }
-
 constexpr int FixedHeight = 440;
-constexpr int HelpTopic = 3560;
+constexpr int ForceChoiceHelpTopic = 3560;
 
 }  // namespace
 
@@ -124,7 +123,7 @@ TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
   connect(open_, &QPushButton::clicked, this, [this] { Guarded([this] { model_->Open(); }); });
   connect(close_, &QPushButton::clicked, this, [this] { Guarded([this] { CloseButton(); }); });
   connect(help_, &QPushButton::clicked, this, [this] {
-    if (services_.showHelp) services_.showHelp(HelpTopic);
+    if (services_.showHelp) services_.showHelp(ForceChoiceHelpTopic);
   });
 
   Form108 = this;
@@ -219,7 +218,7 @@ void TForm108::resizeEvent(QResizeEvent* event) {
 
 void TForm108::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && services_.showHelp) {
-    services_.showHelp(HelpTopic);
+    services_.showHelp(ForceChoiceHelpTopic);
     return;
   }
   QWidget::keyPressEvent(event);

@@ -22,6 +22,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "render3d/view_state_3d.h"
@@ -31,10 +32,6 @@ namespace quorv {
 QPointer<TForm114> Form114;
 
 namespace {
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 struct BoxEntry {
   PlotOptionControl3D control;

@@ -11,13 +11,11 @@
 #include <QVBoxLayout>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
 namespace {
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 }  // namespace
 
 FindTextDialog::FindTextDialog(bool withReplace, QWidget* parent) : QDialog(parent) {

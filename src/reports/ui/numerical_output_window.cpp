@@ -29,6 +29,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 #include "model/user_interface.h"
 #include "reports/output_viewer.h"
@@ -38,8 +39,6 @@
 namespace quorv {
 
 namespace {
-
-QString T(int n) { return QString::fromStdString(Text(n)); }
 
 QString Count3(std::int32_t n) { return QString::fromStdString(FormatInt(n, 3)); }
 

@@ -12,6 +12,7 @@
 
 #include "grids/ui/input_window.h"
 #include "model/job.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "sections/section_picker.h"
 #include "sections/ui/section_preview.h"
@@ -21,8 +22,6 @@ namespace quorv {
 QPointer<TForm17> Form17;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Colour(QRadioButton* button, bool chosen) {
   QPalette p = button->palette();

@@ -34,6 +34,7 @@
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
@@ -62,10 +63,6 @@
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QString QText(std::int32_t n) {
   return Q(Text(n));

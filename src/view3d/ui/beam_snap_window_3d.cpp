@@ -14,6 +14,7 @@
 #include "draw2d/geometry_window_logic.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -23,10 +24,6 @@ namespace quorv {
 QPointer<TSnapGrootteStaaf> SnapGrootteStaaf;
 
 namespace {
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
@@ -30,10 +31,6 @@
 namespace quorv {
 
 namespace {
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 QString Number(double v) {
   return QString::fromStdString(FormatFixed(v, 10, 3));

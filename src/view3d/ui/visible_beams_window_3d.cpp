@@ -12,15 +12,13 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/qt_text.h"
 #include "render3d/view_state_3d.h"
 #include "render3d/visible_beams_3d.h"
 
 namespace quorv {
 
 namespace {
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 constexpr int HelpContext = 4200;
 }  // namespace
 

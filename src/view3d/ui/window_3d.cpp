@@ -44,6 +44,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -60,13 +61,6 @@ namespace {
 
 constexpr double Degrees = 180.0 / std::numbers::pi;
 constexpr int RightColumn = 180;
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-QString T(int n) {
-  return Q(Text(n));
-}
 
 bool IsResultKind(const ProgramState& s) {
   return s.Display.ResultPlot3D;

@@ -26,6 +26,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "render3d/view_state_3d.h"
@@ -36,10 +37,6 @@
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // Eye angle among the fixed view values.
 constexpr std::size_t FixedEyeAngle = 9;
