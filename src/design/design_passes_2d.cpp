@@ -8,6 +8,7 @@
 #include "engine2d/load_vectors_2d.h"
 #include "model/calculation_log.h"
 #include "model/design_list_entry.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/remembering_user_interface.h"
@@ -18,10 +19,8 @@ namespace quorv {
 
 namespace {
 
-std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
-
 bool FlagAt(const std::vector<bool>& v, std::int32_t i) {
-  return i >= 0 && Index(i) < v.size() && v[Index(i)];
+  return i >= 0 && PlainIndex(i) < v.size() && v[PlainIndex(i)];
 }
 
 template <class T>
@@ -31,7 +30,7 @@ void SetAt(std::vector<T>& v, std::size_t i, const T& value) {
 }
 
 bool Active(const TOntwerpOptie& d, std::int32_t l) {
-  return FlagAt(d.DesignListActive, l) && Index(l) < d.DesignListProps2D.size();
+  return FlagAt(d.DesignListActive, l) && PlainIndex(l) < d.DesignListProps2D.size();
 }
 
 // Codes 1 and 2 (a normal force alone governs) choose by area, every other
@@ -43,22 +42,22 @@ double EntryValue(const TDesignListProps2D& e, bool byArea) {
 }
 
 double BeamValue(const Job& job, std::int32_t beam, bool byArea) {
-  const auto b = Index(beam - 1);
+  const auto b = PlainIndex(beam - 1);
   if (b >= job.BeamProps.PropertyRows.size()) return 0.0;
   return job.BeamProps.PropertyRows[b][byArea ? PropVi : PropModulusAbove];
 }
 
 template <class T>
 T ListValue(const std::vector<T>& v, std::int32_t i) {
-  return i >= 0 && Index(i) < v.size() ? v[Index(i)] : T{};
+  return i >= 0 && PlainIndex(i) < v.size() ? v[PlainIndex(i)] : T{};
 }
 
 void ApplyEntry(Job& job, std::int32_t beam, std::int32_t l) {
   TStEig& p = job.BeamProps;
   const TOntwerpOptie& d = job.DesignOption;
-  const TDesignListProps2D& e = d.DesignListProps2D[Index(l)];
-  const auto b = Index(beam - 1);
-  const auto beams = Index(std::max(job.BeamCount, beam));
+  const TDesignListProps2D& e = d.DesignListProps2D[PlainIndex(l)];
+  const auto b = PlainIndex(beam - 1);
+  const auto beams = PlainIndex(std::max(job.BeamCount, beam));
   SetAt(p.Descriptions, b, ListValue(d.DesignListNames, l));
   if (p.PropertyRows.size() < beams) p.PropertyRows.resize(beams);
   PropertyRow& row = p.PropertyRows[b];
@@ -78,7 +77,7 @@ void ApplyEntry(Job& job, std::int32_t beam, std::int32_t l) {
   } else {
     SetAt(k.InertiaOutOfPlane, b, e.InertiaOutOfPlane);
   }
-  SetAt<bool>(p.AdjustedBeam, Index(beam), true);
+  SetAt<bool>(p.AdjustedBeam, PlainIndex(beam), true);
 }
 
 }  // namespace
@@ -88,17 +87,17 @@ TBeamUnity2D BeamUnityEvaluator2D::UnityCheckAlongBeam2D(const Job& job, std::in
   TBeamUnity2D u;
   u.Unity = 0.0;
   const std::int32_t n = s.DivisionCount;
-  if (n < 1 || beam < 1 || Index(beam - 1) >= job.BeamProps.PropertyRows.size()) return u;
-  const PropertyRow& row = job.BeamProps.PropertyRows[Index(beam - 1)];
+  if (n < 1 || beam < 1 || PlainIndex(beam - 1) >= job.BeamProps.PropertyRows.size()) return u;
+  const PropertyRow& row = job.BeamProps.PropertyRows[PlainIndex(beam - 1)];
   const bool elastic = job.ElasticStressCheck;
-  s.BucklingMarks.assign(Index(n) + 1, TKnikKipMaatgevend{});
+  s.BucklingMarks.assign(PlainIndex(n) + 1, TKnikKipMaatgevend{});
   char shape = ' ';
   if (!elastic && job.BucklingCheckEC3) Checks.ClassifyDistributionShape(job, n, s.DistributionM, shape);
   s.Work.DiagramStep = s.Work.BeamLength / n;
   bool first = true;
   for (std::int32_t i = 0; i <= n; ++i) {
     s.Work.DiagramX = i * s.Work.DiagramStep;
-    const std::size_t k = Index(i);
+    const std::size_t k = PlainIndex(i);
     const double N = s.DistributionN[k], V = s.DistributionV[k], M = s.DistributionM[k];
     TPointCheck2D r;
     std::int32_t code = 3;
@@ -136,7 +135,7 @@ void StartDesignRun2D(Job& job, TDesignRun2D& run, bool optimise) {
   run.Optimise = optimise;
   TOntwerpOptie& d = job.DesignOption;
   run.ReductionCap = DesignReductionCap(d.DesignListCount, job.MaxDesignIterations);
-  const auto size = Index(std::max(job.BeamCount, 0)) + 1;
+  const auto size = PlainIndex(std::max(job.BeamCount, 0)) + 1;
   job.BeamProps.AdjustedBeam.assign(size, false);
   for (auto* flags :
        {&d.WeakestByArea, &d.StrongestByArea, &d.WeakestByModulus, &d.StrongestByModulus})
@@ -145,7 +144,7 @@ void StartDesignRun2D(Job& job, TDesignRun2D& run, bool optimise) {
   run.Reductions.assign(size, 0);
   for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
     if (!Active(d, l)) continue;
-    const TDesignListProps2D& e = d.DesignListProps2D[Index(l)];
+    const TDesignListProps2D& e = d.DesignListProps2D[PlainIndex(l)];
     run.MinArea = std::min(run.MinArea, e.Area);
     run.MaxArea = std::max(run.MaxArea, e.Area);
     run.MinModulus = std::min(run.MinModulus, e.ModulusAbove);
@@ -162,7 +161,7 @@ bool ChooseDesignSection2D(Job& job, TDesignRun2D& run, std::int32_t beam,
   TOntwerpOptie& d = job.DesignOption;
   const bool byArea = ByArea(u.Code == 0 ? 2 : u.Code);
   const double current = BeamValue(job, beam, byArea);
-  const auto b = Index(beam);
+  const auto b = PlainIndex(beam);
   for (auto* flags :
        {&d.WeakestByArea, &d.StrongestByArea, &d.WeakestByModulus, &d.StrongestByModulus})
     if (flags->size() <= b) flags->resize(b + 1, false);
@@ -178,7 +177,7 @@ bool ChooseDesignSection2D(Job& job, TDesignRun2D& run, std::int32_t beam,
     double best = 1e28;
     for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
       if (!Active(d, l)) continue;
-      const double x = EntryValue(d.DesignListProps2D[Index(l)], byArea);
+      const double x = EntryValue(d.DesignListProps2D[PlainIndex(l)], byArea);
       if (!(x > current && x < best)) continue;
       best = x;
       chosen = l;
@@ -191,7 +190,7 @@ bool ChooseDesignSection2D(Job& job, TDesignRun2D& run, std::int32_t beam,
     double best = 0.0;
     for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
       if (!Active(d, l)) continue;
-      const double x = EntryValue(d.DesignListProps2D[Index(l)], byArea);
+      const double x = EntryValue(d.DesignListProps2D[PlainIndex(l)], byArea);
       if (!(x < current && x > best)) continue;
       best = x;
       chosen = l;

@@ -15,6 +15,7 @@
 #include "engine3d/results_report_3d.h"
 #include "model/design_list_entry.h"
 #include "model/finite_values.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/remembering_user_interface.h"
@@ -26,16 +27,14 @@ namespace quorv {
 
 namespace {
 
-std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
-
 template <class T>
 void AtLeast(std::vector<T>& v, std::size_t n, const T& fill = T{}) {
   if (v.size() < n) v.resize(n, fill);
 }
 
-bool Active(const TOntwerpOptie& d, std::int32_t l) {
-  return Index(l) < d.DesignListActive.size() && d.DesignListActive[Index(l)] &&
-         Index(l) < d.DesignListProps3D.size();
+bool Active3D(const TOntwerpOptie& d, std::int32_t l) {
+  return PlainIndex(l) < d.DesignListActive.size() && d.DesignListActive[PlainIndex(l)] &&
+         PlainIndex(l) < d.DesignListProps3D.size();
 }
 
 // 0 area, 1 first Y modulus, 2 first Z modulus.
@@ -43,7 +42,7 @@ double EntryValue(const TDesignListProps3D& e, int property) {
   return property == 0 ? e.Area : property == 1 ? e.WyAbove : e.WzAbove;
 }
 double BeamValue(const Job& job, std::int32_t beam, int property) {
-  const auto b = Index(beam - 1);
+  const auto b = PlainIndex(beam - 1);
   if (property == 0)
     return b < job.BeamProps.PropertyRows.size() ? job.BeamProps.PropertyRows[b][Prop3Area] : 0.0;
   if (b >= job.BeamProps.Moduli3D.size()) return 0.0;
@@ -51,18 +50,18 @@ double BeamValue(const Job& job, std::int32_t beam, int property) {
 }
 
 template <class T>
-T ListValue(const std::vector<T>& v, std::int32_t l) {
-  return Index(l) < v.size() ? v[Index(l)] : T{};
+T ListValue3D(const std::vector<T>& v, std::int32_t l) {
+  return PlainIndex(l) < v.size() ? v[PlainIndex(l)] : T{};
 }
 
-void ApplyEntry(Job& job, std::int32_t beam, std::int32_t l) {
+void ApplyEntry3D(Job& job, std::int32_t beam, std::int32_t l) {
   TStEig& p = job.BeamProps;
   const TOntwerpOptie& d = job.DesignOption;
-  const TDesignListProps3D& e = d.DesignListProps3D[Index(l)];
-  const auto b = Index(beam - 1);
-  const auto beams = Index(job.BeamCount);
+  const TDesignListProps3D& e = d.DesignListProps3D[PlainIndex(l)];
+  const auto b = PlainIndex(beam - 1);
+  const auto beams = PlainIndex(job.BeamCount);
   AtLeast(p.Descriptions, beams + 1);
-  p.Descriptions[b] = ListValue(d.DesignListNames, l);
+  p.Descriptions[b] = ListValue3D(d.DesignListNames, l);
   AtLeast(p.PropertyRows, beams);
   PropertyRow& row = p.PropertyRows[b];
   row[Prop3Area] = e.Area;
@@ -77,7 +76,7 @@ void ApplyEntry(Job& job, std::int32_t beam, std::int32_t l) {
   p.Moduli3D[b] = {e.WyAbove, e.WyUnder, e.WzAbove, e.WzUnder, e.TorsionModulus};
   CopyDesignListShape(d.DesignListEC3Data, l, p, b, beams);
   AtLeast(p.AdjustedBeam, beams + 1);
-  p.AdjustedBeam[Index(beam)] = true;
+  p.AdjustedBeam[PlainIndex(beam)] = true;
 }
 
 // The kind of the governing check: 1 or 2 (normal force alone) selects
@@ -106,7 +105,7 @@ void MaxUnityAlongBeam3D(const Job& job, const Results& results, TBeamEvaluation
 }
 
 void MaxMomentsAlongBeam3D(const TBeamEvaluation3D& state, double& MaxMy, double& MaxMz) {
-  const auto places = Index(std::max(state.DivisionCount, 0)) + 1;
+  const auto places = PlainIndex(std::max(state.DivisionCount, 0)) + 1;
   for (std::size_t i = 0; i < places; ++i) {
     if (i < state.DistributionMy.size()) MaxMy = std::max(MaxMy, std::abs(state.DistributionMy[i]));
     if (i < state.DistributionMz.size()) MaxMz = std::max(MaxMz, std::abs(state.DistributionMz[i]));
@@ -122,14 +121,14 @@ void StartDesignRun3D(Job& job, TDesignRun3D& run, bool optimise) {
   run.Optimise = optimise;
   TOntwerpOptie& d = job.DesignOption;
   run.DownwardLimit = DesignDownwardLimit3D(d.DesignListCount, job.MaxDesignIterations);
-  const auto size = Index(std::max(job.BeamCount, 0)) + 1;
+  const auto size = PlainIndex(std::max(job.BeamCount, 0)) + 1;
   job.BeamProps.AdjustedBeam.assign(size, false);
   for (auto& flags : d.DesignAtLimitFlags) flags.assign(size, false);
   run.WentUp.assign(size, false);
   run.DownwardSteps.assign(size, 0);
   for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
-    if (!Active(d, l)) continue;
-    const TDesignListProps3D& e = d.DesignListProps3D[Index(l)];
+    if (!Active3D(d, l)) continue;
+    const TDesignListProps3D& e = d.DesignListProps3D[PlainIndex(l)];
     run.MinArea = std::min(run.MinArea, e.Area);
     run.MaxArea = std::max(run.MaxArea, e.Area);
     run.MinWy = std::min(run.MinWy, e.WyAbove);
@@ -167,14 +166,14 @@ bool ChooseDesignSection3D(Job& job, TDesignRun3D& run, std::int32_t beam,
   TOntwerpOptie& d = job.DesignOption;
   const int property = v.Kind == 1 || v.Kind == 2 ? 0 : v.MaxMy > v.MaxMz ? 1 : 2;
   const double current = BeamValue(job, beam, property);
-  const auto b = Index(beam);
+  const auto b = PlainIndex(beam);
   bool up = false;
   std::int32_t chosen = 0;
   if (v.U > 1.0) {
     double best = 1e28;
     for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
-      if (!Active(d, l)) continue;
-      const double x = EntryValue(d.DesignListProps3D[Index(l)], property);
+      if (!Active3D(d, l)) continue;
+      const double x = EntryValue(d.DesignListProps3D[PlainIndex(l)], property);
       if (x > current && x < best) {
         best = x;
         chosen = l;
@@ -186,8 +185,8 @@ bool ChooseDesignSection3D(Job& job, TDesignRun3D& run, std::int32_t beam,
              (!run.Optimise || run.DownwardSteps[b] < run.DownwardLimit)) {
     double best = 0.0;
     for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
-      if (!Active(d, l)) continue;
-      const double x = EntryValue(d.DesignListProps3D[Index(l)], property);
+      if (!Active3D(d, l)) continue;
+      const double x = EntryValue(d.DesignListProps3D[PlainIndex(l)], property);
       if (x < current && x > best) {
         best = x;
         chosen = l;
@@ -197,11 +196,11 @@ bool ChooseDesignSection3D(Job& job, TDesignRun3D& run, std::int32_t beam,
   }
   if (chosen == 0) return false;
 
-  ApplyEntry(job, beam, chosen);
+  ApplyEntry3D(job, beam, chosen);
   run.DesignChanged = true;
-  const double x = EntryValue(d.DesignListProps3D[Index(chosen)], property);
+  const double x = EntryValue(d.DesignListProps3D[PlainIndex(chosen)], property);
   // Flags 0/1 weakest/strongest by area, 2/3 by Wy, 4/5 by Wz.
-  const std::size_t weakest = Index(2 * property), strongest = weakest + 1;
+  const std::size_t weakest = PlainIndex(2 * property), strongest = weakest + 1;
   const double extreme = property == 0 ? (up ? run.MaxArea : run.MinArea)
                          : property == 1 ? (up ? run.MaxWy : run.MinWy)
                                          : (up ? run.MaxWz : run.MinWz);
@@ -293,7 +292,8 @@ void DesignSections3D(Job& job, ProgramState& state, UserInterface& ui,
   StartDesignRun3D(job, run, false);
   Evaluator e;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    if (!(Index(b) < job.BeamProps.DesignChangeable.size() && job.BeamProps.DesignChangeable[Index(b)]))
+    if (!(PlainIndex(b) < job.BeamProps.DesignChangeable.size() &&
+          job.BeamProps.DesignChangeable[PlainIndex(b)]))
       continue;
     const TBeamDesignValues3D v =
         EvaluateBeamForDesign3D(job, r, e.state, e.checks, e.driver, ui, modal, b);
@@ -341,8 +341,8 @@ void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
     bool changedThisPass = false;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
       for (int evaluation = 0; evaluation < 251; ++evaluation) {
-        if (!(Index(b) < job.BeamProps.DesignChangeable.size() &&
-              job.BeamProps.DesignChangeable[Index(b)]))
+        if (!(PlainIndex(b) < job.BeamProps.DesignChangeable.size() &&
+              job.BeamProps.DesignChangeable[PlainIndex(b)]))
           break;
         const TBeamDesignValues3D v =
             EvaluateBeamForDesign3D(job, r, e.state, e.checks, e.driver, ui, modal, b);

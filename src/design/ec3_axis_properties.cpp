@@ -7,13 +7,12 @@
 #include "design/section_ec3.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/math_constants.h"
 #include "model/number_format.h"
 
 namespace quorv {
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
 
 bool AllFinite(std::initializer_list<double> values) {
   for (const double v : values)

@@ -10,33 +10,23 @@
 #include "design/point_checks_2d.h"
 #include "engine2d/beam_distribution_2d.h"
 #include "model/check_units.h"
+#include "model/index_cast.h"
+#include "model/math_constants.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double Pi2 = std::numbers::pi * std::numbers::pi;
-constexpr double Sqrt3 = 1.7320508075688772;
-constexpr double PoundInNewton = 4.4482216152605;
-constexpr double InchInMm = 25.4;
 constexpr double Infinite = std::numeric_limits<double>::infinity();
-
-std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
-double ForceToN(const TUnitSystem& u) {
-  return CheckForceFactor(u) * (u.ISO_units ? 1.0 : PoundInNewton);
-}
-double LengthToMm(const TUnitSystem& u) {
-  return CheckLengthFactor(u) * (u.ISO_units ? 1.0 : InchInMm);
-}
 
 PropertyRow RowOf(const Job& job, std::int32_t beam) {
   const auto& rows = job.BeamProps.PropertyRows;
-  return beam >= 1 && Index(beam - 1) < rows.size() ? rows[Index(beam - 1)] : PropertyRow{};
+  return beam >= 1 && ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)]
+                                                           : PropertyRow{};
 }
 
 double At(const TKrachtsverdeling& v, std::int64_t i) {
-  return i >= 0 && Index(i) < v.size() ? v[Index(i)] : 0.0;
+  return i >= 0 && ClampedIndex(i) < v.size() ? v[ClampedIndex(i)] : 0.0;
 }
 
 // Index round(n q), halves to even.
@@ -71,18 +61,18 @@ double ChordDeflection(const TKrachtsverdeling& Mline, std::int32_t n, double mo
   if (n < 1 || !(EI > 0.0) || !(L > 0.0)) return 0.0;
   const double dx = L / n;
   double slope = 0.0, w = 0.0;
-  std::vector<double> line(Index(n) + 1, 0.0);
+  std::vector<double> line(ClampedIndex(n) + 1, 0.0);
   for (std::int32_t i = 1; i <= n; ++i) {
     const double k0 = At(Mline, i - 1) * momentFactor / EI, k1 = At(Mline, i) * momentFactor / EI;
     // Curvature is -M / EI for a positive moment sagging the beam; the sign
     // does not matter for the size of the deflection.
     w += slope * dx + (2.0 * k0 + k1) * dx * dx / 6.0;
     slope += 0.5 * (k0 + k1) * dx;
-    line[Index(i)] = w;
+    line[ClampedIndex(i)] = w;
   }
   double largest = 0.0;
   for (std::int32_t i = 0; i <= n; ++i)
-    largest = std::max(largest, std::abs(line[Index(i)] - line[Index(n)] * i / n));
+    largest = std::max(largest, std::abs(line[ClampedIndex(i)] - line[ClampedIndex(n)] * i / n));
   return largest;
 }
 
@@ -264,11 +254,11 @@ TEC3MemberValues2D MemberBucklingCheckEC3(const Job& job, const TBeamEvaluation2
                                           int sectionClass, double N, double M) {
   TEC3MemberValues2D v;
   EC3BeamValues2D(job, e, s, beam, shape, false);
-  if (s.BucklingRatioUsed.size() < Index(job.BeamCount))
-    s.BucklingRatioUsed.resize(Index(job.BeamCount));
+  if (s.BucklingRatioUsed.size() < ClampedIndex(job.BeamCount))
+    s.BucklingRatioUsed.resize(ClampedIndex(job.BeamCount));
   const TEC3BeamValues2D& b = s.EC3Beam;
   if (beam < 1 || beam > job.BeamCount) return v;
-  TBucklingResult& used = s.BucklingRatioUsed[Index(beam - 1)];
+  TBucklingResult& used = s.BucklingRatioUsed[ClampedIndex(beam - 1)];
   used.RatioIn = b.RatioIn;
   used.RatioOut = BeamEntry(job.Buckling2D.BucklingRatioOut, beam);
   if (!b.Usable || !(b.L > 0.0) || !(b.E > 0.0) || !(b.I > 0.0)) return v;
@@ -388,7 +378,8 @@ TEC3PointResult2D UnityCheckEC3Point(const Job& job, const TBeamEvaluation2D& e,
   r.Code = 1;
 
   const auto& threads = job.BeamProps.ThreadBeams;
-  if (job.ThreadBeamsOn && Index(beam - 1) < threads.size() && threads[Index(beam - 1)].IsThread) {
+  if (job.ThreadBeamsOn && ClampedIndex(beam - 1) < threads.size() &&
+      threads[ClampedIndex(beam - 1)].IsThread) {
     r.Unity = Judged(std::abs(N) / (A * fyt / g0));
     return r;
   }
@@ -525,9 +516,10 @@ TEC3PointResult2D UnityCheckEC3Point(const Job& job, const TBeamEvaluation2D& e,
 bool PlasticCheckTaperedPoint2D(const Job& job, std::int32_t beam, double h, double M, double N,
                                 double V, TTaperedCheck2D& out) {
   const auto& props = job.BeamProps;
-  const bool prismatic = Index(beam) >= props.Prismatic.size() || props.Prismatic[Index(beam)];
-  const bool concrete = Index(beam - 1) < props.ConcreteBeam.size() && beam >= 1 &&
-                        props.ConcreteBeam[Index(beam - 1)];
+  const bool prismatic =
+      ClampedIndex(beam) >= props.Prismatic.size() || props.Prismatic[ClampedIndex(beam)];
+  const bool concrete = ClampedIndex(beam - 1) < props.ConcreteBeam.size() && beam >= 1 &&
+                        props.ConcreteBeam[ClampedIndex(beam - 1)];
   if (!prismatic && job.ReinforcementCalc && concrete) return false;
 
   const TUnitSystem& u = job.UnitSystem;

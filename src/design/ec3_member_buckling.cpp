@@ -5,11 +5,11 @@
 #include <limits>
 #include <numbers>
 
+#include "model/math_constants.h"
+
 namespace quorv {
 
 namespace {
-
-constexpr double Pi2 = std::numbers::pi * std::numbers::pi;
 
 bool Small(double M, double limit) { return std::abs(M) < limit; }
 

@@ -11,24 +11,12 @@
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/warping_torsion_3d.h"
 #include "model/check_units.h"
+#include "model/index_cast.h"
+#include "model/math_constants.h"
 
 namespace quorv {
 
 namespace {
-
-constexpr double Sqrt3 = 1.7320508075688772;
-constexpr double PoundInNewton = 4.4482216152605;
-constexpr double InchInMm = 25.4;
-
-std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-// The job's force and length units to N and mm, whatever the system.
-double ForceToN(const TUnitSystem& u) {
-  return CheckForceFactor(u) * (u.ISO_units ? 1.0 : PoundInNewton);
-}
-double LengthToMm(const TUnitSystem& u) {
-  return CheckLengthFactor(u) * (u.ISO_units ? 1.0 : InchInMm);
-}
 
 int ByLimits(double slenderness, double l1, double l2, double l3) {
   if (slenderness <= l1) return 1;
@@ -309,7 +297,7 @@ bool Finite(const Slots& r) {
 // ---- Buckling ----------------------------------------------------------------
 
 double MomentAt(const TKrachtsverdeling& M, std::int32_t place) {
-  return place >= 0 && Index(place) < M.size() ? M[Index(place)] : 0.0;
+  return place >= 0 && PlainIndex(place) < M.size() ? M[PlainIndex(place)] : 0.0;
 }
 
 void FillKey(const Job& job, const TBeamEvaluation3D& state, std::int32_t beam,
@@ -613,9 +601,9 @@ TBucklingRatios3D Eurocode3BucklingAtPlace3D(const Job& job, const Results& resu
   TBucklingRatios3D r;
   state.TorsionGoverns = false;
   const TBeamBucklingValues3D& v = BeamBuckling(job, results, state, checks, Beam, shapes, s);
-  if (state.BucklingRatiosUsed3D.size() < Index(job.BeamCount))
-    state.BucklingRatiosUsed3D.resize(Index(job.BeamCount), {0.0, 0.0});
-  state.BucklingRatiosUsed3D[Index(Beam - 1)] = {v.BetaY, v.BetaZ};
+  if (state.BucklingRatiosUsed3D.size() < PlainIndex(job.BeamCount))
+    state.BucklingRatiosUsed3D.resize(PlainIndex(job.BeamCount), {0.0, 0.0});
+  state.BucklingRatiosUsed3D[PlainIndex(Beam - 1)] = {v.BetaY, v.BetaZ};
 
   const TUnitSystem& u = job.UnitSystem;
   // The maxima in N mm of the metric systems; lb in of the imperial ones
@@ -739,9 +727,9 @@ bool Eurocode3CheckAtPlace3D(const Job& job, const Results& results, TBeamEvalua
   out.Unity = UnjudgedUnity3D;
   state.TorsionGoverns = false;
   if (Beam < 1 || Beam > job.BeamCount || Place < 0 || Place > state.DivisionCount) return false;
-  const std::size_t places = Index(state.DivisionCount) + 1;
+  const std::size_t places = PlainIndex(state.DivisionCount) + 1;
   if (state.GoverningBuckling.size() < places) state.GoverningBuckling.resize(places);
-  TKnikKipMaatgevend& marks = state.GoverningBuckling[Index(Place)];
+  TKnikKipMaatgevend& marks = state.GoverningBuckling[PlainIndex(Place)];
   marks = {};
 
   const double tol = 1e-12 * std::max({std::abs(f.N), std::abs(f.Mx), std::abs(f.My),

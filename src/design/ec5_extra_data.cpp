@@ -16,13 +16,17 @@ namespace quorv {
 
 namespace {
 
-std::string Ratio(double v) { return FormatFixed(v, 6, 4); }
+std::string RatioCell(double v) {
+  return FormatFixed(v, 6, 4);
+}
 std::string Lateral(double v) { return FormatFixed(v, 6, 3); }
-std::string Inertia(double v) { return FormatFloat(v, FloatFmtE4); }
+std::string InertiaCell(double v) {
+  return FormatFloat(v, FloatFmtE4);
+}
 std::string Factor(double v) { return v == 0.0 ? std::string() : FormatFixed(v, 8, 3); }
 
-double ReadInertia(const std::string& text, double current) {
-  return text == Inertia(current) ? current : CellReal(text);
+double ReadInertiaCell(const std::string& text, double current) {
+  return text == InertiaCell(current) ? current : CellReal(text);
 }
 
 template <class T>
@@ -181,14 +185,14 @@ void Eurocode5ExtraDataModel::FillBuckling() {
     const int r = b + 1;
     g.SetCell(0, r, GridNumber(b, 3));
     if (threeD_) {
-      g.SetCell(C3In, r, Ratio(k.BucklingRatioIn[i]));
-      g.SetCell(C3Out, r, Ratio(k.BucklingRatioOut[i]));
+      g.SetCell(C3In, r, RatioCell(k.BucklingRatioIn[i]));
+      g.SetCell(C3Out, r, RatioCell(k.BucklingRatioOut[i]));
       g.SetCell(C3Lateral, r, Lateral(k.LateralBucklingRatio[i]));
     } else {
-      g.SetCell(C2In, r, Ratio(k.BucklingRatioIn[i]));
-      g.SetCell(C2Out, r, Ratio(k.BucklingRatioOut[i]));
-      g.SetCell(C2Inertia, r, Inertia(k.InertiaOutOfPlane[i]));
-      g.SetCell(C2Torsion, r, Inertia(k.TimberTorsionInertia[i]));
+      g.SetCell(C2In, r, RatioCell(k.BucklingRatioIn[i]));
+      g.SetCell(C2Out, r, RatioCell(k.BucklingRatioOut[i]));
+      g.SetCell(C2Inertia, r, InertiaCell(k.InertiaOutOfPlane[i]));
+      g.SetCell(C2Torsion, r, InertiaCell(k.TimberTorsionInertia[i]));
       g.SetCell(C2Lateral, r, Lateral(k.LateralBucklingRatio[i]));
     }
   }
@@ -352,11 +356,11 @@ void Eurocode5ExtraDataModel::Toggle(int g, int col, int row) {
 
 bool Eurocode5ExtraDataModel::Drop(int row) {
   if (!armed_ || !DataRow(Buckling, row)) return false;
-  buckling_.SetCell(1, row, Ratio(dragged_[0]));
+  buckling_.SetCell(1, row, RatioCell(dragged_[0]));
   if (threeD_)
-    buckling_.SetCell(C3Out, row, Ratio(dragged_[1]));
+    buckling_.SetCell(C3Out, row, RatioCell(dragged_[1]));
   else if (OutOfPlaneOn())
-    buckling_.SetCell(C2Out, row, Ratio(dragged_[1]));
+    buckling_.SetCell(C2Out, row, RatioCell(dragged_[1]));
   armed_ = false;
   if (AppSettings().SoundOnWarnings) ui_.BeepFor(MessageKind::Information);
   return true;
@@ -490,9 +494,11 @@ void Eurocode5ExtraDataModel::ReadGrids() {
     if (threeD_) {
       k.LateralBucklingRatio[i] = CellValueOr(buckling_.Cell(C3Lateral, r), k.LateralBucklingRatio[i], 6, 3);
     } else if (job_.BucklingCheckEC5) {
-      k.InertiaOutOfPlane[i] = ReadInertia(buckling_.Cell(C2Inertia, r), k.InertiaOutOfPlane[i]);
+      k.InertiaOutOfPlane[i] =
+          ReadInertiaCell(buckling_.Cell(C2Inertia, r), k.InertiaOutOfPlane[i]);
       if (k.BucklingOutOfPlane)
-        k.TimberTorsionInertia[i] = ReadInertia(buckling_.Cell(C2Torsion, r), k.TimberTorsionInertia[i]);
+        k.TimberTorsionInertia[i] =
+            ReadInertiaCell(buckling_.Cell(C2Torsion, r), k.TimberTorsionInertia[i]);
       k.LateralBucklingRatio[i] = CellValueOr(buckling_.Cell(C2Lateral, r), k.LateralBucklingRatio[i], 6, 3);
     }
   }

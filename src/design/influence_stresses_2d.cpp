@@ -7,12 +7,11 @@
 
 #include "design/ec3_check_2d.h"
 #include "design/point_checks_2d.h"
+#include "model/index_cast.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
 
 struct InfluenceStressState {
   TBeamEvaluation2D evaluation;
@@ -22,8 +21,8 @@ struct InfluenceStressState {
   std::array<double, 2> At(const Job& job, std::int32_t b, double taperedHeight, double N,
                            double V, double M) {
     const TStEig& p = job.BeamProps;
-    const bool prismatic = Index(b) >= p.Prismatic.size() || p.Prismatic[Index(b)];
-    const PropertyRow& row = p.PropertyRows[Index(b - 1)];
+    const bool prismatic = ClampedIndex(b) >= p.Prismatic.size() || p.Prismatic[ClampedIndex(b)];
+    const PropertyRow& row = p.PropertyRows[ClampedIndex(b - 1)];
     TPointCheck2D r;
     if (prismatic) {
       // The fibre stresses do not depend on the check mode, so the elastic

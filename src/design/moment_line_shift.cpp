@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/index_cast.h"
+
 namespace quorv {
 
 namespace {
-
-std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
 
 std::int64_t Nearest(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
 
@@ -25,7 +25,7 @@ std::int64_t TChainLine::Walk(std::int64_t k, double distance, bool forward) con
   std::int64_t beam = k / per, i = k % per;
   double rest = distance;
   for (;;) {
-    const double step = Steps[Index(beam)];
+    const double step = Steps[ClampedIndex(beam)];
     if (!(step > 0.0)) return -1;
     const double places = rest / step;
     if (!(places < 1e15)) return -1;
@@ -63,23 +63,23 @@ void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
   // The end places keep their own moment, unless it is none: a free end's
   // rounding rest (1e-14) would otherwise block the moment carried onto it.
   for (const std::int64_t end : {std::int64_t{0}, m})
-    if (std::abs(M[Index(end)]) > NoMoment)
-      (M[Index(end)] > 0.0 ? P : Q)[Index(end)] = M[Index(end)];
+    if (std::abs(M[ClampedIndex(end)]) > NoMoment)
+      (M[ClampedIndex(end)] > 0.0 ? P : Q)[ClampedIndex(end)] = M[ClampedIndex(end)];
 
   const auto carry = [&](std::int64_t k, bool forward) {
-    const double value = M[Index(k)];
+    const double value = M[ClampedIndex(k)];
     if (!(std::abs(value) > NoMoment)) return;
     const std::int64_t next = forward ? k + 1 : k - 1;
     if (next < 0 || next > m) return;
-    const double neighbour = M[Index(next)];
+    const double neighbour = M[ClampedIndex(next)];
     if (!(std::abs(value) > std::abs(neighbour)) || !SameSign(value, neighbour)) return;
-    const double a = value > 0.0 ? shiftPositive[Index(k)] : shiftNegative[Index(k)];
+    const double a = value > 0.0 ? shiftPositive[ClampedIndex(k)] : shiftNegative[ClampedIndex(k)];
     if (!(a > 0.0)) return;
     const std::int64_t t = line.Walk(k, a, forward);
     if (t < 0 || t > m) return;
     std::vector<double>& target = value > 0.0 ? P : Q;
     for (std::int64_t j = std::min(k, t); j <= std::max(k, t); ++j)
-      if (target[Index(j)] == 0.0) target[Index(j)] = value;
+      if (target[ClampedIndex(j)] == 0.0) target[ClampedIndex(j)] = value;
   };
   const auto clear = [&] {
     for (std::size_t k = 0; k < size; ++k)
@@ -101,7 +101,7 @@ void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,
 std::vector<std::int32_t> ReinforcementRun(const std::vector<std::int32_t>& numbers,
                                            std::int32_t beamCount, std::int32_t beam) {
   const auto entry = [&](std::int32_t b) {
-    return Index(b - 1) < numbers.size() ? numbers[Index(b - 1)] : 0;
+    return ClampedIndex(b - 1) < numbers.size() ? numbers[ClampedIndex(b - 1)] : 0;
   };
   if (beam < 1 || beam > beamCount || entry(beam) <= 0) return {beam};
   std::vector<std::int32_t> chain;

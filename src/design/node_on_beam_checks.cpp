@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/index_cast.h"
+
 namespace quorv {
 
 namespace {
@@ -12,30 +14,31 @@ using Point = std::array<double, 3>;
 
 constexpr double Free = 9e27;
 
-std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
 struct Geometry {
   const Job& job;
   bool is3D;
 
   NodeNumber Node(std::int32_t beam, int end) const {
-    return Index(beam - 1) < job.BeamNodes.size() ? job.BeamNodes[Index(beam - 1)][Index(end)] : 0;
+    return ClampedIndex(beam - 1) < job.BeamNodes.size()
+               ? job.BeamNodes[ClampedIndex(beam - 1)][ClampedIndex(end)]
+               : 0;
   }
   // The end of `beam` at node I (end 0) or J (end 1), with the beam's own
   // eccentricity there.
   Point End(std::int32_t beam, int end) const {
     Point p{};
     const NodeNumber node = Node(beam, end);
-    if (node >= 1 && Index(node - 1) < job.NodeCoords.size()) p = job.NodeCoords[Index(node - 1)];
+    if (node >= 1 && ClampedIndex(node - 1) < job.NodeCoords.size())
+      p = job.NodeCoords[ClampedIndex(node - 1)];
     if (!is3D) p[2] = 0.0;
     const bool eccentric = is3D ? job.EccentricConnections3D : job.EccentricConnectionsPresent;
-    if (eccentric && Index(beam - 1) < job.BeamEccentricities.size()) {
-      const auto& e = job.BeamEccentricities[Index(beam - 1)];
+    if (eccentric && ClampedIndex(beam - 1) < job.BeamEccentricities.size()) {
+      const auto& e = job.BeamEccentricities[ClampedIndex(beam - 1)];
       if (is3D) {
-        for (std::size_t c = 0; c < 3; ++c) p[c] += e[Index(3 * end) + c];
+        for (std::size_t c = 0; c < 3; ++c) p[c] += e[ClampedIndex(3 * end) + c];
       } else {
-        p[0] += e[Index(2 * end)];
-        p[1] += e[Index(2 * end) + 1];
+        p[0] += e[ClampedIndex(2 * end)];
+        p[1] += e[ClampedIndex(2 * end) + 1];
       }
     }
     return p;
@@ -43,8 +46,9 @@ struct Geometry {
   bool Candidate(std::int32_t b) const {
     if (is3D) return true;
     const auto& p = job.BeamProps;
-    const bool concrete = Index(b - 1) < p.ConcreteBeam.size() && p.ConcreteBeam[Index(b - 1)];
-    const bool prismatic = Index(b) >= p.Prismatic.size() || p.Prismatic[Index(b)];
+    const bool concrete =
+        ClampedIndex(b - 1) < p.ConcreteBeam.size() && p.ConcreteBeam[ClampedIndex(b - 1)];
+    const bool prismatic = ClampedIndex(b) >= p.Prismatic.size() || p.Prismatic[ClampedIndex(b)];
     return concrete && !prismatic;
   }
   bool PlainJoint(NodeNumber m, std::int32_t beam, std::int32_t other) const {
@@ -56,8 +60,8 @@ struct Geometry {
         if (s[c] < Free) return false;
     }
     const auto& springs = job.SpringNodes.Nodes;
-    for (std::int32_t k = 1; k <= job.SpringNodeCount && Index(k) < springs.size(); ++k)
-      if (springs[Index(k)] == static_cast<std::int32_t>(m)) return false;
+    for (std::int32_t k = 1; k <= job.SpringNodeCount && ClampedIndex(k) < springs.size(); ++k)
+      if (springs[ClampedIndex(k)] == static_cast<std::int32_t>(m)) return false;
     return true;
   }
 };
@@ -107,7 +111,7 @@ void Check(const Geometry& g, std::int32_t beam, const std::vector<bool>& open, 
     }
   };
   examine(0, first);
-  const bool stillOpen = Index(beam) < open.size() && open[Index(beam)];
+  const bool stillOpen = ClampedIndex(beam) < open.size() && open[ClampedIndex(beam)];
   if (!found && stillOpen) examine(1, second);
 }
 

@@ -9,14 +9,15 @@
 #include "design/kmod_ec5.h"
 #include "draw2d/plot_canvas.h"
 #include "model/check_units.h"
+#include "model/index_cast.h"
 #include "model/material_factor.h"
+#include "model/math_constants.h"
 #include "model/moment_shape.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 // A stiffness or support component of this size or more is rigid or free.
 constexpr double Rigid = 1e28;
 // The unity value of a beam without allowable stresses.
@@ -31,21 +32,20 @@ double CompressionStrength(const TUnitSystem& u, int& code, double fm) {
   return 5.0 * PowerChecked(code, fm * toNmm2, 0.45) / toNmm2;
 }
 
-std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
 PropertyRow RowOf(const Job& job, std::int32_t beam) {
   const auto& rows = job.BeamProps.PropertyRows;
-  return beam >= 1 && Index(beam - 1) < rows.size() ? rows[Index(beam - 1)] : PropertyRow{};
+  return beam >= 1 && ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)]
+                                                           : PropertyRow{};
 }
 
 // A per-beam entry of the buckling data (number - 1); false or 0 when missing.
 template <typename T>
 T Entry(const std::vector<T>& v, std::int32_t beam) {
-  return beam >= 1 && Index(beam - 1) < v.size() ? v[Index(beam - 1)] : T{};
+  return beam >= 1 && ClampedIndex(beam - 1) < v.size() ? v[ClampedIndex(beam - 1)] : T{};
 }
 
 double Value(const TKrachtsverdeling& v, std::int32_t i) {
-  return i >= 0 && Index(i) < v.size() ? v[Index(i)] : 0.0;
+  return i >= 0 && ClampedIndex(i) < v.size() ? v[ClampedIndex(i)] : 0.0;
 }
 
 void EnsurePrepared(const Job& job, TPointCheckState2D& s) {
@@ -71,17 +71,18 @@ void PrepareBeamChecks2D(const Job& job, TPointCheckState2D& s) {
   s.PreparedJob = &job;
   s.PreparedBeams = job.BeamCount;
   s.PreparedNodes = job.NodeCount;
-  s.NodeBeamCounts.assign(Index(job.NodeCount) + 1, 0);
-  const std::size_t beams = std::min(Index(job.BeamCount), job.BeamNodes.size());
+  s.NodeBeamCounts.assign(ClampedIndex(job.NodeCount) + 1, 0);
+  const std::size_t beams = std::min(ClampedIndex(job.BeamCount), job.BeamNodes.size());
   for (std::size_t b = 0; b < beams; ++b)
     for (const NodeNumber n : job.BeamNodes[b])
       if (n >= 1 && n <= job.NodeCount) ++s.NodeBeamCounts[n];
-  s.OnFoundation.assign(Index(job.BeamCount) + 1, false);
+  s.OnFoundation.assign(ClampedIndex(job.BeamCount) + 1, false);
   if (job.SpringBeamsPresent && job.SpringBeamCount >= 1) {
-    const std::size_t entries = std::min(Index(job.SpringBeamCount), job.SpringBeams.Beams.size());
+    const std::size_t entries =
+        std::min(ClampedIndex(job.SpringBeamCount), job.SpringBeams.Beams.size());
     for (std::size_t e = 0; e < entries; ++e) {
       const std::int32_t b = job.SpringBeams.Beams[e];
-      if (b >= 1 && b <= job.BeamCount) s.OnFoundation[Index(b)] = true;
+      if (b >= 1 && b <= job.BeamCount) s.OnFoundation[ClampedIndex(b)] = true;
     }
   }
 }
@@ -130,8 +131,8 @@ double BucklingLengthRatioByProgram(const Job& job, TPointCheckState2D& s, std::
   EnsurePrepared(job, s);
   const auto ends = Entry(job.BeamNodes, beam);
   const TBeamEndStiffness2D stiffness =
-      beam >= 1 && Index(beam - 1) < job.BeamEndStiffness2D.size()
-          ? job.BeamEndStiffness2D[Index(beam - 1)]
+      beam >= 1 && ClampedIndex(beam - 1) < job.BeamEndStiffness2D.size()
+          ? job.BeamEndStiffness2D[ClampedIndex(beam - 1)]
           : RigidBeamEnds2D();
   const auto alone = [&](NodeNumber n) {
     return n < s.NodeBeamCounts.size() && s.NodeBeamCounts[n] <= 1;
@@ -185,8 +186,8 @@ double BucklingLengthRatioByProgram(const Job& job, TPointCheckState2D& s, std::
     ratio = std::sqrt((rhoI + 5.0) * (rhoJ + 5.0) / ((2.0 * rhoI + 5.0) * (2.0 * rhoJ + 5.0)));
   }
   if (ratio == 0.0) ratio = 1.0;
-  if (beam >= 1 && Index(beam - 1) < s.BucklingRatioUsed.size())
-    s.BucklingRatioUsed[Index(beam - 1)].RatioIn = ratio;
+  if (beam >= 1 && ClampedIndex(beam - 1) < s.BucklingRatioUsed.size())
+    s.BucklingRatioUsed[ClampedIndex(beam - 1)].RatioIn = ratio;
   return ratio;
 }
 
@@ -195,8 +196,8 @@ TBucklingValues2D TimberBucklingFactors(const Job& job, const TBeamEvaluation2D&
                                         std::int32_t point, double sigmaAbove, double sigmaUnder,
                                         double L) {
   TBucklingValues2D v;
-  if (point == 0 || s.BucklingRatioUsed.size() < Index(job.BeamCount))
-    s.BucklingRatioUsed.resize(Index(job.BeamCount));
+  if (point == 0 || s.BucklingRatioUsed.size() < ClampedIndex(job.BeamCount))
+    s.BucklingRatioUsed.resize(ClampedIndex(job.BeamCount));
   const double N0 = Value(e.DistributionN, point);
   if (!(N0 < 0.0) || std::fabs(N0) <= 1e-10 || beam < 1 || beam > job.BeamCount) return v;
 
@@ -219,7 +220,7 @@ TBucklingValues2D TimberBucklingFactors(const Job& job, const TBeamEvaluation2D&
                      ? BucklingLengthRatioByProgram(job, s, beam, Ed, I, L)
                      : Entry(data.BucklingRatioIn, beam);
   if (ratio == 0.0) ratio = 1.0;
-  TBucklingResult& used = s.BucklingRatioUsed[Index(beam - 1)];
+  TBucklingResult& used = s.BucklingRatioUsed[ClampedIndex(beam - 1)];
   used.RatioIn = ratio;
   used.RatioOut = Entry(data.BucklingRatioOut, beam);
   // Without a section, a stiffness, a length or a strength there is nothing to check.
@@ -310,7 +311,8 @@ void UnityCheckAtPoint2D(const Job& job, const TBeamEvaluation2D& e, TPointCheck
   const TUnitSystem& u = job.UnitSystem;
   s.CheckBeamLength = e.Work.BeamLength * CheckLengthFactor(u);
   TKnikKipMaatgevend none;
-  TKnikKipMaatgevend& mark = point >= 0 && Index(point) < marks.size() ? marks[Index(point)] : none;
+  TKnikKipMaatgevend& mark =
+      point >= 0 && ClampedIndex(point) < marks.size() ? marks[ClampedIndex(point)] : none;
   mark = {};
   const double f = CheckStressFactor(u);
   if (area * f != 0.0) out.SigmaN = N / area * f;
@@ -326,8 +328,8 @@ void UnityCheckAtPoint2D(const Job& job, const TBeamEvaluation2D& e, TPointCheck
   out.R1 = r.Above, out.R2 = r.Under, out.Unity = r.Ratio;
 
   EnsurePrepared(job, s);
-  const bool onFoundation = beam >= 1 && Index(beam) < s.OnFoundation.size() &&
-                            s.OnFoundation[Index(beam)];
+  const bool onFoundation =
+      beam >= 1 && ClampedIndex(beam) < s.OnFoundation.size() && s.OnFoundation[ClampedIndex(beam)];
   const double Nplace = Value(e.DistributionN, point);
   if (onFoundation || !(job.ElasticBucklingCheck || job.BucklingCheckEC5) || !(Nplace < 0.0) ||
       std::fabs(Nplace) <= 1e-10)
@@ -396,7 +398,7 @@ bool DesignPointChecks2D::UnityCheckEC3Point(const Job& job, const TBeamEvaluati
   out.Unity = r.Unity;
   out.UnityCheckKind = r.Code;
   State.SectionClass = r.SectionClass;
-  if (place >= 0 && Index(place) < marks.size()) marks[Index(place)] = r.Marks;
+  if (place >= 0 && ClampedIndex(place) < marks.size()) marks[ClampedIndex(place)] = r.Marks;
   return true;
 }
 

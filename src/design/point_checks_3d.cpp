@@ -11,15 +11,14 @@
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/warping_torsion_3d.h"
 #include "model/check_units.h"
+#include "model/index_cast.h"
 
 namespace quorv {
 
 namespace {
 
-std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
-
 bool DistributionsCover(const TBeamEvaluation3D& s, std::int32_t place) {
-  const std::size_t need = Index(place) + 1;
+  const std::size_t need = PlainIndex(place) + 1;
   return s.DistributionN.size() >= need && s.DistributionVy.size() >= need &&
          s.DistributionVz.size() >= need && s.DistributionM.size() >= need &&
          s.DistributionMy.size() >= need && s.DistributionMz.size() >= need;
@@ -33,9 +32,9 @@ double Judged(double unity) {
 
 // Grows the marks to the places of the beam and clears those of `place`.
 TKnikKipMaatgevend& ClearedMarks(TBeamEvaluation3D& state, std::int32_t place) {
-  const std::size_t places = Index(std::max(state.DivisionCount, place)) + 1;
+  const std::size_t places = PlainIndex(std::max(state.DivisionCount, place)) + 1;
   if (state.GoverningBuckling.size() < places) state.GoverningBuckling.resize(places);
-  TKnikKipMaatgevend& m = state.GoverningBuckling[Index(place)];
+  TKnikKipMaatgevend& m = state.GoverningBuckling[PlainIndex(place)];
   m = {};
   return m;
 }
@@ -58,7 +57,7 @@ void ElasticCheck(const Job& job, const Results& results, TBeamEvaluation3D& sta
   const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam, PropertyRow{});
   const std::array<double, 5> W = BeamEntry(job.BeamProps.Moduli3D, beam, std::array<double, 5>{});
   const TStressLimits3D limits = BeamEntry(job.BeamProps.StressLimits3D, beam, TStressLimits3D{});
-  const auto p = Index(place);
+  const auto p = PlainIndex(place);
   const double N = state.DistributionN[p], Mx = state.DistributionM[p];
   const double My = state.DistributionMy[p], Mz = state.DistributionMz[p];
   TKnikKipMaatgevend& marks = ClearedMarks(state, place);
@@ -175,7 +174,7 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
   const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam, PropertyRow{});
   const std::array<double, 5> W = BeamEntry(job.BeamProps.Moduli3D, beam, std::array<double, 5>{});
   const TStressLimits3D limits = BeamEntry(job.BeamProps.StressLimits3D, beam, TStressLimits3D{});
-  const auto p = Index(place);
+  const auto p = PlainIndex(place);
   const double N = state.DistributionN[p];
   const double My = state.DistributionMy[p], Mz = state.DistributionMz[p];
   TKnikKipMaatgevend& marks = ClearedMarks(state, place);
@@ -190,12 +189,12 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
   std::array<double, 4> S{};
   int maxCorner = 0, minCorner = 0;
   for (int c = 0; c < 4; ++c) {
-    S[Index(c)] = sN + smy[Index(c)] + smz[Index(c)];
-    if (S[Index(c)] > S[Index(maxCorner)]) maxCorner = c;
-    if (S[Index(c)] < S[Index(minCorner)]) minCorner = c;
+    S[PlainIndex(c)] = sN + smy[PlainIndex(c)] + smz[PlainIndex(c)];
+    if (S[PlainIndex(c)] > S[PlainIndex(maxCorner)]) maxCorner = c;
+    if (S[PlainIndex(c)] < S[PlainIndex(minCorner)]) minCorner = c;
   }
-  out.MaxStress = S[Index(maxCorner)];
-  out.MinStress = S[Index(minCorner)];
+  out.MaxStress = S[PlainIndex(maxCorner)];
+  out.MinStress = S[PlainIndex(minCorner)];
   const double fmt = limits.MaxTension, fmc = std::abs(limits.MaxCompression);
   if (!moduli || fmt == 0.0 || fmc == 0.0) {
     out.Unity = UnjudgedUnity3D;
@@ -211,7 +210,7 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
                                                                                         : 1.0;
   std::array<double, 4> ra{}, rb{}, ry{}, rz{};
   for (int c = 0; c < 4; ++c) {
-    const auto i = Index(c);
+    const auto i = PlainIndex(c);
     const double f = S[i] > 0.0 ? fmt : fmc;
     const double a = smy[i] / (k * f), bz = smz[i] / (k * f);
     if (sN >= 0.0) {
@@ -225,9 +224,9 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
     }
   }
   if (sN >= 0.0) {
-    if (state.BucklingRatiosUsed3D.size() < Index(job.BeamCount))
-      state.BucklingRatiosUsed3D.resize(Index(job.BeamCount), {0.0, 0.0});
-    state.BucklingRatiosUsed3D[Index(beam - 1)] = {0.0, 0.0};
+    if (state.BucklingRatiosUsed3D.size() < PlainIndex(job.BeamCount))
+      state.BucklingRatiosUsed3D.resize(PlainIndex(job.BeamCount), {0.0, 0.0});
+    state.BucklingRatiosUsed3D[PlainIndex(beam - 1)] = {0.0, 0.0};
   }
 
   bool buckling = false;
@@ -239,9 +238,9 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
       betaY = BeamEntry(data.BucklingRatioIn, beam);
       betaZ = BeamEntry(data.BucklingRatioOut, beam);
     }
-    if (state.BucklingRatiosUsed3D.size() < Index(job.BeamCount))
-      state.BucklingRatiosUsed3D.resize(Index(job.BeamCount), {0.0, 0.0});
-    state.BucklingRatiosUsed3D[Index(beam - 1)] = {betaY, betaZ};
+    if (state.BucklingRatiosUsed3D.size() < PlainIndex(job.BeamCount))
+      state.BucklingRatiosUsed3D.resize(PlainIndex(job.BeamCount), {0.0, 0.0});
+    state.BucklingRatiosUsed3D[PlainIndex(beam - 1)] = {betaY, betaZ};
     const double len = CheckLengthFactor(u);
     const double A = row[Prop3Area] * len * len;
     const double Iy = row[Prop3Iyy] * len * len * len * len;
@@ -260,7 +259,7 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
       const double kcy = TimberBucklingFactorKc(ly, betaC);
       const double kcz = TimberBucklingFactorKc(lz, betaC);
       for (int c = 0; c < 4; ++c) {
-        const auto i = Index(c);
+        const auto i = PlainIndex(c);
         const double f = S[i] > 0.0 ? fmt : fmc;
         const double a = smy[i] / (k * f), bz = smz[i] / (k * f);
         ry[i] = std::abs(sN / (kcy * k * fc0)) + std::abs(a + km * bz);
@@ -270,7 +269,7 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
   }
 
   double unity = 0.0;
-  for (int c = 0; c < 4; ++c) unity = std::max({unity, ra[Index(c)], rb[Index(c)]});
+  for (int c = 0; c < 4; ++c) unity = std::max({unity, ra[PlainIndex(c)], rb[PlainIndex(c)]});
   if (buckling) {
     for (const double r : ry)
       if (r > unity || std::isnan(r)) {
@@ -284,14 +283,15 @@ void TimberCheck(const Job& job, const Results& results, TBeamEvaluation3D& stat
       }
   }
   const auto exceeded = [&](int c) {
-    const auto i = Index(c);
+    const auto i = PlainIndex(c);
     return ra[i] > 1.0 || rb[i] > 1.0 || ry[i] > 1.0 || rz[i] > 1.0;
   };
   out.MaxExceeded = exceeded(maxCorner);
   out.MinExceeded = exceeded(minCorner);
   bool finite = true;
   for (int c = 0; c < 4; ++c)
-    for (const auto* r : {&ra, &rb, &ry, &rz}) finite = finite && std::isfinite((*r)[Index(c)]);
+    for (const auto* r : {&ra, &rb, &ry, &rz})
+      finite = finite && std::isfinite((*r)[PlainIndex(c)]);
   out.Unity = finite ? unity : UnjudgedUnity3D;
 }
 
@@ -306,7 +306,7 @@ TBeamMomentShapes3D BeamMomentShapes3D(const TMomentShapes3D& shapes,
 TPlaceForces3D PlaceForces3D(const TBeamEvaluation3D& state, std::int32_t Place) {
   TPlaceForces3D f;
   if (Place < 0 || !DistributionsCover(state, Place)) return f;
-  const auto p = Index(Place);
+  const auto p = PlainIndex(Place);
   f.N = state.DistributionN[p];
   f.Mx = state.DistributionM[p];
   f.My = state.DistributionMy[p];
@@ -326,7 +326,7 @@ bool StressCheckAtPlace3D(const Job& job, const Results& results, TBeamEvaluatio
   if (Beam < 1 || Beam > job.BeamCount || Place < 0 || Place > state.DivisionCount ||
       !DistributionsCover(state, Place))
     return false;
-  const auto p = Index(Place);
+  const auto p = PlainIndex(Place);
   const double N = state.DistributionN[p];
   const bool unbent = state.DistributionMy[p] == 0.0 && state.DistributionMz[p] == 0.0;
   if (unbent && N > 0.0) state.UnityCheckKind = 1;

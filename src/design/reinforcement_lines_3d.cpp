@@ -6,14 +6,13 @@
 
 #include "design/moment_line_shift.h"
 #include "engine3d/beam_result_services_3d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/rich_text.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
 
 // Columns of a beam's reinforcement row.
 enum : std::size_t {
@@ -27,10 +26,10 @@ enum : std::size_t {
   RowSteel
 };
 
-const ReinforcementRow* RowOf(const Job& job, std::int32_t beam) {
+const ReinforcementRow* ReinforcementRowOf(const Job& job, std::int32_t beam) {
   const auto& rows = job.BeamProps.ReinforcementRows;
-  if (beam < 1 || beam > job.BeamCount || Index(beam - 1) >= rows.size()) return nullptr;
-  return &rows[Index(beam - 1)];
+  if (beam < 1 || beam > job.BeamCount || ClampedIndex(beam - 1) >= rows.size()) return nullptr;
+  return &rows[ClampedIndex(beam - 1)];
 }
 
 // The section of one bending plane: about y the height with the covers
@@ -106,7 +105,7 @@ std::vector<std::int32_t> ReinforcementChain3D(const Job& job, std::int32_t Beam
 }
 
 bool ReinforcementRowUsable3D(const Job& job, std::int32_t Beam) {
-  const ReinforcementRow* row = RowOf(job, Beam);
+  const ReinforcementRow* row = ReinforcementRowOf(job, Beam);
   if (row == nullptr) return false;
   for (const double v : *row)
     if (!std::isfinite(v)) return false;
@@ -126,15 +125,15 @@ bool ComputeDeflectionLine3D(const Job& job, const Results& results,
                              TShiftedLines3D& out, TShiftedChainCache3D* cache) {
   const std::int32_t n = state.DivisionCount;
   if (Beam < 1 || Beam > job.BeamCount || n < 1) return false;
-  const std::size_t places = Index(n) + 1;
+  const std::size_t places = ClampedIndex(n) + 1;
   if (Moment.size() < places || Shear.size() < places) return false;
 
   const std::vector<std::int32_t> chain = ReinforcementChain3D(job, Beam);
   const bool single = chain.size() < 2;
   if (!single)
     for (const std::int32_t b : chain)
-      if (b != Beam && RowOf(job, b) == nullptr) return false;
-  const std::size_t at = Index(std::find(chain.begin(), chain.end(), Beam) - chain.begin());
+      if (b != Beam && ReinforcementRowOf(job, b) == nullptr) return false;
+  const std::size_t at = ClampedIndex(std::find(chain.begin(), chain.end(), Beam) - chain.begin());
   const auto part = [&](const std::vector<double>& v, TKrachtsverdeling& line) {
     const auto from = v.begin() + static_cast<std::ptrdiff_t>(at * places);
     line.assign(from, from + static_cast<std::ptrdiff_t>(places));
@@ -183,11 +182,11 @@ bool ComputeDeflectionLine3D(const Job& job, const Results& results,
       m = AxisY ? &scratch.DistributionMy : &scratch.DistributionMz;
       v = AxisY ? &scratch.DistributionVy : &scratch.DistributionVz;
       other = AxisY ? &scratch.DistributionMz : &scratch.DistributionMy;
-      plane = PlaneOf(*RowOf(job, b), AxisY);
+      plane = PlaneOf(*ReinforcementRowOf(job, b), AxisY);
       length = ChainBeamLength3D(job, b);
     }
     if (m->size() < places || v->size() < places) return false;
-    const ReinforcementRow* row = RowOf(job, b);
+    const ReinforcementRow* row = ReinforcementRowOf(job, b);
     const Plane shearPlane = row != nullptr ? PlaneOf(*row, !AxisY) : Plane{};
     line.Steps.push_back(length / n);
     for (std::size_t i = 0; i < places; ++i) {
@@ -222,9 +221,9 @@ bool ComputeDeflectionLine3D(const Job& job, const Results& results,
     const double startShear = V.front() * ff, endShear = V.back() * ff;
     bool pastStart = false;
     for (std::int64_t k = 0; k <= last; ++k) {
-      const double xk = x[Index(k)] * lf;
-      const double z = lever[Index(k)] * lf;
-      const double vk = V[Index(k)] * ff;
+      const double xk = x[ClampedIndex(k)] * lf;
+      const double z = lever[ClampedIndex(k)] * lf;
+      const double vk = V[ClampedIndex(k)] * ff;
       if (k < half) {
         if (xk > 2.0 * z) {
           pastStart = true;
@@ -233,17 +232,17 @@ bool ComputeDeflectionLine3D(const Job& job, const Results& results,
         if (pastStart || !(z > 0.0)) continue;
         const std::int64_t m = line.Walk(0, 2.0 * z / lf, true);
         if (m < 0) continue;
-        const double vref = V[Index(m)] * ff;
+        const double vref = V[ClampedIndex(m)] * ff;
         const double a = xk <= 0.5 * z ? 0.5 * z : xk;
         const double cut = vref + (vk - vref) * a / (2.0 * z);
-        Vr[Index(k)] = std::fabs(cut) > std::fabs(startShear) ? vk : cut;
+        Vr[ClampedIndex(k)] = std::fabs(cut) > std::fabs(startShear) ? vk : cut;
       } else if (pastStart && z > 0.0 && xk >= L - 2.0 * z) {
         const std::int64_t m = line.Walk(last, 2.0 * z / lf, false);
         if (m < 0) continue;
-        const double vref = V[Index(m)] * ff;
+        const double vref = V[ClampedIndex(m)] * ff;
         const double a = xk >= L - 0.5 * z ? 0.5 * z : L - xk;
         const double cut = vref + (vk - vref) * a / (2.0 * z);
-        Vr[Index(k)] = std::fabs(cut) > std::fabs(endShear) ? vk : cut;
+        Vr[ClampedIndex(k)] = std::fabs(cut) > std::fabs(endShear) ? vk : cut;
       }
     }
   }
@@ -273,8 +272,8 @@ bool ComputeDeflectionLine3D(const Job& job, const Results& results,
 // ---- Reinforcement at a place ------------------------------------------------------
 
 void AllocReinforcementResults3D(const Job& job, TWapening3D& reinforcement, std::int32_t Count) {
-  const auto beams = Index(job.BeamCount) + 1;
-  const auto places = Index(Count) + 1;
+  const auto beams = ClampedIndex(job.BeamCount) + 1;
+  const auto places = ClampedIndex(Count) + 1;
   for (std::size_t a = 0; a < 2; ++a) {
     reinforcement.ShearReinforcementNeeded3D[a].assign(beams, false);
     reinforcement.ShearReinforcement3D[a].assign(places, 0.0);
@@ -297,7 +296,7 @@ double BiaxialFactor3D(double ratio) {
 }
 
 void TReinforcementPlaces3D::Resize(std::int32_t DivisionCount) {
-  const auto places = Index(DivisionCount) + 1;
+  const auto places = ClampedIndex(DivisionCount) + 1;
   for (TKrachtsverdeling* line : {&RebarYFirst, &RebarYSecond, &RebarZFirst, &RebarZSecond})
     line->assign(places, 0.0);
   BiaxialFactor.assign(places, 1.0);
@@ -309,11 +308,11 @@ ReinforcementResult3D ReinforcementAboutAxis3D(const Job& job, const TReinforcem
                                                bool AboutY, TWapening3D& reinforcement) {
   ReinforcementResult3D refused;
   refused.PlaceRefused = true;
-  const std::size_t i = Index(Place);
+  const std::size_t i = ClampedIndex(Place);
   if (Place < 0 || Place > in.DivisionCount || !ReinforcementRowUsable3D(job, Beam)) return refused;
   for (const TKrachtsverdeling* l : {in.N, in.Mx})
     if (l == nullptr || l->size() <= i) return refused;
-  const ReinforcementRow& row = *RowOf(job, Beam);
+  const ReinforcementRow& row = *ReinforcementRowOf(job, Beam);
   const TKrachtsverdeling* m1 = AboutY ? in.LineMaxY : in.LineMaxZ;
   const TKrachtsverdeling* m2 = AboutY ? in.LineMinY : in.LineMinZ;
   ReinforcementLines lines;
@@ -344,7 +343,7 @@ bool ComputeReinforcementAtPlace3D(const Job& job, const TReinforcementInputs3D&
                                    std::int32_t Beam, std::int32_t Place, double SteelStrength,
                                    double ConcreteStrength, TReinforcementPlaces3D& out,
                                    TWapening3D& reinforcement) {
-  const std::size_t i = Index(Place);
+  const std::size_t i = ClampedIndex(Place);
   if (Place < 0 || Place > in.DivisionCount || i >= out.BiaxialFactor.size() ||
       i >= out.RebarYFirst.size() || i >= out.RebarYSecond.size() ||
       i >= out.RebarZFirst.size() || i >= out.RebarZSecond.size())
@@ -352,7 +351,7 @@ bool ComputeReinforcementAtPlace3D(const Job& job, const TReinforcementInputs3D&
   for (const TKrachtsverdeling* l : {in.N, in.Mx})
     if (l == nullptr || l->size() <= i) return false;
   if (!ReinforcementRowUsable3D(job, Beam)) return false;
-  const ReinforcementRow& row = *RowOf(job, Beam);
+  const ReinforcementRow& row = *ReinforcementRowOf(job, Beam);
   out.BiaxialFactor[i] = 1.0;
   const double N = (*in.N)[i];
   const auto axis = [&](bool aboutY) {

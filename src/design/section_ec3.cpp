@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "model/check_units.h"
+#include "model/math_constants.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 template <typename T>
-T Entry(const std::vector<T>& v, std::int32_t beam, T missing = T{}) {
+T EntryOr(const std::vector<T>& v, std::int32_t beam, T missing = T{}) {
   return beam >= 1 && static_cast<std::size_t>(beam - 1) < v.size()
              ? v[static_cast<std::size_t>(beam - 1)]
              : missing;
@@ -261,23 +260,41 @@ TEC3Section EC3SectionOfBeam(const Job& job, std::int32_t beam) {
   const TEC3StrongAxisFlags& strong = p.EC3StrongAxisFlags;
   const TEC3SectionDimensions& d = p.EC3SectionDimensions;
   TEC3Section s;
-  if (Entry(type.IOrH, beam)) {
-    s = {EC3SectionKind::IOrH, Entry(d.IWidth, beam), Entry(d.IHeight, beam),
-         Entry(d.IWebThickness, beam), Entry(d.IFlangeThickness, beam), Entry(d.IRootRadius, beam),
-         Entry(strong.IOrH, beam, true)};
-  } else if (Entry(type.RectangularHollow, beam)) {
-    s = {EC3SectionKind::RectangularHollow, Entry(d.RHSWidth, beam), Entry(d.RHSHeight, beam),
-         Entry(d.RHSThickness, beam), 0.0, Entry(d.RHSRadius, beam),
-         Entry(strong.RectangularHollow, beam, true)};
-  } else if (Entry(type.UShape, beam)) {
-    s = {EC3SectionKind::UShape, Entry(d.U1, beam), Entry(d.U2, beam), Entry(d.U3, beam),
-         Entry(d.U4, beam), Entry(d.U5, beam), Entry(strong.UShape, beam, true)};
-  } else if (Entry(type.RectangularSolid, beam)) {
-    s = {EC3SectionKind::RectangularSolid, Entry(d.RectWidth, beam), Entry(d.RectHeight, beam),
-         0.0, 0.0, 0.0, Entry(strong.RectangularSolid, beam, true)};
-  } else if (Entry(type.CircularHollow, beam)) {
+  if (EntryOr(type.IOrH, beam)) {
+    s = {EC3SectionKind::IOrH,
+         EntryOr(d.IWidth, beam),
+         EntryOr(d.IHeight, beam),
+         EntryOr(d.IWebThickness, beam),
+         EntryOr(d.IFlangeThickness, beam),
+         EntryOr(d.IRootRadius, beam),
+         EntryOr(strong.IOrH, beam, true)};
+  } else if (EntryOr(type.RectangularHollow, beam)) {
+    s = {EC3SectionKind::RectangularHollow,
+         EntryOr(d.RHSWidth, beam),
+         EntryOr(d.RHSHeight, beam),
+         EntryOr(d.RHSThickness, beam),
+         0.0,
+         EntryOr(d.RHSRadius, beam),
+         EntryOr(strong.RectangularHollow, beam, true)};
+  } else if (EntryOr(type.UShape, beam)) {
+    s = {EC3SectionKind::UShape,
+         EntryOr(d.U1, beam),
+         EntryOr(d.U2, beam),
+         EntryOr(d.U3, beam),
+         EntryOr(d.U4, beam),
+         EntryOr(d.U5, beam),
+         EntryOr(strong.UShape, beam, true)};
+  } else if (EntryOr(type.RectangularSolid, beam)) {
+    s = {EC3SectionKind::RectangularSolid,
+         EntryOr(d.RectWidth, beam),
+         EntryOr(d.RectHeight, beam),
+         0.0,
+         0.0,
+         0.0,
+         EntryOr(strong.RectangularSolid, beam, true)};
+  } else if (EntryOr(type.CircularHollow, beam)) {
     s.Kind = EC3SectionKind::CircularHollow;
-    s.Tw = Entry(d.CHSThickness, beam);
+    s.Tw = EntryOr(d.CHSThickness, beam);
   }
   return s;
 }

@@ -6,12 +6,11 @@
 
 #include "design/beam_distributions_2d.h"
 #include "model/beam_geometry.h"
+#include "model/index_cast.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Index(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
 
 std::int64_t Nearest(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
 
@@ -37,7 +36,8 @@ void SortChain2D(const Job& job, std::vector<std::int32_t>& chain) {
     double length = 0.0, xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
     BeamGeometry2D(job, b, length, xi, yi, xj, yj);
     const auto& nodes = job.BeamNodes;
-    const bool up = Index(b - 1) < nodes.size() && nodes[Index(b - 1)][0] < nodes[Index(b - 1)][1];
+    const bool up = ClampedIndex(b - 1) < nodes.size() &&
+                    nodes[ClampedIndex(b - 1)][0] < nodes[ClampedIndex(b - 1)][1];
     members.push_back({b, xi, yi, up});
   }
   for (std::size_t pass = 0; pass + 1 < members.size(); ++pass)
@@ -63,7 +63,7 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
                           const TKrachtsverdeling& M, const TKrachtsverdeling& V,
                           TShiftedLines2D& out, TShiftedChainCache* cache) {
   const std::int32_t n = state.DivisionCount;
-  const std::size_t places = Index(n) + 1;
+  const std::size_t places = ClampedIndex(n) + 1;
   if (beam < 1 || beam > job.BeamCount || n < 1 || M.size() < places || V.size() < places)
     return false;
   if (job.BeamProps.MomentShiftOff) {
@@ -83,10 +83,11 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
   const auto& rows = job.BeamProps.PropertyRows;
   const auto& covers = job.BeamProps.ReinforcementRows;
   for (const std::int32_t b : chain)
-    if (b < 1 || b > job.BeamCount || Index(b - 1) >= rows.size() || Index(b - 1) >= covers.size())
+    if (b < 1 || b > job.BeamCount || ClampedIndex(b - 1) >= rows.size() ||
+        ClampedIndex(b - 1) >= covers.size())
       return false;
   if (chain.size() > 1 && (results == nullptr || messages == nullptr)) return false;
-  const std::size_t at = Index(std::find(chain.begin(), chain.end(), beam) - chain.begin());
+  const std::size_t at = ClampedIndex(std::find(chain.begin(), chain.end(), beam) - chain.begin());
   const auto part = [&](const std::vector<double>& v) {
     const std::size_t offset = at * places;
     return TKrachtsverdeling(v.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -128,8 +129,8 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
     double length = 0.0, xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
     BeamGeometry2D(job, b, length, xi, yi, xj, yj);
     line.Steps.push_back(length / n);
-    const PropertyRow& row = rows[Index(b - 1)];
-    const ReinforcementRow& cover = covers[Index(b - 1)];
+    const PropertyRow& row = rows[ClampedIndex(b - 1)];
+    const ReinforcementRow& cover = covers[ClampedIndex(b - 1)];
     for (std::size_t i = 0; i < places; ++i) {
       const double h = row[PropVi] + (row[PropVj] - row[PropVi]) * static_cast<double>(i) / n;
       Mc.push_back((*mLine)[i]);
@@ -151,25 +152,25 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
     const double chainLength = x.back();
     const std::int64_t half = Nearest(static_cast<double>(m) / 2.0);
     const auto cut = [&](std::int64_t k, std::int64_t from, double av, double endValue) {
-      const double d = depth[Index(k)];
+      const double d = depth[ClampedIndex(k)];
       const std::int64_t at = line.Walk(from, 2.0 * d, from == 0);
       if (at < 0) return;
-      const double v2d = Vc[Index(at)];
-      const double v = v2d + (Vc[Index(k)] - v2d) * std::max(av, 0.5 * d) / (2.0 * d);
-      if (!(std::abs(v) > std::abs(endValue))) Vr[Index(k)] = v;
+      const double v2d = Vc[ClampedIndex(at)];
+      const double v = v2d + (Vc[ClampedIndex(k)] - v2d) * std::max(av, 0.5 * d) / (2.0 * d);
+      if (!(std::abs(v) > std::abs(endValue))) Vr[ClampedIndex(k)] = v;
     };
     bool reached = false;
     for (std::int64_t k = 0; k < half; ++k) {
-      const double d = depth[Index(k)];
-      if (x[Index(k)] > 2.0 * d) reached = true;
+      const double d = depth[ClampedIndex(k)];
+      if (x[ClampedIndex(k)] > 2.0 * d) reached = true;
       if (reached || !(d > 0.0)) continue;
-      cut(k, 0, x[Index(k)], Vc.front());
+      cut(k, 0, x[ClampedIndex(k)], Vc.front());
     }
     if (reached)
       for (std::int64_t k = half; k <= m; ++k) {
-        const double d = depth[Index(k)];
-        if (d > 0.0 && x[Index(k)] >= chainLength - 2.0 * d)
-          cut(k, m, chainLength - x[Index(k)], Vc.back());
+        const double d = depth[ClampedIndex(k)];
+        if (d > 0.0 && x[ClampedIndex(k)] >= chainLength - 2.0 * d)
+          cut(k, m, chainLength - x[ClampedIndex(k)], Vc.back());
       }
   }
 

@@ -7,12 +7,11 @@
 #include "dynamics/design_spectrum.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/moment_shape_3d.h"
+#include "model/index_cast.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 bool Unjudged(double unity) { return !(unity < UnjudgedUnity3D); }
 
@@ -30,7 +29,7 @@ std::int32_t ModeCount(const Job& job, const ModalResults3D& modal) {
 // Puts the six values of one place back however the evaluation ends.
 class PlaceGuard {
  public:
-  PlaceGuard(TBeamEvaluation3D& st, std::int32_t place) : st_(st), place_(Index(place)) {
+  PlaceGuard(TBeamEvaluation3D& st, std::int32_t place) : st_(st), place_(PlainIndex(place)) {
     const auto lines = Lines(st_);
     for (std::size_t k = 0; k < 6; ++k) saved_[k] = (*lines[k])[place_];
   }
@@ -55,8 +54,8 @@ void ApplyExtremes(const TUnityAtPlace3D& r, TUnityExtremes3D& e) {
 }  // namespace
 
 double ModalUnityNorm3D(const Job& job, std::int32_t Count, const std::vector<double>& values) {
-  for (std::int32_t m = 1; m <= Count && Index(m) < values.size(); ++m)
-    if (Unjudged(values[Index(m)])) return UnjudgedUnity3D;
+  for (std::int32_t m = 1; m <= Count && PlainIndex(m) < values.size(); ++m)
+    if (Unjudged(values[PlainIndex(m)])) return UnjudgedUnity3D;
   return ModalNorm(Count, values, job.Earthquake.ModalCorrelation);
 }
 
@@ -101,7 +100,7 @@ void UnityAlongBeam3D::Modal(const Job& job, const Results& results, TBeamEvalua
                              double L, TUnityAtPlace3D& out,
                              std::vector<std::int32_t>& GoverningCodes, PassValues passes[2]) {
   const std::int32_t N = ModeCount(job, modal);
-  const auto size = Index(N) + 1;
+  const auto size = PlainIndex(N) + 1;
   unity_.assign(size, 0.0);
   stressMax_.assign(size, 0.0);
   stressMin_.assign(size, 0.0);
@@ -118,9 +117,9 @@ void UnityAlongBeam3D::Modal(const Job& job, const Results& results, TBeamEvalua
         TPlaceCheck3D r;
         Single(job, results, state, checks, Place, shapes, X, L, r);
         if (Unjudged(r.Unity)) unjudged = true;
-        unity_[Index(m)] = r.Unity;
-        stressMax_[Index(m)] = r.MaxStress;
-        stressMin_[Index(m)] = r.MinStress;
+        unity_[PlainIndex(m)] = r.Unity;
+        stressMax_[PlainIndex(m)] = r.MaxStress;
+        stressMin_[PlainIndex(m)] = r.MinStress;
         out.FlagA = r.MaxExceeded;
         out.FlagB = r.MinExceeded;
         out.CodeB = r.ClassY;
@@ -128,10 +127,10 @@ void UnityAlongBeam3D::Modal(const Job& job, const Results& results, TBeamEvalua
         out.UnityCheckKind = state.UnityCheckKind;
         if (ec3 && r.Unity > largest) {
           largest = r.Unity;
-          GoverningCodes[Index(Place)] = r.Cause;
+          GoverningCodes[PlainIndex(Place)] = r.Cause;
         }
       }
-      if (ec3) out.CodeA = GoverningCodes[Index(Place)];
+      if (ec3) out.CodeA = GoverningCodes[PlainIndex(Place)];
       const double u = ModalNorm(N, unity_, job.Earthquake.ModalCorrelation);
       const double smax = ModalNorm(N, stressMax_, job.Earthquake.ModalCorrelation);
       const double smin = ModalNorm(N, stressMin_, job.Earthquake.ModalCorrelation);
@@ -172,7 +171,7 @@ bool UnityAlongBeam3D::PrepareCombination(const Job& job, const Results& results
   holdsQuake_ = false;
   quakeFactor_ = 0.0;
 
-  const auto places = Index(n) + 1;
+  const auto places = PlainIndex(n) + 1;
   for (auto& line : others_) line.assign(places, 0.0);
   for (auto& line : quake_) line.assign(places, 0.0);
   plus_.Work = state.Work;
@@ -222,7 +221,7 @@ bool UnityAlongBeam3D::Check(const Job& job, const Results& results, TBeamEvalua
   out = {};
   const std::int32_t n = state.DivisionCount;
   const std::int32_t beam = state.Work.CurBeam;
-  const auto places = Index(n) + 1;
+  const auto places = PlainIndex(n) + 1;
   if (n < 1 || Place < 0 || Place > n || beam < 1 || beam > job.BeamCount) return false;
   for (const TKrachtsverdeling* line : Lines(state))
     if (line->size() < places) return false;
@@ -238,7 +237,7 @@ bool UnityAlongBeam3D::Check(const Job& job, const Results& results, TBeamEvalua
                              PrepareCombination(job, results, state, ui, quakeFactor);
 
   if (quakeShown) {
-    if (ec3) GoverningCodes[Index(Place)] = 1;
+    if (ec3) GoverningCodes[PlainIndex(Place)] = 1;
     PassValues passes[2];
     Modal(job, results, state, checks, modal, Place, shapes, X, L, out, GoverningCodes, passes);
     if (!ec3) {
@@ -271,12 +270,12 @@ bool UnityAlongBeam3D::Check(const Job& job, const Results& results, TBeamEvalua
     out.CodeB = r[w].ClassY;
     out.CodeC = r[w].ClassZ;
     out.UnityCheckKind = kind[w];
-    if (st[w]->GoverningBuckling.size() > Index(Place)) {
+    if (st[w]->GoverningBuckling.size() > PlainIndex(Place)) {
       if (state.GoverningBuckling.size() < places) state.GoverningBuckling.resize(places);
-      state.GoverningBuckling[Index(Place)] = st[w]->GoverningBuckling[Index(Place)];
+      state.GoverningBuckling[PlainIndex(Place)] = st[w]->GoverningBuckling[PlainIndex(Place)];
     }
     if (ec3) {
-      GoverningCodes[Index(Place)] = out.CodeA;
+      GoverningCodes[PlainIndex(Place)] = out.CodeA;
     } else {
       out.StressMax = std::max(r[0].MaxStress, r[1].MaxStress);
       out.StressMin = std::min(r[0].MinStress, r[1].MinStress);
@@ -292,7 +291,7 @@ bool UnityAlongBeam3D::Check(const Job& job, const Results& results, TBeamEvalua
     out.CodeC = r.ClassZ;
     out.UnityCheckKind = state.UnityCheckKind;
     if (ec3) {
-      GoverningCodes[Index(Place)] = r.Cause;
+      GoverningCodes[PlainIndex(Place)] = r.Cause;
       extremes.MaxStress = extremes.MinStress = 0.0;
     } else {
       out.StressMax = r.MaxStress;

@@ -7,6 +7,7 @@
 
 #include "dynamics/design_spectrum.h"
 #include "dynamics/eigen_report_parts.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/report_file.h"
@@ -19,8 +20,6 @@ namespace quorv {
 namespace {
 
 constexpr double TwoPi = 2.0 * std::numbers::pi;
-
-std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 // The mass data and the tables are released however the report ends.
 struct ReleaseOnExit {
@@ -46,7 +45,7 @@ bool KiloNewtons(const TUnitSystem& units) {
 }
 
 void SizeTables(ModalResponseTables3D& t, std::int32_t m) {
-  const std::size_t rows = Ix(m) + 1;
+  const std::size_t rows = PlainIndex(m) + 1;
   t.Modes = m;
   t.Period.assign(rows, 0.0);
   t.Gamma.assign(rows, {});
@@ -60,10 +59,12 @@ void SizeTables(ModalResponseTables3D& t, std::int32_t m) {
 // Q and L_d of mode j from its shape and the masses.
 void GeneralisedMass(const Job& job, const Results& r, const EarthquakeMassData3D& masses,
                      std::int32_t j, double& Q, std::array<double, 4>& L) {
-  const auto& shape = r.ModeShapes[Ix(j)];
+  const auto& shape = r.ModeShapes[PlainIndex(j)];
   const std::int32_t nodes = job.NodeCount;
   auto phi = [&shape](std::int32_t k, int c) {
-    return Ix(k) < shape.size() && Ix(c) < shape[Ix(k)].size() ? shape[Ix(k)][Ix(c)] : 0.0;
+    return PlainIndex(k) < shape.size() && PlainIndex(c) < shape[PlainIndex(k)].size()
+               ? shape[PlainIndex(k)][PlainIndex(c)]
+               : 0.0;
   };
   Q = 0.0;
   L = {};
@@ -75,22 +76,22 @@ void GeneralisedMass(const Job& job, const Results& r, const EarthquakeMassData3
     for (std::int32_t k = 1; k <= nodes; ++k)
       for (int c = 1; c <= 6; ++c) {
         const std::int64_t dof = 6 * std::int64_t{k - 1} + c;
-        const double mass = Ix(dof) < mv.size() ? mv[Ix(dof)] : 0.0;
+        const double mass = PlainIndex(dof) < mv.size() ? mv[PlainIndex(dof)] : 0.0;
         const double p = phi(k, c);
         Q += p * p * mass;
-        if (c <= 3) L[Ix(c)] += p * mass;
+        if (c <= 3) L[PlainIndex(c)] += p * mass;
       }
     return;
   }
-  std::vector<double> x(Ix(6 * std::int64_t{nodes}) + 1, 0.0);
+  std::vector<double> x(PlainIndex(6 * std::int64_t{nodes}) + 1, 0.0);
   for (std::int32_t k = 1; k <= nodes; ++k)
-    for (int c = 1; c <= 6; ++c) x[Ix(6 * std::int64_t{k - 1} + c)] = phi(k, c);
+    for (int c = 1; c <= 6; ++c) x[PlainIndex(6 * std::int64_t{k - 1} + c)] = phi(k, c);
   const std::vector<double> y = masses.FullMass.Times(x);
   for (std::size_t i = 1; i < x.size() && i < y.size(); ++i) Q += x[i] * y[i];
   for (std::int32_t k = 1; k <= nodes; ++k)
     for (int d = 1; d <= 3; ++d) {
-      const std::size_t dof = Ix(6 * std::int64_t{k - 1} + d);
-      if (dof < y.size()) L[Ix(d)] += y[dof];
+      const std::size_t dof = PlainIndex(6 * std::int64_t{k - 1} + d);
+      if (dof < y.size()) L[PlainIndex(d)] += y[dof];
     }
 }
 
@@ -99,34 +100,37 @@ void Compute(Job& job, const Results& r, const EarthquakeMassData3D& masses, std
   TAardbeving& quake = job.Earthquake;
   const std::int32_t nodes = std::max(job.NodeCount, 0);
   SizeTables(t, m);
-  quake.ModalDisplacements.assign(Ix(m) + 1, std::vector<std::array<double, 4>>(Ix(nodes) + 1));
-  quake.ModalCorrelation.assign(Ix(m) + 1, std::vector<double>(Ix(m) + 1, 0.0));
-  quake.CombinedDisplacements.assign(Ix(nodes) + 1, {});
+  quake.ModalDisplacements.assign(PlainIndex(m) + 1,
+                                  std::vector<std::array<double, 4>>(PlainIndex(nodes) + 1));
+  quake.ModalCorrelation.assign(PlainIndex(m) + 1, std::vector<double>(PlainIndex(m) + 1, 0.0));
+  quake.CombinedDisplacements.assign(PlainIndex(nodes) + 1, {});
 
   // The modes with an eigenvalue, built once for every sum.
   const std::vector<std::int32_t> active = ModesWithEigenvalue(r.DynWork, m, r.ModeShapes.size());
 
   for (const std::int32_t j : active) {
-    const double Tj = TwoPi * std::sqrt(std::abs(r.DynWork[Ix(j - 1)]));
-    t.Period[Ix(j)] = Tj;
+    const double Tj = TwoPi * std::sqrt(std::abs(r.DynWork[PlainIndex(j - 1)]));
+    t.Period[PlainIndex(j)] = Tj;
     double Q = 0.0;
     std::array<double, 4> L{};
     GeneralisedMass(job, r, masses, j, Q, L);
     const double scale = (Tj / TwoPi) * (Tj / TwoPi);
-    const auto& shape = r.ModeShapes[Ix(j)];
+    const auto& shape = r.ModeShapes[PlainIndex(j)];
     for (int d = 1; d <= 3; ++d) {
-      const double gamma = Q != 0.0 ? L[Ix(d)] / Q : 0.0;
-      const double meff = Q != 0.0 ? L[Ix(d)] * L[Ix(d)] / Q : 0.0;
+      const double gamma = Q != 0.0 ? L[PlainIndex(d)] / Q : 0.0;
+      const double meff = Q != 0.0 ? L[PlainIndex(d)] * L[PlainIndex(d)] / Q : 0.0;
       const double sa = DesignSpectrumEC8(quake, d == 3, Tj);
-      t.Gamma[Ix(j)][Ix(d)] = gamma;
-      t.Meff[Ix(j)][Ix(d)] = meff;
-      t.Sa[Ix(j)][Ix(d)] = sa;
-      t.Force[Ix(j)][Ix(d)] = sa * meff;
-      t.TotalMeff[Ix(d)] += meff;
+      t.Gamma[PlainIndex(j)][PlainIndex(d)] = gamma;
+      t.Meff[PlainIndex(j)][PlainIndex(d)] = meff;
+      t.Sa[PlainIndex(j)][PlainIndex(d)] = sa;
+      t.Force[PlainIndex(j)][PlainIndex(d)] = sa * meff;
+      t.TotalMeff[PlainIndex(d)] += meff;
       for (std::int32_t k = 1; k <= nodes; ++k) {
-        const double p =
-            Ix(k) < shape.size() && Ix(d) < shape[Ix(k)].size() ? shape[Ix(k)][Ix(d)] : 0.0;
-        quake.ModalDisplacements[Ix(j)][Ix(k)][Ix(d)] = scale * sa * gamma * p;
+        const double p = PlainIndex(k) < shape.size() && PlainIndex(d) < shape[PlainIndex(k)].size()
+                             ? shape[PlainIndex(k)][PlainIndex(d)]
+                             : 0.0;
+        quake.ModalDisplacements[PlainIndex(j)][PlainIndex(k)][PlainIndex(d)] =
+            scale * sa * gamma * p;
       }
     }
   }
@@ -134,18 +138,20 @@ void Compute(Job& job, const Results& r, const EarthquakeMassData3D& masses, std
   for (std::size_t a = 0; a < active.size(); ++a)
     for (std::size_t b = a; b < active.size(); ++b) {
       const std::int32_t i = active[a], j = active[b];
-      const double c = CqcCoefficient(t.Period[Ix(i)], t.Period[Ix(j)]);
-      rho[Ix(i)][Ix(j)] = c;
-      rho[Ix(j)][Ix(i)] = c;
+      const double c = CqcCoefficient(t.Period[PlainIndex(i)], t.Period[PlainIndex(j)]);
+      rho[PlainIndex(i)][PlainIndex(j)] = c;
+      rho[PlainIndex(j)][PlainIndex(i)] = c;
     }
 
   for (std::int32_t k = 1; k <= nodes; ++k)
     for (int d = 1; d <= 3; ++d)
-      quake.CombinedDisplacements[Ix(k)][Ix(d - 1)] = RootOfSum(CqcSum(
-          active, rho, [&](std::int32_t i) { return quake.ModalDisplacements[Ix(i)][Ix(k)][Ix(d)]; }));
+      quake.CombinedDisplacements[PlainIndex(k)][PlainIndex(d - 1)] =
+          RootOfSum(CqcSum(active, rho, [&](std::int32_t i) {
+            return quake.ModalDisplacements[PlainIndex(i)][PlainIndex(k)][PlainIndex(d)];
+          }));
   for (int d = 1; d <= 3; ++d)
-    t.CombinedForce[Ix(d)] =
-        RootOfSum(CqcSum(active, rho, [&](std::int32_t i) { return t.Force[Ix(i)][Ix(d)]; }));
+    t.CombinedForce[PlainIndex(d)] = RootOfSum(
+        CqcSum(active, rho, [&](std::int32_t i) { return t.Force[PlainIndex(i)][PlainIndex(d)]; }));
 }
 
 bool AllFiniteValues(const Job& job, const ModalResponseTables3D& t) {
@@ -159,7 +165,9 @@ bool AllFiniteValues(const Job& job, const ModalResponseTables3D& t) {
     if (!std::isfinite(v)) return false;
   if (!finite(t.Gamma) || !finite(t.Meff) || !finite(t.Sa) || !finite(t.Force)) return false;
   for (int d = 1; d <= 3; ++d)
-    if (!std::isfinite(t.TotalMeff[Ix(d)]) || !std::isfinite(t.CombinedForce[Ix(d)])) return false;
+    if (!std::isfinite(t.TotalMeff[PlainIndex(d)]) ||
+        !std::isfinite(t.CombinedForce[PlainIndex(d)]))
+      return false;
   const TAardbeving& quake = job.Earthquake;
   for (const auto& mode : quake.ModalDisplacements)
     if (!finite(mode)) return false;
@@ -182,7 +190,7 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
   const std::int32_t m = t.Modes;
   const std::int32_t listed = std::min(job.Earthquake.ModeCount, m);
   const bool more = m > job.Earthquake.ModeCount;
-  auto listedMode = [&t](std::int32_t j) { return t.Period[Ix(j)] != 0.0; };
+  auto listedMode = [&t](std::int32_t j) { return t.Period[PlainIndex(j)] != 0.0; };
 
   // Participation factors.
   out.WriteLine(NewRun(CourierFont, 12, RtfColour::Green, false, true) + "*** " + Text(4666));
@@ -194,7 +202,7 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
     if (!listedMode(j)) continue;
     std::string line = RtfParagraph() + FormatInt(j, 4);
     for (int d = 1; d <= 3; ++d)
-      line += std::string(7, ' ') + Fixed(t.Gamma[Ix(j)][Ix(d)], 12, 9, FloatFmtE5);
+      line += std::string(7, ' ') + Fixed(t.Gamma[PlainIndex(j)][PlainIndex(d)], 12, 9, FloatFmtE5);
     out.WriteLine(line);
   }
   if (more) WriteDotted(out, "  ....     ............       ............       ............", true);
@@ -215,8 +223,8 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
     std::string line =
         NewRun(CourierFont, 10, RtfColour::Black, false, false) + FormatInt(j, 4) + "     ";
     for (int d = 1; d <= 3; ++d) {
-      const double meff = t.Meff[Ix(j)][Ix(d)];
-      const double total = t.TotalMeff[Ix(d)];
+      const double meff = t.Meff[PlainIndex(j)][PlainIndex(d)];
+      const double total = t.TotalMeff[PlainIndex(d)];
       line += Fixed(meff, 12, 1, FloatFmtE5) + " " +
               FormatFixed(total != 0.0 ? 100.0 * meff / total : 0.0, 7, 3) + " ";
     }
@@ -245,8 +253,8 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
   out.WriteLine(RtfParagraph() + dashes);
   for (std::int32_t j = 1; j <= listed; ++j) {
     if (!listedMode(j)) continue;
-    const auto& F = t.Force[Ix(j)];
-    const auto& Sa = t.Sa[Ix(j)];
+    const auto& F = t.Force[PlainIndex(j)];
+    const auto& Sa = t.Sa[PlainIndex(j)];
     out.WriteLine(NewRun(CourierFont, 9, RtfColour::Black, false, false) + FormatInt(j, 4) +
                   std::string(8, ' ') + force(F[1]) + " " + acceleration(Sa[1]) + " " +
                   force(F[2]) + " " + acceleration(Sa[2]) + " " + force(F[3]) + " " +
@@ -258,7 +266,7 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
   out.WriteLine(RtfParagraph() + dashes);
   std::array<double, 4> sums{};
   for (std::int32_t j = 1; j <= m; ++j)
-    for (int d = 1; d <= 3; ++d) sums[Ix(d)] += t.Force[Ix(j)][Ix(d)];
+    for (int d = 1; d <= 3; ++d) sums[PlainIndex(d)] += t.Force[PlainIndex(j)][PlainIndex(d)];
   const std::string twelve(12, ' ');
   out.WriteLine(RtfParagraph() + Text(4780) + std::string(6, ' ') + force(sums[1]) + twelve +
                 force(sums[2]) + twelve + force(sums[3]));
@@ -300,7 +308,7 @@ std::int32_t EarthquakeModeCount3D(const Job& job) {
       a.NodeCount, static_cast<std::int32_t>(job.NodeMasses.size()));
   for (std::int32_t k = 1; k <= nodes; ++k)
     for (int c = 1; c <= 3; ++c)
-      if (job.NodeMasses[Ix(k - 1)][Ix(c)] > 0.0 &&
+      if (job.NodeMasses[PlainIndex(k - 1)][PlainIndex(c)] > 0.0 &&
           a.RowOf(std::int64_t{a.DofsPerNode} * (k - 1) + 3 + c) >= 0)
         ++modes;
   return std::min(modes, a.DofCount);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/beam_edits.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 
 namespace quorv {
@@ -15,16 +16,14 @@ constexpr double kNear = 1e-5;
 constexpr double kRemoved = -1e50;
 constexpr double kFree = 1.1e28;
 
-std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
-
 struct BeamEnds {
   double xi, yi, xj, yj;
 };
 
 BeamEnds Ends(const Job& job, std::int32_t index) {
-  const auto& b = job.BeamNodes[Ix(index)];
-  const auto& i = job.NodeCoords[Ix(b[0] - 1)];
-  const auto& j = job.NodeCoords[Ix(b[1] - 1)];
+  const auto& b = job.BeamNodes[PlainIndex(index)];
+  const auto& i = job.NodeCoords[PlainIndex(b[0] - 1)];
+  const auto& j = job.NodeCoords[PlainIndex(b[1] - 1)];
   return {i[0], i[1], j[0], j[1]};
 }
 
@@ -114,12 +113,13 @@ bool Removed(const std::array<double, 3>& c) { return c[0] < -1e49 && c[1] < -1e
 bool SplitBeamsAtMeshNodes(Job& job, UserInterface& ui) {
   BeamGrid grid(job);
   for (std::int32_t w = 0; w < job.ShearWallCount; ++w) {
-    if (Ix(w) >= job.WallMeshToBeams.size() || !job.WallMeshToBeams[Ix(w)]) continue;
+    if (PlainIndex(w) >= job.WallMeshToBeams.size() || !job.WallMeshToBeams[PlainIndex(w)])
+      continue;
     // A copy: a split replaces the job's arrays wholesale.
-    const TypePlotDriehoekenMesh mesh = job.WallMeshes[Ix(w)];
+    const TypePlotDriehoekenMesh mesh = job.WallMeshes[PlainIndex(w)];
     for (const auto& t : mesh.Triangles) {
       for (std::int32_t k = 0; k < mesh.CornerCount && k < 6; ++k) {
-        const TMeshPoint p = mesh.Points[Ix(t[Ix(k)])];
+        const TMeshPoint p = mesh.Points[PlainIndex(t[PlainIndex(k)])];
         for (std::int32_t beam : grid.Candidates(p.X, p.Y)) {
           bool atEnd = false;
           const BeamEnds e = Ends(job, beam);
@@ -132,7 +132,7 @@ bool SplitBeamsAtMeshNodes(Job& job, UserInterface& ui) {
           }
           // The split places its node by the beam's length, which may miss
           // the mesh point in the last bits; exactly there the wall connects.
-          auto& node = job.NodeCoords[Ix(job.NodeCount - 1)];
+          auto& node = job.NodeCoords[PlainIndex(job.NodeCount - 1)];
           node[0] = p.X;
           node[1] = p.Y;
           grid.Add(job.BeamCount - 1);
@@ -147,12 +147,13 @@ bool SplitBeamsAtMeshNodes(Job& job, UserInterface& ui) {
 }  // namespace
 
 std::vector<std::array<double, 2>> WallSideSupports(const Job& job) {
-  std::vector<std::array<double, 2>> supports(Ix(std::max(job.WallNodeCount, 0)), {kFree, kFree});
+  std::vector<std::array<double, 2>> supports(PlainIndex(std::max(job.WallNodeCount, 0)),
+                                              {kFree, kFree});
   if (!job.WallMeshMerged) return supports;
   for (std::int32_t w = 0; w < job.ShearWallCount; ++w) {
-    if (Ix(w) >= job.WallMeshes.size() || Ix(w) >= job.WallNodesTotal.size()) break;
-    const TypePlotDriehoekenMesh& mesh = job.WallMeshes[Ix(w)];
-    const auto& total = job.WallNodesTotal[Ix(w)];
+    if (PlainIndex(w) >= job.WallMeshes.size() || PlainIndex(w) >= job.WallNodesTotal.size()) break;
+    const TypePlotDriehoekenMesh& mesh = job.WallMeshes[PlainIndex(w)];
+    const auto& total = job.WallNodesTotal[PlainIndex(w)];
     if (total.TriangleNodes.size() != mesh.Triangles.size()) continue;
     // The merged index of every mesh point a triangle uses.
     std::unordered_map<std::int32_t, std::int32_t> merged;
@@ -164,11 +165,12 @@ std::vector<std::array<double, 2>> WallSideSupports(const Job& job) {
         const auto [a, b] = std::minmax(t[k], t[(k + 1) % 3]);
         midside[(static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b)] = t[3 + k];
       }
-    const std::int32_t outlineSides = job.WallOutlines[Ix(w)].Count - 1;
+    const std::int32_t outlineSides = job.WallOutlines[PlainIndex(w)].Count - 1;
     for (std::size_t s = 0; s < mesh.Segments.size() && s < mesh.SegmentMarkers.size(); ++s) {
       const std::int32_t side = mesh.SegmentMarkers[s];
-      if (side < 1 || side > outlineSides || Ix(side - 1) >= mesh.SegmentSupports.size()) continue;
-      const auto& value = mesh.SegmentSupports[Ix(side - 1)];
+      if (side < 1 || side > outlineSides || PlainIndex(side - 1) >= mesh.SegmentSupports.size())
+        continue;
+      const auto& value = mesh.SegmentSupports[PlainIndex(side - 1)];
       const auto [a, b] = std::minmax(mesh.Segments[s][0], mesh.Segments[s][1]);
       std::vector<std::int32_t> points = {a, b};
       if (auto it = midside.find((static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b));
@@ -176,13 +178,13 @@ std::vector<std::array<double, 2>> WallSideSupports(const Job& job) {
         points.push_back(it->second);
       for (std::int32_t p : points) {
         auto it = merged.find(p);
-        if (it == merged.end() || Ix(it->second) >= supports.size()) continue;
-        auto& target = supports[Ix(it->second)];
+        if (it == merged.end() || PlainIndex(it->second) >= supports.size()) continue;
+        auto& target = supports[PlainIndex(it->second)];
         for (std::size_t c = 0; c < 2; ++c) {
           if (std::abs(value[c]) >= 1e28) continue;
           // A frame node's own prescribed component wins.
-          if (it->second < job.NodeCount && Ix(it->second + 1) < job.NodeSupports.size() &&
-              std::abs(job.NodeSupports[Ix(it->second + 1)][c]) < 1e28)
+          if (it->second < job.NodeCount && PlainIndex(it->second + 1) < job.NodeSupports.size() &&
+              std::abs(job.NodeSupports[PlainIndex(it->second + 1)][c]) < 1e28)
             continue;
           target[c] = value[c];
         }
@@ -205,7 +207,7 @@ bool RenumberWallMeshNodes(Job& job, UserInterface& ui) {
   ui.AppendLog(Text(2499));
   job.BeamCountBeforeWalls = job.BeamCount;
   job.NodeCountBeforeWalls = job.NodeCount;
-  const auto walls = Ix(job.ShearWallCount);
+  const auto walls = PlainIndex(job.ShearWallCount);
   if (job.WallMeshes.size() < walls) job.WallMeshes.resize(walls);
   if (!SplitBeamsAtMeshNodes(job, ui)) return false;
   job.WallMeshMerged = true;
@@ -213,14 +215,14 @@ bool RenumberWallMeshNodes(Job& job, UserInterface& ui) {
   job.WallNodesTotal.assign(walls, {});
   // The frame node at each place: the highest number of several.
   std::unordered_map<std::pair<double, double>, std::int32_t, PointHash> frameAt;
-  frameAt.reserve(Ix(job.NodeCount) * 2);
+  frameAt.reserve(PlainIndex(job.NodeCount) * 2);
   for (std::int32_t j = 0; j < job.NodeCount; ++j)
-    frameAt[{job.NodeCoords[Ix(j)][0], job.NodeCoords[Ix(j)][1]}] = j;
+    frameAt[{job.NodeCoords[PlainIndex(j)][0], job.NodeCoords[PlainIndex(j)][1]}] = j;
 
   std::int64_t slots = job.NodeCount;
   for (const auto& m : job.WallMeshes) slots += m.PointCount;
-  job.NodeCoords.resize(Ix(job.NodeCount));
-  job.NodeCoords.resize(Ix(slots), {kRemoved, kRemoved, 0.0});
+  job.NodeCoords.resize(PlainIndex(job.NodeCount));
+  job.NodeCoords.resize(PlainIndex(slots), {kRemoved, kRemoved, 0.0});
 
   std::int64_t f = job.NodeCount;
   for (std::size_t w = 0; w < walls; ++w) {
@@ -230,11 +232,11 @@ bool RenumberWallMeshNodes(Job& job, UserInterface& ui) {
     for (std::size_t t = 0; t < mesh.Triangles.size(); ++t)
       for (std::size_t k = 0; k < 6; ++k) {
         const std::int32_t p = mesh.Triangles[t][k];
-        const TMeshPoint pt = mesh.Points[Ix(p)];
+        const TMeshPoint pt = mesh.Points[PlainIndex(p)];
         if (auto it = frameAt.find({pt.X, pt.Y}); it != frameAt.end()) {
           total.TriangleNodes[t][k] = it->second;
         } else {
-          job.NodeCoords[Ix(f + p)] = {pt.X, pt.Y, 0.0};
+          job.NodeCoords[PlainIndex(f + p)] = {pt.X, pt.Y, 0.0};
           total.TriangleNodes[t][k] = static_cast<std::int32_t>(f + p);
         }
       }
@@ -243,20 +245,21 @@ bool RenumberWallMeshNodes(Job& job, UserInterface& ui) {
   }
 
   // One old-to-new map squeezes out the removed slots in a single pass.
-  std::vector<std::int32_t> newIndex(Ix(slots), -1);
+  std::vector<std::int32_t> newIndex(PlainIndex(slots), -1);
   std::int64_t next = job.NodeCount;
-  for (std::int64_t r = 0; r < job.NodeCount; ++r) newIndex[Ix(r)] = static_cast<std::int32_t>(r);
+  for (std::int64_t r = 0; r < job.NodeCount; ++r)
+    newIndex[PlainIndex(r)] = static_cast<std::int32_t>(r);
   for (std::int64_t r = job.NodeCount; r < slots; ++r) {
-    if (Removed(job.NodeCoords[Ix(r)])) continue;
-    job.NodeCoords[Ix(next)] = job.NodeCoords[Ix(r)];
-    newIndex[Ix(r)] = static_cast<std::int32_t>(next++);
+    if (Removed(job.NodeCoords[PlainIndex(r)])) continue;
+    job.NodeCoords[PlainIndex(next)] = job.NodeCoords[PlainIndex(r)];
+    newIndex[PlainIndex(r)] = static_cast<std::int32_t>(next++);
   }
   for (auto& total : job.WallNodesTotal)
     for (auto& row : total.TriangleNodes)
-      for (auto& n : row) n = newIndex[Ix(n)];
+      for (auto& n : row) n = newIndex[PlainIndex(n)];
   job.WallNodeCount = static_cast<std::int32_t>(next);
-  job.NodeCoords.resize(Ix(job.WallNodeCount) + 1, {0.0, 0.0, 0.0});
-  job.NodeCoords[Ix(job.WallNodeCount)] = {0.0, 0.0, 0.0};
+  job.NodeCoords.resize(PlainIndex(job.WallNodeCount) + 1, {0.0, 0.0, 0.0});
+  job.NodeCoords[PlainIndex(job.WallNodeCount)] = {0.0, 0.0, 0.0};
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/wall_assembly_2d.h"
 #include "model/band_cholesky.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
@@ -20,10 +21,6 @@ namespace {
 
 // A support component at or above this value is free.
 constexpr double FreeComponentBound = 9e27;
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 // The band of the running calculation, addressed by DOF row and column.
 // Bound only when SystemMatrix holds every slot of the n rows.
@@ -56,13 +53,13 @@ double* RightHandSide(const Job& job, Results& results, std::int64_t c) {
 // writes; a caller that skipped an allocation gets zeroes, not a write past
 // the end.
 void EnsureCaseVectors(const Job& job, Results& results, std::int64_t dofs) {
-  const std::size_t cases = Length(job.BaseCaseCount);
-  const std::size_t rhs = 1 + cases * Length(DofCount2D(job)) + Length(dofs);
+  const std::size_t cases = ClampedIndex(job.BaseCaseCount);
+  const std::size_t rhs = 1 + cases * ClampedIndex(DofCount2D(job)) + ClampedIndex(dofs);
   if (results.NodeVectors.size() < rhs) results.NodeVectors.resize(rhs, 0.0);
   auto& d = results.Engine2D.Displacements2D;
   if (d.size() < cases + 1) d.resize(cases + 1);
   for (auto& v : d)
-    if (v.size() < Length(dofs) + 1) v.resize(Length(dofs) + 1, 0.0);
+    if (v.size() < ClampedIndex(dofs) + 1) v.resize(ClampedIndex(dofs) + 1, 0.0);
 }
 
 bool LogOn(const ProgramState& state) {
@@ -123,14 +120,14 @@ void SupportsAndSprings(const Job& job, Results& results, std::int64_t firstCase
   const std::vector<std::int32_t> spring = SpringEntryPerNode2D(job);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     if (static_cast<std::size_t>(n) >= job.NodeSupports.size()) break;
-    const auto& s = job.NodeSupports[Length(n)];
+    const auto& s = job.NodeSupports[ClampedIndex(n)];
     const bool roll = IsRollSupport(job, n);
     for (int k = 0; k < 3; ++k) {
-      const bool prescribed = s[Length(k)] < FreeComponentBound && (k < 2 || !roll);
+      const bool prescribed = s[ClampedIndex(k)] < FreeComponentBound && (k < 2 || !roll);
       if (prescribed) {
-        Prescribe(job, results, n, k, s[Length(k)], firstCase, endCase, rightHandSides);
-      } else if (const std::int32_t e = spring[Length(n)]; e != 0) {
-        const double c = job.SpringNodes.Constants[Length(e)][Length(k + 1)];
+        Prescribe(job, results, n, k, s[ClampedIndex(k)], firstCase, endCase, rightHandSides);
+      } else if (const std::int32_t e = spring[ClampedIndex(n)]; e != 0) {
+        const double c = job.SpringNodes.Constants[ClampedIndex(e)][ClampedIndex(k + 1)];
         if (c != 0.0) AddSpring(job, results, n, k, c);
       }
     }
@@ -141,7 +138,7 @@ void SupportsAndSprings(const Job& job, Results& results, std::int64_t firstCase
   for (std::size_t i = 0; i < walls.Sides.size(); ++i) {
     const auto n = static_cast<std::int32_t>(i + 1);
     for (int k = 0; k < 2; ++k) {
-      const double v = walls.Sides[i][Length(k)];
+      const double v = walls.Sides[i][ClampedIndex(k)];
       if (std::abs(v) < FreeComponentBound)
         Prescribe(job, results, n, k, v, firstCase, endCase, rightHandSides);
       else if (walls.HoldAll[i])
@@ -236,7 +233,7 @@ bool FactoriseEitherPath(Job& job, ProgramState& state, UserInterface& ui, std::
 // the elimination's forward substitution leaves it, x goes to `x`.
 void FastSubstitute(const Band& R, double* b, std::vector<double>& x) {
   FastBandForward(R.k, R.n, R.hb, b, 1, R.n);
-  std::copy_n(b, Length(R.n), x.begin());
+  std::copy_n(b, ClampedIndex(R.n), x.begin());
   FastBandBackward(R.k, R.n, R.hb, x.data(), 1, R.n);
 }
 
@@ -251,12 +248,12 @@ void Substitute(const Band& R, double* b, std::vector<double>& x) {
       sum -= R(k, i) * b[k];
     b[i] = sum / R(i, i);
   }
-  x[Length(n - 1)] = b[n - 1] / R(n - 1, n - 1);
+  x[ClampedIndex(n - 1)] = b[n - 1] / R(n - 1, n - 1);
   for (std::int64_t i = n - 2; i >= 0; --i) {
     double sum = b[i];
     const std::int64_t last = std::min(n - 1, i + R.hb - 1);
-    for (std::int64_t k = i + 1; k <= last; ++k) sum -= R(i, k) * x[Length(k)];
-    x[Length(i)] = sum / R(i, i);
+    for (std::int64_t k = i + 1; k <= last; ++k) sum -= R(i, k) * x[ClampedIndex(k)];
+    x[ClampedIndex(i)] = sum / R(i, i);
   }
 }
 
@@ -288,9 +285,9 @@ bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
   for (std::int64_t c = firstCase; c < endCase; ++c) {
     if (log) ui.RewriteLogLine(progressLine, Progress("2: ", c));
     if (fast)
-      FastSubstitute(K, RightHandSide(job, results, c), displacements[Length(c)]);
+      FastSubstitute(K, RightHandSide(job, results, c), displacements[ClampedIndex(c)]);
     else
-      Substitute(K, RightHandSide(job, results, c), displacements[Length(c)]);
+      Substitute(K, RightHandSide(job, results, c), displacements[ClampedIndex(c)]);
   }
   if (log) ui.RewriteLogLine(progressLine, "");
   return true;
@@ -299,14 +296,15 @@ bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
 }  // namespace
 
 std::vector<std::int32_t> SpringEntryPerNode2D(const Job& job) {
-  std::vector<std::int32_t> entry(Length(job.NodeCount) + 1, 0);
+  std::vector<std::int32_t> entry(ClampedIndex(job.NodeCount) + 1, 0);
   const VerendeKnopenTyp& sn = job.SpringNodes;
   if (sn.Nodes.empty() || sn.Constants.empty()) return entry;
   const std::size_t last =
-      std::min({Length(job.SpringNodeCount), sn.Nodes.size() - 1, sn.Constants.size() - 1});
+      std::min({ClampedIndex(job.SpringNodeCount), sn.Nodes.size() - 1, sn.Constants.size() - 1});
   for (std::size_t s = 1; s <= last; ++s) {
     const std::int32_t node = sn.Nodes[s];
-    if (node >= 1 && node <= job.NodeCount) entry[Length(node)] = static_cast<std::int32_t>(s);
+    if (node >= 1 && node <= job.NodeCount)
+      entry[ClampedIndex(node)] = static_cast<std::int32_t>(s);
   }
   return entry;
 }
@@ -325,7 +323,7 @@ bool StiffnessMatrixSizeAllowed(std::int64_t size) {
 
 std::int32_t MaxPositionDifference2D(const Job& job, const TNodeOrder& order) {
   std::int32_t maxDiff = 0;
-  const std::size_t beams = std::min(Length(job.BeamCount), job.BeamNodes.size());
+  const std::size_t beams = std::min(ClampedIndex(job.BeamCount), job.BeamNodes.size());
   for (std::size_t b = 0; b < beams; ++b) {
     const std::int32_t pI = SolvingPosition2D(job, order, job.BeamNodes[b][0]);
     const std::int32_t pJ = SolvingPosition2D(job, order, job.BeamNodes[b][1]);
@@ -409,7 +407,7 @@ void SubstituteCase2D(Job& job, ProgramState& state, std::int32_t caseIndex) {
   if (!BindBand(state.results, DofCount2D(job), K)) return;
   EnsureCaseVectors(job, state.results, K.n);
   double* b = RightHandSide(job, state.results, caseIndex);
-  std::vector<double>& x = state.results.Engine2D.Displacements2D[Length(caseIndex)];
+  std::vector<double>& x = state.results.Engine2D.Displacements2D[ClampedIndex(caseIndex)];
   if (FastPathPays(K.n, K.hb))
     FastSubstitute(K, b, x);
   else

@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "engine2d/beam_distribution_2d.h"
+#include "model/index_cast.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 // A smaller value, or one that is not a number, replaces a minimum; a larger one a maximum.
 void Update(double v, double& lo, double& hi) {
@@ -69,13 +66,14 @@ bool BeamPointChecks2D::ClassifyDistributionShape(const Job&, std::int32_t,
 void RunBeamChecks2D(const Job& job, TBeamEvaluation2D& s, std::int32_t beam) {
   BeamPointChecks2D& checks = s.Checks ? *s.Checks : NoChecks();
   const auto& props = job.BeamProps;
-  const PropertyRow row =
-      beam >= 1 && Length(beam - 1) < props.PropertyRows.size() ? props.PropertyRows[Length(beam - 1)]
-                                                                 : PropertyRow{};
-  const bool prismatic = Length(beam) >= props.Prismatic.size() || props.Prismatic[Length(beam)];
+  const PropertyRow row = beam >= 1 && ClampedIndex(beam - 1) < props.PropertyRows.size()
+                              ? props.PropertyRows[ClampedIndex(beam - 1)]
+                              : PropertyRow{};
+  const bool prismatic =
+      ClampedIndex(beam) >= props.Prismatic.size() || props.Prismatic[ClampedIndex(beam)];
   const bool concrete = !prismatic && job.ReinforcementCalc && beam >= 1 &&
-                        Length(beam - 1) < props.ConcreteBeam.size() &&
-                        props.ConcreteBeam[Length(beam - 1)];
+                        ClampedIndex(beam - 1) < props.ConcreteBeam.size() &&
+                        props.ConcreteBeam[ClampedIndex(beam - 1)];
   const std::int32_t n = s.DivisionCount;
   const double L = s.Work.BeamLength, step = s.Work.DiagramStep;
   const auto height = [&](double x) {
@@ -99,7 +97,7 @@ void RunBeamChecks2D(const Job& job, TBeamEvaluation2D& s, std::int32_t beam) {
       s.ChecksNotAvailable = true;
     const bool elastic = job.ElasticStressCheck;
     for (std::int32_t i = 0; i <= n; ++i) {
-      const std::size_t k = Length(i);
+      const std::size_t k = ClampedIndex(i);
       const double x = i * step, N = s.DistributionN[k], V = s.DistributionV[k],
                    M = s.DistributionM[k];
       TPointCheck2D r;
@@ -137,23 +135,23 @@ void RunBeamChecks2D(const Job& job, TBeamEvaluation2D& s, std::int32_t beam) {
     shifted();
     s.Reinforcement1Max = s.Reinforcement2Max = -1e28;
     s.Reinforcement1Min = s.Reinforcement2Min = 1e28;
-    const std::size_t places = Length(n) + 1;
+    const std::size_t places = ClampedIndex(n) + 1;
     if (s.ReinforcementLine1.size() < places) s.ReinforcementLine1.resize(places, 0.0);
     if (s.ReinforcementLine2.size() < places) s.ReinforcementLine2.resize(places, 0.0);
     const auto& reinforcement = props.ReinforcementRows;
-    const ReinforcementRow r = Length(beam - 1) < reinforcement.size()
-                                   ? reinforcement[Length(beam - 1)]
+    const ReinforcementRow r = ClampedIndex(beam - 1) < reinforcement.size()
+                                   ? reinforcement[ClampedIndex(beam - 1)]
                                    : ReinforcementRow{};
     for (std::int32_t i = 0; i <= n; ++i) {
       TReinforcementAtPoint2D out;
       if (!checks.CalcReinforcement2D(job, s, i, s.DiagExtra1, s.DiagExtra2, r[1], r[2],
-                                      s.DistributionN[Length(i)], s.DiagPlot, r[3], r[4],
+                                      s.DistributionN[ClampedIndex(i)], s.DiagPlot, r[3], r[4],
                                       height(i * step), row[PropWidth], out)) {
         s.ChecksNotAvailable = true;
         continue;
       }
-      s.ReinforcementLine1[Length(i)] = out.Reinforcement1;
-      s.ReinforcementLine2[Length(i)] = out.Reinforcement2;
+      s.ReinforcementLine1[ClampedIndex(i)] = out.Reinforcement1;
+      s.ReinforcementLine2[ClampedIndex(i)] = out.Reinforcement2;
       Update(out.Reinforcement1, s.Reinforcement1Min, s.Reinforcement1Max);
       Update(out.Reinforcement2, s.Reinforcement2Min, s.Reinforcement2Max);
     }

@@ -8,20 +8,17 @@
 
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "model/index_cast.h"
 #include "model/material_factor.h"
+#include "model/math_constants.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double DegreesToRadians = std::numbers::pi / 180.0;
 // Pieces of a spread load in the simple-beam closed forms.
 constexpr int Pieces = 250;
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 double StoreMoment(const Job& job, const Results& results, std::int32_t c, std::int32_t beam,
                    int comp) {
@@ -54,14 +51,14 @@ void ShownEntries(const Job& job, TBeamEvaluation2D& s,
     return;
   }
   const std::int32_t c = w.ShownCombination;
-  if (c < 1 || Length(c - 1) >= job.CombinationCases.size() ||
-      Length(c - 1) >= job.CombinationFactors.size())
+  if (c < 1 || ClampedIndex(c - 1) >= job.CombinationCases.size() ||
+      ClampedIndex(c - 1) >= job.CombinationFactors.size())
     return;
-  const auto& cases = job.CombinationCases[Length(c - 1)];
-  const auto& factors = job.CombinationFactors[Length(c - 1)];
+  const auto& cases = job.CombinationCases[ClampedIndex(c - 1)];
+  const auto& factors = job.CombinationFactors[ClampedIndex(c - 1)];
   std::size_t size = std::min(cases.size(), factors.size());
-  if (Length(c - 1) < job.CombinationSizes.size())
-    size = std::min(size, Length(job.CombinationSizes[Length(c - 1)]));
+  if (ClampedIndex(c - 1) < job.CombinationSizes.size())
+    size = std::min(size, ClampedIndex(job.CombinationSizes[ClampedIndex(c - 1)]));
   for (std::size_t i = 0; i < size; ++i) {
     std::int32_t k = cases[i] - 1;
     if (k < 0) k = 0, w.ShownCombination = 1;
@@ -82,8 +79,8 @@ struct SimpleBeam {
     const double b = L - a;
     for (std::int32_t i = 1; i < n; ++i) {
       const double x = i * step;
-      w[Length(i)] += x <= a ? p * b * x * (L * L - b * b - x * x) / (6 * ei * L)
-                             : p * a * (L - x) * (2 * L * x - x * x - a * a) / (6 * ei * L);
+      w[ClampedIndex(i)] += x <= a ? p * b * x * (L * L - b * b - x * x) / (6 * ei * L)
+                                   : p * a * (L - x) * (2 * L * x - x * x - a * a) / (6 * ei * L);
     }
   }
   // A linear load cut into pieces, each a point load at its centroid.
@@ -104,7 +101,7 @@ struct SimpleBeam {
       if (q1 != q2)
         v += (q2 - q1) * x * (7 * L * L * L * L - 10 * L * L * x * x + 3 * x * x * x * x) /
              (360 * ei * L);
-      w[Length(i)] += v;
+      w[ClampedIndex(i)] += v;
     }
   }
   void Moment(double m, double a) {
@@ -112,20 +109,20 @@ struct SimpleBeam {
       const double x = i * step;
       double v = m * x * (x * x + 3 * (L - a) * (L - a) - L * L) / (6 * ei * L);
       if (x >= a) v -= m * (x - a) * (x - a) / (2 * ei);
-      w[Length(i)] += v;
+      w[ClampedIndex(i)] += v;
     }
   }
   void Curvature(double kappa) {
     for (std::int32_t i = 1; i < n; ++i) {
       const double x = i * step;
-      w[Length(i)] += kappa * x * x / 2 - kappa * L * x / 2;
+      w[ClampedIndex(i)] += kappa * x * x / 2 - kappa * L * x / 2;
     }
   }
 };
 
 // The load components across the beam of size p at `degrees`.
 double Across(const TBeamEvaluation2D& s, double p, double degrees, bool global) {
-  const double theta = degrees * DegreesToRadians + (global ? 0.0 : s.BeamAngle2D);
+  const double theta = degrees * RadiansPerDegree + (global ? 0.0 : s.BeamAngle2D);
   return p * (std::sin(theta) * s.Work.BeamCos - std::cos(theta) * s.Work.BeamSin);
 }
 
@@ -134,9 +131,9 @@ void AddSimpleBeamDeflection2D(const Job& job, const Results& results, TBeamEval
                                SimpleBeam& sb, std::int32_t beam, std::int32_t c, double factor,
                                bool loads) {
   const double f = job.NonLinearFactor * factor;
-  const std::size_t cs = Length(c);
-  if (c == 0 && job.SelfWeight && Length(beam - 1) < results.SelfWeightLoads2D.size()) {
-    const auto& weight = results.SelfWeightLoads2D[Length(beam - 1)];
+  const std::size_t cs = ClampedIndex(c);
+  if (c == 0 && job.SelfWeight && ClampedIndex(beam - 1) < results.SelfWeightLoads2D.size()) {
+    const auto& weight = results.SelfWeightLoads2D[ClampedIndex(beam - 1)];
     sb.Trapezoid(Across(s, factor * weight[0], job.GravityAngle, true),
                  Across(s, factor * weight[1], job.GravityAngle, true));
   }
@@ -189,20 +186,20 @@ TBeamEndDisplacements2D BeamEndDisplacements2D(const Job& job, const Results& re
                                                const TBeamEvaluation2D& s, std::int32_t Beam,
                                                std::int32_t caseIndex) {
   TBeamEndDisplacements2D d;
-  if (Beam < 1 || Beam > job.BeamCount || Length(Beam) > job.BeamNodes.size()) return d;
+  if (Beam < 1 || Beam > job.BeamCount || ClampedIndex(Beam) > job.BeamNodes.size()) return d;
   const TBeamGeometry2D g = GetBeamGeometry2D(job, results.Engine2D.Renumbering.Order, Beam);
-  const auto& ends = job.BeamNodes[Length(Beam - 1)];
+  const auto& ends = job.BeamNodes[ClampedIndex(Beam - 1)];
   auto uI = NodeDisplacement2D(job, results, ends[0], g.PositionI, caseIndex);
   auto uJ = NodeDisplacement2D(job, results, ends[1], g.PositionJ, caseIndex);
   const auto roll = [&](std::int32_t node) {
-    return node >= 1 && Length(node - 1) < job.NodeRollSupport.size() &&
-           job.NodeRollSupport[Length(node - 1)];
+    return node >= 1 && ClampedIndex(node - 1) < job.NodeRollSupport.size() &&
+           job.NodeRollSupport[ClampedIndex(node - 1)];
   };
   // The ends of the eccentric arms; with a roll-supported end both ends are
   // taken from their nodes.
   if (job.EccentricConnectionsPresent && !roll(ends[0]) && !roll(ends[1]) &&
-      Length(Beam - 1) < job.BeamEccentricities.size()) {
-    const auto& o = job.BeamEccentricities[Length(Beam - 1)];
+      ClampedIndex(Beam - 1) < job.BeamEccentricities.size()) {
+    const auto& o = job.BeamEccentricities[ClampedIndex(Beam - 1)];
     uI[0] -= uI[2] * o[1], uI[1] += uI[2] * o[0];
     uJ[0] -= uJ[2] * o[3], uJ[1] += uJ[2] * o[2];
   }
@@ -216,7 +213,7 @@ TBeamEndDisplacements2D BeamEndDisplacements2D(const Job& job, const Results& re
 void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEvaluation2D& s,
                                 std::int32_t Beam) {
   const std::int32_t n = std::max(s.DivisionCount, 0);
-  const std::size_t places = Length(n) + 1;
+  const std::size_t places = ClampedIndex(n) + 1;
   s.DeflectionW.assign(places, 0.0);
   s.DiagAux.assign(places, 0.0);
   std::vector<double>& W = s.DeflectionW;
@@ -236,8 +233,9 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   double mI = 0.0, mJ = 0.0;
   bool temperature = false;
   // A tension-only beam carried none of its loads but its self weight.
-  const bool loads = !(job.ThreadBeamsOn && Length(Beam - 1) < job.BeamProps.ThreadBeams.size() &&
-                       job.BeamProps.ThreadBeams[Length(Beam - 1)].IsThread);
+  const bool loads =
+      !(job.ThreadBeamsOn && ClampedIndex(Beam - 1) < job.BeamProps.ThreadBeams.size() &&
+        job.BeamProps.ThreadBeams[ClampedIndex(Beam - 1)].IsThread);
   for (const auto& [c, factor] : entries) {
     const TBeamEndDisplacements2D e = BeamEndDisplacements2D(job, results, s, Beam, c);
     u.uI += factor * e.uI, u.wI += factor * e.wI, u.phiI += factor * e.phiI;
@@ -247,14 +245,15 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     temperature = temperature || (loads && HasTemperatureLoad(job, results, c, Beam));
   }
   for (std::int32_t i = 0; i <= n; ++i)
-    s.DiagAux[Length(i)] = n > 0 ? u.uI + (u.uJ - u.uI) * i / n : u.uI;
-  for (std::int32_t i = 0; i < n; ++i) W[Length(i)] = u.wI;
-  W[Length(n)] = u.wJ;
+    s.DiagAux[ClampedIndex(i)] = n > 0 ? u.uI + (u.uJ - u.uI) * i / n : u.uI;
+  for (std::int32_t i = 0; i < n; ++i) W[ClampedIndex(i)] = u.wI;
+  W[ClampedIndex(n)] = u.wJ;
   if (n < 2 || L == 0.0) return;
 
   // A beam on elastic foundation: the foundation solution of the evaluation.
-  const std::size_t foundationEntries = std::min(
-      {Length(job.SpringBeamCount), job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
+  const std::size_t foundationEntries =
+      std::min({ClampedIndex(job.SpringBeamCount), job.SpringBeams.Beams.size(),
+                job.SpringBeams.Moduli.size()});
   bool foundation = false;
   for (std::size_t e = 0; job.SpringBeamsPresent && e < foundationEntries; ++e)
     foundation = foundation || job.SpringBeams.Beams[e] == Beam;
@@ -264,10 +263,12 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   }
 
   const auto& rows = job.BeamProps.PropertyRows;
-  const PropertyRow row = Length(Beam - 1) < rows.size() ? rows[Length(Beam - 1)] : PropertyRow{};
+  const PropertyRow row =
+      ClampedIndex(Beam - 1) < rows.size() ? rows[ClampedIndex(Beam - 1)] : PropertyRow{};
   const double E = row[PropEModulus] / (job.TimberCheckEC5 ? GetMaterialFactor(job, Beam) : 1.0);
   const auto& prismaticFlags = job.BeamProps.Prismatic;
-  const bool prismatic = Length(Beam) >= prismaticFlags.size() || prismaticFlags[Length(Beam)];
+  const bool prismatic =
+      ClampedIndex(Beam) >= prismaticFlags.size() || prismaticFlags[ClampedIndex(Beam)];
   const auto inertia = [&](double x) {
     if (prismatic) return row[PropVj];
     const double height = row[PropVi] + (row[PropVj] - row[PropVi]) * x / L;
@@ -275,19 +276,20 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   };
 
   const auto& stiffness = job.BeamEndStiffness2D;
-  const TBeamEndStiffness2D k =
-      Length(Beam - 1) < stiffness.size() ? stiffness[Length(Beam - 1)] : RigidBeamEnds2D();
+  const TBeamEndStiffness2D k = ClampedIndex(Beam - 1) < stiffness.size()
+                                    ? stiffness[ClampedIndex(Beam - 1)]
+                                    : RigidBeamEnds2D();
   const bool hingeI = k.FlexuralI == 0.0, hingeJ = k.FlexuralJ == 0.0;
   // Below the rigid marker a connection is a spring; above 1e20 its M / k is negligible.
   const bool springI = !hingeI && k.FlexuralI < 1e28, springJ = !hingeJ && k.FlexuralJ < 1e28;
   const TKrachtsverdeling& M = s.DistributionM;
   const auto curvature = [&](std::int32_t i) {
     const double ei = E * inertia(i * h);
-    return Length(i) < M.size() && ei != 0.0 ? M[Length(i)] / ei : 0.0;
+    return ClampedIndex(i) < M.size() && ei != 0.0 ? M[ClampedIndex(i)] / ei : 0.0;
   };
 
   if (hingeI && hingeJ) {
-    for (std::int32_t i = 1; i < n; ++i) W[Length(i)] = u.wI + (u.wJ - u.wI) * i / n;
+    for (std::int32_t i = 1; i < n; ++i) W[ClampedIndex(i)] = u.wI + (u.wJ - u.wI) * i / n;
     if (prismatic) {
       SimpleBeam sb{W, L, h, E * row[PropVj], n};
       if (sb.ei == 0.0) return;
@@ -302,15 +304,16 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     double theta = 0.0;
     for (std::int32_t i = 1; i <= n; ++i) {
       const double k0 = curvature(i - 1), k1 = curvature(i);
-      rel[Length(i)] = rel[Length(i - 1)] + h * theta + h * h * (2 * k0 + k1) / 6;
+      rel[ClampedIndex(i)] = rel[ClampedIndex(i - 1)] + h * theta + h * h * (2 * k0 + k1) / 6;
       theta += (k0 + k1) / 2 * h;
     }
-    for (std::int32_t i = 1; i < n; ++i) W[Length(i)] += rel[Length(i)] - rel[Length(n)] * i / n;
+    for (std::int32_t i = 1; i < n; ++i)
+      W[ClampedIndex(i)] += rel[ClampedIndex(i)] - rel[ClampedIndex(n)] * i / n;
     SimpleBeam sb{W, L, h, 1.0, n};
     if (!loads) return;
     for (const auto& [c, factor] : entries)
       ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
-        const auto& v = job.TemperatureLoads.Values[Length(c)][l];
+        const auto& v = job.TemperatureLoads.Values[ClampedIndex(c)][l];
         sb.Curvature(job.NonLinearFactor * factor * v[1] * v[2] * 1e-5);
       });
     return;
@@ -328,7 +331,7 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     for (const auto& [c, factor] : entries)
       if (loads)
         ForEachBeamLoad2D(job, results, BeamLoadKind2D::Temperature, c, Beam, [&](std::size_t l) {
-          const auto& v = job.TemperatureLoads.Values[Length(c)][l];
+          const auto& v = job.TemperatureLoads.Values[ClampedIndex(c)][l];
           thermal += job.NonLinearFactor * factor * v[1] * v[2] * 1e-5;
         });
     double B = tI, C = 0.0, D = 0.0;
@@ -348,7 +351,7 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
     }
     for (std::int32_t i = 1; i < n; ++i) {
       const double x = i * h;
-      W[Length(i)] = u.wI + B * x + C * x * x + D * x * x * x;
+      W[ClampedIndex(i)] = u.wI + B * x + C * x * x + D * x * x * x;
     }
     return;
   }
@@ -358,20 +361,22 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   std::vector<double>& theta = s.RotationAlongBeam;
   kappa.assign(places, 0.0);
   theta.assign(places, 0.0);
-  for (std::int32_t i = 0; i <= n; ++i) kappa[Length(i)] = curvature(i);
+  for (std::int32_t i = 0; i <= n; ++i) kappa[ClampedIndex(i)] = curvature(i);
   if (!hingeI) {
     theta[0] = springI ? -mI / k.FlexuralI + u.phiI : u.phiI;
     for (std::int32_t i = 1; i <= n; ++i)
-      theta[Length(i)] = theta[Length(i - 1)] + (kappa[Length(i)] + kappa[Length(i - 1)]) / 2 * h;
+      theta[ClampedIndex(i)] = theta[ClampedIndex(i - 1)] +
+                               (kappa[ClampedIndex(i)] + kappa[ClampedIndex(i - 1)]) / 2 * h;
   } else {
-    theta[Length(n)] = springJ ? -mJ / k.FlexuralJ + u.phiJ : u.phiJ;
+    theta[ClampedIndex(n)] = springJ ? -mJ / k.FlexuralJ + u.phiJ : u.phiJ;
     for (std::int32_t i = n; i >= 1; --i)
-      theta[Length(i - 1)] = theta[Length(i)] - (kappa[Length(i)] + kappa[Length(i - 1)]) / 2 * h;
+      theta[ClampedIndex(i - 1)] =
+          theta[ClampedIndex(i)] - (kappa[ClampedIndex(i)] + kappa[ClampedIndex(i - 1)]) / 2 * h;
   }
   // Exact for a linearly varying curvature.
   for (std::int32_t i = 1; i < n; ++i)
-    W[Length(i)] = W[Length(i - 1)] + h * theta[Length(i - 1)] +
-                   h * h * (2 * kappa[Length(i - 1)] + kappa[Length(i)]) / 6;
+    W[ClampedIndex(i)] = W[ClampedIndex(i - 1)] + h * theta[ClampedIndex(i - 1)] +
+                         h * h * (2 * kappa[ClampedIndex(i - 1)] + kappa[ClampedIndex(i)]) / 6;
 }
 
 }  // namespace quorv

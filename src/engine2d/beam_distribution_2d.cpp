@@ -7,19 +7,15 @@
 #include "engine2d/beam_deflection_2d.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/material_factor.h"
+#include "model/math_constants.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
 
 namespace {
-
-constexpr double DegreesToRadians = std::numbers::pi / 180.0;
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 // An end value of the per-beam store; 0 outside the cases and beams it holds.
 double StoreValue(const Job& job, const Results& results, std::int32_t caseIndex,
@@ -34,20 +30,22 @@ double StoreValue(const Job& job, const Results& results, std::int32_t caseIndex
 
 PropertyRow BeamPropertyRow(const Job& job, std::int32_t beam) {
   const auto& rows = job.BeamProps.PropertyRows;
-  return beam >= 1 && Length(beam - 1) < rows.size() ? rows[Length(beam - 1)] : PropertyRow{};
+  return beam >= 1 && ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)]
+                                                           : PropertyRow{};
 }
 
 bool TensionOnlyBeam(const Job& job, std::int32_t beam) {
   const auto& t = job.BeamProps.ThreadBeams;
-  return job.ThreadBeamsOn && beam >= 1 && Length(beam - 1) < t.size() &&
-         t[Length(beam - 1)].IsThread;
+  return job.ThreadBeamsOn && beam >= 1 && ClampedIndex(beam - 1) < t.size() &&
+         t[ClampedIndex(beam - 1)].IsThread;
 }
 
 // The beam's entry among the foundation beams (the last match), or -1.
 std::int32_t FoundationEntry(const Job& job, std::int32_t beam) {
   if (!job.SpringBeamsPresent) return -1;
-  const std::size_t entries = std::min(
-      {Length(job.SpringBeamCount), job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
+  const std::size_t entries =
+      std::min({ClampedIndex(job.SpringBeamCount), job.SpringBeams.Beams.size(),
+                job.SpringBeams.Moduli.size()});
   std::int32_t found = -1;
   for (std::size_t s = 0; s < entries; ++s)
     if (job.SpringBeams.Beams[s] == beam) found = static_cast<std::int32_t>(s);
@@ -66,7 +64,7 @@ struct Pass {
 
   // The components of a load of size p at `degrees` (global or from the axis).
   void Components(double p, double degrees, bool global, double& along, double& across) const {
-    const double theta = degrees * DegreesToRadians + (global ? 0.0 : s.BeamAngle2D);
+    const double theta = degrees * RadiansPerDegree + (global ? 0.0 : s.BeamAngle2D);
     const double c = s.Work.BeamCos, sn = s.Work.BeamSin;
     along = p * (std::cos(theta) * c + std::sin(theta) * sn);
     across = p * (std::sin(theta) * c - std::cos(theta) * sn);
@@ -78,9 +76,9 @@ struct Pass {
       const double x = X(i), r = L - x;
       const double qp = L != 0.0 ? acrossI + (acrossJ - acrossI) * x / L : acrossI;
       const double qa = L != 0.0 ? alongI + (alongJ - alongI) * x / L : alongI;
-      s.DistributionV[Length(i)] += r * (qp + acrossJ) / 2;
-      s.DistributionM[Length(i)] += r * r * (qp / 6 + acrossJ / 3);
-      s.DistributionN[Length(i)] += r * (qa + alongJ) / 2;
+      s.DistributionV[ClampedIndex(i)] += r * (qp + acrossJ) / 2;
+      s.DistributionM[ClampedIndex(i)] += r * r * (qp / 6 + acrossJ / 3);
+      s.DistributionN[ClampedIndex(i)] += r * (qa + alongJ) / 2;
     }
   }
 
@@ -88,14 +86,14 @@ struct Pass {
     for (std::int32_t i = 0; i <= n; ++i) {
       const double x = X(i);
       if (x > a) break;
-      s.DistributionV[Length(i)] += across;
-      s.DistributionM[Length(i)] += (a - x) * across;
-      s.DistributionN[Length(i)] += along;
+      s.DistributionV[ClampedIndex(i)] += across;
+      s.DistributionM[ClampedIndex(i)] += (a - x) * across;
+      s.DistributionN[ClampedIndex(i)] += along;
     }
   }
 
   void Moment(double a, double m) {
-    for (std::int32_t i = 0; i <= n && X(i) < a; ++i) s.DistributionM[Length(i)] += m;
+    for (std::int32_t i = 0; i <= n && X(i) < a; ++i) s.DistributionM[ClampedIndex(i)] += m;
   }
 
   // A linear load from a1 to a2 with perpendicular sizes pL, pR and axial sizes aL, aR.
@@ -104,7 +102,7 @@ struct Pass {
     const double sum = pL + pR, width = a2 - a1;
     for (std::int32_t i = 0; i <= n; ++i) {
       const double x = X(i);
-      const std::size_t k = Length(i);
+      const std::size_t k = ClampedIndex(i);
       if (x <= a1) {
         if (sum != 0.0) {
           const double r = sum / 2 * width;
@@ -129,7 +127,7 @@ struct Pass {
     if (!rising && !falling) return;
     for (std::int32_t i = 0; i <= n; ++i) {
       const double x = X(i);
-      const std::size_t k = Length(i);
+      const std::size_t k = ClampedIndex(i);
       if (rising && (x <= a || !falling)) {
         const double b = L - a, d = a - x;
         s.DistributionV[k] += b * across / 2 + (x / a + 1) * across / 2 * d;
@@ -152,7 +150,7 @@ bool SumDistributedLoads(const Job& job, const Results& results, const Pass& p, 
                          std::int32_t c, std::array<double, 4>& sums) {
   bool any = false;
   ForEachBeamLoad2D(job, results, BeamLoadKind2D::Distributed, c, beam, [&](std::size_t l) {
-    const TStaafVerdeeldeBelasting& d = job.DistributedLoads[Length(c)];
+    const TStaafVerdeeldeBelasting& d = job.DistributedLoads[ClampedIndex(c)];
     double alI = 0.0, acI = 0.0, alJ = 0.0, acJ = 0.0;
     p.Components(p.factor * d.SizeI[l], d.Angle[l], d.Global[l], alI, acI);
     p.Components(p.factor * d.SizeJ[l], d.Angle[l], d.Global[l], alJ, acJ);
@@ -165,9 +163,9 @@ bool SumDistributedLoads(const Job& job, const Results& results, const Pass& p, 
 // The self weight of the beam in case 1 (times ShownFactor) in the same form.
 bool SelfWeightSums(const Job& job, const Results& results, const Pass& p, std::int32_t beam,
                     std::int32_t c, std::array<double, 4>& sums) {
-  if (c != 0 || !job.SelfWeight || Length(beam - 1) >= results.SelfWeightLoads2D.size())
+  if (c != 0 || !job.SelfWeight || ClampedIndex(beam - 1) >= results.SelfWeightLoads2D.size())
     return false;
-  const auto& w = results.SelfWeightLoads2D[Length(beam - 1)];
+  const auto& w = results.SelfWeightLoads2D[ClampedIndex(beam - 1)];
   const double sf = p.s.Work.ShownFactor;
   double alI = 0.0, acI = 0.0, alJ = 0.0, acJ = 0.0;
   p.Components(sf * w[0], job.GravityAngle, true, alI, acI);
@@ -210,9 +208,9 @@ bool FoundationSolution(const Job& job, const Results& results, Pass& p, std::in
   const double L = p.L;
   for (std::int32_t i = 0; i <= p.n; ++i) {
     const double x = p.X(i), qa = L != 0.0 ? q[2] + (q[3] - q[2]) * x / L : q[2];
-    s.DistributionN[Length(i)] += (L - x) * (qa + q[3]) / 2;
+    s.DistributionN[ClampedIndex(i)] += (L - x) * (qa + q[3]) / 2;
   }
-  const double k = job.SpringBeams.Moduli[Length(entry)][1];
+  const double k = job.SpringBeams.Moduli[ClampedIndex(entry)][1];
   const PropertyRow row = BeamPropertyRow(job, beam);
   const double e =
       row[PropEModulus] / (job.TimberCheckEC5 ? GetMaterialFactor(job, beam) : 1.0);
@@ -247,7 +245,7 @@ bool FoundationSolution(const Job& job, const Results& results, Pass& p, std::in
     const double mh = b2 * (-g2 * C[0] + g1 * C[1] + g4 * C[2] - g3 * C[3]);
     const double wh = g1 * C[0] + g2 * C[1] + g3 * C[2] + g4 * C[3];
     const double wq = L != 0.0 ? ((L - x) * q[0] + x * q[1]) / (L * k) : q[0] / k;
-    const std::size_t place = Length(i);
+    const std::size_t place = ClampedIndex(i);
     s.DistributionV[place] -= vh;
     s.DistributionM[place] += mh;
     s.DiagTable[place][1] += wh + wq;
@@ -257,7 +255,7 @@ bool FoundationSolution(const Job& job, const Results& results, Pass& p, std::in
 
 void ConcentratedLoads(const Job& job, const Results& results, Pass& p, std::int32_t beam,
                        std::int32_t c) {
-  const std::size_t cs = Length(c);
+  const std::size_t cs = ClampedIndex(c);
   const double sf = p.s.Work.ShownFactor;
   ForEachBeamLoad2D(job, results, BeamLoadKind2D::Point, c, beam, [&](std::size_t l) {
     const TStaafPuntBelasting& d = job.PointLoads[cs];
@@ -296,7 +294,7 @@ void UpdateExtremes(TBeamEvaluation2D& s) {
   const auto scan = [&](const TKrachtsverdeling& v, double& lo, double& hi) {
     lo = 1e28, hi = -1e28;
     for (std::int32_t i = 0; i <= s.DivisionCount; ++i) {
-      const double x = v[Length(i)];
+      const double x = v[ClampedIndex(i)];
       if (x < lo || std::isnan(x)) lo = x;
       if (x > hi) hi = x;
     }
@@ -309,7 +307,7 @@ void UpdateExtremes(TBeamEvaluation2D& s) {
 // The arrays hold places 0..DivisionCount whatever the caller sized them to.
 void EnsurePlaces(TBeamEvaluation2D& s) {
   s.DivisionCount = std::max(s.DivisionCount, 0);
-  const std::size_t places = Length(s.DivisionCount) + 1;
+  const std::size_t places = ClampedIndex(s.DivisionCount) + 1;
   for (auto* v : {&s.DistributionN, &s.DistributionV, &s.DistributionM})
     if (v->size() < places) v->resize(places, 0.0);
   if (s.DiagTable.size() < places) s.DiagTable.resize(places, {0.0, 0.0});
@@ -320,16 +318,16 @@ void EnsurePlaces(TBeamEvaluation2D& s) {
 void ForEachArbitrarySegment2D(
     const Job& job, std::int32_t caseIndex, std::int32_t beam, double L,
     FunctionRef<void(double, double, double, double, double, bool)> segment) {
-  const std::size_t c = Length(caseIndex);
+  const std::size_t c = ClampedIndex(caseIndex);
   if (caseIndex < 0 || c >= job.ArbitraryLoadsPresent.size() || !job.ArbitraryLoadsPresent[c])
     return;
   if (beam < 1 || beam > job.BeamCount || c >= job.ArbitraryLoads.Points.size()) return;
   const auto& rows = job.ArbitraryLoads.Points[c];
-  if (Length(beam - 1) >= rows.size()) return;
-  const std::array<double, 22>& row = rows[Length(beam - 1)];
+  if (ClampedIndex(beam - 1) >= rows.size()) return;
+  const std::array<double, 22>& row = rows[ClampedIndex(beam - 1)];
   const auto& flags = job.ArbitraryLoads.Global;
-  const bool global = c < flags.size() && Length(beam - 1) < flags[c].size() &&
-                      flags[c][Length(beam - 1)];
+  const bool global = c < flags.size() && ClampedIndex(beam - 1) < flags[c].size() &&
+                      flags[c][ClampedIndex(beam - 1)];
   // The first pair always counts, the others when their place or value is
   // set; the counted pairs are taken from the start of the row.
   std::size_t count = 1;
@@ -349,20 +347,21 @@ std::array<double, 3> NodeDisplacement2D(const Job& job, const Results& results,
   const auto& rows = results.Engine2D.Displacements2D;
   // Base cases only: the slot after them holds whatever combination was formed last.
   if (position < 1 || caseIndex < 0 || caseIndex >= job.BaseCaseCount ||
-      Length(caseIndex) >= rows.size())
+      ClampedIndex(caseIndex) >= rows.size())
     return u;
-  const std::vector<double>& row = rows[Length(caseIndex)];
+  const std::vector<double>& row = rows[ClampedIndex(caseIndex)];
   for (std::size_t k = 0; k < 3; ++k) {
-    const std::size_t dof = 3 * Length(position - 1) + k;
+    const std::size_t dof = 3 * ClampedIndex(position - 1) + k;
     u[k] = dof < row.size() ? row[dof] : 0.0;
   }
-  const bool roll = node >= 1 && Length(node - 1) < job.NodeRollSupport.size() &&
-                    job.NodeRollSupport[Length(node - 1)];
+  const bool roll = node >= 1 && ClampedIndex(node - 1) < job.NodeRollSupport.size() &&
+                    job.NodeRollSupport[ClampedIndex(node - 1)];
   if (roll) {
     // The translations of a roll-supported node run along its roll axes,
     // the first at the roll angle + 90 degrees.
     const double angle =
-        (Length(node) < job.NodeRollAngle.size() ? job.NodeRollAngle[Length(node)] : 0.0) +
+        (ClampedIndex(node) < job.NodeRollAngle.size() ? job.NodeRollAngle[ClampedIndex(node)]
+                                                       : 0.0) +
         std::numbers::pi / 2;
     const double u1 = u[0], u2 = u[1];
     u[0] = u1 * std::cos(angle) - u2 * std::sin(angle);
@@ -372,7 +371,7 @@ std::array<double, 3> NodeDisplacement2D(const Job& job, const Results& results,
 }
 
 void ClearDistributionArrays2D(TBeamEvaluation2D& s) {
-  const std::size_t places = Length(std::max(s.Plot3DValue, s.DivisionCount)) + 1;
+  const std::size_t places = ClampedIndex(std::max(s.Plot3DValue, s.DivisionCount)) + 1;
   for (auto* v : {&s.DistributionN, &s.DistributionV, &s.DistributionM}) v->assign(places, 0.0);
   s.DiagTable.assign(places, {0.0, 0.0});
 }
@@ -389,8 +388,8 @@ void GetBeamEndData2D(const Job& job, const Results& results, TBeamEvaluation2D&
   w.BeamLength = g.Length;
   if (g.Length != 0.0) w.BeamCos = g.Cos, w.BeamSin = g.Sin;
   if (job.GeomNonLinear && Beam >= 1 && Beam <= job.BeamCount &&
-      Length(Beam) <= job.BeamNodes.size()) {
-    const auto& ends = job.BeamNodes[Length(Beam - 1)];
+      ClampedIndex(Beam) <= job.BeamNodes.size()) {
+    const auto& ends = job.BeamNodes[ClampedIndex(Beam - 1)];
     const auto uI = NodeDisplacement2D(job, results, ends[0], g.PositionI, CaseIndex);
     const auto uJ = NodeDisplacement2D(job, results, ends[1], g.PositionJ, CaseIndex);
     w.BeamXI += uI[0], w.BeamYI += uI[1], w.BeamXJ += uJ[0], w.BeamYJ += uJ[1];
@@ -423,7 +422,7 @@ void ComputeBeamForceDistribution2D(const Job& job, const Results& results, TBea
   s.LoadCaseIndex = CaseIndex;
   EnsurePlaces(s);
   const std::int32_t n = s.DivisionCount;
-  s.BucklingMarks.assign(Length(n) + 1, TKnikKipMaatgevend{});
+  s.BucklingMarks.assign(ClampedIndex(n) + 1, TKnikKipMaatgevend{});
   GetBeamEndData2D(job, results, s, EndsFromStore, Beam, CaseIndex);
   s.FoundationFailed = false;
 
@@ -456,7 +455,7 @@ void ComputeBeamForceDistribution2D(const Job& job, const Results& results, TBea
   if (entry < 0 && !tensionOnly && p.L != 0.0) ConcentratedLoads(job, results, p, Beam, CaseIndex);
 
   if (entry >= 0) {
-    for (std::int32_t i = 0; i <= n; ++i) s.DistributionN[Length(i)] += s.BeamEndN;
+    for (std::int32_t i = 0; i <= n; ++i) s.DistributionN[ClampedIndex(i)] += s.BeamEndN;
   } else {
     double d = 0.0;
     if (secondOrder) {
@@ -464,29 +463,29 @@ void ComputeBeamForceDistribution2D(const Job& job, const Results& results, TBea
       d = u.wJ - u.wI;
     }
     for (std::int32_t i = 0; i <= n; ++i) {
-      s.DistributionV[Length(i)] += s.BeamEndV;
-      s.DistributionN[Length(i)] += s.BeamEndN;
+      s.DistributionV[ClampedIndex(i)] += s.BeamEndV;
+      s.DistributionN[ClampedIndex(i)] += s.BeamEndN;
     }
     if (!job.GeomNonLinear) {
       for (std::int32_t i = 0; i <= n; ++i)
-        s.DistributionM[Length(i)] += s.BeamEndM + (p.L - p.X(i)) * s.BeamEndV;
+        s.DistributionM[ClampedIndex(i)] += s.BeamEndM + (p.L - p.X(i)) * s.BeamEndV;
     } else if (secondOrder) {
-      const double nL = s.DistributionN[Length(n)] - s.CallN[Length(n)];
+      const double nL = s.DistributionN[ClampedIndex(n)] - s.CallN[ClampedIndex(n)];
       for (std::int32_t i = 0; i <= n; ++i) {
         const double r = p.L - p.X(i);
-        s.DistributionM[Length(i)] += s.BeamEndM + r * s.BeamEndV - nL * d * r / p.L;
+        s.DistributionM[ClampedIndex(i)] += s.BeamEndM + r * s.BeamEndV - nL * d * r / p.L;
       }
       // The shear across the deformed chord.
       for (std::int32_t i = 0; i <= n; ++i)
-        s.DistributionV[Length(i)] -=
-            (s.DistributionN[Length(i)] - s.CallN[Length(i)]) * d / p.L;
+        s.DistributionV[ClampedIndex(i)] -=
+            (s.DistributionN[ClampedIndex(i)] - s.CallN[ClampedIndex(i)]) * d / p.L;
     }
     if (job.PlasticHinges) {
       const std::int32_t failure = job.FailureBaseCase - 1;
       ForEachBeamLoad2D(job, results, BeamLoadKind2D::Moment, failure, Beam, [&](std::size_t l) {
-        const TStaafMomentBelasting& m = job.MomentLoads[Length(failure)];
+        const TStaafMomentBelasting& m = job.MomentLoads[ClampedIndex(failure)];
         if (m.Distance[l] == 0.0) s.DistributionM[0] = -m.Size[l];
-        if (m.Distance[l] == p.L) s.DistributionM[Length(n)] = m.Size[l];
+        if (m.Distance[l] == p.L) s.DistributionM[ClampedIndex(n)] = m.Size[l];
       });
     }
   }
@@ -513,20 +512,20 @@ void EvaluateBeamCase2D(const Job& job, const Results& results, TBeamEvaluation2
   EnsurePlaces(s);
   const std::int32_t c = w.ShownCombination;
   std::size_t size = 0;
-  if (c >= 1 && Length(c - 1) < job.CombinationCases.size() &&
-      Length(c - 1) < job.CombinationFactors.size()) {
-    size = std::min(job.CombinationCases[Length(c - 1)].size(),
-                    job.CombinationFactors[Length(c - 1)].size());
-    if (Length(c - 1) < job.CombinationSizes.size())
-      size = std::min(size, Length(job.CombinationSizes[Length(c - 1)]));
+  if (c >= 1 && ClampedIndex(c - 1) < job.CombinationCases.size() &&
+      ClampedIndex(c - 1) < job.CombinationFactors.size()) {
+    size = std::min(job.CombinationCases[ClampedIndex(c - 1)].size(),
+                    job.CombinationFactors[ClampedIndex(c - 1)].size());
+    if (ClampedIndex(c - 1) < job.CombinationSizes.size())
+      size = std::min(size, ClampedIndex(job.CombinationSizes[ClampedIndex(c - 1)]));
   }
   if (size == 0) {
     UpdateExtremes(s);
     return;
   }
   // Read by reference: an entry below 1 changes ShownCombination, not the rows.
-  const auto& cases = job.CombinationCases[Length(c - 1)];
-  const auto& factors = job.CombinationFactors[Length(c - 1)];
+  const auto& cases = job.CombinationCases[ClampedIndex(c - 1)];
+  const auto& factors = job.CombinationFactors[ClampedIndex(c - 1)];
   for (std::size_t i = 0; i < size; ++i) {
     s.LoadCaseIndex = cases[i] - 1;
     if (s.LoadCaseIndex < 0) s.LoadCaseIndex = 0, w.ShownCombination = 1;

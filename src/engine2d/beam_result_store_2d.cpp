@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "engine2d/equivalent_end_loads_2d.h"
+#include "model/index_cast.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 // The beam numbers of the loads of one kind in case c, and how many of them
 // the count list gives (never more than are stored).
@@ -52,7 +49,7 @@ const std::vector<BeamNumber16>* LoadBeams(const Job& job, BeamLoadKind2D kind, 
     return nullptr;
   }
   const std::size_t stored = kind == BeamLoadKind2D::Temperature ? count : beams->size();
-  count = c < counts->size() ? std::min(Length((*counts)[c]), stored) : 0;
+  count = c < counts->size() ? std::min(ClampedIndex((*counts)[c]), stored) : 0;
   return beams;
 }
 
@@ -76,7 +73,7 @@ const TBeamLoadIndex2D& IndexOf(const TBeamStoreFill2D& fill, BeamLoadKind2D kin
 
 // Counting sort of the loads by beam: stored order kept within a beam.
 void BuildIndex(const Job& job, BeamLoadKind2D kind, TBeamLoadIndex2D& index) {
-  const std::size_t cases = Length(job.BaseCaseCount), beams = Length(job.BeamCount);
+  const std::size_t cases = ClampedIndex(job.BaseCaseCount), beams = ClampedIndex(job.BeamCount);
   index.Start.assign(cases, {});
   index.Loads.assign(cases, {});
   index.Count.assign(cases, 0);
@@ -92,11 +89,11 @@ void BuildIndex(const Job& job, BeamLoadKind2D kind, TBeamLoadIndex2D& index) {
     }
     for (std::size_t b = 1; b <= beams; ++b) start[b] += start[b - 1];
     std::vector<std::int32_t>& loads = index.Loads[c];
-    loads.assign(Length(start[beams]), 0);
+    loads.assign(ClampedIndex(start[beams]), 0);
     std::vector<std::int32_t> next(start.begin(), start.end() - 1);
     for (std::size_t l = 0; l < count; ++l) {
       const std::size_t b = (*list)[l];
-      if (b >= 1 && b <= beams) loads[Length(next[b - 1]++)] = static_cast<std::int32_t>(l);
+      if (b >= 1 && b <= beams) loads[ClampedIndex(next[b - 1]++)] = static_cast<std::int32_t>(l);
     }
   }
 }
@@ -106,7 +103,7 @@ bool LoadCountsUnchanged(const Job& job, const TBeamStoreFill2D& fill) {
        {BeamLoadKind2D::Point, BeamLoadKind2D::Block, BeamLoadKind2D::Moment,
         BeamLoadKind2D::Triangular, BeamLoadKind2D::Distributed, BeamLoadKind2D::Temperature}) {
     const TBeamLoadIndex2D& index = IndexOf(fill, kind);
-    if (index.Count.size() != Length(job.BaseCaseCount)) return false;
+    if (index.Count.size() != ClampedIndex(job.BaseCaseCount)) return false;
     for (std::size_t c = 0; c < index.Count.size(); ++c) {
       std::size_t count = 0;
       LoadBeams(job, kind, c, count);
@@ -119,11 +116,12 @@ bool LoadCountsUnchanged(const Job& job, const TBeamStoreFill2D& fill) {
 }  // namespace
 
 std::array<double, 2> BeamSelfWeight2D(const Job& job, std::int32_t beam) {
-  const std::size_t row = Length(beam - 1);
+  const std::size_t row = ClampedIndex(beam - 1);
   if (beam < 1 || row >= job.BeamProps.PropertyRows.size()) return {0.0, 0.0};
   const PropertyRow& p = job.BeamProps.PropertyRows[row];
   const auto& prismaticFlags = job.BeamProps.Prismatic;
-  const bool prismatic = Length(beam) >= prismaticFlags.size() || prismaticFlags[Length(beam)];
+  const bool prismatic =
+      ClampedIndex(beam) >= prismaticFlags.size() || prismaticFlags[ClampedIndex(beam)];
   const double perArea = p[PropDensity] * job.NonLinearFactor * job.GravityAccel *
                          SelfWeightUnitFactor(job.UnitSystem);
   if (prismatic) return {perArea * p[PropVi], perArea * p[PropVi]};
@@ -145,10 +143,10 @@ void FillBeamResultStore2D(const Job& job, Results& results, UserInterface& ui) 
       for (std::int64_t m = 0; m < 6; ++m)
         SetResultStore2D(job, results, k, b, m, GetSystemValue(results, j++));
 
-  results.SelfWeightLoads2D.resize(Length(job.BeamCount), {0.0, 0.0});
+  results.SelfWeightLoads2D.resize(ClampedIndex(job.BeamCount), {0.0, 0.0});
   if (job.SelfWeight)
     for (std::int32_t b = 1; b <= job.BeamCount; ++b)
-      results.SelfWeightLoads2D[Length(b - 1)] = BeamSelfWeight2D(job, b);
+      results.SelfWeightLoads2D[ClampedIndex(b - 1)] = BeamSelfWeight2D(job, b);
 
   BuildIndex(job, BeamLoadKind2D::Point, fill.Point);
   BuildIndex(job, BeamLoadKind2D::Block, fill.Block);
@@ -167,18 +165,18 @@ void ForEachBeamLoad2D(const Job& job, const Results& results, BeamLoadKind2D ki
                        std::int32_t caseIndex, std::int32_t beam,
                        FunctionRef<void(std::size_t)> visit) {
   if (caseIndex < 0 || beam < 1 || beam > job.BeamCount) return;
-  const std::size_t c = Length(caseIndex);
+  const std::size_t c = ClampedIndex(caseIndex);
   std::size_t count = 0;
   const std::vector<BeamNumber16>* list = LoadBeams(job, kind, c, count);
   if (!list) return;
   const TBeamLoadIndex2D& index = IndexOf(results.BeamStoreFill2D, kind);
   const bool indexed = results.BeamStoreFill2D.Beams == job.BeamCount && c < index.Count.size() &&
                        static_cast<std::size_t>(index.Count[c]) == count &&
-                       index.Start[c].size() == Length(job.BeamCount) + 1;
+                       index.Start[c].size() == ClampedIndex(job.BeamCount) + 1;
   if (indexed) {
     const std::vector<std::int32_t>& start = index.Start[c];
-    for (std::int32_t k = start[Length(beam - 1)]; k < start[Length(beam)]; ++k)
-      visit(Length(index.Loads[c][Length(k)]));
+    for (std::int32_t k = start[ClampedIndex(beam - 1)]; k < start[ClampedIndex(beam)]; ++k)
+      visit(ClampedIndex(index.Loads[c][ClampedIndex(k)]));
     return;
   }
   for (std::size_t l = 0; l < count; ++l)

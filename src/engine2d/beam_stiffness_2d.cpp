@@ -6,16 +6,13 @@
 
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/foundation_element_2d.h"
+#include "model/index_cast.h"
 #include "model/material_factor.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 // The hinge rules and the floor springs work in flexibilities in units of
 // L/(E I): e at I, g at J, f the coupling.
@@ -29,15 +26,15 @@ void FromFlexibilities(double e, double f, double g, double& m, double& o, doubl
 bool SwitchedOff(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
   if (!job.ThreadBeamsOn || caseIndex < 0) return false;
   const auto& threads = job.BeamProps.ThreadBeams;
-  const std::size_t b = Length(beam - 1);
+  const std::size_t b = ClampedIndex(beam - 1);
   if (b >= threads.size()) return false;
   const auto& off = threads[b].SwitchedOffInCase;
-  return static_cast<std::size_t>(caseIndex) < off.size() && off[Length(caseIndex)];
+  return static_cast<std::size_t>(caseIndex) < off.size() && off[ClampedIndex(caseIndex)];
 }
 
 bool LookupsReady(const Job& job, const TEngineState2D& e) {
-  return e.BeamHingeCode.size() == Length(job.BeamCount) + 1 &&
-         e.BeamFoundationEntry.size() == Length(job.BeamCount) + 1;
+  return e.BeamHingeCode.size() == ClampedIndex(job.BeamCount) + 1 &&
+         e.BeamFoundationEntry.size() == ClampedIndex(job.BeamCount) + 1;
 }
 
 // K = T^T S T with T the natural deformations of the end displacements.
@@ -107,7 +104,7 @@ void ApplyEccentricities(const Job& job, std::int32_t beam, const ElementMatrix2
 TElementData2D ElementData2D(const Job& job, const Results& results, std::int32_t beam,
                              double length) {
   TElementData2D d;
-  const std::size_t row = Length(beam - 1);
+  const std::size_t row = ClampedIndex(beam - 1);
   if (row < job.BeamProps.PropertyRows.size()) {
     const PropertyRow& p = job.BeamProps.PropertyRows[row];
     const double gamma = job.TimberCheckEC5 ? GetMaterialFactor(job, beam) : 1.0;
@@ -127,7 +124,7 @@ TElementData2D ElementData2D(const Job& job, const Results& results, std::int32_
     d.aJ = s.AxialJ;
   }
   const auto& codes = results.Engine2D.BeamHingeCode;
-  if (static_cast<std::size_t>(beam) < codes.size()) d.HingeCode = codes[Length(beam)];
+  if (static_cast<std::size_t>(beam) < codes.size()) d.HingeCode = codes[ClampedIndex(beam)];
   d.LinearRun = !job.GeomNonLinear && !job.PlasticHinges &&
                 !(job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent);
   return d;
@@ -271,9 +268,9 @@ void AddGeometricStiffness2D(NaturalStiffness2D& s, double n, double L, std::uin
 
 void PrepareBeamPass2D(const Job& job, Results& results) {
   TEngineState2D& e = results.Engine2D;
-  const std::size_t beams = Length(job.BeamCount) + 1;
+  const std::size_t beams = ClampedIndex(job.BeamCount) + 1;
   e.BeamHingeCode.assign(beams, 0);
-  const std::size_t hinges = std::min(Length(job.HingeCount), job.HingeList.size());
+  const std::size_t hinges = std::min(ClampedIndex(job.HingeCount), job.HingeList.size());
   for (std::size_t h = 0; h < hinges; ++h) {
     const THingeEntry& entry = job.HingeList[h];
     if (entry.Beam >= 1 && entry.Beam < beams && entry.EndCode <= 3)
@@ -282,26 +279,27 @@ void PrepareBeamPass2D(const Job& job, Results& results) {
   e.BeamFoundationEntry.assign(beams, -1);
   e.FoundationLoads.clear();
   if (!job.SpringBeamsPresent) return;
-  const std::size_t entries = std::min(
-      {Length(job.SpringBeamCount), job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
+  const std::size_t entries =
+      std::min({ClampedIndex(job.SpringBeamCount), job.SpringBeams.Beams.size(),
+                job.SpringBeams.Moduli.size()});
   e.FoundationLoads.resize(entries);
   for (std::size_t s = 0; s < entries; ++s) {
     const std::int32_t b = job.SpringBeams.Beams[s];
     if (b >= 1 && static_cast<std::size_t>(b) < beams)
-      e.BeamFoundationEntry[Length(b)] = static_cast<std::int32_t>(s);
+      e.BeamFoundationEntry[ClampedIndex(b)] = static_cast<std::int32_t>(s);
   }
-  const std::size_t cases = std::min(Length(job.BaseCaseCount), job.DistributedLoads.size());
+  const std::size_t cases = std::min(ClampedIndex(job.BaseCaseCount), job.DistributedLoads.size());
   for (std::size_t c = 0; c < cases; ++c) {
     const TStaafVerdeeldeBelasting& loads = job.DistributedLoads[c];
-    const std::size_t count =
-        std::min(c < job.DistributedLoadCounts.size() ? Length(job.DistributedLoadCounts[c]) : 0,
-                 loads.size());
+    const std::size_t count = std::min(
+        c < job.DistributedLoadCounts.size() ? ClampedIndex(job.DistributedLoadCounts[c]) : 0,
+        loads.size());
     for (std::size_t l = 0; l < count; ++l) {
       const std::size_t b = loads.Beam[l];
       if (b < 1 || b >= beams) continue;
       const std::int32_t entry = e.BeamFoundationEntry[b];
       if (entry >= 0)
-        e.FoundationLoads[Length(entry)].push_back(
+        e.FoundationLoads[ClampedIndex(entry)].push_back(
             {static_cast<std::int32_t>(c), static_cast<std::int32_t>(l)});
     }
   }
@@ -356,21 +354,22 @@ void AssembleBeamStiffness2D(Job& job, ProgramState& state, UserInterface& ui, s
   job.SteelEModulus = d.E;
 
   ElementMatrix2D k{};
-  const std::int32_t foundation = job.SpringBeamsPresent ? e.BeamFoundationEntry[Length(beam)] : -1;
+  const std::int32_t foundation =
+      job.SpringBeamsPresent ? e.BeamFoundationEntry[ClampedIndex(beam)] : -1;
   if (foundation >= 0) {
     if (!FoundationElement2D(job, state, ui, beam, foundation, g, d, k)) return;
   } else {
     const bool prismatic = static_cast<std::size_t>(beam) >= job.BeamProps.Prismatic.size() ||
-                           job.BeamProps.Prismatic[Length(beam)];
+                           job.BeamProps.Prismatic[ClampedIndex(beam)];
     NaturalStiffness2D s =
         prismatic ? PrismaticNaturalStiffness2D(d) : TaperedNaturalStiffness2D(d);
     double nI = 0.0, nJ = 0.0;
     const bool geometric = job.GeomNonLinear && !coupled;
     if (geometric) {
-      if (e.NormalForces2D.size() < Length(job.BeamCount) + 1)
-        e.NormalForces2D.resize(Length(job.BeamCount) + 1, {0.0, 0.0, 0.0});
-      nI = e.NormalForces2D[Length(beam)][1];
-      nJ = e.NormalForces2D[Length(beam)][2];
+      if (e.NormalForces2D.size() < ClampedIndex(job.BeamCount) + 1)
+        e.NormalForces2D.resize(ClampedIndex(job.BeamCount) + 1, {0.0, 0.0, 0.0});
+      nI = e.NormalForces2D[ClampedIndex(beam)][1];
+      nJ = e.NormalForces2D[ClampedIndex(beam)][2];
       AddGeometricStiffness2D(s, (nI + nJ) / 2.0, g.Length, d.HingeCode);
     }
     k = FromNaturalStiffness(s, g);

@@ -37,24 +37,28 @@ using report::TimesNewRoman;
 using report::Trimmed;
 using report::ValueAt;
 
-void ParagraphLine(OutputTextFile& out) { out.WriteLine(RtfParagraph()); }
+void CoupledParagraphLine(OutputTextFile& out) {
+  out.WriteLine(RtfParagraph());
+}
 
-std::string RowStyle() { return Run(CourierNew, 10, RtfColour::Black); }
+std::string CoupledRowStyle() {
+  return Run(CourierNew, 10, RtfColour::Black);
+}
 
-void WriteUnitLine(OutputTextFile& out, ReportTable2D table, const TUnitSystem& units,
-                   std::string_view tail = {}) {
+void WriteCoupledUnitLine(OutputTextFile& out, ReportTable2D table, const TUnitSystem& units,
+                          std::string_view tail = {}) {
   const std::string line = UnitLine2D(table, units);
   if (!line.empty()) out.WriteLine(RtfParagraph() + line + std::string(tail));
 }
 
-double NodalLoad(const Job& job, std::int32_t caseIndex, std::int32_t node, int k) {
+double CoupledNodalLoad(const Job& job, std::int32_t caseIndex, std::int32_t node, int k) {
   const auto* row = EntryAt(job.NodalLoads, caseIndex);
   if (!row) return 0.0;
   const double* v = EntryAt(*row, 3 * std::int64_t{node - 1} + k);
   return v ? *v : 0.0;
 }
 
-double Support(const Job& job, std::int32_t node, int k) {
+double CoupledSupport(const Job& job, std::int32_t node, int k) {
   const auto* s = EntryAt(job.NodeSupports, node);
   return s ? (*s)[Count(k)] : FreeSupport;
 }
@@ -76,7 +80,7 @@ std::array<double, 3> NodeSum(const Job& job, const Results& r, const TNodeBeamE
     for (int k = 0; k < 3; ++k) f[Count(k)] += GetBeamResult(job, r, c, beam - 1, 3 * end + k);
   }
   if (c < job.BaseCaseCount) {
-    for (int k = 0; k < 3; ++k) f[Count(k)] -= job.NonLinearFactor * NodalLoad(job, c, n, k);
+    for (int k = 0; k < 3; ++k) f[Count(k)] -= job.NonLinearFactor * CoupledNodalLoad(job, c, n, k);
     return f;
   }
   const std::size_t j = Count(combination - 1);
@@ -90,7 +94,7 @@ std::array<double, 3> NodeSum(const Job& job, const Results& r, const TNodeBeamE
     const std::int32_t member = job.CombinationCases[j][m];
     if (member < 1 || member > job.BaseCaseCount) continue;
     for (int k = 0; k < 3; ++k)
-      f[Count(k)] -= job.CombinationFactors[j][m] * NodalLoad(job, member - 1, n, k);
+      f[Count(k)] -= job.CombinationFactors[j][m] * CoupledNodalLoad(job, member - 1, n, k);
   }
   return f;
 }
@@ -102,12 +106,12 @@ void WriteDisplacements(const Job& job, const Results& r, std::int32_t c, Output
     std::array<double, 3> d{};
     for (int k = 0; k < 3; ++k)
       if (u) d[Count(k)] = ValueAt(*u, 3 * std::int64_t{n - 1} + k);
-    out.WriteLine(RowStyle() + FormatInt(n, 3) + Blanks(15) + FormatFixed(d[0], 9, 5) +
+    out.WriteLine(CoupledRowStyle() + FormatInt(n, 3) + Blanks(15) + FormatFixed(d[0], 9, 5) +
                   Blanks(12) + FormatFixed(d[1], 9, 5) + Blanks(8) +
                   FormatFixed(d[2] * 180.0 / std::numbers::pi, 9, 5));
   }
-  ParagraphLine(out);
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
+  CoupledParagraphLine(out);
 }
 
 void WriteEndForces(const Job& job, ProgramState& state, UserInterface& ui, std::int32_t c,
@@ -142,9 +146,9 @@ void WriteEndForces(const Job& job, ProgramState& state, UserInterface& ui, std:
       return offset ? std::string("*     ") : Blanks(6);
     };
     const std::int32_t nodeI = nodes ? (*nodes)[0] : 0, nodeJ = nodes ? (*nodes)[1] : 0;
-    out.WriteLine(RowStyle() + FormatInt(b, 3) + Blanks(8) + FormatInt(nodeI, 3) + marker(0) +
-                  FormatFixed(plain[0], 9, 3) + Blanks(11) + FormatFixed(plain[1], 9, 3) +
-                  Blanks(9) + FormatFixed(plain[2], 9, 3));
+    out.WriteLine(CoupledRowStyle() + FormatInt(b, 3) + Blanks(8) + FormatInt(nodeI, 3) +
+                  marker(0) + FormatFixed(plain[0], 9, 3) + Blanks(11) +
+                  FormatFixed(plain[1], 9, 3) + Blanks(9) + FormatFixed(plain[2], 9, 3));
     const double nJ = plain[3];
     const std::string label = nJ < 0.0 ? Text(2428) : nJ > 0.0 ? Text(2429) : Blanks(5);
     out.WriteLine(RtfParagraph() + Blanks(11) + FormatInt(nodeJ, 3) + marker(1) +
@@ -155,14 +159,14 @@ void WriteEndForces(const Job& job, ProgramState& state, UserInterface& ui, std:
         GrowEndForceStoreCoupled2D(r, ui);
         SetSystemValue(r, e.EndForceStoreCount++, v);
       }
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
   }
   if (eccentric) {
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
     out.WriteLine(RtfParagraph() + Text(2431));
   }
-  ParagraphLine(out);
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
+  CoupledParagraphLine(out);
 }
 
 std::string SupportNumber(double x) {
@@ -175,26 +179,26 @@ void WriteSupportForces(const Job& job, const Results& r, const TNodeBeamEnds2D&
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const bool spring = SpringNode(job, n);
     bool supported = false;
-    for (int k = 0; k < 3; ++k) supported = supported || Support(job, n, k) < FreeSupport;
+    for (int k = 0; k < 3; ++k) supported = supported || CoupledSupport(job, n, k) < FreeSupport;
     if (!supported && !spring) continue;
     std::array<double, 3> f = NodeSum(job, r, ends, c, combination, n);
     for (double& v : f)
       if (std::abs(v) < 1e-5) v = 0.0;
     if (f[0] == 0.0 && f[1] == 0.0 && f[2] == 0.0) continue;
-    std::string row = RowStyle() + FormatInt(n, 3) + Blanks(9) + SupportNumber(f[0]) +
+    std::string row = CoupledRowStyle() + FormatInt(n, 3) + Blanks(9) + SupportNumber(f[0]) +
                       Blanks(10) + SupportNumber(f[1]) + Blanks(8) + SupportNumber(f[2]);
     if (spring) {
       row += RtfParagraph();
       if (!supported) row += Text(2501);
     } else {
       bool loaded = false;
-      for (int k = 0; k < 3; ++k) loaded = loaded || NodalLoad(job, c, n, k) != 0.0;
+      for (int k = 0; k < 3; ++k) loaded = loaded || CoupledNodalLoad(job, c, n, k) != 0.0;
       if (loaded) row += RtfParagraph() + Text(2434);
     }
     out.WriteLine(row);
   }
-  ParagraphLine(out);
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
+  CoupledParagraphLine(out);
 }
 
 void WriteEquilibrium(const Job& job, const Results& r, const TNodeBeamEnds2D& ends,
@@ -205,7 +209,7 @@ void WriteEquilibrium(const Job& job, const Results& r, const TNodeBeamEnds2D& e
     std::array<double, 3> f = NodeSum(job, r, ends, c, combination, n);
     for (double& v : f)
       if (std::abs(v) < 1e-10) v = 0.0;
-    std::string row = RowStyle() + FormatInt(n, 3);
+    std::string row = CoupledRowStyle() + FormatInt(n, 3);
     if (scientific)
       row += Blanks(11) + FormatFloat(f[0], FloatFmtE2) + Blanks(9) +
              FormatFloat(f[1], FloatFmtE2) + Blanks(9) + FormatFloat(f[2], FloatFmtE2);
@@ -219,7 +223,7 @@ void WriteEquilibrium(const Job& job, const Results& r, const TNodeBeamEnds2D& e
 void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedReport& report,
                  bool& Failed, const MakeInfluenceStresses2D& makeStresses) {
   OutputTextFile& out = report.out;
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
   if (job.InfluenceLineCount > 0) {
     if (!WriteInfluenceLineReport(job, state, ui, out, job.InfluenceSectionsPerBeam,
                                   makeStresses))
@@ -228,34 +232,34 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     if (AppSettings().RtfOutput) WriteRtfTrailer(out);
     return;
   }
-  ParagraphLine(out);
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
+  CoupledParagraphLine(out);
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true, false, true) + Text(2503));
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
   TEngineState2D& e = state.results.Engine2D;
   e.EndForceStoreCount = 0;
   WriteLogLine(ui, state.LogToProgressWindow, Text(2471));
   for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
     job.LoadCaseIndex = c;
     ComputeEndForcesCoupled2D(job, state, ui);
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
     out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(2472) +
                   FormatInt(c + 1));
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
     out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) +
                   RtfText(Trimmed(ValueAt(job.BaseCaseTexts, c + 1))));
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
     WriteCaseTablesCoupled2D(job, state, ui, out);
     report.Flush();
   }
   for (std::int32_t k = 1; k <= job.CombinationCount; ++k) {
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
     out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(2473) +
                   FormatInt(k));
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
     out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) +
                   RtfText(Trimmed(ValueAt(job.CombinationTexts, k))));
-    ParagraphLine(out);
+    CoupledParagraphLine(out);
     // The member list runs on into the first paragraph line of the tables.
     out.Write(RtfParagraph() + Text(2474));
     const std::size_t j = Count(k - 1);
@@ -281,7 +285,7 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
 
 void WriteDisplacementHeaderCoupled2D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2416));
-  WriteUnitLine(out, ReportTable2D::Displacements, job.UnitSystem, Text(534));
+  WriteCoupledUnitLine(out, ReportTable2D::Displacements, job.UnitSystem, Text(534));
   out.WriteLine(RtfParagraph() +
                 "---------+------------------------+------------------+--------------");
 }
@@ -289,7 +293,7 @@ void WriteDisplacementHeaderCoupled2D(const Job& job, OutputTextFile& out) {
 void WriteEndForceHeaderCoupled2D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2500));
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2418));
-  WriteUnitLine(out, ReportTable2D::BeamActions, job.UnitSystem);
+  WriteCoupledUnitLine(out, ReportTable2D::BeamActions, job.UnitSystem);
   out.WriteLine(RtfParagraph() +
                 "--------+----------+----------------------+-----------------+------------");
 }
@@ -298,14 +302,14 @@ void WriteSupportForceHeaderCoupled2D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2497));
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(1303) +
                 "        Fx                 Fy              M");
-  WriteUnitLine(out, ReportTable2D::SupportForces, job.UnitSystem);
+  WriteCoupledUnitLine(out, ReportTable2D::SupportForces, job.UnitSystem);
   out.WriteLine(RtfParagraph() + "--------+--------------------+----------------+-------------");
 }
 
 void WriteEquilibriumHeaderCoupled2D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2420));
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2421));
-  WriteUnitLine(out, ReportTable2D::Equilibrium, job.UnitSystem);
+  WriteCoupledUnitLine(out, ReportTable2D::Equilibrium, job.UnitSystem);
   out.WriteLine(RtfParagraph() + "--------+-------------------+----------------+--------------");
 }
 
@@ -314,8 +318,8 @@ void WriteCaseTablesCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
   const std::int32_t c = job.LoadCaseIndex;
   if (c < job.BaseCaseCount)
     out.WriteLine(RtfParagraph() + Text(job.SelfWeight && c == 0 ? 2422 : 2423));
-  ParagraphLine(out);
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
+  CoupledParagraphLine(out);
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2424));
   WriteDisplacementHeaderCoupled2D(job, out);
   WriteDisplacements(job, state.results, c, out);
@@ -324,8 +328,8 @@ void WriteCaseTablesCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
   const TNodeBeamEnds2D ends = BuildNodeBeamEnds2D(job);
   WriteSupportForces(job, state.results, ends, c, Combination, out);
   WriteEquilibrium(job, state.results, ends, c, Combination, out);
-  ParagraphLine(out);
-  ParagraphLine(out);
+  CoupledParagraphLine(out);
+  CoupledParagraphLine(out);
 }
 
 void GrowEndForceStoreCoupled2D(Results& results, UserInterface& ui) {

@@ -7,6 +7,7 @@
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/end_forces_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
@@ -17,10 +18,6 @@ namespace {
 
 // A support component at or above this value is free.
 constexpr double FreeComponentBound = 9e27;
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 std::int64_t HalfWidth(std::int32_t maxDiff) { return 3 * static_cast<std::int64_t>(maxDiff) + 2; }
 
@@ -59,11 +56,11 @@ bool NodeInJob(const Job& job, std::int32_t node) { return node >= 1 && node <= 
 
 // Per node number (1..N): the node is the dependent node of a tying.
 std::vector<bool> DependentNodes(const Job& job) {
-  std::vector<bool> dependent(Length(job.NodeCount) + 1, false);
+  std::vector<bool> dependent(ClampedIndex(job.NodeCount) + 1, false);
   const std::int32_t count = TyingsRead(job);
   for (std::int32_t t = 1; t <= count; ++t) {
-    const std::int32_t a = job.Tyings[Length(t)].DependentNode;
-    if (NodeInJob(job, a)) dependent[Length(a)] = true;
+    const std::int32_t a = job.Tyings[ClampedIndex(t)].DependentNode;
+    if (NodeInJob(job, a)) dependent[ClampedIndex(a)] = true;
   }
   return dependent;
 }
@@ -73,11 +70,11 @@ std::vector<bool> DependentNodes(const Job& job) {
 // dependent node itself.
 std::vector<std::int64_t> RemovedBefore(const Job& job) {
   const std::vector<bool> dependent = DependentNodes(job);
-  std::vector<std::int64_t> shift(Length(job.NodeCount) + 1, 0);
+  std::vector<std::int64_t> shift(ClampedIndex(job.NodeCount) + 1, 0);
   std::int64_t removed = 0;
   for (std::int32_t p = 1; p <= job.NodeCount; ++p) {
-    shift[Length(p)] = dependent[Length(p)] ? -1 : removed;
-    if (dependent[Length(p)]) removed += 3;
+    shift[ClampedIndex(p)] = dependent[ClampedIndex(p)] ? -1 : removed;
+    if (dependent[ClampedIndex(p)]) removed += 3;
   }
   return shift;
 }
@@ -100,7 +97,7 @@ std::vector<Tie> TiesOf(const Job& job) {
   std::vector<Tie> ties;
   const std::int32_t count = TyingsRead(job);
   for (std::int32_t t = 1; t <= count; ++t) {
-    const NGekoppeldeKNP& r = job.Tyings[Length(t)];
+    const NGekoppeldeKNP& r = job.Tyings[ClampedIndex(t)];
     if (!NodeInJob(job, r.DependentNode) || !NodeInJob(job, r.IndependentNode) ||
         r.DependentNode == r.IndependentNode)
       continue;
@@ -135,19 +132,19 @@ std::int32_t CoupledMaxDiff2D(const Job& job) {
   if (n <= 1) return 0;
   if (job.InfluenceLineCount > 0) return n - 1;
   // The node that carries a node's equations once the tyings are folded in.
-  std::vector<std::int32_t> carrier(Length(n) + 1);
-  for (std::int32_t p = 0; p <= n; ++p) carrier[Length(p)] = p;
+  std::vector<std::int32_t> carrier(ClampedIndex(n) + 1);
+  for (std::int32_t p = 0; p <= n; ++p) carrier[ClampedIndex(p)] = p;
   std::int64_t widest = 0;
   for (const Tie& t : TiesOf(job)) {
-    carrier[Length(t.Record->DependentNode)] = t.Record->IndependentNode;
+    carrier[ClampedIndex(t.Record->DependentNode)] = t.Record->IndependentNode;
     widest = std::max<std::int64_t>(widest,
                                     std::abs(t.Record->DependentNode - t.Record->IndependentNode));
   }
-  const std::size_t beams = std::min(Length(job.BeamCount), job.BeamNodes.size());
+  const std::size_t beams = std::min(ClampedIndex(job.BeamCount), job.BeamNodes.size());
   for (std::size_t b = 0; b < beams; ++b) {
     const std::int32_t i = job.BeamNodes[b][0], j = job.BeamNodes[b][1];
     if (!NodeInJob(job, i) || !NodeInJob(job, j)) continue;
-    const std::int32_t ci = carrier[Length(i)], cj = carrier[Length(j)];
+    const std::int32_t ci = carrier[ClampedIndex(i)], cj = carrier[ClampedIndex(j)];
     // The element couples i and j; the row fold couples the carrier of one
     // end with the other end, the column step and the fold together the two
     // carriers.
@@ -160,7 +157,8 @@ std::int32_t CoupledMaxDiff2D(const Job& job) {
 
 void InitDisplacementsCoupled2D(const Job& job, Results& results) {
   auto& d = results.Engine2D.Displacements2D;
-  d.assign(Length(job.BaseCaseCount) + 1, std::vector<double>(3 * Length(job.NodeCount) + 1, 0.0));
+  d.assign(ClampedIndex(job.BaseCaseCount) + 1,
+           std::vector<double>(3 * ClampedIndex(job.NodeCount) + 1, 0.0));
 }
 
 void CheckStiffnessMatrixSizeCoupled2D(Job& job, ProgramState& state, UserInterface& ui) {
@@ -273,7 +271,7 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
     for (int i = 0; i < 3; ++i) {
       const std::int64_t rowB = p.b + i;
       for (int k = 0; k < 3; ++k) {
-        const double f = T[Length(k)][Length(i)];
+        const double f = T[ClampedIndex(k)][ClampedIndex(i)];
         if (f == 0.0) continue;
         const std::int64_t rowA = p.a + k;
         const std::int64_t lo = std::max<std::int64_t>(0, rowA - K.hb);
@@ -322,7 +320,8 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
       const double x[3] = {column(r, 0), column(r, 1), column(r, 2)};
       if (x[0] == 0.0 && x[1] == 0.0 && x[2] == 0.0) continue;
       for (int i = 0; i < 3; ++i) {
-        const double y = x[0] * T[0][Length(i)] + x[1] * T[1][Length(i)] + x[2] * T[2][Length(i)];
+        const double y = x[0] * T[0][ClampedIndex(i)] + x[1] * T[1][ClampedIndex(i)] +
+                         x[2] * T[2][ClampedIndex(i)];
         if (y != 0.0 && InBand(K, r, p.b + i)) K(r, p.b + i) += y;
       }
     }
@@ -334,10 +333,10 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
   const std::vector<std::int64_t> shift = RemovedBefore(job);
   const std::int64_t removed = 3 * std::count(shift.begin() + 1, shift.end(), -1);
   auto newIndex = [&](std::int64_t q) -> std::int64_t {
-    const std::int64_t before = shift[Length(q / 3 + 1)];
+    const std::int64_t before = shift[ClampedIndex(q / 3 + 1)];
     return before < 0 ? -1 : q - before;
   };
-  std::vector<double> row(Length(K.w));
+  std::vector<double> row(ClampedIndex(K.w));
   for (std::int64_t r = 0; r < K.n; ++r) {
     const std::int64_t nr = newIndex(r);
     if (nr < 0) continue;
@@ -345,7 +344,7 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
     const std::int64_t lo = std::max<std::int64_t>(0, r - K.hb), hi = std::min(K.n - 1, r + K.hb);
     for (std::int64_t c = lo; c <= hi; ++c) {
       const std::int64_t nc = newIndex(c);
-      if (nc >= 0) row[Length(nc - nr + K.hb)] = K(r, c);
+      if (nc >= 0) row[ClampedIndex(nc - nr + K.hb)] = K(r, c);
     }
     std::copy(row.begin(), row.end(), &K(nr, nr - K.hb));
     for (std::int64_t c = 0; c < cases; ++c) {
@@ -359,11 +358,12 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
 void CopyTiedDisplacements2D(const Job& job, Results& results,
                              const std::vector<NGekoppeldeKNP>& tyings, std::int32_t caseIndex) {
   auto& d = results.Engine2D.Displacements2D;
-  if (caseIndex < 0 || Length(caseIndex) >= d.size()) return;
-  std::vector<double>& u = d[Length(caseIndex)];
+  if (caseIndex < 0 || ClampedIndex(caseIndex) >= d.size()) return;
+  std::vector<double>& u = d[ClampedIndex(caseIndex)];
   for (const NGekoppeldeKNP& t : tyings) {
     if (!NodeInJob(job, t.DependentNode) || !NodeInJob(job, t.IndependentNode)) continue;
-    const std::size_t a = 3 * Length(t.DependentNode - 1), b = 3 * Length(t.IndependentNode - 1);
+    const std::size_t a = 3 * ClampedIndex(t.DependentNode - 1),
+                      b = 3 * ClampedIndex(t.IndependentNode - 1);
     if (std::max(a, b) + 2 >= u.size()) continue;
     for (std::size_t k = 0; k < 3; ++k) u[a + k] = u[b + k];
   }
@@ -385,14 +385,14 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
   if (log) ui.AppendLog(Text(2435));
   const std::vector<std::int32_t> spring = SpringEntryPerNode2D(job);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    if (Length(n) >= job.NodeSupports.size()) break;
-    const auto& s = job.NodeSupports[Length(n)];
+    if (ClampedIndex(n) >= job.NodeSupports.size()) break;
+    const auto& s = job.NodeSupports[ClampedIndex(n)];
     for (int k = 0; k < 3; ++k) {
       // Roll supports do not change the rotation here: a value is prescribed.
-      if (s[Length(k)] < FreeComponentBound) {
-        ApplyPrescribedDisplacementCoupled2D(job, results, n, k, s[Length(k)]);
-      } else if (const std::int32_t e = spring[Length(n)]; e != 0) {
-        const double c = job.SpringNodes.Constants[Length(e)][Length(k + 1)];
+      if (s[ClampedIndex(k)] < FreeComponentBound) {
+        ApplyPrescribedDisplacementCoupled2D(job, results, n, k, s[ClampedIndex(k)]);
+      } else if (const std::int32_t e = spring[ClampedIndex(n)]; e != 0) {
+        const double c = job.SpringNodes.Constants[ClampedIndex(e)][ClampedIndex(k + 1)];
         if (c != 0.0) AddSpringToDiagonalCoupled2D(job, results, n, k, c);
       }
     }
@@ -444,7 +444,7 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
       for (std::int64_t j = std::max<std::int64_t>(0, r - K.hb); j < r; ++j) sum += K(r, j) * b[j];
       b[r] -= sum;
     }
-    std::vector<double>& x = displacements[Length(c)];
+    std::vector<double>& x = displacements[ClampedIndex(c)];
     for (std::int64_t r = n - 1; r >= 0; --r) {
       if (K(r, r) == 0.0) {
         ReportZeroPivotCoupled2D(job, ui);
@@ -452,8 +452,8 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
       }
       double sum = b[r];
       const std::int64_t last = std::min(n - 1, r + K.hb);
-      for (std::int64_t j = r + 1; j <= last; ++j) sum -= K(r, j) * x[Length(j)];
-      x[Length(r)] = sum / K(r, r);
+      for (std::int64_t j = r + 1; j <= last; ++j) sum -= K(r, j) * x[ClampedIndex(j)];
+      x[ClampedIndex(r)] = sum / K(r, r);
     }
   }
 
@@ -461,10 +461,10 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
     // The removed equations back in their places, every vector moved once.
     const std::vector<std::int64_t> shift = RemovedBefore(job);
     for (std::int64_t c = 0; c < cases; ++c) {
-      std::vector<double>& x = displacements[Length(c)];
+      std::vector<double>& x = displacements[ClampedIndex(c)];
       for (std::int64_t q = K.n - 1; q >= 0; --q) {
-        const std::int64_t before = shift[Length(q / 3 + 1)];
-        x[Length(q)] = before < 0 ? 0.0 : x[Length(q - before)];
+        const std::int64_t before = shift[ClampedIndex(q / 3 + 1)];
+        x[ClampedIndex(q)] = before < 0 ? 0.0 : x[ClampedIndex(q - before)];
       }
     }
     if (job.InfluenceLineCount <= 0) {
@@ -474,9 +474,10 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
       });
       for (const NGekoppeldeKNP& t : byIndependent) {
         if (log) ui.RewriteLogLine(progressLine, Text(2502));
-        const std::size_t a = 3 * Length(t.DependentNode - 1), b = 3 * Length(t.IndependentNode - 1);
+        const std::size_t a = 3 * ClampedIndex(t.DependentNode - 1),
+                          b = 3 * ClampedIndex(t.IndependentNode - 1);
         for (std::int64_t c = 0; c < cases; ++c) {
-          std::vector<double>& x = displacements[Length(c)];
+          std::vector<double>& x = displacements[ClampedIndex(c)];
           for (std::size_t i = 0; i < 3; ++i)
             x[a + i] = t.T[i][0] * x[b] + t.T[i][1] * x[b + 1] + t.T[i][2] * x[b + 2] + t.C[i][0];
         }
@@ -486,16 +487,16 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
         const NGekoppeldeKNP& t = tyings[k];
         const auto l = static_cast<std::int32_t>(3 * k);
         for (std::int32_t c = l; c < l + 3; ++c) CopyTiedDisplacements2D(job, results, tyings, c);
-        const std::size_t a = 3 * Length(t.DependentNode - 1);
+        const std::size_t a = 3 * ClampedIndex(t.DependentNode - 1);
         if (l < cases) {
-          displacements[Length(l)][a] += t.C[0][0];
-          displacements[Length(l)][a + 1] += t.C[1][0];
+          displacements[ClampedIndex(l)][a] += t.C[0][0];
+          displacements[ClampedIndex(l)][a + 1] += t.C[1][0];
         }
         if (l + 1 < cases) {
-          displacements[Length(l + 1)][a] += t.C[0][1];
-          displacements[Length(l + 1)][a + 1] += t.C[1][1];
+          displacements[ClampedIndex(l + 1)][a] += t.C[0][1];
+          displacements[ClampedIndex(l + 1)][a + 1] += t.C[1][1];
         }
-        if (l + 2 < cases) displacements[Length(l + 2)][a + 2] += t.C[2][0];
+        if (l + 2 < cases) displacements[ClampedIndex(l + 2)][a + 2] += t.C[2][0];
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "model/beam_geometry.h"
+#include "model/index_cast.h"
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
@@ -13,16 +14,12 @@ namespace quorv {
 
 namespace {
 
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
-
 bool IsRollSupport(const Job& job, std::int32_t node) {
   return node >= 1 && static_cast<std::size_t>(node - 1) < job.NodeRollSupport.size() &&
          job.NodeRollSupport[static_cast<std::size_t>(node - 1)];
 }
 
-double RollAngle(const Job& job, std::int32_t node) {
+double RollAngleAt(const Job& job, std::int32_t node) {
   return static_cast<std::size_t>(node) < job.NodeRollAngle.size()
              ? job.NodeRollAngle[static_cast<std::size_t>(node)]
              : 0.0;
@@ -47,8 +44,8 @@ std::int32_t SolvingPosition2D(const Job& job, const TNodeOrder& order, std::int
 
 TBeamGeometry2D GetBeamGeometry2D(const Job& job, const TNodeOrder& order, std::int32_t beam) {
   TBeamGeometry2D g;
-  if (beam < 1 || beam > job.BeamCount || Length(beam) > job.BeamNodes.size()) return g;
-  const auto& ends = job.BeamNodes[Length(beam - 1)];
+  if (beam < 1 || beam > job.BeamCount || ClampedIndex(beam) > job.BeamNodes.size()) return g;
+  const auto& ends = job.BeamNodes[ClampedIndex(beam - 1)];
   g.PositionI = SolvingPosition2D(job, order, ends[0]);
   g.PositionJ = SolvingPosition2D(job, order, ends[1]);
   g.PosI = 3 * g.PositionI;
@@ -65,24 +62,25 @@ TBeamGeometry2D GetBeamGeometry2D(const Job& job, const TNodeOrder& order, std::
   else
     g.Angle = g.YJ > g.YI ? std::numbers::pi / 2.0 : -std::numbers::pi / 2.0;
   if (IsRollSupport(job, ends[0]))
-    TurnIntoRollAxes(RollAngle(job, ends[0]), g.Cos, g.Sin, g.EndCosI, g.EndSinI);
+    TurnIntoRollAxes(RollAngleAt(job, ends[0]), g.Cos, g.Sin, g.EndCosI, g.EndSinI);
   if (IsRollSupport(job, ends[1]))
-    TurnIntoRollAxes(RollAngle(job, ends[1]), g.Cos, g.Sin, g.EndCosJ, g.EndSinJ);
+    TurnIntoRollAxes(RollAngleAt(job, ends[1]), g.Cos, g.Sin, g.EndCosJ, g.EndSinJ);
   return g;
 }
 
 std::array<double, 4> EndOffsetsInNodeAxes2D(const Job& job, std::int32_t beam) {
   std::array<double, 4> d{};
   if (!job.EccentricConnectionsPresent || beam < 1 || beam > job.BeamCount ||
-      Length(beam) > job.BeamEccentricities.size() || Length(beam) > job.BeamNodes.size())
+      ClampedIndex(beam) > job.BeamEccentricities.size() ||
+      ClampedIndex(beam) > job.BeamNodes.size())
     return d;
-  const auto& o = job.BeamEccentricities[Length(beam - 1)];
-  const auto& ends = job.BeamNodes[Length(beam - 1)];
+  const auto& o = job.BeamEccentricities[ClampedIndex(beam - 1)];
+  const auto& ends = job.BeamNodes[ClampedIndex(beam - 1)];
   for (std::size_t end = 0; end < 2; ++end) {
     d[2 * end] = o[2 * end];
     d[2 * end + 1] = o[2 * end + 1];
     if (IsRollSupport(job, ends[end]))
-      TurnIntoRollAxes(RollAngle(job, ends[end]), o[2 * end], o[2 * end + 1], d[2 * end],
+      TurnIntoRollAxes(RollAngleAt(job, ends[end]), o[2 * end], o[2 * end + 1], d[2 * end],
                        d[2 * end + 1]);
   }
   return d;
@@ -95,11 +93,12 @@ void BeamLength2D(const Job& job, std::int32_t beam, double& length) {
 
 void AllocDisplacements2D(const Job& job, Results& results) {
   auto& d = results.Engine2D.Displacements2D;
-  d.assign(Length(job.BaseCaseCount) + 1, std::vector<double>(Length(DofCount2D(job)) + 1, 0.0));
+  d.assign(ClampedIndex(job.BaseCaseCount) + 1,
+           std::vector<double>(ClampedIndex(DofCount2D(job)) + 1, 0.0));
 }
 
 void InitPlasticSpringState2D(Job& job, Results& results) {
-  const std::size_t springs = Length(job.SpringNodeCount);
+  const std::size_t springs = ClampedIndex(job.SpringNodeCount);
   VerendeKnopenTyp& sn = job.SpringNodes;
   for (auto* flags : {&sn.PlasticStateX, &sn.PlasticStateY, &sn.PlasticStateRotation})
     flags->assign(springs + 1, false);
@@ -107,8 +106,8 @@ void InitPlasticSpringState2D(Job& job, Results& results) {
   e.SavedSpringConstants.assign(springs + 1, {});
   for (std::size_t s = 1; s <= springs && s < sn.Constants.size(); ++s)
     for (std::size_t k = 1; k <= 3; ++k) e.SavedSpringConstants[s][k] = sn.Constants[s][k];
-  const std::size_t cases = Length(job.BaseCaseCount) + 1;
-  const std::size_t row = 3 * Length(job.NodeCount) + 1;
+  const std::size_t cases = ClampedIndex(job.BaseCaseCount) + 1;
+  const std::size_t row = 3 * ClampedIndex(job.NodeCount) + 1;
   e.SavedFailureCaseLoads.assign(cases, std::vector<double>(row, 0.0));
   const std::int64_t c = static_cast<std::int64_t>(job.FailureBaseCase) - 1;
   if (c >= 0 && static_cast<std::size_t>(c) < cases &&

@@ -7,15 +7,12 @@
 
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "model/index_cast.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
 
 bool RunFailed(const TEngineState2D& e) {
   return e.Failed || e.ElementFailed;
@@ -53,7 +50,7 @@ void ReserveEndForceStore(const Job& job, Results& results, std::int64_t lastInd
   if (have < size + 2) {
     HaltIfOutOfMemory(TooLittleMemoryFor(size + 2 - have), ui);
     try {
-      results.SystemMatrix.resize(Length(size + 2), 0.0);
+      results.SystemMatrix.resize(ClampedIndex(size + 2), 0.0);
     } catch (const std::bad_alloc&) {
       HaltIfOutOfMemory(true, ui);
     }
@@ -66,7 +63,7 @@ void ReserveEndForceStore(const Job& job, Results& results, std::int64_t lastInd
 void ComputeEndForces2D(Job& job, ProgramState& state, UserInterface& ui, std::int32_t Case) {
   Results& results = state.results;
   TEngineState2D& e = results.Engine2D;
-  if (RunFailed(e) || Case < 0 || Length(Case) >= e.Displacements2D.size()) return;
+  if (RunFailed(e) || Case < 0 || ClampedIndex(Case) >= e.Displacements2D.size()) return;
   e.AssembleMode = false;
   const bool eccentric = job.EccentricConnectionsPresent;
   const TMatrixP* kept =
@@ -75,7 +72,7 @@ void ComputeEndForces2D(Job& job, ProgramState& state, UserInterface& ui, std::i
       eccentric && e.KeptEndLoadsEccentric.size() == results.BeamEndForcesEccentric.size()
           ? &e.KeptEndLoadsEccentric
           : nullptr;
-  const std::vector<double>& u = e.Displacements2D[Length(Case)];
+  const std::vector<double>& u = e.Displacements2D[ClampedIndex(Case)];
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     e.LoadTermsMode = false;
     AssembleBeamStiffness2D(job, state, ui, b, Case);
@@ -88,7 +85,7 @@ void ComputeEndForces2D(Job& job, ProgramState& state, UserInterface& ui, std::i
       for (int k = 0; k < 3; ++k) {
         const std::int64_t dof = bases[end] >= 3 ? bases[end] - 3 + k : -1;
         dofs[3 * end + k] = dof;
-        x[3 * end + k] = dof >= 0 && Length(dof) < u.size() ? u[Length(dof)] : 0.0;
+        x[3 * end + k] = dof >= 0 && ClampedIndex(dof) < u.size() ? u[ClampedIndex(dof)] : 0.0;
       }
     EndForcesOfBeam(job, Case, b, e.Kn, dofs, x, kept, results.BeamEndForces, results.NodeVectors);
     if (eccentric)
@@ -130,28 +127,28 @@ void FormCombination2D(Job& job, Results& results, std::int32_t combination) {
   const std::int64_t components = 6 * std::int64_t{std::max(job.BeamCount, 0)};
   auto& displacements = results.Engine2D.Displacements2D;
   // Every position, the wall nodes' included: frame nodes may stand among them.
-  const std::size_t dofs = 3 * Length(CalcNodeCount2D(job));
+  const std::size_t dofs = 3 * ClampedIndex(CalcNodeCount2D(job));
   for (std::int64_t m = 0; m < components; ++m) {
     SetMatrixP(results.BeamEndForces, BeamResultIndex(job, slot, 0, m), 0.0);
     if (eccentric)
       SetMatrixP(results.BeamEndForcesEccentric, BeamResultIndex(job, slot, 0, m), 0.0);
   }
   std::vector<double>* target =
-      Length(slot) < displacements.size() ? &displacements[Length(slot)] : nullptr;
+      ClampedIndex(slot) < displacements.size() ? &displacements[ClampedIndex(slot)] : nullptr;
   if (target) std::fill_n(target->begin(), std::min(dofs, target->size()), 0.0);
 
-  const std::size_t j = Length(combination - 1);
+  const std::size_t j = ClampedIndex(combination - 1);
   if (combination < 1 || j >= job.CombinationSizes.size() || j >= job.CombinationCases.size() ||
       j >= job.CombinationFactors.size())
     return;
   const std::size_t members =
-      std::min({Length(job.CombinationSizes[j]), job.CombinationCases[j].size(),
+      std::min({ClampedIndex(job.CombinationSizes[j]), job.CombinationCases[j].size(),
                 job.CombinationFactors[j].size()});
   for (std::size_t k = 0; k < members; ++k) {
     const std::int32_t n = job.CombinationCases[j][k];
     if (n < 1 || n > job.BaseCaseCount) continue;
     const double f = job.CombinationFactors[j][k];
-    const std::size_t from = Length(n - 1);
+    const std::size_t from = ClampedIndex(n - 1);
     if (target && from < displacements.size()) {
       const std::vector<double>& source = displacements[from];
       const std::size_t count = std::min({dofs, target->size(), source.size()});

@@ -7,15 +7,12 @@
 #include <sstream>
 
 #include "engine2d/equivalent_end_loads_2d.h"
+#include "model/index_cast.h"
 #include "model/number_format.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Index(std::int32_t n) {
-  return static_cast<std::size_t>(n);
-}
 
 // Appends a beam load of one kind to base case `caseNo`: the case's loads of
 // that kind grow by one entry on `beam`, `fill(loads, n)` sets the kind's
@@ -23,9 +20,9 @@ std::size_t Index(std::int32_t n) {
 template <class PerCase, class Counts, class Fill>
 void AppendBeamLoad(PerCase& perCase, Counts& counts, std::int32_t caseNo, std::int32_t beam,
                     Fill fill) {
-  const std::size_t c = Index(caseNo - 1);
+  const std::size_t c = PlainIndex(caseNo - 1);
   auto& loads = perCase[c];
-  const std::size_t n = Index(counts[c]);
+  const std::size_t n = PlainIndex(counts[c]);
   loads.resize(n + 1);
   loads.Beam[n] = static_cast<BeamNumber16>(beam);
   fill(loads, n);
@@ -52,7 +49,7 @@ std::int32_t FrameBuilder2D::Node(double x, double y) {
     SetCaseArrayLengths(job_);
   }
   job_.NodeCount = n;
-  job_.NodeCoords[Index(n - 1)] = {x, y, 0.0};
+  job_.NodeCoords[PlainIndex(n - 1)] = {x, y, 0.0};
   return n;
 }
 
@@ -64,7 +61,7 @@ std::int32_t FrameBuilder2D::Beam(std::int32_t nodeI, std::int32_t nodeJ,
     SetBeamArrayLengths(job_);
   }
   job_.BeamCount = number;
-  const std::size_t b = Index(number - 1);
+  const std::size_t b = PlainIndex(number - 1);
   job_.BeamNodes[b] = {static_cast<NodeNumber>(nodeI), static_cast<NodeNumber>(nodeJ)};
   PropertyRow& p = job_.BeamProps.PropertyRows[b];
   p[PropEModulus] = section.E;
@@ -77,7 +74,7 @@ std::int32_t FrameBuilder2D::Beam(std::int32_t nodeI, std::int32_t nodeJ,
 }
 
 void FrameBuilder2D::Support(std::int32_t node, double x, double y, double rotation) {
-  job_.NodeSupports[Index(node)] = {x, y, rotation, FreeMarker, FreeMarker, FreeMarker};
+  job_.NodeSupports[PlainIndex(node)] = {x, y, rotation, FreeMarker, FreeMarker, FreeMarker};
 }
 
 void FrameBuilder2D::Pin(std::int32_t node) {
@@ -85,36 +82,36 @@ void FrameBuilder2D::Pin(std::int32_t node) {
 }
 
 void FrameBuilder2D::Roll(std::int32_t node, double angle) {
-  job_.NodeRollSupport[Index(node - 1)] = true;
-  job_.NodeRollAngle[Index(node)] = angle;
+  job_.NodeRollSupport[PlainIndex(node - 1)] = true;
+  job_.NodeRollAngle[PlainIndex(node)] = angle;
   // The roll axes: the first across the roll (held), the second along it.
   Support(node, 0.0, FreeMarker, FreeMarker);
 }
 
 void FrameBuilder2D::Spring(std::int32_t node, double kx, double ky, double kr) {
   ++job_.SpringNodeCount;
-  job_.SpringNodes.resize(Index(job_.SpringNodeCount));
-  job_.SpringNodes.Nodes[Index(job_.SpringNodeCount)] = node;
-  job_.SpringNodes.Constants[Index(job_.SpringNodeCount)] = {0.0, kx, ky, kr, 0.0, 0.0, 0.0};
+  job_.SpringNodes.resize(PlainIndex(job_.SpringNodeCount));
+  job_.SpringNodes.Nodes[PlainIndex(job_.SpringNodeCount)] = node;
+  job_.SpringNodes.Constants[PlainIndex(job_.SpringNodeCount)] = {0.0, kx, ky, kr, 0.0, 0.0, 0.0};
 }
 
 void FrameBuilder2D::EndI(std::int32_t beam, double flexural, double axial) {
-  job_.BeamEndStiffness2D[Index(beam - 1)].FlexuralI = flexural;
-  job_.BeamEndStiffness2D[Index(beam - 1)].AxialI = axial;
+  job_.BeamEndStiffness2D[PlainIndex(beam - 1)].FlexuralI = flexural;
+  job_.BeamEndStiffness2D[PlainIndex(beam - 1)].AxialI = axial;
 }
 
 void FrameBuilder2D::EndJ(std::int32_t beam, double flexural, double axial) {
-  job_.BeamEndStiffness2D[Index(beam - 1)].FlexuralJ = flexural;
-  job_.BeamEndStiffness2D[Index(beam - 1)].AxialJ = axial;
+  job_.BeamEndStiffness2D[PlainIndex(beam - 1)].FlexuralJ = flexural;
+  job_.BeamEndStiffness2D[PlainIndex(beam - 1)].AxialJ = axial;
 }
 
 void FrameBuilder2D::Eccentric(std::int32_t beam, double dxI, double dyI, double dxJ, double dyJ) {
-  job_.BeamEccentricities[Index(beam - 1)] = {dxI, dyI, dxJ, dyJ, 0.0, 0.0};
+  job_.BeamEccentricities[PlainIndex(beam - 1)] = {dxI, dyI, dxJ, dyJ, 0.0, 0.0};
 }
 
 void FrameBuilder2D::Tapered(std::int32_t beam, double width, double heightI, double heightJ) {
-  job_.BeamProps.Prismatic[Index(beam)] = false;
-  PropertyRow& p = job_.BeamProps.PropertyRows[Index(beam - 1)];
+  job_.BeamProps.Prismatic[PlainIndex(beam)] = false;
+  PropertyRow& p = job_.BeamProps.PropertyRows[PlainIndex(beam - 1)];
   p[PropWidth] = width;
   p[PropVi] = heightI;
   p[PropVj] = heightJ;
@@ -123,9 +120,9 @@ void FrameBuilder2D::Tapered(std::int32_t beam, double width, double heightI, do
 void FrameBuilder2D::Foundation(std::int32_t beam, double k) {
   job_.SpringBeamsPresent = true;
   ++job_.SpringBeamCount;
-  job_.SpringBeams.resize(Index(job_.SpringBeamCount));
-  job_.SpringBeams.Beams[Index(job_.SpringBeamCount - 1)] = beam;
-  job_.SpringBeams.Moduli[Index(job_.SpringBeamCount - 1)] = {0.0, k, 0.0};
+  job_.SpringBeams.resize(PlainIndex(job_.SpringBeamCount));
+  job_.SpringBeams.Beams[PlainIndex(job_.SpringBeamCount - 1)] = beam;
+  job_.SpringBeams.Moduli[PlainIndex(job_.SpringBeamCount - 1)] = {0.0, k, 0.0};
 }
 
 void FrameBuilder2D::DistributedLoad(std::int32_t caseNo, std::int32_t beam, double qI, double qJ,
@@ -141,20 +138,20 @@ void FrameBuilder2D::DistributedLoad(std::int32_t caseNo, std::int32_t beam, dou
 
 void FrameBuilder2D::NodalLoad(std::int32_t caseNo, std::int32_t node, double fx, double fy,
                                double m) {
-  auto& row = job_.NodalLoads[Index(caseNo - 1)];
-  const std::size_t base = 3 * Index(node - 1);
+  auto& row = job_.NodalLoads[PlainIndex(caseNo - 1)];
+  const std::size_t base = 3 * PlainIndex(node - 1);
   row[base] = fx;
   row[base + 1] = fy;
   row[base + 2] = m;
   // The count of non-zero components, which the load vectors test.
-  job_.NodalLoadCounts[Index(caseNo - 1)] += (fx != 0.0) + (fy != 0.0) + (m != 0.0);
+  job_.NodalLoadCounts[PlainIndex(caseNo - 1)] += (fx != 0.0) + (fy != 0.0) + (m != 0.0);
 }
 
 void FrameBuilder2D::Hinge(std::int32_t beam, std::uint16_t code) {
-  job_.HingeList.resize(Index(job_.HingeCount));
+  job_.HingeList.resize(PlainIndex(job_.HingeCount));
   job_.HingeList.push_back({static_cast<std::uint16_t>(beam), code});
   ++job_.HingeCount;
-  TBeamEndStiffness2D& s = job_.BeamEndStiffness2D[Index(beam - 1)];
+  TBeamEndStiffness2D& s = job_.BeamEndStiffness2D[PlainIndex(beam - 1)];
   if (code & 1) s.FlexuralI = 0.0;
   if (code & 2) s.FlexuralJ = 0.0;
 }
@@ -206,10 +203,10 @@ void FrameBuilder2D::TriangularLoad(std::int32_t caseNo, std::int32_t beam, doub
 
 void FrameBuilder2D::TemperatureLoad(std::int32_t caseNo, std::int32_t beam, double t, double g,
                                      double coefficient) {
-  const std::size_t c = Index(caseNo - 1);
+  const std::size_t c = PlainIndex(caseNo - 1);
   TempBel2D& loads = job_.TemperatureLoads;
   if (loads.Beams.size() <= c) loads.resizeCases(c + 1);
-  const std::size_t n = Index(job_.TemperatureLoadCounts[c]);
+  const std::size_t n = PlainIndex(job_.TemperatureLoadCounts[c]);
   loads.resizeLoads(c, n + 1);
   loads.Beams[c][n] = static_cast<BeamNumber16>(beam);
   loads.Values[c][n] = {t, g, coefficient};
@@ -218,21 +215,21 @@ void FrameBuilder2D::TemperatureLoad(std::int32_t caseNo, std::int32_t beam, dou
 
 void FrameBuilder2D::ArbitraryLoad(std::int32_t caseNo, std::int32_t beam, double angle,
                                    const std::vector<std::array<double, 2>>& pairs, bool global) {
-  const std::size_t c = Index(caseNo - 1);
+  const std::size_t c = PlainIndex(caseNo - 1);
   WilStaafBelTypN& loads = job_.ArbitraryLoads;
-  if (loads.Points.size() <= c) loads.resize(c + 1, Index(job_.BeamCount));
-  if (loads.Points[c].size() < Index(beam)) {
-    loads.Points[c].resize(Index(beam));
-    loads.Global[c].resize(Index(beam));
+  if (loads.Points.size() <= c) loads.resize(c + 1, PlainIndex(job_.BeamCount));
+  if (loads.Points[c].size() < PlainIndex(beam)) {
+    loads.Points[c].resize(PlainIndex(beam));
+    loads.Global[c].resize(PlainIndex(beam));
   }
-  std::array<double, 22>& row = loads.Points[c][Index(beam - 1)];
+  std::array<double, 22>& row = loads.Points[c][PlainIndex(beam - 1)];
   row = {};
   row[1] = angle;
   for (std::size_t i = 0; i < pairs.size() && i < 10; ++i) {
     row[2 + 2 * i] = pairs[i][0];
     row[3 + 2 * i] = pairs[i][1];
   }
-  loads.Global[c][Index(beam - 1)] = global;
+  loads.Global[c][PlainIndex(beam - 1)] = global;
   job_.ArbitraryLoadsPresent[c] = true;
 }
 
@@ -270,7 +267,7 @@ Job ContinuousBeam2D(std::int32_t spans, double span) {
 }
 
 void ShuffleNodeNumbers2D(Job& job, std::uint32_t seed) {
-  const std::size_t n = Index(std::max(job.NodeCount, 0));
+  const std::size_t n = PlainIndex(std::max(job.NodeCount, 0));
   // newNumber[old] for old = 1..n, by a Fisher-Yates shuffle of our own so
   // that the permutation is the same with every standard library.
   std::vector<std::int32_t> newNumber(n + 1);
@@ -282,7 +279,7 @@ void ShuffleNodeNumbers2D(Job& job, std::uint32_t seed) {
   }
   const Job old = job;
   for (std::size_t o = 1; o <= n; ++o) {
-    const std::size_t m = Index(newNumber[o]);
+    const std::size_t m = PlainIndex(newNumber[o]);
     job.NodeCoords[m - 1] = old.NodeCoords[o - 1];
     job.NodeSupports[m] = old.NodeSupports[o];
     job.NodeRollSupport[m - 1] = old.NodeRollSupport[o - 1];
@@ -296,7 +293,7 @@ void ShuffleNodeNumbers2D(Job& job, std::uint32_t seed) {
     for (NodeNumber& e : ends) e = static_cast<NodeNumber>(newNumber[e]);
   for (std::size_t s = 1; s < job.SpringNodes.Nodes.size(); ++s) {
     const std::int32_t node = job.SpringNodes.Nodes[s];
-    if (node >= 1 && Index(node) <= n) job.SpringNodes.Nodes[s] = newNumber[Index(node)];
+    if (node >= 1 && PlainIndex(node) <= n) job.SpringNodes.Nodes[s] = newNumber[PlainIndex(node)];
   }
 }
 
@@ -305,12 +302,12 @@ std::string DescribeFrame2D(const Job& job) {
   auto num = [](double v) { return FormatReal(v); };
   out << "nodes " << job.NodeCount << "\n";
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto& c = job.NodeCoords[Index(n - 1)];
+    const auto& c = job.NodeCoords[PlainIndex(n - 1)];
     out << "node " << n << ' ' << num(c[0]) << ' ' << num(c[1]) << "\n";
   }
   out << "beams " << job.BeamCount << "\n";
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::size_t i = Index(b - 1);
+    const std::size_t i = PlainIndex(b - 1);
     const auto& p = job.BeamProps.PropertyRows[i];
     const auto& s = job.BeamEndStiffness2D[i];
     out << "beam " << b << ' ' << job.BeamNodes[i][0] << ' ' << job.BeamNodes[i][1] << " E "
@@ -319,76 +316,80 @@ std::string DescribeFrame2D(const Job& job) {
         << num(s.AxialJ) << "\n";
   }
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    const auto& s = job.NodeSupports[Index(n)];
+    const auto& s = job.NodeSupports[PlainIndex(n)];
     if (s[0] < 9e27 || s[1] < 9e27 || s[2] < 9e27) {
-      const bool roll = job.NodeRollSupport[Index(n - 1)];
+      const bool roll = job.NodeRollSupport[PlainIndex(n - 1)];
       out << "support " << n << ' ' << num(s[0]) << ' ' << num(s[1]) << ' ' << num(s[2]);
-      if (roll) out << " roll " << num(job.NodeRollAngle[Index(n)]);
+      if (roll) out << " roll " << num(job.NodeRollAngle[PlainIndex(n)]);
       out << "\n";
     }
   }
   for (std::int32_t s = 1; s <= job.SpringNodeCount; ++s) {
-    const auto& k = job.SpringNodes.Constants[Index(s)];
-    out << "spring " << job.SpringNodes.Nodes[Index(s)] << ' ' << num(k[1]) << ' ' << num(k[2])
+    const auto& k = job.SpringNodes.Constants[PlainIndex(s)];
+    out << "spring " << job.SpringNodes.Nodes[PlainIndex(s)] << ' ' << num(k[1]) << ' ' << num(k[2])
         << ' ' << num(k[3]) << "\n";
   }
   for (std::int32_t c = 0; c < job.BaseCaseCount; ++c)
     for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-      const auto& row = job.NodalLoads[Index(c)];
-      const std::size_t base = 3 * Index(n - 1);
+      const auto& row = job.NodalLoads[PlainIndex(c)];
+      const std::size_t base = 3 * PlainIndex(n - 1);
       if (base + 2 < row.size() && (row[base] != 0 || row[base + 1] != 0 || row[base + 2] != 0))
         out << "load " << c + 1 << ' ' << n << ' ' << num(row[base]) << ' ' << num(row[base + 1])
             << ' ' << num(row[base + 2]) << "\n";
     }
-  for (std::int32_t h = 0; h < job.HingeCount && Index(h) < job.HingeList.size(); ++h)
-    out << "hinge " << job.HingeList[Index(h)].Beam << ' ' << job.HingeList[Index(h)].EndCode
-        << "\n";
+  for (std::int32_t h = 0; h < job.HingeCount && PlainIndex(h) < job.HingeList.size(); ++h)
+    out << "hinge " << job.HingeList[PlainIndex(h)].Beam << ' '
+        << job.HingeList[PlainIndex(h)].EndCode << "\n";
   // Beam loads: distances from node I, angles in degrees from the global X
   // axis ("global") or from the beam axis ("local").
   auto axes = [](bool global) { return global ? " global" : " local"; };
   auto count = [](const TBereik& counts, std::size_t c, std::size_t stored) {
-    return c < counts.size() ? std::min(Index(std::max(counts[c], 0)), stored) : 0;
+    return c < counts.size() ? std::min(PlainIndex(std::max(counts[c], 0)), stored) : 0;
   };
   // What else changes the frame for another solver: eccentric offsets (global
   // X, Y at I, then at J), tapered sections, beams on an elastic foundation,
   // tension-only beams, and the self weight per unit length of each beam.
   if (job.EccentricConnectionsPresent)
-    for (std::int32_t b = 1; b <= job.BeamCount && Index(b) <= job.BeamEccentricities.size(); ++b) {
-      const auto& e = job.BeamEccentricities[Index(b - 1)];
+    for (std::int32_t b = 1; b <= job.BeamCount && PlainIndex(b) <= job.BeamEccentricities.size();
+         ++b) {
+      const auto& e = job.BeamEccentricities[PlainIndex(b - 1)];
       if (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0)
         out << "eccentric " << b << ' ' << num(e[0]) << ' ' << num(e[1]) << ' ' << num(e[2]) << ' '
             << num(e[3]) << "\n";
     }
-  for (std::int32_t b = 1; b <= job.BeamCount && Index(b) < job.BeamProps.Prismatic.size(); ++b)
-    if (!job.BeamProps.Prismatic[Index(b)]) {
-      const auto& p = job.BeamProps.PropertyRows[Index(b - 1)];
+  for (std::int32_t b = 1; b <= job.BeamCount && PlainIndex(b) < job.BeamProps.Prismatic.size();
+       ++b)
+    if (!job.BeamProps.Prismatic[PlainIndex(b)]) {
+      const auto& p = job.BeamProps.PropertyRows[PlainIndex(b - 1)];
       out << "tapered " << b << " width " << num(p[PropWidth]) << " heights " << num(p[PropVi])
           << ' ' << num(p[PropVj]) << "\n";
     }
   if (job.SpringBeamsPresent)
-    for (std::int32_t s = 0; s < job.SpringBeamCount && Index(s) < job.SpringBeams.Beams.size() &&
-                             Index(s) < job.SpringBeams.Moduli.size();
+    for (std::int32_t s = 0;
+         s < job.SpringBeamCount && PlainIndex(s) < job.SpringBeams.Beams.size() &&
+         PlainIndex(s) < job.SpringBeams.Moduli.size();
          ++s)
-      out << "foundation " << job.SpringBeams.Beams[Index(s)] << ' '
-          << num(job.SpringBeams.Moduli[Index(s)][1]) << "\n";
+      out << "foundation " << job.SpringBeams.Beams[PlainIndex(s)] << ' '
+          << num(job.SpringBeams.Moduli[PlainIndex(s)][1]) << "\n";
   if (job.ThreadBeamsOn)
-    for (std::int32_t b = 1; b <= job.BeamCount && Index(b) <= job.BeamProps.ThreadBeams.size();
-         ++b)
-      if (job.BeamProps.ThreadBeams[Index(b - 1)].IsThread) out << "tension-only " << b << "\n";
+    for (std::int32_t b = 1;
+         b <= job.BeamCount && PlainIndex(b) <= job.BeamProps.ThreadBeams.size(); ++b)
+      if (job.BeamProps.ThreadBeams[PlainIndex(b - 1)].IsThread)
+        out << "tension-only " << b << "\n";
   if (job.SelfWeight) {
     out << "selfweight " << num(job.GravityAngle) << "\n";
     const double f = job.GravityAccel * SelfWeightUnitFactor(job.UnitSystem);
-    for (std::int32_t b = 1; b <= job.BeamCount && Index(b) <= job.BeamProps.PropertyRows.size();
-         ++b) {
-      const auto& p = job.BeamProps.PropertyRows[Index(b - 1)];
+    for (std::int32_t b = 1;
+         b <= job.BeamCount && PlainIndex(b) <= job.BeamProps.PropertyRows.size(); ++b) {
+      const auto& p = job.BeamProps.PropertyRows[PlainIndex(b - 1)];
       const bool prismatic =
-          Index(b) >= job.BeamProps.Prismatic.size() || job.BeamProps.Prismatic[Index(b)];
+          PlainIndex(b) >= job.BeamProps.Prismatic.size() || job.BeamProps.Prismatic[PlainIndex(b)];
       const double w = prismatic ? 1.0 : p[PropWidth];
       out << "weight 1 " << b << ' ' << num(f * p[PropDensity] * w * p[PropVi]) << ' '
           << num(f * p[PropDensity] * w * (prismatic ? p[PropVi] : p[PropVj])) << "\n";
     }
   }
-  for (std::size_t c = 0; c < Index(std::max(job.BaseCaseCount, 0)); ++c) {
+  for (std::size_t c = 0; c < PlainIndex(std::max(job.BaseCaseCount, 0)); ++c) {
     const std::int32_t no = static_cast<std::int32_t>(c) + 1;
     if (c < job.TemperatureLoads.Beams.size() && c < job.TemperatureLoads.Values.size()) {
       const auto& t = job.TemperatureLoads;
@@ -442,16 +443,16 @@ std::string DescribeFrame2D(const Job& job) {
     }
   }
   for (std::int32_t j = 0;
-       j < job.CombinationCount && Index(j) < job.CombinationSizes.size() &&
-       Index(j) < job.CombinationCases.size() && Index(j) < job.CombinationFactors.size();
+       j < job.CombinationCount && PlainIndex(j) < job.CombinationSizes.size() &&
+       PlainIndex(j) < job.CombinationCases.size() && PlainIndex(j) < job.CombinationFactors.size();
        ++j) {
     out << "combination " << j + 1;
-    const std::size_t members =
-        std::min({Index(std::max(job.CombinationSizes[Index(j)], 0)),
-                  job.CombinationCases[Index(j)].size(), job.CombinationFactors[Index(j)].size()});
+    const std::size_t members = std::min(
+        {PlainIndex(std::max(job.CombinationSizes[PlainIndex(j)], 0)),
+         job.CombinationCases[PlainIndex(j)].size(), job.CombinationFactors[PlainIndex(j)].size()});
     for (std::size_t k = 0; k < members; ++k)
-      out << ' ' << job.CombinationCases[Index(j)][k] << ' '
-          << num(job.CombinationFactors[Index(j)][k]);
+      out << ' ' << job.CombinationCases[PlainIndex(j)][k] << ' '
+          << num(job.CombinationFactors[PlainIndex(j)][k]);
     out << "\n";
   }
   return out.str();

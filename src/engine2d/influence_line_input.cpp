@@ -8,6 +8,7 @@
 
 #include "engine2d/influence_lines_2d.h"
 #include "model/cp1252.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 
@@ -20,8 +21,6 @@ constexpr int TextBadCount = 9382;
 constexpr int TextBadLoadLine = 9383;
 constexpr int TextFileTooShort = 9384;
 constexpr int TextCannotWrite = 9385;
-
-std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
 
 std::string Number(long long n) { return FormatInt(n); }
 
@@ -44,8 +43,8 @@ TInfluenceEntryCheck CheckInfluenceEntries(const Job& job, const TInfluenceLineE
   if (e.LineCount < 0) return {1320, {}};
   if (e.LineCount > MaxInfluenceLines) return {1321, Number(MaxInfluenceLines)};
   for (std::int32_t k = 1; k <= e.LineCount; ++k) {
-    const std::int32_t beam = e.Beams[Index(k)];
-    const double place = e.Places[Index(k)];
+    const std::int32_t beam = e.Beams[ClampedIndex(k)];
+    const double place = e.Places[ClampedIndex(k)];
     if (beam <= 0) return {1322, {}};
     if (beam > job.BeamCount) return {1323, Number(job.BeamCount)};
     if (place < 0.0) return {1324, {}};
@@ -69,15 +68,16 @@ std::vector<int> CommitInfluenceEntries(Job& job, const TInfluenceLineEntries& e
                                         const std::function<void()>& duplicate) {
   const std::int32_t lines = std::clamp(e.LineCount, 0, MaxInfluenceLines);
   job.InfluenceLineCount = lines;
-  job.InfluenceLines.resize(Index(lines) + 1);
-  for (std::size_t k = 1; k <= Index(lines); ++k) {
+  job.InfluenceLines.resize(ClampedIndex(lines) + 1);
+  for (std::size_t k = 1; k <= ClampedIndex(lines); ++k) {
     job.InfluenceLines.Beams[k] = e.Beams[k];
     job.InfluenceLines.Places[k] = e.Places[k];
   }
   const std::int32_t loads = std::clamp(e.LoadCount, 0, MaxLoadSystemLoads);
   job.LoadSystemCount = loads;
-  job.LoadSystem.assign(Index(loads) + 1, {0.0, 0.0, 0.0});
-  for (std::size_t i = 1; i <= Index(loads) && i < e.Loads.size(); ++i) job.LoadSystem[i] = e.Loads[i];
+  job.LoadSystem.assign(ClampedIndex(loads) + 1, {0.0, 0.0, 0.0});
+  for (std::size_t i = 1; i <= ClampedIndex(loads) && i < e.Loads.size(); ++i)
+    job.LoadSystem[i] = e.Loads[i];
   SortInfluenceLines(job, duplicate);
   SortLoadSystem(job);
   job.InfluenceSectionsPerBeam = InfluenceSectionsFromText(sectionsText);
@@ -92,7 +92,7 @@ std::vector<int> CommitInfluenceEntries(Job& job, const TInfluenceLineEntries& e
     if (job.ElasticStressCheck && job.ElasticBucklingCheck) notices.push_back(1328);
     if (!job.ElasticStressCheck && job.BucklingCheckEC3) notices.push_back(1329);
     auto& threads = job.BeamProps.ThreadBeams;
-    threads.resize(Index(job.BeamCount));
+    threads.resize(ClampedIndex(job.BeamCount));
     if (std::any_of(threads.begin(), threads.end(), [](const TDraad& d) { return d.IsThread; }))
       notices.push_back(1330);
   }
@@ -117,7 +117,7 @@ std::string LoadSystemFileBytes(const Job& job) {
     return u.UnitNo >= 1 && u.UnitNo <= 6 ? 1336 + u.UnitNo : 0;
   }();
   text += (heading ? Text(heading) : std::string()) + "\n";
-  for (std::size_t i = 1; i <= Index(count); ++i) {
+  for (std::size_t i = 1; i <= ClampedIndex(count); ++i) {
     const auto row = i < job.LoadSystem.size() ? job.LoadSystem[i] : std::array<double, 3>{};
     text += FormatReal(row[1]) + " " + FormatReal(row[2]) + "\n";
   }
@@ -170,10 +170,10 @@ bool ReadLoadSystemFile(const std::string& path, std::int32_t& count,
     error = FillText(TextBadCount, {path, "2"});
     return false;
   }
-  const std::size_t expected = 3 + Index(n);
+  const std::size_t expected = 3 + ClampedIndex(n);
   if (lines.size() < expected) return tooShort(expected);
-  std::vector<std::array<double, 3>> read(Index(n) + 1, {0.0, 0.0, 0.0});
-  for (std::size_t i = 1; i <= Index(n); ++i) {
+  std::vector<std::array<double, 3>> read(ClampedIndex(n) + 1, {0.0, 0.0, 0.0});
+  for (std::size_t i = 1; i <= ClampedIndex(n); ++i) {
     const std::string utf8 = Cp1252ToUtf8(lines[2 + i]);
     const std::vector<std::string_view> words = Words(utf8);
     double place = 0.0, value = 0.0;

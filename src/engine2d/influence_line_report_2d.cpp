@@ -8,6 +8,7 @@
 
 #include "engine2d/beam_stiffness_2d.h"
 #include "model/calculation_log.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
@@ -26,8 +27,6 @@ using report::Par;
 using report::Run;
 
 constexpr int Samples = 1001;
-
-std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
 
 // The long unit lines of the tables, by UnitSystemIndex.
 constexpr std::array<std::string_view, 10> LongUnitLines{
@@ -83,8 +82,8 @@ TInfluenceBeamGeometry2D Geometry(double xi, double yi, double xj, double yj) {
 }
 
 std::array<double, 2> PreparedNode(const Job& job, std::int32_t node) {
-  if (node < 1 || Index(node - 1) >= job.NodeCoords.size()) return {0.0, 0.0};
-  return {job.NodeCoords[Index(node - 1)][0], job.NodeCoords[Index(node - 1)][1]};
+  if (node < 1 || ClampedIndex(node - 1) >= job.NodeCoords.size()) return {0.0, 0.0};
+  return {job.NodeCoords[ClampedIndex(node - 1)][0], job.NodeCoords[ClampedIndex(node - 1)][1]};
 }
 
 // Ten extremes of one influence line: maximum and minimum of N, V, M,
@@ -95,14 +94,14 @@ struct Extremes {
   std::array<double, 10> place{};
   void Reset() {
     for (int q = 0; q < 10; ++q) {
-      value[Index(q)] = q % 2 == 0 ? -1e50 : 1e50;
-      beam[Index(q)] = 0;
-      place[Index(q)] = 0.0;
+      value[ClampedIndex(q)] = q % 2 == 0 ? -1e50 : 1e50;
+      beam[ClampedIndex(q)] = 0;
+      place[ClampedIndex(q)] = 0.0;
     }
   }
   // Quantity q (0 N, 1 V, 2 M, 3 above, 4 under).
   void Take(int q, double v, std::int32_t b, double x) {
-    const std::size_t hi = Index(2 * q), lo = hi + 1;
+    const std::size_t hi = ClampedIndex(2 * q), lo = hi + 1;
     if (v > value[hi]) value[hi] = v, beam[hi] = b, place[hi] = x;
     if (v < value[lo]) value[lo] = v, beam[lo] = b, place[lo] = x;
   }
@@ -121,7 +120,7 @@ class InfluenceReport {
         stressesAt_(std::move(stressesAt)) {}
 
   void Write() {
-    ordinates_.assign(Index(beams_ + 1) * 3, std::vector<float>(Samples + 1, 0.0f));
+    ordinates_.assign(ClampedIndex(beams_ + 1) * 3, std::vector<float>(Samples + 1, 0.0f));
     for (auto& sum : sums_) sum.assign(Samples + 1, 0.0);
     BuildNeighbourLists();
     BuildPieceStarts();
@@ -139,19 +138,20 @@ class InfluenceReport {
 
  private:
   const std::vector<float>& Ordinates(std::int32_t beam, int c) const {
-    return ordinates_[Index(beam) * 3 + Index(c)];
+    return ordinates_[ClampedIndex(beam) * 3 + ClampedIndex(c)];
   }
 
   void BuildNeighbourLists() {
     std::int32_t top = 0;
     for (std::int32_t j = 1; j <= beams_; ++j)
-      top = std::max({top, saved_.SavedBeamNodes[Index(j - 1)][0], saved_.SavedBeamNodes[Index(j - 1)][1]});
-    byNodeI_.assign(Index(top) + 1, {});
-    byNodeJ_.assign(Index(top) + 1, {});
+      top = std::max({top, saved_.SavedBeamNodes[ClampedIndex(j - 1)][0],
+                      saved_.SavedBeamNodes[ClampedIndex(j - 1)][1]});
+    byNodeI_.assign(ClampedIndex(top) + 1, {});
+    byNodeJ_.assign(ClampedIndex(top) + 1, {});
     for (std::int32_t j = 1; j <= beams_; ++j) {
-      const auto& e = saved_.SavedBeamNodes[Index(j - 1)];
-      if (e[0] >= 0) byNodeI_[Index(e[0])].push_back(j);
-      if (e[1] >= 0) byNodeJ_[Index(e[1])].push_back(j);
+      const auto& e = saved_.SavedBeamNodes[ClampedIndex(j - 1)];
+      if (e[0] >= 0) byNodeI_[ClampedIndex(e[0])].push_back(j);
+      if (e[1] >= 0) byNodeJ_[ClampedIndex(e[1])].push_back(j);
     }
   }
 
@@ -160,8 +160,8 @@ class InfluenceReport {
   // Samples 1 .. 1001 of entered beam j in the three cases of the line.
   void SampleBeam(std::int32_t j, std::size_t c0) {
     for (int c = 0; c < 3; ++c) {
-      std::vector<float>& samples = ordinates_[Index(j) * 3 + Index(c)];
-      const std::size_t v = c0 + Index(c);
+      std::vector<float>& samples = ordinates_[ClampedIndex(j) * 3 + ClampedIndex(c)];
+      const std::size_t v = c0 + ClampedIndex(c);
       if (v < u_.size())
         EnteredBeamOrdinates2D(job_, saved_, pieceStart_, j, u_[v], samples);
       else
@@ -171,12 +171,15 @@ class InfluenceReport {
 
   bool StressCondition(std::int32_t b) const {
     const TStEig& p = job_.BeamProps;
-    if (!job_.StressCalculation || b < 1 || Index(b - 1) >= p.PropertyRows.size()) return false;
-    const bool prismatic = Index(b) >= p.Prismatic.size() || p.Prismatic[Index(b)];
-    const PropertyRow row = Index(b - 1) < p.PropertyRows.size() ? p.PropertyRows[Index(b - 1)]
-                                                                 : PropertyRow{};
+    if (!job_.StressCalculation || b < 1 || ClampedIndex(b - 1) >= p.PropertyRows.size())
+      return false;
+    const bool prismatic = ClampedIndex(b) >= p.Prismatic.size() || p.Prismatic[ClampedIndex(b)];
+    const PropertyRow row = ClampedIndex(b - 1) < p.PropertyRows.size()
+                                ? p.PropertyRows[ClampedIndex(b - 1)]
+                                : PropertyRow{};
     if (prismatic && !(row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0)) return false;
-    const bool concrete = Index(b - 1) < p.ConcreteBeam.size() && p.ConcreteBeam[Index(b - 1)];
+    const bool concrete =
+        ClampedIndex(b - 1) < p.ConcreteBeam.size() && p.ConcreteBeam[ClampedIndex(b - 1)];
     return !(job_.ReinforcementCalc && concrete);
   }
 
@@ -188,17 +191,17 @@ class InfluenceReport {
   void Line(std::int32_t k) {
     extremes_.Reset();
     const auto& lines = job_.InfluenceLines;
-    const std::int32_t bk = Index(k) < lines.Beams.size() ? lines.Beams[Index(k)] : 0;
-    const double xk = Index(k) < lines.Places.size() ? lines.Places[Index(k)] : 0.0;
+    const std::int32_t bk = ClampedIndex(k) < lines.Beams.size() ? lines.Beams[ClampedIndex(k)] : 0;
+    const double xk = ClampedIndex(k) < lines.Places.size() ? lines.Places[ClampedIndex(k)] : 0.0;
     // A line whose beam the kept frame does not hold has no cross-section.
     const bool known = bk >= 1 && bk <= beams_ && bk <= job_.BeamCount;
-    const std::size_t c0 = 3 * Index(k - 1);
+    const std::size_t c0 = 3 * ClampedIndex(k - 1);
     const TInfluenceBeamGeometry2D gk = SavedBeamGeometry2D(saved_, bk);
     lineBeam_ = bk;
     stresses_ = known && stressesAt_ && StressCondition(bk);
-    if (stresses_ && Index(bk) < job_.BeamProps.Prismatic.size() &&
-        !job_.BeamProps.Prismatic[Index(bk)]) {
-      const auto& h = saved_.SavedBeamProps[Index(bk - 1)];
+    if (stresses_ && ClampedIndex(bk) < job_.BeamProps.Prismatic.size() &&
+        !job_.BeamProps.Prismatic[ClampedIndex(bk)]) {
+      const auto& h = saved_.SavedBeamProps[ClampedIndex(bk - 1)];
       taperedHeight_ = gk.Length > 0.0 ? h[PropVi] + (h[PropVj] - h[PropVi]) * xk / gk.Length
                                        : h[PropVi];
     }
@@ -209,7 +212,7 @@ class InfluenceReport {
     out_.WriteLine(Run(MsSansSerif, 10, RtfColour::Red) + Text(1823) + Int(bk));
     if (const int unitText = DistanceUnitText(job_.UnitSystem); unitText != 0)
       out_.WriteLine(Par() + Text(1824) + Fixed(xk, 7, 3) + Text(unitText) +
-                     Int(known ? saved_.SavedBeamNodes[Index(bk - 1)][0] : 0));
+                     Int(known ? saved_.SavedBeamNodes[ClampedIndex(bk - 1)][0] : 0));
     if (job_.LoadSystemCount > 1) {
       out_.WriteLine(Par() + Text(1830));
       out_.WriteLine(Par() + Text(1831));
@@ -225,16 +228,17 @@ class InfluenceReport {
   // when s lies outside the beam.
   bool AddAt(std::int32_t w, std::int64_t s, double F, std::int32_t r) {
     if (s < 1 || s > Samples) return false;
-    for (int c = 0; c < 3; ++c) sums_[Index(c)][Index(r)] += F * Ordinates(w, c)[Index(s)];
+    for (int c = 0; c < 3; ++c)
+      sums_[ClampedIndex(c)][ClampedIndex(r)] += F * Ordinates(w, c)[ClampedIndex(s)];
     return true;
   }
 
   void Walk(std::int32_t j) {
-    const auto& ends = saved_.SavedBeamNodes[Index(j - 1)];
+    const auto& ends = saved_.SavedBeamNodes[ClampedIndex(j - 1)];
     const bool reversed = job_.ReversedWalkingDirection;
-    const auto list = [this](const std::vector<std::vector<std::int32_t>>& by, std::int32_t node)
-        -> const std::vector<std::int32_t>& {
-      return node >= 0 && Index(node) < by.size() ? by[Index(node)] : noBeams_;
+    const auto list = [this](const std::vector<std::vector<std::int32_t>>& by,
+                             std::int32_t node) -> const std::vector<std::int32_t>& {
+      return node >= 0 && ClampedIndex(node) < by.size() ? by[ClampedIndex(node)] : noBeams_;
     };
     const std::vector<std::int32_t>& preceding =
         reversed ? list(byNodeI_, ends[1]) : list(byNodeJ_, ends[0]);
@@ -249,9 +253,9 @@ class InfluenceReport {
       const std::int32_t wf = a <= following.size() ? following[a - 1] : 0;
       const double stepP = wp ? SavedBeamGeometry2D(saved_, wp).Length / 1000.0 : 0.0;
       const double stepF = wf ? SavedBeamGeometry2D(saved_, wf).Length / 1000.0 : 0.0;
-      for (std::int32_t i = 1; i <= loads && Index(i) < job_.LoadSystem.size(); ++i) {
-        const double place = job_.LoadSystem[Index(i)][1];
-        const double F = job_.LoadSystem[Index(i)][2];
+      for (std::int32_t i = 1; i <= loads && ClampedIndex(i) < job_.LoadSystem.size(); ++i) {
+        const double place = job_.LoadSystem[ClampedIndex(i)][1];
+        const double F = job_.LoadSystem[ClampedIndex(i)][2];
         const std::int64_t o = stepJ > 0.0 ? RoundHalfEven(place / stepJ) : 0;
         for (std::int32_t r = 1; r <= Samples; ++r) {
           const std::int64_t s = reversed ? r - o : r + o;
@@ -291,12 +295,13 @@ class InfluenceReport {
       out_.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(1801));
     if (markFollowing_ != 0 && markFollowing_ == wf)
       out_.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(1802));
-    const std::string_view unitLine = unit_ >= 0 ? LongUnitLines[Index(unit_)] : std::string_view{};
+    const std::string_view unitLine =
+        unit_ >= 0 ? LongUnitLines[ClampedIndex(unit_)] : std::string_view{};
     out_.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(stresses_ ? 1803 : 1805));
     if (!unitLine.empty())
       out_.WriteLine(Par() + (stresses_ ? std::string(unitLine) : ShortUnitLine(unitLine)));
     out_.WriteLine(Run(CourierNew, 10, RtfColour::Black) + Text(1804) +
-                   Int(saved_.SavedBeamNodes[Index(j - 1)][0]));
+                   Int(saved_.SavedBeamNodes[ClampedIndex(j - 1)][0]));
     out_.WriteLine(Par() + (stresses_ ? std::string("-----------+--------------+--------------+"
                                                     "------------+------------+----------")
                                       : std::string(53, '-')));
@@ -305,7 +310,8 @@ class InfluenceReport {
     std::int64_t sinceLast = 0;
     double x = 0.0;
     for (std::int32_t r = 1; r <= Samples; ++r, x += step) {
-      const double N = sums_[0][Index(r)], V = sums_[1][Index(r)], M = sums_[2][Index(r)];
+      const double N = sums_[0][ClampedIndex(r)], V = sums_[1][ClampedIndex(r)],
+                   M = sums_[2][ClampedIndex(r)];
       std::array<double, 2> s{};
       if (stresses_) s = Stresses(N, V, M);
       extremes_.Take(0, N, j, x);
@@ -336,7 +342,7 @@ class InfluenceReport {
     out_.WriteLine(Run(CourierNew, 10, RtfColour::Black) +
                    "----------------+-------------+----------+-------------------");
     const auto row = [this](int q) {
-      const std::size_t i = Index(q);
+      const std::size_t i = ClampedIndex(q);
       std::string line = Par() + Text(1808 + q) + Value(extremes_.value[i], 10) + Blanks(6) +
                          Int(extremes_.beam[i], 3) + Blanks(scientific_ ? 6 : 8) +
                          (scientific_ ? FormatFloat(extremes_.place[i], FloatFmtE3)
@@ -382,8 +388,8 @@ TInfluencePieceStarts2D InfluencePieceStarts2D(const Job& job,
                                                const TInfluenceLineGeometry2D& saved) {
   TInfluencePieceStarts2D starts;
   for (std::int32_t b = job.BeamCount; b > std::max(saved.SavedBeamCount, 0); --b)
-    if (Index(b - 1) < job.BeamNodes.size())
-      starts[PreparedNode(job, job.BeamNodes[Index(b - 1)][0])] = b;
+    if (ClampedIndex(b - 1) < job.BeamNodes.size())
+      starts[PreparedNode(job, job.BeamNodes[ClampedIndex(b - 1)][0])] = b;
   return starts;
 }
 
@@ -392,24 +398,25 @@ void EnteredBeamOrdinates2D(const Job& job, const TInfluenceLineGeometry2D& save
                             const std::vector<double>& u, std::vector<float>& samples) {
   samples.assign(Samples + 1, 0.0f);
   if (j < 1 || j > saved.SavedBeamCount) return;
-  const auto& ends = saved.SavedBeamNodes[Index(j - 1)];
+  const auto& ends = saved.SavedBeamNodes[ClampedIndex(j - 1)];
   const TInfluenceBeamGeometry2D g = SavedBeamGeometry2D(saved, j);
   const TInfluenceBeamGeometry2D p = PreparedBeamGeometry2D(job, j);
   const auto node = [&job](std::int32_t b, int end) -> std::int32_t {
-    return b >= 1 && Index(b - 1) < job.BeamNodes.size() ? job.BeamNodes[Index(b - 1)][Index(end)]
-                                                         : 0;
+    return b >= 1 && ClampedIndex(b - 1) < job.BeamNodes.size()
+               ? job.BeamNodes[ClampedIndex(b - 1)][ClampedIndex(end)]
+               : 0;
   };
   std::vector<std::int32_t> chain{j};
   const bool unchanged = (node(j, 0) == ends[0] && node(j, 1) == ends[1]) ||
                          (p.Length == g.Length && g.Length > 0.0);
   double total = p.Length;
   if (!unchanged) {
-    const std::array<double, 2> end = Index(ends[1] - 1) < saved.SavedNodeCoords.size()
-                                          ? saved.SavedNodeCoords[Index(ends[1] - 1)]
+    const std::array<double, 2> end = ClampedIndex(ends[1] - 1) < saved.SavedNodeCoords.size()
+                                          ? saved.SavedNodeCoords[ClampedIndex(ends[1] - 1)]
                                           : std::array<double, 2>{0.0, 0.0};
     // A chain that does not reach the entered beam's end stops where no
     // piece goes on; it can hold each new beam once at most.
-    const std::size_t most = Index(job.BeamCount - saved.SavedBeamCount);
+    const std::size_t most = ClampedIndex(job.BeamCount - saved.SavedBeamCount);
     while (chain.size() <= most) {
       const auto next = starts.find(PreparedNode(job, node(chain.back(), 1)));
       if (next == starts.end()) break;
@@ -432,22 +439,23 @@ void EnteredBeamOrdinates2D(const Job& job, const TInfluenceLineGeometry2D& save
 TInfluenceBeamGeometry2D SavedBeamGeometry2D(const TInfluenceLineGeometry2D& saved,
                                              std::int32_t beam) {
   if (beam < 1 || beam > saved.SavedBeamCount) return {};
-  const auto& ends = saved.SavedBeamNodes[Index(beam - 1)];
+  const auto& ends = saved.SavedBeamNodes[ClampedIndex(beam - 1)];
   const auto node = [&saved](std::int32_t n) {
-    return n >= 1 && Index(n - 1) < saved.SavedNodeCoords.size() ? saved.SavedNodeCoords[Index(n - 1)]
-                                                                 : std::array<double, 2>{0.0, 0.0};
+    return n >= 1 && ClampedIndex(n - 1) < saved.SavedNodeCoords.size()
+               ? saved.SavedNodeCoords[ClampedIndex(n - 1)]
+               : std::array<double, 2>{0.0, 0.0};
   };
   const auto i = node(ends[0]), j = node(ends[1]);
-  const auto& e = saved.SavedEccentricities[Index(beam - 1)];
+  const auto& e = saved.SavedEccentricities[ClampedIndex(beam - 1)];
   return Geometry(i[0] + e[0], i[1] + e[1], j[0] + e[2], j[1] + e[3]);
 }
 
 TInfluenceBeamGeometry2D PreparedBeamGeometry2D(const Job& job, std::int32_t beam) {
-  if (beam < 1 || beam > job.BeamCount || Index(beam - 1) >= job.BeamNodes.size()) return {};
-  const auto& ends = job.BeamNodes[Index(beam - 1)];
+  if (beam < 1 || beam > job.BeamCount || ClampedIndex(beam - 1) >= job.BeamNodes.size()) return {};
+  const auto& ends = job.BeamNodes[ClampedIndex(beam - 1)];
   auto i = PreparedNode(job, ends[0]), j = PreparedNode(job, ends[1]);
-  if (job.EccentricConnectionsPresent && Index(beam - 1) < job.BeamEccentricities.size()) {
-    const auto& e = job.BeamEccentricities[Index(beam - 1)];
+  if (job.EccentricConnectionsPresent && ClampedIndex(beam - 1) < job.BeamEccentricities.size()) {
+    const auto& e = job.BeamEccentricities[ClampedIndex(beam - 1)];
     i[0] += e[0], i[1] += e[1], j[0] += e[2], j[1] += e[3];
   }
   return Geometry(i[0], i[1], j[0], j[1]);
@@ -467,7 +475,7 @@ struct MemberEndRotations2D {
 MemberEndRotations2D MemberEndRotations(const Job& job, std::int32_t beam, double L, double vI,
                                         double vJ, double phiI, double phiJ) {
   MemberEndRotations2D r{phiI, phiJ};
-  const std::size_t row = Index(beam - 1);
+  const std::size_t row = ClampedIndex(beam - 1);
   if (row >= job.BeamEndStiffness2D.size()) return r;
   const TBeamEndStiffness2D& c = job.BeamEndStiffness2D[row];
   // The tied-node solver takes a connection above this as rigid.
@@ -504,10 +512,10 @@ double SampleInfluenceOrdinates2D(const Job& job, std::int32_t beam, const std::
   const double L = g.Length;
   if (!(L > 0.0) || !(step > 0.0)) return L - x0;
   const auto at = [&u](std::int32_t node, int k) {
-    const std::size_t i = 3 * Index(node - 1) + Index(k);
+    const std::size_t i = 3 * ClampedIndex(node - 1) + ClampedIndex(k);
     return node >= 1 && i < u.size() ? u[i] : 0.0;
   };
-  const auto& ends = job.BeamNodes[Index(beam - 1)];
+  const auto& ends = job.BeamNodes[ClampedIndex(beam - 1)];
   const double vI = -g.Sin * at(ends[0], 0) + g.Cos * at(ends[0], 1);
   const double vJ = -g.Sin * at(ends[1], 0) + g.Cos * at(ends[1], 1);
   const MemberEndRotations2D f =
@@ -519,8 +527,8 @@ double SampleInfluenceOrdinates2D(const Job& job, std::int32_t beam, const std::
   for (std::int64_t i = 0;; ++i) {
     const double x = x0 + static_cast<double>(i) * step;
     if (!(x <= 1.000000001 * L)) break;
-    if (next > Samples || Index(next) >= samples.size()) break;
-    samples[Index(next)] = static_cast<float>(vI + fI * x + c2 * x * x + c3 * x * x * x);
+    if (next > Samples || ClampedIndex(next) >= samples.size()) break;
+    samples[ClampedIndex(next)] = static_cast<float>(vI + fI * x + c2 * x * x + c3 * x * x * x);
     ++next;
     last = x;
   }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine2d/band_solver_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 
@@ -18,25 +19,23 @@ constexpr int TextCutModelTooLarge = 9380;
 constexpr std::int64_t MaxNodeNumber = std::numeric_limits<NodeNumber>::max();
 constexpr double SupportFree = 9e27;
 
-std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
-
 std::array<double, 2> NodeXY(const Job& job, std::int32_t node) {
-  if (node < 1 || Index(node - 1) >= job.NodeCoords.size()) return {0.0, 0.0};
-  const auto& c = job.NodeCoords[Index(node - 1)];
+  if (node < 1 || ClampedIndex(node - 1) >= job.NodeCoords.size()) return {0.0, 0.0};
+  const auto& c = job.NodeCoords[ClampedIndex(node - 1)];
   return {c[0], c[1]};
 }
 
 std::array<double, 4> Offsets(const Job& job, std::int32_t beam) {
   if (!job.EccentricConnectionsPresent || beam < 1 ||
-      Index(beam - 1) >= job.BeamEccentricities.size())
+      ClampedIndex(beam - 1) >= job.BeamEccentricities.size())
     return {0.0, 0.0, 0.0, 0.0};
-  const auto& e = job.BeamEccentricities[Index(beam - 1)];
+  const auto& e = job.BeamEccentricities[ClampedIndex(beam - 1)];
   return {e[0], e[1], e[2], e[3]};
 }
 
 bool Supported(const Job& job, std::int32_t node) {
-  if (node < 1 || Index(node) >= job.NodeSupports.size()) return false;
-  const auto& s = job.NodeSupports[Index(node)];
+  if (node < 1 || ClampedIndex(node) >= job.NodeSupports.size()) return false;
+  const auto& s = job.NodeSupports[ClampedIndex(node)];
   return s[0] < SupportFree || s[1] < SupportFree || s[2] < SupportFree;
 }
 
@@ -59,8 +58,9 @@ void CopyBeamData(Job& job, std::size_t from, std::size_t to) {
 }  // namespace
 
 double InfluenceBeamLength(const Job& job, std::int32_t beam) {
-  if (beam < 1 || beam > job.BeamCount || Index(beam - 1) >= job.BeamNodes.size()) return 0.0;
-  const auto& ends = job.BeamNodes[Index(beam - 1)];
+  if (beam < 1 || beam > job.BeamCount || ClampedIndex(beam - 1) >= job.BeamNodes.size())
+    return 0.0;
+  const auto& ends = job.BeamNodes[ClampedIndex(beam - 1)];
   auto i = NodeXY(job, ends[0]);
   auto j = NodeXY(job, ends[1]);
   const auto e = Offsets(job, beam);
@@ -70,26 +70,26 @@ double InfluenceBeamLength(const Job& job, std::int32_t beam) {
 void SortInfluenceLines(Job& job, const std::function<void()>& removed) {
   InvloedslijnenTypeN2D& lines = job.InfluenceLines;
   std::int32_t count = std::max(job.InfluenceLineCount, 0);
-  if (lines.Beams.size() < Index(count) + 1 || lines.Places.size() < Index(count) + 1)
-    lines.resize(Index(count) + 1);
+  if (lines.Beams.size() < ClampedIndex(count) + 1 || lines.Places.size() < ClampedIndex(count) + 1)
+    lines.resize(ClampedIndex(count) + 1);
   const auto swap = [&lines](std::size_t a, std::size_t b) {
     std::swap(lines.Beams[a], lines.Beams[b]);
     std::swap(lines.Places[a], lines.Places[b]);
   };
-  for (std::size_t i = 1; i <= Index(count); ++i)
-    for (std::size_t j = i + 1; j <= Index(count); ++j)
+  for (std::size_t i = 1; i <= ClampedIndex(count); ++i)
+    for (std::size_t j = i + 1; j <= ClampedIndex(count); ++j)
       if (lines.Beams[j] < lines.Beams[i]) swap(i, j);
-  for (std::size_t start = 1; start <= Index(count);) {
+  for (std::size_t start = 1; start <= ClampedIndex(count);) {
     std::size_t end = start;
-    while (end + 1 <= Index(count) && lines.Beams[end + 1] == lines.Beams[start]) ++end;
+    while (end + 1 <= ClampedIndex(count) && lines.Beams[end + 1] == lines.Beams[start]) ++end;
     for (std::size_t i = start; i <= end; ++i)
       for (std::size_t j = i + 1; j <= end; ++j)
         if (lines.Places[j] < lines.Places[i]) swap(i, j);
     start = end + 1;
   }
-  for (std::size_t i = 2; i <= Index(count);) {
+  for (std::size_t i = 2; i <= ClampedIndex(count);) {
     if (lines.Beams[i] == lines.Beams[i - 1] && lines.Places[i] == lines.Places[i - 1]) {
-      for (std::size_t j = i; j < Index(count); ++j) {
+      for (std::size_t j = i; j < ClampedIndex(count); ++j) {
         lines.Beams[j] = lines.Beams[j + 1];
         lines.Places[j] = lines.Places[j + 1];
       }
@@ -100,11 +100,11 @@ void SortInfluenceLines(Job& job, const std::function<void()>& removed) {
     }
   }
   job.InfluenceLineCount = count;
-  lines.resize(Index(count) + 1);
+  lines.resize(ClampedIndex(count) + 1);
 }
 
 void SortLoadSystem(Job& job) {
-  const std::size_t count = Index(job.LoadSystemCount);
+  const std::size_t count = ClampedIndex(job.LoadSystemCount);
   if (job.LoadSystem.size() < count + 1) job.LoadSystem.resize(count + 1, {0.0, 0.0, 0.0});
   for (std::size_t i = 1; i <= count; ++i)
     for (std::size_t j = i + 1; j <= count; ++j)
@@ -112,8 +112,8 @@ void SortLoadSystem(Job& job) {
 }
 
 void SaveGeometryForInfluenceLines(Job& job, TInfluenceLineGeometry2D& s) {
-  const std::size_t beams = std::min(Index(job.BeamCount), job.BeamNodes.size());
-  const std::size_t nodes = std::min(Index(job.NodeCount), job.NodeCoords.size());
+  const std::size_t beams = std::min(ClampedIndex(job.BeamCount), job.BeamNodes.size());
+  const std::size_t nodes = std::min(ClampedIndex(job.NodeCount), job.NodeCoords.size());
   s = {};
   s.SavedBeamCount = static_cast<std::int32_t>(beams);
   s.SavedNodeCount = static_cast<std::int32_t>(nodes);
@@ -134,17 +134,18 @@ void SaveGeometryForInfluenceLines(Job& job, TInfluenceLineGeometry2D& s) {
   s.SavedNodeCoords.resize(nodes + 1);
   for (std::size_t n = 0; n < nodes; ++n)
     s.SavedNodeCoords[n] = {job.NodeCoords[n][0], job.NodeCoords[n][1]};
-  for (std::size_t h = 0; h < Index(job.HingeCount) && h < job.HingeList.size(); ++h)
+  for (std::size_t h = 0; h < ClampedIndex(job.HingeCount) && h < job.HingeList.size(); ++h)
     s.SavedHingeList.push_back({job.HingeList[h].Beam, job.HingeList[h].EndCode});
   const std::size_t springs =
-      std::min({Index(job.SpringBeamCount), job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
+      std::min({ClampedIndex(job.SpringBeamCount), job.SpringBeams.Beams.size(),
+                job.SpringBeams.Moduli.size()});
   s.SavedSpringBeamCount = static_cast<std::int32_t>(springs);
   for (std::size_t e = 0; e < springs; ++e) {
     s.SavedSpringBeams.push_back(job.SpringBeams.Beams[e]);
     s.SavedSpringBeamValues.push_back(job.SpringBeams.Moduli[e][1]);
   }
   job.SpringBeamsPresent = job.SpringBeamCount > 0;
-  const std::size_t rows = Index(job.NodeCount) + 1;
+  const std::size_t rows = ClampedIndex(job.NodeCount) + 1;
   job.CalcSupports.resize(rows);
   job.CalcRollAngle.resize(rows);
   job.NodeRollAngle.resize(rows);
@@ -171,7 +172,7 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   SaveGeometryForInfluenceLines(job, saved);
 
   job.TyingCount = n;
-  job.Tyings.assign(Index(n) + 1, NGekoppeldeKNP{});
+  job.Tyings.assign(ClampedIndex(n) + 1, NGekoppeldeKNP{});
   job.TyingsPresent = job.TyingsEntered = true;
 
   // Every family grown once to what the cuts can need at most, trimmed to
@@ -181,41 +182,42 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   job.BeamCount = B + 2 * n;
   SetNodeArrayLengths(job);
   SetBeamArrayLengths(job);
-  job.NodeSupports.resize(Index(N + 2 * n) + 2);
-  for (std::size_t r = Index(N) + 1; r < job.NodeSupports.size(); ++r)
+  job.NodeSupports.resize(ClampedIndex(N + 2 * n) + 2);
+  for (std::size_t r = ClampedIndex(N) + 1; r < job.NodeSupports.size(); ++r)
     job.NodeSupports[r].fill(FreeMarker);
-  job.BeamProps.Prismatic.resize(Index(B + 2 * n) + 2, true);
-  for (std::size_t b = Index(B) + 1; b < job.BeamProps.Prismatic.size(); ++b)
+  job.BeamProps.Prismatic.resize(ClampedIndex(B + 2 * n) + 2, true);
+  for (std::size_t b = ClampedIndex(B) + 1; b < job.BeamProps.Prismatic.size(); ++b)
     job.BeamProps.Prismatic[b] = true;
 
   // The entered beam each new beam was cut from (by new number - B - 1).
   std::vector<std::int32_t> parent;
   std::int32_t c = 0;
   InvloedslijnenTypeN2D& lines = job.InfluenceLines;
-  std::vector<double> sinBeta(Index(n) + 1, 0.0), cosBeta(Index(n) + 1, 0.0);
-  std::vector<bool> cutAtEndJ(Index(n) + 1, false);
+  std::vector<double> sinBeta(ClampedIndex(n) + 1, 0.0), cosBeta(ClampedIndex(n) + 1, 0.0);
+  std::vector<bool> cutAtEndJ(ClampedIndex(n) + 1, false);
 
   const auto setNode = [&job](std::int32_t node, double x, double y) {
-    auto& row = job.NodeCoords[Index(node - 1)];
+    auto& row = job.NodeCoords[ClampedIndex(node - 1)];
     row[0] = x;
     row[1] = y;
   };
   const auto newBeam = [&](std::int32_t from, std::int32_t to, std::int32_t cut) {
     parent.push_back(cut);
     const std::int32_t b = B + static_cast<std::int32_t>(parent.size());
-    job.BeamNodes[Index(b - 1)] = {static_cast<NodeNumber>(from), static_cast<NodeNumber>(to)};
+    job.BeamNodes[ClampedIndex(b - 1)] = {static_cast<NodeNumber>(from),
+                                          static_cast<NodeNumber>(to)};
     return b;
   };
 
   for (std::int32_t k = 1; k <= n;) {
-    const std::int32_t b = lines.Beams[Index(k)];
+    const std::int32_t b = lines.Beams[ClampedIndex(k)];
     std::int32_t last = k;
-    while (last + 1 <= n && lines.Beams[Index(last + 1)] == b) ++last;
-    const std::size_t bi = Index(b - 1);
+    while (last + 1 <= n && lines.Beams[ClampedIndex(last + 1)] == b) ++last;
+    const std::size_t bi = ClampedIndex(b - 1);
     const auto& ends = saved.SavedBeamNodes[bi];
     const auto& off = saved.SavedEccentricities[bi];
-    const auto pi = saved.SavedNodeCoords[Index(ends[0] - 1)];
-    const auto pj = saved.SavedNodeCoords[Index(ends[1] - 1)];
+    const auto pi = saved.SavedNodeCoords[ClampedIndex(ends[0] - 1)];
+    const auto pj = saved.SavedNodeCoords[ClampedIndex(ends[1] - 1)];
     const double xi = pi[0] + off[0], yi = pi[1] + off[1];
     const double xj = pj[0] + off[2], yj = pj[1] + off[3];
     const double L = std::hypot(xj - xi, yj - yi);
@@ -227,14 +229,14 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
     // The piece that now ends where the entered beam ended.
     std::int32_t endPiece = b;
     for (std::int32_t line = k; line <= last; ++line) {
-      double& a = lines.Places[Index(line)];
+      double& a = lines.Places[ClampedIndex(line)];
       if (Supported(job, job.BeamNodes[bi][0]) || Supported(job, job.BeamNodes[bi][1])) {
         if (a <= v)
           a = 1.01 * v;
         else if (a >= L - v)
           a = L - 1.01 * v;
       }
-      NGekoppeldeKNP& tie = job.Tyings[Index(line)];
+      NGekoppeldeKNP& tie = job.Tyings[ClampedIndex(line)];
       if (a <= v) {
         ++c;
         tie.IndependentNode = ends[0];
@@ -245,7 +247,7 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
         setNode(N + c, xi - off[0], yi - off[1]);
       } else if (a >= L - v) {
         ++c;
-        cutAtEndJ[Index(line)] = true;
+        cutAtEndJ[ClampedIndex(line)] = true;
         tie.IndependentNode = ends[1];
         tie.DependentNode = N + c;
         setNode(N + c, xj - off[2], yj - off[3]);
@@ -275,16 +277,16 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
       }
       previousDependent = tie.DependentNode;
       if (L > 0.0) {
-        cosBeta[Index(line)] = (xj - xi) / L;
-        sinBeta[Index(line)] = (yj - yi) / L;
+        cosBeta[ClampedIndex(line)] = (xj - xi) / L;
+        sinBeta[ClampedIndex(line)] = (yj - yi) / L;
       }
     }
-    const double lastPlace = lines.Places[Index(last)];
+    const double lastPlace = lines.Places[ClampedIndex(last)];
     if (lastPlace > v && lastPlace < L - v) endPiece = newBeam(previousDependent, J0, b);
     // The offsets of end J go with the piece that ends there; the cut faces
     // carry none.
     if (endPiece != b && job.EccentricConnectionsPresent && (off[2] != 0.0 || off[3] != 0.0)) {
-      auto& e = job.BeamEccentricities[Index(endPiece - 1)];
+      auto& e = job.BeamEccentricities[ClampedIndex(endPiece - 1)];
       e[2] = off[2];
       e[3] = off[3];
       job.BeamEccentricities[bi][2] = 0.0;
@@ -302,18 +304,20 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   // Properties, foundations and heights of the pieces.
   TStEig& props = job.BeamProps;
   // The new entries follow the counted ones directly.
-  const std::size_t springEntries = std::min(
-      {Index(job.SpringBeamCount), job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
+  const std::size_t springEntries =
+      std::min({ClampedIndex(job.SpringBeamCount), job.SpringBeams.Beams.size(),
+                job.SpringBeams.Moduli.size()});
   job.SpringBeams.resize(springEntries);
   job.SpringBeamCount = static_cast<std::int32_t>(springEntries);
   for (std::int32_t p = 1; p <= l; ++p) {
     const std::int32_t b = B + p;
-    const std::int32_t from = parent[Index(p - 1)];
-    PropertyRow& row = props.PropertyRows[Index(b - 1)];
+    const std::int32_t from = parent[ClampedIndex(p - 1)];
+    PropertyRow& row = props.PropertyRows[ClampedIndex(b - 1)];
     row.fill(0.0);
-    std::copy_n(saved.SavedBeamProps[Index(from - 1)].begin(), 11, row.begin());
-    props.Prismatic[Index(b)] = Index(from) < props.Prismatic.size() && props.Prismatic[Index(from)];
-    CopyBeamData(job, Index(from - 1), Index(b - 1));
+    std::copy_n(saved.SavedBeamProps[ClampedIndex(from - 1)].begin(), 11, row.begin());
+    props.Prismatic[ClampedIndex(b)] =
+        ClampedIndex(from) < props.Prismatic.size() && props.Prismatic[ClampedIndex(from)];
+    CopyBeamData(job, ClampedIndex(from - 1), ClampedIndex(b - 1));
     for (std::size_t e = 0; e < springEntries; ++e)
       if (job.SpringBeams.Beams[e] == from) {
         job.SpringBeams.Beams.push_back(b);
@@ -324,26 +328,26 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   }
   if (job.SpringBeamCount > 0) job.SpringBeamsPresent = true;
   const auto heights = [&](std::int32_t b, std::int32_t from) {
-    if (Index(from) < props.Prismatic.size() && props.Prismatic[Index(from)]) return;
-    const auto& ends = saved.SavedBeamNodes[Index(from - 1)];
-    const auto& hs = saved.SavedBeamProps[Index(from - 1)];
-    const auto pi = saved.SavedNodeCoords[Index(ends[0] - 1)];
-    const auto pj = saved.SavedNodeCoords[Index(ends[1] - 1)];
-    const auto& off = saved.SavedEccentricities[Index(from - 1)];
+    if (ClampedIndex(from) < props.Prismatic.size() && props.Prismatic[ClampedIndex(from)]) return;
+    const auto& ends = saved.SavedBeamNodes[ClampedIndex(from - 1)];
+    const auto& hs = saved.SavedBeamProps[ClampedIndex(from - 1)];
+    const auto pi = saved.SavedNodeCoords[ClampedIndex(ends[0] - 1)];
+    const auto pj = saved.SavedNodeCoords[ClampedIndex(ends[1] - 1)];
+    const auto& off = saved.SavedEccentricities[ClampedIndex(from - 1)];
     const double L = std::hypot(pj[0] + off[2] - pi[0] - off[0], pj[1] + off[3] - pi[1] - off[1]);
     if (!(L > 0.0)) return;
     const auto h = [&](std::int32_t node) {
       const auto q = NodeXY(job, node);
       return hs[PropVi] + (hs[PropVj] - hs[PropVi]) * std::hypot(q[0] - pi[0], q[1] - pi[1]) / L;
     };
-    PropertyRow& row = props.PropertyRows[Index(b - 1)];
-    row[PropVi] = h(job.BeamNodes[Index(b - 1)][0]);
-    row[PropVj] = h(job.BeamNodes[Index(b - 1)][1]);
+    PropertyRow& row = props.PropertyRows[ClampedIndex(b - 1)];
+    row[PropVi] = h(job.BeamNodes[ClampedIndex(b - 1)][0]);
+    row[PropVj] = h(job.BeamNodes[ClampedIndex(b - 1)][1]);
   };
   for (std::int32_t k = 1; k <= n; ++k)
-    if (k == 1 || lines.Beams[Index(k)] != lines.Beams[Index(k - 1)])
-      heights(lines.Beams[Index(k)], lines.Beams[Index(k)]);
-  for (std::int32_t p = 1; p <= l; ++p) heights(B + p, parent[Index(p - 1)]);
+    if (k == 1 || lines.Beams[ClampedIndex(k)] != lines.Beams[ClampedIndex(k - 1)])
+      heights(lines.Beams[ClampedIndex(k)], lines.Beams[ClampedIndex(k)]);
+  for (std::int32_t p = 1; p <= l; ++p) heights(B + p, parent[ClampedIndex(p - 1)]);
 
   // The ties: T = I, the jumps along and across the unsplit beam and the
   // relative rotation. At a cut at end J the dependent node lies on the
@@ -351,12 +355,12 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   // three jumps change sign there; otherwise the normal and shear force
   // lines of a section at end J would come out with the wrong sign.
   for (std::int32_t k = 1; k <= n; ++k) {
-    NGekoppeldeKNP& tie = job.Tyings[Index(k)];
-    const double side = cutAtEndJ[Index(k)] ? -1.0 : 1.0;
+    NGekoppeldeKNP& tie = job.Tyings[ClampedIndex(k)];
+    const double side = cutAtEndJ[ClampedIndex(k)] ? -1.0 : 1.0;
     tie.T = {{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
     tie.C = {};
-    tie.C[0] = {side * cosBeta[Index(k)], side * sinBeta[Index(k)]};
-    tie.C[1] = {side * sinBeta[Index(k)], -side * cosBeta[Index(k)]};
+    tie.C[0] = {side * cosBeta[ClampedIndex(k)], side * sinBeta[ClampedIndex(k)]};
+    tie.C[1] = {side * sinBeta[ClampedIndex(k)], -side * cosBeta[ClampedIndex(k)]};
     tie.C[2][0] = -side;
   }
   job.BaseCaseCount = 3 * n;
@@ -366,16 +370,16 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   // Connections: every end rigid, except the ends that still stand at the
   // node their entered beam ended at, which keep its connection.
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::int32_t from = b <= B ? b : parent[Index(b - B - 1)];
-    TBeamEndStiffness2D& k = job.BeamEndStiffness2D[Index(b - 1)];
+    const std::int32_t from = b <= B ? b : parent[ClampedIndex(b - B - 1)];
+    TBeamEndStiffness2D& k = job.BeamEndStiffness2D[ClampedIndex(b - 1)];
     k = RigidBeamEnds2D();
-    const auto& ends = saved.SavedBeamNodes[Index(from - 1)];
-    const auto& was = saved.SavedEndStiffness[Index(from - 1)];
-    if (b <= B && job.BeamNodes[Index(b - 1)][0] == ends[0]) {
+    const auto& ends = saved.SavedBeamNodes[ClampedIndex(from - 1)];
+    const auto& was = saved.SavedEndStiffness[ClampedIndex(from - 1)];
+    if (b <= B && job.BeamNodes[ClampedIndex(b - 1)][0] == ends[0]) {
       k.FlexuralI = was[0];
       k.AxialI = was[1];
     }
-    if (job.BeamNodes[Index(b - 1)][1] == ends[1]) {
+    if (job.BeamNodes[ClampedIndex(b - 1)][1] == ends[1]) {
       k.FlexuralJ = was[2];
       k.AxialJ = was[3];
     }

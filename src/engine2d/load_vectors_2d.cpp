@@ -8,22 +8,18 @@
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
 #include "engine2d/wall_assembly_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
+#include "model/math_constants.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double DegreesToRadians = std::numbers::pi / 180.0;
-
-std::size_t Length(std::int64_t count) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-}
-
 // The number of loads of one kind in case c that the lists really hold.
 std::size_t LoadCount(const TBereik& counts, std::size_t c, std::size_t stored) {
-  return c < counts.size() ? std::min(Length(counts[c]), stored) : 0;
+  return c < counts.size() ? std::min(ClampedIndex(counts[c]), stored) : 0;
 }
 
 void AllocKeptCopy(TMatrixP& copy, const TMatrixP& set, UserInterface& ui) {
@@ -52,25 +48,25 @@ bool LoadedBeam(const Job& job, const Results& results, std::int32_t beam, bool 
   if (beam < 1 || beam > job.BeamCount) return false;
   if (threads && job.ThreadBeamsOn) {
     const auto& t = job.BeamProps.ThreadBeams;
-    if (Length(beam - 1) < t.size() && t[Length(beam - 1)].IsThread) return false;
+    if (ClampedIndex(beam - 1) < t.size() && t[ClampedIndex(beam - 1)].IsThread) return false;
   }
   out.Beam = beam;
   out.Geometry = LoadBeamGeometry2D(job, results, beam);
   if (out.Geometry.Length == 0.0) return false;
   out.Data = ElementData2D(job, results, beam, out.Geometry.Length);
   const auto& prismatic = job.BeamProps.Prismatic;
-  out.Prismatic = Length(beam) >= prismatic.size() || prismatic[Length(beam)];
+  out.Prismatic = ClampedIndex(beam) >= prismatic.size() || prismatic[ClampedIndex(beam)];
   return true;
 }
 
 bool FoundationBeam(const Results& results, std::int32_t beam) {
   const auto& entries = results.Engine2D.BeamFoundationEntry;
-  return Length(beam) < entries.size() && entries[Length(beam)] >= 0;
+  return ClampedIndex(beam) < entries.size() && entries[ClampedIndex(beam)] >= 0;
 }
 
 // The angle of a load from the beam axis, in radians.
 double RelativeAngle(double degrees, bool global, const TBeamGeometry2D& g) {
-  return global ? degrees * DegreesToRadians - g.Angle : degrees * DegreesToRadians;
+  return global ? degrees * RadiansPerDegree - g.Angle : degrees * RadiansPerDegree;
 }
 
 void LinearLoad(const Job& job, Results& results, const TLoadedBeam& lb, std::int32_t c, double x1,
@@ -94,9 +90,10 @@ void SetNodalLoads(const Job& job, Results& results, std::size_t c) {
   // With walls a frame node may stand at any position of the whole order.
   const std::int64_t positions = CalcNodeCount2D(job);
   for (std::int32_t p = 1; p <= positions; ++p) {
-    const std::int32_t n = Length(p) < order.NodeOrder.size() ? order.NodeOrder[Length(p)] : 0;
+    const std::int32_t n =
+        ClampedIndex(p) < order.NodeOrder.size() ? order.NodeOrder[ClampedIndex(p)] : 0;
     if (n < 1 || n > job.NodeCount) continue;
-    const std::size_t base = 3 * Length(n - 1);
+    const std::size_t base = 3 * ClampedIndex(n - 1);
     if (base + 2 >= loads.size()) continue;
     const bool plastic = present && base + 2 < present->size() && (*present)[base + 2];
     const std::int64_t dof = 3 * (p - 1);
@@ -107,13 +104,13 @@ void SetNodalLoads(const Job& job, Results& results, std::size_t c) {
 }
 
 void AddSelfWeight(const Job& job, Results& results) {
-  const double phi = job.GravityAngle * DegreesToRadians;
+  const double phi = job.GravityAngle * RadiansPerDegree;
   const double unit = SelfWeightUnitFactor(job.UnitSystem);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (FoundationBeam(results, b)) continue;
     TLoadedBeam lb;
     if (!LoadedBeam(job, results, b, false, lb)) continue;
-    const std::size_t row = Length(b - 1);
+    const std::size_t row = ClampedIndex(b - 1);
     if (row >= job.BeamProps.PropertyRows.size()) continue;
     const PropertyRow& p = job.BeamProps.PropertyRows[row];
     const double perArea = job.NonLinearFactor * p[PropDensity] * job.GravityAccel * unit;
@@ -227,11 +224,11 @@ void AddArbitraryLoads(Job& job, Results& results, std::size_t c) {
   WilStaafBelTypN& arbitrary = job.ArbitraryLoads;
   if (arbitrary.Points.size() <= c) arbitrary.Points.resize(c + 1);
   if (arbitrary.Global.size() <= c) arbitrary.Global.resize(c + 1);
-  arbitrary.Points[c].resize(Length(job.BeamCount));
-  arbitrary.Global[c].resize(Length(job.BeamCount));
+  arbitrary.Points[c].resize(ClampedIndex(job.BeamCount));
+  arbitrary.Global[c].resize(ClampedIndex(job.BeamCount));
   const double f = job.NonLinearFactor;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::array<double, 22>& row = arbitrary.Points[c][Length(b - 1)];
+    const std::array<double, 22>& row = arbitrary.Points[c][ClampedIndex(b - 1)];
     // The first pair always counts; the others when their place or value is set.
     std::size_t n = 1;
     for (std::size_t i = 1; i < 10; ++i)
@@ -239,7 +236,8 @@ void AddArbitraryLoads(Job& job, Results& results, std::size_t c) {
     if (n < 2) continue;
     TLoadedBeam lb;
     if (!LoadedBeam(job, results, b, true, lb)) continue;
-    const double angle = RelativeAngle(row[1], arbitrary.Global[c][Length(b - 1)], lb.Geometry);
+    const double angle =
+        RelativeAngle(row[1], arbitrary.Global[c][ClampedIndex(b - 1)], lb.Geometry);
     const double shortest = lb.Geometry.Length / 10000.0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
       const double x1 = row[2 + 2 * i], x2 = row[4 + 2 * i];
@@ -294,7 +292,7 @@ void AssembleLoadVectors2D(Job& job, ProgramState& state, UserInterface& ui, boo
 
   // The hinge codes and the foundation beams of the current job.
   PrepareBeamPass2D(job, results);
-  for (std::size_t c = 0; c < Length(job.BaseCaseCount); ++c) SetNodalLoads(job, results, c);
+  for (std::size_t c = 0; c < ClampedIndex(job.BaseCaseCount); ++c) SetNodalLoads(job, results, c);
 
   if (job.SelfWeight) {
     if (Log) ui.AppendLog(Text(2203));
@@ -303,7 +301,7 @@ void AssembleLoadVectors2D(Job& job, ProgramState& state, UserInterface& ui, boo
   if (Log) ui.AppendLog(Text(2204));
 
   const std::int32_t savedCase = job.LoadCaseIndex;
-  for (std::size_t c = 0; c < Length(job.BaseCaseCount); ++c) {
+  for (std::size_t c = 0; c < ClampedIndex(job.BaseCaseCount); ++c) {
     job.LoadCaseIndex = static_cast<std::int32_t>(c);
     AddTemperatureLoads(job, results, c);
     AddPointLoads(job, results, c);

@@ -6,6 +6,7 @@
 
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/plastic_hinges_2d.h"
+#include "model/index_cast.h"
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
 
@@ -14,15 +15,12 @@ namespace {
 
 using HingeFlags = TEngineState2D::HingeFlags;
 
-std::size_t Ix(std::int64_t i) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(i, 0));
-}
-
 // Entry `to` of each array takes the value of entry `from`, where both exist.
 template <typename... Vs>
 void CopyEntry(std::int64_t from, std::int64_t to, Vs&... vs) {
   auto one = [&](auto& v) {
-    if (Ix(from) < v.size() && Ix(to) < v.size()) v[Ix(to)] = v[Ix(from)];
+    if (ClampedIndex(from) < v.size() && ClampedIndex(to) < v.size())
+      v[ClampedIndex(to)] = v[ClampedIndex(from)];
   };
   (one(vs), ...);
 }
@@ -60,25 +58,25 @@ void CopyBeamData(Job& job, std::int32_t h, std::int32_t j) {
 // record keeps exactly the count.
 template <typename Record>
 std::size_t AppendEntry(std::vector<Record>& records, TBereik& counts, std::int32_t lc) {
-  if (records.size() <= Ix(lc)) records.resize(Ix(lc) + 1);
-  if (counts.size() <= Ix(lc)) counts.resize(Ix(lc) + 1, 0);
-  std::int32_t& count = counts[Ix(lc)];
+  if (records.size() <= ClampedIndex(lc)) records.resize(ClampedIndex(lc) + 1);
+  if (counts.size() <= ClampedIndex(lc)) counts.resize(ClampedIndex(lc) + 1, 0);
+  std::int32_t& count = counts[ClampedIndex(lc)];
   count = std::max(count, 0);
-  records[Ix(lc)].resize(Ix(count) + 1);
-  return Ix(count++);
+  records[ClampedIndex(lc)].resize(ClampedIndex(count) + 1);
+  return ClampedIndex(count++);
 }
 
 template <typename Record>
 std::int32_t CountOf(const std::vector<Record>& records, const TBereik& counts, std::int32_t lc) {
-  if (Ix(lc) >= records.size() || Ix(lc) >= counts.size()) return 0;
-  return std::min<std::int32_t>(std::max(counts[Ix(lc)], 0),
-                                static_cast<std::int32_t>(records[Ix(lc)].size()));
+  if (ClampedIndex(lc) >= records.size() || ClampedIndex(lc) >= counts.size()) return 0;
+  return std::min<std::int32_t>(std::max(counts[ClampedIndex(lc)], 0),
+                                static_cast<std::int32_t>(records[ClampedIndex(lc)].size()));
 }
 
 void AppendDistributed(Job& job, std::int32_t lc, std::int32_t beam, double qI, double qJ,
                        double angle, bool global) {
   const std::size_t i = AppendEntry(job.DistributedLoads, job.DistributedLoadCounts, lc);
-  TStaafVerdeeldeBelasting& q = job.DistributedLoads[Ix(lc)];
+  TStaafVerdeeldeBelasting& q = job.DistributedLoads[ClampedIndex(lc)];
   q.Beam[i] = static_cast<BeamNumber16>(beam);
   q.SizeI[i] = qI;
   q.SizeJ[i] = qJ;
@@ -91,7 +89,7 @@ void AppendBlock(Job& job, std::int32_t lc, std::int32_t beam, double a, double 
   // A block of no length carries nothing.
   if (!(b > a)) return;
   const std::size_t i = AppendEntry(job.BlockLoads, job.BlockLoadCounts, lc);
-  TStaafBlokBelasting& q = job.BlockLoads[Ix(lc)];
+  TStaafBlokBelasting& q = job.BlockLoads[ClampedIndex(lc)];
   q.Beam[i] = static_cast<BeamNumber16>(beam);
   q.DistanceLeft[i] = a;
   q.SizeLeft[i] = qa;
@@ -110,75 +108,76 @@ void SplitLoads(Job& job, std::int32_t lc, std::int32_t h, std::int32_t j, doubl
   {
     const std::int32_t count = CountOf(job.DistributedLoads, job.DistributedLoadCounts, lc);
     for (std::int32_t i = 0; i < count; ++i) {
-      TStaafVerdeeldeBelasting& q = job.DistributedLoads[Ix(lc)];
-      if (!beamIs(q.Beam[Ix(i)])) continue;
-      const double qI = q.SizeI[Ix(i)], qJ = q.SizeJ[Ix(i)];
+      TStaafVerdeeldeBelasting& q = job.DistributedLoads[ClampedIndex(lc)];
+      if (!beamIs(q.Beam[ClampedIndex(i)])) continue;
+      const double qI = q.SizeI[ClampedIndex(i)], qJ = q.SizeJ[ClampedIndex(i)];
       const double qd = qI + (qJ - qI) * d / L;
-      const double angle = q.Angle[Ix(i)];
-      const bool global = q.Global[Ix(i)];
-      q.SizeJ[Ix(i)] = qd;
+      const double angle = q.Angle[ClampedIndex(i)];
+      const bool global = q.Global[ClampedIndex(i)];
+      q.SizeJ[ClampedIndex(i)] = qd;
       AppendDistributed(job, lc, j, qd, qJ, angle, global);
     }
   }
-  if (Ix(lc) < job.MomentLoads.size()) {
-    TStaafMomentBelasting& m = job.MomentLoads[Ix(lc)];
+  if (ClampedIndex(lc) < job.MomentLoads.size()) {
+    TStaafMomentBelasting& m = job.MomentLoads[ClampedIndex(lc)];
     const std::int32_t count = CountOf(job.MomentLoads, job.MomentLoadCounts, lc);
     for (std::int32_t i = 0; i < count; ++i) {
-      if (!beamIs(m.Beam[Ix(i)])) continue;
-      const double a = m.Distance[Ix(i)];
-      if (m.PlasticMark[Ix(i)]) {
+      if (!beamIs(m.Beam[ClampedIndex(i)])) continue;
+      const double a = m.Distance[ClampedIndex(i)];
+      if (m.PlasticMark[ClampedIndex(i)]) {
         // The plastic moment of the old end J now acts at the new beam's end J.
         if (a != L) continue;
-        m.Beam[Ix(i)] = static_cast<BeamNumber16>(j);
-        m.Distance[Ix(i)] = L - d;
-        if (plasticAtJ) m.Size[Ix(i)] = plasticMomentJ;
+        m.Beam[ClampedIndex(i)] = static_cast<BeamNumber16>(j);
+        m.Distance[ClampedIndex(i)] = L - d;
+        if (plasticAtJ) m.Size[ClampedIndex(i)] = plasticMomentJ;
       } else if (a > d) {
-        m.Beam[Ix(i)] = static_cast<BeamNumber16>(j);
-        m.Distance[Ix(i)] = a - d;
+        m.Beam[ClampedIndex(i)] = static_cast<BeamNumber16>(j);
+        m.Distance[ClampedIndex(i)] = a - d;
       }
     }
   }
-  if (Ix(lc) < job.PointLoads.size()) {
-    TStaafPuntBelasting& p = job.PointLoads[Ix(lc)];
+  if (ClampedIndex(lc) < job.PointLoads.size()) {
+    TStaafPuntBelasting& p = job.PointLoads[ClampedIndex(lc)];
     const std::int32_t count = CountOf(job.PointLoads, job.PointLoadCounts, lc);
     for (std::int32_t i = 0; i < count; ++i)
-      if (beamIs(p.Beam[Ix(i)]) && p.Distance[Ix(i)] > d) {
-        p.Beam[Ix(i)] = static_cast<BeamNumber16>(j);
-        p.Distance[Ix(i)] -= d;
+      if (beamIs(p.Beam[ClampedIndex(i)]) && p.Distance[ClampedIndex(i)] > d) {
+        p.Beam[ClampedIndex(i)] = static_cast<BeamNumber16>(j);
+        p.Distance[ClampedIndex(i)] -= d;
       }
   }
   {
     const std::int32_t count = CountOf(job.BlockLoads, job.BlockLoadCounts, lc);
     for (std::int32_t i = 0; i < count; ++i) {
-      TStaafBlokBelasting& q = job.BlockLoads[Ix(lc)];
-      if (!beamIs(q.Beam[Ix(i)])) continue;
-      const double a = q.DistanceLeft[Ix(i)], b = q.DistanceRight[Ix(i)];
-      const double qa = q.SizeLeft[Ix(i)], qb = q.SizeRight[Ix(i)];
+      TStaafBlokBelasting& q = job.BlockLoads[ClampedIndex(lc)];
+      if (!beamIs(q.Beam[ClampedIndex(i)])) continue;
+      const double a = q.DistanceLeft[ClampedIndex(i)], b = q.DistanceRight[ClampedIndex(i)];
+      const double qa = q.SizeLeft[ClampedIndex(i)], qb = q.SizeRight[ClampedIndex(i)];
       if (d < a) {
-        q.Beam[Ix(i)] = static_cast<BeamNumber16>(j);
-        q.DistanceLeft[Ix(i)] = a - d;
-        q.DistanceRight[Ix(i)] = b - d;
+        q.Beam[ClampedIndex(i)] = static_cast<BeamNumber16>(j);
+        q.DistanceLeft[ClampedIndex(i)] = a - d;
+        q.DistanceRight[ClampedIndex(i)] = b - d;
       } else if (d <= b) {
         const double s = b == a ? 0.0 : (qb - qa) / (b - a);
         const double qd = qa + s * (d - a);
-        q.DistanceRight[Ix(i)] = d;
-        q.SizeRight[Ix(i)] = qd;
-        const double angle = q.Angle[Ix(i)];
-        const bool global = q.Global[Ix(i)];
+        q.DistanceRight[ClampedIndex(i)] = d;
+        q.SizeRight[ClampedIndex(i)] = qd;
+        const double angle = q.Angle[ClampedIndex(i)];
+        const bool global = q.Global[ClampedIndex(i)];
         AppendBlock(job, lc, j, 0.0, qd, b - d, qb, angle, global);
       }
     }
   }
-  if (Ix(lc) < job.TriangularLoads.size()) {
+  if (ClampedIndex(lc) < job.TriangularLoads.size()) {
     std::int32_t count = CountOf(job.TriangularLoads, job.TriangularLoadCounts, lc);
     for (std::int32_t i = 0; i < count;) {
-      TStaafDriehoekBelasting& t = job.TriangularLoads[Ix(lc)];
-      if (!beamIs(t.Beam[Ix(i)])) {
+      TStaafDriehoekBelasting& t = job.TriangularLoads[ClampedIndex(lc)];
+      if (!beamIs(t.Beam[ClampedIndex(i)])) {
         ++i;
         continue;
       }
-      const double a = t.Distance[Ix(i)], q = t.Size[Ix(i)], angle = t.Angle[Ix(i)];
-      const bool global = t.Global[Ix(i)];
+      const double a = t.Distance[ClampedIndex(i)], q = t.Size[ClampedIndex(i)],
+                   angle = t.Angle[ClampedIndex(i)];
+      const bool global = t.Global[ClampedIndex(i)];
       if (d <= a && a > 0.0) {
         AppendDistributed(job, lc, h, 0.0, q * d / a, angle, global);
         if (d == a) {
@@ -194,7 +193,7 @@ void SplitLoads(Job& job, std::int32_t lc, std::int32_t h, std::int32_t j, doubl
         AppendBlock(job, lc, h, a, q, d, qd, angle, global);
       }
       // The entry that takes this one's place is examined next.
-      TStaafDriehoekBelasting& tr = job.TriangularLoads[Ix(lc)];
+      TStaafDriehoekBelasting& tr = job.TriangularLoads[ClampedIndex(lc)];
       const auto at = static_cast<std::ptrdiff_t>(i);
       tr.Beam.erase(tr.Beam.begin() + at);
       tr.Distance.erase(tr.Distance.begin() + at);
@@ -202,40 +201,42 @@ void SplitLoads(Job& job, std::int32_t lc, std::int32_t h, std::int32_t j, doubl
       tr.Angle.erase(tr.Angle.begin() + at);
       tr.Global.erase(tr.Global.begin() + at);
       --count;
-      job.TriangularLoadCounts[Ix(lc)] = count;
-      tr.resize(Ix(count));
+      job.TriangularLoadCounts[ClampedIndex(lc)] = count;
+      tr.resize(ClampedIndex(count));
     }
   }
-  if (Ix(lc) < job.TemperatureLoads.Beams.size() && Ix(lc) < job.TemperatureLoadCounts.size()) {
+  if (ClampedIndex(lc) < job.TemperatureLoads.Beams.size() &&
+      ClampedIndex(lc) < job.TemperatureLoadCounts.size()) {
     const std::int32_t count = std::min<std::int32_t>(
-        std::max(job.TemperatureLoadCounts[Ix(lc)], 0),
-        static_cast<std::int32_t>(job.TemperatureLoads.Beams[Ix(lc)].size()));
-    job.TemperatureLoads.resizeLoads(Ix(lc), Ix(count));
+        std::max(job.TemperatureLoadCounts[ClampedIndex(lc)], 0),
+        static_cast<std::int32_t>(job.TemperatureLoads.Beams[ClampedIndex(lc)].size()));
+    job.TemperatureLoads.resizeLoads(ClampedIndex(lc), ClampedIndex(count));
     for (std::int32_t i = 0; i < count; ++i) {
-      if (!beamIs(job.TemperatureLoads.Beams[Ix(lc)][Ix(i)])) continue;
-      const std::array<double, 3> values = job.TemperatureLoads.Values[Ix(lc)][Ix(i)];
-      std::int32_t& n = job.TemperatureLoadCounts[Ix(lc)];
-      job.TemperatureLoads.resizeLoads(Ix(lc), Ix(n) + 1);
-      job.TemperatureLoads.Beams[Ix(lc)][Ix(n)] = static_cast<BeamNumber16>(j);
-      job.TemperatureLoads.Values[Ix(lc)][Ix(n)] = values;
+      if (!beamIs(job.TemperatureLoads.Beams[ClampedIndex(lc)][ClampedIndex(i)])) continue;
+      const std::array<double, 3> values =
+          job.TemperatureLoads.Values[ClampedIndex(lc)][ClampedIndex(i)];
+      std::int32_t& n = job.TemperatureLoadCounts[ClampedIndex(lc)];
+      job.TemperatureLoads.resizeLoads(ClampedIndex(lc), ClampedIndex(n) + 1);
+      job.TemperatureLoads.Beams[ClampedIndex(lc)][ClampedIndex(n)] = static_cast<BeamNumber16>(j);
+      job.TemperatureLoads.Values[ClampedIndex(lc)][ClampedIndex(n)] = values;
       ++n;
     }
   }
-  const bool arbitrary =
-      Ix(lc) < job.ArbitraryLoadsPresent.size() && job.ArbitraryLoadsPresent[Ix(lc)];
-  if (arbitrary && Ix(lc) < job.ArbitraryLoads.Points.size() &&
-      Ix(j - 1) < job.ArbitraryLoads.Points[Ix(lc)].size()) {
-    auto& rows = job.ArbitraryLoads.Points[Ix(lc)];
-    auto& globals = job.ArbitraryLoads.Global[Ix(lc)];
-    std::array<double, 22>& from = rows[Ix(h - 1)];
+  const bool arbitrary = ClampedIndex(lc) < job.ArbitraryLoadsPresent.size() &&
+                         job.ArbitraryLoadsPresent[ClampedIndex(lc)];
+  if (arbitrary && ClampedIndex(lc) < job.ArbitraryLoads.Points.size() &&
+      ClampedIndex(j - 1) < job.ArbitraryLoads.Points[ClampedIndex(lc)].size()) {
+    auto& rows = job.ArbitraryLoads.Points[ClampedIndex(lc)];
+    auto& globals = job.ArbitraryLoads.Global[ClampedIndex(lc)];
+    std::array<double, 22>& from = rows[ClampedIndex(h - 1)];
     std::array<double, 22> to{};
     to[1] = from[1];
-    if (Ix(j - 1) < globals.size() && Ix(h - 1) < globals.size())
-      globals[Ix(j - 1)] = globals[Ix(h - 1)];
+    if (ClampedIndex(j - 1) < globals.size() && ClampedIndex(h - 1) < globals.size())
+      globals[ClampedIndex(j - 1)] = globals[ClampedIndex(h - 1)];
     // The counted points: the first always, the others where set.
     std::vector<std::array<double, 2>> points;
     for (int k = 0; k < 10; ++k) {
-      const double x = from[Ix(2 + 2 * k)], v = from[Ix(3 + 2 * k)];
+      const double x = from[ClampedIndex(2 + 2 * k)], v = from[ClampedIndex(3 + 2 * k)];
       if (k == 0 || x != 0.0 || v != 0.0) points.push_back({x, v});
     }
     if (!points.empty() && points.back()[0] > d) {
@@ -270,7 +271,7 @@ void SplitLoads(Job& job, std::int32_t lc, std::int32_t h, std::int32_t j, doubl
       write(kept, first);
       write(to, second);
       from = kept;
-      rows[Ix(j - 1)] = to;
+      rows[ClampedIndex(j - 1)] = to;
     }
   }
 }
@@ -320,42 +321,43 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
   SetCaseArrayLengths(job);
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
-  job.CalcSupports.resize(Ix(job.NodeCount) + 1, freeRow);
-  if (!job.CalcRollAngle.empty()) job.CalcRollAngle.resize(Ix(job.NodeCount) + 1, FreeMarker);
+  job.CalcSupports.resize(ClampedIndex(job.NodeCount) + 1, freeRow);
+  if (!job.CalcRollAngle.empty())
+    job.CalcRollAngle.resize(ClampedIndex(job.NodeCount) + 1, FreeMarker);
 
-  const std::size_t beams = Ix(job.BeamCount);
+  const std::size_t beams = ClampedIndex(job.BeamCount);
   e.PlasticHingeState.resize(beams + 1);
   for (auto* v : {&e.PlasticMomentI, &e.PlasticMomentJ, &e.EndNormalI, &e.EndNormalJ,
                   &e.EndShearJ, &e.EndMomentI, &e.EndMomentJ})
     v->resize(beams, 0.0);
-  if (e.SavedEndStiffness2D.size() < Ix(beams0))
+  if (e.SavedEndStiffness2D.size() < ClampedIndex(beams0))
     for (std::int32_t b = static_cast<std::int32_t>(e.SavedEndStiffness2D.size()) + 1; b <= beams0;
          ++b) {
-      const TBeamEndStiffness2D& c = job.BeamEndStiffness2D[Ix(b - 1)];
+      const TBeamEndStiffness2D& c = job.BeamEndStiffness2D[ClampedIndex(b - 1)];
       e.SavedEndStiffness2D.push_back({c.FlexuralI, 0.0, c.FlexuralJ, 0.0});
     }
   e.SavedEndStiffness2D.resize(beams + 1, {0.0, 0.0, 0.0, 0.0});
-  e.AllHingedNodes.resize(Ix(job.NodeCount), false);
-  const std::size_t row = 3 * Ix(job.NodeCount) + 1;
-  if (e.SavedFailureCaseLoads.size() < Ix(job.BaseCaseCount) + 1)
-    e.SavedFailureCaseLoads.resize(Ix(job.BaseCaseCount) + 1);
+  e.AllHingedNodes.resize(ClampedIndex(job.NodeCount), false);
+  const std::size_t row = 3 * ClampedIndex(job.NodeCount) + 1;
+  if (e.SavedFailureCaseLoads.size() < ClampedIndex(job.BaseCaseCount) + 1)
+    e.SavedFailureCaseLoads.resize(ClampedIndex(job.BaseCaseCount) + 1);
   for (auto& loads : e.SavedFailureCaseLoads) loads.resize(row, 0.0);
   e.InsideHingeTotal += H;
 
   std::vector<std::pair<std::int32_t, double>> newBeamHingeMoments;
   for (std::int32_t k = 0; k < H; ++k) {
-    const TInsideHinge2D& hinge = hinges[Ix(k)];
-    const Split& s = splits[Ix(k)];
+    const TInsideHinge2D& hinge = hinges[ClampedIndex(k)];
+    const Split& s = splits[ClampedIndex(k)];
     const std::int32_t h = hinge.Beam, j = beams0 + k + 1, n = nodes0 + k + 1;
-    const std::size_t rh = Ix(h - 1), rj = Ix(j - 1);
+    const std::size_t rh = ClampedIndex(h - 1), rj = ClampedIndex(j - 1);
 
     // The new node: free, where the hinge is.
-    job.NodeSupports[Ix(n)] = freeRow;
-    job.CalcSupports[Ix(n)] = freeRow;
-    job.NodeRollSupport[Ix(n - 1)] = false;
-    job.NodeRollAngle[Ix(n)] = FreeMarker;
-    job.NodeCoords[Ix(n - 1)] = {s.X, s.Y, 0.0};
-    job.DeviatedCoords[Ix(n - 1)] = {s.X, s.Y};
+    job.NodeSupports[ClampedIndex(n)] = freeRow;
+    job.CalcSupports[ClampedIndex(n)] = freeRow;
+    job.NodeRollSupport[ClampedIndex(n - 1)] = false;
+    job.NodeRollAngle[ClampedIndex(n)] = FreeMarker;
+    job.NodeCoords[ClampedIndex(n - 1)] = {s.X, s.Y, 0.0};
+    job.DeviatedCoords[ClampedIndex(n - 1)] = {s.X, s.Y};
 
     CopyBeamData(job, h, j);
     TBeamEndStiffness2D& ch = job.BeamEndStiffness2D[rh];
@@ -387,7 +389,8 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
     job.BeamEccentricities[rh][2] = job.BeamEccentricities[rh][3] = 0.0;
 
     // A tapered beam's parts meet at the height of the split.
-    const bool prismatic = Ix(h) >= job.BeamProps.Prismatic.size() || job.BeamProps.Prismatic[Ix(h)];
+    const bool prismatic = ClampedIndex(h) >= job.BeamProps.Prismatic.size() ||
+                           job.BeamProps.Prismatic[ClampedIndex(h)];
     if (!prismatic && s.L > 0.0) {
       PropertyRow& ph = job.BeamProps.PropertyRows[rh];
       PropertyRow& pj = job.BeamProps.PropertyRows[rj];
@@ -396,13 +399,14 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
       pj[PropVi] = hd;
     }
     // A beam on an elastic foundation: both parts are.
-    for (std::int32_t f = 0; f < job.SpringBeamCount && Ix(f) < job.SpringBeams.Beams.size(); ++f)
-      if (job.SpringBeams.Beams[Ix(f)] == h) {
-        const auto modulus = job.SpringBeams.Moduli[Ix(f)];
+    for (std::int32_t f = 0;
+         f < job.SpringBeamCount && ClampedIndex(f) < job.SpringBeams.Beams.size(); ++f)
+      if (job.SpringBeams.Beams[ClampedIndex(f)] == h) {
+        const auto modulus = job.SpringBeams.Moduli[ClampedIndex(f)];
         ++job.SpringBeamCount;
-        job.SpringBeams.resize(Ix(job.SpringBeamCount));
-        job.SpringBeams.Beams[Ix(job.SpringBeamCount - 1)] = j;
-        job.SpringBeams.Moduli[Ix(job.SpringBeamCount - 1)] = modulus;
+        job.SpringBeams.resize(ClampedIndex(job.SpringBeamCount));
+        job.SpringBeams.Beams[ClampedIndex(job.SpringBeamCount - 1)] = j;
+        job.SpringBeams.Moduli[ClampedIndex(job.SpringBeamCount - 1)] = modulus;
         break;
       }
 
@@ -413,18 +417,18 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
     e.PlasticMomentJ[rj] = e.PlasticMomentJ[rh];
     const double plasticJ = e.PlasticMomentJ[rh];
     e.PlasticMomentJ[rh] = 0.0;
-    const std::size_t m = 3 * Ix(n - 1) + 2;
-    job.NodalLoads[Ix(lc)][m] = hinge.Moment;
-    job.NodalLoadsPresent[Ix(lc)][m] = true;
-    e.SavedFailureCaseLoads[Ix(lc)][m - 2] = 0.0;
-    e.SavedFailureCaseLoads[Ix(lc)][m - 1] = 0.0;
-    e.SavedFailureCaseLoads[Ix(lc)][m] = hinge.Moment;
+    const std::size_t m = 3 * ClampedIndex(n - 1) + 2;
+    job.NodalLoads[ClampedIndex(lc)][m] = hinge.Moment;
+    job.NodalLoadsPresent[ClampedIndex(lc)][m] = true;
+    e.SavedFailureCaseLoads[ClampedIndex(lc)][m - 2] = 0.0;
+    e.SavedFailureCaseLoads[ClampedIndex(lc)][m - 1] = 0.0;
+    e.SavedFailureCaseLoads[ClampedIndex(lc)][m] = hinge.Moment;
 
     if (s.L > 0.0) SplitLoads(job, lc, h, j, s.D, s.L, fj.HingeAtJ, plasticJ);
   }
 
   if (walls) {
-    job.NodeCoords.resize(Ix(job.NodeCount));
+    job.NodeCoords.resize(ClampedIndex(job.NodeCount));
     job.NodeCoords.insert(job.NodeCoords.end(), wallCoords.begin(), wallCoords.end());
     job.NodeCoords.push_back({0.0, 0.0, 0.0});
     for (auto& total : job.WallNodesTotal) {
@@ -439,17 +443,17 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
   ListBeamEndReleases2D(job);
   for (const auto& [beam, moment] : newBeamHingeMoments) {
     const std::size_t i = AppendEntry(job.MomentLoads, job.MomentLoadCounts, lc);
-    TStaafMomentBelasting& ml = job.MomentLoads[Ix(lc)];
+    TStaafMomentBelasting& ml = job.MomentLoads[ClampedIndex(lc)];
     ml.Beam[i] = static_cast<BeamNumber16>(beam);
     ml.Distance[i] = 0.0;
     ml.Size[i] = moment;
     ml.PlasticMark[i] = true;
   }
   CountNodalLoads2D(job, lc);
-  const std::size_t positions = Ix(DofCount2D(job)) + 1;
+  const std::size_t positions = ClampedIndex(DofCount2D(job)) + 1;
   for (auto& d : e.Displacements2D) d.resize(positions, 0.0);
-  if (Ix(lc) < e.PreviousDisplacements2D.size())
-    e.PreviousDisplacements2D[Ix(lc)].resize(positions, 0.0);
+  if (ClampedIndex(lc) < e.PreviousDisplacements2D.size())
+    e.PreviousDisplacements2D[ClampedIndex(lc)].resize(positions, 0.0);
   return true;
 }
 

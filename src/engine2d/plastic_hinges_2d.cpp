@@ -9,6 +9,7 @@
 #include "engine2d/compute_beam_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/solution_iteration_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
@@ -25,13 +26,9 @@ constexpr std::int32_t SearchDivisions = 200;
 
 using HingeFlags = TEngineState2D::HingeFlags;
 
-std::size_t Ix(std::int64_t i) {
-  return static_cast<std::size_t>(std::max<std::int64_t>(i, 0));
-}
-
 template <typename T>
 T At(const std::vector<T>& v, std::int64_t i) {
-  return i >= 0 && Ix(i) < v.size() ? v[Ix(i)] : T{};
+  return i >= 0 && ClampedIndex(i) < v.size() ? v[ClampedIndex(i)] : T{};
 }
 
 // Gives `pm` the sign of `em` when both are non-zero.
@@ -46,24 +43,26 @@ bool InCase(const Job& job, std::int32_t lc) {
 // Every per-beam array of the plastic state long enough for the job's beams,
 // so that hand-set or grown states are never read past their end.
 void SizePlasticState(const Job& job, TEngineState2D& e) {
-  const std::size_t beams = Ix(job.BeamCount);
+  const std::size_t beams = ClampedIndex(job.BeamCount);
   if (e.PlasticHingeState.size() < beams + 1) e.PlasticHingeState.resize(beams + 1);
   for (auto* v : {&e.PlasticMomentI, &e.PlasticMomentJ, &e.EndNormalI, &e.EndNormalJ,
                   &e.EndShearJ, &e.EndMomentI, &e.EndMomentJ})
     if (v->size() < beams) v->resize(beams, 0.0);
-  if (e.AllHingedNodes.size() < Ix(job.NodeCount)) e.AllHingedNodes.resize(Ix(job.NodeCount));
+  if (e.AllHingedNodes.size() < ClampedIndex(job.NodeCount))
+    e.AllHingedNodes.resize(ClampedIndex(job.NodeCount));
 }
 
 TBeamEndStiffness2D& Ends(Job& job, std::int32_t b) {
-  if (job.BeamEndStiffness2D.size() < Ix(b)) job.BeamEndStiffness2D.resize(Ix(b), RigidBeamEnds2D());
-  return job.BeamEndStiffness2D[Ix(b - 1)];
+  if (job.BeamEndStiffness2D.size() < ClampedIndex(b))
+    job.BeamEndStiffness2D.resize(ClampedIndex(b), RigidBeamEnds2D());
+  return job.BeamEndStiffness2D[ClampedIndex(b - 1)];
 }
 
 // The flexural connection of end k (0 I, 1 J) of beam b as entered; a run
 // that was given no entered values takes the present ones.
 double EnteredFlexural(const Job& job, const TEngineState2D& e, std::int32_t b, int k) {
-  const std::size_t row = Ix(b - 1);
-  if (row < e.SavedEndStiffness2D.size()) return e.SavedEndStiffness2D[row][Ix(2 * k)];
+  const std::size_t row = ClampedIndex(b - 1);
+  if (row < e.SavedEndStiffness2D.size()) return e.SavedEndStiffness2D[row][ClampedIndex(2 * k)];
   if (row < job.BeamEndStiffness2D.size())
     return k == 0 ? job.BeamEndStiffness2D[row].FlexuralI : job.BeamEndStiffness2D[row].FlexuralJ;
   return 0.0;
@@ -81,30 +80,31 @@ double BeamLengthOf(const Job& job, std::int32_t b) {
 
 // Appends a plastic moment load to case lc; the arrays keep exactly the count.
 void AppendMomentLoad(Job& job, std::int32_t lc, std::int32_t beam, double distance, double size) {
-  if (job.MomentLoads.size() <= Ix(lc)) job.MomentLoads.resize(Ix(lc) + 1);
-  if (job.MomentLoadCounts.size() <= Ix(lc)) job.MomentLoadCounts.resize(Ix(lc) + 1, 0);
-  std::int32_t& count = job.MomentLoadCounts[Ix(lc)];
+  if (job.MomentLoads.size() <= ClampedIndex(lc)) job.MomentLoads.resize(ClampedIndex(lc) + 1);
+  if (job.MomentLoadCounts.size() <= ClampedIndex(lc))
+    job.MomentLoadCounts.resize(ClampedIndex(lc) + 1, 0);
+  std::int32_t& count = job.MomentLoadCounts[ClampedIndex(lc)];
   count = std::max(count, 0);
-  TStaafMomentBelasting& m = job.MomentLoads[Ix(lc)];
-  m.resize(Ix(count) + 1);
-  m.Beam[Ix(count)] = static_cast<BeamNumber16>(beam);
-  m.Distance[Ix(count)] = distance;
-  m.Size[Ix(count)] = size;
-  m.PlasticMark[Ix(count)] = true;
+  TStaafMomentBelasting& m = job.MomentLoads[ClampedIndex(lc)];
+  m.resize(ClampedIndex(count) + 1);
+  m.Beam[ClampedIndex(count)] = static_cast<BeamNumber16>(beam);
+  m.Distance[ClampedIndex(count)] = distance;
+  m.Size[ClampedIndex(count)] = size;
+  m.PlasticMark[ClampedIndex(count)] = true;
   ++count;
 }
 
 double* NodalEntry(Job& job, std::int32_t lc, std::int32_t node, int k) {
-  if (node < 1 || Ix(lc) >= job.NodalLoads.size()) return nullptr;
-  std::vector<double>& row = job.NodalLoads[Ix(lc)];
-  const std::size_t i = 3 * Ix(node - 1) + Ix(k);
+  if (node < 1 || ClampedIndex(lc) >= job.NodalLoads.size()) return nullptr;
+  std::vector<double>& row = job.NodalLoads[ClampedIndex(lc)];
+  const std::size_t i = 3 * ClampedIndex(node - 1) + ClampedIndex(k);
   return i < row.size() ? &row[i] : nullptr;
 }
 
 void MarkNodalEntry(Job& job, std::int32_t lc, std::int32_t node, int k) {
-  if (Ix(lc) >= job.NodalLoadsPresent.size()) return;
-  std::vector<bool>& row = job.NodalLoadsPresent[Ix(lc)];
-  const std::size_t i = 3 * Ix(node - 1) + Ix(k);
+  if (ClampedIndex(lc) >= job.NodalLoadsPresent.size()) return;
+  std::vector<bool>& row = job.NodalLoadsPresent[ClampedIndex(lc)];
+  const std::size_t i = 3 * ClampedIndex(node - 1) + ClampedIndex(k);
   if (i < row.size()) row[i] = true;
 }
 
@@ -113,21 +113,21 @@ void MarkNodalEntry(Job& job, std::int32_t lc, std::int32_t node, int k) {
 // ---- Beam ends at the nodes ---------------------------------------------------
 
 NodeBeamEnds2D::NodeBeamEnds2D(const Job& job) {
-  const std::size_t nodes = Ix(job.NodeCount);
+  const std::size_t nodes = ClampedIndex(job.NodeCount);
   Start.assign(nodes + 2, 0);
   const auto valid = [&](std::int32_t n) { return n >= 1 && n <= job.NodeCount; };
-  for (std::int32_t b = 1; b <= job.BeamCount && Ix(b - 1) < job.BeamNodes.size(); ++b)
-    for (const NodeNumber n : job.BeamNodes[Ix(b - 1)])
-      if (valid(n)) ++Start[Ix(n) + 1];
+  for (std::int32_t b = 1; b <= job.BeamCount && ClampedIndex(b - 1) < job.BeamNodes.size(); ++b)
+    for (const NodeNumber n : job.BeamNodes[ClampedIndex(b - 1)])
+      if (valid(n)) ++Start[ClampedIndex(n) + 1];
   for (std::size_t n = 1; n < Start.size(); ++n) Start[n] += Start[n - 1];
-  Ends.assign(Ix(Start.back()), {});
+  Ends.assign(ClampedIndex(Start.back()), {});
   std::vector<std::int32_t> fill(Start.begin(), Start.end());
   // Beam order, end I before end J: the order of the sums and of the
   // choice of the end to reconnect.
-  for (std::int32_t b = 1; b <= job.BeamCount && Ix(b - 1) < job.BeamNodes.size(); ++b)
+  for (std::int32_t b = 1; b <= job.BeamCount && ClampedIndex(b - 1) < job.BeamNodes.size(); ++b)
     for (int k = 0; k < 2; ++k) {
-      const NodeNumber n = job.BeamNodes[Ix(b - 1)][Ix(k)];
-      if (valid(n)) Ends[Ix(fill[Ix(n)]++)] = {b, k};
+      const NodeNumber n = job.BeamNodes[ClampedIndex(b - 1)][ClampedIndex(k)];
+      if (valid(n)) Ends[ClampedIndex(fill[ClampedIndex(n)]++)] = {b, k};
     }
 }
 
@@ -155,7 +155,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
 
   // Step 1: the ends whose moment reached the plastic moment.
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::size_t r = Ix(b - 1);
+    const std::size_t r = ClampedIndex(b - 1);
     HingeFlags& h = flags[r];
     const TPlasticData p = PlasticDataOf(job, b);
     const bool rigidI = EnteredFlexural(job, e, b, 0) >= RigidStiffness;
@@ -196,10 +196,11 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
   // stiffness.
   const NodeBeamEnds2D ends(job);
   auto moment = [&](const NodeBeamEnds2D::End& x) -> double& {
-    return x.K == 0 ? pmI[Ix(x.Beam - 1)] : pmJ[Ix(x.Beam - 1)];
+    return x.K == 0 ? pmI[ClampedIndex(x.Beam - 1)] : pmJ[ClampedIndex(x.Beam - 1)];
   };
   auto endMoment = [&](const NodeBeamEnds2D::End& x) {
-    return x.K == 0 ? e.EndMomentI[Ix(x.Beam - 1)] : e.EndMomentJ[Ix(x.Beam - 1)];
+    return x.K == 0 ? e.EndMomentI[ClampedIndex(x.Beam - 1)]
+                    : e.EndMomentJ[ClampedIndex(x.Beam - 1)];
   };
   auto flexural = [&](const NodeBeamEnds2D::End& x) -> double& {
     TBeamEndStiffness2D& c = Ends(job, x.Beam);
@@ -229,10 +230,11 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
       if (!plastic(x)) continue;
       flexural(x) = FreeMarker;
       TBeamEndStiffness2D& c = Ends(job, x.Beam);
-      HingeFlags& h = flags[Ix(x.Beam - 1)];
+      HingeFlags& h = flags[ClampedIndex(x.Beam - 1)];
       (x.K == 0 ? c.PlasticHingeI : c.PlasticHingeJ) = false;
       (x.K == 0 ? h.NodeMomentAtI : h.NodeMomentAtJ) = false;
-      if (Ix(n) < job.NodeSupports.size()) job.NodeSupports[Ix(n)][2] = FreeMarker;
+      if (ClampedIndex(n) < job.NodeSupports.size())
+        job.NodeSupports[ClampedIndex(n)][2] = FreeMarker;
       passLoads.push_back({x.Beam, distance(x), moment(x)});
       continue;
     }
@@ -240,7 +242,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
       return flexural(x) == 0.0;
     });
     if (!allReleased) continue;
-    e.AllHingedNodes[Ix(n - 1)] = true;
+    e.AllHingedNodes[ClampedIndex(n - 1)] = true;
     bool flagI = false, flagJ = false;
     std::int32_t reconnected = 0;
     for (const NodeBeamEnds2D::End& x : atNode) {
@@ -248,7 +250,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
       const std::int32_t b = x.Beam;
       if (!flagI && !flagJ) {
         TBeamEndStiffness2D& c = Ends(job, b);
-        HingeFlags& h = flags[Ix(b - 1)];
+        HingeFlags& h = flags[ClampedIndex(b - 1)];
         flexural(x) = FreeMarker;
         (x.K == 0 ? c.PlasticHingeI : c.PlasticHingeJ) = false;
         (x.K == 0 ? c.ReconnectedI : c.ReconnectedJ) = true;
@@ -274,7 +276,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
           }
         }
         AppendMomentLoad(job, lc, b, distance(x), moment(x));
-        e.KeptMomentLoadCount = job.MomentLoadCounts[Ix(lc)];
+        e.KeptMomentLoadCount = job.MomentLoadCounts[ClampedIndex(lc)];
       } else if (count == 2) {
         // The second hinged end keeps the smaller plastic moment of the two.
         double& own = moment(x);
@@ -286,7 +288,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
           }
           flagI = flagJ = false;
         };
-        const std::size_t rr = Ix(reconnected - 1);
+        const std::size_t rr = ClampedIndex(reconnected - 1);
         if (x.K == 0) {
           if (flagI) take(pmI[rr]);
           if (flagJ) take(pmJ[rr]);
@@ -303,7 +305,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
   // Step 3: the plastic moments of the hinged ends as beam loads, their
   // reactions as nodal moments.
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::size_t r = Ix(b - 1);
+    const std::size_t r = ClampedIndex(b - 1);
     const TBeamEndStiffness2D c = Ends(job, b);
     const HingeFlags h = flags[r];
     const auto nodes = At(job.BeamNodes, b - 1);
@@ -311,9 +313,9 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
       if (!(k == 0 ? c.PlasticHingeI : c.PlasticHingeJ)) continue;
       const double pm = k == 0 ? pmI[r] : pmJ[r];
       AppendMomentLoad(job, lc, b, k == 0 ? 0.0 : BeamLengthOf(job, b), pm);
-      const std::int32_t node = nodes[Ix(k)];
+      const std::int32_t node = nodes[ClampedIndex(k)];
       if (!(k == 0 ? h.NodeMomentAtI : h.NodeMomentAtJ) || node < 1 || node > job.NodeCount ||
-          e.AllHingedNodes[Ix(node - 1)])
+          e.AllHingedNodes[ClampedIndex(node - 1)])
         continue;
       if (double* load = NodalEntry(job, lc, node, 2)) {
         *load -= pm;
@@ -325,11 +327,12 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
 }
 
 void CountNodalLoads2D(Job& job, std::int32_t lc) {
-  if (Ix(lc) >= job.NodalLoads.size()) return;
-  if (job.NodalLoadCounts.size() <= Ix(lc)) job.NodalLoadCounts.resize(Ix(lc) + 1, 0);
-  const std::vector<double>& row = job.NodalLoads[Ix(lc)];
-  const std::size_t n = std::min(row.size(), 3 * Ix(job.NodeCount));
-  job.NodalLoadCounts[Ix(lc)] = static_cast<std::int32_t>(
+  if (ClampedIndex(lc) >= job.NodalLoads.size()) return;
+  if (job.NodalLoadCounts.size() <= ClampedIndex(lc))
+    job.NodalLoadCounts.resize(ClampedIndex(lc) + 1, 0);
+  const std::vector<double>& row = job.NodalLoads[ClampedIndex(lc)];
+  const std::size_t n = std::min(row.size(), 3 * ClampedIndex(job.NodeCount));
+  job.NodalLoadCounts[ClampedIndex(lc)] = static_cast<std::int32_t>(
       std::count_if(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(n),
                     [](double v) { return v != 0.0; }));
 }
@@ -370,7 +373,7 @@ bool MomentBeyondPlasticCapacity2D(Job& job, ProgramState& state, UserInterface&
   TBeamEvaluation2D evaluation;
   evaluation.DivisionCount = SearchDivisions;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::size_t r = Ix(b - 1);
+    const std::size_t r = ClampedIndex(b - 1);
     if (!(BeamLengthOf(job, b) > 0.0)) continue;
     ComputeBeam2D(job, results, evaluation, ui, b, lc, true, false, e.EndNormalJ[r],
                   e.EndShearJ[r], e.EndMomentJ[r]);
@@ -381,10 +384,12 @@ bool MomentBeyondPlasticCapacity2D(Job& job, ProgramState& state, UserInterface&
     const std::int32_t first = EnteredFlexural(job, e, b, 0) >= RigidStiffness ? 0 : 1;
     const std::int32_t last =
         EnteredFlexural(job, e, b, 1) >= RigidStiffness ? places : places - 1;
-    for (std::int32_t j = first; j <= last && Ix(j) < evaluation.DistributionM.size(); ++j) {
+    for (std::int32_t j = first; j <= last && ClampedIndex(j) < evaluation.DistributionM.size();
+         ++j) {
       if (job.PlasticConnectionsOnly && j != 0 && j != places) continue;
       const double mp = PlaceCapacity(job, e, p, r, static_cast<double>(j) / places);
-      if (std::abs(evaluation.DistributionM[Ix(j)]) > mp * (1.0 + CapacityTolerance)) return true;
+      if (std::abs(evaluation.DistributionM[ClampedIndex(j)]) > mp * (1.0 + CapacityTolerance))
+        return true;
     }
   }
   return false;
@@ -408,7 +413,7 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
   // The pieces earlier splits made are searched too: a piece between a
   // hinge and a yielding end is where the third hinge of a mechanism forms.
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const std::size_t r = Ix(b - 1);
+    const std::size_t r = ClampedIndex(b - 1);
     const HingeFlags h = e.PlasticHingeState[r];
     if (h.HingeInside) continue;
     const double length = BeamLengthOf(job, b);
@@ -421,9 +426,9 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
     double largest = -1.0;
     std::int32_t place = 0;
     double placeMp = 0.0;
-    for (std::int32_t j = 1; j < places && Ix(j) < evaluation.DistributionM.size(); ++j) {
+    for (std::int32_t j = 1; j < places && ClampedIndex(j) < evaluation.DistributionM.size(); ++j) {
       const double mp = PlaceCapacity(job, e, p, r, static_cast<double>(j) / places);
-      const double m = std::abs(evaluation.DistributionM[Ix(j)]);
+      const double m = std::abs(evaluation.DistributionM[ClampedIndex(j)]);
       // The last of equal excesses: ties go to the place nearest end J.
       if (m > mp && m >= largest) {
         largest = m;
@@ -433,7 +438,7 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
     }
     if (place == 0) continue;
     double moment = placeMp;
-    TakeSign(moment, evaluation.DistributionM[Ix(place)]);
+    TakeSign(moment, evaluation.DistributionM[ClampedIndex(place)]);
     AddInsideHinge(hinges, b, length * place / places, moment);
     if (h.HingeAtI && h.HingeAtJ && mechanismBeam == 0) mechanismBeam = b;
   }

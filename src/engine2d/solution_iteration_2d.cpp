@@ -12,6 +12,7 @@
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/load_vectors_2d.h"
 #include "engine2d/wall_assembly_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
@@ -28,10 +29,6 @@ constexpr double NoForce = -1e28;
 // The help topic of the warnings on too many plastic hinges or springs.
 constexpr int LargeDisplacementHelp = 5500;
 
-std::size_t Ix(std::int64_t i) {
-  return static_cast<std::size_t>(i);
-}
-
 bool Stopped(const TEngineState2D& e) {
   return e.Failed || e.ElementFailed;
 }
@@ -42,33 +39,33 @@ bool WallsCalculated(const Job& job) {
 
 bool IsThread(const Job& job, std::int32_t beam) {
   const auto& t = job.BeamProps.ThreadBeams;
-  return beam >= 1 && Ix(beam - 1) < t.size() && t[Ix(beam - 1)].IsThread;
+  return beam >= 1 && PlainIndex(beam - 1) < t.size() && t[PlainIndex(beam - 1)].IsThread;
 }
 
 void SwitchOff(Job& job, std::int32_t beam, std::int32_t caseIndex) {
   auto& t = job.BeamProps.ThreadBeams;
-  if (beam < 1 || Ix(beam - 1) >= t.size() || caseIndex < 0) return;
-  auto& off = t[Ix(beam - 1)].SwitchedOffInCase;
-  if (off.size() <= Ix(caseIndex)) off.resize(Ix(caseIndex) + 1, false);
-  off[Ix(caseIndex)] = true;
+  if (beam < 1 || PlainIndex(beam - 1) >= t.size() || caseIndex < 0) return;
+  auto& off = t[PlainIndex(beam - 1)].SwitchedOffInCase;
+  if (off.size() <= PlainIndex(caseIndex)) off.resize(PlainIndex(caseIndex) + 1, false);
+  off[PlainIndex(caseIndex)] = true;
 }
 
 bool SwitchedOff(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
   const auto& t = job.BeamProps.ThreadBeams;
-  if (beam < 1 || Ix(beam - 1) >= t.size() || caseIndex < 0) return false;
-  const auto& off = t[Ix(beam - 1)].SwitchedOffInCase;
-  return Ix(caseIndex) < off.size() && off[Ix(caseIndex)];
+  if (beam < 1 || PlainIndex(beam - 1) >= t.size() || caseIndex < 0) return false;
+  const auto& off = t[PlainIndex(beam - 1)].SwitchedOffInCase;
+  return PlainIndex(caseIndex) < off.size() && off[PlainIndex(caseIndex)];
 }
 
 // Every beam's tension-only entry with one switch per base case, all
 // active; `keep` keeps the switches of the beams up to that number.
 void SizeThreadBeams(Job& job, std::int32_t keep) {
   auto& t = job.BeamProps.ThreadBeams;
-  t.resize(Ix(std::max(job.BeamCount, 0)));
+  t.resize(PlainIndex(std::max(job.BeamCount, 0)));
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    auto& off = t[Ix(b - 1)].SwitchedOffInCase;
+    auto& off = t[PlainIndex(b - 1)].SwitchedOffInCase;
     if (b > keep) off.clear();
-    off.resize(Ix(std::max(job.BaseCaseCount, 0)), false);
+    off.resize(PlainIndex(std::max(job.BaseCaseCount, 0)), false);
   }
 }
 
@@ -95,18 +92,20 @@ LocalEnd2D LocalEndForces(const Job& job, const Results& r, std::int32_t c, std:
 
 double& LoadEntry(std::vector<std::vector<double>>& v, std::int32_t c, std::int64_t i,
                   double& spare) {
-  if (c < 0 || Ix(c) >= v.size() || i < 0 || Ix(i) >= v[Ix(c)].size()) return spare = 0.0;
-  return v[Ix(c)][Ix(i)];
+  if (c < 0 || PlainIndex(c) >= v.size() || i < 0 || PlainIndex(i) >= v[PlainIndex(c)].size())
+    return spare = 0.0;
+  return v[PlainIndex(c)][PlainIndex(i)];
 }
 
 // Copies entries 0..count-1 of `from` into `to`, as far as both reach.
 void CopyEntries(const std::vector<double>& from, std::vector<double>& to, std::int64_t count) {
-  const std::size_t n = std::min({from.size(), to.size(), Ix(std::max<std::int64_t>(count, 0))});
+  const std::size_t n =
+      std::min({from.size(), to.size(), PlainIndex(std::max<std::int64_t>(count, 0))});
   std::copy_n(from.begin(), n, to.begin());
 }
 
 std::vector<double>* Vector(std::vector<std::vector<double>>& v, std::int32_t c) {
-  return c >= 0 && Ix(c) < v.size() ? &v[Ix(c)] : nullptr;
+  return c >= 0 && PlainIndex(c) < v.size() ? &v[PlainIndex(c)] : nullptr;
 }
 
 // Assembles every beam for case `caseIndex`; false when the run stopped.
@@ -149,12 +148,12 @@ bool AssembleAndSolveAll(Job& job, ProgramState& state, UserInterface& ui,
 // The largest nodal translation of displacement vector `c`.
 double LargestTranslation(const Job& job, const TEngineState2D& e, std::int32_t c) {
   double umax = NoLength;
-  if (c < 0 || Ix(c) >= e.Displacements2D.size()) return umax;
-  const std::vector<double>& u = e.Displacements2D[Ix(c)];
+  if (c < 0 || PlainIndex(c) >= e.Displacements2D.size()) return umax;
+  const std::vector<double>& u = e.Displacements2D[PlainIndex(c)];
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const std::int32_t p = SolvingPosition2D(job, e.Renumbering.Order, n);
-    if (p == 0 || Ix(3 * (p - 1) + 1) >= u.size()) continue;
-    umax = std::max(umax, std::hypot(u[Ix(3 * (p - 1))], u[Ix(3 * (p - 1) + 1)]));
+    if (p == 0 || PlainIndex(3 * (p - 1) + 1) >= u.size()) continue;
+    umax = std::max(umax, std::hypot(u[PlainIndex(3 * (p - 1))], u[PlainIndex(3 * (p - 1) + 1)]));
   }
   return umax;
 }
@@ -176,7 +175,7 @@ struct LoopState {
 };
 
 void ClearNormalForces(const Job& job, TEngineState2D& e) {
-  const std::size_t rows = Ix(std::max(job.BeamCount, 0)) + 2;
+  const std::size_t rows = PlainIndex(std::max(job.BeamCount, 0)) + 2;
   e.NormalForces2D.assign(rows, {0.0, 0.0, 0.0});
   e.PreviousNormalForces2D.assign(rows, {0.0, 0.0, 0.0});
 }
@@ -184,15 +183,15 @@ void ClearNormalForces(const Job& job, TEngineState2D& e) {
 // The normal-force test of the geometrically non-linear run on the end
 // forces of case LC.
 bool NormalForcesSettled(const Job& job, TEngineState2D& e, const Results& r, std::int32_t lc) {
-  const std::size_t rows = Ix(std::max(job.BeamCount, 0)) + 2;
+  const std::size_t rows = PlainIndex(std::max(job.BeamCount, 0)) + 2;
   if (e.NormalForces2D.size() < rows) e.NormalForces2D.resize(rows, {0.0, 0.0, 0.0});
   if (e.PreviousNormalForces2D.size() < rows)
     e.PreviousNormalForces2D.resize(rows, {0.0, 0.0, 0.0});
   double nmax = NoForce;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const LocalEnd2D f = LocalEndForces(job, r, lc, b);
-    e.NormalForces2D[Ix(b)][1] = f.NI;
-    e.NormalForces2D[Ix(b)][2] = f.NJ;
+    e.NormalForces2D[PlainIndex(b)][1] = f.NI;
+    e.NormalForces2D[PlainIndex(b)][2] = f.NJ;
     nmax = std::max({nmax, std::abs(f.NI), std::abs(f.NJ)});
   }
   bool settled = true;
@@ -200,12 +199,12 @@ bool NormalForcesSettled(const Job& job, TEngineState2D& e, const Results& r, st
     const double h = job.BreakOffCriterion * nmax;
     for (std::int32_t b = 1; b <= job.BeamCount && settled; ++b)
       for (int k = 1; k <= 2; ++k)
-        if (!(std::abs(e.PreviousNormalForces2D[Ix(b)][Ix(k)] - e.NormalForces2D[Ix(b)][Ix(k)]) <
-              h))
+        if (!(std::abs(e.PreviousNormalForces2D[PlainIndex(b)][PlainIndex(k)] -
+                       e.NormalForces2D[PlainIndex(b)][PlainIndex(k)]) < h))
           settled = false;
   }
   for (std::int32_t b = 1; b <= job.BeamCount; ++b)
-    e.PreviousNormalForces2D[Ix(b)] = e.NormalForces2D[Ix(b)];
+    e.PreviousNormalForces2D[PlainIndex(b)] = e.NormalForces2D[PlainIndex(b)];
   return settled;
 }
 
@@ -225,8 +224,8 @@ bool SwitchOffCompressedThreads(Job& job, const Results& r, std::int32_t lc) {
 // (`save`) or put back into the nodal loads.
 void ExchangeEndNodeMoments(Job& job, TEngineState2D& e, std::int32_t lc, bool save) {
   double spare = 0.0;
-  for (std::int32_t b = 1; b <= job.BeamCount && Ix(b - 1) < job.BeamNodes.size(); ++b)
-    for (const NodeNumber n : job.BeamNodes[Ix(b - 1)]) {
+  for (std::int32_t b = 1; b <= job.BeamCount && PlainIndex(b - 1) < job.BeamNodes.size(); ++b)
+    for (const NodeNumber n : job.BeamNodes[PlainIndex(b - 1)]) {
       const std::int64_t i = 3 * (std::int64_t{n} - 1) + 2;
       if (n < 1) continue;
       double& saved = LoadEntry(e.SavedFailureCaseLoads, lc, i, spare);
@@ -248,14 +247,15 @@ void RestoreSpringLimitMoments(Job& job, const TEngineState2D& e, std::int32_t l
   const VerendeKnopenTyp& sp = job.SpringNodes;
   double spare = 0.0;
   for (std::int32_t i = 1; i <= job.SpringNodeCount; ++i) {
-    if (Ix(i) >= sp.PlasticStateRotation.size() || !sp.PlasticStateRotation[Ix(i)] ||
-        Ix(i) >= e.SavedSpringConstants.size() || Ix(i) >= sp.Nodes.size())
+    if (PlainIndex(i) >= sp.PlasticStateRotation.size() ||
+        !sp.PlasticStateRotation[PlainIndex(i)] || PlainIndex(i) >= e.SavedSpringConstants.size() ||
+        PlainIndex(i) >= sp.Nodes.size())
       continue;
-    const std::int32_t n = sp.Nodes[Ix(i)];
+    const std::int32_t n = sp.Nodes[PlainIndex(i)];
     if (n < 1 || n > job.NodeCount) continue;
     // Entry 0 of the saved constants: the limit the update applied.
     double& load = LoadEntry(job.NodalLoads, lc, 3 * (std::int64_t{n} - 1) + 2, spare);
-    if (&load != &spare) load = e.SavedSpringConstants[Ix(i)][0];
+    if (&load != &spare) load = e.SavedSpringConstants[PlainIndex(i)][0];
   }
 }
 
@@ -270,16 +270,16 @@ void KeepFailureCaseEndForces(Job& job, ProgramState& state, UserInterface& ui,
   job.LoadCaseIndex = s.LC;
   ComputeEndForces2D(job, state, ui, s.LC);
   if (Stopped(e)) return;
-  const std::size_t beams = Ix(std::max(job.BeamCount, 0));
+  const std::size_t beams = PlainIndex(std::max(job.BeamCount, 0));
   for (auto* v : {&e.EndNormalI, &e.EndNormalJ, &e.EndShearJ, &e.EndMomentI, &e.EndMomentJ})
     v->resize(beams, 0.0);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const LocalEnd2D f = LocalEndForces(job, state.results, s.LC, b);
-    e.EndNormalI[Ix(b - 1)] = f.NI;
-    e.EndNormalJ[Ix(b - 1)] = f.NJ;
-    e.EndShearJ[Ix(b - 1)] = f.VJ;
-    e.EndMomentI[Ix(b - 1)] = f.MI;
-    e.EndMomentJ[Ix(b - 1)] = f.MJ;
+    e.EndNormalI[PlainIndex(b - 1)] = f.NI;
+    e.EndNormalJ[PlainIndex(b - 1)] = f.NJ;
+    e.EndShearJ[PlainIndex(b - 1)] = f.VJ;
+    e.EndMomentI[PlainIndex(b - 1)] = f.MI;
+    e.EndMomentJ[PlainIndex(b - 1)] = f.MJ;
     if (switchOff && job.ThreadBeamsOn && IsThread(job, b) && f.NJ < 0.0)
       SwitchOff(job, b, job.LoadCaseIndex);
   }
@@ -287,8 +287,8 @@ void KeepFailureCaseEndForces(Job& job, ProgramState& state, UserInterface& ui,
 
 void PlasticHingeStep(Job& job, ProgramState& state, UserInterface& ui, const LoopState& s) {
   TEngineState2D& e = state.results.Engine2D;
-  if (Ix(s.LC) < job.MomentLoadCounts.size())
-    job.MomentLoadCounts[Ix(s.LC)] = e.KeptMomentLoadCount;
+  if (PlainIndex(s.LC) < job.MomentLoadCounts.size())
+    job.MomentLoadCounts[PlainIndex(s.LC)] = e.KeptMomentLoadCount;
   KeepFailureCaseEndForces(job, state, ui, s, true);
   if (Stopped(e)) return;
   ExchangeEndNodeMoments(job, e, s.LC, false);
@@ -390,8 +390,8 @@ bool MainLoop(Job& job, ProgramState& state, UserInterface& ui, LoopState& s) {
 // The tension-only loop of a linear run; false when a solution failed.
 bool TensionOnlyLoop(Job& job, ProgramState& state, UserInterface& ui) {
   TEngineState2D& e = state.results.Engine2D;
-  const std::size_t length = Ix(3 * std::int64_t{std::max(job.NodeCount, 0)} + 1);
-  const std::size_t cases = Ix(std::max(job.BaseCaseCount, 0));
+  const std::size_t length = PlainIndex(3 * std::int64_t{std::max(job.NodeCount, 0)} + 1);
+  const std::size_t cases = PlainIndex(std::max(job.BaseCaseCount, 0));
   e.ThreadCaseDisplacements2D.assign(cases, std::vector<double>(length, 0.0));
   e.PreviousDisplacements2D.assign(cases + 1, std::vector<double>(length, 0.0));
   for (std::int32_t q = 0; q < job.BaseCaseCount; ++q) {
@@ -418,17 +418,17 @@ bool TensionOnlyLoop(Job& job, ProgramState& state, UserInterface& ui) {
       } else {
         const DisplacementChange2D d = DisplacementChange(job, e, q);
         converged = d.D <= job.BreakOffCriterion * d.G;
-        CopyEntries(e.Displacements2D[Ix(q)], e.PreviousDisplacements2D[Ix(q)],
+        CopyEntries(e.Displacements2D[PlainIndex(q)], e.PreviousDisplacements2D[PlainIndex(q)],
                     static_cast<std::int64_t>(length));
       }
     } while (!((converged && finished) || e.IterationCount >= MaxSolutions));
-    CopyEntries(e.Displacements2D[Ix(q)], e.ThreadCaseDisplacements2D[Ix(q)],
+    CopyEntries(e.Displacements2D[PlainIndex(q)], e.ThreadCaseDisplacements2D[PlainIndex(q)],
                 static_cast<std::int64_t>(length));
   }
   // Every rebuild cleared the displacements of the cases before.
   for (std::int32_t q = 0; q < job.BaseCaseCount; ++q)
-    if (Ix(q) < e.Displacements2D.size())
-      CopyEntries(e.ThreadCaseDisplacements2D[Ix(q)], e.Displacements2D[Ix(q)],
+    if (PlainIndex(q) < e.Displacements2D.size())
+      CopyEntries(e.ThreadCaseDisplacements2D[PlainIndex(q)], e.Displacements2D[PlainIndex(q)],
                   static_cast<std::int64_t>(length));
   return true;
 }
@@ -484,8 +484,10 @@ void FinalChecks(Job& job, ProgramState& state, UserInterface& ui, const LoopSta
   if (springs) {
     auto& constants = job.SpringNodes.Constants;
     for (std::int32_t i = 1; i <= job.SpringNodeCount; ++i)
-      if (Ix(i) < constants.size() && Ix(i) < e.SavedSpringConstants.size())
-        for (int k = 1; k <= 3; ++k) constants[Ix(i)][Ix(k)] = e.SavedSpringConstants[Ix(i)][Ix(k)];
+      if (PlainIndex(i) < constants.size() && PlainIndex(i) < e.SavedSpringConstants.size())
+        for (int k = 1; k <= 3; ++k)
+          constants[PlainIndex(i)][PlainIndex(k)] =
+              e.SavedSpringConstants[PlainIndex(i)][PlainIndex(k)];
     e.SavedSpringConstants.clear();
     const std::int32_t lc = job.FailureBaseCase - 1;
     std::vector<double>* saved = Vector(e.SavedFailureCaseLoads, lc);
@@ -507,13 +509,14 @@ void ReleaseScratch(TEngineState2D& e) {
 
 DisplacementChange2D DisplacementChange(const Job& job, const TEngineState2D& e, std::int32_t c) {
   DisplacementChange2D out;
-  if (c < 0 || Ix(c) >= e.Displacements2D.size()) return out;
-  const std::vector<double>& now = e.Displacements2D[Ix(c)];
+  if (c < 0 || PlainIndex(c) >= e.Displacements2D.size()) return out;
+  const std::vector<double>& now = e.Displacements2D[PlainIndex(c)];
   static const std::vector<double> none;
-  const std::vector<double>& before =
-      Ix(c) < e.PreviousDisplacements2D.size() ? e.PreviousDisplacements2D[Ix(c)] : none;
+  const std::vector<double>& before = PlainIndex(c) < e.PreviousDisplacements2D.size()
+                                          ? e.PreviousDisplacements2D[PlainIndex(c)]
+                                          : none;
   auto at = [](const std::vector<double>& v, std::int64_t i) {
-    return Ix(i) < v.size() ? v[Ix(i)] : 0.0;
+    return PlainIndex(i) < v.size() ? v[PlainIndex(i)] : 0.0;
   };
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const std::int32_t p = SolvingPosition2D(job, e.Renumbering.Order, n);
@@ -579,30 +582,30 @@ bool IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui) {
     if (s.GNLActive) {
       ClearNormalForces(job, e);
     } else {
-      const std::size_t rows = Ix(std::max(job.BeamCount, 0)) + 2;
+      const std::size_t rows = PlainIndex(std::max(job.BeamCount, 0)) + 2;
       e.NormalForces2D.resize(rows, {0.0, 0.0, 0.0});
       e.PreviousNormalForces2D.resize(rows, {0.0, 0.0, 0.0});
-      e.SavedFailureCaseLoads.resize(Ix(std::max(job.BaseCaseCount, 0)) + 1);
+      e.SavedFailureCaseLoads.resize(PlainIndex(std::max(job.BaseCaseCount, 0)) + 1);
       for (auto& v : e.SavedFailureCaseLoads)
-        v.resize(Ix(3 * std::int64_t{std::max(job.NodeCount, 0)} + 1), 0.0);
+        v.resize(PlainIndex(3 * std::int64_t{std::max(job.NodeCount, 0)} + 1), 0.0);
       ExchangeEndNodeMoments(job, e, s.LC, true);
     }
-    e.PreviousDisplacements2D.assign(Ix(std::max(job.BaseCaseCount, 0)) + 1,
-                                     std::vector<double>(Ix(DofCount2D(job) + 1), 0.0));
+    e.PreviousDisplacements2D.assign(PlainIndex(std::max(job.BaseCaseCount, 0)) + 1,
+                                     std::vector<double>(PlainIndex(DofCount2D(job) + 1), 0.0));
     s.Converged = false;
   } else {
     s.Converged = true;
   }
 
   if (job.PlasticHinges) {
-    const std::size_t beams = Ix(std::max(job.BeamCount, 0));
+    const std::size_t beams = PlainIndex(std::max(job.BeamCount, 0));
     e.PlasticHingeState.assign(beams + 1, {});
     job.CalcSupports = job.NodeSupports;
     e.PlasticMomentI.assign(beams, 0.0);
     e.PlasticMomentJ.assign(beams, 0.0);
     e.KeptMomentLoadCount =
-        Ix(s.LC) < job.MomentLoadCounts.size() ? job.MomentLoadCounts[Ix(s.LC)] : 0;
-    e.AllHingedNodes.assign(Ix(std::max(job.NodeCount, 0)), false);
+        PlainIndex(s.LC) < job.MomentLoadCounts.size() ? job.MomentLoadCounts[PlainIndex(s.LC)] : 0;
+    e.AllHingedNodes.assign(PlainIndex(std::max(job.NodeCount, 0)), false);
     job.BeamEndStiffness2D.resize(beams + 1, RigidBeamEnds2D());
     for (TBeamEndStiffness2D& end : job.BeamEndStiffness2D)
       end.PlasticHingeI = end.PlasticHingeJ = end.ReconnectedI = end.ReconnectedJ = false;
@@ -611,7 +614,7 @@ bool IterateSolution2D(Job& job, ProgramState& state, UserInterface& ui) {
     // them): the present ones are the entered ones at the start of the run.
     auto& entered = e.SavedEndStiffness2D;
     for (std::int32_t b = static_cast<std::int32_t>(entered.size()) + 1; b <= job.BeamCount; ++b) {
-      const TBeamEndStiffness2D& c = job.BeamEndStiffness2D[Ix(b - 1)];
+      const TBeamEndStiffness2D& c = job.BeamEndStiffness2D[PlainIndex(b - 1)];
       entered.push_back({c.FlexuralI, 0.0, c.FlexuralJ, 0.0});
     }
   }

@@ -8,15 +8,11 @@
 #include "dynamics/wall_mesh_merge.h"
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
-namespace {
-
-std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
-
-}  // namespace
 
 bool WallsInSystem2D(const Job& job) {
   return job.CalculateShearWalls && job.ShearWallCount > 0 && job.WallMeshMerged;
@@ -28,10 +24,11 @@ namespace {
 // triangles (every pair of a triangle's six nodes).
 std::int32_t OrderWidth(const Job& job, const std::vector<std::int32_t>& position) {
   const std::int32_t nodes = static_cast<std::int32_t>(position.size()) - 1;
-  auto at = [&](std::int32_t n) { return n >= 1 && n <= nodes ? position[Ix(n)] : 0; };
+  auto at = [&](std::int32_t n) { return n >= 1 && n <= nodes ? position[PlainIndex(n)] : 0; };
   std::int32_t width = 0;
-  for (std::int32_t b = 0; b < job.BeamCount && Ix(b) < job.BeamNodes.size(); ++b)
-    width = std::max(width, std::abs(at(job.BeamNodes[Ix(b)][0]) - at(job.BeamNodes[Ix(b)][1])));
+  for (std::int32_t b = 0; b < job.BeamCount && PlainIndex(b) < job.BeamNodes.size(); ++b)
+    width = std::max(
+        width, std::abs(at(job.BeamNodes[PlainIndex(b)][0]) - at(job.BeamNodes[PlainIndex(b)][1])));
   for (const auto& total : job.WallNodesTotal)
     for (const auto& row : total.TriangleNodes) {
       std::int32_t lo = nodes + 1, hi = 0;
@@ -48,12 +45,12 @@ std::int32_t OrderWidth(const Job& job, const std::vector<std::int32_t>& positio
 void CuthillMcKeeOrder(const Job& job, TNodeOrder& order, bool optimise) {
   const std::int32_t nodes = static_cast<std::int32_t>(CalcNodeCount2D(job));
   order.NodeOrderLength = std::max(nodes, job.BeamCount) + 50;
-  const std::size_t length = Ix(std::max(order.NodeOrderLength, nodes) + 1);
+  const std::size_t length = PlainIndex(std::max(order.NodeOrderLength, nodes) + 1);
   order.NodeOrder.assign(length, 0);
   order.NodePosition.assign(length, 0);
   auto place = [&order](std::int32_t node, std::int32_t position) {
-    order.NodeOrder[Ix(position)] = node;
-    order.NodePosition[Ix(node)] = position;
+    order.NodeOrder[PlainIndex(position)] = node;
+    order.NodePosition[PlainIndex(node)] = position;
   };
   if (!optimise) {
     for (std::int32_t n = 1; n <= nodes; ++n) place(n, n);
@@ -61,14 +58,14 @@ void CuthillMcKeeOrder(const Job& job, TNodeOrder& order, bool optimise) {
   }
   // Cuthill-McKee over beams and triangles: the band then follows the
   // width of a wall, not its node count.
-  std::vector<std::vector<std::int32_t>> adjacent(Ix(nodes) + 1);
+  std::vector<std::vector<std::int32_t>> adjacent(PlainIndex(nodes) + 1);
   auto link = [&](std::int32_t a, std::int32_t b) {
     if (a == b || a < 1 || b < 1 || a > nodes || b > nodes) return;
-    adjacent[Ix(a)].push_back(b);
-    adjacent[Ix(b)].push_back(a);
+    adjacent[PlainIndex(a)].push_back(b);
+    adjacent[PlainIndex(b)].push_back(a);
   };
-  for (std::int32_t b = 0; b < job.BeamCount && Ix(b) < job.BeamNodes.size(); ++b)
-    link(job.BeamNodes[Ix(b)][0], job.BeamNodes[Ix(b)][1]);
+  for (std::int32_t b = 0; b < job.BeamCount && PlainIndex(b) < job.BeamNodes.size(); ++b)
+    link(job.BeamNodes[PlainIndex(b)][0], job.BeamNodes[PlainIndex(b)][1]);
   for (const auto& total : job.WallNodesTotal)
     for (const auto& row : total.TriangleNodes)
       for (std::size_t i = 0; i < 6; ++i)
@@ -77,35 +74,35 @@ void CuthillMcKeeOrder(const Job& job, TNodeOrder& order, bool optimise) {
     std::sort(a.begin(), a.end());
     a.erase(std::unique(a.begin(), a.end()), a.end());
   }
-  auto degree = [&](std::int32_t n) { return adjacent[Ix(n)].size(); };
+  auto degree = [&](std::int32_t n) { return adjacent[PlainIndex(n)].size(); };
   // Level structure of a breadth-first walk from `root` over its part of
   // the model: its depth and the node of fewest connections on its last level.
-  std::vector<std::int32_t> level(Ix(nodes) + 1, -1);
+  std::vector<std::int32_t> level(PlainIndex(nodes) + 1, -1);
   std::vector<std::int32_t> walked;
   auto walk = [&](std::int32_t root, std::int32_t& deepest) {
-    for (std::int32_t n : walked) level[Ix(n)] = -1;
+    for (std::int32_t n : walked) level[PlainIndex(n)] = -1;
     walked.assign(1, root);
-    level[Ix(root)] = 0;
+    level[PlainIndex(root)] = 0;
     for (std::size_t q = 0; q < walked.size(); ++q)
-      for (std::int32_t m : adjacent[Ix(walked[q])])
-        if (level[Ix(m)] < 0) {
-          level[Ix(m)] = level[Ix(walked[q])] + 1;
+      for (std::int32_t m : adjacent[PlainIndex(walked[q])])
+        if (level[PlainIndex(m)] < 0) {
+          level[PlainIndex(m)] = level[PlainIndex(walked[q])] + 1;
           walked.push_back(m);
         }
-    const std::int32_t depth = level[Ix(walked.back())];
+    const std::int32_t depth = level[PlainIndex(walked.back())];
     deepest = walked.back();
     for (std::int32_t n : walked)
-      if (level[Ix(n)] == depth && degree(n) < degree(deepest)) deepest = n;
+      if (level[PlainIndex(n)] == depth && degree(n) < degree(deepest)) deepest = n;
     return depth;
   };
-  std::vector<bool> seen(Ix(nodes) + 1, false);
+  std::vector<bool> seen(PlainIndex(nodes) + 1, false);
   std::int32_t position = 0;
   std::vector<std::int32_t> byDegree;
   for (std::int32_t n = 1; n <= nodes; ++n) byDegree.push_back(n);
   std::stable_sort(byDegree.begin(), byDegree.end(),
                    [&](std::int32_t a, std::int32_t b) { return degree(a) < degree(b); });
   for (std::int32_t start : byDegree) {
-    if (seen[Ix(start)]) continue;
+    if (seen[PlainIndex(start)]) continue;
     // Start from a node at one end of the part (George and Liu's
     // pseudo-peripheral node): a start in the middle of a tall wall makes
     // level sets that wrap round it, and the band doubles or worse.
@@ -120,14 +117,14 @@ void CuthillMcKeeOrder(const Job& job, TNodeOrder& order, bool optimise) {
       candidate = further;
     }
     std::vector<std::int32_t> queue = {start};
-    seen[Ix(start)] = true;
+    seen[PlainIndex(start)] = true;
     for (std::size_t q = 0; q < queue.size(); ++q) {
       const std::int32_t n = queue[q];
       place(n, ++position);
       std::vector<std::int32_t> next;
-      for (std::int32_t m : adjacent[Ix(n)])
-        if (!seen[Ix(m)]) {
-          seen[Ix(m)] = true;
+      for (std::int32_t m : adjacent[PlainIndex(n)])
+        if (!seen[PlainIndex(m)]) {
+          seen[PlainIndex(m)] = true;
           next.push_back(m);
         }
       std::stable_sort(next.begin(), next.end(),
@@ -148,21 +145,22 @@ void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
   // keeps nodes of equal height (or equal X) together whatever the element
   // sizes; the narrowest of the three orders is kept.
   const std::int32_t nodes = static_cast<std::int32_t>(CalcNodeCount2D(job));
-  if (nodes < 2 || job.NodeCoords.size() < Ix(nodes)) return;
-  std::vector<std::int32_t> best(Ix(nodes) + 1, 0);
-  for (std::int32_t n = 1; n <= nodes; ++n) best[Ix(n)] = order.NodePosition[Ix(n)];
+  if (nodes < 2 || job.NodeCoords.size() < PlainIndex(nodes)) return;
+  std::vector<std::int32_t> best(PlainIndex(nodes) + 1, 0);
+  for (std::int32_t n = 1; n <= nodes; ++n) best[PlainIndex(n)] = order.NodePosition[PlainIndex(n)];
   std::int32_t bestWidth = OrderWidth(job, best);
   bool swept = false;
-  std::vector<std::int32_t> sorted(Ix(nodes)), position(Ix(nodes) + 1, 0);
+  std::vector<std::int32_t> sorted(PlainIndex(nodes)), position(PlainIndex(nodes) + 1, 0);
   for (int axis = 0; axis < 2; ++axis) {
-    for (std::int32_t n = 1; n <= nodes; ++n) sorted[Ix(n - 1)] = n;
-    const std::size_t first = Ix(axis == 0 ? 1 : 0), second = Ix(axis == 0 ? 0 : 1);
+    for (std::int32_t n = 1; n <= nodes; ++n) sorted[PlainIndex(n - 1)] = n;
+    const std::size_t first = PlainIndex(axis == 0 ? 1 : 0), second = PlainIndex(axis == 0 ? 0 : 1);
     std::stable_sort(sorted.begin(), sorted.end(), [&](std::int32_t a, std::int32_t b) {
-      const auto& ca = job.NodeCoords[Ix(a - 1)];
-      const auto& cb = job.NodeCoords[Ix(b - 1)];
+      const auto& ca = job.NodeCoords[PlainIndex(a - 1)];
+      const auto& cb = job.NodeCoords[PlainIndex(b - 1)];
       return ca[first] != cb[first] ? ca[first] < cb[first] : ca[second] < cb[second];
     });
-    for (std::size_t k = 0; k < sorted.size(); ++k) position[Ix(sorted[k])] = static_cast<std::int32_t>(k + 1);
+    for (std::size_t k = 0; k < sorted.size(); ++k)
+      position[PlainIndex(sorted[k])] = static_cast<std::int32_t>(k + 1);
     const std::int32_t width = OrderWidth(job, position);
     if (width < bestWidth) {
       bestWidth = width;
@@ -172,8 +170,8 @@ void WallNodeOrder2D(const Job& job, TNodeOrder& order, bool optimise) {
   }
   if (!swept) return;
   for (std::int32_t n = 1; n <= nodes; ++n) {
-    order.NodeOrder[Ix(best[Ix(n)])] = n;
-    order.NodePosition[Ix(n)] = best[Ix(n)];
+    order.NodeOrder[PlainIndex(best[PlainIndex(n)])] = n;
+    order.NodePosition[PlainIndex(n)] = best[PlainIndex(n)];
   }
 }
 
@@ -192,19 +190,20 @@ std::int32_t WallPositionDifference2D(const Job& job, const TNodeOrder& order) {
 }
 
 void AssembleWallStiffness2D(Job& job, ProgramState& state, UserInterface& ui, std::int32_t wall) {
-  if (wall < 1 || Ix(wall - 1) >= job.WallNodesTotal.size()) return;
+  if (wall < 1 || PlainIndex(wall - 1) >= job.WallNodesTotal.size()) return;
   if (state.LogToProgressWindow) ui.AppendLog(Text(2415) + std::to_string(wall));
   Results& results = state.results;
   const TNodeOrder& order = results.Engine2D.Renumbering.Order;
   const std::int64_t hb = 3 * (std::int64_t{results.Engine2D.MaxDiff} + 1);
-  const TWallProperties props =
-      Ix(wall - 1) < job.WallProperties.size() ? job.WallProperties[Ix(wall - 1)] : TWallProperties{};
-  for (const auto& row : job.WallNodesTotal[Ix(wall - 1)].TriangleNodes) {
+  const TWallProperties props = PlainIndex(wall - 1) < job.WallProperties.size()
+                                    ? job.WallProperties[PlainIndex(wall - 1)]
+                                    : TWallProperties{};
+  for (const auto& row : job.WallNodesTotal[PlainIndex(wall - 1)].TriangleNodes) {
     Triangle6Coords coords{};
     std::array<std::int64_t, 6> base{};
     bool placed = true;
     for (std::size_t k = 0; k < 6; ++k) {
-      const auto& c = job.NodeCoords[Ix(row[k])];
+      const auto& c = job.NodeCoords[PlainIndex(row[k])];
       coords[2 * k] = c[0];
       coords[2 * k + 1] = c[1];
       const std::int32_t p = SolvingPosition2D(job, order, row[k] + 1);
@@ -230,17 +229,17 @@ void AssembleWallStiffness2D(Job& job, ProgramState& state, UserInterface& ui, s
 WallSupports2D WallSupportsOf2D(const Job& job) {
   WallSupports2D w;
   if (!WallsInSystem2D(job)) return w;
-  const auto nodes = Ix(CalcNodeCount2D(job));
+  const auto nodes = PlainIndex(CalcNodeCount2D(job));
   w.Sides = WallSideSupports(job);
   w.Sides.resize(nodes, {1.1e28, 1.1e28});
   std::vector<bool> inBeam(nodes, false), inWall(nodes, false);
-  for (std::int32_t b = 0; b < job.BeamCount && Ix(b) < job.BeamNodes.size(); ++b)
-    for (auto n : job.BeamNodes[Ix(b)])
-      if (n >= 1 && Ix(n - 1) < nodes) inBeam[Ix(n - 1)] = true;
+  for (std::int32_t b = 0; b < job.BeamCount && PlainIndex(b) < job.BeamNodes.size(); ++b)
+    for (auto n : job.BeamNodes[PlainIndex(b)])
+      if (n >= 1 && PlainIndex(n - 1) < nodes) inBeam[PlainIndex(n - 1)] = true;
   for (const auto& total : job.WallNodesTotal)
     for (const auto& row : total.TriangleNodes)
       for (auto n : row)
-        if (n >= 0 && Ix(n) < nodes) inWall[Ix(n)] = true;
+        if (n >= 0 && PlainIndex(n) < nodes) inWall[PlainIndex(n)] = true;
   w.HoldRotation.assign(nodes, false);
   w.HoldAll.assign(nodes, false);
   for (std::size_t n = 0; n < nodes; ++n) {
@@ -261,12 +260,13 @@ namespace {
 std::vector<std::array<double, 2>> WallForcesAt(const Job& job, const Results& results,
                                                 std::int32_t c, std::int32_t nodes) {
   std::vector<std::array<double, 2>> forces;
-  if (!WallsInSystem2D(job) || c < 0 || Ix(c) >= results.Engine2D.Displacements2D.size())
+  if (!WallsInSystem2D(job) || c < 0 || PlainIndex(c) >= results.Engine2D.Displacements2D.size())
     return forces;
-  const std::vector<double>& u = results.Engine2D.Displacements2D[Ix(c)];
+  const std::vector<double>& u = results.Engine2D.Displacements2D[PlainIndex(c)];
   const TNodeOrder& order = results.Engine2D.Renumbering.Order;
-  forces.assign(Ix(std::max(nodes, 0)), {0.0, 0.0});
-  for (std::size_t w = 0; w < job.WallNodesTotal.size() && w < Ix(job.ShearWallCount); ++w) {
+  forces.assign(PlainIndex(std::max(nodes, 0)), {0.0, 0.0});
+  for (std::size_t w = 0; w < job.WallNodesTotal.size() && w < PlainIndex(job.ShearWallCount);
+       ++w) {
     const TWallProperties props = w < job.WallProperties.size() ? job.WallProperties[w] : TWallProperties{};
     for (const auto& row : job.WallNodesTotal[w].TriangleNodes) {
       if (std::none_of(row.begin(), row.end(), [&](std::int32_t n) { return n < nodes; }))
@@ -274,12 +274,12 @@ std::vector<std::array<double, 2>> WallForcesAt(const Job& job, const Results& r
       Triangle6Coords coords{};
       std::array<double, 12> d{};
       for (std::size_t k = 0; k < 6; ++k) {
-        const auto& xy = job.NodeCoords[Ix(row[k])];
+        const auto& xy = job.NodeCoords[PlainIndex(row[k])];
         coords[2 * k] = xy[0];
         coords[2 * k + 1] = xy[1];
         const std::int32_t p = SolvingPosition2D(job, order, row[k] + 1);
         for (std::size_t m = 0; m < 2 && p > 0; ++m) {
-          const std::size_t dof = Ix(3 * std::int64_t{p - 1}) + m;
+          const std::size_t dof = PlainIndex(3 * std::int64_t{p - 1}) + m;
           d[2 * k + m] = dof < u.size() ? u[dof] : 0.0;
         }
       }
@@ -290,7 +290,7 @@ std::vector<std::array<double, 2>> WallForcesAt(const Job& job, const Results& r
         for (std::size_t m = 0; m < 2; ++m) {
           double f = 0.0;
           for (std::size_t j = 0; j < 12; ++j) f += ke[12 * (2 * k + m) + j] * d[j];
-          forces[Ix(row[k])][m] += f;
+          forces[PlainIndex(row[k])][m] += f;
         }
       }
     }

@@ -26,7 +26,7 @@ using report::Run;
 using report::TimesNewRoman;
 
 // A support component below this is prescribed; one of at least FreeSupport is free.
-constexpr double kPrescribed = 1e20;
+constexpr double kPrescribedBelow = 1e20;
 
 // The two lines of a beam (no eccentricity marks): end I, then end J.
 void WriteBeamRow(const Job& job, OutputTextFile& out, std::int32_t beam,
@@ -154,8 +154,8 @@ void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const std::array<double, 6> supports = SupportsOf(job, n);
     const bool spring = IsSpringNode(job, n);
-    const bool prescribed =
-        std::any_of(supports.begin(), supports.end(), [](double c) { return c < kPrescribed; });
+    const bool prescribed = std::any_of(supports.begin(), supports.end(),
+                                        [](double c) { return c < kPrescribedBelow; });
     if (!prescribed && !spring) continue;
     std::array<double, 6> sum{};
     for (const auto& [b, e] : ends[Count(n)]) {

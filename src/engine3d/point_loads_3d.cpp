@@ -18,7 +18,7 @@ PlaneCase3D CaseOf(bool releasedI, bool releasedJ) {
   return PlaneCase3D::FixedFixed;
 }
 
-TBeamHingeCodes3D CodesOf(const Job& job, std::int32_t beam) {
+TBeamHingeCodes3D HingeCodesOf(const Job& job, std::int32_t beam) {
   const auto b = static_cast<std::size_t>(beam - 1);
   return b < job.BeamHingeCodes3D.size() ? job.BeamHingeCodes3D[b] : TBeamHingeCodes3D{};
 }
@@ -194,7 +194,7 @@ void AddPointLoads3D(Job& job, Results& r, UserInterface& ui) {
       const PointLoadIndex3D::Entry* first = index.First(beam);
       const PointLoadIndex3D::Entry* last = index.Last(beam);
       if (first == last) continue;  // a beam without loads adds zeros
-      const TBeamHingeCodes3D codes = CodesOf(job, beam);
+      const TBeamHingeCodes3D codes = HingeCodesOf(job, beam);
       const PlaneCase3D caseY = PlaneCaseAlongY3D(codes), caseZ = PlaneCaseAlongZ3D(codes);
       const TorsionRule3D torsion = TorsionRuleOf3D(codes);
       ComputeBeamAxes3D(job, s, beam);

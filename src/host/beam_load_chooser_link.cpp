@@ -4,7 +4,7 @@ namespace quorv {
 
 namespace {
 
-BeamLoadChooser3DLink*& Installed() {
+BeamLoadChooser3DLink*& InstalledBeamLoadChooser() {
   static BeamLoadChooser3DLink* link = nullptr;
   return link;
 }
@@ -13,10 +13,12 @@ BeamLoadChooser3DLink*& Installed() {
 
 BeamLoadChooser3DLink& BeamLoadChooser3D() {
   static BeamLoadChooser3DLink none;
-  BeamLoadChooser3DLink* link = Installed();
+  BeamLoadChooser3DLink* link = InstalledBeamLoadChooser();
   return link ? *link : none;
 }
 
-void InstallBeamLoadChooser3D(BeamLoadChooser3DLink* link) { Installed() = link; }
+void InstallBeamLoadChooser3D(BeamLoadChooser3DLink* link) {
+  InstalledBeamLoadChooser() = link;
+}
 
 }  // namespace quorv

@@ -6,23 +6,27 @@ namespace quorv {
 
 namespace {
 
-UnitsWindowOpener& Installed() {
+UnitsWindowOpener& InstalledUnitsWindowOpener() {
   static UnitsWindowOpener opener;
   return opener;
 }
 
 }  // namespace
 
-void InstallUnitsWindowOpener(UnitsWindowOpener opener) { Installed() = std::move(opener); }
+void InstallUnitsWindowOpener(UnitsWindowOpener opener) {
+  InstalledUnitsWindowOpener() = std::move(opener);
+}
 
 void OpenUnitsWindow() {
-  if (Installed().open) Installed().open();
+  if (InstalledUnitsWindowOpener().open) InstalledUnitsWindowOpener().open();
 }
 
 void CloseUnitsWindow() {
-  if (Installed().close) Installed().close();
+  if (InstalledUnitsWindowOpener().close) InstalledUnitsWindowOpener().close();
 }
 
-bool UnitsWindowOpen() { return Installed().isOpen && Installed().isOpen(); }
+bool UnitsWindowOpen() {
+  return InstalledUnitsWindowOpener().isOpen && InstalledUnitsWindowOpener().isOpen();
+}
 
 }  // namespace quorv

@@ -13,7 +13,7 @@ namespace quorv {
 
 namespace {
 
-std::int32_t Rows(const InputGrid& grid, const Job& job) {
+std::int32_t MassRowCount(const InputGrid& grid, const Job& job) {
   return std::min<std::int32_t>(job.NodeCount, grid.RowCount() - MassHeaderRows);
 }
 
@@ -58,7 +58,7 @@ void FillMassGrid(InputGrid& grid, Job& job) {
 
 void StoreMassGrid(const InputGrid& grid, Job& job) {
   SizeNodeMasses3D(job);
-  const std::int32_t rows = Rows(grid, job);
+  const std::int32_t rows = MassRowCount(grid, job);
   for (std::int32_t n = 1; n <= rows; ++n) ReadRow(grid, job, n);
 }
 
@@ -73,7 +73,7 @@ bool AnyMass3D(const Job& job) {
 bool CheckAndStoreMasses(const InputGrid& grid, Job& job, UserInterface& ui) {
   SizeNodeMasses3D(job);
   bool ok = true;
-  const std::int32_t rows = Rows(grid, job);
+  const std::int32_t rows = MassRowCount(grid, job);
   for (std::int32_t n = 1; n <= rows; ++n) {
     ReadRow(grid, job, n);
     const auto& m = job.NodeMasses[static_cast<std::size_t>(n - 1)];

@@ -14,7 +14,7 @@ namespace quorv {
 
 namespace {
 
-std::int32_t Rows(const InputGrid& grid, const Job& job) {
+std::int32_t SpringRowCount(const InputGrid& grid, const Job& job) {
   return std::min<std::int32_t>(job.SpringNodeCount, grid.RowCount() - 2);
 }
 
@@ -87,14 +87,14 @@ void FillSpringGrid(InputGrid& grid, const Job& job) {
 
 void StoreSpringGrid(const InputGrid& grid, Job& job) {
   SizeSpringNodes(job);
-  const std::int32_t rows = Rows(grid, job);
+  const std::int32_t rows = SpringRowCount(grid, job);
   for (std::int32_t r = 1; r <= rows; ++r) StoreRow(grid, job, r);
 }
 
 void StoreSpringColumn(const InputGrid& grid, Job& job, int col) {
   if (col < 2 || col > 7) return;
   SizeSpringNodes(job);
-  const std::int32_t rows = Rows(grid, job);
+  const std::int32_t rows = SpringRowCount(grid, job);
   for (std::int32_t r = 1; r <= rows; ++r)
     job.SpringNodes.Constants[static_cast<std::size_t>(r)][static_cast<std::size_t>(col - 1)] =
         SpringFromCell(grid.Cell(col, r + 1));
@@ -119,7 +119,7 @@ std::int32_t ApplySpringCountBox(const std::string& boxText, InputGrid& grid, Jo
 
 bool CheckAndStoreSprings(const InputGrid& grid, Job& job, UserInterface& ui) {
   SizeSpringNodes(job);
-  const std::int32_t rows = Rows(grid, job);
+  const std::int32_t rows = SpringRowCount(grid, job);
   for (std::int32_t r = 1; r <= rows; ++r) {
     bool faulty = false;
     const std::int32_t node = CellWholeNumber(grid.Cell(1, r + 1));

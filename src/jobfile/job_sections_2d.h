@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jobfile/job_file_frame.h"
 #include "model/number_format.h"
@@ -102,6 +103,12 @@ inline bool NextLineIs(JobSectionReader& in, std::string_view keyword) {
   if (in.SectionEnded()) return false;
   in.NextLine();
   return in.CurrentIs(keyword);
+}
+
+// Grows `values` to at least `size` entries; a longer vector stays as it is.
+template <typename T>
+void AtLeast(std::vector<T>& values, std::size_t size) {
+  if (values.size() < size) values.resize(size);
 }
 
 }  // namespace sections2d

@@ -20,6 +20,7 @@ namespace quorv {
 
 namespace {
 
+using sections2d::AtLeast;
 using sections2d::NextCurrentLine;
 using sections2d::NextLineIs;
 
@@ -37,19 +38,11 @@ constexpr std::string_view kTimberHeading =
     "Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_Fibreboards, "
     "hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft Rectangular section Hardwood "
     "TorsionMoment";
-constexpr std::string_view kServiceClassHeading =
-    "Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3";
-// The dashes are en dashes (byte 150 in the file); the reader compares this heading.
-constexpr std::string_view kLoadDurationHeading =
-    "Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_Medium-term 1 "
-    "week \u2013 6 months_Short-term less than one week_Instantaneous";
 constexpr std::string_view kDesignListHeading =
     "Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  Wp/WE  "
     "Active";
 constexpr std::string_view kTimberInertiaHeading =
     "Moment of inertia OUT of plane   Torsion moment of inertia";
-constexpr std::string_view kDesignShapeHeading =
-    "SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot";
 constexpr std::string_view kShearHeading = "ShapeFactor             Poisson";
 constexpr std::string_view kReinforcementHeading =
     "ConcreteGrade           SteelGrade              CoverAbove              CoverUnder";
@@ -59,7 +52,6 @@ constexpr std::string_view kNenConstantsHeading =
 constexpr std::string_view kEc2ConstantsHeading =
     "Const1                  Const2                  Const3                  Const4           "
     "       Const5                  Const6";
-constexpr std::string_view kAnglesHeading = "Const7                  Const8";
 constexpr std::string_view kPlasticHeading =
     "PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         PlastForceNodeJ    "
     "     Alpha                   Beta";
@@ -71,13 +63,6 @@ constexpr std::string_view kBeamRhsQuestion = "Is this Rectangular_hollow sectio
 constexpr std::string_view kBeamChsQuestion = "Is this Circular_hollow section (Y/N)";
 constexpr std::string_view kBeamUQuestion = "Is this U_shaped section (Y/N)";
 
-// The shape chain of a design section, in file order.
-constexpr std::string_view kListIOrHQuestion = "Is this I-or_H section shape (Y/N)";
-constexpr std::string_view kListRhsQuestion = "Is this RectangularHollow shape (Y/N)";
-constexpr std::string_view kListRectangularQuestion = "Is this massive rectangular shape (Y/N)";
-constexpr std::string_view kListChsQuestion = "Is this circular hollow shape (Y/N)";
-constexpr std::string_view kListUQuestion = "Is this U_shape (Y/N)";
-
 // A dimension line of a shape: the reals, one blank and the strong-axis flag.
 std::string DimensionLine(std::initializer_list<double> values, bool strongAxis) {
   return RealsLine(values) + " " + YesNo(strongAxis);
@@ -86,11 +71,6 @@ std::string DimensionLine(std::initializer_list<double> values, bool strongAxis)
 // The rest of a dimension line after its reals: the strong-axis flag.
 bool ReadStrongAxisRest(JobTextReader& text) {
   return TrimJobLine(text.ReadLine()) == "Y";
-}
-
-template <typename T>
-void AtLeast(std::vector<T>& values, std::size_t size) {
-  if (values.size() < size) values.resize(size);
 }
 
 // Property rows are filled from several places of the section; each makes

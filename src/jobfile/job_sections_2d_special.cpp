@@ -14,6 +14,7 @@ namespace quorv {
 
 namespace {
 
+using sections2d::AtLeast;
 using sections2d::NextCurrentLine;
 using sections2d::NextLineIs;
 
@@ -61,13 +62,6 @@ void ReadPolygon(JobSectionReader& in, TypeKnopenSchijven& polygon) {
   polygon.Nodes.resize(RowsOf(polygon.Count));
   for (std::int32_t& node : polygon.Nodes) node = in.text().ReadInt();
   in.text().SkipLine();
-}
-
-// A wall count read earlier sizes the per-wall arrays of the later wall
-// sections too; a file missing a group must not leave them short.
-template <typename T>
-void AtLeast(std::vector<T>& values, std::size_t size) {
-  if (values.size() < size) values.resize(size);
 }
 
 // Every wall, wall 1 first, through the mesher of the read. Meshes exist for

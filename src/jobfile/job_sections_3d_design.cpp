@@ -12,25 +12,17 @@ namespace quorv {
 
 namespace {
 
-constexpr std::string_view kReinforcementHeading =
+constexpr std::string_view kReinforcementHeading3D =
     "Width  CoverLeft  CoverRight  Height  CoverTop  CoverBottom  ConcreteStrength  "
     "Reinforcementstrength";
 constexpr std::string_view kConcreteConstantsHeading =
     "Const1                  Const2                  Const3                  Const4          "
     "        Const5                  Const6";
-constexpr std::string_view kAnglesHeading = "Const7                  Const8";
-constexpr std::string_view kDesignListHeading =
+constexpr std::string_view kDesignListHeading3D =
     "Area    Ixx  H   Iyy  Izz  WyAbove  WyUnder  WzAbove  WzUnder WTorsion WyPlast_Elast "
     "WzPlast_Elast Active";
-constexpr std::string_view kShapeHeading =
-    "SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot";
-constexpr std::string_view kIOrHQuestion = "Is this I-or_H section shape (Y/N)";
-constexpr std::string_view kHollowQuestion = "Is this RectangularHollow shape (Y/N)";
-constexpr std::string_view kRectangularQuestion = "Is this massive rectangular shape (Y/N)";
-constexpr std::string_view kCircularQuestion = "Is this circular hollow shape (Y/N)";
-constexpr std::string_view kUQuestion = "Is this U_shape (Y/N)";
 constexpr std::string_view kShearFactorsHeading = "ShapeFactorY-axis       ShapeFactorZ-axis";
-constexpr std::string_view kMassHeading =
+constexpr std::string_view kMassHeading3D =
     "Mass    Inertia X-axis   Inertia Y-axis   Inertia Z-axis";
 
 // One step of the design list's shape cascade: the question, the indent of
@@ -45,17 +37,17 @@ struct CascadeStep {
 const std::vector<CascadeStep>& Cascade() {
   using D = TDesignListEC3Data;
   static const std::vector<CascadeStep> steps{
-      {kIOrHQuestion,
+      {kListIOrHQuestion,
        3,
        &D::IOrH,
        {&D::IWidth, &D::IHeight, &D::IWebThickness, &D::IFlangeThickness, &D::IRootRadius}},
-      {kHollowQuestion,
+      {kListRhsQuestion,
        3,
        &D::RectangularHollow,
        {&D::RHSWidth, &D::RHSHeight, &D::RHSThickness, &D::RHSRadius}},
-      {kRectangularQuestion, 3, &D::RectangularSolid, {&D::RectWidth, &D::RectHeight}},
-      {kCircularQuestion, 0, &D::CircularHollow, {&D::CHSThickness}},
-      {kUQuestion, 0, &D::UShape, {&D::U1, &D::U2, &D::U3, &D::U4, &D::U5}},
+      {kListRectangularQuestion, 3, &D::RectangularSolid, {&D::RectWidth, &D::RectHeight}},
+      {kListChsQuestion, 0, &D::CircularHollow, {&D::CHSThickness}},
+      {kListUQuestion, 0, &D::UShape, {&D::U1, &D::U2, &D::U3, &D::U4, &D::U5}},
   };
   return steps;
 }
@@ -72,7 +64,7 @@ bool MassesWritten(const Job& job) {
   return !job.StaticCalculation3D || job.Earthquake.SwitchedOn;
 }
 
-void ReadDesignOption(JobSectionReader& in, Job& job) {
+void ReadDesignOption3D(JobSectionReader& in, Job& job) {
   JobTextReader& text = in.text();
   TOntwerpOptie& design = job.DesignOption;
   in.NextLine();
@@ -99,11 +91,11 @@ void ReadDesignOption(JobSectionReader& in, Job& job) {
   if (in.CurrentIs("Description")) {
     // Names are kept as they stand, blanks included.
     for (std::size_t k = 1; k <= entries; ++k) {
-      design.DesignListNames[k] = in.ReadTableTextLine({kDesignListHeading});
+      design.DesignListNames[k] = in.ReadTableTextLine({kDesignListHeading3D});
     }
     in.NextLine();
   }
-  if (in.CurrentIs(kDesignListHeading)) {
+  if (in.CurrentIs(kDesignListHeading3D)) {
     for (std::size_t k = 1; k <= entries; ++k) {
       TDesignListProps3D& p = design.DesignListProps3D[k];
       for (double* value :
@@ -123,7 +115,7 @@ void ReadDesignListShapes(JobSectionReader& in, Job& job) {
   TOntwerpOptie& design = job.DesignOption;
   const std::size_t entries = RowsOf(design.DesignListCount);
   SizeDesignListShapes(design.DesignListEC3Data, entries + 1);
-  if (in.FreshLineIs(kShapeHeading)) {
+  if (in.FreshLineIs(kDesignShapeHeading)) {
     for (std::size_t k = 1; k <= entries; ++k) {
       // The questions follow each other up to the first "Y"; a line that is
       // not the expected question ends the entry.
@@ -150,7 +142,7 @@ void ReadBeamDesignData3D(JobSectionReader& in, Job& job) {
   TStEig& props = job.BeamProps;
   const std::size_t beams = RowsOf(job.BeamCount);
   // Lines the writer writes that a flag of the file may leave unread.
-  in.KnownKeywords({kReinforcementHeading, "MaterialFactors Eurocode", kMassHeading});
+  in.KnownKeywords({kReinforcementHeading3D, "MaterialFactors Eurocode", kMassHeading3D});
   if (in.CurrentIs("Reinforcement data available")) {
     job.ReinforcementData3D = in.ReadYesNoLine();
     in.NextLine();
@@ -160,7 +152,7 @@ void ReadBeamDesignData3D(JobSectionReader& in, Job& job) {
     in.NextLine();
   }
   if (job.ReinforcementData3D) {
-    if (in.CurrentIs(kReinforcementHeading)) {
+    if (in.CurrentIs(kReinforcementHeading3D)) {
       props.ReinforcementRows.resize(beams + 1);
       // Reals skip line ends: the values may stand on one line or on several.
       for (std::size_t i = 0; i < beams; ++i) {
@@ -183,7 +175,7 @@ void ReadBeamDesignData3D(JobSectionReader& in, Job& job) {
     // rely on that line being passed over here.
     in.NextLine();
   }
-  if (in.CurrentIs("DesignOption")) ReadDesignOption(in, job);
+  if (in.CurrentIs("DesignOption")) ReadDesignOption3D(in, job);
   if (in.CurrentIs("Changeable beams design option")) {
     props.DesignChangeable.resize(beams + 1);
     for (std::size_t n = 1; n <= beams; ++n) props.DesignChangeable[n] = in.ReadYesNoLine();
@@ -202,7 +194,7 @@ void ReadBeamDesignData3D(JobSectionReader& in, Job& job) {
     }
     in.NextLine();
   }
-  if (MassesWritten(job) && in.CurrentIs(kMassHeading)) {
+  if (MassesWritten(job) && in.CurrentIs(kMassHeading3D)) {
     const std::size_t nodes = RowsOf(job.NodeCount);
     job.NodeMasses.resize(nodes);
     job.MassesPresent = false;
@@ -240,7 +232,7 @@ void WriteBeamDesignData3D(JobTextWriter& out, Job& job) {
   out.Line("   Shifted Momentlines");
   out.Line(FlagLine(4, job.ShiftedMomentLines3D));
   if (job.ReinforcementData3D) {
-    out.Line(kReinforcementHeading);
+    out.Line(kReinforcementHeading3D);
     std::string values;
     values.reserve(beams * 8 * 24);
     for (std::size_t i = 0; i < beams; ++i) {
@@ -260,7 +252,7 @@ void WriteBeamDesignData3D(JobTextWriter& out, Job& job) {
   }
 
   WriteDesignOptionHead(out, design);
-  out.Line(Indented(2, kDesignListHeading));
+  out.Line(Indented(2, kDesignListHeading3D));
   for (std::size_t k = 1; k <= entries; ++k) {
     const TDesignListProps3D& p = design.DesignListProps3D[k];
     out.Line("   " +
@@ -271,7 +263,7 @@ void WriteBeamDesignData3D(JobTextWriter& out, Job& job) {
   out.Line("  Changeable beams design option");
   for (std::size_t n = 1; n <= beams; ++n) out.Line(FlagLine(4, props.DesignChangeable[n]));
   out.Line("  Additional geometrical data");
-  out.Line(Indented(2, kShapeHeading));
+  out.Line(Indented(2, kDesignShapeHeading));
   const TDesignListEC3Data& data = design.DesignListEC3Data;
   for (std::size_t k = 1; k <= entries; ++k) {
     for (const CascadeStep& step : Cascade()) {
@@ -306,7 +298,7 @@ void WriteBeamDesignData3D(JobTextWriter& out, Job& job) {
   }
 
   if (MassesWritten(job)) {
-    out.Line(Indented(2, kMassHeading));
+    out.Line(Indented(2, kMassHeading3D));
     std::string values;
     values.reserve(job.NodeMasses.size() * 4 * 24);
     for (const auto& masses : job.NodeMasses) {

@@ -65,7 +65,7 @@ constexpr std::string_view kUserSpectrumType1 =
     "User defined parameters Type 1 elastic response spectra";
 constexpr std::string_view kUserSpectrumType2 =
     "User defined parameters Type 2 elastic response spectra";
-constexpr std::string_view kCoordinatesHeading =
+constexpr std::string_view kCoordinatesHeading3D =
     "X-Coordinates             Y-Coordinates            Z-Coordinates";
 
 void ReadSpectrum(JobTextReader& text, TSpectrumTable& table) {
@@ -233,7 +233,7 @@ void WriteSetUps3D(JobTextWriter& out, Job& job, const ProgramState& state) {
 void ReadNodalCoordinates3D(JobSectionReader& in, Job& job, ProgramState&) {
   JobTextReader& text = in.text();
   in.RepeatPasses([&] {
-    if (!in.CurrentIs(kCoordinatesHeading)) return;
+    if (!in.CurrentIs(kCoordinatesHeading3D)) return;
     job.NodeCoords.resize(RowsOf(job.NodeCount));
     for (auto& node : job.NodeCoords) {
       node[0] = text.ReadReal();
@@ -247,7 +247,7 @@ void ReadNodalCoordinates3D(JobSectionReader& in, Job& job, ProgramState&) {
 
 void WriteNodalCoordinates3D(JobTextWriter& out, Job& job, const ProgramState&) {
   job.NodeCoords.resize(RowsOf(job.NodeCount));
-  out.Line(Indented(2, kCoordinatesHeading));
+  out.Line(Indented(2, kCoordinatesHeading3D));
   for (const auto& node : job.NodeCoords) {
     out.Line("   " + FormatReal(node[0]) + "  " + FormatReal(node[1]) + "  " + FormatReal(node[2]));
   }

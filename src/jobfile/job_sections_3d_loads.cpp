@@ -14,17 +14,17 @@ using job3d::OneZero;
 
 namespace {
 
-constexpr std::string_view kSupportsHeading =
+constexpr std::string_view kSupportsHeading3D =
     "X-direction             Y-direction             Z-direction             PHI-X            "
     "       PHI-Y                   PHI-Z";
 constexpr std::string_view kHingeHeading = "HingeCodeI/HingeCodeJ";
-constexpr std::string_view kEccentricitiesHeading =
+constexpr std::string_view kEccentricitiesHeading3D =
     "X-direction Node I, Y-direction Node I, Z-direction Node I;      X-direction Node J, "
     "Y-direction Node J, Z-direction Node J";
-constexpr std::string_view kNodalLoadsHeading =
+constexpr std::string_view kNodalLoadsHeading3D =
     "F X-direction           F Y-direction           F Z-direction           Moment X-direction "
     "     Moment Y-direction      Moment Z-direction";
-constexpr std::string_view kDistributedHeading =
+constexpr std::string_view kDistributedHeading3D =
     "QXI                    QXJ                     QYI                     QYJ              "
     "       QZI                    QZJ               Global/local";
 constexpr std::string_view kDistancesKeyword = "DistanceShearCenterToCenterOfGravity";
@@ -34,7 +34,7 @@ constexpr std::string_view kPointRowsHeading =
     "   BeamNo  XP                     FP                    Global";
 constexpr std::array<std::string_view, 3> kDirections{"X-direction", "Y-direction", "Z-direction"};
 constexpr std::string_view kPointDistancesKeyword = "Distance to shear centre";
-constexpr std::string_view kTemperatureHeading =
+constexpr std::string_view kTemperatureHeading3D =
     "MeanX-axis              GradientY-axis          Gradient Z-axis         Expansioncoefficient";
 constexpr std::string_view kArbitraryDistancesHeading =
     "Beam no. Dist. SC--Xaxis  SC--Yaxis  SC--Zaxis";
@@ -70,7 +70,7 @@ void ReadSupports3D(JobSectionReader& in, Job& job, ProgramState&) {
     std::array<double, 6> free;
     free.fill(FreeMarker);
     job.NodeSupports.resize(nodes + 1, free);
-    if (!in.CurrentIs(kSupportsHeading)) return;
+    if (!in.CurrentIs(kSupportsHeading3D)) return;
     for (std::size_t node = 1; node <= nodes; ++node) {
       auto& s = job.NodeSupports[node];
       for (std::size_t k = 0; k < 5; ++k) s[k] = text.ReadReal();
@@ -84,7 +84,7 @@ void ReadSupports3D(JobSectionReader& in, Job& job, ProgramState&) {
 void WriteSupports3D(JobTextWriter& out, Job& job, const ProgramState&) {
   const std::size_t nodes = RowsOf(job.NodeCount);
   job.NodeSupports.resize(nodes + 1);
-  out.Line(Indented(2, kSupportsHeading));
+  out.Line(Indented(2, kSupportsHeading3D));
   for (std::size_t node = 1; node <= nodes; ++node) {
     const auto& s = job.NodeSupports[node];
     out.Line("  " + RealsLine({s[0], s[1], s[2], s[3], s[4], s[5]}));
@@ -148,7 +148,7 @@ void ReadEccentricities3D(JobSectionReader& in, Job& job, ProgramState&) {
   const std::size_t beams = RowsOf(job.BeamCount);
   job.BeamEccentricities.resize(beams);
   in.RepeatPasses([&] {
-    if (!in.CurrentIs(kEccentricitiesHeading)) return;
+    if (!in.CurrentIs(kEccentricitiesHeading3D)) return;
     job.EccentricConnections3D = false;
     for (auto& offsets : job.BeamEccentricities) {
       for (std::size_t k = 0; k < offsets.size(); ++k) {
@@ -163,7 +163,7 @@ void ReadEccentricities3D(JobSectionReader& in, Job& job, ProgramState&) {
 
 void WriteEccentricities3D(JobTextWriter& out, Job& job, const ProgramState&) {
   job.BeamEccentricities.resize(RowsOf(job.BeamCount));
-  out.Line(Indented(2, kEccentricitiesHeading));
+  out.Line(Indented(2, kEccentricitiesHeading3D));
   for (const auto& offsets : job.BeamEccentricities) {
     std::string row = "   ";
     for (const double offset : offsets) {
@@ -186,7 +186,7 @@ void ReadNodalLoads3D(JobSectionReader& in, Job& job, ProgramState&) {
   for (auto& row : job.NodalLoads) row.resize(components + 1);
   do {
     for (std::size_t c = 0; c < cases; ++c) {
-      if (!in.FreshLineIs(kNodalLoadsHeading)) continue;
+      if (!in.FreshLineIs(kNodalLoadsHeading3D)) continue;
       if (!in.FreshLineIs("NodalLoadsAvailable") || !in.ReadYesNoLine()) continue;
       std::vector<double>& row = job.NodalLoads[c];
       for (std::size_t k = 0; k < components; k += 6) {
@@ -208,7 +208,7 @@ void WriteNodalLoads3D(JobTextWriter& out, Job& job, const ProgramState&) {
     const std::vector<double>& row = job.NodalLoads[c];
     bool available = false;
     for (std::size_t k = 0; k < components && !available; ++k) available = row[k] != 0.0;
-    out.Line(Indented(2, kNodalLoadsHeading));
+    out.Line(Indented(2, kNodalLoadsHeading3D));
     out.Line("  NodalLoadsAvailable");
     out.Line(FlagLine(3, available));
     if (!available) continue;
@@ -239,7 +239,7 @@ void ReadDistributedGroup(JobSectionReader& in, Job& job, std::size_t cases, std
   for (std::size_t c = 0; c < cases; ++c) {
     lineHeld = true;
     text.ReadLine();  // "BaseLoad no.  " and the case number, not compared
-    if (!in.FreshLineIs(TrimJobLine(kDistributedHeading))) continue;
+    if (!in.FreshLineIs(TrimJobLine(kDistributedHeading3D))) continue;
     if (!in.FreshLineIs("DistributedLoadsAvailable")) continue;
     if (!in.ReadYesNoLine()) {
       lineHeld = false;
@@ -319,7 +319,7 @@ void ReadTemperatureGroup(JobSectionReader& in, Job& job, std::size_t cases, std
       for (auto& perCase : job.TempLoads3D) perCase.resize(beams + 1);
       for (std::size_t c = 0; c < cases; ++c) {
         text.ReadLine();  // "Load no. " and the case number, not compared
-        if (!in.FreshLineIs(kTemperatureHeading)) continue;
+        if (!in.FreshLineIs(kTemperatureHeading3D)) continue;
         for (std::size_t i = 0; i < beams; ++i) {
           TTempBel3DValues& t = job.TempLoads3D[c][i];
           t.MeanX = text.ReadReal();
@@ -403,7 +403,7 @@ void WriteDistributedGroup(JobTextWriter& out, Job& job, std::size_t cases, std:
                   loads.LoadZ[c][i][0] != 0.0 || loads.LoadZ[c][i][1] != 0.0;
     }
     out.Line("  BaseLoad no.  " + FormatInt(static_cast<long long>(c + 1)));
-    out.Line(Indented(3, kDistributedHeading));
+    out.Line(Indented(3, kDistributedHeading3D));
     out.Line("  DistributedLoadsAvailable");
     out.Line(FlagLine(3, available));
     if (!available) continue;
@@ -458,7 +458,7 @@ void WriteTemperatureGroup(JobTextWriter& out, Job& job, std::size_t cases, std:
   for (auto& perCase : job.TempLoads3D) perCase.resize(beams + 1);
   for (std::size_t c = 0; c < cases; ++c) {
     out.Line("  Load no. " + FormatInt(static_cast<long long>(c + 1)));
-    out.Line(Indented(2, kTemperatureHeading));
+    out.Line(Indented(2, kTemperatureHeading3D));
     for (std::size_t i = 0; i < beams; ++i) {
       const TTempBel3DValues& t = job.TempLoads3D[c][i];
       out.Line("  " + RealsLine({t.MeanX, t.GradientY, t.GradientZ, t.Expansion}));

@@ -10,6 +10,7 @@
 
 #include "jobfile/job_file_errors.h"
 #include "jobfile/job_sections_3d.h"
+#include "jobfile/job_sections_shared.h"
 #include "model/number_format.h"
 
 namespace quorv {
@@ -49,12 +50,6 @@ constexpr std::string_view kTimberKindHeading =
     "Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_Fibreboards, "
     "hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft RectangularSection, Hardwood "
     "EffLength";
-constexpr std::string_view kServiceClassHeading =
-    "Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3";
-// The two dashes are en dashes (byte 150 in the file).
-constexpr std::string_view kLoadDurationHeading =
-    "Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_Medium-term 1 "
-    "week \u2013 6 months_Short-term less than one week_Instantaneous";
 
 // The switch lines of the checks, in file order, with the indent of each
 // keyword; SwitchFlag gives the flag of each line.

@@ -5,6 +5,7 @@
 #include "host/shell_window.h"
 #include "loadcases/combinations_window_model.h"
 #include "loadcases/load_case_services.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -17,18 +18,17 @@ namespace {
 constexpr int TooFewCasesText = 9700;
 constexpr int TooManyCasesText = 9701;
 
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
 // Drops the case numbers above `last` from every stored combination,
 // keeping the order of the others and their factors.
 void DropCasesAbove(Job& job, int last) {
-  const std::size_t count = std::min({Index(job.CombinationCount), job.CombinationSizes.size(),
-                                      job.CombinationCases.size(), job.CombinationFactors.size()});
+  const std::size_t count =
+      std::min({ClampedIndex(job.CombinationCount), job.CombinationSizes.size(),
+                job.CombinationCases.size(), job.CombinationFactors.size()});
   for (std::size_t i = 0; i < count; ++i) {
     auto& cases = job.CombinationCases[i];
     auto& factors = job.CombinationFactors[i];
     const std::size_t listed =
-        std::min({Index(job.CombinationSizes[i]), cases.size(), factors.size()});
+        std::min({ClampedIndex(job.CombinationSizes[i]), cases.size(), factors.size()});
     std::vector<std::uint16_t> keptCases;
     std::vector<double> keptFactors;
     for (std::size_t k = 0; k < listed; ++k) {
@@ -63,8 +63,9 @@ void BaseCasesWindowModel::TakeCancelCopy() {
   // The state Cancel returns to is the one at opening, whatever the user
   // entered since.
   const int n = job_.BaseCaseCount + earthquakeExtra_;
-  savedTexts_.assign(Index(n) + 1, {});
-  for (int r = 1; r <= n; ++r) savedTexts_[Index(r)] = TrimText(job_.BaseCaseTexts[Index(r)]);
+  savedTexts_.assign(ClampedIndex(n) + 1, {});
+  for (int r = 1; r <= n; ++r)
+    savedTexts_[ClampedIndex(r)] = TrimText(job_.BaseCaseTexts[ClampedIndex(r)]);
   savedCount_ = job_.BaseCaseCount;
 }
 
@@ -81,7 +82,8 @@ void BaseCasesWindowModel::Initialise() {
       earthquakeExtra_ ? Text(4622) + " " + FormatInt(job_.BaseCaseCount + 1) : std::string();
   askOnClose_ = true;
   const int n = job_.BaseCaseCount + earthquakeExtra_;
-  if (job_.BaseCaseTexts.size() < Index(n) + 1) job_.BaseCaseTexts.resize(Index(n) + 1);
+  if (job_.BaseCaseTexts.size() < ClampedIndex(n) + 1)
+    job_.BaseCaseTexts.resize(ClampedIndex(n) + 1);
   grid_.BeginFill();
   grid_.SetRowCount(n + 1);
   grid_.SetCell(0, 0, Text(1616));
@@ -89,9 +91,9 @@ void BaseCasesWindowModel::Initialise() {
   grid_.SetColumnFilter(1, FreeTextChars());
   RenumberRows(n);
   for (int r = 1; r <= job_.BaseCaseCount; ++r)
-    grid_.SetCell(1, r, TrimText(job_.BaseCaseTexts[Index(r)]));
+    grid_.SetCell(1, r, TrimText(job_.BaseCaseTexts[ClampedIndex(r)]));
   if (earthquakeExtra_) {
-    const std::string text = TrimText(job_.BaseCaseTexts[Index(n)]);
+    const std::string text = TrimText(job_.BaseCaseTexts[ClampedIndex(n)]);
     grid_.SetCell(1, n, text.empty() ? Text(4633) : text);
   }
   grid_.EndFill();
@@ -132,8 +134,8 @@ bool BaseCasesWindowModel::ApplyCount(bool quiet) {
   job_.BaseCaseCount = v - earthquakeExtra_;
   grid_.SetRowCount(v + 1);
   RenumberRows(v);
-  job_.BaseCaseTexts.resize(Index(v) + 1);
-  for (int r = 1; r <= v; ++r) job_.BaseCaseTexts[Index(r)] = TrimText(grid_.Cell(1, r));
+  job_.BaseCaseTexts.resize(ClampedIndex(v) + 1);
+  for (int r = 1; r <= v; ++r) job_.BaseCaseTexts[ClampedIndex(r)] = TrimText(grid_.Cell(1, r));
   return true;
 }
 
@@ -168,7 +170,7 @@ void BaseCasesWindowModel::ShowSteppedCount(int oldEarthquakeRow) {
     grid_.SetCell(1, n, Text(4633));
     if (oldEarthquakeRow > 0) grid_.SetCell(1, oldEarthquakeRow, " ");
   } else {
-    for (int r = 1; r <= n; ++r) grid_.SetCell(1, r, TrimText(job_.BaseCaseTexts[Index(r)]));
+    for (int r = 1; r <= n; ++r) grid_.SetCell(1, r, TrimText(job_.BaseCaseTexts[ClampedIndex(r)]));
   }
 }
 
@@ -186,7 +188,7 @@ void BaseCasesWindowModel::Ok() {
   // Every per-case array follows the new count: new cases empty, removed
   // ones dropped.
   SetCaseArrayLengths(job_);
-  texts.resize(Index(v) + 1);
+  texts.resize(ClampedIndex(v) + 1);
   job_.BaseCaseTexts = std::move(texts);
   RefreshCombinations();
   Close();

@@ -5,6 +5,7 @@
 #include "host/shell_window.h"
 #include "loadcases/load_case_services.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -15,8 +16,6 @@ namespace quorv {
 namespace {
 
 constexpr int TooManyCombinationsText = 9702;
-
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 // A factor as it is stored: a text that reads as zero (empty, 0, no number)
 // is what the cell shows, 1.000.
@@ -33,9 +32,9 @@ CombinationsWindowModel::CombinationsWindowModel(Job& job, UserInterface& ui, Sh
   earthquakeExtra_ = job_.Earthquake.SwitchedOn ? 1 : 0;
   savedCount_ = job_.CombinationCount;
   if (job_.CombinationCount < 0) job_.CombinationCount = 0;
-  active_.assign(Index(job_.CombinationCount),
-                 std::vector<bool>(Index(PairCount()) + 1, false));
-  job_.CombinationTexts.resize(Index(job_.CombinationCount) + 1);
+  active_.assign(ClampedIndex(job_.CombinationCount),
+                 std::vector<bool>(ClampedIndex(PairCount()) + 1, false));
+  job_.CombinationTexts.resize(ClampedIndex(job_.CombinationCount) + 1);
   LayoutCombinationGrid();
   ModelToCombinationGrid();
   countBox_ = FormatInt(job_.CombinationCount, 3);
@@ -46,14 +45,14 @@ int CombinationsWindowModel::PairCount() const {
 }
 
 bool CombinationsWindowModel::Active(int combination, int baseCase) const {
-  if (combination < 1 || baseCase < 1 || Index(combination) > active_.size()) return false;
-  const auto& row = active_[Index(combination - 1)];
-  return Index(baseCase - 1) < row.size() && row[Index(baseCase - 1)];
+  if (combination < 1 || baseCase < 1 || ClampedIndex(combination) > active_.size()) return false;
+  const auto& row = active_[ClampedIndex(combination - 1)];
+  return ClampedIndex(baseCase - 1) < row.size() && row[ClampedIndex(baseCase - 1)];
 }
 
 void CombinationsWindowModel::SizeActive() {
-  active_.resize(Index(job_.CombinationCount));
-  for (auto& row : active_) row.resize(Index(PairCount()) + 1, false);
+  active_.resize(ClampedIndex(job_.CombinationCount));
+  for (auto& row : active_) row.resize(ClampedIndex(PairCount()) + 1, false);
 }
 
 void CombinationsWindowModel::LayoutCombinationGrid() {
@@ -89,19 +88,19 @@ void CombinationsWindowModel::ModelToCombinationGrid() {
   SizeActive();
   grid_.BeginFill();
   for (int i = 1; i <= count; ++i) {
-    const auto ii = Index(i - 1);
+    const auto ii = ClampedIndex(i - 1);
     const int size = std::max(job_.CombinationSizes[ii], 0);
     auto& cases = job_.CombinationCases[ii];
     auto& factors = job_.CombinationFactors[ii];
     // Nothing reads past the lists a damaged job may carry.
     const int listed = std::min<int>(size, static_cast<int>(std::min(cases.size(), factors.size())));
     for (int k = 0; k < listed; ++k) {
-      const int c = cases[Index(k)];
+      const int c = cases[ClampedIndex(k)];
       if (c < 1 || c > n) continue;
-      active_[ii][Index(c - 1)] = true;
-      grid_.SetCell(FactorColumn(c), i + 1, TrimText(FormatFixed(factors[Index(k)], 7, 3)));
+      active_[ii][ClampedIndex(c - 1)] = true;
+      grid_.SetCell(FactorColumn(c), i + 1, TrimText(FormatFixed(factors[ClampedIndex(k)], 7, 3)));
     }
-    grid_.SetCell(1, i + 1, TrimText(job_.CombinationTexts[Index(i)]));
+    grid_.SetCell(1, i + 1, TrimText(job_.CombinationTexts[ClampedIndex(i)]));
   }
   grid_.EndFill();
 }
@@ -133,12 +132,12 @@ bool CombinationsWindowModel::CombinationGridToModel() {
     std::vector<std::uint16_t> cases;
     std::vector<double> factors;
   };
-  std::vector<Stored> stored(Index(count));
+  std::vector<Stored> stored(ClampedIndex(count));
   for (int i = 1; i <= count; ++i) {
-    Stored& s = stored[Index(i - 1)];
+    Stored& s = stored[ClampedIndex(i - 1)];
     s.text = TrimText(grid_.Cell(1, i + 1));
     for (int j = 1; j <= n; ++j) {
-      if (!active_[Index(i - 1)][Index(j - 1)]) continue;
+      if (!active_[ClampedIndex(i - 1)][ClampedIndex(j - 1)]) continue;
       s.cases.push_back(static_cast<std::uint16_t>(j));
       s.factors.push_back(FactorOf(grid_.Cell(FactorColumn(j), i + 1)));
     }
@@ -152,8 +151,8 @@ bool CombinationsWindowModel::CombinationGridToModel() {
   if (!storeFailed_) {
     SetCombinationArrayLengths(job_);
     for (int i = 1; i <= count; ++i) {
-      Stored& s = stored[Index(i - 1)];
-      job_.CombinationTexts[Index(i)] = s.text;
+      Stored& s = stored[ClampedIndex(i - 1)];
+      job_.CombinationTexts[ClampedIndex(i)] = s.text;
       SetCombination(job_, i, s.cases, s.factors);
     }
   }
@@ -175,9 +174,9 @@ void CombinationsWindowModel::ClickCell(int col, int row) {
   const int n = PairCount();
   if (row < 2 || row >= grid_.RowCount() || col < 2 || col % 2 != 0 || col / 2 > n) return;
   const int i = row - 1;
-  if (Index(i) > active_.size()) return;
-  auto& flags = active_[Index(i - 1)];
-  flags[Index(col / 2 - 1)] = !flags[Index(col / 2 - 1)];
+  if (ClampedIndex(i) > active_.size()) return;
+  auto& flags = active_[ClampedIndex(i - 1)];
+  flags[ClampedIndex(col / 2 - 1)] = !flags[ClampedIndex(col / 2 - 1)];
   grid_.SetCell(col, row, grid_.Cell(col, row));  // the view repaints the pair
 }
 

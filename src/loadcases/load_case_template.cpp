@@ -7,6 +7,7 @@
 #include "loadcases/combinations_window_model.h"
 #include "loadcases/load_case_services.h"
 #include "model/cp1252.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -16,20 +17,18 @@ namespace quorv {
 
 namespace {
 
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
 // The cases of combination `number` among 1..n in ascending order, each once,
 // with its factor.
 std::vector<std::pair<int, double>> CasesOf(const Job& job, int number) {
   std::vector<std::pair<int, double>> result;
-  const std::size_t i = Index(number - 1);
+  const std::size_t i = ClampedIndex(number - 1);
   if (i >= job.CombinationSizes.size() || i >= job.CombinationCases.size() ||
       i >= job.CombinationFactors.size())
     return result;
   const auto& cases = job.CombinationCases[i];
   const auto& factors = job.CombinationFactors[i];
   const std::size_t listed =
-      std::min({Index(job.CombinationSizes[i]), cases.size(), factors.size()});
+      std::min({ClampedIndex(job.CombinationSizes[i]), cases.size(), factors.size()});
   for (std::size_t k = 0; k < listed; ++k) {
     const int c = cases[k];
     if (c < 1 || c > job.BaseCaseCount) continue;
@@ -59,8 +58,8 @@ int FirstCombinationWithoutCase(const Job& job) {
 
 std::string TemplateCombinationLine(const Job& job, int number) {
   const auto cases = CasesOf(job, number);
-  std::string text = Index(number) < job.CombinationTexts.size()
-                         ? TrimText(job.CombinationTexts[Index(number)])
+  std::string text = ClampedIndex(number) < job.CombinationTexts.size()
+                         ? TrimText(job.CombinationTexts[ClampedIndex(number)])
                          : std::string();
   std::string line = (text.empty() ? std::string(" ") : text) + ",";
   for (int k = 1; k <= job.BaseCaseCount; ++k) {
@@ -69,7 +68,7 @@ std::string TemplateCombinationLine(const Job& job, int number) {
     line += active ? "Active," : "Not Active,";
     // Factor field k belongs to the k-th case of the combination, not to the
     // flag beside it.
-    const double f = Index(k) <= cases.size() ? cases[Index(k - 1)].second : 0.0;
+    const double f = ClampedIndex(k) <= cases.size() ? cases[ClampedIndex(k - 1)].second : 0.0;
     line += (f == 0.0 ? std::string("1.000") : FormatReal(f)) + ",";
   }
   return line + " ";
@@ -82,7 +81,8 @@ void WriteLoadCaseTemplate(OutputTextFile& file, const Job& job) {
   file.WriteLine(FormatInt(n));
   file.WriteLine("Descriptions of BASE load cases");
   for (int k = 1; k <= n; ++k)
-    file.WriteLine(Index(k) < job.BaseCaseTexts.size() ? job.BaseCaseTexts[Index(k)] : "");
+    file.WriteLine(ClampedIndex(k) < job.BaseCaseTexts.size() ? job.BaseCaseTexts[ClampedIndex(k)]
+                                                              : "");
   file.WriteLine("Number of load COMBINATIONS");
   file.WriteLine(FormatInt(job.CombinationCount));
   file.WriteLine(
@@ -94,12 +94,12 @@ bool ParseLoadCaseTemplate(const std::string& bytes, LoadCaseTemplate& result, i
                            std::string& expected) {
   const std::vector<std::string> raw = SplitJobFileLines(bytes);
   auto line = [&](int number, std::string& text) {
-    if (Index(number) > raw.size()) {
+    if (ClampedIndex(number) > raw.size()) {
       errorLine = number;
       expected = Text(MissingLineText);
       return false;
     }
-    text = Cp1252ToUtf8(raw[Index(number - 1)]);
+    text = Cp1252ToUtf8(raw[ClampedIndex(number - 1)]);
     return true;
   };
   auto count = [&](int number, std::int32_t& value) {
@@ -115,13 +115,13 @@ bool ParseLoadCaseTemplate(const std::string& bytes, LoadCaseTemplate& result, i
   std::int32_t n = 0, m = 0;
   if (!line(1, text) || !line(2, text) || !count(3, n) || !line(4, text)) return false;
   t.BaseCaseCount = n;
-  t.BaseCaseTexts.assign(Index(n) + 1, {});
+  t.BaseCaseTexts.assign(ClampedIndex(n) + 1, {});
   for (int k = 1; k <= n; ++k)
-    if (!line(4 + k, t.BaseCaseTexts[Index(k)])) return false;
+    if (!line(4 + k, t.BaseCaseTexts[ClampedIndex(k)])) return false;
   if (!line(5 + n, text) || !count(6 + n, m) || !line(7 + n, text)) return false;
-  t.CombinationTexts.assign(Index(m) + 1, {});
-  t.CombinationCases.assign(Index(m), {});
-  t.CombinationFactors.assign(Index(m), {});
+  t.CombinationTexts.assign(ClampedIndex(m) + 1, {});
+  t.CombinationCases.assign(ClampedIndex(m), {});
+  t.CombinationFactors.assign(ClampedIndex(m), {});
   for (int i = 1; i <= m; ++i) {
     const int number = 7 + n + i;
     if (!line(number, text)) return false;
@@ -133,7 +133,7 @@ bool ParseLoadCaseTemplate(const std::string& bytes, LoadCaseTemplate& result, i
     // The description ends at the first comma after its first character.
     std::size_t at = text.find(',', 1);
     if (text.size() < 2 || at == std::string::npos) return bad(ExpectedCombinationText);
-    t.CombinationTexts[Index(i)] = text.substr(0, at);
+    t.CombinationTexts[ClampedIndex(i)] = text.substr(0, at);
     std::vector<double> fields;
     std::vector<bool> active;
     std::size_t next = at + 1;
@@ -152,10 +152,10 @@ bool ParseLoadCaseTemplate(const std::string& bytes, LoadCaseTemplate& result, i
     }
     // More fields than the cases need: a comma in the description.
     if (text.find(',', next) != std::string::npos) return bad(ExpectedCombinationText);
-    auto& cases = t.CombinationCases[Index(i - 1)];
-    auto& factors = t.CombinationFactors[Index(i - 1)];
+    auto& cases = t.CombinationCases[ClampedIndex(i - 1)];
+    auto& factors = t.CombinationFactors[ClampedIndex(i - 1)];
     for (int k = 1; k <= n; ++k) {
-      if (!active[Index(k - 1)]) continue;
+      if (!active[ClampedIndex(k - 1)]) continue;
       cases.push_back(static_cast<std::uint16_t>(k));
       factors.push_back(fields[cases.size() - 1]);
     }
@@ -166,13 +166,15 @@ bool ParseLoadCaseTemplate(const std::string& bytes, LoadCaseTemplate& result, i
 
 void ApplyLoadCaseTemplate(Job& job, const LoadCaseTemplate& t) {
   job.BaseCaseCount = std::max(t.BaseCaseCount, 1);
-  job.BaseCaseTexts.assign(Index(job.BaseCaseCount) + 1, {});
-  for (int k = 1; k <= t.BaseCaseCount; ++k) job.BaseCaseTexts[Index(k)] = t.BaseCaseTexts[Index(k)];
+  job.BaseCaseTexts.assign(ClampedIndex(job.BaseCaseCount) + 1, {});
+  for (int k = 1; k <= t.BaseCaseCount; ++k)
+    job.BaseCaseTexts[ClampedIndex(k)] = t.BaseCaseTexts[ClampedIndex(k)];
   job.CombinationCount = static_cast<std::int32_t>(t.CombinationCases.size());
   SetCombinationArrayLengths(job);
   for (int i = 1; i <= job.CombinationCount; ++i) {
-    job.CombinationTexts[Index(i)] = t.CombinationTexts[Index(i)];
-    SetCombination(job, i, t.CombinationCases[Index(i - 1)], t.CombinationFactors[Index(i - 1)]);
+    job.CombinationTexts[ClampedIndex(i)] = t.CombinationTexts[ClampedIndex(i)];
+    SetCombination(job, i, t.CombinationCases[ClampedIndex(i - 1)],
+                   t.CombinationFactors[ClampedIndex(i - 1)]);
   }
   SetCaseArrayLengths(job);
   job.EnteredBaseCaseCount = job.BaseCaseCount;

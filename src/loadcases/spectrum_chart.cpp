@@ -20,7 +20,9 @@ constexpr int PointCount = 51;
 constexpr int TickCount = 11;
 constexpr TColour FieldColour = MakeRGB(240, 251, 255);
 
-std::string Real(double v) { return FormatFixed(v, 5, 3); }
+std::string ChartReal(double v) {
+  return FormatFixed(v, 5, 3);
+}
 
 std::string AxisLabel(double v) { return FormatFloat(v, "###0.##"); }
 
@@ -65,10 +67,10 @@ SpectrumChart BuildSpectrumChart(const TAardbeving& quake, bool vertical) {
   chart.legend.push_back(Text(vertical ? 4632 : 4631) + Text(4627));
   chart.legend.push_back(Text(4617) + ": " + std::string(1, quake.GroundType));
   chart.legend.push_back(Text(4618) + ": " + FormatInt(quake.SpectrumType));
-  chart.legend.push_back(Text(4625) + " (agR):" + Real(quake.PeakAcceleration));
-  if (vertical) chart.legend.push_back("avg = " + Real(chart.accelerationRatio) + "*agR");
-  chart.legend.push_back(Text(4619) + " " + Real(quake.BehaviourFactor));
-  chart.legend.push_back(Text(4620) + " " + Real(quake.ImportanceFactor));
+  chart.legend.push_back(Text(4625) + " (agR):" + ChartReal(quake.PeakAcceleration));
+  if (vertical) chart.legend.push_back("avg = " + ChartReal(chart.accelerationRatio) + "*agR");
+  chart.legend.push_back(Text(4619) + " " + ChartReal(quake.BehaviourFactor));
+  chart.legend.push_back(Text(4620) + " " + ChartReal(quake.ImportanceFactor));
 
   // Data no spectrum can use never reach a division.
   chart.usable = EarthquakeSpectrumUsable(unit);

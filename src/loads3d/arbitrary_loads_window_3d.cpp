@@ -9,7 +9,9 @@
 #include "jobfile/spreadsheet_link.h"
 #include "loads2d/load_window_services.h"
 #include "loads3d/beam_load_geometry_3d.h"
+#include "loads3d/cell_text_3d.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -22,22 +24,9 @@ namespace quorv {
 
 namespace {
 
-std::size_t Z(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
 constexpr double Tolerance = 1.000001;
 
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = UpperChar(c);
-  return s;
-}
 
 bool IsPointCol(int col) { return col >= 5 && col <= 24; }
 bool IsValueCol(int col) { return IsPointCol(col) && col % 2 == 0; }
@@ -71,32 +60,33 @@ constexpr std::array<std::array<int, 3>, 4> ErrorTexts = {{
 std::optional<ArbitraryLoadError3D> FindArbitraryLoadError3D(const Job& job) {
   using Kind = ArbitraryLoadError3D::Kind;
   for (int k = 1; k <= job.BaseCaseCount; ++k) {
-    if (Z(k - 1) >= job.ArbitraryLoads3D.size()) break;
-    const TypeWilBel3DPerBelastinggeval& perCase = job.ArbitraryLoads3D[Z(k - 1)];
+    if (ClampedIndex(k - 1) >= job.ArbitraryLoads3D.size()) break;
+    const TypeWilBel3DPerBelastinggeval& perCase = job.ArbitraryLoads3D[ClampedIndex(k - 1)];
     for (int b = 1; b <= job.BeamCount; ++b) {
       double length = -1.0;  // computed once per beam, when a direction needs it
       for (int d = 0; d < 3; ++d) {
-        const auto& list = perCase.Directions[Z(d)];
-        if (Z(b - 1) >= list.size()) continue;
-        const auto& p = list[Z(b - 1)].Points;
+        const auto& list = perCase.Directions[ClampedIndex(d)];
+        if (ClampedIndex(b - 1) >= list.size()) continue;
+        const auto& p = list[ClampedIndex(b - 1)].Points;
         std::array<double, 11> x{};
-        for (int i = 0; i < 10; ++i) x[Z(i)] = p[Z(2 * i)];
+        for (int i = 0; i < 10; ++i) x[ClampedIndex(i)] = p[ClampedIndex(2 * i)];
         x[10] = p[20];
         const auto fail = [&](Kind kind) {
           if (length < 0.0) length = BeamLength(job, b);
           return ArbitraryLoadError3D{kind, k, b, d, length};
         };
         for (int i = 0; i < 10; ++i) {
-          if (x[Z(i)] < 0.0) return fail(Kind::A);
+          if (x[ClampedIndex(i)] < 0.0) return fail(Kind::A);
           if (length < 0.0) length = BeamLength(job, b);
-          if (x[Z(i)] > Tolerance * length) return fail(Kind::B);
+          if (x[ClampedIndex(i)] > Tolerance * length) return fail(Kind::B);
         }
         int positive = 0;
         for (int i = 0; i <= 10; ++i)
-          if (x[Z(i)] > 0.0) ++positive;
+          if (x[ClampedIndex(i)] > 0.0) ++positive;
         if (positive == 1 && x[0] > 0.0) return fail(Kind::C);
         for (int i = 1; i <= 10; ++i)
-          if (x[Z(i)] > 0.0 && x[Z(i)] < x[Z(i - 1)]) return fail(Kind::D);
+          if (x[ClampedIndex(i)] > 0.0 && x[ClampedIndex(i)] < x[ClampedIndex(i - 1)])
+            return fail(Kind::D);
       }
     }
   }
@@ -105,7 +95,7 @@ std::optional<ArbitraryLoadError3D> FindArbitraryLoadError3D(const Job& job) {
 
 std::string ArbitraryLoadErrorText3D(const Job& job, const ArbitraryLoadError3D& e) {
   std::string text = Text(1474) + FormatInt(e.loadCase) + Text(3605) + FormatInt(e.beam) +
-                     Text(ErrorTexts[static_cast<std::size_t>(e.kind)][Z(e.direction)]);
+                     Text(ErrorTexts[static_cast<std::size_t>(e.kind)][ClampedIndex(e.direction)]);
   if (e.kind == ArbitraryLoadError3D::Kind::B) {
     // The length is stated in the job's unit; the message's own closing
     // text only fits a metre job.
@@ -127,19 +117,21 @@ ArbitraryLoadsWindow3D::ArbitraryLoadsWindow3D(Job& job, ProgramState& state, Ar
                  LoadGridHistory([](std::int32_t col, std::int32_t row) { return row >= FirstRow && IsEditCol(col); }),
                  LoadGridHistory([](std::int32_t col, std::int32_t row) { return row >= FirstRow && IsEditCol(col); })} {
   for (int p = 0; p < 3; ++p) {
-    InputGrid& g = grids_[Z(p)];
+    InputGrid& g = grids_[ClampedIndex(p)];
     for (int c = 5; c <= ColDistance; ++c) g.SetColumnFilter(c, RealNumberChars);
     g.SetColumnFilter(ColGlobal, YesNoChars);
     g.onGetEditText = [this, p](int col, int row) {
-      lastEditor_[Z(p)] = {col, row};
+      lastEditor_[ClampedIndex(p)] = {col, row};
       if (row >= FirstRow && IsEditCol(col))
-        histories_[Z(p)].EditorOpened(col, row, grids_[Z(p)].Cell(col, row), refilling_);
+        histories_[ClampedIndex(p)].EditorOpened(col, row, grids_[ClampedIndex(p)].Cell(col, row),
+                                                 refilling_);
       if (onHistoryChanged) onHistoryChanged();
     };
     g.onSetEditText = [this, p](int col, int row, const std::string& text) {
       if (p != page_ || !IsEditCol(col)) return;
       StoreBeforeSwitch(CurrentCase(), page_);
-      if (row >= FirstRow && !refilling_) histories_[Z(p)].TextChanged(col, row, text, refilling_);
+      if (row >= FirstRow && !refilling_)
+        histories_[ClampedIndex(p)].TextChanged(col, row, text, refilling_);
       Repaint();
     };
   }
@@ -152,7 +144,7 @@ int ArbitraryLoadsWindow3D::CurrentCase() const {
 std::string ArbitraryLoadsWindow3D::CaseLabel() const { return FormatInt(CurrentCase() + 1, 3); }
 
 void ArbitraryLoadsWindow3D::SizeLoads() {
-  const std::size_t cases = Z(job_.BaseCaseCount), beams = Z(job_.BeamCount);
+  const std::size_t cases = ClampedIndex(job_.BaseCaseCount), beams = ClampedIndex(job_.BeamCount);
   if (job_.ArbitraryLoads3D.size() < cases) job_.ArbitraryLoads3D.resize(cases);
   for (auto& perCase : job_.ArbitraryLoads3D)
     for (auto& list : perCase.Directions)
@@ -160,7 +152,8 @@ void ArbitraryLoadsWindow3D::SizeLoads() {
 }
 
 WilStaafBelTypN3D& ArbitraryLoadsWindow3D::Load(int c, int page, int beam) {
-  return job_.ArbitraryLoads3D[Z(c)].Directions[Z(page)][Z(beam - 1)];
+  return job_.ArbitraryLoads3D[ClampedIndex(c)]
+      .Directions[ClampedIndex(page)][ClampedIndex(beam - 1)];
 }
 
 void ArbitraryLoadsWindow3D::Repaint() {
@@ -191,19 +184,19 @@ void ArbitraryLoadsWindow3D::FormCreate() {
   SizeLoads();
   openingCopy_ = job_.ArbitraryLoads3D;
   for (int p = 0; p < 3; ++p) {
-    InputGrid& g = grids_[Z(p)];
+    InputGrid& g = grids_[ClampedIndex(p)];
     g.SetRowCount(std::max(job_.BeamCount, 1) + FirstRow);
-    colours_[Z(p)].assign(Z(g.RowCount()), Colour::Black);
+    colours_[ClampedIndex(p)].assign(ClampedIndex(g.RowCount()), Colour::Black);
     WriteHeaders(p);
-    histories_[Z(p)].Clear();
-    histories_[Z(p)].SizeTo(job_.BaseCaseCount);
-    lastEditor_[Z(p)] = {0, 0};
+    histories_[ClampedIndex(p)].Clear();
+    histories_[ClampedIndex(p)].SizeTo(job_.BaseCaseCount);
+    lastEditor_[ClampedIndex(p)] = {0, 0};
   }
   FillGrid(0);
 }
 
 void ArbitraryLoadsWindow3D::WriteHeaders(int page) {
-  InputGrid& g = grids_[Z(page)];
+  InputGrid& g = grids_[ClampedIndex(page)];
   const TUnitSystem& u = job_.UnitSystem;
   const std::string unitA = " [" + LengthUnitName(u) + "]", unitB = " " + unitA;
   g.BeginFill();
@@ -231,10 +224,10 @@ void ArbitraryLoadsWindow3D::WriteHeaders(int page) {
 
 void ArbitraryLoadsWindow3D::WriteFixedColumns() {
   for (int p = 0; p < 3; ++p) {
-    InputGrid& g = grids_[Z(p)];
+    InputGrid& g = grids_[ClampedIndex(p)];
     g.BeginFill();
     for (int b = 1; b <= job_.BeamCount && b + 1 < g.RowCount(); ++b) {
-      const auto& nodes = job_.BeamNodes[Z(b - 1)];
+      const auto& nodes = job_.BeamNodes[ClampedIndex(b - 1)];
       g.SetCell(0, b + 1, FormatInt(b, 5));
       g.SetCell(1, b + 1, FormatInt(nodes[0], 5));
       g.SetCell(2, b + 1, FormatInt(nodes[1], 5));
@@ -245,12 +238,13 @@ void ArbitraryLoadsWindow3D::WriteFixedColumns() {
 }
 
 void ArbitraryLoadsWindow3D::ShowBeamRow(int page, int beam) {
-  InputGrid& g = grids_[Z(page)];
+  InputGrid& g = grids_[ClampedIndex(page)];
   if (beam < 1 || beam > job_.BeamCount || beam + 1 >= g.RowCount()) return;
   const WilStaafBelTypN3D& l = Load(CurrentCase(), page, beam);
   g.BeginFill();
   g.SetCell(ColGlobal, beam + 1, Text(l.Global ? 3001 : 3002));
-  for (int i = 0; i < 20; ++i) g.SetCell(5 + i, beam + 1, FormatFixed(l.Points[Z(i)], 10, 3));
+  for (int i = 0; i < 20; ++i)
+    g.SetCell(5 + i, beam + 1, FormatFixed(l.Points[ClampedIndex(i)], 10, 3));
   g.SetCell(ColDistance, beam + 1, FormatFixed(l.ShearCentreDistance, 7, 3));
   g.EndFill();
 }
@@ -286,7 +280,7 @@ void ArbitraryLoadsWindow3D::TabSet1Click(int index) {
     try {
       FillGrid(page_);
       shownCase_ = CurrentCase();
-      LoadGridHistory& h = histories_[Z(page_)];
+      LoadGridHistory& h = histories_[ClampedIndex(page_)];
       h.SizeTo(job_.BaseCaseCount);
       h.SwitchTo({CurrentCase(), 0});
       ShowAllAxesButtons();
@@ -320,13 +314,13 @@ void ArbitraryLoadsWindow3D::TabbedNotebook1Click(int page) {
 // that still shows the stored value keeps it (its three decimals would
 // round it).
 double ArbitraryLoadsWindow3D::ReadCell(int page, int col, int row, double current, bool& ok) const {
-  std::string text = grids_[Z(page)].Cell(col, row);
+  std::string text = grids_[ClampedIndex(page)].Cell(col, row);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   double value = 0.0;
   ok = ParseReal(text, value) && std::isfinite(value);
   if (!ok) return current;
   const int decimals = 3, width = col == ColDistance ? 7 : 10;
-  if (Trimmed(text) == Trimmed(FormatFixed(current, width, decimals))) return current;
+  if (CellTrimmed(text) == CellTrimmed(FormatFixed(current, width, decimals))) return current;
   return value;
 }
 
@@ -334,14 +328,15 @@ void ArbitraryLoadsWindow3D::StoreBeforeSwitch(int c, int page) {
   if (!ready_) return;
   try {
     SizeLoads();
-    const InputGrid& g = grids_[Z(page)];
+    const InputGrid& g = grids_[ClampedIndex(page)];
     const char yes = Text(2892).empty() ? 'Y' : UpperChar(Text(2892)[0]);
     for (int b = 1; b <= job_.BeamCount && b + 1 < g.RowCount(); ++b) {
       WilStaafBelTypN3D& l = Load(c, page, b);
-      const std::string flag = Trimmed(g.Cell(ColGlobal, b + 1));
+      const std::string flag = CellTrimmed(g.Cell(ColGlobal, b + 1));
       if (!flag.empty()) l.Global = UpperChar(flag[0]) == yes;
       bool ok = false;
-      for (int i = 0; i < 20; ++i) l.Points[Z(i)] = ReadCell(page, 5 + i, b + 1, l.Points[Z(i)], ok);
+      for (int i = 0; i < 20; ++i)
+        l.Points[ClampedIndex(i)] = ReadCell(page, 5 + i, b + 1, l.Points[ClampedIndex(i)], ok);
       l.ShearCentreDistance = ReadCell(page, ColDistance, b + 1, l.ShearCentreDistance, ok);
     }
   } catch (...) {
@@ -352,15 +347,16 @@ void ArbitraryLoadsWindow3D::StoreBeforeSwitch(int c, int page) {
 void ArbitraryLoadsWindow3D::StoreActivePage() {
   try {
     SizeLoads();
-    const InputGrid& g = grids_[Z(page_)];
-    const std::string yes = Upper(Text(2892));
+    const InputGrid& g = grids_[ClampedIndex(page_)];
+    const std::string yes = CellUpper(Text(2892));
     const int c = CurrentCase();
     for (int b = 1; b <= job_.BeamCount && b + 1 < g.RowCount(); ++b) {
       WilStaafBelTypN3D& l = Load(c, page_, b);
-      const std::string flag = Upper(g.Cell(ColGlobal, b + 1));
+      const std::string flag = CellUpper(g.Cell(ColGlobal, b + 1));
       l.Global = !yes.empty() && flag.find(yes[0]) != std::string::npos;
       bool ok = false;
-      for (int i = 0; i < 20; ++i) l.Points[Z(i)] = ReadCell(page_, 5 + i, b + 1, l.Points[Z(i)], ok);
+      for (int i = 0; i < 20; ++i)
+        l.Points[ClampedIndex(i)] = ReadCell(page_, 5 + i, b + 1, l.Points[ClampedIndex(i)], ok);
       l.ShearCentreDistance = ReadCell(page_, ColDistance, b + 1, l.ShearCentreDistance, ok);
     }
   } catch (...) {
@@ -372,14 +368,14 @@ void ArbitraryLoadsWindow3D::StoreActivePage() {
 // ---- Editing -------------------------------------------------------------------------------------
 
 void ArbitraryLoadsWindow3D::DoubleClick(int page) {
-  auto& [col, row] = lastEditor_[Z(page)];
-  InputGrid& g = grids_[Z(page)];
+  auto& [col, row] = lastEditor_[ClampedIndex(page)];
+  InputGrid& g = grids_[ClampedIndex(page)];
   if (col != ColGlobal || row < FirstRow || row >= g.RowCount()) return;
   // Every page compares the trimmed cell, so that a typed "N" toggles on
-  // the Y and Z pages as it does on the X page.
-  const bool local = Trimmed(g.Cell(ColGlobal, row)) == Text(3576);
+  // the Y and ClampedIndex pages as it does on the X page.
+  const bool local = CellTrimmed(g.Cell(ColGlobal, row)) == Text(3576);
   g.SetCell(ColGlobal, row, Text(local ? 3001 : 3002));
-  colours_[Z(page)][Z(row)] = Colour::Black;
+  colours_[ClampedIndex(page)][ClampedIndex(row)] = Colour::Black;
   if (page == page_) {
     allGlobal_ = allLocal_ = false;
     if (onRadiosChanged) onRadiosChanged();
@@ -388,11 +384,11 @@ void ArbitraryLoadsWindow3D::DoubleClick(int page) {
 }
 
 void ArbitraryLoadsWindow3D::SetAllAxes(bool global) {
-  InputGrid& g = grids_[Z(page_)];
+  InputGrid& g = grids_[ClampedIndex(page_)];
   g.BeginFill();
   for (int r = FirstRow; r < g.RowCount() && r - 1 <= job_.BeamCount; ++r) {
     g.SetCell(ColGlobal, r, global ? Text(3001) : "   N");
-    colours_[Z(page_)][Z(r)] = global ? Colour::Green : Colour::Red;
+    colours_[ClampedIndex(page_)][ClampedIndex(r)] = global ? Colour::Green : Colour::Red;
   }
   g.EndFill();
   allGlobal_ = global;
@@ -402,7 +398,8 @@ void ArbitraryLoadsWindow3D::SetAllAxes(bool global) {
 
 void ArbitraryLoadsWindow3D::ShowAllAxesButtons() {
   SizeLoads();
-  const auto& list = job_.ArbitraryLoads3D[Z(CurrentCase())].Directions[Z(page_)];
+  const auto& list =
+      job_.ArbitraryLoads3D[ClampedIndex(CurrentCase())].Directions[ClampedIndex(page_)];
   const auto end = list.begin() + std::min<std::ptrdiff_t>(job_.BeamCount, static_cast<std::ptrdiff_t>(list.size()));
   allGlobal_ = std::all_of(list.begin(), end, [](const WilStaafBelTypN3D& l) { return l.Global; });
   allLocal_ = std::none_of(list.begin(), end, [](const WilStaafBelTypN3D& l) { return l.Global; });
@@ -410,9 +407,9 @@ void ArbitraryLoadsWindow3D::ShowAllAxesButtons() {
 }
 
 ArbitraryLoadsWindow3D::Colour ArbitraryLoadsWindow3D::CellColour(int page, int col, int row) const {
-  const auto& colours = colours_[Z(page)];
-  if (col != ColGlobal || Z(row) >= colours.size()) return Colour::Black;
-  return colours[Z(row)];
+  const auto& colours = colours_[ClampedIndex(page)];
+  if (col != ColGlobal || ClampedIndex(row) >= colours.size()) return Colour::Black;
+  return colours[ClampedIndex(row)];
 }
 
 void ArbitraryLoadsWindow3D::SelectCell(int row) {
@@ -422,41 +419,42 @@ void ArbitraryLoadsWindow3D::SelectCell(int row) {
 }
 
 void ArbitraryLoadsWindow3D::UndoButtonClick() {
-  ActiveHistory().Undo(grids_[Z(page_)]);
+  ActiveHistory().Undo(grids_[ClampedIndex(page_)]);
   StoreActivePage();
   if (onHistoryChanged) onHistoryChanged();
 }
 
 void ArbitraryLoadsWindow3D::RedoButtonClick() {
-  ActiveHistory().Redo(grids_[Z(page_)]);
+  ActiveHistory().Redo(grids_[ClampedIndex(page_)]);
   StoreActivePage();
   if (onHistoryChanged) onHistoryChanged();
 }
 
 bool ArbitraryLoadsWindow3D::MouseDown(int page, int col, int row) {
-  const InputGrid& g = grids_[Z(page)];
+  const InputGrid& g = grids_[ClampedIndex(page)];
   dragArmed_ = col >= 0 && col <= 3 && row >= FirstRow && row < g.RowCount() && row - 1 <= job_.BeamCount;
   if (!dragArmed_) return false;
-  dragBuffer_.Global = Upper(Trimmed(g.Cell(ColGlobal, row))) != Upper(Text(3576));
-  for (int i = 0; i < 20; ++i) dragBuffer_.Points[Z(i)] = CellReal(g.Cell(5 + i, row));
+  dragBuffer_.Global = CellUpper(CellTrimmed(g.Cell(ColGlobal, row))) != CellUpper(Text(3576));
+  for (int i = 0; i < 20; ++i) dragBuffer_.Points[ClampedIndex(i)] = CellReal(g.Cell(5 + i, row));
   dragBuffer_.ShearCentreDistance = CellReal(g.Cell(ColDistance, row));
   return true;
 }
 
 bool ArbitraryLoadsWindow3D::AcceptsDrop(int col, int row, bool fromThisGrid) const {
-  const InputGrid& g = grids_[Z(page_)];
+  const InputGrid& g = grids_[ClampedIndex(page_)];
   if (row < FirstRow || row >= g.RowCount()) return false;
   if (links_.drops.WindWindowOpen()) return IsValueCol(col);
   return fromThisGrid && col >= 0 && col <= 3;
 }
 
 void ArbitraryLoadsWindow3D::Drop(int page, int col, int row, bool fromThisGrid) {
-  InputGrid& g = grids_[Z(page)];
+  InputGrid& g = grids_[ClampedIndex(page)];
   if (row < FirstRow || row >= g.RowCount()) return;
   g.BeginFill();
   if (col >= 0 && col <= 3 && fromThisGrid && dragArmed_) {
     g.SetCell(ColGlobal, row, Text(dragBuffer_.Global ? 3001 : 3002));
-    for (int i = 0; i < 20; ++i) g.SetCell(5 + i, row, FormatFixed(dragBuffer_.Points[Z(i)], 10, 3));
+    for (int i = 0; i < 20; ++i)
+      g.SetCell(5 + i, row, FormatFixed(dragBuffer_.Points[ClampedIndex(i)], 10, 3));
     g.SetCell(ColDistance, row, FormatFixed(dragBuffer_.ShearCentreDistance, 7, 3));
   } else if (IsValueCol(col) && links_.drops.WindWindowOpen()) {
     g.SetCell(ColGlobal, row, "   N");
@@ -468,18 +466,19 @@ void ArbitraryLoadsWindow3D::Drop(int page, int col, int row, bool fromThisGrid)
 }
 
 std::string ArbitraryLoadsWindow3D::CellHint(int page, int col, int row) const {
-  const InputGrid& g = grids_[Z(page)];
+  const InputGrid& g = grids_[ClampedIndex(page)];
   if (row < FirstRow || row >= g.RowCount()) return {};
   const int b = row - 1;
   const TStEig& props = job_.BeamProps;
-  const bool uShape = b >= 1 && b <= job_.BeamCount && Z(b - 1) < props.EC3SectionTypeFlags.UShape.size() &&
-                      props.EC3SectionTypeFlags.UShape[Z(b - 1)];
+  const bool uShape = b >= 1 && b <= job_.BeamCount &&
+                      ClampedIndex(b - 1) < props.EC3SectionTypeFlags.UShape.size() &&
+                      props.EC3SectionTypeFlags.UShape[ClampedIndex(b - 1)];
   std::string hint;
   if (col >= 0 && col <= 3) {
     hint = Text(440);
   } else if (uShape) {
     const auto& ym = props.EC3SectionDimensions.ShearCentre;
-    const double value = Z(b - 1) < ym.size() ? ym[Z(b - 1)] : 0.0;
+    const double value = ClampedIndex(b - 1) < ym.size() ? ym[ClampedIndex(b - 1)] : 0.0;
     hint = Text(4916) + FormatFixed(value, 6, 3) + (job_.UnitSystem.ISO_units ? " [mm]" : " [in]");
   } else {
     hint = Text(col == ColDistance ? 4914 : 3010);
@@ -490,9 +489,9 @@ std::string ArbitraryLoadsWindow3D::CellHint(int page, int col, int row) const {
 
 std::optional<std::string> ArbitraryLoadsWindow3D::TabHint() const {
   if (state_.PlotKind == 4 || job_.InfluenceLineCount != 0) return std::nullopt;
-  const std::size_t at = Z(CurrentCase() + 1);
+  const std::size_t at = ClampedIndex(CurrentCase() + 1);
   if (at >= job_.BaseCaseTexts.size()) return std::string();
-  return Trimmed(job_.BaseCaseTexts[at]);
+  return CellTrimmed(job_.BaseCaseTexts[at]);
 }
 
 // ---- Closing -------------------------------------------------------------------------------------
@@ -539,7 +538,8 @@ ArbitraryLoadCopy3D::ArbitraryLoadCopy3D(Job& job, UserInterface& ui, ArbitraryL
 
 void ArbitraryLoadCopy3D::SetSource(const std::string& text) {
   double v = 0.0;
-  source_ = ParseReal(Trimmed(text), v) && std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 2e9
+  source_ = ParseReal(CellTrimmed(text), v) && std::isfinite(v) && v == std::floor(v) &&
+                    std::fabs(v) < 2e9
                 ? static_cast<int>(v)
                 : 0;
 }
@@ -564,7 +564,7 @@ bool ArbitraryLoadCopy3D::Copy(const std::string& targets) {
   const auto beep = [this] {
     if (AppSettings().SoundOnWarnings) ui_.BeepFor(MessageKind::Warning);
   };
-  if (Trimmed(targets).empty()) {
+  if (CellTrimmed(targets).empty()) {
     beep();
     ui_.Show(MessageKind::Warning, 4469, Text(4469));
     return false;
@@ -581,12 +581,12 @@ bool ArbitraryLoadCopy3D::Copy(const std::string& targets) {
   if (!window_) return false;
   try {
     const int c = window_->CurrentCase(), d = window_->Page();
-    auto& perDirection = job_.ArbitraryLoads3D.at(Z(c)).Directions[Z(d)];
-    const WilStaafBelTypN3D source = perDirection.at(Z(source_ - 1));
-    for (std::int32_t i = 0; i <= last && Z(i) < list.size(); ++i) {
-      const std::int32_t t = list[Z(i)];
+    auto& perDirection = job_.ArbitraryLoads3D.at(ClampedIndex(c)).Directions[ClampedIndex(d)];
+    const WilStaafBelTypN3D source = perDirection.at(ClampedIndex(source_ - 1));
+    for (std::int32_t i = 0; i <= last && ClampedIndex(i) < list.size(); ++i) {
+      const std::int32_t t = list[ClampedIndex(i)];
       if (t < 1) break;
-      WilStaafBelTypN3D& target = perDirection.at(Z(t - 1));
+      WilStaafBelTypN3D& target = perDirection.at(ClampedIndex(t - 1));
       target.Global = source.Global;
       std::copy(source.Points.begin(), source.Points.begin() + 20, target.Points.begin());
       window_->ShowBeamRow(d, t);

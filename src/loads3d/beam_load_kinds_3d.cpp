@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "model/index_cast.h"
 #include "model/job.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Z(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 template <class T>
 void SizeRows(std::vector<std::vector<T>>& rows, std::size_t cases, std::size_t beams) {
@@ -28,7 +27,7 @@ bool AnyLoadAtTheEnds(const std::vector<std::vector<TVerdeeldeStaafBel3D::Pair>>
 }  // namespace
 
 PresentLoadKinds3D MarkPresentLoadKinds3D(Job& job) {
-  const std::size_t cases = Z(job.BaseCaseCount), beams = Z(job.BeamCount);
+  const std::size_t cases = ClampedIndex(job.BaseCaseCount), beams = ClampedIndex(job.BeamCount);
   PresentLoadKinds3D present{};
 
   TVerdeeldeStaafBel3D& d = job.DistLoads3D;

@@ -5,18 +5,13 @@
 #include "host/view3d_link.h"
 #include "loads3d/distributed_loads_window_3d.h"
 #include "loads3d/generator_boxes_3d.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/user_interface.h"
 
 namespace quorv {
-
-namespace {
-
-std::size_t Z(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
-}  // namespace
 
 std::array<std::string, 3> DistributedLoadValueLabels3D(const TUnitSystem& units) {
   static const char* si[] = {"kN/m", "kN/mm", "N/m", "N/mm"};
@@ -49,16 +44,16 @@ bool DistributedLoadGenerator3D::Generate() {
   const std::array<double, 3> q = {GeneratorValue(qx), GeneratorValue(qy), GeneratorValue(qz)};
   const int c = std::clamp(selectedTab_ ? selectedTab_() : 0, 0, std::max(job_.BaseCaseCount - 1, 0));
   TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
-  std::size_t beams = Z(job_.BeamCount);
+  std::size_t beams = ClampedIndex(job_.BeamCount);
   for (const auto& perCase : d.LoadX) beams = std::max(beams, perCase.size());
-  d.resize(std::max(d.LoadX.size(), Z(job_.BaseCaseCount)), beams);
+  d.resize(std::max(d.LoadX.size(), ClampedIndex(job_.BaseCaseCount)), beams);
   const std::size_t end = atNodeJ ? 1 : 0;
   for (int b = range->first; b <= range->second; ++b) {
-    const std::size_t i = Z(b - 1);
-    d.LoadX[Z(c)][i][end] = q[0];
-    d.LoadY[Z(c)][i][end] = q[1];
-    d.LoadZ[Z(c)][i][end] = q[2];
-    d.Global[Z(c)][i] = global;
+    const std::size_t i = ClampedIndex(b - 1);
+    d.LoadX[ClampedIndex(c)][i][end] = q[0];
+    d.LoadY[ClampedIndex(c)][i][end] = q[1];
+    d.LoadZ[ClampedIndex(c)][i][end] = q[2];
+    d.Global[ClampedIndex(c)][i] = global;
   }
   window_.AfterGeneration();
   ui_.Show(MessageKind::Information, 3723, Text(3723));

@@ -11,7 +11,9 @@
 #include "loads2d/case_sheets.h"
 #include "loads2d/load_window_services.h"
 #include "loads3d/beam_load_geometry_3d.h"
+#include "loads3d/cell_text_3d.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -23,20 +25,6 @@ namespace quorv {
 
 namespace {
 
-std::size_t Z(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // A typed flag: local axes when the cell holds an "N" anywhere.
 bool GlobalFromTyped(const std::string& text) {
   return text.find_first_of("Nn") == std::string::npos;
@@ -46,8 +34,9 @@ bool GlobalFromTyped(const std::string& text) {
 // keeps it: reading the shown three decimals back on every keystroke would
 // round every load of the case.
 double ReadCell(const std::string& text, double current) {
-  const std::string t = Trimmed(text);
-  if (t == Trimmed(GridReal(current, 1, DistributedLoadsWindow3D::LoadDecimals))) return current;
+  const std::string t = CellTrimmed(text);
+  if (t == CellTrimmed(GridReal(current, 1, DistributedLoadsWindow3D::LoadDecimals)))
+    return current;
   return CellReal(text);
 }
 
@@ -55,7 +44,7 @@ bool IsLoadCol(int col) { return (col >= 2 && col <= 4) || (col >= 6 && col <= 8
 bool IsDistanceCol(int col) { return col >= 14 && col <= 16; }
 bool IsConversionCol(int col) { return col >= 11 && col <= 13; }
 bool IsFixedDataCol(int col) { return col == 1 || col == 5 || col == DistributedLoadsWindow3D::ColLength; }
-// X, Y or Z for the load, conversion and distance columns.
+// X, Y or ClampedIndex for the load, conversion and distance columns.
 int DirectionOfCol(int col) {
   if (col >= 2 && col <= 4) return col - 2;
   if (col >= 6 && col <= 8) return col - 6;
@@ -115,26 +104,28 @@ std::string DistributedLoadsWindow3D::CaseLabel() const { return GridNumber(Curr
 TVerdeeldeStaafBel3D::Pair& DistributedLoadsWindow3D::Load(int c, int beam, int direction) {
   TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
   auto& field = direction == 0 ? d.LoadX : direction == 1 ? d.LoadY : d.LoadZ;
-  return field[Z(c)][Z(beam - 1)];
+  return field[ClampedIndex(c)][ClampedIndex(beam - 1)];
 }
 
 const TVoorConversie& DistributedLoadsWindow3D::ValuesBeforeConversion(int c, int beam) const {
-  return beforeConversion_.at(Z(c)).at(Z(beam - 1));
+  return beforeConversion_.at(ClampedIndex(c)).at(ClampedIndex(beam - 1));
 }
 
 bool DistributedLoadsWindow3D::ConversionSwitch(int c, int beam, int direction) const {
-  if (Z(c) >= switches_.size() || beam < 1 || Z(beam - 1) >= switches_[Z(c)].size()) return false;
-  return switches_[Z(c)][Z(beam - 1)][Z(direction)];
+  if (ClampedIndex(c) >= switches_.size() || beam < 1 ||
+      ClampedIndex(beam - 1) >= switches_[ClampedIndex(c)].size())
+    return false;
+  return switches_[ClampedIndex(c)][ClampedIndex(beam - 1)][ClampedIndex(direction)];
 }
 
 // Every case and beam gets an entry; what exists is kept, and arrays longer
 // than the counts are not cut.
 void DistributedLoadsWindow3D::SizeLoads() {
   TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
-  std::size_t beams = Z(job_.BeamCount);
+  std::size_t beams = ClampedIndex(job_.BeamCount);
   for (const auto& perCase : d.LoadX) beams = std::max(beams, perCase.size());
-  d.resize(std::max(d.LoadX.size(), Z(job_.BaseCaseCount)), beams);
-  const std::size_t cases = Z(job_.BaseCaseCount), count = Z(job_.BeamCount);
+  d.resize(std::max(d.LoadX.size(), ClampedIndex(job_.BaseCaseCount)), beams);
+  const std::size_t cases = ClampedIndex(job_.BaseCaseCount), count = ClampedIndex(job_.BeamCount);
   beforeConversion_.resize(cases);
   switches_.resize(cases);
   for (std::size_t c = 0; c < cases; ++c) {
@@ -190,9 +181,9 @@ void DistributedLoadsWindow3D::WriteFixedColumns() {
     const int r = b + 1;
     grid_.SetCell(0, r, GridNumber(b, 3));
     std::string nodeI, nodeJ;
-    if (Z(b) <= job_.BeamNodes.size()) {
-      nodeI = GridNumber(job_.BeamNodes[Z(b - 1)][0], 3);
-      nodeJ = GridNumber(job_.BeamNodes[Z(b - 1)][1], 3);
+    if (ClampedIndex(b) <= job_.BeamNodes.size()) {
+      nodeI = GridNumber(job_.BeamNodes[ClampedIndex(b - 1)][0], 3);
+      nodeJ = GridNumber(job_.BeamNodes[ClampedIndex(b - 1)][1], 3);
     }
     grid_.SetCell(1, r, nodeI);
     grid_.SetCell(5, r, nodeJ);
@@ -203,19 +194,19 @@ void DistributedLoadsWindow3D::WriteFixedColumns() {
 }
 
 void DistributedLoadsWindow3D::ShowBeamRow(int c, int beam) {
-  if (beam < 1 || beam > job_.BeamCount || Z(c) >= job_.DistLoads3D.LoadX.size()) return;
+  if (beam < 1 || beam > job_.BeamCount || ClampedIndex(c) >= job_.DistLoads3D.LoadX.size()) return;
   const int r = beam + 1;
   const TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
-  const std::size_t b = Z(beam - 1);
+  const std::size_t b = ClampedIndex(beam - 1);
   for (int k = 0; k < 3; ++k) {
     const auto& pair = Load(c, beam, k);
     grid_.SetCell(2 + k, r, GridReal(pair[0], LoadWidth, LoadDecimals));
     grid_.SetCell(6 + k, r, GridReal(pair[1], LoadWidth, LoadDecimals));
   }
-  grid_.SetCell(ColGlobal, r, Text(d.Global[Z(c)][b] ? 2892 : 3576));
-  grid_.SetCell(14, r, GridReal(d.ShearCentreDistX[Z(c)][b], LoadWidth, LoadDecimals));
-  grid_.SetCell(15, r, GridReal(d.ShearCentreDistY[Z(c)][b], LoadWidth, LoadDecimals));
-  grid_.SetCell(16, r, GridReal(d.ShearCentreDistZ[Z(c)][b], LoadWidth, LoadDecimals));
+  grid_.SetCell(ColGlobal, r, Text(d.Global[ClampedIndex(c)][b] ? 2892 : 3576));
+  grid_.SetCell(14, r, GridReal(d.ShearCentreDistX[ClampedIndex(c)][b], LoadWidth, LoadDecimals));
+  grid_.SetCell(15, r, GridReal(d.ShearCentreDistY[ClampedIndex(c)][b], LoadWidth, LoadDecimals));
+  grid_.SetCell(16, r, GridReal(d.ShearCentreDistZ[ClampedIndex(c)][b], LoadWidth, LoadDecimals));
 }
 
 void DistributedLoadsWindow3D::StringGrid1Enter() {
@@ -228,7 +219,7 @@ void DistributedLoadsWindow3D::StringGrid1Enter() {
 }
 
 void DistributedLoadsWindow3D::UpdateAxesStates() {
-  const auto& flags = job_.DistLoads3D.Global[Z(CurrentCase())];
+  const auto& flags = job_.DistLoads3D.Global[ClampedIndex(CurrentCase())];
   const auto end = flags.begin() + std::min<std::ptrdiff_t>(job_.BeamCount, static_cast<std::ptrdiff_t>(flags.size()));
   allGlobal_ = std::all_of(flags.begin(), end, [](bool g) { return g; });
   allLocal_ = std::none_of(flags.begin(), end, [](bool g) { return g; });
@@ -252,10 +243,10 @@ void DistributedLoadsWindow3D::TabSet1Click(int index) {
 void DistributedLoadsWindow3D::ReadRows() {
   const int c = CurrentCase();
   TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
-  const std::size_t cz = Z(c);
+  const std::size_t cz = ClampedIndex(c);
   for (int b = 1; b <= job_.BeamCount && b + 1 < grid_.RowCount(); ++b) {
     const int r = b + 1;
-    const std::size_t bz = Z(b - 1);
+    const std::size_t bz = ClampedIndex(b - 1);
     for (int k = 0; k < 3; ++k) {
       auto& pair = Load(c, b, k);
       pair[0] = ReadNumberCell(2 + k, r, pair[0]);
@@ -280,7 +271,7 @@ void DistributedLoadsWindow3D::RememberOpenedValue(int col, int row) {
   } else {
     const int k = DirectionOfCol(col);
     auto& field = k == 0 ? d.ShearCentreDistX : k == 1 ? d.ShearCentreDistY : d.ShearCentreDistZ;
-    value = field[Z(c)][Z(b - 1)];
+    value = field[ClampedIndex(c)][ClampedIndex(b - 1)];
   }
   std::vector<OpenedValue>& seen = openedValues_[{c, col, row}];
   const std::string& text = grid_.Cell(col, row);
@@ -293,7 +284,8 @@ void DistributedLoadsWindow3D::RememberOpenedValue(int col, int row) {
 double DistributedLoadsWindow3D::ReadNumberCell(int col, int row, double current) const {
   const std::string& text = grid_.Cell(col, row);
   const auto at = openedValues_.find({CurrentCase(), col, row});
-  if (at != openedValues_.end() && Trimmed(text) != Trimmed(GridReal(current, 1, LoadDecimals)))
+  if (at != openedValues_.end() &&
+      CellTrimmed(text) != CellTrimmed(GridReal(current, 1, LoadDecimals)))
     for (auto seen = at->second.rbegin(); seen != at->second.rend(); ++seen)
       if (seen->text == text) return seen->value;
   return ReadCell(text, current);
@@ -308,11 +300,11 @@ void DistributedLoadsWindow3D::RefreshBeforeConversion() {
   const int c = CurrentCase();
   const TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
   for (int b = 1; b <= job_.BeamCount; ++b) {
-    TVoorConversie& v = beforeConversion_[Z(c)][Z(b - 1)];
-    const auto& sw = switches_[Z(c)][Z(b - 1)];
+    TVoorConversie& v = beforeConversion_[ClampedIndex(c)][ClampedIndex(b - 1)];
+    const auto& sw = switches_[ClampedIndex(c)][ClampedIndex(b - 1)];
     for (int k = 0; k < 3; ++k)
-      if (!sw[Z(k)]) v.Load[Z(k)] = Load(c, b, k);
-    if (!sw[0] && !sw[1] && !sw[2]) v.Global = d.Global[Z(c)][Z(b - 1)];
+      if (!sw[ClampedIndex(k)]) v.Load[ClampedIndex(k)] = Load(c, b, k);
+    if (!sw[0] && !sw[1] && !sw[2]) v.Global = d.Global[ClampedIndex(c)][ClampedIndex(b - 1)];
   }
 }
 
@@ -371,19 +363,20 @@ void DistributedLoadsWindow3D::GridClick() {
 void DistributedLoadsWindow3D::DoubleClick() {
   if (lastCol_ != ColGlobal || !grid_.IsDataCell(lastCol_, lastRow_)) return;
   const std::string now = grid_.Cell(ColGlobal, lastRow_);
-  const std::string next = Text(Upper(now) == "N" ? 2892 : 3576);
+  const std::string next = Text(CellUpper(now) == "N" ? 2892 : 3576);
   grid_.SetCell(ColGlobal, lastRow_, next);
   const int b = BeamOfRow(lastRow_);
   if (b <= job_.BeamCount)
-    job_.DistLoads3D.Global[Z(CurrentCase())][Z(b - 1)] = GlobalFromTyped(next);
+    job_.DistLoads3D.Global[ClampedIndex(CurrentCase())][ClampedIndex(b - 1)] =
+        GlobalFromTyped(next);
   UpdateAxesStates();
   RefreshBeforeConversion();
   Repaint();
 }
 
 void DistributedLoadsWindow3D::SetAllAxes(bool global) {
-  auto& flags = job_.DistLoads3D.Global[Z(CurrentCase())];
-  for (int b = 1; b <= job_.BeamCount; ++b) flags[Z(b - 1)] = global;
+  auto& flags = job_.DistLoads3D.Global[ClampedIndex(CurrentCase())];
+  for (int b = 1; b <= job_.BeamCount; ++b) flags[ClampedIndex(b - 1)] = global;
   RefreshBeforeConversion();
   StringGrid1Enter();
   Repaint();
@@ -394,17 +387,17 @@ void DistributedLoadsWindow3D::EqualButton(int col) {
   CopyFirstRowDown(grid_, col);
   const int c = CurrentCase();
   TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
-  const std::size_t cz = Z(c);
+  const std::size_t cz = ClampedIndex(c);
   const std::string& first = grid_.Cell(col, FirstRow);
   if (col == ColGlobal) {
-    const bool local = Upper(Trimmed(first)) == "N";
-    for (int b = 1; b <= job_.BeamCount; ++b) d.Global[cz][Z(b - 1)] = !local;
+    const bool local = CellUpper(CellTrimmed(first)) == "N";
+    for (int b = 1; b <= job_.BeamCount; ++b) d.Global[cz][ClampedIndex(b - 1)] = !local;
   } else {
     const int k = DirectionOfCol(col);
     auto value = [&](int beam) -> double& {
       if (IsDistanceCol(col)) {
         auto& field = k == 0 ? d.ShearCentreDistX : k == 1 ? d.ShearCentreDistY : d.ShearCentreDistZ;
-        return field[cz][Z(beam - 1)];
+        return field[cz][ClampedIndex(beam - 1)];
       }
       return Load(c, beam, k)[col <= 4 ? 0 : 1];
     };
@@ -429,19 +422,19 @@ void DistributedLoadsWindow3D::ConversionCellClick(int col, int row) {
   const int c = CurrentCase();
   const int b = BeamOfRow(row);
   const int k = col - 11;
-  bool& on = switches_[Z(c)][Z(b - 1)][Z(k)];
+  bool& on = switches_[ClampedIndex(c)][ClampedIndex(b - 1)][ClampedIndex(k)];
   on = !on;
-  const TVoorConversie& v = beforeConversion_[Z(c)][Z(b - 1)];
+  const TVoorConversie& v = beforeConversion_[ClampedIndex(c)][ClampedIndex(b - 1)];
   auto& pair = Load(c, b, k);
   if (on) {
     const BeamProjections3D p = BeamProjectedLengths3D(job_, b);
     const double projected = k == 0 ? p.LYZ : k == 1 ? p.LXZ : p.LXY;
     const double f = p.L > 0.0 ? projected / p.L : 0.0;
-    pair = {f * v.Load[Z(k)][0], f * v.Load[Z(k)][1]};
-    job_.DistLoads3D.Global[Z(c)][Z(b - 1)] = true;
+    pair = {f * v.Load[ClampedIndex(k)][0], f * v.Load[ClampedIndex(k)][1]};
+    job_.DistLoads3D.Global[ClampedIndex(c)][ClampedIndex(b - 1)] = true;
   } else {
-    pair = v.Load[Z(k)];
-    job_.DistLoads3D.Global[Z(c)][Z(b - 1)] = v.Global;
+    pair = v.Load[ClampedIndex(k)];
+    job_.DistLoads3D.Global[ClampedIndex(c)][ClampedIndex(b - 1)] = v.Global;
   }
   Repaint();
   ShowBeamRow(c, b);
@@ -459,13 +452,13 @@ bool DistributedLoadsWindow3D::MouseDown(int col, int row) {
   const int b = BeamOfRow(row);
   const TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
   for (int k = 0; k < 3; ++k) {
-    dragValues_[Z(k)] = Load(c, b, k)[0];
-    dragValues_[Z(3 + k)] = Load(c, b, k)[1];
+    dragValues_[ClampedIndex(k)] = Load(c, b, k)[0];
+    dragValues_[ClampedIndex(3 + k)] = Load(c, b, k)[1];
   }
-  dragValues_[6] = d.ShearCentreDistX[Z(c)][Z(b - 1)];
-  dragValues_[7] = d.ShearCentreDistY[Z(c)][Z(b - 1)];
-  dragValues_[8] = d.ShearCentreDistZ[Z(c)][Z(b - 1)];
-  dragGlobal_ = d.Global[Z(c)][Z(b - 1)];
+  dragValues_[6] = d.ShearCentreDistX[ClampedIndex(c)][ClampedIndex(b - 1)];
+  dragValues_[7] = d.ShearCentreDistY[ClampedIndex(c)][ClampedIndex(b - 1)];
+  dragValues_[8] = d.ShearCentreDistZ[ClampedIndex(c)][ClampedIndex(b - 1)];
+  dragGlobal_ = d.Global[ClampedIndex(c)][ClampedIndex(b - 1)];
   dragArmed_ = true;
   return true;
 }
@@ -485,13 +478,14 @@ void DistributedLoadsWindow3D::StoreRowFromBuffer(int beam) {
   TVerdeeldeStaafBel3D& d = job_.DistLoads3D;
   static constexpr int cols[9] = {2, 3, 4, 6, 7, 8, 14, 15, 16};
   for (int i = 0; i < 9; ++i)
-    grid_.SetCell(cols[i], r, GridReal(dragValues_[Z(i)], LoadWidth, LoadDecimals));
+    grid_.SetCell(cols[i], r, GridReal(dragValues_[ClampedIndex(i)], LoadWidth, LoadDecimals));
   grid_.SetCell(ColGlobal, r, Text(dragGlobal_ ? 3122 : 3123));
-  for (int k = 0; k < 3; ++k) Load(c, beam, k) = {dragValues_[Z(k)], dragValues_[Z(3 + k)]};
-  d.ShearCentreDistX[Z(c)][Z(beam - 1)] = dragValues_[6];
-  d.ShearCentreDistY[Z(c)][Z(beam - 1)] = dragValues_[7];
-  d.ShearCentreDistZ[Z(c)][Z(beam - 1)] = dragValues_[8];
-  d.Global[Z(c)][Z(beam - 1)] = grid_.Cell(ColGlobal, r) != " N";
+  for (int k = 0; k < 3; ++k)
+    Load(c, beam, k) = {dragValues_[ClampedIndex(k)], dragValues_[ClampedIndex(3 + k)]};
+  d.ShearCentreDistX[ClampedIndex(c)][ClampedIndex(beam - 1)] = dragValues_[6];
+  d.ShearCentreDistY[ClampedIndex(c)][ClampedIndex(beam - 1)] = dragValues_[7];
+  d.ShearCentreDistZ[ClampedIndex(c)][ClampedIndex(beam - 1)] = dragValues_[8];
+  d.Global[ClampedIndex(c)][ClampedIndex(beam - 1)] = grid_.Cell(ColGlobal, r) != " N";
 }
 
 void DistributedLoadsWindow3D::Drop(int col, int row, bool fromThisGrid) {
@@ -509,7 +503,7 @@ void DistributedLoadsWindow3D::Drop(int col, int row, bool fromThisGrid) {
     const double value = -CellReal(links_.drops.DragValueText()) * f;
     Load(c, b, 2)[col == 4 ? 0 : 1] = value;
     grid_.SetCell(col, row, GridReal(value, 6, 3));
-    d.Global[Z(c)][Z(b - 1)] = true;
+    d.Global[ClampedIndex(c)][ClampedIndex(b - 1)] = true;
     grid_.SetCell(ColGlobal, row, Text(489));
     if (links_.view.IsOpen()) {
       links_.view.SetDirectionGroup(1);
@@ -522,7 +516,7 @@ void DistributedLoadsWindow3D::Drop(int col, int row, bool fromThisGrid) {
     grid_.SetCell(col, row, text);
     grid_.SetCell(ColGlobal, row, Text(490));
     Load(c, b, DirectionOfCol(col))[col <= 4 ? 0 : 1] = CellReal(text);
-    d.Global[Z(c)][Z(b - 1)] = false;
+    d.Global[ClampedIndex(c)][ClampedIndex(b - 1)] = false;
   }
   dragArmed_ = false;
   InfoBeep();
@@ -540,15 +534,15 @@ std::string DistributedLoadsWindow3D::CellHint(int col, int row) const {
   const int b = BeamOfRow(row);
   const TStEig& props = job_.BeamProps;
   const bool uShape = data && b <= job_.BeamCount &&
-                      Z(b - 1) < props.EC3SectionTypeFlags.UShape.size() &&
-                      props.EC3SectionTypeFlags.UShape[Z(b - 1)];
+                      ClampedIndex(b - 1) < props.EC3SectionTypeFlags.UShape.size() &&
+                      props.EC3SectionTypeFlags.UShape[ClampedIndex(b - 1)];
   if (data && (col == 0 || col == 1)) {
     hint = Text(440);
   } else if (col == ColGlobal) {
     hint = Text(3585);
   } else if (uShape) {
     const auto& ym = props.EC3SectionDimensions.ShearCentre;
-    const double value = Z(b - 1) < ym.size() ? ym[Z(b - 1)] : 0.0;
+    const double value = ClampedIndex(b - 1) < ym.size() ? ym[ClampedIndex(b - 1)] : 0.0;
     hint = Text(4916) + GridReal(value, 6, 3) + (job_.UnitSystem.ISO_units ? " [mm]" : " [in]");
   } else {
     hint = Text(IsDistanceCol(col) ? 4914 : 3586);
@@ -560,7 +554,7 @@ std::string DistributedLoadsWindow3D::CellHint(int col, int row) const {
 std::optional<std::string> DistributedLoadsWindow3D::TabHint() const {
   if (state_.PlotKind == 4 || job_.InfluenceLineCount != 0) return std::nullopt;
   try {
-    return Trimmed(job_.BaseCaseTexts.at(Z(CurrentCase() + 1)));
+    return CellTrimmed(job_.BaseCaseTexts.at(ClampedIndex(CurrentCase() + 1)));
   } catch (...) {
     if (AppSettings().SoundOnWarnings) links_.ui.BeepFor(MessageKind::Warning);
     links_.ui.Show(MessageKind::Warning, 4466, Text(4466));

@@ -7,6 +7,7 @@
 #include "host/beam_load_chooser_link.h"
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loads3d/cell_text_3d.h"
 #include "model/beam_geometry.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -24,21 +25,15 @@ constexpr int LengthWidth = 7;
 constexpr int BeamWidth = 6;
 constexpr int ValueWidth = 10;  // Xp and Fp
 constexpr int DistanceWidth = 7;
-constexpr int Decimals = 3;
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+constexpr int PointDecimals = 3;
 
 char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The first character of the trimmed text, upper-cased, against the trimmed
 // text `textNo` ("Y" / "J", "N").
 bool FirstLetterIs(const std::string& text, int textNo) {
-  const std::string t = Trimmed(text);
-  const std::string letter = Trimmed(Text(textNo));
+  const std::string t = CellTrimmed(text);
+  const std::string letter = CellTrimmed(Text(textNo));
   return !t.empty() && std::string(1, UpperChar(t[0])) == letter;
 }
 
@@ -65,7 +60,7 @@ std::int32_t BeamOfText(const std::string& text) {
 // A value cell that still shows the stored value keeps it: reading the
 // three decimals back at every store would round the loads.
 double ReadValue(const std::string& text, double current, int width) {
-  if (Trimmed(text) == Trimmed(GridReal(current, width, Decimals))) return current;
+  if (CellTrimmed(text) == CellTrimmed(GridReal(current, width, PointDecimals))) return current;
   return CellReal(text);
 }
 
@@ -221,7 +216,7 @@ void PointLoadsWindow3D::FillBeamColumns(int d, int row, std::int32_t beam) {
   if (beam >= 1 && beam <= job_.BeamCount && Z(beam) <= job_.BeamNodes.size()) {
     g.SetCell(1, row, GridNumber(job_.BeamNodes[Z(beam - 1)][0], 3));
     g.SetCell(2, row, GridNumber(job_.BeamNodes[Z(beam - 1)][1], 3));
-    g.SetCell(3, row, GridReal(BeamGeometry3D(job_, beam), LengthWidth, Decimals));
+    g.SetCell(3, row, GridReal(BeamGeometry3D(job_, beam), LengthWidth, PointDecimals));
   } else {
     for (int c = 1; c <= 3; ++c) g.SetCell(c, row, "");
   }
@@ -231,10 +226,10 @@ void PointLoadsWindow3D::WriteLoadRow(int d, int row, const TPuntBel3D& load, bo
   InputGrid& g = grids_[Z(d)];
   if (withBeamColumns) FillBeamColumns(d, row, load.Beam);
   g.SetCell(ColBeam, row, GridNumber(load.Beam, BeamWidth));
-  g.SetCell(ColXp, row, GridReal(load.XP, ValueWidth, Decimals));
-  g.SetCell(ColFp, row, GridReal(load.FP, ValueWidth, Decimals));
+  g.SetCell(ColXp, row, GridReal(load.XP, ValueWidth, PointDecimals));
+  g.SetCell(ColFp, row, GridReal(load.FP, ValueWidth, PointDecimals));
   g.SetCell(ColGlobal, row, Text(load.Global ? 489 : 490));
-  g.SetCell(ColDistance, row, GridReal(load.ShearCentreDistance, DistanceWidth, Decimals));
+  g.SetCell(ColDistance, row, GridReal(load.ShearCentreDistance, DistanceWidth, PointDecimals));
 }
 
 // ---- Case and direction ---------------------------------------------------------------------------
@@ -369,8 +364,8 @@ void PointLoadsWindow3D::StringGridEnter(int d) {
     if (i == insertPos_) {
       for (int col = 1; col <= 3; ++col) g.SetCell(col, r, "");
       g.SetCell(ColBeam, r, GridNumber(0, BeamWidth));
-      g.SetCell(ColXp, r, GridReal(0.0, ValueWidth, Decimals));
-      g.SetCell(ColFp, r, GridReal(0.0, ValueWidth, Decimals));
+      g.SetCell(ColXp, r, GridReal(0.0, ValueWidth, PointDecimals));
+      g.SetCell(ColFp, r, GridReal(0.0, ValueWidth, PointDecimals));
       g.SetCell(ColGlobal, r, Text(490));
       continue;
     }
@@ -602,11 +597,11 @@ void PointLoadsWindow3D::Drop(int col, int row, bool fromThisGrid) {
   g.BeginFill();
   g.SetCell(1, row, Plain(drag_.nodeI));
   g.SetCell(2, row, Plain(drag_.nodeJ));
-  g.SetCell(3, row, GridReal(drag_.length, LengthWidth, Decimals));
+  g.SetCell(3, row, GridReal(drag_.length, LengthWidth, PointDecimals));
   g.SetCell(ColBeam, row, GridNumber(drag_.beam, BeamWidth));
-  g.SetCell(ColXp, row, GridReal(drag_.xp, ValueWidth, Decimals));
-  g.SetCell(ColFp, row, GridReal(drag_.fp, ValueWidth, Decimals));
-  g.SetCell(ColDistance, row, GridReal(drag_.distance, DistanceWidth, Decimals));
+  g.SetCell(ColXp, row, GridReal(drag_.xp, ValueWidth, PointDecimals));
+  g.SetCell(ColFp, row, GridReal(drag_.fp, ValueWidth, PointDecimals));
+  g.SetCell(ColDistance, row, GridReal(drag_.distance, DistanceWidth, PointDecimals));
   g.SetCell(ColGlobal, row, Text(drag_.global ? 489 : 490));
   g.EndFill();
   dragArmed_ = false;
@@ -745,7 +740,7 @@ std::optional<std::string> PointLoadsWindow3D::TabHint() const {
   try {
     job_.BaseCaseTexts.resize(Z(job_.BaseCaseCount + 1));
     if (state_.PlotKind == 4 || job_.InfluenceLineCount != 0) return std::nullopt;
-    return Trimmed(job_.BaseCaseTexts.at(Z(caseIndex_ + 1)));
+    return CellTrimmed(job_.BaseCaseTexts.at(Z(caseIndex_ + 1)));
   } catch (...) {
     if (AppSettings().SoundOnWarnings) links_.ui.BeepFor(MessageKind::Warning);
     links_.ui.Show(MessageKind::Warning, 4466, Text(4466));
@@ -838,7 +833,7 @@ struct PasteTooMany {};
 double SheetNumber(const SpreadsheetValue& v) {
   if (const double* x = std::get_if<double>(&v)) return *x;
   if (const std::string* t = std::get_if<std::string>(&v)) {
-    if (Trimmed(*t).empty()) return 0.0;
+    if (CellTrimmed(*t).empty()) return 0.0;
     throw PasteRefused{};
   }
   return 0.0;
@@ -913,8 +908,8 @@ void PointLoadsWindow3D::VanExcelClick() {
         if (load.Beam > 0) {
           g.SetCell(0, r, GridNumber(i, 3));
           FillBeamColumns(d, r, load.Beam);
-          g.SetCell(ColXp, r, GridReal(load.XP, ValueWidth, Decimals));
-          g.SetCell(ColFp, r, GridReal(load.FP, ValueWidth, Decimals));
+          g.SetCell(ColXp, r, GridReal(load.XP, ValueWidth, PointDecimals));
+          g.SetCell(ColFp, r, GridReal(load.FP, ValueWidth, PointDecimals));
           g.SetCell(ColGlobal, r, Text(load.Global ? 489 : 490));
         }
       }

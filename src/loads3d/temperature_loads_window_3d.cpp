@@ -8,6 +8,7 @@
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loads2d/case_sheets.h"
+#include "loads3d/cell_text_3d.h"
 #include "loads3d/generator_boxes_3d.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
@@ -24,15 +25,9 @@ namespace {
 
 std::size_t Z(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
-constexpr int Width = 8;
-constexpr std::array<int, 5> Decimals = {0, 3, 3, 3, 4};
-constexpr std::array<int, 5> HeaderTexts = {3079, 3601, 3216, 3217, 3602};
-
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+constexpr int TemperatureWidth = 8;
+constexpr std::array<int, 5> TemperatureDecimals = {0, 3, 3, 3, 4};
+constexpr std::array<int, 5> TemperatureHeaderTexts = {3079, 3601, 3216, 3217, 3602};
 
 double& Field(TTempBel3DValues& v, int col) {
   switch (col) {
@@ -131,7 +126,7 @@ void TemperatureLoadsWindow3D::FormCreate() {
 
 void TemperatureLoadsWindow3D::WriteHeaders() {
   grid_.BeginFill();
-  for (int c = 0; c < ColCount; ++c) grid_.SetCell(c, 0, Text(HeaderTexts[Z(c)]));
+  for (int c = 0; c < ColCount; ++c) grid_.SetCell(c, 0, Text(TemperatureHeaderTexts[Z(c)]));
   const TUnitSystem& u = job_.UnitSystem;
   grid_.SetCell(0, 1, "  [-]");
   grid_.SetCell(1, 1, "  " + TemperatureUnit3D(u));
@@ -151,7 +146,9 @@ void TemperatureLoadsWindow3D::StringGrid1Enter() {
     // A coefficient of 0 means none was entered: steel's 1.2 is not assumed,
     // the grid and the job get 1.
     if (v.Expansion == 0.0) v.Expansion = 1.0;
-    for (int c = 1; c <= 4; ++c) grid_.SetCell(c, b + 1, FormatFixed(Field(v, c), Width, Decimals[Z(c)]));
+    for (int c = 1; c <= 4; ++c)
+      grid_.SetCell(c, b + 1,
+                    FormatFixed(Field(v, c), TemperatureWidth, TemperatureDecimals[Z(c)]));
   }
   grid_.EndFill();
   if (onCaseShown) onCaseShown();
@@ -176,7 +173,9 @@ void TemperatureLoadsWindow3D::TabSet1Click(int index) {
 // decimals back on every keystroke would round every load of the case.
 double TemperatureLoadsWindow3D::ReadCell(int col, int row, double current) const {
   const std::string& text = grid_.Cell(col, row);
-  if (Trimmed(text) == Trimmed(FormatFixed(current, Width, Decimals[Z(col)]))) return current;
+  if (CellTrimmed(text) ==
+      CellTrimmed(FormatFixed(current, TemperatureWidth, TemperatureDecimals[Z(col)])))
+    return current;
   return CellReal(text);
 }
 
@@ -223,7 +222,8 @@ void TemperatureLoadsWindow3D::Drop(int row) {
   dragArmed_ = false;
   grid_.BeginFill();
   for (int c = 1; c <= 4; ++c)
-    grid_.SetCell(c, row, FormatFixed(dragValues_[Z(c - 1)], Width, Decimals[Z(c)]));
+    grid_.SetCell(c, row,
+                  FormatFixed(dragValues_[Z(c - 1)], TemperatureWidth, TemperatureDecimals[Z(c)]));
   grid_.EndFill();
   // The drop's values exactly, not their shown decimals.
   std::vector<TTempBel3DValues>& r = CaseRow();
@@ -246,7 +246,7 @@ void TemperatureLoadsWindow3D::CopyToSpreadsheet() {
       link.SetRangeNumberFormat("B2", "D" + end, "###0.000");
       link.SetRangeNumberFormat("E2", "E" + end, "###0.0000");
       link.FreezePanesAtCell("A2");
-      for (int k = 0; k < 5; ++k) link.SetCellValue(1, k + 1, Text(HeaderTexts[Z(k)]));
+      for (int k = 0; k < 5; ++k) link.SetCellValue(1, k + 1, Text(TemperatureHeaderTexts[Z(k)]));
       const std::vector<TTempBel3DValues>& row = job_.TempLoads3D[Z(c - 1)];
       for (int b = 1; b <= n; ++b) {
         const TTempBel3DValues& v = row[Z(b - 1)];
@@ -300,7 +300,8 @@ void TemperatureLoadsWindow3D::PasteFromSpreadsheet() {
     std::vector<TTempBel3DValues>& row = CaseRow();
     grid_.BeginFill();
     for (int b = 1; b <= job_.BeamCount; ++b)
-      for (int k = 1; k <= 4; ++k) grid_.SetCell(k, b + 1, FormatFixed(Field(row[Z(b - 1)], k), Width, 3));
+      for (int k = 1; k <= 4; ++k)
+        grid_.SetCell(k, b + 1, FormatFixed(Field(row[Z(b - 1)], k), TemperatureWidth, 3));
     grid_.EndFill();
     link.SpreadsheetCursorNormal(ui);
     ui.Show(MessageKind::Information, 4391, Text(4391));

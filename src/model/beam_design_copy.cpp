@@ -13,7 +13,7 @@ void SizeAndCopy(V& v, std::size_t size, std::size_t from, std::size_t to) {
 
 // Lengthens v to at least `size` entries, then copies.
 template <typename V>
-void GrowAndCopy(V& v, std::size_t size, std::size_t from, std::size_t to) {
+void GrowAndCopyEntry(V& v, std::size_t size, std::size_t from, std::size_t to) {
   if (v.size() < size) v.resize(size);
   v[to] = static_cast<typename V::value_type>(v[from]);
 }
@@ -68,7 +68,7 @@ void CopyBeamDesignData3D(Job& job, std::int32_t from, std::int32_t to) {
   const std::size_t n = static_cast<std::size_t>(job.BeamCount);
   const std::size_t f = static_cast<std::size_t>(from - 1);
   const std::size_t t = static_cast<std::size_t>(to - 1);
-  auto copy = [&](auto&... arrays) { (GrowAndCopy(arrays, n, f, t), ...); };
+  auto copy = [&](auto&... arrays) { (GrowAndCopyEntry(arrays, n, f, t), ...); };
   auto flagOf = [&](const std::vector<bool>& v) { return f < v.size() && v[f]; };
   TStEig& p = job.BeamProps;
   TKnikEnKip2D& k = job.Buckling2D;

@@ -47,4 +47,16 @@ inline double CheckStressToNmm2(const TUnitSystem& u) {
   return u.ISO_units ? 1.0 : PoundPerSquareInchInNmm2;
 }
 
+// An imperial check unit (lb, in) in its metric one (N, mm).
+inline constexpr double PoundInNewton = 4.4482216152605;
+inline constexpr double InchInMm = 25.4;
+
+// The job's force and length units to N and mm, whatever the system.
+inline double ForceToN(const TUnitSystem& u) {
+  return CheckForceFactor(u) * (u.ISO_units ? 1.0 : PoundInNewton);
+}
+inline double LengthToMm(const TUnitSystem& u) {
+  return CheckLengthFactor(u) * (u.ISO_units ? 1.0 : InchInMm);
+}
+
 }  // namespace quorv
