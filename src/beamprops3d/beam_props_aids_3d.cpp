@@ -12,6 +12,7 @@
 #include "model/beam_design_copy.h"
 #include "model/cell_numbers.h"
 #include "model/design_list_entry.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
@@ -22,22 +23,8 @@ namespace quorv {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
-
 std::string E4(double x) { return FormatFloat(x, FloatFmtE4); }
-std::string E5(double x) { return FormatFloat(x, FloatFmtE5); }
 std::string F(double x, int w, int d) { return FormatFixed(x, w, d); }
-
-double ClampedPoisson(double v) {
-  if (!(v >= 0.0)) return 0.0;
-  return std::min(v, 0.5);
-}
-
-char LastWarpingLetter(const std::string& cell) {
-  for (auto it = cell.rbegin(); it != cell.rend(); ++it)
-    if (InCharSet(SectionCodeChars3D, *it)) return *it;
-  return 0;
-}
 
 // A cell that holds a number: trailing blanks dropped, the rest a finite real.
 bool ValidReal(const std::string& cell, double& out) {
@@ -141,7 +128,7 @@ void BeamPropsWindow3D::StoreColumn(int grid, int col) {
   bool repaint = false;
   for (int b = 1; b <= n; ++b) {
     PropertyRow& r = Row(b);
-    const std::size_t i = Ix(b - 1);
+    const std::size_t i = PlainIndex(b - 1);
     switch (grid) {
       case Grid3Material: {
         const std::string& cell = material_.Cell(col, b + 1);
@@ -163,7 +150,7 @@ void BeamPropsWindow3D::StoreColumn(int grid, int col) {
         } else if (col == 8) {
           r[Prop3Polar] = v;
         } else if (col >= 1 && col <= 6) {
-          r[Ix(values[col])] = v;
+          r[PlainIndex(values[col])] = v;
         }
         repaint = true;
         break;
@@ -172,7 +159,7 @@ void BeamPropsWindow3D::StoreColumn(int grid, int col) {
         r[col == 1 ? Prop3ShearFactorY : Prop3ShearFactorZ] = Value(shear_, col, b);
         break;
       case Grid3Moduli:
-        if (col <= 5) job_.BeamProps.Moduli3D[i][Ix(col - 1)] = Value(moduli_, col, b);
+        if (col <= 5) job_.BeamProps.Moduli3D[i][PlainIndex(col - 1)] = Value(moduli_, col, b);
         break;
       case Grid3Stresses:
         // The ratios reach the job when the grid is left.
@@ -208,9 +195,9 @@ void BeamPropsWindow3D::UpDownMouseDown(int control, int x) {
     g->SetCell(to, k + 1, g->Cell(from, k + 1));
     const double v = CellReal(g->Cell(to, k + 1));
     if (g == &moduli_) {
-      job_.BeamProps.Moduli3D[Ix(k - 1)][Ix(to - 1)] = v;
+      job_.BeamProps.Moduli3D[PlainIndex(k - 1)][PlainIndex(to - 1)] = v;
     } else if (list) {
-      TDesignListProps3D& p = job_.DesignOption.DesignListProps3D[Ix(k)];
+      TDesignListProps3D& p = job_.DesignOption.DesignListProps3D[PlainIndex(k)];
       double* values[] = {&p.WyAbove, &p.WyUnder, &p.WzAbove, &p.WzUnder};
       *values[to - 7] = v;
     }
@@ -227,9 +214,9 @@ void BeamPropsWindow3D::RectanglePropertiesFromConcrete(int row) {
   if (!ValidReal(concrete_.Cell(1, row), b)) return;
   SizeReinforcement();
   SizePropertyRows();
-  ReinforcementRow& rr = job_.BeamProps.ReinforcementRows[Ix(beam - 1)];
+  ReinforcementRow& rr = job_.BeamProps.ReinforcementRows[PlainIndex(beam - 1)];
   rr[0] = b;
-  for (int c : {2, 3, 5, 6}) rr[Ix(c - 1)] = CellReal(concrete_.Cell(c, row));
+  for (int c : {2, 3, 5, 6}) rr[PlainIndex(c - 1)] = CellReal(concrete_.Cell(c, row));
   rr[3] = CellReal(concrete_.Cell(4, row));
   if (!ValidReal(concrete_.Cell(4, row), h)) return;
   const RectangleProperties3D p = RectangleProperties(b, h);
@@ -241,12 +228,12 @@ void BeamPropsWindow3D::RectanglePropertiesFromConcrete(int row) {
   r[Prop3Ixx] = p.ixx;
   r[Prop3Warping] = 0.0;
   geometry_.BeginFill();
-  if (PolarColumnShown()) geometry_.SetCell(8, row, E5(p.polar));
-  geometry_.SetCell(1, row, E5(p.area));
-  geometry_.SetCell(5, row, E5(p.iyy));
-  geometry_.SetCell(6, row, E5(p.izz));
-  geometry_.SetCell(2, row, E5(p.ixx));
-  geometry_.SetCell(3, row, E5(0.0));
+  if (PolarColumnShown()) geometry_.SetCell(8, row, FormatFloat(p.polar, FloatFmtE5));
+  geometry_.SetCell(1, row, FormatFloat(p.area, FloatFmtE5));
+  geometry_.SetCell(5, row, FormatFloat(p.iyy, FloatFmtE5));
+  geometry_.SetCell(6, row, FormatFloat(p.izz, FloatFmtE5));
+  geometry_.SetCell(2, row, FormatFloat(p.ixx, FloatFmtE5));
+  geometry_.SetCell(3, row, FormatFloat(0.0, FloatFmtE5));
   geometry_.EndFill();
 }
 
@@ -255,14 +242,14 @@ void BeamPropsWindow3D::ConcreteTyped(int col, int row, const std::string& text)
   if (row < 2 || beam > job_.BeamCount || col < 1 || col > 6) return;
   RectanglePropertiesFromConcrete(row);
   SizeReinforcement();
-  job_.BeamProps.ReinforcementRows[Ix(beam - 1)][Ix(col - 1)] = CellReal(text);
+  job_.BeamProps.ReinforcementRows[PlainIndex(beam - 1)][PlainIndex(col - 1)] = CellReal(text);
 }
 
 void BeamPropsWindow3D::GradeTyped(int col, int row, const std::string& text) {
   const int beam = row - 1;
   if (row < 2 || beam > job_.BeamCount || col < 1 || col > 2) return;
   SizeReinforcement();
-  job_.BeamProps.ReinforcementRows[Ix(beam - 1)][Ix(col + 5)] = CellReal(text);
+  job_.BeamProps.ReinforcementRows[PlainIndex(beam - 1)][PlainIndex(col + 5)] = CellReal(text);
 }
 
 // ---- Row drag and drop -------------------------------------------------------------------
@@ -271,7 +258,7 @@ void BeamPropsWindow3D::GridMouseDown(int grid, int col, int row) {
   if (grid < 0 || grid > Grid3Grades) return;
   const int beam = row - 1;
   const bool arm = col == 0 && row >= 2 && beam <= job_.BeamCount;
-  armed_[Ix(grid)] = arm;
+  armed_[PlainIndex(grid)] = arm;
   if (!arm) return;
   SizePropertyRows();
   const auto v = [&](const InputGrid& g, int c) { return CellReal(g.Cell(c, row)); };
@@ -319,7 +306,7 @@ void BeamPropsWindow3D::GridMouseDown(int grid, int col, int row) {
       stressBuffer_ = {v(stresses_, 1), v(stresses_, 2), v(stresses_, 3), v(stresses_, 4)};
       break;
     case Grid3Concrete:
-      for (int c = 1; c <= 6; ++c) concreteBuffer_[Ix(c - 1)] = v(concrete_, c);
+      for (int c = 1; c <= 6; ++c) concreteBuffer_[PlainIndex(c - 1)] = v(concrete_, c);
       break;
     case Grid3Grades: gradeBuffer_ = {v(grades_, 1), v(grades_, 2)}; break;
     default: break;
@@ -337,7 +324,7 @@ void BeamPropsWindow3D::WriteGeometryCells(int row, const SectionDragBuffer3D& s
   const double values[] = {s.Area, s.Ixx, s.Warping, 0.0, s.Iyy, s.Izz};
   geometry_.BeginFill();
   for (int c = 1; c <= 6; ++c)
-    if (c != 4) geometry_.SetCell(c, row, E5(values[c - 1]));
+    if (c != 4) geometry_.SetCell(c, row, FormatFloat(values[c - 1], FloatFmtE5));
   geometry_.SetCell(7, row, F(s.BetaDegrees, 7, 3));
   geometry_.EndFill();
 }
@@ -351,7 +338,7 @@ void BeamPropsWindow3D::WriteModuliCells(int row, const SectionDragBuffer3D& s, 
 
 void BeamPropsWindow3D::WriteStressCells(int row, const std::array<double, 4>& v) {
   stresses_.BeginFill();
-  for (int c = 1; c <= 4; ++c) stresses_.SetCell(c, row, c <= 2 ? F(v[Ix(c - 1)], 10, 3) : F(v[Ix(c - 1)], 5, 3));
+  for (int c = 1; c <= 4; ++c) stresses_.SetCell(c, row, c <= 2 ? F(v[PlainIndex(c - 1)], 10, 3) : F(v[PlainIndex(c - 1)], 5, 3));
   stresses_.EndFill();
 }
 
@@ -374,7 +361,7 @@ void BeamPropsWindow3D::WriteSectionRow(int beam, const SectionDragBuffer3D& s) 
 
 void BeamPropsWindow3D::StoreSectionDrop(int beam, const SectionDragBuffer3D& s) {
   PropertyRow& r = Row(beam);
-  const std::size_t i = Ix(beam - 1);
+  const std::size_t i = PlainIndex(beam - 1);
   job_.BeamProps.Descriptions[i] = s.Description;
   r[Prop3Density] = s.Density;
   r[Prop3EModulus] = s.EModulus;
@@ -389,7 +376,7 @@ void BeamPropsWindow3D::GridDrop(int grid, int row) {
   const auto sound = [this] {
     if (Sound() && links_.informationSound) links_.informationSound();
   };
-  armed_[Ix(grid)] = false;
+  armed_[PlainIndex(grid)] = false;
   const auto storeGeometry = [&] {
     StoreGeometryRow(beam);
     Row(beam)[Prop3Beta] = Value(geometry_, 7, beam) * std::numbers::pi / 180.0;
@@ -420,19 +407,19 @@ void BeamPropsWindow3D::GridDrop(int grid, int row) {
       break;
     case Grid3Moduli:
       WriteModuliCells(row, s, 5);
-      for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[Ix(beam - 1)][Ix(c - 1)] = Value(moduli_, c, beam);
+      for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[PlainIndex(beam - 1)][PlainIndex(c - 1)] = Value(moduli_, c, beam);
       break;
     case Grid3Stresses: {
       WriteStressCells(row, stressBuffer_);
       // The ratios reach the job when the grid is left or on OK.
-      TStressLimits3D& l = job_.BeamProps.StressLimits3D[Ix(beam - 1)];
+      TStressLimits3D& l = job_.BeamProps.StressLimits3D[PlainIndex(beam - 1)];
       l.MaxTension = Value(stresses_, 1, beam);
       l.MaxCompression = Value(stresses_, 2, beam);
       break;
     }
     case Grid3Concrete:
       concrete_.BeginFill();
-      for (int c = 1; c <= 6; ++c) concrete_.SetCell(c, row, FormatFloat(concreteBuffer_[Ix(c - 1)], FloatFmtE3));
+      for (int c = 1; c <= 6; ++c) concrete_.SetCell(c, row, FormatFloat(concreteBuffer_[PlainIndex(c - 1)], FloatFmtE3));
       concrete_.EndFill();
       break;
     case Grid3Grades:
@@ -463,7 +450,7 @@ void BeamPropsWindow3D::DropSectionOnMaterial(int row, const SectionDragBuffer3D
 
 std::string BeamPropsWindow3D::GridHint(int grid, int col, int row) const {
   if (grid < 0 || grid > Grid3Grades) return {};
-  if (armed_[Ix(grid)]) return Text(4451);
+  if (armed_[PlainIndex(grid)]) return Text(4451);
   if (grid != Grid3Geometry) return {};
   return Text(col == 4 && row >= 0 ? 4554 : 764);
 }
@@ -479,7 +466,7 @@ bool BeamPropsWindow3D::GridSelectCell(int grid, int col, int row) {
         letterList_.col = col;
         letterList_.row = row;
         letterList_.items = {"B", "L", "R", "F"};
-        char c = job_.SectionCode3D[Ix(row - 2)];
+        char c = job_.SectionCode3D[PlainIndex(row - 2)];
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         letterList_.text = std::string(1, c);
       }
@@ -520,7 +507,7 @@ void BeamPropsWindow3D::ComboBox3Change(const std::string& text) {
   if (beam < 1 || beam > job_.BeamCount) return;
   const std::string t = TrimmedText(text);
   if (t.empty()) return;
-  job_.SectionCode3D[Ix(beam - 1)] = t[0];
+  job_.SectionCode3D[PlainIndex(beam - 1)] = t[0];
   geometry_.SetCell(4, letterList_.row, "   " + t.substr(0, 1));
 }
 
@@ -535,7 +522,7 @@ void BeamPropsWindow3D::ComboBox2Exit() {
   const int beam = stressList_.row - 1;
   if (beam < 1 || beam > job_.BeamCount) return;
   SizePropertyRows();
-  TStressLimits3D& l = job_.BeamProps.StressLimits3D[Ix(beam - 1)];
+  TStressLimits3D& l = job_.BeamProps.StressLimits3D[PlainIndex(beam - 1)];
   (stressList_.col == 1 ? l.MaxTension : l.MaxCompression) = CellReal(stressList_.text);
 }
 
@@ -548,7 +535,7 @@ void BeamPropsWindow3D::ComboBox1Exit() {
   const int beam = gradeList_.row - 1;
   if (beam < 1 || beam > job_.BeamCount) return;
   SizeReinforcement();
-  job_.BeamProps.ReinforcementRows[Ix(beam - 1)][gradeList_.col == 1 ? 6 : 7] = CellReal(gradeList_.text);
+  job_.BeamProps.ReinforcementRows[PlainIndex(beam - 1)][gradeList_.col == 1 ? 6 : 7] = CellReal(gradeList_.text);
 }
 
 void BeamPropsWindow3D::GridRightMouseUp(int grid) {
@@ -566,7 +553,7 @@ void BeamPropsWindow3D::CheckBox7Click(bool on) {
   if (!on) return;
   controls_.designListDataEnabled = CurrentMode() != Mode3Elastic;
   auto& c = job_.BeamProps.DesignChangeable;
-  c.resize(std::max(c.size(), Ix(std::max(job_.BeamCount, 0)) + 1));
+  c.resize(std::max(c.size(), PlainIndex(std::max(job_.BeamCount, 0)) + 1));
   if (d.DesignListCount == 1) {
     links_.ui.Show(MessageKind::Error, 908, Text(908));
     CheckBox7Click(false);
@@ -583,7 +570,7 @@ void BeamPropsWindow3D::CheckBox7Click(bool on) {
 void BeamPropsWindow3D::Button24Click() {
   TOntwerpOptie& d = job_.DesignOption;
   const bool clear = controls_.designListAllNoneTextNo == 4350;
-  const std::size_t n = Ix(std::max(d.DesignListCount, 0));
+  const std::size_t n = PlainIndex(std::max(d.DesignListCount, 0));
   d.DesignListActive.resize(std::max(d.DesignListActive.size(), n + 1));
   for (std::size_t k = 1; k <= n; ++k) d.DesignListActive[k] = !clear;
   controls_.designListAllNoneTextNo = clear ? 869 : 4350;
@@ -593,7 +580,7 @@ void BeamPropsWindow3D::Button25Click() {
   const bool clear = adjustableAllNone_;
   adjustableAllNone_ = !adjustableAllNone_;
   controls_.adjustableAllNoneTextNo = clear ? 869 : 4350;
-  const std::size_t n = Ix(std::max(job_.BeamCount, 0));
+  const std::size_t n = PlainIndex(std::max(job_.BeamCount, 0));
   auto& c = job_.BeamProps.DesignChangeable;
   c.resize(std::max(c.size(), n + 1));
   for (std::size_t b = 1; b <= n; ++b) c[b] = !clear;
@@ -621,7 +608,7 @@ void BeamPropsWindow3D::MaskEdit1Exit() {
 // has no row for yet gets an empty name, zeros and is active.
 void BeamPropsWindow3D::ReadDesignListBack() {
   TOntwerpOptie& d = job_.DesignOption;
-  const std::size_t n = Ix(std::max(d.DesignListCount, 0));
+  const std::size_t n = PlainIndex(std::max(d.DesignListCount, 0));
   const std::size_t before = d.DesignListActive.size();
   d.DesignListNames.resize(n + 1);
   d.DesignListProps3D.resize(n + 1);
@@ -657,7 +644,7 @@ void BeamPropsWindow3D::SpinDesignList(bool up) {
 
 void BeamPropsWindow3D::BlinkTimer(int timer) {
   if (timer < 1 || timer > 5) return;
-  blink_[Ix(timer)] = !blink_[Ix(timer)];
+  blink_[PlainIndex(timer)] = !blink_[PlainIndex(timer)];
 }
 
 }  // namespace quorv

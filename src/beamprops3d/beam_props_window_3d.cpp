@@ -8,6 +8,7 @@
 #include "host/view3d_link.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
@@ -18,9 +19,21 @@
 
 namespace quorv {
 
-namespace {
+// The Poisson ratio a window shows and keeps: clamped to 0..0.5, so that the
+// shear modulus E / (2 (1 + v)) stays finite whatever was typed.
+double ClampedPoisson(double v) {
+  if (!(v >= 0.0)) return 0.0;
+  return std::min(v, 0.5);
+}
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+// The last character of `cell` that is a warping letter, or 0 when there is none.
+char LastWarpingLetter(const std::string& cell) {
+  for (auto it = cell.rbegin(); it != cell.rend(); ++it)
+    if (InCharSet(SectionCodeChars3D, *it)) return *it;
+  return 0;
+}
+
+namespace {
 
 std::string E3(double x) { return FormatFloat(x, FloatFmtE3); }
 std::string E5(double x) { return FormatFloat(x, FloatFmtE5); }
@@ -31,21 +44,7 @@ std::string BeamNo(int beam) { return FormatInt(beam, 4); }
 std::string Nr3(int beam) { return FormatInt(beam, 3); }
 std::string Nr(int beam) { return FormatInt(beam); }
 
-// The Poisson ratio a window shows and keeps: clamped to 0..0.5, so that the
-// shear modulus E / (2 (1 + v)) stays finite whatever was typed.
-double ClampedPoisson(double v) {
-  if (!(v >= 0.0)) return 0.0;
-  return std::min(v, 0.5);
-}
-
 double ShearModulus(double e, double poisson) { return e / 2.0 / (ClampedPoisson(poisson) + 1.0); }
-
-// The last character of `cell` that is a warping letter, or 0 when there is none.
-char LastWarpingLetter(const std::string& cell) {
-  for (auto it = cell.rbegin(); it != cell.rend(); ++it)
-    if (InCharSet(SectionCodeChars3D, *it)) return *it;
-  return 0;
-}
 
 double Rect(double b, double d) { return b * d * (b * b + d * d) / 12.0; }
 
@@ -78,7 +77,7 @@ BeamUnitTexts3D BeamUnitTexts3DFor(const TUnitSystem& units) {
 }
 
 double PolarInertiaFromSection(const Job& job, int beam) {
-  const std::size_t i = Ix(beam - 1);
+  const std::size_t i = PlainIndex(beam - 1);
   const TStEig& p = job.BeamProps;
   const auto& kind = p.EC3SectionTypeFlags;
   const auto& d = p.EC3SectionDimensions;
@@ -142,12 +141,12 @@ double BeamPropsWindow3D::Value(const InputGrid& grid, int col, int beam) const 
 
 void BeamPropsWindow3D::SizePropertyRows() {
   auto& rows = job_.BeamProps.PropertyRows;
-  if (rows.size() < Ix(job_.BeamCount) + 1) SetBeamArrayLengths(job_);
-  if (poisson_.size() < Ix(job_.BeamCount) + 1) poisson_.resize(Ix(job_.BeamCount) + 1, 0.001);
+  if (rows.size() < PlainIndex(job_.BeamCount) + 1) SetBeamArrayLengths(job_);
+  if (poisson_.size() < PlainIndex(job_.BeamCount) + 1) poisson_.resize(PlainIndex(job_.BeamCount) + 1, 0.001);
 }
 
 void BeamPropsWindow3D::SizeReinforcement() {
-  if (job_.BeamProps.ReinforcementRows.size() < Ix(job_.BeamCount) + 1) SetBeamArrayLengths(job_);
+  if (job_.BeamProps.ReinforcementRows.size() < PlainIndex(job_.BeamCount) + 1) SetBeamArrayLengths(job_);
 }
 
 bool& BeamPropsWindow3D::BucklingFlagOfMode(int mode) {
@@ -187,13 +186,13 @@ void BeamPropsWindow3D::WireTyping() {
   moduli_.onSetEditText = [this](int col, int row, const std::string& t) {
     if (row < 2 || row - 1 > job_.BeamCount) return;
     SizePropertyRows();
-    job_.BeamProps.Moduli3D[Ix(row - 2)][Ix(col - 1)] = CellReal(t);
+    job_.BeamProps.Moduli3D[PlainIndex(row - 2)][PlainIndex(col - 1)] = CellReal(t);
   };
   for (int c = 1; c <= 4; ++c) stresses_.SetColumnFilter(c, RealNumberChars);
   stresses_.onSetEditText = [this](int col, int row, const std::string& t) {
     if (row < 2 || row - 1 > job_.BeamCount) return;
     SizePropertyRows();
-    TStressLimits3D& s = job_.BeamProps.StressLimits3D[Ix(row - 2)];
+    TStressLimits3D& s = job_.BeamProps.StressLimits3D[PlainIndex(row - 2)];
     if (col == 1) s.MaxTension = CellReal(t);
     if (col == 2) s.MaxCompression = CellReal(t);
     // The ratios matter to the Eurocode 3 check only; the page store takes them anyway.
@@ -213,20 +212,20 @@ void BeamPropsWindow3D::MaterialTyped(int col, int row, const std::string& text)
   PropertyRow& r = Row(beam);
   switch (col) {
     case 1:
-      job_.BeamProps.Descriptions[Ix(beam - 1)] = text;
+      job_.BeamProps.Descriptions[PlainIndex(beam - 1)] = text;
       break;
     case 2:
       r[Prop3Density] = CellReal(text);
       break;
     case 3:
       r[Prop3EModulus] = CellReal(text);
-      r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], poisson_[Ix(beam - 1)]);
+      r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], poisson_[PlainIndex(beam - 1)]);
       break;
     case 4:
       // The typed text stays in the cell (OK refuses a ratio outside
       // 0..0.5); the job only ever gets a finite shear modulus.
-      poisson_[Ix(beam - 1)] = CellReal(text);
-      r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], poisson_[Ix(beam - 1)]);
+      poisson_[PlainIndex(beam - 1)] = CellReal(text);
+      r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], poisson_[PlainIndex(beam - 1)]);
       break;
     default:
       break;
@@ -246,7 +245,7 @@ void BeamPropsWindow3D::GeometryTyped(int col, int row, const std::string& text)
     case 4: {
       std::string t = text;
       t.erase(0, t.find_first_not_of(' '));
-      job_.SectionCode3D[Ix(beam - 1)] = t.empty() ? 'B' : t[0];
+      job_.SectionCode3D[PlainIndex(beam - 1)] = t.empty() ? 'B' : t[0];
       break;
     }
     case 5: r[Prop3Iyy] = v; break;
@@ -298,9 +297,9 @@ void BeamPropsWindow3D::FormCreate() {
   controls_.gravityEnabled = job_.SelfWeight;
   controls_.gravityAxis = job_.GravityAxis3D == 'X' ? 0 : (job_.GravityAxis3D == 'Y' ? 1 : 2);
   controls_.positive = {};
-  controls_.positive[Ix(controls_.gravityAxis)] = job_.GravityPositive3D;
+  controls_.positive[PlainIndex(controls_.gravityAxis)] = job_.GravityPositive3D;
   for (int a = 0; a < 3; ++a)
-    controls_.positiveEnabled[Ix(a)] = job_.SelfWeight && a == controls_.gravityAxis;
+    controls_.positiveEnabled[PlainIndex(a)] = job_.SelfWeight && a == controls_.gravityAxis;
   if (Eigen() || job_.Earthquake.SwitchedOn) controls_.selfWeightEnabled = false;
   // The design list.
   controls_.designCount = FormatInt(job_.DesignOption.DesignListCount);
@@ -324,7 +323,7 @@ void BeamPropsWindow3D::FormCreate() {
 void BeamPropsWindow3D::SizeArrays() {
   // Every per-beam array gets BeamCount + 1 entries; what exists is kept.
   SetBeamArrayLengths(job_);
-  const std::size_t b = Ix(job_.BeamCount);
+  const std::size_t b = PlainIndex(job_.BeamCount);
   job_.BeamProps.Moduli3D.resize(std::max(job_.BeamProps.Moduli3D.size(), b + 1));
   job_.BeamProps.StressLimits3D.resize(std::max(job_.BeamProps.StressLimits3D.size(), b + 1));
   poisson_.assign(b + 1, 0.001);
@@ -359,7 +358,7 @@ void BeamPropsWindow3D::TakeSnapshot() {
 void BeamPropsWindow3D::SetCaptions() {
   titles_ = {Text(3044), Text(3045), Text(766) + "(1)", Text(766) + "(2)", Text(767), Text(3046)};
   if (Eigen())
-    for (int p = Page3Stresses1; p <= Page3DesignList + 1; ++p) titles_[Ix(p)] = Text(863);
+    for (int p = Page3Stresses1; p <= Page3DesignList + 1; ++p) titles_[PlainIndex(p)] = Text(863);
 }
 
 void BeamPropsWindow3D::FillMaterialGrid() {
@@ -377,7 +376,7 @@ void BeamPropsWindow3D::FillMaterialGrid() {
   g.SetCell(4, 1, "  [-]");
   for (int b = 1; b <= job_.BeamCount; ++b) {
     g.SetCell(0, b + 1, BeamNo(b));
-    g.SetCell(1, b + 1, job_.BeamProps.Descriptions[Ix(b - 1)]);
+    g.SetCell(1, b + 1, job_.BeamProps.Descriptions[PlainIndex(b - 1)]);
   }
   g.EndFill();
   StringGrid1Enter();
@@ -392,7 +391,7 @@ void BeamPropsWindow3D::StringGrid1Enter() {
     const PropertyRow& r = Row(b);
     g.SetCell(2, b + 1, FormatFixed(r[Prop3Density], 10, 3));
     g.SetCell(3, b + 1, E3(r[Prop3EModulus]));
-    const double v = poisson_[Ix(b - 1)];
+    const double v = poisson_[PlainIndex(b - 1)];
     g.SetCell(4, b + 1, v < 0.0 ? "0.000" : FormatFixed(v, 5, 3));
   }
   g.EndFill();
@@ -412,7 +411,7 @@ void BeamPropsWindow3D::FillGeometryGrid() {
   }
   for (int b = 1; b <= job_.BeamCount; ++b) {
     g.SetCell(0, b + 1, BeamNo(b));
-    char& code = job_.SectionCode3D[Ix(b - 1)];
+    char& code = job_.SectionCode3D[PlainIndex(b - 1)];
     if (code == 0 || code == 26) code = 'F';
   }
   g.EndFill();
@@ -435,7 +434,7 @@ void BeamPropsWindow3D::StringGrid2Enter() {
     g.SetCell(1, b + 1, E5(r[Prop3Area]));
     g.SetCell(2, b + 1, E5(r[Prop3Ixx]));
     g.SetCell(3, b + 1, E5(r[Prop3Warping]));
-    char code = job_.SectionCode3D[Ix(b - 1)];
+    char code = job_.SectionCode3D[PlainIndex(b - 1)];
     if (code == 0 || code == 26) code = 'F';
     g.SetCell(4, b + 1, std::string("   ") + code);
     g.SetCell(5, b + 1, E5(r[Prop3Iyy]));
@@ -494,7 +493,7 @@ void BeamPropsWindow3D::RefillModuli() {
   for (int b = 1; b <= job_.BeamCount; ++b) {
     moduli_.SetCell(0, b + 1, BeamNo(b));
     for (int c = 1; c <= 5; ++c)
-      moduli_.SetCell(c, b + 1, E5(job_.BeamProps.Moduli3D[Ix(b - 1)][Ix(c - 1)]));
+      moduli_.SetCell(c, b + 1, E5(job_.BeamProps.Moduli3D[PlainIndex(b - 1)][PlainIndex(c - 1)]));
   }
   moduli_.EndFill();
 }
@@ -527,7 +526,7 @@ void BeamPropsWindow3D::RefillStresses() {
   SizePropertyRows();
   stresses_.BeginFill();
   for (int b = 1; b <= job_.BeamCount; ++b) {
-    const TStressLimits3D& s = job_.BeamProps.StressLimits3D[Ix(b - 1)];
+    const TStressLimits3D& s = job_.BeamProps.StressLimits3D[PlainIndex(b - 1)];
     stresses_.SetCell(1, b + 1, FormatFixed(s.MaxTension, 10, 3));
     stresses_.SetCell(2, b + 1, FormatFixed(s.MaxCompression, 10, 3));
   }
@@ -547,8 +546,8 @@ void BeamPropsWindow3D::FillConcreteGrid() {
   }
   for (int b = 1; b <= job_.BeamCount; ++b) {
     g.SetCell(0, b + 1, BeamNo(b));
-    const ReinforcementRow& r = job_.BeamProps.ReinforcementRows[Ix(b - 1)];
-    for (int c = 1; c <= 6; ++c) g.SetCell(c, b + 1, E3(r[Ix(c - 1)]));
+    const ReinforcementRow& r = job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)];
+    for (int c = 1; c <= 6; ++c) g.SetCell(c, b + 1, E3(r[PlainIndex(c - 1)]));
     if (r[0] == 0.0) {
       // A beam without sizes shows the rectangle of its area and inertias.
       const double a = CellReal(geometry_.Cell(1, b + 1));
@@ -574,7 +573,7 @@ void BeamPropsWindow3D::FillGradesGrid() {
   g.SetCell(2, 1, Text(1145) + " [N/mm2]");
   for (int b = 1; b <= job_.BeamCount; ++b) {
     g.SetCell(0, b + 1, BeamNo(b));
-    const ReinforcementRow& r = job_.BeamProps.ReinforcementRows[Ix(b - 1)];
+    const ReinforcementRow& r = job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)];
     g.SetCell(1, b + 1, r[6] == 0.0 ? "  35" : FormatFixed(r[6], 4, 0));
     g.SetCell(2, b + 1, r[7] == 0.0 ? " 500" : FormatFixed(r[7], 4, 0));
   }
@@ -592,7 +591,7 @@ void BeamPropsWindow3D::FillAdjustableGrid() {
 
 void BeamPropsWindow3D::SizeDesignList() {
   TOntwerpOptie& o = job_.DesignOption;
-  const std::size_t size = Ix(std::max<int>(o.DesignListCount, 0)) + 1;
+  const std::size_t size = PlainIndex(std::max<int>(o.DesignListCount, 0)) + 1;
   if (o.DesignListNames.size() < size) o.DesignListNames.resize(size);
   if (o.DesignListProps3D.size() < size) o.DesignListProps3D.resize(size);
   if (o.DesignListActive.size() < size) o.DesignListActive.resize(size);
@@ -626,9 +625,9 @@ void BeamPropsWindow3D::StringGrid9Enter() {
   g.SetCell(11, 1, u.volume);
   g.SetCell(12, 0, Text(826));
   for (int i = 1; i <= n; ++i) {
-    const TDesignListProps3D& p = o.DesignListProps3D[Ix(i)];
+    const TDesignListProps3D& p = o.DesignListProps3D[PlainIndex(i)];
     g.SetCell(0, i + 1, FormatInt(i, 6));
-    g.SetCell(1, i + 1, o.DesignListNames[Ix(i)]);
+    g.SetCell(1, i + 1, o.DesignListNames[PlainIndex(i)]);
     const double values[] = {p.Area,   p.TorsionConstant, p.WarpingConstant, p.Iy,      p.Iz,
                              p.WyAbove, p.WyUnder,        p.WzAbove,         p.WzUnder, p.TorsionModulus};
     for (int k = 0; k < 10; ++k) g.SetCell(2 + k, i + 1, E5(values[k]));
@@ -639,29 +638,29 @@ void BeamPropsWindow3D::StringGrid9Enter() {
 bool BeamPropsWindow3D::DesignListActive(int row) const {
   const auto& a = job_.DesignOption.DesignListActive;
   const int i = row - 1;
-  return i >= 1 && Ix(i) < a.size() && a[Ix(i)];
+  return i >= 1 && PlainIndex(i) < a.size() && a[PlainIndex(i)];
 }
 
 bool BeamPropsWindow3D::BeamAdjustable(int row) const {
   const auto& a = job_.BeamProps.DesignChangeable;
   const int b = row - 1;
-  return b >= 1 && Ix(b) < a.size() && a[Ix(b)];
+  return b >= 1 && PlainIndex(b) < a.size() && a[PlainIndex(b)];
 }
 
 void BeamPropsWindow3D::ToggleDesignListActive(int row) {
   auto& a = job_.DesignOption.DesignListActive;
   const int i = row - 1;
   if (i < 1 || i > job_.DesignOption.DesignListCount) return;
-  if (a.size() <= Ix(i)) a.resize(Ix(i) + 1);
-  a[Ix(i)] = !a[Ix(i)];
+  if (a.size() <= PlainIndex(i)) a.resize(PlainIndex(i) + 1);
+  a[PlainIndex(i)] = !a[PlainIndex(i)];
 }
 
 void BeamPropsWindow3D::ToggleBeamAdjustable(int row) {
   auto& a = job_.BeamProps.DesignChangeable;
   const int b = row - 1;
   if (b < 1 || b > job_.BeamCount) return;
-  if (a.size() <= Ix(b)) a.resize(Ix(b) + 1);
-  a[Ix(b)] = !a[Ix(b)];
+  if (a.size() <= PlainIndex(b)) a.resize(PlainIndex(b) + 1);
+  a[PlainIndex(b)] = !a[PlainIndex(b)];
 }
 
 // ---- Stores ------------------------------------------------------------------------------------
@@ -670,7 +669,7 @@ void BeamPropsWindow3D::StoreMaterialRow(int b) {
   PropertyRow& r = Row(b);
   r[Prop3Density] = Value(material_, 2, b);
   r[Prop3EModulus] = Value(material_, 3, b);
-  double& v = poisson_[Ix(b - 1)];
+  double& v = poisson_[PlainIndex(b - 1)];
   v = ClampedPoisson(Value(material_, 4, b));
   r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], v);
 }
@@ -680,7 +679,7 @@ void BeamPropsWindow3D::StoreGeometryRow(int b) {
   r[Prop3Area] = Value(geometry_, 1, b);
   r[Prop3Ixx] = Value(geometry_, 2, b);
   r[Prop3Warping] = Value(geometry_, 3, b);
-  if (const char c = LastWarpingLetter(geometry_.Cell(4, b + 1))) job_.SectionCode3D[Ix(b - 1)] = c;
+  if (const char c = LastWarpingLetter(geometry_.Cell(4, b + 1))) job_.SectionCode3D[PlainIndex(b - 1)] = c;
   r[Prop3Iyy] = Value(geometry_, 5, b);
   r[Prop3Izz] = Value(geometry_, 6, b);
 }
@@ -706,13 +705,13 @@ void BeamPropsWindow3D::StoreShearGrid() {
 void BeamPropsWindow3D::StoreModuliGrid() {
   SizePropertyRows();
   for (int b = 1; b <= job_.BeamCount; ++b)
-    for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[Ix(b - 1)][Ix(c - 1)] = Value(moduli_, c, b);
+    for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[PlainIndex(b - 1)][PlainIndex(c - 1)] = Value(moduli_, c, b);
 }
 
 void BeamPropsWindow3D::StoreStressLimitGrid() {
   SizePropertyRows();
   for (int b = 1; b <= job_.BeamCount; ++b) {
-    TStressLimits3D& s = job_.BeamProps.StressLimits3D[Ix(b - 1)];
+    TStressLimits3D& s = job_.BeamProps.StressLimits3D[PlainIndex(b - 1)];
     s.MaxTension = Value(stresses_, 1, b);
     s.MaxCompression = Value(stresses_, 2, b);
     Row(b)[Prop3WpWeY] = Value(stresses_, 3, b);
@@ -724,14 +723,14 @@ void BeamPropsWindow3D::StoreConcreteSizeGrid() {
   SizeReinforcement();
   for (int b = 1; b <= job_.BeamCount; ++b)
     for (int c = 1; c <= 6; ++c)
-      job_.BeamProps.ReinforcementRows[Ix(b - 1)][Ix(c - 1)] = Value(concrete_, c, b);
+      job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)][PlainIndex(c - 1)] = Value(concrete_, c, b);
 }
 
 void BeamPropsWindow3D::StoreConcreteGradeGrid() {
   SizeReinforcement();
   for (int b = 1; b <= job_.BeamCount; ++b) {
-    job_.BeamProps.ReinforcementRows[Ix(b - 1)][6] = Value(grades_, 1, b);
-    job_.BeamProps.ReinforcementRows[Ix(b - 1)][7] = Value(grades_, 2, b);
+    job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)][6] = Value(grades_, 1, b);
+    job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)][7] = Value(grades_, 2, b);
   }
 }
 
@@ -739,9 +738,9 @@ void BeamPropsWindow3D::StoreDesignListGrid() {
   TOntwerpOptie& o = job_.DesignOption;
   const int n = std::min<int>(o.DesignListCount, designList_.RowCount() - 2);
   for (int i = 1; i <= n; ++i) {
-    if (Ix(i) >= o.DesignListProps3D.size()) break;
-    o.DesignListNames[Ix(i)] = designList_.Cell(1, i + 1);
-    TDesignListProps3D& p = o.DesignListProps3D[Ix(i)];
+    if (PlainIndex(i) >= o.DesignListProps3D.size()) break;
+    o.DesignListNames[PlainIndex(i)] = designList_.Cell(1, i + 1);
+    TDesignListProps3D& p = o.DesignListProps3D[PlainIndex(i)];
     double* values[] = {&p.Area,    &p.TorsionConstant, &p.WarpingConstant, &p.Iy,      &p.Iz,
                         &p.WyAbove, &p.WyUnder,         &p.WzAbove,         &p.WzUnder, &p.TorsionModulus};
     for (int k = 0; k < 10; ++k) *values[k] = CellReal(designList_.Cell(2 + k, i + 1));
@@ -835,7 +834,7 @@ void BeamPropsWindow3D::TabbedNotebook1Click() {
 void BeamPropsWindow3D::SetSelfWeight(bool on) {
   controls_.selfWeight = on;
   controls_.gravityEnabled = on;
-  for (int a = 0; a < 3; ++a) controls_.positiveEnabled[Ix(a)] = on && a == controls_.gravityAxis;
+  for (int a = 0; a < 3; ++a) controls_.positiveEnabled[PlainIndex(a)] = on && a == controls_.gravityAxis;
 }
 
 void BeamPropsWindow3D::SetGravityAxis(int axis) {
@@ -845,7 +844,7 @@ void BeamPropsWindow3D::SetGravityAxis(int axis) {
 
 void BeamPropsWindow3D::SetGravityPositive(int axis, bool on) {
   if (axis < 0 || axis > 2) return;
-  controls_.positive[Ix(axis)] = on;
+  controls_.positive[PlainIndex(axis)] = on;
   job_.GravityPositive3D = on;
 }
 
@@ -889,7 +888,7 @@ void BeamPropsWindow3D::RadioGroup2Click() {
       controls_.designListDataEnabled = false;
       controls_.eurocodePicture = false;
       for (int b = 1; b <= job_.BeamCount; ++b) {
-        const char c = job_.SectionCode3D[Ix(b - 1)];
+        const char c = job_.SectionCode3D[PlainIndex(b - 1)];
         if (c != 'F' && c != 'f' && Row(b)[Prop3Warping] != 0.0) controls_.warpingButtonVisible = true;
       }
       if (controls_.warpingButtonVisible) controls_.bevelHeight = 214;
@@ -1183,10 +1182,10 @@ void BeamPropsWindow3D::CheckStaticJob() {
     static const std::array<std::pair<int, int>, 6> sizes = {
         {{1, 4156}, {4, 4157}, {2, 4158}, {3, 4159}, {5, 4160}, {6, 4161}}};
     for (int b = 1; b <= job_.BeamCount; ++b) {
-      ReinforcementRow& r = job_.BeamProps.ReinforcementRows[Ix(b - 1)];
+      ReinforcementRow& r = job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)];
       for (const auto& [col, textNo] : sizes) {
-        r[Ix(col - 1)] = Value(concrete_, col, b);
-        if (!found && !(r[Ix(col - 1)] > 0.0)) {
+        r[PlainIndex(col - 1)] = Value(concrete_, col, b);
+        if (!found && !(r[PlainIndex(col - 1)] > 0.0)) {
           Fail(Page3Stresses1, textNo, Text(textNo) + Nr(b) + Text(4155));
           found = true;
         }
@@ -1248,12 +1247,12 @@ void BeamPropsWindow3D::CheckBucklingRatios() {
                   (!elastic && job_.BucklingCheckEC3) || (timber && job_.BucklingCheckEC5);
   if (!on) return;
   TKnikEnKip2D& k = job_.Buckling2D;
-  const std::size_t n = Ix(job_.BeamCount);
+  const std::size_t n = PlainIndex(job_.BeamCount);
   if (k.BucklingRatioIn.size() < n) k.BucklingRatioIn.resize(n);
   if (k.BucklingRatioOut.size() < n) k.BucklingRatioOut.resize(n);
   if (k.BucklingRatioByProgram.size() < n) k.BucklingRatioByProgram.resize(n);
   for (int b = 1; b <= job_.BeamCount && !error_; ++b) {
-    const std::size_t i = Ix(b - 1);
+    const std::size_t i = PlainIndex(b - 1);
     if (k.BucklingRatioByProgram[i]) continue;
     if (!(k.BucklingRatioIn[i] > 0.0)) Fail(Page3Stresses1, 3110, Text(703) + Nr(b) + Text(3110));
     else if (!(k.BucklingRatioOut[i] > 0.0)) Fail(Page3Stresses1, 3111, Text(703) + Nr(b) + Text(3111));
@@ -1320,7 +1319,7 @@ void BeamPropsWindow3D::StoreAll() {
   job_.ShearDeformation = false;
   for (int b = 1; b <= job_.BeamCount; ++b) {
     PropertyRow& r = Row(b);
-    job_.BeamProps.Descriptions[Ix(b - 1)] = material_.Cell(1, b + 1);
+    job_.BeamProps.Descriptions[PlainIndex(b - 1)] = material_.Cell(1, b + 1);
     // OK has checked the ratio, so the clamp of the material store changes nothing here.
     StoreMaterialRow(b);
     StoreGeometryRow(b);
@@ -1330,8 +1329,8 @@ void BeamPropsWindow3D::StoreAll() {
     r[Prop3ShearFactorY] = Value(shear_, 1, b);
     r[Prop3ShearFactorZ] = Value(shear_, 2, b);
     if (r[Prop3ShearFactorY] > 0.0 || r[Prop3ShearFactorZ] > 0.0) job_.ShearDeformation = true;
-    for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[Ix(b - 1)][Ix(c - 1)] = Value(moduli_, c, b);
-    TStressLimits3D& s = job_.BeamProps.StressLimits3D[Ix(b - 1)];
+    for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[PlainIndex(b - 1)][PlainIndex(c - 1)] = Value(moduli_, c, b);
+    TStressLimits3D& s = job_.BeamProps.StressLimits3D[PlainIndex(b - 1)];
     s.MaxTension = Value(stresses_, 1, b);
     s.MaxCompression = Value(stresses_, 2, b);
     r[Prop3WpWeY] = Value(stresses_, 3, b);
@@ -1339,7 +1338,7 @@ void BeamPropsWindow3D::StoreAll() {
   }
   bool allRestrained = job_.BeamCount > 0;
   for (int b = 1; b <= job_.BeamCount; ++b) {
-    const char c = job_.SectionCode3D[Ix(b - 1)];
+    const char c = job_.SectionCode3D[PlainIndex(b - 1)];
     allRestrained = allRestrained && Row(b)[Prop3Warping] != 0.0 && c != 'F' && c != 'f';
   }
   if (allRestrained) {

@@ -22,6 +22,12 @@
 
 namespace quorv {
 
+// The Poisson ratio a window shows and keeps: clamped to 0..0.5, so that the
+// shear modulus E / (2 (1 + v)) stays finite whatever was typed.
+double ClampedPoisson(double v);
+// The last character of `cell` that is a warping letter, or 0 when there is none.
+char LastWarpingLetter(const std::string& cell);
+
 class SpreadsheetLink;
 class UserInterface;
 class View3DLink;

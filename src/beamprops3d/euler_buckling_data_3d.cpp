@@ -14,7 +14,7 @@ namespace quorv {
 namespace {
 
 std::string Ratio(double v) { return FormatFixed(v, 6, 4); }
-std::size_t Ix(int b) { return static_cast<std::size_t>(b - 1); }
+std::size_t BeamSlot(int b) { return static_cast<std::size_t>(b - 1); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ EulerBucklingData3DModel::EulerBucklingData3DModel(Job& job, UserInterface& ui)
 
 bool EulerBucklingData3DModel::ByProgram(int b) const {
   const auto& f = job_.Buckling2D.BucklingRatioByProgram;
-  return Ix(b) < f.size() && f[Ix(b)];
+  return BeamSlot(b) < f.size() && f[BeamSlot(b)];
 }
 
 void EulerBucklingData3DModel::FormCreate() {
@@ -60,8 +60,8 @@ void EulerBucklingData3DModel::FormCreate() {
   grid_.SetCell(3, 0, Text(3778));
   grid_.SetCell(3, 1, Text(3779));
   for (int b = 1; b <= beams_; ++b) {
-    double& y = k.BucklingRatioIn[Ix(b)];
-    double& z = k.BucklingRatioOut[Ix(b)];
+    double& y = k.BucklingRatioIn[BeamSlot(b)];
+    double& z = k.BucklingRatioOut[BeamSlot(b)];
     // A negative Y ratio stays, so that OK tells the user about it.
     if (y == 0.0) y = 0.5;
     if (!(z > 0.0)) z = 0.5;
@@ -91,7 +91,7 @@ std::string EulerBucklingData3DModel::HintAt(int col, int row) const {
 void EulerBucklingData3DModel::Press(int col, int row) {
   if (col == 3 && DataRow(row)) {
     auto& f = job_.Buckling2D.BucklingRatioByProgram;
-    f[Ix(row - 1)] = !f[Ix(row - 1)];
+    f[BeamSlot(row - 1)] = !f[BeamSlot(row - 1)];
   }
   armed_ = col == 0 && DataRow(row) && !ByProgram(row - 1);
   if (armed_) {
@@ -134,8 +134,8 @@ void EulerBucklingData3DModel::StoreRatios() {
   TKnikEnKip2D& k = job_.Buckling2D;
   for (int b = 1; b <= beams_; ++b) {
     if (ByProgram(b)) continue;
-    k.BucklingRatioIn[Ix(b)] = CellReal(grid_.Cell(1, b + 1));
-    k.BucklingRatioOut[Ix(b)] = CellReal(grid_.Cell(2, b + 1));
+    k.BucklingRatioIn[BeamSlot(b)] = CellReal(grid_.Cell(1, b + 1));
+    k.BucklingRatioOut[BeamSlot(b)] = CellReal(grid_.Cell(2, b + 1));
   }
 }
 
@@ -158,10 +158,10 @@ bool EulerBucklingData3DModel::BitBtn1Click() {
   };
   for (int b = 1; b <= beams_; ++b) {
     if (ByProgram(b)) continue;
-    double& y = k.BucklingRatioIn[Ix(b)];
+    double& y = k.BucklingRatioIn[BeamSlot(b)];
     y = CellReal(grid_.Cell(1, b + 1));
     if (!(y > 0.0)) return fail(b, 3846);
-    double& z = k.BucklingRatioOut[Ix(b)];
+    double& z = k.BucklingRatioOut[BeamSlot(b)];
     z = CellReal(grid_.Cell(2, b + 1));
     if (!(z > 0.0)) return fail(b, 3847);
   }

@@ -38,10 +38,10 @@ bool Active3D(const TOntwerpOptie& d, std::int32_t l) {
 }
 
 // 0 area, 1 first Y modulus, 2 first Z modulus.
-double EntryValue(const TDesignListProps3D& e, int property) {
+double EntryValue3D(const TDesignListProps3D& e, int property) {
   return property == 0 ? e.Area : property == 1 ? e.WyAbove : e.WzAbove;
 }
-double BeamValue(const Job& job, std::int32_t beam, int property) {
+double BeamValue3D(const Job& job, std::int32_t beam, int property) {
   const auto b = PlainIndex(beam - 1);
   if (property == 0)
     return b < job.BeamProps.PropertyRows.size() ? job.BeamProps.PropertyRows[b][Prop3Area] : 0.0;
@@ -165,7 +165,7 @@ bool ChooseDesignSection3D(Job& job, TDesignRun3D& run, std::int32_t beam,
                            const TBeamDesignValues3D& v) {
   TOntwerpOptie& d = job.DesignOption;
   const int property = v.Kind == 1 || v.Kind == 2 ? 0 : v.MaxMy > v.MaxMz ? 1 : 2;
-  const double current = BeamValue(job, beam, property);
+  const double current = BeamValue3D(job, beam, property);
   const auto b = PlainIndex(beam);
   bool up = false;
   std::int32_t chosen = 0;
@@ -173,7 +173,7 @@ bool ChooseDesignSection3D(Job& job, TDesignRun3D& run, std::int32_t beam,
     double best = 1e28;
     for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
       if (!Active3D(d, l)) continue;
-      const double x = EntryValue(d.DesignListProps3D[PlainIndex(l)], property);
+      const double x = EntryValue3D(d.DesignListProps3D[PlainIndex(l)], property);
       if (x > current && x < best) {
         best = x;
         chosen = l;
@@ -186,7 +186,7 @@ bool ChooseDesignSection3D(Job& job, TDesignRun3D& run, std::int32_t beam,
     double best = 0.0;
     for (std::int32_t l = 1; l <= d.DesignListCount; ++l) {
       if (!Active3D(d, l)) continue;
-      const double x = EntryValue(d.DesignListProps3D[PlainIndex(l)], property);
+      const double x = EntryValue3D(d.DesignListProps3D[PlainIndex(l)], property);
       if (x < current && x > best) {
         best = x;
         chosen = l;
@@ -198,7 +198,7 @@ bool ChooseDesignSection3D(Job& job, TDesignRun3D& run, std::int32_t beam,
 
   ApplyEntry3D(job, beam, chosen);
   run.DesignChanged = true;
-  const double x = EntryValue(d.DesignListProps3D[PlainIndex(chosen)], property);
+  const double x = EntryValue3D(d.DesignListProps3D[PlainIndex(chosen)], property);
   // Flags 0/1 weakest/strongest by area, 2/3 by Wy, 4/5 by Wz.
   const std::size_t weakest = PlainIndex(2 * property), strongest = weakest + 1;
   const double extreme = property == 0 ? (up ? run.MaxArea : run.MinArea)
@@ -220,7 +220,7 @@ namespace {
 // The stages of a recalculation, stopping at the first that fails; `report`
 // adds the results report with its end (else the combinations are formed
 // silently). False with `reason` on a failure.
-bool Recalculate(Job& job, ProgramState& state, UserInterface& ui, const std::string& file,
+bool Recalculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::string& file,
                  bool report, const ResultStages3D& stages, std::string& reason) {
   Results& r = state.results;
   RememberingUserInterface remember(ui);
@@ -311,7 +311,7 @@ void DesignSections3D(Job& job, ProgramState& state, UserInterface& ui,
   }
   if (!run.DesignChanged) return;
   std::string reason;
-  if (!Recalculate(job, state, ui, OutputFile, true, stages, reason)) {
+  if (!Recalculate3D(job, state, ui, OutputFile, true, stages, reason)) {
     Err = true;
     EndStoppedRun(job, OutputFile, reason);
   }
@@ -382,7 +382,7 @@ void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
     } else {
       if (run.DesignChanged) {
         std::string reason;
-        if (!Recalculate(job, state, ui, OutputFile, false, stages, reason)) {
+        if (!Recalculate3D(job, state, ui, OutputFile, false, stages, reason)) {
           Err = true;
           EndStoppedRun(job, OutputFile, reason);
           return;
@@ -400,7 +400,7 @@ void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
   }
   if (!run.DesignChanged) return;
   std::string reason;
-  if (!Recalculate(job, state, ui, OutputFile, true, stages, reason)) {
+  if (!Recalculate3D(job, state, ui, OutputFile, true, stages, reason)) {
     Err = true;
     EndStoppedRun(job, OutputFile, reason);
   }

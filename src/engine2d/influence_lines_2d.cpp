@@ -41,7 +41,7 @@ bool Supported(const Job& job, std::int32_t node) {
 
 // The per-beam data a piece takes over from the beam it was cut from, so
 // that the element of every piece is formed as the entered beam's would be.
-void CopyBeamData(Job& job, std::size_t from, std::size_t to) {
+void CopyInfluenceBeamData(Job& job, std::size_t from, std::size_t to) {
   TStEig& p = job.BeamProps;
   const auto copy = [from, to](auto& v) {
     if (from < v.size() && to < v.size()) v[to] = v[from];
@@ -317,7 +317,7 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
     std::copy_n(saved.SavedBeamProps[ClampedIndex(from - 1)].begin(), 11, row.begin());
     props.Prismatic[ClampedIndex(b)] =
         ClampedIndex(from) < props.Prismatic.size() && props.Prismatic[ClampedIndex(from)];
-    CopyBeamData(job, ClampedIndex(from - 1), ClampedIndex(b - 1));
+    CopyInfluenceBeamData(job, ClampedIndex(from - 1), ClampedIndex(b - 1));
     for (std::size_t e = 0; e < springEntries; ++e)
       if (job.SpringBeams.Beams[e] == from) {
         job.SpringBeams.Beams.push_back(b);

@@ -14,7 +14,7 @@ namespace {
 // The normal force at node J of the 2D end-force layout.
 inline constexpr int AxialForceAtJ = 3;
 
-bool IsThread(const Job& job, std::size_t beamIndex) {
+bool IsThreadAtIndex(const Job& job, std::size_t beamIndex) {
   const auto& t = job.BeamProps.ThreadBeams;
   return beamIndex < t.size() && t[beamIndex].IsThread;
 }
@@ -32,7 +32,7 @@ bool SwitchedOffInSomeCase(const Job& job) {
 
 bool SomeCombinationCompresses(const Job& job, const Results& results) {
   for (std::int32_t b = 0; b < job.BeamCount; ++b) {
-    if (!IsThread(job, static_cast<std::size_t>(b))) continue;
+    if (!IsThreadAtIndex(job, static_cast<std::size_t>(b))) continue;
     for (std::int32_t k = 0; k < job.CombinationCount; ++k) {
       const auto c = static_cast<std::size_t>(k);
       if (c >= job.CombinationCases.size() || c >= job.CombinationFactors.size()) break;

@@ -12,6 +12,6 @@ namespace quorv {
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Text `n` of the string table in the program's language.
-inline QString T(int n) { return Q(Text(n)); }
+inline QString T(int n) { return QString::fromStdString(Text(n)); }
 
 }  // namespace quorv

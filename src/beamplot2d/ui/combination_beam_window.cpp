@@ -18,6 +18,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 #include "plotwindow2d/plot_window_links_2d.h"
 
@@ -29,10 +30,6 @@ namespace {
 
 // The caption of the Open button, which has no number of its own.
 constexpr int TextOpenChain = 9543;
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 void ClosePerBeamWindow() {
   if (!Form51) return;

@@ -16,6 +16,7 @@
 #include "model/help_service.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -23,10 +24,6 @@ namespace quorv {
 QPointer<TForm52> Form52;
 
 namespace {
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 }  // namespace
 

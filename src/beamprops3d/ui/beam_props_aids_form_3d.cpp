@@ -25,13 +25,12 @@
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A section dragged from a library tree or the property calculator onto the
 // material grid: the drag's source hands over its record.

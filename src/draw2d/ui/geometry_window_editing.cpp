@@ -18,19 +18,13 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-QString T(int n) {
-  return Q(Text(n));
-}
 
 }  // namespace
 

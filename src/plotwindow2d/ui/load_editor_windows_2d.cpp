@@ -18,6 +18,7 @@
 #include "model/help_service.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "plotwindow2d/graphical_load_input.h"
@@ -31,13 +32,6 @@ QPointer<TForm67> Form67;
 QPointer<TForm90> Form90;
 
 namespace {
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, bool red) {
   auto* e = new QLineEdit(parent);

@@ -30,6 +30,7 @@
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/qt_file_chooser.h"
@@ -42,8 +43,6 @@ QPointer<TQV2_property_edit> QV2_property_edit;
 QString TQV2_property_edit::placeFile;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 const QString PlaceKey = QStringLiteral("TQV2_property_edit/geometry");

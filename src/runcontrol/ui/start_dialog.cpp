@@ -16,6 +16,7 @@
 
 #include "model/help_service.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/range_lists.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/window_placement.h"
@@ -28,10 +29,6 @@ namespace {
 
 QString Q(std::int32_t textNo) {
   return QString::fromStdString(Text(textNo));
-}
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
 }
 
 const QString PlaceKey = QStringLiteral("TStartBerekening/geometry");

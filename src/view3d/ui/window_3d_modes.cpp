@@ -27,6 +27,7 @@
 #include "model/model_types.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "render3d/view_state_3d.h"
@@ -39,10 +40,6 @@
 namespace quorv {
 
 namespace {
-
-QString T(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 // Eye angle among the fixed view values.
 constexpr std::size_t FixedEyeAngle = 9;
