@@ -188,16 +188,16 @@ void DrawPanels(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& sta
                 const TBeamResultsPass3D& r) {
   const int W = page.Canvas.PlotWidth, H = page.Canvas.PlotHeight;
   if (page.KindTab == 2) {
-    struct Spec {
+    struct PanelPlace {
       int originX, originY;
       double textX, textY;
     };
-    const Spec specs[4] = {{0, 0, 0.15, 0.3},
-                           {Px(W, 0.5), 0, 0.65, 0.3},
-                           {0, Px(H, 0.45), 0.15, 0.75},
-                           {Px(W, 0.5), Px(H, 0.45), 0.65, 0.75}};
+    const PanelPlace panels[4] = {{0, 0, 0.15, 0.3},
+                                  {Px(W, 0.5), 0, 0.65, 0.3},
+                                  {0, Px(H, 0.45), 0.15, 0.75},
+                                  {Px(W, 0.5), Px(H, 0.45), 0.65, 0.75}};
     for (std::size_t face = 0; face < 4; ++face) {
-      const Spec& s = specs[face];
+      const PanelPlace& s = panels[face];
       if (AllAtMost(r.Required[face], 1e-10)) {
         MemberPageText3D(page, s.textX, s.textY, 0, ColourBlue, true, Text(4890));
         MemberPageText3D(page, s.textX, s.textY + 0.05, -1, ColourBlack, false, Text(4843));
