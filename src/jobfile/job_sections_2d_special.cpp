@@ -448,13 +448,15 @@ void WriteWallGeometry2D(JobTextWriter& out, Job& job, const ProgramState&) {
     out.Line(PolygonRow(3, outline, 1 + 21));
   }
   out.Line("  HolesInTheWalls");
+  std::string holeLine = "   ";
+  holeLine += kHoleLabel;
   for (std::size_t w = 0; w < walls; ++w) {
     out.Line("  MeshGenerationCoarsenessShearWall");
     out.Line("   " + FormatInt(job.WallMeshCoarseness[w]));
     out.Line("   ShearWall_NumberOfHoles");
     out.Line("    " + FormatInt(job.WallMeshes[w].HoleCount));
     for (const TypeKnopenSchijven& hole : job.WallHoles[w]) {
-      out.Line(std::string("   ") + std::string(kHoleLabel));
+      out.Line(holeLine);
       out.Line(PolygonRow(4, hole, 19));
     }
   }
