@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -24,6 +25,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "host/window_host.h"
@@ -36,6 +38,7 @@
 #include "model/ui/qt_file_chooser.h"
 #include "model/user_interface.h"
 #include "propcalc/calculator_links.h"
+#include "propcalc/ui/section_picture.h"
 
 namespace quorv {
 
@@ -74,7 +77,6 @@ TQV2_property_edit::TQV2_property_edit(Job& job, UserInterface& ui, QWidget* par
       "A supplement to Quorvel program (a kind of property calculator). 2003.05.24 Test version 2.0"));
   setMinimumSize(350, 613);
   setMaximumWidth(958);
-  for (auto& p : pages_) p = std::make_unique<CalculatorPage>();
   materials_ = InitialMaterialFields();
   folder_ = AppSettings().DefaultDirectory;
   FormCreate();
@@ -174,6 +176,7 @@ void TQV2_property_edit::BuildMenuAndTools() {
 
 void TQV2_property_edit::BuildPages() {
   for (int t = 0; t < 9; ++t) {
+    pages_[static_cast<std::size_t>(t)] = MakeKindPage(t, *this);
     auto* page = new QWidget(Pages);
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(0, 0, 0, 0);
@@ -181,9 +184,10 @@ void TQV2_property_edit::BuildPages() {
     tree->setHeaderHidden(true);
     tree->setFixedWidth(250);
     tree->setObjectName(QStringLiteral("TreeView%1").arg(CalculatorTabs[t].catalogue));
+    tree->installEventFilter(this);
     row->addWidget(tree);
     auto* data = new QGroupBox(QStringLiteral("Data :"), page);
-    data->setMinimumWidth(160);
+    data->setFixedWidth(168);
     new QVBoxLayout(data);
     row->addWidget(data);
     auto* features = new QGroupBox(page);
@@ -192,11 +196,136 @@ void TQV2_property_edit::BuildPages() {
     Trees[static_cast<std::size_t>(t)] = tree;
     DataGroups[static_cast<std::size_t>(t)] = data;
     FeatureGroups[static_cast<std::size_t>(t)] = features;
+    BuildKindControls(t, data, features);
     Pages->addWidget(page);
     connect(tree, &QTreeWidget::currentItemChanged, this, [this, t](QTreeWidgetItem* item) {
       if (item) Page(t).NodeSelected(item->data(0, FlatIndexRole).toInt());
     });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, t] {
+      Page(t).DoubleClicked();
+      ShowPageView(t);
+      const auto& fields = Kind[static_cast<std::size_t>(t)].fields;
+      if (t == 0 && SelectedNode(t) == 0 && !fields.empty()) fields[0]->setFocus();
+    });
   }
+}
+
+// The data group's fields and buttons and the features group's picture and
+// canvases of one page.
+void TQV2_property_edit::BuildKindControls(int t, QWidget* data, QWidget* features) {
+  static const char* const featureCaptions[9] = {
+      "Rectangular hollow section features  :   ", "  Circular hollow section features  :   ",
+      "  Rectangular solid section features  :   ", " Circular Solid section features :   ",
+      "Ribbon section features :", "L section features :", "T section features :",
+      "U section features :", "I section features :"};
+  KindPageControls& k = Kind[static_cast<std::size_t>(t)];
+  CalculatorPage& page = Page(t);
+  auto* column = static_cast<QVBoxLayout*>(data->layout());
+  column->setSpacing(2);
+  const std::vector<std::string> captions = page.FieldCaptions();
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    column->addWidget(Caption(Q(captions[i]), data));
+    auto* edit = new QLineEdit(data);
+    edit->setMaxLength(5);
+    edit->setFixedWidth(70);
+    edit->setEnabled(false);
+    edit->setObjectName(QStringLiteral("Field%1_%2").arg(t).arg(i));
+    column->addWidget(edit);
+    const int field = static_cast<int>(i);
+    connect(edit, &QLineEdit::textEdited, this, [this, t, field, edit](const QString& text) {
+      const int cursor = edit->cursorPosition();
+      const int before = static_cast<int>(text.size());
+      Page(t).FieldEdited(field, S(text));
+      ShowPageView(t);
+      // A deleted character leaves the cursor where it was typed.
+      edit->setCursorPosition(std::clamp(cursor - (before - static_cast<int>(edit->text().size())), 0,
+                                         static_cast<int>(edit->text().size())));
+      edit->setFocus();
+    });
+    k.fields.push_back(edit);
+  }
+  k.add = new QPushButton(QStringLiteral("Add to list"), data);
+  k.add->setToolTip(QStringLiteral("Copy selected section into list at the bottom"));
+  k.add->setEnabled(false);
+  connect(k.add, &QPushButton::clicked, this, [this, t] {
+    Page(t).Add();
+    ShowPageView(t);
+  });
+  column->addSpacing(6);
+  column->addWidget(k.add);
+  if (page.HasTreeButtons()) {
+    k.typical = new QPushButton(QStringLiteral("Typical type"), data);
+    k.all = new QPushButton(QStringLiteral("All type"), data);
+    connect(k.typical, &QPushButton::clicked, this, [this, t] { TypicalType(t); });
+    connect(k.all, &QPushButton::clicked, this, [this, t] { AllType(t); });
+    column->addWidget(k.typical);
+    column->addWidget(k.all);
+  }
+  column->addStretch(1);
+
+  auto* group = static_cast<QGroupBox*>(features);
+  group->setTitle(QLatin1String(featureCaptions[t]));
+  auto* rows = static_cast<QVBoxLayout*>(features->layout());
+  rows->setSpacing(3);
+  const QImage image = SectionPictureImage(t);
+  k.picturePanel = new QFrame(features);
+  k.picturePanel->setFrameShape(QFrame::StyledPanel);
+  k.picturePanel->setFixedSize(image.size() + QSize(4, 4));
+  k.picture = new RotatedPicture(image, k.picturePanel);
+  k.picture->move(2, 2);
+  rows->addWidget(k.picturePanel, 0, Qt::AlignHCenter);
+  k.features = new TextCanvas(QSize(240, 116), features);
+  rows->addWidget(k.features, 0, Qt::AlignHCenter);
+  k.sideGroup = new QGroupBox(QStringLiteral("3D :"), features);
+  auto* side = new QVBoxLayout(k.sideGroup);
+  side->setContentsMargins(2, 2, 2, 2);
+  k.side = new TextCanvas(QSize(170, 57), k.sideGroup);
+  side->addWidget(k.side);
+  rows->addWidget(k.sideGroup, 0, Qt::AlignHCenter);
+  k.sideGroup->setVisible(Is3D());
+  rows->addStretch(1);
+}
+
+// The page's view on its widgets.
+void TQV2_property_edit::ShowPageView(int t) {
+  if (t < 0 || t >= 9) return;
+  KindPageControls& k = Kind[static_cast<std::size_t>(t)];
+  if (!k.add) return;
+  const CalculatorPageView& v = Page(t).View();
+  // A long caption is cut by the group's width: the tip shows it whole.
+  DataGroups[static_cast<std::size_t>(t)]->setTitle(Q(v.dataCaption));
+  DataGroups[static_cast<std::size_t>(t)]->setToolTip(Q(v.dataCaption));
+  for (std::size_t i = 0; i < k.fields.size(); ++i) {
+    const QString text = i < v.fields.size() ? Q(v.fields[i]) : QString();
+    if (k.fields[i]->text() != text) k.fields[i]->setText(text);
+    k.fields[i]->setEnabled(v.fieldsEnabled);
+  }
+  k.add->setEnabled(v.addEnabled);
+  k.features->SetTexts(v.features);
+  k.side->SetTexts(v.side);
+  k.picture->SetLabels(v.labels, !CalculatorTabs[t].rotatable);
+  k.picture->SetAngle(CalculatorTabs[t].rotatable && !Is3D() ? Page(t).PictureAngle() : 0.0);
+}
+
+void TQV2_property_edit::TypicalType(int t) {
+  QTreeWidget* tree = Trees[static_cast<std::size_t>(t)];
+  tree->collapseAll();
+  {
+    QSignalBlocker block(tree);
+    SelectNode(t, 0);
+  }
+  Page(t).NodeSelected(0);
+  ShowPageView(t);
+  if (tree->currentItem()) tree->scrollToItem(tree->currentItem());
+  tree->setFocus();
+}
+
+void TQV2_property_edit::AllType(int t) {
+  QTreeWidget* tree = Trees[static_cast<std::size_t>(t)];
+  tree->expandAll();
+  SelectNode(t, 0);
+  if (tree->currentItem()) tree->scrollToItem(tree->currentItem());
+  tree->setFocus();
 }
 
 void TQV2_property_edit::FillTree(int tab) {
@@ -270,6 +399,7 @@ void TQV2_property_edit::BuildMaterialStrip(QWidget* parent) {
   row->addWidget(DeleteButton);
   BitBtn11 = new QPushButton(QStringLiteral("Rotate section :"), strip);
   BitBtn11->setToolTip(QStringLiteral("Rotate the section around a certain angle"));
+  connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
   row->addWidget(BitBtn11);
   Panel45 = new QLabel(QStringLiteral("0 degrees"), strip);
   Panel45->setFrameShape(QFrame::Panel);
@@ -437,6 +567,7 @@ void TQV2_property_edit::TabControl1Change() {
   } else if (t == 3 && SelectedNode(t) == 0) {
     Page(t).Custom();
   }
+  ShowPageView(t);
 }
 
 void TQV2_property_edit::resizeEvent(QResizeEvent* event) {
@@ -689,7 +820,19 @@ void TQV2_property_edit::StartDrag() {
 }
 
 bool TQV2_property_edit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == StringGrid1->viewport()) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    for (int t = 0; t < 9; ++t) {
+      if (watched != Trees[static_cast<std::size_t>(t)]) continue;
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (event->type() == QEvent::KeyPress) {
+        Page(t).KeyPressed(key->isAutoRepeat());
+      } else {
+        Page(t).KeyReleased(key->isAutoRepeat());
+        ShowPageView(t);
+      }
+    }
+  }
+  if (StringGrid1 && watched == StringGrid1->viewport()) {
     if (event->type() == QEvent::MouseButtonPress)
       pressAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (event->type() == QEvent::MouseMove && dragArmed_) {
@@ -702,6 +845,66 @@ bool TQV2_property_edit::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- The picture's overlay and its rotation ---------------------------------------------------
+
+AxesOverlay* TQV2_property_edit::Overlay() const { return overlay_.data(); }
+
+void TQV2_property_edit::ClearSectionAxes() {
+  try {
+    delete overlay_.data();
+    overlay_ = nullptr;
+  } catch (...) {
+    ui_.Show(MessageKind::Information, 0, "Error. kor !");
+  }
+}
+
+void TQV2_property_edit::DrawSectionAxes() {
+  try {
+    if (ShownPicture < 0 || ShownPicture >= 9) return;
+    const double angle = Page(ShownPicture).PictureAngle();
+    ClearSectionAxes();
+    if (angle == 100.0) return;  // the overlay is left off at exactly 100 degrees
+    QFrame* panel = Kind[static_cast<std::size_t>(ShownPicturePanel)].picturePanel;
+    if (!panel) return;
+    overlay_ = new AxesOverlay(angle, panel);
+    overlay_->show();
+    overlay_->raise();
+  } catch (...) {
+    ui_.Show(MessageKind::Information, 0, "Error. Wrong data ! Very big error. ");
+  }
+}
+
+void TQV2_property_edit::BitBtn11Click() {
+  bool ok = false;
+  const QString answer =
+      QInputDialog::getText(this, QStringLiteral("Rotate section"), QStringLiteral("Rotate section : 0..359 degrees"),
+                            QLineEdit::Normal, QStringLiteral("0"), &ok);
+  // Cancel keeps the section as it is (the question's default would turn
+  // it back to 0 degrees).
+  RotateSection(ok ? std::optional<std::string>(S(answer)) : std::nullopt);
+}
+
+void TQV2_property_edit::RotateSection(const std::optional<std::string>& answer) {
+  if (!answer || Is3D()) return;
+  const int t = TabControl1->currentIndex();
+  if (t < 0 || t >= 9 || !CalculatorTabs[t].rotatable) return;
+  const std::optional<int> degrees = RotationAnswer(*answer);
+  if (!degrees) {
+    ui_.Show(MessageKind::Information, 0, "Error. Wrong data ! ");
+    return;
+  }
+  Page(t).SetPictureAngle(*degrees);
+  Panel45->setText(QStringLiteral("%1 degrees").arg(*degrees));
+  ShownPicture = ShownPicturePanel = t;
+  DrawSectionAxes();
+  // The rectangular kinds turn a typed section with their custom routine.
+  if (t <= 4 && SelectedNode(t) == 0)
+    Page(t).Custom();
+  else
+    Page(t).Rotated();
+  ShowPageView(t);
 }
 
 // ---- Opening --------------------------------------------------------------------------------

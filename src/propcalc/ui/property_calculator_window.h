@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "propcalc/calculator_page.h"
+#include "propcalc/kind_pages.h"
 #include "propcalc/catalogue.h"
 #include "propcalc/item_list.h"
 
@@ -23,6 +24,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QGroupBox;
 class QAction;
+class QFrame;
 
 namespace quorv {
 
@@ -30,6 +32,9 @@ struct Job;
 class UserInterface;
 class FileChooser;
 class WindowHost;
+class RotatedPicture;
+class TextCanvas;
+class AxesOverlay;
 
 class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   Q_OBJECT
@@ -41,9 +46,15 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   // ---- The window events ------------------------------------------------------------
   void FormActivate();
   void TabControl1Change();
-  // The picture overlay of the shown page (drawn by the pages' picture layer).
-  void DrawSectionAxes() {}
-  void ClearSectionAxes() {}
+  // The see-through overlay of axes and angle over the shown page's picture.
+  void DrawSectionAxes();
+  void ClearSectionAxes();
+  // The rotation command: asks for the angle, then RotateSection.
+  void BitBtn11Click();
+  // The shown page turned by the answer (nullopt: the question was
+  // cancelled, and nothing changes).
+  void RotateSection(const std::optional<std::string>& answer);
+  AxesOverlay* Overlay() const;
 
   // ---- The list commands --------------------------------------------------------------
   void DeleteItem();
@@ -64,7 +75,11 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   CalcSectionValues& CalcSection() override { return calcSection_; }
   bool Is3D() const override;
   bool AddSection(const std::string& designation, const std::string& description) override;
-  // The page of tab `tab` (replaced by the kind pages).
+  const CalculatorCatalogues& PageCatalogues() const override { return catalogues_; }
+  UserInterface& PageUi() override { return ui_; }
+  CalculatorFlags& Flags() override { return flags_; }
+  void PageChanged(int tab) override { ShowPageView(tab); }
+  // The page of tab `tab` (tests may replace one).
   void SetPage(int tab, std::unique_ptr<CalculatorPage> page);
   CalculatorPage& Page(int tab) { return *pages_[static_cast<std::size_t>(tab)]; }
 
@@ -98,6 +113,18 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   QTableWidget* StringGrid1 = nullptr;
   QWidget* HeadingStrip = nullptr;
   std::array<QLabel*, 3> StatusPanels{};
+  // The kind pages' own controls, by tab.
+  struct KindPageControls {
+    std::vector<QLineEdit*> fields;
+    QPushButton* add = nullptr;
+    QPushButton *typical = nullptr, *all = nullptr;
+    QFrame* picturePanel = nullptr;
+    RotatedPicture* picture = nullptr;
+    TextCanvas* features = nullptr;
+    TextCanvas* side = nullptr;
+    QGroupBox* sideGroup = nullptr;
+  };
+  std::array<KindPageControls, 9> Kind{};
   QAction *ActionChangeName = nullptr, *ActionNew = nullptr, *ActionLoad = nullptr,
           *ActionSave = nullptr, *ActionExit = nullptr;
 
@@ -115,6 +142,10 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   void BuildItemList(QWidget* parent);
   void LayoutGrid();
   void FillTree(int tab);
+  void BuildKindControls(int tab, QWidget* data, QWidget* features);
+  void ShowPageView(int tab);
+  void TypicalType(int tab);
+  void AllType(int tab);
   void MaterialChanged(QComboBox* box, MaterialField field);
   void LineChanged(QLineEdit* edit, MaterialField field);
   void SyncMaterials();
@@ -134,6 +165,8 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   ItemList list_;
   MaterialFields materials_;
   CalcSectionValues calcSection_;
+  CalculatorFlags flags_;
+  QPointer<AxesOverlay> overlay_;
   std::string folder_;
   int helpContext_ = 0;
   bool dragArmed_ = false;

@@ -4,6 +4,8 @@
 // warning.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -14,12 +16,15 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QGroupBox>
+#include <QPainter>
 #include <QTreeWidget>
 
 #include "model/job.h"
 #include "model/recording_user_interface.h"
 #include "propcalc/calculator_links.h"
 #include "propcalc/ui/property_calculator_window.h"
+#include "propcalc/ui/section_picture.h"
 
 namespace quorv::property_calculator_window_test {
 namespace {
@@ -215,6 +220,198 @@ TEST_F(PropertyCalculatorWindowTest, ClosingWarnsOutsideTheStressChecksAndTheNam
   w->close();
   EXPECT_TRUE(ui.events.empty());
   ProgramCalculatorSession().ItemListName.clear();
+}
+
+
+// The flat index of `text` in tab `tab`'s tree.
+int NodeOf(TQV2_property_edit* w, int tab, const std::string& text) {
+  const CatalogueTree& t =
+      w->Catalogues().trees[static_cast<std::size_t>(CalculatorTabs[tab].catalogue - 1)];
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i].text == text) return static_cast<int>(i);
+  ADD_FAILURE() << text;
+  return -1;
+}
+
+std::string CellText(TQV2_property_edit* w, int col, int row) { return w->List().Cell(col, row); }
+
+TEST_F(PropertyCalculatorWindowTest, PagesAddIntoTheListWithTheirRotation) {
+  TQV2_property_edit* w = Open(false);
+  w->TabControl1->setCurrentIndex(0);
+  w->SelectNode(0, NodeOf(w, 0, "40x20x2"));
+  EXPECT_EQ(w->DataGroups[0]->title(), "40x20x2 Rectangular hollow section");
+  ASSERT_TRUE(w->Kind[0].add->isEnabled());
+  w->Kind[0].add->click();
+  w->Kind[0].add->click();  // nothing touched: the page computes again before the writer
+  EXPECT_EQ(CellText(w, 2, 1), "40x20x2 R.H. section");
+  for (int row : {1, 2}) {
+    EXPECT_EQ(CellText(w, 5, row), " 2.240E-04") << row;
+    EXPECT_EQ(CellText(w, 6, row), " 1.438E-08") << row;
+    EXPECT_EQ(CellText(w, 7, row), " 1.438E-06") << row;
+    EXPECT_EQ(CellText(w, 8, row), " 1.438E-06") << row;
+  }
+  w->RotateSection("30");
+  EXPECT_EQ(w->Panel45->text(), "30 degrees");
+  w->Kind[0].add->click();
+  EXPECT_EQ(CellText(w, 2, 3), "40x20x2 R.H. section Rotate :30 deg.");
+
+  w->TabControl1->setCurrentIndex(7);  // the U page keeps its own angle
+  EXPECT_EQ(w->Panel45->text(), "0 degrees");
+  EXPECT_EQ(w->Page(7).PictureAngle(), 0.0);
+  w->SelectNode(7, NodeOf(w, 7, "HR U50x38"));
+  w->RotateSection("90");
+  w->Kind[7].add->click();
+  EXPECT_EQ(CellText(w, 2, 4), "HR U50x38 section Rotate :90 deg.");
+  w->TabControl1->setCurrentIndex(4);
+  w->SelectNode(4, NodeOf(w, 4, "R. section 20x5"));
+  w->RotateSection("30");
+  w->Kind[4].add->click();
+  EXPECT_EQ(CellText(w, 2, 5), "R. section 20x5 Rotate :30 deg.");
+  // The circular solid page writes first and computes again after.
+  w->TabControl1->setCurrentIndex(3);
+  w->SelectNode(3, 0);
+  EXPECT_EQ(w->Kind[3].fields[0]->text(), "20");
+  w->Kind[3].add->click();
+  EXPECT_EQ(CellText(w, 2, 6), "Circ.solid section diam.:20");
+  EXPECT_NEAR(w->CalcSection().Area, 314.16, 0.005);
+}
+
+TEST_F(PropertyCalculatorWindowTest, In3DTheListTakesTheQuarterTurnCrosswise) {
+  TQV2_property_edit* w = Open(true);
+  w->TabControl1->setCurrentIndex(0);
+  w->SelectNode(0, NodeOf(w, 0, "40x20x2"));
+  EXPECT_TRUE(w->Kind[0].sideGroup->isVisibleTo(w));
+  w->Kind[0].add->click();
+  EXPECT_EQ(CellText(w, 6, 1), " 3.342E-08");
+  EXPECT_EQ(CellText(w, 7, 1), " 1.438E-08");
+  EXPECT_EQ(CellText(w, 8, 1), " 4.446E-08");
+  EXPECT_EQ(CellText(w, 11, 1), " 1.44E-06");
+  EXPECT_EQ(CellText(w, 12, 1), " 1.44E-06");
+  EXPECT_EQ(CellText(w, 13, 1), " 2.22E-06");
+  EXPECT_EQ(CellText(w, 14, 1), " 2.22E-06");
+  w->TabControl1->setCurrentIndex(2);
+  w->SelectNode(2, NodeOf(w, 2, "R.S. section :20x20"));
+  w->Kind[2].add->click();
+  EXPECT_EQ(CellText(w, 6, 2), " 2.249E-08");  // a solid bar has a torsion constant
+}
+
+TEST_F(PropertyCalculatorWindowTest, RotationAnswersAndTheOverlay) {
+  TQV2_property_edit* w = Open(false);
+  w->TabControl1->setCurrentIndex(0);
+  w->RotateSection("45");
+  ASSERT_TRUE(w->Overlay());
+  EXPECT_EQ(w->Overlay()->Angle(), 45.0);
+  EXPECT_EQ(w->Overlay()->parentWidget(), w->Kind[0].picturePanel);
+  ui.events.clear();
+  for (const char* bad : {"360", "-1", "abc", "4.5", ""}) w->RotateSection(bad);
+  EXPECT_EQ(ui.events.size(), 5u);
+  EXPECT_EQ(ui.events.front().text, "Error. Wrong data ! ");
+  w->RotateSection(std::nullopt);  // Cancel
+  EXPECT_EQ(w->Page(0).PictureAngle(), 45.0);
+  EXPECT_EQ(w->Panel45->text(), "45 degrees");
+  EXPECT_EQ(w->Overlay()->Angle(), 45.0);
+  w->RotateSection("100");
+  EXPECT_FALSE(w->Overlay());
+  w->RotateSection("0");
+  ASSERT_TRUE(w->Overlay());
+
+  // Painted once: the axes cross the picture's middle at 45°, not at 0°.
+  for (const double degrees : {0.0, 45.0}) {
+    QImage image(237, 158, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintAxesOverlay(p, *SectionAxesOverlay(degrees, 237, 158));
+    p.end();
+    EXPECT_EQ(image.pixelColor(60, 79) == QColor(0, 0, 128), degrees != 0.0) << degrees;
+    EXPECT_NE(image.pixelColor(8, 8), QColor(Qt::white));  // "ABOVE" on silver
+  }
+}
+
+TEST_F(PropertyCalculatorWindowTest, AHeldKeyInTheTreeComputesOnceOnRelease) {
+  TQV2_property_edit* w = Open(false);
+  w->show();
+  w->TabControl1->setCurrentIndex(5);
+  QTreeWidget* tree = w->Trees[5];
+  tree->expandAll();
+  const int start = NodeOf(w, 5, "L section 20x20x3");
+  w->SelectNode(5, start);
+  const int before = w->Page(5).Computations();
+  const auto key = [tree](QEvent::Type type, bool repeat) {
+    QKeyEvent e(type, Qt::Key_Down, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(tree, &e);
+  };
+  key(QEvent::KeyPress, false);
+  for (int i = 0; i < 9; ++i) {
+    key(QEvent::KeyRelease, true);
+    key(QEvent::KeyPress, true);
+  }
+  EXPECT_EQ(w->SelectedNode(5), start + 10);
+  EXPECT_EQ(w->Page(5).Computations(), before);
+  key(QEvent::KeyRelease, false);
+  EXPECT_EQ(w->Page(5).Computations(), before + 1);
+}
+
+TEST_F(PropertyCalculatorWindowTest, TypedFieldsKeepTheirCharactersAndPaintThePicture) {
+  TQV2_property_edit* w = Open(false);
+  w->TabControl1->setCurrentIndex(0);
+  w->SelectNode(0, 0);
+  QLineEdit* a = w->Kind[0].fields[0];
+  ASSERT_TRUE(a->isEnabled());
+  a->selectAll();
+  Type(a, "12a");
+  EXPECT_EQ(a->text(), "12");
+  EXPECT_EQ(w->DataGroups[0]->title(), "12x20x1 Rectangular hollow section");
+  // The label is painted into the picture (silver under navy text).
+  const QImage& labelled = w->Kind[0].picture->Labelled();
+  EXPECT_EQ(labelled.pixelColor(113, 2), QColor(Qt::lightGray));
+  w->TabControl1->setCurrentIndex(3);
+  w->SelectNode(3, 0);
+  QLineEdit* d = w->Kind[3].fields[0];
+  d->end(false);
+  Type(d, "x");
+  EXPECT_EQ(d->text(), "20");
+  EXPECT_EQ(ui.events.back().text, "Only integer !");
+}
+
+
+// With QUORV_GRAB_DIR set, every page is saved there as a picture: a
+// section of each kind at 0 and 30 degrees in 2D and once in 3D.
+TEST_F(PropertyCalculatorWindowTest, EveryPageAsTheUserSeesIt) {
+  const char* dir = std::getenv("QUORV_GRAB_DIR");
+  if (!dir) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
+  const char* nodes[9] = {"40x20x2", "1/2\" pipe diameter:21,3x2,3", "R.S. section :20x20",
+                          "Circ.solid section diameter:20", "R. section 20x5", "L section 25x40x4",
+                          "T20x20x3", "HR U50x38", "HR I80x42"};
+  for (const bool is3D : {false, true}) {
+    TQV2_property_edit* w = Open(is3D);
+    w->show();
+    for (int t = 0; t < 9; ++t) {
+      w->TabControl1->setCurrentIndex(t);
+      w->SelectNode(t, NodeOf(w, t, nodes[t]));
+      if (t < 3) w->Kind[static_cast<std::size_t>(t)].add->click();
+      QApplication::processEvents();
+      const QString base = QString::fromLocal8Bit(dir) + QStringLiteral("/calc_%1_tab%2").arg(is3D ? "3d" : "2d").arg(t);
+      w->grab().save(base + "_0.png");
+      if (!is3D && CalculatorTabs[t].rotatable) {
+        w->RotateSection("30");
+        QApplication::processEvents();
+        w->grab().save(base + "_30.png");
+      }
+    }
+    w->TabControl1->setCurrentIndex(0);
+    w->SelectNode(0, 0);
+    w->resize(w->width(), 900);
+    QApplication::processEvents();
+    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/calc_%1_custom_tall.png").arg(is3D ? "3d" : "2d"));
+    // With QUORV_LOOK_DIALOG set the maximized 2D window stays open with the
+    // rotation question, for a picture of the screen.
+    if (!is3D && std::getenv("QUORV_LOOK_DIALOG")) {
+      w->showMaximized();
+      w->TabControl1->setCurrentIndex(7);
+      w->SelectNode(7, NodeOf(w, 7, "HR U50x38"));
+      w->BitBtn11Click();
+    }
+  }
 }
 
 }  // namespace
