@@ -155,6 +155,9 @@ bool ClickSplit(ClickContext3D& x, ClickRecords3D& r, std::int32_t index, double
   edit.AddedNodes.push_back(ClickNodeRow(job, job.NodeCount));
   ClickPushBeamEdit(r.history, std::move(edit));
   ClickEdited(x);
+  // The node the split added is one the node controls offer at once.
+  x.actions.SetNewNodeCaption(Text(3150) + std::to_string(job.NodeCount + 1));
+  x.actions.RefillNodeMarkCombo();
   return true;
 }
 

@@ -293,6 +293,7 @@ TEST(ClickBeams3D, SplitsOnTheFirstAndTheSecondClick) {
   EXPECT_EQ(c.flags.FirstNodeOfLine, 6);
   EXPECT_TRUE(c.line.FirstPointOfLineSet);
   EXPECT_EQ(c.actions.zoomResets, 1);
+  EXPECT_EQ(c.actions.captions, std::vector<std::string>{"New node: 7"});
   ASSERT_EQ(c.history.BeamEdits.size(), 1u);
   EXPECT_EQ(c.history.BeamEdits[0].Before.size(), 1u);
   EXPECT_EQ(c.history.BeamEdits[0].Before[0].Ends, (std::array<NodeNumber, 2>{1, 2}));
