@@ -10,13 +10,10 @@
 #include <QPainter>
 #include <QToolButton>
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
-#include "beamprops3d/ui/beam_props_form_3d.h"
 #include "host/window_host.h"
-#include "input2d/ui/beam_positions_window.h"
-#include "input3d/ui/hinge_codes_window_3d.h"
-#include "input3d/ui/node_coordinates_window_3d.h"
-#include "input3d/ui/supports_window_3d.h"
 #include "model/crossing_beams.h"
 #include "model/job.h"
 #include "model/number_format.h"
@@ -201,13 +198,22 @@ namespace quorv {
 
 namespace {
 
-template <class W>
-W* OpenChild3D(WindowHost& main) {
+// An input window open among the child windows, found by its name.
+QWidget* ClickChildWindow3D(WindowHost& main, const char* name) {
   QMdiArea* area = main.mdiArea();
   if (area == nullptr) return nullptr;
   for (QMdiSubWindow* sub : area->subWindowList())
-    if (auto* w = qobject_cast<W*>(sub->widget())) return w;
+    if (sub->widget() != nullptr && sub->widget()->objectName() == QLatin1String(name)) return sub->widget();
   return nullptr;
+}
+
+// Runs the refreshes of window `name` that it offers by name, in order.
+void ClickRefreshWindow3D(WindowHost& main, const char* name, std::initializer_list<const char*> refreshes) {
+  QWidget* w = ClickChildWindow3D(main, name);
+  if (w == nullptr) return;
+  for (const char* method : refreshes)
+    if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature((std::string(method) + "()").c_str())) >= 0)
+      QMetaObject::invokeMethod(w, method);
 }
 
 }  // namespace
@@ -217,32 +223,13 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   WindowHost* m = &main;
   links->checkMenuItem = [m](std::string_view name) { m->Items().SetItemChecked(name, true); };
   links->clearCombinationBeamMode = [m] { m->CommandFlags().CombinationBeamMode = false; };
-  links->beamPositionWindowOpen = [m] { return OpenChild3D<TForm2>(*m) != nullptr; };
-  links->beamPositionsChanged = [m] {
-    if (TForm2* w = OpenChild3D<TForm2>(*m)) {
-      w->MaskEdit1Enter();
-      w->StringGrid1Enter();
-    }
-  };
-  links->beamPropertyWindowOpen = [m] { return OpenChild3D<TForm97>(*m) != nullptr; };
-  links->beamPropertiesGrown = [m] {
-    if (TForm97* w = OpenChild3D<TForm97>(*m)) {
-      w->StringGrid1Enter();
-      w->StringGrid2Enter();
-    }
-  };
-  links->nodesChanged = [m] {
-    if (TForm95* w = OpenChild3D<TForm95>(*m)) {
-      w->MaskEdit1Enter();
-      w->StringGrid1Enter();
-    }
-  };
-  links->supportsChanged = [m] {
-    if (TForm99* w = OpenChild3D<TForm99>(*m)) w->StringGrid1Enter();
-  };
-  links->hingesChanged = [m] {
-    if (TForm98* w = OpenChild3D<TForm98>(*m)) w->StringGrid1Enter();
-  };
+  links->beamPositionWindowOpen = [m] { return ClickChildWindow3D(*m, "Form2") != nullptr; };
+  links->beamPositionsChanged = [m] { ClickRefreshWindow3D(*m, "Form2", {"MaskEdit1Enter", "StringGrid1Enter"}); };
+  links->beamPropertyWindowOpen = [m] { return ClickChildWindow3D(*m, "Form97") != nullptr; };
+  links->beamPropertiesGrown = [m] { ClickRefreshWindow3D(*m, "Form97", {"StringGrid1Enter", "StringGrid2Enter"}); };
+  links->nodesChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"MaskEdit1Enter", "StringGrid1Enter"}); };
+  links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"StringGrid1Enter"}); };
+  links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"StringGrid1Enter"}); };
   return links;
 }
 

@@ -39,8 +39,9 @@ struct ClickLinks3D {
 class WindowHost;
 
 // The program's links: the main menu's check marks, the combination-beam
-// flag and the input windows open among the child windows. The per-beam
-// windows and the load dialogs stay closed until they come.
+// flag and the input windows open among the child windows, found by their
+// names and refreshed through the refreshes they offer by name. The
+// per-beam windows and the load dialogs stay closed until they come.
 std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main);
 
 // A mark of a click over the picture, until the next paint.
