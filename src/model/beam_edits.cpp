@@ -980,10 +980,14 @@ namespace {
 
 // The split of beam index b at distance x from its end point at I, at a new
 // node or, for `existing` above 0, at that node. Works on a copy, so that a
-// failure leaves the job as it was.
-bool SplitAt(Job& job, Index b, double x, const EndPoints& e, bool is3D, std::int32_t existing) {
+// failure leaves the job as it was; `inPlace` changes the job itself (the
+// arguments are checked before, so only a lack of memory can stop it).
+bool SplitAt(Job& job, Index b, double x, const EndPoints& e, bool is3D, std::int32_t existing,
+             bool inPlace = false) {
   try {
-    Job work = job;
+    Job copy;
+    if (!inPlace) copy = job;
+    Job& work = inPlace ? job : copy;
     const Index nb = AddNodeAndBeam(work, b, x, e, is3D, existing);
     const std::int32_t index = static_cast<std::int32_t>(b);
     if (is3D) {
@@ -1005,7 +1009,7 @@ bool SplitAt(Job& job, Index b, double x, const EndPoints& e, bool is3D, std::in
       }
       ListBeamEndReleases2D(work);
     }
-    job = std::move(work);
+    if (!inPlace) job = std::move(copy);
     return true;
   } catch (...) {
     return false;
@@ -1057,6 +1061,12 @@ bool SplitBeam3D(Job& job, std::int32_t index, double x) {
   EndPoints e;
   if (!SplitAllowed(job, index, x, true, e)) return false;
   return SplitAt(job, Len(index), x, e, true, 0);
+}
+
+bool SplitBeamInPlace3D(Job& job, std::int32_t index, double x) {
+  EndPoints e;
+  if (!SplitAllowed(job, index, x, true, e)) return false;
+  return SplitAt(job, Len(index), x, e, true, 0, true);
 }
 
 bool SplitBeamAtNode2D(Job& job, std::int32_t beam, std::int32_t node) {

@@ -65,6 +65,10 @@ bool RestoreBeamFromJob2D(Job& job, ProgramState& state, std::int32_t position, 
 // or MaxBeamCount beams.
 bool SplitBeam2D(Job& job, std::int32_t index, double x);
 bool SplitBeam3D(Job& job, std::int32_t index, double x);
+// SplitBeam3D without the copy of the whole job, for a split of a large
+// frame on a mouse click: the same refusals are checked first, then the job
+// is changed in place.
+bool SplitBeamInPlace3D(Job& job, std::int32_t index, double x);
 
 // Copies the property data of beam index `src` to beam index `dst` (both
 // number - 1; nothing happens when either is negative), the arrays holding

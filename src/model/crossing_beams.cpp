@@ -130,7 +130,10 @@ class Search {
   Search(Job& job, UserInterface& ui, CrossingSearchHost& host, bool ask, std::int32_t askBeam,
          bool is3D, bool useGrid)
       : job_(job), ui_(ui), host_(host), ask_(ask), askBeam_(askBeam), is3D_(is3D),
-        useGrid_(useGrid) {}
+        useGrid_(useGrid), beamsAtStart_(job.BeamCount) {}
+
+  // The beams of the job before the search that a connection split, as they were.
+  const std::vector<CrossingSplit>& Splits() const { return splits_; }
 
   CrossingSearchResult Run() {
     if (job_.BeamCount <= 1) return result_;
@@ -318,6 +321,7 @@ class Search {
       stopped_ = true;
       return false;
     }
+    NoteSplit(first);
     if (is3D_ ? SplitBeamAtPoint3D(job_, first, second, pa)
               : SplitBeamAtPoint2D(job_, first, second, pa))
     {
@@ -344,12 +348,27 @@ class Search {
       stopped_ = true;
       return false;
     }
+    NoteSplit(onBeam);
     if (is3D_ ? SplitBeamAtNode3D(job_, onBeam, node) : SplitBeamAtNode2D(job_, onBeam, node))
     {
       changed_.insert(onBeam);
       ++connections_;
     }
     return true;
+  }
+
+  // Kept before the split is tried: a refused split changes nothing, and
+  // the row then reads the same before and after.
+  void NoteSplit(std::int32_t beam) {
+    if (beam < 1 || beam > beamsAtStart_) return;
+    for (const CrossingSplit& s : splits_)
+      if (s.Beam == beam) return;
+    const std::size_t i = static_cast<std::size_t>(beam - 1);
+    CrossingSplit s;
+    s.Beam = beam;
+    if (i < job_.BeamNodes.size()) s.EndsBefore = {job_.BeamNodes[i][0], job_.BeamNodes[i][1]};
+    if (i < job_.BeamHingeCodes3D.size()) s.HingesBefore = job_.BeamHingeCodes3D[i];
+    splits_.push_back(s);
   }
 
   Job& job_;
@@ -359,6 +378,8 @@ class Search {
   const std::int32_t askBeam_;
   const bool is3D_;
   const bool useGrid_;
+  const std::int32_t beamsAtStart_;
+  std::vector<CrossingSplit> splits_;
   Reply reply_ = Reply::None;
   bool stopped_ = false;
   int connections_ = 0;
@@ -375,11 +396,27 @@ class Search {
   } changed_;
 };
 
-void NewBeamSearches(Job& job, UserInterface& ui, CrossingSearchHost& host, bool is3D) {
+NewBeamCrossings NewBeamSearches(Job& job, UserInterface& ui, CrossingSearchHost& host,
+                                 bool is3D) {
+  NewBeamCrossings out;
+  out.NodeCountBefore = job.NodeCount;
+  out.BeamCountBefore = job.BeamCount;
   const std::int32_t newBeam = job.BeamCount;
   Search silent(job, ui, host, false, 0, is3D, true);
   const CrossingSearchResult r = silent.Run();
-  if (r.Found && r.SecondBeam == newBeam) Search(job, ui, host, true, newBeam, is3D, true).Run();
+  out.SplitBeams = silent.Splits();
+  if (r.Found && r.SecondBeam == newBeam) {
+    Search asking(job, ui, host, true, newBeam, is3D, true);
+    asking.Run();
+    for (const CrossingSplit& s : asking.Splits()) {
+      bool known = false;
+      for (const CrossingSplit& k : out.SplitBeams) known = known || k.Beam == s.Beam;
+      if (!known) out.SplitBeams.push_back(s);
+    }
+  }
+  out.NodeCountAfter = job.NodeCount;
+  out.BeamCountAfter = job.BeamCount;
+  return out;
 }
 
 }  // namespace
@@ -402,11 +439,11 @@ CrossingSearchResult CheckCrossingBeams3D(Job& job, UserInterface& ui, CrossingS
   return Search(job, ui, host, ask, askBeam, true, true).Run();
 }
 
-void CheckCrossingsOfNewBeam2D(Job& job, UserInterface& ui, CrossingSearchHost& host) {
-  NewBeamSearches(job, ui, host, false);
+NewBeamCrossings CheckCrossingsOfNewBeam2D(Job& job, UserInterface& ui, CrossingSearchHost& host) {
+  return NewBeamSearches(job, ui, host, false);
 }
-void CheckCrossingsOfNewBeam3D(Job& job, UserInterface& ui, CrossingSearchHost& host) {
-  NewBeamSearches(job, ui, host, true);
+NewBeamCrossings CheckCrossingsOfNewBeam3D(Job& job, UserInterface& ui, CrossingSearchHost& host) {
+  return NewBeamSearches(job, ui, host, true);
 }
 
 namespace crossing_detail {

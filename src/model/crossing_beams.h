@@ -61,11 +61,28 @@ CrossingSearchResult CheckCrossingBeams2D(Job& job, UserInterface& ui, CrossingS
 CrossingSearchResult CheckCrossingBeams3D(Job& job, UserInterface& ui, CrossingSearchHost& host,
                                           bool ask, std::int32_t askBeam);
 
+// A beam of the job before a search that a connection split, as it was.
+struct CrossingSplit {
+  std::int32_t Beam = 0;
+  std::array<NodeNumber, 2> EndsBefore{};
+  TBeamHingeCodes3D HingesBefore;  // 3D jobs
+  bool operator==(const CrossingSplit&) const = default;
+};
+
+// What the searches after a drawn beam changed, for the edit history: the
+// beams split (each once, in the order they were met) and the counts before
+// and after; nodes and beams above the counts before were added.
+struct NewBeamCrossings {
+  std::vector<CrossingSplit> SplitBeams;
+  std::int32_t NodeCountBefore = 0, NodeCountAfter = 0;
+  std::int32_t BeamCountBefore = 0, BeamCountAfter = 0;
+};
+
 // After a beam drawn with the mouse (the last beam): a silent search, then,
 // when its last crossing has the new beam as second beam, one asking about
 // crossings with that beam.
-void CheckCrossingsOfNewBeam2D(Job& job, UserInterface& ui, CrossingSearchHost& host);
-void CheckCrossingsOfNewBeam3D(Job& job, UserInterface& ui, CrossingSearchHost& host);
+NewBeamCrossings CheckCrossingsOfNewBeam2D(Job& job, UserInterface& ui, CrossingSearchHost& host);
+NewBeamCrossings CheckCrossingsOfNewBeam3D(Job& job, UserInterface& ui, CrossingSearchHost& host);
 
 namespace crossing_detail {
 // The same search over every pair of beams, without the candidate grid: the

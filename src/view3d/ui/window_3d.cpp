@@ -51,6 +51,7 @@
 #include "render3d/view_state_3d.h"
 #include "render3d/visible_beams_3d.h"
 #include "view3d/ui/visible_beams_window_3d.h"
+#include "view3d/ui/window_3d_click.h"
 #include "view3d/view_layout_3d.h"
 
 namespace quorv {
@@ -147,15 +148,19 @@ void DrawingArea3D::paintEvent(QPaintEvent*) {
 }
 
 void DrawingArea3D::mousePressEvent(QMouseEvent* event) {
-  owner_.Image1MouseDown(event->button(), event->position().toPoint());
+  owner_.Image1Press(event->button(), event->position().toPoint());
 }
 
 void DrawingArea3D::mouseMoveEvent(QMouseEvent* event) {
   owner_.Image1MouseMove(event->position().toPoint());
 }
 
-void DrawingArea3D::mouseReleaseEvent(QMouseEvent*) {
-  owner_.Image1MouseUp();
+void DrawingArea3D::mouseReleaseEvent(QMouseEvent* event) {
+  owner_.Image1Release(event->button(), event->position().toPoint());
+}
+
+void DrawingArea3D::mouseDoubleClickEvent(QMouseEvent* event) {
+  owner_.Image1DoubleClick(event->button(), event->position().toPoint());
 }
 
 void DrawingArea3D::leaveEvent(QEvent* event) {
@@ -186,6 +191,7 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
       settings_(*services_.settings) {
   setObjectName("PlotGeometrie3D");
   setAttribute(Qt::WA_DeleteOnClose);
+  InitClickInput();
   TData3Dplot& p = state_.Plot3D;
   JobDisplayState& d = state_.Display;
   const int kind = state_.PlotKind;
@@ -1373,6 +1379,7 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
     auto crossings = ProgramCrossingSearchHost(*input);
     CheckCrossingBeams3D(job, ui, crossings, false, -1);
   };
+  services.clickLinks = ProgramClickLinks3D(main);
   programServices = std::make_unique<Window3DServices>(services);
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
     main.RegisterItemCommand(std::string(name), JobKinds::Only3D, [&job, &state] {

@@ -44,10 +44,12 @@ class PlotTarget;
 class SettingsStore;
 class UserInterface;
 class VisibleBeamsWindow3D;
+struct ClickLinks3D;
 struct Job;
 struct ProgramState;
 struct Settings;
 struct View3DState;
+struct WindowClickState3D;
 
 // What the window needs of the program round it; every function may be empty.
 struct Window3DServices {
@@ -87,6 +89,8 @@ struct Window3DServices {
   // The target a screen paint draws on, given the window's picture.
   // Default: the picture itself; tests record the paint with it.
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
+  // What a click on the picture reaches beyond the window; null: nothing.
+  std::shared_ptr<ClickLinks3D> clickLinks;
 };
 
 class DrawingArea3D;
@@ -170,6 +174,13 @@ class Window3D : public QWidget, public CameraEdits3D {
   void Image1Leave();
   // The view boxes read back into the camera, then a paint.
   void ApplyViewBoxes();
+  // A left press and release inside the picture is one click, delivered
+  // before the release handler; a double click gives no second click.
+  void Image1Press(Qt::MouseButton button, QPoint at);
+  void Image1Release(Qt::MouseButton button, QPoint at);
+  void Image1DoubleClick(Qt::MouseButton button, QPoint at);
+  void Image1Click();
+  WindowClickState3D& ClickState() { return *click_; }
   CursorHits3D& Hits() { return hits_; }
   InputFlags3D& Flags() { return flags_; }
   const QString& PictureHint() const { return pictureHint_; }
@@ -240,6 +251,8 @@ class Window3D : public QWidget, public CameraEdits3D {
   void ShowLater(Render3DMessages messages);
   const Job& PlotJob() const;
   bool Sounds() const;
+  void InitClickInput();
+  void DrawClickMarks(QPainter& painter) const;
 
   Window3DServices services_;
   Job& job_;
@@ -262,6 +275,7 @@ class Window3D : public QWidget, public CameraEdits3D {
   PanCounters3D pan_;
   CursorHits3D hits_;
   InputFlags3D flags_;
+  std::unique_ptr<WindowClickState3D> click_;
   QString pictureHint_;
   HintColour3D hintColour_ = HintColour3D::Normal;
   int pictureCursor_ = CursorDefault3D;
@@ -300,6 +314,7 @@ class DrawingArea3D : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:

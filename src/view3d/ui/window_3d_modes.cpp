@@ -34,6 +34,7 @@
 #include "view3d/ui/beam_snap_window_3d.h"
 #include "view3d/ui/cursors_3d.h"
 #include "view3d/ui/lattice_window_3d.h"
+#include "view3d/ui/window_3d_click.h"
 #include "view3d/ui/window_3d.h"
 #include "view3d/view_commands_3d.h"
 
@@ -586,6 +587,7 @@ void Window3D::Image1MouseMove(QPoint at) {
     SetPictureCursor(fb.Picture);
     if (fb.OpenValueWindow && services_.openValueWindow) services_.openValueWindow(this);
     if (fb.Rotate) {
+      click_->dragRotated = true;
       for (auto [n, value] : {std::pair{3, fb.Track3}, std::pair{4, fb.Track4}}) {
         auto* bar = static_cast<QSlider*>(parts_["TrackBar" + std::to_string(n)]);
         const QSignalBlocker block(bar);

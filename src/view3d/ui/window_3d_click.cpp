@@ -1,0 +1,236 @@
+// The 3D window's picture as a click target: the press and release that
+// make a click (a double click gives none of its own), the click's sections
+// run on the window's records, and the marks they leave over the picture
+// until the next paint.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QToolButton>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "host/window_host.h"
+#include "model/crossing_beams.h"
+#include "model/job.h"
+#include "model/number_format.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/user_interface.h"
+#include "render3d/view_state_3d.h"
+#include "view3d/ui/snap_failure_notice.h"
+#include "view3d/ui/window_3d.h"
+#include "view3d/ui/window_3d_click.h"
+
+namespace quorv {
+
+void Window3D::InitClickInput() {
+  click_ = std::make_unique<WindowClickState3D>();
+  ResetUndoHistory3D(click_->history, job_);
+}
+
+void Window3D::Image1Press(Qt::MouseButton button, QPoint at) {
+  click_->pressInside = button == Qt::LeftButton && image1_->rect().contains(at);
+  click_->doubleClickPress = false;
+  click_->dragRotated = false;
+  Image1MouseDown(button, at);
+}
+
+void Window3D::Image1DoubleClick(Qt::MouseButton button, QPoint at) {
+  // The second press of a double click: its release makes no click.
+  click_->pressInside = false;
+  click_->doubleClickPress = true;
+  click_->dragRotated = false;
+  Image1MouseDown(button, at);
+}
+
+void Window3D::Image1Release(Qt::MouseButton button, QPoint at) {
+  const bool click = button == Qt::LeftButton && click_->pressInside && !click_->doubleClickPress &&
+                     image1_->rect().contains(at);
+  click_->pressInside = false;
+  if (click) Image1Click();
+  Image1MouseUp();
+}
+
+void Window3D::DrawClickMarks(QPainter& painter) const {
+  if (click_->marksPaint != paintCount_) return;
+  for (const ClickMark3D& m : click_->marks) {
+    const QColor colour = m.Colour == MarkColour3D::Red ? QColor(Qt::red) : QColor(Qt::yellow);
+    painter.setPen(QPen(colour, m.Width, m.Dotted ? Qt::DotLine : Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    if (m.Square)
+      painter.drawRect(m.A - m.C, m.B - m.C, 2 * m.C, 2 * m.C);
+    else
+      painter.drawLine(m.A, m.B, m.C, m.D);
+  }
+}
+
+void Window3D::Image1Click() {
+  ClickLinks3D none;
+  ClickLinks3D& links = services_.clickLinks ? *services_.clickLinks : none;
+  PerBeamLink3D closedWindows;
+  PerBeamLink3D& perBeam = links.perBeam ? *links.perBeam : closedWindows;
+
+  // What the sections ask of this window and the windows round it.
+  struct Actions : ClickActions3D {
+    Window3D& w;
+    ClickLinks3D& l;
+    Actions(Window3D& window, ClickLinks3D& links) : w(window), l(links) {}
+    void Paint() override { w.FormPaint(); }
+    void ResetZoomAndRepaint() override { w.ResetZoomAndRepaint3D(); }
+    void RepaintMarkNode(int node) override { w.RepaintMarkNode3D(node); }
+    void ApplyViewBoxes() override { w.ApplyViewBoxes(); }
+    void ZoomControlsAtOne() override { w.ZoomControls(1.0); }
+    void Mark(const ClickMark3D& m) {
+      WindowClickState3D& s = *w.click_;
+      if (s.marksPaint != w.paintCount_) s.marks.clear();
+      s.marksPaint = w.paintCount_;
+      s.marks.push_back(m);
+      w.SetOverlay([&window = w](QPainter& painter) { window.DrawClickMarks(painter); });
+    }
+    void MarkLine(int a, int b, int c, int d, MarkColour3D colour, int width, bool dotted) override {
+      Mark({false, a, b, c, d, colour, width, dotted});
+    }
+    void MarkSquare(int x, int y, int half, int width) override {
+      Mark({true, x, y, half, 0, MarkColour3D::Red, width, false});
+    }
+    void SetPictureHint(const std::string& hint) override {
+      w.ShowPictureHint(QString::fromStdString(hint), HintColour3D::Normal,
+                        QPoint(w.hits_.CursorX3D, w.hits_.CursorY3D));
+    }
+    void RefillBeamMarkCombo() override {
+      auto* beams = static_cast<QComboBox*>(w.parts_["ComboBox1"]);
+      beams->clear();
+      for (int b = 1; b <= w.job_.BeamCount; ++b) beams->addItem(QString::fromStdString(FormatInt(b, 3)));
+      beams->setCurrentIndex(-1);
+    }
+    void RefillNodeMarkCombo() override {
+      w.RefillNodeList();
+      static_cast<QComboBox*>(w.parts_["ComboBox2"])->setCurrentIndex(-1);
+    }
+    void SetNewNodeCaption(const std::string& caption) override { w.SetNewNodeCaption(caption); }
+    void CheckMenuItem(const std::string& name) override {
+      if (l.checkMenuItem) l.checkMenuItem(name);
+    }
+    void ShowUndoButton() override { w.parts_["UndoButton"]->setVisible(true); }
+    void EnableUndoButton() override { w.parts_["UndoButton"]->setEnabled(true); }
+    void ShowSnapFailureNotice() override {
+      if (l.showSnapFailureNotice)
+        l.showSnapFailureNotice();
+      else
+        quorv::ShowSnapFailureNotice(w.window(), w.view_.BeamDrawingNotMeasure);
+    }
+    void ClearCombinationBeamMode() override {
+      if (l.clearCombinationBeamMode) l.clearCombinationBeamMode();
+    }
+    void BeamPositionsChanged() override {
+      if (l.beamPositionsChanged) l.beamPositionsChanged();
+    }
+    bool BeamPropertyWindowOpen() const override { return l.beamPropertyWindowOpen && l.beamPropertyWindowOpen(); }
+    void BeamPropertiesGrown() override {
+      if (l.beamPropertiesGrown) l.beamPropertiesGrown();
+    }
+    void NodesChanged() override {
+      if (l.nodesChanged) l.nodesChanged();
+      if (w.services_.nodeCountChanged) w.services_.nodeCountChanged();
+    }
+    void SupportsChanged() override {
+      if (l.supportsChanged) l.supportsChanged();
+    }
+    void HingesChanged() override {
+      if (l.hingesChanged) l.hingesChanged();
+    }
+    bool LoadDialogOpen(BeamLoadKind3D k) const override { return l.loadDialogOpen && l.loadDialogOpen(k); }
+    void CloseLoadDialog(BeamLoadKind3D k) override {
+      if (l.closeLoadDialog) l.closeLoadDialog(k);
+    }
+    void OpenLoadDialog(BeamLoadKind3D k, int beam) override {
+      if (l.openLoadDialog) l.openLoadDialog(k, beam);
+    }
+    bool NodalDialogOpen() const override { return l.nodalDialogOpen && l.nodalDialogOpen(); }
+    void CloseNodalDialog() override {
+      if (l.closeNodalDialog) l.closeNodalDialog();
+    }
+    void OpenNodalDialog() override {
+      if (l.openNodalDialog) l.openNodalDialog();
+    }
+  } actions(*this, links);
+
+  // The crossing check of a drawn beam redraws this window.
+  struct Crossings : CrossingSearchHost {
+    Actions& a;
+    ClickLinks3D& l;
+    Crossings(Actions& actions, ClickLinks3D& links) : a(actions), l(links) {}
+    bool BeamPositionWindowOpen() override { return l.beamPositionWindowOpen && l.beamPositionWindowOpen(); }
+    void RefillAndRepaint3D(const std::vector<std::string>&) override {
+      a.RefillBeamMarkCombo();
+      a.Paint();
+    }
+  } crossings(actions, links);
+
+  ClickControls3D c;
+  c.buttons = ModeButtons();
+  c.Panel8Visible = PartVisible("Panel8");
+  c.Panel10Visible = PartVisible("Panel10");
+  c.CombinationBeamMode = services_.combinationBeamMode && services_.combinationBeamMode();
+  c.LatticeWindowOpen = WaardeCoordinaat != nullptr;
+  c.EndsDragRotation = click_->dragRotated;
+  c.Width = image_.width();
+  c.Height = image_.height();
+  c.SnapRadius = SnapRadius3D;
+  c.LoadDirection = std::max(0, directions_->checkedId());
+  c.CaseTab = tabSet_->currentIndex();
+  c.Scientific = settings_.ScientificFormat;
+  c.Sounds = Sounds();
+  ClickContext3D context{job_, state_, view_, ui_, crossings, actions, perBeam};
+  WindowClickState3D& s = *click_;
+  ClickRecords3D records{hits_, flags_, s.line, s.selection, s.history, s.NodalDialogCaption3D,
+                         s.NodalDialogValue3D};
+  Image1Click3D(c, context, records);
+}
+
+}  // namespace quorv
+
+namespace quorv {
+
+namespace {
+
+// An input window open among the child windows, found by its name.
+QWidget* ClickChildWindow3D(WindowHost& main, const char* name) {
+  QMdiArea* area = main.mdiArea();
+  if (area == nullptr) return nullptr;
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (sub->widget() != nullptr && sub->widget()->objectName() == QLatin1String(name)) return sub->widget();
+  return nullptr;
+}
+
+// Runs the refreshes of window `name` that it offers by name, in order.
+void ClickRefreshWindow3D(WindowHost& main, const char* name, std::initializer_list<const char*> refreshes) {
+  QWidget* w = ClickChildWindow3D(main, name);
+  if (w == nullptr) return;
+  for (const char* method : refreshes)
+    if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature((std::string(method) + "()").c_str())) >= 0)
+      QMetaObject::invokeMethod(w, method);
+}
+
+}  // namespace
+
+std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
+  auto links = std::make_shared<ClickLinks3D>();
+  WindowHost* m = &main;
+  links->checkMenuItem = [m](std::string_view name) { m->Items().SetItemChecked(name, true); };
+  links->clearCombinationBeamMode = [m] { m->CommandFlags().CombinationBeamMode = false; };
+  links->beamPositionWindowOpen = [m] { return ClickChildWindow3D(*m, "Form2") != nullptr; };
+  links->beamPositionsChanged = [m] { ClickRefreshWindow3D(*m, "Form2", {"MaskEdit1Enter", "StringGrid1Enter"}); };
+  links->beamPropertyWindowOpen = [m] { return ClickChildWindow3D(*m, "Form97") != nullptr; };
+  links->beamPropertiesGrown = [m] { ClickRefreshWindow3D(*m, "Form97", {"StringGrid1Enter", "StringGrid2Enter"}); };
+  links->nodesChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"MaskEdit1Enter", "StringGrid1Enter"}); };
+  links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"StringGrid1Enter"}); };
+  links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"StringGrid1Enter"}); };
+  return links;
+}
+
+}  // namespace quorv

@@ -1,0 +1,70 @@
+// The click on the 3D window's picture as the window carries it out: what
+// it reaches beyond the window (the per-beam windows, the input windows a
+// click refreshes, the graphical load dialogs), each a call the program
+// fills in as those windows come, and the window's records of the click.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "view3d/click_input_3d.h"
+
+namespace quorv {
+
+// Every function may be empty: the window it stands for counts as closed.
+struct ClickLinks3D {
+  std::shared_ptr<PerBeamLink3D> perBeam;  // null: both windows closed
+  std::function<void(std::string_view)> checkMenuItem;  // main-menu check marks
+  std::function<void()> clearCombinationBeamMode;
+  std::function<bool()> beamPositionWindowOpen;
+  std::function<void()> beamPositionsChanged;
+  std::function<bool()> beamPropertyWindowOpen;
+  std::function<void()> beamPropertiesGrown;
+  std::function<void()> nodesChanged;
+  std::function<void()> supportsChanged;
+  std::function<void()> hingesChanged;
+  std::function<bool(BeamLoadKind3D)> loadDialogOpen;
+  std::function<void(BeamLoadKind3D)> closeLoadDialog;
+  std::function<void(BeamLoadKind3D, int beamIndex)> openLoadDialog;
+  std::function<bool()> nodalDialogOpen;
+  std::function<void()> closeNodalDialog;
+  std::function<void()> openNodalDialog;
+  // The snap-failure notice; empty: the notice owned by the main window.
+  std::function<void()> showSnapFailureNotice;
+};
+
+class WindowHost;
+
+// The program's links: the main menu's check marks, the combination-beam
+// flag and the input windows open among the child windows, found by their
+// names and refreshed through the refreshes they offer by name. The
+// per-beam windows and the load dialogs stay closed until they come.
+std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main);
+
+// A mark of a click over the picture, until the next paint.
+struct ClickMark3D {
+  bool Square = false;
+  int A = 0, B = 0, C = 0, D = 0;  // a line's ends, or a square's centre and half side
+  MarkColour3D Colour = MarkColour3D::Red;
+  int Width = 1;
+  bool Dotted = false;
+};
+
+struct WindowClickState3D {
+  LineState3D line;
+  Selection3D selection;
+  EditHistory3D history;
+  std::string NodalDialogCaption3D;
+  double NodalDialogValue3D = 0.0;
+  // The press of the button that the release may make a click of.
+  bool pressInside = false;
+  bool doubleClickPress = false;
+  bool dragRotated = false;
+  std::vector<ClickMark3D> marks;
+  int marksPaint = -1;  // the paint the marks were drawn over
+};
+
+}  // namespace quorv
