@@ -195,13 +195,13 @@ TBeamEndDisplacements2D BeamEndDisplacements2D(const Job& job, const Results& re
     return node >= 1 && ClampedIndex(node - 1) < job.NodeRollSupport.size() &&
            job.NodeRollSupport[ClampedIndex(node - 1)];
   };
-  // The ends of the eccentric arms; with a roll-supported end both ends are
-  // taken from their nodes.
-  if (job.EccentricConnectionsPresent && !roll(ends[0]) && !roll(ends[1]) &&
-      ClampedIndex(Beam - 1) < job.BeamEccentricities.size()) {
+  // The ends of the eccentric arms. Each end by itself: a roll-supported end
+  // is taken from its node, the other still moves with its arm (taking both
+  // from their nodes put the other end of the line off its arm's end).
+  if (job.EccentricConnectionsPresent && ClampedIndex(Beam - 1) < job.BeamEccentricities.size()) {
     const auto& o = job.BeamEccentricities[ClampedIndex(Beam - 1)];
-    uI[0] -= uI[2] * o[1], uI[1] += uI[2] * o[0];
-    uJ[0] -= uJ[2] * o[3], uJ[1] += uJ[2] * o[2];
+    if (!roll(ends[0])) uI[0] -= uI[2] * o[1], uI[1] += uI[2] * o[0];
+    if (!roll(ends[1])) uJ[0] -= uJ[2] * o[3], uJ[1] += uJ[2] * o[2];
   }
   const double c = g.Length != 0.0 ? g.Cos : s.Work.BeamCos;
   const double sn = g.Length != 0.0 ? g.Sin : s.Work.BeamSin;

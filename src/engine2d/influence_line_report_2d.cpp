@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -120,10 +121,6 @@ class InfluenceReport {
         stressesAt_(std::move(stressesAt)) {}
 
   void Write() {
-    ordinates_.assign(ClampedIndex(beams_ + 1) * 3, std::vector<float>(Samples + 1, 0.0f));
-    for (auto& sum : sums_) sum.assign(Samples + 1, 0.0);
-    BuildNeighbourLists();
-    BuildPieceStarts();
     scientific_ = report::Scientific();
     unit_ = report::UnitSystemIndex(job_.UnitSystem);
 
@@ -137,38 +134,6 @@ class InfluenceReport {
   }
 
  private:
-  const std::vector<float>& Ordinates(std::int32_t beam, int c) const {
-    return ordinates_[ClampedIndex(beam) * 3 + ClampedIndex(c)];
-  }
-
-  void BuildNeighbourLists() {
-    std::int32_t top = 0;
-    for (std::int32_t j = 1; j <= beams_; ++j)
-      top = std::max({top, saved_.SavedBeamNodes[ClampedIndex(j - 1)][0],
-                      saved_.SavedBeamNodes[ClampedIndex(j - 1)][1]});
-    byNodeI_.assign(ClampedIndex(top) + 1, {});
-    byNodeJ_.assign(ClampedIndex(top) + 1, {});
-    for (std::int32_t j = 1; j <= beams_; ++j) {
-      const auto& e = saved_.SavedBeamNodes[ClampedIndex(j - 1)];
-      if (e[0] >= 0) byNodeI_[ClampedIndex(e[0])].push_back(j);
-      if (e[1] >= 0) byNodeJ_[ClampedIndex(e[1])].push_back(j);
-    }
-  }
-
-  void BuildPieceStarts() { pieceStart_ = InfluencePieceStarts2D(job_, saved_); }
-
-  // Samples 1 .. 1001 of entered beam j in the three cases of the line.
-  void SampleBeam(std::int32_t j, std::size_t c0) {
-    for (int c = 0; c < 3; ++c) {
-      std::vector<float>& samples = ordinates_[ClampedIndex(j) * 3 + ClampedIndex(c)];
-      const std::size_t v = c0 + ClampedIndex(c);
-      if (v < u_.size())
-        EnteredBeamOrdinates2D(job_, saved_, pieceStart_, j, u_[v], samples);
-      else
-        std::fill(samples.begin(), samples.end(), 0.0f);
-    }
-  }
-
   bool StressCondition(std::int32_t b) const {
     const TStEig& p = job_.BeamProps;
     if (!job_.StressCalculation || b < 1 || ClampedIndex(b - 1) >= p.PropertyRows.size())
@@ -195,7 +160,6 @@ class InfluenceReport {
     const double xk = ClampedIndex(k) < lines.Places.size() ? lines.Places[ClampedIndex(k)] : 0.0;
     // A line whose beam the kept frame does not hold has no cross-section.
     const bool known = bk >= 1 && bk <= beams_ && bk <= job_.BeamCount;
-    const std::size_t c0 = 3 * ClampedIndex(k - 1);
     const TInfluenceBeamGeometry2D gk = SavedBeamGeometry2D(saved_, bk);
     lineBeam_ = bk;
     stresses_ = known && stressesAt_ && StressCondition(bk);
@@ -219,81 +183,23 @@ class InfluenceReport {
     }
     out_.WriteLine(RtfParagraph());
 
-    for (std::int32_t j = 1; j <= beams_; ++j) SampleBeam(j, c0);
-    for (std::int32_t j = 1; j <= beams_; ++j) Walk(j);
+    walk_.SampleLine(u_, k);
+    for (std::int32_t j = 1; j <= beams_; ++j)
+      walk_.Walk(j, [&](const InfluenceLineWalk2D::Variant& v) { WriteTable(j, v); });
     WriteExtremes(k);
-  }
-
-  // The ordinate of component c of a load at sample s of beam w, or false
-  // when s lies outside the beam.
-  bool AddAt(std::int32_t w, std::int64_t s, double F, std::int32_t r) {
-    if (s < 1 || s > Samples) return false;
-    for (int c = 0; c < 3; ++c)
-      sums_[ClampedIndex(c)][ClampedIndex(r)] += F * Ordinates(w, c)[ClampedIndex(s)];
-    return true;
-  }
-
-  void Walk(std::int32_t j) {
-    const auto& ends = saved_.SavedBeamNodes[ClampedIndex(j - 1)];
-    const bool reversed = job_.ReversedWalkingDirection;
-    const auto list = [this](const std::vector<std::vector<std::int32_t>>& by,
-                             std::int32_t node) -> const std::vector<std::int32_t>& {
-      return node >= 0 && ClampedIndex(node) < by.size() ? by[ClampedIndex(node)] : noBeams_;
-    };
-    const std::vector<std::int32_t>& preceding =
-        reversed ? list(byNodeI_, ends[1]) : list(byNodeJ_, ends[0]);
-    const std::vector<std::int32_t>& following =
-        reversed ? list(byNodeJ_, ends[0]) : list(byNodeI_, ends[1]);
-    const double stepJ = SavedBeamGeometry2D(saved_, j).Length / 1000.0;
-    const std::int32_t loads = std::max(job_.LoadSystemCount, 0);
-    markPreceding_ = markFollowing_ = 0;
-    for (std::size_t a = 1;; ++a) {
-      for (auto& sum : sums_) std::fill(sum.begin(), sum.end(), 0.0);
-      const std::int32_t wp = a <= preceding.size() ? preceding[a - 1] : 0;
-      const std::int32_t wf = a <= following.size() ? following[a - 1] : 0;
-      const double stepP = wp ? SavedBeamGeometry2D(saved_, wp).Length / 1000.0 : 0.0;
-      const double stepF = wf ? SavedBeamGeometry2D(saved_, wf).Length / 1000.0 : 0.0;
-      for (std::int32_t i = 1; i <= loads && ClampedIndex(i) < job_.LoadSystem.size(); ++i) {
-        const double place = job_.LoadSystem[ClampedIndex(i)][1];
-        const double F = job_.LoadSystem[ClampedIndex(i)][2];
-        const std::int64_t o = stepJ > 0.0 ? RoundHalfEven(place / stepJ) : 0;
-        for (std::int32_t r = 1; r <= Samples; ++r) {
-          const std::int64_t s = reversed ? r - o : r + o;
-          if (AddAt(j, s, F, r)) continue;
-          const bool precedingSide = reversed ? s > Samples : s <= 0;
-          const std::int32_t w = precedingSide ? wp : wf;
-          if (w == 0) continue;
-          const double stepW = precedingSide ? stepP : stepF;
-          if (!(stepW > 0.0)) continue;
-          std::int64_t sw = 0;
-          if (!reversed && precedingSide)
-            sw = Samples + std::min<std::int64_t>(0, RoundHalfEven((r * stepJ + place) / stepW));
-          else if (!reversed)
-            sw = RoundHalfEven(((r - Samples) * stepJ + place) / stepW);
-          else if (precedingSide)
-            sw = RoundHalfEven(((r - Samples) * stepJ - place) / stepW);
-          else
-            sw = Samples - RoundHalfEven((place - r * stepJ) / stepW);
-          if (AddAt(w, sw, F, r)) continue;
-          (precedingSide ? markPreceding_ : markFollowing_) = w;
-        }
-      }
-      WriteTable(j, a, wp, wf);
-      if (job_.LoadSystemCount == 1) break;
-      if (!(a + 1 <= preceding.size() || a + 1 <= following.size())) break;
-    }
   }
 
   std::string Value(double v, int width) const {
     return scientific_ ? FormatFloat(v, FloatFmtE3) : Fixed(v, width, 3);
   }
 
-  void WriteTable(std::int32_t j, std::size_t a, std::int32_t wp, std::int32_t wf) {
+  void WriteTable(std::int32_t j, const InfluenceLineWalk2D::Variant& v) {
+    const auto& sums_ = v.Sums;
     out_.WriteLine(Run(MsSansSerif, 10, RtfColour::Red, true, true, true) + Text(1783) + Int(j));
-    if (a > 1) out_.WriteLine(Run(MsSansSerif, 9, RtfColour::Red, true) + Text(1800));
-    if (markPreceding_ != 0 && markPreceding_ == wp)
+    if (v.A > 1) out_.WriteLine(Run(MsSansSerif, 9, RtfColour::Red, true) + Text(1800));
+    if (v.MarkPreceding != 0 && v.MarkPreceding == v.Preceding)
       out_.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(1801));
-    if (markFollowing_ != 0 && markFollowing_ == wf)
+    if (v.MarkFollowing != 0 && v.MarkFollowing == v.Following)
       out_.WriteLine(Run(CourierNew, 9, RtfColour::Black, true) + Text(1802));
     const std::string_view unitLine =
         unit_ >= 0 ? LongUnitLines[ClampedIndex(unit_)] : std::string_view{};
@@ -367,13 +273,8 @@ class InfluenceReport {
   bool scientific_ = false;
   int unit_ = 0;
 
-  std::vector<std::vector<float>> ordinates_;  // [3 beam + case][sample]
-  std::array<std::vector<double>, 3> sums_;
-  std::vector<std::vector<std::int32_t>> byNodeI_, byNodeJ_;
-  const std::vector<std::int32_t> noBeams_;
-  TInfluencePieceStarts2D pieceStart_;
+  InfluenceLineWalk2D walk_{job_, saved_};
   Extremes extremes_;
-  std::int32_t markPreceding_ = 0, markFollowing_ = 0;
 
   // The cross-section of the current line and what its stresses need.
   std::int32_t lineBeam_ = 0;
@@ -534,6 +435,105 @@ double SampleInfluenceOrdinates2D(const Job& job, std::int32_t beam, const std::
   }
   return L - last;
 }
+
+InfluenceLineWalk2D::InfluenceLineWalk2D(const Job& job, const TInfluenceLineGeometry2D& saved)
+    : job_(job), saved_(saved), beams_(std::max(saved.SavedBeamCount, 0)) {
+  ordinates_.assign(ClampedIndex(beams_ + 1) * 3, std::vector<float>(Samples + 1, 0.0f));
+  for (auto& sum : sums_) sum.assign(Samples + 1, 0.0);
+  // Per node the entered beams that start and that end there, once.
+  std::int32_t top = 0;
+  for (std::int32_t j = 1; j <= beams_; ++j)
+    top = std::max({top, saved_.SavedBeamNodes[ClampedIndex(j - 1)][0],
+                    saved_.SavedBeamNodes[ClampedIndex(j - 1)][1]});
+  byNodeI_.assign(ClampedIndex(top) + 1, {});
+  byNodeJ_.assign(ClampedIndex(top) + 1, {});
+  for (std::int32_t j = 1; j <= beams_; ++j) {
+    const auto& e = saved_.SavedBeamNodes[ClampedIndex(j - 1)];
+    if (e[0] >= 0) byNodeI_[ClampedIndex(e[0])].push_back(j);
+    if (e[1] >= 0) byNodeJ_[ClampedIndex(e[1])].push_back(j);
+  }
+  pieceStart_ = InfluencePieceStarts2D(job_, saved_);
+}
+
+const std::vector<float>& InfluenceLineWalk2D::Ordinates(std::int32_t beam, int c) const {
+  return ordinates_[ClampedIndex(beam) * 3 + ClampedIndex(c)];
+}
+
+void InfluenceLineWalk2D::SampleLine(const std::vector<std::vector<double>>& u, std::int32_t k) {
+  const std::size_t c0 = 3 * ClampedIndex(k - 1);
+  for (std::int32_t j = 1; j <= beams_; ++j)
+    for (int c = 0; c < 3; ++c) {
+      std::vector<float>& samples = ordinates_[ClampedIndex(j) * 3 + ClampedIndex(c)];
+      const std::size_t v = c0 + ClampedIndex(c);
+      if (v < u.size())
+        EnteredBeamOrdinates2D(job_, saved_, pieceStart_, j, u[v], samples);
+      else
+        std::fill(samples.begin(), samples.end(), 0.0f);
+    }
+}
+
+// The ordinate of component c of a load at sample s of beam w, or false
+// when s lies outside the beam.
+bool InfluenceLineWalk2D::AddAt(std::int32_t w, std::int64_t s, double F, std::int32_t r) {
+  if (s < 1 || s > Samples) return false;
+  for (int c = 0; c < 3; ++c)
+    sums_[ClampedIndex(c)][ClampedIndex(r)] += F * Ordinates(w, c)[ClampedIndex(s)];
+  return true;
+}
+
+void InfluenceLineWalk2D::Walk(std::int32_t j, const std::function<void(const Variant&)>& each) {
+  const auto& ends = saved_.SavedBeamNodes[ClampedIndex(j - 1)];
+  const bool reversed = job_.ReversedWalkingDirection;
+  const auto list = [this](const std::vector<std::vector<std::int32_t>>& by,
+                           std::int32_t node) -> const std::vector<std::int32_t>& {
+    return node >= 0 && ClampedIndex(node) < by.size() ? by[ClampedIndex(node)] : noBeams_;
+  };
+  const std::vector<std::int32_t>& preceding =
+      reversed ? list(byNodeI_, ends[1]) : list(byNodeJ_, ends[0]);
+  const std::vector<std::int32_t>& following =
+      reversed ? list(byNodeJ_, ends[0]) : list(byNodeI_, ends[1]);
+  const double stepJ = SavedBeamGeometry2D(saved_, j).Length / 1000.0;
+  const std::int32_t loads = std::max(job_.LoadSystemCount, 0);
+  std::int32_t markPreceding = 0, markFollowing = 0;
+  for (std::size_t a = 1;; ++a) {
+    for (auto& sum : sums_) std::fill(sum.begin(), sum.end(), 0.0);
+    const std::int32_t wp = a <= preceding.size() ? preceding[a - 1] : 0;
+    const std::int32_t wf = a <= following.size() ? following[a - 1] : 0;
+    const double stepP = wp ? SavedBeamGeometry2D(saved_, wp).Length / 1000.0 : 0.0;
+    const double stepF = wf ? SavedBeamGeometry2D(saved_, wf).Length / 1000.0 : 0.0;
+    for (std::int32_t i = 1; i <= loads && ClampedIndex(i) < job_.LoadSystem.size(); ++i) {
+      const double place = job_.LoadSystem[ClampedIndex(i)][1];
+      const double F = job_.LoadSystem[ClampedIndex(i)][2];
+      const std::int64_t o = stepJ > 0.0 ? RoundHalfEven(place / stepJ) : 0;
+      for (std::int32_t r = 1; r <= Samples; ++r) {
+        const std::int64_t s = reversed ? r - o : r + o;
+        if (AddAt(j, s, F, r)) continue;
+        const bool precedingSide = reversed ? s > Samples : s <= 0;
+        const std::int32_t w = precedingSide ? wp : wf;
+        if (w == 0) continue;
+        const double stepW = precedingSide ? stepP : stepF;
+        if (!(stepW > 0.0)) continue;
+        // The load's sample on the neighbour at its true distance from the
+        // shared node: reference position r lies (r - 1) steps from node I.
+        std::int64_t sw = 0;
+        if (!reversed && precedingSide)
+          sw = Samples + std::min<std::int64_t>(0, RoundHalfEven(((r - 1) * stepJ + place) / stepW));
+        else if (!reversed)
+          sw = 1 + RoundHalfEven(((r - Samples) * stepJ + place) / stepW);
+        else if (precedingSide)
+          sw = 1 + RoundHalfEven(((r - Samples) * stepJ - place) / stepW);
+        else
+          sw = Samples - RoundHalfEven((place - (r - 1) * stepJ) / stepW);
+        if (AddAt(w, sw, F, r)) continue;
+        (precedingSide ? markPreceding : markFollowing) = w;
+      }
+    }
+    each(Variant{a, wp, wf, markPreceding, markFollowing, sums_});
+    if (job_.LoadSystemCount == 1) break;
+    if (!(a + 1 <= preceding.size() || a + 1 <= following.size())) break;
+  }
+}
+
 
 bool WriteInfluenceLineReport(Job& job, ProgramState& state, UserInterface& ui,
                               OutputTextFile& out, std::int32_t SectionsPerBeam,

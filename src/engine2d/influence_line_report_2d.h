@@ -66,6 +66,48 @@ void EnteredBeamOrdinates2D(const Job& job, const TInfluenceLineGeometry2D& save
                             const TInfluencePieceStarts2D& starts, std::int32_t j,
                             const std::vector<double>& u, std::vector<float>& samples);
 
+// The three ordinate lines of one influence line on every entered beam and
+// the load system walked over them, for the report's tables and the plot's
+// lines alike.
+class InfluenceLineWalk2D {
+ public:
+  // `job` is the cut model, `saved` the entered frame; both must outlive it.
+  InfluenceLineWalk2D(const Job& job, const TInfluenceLineGeometry2D& saved);
+
+  // Samples cases 3 (k - 1) .. 3 k - 1 of the displacement vectors (line k)
+  // on every entered beam; a case the vectors lack samples 0.
+  void SampleLine(const std::vector<std::vector<double>>& u, std::int32_t k);
+  // Samples 1 .. 1001 of entered beam `beam`, case c (0 N, 1 V, 2 M).
+  const std::vector<float>& Ordinates(std::int32_t beam, int c) const;
+
+  // One variant of the walk over an entered beam: number A (1, 2, ...), the
+  // preceding and following neighbours it reaches into (0: none), the
+  // neighbours a load ran off (0: none), and per case the summed
+  // ordinates of the load system at reference positions r = 1 .. 1001.
+  struct Variant {
+    std::size_t A = 1;
+    std::int32_t Preceding = 0, Following = 0;
+    std::int32_t MarkPreceding = 0, MarkFollowing = 0;
+    const std::array<std::vector<double>, 3>& Sums;
+  };
+  // Walks the load system over entered beam `j` with or against the local
+  // axes, every variant of its neighbours in turn (only the first with a
+  // single load).
+  void Walk(std::int32_t j, const std::function<void(const Variant&)>& each);
+
+ private:
+  bool AddAt(std::int32_t w, std::int64_t s, double F, std::int32_t r);
+
+  const Job& job_;
+  const TInfluenceLineGeometry2D& saved_;
+  std::int32_t beams_ = 0;
+  std::vector<std::vector<float>> ordinates_;  // [3 beam + case][sample]
+  std::array<std::vector<double>, 3> sums_;
+  std::vector<std::vector<std::int32_t>> byNodeI_, byNodeJ_;
+  const std::vector<std::int32_t> noBeams_;
+  TInfluencePieceStarts2D pieceStart_;
+};
+
 // The fibre stresses above and under at the cross-section of an influence
 // line on beam `beam` (1-based) for forces N, V and M, with `taperedHeight`
 // the height of a tapered beam there. The member checks compute them; the

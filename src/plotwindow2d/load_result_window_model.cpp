@@ -834,10 +834,21 @@ void LoadResultWindowModel::UpDown1Changing(bool up) {
   Changed();
 }
 
-void LoadResultWindowModel::Timer1Timer() {
+bool LoadResultWindowModel::Animating() const {
+  return state_.AnimateEigenmodes && !job_.StaticCalculation && PlotKind() == 4 && WasActivated;
+}
+
+void LoadResultWindowModel::Timer1Timer(PlotTarget* animation) {
   timerTicked_ = true;
+  if (animation == nullptr || !Animating() || !hooks_.AnimateEigenmode) return;
   try {
-    if (state_.AnimateEigenmodes && hooks_.AnimateEigenmode) hooks_.AnimateEigenmode(*this);
+    const TargetInUse inUse(canvas_, *animation);
+    canvas_.ImageMain = animation;
+    canvas_.PrintingPlot = false;
+    canvas_.MetafileMode = false;
+    // The step draws on the image as it is: choosing the canvas clears nothing.
+    canvas_.BeginPlotCanvas();
+    hooks_.AnimateEigenmode(plot_, *this);
   } catch (...) {
     // A frame that cannot be drawn is skipped; the next tick tries again.
   }

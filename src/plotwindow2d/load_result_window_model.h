@@ -146,7 +146,9 @@ struct PlotKindHooks {
   std::function<void(FramePlot2D&, LoadResultWindowModel&)> Displacements;   // kind 4, static
   std::function<void(FramePlot2D&, LoadResultWindowModel&)> Eigenmode;       // kind 4, eigen
   std::function<void(FramePlot2D&, LoadResultWindowModel&)> InfluenceLines;  // kind 5
-  std::function<void(LoadResultWindowModel&)> AnimateEigenmode;             // timer ticks
+  // One animation step, drawn on the target the window lends (the static
+  // picture already put back on it).
+  std::function<void(FramePlot2D&, LoadResultWindowModel&)> AnimateEigenmode;
 };
 // The hooks every new window gets; the result plots register theirs here.
 PlotKindHooks& AppPlotKindHooks();
@@ -243,7 +245,11 @@ class LoadResultWindowModel {
   void MaskEdit1Change();
   void UpDown1Changing(bool up);
   void UpDown2Changing(bool up);
-  void Timer1Timer();
+  // A tick of the animation timer; `animation` is the window image with the
+  // static plot put back, on which an animating eigenmode plot draws its step.
+  void Timer1Timer(PlotTarget* animation = nullptr);
+  // The window animates the eigenmode it shows.
+  bool Animating() const;
   int TimerInterval() const { return timerTicked_ ? 100 : 1000; }
   void SpeedButton10Click(bool down);
   void SpeedButton6Click(bool down);

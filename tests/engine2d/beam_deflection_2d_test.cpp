@@ -345,6 +345,30 @@ TEST(BeamDeflection2D, EndsFollowRollSupportsAndEccentricArms) {
     EXPECT_NEAR(run.s.DeflectionW[200], uy + phi * -0.1, 1e-15);
     EXPECT_EQ(run.s.DeflectionW[0], 0.0);
   }
+  {
+    // A roll support at I leaves the arm at J to move with its node: each
+    // end is taken by itself.
+    FrameBuilder2D f;
+    f.Node(0, 0), f.Node(L, 0), f.Node(2 * L, 0);
+    f.Beam(1, 2, Steel);
+    f.Beam(2, 3, Steel);
+    f.Roll(1, rho), f.Fix(3);
+    f.Eccentric(1, 0.0, 0.0, 0.3, 0.2);
+    f.NodalLoad(1, 2, 3.0, -5.0, 2.0);
+    Job job = f.Build();
+    job.EccentricConnectionsPresent = true;
+    BeamEvaluationRun run(job);
+    ASSERT_TRUE(run.Calculate());
+    run.Base(1);
+    run.Deflection(1);
+    const double ux = run.run.D(2, 0), uy = run.run.D(2, 1), phi = run.run.D(2, 2);
+    ASSERT_NE(phi, 0.0);
+    // The arm's end moves with the node; the beam runs from (0, 0) to (L + 0.3, 0.2).
+    const double dx = ux - phi * 0.2, dy = uy + phi * 0.3;
+    const double length = std::hypot(L + 0.3, 0.2), c = (L + 0.3) / length, sn = 0.2 / length;
+    EXPECT_NEAR(run.s.DiagAux[200], c * dx + sn * dy, 1e-12);
+    EXPECT_NEAR(run.s.DeflectionW[200], -sn * dx + c * dy, 1e-12);
+  }
 }
 
 }  // namespace

@@ -457,12 +457,13 @@ TEST_F(InfluenceReportTest, WalkSumsTheLoadsAtTheirSamplesOverNeighbours) {
       double expected = 0.0;
       for (const auto& [p, F] : {std::pair{0.0, 1.0}, std::pair{2.0, 2.0}}) {
         const std::int64_t s = r + RoundHalfEven(p / step);
+        // A load beyond the beam's end counts on the next beam at its true
+        // place along the line.
+        const double x = (j - 1) * Lb + double(r - 1) * step + p;
         if (s <= 1001)
           expected += F * at(j, s);
-        else if (j < 3) {
-          const std::int64_t sw = RoundHalfEven(((r - 1001) * step + p) / step);
-          if (sw >= 1 && sw <= 1001) expected += F * at(j + 1, sw);
-        }
+        else if (j < 3)
+          expected += F * SimpleMoment(x, a, L);
       }
       EXPECT_NEAR(t.rows[std::size_t(r - 1)][3], expected, 6e-4) << "beam " << j << " r " << r;
     }

@@ -44,6 +44,7 @@
 #include "model/user_interface.h"
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/plot_window_links_2d.h"
+#include "plotwindow2d/shape_plot_paint_2d.h"
 #include "draw2d/plot_colours.h"
 #include "draw2d/plot_canvas.h"
 #include "draw2d/plot_target_in_use.h"
@@ -588,7 +589,7 @@ void TForm44::BuildControls() {
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");
   connect(timer_, &QTimer::timeout, this, [this] {
-    model_->Timer1Timer();
+    AnimationTick();
     timer_->setInterval(model_->TimerInterval());
   });
   // Ctrl+P, Ctrl+Z and Ctrl+Y on key release, whichever control has the
@@ -717,6 +718,11 @@ void TForm44::FormPaint() {
     if (services_.screenTarget) target = services_.screenTarget(image_);
     model_->FormPaint(image_, target.get());
     ++paintCount_;
+    // Every static plot starts a new swing over a fresh copy of itself.
+    if (model_->Animating())
+      animationBase_ = image_.copy();
+    else
+      animationBase_ = QImage();
   } catch (...) {
     Warn4466();
   }
@@ -730,6 +736,22 @@ void TForm44::FormPaint() {
       if (self) ShowPlotNotices(self->model_->Plot(), *self->services_.ui);
     });
   }
+}
+
+void TForm44::AnimationTick() {
+  if (painting_ || closing_) return;
+  if (animationBase_.isNull() || animationBase_.size() != image_.size() || !model_->Animating()) {
+    model_->Timer1Timer();
+    return;
+  }
+  // Putting the static picture back erases the previous step.
+  image_ = animationBase_.copy();
+  std::unique_ptr<PlotTarget> target;
+  if (services_.screenTarget) target = services_.screenTarget(image_);
+  if (!target) target = std::make_unique<ImagePlotTarget>(image_);
+  model_->Timer1Timer(target.get());
+  target.reset();
+  image1_->update();
 }
 
 void TForm44::FormActivate() {
@@ -1027,18 +1049,26 @@ void TForm44::closeEvent(QCloseEvent* event) {
 
 // ---- Opening and the menu rows ------------------------------------------------------------------------------
 
-TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services) {
+namespace {
+
+// Closes the open window and its frame in the document area.
+void CloseOpenLoadResultWindow2D() {
+  if (!Form44) return;
+  QPointer<TForm44> old(Form44);
+  old->close();
+  if (old) {
+    QWidget* frame = old->parentWidget();
+    delete old.data();
+    if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
+  }
+}
+
+}  // namespace
+
+TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services, bool closeOpen) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr)
     return nullptr;
-  if (Form44) {
-    QPointer<TForm44> old(Form44);
-    old->close();
-    if (old) {
-      QWidget* frame = old->parentWidget();
-      delete old.data();
-      if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
-    }
-  }
+  if (closeOpen) CloseOpenLoadResultWindow2D();
   auto* window = new TForm44(services);
   PlaceChildOrShow(services.placeChild, window);
   return window;
@@ -1063,8 +1093,8 @@ LoadPlotWindow& LoadResultWindowForLoadWindows() {
   return TheProgramPlotWindow();
 }
 
-TForm44* OpenProgramLoadResultWindow2D() {
-  return programServices ? OpenLoadResultWindow2D(*programServices) : nullptr;
+TForm44* OpenProgramLoadResultWindow2D(bool closeOpen) {
+  return programServices ? OpenLoadResultWindow2D(*programServices, closeOpen) : nullptr;
 }
 
 void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
@@ -1106,6 +1136,20 @@ void InstallLoadResultWindow2D(WindowHost& main, Job& job, ProgramState& state, 
       // A failed opening leaves the windows as they were.
     }
   };
+  // The result rows of the window-command table (displacements, eigenmodes,
+  // influence lines) set the plot kind and close an open window themselves
+  // where they replace it.
+  RegisterShapePlots2D();
+  main.RegisterWindowCommand(
+      "TForm44",
+      [] {
+        try {
+          OpenProgramLoadResultWindow2D(false);
+        } catch (...) {
+          // A failed opening leaves the windows as they were.
+        }
+      },
+      [] { return !Form44.isNull(); }, [] { CloseOpenLoadResultWindow2D(); });
   for (const auto& [name, kind] :
        {std::pair{"plotStaafbelastingen1", int{PlotBeamLoads}}, std::pair{"ToolButton8", int{PlotBeamLoads}},
         std::pair{"plotKnoopbelastingen1", int{PlotNodalLoads}},

@@ -128,6 +128,9 @@ class TForm44 : public QWidget {
   QLineEdit* MaskEdit1() const { return maskEdit1_; }
   QTimer* Timer1() const { return timer_; }
   int PaintCount() const { return paintCount_; }
+  // One tick of Timer1: the next step of an animated eigenmode over the
+  // static plot.
+  void AnimationTick();
 
   // ---- Graphical load input ---------------------------------------------------------------
   // Runs a pointer handler: a failure warns once the handler has returned;
@@ -160,6 +163,8 @@ class TForm44 : public QWidget {
   std::unique_ptr<PlotLoadSources> ownSources_;
   std::unique_ptr<LoadResultWindowModel> model_;
   QImage image_;
+  // The static eigenmode plot the animation steps are drawn over.
+  QImage animationBase_;
   bool syncing_ = false;
   bool painting_ = false;
   bool closing_ = false;
@@ -216,10 +221,11 @@ const QCursor& LoadInputCursor(int number);
 // The window, null while it is closed.
 extern QPointer<TForm44> Form44;
 
-// Closes an open window and opens a new one for ProgramState::PlotKind.
-TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services);
+// Closes an open window (unless `closeOpen` is false: the open one stays
+// beside the new one) and opens a new one for ProgramState::PlotKind.
+TForm44* OpenLoadResultWindow2D(const LoadResultWindowServices& services, bool closeOpen = true);
 // Opens it with the services of the installed window; null before.
-TForm44* OpenProgramLoadResultWindow2D();
+TForm44* OpenProgramLoadResultWindow2D(bool closeOpen = true);
 
 // The window as the 2D load windows see it (the one InstallLoadResultWindow2D
 // registers with them).
