@@ -19,10 +19,6 @@ bool FlagAt(const V& v, std::int64_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
 }
 
-int Px(int extent, double fraction) {
-  return DeviceRound(extent * fraction);
-}
-
 TColour HeaderColour(const ProgramState& s) {
   return MakeRGB(s.Display.DiagramFillR, s.Display.DiagramFillG, s.Display.DiagramFillB);
 }

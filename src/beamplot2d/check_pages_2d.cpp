@@ -7,16 +7,13 @@
 #include "beamplot2d/member_diagrams_2d.h"
 #include "design/unchecked_reasons.h"
 #include "engine2d/beam_checks_2d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 
 namespace quorv {
 
 namespace {
-
-int Px(int extent, double fraction) { return DeviceRound(extent * fraction); }
-
-std::size_t At(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
 // The places of the beam: the step is the length over the intervals.
 int PlacesOf(TBeamEvaluation2D& state) {
@@ -27,7 +24,7 @@ int PlacesOf(TBeamEvaluation2D& state) {
 
 void SetBaseLine(DiagramOutline& o, double step, int n) {
   o[1] = {0.0, 0.0};
-  o[At(n + 3)] = {n * step, 0.0};
+  o[ClampedIndex(n + 3)] = {n * step, 0.0};
 }
 
 void Measure(BeamPlotPage2D& page, const DiagramOutline& o, int n) {
@@ -67,10 +64,10 @@ bool StressOutline(BeamPlotPage2D& page, const Job& job, TBeamEvaluation2D& stat
       above = r.SigmaN - r.SigmaM;
       below = r.SigmaN + r.SigmaM;
     }
-    page.RatiosAbove[At(i)] = r.R1;
-    page.RatiosUnder[At(i)] = r.R2;
+    page.RatiosAbove[ClampedIndex(i)] = r.R1;
+    page.RatiosUnder[ClampedIndex(i)] = r.R2;
     const double value = thread ? r.SigmaN : under ? below : above;
-    o[At(i + 2)] = {x, value};
+    o[ClampedIndex(i + 2)] = {x, value};
   }
   SetBaseLine(o, step, n);
   return true;
@@ -104,7 +101,8 @@ void DrawReinforcementDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t
   const QPoint base = MapDiagramPanel2D(m, W, H, p.Panel, DiagramScaleRule2D::Reinforcement);
   c.DrawDiagramPolyline(m, o, base.x(), base.y(), detailed, true, places);
   const QPoint first = DiagramDevicePoint(m, base, o[1].X, o[1].Y);
-  const QPoint last = DiagramDevicePoint(m, base, o[At(places + 3)].X, o[At(places + 3)].Y);
+  const QPoint last =
+      DiagramDevicePoint(m, base, o[ClampedIndex(places + 3)].X, o[ClampedIndex(places + 3)].Y);
   for (const bool draw : {baseLine, detailed}) {
     if (!draw) continue;
     c.SetPlotPen(ColourBlue, PenDot, PenModeCopy, 1);
@@ -159,7 +157,8 @@ void DrawReinforcementDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t
   if (!baseLine && !detailed) return;
   c.SetPlotFont(std::max(1, c.PlotFontSize - 3), ColourFuchsia, false);
   std::array<NodeNumber, 2> nodes{0, 0};
-  if (beam >= 1 && At(beam - 1) < job.BeamNodes.size()) nodes = job.BeamNodes[At(beam - 1)];
+  if (beam >= 1 && ClampedIndex(beam - 1) < job.BeamNodes.size())
+    nodes = job.BeamNodes[ClampedIndex(beam - 1)];
   c.TextOutDevice(first.x() + 2, first.y() + 2, FormatInt(nodes[0]));
   c.TextOutDevice(last.x() + 2, last.y() + 2, FormatInt(nodes[1]));
 }
@@ -259,8 +258,8 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
   const int n = PlacesOf(state);
   const PropertyRow row = BeamPropertyRow2D(job, beam);
   const auto& rows = job.BeamProps.ReinforcementRows;
-  const ReinforcementRow grades = At(beam - 1) < rows.size() ? rows[At(beam - 1)]
-                                                             : ReinforcementRow{};
+  const ReinforcementRow grades =
+      ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)] : ReinforcementRow{};
   const double L = state.Work.BeamLength, step = state.Work.DiagramStep;
   double minimumAbove = 0.0, minimumUnder = 0.0;
   for (int i = 0; i <= n; ++i) {
@@ -273,8 +272,8 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
       notAvailable();
       return;
     }
-    page.ReinforcementAbove[At(i + 2)] = out.Reinforcement1;
-    page.ReinforcementUnder[At(i + 2)] = out.Reinforcement2;
+    page.ReinforcementAbove[ClampedIndex(i + 2)] = out.Reinforcement1;
+    page.ReinforcementUnder[ClampedIndex(i + 2)] = out.Reinforcement2;
     // The diagrams show the minimum at node J.
     minimumAbove = out.MinimumAbove;
     minimumUnder = out.MinimumUnder;
@@ -284,7 +283,8 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
   DiagramOutline outline{};
   for (const bool under : {false, true}) {
     const std::vector<double>& side = under ? page.ReinforcementUnder : page.ReinforcementAbove;
-    for (int i = 0; i <= n; ++i) outline[At(i + 2)] = {i * step, side[At(i + 2)]};
+    for (int i = 0; i <= n; ++i)
+      outline[ClampedIndex(i + 2)] = {i * step, side[ClampedIndex(i + 2)]};
     SetBaseLine(outline, step, n);
     Measure(page, outline, n);
     if (under)
@@ -379,14 +379,14 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
       return;
     }
     if (prismatic && elastic) {
-      page.RatiosAbove[At(i)] = r.R1;
-      page.RatiosUnder[At(i)] = r.R2;
+      page.RatiosAbove[ClampedIndex(i)] = r.R1;
+      page.RatiosUnder[ClampedIndex(i)] = r.R2;
     }
     judged = judged && UnityJudged(r.Unity);
     if (r.Unity < page.UnityMin) page.UnityMin = r.Unity;
     if (r.Unity > page.UnityMax) page.UnityMax = r.Unity;
     // A concrete beam's section is sized by its reinforcement: its check is 1 by design.
-    outline[At(i + 2)] = {x, concrete ? 0.99999999 : r.Unity};
+    outline[ClampedIndex(i + 2)] = {x, concrete ? 0.99999999 : r.Unity};
   }
   if (!concrete && !judged) {
     // The marker of a place the check could not judge is no unity: the

@@ -10,6 +10,7 @@
 #include "engine2d/beam_checks_2d.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "model/caption_text.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 
@@ -19,14 +20,13 @@ namespace {
 
 constexpr int RangeIntervals = 25;
 constexpr int DrawIntervals = 200;
-constexpr TColour TitleColour = MakeRGB(255, 250, 207);
+constexpr TColour CombinationTitleColour = MakeRGB(255, 250, 207);
 
 int Rnd(double v) { return DeviceRound(v); }
-std::size_t At(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
-std::array<NodeNumber, 2> EndNodes(const Job& job, std::int32_t beam) {
-  if (beam < 1 || At(beam - 1) >= job.BeamNodes.size()) return {0, 0};
-  return job.BeamNodes[At(beam - 1)];
+std::array<NodeNumber, 2> CombinationEndNodes(const Job& job, std::int32_t beam) {
+  if (beam < 1 || ClampedIndex(beam - 1) >= job.BeamNodes.size()) return {0, 0};
+  return job.BeamNodes[ClampedIndex(beam - 1)];
 }
 
 // A chain entry below 1 reads beam 1; one above the beams reads the last.
@@ -107,7 +107,7 @@ bool FillStresses(Chain& ch, bool under, std::vector<double>& out) {
       above = r.SigmaN - r.SigmaM;
       below = r.SigmaN + r.SigmaM;
     }
-    out[At(i)] = thread ? r.SigmaN : under ? below : above;
+    out[ClampedIndex(i)] = thread ? r.SigmaN : under ? below : above;
   }
   return true;
 }
@@ -164,7 +164,7 @@ bool FillUnity(Chain& ch, std::vector<double>& out, bool& available) {
       return true;
     }
     s.PointUnityCheck = r.Unity;
-    out[At(i)] = r.Unity;
+    out[ClampedIndex(i)] = r.Unity;
   }
   return true;
 }
@@ -186,8 +186,8 @@ bool FillReinforcement(Chain& ch) {
   s.Work.DiagramStep = ch.n > 0 ? s.Work.BeamLength / ch.n : 0.0;
   const PropertyRow row = BeamPropertyRow2D(ch.job, beam);
   const auto& rows = ch.job.BeamProps.ReinforcementRows;
-  const ReinforcementRow grades = At(beam - 1) < rows.size() ? rows[At(beam - 1)]
-                                                             : ReinforcementRow{};
+  const ReinforcementRow grades =
+      ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)] : ReinforcementRow{};
   const double L = s.Work.BeamLength, step = s.Work.DiagramStep;
   for (int i = 0; i <= ch.n; ++i) {
     const double x = i * step;
@@ -200,8 +200,8 @@ bool FillReinforcement(Chain& ch) {
       std::fill(p.ReinfUnder.begin(), p.ReinfUnder.end(), 0.0);
       return false;
     }
-    p.ReinfAbove[At(i)] = out.Reinforcement1;
-    p.ReinfUnder[At(i)] = out.Reinforcement2;
+    p.ReinfAbove[ClampedIndex(i)] = out.Reinforcement1;
+    p.ReinfUnder[ClampedIndex(i)] = out.Reinforcement2;
   }
   return true;
 }
@@ -210,8 +210,8 @@ void ExtremesOf(const std::vector<double>& v, int n, double& lo, double& hi) {
   lo = 1e28;
   hi = -1e28;
   for (int i = 0; i <= n; ++i) {
-    lo = std::min(lo, v[At(i)]);
-    hi = std::max(hi, v[At(i)]);
+    lo = std::min(lo, v[ClampedIndex(i)]);
+    hi = std::max(hi, v[ClampedIndex(i)]);
   }
 }
 
@@ -242,7 +242,7 @@ void RangePass(Chain& ch, const TBereik& items, int last) {
   ch.n = RangeIntervals;
   bool concreteOnUnity = false;
   for (int k = 0; k <= last; ++k) {
-    const std::int32_t beam = ChainBeam(job, items[At(k)]);
+    const std::int32_t beam = ChainBeam(job, items[ClampedIndex(k)]);
     Evaluate(ch, beam);
     TBeamEvaluation2D& s = ch.state;
     const bool thread = ThreadLikeBeam2D(job, beam);
@@ -322,7 +322,7 @@ void TitleBand(CombinationBeamPage2D& p, int top) {
   const int W = c.PlotWidth;
   BandPen(c);
   c.RectangleDevice(0, top, W, top + p.PanelTitleHeight);
-  Fill(p, Rnd(0.51 * W), Rnd(0.5 * p.PanelTitleHeight + top), TitleColour);
+  Fill(p, Rnd(0.51 * W), Rnd(0.5 * p.PanelTitleHeight + top), CombinationTitleColour);
 }
 
 void HeaderLine(CombinationBeamPage2D& p) {
@@ -382,7 +382,7 @@ void PageFrame(CombinationBeamPage2D& p, const Job& job, std::int32_t lastBeam) 
       BandPen(c);
       c.RectangleDevice(0, Rnd(0.07 * H), W, Rnd(0.14 * H));
       HeaderLine(p);
-      Fill(p, Rnd(0.5 * W), Rnd(0.1 * H), TitleColour);
+      Fill(p, Rnd(0.5 * W), Rnd(0.1 * H), CombinationTitleColour);
       if (job.ElasticStressCheck) {
         const bool buckling = job.ElasticBucklingCheck || job.BucklingCheckEC5;
         std::string t = Text(buckling ? (job.TimberCheckEC5 ? 2000 : 1999) : 2001);
@@ -546,8 +546,8 @@ void FillOutline(CombinationBeamPage2D& p, const std::vector<double>& v, double 
                  int n) {
   DiagramOutline& o = p.BeamPlotOutline;
   o[1] = {offset, 0.0};
-  for (int i = 0; i <= n; ++i) o[At(i + 2)] = {offset + i * step, v[At(i)]};
-  o[At(n + 3)] = {offset + n * step, 0.0};
+  for (int i = 0; i <= n; ++i) o[ClampedIndex(i + 2)] = {offset + i * step, v[ClampedIndex(i)]};
+  o[ClampedIndex(n + 3)] = {offset + n * step, 0.0};
 }
 
 void Label(CombinationBeamPage2D& p, int x, int y, double v) {
@@ -581,7 +581,8 @@ void Hatch(PlotCanvas& c, int i, int x, int y0, int y, TColour curve, int curveW
 void BeamNumber(Segment& sg, int y, bool notAvailable) {
   CombinationBeamPage2D& p = sg.ch.page;
   if (!p.State.BeamPlotBeamNumbers) return;
-  const int mid = Rnd((sg.X(p.BeamPlotOutline[1].X) + sg.X(p.BeamPlotOutline[At(sg.n + 3)].X)) / 2.0);
+  const int mid =
+      Rnd((sg.X(p.BeamPlotOutline[1].X) + sg.X(p.BeamPlotOutline[ClampedIndex(sg.n + 3)].X)) / 2.0);
   const std::string number = "(" + FormatInt(sg.beam) + ")";
   Put(p, mid, y, -3, ColourBlue, false, number);
   if (notAvailable) {
@@ -609,7 +610,7 @@ void DrawValueSegment(Segment& sg, const Panel& pn, bool overlay, bool notAvaila
   const auto shown = [&](double v) { return pn.labelAlways || std::fabs(v) > 1e-5; };
   const auto labelValue = [&](double v) { return pn.negateLabels ? 0.0 - v : v; };
   const QPoint start(sg.X(o[1].X), sg.Y(0.0));
-  const auto nodes = EndNodes(sg.ch.job, sg.beam);
+  const auto nodes = CombinationEndNodes(sg.ch.job, sg.beam);
   if (!overlay) {
     if (p.State.BeamPlotNodeNumbers)
       Put(p, start.x() + 3, start.y() - Rnd(H / 50.0), -3, ColourFuchsia, true,
@@ -623,7 +624,7 @@ void DrawValueSegment(Segment& sg, const Panel& pn, bool overlay, bool notAvaila
   TColour rainbow = curve;
   const int y0 = sg.Y(0.0);
   for (int i = 0; i <= sg.n; ++i) {
-    const DiagramPoint& pt = o[At(i + 2)];
+    const DiagramPoint& pt = o[ClampedIndex(i + 2)];
     PointPen(c, curve, pt.Y, pn.range, rainbow);
     const QPoint q(sg.X(pt.X), sg.Y(pt.Y));
     c.DeviceLine(prev.x(), prev.y(), q.x(), q.y());
@@ -641,9 +642,9 @@ void DrawValueSegment(Segment& sg, const Panel& pn, bool overlay, bool notAvaila
   c.DeviceLine(prev.x(), prev.y(), sg.X(sg.ch.page.ChainOffset), y0);
   c.SetPlotPen(ColourMaroon, PenSolid, PenModeCopy, 1);
   BeamNumber(sg, y0 + 2, notAvailable);
-  const double vn = o[At(sg.n + 2)].Y;
+  const double vn = o[ClampedIndex(sg.n + 2)].Y;
   if (p.ShowValues && shown(vn))
-    Label(p, sg.X(o[At(sg.n + 2)].X) - Rnd(0.5 * MX), sg.Y(vn) + 4, labelValue(vn));
+    Label(p, sg.X(o[ClampedIndex(sg.n + 2)].X) - Rnd(0.5 * MX), sg.Y(vn) + 4, labelValue(vn));
 }
 
 void DrawUnitySegment(Segment& sg, bool available) {
@@ -657,14 +658,14 @@ void DrawUnitySegment(Segment& sg, bool available) {
   const double scale = (p.UnityPanelBase - p.UnityPanelTop) / top;
   const auto Yu = [&](double v) { return p.UnityPanelBase - Rnd(v * scale); };
   const QPoint start(sg.X(o[1].X), p.UnityPanelBase);
-  const auto nodes = EndNodes(sg.ch.job, sg.beam);
+  const auto nodes = CombinationEndNodes(sg.ch.job, sg.beam);
   if (p.State.BeamPlotNodeNumbers)
     Put(p, start.x() + 3, start.y() - Rnd(H / 50.0), -3,
          c.RainbowColoursOn ? ColourBlack : ColourFuchsia, true, FormatInt(nodes[0]));
   QPoint prev = start;
   const double range = p.ChainUnityMax - p.ChainUnityMin;
   for (int i = 0; i <= sg.n; ++i) {
-    const DiagramPoint& pt = o[At(i + 2)];
+    const DiagramPoint& pt = o[ClampedIndex(i + 2)];
     const TColour curve = pt.Y > 1.0 ? ColourRed : ColourGreen;
     c.SetPlotPen(curve, PenSolid, PenModeCopy, 1);
     if (c.RainbowColoursOn) {
@@ -688,13 +689,13 @@ void DrawUnitySegment(Segment& sg, bool available) {
   if (p.State.BeamPlotNodeNumbers)
     Put(p, prev.x(), prev.y() + 2, -3, ColourRed, true, FormatInt(nodes[1]));
   if (p.State.BeamPlotBeamNumbers) {
-    const int mid = Rnd((sg.X(o[1].X) + sg.X(o[At(sg.n + 3)].X)) / 2.0);
+    const int mid = Rnd((sg.X(o[1].X) + sg.X(o[ClampedIndex(sg.n + 3)].X)) / 2.0);
     Put(p, mid, p.UnityPanelBase + 2, -3, ColourBlue, false, "(" + FormatInt(sg.beam) + ")");
     if (!available)
       Put(p, sg.X(o[1].X), p.UnityPanelBase - 25, -5, ColourGreen, false, Text(2275));
   }
-  const double vn = o[At(sg.n + 2)].Y;
-  if (p.ShowValues) Label(p, sg.X(o[At(sg.n + 2)].X) - Rnd(0.5 * MX), Yu(vn) - 8, vn);
+  const double vn = o[ClampedIndex(sg.n + 2)].Y;
+  if (p.ShowValues) Label(p, sg.X(o[ClampedIndex(sg.n + 2)].X) - Rnd(0.5 * MX), Yu(vn) - 8, vn);
   c.RainbowWavelengthMin = low;
   c.RainbowWavelengthMax = high;
 }
@@ -728,7 +729,7 @@ void DrawReinfSegment(Segment& sg, const Panel& pn, bool withReinforcement) {
   sg.b = pn.range.Min;
   sg.scaleY = pn.range.Max != pn.range.Min ? e / (pn.range.Max - pn.range.Min) : 1.0;
   const int y0 = sg.Y(0.0);
-  const auto midX = [&] { return Rnd((sg.X(o[1].X) + sg.X(o[At(sg.n + 3)].X)) / 2.0); };
+  const auto midX = [&] { return Rnd((sg.X(o[1].X) + sg.X(o[ClampedIndex(sg.n + 3)].X)) / 2.0); };
   if (!withReinforcement) {
     c.DeviceLine(sg.X(p.ChainOffset), y0, sg.X(p.ChainOffset + sg.ch.state.Work.BeamLength), y0);
     if (p.State.BeamPlotBeamNumbers) {
@@ -739,7 +740,7 @@ void DrawReinfSegment(Segment& sg, const Panel& pn, bool withReinforcement) {
   }
   ReinfLabels flags;
   const QPoint start(sg.X(o[1].X), y0);
-  const auto nodes = EndNodes(sg.ch.job, sg.beam);
+  const auto nodes = CombinationEndNodes(sg.ch.job, sg.beam);
   if (p.State.BeamPlotNodeNumbers)
     Put(p, start.x() + 3, start.y() - Rnd(c.PlotHeight / 50.0), -3, ColourFuchsia, true,
          FormatInt(nodes[0]));
@@ -748,12 +749,12 @@ void DrawReinfSegment(Segment& sg, const Panel& pn, bool withReinforcement) {
   QPoint prev = start;
   TColour rainbow = ColourRed;
   for (int i = 0; i <= sg.n; ++i) {
-    const DiagramPoint& pt = o[At(i + 2)];
+    const DiagramPoint& pt = o[ClampedIndex(i + 2)];
     const QPoint q(sg.X(pt.X), sg.Y(pt.Y));
     if (p.ShowValues) {
       LabelFirst(p, flags, q.x(), q.y(), pt.Y);
       if (std::fabs(pt.Y) < 1e-5 && i > 0) {
-        const double before = o[At(i + 1)].Y;
+        const double before = o[ClampedIndex(i + 1)].Y;
         LabelLast(p, flags, q.x(), sg.Y(before), before);
       }
     }
@@ -781,7 +782,7 @@ void DrawBeamSegments(Chain& ch, std::int32_t beam) {
   const bool thread = ThreadLikeBeam2D(job, beam);
   const bool concrete = ConcreteBeam2D(job, beam);
   const auto values = [&](const TKrachtsverdeling& v, bool zero) {
-    for (int i = 0; i <= ch.n; ++i) p.Values[At(i)] = zero ? 0.0 : PlaceValue2D(v, i);
+    for (int i = 0; i <= ch.n; ++i) p.Values[ClampedIndex(i)] = zero ? 0.0 : PlaceValue2D(v, i);
     FillOutline(p, p.Values, p.ChainOffset, step, ch.n);
   };
   switch (p.Drawn) {
@@ -947,7 +948,7 @@ void DrawCombinationBeam2D(CombinationBeamPage2D& page, const Job& job, Results&
     if (c.Current() == nullptr) return;
     SetPlotViewport(c, 0, 0, c.PlotWidth, c.PlotHeight, false);
     Layout(page);
-    const std::int32_t lastBeam = last >= 0 ? ChainBeam(job, items[At(last)]) : 0;
+    const std::int32_t lastBeam = last >= 0 ? ChainBeam(job, items[ClampedIndex(last)]) : 0;
     PageFrame(page, job, lastBeam);
     // The header names the case even for an empty chain.
     state.Work.ShowBaseCases = page.BaseCaseMode;
@@ -960,7 +961,7 @@ void DrawCombinationBeam2D(CombinationBeamPage2D& page, const Job& job, Results&
     ch.n = DrawIntervals;
     page.ChainOffset = 0.0;
     for (int k = 0; k <= last; ++k) {
-      const std::int32_t beam = ChainBeam(job, items[At(k)]);
+      const std::int32_t beam = ChainBeam(job, items[ClampedIndex(k)]);
       Evaluate(ch, beam);
       DrawBeamSegments(ch, beam);
       page.ChainOffset += state.Work.BeamLength;

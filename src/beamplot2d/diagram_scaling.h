@@ -11,6 +11,9 @@
 
 namespace quorv {
 
+// A fraction of a page's width or height, in device pixels.
+inline int Px(int extent, double fraction) { return DeviceRound(extent * fraction); }
+
 // Rounds away from zero at 3, 2, 1 or 0 decimals by magnitude (below 0.01,
 // 0.1, 1, else), dropping a remainder below 0.01 of that decimal. NaN and
 // magnitudes above 1e50 become +1e50. The rounding stays in double: a value

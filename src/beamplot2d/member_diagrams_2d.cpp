@@ -12,8 +12,6 @@ namespace quorv {
 
 namespace {
 
-int Px(int extent, double fraction) { return DeviceRound(extent * fraction); }
-
 // Where a diagram lies on the page and how its axes are drawn.
 struct DiagramFrame {
   int RegionWidth = 0, RegionHeight = 0;

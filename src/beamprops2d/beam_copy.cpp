@@ -34,7 +34,7 @@ void CopyEntries(std::size_t f, std::size_t t, V&... v) {
 
 bool Flag(const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; }
 
-std::string Trimmed(const std::string& s) {
+std::string SpaceTrimmed(const std::string& s) {
   const auto a = s.find_first_not_of(' ');
   if (a == std::string::npos) return {};
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
@@ -168,7 +168,7 @@ void BeamCopyWindow::FormCreate() {
 void BeamCopyWindow::ComboBox1Change(const std::string& text) {
   SourceText = text;
   // The box's text as an integer; anything that is not one reads 0.
-  const std::string t = Trimmed(text);
+  const std::string t = SpaceTrimmed(text);
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
   CopySourceBeam = (ec == std::errc() && end == t.data() + t.size()) ? value : 0;
@@ -190,7 +190,7 @@ bool BeamCopyWindow::BitBtn1Click() {
     return false;
   }
   const bool sound = AppSettings().SoundOnWarnings;
-  const std::string target = Trimmed(TargetText);
+  const std::string target = SpaceTrimmed(TargetText);
   if (target.empty()) {
     if (sound) ui_.Beep();
     ui_.Show(MessageKind::Warning, 4469, Text(4469));

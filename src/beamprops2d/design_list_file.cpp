@@ -60,7 +60,7 @@ Factors FileToJob(bool fileSI, const TUnitSystem& units) {
 }
 
 template <class T>
-T At(const std::vector<T>& v, std::size_t i) {
+T ItemAt(const std::vector<T>& v, std::size_t i) {
   return i < v.size() ? v[i] : T{};
 }
 
@@ -159,7 +159,7 @@ class BlockHeadings {
     end_ = in_.AtEnd();
     current_ = end_ ? std::string() : std::string(TrimJobLine(in_.Next()));
   }
-  bool At(std::string_view heading) const { return !end_ && current_ == heading; }
+  bool ItemAt(std::string_view heading) const { return !end_ && current_ == heading; }
   bool AtEnd() const { return end_; }
 
  private:
@@ -176,7 +176,7 @@ struct ReadList {
   bool gammasRead = false;
 };
 
-void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
+void ReadListBytes(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
   Lines in(bytes);
   fileSI = TrimJobLine(in.Next()) == "SI_system";
   const Factors f = FileToJob(fileSI, job.UnitSystem);
@@ -189,7 +189,7 @@ void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
 
   BlockHeadings headings(in);
   const auto advance = [&] { headings.Advance(); };
-  const auto at = [&](std::string_view heading) { return headings.At(heading); };
+  const auto at = [&](std::string_view heading) { return headings.ItemAt(heading); };
   const auto flags = [&](std::vector<bool>& v) {
     AtLeast(v, count() + 1);
     for (std::size_t k = 1; k <= count(); ++k) v[k] = in.Flag();
@@ -243,7 +243,7 @@ void Read(std::string_view bytes, const Job& job, ReadList& out, bool& fileSI) {
       in.Next();  // the column headings
       const std::vector<bool>& typed = e.*fam.type;
       for (std::size_t k = 1; k <= count(); ++k) {
-        if (!At(typed, k)) continue;
+        if (!ItemAt(typed, k)) continue;
         const std::vector<double> v = in.Reals(fam.dims.size());
         for (std::size_t c = 0; c < fam.dims.size(); ++c) {
           AtLeast(e.*fam.dims[c], k + 1);
@@ -314,38 +314,38 @@ std::string DesignListFileBytes(const Job& job) {
   out.Line(FormatInt(d.DesignListCount));
   out.Line("  A  Ix  ModAbove  ModUnder  ModPlast/ModElast");
   for (std::size_t k = 1; k <= n; ++k) {
-    const TDesignListProps2D p = At(d.DesignListProps2D, k);
-    out.Line(At(d.DesignListNames, k));
+    const TDesignListProps2D p = ItemAt(d.DesignListProps2D, k);
+    out.Line(ItemAt(d.DesignListNames, k));
     out.Line(RealsLine({p.Area / f.Area, p.Inertia / f.Inertia, p.InertiaOutOfPlane / f.Inertia,
                         p.ModulusAbove / f.Modulus, p.ModulusUnder / f.Modulus, p.WpWe}));
   }
   out.Line("  Section is active (Y/N");
-  for (std::size_t k = 1; k <= n; ++k) out.Line(YesNo(At(d.DesignListActive, k)));
+  for (std::size_t k = 1; k <= n; ++k) out.Line(YesNo(ItemAt(d.DesignListActive, k)));
   out.Line("  Extra data Eurocode 3");
   for (const Family& fam : Families()) {
     out.Line(Indented(2, fam.typeHeading));
-    for (std::size_t k = 1; k <= n; ++k) out.Line(FlagLine(4, At(e.*fam.type, k)));
+    for (std::size_t k = 1; k <= n; ++k) out.Line(FlagLine(4, ItemAt(e.*fam.type, k)));
   }
   for (const std::size_t i : DimensionOrder) {
     const Family& fam = Families()[i];
     out.Line(Indented(2, fam.dimHeading));
     out.Line(fam.columns);
     for (std::size_t k = 1; k <= n; ++k) {
-      if (!At(e.*fam.type, k)) continue;
+      if (!ItemAt(e.*fam.type, k)) continue;
       std::string line;
       for (const Dims dims : fam.dims) {
         if (!line.empty()) line += ' ';
-        line += FormatReal(At(e.*dims, k));
+        line += FormatReal(ItemAt(e.*dims, k));
       }
       out.Line(line);
-      if (fam.strong) out.Line(YesNo(At(e.*fam.strong, k)));
+      if (fam.strong) out.Line(YesNo(ItemAt(e.*fam.strong, k)));
     }
   }
   out.Line("  Extra data Eurocode 5");
   for (std::size_t k = 1; k <= n; ++k)
-    out.Line(RealsLine({At(timber[1], k - 1), At(timber[0], k - 1)}));
+    out.Line(RealsLine({ItemAt(timber[1], k - 1), ItemAt(timber[0], k - 1)}));
   out.Line("List of active sections");
-  for (std::size_t k = 1; k <= n; ++k) out.Line(YesNo(At(d.DesignListActive, k)));
+  for (std::size_t k = 1; k <= n; ++k) out.Line(YesNo(ItemAt(d.DesignListActive, k)));
   return out.Bytes();
 }
 
@@ -411,8 +411,8 @@ bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, 
   ReadList list;
   list.option = job.DesignOption;
   list.timber = job.Buckling2D.DesignListTimberInertia;
-  if (!ReadInJobUnits([&](bool& fileSI) { Read(bytes, job, list, fileSI); }, fileName, job, ui,
-                      errorText))
+  if (!ReadInJobUnits([&](bool& fileSI) { ReadListBytes(bytes, job, list, fileSI); }, fileName, job,
+                      ui, errorText))
     return false;
   job.DesignOption = std::move(list.option);
   job.Buckling2D.DesignListTimberInertia = std::move(list.timber);
@@ -670,7 +670,7 @@ void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
 
   BlockHeadings headings(in);
   const auto advance = [&] { headings.Advance(); };
-  const auto at = [&](std::string_view heading) { return headings.At(heading); };
+  const auto at = [&](std::string_view heading) { return headings.ItemAt(heading); };
 
   if (at(Heading3D)) {
     for (std::size_t k = 1; k <= count; ++k) {
@@ -695,7 +695,7 @@ void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
     // The U rows go with the I-or-H flag: the files have always been so.
     const std::vector<bool> typed = i == UFamily ? e.IOrH : e.*fam.type;
     for (std::size_t k = 1; k <= count; ++k) {
-      if (!At(typed, k)) continue;
+      if (!ItemAt(typed, k)) continue;
       const std::vector<double> v = in.Reals(fam.dims.size());
       for (std::size_t c = 0; c < fam.dims.size(); ++c) {
         AtLeast(e.*fam.dims[c], k + 1);
@@ -721,9 +721,9 @@ std::string DesignList3DFileBytes(const Job& job) {
   out.Line(FormatInt(d.DesignListCount));
   out.Line(Heading3D);
   for (std::size_t k = 1; k <= n; ++k) {
-    out.Line(At(d.DesignListNames, k));
+    out.Line(ItemAt(d.DesignListNames, k));
     std::string line;
-    for (const double v : FileValues3D(At(d.DesignListProps3D, k), f, warping)) {
+    for (const double v : FileValues3D(ItemAt(d.DesignListProps3D, k), f, warping)) {
       if (!line.empty()) line += ' ';
       line += FormatReal(v);
     }
@@ -732,7 +732,7 @@ std::string DesignList3DFileBytes(const Job& job) {
   out.Line("  Extra data Eurocode 3");
   for (std::size_t i = 0; i < Families().size(); ++i) {
     out.Line(Indented(2, TypeHeading3D(i)));
-    for (std::size_t k = 1; k <= n; ++k) out.Line(FlagLine(4, At(e.*Families()[i].type, k)));
+    for (std::size_t k = 1; k <= n; ++k) out.Line(FlagLine(4, ItemAt(e.*Families()[i].type, k)));
   }
   for (const std::size_t i : DimensionOrder) {
     const Family& fam = Families()[i];
@@ -740,11 +740,11 @@ std::string DesignList3DFileBytes(const Job& job) {
     out.Line(fam.columns);
     const std::vector<bool>& typed = i == UFamily ? e.IOrH : e.*fam.type;
     for (std::size_t k = 1; k <= n; ++k) {
-      if (!At(typed, k)) continue;
+      if (!ItemAt(typed, k)) continue;
       std::string line;
       for (const Dims dims : fam.dims) {
         if (!line.empty()) line += ' ';
-        line += FormatReal(At(e.*dims, k));
+        line += FormatReal(ItemAt(e.*dims, k));
       }
       out.Line(line);
     }

@@ -21,14 +21,14 @@ namespace quorv {
 namespace {
 
 constexpr std::string_view kE = " 0.000E+00;-0.000E+00";
-constexpr std::string_view kSection = " 0.00000E+00;-0.00000E+00";
+constexpr std::string_view kSectionCell = " 0.00000E+00;-0.00000E+00";
 // The fields take five significant digits of what the list shows.
 constexpr std::string_view kField = " 0.0000E+00;-0.0000E+00";
 constexpr std::size_t kDescriptionLength = 50;
 constexpr std::string_view kSteelSectionsWebGroup = "QUORV2.Instel/SteelSectionsWeb";
 static_assert(kSteelSectionsWebGroup.starts_with(MainSettingsKey));
 
-std::size_t Idx(int b) { return static_cast<std::size_t>(b - 1); }
+std::size_t BeamIndex(int b) { return static_cast<std::size_t>(b - 1); }
 
 // A field as Generation reads it: only the number characters count.
 double FieldValue(const std::string& text) {
@@ -58,7 +58,7 @@ std::string Ratio(double r) { return FormatFixed(std::max(r, 1.0), 5, 3); }
 
 // A list value copied into a field: the digits the list shows, in the field's format.
 std::string ListToField(double x) {
-  const std::string shown = FormatFloat(x, kSection);
+  const std::string shown = FormatFloat(x, kSectionCell);
   return FormatFloat(CellReal(shown), kField);
 }
 
@@ -109,12 +109,12 @@ std::string PickerLine(const StandardSection& s) {
   std::string line = s.name;
   const std::size_t length = CharacterCount(line);
   if (length < 27) line.append(27 - length, ' ');
-  line += " " + FormatFloat(s.A, kSection);
-  line += "   " + FormatFloat(s.Iy, kSection);
-  line += "   " + FormatFloat(s.Wy, kSection);
+  line += " " + FormatFloat(s.A, kSectionCell);
+  line += "   " + FormatFloat(s.Iy, kSectionCell);
+  line += "   " + FormatFloat(s.Wy, kSectionCell);
   line += "          " + Ratio(s.ratioY);
-  line += "       " + FormatFloat(s.Iz, kSection);
-  line += "   " + FormatFloat(s.Wz, kSection);
+  line += "       " + FormatFloat(s.Iz, kSectionCell);
+  line += "   " + FormatFloat(s.Wz, kSectionCell);
   line += "        " + Ratio(s.ratioZ);
   return line;
 }
@@ -166,10 +166,10 @@ void GenerationWindow::FormCreate() {
   if (!job_.BeamProps.PropertyRows.empty()) first = job_.BeamProps.PropertyRows[0];
   density = FormatFixed(first[PropDensity], 8, 3);
   eModulus = FormatFloat(first[PropEModulus], kE);
-  vi = FormatFloat(first[PropVi], kSection);
-  vj = FormatFloat(first[PropVj], kSection);
-  above = FormatFloat(first[PropModulusAbove], kSection);
-  under = FormatFloat(first[PropModulusUnder], kSection);
+  vi = FormatFloat(first[PropVi], kSectionCell);
+  vj = FormatFloat(first[PropVj], kSectionCell);
+  above = FormatFloat(first[PropModulusAbove], kSectionCell);
+  under = FormatFloat(first[PropModulusUnder], kSectionCell);
   tension.clear();
   compression.clear();
   ratio = "   1.000";
@@ -279,9 +279,9 @@ void GenerationWindow::BitBtn1Click() {
 
 void GenerationWindow::WriteBeam(int b, const std::vector<double>& v) {
   TStEig& props = job_.BeamProps;
-  job_.Buckling2D.InertiaOutOfPlane[Idx(b)] = job_.Buckling2D.InertiaFromSection;
-  props.Descriptions[Idx(b)] = central_.SectionDescription;
-  PropertyRow& row = props.PropertyRows[Idx(b)];
+  job_.Buckling2D.InertiaOutOfPlane[BeamIndex(b)] = job_.Buckling2D.InertiaFromSection;
+  props.Descriptions[BeamIndex(b)] = central_.SectionDescription;
+  PropertyRow& row = props.PropertyRows[BeamIndex(b)];
   row[PropEModulus] = v[1];
   row[PropVi] = v[2];
   row[PropVj] = v[3];
@@ -299,15 +299,15 @@ void GenerationWindow::WriteBeam(int b, const std::vector<double>& v) {
     general.SetCell(1, r, central_.SectionDescription);
     general.SetCell(2, r, FormatFixed(v[0], 10, 3));
     general.SetCell(3, r, FormatFloat(v[1], kE));
-    general.SetCell(4, r, FormatFloat(v[2], kSection));
-    general.SetCell(5, r, FormatFloat(v[3], kSection));
+    general.SetCell(4, r, FormatFloat(v[2], kSectionCell));
+    general.SetCell(5, r, FormatFloat(v[3], kSectionCell));
     if ((valuesFromList_ || generateWithoutEc3Data_) && general.ColCount() > 7)
       general.SetCell(7, r, Text(863));
   }
   InputGrid& stresses = central_.Stresses();
   if (r < stresses.RowCount() && stresses.ColCount() > 5) {
-    stresses.SetCell(1, r, FormatFloat(v[4], kSection));
-    stresses.SetCell(2, r, FormatFloat(v[5], kSection));
+    stresses.SetCell(1, r, FormatFloat(v[4], kSectionCell));
+    stresses.SetCell(2, r, FormatFloat(v[5], kSectionCell));
     stresses.SetCell(3, r, FormatFixed(v[8], 5, 3));
     stresses.SetCell(4, r, FormatFixed(row[PropMaxTension], 13, 3));
     stresses.SetCell(5, r, FormatFixed(row[PropMaxCompression], 13, 3));
@@ -319,7 +319,7 @@ void GenerationWindow::WriteEc3(int b) {
   const int count = static_cast<int>(table.sections.size());
   const int s = std::clamp(selectedSectionIndex_, 0, count - 1);
   const auto& d = table.sections[static_cast<std::size_t>(s)].dims;
-  const std::size_t i = Idx(b);
+  const std::size_t i = BeamIndex(b);
   TEC3SectionTypeFlags& t = job_.BeamProps.EC3SectionTypeFlags;
   TEC3SectionDimensions& dim = job_.BeamProps.EC3SectionDimensions;
   TEC3StrongAxisFlags& strong = job_.BeamProps.EC3StrongAxisFlags;

@@ -9,15 +9,15 @@ namespace quorv {
 
 namespace {
 
-constexpr std::int32_t Divisions = 200;
-constexpr std::size_t Places = Divisions + 1;
+constexpr std::int32_t Divisions3D = 200;
+constexpr std::size_t Places3D = Divisions3D + 1;
 
-std::size_t Length(std::int64_t i) { return i > 0 ? static_cast<std::size_t>(i) : 0; }
+std::size_t Length3D(std::int64_t i) { return i > 0 ? static_cast<std::size_t>(i) : 0; }
 
 void SizeDistributions(TBeamEvaluation3D& state) {
   for (TKrachtsverdeling* v : {&state.DistributionN, &state.DistributionVy, &state.DistributionVz,
                                &state.DistributionM, &state.DistributionMy, &state.DistributionMz})
-    v->assign(Places, 0.0);
+    v->assign(Places3D, 0.0);
 }
 
 // Case `c` of the kind into the six distributions; false for a number
@@ -44,8 +44,8 @@ void Widen(const TKrachtsverdeling& v, TKrachtsverdeling& lo, TKrachtsverdeling&
 }
 
 void Prepare(TBeamEvaluation3D& state, std::int32_t Beam) {
-  state.DivisionCount = Divisions;
-  state.Plot3DValue = Divisions;
+  state.DivisionCount = Divisions3D;
+  state.Plot3DValue = Divisions3D;
   state.Work.CurBeam = Beam;
   SizeDistributions(state);
 }
@@ -83,7 +83,7 @@ std::int32_t ComputeForceEnvelopes3D(const Job& job, Results& results, TBeamEval
   std::int32_t enveloped = 0;
   const std::int32_t n = std::min<std::int32_t>(count, static_cast<std::int32_t>(cases.size()));
   for (std::int32_t k = 0; k < n; ++k) {
-    if (!ComputeCase(job, results, state, ui, Combinations, cases[Length(k)])) continue;
+    if (!ComputeCase(job, results, state, ui, Combinations, cases[Length3D(k)])) continue;
     AccumulateForceEnvelopes3D(state);
     ++enveloped;
   }
@@ -93,13 +93,13 @@ std::int32_t ComputeForceEnvelopes3D(const Job& job, Results& results, TBeamEval
 
 void ComputeCaseStresses3D(const Job& job, const Results& results, TBeamEvaluation3D& state,
                            UserInterface& ui, StressEnvelopes3D& env) {
-  env.MaxStressPerPlace3D.assign(Places, -1e28);
-  env.MinStressPerPlace3D.assign(Places, 1e28);
-  env.UnityPerPlace3D.assign(Places, 0.0);
+  env.MaxStressPerPlace3D.assign(Places3D, -1e28);
+  env.MinStressPerPlace3D.assign(Places3D, 1e28);
+  env.UnityPerPlace3D.assign(Places3D, 0.0);
   CheckAlongBeam3D(job, results, state, env.Checks, *env.Driver, ui, CurrentModalResults3D(),
                    env.GoverningCodes, [&](std::int32_t i, const TUnityAtPlace3D& out) {
-                     const std::size_t k = Length(i);
-                     if (k >= Places) return;
+                     const std::size_t k = Length3D(i);
+                     if (k >= Places3D) return;
                      env.MaxStressPerPlace3D[k] = out.StressMax;
                      env.MinStressPerPlace3D[k] = out.StressMin;
                      env.UnityPerPlace3D[k] = out.Unity;
@@ -111,24 +111,24 @@ void ComputeStressEnvelopes3D(const Job& job, Results& results, TBeamEvaluation3
                               bool Combinations, std::int32_t Beam, StressEnvelopes3D& env) {
   Prepare(state, Beam);
   state.SectionCount = std::max(3, std::min(50, state.Plot3DValue));
-  if (job.StressCalculation3D && state.GoverningBuckling.size() < Places)
-    state.GoverningBuckling.resize(Places);
-  env.EnvelopeMaxStress3D.assign(Places, -1e28);
-  env.EnvelopeMinStress3D.assign(Places, 1e28);
-  env.Unity.Start(Places);
+  if (job.StressCalculation3D && state.GoverningBuckling.size() < Places3D)
+    state.GoverningBuckling.resize(Places3D);
+  env.EnvelopeMaxStress3D.assign(Places3D, -1e28);
+  env.EnvelopeMinStress3D.assign(Places3D, 1e28);
+  env.Unity.Start(Places3D);
   env.CasesEnveloped = 0;
   if (Beam < 1 || Beam > job.BeamCount) return;
   const std::int32_t count = EnvelopeListCount(window.CaseList, window.LastIndex);
   for (std::int32_t k = 0; k < count; ++k) {
-    if (!ComputeCase(job, results, state, ui, Combinations, window.CaseList[Length(k)])) continue;
+    if (!ComputeCase(job, results, state, ui, Combinations, window.CaseList[Length3D(k)])) continue;
     ComputeCaseStresses3D(job, results, state, ui, env);
-    for (std::size_t i = 0; i < Places; ++i) {
+    for (std::size_t i = 0; i < Places3D; ++i) {
       if (env.MaxStressPerPlace3D[i] > env.EnvelopeMaxStress3D[i])
         env.EnvelopeMaxStress3D[i] = env.MaxStressPerPlace3D[i];
       if (env.MinStressPerPlace3D[i] < env.EnvelopeMinStress3D[i])
         env.EnvelopeMinStress3D[i] = env.MinStressPerPlace3D[i];
     }
-    env.Unity.Widen(env.UnityPerPlace3D, Places);
+    env.Unity.Widen(env.UnityPerPlace3D, Places3D);
     ++env.CasesEnveloped;
   }
 }

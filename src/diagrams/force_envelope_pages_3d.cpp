@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "beamplot2d/diagram_scaling.h"
 #include "model/caption_text.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -11,9 +12,7 @@ namespace quorv {
 
 namespace {
 
-constexpr int Places = 200;
-
-int Px(int extent, double fraction) { return DeviceRound(extent * fraction); }
+constexpr int EnvelopePagePlaces = 200;
 
 bool AllZero(const TKrachtsverdeling& v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; });
@@ -21,7 +20,7 @@ bool AllZero(const TKrachtsverdeling& v) {
 
 using Drawer = void (*)(MemberPage3D&, const Job&, std::int32_t, int, bool axisLine);
 
-struct Panel {
+struct EnvelopePanel {
   const TKrachtsverdeling& maximum;
   const TKrachtsverdeling& minimum;
   int bandType;
@@ -30,7 +29,7 @@ struct Panel {
 };
 
 void DrawPanel(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
-               const Panel& p) {
+               const EnvelopePanel& p) {
   const bool minimumShown = !AllZero(p.minimum), maximumShown = !AllZero(p.maximum);
   if (!minimumShown && !maximumShown) {
     MemberPageText3D(page, p.zeroX, p.zeroY, 0, ColourBlue, false, Text(4891));
@@ -44,15 +43,15 @@ void DrawPanel(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& stat
   steps.MaximumShown = maximumShown;
   const std::int32_t beam = state.Work.CurBeam;
   DrawEnvelopeDiagram(page.Canvas, page.Mapping, extremes, page.Outline, p.maximum, p.minimum,
-                      state.Work.DiagramStep, Places, steps, [&](bool maximumLine) {
+                      state.Work.DiagramStep, EnvelopePagePlaces, steps, [&](bool maximumLine) {
                         page.DiagramValueMax = extremes.ValueMax;
                         page.DiagramValueMin = extremes.ValueMin;
-                        p.draw(page, job, beam, Places, maximumLine);
+                        p.draw(page, job, beam, EnvelopePagePlaces, maximumLine);
                       });
 }
 
-void DrawPage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
-              EnvelopeWindowState& window, bool combinations, bool anyCase) {
+void DrawEnvelopePage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
+                      EnvelopeWindowState& window, bool combinations, bool anyCase) {
   PlotCanvas& c = page.Canvas;
   const bool moments = window.SelectedTab == 0;
   DrawQuadrantFrame3D(page);
@@ -86,7 +85,7 @@ void DrawPage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state
   // Without a case there is nothing to measure: no start value is drawn.
   if (anyCase) {
     const TBeamEvaluation3D& s = state;
-    const Panel panels[2][3] = {
+    const EnvelopePanel panels[2][3] = {
         {{s.EnvelopeMaxMx3D, s.EnvelopeMinMx3D, 1, 0.7, 0.3,
           [](MemberPage3D& pg, const Job& j, std::int32_t b, int n, bool axis) {
             DrawTorsionDiagram3D(pg, j, b, n, axis, false);
@@ -111,7 +110,7 @@ void DrawPage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state
           [](MemberPage3D& pg, const Job& j, std::int32_t b, int n, bool axis) {
             DrawShearZDiagram3D(pg, j, b, n, axis, false, true);
           }}}};
-    for (const Panel& p : panels[moments ? 0 : 1]) DrawPanel(page, job, state, p);
+    for (const EnvelopePanel& p : panels[moments ? 0 : 1]) DrawPanel(page, job, state, p);
   }
   DrawQuadrantClosingLines3D(page);
 }
@@ -165,8 +164,8 @@ std::int32_t DrawForceEnvelopes3D(MemberPage3D& page, const Job& job, Results& r
   c.BeginPlotCanvas();
   if (c.Current() != nullptr) {
     SetPlotViewport(c, 0, 0, c.PlotWidth, c.PlotHeight, false);
-    state.Work.DiagramStep = state.Geometry.BeamLength / Places;
-    DrawPage(page, job, state, window, Combinations, enveloped > 0);
+    state.Work.DiagramStep = state.Geometry.BeamLength / EnvelopePagePlaces;
+    DrawEnvelopePage(page, job, state, window, Combinations, enveloped > 0);
   }
   return enveloped;
 }

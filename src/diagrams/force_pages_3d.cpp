@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "beamplot2d/diagram_scaling.h"
 #include "draw2d/plot_colours.h"
 #include "engine3d/warping_torsion_3d.h"
 #include "model/caption_text.h"
@@ -14,17 +15,13 @@ namespace quorv {
 
 namespace {
 
-int Px(int extent, double fraction) {
-  return DeviceRound(extent * fraction);
-}
-
-int Clamped(int n) {
+int ClampedPoint(int n) {
   return std::clamp(n, 0, DiagramOutlinePoints - 5);
 }
 
 
 template <typename V>
-bool FlagAt(const V& v, std::int64_t i) {
+bool BeamFlagAt(const V& v, std::int64_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
 }
 
@@ -146,7 +143,7 @@ void DrawQuantity(MemberPage3D& page, const Job& job, std::int32_t beam, int n, 
                   bool hatch, bool labels, bool thick, bool shearOverlay, const DrawerSpec& d) {
   PlotCanvas& c = page.Canvas;
   PlotMapping& m = page.Mapping;
-  n = Clamped(n);
+  n = ClampedPoint(n);
   const QPoint base = PanelBase(page, d.panel);
   c.DrawDiagramPolyline(m, page.Outline, base.x(), base.y(), hatch, thick, n);
   if (shearOverlay) return;
@@ -319,7 +316,7 @@ bool ComputeTorsionSplit(MemberPage3D& page, const Job& job, const TBeamEvaluati
 
 void MomentsPage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state) {
   const std::int32_t beam = state.Work.CurBeam;
-  const int n = Clamped(state.DivisionCount);
+  const int n = ClampedPoint(state.DivisionCount);
   const double step = state.Work.DiagramStep;
   const std::string unit = MomentUnit3D(job);
   const bool shiftedTitles = job.ReinforcementData3D && job.ShiftedMomentLines3D;
@@ -353,7 +350,7 @@ void MomentsPage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& st
 
 void ForcesPage(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state) {
   const std::int32_t beam = state.Work.CurBeam;
-  const int n = Clamped(state.DivisionCount);
+  const int n = ClampedPoint(state.DivisionCount);
   const double step = state.Work.DiagramStep;
   const std::string unit = ForceUnit3D(job);
   const std::string note = job.ReinforcementData3D ? Text(4892) : std::string();
@@ -415,11 +412,11 @@ TColour InformationFill3D(const ProgramState& state) {
 
 bool AdjustedByDesign3D(const MemberPage3D& page, const Job& job, std::int32_t beam) {
   return page.CalculatedResults != nullptr && page.CalculatedResults->Engine3D.DesignChanged &&
-         FlagAt(job.BeamProps.AdjustedBeam, beam);
+         BeamFlagAt(job.BeamProps.AdjustedBeam, beam);
 }
 
 void ComputeOutlineBounds3D(MemberPage3D& page, int n) {
-  n = Clamped(n);
+  n = ClampedPoint(n);
   PlotMapping& m = page.Mapping;
   m.PlotXMax = m.PlotYMax = -1e28;
   m.PlotXMin = m.PlotYMin = 1e28;
@@ -442,7 +439,7 @@ void ComputeOutlineBounds3D(MemberPage3D& page, int n) {
 }
 
 void FillOutline3D(DiagramOutline& outline, const TKrachtsverdeling& values, double step, int n) {
-  n = Clamped(n);
+  n = ClampedPoint(n);
   outline[1] = {0.0, 0.0};
   for (int i = 0; i <= n; ++i) {
     const double y =
@@ -453,7 +450,7 @@ void FillOutline3D(DiagramOutline& outline, const TKrachtsverdeling& values, dou
 }
 
 void ReplaceOutlineValues3D(DiagramOutline& outline, const TKrachtsverdeling& values, int n) {
-  n = Clamped(n);
+  n = ClampedPoint(n);
   for (int i = 0; i <= n; ++i)
     outline[static_cast<std::size_t>(i + 2)].Y =
         static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : 0.0;
@@ -562,7 +559,7 @@ std::string BimomentUnit3D(const Job& job) {
 
 void DrawTorsionDiagram3D(MemberPage3D& page, const Job& job, std::int32_t beam, int n,
                           bool axisLine, bool hatch, const TBeamEvaluation3D* split) {
-  n = Clamped(n);
+  n = ClampedPoint(n);
   page.TorsionSplit = split != nullptr && ComputeTorsionSplit(page, job, *split, n);
   PlotMapping& m = page.Mapping;
   if (page.TorsionSplit && page.WarpingCurves)

@@ -17,11 +17,7 @@ namespace quorv {
 
 namespace {
 
-constexpr int Places = 200;
-
-int Px(int extent, double fraction) {
-  return DeviceRound(extent * fraction);
-}
+constexpr int ReinforcementPlaces = 200;
 
 constexpr TColour BandFill = MakeRGB(224, 255, 255);
 constexpr TColour BandFill3D = MakeRGB(255, 255, 0);
@@ -174,7 +170,7 @@ void DrawPanelAxes(MemberPage3D& page, const Job& job, std::int32_t beam, int n,
 
 void Panel(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state,
            const std::vector<double>& values, int originX, int originY, double minValue) {
-  const int n = std::clamp(state.DivisionCount, 0, Places);
+  const int n = std::clamp(state.DivisionCount, 0, ReinforcementPlaces);
   FillOutline3D(page.Outline, values, state.Work.DiagramStep, n);
   ComputeOutlineBounds3D(page, n);
   DrawDiagram(page, job, state.Work.CurBeam, n, originX, originY, minValue);
@@ -298,7 +294,7 @@ std::int32_t DrawReinforcementEnvelopes3D(MemberPage3D& page, const Job& job, Re
 
   Render3DContext ctx(job, program, settings, nullptr);
   ctx.Distributions.Bind(job, results);
-  ctx.DivisionCount = Places;
+  ctx.DivisionCount = ReinforcementPlaces;
   ctx.CurBeam = Beam;
   ctx.ShowBaseCases = BaseCases;
   TBeamResultsPass3D& r = ReinforcementResults3D(page);
@@ -332,13 +328,13 @@ std::int32_t DrawReinforcementEnvelopes3D(MemberPage3D& page, const Job& job, Re
     else
       ComputeReinforcement3DComb(ctx, aboutY, r);
     if (!drawing || count == 0) continue;
-    const double dx = ctx.Distributions.Evaluation.Geometry.BeamLength / Places;
+    const double dx = ctx.Distributions.Evaluation.Geometry.BeamLength / ReinforcementPlaces;
     const std::size_t first = aboutY ? 0 : 2;
     for (std::size_t side = first; side < first + 2; ++side) {
-      FillEnvelopeOutline(points1, r.RequiredMin[side], dx, Places);
-      FillEnvelopeOutline(points2, r.RequiredMax[side], dx, Places);
-      MeasureReinforcementEnvelope3D(page, points1, points2, Places);
-      DrawReinforcementEnvelopePanel3D(page, job, Beam, points1, points2, Places,
+      FillEnvelopeOutline(points1, r.RequiredMin[side], dx, ReinforcementPlaces);
+      FillEnvelopeOutline(points2, r.RequiredMax[side], dx, ReinforcementPlaces);
+      MeasureReinforcementEnvelope3D(page, points1, points2, ReinforcementPlaces);
+      DrawReinforcementEnvelopePanel3D(page, job, Beam, points1, points2, ReinforcementPlaces,
                                        side % 2 == 1 ? Px(W, 0.5) : 0, aboutY ? 0 : Px(H, 0.45));
     }
   }

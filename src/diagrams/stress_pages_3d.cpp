@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beamplot2d/diagram_scaling.h"
 #include "beamplot2d/member_diagrams_2d.h"
 #include "diagrams/envelope_band.h"
 #include "diagrams/force_envelope_pages_3d.h"
@@ -16,11 +17,7 @@ namespace quorv {
 
 namespace {
 
-int Px(int extent, double fraction) {
-  return DeviceRound(extent * fraction);
-}
-
-constexpr int Places = 200;
+constexpr int StressPlaces = 200;
 
 template <typename V>
 void AtLeast(V& v, std::size_t size) {
@@ -228,7 +225,7 @@ int UnityPageTitle3D(const Job& job) {
 
 void ComputeStressesAlongBeam3D(MemberPage3D& page, const Job& job, const Results& results,
                                 TBeamEvaluation3D& state, UserInterface& ui) {
-  const int n = std::clamp(state.DivisionCount, 1, Places);
+  const int n = std::clamp(state.DivisionCount, 1, StressPlaces);
   const auto places = static_cast<std::size_t>(n) + 1;
   AtLeast(page.MaxStresses, places);
   AtLeast(page.MinStresses, places);
@@ -254,7 +251,7 @@ void ComputeStressesAlongBeam3D(MemberPage3D& page, const Job& job, const Result
 
 void DrawUnityCheckPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3D& state) {
   PlotCanvas& c = page.Canvas;
-  const int n = std::clamp(state.DivisionCount, 0, Places);
+  const int n = std::clamp(state.DivisionCount, 0, StressPlaces);
   PageFrame(page, 0.2, 0.25, false);
   DrawMemberHeader3D(page, job, state, MemberHeaderLayout3D::UnityCheck);
   MemberPageText3D(page, 0.1, 0.21, 0, ColourBlue, true, Text(UnityPageTitle3D(job)));
@@ -285,7 +282,7 @@ void DrawStressPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluation3
   c.BeginPlotCanvas();
   if (c.Current() == nullptr || !page.WindowOpen || page.KindTab != 2) return;
   SetPlotViewport(c, 0, 0, c.PlotWidth, c.PlotHeight, false);
-  const int n = std::clamp(state.DivisionCount, 0, Places);
+  const int n = std::clamp(state.DivisionCount, 0, StressPlaces);
   PageFrame(page, 0.35, 0.4, true);
   DrawMemberHeader3D(page, job, state, MemberHeaderLayout3D::Stress);
   const std::string unit = StressUnit3D(job);
@@ -362,7 +359,7 @@ void StressEnvelopePage(MemberPage3D& page, const Job& job, const TBeamEvaluatio
                         const StressEnvelopes3D& env, EnvelopeWindowState& window,
                         bool combinations) {
   PlotCanvas& c = page.Canvas;
-  const int n = Places;
+  const int n = StressPlaces;
   PageFrame(page, 0.35, 0.4, true);
   EnvelopeHeader(page, job, state, window, combinations, false);
   const std::string unit = StressUnit3D(job);
@@ -414,12 +411,12 @@ void UnityEnvelopePage(MemberPage3D& page, const Job& job, const TBeamEvaluation
     bool noPlot = false;
     const std::int32_t beam = state.Work.CurBeam;
     DrawEnvelopeDiagram(c, page.Mapping, extremes, page.Outline, env.Unity.Max, env.Unity.Min,
-                        state.Work.DiagramStep, Places, steps, [&](bool maximumLine) {
+                        state.Work.DiagramStep, StressPlaces, steps, [&](bool maximumLine) {
                           page.Page2D.DiagramValueMax = extremes.ShownMax();
                           page.Page2D.DiagramValueMin = extremes.ShownMin();
                           if (!noPlot)
                             noPlot = DrawUnityCheckEnvelopeDiagram(page.Page2D, job, beam,
-                                                                   page.Outline, Places,
+                                                                   page.Outline, StressPlaces,
                                                                    maximumLine, false);
                         });
     // A drawer that found nothing to plot ends the page.
@@ -438,7 +435,7 @@ std::int32_t DrawStressEnvelopes3D(MemberPage3D& page, const Job& job, Results& 
   const EnvelopePaint3D paint(page, state);
   PlotCanvas& c = page.Canvas;
   ComputeStressEnvelopes3D(job, results, state, ui, window, Combinations, Beam, env);
-  state.Work.DiagramStep = state.Geometry.BeamLength / Places;
+  state.Work.DiagramStep = state.Geometry.BeamLength / StressPlaces;
   c.BeginPlotCanvas();
   const bool stressPage = Mode == 0;
   if (c.Current() != nullptr && (!stressPage || window.SelectedTab == 2)) {

@@ -5,6 +5,7 @@
 #include "grids/input_grid.h"
 #include "input2d/code_letters.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
@@ -15,12 +16,12 @@ namespace quorv {
 namespace {
 
 constexpr double FixedFrom = 1e28;
-constexpr int ValueWidth = 8;
-constexpr int ValueDecimals = 5;
+constexpr int ConnectionValueWidth = 8;
+constexpr int ConnectionValueDecimals = 5;
 
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
-std::string Number(double v) { return FormatFixed(v, ValueWidth, ValueDecimals); }
+std::string Number(double v) {
+  return FormatFixed(v, ConnectionValueWidth, ConnectionValueDecimals);
+}
 
 std::string FlexuralText(double v) {
   if (v >= FixedFrom) return Text(1858);
@@ -46,7 +47,7 @@ std::pair<const char*, const char*> UnitParts(const TUnitSystem& u) {
 }  // namespace
 
 void SizeConnectionArrays(Job& job) {
-  job.BeamEndStiffness2D.resize(At(job.BeamCount) + 1, RigidBeamEnds2D());
+  job.BeamEndStiffness2D.resize(ClampedIndex(job.BeamCount) + 1, RigidBeamEnds2D());
 }
 
 std::array<std::string, 4> ConnectionRowTexts(const TBeamEndStiffness2D& s) {
@@ -85,7 +86,7 @@ void ReadConnections(Job& job, const InputGrid& grid) {
     }
   };
   for (std::int32_t b = 1; b <= rows; ++b) {
-    TBeamEndStiffness2D& s = job.BeamEndStiffness2D[At(b - 1)];
+    TBeamEndStiffness2D& s = job.BeamEndStiffness2D[ClampedIndex(b - 1)];
     const std::int32_t row = b + 1;
     flexural(grid.Cell(2, row), s.FlexuralI, s.PlasticHingeI);
     flexural(grid.Cell(5, row), s.FlexuralJ, s.PlasticHingeJ);
@@ -98,7 +99,7 @@ void ReadConnections(Job& job, const InputGrid& grid) {
 
 std::vector<ConnectionMessage> CheckConnections(const Job& job) {
   std::vector<ConnectionMessage> out;
-  const std::size_t beams = std::min(At(job.BeamCount), job.BeamEndStiffness2D.size());
+  const std::size_t beams = std::min(ClampedIndex(job.BeamCount), job.BeamEndStiffness2D.size());
   for (std::size_t k = 0; k < beams; ++k) {
     const TBeamEndStiffness2D& s = job.BeamEndStiffness2D[k];
     const std::string b = FormatInt(static_cast<long long>(k + 1));
@@ -110,7 +111,7 @@ std::vector<ConnectionMessage> CheckConnections(const Job& job) {
 
   // One pass over the beam ends: per node the ends that reach it, those of
   // them that are hinged, and the beam of the last one.
-  const std::size_t nodes = At(job.NodeCount) + 1;
+  const std::size_t nodes = ClampedIndex(job.NodeCount) + 1;
   std::vector<std::int32_t> ends(nodes, 0), hinged(nodes, 0), lastBeam(nodes, 0);
   const std::size_t withNodes = std::min(beams, job.BeamNodes.size());
   for (std::size_t k = 0; k < withNodes; ++k) {
@@ -119,9 +120,9 @@ std::vector<ConnectionMessage> CheckConnections(const Job& job) {
     for (int end = 0; end < 2; ++end) {
       const std::int64_t n = job.BeamNodes[k][static_cast<std::size_t>(end)];
       if (n < 1 || n > job.NodeCount) continue;
-      ++ends[At(n)];
-      if (flexural[end] == 0.0) ++hinged[At(n)];
-      lastBeam[At(n)] = static_cast<std::int32_t>(k + 1);
+      ++ends[ClampedIndex(n)];
+      if (flexural[end] == 0.0) ++hinged[ClampedIndex(n)];
+      lastBeam[ClampedIndex(n)] = static_cast<std::int32_t>(k + 1);
     }
   }
   for (std::size_t n = 1; n < nodes; ++n) {
@@ -156,7 +157,7 @@ void RestoreConnectionSnapshot(Job& job, const ConnectionSnapshot& snapshot) {
 void MakeAllConnectionsFixed(Job& job) {
   SizeConnectionArrays(job);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    TBeamEndStiffness2D& s = job.BeamEndStiffness2D[At(b - 1)];
+    TBeamEndStiffness2D& s = job.BeamEndStiffness2D[ClampedIndex(b - 1)];
     s.FlexuralI = s.AxialI = s.FlexuralJ = s.AxialJ = FreeMarker;
     s.PlasticHingeI = s.PlasticHingeJ = false;
   }
@@ -186,10 +187,10 @@ GenerationResult GenerateConnections(Job& job, int type, const std::string& valu
   }
   const double number = isFixed ? FreeMarker : (isHinge ? 0.0 : CellReal(value));
   SizeConnectionArrays(job);
-  for (std::int32_t k = 0; k <= last && At(k) < list.size(); ++k) {
-    const std::int32_t b = list[At(k)];
+  for (std::int32_t k = 0; k <= last && ClampedIndex(k) < list.size(); ++k) {
+    const std::int32_t b = list[ClampedIndex(k)];
     if (b < 1 || b > job.BeamCount) continue;
-    TBeamEndStiffness2D& s = job.BeamEndStiffness2D[At(b - 1)];
+    TBeamEndStiffness2D& s = job.BeamEndStiffness2D[ClampedIndex(b - 1)];
     switch (type) {
       case 0:
         s.FlexuralI = number;

@@ -4,6 +4,7 @@
 
 #include "grids/input_grid.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
@@ -13,29 +14,29 @@ namespace quorv {
 
 namespace {
 
-constexpr int ValueWidth = 8;
-constexpr int ValueDecimals = 5;
+constexpr int EccentricityValueWidth = 8;
+constexpr int EccentricityValueDecimals = 5;
 // The grid columns of the four offsets.
 constexpr std::array<int, 4> OffsetColumns = {2, 3, 5, 6};
 
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
 }  // namespace
 
-void SizeEccentricityArrays(Job& job) { job.BeamEccentricities.resize(At(job.BeamCount) + 1); }
+void SizeEccentricityArrays(Job& job) {
+  job.BeamEccentricities.resize(ClampedIndex(job.BeamCount) + 1);
+}
 
 std::array<std::string, 4> EccentricityRowTexts(const Job& job, std::int32_t beam) {
   std::array<std::string, 4> texts;
-  const std::size_t k = At(beam - 1);
+  const std::size_t k = ClampedIndex(beam - 1);
   for (std::size_t c = 0; c < 4; ++c) {
     const double v = k < job.BeamEccentricities.size() ? job.BeamEccentricities[k][c] : 0.0;
-    texts[c] = FormatFixed(v, ValueWidth, ValueDecimals);
+    texts[c] = FormatFixed(v, EccentricityValueWidth, EccentricityValueDecimals);
   }
   return texts;
 }
 
 bool EccentricitiesFromOffsets(const Job& job) {
-  const std::size_t beams = std::min(At(job.BeamCount), job.BeamEccentricities.size());
+  const std::size_t beams = std::min(ClampedIndex(job.BeamCount), job.BeamEccentricities.size());
   for (std::size_t k = 0; k < beams; ++k)
     for (std::size_t c = 0; c < 4; ++c)
       if (job.BeamEccentricities[k][c] != 0.0) return true;
@@ -46,9 +47,10 @@ void AssignEccentricities(Job& job, const InputGrid& grid) {
   SizeEccentricityArrays(job);
   const std::int32_t rows = std::min(job.BeamCount, grid.RowCount() - 2);
   for (std::int32_t b = 1; b <= rows; ++b) {
-    auto& e = job.BeamEccentricities[At(b - 1)];
+    auto& e = job.BeamEccentricities[ClampedIndex(b - 1)];
     for (std::size_t c = 0; c < 4; ++c)
-      e[c] = CellValueOr(grid.Cell(OffsetColumns[c], b + 1), e[c], ValueWidth, ValueDecimals);
+      e[c] = CellValueOr(grid.Cell(OffsetColumns[c], b + 1), e[c], EccentricityValueWidth,
+                         EccentricityValueDecimals);
   }
   job.EccentricConnectionsPresent = EccentricitiesFromOffsets(job);
 }
@@ -90,11 +92,11 @@ bool GenerateEccentricities(Job& job, int type, const std::string& valueText,
   ParseBeamRange(rangeText, error, last, job.BeamCount, list, ui);
   if (error || !write) return false;
   const double v = CellReal(value);
-  const std::size_t c = At(std::clamp(type, 0, 3));
+  const std::size_t c = ClampedIndex(std::clamp(type, 0, 3));
   SizeEccentricityArrays(job);
-  for (std::int32_t k = 0; k <= last && At(k) < list.size(); ++k) {
-    const std::int32_t b = list[At(k)];
-    if (b >= 1 && b <= job.BeamCount) job.BeamEccentricities[At(b - 1)][c] = v;
+  for (std::int32_t k = 0; k <= last && ClampedIndex(k) < list.size(); ++k) {
+    const std::int32_t b = list[ClampedIndex(k)];
+    if (b >= 1 && b <= job.BeamCount) job.BeamEccentricities[ClampedIndex(b - 1)][c] = v;
   }
   return true;
 }

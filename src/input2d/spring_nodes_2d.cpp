@@ -8,6 +8,7 @@
 #include "input2d/foundation_beams_2d.h"
 #include "input3d/spring_nodes_3d.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/model_types.h"
@@ -17,8 +18,6 @@
 namespace quorv {
 
 namespace {
-
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 std::int32_t PositionRows(const InputGrid& grid, const Job& job) {
   return std::max(0, std::min<std::int32_t>(job.SpringNodeCount, grid.RowCount() - 2));
@@ -92,11 +91,12 @@ void FillLinearSpringGrid(InputGrid& linear, const Job& job) {
   linear.BeginFill();
   SetSpringRows(linear, count);
   for (std::int32_t i = 1; i <= count; ++i) {
-    const bool stored = At(i) < s.Nodes.size() && At(i) < s.Constants.size();
-    linear.SetCell(1, i + 1, GridNumber(stored ? s.Nodes[At(i)] : 0, 4));
+    const bool stored = PlainIndex(i) < s.Nodes.size() && PlainIndex(i) < s.Constants.size();
+    linear.SetCell(1, i + 1, GridNumber(stored ? s.Nodes[PlainIndex(i)] : 0, 4));
     for (int k = 1; k <= 3; ++k)
       linear.SetCell(k + 1, i + 1,
-                     StiffnessCellText(stored ? s.Constants[At(i)][static_cast<std::size_t>(k)] : 0.0));
+                     StiffnessCellText(
+                         stored ? s.Constants[PlainIndex(i)][static_cast<std::size_t>(k)] : 0.0));
   }
   if (count == 0)
     for (int c = 1; c < LinearSpringCols; ++c) linear.SetCell(c, 2, "");
@@ -110,12 +110,12 @@ void FillLimitGrid(InputGrid& grid, Job& job, int direction, bool defaults) {
   grid.BeginFill();
   SetSpringRows(grid, count);
   for (std::int32_t i = 1; i <= count; ++i) {
-    TSpringLimits& l = limits[At(i)];
+    TSpringLimits& l = limits[PlainIndex(i)];
     if (defaults && l.Maximum == 0.0 && l.Minimum == 0.0) {
       l.Maximum = DefaultSpringMaximum;
       l.Minimum = DefaultSpringMinimum;
     }
-    grid.SetCell(0, i + 1, GridNumber(job.SpringNodes.Nodes[At(i)], 3));
+    grid.SetCell(0, i + 1, GridNumber(job.SpringNodes.Nodes[PlainIndex(i)], 3));
     grid.SetCell(1, i + 1, GridReal(l.Maximum, SpringLimitWidth, SpringLimitDecimals));
     grid.SetCell(2, i + 1, GridReal(l.Minimum, SpringLimitWidth, SpringLimitDecimals));
   }
@@ -129,9 +129,10 @@ void ReadLinearSpringRows(const InputGrid& linear, Job& job) {
   const std::int32_t rows = PositionRows(linear, job);
   auto& s = job.SpringNodes;
   for (std::int32_t i = 1; i <= rows; ++i) {
-    s.Nodes[At(i)] = CellWholeNumber(linear.Cell(1, i + 1));
+    s.Nodes[PlainIndex(i)] = CellWholeNumber(linear.Cell(1, i + 1));
     for (int k = 1; k <= 3; ++k)
-      s.Constants[At(i)][static_cast<std::size_t>(k)] = StiffnessFromText(linear.Cell(k + 1, i + 1));
+      s.Constants[PlainIndex(i)][static_cast<std::size_t>(k)] =
+          StiffnessFromText(linear.Cell(k + 1, i + 1));
   }
 }
 
@@ -140,9 +141,9 @@ void ReadLimitGrid(const InputGrid& grid, Job& job, int direction) {
   auto& limits = Limits(job, direction);
   const std::int32_t rows = PositionRows(grid, job);
   for (std::int32_t i = 1; i <= rows; ++i) {
-    limits[At(i)].Maximum = CellValueOr(grid.Cell(1, i + 1), limits[At(i)].Maximum,
+    limits[PlainIndex(i)].Maximum = CellValueOr(grid.Cell(1, i + 1), limits[PlainIndex(i)].Maximum,
                                         SpringLimitWidth, SpringLimitDecimals);
-    limits[At(i)].Minimum = CellValueOr(grid.Cell(2, i + 1), limits[At(i)].Minimum,
+    limits[PlainIndex(i)].Minimum = CellValueOr(grid.Cell(2, i + 1), limits[PlainIndex(i)].Minimum,
                                         SpringLimitWidth, SpringLimitDecimals);
   }
 }
@@ -159,7 +160,7 @@ SpringAssignment AssignSprings(SpringGrids& grids, Job& job, bool plastic, bool 
   for (std::int32_t i = 1; i <= rows; ++i) {
     if (!result.error) {
       const std::int32_t node = CellWholeNumber(grids.linear.Cell(1, i + 1));
-      s.Nodes[At(i)] = node;
+      s.Nodes[PlainIndex(i)] = node;
       if (node <= 0 || node > job.NodeCount) {
         result.error = true;
         if (showMessages) Refuse(ui, 2937, Text(2937) + FormatInt(i) + Text(2938));
@@ -168,7 +169,7 @@ SpringAssignment AssignSprings(SpringGrids& grids, Job& job, bool plastic, bool 
     if (!result.error && showMessages) {
       for (int col = 2; col <= 4; ++col) {
         const double k = StiffnessFromText(grids.linear.Cell(col, i + 1));
-        s.Constants[At(i)][static_cast<std::size_t>(col - 1)] = k;
+        s.Constants[PlainIndex(i)][static_cast<std::size_t>(col - 1)] = k;
         if (k < 0.0) {
           result.error = true;
           Refuse(ui, 2937,
@@ -179,18 +180,18 @@ SpringAssignment AssignSprings(SpringGrids& grids, Job& job, bool plastic, bool 
     if (!plastic) continue;
     for (int d = 1; d <= 3; ++d) {
       const InputGrid& g = grids.Limit(d);
-      TSpringLimits& l = Limits(job, d)[At(i)];
+      TSpringLimits& l = Limits(job, d)[PlainIndex(i)];
       l.Maximum = CellValueOr(g.Cell(1, i + 1), l.Maximum, SpringLimitWidth, SpringLimitDecimals);
       l.Minimum = CellValueOr(g.Cell(2, i + 1), l.Minimum, SpringLimitWidth, SpringLimitDecimals);
     }
     for (int d = 1; d <= 3 && !result.error && showMessages; ++d) {
-      if (!FiniteSpring(s.Constants[At(i)][static_cast<std::size_t>(d)])) continue;
-      const TSpringLimits& l = Limits(job, d)[At(i)];
+      if (!FiniteSpring(s.Constants[PlainIndex(i)][static_cast<std::size_t>(d)])) continue;
+      const TSpringLimits& l = Limits(job, d)[PlainIndex(i)];
       const int textNo = l.Maximum == l.Minimum ? 2941 : l.Maximum < l.Minimum ? 2942 : 0;
       if (textNo == 0) continue;
       result.error = true;
       result.page = d;
-      Refuse(ui, 1467, Text(1467) + FormatInt(s.Nodes[At(i)]) + Text(textNo));
+      Refuse(ui, 1467, Text(1467) + FormatInt(s.Nodes[PlainIndex(i)]) + Text(textNo));
     }
   }
   if (!result.error && showMessages && SpringAtPrescribedComponent(job))
@@ -203,10 +204,11 @@ bool SpringAtPrescribedComponent(const Job& job) {
   const std::int32_t count = std::min<std::int32_t>(
       job.SpringNodeCount, static_cast<std::int32_t>(std::min(s.Nodes.size(), s.Constants.size())) - 1);
   for (std::int32_t i = 1; i <= count; ++i) {
-    const std::int32_t node = s.Nodes[At(i)];
-    if (node < 1 || node > job.NodeCount || At(node) >= job.NodeSupports.size()) continue;
+    const std::int32_t node = s.Nodes[PlainIndex(i)];
+    if (node < 1 || node > job.NodeCount || PlainIndex(node) >= job.NodeSupports.size()) continue;
     for (std::size_t d = 1; d <= 3; ++d)
-      if (s.Constants[At(i)][d] != 0.0 && job.NodeSupports[At(node)][d - 1] < 9e27) return true;
+      if (s.Constants[PlainIndex(i)][d] != 0.0 && job.NodeSupports[PlainIndex(node)][d - 1] < 9e27)
+        return true;
   }
   return false;
 }
@@ -248,9 +250,10 @@ void EqualSpringColumn(SpringGrids& grids, Job& job, int button) {
   g.EndFill();
   for (std::int32_t i = 1; i <= rows; ++i) {
     if (button <= 3) {
-      job.SpringNodes.Constants[At(i)][static_cast<std::size_t>(button)] = StiffnessFromText(first);
+      job.SpringNodes.Constants[PlainIndex(i)][static_cast<std::size_t>(button)] =
+          StiffnessFromText(first);
     } else {
-      TSpringLimits& l = Limits(job, direction)[At(i)];
+      TSpringLimits& l = Limits(job, direction)[PlainIndex(i)];
       (col == 1 ? l.Maximum : l.Minimum) = CellReal(first);
     }
   }
@@ -270,7 +273,7 @@ void PresetSpringNodesFromWizard(Job& job) {
   job.SpringNodeCount = std::max(job.BeamCount, 0) + 1;
   // Sized before the node numbers go in, so that no position lies past the end.
   SizeSpringNodes2D(job);
-  for (std::int32_t i = 1; i <= job.SpringNodeCount; ++i) job.SpringNodes.Nodes[At(i)] = i;
+  for (std::int32_t i = 1; i <= job.SpringNodeCount; ++i) job.SpringNodes.Nodes[PlainIndex(i)] = i;
 }
 
 bool GenerateSpringNodes(Job& job, const SpringGeneratorInput& in, UserInterface& ui) {
@@ -304,8 +307,8 @@ bool GenerateSpringNodes(Job& job, const SpringGeneratorInput& in, UserInterface
   for (std::size_t k = 0; k < 6; ++k) limits[k] = CellReal(in.limits[k]);
   auto& s = job.SpringNodes;
   for (std::int32_t j = 0; j < m; ++j) {
-    const std::size_t p = At(c + j + 1);
-    s.Nodes[p] = list[At(j)];
+    const std::size_t p = PlainIndex(c + j + 1);
+    s.Nodes[p] = list[PlainIndex(j)];
     s.Constants[p][1] = kx;
     s.Constants[p][2] = ky;
     s.Constants[p][3] = kr;
@@ -321,9 +324,10 @@ bool CopySpringNodesToSheet2D(SpreadsheetLink& link, UserInterface& ui, const Jo
   ListSheet sheet{{1303, 370, 371, 2931}, job.NodeCount, 12.0, {}};
   const auto& s = job.SpringNodes;
   for (std::int32_t i = 1; i <= job.SpringNodeCount; ++i) {
-    if (At(i) >= s.Nodes.size() || At(i) >= s.Constants.size()) break;
-    sheet.rows.push_back({static_cast<double>(s.Nodes[At(i)]), s.Constants[At(i)][1],
-                          s.Constants[At(i)][2], s.Constants[At(i)][3]});
+    if (PlainIndex(i) >= s.Nodes.size() || PlainIndex(i) >= s.Constants.size()) break;
+    sheet.rows.push_back({static_cast<double>(s.Nodes[PlainIndex(i)]),
+                          s.Constants[PlainIndex(i)][1], s.Constants[PlainIndex(i)][2],
+                          s.Constants[PlainIndex(i)][3]});
   }
   return CopyListSheet(link, ui, sheet);
 }

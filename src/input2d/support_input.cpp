@@ -7,6 +7,7 @@
 #include "grids/input_grid.h"
 #include "input2d/code_letters.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 
@@ -20,8 +21,6 @@ constexpr double ToRadians = std::numbers::pi / 180.0;
 constexpr double ShownFreeAbove = 1e20;
 constexpr int ValueWidth = 8;
 constexpr int ValueDecimals = 5;
-
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
 
 std::string ComponentText(double shown) {
   return shown <= ShownFreeAbove ? FormatFixed(shown, ValueWidth, ValueDecimals) : Text(1858);
@@ -46,7 +45,7 @@ double ReadAngle(const std::string& cell, double current) {
 }  // namespace
 
 void SizeSupportArrays(Job& job) {
-  const std::size_t n = At(job.NodeCount) + 1;
+  const std::size_t n = ClampedIndex(job.NodeCount) + 1;
   std::array<double, 6> free;
   free.fill(FreeMarker);
   job.NodeSupports.resize(n, free);
@@ -56,7 +55,7 @@ void SizeSupportArrays(Job& job) {
 
 void CopySupportsToCalculation(Job& job) {
   SizeSupportArrays(job);
-  const std::size_t n = At(job.NodeCount) + 1;
+  const std::size_t n = ClampedIndex(job.NodeCount) + 1;
   std::array<double, 6> free;
   free.fill(FreeMarker);
   job.CalcSupports.resize(n, free);
@@ -72,7 +71,7 @@ std::string RollAngleText(double angle) {
 }
 
 std::array<std::string, 3> SupportRowTexts(const Job& job, std::int32_t node) {
-  const std::size_t n = At(node);
+  const std::size_t n = ClampedIndex(node);
   const bool roll = n >= 1 && n - 1 < job.NodeRollSupport.size() && job.NodeRollSupport[n - 1];
   const double angle = n < job.NodeRollAngle.size() ? job.NodeRollAngle[n] : FreeMarker;
   if (roll) return {Text(1859), Text(1860), RollAngleText(angle)};
@@ -87,8 +86,8 @@ void AssignSupports(Job& job, const InputGrid& grid) {
   const CodeLetter free(2587);
   const std::int32_t rows = std::min(job.NodeCount, grid.RowCount() - 2);
   for (std::int32_t n = 1; n <= rows; ++n) {
-    auto& s = job.NodeSupports[At(n)];
-    const std::size_t mark = At(n - 1);
+    auto& s = job.NodeSupports[ClampedIndex(n)];
+    const std::size_t mark = ClampedIndex(n - 1);
     const std::string& dx = grid.Cell(1, n + 1);
     const std::string& dy = grid.Cell(2, n + 1);
     const std::string& phi = grid.Cell(3, n + 1);
@@ -110,7 +109,7 @@ void AssignSupports(Job& job, const InputGrid& grid) {
       s[0] = 0.0;
       s[1] = FreeMarker;
       s[2] = FreeMarker;
-      job.NodeRollAngle[At(n)] = ReadAngle(phi, job.NodeRollAngle[At(n)]);
+      job.NodeRollAngle[ClampedIndex(n)] = ReadAngle(phi, job.NodeRollAngle[ClampedIndex(n)]);
     }
   }
   CopySupportsToCalculation(job);
@@ -120,7 +119,7 @@ std::int32_t ApplySupportChoice(Job& job, SupportChoice choice, const std::strin
   const std::int32_t n = CellDigits(text);
   if (n < 1 || n > job.NodeCount) return 0;
   SizeSupportArrays(job);
-  auto& s = job.NodeSupports[At(n)];
+  auto& s = job.NodeSupports[ClampedIndex(n)];
   switch (choice) {
     case SupportChoice::Fixed:
       s[0] = s[1] = s[2] = 0.0;
@@ -133,11 +132,11 @@ std::int32_t ApplySupportChoice(Job& job, SupportChoice choice, const std::strin
       s[0] = s[1] = s[2] = FreeMarker;
       break;
     case SupportChoice::Roll:
-      job.NodeRollSupport[At(n - 1)] = true;
+      job.NodeRollSupport[ClampedIndex(n - 1)] = true;
       CopySupportsToCalculation(job);
       return n;
   }
-  job.NodeRollSupport[At(n - 1)] = false;
+  job.NodeRollSupport[ClampedIndex(n - 1)] = false;
   CopySupportsToCalculation(job);
   return n;
 }
@@ -145,7 +144,7 @@ std::int32_t ApplySupportChoice(Job& job, SupportChoice choice, const std::strin
 void MakeAllNodesFree(Job& job) {
   SizeSupportArrays(job);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n)
-    for (int c = 0; c < 3; ++c) job.NodeSupports[At(n)][c] = FreeMarker;
+    for (int c = 0; c < 3; ++c) job.NodeSupports[ClampedIndex(n)][c] = FreeMarker;
   CopySupportsToCalculation(job);
 }
 
@@ -153,7 +152,7 @@ bool ApplyRollAngleDialog(Job& job, std::int32_t picked, bool remove, const std:
                           const std::function<void(std::int32_t)>& recordUndo) {
   if (picked < 0 || picked >= job.NodeCount) return false;
   SizeSupportArrays(job);
-  const std::size_t n = At(picked + 1);
+  const std::size_t n = ClampedIndex(picked + 1);
   if (remove) {
     for (int c = 0; c < 3; ++c) job.NodeSupports[n][c] = FreeMarker;
     job.NodeRollAngle[n] = 0.0;
@@ -169,7 +168,7 @@ bool ApplyRollAngleDialog(Job& job, std::int32_t picked, bool remove, const std:
 }
 
 std::string RollAngleDialogText(const Job& job, std::int32_t picked) {
-  const std::size_t n = At(picked + 1);
+  const std::size_t n = ClampedIndex(picked + 1);
   if (picked < 0 || n >= job.NodeRollAngle.size() || job.NodeRollAngle[n] >= ShownFreeAbove)
     return "0.000";
   return FormatFixed(job.NodeRollAngle[n] * ToDegrees, 7, 3);
@@ -179,7 +178,7 @@ SupportSnapshot TakeSupportSnapshot(Job& job) {
   SizeSupportArrays(job);
   SupportSnapshot s;
   s.NodeCount = job.NodeCount;
-  s.Components.resize(At(job.NodeCount) + 1);
+  s.Components.resize(ClampedIndex(job.NodeCount) + 1);
   for (std::size_t k = 0; k < s.Components.size(); ++k)
     for (int c = 0; c < 3; ++c) s.Components[k][c] = job.NodeSupports[k][c];
   s.Angles = job.NodeRollAngle;
@@ -191,9 +190,10 @@ void RestoreSupportSnapshot(Job& job, const SupportSnapshot& snapshot) {
   SizeSupportArrays(job);
   const std::int32_t nodes = std::min(job.NodeCount, snapshot.NodeCount);
   for (std::int32_t n = 1; n <= nodes; ++n) {
-    for (int c = 0; c < 3; ++c) job.NodeSupports[At(n)][c] = snapshot.Components[At(n)][c];
-    job.NodeRollAngle[At(n)] = snapshot.Angles[At(n)];
-    job.NodeRollSupport[At(n - 1)] = snapshot.RollMarks[At(n - 1)];
+    for (int c = 0; c < 3; ++c)
+      job.NodeSupports[ClampedIndex(n)][c] = snapshot.Components[ClampedIndex(n)][c];
+    job.NodeRollAngle[ClampedIndex(n)] = snapshot.Angles[ClampedIndex(n)];
+    job.NodeRollSupport[ClampedIndex(n - 1)] = snapshot.RollMarks[ClampedIndex(n - 1)];
   }
   CopySupportsToCalculation(job);
 }

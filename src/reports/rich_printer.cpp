@@ -26,10 +26,10 @@ namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr int FallbackDpi = 600;
-constexpr char MarginsGroup[] = "RichPrint.Settings/Marges";
+constexpr char PrintMarginsGroup[] = "RichPrint.Settings/Marges";
 constexpr char CompressGroup[] = "RichPrint.Settings/Compress";
 
-QString Text(const char* text) {
+QString Utf8Text(const char* text) {
   return QString::fromUtf8(text);
 }
 
@@ -232,10 +232,10 @@ RichPrinter::RichPrinter(std::unique_ptr<PrintDevice> device) : device_(std::mov
   PageBorders = 0;
   SetOrientation(QPageLayout::Portrait);
   ShowProgress = true;
-  HeaderFormat = Text(print_texts::DefaultColumnFormat);
-  Header = Text(print_texts::DefaultHeader);
-  FooterFormat = Text(print_texts::DefaultColumnFormat);
-  Footer = Text(print_texts::DefaultFooter);
+  HeaderFormat = Utf8Text(print_texts::DefaultColumnFormat);
+  Header = Utf8Text(print_texts::DefaultHeader);
+  FooterFormat = Utf8Text(print_texts::DefaultColumnFormat);
+  Footer = Utf8Text(print_texts::DefaultFooter);
   SetTitle(QString());
   BorderOffset = 2.0;
   defaultColumnWidth_ = 0.0;
@@ -412,7 +412,7 @@ void RichPrinter::SetOrientation(QPageLayout::Orientation orientation) {
 }
 
 QString RichPrinter::Title() const {
-  return device_ ? device_->Title() : Text(print_texts::UnknownTitle);
+  return device_ ? device_->Title() : Utf8Text(print_texts::UnknownTitle);
 }
 
 void RichPrinter::SetTitle(const QString& title) {
@@ -491,16 +491,16 @@ void RichPrinter::UpdateLineHeight() {
 
 QString RichPrinter::ExpandHeaderFooterMacros(const QString& text) const {
   QString result = text;
+  result = ReplaceAllOccurrences(result, Utf8Text(print_texts::MacroLine),
+                                 QString::number(lineCounter_));
   result =
-      ReplaceAllOccurrences(result, Text(print_texts::MacroLine), QString::number(lineCounter_));
-  result =
-      ReplaceAllOccurrences(result, Text(print_texts::MacroPage), QString::number(pageNumber_));
+      ReplaceAllOccurrences(result, Utf8Text(print_texts::MacroPage), QString::number(pageNumber_));
   const QLocale locale = QLocale::system();
-  result = ReplaceAllOccurrences(result, Text(print_texts::MacroDate),
+  result = ReplaceAllOccurrences(result, Utf8Text(print_texts::MacroDate),
                                  locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-  result = ReplaceAllOccurrences(result, Text(print_texts::MacroTime),
+  result = ReplaceAllOccurrences(result, Utf8Text(print_texts::MacroTime),
                                  locale.toString(QTime::currentTime(), QLocale::LongFormat));
-  result = ReplaceAllOccurrences(result, Text(print_texts::MacroTitle), Title());
+  result = ReplaceAllOccurrences(result, Utf8Text(print_texts::MacroTitle), Title());
   return result;
 }
 
@@ -557,7 +557,7 @@ QRect RichPrinter::LogoRectangle() const {
 }
 
 void RichPrinter::DrawPageFrame() {
-  const QString status = Text(print_texts::CurrentlyPrinting);
+  const QString status = Utf8Text(print_texts::CurrentlyPrinting);
   UpdateProgress(&status);
   if (!canvas_) return;
   if (!Header.isEmpty()) {
@@ -633,7 +633,7 @@ void RichPrinter::StartDocument() {
   ApplyFont();
   UpdateLineHeight();
   const QString status =
-      Text(previewing_ ? print_texts::PreparingToPrintPreview : print_texts::PreparingToPrint);
+      Utf8Text(previewing_ ? print_texts::PreparingToPrintPreview : print_texts::PreparingToPrint);
   lineCounter_ = 0;
   pageNumber_ = firstPageNumber_;
   UpdateProgress(&status);
@@ -651,7 +651,7 @@ void RichPrinter::StartNewPage() {
 
 void RichPrinter::EndDocument() {
   const QString status =
-      Text(previewing_ ? print_texts::FinishedPreparingPreview : print_texts::FinishedPrinting);
+      Utf8Text(previewing_ ? print_texts::FinishedPreparingPreview : print_texts::FinishedPrinting);
   UpdateProgress(&status);
   if (!previewing_) {
     canvas_ = nullptr;
@@ -765,7 +765,7 @@ PreviewPageInfo RichPrinter::PreviewInfo() const {
 
 void RichPrinter::LoadMarginSettings() {
   SettingsStore& store = AppSettingsStore();
-  if (!store.GroupExists(MarginsGroup)) {
+  if (!store.GroupExists(PrintMarginsGroup)) {
     SetMarginLeft(marginLeft_);
     SetMarginTop(marginTop_);
     SetMarginBottom(marginBottom_);
@@ -776,25 +776,26 @@ void RichPrinter::LoadMarginSettings() {
   }
   // Unit first: the stored margins are in the stored unit. A margin the group
   // lacks keeps its value (the border-lines command writes only its own value).
-  const std::int32_t unit = store.ReadInt(MarginsGroup, "CodeMeasurement").value_or(1);
+  const std::int32_t unit = store.ReadInt(PrintMarginsGroup, "CodeMeasurement").value_or(1);
   SetMeasureUnit(unit == 1 ? TMeasureUnit::muMillimeters : TMeasureUnit::muInches);
-  SetMarginLeft(store.ReadDouble(MarginsGroup, "MarginLeft").value_or(marginLeft_));
-  SetMarginTop(store.ReadDouble(MarginsGroup, "MarginTop").value_or(marginTop_));
-  SetMarginBottom(store.ReadDouble(MarginsGroup, "MarginBottom").value_or(marginBottom_));
-  SetMarginRight(store.ReadDouble(MarginsGroup, "MarginRight").value_or(marginRight_));
-  const std::int32_t direction = store.ReadInt(MarginsGroup, "CodeDirection").value_or(1);
+  SetMarginLeft(store.ReadDouble(PrintMarginsGroup, "MarginLeft").value_or(marginLeft_));
+  SetMarginTop(store.ReadDouble(PrintMarginsGroup, "MarginTop").value_or(marginTop_));
+  SetMarginBottom(store.ReadDouble(PrintMarginsGroup, "MarginBottom").value_or(marginBottom_));
+  SetMarginRight(store.ReadDouble(PrintMarginsGroup, "MarginRight").value_or(marginRight_));
+  const std::int32_t direction = store.ReadInt(PrintMarginsGroup, "CodeDirection").value_or(1);
   SetOrientation(direction == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 void RichPrinter::SaveMarginSettings() {
   SettingsStore& store = AppSettingsStore();
-  store.WriteDouble(MarginsGroup, "MarginLeft", marginLeft_);
-  store.WriteDouble(MarginsGroup, "MarginTop", marginTop_);
-  store.WriteDouble(MarginsGroup, "MarginBottom", marginBottom_);
-  store.WriteDouble(MarginsGroup, "MarginRight", marginRight_);
-  store.WriteInt(MarginsGroup, "CodeMeasurement",
+  store.WriteDouble(PrintMarginsGroup, "MarginLeft", marginLeft_);
+  store.WriteDouble(PrintMarginsGroup, "MarginTop", marginTop_);
+  store.WriteDouble(PrintMarginsGroup, "MarginBottom", marginBottom_);
+  store.WriteDouble(PrintMarginsGroup, "MarginRight", marginRight_);
+  store.WriteInt(PrintMarginsGroup, "CodeMeasurement",
                  measureUnit_ == TMeasureUnit::muMillimeters ? 1 : 0);
-  store.WriteInt(MarginsGroup, "CodeDirection", Orientation() == QPageLayout::Portrait ? 1 : 0);
+  store.WriteInt(PrintMarginsGroup, "CodeDirection",
+                 Orientation() == QPageLayout::Portrait ? 1 : 0);
 }
 
 void RichPrinter::SaveCompressSetting() {

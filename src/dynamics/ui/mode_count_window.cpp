@@ -12,6 +12,7 @@
 #include "dynamics/eigen_analysis_2d.h"
 #include "dynamics/eigen_analysis_3d.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 
 namespace quorv {
 
@@ -19,10 +20,6 @@ QPointer<TForm69> Form69;
 QPointer<TForm82> Form82;
 
 namespace {
-
-QString Q(int textNo) {
-  return QString::fromStdString(Text(textNo));
-}
 
 constexpr int ClientWidth = 400;
 constexpr int ClientHeight = 112;
@@ -82,11 +79,11 @@ void ModeCountWindow::FormCreate(QMdiArea* area) {
   BitBtn3->setGeometry(ClientWidth - 12 - w, y, w, h);
   BitBtn1->setDefault(true);
 
-  setWindowTitle(Q(1618));
-  setToolTip(Q(1618));
-  Label1->setText(Q(1618));
-  BitBtn2->setText(Q(383));
-  BitBtn3->setText(Q(363));
+  setWindowTitle(T(1618));
+  setToolTip(T(1618));
+  Label1->setText(T(1618));
+  BitBtn2->setText(T(383));
+  BitBtn3->setText(T(363));
   Edit1->setText(QString::fromLatin1(DefaultModeCountText));
   Label2->setText(QStringLiteral(" <= ") + QString::number(maximum_));
 

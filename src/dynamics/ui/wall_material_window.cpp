@@ -23,7 +23,7 @@ namespace quorv {
 QPointer<TQV2_SchijfEigenschappen> QV2_SchijfEigenschappen;
 
 namespace {
-constexpr int HeaderRows = 2;
+constexpr int MaterialHeaderRows = 2;
 struct Column {
   int width;
   int decimals;
@@ -41,7 +41,7 @@ double CellOr(const std::string& text, double current, Column c) {
 TQV2_SchijfEigenschappen::TQV2_SchijfEigenschappen(Job& job, ProgramState& state,
                                                    UserInterface& ui, InputWindowHost& host,
                                                    QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), grid_(5, 3, 1, HeaderRows) {
+    : InputWindow(job, state, ui, host, parent), grid_(5, 3, 1, MaterialHeaderRows) {
   askOnClose_ = false;
   setObjectName("QV2_SchijfEigenschappen");
   setWindowTitle(TextQ(2506));
@@ -101,7 +101,7 @@ void TQV2_SchijfEigenschappen::CloseOthers() { CloseOtherInputWindows(host_, ui_
 void TQV2_SchijfEigenschappen::FillGrid() {
   const int walls = std::max(0, job_.ShearWallCount);
   grid_.BeginFill();
-  grid_.SetRowCount(std::max(walls, 1) + HeaderRows);
+  grid_.SetRowCount(std::max(walls, 1) + MaterialHeaderRows);
   grid_.SetCell(0, 0, Text(2507));
   grid_.SetCell(1, 0, Text(2508));
   grid_.SetCell(2, 0, "E-modulus");

@@ -39,7 +39,7 @@ QPointer<TStaafDelen> StaafDelen;
 
 namespace {
 
-constexpr int NumberWidth = 6;
+constexpr int BeamNumberWidth = 6;
 constexpr int NodeWidth = 10;
 constexpr const char* NodeChars = " 0123456789";
 
@@ -220,7 +220,7 @@ void TForm2::FillBeamGrid() {
 
 void TForm2::WriteRow(int r) {
   const auto& nodes = job_.BeamNodes[static_cast<std::size_t>(r - 1)];
-  grid_.SetCell(0, r, GridNumber(r, NumberWidth));
+  grid_.SetCell(0, r, GridNumber(r, BeamNumberWidth));
   grid_.SetCell(1, r, GridNumber(nodes[0], NodeWidth));
   grid_.SetCell(2, r, GridNumber(nodes[1], NodeWidth));
 }

@@ -24,12 +24,12 @@ QPointer<TForm41> Form41;
 namespace {
 constexpr int ValueWidth = 12;
 constexpr int ValueDecimals = 3;
-constexpr int HeaderRows = 2;
+constexpr int MassHeaderRows = 2;
 }  // namespace
 
 TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), grid_(3, 3, 1, HeaderRows) {
+    : InputWindow(job, state, ui, host, parent), grid_(3, 3, 1, MassHeaderRows) {
   setObjectName("Form41");
   setWindowTitle(TextQ(1590));
   setToolTip(TextQ(1590));
@@ -46,8 +46,8 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   };
   SetColumnWidths(view_, {90, 150, 190});
   grid_.onSetEditText = [this](int col, int row, const std::string&) {
-    if (col < 1 || row < HeaderRows) return;
-    const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
+    if (col < 1 || row < MassHeaderRows) return;
+    const int rows = std::min(job_.NodeCount, grid_.RowCount() - MassHeaderRows);
     for (int n = 1; n <= rows; ++n) ReadRow(n);
     job_.MassesPresent = true;
     host_.RepaintGeometryWindow();
@@ -88,7 +88,7 @@ void TForm41::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
 
 void TForm41::StringGrid1Enter() {
   grid_.BeginFill();
-  grid_.SetRowCount(job_.NodeCount + HeaderRows);
+  grid_.SetRowCount(job_.NodeCount + MassHeaderRows);
   SetNodeArrayLengths(job_);
   grid_.SetCell(0, 0, Text(1303));
   grid_.SetCell(1, 0, "  " + Text(1594));
@@ -106,7 +106,7 @@ void TForm41::StringGrid1Enter() {
 }
 
 void TForm41::WriteBackAll() {
-  const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
+  const int rows = std::min(job_.NodeCount, grid_.RowCount() - MassHeaderRows);
   for (int n = 1; n <= rows; ++n) ReadRow(n);
   host_.RepaintGeometryWindow();
 }

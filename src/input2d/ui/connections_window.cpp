@@ -27,9 +27,9 @@ QPointer<TForm20> Form20;
 
 namespace {
 
-constexpr int HeaderRows = 2;
-constexpr std::array<int, 4> ValueColumns = {2, 3, 5, 6};
-constexpr const char* MenuItem = "Aardstaafaansluitingen1";
+constexpr int ConnectionHeaderRows = 2;
+constexpr std::array<int, 4> ConnectionValueColumns = {2, 3, 5, 6};
+constexpr const char* ConnectionMenuItem = "Aardstaafaansluitingen1";
 
 QColor TagColour(ConnectionColour tag) {
   switch (tag) {
@@ -46,18 +46,18 @@ QColor TagColour(ConnectionColour tag) {
 
 TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : SupportInputWindow(job, state, ui, host, MenuItem, 7, parent) {
+    : SupportInputWindow(job, state, ui, host, ConnectionMenuItem, 7, parent) {
   setObjectName("Form19");
   setWindowTitle(TextQ(2588));
   setToolTip(TextQ(2589));
-  for (int c : ValueColumns) grid_.SetColumnFilter(c, GridCodeChars);
+  for (int c : ConnectionValueColumns) grid_.SetColumnFilter(c, GridCodeChars);
   grid_.SetDragKind(RowDragBuffer::Kind::Texts);
   // The first editor opening records an entry like any other.
   grid_.SetUndoHistory(UndoHistory(false));
   BuildControls();
 
   SizeConnectionArrays(job_);
-  host_.Items().SetItemEnabled(MenuItem, false);
+  host_.Items().SetItemEnabled(ConnectionMenuItem, false);
   snapshot_ = TakeConnectionSnapshot(job_);
   bitBtn3_->setEnabled(job_.BeamCount > 0);
   grid_.Undo().Clear();
@@ -111,7 +111,7 @@ void TForm19::StringGrid1Enter() {
   const std::string flexural = ConnectionUnitRow(job_.UnitSystem, true);
   const std::string axial = ConnectionUnitRow(job_.UnitSystem, false);
   grid_.BeginFill();
-  grid_.SetRowCount(job_.BeamCount + HeaderRows);
+  grid_.SetRowCount(job_.BeamCount + ConnectionHeaderRows);
   const std::string headers[] = {"", Text(864), Text(2583), Text(2584), Text(865), Text(2583), Text(2584)};
   const std::string units[] = {Text(2292), "  [-]", flexural, axial, "  [-]", flexural, axial};
   for (int c = 0; c < 7; ++c) {
@@ -121,12 +121,12 @@ void TForm19::StringGrid1Enter() {
   const std::size_t rows = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
   tags_.assign(rows, {});
   for (std::size_t k = 0; k < rows; ++k) {
-    const int row = static_cast<int>(k) + HeaderRows;
+    const int row = static_cast<int>(k) + ConnectionHeaderRows;
     grid_.SetCell(0, row, GridNumber(static_cast<long long>(k + 1), 7));
     WriteBeamNodeCells(grid_, job_, row);
     const auto texts = ConnectionRowTexts(job_.BeamEndStiffness2D[k]);
     for (std::size_t c = 0; c < 4; ++c) {
-      grid_.SetCell(ValueColumns[c], row, texts[c]);
+      grid_.SetCell(ConnectionValueColumns[c], row, texts[c]);
       tags_[k][c] = ConnectionCellColour(texts[c]);
     }
   }
@@ -135,17 +135,19 @@ void TForm19::StringGrid1Enter() {
 }
 
 ConnectionColour TForm19::Tag(int col, int row) const {
-  const auto c = std::find(ValueColumns.begin(), ValueColumns.end(), col);
-  const std::size_t k = static_cast<std::size_t>(row - HeaderRows);
-  if (c == ValueColumns.end() || row < HeaderRows || k >= tags_.size()) return ConnectionColour::Black;
-  return tags_[k][static_cast<std::size_t>(c - ValueColumns.begin())];
+  const auto c = std::find(ConnectionValueColumns.begin(), ConnectionValueColumns.end(), col);
+  const std::size_t k = static_cast<std::size_t>(row - ConnectionHeaderRows);
+  if (c == ConnectionValueColumns.end() || row < ConnectionHeaderRows || k >= tags_.size())
+    return ConnectionColour::Black;
+  return tags_[k][static_cast<std::size_t>(c - ConnectionValueColumns.begin())];
 }
 
 // The tags are the cells' foreground: they change at a rebuild only.
 void TForm19::ApplyTags() {
   for (std::size_t k = 0; k < tags_.size(); ++k)
     for (std::size_t c = 0; c < 4; ++c)
-      if (QTableWidgetItem* item = view_->item(static_cast<int>(k) + HeaderRows, ValueColumns[c])) {
+      if (QTableWidgetItem* item =
+              view_->item(static_cast<int>(k) + ConnectionHeaderRows, ConnectionValueColumns[c])) {
         const QColor colour = TagColour(tags_[k][c]);
         if (item->foreground().color() != colour) item->setForeground(colour);
       }
@@ -188,7 +190,7 @@ void TForm19::showEvent(QShowEvent* event) {
 void TForm19::Button1Click() {
   grid_.BeginFill();
   for (int b = 1; b <= job_.BeamCount && b + 1 < grid_.RowCount(); ++b)
-    for (int c : ValueColumns) grid_.SetCell(c, b + 1, Text(1858));
+    for (int c : ConnectionValueColumns) grid_.SetCell(c, b + 1, Text(1858));
   grid_.EndFill();
   MakeAllConnectionsFixed(job_);
 }
@@ -205,7 +207,7 @@ void TForm19::BitBtn1Click() {
   askOnClose_ = false;
   if (Toekennen()) return;
   CountSupportDofs2D(job_);
-  host_.Items().SetItemChecked(MenuItem, true);
+  host_.Items().SetItemChecked(ConnectionMenuItem, true);
   CloseConfirmed();
 }
 

@@ -22,15 +22,15 @@ QPointer<TForm22> Form22;
 
 namespace {
 
-constexpr int HeaderRows = 2;
+constexpr int EccentricityHeaderRows = 2;
 constexpr std::array<int, 4> ValueColumns = {2, 3, 5, 6};
-constexpr const char* MenuItem = "Excentrischeaansluitingen1";
+constexpr const char* EccentricityMenuItem = "Excentrischeaansluitingen1";
 
 }  // namespace
 
 TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : SupportInputWindow(job, state, ui, host, MenuItem, 7, parent) {
+    : SupportInputWindow(job, state, ui, host, EccentricityMenuItem, 7, parent) {
   setObjectName("Form21");
   setWindowTitle(TextQ(930));
   setToolTip(TextQ(931));
@@ -39,8 +39,8 @@ TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   grid_.SetUndoHistory(UndoHistory(false));
   BuildControls();
 
-  host_.Items().SetItemEnabled(MenuItem, false);
-  host_.Items().SetItemChecked(MenuItem, false);
+  host_.Items().SetItemEnabled(EccentricityMenuItem, false);
+  host_.Items().SetItemChecked(EccentricityMenuItem, false);
   snapshot_ = TakeEccentricitySnapshot(job_);
   bitBtn3_->setEnabled(job_.BeamCount > 0);
   grid_.Undo().Clear();
@@ -62,7 +62,7 @@ void TForm21::BuildControls() {
   ShowBeamNodeColumns(*view_, grid_);
   grid_.onSelectCell = [this](int col, int row) {
     lastSelectedCol_ = col;
-    if (IsBeamNodeColumn(col) && row >= HeaderRows) {
+    if (IsBeamNodeColumn(col) && row >= EccentricityHeaderRows) {
       nodeCellText_ = grid_.Cell(col, row);
       return false;
     }
@@ -97,7 +97,7 @@ void TForm21::StringGrid1Enter() {
   SizeEccentricityArrays(job_);
   const std::string unit = "  " + BracketedLengthUnit(job_.UnitSystem);
   grid_.BeginFill();
-  grid_.SetRowCount(job_.BeamCount + HeaderRows);
+  grid_.SetRowCount(job_.BeamCount + EccentricityHeaderRows);
   const std::string headers[] = {"", Text(864), Text(370), Text(371), Text(865), Text(370), Text(371)};
   const std::string units[] = {Text(347), "  [-]", unit, unit, "  [-]", unit, unit};
   for (int c = 0; c < 7; ++c) {
@@ -150,7 +150,7 @@ void TForm21::BitBtn3Click() {
 void TForm21::BitBtn1Click() {
   askOnClose_ = false;
   Toekennen();
-  host_.Items().SetItemChecked(MenuItem, true);
+  host_.Items().SetItemChecked(EccentricityMenuItem, true);
   CloseConfirmed();
 }
 
@@ -160,7 +160,7 @@ void TForm21::BitBtn2Click() {
 
 void TForm21::FormClose() {
   if (Form21 == this) Form21 = nullptr;
-  host_.Items().SetItemChecked(MenuItem, true);
+  host_.Items().SetItemChecked(EccentricityMenuItem, true);
   snapshot_.clear();
   CloseMenuItemAndGeometry();
   if (Form22) delete Form22.data();

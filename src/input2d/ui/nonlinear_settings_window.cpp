@@ -35,9 +35,9 @@ QPointer<TForm88> Form88;
 
 namespace {
 
-constexpr int HeaderRows = 2;
-constexpr int ValueWidth = 8;
-constexpr int ValueDecimals = 5;
+constexpr int SettingsHeaderRows = 2;
+constexpr int SettingsValueWidth = 8;
+constexpr int SettingsValueDecimals = 5;
 const QSize PictureSize(200, 170);
 
 std::string LengthUnitRow(const Job& job) { return "    " + BracketedLengthUnit(job.UnitSystem); }
@@ -77,7 +77,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 
 TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
                  QWidget* parent)
-    : InputWindow(job, state, ui, host, parent), grid_(3, HeaderRows + 1, 1, HeaderRows) {
+    : InputWindow(job, state, ui, host, parent),
+      grid_(3, SettingsHeaderRows + 1, 1, SettingsHeaderRows) {
   setObjectName("Form87");
   setWindowTitle(TextQ(1300));
   setToolTip(TextQ(1300));
@@ -90,8 +91,9 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
 
   view_ = new InputGridView(grid_, this);
-  SetUpGridView(view_,
-                {.generalHint = 1304, .dropWidth = ValueWidth, .dropDecimals = ValueDecimals});
+  SetUpGridView(view_, {.generalHint = 1304,
+                        .dropWidth = SettingsValueWidth,
+                        .dropDecimals = SettingsValueDecimals});
   view_->setColumnWidth(0, 90);
   view_->setColumnWidth(1, 150);
   view_->setColumnWidth(2, 150);
@@ -130,7 +132,7 @@ TForm87::~TForm87() {
 void TForm87::Fill() {
   const int count = std::max(job_.NodeCount, 0);
   grid_.BeginFill();
-  grid_.SetRowCount(count + HeaderRows);
+  grid_.SetRowCount(count + SettingsHeaderRows);
   grid_.SetCell(0, 0, Text(1303));
   grid_.SetCell(1, 0, Text(1226));
   grid_.SetCell(2, 0, Text(1227));
@@ -142,8 +144,8 @@ void TForm87::Fill() {
     const auto d = DeviationOf(job_, static_cast<std::size_t>(n - 1));
     shown_[static_cast<std::size_t>(n - 1)] = d;
     grid_.SetCell(0, n + 1, GridNumber(n, 4));
-    grid_.SetCell(1, n + 1, GridReal(d[0], ValueWidth, ValueDecimals));
-    grid_.SetCell(2, n + 1, GridReal(d[1], ValueWidth, ValueDecimals));
+    grid_.SetCell(1, n + 1, GridReal(d[0], SettingsValueWidth, SettingsValueDecimals));
+    grid_.SetCell(2, n + 1, GridReal(d[1], SettingsValueWidth, SettingsValueDecimals));
   }
   grid_.EndFill();
   shownCount_ = count;
@@ -181,11 +183,11 @@ void TForm87::Store() {
   if (job_.NodeDeviations.size() < count) job_.NodeDeviations.resize(count, {0.0, 0.0});
   // A node added while the window was open has no row yet; a removed one
   // leaves rows over.
-  const int rows = std::min(job_.NodeCount, grid_.RowCount() - HeaderRows);
+  const int rows = std::min(job_.NodeCount, grid_.RowCount() - SettingsHeaderRows);
   for (int n = 1; n <= rows; ++n) {
     auto& d = job_.NodeDeviations[static_cast<std::size_t>(n - 1)];
-    d[0] = CellValueOr(grid_.Cell(1, n + 1), d[0], ValueWidth, ValueDecimals);
-    d[1] = CellValueOr(grid_.Cell(2, n + 1), d[1], ValueWidth, ValueDecimals);
+    d[0] = CellValueOr(grid_.Cell(1, n + 1), d[0], SettingsValueWidth, SettingsValueDecimals);
+    d[1] = CellValueOr(grid_.Cell(2, n + 1), d[1], SettingsValueWidth, SettingsValueDecimals);
   }
   KeepEnteredCoordinates(job_);
   state_.JobSaved = false;
@@ -242,7 +244,7 @@ void TForm87::CloseFrame() { CloseFrameOf(this); }
 // ---- TForm88: the generator ------------------------------------------------------------------
 
 TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owner)
-    : job_(job), state_(state), ui_(ui), owner_(&owner), grid_(3, 4, 1, HeaderRows) {
+    : job_(job), state_(state), ui_(ui), owner_(&owner), grid_(3, 4, 1, SettingsHeaderRows) {
   setObjectName("Form88");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(1221));
@@ -263,7 +265,7 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
   connect(group, &QButtonGroup::idClicked, this, [this](int item) { RadioGroup1Click(item); });
 
   view_ = new InputGridView(grid_, this);
-  SetUpGridView(view_, {.dropWidth = ValueWidth, .dropDecimals = ValueDecimals});
+  SetUpGridView(view_, {.dropWidth = SettingsValueWidth, .dropDecimals = SettingsValueDecimals});
   view_->setColumnWidth(0, 80);
   view_->setColumnWidth(1, 130);
   view_->setColumnWidth(2, 130);
@@ -310,10 +312,10 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
   RadioGroup1Click(0);
   const auto& points = state_.DeviationPoints;
   grid_.BeginFill();
-  grid_.SetCell(1, 2, GridReal(points[0][0], ValueWidth, ValueDecimals));
-  grid_.SetCell(2, 2, GridReal(points[0][1], ValueWidth, ValueDecimals));
-  grid_.SetCell(1, 3, GridReal(points[1][0], ValueWidth, ValueDecimals));
-  grid_.SetCell(2, 3, GridReal(points[1][1], ValueWidth, ValueDecimals));
+  grid_.SetCell(1, 2, GridReal(points[0][0], SettingsValueWidth, SettingsValueDecimals));
+  grid_.SetCell(2, 2, GridReal(points[0][1], SettingsValueWidth, SettingsValueDecimals));
+  grid_.SetCell(1, 3, GridReal(points[1][0], SettingsValueWidth, SettingsValueDecimals));
+  grid_.SetCell(2, 3, GridReal(points[1][1], SettingsValueWidth, SettingsValueDecimals));
   grid_.EndFill();
   radioGroup1_->setEnabled(job_.MarkedDeviation);
   view_->setVisible(job_.MarkedDeviation);
@@ -350,7 +352,8 @@ bool TForm88::BitBtn1Click() {
   for (int point = 0; point < 2; ++point)
     for (int column = 0; column < 2; ++column) {
       double& value = points[static_cast<std::size_t>(point)][static_cast<std::size_t>(column)];
-      value = CellValueOr(grid_.Cell(column + 1, point + 2), value, ValueWidth, ValueDecimals);
+      value = CellValueOr(grid_.Cell(column + 1, point + 2), value, SettingsValueWidth,
+                          SettingsValueDecimals);
     }
   const auto direction = direction_[0]->isChecked() ? DeviationDirection::X : DeviationDirection::Y;
   const int refusal = GenerateDeviations(job_, points, direction);

@@ -35,7 +35,7 @@ QPointer<TForm39> Form39;
 QPointer<TForm40> Form40;
 
 namespace {
-constexpr const char* MenuItem = "Verendondersteundestaven1";
+constexpr const char* SpringBeamMenuItem = "Verendondersteundestaven1";
 }  // namespace
 
 TForm39::TForm39(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -176,7 +176,7 @@ void TForm39::BuildControls() {
 
 void TForm39::FormCreate() {
   CloseOtherInputWindows(host_, ui_, this);
-  host_.Items().SetItemEnabled(MenuItem, false);
+  host_.Items().SetItemEnabled(SpringBeamMenuItem, false);
   SizeFoundation(job_);
   countAtOpen_ = std::max(job_.SpringBeamCount, 0);
   beamsAtOpen_ = job_.SpringBeams.Beams;
@@ -297,7 +297,7 @@ void TForm39::BitBtn1Click() {
   if (count <= MaxSpringPositions) job_.SpringBeamCount = count;
   job_.SpringBeamsPresent = job_.SpringBeamCount >= 1;
   StoreBeamSpringGrid(grid_, job_);
-  host_.Items().SetItemChecked(MenuItem, true);
+  host_.Items().SetItemChecked(SpringBeamMenuItem, true);
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
@@ -341,7 +341,7 @@ void TForm39::CloseForReplacement() {
 void TForm39::FormClose() {
   deactivating_ = true;  // no checks while the window goes
   link_.CloseSpreadsheet(ui_);
-  host_.Items().SetItemEnabled(MenuItem, true);
+  host_.Items().SetItemEnabled(SpringBeamMenuItem, true);
   if (Form39 == this) Form39 = nullptr;
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
   delete generator_.data();

@@ -43,7 +43,7 @@ QPointer<TForm70> Form70;
 QPointer<TForm118> Form118;
 
 namespace {
-constexpr const char* MenuItem = "Verendondersteundeknopen1";
+constexpr const char* SpringNodeMenuItem = "Verendondersteundeknopen1";
 }  // namespace
 
 TForm70::TForm70(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
@@ -257,7 +257,7 @@ void TForm70::FormCreate() {
   NumberSpringPositions(linear_, job_.SpringNodeCount);
   countBox_->ShowCount(job_.SpringNodeCount, 3);
   nodeCount_->setText(QString::fromStdString(FormatInt(job_.NodeCount, 3)));
-  host_.Items().SetItemEnabled(MenuItem, false);
+  host_.Items().SetItemEnabled(SpringNodeMenuItem, false);
   checkBox1_->setChecked(job_.SpringNodes.PlasticPresent);
   StringGrid1Enter();
   for (int d = 1; d <= 3; ++d) LimitGridEnter(d);
@@ -414,7 +414,7 @@ void TForm70::BitBtn1Click() {
   askOnClose_ = false;
   if (Toekennen(true)) return;
   if (job_.SpringNodes.PlasticPresent) ui_.Show(MessageKind::Warning, 4154, Text(4154));
-  host_.Items().SetItemChecked(MenuItem, true);
+  host_.Items().SetItemChecked(SpringNodeMenuItem, true);
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
@@ -471,7 +471,7 @@ void TForm70::FormClose() {
   timer2_->stop();
   link_.CloseSpreadsheet(ui_);
   if (Form70 == this) Form70 = nullptr;
-  host_.Items().SetItemEnabled(MenuItem, true);
+  host_.Items().SetItemEnabled(SpringNodeMenuItem, true);
   if (!state_.Display.SpringBeamWizardOn && host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
   delete generator_.data();
   Form118 = nullptr;

@@ -31,11 +31,11 @@ namespace quorv {
 QPointer<TForm71> Form71;
 
 namespace {
-constexpr const char* MenuItem = "Gekoppeldeknopen1";
-constexpr const char* NodeChars = " -0123456789";
-constexpr int NodeWidth = 5;
-constexpr int ValueWidth = 9;
-constexpr int ValueDecimals = 3;
+constexpr const char* TyingMenuItem = "Gekoppeldeknopen1";
+constexpr const char* TyingNodeChars = " -0123456789";
+constexpr int TyingNodeWidth = 5;
+constexpr int TyingValueWidth = 9;
+constexpr int TyingValueDecimals = 3;
 
 std::size_t Index(std::int64_t n) { return static_cast<std::size_t>(std::max<std::int64_t>(n, 0)); }
 
@@ -92,8 +92,8 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   edit2_ = readOnly("Edit2");
   edit3_ = readOnly("Edit3");
 
-  nodes_.SetColumnFilter(0, NodeChars);
-  nodes_.SetColumnFilter(1, NodeChars);
+  nodes_.SetColumnFilter(0, TyingNodeChars);
+  nodes_.SetColumnFilter(1, TyingNodeChars);
   nodeView_ = new InputGridView(nodes_, this);
   SetUpGridView(nodeView_, {.generalHint = 1174});
   nodeView_->setColumnWidth(0, 120);
@@ -175,7 +175,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   // Opening: the coupled flag is off while the tyings are being edited.
   savedTyingsPresent_ = job_.TyingsPresent;
   job_.TyingsPresent = false;
-  host_.Items().SetItemEnabled(MenuItem, false);
+  host_.Items().SetItemEnabled(TyingMenuItem, false);
   if (job_.TyingCount < 0) job_.TyingCount = 0;
   countAtOpening_ = job_.TyingCount;
   SizeTyings(job_);
@@ -230,8 +230,10 @@ void TForm71::StringGrid1Enter() {
   nodes_.SetCell(1, 0, Text(1178));
   for (int r = 1; r < nodes_.RowCount(); ++r) {
     const bool tying = r <= job_.TyingCount && HasRecord(r);
-    nodes_.SetCell(0, r, tying ? GridNumber(job_.Tyings[Index(r)].IndependentNode, NodeWidth) : "");
-    nodes_.SetCell(1, r, tying ? GridNumber(job_.Tyings[Index(r)].DependentNode, NodeWidth) : "");
+    nodes_.SetCell(0, r,
+                   tying ? GridNumber(job_.Tyings[Index(r)].IndependentNode, TyingNodeWidth) : "");
+    nodes_.SetCell(1, r,
+                   tying ? GridNumber(job_.Tyings[Index(r)].DependentNode, TyingNodeWidth) : "");
   }
   nodes_.EndFill();
 }
@@ -249,11 +251,11 @@ void TForm71::ShowMatrix(int tying) {
   for (std::size_t i = 0; i < 3; ++i) {
     for (std::size_t j = 0; j < 3; ++j)
       matrix_.SetCell(int(j), int(i) + 1,
-                      GridReal(tying ? job_.Tyings[Index(tying)].T[i][j] : 0.0, ValueWidth,
-                               ValueDecimals));
+                      GridReal(tying ? job_.Tyings[Index(tying)].T[i][j] : 0.0, TyingValueWidth,
+                               TyingValueDecimals));
     matrix_.SetCell(3, int(i) + 1,
-                    GridReal(tying ? job_.Tyings[Index(tying)].C[i][0] : 0.0, ValueWidth,
-                             ValueDecimals));
+                    GridReal(tying ? job_.Tyings[Index(tying)].C[i][0] : 0.0, TyingValueWidth,
+                             TyingValueDecimals));
   }
   matrix_.EndFill();
 }
@@ -301,7 +303,7 @@ void TForm71::BitBtn1Click() {
     return;
   }
   accepted_ = true;
-  host_.Items().SetItemChecked(MenuItem, true);
+  host_.Items().SetItemChecked(TyingMenuItem, true);
   const bool tied = job_.TyingCount >= 1;
   job_.TyingsPresent = job_.TyingsEntered = tied;
   host_.Items().SetItemEnabled("Invloedslijnen1", !tied);
@@ -325,7 +327,7 @@ void TForm71::FormClose() {
   // Cancel and the close box give the flag back; OK has set it.
   if (!accepted_) job_.TyingsPresent = savedTyingsPresent_;
   snapshot_.clear();
-  host_.Items().SetItemEnabled(MenuItem, true);
+  host_.Items().SetItemEnabled(TyingMenuItem, true);
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
 }
 
@@ -348,7 +350,8 @@ void InstallTyingsWindow(WindowHost& main, Job& job, ProgramState& state, UserIn
   auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  main.RegisterItemCommand(MenuItem, JobKinds::Only2D, [context] { Gekoppeldeknopen1Click(*context); });
+  main.RegisterItemCommand(TyingMenuItem, JobKinds::Only2D,
+                           [context] { Gekoppeldeknopen1Click(*context); });
 }
 
 }  // namespace quorv

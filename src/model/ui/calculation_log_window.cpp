@@ -13,17 +13,10 @@
 #include <algorithm>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/ui/shadow_label.h"
 
 namespace quorv {
-
-namespace {
-
-QString Q(std::int32_t textNo) {
-  return QString::fromStdString(Text(textNo));
-}
-
-}  // namespace
 
 CalculationLogWindow::CalculationLogWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -35,18 +28,18 @@ CalculationLogWindow::CalculationLogWindow(QWidget* parent)
   systemFont.setPixelSize(13);
   setFont(systemFont);
   setCursor(Qt::WaitCursor);
-  setWindowTitle(Q(2948));
-  setToolTip(Q(2949));
+  setWindowTitle(T(2948));
+  setToolTip(T(2949));
 
   Bevel1 = new QFrame(this);
   Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Bevel1->setGeometry(8, 8, 652, 28);
-  Label1 = new QLabel(Q(2950), Bevel1);
+  Label1 = new QLabel(T(2950), Bevel1);
   Label1->setGeometry(8, 4, 636, 20);
 
   QFont labelFont(QStringLiteral("Times New Roman"));
   labelFont.setBold(true);
-  Label2 = new QLabel(Q(2951), this);
+  Label2 = new QLabel(T(2951), this);
   Label2->setFont(labelFont);
   Label2->setStyleSheet(QStringLiteral("color: red"));
   Label2->setGeometry(8, 40, 320, 20);
@@ -69,7 +62,7 @@ CalculationLogWindow::CalculationLogWindow(QWidget* parent)
 
   // The whole width beside the button: the earthquake line is long in
   // every language.
-  LabelEffect1 = NewShadowLabel(Q(4836), this);
+  LabelEffect1 = NewShadowLabel(T(4836), this);
   LabelEffect1->setGeometry(8, 188, 540, 30);
   LabelEffect1->hide();
 
@@ -79,7 +72,7 @@ CalculationLogWindow::CalculationLogWindow(QWidget* parent)
   AniIcon1->setTextVisible(false);
   AniIcon1->setGeometry(570, 41, 90, 18);
 
-  BitBtn1 = new QPushButton(Q(364), this);
+  BitBtn1 = new QPushButton(T(364), this);
   BitBtn1->setCursor(Qt::PointingHandCursor);
   BitBtn1->setGeometry(556, 188, 104, 30);
   connect(BitBtn1, &QPushButton::clicked, this, &CalculationLogWindow::BitBtn1Click);
@@ -119,11 +112,11 @@ QStringList CalculationLogWindow::Lines() const {
 }
 
 void CalculationLogWindow::ShowDesignLoopRunning() {
-  BitBtn1->setText(Q(2491));
+  BitBtn1->setText(T(2491));
 }
 
 void CalculationLogWindow::ShowDesignIteration(int iteration) {
-  BitBtn1->setText(Q(2496));
+  BitBtn1->setText(T(2496));
   Label2->show();
   Label3->show();
   Label3->setText(QString::number(iteration));

@@ -7,16 +7,13 @@
 #include <QSettings>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings_store.h"
 #include "model/ui/shadow_label.h"
 
 namespace quorv {
 
 namespace {
-
-QString Q(std::int32_t textNo) {
-  return QString::fromStdString(Text(textNo));
-}
 
 const QString PlaceKey = QStringLiteral("TForm46/geometry");
 
@@ -34,16 +31,16 @@ ProgressNotice::ProgressNotice(QWidget* parent, QString placeFile)
       placeFile_(placeFile.isEmpty() ? DefaultPlaceFile() : std::move(placeFile)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(639, 125);
-  setWindowTitle(Q(1280));
+  setWindowTitle(T(1280));
 
   auto* bevel1 = new QFrame(this);
   bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   bevel1->setGeometry(8, 8, 623, 109);
 
-  Label2 = new QLabel(Q(1281), this);
+  Label2 = new QLabel(T(1281), this);
   Label2->setGeometry(16, 14, 607, 20);
 
-  Label1 = new QLabel(Q(1282), this);
+  Label1 = new QLabel(T(1282), this);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setAutoFillBackground(true);
   QPalette yellow = Label1->palette();
@@ -51,7 +48,7 @@ ProgressNotice::ProgressNotice(QWidget* parent, QString placeFile)
   Label1->setPalette(yellow);
   Label1->setGeometry(16, 40, 607, 28);
 
-  LabelEffect1 = NewShadowLabel(Q(4836), this);
+  LabelEffect1 = NewShadowLabel(T(4836), this);
   LabelEffect1->setAlignment(Qt::AlignCenter);
   LabelEffect1->setGeometry(16, 76, 607, 30);
   LabelEffect1->hide();

@@ -14,6 +14,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/unit_conversion.h"
@@ -25,10 +26,9 @@ QPointer<TQV2_Eenheden> QV2_Eenheden;
 
 namespace {
 
-QString Q(int n) { return QString::fromStdString(Text(n)); }
-QString Q(int n, const char* suffix) { return Q(n) + QString::fromUtf8(suffix); }
+QString TextWithUnit(int n, const char* suffix) { return T(n) + QString::fromUtf8(suffix); }
 
-const QString PlaceKey = QStringLiteral("TQV2_Eenheden/pos");
+const QString UnitsPlaceKey = QStringLiteral("TQV2_Eenheden/pos");
 
 QString PlaceFile(const UnitsWindowServices& s) {
   if (!s.placeFile.isEmpty()) return s.placeFile;
@@ -62,24 +62,24 @@ TQV2_Eenheden::TQV2_Eenheden(Job& job, ProgramState& state, UserInterface& ui,
       job_(job), state_(state), ui_(ui), services_(std::move(services)) {
   setObjectName(QStringLiteral("QV2_Eenheden"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(Q(3816));
+  setWindowTitle(T(3816));
 
   Panel1 = new QWidget(this);
-  RadioButton1 = new QRadioButton(Q(3817), Panel1);
-  RadioButton2 = new QRadioButton(Q(3818), Panel1);
+  RadioButton1 = new QRadioButton(T(3817), Panel1);
+  RadioButton2 = new QRadioButton(T(3818), Panel1);
   auto* systems = new QHBoxLayout(Panel1);
   systems->addWidget(RadioButton1);
   systems->addWidget(RadioButton2);
 
   Panel2 = new QWidget(this);
   Group1 = new QButtonGroup(this);
-  RadioGroup1 = RadioGroup(Q(3819), Group1,
-                           {Q(3828, " [kN] [m]"), Q(3829, " [kN] [mm]"), Q(3830, " [N] [m]"),
-                            Q(3831, " [N] [mm]")},
+  RadioGroup1 = RadioGroup(T(3819), Group1,
+                           {TextWithUnit(3828, " [kN] [m]"), TextWithUnit(3829, " [kN] [mm]"),
+                            TextWithUnit(3830, " [N] [m]"), TextWithUnit(3831, " [N] [mm]")},
                            Panel2);
-  Label1 = new QLabel(Q(3821), Panel2);
-  Label4 = new QLabel(Q(3823, " [N/mm2]"), Panel2);
-  Label6 = new QLabel(Q(3824, " [kg/m3]"), Panel2);
+  Label1 = new QLabel(T(3821), Panel2);
+  Label4 = new QLabel(TextWithUnit(3823, " [N/mm2]"), Panel2);
+  Label6 = new QLabel(TextWithUnit(3824, " [kg/m3]"), Panel2);
   auto* si = new QVBoxLayout(Panel2);
   for (QWidget* w : {static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(Label1),
                      static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label6)})
@@ -87,14 +87,15 @@ TQV2_Eenheden::TQV2_Eenheden(Job& job, ProgramState& state, UserInterface& ui,
 
   Panel3 = new QWidget(this);
   Group2 = new QButtonGroup(this);
-  RadioGroup2 = RadioGroup(Q(3820), Group2,
-                           {Q(3832, " [lb] [in]"), Q(3833, " [lb] [ft]"), Q(3834, " [lb] [yd]"),
-                            Q(3835, " --inches  [cwt] [in]"), Q(3835, " -- feet  [cwt] [ft]"),
-                            Q(3835, " -- yards  [cwt] [yd]")},
-                           Panel3);
-  Label2 = new QLabel(Q(3822), Panel3);
-  Label3 = new QLabel(Q(3823, " [lb/in2]"), Panel3);
-  Label5 = new QLabel(Q(3824, " [lb/in3]"), Panel3);
+  RadioGroup2 = RadioGroup(
+      T(3820), Group2,
+      {TextWithUnit(3832, " [lb] [in]"), TextWithUnit(3833, " [lb] [ft]"),
+       TextWithUnit(3834, " [lb] [yd]"), TextWithUnit(3835, " --inches  [cwt] [in]"),
+       TextWithUnit(3835, " -- feet  [cwt] [ft]"), TextWithUnit(3835, " -- yards  [cwt] [yd]")},
+      Panel3);
+  Label2 = new QLabel(T(3822), Panel3);
+  Label3 = new QLabel(TextWithUnit(3823, " [lb/in2]"), Panel3);
+  Label5 = new QLabel(TextWithUnit(3824, " [lb/in3]"), Panel3);
   auto* imperial = new QVBoxLayout(Panel3);
   for (QWidget* w : {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Label2),
                      static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label5)})
@@ -103,10 +104,10 @@ TQV2_Eenheden::TQV2_Eenheden(Job& job, ProgramState& state, UserInterface& ui,
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(383), this);
+  BitBtn2 = new QPushButton(T(383), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setShortcut(Qt::Key_Escape);
-  BitBtn3 = new QPushButton(Q(363), this);
+  BitBtn3 = new QPushButton(T(363), this);
   BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -141,9 +142,9 @@ TQV2_Eenheden::TQV2_Eenheden(Job& job, ProgramState& state, UserInterface& ui,
 
 void TQV2_Eenheden::RestorePlacement() {
   const QSettings place(PlaceFile(services_), QSettings::IniFormat);
-  if (!place.contains(PlaceKey)) return;
+  if (!place.contains(UnitsPlaceKey)) return;
   QWidget* frame = parentWidget() ? parentWidget() : this;
-  frame->move(place.value(PlaceKey).toPoint());
+  frame->move(place.value(UnitsPlaceKey).toPoint());
 }
 
 bool TQV2_Eenheden::SiChosen() const { return RadioButton1->isChecked(); }
@@ -176,7 +177,7 @@ void TQV2_Eenheden::BitBtn3Click() {
 void TQV2_Eenheden::closeEvent(QCloseEvent* event) {
   QSettings place(PlaceFile(services_), QSettings::IniFormat);
   const QWidget* frame = parentWidget() ? parentWidget() : this;
-  place.setValue(PlaceKey, frame->pos());
+  place.setValue(UnitsPlaceKey, frame->pos());
   event->accept();
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/window_placement.h"
@@ -20,10 +21,6 @@
 namespace quorv {
 
 namespace {
-
-QString Q(std::int32_t textNo) {
-  return QString::fromStdString(Text(textNo));
-}
 
 const QString PlaceKey = QStringLiteral("TForm116/geometry");
 
@@ -50,7 +47,7 @@ ErrorListWindow::ErrorListWindow(QMdiArea* area, UserInterface& ui, const QStrin
   if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Information);
 
   auto* client = new QWidget;
-  Label1 = new QLabel(Q(941), client);
+  Label1 = new QLabel(T(941), client);
   Label1->setFont(RedBold(Label1));
   Label1->setGeometry(8, 8, 600, 16);
 
@@ -65,7 +62,7 @@ ErrorListWindow::ErrorListWindow(QMdiArea* area, UserInterface& ui, const QStrin
   Memo1->setPalette(yellow);
   Memo1->move(8, 32);
 
-  BitBtn1 = new QPushButton(Q(364), client);
+  BitBtn1 = new QPushButton(T(364), client);
   // Narrow enough to end left of the picture, which stands 84 pixels right
   // of the button's left edge.
   BitBtn1->resize(75, 25);
@@ -76,7 +73,7 @@ ErrorListWindow::ErrorListWindow(QMdiArea* area, UserInterface& ui, const QStrin
   Image5->resize(16, 16);
 
   setWidget(client);
-  setWindowTitle(Q(940));
+  setWindowTitle(T(940));
   setMinimumSize(MinimumWidth, MinimumHeight);
   if (area) area->addSubWindow(this);
 

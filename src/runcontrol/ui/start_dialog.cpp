@@ -27,11 +27,7 @@ QPointer<TStartBerekening> StartBerekening;
 
 namespace {
 
-QString Q(std::int32_t textNo) {
-  return QString::fromStdString(Text(textNo));
-}
-
-const QString PlaceKey = QStringLiteral("TStartBerekening/geometry");
+const QString StartPlaceKey = QStringLiteral("TStartBerekening/geometry");
 
 // Accepts a text only when every character belongs to the field's set: the
 // numeric-entry filter of the input grids, applied to a single field.
@@ -93,7 +89,7 @@ TStartBerekening::TStartBerekening(QMdiArea* area, Job& job, ProgramState& state
   if (area) area->addSubWindow(this);
 
   const QSettings place(placeFile_, QSettings::IniFormat);
-  const QRect kept = place.value(PlaceKey).toRect();
+  const QRect kept = place.value(StartPlaceKey).toRect();
   show();
   // The frame around the client area, as the window has it once shown.
   const QSize frame = size() - Client->size();
@@ -190,19 +186,19 @@ void TStartBerekening::ShowFields() {
   filling_ = true;
   const StartDialogFields& f = fields_;
   setWindowTitle(Q(f.Caption));
-  Label1->setText(Q(3859));
-  Label2->setText(Q(3860));
-  CheckBox1->setText(Q(3861));
-  Label9->setText(Q(3870));
-  Label3->setText(Q(3862));
-  Label4->setText(Q(3863));
+  Label1->setText(T(3859));
+  Label2->setText(T(3860));
+  CheckBox1->setText(T(3861));
+  Label9->setText(T(3870));
+  Label3->setText(T(3862));
+  Label4->setText(T(3863));
   Label7->setText(Q(f.BaseCaseLimitText));
-  CheckBox2->setText(Q(3864));
+  CheckBox2->setText(T(3864));
   Label5->setText(Q(f.FactorLabel));
-  Label6->setText(Q(3866));
-  Label8->setText(Q(3880));
-  BitBtn2->setText(Q(383));
-  BitBtn3->setText(Q(363));
+  Label6->setText(T(3866));
+  Label8->setText(T(3880));
+  BitBtn2->setText(T(383));
+  BitBtn3->setText(T(363));
 
   CheckBox1->setChecked(f.OptimiseNumbering);
   CheckBox1->setEnabled(f.NumberingEnabled);
@@ -285,7 +281,7 @@ void TStartBerekening::keyPressEvent(QKeyEvent* event) {
 
 void TStartBerekening::closeEvent(QCloseEvent* event) {
   QSettings place(placeFile_, QSettings::IniFormat);
-  place.setValue(PlaceKey, geometry());
+  place.setValue(StartPlaceKey, geometry());
   QMdiSubWindow::closeEvent(event);
   if (event->isAccepted() && StartBerekening == this) StartBerekening = nullptr;
 }

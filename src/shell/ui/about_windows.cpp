@@ -23,6 +23,7 @@
 
 #include "grids/ui/window_frame.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -39,10 +40,6 @@ QPointer<TForm68> Form68;
 QPointer<TQV2Wijzigingen> QV2Wijzigingen;
 
 namespace {
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 QString Version() {
   return QString::fromUtf8(VersionText.data(), static_cast<qsizetype>(VersionText.size()));
@@ -158,7 +155,7 @@ void SetRegion(QWidget& window, const QRegion& region) {
 void MemoWindow(QWidget* window, int caption, const std::vector<std::string>& lines,
                 QPlainTextEdit*& memo, QPushButton*& close) {
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QText(caption));
+  window->setWindowTitle(T(caption));
   auto* layout = new QVBoxLayout(window);
   memo = new QPlainTextEdit(window);
   memo->setObjectName(QStringLiteral("Memo1"));
@@ -166,7 +163,7 @@ void MemoWindow(QWidget* window, int caption, const std::vector<std::string>& li
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   for (const std::string& line : lines) memo->appendPlainText(QString::fromStdString(line));
   layout->addWidget(memo, 1);
-  close = new QPushButton(QText(364), window);
+  close = new QPushButton(T(364), window);
   close->setObjectName(QStringLiteral("BitBtn1"));
   QObject::connect(close, &QPushButton::clicked, window, [window] { CloseWindowFrame(window); });
   auto* buttons = new QHBoxLayout;
@@ -202,8 +199,8 @@ TQv2AboutBox::TQv2AboutBox(AboutServices services, QWidget* parent)
 
   // Step 2: the pictures of the language and the texts.
   const bool dutch = CurrentLanguage().LanguageNo == 1;
-  setWindowTitle(QText(388));
-  setToolTip(QText(389));
+  setWindowTitle(T(388));
+  setToolTip(T(389));
   auto* grid = new QGridLayout(this);
   auto* pictures = new QWidget(this);
   auto* stack = new QGridLayout(pictures);
@@ -211,7 +208,7 @@ TQv2AboutBox::TQv2AboutBox(AboutServices services, QWidget* parent)
   Image1 = new QLabel(pictures);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(FramePicture(QColor(0, 90, 160)));
-  Image1->setToolTip(QText(394));
+  Image1->setToolTip(T(394));
   Image3 = new QLabel(pictures);
   Image3->setObjectName(QStringLiteral("Image3"));
   Image3->setPixmap(FramePicture(QColor(0, 120, 60)));
@@ -225,18 +222,18 @@ TQv2AboutBox::TQv2AboutBox(AboutServices services, QWidget* parent)
   ProgramIcon = new QLabel(pictures);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setPixmap(Banner(QStringLiteral("Raamwerken 2D/3D"), QColor(0, 90, 160)));
-  ProgramIcon->setToolTip(QText(402));
+  ProgramIcon->setToolTip(T(402));
   ProgramIconEngels = new QLabel(pictures);
   ProgramIconEngels->setObjectName(QStringLiteral("ProgramIconEngels"));
   ProgramIconEngels->setPixmap(Banner(QStringLiteral("Frames 2D/3D"), QColor(0, 120, 60)));
-  ProgramIconEngels->setToolTip(QText(402));
+  ProgramIconEngels->setToolTip(T(402));
   stack->addWidget(ProgramIcon, 1, 0);
   stack->addWidget(ProgramIconEngels, 1, 0);
   Image1->setVisible(dutch);
   ProgramIcon->setVisible(dutch);
   Image3->setVisible(!dutch);
   ProgramIconEngels->setVisible(!dutch);
-  pictures->setToolTip(QText(390));
+  pictures->setToolTip(T(390));
   grid->addWidget(pictures, 0, 0, 4, 1, Qt::AlignTop);
 
   Label3D2 = new QLabel(this);
@@ -246,14 +243,14 @@ TQv2AboutBox::TQv2AboutBox(AboutServices services, QWidget* parent)
   big.setBold(true);
   Label3D2->setFont(big);
   Label3D2->setStyleSheet(QStringLiteral("color: navy;"));
-  Label3D2->setText(QText(387) + Version());
+  Label3D2->setText(T(387) + Version());
   grid->addWidget(Label3D2, 0, 1, 1, 2);
-  Label4 = new QLabel(sizeof(void*) == 4 ? QText(396) : QText(9906), this);
+  Label4 = new QLabel(sizeof(void*) == 4 ? T(396) : T(9906), this);
   Label4->setObjectName(QStringLiteral("Label4"));
   grid->addWidget(Label4, 1, 1, 1, 2);
-  Label3 = new QLabel(QText(395), this);
+  Label3 = new QLabel(T(395), this);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label3D1 = new QLabel(QText(9905), this);
+  Label3D1 = new QLabel(T(9905), this);
   Label3D1->setObjectName(QStringLiteral("Label3D1"));
   QFont bold = font();
   bold.setBold(true);
@@ -263,26 +260,26 @@ TQv2AboutBox::TQv2AboutBox(AboutServices services, QWidget* parent)
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setPixmap(Flag());
-  Image2->setToolTip(QText(403));
+  Image2->setToolTip(T(403));
   grid->addWidget(Image2, 3, 2, Qt::AlignLeft);
 
   auto* buttons = new QHBoxLayout;
   SpeedButton1 = new QToolButton(this);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-  SpeedButton1->setText(QText(399));
-  SpeedButton1->setToolTip(QText(400));
+  SpeedButton1->setText(T(399));
+  SpeedButton1->setToolTip(T(400));
   SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-  BitBtn1 = new QPushButton(QText(363), this);
+  BitBtn1 = new QPushButton(T(363), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setToolTip(QText(391));
-  BitBtn2 = new QPushButton(QText(393), this);
+  BitBtn1->setToolTip(T(391));
+  BitBtn2 = new QPushButton(T(393), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setToolTip(QText(392));
+  BitBtn2->setToolTip(T(392));
   BitBtn2->installEventFilter(this);
-  OKButton = new QPushButton(QText(364), this);
+  OKButton = new QPushButton(T(364), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setToolTip(QText(397));
+  OKButton->setToolTip(T(397));
   buttons->addWidget(SpeedButton1);
   buttons->addStretch(1);
   buttons->addWidget(BitBtn2);
@@ -291,7 +288,7 @@ TQv2AboutBox::TQv2AboutBox(AboutServices services, QWidget* parent)
   grid->addLayout(buttons, 4, 0, 1, 3);
   CirclingImage1 = new CirclingStrip(this);
   CirclingImage1->setObjectName(QStringLiteral("CirclingImage1"));
-  CirclingImage1->setToolTip(QText(401));
+  CirclingImage1->setToolTip(T(401));
   grid->addWidget(CirclingImage1, 5, 0, 1, 3);
   grid->setColumnStretch(2, 1);
 
@@ -353,7 +350,7 @@ QWidget* TQv2AboutBox::Frame() {
 }
 
 void TQv2AboutBox::Activated() {
-  Label3D2->setText(QText(387) + Version());
+  Label3D2->setText(T(387) + Version());
 }
 
 void TQv2AboutBox::ExampleTick() {

@@ -16,6 +16,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/user_interface.h"
 #include "shell/main_captions.h"
 #include "shell/ui/main_window.h"
@@ -24,27 +25,19 @@ namespace quorv {
 
 QPointer<TForm86> Form86;
 
-namespace {
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
-
-}  // namespace
-
 TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface& ui)
     : main_(main), job_(job), state_(state), ui_(ui) {
   setObjectName(QStringLiteral("Form86"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QText(156));
+  setWindowTitle(T(156));
   auto* layout = new QVBoxLayout(this);
 
-  radioGroup2_ = new QGroupBox(QText(2649), this);
+  radioGroup2_ = new QGroupBox(T(2649), this);
   radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
   auto* functionality = new QVBoxLayout(radioGroup2_);
   auto* functionalityGroup = new QButtonGroup(this);
   for (int k = 0; k < 2; ++k) {
-    functionality_[k] = new QRadioButton(QText(k == 0 ? 9 : 564), radioGroup2_);
+    functionality_[k] = new QRadioButton(T(k == 0 ? 9 : 564), radioGroup2_);
     functionality->addWidget(functionality_[k]);
     functionalityGroup->addButton(functionality_[k], k);
   }
@@ -66,12 +59,12 @@ TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface&
   }
   layout->addWidget(radioGroup1_);
 
-  checkBox1_ = new QCheckBox(QText(2650), this);
+  checkBox1_ = new QCheckBox(T(2650), this);
   checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-  checkBox1_->setToolTip(QText(2651));
+  checkBox1_->setToolTip(T(2651));
   checkBox1_->setEnabled(false);
   layout->addWidget(checkBox1_);
-  checkBox2_ = new QCheckBox(QText(4648), this);
+  checkBox2_ = new QCheckBox(T(4648), this);
   checkBox2_->setObjectName(QStringLiteral("CheckBox2"));
   layout->addWidget(checkBox2_);
 
@@ -79,9 +72,9 @@ TForm86::TForm86(MainWindow& main, Job& job, ProgramState& state, UserInterface&
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("BitBtn1"));
   ok_->setDefault(true);
-  auto* cancel = new QPushButton(QText(383), this);
+  auto* cancel = new QPushButton(T(383), this);
   cancel->setObjectName(QStringLiteral("BitBtn4"));
-  auto* help = new QPushButton(QText(363), this);
+  auto* help = new QPushButton(T(363), this);
   help->setObjectName(QStringLiteral("BitBtn3"));
   buttons->addWidget(ok_);
   buttons->addWidget(cancel);
@@ -158,7 +151,7 @@ void TForm86::FillTypes() {
   for (int k = 0; k < 4; ++k) {
     const bool shown = k < static_cast<int>(texts.size());
     typeItems_[k]->setVisible(shown);
-    if (shown) typeItems_[k]->setText(QText(texts[static_cast<std::size_t>(k)]));
+    if (shown) typeItems_[k]->setText(T(texts[static_cast<std::size_t>(k)]));
   }
   if (job_.Is3D()) typeItems_[0]->setChecked(true);
 }
@@ -168,11 +161,11 @@ void TForm86::RadioGroup2Click(int item) {
   const bool twoD = item != 1;
   checkBox1_->setVisible(twoD);
   job_.FrameMode = twoD ? FrameMode2D : FrameMode3D;
-  main_.setWindowTitle(QText(twoD ? 307 : 309) +
+  main_.setWindowTitle(T(twoD ? 307 : 309) +
                        QString::fromLatin1(VersionText.data(), static_cast<int>(VersionText.size())));
-  main_.Panel("Panel4")->setText(QText(twoD ? 308 : 310));
+  main_.Panel("Panel4")->setText(T(twoD ? 308 : 310));
   panel1_->setVisible(twoD);
-  radioGroup1_->setTitle(QText(twoD ? 2645 : 4327));
+  radioGroup1_->setTitle(T(twoD ? 2645 : 4327));
   FillTypes();
   checkBox1_->setVisible(ShearWallMenusOn);
 }
@@ -194,8 +187,8 @@ void TForm86::RadioGroup1Click(int item) {
 void TForm86::CheckBox1Click() {
   job_.CalculateShearWalls = checkBox1_->isChecked();
   if (job_.Is3D()) return;
-  typeItems_[1]->setText(QText(job_.CalculateShearWalls ? 2641 : 2643));
-  typeItems_[2]->setText(QText(job_.CalculateShearWalls ? 2642 : 2644));
+  typeItems_[1]->setText(T(job_.CalculateShearWalls ? 2641 : 2643));
+  typeItems_[2]->setText(T(job_.CalculateShearWalls ? 2642 : 2644));
 }
 
 void TForm86::FormActivate() {
@@ -243,7 +236,7 @@ void TForm86::Ok() {
   main.SetMenuVisibilityForJobKind();
   if (threeD) {
     job.GeomNonLinear = false;
-    main.Panel("Panel4")->setText(QText(310));
+    main.Panel("Panel4")->setText(T(310));
     main.SetItemEnabled("ToolButton7", true);
     if (choice == 0) {
       job.StaticCalculation3D = true;

@@ -64,10 +64,6 @@ namespace quorv {
 
 namespace {
 
-QString QText(std::int32_t n) {
-  return Q(Text(n));
-}
-
 bool IsFolder(const std::string& path) {
   return !path.empty() && QFileInfo(Q(path)).isDir();
 }
@@ -530,7 +526,7 @@ void MainWindow::BuildSidePanel() {
     sideParts_.emplace(name, w);
   };
   auto* home = new QLabel(panel);
-  home->setText(QText(9133));
+  home->setText(T(9133));
   home->setStyleSheet(QStringLiteral(
       "color: navy; font-weight: bold; text-decoration: underline; font-family: 'Times New Roman';"));
   home->setCursor(Qt::PointingHandCursor);
@@ -647,7 +643,7 @@ void MainWindow::ShowWorkspaceBitmap() {
       ChooseWorkspacePicture(settings.WorkspacePictureType, settings.WorkspaceBitmapFolder, name,
                              hour, ProgramResourcesDirectory() + "shell/");
   workspacePictureIndex_ = choice.kind;
-  setToolTip(QText(9 + choice.kind));
+  setToolTip(T(9 + choice.kind));
   // A missing or unreadable picture leaves the wallpaper as it was.
   if (QImage picture = ReadWorkspacePicture(choice.file); !picture.isNull()) {
     wallpaperPicture_ = std::move(picture);
@@ -675,11 +671,11 @@ void MainWindow::ConnectArrangement() {
                                                     ? options_.hooks.openUrl(url)
                                                     : QDesktopServices::openUrl(url));
       if (!opened) {
-        const QString text = QText(333) + Q(address) + QText(334);
+        const QString text = T(333) + Q(address) + T(334);
         if (options_.hooks.showErrorBox)
-          options_.hooks.showErrorBox(QText(317), text);
+          options_.hooks.showErrorBox(T(317), text);
         else
-          QMessageBox(QMessageBox::Critical, QText(317), text, QMessageBox::Ok, this).exec();
+          QMessageBox(QMessageBox::Critical, T(317), text, QMessageBox::Ok, this).exec();
       }
       return true;
     }
@@ -967,10 +963,10 @@ void MainWindow::FormCreate() {
     SyncCheckMarks();
   }
   flags_.AutoVersionCheckDone = false;
-  if (QAction* language = MenuAction(LanguageMenuItem)) language->setText(QText(1));
+  if (QAction* language = MenuAction(LanguageMenuItem)) language->setText(T(1));
   ReadLateSettings();
   if (QLabel* panel = Panel("Panel9"))
-    panel->setText(QText(NotationPanelTextNo(settings.ScientificFormat)));
+    panel->setText(T(NotationPanelTextNo(settings.ScientificFormat)));
   SetMenuVisibilityForJobKind();
   ReadSoundSetting(store_, settings);
   SyncCheckMarks();
@@ -1022,7 +1018,7 @@ void MainWindow::LocalizeMainMenu() {
   InstallQtTranslations(language.LanguageNo);
 
   if (workspacePictureIndex_ >= 1 && workspacePictureIndex_ <= 3)
-    setToolTip(QText(9 + workspacePictureIndex_));
+    setToolTip(T(9 + workspacePictureIndex_));
 
   captionPrefix_ = GeneralCaptionPrefix();
   setWindowTitle(Q(captionPrefix_));
@@ -1045,25 +1041,25 @@ void MainWindow::LocalizeMainMenu() {
   clearTexts->setStatusTip(clearJobs->statusTip());
   clearTexts->setToolTip(clearJobs->toolTip());
 
-  toolBar_->setWindowTitle(QText(ToolBarCaptionNo));
-  toolBar_->setToolTip(QText(ToolBarHintNo));
-  toolBar_->toggleViewAction()->setText(QText(ToolBarCaptionNo));
+  toolBar_->setWindowTitle(T(ToolBarCaptionNo));
+  toolBar_->setToolTip(T(ToolBarHintNo));
+  toolBar_->toggleViewAction()->setText(T(ToolBarCaptionNo));
   for (const ToolButtonEntry& button : MainToolButtons()) {
     QAction* action = MenuAction(button.name);
     if (!action) continue;
-    action->setText(QText(button.hint));
-    action->setToolTip(QText(button.hint));
-    action->setStatusTip(QText(button.hint));
+    action->setText(T(button.hint));
+    action->setToolTip(T(button.hint));
+    action->setStatusTip(T(button.hint));
   }
 
   for (const StatusPanelEntry& entry : MainStatusPanels()) {
     if (entry.hint == 0) continue;
     QLabel* panel = Panel(entry.name);
-    panel->setToolTip(QText(entry.hint));
-    panel->setStatusTip(QText(entry.hint));
+    panel->setToolTip(T(entry.hint));
+    panel->setStatusTip(T(entry.hint));
   }
   if (auto* home = qobject_cast<QLabel*>(SidePart("Label2"))) {
-    home->setText(QText(9133));
+    home->setText(T(9133));
     // Beside the clock in a full tool bar the link would be squeezed away.
     home->setMinimumWidth(home->sizeHint().width());
   }
@@ -1071,15 +1067,15 @@ void MainWindow::LocalizeMainMenu() {
                                    {"SpeedButton25", 252}, {"SpeedButton1", 4377},
                                    {"Image3", 195}})
     if (QWidget* part = SidePart(name)) {
-      part->setToolTip(QText(hint));
-      part->setStatusTip(QText(hint));
+      part->setToolTip(T(hint));
+      part->setStatusTip(T(hint));
     }
   const std::int32_t viewer = ViewerPanelTextNo(settings.ExternalTextProcessor);
   QLabel* viewerPanel = Panel("Panel7");
-  viewerPanel->setText(QText(viewer));
-  viewerPanel->setToolTip(QText(viewer + 1));
-  viewerPanel->setStatusTip(QText(viewer + 1));
-  Panel("Panel9")->setText(QText(NotationPanelTextNo(settings.ScientificFormat)));
+  viewerPanel->setText(T(viewer));
+  viewerPanel->setToolTip(T(viewer + 1));
+  viewerPanel->setStatusTip(T(viewer + 1));
+  Panel("Panel9")->setText(T(NotationPanelTextNo(settings.ScientificFormat)));
 
   UpdateMainCaption();
 }
@@ -1087,7 +1083,7 @@ void MainWindow::LocalizeMainMenu() {
 void MainWindow::UpdateMainCaption() {
   state_.Display.EditorSetFilter = false;
   captionPrefix_ = CaptionPrefixFor(job_);
-  Panel("Panel4")->setText(QText(DimensionTextNo(job_)));
+  Panel("Panel4")->setText(T(DimensionTextNo(job_)));
   setWindowTitle(Q(MainCaption(captionPrefix_, state_.JobFileName)));
   repaint();
 }
@@ -1098,7 +1094,7 @@ void MainWindow::ShowUnitsPanel() {
 
 void MainWindow::UpdateUnitsCaptions() {
   if (const auto textNo = UnitsMenuTextNo(job_.UnitSystem))
-    MenuAction("UnitskNandmeters1")->setText(QText(*textNo));
+    MenuAction("UnitskNandmeters1")->setText(T(*textNo));
   ShowUnitsPanel();
   job_.GravityAccel = GravityAccelFor(job_.UnitSystem);
 }
@@ -1275,9 +1271,9 @@ void MainWindow::ShowHomePage(int failureTextNo) {
   }
   if (opened) return;
   if (options_.hooks.showErrorBox) {
-    options_.hooks.showErrorBox(QText(317), QText(failureTextNo));
+    options_.hooks.showErrorBox(T(317), T(failureTextNo));
   } else {
-    QMessageBox box(QMessageBox::Critical, QText(317), QText(failureTextNo), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, T(317), T(failureTextNo), QMessageBox::Ok, this);
     box.exec();
   }
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -23,10 +24,6 @@
 namespace quorv {
 
 namespace {
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 // The maker's mail address: a setting of its own, empty unless configured.
 std::string MakerMailAddress(SettingsStore& store) {
@@ -51,10 +48,10 @@ void ShowHowItWorks(const std::string& topic, QPointer<MainWindow> owner) {
 
 void ErrorBox(MainWindow& main, int textNo) {
   if (main.Hooks().showErrorBox) {
-    main.Hooks().showErrorBox(QText(317), QText(textNo));
+    main.Hooks().showErrorBox(T(317), T(textNo));
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QText(317), QText(textNo), QMessageBox::Ok, &main);
+  QMessageBox box(QMessageBox::Critical, T(317), T(textNo), QMessageBox::Ok, &main);
   box.exec();
 }
 
@@ -99,7 +96,7 @@ void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsComman
                              const bool on = settings.ScientificFormat;
                              owner->SetItemChecked("Uitvoerwetenschappelijkformaat1", on);
                              if (QLabel* panel = owner->Panel("Panel9"))
-                               panel->setText(QText(on ? 4352 : 4353));
+                               panel->setText(T(on ? 4352 : 4353));
                              screen->Show(MessageKind::Information, on ? 4197 : 4198,
                                           Text(on ? 4197 : 4198));
                              WriteScientificSetting(owner->Store(), settings);
@@ -171,7 +168,7 @@ void InstallSettingsCommands(MainWindow& main, UserInterface& ui, SettingsComman
     QObject::connect(how, &QMenu::aboutToShow, &main,
                      [] { AppSettings().FlashAnimationsOn = false; });
   main.RegisterItemCommand("VerbindingmetInterner1", JobKinds::Both, [owner] {
-    if (QAction* mail = owner->MenuAction("VerbindingmetInterner1")) mail->setToolTip(QText(203));
+    if (QAction* mail = owner->MenuAction("VerbindingmetInterner1")) mail->setToolTip(T(203));
     const std::string subject = Text(315) + std::string(VersionText) + ")";
     const QUrl mail = MailUrl(MakerMailAddress(owner->Store()), subject);
     if (!mail.isValid()) {

@@ -23,6 +23,7 @@
 #include "host/menu_state.h"
 #include "model/help_service.h"
 #include "model/job.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -36,10 +37,6 @@ QPointer<TSkinForm> SkinForm;
 QPointer<TTaalKeuzeQuorvel> TaalKeuzeQuorvel;
 
 namespace {
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 void CloseWindow(QWidget* window) {
   if (!window) return;
@@ -136,26 +133,26 @@ TForm96::TForm96(MainWindow& main, QWidget* parent) : QWidget(parent), main_(mai
   setWindowTitle(QStringLiteral("Interface"));
   const Settings& settings = AppSettings();
   auto* layout = new QVBoxLayout(this);
-  RadioGroup1 = new QGroupBox(QText(4408), this);
+  RadioGroup1 = new QGroupBox(T(4408), this);
   auto* editors = new QVBoxLayout(RadioGroup1);
-  for (const QString& item : {QText(226), QStringLiteral("Microsoft Word"),
+  for (const QString& item : {T(226), QStringLiteral("Microsoft Word"),
                               QStringLiteral("Open Office Writer")}) {
     TextEditors.push_back(new QRadioButton(item, RadioGroup1));
     editors->addWidget(TextEditors.back());
   }
-  RadioGroup2 = new QGroupBox(QText(4409), this);
+  RadioGroup2 = new QGroupBox(T(4409), this);
   auto* sheets = new QVBoxLayout(RadioGroup2);
   for (const QString& item : {QStringLiteral("Microsoft Excel"), QStringLiteral("Open Office Calc")}) {
     Spreadsheets.push_back(new QRadioButton(item, RadioGroup2));
     sheets->addWidget(Spreadsheets.back());
   }
-  CheckBox1 = new QCheckBox(QText(4410), this);
+  CheckBox1 = new QCheckBox(T(4410), this);
   layout->addWidget(RadioGroup1);
   layout->addWidget(RadioGroup2);
   layout->addWidget(CheckBox1);
   auto* buttons = new QHBoxLayout;
   OkButton = new QPushButton(QStringLiteral("&OK"), this);
-  HelpButton = new QPushButton(QText(4), this);
+  HelpButton = new QPushButton(T(4), this);
   buttons->addWidget(OkButton);
   buttons->addWidget(HelpButton);
   layout->addLayout(buttons);
@@ -229,19 +226,19 @@ void LoadSkins(MainWindow& main, UserInterface& ui) {
 TSkinForm::TSkinForm(MainWindow& main, QWidget* parent) : QWidget(parent), main_(main) {
   setObjectName(QStringLiteral("SkinForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QText(264));
+  setWindowTitle(T(264));
   KeepCaptionReadable(*this);
   const Settings& settings = AppSettings();
   auto* layout = new QVBoxLayout(this);
-  CheckBox1 = new QCheckBox(QText(362), this);
+  CheckBox1 = new QCheckBox(T(362), this);
   layout->addWidget(CheckBox1);
-  layout->addWidget(new QLabel(QText(358), this));
+  layout->addWidget(new QLabel(T(358), this));
   ComboBox1 = new QComboBox(this);
   for (int n = 1; n <= BuiltInSkinCount; ++n) ComboBox1->addItem(QString::number(n));
   layout->addWidget(ComboBox1);
   auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton(QText(363), this);
-  CloseButton = new QPushButton(QText(364), this);
+  auto* help = new QPushButton(T(363), this);
+  CloseButton = new QPushButton(T(364), this);
   buttons->addWidget(help);
   buttons->addWidget(CloseButton);
   layout->addLayout(buttons);
@@ -361,11 +358,11 @@ void TTaalKeuzeQuorvel::Select(int item) {
 }
 
 void TTaalKeuzeQuorvel::Localize() {
-  setWindowTitle(QText(1));
-  LanguagesRadioGroup->setTitle(QText(2));
-  CancelButton->setText(QText(3));
-  HelpButton->setText(QText(4));
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(QText(1));
+  setWindowTitle(T(1));
+  LanguagesRadioGroup->setTitle(T(2));
+  CancelButton->setText(T(3));
+  HelpButton->setText(T(4));
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(T(1));
 }
 
 bool TTaalKeuzeQuorvel::eventFilter(QObject* watched, QEvent* event) {
@@ -385,7 +382,7 @@ void TTaalKeuzeQuorvel::Ok() {
     WriteLanguageSetting(main_.Store(), language);
     main_.LocalizeMainMenu();
     if (QLabel* panel = main_.Panel("Panel2"))
-      panel->setText(QText(!job_.StaticCalculation ? 7 : IsNonLinearJob(job_) ? 5 : 6));
+      panel->setText(T(!job_.StaticCalculation ? 7 : IsNonLinearJob(job_) ? 5 : 6));
     ui_.SetWaitCursor(false);
     ui_.Show(MessageKind::Information, 8, Text(8));
     main_.UpdateUnitsCaptions();

@@ -14,6 +14,7 @@
 
 #include "model/help_service.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 
@@ -22,10 +23,6 @@ namespace quorv {
 QPointer<TTipOfDayForm> TipOfDayForm;
 
 namespace {
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 void WriteTipsOfTheDay(SettingsStore& store, bool on) {
   // Written directly, also while the settings writers are switched off: the
@@ -63,7 +60,7 @@ TTipOfDayForm::TTipOfDayForm(std::string tipFile, TipFileReader reader, TipDraw 
       store_(store) {
   setObjectName(QStringLiteral("TipOfDayForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QText(134));
+  setWindowTitle(T(134));
   auto* layout = new QVBoxLayout(this);
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -79,7 +76,7 @@ TTipOfDayForm::TTipOfDayForm(std::string tipFile, TipFileReader reader, TipDraw 
   bulb->setAlignment(Qt::AlignTop);
   panelLayout->addWidget(bulb);
   auto* text = new QVBoxLayout;
-  diduknow = new QLabel(QText(4600) + QStringLiteral(" ..."), panel);
+  diduknow = new QLabel(T(4600) + QStringLiteral(" ..."), panel);
   QFont bold = diduknow->font();
   bold.setBold(true);
   diduknow->setFont(bold);
@@ -98,13 +95,13 @@ TTipOfDayForm::TTipOfDayForm(std::string tipFile, TipFileReader reader, TipDraw 
   panelLayout->addLayout(text);
   layout->addWidget(panel);
 
-  ShowOnStartup = new QCheckBox(QText(4601), this);
+  ShowOnStartup = new QCheckBox(T(4601), this);
   ShowOnStartup->setChecked(true);
   layout->addWidget(ShowOnStartup);
   auto* buttons = new QHBoxLayout;
-  BitBtn1 = new QPushButton(QText(4603), this);
-  BitBtn2 = new QPushButton(QStringLiteral("&") + QText(4602), this);
-  BitBtn3 = new QPushButton(QText(364), this);
+  BitBtn1 = new QPushButton(T(4603), this);
+  BitBtn2 = new QPushButton(QStringLiteral("&") + T(4602), this);
+  BitBtn3 = new QPushButton(T(364), this);
   BitBtn3->setDefault(true);
   buttons->addWidget(BitBtn1);
   buttons->addWidget(BitBtn2);
@@ -141,7 +138,7 @@ void TTipOfDayForm::FormShow() {
   try {
     std::optional<std::string> text = reader_ ? reader_(tipFile_) : std::nullopt;
     if (tipFile_.empty() || !text) {
-      Tip->setText(QText(4604) + QString::fromStdString(tipFile_) + QText(4605));
+      Tip->setText(T(4604) + QString::fromStdString(tipFile_) + T(4605));
       BitBtn1->setEnabled(false);
       BitBtn2->setEnabled(false);
       return;
@@ -162,7 +159,7 @@ void TTipOfDayForm::NextTip() {
   if (!tips_) return;
   Tip->setText(QString::fromStdString(tips_->Next()));
   helpMode_ = false;
-  BitBtn1->setText(QText(4603));
+  BitBtn1->setText(T(4603));
   BitBtn1->setIcon(QIcon());
 }
 
@@ -170,7 +167,7 @@ void TTipOfDayForm::FurtherExplanation() {
   if (!helpMode_) {
     helpContext_ = tips_ ? tips_->HelpContext().value_or(0) : 0;
     helpMode_ = true;
-    BitBtn1->setText(QText(363));
+    BitBtn1->setText(T(363));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   }
   ShowHelpContext(helpContext_);

@@ -32,6 +32,7 @@
 #include "grids/ui/window_frame.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "shell/system_facts.h"
@@ -44,10 +45,6 @@ QPointer<TScreenCapture> ScreenCapture;
 QPointer<TVergrootglas> Vergrootglas;
 
 namespace {
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 const QString Unknown = QString::fromLatin1(UnknownValue);
 
@@ -392,7 +389,7 @@ TScreenCapture::TScreenCapture(UserInterface& ui, std::function<void(const QImag
   setObjectName(QStringLiteral("ScreenCapture"));
   setAttribute(Qt::WA_DeleteOnClose);
   ScreenCapture = this;
-  setWindowTitle(QText(4375));
+  setWindowTitle(T(4375));
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   auto* panelLayout = new QVBoxLayout(Panel1);
@@ -402,11 +399,11 @@ TScreenCapture::TScreenCapture(UserInterface& ui, std::function<void(const QImag
   Image1->setScaledContents(true);
   Image1->setFrameShape(QFrame::StyledPanel);
   panelLayout->addWidget(Image1);
-  BitBtn1 = new QPushButton(QText(364), this);
+  BitBtn1 = new QPushButton(T(364), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn2 = new QPushButton(QText(1839), this);
+  BitBtn2 = new QPushButton(T(1839), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn3 = new QPushButton(QText(4376), this);
+  BitBtn3 = new QPushButton(T(4376), this);
   BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
   BitBtn3->hide();
   for (QPushButton* b : {BitBtn1, BitBtn2}) b->resize(std::max(100, b->sizeHint().width()), 28);
@@ -479,7 +476,7 @@ TVergrootglas::TVergrootglas(Services services, QWidget* parent)
   setObjectName(QStringLiteral("Vergrootglas"));
   setAttribute(Qt::WA_DeleteOnClose);
   Vergrootglas = this;
-  setToolTip(QText(4030));
+  setToolTip(T(4030));
   setMinimumSize(158, 177);
   setMaximumSize(350, 350);
   Image1 = new QLabel(this);
@@ -488,7 +485,7 @@ TVergrootglas::TVergrootglas(Services services, QWidget* parent)
   Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setToolTip(QText(4031));
+  Panel1->setToolTip(T(4031));
   Panel1->setAutoFillBackground(true);
   auto* panelLayout = new QVBoxLayout(Panel1);
   GroupBox1 = new QGroupBox(QStringLiteral(" Zoom factor "), Panel1);
@@ -507,7 +504,7 @@ TVergrootglas::TVergrootglas(Services services, QWidget* parent)
   for (const char* mark : {"2 x", "4 x", "6 x", "8 x"}) marks->addWidget(new QLabel(QString::fromLatin1(mark), GroupBox1));
   groupLayout->addLayout(marks);
   panelLayout->addWidget(GroupBox1);
-  cbSrediste = new QCheckBox(QText(4029), Panel1);
+  cbSrediste = new QCheckBox(T(4029), Panel1);
   cbSrediste->setObjectName(QStringLiteral("cbSrediste"));
   panelLayout->addWidget(cbSrediste);
   Panel1->adjustSize();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "model/version_text.h"
@@ -23,10 +24,6 @@ namespace quorv {
 QPointer<TForm94> Form94;
 
 namespace {
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 // Our own picture: a globe with a downward arrow.
 QPixmap DownloadPicture() {
@@ -73,7 +70,7 @@ TForm94::TForm94(const VersionCheckState& state, const std::vector<std::string>&
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), services_(std::move(services)) {
   setObjectName(QStringLiteral("Form94"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QText(3851));
+  setWindowTitle(T(3851));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   LabelEffect1 = new QLabel(this);
@@ -106,7 +103,7 @@ TForm94::TForm94(const VersionCheckState& state, const std::vector<std::string>&
   BitBtn2 = new QPushButton(this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-  BitBtn1 = new QPushButton(QText(364), this);
+  BitBtn1 = new QPushButton(T(364), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   buttons->addWidget(BitBtn2);
   buttons->addStretch(1);
@@ -130,18 +127,18 @@ TForm94::TForm94(const VersionCheckState& state, const std::vector<std::string>&
   });
 
   if (state.NewerVersionAvailable) {
-    LabelEffect1->setText(QText(3853) + QString::fromUtf8(VersionText.data(), VersionText.size()) +
-                          QStringLiteral(". ") + QText(3854) +
+    LabelEffect1->setText(T(3853) + QString::fromUtf8(VersionText.data(), VersionText.size()) +
+                          QStringLiteral(". ") + T(3854) +
                           QString::fromStdString(FormatLatestVersion(state.LatestVersion)) +
                           QStringLiteral("."));
-    Panel2->setText(QText(3855));
-    BitBtn2->setText(QText(3856));
+    Panel2->setText(T(3855));
+    BitBtn2->setText(T(3856));
     RichEdit1->clear();
     RichEdit1->setHtml(ChangeLinesHtml(changeLines));
     resize(560, 420);
     Timer1->start();
   } else {
-    LabelEffect1->setText(QText(3852));
+    LabelEffect1->setText(T(3852));
     RichEdit1->hide();
     BitBtn2->hide();
     Panel2->hide();

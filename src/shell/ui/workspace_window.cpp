@@ -13,6 +13,7 @@
 
 #include "model/help_service.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "shell/ui/main_window.h"
@@ -25,15 +26,11 @@ QPointer<TQV2Werkblad> QV2Werkblad;
 
 namespace {
 
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
-
 QString PictureFilter() {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  return QText(2995) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  return T(2995) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 }  // namespace
@@ -43,27 +40,27 @@ TQV2Werkblad::TQV2Werkblad(MainWindow& main, std::function<QString()> choosePict
     : QWidget(parent), main_(main), choosePicture_(std::move(choosePicture)) {
   setObjectName(QStringLiteral("QV2Werkblad"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QText(2985));
+  setWindowTitle(T(2985));
   KeepCaptionReadable(*this);
   auto* layout = new QVBoxLayout(this);
-  RadioGroup1 = new QGroupBox(QText(2986), this);
+  RadioGroup1 = new QGroupBox(T(2986), this);
   auto* types = new QVBoxLayout(RadioGroup1);
-  for (const QString& item : {QText(2987), QText(2988), QText(2989), QStringLiteral("Default")}) {
+  for (const QString& item : {T(2987), T(2988), T(2989), QStringLiteral("Default")}) {
     PictureTypes.push_back(new QRadioButton(item, RadioGroup1));
     types->addWidget(PictureTypes.back());
   }
-  RadioGroup2 = new QGroupBox(QText(2990), this);
+  RadioGroup2 = new QGroupBox(T(2990), this);
   auto* layouts = new QVBoxLayout(RadioGroup2);
   for (int n = 2991; n <= 2994; ++n) {
-    Layouts.push_back(new QRadioButton(QText(n), RadioGroup2));
+    Layouts.push_back(new QRadioButton(T(n), RadioGroup2));
     layouts->addWidget(Layouts.back());
   }
   layout->addWidget(RadioGroup1);
   layout->addWidget(RadioGroup2);
   auto* buttons = new QHBoxLayout;
-  BitBtn1 = new QPushButton(QText(2995), this);
+  BitBtn1 = new QPushButton(T(2995), this);
   OkButton = new QPushButton(QStringLiteral("&OK"), this);
-  auto* help = new QPushButton(QText(363), this);
+  auto* help = new QPushButton(T(363), this);
   buttons->addWidget(BitBtn1);
   buttons->addWidget(OkButton);
   buttons->addWidget(help);
@@ -136,9 +133,9 @@ void TQV2Werkblad::SelectLayout(int item) {
 }
 
 void TQV2Werkblad::LoadPicture() {
-  const QString file = choosePicture_
-                           ? choosePicture_()
-                           : QFileDialog::getOpenFileName(this, QText(2995), QString(), PictureFilter());
+  const QString file =
+      choosePicture_ ? choosePicture_()
+                     : QFileDialog::getOpenFileName(this, T(2995), QString(), PictureFilter());
   if (!file.isEmpty()) {
     chosenFile_ = file;
     // A file that is no picture, or too large, is not shown.

@@ -15,6 +15,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/window_placement.h"
 #include "model/user_interface.h"
@@ -27,10 +28,6 @@ QPointer<TForm109> Form109;
 namespace {
 
 constexpr const char* PlaceKey = "Qv2KzVbld/Rect";
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 QMdiSubWindow* FrameOf(QWidget* window) {
   return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
@@ -52,20 +49,20 @@ TForm109::TForm109(std::function<void(bool threeD)> load, QString placeFile, QWi
       placeFile_(placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : std::move(placeFile)) {
   setObjectName(QStringLiteral("Form109"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QText(1425));
+  setWindowTitle(T(1425));
   auto* layout = new QVBoxLayout(this);
-  RadioGroup1 = new QGroupBox(QText(1425), this);
+  RadioGroup1 = new QGroupBox(T(1425), this);
   auto* items = new QVBoxLayout(RadioGroup1);
-  Item2D = new QRadioButton(QText(1426), RadioGroup1);
-  Item3D = new QRadioButton(QText(1427), RadioGroup1);
+  Item2D = new QRadioButton(T(1426), RadioGroup1);
+  Item3D = new QRadioButton(T(1427), RadioGroup1);
   items->addWidget(Item2D);
   items->addWidget(Item3D);
   Item2D->setChecked(true);
   layout->addWidget(RadioGroup1);
   auto* buttons = new QHBoxLayout;
   BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-  BitBtn2 = new QPushButton(QText(363), this);
-  BitBtn3 = new QPushButton(QText(383), this);
+  BitBtn2 = new QPushButton(T(363), this);
+  BitBtn3 = new QPushButton(T(383), this);
   BitBtn1->setDefault(true);
   buttons->addWidget(BitBtn1);
   buttons->addWidget(BitBtn2);

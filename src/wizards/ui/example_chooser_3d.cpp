@@ -17,6 +17,7 @@
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/user_interface.h"
@@ -29,13 +30,9 @@ QPointer<TRekenVoorbeelden3D> RekenVoorbeelden3D;
 
 namespace {
 
-constexpr const char* PlaceKey = "Qv2_3D_Rekenvoorbeelden/Rect";
+constexpr const char* ChooserPlaceKey3D = "Qv2_3D_Rekenvoorbeelden/Rect";
 constexpr int PictureWidth = 360;
 constexpr int PictureHeight = 240;
-
-QString QText(int n) {
-  return QString::fromStdString(Text(n));
-}
 
 ExampleEnvironment EnvironmentOf(const ExampleContext& shell, const LoadExampleServices& services) {
   ExampleEnvironment env;
@@ -60,14 +57,14 @@ TRekenVoorbeelden3D::TRekenVoorbeelden3D(ExampleContext shell, LoadExampleServic
   setObjectName(QStringLiteral("RekenVoorbeelden3D"));
   setAttribute(Qt::WA_DeleteOnClose);
   shell_.ui.SetWaitCursor(false);
-  setWindowTitle(QText(3648));
+  setWindowTitle(T(3648));
   if (pictures.isEmpty()) pictures = QString::fromStdString(ProgramResourcesDirectory() + "wizards/");
 
   auto* layout = new QHBoxLayout(this);
-  RadioGroup1 = new QGroupBox(QText(3649), this);
+  RadioGroup1 = new QGroupBox(T(3649), this);
   auto* items = new QVBoxLayout(RadioGroup1);
   for (int i = 0; i < 3; ++i) {
-    Items[static_cast<std::size_t>(i)] = new QRadioButton(QText(3650 + i), RadioGroup1);
+    Items[static_cast<std::size_t>(i)] = new QRadioButton(T(3650 + i), RadioGroup1);
     items->addWidget(Items[static_cast<std::size_t>(i)]);
     connect(Items[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this](bool on) {
       if (on) RadioGroup1Click();
@@ -101,8 +98,8 @@ TRekenVoorbeelden3D::TRekenVoorbeelden3D(ExampleContext shell, LoadExampleServic
   right->addWidget(Panel1);
   auto* buttons = new QHBoxLayout;
   BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-  BitBtn2 = new QPushButton(QText(363), this);
-  BitBtn3 = new QPushButton(QText(383), this);
+  BitBtn2 = new QPushButton(T(363), this);
+  BitBtn3 = new QPushButton(T(383), this);
   BitBtn1->setDefault(true);
   BitBtn2->setVisible(false);  // there is no help topic for the chooser
   buttons->addStretch();
@@ -191,7 +188,7 @@ void TRekenVoorbeelden3D::EnterExampleState() {
 }
 
 QRect TRekenVoorbeelden3D::KeptPlacement() const {
-  return QSettings(placeFile_, QSettings::IniFormat).value(PlaceKey).toRect();
+  return QSettings(placeFile_, QSettings::IniFormat).value(ChooserPlaceKey3D).toRect();
 }
 
 void TRekenVoorbeelden3D::keyPressEvent(QKeyEvent* event) {
@@ -208,7 +205,7 @@ void TRekenVoorbeelden3D::keyPressEvent(QKeyEvent* event) {
 
 void TRekenVoorbeelden3D::closeEvent(QCloseEvent* event) {
   QSettings place(placeFile_, QSettings::IniFormat);
-  place.setValue(PlaceKey, geometry());
+  place.setValue(ChooserPlaceKey3D, geometry());
   if (RekenVoorbeelden3D == this) RekenVoorbeelden3D = nullptr;
   QWidget::closeEvent(event);
 }
