@@ -6,6 +6,24 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # page: (en title, en paragraphs, nl title, nl paragraphs)
 PAGES = {
+"polygon_section_calculator.html": (
+ "Properties of an arbitrary section",
+ ["This window computes the area, the centroid, the moments of inertia about the centroid and about the principal axes, the angle of the principal axes and the section moduli of a section drawn as a polygon with up to ten polygonal holes. Coordinates are in the length unit of the job; the points may be numbered clockwise or anticlockwise.",
+  "Enter the section with \"Geometry section\", look at it with \"Plot Geometry\" and save it as a .DSI file. \"Calculation\" writes the report (.DSU) beside the section file and shows it in the output text window; a section that has no file name yet reports into a folder of the program's own.",
+  "\"Start calculation\" calculates and copies the results into the window that opened the calculator: in a 2D job you first choose which principal moment of inertia becomes the beam's moment of inertia, the other one is used out of the plane. A calculation that failed copies nothing. Polygon sections carry no Eurocode 3 section data."],
+ "Grootheden van een willekeurige doorsnede",
+ ["Dit venster berekent de oppervlakte, het zwaartepunt, de traagheidsmomenten om het zwaartepunt en om de hoofdassen, de hoek van de hoofdassen en de weerstandsmomenten van een doorsnede die als veelhoek met ten hoogste tien veelhoekige gaten is ingevoerd. De coördinaten staan in de lengte-eenheid van het werk; de punten mogen rechtsom of linksom genummerd zijn.",
+  "Voer de doorsnede in met \"Geometrie doorsnede\", bekijk haar met \"Plot geometrie\" en sla haar op als .DSI-bestand. \"Berekening\" schrijft het rapport (.DSU) naast het doorsnedebestand en toont het in het uitvoervenster; een doorsnede zonder bestandsnaam rapporteert in een eigen map van het programma.",
+  "\"Start berekening\" berekent en kopieert de resultaten naar het venster dat de calculator opende: in een 2D-werk kiest u eerst welk hoofdtraagheidsmoment het traagheidsmoment van de staaf wordt; het andere geldt uit het vlak. Een mislukte berekening kopieert niets. Veelhoekdoorsneden hebben geen Eurocode 3-doorsnedegegevens."]),
+"polygon_section_input.html": (
+ "Input of an arbitrary section",
+ ["On the first page enter the number of outline points and their coordinates, on the second page the holes: choose the hole number, its number of points and its coordinates. A hole takes part only with three points or more. On the third page describe the section; its first line becomes the name of the section in a design list.",
+  "OK closes the outline and every hole by repeating the first point when the last one differs: a square entered as four points is stored with five. The outline holds at most 100 points and a hole 50, the closing point included, so a full outline or hole must end on its first point.",
+  "Undo and Redo (Ctrl+Z, Ctrl+Y) take back and repeat edits of the grid shown. \"Plot\" draws the section as it stands in the grids, without OK."],
+ "Invoer van een willekeurige doorsnede",
+ ["Voer op de eerste pagina het aantal omtrekpunten en hun coördinaten in, op de tweede pagina de gaten: kies het gatnummer, het aantal punten en de coördinaten. Een gat telt alleen mee met drie punten of meer. Beschrijf op de derde pagina de doorsnede; de eerste regel wordt de naam van de doorsnede in een ontwerplijst.",
+  "OK sluit de omtrek en elk gat door het eerste punt te herhalen als het laatste ervan afwijkt: een vierkant dat als vier punten is ingevoerd, wordt met vijf opgeslagen. De omtrek bevat ten hoogste 100 punten en een gat 50, het sluitpunt meegerekend; een volle omtrek of een vol gat moet dus op het eerste punt eindigen.",
+  "Ongedaan maken en Opnieuw (Ctrl+Z, Ctrl+Y) nemen bewerkingen van het getoonde raster terug en herhalen ze. \"Plot\" tekent de doorsnede zoals ze in de rasters staat, zonder OK."]),
 "output_text_window.html": (
  "The output text window",
  ["The output text window shows the numerical output of a calculation: the echo of the input and the results, in Rich Text Format or as plain ASCII text (Options, \"RTF format numerical output data\").",

@@ -33,6 +33,7 @@
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
+#include "model/ui/qt_file_chooser.h"
 #include "model/ui/qt_user_interface.h"
 #include "model/ui/units_window_command.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
@@ -46,6 +47,7 @@
 #include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
+#include "sections/ui/polygon_calculator_window.h"
 #include "sections/ui/section_picker_window.h"
 #include "shell/ui/calculation_type_window.h"
 #include "shell/ui/dxf_factor_window.h"
@@ -166,6 +168,9 @@ int main(int argc, char* argv[]) {
     quorv::InstallForceChoiceWindow3D(window, job, state, ui, OpenEnvelopeCasesFor3D);
     quorv::InstallPlotOptionsWindow3D(window, job, state);
     quorv::InstallPropertyCalculator(window, job, ui);
+    // The polygon section calculator's file dialogs.
+    quorv::QtFileChooser polygonChooser(ui, &window);
+    quorv::InstallPolygonCalculator(window, job, state, quorv::AppSettings(), ui, polygonChooser);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -15,6 +15,7 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "sections/polygon_section_links.h"
 
 namespace quorv {
 
@@ -426,7 +427,18 @@ void GenerationWindow::BitBtn5Click() { ui_.Show(MessageKind::Information, 9024,
 
 void GenerationWindow::BitBtn6Click(QWidget* owner) { OpenPropertyCalculator(Metric(), owner, ui_); }
 
-void GenerationWindow::BitBtn7Click() { ui_.Show(MessageKind::Information, 9024, Text(9024)); }
+void GenerationWindow::BitBtn7Click(QWidget* owner) { OpenPolygonCalculator(owner, ui_); }
+
+void GenerationWindow::TakePolygonSection(const std::string& area, const std::string& inertia,
+                                          const std::string& above, const std::string& under,
+                                          double outOfPlaneInertia) {
+  vi = area;
+  vj = inertia;
+  this->above = above;
+  this->under = under;
+  SetPickedInertiaOutOfPlane(outOfPlaneInertia);
+  SetGenerateWithoutEc3Data();
+}
 
 void GenerationWindow::BitBtn8Click(WebPageOpener& opener) {
   ec3FromSectionFile_ = false;

@@ -101,13 +101,20 @@ class GenerationWindow : public SectionPickerSource {
   void BitBtn5Click();  // user library
   // The property calculator, opened owned by `owner` (SI units only).
   void BitBtn6Click(QWidget* owner = nullptr);
-  void BitBtn7Click();  // arbitrary section
+  // The polygon section calculator, opened owned by `owner`.
+  void BitBtn7Click(QWidget* owner = nullptr);
   void BitBtn8Click(WebPageOpener& opener);
   // The entries the tools fill the window through.
   void SetDescription(const std::string& text);
   void SetGenerateWithoutEc3Data() { generateWithoutEc3Data_ = true; }
   void SetValuesFromList() { valuesFromList_ = true; }
   void SetPickedInertiaOutOfPlane(double inertia);
+  // A calculated polygon section: area, moment of inertia and moduli as the
+  // calculator wrote them, the other principal moment out of the plane,
+  // and generation without Eurocode 3 section data.
+  void TakePolygonSection(const std::string& area, const std::string& inertia,
+                          const std::string& above, const std::string& under,
+                          double outOfPlaneInertia);
 
   // Steel-grade lists: choosing an item copies it into the stress field.
   void ComboBox1Change(const std::string& item) { tension = item; }

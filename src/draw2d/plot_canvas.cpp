@@ -295,6 +295,17 @@ void PlotCanvas::FloodFillDevice(int x, int y, TColour colour, int fillStyle, TC
   SetPlotBrush(BrushClear, ColourWhite);
 }
 
+void PlotCanvas::FillRingsDevice(const std::vector<std::vector<QPoint>>& rings,
+                                 TColour brushColour, int brushStyle) {
+  if (canvas_ == nullptr) return;
+  SetPlotBrush(brushStyle, brushColour);
+  std::vector<std::vector<QPoint>> absolute = rings;
+  for (std::vector<QPoint>& ring : absolute)
+    for (QPoint& p : ring) p = Absolute(p.x(), p.y());
+  canvas_->FillRings(absolute, brush_);
+  SetPlotBrush(BrushClear, ColourWhite);
+}
+
 void PlotCanvas::DrawLogoBitmap() {
   if (canvas_ == nullptr) return;
   const std::string file =

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "draw2d/plot_colours.h"
 #include "draw2d/plot_target.h"
@@ -114,6 +115,10 @@ class PlotCanvas {
   void FloodFillDevice(int x, int y, TColour colour, int fillStyle, TColour brushColour,
                        int brushStyle);
   void DrawLogoBitmap();
+  // The area inside the rings (device points) in the brush given, by the
+  // odd-even rule; the brush is white and clear again afterwards.
+  void FillRingsDevice(const std::vector<std::vector<QPoint>>& rings, TColour brushColour,
+                       int brushStyle);
 
   // ---- World primitives ------------------------------------------------------------
   void WorldLine(const PlotMapping& map, double x1, double y1, double x2, double y2);

@@ -335,6 +335,31 @@ void PainterPlotTarget::StretchDraw(QPoint p1, QPoint p2, const QImage& picture)
   painter_->drawImage(target, picture);
 }
 
+void PainterPlotTarget::FillRings(const std::vector<std::vector<QPoint>>& rings,
+                                  const PlotBrush& brush) {
+  if (!Active() || brush.Style == BrushClear) return;
+  QPainterPath area;
+  area.setFillRule(Qt::OddEvenFill);
+  for (const std::vector<QPoint>& ring : rings) {
+    if (ring.size() < 3) continue;
+    QPolygonF polygon;
+    for (const QPoint& p : ring) polygon << QPointF(p - origin_);
+    area.addPolygon(polygon);
+    area.closeSubpath();
+  }
+  if (area.isEmpty() || OutsideClip(area.boundingRect().toAlignedRect().translated(origin_)))
+    return;
+  painter_->save();
+  if (clipsItself_ && IsHatch(brush)) {
+    HatchShape(*painter_, origin_, area.toFillPolygon(), brush);
+  } else {
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(MakeBrush(brush));
+    painter_->drawPath(area);
+  }
+  painter_->restore();
+}
+
 void FloodFillImage(QImage& image, QPoint at, TColour colour, int fillStyle, TColour fill,
                     QRect clip) {
   const QRect bounds = clip.intersected(image.rect());

@@ -16,6 +16,7 @@
 #include <QSize>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "draw2d/plot_colours.h"
 
@@ -70,6 +71,10 @@ class PlotTarget {
   virtual void FloodFill(QPoint at, TColour colour, int fillStyle, const PlotBrush& brush) = 0;
   // The picture stretched into (p1)-(p2), right and bottom edges left out.
   virtual void StretchDraw(QPoint p1, QPoint p2, const QImage& picture) = 0;
+  // Fills the area of the closed rings (absolute device points) by the
+  // odd-even rule, without an outline: a ring inside another is a hole.
+  // Every target can, unlike the flood fill.
+  virtual void FillRings(const std::vector<std::vector<QPoint>>& rings, const PlotBrush& brush) = 0;
   // The pixels of a raster target, in absolute device units; null elsewhere.
   virtual QImage* Pixels() { return nullptr; }
   // A printer's page in dots and its orientation; empty elsewhere.
@@ -104,6 +109,7 @@ class PainterPlotTarget : public PlotTarget {
             const PlotBrush& brush) override;
   void FloodFill(QPoint at, TColour colour, int fillStyle, const PlotBrush& brush) override;
   void StretchDraw(QPoint p1, QPoint p2, const QImage& picture) override;
+  void FillRings(const std::vector<std::vector<QPoint>>& rings, const PlotBrush& brush) override;
   QImage* Pixels() override { return pixels_; }
 
  private:

@@ -49,6 +49,16 @@ void RecordingPlotTarget::Text(QPoint topLeft, const std::string& text, const Pl
   records.push_back(r);
 }
 
+void RecordingPlotTarget::FillRings(const std::vector<std::vector<QPoint>>& rings,
+                                    const PlotBrush& brush) {
+  PlotRecord r = Make(PlotRecord::Kind::Rings, {}, {});
+  r.rings = rings;
+  for (std::vector<QPoint>& ring : r.rings)
+    for (QPoint& p : ring) p -= origin_;
+  r.brush = brush;
+  records.push_back(r);
+}
+
 void RecordingPlotTarget::FloodFill(QPoint at, TColour colour, int fillStyle,
                                     const PlotBrush& brush) {
   PlotRecord r = Make(PlotRecord::Kind::FloodFill, at, at);

@@ -12,7 +12,7 @@
 namespace quorv {
 
 struct PlotRecord {
-  enum class Kind { Line, Rectangle, Ellipse, Text, FloodFill, Picture };
+  enum class Kind { Line, Rectangle, Ellipse, Text, FloodFill, Picture, Rings };
   Kind kind = Kind::Line;
   // Points relative to the viewport origin that was in force, as the plot
   // code gave them; Absolute* add the origin.
@@ -25,6 +25,7 @@ struct PlotRecord {
   std::string text;
   TColour colour = 0;  // flood fill: the border or surface colour
   int fillStyle = 0;
+  std::vector<std::vector<QPoint>> rings;  // a ring fill, relative like p1 and p2
   QPoint AbsoluteP1() const { return p1 + origin; }
   QPoint AbsoluteP2() const { return p2 + origin; }
 };
@@ -44,6 +45,7 @@ class RecordingPlotTarget : public PlotTarget {
             const PlotBrush& brush) override;
   void FloodFill(QPoint at, TColour colour, int fillStyle, const PlotBrush& brush) override;
   void StretchDraw(QPoint p1, QPoint p2, const QImage& picture) override;
+  void FillRings(const std::vector<std::vector<QPoint>>& rings, const PlotBrush& brush) override;
 
   std::vector<PlotRecord> records;
   int viewportChanges = 0;

@@ -41,6 +41,11 @@ namespace quorv {
   X(SectionGeneration, 1190, "section_generation.html")           \
   X(SectionCalculator2D, 4050, "section_calculator.html")         \
   X(SectionCalculator3D, 4053, "section_calculator.html")         \
+  X(PolygonSectionOutline, 502, "polygon_section_input.html")     \
+  X(PolygonSectionHoles, 5030, "polygon_section_input.html")      \
+  X(PolygonSectionText, 5035, "polygon_section_input.html")       \
+  X(PolygonSectionInput, 5070, "polygon_section_input.html")      \
+  X(PolygonSections, 5080, "polygon_section_calculator.html")     \
   X(StartCalculation, 3072, "start_calculation.html")             \
   X(ExampleChoice, 3320, "example_choice.html")                   \
   X(PlasticHinges, 5500, "plastic_hinges.html")                 \

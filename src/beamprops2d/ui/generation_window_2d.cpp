@@ -23,6 +23,7 @@
 #include "model/settings_store.h"
 #include "model/ui/qt_file_chooser.h"
 #include "propcalc/calculator_links.h"
+#include "sections/polygon_section_links.h"
 #include "reports/ui/url_opener.h"
 
 namespace quorv {
@@ -175,7 +176,25 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
   receivers.generation2D = [](const GenerationItem2D& item) {
     if (Form14) Form14->TakeCalculatorItem(item);
   };
-  connect(Buttons[6], &QPushButton::clicked, this, tool(&GenerationWindow::BitBtn7Click));
+  PolygonCopyTargets& polygon = PolygonSectionCopyTargets();
+  polygon.generation2DOpen = [] { return !Form14.isNull(); };
+  polygon.generation2D = [](const PolygonGeneration2D& section) {
+    if (Form14) Form14->TakePolygonSection(section);
+  };
+  polygon.beamProps2DOpen = [] { return !Form12.isNull(); };
+  polygon.beamProps2DNotApplicable = [&job] {
+    if (!Form12) return;
+    // A polygon section has no out-of-plane data of its own.
+    InputGrid& general = Form12->Model().General();
+    for (int r = 2; r <= job.BeamCount + 1 && r < general.RowCount(); ++r)
+      general.SetCell(7, r, Text(863));
+    Form12->TabbedNotebook1Click();
+    Form12->update();
+  };
+  connect(Buttons[6], &QPushButton::clicked, this, [this] {
+    SyncToModel();
+    model_.BitBtn7Click(this);
+  });
   connect(Buttons[7], &QPushButton::clicked, this, [this] { BitBtn8Click(); });
   for (QLineEdit* e : {Edit1, Edit2}) {
     connect(e, &QLineEdit::textEdited, this, [this] {
@@ -304,6 +323,17 @@ void TForm14::BitBtn8Click() {
   SyncToModel();
   DesktopWebPageOpener opener;
   model_.BitBtn8Click(opener);
+  SyncFromModel();
+}
+
+void TForm14::TakePolygonSection(const PolygonGeneration2D& section) {
+  SyncToModel();
+  model_.TakePolygonSection(section.area, section.inertia, section.above, section.under,
+                            section.outOfPlaneInertia);
+  for (std::size_t i : {std::size_t{4}, std::size_t{5}}) {
+    MaskEdits[i]->setVisible(true);
+    FieldLabels[i]->setVisible(true);
+  }
   SyncFromModel();
 }
 

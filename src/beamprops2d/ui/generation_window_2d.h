@@ -24,6 +24,8 @@ class TForm12;
 class UserInterface;
 struct Job;
 
+struct PolygonGeneration2D;
+
 class TForm14 : public QWidget {
   Q_OBJECT
 
@@ -48,6 +50,8 @@ class TForm14 : public QWidget {
   // An item of the section calculator: its fields, the central window's
   // section name, the modulus fields shown, and the calculator's mark.
   void TakeCalculatorItem(const GenerationItem2D& item);
+  // The polygon section calculator's copy.
+  void TakePolygonSection(const PolygonGeneration2D& section);
 
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
   // MaskEdit3 .. MaskEdit11: density, E, Vi, Vj, above, under, tension,
