@@ -54,15 +54,20 @@ TEST(Window3DResultRows, BeamLoadsDisplacementsAndEigenmodesOpenTheWindowInTheir
   ScopedSettings settingsScope;
   ScopedLanguage english(2);
   ScopedSettingsStore store(dir.filePath(QStringLiteral("config/quorv.ini")));
-  Job job = BuildingFrame3D(1, 1, 1);
+  Job job;
   ProgramState state;
-  Calculate(job, state);
   RecordingUserInterface ui;
   MainWindowOptions options;
   options.store = &store.Store();
   options.isUserAdmin = [] { return false; };
   auto main = std::make_unique<MainWindow>(job, state, ui, std::move(options));
   InstallWindow3D(*main, job, state, ui);
+  // The job calculated once the program runs (it starts on an empty job).
+  job = BuildingFrame3D(1, 1, 1);
+  Calculate(job, state);
+  main->resize(1400, 1000);
+  main->show();
+  QApplication::processEvents();
   const auto run = [&](const char* item) {
     QAction* a = main->MenuAction(item);
     if (a == nullptr) return false;
@@ -162,7 +167,8 @@ TEST_F(AnimationTest, TicksSwingTheModeOverTheKeptPictureAndATabClickStartsAgain
   EigenmodeAnimation3D& a = w->Animation();
   EXPECT_TRUE(a.Timer2().isActive());
   EXPECT_EQ(a.Timer2().interval(), 50);
-  a.Timer2().stop();  // ticked by hand from here
+  a.Timer2().stop();  // ticked by hand from here, from a new swing
+  view.AnimationPrimed3D = false;
   const int paints = w->PaintCount();
   std::vector<int> frames;
   for (int k = 0; k < 85; ++k) {
@@ -231,6 +237,7 @@ TEST_F(AnimationTest, ATickThatFailsStopsTheTimerAndSaysSoOnce) {
     throw std::runtime_error("no memory for the lines");
   };
   ASSERT_TRUE(a.Timer2().isActive());
+  view.AnimationPrimed3D = false;  // a new swing computes its lines
   a.Tick();
   EXPECT_FALSE(a.Timer2().isActive());
   const auto numbers = ui.TextNumbers();
