@@ -803,11 +803,13 @@ void Window3D::LayoutControls() {
     y += 50;
   }
   if (!parts_["Panel1"]->isHidden()) {
-    parts_["Panel1"]->setGeometry(right, y, 176, 30);
-    parts_["Label8"]->setGeometry(4, 4, 100, 20);
-    parts_["Edit12"]->setGeometry(104, 2, 48, 24);
-    parts_["UpDown3"]->setGeometry(154, 2, 20, 24);
-    y += 34;
+    // The caption above the box, so that a proposed factor of eight
+    // characters stays readable in every language.
+    parts_["Panel1"]->setGeometry(right, y, 176, 50);
+    parts_["Label8"]->setGeometry(4, 2, 170, 18);
+    parts_["Edit12"]->setGeometry(4, 22, 146, 24);
+    parts_["UpDown3"]->setGeometry(152, 22, 20, 24);
+    y += 54;
   }
   if (!parts_["Panel7"]->isHidden()) {
     parts_["Panel7"]->setGeometry(right - 1, y, 177, 78);
