@@ -135,7 +135,7 @@ Point3D LoadDirection(const Render3DContext& ctx, std::int32_t d, bool global) {
   return u;
 }
 
-Point3D Along(const Point3D& p, double f, const Point3D& u) {
+Point3D OffsetAlong(const Point3D& p, double f, const Point3D& u) {
   return {p[0] + f * u[0], p[1] + f * u[1], p[2] + f * u[2]};
 }
 
@@ -143,7 +143,7 @@ Point3D AtFraction(const Point3D& a, const Point3D& b, double t) {
   return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
 }
 
-void Segment(Render3DContext& ctx, const Point3D& p1, const Point3D& p2, std::int32_t code,
+void LoadSegment(Render3DContext& ctx, const Point3D& p1, const Point3D& p2, std::int32_t code,
              TColour colour, const std::string& kind, bool arrow, double value) {
   std::int32_t c = code;
   Draw3DBeam(ctx, p1, p2, c, colour, ColourSilver, kind, arrow, false, false, false, value);
@@ -159,19 +159,19 @@ void LoadFigure(Render3DContext& ctx, const TBeamLoadPlot3D& plot, std::int32_t 
   const double s = plot.Scale;
   const std::int32_t beam = b + 1;
   const bool eccentric = Eccentric(ctx);
-  Point3D p1 = NI, p2 = Along(NI, s * a, u);
+  Point3D p1 = NI, p2 = OffsetAlong(NI, s * a, u);
   if (eccentric) ShiftByEccentricity3D(ctx, beam, 0.0, p1, p2);
   const std::string kind{letter, axis};
-  Segment(ctx, p1, p2, b, colour, kind + 'I', true, a);
-  Point3D m1 = Along(NI, s * a, u), m2 = Along(NJ, s * e, u), unused{};
+  LoadSegment(ctx, p1, p2, b, colour, kind + 'I', true, a);
+  Point3D m1 = OffsetAlong(NI, s * a, u), m2 = OffsetAlong(NJ, s * e, u), unused{};
   if (eccentric) {
     ShiftByEccentricity3D(ctx, beam, 0.0, m1, unused);
     ShiftByEccentricity3D(ctx, beam, 1.0, m2, unused);
   }
-  Segment(ctx, m1, m2, b, colour, kind + 'M', false, 0.0);
-  Point3D j1 = NJ, j2 = Along(NJ, s * e, u);
+  LoadSegment(ctx, m1, m2, b, colour, kind + 'M', false, 0.0);
+  Point3D j1 = NJ, j2 = OffsetAlong(NJ, s * e, u);
   if (eccentric) ShiftByEccentricity3D(ctx, beam, 1.0, j1, j2);
-  Segment(ctx, j1, j2, b + ctx.job.BeamCount, colour, kind + 'J', true, e);
+  LoadSegment(ctx, j1, j2, b + ctx.job.BeamCount, colour, kind + 'J', true, e);
 }
 
 constexpr char AxisLetter(std::int32_t d) {
@@ -367,9 +367,9 @@ void DrawPointLoads3D(Render3DContext& ctx, const TBeamLoadPlot3D& plot) {
         if (!BeamEndPoints(ctx, b, NI, NJ)) continue;
         const double F = m.Factor * p.FP;
         Point3D p1 = AtFraction(NI, NJ, t);
-        Point3D p2 = Along(p1, plot.Scale * F, LoadDirection(ctx, d, p.Global));
+        Point3D p2 = OffsetAlong(p1, plot.Scale * F, LoadDirection(ctx, d, p.Global));
         if (Eccentric(ctx)) ShiftByEccentricity3D(ctx, p.Beam, t, p1, p2);
-        Segment(ctx, p1, p2, static_cast<std::int32_t>(n), ColourBlue, kind, true, F);
+        LoadSegment(ctx, p1, p2, static_cast<std::int32_t>(n), ColourBlue, kind, true, F);
       }
     }
   }
@@ -398,10 +398,10 @@ void DrawArbitraryLoads3D(Render3DContext& ctx, const TBeamLoadPlot3D& plot) {
           const double t = load->Points[j] / L;
           const double v = m.Factor * load->Points[j + 1];
           Point3D p1 = AtFraction(NI, NJ, t);
-          Point3D p2 = Along(p1, plot.Scale * v, u);
+          Point3D p2 = OffsetAlong(p1, plot.Scale * v, u);
           if (Eccentric(ctx)) ShiftByEccentricity3D(ctx, b + 1, t, p1, p2);
-          Segment(ctx, p1, p2, g, ColourPurple, "CP", true, v);
-          if (g > 0) Segment(ctx, previous, p2, g, ColourPurple, "CN", false, v);
+          LoadSegment(ctx, p1, p2, g, ColourPurple, "CP", true, v);
+          if (g > 0) LoadSegment(ctx, previous, p2, g, ColourPurple, "CN", false, v);
           previous = p2;
           ++g;
         }
@@ -430,7 +430,7 @@ void DrawTemperatureLoads3D(Render3DContext& ctx, const TBeamLoadPlot3D& plot) {
           ShiftByEccentricity3D(ctx, b + 1, 1.0, p2, unused);
         }
         ctx.TemperaturePen3D = true;
-        Segment(ctx, p1, p2, -1, values[k] >= 0.0 ? ColourFuchsia : ColourBlue, "G", false, 0.0);
+        LoadSegment(ctx, p1, p2, -1, values[k] >= 0.0 ? ColourFuchsia : ColourBlue, "G", false, 0.0);
         ctx.TemperaturePen3D = false;
       }
     }
