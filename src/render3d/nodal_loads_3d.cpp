@@ -73,21 +73,26 @@ std::vector<bool> ShownBeamEndNodes3D(const Render3DContext& ctx) {
   return shown;
 }
 
+bool DrawEarthquakeNotice3D(Render3DContext& ctx) {
+  const Job& job = ctx.job;
+  // Only while base cases are shown does the tab number name the earthquake case.
+  if (!ctx.ShowBaseCases || !job.Earthquake.SwitchedOn ||
+      ctx.TabIndex3D + 1 != job.Earthquake.EarthquakeCaseNo)
+    return false;
+  if (ctx.Canvas != nullptr) {
+    ctx.Canvas->SetPlotFont(ctx.PlotFontSize, ColourRed, true);
+    ctx.Canvas->TextOutDevice(DeviceRound(0.2 * ctx.PlotWidth), DeviceRound(0.95 * ctx.PlotHeight),
+                              Text(EarthquakeNoticeText));
+  }
+  return true;
+}
+
 void PlotNodalLoads3D(Render3DContext& ctx) {
   const Job& job = ctx.job;
   const bool base = ctx.ShowBaseCases;
   const std::int32_t cases = base ? job.BaseCaseCount : job.CombinationCount;
   if (cases < 1 || job.NodeCount < 1) return;
-  // The earthquake case carries no static loads; only while base cases are
-  // shown does its tab number name it.
-  if (base && job.Earthquake.SwitchedOn && ctx.TabIndex3D + 1 == job.Earthquake.EarthquakeCaseNo) {
-    if (ctx.Canvas != nullptr) {
-      ctx.Canvas->SetPlotFont(ctx.PlotFontSize, ColourRed, true);
-      ctx.Canvas->TextOutDevice(DeviceRound(0.2 * ctx.PlotWidth), DeviceRound(0.95 * ctx.PlotHeight),
-                                Text(EarthquakeNoticeText));
-    }
-    return;
-  }
+  if (DrawEarthquakeNotice3D(ctx)) return;
   const std::int32_t shown = std::clamp(ctx.View->ShownCase3D, 0, cases - 1);
   double L = ModelDiagonal3D(ctx);
   if (L == 0.0) L = 10.0;

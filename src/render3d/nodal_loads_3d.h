@@ -23,6 +23,11 @@ void CaseNodalLoads3D(const Job& job, bool baseCase, std::int32_t index, std::ve
 // One flag per node number: the node ends a beam shown in this pass.
 std::vector<bool> ShownBeamEndNodes3D(const Render3DContext& ctx);
 
+// The earthquake base case carries no static loads: the red notice that
+// says so, low on the left of the picture. True when the pass shows that
+// case (base cases shown, its tab selected), the notice then drawn.
+bool DrawEarthquakeNotice3D(Render3DContext& ctx);
+
 // The content of the nodal-load plot for the pass's shown case; the
 // earthquake base case shows only its notice.
 void PlotNodalLoads3D(Render3DContext& ctx);

@@ -18,7 +18,10 @@
 #include "model/number_format.h"
 #include "model/program_state.h"
 #include "model/settings.h"
+#include "render3d/beam_loads_3d.h"
 #include "render3d/camera_3d.h"
+#include "render3d/deformed_shape_3d.h"
+#include "render3d/eigenmode_plot_3d.h"
 #include "render3d/force_plot_3d.h"
 #include "render3d/frame_symbols_3d.h"
 #include "render3d/geometry_plot_3d.h"
@@ -172,6 +175,20 @@ void EigenmodeBlock(Render3DContext& ctx, const PlotPassWindow3D& window,
   c.TextOutDevice(x(0.3), y(0.7), Text(559) + EigenNumberText3D(F, ctx.ScientificFormat) + " Hz");
 }
 
+// The force plot of the earthquake base case shows extremes combined from
+// the modes, which the band says, for every diagram but the reactions and
+// the unity checks.
+bool CqcNoteShown(const Render3DContext& ctx, const PlotPassWindow3D& window) {
+  const Job& job = ctx.job;
+  if (ctx.PlotKind != PlotBeamForces || !BaseCaseShown(ctx, window) || !job.Earthquake.SwitchedOn ||
+      ctx.View->ShownCase3D + 1 != job.Earthquake.EarthquakeCaseNo || !ctx.View->ForceTypeWindowOpen)
+    return false;
+  const ForceComponent3D component =
+      ForceComponentOfItem3D(ctx.View->ForceTypeItem, job.ReinforcementData3D);
+  return component != ComponentReactions3D && component != ComponentUnity3D &&
+         component != ComponentNone3D;
+}
+
 bool AnythingToDraw(const Render3DContext& ctx) {
   return ctx.job.NodeCount != 0 || ctx.job.BeamCount != 0 || ctx.State.Plot3D.LatticePlaneActive;
 }
@@ -185,8 +202,11 @@ PlotHooks3D& ProgramPlotHooks3D() {
     h.Supports = DrawSupportSymbols3D;
     h.Springs = DrawSpringNodeSymbols3D;
     h.Hinges = DrawHingeSymbols3D;
+    h.BeamLoads = PlotBeamLoads3D;
     h.NodalLoads = PlotNodalLoads3D;
     h.ForcePlot = DrawForcePlot3D;
+    h.Displacements = DrawDeformedShape3D;
+    h.Eigenmodes = DrawEigenmodeShape3D;
     return h;
   }();
   return hooks;
@@ -205,11 +225,14 @@ std::string EigenNumberText3D(double value, bool scientific) {
 std::int32_t SettleShownCase3D(const Render3DContext& ctx, const PlotPassWindow3D& window) {
   if (ctx.PlotKind == PlotBeamForces && !EnvelopesShown(ctx)) return window.TabIndex;
   if (DisplacementTitle(ctx)) return std::max(0, window.TabIndex);
-  if (ctx.PlotKind == PlotNodalLoads) {
-    // The tab, within the cases of the shown kind.
+  if (ctx.PlotKind == PlotNodalLoads || ctx.PlotKind == PlotBeamLoads) {
+    // The tab, within the cases of the shown kind; the first case while the
+    // beam loads have no tabs.
     const std::int32_t cases =
         BaseCaseShown(ctx, window) ? ctx.job.BaseCaseCount : ctx.job.CombinationCount;
-    return std::clamp(window.TabIndex, 0, std::max(0, cases - 1));
+    const std::int32_t tab =
+        ctx.PlotKind == PlotBeamLoads && !window.TabSetVisible ? 0 : window.TabIndex;
+    return std::clamp(tab, 0, std::max(0, cases - 1));
   }
   return ctx.job.LoadCaseIndex;
 }
@@ -406,6 +429,17 @@ void DrawPlotTitles3D(Render3DContext& ctx, const PlotPassWindow3D& window) {
       c.TextOutDevice(x(0.715), y(0.35), description);
     }
   }
+  if (envelopes) {
+    const bool base = BaseCaseShown(ctx, window);
+    c.SetPlotFont(P - 1, ColourBlue, true);
+    c.TextOutDevice(x(0.075), y(0.5),
+                    base ? Text(4591) + window.EnvelopeBaseCaseRange
+                         : Text(4592) + window.EnvelopeCombinationRange);
+  }
+  if (CqcNoteShown(ctx, window)) {
+    c.SetPlotFont(P - 2, ColourGray, false);
+    c.TextOutDevice(ox + 4, y(0.35), Text(4821));
+  }
   if (k == 0 || k == 1 || k == 2 || k == 6) {
     const int title = k == 1 ? 3371 : k == 2 ? 3377 : ctx.DisplacementView3D ? 3380 : 3381;
     c.SetPlotFont(P + 1, ColourRed, true);
@@ -483,6 +517,10 @@ void Paint3DPlot(Render3DContext& ctx, const PlotPassWindow3D& window) {
     }
     SizeScreenRecords3D(ctx.job, ctx.State);
     ctx.TabIndex3D = window.TabIndex;
+    ctx.TabSetVisible3D = window.TabSetVisible;
+    ctx.LoadDirectionItem3D = std::clamp(window.DirectionItem, 0, 3);
+    ctx.EigenmodeNo3D = window.EigenmodeShown;
+    ctx.EigenmodeAmplitude3D = window.EigenmodeFactor;
     ctx.ShowBaseCases = BaseCaseShown(ctx, window);
     ctx.View->ShownCase3D = SettleShownCase3D(ctx, window);
     SetDeviceWindow3D(ctx);
@@ -490,6 +528,10 @@ void Paint3DPlot(Render3DContext& ctx, const PlotPassWindow3D& window) {
     if (AnythingToDraw(ctx)) {
       DispatchPlot3D(ctx, window);
       DrawFreeNodes3D(ctx);
+      // The deformed shape's proposal goes into the factor box once the
+      // picture is drawn; the window shows the shape again at it.
+      if (std::isfinite(ctx.ProposedDisplacementFactor3D) && window.Edits != nullptr)
+        window.Edits->SetEditText(12, FormatFixed(ctx.ProposedDisplacementFactor3D, 7, 2));
       if (ctx.View->CameraWriteBackOn && window.Edits != nullptr &&
           (!plot.CameraShown || window.GenerationWindowOpen || plot.LatticePlaneActive)) {
         try {

@@ -20,8 +20,9 @@ class PlotTarget;
 struct Results;
 
 // The view boxes of the 3D window (1-3 view point, 4-6 eye point, 7-9
-// rotation vector, 10 eye angle in degrees). The window fills them with its
-// signals blocked, so a write-back never starts another paint.
+// rotation vector, 10 eye angle in degrees, 12 the multiplying factor of the
+// displacements). The window fills them with its signals blocked, so a
+// write-back never starts another paint.
 class CameraEdits3D {
  public:
   virtual ~CameraEdits3D() = default;
@@ -55,7 +56,12 @@ struct PlotPassWindow3D {
   std::int32_t DirectionItem = 2;     // the load-direction group: 0 X, 1 Y, 2 Z, 3 all
   bool BaseCasesButton = true;        // base cases chosen (else combinations)
   std::int32_t TabIndex = 0;          // the case tab, 0-based
+  bool TabSetVisible = true;          // the case tabs are shown
   std::int32_t EigenmodeShown = 1;    // 1-based
+  double EigenmodeFactor = 1.0;       // the mode shape's amplitude (the height box)
+  // The ranges of the cases the envelopes run over, as last accepted.
+  std::string EnvelopeBaseCaseRange;
+  std::string EnvelopeCombinationRange;
   CameraEdits3D* Edits = nullptr;     // null: nothing is written back
   const Results* results = nullptr;   // null: the state's results
   const PlotHooks3D* Hooks = nullptr; // null: ProgramPlotHooks3D()

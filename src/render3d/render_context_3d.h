@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,12 @@ struct Render3DContext {
   std::int32_t Plot3DValue = 0;
   std::int32_t TabIndex3D = 0;        // the case tab as the window has it, 0-based
   bool TabSetVisible3D = true;
+  std::int32_t LoadDirectionItem3D = 3;  // the load-direction group: 0 X, 1 Y, 2 Z, 3 all
+  std::int32_t EigenmodeNo3D = 1;        // the mode shown, 1-based
+  double EigenmodeAmplitude3D = 1.0;     // the mode shape's factor at full swing
+  // The deformed shape's proposal of a multiplying factor, for the window's
+  // box once the pass is over (none while NaN).
+  double ProposedDisplacementFactor3D = std::numeric_limits<double>::quiet_NaN();
   // The hourglass of the long plots goes through it, when set.
   UserInterface* UI = nullptr;
   // Fills the unity, reinforcement and envelope lines of a beam of the force

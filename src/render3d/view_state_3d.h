@@ -60,6 +60,9 @@ struct View3DState {
   bool AnimationPrimed3D = false;
   // The displacement factor the deformed shape started from (0: none yet).
   double DisplacementFactorBase = 0.0;
+  // The deformed shape has proposed its multiplying factor for the result
+  // shown; cleared when the window opens and when the shown result changes.
+  bool MagnifierSet3D = false;
   // The lattice window: the plane coordinate by plane kind - 1, the first
   // node and beam (0-based) a plane copy looks at, and the paint of Apply or
   // Copy under way.

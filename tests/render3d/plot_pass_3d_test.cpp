@@ -242,6 +242,60 @@ TEST(TitleBand3D, CaseDescriptionsAndLoadLabels) {
   }
 }
 
+TEST(TitleBand3D, EnvelopeHeadingAndTheCqcNoteOfTheEarthquakeCase) {
+  {
+    Scene3D s(QSize(1000, 600));
+    s.state.PlotKind = PlotBeamForces;
+    s.state.Display.EnvelopesChosen = true;
+    Pass pass(s);
+    pass.window.EnvelopeBaseCaseRange = "1-3";
+    pass.window.EnvelopeCombinationRange = "2";
+    Render3DContext& ctx = pass.Run();
+    // x(0.075) of the plot's width, y(0.5) of the band (a tenth of 600).
+    const int x = DeviceRound(0.075 * (ctx.PlotRect3D.Right - ctx.PlotRect3D.Left));
+    const PlotRecord* t = TextRecord(s.recording, Text(4591) + "1-3");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->p1, QPoint(x, 30));
+    EXPECT_EQ(t->font.Colour, ColourBlue);
+    EXPECT_TRUE(t->font.Bold);
+    s.recording.Clear();
+    pass.window.BaseCasesButton = false;
+    pass.Run();
+    EXPECT_NE(TextRecord(s.recording, Text(4592) + "2"), nullptr);
+    EXPECT_EQ(TextRecord(s.recording, Text(4591) + "1-3"), nullptr);
+  }
+  struct Row {
+    const char* name;
+    std::int32_t item;  // of the force-type window, without reinforcement data
+    bool open;
+    std::int32_t tab;
+    bool note;
+  };
+  for (const Row& r : {Row{"moments of the earthquake case", 5, true, 1, true},
+                       Row{"its reactions", 6, true, 1, false},
+                       Row{"its unity checks", 7, true, 1, false},
+                       Row{"the force-type window closed", 5, false, 1, false},
+                       Row{"another case", 5, true, 0, false}}) {
+    SCOPED_TRACE(r.name);
+    Scene3D s;
+    s.job.BaseCaseCount = 1;
+    s.job.Earthquake.SwitchedOn = true;
+    s.job.Earthquake.EarthquakeCaseNo = 2;
+    s.state.PlotKind = PlotBeamForces;
+    s.view.ForceTypeWindowOpen = r.open;
+    s.view.ForceTypeItem = r.item;
+    Pass pass(s);
+    pass.window.TabIndex = r.tab;
+    pass.Run();
+    const PlotRecord* t = TextRecord(s.recording, Text(4821));
+    ASSERT_EQ(t != nullptr, r.note);
+    if (t != nullptr) {
+      EXPECT_EQ(t->p1, QPoint(4, DeviceRound(0.35 * 60)));
+      EXPECT_EQ(t->font.Colour, ColourGray);
+    }
+  }
+}
+
 TEST(TitleBand3D, EigenmodeBlockFromTheEigenvalue) {
   // L = 0.01: f = sqrt(100) / 2 pi = 1.591549 Hz, T = 0.628319 s.
   for (bool scientific : {false, true}) {

@@ -48,8 +48,10 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
+#include "plotwindow2d/load_result_window_model.h"
 #include "render3d/view_state_3d.h"
 #include "render3d/visible_beams_3d.h"
+#include "view3d/ui/eigenmode_animation_3d.h"
 #include "view3d/ui/visible_beams_window_3d.h"
 #include "view3d/ui/window_3d_click.h"
 #include "view3d/view_layout_3d.h"
@@ -258,9 +260,16 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
   ReadPlot3DSettings(store, d, settings_);
   savedPenWidth_ = canvas_.PlotPenWidth;
 
+  // A new window makes its first proposal of the multiplying factor and
+  // starts a swing of the eigenmode afresh.
+  view_.MagnifierSet3D = false;
+  view_.AnimationPrimed3D = false;
+  animation_ = new EigenmodeAnimation3D(*this);
   BuildControls();
   LocalizeControls();
   FillControls();
+  if (kind == PlotEigenmodes3D && state_.AnimateEigenmodes && !PlotJob().StaticCalculation3D)
+    animation_->Timer2().start();
   resize(1000, 700);
   PlotGeometrie3D = this;
   RefreshModeHint3D();
@@ -800,11 +809,13 @@ void Window3D::LayoutControls() {
     y += 50;
   }
   if (!parts_["Panel1"]->isHidden()) {
-    parts_["Panel1"]->setGeometry(right, y, 176, 30);
-    parts_["Label8"]->setGeometry(4, 4, 100, 20);
-    parts_["Edit12"]->setGeometry(104, 2, 48, 24);
-    parts_["UpDown3"]->setGeometry(154, 2, 20, 24);
-    y += 34;
+    // The caption above the box, so that a proposed factor of eight
+    // characters stays readable in every language.
+    parts_["Panel1"]->setGeometry(right, y, 176, 50);
+    parts_["Label8"]->setGeometry(4, 2, 170, 18);
+    parts_["Edit12"]->setGeometry(4, 22, 146, 24);
+    parts_["UpDown3"]->setGeometry(152, 22, 20, 24);
+    y += 54;
   }
   if (!parts_["Panel7"]->isHidden()) {
     parts_["Panel7"]->setGeometry(right - 1, y, 177, 78);
@@ -1002,12 +1013,24 @@ void Window3D::PaintOn(PlotTarget* metafile, bool metafileMode) {
     window.DirectionItem = std::max(0, directions_->checkedId());
     window.BaseCasesButton = static_cast<QRadioButton*>(parts_["RadioButton1"])->isChecked();
     window.TabIndex = tabSet_->currentIndex();
+    window.TabSetVisible = !tabSet_->isHidden();
     window.EigenmodeShown = std::max(1, tabSet_->currentIndex() + 1);
+    window.EigenmodeFactor = EigenmodeFactor3D();
+    window.EnvelopeBaseCaseRange = AppLoadResultSession().EnvelopeBaseCaseRangeText;
+    window.EnvelopeCombinationRange = AppLoadResultSession().EnvelopeCombinationRangeText;
     window.Edits = this;
     window.LogoTarget = &screen.Target();
     ctx.UI = &ui_;
     ctx.BeamInputMode = static_cast<QToolButton*>(parts_["SpeedButton1"])->isChecked();
     Paint3DPlot(ctx, window);
+    if (state_.PlotKind == PlotEigenmodes3D) {
+      // The frames of an animation are drawn through this pass's camera; a
+      // copy or a printed page shows the frame on the screen with it.
+      if (metafileMode || canvas_.PrintingPlot)
+        animation_->DrawShownFrame(ctx);
+      else
+        animation_->KeepView(ctx);
+    }
     messages = TakeRender3DNotices(ctx);
     sectionsOff = ctx.SectionHeightsSwitchedOff3D;
     sectionWarning = ctx.SectionModuliWarning3D;
@@ -1075,12 +1098,34 @@ void Window3D::ClearOverlay() {
 
 // ---- View boxes ---------------------------------------------------------------------------
 
+double Window3D::EigenmodeFactor3D() const {
+  const auto it = parts_.find("MaskEdit1");
+  double v = 0.0;
+  if (it == parts_.end() ||
+      !ParseReal(static_cast<QLineEdit*>(it->second)->text().trimmed().toStdString(), v) ||
+      !std::isfinite(v) || v <= 0.0)
+    return 1.0;
+  return v;
+}
+
 std::string Window3D::EditText(int n) const {
   const auto it = edits_.find(n);
   return it == edits_.end() ? std::string() : it->second->text().toStdString();
 }
 
 void Window3D::SetEditText(int n, const std::string& text) {
+  if (n == 12) {
+    // The proposed multiplying factor: taken at once, and the shape shown at
+    // it by one paint after this one.
+    auto* box = static_cast<QLineEdit*>(parts_["Edit12"]);
+    const QSignalBlocker block(box);
+    box->setText(Q(text));
+    double value = 0.0;
+    if (ParseReal(Q(text).trimmed().toStdString(), value) && std::isfinite(value))
+      state_.Display.DisplacementFactor = value;
+    QTimer::singleShot(0, this, [this] { FormPaint(); });
+    return;
+  }
   const auto it = edits_.find(n);
   if (it == edits_.end()) return;
   const QSignalBlocker block(it->second);
@@ -1202,6 +1247,7 @@ void Window3D::closeEvent(QCloseEvent* event) {
   view_.DisplacementView3D = false;
   if (services_.setInputWindowCaseTabs)
     services_.setInputWindowCaseTabs(0, std::max(0, directions_->checkedId()));
+  animation_->Timer2().stop();
   view_.Window3DOpen = false;
   state_.Plot3D.MarkBeamOn3D = false;
   canvas_.PlotPenWidth = savedPenWidth_;
@@ -1411,6 +1457,25 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
       });
     });
   }
+  // The rows of the main window that open the 3D window in a plot kind of
+  // their own (beam loads, displacements, eigenmodes): their state writers
+  // have run, and the window that was open is closed first.
+  main.RegisterWindowCommand(
+      "TPlotGeometrie3D",
+      [&state, m] {
+        // The displacement row asks for the calculated state; the window's
+        // view state is what the pass reads (the close of the old window
+        // clears it, so it is set once that close is through).
+        const bool displacements =
+            state.PlotKind == PlotDisplacements3D && m->CommandFlags().DisplacementView3D;
+        QTimer::singleShot(0, qApp, [displacements] {
+          if (!programServices) return;
+          View3DState& view = programServices->view != nullptr ? *programServices->view : AppView3DState();
+          view.DisplacementView3D = displacements;
+          OpenWindow3D(*programServices);
+        });
+      },
+      [] { return !PlotGeometrie3D.isNull(); }, [] { CloseWindow3D(); });
   InstallView3DLink(&ProgramLink());
   QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     InstallView3DLink(nullptr);

@@ -94,6 +94,7 @@ struct Window3DServices {
 };
 
 class DrawingArea3D;
+class EigenmodeAnimation3D;
 
 class Window3D : public QWidget, public CameraEdits3D {
   Q_OBJECT
@@ -210,6 +211,10 @@ class Window3D : public QWidget, public CameraEdits3D {
   double EyeAngleBase() const { return eyeAngleBase_; }
   int SavedPenWidth() const { return savedPenWidth_; }
   PlotCanvas& Canvas() { return canvas_; }
+  // The eigenmode animation with its timer (Timer2), and the amplitude of
+  // the mode shape the height box holds (1 where it holds no number).
+  EigenmodeAnimation3D& Animation() { return *animation_; }
+  double EigenmodeFactor3D() const;
   void SetPanelVisible(std::string_view name, bool visible);
   void SetButtonEnabled(std::string_view name, bool enabled);
   bool PartVisible(std::string_view name) const;
@@ -225,6 +230,7 @@ class Window3D : public QWidget, public CameraEdits3D {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class EigenmodeAnimation3D;
   void BuildControls();
   void LocalizeControls();
   void FillControls();
@@ -290,6 +296,7 @@ class Window3D : public QWidget, public CameraEdits3D {
   int markNode_ = 0;
   QSize pictureSize_;  // a stored picture size, empty: the scroll box
 
+  EigenmodeAnimation3D* animation_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;

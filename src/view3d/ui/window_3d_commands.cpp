@@ -151,13 +151,16 @@ void Window3D::TabSet1Click(int index) {
     if (index < 0) return;
     const int kind = state_.PlotKind;
     const bool base = static_cast<QRadioButton*>(parts_["RadioButton1"])->isChecked();
-    if (state_.Display.ResultPlot3D || (kind >= PlotBeamLoads && kind <= PlotBeamForces)) {
-      if (base) job_.LoadCaseIndex = index;
-      state_.Plot3D.UserViewFixed[FixedEyeAngle] = true;
-      FormPaint();
-    } else if (kind == PlotEigenmodes3D) {
+    // Another result: the deformed shape proposes its factor again.
+    if (kind == PlotDisplacements3D) view_.MagnifierSet3D = false;
+    if (kind == PlotEigenmodes3D) {
+      // Another mode: its swing starts again at the full amplitude.
       view_.EigenmodeNo3D = index + 1;
       if (state_.AnimateEigenmodes) view_.AnimationPrimed3D = false;
+      FormPaint();
+    } else if (state_.Display.ResultPlot3D || (kind >= PlotBeamLoads && kind <= PlotBeamForces)) {
+      if (base) job_.LoadCaseIndex = index;
+      state_.Plot3D.UserViewFixed[FixedEyeAngle] = true;
       FormPaint();
     }
     if (kind != PlotDisplacements3D && kind != PlotEigenmodes3D) {
@@ -175,6 +178,7 @@ void Window3D::TabSet1Click(int index) {
 void Window3D::BaseCasesClick() {
   if (switchingPerBeamWindow) return;
   state_.Work.ShowBaseCases = true;
+  if (state_.PlotKind == PlotDisplacements3D) view_.MagnifierSet3D = false;
   FillTabs();
   job_.LoadCaseIndex = 0;
   const int kind = state_.PlotKind;
@@ -191,6 +195,7 @@ void Window3D::BaseCasesClick() {
 void Window3D::CombinationsClick() {
   if (job_.CombinationCount < 1 || switchingPerBeamWindow) return;
   state_.Work.ShowBaseCases = false;
+  if (state_.PlotKind == PlotDisplacements3D) view_.MagnifierSet3D = false;
   FillTabs();
   const int kind = state_.PlotKind;
   if (kind == PlotBeamLoads) SetPanelVisible("Panel8", false);
