@@ -6,6 +6,35 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # page: (en title, en paragraphs, nl title, nl paragraphs)
 PAGES = {
+"wind_loads.html": (
+ "Wind loads according EN 1991-1-4",
+ ["This calculator turns the wind at a site into line loads on one beam, in fixed units (m, m/s, kg/m3, kN/m2, kN/m'). It follows EN 1991-1-4: the basic wind velocity vb = cdir cseason vb,0 (clause 4.2, the value vb,0 from the national annex), the mean wind vm = cr co vb with the roughness factor of the terrain category (4.3, Table 4.1), the turbulence intensity and the peak velocity pressure qp (4.4, 4.5) and the wind forces on an element (5.3).",
+  "Every box is part of a chain: change a value and the boxes after it follow; type into a coloured box to take over that step yourself. Only values that change their shown three decimals are passed on. An input that makes a formula meaningless (a roughness length or height of zero, for example) empties the boxes after it.",
+  "Qtot is the net load of the two faces, Fw,e - Fw,i: the external pressure times cs.cd minus the internal pressure, pressure towards a face counted positive, so internal suction adds to external pressure. Qw = cs.cd cf qp w uses the force coefficient; Qfr = cfr qp w is the friction along the surface (Table 7.10).",
+  "Drag Qtot, Qw or Qfr with the mouse into a beam-load grid: Qtot and Qw act across the beam, Qfr along it. The button beside cs.cd opens the structural-factor window."],
+ "Windbelastingen volgens EN 1991-1-4",
+ ["Deze rekenhulp zet de wind op een locatie om in lijnlasten op één staaf, in vaste eenheden (m, m/s, kg/m3, kN/m2, kN/m'). Hij volgt EN 1991-1-4: de basiswindsnelheid vb = cdir cseason vb,0 (art. 4.2, vb,0 uit de nationale bijlage), de gemiddelde wind vm = cr co vb met de ruwheidsfactor van de terreincategorie (4.3, tabel 4.1), de turbulentie-intensiteit en de extreme stuwdruk qp (4.4, 4.5) en de windkrachten op een element (5.3).",
+  "Elk vak hoort bij een keten: wijzig een waarde en de vakken erna volgen; typ in een gekleurd vak om die stap zelf over te nemen. Alleen waarden die hun getoonde drie decimalen veranderen worden doorgegeven. Een invoer die een formule zinloos maakt (bijvoorbeeld een ruwheidslengte of hoogte nul) maakt de vakken erna leeg.",
+  "Qtot is de netto belasting van beide vlakken, Fw,e - Fw,i: de uitwendige druk maal cs.cd min de inwendige druk, druk naar het vlak positief, zodat inwendige onderdruk bij uitwendige druk optelt. Qw = cs.cd cf qp w gebruikt de krachtfactor; Qfr = cfr qp w is de wrijving langs het oppervlak (tabel 7.10).",
+  "Sleep Qtot, Qw of Qfr met de muis naar een tabel met staafbelastingen: Qtot en Qw werken loodrecht op de staaf, Qfr erlangs. De knop naast cs.cd opent het venster van de bouwwerkfactor."]),
+"structural_factor.html": (
+ "Structural factor cs.cd",
+ ["This window computes the structural factor cs.cd of EN 1991-1-4 clause 6.3.1, expression (6.1), by procedure 1 (Annex B) or procedure 2 (Annex C), with the aerodynamic damping of Annex F added to the structural damping of Table F.2. It reads the roughness length, minimum height, mean wind, turbulence intensity, force coefficient and air density of the wind window.",
+  "The mean wind and the turbulence intensity are those of the wind window's height z: for the factor set z there to the reference height zs. The lower limits of the standard are applied: up-crossing frequency 0.08 Hz, peak factor 3 and cs.cd 0.85.",
+  "Every result goes straight into the cs.cd box of the wind window, which shows it in aqua while this window is open. An input without a meaningful result (no frequency, no mass) leaves the box empty and the wind window as it was."],
+ "Bouwwerkfactor cs.cd",
+ ["Dit venster berekent de bouwwerkfactor cs.cd van EN 1991-1-4 art. 6.3.1, formule (6.1), volgens methode 1 (bijlage B) of methode 2 (bijlage C), met de aerodynamische demping van bijlage F bij de constructieve demping van tabel F.2. Het leest de ruwheidslengte, minimumhoogte, gemiddelde wind, turbulentie-intensiteit, krachtfactor en luchtdichtheid van het windvenster.",
+  "De gemiddelde wind en de turbulentie-intensiteit gelden voor de hoogte z van het windvenster: zet daar z op de referentiehoogte zs. De ondergrenzen van de norm worden toegepast: opwaartse doorgangsfrequentie 0,08 Hz, piekfactor 3 en cs.cd 0,85.",
+  "Elk resultaat gaat direct naar het vak cs.cd van het windvenster, dat zolang dit venster open is lichtblauw is. Een invoer zonder zinvol resultaat (geen frequentie, geen massa) laat het vak leeg en het windvenster zoals het was."]),
+"snow_loads.html": (
+ "Snow loads according EN 1991-1-3",
+ ["This calculator gives snow line loads on roof beams, S = W mu Ce Ct sk (expression 5.1 times the effective width W). The roof shape coefficients mu1 and mu2 follow Table 5.2 for monopitch, pitched and multi-span roofs; for a pitched roof the cases (i), (ii) and (iii) of Figure 5.3 halve one slope. Ce comes from Table 5.1 (windswept, normal, sheltered).",
+  "The characteristic ground snow load sk follows from the climate region of Annex C, Table C.2, with the zone number Z and the altitude A, or from a national annex: the Dutch (0.7 kN/m2), Belgian (by altitude, up to 700 m), German (zones 1, 1a, 2, 2a, 3), British, Austrian, Danish, French (zones A1 to E, up to 2000 m), Italian (1A, 1M, 2, 3), Swedish, Finnish, Romanian, Polish and Czech (I to VII) rules. A zone outside an annex's list gives sk 0, shown in red.",
+  "Drag S1, S2 or S3 with the mouse into the distributed-load grid; there the value is projected vertically onto the beam."],
+ "Sneeuwbelastingen volgens EN 1991-1-3",
+ ["Deze rekenhulp geeft sneeuwlijnlasten op dakliggers, S = W mu Ce Ct sk (formule 5.1 maal de belastingbreedte W). De vormfactoren mu1 en mu2 volgen tabel 5.2 voor lessenaars-, zadel- en sheddaken; bij een zadeldak halveren de gevallen (i), (ii) en (iii) van figuur 5.3 één dakvlak. Ce volgt uit tabel 5.1 (winderig, normaal, beschut).",
+  "De karakteristieke sneeuwbelasting op de grond sk volgt uit de klimaatregio van bijlage C, tabel C.2, met het zonenummer Z en de hoogte A, of uit een nationale bijlage: de Nederlandse (0,7 kN/m2), Belgische (naar hoogte, tot 700 m), Duitse (zones 1, 1a, 2, 2a, 3), Britse, Oostenrijkse, Deense, Franse (zones A1 tot E, tot 2000 m), Italiaanse (1A, 1M, 2, 3), Zweedse, Finse, Roemeense, Poolse en Tsjechische (I tot VII) regels. Een zone buiten de lijst van een bijlage geeft sk 0, rood getoond.",
+  "Sleep S1, S2 of S3 met de muis naar de tabel met verdeelde belastingen; daar wordt de waarde verticaal op de staaf geprojecteerd."]),
 "output_text_window.html": (
  "The output text window",
  ["The output text window shows the numerical output of a calculation: the echo of the input and the results, in Rich Text Format or as plain ASCII text (Options, \"RTF format numerical output data\").",
