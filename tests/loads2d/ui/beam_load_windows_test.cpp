@@ -223,12 +223,17 @@ bool DropOn(InputGridView* view, QMimeData& data, int col, int row) {
 TEST_F(BeamLoadWindows, BlockGridTakesAWindResultDroppedOnIt) {
   OpenWindWindow wind;
   SetProgramLoadDropSources(&wind);
+  struct Uninstall {
+    ~Uninstall() { SetProgramLoadDropSources(nullptr); }
+  } uninstall;
   TForm25* chooser = Chooser();
   Choose(chooser, 2);
   ASSERT_TRUE(Form27);
   LoadGridWindowModel& m = Form27->GridModel();
   m.SpinUp();
   Form27->Refresh();
+  Form27->resize(1200, 800);  // every column in sight
+  Settle();
   InputGridView* view = Form27->View();
   QMimeData data;
   data.setData(LoadValueMimeType, "5.220\n1");
