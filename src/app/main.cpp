@@ -26,6 +26,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/ui/earthquake_windows.h"
 #include "loadcases/ui/load_case_windows.h"
+#include "loadcases/ui/wind_snow_windows.h"
 #include "loads2d/ui/load_windows_2d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
 #include "loads3d/ui/nodal_loads_form_3d.h"
@@ -135,6 +136,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);
     quorv::InstallEarthquakeWindows(window, job, state, ui);
+    quorv::InstallLoadGeneratorWindows(window, state, ui, [&job] { return job.Is2D(); });
     quorv::InstallLoadWindows2D(window, job, state, ui);
     quorv::InstallLoadWindows3D(window, job, state, ui, [](QWidget* owner) -> QWidget* {
       return quorv::OpenEarthquakeWindow(owner);

@@ -4,6 +4,7 @@ namespace quorv {
 
 namespace {
 LoadPlotWindow* installedPlotWindow = nullptr;
+LoadDropSources* installedDropSources = nullptr;
 }  // namespace
 
 LoadPlotWindow& ProgramLoadPlotWindow() {
@@ -15,9 +16,37 @@ void SetProgramLoadPlotWindow(LoadPlotWindow* window) {
   installedPlotWindow = window;
 }
 
+namespace {
+
+// Windows keep the reference they got when they opened; the wind and snow
+// windows come and go later, so the program's sources ask whoever is
+// installed at the moment of asking.
+class InstalledDropSources : public LoadDropSources {
+ public:
+  bool SnowWindowOpen() override { return installedDropSources && installedDropSources->SnowWindowOpen(); }
+  bool WindWindowOpen() override { return installedDropSources && installedDropSources->WindWindowOpen(); }
+  std::string DragValueText() override {
+    return installedDropSources ? installedDropSources->DragValueText() : std::string();
+  }
+  bool DragPerpendicular() override {
+    return installedDropSources && installedDropSources->DragPerpendicular();
+  }
+};
+
+}  // namespace
+
 LoadDropSources& ProgramLoadDropSources() {
-  static LoadDropSources none;
-  return none;
+  static InstalledDropSources installed;
+  return installed;
+}
+
+void SetProgramLoadDropSources(LoadDropSources* sources) {
+  installedDropSources = sources;
+}
+
+LoadGeneratorOpeners& ProgramLoadGeneratorOpeners() {
+  static LoadGeneratorOpeners openers;
+  return openers;
 }
 
 }  // namespace quorv

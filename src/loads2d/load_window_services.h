@@ -4,7 +4,10 @@
 // its neighbours exist.
 #pragma once
 
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace quorv {
 
@@ -26,6 +29,11 @@ class LoadPlotWindow {
   virtual void Close() {}
 };
 
+// The drag format of a wind or snow result: the box text, then a line "1" or
+// "0" for a load across the beam or along it. The grids take the value from
+// LoadDropSources; the format only tells them the drag is one of these.
+inline constexpr char LoadValueMimeType[] = "application/x-quorv-load-value";
+
 // The wind and snow windows, from which a value is dragged onto a load grid.
 class LoadDropSources {
  public:
@@ -43,6 +51,16 @@ LoadPlotWindow& ProgramLoadPlotWindow();
 // The plot window installs itself here (null: back to "never open").
 void SetProgramLoadPlotWindow(LoadPlotWindow* window);
 LoadDropSources& ProgramLoadDropSources();
+// The wind and snow windows install themselves here (null: back to "never open").
+void SetProgramLoadDropSources(LoadDropSources* sources);
+
+// The wind and snow buttons of the load windows: each opens its calculator
+// owned by `owner`, or does nothing while one is open (or none is installed).
+struct LoadGeneratorOpeners {
+  std::function<void(QWidget* owner)> wind;
+  std::function<void(QWidget* owner)> snow;
+};
+LoadGeneratorOpeners& ProgramLoadGeneratorOpeners();
 
 // A beam-load window as the chooser sees it: shown again on a change of
 // case, and asked before the chooser closes.

@@ -59,6 +59,9 @@ namespace quorv {
   X(BeamShear3D, 999, "beam_shear_3d.html")                       \
   X(BeamCheckMode3D, 4879, "beam_check_mode_3d.html")             \
   X(EulerBuckling3D, 4875, "euler_buckling_3d.html")              \
+  X(WindLoads, 4098, "wind_loads.html")                           \
+  X(StructuralFactor, 4102, "structural_factor.html")             \
+  X(SnowLoads, 4082, "snow_loads.html")                           \
   X(About, 1000, "about.html")                                    \
   X(HowItWorks, 9901, "how_it_works.html")
 

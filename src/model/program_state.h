@@ -228,6 +228,15 @@ struct JobDisplayState {
   bool operator==(const JobDisplayState&) const = default;
 };
 
+// The Dutch, Belgian and Danish annex choices of the snow-load window: the
+// region pages read them, and they hold for the program's life, past the
+// window and past clearing the job.
+struct SnowAnnexUnitFlags {
+  bool dutch = false;
+  bool belgian = false;
+  bool danish = false;
+};
+
 struct ProgramState {
   // ---- Job and output files ---------------------------------------------
   std::string JobFileName;
@@ -287,6 +296,8 @@ struct ProgramState {
   // The output file last handed to the external word processor, with its
   // folder; empty while none was.
   std::string ExternalViewerFileName;
+
+  SnowAnnexUnitFlags SnowAnnexes;
 
   // Everything a new job must not inherit from the last one; clearing a job
   // gives it its start values as a whole.

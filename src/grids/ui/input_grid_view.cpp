@@ -368,6 +368,12 @@ bool IsExternal(const QMimeData* data, const QString& type) {
 
 }  // namespace
 
+bool InputGridView::ExternalTarget(const QModelIndex& target) const {
+  if (!target.isValid()) return false;
+  if (acceptsExternalDrop) return acceptsExternalDrop(target.column(), target.row());
+  return grid_.IsNumberCell(target.column(), target.row());
+}
+
 void InputGridView::dragEnterEvent(QDragEnterEvent* event) {
   if ((event->mimeData()->hasFormat(GridRowMimeType) && event->source() == this) ||
       IsExternal(event->mimeData(), externalDropType))
@@ -379,8 +385,7 @@ void InputGridView::dragEnterEvent(QDragEnterEvent* event) {
 void InputGridView::dragMoveEvent(QDragMoveEvent* event) {
   const QPoint at = event->position().toPoint();
   const QModelIndex target = indexAt(at);
-  const bool external = IsExternal(event->mimeData(), externalDropType) && target.isValid() &&
-                        grid_.IsNumberCell(target.column(), target.row());
+  const bool external = IsExternal(event->mimeData(), externalDropType) && ExternalTarget(target);
   if (external || (event->mimeData()->hasFormat(GridRowMimeType) && AcceptsDrop(at, event->source())))
     event->acceptProposedAction();
   else
@@ -391,12 +396,16 @@ void InputGridView::dropEvent(QDropEvent* event) {
   const QPoint at = event->position().toPoint();
   if (IsExternal(event->mimeData(), externalDropType)) {
     const QModelIndex target = indexAt(at);
-    if (!target.isValid() || !grid_.IsNumberCell(target.column(), target.row()) || !onExternalDrop) {
+    if (!ExternalTarget(target) || (!onExternalDrop && !onExternalDropAt)) {
       event->ignore();
       return;
     }
     event->acceptProposedAction();
-    onExternalDrop(event->mimeData()->data(externalDropType), target.row());
+    const QByteArray data = event->mimeData()->data(externalDropType);
+    if (onExternalDropAt)
+      onExternalDropAt(data, target.column(), target.row());
+    else
+      onExternalDrop(data, target.row());
     return;
   }
   if (!event->mimeData()->hasFormat(GridRowMimeType) || !AcceptsDrop(at, event->source())) {

@@ -60,6 +60,10 @@ class InputGridView : public QTableWidget {
   // cells of data rows through `onExternalDrop` (empty type: none accepted).
   QString externalDropType;
   std::function<void(const QByteArray& data, int row)> onExternalDrop;
+  // When set, these take the place of the number-cell rule and of
+  // onExternalDrop: the window's model decides which cells take the value.
+  std::function<bool(int col, int row)> acceptsExternalDrop;
+  std::function<void(const QByteArray& data, int col, int row)> onExternalDropAt;
   // The focus came into the grid from outside it (the grid's enter handler);
   // moving between the grid and its editor does not count.
   std::function<void()> onEnter;
@@ -102,6 +106,8 @@ class InputGridView : public QTableWidget {
   void ShowCell(int col, int row);
   bool UndoRedoKey(QKeyEvent* event);
   bool AcceptsDrop(const QPoint& at, const QObject* source) const;
+  // A cell that takes a drag of externalDropType from another window.
+  bool ExternalTarget(const QModelIndex& target) const;
   void OpenEditor();
   // Leaves the editor's text unselected with the cursor at `at` (editor
   // coordinates; null: at the end), for a change in place.

@@ -38,6 +38,7 @@
 #include "loadcases/load_case_services.h"
 #include "loadcases/spectrum_parameters_file.h"
 #include "loadcases/ui/load_case_windows.h"
+#include "loadcases/ui/window_places.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -72,31 +73,10 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
-// The frame a window sits in (its document-area frame), or the window.
-QWidget* FrameOf(QWidget* w) {
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return frame;
-  return w;
-}
-
-// Window places are kept by object name in the placement file.
-void RestorePlace(QWidget* w) {
-  const QSettings place(ProgressNotice::DefaultPlaceFile(), QSettings::IniFormat);
-  const QVariant kept = place.value(w->objectName() + "/Place");
-  if (!kept.isValid()) return;
-  QWidget* frame = FrameOf(w);
-  frame->move(kept.toPoint());
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) KeepSubWindowInArea(*sub);
-}
-
-void KeepPlace(QWidget* w) {
-  QSettings place(ProgressNotice::DefaultPlaceFile(), QSettings::IniFormat);
-  place.setValue(w->objectName() + "/Place", FrameOf(w)->pos());
-}
-
 // Frees a window of the earthquake window at once, with its frame.
 void FreeNow(QWidget* w) {
   if (w == nullptr) return;
-  QWidget* frame = FrameOf(w);
+  QWidget* frame = WindowFrameOf(w);
   delete frame;
 }
 
@@ -126,7 +106,7 @@ void Place(const EarthquakeWindowContext& context, QWidget* w) {
     context.place(w);
   else
     w->show();
-  RestorePlace(w);
+  RestoreWindowPlace(w);
 }
 
 }  // namespace
@@ -339,7 +319,7 @@ void TAardbevingsBelasting::RefreshSpectrumPlot(bool Recreate) {
   if (!PlotSpectrum || closing_) return;
   if (Recreate) {
     // Never deleted at once: this may run from inside the old plot's handlers.
-    QWidget* old = FrameOf(PlotSpectrum);
+    QWidget* old = WindowFrameOf(PlotSpectrum);
     old->hide();
     old->deleteLater();
     PlotSpectrum = nullptr;
@@ -374,7 +354,7 @@ void TAardbevingsBelasting::BitBtn2Click() {
 void TAardbevingsBelasting::BitBtn4Click() {
   StoreEarthquakeControls();
   if (PlotSpectrum) {
-    QWidget* old = FrameOf(PlotSpectrum);
+    QWidget* old = WindowFrameOf(PlotSpectrum);
     old->hide();
     old->deleteLater();
     PlotSpectrum = nullptr;
@@ -391,7 +371,7 @@ void TAardbevingsBelasting::BitBtn5Click() {
 
 void TAardbevingsBelasting::closeEvent(QCloseEvent* event) {
   closing_ = true;
-  KeepPlace(this);
+  KeepWindowPlace(this);
   // The plot and the parameter window belong to this window.
   FreeNow(PlotSpectrum);
   FreeNow(AardBSpectrum);
@@ -538,7 +518,7 @@ void TAardBSpectrum::BitBtn6Click() {
 }
 
 void TAardBSpectrum::closeEvent(QCloseEvent* event) {
-  KeepPlace(this);
+  KeepWindowPlace(this);
   if (AardBSpectrum == this) AardBSpectrum = nullptr;
   event->accept();
 }
@@ -768,7 +748,7 @@ void TPlotSpectrum::SpeedButton3Click() {
 }
 
 void TPlotSpectrum::closeEvent(QCloseEvent* event) {
-  KeepPlace(this);
+  KeepWindowPlace(this);
   if (PlotSpectrum == this) PlotSpectrum = nullptr;
   event->accept();
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "loads2d/load_window_services.h"
 #include "grids/ui/beam_load_copy_window.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
@@ -83,6 +84,13 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   };
   UndoRedoKeys(*view_, *model_, [this] { Refresh(); });
   view_->onEnter = [this] { model_->StringGrid1Enter(); };
+  // A wind result dragged from the wind-load window.
+  view_->externalDropType = QLatin1String(LoadValueMimeType);
+  view_->acceptsExternalDrop = [this](int col, int row) { return model_->AcceptsDrop(col, row); };
+  view_->onExternalDropAt = [this](const QByteArray&, int col, int row) {
+    model_->DropWindValue(col, row);
+    Refresh();
+  };
   connect(view_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
     if (!model_->Grid().IsDataCell(col, row)) return;
     if (col != ArbitraryLoadsWindowModel::FlagColumn) return;
@@ -115,7 +123,9 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   paste_ = edit.paste;
   const DialogButtons dialog = BeamLoadDialogButtons(this, *model_, [this] { Refresh(); });
   auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
-  wind->setEnabled(false);  // the wind-load window is not part of this version
+  connect(wind, &QPushButton::clicked, this, [this] {
+    if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);
+  });
   auto* copy = LoadWindowButton(this, "BitBtn24", TextQ(4467));
   copy->setToolTip(TextQ(4470));
   connect(copy, &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "loads2d/load_window_services.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/window_frame.h"
@@ -142,7 +143,9 @@ TForm27::TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   Build(*model_, {"Form27", {63, 25, 28, 54, 63, 78, 78, 75, 72, 76, 59, 85, 79}, 467, 472, 469,
                   475, 473, 474, {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"}});
   auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
-  wind->setEnabled(false);  // the wind-load window is not part of this version
+  connect(wind, &QPushButton::clicked, this, [this] {
+    if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);
+  });
   buttons_->addWidget(wind);
   buttons_->addStretch();
   Refresh();

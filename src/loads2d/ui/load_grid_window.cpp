@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "loads2d/load_window_services.h"
 #include "grids/ui/count_box_wiring.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
@@ -105,6 +106,13 @@ void LoadGridWindow::Build(LoadGridWindowModel& model, const LoadGridWindowTexts
     return Q(grid_->GridHint(col, row));
   };
   UndoRedoKeys(*view_, *grid_, [this] { Refresh(); });
+  // A result dragged from the wind or snow window.
+  view_->externalDropType = QLatin1String(LoadValueMimeType);
+  view_->acceptsExternalDrop = [this](int col, int row) { return grid_->AcceptsDrop(col, row); };
+  view_->onExternalDropAt = [this](const QByteArray&, int col, int row) {
+    grid_->DropGeneratorValue(col, row);
+    Refresh();
+  };
   view_->onEnter = [this] {
     // What was typed before the focus left the grid is kept, then the grid
     // is rebuilt from the working copy.

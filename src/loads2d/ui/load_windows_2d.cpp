@@ -305,8 +305,12 @@ TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
                   528, 529, {"Button22", "Button1", "Button2", "Button3"}});
   auto* snow = Button(this, "BitBtn5", TextQ(4246));
   auto* wind = Button(this, "BitBtn6", TextQ(4274));
-  snow->setEnabled(false);  // the snow and wind windows are not part of this version
-  wind->setEnabled(false);
+  connect(snow, &QPushButton::clicked, this, [this] {
+    if (const auto& open = ProgramLoadGeneratorOpeners().snow) open(this);
+  });
+  connect(wind, &QPushButton::clicked, this, [this] {
+    if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);
+  });
   buttons_->addWidget(snow);
   buttons_->addWidget(wind);
   buttons_->addStretch();

@@ -185,7 +185,9 @@ void TForm3DWilBel::BuildControls() {
   fromSheet->setToolTip(TextQ(4395));
   fromSheet->setEnabled(false);
   auto* wind = NamedButton(this, TextQ(4274), "BitBtn6");
-  wind->setEnabled(false);
+  connect(wind, &QPushButton::clicked, this, [this] {
+    if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);
+  });
   auto* copy = NamedButton(this, TextQ(4467), "BitBtn24");
   copy->setToolTip(TextQ(4470));
   connect(copy, &QPushButton::clicked, this, [this] { BitBtn24Click(); });

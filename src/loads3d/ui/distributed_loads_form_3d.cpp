@@ -265,6 +265,14 @@ void TForm101::BuildControls() {
   connect(generation, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   QPushButton* snow = later("BitBtn5", 4246, 0);
   QPushButton* wind = later("BitBtn6", 4274, 0);
+  snow->setEnabled(true);
+  wind->setEnabled(true);
+  connect(snow, &QPushButton::clicked, this, [this] {
+    if (const auto& open = ProgramLoadGeneratorOpeners().snow) open(this);
+  });
+  connect(wind, &QPushButton::clicked, this, [this] {
+    if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);
+  });
   QPushButton* copy = later("BitBtn24", 4467, 4470);
   copy->setEnabled(true);
   connect(copy, &QPushButton::clicked, this, [this] { OpenBeamLoadCopyWindow(job_, ui_, host_, this); });

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "loads2d/load_window_services.h"
+
 namespace quorv {
 
 RowDragGridView3D::RowDragGridView3D(InputGrid& grid, QWidget* parent) : InputGridView(grid, parent) {}
@@ -47,8 +49,17 @@ void RowDragGridView3D::dragEnterEvent(QDragEnterEvent* event) {
   event->acceptProposedAction();  // the cell decides in dragMoveEvent
 }
 
+namespace {
+
+// Another window's drag is taken only when it carries a wind or snow result.
+bool ForeignLoadValue(const QDropEvent* event, const QObject* view) {
+  return event->source() == view || event->mimeData()->hasFormat(LoadValueMimeType);
+}
+
+}  // namespace
+
 void RowDragGridView3D::dragMoveEvent(QDragMoveEvent* event) {
-  if (Accepts(event->position().toPoint(), event->source()))
+  if (ForeignLoadValue(event, this) && Accepts(event->position().toPoint(), event->source()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -56,7 +67,7 @@ void RowDragGridView3D::dragMoveEvent(QDragMoveEvent* event) {
 
 void RowDragGridView3D::dropEvent(QDropEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (!Accepts(at, event->source())) {
+  if (!ForeignLoadValue(event, this) || !Accepts(at, event->source())) {
     event->ignore();
     return;
   }

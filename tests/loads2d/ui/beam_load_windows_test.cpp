@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "grids/ui/input_grid_view.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/beam_load_windows_2d.h"
+#include "loads2d/load_window_services.h"
 #include "loads2d/ui/moment_temperature_windows_2d.h"
 
 namespace quorv::beam_load_windows_test {
@@ -193,6 +195,67 @@ TEST_F(BeamLoadWindows, WindowsDeletedWithTheirGenerationOpenDeleteTheirGridFirs
     }
     Settle();
   }
+}
+
+// The wind window as the grids see it while it is open.
+struct OpenWindWindow : LoadDropSources {
+  bool WindWindowOpen() override { return true; }
+  std::string DragValueText() override { return text; }
+  bool DragPerpendicular() override { return perpendicular; }
+  std::string text;
+  bool perpendicular = true;
+};
+
+// A drag of `data` moved over and dropped on cell (col, row); whether the
+// grid accepted it.
+bool DropOn(InputGridView* view, QMimeData& data, int col, int row) {
+  const QPoint at = view->visualRect(view->model()->index(row, col)).center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  if (!move.isAccepted()) return false;
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &drop);
+  return drop.isAccepted();
+}
+
+TEST_F(BeamLoadWindows, BlockGridTakesAWindResultDroppedOnIt) {
+  OpenWindWindow wind;
+  SetProgramLoadDropSources(&wind);
+  struct Uninstall {
+    ~Uninstall() { SetProgramLoadDropSources(nullptr); }
+  } uninstall;
+  TForm25* chooser = Chooser();
+  Choose(chooser, 2);
+  ASSERT_TRUE(Form27);
+  LoadGridWindowModel& m = Form27->GridModel();
+  m.SpinUp();
+  Form27->Refresh();
+  Form27->resize(1200, 800);  // every column in sight
+  Settle();
+  InputGridView* view = Form27->View();
+  QMimeData data;
+  data.setData(LoadValueMimeType, "5.220\n1");
+  wind.text = " 5.220";
+  const int qi = m.ValueColumn(1), angle = m.ValueColumn(4);
+  ASSERT_TRUE(DropOn(view, data, qi, 2));
+  EXPECT_EQ(view->item(2, qi)->text().trimmed(), "5.220");
+  EXPECT_EQ(view->item(2, angle)->text().trimmed(), "90");
+  EXPECT_EQ(view->item(2, m.GlobalColumn())->text().toStdString(), Text(490));
+  // Friction acts along the beam: angle 0.
+  wind.text = " 0.095";
+  wind.perpendicular = false;
+  ASSERT_TRUE(DropOn(view, data, m.ValueColumn(3), 2));
+  EXPECT_EQ(view->item(2, angle)->text().trimmed(), "0");
+  // Only the value columns take it, and only a drag of the wind format.
+  EXPECT_FALSE(DropOn(view, data, angle, 2));
+  QMimeData other;
+  other.setText("7");
+  EXPECT_FALSE(DropOn(view, other, qi, 2));
+  SetProgramLoadDropSources(nullptr);
+  EXPECT_FALSE(DropOn(view, data, qi, 2));
+  ui.answers.assign(2, Answer::Yes);
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ TEST_F(BeamLoadChooserTest, ArbitraryWindowStoresOnEverySwitchAndCopies) {
   TForm3DWilBel* a = Form3DWilBel.data();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->windowTitle(), TextQ(3604));
-  EXPECT_FALSE(Child(a, "BitBtn6")->isEnabled());  // wind loads later
+  EXPECT_TRUE(Child(a, "BitBtn6")->isEnabled());  // opens the wind-load window
   // The all-global button acts on the press.
   a->TabbedNotebook1()->setCurrentIndex(2);
   MousePress(a->AllGlobalButton(2));
