@@ -562,7 +562,7 @@ TEST_F(BeamDialogFixture, ShowsTheBeamMarksItRedAndCancelChangesNothing) {
   EXPECT_EQ(d->Label15->text(), "HE 200 A");
   EXPECT_EQ(d->StringGrid1->item(1, 1)->text(), "11.0000000000");
   EXPECT_EQ(d->StringGrid1->item(1, 0)->text(), T(2081) + "[m2]");
-  EXPECT_EQ(d->MaskEdit2->text(), "14.0000000");  // 11:7 for a prismatic beam
+  EXPECT_EQ(d->MaskEdit2->text(), " 14.0000000");  // 11:7 for a prismatic beam
   EXPECT_EQ(d->MaskEdit10->text(), "1-5");
   EXPECT_EQ(d->TabbedNotebook1->tabText(1), T(2076));
   EXPECT_EQ(d->TabbedNotebook1->tabText(3), T(863));
