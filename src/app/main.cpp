@@ -16,6 +16,7 @@
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/ui/wall_windows.h"
 #include "engine2d/ui/influence_lines_window.h"
+#include "host/window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/nonlinear_settings_window.h"
 #include "input2d/ui/spring_nodes_window.h"
@@ -37,6 +38,7 @@
 #include "model/ui/qt_file_chooser.h"
 #include "model/ui/qt_user_interface.h"
 #include "model/ui/units_window_command.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 #include "render3d/beam_results_3d.h"
@@ -127,6 +129,17 @@ int main(int argc, char* argv[]) {
       quorv::OpenBeamSnapWindow({&state.Display, &ui}, job.UnitSystem, &window);
     };
     inputHooks.closeBeamSnapDialog = [] { quorv::CloseBeamSnapWindow(); };
+    // A click in the geometry window chooses the beam of an open per-beam
+    // window (outside the combination beam) or envelope window.
+    inputHooks.beamChoiceWindowOpen = [] {
+      return (quorv::PerBeamWindowOpen2D() &&
+              !quorv::AppWindowCommandFlags().CombinationBeamMode) ||
+             quorv::EnvelopeWindow2D().IsOpen();
+    };
+    inputHooks.chooseBeam = [](int beam) {
+      if (!quorv::PerBeamShowPickedBeam2D(beam - 1) && quorv::EnvelopeWindow2D().IsOpen())
+        quorv::EnvelopeWindow2D().ShowBeam(beam - 1);
+    };
     quorv::InstallGeometryWindow2D(window, job, state, ui, std::move(inputHooks));
     quorv::InstallInputWindows3D(window, job, state, ui);
     quorv::InstallConnectionWindows3D(window, job, state, ui);

@@ -483,9 +483,10 @@ void DrawBeamHeights(FramePlot2D& p) {
       if (!w.OptionsDialogOpen) {
         p.Options.ShowSectionHeight2D = false;
         w.BeamHeightControlsVisible = false;
-      } else if (w.PlotOptionsApplied && !w.BeamInputButtonDown) {
+      } else if (w.SectionWarningPending != nullptr && *w.SectionWarningPending &&
+                 !w.BeamInputButtonDown) {
         p.Notice(4323, Text(4323));
-        w.PlotOptionsApplied = false;
+        *w.SectionWarningPending = false;
       }
       continue;
     }

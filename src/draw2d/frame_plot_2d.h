@@ -32,7 +32,10 @@ struct FramePlotWindows : PlotWindowFields {
   bool PlotWallMeshNodes = false;     // numbers of the wall mesh nodes
   bool PlotShearWallNumbers = false;  // numbers of the wall mesh elements
   bool OptionsDialogOpen = false;
-  bool PlotOptionsApplied = false;   // cleared once the missing-data warning is given
+  // The program's one flag of the missing-moduli warning, which Apply of a
+  // plot-options window sets and the plot clears once it warned (the 3D
+  // plot reads the same); null: no warning is pending.
+  bool* SectionWarningPending = nullptr;
   bool BeamInputButtonDown = false;  // beams are being entered
   // Cleared when beam heights cannot be drawn and the options dialog is
   // closed: the window hides its beam-height controls.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw2d/beam_properties_edit_2d.h"
 #include "draw2d/plot_mapping.h"
-#include "model/beam_design_copy.h"
 #include "model/beam_edits.h"
 #include "model/beam_geometry.h"
 #include "model/job.h"
@@ -248,18 +248,11 @@ void CopyBeamProperties2D(Job& job, int source, int target) {
   if (source < 1 || target < 1 || source > job.BeamCount || target > job.BeamCount ||
       source == target)
     return;
-  SetBeamArrayLengths(job);
+  CopyBeamSection2D(job, source, target);
   TStEig& p = job.BeamProps;
-  const Index s = At(source - 1), t = At(target - 1);
-  CopyBeamDesignData2D(job, source, target);
-  p.Descriptions[t] = p.Descriptions[s];
-  for (Index k = 0; k < 12; ++k) p.PropertyRows[t][k] = p.PropertyRows[s][k];
-  for (Index k = 1; k <= 4; ++k) p.ReinforcementRows[t][k] = p.ReinforcementRows[s][k];
-  p.ConcreteBeam[t] = p.ReinforcementRows[t][1] != 0.0;
   job.ThreadBeamsOn = false;
   for (Index b = 0; b < At(job.BeamCount); ++b) job.ThreadBeamsOn = job.ThreadBeamsOn || p.ThreadBeams[b].IsThread;
-  p.ThreadBeams[t].IsThread = p.ThreadBeams[s].IsThread;
-  p.Prismatic[At(target)] = p.Prismatic[At(source)];
+  p.ThreadBeams[At(target - 1)].IsThread = p.ThreadBeams[At(source - 1)].IsThread;
 }
 
 bool NodeIsLoose(const Job& job, int n) {

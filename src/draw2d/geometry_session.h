@@ -86,6 +86,16 @@ struct GeometryInputHooks {
   // The roll-support angle dialog for the window's picked node.
   std::function<void()> openRollAngleDialog;
 
+  // The central beam-properties window, which the beam dialog keeps in
+  // step: open; what its grids hold brought into the job; beam `beam`
+  // (1-based) shown again from the job after the dialog wrote it; its
+  // notebook turned to the dialog's page (0 general, 1 section moduli,
+  // 2 shear, 3 reinforcement).
+  std::function<bool()> beamPropertiesWindowOpen;
+  std::function<void()> storeBeamPropertiesWindow;
+  std::function<void(int beam)> refillBeamPropertiesWindow;
+  std::function<void(int page)> beamPropertiesWindowPage;
+
   // Windows of other rooms, each "not open" until it lands: the per-beam
   // plot window outside combination-beam mode or the envelope window (a
   // click then chooses their beam), the section window (no beam is picked

@@ -66,6 +66,10 @@ class EnvelopeWindowLink {
  public:
   virtual ~EnvelopeWindowLink() = default;
   virtual void OpenOnBeam(const EnvelopePick2D& pick, UserInterface& ui);
+  // The open window shows beam `beam` (0-based) chosen in the geometry
+  // window; false while no envelope window is open.
+  virtual bool IsOpen() const { return false; }
+  virtual void ShowBeam(int /*beam*/) {}
 };
 EnvelopeWindowLink& EnvelopeWindow2D();
 void InstallEnvelopeWindowLink(EnvelopeWindowLink* link);

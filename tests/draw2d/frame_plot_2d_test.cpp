@@ -500,15 +500,26 @@ TEST_F(FramePlotTest, MissingStiffnessDataWarnsOnceOrSwitchesBeamHeightsOff) {
   Job job = Frame({{0, 0}, {4, 0}, {8, 0}}, {{1, 2}, {2, 3}});
   job.BeamProps.Prismatic[1] = job.BeamProps.Prismatic[2] = true;
   {
+    // The program's one warning flag: given once for both beams, then
+    // cleared; while beams are entered it waits.
+    bool pending = true;
     RecordedPlot p(job);
     p.settings.ShowSectionHeight2D = true;
     p.windows.OptionsDialogOpen = true;
-    p.windows.PlotOptionsApplied = true;
+    p.windows.SectionWarningPending = &pending;
+    p.windows.BeamInputButtonDown = true;
+    p.Draw();
+    EXPECT_TRUE(p.plot.Notices.empty());
+    EXPECT_TRUE(pending);
+    p.windows.BeamInputButtonDown = false;
     p.Draw();
     ASSERT_EQ(p.plot.Notices.size(), 1u);
     EXPECT_EQ(p.plot.Notices[0].TextNo, 4323);
-    EXPECT_FALSE(p.windows.PlotOptionsApplied);
+    EXPECT_FALSE(pending);
     EXPECT_TRUE(p.settings.ShowSectionHeight2D);
+    p.plot.Notices.clear();
+    p.Draw();
+    EXPECT_TRUE(p.plot.Notices.empty());
   }
   RecordedPlot p(job);
   p.settings.ShowSectionHeight2D = true;

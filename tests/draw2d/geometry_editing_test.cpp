@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "draw2d/beam_properties_edit_2d.h"
 #include "draw2d/geometry_editing_2d.h"
 #include "frame_fixtures.h"
 #include "model/node_edits.h"
@@ -406,6 +407,62 @@ TEST(GeometryEditingUndo, ADeletedLooseNodeComesBackWithItsOwnData) {
   EXPECT_EQ(job.NodeMasses, before.NodeMasses);
   EXPECT_EQ(job.NodalLoads, before.NodalLoads);
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(SupportOf(job, n), SupportOf(before, n));
+}
+
+// ---- The beam dialog's values ----------------------------------------------------------------
+
+TEST(BeamDialogValues, OkWritesTheSectionOfItsKindOnly) {
+  Job job = Fixture();
+  for (int k = 0; k < 12; ++k) job.BeamProps.PropertyRows[1][static_cast<std::size_t>(k)] = 1.0 + k;
+  BeamDialogValues2D v = BeamDialogValuesOf(job, 2);
+  EXPECT_FALSE(v.Prismatic);
+  for (double& x : v.Row) x += 100.0;
+  v.Reinforcement = {35, 500, 0.02, 0.03};
+  StoreBeamDialogValues2D(job, 2, v);
+  const auto& row = job.BeamProps.PropertyRows[1];
+  // Given by its heights: the width is written, the moduli and the plastic
+  // ratio are not.
+  EXPECT_EQ(row[PropWidth], 111.0);
+  EXPECT_EQ(row[PropModulusAbove], 5.0);
+  EXPECT_EQ(row[PropWpWe], 12.0);
+  EXPECT_EQ(row[PropMaxCompression], 110.0);
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[1][1], 35.0);
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[1][4], 0.03);
+  v.Prismatic = true;
+  v.Row[PropWidth] = 0.0;
+  StoreBeamDialogValues2D(job, 2, v);
+  EXPECT_TRUE(job.BeamProps.Prismatic[2]);
+  EXPECT_EQ(row[PropModulusAbove], 105.0);
+  EXPECT_EQ(row[PropWidth], 111.0);
+  // A beam outside the job is left alone.
+  const Job before = job;
+  StoreBeamDialogValues2D(job, 4, v);
+  EXPECT_TRUE(job == before);
+}
+
+TEST(BeamDialogValues, UnitsOfEachSystem) {
+  struct Case {
+    bool si;
+    int unit;
+    const char *e, *area, *modulus, *stress;
+  };
+  const Case cases[] = {{true, 1, "[kN/m2]", "[m2]", " [m3]", " [N/mm2]"},
+                        {true, 2, "[kN/mm2]", "[mm2]", " [mm3]", " [N/mm2]"},
+                        {true, 3, "[N/m2]", "[m2]", " [m3]", " [N/mm2]"},
+                        {false, 1, "[lb/in2]", "[in2]", " [in3]", " [lb/in2]"},
+                        {false, 5, "[cwt/ft2]", "[ft2]", " [ft3]", " [lb/in2]"},
+                        {false, 6, "[cwt/yd2]", "[yd2]", " [yd3]", " [lb/in2]"}};
+  for (const Case& c : cases) {
+    Job job;
+    job.UnitSystem.ISO_units = c.si;
+    job.UnitSystem.UnitNo = static_cast<std::uint8_t>(c.unit);
+    const BeamDialogUnits2D u = BeamDialogUnitsOf(job);
+    SCOPED_TRACE(c.e);
+    EXPECT_EQ(u.EModulus, c.e);
+    EXPECT_EQ(u.Area, c.area);
+    EXPECT_EQ(u.Modulus, c.modulus);
+    EXPECT_EQ(u.Stress, c.stress);
+  }
 }
 
 }  // namespace

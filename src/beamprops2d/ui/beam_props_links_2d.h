@@ -34,6 +34,11 @@ class CentralBeamProps2D {
   // standard-sections command at once; nothing while closed.
   virtual void OpenStandardSections(Job& job, UserInterface& ui, GenerationRefresh& refresh,
                                     QWidget* owner) = 0;
+  // Another window writes beams into the job: first what the grids hold
+  // goes into the job, afterwards the grids show beam `beam` (1-based; 0
+  // every beam) as `job` has it. Nothing while closed.
+  virtual void StoreGrids() {}
+  virtual void ShowBeamAgain(const Job&, int) {}
 };
 
 // The open central window of the program.

@@ -78,6 +78,20 @@ class Form12Central : public CentralBeamProps2D {
                             QWidget* owner) override {
     if (Form12) OpenGenerationWindow(job, ui, *Form12, refresh, owner, true);
   }
+  void StoreGrids() override {
+    if (!Form12) return;
+    Form12->Model().BitBtn4Click();
+    Form12->TabbedNotebook1Click();
+  }
+  void ShowBeamAgain(const Job& job, int beam) override {
+    if (!Form12) return;
+    BeamPropsWindow& model = Form12->Model();
+    for (int t = beam > 0 ? beam : 1; t <= (beam > 0 ? beam : job.BeamCount); ++t)
+      model.RefreshCopiedBeam(t);
+    model.StringGrid1Enter();
+    Form12->TabbedNotebook1Click();
+    Form12->update();
+  }
 
  private:
   Form12Pages pages_;

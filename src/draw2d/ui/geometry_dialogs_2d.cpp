@@ -462,9 +462,10 @@ void PlotOptionsDialog::BitBtn1Click() {
   if (t_.smoothLines != nullptr) *t_.smoothLines = CheckBox20->isChecked();
   s.ShowBeamLengths2D = RadioButton3->isChecked();
   s.PlotPrinterLandscape = !RadioButton1->isChecked();
+  // Beams without section moduli are reported again after the next paint.
+  if (t_.sectionWarningPending != nullptr) *t_.sectionWarningPending = true;
   if (t_.windows != nullptr) {
     FramePlotWindows& w = *t_.windows;
-    w.PlotOptionsApplied = true;
     w.PlotWallMeshNodes = CheckBox5->isChecked();
     w.PlotShearWallNumbers = CheckBox6->isChecked();
     w.GeometryWindow.ZoomRectActive = false;

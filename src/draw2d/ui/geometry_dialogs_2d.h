@@ -132,6 +132,8 @@ class PlotOptionsDialog : public QWidget {
     // null while the window is closed.
     FramePlotWindows* windows = nullptr;
     bool* smoothLines = nullptr;
+    // The program's missing-moduli warning flag, which Apply sets again.
+    bool* sectionWarningPending = nullptr;
     bool jobHasWalls = false;
     bool geometryPlot = true;  // the main window's plot kind is the geometry plot
     // The window's beam-height controls shown or hidden, and its repaint.

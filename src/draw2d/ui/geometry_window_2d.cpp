@@ -35,6 +35,7 @@
 #include "draw2d/plot_target.h"
 #include "draw2d/screen_paint.h"
 #include "draw2d/program_generation_windows.h"
+#include "draw2d/ui/beam_properties_dialog_2d.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "dynamics/wall_mesher.h"
@@ -177,6 +178,15 @@ void DrawingArea::paintEvent(QPaintEvent*) {
   for (const auto& [from, to] : o.SelectedBeams) painter.drawLine(from, to);
   painter.setPen(QPen(Qt::red, 3));
   for (const QPoint& n : o.SelectedNodes) painter.drawRect(QRect(n - QPoint(5, 5), QSize(10, 10)));
+  painter.setPen(QPen(Qt::red, 2));
+  for (const auto& [from, to] : o.RedBeams) painter.drawLine(from, to);
+  painter.setPen(QPen(Qt::blue, 1));
+  for (const auto& [from, to] : o.BlueBeams) painter.drawLine(from, to);
+  painter.setPen(Qt::NoPen);
+  for (const GeometryWindow2D::Overlay::Square& q : o.Squares) {
+    const int h = q.HalfSide;
+    painter.fillRect(QRect(q.At - QPoint(h, h), QSize(2 * h + 1, 2 * h + 1)), q.Colour);
+  }
   if (o.Crosshair) {
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     const int top = static_cast<int>(0.125 * height());
@@ -249,6 +259,7 @@ GeometryWindow2D::GeometryWindow2D(GeometryWindowServices services, QWidget* par
   canvas_.PrintingPlot = false;
   canvas_.PlotFontName = settings_.PlotFontName.empty() ? "Arial" : settings_.PlotFontName;
   windows_.GeometryWindow.Open = true;
+  windows_.SectionWarningPending = &state_.SectionWarningPending;
   windows_.GeometryWindow.RefitRequested = true;
   windows_.PortalGenerationDirection = portalGen ? gen->GenerationDirection() : -1;
   windows_.DrawIn2DCopyTo3DOpen = planeTool;
@@ -702,6 +713,10 @@ void GeometryWindow2D::FormPaint() {
 
 void GeometryWindow2D::PaintNow() {
   JobDisplayState& d = state_.Display;
+  // The pick marks last until the picture is painted anew.
+  edit_.NodeMarks.clear();
+  edit_.RedBeams.clear();
+  edit_.BlueBeams.clear();
   // A paint only reads the job: the beam window sizes BeamNodes itself and
   // compares the whole job on Cancel, and the plot code checks every bound.
   const bool typingRow = services_.hooks.beamRowBeingTyped && services_.hooks.beamRowBeingTyped();
@@ -960,6 +975,7 @@ void GeometryWindow2D::OpenPlotOptions() {
   t.store = services_.store;
   t.windows = &windows_;
   t.smoothLines = &canvas_.SmoothLines;
+  t.sectionWarningPending = &state_.SectionWarningPending;
   t.jobHasWalls = job_.CalculateShearWalls && job_.ShearWallCount > 0;
   t.geometryPlot = state_.PlotKind == PlotGeometry;
   t.showBeamHeightControls = [this](bool on) {
@@ -1016,7 +1032,7 @@ void GeometryWindow2D::closeEvent(QCloseEvent* event) {
   if (services_.setPlotCommandEnabled) services_.setPlotCommandEnabled(true);
   RefreshDeviatedCoordinates(job_);
   session_.SavedBeamHeightFactor = beamHeightFactor_;
-  for (QWidget* dialog : std::initializer_list<QWidget*>{Form56, Form58, Markeren2D, Form57, Form45})
+  for (QWidget* dialog : std::initializer_list<QWidget*>{Form56, Form58, Markeren2D, Form57, Form59, Form45})
     if (dialog != nullptr) dialog->close();
   if (services_.hooks.closeBeamSnapDialog && modes_->Down("SpeedButton9"))
     services_.hooks.closeBeamSnapDialog();
@@ -1077,6 +1093,7 @@ void InstallGeometryWindow2D(WindowHost& main, Job& job, ProgramState& state, Us
     return input == nullptr || input->isEnabled();
   };
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  services.checkMenuItem = [m](std::string_view item) { m->Items().SetItemChecked(item, true); };
   programGeneration = std::make_unique<ProgramGenerationWindows2D>(
       state, AppGeometrySession(), ui, [m] { m->Items().UpdateUnitsCaptions(); });
   SetProgramGenerationWindows(programGeneration.get());

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@ class QToolButton;
 
 namespace quorv {
 
+class BeamPropertiesDialog;
 class LatticeDialog;
 class NodePropertiesDialog;
 class PlotOptionsDialog;
@@ -78,6 +80,9 @@ struct GeometryWindowServices {
   // The target a screen paint draws on, given the window's picture.
   // Default: the picture itself; tests record the paint with it.
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
+  // Ticks an item of the main window's input menu (the node, beam and
+  // beam-property items once the drawing edited them).
+  std::function<void(std::string_view item)> checkMenuItem;
 };
 
 class DrawingArea;
@@ -142,6 +147,16 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
     QPoint From, To, Cross;
     std::vector<std::pair<QPoint, QPoint>> SelectedBeams;
     std::vector<QPoint> SelectedNodes;
+    // The marks of the picks since the last paint: filled squares on nodes
+    // (in drawing order), beams drawn red (a double click, a beam chosen
+    // for the plot windows) and the beam just drawn, in blue.
+    struct Square {
+      QPoint At;
+      int HalfSide = 3;
+      Qt::GlobalColor Colour = Qt::red;
+    };
+    std::vector<Square> Squares;
+    std::vector<std::pair<QPoint, QPoint>> RedBeams, BlueBeams;
   };
   Overlay CurrentOverlay() const;
 
@@ -161,6 +176,7 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   QPointer<SnapSizeDialog> Form58;
   QPointer<MarkDialog> Markeren2D;
   QPointer<NodePropertiesDialog> Form57;
+  QPointer<BeamPropertiesDialog> Form59;
   QPointer<PlotOptionsDialog> Form45;
   // Opens the plot options (an open one is closed first).
   void OpenPlotOptions();
@@ -217,6 +233,14 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
     QPoint Crosshair;
     bool DoubleClicked = false;
     bool ZoomedByBand = false;
+    // The pick marks until the next paint (node and beam numbers, 1-based).
+    struct NodeMark {
+      int Node = 0;
+      int HalfSide = 3;
+      Qt::GlobalColor Colour = Qt::red;
+    };
+    std::vector<NodeMark> NodeMarks;
+    std::vector<int> RedBeams, BlueBeams;
   };
   void DrawingClick();
   void NodeInputClick();
@@ -226,6 +250,10 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   void ChooseBeamForPlotWindows();
   void DeleteSelection();
   void OpenNodeDialog(int node);
+  void OpenBeamDialog(int beam);
+  void CloseItemDialogs();
+  void MarkNode(int node, int halfSide, Qt::GlobalColor colour);
+  void CheckMenuItem(std::string_view item);
   void FinishDrawnBeam();
   void UpdateUndoButtons();
   // The input window that shows what the pressed mode's undo and redo

@@ -6,9 +6,11 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "draw2d/geometry_editing_2d.h"
+#include "draw2d/ui/beam_properties_dialog_2d.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/wall_mesher.h"
@@ -23,10 +25,6 @@
 #include "model/user_interface.h"
 
 namespace quorv {
-
-namespace {
-
-}  // namespace
 
 // ---- Graphical editing ---------------------------------------------------------------------
 //
@@ -104,6 +102,22 @@ GeometryWindow2D::Overlay GeometryWindow2D::CurrentOverlay() const {
   }
   for (int n : edit_.SelectedNodes)
     if (n >= 1 && static_cast<std::size_t>(n) < screen.size()) o.SelectedNodes.push_back(point(n));
+  for (const EditPointer::NodeMark& m : edit_.NodeMarks)
+    if (m.Node >= 1 && static_cast<std::size_t>(m.Node) < screen.size())
+      o.Squares.push_back({point(m.Node), m.HalfSide, m.Colour});
+  const auto beamLine = [this, &screen, &point](int b) -> std::optional<std::pair<QPoint, QPoint>> {
+    if (b < 1 || b > job_.BeamCount || static_cast<std::size_t>(b) > job_.BeamNodes.size())
+      return std::nullopt;
+    const auto& ends = job_.BeamNodes[static_cast<std::size_t>(b - 1)];
+    if (ends[0] < 1 || ends[1] < 1 ||
+        static_cast<std::size_t>(std::max(ends[0], ends[1])) >= screen.size())
+      return std::nullopt;
+    return std::pair{point(ends[0]), point(ends[1])};
+  };
+  for (int b : edit_.RedBeams)
+    if (const auto line = beamLine(b)) o.RedBeams.push_back(*line);
+  for (int b : edit_.BlueBeams)
+    if (const auto line = beamLine(b)) o.BlueBeams.push_back(*line);
   if (edit_.CrosshairShown && modes_->Down(NodeInputButton) && !state_.Display.LatticeOn) {
     o.Crosshair = true;
     o.Cross = edit_.Crosshair;
@@ -415,6 +429,8 @@ void GeometryWindow2D::ChooseBeamForPlotWindows() {
   const BeamHit hit = FindBeamAtPoint2D(job_, edit_.World.X, edit_.World.Y, Radius(), false);
   if (!hit.Found()) return;
   session_.GeometryModified = true;
+  edit_.RedBeams.push_back(hit.Beam + 1);
+  image1_->update();
   if (services_.hooks.chooseBeam) services_.hooks.chooseBeam(hit.Beam + 1);
 }
 
@@ -455,9 +471,11 @@ void GeometryWindow2D::NodeInputClick() {
     Changed();
     Refresh(services_.hooks.refreshCoordinateWindow);
     FormPaint();
+    CheckMenuItem("Coordinaten");
     return;
   }
   if (coordinateWindow || existing == 0) return;
+  CheckMenuItem("Coordinaten");
   if (modes_->Down(CouplingButton)) {
     const GenerationWindows2D* gen = services_.generation;
     if (gen != nullptr && gen->PlaneDrawingToolOpen()) return;
@@ -515,17 +533,21 @@ void GeometryWindow2D::BeamInputClick() {
       e.StartPicked = true;
       e.RubberLine = true;
       e.RubberEnd = {};
+      if (!tape) MarkNode(node, 3, Qt::red);
     } else {
       e.EndNode = node;
       e.EndPicked = true;
     }
     if (e.EndPicked && e.EndNode == e.StartNode) {
+      // The start's mark is painted over.
+      if (!tape) MarkNode(e.StartNode, 3, Qt::white);
       e.StartPicked = e.EndPicked = e.StartFromSplit = false;
       e.StartNode = e.EndNode = 0;
       e.RubberLine = false;
-      FormPaint();
+      image1_->update();
     } else if (e.EndPicked) {
       e.RubberLine = false;
+      if (!tape) MarkNode(e.EndNode, 3, Qt::red);
     }
     if (!e.EndPicked && e.StartPicked) {
       const auto& p = plot_.NodeScreenPositions;
@@ -567,16 +589,26 @@ void GeometryWindow2D::BeamInputClick() {
   } else {
     return;
   }
+  if (!tape) CheckMenuItem("Liggingstaven");
   if (tape || !e.StartPicked || !e.EndPicked) return;
   const BeamDrawing made = AddBeam2D(job_, state_, e.StartNode, e.EndNode);
+  if (made == BeamDrawing::Duplicate) {
+    // Both ends back to plain node squares: no beam is made.
+    for (int n : {e.StartNode, e.EndNode}) {
+      MarkNode(n, 3, Qt::white);
+      MarkNode(n, 2, Qt::blue);
+    }
+  }
   if (made == BeamDrawing::Made) {
+    MarkNode(e.StartNode, 3, Qt::yellow);
+    edit_.BlueBeams.push_back(job_.BeamCount);
     stores_->BeamDrawn(job_);
     Changed();
     ResetZoom2D();
     Refresh(services_.hooks.refreshBeamWindow);
     if (!endFromSplit && services_.hooks.checkCrossingsOfNewBeam)
       services_.hooks.checkCrossingsOfNewBeam(job_);
-  } else {
+  } else if (made == BeamDrawing::Refused) {
     FormPaint();
   }
   // The next pick starts a new beam.
@@ -654,42 +686,90 @@ void GeometryWindow2D::DrawingDoubleClick(QPoint at) {
     const int node = FirstNodeWithin(job_, e.Down.X, e.Down.Y, Radius());
     const bool nodeModes = modes_->Down(NodeInputButton) || modes_->Down(CouplingButton) ||
                            modes_->Down(Supports3DButton) || !modes_->AnyInputMode();
-    if (node > 0 && nodeModes && modes_->Down(CouplingButton)) {
-      auto& coupled = session_.PortalCoupledNodes;
-      if (static_cast<std::size_t>(node) <= coupled.size()) coupled[static_cast<std::size_t>(node - 1)] = false;
-      FormPaint();
-    } else if (node > 0 && nodeModes && modes_->Down(Supports3DButton)) {
-      FreeSupport2D(job_, node);
-      Changed();
-      FormPaint();
-    } else if (node > 0 && nodeModes) {
-      OpenNodeDialog(node);
-    } else if (node > 0 && modes_->Down(SupportsButton) && !modes_->Down("SpeedButton15")) {
+    // The node or beam under the pointer: its dialog, or its coupling or 3D
+    // support cleared.
+    if (node > 0 && nodeModes) {
+      if (modes_->Down(CouplingButton)) {
+        auto& coupled = session_.PortalCoupledNodes;
+        if (static_cast<std::size_t>(node) <= coupled.size()) coupled[static_cast<std::size_t>(node - 1)] = false;
+        FormPaint();
+      } else if (modes_->Down(Supports3DButton)) {
+        FreeSupport2D(job_, node);
+        Changed();
+        FormPaint();
+      } else {
+        MarkNode(node, 3, Qt::red);
+        OpenNodeDialog(node);
+      }
+    } else if (node == 0 && job_.BeamCount > 0 && !modes_->Down(BeamInputButton) &&
+               !modes_->Down(Supports3DButton) && !modes_->Down(HingesButton)) {
+      const bool blocked = state_.Display.EditorSetFilter ||
+                           (services_.hooks.sectionWindowOpen && services_.hooks.sectionWindowOpen());
+      const BeamHit hit = FindBeamAtPoint2D(job_, e.World.X, e.World.Y, Radius(), blocked);
+      if (hit.Found()) OpenBeamDialog(hit.Beam + 1);
+    }
+    CheckMenuItem("Staafeigenschappen1");
+    // Supports and hinges taken back.
+    if (node > 0 && !modes_->Down(NodeInputButton) && modes_->Down(SupportsButton) &&
+        !modes_->Down("SpeedButton15")) {
       stores_->SupportPlacing(job_, node);
       FreeSupport2D(job_, node);
       stores_->SupportPlaced(job_);
       Changed();
       Refresh(services_.hooks.refreshSupportsWindow);
       FormPaint();
-    } else if (modes_->Down(HingesButton)) {
+    } else if (modes_->Down(HingesButton) && !modes_->Down(Supports3DButton)) {
       const BeamHit hit = FindBeamAtPoint2D(job_, e.World.X, e.World.Y, Radius(),
                                             state_.Display.EditorSetFilter);
-      if (!hit.Found()) return;
-      const int end = NearerBeamEnd(hit);
-      const TBeamEndStiffness2D& s = job_.BeamEndStiffness2D[static_cast<std::size_t>(hit.Beam)];
-      const double before = end == 1 ? s.FlexuralI : s.FlexuralJ;
-      SetBeamEndHinge2D(job_, hit.Beam + 1, end, false);
-      stores_->HingePlaced(hit.Beam + 1, end, before, FreeMarker);
-      Changed();
-      Refresh(services_.hooks.refreshConnectionsWindow);
-      FormPaint();
+      if (hit.Found()) {
+        const int end = NearerBeamEnd(hit);
+        const TBeamEndStiffness2D& s = job_.BeamEndStiffness2D[static_cast<std::size_t>(hit.Beam)];
+        const double before = end == 1 ? s.FlexuralI : s.FlexuralJ;
+        SetBeamEndHinge2D(job_, hit.Beam + 1, end, false);
+        stores_->HingePlaced(hit.Beam + 1, end, before, FreeMarker);
+        Changed();
+        Refresh(services_.hooks.refreshConnectionsWindow);
+        FormPaint();
+      }
     }
     UpdateUndoButtons();
   });
 }
 
-void GeometryWindow2D::OpenNodeDialog(int node) {
+void GeometryWindow2D::CheckMenuItem(std::string_view item) {
+  if (services_.checkMenuItem) services_.checkMenuItem(item);
+}
+
+void GeometryWindow2D::MarkNode(int node, int halfSide, Qt::GlobalColor colour) {
+  edit_.NodeMarks.push_back({node, halfSide, colour});
+  image1_->update();
+}
+
+// One node or beam dialog at a time.
+void GeometryWindow2D::CloseItemDialogs() {
   if (Form57) Form57->close();
+  if (Form59) Form59->close();
+}
+
+void GeometryWindow2D::OpenBeamDialog(int beam) {
+  const auto& ends = job_.BeamNodes[static_cast<std::size_t>(beam - 1)];
+  if (ends[0] == 0 || ends[1] == 0) return;
+  CloseItemDialogs();
+  edit_.RedBeams.push_back(beam);
+  image1_->update();
+  Form59 = new BeamPropertiesDialog(
+      job_, state_, ui_, beam - 1, services_.hooks,
+      [this](bool deleted) {
+        Changed();
+        if (deleted) Refresh(services_.hooks.refreshBeamWindow);
+        FormPaint();
+      },
+      this);
+  Form59->show();
+}
+
+void GeometryWindow2D::OpenNodeDialog(int node) {
+  CloseItemDialogs();
   Form57 = new NodePropertiesDialog(
       job_, node - 1, ui_,
       [this](bool deleted) {

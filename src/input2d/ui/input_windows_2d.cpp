@@ -5,6 +5,9 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+#include "beamprops2d/beam_props_window.h"
+#include "beamprops2d/ui/beam_props_links_2d.h"
+#include "design/ec3_extra_data.h"
 #include "dynamics/wall_mesher.h"
 #include "host/window_host.h"
 #include "input2d/ui/beam_positions_window.h"
@@ -123,6 +126,21 @@ GeometryInputHooks InstallInputWindows2D(WindowHost& main, Job& job, ProgramStat
   hooks.coordinateWindowOpen = [] { return !Form1.isNull(); };
   hooks.supportsWindowOpen = [] { return !Form18.isNull(); };
   hooks.openRollAngleDialog = [context] { OpenRollAngleDialog(context->job, context->host); };
+  // The geometry window's beam dialog keeps the central beam-properties
+  // window in step; its four pages lie on that window's general, stresses,
+  // shear and reinforcement pages.
+  hooks.beamPropertiesWindowOpen = [] { return CentralWindow2D().IsOpen(); };
+  hooks.storeBeamPropertiesWindow = [] { CentralWindow2D().StoreGrids(); };
+  hooks.refillBeamPropertiesWindow = [context](int beam) {
+    CentralWindow2D().ShowBeamAgain(context->job, beam);
+  };
+  hooks.beamPropertiesWindowPage = [](int page) {
+    static constexpr int pages[] = {PageGeneral, PageStresses, PageShear, PageReinforcement};
+    PropertyPages* central = CentralWindow2D().Pages();
+    if (central == nullptr || page < 0 || page > 3) return;
+    central->SetPage(pages[page]);
+    central->TabbedNotebook1Click();
+  };
   return hooks;
 }
 

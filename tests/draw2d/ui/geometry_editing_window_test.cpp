@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -13,9 +18,11 @@
 #include <cmath>
 
 #include "../frame_fixtures.h"
+#include "draw2d/ui/beam_properties_dialog_2d.h"
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "model/localized_texts.h"
+#include "model/qt_text.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -506,9 +513,248 @@ TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
   w->ClickButton("SpeedButton4");
   ASSERT_FALSE(w->Form45.isNull());
   EXPECT_TRUE(w->PlotWindows().OptionsDialogOpen);
+  // The fixture's beams have no heights: with beam heights on, the warning
+  // Apply arms again comes once after the paint and clears the program's flag.
+  state.SectionWarningPending = false;
+  w->Form45->CheckBox7->setChecked(true);
   w->Form45->BitBtn1Click();
-  EXPECT_TRUE(w->PlotWindows().PlotOptionsApplied);
   EXPECT_FALSE(w->PlotWindows().GeometryWindow.ZoomRectActive);
+  QApplication::processEvents();
+  const auto warnings = [this] {
+    return std::count_if(ui.events.begin(), ui.events.end(),
+                         [](const auto& e) { return e.textNo == 4323; });
+  };
+  EXPECT_EQ(warnings(), 1);
+  EXPECT_FALSE(state.SectionWarningPending);
+  w->requestRepaint();
+  QApplication::processEvents();
+  EXPECT_EQ(warnings(), 1);
+}
+
+// ---- The beam dialog -----------------------------------------------------------------------
+
+// Five beams in a row; beam 3 carries a section of its own.
+struct BeamDialogFixture : EditingFixture {
+  BeamDialogFixture() {
+    job = testing::Frame({{0, 0}, {4, 0}, {8, 0}, {12, 0}, {16, 0}, {20, 0}},
+                         {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    auto& p = job.BeamProps;
+    for (int k = 0; k < 12; ++k) p.PropertyRows[2][static_cast<std::size_t>(k)] = 10.0 + k;
+    p.Prismatic[3] = true;
+    p.Descriptions[2] = "HE 200 A";
+    p.ReinforcementRows[2] = {7, 25, 400, 0.03, 0.04, 0, 0, 0};
+    state.Display.NodePickRadius = 0.25;
+  }
+  // A double click on beam `b` (1-based) half way, in view mode.
+  BeamPropertiesDialog* OpenOn(int b) {
+    MouseDoubleClick(w->Image1(), At(4.0 * b - 2.0, 0.0));
+    return w->Form59.data();
+  }
+};
+
+TEST_F(BeamDialogFixture, ShowsTheBeamMarksItRedAndCancelChangesNothing) {
+  ASSERT_NE(Open(), nullptr);
+  BeamPropertiesDialog* d = OpenOn(3);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Beam(), 3);
+  EXPECT_EQ(d->MaskEdit8->text(), "  3");
+  EXPECT_EQ(d->MaskEdit9->text(), "  4");
+  EXPECT_EQ(d->Label15->text(), "HE 200 A");
+  EXPECT_EQ(d->StringGrid1->item(1, 1)->text(), "11.0000000000");
+  EXPECT_EQ(d->StringGrid1->item(1, 0)->text(), T(2081) + "[m2]");
+  EXPECT_EQ(d->MaskEdit2->text(), " 14.0000000");  // 11:7 for a prismatic beam
+  EXPECT_EQ(d->MaskEdit10->text(), "1-5");
+  EXPECT_EQ(d->TabbedNotebook1->tabText(1), T(2076));
+  EXPECT_EQ(d->TabbedNotebook1->tabText(3), T(863));
+  EXPECT_TRUE(d->Panel1->isHidden());
+  // The clicked beam is drawn red from node 3 to node 4.
+  const GeometryWindow2D::Overlay o = w->CurrentOverlay();
+  ASSERT_EQ(o.RedBeams.size(), 1u);
+  EXPECT_EQ(o.RedBeams[0].first, At(8, 0));
+  EXPECT_EQ(o.RedBeams[0].second, At(12, 0));
+
+  // Edits and a cleared prismatic box, then Cancel: the job as it was.
+  const Job before = job;
+  d->StringGrid1->item(0, 1)->setText("9e9");
+  d->CheckBox2->click();
+  EXPECT_EQ(d->StringGrid1->item(1, 0)->text(), T(2079) + "[m]");
+  EXPECT_FALSE(d->Panel1->isHidden());
+  EXPECT_EQ(d->TabbedNotebook1->tabText(3), T(2067));
+  d->BitBtn2->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w->Form59.isNull());
+  EXPECT_TRUE(job == before);
+
+  // OK stores what was typed; text that is no number reads 0.
+  d = OpenOn(3);
+  ASSERT_NE(d, nullptr);
+  d->StringGrid1->item(0, 1)->setText("2.5e8");
+  d->MaskEdit3->setText("abc");
+  d->MaskEdit6->setText("235");
+  d->BitBtn1Click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w->Form59.isNull());
+  const auto& row = job.BeamProps.PropertyRows[2];
+  EXPECT_EQ(row[PropEModulus], 2.5e8);
+  EXPECT_EQ(row[PropModulusUnder], 0.0);
+  EXPECT_EQ(row[PropMaxTension], 235.0);
+  EXPECT_EQ(row[PropVi], 11.0);
+  EXPECT_EQ(row[PropWpWe], 21.0);
+  // A prismatic beam keeps its reinforcement values through OK.
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[2][1], 25.0);
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[2][4], 0.04);
+  EXPECT_FALSE(state.JobSaved);
+  // The repaint after OK takes the red beam away.
+  EXPECT_TRUE(w->CurrentOverlay().RedBeams.empty());
+}
+
+TEST_F(BeamDialogFixture, CopiesToTheRangeButNotToItself) {
+  ASSERT_NE(Open(), nullptr);
+  BeamPropertiesDialog* d = OpenOn(3);
+  ASSERT_NE(d, nullptr);
+  // A refused range: its message, nothing copied, the dialog's own values stored.
+  d->MaskEdit10->setText("1-9");
+  d->BitBtn4Click();
+  EXPECT_NE(ui.events.back().textNo, 4119);
+  EXPECT_EQ(job.BeamProps.PropertyRows[0][PropVi], 0.0);
+  d->MaskEdit10->setText("1-5");
+  d->BitBtn4Click();
+  EXPECT_EQ(ui.events.back().textNo, 4119);
+  EXPECT_FALSE(w->Form59.isNull());
+  const auto& p = job.BeamProps;
+  for (int t : {0, 1, 3, 4}) {
+    const auto i = static_cast<std::size_t>(t);
+    SCOPED_TRACE(t + 1);
+    for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(p.PropertyRows[i][k], p.PropertyRows[2][k]);
+    EXPECT_EQ(p.Descriptions[i], "HE 200 A");
+    EXPECT_TRUE(p.Prismatic[i + 1]);
+    EXPECT_EQ(p.ReinforcementRows[i][1], 25.0);
+    EXPECT_EQ(p.ReinforcementRows[i][2], 400.0);
+    EXPECT_EQ(p.ReinforcementRows[i][4], 0.04);
+    EXPECT_EQ(p.ReinforcementRows[i][0], 0.0);  // the first value stays
+    EXPECT_TRUE(p.ConcreteBeam[i]);
+  }
+}
+
+TEST_F(BeamDialogFixture, TheCentralWindowIsStoredBeforeAndShownAfter) {
+  std::vector<std::string> calls;
+  services.hooks.beamPropertiesWindowOpen = [] { return true; };
+  services.hooks.storeBeamPropertiesWindow = [&] {
+    calls.push_back("store E=" + std::to_string(static_cast<int>(job.BeamProps.PropertyRows[2][0])));
+  };
+  services.hooks.refillBeamPropertiesWindow = [&](int beam) {
+    calls.push_back("show " + std::to_string(beam) + " E=" +
+                    std::to_string(static_cast<int>(job.BeamProps.PropertyRows[2][0])));
+  };
+  services.hooks.beamPropertiesWindowPage = [&](int page) {
+    calls.push_back("page " + std::to_string(page));
+  };
+  ASSERT_NE(Open(), nullptr);
+  BeamPropertiesDialog* d = OpenOn(3);
+  ASSERT_NE(d, nullptr);
+  d->TabbedNotebook1->setCurrentIndex(2);
+  // The reinforcement page reads "n.a." for a prismatic beam: General instead.
+  d->TabbedNotebook1->setCurrentIndex(3);
+  EXPECT_EQ(d->TabbedNotebook1->currentIndex(), 0);
+  d->StringGrid1->item(0, 1)->setText("77");
+  d->BitBtn1Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"store E=10", "page 0", "page 2", "page 0",
+                                             "store E=10", "show 3 E=77"}));
+  // Deleting a beam shows every row again.
+  calls.clear();
+  QApplication::processEvents();
+  d = OpenOn(1);
+  ASSERT_NE(d, nullptr);
+  d->CheckBox1->setChecked(true);
+  d->BitBtn1Click();
+  EXPECT_EQ(job.BeamCount, 4);
+  EXPECT_EQ(calls.back().rfind("show 0 ", 0), 0u);
+  EXPECT_EQ(beamRefills, 1);
+}
+
+TEST_F(BeamDialogFixture, AnEigenfrequencyJobHasOnlyTheGeneralPage) {
+  job.StaticCalculation = false;
+  ASSERT_NE(Open(), nullptr);
+  BeamPropertiesDialog* d = OpenOn(2);
+  ASSERT_NE(d, nullptr);
+  for (int page = 1; page <= 3; ++page) EXPECT_EQ(d->TabbedNotebook1->tabText(page), T(863));
+  EXPECT_TRUE(d->CheckBox2->isHidden());
+  EXPECT_TRUE(d->Panel1->isHidden());
+  EXPECT_EQ(d->StringGrid1->item(1, 0)->text(), T(2081) + "[m2]");
+  d->TabbedNotebook1->setCurrentIndex(1);
+  EXPECT_EQ(d->TabbedNotebook1->currentIndex(), 0);
+  // Deleting the last beam.
+  d->close();
+  QApplication::processEvents();
+  d = OpenOn(5);
+  ASSERT_NE(d, nullptr);
+  d->CheckBox1->setChecked(true);
+  d->BitBtn1Click();
+  EXPECT_EQ(job.BeamCount, 4);
+  EXPECT_EQ(beamRefills, 1);
+}
+
+// ---- Pick marks and menu checks ------------------------------------------------------------
+
+TEST_F(EditingFixture, BeamPicksAreMarkedInRedWhiteAndBlue) {
+  std::vector<std::string> checked;
+  services.checkMenuItem = [&](std::string_view item) { checked.emplace_back(item); };
+  ASSERT_NE(Open(), nullptr);
+  w->ClickButton("SpeedButton9");
+  const auto squares = [this] {
+    std::vector<std::pair<QPoint, Qt::GlobalColor>> out;
+    for (const auto& q : w->CurrentOverlay().Squares) out.emplace_back(q.At, q.Colour);
+    return out;
+  };
+  using Marks = std::vector<std::pair<QPoint, Qt::GlobalColor>>;
+  Click(0, 0);  // node 2: a start, red
+  EXPECT_EQ(squares(), (Marks{{At(0, 0), Qt::red}}));
+  EXPECT_EQ(checked, std::vector<std::string>{"Liggingstaven"});
+  const QImage shown = w->Image1()->grab().toImage();
+  const QColor c = shown.pixelColor(At(0, 0) + QPoint(2, 2));
+  EXPECT_EQ(c, QColor(Qt::red));
+  Click(0, 0);  // the same node again: the start is painted over
+  EXPECT_EQ(squares(), (Marks{{At(0, 0), Qt::red}, {At(0, 0), Qt::white}}));
+  // Beam 1-2 again: both ends back to plain node squares.
+  w->requestRepaint();
+  Click(0, 4);
+  Click(0, 0);
+  EXPECT_EQ(job.BeamCount, 3);
+  const Marks duplicate = squares();
+  ASSERT_EQ(duplicate.size(), 6u);
+  EXPECT_EQ(duplicate[2], std::pair(At(0, 4), Qt::white));
+  EXPECT_EQ(duplicate[3], std::pair(At(0, 4), Qt::blue));
+  EXPECT_EQ(duplicate.back(), std::pair(At(0, 0), Qt::blue));
+  // A new beam repaints: no marks are left.
+  Click(16, 0);
+  Click(0, 4);
+  EXPECT_EQ(job.BeamCount, 4);
+  EXPECT_TRUE(squares().empty());
+  // Node input ticks the coordinates item; a double click the beam properties.
+  w->ClickButton("SpeedButton9");
+  w->ClickButton("SpeedButton8");
+  Click(4, 2);
+  EXPECT_EQ(checked.back(), "Coordinaten");
+  MouseDoubleClick(w->Image1(), At(4, 2));
+  EXPECT_EQ(checked.back(), "Staafeigenschappen1");
+  ASSERT_FALSE(w->Form57.isNull());
+  EXPECT_EQ(squares(), (Marks{{At(4, 2), Qt::red}}));
+}
+
+TEST_F(EditingFixture, AClickChoosesTheBeamOfAnOpenPlotWindow) {
+  std::vector<int> chosen;
+  services.hooks.beamChoiceWindowOpen = [] { return true; };
+  services.hooks.chooseBeam = [&](int beam) { chosen.push_back(beam); };
+  ASSERT_NE(Open(), nullptr);
+  w->ClickButton("SpeedButton9");
+  Click(4, 0);
+  Click(0, 2);
+  EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
+  EXPECT_EQ(job.BeamCount, 3);  // a choice, not a beam input
+  // Each press shows the whole frame again; the chosen beam stays red.
+  const GeometryWindow2D::Overlay o = w->CurrentOverlay();
+  ASSERT_EQ(o.RedBeams.size(), 1u);
+  EXPECT_EQ(o.RedBeams[0], std::pair(At(0, 4), At(0, 0)));
 }
 
 }  // namespace
