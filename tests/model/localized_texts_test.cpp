@@ -178,7 +178,9 @@ TEST(RealStringTables, AreCompleteAndConsistentInAllThreeLanguages) {
   // trailing blanks differ by design.
   const auto paddedColumnLabel = [](std::int32_t n) {
     return (n >= 1808 && n <= 1817) || (n >= 1686 && n <= 1690) || (n >= 1751 && n <= 1758) ||
-           n == 4792 || n == 4793;
+           n == 4792 || n == 4793 ||
+           // the beam dialog's value labels and the section report's rows
+           (n >= 2079 && n <= 2082) || (n >= 3977 && n <= 4012) || n == 4313;
   };
   for (const std::int32_t n : dutchOnly) {
     EXPECT_FALSE(nl.table.Find(n)->empty()) << "nl " << n;

@@ -4,14 +4,15 @@
 // drag data carries a result's text and direction.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QRadioButton>
-#include <QTest>
 #include <cstdlib>
 
 #include "loadcases/ui/wind_snow_windows.h"
@@ -23,7 +24,7 @@
 namespace quorv::wind_snow_windows_test {
 namespace {
 
-struct Windows : ::testing::Test {
+struct WindSnowWindows : ::testing::Test {
   SnowAnnexUnitFlags flags;
   RecordingUserInterface ui;
   LoadGeneratorContext context{&flags, &ui, [] { return true; }, {}};
@@ -37,10 +38,17 @@ struct Windows : ::testing::Test {
 
 void Type(QLineEdit* box, const QString& text) {
   box->selectAll();
-  QTest::keyClicks(box, text);
+  // Typed key by key, as a user types, so that the box's filter sees each one.
+  for (const QChar c : text) {
+    const int key = c.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &release);
+  }
 }
 
-TEST_F(Windows, WindWindowOpensOnceAndFollowsTyping) {
+TEST_F(WindSnowWindows, WindWindowOpensOnceAndFollowsTyping) {
   TECWindbelasting* wind = OpenWindLoadWindow(&owner, context);
   ASSERT_NE(wind, nullptr);
   EXPECT_EQ(ECWindbelasting.data(), wind);
@@ -70,7 +78,7 @@ TEST_F(Windows, WindWindowOpensOnceAndFollowsTyping) {
   EXPECT_FALSE(ProgramLoadDropSources().WindWindowOpen());
 }
 
-TEST_F(Windows, StructuralFactorFillsAndColoursTheWindBox) {
+TEST_F(WindSnowWindows, StructuralFactorFillsAndColoursTheWindBox) {
   TECWindbelasting* wind = OpenWindLoadWindow(&owner, context);
   const QColor white = wind->Edit[WindCsCd]->palette().color(QPalette::Base);
   wind->SpeedButton2Click();
@@ -101,7 +109,7 @@ TEST_F(Windows, StructuralFactorFillsAndColoursTheWindBox) {
   EXPECT_TRUE(BepalingCsCd.isNull());
 }
 
-TEST_F(Windows, WindowsGoWithTheirOwner) {
+TEST_F(WindSnowWindows, WindowsGoWithTheirOwner) {
   auto* other = new QWidget;
   ASSERT_NE(OpenWindLoadWindow(other, context), nullptr);
   ASSERT_NE(OpenSnowLoadWindow(other, context), nullptr);
@@ -112,7 +120,7 @@ TEST_F(Windows, WindowsGoWithTheirOwner) {
   EXPECT_FALSE(ProgramLoadDropSources().SnowWindowOpen());
 }
 
-TEST_F(Windows, DragDataCarriesTextAndDirection) {
+TEST_F(WindSnowWindows, DragDataCarriesTextAndDirection) {
   TECWindbelasting* wind = OpenWindLoadWindow(&owner, context);
   ASSERT_TRUE(wind->Model().PressResult(WindQfr));
   std::unique_ptr<QMimeData> data(
@@ -124,7 +132,7 @@ TEST_F(Windows, DragDataCarriesTextAndDirection) {
   EXPECT_EQ(data->data(LoadValueMimeType), QByteArray(" 0.000\n1"));
 }
 
-TEST_F(Windows, SnowWindowRegionsAnnexesAndRoofs) {
+TEST_F(WindSnowWindows, SnowWindowRegionsAnnexesAndRoofs) {
   TECSneeuwBelastingen* snow = OpenSnowLoadWindow(&owner, context);
   ASSERT_NE(snow, nullptr);
   EXPECT_EQ(OpenSnowLoadWindow(&owner, context), nullptr);
@@ -167,7 +175,7 @@ TEST_F(Windows, SnowWindowRegionsAnnexesAndRoofs) {
   EXPECT_FALSE(flags.dutch);
 }
 
-TEST_F(Windows, MissingPictureWarnsAndSkipsTheRegion) {
+TEST_F(WindSnowWindows, MissingPictureWarnsAndSkipsTheRegion) {
   bool fail = false;
   auto* snow = new TECSneeuwBelastingen(context, &owner, [&fail](const std::string&) {
     return !fail;
@@ -183,7 +191,7 @@ TEST_F(Windows, MissingPictureWarnsAndSkipsTheRegion) {
 
 // Each window in each language, as a picture when QUORV_GRAB_DIR names a
 // folder; the fixed size holds every caption.
-TEST_F(Windows, EveryLanguageFitsTheFixedSize) {
+TEST_F(WindSnowWindows, EveryLanguageFitsTheFixedSize) {
   ScopedLanguage language;
   for (int lang : {1, 2, 3}) {
     SetLanguage(CurrentLanguage(), lang);
