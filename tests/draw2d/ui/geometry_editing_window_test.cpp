@@ -757,5 +757,26 @@ TEST_F(EditingFixture, AClickChoosesTheBeamOfAnOpenPlotWindow) {
   EXPECT_EQ(o.RedBeams[0], std::pair(At(0, 4), At(0, 0)));
 }
 
+// Pictures of the beam dialog in each language and of the window with its
+// red beam, for a person to look at: only when QUORV_GRAB_DIR names a folder.
+TEST_F(BeamDialogFixture, LookInEveryLanguage) {
+  const QString dir = qEnvironmentVariable("QUORV_GRAB_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR is not set";
+  ASSERT_NE(Open(), nullptr);
+  for (const int language : {1, 2, 3}) {
+    ScopedLanguage lang(language);
+    BeamPropertiesDialog* d = OpenOn(3);
+    ASSERT_NE(d, nullptr);
+    for (int page = 0; page < d->TabbedNotebook1->count(); ++page) {
+      d->TabbedNotebook1->setCurrentIndex(page);
+      for (int k = 0; k < 3; ++k) QApplication::processEvents();
+      d->grab().save(QStringLiteral("%1/beam_dialog_%2_page%3.png").arg(dir).arg(language).arg(page));
+    }
+    w->grab().save(QStringLiteral("%1/geometry_window_%2.png").arg(dir).arg(language));
+    d->BitBtn2->click();
+    QApplication::processEvents();
+  }
+}
+
 }  // namespace
 }  // namespace quorv::geometry_editing_window_test
