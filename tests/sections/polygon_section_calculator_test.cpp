@@ -3,7 +3,10 @@
 // and the copies into the generation windows and design lists.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
@@ -17,9 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each test runs in a process of its own, side by side with the others, so
+// a folder name carries the process number: one test's clean-up must not
+// take away the folder another test is writing its report into.
 struct Folder {
   fs::path path;
-  explicit Folder(const char* name) : path(fs::temp_directory_path() / name) {
+  explicit Folder(const char* name)
+      : path(fs::temp_directory_path() /
+             (std::string(name) + "_" + std::to_string(::getpid()))) {
     fs::remove_all(path);
     fs::create_directories(path);
   }

@@ -3,6 +3,8 @@
 // OK, the graphic window's picture and zoom, and the warning on closing.
 #include "sections/ui/polygon_calculator_window.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <filesystem>
+#include <string>
 
 #include "grids/ui/input_grid_view.h"
 #include "host/file_chooser.h"
@@ -60,7 +63,10 @@ struct Fixture {
   FixedChooser chooser;
   ScopedSettings keep;
   PolygonCopyTargets savedTargets = PolygonSectionCopyTargets();
-  fs::path dir = fs::temp_directory_path() / "quorv_polygon_windows";
+  // Tests run side by side, each in a process of its own: a folder per
+  // process keeps one test's clean-up out of another's files.
+  fs::path dir = fs::temp_directory_path() /
+                 ("quorv_polygon_windows_" + std::to_string(::getpid()));
   QPointer<TQV2_Doorsnede> calc;
 
   Fixture() {
