@@ -555,6 +555,7 @@ void ResetUndoHistory3D(EditHistory3D& history, const Job& job) {
   history = EditHistory3D{};
   history.NodeUndoFloor = history.NodeHistoryTop = std::max(job.NodeCount, 0);
   history.BeamUndoFloor = history.BeamHistoryTop = std::max(job.BeamCount, 0);
+  ResetLoadHistory3D(history.Loads, job);
 }
 
 BeamRow3D BeamRowOf3D(const Job& job, std::int32_t beam) {

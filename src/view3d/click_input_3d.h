@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "model/job.h"
+#include "view3d/cancel_journal_3d.h"
 #include "view3d/cursor_picks_3d.h"
+#include "view3d/load_history_3d.h"
 
 namespace quorv {
 
@@ -105,6 +107,8 @@ struct EditHistory3D {
   std::vector<BeamEdit3D> BeamEdits;         // in the order made
   std::vector<SupportEdit3D> SupportEdits;   // entry k - 1 for position k
   std::vector<HingeEdit3D> HingeEdits;       // entry k - 1 for position k
+  LoadHistory3D Loads;                       // nodal and beam loads
+  CancelJournal3D Journal;                   // every change since the window opened
 
   bool UndoEnabled = false;
   bool UndoVisible = false;
