@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "model/program_state.h"
@@ -1088,6 +1089,238 @@ double BeamEndPointLength(const Job& job, std::int32_t beam) {
   EndPoints e;
   if (beam < 1 || !BeamEnds(job, Len(beam - 1), job.Is3D(), e)) return -1.0;
   return e.Length;
+}
+
+
+// ---- Whole records of 3D beams ------------------------------------------------------
+
+namespace {
+
+// Every per-beam and per-case array of a 3D job in a fixed order: f(array, offset).
+template <class F>
+void ForEachRecordArray3D(Job& job, F&& f) {
+  f(job.BeamNodes, Index{0});
+  ForEachBeamArray(job, true, [&](auto& v, int offset, NewEntry) { f(v, Len(offset)); });
+  f(job.BeamProps.Prismatic, Index{1});
+  f(job.BeamEndStiffness2D, Index{0});
+  ForEachCaseBeamArray(job, [&](auto& v, const auto&) { f(v, Index{0}); });
+}
+
+template <class V>
+using ValueOf = typename std::decay_t<V>::value_type;
+
+// The entries of the marked beams removed in one pass; order kept.
+template <class V>
+void EraseMarked(V& v, const std::vector<char>& gone, Index offset) {
+  Index kept = 0;
+  for (Index k = 0; k < v.size(); ++k) {
+    if (k >= offset && k - offset < gone.size() && gone[k - offset]) continue;
+    if (kept != k) {
+      if constexpr (std::is_same_v<V, std::vector<bool>>)
+        v[kept] = static_cast<bool>(v[k]);
+      else
+        v[kept] = std::move(v[k]);
+    }
+    ++kept;
+  }
+  v.resize(kept);
+}
+
+// Whether every value of the record fits the arrays of this job.
+bool RecordFits3D(Job& job, const BeamRecord3D& record) {
+  std::size_t k = 0;
+  bool fits = true;
+  ForEachRecordArray3D(job, [&](auto& v, Index) {
+    using T = ValueOf<decltype(v)>;
+    if (k >= record.Values.size() || (record.Values[k].has_value() && std::any_cast<T>(&record.Values[k]) == nullptr))
+      fits = false;
+    ++k;
+  });
+  return fits && k == record.Values.size();
+}
+
+// How many list entries of the records still missing lay before `position`.
+template <class Select>
+Index MissingBefore(const std::vector<const BeamRecord3D*>& missing, Index position, Select select) {
+  Index n = 0;
+  for (const BeamRecord3D* r : missing)
+    if (r != nullptr) n += select(*r, position);
+  return n;
+}
+
+void PutPointLoads3D(Job& job, const BeamRecord3D& record, std::int32_t beam,
+                     const std::vector<const BeamRecord3D*>& missing) {
+  for (const BeamRecord3D::PointLoad& pl : record.PointLoads) {
+    if (pl.Case >= job.PointLoads3D.size() || pl.Case >= job.PointLoadCounts3D.size() || pl.Direction > 2)
+      continue;
+    auto& list = job.PointLoads3D[pl.Case][pl.Direction];
+    std::int32_t& count = job.PointLoadCounts3D[pl.Case][pl.Direction];
+    if (list.size() < Len(count)) list.resize(Len(count));
+    const Index before = MissingBefore(missing, pl.Position, [&](const BeamRecord3D& r, Index at) {
+      Index n = 0;
+      for (const auto& other : r.PointLoads)
+        if (other.Case == pl.Case && other.Direction == pl.Direction && other.Position < at) ++n;
+      return n;
+    });
+    const Index at = std::min(pl.Position - std::min(before, pl.Position), Len(count));
+    TPuntBel3D load = pl.Load;
+    load.Beam = beam;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), load);
+    ++count;
+  }
+}
+
+void PutSprings3D(Job& job, const BeamRecord3D& record, std::int32_t beam,
+                  const std::vector<const BeamRecord3D*>& missing) {
+  BeddingConstant& s = job.SpringBeams;
+  for (const BeamRecord3D::Spring& spring : record.Springs) {
+    const Index count = Len(job.SpringBeamCount);
+    if (s.Beams.size() < count) s.Beams.resize(count);
+    if (s.Moduli.size() < count) s.Moduli.resize(count);
+    const Index before = MissingBefore(missing, spring.Position, [](const BeamRecord3D& r, Index at) {
+      Index n = 0;
+      for (const auto& other : r.Springs) n += other.Position < at ? 1 : 0;
+      return n;
+    });
+    const Index at = std::min(spring.Position - std::min(before, spring.Position), count);
+    s.Beams.insert(s.Beams.begin() + static_cast<std::ptrdiff_t>(at), beam);
+    s.Moduli.insert(s.Moduli.begin() + static_cast<std::ptrdiff_t>(at), spring.Moduli);
+    ++job.SpringBeamCount;
+    job.SpringBeamsPresent = true;
+  }
+}
+
+void PutOutputBeams3D(TBereik& range, const BeamRecord3D& record, std::int32_t beam,
+                      const std::vector<const BeamRecord3D*>& missing) {
+  for (Index position : record.OutputPositions) {
+    const Index before = MissingBefore(missing, position, [](const BeamRecord3D& r, Index at) {
+      Index n = 0;
+      for (Index other : r.OutputPositions) n += other < at ? 1 : 0;
+      return n;
+    });
+    const Index at = std::min(position - std::min(before, position), range.size());
+    range.insert(range.begin() + static_cast<std::ptrdiff_t>(at), beam);
+  }
+}
+
+}  // namespace
+
+BeamRecord3D TakeBeamRecord3D(const Job& cjob, const ProgramState& state, std::int32_t beam) {
+  BeamRecord3D r;
+  if (beam < 1 || beam > cjob.BeamCount) return r;
+  r.Beam = beam;
+  // Read only: the visitor serves the editing functions too.
+  Job& job = const_cast<Job&>(cjob);
+  const Index at = Len(beam - 1);
+  ForEachRecordArray3D(job, [&](auto& v, Index offset) {
+    using T = ValueOf<decltype(v)>;
+    // An array the job does not use (shorter than the beam list) stays so.
+    if (at + offset < v.size())
+      r.Values.emplace_back(T(v[at + offset]));
+    else
+      r.Values.emplace_back();
+  });
+  for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
+    for (Index d = 0; d < 3; ++d) {
+      const auto& list = job.PointLoads3D[c][d];
+      for (Index k = 0; k < std::min(Len(job.PointLoadCounts3D[c][d]), list.size()); ++k)
+        if (list[k].Beam == beam) r.PointLoads.push_back({c, d, k, list[k]});
+    }
+  const BeddingConstant& s = job.SpringBeams;
+  for (Index k = 0; k < std::min({Len(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()}); ++k)
+    if (s.Beams[k] == beam) r.Springs.push_back({k, s.Moduli[k]});
+  const TBereik& range = state.Display.OutputBeamRange;
+  for (Index k = 0; k < range.size(); ++k)
+    if (range[k] == beam) r.OutputPositions.push_back(k);
+  return r;
+}
+
+bool DeleteBeamsInPlace3D(Job& job, ProgramState& state, const std::vector<std::int32_t>& beams) {
+  const std::int32_t count = job.BeamCount;
+  if (count < 1 || count > MaxBeamCount) return false;
+  std::vector<char> gone(Len(count), 0);
+  for (std::int32_t b : beams) {
+    if (b < 1 || b > count || gone[Len(b - 1)]) return false;
+    gone[Len(b - 1)] = 1;
+  }
+  if (beams.empty()) return true;
+  // Every array loses exactly the entries of the beams, so that putting the
+  // records back gives each array the length it had.
+  ForEachRecordArray3D(job, [&](auto& v, Index offset) { EraseMarked(v, gone, offset); });
+  // The lists that held no spare entries keep none.
+  std::vector<char> pointListsExact;
+  for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
+    for (Index d = 0; d < 3; ++d)
+      pointListsExact.push_back(job.PointLoads3D[c][d].size() == Len(job.PointLoadCounts3D[c][d]));
+  const bool springsExact = job.SpringBeams.Beams.size() == Len(job.SpringBeamCount) &&
+                            job.SpringBeams.Moduli.size() == Len(job.SpringBeamCount);
+  // Highest first, so that each number still names the beam it named.
+  for (std::int32_t b = count; b >= 1; --b)
+    if (gone[Len(b - 1)]) RenumberReferencesAfterDelete(job, state.Display.OutputBeamRange, b);
+  Index list = 0;
+  for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
+    for (Index d = 0; d < 3; ++d)
+      if (list < pointListsExact.size() && pointListsExact[list++])
+        job.PointLoads3D[c][d].resize(Len(job.PointLoadCounts3D[c][d]));
+  if (springsExact) job.SpringBeams.resize(Len(job.SpringBeamCount));
+  job.BeamCount = count - static_cast<std::int32_t>(beams.size());
+  return true;
+}
+
+bool InsertBeamRecord3D(Job& job, ProgramState& state, std::int32_t position, const BeamRecord3D& record,
+                        const std::vector<const BeamRecord3D*>& missing) {
+  if (record.Beam < 1 || position < 1 || position > job.BeamCount + 1 || job.BeamCount >= MaxBeamCount)
+    return false;
+  if (!RecordFits3D(job, record)) return false;
+  RenumberReferencesAfterInsert(job, state.Display.OutputBeamRange, position);
+  const Index at = Len(position - 1);
+  std::size_t k = 0;
+  ForEachRecordArray3D(job, [&](auto& v, Index offset) {
+    using T = ValueOf<decltype(v)>;
+    const std::any& value = record.Values[k++];
+    if (value.has_value() && v.size() >= at + offset) v.insert(v.begin() + static_cast<std::ptrdiff_t>(at + offset), *std::any_cast<T>(&value));
+  });
+  job.BeamCount += 1;
+  PutPointLoads3D(job, record, position, missing);
+  PutSprings3D(job, record, position, missing);
+  PutOutputBeams3D(state.Display.OutputBeamRange, record, position, missing);
+  return true;
+}
+
+bool SetBeamRecord3D(Job& job, ProgramState& state, const BeamRecord3D& record) {
+  const std::int32_t beam = record.Beam;
+  if (beam < 1 || beam > job.BeamCount || !RecordFits3D(job, record)) return false;
+  const Index at = Len(beam - 1);
+  std::size_t k = 0;
+  ForEachRecordArray3D(job, [&](auto& v, Index offset) {
+    using T = ValueOf<decltype(v)>;
+    const std::any& value = record.Values[k++];
+    if (value.has_value() && at + offset < v.size()) v[at + offset] = *std::any_cast<T>(&value);
+  });
+  for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
+    for (Index d = 0; d < 3; ++d) {
+      auto& list = job.PointLoads3D[c][d];
+      std::int32_t& count = job.PointLoadCounts3D[c][d];
+      const Index n = std::min(Len(count), list.size());
+      const auto end = std::remove_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n),
+                                      [&](const TPuntBel3D& p) { return p.Beam == beam; });
+      const auto removed = (list.begin() + static_cast<std::ptrdiff_t>(n)) - end;
+      list.erase(end, list.begin() + static_cast<std::ptrdiff_t>(n));
+      count -= static_cast<std::int32_t>(removed);
+    }
+  BeddingConstant& s = job.SpringBeams;
+  for (Index i = std::min({Len(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()}); i-- > 0;)
+    if (s.Beams[i] == beam) {
+      s.Beams.erase(s.Beams.begin() + static_cast<std::ptrdiff_t>(i));
+      s.Moduli.erase(s.Moduli.begin() + static_cast<std::ptrdiff_t>(i));
+      --job.SpringBeamCount;
+    }
+  TBereik& range = state.Display.OutputBeamRange;
+  range.erase(std::remove(range.begin(), range.end(), beam), range.end());
+  PutPointLoads3D(job, record, beam, {});
+  PutSprings3D(job, record, beam, {});
+  PutOutputBeams3D(range, record, beam, {});
+  return true;
 }
 
 }  // namespace quorv

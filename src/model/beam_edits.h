@@ -15,8 +15,10 @@
 // false then.
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/job.h"
 
@@ -112,5 +114,50 @@ bool SplitBeamAtPoint3D(Job& job, std::int32_t firstBeam, std::int32_t secondBea
 // offsets; whatever the kind of calculation. -1 when the beam or one of its
 // nodes is outside the lists.
 double BeamEndPointLength(const Job& job, std::int32_t beam);
+
+// Every datum of one 3D beam, so that a beam deleted by the graphical editor
+// comes back exactly: the entries of every per-beam array and per-case array
+// in a fixed order, and its entries in the lists that name beams by number
+// (point loads with their list positions, spring-supported beams, the chosen
+// output beams). Entries of the 2D load lists, which a 3D job does not use,
+// are dropped with the beam as DeleteBeam3D drops them.
+struct BeamRecord3D {
+  std::int32_t Beam = 0;  // number when taken
+  std::vector<std::any> Values;
+  struct PointLoad {
+    std::size_t Case = 0, Direction = 0, Position = 0;
+    TPuntBel3D Load;
+  };
+  std::vector<PointLoad> PointLoads;
+  struct Spring {
+    std::size_t Position = 0;
+    std::array<double, 3> Moduli{};
+  };
+  std::vector<Spring> Springs;
+  std::vector<std::size_t> OutputPositions;
+};
+
+// The record of beam `beam` (1 .. BeamCount); an empty record (Beam 0) outside.
+BeamRecord3D TakeBeamRecord3D(const Job& job, const ProgramState& state, std::int32_t beam);
+
+// Deletes the listed beams (numbers, each once, in 1 .. BeamCount) in one pass
+// over the per-beam data, in place; later beams move down and every list that
+// names beams is renumbered as DeleteBeam3D does. False, and nothing changed,
+// for a number outside the list or named twice.
+bool DeleteBeamsInPlace3D(Job& job, ProgramState& state, const std::vector<std::int32_t>& beams);
+
+// Inserts the beam of `record` at number `position` (1 .. BeamCount + 1) in
+// place with every datum it had; later beams move up. Its list entries go
+// back to the positions they held, less the entries of `missing` (records
+// deleted with it and not yet back) that lay before them. False, and
+// nothing changed, for a position outside the list or a record taken from a
+// job with another shape (other case count).
+bool InsertBeamRecord3D(Job& job, ProgramState& state, std::int32_t position,
+                        const BeamRecord3D& record,
+                        const std::vector<const BeamRecord3D*>& missing = {});
+
+// Gives beam `record.Beam` (still in the list) every datum of the record:
+// its list entries are replaced by the record's.
+bool SetBeamRecord3D(Job& job, ProgramState& state, const BeamRecord3D& record);
 
 }  // namespace quorv

@@ -14,6 +14,7 @@
 #include "model/program_state.h"
 #include "model/user_interface.h"
 #include "render3d/view_state_3d.h"
+#include "view3d/edit_history_3d.h"
 
 namespace quorv {
 
@@ -59,11 +60,16 @@ NodeRow3D ClickNodeRow(const Job& job, std::int32_t node) {
   return row;
 }
 
-// A new beam edit replaces the ones Undo has taken back.
-void ClickPushBeamEdit(EditHistory3D& h, BeamEdit3D edit) {
+// A new beam edit replaces the ones Undo has taken back, and the beams a
+// Delete took away stay away: their numbers no longer fit.
+void ClickPushBeamEdit(ClickContext3D& x, EditHistory3D& h, BeamEdit3D edit) {
+  h.BeamEdits.resize(std::min(h.BeamEdits.size(), ClickIndex(h.BeamEditLevel)));
   while (!h.BeamEdits.empty() && h.BeamEdits.back().BeamCountBefore >= edit.BeamCountBefore)
     h.BeamEdits.pop_back();
+  h.DeletedBeams.clear();
+  JournalBeamEdit3D(h, x.state, edit, true);
   h.BeamEdits.push_back(std::move(edit));
+  h.BeamEditLevel = static_cast<std::int32_t>(h.BeamEdits.size());
   h.UndoEnabled = true;
 }
 
@@ -148,12 +154,15 @@ bool ClickSplit(ClickContext3D& x, ClickRecords3D& r, std::int32_t index, double
   BeamEdit3D edit;
   edit.NodeCountBefore = job.NodeCount;
   edit.BeamCountBefore = job.BeamCount;
+  edit.BeamNodesBefore = job.BeamNodes.size();
   edit.Before.push_back(BeamRowOf3D(job, index + 1));
+  // The whole beam, so that Undo rejoins it with its loads as they were.
+  edit.BeforeRecords.push_back(TakeBeamRecord3D(job, x.state, index + 1));
   if (!SplitBeamInPlace3D(job, index, fraction * length)) return false;
   edit.After.push_back(BeamRowOf3D(job, index + 1));
   edit.After.push_back(BeamRowOf3D(job, job.BeamCount));
   edit.AddedNodes.push_back(ClickNodeRow(job, job.NodeCount));
-  ClickPushBeamEdit(r.history, std::move(edit));
+  ClickPushBeamEdit(x, r.history, std::move(edit));
   ClickEdited(x);
   // The node the split added is one the node controls offer at once.
   x.actions.SetNewNodeCaption(Text(3150) + std::to_string(job.NodeCount + 1));
@@ -195,6 +204,7 @@ void ClickNewBeam(ClickContext3D& x, ClickRecords3D& r, std::int32_t first, std:
   BeamEdit3D edit;
   edit.NodeCountBefore = job.NodeCount;
   edit.BeamCountBefore = job.BeamCount;
+  edit.BeamNodesBefore = job.BeamNodes.size();
 
   job.BeamCount += 1;
   SetBeamArrayLengths(job);
@@ -257,7 +267,7 @@ void ClickNewBeam(ClickContext3D& x, ClickRecords3D& r, std::int32_t first, std:
   }
   for (std::int32_t n = edit.NodeCountBefore + 1; n <= job.NodeCount; ++n)
     edit.AddedNodes.push_back(ClickNodeRow(job, n));
-  ClickPushBeamEdit(r.history, std::move(edit));
+  ClickPushBeamEdit(x, r.history, std::move(edit));
 }
 
 // False: the snap failed and the click ends here.
@@ -556,6 +566,7 @@ void ResetUndoHistory3D(EditHistory3D& history, const Job& job) {
   history.NodeUndoFloor = history.NodeHistoryTop = std::max(job.NodeCount, 0);
   history.BeamUndoFloor = history.BeamHistoryTop = std::max(job.BeamCount, 0);
   ResetLoadHistory3D(history.Loads, job);
+  history.Loads.Journal = &history.Journal;
 }
 
 BeamRow3D BeamRowOf3D(const Job& job, std::int32_t beam) {
@@ -579,6 +590,8 @@ void RecordNodeUndo3D(EditHistory3D& h, const Job& job, std::int32_t node) {
   h.NodeHistoryCoords[ClickIndex(node - 1)] = row.Coords;
   while (!h.NodeEdits.empty() && h.NodeEdits.back().Node >= node) h.NodeEdits.pop_back();
   h.NodeEdits.push_back(row);
+  h.DeletedNodes.clear();
+  JournalNodeAdded3D(h, node, row.Coords);
 }
 
 void RecordBeamUndo3D(EditHistory3D& h, Selection3D& selection, const Job& job, std::int32_t beam) {
@@ -612,6 +625,13 @@ void RecordSupportUndo3D(EditHistory3D& h, const Job& job, std::int32_t node,
   h.SupportHistoryValues[ClickIndex(node)] = after;
   h.SupportEdits.resize(ClickIndex(h.SupportHistoryPos - 1));
   h.SupportEdits.push_back({node, before, after});
+  JournalValue3D(
+      h.Journal,
+      [node](Job& j) -> std::array<double, 6>* {
+        return node <= j.NodeCount && ClickIndex(node) < j.NodeSupports.size() ? &j.NodeSupports[ClickIndex(node)]
+                                                                               : nullptr;
+      },
+      before, after);
 }
 
 void RecordHingeUndo3D(EditHistory3D& h, const Job& job, std::int32_t index,
@@ -628,6 +648,14 @@ void RecordHingeUndo3D(EditHistory3D& h, const Job& job, std::int32_t index,
   h.HingeHistoryBeams[ClickIndex(h.HingeHistoryPos - 1)] = index + 1;
   h.HingeEdits.resize(ClickIndex(h.HingeHistoryPos - 1));
   h.HingeEdits.push_back({index + 1, before, after});
+  JournalValue3D(
+      h.Journal,
+      [index](Job& j) -> TBeamHingeCodes3D* {
+        return index < j.BeamCount && ClickIndex(index) < j.BeamHingeCodes3D.size()
+                   ? &j.BeamHingeCodes3D[ClickIndex(index)]
+                   : nullptr;
+      },
+      before, after);
 }
 
 // ---- Selection -------------------------------------------------------------------------------------

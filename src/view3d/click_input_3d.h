@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/beam_edits.h"
 #include "model/job.h"
 #include "view3d/cancel_journal_3d.h"
 #include "view3d/cursor_picks_3d.h"
@@ -66,6 +67,22 @@ struct NodeRow3D {
   bool operator==(const NodeRow3D&) const = default;
 };
 
+// Every datum of one node, so that a node taken away by Undo or Delete comes
+// back as it was: coordinates, supports, masses, deviations and its loads
+// of every case.
+struct NodeRecord3D {
+  std::int32_t Node = 0;  // number when taken
+  std::array<double, 3> Coords{};
+  std::array<double, 6> Supports{};
+  bool RollSupport = false;
+  double RollAngle = 0.0;
+  std::array<double, 4> Masses{};
+  std::array<double, 2> Deviations{};
+  std::array<double, 2> DeviatedCoords{};
+  std::vector<std::vector<double>> Loads;   // per case: the node's components
+  std::vector<std::vector<bool>> Present;   // per case, as Loads
+};
+
 // One user edit of the beam list: a split on a click, or a drawn beam with
 // the splits its crossing check made. Before holds the rows of beams that
 // existed and were changed; After those rows and every beam added, as the
@@ -75,6 +92,16 @@ struct BeamEdit3D {
   std::vector<BeamRow3D> Before;
   std::vector<BeamRow3D> After;
   std::vector<NodeRow3D> AddedNodes;
+  // The changed beams as the edit found them, where taken (a split on a
+  // click); the others go back to their Before rows.
+  std::vector<BeamRecord3D> BeforeRecords;
+  // Taken by Undo for Redo: the beams and nodes the edit added and the
+  // changed beams as the edit left them.
+  std::vector<BeamRecord3D> RedoAdded, RedoChanged;
+  std::vector<NodeRecord3D> RedoNodes;
+  // The length of BeamNodes before and after the edit: the crossing check
+  // leaves a spare entry that Undo and Redo give back as they found it.
+  std::size_t BeamNodesBefore = 0, BeamNodesAfter = 0;
 };
 
 struct SupportEdit3D {
@@ -110,12 +137,22 @@ struct EditHistory3D {
   LoadHistory3D Loads;                       // nodal and beam loads
   CancelJournal3D Journal;                   // every change since the window opened
 
+  // How many of BeamEdits are in force.
+  std::int32_t BeamEditLevel = 0;
+  // What the last Delete took away, lowest number first; Redo puts them
+  // back one at a time and empties their records (Beam, Node 0).
+  std::vector<BeamRecord3D> DeletedBeams;
+  std::vector<NodeRecord3D> DeletedNodes;
+
   bool UndoEnabled = false;
   bool UndoVisible = false;
+  bool RedoEnabled = false;
 };
 
 // The history of a window just created: floors and tops at the job's
-// counts, every other counter 0, no entries.
+// counts, every other counter 0, no entries, an empty Cancel journal that
+// the load recorders write to as well (the history must stay where it is
+// while the window lives).
 void ResetUndoHistory3D(EditHistory3D& history, const Job& job);
 
 // Node `node` (1-based) was added.

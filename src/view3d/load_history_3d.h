@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/job.h"
+#include "view3d/cancel_journal_3d.h"
 
 namespace quorv {
 
@@ -77,6 +78,8 @@ struct LoadHistory3D {
   std::vector<LoadEditSlot3D<TempLoadEdit3D>> Temperature;     // per case
   // The point-load counts when the window opened, per case * 3 + direction.
   std::vector<std::int32_t> PointLoadUndoBase;
+  // The window's Cancel journal, which every recorder writes to; null: none.
+  CancelJournal3D* Journal = nullptr;
   bool operator==(const LoadHistory3D&) const = default;
 };
 
@@ -84,7 +87,34 @@ struct LoadHistory3D {
 // direction), every counter 0, the point-load counts of the job.
 void ResetLoadHistory3D(LoadHistory3D& history, const Job& job);
 
-// Recorders, called after the caller changed the job. The nodal recorder
+// Undo and Redo of one entry: the job's item gets what the entry replaced
+// (Undo) or what it wrote (Redo). A point-load entry acts only where its list
+// position holds what it expects there. False, and nothing changed, when the
+// case, direction, node, beam or position lies outside the job.
+bool ApplyNodalLoadEdit3D(Job& job, std::int32_t caseIndex, const NodalLoadEdit3D& edit, bool redo);
+bool ApplyDistLoadEdit3D(Job& job, std::int32_t caseIndex, std::int32_t direction,
+                         const DistLoadEdit3D& edit, bool redo);
+bool ApplyPointLoadEdit3D(Job& job, std::int32_t caseIndex, std::int32_t direction,
+                          const PointLoadEdit3D& edit, bool redo);
+bool ApplyArbitraryLoadEdit3D(Job& job, std::int32_t caseIndex, std::int32_t direction,
+                              const ArbitraryLoadEdit3D& edit, bool redo);
+bool ApplyTempLoadEdit3D(Job& job, std::int32_t caseIndex, const TempLoadEdit3D& edit, bool redo);
+
+// The journal entries of one load change: `redo` true for a change that
+// wrote the entry's After (a recording or a Redo), false for an Undo.
+void JournalNodalLoadEdit3D(CancelJournal3D& journal, std::int32_t caseIndex, const NodalLoadEdit3D& edit,
+                            bool redo);
+void JournalDistLoadEdit3D(CancelJournal3D& journal, std::int32_t caseIndex, std::int32_t direction,
+                           const DistLoadEdit3D& edit, bool redo);
+void JournalPointLoadEdit3D(CancelJournal3D& journal, std::int32_t caseIndex, std::int32_t direction,
+                            const PointLoadEdit3D& edit, bool redo);
+void JournalArbitraryLoadEdit3D(CancelJournal3D& journal, std::int32_t caseIndex, std::int32_t direction,
+                                const ArbitraryLoadEdit3D& edit, bool redo);
+void JournalTempLoadEdit3D(CancelJournal3D& journal, std::int32_t caseIndex, const TempLoadEdit3D& edit,
+                           bool redo);
+
+// Recorders, called after the caller changed the job; each also journals
+// the change. The nodal recorder
 // appends at the top and sets the level to it; the beam-load recorders store
 // the entry at the level and drop the entries above it, so that Undo always
 // reaches the newest edit first. They answer whether an entry was stored

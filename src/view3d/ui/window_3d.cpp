@@ -273,6 +273,7 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
   resize(1000, 700);
   PlotGeometrie3D = this;
   RefreshModeHint3D();
+  InitEditHistory();
 }
 
 Window3D::~Window3D() {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,6 +87,8 @@ struct Window3DServices {
   std::function<void()> closeClickedBeamProperties;
   std::function<void()> nodeCountChanged;
   std::function<void(QWidget* owner)> openValueWindow;
+  // The grillage wizard is open: Cancel then closes the window, keeping its edits.
+  std::function<bool()> grillageWizardOpen;
   // The target a screen paint draws on, given the window's picture.
   // Default: the picture itself; tests record the paint with it.
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
@@ -128,8 +131,20 @@ class Window3D : public QWidget, public CameraEdits3D {
   void CombinationsClick();
   void Edit12Change(const QString& text);
   void RadioGroup1Click(int item);
-  // Empty until the load edits of the window keep an undo list.
+  // The Undo and Redo buttons of the load mode that is down, for the case
+  // of tab `tabIndex` and the direction of RadioGroup1.
   void UpdateLoadUndoButtons3D(int tabIndex);
+
+  // ---- The edit history ---------------------------------------------------------------------
+  void UndoButtonClick();
+  void RedoButtonClick();
+  // Cancel: the window's own edits taken back after the question, then closed.
+  void BitBtn8Click();
+  // The keys of the window and its controls: a press sets the Shift state
+  // and deletes the selection on Delete; a release with Ctrl prints (P),
+  // undoes (Z) or redoes (Y); every release clears the Shift state.
+  void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
   void CopyToClipboard();
   void OpenPlotOptions();
   void PrintPlot();
@@ -225,6 +240,7 @@ class Window3D : public QWidget, public CameraEdits3D {
   QPointer<VisibleBeamsWindow3D> SelectieStaven3D;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -258,6 +274,10 @@ class Window3D : public QWidget, public CameraEdits3D {
   const Job& PlotJob() const;
   bool Sounds() const;
   void InitClickInput();
+  void InitEditHistory();
+  void SyncHistoryButtons();
+  template <typename Step>
+  void HistoryStep(Step step);
   void DrawClickMarks(QPainter& painter) const;
 
   Window3DServices services_;
@@ -282,6 +302,8 @@ class Window3D : public QWidget, public CameraEdits3D {
   CursorHits3D hits_;
   InputFlags3D flags_;
   std::unique_ptr<WindowClickState3D> click_;
+  bool openingJobSaved_ = false;
+  std::uint64_t openingFingerprint_ = 0;
   QString pictureHint_;
   HintColour3D hintColour_ = HintColour3D::Normal;
   int pictureCursor_ = CursorDefault3D;

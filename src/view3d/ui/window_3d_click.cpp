@@ -230,6 +230,13 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   links->nodesChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"MaskEdit1Enter", "StringGrid1Enter"}); };
   links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"StringGrid1Enter"}); };
   links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"StringGrid1Enter"}); };
+  links->nodalLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"StringGrid1Enter"}); };
+  links->distLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); };
+  links->pointLoadsChanged = [m](int) {
+    ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"MaskEdit1Exit", "StringGrid1Enter"});
+  };
+  links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); };
+  links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); };
   return links;
 }
 

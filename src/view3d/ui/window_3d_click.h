@@ -26,6 +26,13 @@ struct ClickLinks3D {
   std::function<void()> nodesChanged;
   std::function<void()> supportsChanged;
   std::function<void()> hingesChanged;
+  // The 3D load windows an Undo, Redo or Cancel refreshes; the point-load
+  // window also shows the new count of the case and direction.
+  std::function<void()> nodalLoadsChanged;
+  std::function<void()> distLoadsChanged;
+  std::function<void(int count)> pointLoadsChanged;
+  std::function<void()> arbitraryLoadsChanged;
+  std::function<void()> tempLoadsChanged;
   std::function<bool(BeamLoadKind3D)> loadDialogOpen;
   std::function<void(BeamLoadKind3D)> closeLoadDialog;
   std::function<void(BeamLoadKind3D, int beamIndex)> openLoadDialog;

@@ -223,8 +223,6 @@ void Window3D::RadioGroup1Click(int) {
   FormPaint();
 }
 
-void Window3D::UpdateLoadUndoButtons3D(int) {}
-
 // ---- Clipboard, options, print ---------------------------------------------------------------
 
 void Window3D::CopyToClipboard() {
