@@ -459,8 +459,22 @@ const std::vector<float>& InfluenceLineWalk2D::Ordinates(std::int32_t beam, int 
   return ordinates_[ClampedIndex(beam) * 3 + ClampedIndex(c)];
 }
 
+std::int32_t InfluenceCutLine2D(const Job& calculated, std::int32_t k) {
+  const auto& beams = calculated.InfluenceLines.Beams;
+  const auto& ties = calculated.Tyings;
+  const auto at = [](std::int32_t i) { return ClampedIndex(i); };
+  if (k < 1 || at(k) >= beams.size() || at(k) >= ties.size()) return k;
+  // Every cut inside a beam has an independent node of its own; lines of
+  // one beam that share theirs were both taken at that end.
+  for (std::int32_t j = 1; j < k; ++j)
+    if (beams[at(j)] == beams[at(k)] &&
+        ties[at(j)].IndependentNode == ties[at(k)].IndependentNode)
+      return j;
+  return k;
+}
+
 void InfluenceLineWalk2D::SampleLine(const std::vector<std::vector<double>>& u, std::int32_t k) {
-  const std::size_t c0 = 3 * ClampedIndex(k - 1);
+  const std::size_t c0 = 3 * ClampedIndex(InfluenceCutLine2D(job_, k) - 1);
   for (std::int32_t j = 1; j <= beams_; ++j)
     for (int c = 0; c < 3; ++c) {
       std::vector<float>& samples = ordinates_[ClampedIndex(j) * 3 + ClampedIndex(c)];

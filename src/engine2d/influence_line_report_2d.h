@@ -45,6 +45,11 @@ TInfluenceBeamGeometry2D SavedBeamGeometry2D(const TInfluenceLineGeometry2D& sav
 // EccentricConnectionsPresent.
 TInfluenceBeamGeometry2D PreparedBeamGeometry2D(const Job& job, std::int32_t beam);
 
+// The line whose three cases hold the ordinates of line `k` of the cut
+// model `calculated`: the line itself, or the first line of its beam that
+// the cut model cut at the same beam end.
+std::int32_t InfluenceCutLine2D(const Job& calculated, std::int32_t k);
+
 // Samples the transverse elastic line of prepared beam `beam` in the
 // displacement vector `u` at x0, x0 + step, ... while the place is at most
 // 1.000000001 L, into samples[next], samples[next + 1], ... (never beyond

@@ -228,6 +228,8 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
     std::int32_t t = 0;
     // The piece that now ends where the entered beam ended.
     std::int32_t endPiece = b;
+    // The end of this beam cut last: -1 end I, +1 end J, 0 none.
+    std::int32_t endCutSide = 0;
     for (std::int32_t line = k; line <= last; ++line) {
       double& a = lines.Places[ClampedIndex(line)];
       if (Supported(job, job.BeamNodes[bi][0]) || Supported(job, job.BeamNodes[bi][1])) {
@@ -237,6 +239,30 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
           a = L - 1.01 * v;
       }
       NGekoppeldeKNP& tie = job.Tyings[ClampedIndex(line)];
+      const std::int32_t side = a <= v ? -1 : (a >= L - v ? 1 : 0);
+      if (side != 0 && side == endCutSide) {
+        // A second line at an end already cut: the section is the same, so
+        // the line reads the first one's cases (InfluenceCutLine2D finds it
+        // by the shared beam and independent node). Cutting the end again
+        // would leave the first cut's node without a beam and that line all
+        // zeros, or put a piece of zero length between the two. Its own tie
+        // holds a node of its own on nothing, so that every line keeps its
+        // three cases in order.
+        ++c;
+        tie.IndependentNode = side < 0 ? ends[0] : ends[1];
+        tie.DependentNode = N + c;
+        if (side < 0)
+          setNode(N + c, xi - off[0], yi - off[1]);
+        else
+          setNode(N + c, xj - off[2], yj - off[3]);
+        cutAtEndJ[ClampedIndex(line)] = side > 0;
+        if (L > 0.0) {
+          cosBeta[ClampedIndex(line)] = (xj - xi) / L;
+          sinBeta[ClampedIndex(line)] = (yj - yi) / L;
+        }
+        continue;
+      }
+      if (side != 0) endCutSide = side;
       if (a <= v) {
         ++c;
         tie.IndependentNode = ends[0];

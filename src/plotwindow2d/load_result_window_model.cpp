@@ -443,9 +443,11 @@ void LoadResultWindowModel::FormActivate() {
         V[n] = false;
       if (!eigen) {
         // Three tabs per influence line: normal force, shear force, moment.
+        // The edited job keeps the cases the user entered; the calculation
+        // made three of its own per line, and those are what the tabs show.
         int k = 1, comp = 1;
         state_.Work.ShowBaseCases = true;
-        for (int n = 1; n <= job_.BaseCaseCount; ++n) {
+        for (int n = 1; n <= 3 * std::max(job_.InfluenceLineCount, 0); ++n) {
           BuildTab(n, k, comp);
           if (++comp > 3) {
             comp = 1;

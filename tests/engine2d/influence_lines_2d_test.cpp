@@ -686,6 +686,47 @@ TEST_F(InfluenceReportTest, SectionsAtUnsupportedBeamEndsFollowTheSimpleBeamLine
   }
 }
 
+TEST_F(InfluenceReportTest, TwoLinesAtOneUnsupportedBeamEndShareItsCut) {
+  // The beams of the test above; two lines within 1 % of end I of beam 2
+  // and two within 1 % of its end J. Each pair is one section (4 and 8 m
+  // along the line): all four lines are the simple-beam lines there, none
+  // a line of zeros, and the report's tables say so for every beam.
+  const double Lb = 4.0, L = 12.0;
+  FrameBuilder2D f;
+  for (int n = 0; n < 4; ++n) f.Node(n * Lb, 0);
+  for (int b = 1; b <= 3; ++b) f.Beam(b, b + 1);
+  f.Pin(1);
+  f.Support(4, Free, 0.0, Free);
+  Job job = f.Build();
+  SetLines(job, {{2, 0.0}, {2, 0.02}, {2, 3.99}, {2, 4.0}});
+  SetLoads(job, {{0.0, 1.0}});
+  InfluenceRun run(job);
+  ASSERT_TRUE(run.Solve());
+  EXPECT_EQ(InfluenceCutLine2D(run.job, 1), 1);
+  EXPECT_EQ(InfluenceCutLine2D(run.job, 2), 1);
+  EXPECT_EQ(InfluenceCutLine2D(run.job, 3), 3);
+  EXPECT_EQ(InfluenceCutLine2D(run.job, 4), 3);
+  // No piece of zero length was made for the second line at end J.
+  for (int b = 1; b <= run.job.BeamCount; ++b) {
+    const auto e = Ends(run.job, b);
+    const auto p = XY(run.job, e[0]), q = XY(run.job, e[1]);
+    EXPECT_GT(std::hypot(q[0] - p[0], q[1] - p[1]), 0.0) << "beam " << b;
+  }
+  const std::vector<Table> tables = Tables(run.Report(4));
+  ASSERT_EQ(tables.size(), 12u);
+  const double sections[] = {4.0, 4.0, 8.0, 8.0};
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    const double a = sections[t / 3];
+    const int b = tables[t].beam;
+    ASSERT_EQ(tables[t].rows.size(), 5u);
+    for (const auto& row : tables[t].rows) {
+      const double x = (b - 1) * Lb + row[0];
+      SCOPED_TRACE(testing::Message() << "line " << t / 3 + 1 << " beam " << b << " x " << x);
+      EXPECT_NEAR(row[3], SimpleMoment(x, a, L), 1.5e-3);
+    }
+  }
+}
+
 TEST_F(InfluenceReportTest, BeamsWithReleasedEndsTurnOnTheirOwnEnds) {
   // Three spans of 10 m on four supports, the middle beam hinged at end I
   // or at both ends (a strut), the moment line at the middle of span 1.

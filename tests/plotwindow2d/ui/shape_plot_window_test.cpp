@@ -30,6 +30,12 @@
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/input_check.h"
 #include "runcontrol/run_sequence.h"
+#include "engine2d/coupled_solver_2d.h"
+#include "engine2d/frame_generators.h"
+#include "engine2d/influence_lines_2d.h"
+#include "engine2d/load_vectors_2d.h"
+#include "model/result_vectors.h"
+#include "model/support_dofs_2d.h"
 
 namespace quorv::shape_plot_window_test {
 namespace {
@@ -175,6 +181,45 @@ TEST_F(ShapeWindow, AWindowOpenedBesideTheOpenOneLeavesItOpen) {
   EXPECT_TRUE(kept);
   EXPECT_EQ(Form44.data(), second);
   delete kept.data();
+}
+
+// Two influence lines on a simple beam: the edited job keeps its one entered
+// case, the calculation has three per line, and the window offers all six
+// lines (normal force, shear force and moment of each) as tabs.
+TEST_F(ShapeWindow, EveryInfluenceLineHasItsThreeTabs) {
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(10, 0);
+  f.Beam(1, 2);
+  f.Pin(1), f.Support(2, 1.1e28, 0.0, 1.1e28);
+  Job job = f.Build();
+  job.InfluenceLineCount = 2;
+  job.InfluenceLines.resize(3);
+  job.InfluenceLines.Beams[1] = job.InfluenceLines.Beams[2] = 1;
+  job.InfluenceLines.Places[1] = 3.5;
+  job.InfluenceLines.Places[2] = 6.0;
+  job.LoadSystemCount = 1;
+  job.LoadSystem.assign(2, {0.0, 0.0, 0.0});
+  job.LoadSystem[1] = {0.0, 0.0, 1.0};
+  ProgramState state;
+  state.LogToProgressWindow = false;
+  auto calc = std::make_shared<Job>(job);
+  ASSERT_TRUE(PrepareInfluenceLines(*calc, state.results, ui));
+  CountSupportDofs2D(*calc);
+  AllocNodeResultSets(*calc, state.results, ui);
+  ASSERT_TRUE(BuildLoadVectors2D(*calc, state, ui, false));
+  ASSERT_TRUE(SolveCoupledSystem2D(*calc, state, ui));
+  state.results.CalculatedJob = calc;
+  state.PlotKind = 5;
+  ASSERT_EQ(job.BaseCaseCount, 1);
+  TForm44* w = Open(job, state);
+  ASSERT_NE(w, nullptr);
+  auto* tabs = w->findChild<QTabBar*>("TabSet1");
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 6);
+  const std::string components[] = {"N", Text(4028), "M"};
+  for (int t = 0; t < 6; ++t)
+    EXPECT_EQ(tabs->tabText(t).toStdString(),
+              Text(1898) + FormatInt(t / 3 + 1) + "(" + components[t % 3] + ")");
 }
 
 // Not a check: the plots of the examples as a user sees them, for looking
