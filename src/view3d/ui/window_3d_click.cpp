@@ -45,6 +45,7 @@ void Window3D::Image1DoubleClick(Qt::MouseButton button, QPoint at) {
   click_->doubleClickPress = true;
   click_->dragRotated = false;
   Image1MouseDown(button, at);
+  if (button == Qt::LeftButton) Image1DblClick();
 }
 
 void Window3D::Image1Release(Qt::MouseButton button, QPoint at) {
@@ -52,7 +53,7 @@ void Window3D::Image1Release(Qt::MouseButton button, QPoint at) {
                      image1_->rect().contains(at);
   click_->pressInside = false;
   if (click) Image1Click();
-  Image1MouseUp();
+  Image1MouseUp(button);
 }
 
 void Window3D::DrawClickMarks(QPainter& painter) const {
@@ -230,6 +231,9 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   links->nodesChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"MaskEdit1Enter", "StringGrid1Enter"}); };
   links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"StringGrid1Enter"}); };
   links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"StringGrid1Enter"}); };
+  links->nodalLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"StringGrid1Enter"}); };
+  links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"FormCreate", "StringGrid1Enter"}); };
+  links->distLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); };
   return links;
 }
 

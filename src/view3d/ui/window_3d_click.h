@@ -26,6 +26,9 @@ struct ClickLinks3D {
   std::function<void()> nodesChanged;
   std::function<void()> supportsChanged;
   std::function<void()> hingesChanged;
+  std::function<void()> nodalLoadsChanged;  // the 3D nodal-load window
+  std::function<void()> nodalLoadsRebuilt;  // its grid built anew after a drop
+  std::function<void()> distLoadsChanged;   // the 3D distributed-load window
   std::function<bool(BeamLoadKind3D)> loadDialogOpen;
   std::function<void(BeamLoadKind3D)> closeLoadDialog;
   std::function<void(BeamLoadKind3D, int beamIndex)> openLoadDialog;
