@@ -209,12 +209,13 @@ void Window3D::TrackBar12Change(int position) {
   const double used = EyeAngleFromTrack3D(eyeAngleBase_, position);
   p.EyeAngleUsed3D = used;
   SetEditText(10, FormatFixed(used / std::numbers::pi * 180.0, 5, 3));
+  // The bar keeps its base through the paint that shows the new angle.
+  EyeAngleFromEdit = false;
   // The box's change, with the angle itself rather than its three decimals.
   p.ViewEditsChanged = true;
   ResetZoomAndRepaint3D();
   p.UserViewFixed[EyeAngleFixed] = true;
   p.CameraShown = false;
-  EyeAngleFromEdit = false;
 }
 
 void Window3D::PlaneView(int plane) {
