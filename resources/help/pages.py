@@ -318,6 +318,57 @@ PAGES = {
  ['This window sets how the geometry window draws the 2D frame: node and beam numbers, "Whole screen" (the frame fills the window, with separate scales across and up), the directions of the local beam axes and the beam heights, drawn along the beams or as a cross-section half way. With shear walls the numbers of the wall nodes and elements can be shown.', '"Apply" takes the boxes into the plot, stores them for the next session and redraws the geometry window; "Close" leaves the window without the boxes changed since. The direction of printing reaches the printer through "Apply" only.', 'Some boxes act at once: the scientific number format, smoothed lines, the vector format of the clipboard copy and "Fixed font size". "Font type" chooses the font and size of the plot texts and fixes the size; cancelling the font choice lets the size follow the window again.'],
  'Opties voor het tekenen van de geometrie',
  ['Dit venster bepaalt hoe het geometrievenster het 2D-raamwerk tekent: knoop- en staafnummers, "Beeldvullend" (het raamwerk vult het venster, met aparte schalen in de breedte en de hoogte), de richtingen van de lokale staafassen en de staafhoogten, getekend langs de staven of als doorsnede halverwege. Met schijven kunnen de nummers van de schijfknopen en -elementen worden getoond.', '"Toepassen" neemt de keuzes over in de tekening, bewaart ze voor een volgende sessie en tekent het geometrievenster opnieuw; "Sluiten" verlaat het venster zonder de keuzes die sindsdien zijn gewijzigd. De afdrukrichting gaat alleen via "Toepassen" naar de printer.', 'Enkele keuzes werken direct: de wetenschappelijke getalnotatie, vloeiende lijnen, het vectorformaat van de kopie naar het klembord en "Vaste lettergrootte". Met "Lettertype" kiest u lettertype en -grootte van de teksten in de tekening; de grootte ligt dan vast. Wie de keuze van het lettertype annuleert, laat de grootte weer met het venster meegaan.']),
+"camera_3d.html": (
+ "The virtual camera of the 3D window",
+ ["The 3D window shows the frame through a camera in perspective. The view point is the point the camera looks at, the eye point is where the camera stands and the rotation vector is the direction that points upwards in the picture; the eye angle is the opening of the lens in degrees.",
+  "Type a value into a box, or move the track bar beside it: the view points and eye points move in steps of their reference value, the rotation vector in steps of 0.2 between -1 and 1. \"X-Y plane\", \"X-Z plane\" and \"Y-Z plane\" look straight along a global axis; \"Rescaling\" gives back the view of the whole frame."],
+ "De virtuele camera van het 3D-venster",
+ ["Het 3D-venster toont het raamwerk door een camera in perspectief. Het kijkpunt is het punt waar de camera naar kijkt, het oogpunt is de plaats van de camera en de rotatievector is de richting die in het beeld naar boven wijst; de ooghoek is de opening van de lens in graden.",
+  "Typ een waarde in een vak of verschuif de schuifbalk ernaast: kijkpunten en oogpunten verschuiven in stappen van hun referentiewaarde, de rotatievector in stappen van 0,2 tussen -1 en 1. \"X-Y vlak\", \"X-Z vlak\" en \"Y-Z vlak\" kijken recht langs een globale as; \"Herschalen\" geeft het beeld van het hele raamwerk terug."]),
+"window_3d.html": (
+ "The 3D window",
+ ["The 3D window shows the geometry, the loads and the results of a 3D frame. The column on the right holds the camera; the buttons at the top switch the graphical input modes; the arrows at the lower right move the picture, held down they repeat.",
+  "The buttons \"X-axis\", \"Y-axis\" and \"Z-axis\" turn the eye about that global axis; \"Speed\" sets how fast. The animation does not run while an input mode is on. \"Mark beam no.\" and \"Mark node no\" show one beam or node in red."],
+ "Het 3D-venster",
+ ["Het 3D-venster toont de geometrie, de belastingen en de resultaten van een 3D-raamwerk. De kolom rechts bevat de camera; de knoppen bovenaan schakelen de grafische invoermodi; de pijlen rechtsonder verschuiven het beeld en herhalen zolang ze ingedrukt blijven.",
+  "De knoppen \"X-as\", \"Y-as\" en \"Z-as\" draaien het oog om die globale as; \"Snelheid\" bepaalt hoe snel. De animatie loopt niet zolang een invoermodus aan staat. \"Markeer staaf nr.\" en \"Markeer knoop nr.\" tonen een staaf of knoop in rood."]),
+"displacements_3d.html": (
+ "Displacements in the 3D window",
+ ["The picture shows the deformed frame of the case chosen on the tabs. The multiplying factor enlarges the displacements; its up-down control steps it from the factor the picture started with. Move the mouse to a node for its values."],
+ "Verplaatsingen in het 3D-venster",
+ ["Het beeld toont het vervormde raamwerk van het op de tabs gekozen geval. De vergrotingsfactor vergroot de verplaatsingen; de op-neer-knop verandert haar in stappen vanaf de factor waarmee het beeld begon. Beweeg de muis naar een knoop voor de waarden."]),
+"nodal_loads_3d.html": (
+ "Nodal loads in the 3D window",
+ ["The arrows are the nodal forces and moments of the base case of the tab. Move the mouse to an arrow for its value; double click and move over the value to change it in the small window \"Change of the nodal forces\". Drag from one node to another to copy the six nodal loads of the first node."],
+ "Knoopbelastingen in het 3D-venster",
+ ["De pijlen zijn de knoopkrachten en -momenten van het belastinggeval van de tab. Beweeg de muis naar een pijl voor de waarde; dubbelklik en beweeg over de waarde om haar te wijzigen in het kleine venster \"Wijzigen van de knoopbelastingen\". Sleep van de ene knoop naar de andere om de zes knoopbelastingen van de eerste knoop te kopiëren."]),
+"beam_loads_3d.html": (
+ "Beam loads in the 3D window",
+ ["The picture shows the beam loads of the base case of the tab, in the direction chosen. With the beam-load input on, a single click on a beam enters a load of the kind chosen; drag from one beam to another to copy its loads of that kind. Point and arbitrary loads are copied only between beams whose lengths differ by less than one per cent."],
+ "Staafbelastingen in het 3D-venster",
+ ["Het beeld toont de staafbelastingen van het belastinggeval van de tab, in de gekozen richting. Met de invoer van staafbelastingen aan voert een enkele klik op een staaf een belasting van de gekozen soort in; sleep van de ene staaf naar de andere om haar belastingen van die soort te kopiëren. Punt- en willekeurige belastingen worden alleen gekopieerd tussen staven waarvan de lengten minder dan een procent verschillen."]),
+"geometry_3d.html": (
+ "Geometry in the 3D window",
+ ["Move the mouse to a node or beam for its values. A double click on a node opens \"Change of the nodal coordinate\", where the node is moved or, when no beam uses it, deleted; a double click on a beam opens its properties. In support mode a double click removes the support of a node, in hinge mode the hinge at the nearer end of a beam.",
+  "Drag from one beam to another to copy the beam properties (section, moduli, stress limits and design data)."],
+ "Geometrie in het 3D-venster",
+ ["Beweeg de muis naar een knoop of staaf voor de waarden. Een dubbelklik op een knoop opent \"Wijzigen van de knoopcoördinaat\", waar de knoop wordt verplaatst of, als geen staaf haar gebruikt, verwijderd; een dubbelklik op een staaf opent haar eigenschappen. In de opleggingsmodus verwijdert een dubbelklik de oplegging van een knoop, in de scharniermodus het scharnier aan het dichtstbijzijnde einde van een staaf.",
+  "Sleep van de ene staaf naar de andere om de staafeigenschappen te kopiëren (doorsnede, weerstandsmomenten, spanningsgrenzen en ontwerpgegevens)."]),
+"forces_3d.html": (
+ "Force distribution in the 3D window",
+ ["The picture shows the force distribution chosen in the force-type window for the case of the tab. Move the mouse to a beam end for its value, or click a beam to show its distribution in the per-beam window."],
+ "Krachtsverdeling in het 3D-venster",
+ ["Het beeld toont de in het venster van de krachtsoort gekozen krachtsverdeling voor het geval van de tab. Beweeg de muis naar een staafeinde voor de waarde, of klik op een staaf om haar verdeling in het venster per staaf te tonen."]),
+"eigenmodes_3d.html": (
+ "Eigenmodes in the 3D window",
+ ["Each tab shows one eigenmode of the frame with its frequency. The amplitude box scales the drawn mode; it has no physical size, as a mode shape has none."],
+ "Eigenvormen in het 3D-venster",
+ ["Elke tab toont een eigenvorm van het raamwerk met haar frequentie. Het vak van de amplitude schaalt de getekende vorm; die heeft geen fysieke grootte, zoals een eigenvorm die niet heeft."]),
+"eigenmode_animation_3d.html": (
+ "Animation of eigenmodes in the 3D window",
+ ["The mode of the tab swings between its two extreme shapes, one frame every 50 milliseconds. Choose another tab for another mode; switch the animation off in the main menu to see the mode at rest."],
+ "Animatie van eigenvormen in het 3D-venster",
+ ["De eigenvorm van de tab slingert tussen haar twee uiterste vormen, elke 50 milliseconden een beeld. Kies een andere tab voor een andere eigenvorm; zet de animatie in het hoofdmenu uit om de vorm in rust te zien."]),
 }
 
 CONTENTS = {

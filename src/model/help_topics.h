@@ -63,6 +63,15 @@ namespace quorv {
   X(WindLoads, 4098, "wind_loads.html")                           \
   X(StructuralFactor, 4102, "structural_factor.html")             \
   X(SnowLoads, 4082, "snow_loads.html")                           \
+  X(Camera3D, 3040, "camera_3d.html")                             \
+  X(Window3D, 3060, "window_3d.html")                             \
+  X(Displacements3D, 3460, "displacements_3d.html")               \
+  X(NodalLoads3D, 3480, "nodal_loads_3d.html")                    \
+  X(BeamLoads3D, 3500, "beam_loads_3d.html")                      \
+  X(Geometry3D, 3520, "geometry_3d.html")                         \
+  X(Forces3D, 3580, "forces_3d.html")                             \
+  X(Eigenmodes3D, 461, "eigenmodes_3d.html")                      \
+  X(EigenmodeAnimation3D, 466, "eigenmode_animation_3d.html")     \
   X(About, 1000, "about.html")                                    \
   X(HowItWorks, 9901, "how_it_works.html")
 

@@ -268,6 +268,7 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
   BuildControls();
   LocalizeControls();
   FillControls();
+  BuildViewControls();
   if (kind == PlotEigenmodes3D && state_.AnimateEigenmodes && !PlotJob().StaticCalculation3D)
     animation_->Timer2().start();
   resize(1000, 700);
@@ -489,7 +490,7 @@ void Window3D::BuildControls() {
   onItem("UITzoemen1", [this] { ZoomOut(); });
   onItem("NaarKlembord1", [this] { CopyToClipboard(); });
   onItem("tekenopties1", [this] { OpenPlotOptions(); });
-  onItem("NaarPrinter1", [this] { PrintPlot(); });
+  // "To printer" has no action of its own: printing is the print button.
   ConnectModeButtons();
 }
 
@@ -1050,7 +1051,8 @@ void Window3D::PaintOn(PlotTarget* metafile, bool metafileMode) {
     p.EyeAngleToEdit = false;
     SetEditText(10, FormatFixed(p.EyeAngle3D * Degrees, 5, 3));
   }
-  eyeAngleBase_ = ViewEditValue3D(EditText(10)) / Degrees;
+  // The eye-angle bar counts from the box until the bar itself moved.
+  if (EyeAngleFromEdit) eyeAngleBase_ = ViewEditValue3D(EditText(10)) / Degrees;
   if (eyeAngleBase_ == 0.0) eyeAngleBase_ = p.EyeAngle3D;
   const bool bars = p.Zoom3D != 1.0;
   scrollBox_->setHorizontalScrollBarPolicy(bars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -1136,9 +1138,15 @@ void Window3D::SetEditText(int n, const std::string& text) {
 void Window3D::Rescale() {
   TData3Dplot& p = state_.Plot3D;
   p.EyeAngleToEdit = true;
-  for (int n = 3; n <= 12; ++n) {
-    auto* s = static_cast<QSlider*>(parts_["TrackBar" + std::to_string(n)]);
-    s->setValue(n <= 5 ? 5 : n == 12 ? 15 : 0);
+  {
+    // The bars write their boxes; the paint below shows them all at once.
+    const bool locked = ViewEditsLocked;
+    ViewEditsLocked = true;
+    for (int n = 3; n <= 12; ++n) {
+      auto* s = static_cast<QSlider*>(parts_["TrackBar" + std::to_string(n)]);
+      s->setValue(n <= 5 ? 5 : n == 12 ? 15 : 0);
+    }
+    ViewEditsLocked = locked;
   }
   p.UserViewFixed.fill(false);
   p.CameraShown = false;
@@ -1417,6 +1425,8 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   services.combinationBeamMode = [m] { return m->CommandFlags().CombinationBeamMode; };
   services.openPlotOptions = [m](QWidget*) { m->OpenWindow("TForm114"); };
+  // Nothing until the clicked-beam properties window is registered.
+  services.openClickedBeamProperties = [m](QWidget*, int) { m->OpenWindow("TForm112"); };
   services.setInputWindowCaseTabs = [m](int tab, int direction) {
     PassCaseToLoadWindows3D(m->mdiArea(), tab, direction);
   };

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include "render3d/plot_pass_3d.h"
 #include "view3d/cursor_picks_3d.h"
 #include "view3d/view_commands_3d.h"
+#include "view3d/view_controls_3d.h"
 
 class QAction;
 class QButtonGroup;
@@ -36,6 +38,7 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QTabBar;
+class QTimer;
 class QToolButton;
 
 namespace quorv {
@@ -45,6 +48,9 @@ class PlotTarget;
 class SettingsStore;
 class UserInterface;
 class VisibleBeamsWindow3D;
+class NodeWindow3D;
+class ValueWindow3D;
+struct SmallWindowLinks3D;
 struct ClickLinks3D;
 struct Job;
 struct ProgramState;
@@ -86,9 +92,14 @@ struct Window3DServices {
   std::function<void(QWidget* owner)> openDrawIn2DTool;
   std::function<void()> closeClickedBeamProperties;
   std::function<void()> nodeCountChanged;
-  std::function<void(QWidget* owner)> openValueWindow;
+  std::function<void(QWidget* owner)> openValueWindow;  // empty: the window's own Form111
   // The grillage wizard is open: Cancel then closes the window, keeping its edits.
   std::function<bool()> grillageWizardOpen;
+  // The clicked-beam properties window of a double click on beam
+  // `beamIndex` (0-based), owned by the 3D window (an open one closed first).
+  std::function<void(QWidget* owner, int beamIndex)> openClickedBeamProperties;
+  // The help page of a context number; empty: the program's help service.
+  std::function<void(int context)> showHelp;
   // The target a screen paint draws on, given the window's picture.
   // Default: the picture itself; tests record the paint with it.
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
@@ -186,7 +197,14 @@ class Window3D : public QWidget, public CameraEdits3D {
   // ---- The mouse on the picture ---------------------------------------------------------------
   void Image1MouseDown(Qt::MouseButton button, QPoint at);
   void Image1MouseMove(QPoint at);
-  void Image1MouseUp();
+  // The drop of a drag, after the click.
+  void Image1MouseUp(Qt::MouseButton button = Qt::LeftButton);
+  // The second press of a double click: the item under the cursor edited.
+  void Image1DblClick();
+  // The value window on the load value the hit record names.
+  void OpenValueWindow3D();
+  QPointer<NodeWindow3D> Form110;
+  QPointer<ValueWindow3D> Form111;
   void Image1Leave();
   // The view boxes read back into the camera, then a paint.
   void ApplyViewBoxes();
@@ -204,6 +222,37 @@ class Window3D : public QWidget, public CameraEdits3D {
   int PictureCursor() const { return pictureCursor_; }
   bool HoldsScreenCursor() const { return screenCursorHeld_; }
   int SnapRadius3D = 4;
+
+  // ---- The view controls -------------------------------------------------------------------
+  void EditChange(int n);  // Edit1-Edit9
+  void EditExit(int n);    // Edit7-Edit9
+  void Edit10Change();
+  void TrackBarChange(int n, int position);  // TrackBar3-TrackBar11
+  void TrackBar12Change(int position);
+  void PlaneView(int plane);  // BitBtn4-6: 0 X-Y, 1 X-Z, 2 Y-Z
+  void RotationButtonClick(int axis);  // SpeedButton27-29: 0 X, 1 Y, 2 Z
+  void RotationTimer(int axis);        // Timer4, Timer5, Timer3
+  void UpDown1Changing(int position);
+  void Edit15Change();
+  void UpDown2Changing(int position);
+  void MaskEdit1Change();
+  void UpDown3Changing(int position);
+  void ComboBox1Change();
+  void ComboBox2Change();
+  void ComboBox3Change(int index);
+  void TabSet1MouseMove(int tab);
+  void FormMouseMove();
+  void ShowHelpContext();  // F1
+  void Image2Click();
+  void ArrowHeld(PanDirection3D direction, bool held);
+  void Timer1Timer();
+  void Timer2Timer();
+  QTimer* Timer(int n) const;
+  bool ViewEditsLocked = false;
+  bool EyeAngleFromEdit = true;  // each paint takes the bar's base from Edit10
+  std::array<RotationAngle3D, 3> RotationAngles3D{};  // RotationAngleX, Y, Z
+  UpDownScale3D UpDownScale;
+  int HelpContext3D = 0;
 
   // ---- The view boxes (CameraEdits3D) ---------------------------------------------------
   std::string EditText(int n) const override;
@@ -279,6 +328,9 @@ class Window3D : public QWidget, public CameraEdits3D {
   template <typename Step>
   void HistoryStep(Step step);
   void DrawClickMarks(QPainter& painter) const;
+  void BuildViewControls();
+  void ConnectViewControls();
+  SmallWindowLinks3D SmallLinks();
 
   Window3DServices services_;
   Job& job_;
@@ -316,6 +368,10 @@ class Window3D : public QWidget, public CameraEdits3D {
   int earthquakeTabCount_ = 0;
   int paintCount_ = 0;
   int markNode_ = 0;
+  std::array<bool, 4> arrowHeld_{};  // left, right, up, down
+  std::array<QTimer*, 6> timers_{};   // Timer1 .. Timer5 by number
+  std::array<int, 4> upDownLast_{0, 10, 15, 15};  // UpDown1-3 before the step
+  bool timerTickRunning_ = false;
   QSize pictureSize_;  // a stored picture size, empty: the scroll box
 
   EigenmodeAnimation3D* animation_ = nullptr;

@@ -45,6 +45,7 @@ void Window3D::Image1DoubleClick(Qt::MouseButton button, QPoint at) {
   click_->doubleClickPress = true;
   click_->dragRotated = false;
   Image1MouseDown(button, at);
+  if (button == Qt::LeftButton) Image1DblClick();
 }
 
 void Window3D::Image1Release(Qt::MouseButton button, QPoint at) {
@@ -52,7 +53,7 @@ void Window3D::Image1Release(Qt::MouseButton button, QPoint at) {
                      image1_->rect().contains(at);
   click_->pressInside = false;
   if (click) Image1Click();
-  Image1MouseUp();
+  Image1MouseUp(button);
 }
 
 void Window3D::DrawClickMarks(QPainter& painter) const {
@@ -237,6 +238,7 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   };
   links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); };
   links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); };
+  links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"FormCreate", "StringGrid1Enter"}); };
   return links;
 }
 

@@ -26,9 +26,10 @@ struct ClickLinks3D {
   std::function<void()> nodesChanged;
   std::function<void()> supportsChanged;
   std::function<void()> hingesChanged;
-  // The 3D load windows an Undo, Redo or Cancel refreshes; the point-load
-  // window also shows the new count of the case and direction.
+  // The 3D load windows an Undo, Redo, Cancel or drop refreshes; the
+  // point-load window also shows the new count of the case and direction.
   std::function<void()> nodalLoadsChanged;
+  std::function<void()> nodalLoadsRebuilt;  // the nodal grid built anew after a drop
   std::function<void()> distLoadsChanged;
   std::function<void(int count)> pointLoadsChanged;
   std::function<void()> arbitraryLoadsChanged;

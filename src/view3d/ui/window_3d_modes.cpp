@@ -544,11 +544,6 @@ void Window3D::Image1MouseDown(Qt::MouseButton button, QPoint at) {
   if (hits_.LeftButtonDown3D) ShowPictureHint(T(3484), HintColour3D::Normal, at);
 }
 
-void Window3D::Image1MouseUp() {
-  // The drop of a drag comes with the drag-and-drop copying.
-  hits_.LeftButtonDown3D = false;
-}
-
 void Window3D::Image1Leave() {
   SetScreenCursor(ScreenCursor3D::Default);
 }
@@ -585,7 +580,12 @@ void Window3D::Image1MouseMove(QPoint at) {
     if (fb.HintSet) ShowPictureHint(QString::fromStdString(fb.Hint), fb.Colour, at);
     SetScreenCursor(fb.Screen);
     SetPictureCursor(fb.Picture);
-    if (fb.OpenValueWindow && services_.openValueWindow) services_.openValueWindow(this);
+    if (fb.OpenValueWindow) {
+      if (services_.openValueWindow)
+        services_.openValueWindow(this);
+      else
+        OpenValueWindow3D();
+    }
     if (fb.Rotate) {
       click_->dragRotated = true;
       for (auto [n, value] : {std::pair{3, fb.Track3}, std::pair{4, fb.Track4}}) {
