@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 
+#include "draw2d/frame_drawing_helpers.h"
 #include "draw2d/frame_symbols.h"
 #include "model/beam_geometry.h"
 #include "model/caption_text.h"
@@ -21,12 +22,7 @@ namespace quorv {
 
 namespace {
 
-constexpr double FreeSupport = 1e28;
 constexpr std::size_t MaxTitleLength = 80;
-
-int R(double v) {
-  return DeviceRound(v);
-}
 
 template <typename T>
 bool Has(const std::vector<T>& v, long long index) {
@@ -37,7 +33,7 @@ bool Flag(const std::vector<bool>& v, long long index) {
   return Has(v, index) && v[index];
 }
 
-double At(const std::vector<double>& v, long long index) {
+double PlotValueAt(const std::vector<double>& v, long long index) {
   return Has(v, index) ? v[index] : 0.0;
 }
 
@@ -128,7 +124,7 @@ Point Along(const BeamEnds& b, double fraction) {
   return {b.i.x + fraction * b.length * b.cos, b.i.y + fraction * b.length * b.sin};
 }
 
-void Line(FramePlot2D& p, Point a, Point b) {
+void PlotLine(FramePlot2D& p, Point a, Point b) {
   p.Canvas.WorldLine(p.Mapping, a.x, a.y, b.x, b.y);
 }
 
@@ -202,7 +198,7 @@ void PolygonThroughNodes(FramePlot2D& p, const TypeKnopenSchijven& polygon, bool
     if (!ValidNode(job, a) || !ValidNode(job, b)) continue;
     const Point pa = NodeCoordsOf(job, a);
     const Point pb = NodeCoordsOf(job, b);
-    Line(p, pa, pb);
+    PlotLine(p, pa, pb);
     if (numbers) {
       p.Canvas.SetPlotFont(p.Canvas.PlotFontSize - 3, ColourRed, false);
       p.Canvas.TextOutWorld(p.Mapping, "(" + FormatInt(k + 1) + ")", 0.5 * (pa.x + pb.x),
@@ -249,7 +245,7 @@ void DrawShearWalls(FramePlot2D& p) {
                      complete;
         }
         if (complete)
-          for (int k = 0; k < 3; ++k) Line(p, corners[k], corners[(k + 1) % 3]);
+          for (int k = 0; k < 3; ++k) PlotLine(p, corners[k], corners[(k + 1) % 3]);
         double lx = 0.0, ly = 0.0;
         if (w.PlotShearWallNumbers && WallElementLabelPoint(job, wall, e, lx, ly)) {
           c.SetPlotFont(c.PlotFontSize - 3, ColourBlue, false);
@@ -263,8 +259,8 @@ void DrawShearWalls(FramePlot2D& p) {
           Point q;
           int index = 0;
           if (!MeshNodePoint(job, wall, e, k, q, index)) continue;
-          Line(p, {q.x - crossX, q.y}, {q.x + crossX, q.y});
-          Line(p, {q.x, q.y - crossY}, {q.x, q.y + crossY});
+          PlotLine(p, {q.x - crossX, q.y}, {q.x + crossX, q.y});
+          PlotLine(p, {q.x, q.y - crossY}, {q.x, q.y + crossY});
           if (!w.PlotWallMeshNodes) continue;
           const int number = job.WallMeshMerged ? index + 1 : 1 + nodesBefore + index;
           if (number > job.WallNodeCount) p.Notice(0, "Iets fout");
@@ -297,11 +293,11 @@ void DrawUndeviatedOutline(FramePlot2D& p) {
   for (int beam = 1; beam <= job.BeamCount; ++beam) {
     if (!EndsOf(p, beam, eccentric, false, b)) continue;
     BeamPen(p, beam, PenDot);
-    Line(p, b.i, b.j);
+    PlotLine(p, b.i, b.j);
     if (b.eccentric) {
       c.SetPlotPen(ColourGreen, PenDot, PenModeCopy, 3);
-      Line(p, b.nodeI, b.i);
-      Line(p, b.nodeJ, b.j);
+      PlotLine(p, b.nodeI, b.i);
+      PlotLine(p, b.nodeJ, b.j);
     }
   }
 }
@@ -325,11 +321,11 @@ void DrawBeams(FramePlot2D& p, double ax, double ay) {
       c.SetPlotPen(ColourGreen, PenDash, PenModeCopy, 1);
     else
       BeamPen(p, beam, PenSolid);
-    if (p.Windows.FrameBeamLinesOn) Line(p, b.i, b.j);
+    if (p.Windows.FrameBeamLinesOn) PlotLine(p, b.i, b.j);
     if (b.eccentric && p.Windows.FrameBeamLinesOn) {
       c.SetPlotPen(ColourGreen, deviated ? PenDot : PenSolid, PenModeCopy, 3);
-      Line(p, b.nodeI, b.i);
-      Line(p, b.nodeJ, b.j);
+      PlotLine(p, b.nodeI, b.i);
+      PlotLine(p, b.nodeJ, b.j);
     }
     const bool meshBeam = WallMeshBeam(job, beam);
     if (axes && !meshBeam) {
@@ -337,8 +333,8 @@ void DrawBeams(FramePlot2D& p, double ax, double ay) {
       const double alpha = std::atan2(b.j.y - b.i.y, b.j.x - b.i.x);
       const Point mid{0.5 * (b.i.x + b.j.x), 0.5 * (b.i.y + b.j.y)};
       const double q = std::numbers::pi / 4;
-      Line(p, mid, {mid.x + ax * std::sin(alpha - q), mid.y - ay * std::sin(alpha + q)});
-      Line(p, mid, {mid.x - ax * std::sin(alpha + q), mid.y - ay * std::sin(alpha - q)});
+      PlotLine(p, mid, {mid.x + ax * std::sin(alpha - q), mid.y - ay * std::sin(alpha + q)});
+      PlotLine(p, mid, {mid.x - ax * std::sin(alpha + q), mid.y - ay * std::sin(alpha - q)});
     }
     if (d.ShowBeamNumbers && !p.Windows.WallSupportWindowOpen && !meshBeam) {
       std::string number = FormatInt(beam);
@@ -361,7 +357,7 @@ struct SectionPen {
       std::swap(x1, y1);
       std::swap(x2, y2);
     }
-    Line(p, {mid.x + x1, mid.y + y1}, {mid.x + x2, mid.y + y2});
+    PlotLine(p, {mid.x + x1, mid.y + y1}, {mid.x + x2, mid.y + y2});
   }
   void Rect(double hx, double hy) {
     L(-hx, -hy, hx, -hy);
@@ -379,7 +375,7 @@ bool DrawSection(FramePlot2D& p, int beam, Point mid) {
   const long long k = beam - 1;
   const double f = p.Windows.BeamHeightFactor;
   const auto D = [&](const std::vector<double>& v) {
-    return f * SectionDimensionToModelUnit(job, At(v, k));
+    return f * SectionDimensionToModelUnit(job, PlotValueAt(v, k));
   };
   PlotCanvas& c = p.Canvas;
   c.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
@@ -412,7 +408,7 @@ bool DrawSection(FramePlot2D& p, int beam, Point mid) {
     drawn = true;
   }
   if (Flag(flags.CircularHollow, k)) {
-    const double t = SectionDimensionToModelUnit(job, At(dim.CHSThickness, k));
+    const double t = SectionDimensionToModelUnit(job, PlotValueAt(dim.CHSThickness, k));
     const PropertyRow* row = RowOf(job, beam);
     const double area = row != nullptr ? (*row)[PropVi] : 0.0;
     if (t > 0.0) {
@@ -421,8 +417,8 @@ bool DrawSection(FramePlot2D& p, int beam, Point mid) {
         for (int i = 0; i < 15; ++i) {
           const double a1 = 2.0 * std::numbers::pi * i / 15.0;
           const double a2 = 2.0 * std::numbers::pi * (i + 1) / 15.0;
-          Line(p, {mid.x + radius * std::cos(a1), mid.y + radius * std::sin(a1)},
-               {mid.x + radius * std::cos(a2), mid.y + radius * std::sin(a2)});
+          PlotLine(p, {mid.x + radius * std::cos(a1), mid.y + radius * std::sin(a1)},
+                   {mid.x + radius * std::cos(a2), mid.y + radius * std::sin(a2)});
         }
       }
       drawn = true;
@@ -876,10 +872,10 @@ void DrawBeamOutline2D(FramePlot2D& plot, int beam, bool alongLength, double e, 
     const Point j1{b.j.x + b.sin * f, b.j.y - b.cos * f};
     const Point i2{b.i.x - b.sin * g, b.i.y + b.cos * g};
     const Point j2{b.j.x - b.sin * h, b.j.y + b.cos * h};
-    Line(plot, i1, j1);
-    Line(plot, i2, j2);
-    Line(plot, i1, i2);
-    Line(plot, j1, j2);
+    PlotLine(plot, i1, j1);
+    PlotLine(plot, i2, j2);
+    PlotLine(plot, i1, i2);
+    PlotLine(plot, j1, j2);
     return;
   }
   c.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
@@ -893,10 +889,10 @@ void DrawBeamOutline2D(FramePlot2D& plot, int beam, bool alongLength, double e, 
   const double bottom = mid.y + 0.5 * (g + h);
   const double left = mid.x - 0.5 * l;
   const double right = mid.x + 0.5 * l;
-  Line(plot, {left, top}, {right, top});
-  Line(plot, {right, top}, {right, bottom});
-  Line(plot, {right, bottom}, {left, bottom});
-  Line(plot, {left, bottom}, {left, top});
+  PlotLine(plot, {left, top}, {right, top});
+  PlotLine(plot, {right, top}, {right, bottom});
+  PlotLine(plot, {right, bottom}, {left, bottom});
+  PlotLine(plot, {left, bottom}, {left, top});
 }
 
 bool SectionDimensionsComplete(const Job& job, int beam) {
@@ -905,7 +901,7 @@ bool SectionDimensionsComplete(const Job& job, int beam) {
   const long long k = beam - 1;
   const auto positive = [k](std::initializer_list<const std::vector<double>*> values) {
     for (const auto* v : values)
-      if (!(At(*v, k) > 0.0)) return false;
+      if (!(PlotValueAt(*v, k) > 0.0)) return false;
     return true;
   };
   if (Flag(flags.IOrH, k) &&

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "draw2d/frame_drawing_helpers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -14,11 +15,6 @@ namespace quorv {
 
 namespace {
 
-constexpr double FreeSupport = 1e28;  // a support value of at least this is free
-
-int R(double v) {
-  return DeviceRound(v);
-}
 int W(const FramePlot2D& p) {
   return p.Canvas.PlotWidth;
 }

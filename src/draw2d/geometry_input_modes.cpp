@@ -10,11 +10,11 @@ constexpr std::array<std::string_view, 7> Group1 = {
     "SpeedButton8",  "SpeedButton9",  "SpeedButton7", "SpeedButton14",
     "SpeedButton22", "SpeedButton21", "SpeedButton18"};
 
-struct SupportKind {
+struct SupportMenuItem {
   std::string_view button, menu;
   int caption;
 };
-constexpr std::array<SupportKind, 5> SupportKinds = {{
+constexpr std::array<SupportMenuItem, 5> SupportKinds = {{
     {"SpeedButton10", "Vasteopleggingen1", 2163},
     {"SpeedButton11", "Scharnierendeoplegging1", 2164},
     {"SpeedButton12", "RolopleggingXrichting1", 2165},
@@ -76,7 +76,7 @@ GeometryInputModes::GeometryInputModes(const ModeContext& context, bool& lattice
   for (int k = 1; k <= 25; ++k) controls_["SpeedButton" + std::to_string(k)] = {};
   for (const Mirror& m : InputItems) controls_[std::string(m.menu)] = {};
   for (const Mirror& m : ActionItems) controls_[std::string(m.menu)] = {};
-  for (const SupportKind& k : SupportKinds) controls_[std::string(k.menu)] = {};
+  for (const SupportMenuItem& k : SupportKinds) controls_[std::string(k.menu)] = {};
   for (std::string_view name : OtherControls) controls_[std::string(name)] = {};
 
   const ModeContext& x = context_;
@@ -99,13 +99,13 @@ GeometryInputModes::GeometryInputModes(const ModeContext& context, bool& lattice
           "Rasterinstellingen1", "Opleggingen1", "Grafischeinvoerknopen1", "Grafischeinvoerstaven1",
           "Scharnierendestaafaansluitingen1"})
       Show(name, false);
-    for (const SupportKind& k : SupportKinds) Show(k.menu, false);
+    for (const SupportMenuItem& k : SupportKinds) Show(k.menu, false);
   }
   if (!x.Is2DJob) {
     for (std::string_view name : {"SpeedButton7", "SpeedButton14", "Opleggingen1",
                                   "Scharnierendestaafaansluitingen1", "Sluiteninvoeropleggingen1"})
       Show(name, false);
-    for (const SupportKind& k : SupportKinds) Show(k.menu, false);
+    for (const SupportMenuItem& k : SupportKinds) Show(k.menu, false);
     CaptionText = x.PortalGenerator ? 2139 : 2140;
   }
   for (std::string_view name : {"SpeedButton22", "Grafischeinvoeromtrekschijfelementen1"}) {
@@ -164,7 +164,7 @@ bool GeometryInputModes::AnyInputMode() const {
 }
 
 int GeometryInputModes::SupportKindCaption() const {
-  for (const SupportKind& k : SupportKinds)
+  for (const SupportMenuItem& k : SupportKinds)
     if (Down(k.button)) return k.caption;
   return 2163;
 }
@@ -200,9 +200,9 @@ void GeometryInputModes::ClickButton(std::string_view name) {
     if (name == "SpeedButton18") PortalCouplingHandler();
     return;
   }
-  for (const SupportKind& k : SupportKinds) {
+  for (const SupportMenuItem& k : SupportKinds) {
     if (k.button != name) continue;
-    for (const SupportKind& o : SupportKinds) C(o.button).Checked = o.button == name;
+    for (const SupportMenuItem& o : SupportKinds) C(o.button).Checked = o.button == name;
     SupportKindHandler(name);
     return;
   }
@@ -257,7 +257,7 @@ void GeometryInputModes::ClickMenu(std::string_view name) {
     if (m.button == "SpeedButton22") WallOutlineHandler();
     return;
   }
-  for (const SupportKind& k : SupportKinds) {
+  for (const SupportMenuItem& k : SupportKinds) {
     if (k.menu == name) {
       SupportKindMenu(name);
       return;
@@ -362,7 +362,7 @@ void GeometryInputModes::SupportsHandler() {
     CaptionText = 2158;
     C("SpeedButton7").Checked = false;
     C("Opleggingen1").Checked = false;
-    for (const SupportKind& k : SupportKinds) C(k.menu).Checked = false;
+    for (const SupportMenuItem& k : SupportKinds) C(k.menu).Checked = false;
     C("Sluiteninvoeropleggingen1").Enabled = false;
     ImageHintText = 0;
     Show("Panel2", true);
@@ -371,7 +371,7 @@ void GeometryInputModes::SupportsHandler() {
 }
 
 void GeometryInputModes::SupportKindHandler(std::string_view button) {
-  for (const SupportKind& k : SupportKinds) {
+  for (const SupportMenuItem& k : SupportKinds) {
     C(k.menu).Checked = k.button == button;
     if (k.button == button) CaptionText = k.caption;
   }
@@ -379,12 +379,12 @@ void GeometryInputModes::SupportKindHandler(std::string_view button) {
 
 void GeometryInputModes::SupportKindMenu(std::string_view item) {
   const bool checked = !Down(item);
-  for (const SupportKind& k : SupportKinds) {
+  for (const SupportMenuItem& k : SupportKinds) {
     if (k.menu == item) {
       C(k.menu).Checked = checked;
       if (checked) {
         PressInGroup1("SpeedButton7", true);
-        for (const SupportKind& o : SupportKinds) {
+        for (const SupportMenuItem& o : SupportKinds) {
           C(o.button).Checked = o.button == k.button;
           if (o.menu != item) C(o.menu).Checked = false;
         }
@@ -401,7 +401,7 @@ void GeometryInputModes::SupportKindMenu(std::string_view item) {
 
 void GeometryInputModes::CloseSupportsInput() {
   C("SpeedButton7").Checked = false;
-  for (const SupportKind& k : SupportKinds) C(k.menu).Checked = false;
+  for (const SupportMenuItem& k : SupportKinds) C(k.menu).Checked = false;
   SupportsHandler();
   C("Sluiteninvoeropleggingen1").Enabled = false;
 }

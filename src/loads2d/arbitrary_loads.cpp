@@ -10,6 +10,7 @@
 #include "loads2d/distributed_loads.h"
 #include "loads2d/load_window_services.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -20,8 +21,6 @@
 namespace quorv {
 
 namespace {
-
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 constexpr int FirstPointColumn = 6;
 constexpr int LastColumn = ArbitraryLoadsWindowModel::ColumnCount - 1;
@@ -46,8 +45,8 @@ ArbitraryLoadsWindowModel::ArbitraryLoadsWindowModel(Job& job, ProgramState& sta
   grid_.SetColumnFilter(FlagColumn, YesNoChars);
   for (int c = AngleColumn; c <= LastColumn; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   grid_.SetUndoHistory(UndoHistory(false));
-  undo_.assign(Index(job_.BaseCaseCount) + 1, UndoHistory(false));
-  flagColour_.assign(Index(grid_.RowCount()), TextColour::Black);
+  undo_.assign(ClampedIndex(job_.BaseCaseCount) + 1, UndoHistory(false));
+  flagColour_.assign(ClampedIndex(grid_.RowCount()), TextColour::Black);
   const std::string length = LengthUnitName(job_);
   const std::string intensity = ForceUnitName(job_) + "/" + length;
   const std::vector<std::pair<std::string, std::string>> heads{
@@ -82,8 +81,8 @@ void ArbitraryLoadsWindowModel::RefillGrid() {
 // ---- Model ---------------------------------------------------------------------------------
 
 void ArbitraryLoadsWindowModel::SizeModel() {
-  const std::size_t cases = Index(job_.BaseCaseCount) + 1;
-  const std::size_t beams = Index(job_.BeamCount) + 1;
+  const std::size_t cases = ClampedIndex(job_.BaseCaseCount) + 1;
+  const std::size_t beams = ClampedIndex(job_.BeamCount) + 1;
   auto& a = job_.ArbitraryLoads;
   // Never shortened: a case or beam beyond the counts keeps its data.
   if (a.Global.size() < cases) a.Global.resize(cases);
@@ -100,18 +99,18 @@ int ArbitraryLoadsWindowModel::CurrentCase() const {
 }
 
 UndoHistory& ArbitraryLoadsWindowModel::History() {
-  if (undo_.size() < Index(job_.BaseCaseCount) + 1)
-    undo_.resize(Index(job_.BaseCaseCount) + 1, UndoHistory(false));
-  return undo_[Index(CurrentCase())];
+  if (undo_.size() < ClampedIndex(job_.BaseCaseCount) + 1)
+    undo_.resize(ClampedIndex(job_.BaseCaseCount) + 1, UndoHistory(false));
+  return undo_[ClampedIndex(CurrentCase())];
 }
 
 bool ArbitraryLoadsWindowModel::CanUndo() const {
-  const auto c = Index(CurrentCase());
+  const auto c = ClampedIndex(CurrentCase());
   return c < undo_.size() && undo_[c].CanUndo();
 }
 
 bool ArbitraryLoadsWindowModel::CanRedo() const {
-  const auto c = Index(CurrentCase());
+  const auto c = ClampedIndex(CurrentCase());
   return c < undo_.size() && undo_[c].CanRedo();
 }
 
@@ -121,11 +120,11 @@ void ArbitraryLoadsWindowModel::WriteRow(int c, int beam, bool allEntries) {
   SizeModel();
   const int row = beam + 1;
   auto& a = job_.ArbitraryLoads;
-  a.Global[Index(c)][Index(beam - 1)] = GridGlobalFlag(grid_.Cell(FlagColumn, row));
-  auto& p = a.Points[Index(c)][Index(beam - 1)];
+  a.Global[ClampedIndex(c)][ClampedIndex(beam - 1)] = GridGlobalFlag(grid_.Cell(FlagColumn, row));
+  auto& p = a.Points[ClampedIndex(c)][ClampedIndex(beam - 1)];
   if (!allEntries) return;
   for (int col = AngleColumn; col <= LastColumn; ++col)
-    p[Index(col - 4)] = CellReal(grid_.Cell(col, row));
+    p[ClampedIndex(col - 4)] = CellReal(grid_.Cell(col, row));
 }
 
 void ArbitraryLoadsWindowModel::WriteShownCase() {
@@ -143,23 +142,23 @@ void ArbitraryLoadsWindowModel::GridToArbitraryLoads() {
   const int shown = CurrentCase();
   shownCase_ = shown;
   auto& present = job_.ArbitraryLoadsPresent;
-  present[Index(shown)] = false;
+  present[ClampedIndex(shown)] = false;
   const auto& points = job_.ArbitraryLoads.Points;
   for (int b = 1; b <= job_.BeamCount; ++b) {
     WriteRow(shown, b, true);
-    const auto& p = points[Index(shown)][Index(b - 1)];
+    const auto& p = points[ClampedIndex(shown)][ClampedIndex(b - 1)];
     if (std::any_of(p.begin() + 2, p.begin() + 22, [](double v) { return v != 0.0; }))
-      present[Index(shown)] = true;
+      present[ClampedIndex(shown)] = true;
   }
   // The other cases count from the first value on: an X1 alone is no load.
   for (int c = 0; c < job_.BaseCaseCount; ++c) {
     if (c == shown) continue;
     bool any = false;
     for (int b = 0; b < job_.BeamCount && !any; ++b) {
-      const auto& p = points[Index(c)][Index(b)];
+      const auto& p = points[ClampedIndex(c)][ClampedIndex(b)];
       any = std::any_of(p.begin() + 3, p.begin() + 22, [](double v) { return v != 0.0; });
     }
-    present[Index(c)] = any;
+    present[ClampedIndex(c)] = any;
   }
 }
 
@@ -167,7 +166,7 @@ void ArbitraryLoadsWindowModel::GridToArbitraryLoads() {
 
 void ArbitraryLoadsWindowModel::SetFlagCell(int row, bool global) {
   grid_.SetCell(FlagColumn, row, FlagCellText(global));
-  flagColour_[Index(row)] = global ? TextColour::Red : TextColour::Green;
+  flagColour_[ClampedIndex(row)] = global ? TextColour::Red : TextColour::Green;
 }
 
 void ArbitraryLoadsWindowModel::FillCase() {
@@ -179,18 +178,18 @@ void ArbitraryLoadsWindowModel::FillCase() {
   grid_.BeginFill();
   for (int b = 1; b <= job_.BeamCount; ++b) {
     const int row = b + 1;
-    const bool global = a.Global[Index(c)][Index(b - 1)];
-    const auto& p = a.Points[Index(c)][Index(b - 1)];
+    const bool global = a.Global[ClampedIndex(c)][ClampedIndex(b - 1)];
+    const auto& p = a.Points[ClampedIndex(c)][ClampedIndex(b - 1)];
     grid_.SetCell(0, row, FormatInt(b, 5));
-    if (Index(b) <= job_.BeamNodes.size()) {
-      grid_.SetCell(1, row, FormatInt(job_.BeamNodes[Index(b - 1)][0], 5));
-      grid_.SetCell(2, row, FormatInt(job_.BeamNodes[Index(b - 1)][1], 5));
+    if (ClampedIndex(b) <= job_.BeamNodes.size()) {
+      grid_.SetCell(1, row, FormatInt(job_.BeamNodes[ClampedIndex(b - 1)][0], 5));
+      grid_.SetCell(2, row, FormatInt(job_.BeamNodes[ClampedIndex(b - 1)][1], 5));
     }
     grid_.SetCell(3, row, FormatFixed(LoadBeamLength(job_, b), 8, 3));
     grid_.SetCell(FlagColumn, row, FlagCellText(global));
     grid_.SetCell(AngleColumn, row, FormatFixed(p[1], 8, 3));
     for (int col = FirstPointColumn; col <= LastColumn; ++col)
-      grid_.SetCell(col, row, FormatFixed(p[Index(col - 4)], 10, 3));
+      grid_.SetCell(col, row, FormatFixed(p[ClampedIndex(col - 4)], 10, 3));
     (global ? none : all) = false;
   }
   grid_.EndFill();
@@ -234,8 +233,9 @@ std::string ArbitraryLoadsWindowModel::GridHint(int col, int row) const {
 
 ArbitraryLoadsWindowModel::TextColour ArbitraryLoadsWindowModel::CellTextColour(int col,
                                                                                int row) const {
-  if (col != FlagColumn || row < 2 || Index(row) >= flagColour_.size()) return TextColour::Black;
-  return flagColour_[Index(row)];
+  if (col != FlagColumn || row < 2 || ClampedIndex(row) >= flagColour_.size())
+    return TextColour::Black;
+  return flagColour_[ClampedIndex(row)];
 }
 
 // ---- Editing -------------------------------------------------------------------------------------
@@ -263,14 +263,14 @@ void ArbitraryLoadsWindowModel::OnTextEdited(int col, int row, const std::string
   const int beam = row - 1, c = CurrentCase();
   if (beam < 1 || beam > job_.BeamCount) return;
   auto& a = job_.ArbitraryLoads;
-  auto& p = a.Points[Index(c)][Index(beam - 1)];
+  auto& p = a.Points[ClampedIndex(c)][ClampedIndex(beam - 1)];
   if (col == FlagColumn) {
-    a.Global[Index(c)][Index(beam - 1)] = TypedGlobalFlag(text);
+    a.Global[ClampedIndex(c)][ClampedIndex(beam - 1)] = TypedGlobalFlag(text);
   } else if (col == AngleColumn) {
     p[1] = CellReal(text);
   } else {
     for (int k = FirstPointColumn; k <= LastColumn; ++k)
-      p[Index(k - 4)] = CellReal(k == col ? text : grid_.Cell(k, row));
+      p[ClampedIndex(k - 4)] = CellReal(k == col ? text : grid_.Cell(k, row));
   }
 }
 
@@ -324,7 +324,7 @@ bool ArbitraryLoadsWindowModel::AcceptsDrop(int col, int row) const {
 void ArbitraryLoadsWindowModel::DropRow(int col, int row) {
   if (!dragSource_ || env_.drops.WindWindowOpen() || !AcceptsDrop(col, row)) return;
   const auto cell = [this](int c) {
-    const std::size_t at = Index(c - FlagColumn);
+    const std::size_t at = ClampedIndex(c - FlagColumn);
     return at < dragRow_.size() ? dragRow_[at] : std::string();
   };
   grid_.SetCell(FlagColumn, row, FlagCellText(GridGlobalFlag(cell(FlagColumn))));
@@ -380,10 +380,13 @@ void ArbitraryLoadsWindowModel::CopyToSpreadsheet() {
           }
           for (int b = 1; b <= job_.BeamCount; ++b) {
             const int row = b + 1;
-            const auto& p = a.Points[Index(c - 1)][Index(b - 1)];
+            const auto& p = a.Points[ClampedIndex(c - 1)][ClampedIndex(b - 1)];
             link.SetCellValue(row, 1, static_cast<double>(b));
-            link.SetCellValue(row, 2, "  " + (a.Global[Index(c - 1)][Index(b - 1)] ? yesLetter : std::string("N")));
-            for (int e = 1; e <= 21; ++e) link.SetCellValue(row, e + 2, p[Index(e)]);
+            link.SetCellValue(
+                row, 2,
+                "  " + (a.Global[ClampedIndex(c - 1)][ClampedIndex(b - 1)] ? yesLetter
+                                                                           : std::string("N")));
+            for (int e = 1; e <= 21; ++e) link.SetCellValue(row, e + 2, p[ClampedIndex(e)]);
           }
           link.SetRangeColor("A1", "W1", {150, 150, 255});
           link.SetRangeColor("A2", "A" + lastRow, {210, 210, 255});
@@ -418,13 +421,14 @@ void ArbitraryLoadsWindowModel::PasteFromSpreadsheet() {
             const int row = b + 1;
             const SpreadsheetValue flag = link.GetCellValue(row, 2);
             const std::string* text = std::get_if<std::string>(&flag);
-            global[Index(c - 1)][Index(b - 1)] = TypedGlobalFlag(text ? *text : std::string());
-            auto& p = points[Index(c - 1)][Index(b - 1)];
+            global[ClampedIndex(c - 1)][ClampedIndex(b - 1)] =
+                TypedGlobalFlag(text ? *text : std::string());
+            auto& p = points[ClampedIndex(c - 1)][ClampedIndex(b - 1)];
             for (int e = 1; e <= 21; ++e) {
               const SpreadsheetValue value = link.GetCellValue(row, e + 2);
               const double* d = std::get_if<double>(&value);
               if (!d || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
-              p[Index(e)] = *d;
+              p[ClampedIndex(e)] = *d;
             }
           }
         }
@@ -463,18 +467,19 @@ bool ArbitraryLoadsWindowModel::CheckArbitraryRows() {
     std::array<double, 22> points{};
     int entered = 0;
     for (int k = 0; k < 10; ++k) {
-      x[Index(k)] = CellReal(grid_.Cell(FirstPointColumn + 2 * k, row));
+      x[ClampedIndex(k)] = CellReal(grid_.Cell(FirstPointColumn + 2 * k, row));
       const double value = CellReal(grid_.Cell(FirstPointColumn + 2 * k + 1, row));
-      points[Index(2 + 2 * k)] = x[Index(k)];
-      points[Index(3 + 2 * k)] = value;
-      if (x[Index(k)] < 0.0) return fail(3005, at + Text(3005));
-      if (x[Index(k)] > 1.000001 * length)
+      points[ClampedIndex(2 + 2 * k)] = x[ClampedIndex(k)];
+      points[ClampedIndex(3 + 2 * k)] = value;
+      if (x[ClampedIndex(k)] < 0.0) return fail(3005, at + Text(3005));
+      if (x[ClampedIndex(k)] > 1.000001 * length)
         return fail(3006, at + Text(3006) + " (" + FormatFixed(length, 10, 3) + "m). " + Text(3007));
-      if (x[Index(k)] != 0.0 || value != 0.0) ++entered;
+      if (x[ClampedIndex(k)] != 0.0 || value != 0.0) ++entered;
     }
     if (entered == 1) return fail(3008, at + Text(3008));
     for (int k = 1; k < 10; ++k)
-      if (x[Index(k)] > 0.0 && x[Index(k)] < x[Index(k - 1)]) return fail(3009, at + Text(3009));
+      if (x[ClampedIndex(k)] > 0.0 && x[ClampedIndex(k)] < x[ClampedIndex(k - 1)])
+        return fail(3009, at + Text(3009));
     // A point behind a line of zeros would be dropped by the analysis.
     if (const int n = ArbitraryPointAfterGap(points); n > 0)
       return fail(ArbitraryGapTextNo,

@@ -6,6 +6,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_grid_window_model.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -15,10 +16,8 @@ namespace quorv {
 
 namespace {
 
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
 bool CountAbove0(const TBereik& counts, int caseIndex) {
-  return Index(caseIndex) < counts.size() && counts[Index(caseIndex)] > 0;
+  return ClampedIndex(caseIndex) < counts.size() && counts[ClampedIndex(caseIndex)] > 0;
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ int BeamLoadChooserModel::SelectedTab() const {
 std::string BeamLoadChooserModel::CaseLabel() const { return FormatInt(SelectedTab() + 1, 3); }
 
 void BeamLoadChooserModel::SetWindow(int kind, ChooserLoadWindow* window) {
-  if (kind >= 1 && kind <= KindCount) windows_[Index(kind)] = window;
+  if (kind >= 1 && kind <= KindCount) windows_[ClampedIndex(kind)] = window;
 }
 
 void BeamLoadChooserModel::SelectTab(int index) {
@@ -87,24 +86,25 @@ void BeamLoadChooserModel::UpdateLoadKindColours() {
   present_[4] = CountAbove0(job_.PointLoadCounts, c);
   present_[5] = CountAbove0(job_.MomentLoadCounts, c);
   present_[6] = CountAbove0(job_.TemperatureLoadCounts, c);
-  present_[7] = Index(c) < job_.ArbitraryLoadsPresent.size() && job_.ArbitraryLoadsPresent[Index(c)];
+  present_[7] = ClampedIndex(c) < job_.ArbitraryLoadsPresent.size() &&
+                job_.ArbitraryLoadsPresent[ClampedIndex(c)];
 }
 
 void BeamLoadChooserModel::SetKindButtonEnabled(int kind, bool enabled) {
-  if (kind >= 1 && kind <= KindCount) enabled_[Index(kind)] = enabled;
+  if (kind >= 1 && kind <= KindCount) enabled_[ClampedIndex(kind)] = enabled;
 }
 
 void BeamLoadChooserModel::FormActivate() {
   if (job_.BaseCaseCount < 1) job_.BaseCaseCount = 1;
   if (job_.LoadCaseIndex >= job_.BaseCaseCount) job_.LoadCaseIndex = job_.BaseCaseCount - 1;
-  for (int kind = 2; kind <= 5; ++kind) enabled_[Index(kind)] = true;
+  for (int kind = 2; kind <= 5; ++kind) enabled_[ClampedIndex(kind)] = true;
   if (plot_.IsOpen()) plot_.DisableCombinationChoice();
   UpdateLoadKindColours();
 }
 
 std::string BeamLoadChooserModel::TabHint() const {
   if (state_.PlotKind == PlotDisplacements2D || job_.InfluenceLineCount > 0) return {};
-  const std::size_t n = Index(SelectedTab() + 1);
+  const std::size_t n = ClampedIndex(SelectedTab() + 1);
   return n < job_.BaseCaseTexts.size() ? TrimText(job_.BaseCaseTexts[n]) : std::string();
 }
 

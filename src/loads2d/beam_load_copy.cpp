@@ -20,7 +20,7 @@ std::array<BeamLoadCopyOwner*, 3>& Owners() {
   return owners;
 }
 
-std::size_t Index(long long n) {
+std::size_t CheckedIndex(long long n) {
   if (n < 0) throw std::out_of_range("negative index");
   return static_cast<std::size_t>(n);
 }
@@ -28,7 +28,7 @@ std::size_t Index(long long n) {
 // Element b of list c, or out_of_range.
 template <class Lists>
 decltype(auto) At(Lists& lists, int c, int beam) {
-  return lists.at(Index(c)).at(Index(beam - 1));
+  return lists.at(CheckedIndex(c)).at(CheckedIndex(beam - 1));
 }
 
 }  // namespace
@@ -147,7 +147,8 @@ bool BeamLoadCopyModel::Copy(const std::string& targetText) {
     if (error) return false;
     if (source_ < 1 || source_ > job_.BeamCount) return false;
     std::vector<std::int32_t> targets;
-    for (std::int32_t i = 0; i <= last && Index(i) < list.size(); ++i) targets.push_back(list[Index(i)]);
+    for (std::int32_t i = 0; i <= last && CheckedIndex(i) < list.size(); ++i)
+      targets.push_back(list[CheckedIndex(i)]);
     const int c = job_.LoadCaseIndex;
     // Every open kind must take the copy before any of them is changed.
     for (BeamLoadCopyOwner* o : open) CheckBeamLoadCopy(job_, o->CopyKind(), c, source_, targets);

@@ -1,11 +1,11 @@
 #include "loads2d/distributed_loads.h"
 
-#include "loads2d/load_generation.h"
-
 #include <algorithm>
 
 #include "loadcases/load_case_services.h"
+#include "loads2d/load_generation.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -14,8 +14,6 @@
 namespace quorv {
 
 namespace {
-
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 int UnitRow(const Job& job) {
   const int no = std::clamp<int>(job.UnitSystem.UnitNo, 1, job.UnitSystem.ISO_units ? 4 : 6);
@@ -39,26 +37,26 @@ class DistributedLoadKind final : public LoadKindSpec {
   }
   std::vector<int> SheetCaptionTexts() const override { return {2959, 2960, 482}; }
   void SizeModel(Job& job) const override {
-    const std::size_t cases = Index(job.BaseCaseCount) + 1;
+    const std::size_t cases = ClampedIndex(job.BaseCaseCount) + 1;
     job.DistributedLoadCounts.resize(cases);
     job.DistributedLoads.resize(cases);
     for (std::size_t c = 0; c < cases; ++c) {
       auto& count = job.DistributedLoadCounts[c];
       if (count < 0) count = 0;
       // A damaged job may carry shorter lists than its count: sized, contents kept.
-      if (job.DistributedLoads[c].size() < Index(count) + 1)
-        job.DistributedLoads[c].resize(Index(count) + 1);
+      if (job.DistributedLoads[c].size() < ClampedIndex(count) + 1)
+        job.DistributedLoads[c].resize(ClampedIndex(count) + 1);
     }
   }
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override {
     out = WorkingLoadCase{};
-    const auto c = Index(caseIndex);
+    const auto c = ClampedIndex(caseIndex);
     if (c < job.DistributedLoadCounts.size() && c < job.DistributedLoads.size()) {
       const auto& rec = job.DistributedLoads[c];
       out.Count = std::clamp<std::int32_t>(job.DistributedLoadCounts[c], 0,
                                            static_cast<std::int32_t>(rec.size()));
       out.Size(ValueColumnCount());
-      for (std::size_t k = 0; k < Index(out.Count); ++k) {
+      for (std::size_t k = 0; k < ClampedIndex(out.Count); ++k) {
         out.Beam[k] = rec.Beam[k];
         out.Values[0][k] = rec.SizeI[k];
         out.Values[1][k] = rec.SizeJ[k];
@@ -70,9 +68,9 @@ class DistributedLoadKind final : public LoadKindSpec {
   }
   void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override {
     SizeModel(job);
-    const auto c = Index(caseIndex);
+    const auto c = ClampedIndex(caseIndex);
     if (c >= job.DistributedLoads.size()) return;
-    const std::size_t n = Index(in.Count);
+    const std::size_t n = ClampedIndex(in.Count);
     job.DistributedLoadCounts[c] = in.Count;
     auto& rec = job.DistributedLoads[c];
     rec.resize(n + 1);
@@ -88,7 +86,7 @@ class DistributedLoadKind final : public LoadKindSpec {
   bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
                                UserInterface& ui) const override {
     for (int k = 0; k < loads.Count; ++k) {
-      const std::int32_t beam = loads.Beam[Index(k)];
+      const std::int32_t beam = loads.Beam[ClampedIndex(k)];
       const std::string row = FormatInt(k + 1, 3);
       if (beam < 1) {
         WarningBeep(ui);
@@ -100,8 +98,8 @@ class DistributedLoadKind final : public LoadKindSpec {
         ui.Show(MessageKind::Error, 410, Text(410) + row + Text(412) + FormatInt(job.BeamCount, 3));
         return false;
       }
-      if (job.ThreadBeamsOn && Index(beam) <= job.BeamProps.ThreadBeams.size() &&
-          job.BeamProps.ThreadBeams[Index(beam - 1)].IsThread)
+      if (job.ThreadBeamsOn && ClampedIndex(beam) <= job.BeamProps.ThreadBeams.size() &&
+          job.BeamProps.ThreadBeams[ClampedIndex(beam - 1)].IsThread)
         ui.Show(MessageKind::Warning, 2961, Text(2961) + FormatInt(beam, 3) + Text(2962));
     }
     return true;
@@ -127,8 +125,8 @@ const LoadKindSpec& DistributedLoads2D() {
 
 void PrepareDistributedCaseForWizards(Job& job) {
   DistributedLoads2D().SizeModel(job);
-  const auto c = Index(std::clamp(job.LoadCaseIndex, 0, std::max(job.BaseCaseCount - 1, 0)));
-  const std::size_t n = Index(job.BeamCount);
+  const auto c = ClampedIndex(std::clamp(job.LoadCaseIndex, 0, std::max(job.BaseCaseCount - 1, 0)));
+  const std::size_t n = ClampedIndex(job.BeamCount);
   job.DistributedLoadCounts[c] = job.BeamCount;
   auto& rec = job.DistributedLoads[c];
   rec.resize(n + 1);

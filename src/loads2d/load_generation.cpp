@@ -3,26 +3,15 @@
 #include <limits>
 
 #include "loadcases/load_case_services.h"
+#include "loads2d/kept_chars.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
 
 namespace quorv {
-
-namespace {
-
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
-std::string KeepChars(const std::string& text, std::string_view set) {
-  std::string out;
-  for (char c : text)
-    if (InCharSet(set, c)) out.push_back(c);
-  return out;
-}
-
-}  // namespace
 
 bool GenerateLoadRange(const Job& job, UserInterface& ui, WorkingLoadCase* w, int valueCount,
                        const std::string& position, const std::string& first,
@@ -35,7 +24,7 @@ bool GenerateLoadRange(const Job& job, UserInterface& ui, WorkingLoadCase* w, in
   const long long pos = digits(position), b1 = digits(first), b2 = digits(last);
   std::vector<double> v;
   for (const auto& text : values) v.push_back(CellReal(KeepChars(text, RealNumberCharsNoBlank)));
-  v.resize(Index(valueCount));
+  v.resize(ClampedIndex(valueCount));
   const std::string beams = FormatInt(job.BeamCount);
   bool fault = false;
   auto fail = [&](int textNo, const std::string& text) {
@@ -61,7 +50,7 @@ bool GenerateLoadRange(const Job& job, UserInterface& ui, WorkingLoadCase* w, in
   if (w->Count < end) w->Count = static_cast<std::int32_t>(end);
   w->Size(valueCount);
   for (long long p = pos, b = b1; p <= end; ++p, ++b) {
-    const auto k = Index(p - 1);
+    const auto k = ClampedIndex(p - 1);
     w->Beam[k] = static_cast<std::int32_t>(b);
     for (std::size_t c = 0; c < v.size(); ++c) w->Values[c][k] = v[c];
   }

@@ -11,6 +11,7 @@
 #include "loads2d/load_window_services.h"
 #include "model/beam_geometry.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -23,8 +24,6 @@ namespace quorv {
 namespace {
 
 constexpr int TooManyLoadsText = 9703;
-
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 char FirstUpper(const std::string& text) {
   const std::string t = TrimText(text);
@@ -44,11 +43,10 @@ std::int32_t CellBeam(const std::string& text) {
   return static_cast<std::int32_t>(v);
 }
 
-
 void WorkingLoadCase::Size(int valueColumns) {
-  const std::size_t n = Index(Count) + 1;
+  const std::size_t n = ClampedIndex(Count) + 1;
   Beam.resize(n);
-  Values.resize(Index(valueColumns));
+  Values.resize(ClampedIndex(valueColumns));
   for (auto& v : Values) v.resize(n);
   Global.resize(n);
 }
@@ -71,17 +69,18 @@ std::uint16_t SaturatedBeamNumber(std::int64_t beam) {
 }
 
 std::pair<double, double> BeamDirectionCosines2D(const Job& job, int beam) {
-  if (beam < 1 || beam > job.BeamCount || Index(beam) > job.BeamNodes.size()) return {1.0, 1.0};
-  const auto& nodes = job.BeamNodes[Index(beam - 1)];
+  if (beam < 1 || beam > job.BeamCount || ClampedIndex(beam) > job.BeamNodes.size())
+    return {1.0, 1.0};
+  const auto& nodes = job.BeamNodes[ClampedIndex(beam - 1)];
   auto coord = [&](int node) -> std::array<double, 3> {
-    if (node < 1 || Index(node) > job.NodeCoords.size()) return {0.0, 0.0, 0.0};
-    return job.NodeCoords[Index(node - 1)];
+    if (node < 1 || ClampedIndex(node) > job.NodeCoords.size()) return {0.0, 0.0, 0.0};
+    return job.NodeCoords[ClampedIndex(node - 1)];
   };
   auto ci = coord(nodes[0]);
   auto cj = coord(nodes[1]);
   double xi = ci[0], yi = ci[1], xj = cj[0], yj = cj[1];
-  if (job.EccentricConnectionsPresent && Index(beam) <= job.BeamEccentricities.size()) {
-    const auto& e = job.BeamEccentricities[Index(beam - 1)];
+  if (job.EccentricConnectionsPresent && ClampedIndex(beam) <= job.BeamEccentricities.size()) {
+    const auto& e = job.BeamEccentricities[ClampedIndex(beam - 1)];
     xi += e[0];
     yi += e[1];
     xj += e[2];
@@ -142,14 +141,14 @@ LoadGridWindowModel::LoadGridWindowModel(Job& job, ProgramState& state, UserInte
   if (env_.chooser) env_.chooser->SetKindButtonEnabled(kind_.Kind(), false);
   if (job_.BaseCaseCount < 1) job_.BaseCaseCount = 1;
   kind_.SizeModel(job_);
-  working_.resize(Index(job_.BaseCaseCount) + 1);
+  working_.resize(ClampedIndex(job_.BaseCaseCount) + 1);
   for (int c = 0; c <= job_.BaseCaseCount; ++c) {
-    kind_.ReadModelCase(job_, c, working_[Index(c)]);
-    working_[Index(c)].Size(kind_.ValueColumnCount());
+    kind_.ReadModelCase(job_, c, working_[ClampedIndex(c)]);
+    working_[ClampedIndex(c)].Size(kind_.ValueColumnCount());
   }
   // Cancel puts back every case as it was at opening.
   snapshot_ = working_;
-  typed_ = working_[Index(CurrentCase())];
+  typed_ = working_[ClampedIndex(CurrentCase())];
   typedCase_ = CurrentCase();
   gridLoaded_ = true;
   UpdateRadioButtons();
@@ -157,15 +156,16 @@ LoadGridWindowModel::LoadGridWindowModel(Job& job, ProgramState& state, UserInte
   for (int c = BeamColumn(); c < GlobalColumn(); ++c) grid_.SetColumnFilter(c, GridCodeChars);
   if (kind_.HasGlobalColumn()) grid_.SetColumnFilter(GlobalColumn(), FreeTextChars());
   grid_.SetUndoHistory(UndoHistory(false));
-  undo_.assign(Index(job_.BaseCaseCount) + 1, UndoHistory(false));
-  horizontal_.assign(Index(std::max(working_[Index(CurrentCase())].Count, 1)) + 1, false);
+  undo_.assign(ClampedIndex(job_.BaseCaseCount) + 1, UndoHistory(false));
+  horizontal_.assign(ClampedIndex(std::max(working_[ClampedIndex(CurrentCase())].Count, 1)) + 1,
+                     false);
   vertical_ = horizontal_;
   grid_.onGetEditText = [this](std::int32_t col, std::int32_t row) { OnEditorOpened(col, row); };
   grid_.onSetEditText = [this](std::int32_t col, std::int32_t row, const std::string& text) {
     OnTextEdited(col, row, text);
   };
   grid_.onSelectCell = [this](std::int32_t col, std::int32_t row) { return SelectCell(col, row); };
-  countBox_ = FormatInt(working_[Index(CurrentCase())].Count, 3);
+  countBox_ = FormatInt(working_[ClampedIndex(CurrentCase())].Count, 3);
   StringGrid1Enter();
 }
 
@@ -175,13 +175,15 @@ int LoadGridWindowModel::CurrentCase() const {
 
 bool LoadGridWindowModel::Sound() const { return AppSettings().SoundOnWarnings; }
 
-UndoHistory& LoadGridWindowModel::History() { return undo_[Index(CurrentCase())]; }
+UndoHistory& LoadGridWindowModel::History() {
+  return undo_[ClampedIndex(CurrentCase())];
+}
 
 void LoadGridWindowModel::UpdateRadioButtons() {
-  const WorkingLoadCase& w = working_[Index(CurrentCase())];
+  const WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   bool all = w.Count > 0, none = true;
   for (int k = 0; k < w.Count; ++k) {
-    if (w.Global[Index(k)])
+    if (w.Global[ClampedIndex(k)])
       none = false;
     else
       all = false;
@@ -194,7 +196,7 @@ void LoadGridWindowModel::UpdateRadioButtons() {
 // lists follow it, new cases empty, removed ones dropped.
 void LoadGridWindowModel::FollowCaseCount() {
   if (job_.BaseCaseCount < 1) job_.BaseCaseCount = 1;
-  const std::size_t cases = Index(job_.BaseCaseCount) + 1;
+  const std::size_t cases = ClampedIndex(job_.BaseCaseCount) + 1;
   if (working_.size() == cases) return;
   WorkingLoadCase empty;
   empty.Size(kind_.ValueColumnCount());
@@ -205,7 +207,7 @@ void LoadGridWindowModel::FollowCaseCount() {
 }
 
 void LoadGridWindowModel::SizeCurrent() {
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   w.Size(kind_.ValueColumnCount());
   if (typedCase_ != CurrentCase()) {
     typed_ = w;
@@ -213,7 +215,7 @@ void LoadGridWindowModel::SizeCurrent() {
   }
   typed_.Count = w.Count;
   typed_.Size(kind_.ValueColumnCount());
-  const std::size_t states = Index(std::max(w.Count, 1)) + 1;
+  const std::size_t states = ClampedIndex(std::max(w.Count, 1)) + 1;
   horizontal_.resize(states, false);
   vertical_.resize(states, false);
 }
@@ -227,23 +229,27 @@ std::string LoadGridWindowModel::CaseLabel() const { return FormatInt(CurrentCas
 std::string LoadGridWindowModel::BeamCountLabel() const { return FormatInt(job_.BeamCount, 3); }
 
 bool LoadGridWindowModel::EqualButtonsEnabled() const {
-  return working_[Index(CurrentCase())].Count >= 2;
+  return working_[ClampedIndex(CurrentCase())].Count >= 2;
 }
 
 bool LoadGridWindowModel::GenerationEnabled() const { return job_.BeamCount > 0; }
 
-bool LoadGridWindowModel::CanUndo() const { return undo_[Index(CurrentCase())].CanUndo(); }
+bool LoadGridWindowModel::CanUndo() const {
+  return undo_[ClampedIndex(CurrentCase())].CanUndo();
+}
 
-bool LoadGridWindowModel::CanRedo() const { return undo_[Index(CurrentCase())].CanRedo(); }
+bool LoadGridWindowModel::CanRedo() const {
+  return undo_[ClampedIndex(CurrentCase())].CanRedo();
+}
 
 bool LoadGridWindowModel::HorizontalPressed(int row) const {
   const int k = row - 2;
-  return k >= 0 && Index(k) < horizontal_.size() && horizontal_[Index(k)];
+  return k >= 0 && ClampedIndex(k) < horizontal_.size() && horizontal_[ClampedIndex(k)];
 }
 
 bool LoadGridWindowModel::VerticalPressed(int row) const {
   const int k = row - 2;
-  return k >= 0 && Index(k) < vertical_.size() && vertical_[Index(k)];
+  return k >= 0 && ClampedIndex(k) < vertical_.size() && vertical_[ClampedIndex(k)];
 }
 
 std::string LoadGridWindowModel::GridHint(int col, int row) const {
@@ -271,7 +277,7 @@ LoadGridWindowModel::CellColour LoadGridWindowModel::CellColourAt(int col, int r
 void LoadGridWindowModel::FormActivate() {
   FollowCaseCount();
   SizeCurrent();
-  countBox_ = FormatInt(working_[Index(CurrentCase())].Count, 3);
+  countBox_ = FormatInt(working_[ClampedIndex(CurrentCase())].Count, 3);
   StringGrid1Enter();
 }
 
@@ -282,11 +288,11 @@ void LoadGridWindowModel::FormDeactivate() {
 }
 
 void LoadGridWindowModel::WriteBeamNodes(int row, int beam) {
-  if (beam >= 1 && beam <= job_.BeamCount && Index(beam) <= job_.BeamNodes.size()) {
+  if (beam >= 1 && beam <= job_.BeamCount && ClampedIndex(beam) <= job_.BeamNodes.size()) {
     double length = 0.0, xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
     BeamGeometry2D(job_, beam, length, xi, yi, xj, yj);
-    grid_.SetCell(1, row, FormatInt(job_.BeamNodes[Index(beam - 1)][0]));
-    grid_.SetCell(2, row, FormatInt(job_.BeamNodes[Index(beam - 1)][1]));
+    grid_.SetCell(1, row, FormatInt(job_.BeamNodes[ClampedIndex(beam - 1)][0]));
+    grid_.SetCell(2, row, FormatInt(job_.BeamNodes[ClampedIndex(beam - 1)][1]));
     if (kind_.HasLengthColumn()) grid_.SetCell(3, row, GridReal(length, 7, 3));
   } else {
     for (int c = 1; c < BeamColumn(); ++c) grid_.SetCell(c, row, "");
@@ -294,19 +300,21 @@ void LoadGridWindowModel::WriteBeamNodes(int row, int beam) {
 }
 
 void LoadGridWindowModel::WriteRowValues(int row, int entry) {
-  const WorkingLoadCase& w = working_[Index(CurrentCase())];
+  const WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   for (int v = 0; v < kind_.ValueColumnCount(); ++v)
-    grid_.SetCell(ValueColumn(v), row, GridReal(w.Values[Index(v)][Index(entry)], 10, 3));
-  if (kind_.HasGlobalColumn()) grid_.SetCell(GlobalColumn(), row, GridFlagText(w.Global[Index(entry)]));
+    grid_.SetCell(ValueColumn(v), row,
+                  GridReal(w.Values[ClampedIndex(v)][ClampedIndex(entry)], 10, 3));
+  if (kind_.HasGlobalColumn())
+    grid_.SetCell(GlobalColumn(), row, GridFlagText(w.Global[ClampedIndex(entry)]));
 }
 
 void LoadGridWindowModel::ShowEntry(int row, int entry) {
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   kind_.PrepareShownEntry(w, entry);
-  int beam = w.Beam[Index(entry)];
+  int beam = w.Beam[ClampedIndex(entry)];
   if (beam > job_.BeamCount) {
     beam = job_.BeamCount;
-    if (kind_.LowersBeamInWorkingCopy()) w.Beam[Index(entry)] = beam;
+    if (kind_.LowersBeamInWorkingCopy()) w.Beam[ClampedIndex(entry)] = beam;
   }
   WriteBeamNodes(row, beam > 0 ? beam : 0);
   grid_.SetCell(BeamColumn(), row, GridNumber(beam, 6));
@@ -324,7 +332,7 @@ void LoadGridWindowModel::ShowBlankRow(int row) {
 void LoadGridWindowModel::StringGrid1Enter() {
   FollowCaseCount();
   SizeCurrent();
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   const int count = w.Count;
   grid_.BeginFill();
   grid_.SetRowCount(count > 0 ? count + 2 : 3);
@@ -342,9 +350,9 @@ void LoadGridWindowModel::StringGrid1Enter() {
   grid_.SetCell(BeamColumn(), 0, beamHeader.first);
   grid_.SetCell(BeamColumn(), 1, beamHeader.second);
   const auto headers = kind_.ValueHeaders(job_);
-  for (int v = 0; v < kind_.ValueColumnCount() && Index(v) < headers.size(); ++v) {
-    grid_.SetCell(ValueColumn(v), 0, headers[Index(v)].first);
-    grid_.SetCell(ValueColumn(v), 1, headers[Index(v)].second);
+  for (int v = 0; v < kind_.ValueColumnCount() && ClampedIndex(v) < headers.size(); ++v) {
+    grid_.SetCell(ValueColumn(v), 0, headers[ClampedIndex(v)].first);
+    grid_.SetCell(ValueColumn(v), 1, headers[ClampedIndex(v)].second);
   }
   if (kind_.HasGlobalColumn()) {
     grid_.SetCell(GlobalColumn(), 0, Text(484));
@@ -383,28 +391,29 @@ void LoadGridWindowModel::StringGrid1Enter() {
 
 void LoadGridWindowModel::ReadGridBack(bool flagsOnly) {
   SizeCurrent();
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   for (int k = 0; k < w.Count; ++k) {
     const int row = k + 2;
     if (row >= grid_.RowCount()) break;
-    if (kind_.HasGlobalColumn()) w.Global[Index(k)] = GridGlobalFlag(grid_.Cell(GlobalColumn(), row));
+    if (kind_.HasGlobalColumn())
+      w.Global[ClampedIndex(k)] = GridGlobalFlag(grid_.Cell(GlobalColumn(), row));
     if (flagsOnly) continue;
-    w.Beam[Index(k)] = CellBeam(grid_.Cell(BeamColumn(), row));
+    w.Beam[ClampedIndex(k)] = CellBeam(grid_.Cell(BeamColumn(), row));
     for (int v = 0; v < kind_.ValueColumnCount(); ++v)
-      w.Values[Index(v)][Index(k)] = CellReal(grid_.Cell(ValueColumn(v), row));
+      w.Values[ClampedIndex(v)][ClampedIndex(k)] = CellReal(grid_.Cell(ValueColumn(v), row));
   }
 }
 
 void LoadGridWindowModel::GridToModel() {
   ReadGridBack(false);
-  kind_.WriteModelCase(job_, CurrentCase(), working_[Index(CurrentCase())]);
+  kind_.WriteModelCase(job_, CurrentCase(), working_[ClampedIndex(CurrentCase())]);
   if (env_.plot.IsOpen()) env_.plot.Repaint();
 }
 
 // ---- Count box, spin buttons, insert and delete ---------------------------------------------
 
 void LoadGridWindowModel::CountBoxEnter() {
-  countBox_ = FormatInt(working_[Index(CurrentCase())].Count);
+  countBox_ = FormatInt(working_[ClampedIndex(CurrentCase())].Count);
 }
 
 void LoadGridWindowModel::CountBoxChanged(const std::string& typed) {
@@ -414,7 +423,7 @@ void LoadGridWindowModel::CountBoxChanged(const std::string& typed) {
 }
 
 void LoadGridWindowModel::CountBoxExit(bool modified) {
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   if (modified) {
     const auto digits = CountBoxDigits(countBox_);
     if (!digits || *digits > MaxLoadCountPerCase) {
@@ -443,7 +452,7 @@ void LoadGridWindowModel::CountBoxExit(bool modified) {
 }
 
 void LoadGridWindowModel::SpinUp() {
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   if (w.Count >= MaxLoadCountPerCase) return;
   countBox_ = FormatInt(w.Count + 1);
   CountBoxExit(true);
@@ -451,7 +460,7 @@ void LoadGridWindowModel::SpinUp() {
 }
 
 void LoadGridWindowModel::SpinDown() {
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   if (w.Count > 0) countBox_ = FormatInt(w.Count - 1);
   CountBoxExit(true);
   StringGrid1Enter();
@@ -459,13 +468,14 @@ void LoadGridWindowModel::SpinDown() {
 
 std::vector<std::string> LoadGridWindowModel::PositionList() const {
   std::vector<std::string> list;
-  for (int p = 1; p <= working_[Index(CurrentCase())].Count; ++p) list.push_back(FormatInt(p, 3));
+  for (int p = 1; p <= working_[ClampedIndex(CurrentCase())].Count; ++p)
+    list.push_back(FormatInt(p, 3));
   return list;
 }
 
 void LoadGridWindowModel::InsertChosen(int item) {
   if (item < 0) return;
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   if (w.Count >= MaxLoadCountPerCase) return;
   insertPosition_ = item + 1;
   countBox_ = FormatInt(w.Count + 1);
@@ -477,7 +487,7 @@ void LoadGridWindowModel::InsertChosen(int item) {
 
 void LoadGridWindowModel::DeleteChosen(int item) {
   if (item < 0) return;
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   if (item + 1 > w.Count) return;
   deletePosition_ = item + 1;
   CountBoxExit(false);
@@ -509,21 +519,21 @@ void LoadGridWindowModel::OnEditorOpened(int col, int row) {
 
 void LoadGridWindowModel::OnTextEdited(int col, int row, const std::string& text) {
   kind_.SizeModel(job_);
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   const int k = row - 2;
   if (w.Count > 0 && k >= 0 && k < w.Count) {
     SizeCurrent();
     if (col >= ValueColumn(0) && col < GlobalColumn())
-      typed_.Values[Index(col - ValueColumn(0))][Index(k)] = CellReal(text);
+      typed_.Values[ClampedIndex(col - ValueColumn(0))][ClampedIndex(k)] = CellReal(text);
     else if (col == GlobalColumn())
-      typed_.Global[Index(k)] = TypedGlobalFlag(text);
+      typed_.Global[ClampedIndex(k)] = TypedGlobalFlag(text);
     if (typingToWorkingCopy_) {
       if (col == BeamColumn())
-        w.Beam[Index(k)] = CellBeam(text);
+        w.Beam[ClampedIndex(k)] = CellBeam(text);
       else if (col >= ValueColumn(0) && col < GlobalColumn())
-        w.Values[Index(col - ValueColumn(0))][Index(k)] = CellReal(text);
+        w.Values[ClampedIndex(col - ValueColumn(0))][ClampedIndex(k)] = CellReal(text);
       else if (col == GlobalColumn())
-        w.Global[Index(k)] = TypedGlobalFlag(text);
+        w.Global[ClampedIndex(k)] = TypedGlobalFlag(text);
     }
   }
   const bool switching = env_.chooser && env_.chooser->CaseSwitching();
@@ -557,20 +567,20 @@ void LoadGridWindowModel::DoubleClick() {
 }
 
 void LoadGridWindowModel::AllGlobal() {
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   for (int k = 0; k < w.Count; ++k) {
     grid_.SetCell(GlobalColumn(), k + 2, GridFlagText(true));
-    w.Global[Index(k)] = true;
+    w.Global[ClampedIndex(k)] = true;
   }
   allGlobal_ = true;
   allLocal_ = false;
 }
 
 void LoadGridWindowModel::AllLocal() {
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   for (int k = 0; k < w.Count; ++k) {
     grid_.SetCell(GlobalColumn(), k + 2, GridFlagText(false));
-    w.Global[Index(k)] = false;
+    w.Global[ClampedIndex(k)] = false;
   }
   allGlobal_ = false;
   allLocal_ = true;
@@ -578,7 +588,7 @@ void LoadGridWindowModel::AllLocal() {
 
 void LoadGridWindowModel::Equal(int v) {
   const int col = v >= kind_.ValueColumnCount() ? GlobalColumn() : ValueColumn(v);
-  const WorkingLoadCase& w = working_[Index(CurrentCase())];
+  const WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   if (w.Count < 2) return;
   const std::string first = grid_.Cell(col, 2);
   for (int r = 3; r <= w.Count + 1; ++r) grid_.SetCell(col, r, first);
@@ -593,7 +603,7 @@ void LoadGridWindowModel::SetConversionOn(bool on) {
 
 void LoadGridWindowModel::PressConversion(int col, int row) {
   if (!conversionOn_ || !HasConversion() || row < 2) return;
-  WorkingLoadCase& w = working_[Index(CurrentCase())];
+  WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
   const int k = row - 2;
   if (k >= w.Count) return;
   SizeCurrent();
@@ -601,24 +611,26 @@ void LoadGridWindowModel::PressConversion(int col, int row) {
   if (!horizontal && col != VerticalColumn()) return;
   std::vector<bool>& mine = horizontal ? horizontal_ : vertical_;
   std::vector<bool>& other = horizontal ? vertical_ : horizontal_;
-  mine[Index(k)] = !mine[Index(k)];
-  other[Index(k)] = false;
-  const bool pressed = mine[Index(k)];
+  mine[ClampedIndex(k)] = !mine[ClampedIndex(k)];
+  other[ClampedIndex(k)] = false;
+  const bool pressed = mine[ClampedIndex(k)];
   const int angle = kind_.ValueColumnCount() - 1;
   if (pressed) {
-    const int beam = std::clamp(w.Beam[Index(k)], 1, std::max(job_.BeamCount, 1));
+    const int beam = std::clamp(w.Beam[ClampedIndex(k)], 1, std::max(job_.BeamCount, 1));
     const auto [c, s] = BeamDirectionCosines2D(job_, beam);
     const double factor = std::fabs(horizontal ? c : s);
     for (int v : kind_.ConvertedColumns())
-      w.Values[Index(v)][Index(k)] = factor * typed_.Values[Index(v)][Index(k)];
+      w.Values[ClampedIndex(v)][ClampedIndex(k)] =
+          factor * typed_.Values[ClampedIndex(v)][ClampedIndex(k)];
     for (int v : kind_.DividedColumns())
-      w.Values[Index(v)][Index(k)] = factor > 0.0 ? typed_.Values[Index(v)][Index(k)] / factor : 0.0;
-    w.Values[Index(angle)][Index(k)] = horizontal ? 90.0 : 0.0;
-    w.Global[Index(k)] = true;
+      w.Values[ClampedIndex(v)][ClampedIndex(k)] =
+          factor > 0.0 ? typed_.Values[ClampedIndex(v)][ClampedIndex(k)] / factor : 0.0;
+    w.Values[ClampedIndex(angle)][ClampedIndex(k)] = horizontal ? 90.0 : 0.0;
+    w.Global[ClampedIndex(k)] = true;
   } else {
     for (int v = 0; v < kind_.ValueColumnCount(); ++v)
-      w.Values[Index(v)][Index(k)] = typed_.Values[Index(v)][Index(k)];
-    w.Global[Index(k)] = typed_.Global[Index(k)];
+      w.Values[ClampedIndex(v)][ClampedIndex(k)] = typed_.Values[ClampedIndex(v)][ClampedIndex(k)];
+    w.Global[ClampedIndex(k)] = typed_.Global[ClampedIndex(k)];
   }
   WriteRowValues(row, k);
   if (env_.plot.IsOpen()) GridToModel();
@@ -646,16 +658,16 @@ bool LoadGridWindowModel::AcceptsDrop(int col, int row) const {
 void LoadGridWindowModel::DropRow(int col, int row) {
   if (!dragSource_ || !AcceptsDrop(col, row) || col >= BeamColumn()) return;
   // The row's cells are rewritten in the grid's formats from the picked row.
-  const std::size_t beamAt = Index(BeamColumn() - 1);
+  const std::size_t beamAt = ClampedIndex(BeamColumn() - 1);
   const std::string beamText = dragRow_.size() > beamAt ? dragRow_[beamAt] : "";
   const int beam = CellBeam(beamText);
   WriteBeamNodes(row, beam);
   grid_.SetCell(BeamColumn(), row, GridNumber(beam, 6));
   for (int v = 0; v < kind_.ValueColumnCount(); ++v) {
-    const std::size_t at = Index(ValueColumn(v) - 1);
+    const std::size_t at = ClampedIndex(ValueColumn(v) - 1);
     grid_.SetCell(ValueColumn(v), row, GridReal(at < dragRow_.size() ? CellReal(dragRow_[at]) : 0.0, 10, 3));
   }
-  const std::size_t g = Index(GlobalColumn() - 1);
+  const std::size_t g = ClampedIndex(GlobalColumn() - 1);
   if (kind_.HasGlobalColumn())
     grid_.SetCell(GlobalColumn(), row,
                   GridFlagText(g < dragRow_.size() && GridGlobalFlag(dragRow_[g])));
@@ -705,7 +717,7 @@ void LoadGridWindowModel::StoreAfterUndo() {
     return;
   }
   ReadGridBack(false);
-  kind_.WriteModelCase(job_, CurrentCase(), working_[Index(CurrentCase())]);
+  kind_.WriteModelCase(job_, CurrentCase(), working_[ClampedIndex(CurrentCase())]);
 }
 
 // ---- Spreadsheet --------------------------------------------------------------------------------------
@@ -725,24 +737,25 @@ void LoadGridWindowModel::CopyToSpreadsheet() {
       link, ui_, job_.BaseCaseCount, CurrentCase(),
       [&] {
         for (int c = 1; c <= job_.BaseCaseCount; ++c) {
-          const WorkingLoadCase& w = working_[Index(c - 1)];
+          const WorkingLoadCase& w = working_[ClampedIndex(c - 1)];
           link.SelectWorksheet(c);
           if (kind_.SheetNumberFormat())
             link.SetRangeNumberFormat("B" + firstRow, lastNumber + "65535", "###0.000");
           link.FreezePanesAtCell("A" + firstRow);
           for (int k = 0; k < w.Count; ++k) {
             const int row = k + first;
-            link.SetCellValue(row, 1, static_cast<double>(w.Beam[Index(k)]));
+            link.SetCellValue(row, 1, static_cast<double>(w.Beam[ClampedIndex(k)]));
             for (int v = 0; v < values; ++v)
-              link.SetCellValue(row, v + 2, w.Values[Index(v)][Index(k)]);
+              link.SetCellValue(row, v + 2, w.Values[ClampedIndex(v)][ClampedIndex(k)]);
             if (flags)
               link.SetCellValue(row, lastCol,
-                                std::string("     ") + (w.Global[Index(k)] ? yesLetter : std::string("N")));
+                                std::string("     ") +
+                                    (w.Global[ClampedIndex(k)] ? yesLetter : std::string("N")));
           }
           link.SetCellValue(1, 1, kind_.SheetBeamCaption());
           const auto captions = kind_.SheetValueCaptions();
-          for (int v = 0; v < values && Index(v) < captions.size(); ++v)
-            link.SetCellValue(1, v + 2, captions[Index(v)]);
+          for (int v = 0; v < values && ClampedIndex(v) < captions.size(); ++v)
+            link.SetCellValue(1, v + 2, captions[ClampedIndex(v)]);
           if (flags) {
             link.SetCellValue(1, lastCol, Text(484));
             link.SetCellValue(2, lastCol, Text(485));
@@ -780,7 +793,7 @@ void LoadGridWindowModel::PasteFromSpreadsheet() {
           link.SelectWorksheet(c);
           const int count = std::max(link.LastFilledRow("A65535", first - 1), 0);
           if (count > MaxLoadCountPerCase) throw SpreadsheetError{"too many rows"};
-          WorkingLoadCase& w = read[Index(c - 1)];
+          WorkingLoadCase& w = read[ClampedIndex(c - 1)];
           w.Count = count;
           w.Size(values);
           auto number = [&](int row, int col) {
@@ -792,17 +805,19 @@ void LoadGridWindowModel::PasteFromSpreadsheet() {
           for (int k = 0; k < count; ++k) {
             const int row = k + first;
             const double beam = number(row, 1);
-            w.Beam[Index(k)] = static_cast<std::int32_t>(std::clamp(beam, -2147483648.0, 2147483647.0));
-            for (int v = 0; v < values; ++v) w.Values[Index(v)][Index(k)] = number(row, v + 2);
+            w.Beam[ClampedIndex(k)] =
+                static_cast<std::int32_t>(std::clamp(beam, -2147483648.0, 2147483647.0));
+            for (int v = 0; v < values; ++v)
+              w.Values[ClampedIndex(v)][ClampedIndex(k)] = number(row, v + 2);
             if (!flags) continue;
             const SpreadsheetValue flag = link.GetCellValue(row, lastCol);
             const std::string* text = std::get_if<std::string>(&flag);
-            w.Global[Index(k)] = TypedGlobalFlag(text ? *text : std::string());
+            w.Global[ClampedIndex(k)] = TypedGlobalFlag(text ? *text : std::string());
           }
         }
         link.SelectWorksheet(CurrentCase() + 1);
         for (std::size_t c = 0; c + 1 < read.size(); ++c) working_[c] = read[c];
-        WorkingLoadCase& w = working_[Index(CurrentCase())];
+        WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
         typed_ = w;
         typedCase_ = CurrentCase();
         countBox_ = FormatInt(w.Count, 3);
@@ -810,16 +825,16 @@ void LoadGridWindowModel::PasteFromSpreadsheet() {
         grid_.SetRowCount(w.Count > 0 ? w.Count + 2 : 3);
         for (int k = 0; k < w.Count; ++k) {
           const int row = k + 2;
-          if (w.Beam[Index(k)] > job_.BeamCount) {
+          if (w.Beam[ClampedIndex(k)] > job_.BeamCount) {
             ui_.Show(MessageKind::Error, 4405,
                      Text(4405) + " (<= " + FormatInt(job_.BeamCount) + "). " + Text(4406) +
                          FormatInt(job_.BeamCount));
-            w.Beam[Index(k)] = job_.BeamCount;
+            w.Beam[ClampedIndex(k)] = job_.BeamCount;
           }
-          grid_.SetCell(BeamColumn(), row, GridNumber(w.Beam[Index(k)], 6));
-          if (w.Beam[Index(k)] != 0) {
+          grid_.SetCell(BeamColumn(), row, GridNumber(w.Beam[ClampedIndex(k)], 6));
+          if (w.Beam[ClampedIndex(k)] != 0) {
             grid_.SetCell(0, row, GridNumber(k + 1, 3));
-            WriteBeamNodes(row, w.Beam[Index(k)]);
+            WriteBeamNodes(row, w.Beam[ClampedIndex(k)]);
             WriteRowValues(row, k);
           }
         }
@@ -836,14 +851,14 @@ bool LoadGridWindowModel::CheckEveryCase() {
   for (int c = 0; c < job_.BaseCaseCount; ++c)
     if (c != shown) order.push_back(c);
   for (int c : order) {
-    WorkingLoadCase& w = working_[Index(c)];
+    WorkingLoadCase& w = working_[ClampedIndex(c)];
     const std::vector<std::int32_t> beams = w.Beam;
     const bool passed = kind_.CheckAndCorrectLoadRows(job_, w, ui_);
     if (c == shown) {
       // A corrected beam number shows in its cell.
       for (int k = 0; k < w.Count && k + 2 < grid_.RowCount(); ++k)
-        if (w.Beam[Index(k)] != beams[Index(k)])
-          grid_.SetCell(BeamColumn(), k + 2, FormatInt(w.Beam[Index(k)], 3));
+        if (w.Beam[ClampedIndex(k)] != beams[ClampedIndex(k)])
+          grid_.SetCell(BeamColumn(), k + 2, FormatInt(w.Beam[ClampedIndex(k)], 3));
     }
     if (passed) continue;
     if (c != shown) {
@@ -864,7 +879,8 @@ void LoadGridWindowModel::Ok() {
   askOnClose_ = false;
   ReadGridBack(false);
   if (!CheckEveryCase()) return;
-  for (int c = 0; c < job_.BaseCaseCount; ++c) kind_.WriteModelCase(job_, c, working_[Index(c)]);
+  for (int c = 0; c < job_.BaseCaseCount; ++c)
+    kind_.WriteModelCase(job_, c, working_[ClampedIndex(c)]);
   if (env_.plot.IsOpen()) env_.plot.Repaint();
   if (env_.chooser) {
     env_.chooser->UpdateLoadKindColours();
@@ -877,8 +893,8 @@ void LoadGridWindowModel::Ok() {
 void LoadGridWindowModel::Cancel() {
   if (ui_.Ask(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
   askOnClose_ = false;
-  for (int c = 0; c < job_.BaseCaseCount && Index(c) < snapshot_.size(); ++c)
-    kind_.WriteModelCase(job_, c, snapshot_[Index(c)]);
+  for (int c = 0; c < job_.BaseCaseCount && ClampedIndex(c) < snapshot_.size(); ++c)
+    kind_.WriteModelCase(job_, c, snapshot_[ClampedIndex(c)]);
   if (env_.chooser) env_.chooser->ClearOpenLoadKind();
   Close();
 }

@@ -2,6 +2,7 @@
 
 #include "loads2d/beam_load_checks.h"
 #include "loads2d/distributed_loads.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -9,8 +10,6 @@
 namespace quorv {
 
 namespace {
-
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 class MomentLoadKind final : public LoadKindSpec {
  public:
@@ -39,26 +38,26 @@ class MomentLoadKind final : public LoadKindSpec {
   // Every moment this window stores carries no plastic mark: the marks are
   // set only on the copy a calculation works on.
   void SizeModel(Job& job) const override {
-    const std::size_t cases = Index(job.BaseCaseCount) + 1;
+    const std::size_t cases = ClampedIndex(job.BaseCaseCount) + 1;
     job.MomentLoadCounts.resize(cases);
     job.MomentLoads.resize(cases);
     for (std::size_t c = 0; c < cases; ++c) {
       auto& count = job.MomentLoadCounts[c];
       if (count < 0) count = 0;
       auto& rec = job.MomentLoads[c];
-      rec.resize(Index(count));
+      rec.resize(ClampedIndex(count));
       rec.PlasticMark.assign(rec.size(), false);
     }
   }
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override {
     out = WorkingLoadCase{};
-    const auto c = Index(caseIndex);
+    const auto c = ClampedIndex(caseIndex);
     if (c < job.MomentLoadCounts.size() && c < job.MomentLoads.size()) {
       const auto& rec = job.MomentLoads[c];
       out.Count = std::clamp<std::int32_t>(job.MomentLoadCounts[c], 0,
                                            static_cast<std::int32_t>(rec.size()));
       out.Size(ValueColumnCount());
-      for (std::size_t k = 0; k < Index(out.Count); ++k) {
+      for (std::size_t k = 0; k < ClampedIndex(out.Count); ++k) {
         out.Beam[k] = rec.Beam[k];
         out.Values[0][k] = rec.Distance[k];
         out.Values[1][k] = rec.Size[k];
@@ -68,9 +67,9 @@ class MomentLoadKind final : public LoadKindSpec {
   }
   void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override {
     SizeModel(job);
-    const auto c = Index(caseIndex);
+    const auto c = ClampedIndex(caseIndex);
     if (c >= job.MomentLoads.size()) return;
-    const std::size_t n = Index(in.Count);
+    const std::size_t n = ClampedIndex(in.Count);
     job.MomentLoadCounts[c] = in.Count;
     auto& rec = job.MomentLoads[c];
     rec.resize(n);
@@ -87,8 +86,8 @@ class MomentLoadKind final : public LoadKindSpec {
     for (int k = 0; k < loads.Count; ++k) {
       // A beam out of range is corrected and the position checked with it.
       bool fault = CorrectLoadBeam(job, loads, k, 439, ui);
-      const int beam = loads.Beam[Index(k)];
-      const double xm = loads.Values[0][Index(k)];
+      const int beam = loads.Beam[ClampedIndex(k)];
+      const double xm = loads.Values[0][ClampedIndex(k)];
       const std::string at =
           Text(416) + FormatInt(beam) + Text(417) + FormatInt(k + 1) + Text(1606);
       if (xm < 0.0) {

@@ -1,5 +1,6 @@
 #include "loads2d/nodal_load_copy.h"
 
+#include "loadcases/load_case_services.h"
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr int EmptyTargetText = 9166;
 constexpr int SourceOutsideText = 9167;
 constexpr int CopiedText = 9168;
-
-void WarningBeep(UserInterface& ui) {
-  if (AppSettings().SoundOnWarnings) ui.Beep();
-}
 
 }  // namespace
 

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 std::string Column(int col) { return std::string(1, static_cast<char>('A' + col - 1)); }
 
@@ -21,14 +20,14 @@ void WriteNodalLoadSheets(SpreadsheetLink& link, const std::vector<std::vector<d
   const std::string end = std::to_string(nodeCount + 1);
   const std::string last = Column(k + 1);
   for (int c = 1; c <= caseCount; ++c) {
-    const std::vector<double>& w = rows.at(Index(c - 1));
+    const std::vector<double>& w = rows.at(ClampedIndex(c - 1));
     link.SelectWorksheet(c);
     link.SetRangeNumberFormat("B2", last + end, "###0.000");
     link.FreezePanesAtCell("B2");
     for (int n = 1; n <= nodeCount; ++n) {
       link.SetCellValue(n + 1, 1, static_cast<double>(n));
       for (int d = 0; d < k; ++d) {
-        const std::size_t at = Index(k * (n - 1) + d);
+        const std::size_t at = ClampedIndex(k * (n - 1) + d);
         link.SetCellValue(n + 1, d + 2, at < w.size() ? w[at] : 0.0);
       }
     }
@@ -52,10 +51,11 @@ std::vector<std::vector<double>> ReadNodalLoadSheets(SpreadsheetLink& link,
                                                      std::vector<std::vector<double>> rows,
                                                      int caseCount, int nodeCount,
                                                      int valuesPerNode) {
-  if (rows.size() < Index(caseCount)) rows.resize(Index(caseCount));
+  if (rows.size() < ClampedIndex(caseCount)) rows.resize(ClampedIndex(caseCount));
   for (int c = 0; c < caseCount; ++c) {
-    std::vector<double>& row = rows[Index(c)];
-    if (row.size() < Index(valuesPerNode * nodeCount)) row.resize(Index(valuesPerNode * nodeCount));
+    std::vector<double>& row = rows[ClampedIndex(c)];
+    if (row.size() < ClampedIndex(valuesPerNode * nodeCount))
+      row.resize(ClampedIndex(valuesPerNode * nodeCount));
     link.SelectWorksheet(c + 1);
     for (int n = 1; n <= nodeCount; ++n)
       for (int k = 0; k < valuesPerNode; ++k) {
@@ -66,7 +66,7 @@ std::vector<std::vector<double>> ReadNodalLoadSheets(SpreadsheetLink& link,
           if (!d || !std::isfinite(*d)) throw SpreadsheetError{"not a number"};
           value = *d;
         }
-        row[Index(valuesPerNode * (n - 1) + k)] = value;
+        row[ClampedIndex(valuesPerNode * (n - 1) + k)] = value;
       }
   }
   return rows;

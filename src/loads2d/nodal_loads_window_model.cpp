@@ -7,9 +7,12 @@
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/distributed_loads.h"
+#include "loads2d/kept_chars.h"
 #include "loads2d/load_window_services.h"
+#include "loads2d/moment_loads.h"
 #include "loads2d/nodal_load_sheets.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -21,21 +24,8 @@ namespace quorv {
 
 namespace {
 
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
 // A support value below this marks a fixed or prescribed direction.
 constexpr double FreeDirectionBound = 1e25;
-
-std::string KeepChars(const std::string& text, std::string_view set) {
-  std::string out;
-  for (char c : text)
-    if (InCharSet(set, c)) out.push_back(c);
-  return out;
-}
-
-std::string MomentUnitName(const Job& job) {
-  return ForceUnitName(job) + "." + LengthUnitName(job);
-}
 
 }  // namespace
 
@@ -58,27 +48,30 @@ NodalLoadsWindowModel::NodalLoadsWindowModel(Job& job, ProgramState& state, User
   generationEnabled_ = job_.NodeCount > 0;
   for (int c = 1; c <= 3; ++c) grid_.SetColumnFilter(c, RealNumberChars);
   grid_.SetUndoHistory(UndoHistory(false));
-  undo_.assign(Index(job_.BaseCaseCount) + 1, UndoHistory(false));
+  undo_.assign(ClampedIndex(job_.BaseCaseCount) + 1, UndoHistory(false));
   gridRebuilding_ = false;
   plot_.DisableCombinationChoice();
   grid_.onGetEditText = [this](std::int32_t col, std::int32_t row) {
     if (row < 2 || col < 1 || col > 3 || gridRebuilding_) return;
-    undo_[Index(CurrentCase())].EditorOpened(col, row, grid_.Cell(col, row));
+    undo_[ClampedIndex(CurrentCase())].EditorOpened(col, row, grid_.Cell(col, row));
   };
   grid_.onSetEditText = [this](std::int32_t col, std::int32_t row, const std::string& text) {
     ReadNodeRows();
-    if (row >= 2 && col >= 1 && col <= 3) undo_[Index(CurrentCase())].TextEdited(col, row, text);
+    if (row >= 2 && col >= 1 && col <= 3)
+      undo_[ClampedIndex(CurrentCase())].TextEdited(col, row, text);
     if (plot_.IsOpen()) plot_.Repaint();
   };
   StringGrid1Enter();
 }
 
-std::size_t NodalLoadsWindowModel::RowLength() const { return Index(job_.NodeCount) * 3 + 1; }
+std::size_t NodalLoadsWindowModel::RowLength() const {
+  return ClampedIndex(job_.NodeCount) * 3 + 1;
+}
 
 // The model's and the working copy's lists follow the case and node
 // counts, contents kept; the working copy takes new cases from the model.
 void NodalLoadsWindowModel::FollowCaseCount() {
-  const std::size_t cases = Index(job_.BaseCaseCount) + 1;
+  const std::size_t cases = ClampedIndex(job_.BaseCaseCount) + 1;
   job_.NodalLoadCounts.resize(cases);
   job_.NodalLoads.resize(cases);
   for (auto& row : job_.NodalLoads) row.resize(RowLength());
@@ -105,8 +98,12 @@ std::vector<std::string> NodalLoadsWindowModel::Tabs() const {
   return tabs;
 }
 
-bool NodalLoadsWindowModel::CanUndo() const { return undo_[Index(CurrentCase())].CanUndo(); }
-bool NodalLoadsWindowModel::CanRedo() const { return undo_[Index(CurrentCase())].CanRedo(); }
+bool NodalLoadsWindowModel::CanUndo() const {
+  return undo_[ClampedIndex(CurrentCase())].CanUndo();
+}
+bool NodalLoadsWindowModel::CanRedo() const {
+  return undo_[ClampedIndex(CurrentCase())].CanRedo();
+}
 
 void NodalLoadsWindowModel::SetGenerationOpen(bool open) {
   generationEnabled_ = !open && job_.NodeCount > 0;
@@ -121,7 +118,7 @@ std::string NodalLoadsWindowModel::GridHint(int col, int row, bool dragLocked) c
 
 std::string NodalLoadsWindowModel::TabHint() const {
   if (state_.PlotKind == PlotDisplacements2D || job_.InfluenceLineCount > 0) return {};
-  const std::size_t n = Index(CurrentCase() + 1);
+  const std::size_t n = ClampedIndex(CurrentCase() + 1);
   return n < job_.BaseCaseTexts.size() ? TrimText(job_.BaseCaseTexts[n]) : std::string();
 }
 
@@ -134,7 +131,7 @@ void NodalLoadsWindowModel::FormActivate() {
 void NodalLoadsWindowModel::StringGrid1Enter() {
   FollowCaseCount();
   const std::string force = " [" + ForceUnitName(job_) + "]";
-  const std::vector<double>& w = working_[Index(CurrentCase())];
+  const std::vector<double>& w = working_[ClampedIndex(CurrentCase())];
   grid_.BeginFill();
   grid_.SetRowCount(job_.NodeCount + 2);
   grid_.SetCell(0, 0, Text(1387));
@@ -148,7 +145,7 @@ void NodalLoadsWindowModel::StringGrid1Enter() {
   for (int n = 1; n <= job_.NodeCount; ++n) {
     grid_.SetCell(0, n + 1, GridNumber(n, 7));
     for (int k = 0; k < 3; ++k)
-      grid_.SetCell(k + 1, n + 1, GridReal(w[Index(3 * (n - 1) + k)], 8, 3));
+      grid_.SetCell(k + 1, n + 1, GridReal(w[ClampedIndex(3 * (n - 1) + k)], 8, 3));
   }
   grid_.EndFill();
 }
@@ -174,12 +171,12 @@ void NodalLoadsWindowModel::SelectTab(int index) {
 
 void NodalLoadsWindowModel::ReadNodeRows(int onlyCol) {
   FollowCaseCount();
-  std::vector<double>& w = working_[Index(CurrentCase())];
+  std::vector<double>& w = working_[ClampedIndex(CurrentCase())];
   for (int n = 1; n <= job_.NodeCount && n + 1 < grid_.RowCount(); ++n)
     for (int k = 0; k < 3; ++k) {
       if (onlyCol >= 0 && k + 1 != onlyCol) continue;
-      w[Index(3 * (n - 1) + k)] =
-          CellValueOr(grid_.Cell(k + 1, n + 1), w[Index(3 * (n - 1) + k)], 8, 3);
+      w[ClampedIndex(3 * (n - 1) + k)] =
+          CellValueOr(grid_.Cell(k + 1, n + 1), w[ClampedIndex(3 * (n - 1) + k)], 8, 3);
     }
 }
 
@@ -222,8 +219,8 @@ bool NodalLoadsWindowModel::AcceptsDrop(int col, int row) const {
 
 void NodalLoadsWindowModel::DropRow(int col, int row) {
   if (!dragArmed_ || !AcceptsDrop(col, row)) return;
-  for (int k = 0; k < 3 && Index(k) < dragRow_.size(); ++k)
-    grid_.SetCell(k + 1, row, GridReal(dragRow_[Index(k)], 8, 3));
+  for (int k = 0; k < 3 && ClampedIndex(k) < dragRow_.size(); ++k)
+    grid_.SetCell(k + 1, row, GridReal(dragRow_[ClampedIndex(k)], 8, 3));
   ReadNodeRows();
   if (plot_.IsOpen()) plot_.Repaint();
   dragArmed_ = false;
@@ -231,13 +228,13 @@ void NodalLoadsWindowModel::DropRow(int col, int row) {
 }
 
 void NodalLoadsWindowModel::Undo() {
-  undo_[Index(CurrentCase())].Undo(grid_);
+  undo_[ClampedIndex(CurrentCase())].Undo(grid_);
   ReadNodeRows();
   if (plot_.IsOpen()) plot_.Repaint();
 }
 
 void NodalLoadsWindowModel::Redo() {
-  undo_[Index(CurrentCase())].Redo(grid_);
+  undo_[ClampedIndex(CurrentCase())].Redo(grid_);
   ReadNodeRows();
   if (plot_.IsOpen()) plot_.Repaint();
 }
@@ -290,11 +287,11 @@ void NodalLoadsWindowModel::Ok() {
   askOnClose_ = false;
   ReadNodeRows();
   SelectTab(CurrentCase());
-  const std::size_t cases = Index(job_.BaseCaseCount) + 1;
+  const std::size_t cases = ClampedIndex(job_.BaseCaseCount) + 1;
   job_.NodalLoads.resize(cases);
   job_.NodalLoadsPresent.resize(cases);
   job_.NodalLoadCounts.resize(cases);
-  const std::size_t entries = Index(job_.NodeCount) * 3;
+  const std::size_t entries = ClampedIndex(job_.NodeCount) * 3;
   for (std::size_t c = 0; c < cases; ++c) {
     job_.NodalLoads[c].resize(RowLength());
     job_.NodalLoadsPresent[c].assign(RowLength(), false);
@@ -308,10 +305,10 @@ void NodalLoadsWindowModel::Ok() {
   static const int componentTexts[3][2] = {{1393, 1394}, {1395, 1396}, {1397, 1398}};
   for (int c = 0; c < job_.BaseCaseCount; ++c)
     for (int n = 1; n <= job_.NodeCount; ++n) {
-      if (Index(n) >= job_.NodeSupports.size()) break;
+      if (ClampedIndex(n) >= job_.NodeSupports.size()) break;
       for (int k = 0; k < 3; ++k) {
-        const double load = job_.NodalLoads[Index(c)][Index(3 * (n - 1) + k)];
-        if (job_.NodeSupports[Index(n)][Index(k)] < FreeDirectionBound && load != 0.0)
+        const double load = job_.NodalLoads[ClampedIndex(c)][ClampedIndex(3 * (n - 1) + k)];
+        if (job_.NodeSupports[ClampedIndex(n)][ClampedIndex(k)] < FreeDirectionBound && load != 0.0)
           ui_.Show(MessageKind::Warning, 1391,
                    Text(1391) + FormatInt(c + 1) + Text(1392) + FormatInt(n) +
                        Text(componentTexts[k][0]) + FormatFixed(load, 10, 3) +
@@ -350,7 +347,7 @@ void NodalLoadsWindowModel::Close() {
 
 std::vector<double>& NodalLoadsWindowModel::CurrentCaseLoadsForCopy() {
   ReadNodeRows();
-  return working_[Index(CurrentCase())];
+  return working_[ClampedIndex(CurrentCase())];
 }
 
 void NodalLoadsWindowModel::CopyDone() {
@@ -405,10 +402,10 @@ bool NodalGenerationModel::Generate() {
   const TBereik nodes = ParseNodeRange(range, error, lastIndex, job_.NodeCount, ui_);
   if (error) return false;
   std::vector<double>& w = window_.MutableWorking(window_.CurrentCase());
-  for (std::int32_t i = 0; i <= lastIndex && Index(i) < nodes.size(); ++i) {
-    const int n = nodes[Index(i)];
+  for (std::int32_t i = 0; i <= lastIndex && ClampedIndex(i) < nodes.size(); ++i) {
+    const int n = nodes[ClampedIndex(i)];
     if (n < 1 || n > job_.NodeCount) continue;
-    w[Index(3 * (n - 1) + GenerationKind())] = v;
+    w[ClampedIndex(3 * (n - 1) + GenerationKind())] = v;
   }
   window_.StringGrid1Enter();
   ui_.Show(MessageKind::Information, 1193, Text(1193));

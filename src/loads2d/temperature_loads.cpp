@@ -9,6 +9,7 @@
 #include "loads2d/distributed_loads.h"
 #include "loads2d/load_window_services.h"
 #include "model/cell_numbers.h"
+#include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -17,15 +18,13 @@ namespace quorv {
 
 namespace {
 
-std::size_t Index(long long n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
 bool Imperial(const Job& job) {
   const std::string l = LengthUnitName(job);
   return l == "in" || l == "ft" || l == "yd";
 }
 
 std::size_t Capacity(const Job& job, std::int32_t count) {
-  return std::max(Index(count), Index(job.BeamCount)) + 1;
+  return std::max(ClampedIndex(count), ClampedIndex(job.BeamCount)) + 1;
 }
 
 class TemperatureLoadKind final : public LoadKindSpec {
@@ -49,7 +48,7 @@ class TemperatureLoadKind final : public LoadKindSpec {
   // A case holds at least BeamCount + 1 entries, and more when its count is
   // larger (a job file, a generation or a paste): nothing is ever cut.
   void SizeModel(Job& job) const override {
-    const std::size_t cases = Index(job.BaseCaseCount) + 1;
+    const std::size_t cases = ClampedIndex(job.BaseCaseCount) + 1;
     job.TemperatureLoadCounts.resize(cases);
     job.TemperatureLoads.resizeCases(cases);
     for (std::size_t c = 0; c < cases; ++c) {
@@ -63,14 +62,14 @@ class TemperatureLoadKind final : public LoadKindSpec {
   }
   void ReadModelCase(const Job& job, int caseIndex, WorkingLoadCase& out) const override {
     out = WorkingLoadCase{};
-    const auto c = Index(caseIndex);
+    const auto c = ClampedIndex(caseIndex);
     const auto& t = job.TemperatureLoads;
     if (c < job.TemperatureLoadCounts.size() && c < t.Beams.size() && c < t.Values.size()) {
       const auto stored = std::min(t.Beams[c].size(), t.Values[c].size());
       out.Count = std::clamp<std::int32_t>(job.TemperatureLoadCounts[c], 0,
                                            static_cast<std::int32_t>(stored));
       out.Size(ValueColumnCount());
-      for (std::size_t k = 0; k < Index(out.Count); ++k) {
+      for (std::size_t k = 0; k < ClampedIndex(out.Count); ++k) {
         out.Beam[k] = t.Beams[c][k];
         for (std::size_t v = 0; v < 3; ++v) out.Values[v][k] = t.Values[c][k][v];
       }
@@ -79,9 +78,9 @@ class TemperatureLoadKind final : public LoadKindSpec {
   }
   void WriteModelCase(Job& job, int caseIndex, const WorkingLoadCase& in) const override {
     SizeModel(job);
-    const auto c = Index(caseIndex);
+    const auto c = ClampedIndex(caseIndex);
     if (c >= job.TemperatureLoadCounts.size()) return;
-    const std::size_t n = Index(in.Count);
+    const std::size_t n = ClampedIndex(in.Count);
     job.TemperatureLoadCounts[c] = in.Count;
     auto& t = job.TemperatureLoads;
     t.resizeLoads(c, Capacity(job, in.Count));
@@ -97,7 +96,7 @@ class TemperatureLoadKind final : public LoadKindSpec {
   // the first message ends the check.
   bool CheckAndCorrectLoadRows(const Job& job, WorkingLoadCase& loads,
                                UserInterface& ui) const override {
-    const std::size_t n = Index(loads.Count);
+    const std::size_t n = ClampedIndex(loads.Count);
     // The first position whose beam comes again later is the first occurrence
     // of a beam counted twice or more.
     std::unordered_map<std::int32_t, int> seen;
@@ -133,7 +132,7 @@ class TemperatureLoadKind final : public LoadKindSpec {
   bool LowersBeamInWorkingCopy() const override { return false; }
   // A stored coefficient of exactly 0 is shown, and kept, as 1.0.
   void PrepareShownEntry(WorkingLoadCase& w, int entry) const override {
-    const auto k = Index(entry);
+    const auto k = ClampedIndex(entry);
     if (w.Values.size() > 2 && k < w.Values[2].size() && w.Values[2][k] == 0.0)
       w.Values[2][k] = 1.0;
   }
@@ -168,7 +167,7 @@ void TemperatureLoadWindowModel::FormDeactivate() {
   if (Closed()) return;
   if (gridLoaded_) {
     ReadGridBack(false);
-    WorkingLoadCase& w = working_[Index(CurrentCase())];
+    WorkingLoadCase& w = working_[ClampedIndex(CurrentCase())];
     for (auto& beam : w.Beam) beam = std::min(beam, job_.BeamCount);
   }
   if (env_.plot.IsOpen()) env_.plot.Repaint();
@@ -187,14 +186,14 @@ void TemperatureLoadWindowModel::CountBoxExit(bool modified) {
 }
 
 void TemperatureLoadWindowModel::SpinUp() {
-  if (working_[Index(CurrentCase())].Count >= job_.BeamCount) return;
+  if (working_[ClampedIndex(CurrentCase())].Count >= job_.BeamCount) return;
   LoadGridWindowModel::SpinUp();
 }
 
 void TemperatureLoadWindowModel::Cancel() {
   askOnClose_ = false;
-  for (int c = 0; c < job_.BaseCaseCount && Index(c) < snapshot_.size(); ++c)
-    kind_.WriteModelCase(job_, c, snapshot_[Index(c)]);
+  for (int c = 0; c < job_.BaseCaseCount && ClampedIndex(c) < snapshot_.size(); ++c)
+    kind_.WriteModelCase(job_, c, snapshot_[ClampedIndex(c)]);
   if (env_.chooser) env_.chooser->ClearOpenLoadKind();
   Close();
 }

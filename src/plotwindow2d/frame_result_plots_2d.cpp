@@ -16,6 +16,7 @@
 #include "model/program_state.h"
 #include "model/results.h"
 #include "model/settings.h"
+#include "plotwindow2d/plot_helpers_2d.h"
 #include "plotwindow2d/plot_load_copy.h"
 
 namespace quorv {
@@ -25,24 +26,8 @@ namespace {
 constexpr int TextNotAvailable = 9024;  // "calculation not available" of the run control
 constexpr int TextPlotFailed = 4466;
 
-template <class V>
-bool Has(const V& v, long long i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size();
-}
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  const auto e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
-
 std::string CaseText(const std::vector<std::string>& texts, int number) {
   return Has(texts, number) ? Trimmed(texts[static_cast<std::size_t>(number)]) : std::string{};
-}
-
-int R(double v) {
-  return DeviceRound(v);
 }
 
 std::string ValueText(const FramePlot2D& plot, double v) {
@@ -287,7 +272,6 @@ void PlotSingleCase(FramePlot2D& plot, Results& results, FrameResultPlotState& s
     DrawValueLabels(plot, s, values, var);
   }
 }
-
 
 // ---- Check sections ---------------------------------------------------------------------
 
@@ -1032,7 +1016,6 @@ void PlotNormalEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotSt
   PlotEnvelope(plot, results, s, messages, Quantity::N);
 }
 
-
 // ---- Check plots ----------------------------------------------------------------------------------
 
 namespace {
@@ -1250,7 +1233,6 @@ void StressPlotStart(FramePlot2D& plot, FrameResultPlotState& s) {
   s.Eval.DivisionCount = StressSegments;
 }
 
-
 // ---- Reinforcement ----
 
 // The required reinforcement ABOVE and UNDER (mm2) at every place of the
@@ -1314,7 +1296,6 @@ void DrawReinforcementLabels(FramePlot2D& plot, FrameResultPlotState& s,
     c.CrossMarkWorld(plot.Mapping, ColourBlack, s.DiagPointX, s.DiagPointY);
   }
 }
-
 
 // The beams of the reinforcement envelope: those of the numerical output's
 // choice that exist (every beam when it is empty), each once.

@@ -21,14 +21,11 @@
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "plotwindow2d/load_result_window_model.h"
+#include "plotwindow2d/plot_helpers_2d.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Ix(int i) {
-  return static_cast<std::size_t>(std::max(0, i));
-}
 
 const LoadKindSpec& SpecOf(int kind) {
   switch (kind) {

@@ -13,14 +13,11 @@
 #include "model/range_lists.h"
 #include "model/user_interface.h"
 #include "plotwindow2d/graphical_load_input.h"
+#include "plotwindow2d/plot_helpers_2d.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Ix(int i) {
-  return static_cast<std::size_t>(std::max(0, i));
-}
 
 constexpr int MomentKind = 5, TemperatureKind = 6;
 

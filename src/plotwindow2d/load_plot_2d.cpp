@@ -11,28 +11,13 @@
 #include "model/number_format.h"
 #include "model/program_state.h"
 #include "model/settings.h"
+#include "plotwindow2d/plot_helpers_2d.h"
 
 namespace quorv {
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-template <class V>
-bool Has(const V& v, long long i) {
-  return i >= 0 && static_cast<unsigned long long>(i) < v.size();
-}
-
-int R(double v) {
-  return DeviceRound(v);
-}
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  const auto e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
 
 // Everything one load plot shares between its kinds.
 struct LoadPainter {

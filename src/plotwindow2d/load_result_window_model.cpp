@@ -21,15 +21,11 @@
 #include "model/user_interface.h"
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/load_plot_2d.h"
+#include "plotwindow2d/plot_helpers_2d.h"
 
 namespace quorv {
 
 namespace {
-
-template <class V>
-bool Has(const V& v, long long i) {
-  return i >= 0 && static_cast<unsigned long long>(i) < v.size();
-}
 
 // The wait cursor for one paint, restored on every way out of it.
 class PaintWaitCursor {

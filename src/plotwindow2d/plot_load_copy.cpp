@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "model/job.h"
+#include "plotwindow2d/plot_helpers_2d.h"
 
 namespace quorv {
 
 namespace {
-
-template <class V>
-bool Has(const V& v, long long i) {
-  return i >= 0 && static_cast<unsigned long long>(i) < v.size();
-}
 
 template <class V>
 const typename V::value_type& EmptyOf() {

@@ -20,7 +20,7 @@ double SegmentDistance(QPointF p, QPointF a, QPointF b) {
   return std::hypot(q.x(), q.y());
 }
 
-EnvelopeWindowLink*& Installed() {
+EnvelopeWindowLink*& InstalledEnvelopeLink() {
   static EnvelopeWindowLink* link = nullptr;
   return link;
 }
@@ -104,11 +104,11 @@ void EnvelopeWindowLink::OpenOnBeam(const EnvelopePick2D&, UserInterface& ui) {
 
 EnvelopeWindowLink& EnvelopeWindow2D() {
   static EnvelopeWindowLink closed;
-  return Installed() != nullptr ? *Installed() : closed;
+  return InstalledEnvelopeLink() != nullptr ? *InstalledEnvelopeLink() : closed;
 }
 
 void InstallEnvelopeWindowLink(EnvelopeWindowLink* link) {
-  Installed() = link;
+  InstalledEnvelopeLink() = link;
 }
 
 }  // namespace quorv

@@ -8,6 +8,7 @@
 #include "model/rich_text.h"
 #include "runcontrol/echo_headings.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 namespace {
@@ -17,9 +18,6 @@ using report::CourierNew;
 using report::Run;
 using report::TimesNewRoman;
 
-int System(const Job& job) {
-  return report::UnitSystemIndex(job.UnitSystem);
-}
 bool Metric(int system) {
   return system >= 0 && system < 4;
 }

@@ -12,6 +12,7 @@
 #include "model/rich_text.h"
 #include "runcontrol/echo_headings.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using echo::WriteParLine;
 // The report vocabulary the tables are written in.
 using namespace report;
-
 
 PropertyRow Props(const Job& job, std::int32_t b) {
   return report::ValueAt(job.BeamProps.PropertyRows, b - 1);
@@ -66,12 +66,6 @@ void TitleLine(OutputTextFile& out, int text) {
   Line(out, Run(TimesNewRoman, 12, 0, true) + Text(text));
 }
 
-bool SomeBeam(const Job& job, auto&& test) {
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b)
-    if (test(b)) return true;
-  return false;
-}
-
 // ---- Section 5: lengths and descriptions --------------------------------------
 
 void WriteBeamLengths(const Job& job, OutputTextFile& out) {
@@ -82,27 +76,29 @@ void WriteBeamLengths(const Job& job, OutputTextFile& out) {
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     double length = 0.0;
     BeamLength2D(job, b, length);
-    Line(out, Courier(10) + Int(b, 3) + Blanks(4) + FixedOrSci(length, 10, 3, FloatFmtE3) +
-                  Blanks(9) + RtfText(report::ValueAt(job.BeamProps.Descriptions, b - 1)));
+    Line(out, Courier(10) + Int(b, 3) + report::Blanks(4) + FixedOrSci(length, 10, 3, FloatFmtE3) +
+                  report::Blanks(9) + RtfText(report::ValueAt(job.BeamProps.Descriptions, b - 1)));
   }
 }
 
 // ---- Section 6: the property table ----------------------------------------------
 
 std::string Nodes(const Job& job, std::int32_t b, int gap) {
-  return Int(NodeI(job, b), 3) + Blanks(gap) + Int(NodeJ(job, b), 3);
+  return Int(NodeI(job, b), 3) + report::Blanks(gap) + Int(NodeJ(job, b), 3);
 }
 
 void WritePrismaticRow(const Job& job, OutputTextFile& out, std::int32_t b) {
   const PropertyRow v = Props(job, b);
-  std::string row = Courier(10) + Int(b, 3) + Blanks(11) + Nodes(job, b, 5);
+  std::string row = Courier(10) + Int(b, 3) + report::Blanks(11) + Nodes(job, b, 5);
   if (Scientific())
-    row += Blanks(4) + FormatFloat(v[PropEModulus], FloatFmtE3) + Blanks(2) +
-           FormatFloat(v[PropDensity], FloatFmtE2) + Blanks(3) +
-           FormatFloat(v[PropVi], FloatFmtE3) + Blanks(4) + FormatFloat(v[PropVj], FloatFmtE3);
+    row += report::Blanks(4) + FormatFloat(v[PropEModulus], FloatFmtE3) + report::Blanks(2) +
+           FormatFloat(v[PropDensity], FloatFmtE2) + report::Blanks(3) +
+           FormatFloat(v[PropVi], FloatFmtE3) + report::Blanks(4) +
+           FormatFloat(v[PropVj], FloatFmtE3);
   else
-    row += Blanks(3) + Fixed(v[PropEModulus], 10, 0) + Blanks(2) + Fixed(v[PropDensity], 9, 3) +
-           Blanks(2) + Fixed(v[PropVi], 13, 10) + Blanks(2) + Fixed(v[PropVj], 13, 10);
+    row += report::Blanks(3) + Fixed(v[PropEModulus], 10, 0) + report::Blanks(2) +
+           Fixed(v[PropDensity], 9, 3) + report::Blanks(2) + Fixed(v[PropVi], 13, 10) +
+           report::Blanks(2) + Fixed(v[PropVj], 13, 10);
   Line(out, row);
 }
 
@@ -129,16 +125,18 @@ void WriteTaperedTable(const Job& job, OutputTextFile& out) {
   WriteTaperedBeamsHead(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const PropertyRow v = Props(job, b);
-    std::string row = Courier(10) + Int(b, 3) + Blanks(4) + Nodes(job, b, 5) + Blanks(6);
+    std::string row =
+        Courier(10) + Int(b, 3) + report::Blanks(4) + Nodes(job, b, 5) + report::Blanks(6);
     if (Scientific())
-      row += FormatFloat(v[PropEModulus], FloatFmtE3) + Blanks(2) +
-             FormatFloat(v[PropDensity], FloatFmtE2) + Blanks(2) +
-             FormatFloat(v[PropVi], FloatFmtE3) + Blanks(1) + FormatFloat(v[PropVj], FloatFmtE3) +
-             Blanks(2) + FormatFloat(v[PropWidth], FloatFmtE3);
+      row += FormatFloat(v[PropEModulus], FloatFmtE3) + report::Blanks(2) +
+             FormatFloat(v[PropDensity], FloatFmtE2) + report::Blanks(2) +
+             FormatFloat(v[PropVi], FloatFmtE3) + report::Blanks(1) +
+             FormatFloat(v[PropVj], FloatFmtE3) + report::Blanks(2) +
+             FormatFloat(v[PropWidth], FloatFmtE3);
     else
-      row += Fixed(v[PropEModulus], 10, 0) + Blanks(2) + Fixed(v[PropDensity], 9, 3) + Blanks(2) +
-             Fixed(v[PropVi], 9, 5) + Blanks(3) + Fixed(v[PropVj], 9, 5) + Blanks(2) +
-             Fixed(v[PropWidth], 7, 3);
+      row += Fixed(v[PropEModulus], 10, 0) + report::Blanks(2) + Fixed(v[PropDensity], 9, 3) +
+             report::Blanks(2) + Fixed(v[PropVi], 9, 5) + report::Blanks(3) +
+             Fixed(v[PropVj], 9, 5) + report::Blanks(2) + Fixed(v[PropWidth], 7, 3);
     Line(out, row);
   }
 }
@@ -167,21 +165,21 @@ void WriteMixedTable(const Job& job, OutputTextFile& out) {
   WriteMixedBeamsHead(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const PropertyRow v = Props(job, b);
-    std::string row = Courier(9) + Int(b, 3) + Blanks(6) + Nodes(job, b, 5) + Blanks(3) +
-                      FixedOrSci(v[PropEModulus], 11, 0, FloatFmtE4) + Blanks(2) +
-                      Fixed(v[PropDensity], 6, 0);
+    std::string row = Courier(9) + Int(b, 3) + report::Blanks(6) + Nodes(job, b, 5) +
+                      report::Blanks(3) + FixedOrSci(v[PropEModulus], 11, 0, FloatFmtE4) +
+                      report::Blanks(2) + Fixed(v[PropDensity], 6, 0);
     if (v[PropVi] > 1e-8 && v[PropVj] > 1e-8) {
       if (Scientific())
-        row += Blanks(4) + FormatFloat(v[PropVi], FloatFmtE3) + Blanks(4) +
-               FormatFloat(v[PropVj], FloatFmtE3) + Blanks(1);
+        row += report::Blanks(4) + FormatFloat(v[PropVi], FloatFmtE3) + report::Blanks(4) +
+               FormatFloat(v[PropVj], FloatFmtE3) + report::Blanks(1);
       else
-        row +=
-            Blanks(1) + Fixed(v[PropVi], 13, 10) + Blanks(1) + Fixed(v[PropVj], 13, 10) + Blanks(1);
+        row += report::Blanks(1) + Fixed(v[PropVi], 13, 10) + report::Blanks(1) +
+               Fixed(v[PropVj], 13, 10) + report::Blanks(1);
     }
     if (Prismatic(job, b))
       row += Text(489) + "       ---";
     else
-      row += Text(490) + Blanks(5) + Fixed(v[PropWidth], 7, 3);
+      row += Text(490) + report::Blanks(5) + Fixed(v[PropWidth], 7, 3);
     Line(out, row);
   }
 }
@@ -234,28 +232,30 @@ void WriteModulusRows(const Job& job, OutputTextFile& out) {
     const double maxStress = v[PropMaxTension], minStress = v[PropMaxCompression];
     std::string row = Courier(elastic ? 10 : 9) + Int(b, 3);
     if (Prismatic(job, b) && above > 0 && under > 0) {
-      row += sci ? Blanks(13) + FormatFloat(above, FloatFmtE3) + Blanks(10) +
+      row += sci ? report::Blanks(13) + FormatFloat(above, FloatFmtE3) + report::Blanks(10) +
                        FormatFloat(under, FloatFmtE3)
-                 : Blanks(10) + Fixed(above, 13, 10) + Blanks(7) + Fixed(under, 13, 10);
+                 : report::Blanks(10) + Fixed(above, 13, 10) + report::Blanks(7) +
+                       Fixed(under, 13, 10);
       if (elastic)
-        row += Blanks(6) + Fixed(maxStress, 8, 3) + Blanks(6) + Fixed(minStress, 8, 3);
+        row +=
+            report::Blanks(6) + Fixed(maxStress, 8, 3) + report::Blanks(6) + Fixed(minStress, 8, 3);
       else
-        row += Blanks(5) + Fixed(v[PropWpWe], 5, 3) + Blanks(7) + Fixed(maxStress, 8, 3) +
-               Blanks(10) + Fixed(minStress, 8, 3);
+        row += report::Blanks(5) + Fixed(v[PropWpWe], 5, 3) + report::Blanks(7) +
+               Fixed(maxStress, 8, 3) + report::Blanks(10) + Fixed(minStress, 8, 3);
     } else if (job.ReinforcementCalc && Concrete(job, b)) {
       row += Text(elastic ? 2765 : 2766);
     } else if (elastic) {
       row += Text(2767);
-      row += sci ? FormatFloat(maxStress, FloatFmtE2Short) + Blanks(6) +
+      row += sci ? FormatFloat(maxStress, FloatFmtE2Short) + report::Blanks(6) +
                        FormatFloat(minStress, FloatFmtE2Short)
-                 : Fixed(maxStress, 8, 3) + Blanks(6) + Fixed(minStress, 8, 3);
+                 : Fixed(maxStress, 8, 3) + report::Blanks(6) + Fixed(minStress, 8, 3);
     } else {
       row += Text(2767);
-      row += sci ? FormatFloat(v[PropWpWe], FloatFmtE2Short) + Blanks(3) +
-                       FormatFloat(maxStress, FloatFmtE2Short) + Blanks(10) +
+      row += sci ? FormatFloat(v[PropWpWe], FloatFmtE2Short) + report::Blanks(3) +
+                       FormatFloat(maxStress, FloatFmtE2Short) + report::Blanks(10) +
                        FormatFloat(minStress, FloatFmtE2Short)
-                 : Fixed(v[PropWpWe], 5, 3) + Blanks(6) + Fixed(maxStress, 8, 3) + Blanks(10) +
-                       Fixed(minStress, 8, 3);
+                 : Fixed(v[PropWpWe], 5, 3) + report::Blanks(6) + Fixed(maxStress, 8, 3) +
+                       report::Blanks(10) + Fixed(minStress, 8, 3);
     }
     Line(out, row);
   }
@@ -284,7 +284,7 @@ GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
   const std::string none = Text(2774);
   // A beam without a shape (the completeness check of the Eurocode 3 data
   // normally prevents it) shows no shape and "no avail" in every field.
-  GeometryRow row{Blanks(15), none, none, none, none, none, none};
+  GeometryRow row{report::Blanks(15), none, none, none, none, none, none};
   if (report::ValueAt(type.IOrH, i))
     row = {Cell(Text(2768), 15),
            Fixed(report::ValueAt(d.IWidth, i), 10, 3),
@@ -325,8 +325,9 @@ void WriteSectionGeometry(Job& job, OutputTextFile& out) {
   WriteSectionGeometryHeadEC3(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const GeometryRow g = SectionGeometry(job, b);
-    Line(out, Courier(8) + Int(b, 3) + Blanks(2) + g.shape + Blanks(1) + g.c1 + Blanks(1) + g.c2 +
-                  Blanks(3) + g.c3 + Blanks(7) + g.c4 + Blanks(7) + g.c5 + Blanks(9) + g.axis);
+    Line(out, Courier(8) + Int(b, 3) + report::Blanks(2) + g.shape + report::Blanks(1) + g.c1 +
+                  report::Blanks(1) + g.c2 + report::Blanks(3) + g.c3 + report::Blanks(7) + g.c4 +
+                  report::Blanks(7) + g.c5 + report::Blanks(9) + g.axis);
   }
 }
 
@@ -348,9 +349,10 @@ void WriteBucklingData(Job& job, OutputTextFile& out) {
       WriteBucklingInPlaneHead(job, out);
       for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
         if (!byProgram(b))
-          WriteParLine(out, Int(b, 3) + Blanks(9) + ratio(k.BucklingRatioIn, b));
+          WriteParLine(out, Int(b, 3) + report::Blanks(9) + ratio(k.BucklingRatioIn, b));
         else if (job.ReinforcementCalc)
-          WriteParLine(out, Int(b, 3) + (concreteTapered(b) ? Text(2776) : Blanks(9) + Text(2777)));
+          WriteParLine(
+              out, Int(b, 3) + (concreteTapered(b) ? Text(2776) : report::Blanks(9) + Text(2777)));
       }
     }
   } else if (job.BucklingCheckEC3) {
@@ -359,18 +361,19 @@ void WriteBucklingData(Job& job, OutputTextFile& out) {
       if (job.ReinforcementCalc && concreteTapered(b))
         WriteParLine(out, Int(b, 3) + Text(2776));
       else if (byProgram(b))
-        WriteParLine(out, Int(b, 3) + Blanks(9) + Cell(Text(2778), 12) + Blanks(11) +
+        WriteParLine(out, Int(b, 3) + report::Blanks(9) + Cell(Text(2778), 12) +
+                              report::Blanks(11) +
                               Fixed(report::ValueAt(k.BucklingRatioOut, b - 1), 10, 4));
       else
-        WriteParLine(out, Int(b, 3) + Blanks(9) + ratio(k.BucklingRatioIn, b) + Blanks(11) +
-                              ratio(k.BucklingRatioOut, b));
+        WriteParLine(out, Int(b, 3) + report::Blanks(9) + ratio(k.BucklingRatioIn, b) +
+                              report::Blanks(11) + ratio(k.BucklingRatioOut, b));
     }
   }
   if (k.BucklingOutOfPlane && elasticBuckling) {
     WriteOutOfPlaneDataHead(job, out);
     for (std::int32_t b = 1; b <= job.BeamCount; ++b)
-      WriteParLine(out, Int(b, 3) + Blanks(9) + ratio(k.BucklingRatioOut, b) + Blanks(12) +
-                            ratio(k.InertiaOutOfPlane, b));
+      WriteParLine(out, Int(b, 3) + report::Blanks(9) + ratio(k.BucklingRatioOut, b) +
+                            report::Blanks(12) + ratio(k.InertiaOutOfPlane, b));
   }
   if (job.TimberCheckEC5 && k.BucklingOutOfPlane) WriteEC5LateralBuckling(job, out);
 }
@@ -418,8 +421,8 @@ void WriteSectionModuli(Job& job, OutputTextFile& out) {
 std::string Constants(const double* c, std::size_t n) {
   std::string row;
   for (std::size_t k = 0; k < n; ++k) {
-    if (k == 1) row += Blanks(3);
-    if (k > 1) row += Blanks(4);
+    if (k == 1) row += report::Blanks(3);
+    if (k > 1) row += report::Blanks(4);
     row += Fixed(c[k], 5, 3);
   }
   return row;
@@ -444,7 +447,7 @@ void WriteReinforcement(const Job& job, OutputTextFile& out) {
     Line(out, boldTimes + Text(820));
     Line(out, Courier(10, true) + "C1       C2       C3       C4       C5       C6       C7");
     WriteParLine(out, "-------+--------+--------+--------+--------+---------+--------");
-    Line(out, Courier(10) + Constants(job.NenConcreteConstants.data(), 7) + Blanks(2));
+    Line(out, Courier(10) + Constants(job.NenConcreteConstants.data(), 7) + report::Blanks(2));
   }
   Line(out, Courier(10) + Text(4186) + Fixed(job.ShearReinforcementAngle, 6, 3) + Text(2790));
   WriteParLine(out, Text(4187) + Fixed(job.CompressionDiagonalAngle, 6, 3) + Text(2790));
@@ -452,9 +455,9 @@ void WriteReinforcement(const Job& job, OutputTextFile& out) {
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (Prismatic(job, b)) continue;
     const ReinforcementRow r = report::ValueAt(job.BeamProps.ReinforcementRows, b - 1);
-    Line(out, Courier(10) + Int(b, 3) + Blanks(10) + Fixed(r[1], 3, 0) + Blanks(13) +
-                  Fixed(r[2], 4, 0) + Blanks(13) + Fixed(r[3], 6, 4) + Blanks(9) +
-                  Fixed(r[4], 6, 4));
+    Line(out, Courier(10) + Int(b, 3) + report::Blanks(10) + Fixed(r[1], 3, 0) +
+                  report::Blanks(13) + Fixed(r[2], 4, 0) + report::Blanks(13) + Fixed(r[3], 6, 4) +
+                  report::Blanks(9) + Fixed(r[4], 6, 4));
   }
 }
 
@@ -470,8 +473,8 @@ void WriteShearDeformation(const Job& job, OutputTextFile& out) {
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!shaped(b)) continue;
     const PropertyRow v = Props(job, b);
-    Line(out, Courier(10) + Int(b, 3) + Blanks(8) +
-                  FixedOrSci(v[PropShearFactor], 8, 5, FloatFmtE2Short) + Blanks(11) +
+    Line(out, Courier(10) + Int(b, 3) + report::Blanks(8) +
+                  FixedOrSci(v[PropShearFactor], 8, 5, FloatFmtE2Short) + report::Blanks(11) +
                   FixedOrSci(v[PropPoisson], 8, 5, FloatFmtE2Short));
   }
 }
@@ -485,14 +488,14 @@ void WritePlasticHinges(const Job& job, OutputTextFile& out) {
     const TPlasticData d = report::ValueAt(job.BeamProps.PlasticData, b - 1);
     std::string row = Courier(10) + Int(b, 3);
     if (Scientific())
-      row += Blanks(7) + FormatFloat(d.PlastMomNodeI, FloatFmtE5) + Blanks(9) +
-             FormatFloat(d.PlastForceNodeI, FloatFmtE5) + Blanks(8) +
-             FormatFloat(d.Alpha, FloatFmtE2Short) + Blanks(2) +
+      row += report::Blanks(7) + FormatFloat(d.PlastMomNodeI, FloatFmtE5) + report::Blanks(9) +
+             FormatFloat(d.PlastForceNodeI, FloatFmtE5) + report::Blanks(8) +
+             FormatFloat(d.Alpha, FloatFmtE2Short) + report::Blanks(2) +
              FormatFloat(d.Beta, FloatFmtE2Short);
     else
-      row += Blanks(6) + Fixed(d.PlastMomNodeI, 13, 3) + Blanks(8) +
-             Fixed(d.PlastForceNodeI, 10, 3) + Blanks(8) + Fixed(d.Alpha, 8, 3) + Blanks(2) +
-             Fixed(d.Beta, 8, 4);
+      row += report::Blanks(6) + Fixed(d.PlastMomNodeI, 13, 3) + report::Blanks(8) +
+             Fixed(d.PlastForceNodeI, 10, 3) + report::Blanks(8) + Fixed(d.Alpha, 8, 3) +
+             report::Blanks(2) + Fixed(d.Beta, 8, 4);
     Line(out, row);
   }
 }
@@ -536,9 +539,9 @@ void WriteEC5LateralBuckling(Job& job, OutputTextFile& out) {
   auto yesNo = [&](bool flag) { return Cell(Text(flag ? 2656 : 2657), width); };
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::size_t i = static_cast<std::size_t>(b - 1);
-    Line(out, Courier(10) + Int(b, 3) + Blanks(12) + yesNo(k.TimberRectangularSection[i]) +
-                  Blanks(10) + yesNo(k.TimberHardwood[i]) + Blanks(6) +
-                  FixedOrSci(k.TimberTorsionInertia[i], 10, 4, FloatFmtE3) + Blanks(8) +
+    Line(out, Courier(10) + Int(b, 3) + report::Blanks(12) + yesNo(k.TimberRectangularSection[i]) +
+                  report::Blanks(10) + yesNo(k.TimberHardwood[i]) + report::Blanks(6) +
+                  FixedOrSci(k.TimberTorsionInertia[i], 10, 4, FloatFmtE3) + report::Blanks(8) +
                   FixedOrSci(k.LateralBucklingRatio[i], 8, 3, FloatFmtE2Short));
   }
 }
@@ -547,7 +550,7 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
   WriteParLine(out);
   Line(out, Courier(10, true) + Text(2658));
   WriteParLine(out, Text(2659));
-  WriteParLine(out, Blanks(30) + Blanks(5) + Text(2660));
+  WriteParLine(out, report::Blanks(30) + report::Blanks(5) + Text(2660));
   Line(out, Courier(10) + "-----------+-----------------------+---------------+-------------");
 
   const std::size_t n = Count(job.BeamCount);
@@ -569,7 +572,7 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
   bool entered = false;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const std::size_t i = static_cast<std::size_t>(b - 1);
-    std::string row = Int(b, 4) + Blanks(8);
+    std::string row = Int(b, 4) + report::Blanks(8);
     if (job.ReinforcementCalc && Concrete(job, b)) {
       row += Text(2670);
     } else {
@@ -587,7 +590,7 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
       int serviceClass = 1;
       for (int c = 2; c >= 0; --c)
         if (p.TimberServiceClass[i][static_cast<std::size_t>(c)]) serviceClass = c + 1;
-      row += Blanks(11) + Int(serviceClass);
+      row += report::Blanks(11) + Int(serviceClass);
     }
     WriteParLine(out, row);
   }
@@ -603,7 +606,7 @@ void WriteEC5MaterialTables(Job& job, OutputTextFile& out) {
     std::size_t duration = 0;
     while (duration < 5 && !p.LoadDurationClass[j][duration]) ++duration;
     if (duration == 5) duration = 0;
-    WriteParLine(out, Int(static_cast<long long>(j + 1), 4) + Blanks(16) +
+    WriteParLine(out, Int(static_cast<long long>(j + 1), 4) + report::Blanks(16) +
                           Text(2674 + static_cast<std::int32_t>(duration)));
   }
 }

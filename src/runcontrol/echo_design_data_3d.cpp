@@ -14,6 +14,7 @@
 #include "runcontrol/echo_headings.h"
 #include "runcontrol/echo_text.h"
 #include "runcontrol/input_echo_3d.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
@@ -23,21 +24,17 @@ using echo::WriteParLine;
 // The report vocabulary the tables are written in.
 using namespace report;
 
-int System(const Job& job) {
-  return report::UnitSystemIndex(job.UnitSystem);
-}
-
-std::string Courier(int size, bool bold = false) {
+std::string DesignCourier3D(int size, bool bold = false) {
   return Run(CourierNew, size, RtfColour::Black, bold);
 }
 
 // ---- 1: Eurocode 3 section geometry -------------------------------------------------
 
-struct GeometryRow {
+struct GeometryRow3D {
   std::string shape, width, height, flange, web, radius;
 };
 
-GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
+GeometryRow3D SectionGeometry3D(const Job& job, std::int32_t b) {
   const auto& type = job.BeamProps.EC3SectionTypeFlags;
   const auto& d = job.BeamProps.EC3SectionDimensions;
   const std::int64_t i = b - 1;
@@ -50,7 +47,7 @@ GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
   const std::string none = Text(2774);
   // A beam without a shape shows no shape name and "no avail" in every
   // column, not the texts of another beam.
-  GeometryRow row{{}, none, none, none, none, none};
+  GeometryRow3D row{{}, none, none, none, none, none};
   // Tested in this order; a later shape overwrites an earlier one.
   if (ValueAt(type.IOrH, i))
     row = {Text(2768),
@@ -75,7 +72,7 @@ GeometryRow SectionGeometry(const Job& job, std::int32_t b) {
   return row;
 }
 
-void WriteSectionGeometry(Job& job, OutputTextFile& out) {
+void WriteSectionGeometryEcho3D(Job& job, OutputTextFile& out) {
   const std::size_t n = report::Count(job.BeamCount);
   auto& t = job.BeamProps.EC3SectionTypeFlags;
   report::GrowTo(n, t.RectangularSolid, t.IOrH, t.CircularHollow, t.RectangularHollow, t.UShape);
@@ -86,39 +83,41 @@ void WriteSectionGeometry(Job& job, OutputTextFile& out) {
   WriteParLine(out);
   WriteSectionGeometryHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const GeometryRow g = SectionGeometry(job, b);
-    out.WriteLine(Courier(8) + Int(b, 3) + Blanks(2) + g.shape + Blanks(1) + g.width + Blanks(1) +
-                  g.height + Blanks(3) + g.flange + Blanks(7) + g.web + Blanks(7) + g.radius);
+    const GeometryRow3D g = SectionGeometry3D(job, b);
+    out.WriteLine(DesignCourier3D(8) + Int(b, 3) + report::Blanks(2) + g.shape + report::Blanks(1) +
+                  g.width + report::Blanks(1) + g.height + report::Blanks(3) + g.flange +
+                  report::Blanks(7) + g.web + report::Blanks(7) + g.radius);
   }
 }
 
 // ---- 2: reinforcement -------------------------------------------------------------------
 
-void WriteReinforcement(Job& job, OutputTextFile& out) {
+void WriteReinforcementEcho3D(Job& job, OutputTextFile& out) {
   report::GrowTo(report::Count(job.BeamCount) + 1, job.BeamProps.ReinforcementRows);
   WriteParLine(out);
   WriteReinforcementHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const ReinforcementRow& r = job.BeamProps.ReinforcementRows[static_cast<std::size_t>(b - 1)];
     auto v = [&](std::size_t k) { return FixedOrSci(r[k], 10, 3, FloatFmtE3); };
-    WriteParLine(out, v(0) + Blanks(1) + v(1) + Blanks(2) + v(2) + Blanks(5) + v(3) + Blanks(1) +
-                          v(4) + Blanks(3) + v(5) + Blanks(9) + Fixed(r[6], 3, 0) + Blanks(15) +
+    WriteParLine(out, v(0) + report::Blanks(1) + v(1) + report::Blanks(2) + v(2) +
+                          report::Blanks(5) + v(3) + report::Blanks(1) + v(4) + report::Blanks(3) +
+                          v(5) + report::Blanks(9) + Fixed(r[6], 3, 0) + report::Blanks(15) +
                           Fixed(r[7], 3, 0));
   }
   WriteParLine(out);
   out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) + Text(2785));
-  out.WriteLine(Courier(10, true) + "C1       C2       C3       C4       C5       C6");
+  out.WriteLine(DesignCourier3D(10, true) + "C1       C2       C3       C4       C5       C6");
   WriteParLine(out, "---------------------------------------------------");
   const std::array<double, 6>& c = job.Ec2ConcreteConstants;
-  std::string row = Courier(10) + Fixed(c[0], 5, 3) + Blanks(3) + Fixed(c[1], 5, 3);
-  for (std::size_t k = 2; k < 6; ++k) row += Blanks(4) + Fixed(c[k], 5, 3);
+  std::string row = DesignCourier3D(10) + Fixed(c[0], 5, 3) + report::Blanks(3) + Fixed(c[1], 5, 3);
+  for (std::size_t k = 2; k < 6; ++k) row += report::Blanks(4) + Fixed(c[k], 5, 3);
   out.WriteLine(row);
   WriteParLine(out);
 }
 
 // ---- 3: section moduli --------------------------------------------------------------------
 
-void WriteSectionModuli(Job& job, OutputTextFile& out) {
+void WriteSectionModuliEcho3D(Job& job, OutputTextFile& out) {
   WriteParLine(out);
   WriteModulusHead3D(job, out);
   report::GrowTo(report::Count(job.BeamCount), job.BeamProps.Moduli3D);
@@ -139,26 +138,27 @@ void WriteSectionModuli(Job& job, OutputTextFile& out) {
     auto e3 = [](double x) { return FormatFloat(x, FloatFmtE3); };
     std::string line;
     if (elastic) {
-      line = Courier(9) + Int(b, 3);
+      line = DesignCourier3D(9) + Int(b, 3);
       if (sci)
-        line += Blanks(7) + e3(m[0]) + Blanks(5) + e3(m[1]) + Blanks(5) + e3(m[2]) + Blanks(6) +
-                e3(m[3]) + Blanks(4) + e3(m[4]);
+        line += report::Blanks(7) + e3(m[0]) + report::Blanks(5) + e3(m[1]) + report::Blanks(5) +
+                e3(m[2]) + report::Blanks(6) + e3(m[3]) + report::Blanks(4) + e3(m[4]);
       else
-        line += Blanks(6) + Fixed(m[0], 12, 9) + Blanks(3) + Fixed(m[1], 12, 9) + Blanks(4) +
-                Fixed(m[2], 12, 9) + Blanks(4) + Fixed(m[3], 12, 9) + Blanks(3) +
-                Fixed(m[4], 12, 9);
+        line += report::Blanks(6) + Fixed(m[0], 12, 9) + report::Blanks(3) + Fixed(m[1], 12, 9) +
+                report::Blanks(4) + Fixed(m[2], 12, 9) + report::Blanks(4) + Fixed(m[3], 12, 9) +
+                report::Blanks(3) + Fixed(m[4], 12, 9);
     } else {
       const std::array<double, 2> r = ratios(b);
-      line = Courier(8) + Int(b, 3);
+      line = DesignCourier3D(8) + Int(b, 3);
       // The ratios stay fixed in both forms.
       if (sci)
-        line += Blanks(7) + e3(m[0]) + Blanks(5) + e3(m[1]) + Blanks(7) + Fixed(r[0], 6, 3) +
-                Blanks(8) + e3(m[2]) + Blanks(6) + e3(m[3]) + Blanks(5) + Fixed(r[1], 6, 3) +
-                Blanks(8) + e3(m[4]);
+        line += report::Blanks(7) + e3(m[0]) + report::Blanks(5) + e3(m[1]) + report::Blanks(7) +
+                Fixed(r[0], 6, 3) + report::Blanks(8) + e3(m[2]) + report::Blanks(6) + e3(m[3]) +
+                report::Blanks(5) + Fixed(r[1], 6, 3) + report::Blanks(8) + e3(m[4]);
       else
-        line += Blanks(6) + Fixed(m[0], 12, 9) + Blanks(3) + Fixed(m[1], 12, 9) + Blanks(6) +
-                Fixed(r[0], 6, 3) + Blanks(8) + Fixed(m[2], 12, 9) + Blanks(4) +
-                Fixed(m[3], 12, 9) + Blanks(3) + Fixed(r[1], 6, 3) + Blanks(8) + Fixed(m[4], 11, 8);
+        line += report::Blanks(6) + Fixed(m[0], 12, 9) + report::Blanks(3) + Fixed(m[1], 12, 9) +
+                report::Blanks(6) + Fixed(r[0], 6, 3) + report::Blanks(8) + Fixed(m[2], 12, 9) +
+                report::Blanks(4) + Fixed(m[3], 12, 9) + report::Blanks(3) + Fixed(r[1], 6, 3) +
+                report::Blanks(8) + Fixed(m[4], 11, 8);
     }
     out.WriteLine(line);
   };
@@ -191,10 +191,11 @@ void WriteBucklingRatios(Job& job, OutputTextFile& out) {
   }
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const auto i = static_cast<std::size_t>(b - 1);
-    WriteParLine(out, Int(b, 3) + Blanks(10) +
-                          (k.BucklingRatioByProgram[i] ? Text(2877)
-                                                       : Ratio(k.BucklingRatioIn[i]) + Blanks(12) +
-                                                             Ratio(k.BucklingRatioOut[i])));
+    WriteParLine(
+        out, Int(b, 3) + report::Blanks(10) +
+                 (k.BucklingRatioByProgram[i] ? Text(2877)
+                                              : Ratio(k.BucklingRatioIn[i]) + report::Blanks(12) +
+                                                    Ratio(k.BucklingRatioOut[i])));
   }
   WriteParLine(out);
 }
@@ -216,8 +217,8 @@ void WriteStressLimits(Job& job, OutputTextFile& out) {
       job, out, [&](std::int32_t b) { return limit(b) == limit(1); },
       [&](std::int32_t b) {
         const TStressLimits3D s = limit(b);
-        out.WriteLine(Courier(10) + Int(b, 3) + Blanks(13) +
-                      FixedOrSci(s.MaxTension, 10, 3, FloatFmtE3) + Blanks(12) +
+        out.WriteLine(DesignCourier3D(10) + Int(b, 3) + report::Blanks(13) +
+                      FixedOrSci(s.MaxTension, 10, 3, FloatFmtE3) + report::Blanks(12) +
                       FixedOrSci(s.MaxCompression, 10, 3, FloatFmtE3));
       });
 }
@@ -236,55 +237,55 @@ void WriteBucklingLengths(Job& job, OutputTextFile& out) {
     WriteBucklingInOutPlaneHead(job, out);
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
       const auto i = static_cast<std::size_t>(b - 1);
-      WriteParLine(out, Int(b, 3) + Blanks(9) + Ratio(k.BucklingRatioIn[i]) + Blanks(11) +
-                            Ratio(k.BucklingRatioOut[i]));
+      WriteParLine(out, Int(b, 3) + report::Blanks(9) + Ratio(k.BucklingRatioIn[i]) +
+                            report::Blanks(11) + Ratio(k.BucklingRatioOut[i]));
     }
     return;
   }
-  out.WriteLine(Courier(10, true) + Text(2878));
+  out.WriteLine(DesignCourier3D(10, true) + Text(2878));
   if (!k.BucklingOutOfPlane) return;
   WriteBucklingOutOfPlaneHead(job, out);
   report::GrowTo(n, k.BucklingRatioOut);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b)
-    WriteParLine(
-        out, Int(b, 3) + Blanks(9) + Ratio(k.BucklingRatioOut[static_cast<std::size_t>(b - 1)]));
+    WriteParLine(out, Int(b, 3) + report::Blanks(9) +
+                          Ratio(k.BucklingRatioOut[static_cast<std::size_t>(b - 1)]));
 }
 
 // ---- 7: Eurocode 3 factors
 // ------------------------------------------------------------------------
 
-void WriteEC3Factors(const Job& job, OutputTextFile& out) {
+void WriteEC3FactorsEcho3D(const Job& job, OutputTextFile& out) {
   const TStEig& p = job.BeamProps;
   WriteParLine(out);
   out.WriteLine(Run(CourierNew, 8, RtfColour::Blue, true) + Text(3534));
-  out.WriteLine(Courier(10, true) + Text(2779));
-  out.WriteLine(Courier(10) + "Gamma_M0= " + Fixed(p.GammaM0, 5, 3));
+  out.WriteLine(DesignCourier3D(10, true) + Text(2779));
+  out.WriteLine(DesignCourier3D(10) + "Gamma_M0= " + Fixed(p.GammaM0, 5, 3));
   WriteParLine(out, "Gamma_M1= " + Fixed(p.GammaM1, 5, 3));
   WriteParLine(out, "Gamma_M2= " + Fixed(p.GammaM2, 5, 3));
-  out.WriteLine(Courier(10, true) + Text(2780));
+  out.WriteLine(DesignCourier3D(10, true) + Text(2780));
   const std::int32_t method = job.Buckling2D.InteractionFactorMethod;
   if (method == 1)
-    out.WriteLine(Courier(10) + Text(2781) + " A " + "(" + Text(2782) + " 1)");
+    out.WriteLine(DesignCourier3D(10) + Text(2781) + " A " + "(" + Text(2782) + " 1)");
   else if (method == 2)
-    out.WriteLine(Courier(10) + Text(2781) + " B " + "(" + Text(2782) + " 2)");
+    out.WriteLine(DesignCourier3D(10) + Text(2781) + " B " + "(" + Text(2782) + " 2)");
   else
-    out.WriteLine(Courier(10) + Text(2780));
+    out.WriteLine(DesignCourier3D(10) + Text(2780));
 }
 
 }  // namespace
 
 void WriteDesignData3D(Job& job, OutputTextFile& out) {
   if (!job.StressCalculation3D || !job.StaticCalculation3D) return;
-  if (!job.ElasticStressCheck && !job.ReinforcementData3D) WriteSectionGeometry(job, out);
+  if (!job.ElasticStressCheck && !job.ReinforcementData3D) WriteSectionGeometryEcho3D(job, out);
   if (job.ReinforcementData3D) {
-    WriteReinforcement(job, out);
+    WriteReinforcementEcho3D(job, out);
     return;
   }
-  WriteSectionModuli(job, out);
+  WriteSectionModuliEcho3D(job, out);
   if (job.ElasticBucklingCheck || job.BucklingCheckEC3) WriteBucklingRatios(job, out);
   WriteStressLimits(job, out);
   if (!job.ElasticStressCheck) WriteBucklingLengths(job, out);
-  WriteEC3Factors(job, out);
+  WriteEC3FactorsEcho3D(job, out);
 }
 
 // ---- Headings
@@ -300,17 +301,17 @@ void WriteSectionGeometryHead3D(const Job& job, OutputTextFile& out) {
   // stays open, so in plain text the rule follows on it.
   if (System(job) >= 0) {
     const std::string u = job.UnitSystem.ISO_units ? "[mm]" : "[in]";
-    out.Write(Par() + Blanks(25) + u + Blanks(6) + u + Blanks(7) + u + Blanks(13) + u + Blanks(11) +
-              u);
+    out.Write(Par() + report::Blanks(25) + u + report::Blanks(6) + u + report::Blanks(7) + u +
+              report::Blanks(13) + u + report::Blanks(11) + u);
   }
-  out.WriteLine(Courier(9, true) +
+  out.WriteLine(DesignCourier3D(9, true) +
                 "-----+-----------------+----------+--------+---------------+--------------+------"
                 "-----");
 }
 
 void WriteReinforcementHead3D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(4195));
-  out.WriteLine(Courier(8, true) + Text(4196));
+  out.WriteLine(DesignCourier3D(8, true) + Text(4196));
   // Chosen by the unit number alone, whatever the metric flag says.
   static constexpr std::string_view kMetres =
       "  [m]       [m]          [m]          |   [m]      [m]           [m]        |   [N/mm2]    "
@@ -320,7 +321,7 @@ void WriteReinforcementHead3D(const Job& job, OutputTextFile& out) {
     WriteParLine(out, kMetres);
   else if (unit == 2 || unit == 4)
     WriteParLine(out, report::RetokenUnitLine(kMetres, std::vector<std::string>(6, "[mm]")));
-  out.WriteLine(Courier(8) +
+  out.WriteLine(DesignCourier3D(8) +
                 "-----------+-----------+--------------+----------+------------+----------------"
                 "-+----------------+------------");
 }
@@ -330,7 +331,7 @@ void WriteModulusHead3D(const Job& job, OutputTextFile& out) {
   const std::string w = report::Bracketed(report::LengthTokenOf(s), "3");
   // The title line stays open: in plain text the column titles follow on it.
   if (job.ElasticStressCheck) {
-    out.Write(Courier(9, true) + Text(2843));
+    out.Write(DesignCourier3D(9, true) + Text(2843));
     WriteParLine(out, Text(2844));
     WriteParLine(out, Text(2845));
     if (s >= 0)
@@ -343,7 +344,7 @@ void WriteModulusHead3D(const Job& job, OutputTextFile& out) {
                  "-------");
     return;
   }
-  out.Write(Courier(8, true) + Text(2843));
+  out.Write(DesignCourier3D(8, true) + Text(2843));
   WriteParLine(out, Text(2846));
   WriteParLine(out, Text(2847));
   if (s >= 0)
@@ -362,11 +363,11 @@ void WriteStressLimitHead3D(const Job& job, OutputTextFile& out) {
   WriteParLine(out);
   // The title line stays open: in plain text the column titles follow on it.
   if (elastic) {
-    out.Write(Courier(11, true) + Text(2848));
-    WriteParLine(out, Blanks(10) + Text(job.TimberCheckEC5 ? 2849 : 2850));
+    out.Write(DesignCourier3D(11, true) + Text(2848));
+    WriteParLine(out, report::Blanks(10) + Text(job.TimberCheckEC5 ? 2849 : 2850));
   } else {
-    out.Write(Courier(11, true) + Text(2851));
-    WriteParLine(out, Blanks(10) + Text(2852));
+    out.Write(DesignCourier3D(11, true) + Text(2851));
+    WriteParLine(out, report::Blanks(10) + Text(2852));
   }
   const int s = System(job);
   if (s >= 0) {

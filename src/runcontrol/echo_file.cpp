@@ -9,6 +9,7 @@
 #include "model/settings.h"
 #include "model/version_text.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv::echo {
 
@@ -21,11 +22,6 @@ using report::TimesNewRoman;
 bool IsEchoFile(const std::string& fileName) {
   const std::size_t slash = fileName.rfind('/');
   return (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) == "Echo";
-}
-
-// The system's reason for the last failed call, as the message shows it.
-std::string SystemReason(int err) {
-  return err != 0 ? std::string(std::strerror(err)) : TextFileError::MessageFor(5);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/localized_texts.h"
 #include "model/rich_text.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 namespace {
@@ -18,14 +19,10 @@ using report::ForceTokenOf;
 using report::LengthTokenOf;
 using report::Run;
 
-int System(const Job& job) {
-  return report::UnitSystemIndex(job.UnitSystem);
-}
-
 // The unit line of the job's system from the kN-m line and the tokens of
 // that system; empty for a unit number outside the ten systems.
 template <typename TokensOf>
-std::string UnitLine(const Job& job, std::string_view kNmLine, TokensOf tokensOf) {
+std::string UnitLine3D(const Job& job, std::string_view kNmLine, TokensOf tokensOf) {
   const int s = System(job);
   if (s < 0) return {};
   return report::RetokenUnitLine(kNmLine, tokensOf(s));
@@ -37,7 +34,7 @@ std::string Length(int s, std::string_view power = {}) {
 std::string Stiffness(int s) {
   return Bracketed(ForceTokenOf(s), "/", LengthTokenOf(s));
 }
-std::string ForcePerArea(int s) {
+std::string ForcePerArea3D(int s) {
   return Bracketed(ForceTokenOf(s), "/", std::string(LengthTokenOf(s)) + "2");
 }
 std::string RotationStiffness(int s) {
@@ -59,7 +56,7 @@ void WriteSpringHeading(const Job& job, OutputTextFile& out, int columns, std::s
   WriteParLine(out, Text(2867));
   WriteParLine(out);
   WriteBold(out, 10, Text(columns));
-  WriteUnitLine(out, UnitLine(job, kNmLine, [&](int s) {
+  WriteUnitLine(out, UnitLine3D(job, kNmLine, [&](int s) {
                   return std::vector<std::string>{"[-]", constant(s), constant(s), constant(s)};
                 }));
   WriteParLine(out, rule);
@@ -69,8 +66,9 @@ void WriteSpringHeading(const Job& job, OutputTextFile& out, int columns, std::s
 
 void WriteNodeHead3D(const Job& job, OutputTextFile& out) {
   WriteBold(out, 10, Text(2840));
-  WriteUnitLine(out, UnitLine(job, "                    [m]                [m]                [m]",
-                              [](int s) { return std::vector<std::string>(3, Length(s)); }));
+  WriteUnitLine(out,
+                UnitLine3D(job, "                    [m]                [m]                [m]",
+                           [](int s) { return std::vector<std::string>(3, Length(s)); }));
   WriteParLine(out, "-----------+---------------------+------------------+--------------");
 }
 
@@ -84,11 +82,11 @@ void WriteBeamLengthHead3D(const Job& job, OutputTextFile& out) {
 void WriteMaterialHead3D(const Job& job, OutputTextFile& out) {
   // Densities are per cubic metre in every metric system; the imperial ones
   // stay per cubic inch up to the cwt-in system.
-  const std::string units =
-      UnitLine(job, "  [-]     [-]      [-]         [kg/m3]           [kN/m2]      [-]", [](int s) {
+  const std::string units = UnitLine3D(
+      job, "  [-]     [-]      [-]         [kg/m3]           [kN/m2]      [-]", [](int s) {
         std::string density = "[kg/m3]";
         if (s >= 4) density = s < 8 ? "[lb/in3]" : Bracketed("lb/", LengthTokenOf(s), "3");
-        return std::vector<std::string>{"[-]", "[-]", "[-]", density, ForcePerArea(s), "[-]"};
+        return std::vector<std::string>{"[-]", "[-]", "[-]", density, ForcePerArea3D(s), "[-]"};
       });
   echo::WriteEchoHeading(out, Text(2841), units,
                          "-------+--------+-----------+-----------------+-------------+-------");
@@ -141,8 +139,8 @@ void WriteMassHead3D(const Job& job, OutputTextFile& out) {
   // Masses in kilograms in every metric system; the cwt systems keep their
   // moments of inertia in pounds.
   WriteUnitLine(
-      out,
-      UnitLine(job, "               [kg]           [kg.m2]           [kg.m2]            [kg.m2]",
+      out, UnitLine3D(
+               job, "               [kg]           [kg.m2]           [kg.m2]            [kg.m2]",
                [](int s) {
                  const bool metric = s < 4;
                  const std::string mass = metric ? "[kg]" : (s < 7 ? "[lb]" : "[cwt]");
@@ -158,8 +156,8 @@ void WritePrescribedHead3D(const Job& job, OutputTextFile& out) {
   // The degrees tokens of the localized text at the end stay as they are.
   echo::WriteEchoHeading(
       out, Text(1303) + "     Ux        Uy        Uz      PHI-X      PHI-Y      PHI-Z",
-      UnitLine(job, "              [m]       [m]       [m]     " + Text(2855),
-               [](int s) { return std::vector<std::string>(3, Length(s)); }),
+      UnitLine3D(job, "              [m]       [m]       [m]     " + Text(2855),
+                 [](int s) { return std::vector<std::string>(3, Length(s)); }),
       "--------+------------+---------+---------+----------+----------+---------");
 }
 
@@ -189,23 +187,24 @@ void WriteRotationSpringHead3D(const Job& job, OutputTextFile& out) {
 void WriteSpringBeamHead3D(const Job& job, OutputTextFile& out) {
   echo::WriteEchoHeading(
       out, Text(2870),
-      UnitLine(job, " [-]          [kN/m2]                   [kN/m2]",
-               [](int s) {
-                 return std::vector<std::string>{"[-]", ForcePerArea(s), ForcePerArea(s)};
-               }),
+      UnitLine3D(job, " [-]          [kN/m2]                   [kN/m2]",
+                 [](int s) {
+                   return std::vector<std::string>{"[-]", ForcePerArea3D(s), ForcePerArea3D(s)};
+                 }),
       "----------+-------------------------+-----------------------");
 }
 
 void WriteEccentricityHead3D(const Job& job, OutputTextFile& out) {
   WriteBold(out, 9, Text(2873));
   WriteUnitLine(
-      out, UnitLine(job,
-                    "        [-]        [m]         [m]         [m]        [-]        [m]         "
-                    "[m]         [m]",
-                    [](int s) {
-                      const std::string l = Length(s);
-                      return std::vector<std::string>{"[-]", l, l, l, "[-]", l, l, l};
-                    }));
+      out,
+      UnitLine3D(job,
+                 "        [-]        [m]         [m]         [m]        [-]        [m]         "
+                 "[m]         [m]",
+                 [](int s) {
+                   const std::string l = Length(s);
+                   return std::vector<std::string>{"[-]", l, l, l, "[-]", l, l, l};
+                 }));
   WriteParLine(out,
                "-----+---------+-----------+-----------+-----------+----------+-----------+-------"
                "----+----------");

@@ -11,6 +11,7 @@
 #include "model/number_format.h"
 #include "model/rich_text.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
@@ -135,14 +136,6 @@ std::string LoadValue(double x, int width, int decimals) {
 
 std::string GlobalOrLocal(std::string_view blanks, bool global) {
   return std::string(blanks) + (global ? "G" : "L");
-}
-
-// Without the blanks and control characters at either end.
-std::string_view Trimmed(std::string_view s) {
-  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 std::int32_t CountAt(const TBereik& counts, std::int32_t c) {

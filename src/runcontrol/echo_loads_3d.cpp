@@ -15,6 +15,7 @@
 #include "model/number_format.h"
 #include "model/rich_text.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
@@ -29,16 +30,13 @@ using report::Par;
 using report::Run;
 using report::TimesNewRoman;
 
-int System(const Job& job) {
-  return report::UnitSystemIndex(job.UnitSystem);
-}
-std::string Force(int s) {
+std::string LoadForceUnit3D(int s) {
   return report::Bracketed(report::ForceTokenOf(s));
 }
-std::string Length(int s) {
+std::string LoadLengthUnit3D(int s) {
   return report::Bracketed(report::LengthTokenOf(s));
 }
-std::string Moment(int s) {
+std::string LoadMomentUnit3D(int s) {
   return report::Bracketed(report::ForceTokenOf(s), ".", report::LengthTokenOf(s));
 }
 std::string ForcePerLength(int s) {
@@ -47,8 +45,8 @@ std::string ForcePerLength(int s) {
 
 // The unit line of a kN-m template carried over to the job's system: par +
 // the line, or nothing for a unit number outside the ten systems.
-void WriteUnitLine(const Job& job, OutputTextFile& out, std::string_view kNmLine,
-                   const std::vector<std::string>& tokens) {
+void WriteUnitLineEcho3D(const Job& job, OutputTextFile& out, std::string_view kNmLine,
+                         const std::vector<std::string>& tokens) {
   if (System(job) < 0) return;
   WriteParLine(out, report::RetokenUnitLine(kNmLine, tokens));
 }
@@ -65,19 +63,11 @@ void StyleLine(OutputTextFile& out, int size, bool bold = true) {
   out.WriteLine(Run(CourierNew, size, RtfColour::Black, bold));
 }
 
-void TitleLine(OutputTextFile& out, std::int32_t text, bool italic) {
+void TitleLine3D(OutputTextFile& out, std::int32_t text, bool italic) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true, italic) + Text(text));
 }
 
-// Without the blanks and control characters at either end.
-std::string_view Trimmed(std::string_view s) {
-  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-NodeNumber EndNode(const Job& job, std::int32_t beam, int end) {
+NodeNumber EndNodeEcho3D(const Job& job, std::int32_t beam, int end) {
   return report::ValueAt(job.BeamNodes, beam - 1)[static_cast<std::size_t>(end)];
 }
 
@@ -88,15 +78,9 @@ T CaseValue(const std::vector<std::vector<T>>& v, std::int32_t c, std::int64_t i
   return row ? report::ValueAt(*row, i) : T{};
 }
 
-bool SomeBeam(const Job& job, auto&& test) {
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b)
-    if (test(b)) return true;
-  return false;
-}
-
 // ---- Nodal loads ------------------------------------------------------------
 
-void WriteNodalLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
+void WriteNodalLoadsEcho3D(const Job& job, OutputTextFile& out, std::int32_t c) {
   const std::vector<double>* loads = report::EntryAt(job.NodalLoads, c);
   if (!loads) return;
   auto value = [&](std::int32_t n, int k) { return report::ValueAt(*loads, 6 * (n - 1) + k); };
@@ -108,7 +92,7 @@ void WriteNodalLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
   bool any = false;
   for (std::int32_t n = 1; n <= job.NodeCount && !any; ++n) any = loaded(n);
   if (!any) return;
-  TitleLine(out, 2818, false);
+  TitleLine3D(out, 2818, false);
   WriteNodalLoadHead3D(job, out);
   static constexpr std::array<int, 6> kGaps{4, 1, 1, 1, 4, 4};
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
@@ -137,9 +121,9 @@ std::string GravityLetter(char axis) {
   return upper == 'X' || upper == 'Y' || upper == 'Z' ? std::string(1, upper) : std::string();
 }
 
-void WriteSelfWeight(const Job& job, OutputTextFile& out) {
+void WriteSelfWeightEcho3D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Par());
-  TitleLine(out, 2820, true);
+  TitleLine3D(out, 2820, true);
   out.WriteLine(Par());
   out.WriteLine(Par() + Run(TimesNewRoman, 10, RtfColour::Black, false, true) + Text(2889) +
                 Text(job.GravityPositive3D ? 2888 : 2897) + GravityLetter(job.GravityAxis3D) +
@@ -176,11 +160,12 @@ struct BeamLoadTitle {
   }
 };
 
-std::string GlobalOrLocal(bool global) {
+std::string GlobalOrLocal3D(bool global) {
   return global ? "G" : "L";
 }
 
-void WriteDistributedLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitle& title) {
+void WriteDistributedLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c,
+                                 BeamLoadTitle& title) {
   TVerdeeldeStaafBel3D& d = job.DistLoads3D;
   using Pair = TVerdeeldeStaafBel3D::Pair;
   auto pairs = [&](std::int32_t b) {
@@ -195,7 +180,7 @@ void WriteDistributedLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLo
   if (!SomeBeam(job, loaded)) return;
   title.Write(out);
   out.WriteLine(Par());
-  TitleLine(out, 2826, true);
+  TitleLine3D(out, 2826, true);
   WriteDistributedLoadHead3D(job, out);
   const std::size_t beams = report::Count(job.BeamCount);
   const auto cs = static_cast<std::size_t>(c);
@@ -206,11 +191,11 @@ void WriteDistributedLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLo
     if (!loaded(b)) continue;
     const std::array<Pair, 3> p = pairs(b);
     out.WriteLine(Run(CourierNew, 8) + Blanks(2) + Int(b, 3) + Blanks(5) +
-                  Int(EndNode(job, b, 0), 3) + Blanks(3) + value(p[0][0]) + Blanks(1) +
-                  value(p[1][0]) + Blanks(1) + value(p[2][0]) + " | " + Int(EndNode(job, b, 1), 3) +
-                  Blanks(3) + value(p[0][1]) + Blanks(1) + value(p[1][1]) + Blanks(1) +
-                  value(p[2][1]) + Blanks(4) +
-                  GlobalOrLocal(d.Global[cs][static_cast<std::size_t>(b - 1)]));
+                  Int(EndNodeEcho3D(job, b, 0), 3) + Blanks(3) + value(p[0][0]) + Blanks(1) +
+                  value(p[1][0]) + Blanks(1) + value(p[2][0]) + " | " +
+                  Int(EndNodeEcho3D(job, b, 1), 3) + Blanks(3) + value(p[0][1]) + Blanks(1) +
+                  value(p[1][1]) + Blanks(1) + value(p[2][1]) + Blanks(4) +
+                  GlobalOrLocal3D(d.Global[cs][static_cast<std::size_t>(b - 1)]));
   }
 
   const auto cases = report::Count(job.BaseCaseCount);
@@ -238,20 +223,20 @@ void WriteDistributedLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLo
     if (!offCentre(b)) continue;
     const std::array<double, 3> x = distances(b);
     out.WriteLine(Run(CourierNew, 8) + Blanks(2) + Int(b, 3) + Blanks(5) +
-                  Int(EndNode(job, b, 0), 3) + Blanks(6) + value(x[0]) + Blanks(2) + value(x[1]) +
-                  Blanks(2) + value(x[2]));
+                  Int(EndNodeEcho3D(job, b, 0), 3) + Blanks(6) + value(x[0]) + Blanks(2) +
+                  value(x[1]) + Blanks(2) + value(x[2]));
   }
 }
 
 constexpr std::array<std::string_view, 3> kAxes{"X", "Y", "Z"};
 
-void WritePointLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitle& title) {
+void WritePointLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitle& title) {
   const auto cs = static_cast<std::size_t>(c);
   const std::array<std::int32_t, 3> counts = job.PointLoadCounts3D[cs];
   if (counts[0] <= 0 && counts[1] <= 0 && counts[2] <= 0) return;
   title.Write(out);
   out.WriteLine(Par());
-  TitleLine(out, 2891, true);
+  TitleLine3D(out, 2891, true);
   report::GrowTo(report::Count(job.BaseCaseCount), job.PointLoads3D);
   TPuntBel3DPerCase& loads = job.PointLoads3D[cs];
   for (std::size_t d = 0; d < 3; ++d) {
@@ -269,7 +254,8 @@ void WritePointLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitl
   }
 }
 
-void WriteTemperatureLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitle& title) {
+void WriteTemperatureLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c,
+                                 BeamLoadTitle& title) {
   TempBel3D& t = job.TempLoads3D;
   const std::size_t beams = report::Count(job.BeamCount);
   report::GrowTo(report::Count(job.BaseCaseCount) + 1, t);
@@ -283,7 +269,7 @@ void WriteTemperatureLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLo
   title.Write(out);
   out.WriteLine(Par());
   out.WriteLine(Par());
-  TitleLine(out, 2893, true);
+  TitleLine3D(out, 2893, true);
   WriteTemperatureLoadHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!loaded(b)) continue;
@@ -306,7 +292,7 @@ bool AnyNonZero(const ArbitraryLoad& a, std::size_t first, std::size_t last) {
 
 // Positions first..first+9, each fixed 9.3 (or two-digit scientific) and a
 // blank, after par and five blanks.
-std::string PointLine(const ArbitraryLoad& a, std::size_t first) {
+std::string PointLine3D(const ArbitraryLoad& a, std::size_t first) {
   std::string line = Par() + Blanks(5);
   for (std::size_t i = first; i < first + 10; ++i)
     line += FixedOrSci(a.Points[i], 9, 3, FloatFmtE2) + " ";
@@ -326,10 +312,10 @@ void WriteArbitraryDirection(const Job& job, OutputTextFile& out,
     out.WriteLine(Run(CourierNew, 8) + Int(static_cast<std::int64_t>(i + 1), 3) +
                   (a.Global ? "        G     " : "        L     "));
     out.WriteLine(Run(CourierNew, 8) + Blanks(7) + Text(2836));
-    out.WriteLine(PointLine(a, 0));
+    out.WriteLine(PointLine3D(a, 0));
     if (AnyNonZero(a, 10, 20)) {
       WriteParLine(out, Blanks(7) + Text(2837));
-      out.WriteLine(PointLine(a, 10));
+      out.WriteLine(PointLine3D(a, 10));
     }
     WriteParLine(out,
                  "---------+--------+----------+-- -----+----------+--------+----------+--------+-"
@@ -348,7 +334,8 @@ void WriteArbitraryDirection(const Job& job, OutputTextFile& out,
   out.WriteLine(Par());
 }
 
-void WriteArbitraryLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoadTitle& title) {
+void WriteArbitraryLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c,
+                               BeamLoadTitle& title) {
   const std::size_t beams = report::Count(job.BeamCount);
   report::GrowTo(report::Count(job.BaseCaseCount), job.ArbitraryLoads3D);
   for (TypeWilBel3DPerBelastinggeval& perCase : job.ArbitraryLoads3D)
@@ -364,7 +351,7 @@ void WriteArbitraryLoads(Job& job, OutputTextFile& out, std::int32_t c, BeamLoad
   if (!directionLoaded(0) && !directionLoaded(1) && !directionLoaded(2)) return;
   title.Write(out);
   out.WriteLine(Par());
-  TitleLine(out, 2834, true);
+  TitleLine3D(out, 2834, true);
   for (std::size_t d = 0; d < 3; ++d)
     if (directionLoaded(d)) WriteArbitraryDirection(job, out, loads.Directions[d], d);
 }
@@ -376,7 +363,7 @@ void WriteLoads3D(Job& job, OutputTextFile& out) {
   out.WriteLine(Par());
   out.WriteLine(Par());
   out.WriteLine(Par());
-  TitleLine(out, 2816, false);
+  TitleLine3D(out, 2816, false);
   const std::size_t cases = report::Count(job.BaseCaseCount);
   report::GrowTo(cases + 1, job.BaseCaseTexts);
   report::GrowTo(cases, job.PointLoadCounts3D);
@@ -389,17 +376,17 @@ void WriteLoads3D(Job& job, OutputTextFile& out) {
     WriteParLine(out, RtfText(Trimmed(job.BaseCaseTexts[static_cast<std::size_t>(c) + 1])));
     out.WriteLine(Par());
 
-    WriteNodalLoads(job, out, c);
+    WriteNodalLoadsEcho3D(job, out, c);
     BeamLoadTitle title;
     if (job.SelfWeight && c == 0) {
-      TitleLine(out, 2819, false);
+      TitleLine3D(out, 2819, false);
       title.written = true;
-      WriteSelfWeight(job, out);
+      WriteSelfWeightEcho3D(job, out);
     }
-    WriteDistributedLoads(job, out, c, title);
-    WritePointLoads(job, out, c, title);
-    if (job.TempLoadsEntered3D) WriteTemperatureLoads(job, out, c, title);
-    if (job.ArbitraryLoadsEntered3D) WriteArbitraryLoads(job, out, c, title);
+    WriteDistributedLoadsEcho3D(job, out, c, title);
+    WritePointLoadsEcho3D(job, out, c, title);
+    if (job.TempLoadsEntered3D) WriteTemperatureLoadsEcho3D(job, out, c, title);
+    if (job.ArbitraryLoadsEntered3D) WriteArbitraryLoadsEcho3D(job, out, c, title);
   }
 }
 
@@ -411,9 +398,10 @@ void WriteNodalLoadHead3D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(CourierNew, 10) + Text(2881));
   StyleLine(out, 10);
   WriteParLine(out, Text(2882));
-  WriteUnitLine(job, out,
-                "            [kN]       [kN]       [kN]       [kN.m]        [kN.m]        [kN.m]",
-                {Force(s), Force(s), Force(s), Moment(s), Moment(s), Moment(s)});
+  WriteUnitLineEcho3D(
+      job, out, "            [kN]       [kN]       [kN]       [kN.m]        [kN.m]        [kN.m]",
+      {LoadForceUnit3D(s), LoadForceUnit3D(s), LoadForceUnit3D(s), LoadMomentUnit3D(s),
+       LoadMomentUnit3D(s), LoadMomentUnit3D(s)});
   WriteParLine(
       out, "--------+----------+-----------+---------+------------+--------------+------------");
 }
@@ -423,7 +411,8 @@ void WriteSelfWeightHead3D(const Job& job, OutputTextFile& out) {
   // The run goes on in the paragraph of the gravity line.
   out.WriteLine(RtfPrefix(CourierNew, 8, RtfColour::Black, false, true, false, true));
   WriteParLine(out, Text(2883));
-  WriteUnitLine(job, out, "                [kN/m]         [kN]", {ForcePerLength(s), Force(s)});
+  WriteUnitLineEcho3D(job, out, "                [kN/m]         [kN]",
+                      {ForcePerLength(s), LoadForceUnit3D(s)});
   WriteParLine(out, "--------+-----------------+-----------");
 }
 
@@ -447,10 +436,10 @@ void WriteDistributedLoadHead3D(const Job& job, OutputTextFile& out) {
 }
 
 void WriteShearCentreHead3D(const Job& job, OutputTextFile& out) {
-  const std::string l = Length(System(job));
+  const std::string l = LoadLengthUnit3D(System(job));
   StyleLine(out, 8);
   WriteParLine(out, Text(4909));
-  WriteUnitLine(job, out, "                      [m]        [m]        [m]", {l, l, l});
+  WriteUnitLineEcho3D(job, out, "                      [m]        [m]        [m]", {l, l, l});
   WriteParLine(out, "-------+----------+----------+----------+----------");
 }
 
@@ -478,10 +467,10 @@ void WritePointLoadHead3D(const Job& job, OutputTextFile& out, std::string_view 
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black, true) + Text(2886));
   if (s >= 0) {
     // The "(Y/N)" column stays under its title whatever the tokens' widths.
-    std::string units =
-        report::RetokenUnitLine("  [-]        [m]        [kN]", {"[-]", Length(s), Force(s)});
+    std::string units = report::RetokenUnitLine("  [-]        [m]        [kN]",
+                                                {"[-]", LoadLengthUnit3D(s), LoadForceUnit3D(s)});
     units.resize(std::max<std::size_t>(33, units.size() + 1), ' ');
-    WriteParLine(out, units + "(" + Text(2699) + ")     " + Length(s));
+    WriteParLine(out, units + "(" + Text(2699) + ")     " + LoadLengthUnit3D(s));
   }
   WriteParLine(out, "-------+-----------+------------+------+-------------------");
 }
@@ -495,7 +484,7 @@ void WriteArbitraryLoadHead3D(const Job&, OutputTextFile& out) {
 void WriteArbitraryShearCentreHead3D(const Job& job, OutputTextFile& out) {
   out.WriteLine(Run(CourierNew, 8, RtfColour::Black, true) + Text(4915));
   const int s = System(job);
-  if (s >= 0) WriteParLine(out, " [-]      " + std::string("   ") + Length(s));
+  if (s >= 0) WriteParLine(out, " [-]      " + std::string("   ") + LoadLengthUnit3D(s));
   WriteParLine(out, "---------+---------------------------");
 }
 

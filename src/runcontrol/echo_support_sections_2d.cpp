@@ -13,6 +13,7 @@
 #include "model/rich_text.h"
 #include "runcontrol/echo_headings.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 namespace {
@@ -24,8 +25,6 @@ using report::TimesNewRoman;
 
 // A connection stiffness below this value is a spring or a hinge.
 constexpr double kElastic = 1e20;
-
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 template <typename T>
 bool Has(const std::vector<T>& v, long long i) {

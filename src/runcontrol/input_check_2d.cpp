@@ -40,7 +40,7 @@ constexpr double ZeroLength = 1e-10;
 constexpr double BlockEndSlack = 1.001;
 constexpr double ArbitraryEndSlack = 1.000001;
 constexpr std::int32_t MaxInfluenceLines = 50;
-constexpr int ArbitraryPoints = 10;
+constexpr int ArbitraryPointCount = 10;
 
 using namespace input_check;
 
@@ -486,7 +486,7 @@ class Checker2D : CheckMessages {
       const std::string head = T(1526) + N(caseNo) + T(1527) + N(beam);
       const double length = Length(beam);
       bool below = false, beyond = false, unordered = false;
-      for (int i = 0; i < ArbitraryPoints; ++i) {
+      for (int i = 0; i < ArbitraryPointCount; ++i) {
         const double x = row[static_cast<std::size_t>(2 + 2 * i)];
         below = below || x < 0.0;
         beyond = beyond || x > ArbitraryEndSlack * length;

@@ -28,10 +28,10 @@ namespace {
 
 // Bounds of the 3D check: a support value below NoSupportBound is a
 // support (or a prescribed displacement); a rotation below FreeRotationBound
-// in magnitude is prescribed; a beam not longer than ZeroLength has no length.
+// in magnitude is prescribed; a beam not longer than ZeroLength3D has no length.
 constexpr double NoSupportBound = 9e27;
 constexpr double FreeRotationBound = 1e28;
-constexpr double ZeroLength = 1e-28;
+constexpr double ZeroLength3D = 1e-28;
 // Warping torsion is refused above this value of lambda x L: the torsion
 // equations cannot be evaluated in double precision beyond it.
 constexpr double MaxWarpingLambdaL = 11000.0;
@@ -164,7 +164,7 @@ class Check3D : CheckMessages {
       CheckBeamEnds3D(b, length, invalid);
       state_.Work.BeamLength = length;
       if (invalid) continue;
-      if (length <= ZeroLength) Error(Text(1455) + N(number) + Text(1456));
+      if (length <= ZeroLength3D) Error(Text(1455) + N(number) + Text(1456));
 
       const char code = job_.SectionCode3D[b];
       const PropertyRow p = Properties(b);
@@ -172,7 +172,7 @@ class Check3D : CheckMessages {
       if (!(std::fabs(p[Prop3Beta]) <= kMaxBeamRotation))
         Error(FillText(TextBeamRotationBeyondAngles, {N(number), FormatReal(p[Prop3Beta])}));
       const double H = p[Prop3Warping];
-      if (code == 'F' || code == 'f' || !(H > 0.0) || !(length > ZeroLength)) continue;
+      if (code == 'F' || code == 'f' || !(H > 0.0) || !(length > ZeroLength3D)) continue;
       const double G = p[Prop3ShearModulus];
       const double Ix = p[Prop3Ixx];
       const double lambdaL = length * std::sqrt(G * Ix / (job_.SteelEModulus * H));

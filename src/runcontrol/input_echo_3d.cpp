@@ -15,6 +15,7 @@
 #include "runcontrol/echo_headings_3d.h"
 #include "runcontrol/echo_loads_3d.h"
 #include "runcontrol/echo_text.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
@@ -24,19 +25,17 @@ using echo::WriteParLine;
 // The report vocabulary the tables are written in.
 using namespace report;
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
-std::string Courier(int size) {
+std::string EchoCourier3D(int size) {
   return Run(CourierNew, size);
 }
-void WriteTitle(OutputTextFile& out, int textNo) {
+void WriteTitle3D(OutputTextFile& out, int textNo) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(textNo));
 }
-void WriteParLines(OutputTextFile& out, int count) {
+void WriteParLines3D(OutputTextFile& out, int count) {
   for (int k = 0; k < count; ++k) WriteParLine(out);
 }
 
-PropertyRow Props(const Job& job, std::int32_t beam) {
+PropertyRow BeamProps3D(const Job& job, std::int32_t beam) {
   return report::ValueAt(job.BeamProps.PropertyRows, beam - 1);
 }
 std::array<NodeNumber, 2> Ends(const Job& job, std::int32_t beam) {
@@ -96,7 +95,7 @@ void WriteDataInputTitle(OutputTextFile& out) {
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true, false, true) + Text(2752));
   out.WriteLine(Run(TimesNewRoman, 10));
   WriteParLine(out);
-  WriteTitle(out, 2753);
+  WriteTitle3D(out, 2753);
 }
 
 // ---- Nodes and beams ----------------------------------------------------------------------
@@ -107,9 +106,9 @@ void WriteNodes(Job& job, OutputTextFile& out) {
   const bool sci = report::Scientific();
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto& xyz = job.NodeCoords[static_cast<std::size_t>(n - 1)];
-    std::string row = Courier(10) + Int(n, 4) + Blanks(12);
+    std::string row = EchoCourier3D(10) + Int(n, 4) + report::Blanks(12);
     for (int k = 0; k < 3; ++k) {
-      if (k > 0) row += Blanks(sci ? 9 : 11);
+      if (k > 0) row += report::Blanks(sci ? 9 : 11);
       row += sci ? FormatFloat(xyz[k], FloatFmtE3) : Fixed(xyz[k], 8, 3);
     }
     out.WriteLine(row);
@@ -127,8 +126,9 @@ void WriteLengthsAndDescriptions(Job& job, OutputTextFile& out) {
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     double length = 0.0;
     GetBeamLength3D(job, length, b);
-    out.WriteLine(Courier(10) + Int(b, 3) + Blanks(4) + FixedOrSci(length, 10, 3, FloatFmtE3) +
-                  Blanks(9) + RtfText(descriptions[static_cast<std::size_t>(b - 1)]));
+    out.WriteLine(EchoCourier3D(10) + Int(b, 3) + report::Blanks(4) +
+                  FixedOrSci(length, 10, 3, FloatFmtE3) + report::Blanks(9) +
+                  RtfText(descriptions[static_cast<std::size_t>(b - 1)]));
   }
 }
 
@@ -150,21 +150,21 @@ void WriteMaterial(Job& job, OutputTextFile& out) {
   WriteBeamRowsCompressed3D(
       job, out,
       [&](std::int32_t b) {
-        const PropertyRow first = Props(job, 1), v = Props(job, b);
+        const PropertyRow first = BeamProps3D(job, 1), v = BeamProps3D(job, b);
         return v[Prop3Density] == first[Prop3Density] && v[Prop3EModulus] == first[Prop3EModulus] &&
                HalfEOverG(v) == HalfEOverG(first);
       },
       [&](std::int32_t b) {
-        const PropertyRow v = Props(job, b);
+        const PropertyRow v = BeamProps3D(job, b);
         const auto ends = Ends(job, b);
-        std::string row = Courier(10) + Int(b, 3) + Blanks(5) + Int(ends[0], 3) + Blanks(6) +
-                          Int(ends[1], 3) + Blanks(10);
+        std::string row = EchoCourier3D(10) + Int(b, 3) + report::Blanks(5) + Int(ends[0], 3) +
+                          report::Blanks(6) + Int(ends[1], 3) + report::Blanks(10);
         if (sci)
-          row += FormatFloat(v[Prop3Density], FloatFmtE2Short) + Blanks(8) +
-                 FormatFloat(v[Prop3EModulus], FloatFmtE3) + Blanks(5);
+          row += FormatFloat(v[Prop3Density], FloatFmtE2Short) + report::Blanks(8) +
+                 FormatFloat(v[Prop3EModulus], FloatFmtE3) + report::Blanks(5);
         else
-          row +=
-              Fixed(v[Prop3Density], 8, 3) + Blanks(5) + Fixed(v[Prop3EModulus], 13, 0) + Blanks(6);
+          row += Fixed(v[Prop3Density], 8, 3) + report::Blanks(5) + Fixed(v[Prop3EModulus], 13, 0) +
+                 report::Blanks(6);
         out.WriteLine(row + Fixed(HalfEOverG(v) - 1.0, 5, 3));
       });
 }
@@ -179,7 +179,7 @@ void WriteSectionProperties(Job& job, OutputTextFile& out) {
   WriteBeamRowsCompressed3D(
       job, out,
       [&](std::int32_t b) {
-        const PropertyRow first = Props(job, 1), v = Props(job, b);
+        const PropertyRow first = BeamProps3D(job, 1), v = BeamProps3D(job, b);
         for (const int k : {Prop3Area, Prop3Ixx, Prop3Warping, Prop3Iyy, Prop3Izz, Prop3Beta})
           if (v[k] != first[k]) return false;
         return code(b) == code(1) && (statics || v[Prop3Polar] == first[Prop3Polar]);
@@ -187,20 +187,22 @@ void WriteSectionProperties(Job& job, OutputTextFile& out) {
       [&](std::int32_t b) {
         char& c = job.SectionCode3D[static_cast<std::size_t>(b - 1)];
         if (c == '\0') c = 'B';
-        const PropertyRow v = Props(job, b);
+        const PropertyRow v = BeamProps3D(job, b);
         const std::string beta = Fixed(v[Prop3Beta] * 180.0 / std::numbers::pi, 7, 3);
         const std::string codeText = " (" + RtfText(std::string(1, c)) + ") ";
-        std::string row = Courier(statics ? 9 : 8) + Int(b, 3) + Blanks(4);
+        std::string row = EchoCourier3D(statics ? 9 : 8) + Int(b, 3) + report::Blanks(4);
         if (sci) {
           auto e3 = [&](int k) { return FormatFloat(v[k], FloatFmtE3); };
-          row += e3(Prop3Area) + Blanks(2) + e3(Prop3Ixx) + Blanks(3) + e3(Prop3Warping) +
-                 codeText + e3(Prop3Iyy) + Blanks(4) + e3(Prop3Izz) + Blanks(1) + beta;
-          if (!statics) row += Blanks(2) + e3(Prop3Polar);
+          row += e3(Prop3Area) + report::Blanks(2) + e3(Prop3Ixx) + report::Blanks(3) +
+                 e3(Prop3Warping) + codeText + e3(Prop3Iyy) + report::Blanks(4) + e3(Prop3Izz) +
+                 report::Blanks(1) + beta;
+          if (!statics) row += report::Blanks(2) + e3(Prop3Polar);
         } else {
-          row += Fixed(v[Prop3Area], 9, 5) + Blanks(2) + Fixed(v[Prop3Ixx], 12, 9) + Blanks(2) +
-                 Fixed(v[Prop3Warping], 9, 6) + codeText + Fixed(v[Prop3Iyy], 12, 9) + Blanks(2) +
-                 Fixed(v[Prop3Izz], 12, 9) + Blanks(1) + beta;
-          if (!statics) row += Blanks(2) + Fixed(v[Prop3Polar], 12, 9);
+          row += Fixed(v[Prop3Area], 9, 5) + report::Blanks(2) + Fixed(v[Prop3Ixx], 12, 9) +
+                 report::Blanks(2) + Fixed(v[Prop3Warping], 9, 6) + codeText +
+                 Fixed(v[Prop3Iyy], 12, 9) + report::Blanks(2) + Fixed(v[Prop3Izz], 12, 9) +
+                 report::Blanks(1) + beta;
+          if (!statics) row += report::Blanks(2) + Fixed(v[Prop3Polar], 12, 9);
         }
         out.WriteLine(row);
       });
@@ -210,16 +212,16 @@ void WriteShearFactors(const Job& job, OutputTextFile& out) {
   WriteParLine(out);
   WriteShearFactorHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    const PropertyRow v = Props(job, b);
-    out.WriteLine(Courier(10) + Int(b, 3) + Blanks(9) +
-                  FixedOrSci(v[Prop3ShearFactorY], 8, 4, FloatFmtE2Short) + Blanks(11) +
+    const PropertyRow v = BeamProps3D(job, b);
+    out.WriteLine(EchoCourier3D(10) + Int(b, 3) + report::Blanks(9) +
+                  FixedOrSci(v[Prop3ShearFactorY], 8, 4, FloatFmtE2Short) + report::Blanks(11) +
                   FixedOrSci(v[Prop3ShearFactorZ], 8, 4, FloatFmtE2Short));
   }
 }
 
 // ---- Masses, supports and connections -----------------------------------------------------
 
-void WriteMasses(Job& job, OutputTextFile& out) {
+void WriteMassesEcho3D(Job& job, OutputTextFile& out) {
   if (!job.MassesPresent && !job.Earthquake.SwitchedOn) {
     job.NodeMasses.clear();
     return;
@@ -230,12 +232,13 @@ void WriteMasses(Job& job, OutputTextFile& out) {
     const auto& m = job.NodeMasses[static_cast<std::size_t>(n - 1)];
     if (!(m[0] > 0.0 || m[1] > 0.0 || m[2] > 0.0 || m[3] > 0.0)) continue;
     auto value = [](double x) { return FixedOrSci(x, 10, 3, FloatFmtE3); };
-    out.WriteLine(Courier(10) + Int(n, 4) + Blanks(7) + value(m[0]) + Blanks(6) + value(m[1]) +
-                  Blanks(9) + value(m[2]) + Blanks(9) + value(m[3]));
+    out.WriteLine(EchoCourier3D(10) + Int(n, 4) + report::Blanks(7) + value(m[0]) +
+                  report::Blanks(6) + value(m[1]) + report::Blanks(9) + value(m[2]) +
+                  report::Blanks(9) + value(m[3]));
   }
 }
 
-void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
+void WritePrescribedDisplacementsEcho3D(Job& job, OutputTextFile& out) {
   // A node that never had a support entered is free, not fixed.
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
@@ -243,30 +246,30 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
   if (job.NodeSupports.size() < rows) job.NodeSupports.resize(rows, freeRow);
 
   WriteParLine(out);
-  WriteTitle(out, 2788);
+  WriteTitle3D(out, 2788);
   WritePrescribedHead3D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto& s = job.NodeSupports[static_cast<std::size_t>(n)];
     bool listed = false;
     for (const double c : s) listed = listed || c < report::FreeSupport;
     if (!listed) continue;
-    std::string row = Courier(10) + Int(n, 4) + Blanks(8);
+    std::string row = EchoCourier3D(10) + Int(n, 4) + report::Blanks(8);
     for (int k = 0; k < 6; ++k) {
       const bool rotation = k >= 3;
       if (s[k] >= report::FreeSupport) {
-        if (k < 5) row += Blanks(10);
+        if (k < 5) row += report::Blanks(10);
         continue;
       }
       row += FixedOrSci(rotation ? s[k] * kDegreesPerRadian : s[k], 8, 3, FloatFmtE2Short);
-      if (k < 5) row += Blanks(rotation ? 3 : 2);
+      if (k < 5) row += report::Blanks(rotation ? 3 : 2);
     }
     out.WriteLine(row);
   }
 }
 
-void WriteEccentricities(const Job& job, OutputTextFile& out) {
-  WriteParLines(out, 2);
-  WriteTitle(out, 2794);
+void WriteEccentricitiesEcho3D(const Job& job, OutputTextFile& out) {
+  WriteParLines3D(out, 2);
+  WriteTitle3D(out, 2794);
   out.WriteLine(Run(TimesNewRoman, 10));
   WriteParLine(out, Text(2795));
   WriteParLine(out, Text(2879));
@@ -279,10 +282,11 @@ void WriteEccentricities(const Job& job, OutputTextFile& out) {
     for (const double x : e) offsets = offsets || x != 0.0;
     if (!offsets) continue;
     const auto ends = Ends(job, b);
-    out.WriteLine(Courier(9) + Int(b, 4) + Blanks(3) + Int(ends[0], 3) + Blanks(5) + offset(e[0]) +
-                  Blanks(3) + offset(e[1]) + Blanks(3) + offset(e[2]) + Blanks(6) +
-                  Int(ends[1], 3) + Blanks(4) + offset(e[3]) + Blanks(3) + offset(e[4]) +
-                  Blanks(3) + offset(e[5]));
+    out.WriteLine(EchoCourier3D(9) + Int(b, 4) + report::Blanks(3) + Int(ends[0], 3) +
+                  report::Blanks(5) + offset(e[0]) + report::Blanks(3) + offset(e[1]) +
+                  report::Blanks(3) + offset(e[2]) + report::Blanks(6) + Int(ends[1], 3) +
+                  report::Blanks(4) + offset(e[3]) + report::Blanks(3) + offset(e[4]) +
+                  report::Blanks(3) + offset(e[5]));
   }
 }
 
@@ -306,34 +310,34 @@ void WriteHingeCodes(Job& job, OutputTextFile& out) {
   bool any = false;
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) any = any || hinged(b);
   if (!any) return;
-  WriteParLines(out, 2);
-  WriteTitle(out, 2880);
+  WriteParLines3D(out, 2);
+  WriteTitle3D(out, 2880);
   WriteHingeCodeHead3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!hinged(b)) continue;
     const TBeamHingeCodes3D& codes = job.BeamHingeCodes3D[static_cast<std::size_t>(b - 1)];
     const auto ends = Ends(job, b);
-    out.WriteLine(Courier(10) + Int(b, 4) + Blanks(3) + Int(ends[0], 3) + Blanks(9) +
-                  HingeCodeText(codes.CodeI) + Blanks(10) + Int(ends[1], 3) + Blanks(9) +
-                  HingeCodeText(codes.CodeJ));
+    out.WriteLine(EchoCourier3D(10) + Int(b, 4) + report::Blanks(3) + Int(ends[0], 3) +
+                  report::Blanks(9) + HingeCodeText(codes.CodeI) + report::Blanks(10) +
+                  Int(ends[1], 3) + report::Blanks(9) + HingeCodeText(codes.CodeJ));
   }
 }
 
-void WriteSpringBeams(const Job& job, OutputTextFile& out) {
+void WriteSpringBeamsEcho3D(const Job& job, OutputTextFile& out) {
   WriteParLine(out);
-  WriteTitle(out, 2797);
+  WriteTitle3D(out, 2797);
   WriteSpringBeamHead3D(job, out);
   for (std::int32_t i = 0; i < job.SpringBeamCount; ++i) {
     const auto moduli = report::ValueAt(job.SpringBeams.Moduli, i);
-    out.WriteLine(Courier(10) + Int(report::ValueAt(job.SpringBeams.Beams, i), 3) + Blanks(7) +
-                  FixedOrSci(moduli[1], 11, 2, FloatFmtE4) + Blanks(15) +
-                  FixedOrSci(moduli[2], 11, 2, FloatFmtE4));
+    out.WriteLine(EchoCourier3D(10) + Int(report::ValueAt(job.SpringBeams.Beams, i), 3) +
+                  report::Blanks(7) + FixedOrSci(moduli[1], 11, 2, FloatFmtE4) +
+                  report::Blanks(15) + FixedOrSci(moduli[2], 11, 2, FloatFmtE4));
   }
 }
 
-void WriteSpringNodes(const Job& job, OutputTextFile& out) {
-  WriteParLines(out, 2);
-  WriteTitle(out, 2755);
+void WriteSpringNodesEcho3D(const Job& job, OutputTextFile& out) {
+  WriteParLines3D(out, 2);
+  WriteTitle3D(out, 2755);
   const VerendeKnopenTyp& springs = job.SpringNodes;
   // The translations and then the rotations, each a table of its own; a
   // rigid direction shows "F" in the middle of its column.
@@ -344,13 +348,15 @@ void WriteSpringNodes(const Job& job, OutputTextFile& out) {
       WriteTranslationSpringHead3D(job, out);
     for (std::int32_t j = 1; j <= job.SpringNodeCount; ++j) {
       const auto constants = report::ValueAt(springs.Constants, j);
-      std::string row = Courier(10) + Blanks(2) + Int(report::ValueAt(springs.Nodes, j), 3);
+      std::string row =
+          EchoCourier3D(10) + report::Blanks(2) + Int(report::ValueAt(springs.Nodes, j), 3);
       for (int k = 1; k <= 3; ++k) {
         const double c = constants[static_cast<std::size_t>(k + (rotations ? 3 : 0))];
         if (c >= report::Rigid)
-          row += Blanks(13) + Text(2587) + Blanks(rotations ? 6 : 12);
+          row += report::Blanks(13) + Text(2587) + report::Blanks(rotations ? 6 : 12);
         else
-          row += Blanks(10) + FixedOrSci(c, 10, 3, FloatFmtE3) + Blanks(rotations ? 0 : 2);
+          row += report::Blanks(10) + FixedOrSci(c, 10, 3, FloatFmtE3) +
+                 report::Blanks(rotations ? 0 : 2);
       }
       out.WriteLine(row);
     }
@@ -361,7 +367,8 @@ void WriteEarthquakeData(const Job& job, OutputTextFile& out) {
   const TAardbeving& e = job.Earthquake;
   WriteParLine(out);
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + "*** " + Text(4654));
-  out.WriteLine(Courier(10) + Text(4655) + RtfText(std::string(1, e.GroundType)) + "    [A..E]");
+  out.WriteLine(EchoCourier3D(10) + Text(4655) + RtfText(std::string(1, e.GroundType)) +
+                "    [A..E]");
   WriteParLine(out, Text(4656) + Int(e.SpectrumType) + "    [1,2]");
   WriteParLine(out, Text(4657) + Fixed(e.BehaviourFactor, 5, 2));
   WriteParLine(out, Text(4658) + Fixed(e.ImportanceFactor, 5, 2));
@@ -404,7 +411,7 @@ void WriteInput3D(Job& job, ProgramState& state, OutputTextFile& out, const std:
   WriteCalculationKind(job, out);
   WriteDataInputTitle(out);
   WriteNodes(job, out);
-  WriteParLines(out, 2);
+  WriteParLines3D(out, 2);
   // Open: the first line of the next table ends it.
   out.Write(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(2758));
   WriteLengthsAndDescriptions(job, out);
@@ -417,12 +424,12 @@ void WriteInput3D(Job& job, ProgramState& state, OutputTextFile& out, const std:
     WriteEC5MaterialTables(job, out);
     WriteParLine(out);
   }
-  if (!statics) WriteMasses(job, out);
-  WritePrescribedDisplacements(job, out);
-  if (job.EccentricConnections3D && statics) WriteEccentricities(job, out);
+  if (!statics) WriteMassesEcho3D(job, out);
+  WritePrescribedDisplacementsEcho3D(job, out);
+  if (job.EccentricConnections3D && statics) WriteEccentricitiesEcho3D(job, out);
   if (statics) WriteHingeCodes(job, out);
-  if (job.SpringBeamCount > 0 && statics) WriteSpringBeams(job, out);
-  if (job.SpringNodeCount > 0 && statics) WriteSpringNodes(job, out);
+  if (job.SpringBeamCount > 0 && statics) WriteSpringBeamsEcho3D(job, out);
+  if (job.SpringNodeCount > 0 && statics) WriteSpringNodesEcho3D(job, out);
   if (job.Earthquake.SwitchedOn) WriteEarthquakeData(job, out);
 }
 

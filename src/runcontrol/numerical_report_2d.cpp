@@ -1,5 +1,7 @@
 #include "runcontrol/numerical_report_2d.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 #include "design/beam_distributions_2d.h"
 #include "design/point_checks_2d.h"
@@ -22,6 +23,7 @@
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
 #include "runcontrol/numerical_report_3d.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
@@ -39,35 +41,19 @@ using report::TimesNewRoman;
 
 namespace {
 
-constexpr std::uint32_t Black = RtfColour::Black;
-constexpr std::uint32_t Red = RtfColour::Red;
-constexpr std::uint32_t Blue = RtfColour::Blue;
 // A unity check of this value or more means the check does not apply.
 constexpr double NotApplicable = 1e28;
 
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
 template <class V>
 bool FlagAt(const V& v, std::int64_t i) {
-  return i >= 0 && At(i) < v.size() && v[At(i)];
+  return i >= 0 && ClampedIndex(i) < v.size() && v[ClampedIndex(i)];
 }
 
-double ValueOf(const std::vector<double>& v, std::int64_t i) {
-  return i >= 0 && At(i) < v.size() ? v[At(i)] : 0.0;
-}
-
-// A force or displacement the solution leaves at rounding noise around
-// zero prints as 0, not as -0.000.
-double Clean(double x) { return std::fabs(x) < 1e-10 ? 0.0 : x; }
 double CleanAt(const std::vector<double>& v, std::int64_t i) { return Clean(ValueOf(v, i)); }
 
 std::string E3(double x, int w, int d) { return FixedOrSci(x, w, d, FloatFmtE3); }
 std::string E2(double x, int w, int d) { return FixedOrSci(x, w, d, FloatFmtE2); }
 std::string Sci3(double x) { return FormatFloat(x, FloatFmtE3); }
-
-std::string SystemReason(int err) {
-  return err != 0 ? std::string(std::strerror(err)) : TextFileError::MessageFor(5);
-}
 
 // ---- Unit lines ---------------------------------------------------------------------
 
@@ -108,12 +94,12 @@ class BeamReport2D {
     printed_ = PrintedPlaces2D(division_, sectionsPerBeam_);
     s_.DivisionCount = s_.Plot3DValue = division_;
     s_.OutputSectionCount = sectionsPerBeam_;
-    s_.BucklingMarks.assign(At(division_) + 1, {});
+    s_.BucklingMarks.assign(ClampedIndex(division_) + 1, {});
     PrepareBeamChecks2D(job_, checks_.State);
     if (job_.StressCalculation &&
         (job_.ElasticBucklingCheck || job_.BucklingCheckEC3 || job_.BucklingCheckEC5) &&
-        checks_.State.BucklingRatioUsed.size() < At(job_.BeamCount))
-      checks_.State.BucklingRatioUsed.resize(At(job_.BeamCount));
+        checks_.State.BucklingRatioUsed.size() < ClampedIndex(job_.BeamCount))
+      checks_.State.BucklingRatioUsed.resize(ClampedIndex(job_.BeamCount));
   }
 
   void Head(const std::string& fileName, const InputEchoEnvironment& env);
@@ -127,19 +113,21 @@ class BeamReport2D {
   void Block(std::int32_t beam);
 
   bool Thread(std::int32_t beam) const {
-    return job_.ThreadBeamsOn && beam >= 1 && At(beam - 1) < job_.BeamProps.ThreadBeams.size() &&
-           job_.BeamProps.ThreadBeams[At(beam - 1)].IsThread;
+    return job_.ThreadBeamsOn && beam >= 1 &&
+           ClampedIndex(beam - 1) < job_.BeamProps.ThreadBeams.size() &&
+           job_.BeamProps.ThreadBeams[ClampedIndex(beam - 1)].IsThread;
   }
   bool Prismatic(std::int32_t beam) const {
     const auto& p = job_.BeamProps.Prismatic;
-    return beam < 0 || At(beam) >= p.size() || p[At(beam)];
+    return beam < 0 || ClampedIndex(beam) >= p.size() || p[ClampedIndex(beam)];
   }
   bool ConcreteFlag(std::int32_t beam) const {
     return FlagAt(job_.BeamProps.ConcreteBeam, beam - 1);
   }
   PropertyRow Row(std::int32_t beam) const {
     const auto& rows = job_.BeamProps.PropertyRows;
-    return beam >= 1 && At(beam - 1) < rows.size() ? rows[At(beam - 1)] : PropertyRow{};
+    return beam >= 1 && ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)]
+                                                             : PropertyRow{};
   }
   double Height(const PropertyRow& row, double x) const {
     const double L = s_.Work.BeamLength;
@@ -203,9 +191,9 @@ void BeamReport2D::Head(const std::string& fileName, const InputEchoEnvironment&
 void BeamReport2D::Beams(const std::function<void()>& betweenBeams) {
   const TBereik& beams = state_.Display.OutputBeamRange;
   const std::int32_t last = std::max(state_.Display.OutputBeamLast, 0);
-  for (std::int32_t k = 0; k <= last && At(k) < beams.size(); ++k) {
+  for (std::int32_t k = 0; k <= last && ClampedIndex(k) < beams.size(); ++k) {
     if (betweenBeams) betweenBeams();
-    s_.Work.CurBeam = beams[At(k)];
+    s_.Work.CurBeam = beams[ClampedIndex(k)];
     Block(s_.Work.CurBeam);
   }
 }
@@ -229,9 +217,10 @@ void BeamReport2D::BaseCases(const std::function<void()>& betweenBeams) {
   }
   s_.Work.ShowBaseCases = true;
   TBereik& cases = state_.Display.OutputBaseCaseRange;
-  for (std::int32_t k = 0; k <= state_.Display.OutputBaseCaseLast && At(k) < cases.size(); ++k) {
-    if (cases[At(k)] < 1) cases[At(k)] = 1;
-    const std::int32_t c = cases[At(k)];
+  for (std::int32_t k = 0; k <= state_.Display.OutputBaseCaseLast && ClampedIndex(k) < cases.size();
+       ++k) {
+    if (cases[ClampedIndex(k)] < 1) cases[ClampedIndex(k)] = 1;
+    const std::int32_t c = cases[ClampedIndex(k)];
     s_.Work.ShownBaseCase = c;
     ui_.SetProgressNoticeStep(Text(1771) + Int(c));
     Line(Par());
@@ -253,16 +242,17 @@ void BeamReport2D::Combinations(const std::function<void()>& betweenBeams) {
     s_.Work.ShowBaseCases = false;
     const TBereik& combinations = state_.Display.OutputCombinationRange;
     for (std::int32_t k = 0;
-         k <= state_.Display.OutputCombinationLast && At(k) < combinations.size(); ++k) {
-      const std::int32_t c = combinations[At(k)];
+         k <= state_.Display.OutputCombinationLast && ClampedIndex(k) < combinations.size(); ++k) {
+      const std::int32_t c = combinations[ClampedIndex(k)];
       s_.Work.ShownCombination = c;
       ui_.SetProgressNoticeStep(Text(1773) + Int(c));
       Line(Par());
       Line(Run(TimesNewRoman, 13, Red, true) + Text(1773) + Int(c));
       Line(Run(TimesNewRoman, 10) + std::string(35, '='));
       Line(Par());
-      const std::string description =
-          c >= 1 && At(c) < job_.CombinationTexts.size() ? job_.CombinationTexts[At(c)] : "";
+      const std::string description = c >= 1 && ClampedIndex(c) < job_.CombinationTexts.size()
+                                          ? job_.CombinationTexts[ClampedIndex(c)]
+                                          : "";
       Line(Run(TimesNewRoman, 12) + RtfText(description));
       Line(Par());
       Text_(Run(TimesNewRoman, 12, Red, true) + Text(1774));
@@ -308,8 +298,8 @@ void BeamReport2D::Block(std::int32_t beam) {
   std::fill(s_.BucklingMarks.begin(), s_.BucklingMarks.end(), TKnikKipMaatgevend{});
   checks_.State.TorsionalBucklingGoverns = false;
   const bool thread = Thread(beam);
-  if (thread &&
-      FlagAt(job_.BeamProps.ThreadBeams[At(beam - 1)].SwitchedOffInCase, ThreadCase() - 1)) {
+  if (thread && FlagAt(job_.BeamProps.ThreadBeams[ClampedIndex(beam - 1)].SwitchedOffInCase,
+                       ThreadCase() - 1)) {
     Line(Run(TimesNewRoman, 13, Red, true, true, true) + Text(347) + Int(beam) + Text(1833));
     Line(Par());
     return;
@@ -454,11 +444,11 @@ TableKind BeamReport2D::Heading(std::int32_t beam, bool onFoundation) {
 
 void BeamReport2D::PlasticHingeLines(std::int32_t beam, bool atEnd) {
   const std::int32_t c = job_.FailureBaseCase;
-  if (c < 1 || At(c - 1) >= job_.MomentLoads.size()) return;
+  if (c < 1 || ClampedIndex(c - 1) >= job_.MomentLoads.size()) return;
   const std::int32_t count = report::ValueAt(job_.MomentLoadCounts, c - 1);
-  const TStaafMomentBelasting& loads = job_.MomentLoads[At(c - 1)];
-  for (std::int32_t k = 0; k < count && At(k) < loads.size(); ++k) {
-    if (loads.Beam[At(k)] != beam || !FlagAt(loads.PlasticMark, k)) continue;
+  const TStaafMomentBelasting& loads = job_.MomentLoads[ClampedIndex(c - 1)];
+  for (std::int32_t k = 0; k < count && ClampedIndex(k) < loads.size(); ++k) {
+    if (loads.Beam[ClampedIndex(k)] != beam || !FlagAt(loads.PlasticMark, k)) continue;
     const double distance = ValueOf(loads.Distance, k);
     const bool here = atEnd ? distance == s_.Work.BeamLength : distance == 0.0;
     if (here) Line(Run(CourierNew, size_, Red, true) + Text(atEnd ? 1685 : 1681));
@@ -543,7 +533,7 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
     Line(RunOn(CourierNew, S) + Blanks(8) + "1");
     return;
   }
-  const std::size_t place = At(i);
+  const std::size_t place = ClampedIndex(i);
   if (job_.ElasticStressCheck) {
     checks_.UnityCheckAtPoint2D(job_, s_, beam, i, row[PropVi], row[PropModulusAbove],
                                 row[PropModulusUnder], M, N, s_.BucklingMarks, r);
@@ -580,8 +570,8 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
 
 void BeamReport2D::SubgradeColumns(std::int32_t beam, std::int32_t i) {
   const auto& beams = job_.SpringBeams.Beams;
-  const std::size_t count = std::min(beams.size(), At(job_.SpringBeamCount));
-  const double w = At(i) < s_.DiagTable.size() ? s_.DiagTable[At(i)][1] : 0.0;
+  const std::size_t count = std::min(beams.size(), ClampedIndex(job_.SpringBeamCount));
+  const double w = ClampedIndex(i) < s_.DiagTable.size() ? s_.DiagTable[ClampedIndex(i)][1] : 0.0;
   for (std::size_t j = 0; j < count; ++j) {
     if (beams[j] != beam) continue;
     const double k = j < job_.SpringBeams.Moduli.size() ? job_.SpringBeams.Moduli[j][1] : 0.0;
@@ -616,23 +606,23 @@ void BeamReport2D::QuickScanEntry(std::int32_t beam, double unity) {
   auto& table = s_.Work.ShowBaseCases ? state_.Display.QuickScanUnityBaseCases
                                       : state_.Display.QuickScanUnityCombinations;
   const std::int32_t c = s_.Work.ShowBaseCases ? s_.Work.ShownBaseCase : s_.Work.ShownCombination;
-  if (c < 1 || At(c - 1) >= table.size()) return;
-  auto& row = table[At(c - 1)];
-  if (beam >= 1 && At(beam - 1) < row.size()) row[At(beam - 1)] = unity;
+  if (c < 1 || ClampedIndex(c - 1) >= table.size()) return;
+  auto& row = table[ClampedIndex(c - 1)];
+  if (beam >= 1 && ClampedIndex(beam - 1) < row.size()) row[ClampedIndex(beam - 1)] = unity;
 }
 
 void BeamReport2D::BucklingLengthLines(std::int32_t beam, bool eurocode3, bool& inPlane,
                                        bool& outOfPlane, bool& lateral) {
   inPlane = outOfPlane = lateral = false;
   for (const std::int32_t i : printed_) {
-    if (At(i) >= s_.BucklingMarks.size()) break;
-    const TKnikKipMaatgevend& m = s_.BucklingMarks[At(i)];
+    if (ClampedIndex(i) >= s_.BucklingMarks.size()) break;
+    const TKnikKipMaatgevend& m = s_.BucklingMarks[ClampedIndex(i)];
     inPlane = inPlane || m.Y, outOfPlane = outOfPlane || m.Z, lateral = lateral || m.T;
     if (inPlane && outOfPlane && lateral) break;
   }
   const TKnikEnKip2D& data = job_.Buckling2D;
-  const double ratio = beam >= 1 && At(beam - 1) < checks_.State.BucklingRatioUsed.size()
-                           ? checks_.State.BucklingRatioUsed[At(beam - 1)].RatioIn
+  const double ratio = beam >= 1 && ClampedIndex(beam - 1) < checks_.State.BucklingRatioUsed.size()
+                           ? checks_.State.BucklingRatioUsed[ClampedIndex(beam - 1)].RatioIn
                            : 0.0;
   const std::string run = Run(CourierNew, 9, Black, false, true);
   if (FlagAt(data.BucklingRatioByProgram, beam - 1)) {
@@ -832,18 +822,18 @@ void BeamReport2D::Reinforcement(std::int32_t beam) {
       std::string message = " ";
       if (e.Code != 0) {
         message += Text(1727) + Int(e.Code);
-        if (e.Code >= 1 && e.Code <= 19) messages[At(e.Code)] = true;
+        if (e.Code >= 1 && e.Code <= 19) messages[ClampedIndex(e.Code)] = true;
       }
       Line(message);
     }
   }
   bool any = false;
-  for (int c = 1; c <= 19; ++c) any = any || messages[At(c)];
+  for (int c = 1; c <= 19; ++c) any = any || messages[ClampedIndex(c)];
   if (any) {
     Line(Par());
     Line(Run(TimesNewRoman, 8, Black, true) + Text(1730));
     for (int c = 1; c <= 19; ++c)
-      if (messages[At(c)])
+      if (messages[ClampedIndex(c)])
         Line(Run(TimesNewRoman, 8) + ReinforcementMessage(c, ReinforcementReport::Beam2D));
   }
   if (lastShearFlag && largestShear > 0.0 && si) {

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,6 +29,7 @@
 #include "model/version_text.h"
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
@@ -82,23 +82,14 @@ std::string ReportDateLine3D(const InputEchoEnvironment& env) {
 
 namespace {
 
-constexpr std::uint32_t Black = RtfColour::Black;
-constexpr std::uint32_t Red = RtfColour::Red;
-constexpr std::uint32_t Blue = RtfColour::Blue;
 constexpr double Pi = 3.14159265358979323846;
 
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
-double ValueOf(const std::vector<double>& v, std::int64_t i) {
-  return i >= 0 && At(i) < v.size() ? v[At(i)] : 0.0;
+std::string CleanE3(double x, int w, int d) {
+  return FixedOrSci(Clean(x), w, d, FloatFmtE3);
 }
-
-// A force or displacement at rounding noise around zero prints as 0, not as
-// -0.000.
-double Clean(double x) { return std::fabs(x) < 1e-10 ? 0.0 : x; }
-
-std::string E3(double x, int w, int d) { return FixedOrSci(Clean(x), w, d, FloatFmtE3); }
-std::string Sci3(double x) { return FormatFloat(Clean(x), FloatFmtE3); }
+std::string CleanSci3(double x) {
+  return FormatFloat(Clean(x), FloatFmtE3);
+}
 std::string Sci2(double x) { return FormatFloat(Clean(x), FloatFmtE2); }
 
 // ---- Unit lines by ReportUnitSystem3D -------------------------------------------------
@@ -147,7 +138,7 @@ constexpr std::array<std::string_view, 10> LengthTokens = {"m",  "mm", "m",  "mm
 // number outside the ten systems.
 std::string UnitLineOf(const std::array<std::string_view, 10>& lines, const TUnitSystem& u) {
   const int k = ReportUnitSystem3D(u);
-  return k < 0 ? std::string() : Par() + std::string(lines[At(k)]);
+  return k < 0 ? std::string() : Par() + std::string(lines[ClampedIndex(k)]);
 }
 
 std::string Padded(std::string_view s, std::size_t width) {
@@ -161,7 +152,7 @@ std::string Padded(std::string_view s, std::size_t width) {
 std::string DisplacementUnitLine(const TUnitSystem& u) {
   const int k = ReportUnitSystem3D(u);
   if (k < 0) return {};
-  const std::string t = "[" + std::string(LengthTokens[At(k)]) + "]";
+  const std::string t = "[" + std::string(LengthTokens[ClampedIndex(k)]) + "]";
   return Par() + Blanks(7) + Padded(t, 10) + Padded(t, 14) + Padded(t, 14) + Padded(t, 16) +
          Padded(t, 19) + Padded(t, 19) + t;
 }
@@ -170,14 +161,14 @@ std::string DisplacementUnitLine(const TUnitSystem& u) {
 std::string StressUnitLine(const TUnitSystem& u) {
   const int k = ReportUnitSystem3D(u);
   if (k < 0) return {};
-  const std::string t = "[" + std::string(LengthTokens[At(k)]) + "]";
+  const std::string t = "[" + std::string(LengthTokens[ClampedIndex(k)]) + "]";
   const std::string s = u.ISO_units ? "[N/mm2]" : "[lb/in2]";
   return Par() + Blanks(7) + Padded(t, 12) + Padded(s, 14) + Padded(s, 16) + "[-]";
 }
 std::string UnityUnitLine(const TUnitSystem& u) {
   const int k = ReportUnitSystem3D(u);
   if (k < 0) return {};
-  const std::string t = "[" + std::string(LengthTokens[At(k)]) + "]";
+  const std::string t = "[" + std::string(LengthTokens[ClampedIndex(k)]) + "]";
   return Par() + Blanks(7) + Padded(t, 19) + "[-]" + Blanks(12) + Text(3270) + "          [-]";
 }
 
@@ -293,9 +284,9 @@ void BeamReport3D::Prepare(std::int32_t sections) {
   st_.DivisionCount = st_.Plot3DValue = division_;
   st_.SectionCount = ClampedSectionsPerBeam(sections, division_);
   scratch_.DivisionCount = plus_.DivisionCount = minus_.DivisionCount = division_;
-  st_.GoverningBuckling.assign(At(division_) + 1, {});
-  codes_.assign(At(division_) + 1, 0);
-  for (auto& line : modalLines_) line.assign(At(division_) + 1, 0.0);
+  st_.GoverningBuckling.assign(ClampedIndex(division_) + 1, {});
+  codes_.assign(ClampedIndex(division_) + 1, 0);
+  for (auto& line : modalLines_) line.assign(ClampedIndex(division_) + 1, 0.0);
   PrepareBeamDistributions3D(job_, results_, st_, ui_);
 }
 
@@ -331,8 +322,9 @@ bool BeamReport3D::HoldsQuake(std::int32_t c) const {
 
 void BeamReport3D::Beams() {
   const TBereik& beams = state_.Display.OutputBeamRange;
-  for (std::int32_t k = 0; k <= state_.Display.OutputBeamLast && At(k) < beams.size(); ++k) {
-    const std::int32_t beam = beams[At(k)];
+  for (std::int32_t k = 0; k <= state_.Display.OutputBeamLast && ClampedIndex(k) < beams.size();
+       ++k) {
+    const std::int32_t beam = beams[ClampedIndex(k)];
     if (beam < 1 || beam > job_.BeamCount) continue;
     StopWriterWhenRequested(ui_);
     Block(beam);
@@ -344,8 +336,9 @@ void BeamReport3D::BaseCases() {
   st_.Work.ShowBaseCases = true;
   const TBereik& cases = state_.Display.OutputBaseCaseRange;
   const std::int32_t quake = QuakeCase();
-  for (std::int32_t k = 0; k <= state_.Display.OutputBaseCaseLast && At(k) < cases.size(); ++k) {
-    const std::int32_t c = cases[At(k)];
+  for (std::int32_t k = 0; k <= state_.Display.OutputBaseCaseLast && ClampedIndex(k) < cases.size();
+       ++k) {
+    const std::int32_t c = cases[ClampedIndex(k)];
     if (c < 1 || c > StoredCaseCount3D(job_)) continue;
     st_.Work.ShowBaseCases = true;
     st_.Work.ShownBaseCase = c;
@@ -372,8 +365,8 @@ void BeamReport3D::Combinations() {
   Line(Par());
   const TBereik& combinations = state_.Display.OutputCombinationRange;
   for (std::int32_t k = 0;
-       k <= state_.Display.OutputCombinationLast && At(k) < combinations.size(); ++k) {
-    const std::int32_t c = combinations[At(k)];
+       k <= state_.Display.OutputCombinationLast && ClampedIndex(k) < combinations.size(); ++k) {
+    const std::int32_t c = combinations[ClampedIndex(k)];
     if (c < 1 || c > job_.CombinationCount) continue;
     st_.Work.ShowBaseCases = false;
     st_.Work.ShownCombination = c;
@@ -446,8 +439,8 @@ void BeamReport3D::Block(std::int32_t beam) {
 void BeamReport3D::ForceTable(std::int32_t beam) {
   Line(Run(CourierNew, S + 2, Black, true) + Text(3271));
   if (Eccentric(beam)) Line(Run(TimesNewRoman, 10, Black, true, true) + Text(1657));
-  if (beam >= 0 && At(beam) < job_.BeamProps.AdjustedBeam.size() &&
-      job_.BeamProps.AdjustedBeam[At(beam)])
+  if (beam >= 0 && ClampedIndex(beam) < job_.BeamProps.AdjustedBeam.size() &&
+      job_.BeamProps.AdjustedBeam[ClampedIndex(beam)])
     Line(Run(CourierNew, S + 1, Blue, true, true) + Text(1658) +
          RtfText(report::ValueAt(job_.BeamProps.Descriptions, beam - 1)));
   Line(Run(CourierNew, S, Black, true) + Text(3272));
@@ -464,9 +457,9 @@ void BeamReport3D::ForceTable(std::int32_t beam) {
                  Vz = ValueOf(st_.DistributionVz, i), Mx = ValueOf(st_.DistributionM, i),
                  My = ValueOf(st_.DistributionMy, i), Mz = ValueOf(st_.DistributionMz, i);
     if (sci)
-      Line(Run(CourierNew, S) + " " + Sci3(x) + Blanks(4) + Sci3(N) + Blanks(3) + Sci3(Vy) +
-           Blanks(5) + Sci3(Vz) + Blanks(3) + Sci3(Mx) + Blanks(3) + Sci3(My) + Blanks(2) +
-           Sci3(Mz));
+      Line(Run(CourierNew, S) + " " + CleanSci3(x) + Blanks(4) + CleanSci3(N) + Blanks(3) +
+           CleanSci3(Vy) + Blanks(5) + CleanSci3(Vz) + Blanks(3) + CleanSci3(Mx) + Blanks(3) +
+           CleanSci3(My) + Blanks(2) + CleanSci3(Mz));
     else
       Line(Run(CourierNew, S) + Blanks(5) + Fixed(x, 7, 3) + Blanks(4) + Fixed(Clean(N), 9, 3) +
            Blanks(5) + Fixed(Clean(Vy), 9, 3) + Blanks(6) + Fixed(Clean(Vz), 9, 3) + Blanks(3) +
@@ -477,8 +470,8 @@ void BeamReport3D::ForceTable(std::int32_t beam) {
 
 void BeamReport3D::TorsionTable(std::int32_t beam) {
   const auto& rows = job_.BeamProps.PropertyRows;
-  if (beam < 1 || At(beam - 1) >= rows.size()) return;
-  if (!(rows[At(beam - 1)][Prop3Warping] > 0.0) || !state_.Display.OutputWarping) return;
+  if (beam < 1 || ClampedIndex(beam - 1) >= rows.size()) return;
+  if (!(rows[ClampedIndex(beam - 1)][Prop3Warping] > 0.0) || !state_.Display.OutputWarping) return;
   if (WarpingLetter3D(job_, beam) == 'F') return;
   const TTorsionSection3D t = TorsionSectionData3D(job_, beam, st_.Work.BeamLength);
   if (!(t.L > 0.0)) return;
@@ -492,7 +485,8 @@ void BeamReport3D::TorsionTable(std::int32_t beam) {
   Line(Run(TimesNewRoman, S + 2, Black, true) + "--- " + Text(4549) + " ---");
   Line(Run(CourierNew, S) + Text(4548));
   const int k = ReportUnitSystem3D(job_.UnitSystem);
-  Line(Par() + (k < 0 ? std::string() : std::string(TorsionUnitLines[At(k)])) + Text(534));
+  Line(Par() + (k < 0 ? std::string() : std::string(TorsionUnitLines[ClampedIndex(k)])) +
+       Text(534));
   Line(Par() + "---------------+------------+-------------+-----------+------------+-------------");
   // The values are computed in N and mm (lb and in) and printed in the
   // units of the unit line.
@@ -515,9 +509,9 @@ void BeamReport3D::TorsionTable(std::int32_t beam) {
     const double Bm = -EIw * d2;
     const double angle = theta * 180.0 / Pi;
     if (sci)
-      Line(Run(CourierNew, S) + " " + Sci3(x * place) + Blanks(4) + Sci3(Mx * moment) +
-           Blanks(4) + Sci3(Tsv * moment) + Blanks(3) + Sci3(Tw * moment) + Blanks(3) +
-           Sci3(Bm * bimoment) + Blanks(3) + Sci3(angle));
+      Line(Run(CourierNew, S) + " " + CleanSci3(x * place) + Blanks(4) + CleanSci3(Mx * moment) +
+           Blanks(4) + CleanSci3(Tsv * moment) + Blanks(3) + CleanSci3(Tw * moment) + Blanks(3) +
+           CleanSci3(Bm * bimoment) + Blanks(3) + CleanSci3(angle));
     else
       Line(Run(CourierNew, S) + " " + Fixed(x * place, 7, 3) + Blanks(8) +
            Fixed(Clean(Mx * moment), 9, 4) + Blanks(5) + Fixed(Clean(Tsv * moment), 9, 4) +
@@ -535,18 +529,20 @@ void BeamReport3D::SubgradeTable(std::int32_t beam) {
   Line(Run(CourierNew, S, Black, true) +
        "-------------+-------------------------+-----------------------");
   const BeddingConstant& springs = job_.SpringBeams;
-  const std::size_t count = std::min({At(job_.SpringBeamCount), springs.Beams.size(),
-                                      springs.Moduli.size()});
+  const std::size_t count =
+      std::min({ClampedIndex(job_.SpringBeamCount), springs.Beams.size(), springs.Moduli.size()});
   const bool sci = Scientific();
   for (const std::int32_t i : printed_) {
     const double x = i * st_.Work.DiagramStep;
-    const std::array<double, 3> w =
-        At(i) < st_.DiagTable.size() ? st_.DiagTable[At(i)] : std::array<double, 3>{};
+    const std::array<double, 3> w = ClampedIndex(i) < st_.DiagTable.size()
+                                        ? st_.DiagTable[ClampedIndex(i)]
+                                        : std::array<double, 3>{};
     for (std::size_t e = 0; e < count; ++e) {
       if (springs.Beams[e] != beam) continue;
       const double sy = -w[1] * springs.Moduli[e][1], sz = -w[2] * springs.Moduli[e][2];
       if (sci)
-        Line(Run(CourierNew, S) + " " + Sci3(x) + Blanks(7) + Sci3(sy) + Blanks(14) + Sci3(sz));
+        Line(Run(CourierNew, S) + " " + CleanSci3(x) + Blanks(7) + CleanSci3(sy) + Blanks(14) +
+             CleanSci3(sz));
       else
         Line(Run(CourierNew, S) + Blanks(5) + Fixed(x, 7, 3) + Blanks(7) + Fixed(Clean(sy), 9, 3) +
              Blanks(14) + Fixed(Clean(sz), 9, 3));
@@ -566,14 +562,14 @@ void BeamReport3D::Extremes() {
   for (std::size_t k = 0; k < 6; ++k) {
     double lo = 0.0, hi = 0.0;
     const TKrachtsverdeling& v = *lines[k];
-    const std::size_t n = std::min(v.size(), At(division_) + 1);
+    const std::size_t n = std::min(v.size(), ClampedIndex(division_) + 1);
     if (n > 0) {
       lo = *std::min_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
       hi = *std::max_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
     }
     const std::string min = k < 3 ? Text(3275 + 2 * static_cast<int>(k)) : std::string(moments[k - 3][0]);
     const std::string max = k < 3 ? Text(3276 + 2 * static_cast<int>(k)) : std::string(moments[k - 3][1]);
-    Line(Par() + min + E3(lo, 9, 3) + max + E3(hi, 9, 3));
+    Line(Par() + min + CleanE3(lo, 9, 3) + max + CleanE3(hi, 9, 3));
   }
 }
 
@@ -613,15 +609,16 @@ void BeamReport3D::Displacements(std::int32_t beam) {
       if (v[k] < lo[k]) lo[k] = v[k];
     }
     static constexpr std::array<int, 6> gaps{7, 4, 4, 6, 8, 8};
-    std::string row = Run(CourierNew, S - 1) + (sci ? " " + Sci3(x) : Blanks(2) + Fixed(x, 7, 3));
+    std::string row =
+        Run(CourierNew, S - 1) + (sci ? " " + CleanSci3(x) : Blanks(2) + Fixed(x, 7, 3));
     for (std::size_t k = 0; k < 6; ++k)
-      row += Blanks(gaps[k]) + (sci ? Sci3(v[k]) : Fixed(v[k], 10, 7));
+      row += Blanks(gaps[k]) + (sci ? CleanSci3(v[k]) : Fixed(v[k], 10, 7));
     Line(row);
   }
   Line(Run(CourierNew, S, Black, true));
   for (int k = 0; k < 6; ++k)
-    Line(Par() + Text(3297 + 2 * k) + E3(hi[At(k)], 10, 7) + Text(3298 + 2 * k) +
-         E3(lo[At(k)], 10, 7));
+    Line(Par() + Text(3297 + 2 * k) + CleanE3(hi[ClampedIndex(k)], 10, 7) + Text(3298 + 2 * k) +
+         CleanE3(lo[ClampedIndex(k)], 10, 7));
   Line(Par());
 }
 
@@ -691,19 +688,20 @@ void BeamReport3D::Checks(std::int32_t beam) {
       r = TUnityAtPlace3D{};
     if (st_.TorsionGoverns) torsionDecisive_ = true;
     if (!Printed(i)) continue;
-    std::string row = RunOn(CourierNew, S) + (sci ? " " + Sci3(x) : Blanks(3) + Fixed(x, 7, 3)) +
-                      Blanks(7);
+    std::string row =
+        RunOn(CourierNew, S) + (sci ? " " + CleanSci3(x) : Blanks(3) + Fixed(x, 7, 3)) + Blanks(7);
     if (stressMode) {
       // A limit of 0 is no limit: nothing is compared with it.
       const bool maxRed = ec5 ? r.FlagA : tension > 0.0 && r.StressMax > tension;
       const bool minRed = ec5 ? r.FlagB : compression < 0.0 && r.StressMin < compression;
-      row += RunOn(CourierNew, S, maxRed ? Red : Black, false, maxRed) + E3(r.StressMax, 9, 3) +
-             Blanks(5);
-      row += RunOn(CourierNew, S, minRed ? Red : Black, false, minRed) + E3(r.StressMin, 9, 3);
+      row += RunOn(CourierNew, S, maxRed ? Red : Black, false, maxRed) +
+             CleanE3(r.StressMax, 9, 3) + Blanks(5);
+      row += RunOn(CourierNew, S, minRed ? Red : Black, false, minRed) + CleanE3(r.StressMin, 9, 3);
     }
     row += RunOn(CourierNew, S, r.Unity > 1.0 ? Red : Black) + Blanks(4) + Fixed(r.Unity, 8, 4);
-    const TKnikKipMaatgevend flags =
-        At(i) < st_.GoverningBuckling.size() ? st_.GoverningBuckling[At(i)] : TKnikKipMaatgevend{};
+    const TKnikKipMaatgevend flags = ClampedIndex(i) < st_.GoverningBuckling.size()
+                                         ? st_.GoverningBuckling[ClampedIndex(i)]
+                                         : TKnikKipMaatgevend{};
     std::string markers;
     if (flags.Y) markers += "  (-Y-)", seenY = true;
     if (flags.Z) markers += "  (-Z-)", seenZ = true;
@@ -719,16 +717,17 @@ void BeamReport3D::Checks(std::int32_t beam) {
     const bool minRed = compression < 0.0 && extremes.MinStress < compression;
     const bool maxRed = tension > 0.0 && extremes.MaxStress > tension;
     Line(RunOn(CourierNew, 9, minRed ? Red : Black, true, minRed) + Text(3281) +
-         E3(extremes.MinStress, 9, 3) + RunOn(CourierNew, 9, maxRed ? Red : Black, true, maxRed) +
-         Text(3282) + E3(extremes.MaxStress, 9, 3));
+         CleanE3(extremes.MinStress, 9, 3) +
+         RunOn(CourierNew, 9, maxRed ? Red : Black, true, maxRed) + Text(3282) +
+         CleanE3(extremes.MaxStress, 9, 3));
     Line(Par());
   } else {
     Line(Run(CourierNew, 8, Black, true) + Text(4555));
     std::array<bool, 10> met{};
     for (const std::int32_t code : codes_) {
-      if (code < 1 || code > 9 || met[At(code)]) continue;
-      met[At(code)] = true;
-      Line(Run(CourierNew, 8) + Int(code) + "= " + Text(CauseTexts[At(code)]));
+      if (code < 1 || code > 9 || met[ClampedIndex(code)]) continue;
+      met[ClampedIndex(code)] = true;
+      Line(Run(CourierNew, 8) + Int(code) + "= " + Text(CauseTexts[ClampedIndex(code)]));
     }
     Line(Par());
     Line(Par());
@@ -742,8 +741,9 @@ void BeamReport3D::Checks(std::int32_t beam) {
     auto& table = base ? state_.Display.QuickScanUnityBaseCases
                        : state_.Display.QuickScanUnityCombinations;
     const std::int32_t c = base ? st_.Work.ShownBaseCase : st_.Work.ShownCombination;
-    if (c >= 1 && At(c - 1) < table.size() && At(beam - 1) < table[At(c - 1)].size())
-      table[At(c - 1)][At(beam - 1)] = extremes.MaxUnity;
+    if (c >= 1 && ClampedIndex(c - 1) < table.size() &&
+        ClampedIndex(beam - 1) < table[ClampedIndex(c - 1)].size())
+      table[ClampedIndex(c - 1)][ClampedIndex(beam - 1)] = extremes.MaxUnity;
   }
   if (ec5) Line(Run(CourierNew, 8, Black, false, true) + Text(3285));
   BucklingRatioLines(beam, ec3 ? job_.BucklingCheckEC3 : job_.ElasticBucklingCheck);
@@ -756,8 +756,8 @@ void BeamReport3D::Checks(std::int32_t beam) {
 void BeamReport3D::BucklingRatioLines(std::int32_t beam, bool bucklingCheck) {
   const TKnikEnKip2D& b = job_.Buckling2D;
   const std::string italic = Run(CourierNew, 9, Black, false, true);
-  if (beam >= 1 && At(beam - 1) < b.BucklingRatioByProgram.size() &&
-      b.BucklingRatioByProgram[At(beam - 1)]) {
+  if (beam >= 1 && ClampedIndex(beam - 1) < b.BucklingRatioByProgram.size() &&
+      b.BucklingRatioByProgram[ClampedIndex(beam - 1)]) {
     const std::array<double, 2> r = report::ValueAt(st_.BucklingRatiosUsed3D, beam - 1);
     const auto usable = [](double v) { return v > 0.0 && v < 1e28; };
     if (usable(r[0]) && usable(r[1])) {
@@ -783,7 +783,7 @@ void BeamReport3D::BucklingRatioLines(std::int32_t beam, bool bucklingCheck) {
 // every place, then both axes at the printed places on the factored lines.
 void BeamReport3D::OrdinaryPass(std::int32_t beam, const TBeamEvaluation3D& e, bool useCache,
                                 RebarPass& pass) {
-  const std::size_t places = At(division_) + 1;
+  const std::size_t places = ClampedIndex(division_) + 1;
   const ReinforcementRow row = report::ValueAt(job_.BeamProps.ReinforcementRows, beam - 1);
   const double L = e.Work.BeamLength;
   bool shiftedY = false, shiftedZ = false;
@@ -820,8 +820,8 @@ void BeamReport3D::OrdinaryPass(std::int32_t beam, const TBeamEvaluation3D& e, b
   const double steel = row[7], concrete = row[6];
   for (std::int32_t i = 0; i <= division_; ++i)
     if (!section_.AtPlace(job_, in, beam, i, steel, concrete, places_, rebar_) &&
-        At(i) < places_.BiaxialFactor.size())
-      places_.BiaxialFactor[At(i)] = 1.0;
+        ClampedIndex(i) < places_.BiaxialFactor.size())
+      places_.BiaxialFactor[ClampedIndex(i)] = 1.0;
   for (std::size_t axis = 0; axis < 2; ++axis) {
     const bool aboutY = axis == 0;
     const TShiftedLines3D& lines = aboutY ? linesY_ : linesZ_;
@@ -850,7 +850,7 @@ void BeamReport3D::OrdinaryPass(std::int32_t beam, const TBeamEvaluation3D& e, b
         out.ShearShown = r.ShearReinforcementNeeded;
         out.Message = r.Code;
       }
-      if (out.Message >= 1 && out.Message <= 17) pass.Seen[axis][At(out.Message)] = true;
+      if (out.Message >= 1 && out.Message <= 17) pass.Seen[axis][ClampedIndex(out.Message)] = true;
       rows.push_back(out);
     }
   }
@@ -967,7 +967,7 @@ void BeamReport3D::ReinforcementTable(std::int32_t beam, bool aboutY, const Reba
       line += Blanks(sci || aboutY ? 6 : 8) + Fixed(f, 5, 3);
       shearShown = shearShown || r.ShearShown;
       if (r.ShearShown && r.Shear > 0.0) {
-        line += Blanks(4) + (sci ? Sci3(r.Shear) : Fixed(r.Shear, 10, 0));
+        line += Blanks(4) + (sci ? CleanSci3(r.Shear) : Fixed(r.Shear, 10, 0));
         largestShear = std::max(largestShear, r.Shear);
       } else {
         line += "       -------";
@@ -982,7 +982,7 @@ void BeamReport3D::ReinforcementTable(std::int32_t beam, bool aboutY, const Reba
   if (!none && std::find(seen.begin(), seen.end(), true) != seen.end()) {
     Line(Run(TimesNewRoman, 8, Black, true) + Text(1730));
     for (int c = 1; c <= 17; ++c)
-      if (seen[At(c)])
+      if (seen[ClampedIndex(c)])
         Line(Run(TimesNewRoman, 8) +
              ReinforcementMessage(c, aboutY ? ReinforcementReport::AboutY3D
                                             : ReinforcementReport::AboutZ3D));
@@ -990,7 +990,7 @@ void BeamReport3D::ReinforcementTable(std::int32_t beam, bool aboutY, const Reba
   if (shearShown && !none) {
     const std::string unit = MetreUnits(u) ? " [mm2/m']" : MillimetreUnits(u) ? " [mm2/mm']" : "";
     Line(Run(TimesNewRoman, 8, Black, true) + Text(4193) +
-         (sci ? Sci3(largestShear) : Fixed(largestShear, 10, 0)) + unit);
+         (sci ? CleanSci3(largestShear) : Fixed(largestShear, 10, 0)) + unit);
   }
   Line(Par());
 }
@@ -1016,7 +1016,7 @@ void BeamReport3D::ModalReinforcementTable(std::int32_t beam, bool aboutY) {
       0);
   const ReinforcementRow row = report::ValueAt(job_.BeamProps.ReinforcementRows, beam - 1);
   const double steel = row[7], concrete = row[6];
-  const std::size_t places = At(division_) + 1;
+  const std::size_t places = ClampedIndex(division_) + 1;
   scratch_.DivisionCount = division_;
   for (TKrachtsverdeling* line : {&scratch_.DistributionN, &scratch_.DistributionVy,
                                   &scratch_.DistributionVz, &scratch_.DistributionM,
@@ -1047,13 +1047,13 @@ void BeamReport3D::ModalReinforcementTable(std::int32_t beam, bool aboutY) {
 
   // [result][mode], the mode 1-based for the CQC norm.
   std::array<std::vector<double>, 5> perMode;
-  for (auto& v : perMode) v.assign(At(modes) + 1, 0.0);
+  for (auto& v : perMode) v.assign(ClampedIndex(modes) + 1, 0.0);
   const bool sci = Scientific();
   const std::array<TKrachtsverdeling*, 6> scratchLines{
       &scratch_.DistributionN, &scratch_.DistributionVy, &scratch_.DistributionVz,
       &scratch_.DistributionM, &scratch_.DistributionMy, &scratch_.DistributionMz};
   for (const std::int32_t i : printed_) {
-    const std::size_t p = At(i);
+    const std::size_t p = ClampedIndex(i);
     std::array<double, 5> value{};
     double factor = modes > 0 ? 0.0 : 1.0;
     bool shearShown = false;
@@ -1078,7 +1078,8 @@ void BeamReport3D::ModalReinforcementTable(std::int32_t beam, bool aboutY) {
               section_.AboutAxis(job_, factored, beam, i, steel, concrete, aboutY, rebar_);
           const std::array<double, 5> v{r.Reinforcement1, r.Reinforcement2, r.Percentage1,
                                         r.Percentage2, r.ShearReinforcement};
-          for (std::size_t c = 0; c < 5; ++c) perMode[c][At(k)] = r.PlaceRefused ? 0.0 : v[c];
+          for (std::size_t c = 0; c < 5; ++c)
+            perMode[c][ClampedIndex(k)] = r.PlaceRefused ? 0.0 : v[c];
           shearShown = shearShown || (!r.PlaceRefused && r.ShearReinforcementNeeded);
         }
         for (std::size_t c = 0; c < 5; ++c) {
@@ -1095,7 +1096,7 @@ void BeamReport3D::ModalReinforcementTable(std::int32_t beam, bool aboutY) {
     line += Blanks(2) + area(value[0]) + " " + percentage(value[2]) + Blanks(3) + area(value[1]) +
             " " + percentage(value[3]) + Blanks(6) + Fixed(factor, 5, 3);
     if (shearShown && value[4] > 0.0)
-      line += Blanks(4) + (sci ? Sci3(value[4]) : Fixed(value[4], 10, 0));
+      line += Blanks(4) + (sci ? CleanSci3(value[4]) : Fixed(value[4], 10, 0));
     else
       line += "       -------";
     Line(line);

@@ -163,9 +163,9 @@ constexpr int FailureStepDivisions = 10;
 
 // One OK press: the user's job stays as OK's option reading left it; every
 // change of the run lands on the copy `calc_`.
-class Run {
+class CalculationRun {
  public:
-  Run(Job& job, ProgramState& state, UserInterface& ui, RunServices& services)
+  CalculationRun(Job& job, ProgramState& state, UserInterface& ui, RunServices& services)
       : job_(job), calc_(job), state_(state), ui_(ui), services_(services) {}
 
   RunResult Go() {
@@ -501,7 +501,7 @@ RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunSe
   // The hourglass of a static run, until the run ends.
   std::optional<WaitCursor> hourglass;
   if (job.Is3D() ? job.StaticCalculation3D : job.StaticCalculation) hourglass.emplace(ui);
-  return Run(job, state, ui, services).Go();
+  return CalculationRun(job, state, ui, services).Go();
 }
 
 }  // namespace quorv

@@ -12,6 +12,7 @@
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
 #include "runcontrol/numerical_report_2d.h"
+#include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
@@ -25,12 +26,10 @@ using report::TimesNewRoman;
 
 namespace {
 
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(std::max<std::int64_t>(i, 0)); }
-
 double Stored(const std::vector<std::vector<double>>& table, std::int32_t c, std::int32_t beam) {
-  if (c < 1 || At(c - 1) >= table.size()) return 0.0;
-  const auto& row = table[At(c - 1)];
-  return beam >= 1 && At(beam - 1) < row.size() ? row[At(beam - 1)] : 0.0;
+  if (c < 1 || ClampedIndex(c - 1) >= table.size()) return 0.0;
+  const auto& row = table[ClampedIndex(c - 1)];
+  return beam >= 1 && ClampedIndex(beam - 1) < row.size() ? row[ClampedIndex(beam - 1)] : 0.0;
 }
 
 struct Decisive {
@@ -43,9 +42,9 @@ struct Decisive {
 Decisive LargestOf(const std::vector<std::vector<double>>& table, const TBereik& list,
                    std::int32_t last, std::int32_t beam) {
   Decisive d;
-  for (std::int32_t k = 0; k <= last && At(k) < list.size(); ++k) {
-    const double v = Stored(table, list[At(k)], beam);
-    if (v > d.Value) d = {v, list[At(k)]};
+  for (std::int32_t k = 0; k <= last && ClampedIndex(k) < list.size(); ++k) {
+    const double v = Stored(table, list[ClampedIndex(k)], beam);
+    if (v > d.Value) d = {v, list[ClampedIndex(k)]};
   }
   return d;
 }
@@ -62,10 +61,10 @@ std::string UnityQuickScanFileName(const ProgramState& state) {
 
 void PrepareUnityQuickScan(const Job& job, ProgramState& state) {
   const std::int32_t e = job.Earthquake.SwitchedOn ? 1 : 0;
-  const std::size_t beams = At(job.BeamCount);
-  state.Display.QuickScanUnityBaseCases.assign(At(job.BaseCaseCount + e),
+  const std::size_t beams = ClampedIndex(job.BeamCount);
+  state.Display.QuickScanUnityBaseCases.assign(ClampedIndex(job.BaseCaseCount + e),
                                                std::vector<double>(beams, 0.0));
-  state.Display.QuickScanUnityCombinations.assign(At(job.CombinationCount),
+  state.Display.QuickScanUnityCombinations.assign(ClampedIndex(job.CombinationCount),
                                                   std::vector<double>(beams, 0.0));
 }
 
@@ -90,8 +89,9 @@ void WriteUnityQuickScanSummary(const Job& job, const ProgramState& state, Outpu
   out.WriteLine(Run(CourierNew, 10) +
                 "-----------+-----------------+--------------+-------------------");
   const JobDisplayState& d = state.Display;
-  for (std::int32_t k = 0; k <= d.OutputBeamLast && At(k) < d.OutputBeamRange.size(); ++k) {
-    const std::int32_t beam = d.OutputBeamRange[At(k)];
+  for (std::int32_t k = 0; k <= d.OutputBeamLast && ClampedIndex(k) < d.OutputBeamRange.size();
+       ++k) {
+    const std::int32_t beam = d.OutputBeamRange[ClampedIndex(k)];
     const Decisive base =
         LargestOf(d.QuickScanUnityBaseCases, d.OutputBaseCaseRange, d.OutputBaseCaseLast, beam);
     const Decisive combination = LargestOf(d.QuickScanUnityCombinations, d.OutputCombinationRange,

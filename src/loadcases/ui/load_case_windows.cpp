@@ -81,7 +81,7 @@ void LoadTemplate(Job& job, UserInterface& ui, QWidget* parent) {
     RefreshTemplateWindows();
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
+QPushButton* CaseWindowButton(QWidget* parent, const QString& name, const QString& text) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   return b;
@@ -123,13 +123,13 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   earthquake_ = new QLabel(this);
   earthquake_->setObjectName("LabelEffect2");
   auto* selfWeight = new QLabel(TextQ(1615), this);
-  auto* ok = Button(this, "BitBtn1", "&OK");
+  auto* ok = CaseWindowButton(this, "BitBtn1", "&OK");
   ok->setDefault(true);
-  auto* cancel = Button(this, "BitBtn2", TextQ(383));
-  auto* help = Button(this, "BitBtn3", TextQ(363));
+  auto* cancel = CaseWindowButton(this, "BitBtn2", TextQ(383));
+  auto* help = CaseWindowButton(this, "BitBtn3", TextQ(363));
   help->setEnabled(false);
-  auto* loadTemplate = Button(this, "BitBtn5", TextQ(4614));
-  auto* saveTemplate = Button(this, "BitBtn4", TextQ(4615));
+  auto* loadTemplate = CaseWindowButton(this, "BitBtn5", TextQ(4614));
+  auto* saveTemplate = CaseWindowButton(this, "BitBtn4", TextQ(4615));
   loadTemplate->setToolTip(TextQ(3180));
   saveTemplate->setToolTip(TextQ(3180));
   connect(loadTemplate, &QPushButton::clicked, this, &TForm15::BitBtn5Click);
@@ -227,13 +227,13 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
   count_ = new CountBox(this);
   WireCountBox(count_, *model_, [this](bool) { model_->CountBoxExit(); }, [this] { Refresh(); });
   pairs_ = new QLabel(this);
-  auto* ok = Button(this, "BitBtn1", "&OK");
+  auto* ok = CaseWindowButton(this, "BitBtn1", "&OK");
   ok->setDefault(true);
-  auto* cancel = Button(this, "BitBtn3", TextQ(383));
-  auto* help = Button(this, "BitBtn2", TextQ(363));
+  auto* cancel = CaseWindowButton(this, "BitBtn3", TextQ(383));
+  auto* help = CaseWindowButton(this, "BitBtn2", TextQ(363));
   help->setEnabled(false);
-  auto* loadTemplate = Button(this, "BitBtn5", TextQ(4614));
-  auto* saveTemplate = Button(this, "BitBtn4", TextQ(4615));
+  auto* loadTemplate = CaseWindowButton(this, "BitBtn5", TextQ(4614));
+  auto* saveTemplate = CaseWindowButton(this, "BitBtn4", TextQ(4615));
   loadTemplate->setToolTip(TextQ(3180));
   saveTemplate->setToolTip(TextQ(3180));
   connect(loadTemplate, &QPushButton::clicked, this, &TQVSBelastingCombinaties::BitBtn5Click);

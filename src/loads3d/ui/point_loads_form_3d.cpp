@@ -41,10 +41,11 @@ QPointer<TQv2_3DPuntlastGeneratie> Qv2_3DPuntlastGeneratie;
 
 namespace {
 
-constexpr std::array<int, 4> EqualColumns = {PointLoadsWindow3D::ColXp, PointLoadsWindow3D::ColFp,
-                                             PointLoadsWindow3D::ColGlobal,
-                                             PointLoadsWindow3D::ColDistance};
-constexpr std::array<const char*, 4> EqualNames = {"Button22", "Button1", "Button2", "Button3"};
+constexpr std::array<int, 4> PointEqualColumns = {
+    PointLoadsWindow3D::ColXp, PointLoadsWindow3D::ColFp, PointLoadsWindow3D::ColGlobal,
+    PointLoadsWindow3D::ColDistance};
+constexpr std::array<const char*, 4> PointEqualNames = {"Button22", "Button1", "Button2",
+                                                        "Button3"};
 
 GridWindowOptions3D PointLoadOptions() {
   GridWindowOptions3D o;  // no menu item and no child-window limit: the chooser does both
@@ -172,7 +173,7 @@ void TDrieDPuntLastInvoer::BuildControls() {
 
   equalStrip_ = new QWidget(this);
   equalStrip_->setObjectName("EqualButtons");
-  equal_ = MakeEqualStrip(equalStrip_, EqualNames, EqualColumns, EqualColumns.size(),
+  equal_ = MakeEqualStrip(equalStrip_, PointEqualNames, PointEqualColumns, PointEqualColumns.size(),
                           [this](int col) { model_->EqualButton(col); });
   equalStrip_->installEventFilter(this);
 
@@ -360,7 +361,7 @@ void TDrieDPuntLastInvoer::ShowState() {
 void TDrieDPuntLastInvoer::PlaceEqualButtons() {
   if (!equalStrip_ || !pages_) return;
   PointLoadGridView3D* view = grids_[static_cast<std::size_t>(std::clamp(pages_->currentIndex(), 0, 2))];
-  PlaceEqualStrip(this, *view, *equalStrip_, equal_, EqualColumns);
+  PlaceEqualStrip(this, *view, *equalStrip_, equal_, PointEqualColumns);
 }
 
 void TDrieDPuntLastInvoer::TabSet1Click() { model_->TabSet1Click(); }
