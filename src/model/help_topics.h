@@ -63,6 +63,8 @@ namespace quorv {
   X(WindLoads, 4098, "wind_loads.html")                           \
   X(StructuralFactor, 4102, "structural_factor.html")             \
   X(SnowLoads, 4082, "snow_loads.html")                           \
+  X(MobileLoads2D, 5000, "mobile_loads.html")                     \
+  X(MobileLoads3D, 5010, "mobile_loads.html")                     \
   X(About, 1000, "about.html")                                    \
   X(HowItWorks, 9901, "how_it_works.html")
 
