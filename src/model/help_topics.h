@@ -72,6 +72,8 @@ namespace quorv {
   X(Forces3D, 3580, "forces_3d.html")                             \
   X(Eigenmodes3D, 461, "eigenmodes_3d.html")                      \
   X(EigenmodeAnimation3D, 466, "eigenmode_animation_3d.html")     \
+  X(MobileLoads2D, 5000, "mobile_loads.html")                     \
+  X(MobileLoads3D, 5010, "mobile_loads.html")                     \
   X(About, 1000, "about.html")                                    \
   X(HowItWorks, 9901, "how_it_works.html")
 

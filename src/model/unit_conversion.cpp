@@ -255,6 +255,12 @@ void ForEachConvertedValue(Job& job, const Visit& v) {
     v({"LoadSystemPlace", Length}, l[1]);
     v({"LoadSystemLoad", Force}, l[2]);
   }
+  // The mobile-load system lives for the program run, but its places and
+  // values are quantities of the job's units all the same.
+  for (auto& l : job.MobileLoadSystem.Loads) {
+    v({"MobileLoadPlace", Length}, l[0]);
+    v({"MobileLoadValue", Force}, l[1]);
+  }
   for (auto& w : job.WallProperties) {
     v({"WallThickness", Length}, w.Thickness);
     v({"WallEModulus", Stiffness}, w.EModulus);

@@ -647,8 +647,9 @@ void DrawReactions3D(Render3DContext& ctx) {
   const std::int32_t r = SettleReactionCase(ctx);
   if (r < 0) return;
   const ReactionStore& store = base ? results.SupportReactionsBase3D : results.SupportReactionsComb3D;
-  // The earthquake case follows the entered base cases in the store.
-  const auto slot = [&](std::int32_t c) { return base && c >= job.BaseCaseCount ? job.EnteredBaseCaseCount : c; };
+  // The earthquake case follows every base case in the store, generated
+  // ones included (slot EarthquakeCaseNo - 1, where its report writes it).
+  const auto slot = [&](std::int32_t c) { return base && c >= job.BaseCaseCount ? job.BaseCaseCount : c; };
   const double D = Diagonal10(ctx);
   for (const std::size_t first : {std::size_t{0}, std::size_t{3}}) {
     double largest = -1e28;

@@ -16,6 +16,7 @@
 #include "grids/ui/input_window.h"
 #include "grids/ui/window_frame.h"
 #include "host/window_host.h"
+#include "loadcases/ui/mobile_load_window.h"
 #include "loadcases/load_case_services.h"
 #include "loadcases/load_case_template.h"
 #include "model/job.h"
@@ -306,6 +307,7 @@ void TQVSBelastingCombinaties::closeEvent(QCloseEvent* event) {
 // ---- Menu commands ------------------------------------------------------------------------------
 
 void InstallLoadCaseWindows(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  InstallMobileLoadWindow(main, job, state, ui);
   WindowHost* m = &main;
   main.RegisterItemCommand("Basisbelastinggevallen1", JobKinds::Both, [m, &job, &state, &ui] {
       m->Items().SetItemEnabled("Basisbelastinggevallen1", false);

@@ -26,6 +26,7 @@
 #include "host/window_host.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
+#include "loadcases/mobile_load_window_model.h"
 #include "loads2d/load_menu_commands.h"
 #include "loads2d/load_window_services.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
@@ -178,7 +179,7 @@ TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   help->setEnabled(false);
   auto* mobile = Button(this, "BitBtn4", TextQ(4058));
   mobile->setToolTip(TextQ(4059));
-  mobile->setEnabled(false);  // the generator of mobile loads is not part of this version
+  connect(mobile, &QPushButton::clicked, this, [this] { OpenMobileLoads(); });
   connect(open, &QPushButton::clicked, this, [this] {
     model_->OpenSelected();
     Refresh();
@@ -252,6 +253,47 @@ void TForm25::Refresh() {
     r->setEnabled(model_->KindButtonEnabled(k));
   }
   refreshing_ = false;
+}
+
+void TForm25::OpenMobileLoads() {
+  const auto& open = ProgramMobileLoadOpener();
+  if (!open) return;
+  if (AppSettings().NumericPlusGraphic) c_.host.RunMenuCommand("plotGeometrie1");
+  QPointer<TForm25> self(this);
+  MobileLoadChooserHooks hooks;
+  hooks.closePointWindow = [self] {
+    if (!self) return true;
+    ChooserLoadWindow* w = self->model_->Window(4);
+    return w == nullptr || w->RequestClose();
+  };
+  hooks.showGeneratedCases = [self](int firstNewCase) {
+    if (!self) return;
+    BeamLoadChooserModel& m = *self->model_;
+    m.SelectTab(0);
+    self->Refresh();
+    self->CheckKind(4);
+    m.SelectTab(firstNewCase - 1);
+    self->Refresh();
+    if (m.Window(4) == nullptr) m.OpenKind(4);
+    self->c_.state.PlotKind = PlotBeamLoads;
+    if (!ProgramLoadPlotWindow().IsOpen()) self->c_.host.RunMenuCommand("plotStaafbelastingen1");
+    self->Refresh();
+  };
+  hooks.markCloseButton = [self] {
+    if (!self) return;
+    if (auto* b = self->findChild<QPushButton*>("BitBtn2")) {
+      QFont f = b->font();
+      f.setBold(true);
+      b->setFont(f);
+      QPalette p = b->palette();
+      p.setColor(QPalette::ButtonText, Qt::red);
+      b->setPalette(p);
+    }
+  };
+  hooks.closeChooser = [self] {
+    if (self) CloseWindowFrame(self);
+  };
+  open(this, std::move(hooks));
 }
 
 void TForm25::CheckKind(int kind) {

@@ -45,6 +45,8 @@ class TForm25 : public QWidget {
   void Refresh();
   // Checks the radio button of kind 1..7 (graphical input armed it).
   void CheckKind(int kind);
+  // "Mobile loads": the generator of moving point-load systems.
+  void OpenMobileLoads();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

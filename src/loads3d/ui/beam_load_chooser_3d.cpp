@@ -14,6 +14,7 @@
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
 #include "loadcases/load_case_services.h"
+#include "loadcases/mobile_load_window_model.h"
 #include "loads2d/load_window_services.h"
 #include "loads3d/ui/arbitrary_loads_form_3d.h"
 #include "loads3d/ui/point_loads_form_3d.h"
@@ -75,7 +76,7 @@ TQV2_3D_Keuzestaafbel::TQV2_3D_Keuzestaafbel(BeamLoadChooserContext3D context, Q
   auto* open = Button(this, "BitBtn1", TextQ(2573));
   connect(open, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   auto* mobile = Button(this, "BitBtn4", TextQ(4058));
-  mobile->setEnabled(false);  // the mobile-load generator comes later
+  connect(mobile, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   auto* close = Button(this, "BitBtn2", TextQ(364));
   connect(close, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   auto* help = Button(this, "BitBtn3", TextQ(363));
@@ -201,6 +202,40 @@ void TQV2_3D_Keuzestaafbel::BitBtn2Click() {
   items.SetItemEnabled("plotStaafbelastingen1", true);
   items.SetItemEnabled("ToolButton8", true);
   CloseChildThroughItsHandling(this);
+}
+
+void TQV2_3D_Keuzestaafbel::BitBtn4Click() {
+  if (closing_) return;
+  const auto& open = ProgramMobileLoadOpener();
+  if (!open) return;
+  if (AppSettings().NumericPlusGraphic) PlotTonen();
+  QPointer<TQV2_3D_Keuzestaafbel> self(this);
+  MobileLoadChooserHooks hooks;
+  hooks.checkPointKind = [self] {
+    if (self) self->radios_[static_cast<std::size_t>(BeamLoadKind3D::Point)]->setChecked(true);
+  };
+  // The point window then opens on the first new case in the system's direction.
+  hooks.showGeneratedCases = [self](int) {
+    if (!self) return;
+    self->RadioButton3DblClick();
+    if (auto* point = qobject_cast<TDrieDPuntLastInvoer*>(self->OwnedWindow(BeamLoadKind3D::Point)))
+      point->FormActivate();
+  };
+  hooks.markCloseButton = [self] {
+    if (!self) return;
+    if (auto* b = self->findChild<QPushButton*>("BitBtn2")) {
+      QFont f = b->font();
+      f.setBold(true);
+      b->setFont(f);
+      QPalette p = b->palette();
+      p.setColor(QPalette::ButtonText, Qt::red);
+      b->setPalette(p);
+    }
+  };
+  hooks.closeChooser = [self] {
+    if (self) self->BitBtn2Click();
+  };
+  open(this, std::move(hooks));
 }
 
 void TQV2_3D_Keuzestaafbel::PlotTonen() {

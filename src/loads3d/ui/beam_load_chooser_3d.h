@@ -63,6 +63,7 @@ class TQV2_3D_Keuzestaafbel : public QWidget, public BeamLoadChooser3DLink {
   void RadioButton5DblClick() { OpenKind(BeamLoadKind3D::Earthquake); }
   void BitBtn1Click();  // Open
   void BitBtn2Click();  // Close
+  void BitBtn4Click();  // Mobile loads
   // The 3D window anew in beam-load mode.
   void PlotTonen();
 

@@ -127,7 +127,7 @@ TEST_F(BeamLoadChooserTest, CreationMarksTheKindsAndInstallsTheLink) {
   EXPECT_EQ(window->RadioButton(4)->text(), TextQ(3237));
   EXPECT_EQ(window->RadioButton(3)->toolTip(), TextQ(2562));
   EXPECT_EQ(window->RadioButton(1)->toolTip(), TextQ(2563));
-  EXPECT_FALSE(Child(window, "BitBtn4")->isEnabled());  // mobile loads later
+  EXPECT_TRUE(Child(window, "BitBtn4")->isEnabled());  // mobile loads
   EXPECT_FALSE(host.items.ItemEnabled("Staafbelastingen1"));
   EXPECT_FALSE(state.Display.MobileGenerationActive);
   EXPECT_FALSE(state.JobSaved);
