@@ -7,6 +7,7 @@
 
 #include "../host/host_test_doubles.h"
 #include "../loads2d/load_window_fakes.h"
+#include "loadcases/load_case_services.h"
 #include "loads2d/distributed_loads.h"
 #include "loads2d/load_grid_window_model.h"
 #include "loads2d/nodal_loads_window_model.h"
@@ -288,7 +289,9 @@ TEST(ListLoadEditorsChecks, BlockPositionsOnASixMetreBeam) {
     const bool sized = std::string(t.bi) != "0" || std::string(t.bj) != "0";
     EXPECT_EQ(w.job.BlockLoadCounts[0], t.messages.empty() && sized ? 1 : 0) << t.xi;
     // A refused editor keeps what was typed.
-    if (!t.messages.empty()) EXPECT_EQ(e.Cells[0], t.xi);
+    if (!t.messages.empty()) {
+      EXPECT_EQ(e.Cells[0], t.xi);
+    }
   }
   EditorWindow w(RowOfBeams());
   BlockLoadEditor e(w.job, w.in(), w.ui, false, 0, 0);

@@ -15,6 +15,7 @@
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/qt_text.h"
+#include "model/settings.h"
 #include "plotwindow2d/frame_result_plots_2d.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "plotwindow2d/plot_options_2d.h"

@@ -24,6 +24,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/list_load_editors_2d.h"
 #include "plotwindow2d/plot_options_2d.h"
 #include "plotwindow2d/ui/list_load_editor_windows_2d.h"
