@@ -87,6 +87,7 @@ struct EditorsFixture : ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
   }
+  ScopedLanguage english{2};
   QTemporaryDir dir;
   Job job;
   ProgramState state;
