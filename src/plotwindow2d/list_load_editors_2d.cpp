@@ -297,7 +297,7 @@ NodalLoadEditor::NodalLoadEditor(Job& job, GraphicalLoadInput& input, UserInterf
     ValueLabelText = NodalComponentLabel(component_);
     UnitLabel = NodalComponentUnit(job, component_);
   }
-  ValueText = FormatFixed(component_ >= 0 ? Value(component_) : 0.0, 10, 3);
+  ValueText = FormatFixed(component_ >= 0 ? input.NodalValue(case_, node_, component_) : 0.0, 10, 3);
   NodeList = "1-" + std::to_string(job.NodeCount);
 }
 
