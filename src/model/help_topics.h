@@ -22,6 +22,12 @@ namespace quorv {
   X(MomentLoadEditor, 2050, "moment_load_editor.html")            \
   X(TemperatureLoadEditor, 2062, "temperature_load_editor.html")  \
   X(ArbitraryLoadEditor, 2030, "arbitrary_load_editor.html")      \
+  X(NodalLoadEditor, 342, "nodal_load_editor.html")               \
+  X(DistributedLoadEditor, 2002, "distributed_load_editor.html")  \
+  X(BlockLoadEditor, 2010, "block_load_editor.html")              \
+  X(TriangularLoadEditor, 2020, "triangular_load_editor.html")    \
+  X(PointLoadEditor, 2040, "point_load_editor.html")              \
+  X(LoadPlotOptions2D, 1320, "load_plot_options_2d.html")         \
   X(PerBeamPlot, 440, "per_beam_plot.html")                       \
   X(CombinationBeamPlot, 435, "combination_beam_plot.html")       \
   X(PerBeamPlotOptions, 1340, "per_beam_plot_options.html")       \

@@ -192,6 +192,9 @@ void GraphicalLoadInput::StoreList(int kind, int c, const WorkingLoadCase& loads
     return;
   }
   Job& job = w_.job();
+  // A job read without lists of this kind gets them (count + 1 entries per
+  // case) before the case is written, so that nothing written is dropped.
+  SpecOf(kind).SizeModel(job);
   SpecOf(kind).WriteModelCase(job, c, loads);
   if (kind == 5 && marks != nullptr && Ix(c) < job.MomentLoads.size()) {
     auto& m = job.MomentLoads[Ix(c)];
@@ -257,6 +260,19 @@ void GraphicalLoadInput::SetArbitrary(int c, int beam, const ArbitraryLoadState&
 
 void GraphicalLoadInput::RefreshNodalGrid() {
   if (NodalLoadsWindowModel* grid = w_.Host().NodalGrid()) grid->StringGrid1Enter();
+}
+
+int GraphicalLoadInput::ArmedNodalComponent() const {
+  const LoadResultControls& c = w_.Controls();
+  if (!c.IsDown("SpeedButton6")) return -1;
+  for (int k = 0; k < 3; ++k)
+    if (c.IsDown(DirectionButtonNames[Ix(k)])) return k;
+  return -1;
+}
+
+void GraphicalLoadInput::EnableUndoButton() {
+  w_.Controls().Enabled["UndoButton"] = true;
+  Changed();
 }
 
 void GraphicalLoadInput::RefreshArbitraryGrid() {

@@ -157,6 +157,12 @@ class GraphicalLoadInput {
   void RepaintWindow() { Repaint(); }
   // The open arbitrary-load window shows the job's loads again.
   void RefreshArbitraryGrid();
+  // The open nodal-load window shows its working copy again.
+  void RefreshNodalGrid();
+  // The nodal component the window's buttons arm (0 X, 1 Y, 2 moment); -1
+  // while nodal input is off or no direction is down.
+  int ArmedNodalComponent() const;
+  void EnableUndoButton();
 
  private:
   int ArmedKind() const;  // 1..7, 0 none
@@ -166,7 +172,6 @@ class GraphicalLoadInput {
   void Changed();
   bool StartHistoryAgain(int kind, int c, int count);
   void ShowGridCount(int kind, int c);
-  void RefreshNodalGrid();
   void SetImageHint();
   void SetHint(int textNo);
   void SetHint(std::string text);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "model/settings.h"
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/load_editors_2d.h"
+#include "plotwindow2d/ui/list_load_editor_windows_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 
 namespace quorv {
@@ -106,6 +108,7 @@ LoadEditorWindow::LoadEditorWindow(TForm44& owner, int caption, int hint, int he
   layout->addWidget(body_);
   auto* buttons = new QHBoxLayout;
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = ok;
   ok->setObjectName("BitBtn1");
   ok->setDefault(true);
   auto* cancel = new QPushButton(T(383).remove('&'), this);
@@ -122,6 +125,18 @@ LoadEditorWindow::LoadEditorWindow(TForm44& owner, int caption, int hint, int he
   });
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
   connect(help, &QPushButton::clicked, this, [helpTopic] { ShowHelpContext(helpTopic); });
+}
+
+void LoadEditorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    ok_->click();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void LoadEditorWindow::ShowFrame(const LoadEditorFrame& frame, const std::string& lengthLabel) {
@@ -395,18 +410,21 @@ bool OpenEditor(QPointer<Editor>& slot, TForm44& owner) {
 }  // namespace
 
 void RegisterOwnLoadEditors2D() {
+  RegisterListLoadEditors2D();
   RegisterLoadEditor2D(5, [](TForm44& w) { return OpenEditor(Form66, w); });
   RegisterLoadEditor2D(6, [](TForm44& w) { return OpenEditor(Form67, w); });
   RegisterLoadEditor2D(7, [](TForm44& w) { return OpenEditor(Form90, w); });
 }
 
 void CloseLoadEditors2D() {
+  CloseListLoadEditors2D();
   if (Form66) delete Form66.data();
   if (Form67) delete Form67.data();
   if (Form90) delete Form90.data();
 }
 
 void ShowLoadEditorsCase2D(int caseNo) {
+  ShowListLoadEditorsCase2D(caseNo);
   if (Form66) Form66->ShowCase(caseNo);
   if (Form67) Form67->ShowCase(caseNo);
   if (Form90) Form90->ShowCase(caseNo);

@@ -12,6 +12,8 @@
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QTabBar;
@@ -40,6 +42,8 @@ class LoadEditorWindow : public QWidget {
  protected:
   // OK: true when the editor closes.
   virtual bool Store() = 0;
+  // Enter presses OK, Esc Cancel.
+  void keyPressEvent(QKeyEvent* event) override;
   void ShowFrame(const LoadEditorFrame& frame, const std::string& lengthLabel);
   GraphicalLoadInput& Input();
   Job& OwnerJob();
@@ -53,6 +57,7 @@ class LoadEditorWindow : public QWidget {
  private:
   std::array<QLineEdit*, 5> edits_{};
   QLabel* label1_ = nullptr;
+  QPushButton* ok_ = nullptr;
 };
 
 class TForm66 : public LoadEditorWindow {

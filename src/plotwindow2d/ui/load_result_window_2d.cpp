@@ -1,4 +1,6 @@
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/plot_options_2d.h"
+#include "plotwindow2d/ui/plot_options_window_2d.h"
 #include "grids/ui/child_window.h"
 #include "model/help_service.h"
 #include "model/qt_text.h"
@@ -714,6 +716,8 @@ void TForm44::FormPaint() {
     const QSize size = model_->ImageSize().expandedTo(QSize(1, 1));
     if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
     image1_->resize(size);
+    // Anti-aliasing is a program-wide option of the plots.
+    model_->Canvas().SmoothLines = SmoothLines2D();
     std::unique_ptr<PlotTarget> target;
     if (services_.screenTarget) target = services_.screenTarget(image_);
     model_->FormPaint(image_, target.get());
@@ -961,7 +965,7 @@ void TForm44::CopyToClipboard() {
 }
 
 void TForm44::OpenOptions() {
-  // The drawing options of the load plots come with their own window.
+  OpenPlotOptions2D(*this);
 }
 
 void TForm44::PrintPlot() {

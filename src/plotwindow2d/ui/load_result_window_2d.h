@@ -93,6 +93,7 @@ class TForm44 : public QWidget {
   ~TForm44() override;
 
   LoadResultWindowModel& Model() { return *model_; }
+  const LoadResultWindowServices& Services() const { return services_; }
   // Paints the plot of the current kind and case.
   void requestRepaint() { FormPaint(); }
   void FormPaint();

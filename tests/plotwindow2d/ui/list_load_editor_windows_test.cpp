@@ -1,0 +1,263 @@
+// The distributed and nodal load editors and the plot options dialog over
+// the real 2D load window on the offscreen platform: a click on a beam or a
+// double click on a node opens the editor, Enter stores, and the options
+// dialog follows its opener. With QUORV_GRAB_DIR set the editors and the
+// dialog are drawn into PNG files in each language.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "../plot_load_fixtures.h"
+#include "model/localized_texts.h"
+#include "model/recording_user_interface.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "plotwindow2d/graphical_load_input.h"
+#include "plotwindow2d/list_load_editors_2d.h"
+#include "plotwindow2d/plot_options_2d.h"
+#include "plotwindow2d/ui/list_load_editor_windows_2d.h"
+#include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/ui/plot_options_window_2d.h"
+
+namespace quorv::plot_test::list_load_editor_windows_test {
+namespace {
+
+struct EditorsFixture : ::testing::Test {
+  EditorsFixture() {
+    ResetLoadResultSession();
+    // Beams 1 (0,0)-(10,0), 2 (10,0)-(10,5) and 3 (0,5)-(10,5).
+    job = LoadedFrame({{0, 0}, {10, 0}, {10, 5}, {0, 5}}, {{1, 2}, {2, 3}, {4, 3}}, 2);
+    AddDistributed(job, 1, 3, 2.0, 3.0);
+    AddDistributed(job, 1, 1, 1.0, 1.0);
+    AddPoint(job, 1, 1, 4.0, 10.0);
+    job.NodalLoads[0][3 * 2 + 1] = 2.5;  // node 3, F-Y
+    state.PlotKind = PlotBeamLoads;
+    services.job = &job;
+    services.state = &state;
+    services.ui = &ui;
+    services.settings = &settings;
+    services.store = &store;
+  }
+  ~EditorsFixture() override {
+    if (Form48) delete Form48.data();
+    if (Form44) delete Form44.data();
+  }
+  TForm44* Open() {
+    TForm44* w = OpenLoadResultWindow2D(services);
+    w->resize(800, 600);
+    w->show();
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    return w;
+  }
+  static QPoint At(TForm44* w, double x, double y) {
+    const PlotMapping& m = w->Model().Mapping();
+    return QPoint(static_cast<int>(std::lround((x - m.PlotXMin) * m.PlotScaleX)) + m.PlotClipLeft,
+                  static_cast<int>(std::lround((y - m.PlotYMin) * m.PlotScaleY)) + m.PlotClipTop);
+  }
+  static void Send(TForm44* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
+    QWidget* image = w->Control("Image1");
+    QMouseEvent e(type, QPointF(p), image->mapToGlobal(QPointF(p)), Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(image, &e);
+  }
+  static void LeftClick(TForm44* w, QPoint p) {
+    Send(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Send(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+  }
+  static void Press(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+  }
+  static void Button(TForm44* w, const char* name) {
+    static_cast<QToolButton*>(w->Control(name))->click();
+  }
+  static void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+  ScopedLanguage english{2};
+  QTemporaryDir dir;
+  Job job;
+  ProgramState state;
+  Settings settings;
+  SettingsStore store{dir.filePath("quorv.ini")};
+  RecordingUserInterface ui;
+  LoadResultWindowServices services;
+};
+
+TEST_F(EditorsFixture, ABeamClickOpensTheDistributedEditorAndEnterStores) {
+  TForm44* w = Open();
+  Button(w, "SpeedButton10");
+  Button(w, "SpeedButton11");
+  LeftClick(w, At(w, 5, 0));
+  ASSERT_TRUE(Form62);
+  EXPECT_EQ(Form62->windowTitle().toStdString(), Text(2199));
+  EXPECT_EQ(Form62->parentWidget(), w);
+  auto* tabs = Form62->TabSet1();
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0).toStdString(), "Pos nr. 2");
+  tabs->setCurrentIndex(1);
+  QTableWidget* grid = Form62->StringGrid1();
+  EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "     0.000");
+  grid->item(0, 1)->setText("4");
+  grid->item(1, 1)->setText("6");
+  QPointer<TForm62> editor = Form62;
+  Press(editor, Qt::Key_Return);
+  Flush();
+  EXPECT_TRUE(editor.isNull());
+  ASSERT_EQ(job.DistributedLoadCounts[0], 3);
+  EXPECT_EQ(job.DistributedLoads[0].Beam[2], 1);
+  EXPECT_EQ(job.DistributedLoads[0].SizeJ[2], 6.0);
+  EXPECT_TRUE(w->Control("UndoButton")->isEnabled());
+  // Esc leaves without a change; closing the window takes an editor along.
+  LeftClick(w, At(w, 5, 5));
+  ASSERT_TRUE(Form62);
+  Press(Form62, Qt::Key_Escape);
+  Flush();
+  EXPECT_FALSE(Form62);
+  Button(w, "SpeedButton14");
+  LeftClick(w, At(w, 5, 0));
+  ASSERT_TRUE(Form65);
+  w->close();
+  Flush();
+  EXPECT_FALSE(Form65);
+}
+
+TEST_F(EditorsFixture, ANodeDoubleClickOpensTheNodalEditor) {
+  state.PlotKind = PlotNodalLoads;
+  TForm44* w = Open();
+  Button(w, "SpeedButton6");
+  Button(w, "SpeedButton8");
+  const QPoint node3 = At(w, 10, 5);
+  LeftClick(w, node3);
+  Send(w, QEvent::MouseButtonDblClick, node3, Qt::LeftButton);
+  Send(w, QEvent::MouseButtonRelease, node3, Qt::NoButton);
+  ASSERT_TRUE(Form61);
+  EXPECT_EQ(Form61->windowTitle().toStdString(), Text(2019));
+  auto* value = Form61->findChild<QLineEdit*>("MaskEdit1");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->text().toStdString(), "     2.500");
+  value->setText("4");
+  Form61->findChild<QPushButton*>("BitBtn1")->click();
+  Flush();
+  EXPECT_FALSE(Form61);
+  EXPECT_EQ(job.NodalLoads[0][3 * 2 + 1], 4.0);
+}
+
+TEST_F(EditorsFixture, OptionsFromTheLoadWindowApplyAndRepaint) {
+  TForm44* w = Open();
+  w->OpenOptions();
+  ASSERT_TRUE(Form48);
+  EXPECT_EQ(Form48->parentWidget(), w);
+  EXPECT_FALSE(Form48->Control("GroupBox2")->isVisibleTo(Form48));
+  EXPECT_TRUE(Form48->Control("BitBtn2")->isVisibleTo(Form48));
+  EXPECT_TRUE(Form48->Control("CheckBox7")->isEnabled());
+  EXPECT_FALSE(Form48->Control("CheckBox5")->isEnabled());
+  // A second opening replaces the first dialog.
+  QPointer<TForm48> first = Form48;
+  w->OpenOptions();
+  EXPECT_TRUE(first.isNull());
+  auto* values = static_cast<QCheckBox*>(Form48->Control("CheckBox4"));
+  if (!values->isChecked()) values->click();
+  EXPECT_TRUE(Form48->Control("CheckBox9")->isEnabled());
+  values->click();
+  EXPECT_FALSE(Form48->Control("CheckBox9")->isEnabled());
+  w->Model().WindowState().ZoomRectActive = true;
+  const int paints = w->PaintCount();
+  static_cast<QPushButton*>(Form48->Control("BitBtn1"))->click();
+  Flush();
+  EXPECT_FALSE(w->Zoomed());
+  EXPECT_GT(w->PaintCount(), paints);
+  ASSERT_TRUE(Form48) << "Apply keeps the dialog beside the load window";
+  w->close();
+  Flush();
+  EXPECT_FALSE(Form48);
+}
+
+TEST_F(EditorsFixture, OptionsFromTheOutputWindowCloseOnApply) {
+  QWidget output;
+  state.Display.SupportReactionsChosen = true;
+  settings.VectorFormatToClipboard = false;
+  WriteClipboardFormatSetting(store, settings);
+  PlotOptionsServices2D s{&job, &state, &settings, &store, {}};
+  TForm48* d = OpenPlotOptionsFromOutput2D(output, s);
+  ASSERT_TRUE(Form48);
+  EXPECT_EQ(d->parentWidget(), &output);
+  EXPECT_TRUE(state.PlotColourChoice);
+  EXPECT_EQ(state.PlotKind, PlotBeamForces);
+  EXPECT_FALSE(state.Display.SupportReactionsChosen);
+  EXPECT_TRUE(d->Control("GroupBox2")->isVisibleTo(d));
+  EXPECT_FALSE(d->Control("BitBtn2")->isVisibleTo(d));
+  EXPECT_TRUE(d->Control("Panel3")->isVisibleTo(d));
+  EXPECT_TRUE(d->Control("CheckBox5")->isEnabled());
+  static_cast<QCheckBox*>(d->Control("CheckBox8"))->click();
+  EXPECT_FALSE(d->Control("Panel3")->isVisibleTo(d));
+  static_cast<QRadioButton*>(d->Control("RadioButton2"))->click();
+  static_cast<QPushButton*>(d->Control("BitBtn1"))->click();
+  Flush();
+  EXPECT_FALSE(Form48);
+  Settings read;
+  ReadGraphicsDirectionSetting(store, read);
+  EXPECT_TRUE(read.PlotPrinterLandscape);
+}
+
+// Pictures of the editors and the dialog in each language, to look at.
+TEST_F(EditorsFixture, LookInEachLanguage) {
+  const char* grabDir = std::getenv("QUORV_GRAB_DIR");
+  if (grabDir == nullptr) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
+  const QString folder = QString::fromLocal8Bit(grabDir);
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage scoped(language);
+    const QString tag = QStringLiteral("_%1.png").arg(language);
+    TForm44* w = Open();
+    Button(w, "SpeedButton10");
+    for (const char* kind : {"SpeedButton11", "SpeedButton12", "SpeedButton13", "SpeedButton14"}) {
+      Button(w, kind);
+      LeftClick(w, At(w, 5, 0));
+    }
+    QApplication::processEvents();
+    const std::pair<QWidget*, const char*> editors[] = {
+        {Form62.data(), "distributed"}, {Form63.data(), "block"},
+        {Form64.data(), "triangular"},  {Form65.data(), "point"}};
+    for (const auto& [editor, name] : editors)
+      if (editor != nullptr) {
+        editor->adjustSize();
+        editor->grab().save(folder + "/editor_" + name + tag);
+      }
+    job.NodalLoads[0][3 * 2 + 1] = 2.5;
+    w->Model().Input().PickedNode = 2;
+    w->Model().Input().NodalInputCase = 0;
+    Button(w, "SpeedButton6");
+    Button(w, "SpeedButton8");
+    auto* nodal = new TForm61(*w);
+    nodal->show();
+    nodal->adjustSize();
+    nodal->grab().save(folder + "/editor_nodal" + tag);
+    w->OpenOptions();
+    Form48->adjustSize();
+    Form48->grab().save(folder + "/options_load_window" + tag);
+    QWidget output;
+    PlotOptionsServices2D s{&job, &state, &settings, &store, {}};
+    TForm48* d = OpenPlotOptionsFromOutput2D(output, s);
+    d->adjustSize();
+    d->grab().save(folder + "/options_output_window" + tag);
+    delete d;
+    w->close();
+    Flush();
+  }
+}
+
+}  // namespace
+}  // namespace quorv::plot_test::list_load_editor_windows_test
