@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,41 @@ std::string CellOf(QTableWidget* g, int col, int row) {
   return item != nullptr ? item->text().toStdString() : std::string();
 }
 
+// The texts of a copy panel: its title, "from ... no. ", "to", the unit
+// label (before the range box or after it), the example and the buttons.
+struct CopyPanelTexts3D {
+  int title, from, to, unit;
+  const char* unitName;
+  bool unitBefore;
+  int example, copy, remove;
+};
+
+// The copy panel: the item's number, the range box MaskEdit1 and the
+// buttons BitBtn4 (copy) and BitBtn5 (remove).
+QGroupBox* MakeCopyPanel3D(QWidget* dialog, const CopyPanelTexts3D& t, const QString& number, QLineEdit*& mask,
+                           std::function<void()> copyClick, std::function<void()> removeClick) {
+  auto* panel = new QGroupBox(T(t.title), dialog);
+  panel->setObjectName("Label7");
+  auto* copy = new QGridLayout(panel);
+  copy->addWidget(NamedLabel(panel, "Label8", T(t.from)), 0, 0);
+  copy->addWidget(NamedLabel(panel, "Label10", number), 0, 1);
+  copy->addWidget(NamedLabel(panel, "Label9", T(t.to)), 0, 2);
+  mask = new QLineEdit(panel);
+  mask->setObjectName("MaskEdit1");
+  copy->addWidget(NamedLabel(panel, t.unitName, T(t.unit)), 1, t.unitBefore ? 0 : 2);
+  copy->addWidget(mask, 1, t.unitBefore ? 1 : 0, 1, 2);
+  copy->addWidget(NamedLabel(panel, "Label12", T(t.example)), 2, 0, 1, 3);
+  auto* copyButton = new QPushButton(T(t.copy), panel);
+  copyButton->setObjectName("BitBtn4");
+  auto* removeButton = new QPushButton(T(t.remove), panel);
+  removeButton->setObjectName("BitBtn5");
+  copy->addWidget(copyButton, 3, 0);
+  copy->addWidget(removeButton, 3, 1, 1, 2);
+  QObject::connect(copyButton, &QPushButton::clicked, dialog, std::move(copyClick));
+  QObject::connect(removeButton, &QPushButton::clicked, dialog, std::move(removeClick));
+  return panel;
+}
+
 // Runs a handler; an exception ends it with the beep and 4466, and what it
 // changed before stays.
 void Guarded(LoadDialogHost3D& host, const std::function<void()>& handler) {
@@ -144,25 +180,9 @@ void BeamLoadDialogWindow3D::Build(BeamLoadDialog3D& frame, int caption, int hin
   all->addWidget(header1);
 
   if (copyTitle != 0) {
-    auto* panel = new QGroupBox(T(copyTitle), this);
-    panel->setObjectName("Label7");
-    auto* copy = new QGridLayout(panel);
-    copy->addWidget(NamedLabel(panel, "Label8", T(3004)), 0, 0);
-    copy->addWidget(NamedLabel(panel, "Label10", Q(frame.Edit1).trimmed()), 0, 1);
-    copy->addWidget(NamedLabel(panel, "Label9", T(4112)), 0, 2);
-    copy->addWidget(NamedLabel(panel, "Label11", T(4113)), 1, 0);
-    mask_ = new QLineEdit(panel);
-    mask_->setObjectName("MaskEdit1");
-    copy->addWidget(mask_, 1, 1, 1, 2);
-    copy->addWidget(NamedLabel(panel, "Label12", T(1023)), 2, 0, 1, 3);
-    auto* copyButton = new QPushButton(T(4114), panel);
-    copyButton->setObjectName("BitBtn4");
-    auto* removeButton = new QPushButton(T(4115), panel);
-    removeButton->setObjectName("BitBtn5");
-    copy->addWidget(copyButton, 3, 0);
-    copy->addWidget(removeButton, 3, 1, 1, 2);
-    connect(copyButton, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(removeButton, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    CopyPanelTexts3D texts{copyTitle, 3004, 4112, 4113, "Label11", false, 1023, 4114, 4115};
+    QGroupBox* panel = MakeCopyPanel3D(this, texts, Q(frame.Edit1).trimmed(), mask_, [this] { BitBtn4Click(); },
+                                       [this] { BitBtn5Click(); });
     all->addWidget(panel);
   }
 
@@ -407,25 +427,10 @@ TQv2_3DGRafischPuntlasten::TQv2_3DGRafischPuntlasten(QWidget* owner, LoadDialogH
   top->setColumnStretch(4, 1);
   all->addLayout(top);
 
-  auto* panel = new QGroupBox(T(4124), this);
-  panel->setObjectName("Label7");
-  auto* copy = new QGridLayout(panel);
-  copy->addWidget(NamedLabel(panel, "Label8", T(1991)), 0, 0);
-  copy->addWidget(NamedLabel(panel, "Label10", Q(m.Label10)), 0, 1);
-  copy->addWidget(NamedLabel(panel, "Label9", T(4112)), 0, 2);
-  copy->addWidget(NamedLabel(panel, "Label3", T(1303)), 1, 0);
-  mask_ = new QLineEdit(Q(m.RangeText), panel);
-  mask_->setObjectName("MaskEdit1");
-  copy->addWidget(mask_, 1, 1, 1, 2);
-  copy->addWidget(NamedLabel(panel, "Label12", T(4127)), 2, 0, 1, 3);
-  auto* copyButton = new QPushButton(T(4125), panel);
-  copyButton->setObjectName("BitBtn4");
-  auto* removeButton = new QPushButton(T(4126), panel);
-  removeButton->setObjectName("BitBtn5");
-  copy->addWidget(copyButton, 3, 0);
-  copy->addWidget(removeButton, 3, 1, 1, 2);
-  connect(copyButton, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(removeButton, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  CopyPanelTexts3D texts{4124, 1991, 4112, 1303, "Label3", true, 4127, 4125, 4126};
+  QGroupBox* panel = MakeCopyPanel3D(this, texts, Q(m.Label10), mask_, [this] { BitBtn4Click(); },
+                                     [this] { BitBtn5Click(); });
+  mask_->setText(Q(m.RangeText));
   all->addWidget(panel);
 
   const OkCancelHelp buttons = MakeOkCancelHelp(this, [this] { BitBtn1Click(); }, [this] { close(); });

@@ -64,7 +64,12 @@ struct LoadDialogs3D : ::testing::Test {
     }
     return w;
   }
-  static void Direction(Window3D* w, int item) { w->findChild<QButtonGroup*>()->button(item)->click(); }
+  // The direction item as a click on it sets it, whatever the kind buttons enable.
+  static void Direction(Window3D* w, int item) {
+    QButtonGroup* g = w->Part("RadioGroup1")->findChild<QButtonGroup*>();
+    g->button(item)->setChecked(true);
+    Q_EMIT g->idClicked(item);
+  }
   static void Click(QWidget* dialog, const char* button) {
     auto* b = dialog->findChild<QPushButton*>(button);
     ASSERT_NE(b, nullptr) << button;
@@ -182,6 +187,7 @@ TEST_F(LoadDialogs3D, NodalDialogOkBouncesTheTabAndCloses) {
     job.LoadCaseIndex = 0;
     Window3D* w = Open();
     ASSERT_NE(w, nullptr);
+    static_cast<QAbstractButton*>(w->Part("SpeedButton18"))->click();  // nodal loads
     static_cast<QAbstractButton*>(w->Part("SpeedButton21"))->click();  // force Z
     ASSERT_TRUE(w->ModeButtons().Components[2]);
     std::vector<int> tabs;
