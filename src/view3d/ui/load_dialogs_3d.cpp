@@ -22,6 +22,7 @@
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
 #include "model/user_interface.h"
+#include "view3d/click_input_3d.h"
 
 namespace quorv {
 

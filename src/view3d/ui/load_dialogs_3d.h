@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <memory>
 
-#include "view3d/click_input_3d.h"
 #include "view3d/load_dialogs_3d.h"
 
 class QCheckBox;
@@ -19,6 +18,10 @@ class QPushButton;
 class QTableWidget;
 
 namespace quorv {
+
+// The kinds of the picks (view3d/click_input_3d.h); declared only, so that
+// the moc's unity file meets no second definition of a kind enum.
+enum class BeamLoadKind3D;
 
 // What a dialog reaches of its 3D window.
 class LoadDialogHost3D {
