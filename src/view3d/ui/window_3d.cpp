@@ -1235,6 +1235,7 @@ void Window3D::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  CloseLoadDialogs();
   // The lattice window ends the lattice as its own close does.
   if (WaardeCoordinaat) {
     WaardeCoordinaat->close();

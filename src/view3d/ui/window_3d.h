@@ -57,6 +57,7 @@ struct ProgramState;
 struct Settings;
 struct View3DState;
 struct WindowClickState3D;
+enum class BeamLoadKind3D;
 
 // What the window needs of the program round it; every function may be empty.
 struct Window3DServices {
@@ -288,6 +289,16 @@ class Window3D : public QWidget, public CameraEdits3D {
   void SetNewNodeCaption(const std::string& caption);
   QPointer<VisibleBeamsWindow3D> SelectieStaven3D;
 
+  // ---- The load dialogs of the picks --------------------------------------------------------
+  // One dialog per kind on beam `beamIndex` (0-based), an open one of the
+  // kind closed first by the pick; the nodal-force dialog on HitIndex3D.
+  void OpenLoadDialog(BeamLoadKind3D kind, int beamIndex);
+  bool LoadDialogOpen(BeamLoadKind3D kind) const;
+  void CloseLoadDialog(BeamLoadKind3D kind);
+  void OpenNodalDialog();
+  bool NodalDialogOpen() const;
+  void CloseNodalDialog();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -327,6 +338,10 @@ class Window3D : public QWidget, public CameraEdits3D {
   void SyncHistoryButtons();
   template <typename Step>
   void HistoryStep(Step step);
+  friend class WindowLoadDialogHost3D;
+  // The open load dialogs show the case and direction; they close with the window.
+  void PassCaseToLoadDialogs(int index);
+  void CloseLoadDialogs();
   void DrawClickMarks(QPainter& painter) const;
   void BuildViewControls();
   void ConnectViewControls();

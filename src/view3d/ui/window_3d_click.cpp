@@ -8,8 +8,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <initializer_list>
 #include <string>
 
@@ -144,19 +147,35 @@ void Window3D::Image1Click() {
     void HingesChanged() override {
       if (l.hingesChanged) l.hingesChanged();
     }
-    bool LoadDialogOpen(BeamLoadKind3D k) const override { return l.loadDialogOpen && l.loadDialogOpen(k); }
+    // The load dialogs are the window's own; a link that stands in for
+    // them (a test's) takes their place.
+    bool LoadDialogOpen(BeamLoadKind3D k) const override {
+      return l.loadDialogOpen ? l.loadDialogOpen(k) : w.LoadDialogOpen(k);
+    }
     void CloseLoadDialog(BeamLoadKind3D k) override {
-      if (l.closeLoadDialog) l.closeLoadDialog(k);
+      if (l.closeLoadDialog)
+        l.closeLoadDialog(k);
+      else
+        w.CloseLoadDialog(k);
     }
     void OpenLoadDialog(BeamLoadKind3D k, int beam) override {
-      if (l.openLoadDialog) l.openLoadDialog(k, beam);
+      if (l.openLoadDialog)
+        l.openLoadDialog(k, beam);
+      else
+        w.OpenLoadDialog(k, beam);
     }
-    bool NodalDialogOpen() const override { return l.nodalDialogOpen && l.nodalDialogOpen(); }
+    bool NodalDialogOpen() const override { return l.nodalDialogOpen ? l.nodalDialogOpen() : w.NodalDialogOpen(); }
     void CloseNodalDialog() override {
-      if (l.closeNodalDialog) l.closeNodalDialog();
+      if (l.closeNodalDialog)
+        l.closeNodalDialog();
+      else
+        w.CloseNodalDialog();
     }
     void OpenNodalDialog() override {
-      if (l.openNodalDialog) l.openNodalDialog();
+      if (l.openNodalDialog)
+        l.openNodalDialog();
+      else
+        w.OpenNodalDialog();
     }
   } actions(*this, links);
 
@@ -191,6 +210,146 @@ void Window3D::Image1Click() {
   ClickRecords3D records{hits_, flags_, s.line, s.selection, s.history, s.NodalDialogCaption3D,
                          s.NodalDialogValue3D};
   Image1Click3D(c, context, records);
+}
+
+// ---- The load dialogs ----------------------------------------------------------------------------
+
+class WindowLoadDialogHost3D : public LoadDialogHost3D {
+ public:
+  explicit WindowLoadDialogHost3D(Window3D& window) : w(window) {}
+  LoadDialogContext3D Context() override {
+    return LoadDialogContext3D{w.job_, w.state_, w.ui_, w.click_->history, w.Sounds()};
+  }
+  int CaseIndex() const override { return w.job_.LoadCaseIndex; }
+  int Direction() const override { return std::clamp(w.directions_->checkedId(), 0, 3); }
+  int Component() const override {
+    const ModeButtons3D buttons = w.ModeButtons();
+    for (std::size_t k = 0; k < buttons.Components.size(); ++k)
+      if (buttons.Components[k]) return static_cast<int>(k);
+    return 0;
+  }
+  void Paint() override { w.FormPaint(); }
+  void LoadWindowChanged(BeamLoadKind3D kind) override {
+    if (ClickLinks3D* l = w.services_.clickLinks.get(); l != nullptr && l->loadWindowChanged)
+      l->loadWindowChanged(kind);
+  }
+  void NodalWindowChanged() override {
+    if (ClickLinks3D* l = w.services_.clickLinks.get(); l != nullptr && l->nodalLoadWindowChanged)
+      l->nodalLoadWindowChanged();
+  }
+  void BounceCaseTab() override {
+    // Each tab change redraws the case and sets its Undo and Redo buttons.
+    const int c = w.job_.LoadCaseIndex;
+    const int cases = w.job_.BaseCaseCount;
+    if (cases < 2 || c < 0 || c >= w.tabSet_->count()) return;
+    const int other = c < cases - 1 ? c + 1 : c - 1;
+    if (other < 0 || other >= w.tabSet_->count()) return;
+    w.tabSet_->setCurrentIndex(other);
+    w.tabSet_->setCurrentIndex(c);
+  }
+  void BeamDialogClosed(BeamLoadKind3D kind) override {
+    WindowClickState3D& s = *w.click_;
+    switch (kind) {
+      case BeamLoadKind3D::Distributed: s.GrafischeInvoer3DVerdeeldeStaafbelasting = nullptr; break;
+      case BeamLoadKind3D::Point: s.GrafischeInvoer3DPuntlastStaafbelasting = nullptr; break;
+      case BeamLoadKind3D::Temperature: s.GrafischeInvoer3DTempStaafbelasting = nullptr; break;
+      case BeamLoadKind3D::Arbitrary: s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting = nullptr; break;
+    }
+    w.hits_.BeamHitFound3D = false;
+    Repaint();
+  }
+  void NodalDialogClosed() override {
+    w.click_->Qv2_3DGRafischPuntlasten = nullptr;
+    w.click_->selection.PickedNodeFound3D = false;
+    Repaint();
+  }
+
+ private:
+  void Repaint() {
+    if (w.closing_) return;
+    try {
+      w.FormPaint();
+    } catch (const std::exception&) {
+      // A failed paint leaves the picture as it was; the dialog closes all the same.
+    }
+  }
+  Window3D& w;
+};
+
+namespace {
+
+BeamLoadDialogWindow3D* LoadDialogOf(const WindowClickState3D& s, BeamLoadKind3D kind) {
+  switch (kind) {
+    case BeamLoadKind3D::Distributed: return s.GrafischeInvoer3DVerdeeldeStaafbelasting.data();
+    case BeamLoadKind3D::Point: return s.GrafischeInvoer3DPuntlastStaafbelasting.data();
+    case BeamLoadKind3D::Temperature: return s.GrafischeInvoer3DTempStaafbelasting.data();
+    case BeamLoadKind3D::Arbitrary: return s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting.data();
+  }
+  return nullptr;
+}
+
+constexpr BeamLoadKind3D LoadDialogKinds3D[] = {BeamLoadKind3D::Distributed, BeamLoadKind3D::Point,
+                                                BeamLoadKind3D::Temperature, BeamLoadKind3D::Arbitrary};
+
+}  // namespace
+
+void Window3D::OpenLoadDialog(BeamLoadKind3D kind, int beamIndex) {
+  WindowClickState3D& s = *click_;
+  if (!s.dialogHost) s.dialogHost = std::make_shared<WindowLoadDialogHost3D>(*this);
+  CloseLoadDialog(kind);
+  LoadDialogHost3D& host = *s.dialogHost;
+  BeamLoadDialogWindow3D* dialog = nullptr;
+  switch (kind) {
+    case BeamLoadKind3D::Distributed:
+      dialog = s.GrafischeInvoer3DVerdeeldeStaafbelasting =
+          new TGrafischeInvoer3DVerdeeldeStaafbelasting(this, host, beamIndex);
+      break;
+    case BeamLoadKind3D::Point:
+      dialog = s.GrafischeInvoer3DPuntlastStaafbelasting =
+          new TGrafischeInvoer3DPuntlastStaafbelasting(this, host, beamIndex);
+      break;
+    case BeamLoadKind3D::Temperature:
+      dialog = s.GrafischeInvoer3DTempStaafbelasting = new TGrafischeInvoer3DTempStaafbelasting(this, host, beamIndex);
+      break;
+    case BeamLoadKind3D::Arbitrary:
+      dialog = s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting =
+          new TQv2_3DGrafischeInvoerWillekurigeStaafBelasting(this, host, beamIndex);
+      break;
+  }
+  if (dialog != nullptr) dialog->show();
+}
+
+bool Window3D::LoadDialogOpen(BeamLoadKind3D kind) const { return LoadDialogOf(*click_, kind) != nullptr; }
+
+void Window3D::CloseLoadDialog(BeamLoadKind3D kind) {
+  if (BeamLoadDialogWindow3D* dialog = LoadDialogOf(*click_, kind)) dialog->close();
+}
+
+void Window3D::OpenNodalDialog() {
+  WindowClickState3D& s = *click_;
+  if (!s.dialogHost) s.dialogHost = std::make_shared<WindowLoadDialogHost3D>(*this);
+  CloseNodalDialog();
+  s.Qv2_3DGRafischPuntlasten =
+      new TQv2_3DGRafischPuntlasten(this, *s.dialogHost, hits_.HitIndex3D, s.NodalDialogCaption3D, s.NodalDialogValue3D);
+  s.Qv2_3DGRafischPuntlasten->show();
+}
+
+bool Window3D::NodalDialogOpen() const { return click_->Qv2_3DGRafischPuntlasten != nullptr; }
+
+void Window3D::CloseNodalDialog() {
+  if (click_->Qv2_3DGRafischPuntlasten) click_->Qv2_3DGRafischPuntlasten->close();
+}
+
+void Window3D::PassCaseToLoadDialogs(int index) {
+  const int direction = std::clamp(directions_->checkedId(), 0, 2);
+  for (BeamLoadKind3D kind : LoadDialogKinds3D)
+    if (BeamLoadDialogWindow3D* dialog = LoadDialogOf(*click_, kind)) dialog->ShowCase(index, direction);
+  if (click_->Qv2_3DGRafischPuntlasten) click_->Qv2_3DGRafischPuntlasten->ShowCase(index);
+}
+
+void Window3D::CloseLoadDialogs() {
+  for (BeamLoadKind3D kind : LoadDialogKinds3D) CloseLoadDialog(kind);
+  CloseNodalDialog();
 }
 
 }  // namespace quorv
@@ -239,6 +398,15 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); };
   links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); };
   links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"FormCreate", "StringGrid1Enter"}); };
+  links->loadWindowChanged = [m](BeamLoadKind3D kind) {
+    switch (kind) {
+      case BeamLoadKind3D::Distributed: ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); break;
+      case BeamLoadKind3D::Point: ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"StringGrid1Enter"}); break;
+      case BeamLoadKind3D::Temperature: ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); break;
+      case BeamLoadKind3D::Arbitrary: ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); break;
+    }
+  };
+  links->nodalLoadWindowChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"StringGrid1Enter"}); };
   return links;
 }
 

@@ -10,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include <QPointer>
+
 #include "view3d/click_input_3d.h"
+#include "view3d/ui/load_dialogs_3d.h"
 
 namespace quorv {
 
@@ -40,6 +43,10 @@ struct ClickLinks3D {
   std::function<bool()> nodalDialogOpen;
   std::function<void()> closeNodalDialog;
   std::function<void()> openNodalDialog;
+  // The numeric window of a beam-load kind, and the 3D nodal-load window,
+  // refill from the job after a dialog changed it.
+  std::function<void(BeamLoadKind3D)> loadWindowChanged;
+  std::function<void()> nodalLoadWindowChanged;
   // The snap-failure notice; empty: the notice owned by the main window.
   std::function<void()> showSnapFailureNotice;
 };
@@ -73,6 +80,14 @@ struct WindowClickState3D {
   bool dragRotated = false;
   std::vector<ClickMark3D> marks;
   int marksPaint = -1;  // the paint the marks were drawn over
+  // The load dialogs of the picks, null while closed, and what they reach
+  // of the window.
+  QPointer<TGrafischeInvoer3DVerdeeldeStaafbelasting> GrafischeInvoer3DVerdeeldeStaafbelasting;
+  QPointer<TGrafischeInvoer3DPuntlastStaafbelasting> GrafischeInvoer3DPuntlastStaafbelasting;
+  QPointer<TGrafischeInvoer3DTempStaafbelasting> GrafischeInvoer3DTempStaafbelasting;
+  QPointer<TQv2_3DGrafischeInvoerWillekurigeStaafBelasting> Qv2_3DGrafischeInvoerWillekurigeStaafBelasting;
+  QPointer<TQv2_3DGRafischPuntlasten> Qv2_3DGRafischPuntlasten;
+  std::shared_ptr<LoadDialogHost3D> dialogHost;
 };
 
 }  // namespace quorv

@@ -138,6 +138,7 @@ void Window3D::SyncCaseBox(int index) {
 void Window3D::PassCaseToInputWindows(int index) {
   if (services_.setInputWindowCaseTabs)
     services_.setInputWindowCaseTabs(index, std::max(0, directions_->checkedId()));
+  PassCaseToLoadDialogs(index);
 }
 
 void Window3D::TabSet1Click(int index) {
