@@ -412,9 +412,9 @@ void ClickBeamLoadPick(const ClickControls3D& c, ClickContext3D& x, ClickRecords
   x.state.Plot3D.UserViewFixed[ClickFixedEyeAngle] = true;
   x.actions.Paint();
   ClickMarkBeam(x, r.hits.HitBeam3D);
-  const auto k = static_cast<BeamLoadKind3D>(kind);
+  const auto k = static_cast<BeamLoadDialogKind3D>(kind);
   if (x.actions.LoadDialogOpen(k)) x.actions.CloseLoadDialog(k);
-  if (k != BeamLoadKind3D::Temperature && c.LoadDirection == 3)
+  if (k != BeamLoadDialogKind3D::Temperature && c.LoadDirection == 3)
     x.ui.Show(MessageKind::Warning, 4913, Text(4913));
   else
     x.actions.OpenLoadDialog(k, r.hits.HitBeam3D);

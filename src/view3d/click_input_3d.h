@@ -203,7 +203,7 @@ class PerBeamLink3D {
 };
 
 // The beam-load kinds of the picks: the graphical dialogs.
-enum class BeamLoadKind3D { Distributed = 0, Point = 1, Temperature = 2, Arbitrary = 3 };
+enum class BeamLoadDialogKind3D { Distributed = 0, Point = 1, Temperature = 2, Arbitrary = 3 };
 
 class ClickActions3D {
  public:
@@ -236,9 +236,9 @@ class ClickActions3D {
   virtual void SupportsChanged() {}
   virtual void HingesChanged() {}
   // The graphical load dialogs.
-  virtual bool LoadDialogOpen(BeamLoadKind3D) const { return false; }
-  virtual void CloseLoadDialog(BeamLoadKind3D) {}
-  virtual void OpenLoadDialog(BeamLoadKind3D, int /*beam index*/) {}
+  virtual bool LoadDialogOpen(BeamLoadDialogKind3D) const { return false; }
+  virtual void CloseLoadDialog(BeamLoadDialogKind3D) {}
+  virtual void OpenLoadDialog(BeamLoadDialogKind3D, int /*beam index*/) {}
   virtual bool NodalDialogOpen() const { return false; }
   virtual void CloseNodalDialog() {}
   virtual void OpenNodalDialog() {}

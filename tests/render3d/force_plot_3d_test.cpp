@@ -445,6 +445,25 @@ TEST(DrawReactions3D, TheEarthquakeTabOnlyWhileTheEarthquakeIsOn) {
   }
 }
 
+// Generated base cases push the earthquake case up: its forces are read at
+// EarthquakeCaseNo - 1, where the report writes them, not at the entered count.
+TEST(DrawReactions3D, TheEarthquakeCaseAfterGeneratedCases) {
+  ReactionScene s(3);
+  s.job.EnteredBaseCaseCount = 1;
+  s.job.Earthquake.SwitchedOn = true;
+  s.job.Earthquake.EarthquakeCaseNo = 4;
+  s.state.results.SupportReactionsBase3D.resize(4, std::vector<std::array<double, 6>>(3));
+  s.R(1, 1) = {3, 0, 0, 0, 0, 0};
+  s.R(3, 1) = {7, 0, 0, 0, 0, 0};
+  s.view.ForceTypeItem = 6;
+  s.Start();
+  s.ctx->TabIndex3D = 4;
+  DrawForcePlot3D(*s.ctx);
+  ASSERT_EQ(s.Of("KX").size(), 1u);
+  EXPECT_EQ(s.Of("KX")[0].Value, 7.0);
+  EXPECT_EQ(s.view.ShownCase3D, 3);
+}
+
 TEST(DrawReactionEnvelopes3D, EachNodesMaximumAndMinimum) {
   ReactionScene s(2);
   s.R(0, 1) = {0, 0, 20, 0, 0, 0};

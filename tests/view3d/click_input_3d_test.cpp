@@ -62,12 +62,12 @@ struct RecordingActions : ClickActions3D {
   void NodesChanged() override { ++nodesChanged; }
   void SupportsChanged() override { ++supportsChanged; }
   void HingesChanged() override { ++hingesChanged; }
-  bool LoadDialogOpen(BeamLoadKind3D k) const override { return openKind == static_cast<int>(k); }
-  void CloseLoadDialog(BeamLoadKind3D k) override {
+  bool LoadDialogOpen(BeamLoadDialogKind3D k) const override { return openKind == static_cast<int>(k); }
+  void CloseLoadDialog(BeamLoadDialogKind3D k) override {
     dialogCalls.push_back("close " + std::to_string(static_cast<int>(k)));
     openKind = -1;
   }
-  void OpenLoadDialog(BeamLoadKind3D k, int beam) override {
+  void OpenLoadDialog(BeamLoadDialogKind3D k, int beam) override {
     dialogCalls.push_back("open " + std::to_string(static_cast<int>(k)) + " " + std::to_string(beam));
     openKind = static_cast<int>(k);
     openBeam = beam;

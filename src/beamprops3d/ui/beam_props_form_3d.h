@@ -33,8 +33,8 @@ class TForm97 : public InputWindow {
   void FormCreate();
   // Refresh entry of other windows: set the page, then call this.
   void TabbedNotebook1Click();
-  void StringGrid1Enter();
-  void StringGrid2Enter();
+  Q_INVOKABLE void StringGrid1Enter();
+  Q_INVOKABLE void StringGrid2Enter();
   void CalculatePolarInertia(int beam);
   void Sync();
   void BitBtn1Click();  // OK

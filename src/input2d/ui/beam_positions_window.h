@@ -42,9 +42,9 @@ class TForm2 : public InputWindow {
   void FillBeamGrid();
   // Rebuilds the grid from BeamNodes (the geometry windows call it after
   // graphical changes of beams, the subdivision after a split).
-  void StringGrid1Enter();
+  Q_INVOKABLE void StringGrid1Enter();
   // The count box shows BeamCount; Generation is enabled with beams.
-  void MaskEdit1Enter();
+  Q_INVOKABLE void MaskEdit1Enter();
   // The row of the current cell holds node 0 (the geometry window does not
   // paint such a half-typed beam).
   bool RowBeingTyped() const;

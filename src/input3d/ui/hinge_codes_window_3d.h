@@ -29,7 +29,7 @@ class TForm98 : public KeyedGridWindow3D {
   // window-command table and the tests call them by those names.
   void FormCreate();
   // The public refresh: the code cells from the model.
-  void StringGrid1Enter();
+  Q_INVOKABLE void StringGrid1Enter();
   // Every activation: the row count and the node-number columns.
   void FormActivate();
   void StoreHingeCodes();

@@ -44,8 +44,8 @@ class TForm95 : public GridWindow3D {
   void FillCoordinateGrid3D();
 
   // ---- Public refreshes (the 3D window calls them after graphical edits) -----------
-  void StringGrid1Enter();
-  void MaskEdit1Enter();
+  Q_INVOKABLE void StringGrid1Enter();
+  Q_INVOKABLE void MaskEdit1Enter();
 
   // ---- Handlers ---------------------------------------------------------------------
   void MaskEdit1Exit(bool modified);

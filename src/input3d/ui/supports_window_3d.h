@@ -31,7 +31,7 @@ class TForm99 : public GridWindow3D {
   // Opening, once the window is among the child windows.
   void FormCreate();
   // The public refresh: the whole grid from the model.
-  void StringGrid1Enter();
+  Q_INVOKABLE void StringGrid1Enter();
   // A preset box (0 fixed, 1 pinned, 2 free) chose `text`.
   void PresetChosen(int box, const QString& text);
   void Button1Click();  // all nodes free

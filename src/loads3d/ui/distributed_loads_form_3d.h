@@ -58,7 +58,7 @@ class TForm101 : public GridWindow3D, public BeamLoadCopyOwner {
   // Opening, once the window is among the child windows.
   void FormCreate();
   // The public refresh of the current case (also the grid's enter event).
-  void StringGrid1Enter();
+  Q_INVOKABLE void StringGrid1Enter();
   void TabSet1Click(int index);
   void GridToDistributedLoads();
   void ShowBeamRow(int c, int beam);

@@ -27,7 +27,7 @@ class TForm100 : public GridWindow3D {
 
   // Opening, once the window is among the child windows.
   void FormCreate();
-  void StringGrid1Enter();
+  Q_INVOKABLE void StringGrid1Enter();
   void TabSet1Click(int index);
   void BitBtn2Click();  // OK
   void BitBtn1Click();  // Cancel

@@ -51,8 +51,8 @@ class TDrieDPuntLastInvoer : public GridWindow3D {
   void FormCreate();
   // The public refreshes that the 3D window and the generation window call.
   void TabSet1Click();
-  void MaskEdit1Exit();
-  void StringGrid1Enter();
+  Q_INVOKABLE void MaskEdit1Exit();
+  Q_INVOKABLE void StringGrid1Enter();
   void StringGrid2Enter();
   void StringGrid3Enter();
   // Activation (also run by the mobile-load generator after it opened the window).

@@ -28,7 +28,7 @@ class TQv2_3DTempBel : public GridWindow3D, public BeamLoadCopyOwner {
 
   // Opening, once the window is among the child windows.
   void FormCreate();
-  void StringGrid1Enter();
+  Q_INVOKABLE void StringGrid1Enter();
   void TabSet1Click(int index);
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel

@@ -133,7 +133,7 @@ void Guarded(LoadDialogHost3D& host, const std::function<void()>& handler) {
 
 // ---- The frame -------------------------------------------------------------------------------------------
 
-BeamLoadDialogWindow3D::BeamLoadDialogWindow3D(QWidget* owner, LoadDialogHost3D& host, BeamLoadKind3D kind)
+BeamLoadDialogWindow3D::BeamLoadDialogWindow3D(QWidget* owner, LoadDialogHost3D& host, BeamLoadDialogKind3D kind)
     : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint), host_(host), kind_(kind) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -215,7 +215,7 @@ void BeamLoadDialogWindow3D::ShowCase(int caseIndex, int direction) {
 
 bool BeamLoadDialogWindow3D::OneDirectionShown(LoadDialogContext3D& x) const {
   // With all directions drawn no direction is chosen to write into.
-  if (kind_ == BeamLoadKind3D::Temperature || host_.Direction() != 3) return true;
+  if (kind_ == BeamLoadDialogKind3D::Temperature || host_.Direction() != 3) return true;
   if (x.sounds) x.ui.Beep();
   x.ui.Show(MessageKind::Warning, 4913, Text(4913));
   return false;
@@ -266,7 +266,7 @@ void BeamLoadDialogWindow3D::closeEvent(QCloseEvent* event) {
 TGrafischeInvoer3DVerdeeldeStaafbelasting::TGrafischeInvoer3DVerdeeldeStaafbelasting(QWidget* owner,
                                                                                      LoadDialogHost3D& host,
                                                                                      int beamIndex)
-    : BeamLoadDialogWindow3D(owner, host, BeamLoadKind3D::Distributed) {
+    : BeamLoadDialogWindow3D(owner, host, BeamLoadDialogKind3D::Distributed) {
   setObjectName("GrafischeInvoer3DVerdeeldeStaafbelasting");
   model_ = std::make_unique<DistLoadDialog3D>(host.Context().job, beamIndex, host.CaseIndex(), host.Direction());
   DistLoadDialog3D& m = *model_;
@@ -308,7 +308,7 @@ bool TGrafischeInvoer3DVerdeeldeStaafbelasting::Remove(LoadDialogContext3D& x) {
 TGrafischeInvoer3DPuntlastStaafbelasting::TGrafischeInvoer3DPuntlastStaafbelasting(QWidget* owner,
                                                                                    LoadDialogHost3D& host,
                                                                                    int beamIndex)
-    : BeamLoadDialogWindow3D(owner, host, BeamLoadKind3D::Point) {
+    : BeamLoadDialogWindow3D(owner, host, BeamLoadDialogKind3D::Point) {
   setObjectName("GrafischeInvoer3DPuntlastStaafbelasting");
   model_ = std::make_unique<PointLoadDialog3D>(host.Context().job, beamIndex, host.CaseIndex(), host.Direction());
   PointLoadDialog3D& m = *model_;
@@ -332,7 +332,7 @@ bool TGrafischeInvoer3DPuntlastStaafbelasting::Store(LoadDialogContext3D& x) {
 
 TGrafischeInvoer3DTempStaafbelasting::TGrafischeInvoer3DTempStaafbelasting(QWidget* owner,
                                                                            LoadDialogHost3D& host, int beamIndex)
-    : BeamLoadDialogWindow3D(owner, host, BeamLoadKind3D::Temperature) {
+    : BeamLoadDialogWindow3D(owner, host, BeamLoadDialogKind3D::Temperature) {
   setObjectName("GrafischeInvoer3DTempStaafbelasting");
   LoadDialogContext3D x = host.Context();
   model_ = std::make_unique<TempLoadDialog3D>(x, beamIndex, host.CaseIndex());
@@ -371,7 +371,7 @@ bool TGrafischeInvoer3DTempStaafbelasting::Remove(LoadDialogContext3D& x) {
 
 TQv2_3DGrafischeInvoerWillekurigeStaafBelasting::TQv2_3DGrafischeInvoerWillekurigeStaafBelasting(
     QWidget* owner, LoadDialogHost3D& host, int beamIndex)
-    : BeamLoadDialogWindow3D(owner, host, BeamLoadKind3D::Arbitrary) {
+    : BeamLoadDialogWindow3D(owner, host, BeamLoadDialogKind3D::Arbitrary) {
   setObjectName("Qv2_3DGrafischeInvoerWillekurigeStaafBelasting");
   model_ = std::make_unique<ArbitraryLoadDialog3D>(host.Context().job, beamIndex, host.CaseIndex(),
                                                    host.Direction());

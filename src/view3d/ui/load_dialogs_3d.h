@@ -21,7 +21,7 @@ namespace quorv {
 
 // The kinds of the picks (view3d/click_input_3d.h); declared only, so that
 // the moc's unity file meets no second definition of a kind enum.
-enum class BeamLoadKind3D;
+enum class BeamLoadDialogKind3D;
 
 // What a dialog reaches of its 3D window.
 class LoadDialogHost3D {
@@ -33,12 +33,12 @@ class LoadDialogHost3D {
   virtual int Component() const = 0;  // the nodal-load component button down, 0..5
   virtual void Paint() = 0;
   // The numeric window of the kind refills from the job.
-  virtual void LoadWindowChanged(BeamLoadKind3D kind) = 0;
+  virtual void LoadWindowChanged(BeamLoadDialogKind3D kind) = 0;
   virtual void NodalWindowChanged() = 0;
   // The case tab to the next case (or the previous one) and back.
   virtual void BounceCaseTab() = 0;
   // A dialog closed: the window forgets its pick and repaints.
-  virtual void BeamDialogClosed(BeamLoadKind3D kind) = 0;
+  virtual void BeamDialogClosed(BeamLoadDialogKind3D kind) = 0;
   virtual void NodalDialogClosed() = 0;
 };
 
@@ -49,8 +49,8 @@ class BeamLoadDialogWindow3D : public QDialog {
   Q_OBJECT
 
  public:
-  BeamLoadDialogWindow3D(QWidget* owner, LoadDialogHost3D& host, BeamLoadKind3D kind);
-  BeamLoadKind3D Kind() const { return kind_; }
+  BeamLoadDialogWindow3D(QWidget* owner, LoadDialogHost3D& host, BeamLoadDialogKind3D kind);
+  BeamLoadDialogKind3D Kind() const { return kind_; }
   // The 3D window's tab and direction moved (Edit5, Label6).
   void ShowCase(int caseIndex, int direction);
 
@@ -72,7 +72,7 @@ class BeamLoadDialogWindow3D : public QDialog {
   bool OneDirectionShown(LoadDialogContext3D& x) const;
 
   LoadDialogHost3D& host_;
-  BeamLoadKind3D kind_;
+  BeamLoadDialogKind3D kind_;
   BeamLoadDialog3D* frame_ = nullptr;
   QCheckBox* delete_ = nullptr;  // CheckBox1
   QLineEdit* mask_ = nullptr;    // MaskEdit1

@@ -57,7 +57,7 @@ struct ProgramState;
 struct Settings;
 struct View3DState;
 struct WindowClickState3D;
-enum class BeamLoadKind3D;
+enum class BeamLoadDialogKind3D;
 
 // What the window needs of the program round it; every function may be empty.
 struct Window3DServices {
@@ -292,9 +292,9 @@ class Window3D : public QWidget, public CameraEdits3D {
   // ---- The load dialogs of the picks --------------------------------------------------------
   // One dialog per kind on beam `beamIndex` (0-based), an open one of the
   // kind closed first by the pick; the nodal-force dialog on HitIndex3D.
-  void OpenLoadDialog(BeamLoadKind3D kind, int beamIndex);
-  bool LoadDialogOpen(BeamLoadKind3D kind) const;
-  void CloseLoadDialog(BeamLoadKind3D kind);
+  void OpenLoadDialog(BeamLoadDialogKind3D kind, int beamIndex);
+  bool LoadDialogOpen(BeamLoadDialogKind3D kind) const;
+  void CloseLoadDialog(BeamLoadDialogKind3D kind);
   void OpenNodalDialog();
   bool NodalDialogOpen() const;
   void CloseNodalDialog();

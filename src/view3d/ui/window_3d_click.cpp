@@ -149,16 +149,16 @@ void Window3D::Image1Click() {
     }
     // The load dialogs are the window's own; a link that stands in for
     // them (a test's) takes their place.
-    bool LoadDialogOpen(BeamLoadKind3D k) const override {
+    bool LoadDialogOpen(BeamLoadDialogKind3D k) const override {
       return l.loadDialogOpen ? l.loadDialogOpen(k) : w.LoadDialogOpen(k);
     }
-    void CloseLoadDialog(BeamLoadKind3D k) override {
+    void CloseLoadDialog(BeamLoadDialogKind3D k) override {
       if (l.closeLoadDialog)
         l.closeLoadDialog(k);
       else
         w.CloseLoadDialog(k);
     }
-    void OpenLoadDialog(BeamLoadKind3D k, int beam) override {
+    void OpenLoadDialog(BeamLoadDialogKind3D k, int beam) override {
       if (l.openLoadDialog)
         l.openLoadDialog(k, beam);
       else
@@ -229,7 +229,7 @@ class WindowLoadDialogHost3D : public LoadDialogHost3D {
     return 0;
   }
   void Paint() override { w.FormPaint(); }
-  void LoadWindowChanged(BeamLoadKind3D kind) override {
+  void LoadWindowChanged(BeamLoadDialogKind3D kind) override {
     if (ClickLinks3D* l = w.services_.clickLinks.get(); l != nullptr && l->loadWindowChanged)
       l->loadWindowChanged(kind);
   }
@@ -247,13 +247,13 @@ class WindowLoadDialogHost3D : public LoadDialogHost3D {
     w.tabSet_->setCurrentIndex(other);
     w.tabSet_->setCurrentIndex(c);
   }
-  void BeamDialogClosed(BeamLoadKind3D kind) override {
+  void BeamDialogClosed(BeamLoadDialogKind3D kind) override {
     WindowClickState3D& s = *w.click_;
     switch (kind) {
-      case BeamLoadKind3D::Distributed: s.GrafischeInvoer3DVerdeeldeStaafbelasting = nullptr; break;
-      case BeamLoadKind3D::Point: s.GrafischeInvoer3DPuntlastStaafbelasting = nullptr; break;
-      case BeamLoadKind3D::Temperature: s.GrafischeInvoer3DTempStaafbelasting = nullptr; break;
-      case BeamLoadKind3D::Arbitrary: s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting = nullptr; break;
+      case BeamLoadDialogKind3D::Distributed: s.GrafischeInvoer3DVerdeeldeStaafbelasting = nullptr; break;
+      case BeamLoadDialogKind3D::Point: s.GrafischeInvoer3DPuntlastStaafbelasting = nullptr; break;
+      case BeamLoadDialogKind3D::Temperature: s.GrafischeInvoer3DTempStaafbelasting = nullptr; break;
+      case BeamLoadDialogKind3D::Arbitrary: s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting = nullptr; break;
     }
     w.hits_.BeamHitFound3D = false;
     Repaint();
@@ -278,40 +278,40 @@ class WindowLoadDialogHost3D : public LoadDialogHost3D {
 
 namespace {
 
-BeamLoadDialogWindow3D* LoadDialogOf(const WindowClickState3D& s, BeamLoadKind3D kind) {
+BeamLoadDialogWindow3D* LoadDialogOf(const WindowClickState3D& s, BeamLoadDialogKind3D kind) {
   switch (kind) {
-    case BeamLoadKind3D::Distributed: return s.GrafischeInvoer3DVerdeeldeStaafbelasting.data();
-    case BeamLoadKind3D::Point: return s.GrafischeInvoer3DPuntlastStaafbelasting.data();
-    case BeamLoadKind3D::Temperature: return s.GrafischeInvoer3DTempStaafbelasting.data();
-    case BeamLoadKind3D::Arbitrary: return s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting.data();
+    case BeamLoadDialogKind3D::Distributed: return s.GrafischeInvoer3DVerdeeldeStaafbelasting.data();
+    case BeamLoadDialogKind3D::Point: return s.GrafischeInvoer3DPuntlastStaafbelasting.data();
+    case BeamLoadDialogKind3D::Temperature: return s.GrafischeInvoer3DTempStaafbelasting.data();
+    case BeamLoadDialogKind3D::Arbitrary: return s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting.data();
   }
   return nullptr;
 }
 
-constexpr BeamLoadKind3D LoadDialogKinds3D[] = {BeamLoadKind3D::Distributed, BeamLoadKind3D::Point,
-                                                BeamLoadKind3D::Temperature, BeamLoadKind3D::Arbitrary};
+constexpr BeamLoadDialogKind3D LoadDialogKinds3D[] = {BeamLoadDialogKind3D::Distributed, BeamLoadDialogKind3D::Point,
+                                                BeamLoadDialogKind3D::Temperature, BeamLoadDialogKind3D::Arbitrary};
 
 }  // namespace
 
-void Window3D::OpenLoadDialog(BeamLoadKind3D kind, int beamIndex) {
+void Window3D::OpenLoadDialog(BeamLoadDialogKind3D kind, int beamIndex) {
   WindowClickState3D& s = *click_;
   if (!s.dialogHost) s.dialogHost = std::make_shared<WindowLoadDialogHost3D>(*this);
   CloseLoadDialog(kind);
   LoadDialogHost3D& host = *s.dialogHost;
   BeamLoadDialogWindow3D* dialog = nullptr;
   switch (kind) {
-    case BeamLoadKind3D::Distributed:
+    case BeamLoadDialogKind3D::Distributed:
       dialog = s.GrafischeInvoer3DVerdeeldeStaafbelasting =
           new TGrafischeInvoer3DVerdeeldeStaafbelasting(this, host, beamIndex);
       break;
-    case BeamLoadKind3D::Point:
+    case BeamLoadDialogKind3D::Point:
       dialog = s.GrafischeInvoer3DPuntlastStaafbelasting =
           new TGrafischeInvoer3DPuntlastStaafbelasting(this, host, beamIndex);
       break;
-    case BeamLoadKind3D::Temperature:
+    case BeamLoadDialogKind3D::Temperature:
       dialog = s.GrafischeInvoer3DTempStaafbelasting = new TGrafischeInvoer3DTempStaafbelasting(this, host, beamIndex);
       break;
-    case BeamLoadKind3D::Arbitrary:
+    case BeamLoadDialogKind3D::Arbitrary:
       dialog = s.Qv2_3DGrafischeInvoerWillekurigeStaafBelasting =
           new TQv2_3DGrafischeInvoerWillekurigeStaafBelasting(this, host, beamIndex);
       break;
@@ -319,9 +319,9 @@ void Window3D::OpenLoadDialog(BeamLoadKind3D kind, int beamIndex) {
   if (dialog != nullptr) dialog->show();
 }
 
-bool Window3D::LoadDialogOpen(BeamLoadKind3D kind) const { return LoadDialogOf(*click_, kind) != nullptr; }
+bool Window3D::LoadDialogOpen(BeamLoadDialogKind3D kind) const { return LoadDialogOf(*click_, kind) != nullptr; }
 
-void Window3D::CloseLoadDialog(BeamLoadKind3D kind) {
+void Window3D::CloseLoadDialog(BeamLoadDialogKind3D kind) {
   if (BeamLoadDialogWindow3D* dialog = LoadDialogOf(*click_, kind)) dialog->close();
 }
 
@@ -342,13 +342,13 @@ void Window3D::CloseNodalDialog() {
 
 void Window3D::PassCaseToLoadDialogs(int index) {
   const int direction = std::clamp(directions_->checkedId(), 0, 2);
-  for (BeamLoadKind3D kind : LoadDialogKinds3D)
+  for (BeamLoadDialogKind3D kind : LoadDialogKinds3D)
     if (BeamLoadDialogWindow3D* dialog = LoadDialogOf(*click_, kind)) dialog->ShowCase(index, direction);
   if (click_->Qv2_3DGRafischPuntlasten) click_->Qv2_3DGRafischPuntlasten->ShowCase(index);
 }
 
 void Window3D::CloseLoadDialogs() {
-  for (BeamLoadKind3D kind : LoadDialogKinds3D) CloseLoadDialog(kind);
+  for (BeamLoadDialogKind3D kind : LoadDialogKinds3D) CloseLoadDialog(kind);
   CloseNodalDialog();
 }
 
@@ -398,12 +398,12 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); };
   links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); };
   links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"FormCreate", "StringGrid1Enter"}); };
-  links->loadWindowChanged = [m](BeamLoadKind3D kind) {
+  links->loadWindowChanged = [m](BeamLoadDialogKind3D kind) {
     switch (kind) {
-      case BeamLoadKind3D::Distributed: ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); break;
-      case BeamLoadKind3D::Point: ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"StringGrid1Enter"}); break;
-      case BeamLoadKind3D::Temperature: ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); break;
-      case BeamLoadKind3D::Arbitrary: ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); break;
+      case BeamLoadDialogKind3D::Distributed: ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); break;
+      case BeamLoadDialogKind3D::Point: ClickRefreshWindow3D(*m, "DrieDPuntLastInvoer", {"StringGrid1Enter"}); break;
+      case BeamLoadDialogKind3D::Temperature: ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); break;
+      case BeamLoadDialogKind3D::Arbitrary: ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); break;
     }
   };
   links->nodalLoadWindowChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"StringGrid1Enter"}); };

@@ -37,15 +37,15 @@ struct ClickLinks3D {
   std::function<void(int count)> pointLoadsChanged;
   std::function<void()> arbitraryLoadsChanged;
   std::function<void()> tempLoadsChanged;
-  std::function<bool(BeamLoadKind3D)> loadDialogOpen;
-  std::function<void(BeamLoadKind3D)> closeLoadDialog;
-  std::function<void(BeamLoadKind3D, int beamIndex)> openLoadDialog;
+  std::function<bool(BeamLoadDialogKind3D)> loadDialogOpen;
+  std::function<void(BeamLoadDialogKind3D)> closeLoadDialog;
+  std::function<void(BeamLoadDialogKind3D, int beamIndex)> openLoadDialog;
   std::function<bool()> nodalDialogOpen;
   std::function<void()> closeNodalDialog;
   std::function<void()> openNodalDialog;
   // The numeric window of a beam-load kind, and the 3D nodal-load window,
   // refill from the job after a dialog changed it.
-  std::function<void(BeamLoadKind3D)> loadWindowChanged;
+  std::function<void(BeamLoadDialogKind3D)> loadWindowChanged;
   std::function<void()> nodalLoadWindowChanged;
   // The snap-failure notice; empty: the notice owned by the main window.
   std::function<void()> showSnapFailureNotice;

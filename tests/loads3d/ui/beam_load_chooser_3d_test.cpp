@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <cstdlib>
 #include <functional>
 #include <QComboBox>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_window_services.h"
+#include "loadcases/ui/mobile_load_window.h"
 #include "loads3d/ui/arbitrary_loads_form_3d.h"
+#include "loads3d/ui/point_loads_form_3d.h"
 #include "loads3d/ui/distributed_load_generator_form_3d.h"
 #include "loads3d/ui/temperature_loads_form_3d.h"
 
@@ -359,6 +362,50 @@ TEST_F(BeamLoadChooserTest, WindowsClosedWithTheirSatelliteOpenDeleteTheirGridsF
     probe.ExpectViewsWentFirst();
     EXPECT_FALSE(c.satelliteOpen());
   }
+}
+
+
+// The mobile-load generator from the 3D chooser: its point choice checked,
+// the loads of a generation in Y, and the point window opened on the first
+// new case, page Y.
+TEST_F(BeamLoadChooserTest, MobileLoadsGenerateIntoThePointWindowsDirection) {
+  ProgramMobileLoadOpener() = [this](QWidget* owner, MobileLoadChooserHooks hooks) {
+    OpenMobileLoadWindow(MobileLoadWindowContext{job, state, ui, nullptr}, std::move(hooks), owner);
+  };
+  Command();
+  ASSERT_NE(window, nullptr);
+  Click(window, "BitBtn4");
+  ASSERT_TRUE(Qv2MobieleLast);
+  TQv2MobieleLast* generator = Qv2MobieleLast;
+  EXPECT_TRUE(window->RadioButton(3)->isChecked());
+  EXPECT_TRUE(state.Display.MobileGenerationActive);
+  EXPECT_TRUE(generator->findChild<QWidget*>("Panel2")->isVisibleTo(generator));
+  MobileLoadWindowModel& m = generator->Model();
+  EXPECT_EQ(m.HelpContext(), 5010);
+  m.ToggleBeam(1);
+  m.SetPlacesText(1, "3");
+  m.SetLoadCell(2, 2, "-5");
+  generator->Refresh();
+  Click(generator, "RadioGroup1Item1");
+  EXPECT_EQ(job.MobileLoadSystem.Direction, 2);
+  Click(generator, "BitBtn1");
+  Settle();
+  ASSERT_EQ(job.BaseCaseCount, 6) << "three entered, beam 1 at 0, 2 and 4";
+  EXPECT_EQ(job.PointLoadCounts3D[4], (std::array<std::int32_t, 3>{0, 1, 0}));
+  EXPECT_NEAR(job.PointLoads3D[4][1][0].XP, 2.0, 1e-12);
+  EXPECT_EQ(job.PointLoads3D[4][1][0].FP, -5.0);
+  ASSERT_TRUE(DrieDPuntLastInvoer);
+  EXPECT_EQ(DrieDPuntLastInvoer->TabbedNotebook1()->currentIndex(), 1);
+  EXPECT_EQ(DrieDPuntLastInvoer->TabSet1()->currentIndex(), 3);
+  EXPECT_FALSE(job.MobileLoadSystem.ShowGeneratedCases3D) << "taken by the activation";
+  if (const char* dir = std::getenv("QUORV_GRAB_DIR"))
+    generator->grab().save(QString::fromLocal8Bit(dir) + "/mobile_3d.png");
+  Click(generator, "BitBtn4");
+  Settle();
+  EXPECT_FALSE(Qv2MobieleLast);
+  EXPECT_EQ(job.BaseCaseCount, 6);
+  delete DrieDPuntLastInvoer.data();
+  ProgramMobileLoadOpener() = {};
 }
 
 }  // namespace

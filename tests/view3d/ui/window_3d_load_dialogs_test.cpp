@@ -47,7 +47,7 @@ struct LoadDialogs3D : ::testing::Test {
     services.ui = &ui;
     services.settings = &settings;
     services.view = &view;
-    links->loadWindowChanged = [this](BeamLoadKind3D k) { refreshed.push_back(static_cast<int>(k)); };
+    links->loadWindowChanged = [this](BeamLoadDialogKind3D k) { refreshed.push_back(static_cast<int>(k)); };
     links->nodalLoadWindowChanged = [this] { refreshed.push_back(100); };
     services.clickLinks = links;
   }
@@ -74,6 +74,8 @@ struct LoadDialogs3D : ::testing::Test {
     auto* b = dialog->findChild<QPushButton*>(button);
     ASSERT_NE(b, nullptr) << button;
     b->click();
+    // A dialog that closed is deleted once the event loop runs.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static void Type(QWidget* dialog, int col, int row, const char* text) {
     dialog->findChild<QTableWidget*>("StringGrid1")->item(row, col)->setText(QString::fromUtf8(text));
@@ -98,14 +100,14 @@ TEST_F(LoadDialogs3D, PointDialogFollowsTheWindowAndWritesTheCaseShownAtOk) {
   ASSERT_NE(w, nullptr);
   Direction(w, 0);
   w->Hits().BeamHitFound3D = true;
-  w->OpenLoadDialog(BeamLoadKind3D::Point, 2);
+  w->OpenLoadDialog(BeamLoadDialogKind3D::Point, 2);
   QPointer<TGrafischeInvoer3DPuntlastStaafbelasting> d = w->ClickState().GrafischeInvoer3DPuntlastStaafbelasting;
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->isVisible());
   EXPECT_FALSE(d->isModal());
   EXPECT_TRUE(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(d->parentWidget(), w);
-  EXPECT_TRUE(w->LoadDialogOpen(BeamLoadKind3D::Point));
+  EXPECT_TRUE(w->LoadDialogOpen(BeamLoadDialogKind3D::Point));
   EXPECT_EQ(BoxText(d, "Edit1"), "  3");
   EXPECT_EQ(BoxText(d, "Edit5"), "   1");
   // The window moves on: the dialog shows it, its cells stay.
@@ -132,24 +134,24 @@ TEST_F(LoadDialogs3D, CancelAndRefusalsLeaveTheJob) {
   ASSERT_NE(w, nullptr);
   Direction(w, 0);
   const Job before = job;
-  w->OpenLoadDialog(BeamLoadKind3D::Point, 0);
+  w->OpenLoadDialog(BeamLoadDialogKind3D::Point, 0);
   QPointer<QDialog> d = w->ClickState().GrafischeInvoer3DPuntlastStaafbelasting.data();
   Type(d, 1, 0, "99");  // beyond the beam
   Click(d, "BitBtn1");
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{385});
   EXPECT_TRUE(d && d->isVisible());
   Click(d, "BitBtn2");
-  EXPECT_FALSE(w->LoadDialogOpen(BeamLoadKind3D::Point));
+  EXPECT_FALSE(w->LoadDialogOpen(BeamLoadDialogKind3D::Point));
   EXPECT_EQ(job, before);
   // With all directions drawn, OK names the rule and writes nothing.
-  w->OpenLoadDialog(BeamLoadKind3D::Distributed, 0);
+  w->OpenLoadDialog(BeamLoadDialogKind3D::Distributed, 0);
   Direction(w, 3);
   QDialog* dist = w->ClickState().GrafischeInvoer3DVerdeeldeStaafbelasting;
   Type(dist, 1, 0, "4");
   Click(dist, "BitBtn1");
   EXPECT_EQ(ui.TextNumbers().back(), 4913);
   EXPECT_EQ(job, before);
-  EXPECT_TRUE(w->LoadDialogOpen(BeamLoadKind3D::Distributed));
+  EXPECT_TRUE(w->LoadDialogOpen(BeamLoadDialogKind3D::Distributed));
   EXPECT_TRUE(refreshed.empty());
 }
 
@@ -157,11 +159,11 @@ TEST_F(LoadDialogs3D, OnePickPerKindAndTheWindowsCloseTakesThemAll) {
   Window3D* w = Open();
   ASSERT_NE(w, nullptr);
   Direction(w, 2);
-  w->OpenLoadDialog(BeamLoadKind3D::Distributed, 0);
+  w->OpenLoadDialog(BeamLoadDialogKind3D::Distributed, 0);
   QPointer<QDialog> first = w->ClickState().GrafischeInvoer3DVerdeeldeStaafbelasting.data();
-  w->OpenLoadDialog(BeamLoadKind3D::Distributed, 1);
-  w->OpenLoadDialog(BeamLoadKind3D::Temperature, 1);
-  w->OpenLoadDialog(BeamLoadKind3D::Arbitrary, 1);
+  w->OpenLoadDialog(BeamLoadDialogKind3D::Distributed, 1);
+  w->OpenLoadDialog(BeamLoadDialogKind3D::Temperature, 1);
+  w->OpenLoadDialog(BeamLoadDialogKind3D::Arbitrary, 1);
   w->Hits().HitIndex3D = 3;
   w->OpenNodalDialog();
   EXPECT_TRUE(first == nullptr || !first->isVisible());
@@ -229,10 +231,10 @@ TEST_F(LoadDialogs3D, LookPictures) {
     ASSERT_NE(w, nullptr);
     Direction(w, 1);
     job.TempLoads3D[0][1] = {15.0, 2.0, 0.0, 1.2};
-    w->OpenLoadDialog(BeamLoadKind3D::Distributed, 1);
-    w->OpenLoadDialog(BeamLoadKind3D::Point, 1);
-    w->OpenLoadDialog(BeamLoadKind3D::Temperature, 1);
-    w->OpenLoadDialog(BeamLoadKind3D::Arbitrary, 1);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Distributed, 1);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Point, 1);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Temperature, 1);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Arbitrary, 1);
     w->Hits().HitIndex3D = 4;
     w->ClickState().NodalDialogCaption3D = Text(3454);
     w->OpenNodalDialog();
