@@ -454,7 +454,10 @@ TEST_F(NodeWindowTest, LargestJobFillsQuickly) {
   SetNodeArrayLengths(j);
   for (int n = 0; n < MaxNodeCount; ++n) j.NodeCoords[n] = {double(n), 1.0, 0.0};
   // Processor time, not wall time: the guard is against a slow fill, not
-  // against a machine busy with other work.
+  // against a machine busy with other work. The fill takes about a second
+  // alone; with every core running tests side by side its processor time
+  // has reached 3.5 s, while a fill that grows with the square of the rows
+  // would take minutes.
   const std::clock_t start = std::clock();
   TForm1& w = Open(std::move(j));
   const auto opening =
@@ -462,7 +465,7 @@ TEST_F(NodeWindowTest, LargestJobFillsQuickly) {
   EXPECT_EQ(w.Grid().RowCount(), MaxNodeCount + 1);
   EXPECT_EQ(w.StringGrid1()->item(MaxNodeCount, 1)->text(), QString(" 65534.000"));
   RecordProperty("OpeningMs", static_cast<int>(opening));
-  EXPECT_LT(opening, 3000);
+  EXPECT_LT(opening, 6000);
 }
 
 }  // namespace
