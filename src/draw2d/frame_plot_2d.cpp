@@ -895,6 +895,17 @@ void DrawBeamOutline2D(FramePlot2D& plot, int beam, bool alongLength, double e, 
   PlotLine(plot, {left, bottom}, {left, top});
 }
 
+bool BeamEndsOnScreen2D(const FramePlot2D& plot, int beam, std::array<int, 2>& from,
+                        std::array<int, 2>& to) {
+  const Job& job = plot.job;
+  BeamEnds b;
+  if (!EndsOf(plot, beam, job.EccentricConnectionsPresent, true, b)) return false;
+  const PlotMapping& m = plot.Mapping;
+  from = {m.DeviceX(b.i.x) + m.PlotClipLeft, m.DeviceY(b.i.y) + m.PlotClipTop};
+  to = {m.DeviceX(b.j.x) + m.PlotClipLeft, m.DeviceY(b.j.y) + m.PlotClipTop};
+  return true;
+}
+
 bool SectionDimensionsComplete(const Job& job, int beam) {
   const auto& flags = job.BeamProps.EC3SectionTypeFlags;
   const auto& d = job.BeamProps.EC3SectionDimensions;

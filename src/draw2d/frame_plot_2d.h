@@ -125,6 +125,12 @@ void PlotGeometry2D(FramePlot2D& plot, const std::string& title, const std::stri
 // I and J) and g, h (side 2 at I and J).
 void DrawBeamOutline2D(FramePlot2D& plot, int beam, bool alongLength, double e, double f, double g,
                        double h);
+// The ends of beam `beam` (1-based) as the last paint drew them, in the
+// device points of NodeScreenPositions: moved by the eccentric offsets when
+// the job has eccentric connections, so that a beam marked over the plot
+// lies on its drawn line. False for a beam without two valid nodes.
+bool BeamEndsOnScreen2D(const FramePlot2D& plot, int beam, std::array<int, 2>& from,
+                        std::array<int, 2>& to);
 
 // False when a section kind flagged for the beam (1-based) lacks a positive
 // dimension.

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -93,27 +94,25 @@ GeometryWindow2D::Overlay GeometryWindow2D::CurrentOverlay() const {
     const auto& p = screen[static_cast<std::size_t>(n)];
     return QPoint(p[0], p[1]);
   };
-  for (int b : edit_.SelectedBeams) {
-    if (b < 1 || b > job_.BeamCount) continue;
-    const auto& ends = job_.BeamNodes[static_cast<std::size_t>(b - 1)];
-    if (ends[0] < 1 || ends[1] < 1 || static_cast<std::size_t>(std::max(ends[0], ends[1])) >= screen.size())
-      continue;
-    o.SelectedBeams.emplace_back(point(ends[0]), point(ends[1]));
-  }
-  for (int n : edit_.SelectedNodes)
-    if (n >= 1 && static_cast<std::size_t>(n) < screen.size()) o.SelectedNodes.push_back(point(n));
-  for (const EditPointer::NodeMark& m : edit_.NodeMarks)
-    if (m.Node >= 1 && static_cast<std::size_t>(m.Node) < screen.size())
-      o.Squares.push_back({point(m.Node), m.HalfSide, m.Colour});
-  const auto beamLine = [this, &screen, &point](int b) -> std::optional<std::pair<QPoint, QPoint>> {
+  // A marked beam lies on the line the paint drew, eccentric ends included.
+  const auto beamLine = [this, &screen](int b) -> std::optional<std::pair<QPoint, QPoint>> {
     if (b < 1 || b > job_.BeamCount || static_cast<std::size_t>(b) > job_.BeamNodes.size())
       return std::nullopt;
     const auto& ends = job_.BeamNodes[static_cast<std::size_t>(b - 1)];
     if (ends[0] < 1 || ends[1] < 1 ||
         static_cast<std::size_t>(std::max(ends[0], ends[1])) >= screen.size())
       return std::nullopt;
-    return std::pair{point(ends[0]), point(ends[1])};
+    std::array<int, 2> from{}, to{};
+    if (!BeamEndsOnScreen2D(plot_, b, from, to)) return std::nullopt;
+    return std::pair{QPoint(from[0], from[1]), QPoint(to[0], to[1])};
   };
+  for (int b : edit_.SelectedBeams)
+    if (const auto line = beamLine(b)) o.SelectedBeams.push_back(*line);
+  for (int n : edit_.SelectedNodes)
+    if (n >= 1 && static_cast<std::size_t>(n) < screen.size()) o.SelectedNodes.push_back(point(n));
+  for (const EditPointer::NodeMark& m : edit_.NodeMarks)
+    if (m.Node >= 1 && static_cast<std::size_t>(m.Node) < screen.size())
+      o.Squares.push_back({point(m.Node), m.HalfSide, m.Colour});
   for (int b : edit_.RedBeams)
     if (const auto line = beamLine(b)) o.RedBeams.push_back(*line);
   for (int b : edit_.BlueBeams)

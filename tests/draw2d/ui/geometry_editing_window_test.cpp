@@ -608,6 +608,19 @@ TEST_F(BeamDialogFixture, ShowsTheBeamMarksItRedAndCancelChangesNothing) {
   EXPECT_TRUE(w->CurrentOverlay().RedBeams.empty());
 }
 
+TEST_F(BeamDialogFixture, ARedBeamFollowsItsEccentricEnds) {
+  job.EccentricConnectionsPresent = true;
+  job.BeamEccentricities.assign(5, {0.0, 0.0, 0.0, 0.0});
+  job.BeamEccentricities[2] = {0.0, 0.2, 0.0, 0.2};
+  ASSERT_NE(Open(), nullptr);
+  MouseDoubleClick(w->Image1(), At(10.0, 0.1));
+  ASSERT_NE(w->Form59.data(), nullptr);
+  const GeometryWindow2D::Overlay o = w->CurrentOverlay();
+  ASSERT_EQ(o.RedBeams.size(), 1u);
+  EXPECT_EQ(o.RedBeams[0].first, At(8, 0.2));
+  EXPECT_EQ(o.RedBeams[0].second, At(12, 0.2));
+}
+
 TEST_F(BeamDialogFixture, CopiesToTheRangeButNotToItself) {
   ASSERT_NE(Open(), nullptr);
   BeamPropertiesDialog* d = OpenOn(3);
