@@ -12,11 +12,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "draw2d/recording_plot_target.h"
+#include "dynamics/eigen_runs.h"
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/calculate_3d.h"
 #include "model/localized_texts.h"
@@ -102,6 +104,83 @@ TEST(Window3DResultRows, BeamLoadsDisplacementsAndEigenmodesOpenTheWindowInTheir
   ASSERT_TRUE(run("plotGeometrie1"));
   EXPECT_EQ(state.PlotKind, PlotGeometry);
   EXPECT_FALSE(AppView3DState().DisplacementView3D) << "the geometry shows no displacement state";
+  main.reset();
+  QApplication::processEvents();
+}
+
+// A clamped steel cantilever of 4 m in four beams, computed by the real
+// eigenfrequency run, then animated through the menu row as a user does.
+TEST(Window3DResultRows, AComputedEigenfrequencyJobAnimatesThroughItsRow) {
+  QTemporaryDir dir;
+  ScopedSettings settingsScope;
+  ScopedLanguage english(2);
+  ScopedSettingsStore store(dir.filePath(QStringLiteral("config/quorv.ini")));
+  Job job;
+  ProgramState state;
+  RecordingUserInterface ui;
+  MainWindowOptions options;
+  options.store = &store.Store();
+  options.isUserAdmin = [] { return false; };
+  auto main = std::make_unique<MainWindow>(job, state, ui, std::move(options));
+  InstallWindow3D(*main, job, state, ui);
+
+  FrameBuilder3D f;
+  for (int k = 0; k <= 4; ++k) f.Node(k, 0, 0);
+  for (int k = 1; k <= 4; ++k) f.Beam(k, k + 1);
+  f.Fix(1);
+  job = f.Build();
+  job.UnitSystem = {true, 1};
+  job.StaticCalculation = job.StaticCalculation3D = false;
+  for (auto& row : job.BeamProps.PropertyRows) {
+    row[Prop3Density] = 7850.0;
+    row[Prop3Polar] = 1e-4;
+  }
+  AppSettings().RtfOutput = false;
+  state.OutputFileName = dir.filePath(QStringLiteral("cantilever.qvu")).toStdString();
+  std::ofstream(state.OutputFileName, std::ios::binary | std::ios::trunc) << "ECHO\r\n";
+  EigenRunSteps steps;
+  steps.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+  steps.EnableMenuItem = [](int) {};
+  steps.DisableMenuItem = [](int) {};
+  steps.CloseAllChildWindows = [] {};
+  steps.SetMenusForEigenfrequencies = [] {};
+  ASSERT_TRUE(RunEigenfrequenciesAtOnce3D(job, state, ui, steps)) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_GT(state.EigenModeCount3D, 0);
+  // The first mode bends about the weak axis: f = 1.8751^2 / (2 pi) x
+  // sqrt(EI / (m L^4)) with EI = 2.1e8 kN/m2 x 5e-5 m4 and m = 78.5 kg/m,
+  // 12.79 Hz; the run keeps 1 / omega^2.
+  ASSERT_FALSE(state.results.DynWork.empty());
+  const double hand = 1.8751 * 1.8751 / (2.0 * M_PI) * std::sqrt(1.05e7 / (78.5 * 256.0));
+  EXPECT_NEAR(1.0 / (2.0 * M_PI * std::sqrt(state.results.DynWork[0])), hand, 0.01 * hand);
+
+  main->resize(1400, 1000);
+  main->show();
+  QApplication::processEvents();
+  QAction* row = main->MenuAction("EigenfrequentiesAnimatie1");
+  ASSERT_NE(row, nullptr);
+  row->setEnabled(true);
+  row->trigger();
+  for (int k = 0; k < 4; ++k) QApplication::processEvents();
+  EXPECT_FALSE(Shown(ui, 9322));
+  ASSERT_TRUE(PlotGeometrie3D);
+  EXPECT_EQ(state.PlotKind, PlotEigenmodes3D);
+  EXPECT_TRUE(state.AnimateEigenmodes);
+  EigenmodeAnimation3D& a = PlotGeometrie3D->Animation();
+  EXPECT_TRUE(a.Timer2().isActive());
+  a.Timer2().stop();  // ticked by hand from here, from a new swing
+  AppView3DState().AnimationPrimed3D = false;
+  a.Tick();
+  a.Tick();
+  a.Tick();
+  EXPECT_EQ(a.ShownFraction(), 19.0 / 20.0) << "the mode swings from full amplitude";
+  EXPECT_GT(a.FramesDrawn(), 0);
+  // With QUORV_GRAB_DIR set, the main window with the swinging mode is saved.
+  if (const char* grabs = std::getenv("QUORV_GRAB_DIR")) {
+    PlotGeometrie3D->showMaximized();
+    for (int k = 0; k < 4; ++k) QApplication::processEvents();
+    for (int k = 0; k < 10; ++k) a.Tick();
+    main->grab().save(QString::fromLocal8Bit(grabs) + QStringLiteral("/eigenmode_animation_3d.png"));
+  }
   main.reset();
   QApplication::processEvents();
 }
