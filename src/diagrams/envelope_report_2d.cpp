@@ -323,9 +323,10 @@ void EnvelopeReport2D::StressTable(std::int32_t beam, bool combinations) {
   }
   if (ec5) Line(Run(CourierNew, 8, Black, false, true) + Text(1776));
   Line(Par());
-  const bool over = largest > 1.0;
+  // A beam whose check never applied has no largest value to print.
+  const bool over = largest > 1.0 && largest < EnvelopeNotApplicable2D;
   Line(RunOn(CourierNew, 10) + Text(1777) + RunOn(CourierNew, 10, over ? Red : Black, over, over) +
-       Fixed(largest, 8, 4));
+       (largest < EnvelopeNotApplicable2D ? Fixed(largest, 8, 4) : Text(1684)));
 }
 
 void EnvelopeReport2D::ReinforcementTable(std::int32_t beam) {
