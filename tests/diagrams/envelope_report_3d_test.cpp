@@ -267,5 +267,39 @@ TEST_F(EnvelopeFile3D, ReinforcementTablesAndAFailureThatEndsTheWriter) {
   EXPECT_EQ(std::count(shown.begin(), shown.end(), ReportStoppedTextNo), 1);
 }
 
+
+TEST_F(EnvelopeFile3D, RunOfPerBeamReportAndEnvelopesIsOneRichText) {
+  OutputStyle rtf(true);
+  Job job = ThreeCaseBeam3D();
+  job.CombinationCount = 1;
+  job.CombinationTexts = {"", ""};
+  job.CombinationSizes = {2};
+  job.CombinationCases = {{1, 3}};
+  job.CombinationFactors = {{1.0, 1.0}};
+  Calculate(job);
+  for (const bool combinationsOnly : {false, true}) {
+    SCOPED_TRACE(combinationsOnly ? "combinations only" : "both");
+    Choose(combinationsOnly ? TBereik{} : TBereik{1, 2, 3}, {1});
+    d().OutputBaseCases = true;
+    d().OutputBaseCaseRange = {1};
+    d().OutputBaseCaseLast = 0;
+    d().OutputCombinationRange = {1};
+    d().OutputCombinationLast = 0;
+    NumericalOutputWriters writers;
+    writers.EnvelopeReport = WriteEnvelopeReport;
+    ASSERT_TRUE(WriteNumericalOutput(run->job, run->state, run->results, run->ui,
+                                     PathOf("job.qvs"), 4, env, writers));
+    const std::string bytes = Read(PathOf("job.qvs"));
+    EXPECT_EQ(bytes.substr(bytes.size() - 8), "\\par }\r\n");
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(bytes, doc));
+    const QString text = doc.toPlainText();
+    EXPECT_EQ(text.count(QString::fromStdString(Text(1775))), 1);
+    EXPECT_EQ(text.contains(QString::fromStdString(Text(1778))), !combinationsOnly);
+    EXPECT_TRUE(text.contains(QString::fromStdString(Text(3319))));
+    EXPECT_TRUE(text.trimmed().endsWith(QString::fromStdString(Text(1775))));
+  }
+}
+
 }  // namespace
 }  // namespace quorv::envelope_report_3d_test
