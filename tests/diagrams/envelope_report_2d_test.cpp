@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "../beamplot2d/beam_page_fixture.h"
 #include "../runcontrol/echo_test_support.h"
+#include "envelope_report_fixture.h"
 #include "diagrams/envelope_report.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -36,24 +36,9 @@ using echo_test::EchoFileTest;
 using echo_test::FixedEnvironment;
 using echo_test::OutputStyle;
 
-constexpr double L = 4.0;
-
 Job ThreeCaseSteelBeam() {
-  FrameBuilder2D f(3);
-  f.Node(0, 0), f.Node(L, 0);
-  f.Beam(1, 2, TSection2D{2.1e8, 1e-2, 2e-4, 0.0, 0.3, 0.0});
-  f.Pin(1), f.Roll(2, 0.0);
-  f.DistributedLoad(1, 1, 10.0, 10.0, 270.0);
-  f.PointLoad(2, 1, L / 2, 30.0, 270.0);
-  f.DistributedLoad(3, 1, 5.0, 5.0, 90.0);
-  Job job = f.Build();
-  job.CombinationCount = 2;
-  job.CombinationTexts = {"", "", ""};
-  job.CombinationSizes = {2, 2};
-  job.CombinationCases = {{1, 2}, {1, 3}};
-  job.CombinationFactors = {{1.35, 1.5}, {1.0, 1.5}};
+  Job job = EnvelopeSteelBeam2D();
   job.HeaderText = "Hall {A}\\2 ";
-  ElasticSteelChecks2D(job);
   return job;
 }
 

@@ -23,7 +23,7 @@
 #include "design/reinforcement_lines_3d.h"
 #include "diagrams/envelope_report.h"
 #include "engine3d/modal_results_3d.h"
-#include "member_page_fixture_3d.h"
+#include "envelope_report_fixture.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "reports/rtf_reader.h"
@@ -36,18 +36,6 @@ using echo_test::B;
 using echo_test::EchoFileTest;
 using echo_test::FixedEnvironment;
 using echo_test::OutputStyle;
-
-Job ThreeCaseBeam3D() {
-  Job job = SimplySupportedBeam(1, 3);
-  job.DistLoads3D.LoadZ[1][0] = {-5.0, -5.0};
-  job.DistLoads3D.LoadY[2][0] = {5.0, 5.0};
-  for (auto& c : job.DistLoads3D.Global) c.assign(1, false);
-  job.StressCalculation3D = true;
-  job.ElasticStressCheck = true;
-  job.BeamProps.Moduli3D.assign(1, {4e-4, 4e-4, 4e-4, 4e-4, 1e-5});
-  job.BeamProps.StressLimits3D.assign(1, {235.0, -235.0});
-  return job;
-}
 
 std::string F(double x, int w = 9, int d = 3) { return FormatFixed(x, w, d); }
 
@@ -102,7 +90,7 @@ std::string Row3D(double x, std::array<double, 6> v) {
 }
 
 TEST_F(EnvelopeFile3D, ForceMomentAndStressTablesWorkedByHand) {
-  Calculate(ThreeCaseBeam3D());
+  Calculate(EnvelopeSteelBeam3D());
   const double my = SignOf(0, &TBeamEvaluation3D::DistributionMy, 100);
   const double vz = SignOf(0, &TBeamEvaluation3D::DistributionVz, 0);
   const double mz = SignOf(2, &TBeamEvaluation3D::DistributionMz, 100);
@@ -155,7 +143,7 @@ TEST_F(EnvelopeFile3D, ForceMomentAndStressTablesWorkedByHand) {
 }
 
 TEST_F(EnvelopeFile3D, EarthquakeCaseTakesStraightLinesBetweenItsCombinedEndForces) {
-  Job job = ThreeCaseBeam3D();
+  Job job = EnvelopeSteelBeam3D();
   job.Earthquake.SwitchedOn = true;
   job.Earthquake.EarthquakeCaseNo = 4;
   job.StressCalculation3D = false;
@@ -196,7 +184,7 @@ TEST_F(EnvelopeFile3D, EurocodeThreeUnitLinesInEveryUnitSystem) {
       {5, false, "  [ft]               [-]                 [-]"},
       {6, false, "  [yd]               [-]                 [-]"},
   };
-  Calculate(ThreeCaseBeam3D());
+  Calculate(EnvelopeSteelBeam3D());
   run->job.ElasticStressCheck = false;
   Choose({1}, {});
   for (const Case& c : cases) {
@@ -231,7 +219,7 @@ class ScriptedSection3D : public ReinforcementRoutine3D {
 };
 
 TEST_F(EnvelopeFile3D, ReinforcementTablesAndAFailureThatEndsTheWriter) {
-  Job job = ThreeCaseBeam3D();
+  Job job = EnvelopeSteelBeam3D();
   job.ReinforcementData3D = true;
   job.ShiftedMomentLines3D = false;
   job.BeamProps.ReinforcementRows = {{0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30.0, 500.0}};
@@ -270,7 +258,7 @@ TEST_F(EnvelopeFile3D, ReinforcementTablesAndAFailureThatEndsTheWriter) {
 
 TEST_F(EnvelopeFile3D, RunOfPerBeamReportAndEnvelopesIsOneRichText) {
   OutputStyle rtf(true);
-  Job job = ThreeCaseBeam3D();
+  Job job = EnvelopeSteelBeam3D();
   job.CombinationCount = 1;
   job.CombinationTexts = {"", ""};
   job.CombinationSizes = {2};
