@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -21,8 +23,12 @@
 namespace quorv::envelope_report_look_test {
 namespace {
 
+// Case 1 per beam, then the envelopes of the three cases, as the dialog
+// chooses them.
 void ChooseEnvelopes(JobDisplayState& d) {
-  d.OutputBaseCases = false;
+  d.OutputBaseCases = true;
+  d.OutputBaseCaseRange = {1};
+  d.OutputBaseCaseLast = 0;
   d.OutputCombinations = false;
   d.OutputEnvelopesBaseCases = true;
   d.OutputEnvelopeBaseCaseRange = {1, 2, 3};
@@ -48,19 +54,19 @@ TEST(EnvelopeReportLook, TheFilesInTheOutputTextWindow) {
     CurrentLanguage().LanguageResOffset = l.offset;
     for (const bool threeD : {false, true}) {
       const std::string name = dir.filePath(threeD ? "job3.qvs" : "job2.qvs").toStdString();
-      NumericalOutputFile file;
       RecordingUserInterface ui;
+      NumericalOutputWriters writers;
+      writers.EnvelopeReport = WriteEnvelopeReport;
       if (threeD) {
         MemberPageRun3D run(EnvelopeSteelBeam3D());
         ChooseEnvelopes(run.state.Display);
-        WriteEnvelopeReport3D(run.job, run.state, run.results, ui, file, name, 4,
-                              ReportRunPosition{true}, env);
+        ASSERT_TRUE(WriteNumericalOutput(run.job, run.state, run.results, ui, name, 4, env, writers));
       } else {
         BeamEvaluationRun run(EnvelopeSteelBeam2D());
         ASSERT_TRUE(run.Calculate());
         ChooseEnvelopes(run.run.state.Display);
-        WriteEnvelopeReport2D(run.run.job, run.run.state, run.run.state.results, ui, file, name,
-                              4, ReportRunPosition{true}, env);
+        ASSERT_TRUE(WriteNumericalOutput(run.run.job, run.run.state, run.run.state.results, ui,
+                                         name, 4, env, writers));
       }
       RecordingUserInterface formUi;
       ProgramState state;
@@ -69,14 +75,26 @@ TEST(EnvelopeReportLook, TheFilesInTheOutputTextWindow) {
       services.state = &state;
       TEditForm form(services);
       ASSERT_TRUE(form.Open(QString::fromStdString(name)));
+      // From the envelopes' head, and from the stress table on.
+      const int marks[2] = {1778, threeD ? 3311 : 1789};
       for (const QSize size : {QSize(1000, 900), QSize(640, 480)}) {
         form.resize(size);
         form.show();
-        QApplication::processEvents();
-        form.grab().save(QDir(folder).filePath(QString("envelopes_%1_%2_%3.png")
-                                                   .arg(threeD ? "3d" : "2d")
-                                                   .arg(l.code)
-                                                   .arg(size.width())));
+        for (const int mark : marks) {
+          QTextEdit* edit = form.RichEdit1;
+          const QTextCursor at = edit->document()->find(QString::fromStdString(Text(mark)));
+          ASSERT_FALSE(at.isNull()) << mark;
+          edit->setTextCursor(at);
+          QApplication::processEvents();
+          QScrollBar* bar = edit->verticalScrollBar();
+          bar->setValue(bar->value() + edit->cursorRect().top() - 4);
+          QApplication::processEvents();
+          form.grab().save(QDir(folder).filePath(QString("envelopes_%1_%2_%3_%4.png")
+                                                     .arg(threeD ? "3d" : "2d")
+                                                     .arg(l.code)
+                                                     .arg(size.width())
+                                                     .arg(mark)));
+        }
       }
     }
   }
