@@ -328,8 +328,9 @@ void EnvelopeReport3D::StressTable(std::int32_t beam) {
     Put(RunOn(CourierNew, 10) + (sci ? Sci3D(x) : Fixed(Clean3D(x), 7, 3)) + "  ");
     if (elastic) {
       const double most = stress_.EnvelopeMaxStress3D[k], least = stress_.EnvelopeMinStress3D[k];
-      const bool mostRed = !ec5 && most > limits.MaxTension;
-      const bool leastRed = !ec5 && least < limits.MaxCompression;
+      // A limit of 0 is no limit: nothing is compared with it.
+      const bool mostRed = !ec5 && limits.MaxTension > 0.0 && most > limits.MaxTension;
+      const bool leastRed = !ec5 && limits.MaxCompression < 0.0 && least < limits.MaxCompression;
       Put(RunOn(CourierNew, 10, mostRed ? Red : Black, false, mostRed) + Num3D(most, 10, 3) +
           "     ");
       Line(RunOn(CourierNew, 10, leastRed ? Red : Black, false, leastRed) + Num3D(least, 10, 3));

@@ -26,6 +26,8 @@
 #include "envelope_report_fixture.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/rich_text.h"
+#include "reports/report_text.h"
 #include "reports/rtf_reader.h"
 #include "runcontrol/numerical_report_3d.h"
 
@@ -287,6 +289,24 @@ TEST_F(EnvelopeFile3D, RunOfPerBeamReportAndEnvelopesIsOneRichText) {
     EXPECT_TRUE(text.contains(QString::fromStdString(Text(3319))));
     EXPECT_TRUE(text.trimmed().endsWith(QString::fromStdString(Text(1775))));
   }
+}
+
+
+TEST_F(EnvelopeFile3D, OnlyAGivenLimitMarksAStressRed) {
+  OutputStyle rtf(true);
+  Job job = EnvelopeSteelBeam3D();
+  job.BeamProps.StressLimits3D.assign(1, {0.0, -100.0});  // no tension limit
+  Calculate(job);
+  Choose({1}, {});
+  Lines(4);
+  const std::string bytes = Read(PathOf("job.qvs"));
+  using report::CourierNew;
+  // At midspan 200 and -200 N/mm2: the compression side is over its limit.
+  EXPECT_NE(bytes.find(report::RunOn(CourierNew, 10, RtfColour::Black) + F(200, 10, 3) + B(5) +
+                       report::RunOn(CourierNew, 10, RtfColour::Red, false, true) + F(-200, 10, 3)),
+            std::string::npos);
+  EXPECT_EQ(bytes.find(report::RunOn(CourierNew, 10, RtfColour::Red, false, true) + F(200, 10, 3)),
+            std::string::npos);
 }
 
 }  // namespace
