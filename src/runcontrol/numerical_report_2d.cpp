@@ -989,6 +989,7 @@ void NumericalOutputFile::WriteClosing() {
   if (closed_ || !out.IsOpen()) return;
   closed_ = true;
   out.WriteLine(Run(TimesNewRoman, 12, Black, true) + Text(1775));
+  if (ParagraphLineAfterClosing) out.WriteLine(Par());
   if (AppSettings().RtfOutput) WriteRtfTrailer(out);
 }
 
@@ -1106,6 +1107,11 @@ bool WriteNumericalOutput(const Job& job, ProgramState& state, Results& results,
   if (!envelopes) return true;
   if (writers.Envelopes) {
     outcome = writers.Envelopes(file, ReportRunPosition{true});
+    return file.Committed();
+  }
+  if (writers.EnvelopeReport) {
+    outcome = writers.EnvelopeReport(job, state, results, ui, file, FileName, Sections,
+                                     ReportRunPosition{true}, env);
     return file.Committed();
   }
   // The envelopes are not built yet: the per-beam part is closed as the

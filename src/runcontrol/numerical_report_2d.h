@@ -49,6 +49,8 @@ class NumericalOutputFile {
   // The closing of the file: 1775 and, with rich text, the trailer; written
   // once whatever the number of calls.
   void WriteClosing();
+  // The envelopes end their closing with a paragraph line before the trailer.
+  bool ParagraphLineAfterClosing = false;
   bool Closed() const { return closed_; }
   // The file replaced the old one.
   bool Committed() const { return committed_; }
@@ -126,9 +128,15 @@ void StopWriterWhenRequested(UserInterface& ui);
 struct NumericalOutputWriters {
   // Replaces the 3D per-beam report (tests: a writer that fails).
   std::function<ReportOutcome(NumericalOutputFile&, ReportRunPosition)> BeamResults3D;
-  // The envelopes, appended to the file the per-beam writer leaves; unset:
-  // 9024 once, nothing written.
+  // The envelopes, appended to the file the per-beam writer leaves (tests:
+  // a writer of their own); unset: EnvelopeReport.
   std::function<ReportOutcome(NumericalOutputFile&, ReportRunPosition)> Envelopes;
+  // The program's envelope writers, handed in by the dialog (they stand on
+  // the envelopes' floor); unset too: 9024 once, nothing written.
+  std::function<ReportOutcome(const Job&, ProgramState&, Results&, UserInterface&,
+                              NumericalOutputFile&, const std::string&, std::int32_t,
+                              ReportRunPosition, const InputEchoEnvironment&)>
+      EnvelopeReport;
   // Replaces the 2D per-beam writer (tests: a writer that fails).
   std::function<ReportOutcome(NumericalOutputFile&, ReportRunPosition)> BeamResults2D;
 };

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string_view>
 
+#include "diagrams/envelope_report.h"
 #include "engine2d/thread_beam_check.h"
 #include "host/window_host.h"
 #include "model/help_service.h"
@@ -570,6 +571,7 @@ void InstallNumericalOutputWindow(WindowHost& host, Job& job, ProgramState& stat
             Form54->close();
         }
         NumericalOutputServices services;
+        services.Writers.EnvelopeReport = WriteEnvelopeReport;
         services.CloseOutputWindow = [] {
           if (EditForm()) EditForm()->close();
         };
