@@ -1,6 +1,7 @@
 #include "diagrams/envelope_pages_2d.h"
 
 #include <algorithm>
+#include <array>
 
 #include "beamplot2d/check_pages_2d.h"
 #include "beamplot2d/diagram_scaling.h"
