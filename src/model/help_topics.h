@@ -32,9 +32,6 @@ namespace quorv {
   X(CombinationBeamPlot, 435, "combination_beam_plot.html")       \
   X(PerBeamPlotOptions, 1340, "per_beam_plot_options.html")       \
   X(PerBeamPlot3D, 3440, "per_beam_plot_3d.html")                 \
-  X(EnvelopePlot, 443, "envelope_plot.html")                       \
-  X(EnvelopePlot3D, 3400, "envelope_plot_3d.html")                 \
-  X(EnvelopeStresses3D, 4120, "envelope_stresses_3d.html")         \
   X(PerBeamKindTab3D, 4100, "per_beam_kind_tab_3d.html")          \
   X(ResultPlotOptions, 442, "result_plot_options.html")           \
   X(StaticResultPlot, 445, "static_result_plot.html")             \
