@@ -38,6 +38,8 @@
 #include "model/ui/qt_file_chooser.h"
 #include "model/ui/qt_user_interface.h"
 #include "model/ui/units_window_command.h"
+#include "beamplot2d/ui/print_choice_dialog.h"
+#include "diagrams/ui/envelope_window.h"
 #include "plotwindow2d/result_beam_pick_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
@@ -165,6 +167,10 @@ int main(int argc, char* argv[]) {
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallCombinationBeamWindow2D(window, job, state, ui);
+    quorv::InstallEnvelopeWindow(window, job, state, ui,
+                                 [](quorv::PrintChoiceOwner& owner, QWidget* parent) -> QDialog* {
+                                   return new quorv::TForm53(owner, parent);
+                                 });
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallInfluenceLinesWindow(window, job, state, ui);
     quorv::InstallWallWindows(window, job, state, ui);

@@ -106,7 +106,10 @@ void DrawEnvelopeDiagram(PlotCanvas& canvas, PlotMapping& mapping, EnvelopeExtre
     ReplaceEnvelopeValues(outline, minimum, n);
     MeasureEnvelopeOutline(mapping, extremes, outline, n, false, steps.NonZeroOnly);
     SetEnvelopeClosingPoint(outline, n, extremes);
-    if (steps.Band) DrawEnvelopeBand(canvas, mapping, steps.PanelType, maximum, minimum, step, n);
+    if (steps.Band)
+      DrawEnvelopeBand(canvas, mapping, steps.PanelType,
+                       steps.BandMaximum != nullptr ? *steps.BandMaximum : maximum,
+                       steps.BandMinimum != nullptr ? *steps.BandMinimum : minimum, step, n);
     draw(false);
   }
   if (steps.MaximumShown) {

@@ -72,6 +72,10 @@ struct EnvelopeDiagramSteps {
   bool MinimumShown = true;
   bool MaximumShown = true;
   int PanelType = 1;
+  // The band between other arrays than the lines drawn (the concrete
+  // beam's unity page draws flat lines over the real band); null: the lines'.
+  const TKrachtsverdeling* BandMaximum = nullptr;
+  const TKrachtsverdeling* BandMinimum = nullptr;
 };
 void DrawEnvelopeDiagram(PlotCanvas& canvas, PlotMapping& mapping, EnvelopeExtremes& extremes,
                          DiagramOutline& outline, const TKrachtsverdeling& maximum,

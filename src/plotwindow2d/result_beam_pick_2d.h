@@ -70,6 +70,10 @@ class EnvelopeWindowLink {
   // window; false while no envelope window is open.
   virtual bool IsOpen() const { return false; }
   virtual void ShowBeam(int /*beam*/) {}
+  // Closes the open window.
+  virtual void Close() {}
+  // The open window shows its kind tab `tab` (when it has one).
+  virtual void SelectKindTab(int /*tab*/) {}
 };
 EnvelopeWindowLink& EnvelopeWindow2D();
 void InstallEnvelopeWindowLink(EnvelopeWindowLink* link);

@@ -871,9 +871,23 @@ void TForm51::SpeedButton3Click() {
     old->close();
     if (old) delete old.data();
   }
-  Form53 = new TForm53(*this);
+  Form53 = new TForm53(*this, this);
   Form53->show();
 }
+
+// After a print the page is drawn on screen again, the 3D window's tab
+// left as it is.
+void TForm51::PrintingDone(bool) {
+  FollowTabs3D = false;
+  FormPaint();
+  FollowTabs3D = true;
+}
+
+Settings& TForm51::PrintSettings() { return *services_.settings; }
+SettingsStore& TForm51::PrintSettingsStore() { return *services_.store; }
+UserInterface& TForm51::PrintMessages() { return *services_.ui; }
+std::function<bool(QPrinter&)> TForm51::PrintDialog() const { return services_.printDialog; }
+int TForm51::PrintHelpTopic() const { return 440; }
 
 void TForm51::SpeedButton4Click() {
   if (Form52) delete Form52.data();

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "beamplot2d/beam_page_2d.h"
+#include "beamplot2d/print_choice_owner.h"
 #include "diagrams/force_pages_3d.h"
 #include "engine2d/beam_distribution_2d.h"
 #include "engine3d/beam_distribution_3d.h"
@@ -88,7 +89,7 @@ struct PerBeamWindowServices {
 
 class PerBeamImage;
 
-class TForm51 : public QWidget {
+class TForm51 : public QWidget, public PrintChoiceOwner {
   Q_OBJECT
 
  public:
@@ -135,7 +136,19 @@ class TForm51 : public QWidget {
   void SetBeamText(const std::string& text);
 
   // The page on a printer job that the caller began.
-  void PaintOnPrinter(PlotTarget& printer);
+  void PaintOnPrinter(PlotTarget& printer) override;
+
+  // ---- For the print choices ------------------------------------------------------------
+  const Job& PrintedJob() const override { return ShownJob(); }
+  std::int32_t PrintedBeam() const override { return BeamNo; }
+  void SetPrintedBeam(std::int32_t beam) override { BeamNo = beam; }
+  void SetPrintingPlot(bool on) override { PrintingPlot = on; }
+  void PrintingDone(bool allBeams) override;
+  Settings& PrintSettings() override;
+  SettingsStore& PrintSettingsStore() override;
+  UserInterface& PrintMessages() override;
+  std::function<bool(QPrinter&)> PrintDialog() const override;
+  int PrintHelpTopic() const override;
 
   // ---- For the windows round it and the tests -------------------------------------------
   const Job& ShownJob() const;

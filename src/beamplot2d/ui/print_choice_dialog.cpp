@@ -9,8 +9,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "beamplot2d/per_beam_window_logic.h"
-#include "beamplot2d/ui/per_beam_window_2d.h"
+#include "beamplot2d/print_choice_owner.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "host/window_host.h"
 #include "model/help_service.h"
@@ -35,8 +34,8 @@ class WholePagePrinterTarget : public PrinterPlotTarget {
 };
 }  // namespace
 
-TForm53::TForm53(TForm51& owner)
-    : QDialog(&owner), owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+TForm53::TForm53(PrintChoiceOwner& owner, QWidget* parent)
+    : QDialog(parent), owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName("Form53");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(1372));
@@ -78,9 +77,7 @@ TForm53::TForm53(TForm51& owner)
   layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(cancel, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(help, &QPushButton::clicked, this, [this] {
-    ShowHelp(HelpTopic::PerBeamPlot);
-  });
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(owner_.PrintHelpTopic()); });
   single_->setChecked(true);
 }
 
@@ -98,10 +95,8 @@ void TForm53::showEvent(QShowEvent* event) {
 void TForm53::FormActivate() {
   // A combination beam prints as one plot.
   group1_->setVisible(!AppWindowCommandFlags().CombinationBeamMode);
-  Settings& s = owner_.Services().settings != nullptr ? *owner_.Services().settings : AppSettings();
-  SettingsStore& store =
-      owner_.Services().store != nullptr ? *owner_.Services().store : AppSettingsStore();
-  ReadGraphicsDirectionSetting(store, s);
+  Settings& s = owner_.PrintSettings();
+  ReadGraphicsDirectionSetting(owner_.PrintSettingsStore(), s);
   printer_->setPageOrientation(s.PlotPrinterLandscape ? QPageLayout::Landscape
                                                       : QPageLayout::Portrait);
   const bool landscape = printer_->pageLayout().orientation() == QPageLayout::Landscape;
@@ -114,15 +109,15 @@ bool TForm53::PrintJob(int beam) {
 }
 
 bool TForm53::PrintPages(int first, int last, UserInterface* ui) {
-  Settings& s = owner_.Services().settings != nullptr ? *owner_.Services().settings : AppSettings();
-  s.PrintHeaderText = owner_.ShownJob().Is2D() ? Text(9) : Text(564);
+  Settings& s = owner_.PrintSettings();
+  s.PrintHeaderText = owner_.PrintedJob().Is2D() ? Text(9) : Text(564);
   printer_->setDocName(QString::fromStdString(s.PrintHeaderText));
   WholePagePrinterTarget target(*printer_);
   if (!target.Active()) return false;
   for (int beam = first; beam <= last; ++beam) {
     if (ui != nullptr) ui->SetProgressNoticeStep(Text(1380) + std::to_string(beam) + Text(1381));
     if (beam > first && !printer_->newPage()) break;
-    owner_.BeamNo = beam;
+    owner_.SetPrintedBeam(beam);
     owner_.PaintOnPrinter(target);
     printed_.push_back(beam);
   }
@@ -131,27 +126,27 @@ bool TForm53::PrintPages(int first, int last, UserInterface* ui) {
 }
 
 void TForm53::BitBtn1Click() {
-  const PerBeamWindowServices& services = owner_.Services();
-  UserInterface& ui = *services.ui;
-  const bool ok = services.printDialog ? services.printDialog(*printer_)
-                                       : QPrintDialog(printer_.get(), this).exec() == QDialog::Accepted;
+  UserInterface& ui = owner_.PrintMessages();
+  const auto dialog = owner_.PrintDialog();
+  const bool ok = dialog ? dialog(*printer_)
+                         : QPrintDialog(printer_.get(), this).exec() == QDialog::Accepted;
   if (ok) {
-    Settings& s = services.settings != nullptr ? *services.settings : AppSettings();
-    SettingsStore& store = services.store != nullptr ? *services.store : AppSettingsStore();
+    Settings& s = owner_.PrintSettings();
     // The orientation kept is the printer's as its dialog left it.
     s.PlotPrinterLandscape = printer_->pageLayout().orientation() == QPageLayout::Landscape;
-    WriteGraphicsDirectionSetting(store, s);
+    WriteGraphicsDirectionSetting(owner_.PrintSettingsStore(), s);
     printer_->setPageOrientation(portrait_->isChecked() ? QPageLayout::Portrait
                                                         : QPageLayout::Landscape);
-    owner_.PrintingPlot = true;
+    const bool all = !single_->isChecked() && !AppWindowCommandFlags().CombinationBeamMode;
+    owner_.SetPrintingPlot(true);
     try {
-      if (single_->isChecked() || AppWindowCommandFlags().CombinationBeamMode) {
+      if (!all) {
         ui.OpenProgressNotice(Text(1378));
-        PrintJob(owner_.BeamNo);
+        PrintJob(owner_.PrintedBeam());
         ui.CloseProgressNotice();
       } else {
         ui.OpenProgressNotice(Text(1379));
-        const std::int32_t count = owner_.ShownJob().BeamCount;
+        const std::int32_t count = owner_.PrintedJob().BeamCount;
         if (!printer_->outputFileName().isEmpty()) {
           // A file holds the whole print: one document, a page per beam.
           PrintPages(1, count, &ui);
@@ -161,16 +156,14 @@ void TForm53::BitBtn1Click() {
             if (!PrintJob(b)) break;
           }
         }
-        owner_.BeamNo = 1;
+        owner_.SetPrintedBeam(1);
         ui.CloseProgressNotice();
       }
     } catch (...) {
       ui.CloseProgressNotice();
     }
-    owner_.PrintingPlot = false;
-    owner_.FollowTabs3D = false;
-    owner_.FormPaint();
-    owner_.FollowTabs3D = true;
+    owner_.SetPrintingPlot(false);
+    owner_.PrintingDone(all);
   }
   close();
 }

@@ -1,4 +1,4 @@
-// The print choices of the per-beam plot window (Form53): the shown beam or
+// The print choices of the per-beam and the envelope window (Form53): the shown beam or
 // every beam, one print job per beam (one document of a page per beam when
 // printed to a file), in portrait or landscape. OK shows the
 // printer dialog and prints by painting the window onto the printer; the
@@ -16,14 +16,15 @@ class QRadioButton;
 
 namespace quorv {
 
-class TForm51;
+class PrintChoiceOwner;
 class UserInterface;
 
 class TForm53 : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm53(TForm51& owner);
+  // Owned by `parent`, the owner's widget.
+  TForm53(PrintChoiceOwner& owner, QWidget* parent);
   ~TForm53() override;
 
   void FormActivate();
@@ -48,7 +49,7 @@ class TForm53 : public QDialog {
   // which beam is being printed.
   bool PrintPages(int first, int last, UserInterface* ui);
 
-  TForm51& owner_;
+  PrintChoiceOwner& owner_;
   std::unique_ptr<QPrinter> printer_;
   QGroupBox* group1_ = nullptr;
   QRadioButton* single_ = nullptr;

@@ -25,6 +25,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "plotwindow2d/load_result_window_model.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 #include "render3d/view_state_3d.h"
 
 namespace quorv {
@@ -97,7 +98,10 @@ TForm108::TForm108(ForceChoiceServices3D services, QWidget* parent)
   peers.setCaseTabsVisible = [](bool visible) { View3D().SetCaseTabsVisible(visible); };
   peers.setCaseTabs = [](const std::vector<std::string>& tabs) { View3D().SetCaseTabs(tabs); };
   peers.setCaseTabIndex = [](int index) { View3D().SelectCaseTab(index); };
-  // The per-beam and envelope windows of 3D jobs come later: closed.
+  // The per-beam window of 3D jobs comes later: closed.
+  peers.envelopeWindowOpen = [] { return EnvelopeWindow2D().IsOpen(); };
+  peers.closeEnvelopeWindow = [] { EnvelopeWindow2D().Close(); };
+  peers.setEnvelopeKindTab = [](int tab) { EnvelopeWindow2D().SelectKindTab(tab); };
   peers.closeWindow3D = [this] {
     if (owned3D_) CloseChildNow(owned3D_.data());
   };

@@ -30,6 +30,7 @@
 #include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 #include "render3d/view_state_3d.h"
 #include "view3d/ui/beam_snap_window_3d.h"
 #include "view3d/ui/cursors_3d.h"
@@ -176,6 +177,7 @@ WindowView3D Window3D::ViewForModes() const {
   w.Panel9Visible = PartVisible("Panel9");
   w.Panel14Visible = PartVisible("Panel14");
   w.PerBeamWindowOpen = services_.perBeamWindowOpen && services_.perBeamWindowOpen();
+  w.EnvelopeWindowOpen = EnvelopeWindow2D().IsOpen();
   w.CombinationBeamMode = services_.combinationBeamMode && services_.combinationBeamMode();
   w.ValuesAtCursor = view_.ForceTypeValuesAtCursor;
   w.PlotForTextInsert = view_.PlotForTextInsert;
