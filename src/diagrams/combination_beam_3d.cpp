@@ -490,8 +490,8 @@ struct ChainSegment3D {
 
 // Points 1 .. n + 3 of the outline buffer: the base value B at both ends,
 // place i at point i + 2, along the chain from ChainBeamStart.
-void FillChainOutline3D(CombinationBeamPage3D& p, const std::vector<double>& v, double B,
-                        double step, int n) {
+void FillChainOutlineAt3D(CombinationBeamPage3D& p, const std::vector<double>& v, double B,
+                          double step, int n) {
   DiagramOutline& o = p.Member.Outline;
   const double x0 = p.ChainBeamStart;
   o[1] = {x0, B};
@@ -598,7 +598,7 @@ void DrawChainRowSegment3D(ChainSegment3D& sg, const RowSpec3D& r,
   }
 }
 
-void DrawChainSegmentUnity3D(ChainSegment3D& sg, const DiagramOutline& o) {
+void DrawChainUnitySegmentAt3D(ChainSegment3D& sg, const DiagramOutline& o) {
   CombinationBeamPage3D& p = sg.page;
   PlotCanvas& c = p.Canvas;
   const int W = c.PlotWidth, H = c.PlotHeight, F = c.PlotFontSize;
@@ -667,7 +667,7 @@ void DrawChainSegmentUnity3D(ChainSegment3D& sg, const DiagramOutline& o) {
   c.RainbowWavelengthMax = high;
 }
 
-void DrawChainSegmentReinforcement3D(ChainSegment3D& sg, int bottom, double max) {
+void DrawChainReinforcementSegmentAt3D(ChainSegment3D& sg, int bottom, double max) {
   CombinationBeamPage3D& p = sg.page;
   PlotCanvas& c = p.Canvas;
   const DiagramOutline& o = p.Member.Outline;
@@ -744,10 +744,10 @@ void DrawChainSegmentReinforcement3D(ChainSegment3D& sg, int bottom, double max)
 // the buckling checks the title names.
 void DrawChainUnity3D(ChainSegment3D& sg, const TBeamEvaluation3D& s) {
   CombinationBeamPage3D& p = sg.page;
-  FillChainOutline3D(p, p.Member.Unities, 0.0, s.Work.DiagramStep, sg.n);
+  FillChainOutlineAt3D(p, p.Member.Unities, 0.0, s.Work.DiagramStep, sg.n);
   DrawChainUnityAxes3D(p);
   p.UnityOutline = p.Member.Outline;
-  DrawChainSegmentUnity3D(sg, p.UnityOutline);
+  DrawChainUnitySegmentAt3D(sg, p.UnityOutline);
 }
 
 void DrawChainBeamSegment3D(ChainRun3D& ch) {
@@ -769,7 +769,7 @@ void DrawChainBeamSegment3D(ChainRun3D& ch) {
   }
   const auto row = [&](const TKrachtsverdeling& v, int Y0, int Y1, ChainForce3D q, bool rule,
                        bool labels) {
-    FillChainOutline3D(p, v, 0.0, step, n);
+    FillChainOutlineAt3D(p, v, 0.0, step, n);
     DrawChainRowSegment3D(sg, {Y0, Y1, f[q], rule, labels, RowKind3D::Row});
   };
   const auto overlay = [&](const std::vector<double>& v, int Y0, int Y1, ChainForce3D q) {
@@ -803,20 +803,20 @@ void DrawChainBeamSegment3D(ChainRun3D& ch) {
       const bool bending = p.Drawn == ChainPage3D::Reinforcement;
       const double bottoms[6] = {0.28, 0.5125, 0.745, 0.9775, 0.5, 0.965};
       for (std::size_t face = bending ? 0 : 4; face < (bending ? 4u : 6u); ++face) {
-        FillChainOutline3D(
+        FillChainOutlineAt3D(
             p, face < 4 ? r.Required[face] : r.Reinforcement.ShearReinforcement3D[face - 4], 0.0,
             step, n);
-        DrawChainSegmentReinforcement3D(sg, ChainRnd(bottoms[face] * H),
+        DrawChainReinforcementSegmentAt3D(sg, ChainRnd(bottoms[face] * H),
                                         p.Ranges.Reinforcement[face]);
       }
       break;
     }
     case ChainPage3D::Stresses: {
       const ChainStressExtremes3D& e = p.Ranges.Stress;
-      FillChainOutline3D(p, p.Member.MaxStresses, e.MinOfMaxStress, step, n);
+      FillChainOutlineAt3D(p, p.Member.MaxStresses, e.MinOfMaxStress, step, n);
       DrawChainRowSegment3D(sg, {p.PanelTop1, p.PanelTop2, {e.MinOfMaxStress, e.MaxOfMaxStress},
                                  false, true, RowKind3D::MaxStress});
-      FillChainOutline3D(p, p.Member.MinStresses, e.MaxOfMinStress, step, n);
+      FillChainOutlineAt3D(p, p.Member.MinStresses, e.MaxOfMinStress, step, n);
       DrawChainRowSegment3D(sg, {p.PanelTop2, H, {e.MinOfMinStress, e.MaxOfMinStress}, false,
                                  true, RowKind3D::MinStress},
                             &p.Member.Unities);
@@ -934,13 +934,37 @@ std::string ChainLabel3D(double value, bool scientific) {
   return FormatFixed(value, 8, 3);
 }
 
+void FillChainOutline3D(CombinationBeamPage3D& page, const std::vector<double>& values,
+                        double base, double step, int n) {
+  FillChainOutlineAt3D(page, values, base, step, std::clamp(n, 0, DiagramOutlinePoints - 5));
+}
+
+void DrawChainSegmentUnity3D(CombinationBeamPage3D& page, const Job& job, std::int32_t beam,
+                             int n, const DiagramOutline& outline) {
+  ChainSegment3D sg{page, job, beam, std::clamp(n, 0, DiagramOutlinePoints - 5)};
+  DrawChainUnitySegmentAt3D(sg, outline);
+}
+
+void DrawChainSegmentReinforcement3D(CombinationBeamPage3D& page, const Job& job,
+                                     std::int32_t beam, int n, int bottom, double max) {
+  ChainSegment3D sg{page, job, beam, std::clamp(n, 0, DiagramOutlinePoints - 5)};
+  DrawChainReinforcementSegmentAt3D(sg, bottom, max);
+}
+
 void DrawCombinationBeamPage3D(CombinationBeamPage3D& page, const Job& job, Results& results,
                                TBeamEvaluation3D& state, UserInterface& ui, int CaseTab) {
   page.Notices.clear();
   if (!page.WindowOpen) return;
   const ReleaseDistributions3D release{state};
   try {
-    PrepareBeamDistributions3D(job, results, state, ui);
+    // A chain without a beam of the job has nothing to compute: the store
+    // is left as it is.
+    const TBereik& items = page.State.Display.RangeItems;
+    if (std::any_of(items.begin(), items.end(),
+                    [&](std::int32_t b) { return ChainBeamInJob3D(job, b); }))
+      PrepareBeamDistributions3D(job, results, state, ui);
+    else
+      for (auto& pair : state.RunningExtremes3D) pair = {1e28, -1e28};
     state.Work.ShownBaseCase = CaseTab + 1;
     state.Work.ShownCombination = CaseTab + 1;
     state.Plot3DValue = 200;

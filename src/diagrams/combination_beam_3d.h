@@ -106,6 +106,19 @@ struct CombinationBeamPage3D {
   std::vector<double> Values;
 };
 
+// The segment drawers that take values of their own (the page calls them
+// in its second pass): the outline buffer page.Member.Outline from
+// ChainBeamStart with base value `base` at both ends; one unity segment of
+// `outline` at the chain's largest unity check; one reinforcement panel
+// with its zero line at device y `bottom` and its chain maximum `max`.
+// They draw at the margins and scale the axes left in the page's mapping.
+void FillChainOutline3D(CombinationBeamPage3D& page, const std::vector<double>& values,
+                        double base, double step, int n);
+void DrawChainSegmentUnity3D(CombinationBeamPage3D& page, const Job& job, std::int32_t beam,
+                             int n, const DiagramOutline& outline);
+void DrawChainSegmentReinforcement3D(CombinationBeamPage3D& page, const Job& job,
+                                     std::int32_t beam, int n, int bottom, double max);
+
 // The page of the chain State.Display.RangeItems for the window's case tab
 // CaseTab (0-based: a base case in BaseCaseMode, else a combination). A
 // failure inside ends the page where it was and leaves text 4466 among the
