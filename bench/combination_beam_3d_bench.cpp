@@ -14,6 +14,7 @@
 #include "bench_support.h"
 #include "diagrams/combination_beam_3d.h"
 #include "draw2d/plot_target.h"
+#include "engine3d/building_frames_3d.h"
 #include "solved_frame_3d.h"
 
 namespace quorv::combination_beam_3d_bench {
