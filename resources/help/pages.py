@@ -129,6 +129,22 @@ PAGES = {
  "Spanningen, unity checks en wapening per staaf",
  ["Het derde tabblad van het venster per staaf van een ruimtelijk raamwerk toont de spanningen langs de staaf (bij de elastische toetsing), de unity check langs de staaf, of, bij een berekening met wapeningsgegevens, de benodigde buigwapening aan de zijden BOVEN, ONDER, LINKS en RECHTS van de doorsnede.",
   "Een unity check boven 1,0 staat in het rood. Waar geen wapening nodig is, zegt de pagina dat; pas bij nulwaarden praktische wapening toe."]),
+"combination_beam_plot_3d.html": (
+ "Combination beam of a space frame",
+ ["The per-beam window draws the chain of beams typed in the combination-beam window as one long beam, each beam after the other in the order typed, on one length axis from 0 to the length of the whole chain. The tab \"Moments\" draws the torsion moment Mx and the bending moments My and Mz in three rows, the tab \"Forces\" the normal force N and the shear forces Vy and Vz; every row has one scale for the whole chain, so the beams join into one diagram.",
+  "The node numbers, the beam number between brackets and a dotted base line mark each beam. For a combination the members of the combination are summed beam by beam before the scales are taken. For a concrete chain with shifted moment lines the shifted lines and the cut-off shear lines are drawn over the rows at their scale.",
+  "A beam may appear twice in the chain; the beams need not lie on one line. Choose the load case with the tabs at the bottom; print and copy draw the same page."],
+ "Combinatiestaaf van een ruimtelijk raamwerk",
+ ["Het venster per staaf tekent de keten van staven die in het combinatiestaafvenster is getypt als één lange staaf, de staven na elkaar in de getypte volgorde, op één lengteas van 0 tot de lengte van de hele keten. Het tabblad \"Momenten\" tekent het torsiemoment Mx en de buigende momenten My en Mz in drie rijen, het tabblad \"Krachten\" de normaalkracht N en de dwarskrachten Vy en Vz; elke rij heeft één schaal voor de hele keten, zodat de staven aansluiten tot één diagram.",
+  "De knoopnummers, het staafnummer tussen haakjes en een gestippelde basislijn markeren elke staaf. Bij een combinatie worden de delen van de combinatie per staaf opgeteld voordat de schalen worden bepaald. Bij een betonnen keten met verschoven momentenlijnen worden de verschoven lijnen en de afgetopte dwarskrachtlijnen op dezelfde schaal over de rijen getekend.",
+  "Een staaf mag twee keer in de keten staan; de staven hoeven niet op één lijn te liggen. Kies het belastinggeval met de tabbladen onderaan; afdrukken en kopiëren tekenen dezelfde pagina."]),
+"combination_beam_kind_tab_3d.html": (
+ "Stresses, unity checks and reinforcement along a combination beam",
+ ["On the third tab the chain of a space frame shows, with the elastic check, the maximum and the minimum stresses in two panels; with the Eurocode 3 check the unity check along the chain. The fourth tab shows the unity check of the elastic check, with the buckling checks the title names. A unity check above 1.0 is drawn in red and a dotted red line marks 1.0.",
+  "For a job with reinforcement data the third tab shows the bending reinforcement required at the faces ABOVE, UNDER, LEFT and RIGHT in four panels, the fourth tab the shear reinforcement about the Y and the Z axis. The first and the last value of every stretch that needs reinforcement are labelled and marked with a cross; apply practical reinforcement for zero values."],
+ "Spanningen, unity checks en wapening langs een combinatiestaaf",
+ ["Op het derde tabblad toont de keten van een ruimtelijk raamwerk bij de elastische toetsing de maximale en de minimale spanningen in twee panelen; bij de toetsing volgens Eurocode 3 de unity check langs de keten. Het vierde tabblad toont de unity check van de elastische toetsing, met de kniktoetsingen die de titel noemt. Een unity check boven 1,0 is rood getekend en een rode stippellijn markeert 1,0.",
+  "Bij een berekening met wapeningsgegevens toont het derde tabblad de benodigde buigwapening aan de zijden BOVEN, ONDER, LINKS en RECHTS in vier panelen, het vierde tabblad de dwarskrachtwapening om de Y- en de Z-as. De eerste en de laatste waarde van elk stuk dat wapening nodig heeft krijgen een getal en een kruisje; pas bij nulwaarden praktische wapening toe."]),
 "result_plot_options.html": (
  "Options of the result plots",
  ["Here you choose which load cases and combinations the envelope plots take into account, and which beams they show.",

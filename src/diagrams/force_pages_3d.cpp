@@ -457,6 +457,11 @@ void ReplaceOutlineValues3D(DiagramOutline& outline, const TKrachtsverdeling& va
 }
 
 // The same units as the 2D pages print.
+std::array<bool, 2> ComputeShiftedLines3D(MemberPage3D& page, const Job& job,
+                                          const TBeamEvaluation3D& state) {
+  return ShiftedLines(page, job, state);
+}
+
 std::string ForceUnit3D(const Job& job) {
   return ForceUnitLabel(job);
 }

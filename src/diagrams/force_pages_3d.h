@@ -11,6 +11,7 @@
 // sized once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -126,6 +127,13 @@ void ComputeOutlineBounds3D(MemberPage3D& page, int n);
 void FillOutline3D(DiagramOutline& outline, const TKrachtsverdeling& values, double step, int n);
 // Replaces the values of points 2 .. n + 2 only.
 void ReplaceOutlineValues3D(DiagramOutline& outline, const TKrachtsverdeling& values, int n);
+
+// The shifted moment lines and design shear lines of both axes of the
+// current beam into page.ShiftedY and page.ShiftedZ, when the job asks for
+// them; false for an axis without them (no row, no results, or the job's
+// choice).
+std::array<bool, 2> ComputeShiftedLines3D(MemberPage3D& page, const Job& job,
+                                          const TBeamEvaluation3D& state);
 
 // The units in the titles: "[kN]", "[kN.m]" and their kin.
 std::string ForceUnit3D(const Job& job);

@@ -33,6 +33,8 @@ namespace quorv {
   X(PerBeamPlotOptions, 1340, "per_beam_plot_options.html")       \
   X(PerBeamPlot3D, 3440, "per_beam_plot_3d.html")                 \
   X(PerBeamKindTab3D, 4100, "per_beam_kind_tab_3d.html")          \
+  X(CombinationBeamPlot3D, 3420, "combination_beam_plot_3d.html") \
+  X(CombinationBeamKindTab3D, 4110, "combination_beam_kind_tab_3d.html") \
   X(ResultPlotOptions, 442, "result_plot_options.html")           \
   X(StaticResultPlot, 445, "static_result_plot.html")             \
   X(InfluenceLinePlot, 447, "influence_line_plot.html")           \

@@ -33,6 +33,7 @@
 #include "beamplot2d/ui/per_beam_options_window.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
 #include "design/point_checks_2d.h"
+#include "diagrams/combination_beam_3d.h"
 #include "diagrams/reinforcement_pages_3d.h"
 #include "diagrams/stress_pages_3d.h"
 #include "draw2d/plot_target.h"
@@ -141,6 +142,8 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
       page_(canvas_, mapping_, *services_.state, *services_.settings),
       chainPage_(std::make_unique<CombinationBeamPage2D>(canvas_, mapping_, *services_.state,
                                                          *services_.settings)),
+      chainPage3D_(std::make_unique<CombinationBeamPage3D>(canvas_, mapping_, *services_.state,
+                                                           *services_.settings)),
       page3D_(canvas_, mapping_, *services_.state, *services_.settings) {
   setObjectName("Form51");
   eval_.Checks = checks_.get();
@@ -226,6 +229,9 @@ int TForm51::HelpContext() const {
   if (!Is3D())
     return static_cast<int>(AppWindowCommandFlags().CombinationBeamMode ? HelpTopic::CombinationBeamPlot
                                                                         : HelpTopic::PerBeamPlot);
+  if (AppWindowCommandFlags().CombinationBeamMode)
+    return tabSet2_->currentIndex() == 2 ? static_cast<int>(HelpTopic::CombinationBeamKindTab3D)
+                                         : static_cast<int>(HelpTopic::CombinationBeamPlot3D);
   return tabSet2_->currentIndex() == 2 ? static_cast<int>(HelpTopic::PerBeamKindTab3D)
                                        : static_cast<int>(HelpTopic::PerBeamPlot3D);
 }
@@ -720,12 +726,16 @@ void TForm51::Paint(PlotTarget* target, bool printing) {
 
 void TForm51::PaintChain(const Job& job, UserInterface& messages) {
   if (job.Is3D()) {
-    // The chain of a 3D job has a page of its own to come: its frame.
-    canvas_.BeginPlotCanvas();
-    if (canvas_.Current() == nullptr) return;
-    canvas_.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
-    canvas_.SetPlotBrush(BrushClear, ColourWhite);
-    canvas_.RectangleDevice(0, 0, canvas_.PlotWidth, canvas_.PlotHeight);
+    // The 3D window stays open and untouched while the page prints: each
+    // window draws on a canvas of its own.
+    CombinationBeamPage3D& chain3D = *chainPage3D_;
+    chain3D.KindTab = tabSet2_->currentIndex();
+    chain3D.BaseCaseMode = BaseCaseMode;
+    chain3D.ShowValues = ShowValues;
+    chain3D.WindowOpen = true;
+    DrawCombinationBeamPage3D(chain3D, job, services_.state->results, eval3D_, messages,
+                              LoadCaseIndex);
+    for (const PlotNotice& n : chain3D.Notices) page_.Notice(n.TextNo, n.Text);
     return;
   }
   CombinationBeamPage2D& chain = *chainPage_;

@@ -41,6 +41,7 @@ namespace quorv {
 
 class DesignPointChecks2D;
 struct CombinationBeamPage2D;
+struct CombinationBeamPage3D;
 class WindowHost;
 class PlotTarget;
 class SettingsStore;
@@ -157,6 +158,7 @@ class TForm51 : public QWidget, public PrintChoiceOwner {
   const BeamPlotPage2D& Page() const { return page_; }
   // The page of the chain in combination-beam mode.
   const CombinationBeamPage2D& ChainPage() const { return *chainPage_; }
+  const CombinationBeamPage3D& ChainPage3D() const { return *chainPage3D_; }
   const MemberPage3D& Page3D() const { return page3D_; }
   const TBeamEvaluation3D& Evaluation3D() const { return eval3D_; }
   // The help topic of the page shown.
@@ -206,6 +208,7 @@ class TForm51 : public QWidget, public PrintChoiceOwner {
   PlotMapping mapping_;
   BeamPlotPage2D page_;
   std::unique_ptr<CombinationBeamPage2D> chainPage_;
+  std::unique_ptr<CombinationBeamPage3D> chainPage3D_;
   TBeamEvaluation2D eval_;
   // The pages of a 3D beam and the along-beam state they draw from.
   MemberPage3D page3D_;

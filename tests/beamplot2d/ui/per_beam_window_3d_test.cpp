@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTabBar>
@@ -16,6 +18,8 @@
 
 #include "beamplot2d/per_beam_window_logic.h"
 #include "beamplot2d/ui/per_beam_window_2d.h"
+#include "beamplot2d/ui/print_choice_dialog.h"
+#include "diagrams/combination_beam_3d.h"
 #include "draw2d/recording_plot_target.h"
 #include "draw2d/ui/printer_plot_target.h"
 #include "engine3d/building_frames_3d.h"
@@ -319,6 +323,51 @@ TEST_F(PerBeamWindow3DFixture, ACombinationOpensTheBeamLoadPlotOnlyWithoutTheThr
   }
 }
 
+// In combination mode the window draws the typed chain of the 3D job on
+// every kind tab, and prints it once, leaving the 3D window open.
+TEST_F(PerBeamWindow3DFixture, CombinationModeDrawsTheChainAndPrintsItWithTheThreeDWindowOpen) {
+  AppWindowCommandFlags().CombinationBeamMode = true;
+  state.Display.RangeItems = {2, 1};
+  state.Display.CombinationBeamText = "2,1";
+  int dialogs = 0;
+  services.printDialog = [&](QPrinter& p) {
+    ++dialogs;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath("chain.pdf"));
+    return true;
+  };
+  TForm51* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle().toStdString(), Text(2191));
+  EXPECT_TRUE(Drew(Text(2281) + "2,1"));
+  EXPECT_TRUE(Drew(Text(3519) + MomentUnit3D(job) + " ***"));
+  EXPECT_EQ(w->ChainPage3D().Segments, 2);
+  EXPECT_DOUBLE_EQ(w->ChainPage3D().ChainLength, 16.0);
+  // Two equal spans of 8 m under 10 kN/m: qL^2/8 = 80 kNm over the middle
+  // support, 9qL^2/128 = 45 in the spans.
+  EXPECT_NEAR(w->ChainPage3D().Ranges.Forces[ChainMy].Min, -80.0, 1e-9);
+  EXPECT_NEAR(w->ChainPage3D().Ranges.Forces[ChainMy].Max, 45.0, 1e-9);
+  EXPECT_EQ(w->HelpContext(), 3420);
+  w->SelectKindTab(1);
+  EXPECT_TRUE(Drew(Text(3522) + ForceUnit3D(job) + " ***"));
+
+  view.calls.clear();
+  w->SpeedButton3Click();
+  QApplication::processEvents();
+  TForm53* d = w->Form53.data();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->GroupBox1()->isHidden());  // "What to print ?"
+  d->setAttribute(Qt::WA_DeleteOnClose, false);
+  d->BitBtn1Click();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_GT(QFile(dir.filePath("chain.pdf")).size(), 1000);
+  EXPECT_FALSE(view.Called("Close"));
+  EXPECT_TRUE(view.open);
+  EXPECT_FALSE(w->PrintingPlot);
+  delete d;
+  AppWindowCommandFlags() = {};
+}
+
 // The pages as the user sees them, in every language, at a large and a
 // small window and printed to PDF; pictures to QUORV_PLOT_DUMP_DIR when set.
 TEST(PerBeamWindow3DLook, PagesInEveryLanguage) {
@@ -371,6 +420,112 @@ TEST(PerBeamWindow3DLook, PagesInEveryLanguage) {
       target.Finish();
     }
   }
+}
+
+// The combination-beam pages as the user sees them: a three-beam steel
+// girder (elastic check and Eurocode 3) and a two-beam concrete girder, on
+// every tab, for base case 1 and the combination, in every language, at the
+// window's size and maximized, and one printed page; pictures to
+// QUORV_PLOT_DUMP_DIR when set.
+TEST(PerBeamWindow3DLook, CombinationBeamPagesInEveryLanguage) {
+  const QString dump = qEnvironmentVariable("QUORV_PLOT_DUMP_DIR");
+  if (dump.isEmpty()) GTEST_SKIP() << "QUORV_PLOT_DUMP_DIR is not set";
+  struct Kind {
+    const char* name;
+    bool steel, elastic;
+  };
+  for (const Kind kind : {Kind{"steel", true, true}, Kind{"ec3", true, false},
+                          Kind{"concrete", false, true}})
+    for (int language : {1, 2, 3}) {
+      ScopedLanguage lang(language);
+      Job job = TwoSpans();
+      if (kind.steel) {
+        // A third span of 6 m.
+        FrameBuilder3D f(2);
+        f.Node(0, 0, 0);
+        f.Node(8, 0, 0);
+        f.Node(16, 0, 0);
+        f.Node(22, 0, 0);
+        for (std::int32_t b = 1; b <= 3; ++b) f.Beam(b, b + 1);
+        f.Support(1, {0.0, 0.0, 0.0, 0.0, Free, Free});
+        for (std::int32_t n = 2; n <= 4; ++n) f.Support(n, {Free, 0.0, 0.0, Free, Free, Free});
+        Job& j = f.job();
+        j.UnitSystem = {true, 1};
+        for (std::size_t b = 0; b < 3; ++b) {
+          j.DistLoads3D.LoadZ[0][b] = {10.0, 10.0};
+          j.DistLoads3D.LoadZ[1][b] = {5.0, 5.0};
+          j.DistLoads3D.LoadY[1][b] = {2.0, 2.0};
+        }
+        j.CombinationCount = 1;
+        SetCombinationArrayLengths(j);
+        SetCombination(j, 1, {1, 2}, {1.35, 1.5});
+        job = f.Build();
+        job.StressCalculation3D = true;
+        job.ElasticStressCheck = kind.elastic;
+        job.ElasticBucklingCheck = kind.elastic;
+        job.BucklingCheckEC3 = !kind.elastic;
+        job.BeamProps.Moduli3D.assign(3, {4e-4, 4e-4, 1e-4, 1e-4, 1e-5});
+        job.BeamProps.StressLimits3D.assign(3, {235.0, -235.0});
+        auto& d = job.BeamProps.EC3SectionDimensions;
+        job.BeamProps.EC3SectionTypeFlags.IOrH.assign(3, true);
+        d.IWidth.assign(3, 150.0);
+        d.IHeight.assign(3, 300.0);
+        d.IWebThickness.assign(3, 7.1);
+        d.IFlangeThickness.assign(3, 10.7);
+        d.IRootRadius.assign(3, 15.0);
+      } else {
+        job.ReinforcementData3D = true;
+        job.ShiftedMomentLines3D = true;
+        const ReinforcementRow row{0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30.0, 500.0};
+        job.BeamProps.ReinforcementRows = {row, row};
+        job.BeamProps.ReinforcementCombinationNo = {-1, -1};
+      }
+      struct Look : PerBeamWindow3DFixture {
+        explicit Look(Job j) : PerBeamWindow3DFixture(std::move(j)) {}
+        void TestBody() override {}
+      } f(job);
+      f.services.screenTarget = nullptr;
+      f.state.Display.DiagramBackgroundFill = true;
+      AppWindowCommandFlags().CombinationBeamMode = true;
+      f.state.Display.RangeItems = kind.steel ? TBereik{1, 2, 3} : TBereik{1, 2};
+      f.state.Display.CombinationBeamText = kind.steel ? "1-3" : "1,2";
+      TForm51* w = f.Open();
+      ASSERT_NE(w, nullptr);
+      for (const bool maximized : {false, true}) {
+        if (maximized) w->resize(1580, 1150);
+        else w->resize(1000, 700);
+        for (const bool base : {true, false}) {
+          (base ? w->RadioButton1() : w->RadioButton2())->setChecked(true);
+          if (base) w->RadioButton1Click(); else w->RadioButton2Click();
+          for (int tab = 0; tab < w->TabSet2()->count(); ++tab) {
+            w->SelectKindTab(tab);
+            for (int k = 0; k < 3; ++k) QApplication::processEvents();
+            w->FormPaint();
+            const QString name = QString("chain-3d-%1-%2-%3-%4-tab%5.png")
+                                     .arg(kind.name)
+                                     .arg(language)
+                                     .arg(maximized ? "max" : "normal")
+                                     .arg(base ? "case" : "comb")
+                                     .arg(tab);
+            EXPECT_TRUE(w->grab().save(QDir(dump).filePath(name)));
+          }
+        }
+      }
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setPageOrientation(QPageLayout::Landscape);
+      printer.setOutputFileName(
+          QDir(dump).filePath(QString("chain-3d-%1-%2.pdf").arg(kind.name).arg(language)));
+      {
+        PrinterPlotTarget target(printer);
+        ASSERT_TRUE(target.Active());
+        w->SelectKindTab(0);
+        w->PaintOnPrinter(target);
+        target.Finish();
+      }
+      delete w;
+      AppWindowCommandFlags() = {};
+    }
 }
 
 }  // namespace
