@@ -35,6 +35,9 @@ namespace quorv {
   X(PerBeamKindTab3D, 4100, "per_beam_kind_tab_3d.html")          \
   X(CombinationBeamPlot3D, 3420, "combination_beam_plot_3d.html") \
   X(CombinationBeamKindTab3D, 4110, "combination_beam_kind_tab_3d.html") \
+  X(EnvelopePlot, 443, "envelope_plot.html")                     \
+  X(EnvelopePlot3D, 3400, "envelope_plot_3d.html")               \
+  X(EnvelopeStresses3D, 4120, "envelope_stresses_3d.html")        \
   X(ResultPlotOptions, 442, "result_plot_options.html")           \
   X(StaticResultPlot, 445, "static_result_plot.html")             \
   X(InfluenceLinePlot, 447, "influence_line_plot.html")           \
