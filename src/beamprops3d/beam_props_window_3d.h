@@ -351,6 +351,28 @@ class BeamPropsWindow3D {
   // A key released: with Ctrl, Z undoes and Y redoes the active page's history.
   void FormKeyUp(bool ctrl, char key);
 
+  // ---- Spreadsheet copy (beam_props_sheets_3d.cpp) -----------------------------------
+  // The seven sheets: NaarExcel/VanExcel (material), 2 (geometry), 3 (moduli
+  // or concrete sizes), 4 (allowable stresses), 10 (grades), 5 (design
+  // list), 6 (shear).
+  enum SheetPage3D : int {
+    Sheet3Material = 0,
+    Sheet3Geometry,
+    Sheet3Stresses1,
+    Sheet3Stresses,
+    Sheet3Grades,
+    Sheet3DesignList,
+    Sheet3Shear,
+  };
+  static constexpr int SheetPageCount3D = 7;
+  // The page's store, then its sheet (4398 while one is open, 4401 and the
+  // sheet closed on a failure); only that page's paste is enabled after.
+  void CopyPageToSheet(int sheet);
+  // The sheet named 4399 read back whole (4392 + 4393 without a sheet, 4392
+  // for another sheet, 4400 or 9650 with the job as it was), then 4391.
+  void PasteSheetToPage(int sheet);
+  bool PasteEnabled(int sheet) const;
+
   // ---- Ending ----------------------------------------------------------------------
   // OK: true when every check passed, the data are stored and the window may close.
   bool BitBtn1Click();
@@ -454,6 +476,9 @@ class BeamPropsWindow3D {
   void SpinDesignList(bool up);
   void WireDesignListTyping();
   void WireHistories();
+  void WriteSheetOfPage(SpreadsheetLink& link, int sheet);
+  bool PasteDesignList(SpreadsheetLink& link);
+  std::array<bool, 7> pasteEnabled_{};
   // A choice box's choice as one complete edit of the cell's history.
   static void RecordChoice(InputGrid& grid, int col, int row, const std::string& text);
   // Grid row `row` read into a name and the ten values (a row the grid does

@@ -63,7 +63,7 @@ void MemorySpreadsheetLink::MayFail() {
   if (failAfter < 0) return;
   if (failAfter == 0) {
     failAfter = -1;
-    throw SpreadsheetError{"cell in input mode"};
+    throw SpreadsheetError{"cell in input mode", failShown};
   }
   --failAfter;
 }

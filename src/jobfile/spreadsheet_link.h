@@ -80,6 +80,8 @@ class SpreadsheetLink {
 
 struct SpreadsheetError {
   std::string what;
+  // The link has told the user already (its own message): the caller adds none.
+  bool shownByLink = false;
 };
 
 // The link of the program. No spreadsheet back end is part of this version:
@@ -130,6 +132,7 @@ class MemorySpreadsheetLink : public SpreadsheetLink {
   bool open = false;
   bool openFails = false;  // OpenSpreadsheetSheet answers ok false
   int failAfter = -1;      // the cell operations throw once this many more have run
+  bool failShown = false;  // that failure counts as one the link has told the user of
   int cursorDepth = 0;
   bool excelVersion14 = false;  // the answer of IsExcelVersion14
 

@@ -144,6 +144,7 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   BuildPages();
   WireEditingAids();
   AddHistoryButtons();
+  AddSheetButtons();
   CoupleScrolling();
   WatchGridFocus();
   resize(1000, 560);
@@ -496,6 +497,7 @@ void TForm97::Sync() {
   SyncAids();
   SyncValueLists();
   SyncHistoryButtons();
+  SyncSheetButtons();
   askOnClose_ = m.AskOnClose();
   syncing_ = false;
 }

@@ -79,6 +79,11 @@ class TForm97 : public InputWindow {
   void SyncHistoryButtons();
   void AfterHistoryStep(int history);
   std::array<QPushButton*, 8> undo_{}, redo_{};
+  // The worksheet buttons of the seven sheets: the row of both, and the paste button.
+  void AddSheetButtons();
+  void SyncSheetButtons();
+  std::array<QWidget*, 7> toSheet_{};
+  std::array<QPushButton*, 7> fromSheet_{};
 
   SpreadsheetLink& link_;
   std::unique_ptr<BeamPropsWindow3D> model_;
