@@ -654,11 +654,13 @@ std::string_view TypeHeading3D(std::size_t family) {
   return family == UFamily ? UType3D : Families()[family].typeHeading;
 }
 
-// The twelve values of an entry in file order, in file units.
+// The twelve values of an entry in file order, in file units. The Z moduli
+// stand under before above, although the heading names them the other way:
+// the files have always been so.
 std::array<double, 12> FileValues3D(const TDesignListProps3D& p, const Factors& f, double warping) {
   return {p.Area / f.Area,       p.TorsionConstant / f.Inertia, p.WarpingConstant / warping,
           p.Iy / f.Inertia,      p.Iz / f.Inertia,              p.WyAbove / f.Modulus,
-          p.WyUnder / f.Modulus, p.WzAbove / f.Modulus,         p.WzUnder / f.Modulus,
+          p.WyUnder / f.Modulus, p.WzUnder / f.Modulus,         p.WzAbove / f.Modulus,
           p.TorsionModulus / f.Modulus, p.WpWeY,                p.WpWeZ};
 }
 
@@ -671,8 +673,8 @@ TDesignListProps3D JobValues3D(const std::vector<double>& v, const Factors& f, d
   p.Iz = v[4] * f.Inertia;
   p.WyAbove = v[5] * f.Modulus;
   p.WyUnder = v[6] * f.Modulus;
-  p.WzAbove = v[7] * f.Modulus;
-  p.WzUnder = v[8] * f.Modulus;
+  p.WzUnder = v[7] * f.Modulus;
+  p.WzAbove = v[8] * f.Modulus;
   p.TorsionModulus = v[9] * f.Modulus;
   p.WpWeY = v.size() > 10 ? v[10] : 1.0;
   p.WpWeZ = v.size() > 11 ? v[11] : 1.0;

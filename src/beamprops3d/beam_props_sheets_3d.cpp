@@ -515,8 +515,11 @@ bool BeamPropsWindow3D::PasteDesignList(SpreadsheetLink& link) {
   d.DesignListProps3D = std::move(props);
   d.DesignListActive.resize(PlainIndex(k) + 1, false);
   controls_.designCount = FormatInt(k);
-  designList_.SetRowCount(k + 2);
-  designList_.SetFixedRows(k + 2 == 2 ? 0 : 2);
+  // An empty list keeps its two header rows and one empty row, so that the
+  // headers stay fixed when the list grows again.
+  designList_.SetRowCount(k > 0 ? k + 2 : 3);
+  if (k == 0)
+    for (int c = 0; c < designList_.ColCount(); ++c) designList_.SetCell(c, 2, std::string());
   FillDesignListRows(6);
   ShowRatiosInRatioWindow(4);
   return true;

@@ -194,12 +194,16 @@ TEST_F(BeamPropsSheets3DTest, TheCellsOfThePages) {
   link.CloseByUser();
 
   // The concrete page derives a missing width and height from A, Iyy and Izz.
+  // The copy stores the grid first: beam 2's sizes as typed.
   job.ReinforcementData3D = true;
-  job.BeamProps.ReinforcementRows[1] = {0.3, 0.03, 0.03, 0.5, 0.04, 0.04, 30, 400};
+  m.ConcreteSizes().SetCell(1, 3, "0.3");
+  m.ConcreteSizes().SetCell(4, 3, "0.5");
+  m.Grades().SetCell(1, 3, "  30");
   m.CopyPageToSheet(W::Sheet3Stresses1);
   EXPECT_DOUBLE_EQ(std::get<double>(link.cells[{2, 2}]), std::sqrt(12 * 1.2e-4 / 0.04));
   EXPECT_DOUBLE_EQ(std::get<double>(link.cells[{2, 5}]), std::sqrt(12 * 3e-4 / 0.04));
   EXPECT_EQ(std::get<double>(link.cells[{3, 2}]), 0.3);
+  EXPECT_EQ(std::get<double>(link.cells[{3, 5}]), 0.5);
   link.CloseByUser();
   // Grades 35 and 500 for a stored 0.
   m.CopyPageToSheet(W::Sheet3Grades);
