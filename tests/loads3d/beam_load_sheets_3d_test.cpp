@@ -176,7 +176,7 @@ TEST_F(ArbitrarySheets, PasteReadsEveryDirectionOrNone) {
   EXPECT_TRUE(L(0, 1, 1).Global);
   EXPECT_EQ(L(0, 1, 1).Points[1], 6.0);
   EXPECT_FALSE(L(1, 2, 2).Global);
-  EXPECT_EQ(w.Grid(1).Cell(6, 2), "   6.000");
+  EXPECT_EQ(w.Grid(1).Cell(6, 2), "     6.000");
   // A text in case 2's sheets: 4400 and every case unchanged.
   ui.events.clear();
   sheet.CellsOf(2)[{2, 4}] = SpreadsheetValue(8.0);
