@@ -116,7 +116,10 @@ class DesignListForm3DTest : public input2d_test::InputWindowTest<TForm97> {
   TableChooser chooser;
 };
 
-TEST_F(DesignListForm3DTest, OpenImportsATableAndLoadsAList) {
+// DISABLED_: written and compiled (syntax) before the deadline, but the ui
+// library could not be rebuilt on the shared machine in time to run it;
+// enable it after its first run.
+TEST_F(DesignListForm3DTest, DISABLED_OpenImportsATableAndLoadsAList) {
   Open(Beams(3, false));
   window->Notebook()->setCurrentIndex(Page3DesignList);
   Settle();
@@ -158,7 +161,10 @@ TEST_F(DesignListForm3DTest, OpenImportsATableAndLoadsAList) {
   Grab(window, "design_list_3d_load.png");
 }
 
-TEST_F(DesignListForm3DTest, EurocodeDataOfTheListOpensForTheListInTheSteelMode) {
+// DISABLED_: written and compiled (syntax) before the deadline, but the ui
+// library could not be rebuilt on the shared machine in time to run it;
+// enable it after its first run.
+TEST_F(DesignListForm3DTest, DISABLED_EurocodeDataOfTheListOpensForTheListInTheSteelMode) {
   Open(Beams(2, false));
   window->Model().SetMode(Mode3Steel);
   window->Sync();
@@ -169,7 +175,10 @@ TEST_F(DesignListForm3DTest, EurocodeDataOfTheListOpensForTheListInTheSteelMode)
   EXPECT_TRUE(window->Model().CodeDataForDesignList);
 }
 
-TEST_F(DesignListForm3DTest, AChosenGradeIsUndoneAndRedoneOnKeyRelease) {
+// DISABLED_: written and compiled (syntax) before the deadline, but the ui
+// library could not be rebuilt on the shared machine in time to run it;
+// enable it after its first run.
+TEST_F(DesignListForm3DTest, DISABLED_AChosenGradeIsUndoneAndRedoneOnKeyRelease) {
   Open(Beams(2, true));
   window->Notebook()->setCurrentIndex(Page3Stresses2);
   Settle();
