@@ -116,10 +116,7 @@ class DesignListForm3DTest : public input2d_test::InputWindowTest<TForm97> {
   TableChooser chooser;
 };
 
-// DISABLED_: written and compiled (syntax) before the deadline, but the ui
-// library could not be rebuilt on the shared machine in time to run it;
-// enable it after its first run.
-TEST_F(DesignListForm3DTest, DISABLED_OpenImportsATableAndLoadsAList) {
+TEST_F(DesignListForm3DTest, OpenImportsATableAndLoadsAList) {
   Open(Beams(3, false));
   window->Notebook()->setCurrentIndex(Page3DesignList);
   Settle();
@@ -161,10 +158,7 @@ TEST_F(DesignListForm3DTest, DISABLED_OpenImportsATableAndLoadsAList) {
   Grab(window, "design_list_3d_load.png");
 }
 
-// DISABLED_: written and compiled (syntax) before the deadline, but the ui
-// library could not be rebuilt on the shared machine in time to run it;
-// enable it after its first run.
-TEST_F(DesignListForm3DTest, DISABLED_EurocodeDataOfTheListOpensForTheListInTheSteelMode) {
+TEST_F(DesignListForm3DTest, EurocodeDataOfTheListOpensForTheListInTheSteelMode) {
   Open(Beams(2, false));
   window->Model().SetMode(Mode3Steel);
   window->Sync();
@@ -175,10 +169,7 @@ TEST_F(DesignListForm3DTest, DISABLED_EurocodeDataOfTheListOpensForTheListInTheS
   EXPECT_TRUE(window->Model().CodeDataForDesignList);
 }
 
-// DISABLED_: written and compiled (syntax) before the deadline, but the ui
-// library could not be rebuilt on the shared machine in time to run it;
-// enable it after its first run.
-TEST_F(DesignListForm3DTest, DISABLED_AChosenGradeIsUndoneAndRedoneOnKeyRelease) {
+TEST_F(DesignListForm3DTest, AChosenGradeIsUndoneAndRedoneOnKeyRelease) {
   Open(Beams(2, true));
   window->Notebook()->setCurrentIndex(Page3Stresses2);
   Settle();
