@@ -1640,6 +1640,8 @@ void BeamPropsWindow::ReadDesignListRow(std::size_t k) {
 }
 
 void BeamPropsWindow::SpinButton1UpClick() {
+  // A count typed into the box and not yet left counts first.
+  MaskEdit1Exit();
   TOntwerpOptie& d = job_.DesignOption;
   DesignListSpinUp(d);
   controls_.designCount = FormatInt(d.DesignListCount, 3);
@@ -1649,6 +1651,8 @@ void BeamPropsWindow::SpinButton1UpClick() {
 }
 
 void BeamPropsWindow::SpinButton1DownClick() {
+  // A count typed into the box and not yet left counts first.
+  MaskEdit1Exit();
   TOntwerpOptie& d = job_.DesignOption;
   DesignListSpinDown(d);
   controls_.designCount = FormatInt(d.DesignListCount, 3);

@@ -389,17 +389,20 @@ bool WriteDesignListBytes(const std::string& name, const std::string& bytes, Use
 
 // Runs one file reader: a read error becomes the error text with its file
 // and line; a file in the other unit system is announced (2906/2907).
+// A reader that sets `announce` false read a unit line it did not know and
+// took the file as SI without a word.
 template <class ReadFn>
 bool ReadInJobUnits(ReadFn read, const std::string& fileName, const Job& job, UserInterface& ui,
                     std::string& errorText) {
   bool fileSI = true;
+  bool announce = true;
   try {
-    read(fileSI);
+    if (!read(fileSI, announce)) return false;
   } catch (const ReadError& error) {
     errorText = FillText(TextInFileLine, {error.what(), fileName, FormatInt(error.line)});
     return false;
   }
-  if (fileSI != job.UnitSystem.ISO_units)
+  if (announce && fileSI != job.UnitSystem.ISO_units)
     ui.Show(MessageKind::Information, fileSI ? 2906 : 2907, Text(fileSI ? 2906 : 2907));
   return true;
 }
@@ -411,8 +414,11 @@ bool ReadDesignListBytes(const std::string& bytes, const std::string& fileName, 
   ReadList list;
   list.option = job.DesignOption;
   list.timber = job.Buckling2D.DesignListTimberInertia;
-  if (!ReadInJobUnits([&](bool& fileSI) { ReadListBytes(bytes, job, list, fileSI); }, fileName, job,
-                      ui, errorText))
+  const auto read = [&](bool& fileSI, bool&) {
+    ReadListBytes(bytes, job, list, fileSI);
+    return true;
+  };
+  if (!ReadInJobUnits(read, fileName, job, ui, errorText))
     return false;
   job.DesignOption = std::move(list.option);
   job.Buckling2D.DesignListTimberInertia = std::move(list.timber);
@@ -441,6 +447,9 @@ bool LoadWith(BytesReader read, const std::string& fileName, Job& job, UserInter
   } else {
     const QByteArray bytes = file.readAll();
     if (read(bytes.toStdString(), fileName, job, ui, errorText)) return true;
+    // A file the reader passed over without an error (a 3D list under a
+    // property heading of another kind) changes nothing and says nothing.
+    if (errorText.empty()) return false;
   }
   if (AppSettings().SoundOnWarnings) ui.Beep();
   ui.Show(MessageKind::Error, TextInFileLine, errorText);
@@ -453,35 +462,51 @@ bool LoadDesignListFile(const std::string& fileName, Job& job, UserInterface& ui
   return LoadWith(ReadDesignListBytes, fileName, job, ui);
 }
 
-void DesignListFromSectionTable(const SectionTable& table, Job& job) {
-  TOntwerpOptie& d = job.DesignOption;
-  TDesignListEC3Data& e = d.DesignListEC3Data;
-  const std::size_t n = table.sections.size();
+namespace {
+
+// What a section table of one family writes into the Eurocode 3 data of an
+// entry: its type flag, its strong-axis flag (none for circular hollow
+// sections) and its dimension fields with their places among the table's
+// dimensions. A table of no known family gives rectangular solids.
+struct TableFamilyFields {
+  Flags type = &TDesignListEC3Data::RectangularSolid;
+  Flags strong = &TDesignListEC3Data::StrongRectangularSolid;
+  std::vector<std::pair<Dims, std::size_t>> dims = {{&TDesignListEC3Data::RectWidth, 0},
+                                                    {&TDesignListEC3Data::RectHeight, 1}};
+};
+
+TableFamilyFields FieldsOfTableFamily(SectionFamily family) {
   using D = TDesignListEC3Data;
-  // The family's flags and dimension fields, with the places of the
-  // dimensions among the table's five.
-  Flags type = &D::RectangularSolid, strong = &D::StrongRectangularSolid;
-  std::vector<std::pair<Dims, std::size_t>> dims = {{&D::RectWidth, 0}, {&D::RectHeight, 1}};
-  switch (table.family) {
+  TableFamilyFields f;
+  switch (family) {
     case SectionFamily::IOrH:
-      type = &D::IOrH, strong = &D::StrongIOrH;
-      dims = {{&D::IWidth, 0}, {&D::IHeight, 1}, {&D::IWebThickness, 2},
-              {&D::IFlangeThickness, 3}, {&D::IRootRadius, 4}};
+      f.type = &D::IOrH, f.strong = &D::StrongIOrH;
+      f.dims = {{&D::IWidth, 0}, {&D::IHeight, 1}, {&D::IWebThickness, 2},
+                {&D::IFlangeThickness, 3}, {&D::IRootRadius, 4}};
       break;
     case SectionFamily::Channel:
-      type = &D::UShape, strong = &D::StrongUShape;
-      dims = {{&D::U1, 0}, {&D::U2, 1}, {&D::U3, 2}, {&D::U4, 3}, {&D::U5, 4}};
+      f.type = &D::UShape, f.strong = &D::StrongUShape;
+      f.dims = {{&D::U1, 0}, {&D::U2, 1}, {&D::U3, 2}, {&D::U4, 3}, {&D::U5, 4}};
       break;
     case SectionFamily::RectangularHollow:
-      type = &D::RectangularHollow, strong = &D::StrongRectangularHollow;
-      dims = {{&D::RHSWidth, 0}, {&D::RHSHeight, 1}, {&D::RHSThickness, 2}, {&D::RHSRadius, 4}};
+      f.type = &D::RectangularHollow, f.strong = &D::StrongRectangularHollow;
+      f.dims = {{&D::RHSWidth, 0}, {&D::RHSHeight, 1}, {&D::RHSThickness, 2}, {&D::RHSRadius, 4}};
       break;
     case SectionFamily::CircularHollow:
-      type = &D::CircularHollow, strong = nullptr;
-      dims = {{&D::CHSThickness, 2}};
+      f.type = &D::CircularHollow, f.strong = nullptr;
+      f.dims = {{&D::CHSThickness, 2}};
       break;
     case SectionFamily::Other: break;
   }
+  return f;
+}
+
+// The family flags, the count, every entry active and the Eurocode 3 data
+// of each section as its family gives them (the values are the caller's).
+void TakeTableFamily(const SectionTable& table, TOntwerpOptie& d) {
+  TDesignListEC3Data& e = d.DesignListEC3Data;
+  const std::size_t n = table.sections.size();
+  const TableFamilyFields fields = FieldsOfTableFamily(table.family);
   d.DesignListFamilyFlags = {table.family == SectionFamily::IOrH,
                              table.family == SectionFamily::RectangularHollow,
                              table.family == SectionFamily::CircularHollow,
@@ -489,7 +514,6 @@ void DesignListFromSectionTable(const SectionTable& table, Job& job) {
                              table.family == SectionFamily::Other};
   d.DesignListCount = static_cast<std::int32_t>(n);
   d.DesignListNames.assign(n + 1, std::string());
-  d.DesignListProps2D.assign(n + 1, TDesignListProps2D{});
   d.DesignListActive.assign(n + 1, true);
   d.DesignListActive[0] = false;
   for (const Family& fam : Families()) {
@@ -499,15 +523,49 @@ void DesignListFromSectionTable(const SectionTable& table, Job& job) {
   }
   for (std::size_t k = 1; k <= n; ++k) {
     const StandardSection& s = table.sections[k - 1];
+    d.DesignListNames[k] = s.name;
+    for (const Family& fam : Families()) (e.*fam.type)[k] = fam.type == fields.type;
+    for (const auto& [field, place] : fields.dims) (e.*field)[k] = s.dims[place];
+    if (fields.strong) (e.*fields.strong)[k] = true;
+  }
+}
+
+}  // namespace
+
+void DesignListFromSectionTable(const SectionTable& table, Job& job) {
+  TOntwerpOptie& d = job.DesignOption;
+  const std::size_t n = table.sections.size();
+  TakeTableFamily(table, d);
+  d.DesignListProps2D.assign(n + 1, TDesignListProps2D{});
+  for (std::size_t k = 1; k <= n; ++k) {
+    const StandardSection& s = table.sections[k - 1];
     double ratio = s.Wy > 0.0 && s.WplY > 0.0 ? s.WplY / s.Wy : 1.0;
     if (ratio < 1.0) ratio = 1.0;
-    d.DesignListNames[k] = s.name;
     d.DesignListProps2D[k] = {s.A, s.Iy, s.Wy, s.Wy, ratio, s.Iz};
-    for (const Family& fam : Families()) (e.*fam.type)[k] = fam.type == type;
-    for (const auto& [field, place] : dims) (e.*field)[k] = s.dims[place];
-    if (strong) (e.*strong)[k] = true;
   }
   FinishDesignListLoad(job);
+}
+
+void DesignList3DFromSectionTable(const SectionTable& table, TOntwerpOptie& d) {
+  const std::size_t n = table.sections.size();
+  TakeTableFamily(table, d);
+  d.DesignListProps3D.assign(n + 1, TDesignListProps3D{});
+  for (std::size_t k = 1; k <= n; ++k) {
+    const StandardSection& s = table.sections[k - 1];
+    TDesignListProps3D& p = d.DesignListProps3D[k];
+    p.Area = s.A;
+    p.TorsionConstant = s.It;
+    p.WarpingConstant = s.Iw;
+    p.Iy = s.Iy;
+    p.Iz = s.Iz;
+    p.WyAbove = p.WyUnder = s.Wy;
+    // Above: the modulus at the other edge (a channel's back of the web).
+    p.WzAbove = s.secondWeakModulus;
+    p.WzUnder = s.Wz;
+    p.TorsionModulus = s.Wt;
+    p.WpWeY = s.ratioY;
+    p.WpWeZ = s.ratioZ;
+  }
 }
 
 bool OpenDesignListCommand(FileChooser& chooser, Job& job, UserInterface& ui,
@@ -576,6 +634,7 @@ constexpr std::string_view Heading3D =
 constexpr std::string_view UType3D = "Type U-shaped section";
 constexpr std::string_view UDimensions3D = "Additional geometrical U-shaped section";
 constexpr std::size_t UFamily = 4;
+constexpr std::string_view ActiveHeading3D = "List of active sections";
 
 // Job warping constant = file value x this (dm6 in SI files, in6 in
 // imperial files).
@@ -595,11 +654,13 @@ std::string_view TypeHeading3D(std::size_t family) {
   return family == UFamily ? UType3D : Families()[family].typeHeading;
 }
 
-// The twelve values of an entry in file order, in file units.
+// The twelve values of an entry in file order, in file units. The Z moduli
+// stand under before above, although the heading names them the other way:
+// the files have always been so.
 std::array<double, 12> FileValues3D(const TDesignListProps3D& p, const Factors& f, double warping) {
   return {p.Area / f.Area,       p.TorsionConstant / f.Inertia, p.WarpingConstant / warping,
           p.Iy / f.Inertia,      p.Iz / f.Inertia,              p.WyAbove / f.Modulus,
-          p.WyUnder / f.Modulus, p.WzAbove / f.Modulus,         p.WzUnder / f.Modulus,
+          p.WyUnder / f.Modulus, p.WzUnder / f.Modulus,         p.WzAbove / f.Modulus,
           p.TorsionModulus / f.Modulus, p.WpWeY,                p.WpWeZ};
 }
 
@@ -612,27 +673,49 @@ TDesignListProps3D JobValues3D(const std::vector<double>& v, const Factors& f, d
   p.Iz = v[4] * f.Inertia;
   p.WyAbove = v[5] * f.Modulus;
   p.WyUnder = v[6] * f.Modulus;
-  p.WzAbove = v[7] * f.Modulus;
-  p.WzUnder = v[8] * f.Modulus;
+  p.WzUnder = v[7] * f.Modulus;
+  p.WzAbove = v[8] * f.Modulus;
   p.TorsionModulus = v[9] * f.Modulus;
   p.WpWeY = v.size() > 10 ? v[10] : 1.0;
   p.WpWeZ = v.size() > 11 ? v[11] : 1.0;
   return p;
 }
 
-void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& fileSI) {
+// Every Eurocode 3 array of the list sized to `size` entries, filled with
+// no type and no dimension.
+void ClearEC3Data(TDesignListEC3Data& e, std::size_t size) {
+  e = TDesignListEC3Data{};
+  for (const Family& fam : Families()) {
+    (e.*fam.type).assign(size, false);
+    if (fam.strong) (e.*fam.strong).assign(size, false);
+    for (const Dims dims : fam.dims) (e.*dims).assign(size, 0.0);
+  }
+}
+
+// The unit line of a 3D list: "SI_system" and "IMPERIAL_system" say the
+// file's system; any other text is SI, read without a message.
+void Units3D(std::string_view line, bool& fileSI, bool& announce) {
+  const std::string_view unit = TrimJobLine(line);
+  fileSI = unit != "IMPERIAL_system";
+  announce = unit == "SI_system" || unit == "IMPERIAL_system";
+}
+
+// False when the list was passed over: a property heading of another kind.
+bool Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& fileSI,
+            bool& announce) {
   Lines in(bytes);
-  fileSI = TrimJobLine(in.Next()) == "SI_system";
+  Units3D(in.Next(), fileSI, announce);
   const Factors f = FileToJob(fileSI, job.UnitSystem);
   const double warping = WarpingFileToJob(fileSI, job.UnitSystem);
   const double dim = fileSI != job.UnitSystem.ISO_units ? f.Dimension : 1.0;
   TDesignListEC3Data& e = d.DesignListEC3Data;
 
-  if (in.AtEnd()) return;
+  if (in.AtEnd()) return true;
   std::string first = in.Next();
   if (TrimJobLine(first) != "Number of design sections") {
     // The older layout: a description and ten values per section up to the
-    // end of the file; ratios 1.0 and every section active.
+    // end of the file; ratios 1.0, every section active, and no code-check
+    // data, so that no entry keeps the type of the list it replaces.
     std::vector<std::string> names;
     std::vector<TDesignListProps3D> props;
     for (;;) {
@@ -652,7 +735,8 @@ void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
     }
     d.DesignListActive.assign(n + 1, true);
     d.DesignListActive[0] = false;
-    return;
+    ClearEC3Data(e, n + 1);
+    return true;
   }
   const std::string text(TrimJobLine(in.Next()));
   std::int32_t n = 0;
@@ -660,60 +744,65 @@ void Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
   if (n < 0) throw ReadError(FillText(TextNegativeCount, {FormatInt(n)}), in.Line());
   if (Index(n) > in.LinesLeft())
     throw ReadError(FillText(TextCountTooLarge, {FormatInt(n)}), in.Line());
-  d.DesignListCount = n;
   const std::size_t count = Index(n);
-  // Every list the count covers exists, whichever blocks follow.
-  AtLeast(d.DesignListActive, count + 1);
-  d.DesignListNames.resize(count + 1);
-  d.DesignListProps3D.resize(count + 1);
-  for (const Family& fam : Families()) AtLeast(e.*fam.type, count + 1);
 
   BlockHeadings headings(in);
   const auto advance = [&] { headings.Advance(); };
   const auto at = [&](std::string_view heading) { return headings.ItemAt(heading); };
+  // A list of another kind of values: the list stays as it is.
+  if (!at(Heading3D)) return false;
 
-  if (at(Heading3D)) {
-    for (std::size_t k = 1; k <= count; ++k) {
-      d.DesignListNames[k] = in.Next();
-      d.DesignListProps3D[k] = JobValues3D(in.Reals(12), f, warping);
-    }
-    advance();
-    if (headings.AtEnd()) throw ReadError(TextBeyondEnd, in.Line());
+  d.DesignListCount = n;
+  // Every list the count covers exists, whichever blocks follow; each entry
+  // read takes part until the file's active list says otherwise.
+  d.DesignListActive.assign(count + 1, true);
+  d.DesignListActive[0] = false;
+  d.DesignListNames.resize(count + 1);
+  d.DesignListProps3D.resize(count + 1);
+  for (const Family& fam : Families()) AtLeast(e.*fam.type, count + 1);
+  for (std::size_t k = 1; k <= count; ++k) {
+    d.DesignListNames[k] = in.Next();
+    d.DesignListProps3D[k] = JobValues3D(in.Reals(12), f, warping);
   }
-  if (!at("Extra data Eurocode 3")) return;
   advance();
-  for (std::size_t i = 0; i < Families().size(); ++i) {
-    std::vector<bool>& flags = e.*Families()[i].type;
-    if (!at(TypeHeading3D(i))) continue;
-    for (std::size_t k = 1; k <= count; ++k) flags[k] = in.Flag();
+  if (headings.AtEnd()) throw ReadError(TextBeyondEnd, in.Line());
+  if (at("Extra data Eurocode 3")) {
     advance();
-  }
-  for (const std::size_t i : DimensionOrder) {
-    const Family& fam = Families()[i];
-    if (!at(i == UFamily ? UDimensions3D : fam.dimHeading)) continue;
-    in.Next();  // the column headings
-    // The U rows go with the I-or-H flag: the files have always been so.
-    const std::vector<bool> typed = i == UFamily ? e.IOrH : e.*fam.type;
-    for (std::size_t k = 1; k <= count; ++k) {
-      if (!ItemAt(typed, k)) continue;
-      const std::vector<double> v = in.Reals(fam.dims.size());
-      for (std::size_t c = 0; c < fam.dims.size(); ++c) {
-        AtLeast(e.*fam.dims[c], k + 1);
-        (e.*fam.dims[c])[k] = v[c] * dim;
-      }
+    for (std::size_t i = 0; i < Families().size(); ++i) {
+      std::vector<bool>& flags = e.*Families()[i].type;
+      if (!at(TypeHeading3D(i))) continue;
+      for (std::size_t k = 1; k <= count; ++k) flags[k] = in.Flag();
+      advance();
     }
-    advance();
+    for (const std::size_t i : DimensionOrder) {
+      const Family& fam = Families()[i];
+      if (!at(i == UFamily ? UDimensions3D : fam.dimHeading)) continue;
+      in.Next();  // the column headings
+      // The U rows go with the I-or-H flag: the files have always been so.
+      const std::vector<bool> typed = i == UFamily ? e.IOrH : e.*fam.type;
+      for (std::size_t k = 1; k <= count; ++k) {
+        if (!ItemAt(typed, k)) continue;
+        const std::vector<double> v = in.Reals(fam.dims.size());
+        for (std::size_t c = 0; c < fam.dims.size(); ++c) {
+          AtLeast(e.*fam.dims[c], k + 1);
+          (e.*fam.dims[c])[k] = v[c] * dim;
+        }
+      }
+      advance();
+    }
   }
+  if (at(ActiveHeading3D))
+    for (std::size_t k = 1; k <= count; ++k) d.DesignListActive[k] = in.Flag();
+  return true;
 }
 
 }  // namespace
 
-std::string DesignList3DFileBytes(const Job& job) {
-  const TOntwerpOptie& d = job.DesignOption;
+std::string DesignList3DFileBytes(const TOntwerpOptie& d, const TUnitSystem& units) {
   const TDesignListEC3Data& e = d.DesignListEC3Data;
-  const bool si = job.UnitSystem.ISO_units;
-  const Factors f = FileToJob(si, job.UnitSystem);
-  const double warping = WarpingFileToJob(si, job.UnitSystem);
+  const bool si = units.ISO_units;
+  const Factors f = FileToJob(si, units);
+  const double warping = WarpingFileToJob(si, units);
   const std::size_t n = Index(std::max(d.DesignListCount, 0));
   JobTextWriter out;
   out.Line(si ? "SI_system" : "IMPERIAL_system");
@@ -749,15 +838,24 @@ std::string DesignList3DFileBytes(const Job& job) {
       out.Line(line);
     }
   }
+  // Which sections take part: without this block a loaded list would bring
+  // every section back active.
+  out.Line(ActiveHeading3D);
+  for (std::size_t k = 1; k <= n; ++k) out.Line(YesNo(ItemAt(d.DesignListActive, k)));
   return out.Bytes();
+}
+
+std::string DesignList3DFileBytes(const Job& job) {
+  return DesignList3DFileBytes(job.DesignOption, job.UnitSystem);
 }
 
 bool ReadDesignList3DBytes(const std::string& bytes, const std::string& fileName, Job& job,
                            UserInterface& ui, std::string& errorText) {
   TOntwerpOptie list = job.DesignOption;
-  if (!ReadInJobUnits([&](bool& fileSI) { Read3D(bytes, job, list, fileSI); }, fileName, job, ui,
-                      errorText))
-    return false;
+  const auto read = [&](bool& fileSI, bool& announce) {
+    return Read3D(bytes, job, list, fileSI, announce);
+  };
+  if (!ReadInJobUnits(read, fileName, job, ui, errorText)) return false;
   job.DesignOption = std::move(list);
   return true;
 }
@@ -766,9 +864,14 @@ bool LoadDesignList3DFile(const std::string& fileName, Job& job, UserInterface& 
   return LoadWith(ReadDesignList3DBytes, fileName, job, ui);
 }
 
-bool SaveDesignList3DFile(const std::string& chosen, const Job& job, UserInterface& ui) {
+bool SaveDesignList3DFile(const std::string& chosen, const TOntwerpOptie& list,
+                          const TUnitSystem& units, UserInterface& ui) {
   return WriteDesignListBytes(DesignListSaveName(chosen, ".DesignList3D"),
-                              DesignList3DFileBytes(job), ui);
+                              DesignList3DFileBytes(list, units), ui);
+}
+
+bool SaveDesignList3DFile(const std::string& chosen, const Job& job, UserInterface& ui) {
+  return SaveDesignList3DFile(chosen, job.DesignOption, job.UnitSystem, ui);
 }
 
 }  // namespace quorv

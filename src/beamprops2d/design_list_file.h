@@ -64,12 +64,17 @@ bool SaveDesignListCommand(FileChooser& chooser, const Job& job, UserInterface& 
 void FinishDesignListLoad(Job& job);
 
 // ---- The 3D design list (*.DesignList3D) ----------------------------------------
-// The same principles as the 2D file (units by the first line, headings
-// trimmed, the whole list or nothing) with the twelve 3D values per entry,
-// the warping constant in dm6 (SI) or in6 (imperial), and neither active
-// marks nor Eurocode 5 rows nor strong-axis lines. The U dimension rows go
-// with the I-or-H flag. A file without a count is the older layout of ten
-// values per section: both ratios 1.0 and every section active.
+// The same principles as the 2D file (headings trimmed, the whole list or
+// nothing) with the twelve 3D values per entry, the warping constant in dm6
+// (SI) or in6 (imperial), no Eurocode 5 rows nor strong-axis lines, and the
+// closing "List of active sections". The U dimension rows go with the
+// I-or-H flag. The first line "IMPERIAL_system" makes an imperial file,
+// "SI_system" an SI file; any other text an SI file without a message. A
+// file without a count is the older layout of ten values per section: both
+// ratios 1.0, every section active and no Eurocode 3 data. A file without
+// the active list reads every entry active; a property heading of another
+// kind reads nothing (false, no message, `errorText` empty).
+std::string DesignList3DFileBytes(const TOntwerpOptie& list, const TUnitSystem& units);
 std::string DesignList3DFileBytes(const Job& job);
 bool ReadDesignList3DBytes(const std::string& bytes, const std::string& fileName, Job& job,
                            UserInterface& ui, std::string& errorText);
@@ -77,6 +82,14 @@ bool ReadDesignList3DBytes(const std::string& bytes, const std::string& fileName
 bool LoadDesignList3DFile(const std::string& fileName, Job& job, UserInterface& ui);
 // The chosen name cut before its first "." with ".DesignList3D" appended;
 // the question before an existing file is replaced, 9023 on failure.
+bool SaveDesignList3DFile(const std::string& chosen, const TOntwerpOptie& list,
+                          const TUnitSystem& units, UserInterface& ui);
 bool SaveDesignList3DFile(const std::string& chosen, const Job& job, UserInterface& ui);
+// Every section of a standard-section table (in job units already) as an
+// entry: the ten values (Y moduli both Wy, Z under Wz, Z above the second
+// weak-axis modulus, the torsion modulus Wt), the ratios as the table gives
+// them, active, typed by the table's family with its dimensions; the count
+// and the family flags. Nothing else of the job is touched.
+void DesignList3DFromSectionTable(const SectionTable& table, TOntwerpOptie& list);
 
 }  // namespace quorv

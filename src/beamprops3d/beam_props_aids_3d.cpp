@@ -514,6 +514,7 @@ void BeamPropsWindow3D::ComboBox3Change(const std::string& text) {
 void BeamPropsWindow3D::ComboBox2Change(const std::string& text) {
   stressList_.text = text;
   if (!stresses_.IsDataCell(stressList_.col, stressList_.row)) return;
+  RecordChoice(stresses_, stressList_.col, stressList_.row, text);
   stresses_.SetCell(stressList_.col, stressList_.row, text);
   ComboBox2Exit();
 }
@@ -528,7 +529,9 @@ void BeamPropsWindow3D::ComboBox2Exit() {
 
 void BeamPropsWindow3D::ComboBox1Change(const std::string& text) {
   gradeList_.text = text;
-  if (grades_.IsDataCell(gradeList_.col, gradeList_.row)) grades_.SetCell(gradeList_.col, gradeList_.row, text);
+  if (!grades_.IsDataCell(gradeList_.col, gradeList_.row)) return;
+  RecordChoice(grades_, gradeList_.col, gradeList_.row, text);
+  grades_.SetCell(gradeList_.col, gradeList_.row, text);
 }
 
 void BeamPropsWindow3D::ComboBox1Exit() {
@@ -614,15 +617,8 @@ void BeamPropsWindow3D::ReadDesignListBack() {
   d.DesignListProps3D.resize(n + 1);
   d.DesignListActive.resize(std::max(before, n + 1));
   for (std::size_t k = before; k <= n; ++k) d.DesignListActive[k] = true;
-  for (std::size_t k = 1; k <= n; ++k) {
-    const int r = static_cast<int>(k) + 1;
-    const bool inGrid = r < designList_.RowCount();
-    d.DesignListNames[k] = inGrid ? designList_.Cell(1, r) : std::string();
-    TDesignListProps3D& p = d.DesignListProps3D[k];
-    double* values[] = {&p.Area,    &p.TorsionConstant, &p.WarpingConstant, &p.Iy,      &p.Iz,
-                        &p.WyAbove, &p.WyUnder,         &p.WzAbove,         &p.WzUnder, &p.TorsionModulus};
-    for (int c = 0; c < 10; ++c) *values[c] = inGrid ? CellReal(designList_.Cell(2 + c, r)) : 0.0;
-  }
+  for (std::size_t k = 1; k <= n; ++k)
+    DesignListRowInto(static_cast<int>(k) + 1, d.DesignListNames[k], d.DesignListProps3D[k]);
 }
 
 void BeamPropsWindow3D::SpinButton1UpClick() {
@@ -632,6 +628,8 @@ void BeamPropsWindow3D::SpinButton1UpClick() {
 void BeamPropsWindow3D::SpinButton1DownClick() { SpinDesignList(false); }
 
 void BeamPropsWindow3D::SpinDesignList(bool up) {
+  // A count typed into the box and not yet left counts first.
+  MaskEdit1Exit();
   TOntwerpOptie& d = job_.DesignOption;
   if (up) DesignListSpinUp(d); else DesignListSpinDown(d);
   controls_.designCount = FormatInt(d.DesignListCount, 3);

@@ -6,6 +6,7 @@
 
 #include "design/code_data_checks.h"
 #include "host/view3d_link.h"
+#include "jobfile/job_text_reader.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
 #include "model/index_cast.h"
@@ -129,6 +130,8 @@ BeamPropsWindow3D::BeamPropsWindow3D(Job& job, ProgramState& state, BeamPropsLin
       adjustable_(2, 3, 1, 2) {
   WireTyping();
   WireAids();
+  WireDesignListTyping();
+  WireHistories();
 }
 
 std::string BeamPropsWindow3D::Text(int n) { return quorv::Text(n); }
@@ -602,10 +605,14 @@ void BeamPropsWindow3D::StringGrid9Enter() {
   TOntwerpOptie& o = job_.DesignOption;
   if (o.DesignListCount <= 0) o.DesignListCount = 1;
   SizeDesignList();
-  const int n = o.DesignListCount;
+  designList_.SetRowCount(o.DesignListCount + 2);
+  FillDesignListHeaders();
+  FillDesignListRows(6);
+}
+
+void BeamPropsWindow3D::FillDesignListHeaders() {
   const BeamUnitTexts3D u = BeamUnitTexts3DFor(job_.UnitSystem);
   InputGrid& g = designList_;
-  g.SetRowCount(n + 2);
   g.BeginFill();
   g.SetCell(0, 0, Text(352));
   g.SetCell(0, 1, Text(353));
@@ -624,10 +631,21 @@ void BeamPropsWindow3D::StringGrid9Enter() {
   g.SetCell(11, 0, Text(3078));
   g.SetCell(11, 1, u.volume);
   g.SetCell(12, 0, Text(826));
+  g.EndFill();
+}
+
+void BeamPropsWindow3D::FillDesignListRows(int numberWidth) {
+  const TOntwerpOptie& o = job_.DesignOption;
+  InputGrid& g = designList_;
+  const int n = std::min<int>(std::max(o.DesignListCount, 0), g.RowCount() - 2);
+  g.BeginFill();
   for (int i = 1; i <= n; ++i) {
-    const TDesignListProps3D& p = o.DesignListProps3D[PlainIndex(i)];
-    g.SetCell(0, i + 1, FormatInt(i, 6));
-    g.SetCell(1, i + 1, o.DesignListNames[PlainIndex(i)]);
+    const TDesignListProps3D p = PlainIndex(i) < o.DesignListProps3D.size()
+                                     ? o.DesignListProps3D[PlainIndex(i)]
+                                     : TDesignListProps3D{};
+    g.SetCell(0, i + 1, FormatInt(i, numberWidth));
+    g.SetCell(1, i + 1, PlainIndex(i) < o.DesignListNames.size() ? o.DesignListNames[PlainIndex(i)]
+                                                                 : std::string());
     const double values[] = {p.Area,   p.TorsionConstant, p.WarpingConstant, p.Iy,      p.Iz,
                              p.WyAbove, p.WyUnder,        p.WzAbove,         p.WzUnder, p.TorsionModulus};
     for (int k = 0; k < 10; ++k) g.SetCell(2 + k, i + 1, E5(values[k]));
@@ -734,17 +752,14 @@ void BeamPropsWindow3D::StoreConcreteGradeGrid() {
   }
 }
 
+// The count as the box shows it, entries 1..count from rows 2.. (a row the
+// grid does not have reads empty); the ratios stay as they are.
 void BeamPropsWindow3D::StoreDesignListGrid() {
   TOntwerpOptie& o = job_.DesignOption;
-  const int n = std::min<int>(o.DesignListCount, designList_.RowCount() - 2);
-  for (int i = 1; i <= n; ++i) {
-    if (PlainIndex(i) >= o.DesignListProps3D.size()) break;
-    o.DesignListNames[PlainIndex(i)] = designList_.Cell(1, i + 1);
-    TDesignListProps3D& p = o.DesignListProps3D[PlainIndex(i)];
-    double* values[] = {&p.Area,    &p.TorsionConstant, &p.WarpingConstant, &p.Iy,      &p.Iz,
-                        &p.WyAbove, &p.WyUnder,         &p.WzAbove,         &p.WzUnder, &p.TorsionModulus};
-    for (int k = 0; k < 10; ++k) *values[k] = CellReal(designList_.Cell(2 + k, i + 1));
-  }
+  std::int32_t boxed = 0;
+  if (ParseInt(std::string(TrimJobLine(controls_.designCount)), boxed) && boxed >= 0)
+    o.DesignListCount = std::min<std::int32_t>(boxed, 9999);
+  ReadDesignListBack();
 }
 
 void BeamPropsWindow3D::LeaveGrid(const InputGrid& grid) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "beamprops3d/design_list_ratios_3d.h"
 #include "grids/input_grid.h"
 #include "model/beam_properties.h"
 #include "model/job.h"
@@ -28,6 +29,7 @@ double ClampedPoisson(double v);
 // The last character of `cell` that is a warping letter, or 0 when there is none.
 char LastWarpingLetter(const std::string& cell);
 
+class FileChooser;
 class SpreadsheetLink;
 class UserInterface;
 class View3DLink;
@@ -117,6 +119,10 @@ struct BeamPropsLinks3D {
   std::function<void()> openStressGeneration = {};
   // The information sound after a drop.
   std::function<void()> informationSound = {};
+  // Closes an open Eurocode 3 data window and opens one for the design-list entries.
+  std::function<void()> openEurocode3ForDesignList = {};
+  // The ratio window of the design list; null: closed.
+  DesignListRatios3D* ratios = nullptr;
 };
 
 // What the boxes and labels show; the window copies it to its controls.
@@ -306,11 +312,66 @@ class BeamPropsWindow3D {
   void MaskEdit1Exit();
   void SpinButton1UpClick();
   void SpinButton1DownClick();
+  // "&Open" (BitBtn22): a design-list file (filter 1) or a section table
+  // (filter 2) from the sections folder, then the common steps. True when
+  // the list was replaced.
+  bool BitBtn22Click(FileChooser& chooser);
+  // "&Save" (BitBtn23): the list as the grid shows it, with the ratios of
+  // the ratio window when it is open. True when the file was written.
+  bool BitBtn23Click(FileChooser& chooser);
+  // "Additional according EC3" (BitBtn26): the Eurocode 3 data of the
+  // design-list entries, unless the check is elastic.
+  void BitBtn26Click();
+  // The file's reading and the import in the job's list, as the two
+  // buttons do after their dialogs.
+  bool LoadDesignListFile(const std::string& path);
+  bool ImportSectionTable(const std::string& path);
+  // After a load or an import: the count box, the list read back from the
+  // grid (and the ratio window), every beam changeable.
+  void DesignListCommonSteps();
+  DesignListRatios3D& Ratios() const;
 
   // Blinking: Timer1..Timer3 the three option boxes, Timer4 the arrows of
   // the design-list page, Timer5 the material page's library button.
   void BlinkTimer(int timer);
   bool BlinkOn(int timer) const { return blink_[static_cast<std::size_t>(timer % 6)]; }
+
+  // ---- Undo and redo (beam_props_history_3d.cpp) -------------------------------------
+  // History n (1 to 8): material, geometry, concrete sizes, grades, design
+  // list, shear, moduli, stresses. Each is its grid's history; after every
+  // undo and redo, also one that had nothing to do, the grid's store runs.
+  static constexpr int HistoryCount3D = 8;
+  InputGrid& HistoryGrid(int history);
+  void StoreOfHistory(int history);
+  void UndoButtonClick(int history);
+  void RedoButtonClick(int history);
+  // The history the keyboard acts on: the active page's, by the check mode
+  // on the two stresses pages.
+  int HistoryOfPage(int page) const;
+  // A key released: with Ctrl, Z undoes and Y redoes the active page's history.
+  void FormKeyUp(bool ctrl, char key);
+
+  // ---- Spreadsheet copy (beam_props_sheets_3d.cpp) -----------------------------------
+  // The seven sheets: NaarExcel/VanExcel (material), 2 (geometry), 3 (moduli
+  // or concrete sizes), 4 (allowable stresses), 10 (grades), 5 (design
+  // list), 6 (shear).
+  enum SheetPage3D : int {
+    Sheet3Material = 0,
+    Sheet3Geometry,
+    Sheet3Stresses1,
+    Sheet3Stresses,
+    Sheet3Grades,
+    Sheet3DesignList,
+    Sheet3Shear,
+  };
+  static constexpr int SheetPageCount3D = 7;
+  // The page's store, then its sheet (4398 while one is open, 4401 and the
+  // sheet closed on a failure); only that page's paste is enabled after.
+  void CopyPageToSheet(int sheet);
+  // The sheet named 4399 read back whole (4392 + 4393 without a sheet, 4392
+  // for another sheet, 4400 or 9650 with the job as it was), then 4391.
+  void PasteSheetToPage(int sheet);
+  bool PasteEnabled(int sheet) const;
 
   // ---- Ending ----------------------------------------------------------------------
   // OK: true when every check passed, the data are stored and the window may close.
@@ -413,6 +474,21 @@ class BeamPropsWindow3D {
   void WriteModuliCells(int row, const SectionDragBuffer3D& s, int columns);
   void WriteStressCells(int row, const std::array<double, 4>& values);
   void SpinDesignList(bool up);
+  void WireDesignListTyping();
+  void WireHistories();
+  void WriteSheetOfPage(SpreadsheetLink& link, int sheet);
+  bool PasteDesignList(SpreadsheetLink& link);
+  std::array<bool, 7> pasteEnabled_{};
+  // A choice box's choice as one complete edit of the cell's history.
+  static void RecordChoice(InputGrid& grid, int col, int row, const std::string& text);
+  // Grid row `row` read into a name and the ten values (a row the grid does
+  // not have reads as an empty name and zeros); the ratios are left alone.
+  void DesignListRowInto(int row, std::string& name, TDesignListProps3D& p) const;
+  void FillDesignListHeaders();
+  // Rows 2.. from the entries, the number right-aligned in `numberWidth`.
+  void FillDesignListRows(int numberWidth);
+  // The ratios of the entries into the open ratio window's rows.
+  void ShowRatiosInRatioWindow(int numberWidth);
   void StoreSectionDrop(int beam, const SectionDragBuffer3D& s);
   void ReadDesignListBack();
   std::array<bool, BeamGridCount3D> armed_{};

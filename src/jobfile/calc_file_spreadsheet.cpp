@@ -193,7 +193,7 @@ const FodsSheet& CalcFileSpreadsheet::Saved() {
   const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   if (view == writtenBytes_) {
     if (ui_ != nullptr) ui_->Show(MessageKind::Warning, TextSheetNotSaved, Text(TextSheetNotSaved));
-    throw SpreadsheetError{"sheet not saved"};
+    throw SpreadsheetError{"sheet not saved", true};
   }
   saved_ = ReadFodsSheet(view, book_->sheets[static_cast<std::size_t>(active_)].name);
   return *saved_;

@@ -63,7 +63,7 @@ void MemorySpreadsheetLink::MayFail() {
   if (failAfter < 0) return;
   if (failAfter == 0) {
     failAfter = -1;
-    throw SpreadsheetError{"cell in input mode"};
+    throw SpreadsheetError{"cell in input mode", failShown};
   }
   --failAfter;
 }
@@ -76,6 +76,8 @@ void MemorySpreadsheetLink::OpenSpreadsheetSheet(const std::string& baseName, in
   if (!ok) return;
   open = true;
   cells.clear();
+  sheetCells.clear();
+  activeSheet = 1;
   sheetNames.clear();
   if (perDirection) {
     for (int k = 1; k <= count; ++k)
@@ -112,6 +114,15 @@ void MemorySpreadsheetLink::SpreadsheetCursorNormal(UserInterface& ui) {
 
 void MemorySpreadsheetLink::SelectWorksheet(int sheet) {
   Record("SelectWorksheet " + std::to_string(sheet));
+  if (!cellsPerSheet || sheet == activeSheet) return;
+  sheetCells[activeSheet] = std::move(cells);
+  cells = std::move(sheetCells[sheet]);
+  sheetCells.erase(sheet);
+  activeSheet = sheet;
+}
+
+std::map<std::pair<int, int>, SpreadsheetValue>& MemorySpreadsheetLink::CellsOf(int sheet) {
+  return cellsPerSheet && sheet != activeSheet ? sheetCells[sheet] : cells;
 }
 
 void MemorySpreadsheetLink::SetCellValue(int row, int col, const SpreadsheetValue& value) {
@@ -195,7 +206,10 @@ void MemorySpreadsheetLink::BorderAroundRange(const std::string& first, const st
 }
 
 std::string MemorySpreadsheetLink::GetSheetName() {
-  return sheetNames.empty() ? std::string() : sheetNames.front();
+  if (sheetNames.empty()) return std::string();
+  if (cellsPerSheet && activeSheet >= 1 && activeSheet <= static_cast<int>(sheetNames.size()))
+    return sheetNames[static_cast<std::size_t>(activeSheet - 1)];
+  return sheetNames.front();
 }
 
 }  // namespace quorv

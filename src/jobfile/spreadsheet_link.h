@@ -80,6 +80,8 @@ class SpreadsheetLink {
 
 struct SpreadsheetError {
   std::string what;
+  // The link has told the user already (its own message): the caller adds none.
+  bool shownByLink = false;
 };
 
 // The link of the program. No spreadsheet back end is part of this version:
@@ -130,6 +132,14 @@ class MemorySpreadsheetLink : public SpreadsheetLink {
   bool open = false;
   bool openFails = false;  // OpenSpreadsheetSheet answers ok false
   int failAfter = -1;      // the cell operations throw once this many more have run
+  bool failShown = false;  // that failure counts as one the link has told the user of
+  // Each worksheet keeps cells of its own: `cells` are the selected sheet's,
+  // and GetSheetName names it. Off: one set of cells for every sheet.
+  bool cellsPerSheet = false;
+  int activeSheet = 1;
+  std::map<int, std::map<std::pair<int, int>, SpreadsheetValue>> sheetCells;  // the others'
+  // The cells of worksheet `sheet` (1-based), whether it is selected or not.
+  std::map<std::pair<int, int>, SpreadsheetValue>& CellsOf(int sheet);
   int cursorDepth = 0;
   bool excelVersion14 = false;  // the answer of IsExcelVersion14
 

@@ -107,6 +107,17 @@ class ArbitraryLoadsWindow3D {
   std::optional<std::string> TabHint() const;
   Colour CellColour(int page, int col, int row) const;
 
+  // ---- Spreadsheet exchange (beam_load_sheets_3d.cpp) ----------------------------------------
+  // NaarExcel: the shown grid stored, then every base case (in the directions X, Y and Z) on its
+  // worksheet; the sheet of the current case and page selected. 4398 while a
+  // spreadsheet is open; 4401 and the spreadsheet closed on a failure.
+  void NaarExcelClick();
+  // VanExcel: every case read whole (4392 + 4393 without a spreadsheet,
+  // 4400 with the job as it was), the shown rows rewritten, then 4391.
+  void VanExcelClick();
+  // VanExcel is enabled by the first copy.
+  bool PasteEnabled() const { return pasteEnabled_; }
+
   // ---- Closing -----------------------------------------------------------------------------------
   // OK's steps; true when the window may close (a validation error keeps it).
   bool Ok();
@@ -145,6 +156,7 @@ class ArbitraryLoadsWindow3D {
   Job& job_;
   ProgramState& state_;
   ArbitraryLoadsLinks3D links_;
+  bool pasteEnabled_ = false;
   std::array<InputGrid, 3> grids_;
   std::array<LoadGridHistory, 3> histories_;
   std::array<std::vector<Colour>, 3> colours_;

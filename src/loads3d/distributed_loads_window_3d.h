@@ -113,6 +113,17 @@ class DistributedLoadsWindow3D {
   // The tab strip's hint for the selected case; no value: left as it is.
   std::optional<std::string> TabHint() const;
 
+  // ---- Spreadsheet exchange (beam_load_sheets_3d.cpp) ----------------------------------------
+  // NaarExcel: the shown grid stored, then every base case (one sheet per case) on its
+  // worksheet; the sheet of the current case selected. 4398 while a
+  // spreadsheet is open; 4401 and the spreadsheet closed on a failure.
+  void NaarExcelClick();
+  // VanExcel: every case read whole (4392 + 4393 without a spreadsheet,
+  // 4400 with the job as it was), the shown rows rewritten, then 4391.
+  void VanExcelClick();
+  // VanExcel is enabled by the first copy.
+  bool PasteEnabled() const { return pasteEnabled_; }
+
   // ---- Closing ---------------------------------------------------------------------------------------
   // OK's own steps; true when the window may close.
   bool Ok(int selectedTab);
@@ -160,6 +171,7 @@ class DistributedLoadsWindow3D {
   Job& job_;
   ProgramState& state_;
   DistLoadsWindowLinks3D links_;
+  bool pasteEnabled_ = false;
   InputGrid grid_;
   LoadGridHistory history_;
   TVerdeeldeStaafBel3D openingCopy_;

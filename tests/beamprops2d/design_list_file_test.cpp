@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <string>
 
 #include "engine2d/frame_generators.h"
@@ -436,6 +437,7 @@ TEST(DesignList3DFile, GoldenBytesAndTheRoundTrip) {
       "  Width    Height   Thickness_Web Thickness_Flange  Radius_Root",
       " 1.00000000000000E+0000  2.00000000000000E+0000  3.00000000000000E+0000"
       "  4.00000000000000E+0000  5.00000000000000E+0000",
+      "List of active sections", "Y", "Y",
   });
   const std::string bytes = DesignList3DFileBytes(job);
   EXPECT_EQ(bytes, expected);
@@ -512,6 +514,11 @@ TEST(DesignList3DFile, UnitsOlderLayoutAndMalformedFiles) {
     EXPECT_EQ(d.DesignListProps3D[1].WpWeY, 1.0);
     EXPECT_EQ(d.DesignListProps3D[1].WpWeZ, 1.0);
     EXPECT_EQ(d.DesignListActive, (std::vector<bool>{false, true, true}));
+    // No entry keeps the type or the dimensions of the list before.
+    const TDesignListEC3Data& e = d.DesignListEC3Data;
+    for (auto flags : {&TDesignListEC3Data::IOrH, &TDesignListEC3Data::RectangularHollow})
+      EXPECT_EQ(e.*flags, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(e.IHeight, (std::vector<double>{0, 0, 0}));
   }
   // A count the file cannot hold, a letter in a value: 9014 and nothing changed.
   std::string huge = bytes;
@@ -531,6 +538,102 @@ TEST(DesignList3DFile, UnitsOlderLayoutAndMalformedFiles) {
   }
   EXPECT_EQ(DesignListSaveName("/x/frame.v2.DesignList3D", ".DesignList3D"),
             "/x/frame.DesignList3D");
+}
+
+// The factors from the definition of the inch, 2.54 cm: 6.4516 = 2.54^2,
+// 41.62314256 = 2.54^4, 16.387064 = 2.54^3 and (1 / 0.254)^6 for dm6 to in6.
+TEST(DesignList3DFile, ConversionFromTheDefinitionOfTheInch) {
+  const std::string si = DesignList3DFileBytes(Two3DSections());
+  Job imperialJob = Two3DSections();
+  imperialJob.UnitSystem = {false, 1};
+  // The same numbers in an imperial file: the job's values are taken as inch units.
+  for (TDesignListProps3D& p : imperialJob.DesignOption.DesignListProps3D)
+    p = {53.8, 20.12, 0.1259, 8356, 603.8, 557.1, 557.1, 80.5, 80.5, 20, 1.12, 1.55};
+  const std::string imperial = DesignList3DFileBytes(imperialJob);
+  std::string other = si;
+  other.replace(0, 9, "si system");
+  struct Case {
+    const char* name;
+    const std::string* bytes;
+    TUnitSystem units;
+    std::vector<int> messages;
+    double area, inertia, modulus, warping, dimension;
+  };
+  const double in6 = std::pow(1.0 / 0.254, 6);  // in6 in a dm6
+  const Case cases[] = {
+      {"SI into kN-mm", &si, {true, 2}, {}, 100, 1e4, 1e3, 1e12, 1},
+      {"imperial into N-mm", &imperial, {true, 4}, {2907}, 645.16, 416231.4256, 16387.064,
+       1e12 / in6, 25.4},
+      {"unknown unit line into lb-in", &other, {false, 1}, {}, 1 / 6.4516, 1 / 41.62314256,
+       1 / 16.387064, in6, 1 / 25.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Job job = Two3DSections();
+    job.UnitSystem = c.units;
+    RecordingUserInterface ui;
+    std::string error;
+    ASSERT_TRUE(ReadDesignList3DBytes(*c.bytes, "x", job, ui, error)) << error;
+    EXPECT_EQ(ui.TextNumbers(), c.messages);
+    const TDesignListProps3D& p = job.DesignOption.DesignListProps3D[1];
+    const auto near = [](double a, double b) { EXPECT_NEAR(a, b, 1e-9 * std::abs(b)); };
+    near(p.Area, 53.8 * c.area);
+    near(p.Iy, 8356 * c.inertia);
+    near(p.TorsionConstant, 20.12 * c.inertia);
+    near(p.WyAbove, 557.1 * c.modulus);
+    near(p.TorsionModulus, 20 * c.modulus);
+    near(p.WarpingConstant, 0.1259 * c.warping);
+    EXPECT_EQ(p.WpWeZ, 1.55);  // ratios are never converted
+    near(job.DesignOption.DesignListEC3Data.IHeight[1], 300 * c.dimension);
+  }
+}
+
+TEST(DesignList3DFile, ActiveListHeadingsAndMissingBlocks) {
+  const Job two = Two3DSections();
+  const std::string bytes = DesignList3DFileBytes(two);
+  const auto read = [](const std::string& b, Job& job) {
+    RecordingUserInterface ui;
+    std::string error;
+    const bool ok = ReadDesignList3DBytes(b, "x", job, ui, error);
+    EXPECT_TRUE(ui.TextNumbers().empty());
+    return ok;
+  };
+  {
+    // The active list read back; a file without it (as written before) reads every entry active.
+    Job saved = two;
+    saved.DesignOption.DesignListActive = {false, false, true};
+    Job job = two;
+    job.DesignOption.DesignListActive = {false, true, false, false, false};
+    ASSERT_TRUE(read(DesignList3DFileBytes(saved), job));
+    EXPECT_EQ(job.DesignOption.DesignListActive, (std::vector<bool>{false, false, true}));
+    const std::string withoutActive = bytes.substr(0, bytes.find("List of active sections"));
+    ASSERT_TRUE(read(withoutActive, job));
+    EXPECT_EQ(job.DesignOption.DesignListActive, (std::vector<bool>{false, true, true}));
+  }
+  {
+    // A property heading of another kind reads nothing and says nothing.
+    std::string other = bytes;
+    other.replace(other.find("Area ITorsion"), 4, "Aera");
+    Job job = ThreeSections();
+    const Job before = job;
+    std::string error;
+    RecordingUserInterface ui;
+    EXPECT_FALSE(ReadDesignList3DBytes(other, "x", job, ui, error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(job == before);
+  }
+  {
+    // Without its circular-hollow type block the U block and the dimensions still read.
+    std::string cut = bytes;
+    const std::size_t at = cut.find("  Type Circular_hollow section");
+    cut.erase(at, cut.find("  Type U-shaped section") - at);
+    Job job = two;
+    job.DesignOption.DesignListEC3Data.IHeight = {0, 1, 1};
+    job.DesignOption.DesignListEC3Data.U3 = {0, 0, 0};
+    ASSERT_TRUE(read(cut, job));
+    EXPECT_EQ(job.DesignOption.DesignListEC3Data.IHeight[1], 300.0);
+    EXPECT_EQ(job.DesignOption.DesignListEC3Data.U3[1], 3.0);
+  }
 }
 
 }  // namespace

@@ -219,12 +219,11 @@ bool TForm12::eventFilter(QObject* watched, QEvent* event) {
 
 TForm12::~TForm12() {
   if (Form12 == this) Form12 = nullptr;
-  // The grids show the model's cells: they go before the model does, as in
-  // the 3D window.
-  for (InputGridView*& v : views_) {
-    delete v;
-    v = nullptr;
-  }
+  // The grids show the model's cells: every one of them, the beam grid of
+  // the design-list page too, goes before the model does, as in the 3D window.
+  DeleteGridViews(this);
+  views_.fill(nullptr);
+  adjustableView_ = nullptr;
 }
 
 void TForm12::WireGrid(InputGridView* view) {

@@ -41,6 +41,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
+#include "model/ui/qt_file_chooser.h"
 
 namespace quorv {
 
@@ -129,6 +130,9 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   model_->Links().reopenEurocode3Window = [this, &job, &ui] {
     if (const auto& open = BeamPropsWindowHooks3D().openEurocode3Data) open(job, ui, this);
   };
+  model_->Links().openEurocode3ForDesignList = [this, &job, &ui] {
+    if (const auto& open = BeamPropsWindowHooks3D().openEurocode3DesignList) open(job, ui, this);
+  };
   model_->Links().reopenEurocode5Window = [this, &job, &ui] {
     if (const auto& open = BeamPropsWindowHooks3D().openEurocode5Data) open(job, ui, this);
   };
@@ -139,6 +143,8 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   setToolTip(TextQ(764));
   BuildPages();
   WireEditingAids();
+  AddHistoryButtons();
+  AddSheetButtons();
   CoupleScrolling();
   WatchGridFocus();
   resize(1000, 560);
@@ -349,14 +355,21 @@ void TForm97::BuildPages() {
   countLayout->addWidget(spin);
   countLayout->addWidget(arrowLeft_);
   countLayout->addStretch();
-  QPushButton* read = later(829, "BitBtn21");
-  read->setToolTip(TextQ(3058));
-  QPushButton* save = later(834, "BitBtn23");
+  // The section library's selection window comes later.
+  QPushButton* library = later(829, "BitBtn21");
+  library->setToolTip(TextQ(3058));
+  QPushButton* open = NamedButton(this, TextQ(9713), "BitBtn22", true);
+  open->setToolTip(TextQ(3059));
+  QPushButton* save = NamedButton(this, TextQ(834), "BitBtn23", true);
   save->setToolTip(TextQ(3060));
+  designListData_ = NamedButton(this, TextQ(3063), "BitBtn26", true);
+  connect(open, &QPushButton::clicked, this, [this] { BitBtn22Click(); });
+  connect(save, &QPushButton::clicked, this, [this] { BitBtn23Click(); });
+  connect(designListData_, &QPushButton::clicked, this, [this] { model_->BitBtn26Click(); });
   notebook_->addTab(Page(notebook_, {designGrids},
                          {Label(this, TextQ(3061), "Label3061"), countRow, designOn_, smallerToo_,
                           recalculation_},
-                         {read, save, designListData_ = later(3063, "BitBtn26"), later(363, "BitBtn15")}),
+                         {library, open, save, designListData_, later(363, "BitBtn15")}),
                     QString());
 
   // ---- Page 5: shear ---------------------------------------------------------------------------
@@ -475,6 +488,7 @@ void TForm97::Sync() {
   recalculation_->setChecked(c.recalculation);
   recalculation_->setEnabled(c.designSubBoxesEnabled);
   designCount_->setText(QString::fromStdString(c.designCount));
+  designListData_->setEnabled(c.designListDataEnabled);
   QStringList lines;
   for (const std::string& l : {c.status1, c.status2, c.status3})
     if (!l.empty()) lines << QString::fromStdString(l);
@@ -482,8 +496,25 @@ void TForm97::Sync() {
   status_->setMinimumWidth(c.statusWidth);
   SyncAids();
   SyncValueLists();
+  SyncHistoryButtons();
+  SyncSheetButtons();
   askOnClose_ = m.AskOnClose();
   syncing_ = false;
+}
+
+void TForm97::BitBtn22Click() {
+  QtFileChooser qtChooser(ui_, this);
+  FileChooser& dialogs = chooser != nullptr ? *chooser : qtChooser;
+  if (!model_->BitBtn22Click(dialogs)) return;
+  // The list grid and the beam grid of the page show the new list.
+  views_[GDesign]->RefreshAll();
+  views_[GAdjust]->RefreshAll();
+  Sync();
+}
+
+void TForm97::BitBtn23Click() {
+  QtFileChooser qtChooser(ui_, this);
+  model_->BitBtn23Click(chooser != nullptr ? *chooser : qtChooser);
 }
 
 void TForm97::TabbedNotebook1Click() {

@@ -16,6 +16,7 @@
 
 namespace quorv {
 
+class FileChooser;
 class WindowHost;
 class SpreadsheetLink;
 struct InputWindowContext;
@@ -37,6 +38,11 @@ class TForm97 : public InputWindow {
   Q_INVOKABLE void StringGrid2Enter();
   void CalculatePolarInertia(int beam);
   void Sync();
+  // "&Open" and "&Save" of the design list.
+  void BitBtn22Click();
+  void BitBtn23Click();
+  // The file dialogs of the design list; null: the Qt dialogs.
+  FileChooser* chooser = nullptr;
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
   // Closes without the emergency question (a new opening replaces this one).
@@ -54,6 +60,7 @@ class TForm97 : public InputWindow {
   void FormClose() override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void BuildPages();
@@ -66,6 +73,17 @@ class TForm97 : public InputWindow {
   void WireEditingAids();
   void SyncValueLists();
   void SyncAids();
+  // Undo and redo (beam_props_pages_form_3d.cpp): the button pair under
+  // each of the eight grids, and Ctrl+Z / Ctrl+Y on key release.
+  void AddHistoryButtons();
+  void SyncHistoryButtons();
+  void AfterHistoryStep(int history);
+  std::array<QPushButton*, 8> undo_{}, redo_{};
+  // The worksheet buttons of the seven sheets: the row of both, and the paste button.
+  void AddSheetButtons();
+  void SyncSheetButtons();
+  std::array<QWidget*, 7> toSheet_{};
+  std::array<QPushButton*, 7> fromSheet_{};
 
   SpreadsheetLink& link_;
   std::unique_ptr<BeamPropsWindow3D> model_;

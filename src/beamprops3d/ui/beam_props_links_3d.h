@@ -18,6 +18,9 @@ struct BeamPropsHooks3D {
   // one is closed first).
   std::function<void(Job&, UserInterface&, QWidget* owner)> openEurocode3Data;
   std::function<void(Job&, UserInterface&, QWidget* owner)> openEurocode5Data;
+  // The Eurocode 3 data window for the design-list entries, owned by
+  // `owner` (an open one is closed first).
+  std::function<void(Job&, UserInterface&, QWidget* owner)> openEurocode3DesignList;
   // The EN 1992-1-1 concrete factors, owned by `owner` (an open one is
   // closed first).
   std::function<void(Job&, UserInterface&, QWidget* owner)> openConcreteFactors;

@@ -638,6 +638,9 @@ void InstallCodeDataWindows() {
   hooks3D.openEurocode3Data = [](Job& job, UserInterface& ui, QWidget* owner) {
     OpenEurocode3ExtraData(job, ui, false, owner);
   };
+  hooks3D.openEurocode3DesignList = [](Job& job, UserInterface& ui, QWidget* owner) {
+    OpenEurocode3ExtraData(job, ui, true, owner);
+  };
   hooks3D.openEurocode5Data = [](Job& job, UserInterface& ui, QWidget* owner) {
     OpenEurocode5ExtraData(job, ui, owner);
   };

@@ -177,13 +177,21 @@ void TForm3DWilBel::BuildControls() {
     model_->RedoButtonClick();
     ShowState();
   });
-  // The spreadsheet exchange and the wind window come later.
+  // All worksheets at once: three per base case; the paste after the first copy.
   auto* toSheet = NamedButton(this, QStringLiteral("XLS >"), "NaarExcel");
-  toSheet->setToolTip(TextQ(4394));
-  toSheet->setEnabled(false);
+  toSheet->setToolTip(TextQ(4403));
+  toSheet->setEnabled(true);
   auto* fromSheet = NamedButton(this, QStringLiteral("< XLS"), "VanExcel");
-  fromSheet->setToolTip(TextQ(4395));
+  fromSheet->setToolTip(TextQ(4404));
   fromSheet->setEnabled(false);
+  connect(toSheet, &QPushButton::clicked, this, [this, fromSheet] {
+    model_->NaarExcelClick();
+    fromSheet->setEnabled(model_->PasteEnabled());
+  });
+  connect(fromSheet, &QPushButton::clicked, this, [this] {
+    model_->VanExcelClick();
+    ShowState();
+  });
   auto* wind = NamedButton(this, TextQ(4274), "BitBtn6");
   connect(wind, &QPushButton::clicked, this, [this] {
     if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);

@@ -250,9 +250,21 @@ void TForm101::BuildControls() {
   connect(redo_, &QPushButton::clicked, this, [this] { RedoButtonClick(); });
 
   QPushButton* paste = nullptr;
-  QLayout* sheet = SheetButtons([] {}, [] {}, paste);
-  // The spreadsheet exchange, generation, copy, snow and wind windows come later.
-  if (auto* toSheet = findChild<QPushButton*>("NaarExcel")) toSheet->setEnabled(false);
+  QLayout* sheet = SheetButtons(
+      [this] {
+        model_->NaarExcelClick();
+        if (QPushButton* from = findChild<QPushButton*>("VanExcel")) from->setEnabled(model_->PasteEnabled());
+      },
+      [this] {
+        model_->VanExcelClick();
+        view_->RefreshAll();
+        if (model_->onRadiosChanged) model_->onRadiosChanged();
+      },
+      paste);
+  // All worksheets at once: one per base case.
+  if (auto* toSheet = findChild<QPushButton*>("NaarExcel")) toSheet->setToolTip(TextQ(4403));
+  paste->setToolTip(TextQ(4404));
+  // The generation, copy, snow and wind windows come later.
   const auto later = [this](const char* name, int textNo, int hintNo) {
     auto* b = new QPushButton(TextQ(textNo), this);
     b->setObjectName(name);

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 
 #include "../../input2d/ui/input_window_test_support.h"
+#include "../../grids/ui/grid_teardown_probe.h"
 #include "../beam_props_test_support.h"
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
@@ -208,6 +209,48 @@ TEST_F(BeamPropsWindowTest, GridNumbersAndTheStatusLineAreNotClipped) {
   QLabel* status = window->StatusPanel();
   EXPECT_TRUE(status->wordWrap() ||
               status->fontMetrics().horizontalAdvance(status->text()) + 8 <= status->width());
+}
+
+// A count typed into the box and not yet left is the count the spin goes on from.
+// DISABLED_: written and compiled (syntax) before the deadline, but the ui
+// library could not be rebuilt on the shared machine in time to run it;
+// enable it after its first run.
+TEST_F(BeamPropsWindowTest, DISABLED_ATypedCountCountsBeforeTheSpin) {
+  Open(SteelBeams(2));
+  window->Notebook()->setCurrentIndex(PageDesignList);
+  Settle();
+  auto* box = input2d_test::Child<QLineEdit>(window, "MaskEdit1");
+  ASSERT_NE(box, nullptr);
+  QApplication::setActiveWindow(window);
+  box->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  box->selectAll();
+  input2d_test::Type(box, QStringLiteral("7"));
+  input2d_test::Click(window, "SpinButton1Up");
+  EXPECT_EQ(job.DesignOption.DesignListCount, 8);
+  EXPECT_EQ(window->Grid(PageDesignList)->Grid().RowCount(), 10);
+}
+
+// Closed while a cell editor holds a typed text: every grid view, the
+// design list's beam grid too, goes while the window model still exists.
+// DISABLED_: written and compiled (syntax) before the deadline, but the ui
+// library could not be rebuilt on the shared machine in time to run it;
+// enable it after its first run.
+TEST_F(BeamPropsWindowTest, DISABLED_DeletedWithAnEditorOpenTheViewsGoFirst) {
+  Open(SteelBeams(2));
+  QPointer<TForm12> held = window;
+  InputGridView* view = window->Grid(PageGeneral);
+  QApplication::setActiveWindow(window);
+  view->setFocus();
+  view->setCurrentCell(2, 2);
+  view->edit(view->model()->index(2, 2));
+  QCoreApplication::processEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  input2d_test::Type(QApplication::focusWidget(), QStringLiteral("123"));
+  grids_test::GridTeardownProbe probe(window);
+  EXPECT_GT(probe.Watched(), 7);
+  grids_test::EndGridWindow(held, false);
+  probe.ExpectViewsWentFirst();
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+// The design-list page and the undo buttons of the 3D beam-properties
+// window on the real widgets, offscreen: open and import through the page's
+// buttons, the Eurocode 3 data of the list, a grade chosen and undone by
+// the keyboard on key release.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <deque>
+#include <optional>
+
+#include "../../input2d/ui/input_window_test_support.h"
+#include "beamprops2d/design_list_file.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
+#include "design/ui/eurocode3_extra_data_window.h"
+#include "dynamics/wall_mesher.h"
+#include "grids/ui/input_grid_view.h"
+#include "host/file_chooser.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/spreadsheet_link.h"
+
+namespace quorv::design_list_form_3d_test {
+namespace {
+
+using input2d_test::Child;
+using input2d_test::Click;
+using input2d_test::Settle;
+
+class TableChooser : public FileChooser {
+ public:
+  std::deque<std::string> answers;
+  int filter = 1;
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return Next(); }
+  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override { return Next(); }
+  int LastFilterIndex() const override { return filter; }
+
+ private:
+  std::optional<std::string> Next() {
+    if (answers.empty()) return std::nullopt;
+    std::string a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+Job Beams(int count, bool concrete) {
+  Job job;
+  job.FrameMode = FrameMode3D;
+  job.NodeCount = count + 1;
+  job.BeamCount = count;
+  SetNodeArrayLengths(job);
+  SetBeamArrayLengths(job);
+  SetCaseArrayLengths(job);
+  for (int b = 1; b <= count; ++b) {
+    const auto i = static_cast<std::size_t>(b - 1);
+    job.BeamNodes[i] = {static_cast<NodeNumber>(b), static_cast<NodeNumber>(b + 1)};
+    job.BeamProps.PropertyRows[i][Prop3EModulus] = 2.1e8;
+    job.BeamProps.PropertyRows[i][Prop3ShearModulus] = 2.1e8 / 2.6;
+    job.BeamProps.ReinforcementRows[i][7] = 400;
+    job.SectionCode3D[i] = 'F';
+  }
+  job.StressCalculation3D = true;
+  job.ElasticStressCheck = !concrete;
+  job.ReinforcementData3D = concrete;
+  return job;
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void Grab(QWidget* w, const char* name) {
+  const QByteArray dir = qgetenv("QUORV_GRAB_DIR");
+  if (!dir.isEmpty()) w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+}
+
+class DesignListForm3DTest : public input2d_test::InputWindowTest<TForm97> {
+ protected:
+  void SetUp() override {
+    InputWindowTest::SetUp();
+    InstallCodeDataWindows();
+    AppSettings().NumericPlusGraphic = false;
+    AppSettings().SoundOnWarnings = false;
+    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+  }
+  void TearDown() override {
+    delete Eurocode3ExtraData.data();
+    InputWindowTest::TearDown();
+    TForm97::placeFile.clear();
+  }
+  void Open(Job j) {
+    job = std::move(j);
+    Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = Form97;
+    ASSERT_TRUE(window);
+    window->chooser = &chooser;
+    window->resize(1100, 600);
+    window->show();
+    Settle();
+  }
+  void KeyUp(int key) {
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(window, &release);
+  }
+  QTemporaryDir places;
+  MemorySpreadsheetLink link;
+  TableChooser chooser;
+};
+
+TEST_F(DesignListForm3DTest, OpenImportsATableAndLoadsAList) {
+  Open(Beams(3, false));
+  window->Notebook()->setCurrentIndex(Page3DesignList);
+  Settle();
+  EXPECT_FALSE(Child<QPushButton>(window, "BitBtn21")->isEnabled());  // the library comes later
+  auto* open = Child<QPushButton>(window, "BitBtn22");
+  EXPECT_TRUE(open->isEnabled());
+  EXPECT_EQ(open->toolTip(), TextQ(3059));
+  const QString table = places.filePath(QStringLiteral("ipe.Section"));
+  WriteFile(table,
+            "IPE\r\nIPE_SECTION\r\nSI_system\r\n"
+            "IPE 200\r\n28.5 1943 142.4 6.98 194.3 28.47 0.01299 220.6 44.61 100 200 5.6 8.5 12\r\n"
+            "IPE 300\r\n53.8 8356 603.8 20.12 557.1 80.5 0.1259 628.4 125.2 150 300 7.1 10.7 15\r\n"
+            "IPE 400\r\n84.5 23130 1318 51.08 1156 146.4 0.4902 1307 229 180 400 8.6 13.5 21\r\n");
+  chooser.answers = {table.toStdString()};
+  chooser.filter = 2;
+  Click(window, "BitBtn22");
+  Settle();
+  EXPECT_TRUE(ui.TextNumbers().empty());
+  InputGridView* grid = window->Grid(Grid3DesignList);
+  ASSERT_EQ(grid->rowCount(), 5);
+  EXPECT_EQ(grid->item(3, 1)->text(), QStringLiteral("IPE 300"));
+  EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("  2"));
+  EXPECT_EQ(grid->item(3, 2)->text(), QStringLiteral(" 5.38000E-03"));
+  EXPECT_EQ(Child<QLineEdit>(window, "MaskEdit1")->text(), QStringLiteral("3"));
+  EXPECT_EQ(job.BeamProps.DesignChangeable, (std::vector<bool>{false, true, true, true}));
+  Grab(window, "design_list_3d_import.png");
+
+  // The list saved and read back through the buttons.
+  chooser.answers = {places.filePath(QStringLiteral("ipe")).toStdString(),
+                     places.filePath(QStringLiteral("ipe.DesignList3D")).toStdString()};
+  chooser.filter = 1;
+  Click(window, "BitBtn23");
+  window->Model().DesignList().SetCell(1, 2, "changed");
+  Click(window, "BitBtn22");
+  Settle();
+  EXPECT_TRUE(ui.TextNumbers().empty());
+  EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("IPE 200"));
+  EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("   1"));
+  Grab(window, "design_list_3d_load.png");
+}
+
+TEST_F(DesignListForm3DTest, EurocodeDataOfTheListOpensForTheListInTheSteelMode) {
+  Open(Beams(2, false));
+  window->Model().SetMode(Mode3Steel);
+  window->Sync();
+  window->Notebook()->setCurrentIndex(Page3DesignList);
+  Settle();
+  Click(window, "BitBtn26");
+  ASSERT_TRUE(Eurocode3ExtraData);
+  EXPECT_TRUE(window->Model().CodeDataForDesignList);
+}
+
+TEST_F(DesignListForm3DTest, AChosenGradeIsUndoneAndRedoneOnKeyRelease) {
+  Open(Beams(2, true));
+  window->Notebook()->setCurrentIndex(Page3Stresses2);
+  Settle();
+  auto* box = window->findChild<QComboBox*>("ComboBox1");
+  ASSERT_NE(box, nullptr);
+  window->Grid(Grid3Grades)->SetCurrentCell(2, 3);
+  Settle();
+  ASSERT_TRUE(box->isVisible());
+  emit box->textActivated(QStringLiteral(" 500"));
+  Settle();
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[1][7], 500.0);
+  auto* undo = Child<QPushButton>(window, "UndoButton4");
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_EQ(undo->toolTip(), TextQ(4349) + QStringLiteral(" (cltr-Z)"));
+  KeyUp(Qt::Key_Z);
+  EXPECT_EQ(window->Grid(Grid3Grades)->item(3, 2)->text(), QStringLiteral(" 400"));
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[1][7], 400.0);
+  EXPECT_TRUE(Child<QPushButton>(window, "RedoButton4")->isEnabled());
+  KeyUp(Qt::Key_Y);
+  EXPECT_EQ(window->Grid(Grid3Grades)->item(3, 2)->text(), QStringLiteral(" 500"));
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[1][7], 500.0);
+  // The button of the other history on the page did nothing.
+  EXPECT_FALSE(Child<QPushButton>(window, "UndoButton8")->isEnabled());
+}
+
+}  // namespace
+}  // namespace quorv::design_list_form_3d_test
