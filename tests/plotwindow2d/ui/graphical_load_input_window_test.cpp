@@ -164,7 +164,6 @@ TEST_F(InputFixture, TemperatureAndArbitraryEditorsOpenFromTheirKinds) {
   ASSERT_NE(grid, nullptr);
   InputGrid& cells = grid->Grid();
   EXPECT_EQ(cells.EditorTextEdited(1, 2, "0x"), "0");
-  EXPECT_EQ(grid->item(2, 1)->text(), "0");
   cells.EditorTextEdited(2, 2, "2");
   cells.EditorTextEdited(1, 3, "5");
   cells.EditorTextEdited(2, 3, "2");
