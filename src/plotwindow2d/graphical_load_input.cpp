@@ -6,6 +6,7 @@
 #include <string>
 
 #include "draw2d/geometry_window_logic.h"
+#include "host/window_host.h"
 #include "loads2d/arbitrary_loads.h"
 #include "loads2d/block_loads.h"
 #include "loads2d/distributed_loads.h"
@@ -17,11 +18,13 @@
 #include "loads2d/triangular_loads.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "plotwindow2d/plot_helpers_2d.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 
 namespace quorv {
 
@@ -179,7 +182,7 @@ WorkingLoadCase GraphicalLoadInput::ReadList(int kind, int c, std::vector<bool>*
 }
 
 void GraphicalLoadInput::StoreList(int kind, int c, const WorkingLoadCase& loads,
-                                   const std::vector<bool>* marks) {
+                                   const std::vector<bool>* marks, int countWidth) {
   w_.State().JobSaved = false;
   if (LoadGridWindowModel* grid = w_.Host().BeamLoadGrid(kind)) {
     try {
@@ -187,8 +190,12 @@ void GraphicalLoadInput::StoreList(int kind, int c, const WorkingLoadCase& loads
     } catch (const std::out_of_range&) {
       return;
     }
-    // The window shows the case it holds again: count box and grid.
+    // The window shows the case it holds again: count box and grid. Its
+    // widget shows the count at once, not at its next activation.
     grid->FormActivate();
+    const std::string count = FormatInt(grid->Working(grid->CurrentCase()).Count, countWidth);
+    grid->CountBoxChanged(count);
+    if (showGridCount) showGridCount(kind, count);
     return;
   }
   Job& job = w_.job();
@@ -344,7 +351,94 @@ void GraphicalLoadInput::SetHint(std::string text) {
   ImageHint = std::move(text);
 }
 
+// ---- Beam picking in the result plots --------------------------------------------------------
+
+const Job& GraphicalLoadInput::ShownJob() const {
+  const Results& results = w_.State().results;
+  if (w_.PlotKind() >= 3 && results.CalculatedJob) return *results.CalculatedJob;
+  return w_.job();
+}
+
+void GraphicalLoadInput::HitTestShownBeam(int x, int y) {
+  PointerToWorld(x, y);
+  const std::optional<int> hit =
+      BeamWithin(ShownJob(), PointerWorldX, PointerWorldY, w_.State().Display.NodePickRadius);
+  BeamHit = hit.has_value();
+  if (hit) PickedBeam = *hit;
+}
+
+void GraphicalLoadInput::FollowRubberBand(int x, int y) {
+  if (!RubberBandActive || DraggingBeamLoads) return;
+  ZoomEndX = x;
+  ZoomEndY = y;
+  if (ZoomRectangleAccepted(QPoint(ZoomStartX, ZoomStartY), QPoint(x, y)))
+    RubberBand = std::array<int, 4>{ZoomStartX, ZoomStartY, x, y};
+  else
+    RubberBand.reset();
+}
+
+bool GraphicalLoadInput::PickResultBeamMove(int x, int y) {
+  const LoadResultWindowHost& host = w_.Host();
+  const LoadResultControls& c = w_.Controls();
+  if (host.ResultOptionsOpen()) {
+    // The zoom rectangle of a left drag follows the pointer as without picking.
+    FollowRubberBand(x, y);
+    BeamHit = false;
+    HitTestShownBeam(x, y);
+    ImageCursor = BeamHit ? 1 : 0;
+    if (BeamHit)
+      SetHint(Text(347) + std::to_string(PickedBeam + 1));
+    else
+      SetHint(4496);
+    HoveredResultBeam = BeamHit ? PickedBeam : -1;
+    return true;
+  }
+  // Beside an open per-beam window; load input, while it is on, keeps the
+  // pointer.
+  if (!host.PerBeamWindowOpen() || !AppWindowCommandFlags().BeamPickForOutput ||
+      c.IsDown("SpeedButton10") || c.IsDown("SpeedButton6"))
+    return false;
+  FollowRubberBand(x, y);
+  HitTestShownBeam(x, y);
+  ImageCursor = BeamHit ? 1 : 0;
+  SetHint(1856);
+  return true;
+}
+
+bool GraphicalLoadInput::PickResultBeamClick(int x, int y) {
+  LoadResultWindowHost& host = w_.Host();
+  const LoadResultControls& c = w_.Controls();
+  WindowCommandFlags& flags = AppWindowCommandFlags();
+  if (host.ResultOptionsOpen()) {
+    // The click acts on the beam of the last hover, not on the click point.
+    if (!BeamHit) return true;
+    flags.BeamPickForOutput = true;
+    w_.State().Display.ResultPlot2D = true;
+    flags.CombinationBeamMode = false;
+    const ResultChoice2D choice = host.ResultOptionsChoice();
+    if (w_.State().Display.EnvelopesChosen) {
+      if (choice == ResultChoice2D::SupportReactions) return true;
+      EnvelopeWindow2D().OpenOnBeam(
+          MakeEnvelopePick(w_.State().Display, HoveredResultBeam, BaseCases(), choice), w_.Ui());
+    } else {
+      host.OpenPerBeamOnBeam(HoveredResultBeam, std::max(0, c.TabIndex),
+                             static_cast<int>(KindOfResultChoice(choice)));
+    }
+    return true;
+  }
+  if (!host.PerBeamWindowOpen() || flags.CombinationBeamMode || c.IsDown("SpeedButton10") ||
+      c.IsDown("SpeedButton6"))
+    return false;
+  HitTestShownBeam(x, y);
+  if (BeamHit && !DraggingBeamLoads) {
+    if (drawBeamMarked) drawBeamMarked(PickedBeam);
+    host.PerBeamShowBeam(PickedBeam);
+  }
+  return true;
+}
+
 void GraphicalLoadInput::MouseMove(int x, int y) {
+  if (PickResultBeamMove(x, y)) return;
   const LoadResultControls& c = w_.Controls();
   const Job& job = w_.job();
   if (!DragCursor) ImageCursor = 0;
@@ -372,14 +466,7 @@ void GraphicalLoadInput::MouseMove(int x, int y) {
       }
     }
   } else {
-    if (RubberBandActive && !DraggingBeamLoads) {
-      ZoomEndX = x;
-      ZoomEndY = y;
-      if (ZoomRectangleAccepted(QPoint(ZoomStartX, ZoomStartY), QPoint(x, y)))
-        RubberBand = std::array<int, 4>{ZoomStartX, ZoomStartY, x, y};
-      else
-        RubberBand.reset();
-    }
+    FollowRubberBand(x, y);
     const bool beamInput = c.IsDown("SpeedButton10");
     const int kind = ArmedKind();
     ImageCursor = beamInput && BaseCases() && kind > 0 ? 109 + kind : 0;
@@ -465,6 +552,7 @@ void GraphicalLoadInput::MouseUp(bool left, int x, int y) {
 
 void GraphicalLoadInput::Click(int x, int y) {
   try {
+    if (PickResultBeamClick(x, y)) return;
     if (!BaseCases()) return;
     const LoadResultControls& c = w_.Controls();
     Job& job = w_.job();

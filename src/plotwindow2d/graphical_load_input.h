@@ -40,6 +40,10 @@ std::optional<int> BeamWithin(const Job& job, double x, double y, double radius)
 // (kinds 1 and 6) whatever the lengths.
 bool LoadBeamLengthsMatch(const Job& job, int kind, int source, int target);
 
+// The count box of a grid window written by an editor shows the count in
+// this many characters (undo and redo show it in 3).
+inline constexpr int EditorCountWidth = 4;
+
 // One entry of a list kind as the undo store keeps it.
 struct SavedLoadEntry {
   std::int32_t Beam = 0;
@@ -97,6 +101,10 @@ class GraphicalLoadInput {
   std::string ImageHint;
   int ImageCursor = 0;
   bool DragCursor = false;
+  // The beam (0-based) under the pointer at the last move while the options
+  // of the whole-frame result plots are open; -1 for none. A click opens
+  // the per-beam or envelope window on it.
+  int HoveredResultBeam = -1;
 
   // ---- Handlers ----------------------------------------------------------------------
   void PointerToWorld(int x, int y);
@@ -140,7 +148,11 @@ class GraphicalLoadInput {
   // the job's that StoreList writes back. Moment marks follow the entries
   // through `marks` (job lists only).
   WorkingLoadCase ReadList(int kind, int c, std::vector<bool>* marks = nullptr) const;
-  void StoreList(int kind, int c, const WorkingLoadCase& loads, const std::vector<bool>* marks = nullptr);
+  // With the grid window of the kind open, its count box shows the count of
+  // the case it shows in `countWidth` characters (the editors 4, undo and
+  // redo 3).
+  void StoreList(int kind, int c, const WorkingLoadCase& loads, const std::vector<bool>* marks = nullptr,
+                 int countWidth = 3);
   double NodalValue(int c, int node, int component) const;
   void SetNodalValue(int c, int node, int component, double value);
   ArbitraryLoadState ArbitraryOf(int c, int beam) const;
@@ -151,6 +163,8 @@ class GraphicalLoadInput {
   std::function<bool(int kind)> openEditor;
   // The red beam over the plot.
   std::function<void(int beam)> drawBeamMarked;
+  // The open grid window of kind 1..6 shows `text` in its count box.
+  std::function<void(int kind, const std::string& text)> showGridCount;
 
   LoadUndoStore& Store() { return store_; }
   // The window paints again (after an editor stored a load).
@@ -162,6 +176,9 @@ class GraphicalLoadInput {
   // The nodal component the window's buttons arm (0 X, 1 Y, 2 moment); -1
   // while nodal input is off or no direction is down.
   int ArmedNodalComponent() const;
+  // The job the plot draws: the calculated one in the result plots (kinds
+  // 3 to 5) when there is one, else the job as entered.
+  const Job& ShownJob() const;
   void EnableUndoButton();
 
  private:
@@ -171,7 +188,15 @@ class GraphicalLoadInput {
   void Repaint();
   void Changed();
   bool StartHistoryAgain(int kind, int c, int count);
-  void ShowGridCount(int kind, int c);
+  // The move's and the click's branches of beam picking in the result
+  // plots, which run before any load input; true when they took the event.
+  bool PickResultBeamMove(int x, int y);
+  // A left drag outside load input stretches the zoom rectangle.
+  void FollowRubberBand(int x, int y);
+  bool PickResultBeamClick(int x, int y);
+  // The beam of the job the plot draws (the calculated one in the result
+  // plots) within the pick radius of (x, y); BeamHit and PickedBeam.
+  void HitTestShownBeam(int x, int y);
   void SetImageHint();
   void SetHint(int textNo);
   void SetHint(std::string text);

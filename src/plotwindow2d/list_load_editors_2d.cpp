@@ -149,7 +149,7 @@ bool ListLoadEditor::Ok() {
   if (DeleteLoad) {
     if (!add && pos < loads.Count) {
       RemoveListEntry(loads, pos);
-      input_.StoreList(kind_, case_, loads);
+      input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
     }
     input_.RepaintWindow();
     return true;
@@ -157,11 +157,11 @@ bool ListLoadEditor::Ok() {
   if (!CheckPositions(values)) return false;
   if (add || pos >= loads.Count) {
     AppendListEntry(loads, beam_ + 1, values, Global);
-    input_.StoreList(kind_, case_, loads);
+    input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
     input_.PushBeamLoadEntry(kind_, case_, loads.Count - 1, true);
   } else {
     SetListEntry(loads, pos, beam_ + 1, values, Global);
-    input_.StoreList(kind_, case_, loads);
+    input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
     input_.PushBeamLoadEntry(kind_, case_, pos, false);
   }
   input_.RepaintWindow();
@@ -193,7 +193,7 @@ bool DistributedLoadEditor::CopyToBeams() {
   AppendListEntry(loads, beam_ + 1, values, Global);
   for (std::int32_t k = 0; k <= last && ListIx(k) < range.size(); ++k)
     if (range[ListIx(k)] != beam_ + 1) AppendListEntry(loads, range[ListIx(k)], values, Global);
-  input_.StoreList(kind_, case_, loads);
+  input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
   input_.RepaintWindow();
   ui_.Show(MessageKind::Information, 4119, Text(4119));
   return true;
@@ -213,7 +213,7 @@ bool DistributedLoadEditor::RemoveFromBeams() {
   for (int k = loads.Count - 1; k >= 0; --k)
     if (std::find(beams.begin(), beams.end(), loads.Beam[ListIx(k)]) != beams.end())
       RemoveListEntry(loads, k);
-  if (loads.Count != before) input_.StoreList(kind_, case_, loads);
+  if (loads.Count != before) input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
   input_.RepaintWindow();
   ui_.Show(MessageKind::Information, 4121, Text(4121));
   return true;

@@ -130,7 +130,7 @@ bool MomentLoadEditor::Ok() {
   if (m == 0.0) return true;
   if (DeleteLoad && existing) {
     RemoveEntry(loads, marks, pos);
-    input_.StoreList(MomentKind, case_, loads, &marks);
+    input_.StoreList(MomentKind, case_, loads, &marks, EditorCountWidth);
     input_.RepaintWindow();
     return true;
   }
@@ -141,14 +141,14 @@ bool MomentLoadEditor::Ok() {
   }
   if (!existing) {
     AppendEntry(loads, marks, beam_ + 1, {xm, m}, 2);
-    input_.StoreList(MomentKind, case_, loads, &marks);
+    input_.StoreList(MomentKind, case_, loads, &marks, EditorCountWidth);
     input_.PushBeamLoadEntry(MomentKind, case_, loads.Count - 1, true);
   } else {
     // The entry keeps its plastic mark: only a new load starts without one.
     loads.Beam[Ix(pos)] = beam_ + 1;
     loads.Values[0][Ix(pos)] = xm;
     loads.Values[1][Ix(pos)] = m;
-    input_.StoreList(MomentKind, case_, loads, &marks);
+    input_.StoreList(MomentKind, case_, loads, &marks, EditorCountWidth);
     input_.PushBeamLoadEntry(MomentKind, case_, pos, false);
   }
   input_.RepaintWindow();
@@ -195,7 +195,7 @@ bool TemperatureLoadEditor::Ok() {
   if (DeleteLoad) {
     if (pos >= 0 && pos < loads.Count) {
       RemoveEntry(loads, marks, pos);
-      input_.StoreList(TemperatureKind, case_, loads, &marks);
+      input_.StoreList(TemperatureKind, case_, loads, &marks, EditorCountWidth);
     }
     input_.RepaintWindow();
     return true;
@@ -205,11 +205,11 @@ bool TemperatureLoadEditor::Ok() {
     loads.Values[0][Ix(pos)] = mean;
     loads.Values[1][Ix(pos)] = gradient;
     loads.Values[2][Ix(pos)] = coefficient;
-    input_.StoreList(TemperatureKind, case_, loads, &marks);
+    input_.StoreList(TemperatureKind, case_, loads, &marks, EditorCountWidth);
     input_.PushBeamLoadEntry(TemperatureKind, case_, pos, false);
   } else {
     AppendEntry(loads, marks, beam_ + 1, {mean, gradient, coefficient}, 3);
-    input_.StoreList(TemperatureKind, case_, loads, &marks);
+    input_.StoreList(TemperatureKind, case_, loads, &marks, EditorCountWidth);
     input_.PushBeamLoadEntry(TemperatureKind, case_, loads.Count - 1, true);
   }
   input_.RepaintWindow();
@@ -234,7 +234,7 @@ bool TemperatureLoadEditor::CopyToBeams() {
   AppendEntry(loads, marks, beam_ + 1, values, 3);
   for (std::int32_t k = 0; k <= last && Ix(k) < range.size(); ++k)
     if (range[Ix(k)] != beam_ + 1) AppendEntry(loads, marks, range[Ix(k)], values, 3);
-  input_.StoreList(TemperatureKind, case_, loads, &marks);
+  input_.StoreList(TemperatureKind, case_, loads, &marks, EditorCountWidth);
   input_.RepaintWindow();
   ui_.Show(MessageKind::Information, 4119, Text(4119));
   return true;
@@ -255,7 +255,7 @@ bool TemperatureLoadEditor::RemoveFromBeams() {
     if (std::find(beams.begin(), beams.end(), loads.Beam[Ix(k)]) != beams.end())
       RemoveEntry(loads, marks, k);
   loads.Size(3);
-  input_.StoreList(TemperatureKind, case_, loads, &marks);
+  input_.StoreList(TemperatureKind, case_, loads, &marks, EditorCountWidth);
   input_.RepaintWindow();
   ui_.Show(MessageKind::Information, 4121, Text(4121));
   return true;

@@ -22,8 +22,11 @@
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/load_plot_2d.h"
 #include "plotwindow2d/plot_helpers_2d.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 
 namespace quorv {
+
+ResultChoice2D LoadResultWindowHost::ResultOptionsChoice() const { return ResultChoice2D::Moments; }
 
 namespace {
 
@@ -252,6 +255,9 @@ void LoadResultWindowModel::FormCreate() {
   c_.DocPanel3Width = 147;
   MetafileMode = false;
   EnvelopeMode = false;
+  // The colour choice of pasted pictures belongs to options opened from the
+  // output text window, not to this window's.
+  state_.PlotColourChoice = false;
   if (kind != 3 && kind != 4) Undo.Reset(job_);
   // An empty history: nothing to undo or redo yet.
   E["UndoButton"] = false;

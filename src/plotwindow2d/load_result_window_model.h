@@ -48,6 +48,7 @@ class GraphicalLoadInput;
 class LoadGridWindowModel;
 class NodalLoadsWindowModel;
 class ArbitraryLoadsWindowModel;
+enum class ResultChoice2D;
 
 // State of the window that outlives one window: the zoom step (1.25 until
 // the first wheel event, 1.05 from then on for the rest of the process) and
@@ -126,9 +127,14 @@ class LoadResultWindowHost {
   // The count of kind 1..6 in case `c` in its open grid window; nothing
   // while that window is closed.
   virtual std::optional<int> GridLoadCount(int kind, int c) const { return std::nullopt; }
-  // The window's Undo and Redo ("Undo"/"Redo" of Ctrl+Z, Ctrl+Y).
-  virtual void Undo() {}
-  virtual void Redo() {}
+  // The result the open options of the whole-frame plots have chosen.
+  virtual ResultChoice2D ResultOptionsChoice() const;
+  // A click on beam `beam` (0-based) of the result plots: a new per-beam
+  // window on that beam, case tab `caseTab` and the kind of diagram `kind`
+  // (KindMeaning2D); false when none could be opened.
+  virtual bool OpenPerBeamOnBeam(int beam, int caseTab, int kind) { return false; }
+  // The open per-beam window shows beam `beam` (0-based); false when it did not.
+  virtual bool PerBeamShowBeam(int beam) { return false; }
   // The open grid window of kind 1..6, the nodal-load and the arbitrary-load
   // window, whose working copies graphical input edits; null while closed.
   virtual LoadGridWindowModel* BeamLoadGrid(int kind) const { return nullptr; }

@@ -43,6 +43,13 @@ class PerBeamWindowLink2D {
   virtual bool IsOpen() const { return false; }
   virtual void FollowCaseTab(int tab) {}
   virtual void FollowBaseCases(bool baseCases) {}
+  // A click on beam `beam` (0-based) of the whole-frame result plots: a new
+  // window on that beam, case tab and kind of diagram (KindMeaning2D of
+  // result_beam_pick_2d.h); false when none opened.
+  virtual bool OpenOnBeam(int beam, int caseTab, int kind) { return false; }
+  // The open window (outside the combination beam) shows beam `beam`;
+  // false when it did not.
+  virtual bool ShowBeam(int beam) { return false; }
 };
 
 // The 2D load windows as the load and result window of the program sees

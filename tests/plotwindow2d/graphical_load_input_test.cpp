@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../loads2d/load_window_fakes.h"
+#include "host/window_host.h"
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_grid_window_model.h"
 #include "loads2d/point_loads.h"
@@ -15,6 +16,7 @@
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/load_editors_2d.h"
 #include "plotwindow2d/load_result_window_model.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 
 namespace quorv::plot_test::graphical_load_input_test {
 namespace {
@@ -503,6 +505,165 @@ TEST(GraphicalLoadInputGrids, CopiesAndUndoGoIntoTheOpenPointWindow) {
   points.Ok();
   EXPECT_EQ(job.PointLoadCounts[0], 3);
   EXPECT_EQ(job.PointLoads[0].Beam[2], 4);
+}
+
+// ---- Beam picking in the result plots ---------------------------------------------------------
+
+// The windows round the result plots: the options (open, their choice),
+// the per-beam window (open, what it was asked to show).
+struct PickHost : LoadResultWindowHost {
+  bool optionsOpen = true;
+  ResultChoice2D choice = ResultChoice2D::Moments;
+  bool perBeamOpen = false;
+  std::vector<std::array<int, 3>> opened;  // beam, case tab, kind
+  std::vector<int> shown;
+  bool ResultOptionsOpen() const override { return optionsOpen; }
+  ResultChoice2D ResultOptionsChoice() const override { return choice; }
+  bool PerBeamWindowOpen() const override { return perBeamOpen; }
+  bool OpenPerBeamOnBeam(int beam, int caseTab, int kind) override {
+    opened.push_back({beam, caseTab, kind});
+    return true;
+  }
+  bool PerBeamShowBeam(int beam) override {
+    shown.push_back(beam);
+    return true;
+  }
+};
+
+struct RecordingEnvelopeLink : EnvelopeWindowLink {
+  std::vector<EnvelopePick2D> picks;
+  void OpenOnBeam(const EnvelopePick2D& pick, UserInterface&) override { picks.push_back(pick); }
+};
+
+struct PickWindow {
+  explicit PickWindow(int cases = 2) : job(Frame6(cases)) {
+    ResetLoadResultSession();
+    AppWindowCommandFlags() = WindowCommandFlags{};
+    state.PlotKind = 3;
+    model = std::make_unique<LoadResultWindowModel>(job, state, settings, nullptr, ui, host, sources);
+    model->FormCreate();
+    state.Display.NodePickRadius = 0.0625;
+    PlotMapping& m = model->Mapping();
+    m.PlotClipLeft = m.PlotClipTop = 0;
+    m.PlotXMin = m.PlotYMin = 0.0;
+    m.PlotScaleX = m.PlotScaleY = 10.0;
+    model->Input().drawBeamMarked = [this](int beam) { red.push_back(beam); };
+    InstallEnvelopeWindowLink(&envelopes);
+  }
+  ~PickWindow() {
+    InstallEnvelopeWindowLink(nullptr);
+    AppWindowCommandFlags() = WindowCommandFlags{};
+  }
+  GraphicalLoadInput& in() { return model->Input(); }
+  void Move(double x, double y) {
+    in().MouseMove(static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(y * 10)));
+  }
+  void ClickAt(double x, double y) {
+    const int px = static_cast<int>(std::lround(x * 10)), py = static_cast<int>(std::lround(y * 10));
+    in().MouseDown(true, false, px, py);
+    in().Click(px, py);
+    in().MouseUp(true, px, py);
+  }
+  ScopedLanguage english{2};
+  Job job;
+  ProgramState state;
+  Settings settings;
+  RecordingUserInterface ui;
+  PickHost host;
+  FakeSources sources;
+  RecordingEnvelopeLink envelopes;
+  std::unique_ptr<LoadResultWindowModel> model;
+  std::vector<int> red;
+};
+
+TEST(ResultBeamPicking, HoverWhileTheOptionsAreOpen) {
+  PickWindow w;
+  w.Move(10, 2.5);  // on beam 2
+  EXPECT_EQ(w.in().ImageHint, Text(347) + "2");
+  EXPECT_EQ(w.in().ImageHint, " Beam no. 2");
+  EXPECT_EQ(w.in().ImageCursor, 1);
+  EXPECT_EQ(w.in().HoveredResultBeam, 1);
+  w.Move(4.0, 5.0);  // on beam 4: the hint follows
+  EXPECT_EQ(w.in().ImageHint, " Beam no. 4");
+  w.Move(5, 3);  // between the beams
+  EXPECT_EQ(w.in().ImageHint, Text(4496));
+  EXPECT_EQ(w.in().ImageCursor, 0);
+  EXPECT_EQ(w.in().HoveredResultBeam, -1);
+}
+
+TEST(ResultBeamPicking, ClickOpensThePerBeamWindowOnTheHoveredBeamAndItsKind) {
+  PickWindow w;
+  w.host.choice = ResultChoice2D::ElasticStresses;
+  w.model->SelectTab(1);
+  // A click after a hover off the beams opens nothing.
+  w.Move(5, 3);
+  w.ClickAt(5, 3);
+  EXPECT_TRUE(w.host.opened.empty());
+  EXPECT_FALSE(AppWindowCommandFlags().BeamPickForOutput);
+  w.Move(10, 2.5);
+  AppWindowCommandFlags().CombinationBeamMode = true;
+  w.ClickAt(10, 2.5);
+  ASSERT_EQ(w.host.opened.size(), 1u);
+  EXPECT_EQ(w.host.opened[0], (std::array<int, 3>{1, 1, static_cast<int>(KindMeaning2D::Stresses)}));
+  EXPECT_TRUE(AppWindowCommandFlags().BeamPickForOutput);
+  EXPECT_FALSE(AppWindowCommandFlags().CombinationBeamMode);
+  EXPECT_TRUE(w.state.Display.ResultPlot2D);
+  EXPECT_TRUE(w.envelopes.picks.empty());
+  // The click takes the hovered beam, not the beam at the click point.
+  w.host.choice = ResultChoice2D::UnityChecks;
+  w.Move(0.5, 1.0);  // beam 3
+  w.in().Click(100, 25);
+  ASSERT_EQ(w.host.opened.size(), 2u);
+  EXPECT_EQ(w.host.opened[1][0], 2);
+  EXPECT_EQ(w.host.opened[1][2], static_cast<int>(KindMeaning2D::UnityCheck));
+  EXPECT_TRUE(w.red.empty()) << "opening a window draws no red beam";
+}
+
+TEST(ResultBeamPicking, ClickWithEnvelopesHandsTheCasesToTheEnvelopeWindow) {
+  PickWindow w(4);
+  w.state.Display.EnvelopesChosen = true;
+  w.state.Display.EnvelopeBaseCases = {1, 2, 4};
+  w.state.Display.EnvelopeCombinations = {3};
+  w.host.choice = ResultChoice2D::SupportReactions;
+  w.Move(10, 2.5);
+  w.ClickAt(10, 2.5);
+  EXPECT_TRUE(w.envelopes.picks.empty()) << "support reactions have no envelope of a beam";
+  w.host.choice = ResultChoice2D::Moments;
+  w.ClickAt(10, 2.5);
+  ASSERT_EQ(w.envelopes.picks.size(), 1u);
+  const EnvelopePick2D& p = w.envelopes.picks[0];
+  EXPECT_EQ(p.Beam, 2);
+  EXPECT_EQ(p.ListText, "1,2,4");
+  EXPECT_EQ(p.Label1, Text(1423));
+  EXPECT_FALSE(p.Combinations);
+  EXPECT_EQ(p.Kind, KindMeaning2D::Forces);
+  w.state.Work.ShowBaseCases = false;
+  w.ClickAt(10, 2.5);
+  ASSERT_EQ(w.envelopes.picks.size(), 2u);
+  EXPECT_EQ(w.envelopes.picks[1].Label1, Text(1424));
+  EXPECT_EQ(w.envelopes.picks[1].ListText, "3");
+  EXPECT_TRUE(w.host.opened.empty());
+}
+
+TEST(ResultBeamPicking, BesideAnOpenPerBeamWindowAClickChoosesItsBeam) {
+  PickWindow w;
+  w.host.optionsOpen = false;
+  w.host.perBeamOpen = true;
+  AppWindowCommandFlags().BeamPickForOutput = true;
+  w.Move(10, 2.5);
+  EXPECT_EQ(w.in().ImageHint, Text(1856));
+  EXPECT_EQ(w.in().ImageCursor, 1);
+  w.Move(5, 3);
+  EXPECT_EQ(w.in().ImageCursor, 0);
+  w.ClickAt(10, 2.5);
+  EXPECT_EQ(w.host.shown, (std::vector<int>{1}));
+  EXPECT_EQ(w.red, (std::vector<int>{1}));
+  w.ClickAt(5, 3);  // beside every beam
+  EXPECT_EQ(w.host.shown.size(), 1u);
+  AppWindowCommandFlags().CombinationBeamMode = true;
+  w.ClickAt(10, 2.5);
+  EXPECT_EQ(w.host.shown.size(), 1u) << "the combination beam keeps its chain";
+  EXPECT_TRUE(w.host.opened.empty());
 }
 
 }  // namespace

@@ -192,12 +192,19 @@ TEST(ListLoadEditorsDistributed, WritesIntoTheOpenDistributedWindow) {
   grid.FormActivate();
   w.host.grid = &grid;
   w.host.gridKind = 1;
+  std::string shownCount;
+  w.in().showGridCount = [&shownCount](int kind, const std::string& text) {
+    shownCount = std::to_string(kind) + ":" + text;
+  };
   DistributedLoadEditor e(w.job, w.in(), w.ui, false, 3, 0);
   e.Cells = {"4", "5", "0"};
   EXPECT_TRUE(e.Ok());
   EXPECT_EQ(grid.Working(0).Count, 2);
   EXPECT_EQ(grid.Working(0).Beam[1], 4);
-  EXPECT_EQ(std::stoi(grid.CountBoxText()), 2);
+  // The count box in 4 characters after an editor's OK, shown by the
+  // window's widget at once.
+  EXPECT_EQ(grid.CountBoxText(), "   2");
+  EXPECT_EQ(shownCount, "1:   2");
   EXPECT_EQ(grid.Grid().RowCount(), 2 + 2);
   EXPECT_EQ(w.job.DistributedLoadCounts[0], 1) << "the job waits for the window's OK";
 
@@ -362,6 +369,7 @@ TEST(ListLoadEditorsPoint, FieldOrderTabsAndUndoWithThePointWindow) {
     EXPECT_TRUE(w.model->Controls().IsEnabled("UndoButton"));
   }
   ASSERT_EQ(grid.Working(0).Count, 4);
+  EXPECT_EQ(grid.CountBoxText(), "   4");
   PointLoadEditor next(w.job, w.in(), w.ui, false, 2, 0);
   EXPECT_EQ(next.Tabs, (std::vector<std::string>{"Pos nr. 1", "Pos nr. 2", "Pos nr. 3",
                                                  "Pos nr. 4", "Add"}));

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -17,6 +20,7 @@
 #include "../engine2d/report_run_2d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "engine2d/coupled_run_2d.h"
 #include "engine2d/coupled_solver_2d.h"
 #include "engine2d/influence_lines_2d.h"
 #include "model/localized_texts.h"
@@ -243,6 +247,134 @@ TEST(DisplacementLine, CombinationIsTheFactoredSumOfItsCasesWithItsEndLabels) {
   EXPECT_EQ(p.BlueLines(), 0u);
   EXPECT_TRUE(p.HasText(Text(2041)));
   EXPECT_FALSE(p.HasText(Text(2025)));
+}
+
+// The end labels "(X,Y)" in maroon, as numbers.
+std::vector<std::array<double, 2>> EndLabels(const ShapeRun& p) {
+  std::vector<std::array<double, 2>> v;
+  for (const PlotRecord* r : p.rec.target.Find([](const PlotRecord& x) {
+         return x.kind == PlotRecord::Kind::Text && x.font.Colour == ColourMaroon;
+       })) {
+    const std::string& t = r->text;
+    v.push_back({std::stod(t.substr(1)), std::stod(t.substr(t.find(',') + 1))});
+  }
+  return v;
+}
+
+TEST(DisplacementLine, HingedSpanOfANonLinearJobDrawsItsFailureCase) {
+  // Without a normal force the second-order run bends the hinged span as
+  // the first-order one: the simple beam's line. The plot shows the case
+  // the job computes non-linearly, whatever tab was chosen.
+  const double q = 5.0;
+  FrameBuilder2D f = Span(2);
+  f.Fix(1), f.Fix(2);
+  f.EndI(1, 0.0), f.EndJ(1, 0.0);
+  f.NodalLoad(1, 2, 0.0, 0.0, 0.0);
+  f.DistributedLoad(2, 1, q, q, 270.0);
+  Job job = f.Build();
+  job.GeomNonLinear = true;
+  job.FailureBaseCase = 2;
+  ShapeRun p(job);
+  p.Paint(true, 0);
+  EXPECT_EQ(p.s.LoadCaseIndex, 1);
+  ASSERT_EQ(p.s.Line.size(), 1001u);
+  const double largest = std::abs(LinearLoadLine(L / 2, q, q));
+  for (int i : {0, 125, 250, 500, 750, 1000}) {
+    const double x = i * L / 1000;
+    EXPECT_NEAR(p.s.Line[std::size_t(i)][1], LinearLoadLine(x, q, q), 1e-6 * largest) << x;
+  }
+}
+
+TEST(DisplacementLine, CombinationLabelsSumPrescribedComponentsWithTheirFactors) {
+  // Node 2 is held in Y at a settlement of 0.01 in every case; combination
+  // 1 takes case 2 alone with 0.9, combination 2 both cases (1.5 and 0.9).
+  FrameBuilder2D f = Span(2);
+  f.Fix(1);
+  f.Support(2, Free, 0.01, Free);
+  f.NodalLoad(1, 2, 1000.0, 0.0, 0.0);
+  f.NodalLoad(2, 2, -2000.0, 0.0, 0.0);
+  Job job = f.Build();
+  job.CombinationCount = 2;
+  SetCombination(job, 1, {2}, {0.9});
+  SetCombination(job, 2, {1, 2}, {1.5, 0.9});
+  job.CombinationTexts.assign(3, "");
+  ShapeRun p(job);
+  p.rec.state.Display.ShowPlotValues = true;
+  const double EA = E * 1e-2;  // the builder's default area
+  const double u1 = 1000.0 * L / EA, u2 = -2000.0 * L / EA;
+  const double shown = 6e-6;  // the labels' five decimals
+  p.Paint(false, 0);
+  auto labels = EndLabels(p);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_NEAR(labels[1][1], 0.009, shown);  // 0.9 x 0.01, not the case's 0.01
+  EXPECT_NEAR(labels[1][0], 0.9 * u2, shown);
+  EXPECT_NEAR(labels[0][1], 0.0, shown);
+  p.Paint(false, 1);
+  labels = EndLabels(p);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_NEAR(labels[1][1], 0.024, shown);
+  EXPECT_NEAR(labels[1][0], 1.5 * u1 + 0.9 * u2, shown);
+  EXPECT_NEAR(p.s.Line[1000][1], 0.024, 1e-9);
+}
+
+TEST(DisplacementLine, TyingLineJoinsTheCombinedDisplacements) {
+  // Two equal cantilevers side by side; the tip of the second (node 4) is
+  // tied to the tip of the first (node 2), so a tip load is shared: each
+  // tip moves P L^3 / (6 EI). The maroon line joins the two deformed tips.
+  const double P = 12.0, F = 30.0;
+  FrameBuilder2D f(2);
+  f.Node(0, 0), f.Node(L, 0), f.Node(0, 1), f.Node(L, 1);
+  f.Beam(1, 2), f.Beam(3, 4);
+  f.Fix(1), f.Fix(3);
+  f.NodalLoad(1, 2, 0.0, -P, 0.0);
+  f.NodalLoad(2, 2, 0.0, P / 3, 0.0);
+  Job job = f.Build();
+  job.TyingsPresent = true;
+  job.TyingCount = 1;
+  job.Tyings.resize(2);
+  job.Tyings[1].IndependentNode = 2;
+  job.Tyings[1].DependentNode = 4;
+  job.Tyings[1].T = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  job.CombinationCount = 1;
+  SetCombination(job, 1, {1, 2}, {1.5, 0.9});
+  job.CombinationTexts.assign(2, "");
+  // The tied-node road of the run control.
+  ProgramState state;
+  RecordingUserInterface ui;
+  const std::string path = ::testing::TempDir() + OutputName();
+  std::ofstream(path, std::ios::binary) << "ECHO\r\n";
+  CountSupportDofs2D(job);
+  AllocNodeResultSets(job, state.results, ui);
+  AllocBeamResultSets(job, state.results, ui);
+  ASSERT_TRUE(BuildLoadVectors2D(job, state, ui, false));
+  ResultStages2D stages;
+  stages.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
+  std::string output = path;
+  bool failed = false;
+  SolveQuorv2DCoupled(job, state, ui, output, failed, stages);
+  std::remove(path.c_str());
+  std::remove((path.substr(0, path.rfind('.')) + ".qvp").c_str());
+  ASSERT_FALSE(failed);
+  testing::RecordedPlot rec(job);
+  rec.canvas.BeginPlotCanvas();
+  ShapePlotState2D sh;
+  sh.BaseCasesShown = false;
+  sh.LoadCaseIndex = 0;
+  sh.DisplacementFactor = F;
+  sh.FactorText = FormatFixed(F, 8, 3);
+  sh.AutoMagnificationDone = true;
+  PlotFrameDisplacements2D(rec.plot, state.results, sh);
+  const double w = (1.5 * -P + 0.9 * P / 3) * L * L * L / (6 * EI);
+  const PlotMapping& m = rec.mapping;
+  const auto ties = rec.target.Find([](const PlotRecord& r) {
+    return r.kind == PlotRecord::Kind::Line && r.pen.Colour == ColourMaroon;
+  });
+  ASSERT_EQ(ties.size(), 1u);
+  EXPECT_NEAR(ties[0]->p1.x(), m.DeviceX(L), 1);
+  EXPECT_NEAR(ties[0]->p1.y(), m.DeviceY(1.0 + F * w), 1);
+  EXPECT_NEAR(ties[0]->p2.y(), m.DeviceY(F * w), 1);
+  // Each line ends at its deformed tip.
+  EXPECT_NEAR(sh.Line[1000][1], w, 1e-6 * std::abs(w));
 }
 
 TEST(DisplacementLine, EccentricLinkTurnsWithItsNode) {
@@ -617,6 +749,48 @@ TEST(InfluenceLinePlot, SecondNeighbourOfAJointIsDrawnInRed) {
   // Beam 3's second variant: from node I, 1000 segments, to node J.
   EXPECT_EQ(red - rec.target.LineCount(ColourRed), 1002u);
   EXPECT_EQ(blue, rec.target.LineCount(ColourBlue));
+}
+
+TEST(InfluenceLinePlot, WalkAgainstTheAxesReachesIntoThePrecedingBeam) {
+  // A simple beam of 10 m made of beams 1 (0-4) and 2 (4-10), no support
+  // between them; the moment line at 1 m into beam 2 (c = 5 from the left
+  // support): M(X) = X (10 - c) / 10 left of c, c (10 - X) / 10 right of it.
+  // Two loads of 1, the second 2 m ahead, walk against the local axes: at
+  // reference position X the second load stands at X - 2, so at node I of
+  // beam 2 it stands 2 m into beam 1.
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(4, 0), f.Node(10, 0);
+  f.Beam(1, 2), f.Beam(2, 3);
+  f.Pin(1), f.Support(3, Free, 0.0, Free);
+  Job job = f.Build();
+  job.InfluenceLineCount = 1;
+  job.InfluenceLines.resize(2);
+  job.InfluenceLines.Beams[1] = 2;
+  job.InfluenceLines.Places[1] = 1.0;
+  job.LoadSystemCount = 2;
+  job.LoadSystem = {{0.0, 0.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, 2.0, 1.0}};
+  job.ReversedWalkingDirection = true;
+  InfluencePlotRun run(job);
+  testing::RecordedPlot rec(run.job);
+  rec.settings.ScientificFormat = false;
+  rec.state.Display.ShowPlotValues = true;
+  rec.canvas.BeginPlotCanvas();
+  ShapePlotState2D s;
+  s.LoadCaseIndex = 2;
+  PlotInfluenceLine2D(rec.plot, run.state.results, s);
+  const auto M = [](double X) { return X <= 5.0 ? X * 0.5 : 0.5 * (10.0 - X); };
+  std::vector<double> v;
+  for (const PlotRecord* r : rec.target.Find([](const PlotRecord& x) {
+         return x.kind == PlotRecord::Kind::Text && x.font.Colour == ColourMaroon;
+       }))
+    v.push_back(std::abs(std::stod(r->text)));
+  std::sort(v.begin(), v.end());
+  // Beam 1 at 0 and 4; beam 2 at 4 (with the load at 2 on beam 1), at 10
+  // (the load at 8) and at the cut (loads at 5 and 3).
+  std::vector<double> expected = {M(0), M(4) + M(2), M(4) + M(2), M(10) + M(8), M(5) + M(3)};
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(v.size(), expected.size());
+  for (std::size_t k = 0; k < v.size(); ++k) EXPECT_NEAR(v[k], expected[k], 1e-2) << k;
 }
 
 TEST(InfluenceLinePlot, LineNumberOfTheLastOfTwelve) {

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
 
 #include "beamplot2d/combination_beam_2d.h"
@@ -125,13 +126,25 @@ void PerBeamImage::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// The window as the 2D load and result window sees it.
+// The window as the 2D load and result window sees it. A click on a
+// result beam opens a window with the program's services (none before the
+// program installed them).
 class LoadResultWindowView : public PerBeamWindowLink2D {
  public:
   bool IsOpen() const override { return PerBeamWindowOpen2D(); }
   void FollowCaseTab(int tab) override { PerBeamFollowCaseTab(tab); }
   void FollowBaseCases(bool baseCases) override { PerBeamFollowBaseCases(baseCases); }
+  bool OpenOnBeam(int beam, int caseTab, int kind) override {
+    return services && OpenPerBeamOnBeam2D(*services, beam, caseTab, kind) != nullptr;
+  }
+  bool ShowBeam(int beam) override { return PerBeamShowPickedBeam2D(beam); }
+  std::optional<PerBeamWindowServices> services;
 };
+
+LoadResultWindowView& PerBeamViewForLoadResultWindow() {
+  static LoadResultWindowView view;
+  return view;
+}
 
 }  // namespace
 
@@ -150,8 +163,7 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
   eval3D_.Drawing = &page3D_;
   setAttribute(Qt::WA_DeleteOnClose);
   Form51 = this;
-  static LoadResultWindowView loadResultView;
-  InstallPerBeamWindowLink(&loadResultView);
+  InstallPerBeamWindowLink(&PerBeamViewForLoadResultWindow());
   const Job& job = ShownJob();
   Settings& settings = *services_.settings;
   canvas_.PlotFontName = settings.PlotFontName.empty() ? "Arial" : settings.PlotFontName;
@@ -1071,6 +1083,8 @@ void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, Use
   WindowHost* m = &main;
   const PerBeamWindowServices services =
       ProgramPerBeamServices(main, job, state, ui, std::move(geometry));
+  PerBeamViewForLoadResultWindow().services = services;
+  InstallPerBeamWindowLink(&PerBeamViewForLoadResultWindow());
   main.RegisterItemCommand("perStaaf1", JobKinds::Both, [services, m] {
     for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
     PerBeamCommand2D(services);

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "grids/ui/input_grid_view.h"
 #include "loads2d/distributed_loads.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
@@ -23,6 +23,7 @@
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/list_load_editors_2d.h"
 #include "plotwindow2d/load_result_window_model.h"
+#include "plotwindow2d/ui/editor_value_grid_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 
 namespace quorv {
@@ -34,35 +35,6 @@ QPointer<TForm64> Form64;
 QPointer<TForm65> Form65;
 
 namespace {
-
-QFont EditorTableFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::Monospace);
-  return font;
-}
-
-// Row titles in column 0 (fixed), the values in column 1.
-QTableWidget* EditorValueTable(QWidget* parent, const std::vector<std::string>& titles) {
-  const int rows = static_cast<int>(titles.size());
-  auto* g = new QTableWidget(rows, 2, parent);
-  g->setObjectName("StringGrid1");
-  g->setFont(EditorTableFont());
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  for (int r = 0; r < rows; ++r) {
-    auto* title = new QTableWidgetItem(Q(titles[static_cast<std::size_t>(r)]));
-    title->setFlags(Qt::ItemIsEnabled);
-    title->setBackground(QColor(Qt::lightGray));
-    g->setItem(r, 0, title);
-    g->setItem(r, 1, new QTableWidgetItem);
-  }
-  g->resizeColumnToContents(0);
-  g->setColumnWidth(0, g->columnWidth(0) + 12);
-  g->setColumnWidth(1, 110);
-  g->setFixedHeight(g->rowHeight(0) * rows + 6);
-  g->setMinimumWidth(g->columnWidth(0) + g->columnWidth(1) + 6);
-  return g;
-}
 
 template <class Window>
 bool OpenListEditor(QPointer<Window>& slot, TForm44& owner) {
@@ -99,7 +71,7 @@ ListLoadEditorWindow::ListLoadEditorWindow(TForm44& owner, int kind, int caption
       break;
   }
   auto* layout = new QVBoxLayout(body_);
-  grid_ = EditorValueTable(body_, model_->RowTitles);
+  grid_ = std::make_unique<EditorValueGrid>(body_, model_->RowTitles);
   tabs_ = new QTabBar(body_);
   tabs_->setObjectName("TabSet1");
   tabs_->setExpanding(false);
@@ -108,7 +80,7 @@ ListLoadEditorWindow::ListLoadEditorWindow(TForm44& owner, int kind, int caption
   delete_->setObjectName("CheckBox1");
   global_ = new QCheckBox(T(376), body_);
   global_->setObjectName("CheckBox2");
-  layout->addWidget(grid_);
+  layout->addWidget(grid_->View());
   layout->addWidget(tabs_);
   auto* boxes = new QHBoxLayout;
   boxes->addWidget(delete_);
@@ -130,6 +102,8 @@ ListLoadEditorWindow::ListLoadEditorWindow(TForm44& owner, int kind, int caption
 
 ListLoadEditorWindow::~ListLoadEditorWindow() = default;
 
+InputGridView* ListLoadEditorWindow::StringGrid1() const { return grid_->View(); }
+
 void ListLoadEditorWindow::ShowCase(int caseNo) {
   model_->ShowCase(caseNo - 1);
   Show();
@@ -147,16 +121,13 @@ void ListLoadEditorWindow::Show() {
 
 void ListLoadEditorWindow::ShowCells() {
   for (std::size_t r = 0; r < model_->Cells.size(); ++r)
-    if (QTableWidgetItem* item = grid_->item(static_cast<int>(r), 1))
-      item->setText(Q(model_->Cells[r]));
+    grid_->SetValue(1, static_cast<int>(r), model_->Cells[r]);
   global_->setChecked(model_->Global);
 }
 
 void ListLoadEditorWindow::ReadCells() {
-  for (std::size_t r = 0; r < model_->Cells.size(); ++r) {
-    const QTableWidgetItem* item = grid_->item(static_cast<int>(r), 1);
-    model_->Cells[r] = item != nullptr ? item->text().toStdString() : std::string();
-  }
+  for (std::size_t r = 0; r < model_->Cells.size(); ++r)
+    model_->Cells[r] = grid_->Value(1, static_cast<int>(r));
   model_->DeleteLoad = delete_->isChecked();
   model_->Global = global_->isChecked();
 }
@@ -273,7 +244,7 @@ TForm61::TForm61(TForm44& owner)
   valueLabel->setObjectName("Label2");
   value_ = new QLineEdit(Q(model_->ValueText), this);
   value_->setObjectName("MaskEdit1");
-  value_->setFont(EditorTableFont());
+  value_->setFont(EditorValueFont());
   value_->setMaximumWidth(120);
   auto* unit = new QLabel(Q(model_->UnitLabel), this);
   unit->setObjectName("Label1");

@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
-class QTableWidget;
 
 namespace quorv {
 
@@ -35,7 +34,7 @@ class ListLoadEditorWindow : public LoadEditorWindow {
   ListLoadEditor& Model() { return *model_; }
   void ShowCase(int caseNo) override;
   QTabBar* TabSet1() const { return tabs_; }
-  QTableWidget* StringGrid1() const { return grid_; }
+  InputGridView* StringGrid1() const;
 
  protected:
   bool Store() override;
@@ -47,7 +46,7 @@ class ListLoadEditorWindow : public LoadEditorWindow {
 
  private:
   QTabBar* tabs_ = nullptr;
-  QTableWidget* grid_ = nullptr;
+  std::unique_ptr<EditorValueGrid> grid_;
   QCheckBox* delete_ = nullptr;
   QCheckBox* global_ = nullptr;
   bool showing_ = false;

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "grids/ui/input_grid_view.h"
 #include "loads2d/distributed_loads.h"
 #include "loads2d/moment_loads.h"
 #include "model/help_service.h"
@@ -24,6 +24,7 @@
 #include "model/settings.h"
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/load_editors_2d.h"
+#include "plotwindow2d/ui/editor_value_grid_2d.h"
 #include "plotwindow2d/ui/list_load_editor_windows_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 
@@ -42,34 +43,6 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, bool red) {
   e->setMaximumWidth(90);
   if (red) e->setStyleSheet(QStringLiteral("color: red"));
   return e;
-}
-
-// A small grid: captions in column 0 (fixed), values in column 1.
-QTableWidget* ValueGrid(QWidget* parent, const QStringList& captions) {
-  auto* g = new QTableWidget(captions.size(), 2, parent);
-  g->setObjectName("StringGrid1");
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  for (int r = 0; r < captions.size(); ++r) {
-    auto* caption = new QTableWidgetItem(captions[r]);
-    caption->setFlags(Qt::ItemIsEnabled);
-    caption->setBackground(QColor(Qt::lightGray));
-    g->setItem(r, 0, caption);
-    g->setItem(r, 1, new QTableWidgetItem);
-  }
-  g->setColumnWidth(0, 190);
-  g->setColumnWidth(1, 110);
-  g->setFixedHeight(g->rowHeight(0) * captions.size() + 6);
-  return g;
-}
-
-std::string CellText(QTableWidget* g, int row) {
-  QTableWidgetItem* item = g->item(row, 1);
-  return item != nullptr ? item->text().toStdString() : std::string();
-}
-
-void SetCell(QTableWidget* g, int row, const std::string& text) {
-  if (QTableWidgetItem* item = g->item(row, 1)) item->setText(Q(text));
 }
 
 }  // namespace
@@ -177,12 +150,13 @@ TForm66::TForm66(TForm44& owner) : LoadEditorWindow(owner, 2083, 2084, 2050) {
   tabs_->setObjectName("TabSet1");
   tabs_->setExpanding(false);
   const std::string length = LengthUnitName(OwnerJob());
-  grid_ = ValueGrid(body_, {Q("Xm        [" + length + "]"),
-                            Q("Moment    [" + MomentUnitName(OwnerJob()) + "]")});
+  grid_ = std::make_unique<EditorValueGrid>(
+      body_, std::vector<std::string>{"Xm        [" + length + "]",
+                                      "Moment    [" + MomentUnitName(OwnerJob()) + "]"});
   delete_ = new QCheckBox(T(375), body_);
   delete_->setObjectName("CheckBox1");
   layout->addWidget(tabs_);
-  layout->addWidget(grid_);
+  layout->addWidget(grid_->View());
   layout->addWidget(delete_);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
     if (showing_ || tab < 0) return;
@@ -215,13 +189,13 @@ void TForm66::Show() {
 }
 
 void TForm66::ShowCells() {
-  SetCell(grid_, 0, model_->XmCell);
-  SetCell(grid_, 1, model_->MomentCell);
+  grid_->SetValue(1, 0, model_->XmCell);
+  grid_->SetValue(1, 1, model_->MomentCell);
 }
 
 bool TForm66::Store() {
-  model_->XmCell = CellText(grid_, 0);
-  model_->MomentCell = CellText(grid_, 1);
+  model_->XmCell = grid_->Value(1, 0);
+  model_->MomentCell = grid_->Value(1, 1);
   model_->DeleteLoad = delete_->isChecked();
   return model_->Ok();
 }
@@ -233,10 +207,11 @@ TForm67::TForm67(TForm44& owner) : LoadEditorWindow(owner, 2194, 2195, 2062) {
   model_ = std::make_unique<TemperatureLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                                    Input().PickedBeam, OwnerCase());
   auto* layout = new QVBoxLayout(body_);
-  grid_ = ValueGrid(body_, {T(2196), T(2197), T(2198)});
+  grid_ = std::make_unique<EditorValueGrid>(
+      body_, std::vector<std::string>{Text(2196), Text(2197), Text(2198)});
   delete_ = new QCheckBox(T(375), body_);
   delete_->setObjectName("CheckBox1");
-  layout->addWidget(grid_);
+  layout->addWidget(grid_->View());
   layout->addWidget(delete_);
   auto* copy = new QGroupBox(T(4122), body_);
   copy->setObjectName("Panel1");
@@ -282,11 +257,11 @@ void TForm67::ShowCase(int caseNo) {
 void TForm67::Show() {
   ShowFrame(*model_, Text(380) + "[" + LengthUnitName(OwnerJob()) + "]:");
   beamLabel_->setText(Q(model_->Edit1));
-  for (int r = 0; r < 3; ++r) SetCell(grid_, r, model_->Cells[r]);
+  for (int r = 0; r < 3; ++r) grid_->SetValue(1, r, model_->Cells[r]);
 }
 
 void TForm67::ReadCells() {
-  for (int r = 0; r < 3; ++r) model_->Cells[r] = CellText(grid_, r);
+  for (int r = 0; r < 3; ++r) model_->Cells[r] = grid_->Value(1, r);
   model_->DeleteLoad = delete_->isChecked();
   model_->RangeText = range_->text().toStdString();
 }
@@ -303,29 +278,16 @@ TForm90::TForm90(TForm44& owner) : LoadEditorWindow(owner, 1361, 1361, 2030) {
   model_ = std::make_unique<ArbitraryLoadEditor>(OwnerJob(), Input(), OwnerUi(), Sounds(),
                                                  Input().PickedBeam, OwnerCase());
   auto* layout = new QVBoxLayout(body_);
-  grid_ = new QTableWidget(12, 3, body_);
-  grid_->setObjectName("StringGrid1");
-  grid_->setToolTip(T(1361));
-  grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
   const std::string length = LengthUnitName(OwnerJob());
-  const QStringList heads[2] = {{T(353), T(1003), T(1365)},
-                                {QStringLiteral(" [-]"), Q("  [" + length + "]"),
-                                 Q(" [" + ForceUnitName(OwnerJob()) + "/" + length + "]")}};
-  for (int r = 0; r < 12; ++r)
-    for (int col = 0; col < 3; ++col) {
-      auto* item = new QTableWidgetItem;
-      if (r < 2 || col == 0) {
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(QColor(Qt::lightGray));
-        item->setText(r < 2 ? heads[r][col] : Q(FormatInt(r - 1, 4)));
-      }
-      grid_->setItem(r, col, item);
-    }
-  grid_->setColumnWidth(0, 70);
-  grid_->setColumnWidth(1, 120);
-  grid_->setColumnWidth(2, 120);
-  grid_->setMinimumHeight(grid_->rowHeight(0) * 12 + 6);
+  std::vector<std::string> numbers;
+  for (int k = 1; k <= 10; ++k) numbers.push_back(FormatInt(k, 4));
+  grid_ = std::make_unique<EditorValueGrid>(
+      body_, numbers, 3,
+      std::vector<std::vector<std::string>>{
+          {Text(353), " [-]"},
+          {Text(1003), "  [" + length + "]"},
+          {Text(1365), " [" + ForceUnitName(OwnerJob()) + "/" + length + "]"}});
+  grid_->View()->setToolTip(T(1361));
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(T(1362), body_));
   angle_ = new QLineEdit(body_);
@@ -338,15 +300,10 @@ TForm90::TForm90(TForm44& owner) : LoadEditorWindow(owner, 1361, 1361, 2030) {
   auto* clear = new QPushButton(T(1364), body_);
   clear->setObjectName("Button1");
   row->addWidget(clear);
-  layout->addWidget(grid_);
+  // Characters that cannot be part of a number go as they are typed (the
+  // grid's filter of the value columns).
+  layout->addWidget(grid_->View());
   layout->addLayout(row);
-  // Characters that cannot be part of a number go as they are typed.
-  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (showing_ || item->row() < 2 || item->column() == 0) return;
-    std::string text = item->text().toStdString();
-    FilterRealChars(text);
-    if (Q(text) != item->text()) item->setText(Q(text));
-  });
   connect(clear, &QPushButton::clicked, this, [this] { Button1Click(); });
   Show();
 }
@@ -364,8 +321,8 @@ void TForm90::Show() {
   showing_ = true;
   ShowFrame(*model_, Text(1363));
   for (int k = 0; k < 10; ++k) {
-    grid_->item(k + 2, 1)->setText(Q(model_->X[k]));
-    grid_->item(k + 2, 2)->setText(Q(model_->Value[k]));
+    grid_->SetValue(1, k, model_->X[k]);
+    grid_->SetValue(2, k, model_->Value[k]);
   }
   angle_->setText(Q(model_->Angle));
   global_->setChecked(model_->Global);
@@ -378,8 +335,8 @@ void TForm90::Button1Click() {
   model_->Global = global;
   showing_ = true;
   for (int k = 0; k < 10; ++k) {
-    grid_->item(k + 2, 1)->setText(Q(model_->X[k]));
-    grid_->item(k + 2, 2)->setText(Q(model_->Value[k]));
+    grid_->SetValue(1, k, model_->X[k]);
+    grid_->SetValue(2, k, model_->Value[k]);
   }
   angle_->setText(Q(model_->Angle));
   showing_ = false;
@@ -387,8 +344,8 @@ void TForm90::Button1Click() {
 
 bool TForm90::Store() {
   for (int k = 0; k < 10; ++k) {
-    model_->X[k] = grid_->item(k + 2, 1)->text().toStdString();
-    model_->Value[k] = grid_->item(k + 2, 2)->text().toStdString();
+    model_->X[k] = grid_->Value(1, k);
+    model_->Value[k] = grid_->Value(2, k);
   }
   model_->Angle = angle_->text().toStdString();
   model_->Global = global_->isChecked();

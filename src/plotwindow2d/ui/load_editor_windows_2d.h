@@ -17,11 +17,12 @@ class QPushButton;
 class QLabel;
 class QLineEdit;
 class QTabBar;
-class QTableWidget;
 
 namespace quorv {
 
+class EditorValueGrid;
 class GraphicalLoadInput;
+class InputGridView;
 class LoadEditorFrame;
 class ArbitraryLoadEditor;
 class MomentLoadEditor;
@@ -76,7 +77,7 @@ class TForm66 : public LoadEditorWindow {
   void ShowCells();
   std::unique_ptr<MomentLoadEditor> model_;
   QTabBar* tabs_ = nullptr;
-  QTableWidget* grid_ = nullptr;
+  std::unique_ptr<EditorValueGrid> grid_;
   QCheckBox* delete_ = nullptr;
   bool showing_ = false;
 };
@@ -96,7 +97,7 @@ class TForm67 : public LoadEditorWindow {
   void Show();
   void ReadCells();
   std::unique_ptr<TemperatureLoadEditor> model_;
-  QTableWidget* grid_ = nullptr;
+  std::unique_ptr<EditorValueGrid> grid_;
   QCheckBox* delete_ = nullptr;
   QLabel* beamLabel_ = nullptr;
   QLineEdit* range_ = nullptr;
@@ -117,7 +118,7 @@ class TForm90 : public LoadEditorWindow {
  private:
   void Show();
   std::unique_ptr<ArbitraryLoadEditor> model_;
-  QTableWidget* grid_ = nullptr;
+  std::unique_ptr<EditorValueGrid> grid_;
   QLineEdit* angle_ = nullptr;
   QCheckBox* global_ = nullptr;
   bool showing_ = false;

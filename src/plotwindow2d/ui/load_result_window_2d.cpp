@@ -2,6 +2,7 @@
 #include "plotwindow2d/plot_options_2d.h"
 #include "plotwindow2d/ui/plot_options_window_2d.h"
 #include "grids/ui/child_window.h"
+#include "grids/ui/input_window.h"
 #include "model/help_service.h"
 #include "model/qt_text.h"
 #include "plotwindow2d/ui/load_editor_windows_2d.h"
@@ -46,6 +47,7 @@
 #include "model/user_interface.h"
 #include "plotwindow2d/graphical_load_input.h"
 #include "plotwindow2d/plot_window_links_2d.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 #include "plotwindow2d/shape_plot_paint_2d.h"
 #include "draw2d/plot_colours.h"
 #include "draw2d/plot_canvas.h"
@@ -72,6 +74,34 @@ class ProgramLoadSources : public PlotLoadSources {
   }
 };
 
+ResultChoice2D ResultChoiceOf(FrameResultKind kind) {
+  switch (kind) {
+    case FrameResultKind::SupportReactions: return ResultChoice2D::SupportReactions;
+    case FrameResultKind::ShearForces: return ResultChoice2D::ShearForces;
+    case FrameResultKind::NormalForces: return ResultChoice2D::NormalForces;
+    case FrameResultKind::UnityChecks: return ResultChoice2D::UnityChecks;
+    case FrameResultKind::ElasticStresses: return ResultChoice2D::ElasticStresses;
+    case FrameResultKind::Reinforcement: return ResultChoice2D::Reinforcement;
+    default: return ResultChoice2D::Moments;
+  }
+}
+
+// The open grid window of load kind 1..6 shows `text` in its count box at
+// once (its model holds the same text for its next activation).
+void ShowCountInGridWindow(int kind, const std::string& text) {
+  static constexpr const char* names[] = {"Form26", "Form27", "Form28", "Form29", "Form30", "Form37"};
+  if (kind < 1 || kind > 6) return;
+  const QLatin1String name(names[kind - 1]);
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (w->objectName() != name) continue;
+    if (auto* box = w->findChild<CountBox*>()) {
+      if (box->Edit()->hasFocus()) continue;
+      box->Edit()->setText(Q(text));
+      box->Edit()->setModified(false);
+    }
+  }
+}
+
 // The main window's items, the load windows and the per-beam window.
 class ProgramHost : public LoadResultWindowHost {
  public:
@@ -82,6 +112,13 @@ class ProgramHost : public LoadResultWindowHost {
   bool PerBeamWindowOpen() const override { return PerBeamWindowLink().IsOpen(); }
   void SelectPerBeamTab(int tab) override { PerBeamWindowLink().FollowCaseTab(tab); }
   void SetPerBeamBaseCases(bool baseCases) override { PerBeamWindowLink().FollowBaseCases(baseCases); }
+  ResultChoice2D ResultOptionsChoice() const override {
+    return Form49 ? ResultChoiceOf(Form49->ChosenKind()) : ResultChoice2D::Moments;
+  }
+  bool OpenPerBeamOnBeam(int beam, int caseTab, int kind) override {
+    return PerBeamWindowLink().OpenOnBeam(beam, caseTab, kind);
+  }
+  bool PerBeamShowBeam(int beam) override { return PerBeamWindowLink().ShowBeam(beam); }
   bool ChooserOpen() const override { return LoadWindowsLink().ChooserOpen(); }
   int ChooserTabIndex() const override { return LoadWindowsLink().ChooserTabIndex(); }
   bool InputLocked() const override {
@@ -320,6 +357,7 @@ TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
   model_->editorCase = [](int caseNo) { ShowLoadEditorsCase2D(caseNo); };
   GraphicalLoadInput& input = model_->Input();
   input.drawBeamMarked = [this](int beam) { DrawBeamMarked(beam); };
+  input.showGridCount = ShowCountInGridWindow;
   input.openEditor = [this](int kind) { return OpenLoadEditor(kind); };
   input.ImageHint = Text(1909);
   RegisterOwnLoadEditors2D();
@@ -879,7 +917,7 @@ void TForm44::ShowPointerState() {
 
 void TForm44::DrawBeamMarked(int beam) {
   if (image_.isNull()) return;
-  const BeamEnds2D e = PlotBeamEnds(*services_.job, beam);
+  const BeamEnds2D e = PlotBeamEnds(model_->Input().ShownJob(), beam);
   PlotCanvas& canvas = model_->Canvas();
   const PlotMapping& map = model_->Mapping();
   {
@@ -906,7 +944,6 @@ void TForm44::UndoButtonClick() {
   } catch (...) {
     Warn4466();
   }
-  services_.host->Undo();
 }
 
 void TForm44::RedoButtonClick() {
@@ -915,7 +952,6 @@ void TForm44::RedoButtonClick() {
   } catch (...) {
     Warn4466();
   }
-  services_.host->Redo();
 }
 
 bool TForm44::Zoomed() const {

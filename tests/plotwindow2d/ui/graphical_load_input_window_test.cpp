@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "../plot_load_fixtures.h"
+#include "grids/ui/input_grid_view.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -104,9 +105,10 @@ TEST_F(InputFixture, ClicksOpenTheMomentEditorWhichStoresAndUndoes) {
   // The Add tab: a new moment, stored on OK, undone with Ctrl+Z.
   auto* tabs = Form66->findChild<QTabBar*>("TabSet1");
   tabs->setCurrentIndex(2);
-  auto* grid = Form66->findChild<QTableWidget*>("StringGrid1");
-  grid->item(0, 1)->setText("7");
-  grid->item(1, 1)->setText("3");
+  auto* grid = Form66->findChild<InputGridView*>("StringGrid1");
+  ASSERT_NE(grid, nullptr);
+  grid->Grid().EditorTextEdited(1, 0, "7");
+  grid->Grid().EditorTextEdited(1, 1, "3");
   const int paints = w->PaintCount();
   Form66->findChild<QPushButton*>("BitBtn1")->click();
   QApplication::processEvents();
@@ -158,12 +160,13 @@ TEST_F(InputFixture, TemperatureAndArbitraryEditorsOpenFromTheirKinds) {
   static_cast<QToolButton*>(w->Control("SpeedButton17"))->click();
   Click(w, Pixel(w, 10, 2.5));
   ASSERT_TRUE(Form90);
-  auto* grid = Form90->findChild<QTableWidget*>("StringGrid1");
-  grid->item(2, 1)->setText("0x");
-  EXPECT_EQ(grid->item(2, 1)->text(), "0");
-  grid->item(2, 2)->setText("2");
-  grid->item(3, 1)->setText("5");
-  grid->item(3, 2)->setText("2");
+  auto* grid = Form90->findChild<InputGridView*>("StringGrid1");
+  ASSERT_NE(grid, nullptr);
+  InputGrid& cells = grid->Grid();
+  EXPECT_EQ(cells.EditorTextEdited(1, 2, "0x"), "0");
+  cells.EditorTextEdited(2, 2, "2");
+  cells.EditorTextEdited(1, 3, "5");
+  cells.EditorTextEdited(2, 3, "2");
   Form90->findChild<QPushButton*>("BitBtn1")->click();
   QApplication::processEvents();
   EXPECT_TRUE(Form90.isNull());

@@ -14,12 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cstdlib>
 
 #include "../plot_load_fixtures.h"
+#include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -109,10 +110,11 @@ TEST_F(EditorsFixture, ABeamClickOpensTheDistributedEditorAndEnterStores) {
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(tabs->tabText(0).toStdString(), "Pos nr. 2");
   tabs->setCurrentIndex(1);
-  QTableWidget* grid = Form62->StringGrid1();
+  // The program's input grid: typing keeps the characters of a number.
+  InputGridView* grid = Form62->StringGrid1();
   EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "     0.000");
-  grid->item(0, 1)->setText("4");
-  grid->item(1, 1)->setText("6");
+  EXPECT_EQ(grid->Grid().EditorTextEdited(1, 0, "4a"), "4");
+  grid->Grid().EditorTextEdited(1, 1, "6");
   QPointer<TForm62> editor = Form62;
   Press(editor, Qt::Key_Return);
   Flush();
@@ -211,6 +213,23 @@ TEST_F(EditorsFixture, OptionsFromTheOutputWindowCloseOnApply) {
   Settings read;
   ReadGraphicsDirectionSetting(store, read);
   EXPECT_TRUE(read.PlotPrinterLandscape);
+}
+
+TEST_F(EditorsFixture, TheOpenGridWindowShowsTheCountAtOnceAndTheColourChoiceEnds) {
+  // A grid window of the point kind as the load windows build it: its count
+  // box under its own name.
+  QWidget points;
+  points.setObjectName("Form29");
+  auto* box = new CountBox(&points);
+  box->Edit()->setText("  2");
+  state.PlotColourChoice = true;
+  TForm44* w = Open();
+  EXPECT_FALSE(state.PlotColourChoice) << "the choice belongs to options of the output window";
+  ASSERT_TRUE(w->Model().Input().showGridCount);
+  w->Model().Input().showGridCount(4, "   3");
+  EXPECT_EQ(box->Edit()->text(), "   3");
+  w->Model().Input().showGridCount(1, "  9");  // another kind's window
+  EXPECT_EQ(box->Edit()->text(), "   3");
 }
 
 // Pictures of the editors and the dialog in each language, to look at.

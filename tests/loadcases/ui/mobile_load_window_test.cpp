@@ -1,0 +1,126 @@
+// The mobile-load generator as a user reaches it: the "Mobile loads" button
+// of the real 2D beam-load chooser opens it, a beam is checked and given its
+// places in the table, the load system typed, and Generate makes the cases,
+// which the chooser then shows with the point-load window open on the
+// first new one. With QUORV_GRAB_DIR set the window is drawn into PNG files
+// in each language.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <algorithm>
+#include <cstdlib>
+
+#include "../../input2d/ui/input_window_test_support.h"
+#include "../../loads2d/load_window_fakes.h"
+#include "loadcases/ui/mobile_load_window.h"
+#include "loads2d/ui/beam_load_windows_2d.h"
+#include "loads2d/ui/load_windows_2d.h"
+#include "model/localized_texts.h"
+#include "model/recording_user_interface.h"
+
+namespace quorv::mobile_load_window_test {
+namespace {
+
+using input2d_test::Click;
+using input2d_test::RecordingInputHost;
+using input2d_test::Settle;
+
+struct MobileFromTheChooser : ::testing::Test {
+  ScopedSettings settings;
+  ScopedLanguage language;
+  // Beam 1 of 4 m, beams 2 and 3 of 1 m; two base cases.
+  Job job = loads_test::BeamsInARow(3, 4.0, 2);
+  ProgramState state;
+  RecordingUserInterface ui;
+  RecordingInputHost host;
+  MobileFromTheChooser() {
+    ProgramMobileLoadOpener() = [this](QWidget* owner, MobileLoadChooserHooks hooks) {
+      OpenMobileLoadWindow(MobileLoadWindowContext{job, state, ui, nullptr}, std::move(hooks), owner);
+    };
+  }
+  ~MobileFromTheChooser() override {
+    ProgramMobileLoadOpener() = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{Qv2MobieleLast, Form29, Form25}) delete w;
+    Settle();
+  }
+  TQv2MobieleLast* OpenFromChooser() {
+    auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, host});
+    Form25 = chooser;
+    chooser->show();
+    Click(chooser, "BitBtn4");
+    return Qv2MobieleLast;
+  }
+  static void SetCell(QTableWidget* t, int row, int col, const char* text) {
+    ASSERT_NE(t->item(row, col), nullptr) << row << "," << col;
+    t->item(row, col)->setText(QString::fromLatin1(text));
+  }
+};
+
+TEST_F(MobileFromTheChooser, GenerateMakesTheCasesTheChooserThenShows) {
+  TQv2MobieleLast* w = OpenFromChooser();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle().toStdString(), Text(4045));
+  auto* beams = w->findChild<QTableWidget*>("StringGrid1");
+  auto* loads = w->findChild<QTableWidget*>("StringGrid2");
+  ASSERT_TRUE(beams && loads);
+  // Rows: headings, units, then beam 1 in row 2; the check column is 3.
+  emit beams->cellClicked(2, 3);
+  EXPECT_TRUE(w->Model().BeamChecked(1));
+  SetCell(beams, 2, 4, "3");
+  SetCell(loads, 2, 1, "0");
+  SetCell(loads, 2, 2, "100");
+  Click(w, "BitBtn1");
+  EXPECT_TRUE(ui.events.empty()) << ui.events.front().text;
+  // Three places on the 4 m beam: 0.004 (the end zone), 2 and 3.996.
+  ASSERT_EQ(job.BaseCaseCount, 5);
+  const double places[] = {0.004, 2.0, 3.996};
+  for (int c = 0; c < 3; ++c) {
+    ASSERT_EQ(job.PointLoadCounts[std::size_t(c + 2)], 1) << c;
+    const auto& p = job.PointLoads[std::size_t(c + 2)];
+    EXPECT_EQ(p.Beam[0], 1);
+    EXPECT_NEAR(p.Distance[0], places[c], 1e-12);
+    EXPECT_EQ(p.Size[0], 100.0);
+    EXPECT_EQ(p.Angle[0], 90.0);
+    EXPECT_TRUE(p.Global[0]);
+    EXPECT_EQ(job.BaseCaseTexts[std::size_t(c + 3)], Text(4071) + "1");
+  }
+  EXPECT_EQ(job.PointLoadCounts[0], 0);
+  EXPECT_EQ(job.PointLoadCounts[1], 0);
+  // The chooser shows the first new case with the point-load window open
+  // on it and the plot of the beam loads asked for.
+  ASSERT_TRUE(Form25);
+  EXPECT_EQ(Form25->Model().SelectedTab(), 2);
+  EXPECT_TRUE(Form29);
+  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "RunMenuCommand(plotStaafbelastingen1)"),
+            host.calls.end());
+  // Close keeps the generation.
+  Click(w, "BitBtn4");
+  Settle();
+  EXPECT_FALSE(Qv2MobieleLast);
+  EXPECT_EQ(job.BaseCaseCount, 5);
+}
+
+TEST_F(MobileFromTheChooser, LookInEachLanguage) {
+  const char* dir = std::getenv("QUORV_GRAB_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "pictures only with QUORV_GRAB_DIR";
+  for (int lang : {1, 2, 3}) {
+    CurrentLanguage() = LanguageState();
+    SetLanguage(CurrentLanguage(), lang);
+    TQv2MobieleLast* w = OpenFromChooser();
+    ASSERT_NE(w, nullptr);
+    emit w->findChild<QTableWidget*>("StringGrid1")->cellClicked(2, 3);
+    w->Refresh();
+    Settle();
+    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/mobile_%1.png").arg(lang));
+    Form25->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/mobile_chooser_%1.png").arg(lang));
+    delete Qv2MobieleLast.data();
+    delete Form25.data();
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace quorv::mobile_load_window_test
