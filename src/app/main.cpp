@@ -39,6 +39,7 @@
 #include "model/ui/qt_user_interface.h"
 #include "model/ui/units_window_command.h"
 #include "plotwindow2d/result_beam_pick_2d.h"
+#include "plotwindow2d/ui/load_result_picture_source_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 #include "render3d/beam_results_3d.h"
@@ -47,6 +48,7 @@
 #include "reports/ui/numerical_output_window.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
+#include "reports/ui/print_setup_windows.h"
 #include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
@@ -146,6 +148,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallWindow3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallNumericalOutputWindow(window, job, state, ui);
+    quorv::InstallPrintSetupWindows(window, ui, [&job] { return job.Is2D(); });
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);
     quorv::InstallEarthquakeWindows(window, job, state, ui);
@@ -162,6 +165,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallPointLoadWindow3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
+    quorv::RegisterLoadResultPictureSource2D(job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallCombinationBeamWindow2D(window, job, state, ui);
