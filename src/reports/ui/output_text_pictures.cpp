@@ -55,8 +55,9 @@ void TEditForm::UpdatePictureButtons() {
           : !((!influence && !job->StaticCalculation && !job->GeomNonLinear) ||
               (influence && job->StaticCalculation && !job->GeomNonLinear));
   const bool panel1 = TextOccurs(text, 2450);
-  const bool panel2 = TextOccurs(text, 556);
-  const bool panel3 = job->Is2D() && job->InfluenceLineCount >= 1;
+  const bool quakeOnly = job->Earthquake.SwitchedOn && !job->Earthquake.ExtendedOutput;
+  const bool panel2 = !quakeOnly && TextOccurs(text, 556);
+  const bool panel3 = job->Is2D() && job->InfluenceLineCount >= 1 && !quakeOnly;
   const auto set = [&](const char* name, bool shown, bool enabled) {
     button(name)->setVisible(shown);
     button(name)->setEnabled(shown && enabled && !used(name));
@@ -87,6 +88,7 @@ void TEditForm::RunPictureButton(const std::string& name) {
   PasteSettings paste;
   paste.vectorFormat = settings_.VectorFormatToClipboard;
   paste.grey = state.Display.ReportPictureColours == 1;
+  paste.earthquakeCase = job->Earthquake.SwitchedOn;
   paste.eigenmodeCount = job->Is3D() ? state.OutputModeCount3D : state.EigenModeCount2D;
   PasteFlags& flags = AppPasteFlags();
   // The plots read the background fill from the display state: it follows the

@@ -14,7 +14,18 @@
 #include "model/recording_user_interface.h"
 #include "plotwindow2d/ui/load_result_picture_source_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
 #include "reports/picture_paste.h"
+#include "reports/rtf_writer.h"
+#include "reports/ui/output_text_window.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
 
 namespace quorv::plot_test::load_result_picture_source_test {
 namespace {
@@ -77,6 +88,68 @@ TEST(LoadResultPictureSource2D, BeamLoadsOfEachCaseArePaintedOffScreen) {
   EXPECT_NE(pictures[0], pictures[1]);  // each its own case
   if (const QByteArray dir = qgetenv("QUORV_GRAB_DIR"); !dir.isEmpty())
     pictures[0].save(QString::fromLocal8Bit(dir) + "/pasted_beam_loads_2d.png");
+}
+
+// With QUORV_GRAB_DIR set: a report with the pasted load pictures in the
+// text window as a user sees it, saved, reopened and printed to PDF.
+TEST(LoadResultPictureSource2D, LookAtAPastedReport) {
+  const QByteArray grab = qgetenv("QUORV_GRAB_DIR");
+  if (grab.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
+  const QString out = QString::fromLocal8Bit(grab) + "/";
+  for (const auto& [language, tag] : {std::pair{1, "nl"}, std::pair{2, "en"}, std::pair{3, "de"}}) {
+    ScopedLanguage scoped(language);
+    ResetLoadResultSession();
+    QTemporaryDir dir;
+    ScopedSettingsStore store(dir.filePath("settings.ini"));
+    ScopedSettings settings;
+    Job job = LoadedFrame({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}, {2, 3}}, 2);
+    AddPoint(job, 1, 1, 5.0, 10.0);
+    AddDistributed(job, 2, 2, 3.0, 3.0);
+    job.NodalLoadCounts = {0, 0};
+    ProgramState state;
+    state.CalcReportInEditor = true;
+    RecordingUserInterface ui;
+    RegisterLoadResultPictureSource2D(job, state, ui);
+    std::string text = "Job\r\n";
+    for (int n = 1; n <= 2; ++n)
+      text += Text(2817) + std::to_string(n) + "\r\n" + Text(2819) + "\r\nloads of case " +
+              std::to_string(n) + "\r\n\r\n";
+    const QString report = dir.filePath("report.qvu");
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(text));
+    file.close();
+    EditFormServices services;
+    services.ui = &ui;
+    services.state = &state;
+    services.job = &job;
+    services.printDialog = [&dir](QPrinter& printer, QWidget*) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(dir.filePath("printed.pdf"));
+      return true;
+    };
+    auto form = std::make_unique<TEditForm>(services);
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(form->Open(report));
+    form->Buttons.at("SpeedButton4")->click();
+    form->resize(900, 800);
+    form->show();
+    QApplication::processEvents();
+    form->grab().save(out + QString("pasted_report_%1.png").arg(tag));
+    form->RichEdit1->document()->setModified(true);
+    ASSERT_TRUE(form->SaveTextFile());
+    auto reopened = std::make_unique<TEditForm>(services);
+    reopened->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(reopened->Open(report));
+    reopened->resize(900, 800);
+    reopened->show();
+    QApplication::processEvents();
+    reopened->grab().save(out + QString("reopened_report_%1.png").arg(tag));
+    reopened->PrintText();
+    QFile::copy(dir.filePath("printed.pdf"), out + QString("printed_report_%1.pdf").arg(tag));
+    QFile::copy(report, out + QString("pasted_report_%1.qvu").arg(tag));
+    AppPictureSources().Unregister(PictureWindow::LoadResult2D);
+  }
 }
 
 }  // namespace
