@@ -382,8 +382,8 @@ void TForm85::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-TForm85* OpenFirmLogoWindow(PrintSetupServices services) {
-  ClosePrintWindow(Form85());
+TForm85* OpenFirmLogoWindow(PrintSetupServices services, bool closeOpen) {
+  if (closeOpen) ClosePrintWindow(Form85());
   const auto place = services.placeChild;
   auto* form = new TForm85(std::move(services));
   Form85() = form;
@@ -559,8 +559,8 @@ void TForm81::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-TForm81* OpenPrintSetupWindow(PrintSetupServices services) {
-  ClosePrintWindow(Form81());
+TForm81* OpenPrintSetupWindow(PrintSetupServices services, bool closeOpen) {
+  if (closeOpen) ClosePrintWindow(Form81());
   const auto place = services.placeChild;
   auto* form = new TForm81(std::move(services));
   Form81() = form;
@@ -582,10 +582,10 @@ void InstallPrintSetupWindows(WindowHost& host, UserInterface& ui,
     return s;
   };
   host.RegisterWindowCommand(
-      "TForm81", [services] { OpenPrintSetupWindow(services()); },
+      "TForm81", [services] { OpenPrintSetupWindow(services(), false); },
       [] { return !Form81().isNull(); }, [] { ClosePrintWindow(Form81()); });
   host.RegisterWindowCommand(
-      "TForm85", [services] { OpenFirmLogoWindow(services()); },
+      "TForm85", [services] { OpenFirmLogoWindow(services(), false); },
       [] { return !Form85().isNull(); }, [] { ClosePrintWindow(Form85()); });
 }
 

@@ -190,8 +190,10 @@ QPointer<TForm85>& Form85();
 // Closes the open instance and creates a new one; `owner` owns it (null:
 // the application).
 TForm77* OpenHeaderTextWindow(PrintSetupServices services, QWidget* owner);
-TForm81* OpenPrintSetupWindow(PrintSetupServices services);
-TForm85* OpenFirmLogoWindow(PrintSetupServices services);
+// Creates a new window; the open one is closed first when asked (the main
+// menu's rows leave it: a second command gives a second window).
+TForm81* OpenPrintSetupWindow(PrintSetupServices services, bool closeOpen = true);
+TForm85* OpenFirmLogoWindow(PrintSetupServices services, bool closeOpen = true);
 
 // The main window's rows "Printer settings" (TForm81) and "Firm logo"
 // (TForm85).

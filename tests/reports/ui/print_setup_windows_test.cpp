@@ -291,6 +291,7 @@ TEST_F(PrintSetupTest, TheMenuRowsAndTheTextWindowOpenTheirWindows) {
   QApplication::processEvents();
   EXPECT_TRUE(Form81());
   EXPECT_NE(Form81(), first);
+  EXPECT_TRUE(first);  // a second command, a second window
   main.RunWindowCommand("Bedrijfslogo1");
   EXPECT_TRUE(Form85());
 
