@@ -119,7 +119,7 @@ void TEditForm::RunPictureButton(const std::string& name) {
       for (const char* b : {"SpeedButton5", "SpeedButton4", "SpeedButton3", "SpeedButton7",
                             "SpeedButton11", "SpeedButton9", "SpeedButton10", "SpeedButton8",
                             "SpeedButton12", "SpeedButton13"})
-        if (Buttons.at(b)->isVisible()) runOne(b, run);
+        if (!Buttons.at(b)->isHidden()) runOne(b, run);
       usedPictureButtons_.push_back(name);
       QTextCursor start(RichEdit1->document());
       RichEdit1->setTextCursor(start);
