@@ -40,7 +40,6 @@
 #include "model/ui/qt_user_interface.h"
 #include "model/ui/units_window_command.h"
 #include "plotwindow2d/result_beam_pick_2d.h"
-#include "plotwindow2d/ui/load_result_picture_source_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 #include "render3d/beam_results_3d.h"
@@ -167,7 +166,6 @@ int main(int argc, char* argv[]) {
     quorv::InstallPointLoadWindow3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
-    quorv::RegisterLoadResultPictureSource2D(job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallCombinationBeamWindow2D(window, job, state, ui);
