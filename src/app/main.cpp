@@ -13,6 +13,7 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "design/ui/eurocode3_extra_data_window.h"
+#include "draw2d/ui/geometry_picture_source_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/ui/wall_windows.h"
 #include "engine2d/ui/influence_lines_window.h"
@@ -49,6 +50,7 @@
 #include "reports/ui/numerical_output_window.h"
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
+#include "reports/ui/print_setup_windows.h"
 #include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
@@ -143,11 +145,13 @@ int main(int argc, char* argv[]) {
         quorv::EnvelopeWindow2D().ShowBeam(beam - 1);
     };
     quorv::InstallGeometryWindow2D(window, job, state, ui, std::move(inputHooks));
+    quorv::RegisterGeometryPictureSource2D(job, state, ui);
     quorv::InstallInputWindows3D(window, job, state, ui);
     quorv::InstallConnectionWindows3D(window, job, state, ui);
     quorv::InstallWindow3D(window, job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
     quorv::InstallNumericalOutputWindow(window, job, state, ui);
+    quorv::InstallPrintSetupWindows(window, ui, [&job] { return job.Is2D(); });
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
     quorv::InstallLoadCaseWindows(window, job, state, ui);
     quorv::InstallEarthquakeWindows(window, job, state, ui);

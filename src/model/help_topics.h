@@ -17,6 +17,9 @@ namespace quorv {
 #define QUORV_HELP_TOPICS(X)                                      \
   X(Contents, 0, "index.html")                                    \
   X(OutputTextWindow, 150, "output_text_window.html")             \
+  X(HeaderTextDialog, 175, "header_text_dialog.html")             \
+  X(PrintSetupWindow, 1377, "print_setup_window.html")            \
+  X(FirmLogoWindow, 1645, "firm_logo_window.html")                \
   X(NodalLoadPlot, 365, "nodal_load_plot.html")                   \
   X(BeamLoadPlot, 370, "beam_load_plot.html")                     \
   X(MomentLoadEditor, 2050, "moment_load_editor.html")            \

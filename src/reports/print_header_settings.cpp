@@ -20,7 +20,9 @@ const std::string LogoGroup = std::string(MainSettingsKey) + "/BedrijfsLogo";
 const std::string NumberingGroup = std::string(MainSettingsKey) + "/PaginasNummerenPrint";
 constexpr char MarginsGroup[] = "RichPrint.Settings/Marges";
 
-void ApplyStyle(QFont& font, int code) {
+}  // namespace
+
+void ApplyHeaderStyle(QFont& font, int code) {
   const auto set = [&font](bool bold, bool italic, bool underline, bool strikeOut) {
     font.setBold(bold);
     font.setItalic(italic);
@@ -28,30 +30,32 @@ void ApplyStyle(QFont& font, int code) {
     font.setStrikeOut(strikeOut);
   };
   switch (code) {
-    case 0:
-      set(false, false, false, false);
-      break;
-    case 1:
-      set(true, false, false, false);
-      break;
-    case 2:
-      set(false, true, false, false);
-      break;
-    case 3:
-      set(false, false, true, false);
-      break;
-    case 4:
-      set(false, false, false, true);
-      break;
-    case 5:
-      set(true, true, false, false);
-      break;
-    default:
-      break;  // an unknown code keeps the style
+    case 0: set(false, false, false, false); return;
+    case 1: set(true, false, false, false); return;
+    case 2: set(false, true, false, false); return;
+    case 3: set(false, false, true, false); return;
+    case 4: set(false, false, false, true); return;
+    case 5: set(true, true, false, false); return;
+    default: break;
   }
+  if (code >= 16 && code < 32)
+    set((code & 1) != 0, (code & 2) != 0, (code & 4) != 0, (code & 8) != 0);
+  // any other code keeps the style
 }
 
-}  // namespace
+int HeaderStyleCode(const QFont& font) {
+  const int bits = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                   (font.strikeOut() ? 8 : 0);
+  switch (bits) {
+    case 0: return 0;
+    case 1: return 1;
+    case 2: return 2;
+    case 4: return 3;
+    case 8: return 4;
+    case 3: return 5;
+    default: return 16 + bits;
+  }
+}
 
 QColor HeaderColour(long long stored) {
   if (stored < 0 || stored > 0xFFFFFF) return QColor(Qt::black);
@@ -71,7 +75,7 @@ void LoadPrintHeaderSettings(RichPrinter& printer, SettingsStore& store, Setting
         std::string name = store.ReadString(HeaderGroup, "NameFont").value_or("Courier New");
         if (name.empty()) name = "Courier New";
         font.setFamilies({Q(name)});
-        ApplyStyle(font, store.ReadInt(HeaderGroup, "Style").value_or(0));
+        ApplyHeaderStyle(font, store.ReadInt(HeaderGroup, "Style").value_or(0));
         int size = store.ReadInt(HeaderGroup, "SizeFont").value_or(12);
         if (size < 6) size = 6;
         if (size > 100) size = 10;
@@ -79,7 +83,7 @@ void LoadPrintHeaderSettings(RichPrinter& printer, SettingsStore& store, Setting
         colour = HeaderColour(store.ReadInt(HeaderGroup, "NColor").value_or(0));
       } else {
         font.setFamilies({QStringLiteral("Courier New")});
-        ApplyStyle(font, 0);
+        ApplyHeaderStyle(font, 0);
         font.setPointSize(8);
       }
       printer.SetFont_HeaderFooter(font, colour);

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QString>
 
+class QFont;
+
 namespace quorv {
 
 class RichPrinter;
@@ -18,6 +20,13 @@ struct Settings;
 // `frame2D` chooses the default title. Failures inside are ignored.
 void LoadPrintHeaderSettings(RichPrinter& printer, SettingsStore& store, Settings& settings,
                              bool frame2D);
+
+// The style codes of the stored header font: 0 plain, 1 bold, 2 italic,
+// 3 underline, 4 strike-out, 5 bold and italic, and for every other
+// combination 16 plus the bits bold 1, italic 2, underline 4, strike-out 8.
+// Any other code leaves the font's style as it was.
+void ApplyHeaderStyle(QFont& font, int code);
+int HeaderStyleCode(const QFont& font);
 
 // The header colour as stored: red in the low byte; values outside 0..$FFFFFF
 // print black.

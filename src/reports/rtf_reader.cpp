@@ -636,6 +636,24 @@ std::optional<QImage> DecodeDib(std::string_view dib, std::size_t maxPixels) {
     palette[k] = qRgb(static_cast<unsigned char>(dib[at + 2]),
                       static_cast<unsigned char>(dib[at + 1]), static_cast<unsigned char>(dib[at]));
   }
+  if (bits == 8) {
+    // An 8-bit picture stays indexed, a quarter of the memory of full
+    // colour, and is written back as the same bitmap.
+    QImage indexed(width, static_cast<int>(rows), QImage::Format_Indexed8);
+    if (indexed.isNull()) return std::nullopt;
+    QList<QRgb> table(palette.begin(), palette.end());
+    bool beyondTable = false;
+    for (std::int64_t r = 0; r < rows; ++r) {
+      const auto* row = reinterpret_cast<const unsigned char*>(dib.data()) + bitsAt + stride * r;
+      const int y = static_cast<int>(bottomUp ? rows - 1 - r : r);
+      std::memcpy(indexed.scanLine(y), row, static_cast<std::size_t>(width));
+      for (int x = 0; x < width && !beyondTable; ++x) beyondTable = row[x] >= coloursUsed;
+    }
+    // An index past the table reads black, as in the full-colour path.
+    if (beyondTable) table.resize(256, qRgb(0, 0, 0));
+    indexed.setColorTable(table);
+    return indexed;
+  }
   QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   for (std::int64_t r = 0; r < rows; ++r) {

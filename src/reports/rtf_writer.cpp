@@ -258,6 +258,7 @@ std::string WriteRtf(const QTextDocument& document) {
 }
 
 std::string EncodeDib(const QImage& source) {
+  if (source.format() == QImage::Format_Indexed8) return EncodeDib8(source);
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
   const auto width = static_cast<std::uint32_t>(image.width());
   const auto height = static_cast<std::uint32_t>(image.height());
@@ -283,6 +284,38 @@ std::string EncodeDib(const QImage& source) {
       out += static_cast<char>(qRed(row[x]));
     }
     out.append(stride - width * 3, '\0');
+  }
+  return out;
+}
+
+std::string EncodeDib8(const QImage& image) {
+  const auto width = static_cast<std::uint32_t>(image.width());
+  const auto height = static_cast<std::uint32_t>(image.height());
+  const std::uint32_t stride = (width + 3) / 4 * 4;
+  const QList<QRgb> table = image.colorTable();
+  const auto colours = static_cast<std::uint32_t>(table.size());
+  std::string out;
+  out.reserve(40 + 4 * colours + static_cast<std::size_t>(stride) * height);
+  PutLe32(out, 40);
+  PutLe32(out, width);
+  PutLe32(out, height);  // positive: the rows run bottom-up
+  PutLe16(out, 1);
+  PutLe16(out, 8);
+  PutLe32(out, 0);
+  PutLe32(out, stride * height);
+  PutLe32(out, 0);
+  PutLe32(out, 0);
+  PutLe32(out, colours);
+  PutLe32(out, 0);
+  for (const QRgb c : table) {
+    out += static_cast<char>(qBlue(c));
+    out += static_cast<char>(qGreen(c));
+    out += static_cast<char>(qRed(c));
+    out += '\0';
+  }
+  for (int y = static_cast<int>(height) - 1; y >= 0; --y) {
+    out.append(reinterpret_cast<const char*>(image.constScanLine(y)), width);
+    out.append(stride - width, '\0');
   }
   return out;
 }

@@ -373,7 +373,11 @@ TEST(RtfWriter, WhatItWritesReadsBackToTheSameDocument) {
   const std::string rtf = WriteRtf(built);
   EXPECT_NE(rtf.find("{\\f6\\fnil Verdana;}"), std::string::npos);
   EXPECT_NE(rtf.find("\\red1\\green2\\blue3;}"), std::string::npos);
-  EXPECT_NE(rtf.find("{\\pict\\dibitmap 28000000020000000200000001001800"), std::string::npos);
+  // An 8-bit picture is written back as the same 8-bit bitmap (with the
+  // image size of its padded rows, 4 x 2 bytes, where the fixture says 16).
+  std::string eightBit(kDib2x2);
+  eightBit.replace(40, 8, "08000000");
+  EXPECT_NE(rtf.find("{\\pict\\dibitmap " + eightBit + "}"), std::string::npos);
   QTextDocument read;
   ASSERT_TRUE(ReadRtf(rtf, read));
   EXPECT_EQ(Describe(read), Describe(built));

@@ -49,6 +49,7 @@
 #include "reports/text_file_names.h"
 #include "reports/text_links.h"
 #include "reports/ui/find_replace_dialogs.h"
+#include "reports/ui/print_setup_windows.h"
 #include "reports/ui/rich_printer_ui.h"
 #include "reports/ui/text_ruler.h"
 
@@ -325,8 +326,8 @@ void TEditForm::BuildMenus() {
   // only names the key.
   AddAction(print, "Afdrukkentekstfile1", 575, 600)->setText(T(575) + QStringLiteral("\tCtrl+P"));
   AddAction(print, "Instellenprinter1", 576, 619);
-  AddAction(print, "Kopbovenuitvoeroppapier1", 577, 622)->setEnabled(false);
-  AddAction(print, "BitmapLogobovenelkepagina1", 578, 602)->setEnabled(false);
+  AddAction(print, "Kopbovenuitvoeroppapier1", 577, 622);
+  AddAction(print, "BitmapLogobovenelkepagina1", 578, 602);
   AddAction(print, "Kaderlijnenrondom1", 579, 0)->setCheckable(true);
   AddAction(print, "Printpreview1", 580, 580);
   AddAction(print, "Paginasnummeren1", 646, 647)->setCheckable(true);
@@ -388,6 +389,9 @@ void TEditForm::BuildMenus() {
   Connect("Afdrukkentekstfile1", [this] { PrintText(); });
   Connect("Instellenprinter1", [this] { PageSetupDialog(*richPrinter_, this); });
   Connect("Kaderlijnenrondom1", [this] { ToggleBorderLines(); });
+  // The header window belongs to the application, not to this window.
+  Connect("Kopbovenuitvoeroppapier1", [this] { OpenHeaderTextWindow(PrintSetup(), nullptr); });
+  Connect("BitmapLogobovenelkepagina1", [this] { OpenFirmLogoWindow(PrintSetup()); });
   Connect("Printpreview1", [this] { PrintPreview(); });
   Connect("Paginasnummeren1", [this] { TogglePageNumbering(); });
   Connect("Herstel1", [this] { RichEdit1->undo(); });
@@ -571,8 +575,9 @@ void TEditForm::BuildSpeedBar() {
   AddButton(first, "SpeedButton2", 580, QString(), [this] {
     PreviewFromDefaultFolder();
   })->setIcon(icon(QStyle::SP_FileDialogContentsView));
-  // The print set-up window comes later.
-  AddButton(first, "SpeedButton1", 205, QString(), {})->setEnabled(false);
+  AddButton(first, "SpeedButton1", 205, QString(), [this] {
+    OpenPrintSetupWindow(PrintSetup());
+  });
   Buttons.at("SpeedButton1")->setIcon(icon(QStyle::SP_FileDialogDetailedView));
   AddButton(first, "PDFKnop", 4463, QStringLiteral("PDF"), [this] { ExportPdf(); });
   auto* stretch = new QWidget(first);
@@ -583,12 +588,19 @@ void TEditForm::BuildSpeedBar() {
     ShowHelp(HelpContext);
   });
 
-  // The picture buttons; pasting plots comes later.
-  for (int k = 3; k <= 14; ++k) {
+  // The picture buttons with their hints; which show and work is decided
+  // per text (UpdatePictureButtons).
+  static constexpr std::pair<int, int> pictureHints[] = {
+      {5, 4576}, {4, 4577}, {3, 4578}, {6, 4579}, {7, 4580},  {8, 4581},  {11, 4582},
+      {10, 4583}, {9, 4584}, {12, 4586}, {13, 4587}, {14, 4579}};
+  for (const auto& [k, hint] : pictureHints) {
     const std::string name = "SpeedButton" + std::to_string(k);
-    AddButton(PictureRow, name.c_str(), 0, QString::number(k - 2), {})->setEnabled(false);
+    AddButton(PictureRow, name.c_str(), hint, QString::number(k - 2), [this, name] {
+      RunPictureButton(name);
+    })->setEnabled(false);
   }
-  AddButton(PictureRow, "BitBtn2", 0, T(130), {})->setEnabled(false);
+  // The plot options windows are not reached from here yet.
+  AddButton(PictureRow, "BitBtn2", 4585, T(130), {})->setEnabled(false);
   pictureLayout->addStretch();
 }
 
@@ -642,6 +654,8 @@ bool TEditForm::Open(const QString& fileName) {
   RichEdit1->setFocus();
   document.setModified(false);
   UpdateLinkHighlights();
+  usedPictureButtons_.clear();
+  UpdatePictureButtons();
   return true;
 }
 
@@ -789,6 +803,16 @@ void TEditForm::ApplyLogo(const LogoSettings& logo) {
   } else if (settings_.NoFirmLogo) {
     richPrinter_->BitmapLogo = QImage();
   }
+}
+
+PrintSetupServices TEditForm::PrintSetup() const {
+  PrintSetupServices s;
+  s.ui = &ui_;
+  s.settings = &settings_;
+  s.store = &store_;
+  s.isFrame2D = services_.isFrame2D;
+  s.placeChild = services_.placeChild;
+  return s;
 }
 
 void TEditForm::TogglePageNumbering() {

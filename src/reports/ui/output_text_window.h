@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "reports/print_header_settings.h"
 #include "reports/text_search.h"
@@ -33,10 +34,12 @@ class QToolButton;
 namespace quorv {
 
 class FindTextDialog;
+struct PrintSetupServices;
 class RichPrinter;
 class SettingsStore;
 class TextRuler;
 class UserInterface;
+struct Job;
 struct ProgramState;
 struct Settings;
 
@@ -83,6 +86,11 @@ struct EditFormServices {
   std::function<QStringList()> recentFiles;
   // Shows the recent files in the main window's menu.
   std::function<void(const QStringList&)> showRecentFiles;
+  // The job the text was calculated for (the picture buttons read it).
+  const Job* job = nullptr;
+  // Puts a child window (the print set-up, the firm logo) into the main
+  // window's document area; none: the window stands on its own.
+  std::function<void(QWidget*)> placeChild;
 };
 
 class TEditForm : public QWidget {
@@ -138,6 +146,13 @@ class TEditForm : public QWidget {
   QPoint ContextMenuPoint(QPoint click) const;
   bool Updating() const { return updating_; }
 
+  // ---- The picture row ----
+  // Which picture buttons show and which are enabled, from the text, the
+  // job and the plot windows there are.
+  void UpdatePictureButtons();
+  // Runs a picture button ("SpeedButton5" ...) as its click does.
+  void RunPictureButton(const std::string& button);
+
   QAction* Action(std::string_view name) const;
   FindTextDialog* FindDialog1() const { return findDialog_; }
   FindTextDialog* ReplaceDialog1() const { return replaceDialog_; }
@@ -175,6 +190,7 @@ class TEditForm : public QWidget {
   bool WriteTextTo(const QString& fileName);
   void ReportWriteFailure();
   void ApplyLogo(const LogoSettings& logo);
+  PrintSetupServices PrintSetup() const;
   void ApplyStyleButton(const char* button);
   void ApplyIndents(std::optional<double> first, std::optional<double> left,
                     std::optional<double> right);
@@ -193,6 +209,9 @@ class TEditForm : public QWidget {
   int openFilterIndex_ = 1;
   bool updating_ = false;
   bool closed_ = false;
+  // The picture buttons that have pasted: each pastes once.
+  std::vector<std::string> usedPictureButtons_;
+  bool picturesShown_ = true;
   FindTextDialog* findDialog_ = nullptr;
   FindTextDialog* replaceDialog_ = nullptr;
 };

@@ -36,6 +36,7 @@ TEditForm* NewTextWindow(WindowHost& window, Job& job, ProgramState& state, User
   services.ui = &ui;
   services.state = &state;
   services.isFrame2D = [&job] { return job.Is2D(); };
+  services.job = &job;
   WindowHost* main = &window;
   services.newTextWindow = [main, &job, &state, &ui] { NewTextWindow(*main, job, state, ui); };
   services.recentFiles = [main] {
@@ -47,6 +48,7 @@ TEditForm* NewTextWindow(WindowHost& window, Job& job, ProgramState& state, User
   services.showRecentFiles = [main](const QStringList& files) {
     ShowRecentTextFiles(*main, files);
   };
+  services.placeChild = [main](QWidget* child) { main->PlaceChildWindow(child); };
   auto* form = new TEditForm(std::move(services));
   EditForm() = form;
   // The stored size is the client size of the window; the document area
