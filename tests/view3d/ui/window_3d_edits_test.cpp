@@ -223,9 +223,9 @@ TEST_F(Edits3D, ValueWindowEditsOneNodalForceAndCancelTakesItBack) {
   EXPECT_EQ(job.NodalLoads[0][22], 0.0);
 }
 
-// Disabled: a drag from beam to beam through mouse events does not reach the
-// drop yet (the copy itself is checked without the window); open work.
-TEST_F(Edits3D, DISABLED_DropCopiesBeamPropertiesAndTheRightButtonResetsTheView) {
+// A drag from beam to beam through mouse events: the copy cursor of the
+// first move stays on to the target, and the release copies.
+TEST_F(Edits3D, DropCopiesBeamPropertiesAndTheRightButtonResetsTheView) {
   Window3D* w = Open();
   ASSERT_NE(w, nullptr);
   w->SetPanelVisible("Panel14", true);
