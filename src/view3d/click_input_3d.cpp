@@ -726,4 +726,9 @@ int ResultKindTab3D(int item, bool reinforcementData) {
   return -1;
 }
 
+std::shared_ptr<PerBeamLink3D>& ProgramPerBeamLink3D() {
+  static std::shared_ptr<PerBeamLink3D> link;
+  return link;
+}
+
 }  // namespace quorv

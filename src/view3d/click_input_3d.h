@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,14 @@ struct NodeRecord3D {
   std::array<double, 2> DeviatedCoords{};
   std::vector<std::vector<double>> Loads;   // per case: the node's components
   std::vector<std::vector<bool>> Present;   // per case, as Loads
+  // The node's entries of the spring list, each at the place it held there.
+  struct Spring {
+    std::size_t Position = 0;  // 1-based in SpringNodes
+    std::array<double, 7> Constants{};
+    TSpringLimits LimitsX, LimitsY, LimitsRotation;
+    bool PlasticX = false, PlasticY = false, PlasticRotation = false;
+  };
+  std::vector<Spring> Springs;
 };
 
 // One user edit of the beam list: a split on a click, or a drawn beam with
@@ -201,6 +210,10 @@ class PerBeamLink3D {
   virtual void SetBeam(PerBeamWindow3D, int) {}
   virtual void BeamChange(PerBeamWindow3D) {}
 };
+
+// The program's per-beam windows, which the room of those windows installs
+// once at start; null until then (both windows count as closed).
+std::shared_ptr<PerBeamLink3D>& ProgramPerBeamLink3D();
 
 // The beam-load kinds of the picks: the graphical dialogs.
 enum class BeamLoadDialogKind3D { Distributed = 0, Point = 1, Temperature = 2, Arbitrary = 3 };

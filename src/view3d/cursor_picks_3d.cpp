@@ -433,8 +433,88 @@ void BeamHover(const MoveInput3D& in, CursorHits3D& hits, const InputFlags3D& fl
 
 }  // namespace
 
+namespace {
+
+// The text of a load value as the hint shows it: empty when it reads as 0,
+// else with the words of its axes.
+std::string BeamLoadValueText3D(double value, int width, bool scientific, bool global) {
+  std::string text = Number(value, width, 3, scientific, FloatFmtE2);
+  double shown = 0.0;
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos || (ParseReal(text.substr(first), shown) && shown == 0.0)) return {};
+  return text + (global ? Text(3478) + ")" : Text(3479));
+}
+
+// The distributed-load arrows, then the point-load arrows of the chosen
+// direction: the value under the cursor as the hint; with a double click
+// pending the value window opens on it.
+void BeamLoadValueHover(const MoveInput3D& in, CursorHits3D& hits, InputFlags3D& flags, MoveFeedback3D& fb) {
+  const Job& job = *in.job;
+  const TData3Dplot& p = *in.plot;
+  hits.BeamUnderCursor3D = false;
+  const std::int32_t d = in.Direction;
+  const std::size_t tab = static_cast<std::size_t>(std::max(0, in.Tab));
+  const auto found = [&](const std::string& text, bool pointLoad) {
+    hits.BeamUnderCursor3D = true;
+    fb.Picture = CursorCross3D;
+    SetHint(fb, text, HintColour3D::Aqua);
+    if (flags.DoubleClickPending) {
+      hits.ValueWindowNodal3D = false;
+      hits.ValueWindowPointLoad3D = pointLoad;
+      fb.OpenValueWindow = true;
+      flags.DoubleClickPending = false;
+    }
+  };
+
+  // Distributed loads: the tip at node I of beam k, or at node J of beam k - BeamCount.
+  const TScreenPoints3D& tips = p.DistributedLoadTips3D;
+  const std::int64_t k = PositionSearch3D(tips.X, tips.Y, 0, 2 * std::int64_t{job.BeamCount} - 1, in.X, in.Y,
+                                          in.SnapRadius);
+  if (k >= 0) {
+    hits.HitIndex3D = static_cast<std::int32_t>(k);
+    hits.ValueIsGlobal3D = true;
+    std::string text;
+    const bool atJ = k >= job.BeamCount;
+    const std::size_t beam = static_cast<std::size_t>(atJ ? k - job.BeamCount : k);
+    const TVerdeeldeStaafBel3D& q = job.DistLoads3D;
+    const std::array<const std::vector<std::vector<TVerdeeldeStaafBel3D::Pair>>*, 3> lists{&q.LoadX, &q.LoadY,
+                                                                                         &q.LoadZ};
+    if (d >= 0 && d <= 2 && tab < lists[static_cast<std::size_t>(d)]->size() &&
+        beam < (*lists[static_cast<std::size_t>(d)])[tab].size()) {
+      const double value = (*lists[static_cast<std::size_t>(d)])[tab][beam][atJ ? 1 : 0];
+      if (tab < q.Global.size() && beam < q.Global[tab].size()) hits.ValueIsGlobal3D = q.Global[tab][beam];
+      text = BeamLoadValueText3D(value, 9, in.Scientific, hits.ValueIsGlobal3D);
+    }
+    found(text, false);
+    return;
+  }
+
+  // Point loads of the chosen direction: the tip of record k of its list.
+  if (d >= 0 && d <= 2 && tab < job.PointLoads3D.size()) {
+    const std::vector<TPuntBel3D>& list = job.PointLoads3D[tab][static_cast<std::size_t>(d)];
+    std::int64_t n = static_cast<std::int64_t>(list.size());
+    if (tab < job.PointLoadCounts3D.size())
+      n = std::min<std::int64_t>(n, job.PointLoadCounts3D[tab][static_cast<std::size_t>(d)]);
+    const std::int64_t r =
+        n > 0 ? PositionSearch3D(p.PointLoadTips3D.X, p.PointLoadTips3D.Y, 0, n - 1, in.X, in.Y, in.SnapRadius) : -1;
+    if (r >= 0) {
+      const TPuntBel3D& load = list[static_cast<std::size_t>(r)];
+      hits.HitIndex3D = static_cast<std::int32_t>(r);
+      hits.ValueIsGlobal3D = load.Global;
+      found(BeamLoadValueText3D(load.FP, 10, in.Scientific, load.Global), true);
+      return;
+    }
+  }
+  if (!hits.DragBeamLoads) fb.Screen = ScreenCursor3D::Default;
+}
+
+}  // namespace
+
 MoveFeedback3D CursorMove3D(const MoveInput3D& in, CursorHits3D& hits, InputFlags3D& flags) {
   MoveFeedback3D fb;
+  // The screen cursor stays what it is unless the move sets it: a drag keeps
+  // its multi-drag cursor over empty space and on to the target.
+  fb.Screen = in.Screen;
   if (in.job == nullptr || in.plot == nullptr) return fb;
   const Job& job = *in.job;
   TData3Dplot& p = *in.plot;
@@ -541,6 +621,10 @@ MoveFeedback3D CursorMove3D(const MoveInput3D& in, CursorHits3D& hits, InputFlag
       fb.Screen = ScreenCursor3D::Default;
     }
   }
+
+  // The value of the beam-load arrow under the cursor.
+  if (w.PlotKind == PlotBeamLoads && w.ShowBaseCases && !b.BeamLoads && !w.PerBeamWindowOpen)
+    BeamLoadValueHover(in, hits, flags, fb);
 
   // The rubber band of a beam or measure line from its first node.
   if ((b.Beams || b.Measure) && flags.RubberBandActive3D) {

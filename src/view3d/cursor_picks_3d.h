@@ -190,6 +190,8 @@ struct MoveInput3D {
   bool Scientific = false;
   std::string CurrentHint;  // the picture's hint before the move
   std::int32_t Tab = 0;     // the case tab (0-based)
+  std::int32_t Direction = 0;  // the load direction: 0 X, 1 Y, 2 Z, 3 all
+  ScreenCursor3D Screen = ScreenCursor3D::Default;  // the screen cursor before the move
   std::int32_t X = 0, Y = 0;
 };
 

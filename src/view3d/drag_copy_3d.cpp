@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "model/beam_design_copy.h"
 #include "model/localized_texts.h"
@@ -42,6 +47,141 @@ double BeamLengthOf(const Job& job, std::int32_t beam) {
 
 void Inform(UserInterface& ui, int text, const std::string& more = {}) {
   ui.Show(MessageKind::Information, text, Text(text) + more);
+}
+
+// The Cancel journal of a drop: each job entry the copy may write (one
+// place of a per-beam or per-node array) is taken before the copy and after
+// it, with the array's length, which a copy may grow; an entry that changed
+// goes into the journal, so that Cancel takes the whole drop back, also the
+// values the history keeps no entry for.
+template <typename Vec>
+struct DropEntry3D {
+  std::size_t Size = 0;
+  std::optional<typename Vec::value_type> Value;
+  bool operator==(const DropEntry3D&) const = default;
+};
+
+template <typename Access>
+auto TakeDropEntry3D(const Job& job, const Access& access, std::size_t index) {
+  using Vec = std::remove_pointer_t<decltype(access(std::declval<Job&>()))>;
+  DropEntry3D<Vec> e;
+  if (const Vec* v = access(const_cast<Job&>(job))) {
+    e.Size = v->size();
+    if (index < v->size()) e.Value = (*v)[index];
+  }
+  return e;
+}
+
+template <typename Access, typename Entry>
+void PutDropEntry3D(Job& job, const Access& access, std::size_t index, const Entry& e) {
+  auto* v = access(job);
+  if (v == nullptr) return;
+  if (e.Value && index < v->size()) (*v)[index] = *e.Value;
+  if (v->size() > e.Size) v->resize(e.Size);
+}
+
+class DropJournal3D {
+ public:
+  DropJournal3D(CancelJournal3D& journal, const Job& job) : journal_(journal), job_(job) {}
+  template <typename Access>
+  void Watch(Access access, std::size_t index) {
+    auto before = TakeDropEntry3D(job_, access, index);
+    CancelJournal3D* journal = &journal_;
+    finish_.push_back([journal, access, index, before](const Job& job) {
+      auto after = TakeDropEntry3D(job, access, index);
+      if (after == before) return;
+      journal->Entries.push_back(
+          {[access, index, after](const Job& j) { return TakeDropEntry3D(j, access, index) == after; },
+           [access, index, before](Job& j) { PutDropEntry3D(j, access, index, before); }});
+    });
+  }
+  // After the copy: what changed goes into the journal.
+  void Finish() {
+    for (auto& f : finish_) f(job_);
+    finish_.clear();
+  }
+
+ private:
+  CancelJournal3D& journal_;
+  const Job& job_;
+  std::vector<std::function<void(const Job&)>> finish_;
+};
+
+// An array of the job, null when it does not exist.
+#define QUORV_DROP_ARRAY(expr) [](Job& j) { return &j.expr; }
+
+// The entries a property copy writes: the row, the section data and the
+// design data of every kind of check.
+void WatchBeamProperties3D(DropJournal3D& w, std::size_t t) {
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.Descriptions), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.PropertyRows), t);
+  w.Watch(QUORV_DROP_ARRAY(SectionCode3D), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.Moduli3D), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.StressLimits3D), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.TimberMaterialKind), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.TimberMaterialFactor), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.TimberServiceClass), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionTypeFlags.IOrH), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionTypeFlags.RectangularHollow), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionTypeFlags.RectangularSolid), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionTypeFlags.CircularHollow), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionTypeFlags.UShape), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.IWidth), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.IHeight), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.IWebThickness), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.IFlangeThickness), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.IRootRadius), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.RHSWidth), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.RHSHeight), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.RHSThickness), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.RHSRadius), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.RectWidth), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.RectHeight), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.CHSThickness), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.U1), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.U2), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.U3), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.U4), t);
+  w.Watch(QUORV_DROP_ARRAY(BeamProps.EC3SectionDimensions.U5), t);
+  w.Watch(QUORV_DROP_ARRAY(Buckling2D.BucklingRatioIn), t);
+  w.Watch(QUORV_DROP_ARRAY(Buckling2D.BucklingRatioOut), t);
+  w.Watch(QUORV_DROP_ARRAY(Buckling2D.BucklingRatioByProgram), t);
+  w.Watch(QUORV_DROP_ARRAY(Buckling2D.TimberRectangularSection), t);
+  w.Watch(QUORV_DROP_ARRAY(Buckling2D.TimberHardwood), t);
+  w.Watch(QUORV_DROP_ARRAY(Buckling2D.LateralBucklingRatio), t);
+}
+
+#undef QUORV_DROP_ARRAY
+
+// One case's list of a per-case array of lists, null outside.
+template <typename Outer>
+auto CaseListOf3D(Outer& outer, std::size_t c) -> decltype(&outer[0]) {
+  return c < outer.size() ? &outer[c] : nullptr;
+}
+
+// The entries a load copy of `kind` writes in case `c` for beam index `t`
+// (the point loads, which a copy appends, the history journals itself).
+void WatchBeamLoads3D(DropJournal3D& w, CopyLoadKind3D kind, std::size_t c, std::size_t t) {
+  switch (kind) {
+    case CopyLoadKind3D::Distributed:
+      w.Watch([c](Job& j) { return CaseListOf3D(j.DistLoads3D.LoadX, c); }, t);
+      w.Watch([c](Job& j) { return CaseListOf3D(j.DistLoads3D.LoadY, c); }, t);
+      w.Watch([c](Job& j) { return CaseListOf3D(j.DistLoads3D.LoadZ, c); }, t);
+      w.Watch([c](Job& j) { return CaseListOf3D(j.DistLoads3D.Global, c); }, t);
+      break;
+    case CopyLoadKind3D::Temperature:
+      w.Watch([c](Job& j) { return CaseListOf3D(j.TempLoads3D, c); }, t);
+      break;
+    case CopyLoadKind3D::Arbitrary:
+      for (std::size_t d = 0; d < 3; ++d)
+        w.Watch(
+            [c, d](Job& j) -> std::vector<WilStaafBelTypN3D>* {
+              return c < j.ArbitraryLoads3D.size() ? &j.ArbitraryLoads3D[c].Directions[d] : nullptr;
+            },
+            t);
+      break;
+    case CopyLoadKind3D::Point: break;
+  }
 }
 
 bool CopyDistributed(Job& job, std::int32_t s, std::int32_t t, const BeamLoadCopy3D& c, EditHistory3D& h,
@@ -225,14 +365,20 @@ DropOutcome3D DropCopy3D(Job& job, CursorHits3D& hits, const DropInput3D& in, Ed
     const bool nodes = hits.DragSourceNode > 0 && hits.DragTargetNode > 0 &&
                        hits.DragSourceNode != hits.DragTargetNode && hits.DragSourceNode <= job.NodeCount &&
                        hits.DragTargetNode <= job.NodeCount;
+    DropJournal3D journal(history.Journal, job);
     if (beams && hits.DragBeamProperties) {
+      WatchBeamProperties3D(journal, Ix(hits.DragTargetBeam - 1));
       CopyBeamPropertyRow3D(job, hits.DragSourceBeam, hits.DragTargetBeam);
+      journal.Finish();
       out.Copied = true;
       if (in.Sounds) ui.BeepFor(MessageKind::Information);
     }
     if (beams && hits.DragBeamLoads && in.KindDown) {
       if (SameBeamLength3D(job, hits.DragSourceBeam, hits.DragTargetBeam, in.Loads.Kind)) {
-        if (CopyBeamLoads3D(job, hits.DragSourceBeam, hits.DragTargetBeam, in.Loads, history, ui)) {
+        WatchBeamLoads3D(journal, in.Loads.Kind, Ix(std::max(0, in.Loads.CaseIndex)), Ix(hits.DragTargetBeam - 1));
+        const bool copied = CopyBeamLoads3D(job, hits.DragSourceBeam, hits.DragTargetBeam, in.Loads, history, ui);
+        journal.Finish();
+        if (copied) {
           out.Copied = out.LoadsCopied = true;
           if (in.Sounds) ui.BeepFor(MessageKind::Information);
         }
@@ -242,7 +388,13 @@ DropOutcome3D DropCopy3D(Job& job, CursorHits3D& hits, const DropInput3D& in, Ed
     }
     if (nodes && hits.DragNodalLoads) {
       if (NodeHasLoads3D(job, hits.DragSourceNode, in.Loads.CaseIndex)) {
+        // Zeros copied over values make no history entry: the journal has them.
+        const std::size_t c = Ix(std::max(0, in.Loads.CaseIndex));
+        for (std::int32_t k = 0; k < 6; ++k)
+          journal.Watch([c](Job& j) { return CaseListOf3D(j.NodalLoads, c); },
+                        Ix(6 * (hits.DragTargetNode - 1) + k));
         CopyNodalLoads3D(job, hits.DragSourceNode, hits.DragTargetNode, in.Loads.CaseIndex, history);
+        journal.Finish();
         out.Copied = out.LoadsCopied = out.NodalLoadsCopied = true;
         if (in.Sounds) ui.BeepFor(MessageKind::Information);
       } else {

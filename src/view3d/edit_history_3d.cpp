@@ -89,10 +89,16 @@ void JournalNodeAdded3D(EditHistory3D& h, std::int32_t node, const std::array<do
 namespace {
 
 // A node the window took out: Cancel puts it back while its number fits.
-void JournalNodeRemoved(EditHistory3D& h, const NodeRecord3D& record) {
+// `later` are the records of the same removal that Cancel puts back after it.
+void JournalNodeRemoved(EditHistory3D& h, const NodeRecord3D& record,
+                        std::vector<NodeRecord3D> later = {}) {
   h.Journal.Entries.push_back(
       {[n = record.Node](const Job& job) { return n >= 1 && n <= job.NodeCount + 1; },
-       [record](Job& job) { InsertNodeRecord3D(job, record.Node, record); }});
+       [record, later = std::move(later)](Job& job) {
+         std::vector<const NodeRecord3D*> missing;
+         for (const NodeRecord3D& m : later) missing.push_back(&m);
+         InsertNodeRecord3D(job, record.Node, record, missing);
+       }});
 }
 
 void JournalBeamReinserted(EditHistory3D& h, ProgramState& state, const BeamRecord3D& record) {
@@ -165,7 +171,8 @@ void RedoNodes(HistoryContext3D& x) {
   }
   if (!pending.empty()) {
     NodeRecord3D& r = *pending.front();
-    if (!InsertNodeRecord3D(job, r.Node, r)) return;
+    const std::vector<const NodeRecord3D*> missing(pending.begin() + 1, pending.end());
+    if (!InsertNodeRecord3D(job, r.Node, r, missing)) return;
     JournalNodeAdded3D(h, r.Node, r.Coords);
     r.Node = 0;
     r.Coords = {FreeMarker, FreeMarker, FreeMarker};
@@ -489,6 +496,24 @@ NodeRecord3D TakeNodeRecord3D(const Job& job, std::int32_t node) {
       if (dof * i + k < row.size()) v[k] = row[dof * i + k];
     r.Present.push_back(std::move(v));
   }
+  const VerendeKnopenTyp& springs = job.SpringNodes;
+  const std::size_t last = std::min(HistIndex(job.SpringNodeCount) + 1, springs.Nodes.size());
+  for (std::size_t pos = 1; pos < last; ++pos) {
+    if (springs.Nodes[pos] != node) continue;
+    NodeRecord3D::Spring e;
+    e.Position = pos;
+    auto at = [pos](const auto& list, auto& into) {
+      if (pos < list.size()) into = list[pos];
+    };
+    at(springs.Constants, e.Constants);
+    at(springs.LimitsX, e.LimitsX);
+    at(springs.LimitsY, e.LimitsY);
+    at(springs.LimitsRotation, e.LimitsRotation);
+    at(springs.PlasticStateX, e.PlasticX);
+    at(springs.PlasticStateY, e.PlasticY);
+    at(springs.PlasticStateRotation, e.PlasticRotation);
+    r.Springs.push_back(e);
+  }
   return r;
 }
 
@@ -524,9 +549,46 @@ struct KeepRowZero {
   }
 };
 
-bool InsertNodeRecord3D(Job& job, std::int32_t position, const NodeRecord3D& r) {
+namespace {
+
+// Puts the spring entries of node `node` back into the spring list, each at
+// its old place less the places of entries still missing before it.
+void InsertNodeSprings3D(Job& job, std::int32_t node, const NodeRecord3D& r,
+                         const std::vector<const NodeRecord3D*>& missing) {
+  if (r.Springs.empty()) return;
+  VerendeKnopenTyp& s = job.SpringNodes;
+  // Every list holds count + 1 entries before the insertions.
+  if (s.Nodes.size() < HistIndex(job.SpringNodeCount) + 1) s.resize(HistIndex(job.SpringNodeCount));
+  for (const NodeRecord3D::Spring& e : r.Springs) {
+    std::size_t before = 0;
+    for (const NodeRecord3D* m : missing)
+      if (m != nullptr && m != &r)
+        for (const NodeRecord3D::Spring& o : m->Springs)
+          if (o.Position < e.Position) ++before;
+    const std::size_t at =
+        std::clamp<std::size_t>(e.Position > before ? e.Position - before : 1, 1, s.Nodes.size());
+    auto put = [at](auto& list, const auto& value) {
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(at, list.size())), value);
+    };
+    put(s.Nodes, node);
+    put(s.Constants, e.Constants);
+    put(s.LimitsX, e.LimitsX);
+    put(s.LimitsY, e.LimitsY);
+    put(s.LimitsRotation, e.LimitsRotation);
+    put(s.PlasticStateX, e.PlasticX);
+    put(s.PlasticStateY, e.PlasticY);
+    put(s.PlasticStateRotation, e.PlasticRotation);
+    ++job.SpringNodeCount;
+  }
+}
+
+}  // namespace
+
+bool InsertNodeRecord3D(Job& job, std::int32_t position, const NodeRecord3D& r,
+                        const std::vector<const NodeRecord3D*>& missing) {
   const KeepRowZero keep(job);
   if (!InsertNode(job, position)) return false;
+  InsertNodeSprings3D(job, position, r, missing);
   const std::size_t i = HistIndex(position - 1), n = HistIndex(position);
   job.NodeCoords[i] = r.Coords;
   job.NodeSupports[n] = r.Supports;
@@ -714,7 +776,9 @@ bool DeleteSelection3D(HistoryContext3D& x) {
     h.RedoEnabled = true;
     h.NodeUndoFloor = job.NodeCount;
     h.DeletedNodes = kept;
-    for (auto it = kept.rbegin(); it != kept.rend(); ++it) JournalNodeRemoved(h, *it);
+    // Cancel puts the lowest back first, while the higher ones are still out.
+    for (std::size_t k = kept.size(); k-- > 0;)
+      JournalNodeRemoved(h, kept[k], std::vector<NodeRecord3D>(kept.begin() + static_cast<std::ptrdiff_t>(k) + 1, kept.end()));
     Edited(x);
     x.actions.HideUndoButton();
     x.actions.NodesChanged();

@@ -22,9 +22,12 @@ NodeRecord3D TakeNodeRecord3D(const Job& job, std::int32_t node);
 // A beam, a tying or a wall names the node.
 bool NodeInUse3D(const Job& job, std::int32_t node);
 // Inserts the node of `record` at number `position` (later nodes move up)
-// with every datum the record holds. False, and nothing changed, outside
-// 1 .. NodeCount + 1 or at the node limit.
-bool InsertNodeRecord3D(Job& job, std::int32_t position, const NodeRecord3D& record);
+// with every datum the record holds. Its spring entries go back to the
+// places they held, less the entries of `missing` (records taken away with
+// it and not yet back) that lay before them. False, and nothing changed,
+// outside 1 .. NodeCount + 1 or at the node limit.
+bool InsertNodeRecord3D(Job& job, std::int32_t position, const NodeRecord3D& record,
+                        const std::vector<const NodeRecord3D*>& missing = {});
 // Removes the listed nodes (each once, none in use) in one renumbering; false,
 // and nothing changed, otherwise.
 bool DeleteNodesInPlace3D(Job& job, const std::vector<std::int32_t>& nodes);

@@ -529,8 +529,8 @@ ArbitraryLoadDialog3D::ArbitraryLoadDialog3D(const Job& job, int beamIndex, int 
   HeaderRow[0] = Text(484);
   UnitRow[0] = Text(2699);
   for (int i = 1; i <= 10; ++i) {
-    HeaderRow[At(2 * i - 1)] = "X-coord." + FormatInt(i, 2);
-    HeaderRow[At(2 * i)] = "value" + FormatInt(i, 2);
+    HeaderRow[At(2 * i - 1)] = Text(3121) + FormatInt(i, 2);
+    HeaderRow[At(2 * i)] = Text(1347) + FormatInt(i, 2);
     UnitRow[At(2 * i - 1)] = "  " + PointLoadLengthUnit3D(u);
     UnitRow[At(2 * i)] = LoadPerLengthUnit3D(u);
   }

@@ -129,4 +129,25 @@ TypedNode3D AddTypedNode3D(Job& job, const std::array<double, 3>& coordinates) {
   return out;
 }
 
+bool StartViewOfNewJob3D(TData3Dplot& plot, View3DState& view) {
+  if (!plot.RefitView) return false;
+  plot.RefitView = false;
+  const View3DState start;
+  view.VisibleBeamsText = start.VisibleBeamsText;
+  view.VisibleBeamsCount = start.VisibleBeamsCount;
+  view.ReferenceView3D = start.ReferenceView3D;
+  view.LatticeCopyFrom = start.LatticeCopyFrom;
+  view.LatticeCopyTo = start.LatticeCopyTo;
+  view.LatticePlaneCoords = start.LatticePlaneCoords;
+  view.LatticeStartNode = start.LatticeStartNode;
+  view.LatticeStartBeam = start.LatticeStartBeam;
+  view.ShownCase3D = start.ShownCase3D;
+  view.ForceTypeCaseTab = start.ForceTypeCaseTab;
+  view.EigenmodeNo3D = start.EigenmodeNo3D;
+  view.AnimationPrimed3D = start.AnimationPrimed3D;
+  view.DisplacementFactorBase = start.DisplacementFactorBase;
+  view.MagnifierSet3D = start.MagnifierSet3D;
+  return true;
+}
+
 }  // namespace quorv

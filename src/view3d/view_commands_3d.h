@@ -58,4 +58,12 @@ struct TypedNode3D {
 };
 TypedNode3D AddTypedNode3D(Job& job, const std::array<double, 3>& coordinates);
 
+// A new job (New, Open, an example) leaves `RefitView` set in the 3D plot
+// state. The 3D window's first creation after it gives the fields of the
+// view state that belong to the old job their start values (the visible-
+// beams text, the reference view of the track bars, the plane-copy and
+// lattice coordinates and start numbers, the shown case, the eigenmode and
+// the displacement factor) and clears the mark; true when it did.
+bool StartViewOfNewJob3D(TData3Dplot& plot, View3DState& view);
+
 }  // namespace quorv

@@ -353,5 +353,63 @@ TEST(CursorPicks3D, NodalLoadValuesAndTheDoubleClick) {
   EXPECT_EQ(f.Move(500, 50).Hint, "");
 }
 
+// In the beam-load plot the distributed-load tips (code b at node I, b +
+// BeamCount at node J) and the point-load tips of the chosen direction
+// answer with their value and its axes; a pending double click opens the
+// value window on them.
+TEST(CursorPicks3D, BeamLoadValuesAndTheDoubleClick) {
+  ScopedLanguage english(2);
+  MoveFixture f;
+  f.in.view.PlotKind = PlotBeamLoads;
+  f.in.Direction = 1;  // Y
+  f.job.BaseCaseCount = 1;
+  f.job.DistLoads3D.resize(1, 3);
+  f.job.DistLoads3D.LoadY[0][1] = {2.5, -4.0};  // beam 2
+  f.job.DistLoads3D.Global[0][1] = true;
+  f.job.PointLoads3D.resize(1);
+  f.job.PointLoadCounts3D.resize(1);
+  f.job.PointLoads3D[0][1] = {TPuntBel3D{1, 2.0, 7.25, 0.0, false}};
+  f.job.PointLoadCounts3D[0][1] = 1;
+  f.plot.DistributedLoadTips3D.Resize(5);
+  f.plot.DistributedLoadTips3D.X[1] = 400;  // beam 2 at I
+  f.plot.DistributedLoadTips3D.Y[1] = 50;
+  f.plot.DistributedLoadTips3D.X[3] = 450;  // beam 2 at J
+  f.plot.DistributedLoadTips3D.Y[3] = 50;
+  f.plot.PointLoadTips3D.Resize(2);
+  f.plot.PointLoadTips3D.X[0] = 200;
+  f.plot.PointLoadTips3D.Y[0] = 150;
+  MoveFeedback3D fb = f.Move(401, 51);
+  EXPECT_EQ(fb.Hint, "    2.500 (global)");
+  EXPECT_EQ(fb.Colour, HintColour3D::Aqua);
+  EXPECT_EQ(f.hits.HitIndex3D, 1);
+  EXPECT_TRUE(f.hits.BeamUnderCursor3D);
+  EXPECT_EQ(f.Move(450, 50).Hint, "   -4.000 (global)");
+  EXPECT_EQ(f.hits.HitIndex3D, 3);
+  fb = f.Move(200, 150);
+  EXPECT_EQ(fb.Hint, "     7.250 (local)");
+  EXPECT_FALSE(f.hits.ValueIsGlobal3D);
+  // Direction Z holds nothing there: the distributed tip reads empty, the
+  // point tip is not searched.
+  f.in.Direction = 2;
+  EXPECT_EQ(f.Move(400, 50).Hint, "");
+  EXPECT_EQ(f.Move(200, 150).Hint.find("7.250"), std::string::npos);
+  EXPECT_FALSE(f.hits.BeamUnderCursor3D);
+  // The double click: a distributed value, then a point load.
+  f.in.Direction = 1;
+  f.flags.DoubleClickPending = true;
+  EXPECT_TRUE(f.Move(450, 50).OpenValueWindow);
+  EXPECT_FALSE(f.hits.ValueWindowNodal3D || f.hits.ValueWindowPointLoad3D);
+  EXPECT_FALSE(f.flags.DoubleClickPending);
+  f.flags.DoubleClickPending = true;
+  EXPECT_TRUE(f.Move(200, 150).OpenValueWindow);
+  EXPECT_TRUE(f.hits.ValueWindowPointLoad3D);
+  EXPECT_EQ(f.hits.HitIndex3D, 0);
+  // With the beam-load input on, or the per-beam window open, the values do not answer.
+  f.flags.DoubleClickPending = true;
+  f.in.view.PerBeamWindowOpen = true;
+  EXPECT_FALSE(f.Move(450, 50).OpenValueWindow);
+  EXPECT_TRUE(f.flags.DoubleClickPending);
+}
+
 }  // namespace
 }  // namespace quorv::cursor_picks_3d_test

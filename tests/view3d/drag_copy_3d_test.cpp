@@ -8,6 +8,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
+#include "view3d/cancel_journal_3d.h"
 #include "view3d/click_input_3d.h"
 #include "view3d/drag_copy_3d.h"
 
@@ -245,6 +246,73 @@ TEST_F(DragCopy3D, DropCopiesBetweenDifferentExistingItemsAndEndsTheDrag) {
   hits.DragTargetNode = 2;
   EXPECT_FALSE(DropCopy3D(job, hits, in, history, ui).Copied);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4100});
+}
+
+// Cancel takes every drop back whole, also what the history keeps no entry
+// for (the property row, the other two directions of a distributed or
+// arbitrary copy, a zero copied over a nodal value, arrays the copy grew),
+// and leaves what another window changed since.
+TEST_F(DragCopy3D, CancelTakesEveryDropBack) {
+  job = BeamsOfLengths({4, 4, 4});
+  job.StressCalculation3D = true;
+  job.BeamProps.Descriptions[0] = "HEA 200";
+  job.BeamProps.Moduli3D[0] = {1, 2, 3, 4, 5};
+  job.BeamProps.PropertyRows[0][3] = 7.0;
+  job.DistLoads3D.LoadY[1][0] = {2.0, 3.0};
+  job.DistLoads3D.Global[1][0] = true;
+  job.DistLoads3D.LoadZ[1][2] = {9.0, 9.0};
+  job.ArbitraryLoads3D.resize(2);
+  for (auto& list : job.ArbitraryLoads3D[1].Directions) list.resize(3);
+  job.ArbitraryLoads3D[1].Directions[1][0].Points[1] = 4.0;
+  job.TempLoads3D.assign(2, std::vector<TTempBel3DValues>(3));
+  job.TempLoads3D[1][0].GradientY = 5.0;
+  job.PointLoads3D[1][1] = {TPuntBel3D{1, 1.0, 3.0, 0.0, false}};
+  job.PointLoadCounts3D[1][1] = 1;
+  job.NodalLoads[1][0] = 5.0;       // node 1 FX
+  job.NodalLoads[1][6 + 1] = 8.0;   // node 2 FY, a zero goes over it
+  Reset();
+  Job opening = job;
+  // The nodal copy makes its case the current one, as a tab click does; the
+  // case shown is no edit for Cancel to take back.
+  opening.LoadCaseIndex = 1;
+  auto drop = [&](bool CursorHits3D::*flag, int source, int target, CopyLoadKind3D kind, int direction) {
+    CursorHits3D hits;
+    hits.*flag = true;
+    if (flag == &CursorHits3D::DragNodalLoads) {
+      hits.DragSourceNode = source;
+      hits.DragTargetNode = target;
+    } else {
+      hits.DragSourceBeam = source;
+      hits.DragTargetBeam = target;
+    }
+    DropInput3D in;
+    in.MultiDragCursor = true;
+    in.KindDown = flag == &CursorHits3D::DragBeamLoads;
+    in.Loads = {kind, 1, direction};
+    return DropCopy3D(job, hits, in, history, ui).Copied;
+  };
+  EXPECT_TRUE(drop(&CursorHits3D::DragBeamProperties, 1, 3, CopyLoadKind3D::Distributed, 0));
+  EXPECT_TRUE(drop(&CursorHits3D::DragBeamLoads, 1, 3, CopyLoadKind3D::Distributed, 3));  // all directions
+  EXPECT_TRUE(drop(&CursorHits3D::DragBeamLoads, 1, 3, CopyLoadKind3D::Arbitrary, 0));
+  EXPECT_TRUE(drop(&CursorHits3D::DragBeamLoads, 1, 3, CopyLoadKind3D::Temperature, 0));
+  EXPECT_TRUE(drop(&CursorHits3D::DragBeamLoads, 1, 3, CopyLoadKind3D::Point, 0));
+  EXPECT_TRUE(drop(&CursorHits3D::DragNodalLoads, 1, 2, CopyLoadKind3D::Distributed, 0));
+  ASSERT_EQ(job.BeamProps.Descriptions[2], "HEA 200");
+  ASSERT_EQ(job.DistLoads3D.LoadZ[1][2], (TVerdeeldeStaafBel3D::Pair{0.0, 0.0}));
+  ASSERT_EQ(job.NodalLoads[1][6 + 1], 0.0);
+  {
+    Job copy = job;
+    EditHistory3D& h = history;
+    CancelJournal3D journal = h.Journal;
+    CancelJournalChanges3D(journal, copy);
+    EXPECT_EQ(copy, opening);
+  }
+  // Another window names beam 3 meanwhile: its text stays, the rest goes back.
+  job.BeamProps.Descriptions[2] = "typed elsewhere";
+  CancelJournalChanges3D(history.Journal, job);
+  EXPECT_EQ(job.BeamProps.Descriptions[2], "typed elsewhere");
+  job.BeamProps.Descriptions[2] = opening.BeamProps.Descriptions[2];
+  EXPECT_EQ(job, opening);
 }
 
 }  // namespace

@@ -450,6 +450,16 @@ TEST(EditHistoryDelete3D, LooseNodesGoAndComeBackWithTheirData) {
   SetCaseArrayLengths(built);
   SyncCalcSupports(built);
   RecountNodalLoads(built);
+  // Springs on nodes 6, 2 and 4, in that order: the two that go come back
+  // to their places in the list, the later one first.
+  built.SpringNodeCount = 3;
+  built.SpringNodes.resize(3);
+  built.SpringNodes.Nodes = {0, 6, 2, 4};
+  for (std::size_t k = 1; k <= 3; ++k) {
+    built.SpringNodes.Constants[k][1] = 100.0 * static_cast<double>(k);
+    built.SpringNodes.LimitsX[k] = {static_cast<double>(k), -static_cast<double>(k)};
+  }
+  built.SpringNodes.PlasticStateY[3] = true;
   HistoryDesk d(built);
   Job& j = d.job;
   const Job opening = j;
@@ -462,14 +472,26 @@ TEST(EditHistoryDelete3D, LooseNodesGoAndComeBackWithTheirData) {
   EXPECT_EQ(j.NodeCoords[At(ends[0] - 1)], opening.NodeCoords[4]);
   EXPECT_EQ(j.NodeCoords[At(ends[1] - 1)], opening.NodeCoords[6]);
   EXPECT_EQ(d.history.NodeUndoFloor, 6);
+  EXPECT_EQ(j.SpringNodeCount, 1);
   d.Redo();
   EXPECT_EQ(j.NodeCount, 7);
   EXPECT_EQ(j.NodeCoords[3], opening.NodeCoords[3]);  // node 4 first
+  ASSERT_EQ(j.SpringNodeCount, 2);
+  EXPECT_EQ(j.SpringNodes.Nodes[2], 4);
+  EXPECT_EQ(j.SpringNodes.Constants[2][1], 300.0);
   d.Redo();
+  EXPECT_EQ(j.SpringNodes, opening.SpringNodes);
   EXPECT_EQ(j, opening);
   EXPECT_EQ(d.selection.SelectedNodeCount3D, 0);
   // Nothing selected: nothing to delete.
   EXPECT_FALSE(d.Delete());
+  // Deleted again and cancelled: the journal puts them back the same way.
+  d.selection.SelectedNodes3D = {4, 6};
+  d.selection.SelectedNodeCount3D = 2;
+  ASSERT_TRUE(d.Delete());
+  ASSERT_EQ(j.SpringNodeCount, 1);
+  CancelJournalChanges3D(d.history.Journal, j);
+  EXPECT_EQ(j, opening);
 }
 
 TEST(EditHistoryCancel3D, TakesBackTheWindowsOwnEditsOnly) {

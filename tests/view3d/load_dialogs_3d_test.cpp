@@ -334,6 +334,17 @@ TEST_F(Dialogs, ArbitraryOkKeepsCellsThatDoNotConvert) {
   EXPECT_EQ(d.AxesCell, " N");
   EXPECT_EQ(d.HeaderRow[1], "X-coord. 1");
   EXPECT_EQ(d.HeaderRow[20], "value10");
+  {
+    // The headings speak the user's language.
+    ScopedLanguage dutch(1);
+    const ArbitraryLoadDialog3D nl(job, 4, 0, 1);
+    EXPECT_EQ(nl.HeaderRow[1], "X-co\u00f6rd. 1");
+    EXPECT_EQ(nl.HeaderRow[20], "waarde10");
+    ScopedLanguage german(3);
+    const ArbitraryLoadDialog3D de(job, 4, 0, 1);
+    EXPECT_EQ(de.HeaderRow[19], "X-Koord.10");
+    EXPECT_EQ(de.HeaderRow[2], "Wert 1");
+  }
   EXPECT_EQ(d.UnitRow[1], "  [m]");
   EXPECT_EQ(d.UnitRow[2], " [kN/m]");
   EXPECT_EQ(d.Cells[3], "     2.000");

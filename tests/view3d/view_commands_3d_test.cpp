@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "model/job.h"
+#include "model/job_clearing.h"
 #include "model/model_types.h"
 #include "model/program_state.h"
 #include "render3d/plot_pass_3d.h"
@@ -114,6 +115,33 @@ TEST(NewNode3D, SamePlaceNamedFullJobRefused) {
   EXPECT_TRUE(r.Full);
   EXPECT_FALSE(r.Added);
   EXPECT_EQ(job.NodeCount, MaxNodeCount);
+}
+
+// What the view kept of the old job goes once a new job was made (the
+// clearing of every new job sets RefitView); what outlives a job stays.
+TEST(NewJobView3D, JobBoundFieldsStartAgainOnce) {
+  ProgramState state;
+  ClearStateForNewJob(state);
+  View3DState view;
+  view.VisibleBeamsText = "3-5";
+  view.VisibleBeamsCount = 12;
+  view.ReferenceView3D = {1, 2, 3, 4, 5, 6};
+  view.LatticeCopyFrom = {1, 0, 0};
+  view.LatticeCopyTo = {3, 0, 0};
+  view.LatticeStartNode = 40;
+  view.ShownCase3D = 2;
+  view.EigenmodeNo3D = 3;
+  view.DisplacementFactorBase = 50.0;
+  view.SupportReactionsChosen3D = true;  // a choice of the user, not of the job
+  View3DState expected;
+  expected.SupportReactionsChosen3D = true;
+  EXPECT_TRUE(StartViewOfNewJob3D(state.Plot3D, view));
+  EXPECT_EQ(view, expected);
+  EXPECT_FALSE(state.Plot3D.RefitView);
+  // The same job opened again keeps what its window left.
+  view.VisibleBeamsText = "1-4";
+  EXPECT_FALSE(StartViewOfNewJob3D(state.Plot3D, view));
+  EXPECT_EQ(view.VisibleBeamsText, "1-4");
 }
 
 }  // namespace

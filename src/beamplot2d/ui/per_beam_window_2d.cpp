@@ -31,6 +31,7 @@
 #include "beamplot2d/combination_beam_2d.h"
 #include "beamplot2d/compute_beam_2d.h"
 #include "beamplot2d/per_beam_window_logic.h"
+#include "beamplot2d/ui/per_beam_link_3d.h"
 #include "beamplot2d/ui/per_beam_options_window.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
 #include "design/point_checks_2d.h"
@@ -1085,6 +1086,8 @@ void InstallPerBeamWindow2D(WindowHost& main, Job& job, ProgramState& state, Use
       ProgramPerBeamServices(main, job, state, ui, std::move(geometry));
   PerBeamViewForLoadResultWindow().services = services;
   InstallPerBeamWindowLink(&PerBeamViewForLoadResultWindow());
+  // The 3D window's clicks open and choose in the same window.
+  ProgramPerBeamLink3D() = MakePerBeamLink3D(services);
   main.RegisterItemCommand("perStaaf1", JobKinds::Both, [services, m] {
     for (QMdiSubWindow* sub : m->mdiArea()->subWindowList()) sub->showNormal();
     PerBeamCommand2D(services);

@@ -271,6 +271,10 @@ void TForm3DWilBel::ShowColours(int page) {
 
 void TForm3DWilBel::TabSet1Click(int index) { model_->TabSet1Click(index); }
 
+void TForm3DWilBel::StringGrid1Enter() {
+  if (model_->Ready()) model_->TabSet1Click(model_->CurrentCase());
+}
+
 void TForm3DWilBel::TabbedNotebook1Click(int page) { model_->TabbedNotebook1Click(page); }
 
 void TForm3DWilBel::StoreActivePage() { model_->StoreActivePage(); }

@@ -34,6 +34,9 @@ class TForm3DWilBel : public GridWindow3D {
   void FormActivate();
   // The refills the 3D window calls.
   void TabSet1Click(int index);
+  // The shown case read again from the job, as its tab click does: what the
+  // 3D window calls after its graphical edits.
+  Q_INVOKABLE void StringGrid1Enter();
   void TabbedNotebook1Click(int page);
   void StoreActivePage();
   void BitBtn1Click();  // OK

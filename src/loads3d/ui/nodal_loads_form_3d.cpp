@@ -154,6 +154,11 @@ void TForm100::StringGrid1Enter() {
 
 void TForm100::TabSet1Click(int index) { model_->TabSet1Click(index); }
 
+void TForm100::RebuildGrid() {
+  model_->TabSet1Click(job_.LoadCaseIndex);
+  Refresh();
+}
+
 void TForm100::BitBtn2Click() {
   GuardedCancel([this] {
     if (model_->Ok(controls_.caseTabs.tabs->currentIndex())) CloseConfirmed();

@@ -29,6 +29,10 @@ class TForm100 : public GridWindow3D {
   void FormCreate();
   Q_INVOKABLE void StringGrid1Enter();
   void TabSet1Click(int index);
+  // The grid built again for the current case with its Undo and Redo
+  // buttons, as the tab click does: what a drop of nodal loads in the 3D
+  // window calls. The opening steps of FormCreate are not run again.
+  Q_INVOKABLE void RebuildGrid();
   void BitBtn2Click();  // OK
   void BitBtn1Click();  // Cancel
 

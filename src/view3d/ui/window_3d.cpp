@@ -220,6 +220,8 @@ Window3D::Window3D(Window3DServices services, QWidget* parent)
   p.EyeAngleToEdit = true;
   d.ShowNodeNumbers = true;
   d.ShowBeamNumbers = true;
+  // What the view kept of another job does not carry over.
+  StartViewOfNewJob3D(p, view_);
   // 3-6.
   view_.Window3DOpen = true;
   view_.SaveReferenceView3D = true;
@@ -1438,6 +1440,9 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
     CheckCrossingBeams3D(job, ui, crossings, false, -1);
   };
   services.clickLinks = ProgramClickLinks3D(main);
+  services.perBeamWindowOpen = [links = services.clickLinks] {
+    return links->perBeam && links->perBeam->IsOpen(PerBeamWindow3D::PerBeam);
+  };
   programServices = std::make_unique<Window3DServices>(services);
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
     main.RegisterItemCommand(std::string(name), JobKinds::Only3D, [&job, &state] {

@@ -378,8 +378,44 @@ void ClickRefreshWindow3D(WindowHost& main, const char* name, std::initializer_l
 
 }  // namespace
 
+namespace {
+
+// The per-beam windows the program installed, reached at each call (they
+// may be installed after the 3D window).
+class InstalledPerBeamLink3D : public PerBeamLink3D {
+ public:
+  bool IsOpen(PerBeamWindow3D w) const override { return To() != nullptr && To()->IsOpen(w); }
+  void Create(PerBeamWindow3D w) override {
+    if (PerBeamLink3D* t = To()) t->Create(w);
+  }
+  void Close(PerBeamWindow3D w) override {
+    if (PerBeamLink3D* t = To()) t->Close(w);
+  }
+  void SetCaseTab(PerBeamWindow3D w, int tab) override {
+    if (PerBeamLink3D* t = To()) t->SetCaseTab(w, tab);
+  }
+  void SetKindTab(PerBeamWindow3D w, int tab) override {
+    if (PerBeamLink3D* t = To()) t->SetKindTab(w, tab);
+  }
+  void KindTabClick(PerBeamWindow3D w) override {
+    if (PerBeamLink3D* t = To()) t->KindTabClick(w);
+  }
+  void SetBeam(PerBeamWindow3D w, int index) override {
+    if (PerBeamLink3D* t = To()) t->SetBeam(w, index);
+  }
+  void BeamChange(PerBeamWindow3D w) override {
+    if (PerBeamLink3D* t = To()) t->BeamChange(w);
+  }
+
+ private:
+  static PerBeamLink3D* To() { return ProgramPerBeamLink3D().get(); }
+};
+
+}  // namespace
+
 std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   auto links = std::make_shared<ClickLinks3D>();
+  links->perBeam = std::make_shared<InstalledPerBeamLink3D>();
   WindowHost* m = &main;
   links->checkMenuItem = [m](std::string_view name) { m->Items().SetItemChecked(name, true); };
   links->clearCombinationBeamMode = [m] { m->CommandFlags().CombinationBeamMode = false; };
@@ -397,7 +433,7 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   };
   links->arbitraryLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form3DWilBel", {"StringGrid1Enter"}); };
   links->tempLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Qv2_3DTempBel", {"StringGrid1Enter"}); };
-  links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"FormCreate", "StringGrid1Enter"}); };
+  links->nodalLoadsRebuilt = [m] { ClickRefreshWindow3D(*m, "Form100", {"RebuildGrid"}); };
   links->loadWindowChanged = [m](BeamLoadDialogKind3D kind) {
     switch (kind) {
       case BeamLoadDialogKind3D::Distributed: ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); break;

@@ -574,6 +574,8 @@ void Window3D::Image1MouseMove(QPoint at) {
     in.Scientific = settings_.ScientificFormat;
     in.CurrentHint = pictureHint_.toStdString();
     in.Tab = tabSet_->currentIndex();
+    in.Direction = std::max(0, directions_->checkedId());
+    in.Screen = screenCursor_;
     in.X = at.x();
     in.Y = at.y();
     flags_.TwoNodesPresent = job_.NodeCount >= 2;

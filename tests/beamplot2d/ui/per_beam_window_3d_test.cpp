@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "beamplot2d/per_beam_window_logic.h"
+#include "beamplot2d/ui/per_beam_link_3d.h"
 #include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
 #include "diagrams/combination_beam_3d.h"
@@ -240,6 +241,46 @@ TEST_F(PerBeamWindow3DFixture, CaseTabsFollowTheThreeDWindowWhileAsked) {
   w->FollowTabs3D = false;
   w->SelectCaseTab(0);
   EXPECT_FALSE(view.Called("SelectCaseTab 0"));
+}
+
+// A result click of the 3D window through the program's link: the window is
+// made, then case tab, kind tab 0 with its click, beam, kind tab and the
+// beam change, as the user would choose them; the envelope window has not
+// come and stays closed.
+TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickChoosesThroughTheLink) {
+  const std::shared_ptr<PerBeamLink3D> link = MakePerBeamLink3D(services);
+  constexpr PerBeamWindow3D perBeam = PerBeamWindow3D::PerBeam;
+  EXPECT_FALSE(link->IsOpen(perBeam));
+  link->Create(PerBeamWindow3D::Envelope);
+  EXPECT_FALSE(link->IsOpen(PerBeamWindow3D::Envelope));
+  EXPECT_TRUE(Form51.isNull());
+  link->Create(perBeam);
+  ASSERT_TRUE(link->IsOpen(perBeam));
+  Form51->resize(1000, 700);
+  link->SetCaseTab(perBeam, 1);
+  link->SetKindTab(perBeam, 0);
+  link->KindTabClick(perBeam);
+  link->SetBeam(perBeam, 1);
+  link->SetKindTab(perBeam, 1);
+  view.calls.clear();
+  link->BeamChange(perBeam);
+  for (int k = 0; k < 3; ++k) QApplication::processEvents();
+  ASSERT_TRUE(Form51);
+  EXPECT_EQ(Form51->TabSet1()->currentIndex(), 1);
+  EXPECT_EQ(Form51->TabSet2()->currentIndex(), 1);
+  EXPECT_EQ(Form51->BeamNo, 2);
+  EXPECT_TRUE(view.Called("RepaintMarkBeam 1"));
+  // Base case 2 on the second span: the shear of 5 kN/m over 8 m is
+  // 5qL/8 = 25 at the middle support and 3qL/8 = 15 at the far end.
+  EXPECT_TRUE(Drew("    25.000") || Drew("   -25.000"));
+  EXPECT_TRUE(Drew("    15.000") || Drew("   -15.000"));
+  // A beam past the box is typed, and the window takes its last beam.
+  link->SetBeam(perBeam, 40);
+  link->BeamChange(perBeam);
+  EXPECT_EQ(Form51->BeamNo, 2);
+  link->Close(perBeam);
+  QApplication::processEvents();
+  EXPECT_FALSE(link->IsOpen(perBeam));
 }
 
 TEST_F(PerBeamWindow3DFixture, ABeamChangeMarksTheBeamUnlessPrinting) {

@@ -408,5 +408,21 @@ TEST_F(BeamLoadChooserTest, MobileLoadsGenerateIntoThePointWindowsDirection) {
   ProgramMobileLoadOpener() = {};
 }
 
+// The 3D window reaches the arbitrary window's refresh by its name: the
+// shown case is read again from the job.
+TEST_F(BeamLoadChooserTest, ArbitraryWindowShowsWhatTheThreeDWindowChanged) {
+  Command();
+  ASSERT_NE(window, nullptr);
+  window->RadioButton4DblClick();
+  TForm3DWilBel* a = Form3DWilBel.data();
+  ASSERT_NE(a, nullptr);
+  a->TabbedNotebook1()->setCurrentIndex(2);
+  ASSERT_FALSE(job.ArbitraryLoads3D.empty());
+  job.ArbitraryLoads3D[static_cast<std::size_t>(job.LoadCaseIndex)].Directions[2][0].Points[3] = 9.0;
+  ASSERT_TRUE(QMetaObject::invokeMethod(a, "StringGrid1Enter"));
+  EXPECT_EQ(a->StringGrid(2)->item(2, 8)->text().trimmed(), "9.000");
+  EXPECT_EQ(a->TabbedNotebook1()->currentIndex(), 2);
+}
+
 }  // namespace
 }  // namespace quorv::input3d_test::beam_load_chooser_3d_test

@@ -14,6 +14,7 @@
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/nodal_load_copy_dialog.h"
 #include "jobfile/spreadsheet_link.h"
+#include "model/number_format.h"
 
 namespace quorv::input3d_test::nodal_loads_form_3d_test {
 namespace {
@@ -60,6 +61,27 @@ TEST_F(NodalLoadsFormTest, TypingWritesTheShownCaseAndCancelPutsItBack) {
   EXPECT_DOUBLE_EQ(Load(2, 2, 2), 0.0);
   EXPECT_FALSE(Form100);
   EXPECT_TRUE(host.items.ItemEnabled("Knoopbelastingen1"));
+}
+
+// The 3D window reaches the window's refreshes by their names: after a drop
+// of nodal loads there the grid is built again for the current case, and
+// the window's own opening state (its Cancel) is not taken anew.
+TEST_F(NodalLoadsFormTest, TheThreeDWindowRebuildsTheGridByName) {
+  Command();
+  ASSERT_TRUE(window);
+  window->TabSet1()->setCurrentIndex(1);
+  job.NodalLoads[1][6 * (3 - 1) + 2] = 7.5;  // force Z of node 3, as a drop writes it
+  const std::string before = window->Model().Grid().Cell(3, 3 + 1);
+  ASSERT_TRUE(QMetaObject::invokeMethod(window, "RebuildGrid"));
+  EXPECT_NE(window->Model().Grid().Cell(3, 3 + 1), before);
+  double shown = 0.0;
+  ASSERT_TRUE(ParseReal(window->Model().Grid().Cell(3, 3 + 1), shown));
+  EXPECT_DOUBLE_EQ(shown, 7.5);
+  EXPECT_EQ(window->TabSet1()->currentIndex(), 1);
+  EXPECT_TRUE(Form100);
+  window->BitBtn1Click();  // Cancel gives back what the window opened with
+  input2d_test::Settle();
+  EXPECT_DOUBLE_EQ(Load(2, 3, 2), 0.0);
 }
 
 TEST_F(NodalLoadsFormTest, GeneratorAndCopyWindowBelongToTheWindow) {

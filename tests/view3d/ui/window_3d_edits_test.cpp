@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine3d/building_frames_3d.h"
+#include "model/job_clearing.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
@@ -27,6 +28,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "render3d/view_state_3d.h"
+#include "render3d/visible_beams_3d.h"
 #include "view3d/ui/node_value_windows_3d.h"
 #include "view3d/ui/window_3d.h"
 #include "view3d/cursor_picks_3d.h"
@@ -221,9 +223,9 @@ TEST_F(Edits3D, ValueWindowEditsOneNodalForceAndCancelTakesItBack) {
   EXPECT_EQ(job.NodalLoads[0][22], 0.0);
 }
 
-// Disabled: a drag from beam to beam through mouse events does not reach the
-// drop yet (the copy itself is checked without the window); open work.
-TEST_F(Edits3D, DISABLED_DropCopiesBeamPropertiesAndTheRightButtonResetsTheView) {
+// A drag from beam to beam through mouse events: the copy cursor of the
+// first move stays on to the target, and the release copies.
+TEST_F(Edits3D, DropCopiesBeamPropertiesAndTheRightButtonResetsTheView) {
   Window3D* w = Open();
   ASSERT_NE(w, nullptr);
   w->SetPanelVisible("Panel14", true);
@@ -252,6 +254,21 @@ TEST_F(Edits3D, DISABLED_DropCopiesBeamPropertiesAndTheRightButtonResetsTheView)
   w->ZoomIn();
   Send(w, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
   EXPECT_NE(state.Plot3D.Zoom3D, 1.0);
+}
+
+// A new job of as many beams starts with all beams visible; the same job
+// opened again keeps the text.
+TEST_F(Edits3D, ANewJobStartsTheVisibleBeamsAgain) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(ApplyVisibleBeams3D(job, view, "3-5", ui));
+  delete PlotGeometrie3D.data();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(VisibleBeamsStartText(job, view), "3-5");
+  delete PlotGeometrie3D.data();
+  ClearJobData(job, state);
+  job = BuildingFrame3D(1, 1, 1);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(VisibleBeamsStartText(job, view), "1-" + std::to_string(job.BeamCount));
 }
 
 TEST_F(Edits3D, ViewBoxesAndTrackBars) {

@@ -10,6 +10,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "engine3d/building_frames_3d.h"
+#include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -248,6 +252,58 @@ TEST_F(LoadDialogs3D, LookPictures) {
     for (const auto& [name, d] : dialogs) {
       ASSERT_NE(d, nullptr) << name;
       d->grab().save(QStringLiteral("%1/dialog_%2_%3.png").arg(out, name).arg(language));
+    }
+    delete w;
+    QApplication::processEvents();
+  }
+}
+
+// The five dialogs over the running window on the example space frame, as
+// a user sees the screen: at the window's first size and maximized, in
+// each language. Meant for a real display (QT_QPA_PLATFORM=xcb), where the
+// dialogs take their places over the window.
+TEST_F(LoadDialogs3D, LookOverTheRunningWindow) {
+  const QString out = qEnvironmentVariable("QUORV_GRAB_DIR");
+  if (out.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
+  QDir().mkpath(out);
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage lang{language};
+    ASSERT_EQ(ReadJob3D(QUORV_EXAMPLES_DIR "/space-frame.q3i", job, state, ui, store.Store()).status.outcome,
+              JobFileStatus::Outcome::Done);
+    state.PlotKind = PlotBeamLoads;
+    Window3D* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::processEvents();
+    Direction(w, 2);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Distributed, 0);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Point, 1);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Temperature, 2);
+    w->OpenLoadDialog(BeamLoadDialogKind3D::Arbitrary, 3);
+    w->Hits().HitIndex3D = 4;
+    w->ClickState().NodalDialogCaption3D = Text(3454);
+    w->OpenNodalDialog();
+    // Spread out as a user would place them, so that each can be read.
+    const std::vector<QDialog*> dialogs = {w->ClickState().GrafischeInvoer3DVerdeeldeStaafbelasting,
+                                           w->ClickState().GrafischeInvoer3DPuntlastStaafbelasting,
+                                           w->ClickState().GrafischeInvoer3DTempStaafbelasting,
+                                           w->ClickState().Qv2_3DGrafischeInvoerWillekurigeStaafBelasting,
+                                           w->ClickState().Qv2_3DGRafischPuntlasten};
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) w->showMaximized();
+      for (int k = 0; k < 20; ++k) QApplication::processEvents();
+      QScreen* screen = QGuiApplication::primaryScreen();
+      screen->grabWindow(0).save(QStringLiteral("%1/running_%2_%3.png").arg(out).arg(pass ? "max" : "normal").arg(language));
+      int y = 0;
+      for (std::size_t k = 0; k < dialogs.size(); ++k) {
+        ASSERT_NE(dialogs[k], nullptr) << k;
+        dialogs[k]->move(k < 3 ? 0 : screen->geometry().width() - dialogs[k]->frameGeometry().width(),
+                         k == 3 ? 0 : y);
+        y = k == 2 ? 0 : y + dialogs[k]->frameGeometry().height();
+      }
+      for (int k = 0; k < 20; ++k) QApplication::processEvents();
+      screen->grabWindow(0).save(QStringLiteral("%1/spread_%2_%3.png").arg(out).arg(pass ? "max" : "normal").arg(language));
+      w->grab().save(QStringLiteral("%1/window_%2_%3.png").arg(out).arg(pass ? "max" : "normal").arg(language));
     }
     delete w;
     QApplication::processEvents();
