@@ -1,0 +1,270 @@
+// The 3D generation window, the 3D section picker and the clicked-beam
+// window on the real widgets, offscreen, beside the 3D beam-properties window.
+#include "beamprops3d/ui/generation_form_3d.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+
+#include "../../input2d/ui/input_window_test_support.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
+#include "beamprops3d/ui/beam_props_links_3d.h"
+#include "beamprops3d/ui/clicked_beam_form_3d.h"
+#include "design/ui/eurocode3_extra_data_window.h"
+#include "dynamics/wall_mesher.h"
+#include "grids/ui/input_grid_view.h"
+#include "jobfile/spreadsheet_link.h"
+#include "model/settings_store.h"
+#include "sections/ui/section_picker_3d_window.h"
+
+namespace quorv::generation_form_3d_test {
+namespace {
+
+using input2d_test::Child;
+using input2d_test::Settle;
+
+Job Beams(int beams, TUnitSystem units = {true, 1}) {
+  Job job;
+  job.FrameMode = FrameMode3D;
+  job.UnitSystem = units;
+  job.NodeCount = beams + 1;
+  job.BeamCount = beams;
+  SetNodeArrayLengths(job);
+  SetBeamArrayLengths(job);
+  SetCaseArrayLengths(job);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(beams); ++i) {
+    job.BeamNodes[i] = {static_cast<NodeNumber>(i + 1), static_cast<NodeNumber>(i + 2)};
+    job.BeamProps.PropertyRows[i][Prop3EModulus] = 2.1e8;
+    job.BeamProps.PropertyRows[i][Prop3ShearModulus] = 2.1e8 / 2.6;
+    job.BeamProps.PropertyRows[i][Prop3Area] = 0.01;
+  }
+  return job;
+}
+
+const char* kTable =
+    "Sections\r\nIPE_SECTION\r\nSI_system\r\n"
+    "IPE 200\r\n28.48 1943 142.4 6.98 194.3 28.47 0.01299 220.6 44.61 100 200 5.6 8.5 12\r\n"
+    "HE 200 B\r\n78.08 5696 2003 59.28 569.6 200.3 0.1711 642.5 305.8 200 200 9 15 18\r\n";
+const char* kChannel =
+    "Channels\r\nU_CHANNEL\r\nIMPERIAL_system\r\n"
+    "C 8x11.5\r\n3.37 32.5 1.31 0.13 8.14 0.55 0 9.55 1.2 2.26 8 0.22 0.39 0.3 0.57 1.0\r\n";
+
+class GenerationForm3DTest : public input2d_test::InputWindowTest<TForm97> {
+ protected:
+  void SetUp() override {
+    InputWindowTest::SetUp();
+    InstallCodeDataWindows();
+    InstallGenerationWindow3D(job, ui);
+    BeamPropsWindowHooks3D().showSectionPicker3D = [](Job& j, SectionPickerSource& s, QWidget* owner) -> QWidget* {
+      return ShowSectionPicker3D(j, s, owner);
+    };
+    AppSettings().NumericPlusGraphic = false;
+    AppSettings().SoundOnWarnings = false;
+    TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
+    TForm103::placeFile = TForm97::placeFile;
+    TForm112::placeFile = TForm97::placeFile;
+  }
+  void TearDown() override {
+    delete Form112.data();
+    delete Form103.data();
+    InputWindowTest::TearDown();
+    TForm97::placeFile.clear();
+    TForm103::placeFile.clear();
+    TForm112::placeFile.clear();
+  }
+  TForm97* OpenCentral(Job j) {
+    job = std::move(j);
+    Staafeigenschappen1Click3D(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+    window = Form97;
+    return window;
+  }
+  std::string Write(const char* name, const char* contents) {
+    const std::string path = places.filePath(QString::fromLatin1(name)).toStdString();
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+  }
+  void Grab(QWidget* w, const QString& name) {
+    const char* dir = std::getenv("QUORV_GRAB_DIR");
+    if (dir == nullptr) return;
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+  }
+  QTemporaryDir places;
+  MemorySpreadsheetLink link;
+};
+
+TEST_F(GenerationForm3DTest, TheFourButtonsOpenTheWindowAndClosingEnablesThem) {
+  TForm97* central = OpenCentral(Beams(4));
+  ASSERT_TRUE(central);
+  auto* material = Child(central, "BitBtn4");
+  auto* shear = Child(central, "BitBtn8");
+  ASSERT_TRUE(material && shear);
+  EXPECT_TRUE(material->isEnabled());
+  material->click();
+  ASSERT_TRUE(Form103);
+  EXPECT_EQ(Form103->parent(), central);
+  EXPECT_FALSE(material->isEnabled());
+  EXPECT_EQ(Form103->windowTitle(), TextQ(3181));
+  EXPECT_EQ(Form103->Edit2->text(), QStringLiteral("1-4"));
+  EXPECT_TRUE(Form103->Edit3->isReadOnly());
+  // Another button: the open window closes, the new one comes, that button off.
+  QPointer<TForm103> first = Form103.data();
+  shear->click();
+  Settle();
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(Form103);
+  EXPECT_TRUE(material->isEnabled());
+  EXPECT_FALSE(shear->isEnabled());
+  Form103->close();
+  Settle();
+  EXPECT_FALSE(Form103);
+  EXPECT_TRUE(shear->isEnabled());
+}
+
+TEST_F(GenerationForm3DTest, GenerationThroughTheFieldsRefreshesTheCentralGrids) {
+  TForm97* central = OpenCentral(Beams(4));
+  Child(central, "BitBtn4")->click();
+  ASSERT_TRUE(Form103);
+  TForm103* w = Form103;
+  const std::pair<const char*, const char*> fields[] = {
+      {"MaskEdit3", "7850"},     {"MaskEdit4", "2.1E8"},   {"MaskEdit5", "0.3"},
+      {"MaskEdit10", "2.848E-3"}, {"MaskEdit9", "6.98E-8"}, {"MaskEdit8", "1.943E-5"},
+      {"MaskEdit6", "1.424E-6"}, {"MaskEdit7", "90"},      {"MaskEdit19", "1.1"},
+      {"MaskEdit20", "1.5"}};
+  for (const auto& [name, text] : fields) {
+    auto* e = Child<QLineEdit>(w, name);
+    ASSERT_TRUE(e);
+    e->setText(QString::fromLatin1(text));
+  }
+  // Typing into density refreshes the mass.
+  auto* density = Child<QLineEdit>(w, "MaskEdit3");
+  density->setFocus();
+  input2d_test::Type(density, QStringLiteral("0"));
+  EXPECT_EQ(w->Edit3->text(), QStringLiteral(" 223.568"));
+  density->setText(QStringLiteral("7850"));
+  w->Edit2->setText(QStringLiteral("2-3"));
+  w->Edit1->setText(QStringLiteral("IPE 200"));
+  ui.events.clear();
+  Child(w, "BitBtn1")->click();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1111});
+  EXPECT_EQ(job.BeamProps.Descriptions[1], "IPE 200");
+  InputGridView* materialGrid = central->Grid(0);
+  ASSERT_NE(materialGrid->item(3, 1), nullptr);
+  EXPECT_EQ(materialGrid->item(3, 1)->text(), QStringLiteral("IPE 200"));
+  EXPECT_EQ(central->Grid(1)->item(3, 7)->text(), QStringLiteral(" 90.000"));
+  Grab(w, QStringLiteral("form103_generated"));
+}
+
+TEST_F(GenerationForm3DTest, StandardSectionsThroughThePicker) {
+  for (const TUnitSystem units : {TUnitSystem{true, 4}, TUnitSystem{false, 2}}) {
+    TForm97* central = OpenCentral(Beams(3, units));
+    Child(central, "BitBtn5")->click();
+    ASSERT_TRUE(Form103);
+    TForm103* w = Form103;
+    const bool metric = units.ISO_units;
+    ASSERT_TRUE(w->Model().LoadSectionTable(Write(metric ? "IPE.Section" : "C.Section", metric ? kTable : kChannel)));
+    ui.events.clear();
+    w->ShowPicker();
+    TQV2_3DInlezenProfielen* picker = QV2_3DInlezenProfielen;
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->parent(), w);
+    EXPECT_EQ(picker->windowTitle(), TextQ(2236));
+    EXPECT_EQ(picker->Label6->text(), TextQ(3211));
+    EXPECT_EQ(picker->Label3->text(), metric ? QStringLiteral("IPE.Section") : QStringLiteral("C.Section"));
+    EXPECT_FALSE(picker->Label2->text().isEmpty());
+    if (metric) {
+      EXPECT_EQ(picker->Edit3->text(), QStringLiteral("  22.357"));  // 28.48 cm2 x 7850
+      EXPECT_TRUE(picker->DimensionLabels[5]->isHidden());
+      picker->ComboBox1->setCurrentIndex(1);
+    } else {
+      EXPECT_EQ(picker->DimensionLabels[5]->text(), QStringLiteral("Ys =    0.6 [inch]"));
+      EXPECT_EQ(picker->DimensionLabels[6]->text(), QStringLiteral("Ym =    1.0 [inch]"));
+    }
+    Grab(picker, metric ? QStringLiteral("picker3d_nmm") : QStringLiteral("picker3d_lbft"));
+    Child(picker, "BitBtn1")->click();
+    Settle();
+    EXPECT_FALSE(QV2_3DInlezenProfielen);
+    EXPECT_EQ(Child<QLineEdit>(w, "MaskEdit3")->text(), metric ? QStringLiteral("7800") : QStringLiteral("0.2818"));
+    EXPECT_EQ(Child<QLineEdit>(w, "MaskEdit4")->text(), metric ? QStringLiteral("2.1E5") : QStringLiteral("4.30128E9"));
+    EXPECT_EQ(w->Edit1->text(), metric ? QStringLiteral("HE 200 B") : QStringLiteral("C 8x11.5"));
+    EXPECT_EQ(w->ComboBox1->isVisibleTo(w), metric);
+    Grab(w, metric ? QStringLiteral("form103_nmm") : QStringLiteral("form103_lbft"));
+    w->Edit2->setText(QStringLiteral("1"));
+    Child(w, "BitBtn1")->click();
+    EXPECT_EQ(job.BeamProps.EC3SectionTypeFlags.IOrH.at(0), metric);
+    EXPECT_EQ(job.BeamProps.EC3SectionTypeFlags.UShape.at(0), !metric);
+    delete Form103.data();
+    delete window.data();
+    Settle();
+  }
+}
+
+TEST_F(GenerationForm3DTest, TheEurocode3WindowOpensTheGenerationWindowWithItsImport) {
+  job = Beams(3);
+  job.StressCalculation3D = true;
+  TForm97* central = OpenCentral(job);
+  TEurocode3ExtraData* ec3 = OpenEurocode3ExtraData(job, ui, false, central);
+  ASSERT_TRUE(ec3);
+  EXPECT_TRUE(ec3->StandardSectionsButton()->isEnabled());
+  job.BeamProps.EC3DataValid = false;
+  // The import's dialog is cancelled at once offscreen: a chooser is no
+  // part of this test, so the opener is called with the window's owner.
+  BeamPropsWindowHooks3D().openStandardSections = [this](QWidget* opener) {
+    OpenGenerationWindow3D(job, ui, opener, false);
+  };
+  ec3->StandardSectionsButton()->click();
+  ASSERT_TRUE(Form103);
+  EXPECT_EQ(Form103->parent(), ec3);
+  EXPECT_TRUE(job.BeamProps.EC3DataValid);
+  delete ec3;
+}
+
+TEST_F(GenerationForm3DTest, ClickedBeamWindowStoresDeletesAndFollowsThePages) {
+  TForm97* central = OpenCentral(Beams(5));
+  ClickedBeamLinks3D links;
+  int repaints = 0;
+  links.repaint3D = [&repaints] { ++repaints; };
+  links.window3DOpen = [] { return true; };
+  EXPECT_EQ(OpenClickedBeamWindow3D(job, state, ui, links, 5, central), nullptr);
+  TForm112* w = OpenClickedBeamWindow3D(job, state, ui, links, 1, central);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), TextQ(2061));
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(w->Label6->text(), QStringLiteral("  2"));
+  EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("1-5"));
+  Grab(w, QStringLiteral("form112"));
+  // The pages follow each other.
+  w->TabbedNotebook1->setCurrentIndex(1);
+  EXPECT_EQ(central->Notebook()->currentIndex(), 1);
+  central->Notebook()->setCurrentIndex(0);
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
+
+  w->Model().Material().SetCell(1, 2, "3.0E8");
+  Child(w, "BitBtn1")->click();
+  Settle();
+  EXPECT_FALSE(Form112);
+  EXPECT_EQ(job.BeamProps.PropertyRows[1][Prop3EModulus], 3e8);
+  EXPECT_EQ(repaints, 1);
+
+  w = OpenClickedBeamWindow3D(job, state, ui, links, 1, central);
+  ASSERT_TRUE(w);
+  w->CheckBox1->setChecked(true);
+  input2d_test::Press(w, Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(Form112);
+  EXPECT_EQ(job.BeamCount, 4);
+  EXPECT_EQ(job.BeamNodes[1][0], 3);
+}
+
+}  // namespace
+}  // namespace quorv::generation_form_3d_test
