@@ -45,7 +45,6 @@ namespace quorv {
   X(PlotOptions3D, 1342, "plot_options_3d.html")                  \
   X(GeometryPlotOptions, 1330, "geometry_plot_options.html")     \
   X(BeamProperties2D, 321, "beam_properties_2d.html")             \
-  X(BeamProperties3D, 3070, "beam_properties_3d.html")            \
   X(SectionGeneration, 1190, "section_generation.html")           \
   X(SectionCalculator2D, 4050, "section_calculator.html")         \
   X(SectionCalculator3D, 4053, "section_calculator.html")         \

@@ -126,7 +126,7 @@ TQV2_3DInlezenProfielen::TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& 
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties3D); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamMaterial3D); });
   ComboBox1Change();
 }
 
