@@ -23,6 +23,7 @@
 #include "grids/ui/input_grid_view.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
+#include "model/program_state.h"
 #include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
