@@ -10,6 +10,7 @@
 #include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamprops2d/ui/beam_copy_window.h"
 #include "beamprops2d/ui/beam_props_links_2d.h"
+#include "beamprops3d/ui/beam_props_links_3d.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "design/ui/eurocode3_extra_data_window.h"
@@ -55,6 +56,7 @@
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
 #include "sections/ui/polygon_calculator_window.h"
+#include "sections/ui/section_picker_3d_window.h"
 #include "sections/ui/section_picker_window.h"
 #include "shell/ui/calculation_type_window.h"
 #include "shell/ui/dxf_factor_window.h"
@@ -164,6 +166,10 @@ int main(int argc, char* argv[]) {
     quorv::InstallCodeDataWindows();
     quorv::InstallCopyWindow3D();
     quorv::BeamPropsWindowHooks2D().showSectionPicker = quorv::ShowSectionPicker;
+    quorv::BeamPropsWindowHooks3D().showSectionPicker3D =
+        [](quorv::Job& j, quorv::SectionPickerSource& source, QWidget* owner) -> QWidget* {
+      return quorv::ShowSectionPicker3D(j, source, owner);
+    };
     quorv::InstallNodalLoadWindow3D(window, job, state, ui);
     quorv::InstallPointLoadWindow3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);

@@ -264,9 +264,9 @@ void GenerationWindow::BitBtn1Click() {
     Size(props.Descriptions, n + 1);
     Size(props.PropertyRows, std::max(props.PropertyRows.size(), n));
     Size(props.Prismatic, std::max(props.Prismatic.size(), n + 1));
+    // The shared parser refuses a number below 1 (1123) before any beam is written.
     for (std::int32_t i = 0; i <= last; ++i) {
       const int b = items[static_cast<std::size_t>(i)];
-      if (b < 1) break;
       WriteBeam(b, v);
       if (ec3) WriteEc3(b);
     }

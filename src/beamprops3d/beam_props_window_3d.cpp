@@ -455,6 +455,14 @@ void BeamPropsWindow3D::CalculatePolarInertia(int beam) {
   if (PolarColumnShown()) geometry_.SetCell(8, beam + 1, E5(ip));
 }
 
+void BeamPropsWindow3D::PoissonFromShearModulus(int beam) {
+  if (beam < 1 || beam > job_.BeamCount || PlainIndex(beam - 1) >= poisson_.size()) return;
+  const PropertyRow& r = Row(beam);
+  poisson_[PlainIndex(beam - 1)] = r[Prop3EModulus] != 0.0 && r[Prop3ShearModulus] != 0.0
+                                       ? r[Prop3EModulus] / (2.0 * r[Prop3ShearModulus]) - 1.0
+                                       : 0.0;
+}
+
 void BeamPropsWindow3D::FillShearGrid() {
   shear_.SetCell(0, 1, "   [-]");
   shear_.SetCell(1, 0, Text(3071));

@@ -248,6 +248,9 @@ class BeamPropsWindow3D {
   int CurrentMode() const;
 
   void CalculatePolarInertia(int beam);
+  // The Poisson ratio kept for beam `beam` again from its E and G (another
+  // window wrote them).
+  void PoissonFromShearModulus(int beam);
   // The captions of the code-data button and label by mode, then the check
   // mode from the flags (or the buckling box disabled).
   void UpdateCodeDataCaptions();

@@ -1,5 +1,8 @@
 #include "sections/section_picker.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -67,6 +70,37 @@ std::array<std::string, 5> PickerDimensionLines(const StandardSection& s, Sectio
       break;
   }
   return lines;
+}
+
+std::string PickerUnitLine3D(const TUnitSystem& units) {
+  std::string l;
+  if (units.ISO_units) {
+    l = (units.UnitNo == 2 || units.UnitNo == 4) ? "mm" : "m";
+  } else {
+    l = (units.UnitNo == 2 || units.UnitNo == 5) ? "ft" : (units.UnitNo == 3 || units.UnitNo == 6) ? "yd" : "in";
+  }
+  // Where the values of a list line begin: A, It, Iw, Iy, Iz, Wy, Wz, the ratios.
+  const std::pair<int, std::string> columns[] = {
+      {20, "[" + l + "2]"}, {35, "[" + l + "4] " + Text(3505)}, {51, "[" + l + "6]"},
+      {68, "[" + l + "4]"}, {84, "[" + l + "4]"},              {103, "[" + l + "3]"},
+      {119, "[" + l + "3]"}, {136, Text(3506)}};
+  std::string line;
+  for (const auto& [start, text] : columns) {
+    const int pad = start - static_cast<int>(line.size());
+    line += std::string(static_cast<std::size_t>(std::max(pad, 1)), ' ') + text;
+  }
+  return line;
+}
+
+int PickerWarpingTextNo(SectionFamily family) {
+  return family == SectionFamily::IOrH || family == SectionFamily::Channel ? 3211 : 3212;
+}
+
+std::array<std::string, 2> PickerChannelLines(const StandardSection& s, SectionFamily family,
+                                              bool metric) {
+  if (family != SectionFamily::Channel) return {};
+  const std::string unit = metric ? " [mm]" : " [inch]";
+  return {"Ys = " + FormatFixed(s.dims[5], 6, 1) + unit, "Ym = " + FormatFixed(s.ym, 6, 1) + unit};
 }
 
 }  // namespace quorv

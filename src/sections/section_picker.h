@@ -43,4 +43,15 @@ std::string PickerMassUnit(const TUnitSystem& units);
 std::array<std::string, 5> PickerDimensionLines(const StandardSection& section,
                                                 SectionFamily family, bool metric);
 
+// The 3D picker: the unit line under its column heading (text 3504), with
+// the columns of the 3D list lines.
+std::string PickerUnitLine3D(const TUnitSystem& units);
+// The warping label: 3211 "Warping constant available" for the I or H and
+// channel families, else 3212.
+int PickerWarpingTextNo(SectionFamily family);
+// The channel's two further lines of the 3D details, "Ys = " and "Ym = ";
+// empty for the other families.
+std::array<std::string, 2> PickerChannelLines(const StandardSection& section,
+                                              SectionFamily family, bool metric);
+
 }  // namespace quorv

@@ -221,6 +221,22 @@ TEST(GenerationWindow, GenerationWritesTheRangeAndTheCentralGrids) {
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{1111});
 }
 
+TEST(GenerationWindow, RangeWithANumberBelowOneWritesNothing) {
+  // "0-3" once generated nothing and still reported 1111; "3,0" wrote beam 3.
+  for (const char* range : {"0-3", "3,0"}) {
+    Fixture f;
+    f.ValidFields();
+    f.window.description = "HE 100 A";
+    f.window.RangeOrDescriptionChanged();
+    const TStEig before = f.job().BeamProps;
+    f.window.range = range;
+    f.window.BitBtn1Click();
+    EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{1123}) << range;
+    EXPECT_EQ(f.job().BeamProps.PropertyRows, before.PropertyRows) << range;
+    EXPECT_EQ(f.job().BeamProps.Descriptions, before.Descriptions) << range;
+  }
+}
+
 TEST(GenerationWindow, FiltersOfTheFields) {
   Fixture f;
   std::string value = "1,5x E3 kN";

@@ -21,6 +21,8 @@
 
 #include "beamprops3d/beam_copy_refresh_3d.h"
 #include "beamprops3d/ui/beam_props_links_3d.h"
+#include "beamprops3d/ui/clicked_beam_form_3d.h"
+#include "beamprops3d/ui/generation_form_3d.h"
 #include "draw2d/program_generation_windows.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/grid_window_rules.h"
@@ -145,6 +147,7 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   WireEditingAids();
   AddHistoryButtons();
   AddSheetButtons();
+  ConnectGenerationButtons3D(*this, job, ui);
   CoupleScrolling();
   WatchGridFocus();
   resize(1000, 560);
@@ -385,6 +388,7 @@ void TForm97::BuildPages() {
     model_->SetPage(shownPage_);
     model_->SelectPageByUser(index);
     Sync();
+    if (Form112) Form112->ShowPageTitled(notebook_->tabText(notebook_->currentIndex()));
   });
 
   const OkCancelButtons buttons =
@@ -628,6 +632,8 @@ void InstallBeamPropsWindow3D(WindowHost& main, Job& job, ProgramState& state, U
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(MenuItem, JobKinds::Only3D,
                            [context] { Staafeigenschappen1Click3D(*context); });
+  InstallGenerationWindow3D(job, ui);
+  InstallClickedBeamWindow3D(main, job, state, ui);
 }
 
 }  // namespace quorv

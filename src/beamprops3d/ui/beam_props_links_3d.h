@@ -11,6 +11,7 @@ class QWidget;
 namespace quorv {
 
 class UserInterface;
+class SectionPickerSource;
 struct Job;
 
 struct BeamPropsHooks3D {
@@ -30,6 +31,24 @@ struct BeamPropsHooks3D {
                      std::function<void(std::int32_t beam)> targetCopied,
                      std::function<void()> copyDone)>
       openCopyWindow;
+
+  // The 3D section picker over `source`, a window of `owner` (an open one is
+  // closed first); the picker's room installs it.
+  std::function<QWidget*(Job&, SectionPickerSource&, QWidget* owner)> showSectionPicker3D;
+  // "&Standard steel sections" of the Eurocode 3 and warping windows: a new
+  // generation window owned by `opener` (an open one is closed first), its
+  // standard-section import started at once; empty while the 3D
+  // beam-properties window has not installed it.
+  std::function<void(QWidget* opener)> openStandardSections;
+  // The code-data windows a generation reloads while they are open.
+  std::function<bool()> eurocode3Open;
+  std::function<void()> fillEurocode3Grids;
+  std::function<bool()> warpingOpen;
+  std::function<void()> loadWarpingGrids;
+  // The properties window of a beam clicked in the 3D window (index beam - 1),
+  // owned by `owner`; an open one is closed first. And closing an open one.
+  std::function<void(QWidget* owner, int beamIndex)> openClickedBeam;
+  std::function<void()> closeClickedBeam;
 };
 
 // The program's hooks; empty until the other rooms install theirs.

@@ -411,7 +411,9 @@ void TEurocode3ExtraData::Sync() {
     if (gammas_[static_cast<std::size_t>(i)]->text().toStdString() != c.gammas[static_cast<std::size_t>(i)])
       gammas_[static_cast<std::size_t>(i)]->setText(Q(c.gammas[static_cast<std::size_t>(i)]));
   if (QPushButton* b23 = EqualButton(QStringLiteral("Button23"))) b23->setEnabled(c.threeD || c.outOfPlaneEqualEnabled);
-  standard_->setEnabled(static_cast<bool>(StandardSections()) && !c.threeD);
+  // In a 3D job the button opens the 3D generation window, once its room installed it.
+  standard_->setEnabled(c.threeD ? static_cast<bool>(BeamPropsWindowHooks3D().openStandardSections)
+                                 : static_cast<bool>(StandardSections()));
   if (notebook_->currentIndex() != c.page) notebook_->setCurrentIndex(c.page);
   UndoButtons();
   for (int g = 0; g <= GridType; ++g) Paint(g);
@@ -443,8 +445,14 @@ void TEurocode3ExtraData::BitBtn2Click() {
 }
 
 void TEurocode3ExtraData::BitBtn4Click() {
-  if (!StandardSections()) return;
-  StandardSections()(*this);
+  if (model_.ThreeD()) {
+    const auto& open = BeamPropsWindowHooks3D().openStandardSections;
+    if (!open) return;
+    open(this);
+  } else {
+    if (!StandardSections()) return;
+    StandardSections()(*this);
+  }
   model_.StandardSectionsDone();
 }
 
@@ -635,6 +643,9 @@ void InstallCodeDataWindows() {
   };
   hooks.generationRefresh = []() -> GenerationRefresh& { return Eurocode3GenerationRefresh(); };
   BeamPropsHooks3D& hooks3D = BeamPropsWindowHooks3D();
+  // What a 3D generation reloads while the window is open.
+  hooks3D.eurocode3Open = [] { return !Eurocode3ExtraData.isNull(); };
+  hooks3D.fillEurocode3Grids = [] { FillEurocode3Grids(); };
   hooks3D.openEurocode3Data = [](Job& job, UserInterface& ui, QWidget* owner) {
     OpenEurocode3ExtraData(job, ui, false, owner);
   };

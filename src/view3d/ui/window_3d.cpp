@@ -31,6 +31,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "beamprops3d/ui/beam_props_links_3d.h"
 #include "draw2d/geometry_window_logic.h"
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
@@ -1428,8 +1429,13 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
   services.placeChild = [m](QWidget* w) { m->PlaceChildWindow(w); };
   services.combinationBeamMode = [m] { return m->CommandFlags().CombinationBeamMode; };
   services.openPlotOptions = [m](QWidget*) { m->OpenWindow("TForm114"); };
-  // Nothing until the clicked-beam properties window is registered.
-  services.openClickedBeamProperties = [m](QWidget*, int) { m->OpenWindow("TForm112"); };
+  // The clicked-beam properties window of the 3D beam-properties room.
+  services.openClickedBeamProperties = [](QWidget* owner, int beamIndex) {
+    if (const auto& open = BeamPropsWindowHooks3D().openClickedBeam) open(owner, beamIndex);
+  };
+  services.closeClickedBeamProperties = [] {
+    if (const auto& close = BeamPropsWindowHooks3D().closeClickedBeam) close();
+  };
   services.setInputWindowCaseTabs = [m](int tab, int direction) {
     PassCaseToLoadWindows3D(m->mdiArea(), tab, direction);
   };

@@ -1,0 +1,444 @@
+#include "beamprops3d/ui/generation_form_3d.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <array>
+#include <utility>
+
+#include "beamprops3d/ui/beam_props_form_3d.h"
+#include "beamprops3d/ui/beam_props_links_3d.h"
+#include "grids/ui/input_grid_view.h"
+#include "model/help_service.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/qt_text.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/ui/progress_notice.h"
+#include "model/ui/qt_file_chooser.h"
+#include "propcalc/calculator_links.h"
+#include "propcalc/item_list.h"
+#include "reports/ui/url_opener.h"
+#include "sections/polygon_section_links.h"
+
+namespace quorv {
+
+QPointer<TForm103> Form103;
+QString TForm103::placeFile;
+
+namespace {
+
+const QString Gen3PlaceKey = QStringLiteral("TForm103/geometry");
+constexpr const char* Gen3CentralButtons[] = {"BitBtn4", "BitBtn5", "BitBtn9", "BitBtn8"};
+
+QString Gen3PlaceFile() {
+  return TForm103::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : TForm103::placeFile;
+}
+
+// The desktop's browser through the program's one safe opener.
+class Gen3WebPageOpener : public WebPageOpener {
+ public:
+  bool Open(const std::string& url) override {
+    DesktopUrlOpener desktop;
+    return desktop.Open(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+  }
+};
+
+QPushButton* Gen3Button(QWidget* parent, const QString& text, const QString& hint, const char* name) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QLatin1String(name));
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  return b;
+}
+
+// The four buttons of the open beam-properties window that open this window.
+std::array<QPointer<QPushButton>, 4>& Gen3CentralButtonPointers() {
+  static std::array<QPointer<QPushButton>, 4> buttons;
+  return buttons;
+}
+
+void EnableCentralButtons() {
+  for (const QPointer<QPushButton>& b : Gen3CentralButtonPointers())
+    if (b) b->setEnabled(true);
+}
+
+}  // namespace
+
+TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      job_(job),
+      ui_(ui),
+      model_(job, ui, AppSettings(), AppSettingsStore(), GenerationLinks3D{}) {
+  setObjectName(QStringLiteral("Form103"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_.FormCreate();
+  setWindowTitle(TextQ(3181));
+  setToolTip(TextQ(3181));
+  const auto& labels = model_.Labels();
+
+  auto* layout = new QVBoxLayout(this);
+  auto* rangePanel = new QGroupBox(TextQ(1014), this);
+  rangePanel->setObjectName(QStringLiteral("Panel2"));
+  auto* rangeGrid = new QGridLayout(rangePanel);
+  Edit2 = new QLineEdit(rangePanel);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  rangeGrid->addWidget(Edit2, 0, 0);
+  rangeGrid->addWidget(new QLabel(Q(model_.TotalBeamsLabel()), rangePanel), 0, 1);
+  rangeGrid->addWidget(new QLabel(TextQ(1023), rangePanel), 1, 0, 1, 2);
+  layout->addWidget(rangePanel);
+
+  for (int f = 0; f < GenerationFieldCount3D; ++f) {
+    auto* e = new QLineEdit;  // its group box takes it
+    e->setObjectName(QLatin1String(GenerationFieldNames3D[static_cast<std::size_t>(f)]));
+    MaskEdits[static_cast<std::size_t>(f)] = e;
+  }
+  const auto edit = [this](int f) { return MaskEdits[static_cast<std::size_t>(f)]; };
+  const auto addRow = [&](QGridLayout* grid, int row, int f, QWidget* parent) {
+    grid->addWidget(new QLabel(Q(labels[static_cast<std::size_t>(f)]), parent), row, 0);
+    grid->addWidget(edit(f), row, 1);
+  };
+
+  auto* body = new QHBoxLayout;
+  auto* values = new QGroupBox(TextQ(1015), this);
+  values->setObjectName(QStringLiteral("Panel3"));
+  auto* vg = new QGridLayout(values);
+  Edit1 = new QLineEdit(values);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setMaxLength(50);
+  vg->addWidget(new QLabel(TextQ(1019), values), 0, 0);
+  vg->addWidget(Edit1, 0, 1, 1, 2);
+  int row = 1;
+  for (int f : {Gen3Density, Gen3EModulus, Gen3Poisson}) addRow(vg, row++, f, values);
+  Edit3 = new QLineEdit(values);
+  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit3->setReadOnly(true);
+  const std::string massUnit = job.UnitSystem.ISO_units ? "[kg/m']" : "[lb/inch']";
+  vg->addWidget(new QLabel(Q(Text(1594) + " " + massUnit), values), row, 0);
+  vg->addWidget(Edit3, row, 1);
+  vg->addWidget(new QLabel(Q(Text(3180) + "--->"), values), row++, 2);
+  for (int f : {Gen3Area, Gen3Ixx, Gen3Warping, Gen3Iyy, Gen3Izz, Gen3Beta}) {
+    addRow(vg, row, f, values);
+    if (f == Gen3Warping) vg->addWidget(new QLabel(Q("<---" + Text(3180)), values), row, 2);
+    ++row;
+  }
+  auto* notes = new QLabel(Q(Text(3189) + " " + Text(3190) + "\n" + Text(3191) + " " + Text(3192) +
+                             "\n" + Text(3193) + " " + Text(3194) + "\n" + Text(3195)),
+                           values);
+  notes->setObjectName(QStringLiteral("Notes"));
+  vg->addWidget(notes, row++, 0, 1, 3);
+  vg->setColumnStretch(1, 1);
+  vg->setRowStretch(row, 1);
+  body->addWidget(values, 1);
+
+  auto* middle = new QVBoxLayout;
+  auto* shear = new QGroupBox(TextQ(768), this);
+  auto* sg = new QGridLayout(shear);
+  addRow(sg, 0, Gen3ShapeY, shear);
+  addRow(sg, 1, Gen3ShapeZ, shear);
+  middle->addWidget(shear);
+  auto* stresses = new QGroupBox(TextQ(766), this);
+  auto* tg = new QGridLayout(stresses);
+  row = 0;
+  for (const auto& [heading, fs] : {std::pair{371, std::array{Gen3YAbove, Gen3YUnder, Gen3RatioY}},
+                                    std::pair{372, std::array{Gen3ZAbove, Gen3ZUnder, Gen3RatioZ}}}) {
+    auto* h = new QLabel(TextQ(heading), stresses);
+    QFont bold = h->font();
+    bold.setBold(true);
+    h->setFont(bold);
+    tg->addWidget(h, row++, 0, 1, 3);
+    for (int f : fs) addRow(tg, row++, f, stresses);
+  }
+  tg->addWidget(new QLabel(TextQ(1098), stresses), row++, 0, 1, 3);
+  addRow(tg, row++, Gen3Torsion, stresses);
+  addRow(tg, row, Gen3Tension, stresses);
+  ComboBox1 = new QComboBox(stresses);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  tg->addWidget(ComboBox1, row++, 2);
+  addRow(tg, row, Gen3Compression, stresses);
+  ComboBox2 = new QComboBox(stresses);
+  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+  tg->addWidget(ComboBox2, row++, 2);
+  tg->setColumnStretch(1, 1);
+  middle->addWidget(stresses);
+  middle->addStretch(1);
+  body->addLayout(middle, 1);
+
+  auto* tools = new QGroupBox(TextQ(1022), this);
+  auto* tl = new QVBoxLayout(tools);
+  Buttons[3] = Gen3Button(tools, TextQ(1087), TextQ(1088), "BitBtn4");
+  Buttons[4] = Gen3Button(tools, TextQ(1090), QString(), "BitBtn5");
+  Buttons[5] = Gen3Button(tools, QStringLiteral("&Properties calculator"), QStringLiteral("&") + TextQ(1092), "BitBtn6");
+  Buttons[6] = Gen3Button(tools, TextQ(1020), TextQ(1021), "BitBtn7");
+  Buttons[7] = Gen3Button(tools, TextQ(1093), TextQ(1094), "BitBtn8");
+  for (int i = 3; i < 8; ++i) tl->addWidget(Buttons[static_cast<std::size_t>(i)]);
+  tl->addStretch(1);
+  body->addWidget(tools);
+  layout->addLayout(body, 1);
+
+  auto* bottom = new QHBoxLayout;
+  Buttons[0] = Gen3Button(this, TextQ(429), QString(), "BitBtn1");
+  Buttons[0]->setDefault(true);
+  Buttons[1] = Gen3Button(this, TextQ(364), QString(), "BitBtn2");
+  Buttons[2] = Gen3Button(this, TextQ(363), QString(), "BitBtn3");
+  bottom->addStretch(1);
+  for (int i = 0; i < 3; ++i) bottom->addWidget(Buttons[static_cast<std::size_t>(i)]);
+  layout->addLayout(bottom);
+
+  // Events.
+  connect(Buttons[0], &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(Buttons[1], &QPushButton::clicked, this, [this] { close(); });
+  connect(Buttons[2], &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamMaterial3D); });
+  connect(Buttons[3], &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(Buttons[4], &QPushButton::clicked, this, [this] {
+    SyncToModel();
+    model_.BitBtn5Click();
+    SyncFromModel();
+  });
+  connect(Buttons[5], &QPushButton::clicked, this, [this] {
+    SyncToModel();
+    model_.BitBtn6Click(this);
+    SyncFromModel();
+  });
+  connect(Buttons[6], &QPushButton::clicked, this, [this] {
+    SyncToModel();
+    model_.BitBtn7Click(this);
+    SyncFromModel();
+  });
+  connect(Buttons[7], &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+  connect(Edit2, &QLineEdit::textEdited, this, [this] {
+    if (syncing_) return;
+    SyncToModel();
+    model_.RangeChanged();
+    SyncFromModel();
+  });
+  connect(Edit1, &QLineEdit::textEdited, this, [this] {
+    if (!syncing_) SyncToModel();
+  });
+  for (int f = 0; f < GenerationFieldCount3D; ++f) {
+    connect(MaskEdits[static_cast<std::size_t>(f)], &QLineEdit::textEdited, this, [this, f] {
+      if (syncing_) return;
+      SyncToModel();
+      model_.FieldChanged(f);
+      SyncFromModel();
+    });
+  }
+  // Enter presses "&Generation".
+  for (QLineEdit* e : MaskEdits)
+    connect(e, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+  for (QLineEdit* e : {Edit1, Edit2})
+    connect(e, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+  connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
+    if (index <= 0) return;
+    model_.ComboBox1Change(ComboBox1->itemText(index).toStdString());
+    SyncFromModel();
+  });
+  connect(ComboBox2, &QComboBox::activated, this, [this](int index) {
+    if (index <= 0) return;
+    model_.ComboBox2Change(ComboBox2->itemText(index).toStdString());
+    SyncFromModel();
+  });
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, [this] { Blink(); });
+  Timer1->start();
+
+  // The calculators hand their items to the open window.
+  CalculatorReceivers& receivers = PropertyCalculatorReceivers();
+  receivers.generation3DOpen = [] { return !Form103.isNull(); };
+  receivers.generation3D = [](const GenerationItem3D& item) {
+    if (Form103) Form103->TakeCalculatorItem(item);
+  };
+  PolygonCopyTargets& polygon = PolygonSectionCopyTargets();
+  polygon.generation3DOpen = [] { return !Form103.isNull(); };
+  polygon.generation3D = [](const PolygonGeneration3D& section) {
+    if (Form103) Form103->TakePolygonSection(section);
+  };
+
+  QSettings place(Gen3PlaceFile(), QSettings::IniFormat);
+  const QRect r = place.value(Gen3PlaceKey).toRect();
+  if (r.isValid() && r.width() > 100 && r.height() > 100) setGeometry(r);
+  SyncFromModel();
+  Blink();
+}
+
+TForm103::~TForm103() {
+  if (picker_ && picker_->parent() == this) {
+    disconnect(picker_, nullptr, this, nullptr);
+    delete picker_.data();
+  }
+  if (Form103 == this) Form103 = nullptr;
+}
+
+void TForm103::SyncToModel() {
+  model_.range = Edit2->text().toStdString();
+  model_.description = Edit1->text().toStdString();
+  for (int f = 0; f < GenerationFieldCount3D; ++f)
+    model_.Field(f) = MaskEdits[static_cast<std::size_t>(f)]->text().toStdString();
+}
+
+void TForm103::SyncFromModel() {
+  syncing_ = true;
+  const auto set = [](QLineEdit* e, const std::string& s) {
+    const QString text = QString::fromStdString(s);
+    if (e->text() != text) e->setText(text);
+  };
+  set(Edit2, model_.range);
+  set(Edit1, model_.description);
+  set(Edit3, model_.mass);
+  for (int f = 0; f < GenerationFieldCount3D; ++f)
+    set(MaskEdits[static_cast<std::size_t>(f)], model_.Field(f));
+  const bool grades = model_.SteelGradeListsVisible();
+  for (auto [box, items] : {std::pair{ComboBox1, &model_.TensionGrades()},
+                            std::pair{ComboBox2, &model_.CompressionGrades()}}) {
+    box->setVisible(grades);
+    box->clear();
+    for (const std::string& item : *items) box->addItem(Q(item));
+  }
+  syncing_ = false;
+}
+
+void TForm103::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    SyncToModel();
+    model_.FormActivate();
+    SyncFromModel();
+  }
+}
+
+void TForm103::closeEvent(QCloseEvent* event) {
+  try {
+    QSettings place(Gen3PlaceFile(), QSettings::IniFormat);
+    place.setValue(Gen3PlaceKey, geometry());
+    EnableCentralButtons();
+    model_.FormClose();
+  } catch (...) {
+    // Closing never stops at a failure.
+  }
+  if (Form103 == this) Form103 = nullptr;
+  QWidget::closeEvent(event);
+}
+
+void TForm103::Blink() {
+  model_.Timer1Timer();
+  QPushButton* b = Buttons[3];
+  b->setLayoutDirection(model_.BlinkRight() ? Qt::RightToLeft : Qt::LeftToRight);
+  QPalette p = b->palette();
+  p.setColor(QPalette::ButtonText, model_.BlinkRight() ? QColor(Qt::blue) : QColor(Qt::red));
+  b->setPalette(p);
+}
+
+void TForm103::Connect() {
+  GenerationLinks3D& l = model_.Links();
+  l.central = Form97 ? &Form97->Model() : nullptr;
+  l.centralPageRefresh = [] {
+    if (!Form97) return;
+    for (int g = 0; g < 5; ++g)
+      if (InputGridView* v = Form97->Grid(g)) v->RefreshAll();
+    Form97->TabbedNotebook1Click();
+    Form97->repaint();
+  };
+  const BeamPropsHooks3D& hooks = BeamPropsWindowHooks3D();
+  l.eurocode3Open = hooks.eurocode3Open;
+  l.fillEurocode3Grids = hooks.fillEurocode3Grids;
+  l.warpingOpen = hooks.warpingOpen;
+  l.loadWarpingGrids = hooks.loadWarpingGrids;
+}
+
+void TForm103::BitBtn1Click() {
+  SyncToModel();
+  Buttons[0]->setFocus();
+  Connect();
+  model_.BitBtn1Click();
+  SyncFromModel();
+}
+
+void TForm103::BitBtn4Click() {
+  SyncToModel();
+  QtFileChooser chooser(ui_, this);
+  const bool loaded = model_.BitBtn4Click(chooser);
+  SyncFromModel();
+  if (loaded) ShowPicker();
+}
+
+void TForm103::ShowPicker() {
+  const auto& show = BeamPropsWindowHooks3D().showSectionPicker3D;
+  if (!show) return;
+  picker_ = show(job_, model_, this);
+  if (!picker_) return;
+  connect(picker_, &QObject::destroyed, this, [this] { SyncFromModel(); });
+  picker_->show();
+}
+
+void TForm103::BitBtn8Click() {
+  SyncToModel();
+  Gen3WebPageOpener opener;
+  model_.BitBtn8Click(opener);
+  SyncFromModel();
+}
+
+void TForm103::TakeCalculatorItem(const GenerationItem3D& item) {
+  SyncToModel();
+  model_.TakeCalculatorItem(item);
+  SyncFromModel();
+}
+
+void TForm103::TakePolygonSection(const PolygonGeneration3D& section) {
+  SyncToModel();
+  model_.TakePolygonSection(section);
+  SyncFromModel();
+}
+
+void TForm103::TakeUserLibrarySection(const UserLibrarySection3D& section) {
+  SyncToModel();
+  model_.TakeUserLibrarySection(section);
+  SyncFromModel();
+}
+
+TForm103* OpenGenerationWindow3D(Job& job, UserInterface& ui, QWidget* owner,
+                                 bool standardSections) {
+  if (Form103) {
+    Form103->close();
+    delete Form103.data();
+  }
+  Form103 = new TForm103(job, ui, owner);
+  Form103->show();
+  if (standardSections) Form103->BitBtn4Click();
+  return Form103;
+}
+
+void ConnectGenerationButtons3D(QWidget& central, Job& job, UserInterface& ui) {
+  auto& pointers = Gen3CentralButtonPointers();
+  for (std::size_t i = 0; i < pointers.size(); ++i) {
+    auto* b = central.findChild<QPushButton*>(QLatin1String(Gen3CentralButtons[i]));
+    pointers[i] = b;
+    if (b == nullptr) continue;
+    b->setEnabled(true);
+    QObject::connect(b, &QPushButton::clicked, &central, [b, &central, &job, &ui] {
+      // The window closed for the new one enables the four again: the
+      // pressed one goes off after it.
+      OpenGenerationWindow3D(job, ui, &central, false);
+      b->setEnabled(false);
+    });
+  }
+}
+
+void InstallGenerationWindow3D(Job& job, UserInterface& ui) {
+  BeamPropsWindowHooks3D().openStandardSections = [&job, &ui](QWidget* opener) {
+    OpenGenerationWindow3D(job, ui, opener, true);
+  };
+}
+
+}  // namespace quorv

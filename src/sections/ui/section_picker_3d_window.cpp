@@ -1,0 +1,183 @@
+#include "sections/ui/section_picker_3d_window.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "grids/ui/input_window.h"
+#include "model/help_service.h"
+#include "model/job.h"
+#include "model/qt_text.h"
+#include "model/settings.h"
+#include "sections/section_picker.h"
+#include "sections/ui/section_preview.h"
+
+namespace quorv {
+
+QPointer<TQV2_3DInlezenProfielen> QV2_3DInlezenProfielen;
+
+TQV2_3DInlezenProfielen::TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& generation,
+                                                 QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), job_(job), generation_(generation) {
+  setObjectName(QStringLiteral("QV2_3DInlezenProfielen"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(TextQ(2236));
+  setToolTip(TextQ(2236));
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const auto& table = generation.Table();
+
+  auto* layout = new QVBoxLayout(this);
+  Label3 = new QLabel(Q(table ? table->fileName : std::string()), this);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  QFont bold = Label3->font();
+  bold.setBold(true);
+  Label3->setFont(bold);
+  LabelEffect1 = new QLabel(TextQ(1115), this);
+  LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
+  Label6 = new QLabel(TextQ(PickerWarpingTextNo(table ? table->family : SectionFamily::Other)), this);
+  Label6->setObjectName(QStringLiteral("Label6"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(Label3);
+  top->addStretch(1);
+  top->addWidget(Label6);
+  top->addSpacing(16);
+  top->addWidget(LabelEffect1);
+  layout->addLayout(top);
+
+  Label1 = new QLabel(TextQ(3504), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(fixed);
+  Label2 = new QLabel(Q(PickerUnitLine3D(job.UnitSystem)), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setFont(fixed);
+  layout->addWidget(Label1);
+  layout->addWidget(Label2);
+
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->setFont(fixed);
+  ComboBox1->setToolTip(TextQ(2238));
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const std::string& line : generation.PickerLines()) ComboBox1->addItem(Q(line));
+  layout->addWidget(ComboBox1);
+
+  auto* middle = new QHBoxLayout;
+  auto* details = new QVBoxLayout;
+  Label4 = new QLabel(TextQ(3507), this);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  Label5 = new QLabel(TextQ(3508), this);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  details->addWidget(Label4);
+  details->addWidget(Label5);
+  auto* mass = new QHBoxLayout;
+  auto* massLabel = new QLabel(TextQ(1594), this);
+  massLabel->setObjectName(QStringLiteral("Label38"));
+  Edit3 = new QLineEdit(this);
+  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit3->setReadOnly(true);
+  Edit3->setMaximumWidth(120);
+  auto* massUnit = new QLabel(Q(PickerMassUnit(job.UnitSystem)), this);
+  massUnit->setObjectName(QStringLiteral("Label39"));
+  mass->addWidget(massLabel);
+  mass->addWidget(Edit3);
+  mass->addWidget(massUnit);
+  mass->addStretch(1);
+  details->addSpacing(12);
+  details->addLayout(mass);
+  for (QLabel*& l : DimensionLabels) {
+    l = new QLabel(this);
+    l->setFont(fixed);
+    details->addWidget(l);
+  }
+  details->addStretch(1);
+  middle->addLayout(details, 1);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFixedSize(180, 180);
+  Image1->setFrameShape(QFrame::StyledPanel);
+  middle->addWidget(Image1, 0, Qt::AlignTop);
+  layout->addLayout(middle, 1);
+  // The family picture once, at creation.
+  if (table) {
+    const QImage picture = SectionFamilyPicture(table->family, Image1->size());
+    if (!picture.isNull()) Image1->setPixmap(QPixmap::fromImage(picture));
+  }
+
+  auto* buttons = new QHBoxLayout;
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(TextQ(383), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn3 = new QPushButton(TextQ(363), this);
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+  buttons->addStretch(1);
+  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BitBtn2);
+  buttons->addWidget(BitBtn3);
+  layout->addLayout(buttons);
+
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamMaterial3D); });
+  ComboBox1Change();
+}
+
+TQV2_3DInlezenProfielen::~TQV2_3DInlezenProfielen() {
+  if (QV2_3DInlezenProfielen == this) QV2_3DInlezenProfielen = nullptr;
+}
+
+void TQV2_3DInlezenProfielen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TQV2_3DInlezenProfielen::ComboBox1Change() {
+  generation_.SetSelectedSection(std::max(ComboBox1->currentIndex(), 0));
+  ShowSectionDetails3D();
+}
+
+void TQV2_3DInlezenProfielen::ShowSectionDetails3D() {
+  const auto& table = generation_.Table();
+  const int i = ComboBox1->currentIndex();
+  if (!table || i < 0 || i >= static_cast<int>(table->sections.size())) {
+    Edit3->clear();
+    for (QLabel* l : DimensionLabels) l->clear();
+    return;
+  }
+  const StandardSection& s = table->sections[static_cast<std::size_t>(i)];
+  const bool metric = job_.UnitSystem.ISO_units;
+  Edit3->setText(Q(PickerMassText(s.A, job_.UnitSystem, AppSettings().ScientificFormat)));
+  const auto lines = PickerDimensionLines(s, table->family, metric);
+  for (std::size_t k = 0; k < lines.size(); ++k) DimensionLabels[k]->setText(Q(lines[k]));
+  const auto channel = PickerChannelLines(s, table->family, metric);
+  for (std::size_t k = 0; k < channel.size(); ++k) {
+    DimensionLabels[5 + k]->setText(Q(channel[k]));
+    DimensionLabels[5 + k]->setVisible(!channel[k].empty());
+  }
+}
+
+void TQV2_3DInlezenProfielen::BitBtn1Click() {
+  generation_.TakeSection(std::max(ComboBox1->currentIndex(), 0), true);
+  close();
+}
+
+void TQV2_3DInlezenProfielen::BitBtn2Click() { close(); }
+
+TQV2_3DInlezenProfielen* ShowSectionPicker3D(Job& job, SectionPickerSource& source, QWidget* owner) {
+  if (QV2_3DInlezenProfielen) delete QV2_3DInlezenProfielen.data();
+  QV2_3DInlezenProfielen = new TQV2_3DInlezenProfielen(job, source, owner);
+  return QV2_3DInlezenProfielen;
+}
+
+}  // namespace quorv
