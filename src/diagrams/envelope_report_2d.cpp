@@ -29,7 +29,7 @@ using report::RunOn;
 using report::TimesNewRoman;
 
 constexpr std::int32_t EnvelopeDivisions2D = 200;
-constexpr std::size_t EnvelopePlaces2D = EnvelopeDivisions2D + 1;
+constexpr std::size_t ReportPlaces2D = EnvelopeDivisions2D + 1;
 constexpr double EnvelopeNotApplicable2D = 1e28;
 
 double Clean2D(double x) { return x > -1e-10 && x < 1e-10 ? 0.0 : x; }
@@ -104,7 +104,7 @@ class EnvelopeReport2D {
     printed_ = PrintedPlaces2D(EnvelopeDivisions2D, sectionsPerBeam_);
     s_.DivisionCount = s_.Plot3DValue = EnvelopeDivisions2D;
     s_.OutputSectionCount = sectionsPerBeam_;
-    s_.BucklingMarks.assign(EnvelopePlaces2D, {});
+    s_.BucklingMarks.assign(ReportPlaces2D, {});
     PrepareBeamChecks2D(job_, checks_.State);
     if (job_.StressCalculation &&
         (job_.ElasticBucklingCheck || job_.BucklingCheckEC3 || job_.BucklingCheckEC5) &&
@@ -177,7 +177,7 @@ void EnvelopeReport2D::Beam(std::int32_t beam, bool combinations, TBereik& range
   env_.Kind = EnvelopeBeamKindOf2D(job_, beam);
   for (TEnvelopeLine* e : {&env_.N, &env_.V, &env_.M, &env_.Unity, &env_.StressAbove,
                            &env_.StressUnder, &env_.ReinfAbove, &env_.ReinfUnder})
-    e->Start(EnvelopePlaces2D);
+    e->Start(ReportPlaces2D);
   const std::int32_t cases = combinations ? job_.CombinationCount : job_.BaseCaseCount;
   for (std::int32_t k = 0; k < count; ++k) {
     std::int32_t& entry = range[report::Count(k)];
@@ -189,14 +189,14 @@ void EnvelopeReport2D::Beam(std::int32_t beam, bool combinations, TBereik& range
     ui_.SetProgressNoticeStep(Text(combinations ? 1796 : 1782) + Int(c));
     if (c > cases) continue;
     ComputeCase2D(job_, results_, s_, checks_, ui_, env_);
-    env_.N.Widen(s_.DistributionN, EnvelopePlaces2D);
-    env_.V.Widen(s_.DistributionV, EnvelopePlaces2D);
-    env_.M.Widen(s_.DistributionM, EnvelopePlaces2D);
-    env_.Unity.Widen(env_.UnityPerPlace2D, EnvelopePlaces2D);
-    env_.StressAbove.Widen(env_.StressAbovePerPlace2D, EnvelopePlaces2D);
-    env_.StressUnder.Widen(env_.StressUnderPerPlace2D, EnvelopePlaces2D);
-    env_.ReinfAbove.Widen(env_.ReinfAbovePerPlace2D, EnvelopePlaces2D);
-    env_.ReinfUnder.Widen(env_.ReinfUnderPerPlace2D, EnvelopePlaces2D);
+    env_.N.Widen(s_.DistributionN, ReportPlaces2D);
+    env_.V.Widen(s_.DistributionV, ReportPlaces2D);
+    env_.M.Widen(s_.DistributionM, ReportPlaces2D);
+    env_.Unity.Widen(env_.UnityPerPlace2D, ReportPlaces2D);
+    env_.StressAbove.Widen(env_.StressAbovePerPlace2D, ReportPlaces2D);
+    env_.StressUnder.Widen(env_.StressUnderPerPlace2D, ReportPlaces2D);
+    env_.ReinfAbove.Widen(env_.ReinfAbovePerPlace2D, ReportPlaces2D);
+    env_.ReinfUnder.Widen(env_.ReinfUnderPerPlace2D, ReportPlaces2D);
   }
   s_.Work.DiagramStep = s_.Work.BeamLength / EnvelopeDivisions2D;
   const bool thread = !combinations && Thread(beam);
@@ -280,7 +280,7 @@ void EnvelopeReport2D::StressTable(std::int32_t beam, bool combinations) {
   const double tension = factor * row[PropMaxTension];
   const double compression = factor * row[PropMaxCompression];
   double largest = -1e28;
-  for (std::size_t i = 0; i < EnvelopePlaces2D; ++i) largest = std::max(largest, env_.Unity.Max[i]);
+  for (std::size_t i = 0; i < ReportPlaces2D; ++i) largest = std::max(largest, env_.Unity.Max[i]);
 
   const bool sci = report::Scientific();
   const auto unityRun = [](double value, std::string_view blanks) {
