@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -383,8 +384,11 @@ TEST(GenerationWindow3D, LargeRangeIsWrittenInLinearTime) {
     EXPECT_EQ(f.central.Material().Cell(3, beams + 1), " 2.100E+08");
     return std::chrono::duration<double>(end - start).count();
   };
-  const double small = time(5000);
-  const double large = time(20000);
+  // The best of three runs of each, so that a machine busy with other tests
+  // does not decide the ratio.
+  const auto best = [&](int beams) { return std::min({time(beams), time(beams), time(beams)}); };
+  const double small = best(5000);
+  const double large = best(20000);
   // Four times the beams: about four times the time, far from sixteen.
   EXPECT_LT(large, 10.0 * small + 0.05);
 }

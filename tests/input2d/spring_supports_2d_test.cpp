@@ -3,7 +3,7 @@
 // the generators and the spreadsheet exchange.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "input2d/foundation_beams_2d.h"
 #include "input2d/spring_nodes_2d.h"
@@ -533,22 +533,25 @@ TEST_F(SpringNodes2D, GridsOfTheMostPositionsFillQuickly) {
   for (std::int32_t i = 1; i <= MaxSpringPositions; ++i) job.SpringNodes.Nodes[static_cast<std::size_t>(i)] = i;
   job.SpringBeamCount = MaxSpringPositions;
   job.SpringBeams.resize(MaxSpringPositions + 1);
+  // Processor time, and room for a machine whose cores all run tests at once:
+  // a fill that grows with the square of the 65,535 rows takes minutes.
   const auto seconds = [](auto&& step) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
   };
+  constexpr double bound = 2.0;
   InputGrid beams(BeamSpringGridCols, 3, 1, 2);
   // The foundation grid: its rebuild, and what every keystroke reads back.
-  EXPECT_LT(seconds([&] { FillBeamSpringGrid(beams, job); }), 1.0);
-  EXPECT_LT(seconds([&] { StoreBeamSpringGrid(beams, job); }), 1.0);
+  EXPECT_LT(seconds([&] { FillBeamSpringGrid(beams, job); }), bound);
+  EXPECT_LT(seconds([&] { StoreBeamSpringGrid(beams, job); }), bound);
   EXPECT_LT(seconds([&] {
               FillLinearSpringGrid(linear, job);
               NumberSpringPositions(linear, job.SpringNodeCount);
             }),
-            1.0);
-  EXPECT_LT(seconds([&] { FillLimitGrid(limitX, job, 1, true); }), 1.0);
-  EXPECT_LT(seconds([&] { AssignSprings(grids, job, false, false, ui); }), 1.0);
+            bound);
+  EXPECT_LT(seconds([&] { FillLimitGrid(limitX, job, 1, true); }), bound);
+  EXPECT_LT(seconds([&] { AssignSprings(grids, job, false, false, ui); }), bound);
   EXPECT_EQ(linear.RowCount(), MaxSpringPositions + 2);
   EXPECT_EQ(job.SpringNodes.Nodes[MaxSpringPositions], MaxSpringPositions);
 }

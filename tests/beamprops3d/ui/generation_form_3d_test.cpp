@@ -69,6 +69,9 @@ class GenerationForm3DTest : public input2d_test::InputWindowTest<TForm97> {
     };
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
+    // The mass texts below are the fixed form; the program starts in the
+    // scientific one.
+    AppSettings().ScientificFormat = false;
     TForm97::placeFile = places.filePath(QStringLiteral("SettingsQuorvel.ini"));
     TForm103::placeFile = TForm97::placeFile;
     TForm112::placeFile = TForm97::placeFile;
