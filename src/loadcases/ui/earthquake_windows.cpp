@@ -16,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -32,6 +31,7 @@
 
 #include "draw2d/ui/printer_plot_target.h"
 #include "grids/ui/dialog_buttons.h"
+#include "grids/ui/tool_icons.h"
 #include "grids/ui/window_frame.h"
 #include "host/beam_load_chooser_link.h"
 #include "host/window_host.h"
@@ -78,27 +78,6 @@ void FreeNow(QWidget* w) {
   if (w == nullptr) return;
   QWidget* frame = WindowFrameOf(w);
   delete frame;
-}
-
-// The copy (two sheets) and print (a printer) pictures of the tool buttons.
-QIcon ToolIcon(bool printer) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setPen(Qt::black);
-  if (printer) {
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);
-    p.setBrush(Qt::lightGray);
-    p.drawRect(1, 6, 14, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);
-  } else {
-    p.setBrush(Qt::white);
-    p.drawRect(1, 1, 9, 11);
-    p.drawRect(5, 4, 9, 11);
-  }
-  return QIcon(pixmap);
 }
 
 void Place(const EarthquakeWindowContext& context, QWidget* w) {
@@ -575,9 +554,9 @@ TPlotSpectrum::TPlotSpectrum(Job& job, UserInterface& ui, QWidget* parent)
     return b;
   };
   QPushButton* copy = tool("SpeedButton5", {}, 8);
-  copy->setIcon(ToolIcon(false));
+  copy->setIcon(CopyToolIcon());
   QPushButton* print = tool("SpeedButton3", {}, 36);
-  print->setIcon(ToolIcon(true));
+  print->setIcon(PrintToolIcon());
   SpeedButton1 = tool("SpeedButton1", QStringLiteral("+"), 64);
   SpeedButton2 = tool("SpeedButton2", QStringLiteral("\u2212"), 92);
   SpeedButton2->setEnabled(false);

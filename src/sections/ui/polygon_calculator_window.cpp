@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -85,8 +86,12 @@ TQV2_Doorsnede::TQV2_Doorsnede(Job& job, ProgramState& state, PolygonSection& se
     tools->addWidget(b);
     return b;
   };
-  OpenBtn = tool("\xF0\x9F\x93\x82", T(3729));
-  SaveBtn = tool("\xF0\x9F\x92\xBE", QString(SaveItem->text()).remove(QChar('&')));
+  // Open and save take the style's own pictures: the fonts of many desktops
+  // have no glyph for a folder or a disk.
+  OpenBtn = tool("", T(3729));
+  OpenBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  SaveBtn = tool("", QString(SaveItem->text()).remove(QChar('&')));
+  SaveBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   SpeedButton4 = tool("\xE2\x9C\x8E", T(3731).section('|', 0, 0));
   SpeedButton3 = tool("\xE2\x96\xB3", Plottengeometrie1->text());
   SpeedButton1 = tool("\xE2\x96\xB6", T(3730));

@@ -14,6 +14,7 @@
 
 #include "draw2d/svg_picture.h"
 #include "draw2d/ui/printer_plot_target.h"
+#include "grids/ui/tool_icons.h"
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -51,8 +52,10 @@ TDoorsnedeGrafisch::TDoorsnedeGrafisch(Job& job, ProgramState& state, PolygonSec
   };
   SpeedButton1 = tool("+");
   SpeedButton2 = tool("\xE2\x88\x92");
-  SpeedButton3 = tool("\xE2\x8E\x98");
-  SpeedButton5 = tool("\xF0\x9F\x96\xA8");
+  SpeedButton3 = tool("");
+  SpeedButton3->setIcon(CopyToolIcon());
+  SpeedButton5 = tool("");
+  SpeedButton5->setIcon(PrintToolIcon());
   SpeedButton2->setEnabled(false);
   CheckBox1 = new QCheckBox(this);
   CheckBox2 = new QCheckBox(this);

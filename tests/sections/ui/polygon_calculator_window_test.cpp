@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -205,6 +206,37 @@ TEST(PolygonGraphicWindow, DrawsTheGridsOfTheInputWindowAndZooms) {
   DoorsnedeInvoer->close();
   Flush();
   EXPECT_FALSE(DoorsnedeGrafisch);
+}
+
+// The calculator with a calculated angle, its axis choice, its picture and
+// the input window, in each language, as pictures when QUORV_GRAB_DIR names
+// a folder.
+TEST(PolygonWindowsLook, EveryWindowInEachLanguage) {
+  const char* dir = std::getenv("QUORV_GRAB_DIR");
+  if (!dir) GTEST_SKIP() << "set QUORV_GRAB_DIR to write the pictures";
+  ScopedLanguage language;
+  for (int lang : {1, 2, 3}) {
+    SetLanguage(CurrentLanguage(), lang);
+    Fixture f;
+    f.chooser.open = f.AngleFile();
+    f.calc->OpenBtnClick();
+    PolygonSectionCopyTargets().generation2DOpen = [] { return true; };
+    PolygonSectionCopyTargets().generation2D = [](const PolygonGeneration2D&) {};
+    f.calc->SpeedButton1Click();
+    ASSERT_TRUE(KeuzeTraagheidsmoment);
+    ASSERT_TRUE(DoorsnedeGrafisch);
+    f.calc->Geometrieprofiel1Click();
+    ASSERT_TRUE(DoorsnedeInvoer);
+    Flush();
+    for (QWidget* w : {static_cast<QWidget*>(f.calc.data()),
+                       static_cast<QWidget*>(KeuzeTraagheidsmoment.data()),
+                       static_cast<QWidget*>(DoorsnedeGrafisch.data()),
+                       static_cast<QWidget*>(DoorsnedeInvoer.data())})
+      w->grab().save(QStringLiteral("%1/%2_%3.png").arg(QString::fromLocal8Bit(dir), w->objectName()).arg(lang));
+    KeuzeTraagheidsmoment->close();
+    DoorsnedeInvoer->close();
+    Flush();
+  }
 }
 
 }  // namespace
