@@ -179,6 +179,14 @@ class KindPageBase : public CalculatorPage {
     FeatureLine(4, "Kyabove/Modulus/: ", PageFixed(at.above) + " cm^3");
     FeatureLine(5, "Kyunder/Modulus/: ", PageFixed(at.under) + " cm^3");
   }
+  // The title and feature lines of a solid rectangle a x b, stored as the
+  // page's section: the solid-rectangle and flat-bar pages show it alike.
+  void SolidRectangleLines(const std::string& titleStart, const std::string& fa,
+                           const std::string& fb, double a, double b) {
+    Title(titleStart + fa + "x" + fb);
+    const PlainValues p = SolidRectangleSection(a, b);
+    RectangleLines(p, StoreRectangle(p, a, b));
+  }
   void RoundLines(const PlainValues& p) {
     FeatureLine(0, "G /Self weight/: ", PageFixed(p.area * 1000.0 * 7.85 / 1e6) + " Kg/m");
     FeatureLine(1, "A /Area/    : ", PageFixed(p.area) + " mm^2");
@@ -493,9 +501,7 @@ class RectSolidPage final : public KindPageBase {
     view_.fields = parts;
     view_.addEnabled = true;
     view_.dataCaption = "Rect. solid section " + parts[0] + "x" + parts[1];
-    Title("Rect. solid section features :" + parts[0] + "x" + parts[1]);
-    const PlainValues p = SolidRectangleSection(a, b);
-    RectangleLines(p, StoreRectangle(p, a, b));
+    SolidRectangleLines("Rect. solid section features :", parts[0], parts[1], a, b);
     if (Is3D()) SideLines(Section().ModulusLeft, Section().ModulusRight);
   }
 
@@ -508,9 +514,7 @@ class RectSolidPage final : public KindPageBase {
     view_.dataCaption = "Rect. solid section " + fa + "x" + fb;
     Labels(fa, fb);
     view_.addEnabled = true;
-    Title("Rect. solid section features :" + fa + "x" + fb);
-    const PlainValues p = SolidRectangleSection(a, b);
-    RectangleLines(p, StoreRectangle(p, a, b));
+    SolidRectangleLines("Rect. solid section features :", fa, fb, a, b);
   }
 
   void FieldEdited(int field, const std::string& typed) override {
@@ -672,9 +676,7 @@ class FlatBarPage final : public KindPageBase {
     view_.fields = parts;
     view_.addEnabled = true;
     view_.dataCaption = text;
-    Title("Ribbon section features :" + parts[0] + "x" + parts[1]);
-    const PlainValues p = SolidRectangleSection(a, b);
-    RectangleLines(p, StoreRectangle(p, a, b));
+    SolidRectangleLines("Ribbon section features :", parts[0], parts[1], a, b);
     if (Is3D()) SideLines(Section().ModulusLeft, Section().ModulusRight);
   }
 
@@ -687,9 +689,7 @@ class FlatBarPage final : public KindPageBase {
     view_.dataCaption = "R. section " + fa + "x" + fb;
     Labels(fa, fb);
     view_.addEnabled = true;
-    Title("Ribbon section features :" + fa + "x" + fb);
-    const PlainValues p = SolidRectangleSection(a, b);
-    RectangleLines(p, StoreRectangle(p, a, b));
+    SolidRectangleLines("Ribbon section features :", fa, fb, a, b);
   }
 
   void FieldEdited(int field, const std::string& typed) override {
