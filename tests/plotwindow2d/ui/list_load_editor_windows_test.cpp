@@ -277,6 +277,9 @@ TEST_F(EditorsFixture, APointWindowBesideThePlotKeepsTheEditorsCount) {
   TForm44* w = OpenLoadResultWindow2D(services);
   ASSERT_NE(w, nullptr);
   area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+  // As after a click on the plot: the keys go to the plot, not to a box of
+  // the point window.
+  w->Control("Image1")->setFocus();
   Flush();
   // A second point load on beam 1 through the editor's Add tab.
   Button(w, "SpeedButton10");
