@@ -7,6 +7,7 @@
 #include "beamplot2d/beam_page_2d.h"
 #include "beamplot2d/diagram_scaling.h"
 #include "design/unchecked_reasons.h"
+#include "draw2d/plot_text_width.h"
 #include "engine2d/beam_checks_2d.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "model/caption_text.h"
@@ -402,11 +403,16 @@ void Header(CombinationBeamPage2D& p, const Job& job, const TBeamEvaluation2D& s
   c.DrawLogoBitmap();
   Put(p, Rnd(0.75 * W) + 5, Rnd(0.015 * H), -3, ColourMaroon, true,
        JobCaptionName(p.State.JobFileName));
-  Put(p, Rnd(0.05 * W), Rnd(0.008 * H), -1, ColourBlue, true, LoadCaseLine2D(s));
+  const std::string caseLine = LoadCaseLine2D(s);
+  const int caseX = Rnd(0.05 * W);
+  Put(p, caseX, Rnd(0.008 * H), -1, ColourBlue, true, caseLine);
+  // The description stands on the same line, moved right where a longer
+  // case line (another language, a larger font) would run into it.
+  const int caseEnd = caseX + PlotTextWidth(c.Current(), c.Font(), caseLine) + Rnd(0.01 * W);
   const std::string description = CaseDescription2D(job, s);
   if (!description.empty())
-    Put(p, Rnd((s.Work.ShowBaseCases ? 0.23 : 0.26) * W), Rnd(0.008 * H), -2, ColourGray, false,
-         description);
+    Put(p, std::max(Rnd((s.Work.ShowBaseCases ? 0.23 : 0.26) * W), caseEnd), Rnd(0.008 * H), -2,
+        ColourGray, false, description);
   Put(p, Rnd(0.4 * W), Rnd(0.018 * H), -1, ColourBlue, true,
        Text(job.EccentricConnectionsPresent ? 1994 : 1995));
   Put(p, Rnd(0.05 * W), Rnd(0.0375 * H), -1, ColourBlue, true,

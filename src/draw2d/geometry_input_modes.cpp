@@ -325,6 +325,8 @@ void GeometryInputModes::BeamInputHandler() {
     Show("Image3", true);
     ReleaseTapeMeasure();
     UndoPanel(true);
+    // Drawn beams follow the pointer as plain lines.
+    Emit(ModeEffect::SmoothLinesOff);
     Emit(ModeEffect::OpenBeamSnapDialog);
     CaptionText = 2161;
   } else {

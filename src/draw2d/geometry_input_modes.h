@@ -28,6 +28,7 @@ enum class ModeEffect {
   NodeClickAtPointer,  // handle a node-input click at the last pointer position
   OpenBeamSnapDialog,
   CloseBeamSnapDialog,
+  SmoothLinesOff,  // the program's anti-aliasing choice switched off
   ClearNodeDrag,
   ClearBeamPicks,  // pending beam start, rubber line, split states
   ClearZoomRect,

@@ -1,15 +1,11 @@
 #include "plotwindow2d/plot_options_2d.h"
 
 #include "draw2d/plot_mapping.h"
+#include "model/plot_line_choice.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 
 namespace quorv {
-
-bool& SmoothLines2D() {
-  static bool smooth = false;
-  return smooth;
-}
 
 PlotOptions2D::PlotOptions2D(ProgramState& state, Settings& settings, SettingsStore& store)
     : state_(state), settings_(settings), store_(store) {}
@@ -31,7 +27,7 @@ void PlotOptions2D::FormCreate(const PlotOptionsContext2D& context) {
                                   state_.PlotKind == PlotBeamLoads ||
                                   state_.PlotKind == PlotNodalLoads;
   Boxes[FixedFontBox2D].Ticked = settings_.PlotFontFixed;
-  Boxes[SmoothLinesBox2D].Ticked = SmoothLines2D();
+  Boxes[SmoothLinesBox2D].Ticked = SmoothLinesChosen();
   ShowColourPanel();
 }
 
@@ -93,7 +89,7 @@ void PlotOptions2D::CheckBox10Click(bool ticked) {
 
 void PlotOptions2D::CheckBox20Click(bool ticked) {
   Boxes[SmoothLinesBox2D].Ticked = ticked;
-  SmoothLines2D() = ticked;
+  SmoothLinesChosen() = ticked;
 }
 
 void PlotOptions2D::RadioGroup1Click(int item) {
@@ -119,7 +115,7 @@ bool PlotOptions2D::Apply(PlotWindowState* loadWindow) {
   d.ShowPlotValues = Boxes[ValuesBox2D].Ticked;
   settings_.HatchingOn = Boxes[HatchingBox2D].Ticked;
   settings_.RainbowColoursOn = Boxes[RainbowBox2D].Ticked;
-  SmoothLines2D() = Boxes[SmoothLinesBox2D].Ticked;
+  SmoothLinesChosen() = Boxes[SmoothLinesBox2D].Ticked;
   // The direction chosen here is the one the plots print in.
   if (Boxes[LandscapeRadio2D].Ticked != Boxes[PortraitRadio2D].Ticked)
     settings_.PlotPrinterLandscape = Boxes[LandscapeRadio2D].Ticked;

@@ -18,11 +18,6 @@ struct PlotWindowState;
 struct ProgramState;
 struct Settings;
 
-// Anti-aliased lines in the 2D load and result plots: one flag for the
-// program's life, switched by the options dialogs and not stored; the
-// windows copy it onto their canvas before each paint.
-bool& SmoothLines2D();
-
 // What the dialog's start depends on beyond the program's flags.
 struct PlotOptionsContext2D {
   bool StaticCalculation = true;

@@ -50,6 +50,9 @@ class PerBeamWindowLink2D {
   // The open window (outside the combination beam) shows beam `beam`;
   // false when it did not.
   virtual bool ShowBeam(int beam) { return false; }
+  // Closes the window a click opened, which belongs to the load and result
+  // window and goes when that window closes; a window opened otherwise stays.
+  virtual void CloseClickedWindow() {}
 };
 
 // The 2D load windows as the load and result window of the program sees

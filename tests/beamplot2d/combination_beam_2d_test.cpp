@@ -7,6 +7,7 @@
 // the pages of an empty chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "beamplot2d/combination_beam_2d.h"
 #include "beamplot2d/diagram_scaling.h"
 #include "design/point_checks_2d.h"
+#include "draw2d/plot_text_width.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 
@@ -174,6 +176,34 @@ TEST(CombinationBeamPage, TheChainOfATwoSpanGirderCarriesTheMomentsOfItsBeams) {
   EXPECT_EQ(r.TextAt(50, 5), Text(1771) + " 1");
   EXPECT_EQ(r.TextCount("(1)"), 3u);
   EXPECT_EQ(r.TextCount("(2)"), 3u);
+}
+
+TEST(CombinationBeamPage, TheCaseDescriptionStandsClearOfTheCaseLine) {
+  // On the header's first line the description of the case stands at
+  // 0.23 W, or further right where the case line of a language runs longer.
+  ChainRun r(TwoSpanGirder());
+  ASSERT_TRUE(r.Calculate());
+  r.run.job.BaseCaseTexts = {"", "dead load"};
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage scoped(language);
+    r.Draw({1, 2}, "1-2");
+    const std::vector<const PlotRecord*> line = r.target.Find([](const PlotRecord& q) {
+      return q.kind == PlotRecord::Kind::Text && q.p1.y() == 5;
+    });
+    const auto find = [&line](const std::string& text) -> const PlotRecord* {
+      for (const PlotRecord* q : line)
+        if (q->text == text) return q;
+      return nullptr;
+    };
+    const PlotRecord* caseLine = find(Text(1771) + " 1");
+    const PlotRecord* description = find("dead load");
+    ASSERT_TRUE(caseLine && description) << language;
+    const int end = caseLine->p1.x() + PlotTextWidth(&r.target, caseLine->font, caseLine->text);
+    EXPECT_GE(description->p1.x(), std::max(230, end)) << language;
+    if (language == 2) {
+      EXPECT_EQ(description->p1.x(), 230) << "the place the page gives it";
+    }
+  }
 }
 
 TEST(CombinationBeamPage, ABeamListedTwiceIsDrawnTwiceAndCountedTwice) {

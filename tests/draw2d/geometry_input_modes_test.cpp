@@ -157,9 +157,11 @@ TEST_F(ModesFixture, EffectsOfNodeAndBeamInput) {
   m.Effects.clear();
   m.ClickButton("SpeedButton9");
   EXPECT_TRUE(Has(m.Effects, ModeEffect::OpenBeamSnapDialog));
+  EXPECT_TRUE(Has(m.Effects, ModeEffect::SmoothLinesOff));
   m.Effects.clear();
   m.ClickButton("SpeedButton9");
   EXPECT_TRUE(Has(m.Effects, ModeEffect::CloseBeamSnapDialog));
+  EXPECT_FALSE(Has(m.Effects, ModeEffect::SmoothLinesOff)) << "leaving beam input keeps the choice";
   m.ClickButton("SpeedButton14");
   EXPECT_EQ(m.ImageCursor, 107);
   EXPECT_EQ(m.ModeCursor(), 107);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "draw2d/plot_mapping.h"
+#include "draw2d/plot_text_width.h"
 #include "draw2d/recording_plot_target.h"
 #include "frame_fixtures.h"
 
@@ -447,6 +449,30 @@ TEST_F(DiagramFixture, EnvelopeWindowSwitchesRainbowColoursOff) {
   canvas.DrawDiagramPolyline(map, outline, 0, 300, false, false, 200);
   EXPECT_FALSE(canvas.RainbowColoursOn);
   EXPECT_EQ(Lines(ColourMaroon), 202u);
+}
+
+TEST(PlotTextWidth, IsTheWidthTheTextIsDrawnIn) {
+  // The right end of the inked pixels lies within the measured width, and
+  // close to it; a longer text of the same font measures wider.
+  QImage image = WhiteImage(600, 40);
+  ImageCanvas c(image);
+  c.canvas.SetPlotFont(9, ColourBlack, true);
+  const std::string text = "Basisbelastinggeval nr.:  1";
+  c.canvas.TextOutDevice(10, 5, text);
+  // Measured while the target paints, as the plots measure.
+  const int width = PlotTextWidth(&c.target, c.canvas.Font(), text);
+  const int shorter = PlotTextWidth(&c.target, c.canvas.Font(), "Base load case no.:  1");
+  c.target.Finish();
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) right = std::max(right, x);
+  EXPECT_LE(right, 10 + width);
+  EXPECT_GE(right, 10 + width - 4);
+  EXPECT_GT(width, shorter);
+  // Without a painter: an average character.
+  RecordingPlotTarget recording(QSize(600, 40));
+  EXPECT_EQ(PlotTextWidth(&recording, c.canvas.Font(), "abcde"), 36);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "draw2d/plot_mapping.h"
+#include "model/plot_line_choice.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
@@ -90,8 +91,8 @@ TEST_F(OptionsFixture, ImmediateBoxesAndTheColourChoice) {
   again.FormCreate({});
   EXPECT_FALSE(again.Boxes[ColourPanel2D].Visible);
   o.CheckBox20Click(true);
-  EXPECT_TRUE(SmoothLines2D());
-  SmoothLines2D() = false;
+  EXPECT_TRUE(SmoothLinesChosen());
+  SmoothLinesChosen() = false;
   o.RadioGroup1Click(1);
   EXPECT_EQ(state.Display.ReportPictureColours, 1);
 }

@@ -50,6 +50,7 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/plot_line_choice.h"
 #include "model/program_state.h"
 #include "model/qt_text.h"
 #include "model/settings.h"
@@ -139,6 +140,12 @@ class LoadResultWindowView : public PerBeamWindowLink2D {
     return services && OpenPerBeamOnBeam2D(*services, beam, caseTab, kind) != nullptr;
   }
   bool ShowBeam(int beam) override { return PerBeamShowPickedBeam2D(beam); }
+  void CloseClickedWindow() override {
+    if (!Form51 || !Form51->OpenedByClick) return;
+    QPointer<TForm51> clicked(Form51);
+    clicked->close();
+    if (clicked) CloseChildNow(clicked.data());
+  }
   std::optional<PerBeamWindowServices> services;
 };
 
@@ -711,6 +718,7 @@ void TForm51::Paint(PlotTarget* target, bool printing) {
   Settings& s = *services_.settings;
   canvas_.PrintingPlot = printing;
   canvas_.MetafileMode = false;
+  canvas_.SmoothLines = SmoothLinesChosen();
   canvas_.PrinterCanvas = printing ? target : nullptr;
   canvas_.ImageMain = printing ? nullptr : target;
   TargetInUse lent(canvas_, *target);
@@ -1011,6 +1019,7 @@ TForm51* OpenPerBeamOnBeam2D(const PerBeamWindowServices& services, int beam, in
                              int kind) {
   TForm51* w = OpenPerBeamWindow2D(services);
   if (w == nullptr) return nullptr;
+  w->OpenedByClick = true;
   w->SelectCaseTab(caseTab);
   if (beam >= 0) w->SetBeamText(std::to_string(beam + 1));
   std::vector<std::string> tabs;

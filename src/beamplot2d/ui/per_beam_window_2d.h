@@ -110,6 +110,9 @@ class TForm51 : public QWidget, public PrintChoiceOwner {
   int LoadCaseIndex = 0;
   bool MetafileMode = false;
   bool PrintingPlot = false;
+  // Opened by a click on a beam of the load and result window, which owns
+  // it: it closes with that window.
+  bool OpenedByClick = false;
 
   // ---- Handlers -------------------------------------------------------------------------
   void FormActivate();

@@ -47,6 +47,7 @@
 #include "model/job.h"
 #include "model/number_format.h"
 #include "model/localized_texts.h"
+#include "model/plot_line_choice.h"
 #include "model/program_state.h"
 #include "model/qt_text.h"
 #include "model/settings.h"
@@ -543,6 +544,9 @@ void GeometryWindow2D::RunEffects() {
       case ModeEffect::OpenBeamSnapDialog:
         if (services_.hooks.openBeamSnapDialog) services_.hooks.openBeamSnapDialog();
         break;
+      case ModeEffect::SmoothLinesOff:
+        SmoothLinesChosen() = false;
+        break;
       case ModeEffect::CloseBeamSnapDialog:
         if (services_.hooks.closeBeamSnapDialog) services_.hooks.closeBeamSnapDialog();
         break;
@@ -733,6 +737,7 @@ void GeometryWindow2D::PaintNow() {
     windows_.PortalGenerationActive = session_.PortalGenerationActive;
     windows_.WallSupportWindowOpen = session_.WallSupportWindowOpen;
     windows_.WallSupportChosenWall = session_.WallSupportChosenWall;
+    canvas_.SmoothLines = SmoothLinesChosen();
     if (canvas_.PrintingPlot) {
       PaintGeometryPlot2D(plot_, d, in);
     } else {
@@ -974,7 +979,7 @@ void GeometryWindow2D::OpenPlotOptions() {
   t.settings = &settings_;
   t.store = services_.store;
   t.windows = &windows_;
-  t.smoothLines = &canvas_.SmoothLines;
+  t.smoothLines = &SmoothLinesChosen();
   t.sectionWarningPending = &state_.SectionWarningPending;
   t.jobHasWalls = job_.CalculateShearWalls && job_.ShearWallCount > 0;
   t.geometryPlot = state_.PlotKind == PlotGeometry;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
@@ -82,6 +84,14 @@ void SetFontMark(QPushButton* b, bool marked) {
   QPalette p = b->palette();
   p.setColor(QPalette::ButtonText, marked ? QColor(Qt::red) : QColor(Qt::black));
   b->setPalette(p);
+}
+
+// The table at least as wide as its columns, so that no heading is cut off
+// in any language: the window's fixed border takes what its contents ask.
+void WidenToColumns(QTableWidget* table, int least) {
+  int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
+  table->setMinimumWidth(std::max(least, width));
 }
 
 QTableWidgetItem* Cell(const std::string& text, bool editable) {
@@ -157,7 +167,7 @@ TQv2MobieleLast::TQv2MobieleLast(const MobileLoadWindowContext& c, MobileLoadCho
   beams_->horizontalHeader()->hide();
   beams_->verticalHeader()->hide();
   beams_->setColumnCount(MobileLoadWindowModel::BeamColumns);
-  beams_->setMinimumSize(470, 300);
+  beams_->setMinimumHeight(300);
   left->addWidget(beams_);
   auto* counts = new QGridLayout;
   counts->addWidget(new QLabel(T(1097), this), 0, 0);
@@ -184,7 +194,7 @@ TQv2MobieleLast::TQv2MobieleLast(const MobileLoadWindowContext& c, MobileLoadCho
   loads_->horizontalHeader()->hide();
   loads_->verticalHeader()->hide();
   loads_->setColumnCount(MobileLoadWindowModel::LoadColumns);
-  loads_->setMinimumSize(330, 250);
+  loads_->setMinimumHeight(250);
   right->addWidget(loads_);
   auto* countRow = new QHBoxLayout;
   arrowRight_ = NamedLabel(this, "Label11", "---->");
@@ -383,6 +393,7 @@ void TQv2MobieleLast::FillBeamTable() {
       beams_->setItem(row, col, item);
     }
   beams_->resizeColumnsToContents();
+  WidenToColumns(beams_, 470);
   beamCount_->setText(Q(FormatInt(c_.job.BeamCount)));
   caseTotal_->setText(Q(model_->CaseTotalText()));
   filling_ = false;
@@ -399,6 +410,7 @@ void TQv2MobieleLast::FillLoadTable() {
       loads_->setItem(row, col, item);
     }
   loads_->resizeColumnsToContents();
+  WidenToColumns(loads_, 330);
   filling_ = false;
 }
 

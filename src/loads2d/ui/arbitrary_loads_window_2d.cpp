@@ -189,7 +189,7 @@ void TForm89::Refresh() {
 }
 
 bool TForm89::event(QEvent* e) {
-  FollowActivation(e, model_.get(), [this] { Refresh(); });
+  FollowActivation(this, e, model_.get(), [this] { Refresh(); });
   return QWidget::event(e);
 }
 

@@ -3,13 +3,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "loads2d/load_window_services.h"
@@ -59,6 +63,35 @@ class ConversionButtonDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QEvent::Type FrameActivationEvent(bool active) {
+  static const auto activated = static_cast<QEvent::Type>(QEvent::registerEventType());
+  static const auto deactivated = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return active ? activated : deactivated;
+}
+
+void WatchFrameActivation(QWidget* window) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  if (frame == nullptr) return;
+  static const char* const watched = "quorvWatchedFrame";
+  if (window->property(watched).value<QObject*>() == frame) return;
+  window->setProperty(watched, QVariant::fromValue<QObject*>(frame));
+  // Sent as an event, so that a window whose own part is already gone in
+  // its destruction no longer handles it.
+  QObject::connect(frame, &QMdiSubWindow::windowStateChanged, window,
+                   [window](Qt::WindowStates before, Qt::WindowStates now) {
+                     const bool was = before.testFlag(Qt::WindowActive);
+                     const bool is = now.testFlag(Qt::WindowActive);
+                     if (was == is) return;
+                     QEvent event(FrameActivationEvent(is));
+                     QCoreApplication::sendEvent(window, &event);
+                   });
+}
+
+bool BehindAnotherDocumentWindow(const QWidget* window) {
+  const auto* frame = qobject_cast<const QMdiSubWindow*>(window->parentWidget());
+  return frame != nullptr && frame->mdiArea() != nullptr && frame->mdiArea()->activeSubWindow() != frame;
+}
 
 QPushButton* LoadWindowButton(QWidget* parent, const char* name, const QString& text) {
   return NamedButton(parent, text, name);
@@ -290,7 +323,7 @@ void LoadGridWindow::Refresh() {
 }
 
 bool LoadGridWindow::event(QEvent* e) {
-  FollowActivation(e, grid_, [this] { Refresh(); });
+  FollowActivation(this, e, grid_, [this] { Refresh(); });
   return QWidget::event(e);
 }
 

@@ -70,18 +70,36 @@ void UndoRedoKeys(View& view, Model& model, std::function<void()> refresh) {
   };
 }
 
+// The event a load window in the document area gets when its frame there
+// becomes the active document window (true) or stops being it (false).
+QEvent::Type FrameActivationEvent(bool active);
+// From the moment `window` sits in a frame of the document area, the
+// frame's activation reaches it as FrameActivationEvent.
+void WatchFrameActivation(QWidget* window);
+// The window sits in the document area behind another document window.
+bool BehindAnotherDocumentWindow(const QWidget* window);
+
 // A load window follows its activation, unless its model is closing (a case
 // change during the close must not rebuild a grid that is going away): on
 // activation the model's FormActivate, then `refresh`; on deactivation the
-// model's FormDeactivate, where the model reads its grid back then.
+// model's FormDeactivate, where the model reads its grid back then. In the
+// document area a window is activated when it comes in front of the others
+// there; the main window's own activation, which every document window
+// hears, activates only the one in front (a dialog closing over the load
+// plot must not rebuild a grid window beside it).
 template <class Model>
-void FollowActivation(QEvent* e, Model* model, const std::function<void()>& refresh) {
+void FollowActivation(QWidget* window, QEvent* e, Model* model,
+                      const std::function<void()>& refresh) {
+  if (e->type() == QEvent::ParentChange) WatchFrameActivation(window);
   if (!model || model->Closed()) return;
-  if (e->type() == QEvent::WindowActivate) {
+  const QEvent::Type type = e->type();
+  if ((type == QEvent::WindowActivate && !BehindAnotherDocumentWindow(window)) ||
+      type == FrameActivationEvent(true)) {
     model->FormActivate();
     refresh();
   } else if constexpr (requires { model->FormDeactivate(); }) {
-    if (e->type() == QEvent::WindowDeactivate) model->FormDeactivate();
+    if (type == QEvent::WindowDeactivate || type == FrameActivationEvent(false))
+      model->FormDeactivate();
   }
 }
 

@@ -534,7 +534,7 @@ void TForm23::Refresh() {
 }
 
 bool TForm23::event(QEvent* e) {
-  FollowActivation(e, model_.get(), [this] { Refresh(); });
+  FollowActivation(this, e, model_.get(), [this] { Refresh(); });
   return QWidget::event(e);
 }
 

@@ -4,6 +4,7 @@
 #include "grids/ui/child_window.h"
 #include "grids/ui/input_window.h"
 #include "model/help_service.h"
+#include "model/plot_line_choice.h"
 #include "model/qt_text.h"
 #include "plotwindow2d/ui/load_editor_windows_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
@@ -755,7 +756,7 @@ void TForm44::FormPaint() {
     if (image_.size() != size) image_ = QImage(size, QImage::Format_ARGB32);
     image1_->resize(size);
     // Anti-aliasing is a program-wide option of the plots.
-    model_->Canvas().SmoothLines = SmoothLines2D();
+    model_->Canvas().SmoothLines = SmoothLinesChosen();
     std::unique_ptr<PlotTarget> target;
     if (services_.screenTarget) target = services_.screenTarget(image_);
     model_->FormPaint(image_, target.get());
@@ -1082,6 +1083,8 @@ void TForm44::closeEvent(QCloseEvent* event) {
       // Closing goes on whatever failed.
     }
     if (Form44 == this) Form44 = nullptr;
+    // A per-beam window a click on a beam opened is this window's own.
+    PerBeamWindowLink().CloseClickedWindow();
   }
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showNormal();
   QWidget::closeEvent(event);

@@ -761,6 +761,8 @@ void TEditForm::closeEvent(QCloseEvent* event) {
 
 void TEditForm::FormClose() {
   closed_ = true;
+  // The colour choice of the plot options belongs to this window's pictures.
+  if (services_.state) services_.state->PlotColourChoice = false;
   try {
     if (store_.RegistryUsable) {
       store_.WriteInt(EditFormGroup, "Height", height());

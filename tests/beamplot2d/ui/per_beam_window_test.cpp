@@ -14,11 +14,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -34,6 +36,7 @@
 #include "model/localized_texts.h"
 #include "model/settings_store.h"
 #include "model/ui/window_placement.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
 
 namespace quorv::per_beam_window_test {
@@ -63,10 +66,19 @@ Job Beams(int spans, int cases = 2) {
 // program's own host gives it.
 class PerBeamLink : public LoadResultWindowHost {
  public:
-  bool ResultWindowOpen() const override { return PerBeamWindowOpen2D(); }
+  bool ResultWindowOpen() const override { return optionsOpen || PerBeamWindowOpen2D(); }
+  bool ResultOptionsOpen() const override { return optionsOpen; }
   bool PerBeamWindowOpen() const override { return PerBeamWindowOpen2D(); }
   void SelectPerBeamTab(int tab) override { PerBeamFollowCaseTab(tab); }
   void SetPerBeamBaseCases(bool base) override { PerBeamFollowBaseCases(base); }
+  ResultChoice2D ResultOptionsChoice() const override { return ResultChoice2D::Moments; }
+  bool OpenPerBeamOnBeam(int beam, int caseTab, int kind) override {
+    return services != nullptr && OpenPerBeamOnBeam2D(*services, beam, caseTab, kind) != nullptr;
+  }
+  bool PerBeamShowBeam(int beam) override { return PerBeamShowPickedBeam2D(beam); }
+  // The whole-frame options window stands open.
+  bool optionsOpen = false;
+  const PerBeamWindowServices* services = nullptr;
 };
 
 struct PerBeamWindowFixture : ::testing::Test {
@@ -375,6 +387,68 @@ TEST_F(PerBeamWindowFixture, ClosingGivesTheMenuItemsBackAndTheLoadWindowGoesAlo
   Open()->close();
   QApplication::processEvents();
   EXPECT_FALSE(Form44.isNull());
+}
+
+// The pointer over the whole-frame result plot of the load and result window.
+void PlotMouse(TForm44* w, QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
+  const PlotMapping& m = w->Model().Mapping();
+  const QPointF p(std::lround((x - m.PlotXMin) * m.PlotScaleX) + m.PlotClipLeft,
+                  std::lround((y - m.PlotYMin) * m.PlotScaleY) + m.PlotClipTop);
+  QWidget* image = w->Control("Image1");
+  QMouseEvent e(type, p, image->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                buttons, Qt::NoModifier);
+  QApplication::sendEvent(image, &e);
+}
+
+void PlotClick(TForm44* w, double x, double y) {
+  PlotMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+  PlotMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+  PlotMouse(w, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+  QApplication::processEvents();
+}
+
+TEST_F(PerBeamWindowFixture, ABeamClickedInTheResultPlotOpensItsWindowWhichGoesWithThePlot) {
+  // Beams 1 (0-4), 2 (4-8) and 3 (8-12) along y = 0.
+  Calculate(Beams(3));
+  link.services = &services;
+  link.optionsOpen = optionsOpen = true;
+  TForm44* load = OpenLoadWindow();
+  load->show();
+  QApplication::processEvents();
+  QWidget* image = load->Control("Image1");
+  PlotMouse(load, QEvent::MouseMove, 6.0, 3.0, Qt::NoButton);
+  EXPECT_EQ(image->toolTip().toStdString(), Text(4496));
+  EXPECT_NE(image->cursor().shape(), Qt::CrossCursor);
+  PlotMouse(load, QEvent::MouseMove, 6.0, 0.0, Qt::NoButton);
+  EXPECT_EQ(image->toolTip().toStdString(), Text(347) + "2");
+  EXPECT_EQ(image->cursor().shape(), Qt::CrossCursor);
+  PlotClick(load, 6.0, 0.0);
+  ASSERT_TRUE(Form51);
+  QPointer<TForm51> clicked = Form51;
+  EXPECT_EQ(clicked->BeamNo, 2);
+  EXPECT_TRUE(AppWindowCommandFlags().BeamPickForOutput);
+  // With the options window closed a click makes the open window show the
+  // clicked beam; a click beside every beam changes nothing.
+  link.optionsOpen = optionsOpen = false;
+  PlotMouse(load, QEvent::MouseMove, 10.0, 0.0, Qt::NoButton);
+  EXPECT_EQ(image->toolTip().toStdString(), Text(1856));
+  PlotClick(load, 10.0, 0.0);
+  EXPECT_EQ(Form51, clicked);
+  EXPECT_EQ(clicked->BeamNo, 3);
+  PlotClick(load, 6.0, 3.0);
+  EXPECT_EQ(clicked->BeamNo, 3);
+  // The window the click opened belongs to the plot and goes with it.
+  load->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_TRUE(clicked.isNull());
+  // One opened from the menu stays.
+  TForm51* own = Open();
+  ASSERT_NE(own, nullptr);
+  load = OpenLoadWindow();
+  load->close();
+  QApplication::processEvents();
+  EXPECT_EQ(Form51, own);
 }
 
 TEST_F(PerBeamWindowFixture, AFailingPaintWarnsOnceAndKeepsTheWindow) {

@@ -22,6 +22,7 @@
 #include "draw2d/ui/geometry_dialogs_2d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "model/localized_texts.h"
+#include "model/plot_line_choice.h"
 #include "model/qt_text.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -529,6 +530,13 @@ TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
   w->requestRepaint();
   QApplication::processEvents();
   EXPECT_EQ(warnings(), 1);
+  // Anti-aliasing is the program's one choice, which the load window reads
+  // too; drawing beams switches it off.
+  ASSERT_FALSE(w->Form45.isNull());
+  if (!w->Form45->CheckBox20->isChecked()) w->Form45->CheckBox20->click();
+  EXPECT_TRUE(SmoothLinesChosen());
+  w->ClickButton("SpeedButton9");
+  EXPECT_FALSE(SmoothLinesChosen());
 }
 
 // ---- The beam dialog -----------------------------------------------------------------------

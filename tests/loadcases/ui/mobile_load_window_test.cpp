@@ -103,6 +103,26 @@ TEST_F(MobileFromTheChooser, GenerateMakesTheCasesTheChooserThenShows) {
   EXPECT_EQ(job.BaseCaseCount, 5);
 }
 
+TEST_F(MobileFromTheChooser, BothTablesShowTheirHeadingsWholeInEachLanguage) {
+  for (int lang : {1, 2, 3}) {
+    CurrentLanguage() = LanguageState();
+    SetLanguage(CurrentLanguage(), lang);
+    TQv2MobieleLast* w = OpenFromChooser();
+    ASSERT_NE(w, nullptr);
+    Settle();
+    for (const char* name : {"StringGrid1", "StringGrid2"}) {
+      auto* table = w->findChild<QTableWidget*>(name);
+      ASSERT_NE(table, nullptr);
+      int columns = 0;
+      for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
+      EXPECT_GE(table->viewport()->width(), columns) << name << " in language " << lang;
+    }
+    delete Qv2MobieleLast.data();
+    delete Form25.data();
+    Settle();
+  }
+}
+
 TEST_F(MobileFromTheChooser, LookInEachLanguage) {
   const char* dir = std::getenv("QUORV_GRAB_DIR");
   if (dir == nullptr) GTEST_SKIP() << "pictures only with QUORV_GRAB_DIR";

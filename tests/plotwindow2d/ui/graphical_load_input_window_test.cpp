@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "../plot_load_fixtures.h"
 #include "grids/ui/input_grid_view.h"
@@ -176,6 +177,39 @@ TEST_F(InputFixture, TemperatureAndArbitraryEditorsOpenFromTheirKinds) {
   w->close();
   QApplication::processEvents();
   EXPECT_TRUE(Form67.isNull());
+}
+
+// Pictures of the window in beam and nodal input, with an editor open, at
+// the size a user gets and large, in each language, to look at.
+TEST_F(InputFixture, LookOfTheInputModes) {
+  const char* grabDir = std::getenv("QUORV_GRAB_DIR");
+  if (grabDir == nullptr) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
+  const QString folder = QString::fromLocal8Bit(grabDir);
+  const auto button = [](TForm44* w, const char* name) {
+    static_cast<QToolButton*>(w->Control(name))->click();
+  };
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage scoped(language);
+    for (const QSize size : {QSize(760, 560), QSize(1600, 1000)}) {
+      TForm44* w = Open();
+      w->resize(size);
+      for (int k = 0; k < 3; ++k) QApplication::processEvents();
+      const QString tag = QStringLiteral("_%1_%2.png").arg(language).arg(size.width());
+      button(w, "SpeedButton10");
+      button(w, "SpeedButton15");
+      Click(w, Pixel(w, 5, 0));
+      QApplication::processEvents();
+      w->grab().save(folder + "/input_beams" + tag);
+      if (Form66) Form66->grab().save(folder + "/editor_moment" + tag);
+      button(w, "SpeedButton10");
+      button(w, "SpeedButton6");
+      button(w, "SpeedButton8");
+      QApplication::processEvents();
+      w->grab().save(folder + "/input_nodes" + tag);
+      delete w;
+      QApplication::processEvents();
+    }
+  }
 }
 
 }  // namespace

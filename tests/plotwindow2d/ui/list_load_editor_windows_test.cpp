@@ -10,6 +10,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,9 +21,12 @@
 #include <QToolButton>
 #include <cstdlib>
 
+#include "../../host/ui/recording_input_host.h"
 #include "../plot_load_fixtures.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
+#include "loads2d/ui/beam_load_windows_2d.h"
+#include "loads2d/ui/load_windows_2d.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -230,6 +236,82 @@ TEST_F(EditorsFixture, TheOpenGridWindowShowsTheCountAtOnceAndTheColourChoiceEnd
   EXPECT_EQ(box->Edit()->text(), "   3");
   w->Model().Input().showGridCount(1, "  9");  // another kind's window
   EXPECT_EQ(box->Edit()->text(), "   3");
+}
+
+// The load windows of a main window: they go into its document area.
+class DocumentAreaHost : public host_test::RecordingInputHost {
+ public:
+  explicit DocumentAreaHost(QMdiArea& area) : area_(area) {}
+  void PlaceChildWindow(QWidget* window) override { area_.addSubWindow(window)->show(); }
+
+ private:
+  QMdiArea& area_;
+};
+
+// The open grid windows as the plot's editors write into them.
+struct OpenGridWindows : LoadResultWindowHost {
+  LoadGridWindowModel* BeamLoadGrid(int kind) const override { return BeamLoadGrid2D(kind); }
+};
+
+TEST_F(EditorsFixture, APointWindowBesideThePlotKeepsTheEditorsCount) {
+  QMainWindow main;
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  main.resize(1400, 900);
+  main.show();
+  DocumentAreaHost loadHost(*area);
+  auto* chooser = new TForm25(LoadWindowsContext{job, state, ui, loadHost});
+  Form25 = chooser;
+  loadHost.PlaceChildWindow(chooser);
+  auto* pointKind = chooser->findChild<QRadioButton*>("RadioButton4");
+  ASSERT_NE(pointKind, nullptr);
+  pointKind->setChecked(true);
+  static_cast<QPushButton*>(chooser->findChild<QPushButton*>("BitBtn1"))->click();
+  Flush();
+  ASSERT_TRUE(Form29);
+  auto* box = Form29->findChild<CountBox*>();
+  ASSERT_NE(box, nullptr);
+  OpenGridWindows grids;
+  services.host = &grids;
+  services.placeChild = [area](QWidget* window) { area->addSubWindow(window)->show(); };
+  TForm44* w = OpenLoadResultWindow2D(services);
+  ASSERT_NE(w, nullptr);
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+  // As after a click on the plot: the keys go to the plot, not to a box of
+  // the point window.
+  w->Control("Image1")->setFocus();
+  Flush();
+  // A second point load on beam 1 through the editor's Add tab.
+  Button(w, "SpeedButton10");
+  Button(w, "SpeedButton14");
+  LeftClick(w, At(w, 5, 0));
+  ASSERT_TRUE(Form65);
+  Form65->TabSet1()->setCurrentIndex(Form65->TabSet1()->count() - 1);
+  Form65->StringGrid1()->Grid().EditorTextEdited(1, 0, "2");
+  Form65->StringGrid1()->Grid().EditorTextEdited(1, 1, "7");
+  Press(Form65, Qt::Key_Return);
+  Flush();
+  ASSERT_FALSE(Form65);
+  EXPECT_EQ(Form29->Model().Working(0).Count, 2);
+  EXPECT_EQ(job.PointLoadCounts[0], 1) << "the open window's working copy takes it";
+  EXPECT_EQ(box->Edit()->text(), "   2");
+  EXPECT_EQ(Form29->View()->rowCount(), 4);
+  // The main window active again as the editor goes: the point window
+  // behind the plot keeps what the editor showed ...
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&main, &activate);
+  EXPECT_EQ(box->Edit()->text(), "   2");
+  // ... until it comes in front, which shows the case as its activation does.
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Form29->parentWidget()));
+  Flush();
+  EXPECT_EQ(box->Edit()->text(), "  2");
+  EXPECT_EQ(Form29->Model().Working(0).Count, 2);
+  // Its OK stores both loads.
+  ui.answers.assign(2, Answer::Yes);
+  static_cast<QPushButton*>(Form29->findChild<QPushButton*>("BitBtn1"))->click();
+  Flush();
+  EXPECT_EQ(job.PointLoadCounts[0], 2);
+  EXPECT_EQ(job.PointLoads[0].Size[1], 7.0);
 }
 
 // Pictures of the editors and the dialog in each language, to look at.

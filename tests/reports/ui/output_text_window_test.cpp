@@ -255,14 +255,19 @@ TEST_F(OutputTextWindowTest, CloseQueryNamesTheTextAndFollowsTheAnswer) {
   EditForm() = form;
   form->RichEdit1->textCursor().insertText("x");
   form->setWindowTitle(" ");
+  // The plot options its Options button opened offer the colour choice
+  // until the window is gone.
+  state_.PlotColourChoice = true;
   ui_.answers.push_back(Answer::Cancel);
   EXPECT_FALSE(form->close());
+  EXPECT_TRUE(state_.PlotColourChoice);
   ASSERT_EQ(ui_.events.size(), 1u);
   EXPECT_EQ(ui_.events[0].text, " \"" + Text(278) + "\"" + Text(565));
   EXPECT_EQ(ui_.events[0].buttons, Buttons::YesNoCancel);
   ui_.answers.push_back(Answer::No);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(EditForm(), nullptr);
+  EXPECT_FALSE(state_.PlotColourChoice);
   EXPECT_EQ(store_.Store().ReadInt("QUORV2.Instel/EditForm", "Width"), form->width());
 }
 

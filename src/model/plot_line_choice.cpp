@@ -1,0 +1,10 @@
+#include "model/plot_line_choice.h"
+
+namespace quorv {
+
+bool& SmoothLinesChosen() {
+  static bool chosen = false;
+  return chosen;
+}
+
+}  // namespace quorv
