@@ -68,6 +68,7 @@
 #include "shell/ui/settings_commands.h"
 #include "shell/ui/settings_windows.h"
 #include "view3d/ui/beam_snap_window_3d.h"
+#include "view3d/ui/snap_failure_notice.h"
 #include "view3d/ui/window_3d.h"
 #include "wizards/ui/example_choice_window.h"
 
@@ -135,6 +136,12 @@ int main(int argc, char* argv[]) {
       quorv::OpenBeamSnapWindow({&state.Display, &ui}, job.UnitSystem, &window);
     };
     inputHooks.closeBeamSnapDialog = [] { quorv::CloseBeamSnapWindow(); };
+    // The snap-failure notice of beam input is the one the 3D window shows.
+    inputHooks.showSnapFailureNotice = [&window] { quorv::ShowSnapFailureNotice(&window, true); };
+    inputHooks.snapFailureNoticeShown = [] { return !quorv::SnapWaarschuwing.isNull(); };
+    inputHooks.closeSnapFailureNotice = [] {
+      if (quorv::SnapWaarschuwing) quorv::SnapWaarschuwing->close();
+    };
     // A click in the geometry window chooses the beam of an open per-beam
     // window (outside the combination beam) or envelope window.
     inputHooks.beamChoiceWindowOpen = [] {

@@ -105,6 +105,8 @@ struct GeometryInputHooks {
   std::function<bool()> sectionWindowOpen;
   std::function<bool()> snapFailureNoticeShown;
   std::function<void()> closeSnapFailureNotice;
+  // The notice that a click of beam input found no node and no beam.
+  std::function<void()> showSnapFailureNotice;
 };
 
 }  // namespace quorv

@@ -70,6 +70,8 @@ class EnvelopeWindowLink {
   // window; false while no envelope window is open.
   virtual bool IsOpen() const { return false; }
   virtual void ShowBeam(int /*beam*/) {}
+  // The beam box's change handler runs on the beam it holds.
+  virtual void BeamChange() {}
   // Closes the open window.
   virtual void Close() {}
   // The open window shows its kind tab `tab` (when it has one).

@@ -7,6 +7,9 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/results.h"
+#include "engine3d/result_store_3d.h"
+#include "render3d/beam_loads_3d.h"
 
 namespace quorv {
 
@@ -20,6 +23,16 @@ bool InTable(const std::vector<std::int32_t>& v, std::int64_t k) {
 
 std::string Number(double x, int width, int decimals, bool scientific, std::string_view pattern) {
   return scientific ? FormatFloat(x, pattern) : FormatFixed(x, width, decimals);
+}
+
+// A load value as the hint shows it, 9:3 (or the short scientific form);
+// empty when the text reads as 0.
+std::string LoadValueText3D(double value, int width, bool scientific) {
+  std::string text = Number(value, width, 3, scientific, FloatFmtE2);
+  double shown = 0.0;
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos || (ParseReal(text.substr(first), shown) && shown == 0.0)) text.clear();
+  return text;
 }
 
 // The recorded position of node n, or false when the tables do not hold it.
@@ -438,10 +451,8 @@ namespace {
 // The text of a load value as the hint shows it: empty when it reads as 0,
 // else with the words of its axes.
 std::string BeamLoadValueText3D(double value, int width, bool scientific, bool global) {
-  std::string text = Number(value, width, 3, scientific, FloatFmtE2);
-  double shown = 0.0;
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos || (ParseReal(text.substr(first), shown) && shown == 0.0)) return {};
+  const std::string text = LoadValueText3D(value, width, scientific);
+  if (text.empty()) return {};
   return text + (global ? Text(3478) + ")" : Text(3479));
 }
 
@@ -456,7 +467,7 @@ void BeamLoadValueHover(const MoveInput3D& in, CursorHits3D& hits, InputFlags3D&
   const std::size_t tab = static_cast<std::size_t>(std::max(0, in.Tab));
   const auto found = [&](const std::string& text, bool pointLoad) {
     hits.BeamUnderCursor3D = true;
-    fb.Picture = CursorCross3D;
+    fb.Screen = ScreenCursor3D::Cross;
     SetHint(fb, text, HintColour3D::Aqua);
     if (flags.DoubleClickPending) {
       hits.ValueWindowNodal3D = false;
@@ -465,6 +476,22 @@ void BeamLoadValueHover(const MoveInput3D& in, CursorHits3D& hits, InputFlags3D&
       flags.DoubleClickPending = false;
     }
   };
+
+  // Self weight belongs to base case 1 and is drawn along the gravity axis
+  // only; its arrows carry the code b at node I and b + BeamCount at node J.
+  const std::int32_t gravity = job.GravityAxis3D == 'X' ? 0 : job.GravityAxis3D == 'Y' ? 1 : job.GravityAxis3D == 'Z' ? 2 : -1;
+  if (in.Tab == 0 && job.SelfWeight && d == gravity) {
+    const TScreenPoints3D& weights = p.SelfWeightTips3D;
+    const std::int64_t w = PositionSearch3D(weights.X, weights.Y, 0, 2 * std::int64_t{job.BeamCount} - 1, in.X,
+                                            in.Y, in.SnapRadius);
+    if (w >= 0) {
+      hits.BeamUnderCursor3D = true;
+      fb.Screen = ScreenCursor3D::Cross;
+      const std::int32_t beam = static_cast<std::int32_t>(w >= job.BeamCount ? w - job.BeamCount : w);
+      SetHint(fb, LoadValueText3D(BeamSelfWeight3D(job, beam), 9, in.Scientific), HintColour3D::Aqua);
+      return;
+    }
+  }
 
   // Distributed loads: the tip at node I of beam k, or at node J of beam k - BeamCount.
   const TScreenPoints3D& tips = p.DistributedLoadTips3D;
@@ -509,6 +536,65 @@ void BeamLoadValueHover(const MoveInput3D& in, CursorHits3D& hits, InputFlags3D&
 }
 
 }  // namespace
+
+namespace {
+
+// The displacement plot: the three translations of the node under the
+// cursor in the shown case or combination.
+void DisplacementReadout(const MoveInput3D& in, CursorHits3D& hits, MoveFeedback3D& fb) {
+  const Job& job = *in.job;
+  SetHint(fb, Text(3400));
+  hits.NodeUnderCursor = false;
+  const std::int32_t node = NodeAtCursor3D(in.plot->ScreenPoints3D, job.NodeCount, in.X, in.Y, in.SnapRadius);
+  if (node < 1) {
+    fb.Screen = ScreenCursor3D::Default;
+    return;
+  }
+  hits.NodeUnderCursor = true;
+  hits.HitIndex3D = node;
+  std::array<double, 3> u{};
+  if (in.results == nullptr ||
+      !NodeDisplacementAtCursor3D(job, *in.results, node, in.Tab, !in.view.ShowBaseCases, u))
+    return;
+  const auto n = [&](double v) { return Number(v, 9, 6, in.Scientific, FloatFmtE3); };
+  SetHint(fb, "(" + n(u[0]) + "," + n(u[1]) + "," + n(u[2]) + ")", HintColour3D::Aqua);
+  fb.Screen = ScreenCursor3D::Cross;
+}
+
+}  // namespace
+
+bool NodeDisplacementAtCursor3D(const Job& job, const Results& results, std::int32_t node, std::int32_t tab,
+                                bool combinations, std::array<double, 3>& u) {
+  u = {};
+  if (node < 1 || node > job.NodeCount || tab < 0) return false;
+  const std::int32_t place = results.Engine3D.Renumbering.Order.PositionOf(node);
+  if (place < 1 || place > job.NodeCount) return false;
+  const std::int64_t dof = 6 * std::int64_t{place - 1};
+  const auto holds = [&](std::int32_t slot) {
+    return slot >= 0 && slot < job.BaseCaseCount + std::max(0, results.Engine3D.ExtraCases3D) &&
+           NodeVectorIndex3D(job, slot, dof + 2) < static_cast<std::int64_t>(results.NodeDisplacements3D.size());
+  };
+  if (!combinations) {
+    if (!holds(tab)) return false;
+    for (std::int64_t c = 0; c < 3; ++c) u[static_cast<std::size_t>(c)] = GetNodeDisplacement3D(job, results, tab, dof + c);
+    return true;
+  }
+  // The sums, factors and case stay here: the case into which the load
+  // windows write and the shown factor and combination are not touched.
+  const std::vector<TLoadMember3D> members = CombinationMembers3D(job, tab);
+  if (members.empty()) return false;
+  for (const TLoadMember3D& m : members)
+    if (!holds(m.Case)) return false;
+  const std::array<double, 6>* supports =
+      static_cast<std::size_t>(node) < job.NodeSupports.size() ? &job.NodeSupports[static_cast<std::size_t>(node)] : nullptr;
+  for (const TLoadMember3D& m : members)
+    for (std::size_t c = 0; c < 3; ++c) {
+      const double value = GetNodeDisplacement3D(job, results, m.Case, dof + static_cast<std::int64_t>(c));
+      const bool supported = supports != nullptr && (*supports)[c] <= 1e20;
+      u[c] = supported ? value : u[c] + value * m.Factor;
+    }
+  return true;
+}
 
 MoveFeedback3D CursorMove3D(const MoveInput3D& in, CursorHits3D& hits, InputFlags3D& flags) {
   MoveFeedback3D fb;
@@ -607,11 +693,7 @@ MoveFeedback3D CursorMove3D(const MoveInput3D& in, CursorHits3D& hits, InputFlag
         const std::vector<double>& row = job.NodalLoads[static_cast<std::size_t>(in.Tab)];
         if (static_cast<std::size_t>(k) < row.size()) value = row[static_cast<std::size_t>(k)];
       }
-      std::string text = Number(value, 9, 3, in.Scientific, FloatFmtE2);
-      double shown = 0.0;
-      const auto first = text.find_first_not_of(' ');
-      if (first == std::string::npos || (ParseReal(text.substr(first), shown) && shown == 0.0)) text.clear();
-      SetHint(fb, text, HintColour3D::Aqua);
+      SetHint(fb, LoadValueText3D(value, 9, in.Scientific), HintColour3D::Aqua);
       if (flags.DoubleClickPending && value != 0.0) {
         hits.ValueWindowNodal3D = true;
         fb.OpenValueWindow = true;
@@ -625,6 +707,18 @@ MoveFeedback3D CursorMove3D(const MoveInput3D& in, CursorHits3D& hits, InputFlag
   // The value of the beam-load arrow under the cursor.
   if (w.PlotKind == PlotBeamLoads && w.ShowBaseCases && !b.BeamLoads && !w.PerBeamWindowOpen)
     BeamLoadValueHover(in, hits, flags, fb);
+
+  // The graphical beam-load input: the beam under the cursor.
+  if (w.PlotKind == PlotBeamLoads && w.ShowBaseCases && b.BeamLoads && b.AnyLoadKind()) {
+    const BeamHit3D hit = HitTestBeam3D(job, p.ScreenPoints3D, in.X, in.Y);
+    if (hit.Found) {
+      hits.HitBeam3D = hit.Index;
+      fb.Picture = CursorCross3D;
+    }
+  }
+
+  // The displacements of the node under the cursor.
+  if (w.PlotKind == PlotDisplacements3D && w.Results) DisplacementReadout(in, hits, fb);
 
   // The rubber band of a beam or measure line from its first node.
   if ((b.Beams || b.Measure) && flags.RubberBandActive3D) {

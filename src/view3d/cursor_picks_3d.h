@@ -15,6 +15,7 @@
 namespace quorv {
 
 struct Job;
+struct Results;
 struct TData3Dplot;
 struct TScreenPoints3D;
 
@@ -191,6 +192,8 @@ struct MoveInput3D {
   std::string CurrentHint;  // the picture's hint before the move
   std::int32_t Tab = 0;     // the case tab (0-based)
   std::int32_t Direction = 0;  // the load direction: 0 X, 1 Y, 2 Z, 3 all
+  // The calculated results the displacement plot reads (of `job`); null: none.
+  const Results* results = nullptr;
   ScreenCursor3D Screen = ScreenCursor3D::Default;  // the screen cursor before the move
   std::int32_t X = 0, Y = 0;
 };
@@ -217,8 +220,9 @@ struct MoveFeedback3D {
 
 // Runs the move of (X, Y) in the order the window's feedback needs: the
 // force-type window's readout, else the drag rotation, node, lattice and
-// beam hover with beam snapping, the nodal-load values, the rubber band and
-// the cursor of the mode.
+// beam hover with beam snapping, the nodal-load and beam-load values
+// (self weight, distributed and point loads), the displacements of the
+// node under the cursor, the rubber band and the cursor of the mode.
 // Reads only what the last paint recorded, bounds-checked; writes the hit
 // record, the flags and the clamped node positions, never the job.
 MoveFeedback3D CursorMove3D(const MoveInput3D& in, CursorHits3D& hits, InputFlags3D& flags);
@@ -229,6 +233,15 @@ struct DragRotation3D {
   double X = 0.0, Y = 0.0;
   std::int32_t Track3 = 5, Track4 = 5;
 };
+// The displacements u, v, w of node `node` in the displacement plot: base
+// case `tab` (0-based), or with `combinations` the factored sum of the
+// members of combination tab + 1, where a supported component shows the
+// value of the last member unfactored. Read by the node's place in the
+// results' node order; false when the node has no place or the results do
+// not hold the case. Nothing of the job or the results is changed.
+bool NodeDisplacementAtCursor3D(const Job& job, const Results& results, std::int32_t node, std::int32_t tab,
+                                bool combinations, std::array<double, 3>& u);
+
 DragRotation3D DragRotationOf3D(std::int32_t downX, std::int32_t downY, std::int32_t x, std::int32_t y,
                                 std::int32_t width, std::int32_t height);
 

@@ -7,6 +7,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
+#include "model/results.h"
 #include "view3d/cursor_picks_3d.h"
 
 namespace quorv::cursor_picks_3d_test {
@@ -409,6 +410,118 @@ TEST(CursorPicks3D, BeamLoadValuesAndTheDoubleClick) {
   f.in.view.PerBeamWindowOpen = true;
   EXPECT_FALSE(f.Move(450, 50).OpenValueWindow);
   EXPECT_TRUE(f.flags.DoubleClickPending);
+}
+
+// The self-weight arrows answer on the first tab only and only while the
+// direction chosen is the gravity axis: w = A rho g = 0.01 x 7850 x 9.80665
+// N/m = 0.770 kN/m, downwards. They come before the distributed loads.
+TEST(CursorPicks3D, SelfWeightValues) {
+  MoveFixture f;
+  f.in.view.PlotKind = PlotBeamLoads;
+  f.in.Direction = 2;  // Z, the gravity axis
+  f.job.BaseCaseCount = 2;
+  f.job.UnitSystem = {true, 1};
+  f.job.BeamProps.PropertyRows.assign(2, PropertyRow{});
+  f.job.BeamProps.PropertyRows[1][Prop3Area] = 0.01;
+  f.job.BeamProps.PropertyRows[1][Prop3Density] = 7850.0;
+  f.plot.SelfWeightTips3D.Resize(5);
+  f.plot.SelfWeightTips3D.X[3] = 450;  // beam 2 at J, the last index
+  f.plot.SelfWeightTips3D.Y[3] = 60;
+  f.plot.SelfWeightTips3D.X[0] = 420;  // beam 1, no weight
+  f.plot.SelfWeightTips3D.Y[0] = 60;
+  f.in.Screen = ScreenCursor3D::Default;
+  MoveFeedback3D fb = f.Move(451, 61);
+  EXPECT_EQ(fb.Hint, "   -0.770");
+  EXPECT_EQ(fb.Colour, HintColour3D::Aqua);
+  EXPECT_EQ(fb.Screen, ScreenCursor3D::Cross);
+  EXPECT_TRUE(f.hits.BeamUnderCursor3D);
+  fb = f.Move(420, 60);
+  EXPECT_TRUE(fb.HintSet);
+  EXPECT_EQ(fb.Hint, "");
+  // Another tab, another direction or no self weight: nothing there.
+  for (int variant = 0; variant < 3; ++variant) {
+    MoveFixture g = f;
+    g.in.job = &g.job;
+    g.in.plot = &g.plot;
+    if (variant == 0) g.in.Tab = 1;
+    if (variant == 1) g.in.Direction = 1;
+    if (variant == 2) g.job.SelfWeight = false;
+    fb = g.Move(450, 60);
+    EXPECT_EQ(fb.Hint.find("0.770"), std::string::npos) << variant;
+    EXPECT_FALSE(g.hits.BeamUnderCursor3D) << variant;
+  }
+  // A double click is not taken by the self weight.
+  f.flags.DoubleClickPending = true;
+  EXPECT_FALSE(f.Move(450, 60).OpenValueWindow);
+  EXPECT_TRUE(f.flags.DoubleClickPending);
+}
+
+// The displacement readout: the node's place in the results' node order
+// picks its values (the order is shuffled: node 2 is solved first), a
+// combination sums the factored cases on free components and shows the
+// last case's value on supported ones.
+struct DisplacementFixture : MoveFixture {
+  Results results;
+  DisplacementFixture() {
+    in.view.PlotKind = PlotDisplacements3D;
+    in.view.Results = true;
+    in.results = &results;
+    job.BaseCaseCount = 2;
+    job.NodeSupports.assign(4, std::array<double, 6>{});
+    for (auto& row : job.NodeSupports) row.fill(1.1e28);
+    job.NodeSupports[3][2] = 0.0;  // node 3 held in Z
+    job.CombinationCount = 1;
+    job.CombinationCases = {{1, 2}};
+    job.CombinationFactors = {{1.35, 1.5}};
+    job.CombinationSizes = {2};
+    results.Engine3D.Renumbering.Order.NodePosition = {0, 3, 1, 2};  // node 1 third, 2 first, 3 second
+    results.NodeDisplacements3D.assign(static_cast<std::size_t>(6 * 4 * 3 + 2), 0.0);
+    // Case c (0-based) at place p: u = 0.001 (c + 1), v = -0.002 (c + 1), w = 0.0005 p.
+    for (std::int32_t c = 0; c < 2; ++c)
+      for (std::int32_t place = 1; place <= 3; ++place) {
+        const std::int64_t dof = 6 * std::int64_t{place - 1};
+        results.NodeDisplacements3D[static_cast<std::size_t>(NodeVectorIndexOf(c, dof))] = 0.001 * (c + 1) * place;
+        results.NodeDisplacements3D[static_cast<std::size_t>(NodeVectorIndexOf(c, dof + 1))] = -0.002 * (c + 1);
+        results.NodeDisplacements3D[static_cast<std::size_t>(NodeVectorIndexOf(c, dof + 2))] = 0.0005 * (c + 1);
+      }
+  }
+  std::int64_t NodeVectorIndexOf(std::int64_t slot, std::int64_t dof) const {
+    return 1 + dof + 6 * std::int64_t{job.NodeCount} * slot;
+  }
+};
+
+TEST(CursorPicks3D, DisplacementReadout) {
+  ScopedLanguage english(2);
+  DisplacementFixture f;
+  // Base case 2 at node 1, which the order solves third: u 0.006, v -0.004, w 0.001.
+  f.in.Tab = 1;
+  MoveFeedback3D fb = f.Move(101, 200);
+  EXPECT_EQ(fb.Hint, "( 0.006000,-0.004000, 0.001000)");
+  EXPECT_EQ(fb.Colour, HintColour3D::Aqua);
+  EXPECT_EQ(fb.Screen, ScreenCursor3D::Cross);
+  EXPECT_TRUE(f.hits.NodeUnderCursor);
+  // Empty space: the plot's hint and the default cursor.
+  fb = f.Move(500, 350);
+  EXPECT_EQ(fb.Hint, Text(3400));
+  EXPECT_EQ(fb.Screen, ScreenCursor3D::Default);
+  // The combination 1.35 x case 1 + 1.5 x case 2 at node 3 (place 2):
+  // u = 1.35 x 0.002 + 1.5 x 0.004 = 0.0087, v = 1.35 x -0.002 + 1.5 x -0.004
+  // = -0.0087; w supported: the last case's 0.001 unfactored.
+  f.in.Tab = 0;
+  f.in.view.ShowBaseCases = false;
+  fb = f.Move(300, 100);
+  EXPECT_EQ(fb.Hint, "( 0.008700,-0.008700, 0.001000)");
+  std::array<double, 3> u{};
+  ASSERT_TRUE(NodeDisplacementAtCursor3D(f.job, f.results, 3, 0, true, u));
+  EXPECT_NEAR(u[0], 0.0087, 1e-12);
+  // Results that do not hold the case, or a node without a place, show nothing.
+  EXPECT_FALSE(NodeDisplacementAtCursor3D(f.job, f.results, 1, 2, false, u));
+  f.results.Engine3D.Renumbering.Order.NodePosition = {0, 0, 1, 2};
+  EXPECT_FALSE(NodeDisplacementAtCursor3D(f.job, f.results, 1, 0, false, u));
+  f.results.NodeDisplacements3D.resize(2);
+  EXPECT_FALSE(NodeDisplacementAtCursor3D(f.job, f.results, 2, 0, false, u));
+  f.in.view.ShowBaseCases = true;
+  EXPECT_EQ(f.Move(300, 200).Hint, Text(3400));
 }
 
 }  // namespace

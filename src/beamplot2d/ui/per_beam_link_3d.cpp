@@ -5,26 +5,52 @@
 #include <QTabBar>
 #include <utility>
 
+#include "plotwindow2d/result_beam_pick_2d.h"
+
 namespace quorv {
 
 namespace {
 
+// The per-beam window directly; the envelope window through the link the
+// program installs for it (closed while none is installed).
 class PerBeamWindowLink3D final : public PerBeamLink3D {
  public:
   explicit PerBeamWindowLink3D(PerBeamWindowServices services) : services_(std::move(services)) {}
 
-  bool IsOpen(PerBeamWindow3D w) const override { return Window(w) != nullptr; }
+  bool IsOpen(PerBeamWindow3D w) const override {
+    return w == PerBeamWindow3D::Envelope ? EnvelopeWindow2D().IsOpen() : Window(w) != nullptr;
+  }
   void Create(PerBeamWindow3D w) override {
-    if (w == PerBeamWindow3D::PerBeam) OpenPerBeamWindow2D(services_);
+    if (w == PerBeamWindow3D::PerBeam) {
+      OpenPerBeamWindow2D(services_);
+      return;
+    }
+    if (services_.state == nullptr || services_.ui == nullptr || EnvelopeWindow2D().IsOpen()) return;
+    // The envelope cases chosen for the shown kind of cases; the click
+    // chooses the beam and the kind tab afterwards.
+    const ProgramState& state = *services_.state;
+    EnvelopeWindow2D().OpenOnBeam(
+        MakeEnvelopePick(state.Display, -1, state.Work.ShowBaseCases, ResultChoice2D::SupportReactions),
+        *services_.ui);
+    pendingEnvelopeBeam_ = -1;
   }
   void Close(PerBeamWindow3D w) override {
+    if (w == PerBeamWindow3D::Envelope) {
+      EnvelopeWindow2D().Close();
+      return;
+    }
     if (TForm51* f = Window(w)) f->close();
   }
   void SetCaseTab(PerBeamWindow3D w, int tab) override {
     if (TForm51* f = Window(w)) f->SelectCaseTab(tab);
   }
-  // Set as a program sets a tab: the click comes with KindTabClick.
+  // Set as a program sets a tab: the click comes with KindTabClick. The
+  // envelope window runs its tab's click as the tab changes.
   void SetKindTab(PerBeamWindow3D w, int tab) override {
+    if (w == PerBeamWindow3D::Envelope) {
+      EnvelopeWindow2D().SelectKindTab(tab);
+      return;
+    }
     TForm51* f = Window(w);
     if (f == nullptr || tab < 0 || tab >= f->TabSet2()->count()) return;
     const QSignalBlocker quiet(f->TabSet2());
@@ -35,6 +61,10 @@ class PerBeamWindowLink3D final : public PerBeamLink3D {
   }
   // The beam box at beam index `index`; the change comes with BeamChange.
   void SetBeam(PerBeamWindow3D w, int index) override {
+    if (w == PerBeamWindow3D::Envelope) {
+      pendingEnvelopeBeam_ = index;
+      return;
+    }
     TForm51* f = Window(w);
     if (f == nullptr || index < 0) return;
     QComboBox* box = f->ComboBox1();
@@ -47,12 +77,23 @@ class PerBeamWindowLink3D final : public PerBeamLink3D {
     }
   }
   void BeamChange(PerBeamWindow3D w) override {
+    if (w == PerBeamWindow3D::Envelope) {
+      // The envelope window takes its beam and runs the change in one step.
+      const int beam = pendingEnvelopeBeam_;
+      pendingEnvelopeBeam_ = -1;
+      if (beam >= 0)
+        EnvelopeWindow2D().ShowBeam(beam);
+      else
+        EnvelopeWindow2D().BeamChange();
+      return;
+    }
     if (TForm51* f = Window(w)) f->ComboBox1Change(f->ComboBox1()->currentIndex());
   }
 
  private:
   static TForm51* Window(PerBeamWindow3D w) { return w == PerBeamWindow3D::PerBeam ? Form51.data() : nullptr; }
   PerBeamWindowServices services_;
+  int pendingEnvelopeBeam_ = -1;
 };
 
 }  // namespace

@@ -583,6 +583,9 @@ class ProgramEnvelopeLink : public EnvelopeWindowLink {
   void ShowBeam(int beam) override {
     if (Form75) Form75->ShowBeam(beam + 1);
   }
+  void BeamChange() override {
+    if (Form75) Form75->ComboBox1Change(Form75->ComboBox1()->currentIndex());
+  }
   void Close() override {
     if (Form75) CloseChildNow(Form75.data());
   }

@@ -555,6 +555,9 @@ void GeometryWindow2D::BeamInputClick() {
     }
   } else if (!tape) {
     const BeamHit hit = FindBeamAtPoint2D(job_, e.Down.X, e.Down.Y, Radius(), false);
+    // Neither a node nor a beam: the user is told that the click did not snap.
+    if (!hit.Found() && modes_->SnapWarningEnabled && services_.hooks.showSnapFailureNotice)
+      services_.hooks.showSnapFailureNotice();
     if (!hit.SplitZone()) return;
     const double t =
         SnappedBeamT(hit.T, hit.Length, BeamSnapOf(state_.Display, settings_.SnapHalfway));

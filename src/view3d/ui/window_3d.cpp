@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -15,13 +17,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -48,6 +53,7 @@
 #include "model/qt_text.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "model/ui/window_placement.h"
 #include "model/user_interface.h"
 #include "plotwindow2d/load_result_window_model.h"
 #include "render3d/view_state_3d.h"
@@ -133,6 +139,52 @@ constexpr MenuEntry MenuItems[] = {
     {"Scharnierendeondersteuning1", 3413, 3414},
     {"Invoerenscharnieren1", 3415, 3416},
 };
+
+// The camera picture beside the eye angle: a small camera looking at the
+// frame, drawn here rather than shipped as a file.
+QPixmap CameraPicture3D() {
+  QPixmap picture(44, 28);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(90, 90, 90));
+  p.drawRoundedRect(QRectF(2.5, 8.5, 26, 17), 2, 2);  // body
+  p.drawRect(QRectF(7.5, 5.5, 8, 3));                // viewfinder
+  p.setBrush(QColor(40, 40, 40));
+  p.drawEllipse(QPointF(15.5, 17), 5.5, 5.5);  // lens
+  p.setBrush(QColor(120, 170, 230));
+  p.drawEllipse(QPointF(15.5, 17), 2.5, 2.5);
+  // The opening of the view in front of the lens.
+  p.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
+  p.drawLine(QPointF(29, 13), QPointF(42, 5));
+  p.drawLine(QPointF(29, 21), QPointF(42, 27));
+  return picture;
+}
+
+// The window's place among the child windows, kept between openings.
+const QString WindowPlaceKey3D = QStringLiteral("TPlotGeometrie3D/geometry");
+
+// Beside the settings the window reads, so that a store of its own (a
+// test's) keeps the place too.
+QString WindowPlaceFile3D(const Window3DServices& services) {
+  if (!services.placeFile.isEmpty()) return services.placeFile;
+  const SettingsStore& store = services.store != nullptr ? *services.store : AppSettingsStore();
+  return QFileInfo(store.FilePath()).absolutePath() + QStringLiteral("/SettingsQuorvel.ini");
+}
+
+// A radio button whose text is longer than the button (the German "all
+// directions" item) gets a smaller font, down to 6 points, so that it is
+// read whole.
+void FitButtonText3D(QAbstractButton& button) {
+  QFont font = button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
+  const int indicator = button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+                        button.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) + 2;
+  const int room = button.width() - indicator;
+  while (QFontMetrics(font).horizontalAdvance(button.text()) > room && font.pointSizeF() > 6.0)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  button.setFont(font);
+}
 
 }  // namespace
 
@@ -379,6 +431,8 @@ void Window3D::BuildControls() {
   for (const char* name : {"Label16", "Label7", "Label1", "Label10"}) label(p13, name);
   // Camera picture.
   label(client_, "Label3D1");
+  static_cast<QLabel*>(parts_["Label3D1"])->setPixmap(CameraPicture3D());
+  parts_["Label3D1"]->setCursor(Qt::PointingHandCursor);
   label(client_, "Label2");
   // Cases.
   tabSet_ = new QTabBar(client_);
@@ -802,9 +856,18 @@ void Window3D::LayoutControls() {
   parts_["TrackBar12"]->setGeometry(140, 2, 24, 90);
   parts_["Label1"]->setGeometry(68, 50, 70, 16);
   parts_["Label10"]->setGeometry(68, 70, 70, 16);
+  // The camera picture under the eye angle, its click the camera's help.
+  parts_["Label3D1"]->setGeometry(right + 6, 256 + 48, 44, 28);
+  parts_["Label2"]->setGeometry(right + 4, 256 + 76, 62, 16);
+  for (const char* name : {"Label3D1", "Label2"}) parts_[name]->raise();
   int y = 356;
   if (!parts_["RadioGroup1"]->isHidden()) {
-    parts_["RadioGroup1"]->setGeometry(right + 4, y, 172, 96);
+    parts_["RadioGroup1"]->setGeometry(right + 2, y, 176, 96);
+    for (int i = 0; i < 4; ++i) {
+      QAbstractButton* item = directions_->button(i);
+      item->setGeometry(4, 18 + 18 * i, 170, 18);
+      FitButtonText3D(*item);
+    }
     y += 100;
   }
   if (!parts_["Panel2"]->isHidden()) {
@@ -847,7 +910,6 @@ void Window3D::LayoutControls() {
   parts_["BitBtn3"]->setGeometry(76, 54, 104, 24);
   parts_["BitBtn8"]->setGeometry(76, 80, 104, 22);
   parts_["Image5"]->setGeometry(w - 16, h - 16, 14, 14);
-  for (const char* name : {"Label3D1", "Label2"}) parts_[name]->hide();
   // The window keeps the room its controls take: the right-hand column
   // above the buttons of the lower right corner, the tool bars left of the
   // zoom box. Last, as growing to it lays the controls out again.
@@ -1246,6 +1308,11 @@ void Window3D::closeEvent(QCloseEvent* event) {
   }
   // The view is kept whatever a save left in its picture flag.
   SaveViewNow();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (!frame->isMaximized() && !frame->isMinimized()) {
+      QSettings place(WindowPlaceFile3D(services_), QSettings::IniFormat);
+      place.setValue(WindowPlaceKey3D, frame->geometry());
+    }
   if (services_.setItemEnabled) {
     services_.setItemEnabled("plotGeometrie1", true);
     services_.setItemEnabled("ToolButton7", true);
@@ -1279,6 +1346,16 @@ Window3D* OpenWindow3D(const Window3DServices& services) {
   if (services.job->Is2D()) return nullptr;
   auto* window = new Window3D(services);
   PlaceChildOrShow(services.placeChild, window);
+  // A frame among the child windows takes the place it had when it closed
+  // last, within the document area as it is now.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    const QSettings place(WindowPlaceFile3D(services), QSettings::IniFormat);
+    const QRect kept = place.value(WindowPlaceKey3D).toRect();
+    if (kept.isValid() && kept.width() > 100 && kept.height() > 100) {
+      const QMdiArea* area = frame->mdiArea();
+      frame->setGeometry(area != nullptr ? ClampedPlacement(kept, area->viewport()->rect()) : kept);
+    }
+  }
   return window;
 }
 
@@ -1448,6 +1525,9 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
   services.clickLinks = ProgramClickLinks3D(main);
   services.perBeamWindowOpen = [links = services.clickLinks] {
     return links->perBeam && links->perBeam->IsOpen(PerBeamWindow3D::PerBeam);
+  };
+  services.nodeCountChanged = [links = services.clickLinks] {
+    if (links->nodeCountChanged) links->nodeCountChanged();
   };
   programServices = std::make_unique<Window3DServices>(services);
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {

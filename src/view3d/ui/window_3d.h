@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -106,6 +107,10 @@ struct Window3DServices {
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
   // What a click on the picture reaches beyond the window; null: nothing.
   std::shared_ptr<ClickLinks3D> clickLinks;
+  // The INI file that keeps the window's place in the document area, as
+  // the program's small windows keep theirs; empty: "SettingsQuorvel.ini"
+  // beside the settings store.
+  QString placeFile;
 };
 
 class DrawingArea3D;

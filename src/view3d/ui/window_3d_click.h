@@ -27,6 +27,7 @@ struct ClickLinks3D {
   std::function<bool()> beamPropertyWindowOpen;
   std::function<void()> beamPropertiesGrown;
   std::function<void()> nodesChanged;
+  std::function<void()> nodeCountChanged;  // the count box of the 3D node window alone
   std::function<void()> supportsChanged;
   std::function<void()> hingesChanged;
   // The 3D load windows an Undo, Redo, Cancel or drop refreshes; the

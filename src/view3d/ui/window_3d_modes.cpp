@@ -575,6 +575,7 @@ void Window3D::Image1MouseMove(QPoint at) {
     in.CurrentHint = pictureHint_.toStdString();
     in.Tab = tabSet_->currentIndex();
     in.Direction = std::max(0, directions_->checkedId());
+    in.results = &state_.results;
     in.Screen = screenCursor_;
     in.X = at.x();
     in.Y = at.y();

@@ -30,6 +30,7 @@
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
+#include "plotwindow2d/result_beam_pick_2d.h"
 
 namespace quorv::per_beam_window_3d_test {
 namespace {
@@ -245,8 +246,8 @@ TEST_F(PerBeamWindow3DFixture, CaseTabsFollowTheThreeDWindowWhileAsked) {
 
 // A result click of the 3D window through the program's link: the window is
 // made, then case tab, kind tab 0 with its click, beam, kind tab and the
-// beam change, as the user would choose them; the envelope window has not
-// come and stays closed.
+// beam change, as the user would choose them; without an envelope window
+// installed the envelope stays closed.
 TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickChoosesThroughTheLink) {
   const std::shared_ptr<PerBeamLink3D> link = MakePerBeamLink3D(services);
   constexpr PerBeamWindow3D perBeam = PerBeamWindow3D::PerBeam;
@@ -281,6 +282,60 @@ TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickChoosesThroughTheLink) {
   link->Close(perBeam);
   QApplication::processEvents();
   EXPECT_FALSE(link->IsOpen(perBeam));
+}
+
+// The envelope window as the program installs it, recording what the 3D
+// window's link asks of it.
+class RecordingEnvelopeLink : public EnvelopeWindowLink {
+ public:
+  bool open = false;
+  std::vector<std::string> calls;
+  EnvelopePick2D pick;
+  void OpenOnBeam(const EnvelopePick2D& p, UserInterface&) override {
+    open = true;
+    pick = p;
+    calls.push_back("OpenOnBeam " + std::to_string(p.Beam));
+  }
+  bool IsOpen() const override { return open; }
+  void ShowBeam(int beam) override { calls.push_back("ShowBeam " + std::to_string(beam)); }
+  void BeamChange() override { calls.push_back("BeamChange"); }
+  void Close() override {
+    open = false;
+    calls.push_back("Close");
+  }
+  void SelectKindTab(int tab) override { calls.push_back("SelectKindTab " + std::to_string(tab)); }
+};
+
+// With envelopes chosen the result click reaches the envelope window: made
+// on the envelope cases of the shown kind, then its beam and kind tab.
+TEST_F(PerBeamWindow3DFixture, TheThreeDWindowsClickReachesTheEnvelopeWindow) {
+  RecordingEnvelopeLink envelope;
+  InstallEnvelopeWindowLink(&envelope);
+  state.Display.EnvelopeBaseCases = {1, 2};
+  state.Work.ShowBaseCases = true;
+  const std::shared_ptr<PerBeamLink3D> link = MakePerBeamLink3D(services);
+  constexpr PerBeamWindow3D w = PerBeamWindow3D::Envelope;
+  EXPECT_FALSE(link->IsOpen(w));
+  link->Create(w);
+  ASSERT_TRUE(link->IsOpen(w));
+  EXPECT_EQ(envelope.pick.Cases, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_FALSE(envelope.pick.Combinations);
+  EXPECT_EQ(envelope.pick.Kind, KindMeaning2D::Keep);
+  // An open window is not made again.
+  link->Create(w);
+  link->SetBeam(w, 1);
+  link->SetKindTab(w, 0);
+  link->KindTabClick(w);
+  link->SetKindTab(w, 2);
+  link->BeamChange(w);
+  // Without a beam the change runs on the beam the box holds.
+  link->BeamChange(w);
+  link->Close(w);
+  InstallEnvelopeWindowLink(nullptr);
+  EXPECT_EQ(envelope.calls, (std::vector<std::string>{"OpenOnBeam 0", "SelectKindTab 0", "SelectKindTab 2",
+                                                      "ShowBeam 1", "BeamChange", "Close"}));
+  EXPECT_FALSE(link->IsOpen(w));
+  EXPECT_TRUE(Form51.isNull());
 }
 
 TEST_F(PerBeamWindow3DFixture, ABeamChangeMarksTheBeamUnlessPrinting) {

@@ -244,6 +244,31 @@ TEST_F(EditingFixture, BeamsDrawnSplitAndRefused) {
   EXPECT_FALSE(w->Button("UndoButton")->isEnabled());
 }
 
+// A beam-input click on neither a node nor a beam shows the snap-failure
+// notice; a click on a beam near its end, or with the tape measure on,
+// does not; a double click closes a shown notice.
+TEST_F(EditingFixture, AClickOffEveryNodeAndBeamShowsTheSnapNotice) {
+  int shown = 0, closed = 0;
+  services.hooks.showSnapFailureNotice = [&shown] { ++shown; };
+  services.hooks.snapFailureNoticeShown = [&shown, &closed] { return shown > closed; };
+  services.hooks.closeSnapFailureNotice = [&closed] { ++closed; };
+  ASSERT_NE(Open(), nullptr);
+  w->ClickButton("SpeedButton9");
+  const Job before = job;
+  Click(10, 3);
+  EXPECT_EQ(shown, 1);
+  Click(8.3, 0);  // on beam 3, outside its split zone
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(job, before);
+  // The double click's first click shows one more, which the double click closes.
+  MouseDoubleClick(w->Image1(), At(10, 3));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(closed, 1);
+  w->ClickButton("SpeedButton25");
+  Click(10, 3);
+  EXPECT_EQ(shown, 2);
+}
+
 TEST_F(EditingFixture, BeamSnappingSplitsAtTheSnappedPoint) {
   state.Display.SnapStaaf_Ingeschakeld = true;
   state.Display.SnapStaaf_AardsnapGrRelatiefStaaf = true;

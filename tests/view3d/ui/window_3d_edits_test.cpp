@@ -400,7 +400,16 @@ TEST_F(Edits3D, MarkBoxesAndHelpContexts) {
   w->FormMouseMove();
   EXPECT_EQ(w->HelpContext3D, 3520);
   w->ShowHelpContext();
-  w->Image2Click();
+  // The camera picture stands in the right-hand column; a press on it is
+  // the camera's help.
+  QWidget* camera = w->Part("Label3D1");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FALSE(camera->isHidden());
+  EXPECT_FALSE(static_cast<QLabel*>(camera)->pixmap().isNull());
+  EXPECT_EQ(camera->toolTip(), QString::fromStdString(Text(3401)));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), camera->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(camera, &press);
   EXPECT_EQ(helpShown, (std::vector<int>{3520, 3040}));
 }
 

@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -173,6 +175,34 @@ TEST_F(Window3DTest, ShrunkItKeepsItsControlsApart) {
                             "Panel11", "Panel12", "Panel17"})
       for (const char* right : {"Panel15", "Panel6", "Label9"})
         EXPECT_FALSE(at(bar).intersects(at(right))) << bar << " / " << right;
+  }
+}
+
+// Every load direction reads whole in every language (the German "all
+// directions" item is the longest), and the camera picture stands clear of
+// the eye-angle controls beside it.
+TEST_F(Window3DTest, TheRightHandColumnReadsWholeInEveryLanguage) {
+  state.PlotKind = PlotBeamLoads;
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage chosen(language);
+    Window3D* w = Open();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    auto* group = w->Part("RadioGroup1");
+    ASSERT_TRUE(group->isVisibleTo(w));
+    for (auto* item : group->findChildren<QRadioButton*>()) {
+      SCOPED_TRACE(item->text().toStdString());
+      const int indicator = item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item) +
+                            item->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item);
+      EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(item->text()) + indicator, item->width());
+      EXPECT_LE(item->geometry().right(), group->width() - 1);
+    }
+    const auto at = [w](const char* name) { return QRect(w->Part(name)->mapTo(w, QPoint(0, 0)), w->Part(name)->size()); };
+    for (const char* name : {"Edit10", "TrackBar12", "Label1", "Label10", "Label7"}) {
+      EXPECT_FALSE(at("Label3D1").intersects(at(name))) << name;
+      EXPECT_FALSE(at("Label2").intersects(at(name))) << name;
+    }
+    delete w;
   }
 }
 
@@ -768,6 +798,43 @@ TEST_F(Window3DTest, AMaximisedChildsPictureFillsTheDocumentArea) {
   QApplication::processEvents();
   EXPECT_LT(w->Image().width(), small.width() + 100);
   delete sub;
+}
+
+// The frame among the child windows comes back where it closed, within
+// the document area; a maximised frame keeps the place it had before.
+TEST_F(Window3DTest, TheFrameKeepsItsPlaceBetweenOpenings) {
+  QMdiArea area;
+  area.resize(1260, 980);
+  area.show();
+  services.placeFile = dir.filePath("SettingsQuorvel.ini");
+  services.placeChild = [&area](QWidget* w) {
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(900, 640);
+    sub->show();
+  };
+  const auto frameOf = [](Window3D* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); };
+  Window3D* w = OpenWindow3D(services);
+  ASSERT_NE(w, nullptr);
+  frameOf(w)->setGeometry(150, 100, 1050, 800);
+  CloseWindow3D();
+  QApplication::processEvents();
+  ASSERT_TRUE(PlotGeometrie3D.isNull());
+  w = OpenWindow3D(services);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(frameOf(w)->geometry(), QRect(150, 100, 1050, 800));
+  frameOf(w)->showMaximized();
+  CloseWindow3D();
+  QApplication::processEvents();
+  // A smaller document area: the kept place is moved in to fit.
+  area.resize(1150, 860);
+  QApplication::processEvents();
+  w = OpenWindow3D(services);
+  ASSERT_NE(w, nullptr);
+  const QRect room = area.viewport()->rect();
+  EXPECT_EQ(frameOf(w)->geometry(), QRect(room.width() - 1050, room.height() - 800, 1050, 800));
+  CloseWindow3D();
+  QApplication::processEvents();
 }
 
 TEST(Window3DCommands, PlotNodalLoadsOpensANewWindowOnTheBaseCasesLoads) {
