@@ -6,6 +6,7 @@
 
 #include "grids/ui/child_window.h"
 #include "model/job.h"
+#include "plotwindow2d/ui/load_result_window_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 #include "reports/picture_paste.h"
 
