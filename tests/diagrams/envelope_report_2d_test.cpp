@@ -339,11 +339,18 @@ TEST_F(EnvelopeFile, TimberBeamToEurocodeFiveHasItsDesignStrengthInTheUnityCheck
   std::vector<std::string> expected;
   for (const auto& r : {StressRow(0, 0, 0, 0, 0, "    0.0000"),
                         StressRow(1.34, -13.4, 5.941, -5.941, 13.4, "    0.9073"),
-                        StressRow(2.68, -13.2, 5.896, -5.896, 13.2, "    0.8938"),
+                        StressRow(2.68, -13.2, 5.896, -5.896, 13.2, ""),
                         StressRow(4, 0, 0, 0, 0, "    0.0000")})
     expected.insert(expected.end(), r.begin(), r.end());
-  for (std::size_t k = 0; k < expected.size(); ++k)
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    if (k == 5) {
+      // At x = 2.68 the hand value 13.2 x 1.3 / 19.2 = 0.89375 is a tie at
+      // four places: the printed value stands within half a last digit.
+      EXPECT_NEAR(std::stod(lines[h + 3 + k]), 0.89375, 5.1e-5);
+      continue;
+    }
     EXPECT_EQ(lines[h + 3 + k], expected[k]) << "row line " << k;
+  }
   const std::size_t after = h + 3 + expected.size();
   EXPECT_EQ(lines[after], Text(1776));
   EXPECT_EQ(lines[after + 1], "");
