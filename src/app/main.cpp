@@ -1,4 +1,5 @@
 // The program's entry point.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -37,15 +38,21 @@
 #include "model/job.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
 #include "model/ui/qt_file_chooser.h"
 #include "model/ui/qt_user_interface.h"
 #include "model/ui/units_window_command.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
 #include "diagrams/ui/envelope_window.h"
 #include "plotwindow2d/result_beam_pick_2d.h"
+#include "plotwindow2d/ui/load_result_picture_source_2d.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/ui/plot_options_window_2d.h"
+#include "plotwindow2d/ui/result_kind_picture_source_2d.h"
 #include "plotwindow2d/ui/result_options_window_2d.h"
 #include "render3d/beam_results_3d.h"
+#include "render3d/ui/force_choice_picture_source_3d.h"
 #include "render3d/ui/force_choice_window_3d.h"
 #include "render3d/ui/plot_options_window_3d.h"
 #include "reports/ui/numerical_output_window.h"
@@ -70,6 +77,7 @@
 #include "view3d/ui/beam_snap_window_3d.h"
 #include "view3d/ui/snap_failure_notice.h"
 #include "view3d/ui/window_3d.h"
+#include "view3d/ui/window_3d_picture_source.h"
 #include "wizards/ui/example_choice_window.h"
 
 namespace {
@@ -99,6 +107,35 @@ QWidget* OpenEnvelopeCasesFor3D(const quorv::ForceChoiceServices3D& chooser) {
   s.peers = &peers;
   s.placeChild = chooser.placeChild;
   return new quorv::TOmhulTotSetUp(s);
+}
+
+// "Options" of the output text's picture row: the plot options of the job
+// kind, owned by the text window, as they stand for pictures of the text.
+void OpenPictureOptions(quorv::Job& job, quorv::ProgramState& state, QWidget* owner,
+                        bool calculationOutput) {
+  if (owner == nullptr) return;
+  if (job.Is3D()) {
+    state.PlotFontButton3D = true;
+    state.PlotKind = quorv::PlotGeometry;
+    state.OptionsFrom3DWindow = false;
+    quorv::PlotOptionsServices3D services;
+    services.job = &job;
+    services.state = &state;
+    quorv::TForm114* w = quorv::OpenPlotOptionsWindow3D(services, owner);
+    if (w == nullptr) return;
+    w->CloseButton()->hide();
+    if (QWidget* direction = w->findChild<QWidget*>(QStringLiteral("GroupBox2"))) direction->show();
+    for (const auto box : {quorv::LoadValuesBox, quorv::RainbowBox, quorv::HatchingBox})
+      if (QAbstractButton* b = w->Box(box)) b->setEnabled(true);
+    if (QAbstractButton* b = w->Box(quorv::ReversedZBox)) b->setEnabled(false);
+  } else if (calculationOutput) {
+    quorv::PlotOptionsServices2D services;
+    services.job = &job;
+    services.state = &state;
+    services.settings = &quorv::AppSettings();
+    services.store = &quorv::AppSettingsStore();
+    quorv::OpenPlotOptionsFromOutput2D(*owner, services);
+  }
 }
 
 }  // namespace
@@ -158,7 +195,11 @@ int main(int argc, char* argv[]) {
     quorv::InstallInputWindows3D(window, job, state, ui);
     quorv::InstallConnectionWindows3D(window, job, state, ui);
     quorv::InstallWindow3D(window, job, state, ui);
+    quorv::RegisterWindow3DPictureSource(job, state, ui);
     quorv::InstallOutputTextWindow(window, job, state, ui);
+    quorv::PictureOptionsOpener() = [&job, &state](QWidget* owner, bool calculationOutput) {
+      OpenPictureOptions(job, state, owner, calculationOutput);
+    };
     quorv::InstallNumericalOutputWindow(window, job, state, ui);
     quorv::InstallPrintSetupWindows(window, ui, [&job] { return job.Is2D(); });
     quorv::InstallBeamPropsWindow2D(window, job, state, ui);
@@ -181,6 +222,8 @@ int main(int argc, char* argv[]) {
     quorv::InstallPointLoadWindow3D(window, job, state, ui);
     quorv::InstallSupportWindows2D(window, job, state, ui);
     quorv::InstallLoadResultWindow2D(window, job, state, ui);
+    quorv::RegisterLoadResultPictureSource2D(job, state, ui);
+    quorv::RegisterResultKindPictureSource2D(job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
     quorv::InstallCombinationBeamWindow2D(window, job, state, ui);
@@ -204,6 +247,7 @@ int main(int argc, char* argv[]) {
     quorv::InstallDxfImport(window, job, state, ui);
     quorv::InstallBeamResults3D();
     quorv::InstallForceChoiceWindow3D(window, job, state, ui, OpenEnvelopeCasesFor3D);
+    quorv::RegisterForceChoicePictureSource3D(job, state, ui);
     quorv::InstallPlotOptionsWindow3D(window, job, state);
     quorv::InstallPropertyCalculator(window, job, ui);
     // The polygon section calculator's file dialogs.

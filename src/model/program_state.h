@@ -291,6 +291,9 @@ struct ProgramState {
   bool SectionWarningPending = true;
   // The output text window is opened on a calculation's output.
   bool CalcReportInEditor = false;
+  // The output text window's numerical pictures of a 3D job are being
+  // drawn (the per-beam and envelope windows paint for the text).
+  bool OutputPlotRun3D = false;
   // The clocks the run's start and end times are read from (tests set them).
   RunClocks RunClock;
   // The output file last handed to the external word processor, with its

@@ -253,6 +253,11 @@ PictureRun::PictureRun(QTextDocument& document, const Job& job, const PictureSou
 }
 
 PictureRun::~PictureRun() {
+  try {
+    CloseKindWindow();
+  } catch (...) {
+    // The flags come back whatever the chooser's close did.
+  }
   if (touchIdle_) flags_.PasteRunIdle = true;
   flags_.DiagramBackgroundFill = true;
   flags_.EnvelopesChosen = false;
@@ -289,6 +294,7 @@ void PictureRun::Paste(std::int64_t caret, PictureRequest request) {
     PictureWindow window;
     ~Closer() { source.Close(sizes.try_emplace(window, source.OwnSize()).first->second); }
   } closer{ownSizes_, *source, request.window};
+  if (kindWindow_) kindWindow_->Choose(request);
   const QImage image = source->Paint(request);
   ownSizes_.try_emplace(request.window, source->OwnSize());
   const int last = std::max(0, document_.characterCount() - 1);
@@ -470,7 +476,26 @@ void PictureRun::EnvelopePicture(bool baseCases, std::int64_t position, PictureW
     PasteFlags& flags;
     ~Clear() { flags.EnvelopesChosen = false; }
   } clear{flags_};
-  Paste(caret, ResultRequest(baseCases, -1, kindItem));
+  PictureRequest request = ResultRequest(baseCases, -1, kindItem);
+  Paste(caret, request);
+  // The kind window's envelope box is cleared again, so that what follows
+  // (and the plots after the run) shows single cases.
+  if (kindWindow_) {
+    request.envelopes = false;
+    kindWindow_->Choose(request);
+  }
+}
+
+void PictureRun::OpenKindWindow(PictureWindow window) {
+  CloseKindWindow();
+  kindWindow_ = sources_.Create(window, job_);
+}
+
+void PictureRun::CloseKindWindow() {
+  if (!kindWindow_) return;
+  // Released first: a close that fails leaves no chooser behind.
+  const std::unique_ptr<PastePictureSource> kind = std::move(kindWindow_);
+  kind->Close(kind->OwnSize());
 }
 
 void PictureRun::ReactionPass(bool baseCases, std::int64_t& position, PictureWindow kindWindow,
@@ -498,8 +523,10 @@ void PictureRun::Reactions() {
   if (!sources_.Has(kindWindow)) return;
   const int item = is3D ? ReactionItem3D() : Reactions2D;
   std::int64_t position = StartPosition();
+  OpenKindWindow(kindWindow);
   ReactionPass(true, position, kindWindow, item);
   ReactionPass(false, position, kindWindow, item);
+  CloseKindWindow();
 }
 
 void PictureRun::ForcePass(bool baseCases, PictureWindow kindWindow, int kindItem) {
@@ -529,8 +556,10 @@ void PictureRun::ForceKind(int item2D, int item3D) {
   const PictureWindow kindWindow = is3D ? PictureWindow::ForceKind3D : PictureWindow::ResultKind2D;
   if (!sources_.Has(kindWindow)) return;
   const int item = is3D ? item3D : item2D;
+  OpenKindWindow(kindWindow);
   ForcePass(true, kindWindow, item);
   ForcePass(false, kindWindow, item);
+  CloseKindWindow();
 }
 
 void PictureRun::Moments() {

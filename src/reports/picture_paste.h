@@ -106,6 +106,10 @@ class PastePictureSource {
   // painted).
   virtual QSize OwnSize() const = 0;
   virtual QImage Paint(const PictureRequest& request) = 0;
+  // A kind chooser (the result-kind windows) paints no picture of its own: it
+  // is open for a whole pass and, before each picture, sets its kind and its
+  // envelope box as the request says; the plot window painted next reads them.
+  virtual void Choose(const PictureRequest& request) { (void)request; }
   // Gives the window back `size` and closes it.
   virtual void Close(QSize size) = 0;
 };
@@ -214,6 +218,10 @@ class PictureRun {
   void EnvelopePicture(bool baseCases, std::int64_t position, PictureWindow kindWindow,
                        int kindItem, bool forces);
   PictureRequest ResultRequest(bool baseCases, int tab, int kindItem) const;
+  // The kind chooser open for the passes of one reaction or force kind;
+  // Paste hands it every request before the plot window paints.
+  void OpenKindWindow(PictureWindow window);
+  void CloseKindWindow();
   int BendingZItem() const;
   int ReactionItem3D() const;
 
@@ -225,6 +233,7 @@ class PictureRun {
   bool touchIdle_;
   std::unique_ptr<SearchText> text_;
   std::map<PictureWindow, QSize> ownSizes_;
+  std::unique_ptr<PastePictureSource> kindWindow_;
   std::vector<int> positions_;
   int pictures_ = 0;
 };

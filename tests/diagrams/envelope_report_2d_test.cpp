@@ -309,6 +309,54 @@ TEST_F(EnvelopeFile, EurocodeThreeUnityTable) {
   EXPECT_EQ(lines[h + 8], Text(1777) + Text(1684));
 }
 
+// The same beam as solid timber checked to EN 1995: 100 x 300 mm (W = b h^2 /
+// 6 = 1.5e-3 m3), fm,k = 24 N/mm2, service class 1, every case medium-term
+// (kmod = 0.80), gamma M = 1.3, so fm,d = 24 x 0.80 / 1.3 = 14.769 N/mm2.
+// Bending alone: the unity check is |M| / W / fm,d. At x = 1.34 case 2 gives
+// 20.1 kNm, 13.4 N/mm2 and 13.4 x 1.3 / 19.2 = 0.9073; at midspan, under P,
+// 30 kNm, 20 N/mm2 and 1.3542, the largest. The stresses are never marked
+// against the characteristic values, and the table ends with its EN 1995 note.
+TEST_F(EnvelopeFile, TimberBeamToEurocodeFiveHasItsDesignStrengthInTheUnityCheck) {
+  Job job = ThreeCaseSteelBeam();
+  PropertyRow& row = job.BeamProps.PropertyRows[0];
+  row[PropModulusAbove] = row[PropModulusUnder] = 1.5e-3;
+  row[PropMaxTension] = 24.0;
+  row[PropMaxCompression] = -24.0;
+  job.TimberCheckEC5 = true;
+  job.BeamProps.TimberMaterialKind.assign(1, {});
+  job.BeamProps.TimberMaterialKind[0][0] = true;  // solid timber
+  job.BeamProps.TimberServiceClass.assign(1, {true, false, false});
+  job.BeamProps.TimberMaterialFactor.assign(1, 1.3);
+  job.BeamProps.LoadDurationClass.assign(3, {false, false, true, false, false});
+  Calculate(job);
+  Choose({1, 2, 3}, {}, {1});
+  const std::vector<std::string> lines = SplitCrLfLines(WriteAlone(3));
+  EXPECT_EQ(outcome, ReportOutcome::Written);
+  EXPECT_EQ(Find(lines, Text(1785)), -1);  // no red marking against the limits
+  const int heading = Find(lines, Text(1790));
+  ASSERT_GT(heading, 0) << "the EN 1995 heading of the stress table";
+  const std::size_t h = static_cast<std::size_t>(heading);
+  std::vector<std::string> expected;
+  for (const auto& r : {StressRow(0, 0, 0, 0, 0, "    0.0000"),
+                        StressRow(1.34, -13.4, 5.941, -5.941, 13.4, "    0.9073"),
+                        StressRow(2.68, -13.2, 5.896, -5.896, 13.2, ""),
+                        StressRow(4, 0, 0, 0, 0, "    0.0000")})
+    expected.insert(expected.end(), r.begin(), r.end());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    if (k == 5) {
+      // At x = 2.68 the hand value 13.2 x 1.3 / 19.2 = 0.89375 is a tie at
+      // four places: the printed value stands within half a last digit.
+      EXPECT_NEAR(std::stod(lines[h + 3 + k]), 0.89375, 5.1e-5);
+      continue;
+    }
+    EXPECT_EQ(lines[h + 3 + k], expected[k]) << "row line " << k;
+  }
+  const std::size_t after = h + 3 + expected.size();
+  EXPECT_EQ(lines[after], Text(1776));
+  EXPECT_EQ(lines[after + 1], "");
+  EXPECT_EQ(lines[after + 2], Text(1777) + "  1.3542");
+}
+
 TEST_F(EnvelopeFile, EveryRunOfWritersEndsInOneWellFormedRichText) {
   style.reset();
   style = std::make_unique<OutputStyle>(true);

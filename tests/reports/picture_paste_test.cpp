@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,6 +130,8 @@ struct Painted {
 
 struct Recorder {
   std::vector<Painted> painted;
+  std::vector<Painted> chosen;  // what the kind choosers were told
+  std::map<PictureWindow, int> created;
   int open = 0;
   QSize ownSize{300, 200};
   QSize lastClosedSize;
@@ -137,7 +140,10 @@ struct Recorder {
 
 class RecordingSource : public PastePictureSource {
  public:
-  RecordingSource(Recorder& r, PictureWindow w) : r_(r), w_(w) { ++r_.open; }
+  RecordingSource(Recorder& r, PictureWindow w) : r_(r), w_(w) {
+    ++r_.open;
+    ++r_.created[w];
+  }
   ~RecordingSource() override {
     if (!closed_) --r_.open;
   }
@@ -149,6 +155,7 @@ class RecordingSource : public PastePictureSource {
     image.fill(Qt::white);
     return image;
   }
+  void Choose(const PictureRequest& request) override { r_.chosen.push_back({w_, request}); }
   void Close(QSize size) override {
     r_.lastClosedSize = size;
     closed_ = true;
@@ -321,6 +328,12 @@ TEST(PictureRun, ReactionsPasteTheEnvelopeBeforeTheCombinationsAndSkipTheEarthqu
     EXPECT_EQ(rec.painted[2].request.tab, -1);
     EXPECT_FALSE(rec.painted[3].request.baseCases);
     EXPECT_FALSE(rec.painted[3].request.envelopes);
+    // The chooser is told the envelope before that picture and cleared
+    // right after it.
+    ASSERT_GE(rec.chosen.size(), 4u);
+    EXPECT_TRUE(rec.chosen[2].request.envelopes);
+    EXPECT_FALSE(rec.chosen[3].request.envelopes);
+    EXPECT_FALSE(rec.chosen.back().request.envelopes);
     // The envelope stands 4 buffer bytes before "Load combination no. ": the
     // line break before it counts 2 there, 1 in the document; two pictures
     // stand before it.
@@ -363,6 +376,16 @@ TEST(PictureRun, ForceKindsAreChosenByMeaning) {
     // Each kind: two cases and the envelope (before the end text, absent here).
     const int z = reinforcement ? 6 : 5;
     EXPECT_EQ(items, (std::vector<int>{3, 3, z, z, 4, 4})) << reinforcement;
+    // One chooser per kind, open over its passes and told the kind before
+    // every picture; none is left open.
+    EXPECT_EQ(rec.created[PictureWindow::ForceKind3D], 3);
+    std::vector<int> chosen;
+    for (const Painted& p : rec.chosen) {
+      EXPECT_EQ(p.window, PictureWindow::ForceKind3D);
+      chosen.push_back(p.request.kindItem);
+    }
+    EXPECT_EQ(chosen, items);
+    EXPECT_EQ(rec.open, 0);
   }
 }
 
@@ -433,6 +456,19 @@ TEST(PictureRun, AFailingPaintStillGivesTheFlagsAndTheWindowBack) {
   EXPECT_TRUE(flags.DiagramBackgroundFill);
   EXPECT_EQ(rec.open, 0);
   EXPECT_EQ(rec.lastClosedSize, QSize(300, 200));
+  // A reaction picture that fails closes its kind chooser too.
+  QTextDocument reactions;
+  Report().Header(2497).Line("case 1").Into(reactions);
+  job.BaseCaseCount = 1;
+  EXPECT_THROW(
+      {
+        PictureRun run(reactions, job, sources, PasteSettings{}, flags);
+        run.Reactions();
+      },
+      std::runtime_error);
+  EXPECT_EQ(rec.created[PictureWindow::ResultKind2D], 1);
+  EXPECT_EQ(rec.open, 0);
+  EXPECT_TRUE(flags.PasteRunIdle);
 }
 
 TEST(PictureRun, ATextWithoutHeadersOrWithoutSourcesGetsNothing) {

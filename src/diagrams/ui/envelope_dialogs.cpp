@@ -14,6 +14,7 @@
 
 #include "diagrams/ui/envelope_window.h"
 #include "engine2d/thread_beam_check.h"
+#include "grids/ui/window_frame.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -147,7 +148,9 @@ bool TForm76::BitBtn1Click() {
 
 // ---- The font options -------------------------------------------------------------------
 
-TFontOmhullenden::TFontOmhullenden(TForm75& owner) : QWidget(&owner, Qt::Dialog), owner_(owner) {
+// A child of the document area beside the envelope window (which closes it
+// with itself), with a dialog's fixed border.
+TFontOmhullenden::TFontOmhullenden(TForm75& owner) : QWidget(nullptr), owner_(owner) {
   setObjectName("FontOmhullenden");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(1283));
@@ -172,7 +175,8 @@ TFontOmhullenden::TFontOmhullenden(TForm75& owner) : QWidget(&owner, Qt::Dialog)
   connect(checkBox10_, &QCheckBox::clicked, this, [this] { CheckBox10Click(); });
   connect(font, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   connect(apply, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+  connect(close, &QPushButton::clicked, this, [this] { CloseWindowFrame(this); });
+  setFixedSize(sizeHint().expandedTo(QSize(190, 102)));
 }
 
 void TFontOmhullenden::CheckBox10Click() {

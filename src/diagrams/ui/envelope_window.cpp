@@ -130,6 +130,12 @@ TForm75::TForm75(EnvelopeWindowServices services, QWidget* parent)
 }
 
 TForm75::~TForm75() {
+  // The font options stand beside the window in the document area and
+  // reach it: they go with it whatever road it is deleted by.
+  if (FontOmhullenden) {
+    CloseChildNow(FontOmhullenden.data());
+    delete FontOmhullenden.data();
+  }
   closed_ = true;
   if (Form75 == this) Form75 = nullptr;
 }
@@ -471,7 +477,7 @@ void TForm75::SpeedButton3Click() {
 void TForm75::SpeedButton4Click() {
   if (FontOmhullenden) return;
   FontOmhullenden = new TFontOmhullenden(*this);
-  FontOmhullenden->show();
+  PlaceChildOrShow(services_.placeChild, FontOmhullenden);
 }
 
 void TForm75::Button1Click() {
@@ -521,7 +527,9 @@ void TForm75::FormClose() {
     if (GeometryWindowLink2D* g = OpenGeometryWindowLink2D()) g->CloseGeometry();
   });
   EnvelopeCloseStep([&] {
-    if (job.Is3D() && Link3D().IsOpen()) Link3D().Close();
+    if (!job.Is3D()) return;
+    if (services_.state != nullptr) services_.state->OutputPlotRun3D = false;
+    if (Link3D().IsOpen()) Link3D().Close();
   });
   EnvelopeCloseStep([&] {
     if (Form76) Form76->close();
@@ -529,9 +537,7 @@ void TForm75::FormClose() {
   EnvelopeCloseStep([&] {
     if (Form53) Form53->close();
   });
-  EnvelopeCloseStep([&] {
-    if (FontOmhullenden) FontOmhullenden->close();
-  });
+  EnvelopeCloseStep([&] { CloseChildNow(FontOmhullenden.data()); });
   if (Form75 == this) Form75 = nullptr;
 }
 

@@ -1,12 +1,10 @@
 #include "draw2d/ui/geometry_picture_source_2d.h"
 
-#include <QApplication>
-#include <QLayout>
 #include <QMdiSubWindow>
-#include <QResizeEvent>
 #include <memory>
 
 #include "draw2d/ui/geometry_window_2d.h"
+#include "grids/ui/child_window.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "reports/picture_paste.h"
@@ -41,27 +39,14 @@ class GeometryPictureSource2D : public PastePictureSource {
     form_ = OpenGeometryWindow2D(services, false);
     if (!form_) return {};
     ownSize_ = form_->size();
-    Resize(r.size);
+    ResizeAsDragged(*form_, r.size);
     form_->FormPaint();
     return form_->Image().copy();
   }
 
-  void Close(QSize size) override {
-    if (!form_) return;
-    Resize(size);
-    form_->close();
-    delete form_.data();
-  }
+  void Close(QSize size) override { CloseAndDeleteChild(form_.data(), size); }
 
  private:
-  void Resize(QSize size) {
-    const QSize old = form_->size();
-    form_->resize(size);
-    if (form_->layout()) form_->layout()->activate();
-    QResizeEvent event(size, old);
-    QApplication::sendEvent(form_.data(), &event);
-  }
-
   Job& job_;
   ProgramState& state_;
   UserInterface& ui_;

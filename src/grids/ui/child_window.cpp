@@ -1,6 +1,10 @@
 #include "grids/ui/child_window.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 
 namespace quorv {
@@ -18,6 +22,24 @@ void CloseChildNow(QWidget* window) {
     frame->close();
   else
     window->close();
+}
+
+void CloseAndDeleteChild(QWidget* window, QSize size) {
+  if (window == nullptr) return;
+  const QPointer<QWidget> alive(window);
+  ResizeAsDragged(*window, size);
+  if (alive) CloseChildNow(window);
+  delete alive.data();
+}
+
+void ResizeAsDragged(QWidget& window, QSize size) {
+  const QSize old = window.size();
+  window.resize(size);
+  if (window.layout()) window.layout()->activate();
+  // A hidden window gets its resize event only when it is shown: it is sent
+  // now, so that the window sizes its picture before it paints.
+  QResizeEvent event(size, old);
+  QApplication::sendEvent(&window, &event);
 }
 
 }  // namespace quorv

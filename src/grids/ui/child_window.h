@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QSize;
 class QWidget;
 
 namespace quorv {
@@ -13,5 +14,13 @@ void PlaceChildOrShow(const std::function<void(QWidget*)>& placeChild, QWidget* 
 // Closes `window` with its document-area frame at once (nothing for null);
 // from inside the window's own handlers use CloseWindowFrame.
 void CloseChildNow(QWidget* window);
+
+// Gives `window` back `size`, closes it with its frame and deletes it at
+// once (nothing for null): a window made for one task and done with.
+void CloseAndDeleteChild(QWidget* window, QSize size);
+
+// Gives `window` a new size as a user's drag does, also while it is not on
+// screen: its layout places the controls and its resize handler runs at once.
+void ResizeAsDragged(QWidget& window, QSize size);
 
 }  // namespace quorv

@@ -1,18 +1,28 @@
 #include "plotwindow2d/ui/load_result_picture_source_2d.h"
 
-#include <QApplication>
-#include <QLayout>
-#include <QResizeEvent>
 #include <memory>
 
+#include "grids/ui/child_window.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
+#include "plotwindow2d/ui/result_options_window_2d.h"
 #include "reports/picture_paste.h"
 
 namespace quorv {
 
 namespace {
+
+// The whole-frame plots of a picture draw the kind of the result-kind
+// window that the run holds open beside it.
+class PictureHost2D : public LoadResultWindowHost {
+ public:
+  bool ResultWindowOpen() const override { return !Form49.isNull(); }
+  bool ResultOptionsOpen() const override { return !Form49.isNull(); }
+  ResultChoice2D ResultOptionsChoice() const override {
+    return Form49 ? ResultChoiceOfKind2D(Form49->ChosenKind()) : LoadResultWindowHost::ResultOptionsChoice();
+  }
+};
 
 class LoadResultPictureSource2D : public PastePictureSource {
  public:
@@ -30,12 +40,18 @@ class LoadResultPictureSource2D : public PastePictureSource {
     services.job = &job_;
     services.state = &state_;
     services.ui = &ui_;
+    services.host = &host_;
     // An open window is closed first; this one is never shown.
     services.placeChild = [](QWidget* w) { w->setAttribute(Qt::WA_DontShowOnScreen); };
     form_ = OpenLoadResultWindow2D(services, true);
     if (!form_) return {};
     ownSize_ = form_->size();
-    Resize(r.size);
+    // Shown without reaching the screen: the window sizes its plot box and
+    // reads the job's cases on its activation, as it does on screen, so that
+    // its paint draws the loads and results of the tab chosen.
+    form_->show();
+    ResizeAsDragged(*form_, r.size);
+    form_->FormActivate();
     if (r.baseCases)
       form_->CheckBaseCases();
     else
@@ -45,27 +61,13 @@ class LoadResultPictureSource2D : public PastePictureSource {
     return form_->Image().copy();
   }
 
-  void Close(QSize size) override {
-    if (!form_) return;
-    Resize(size);
-    form_->close();
-    delete form_.data();
-  }
+  void Close(QSize size) override { CloseAndDeleteChild(form_.data(), size); }
 
  private:
-  // The size as a user's drag gives it: the layout places the plot box and
-  // the window's resize handler sizes the plot to it.
-  void Resize(QSize size) {
-    const QSize old = form_->size();
-    form_->resize(size);
-    if (form_->layout()) form_->layout()->activate();
-    QResizeEvent event(size, old);
-    QApplication::sendEvent(form_.data(), &event);
-  }
-
   Job& job_;
   ProgramState& state_;
   UserInterface& ui_;
+  PictureHost2D host_;
   QPointer<TForm44> form_;
   QSize ownSize_;
 };

@@ -58,6 +58,18 @@ namespace quorv {
 
 QPointer<TForm44> Form44;
 
+ResultChoice2D ResultChoiceOfKind2D(FrameResultKind kind) {
+  switch (kind) {
+    case FrameResultKind::SupportReactions: return ResultChoice2D::SupportReactions;
+    case FrameResultKind::ShearForces: return ResultChoice2D::ShearForces;
+    case FrameResultKind::NormalForces: return ResultChoice2D::NormalForces;
+    case FrameResultKind::UnityChecks: return ResultChoice2D::UnityChecks;
+    case FrameResultKind::ElasticStresses: return ResultChoice2D::ElasticStresses;
+    case FrameResultKind::Reinforcement: return ResultChoice2D::Reinforcement;
+    default: return ResultChoice2D::Moments;
+  }
+}
+
 namespace {
 
 // The load windows of the program as the plot window sees them, through
@@ -75,17 +87,6 @@ class ProgramLoadSources : public PlotLoadSources {
   }
 };
 
-ResultChoice2D ResultChoiceOf(FrameResultKind kind) {
-  switch (kind) {
-    case FrameResultKind::SupportReactions: return ResultChoice2D::SupportReactions;
-    case FrameResultKind::ShearForces: return ResultChoice2D::ShearForces;
-    case FrameResultKind::NormalForces: return ResultChoice2D::NormalForces;
-    case FrameResultKind::UnityChecks: return ResultChoice2D::UnityChecks;
-    case FrameResultKind::ElasticStresses: return ResultChoice2D::ElasticStresses;
-    case FrameResultKind::Reinforcement: return ResultChoice2D::Reinforcement;
-    default: return ResultChoice2D::Moments;
-  }
-}
 
 // The open grid window of load kind 1..6 shows `text` in its count box at
 // once (its model holds the same text for its next activation).
@@ -114,7 +115,7 @@ class ProgramHost : public LoadResultWindowHost {
   void SelectPerBeamTab(int tab) override { PerBeamWindowLink().FollowCaseTab(tab); }
   void SetPerBeamBaseCases(bool baseCases) override { PerBeamWindowLink().FollowBaseCases(baseCases); }
   ResultChoice2D ResultOptionsChoice() const override {
-    return Form49 ? ResultChoiceOf(Form49->ChosenKind()) : ResultChoice2D::Moments;
+    return Form49 ? ResultChoiceOfKind2D(Form49->ChosenKind()) : ResultChoice2D::Moments;
   }
   bool OpenPerBeamOnBeam(int beam, int caseTab, int kind) override {
     return PerBeamWindowLink().OpenOnBeam(beam, caseTab, kind);

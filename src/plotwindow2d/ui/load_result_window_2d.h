@@ -73,6 +73,10 @@ class PlotImage;
 class GraphicalLoadInput;
 class TForm44;
 
+// The result the plot draws for a kind of the whole-frame options (Form49).
+enum class FrameResultKind;
+ResultChoice2D ResultChoiceOfKind2D(FrameResultKind kind);
+
 // The editors that a click of graphical input opens, by kind: 0 the nodal
 // editor, 1..7 the beam-load kinds (1 distributed .. 7 arbitrary). An opener
 // closes an open editor of its kind and opens a new one owned by the window

@@ -1,6 +1,7 @@
 // The picture row of the output text window: which buttons a text gets, and
 // the run of one button over the text.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -17,6 +18,7 @@
 #include "reports/picture_paste.h"
 #include "reports/text_search.h"
 #include "reports/ui/output_text_window.h"
+#include "runcontrol/ui/fading_notice.h"
 
 namespace quorv {
 
@@ -76,6 +78,26 @@ void TEditForm::UpdatePictureButtons() {
                            "SpeedButton12", "SpeedButton13"})
     any = any || button(name)->isEnabled();
   set("SpeedButton6", true, any);
+  // The options go with the pictures: once none is left to paste (or all
+  // were pasted at once) they are disabled too.
+  set("BitBtn2", true, any && !used("SpeedButton6") && services_.openPictureOptions != nullptr);
+}
+
+void TEditForm::ShowPleaseWaitNotice() {
+  if (!services_.job) return;
+  ShowOwnedFadingNotice(*services_.job, window(), this, 4590);
+  // A moment for the notice to paint before the plot windows take over.
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  } while (waited.elapsed() < 1);
+}
+
+void TEditForm::OpenPictureOptions() {
+  if (!services_.openPictureOptions || !services_.state) return;
+  services_.state->PlotColourChoice = true;
+  services_.openPictureOptions(this, services_.state->CalcReportInEditor);
 }
 
 void TEditForm::RunPictureButton(const std::string& name) {
@@ -83,6 +105,9 @@ void TEditForm::RunPictureButton(const std::string& name) {
   if (!job || !services_.state) return;
   QToolButton* pressed = Buttons.at(name);
   if (!pressed->isEnabled()) return;
+  // The geometry, the eigenmodes and the influence lines paste without it.
+  if (name != "SpeedButton5" && name != "SpeedButton12" && name != "SpeedButton13")
+    ShowPleaseWaitNotice();
   ReadClipboardFormatSetting(store_, settings_);
   ProgramState& state = *services_.state;
   PasteSettings paste;

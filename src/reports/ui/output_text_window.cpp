@@ -599,8 +599,8 @@ void TEditForm::BuildSpeedBar() {
       RunPictureButton(name);
     })->setEnabled(false);
   }
-  // The plot options windows are not reached from here yet.
-  AddButton(PictureRow, "BitBtn2", 4585, T(130), {})->setEnabled(false);
+  AddButton(PictureRow, "BitBtn2", 4585, T(130), [this] { OpenPictureOptions(); })
+      ->setEnabled(false);
   pictureLayout->addStretch();
 }
 

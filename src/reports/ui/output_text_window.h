@@ -91,6 +91,10 @@ struct EditFormServices {
   // Puts a child window (the print set-up, the firm logo) into the main
   // window's document area; none: the window stands on its own.
   std::function<void(QWidget*)> placeChild;
+  // Opens the plot options of the pictures ("Options") owned by `owner`,
+  // for a calculation's output or a numerical output; none: the button
+  // stays disabled.
+  std::function<void(QWidget* owner, bool calculationOutput)> openPictureOptions;
 };
 
 class TEditForm : public QWidget {
@@ -152,6 +156,11 @@ class TEditForm : public QWidget {
   void UpdatePictureButtons();
   // Runs a picture button ("SpeedButton5" ...) as its click does.
   void RunPictureButton(const std::string& button);
+  // The fading "please wait" notice over the pictures' run, owned by this
+  // window (an open notice closed first), given a moment to paint.
+  void ShowPleaseWaitNotice();
+  // "Options": the plot options of the pictures, owned by this window.
+  void OpenPictureOptions();
 
   QAction* Action(std::string_view name) const;
   FindTextDialog* FindDialog1() const { return findDialog_; }

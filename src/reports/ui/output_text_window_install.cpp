@@ -25,6 +25,11 @@ void ShowRecentTextFiles(WindowHost& window, const QStringList& files) {
   }
 }
 
+std::function<void(QWidget* owner, bool calculationOutput)>& PictureOptionsOpener() {
+  static std::function<void(QWidget*, bool)> opener;
+  return opener;
+}
+
 TEditForm* NewTextWindow(WindowHost& window, Job& job, ProgramState& state, UserInterface& ui) {
   const Settings& settings = AppSettings();
   const std::string folder =
@@ -49,6 +54,7 @@ TEditForm* NewTextWindow(WindowHost& window, Job& job, ProgramState& state, User
     ShowRecentTextFiles(*main, files);
   };
   services.placeChild = [main](QWidget* child) { main->PlaceChildWindow(child); };
+  services.openPictureOptions = PictureOptionsOpener();
   auto* form = new TEditForm(std::move(services));
   EditForm() = form;
   // The stored size is the client size of the window; the document area

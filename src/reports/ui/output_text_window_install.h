@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QWidget;
 
 namespace quorv {
 
@@ -13,6 +16,11 @@ class TEditForm;
 class UserInterface;
 struct Job;
 struct ProgramState;
+
+// The plot options that "Options" of the picture row opens, owned by the
+// text window (the options windows are installed beside this one); every new
+// text window takes it.
+std::function<void(QWidget* owner, bool calculationOutput)>& PictureOptionsOpener();
 
 // Connects the main window's "Text editor" command and tool button.
 void InstallOutputTextWindow(WindowHost& window, Job& job, ProgramState& state, UserInterface& ui);

@@ -59,7 +59,11 @@ QTimer* StartedTimer(QObject* parent, int intervalMs) {
 }  // namespace
 
 TVluchtigeInformatie::TVluchtigeInformatie(const Job& job, QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    : TVluchtigeInformatie(job, mainWindow, nullptr, 2916) {}
+
+TVluchtigeInformatie::TVluchtigeInformatie(const Job& job, QWidget* mainWindow, QWidget* owner,
+                                           std::int32_t firstLineText)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ClientWidth, ClientHeight);
   QPalette background = palette();
@@ -67,7 +71,7 @@ TVluchtigeInformatie::TVluchtigeInformatie(const Job& job, QWidget* mainWindow)
   setPalette(background);
   setAutoFillBackground(true);
 
-  Label1 = NoticeLine(this, 2916, 14);
+  Label1 = NoticeLine(this, firstLineText, 14);
   SetLabel1Colour(Blue);
   Label2 = NoticeLine(this, 4839, 52);
   QPalette text = Label2->palette();
@@ -131,6 +135,18 @@ void TVluchtigeInformatie::closeEvent(QCloseEvent* event) {
 
 TVluchtigeInformatie* ShowFadingNotice(const Job& job, QWidget* mainWindow) {
   auto* notice = new TVluchtigeInformatie(job, mainWindow);
+  VluchtigeInformatie = notice;
+  return notice;
+}
+
+TVluchtigeInformatie* ShowOwnedFadingNotice(const Job& job, QWidget* mainWindow, QWidget* owner,
+                                            std::int32_t firstLineText) {
+  if (VluchtigeInformatie) {
+    QPointer<TVluchtigeInformatie> open(VluchtigeInformatie);
+    open->close();
+    delete open.data();
+  }
+  auto* notice = new TVluchtigeInformatie(job, mainWindow, owner, firstLineText);
   VluchtigeInformatie = notice;
   return notice;
 }

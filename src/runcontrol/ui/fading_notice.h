@@ -20,6 +20,11 @@ class TVluchtigeInformatie : public QWidget {
   // Shown at once, opaque, centred on `mainWindow` (on the screen without
   // one). The second line only for a 3D job with reinforcement calculated.
   TVluchtigeInformatie(const Job& job, QWidget* mainWindow);
+  // The same notice owned by `owner` (it goes with it) with text
+  // `firstLineText` as its first line: the output text window's "please
+  // wait" while it pastes plots.
+  TVluchtigeInformatie(const Job& job, QWidget* mainWindow, QWidget* owner,
+                       std::int32_t firstLineText);
 
   // The timer handlers; the timers call them, tests may call them directly.
   void Timer1Timer();  // closes the notice
@@ -52,5 +57,9 @@ extern QPointer<TVluchtigeInformatie> VluchtigeInformatie;
 // Opens a new notice for the job on `mainWindow` and keeps it in
 // VluchtigeInformatie.
 TVluchtigeInformatie* ShowFadingNotice(const Job& job, QWidget* mainWindow);
+// Closes an open notice, then opens a new one owned by `owner` with the first
+// line `firstLineText`, kept in VluchtigeInformatie.
+TVluchtigeInformatie* ShowOwnedFadingNotice(const Job& job, QWidget* mainWindow, QWidget* owner,
+                                            std::int32_t firstLineText);
 
 }  // namespace quorv

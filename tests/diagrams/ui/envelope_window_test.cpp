@@ -38,6 +38,7 @@
 #include "draw2d/recording_plot_target.h"
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/calculate_3d.h"
+#include "grids/ui/child_window.h"
 #include "host/geometry_window_link.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
@@ -431,11 +432,13 @@ TEST_F(EnvelopeWindowFixture, ClosesByAnyRoadWithEveryStep3D) {
   w->SpeedButton3Click();
   ASSERT_TRUE(w->Form76 && w->FontOmhullenden && w->Form53);
   QPointer<QWidget> d76 = w->Form76.data(), font = w->FontOmhullenden.data(), d53 = w->Form53.data();
+  state3D.OutputPlotRun3D = true;
   w->close();  // the geometry window's close fails on the way
   QApplication::processEvents();
   EXPECT_TRUE(geometry.closed);
   EXPECT_TRUE(items.at("Omhullenden1"));
   EXPECT_TRUE(view.Called("Close"));
+  EXPECT_FALSE(state3D.OutputPlotRun3D);
   EXPECT_TRUE(Form75.isNull());
   EXPECT_TRUE(d76.isNull());
   EXPECT_TRUE(font.isNull());
@@ -453,11 +456,18 @@ TEST_F(EnvelopeWindowFixture, FontOptionsFixTheSizeOrLetItFollow) {
     s = size;
     return true;
   };
+  // Both windows children of the document area, side by side.
+  QMdiArea area;
+  services.placeChild = [&area](QWidget* child) { area.addSubWindow(child)->show(); };
   TForm75* w = Open();
   ASSERT_NE(w, nullptr);
   w->SpeedButton4Click();
   TFontOmhullenden* f = w->FontOmhullenden.data();
   ASSERT_NE(f, nullptr);
+  EXPECT_NE(qobject_cast<QMdiSubWindow*>(f->parentWidget()), nullptr);
+  EXPECT_EQ(area.subWindowList().size(), 2);
+  EXPECT_GE(f->width(), 190);
+  EXPECT_GE(f->height(), 102);
   f->BitBtn4Click();
   EXPECT_TRUE(settings.PlotFontFixed);
   EXPECT_EQ(settings.PlotFontName, "DejaVu Sans");
@@ -471,6 +481,12 @@ TEST_F(EnvelopeWindowFixture, FontOptionsFixTheSizeOrLetItFollow) {
   f->BitBtn4Click();
   EXPECT_FALSE(settings.PlotFontFixed);
   EXPECT_FALSE(f->CheckBox10()->isChecked());
+  // The envelope window takes its font options, frame and all, with it.
+  QPointer<TFontOmhullenden> font(f);
+  CloseChildNow(w);
+  for (int k = 0; k < 3; ++k) QApplication::processEvents();
+  EXPECT_TRUE(font.isNull());
+  EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 // With QUORV_GRAB_DIR set, the window on the 2D and the 3D job in every

@@ -18,14 +18,9 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "reports/picture_paste.h"
-#include "reports/rtf_writer.h"
-#include "reports/ui/output_text_window.h"
+#include "../../reports/ui/pasted_report_look.h"
 
-#include <QFile>
-#include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextEdit>
-#include <QToolButton>
 
 namespace quorv::plot_test::load_result_picture_source_test {
 namespace {
@@ -51,10 +46,7 @@ int ColouredPixels(const QImage& image) {
   return n;
 }
 
-// Disabled: the window, never shown, paints its image without the loads yet
-// (the pictures come out blank), so the program does not register it and the
-// load buttons stay disabled until its off-screen paint draws them.
-TEST(LoadResultPictureSource2D, DISABLED_BeamLoadsOfEachCaseArePaintedOffScreen) {
+TEST(LoadResultPictureSource2D, BeamLoadsOfEachCaseArePaintedOffScreen) {
   ScopedLanguage english(2);
   ResetLoadResultSession();
   Job job = LoadedFrame({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}, {2, 3}}, 3);
@@ -95,11 +87,9 @@ TEST(LoadResultPictureSource2D, DISABLED_BeamLoadsOfEachCaseArePaintedOffScreen)
 
 // With QUORV_GRAB_DIR set: a report with the pasted load pictures in the
 // text window as a user sees it, saved, reopened and printed to PDF.
-// Disabled with the test above: the pictures are blank.
-TEST(LoadResultPictureSource2D, DISABLED_LookAtAPastedReport) {
+TEST(LoadResultPictureSource2D, LookAtAPastedReport) {
   const QByteArray grab = qgetenv("QUORV_GRAB_DIR");
   if (grab.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
-  const QString out = QString::fromLocal8Bit(grab) + "/";
   for (const auto& [language, tag] : {std::pair{1, "nl"}, std::pair{2, "en"}, std::pair{3, "de"}}) {
     ScopedLanguage scoped(language);
     ResetLoadResultSession();
@@ -111,47 +101,14 @@ TEST(LoadResultPictureSource2D, DISABLED_LookAtAPastedReport) {
     AddDistributed(job, 2, 2, 3.0, 3.0);
     job.NodalLoadCounts = {0, 0};
     ProgramState state;
-    state.CalcReportInEditor = true;
     RecordingUserInterface ui;
     RegisterLoadResultPictureSource2D(job, state, ui);
     std::string text = "Job\r\n";
     for (int n = 1; n <= 2; ++n)
       text += Text(2817) + std::to_string(n) + "\r\n" + Text(2819) + "\r\nloads of case " +
               std::to_string(n) + "\r\n\r\n";
-    const QString report = dir.filePath("report.qvu");
-    QFile file(report);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(text));
-    file.close();
-    EditFormServices services;
-    services.ui = &ui;
-    services.state = &state;
-    services.job = &job;
-    services.printDialog = [&dir](QPrinter& printer, QWidget*) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(dir.filePath("printed.pdf"));
-      return true;
-    };
-    auto form = std::make_unique<TEditForm>(services);
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
-    ASSERT_TRUE(form->Open(report));
-    form->Buttons.at("SpeedButton4")->click();
-    form->resize(900, 800);
-    form->show();
-    QApplication::processEvents();
-    form->grab().save(out + QString("pasted_report_%1.png").arg(tag));
-    form->RichEdit1->document()->setModified(true);
-    ASSERT_TRUE(form->SaveTextFile());
-    auto reopened = std::make_unique<TEditForm>(services);
-    reopened->setAttribute(Qt::WA_DeleteOnClose, false);
-    ASSERT_TRUE(reopened->Open(report));
-    reopened->resize(900, 800);
-    reopened->show();
-    QApplication::processEvents();
-    reopened->grab().save(out + QString("reopened_report_%1.png").arg(tag));
-    reopened->PrintText();
-    QFile::copy(dir.filePath("printed.pdf"), out + QString("printed_report_%1.pdf").arg(tag));
-    QFile::copy(report, out + QString("pasted_report_%1.qvu").arg(tag));
+    pasted_report_look::LookAtPastedReport(text, job, state, ui, "SpeedButton4",
+                                           QString::fromLocal8Bit(grab) + "/", QString(tag) + "_2d");
     AppPictureSources().Unregister(PictureWindow::LoadResult2D);
   }
 }

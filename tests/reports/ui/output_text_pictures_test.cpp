@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <utility>
+#include <vector>
 
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -19,6 +22,7 @@
 #include "model/settings_store.h"
 #include "reports/picture_paste.h"
 #include "reports/ui/output_text_window.h"
+#include "runcontrol/ui/fading_notice.h"
 
 namespace quorv::output_text_pictures_test {
 namespace {
@@ -67,6 +71,9 @@ class OutputTextPicturesTest : public ::testing::Test {
     services.state = &state_;
     services.job = &job_;
     services.isFrame2D = [this] { return job_.Is2D(); };
+    services.openPictureOptions = [this](QWidget* owner, bool calculation) {
+      optionsOpened_.emplace_back(owner, calculation);
+    };
     form_ = new TEditForm(services);
     form_->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(form_->Open(path));
@@ -84,6 +91,7 @@ class OutputTextPicturesTest : public ::testing::Test {
   Job job_;
   TEditForm* form_ = nullptr;
   int painted_ = 0;
+  std::vector<std::pair<QWidget*, bool>> optionsOpened_;
 };
 
 std::string Lines(std::initializer_list<std::string> lines) {
@@ -128,7 +136,15 @@ TEST_F(OutputTextPicturesTest, EachButtonPastesOnceAndTheClipboardStaysTheUsers)
   job_.PointLoadCounts = {0};
   Open(Lines({"Job", Text(2752), "nodes", Text(2817) + "1", Text(2818), "loads"}));
   ASSERT_TRUE(Enabled("SpeedButton5"));
+  // Options: the plot options owned by this window, with the colour choice.
+  ASSERT_TRUE(Enabled("BitBtn2"));
+  form_->Buttons.at("BitBtn2")->click();
+  ASSERT_EQ(optionsOpened_.size(), 1u);
+  EXPECT_EQ(optionsOpened_[0].first, form_);
+  EXPECT_TRUE(optionsOpened_[0].second);
+  EXPECT_TRUE(state_.PlotColourChoice);
   form_->Buttons.at("SpeedButton5")->click();
+  EXPECT_TRUE(VluchtigeInformatie.isNull());  // the geometry pastes without the notice
   EXPECT_EQ(painted_, 1);
   EXPECT_FALSE(Enabled("SpeedButton5"));
   EXPECT_TRUE(AppPasteFlags().PasteRunIdle);
@@ -140,6 +156,11 @@ TEST_F(OutputTextPicturesTest, EachButtonPastesOnceAndTheClipboardStaysTheUsers)
   form_->Buttons.at("SpeedButton6")->click();
   EXPECT_EQ(painted_, 2);  // only the nodal loads were left
   EXPECT_FALSE(Enabled("SpeedButton6"));
+  EXPECT_FALSE(Enabled("BitBtn2"));
+  // "All pictures" shows the fading notice, owned by this window, asking to wait.
+  ASSERT_FALSE(VluchtigeInformatie.isNull());
+  EXPECT_EQ(VluchtigeInformatie->parentWidget(), form_);
+  EXPECT_EQ(VluchtigeInformatie->Label1->text().toStdString(), Text(4590));
   EXPECT_EQ(form_->RichEdit1->textCursor().position(), 0);
   EXPECT_EQ(QApplication::clipboard()->text(), "the user's");
   EXPECT_EQ(ui_.beeps, 2);  // one a run
