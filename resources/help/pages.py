@@ -6,6 +6,51 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # page: (en title, en paragraphs, nl title, nl paragraphs)
 PAGES = {
+"continuous_beam_wizard.html": (
+ "Wizard continuous beam",
+ ["The wizard builds a continuous beam on supports from the number of spans and their lengths. The frame is written into the job at every change of a length: node 1 at the origin, one beam per span along the X axis, a pinned support at node 1 and rollers at every other node, all beam ends rigid.",
+  "\"Equal ^\" copies the first length to every span. The buttons for beam properties and beam loads become available once every span is longer than 0. \"Number Base loads\" and \"Number Load combinations\" open the load-case windows; \"BASE load:\" chooses the case whose loads are entered next.",
+  "OK keeps the frame and marks coordinates, beam positions and supports as entered. Closing the window otherwise asks for confirmation; the generated frame stays in the job."],
+ "Wizard doorgaande ligger",
+ ["De wizard maakt een doorgaande ligger op steunpunten uit het aantal overspanningen en hun lengtes. Bij elke wijziging van een lengte wordt de constructie in de berekening geschreven: knoop 1 in de oorsprong, een staaf per overspanning langs de X-as, een scharnierende oplegging in knoop 1 en rollen in alle andere knopen, alle staafeinden star.",
+  "\"Gelijk ^\" neemt de eerste lengte over voor alle overspanningen. De knoppen voor staafeigenschappen en staafbelastingen worden beschikbaar zodra elke overspanning langer is dan 0. \"Aantal basisbelastingen\" en \"Aantal belastingcombinaties\" openen de vensters van de belastinggevallen; \"BASIS belasting:\" kiest het geval waarvan de belastingen daarna worden ingevoerd.",
+  "OK bewaart de constructie en markeert coördinaten, staafligging en opleggingen als ingevoerd. Op een andere manier sluiten vraagt om bevestiging; de gegenereerde constructie blijft in de berekening."]),
+"spring_beam_wizard.html": (
+ "Wizard spring supported beam",
+ ["The wizard builds a continuous beam on an elastic foundation: spans, their lengths and a subgrade stiffness per span. Only node 1 is held, horizontally; the foundation carries the beam along its whole length.",
+  "\"Equal ^\" under a column copies its first value to every span. \"Nodal loads\" and \"Nodal springs\" open the windows for nodal loads and for spring-supported nodes, which then starts with every node of the beam.",
+  "OK keeps the frame; the other buttons work as in the continuous-beam wizard."],
+ "Wizard verend ondersteunde ligger",
+ ["De wizard maakt een doorgaande ligger op een verende bedding: overspanningen, hun lengtes en een beddingsconstante per overspanning. Alleen knoop 1 is vastgehouden, horizontaal; de bedding draagt de ligger over zijn hele lengte.",
+  "\"Gelijk ^\" onder een kolom neemt de eerste waarde over voor alle overspanningen. \"Knoopbelastingen\" en \"Verende knopen\" openen de vensters voor knoopbelastingen en verend ondersteunde knopen, dat dan begint met alle knopen van de ligger.",
+  "OK bewaart de constructie; de andere knoppen werken als in de wizard doorgaande ligger."]),
+"grillage_wizard.html": (
+ "Wizard beam grillage",
+ ["The wizard builds a flat 3D grillage in the X-Y plane from the spans in X and in Y. Every border node is held vertically; node 1 is also held in X and Y, the last node of the first row in Y and the last node in X, so that the grillage cannot move in its plane.",
+  "The buttons for beam properties, beam loads, the picture of the geometry and nodal loads become available once every span of both directions is longer than 0; each first generates the grillage from the grids.",
+  "The wizard works in a 3D job only."],
+ "Wizard balkrooster",
+ ["De wizard maakt een vlak 3D-balkrooster in het X-Y-vlak uit de overspanningen in X en in Y. Elke randknoop is verticaal vastgehouden; knoop 1 ook in X en Y, de laatste knoop van de eerste rij in Y en de laatste knoop in X, zodat het rooster niet in zijn vlak kan bewegen.",
+  "De knoppen voor staafeigenschappen, staafbelastingen, het plaatje van de geometrie en knoopbelastingen worden beschikbaar zodra elke overspanning in beide richtingen langer is dan 0; elke knop genereert eerst het rooster uit de tabellen.",
+  "De wizard werkt alleen in een 3D-berekening."]),
+"portal_generator_3d.html": (
+ "3D generation via 2D portals",
+ ["A portal drawn in the 2D window is repeated a number of times at a fixed distance along X, Y or Z. Fixed feet stay fixed in all six directions, pinned feet in the three translations; other supports are not carried over. Nodes marked as coupled in the 2D window are joined to the same node of the next portal by connecting beams.",
+  "\"Open 2D portal\" opens the 2D window for the portal; when it closes the beam properties of the portal and the connecting beams are entered. \"Generation\" builds the portals from the start node and start beam given; the next start values are proposed, so that further generations append to the frame.",
+  "Closing the window before a drawn portal was generated gives the job its 3D frame back."],
+ "3D-generatie via 2D-portalen",
+ ["Een in het 2D-venster getekend portaal wordt een aantal keren op een vaste afstand herhaald langs X, Y of Z. Ingeklemde voeten blijven in alle zes richtingen vast, scharnierende voeten in de drie translaties; andere opleggingen worden niet overgenomen. Knopen die in het 2D-venster als gekoppeld zijn gemarkeerd, worden met koppelstaven verbonden met dezelfde knoop van het volgende portaal.",
+  "\"2D-portaal openen\" opent het 2D-venster voor het portaal; als het sluit worden de staafeigenschappen van het portaal en de koppelstaven ingevoerd. \"Generatie\" maakt de portalen vanaf de opgegeven startknoop en startstaaf; de volgende startwaarden worden voorgesteld, zodat volgende generaties aan de constructie worden toegevoegd.",
+  "Het venster sluiten voordat een getekend portaal is gegenereerd, geeft de berekening haar 3D-constructie terug."]),
+"plane_drawing_tool_3d.html": (
+ "Draw in 2D; copy to 3D",
+ ["A plane part drawn in the X-Y plane of the 2D window is placed into the 3D frame: first rotated about the X, then the Y, then the Z axis through the origin, then moved by the translations. Each placed part is a generation with a number.",
+  "\"Copy to 3D\" places the last generation again at the place now entered; the same place as the last one is refused. \"Change\" moves a generation to the place entered; \"Remove generation number\" takes a generation out and renumbers the later nodes and beams. Nodes that land on the same place are asked about and never merged.",
+  "The frame of the job is kept: the first placement numbers its nodes and beams after it, and closing the tool with a drawing not yet placed gives the job its frame back."],
+ "Tekenen in 2D; kopiëren naar 3D",
+ ["Een in het X-Y-vlak van het 2D-venster getekend vlak deel wordt in de 3D-constructie geplaatst: eerst gedraaid om de X-, dan de Y-, dan de Z-as door de oorsprong, daarna verschoven met de translaties. Elk geplaatst deel is een generatie met een nummer.",
+  "\"Kopiëren naar 3D\" plaatst de laatste generatie nog eens op de nu ingevoerde plaats; dezelfde plaats als de vorige wordt geweigerd. \"Wijzigen\" verplaatst een generatie naar de ingevoerde plaats; \"Generatienummer verwijderen\" haalt een generatie weg en nummert de latere knopen en staven opnieuw. Knopen die op dezelfde plaats komen, worden gemeld en nooit samengevoegd.",
+  "De constructie van de berekening blijft behouden: de eerste plaatsing nummert haar knopen en staven daarna, en het venster sluiten met een nog niet geplaatste tekening geeft de berekening haar constructie terug."]),
 "mobile_loads.html": (
  'Generation of mobile beam loads',
  ['A load system of up to 10 point loads, each with a relative place (0 or more) and a value, moves over the checked beams. Click the check column of a beam to let the system cross it and type the number of places on that beam (at least 2); the places are equally spaced from node I to node J.', 'Generate makes one new BASE load case per place, numbered after the cases that existed when the window opened; existing cases and load combinations are not changed. Loads next to a beam end are placed a thousandth of the beam length inside it, and a load beyond the beam is left out. With "Partly moving along checked connected beams" the part of the system past the end of a beam continues on the checked beams that start or end at that node; every further beam there gives one extra case.', 'In a 2D job the loads act at the angle given, relative to the global axes; in a 3D job they act in the chosen global direction. Close keeps the generated cases, Cancel removes them again.'],

@@ -27,6 +27,7 @@
 #include "input2d/ui/support_windows_2d.h"
 #include "input2d/ui/tyings_window.h"
 #include "input3d/ui/input_windows_3d.h"
+#include "input3d/ui/plane_drawing_window_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/ui/earthquake_windows.h"
 #include "loadcases/ui/load_case_windows.h"
@@ -79,6 +80,8 @@
 #include "view3d/ui/window_3d.h"
 #include "view3d/ui/window_3d_picture_source.h"
 #include "wizards/ui/example_choice_window.h"
+#include "wizards/ui/portal_generator_window.h"
+#include "wizards/ui/wizard_windows.h"
 
 namespace {
 
@@ -241,6 +244,9 @@ int main(int argc, char* argv[]) {
     quorv::InstallUnitsWindow(window, job, state, ui);
     quorv::InstallHelpWindow(window);
     quorv::InstallExampleCommands(window, job, state, ui);
+    quorv::InstallWizardWindows(window, job, state, ui);
+    quorv::InstallPortalGenerator3D(window, job, state, ui);
+    quorv::InstallPlaneDrawingTool3D(window, job, state, ui);
     quorv::InstallSettingsCommands(window, ui);
     quorv::InstallInformationWindows(window, state, ui);
     quorv::InstallSettingsWindows(window, job, ui);

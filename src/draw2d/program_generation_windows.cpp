@@ -19,6 +19,36 @@ void SetProgramGenerationWindows(ProgramGenerationWindows2D* windows) {
   programWindows = windows;
 }
 
+GenerationToolHooks& ProgramGenerationTools() {
+  static GenerationToolHooks hooks;
+  return hooks;
+}
+
+bool ProgramGenerationWindows2D::PortalGeneratorOpen() const {
+  return ProgramGenerationTools().PortalOpen();
+}
+
+bool ProgramGenerationWindows2D::PlaneDrawingToolOpen() const {
+  return ProgramGenerationTools().PlaneOpen();
+}
+
+int ProgramGenerationWindows2D::GenerationDirection() const {
+  const GenerationToolHooks& h = ProgramGenerationTools();
+  return h.direction ? h.direction() : 2;
+}
+
+void ProgramGenerationWindows2D::ReleaseGenerator() {
+  const GenerationToolHooks& h = ProgramGenerationTools();
+  if (h.PortalOpen() && h.portal.release)
+    h.portal.release();
+  else if (h.PlaneOpen() && h.plane.release)
+    h.plane.release();
+}
+
+void ProgramGenerationWindows2D::SetBeamPropertiesPortalBox(bool ticked) {
+  if (const auto& box = ProgramGenerationTools().setBeamPropertiesPortalBox) box(ticked);
+}
+
 ProgramGenerationWindows2D::ProgramGenerationWindows2D(ProgramState& state,
                                                        GeometrySession& session, UserInterface& ui,
                                                        std::function<void()> updateUnitsCaptions)

@@ -39,9 +39,15 @@ void WarningBeep(UserInterface& ui) {
   if (AppSettings().SoundOnWarnings) ui.Beep();
 }
 
-LoadWizards& ProgramLoadWizards() {
-  static LoadWizards none;
-  return none;
+namespace {
+LoadWizards noWizards;
+LoadWizards* programWizards = &noWizards;
+}  // namespace
+
+LoadWizards& ProgramLoadWizards() { return *programWizards; }
+
+void SetProgramLoadWizards(LoadWizards* wizards) {
+  programWizards = wizards != nullptr ? wizards : &noWizards;
 }
 
 std::string WithExtension(const std::string& chosen, const std::string& extension) {

@@ -96,7 +96,8 @@ class LoadWizards {
   virtual int ChosenCaseOfSpringBeamWizard() { return 0; }
 };
 
-// The program's wizards; nothing is open until the wizards land.
+// The program's wizards: "none open" until their room installs its own.
 LoadWizards& ProgramLoadWizards();
+void SetProgramLoadWizards(LoadWizards* wizards);  // null: none open
 
 }  // namespace quorv

@@ -89,7 +89,12 @@ namespace quorv {
   X(MobileLoads2D, 5000, "mobile_loads.html")                     \
   X(MobileLoads3D, 5010, "mobile_loads.html")                     \
   X(About, 1000, "about.html")                                    \
-  X(HowItWorks, 9901, "how_it_works.html")
+  X(HowItWorks, 9901, "how_it_works.html")                      \
+  X(ContinuousBeamWizard, 3013, "continuous_beam_wizard.html")    \
+  X(SpringBeamWizard, 3014, "spring_beam_wizard.html")            \
+  X(GrillageWizard, 3015, "grillage_wizard.html")                 \
+  X(PortalGenerator3D, 3950, "portal_generator_3d.html")          \
+  X(PlaneDrawingTool3D, 9736, "plane_drawing_tool_3d.html")
 
 enum class HelpTopic : int {
 #define QUORV_HELP_TOPIC_ENUM(name, number, page) name = number,

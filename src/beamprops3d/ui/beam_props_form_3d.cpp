@@ -37,6 +37,7 @@
 #include "host/view3d_link.h"
 #include "host/window_host.h"
 #include "jobfile/spreadsheet_link.h"
+#include "loadcases/load_case_services.h"
 #include "loads3d/ui/row_drag_grid_view_3d.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -120,7 +121,7 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   model_ = std::make_unique<BeamPropsWindow3D>(
       job, state,
       BeamPropsLinks3D{ui, View3D(), &link, [h] { return h->PortalToolOpen() || h->PlaneToolOpen(); },
-                       [] { return false; },
+                       [] { return ProgramLoadWizards().GrillageWizardOpen(); },
                        // The portal file of the open tool is written again with
                        // the properties just confirmed.
                        [&job] {

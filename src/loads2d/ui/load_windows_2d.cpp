@@ -635,6 +635,16 @@ void InstallLoadWindows2D(WindowHost& main, Job& job, ProgramState& state, UserI
       context->host.PlaceChildWindow(w);
       CloseOtherInputWindows(context->host, context->ui, w);
     });
+  // The beam wizards open the distributed-load window by itself.
+  main.RegisterWindowCommand(
+      "TForm26",
+      [context] {
+        if (Form26) return;
+        auto* w = new TForm26(*context, nullptr);
+        Form26 = w;
+        PlaceInMainWindow(context->host, w);
+      },
+      [] { return !Form26.isNull(); }, [] { if (Form26) CloseWindowFrame(Form26); });
   main.RegisterItemCommand("Knoopbelastingen1", JobKinds::Only2D, [context, menuContext, &job] {
       if (!job.Is2D()) return;  // the 3D nodal-load window comes with the 3D load windows
       LoadMenuContext mc = menuContext();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "grids/ui/child_window.h"
+#include "loadcases/load_case_services.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "model/ui/window_placement.h"
@@ -94,11 +95,24 @@ void InstallExampleCommands(MainWindow& main, Job& job, ProgramState& state, Use
     const std::string className = wizard;
     main.RegisterItemCommand(item, JobKinds::Both, [owner, className] {
       if (!owner) return;
+      // The grillage is a 3D frame: in a 2D job its window only refuses.
+      if (className == "TWizardBalkrooster" && owner->Shell().job.Is2D()) {
+        owner->Commands().OpenWindow(className);
+        return;
+      }
       RunWizardCommand(
           owner->Shell(), [owner, className] { return owner->Commands().WindowOpen(className); },
-          [owner, className] { owner->Commands().OpenWindow(className); });
+          [owner, className] {
+            // Every wizard starts on a new job, without asking.
+            try {
+              NieuwProbleem(owner->Shell(), false);
+            } catch (...) {
+            }
+            owner->Commands().OpenWindow(className);
+          });
     });
   }
+  main.Commands().grillageWizardOpen = [] { return ProgramLoadWizards().GrillageWizardOpen(); };
   (void)state;
   (void)ui;
 }

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "draw2d/program_generation_windows.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "model/program_state.h"
 #include "shell/ui/main_window.h"
@@ -93,6 +94,14 @@ void MainWindowInputHost::SetGeometryPanelWidth(std::string_view name, int width
 
 void MainWindowInputHost::ResetGeometryZoom() {
   if (Form43) Form43->ResetZoom2D();
+}
+
+bool MainWindowInputHost::PortalToolOpen() {
+  return ProgramGenerationTools().PortalOpen();
+}
+
+bool MainWindowInputHost::PlaneToolOpen() {
+  return ProgramGenerationTools().PlaneOpen();
 }
 
 }  // namespace quorv

@@ -14,8 +14,8 @@ struct ProgramState;
 
 // The host of the program: the main window's items, child windows and
 // commands, and the 2D geometry window Form43 with its support tools. The 3D
-// window is reached through the View3DLink; no 3D drawing tool exists yet:
-// they count as closed (the interface's defaults).
+// window is reached through the View3DLink, the two 3D drawing tools through
+// their hooks.
 class MainWindowInputHost : public QObject, public InputWindowHost {
   Q_OBJECT
 
@@ -40,6 +40,8 @@ class MainWindowInputHost : public QObject, public InputWindowHost {
   void SetGeometryControlEnabled(std::string_view name, bool enabled) override;
   void SetGeometryPanelWidth(std::string_view name, int width) override;
   void ResetGeometryZoom() override;
+  bool PortalToolOpen() override;
+  bool PlaneToolOpen() override;
 
  private:
   // One paint of the geometry window with `on` set and `number` marked.

@@ -41,7 +41,9 @@
 #include "draw2d/plot_mapping.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "draw2d/program_generation_windows.h"
 #include "draw2d/screen_paint.h"
+#include "loadcases/load_case_services.h"
 #include "grids/ui/child_window.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
@@ -1529,6 +1531,20 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
   services.nodeCountChanged = [links = services.clickLinks] {
     if (links->nodeCountChanged) links->nodeCountChanged();
   };
+  // The two plane-frame tools, through the hooks their room fills.
+  services.generationWindowOpen = [] {
+    return ProgramGenerationTools().PortalOpen();
+  };
+  services.drawIn2DToolOpen = [] {
+    return ProgramGenerationTools().PlaneOpen();
+  };
+  services.openGenerationWindow = [] {
+    if (const auto& open = ProgramGenerationTools().openPortalGenerator) open();
+  };
+  services.openDrawIn2DTool = [](QWidget* owner) {
+    if (const auto& open = ProgramGenerationTools().openPlaneTool) open(owner);
+  };
+  services.grillageWizardOpen = [] { return ProgramLoadWizards().GrillageWizardOpen(); };
   programServices = std::make_unique<Window3DServices>(services);
   for (std::string_view name : {"plotGeometrie1", "ToolButton7"}) {
     main.RegisterItemCommand(std::string(name), JobKinds::Only3D, [&job, &state] {

@@ -1,0 +1,292 @@
+#include "wizards/ui/portal_generator_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "draw2d/geometry_session.h"
+#include "draw2d/program_generation_windows.h"
+#include "grids/node_input_rules.h"
+#include "grids/ui/child_window.h"
+#include "host/input_window_host.h"
+#include "host/shell_window.h"
+#include "host/view3d_link.h"
+#include "host/window_host.h"
+#include "model/help_service.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/program_state.h"
+#include "model/qt_text.h"
+#include "model/range_lists.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/user_interface.h"
+#include "wizards/beam_wizards.h"
+
+namespace quorv {
+
+QPointer<TForm113> Form113;
+
+namespace {
+
+QString PortalText(int n) { return Q(Text(n)); }
+
+// Closes the geometry window, then runs `then` once its close is through.
+void AfterGeometryWindowClosed(InputWindowHost& host, QObject* context, std::function<void()> then) {
+  if (host.GeometryWindowOpen()) host.CloseGeometryWindow();
+  QTimer::singleShot(0, context, std::move(then));
+}
+
+}  // namespace
+
+TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent), c_(c) {
+  setObjectName("Form113");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(PortalText(3137));
+  Form113 = this;
+  LockGeometryButtons3D(true);
+  // The store takes the job's frame, unless the job holds a drawing.
+  if (!c_.store.JobHoldsDrawing) FillGenerationStore(c_.store, c_.job);
+  c_.session.PortalFileName.clear();
+
+  const std::string unit = " " + BracketedLengthUnit(c_.job.UnitSystem);
+  const QString labels[5] = {PortalText(3141), PortalText(3142) + Q(unit),
+                             PortalText(3143) + Q(unit), PortalText(3144) + " [-]",
+                             PortalText(3145) + " [-]"};
+  auto* layout = new QGridLayout(this);
+  auto* drawLabel = new QLabel(PortalText(3138), this);
+  drawLabel->setObjectName("Label2");
+  layout->addWidget(drawLabel, 0, 0, 1, 2);
+  open_ = new QPushButton(PortalText(3139), this);
+  open_->setObjectName("BitBtn1");
+  layout->addWidget(open_, 1, 0, 1, 2);
+  auto* genLabel = new QLabel(PortalText(3140), this);
+  genLabel->setObjectName("Label3");
+  layout->addWidget(genLabel, 2, 0, 1, 2);
+  for (int k = 0; k < 5; ++k) {
+    edits_[k] = new QLineEdit(this);
+    edits_[k]->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
+    layout->addWidget(new QLabel(labels[k], this), 3 + k, 0);
+    layout->addWidget(edits_[k], 3 + k, 1);
+    connect(edits_[k], &QLineEdit::textEdited, this, [box = edits_[k]](const QString& t) {
+      std::string kept = t.toStdString();
+      FilterRealChars(kept);
+      if (kept != t.toStdString()) box->setText(QString::fromStdString(kept));
+    });
+  }
+  auto* group = new QGroupBox(PortalText(1130), this);
+  group->setObjectName("RadioGroup1");
+  auto* groupLayout = new QVBoxLayout(group);
+  for (int k = 0; k < 3; ++k) {
+    directions_[k] = new QRadioButton(PortalText(3146 + k), group);
+    groupLayout->addWidget(directions_[k]);
+    connect(directions_[k], &QRadioButton::clicked, this, [this] { RadioGroup1Click(); });
+  }
+  directions_[0]->setChecked(true);
+  layout->addWidget(group, 8, 0, 1, 2);
+  reversedZ_ = new QCheckBox(PortalText(3149), this);
+  reversedZ_->setObjectName("CheckBox1");
+  layout->addWidget(reversedZ_, 9, 0, 1, 2);
+  generate_ = new QPushButton(PortalText(429), this);
+  generate_->setObjectName("BitBtn2");
+  generate_->setEnabled(false);
+  auto* closeButton = new QPushButton(PortalText(364), this);
+  closeButton->setObjectName("BitBtn3");
+  auto* help = new QPushButton(PortalText(363), this);
+  help->setObjectName("BitBtn4");
+  layout->addWidget(generate_, 10, 0);
+  layout->addWidget(closeButton, 10, 1);
+  layout->addWidget(help, 11, 1);
+
+  edits_[0]->setText(QString::fromStdString(FormatInt(2, 3)));
+  edits_[1]->setText(QString::fromStdString(FormatFixed(10.0, 8, 3)));
+  edits_[2]->setText(QString::fromStdString(FormatFixed(0.0, 8, 3)));
+  const bool open3D = View3D().IsOpen();
+  ShowStart(open3D ? c_.store.NodeCount + 1 : 1, open3D ? c_.store.BeamCount + 1 : 1);
+
+  connect(open_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(generate_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(closeButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(reversedZ_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PortalGeneratorHelp); });
+}
+
+TForm113::~TForm113() {
+  if (Form113 == this) Form113 = nullptr;
+}
+
+void TForm113::ShowStart(int node, int beam) {
+  edits_[3]->setText(QString::fromStdString(FormatInt(node, 3)));
+  edits_[4]->setText(QString::fromStdString(FormatInt(beam, 3)));
+}
+
+int TForm113::Direction() const {
+  for (int k = 0; k < 3; ++k)
+    if (directions_[k]->isChecked()) return k;
+  return 0;
+}
+
+void TForm113::LockGeometryButtons3D(bool locked) {
+  if (!View3D().IsOpen()) return;
+  for (const char* b : {"SpeedButton1", "SpeedButton3", "SpeedButton4"})
+    View3D().SetButtonEnabled(b, !locked);
+}
+
+PortalGenerationInput TForm113::ReadBoxes() const {
+  PortalGenerationInput in;
+  in.Count = WizardCount(edits_[0]->text().trimmed().toStdString());
+  in.Distance = WizardReal(edits_[1]->text().trimmed().toStdString());
+  in.Start = WizardReal(edits_[2]->text().trimmed().toStdString());
+  in.StartNode = WizardCount(edits_[3]->text().trimmed().toStdString());
+  in.StartBeam = WizardCount(edits_[4]->text().trimmed().toStdString());
+  in.Direction = Direction();
+  return in;
+}
+
+void TForm113::BitBtn1Click() {
+  portalInputMode_ = true;
+  BeginGenerationDrawing(c_.store, c_.job);
+  c_.session.PortalGenerationActive = true;
+  QPointer<TForm113> self(this);
+  AfterGeometryWindowClosed(c_.host, this, [self] {
+    if (self) self->c_.host.OpenGeometryWindow();
+  });
+}
+
+void TForm113::FormActivate() { open_->setEnabled(!generate_->isEnabled()); }
+
+bool TForm113::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(e);
+}
+
+void TForm113::RadioGroup1Click() {
+  if (c_.host.GeometryWindowOpen()) c_.host.CloseGeometryWindow();
+}
+
+void TForm113::CheckBox1Click() {
+  c_.state.Display.AxisNormalDirection[2] = !reversedZ_->isChecked();
+  if (View3D().IsOpen()) {
+    c_.state.Plot3D.RefitView = true;
+    View3D().Repaint();
+  }
+}
+
+void TForm113::ReleaseGenerator() {
+  generate_->setEnabled(true);
+  open_->setEnabled(false);
+  activateWindow();
+  setFocus();
+}
+
+void TForm113::BitBtn2Click() {
+  if (c_.host.GeometryWindowOpen()) c_.host.CloseGeometryWindow();
+  const PortalGenerationInput in = ReadBoxes();
+  if (!View3D().IsOpen()) {
+    LockGeometryButtons3D(true);
+    return;
+  }
+  c_.state.Display.AxisNormalDirection[2] = !reversedZ_->isChecked();
+  c_.state.Plot3D.RefitView = true;
+  const PortalGenerationResult r = GeneratePortals(
+      c_.job, c_.store, c_.session.PortalCoupledNodes, c_.session.PortalCoupledNodeCount, in);
+  if (r.Outcome != PortalOutcome::Generated) {
+    if (AppSettings().SoundOnWarnings) c_.ui.Beep();
+    c_.ui.Show(MessageKind::Error, r.TextNo, Text(r.TextNo));
+    LockGeometryButtons3D(true);
+    return;
+  }
+  ShowStart(r.NextNode, r.NextBeam);
+  c_.state.Display.CoordinatesEntered = true;
+  c_.state.JobSaved = false;
+  c_.session.PortalGenerationActive = false;
+  portalInputMode_ = false;
+  View3D().Recreate();
+  generate_->setEnabled(false);
+  open_->setEnabled(true);
+  c_.host.Items().SetItemChecked("Coordinaten", true);
+  c_.host.Items().SetItemChecked("Liggingstaven", true);
+  View3D().SetNewNodeCaption(Text(3150) + std::to_string(c_.job.NodeCount + 1));
+  c_.state.Display.ViewDirectionChanged = true;
+  c_.state.Display.AxisNormalDirection[2] = false;
+  SettingsStore& store = AppSettingsStore();
+  if (store.RegistryUsable) WriteAxisNormalDirection3Setting(store, false);
+  LockGeometryButtons3D(true);
+}
+
+void TForm113::BitBtn3Click() {
+  portalInputMode_ = false;
+  View3D().SetButtonEnabled("SpeedButton25", true);
+  if (c_.host.GeometryWindowOpen()) c_.host.CloseGeometryWindow();
+  close();
+}
+
+void TForm113::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    try {
+      if (Form113 == this) Form113 = nullptr;
+      // A portal drawn but never generated: the job gets its frame back.
+      EndGenerationSession(c_.job, c_.store);
+      c_.session.PortalGenerationActive = false;
+      portalInputMode_ = false;
+      LockGeometryButtons3D(false);
+      c_.host.Items().SetItemEnabled("InvoerControle", true);
+      if (View3D().IsOpen()) View3D().Recreate();
+    } catch (...) {
+    }
+  }
+  event->accept();
+}
+
+// ---- Opening and installing ---------------------------------------------------------
+
+namespace {
+std::unique_ptr<PortalGeneratorContext> portalContext;
+std::function<void(QWidget*)> portalPlacer;
+}  // namespace
+
+TForm113* OpenPortalGenerator3D(const PortalGeneratorContext& c,
+                                const std::function<void(QWidget*)>& place) {
+  if (Form113) CloseChildNow(Form113.data());
+  c.host.Items().SetItemEnabled("Staafeigenschappen1", true);
+  auto* w = new TForm113(c);
+  PlaceChildOrShow(place, w);
+  return w;
+}
+
+void OpenPortalGenerator3D() {
+  if (portalContext) OpenPortalGenerator3D(*portalContext, portalPlacer);
+}
+
+void InstallPortalGenerator3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
+  portalContext = std::make_unique<PortalGeneratorContext>(PortalGeneratorContext{
+      job, state, ui, main.InputHost(), AppGenerationStore3D(), AppGeometrySession()});
+  WindowHost* m = &main;
+  portalPlacer = [m](QWidget* w) { m->PlaceChildWindow(w); };
+  GenerationToolHooks& hooks = ProgramGenerationTools();
+  hooks.portal.open = [] { return !Form113.isNull(); };
+  hooks.portal.release = [] {
+    if (Form113) Form113->ReleaseGenerator();
+  };
+  hooks.direction = [] { return Form113 ? Form113->Direction() : 2; };
+  hooks.openPortalGenerator = [] { OpenPortalGenerator3D(); };
+  hooks.setBeamPropertiesPortalBox = [m](bool) {
+    if (!m->WindowOpen("TForm97")) m->InputHost().RunMenuCommand("Staafeigenschappen1");
+  };
+  QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
+    portalContext.reset();
+    portalPlacer = {};
+    ProgramGenerationTools().portal = {};
+  });
+}
+
+}  // namespace quorv

@@ -1,0 +1,150 @@
+// The structure wizards as child windows of the main window: the
+// continuous-beam and spring-supported beam wizards (one window, two
+// layouts) and the grillage wizard. Every edit regenerates the frame in the
+// job (wizards/beam_wizards.h); the buttons lead through the ordinary input
+// windows.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "grids/input_grid.h"
+#include "grids/ui/input_window.h"
+#include "wizards/beam_wizards.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace quorv {
+
+class InputGridView;
+class WindowHost;
+
+// Help contexts of the wizards.
+inline constexpr int ContinuousBeamWizardHelp = 3013;
+inline constexpr int SpringBeamWizardHelp = 3014;
+inline constexpr int GrillageWizardHelp = 3015;
+
+// What the wizards reach beyond the input host: another room's window by its
+// class name ("TForm26"), whether one is open, closing it.
+struct WizardWindowLinks {
+  std::function<bool(std::string_view)> openWindow;
+  std::function<bool(std::string_view)> windowOpen;
+  std::function<void(std::string_view)> closeWindow;
+};
+
+// One span grid with its count box: the rows of the spans (from row 2), the
+// number column, the length column and, for the spring wizard, the
+// stiffness column.
+class SpanGrid {
+ public:
+  SpanGrid(int columns) : grid(columns, 3, 1, 2) {}
+  InputGrid grid;
+  InputGridView* view = nullptr;
+  QLineEdit* count = nullptr;
+  QSpinBox* upDown = nullptr;
+  // The values of column `col` of every span row, 0 where not a number.
+  std::vector<double> Column(int col) const;
+  // Rows for `spans` spans, each with its number (3 wide) and the values.
+  void ShowSpans(int spans, const std::vector<std::vector<double>>& columns,
+                 const std::vector<int>& widths);
+};
+
+class BeamWizardWindow : public InputWindow {
+  Q_OBJECT
+
+ public:
+  BeamWizardWindow(BeamWizardKind kind, Job& job, ProgramState& state, UserInterface& ui,
+                   InputWindowHost& host, WizardWindowLinks links, QWidget* parent = nullptr);
+  ~BeamWizardWindow() override;
+
+  BeamWizardKind Kind() const { return kind_; }
+  // The handlers.
+  void Edit1Change();
+  void StringGrid1SetEditText(int col, int row);
+  void Button22Click();  // the lengths equal
+  void Button5Click();   // the stiffnesses equal
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button6Click();
+  void Button7Click();
+  void BitBtn1Click();
+  // The load-case windows' calls.
+  void ShowBaseCaseCount(int count);
+  void ShowCombinationCount(int count);
+  int ChosenCase() const;
+
+  InputGrid& Grid() { return spans_.grid; }
+  QLineEdit* CountEdit() const { return spans_.count; }
+
+ protected:
+  void FormClose() override;
+
+ private:
+  void Generate();
+
+  BeamWizardKind kind_;
+  WizardWindowLinks links_;
+  SpanGrid spans_;
+  int spanCount_ = 1;
+  std::vector<double> lengths_;
+  std::vector<double> stiffness_;
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QComboBox* cases_ = nullptr;
+  std::vector<QPushButton*> inputButtons_;
+};
+
+class GrillageWizardWindow : public InputWindow {
+  Q_OBJECT
+
+ public:
+  GrillageWizardWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                       WizardWindowLinks links, QWidget* parent = nullptr);
+  ~GrillageWizardWindow() override;
+
+  void CountChange(int direction);  // Edit1Change (0) and Edit2Change (1)
+  void LengthEdit(int direction);   // StringGrid1SetEditText and StringGrid2SetEditText
+  void EqualClick(int direction);   // Button22Click and Button5Click
+  // Reads both grids and generates; false when the grids give no frame.
+  bool ReadAndGenerate();
+  void Button3Click();
+  void Button4Click();
+  void Button6Click();
+  void Button7Click();
+  void BitBtn1Click();
+  void ShowBaseCaseCount(int count);
+  void ShowCombinationCount(int count);
+
+  InputGrid& Grid(int direction) { return grids_[direction].grid; }
+  QLineEdit* CountEdit(int direction) const { return grids_[direction].count; }
+
+ protected:
+  void FormClose() override;
+
+ private:
+  WizardWindowLinks links_;
+  SpanGrid grids_[2]{SpanGrid(2), SpanGrid(2)};
+  int counts_[2] = {1, 1};
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  std::vector<QPushButton*> inputButtons_;
+};
+
+extern QPointer<BeamWizardWindow> WizardDoorgaandeLiggers;
+extern QPointer<BeamWizardWindow> WizardVerendOndersteund2D;
+extern QPointer<GrillageWizardWindow> WizardBalkrooster;
+
+// Registers the three wizards under their class names (TWizardDoorgaandeLiggers,
+// TWizardVerendOndersteund2D, TWizardBalkrooster) and makes them known to the
+// load windows and the spring-node window.
+void InstallWizardWindows(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
+
+}  // namespace quorv
