@@ -90,7 +90,7 @@ struct Fixture {
     Spit(dir / "Default.USection", "Steel\r\n\tBox 1\r\n\tBox 2\r\nTimber\r\n\tBeam\r\n");
     std::string data;
     for (const char* d : {"Box 1", "Box 2", "Beam"})
-      data += std::string(d) + "\r\n 7850 2.1E8 0.004 3.5E-5 2.5E-4 2.4E-4 0 0 235 -235\r\n";
+      data += std::string(d) + "\r\n 7850 2.1E8 0.004 3.5E-5 2.5E-4 2.4E-4 235 -235\r\n";
     Spit(dir / "Default.DT2", data);
   }
   int IdOf(UserLibraryWindow& w, const std::string& text) {
@@ -292,7 +292,7 @@ TEST(RatioWindow, FollowsScrollsWithTheListGridAndStoresOnClose) {
   EXPECT_EQ(linked, w);
   EXPECT_EQ(w->windowTitle(), TextQ(351));
   EXPECT_EQ(w->RowCount(), 42);
-  EXPECT_EQ(w->StringGrid1->item(2, 1)->text(), QStringLiteral(" 1.000"));  // 0 raised
+  EXPECT_EQ(w->Model().Grid().Cell(1, 2), " 1.000");  // 0 raised
   EXPECT_EQ(w->UndoButton1->toolTip(), QStringLiteral("Undo (ctrl-Z)"));
   // Directly above the frame, left aligned; it follows a move.
   EXPECT_EQ(w->frameGeometry().bottom() + 1, frame.frameGeometry().top());
