@@ -146,7 +146,11 @@ DesignListSelectionWindow::DesignListSelectionWindow(bool is3D, Job& job, UserIn
   Refresh();
 }
 
-DesignListSelectionWindow::~DesignListSelectionWindow() = default;
+DesignListSelectionWindow::~DesignListSelectionWindow() {
+  // The grid shows the model's cells: it goes before the model does.
+  delete Grid;
+  Grid = nullptr;
+}
 
 void DesignListSelectionWindow::InstallTargets() {
   // The calculators' rows reach the open window of their dimension.
