@@ -16,7 +16,7 @@ namespace design_list_selection {
 std::string E5(double x) { return FormatFloat(x, FloatFmtE5); }
 std::string RatioCell(double x) { return FormatFixed(x, 6, 3); }
 
-std::string_view Trimmed(std::string_view s) {
+std::string_view SelectionTrimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
@@ -301,7 +301,7 @@ bool DesignListSelection::CheckValues(int firstCol, int lastCol) const {
   for (int row = 2; row < sections_ + 2; ++row) {
     if (!Ticked(row)) continue;
     for (int c = firstCol; c <= lastCol; ++c) {
-      const std::string_view cell = Trimmed(grid_.Cell(c, row));
+      const std::string_view cell = SelectionTrimmed(grid_.Cell(c, row));
       double v = 0.0;
       // An empty 3D ratio stands for 1.0.
       if (is3D_ && c >= 12 && cell.empty()) continue;
@@ -331,7 +331,7 @@ void DesignListSelection::WriteEntry(int e, int row, InputGrid& target) {
   ResizeDesignListEc3(d.DesignListEC3Data, n);
   std::array<double, 12> v{};
   for (int c = 2; c <= last; ++c) {
-    const std::string_view cell = Trimmed(grid_.Cell(c, row));
+    const std::string_view cell = SelectionTrimmed(grid_.Cell(c, row));
     double& x = v[static_cast<std::size_t>(c - 2)];
     if (is3D_ && c >= 12 && cell.empty()) x = 1.0;  // an empty ratio stands for 1.0
     else ParseReal(cell, x);
@@ -353,7 +353,7 @@ bool DesignListSelection::Copy(const std::string& startText, DesignListGridLink&
   TOntwerpOptie& d = job_.DesignOption;
   std::int32_t start = 0;
   const std::int32_t highest = std::max(d.DesignListCount, 0) + 1;
-  if (!ParseInt(Trimmed(startText), start) || start < 1 || start > highest) {
+  if (!ParseInt(SelectionTrimmed(startText), start) || start < 1 || start > highest) {
     ui_.Show(MessageKind::Error, 9714, FillText(9714, {std::to_string(highest)}));
     return false;
   }

@@ -40,7 +40,7 @@ std::string UpperExtension(const std::string& path) {
       .toStdString();
 }
 
-std::string LengthUnit(const TUnitSystem& u) {
+std::string LibraryLengthUnit(const TUnitSystem& u) {
   if (u.ISO_units) return (u.UnitNo == 2 || u.UnitNo == 4) ? "mm" : "m";
   switch (u.UnitNo) {
     case 2:
@@ -125,7 +125,7 @@ std::string FormatLibraryValue(double x, LibraryFieldFormat format) {
 }
 
 std::vector<std::string> LibraryFieldLabels(bool is3D, const TUnitSystem& units) {
-  const std::string l = LengthUnit(units);
+  const std::string l = LibraryLengthUnit(units);
   const std::string density = units.ISO_units ? " [kg/m3]" : " [lb/in3]";
   const std::string e = " [" + StressUnit(units) + "]";
   const std::string a = " [" + l + "2]", i = " [" + l + "4]", w = " [" + l + "3]";
