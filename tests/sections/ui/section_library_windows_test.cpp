@@ -20,6 +20,7 @@
 #include <fstream>
 
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/input_window.h"
 #include "host/file_chooser.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
