@@ -63,6 +63,7 @@
 #include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/ui/error_list_window.h"
+#include "sections/ui/design_list_selection_window.h"
 #include "sections/ui/polygon_calculator_window.h"
 #include "sections/ui/section_picker_3d_window.h"
 #include "sections/ui/section_picker_window.h"
@@ -259,6 +260,7 @@ int main(int argc, char* argv[]) {
     // The polygon section calculator's file dialogs.
     quorv::QtFileChooser polygonChooser(ui, &window);
     quorv::InstallPolygonCalculator(window, job, state, quorv::AppSettings(), ui, polygonChooser);
+    quorv::InstallSectionLibraryWindows(job, ui, polygonChooser);
     ui.SetParentWindow(&window);
     // The input checks' findings open the error list beside the job windows.
     quorv::ErrorList errorList(window.mdiArea(), ui);

@@ -16,6 +16,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "sections/polygon_section_links.h"
+#include "sections/section_library_links.h"
 
 namespace quorv {
 
@@ -421,9 +422,20 @@ void GenerationWindow::TakeSection(int index, bool strongAxis) {
   FormActivate();
 }
 
-// The user library and the arbitrary-section calculator have no window yet:
-// their buttons say so and change nothing.
-void GenerationWindow::BitBtn5Click() { ui_.Show(MessageKind::Information, 9024, Text(9024)); }
+void GenerationWindow::BitBtn5Click(QWidget* owner) { OpenUserLibrary(false, owner, ui_); }
+
+void GenerationWindow::TakeLibrarySection(const LibraryTransfer2D& section) {
+  SetDescription(section.description);
+  density = section.density;
+  eModulus = section.eModulus;
+  vi = section.area;
+  vj = section.inertia;
+  above = section.above;
+  under = section.under;
+  tension = section.tension;
+  compression = section.compression;
+  SetValuesFromList();
+}
 
 void GenerationWindow::BitBtn6Click(QWidget* owner) { OpenPropertyCalculator(Metric(), owner, ui_); }
 

@@ -19,6 +19,7 @@ namespace quorv {
 
 struct Job;
 struct Settings;
+struct LibraryTransfer2D;
 class SettingsStore;
 class FileChooser;
 class BeamPropsWindow;
@@ -98,7 +99,8 @@ class GenerationWindow : public SectionPickerSource {
   void SetSelectedSection(int index) override { selectedSectionIndex_ = index; }
 
   // ---- The tools whose windows come later, and the web button ----------------------
-  void BitBtn5Click();  // user library
+  // The user library, opened owned by `owner`.
+  void BitBtn5Click(QWidget* owner = nullptr);
   // The property calculator, opened owned by `owner` (SI units only).
   void BitBtn6Click(QWidget* owner = nullptr);
   // The polygon section calculator, opened owned by `owner`.
@@ -109,6 +111,9 @@ class GenerationWindow : public SectionPickerSource {
   void SetGenerateWithoutEc3Data() { generateWithoutEc3Data_ = true; }
   void SetValuesFromList() { valuesFromList_ = true; }
   void SetPickedInertiaOutOfPlane(double inertia);
+  // A section of the user library's "To generation window": its field
+  // texts, the moduli included, taken as from a list.
+  void TakeLibrarySection(const LibraryTransfer2D& section);
   // A calculated polygon section: area, moment of inertia and moduli as the
   // calculator wrote them, the other principal moment out of the plane,
   // and generation without Eurocode 3 section data.

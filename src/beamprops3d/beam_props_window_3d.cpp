@@ -17,6 +17,7 @@
 #include "model/section_units.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
+#include "sections/section_library_links.h"
 
 namespace quorv {
 
@@ -839,6 +840,15 @@ void BeamPropsWindow3D::TabbedNotebook1Click() {
       if (onPageForced) onPageForced();
     } else {
       if (page_ == Page3Stresses1 && job_.ReinforcementData3D) FillConcreteGrid();
+      // The ratio window of the design list stands above page 4 while the
+      // stresses are calculated and the check is not elastic.
+      const SectionLibraryHooks& sections = SectionLibraryLinks();
+      if (page_ != Page3DesignList) {
+        if (sections.closeRatioWindow) sections.closeRatioWindow();
+      } else if (controls_.stressCalculation && CurrentMode() != Mode3Elastic &&
+                 sections.openRatioWindow && !(sections.ratioWindowOpen && sections.ratioWindowOpen())) {
+        sections.openRatioWindow();
+      }
       if (page_ == Page3Stresses2) {
         controls_.concretePanels = job_.ReinforcementData3D;
         if (job_.ReinforcementData3D) FillGradesGrid();

@@ -17,6 +17,7 @@
 #include "propcalc/calculator_links.h"
 #include "propcalc/item_list.h"
 #include "sections/polygon_section_links.h"
+#include "sections/section_library_links.h"
 
 namespace quorv {
 
@@ -441,10 +442,9 @@ void GenerationWindow3D::TakeSection(int index, bool) {
 
 // ---- The other sources ------------------------------------------------------------------------
 
-// The 3D user library has no window yet: the button says so.
-void GenerationWindow3D::BitBtn5Click() {
+void GenerationWindow3D::BitBtn5Click(QWidget* owner) {
   standardSectionLoaded_ = false;
-  ui_.Show(MessageKind::Information, 9024, Text(9024));
+  OpenUserLibrary(true, owner, ui_);
   steelGradesOffered_ = false;
   FormActivate();
 }

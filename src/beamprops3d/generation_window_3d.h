@@ -132,7 +132,7 @@ class GenerationWindow3D : public SectionPickerSource {
   void TakeSection(int index, bool strongAxis = true) override;
 
   // ---- The other sources -------------------------------------------------------------
-  void BitBtn5Click();                        // user library
+  void BitBtn5Click(QWidget* owner = nullptr);  // user library
   void BitBtn6Click(QWidget* owner = nullptr);  // section calculator (SI jobs only)
   void BitBtn7Click(QWidget* owner = nullptr);  // polygon section calculator
   void BitBtn8Click(WebPageOpener& opener);   // the steel-section web page

@@ -88,6 +88,8 @@ namespace quorv {
   X(EigenmodeAnimation3D, 466, "eigenmode_animation_3d.html")     \
   X(MobileLoads2D, 5000, "mobile_loads.html")                     \
   X(MobileLoads3D, 5010, "mobile_loads.html")                     \
+  X(UserSectionLibrary, 9726, "user_section_library.html")       \
+  X(DesignListSelection, 9727, "design_list_selection.html")     \
   X(About, 1000, "about.html")                                    \
   X(HowItWorks, 9901, "how_it_works.html")                      \
   X(ContinuousBeamWizard, 3013, "continuous_beam_wizard.html")    \

@@ -15,6 +15,7 @@
 #include "host/file_chooser.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
+#include "sections/user_section_library.h"
 
 namespace quorv::generation_window_test {
 namespace {
@@ -458,6 +459,27 @@ TEST(GenerationWindow, Eurocode3DataOfTheChosenSectionByFamily) {
   f.window.BitBtn1Click();
   EXPECT_TRUE(f.job().BeamProps.EC3SectionTypeFlags.IOrH.empty() ||
               !f.job().BeamProps.EC3SectionTypeFlags.IOrH[0]);
+}
+
+TEST(GenerationWindow, UserLibrarySectionFillsTheFieldsAsFromAList) {
+  Fixture f;
+  LibraryTransfer2D s;
+  s.description = std::string(60, 'L');
+  s.density = "  7850.000";
+  s.eModulus = " 2.100E+08";
+  s.area = " 4.00000E-03";
+  s.inertia = " 3.50000E-05";
+  s.above = " 2.50000E-04";
+  s.under = " 2.40000E-04";
+  s.tension = " 2.35000E+02";
+  s.compression = "-2.35000E+02";
+  f.window.TakeLibrarySection(s);
+  EXPECT_EQ(f.window.vi, s.area);
+  EXPECT_EQ(f.window.vj, s.inertia);
+  EXPECT_EQ(f.window.under, s.under);
+  EXPECT_EQ(f.window.compression, s.compression);
+  EXPECT_EQ(f.central.window.SectionDescription, std::string(50, 'L'));
+  EXPECT_TRUE(f.window.ValuesFromList());
 }
 
 TEST(GenerationWindow, ToolButtonsAndTheWebAddress) {

@@ -18,6 +18,7 @@
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
+#include "sections/section_library_links.h"
 
 namespace quorv::beam_props_window_3d_test {
 namespace {
@@ -1235,6 +1236,28 @@ TEST_F(EulerData3DTest, DragEqualAndUndo) {
   e.Redo();
   EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioOut[1], 0.9);
   EXPECT_DOUBLE_EQ(job.Buckling2D.BucklingRatioIn[1], 0.7);
+}
+
+TEST_F(BeamProps3DTest, RatioWindowStandsAbovePageFourUnlessTheCheckIsElastic) {
+  const SectionLibraryHooks saved = SectionLibraryLinks();
+  bool open = false;
+  int openings = 0;
+  SectionLibraryLinks().openRatioWindow = [&] { open = true, ++openings; };
+  SectionLibraryLinks().closeRatioWindow = [&] { open = false; };
+  SectionLibraryLinks().ratioWindowOpen = [&] { return open; };
+  Job j = Beams(2);
+  j.ElasticStressCheck = false;  // the Eurocode 3 check
+  BeamPropsWindow3D& m = Open(std::move(j));
+  m.SelectPageByUser(Page3DesignList);
+  EXPECT_TRUE(open);
+  m.SelectPageByUser(Page3DesignList);
+  EXPECT_EQ(openings, 1);
+  m.SelectPageByUser(Page3Material);
+  EXPECT_FALSE(open);
+  job.ElasticStressCheck = true;
+  m.SelectPageByUser(Page3DesignList);
+  EXPECT_FALSE(open);
+  SectionLibraryLinks() = saved;
 }
 
 }  // namespace

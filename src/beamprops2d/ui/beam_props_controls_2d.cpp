@@ -331,7 +331,8 @@ void TForm12::WirePageControls() {
       v->onExternalDrop = [after, &m](const QByteArray& data, int row) {
         const auto record = DecodeDragRecord2D(data.toStdString());
         if (!record) return;
-        m.DropSectionOnGeneral(row, *record, false);
+        // A section of the user library comes while the library is open.
+        m.DropSectionOnGeneral(row, *record, record->Source == SectionDragSource::UserLibrary);
         after(PageGeneral);
       };
       m.onCalculatorDropDone = [] {

@@ -40,6 +40,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/ui/qt_file_chooser.h"
+#include "sections/section_library_links.h"
 
 namespace quorv {
 
@@ -469,8 +470,16 @@ void TForm12::BuildPages() {
   connect(extraData_, &QPushButton::clicked, this, [this] { model_.BitBtn26Click(); });
   auto* library = NamedButton(design, TextQ(829), "BitBtn21");
   library->setToolTip(TextQ(830));
-  // The section library has no window yet.
-  library->setEnabled(false);
+  connect(library, &QPushButton::clicked, this, [this] { OpenDesignListSelection(false, this, ui_); });
+  // The selection window copies into this window's design list.
+  SectionLibraryHooks& links = SectionLibraryLinks();
+  links.beamProps2D.grid = []() -> InputGrid* { return Form12 ? &Form12->Model().DesignList() : nullptr; };
+  links.beamProps2D.afterCopy = [] {
+    if (!Form12) return;
+    Form12->Model().MaskEdit1Enter();
+    Form12->Grid(PageDesignList)->RefreshAll();
+    Form12->Sync();
+  };
   auto* openList = NamedButton(design, QStringLiteral("..."), "BitBtn23", true);
   openList->setToolTip(TextQ(833));
   auto* saveList = NamedButton(design, TextQ(834), "BitBtn24", true);

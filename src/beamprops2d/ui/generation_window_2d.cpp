@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "beamprops2d/ui/beam_props_links_2d.h"
+#include "sections/section_library_links.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
@@ -159,14 +160,16 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
   connect(Buttons[0], &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(Buttons[1], &QPushButton::clicked, this, [this] { close(); });
   connect(Buttons[3], &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  const auto tool = [this](void (GenerationWindow::*f)()) {
-    return [this, f] {
-      SyncToModel();
-      (model_.*f)();
-      SyncFromModel();
-    };
+  connect(Buttons[4], &QPushButton::clicked, this, [this] {
+    SyncToModel();
+    model_.BitBtn5Click(this);
+    SyncFromModel();
+  });
+  SectionLibraryHooks& library = SectionLibraryLinks();
+  library.generation2DOpen = [] { return !Form14.isNull(); };
+  library.generation2D = [](const LibraryTransfer2D& section) {
+    if (Form14) Form14->TakeLibrarySection(section);
   };
-  connect(Buttons[4], &QPushButton::clicked, this, tool(&GenerationWindow::BitBtn5Click));
   connect(Buttons[5], &QPushButton::clicked, this, [this] {
     SyncToModel();
     model_.BitBtn6Click(this);
@@ -330,6 +333,16 @@ void TForm14::TakePolygonSection(const PolygonGeneration2D& section) {
   SyncToModel();
   model_.TakePolygonSection(section.area, section.inertia, section.above, section.under,
                             section.outOfPlaneInertia);
+  for (std::size_t i : {std::size_t{4}, std::size_t{5}}) {
+    MaskEdits[i]->setVisible(true);
+    FieldLabels[i]->setVisible(true);
+  }
+  SyncFromModel();
+}
+
+void TForm14::TakeLibrarySection(const LibraryTransfer2D& section) {
+  SyncToModel();
+  model_.TakeLibrarySection(section);
   for (std::size_t i : {std::size_t{4}, std::size_t{5}}) {
     MaskEdits[i]->setVisible(true);
     FieldLabels[i]->setVisible(true);

@@ -25,6 +25,7 @@ class UserInterface;
 struct Job;
 
 struct PolygonGeneration2D;
+struct LibraryTransfer2D;
 
 class TForm14 : public QWidget {
   Q_OBJECT
@@ -50,6 +51,8 @@ class TForm14 : public QWidget {
   // An item of the section calculator: its fields, the central window's
   // section name, the modulus fields shown, and the calculator's mark.
   void TakeCalculatorItem(const GenerationItem2D& item);
+  // The user library's "To generation window".
+  void TakeLibrarySection(const LibraryTransfer2D& section);
   // The polygon section calculator's copy.
   void TakePolygonSection(const PolygonGeneration2D& section);
 

@@ -45,6 +45,7 @@
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/qt_file_chooser.h"
+#include "sections/section_library_links.h"
 
 namespace quorv {
 
@@ -152,6 +153,31 @@ TForm97::TForm97(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   CoupleScrolling();
   WatchGridFocus();
   resize(1000, 560);
+  LinkSectionWindows();
+}
+
+void TForm97::LinkSectionWindows() {
+  // The selection window copies into the design list; the ratio window
+  // stands above this window's frame and scrolls with the design-list grid.
+  SectionLibraryHooks& links = SectionLibraryLinks();
+  links.beamProps3D.grid = []() -> InputGrid* { return Form97 ? &Form97->Model().DesignList() : nullptr; };
+  links.beamProps3D.afterCopy = [] {
+    if (!Form97) return;
+    Form97->Model().MaskEdit1Enter();
+    if (auto* grid = Form97->findChild<InputGridView*>(QStringLiteral("StringGrid9"))) grid->RefreshAll();
+    Form97->Sync();
+  };
+  links.beamProps3DFrame = []() -> QWidget* {
+    if (!Form97) return nullptr;
+    auto* frame = qobject_cast<QMdiSubWindow*>(Form97->parentWidget());
+    return frame != nullptr ? static_cast<QWidget*>(frame) : Form97.data();
+  };
+  links.beamProps3DDesignGrid = []() -> QAbstractScrollArea* {
+    return Form97 ? Form97->findChild<InputGridView*>(QStringLiteral("StringGrid9")) : nullptr;
+  };
+  links.setBeamProps3DRatios = [](DesignListRatios3D* ratios) {
+    if (Form97) Form97->Model().Links().ratios = ratios;
+  };
 }
 
 TForm97::~TForm97() {
@@ -359,9 +385,9 @@ void TForm97::BuildPages() {
   countLayout->addWidget(spin);
   countLayout->addWidget(arrowLeft_);
   countLayout->addStretch();
-  // The section library's selection window comes later.
-  QPushButton* library = later(829, "BitBtn21");
+  QPushButton* library = NamedButton(this, TextQ(829), "BitBtn21", true);
   library->setToolTip(TextQ(3058));
+  connect(library, &QPushButton::clicked, this, [this] { OpenDesignListSelection(true, this, ui_); });
   QPushButton* open = NamedButton(this, TextQ(9713), "BitBtn22", true);
   open->setToolTip(TextQ(3059));
   QPushButton* save = NamedButton(this, TextQ(834), "BitBtn23", true);
@@ -574,6 +600,7 @@ void TForm97::FormClose() {
     QWidget* frame = parentWidget() ? parentWidget() : this;
     QSettings place(PlaceFile(), QSettings::IniFormat);
     place.setValue(PlaceKey, frame->geometry());
+    if (const auto& closeRatios = SectionLibraryLinks().closeRatioWindow) closeRatios();
     model_->FormCloseModel();
     host_.Items().SetItemEnabled(MenuItem, true);
     host_.Items().SetItemChecked(MenuItem, true);

@@ -38,6 +38,8 @@ class TForm97 : public InputWindow {
   Q_INVOKABLE void StringGrid2Enter();
   void CalculatePolarInertia(int beam);
   void Sync();
+  // The hooks of the section windows that reach this window.
+  void LinkSectionWindows();
   // "&Open" and "&Save" of the design list.
   void BitBtn22Click();
   void BitBtn23Click();

@@ -31,6 +31,7 @@
 #include "propcalc/item_list.h"
 #include "reports/ui/url_opener.h"
 #include "sections/polygon_section_links.h"
+#include "sections/section_library_links.h"
 
 namespace quorv {
 
@@ -202,7 +203,7 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   connect(Buttons[3], &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   connect(Buttons[4], &QPushButton::clicked, this, [this] {
     SyncToModel();
-    model_.BitBtn5Click();
+    model_.BitBtn5Click(this);
     SyncFromModel();
   });
   connect(Buttons[5], &QPushButton::clicked, this, [this] {
@@ -259,6 +260,14 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   receivers.generation3DOpen = [] { return !Form103.isNull(); };
   receivers.generation3D = [](const GenerationItem3D& item) {
     if (Form103) Form103->TakeCalculatorItem(item);
+  };
+  SectionLibraryHooks& library = SectionLibraryLinks();
+  library.generation3DOpen = [] { return !Form103.isNull(); };
+  library.generation3D = [](const LibraryTransfer3D& s) {
+    if (Form103)
+      Form103->TakeUserLibrarySection({s.description, s.density, s.eModulus, s.poisson, s.area,
+                                       s.ixx, s.iyy, s.izz, s.beta, s.shapeY, s.shapeZ, s.yAbove,
+                                       s.yUnder, s.zAbove, s.zUnder});
   };
   PolygonCopyTargets& polygon = PolygonSectionCopyTargets();
   polygon.generation3DOpen = [] { return !Form103.isNull(); };

@@ -120,7 +120,7 @@ TEST_F(DesignListForm3DTest, OpenImportsATableAndLoadsAList) {
   Open(Beams(3, false));
   window->Notebook()->setCurrentIndex(Page3DesignList);
   Settle();
-  EXPECT_FALSE(Child<QPushButton>(window, "BitBtn21")->isEnabled());  // the library comes later
+  EXPECT_TRUE(Child<QPushButton>(window, "BitBtn21")->isEnabled());  // the selection of sections
   auto* open = Child<QPushButton>(window, "BitBtn22");
   EXPECT_TRUE(open->isEnabled());
   EXPECT_EQ(open->toolTip(), TextQ(3059));
