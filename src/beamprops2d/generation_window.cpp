@@ -3,7 +3,6 @@
 #include "propcalc/calculator_links.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "beamprops2d/beam_props_window.h"
 #include "host/file_chooser.h"
@@ -17,6 +16,7 @@
 #include "model/settings_store.h"
 #include "sections/polygon_section_links.h"
 #include "sections/section_library_links.h"
+#include "sections/section_table_choice.h"
 
 namespace quorv {
 
@@ -362,13 +362,7 @@ void GenerationWindow::WriteEc3(int b) {
 
 bool GenerationWindow::BitBtn4Click(FileChooser& chooser) {
   ec3FromSectionFile_ = true;
-  ReadSectionsDirSetting(store_, settings_);
-  FileDialogRequest request;
-  request.title = Text(1112);
-  request.filter = Text(1113);
-  request.folder = settings_.SectionsDirectory;
-  request.sectionPreview = true;
-  const std::optional<std::string> path = chooser.ChooseOpenFile(request);
+  const std::optional<std::string> path = ChooseSectionTableFile(chooser, store_, settings_, 1112);
   if (!path) return false;
   return LoadSectionTable(*path);
 }
@@ -388,9 +382,7 @@ bool GenerationWindow::LoadSectionTable(const std::string& path) {
   if (f != SectionFamily::Other && !table_->sections.empty()) job_.BeamProps.EC3DataValid = true;
   job_.SteelEModulus = SteelEModulusFor(Metric(), job_.UnitSystem.UnitNo);
   eModulus = FormatFloat(job_.SteelEModulus, kE);
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  WriteSectionsDirSetting(store_, settings_, folder);
+  RememberSectionsFolder(store_, settings_, path);
   return true;
 }
 

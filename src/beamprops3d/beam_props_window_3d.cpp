@@ -543,6 +543,9 @@ void BeamPropsWindow3D::RefillStresses() {
     stresses_.SetCell(2, b + 1, FormatFixed(s.MaxCompression, 10, 3));
   }
   stresses_.EndFill();
+  // A choice box placed before the refill shows what the cell holds now.
+  if (stressList_.visible && stresses_.IsDataCell(stressList_.col, stressList_.row))
+    stressList_.text = stresses_.Cell(stressList_.col, stressList_.row);
 }
 
 void BeamPropsWindow3D::FillConcreteGrid() {
@@ -590,6 +593,8 @@ void BeamPropsWindow3D::FillGradesGrid() {
     g.SetCell(2, b + 1, r[7] == 0.0 ? " 500" : FormatFixed(r[7], 4, 0));
   }
   g.EndFill();
+  if (gradeList_.visible && g.IsDataCell(gradeList_.col, gradeList_.row))
+    gradeList_.text = g.Cell(gradeList_.col, gradeList_.row);
 }
 
 void BeamPropsWindow3D::FillAdjustableGrid() {

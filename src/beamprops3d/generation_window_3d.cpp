@@ -1,7 +1,6 @@
 #include "beamprops3d/generation_window_3d.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <numbers>
 
 #include "beamprops3d/beam_props_window_3d.h"
@@ -18,6 +17,7 @@
 #include "propcalc/item_list.h"
 #include "sections/polygon_section_links.h"
 #include "sections/section_library_links.h"
+#include "sections/section_table_choice.h"
 
 namespace quorv {
 
@@ -381,13 +381,7 @@ void GenerationWindow3D::RefreshCentral() {
 // ---- Standard steel sections ------------------------------------------------------------------
 
 bool GenerationWindow3D::BitBtn4Click(FileChooser& chooser) {
-  ReadSectionsDirSetting(store_, settings_);
-  FileDialogRequest request;
-  request.title = Text(1114);
-  request.filter = Text(1113);
-  request.folder = settings_.SectionsDirectory;
-  request.sectionPreview = true;
-  const std::optional<std::string> path = chooser.ChooseOpenFile(request);
+  const std::optional<std::string> path = ChooseSectionTableFile(chooser, store_, settings_, 1114);
   // A cancelled dialog changes nothing.
   if (!path) return false;
   return LoadSectionTable(*path);
@@ -407,9 +401,7 @@ bool GenerationWindow3D::LoadSectionTable(const std::string& path) {
   const SectionFamily f = table_->family;
   job_.BeamProps.SectionFamilyIH = f == SectionFamily::IOrH;
   if (f != SectionFamily::Other && !table_->sections.empty()) job_.BeamProps.EC3DataValid = true;
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  WriteSectionsDirSetting(store_, settings_, folder);
+  RememberSectionsFolder(store_, settings_, path);
   return true;
 }
 

@@ -22,13 +22,6 @@ std::string AnyText() {
   return s;
 }
 
-constexpr int ValueColumns[EC3DimensionGrids] = {2, 5, 4, 1, 5};
-
-// A radius column is one place wider.
-int WidthOf(int grid, int col) {
-  return (grid == GridIOrH && col == 5) || (grid == GridRectHollow && col == 4) ? 7 : 6;
-}
-
 // Arrays shorter than the entries grow; longer ones keep their tail, which
 // the job file and the other windows may rely on.
 template <typename T>
@@ -37,6 +30,41 @@ void SizeTo(std::vector<T>& v, std::size_t n) {
 }
 
 }  // namespace
+
+int EC3DimensionWidth(int grid, int col) {
+  return (grid == GridIOrH && col == 5) || (grid == GridRectHollow && col == 4) ? 7 : 6;
+}
+
+void WriteEC3TypeHeaders(InputGrid& type) {
+  type.SetCell(1, 0, Text(3751)), type.SetCell(1, 1, Text(3752));
+  type.SetCell(2, 0, Text(3753)), type.SetCell(2, 1, Text(3754));
+  type.SetCell(3, 0, Text(3751)), type.SetCell(3, 1, Text(3755));
+  type.SetCell(4, 0, Text(3756)), type.SetCell(4, 1, Text(3755));
+  type.SetCell(5, 0, "U"), type.SetCell(5, 1, Text(3757));
+}
+
+void WriteEC3DimensionHeaders(const std::array<InputGrid*, EC3DimensionGrids>& grids, bool metric) {
+  const auto unit = [&](const char* symbol) {
+    return std::string(metric ? " [mm]  (" : " [inch] (") + symbol + ")";
+  };
+  InputGrid& rect = *grids[GridRectSolid];
+  rect.SetCell(1, 0, Text(741)), rect.SetCell(1, 1, unit("b"));
+  rect.SetCell(2, 0, Text(3760)), rect.SetCell(2, 1, unit("h"));
+  for (InputGrid* g : {grids[GridIOrH], grids[GridU]}) {
+    g->SetCell(1, 0, Text(741)), g->SetCell(1, 1, unit("b"));
+    g->SetCell(2, 0, Text(3760)), g->SetCell(2, 1, unit("h"));
+    g->SetCell(3, 0, Text(3761)), g->SetCell(3, 1, unit("tw"));
+    g->SetCell(4, 0, Text(3762)), g->SetCell(4, 1, unit("tf"));
+    g->SetCell(5, 0, Text(3763)), g->SetCell(5, 1, unit("r"));
+  }
+  InputGrid& rhs = *grids[GridRectHollow];
+  rhs.SetCell(1, 0, Text(741)), rhs.SetCell(1, 1, unit("b"));
+  rhs.SetCell(2, 0, Text(3760)), rhs.SetCell(2, 1, unit("h"));
+  rhs.SetCell(3, 0, Text(3769)), rhs.SetCell(3, 1, unit("t"));
+  rhs.SetCell(4, 0, Text(3763)), rhs.SetCell(4, 1, unit("r"));
+  InputGrid& chs = *grids[GridCircular];
+  chs.SetCell(1, 0, Text(3769)), chs.SetCell(1, 1, unit("t"));
+}
 
 Eurocode3ExtraDataModel::Eurocode3ExtraDataModel(Job& job, UserInterface& ui, bool designList)
     : job_(job),
@@ -57,7 +85,7 @@ Eurocode3ExtraDataModel::Eurocode3ExtraDataModel(Job& job, UserInterface& ui, bo
   controls_.threeD = threeD_;
   const std::string any = AnyText();
   for (int g = 0; g < EC3DimensionGrids; ++g)
-    for (int c = 1; c <= ValueColumns[g]; ++c) Grid(g).SetColumnFilter(c, any);
+    for (int c = 1; c <= EC3ValueColumns[g]; ++c) Grid(g).SetColumnFilter(c, any);
   if (threeD_ && !designList_) {
     u_.SetColumnFilter(6, any);
     u_.SetColumnFilter(7, any);
@@ -120,26 +148,14 @@ std::vector<bool>* Eurocode3ExtraDataModel::StrongFlag(int grid) {
 }
 
 std::vector<std::vector<double>*> Eurocode3ExtraDataModel::Dimensions(int grid) {
-  if (designList_) {
-    TDesignListEC3Data& d = job_.DesignOption.DesignListEC3Data;
-    switch (grid) {
-      case GridRectSolid: return {&d.RectWidth, &d.RectHeight};
-      case GridIOrH: return {&d.IWidth, &d.IHeight, &d.IWebThickness, &d.IFlangeThickness, &d.IRootRadius};
-      case GridRectHollow: return {&d.RHSWidth, &d.RHSHeight, &d.RHSThickness, &d.RHSRadius};
-      case GridCircular: return {&d.CHSThickness};
-      default: return {&d.U1, &d.U2, &d.U3, &d.U4, &d.U5};
-    }
-  }
+  if (designList_) return EC3PlateDimensions(job_.DesignOption.DesignListEC3Data, grid);
   TEC3SectionDimensions& d = job_.BeamProps.EC3SectionDimensions;
-  switch (grid) {
-    case GridRectSolid: return {&d.RectWidth, &d.RectHeight};
-    case GridIOrH: return {&d.IWidth, &d.IHeight, &d.IWebThickness, &d.IFlangeThickness, &d.IRootRadius};
-    case GridRectHollow: return {&d.RHSWidth, &d.RHSHeight, &d.RHSThickness, &d.RHSRadius};
-    case GridCircular: return {&d.CHSThickness};
-    default:
-      if (threeD_) return {&d.U1, &d.U2, &d.U3, &d.U4, &d.U5, &d.CentreOfGravity, &d.ShearCentre};
-      return {&d.U1, &d.U2, &d.U3, &d.U4, &d.U5};
+  std::vector<std::vector<double>*> v = EC3PlateDimensions(d, grid);
+  if (grid == GridU && threeD_) {
+    v.push_back(&d.CentreOfGravity);
+    v.push_back(&d.ShearCentre);
   }
+  return v;
 }
 
 int Eurocode3ExtraDataModel::StrongColumn(int grid) const {
@@ -156,40 +172,20 @@ int Eurocode3ExtraDataModel::StrongColumn(int grid) const {
 bool Eurocode3ExtraDataModel::Recorded(int grid, int col) const {
   if (grid == GridBuckling) return col == 1 || (!threeD_ && col == 3);
   if (grid < 0 || grid >= EC3DimensionGrids) return false;
-  return col >= 1 && col <= ValueColumns[grid];
+  return col >= 1 && col <= EC3ValueColumns[grid];
 }
 
 // ---- Loading -----------------------------------------------------------------
 
 void Eurocode3ExtraDataModel::SetHeaders() {
   const bool metric = Metric();
-  const auto unit = [&](const char* symbol) {
-    return std::string(metric ? " [mm]  (" : " [inch] (") + symbol + ")";
-  };
   for (InputGrid* g : grids_) {
     g->SetCell(0, 0, Text(designList_ && g != &buckling_ ? 1267 : 2292));
     g->SetCell(0, 1, " [-]");
   }
-  type_.SetCell(1, 0, Text(3751)), type_.SetCell(1, 1, Text(3752));
-  type_.SetCell(2, 0, Text(3753)), type_.SetCell(2, 1, Text(3754));
-  type_.SetCell(3, 0, Text(3751)), type_.SetCell(3, 1, Text(3755));
-  type_.SetCell(4, 0, Text(3756)), type_.SetCell(4, 1, Text(3755));
-  type_.SetCell(5, 0, "U"), type_.SetCell(5, 1, Text(3757));
+  WriteEC3TypeHeaders(type_);
+  WriteEC3DimensionHeaders({&rect_, &ih_, &rhs_, &chs_, &u_}, metric);
   const std::string strong = Text(3021);
-  rect_.SetCell(1, 0, Text(741)), rect_.SetCell(1, 1, unit("b"));
-  rect_.SetCell(2, 0, Text(3760)), rect_.SetCell(2, 1, unit("h"));
-  for (InputGrid* g : {&ih_, &u_}) {
-    g->SetCell(1, 0, Text(741)), g->SetCell(1, 1, unit("b"));
-    g->SetCell(2, 0, Text(3760)), g->SetCell(2, 1, unit("h"));
-    g->SetCell(3, 0, Text(3761)), g->SetCell(3, 1, unit("tw"));
-    g->SetCell(4, 0, Text(3762)), g->SetCell(4, 1, unit("tf"));
-    g->SetCell(5, 0, Text(3763)), g->SetCell(5, 1, unit("r"));
-  }
-  rhs_.SetCell(1, 0, Text(741)), rhs_.SetCell(1, 1, unit("b"));
-  rhs_.SetCell(2, 0, Text(3760)), rhs_.SetCell(2, 1, unit("h"));
-  rhs_.SetCell(3, 0, Text(3769)), rhs_.SetCell(3, 1, unit("t"));
-  rhs_.SetCell(4, 0, Text(3763)), rhs_.SetCell(4, 1, unit("r"));
-  chs_.SetCell(1, 0, Text(3769)), chs_.SetCell(1, 1, unit("t"));
   if (threeD_) {
     u_.SetCell(6, 0, "Ys"), u_.SetCell(6, 1, metric ? " [mm]" : " [inch]");
     u_.SetCell(7, 0, "Ym"), u_.SetCell(7, 1, metric ? " [mm]" : " [inch]");
@@ -266,7 +262,7 @@ void Eurocode3ExtraDataModel::WriteDimensions(int n) {
     const auto dims = Dimensions(g);
     for (std::size_t k = 0; k < dims.size(); ++k) {
       const int col = static_cast<int>(k) + 1;
-      Grid(g).SetCell(col, n + 1, GridReal((*dims[k])[i], WidthOf(g, col), 3));
+      Grid(g).SetCell(col, n + 1, GridReal((*dims[k])[i], EC3DimensionWidth(g, col), 3));
     }
   }
 }
@@ -523,7 +519,7 @@ void Eurocode3ExtraDataModel::WriteBack(int grid) {
     return;
   }
   auto dims = Dimensions(grid);
-  dims.resize(static_cast<std::size_t>(ValueColumns[grid]));  // "Ys" and "Ym" stay
+  dims.resize(static_cast<std::size_t>(EC3ValueColumns[grid]));  // "Ys" and "Ym" stay
   for (int n = 1; n <= count; ++n)
     for (std::size_t k = 0; k < dims.size(); ++k)
       (*dims[k])[Slot(n)] = CellReal(Grid(grid).Cell(static_cast<int>(k) + 1, n + 1));
@@ -583,7 +579,7 @@ void Eurocode3ExtraDataModel::StrongAxisChange(int grid, int row) {
   std::vector<bool>& flag = *StrongFlag(grid);
   const bool strong = !flag[Slot(n)];
   std::array<double, 5> d{};
-  for (int k = 0; k < ValueColumns[grid]; ++k) d[static_cast<std::size_t>(k)] = CellReal(Grid(grid).Cell(k + 1, row));
+  for (int k = 0; k < EC3ValueColumns[grid]; ++k) d[static_cast<std::size_t>(k)] = CellReal(Grid(grid).Cell(k + 1, row));
   const AxisSectionKind kind = grid == GridRectSolid  ? AxisSectionKind::RectangularSolid
                                : grid == GridIOrH     ? AxisSectionKind::IOrH
                                : grid == GridRectHollow ? AxisSectionKind::RectangularHollow

@@ -39,6 +39,29 @@ inline constexpr int EC3DimensionGrids = 5;
 // Type-grid column of a dimension grid (and the notebook page + 1).
 constexpr int TypeColumnOf(int grid) { return grid + 1; }
 
+// The plate dimensions a dimension grid shows in its columns 1.., per
+// section kind: b h tw tf r (I or H, U), b h t r (rectangular hollow),
+// b h (rectangular solid), t (circular hollow). `D` holds the arrays of the
+// beams or of the design-list entries.
+inline constexpr int EC3ValueColumns[EC3DimensionGrids] = {2, 5, 4, 1, 5};
+template <typename D>
+std::vector<std::vector<double>*> EC3PlateDimensions(D& d, int grid) {
+  switch (grid) {
+    case GridRectSolid: return {&d.RectWidth, &d.RectHeight};
+    case GridIOrH: return {&d.IWidth, &d.IHeight, &d.IWebThickness, &d.IFlangeThickness, &d.IRootRadius};
+    case GridRectHollow: return {&d.RHSWidth, &d.RHSHeight, &d.RHSThickness, &d.RHSRadius};
+    case GridCircular: return {&d.CHSThickness};
+    default: return {&d.U1, &d.U2, &d.U3, &d.U4, &d.U5};
+  }
+}
+// The field width of a dimension value: the root radii are one place wider.
+int EC3DimensionWidth(int grid, int col);
+// The two header rows of the section kinds (columns 1-5 of `type`) and of
+// the plate dimensions (columns 1.. of each dimension grid, by EC3Grid), with
+// the millimetre or inch unit rows.
+void WriteEC3TypeHeaders(InputGrid& type);
+void WriteEC3DimensionHeaders(const std::array<InputGrid*, EC3DimensionGrids>& grids, bool metric);
+
 // What the beam-properties window offers the strong-axis change: its pages
 // and the refresh entries.
 class PropertyPages {

@@ -69,7 +69,9 @@ namespace quorv {
   X(ConcreteFactorsEn, 1216, "concrete_factors_en.html")          \
   X(EulerBucklingData, 10002, "euler_buckling_data.html")         \
   X(TimberData, 10012, "timber_data.html")                        \
+  X(BeamProperties3D, 3070, "beam_properties_3d.html")            \
   X(BeamMaterial3D, 3080, "beam_material_3d.html")                \
+  X(WarpingSections3D, 4006, "warping_sections_3d.html")          \
   X(BeamGeometry3D, 329, "beam_geometry_3d.html")                 \
   X(BeamShear3D, 999, "beam_shear_3d.html")                       \
   X(BeamCheckMode3D, 4879, "beam_check_mode_3d.html")             \

@@ -994,6 +994,21 @@ TEST_F(BeamProps3DTest, ChoiceBoxesOverTheLetterAndStressCells) {
   EXPECT_FALSE(m.StressList().visible);
 }
 
+// A box placed on its cell before the grid was refilled (the stress
+// generation, a page entry) shows and stores what the cell holds now, never
+// the text the cell had when the box was placed.
+TEST_F(BeamProps3DTest, AChoiceBoxFollowsARefillOfItsCell) {
+  BeamPropsWindow3D& m = Open(Beams(2));
+  m.SetMode(Mode3Steel);
+  m.GridSelectCell(Grid3Stresses, 1, 2);
+  ASSERT_TRUE(m.StressList().visible);
+  job.BeamProps.StressLimits3D[0].MaxTension = 355;
+  m.RefillStresses();
+  EXPECT_EQ(m.StressList().text, "   355.000");
+  m.ComboBox2Exit();
+  EXPECT_DOUBLE_EQ(job.BeamProps.StressLimits3D[0].MaxTension, 355);
+}
+
 TEST_F(BeamProps3DTest, ModeTableSetsHeadersColoursAndCodeDataWindows) {
   std::vector<CodeDataWindow3D> opened;
   Job j = Beams(2);

@@ -19,6 +19,7 @@
 #include "beamprops3d/ui/beam_props_links_3d.h"
 #include "beamprops3d/ui/euler_buckling_window_3d.h"
 #include "beamprops3d/ui/stress_generation_window_3d.h"
+#include "beamprops3d/ui/warping_section_window_3d.h"
 #include "grids/ui/column_strip.h"
 #include "grids/ui/cell_choice_box.h"
 #include "grids/ui/input_grid_view.h"
@@ -267,6 +268,11 @@ void TForm97::WireEditingAids() {
     if (open) open(job_, ui_, this);
   };
   m.Links().reopenEulerWindow = [this] { OpenEulerBucklingData3D(job_, ui_, this); };
+  // The warping-section window, owned by this window; a generation reloads it.
+  warping_->setEnabled(true);
+  connect(warping_, &QPushButton::clicked, this, [&m] { m.BitBtn13Click(); });
+  m.Links().openWarpingWindow = [this] { OpenWarpingSectionTypes3D(job_, ui_, this); };
+  InstallWarpingSectionTypes3D();
 
   // ---- The generation of allowable stresses, opened anew.
   if (auto* b = findChild<QPushButton*>("BitBtn12")) {
@@ -277,10 +283,15 @@ void TForm97::WireEditingAids() {
   }
 
   // ---- Help of the pages.
-  const std::pair<const char*, HelpTopic> helps[] = {{"BitBtn6", HelpTopic::BeamMaterial3D},
+  // The allowable stresses continue the stresses of the page before; the
+  // design list is explained on the window's own page.
+  const std::pair<const char*, HelpTopic> helps[] = {{"BitBtn3", HelpTopic::BeamProperties3D},
+                                                     {"BitBtn6", HelpTopic::BeamMaterial3D},
                                                      {"BitBtn7", HelpTopic::BeamGeometry3D},
                                                      {"BitBtn10", HelpTopic::BeamShear3D},
-                                                     {"BitBtn11", HelpTopic::BeamCheckMode3D}};
+                                                     {"BitBtn11", HelpTopic::BeamCheckMode3D},
+                                                     {"BitBtn14", HelpTopic::BeamCheckMode3D},
+                                                     {"BitBtn15", HelpTopic::BeamProperties3D}};
   for (const auto& [name, topic] : helps)
     if (auto* b = findChild<QPushButton*>(name)) {
       b->setEnabled(true);
@@ -336,7 +347,12 @@ void TForm97::SyncValueLists() {
       e.box->hide();
       continue;
     }
-    ShowChoiceBoxOverCell(e.box, v, e.list.col, e.list.row, e.list.items, e.list.text);
+    // The editable boxes show the cell as it stands: a refill or a
+    // generation may have written it since the box was placed, and leaving
+    // the box writes its text back into the cell and the job.
+    const bool editable = e.box->isEditable() && v->Grid().IsDataCell(e.list.col, e.list.row);
+    ShowChoiceBoxOverCell(e.box, v, e.list.col, e.list.row, e.list.items,
+                          editable ? v->Grid().Cell(e.list.col, e.list.row) : e.list.text);
   }
 }
 

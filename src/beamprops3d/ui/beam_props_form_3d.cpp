@@ -418,8 +418,9 @@ void TForm97::BuildPages() {
     if (Form112) Form112->ShowPageTitled(notebook_->tabText(notebook_->currentIndex()));
   });
 
-  const OkCancelButtons buttons =
+  OkCancelButtons buttons =
       AddOkCancelButtons(this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  buttons.help = later(363, "BitBtn3");  // the window's help, wired with the pages' own
   status_ = Label(this, QString(), "Panel2");
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);

@@ -142,7 +142,7 @@ TForm112::TForm112(Job& job, ProgramState& state, UserInterface& ui, ClickedBeam
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamMaterial3D); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties3D); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 
   QSettings place(ClickedPlaceFile(), QSettings::IniFormat);

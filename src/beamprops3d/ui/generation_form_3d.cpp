@@ -199,7 +199,7 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   // Events.
   connect(Buttons[0], &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(Buttons[1], &QPushButton::clicked, this, [this] { close(); });
-  connect(Buttons[2], &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamMaterial3D); });
+  connect(Buttons[2], &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties3D); });
   connect(Buttons[3], &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   connect(Buttons[4], &QPushButton::clicked, this, [this] {
     SyncToModel();

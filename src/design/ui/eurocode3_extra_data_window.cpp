@@ -49,31 +49,6 @@ QPushButton* Equal(QWidget* parent, const char* name) {
 
 }  // namespace
 
-// ---- CodeDataGridView ---------------------------------------------------------------
-
-CodeDataGridView::CodeDataGridView(InputGrid& grid, bool dragRows, QWidget* parent)
-    : InputGridView(grid, parent), dragRows_(dragRows) {}
-
-void CodeDataGridView::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex at = indexAt(event->position().toPoint());
-  if (onPress) onPress(at.isValid() ? at.column() : -1, at.isValid() ? at.row() : -1, event->button());
-  if (dragRows_)
-    InputGridView::mousePressEvent(event);
-  else
-    QTableWidget::mousePressEvent(event);  // no row dragging in this grid
-}
-
-void CodeDataGridView::dropEvent(QDropEvent* event) {
-  const QModelIndex at = indexAt(event->position().toPoint());
-  if (event->source() != this || !at.isValid() || !Grid().IsNumberCell(at.column(), at.row())) {
-    event->ignore();
-    return;
-  }
-  Grid().Drag().Unlock();
-  if (onRowDrop) onRowDrop(at.row());
-  event->acceptProposedAction();
-}
-
 namespace {
 
 // Columns as wide as their texts, and the grid as wide as its columns and

@@ -15,6 +15,7 @@
 #include "beamprops2d/generation_window.h"
 #include "design/ec3_extra_data.h"
 #include "design/out_of_plane_list.h"
+#include "grids/ui/code_data_grid_view.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/widget_declarations.h"
 
@@ -24,26 +25,6 @@ namespace quorv {
 
 struct Job;
 class UserInterface;
-
-// A grid of these windows: the window sees every press first, and grids
-// without row dragging never arm it.
-class CodeDataGridView : public InputGridView {
-  Q_OBJECT
-
- public:
-  CodeDataGridView(InputGrid& grid, bool dragRows, QWidget* parent);
-  // A press on (col, row) with `button`, before the grid's own handling.
-  std::function<void(int col, int row, Qt::MouseButton button)> onPress;
-  // A drop of this grid's drag onto the number cell of `row`.
-  std::function<void(int row)> onRowDrop;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
- private:
-  bool dragRows_;
-};
 
 class TEurocode3ExtraData : public QWidget {
   Q_OBJECT

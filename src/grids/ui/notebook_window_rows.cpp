@@ -31,6 +31,7 @@ void LayOutNotebookWindow(QWidget* window, QTabWidget* notebook, const OkCancelB
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buttons.ok);
   bottom->addWidget(buttons.cancel);
+  if (buttons.help != nullptr) bottom->addWidget(buttons.help);
   bottom->addStretch();
   bottom->addWidget(status);
   auto* all = new QVBoxLayout(window);

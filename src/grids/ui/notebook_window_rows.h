@@ -19,12 +19,14 @@ QPushButton* NamedButton(QWidget* parent, const QString& text, const char* name,
 struct OkCancelButtons {
   QPushButton* ok = nullptr;      // BitBtn1
   QPushButton* cancel = nullptr;  // BitBtn2
+  QPushButton* help = nullptr;    // the window's own help, when it has one
 };
 // OK and Cancel, enabled, each connected to its step.
 OkCancelButtons AddOkCancelButtons(QWidget* window, const std::function<void()>& ok,
                                    const std::function<void()>& cancel);
 
-// The window's layout: the notebook, and under it the buttons and the status.
+// The window's layout: the notebook, and under it the buttons (the help
+// after Cancel) and the status.
 void LayOutNotebookWindow(QWidget* window, QTabWidget* notebook, const OkCancelButtons& buttons,
                           QLabel* status);
 

@@ -16,6 +16,7 @@
 #include "model/qt_text.h"
 #include "model/settings.h"
 #include "sections/section_picker.h"
+#include "sections/ui/section_picker_parts.h"
 #include "sections/ui/section_preview.h"
 
 namespace quorv {
@@ -33,11 +34,7 @@ TQV2_3DInlezenProfielen::TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& 
   const auto& table = generation.Table();
 
   auto* layout = new QVBoxLayout(this);
-  Label3 = new QLabel(Q(table ? table->fileName : std::string()), this);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  QFont bold = Label3->font();
-  bold.setBold(true);
-  Label3->setFont(bold);
+  Label3 = MakePickerTitle(this, table ? table->fileName : std::string());
   LabelEffect1 = new QLabel(TextQ(1115), this);
   LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
   Label6 = new QLabel(TextQ(PickerWarpingTextNo(table ? table->family : SectionFamily::Other)), this);
@@ -59,13 +56,7 @@ TQV2_3DInlezenProfielen::TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& 
   layout->addWidget(Label1);
   layout->addWidget(Label2);
 
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setFont(fixed);
-  ComboBox1->setToolTip(TextQ(2238));
-  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  for (const std::string& line : generation.PickerLines()) ComboBox1->addItem(Q(line));
-  layout->addWidget(ComboBox1);
+  ComboBox1 = AddSectionList(this, layout, fixed, generation.PickerLines());
 
   auto* middle = new QHBoxLayout;
   auto* details = new QVBoxLayout;
@@ -75,33 +66,9 @@ TQV2_3DInlezenProfielen::TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& 
   Label5->setObjectName(QStringLiteral("Label5"));
   details->addWidget(Label4);
   details->addWidget(Label5);
-  auto* mass = new QHBoxLayout;
-  auto* massLabel = new QLabel(TextQ(1594), this);
-  massLabel->setObjectName(QStringLiteral("Label38"));
-  Edit3 = new QLineEdit(this);
-  Edit3->setObjectName(QStringLiteral("Edit3"));
-  Edit3->setReadOnly(true);
-  Edit3->setMaximumWidth(120);
-  auto* massUnit = new QLabel(Q(PickerMassUnit(job.UnitSystem)), this);
-  massUnit->setObjectName(QStringLiteral("Label39"));
-  mass->addWidget(massLabel);
-  mass->addWidget(Edit3);
-  mass->addWidget(massUnit);
-  mass->addStretch(1);
-  details->addSpacing(12);
-  details->addLayout(mass);
-  for (QLabel*& l : DimensionLabels) {
-    l = new QLabel(this);
-    l->setFont(fixed);
-    details->addWidget(l);
-  }
-  details->addStretch(1);
+  Edit3 = AddMassAndDimensionLines(this, details, job.UnitSystem, fixed, DimensionLabels);
   middle->addLayout(details, 1);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setFixedSize(180, 180);
-  Image1->setFrameShape(QFrame::StyledPanel);
-  middle->addWidget(Image1, 0, Qt::AlignTop);
+  Image1 = AddFamilyPictureFrame(this, middle);
   layout->addLayout(middle, 1);
   // The family picture once, at creation.
   if (table) {
@@ -109,24 +76,13 @@ TQV2_3DInlezenProfielen::TQV2_3DInlezenProfielen(Job& job, SectionPickerSource& 
     if (!picture.isNull()) Image1->setPixmap(QPixmap::fromImage(picture));
   }
 
-  auto* buttons = new QHBoxLayout;
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(TextQ(383), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn3 = new QPushButton(TextQ(363), this);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  buttons->addStretch(1);
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
-  buttons->addWidget(BitBtn3);
-  layout->addLayout(buttons);
+  const auto buttons = AddPickerButtons(this, layout);
+  BitBtn1 = buttons[0], BitBtn2 = buttons[1], BitBtn3 = buttons[2];
 
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamMaterial3D); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties3D); });
   ComboBox1Change();
 }
 
@@ -151,15 +107,12 @@ void TQV2_3DInlezenProfielen::ShowSectionDetails3D() {
   const auto& table = generation_.Table();
   const int i = ComboBox1->currentIndex();
   if (!table || i < 0 || i >= static_cast<int>(table->sections.size())) {
-    Edit3->clear();
-    for (QLabel* l : DimensionLabels) l->clear();
+    ShowPickedSection(Edit3, DimensionLabels, nullptr, SectionFamily::Other, job_.UnitSystem);
     return;
   }
   const StandardSection& s = table->sections[static_cast<std::size_t>(i)];
   const bool metric = job_.UnitSystem.ISO_units;
-  Edit3->setText(Q(PickerMassText(s.A, job_.UnitSystem, AppSettings().ScientificFormat)));
-  const auto lines = PickerDimensionLines(s, table->family, metric);
-  for (std::size_t k = 0; k < lines.size(); ++k) DimensionLabels[k]->setText(Q(lines[k]));
+  ShowPickedSection(Edit3, std::span<QLabel*>(DimensionLabels).first(5), &s, table->family, job_.UnitSystem);
   const auto channel = PickerChannelLines(s, table->family, metric);
   for (std::size_t k = 0; k < channel.size(); ++k) {
     DimensionLabels[5 + k]->setText(Q(channel[k]));

@@ -15,6 +15,7 @@
 #include "model/qt_text.h"
 #include "model/settings.h"
 #include "sections/section_picker.h"
+#include "sections/ui/section_picker_parts.h"
 #include "sections/ui/section_preview.h"
 
 namespace quorv {
@@ -38,14 +39,9 @@ TForm17::TForm17(Job& job, SectionPickerSource& generation, QWidget* parent)
   setWindowTitle(TextQ(2236));
   setToolTip(TextQ(2236));
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  const bool metric = job.UnitSystem.ISO_units;
 
   auto* layout = new QVBoxLayout(this);
-  Label3 = new QLabel(Q(generation.Table() ? generation.Table()->fileName : std::string()), this);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  QFont bold = Label3->font();
-  bold.setBold(true);
-  Label3->setFont(bold);
+  Label3 = MakePickerTitle(this, generation.Table() ? generation.Table()->fileName : std::string());
   const bool known = generation.Table() && generation.Table()->family != SectionFamily::Other;
   SupportLabel = new QLabel(TextQ(known ? 1115 : 1116), this);
   SupportLabel->setObjectName(QStringLiteral("SupportLabel"));
@@ -75,13 +71,7 @@ TForm17::TForm17(Job& job, SectionPickerSource& generation, QWidget* parent)
   layout->addWidget(Label1);
   layout->addWidget(Label5);
 
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setFont(fixed);
-  ComboBox1->setToolTip(TextQ(2238));
-  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  for (const std::string& line : generation.PickerLines()) ComboBox1->addItem(Q(line));
-  layout->addWidget(ComboBox1);
+  ComboBox1 = AddSectionList(this, layout, fixed, generation.PickerLines());
 
   auto* middle = new QHBoxLayout;
   auto* choice = new QVBoxLayout;
@@ -92,48 +82,13 @@ TForm17::TForm17(Job& job, SectionPickerSource& generation, QWidget* parent)
   RadioButton1->setChecked(true);
   choice->addWidget(RadioButton1);
   choice->addWidget(RadioButton2);
-  auto* mass = new QHBoxLayout;
-  auto* massLabel = new QLabel(TextQ(1594), this);
-  massLabel->setObjectName(QStringLiteral("Label38"));
-  Edit3 = new QLineEdit(this);
-  Edit3->setObjectName(QStringLiteral("Edit3"));
-  Edit3->setReadOnly(true);
-  Edit3->setMaximumWidth(120);
-  auto* massUnit = new QLabel(Q(PickerMassUnit(job.UnitSystem)), this);
-  massUnit->setObjectName(QStringLiteral("Label39"));
-  mass->addWidget(massLabel);
-  mass->addWidget(Edit3);
-  mass->addWidget(massUnit);
-  mass->addStretch(1);
-  choice->addSpacing(12);
-  choice->addLayout(mass);
-  for (QLabel*& l : DimensionLabels) {
-    l = new QLabel(this);
-    l->setFont(fixed);
-    choice->addWidget(l);
-  }
-  choice->addStretch(1);
+  Edit3 = AddMassAndDimensionLines(this, choice, job.UnitSystem, fixed, DimensionLabels);
   middle->addLayout(choice, 1);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setFixedSize(180, 180);
-  Image1->setFrameShape(QFrame::StyledPanel);
-  middle->addWidget(Image1, 0, Qt::AlignTop);
+  Image1 = AddFamilyPictureFrame(this, middle);
   layout->addLayout(middle, 1);
 
-  auto* buttons = new QHBoxLayout;
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(TextQ(383), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn3 = new QPushButton(TextQ(363), this);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  buttons->addStretch(1);
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
-  buttons->addWidget(BitBtn3);
-  layout->addLayout(buttons);
+  const auto buttons = AddPickerButtons(this, layout);
+  BitBtn1 = buttons[0], BitBtn2 = buttons[1], BitBtn3 = buttons[2];
 
   Colour(RadioButton1, true);
   generation_.SetSteelGradesShown(false);
@@ -141,7 +96,6 @@ TForm17::TForm17(Job& job, SectionPickerSource& generation, QWidget* parent)
   connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButtonClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  (void)metric;
   ComboBox1Change();
 }
 
@@ -163,18 +117,15 @@ void TForm17::ShowSectionDetails() {
   const auto& table = generation_.Table();
   const int i = ComboBox1->currentIndex();
   if (!table || i < 0 || i >= static_cast<int>(table->sections.size())) {
-    Edit3->clear();
     Image1->clear();
-    for (QLabel* l : DimensionLabels) l->clear();
+    ShowPickedSection(Edit3, DimensionLabels, nullptr, SectionFamily::Other, job_.UnitSystem);
     return;
   }
   const StandardSection& s = table->sections[static_cast<std::size_t>(i)];
   const QImage picture = SectionFamilyPicture(table->family, Image1->size());
   if (picture.isNull()) Image1->clear();
   else Image1->setPixmap(QPixmap::fromImage(picture));
-  Edit3->setText(Q(PickerMassText(s.A, job_.UnitSystem, AppSettings().ScientificFormat)));
-  const auto lines = PickerDimensionLines(s, table->family, job_.UnitSystem.ISO_units);
-  for (std::size_t k = 0; k < lines.size(); ++k) DimensionLabels[k]->setText(Q(lines[k]));
+  ShowPickedSection(Edit3, DimensionLabels, &s, table->family, job_.UnitSystem);
 }
 
 void TForm17::BitBtn1Click() {

@@ -167,6 +167,16 @@ TEST_F(DesignListForm3DTest, EurocodeDataOfTheListOpensForTheListInTheSteelMode)
   Click(window, "BitBtn26");
   ASSERT_TRUE(Eurocode3ExtraData);
   EXPECT_TRUE(window->Model().CodeDataForDesignList);
+  EXPECT_TRUE(Eurocode3ExtraData->Model().DesignList());
+  EXPECT_EQ(Eurocode3ExtraData->parentWidget(), window.data());
+  // The elastic check has no code data for the list.
+  delete Eurocode3ExtraData.data();
+  window->Model().SetMode(Mode3Elastic);
+  window->Sync();
+  Settle();
+  auto* button = window->findChild<QPushButton*>("BitBtn26");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(DesignListForm3DTest, AChosenGradeIsUndoneAndRedoneOnKeyRelease) {

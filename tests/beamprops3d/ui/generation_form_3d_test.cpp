@@ -19,9 +19,11 @@
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "beamprops3d/ui/beam_props_links_3d.h"
 #include "beamprops3d/ui/clicked_beam_form_3d.h"
+#include "beamprops3d/ui/warping_section_window_3d.h"
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
+#include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/settings_store.h"
 #include "sections/ui/section_picker_3d_window.h"
@@ -267,6 +269,77 @@ TEST_F(GenerationForm3DTest, ClickedBeamWindowStoresDeletesAndFollowsThePages) {
   EXPECT_FALSE(Form112);
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_EQ(job.BeamNodes[1][0], 3);
+}
+
+
+// Not a check: with QUORV_GRAB_DIR set, the generation window after an
+// import, the picker, the clicked-beam window, the warping window and the
+// design-list page of the beam-properties window are grabbed in Dutch,
+// English and German, each as opened, made small and maximized, for a look.
+TEST_F(GenerationForm3DTest, GrabbedInEachLanguage) {
+  if (std::getenv("QUORV_GRAB_DIR") == nullptr) GTEST_SKIP() << "QUORV_GRAB_DIR is not set";
+  const auto grabSizes = [this](QWidget* w, const QString& name) {
+    w->resize(w->sizeHint());
+    Grab(w, name);
+    w->resize(420, 260);
+    Grab(w, name + QStringLiteral("_small"));
+    w->showMaximized();
+    Grab(w, name + QStringLiteral("_max"));
+    w->showNormal();
+  };
+  for (const auto& [languageNo, tag] : {std::pair{1, "nl"}, std::pair{2, "en"}, std::pair{3, "de"}}) {
+    ScopedLanguage language(languageNo);
+    const QString t = QString::fromLatin1(tag);
+    Job j = Beams(6, TUnitSystem{true, 4});
+    j.StressCalculation3D = true;
+    j.ElasticStressCheck = true;
+    j.SectionCode3D.assign(6, 'F');
+    j.SectionCode3D[0] = 'B';
+    j.BeamProps.PropertyRows[0][Prop3Warping] = 1e-9;
+    j.DesignOption.DesignListCount = 3;
+    j.BeamProps.StressLimits3D.assign(6, TStressLimits3D{235, -235});
+    TForm97* central = OpenCentral(std::move(j));
+    ASSERT_TRUE(central);
+    central->show();
+    Child(central, "BitBtn4")->click();
+    ASSERT_TRUE(Form103);
+    ASSERT_TRUE(Form103->Model().LoadSectionTable(Write("IPE.Section", kTable)));
+    Form103->ShowPicker();
+    ASSERT_TRUE(QV2_3DInlezenProfielen);
+    grabSizes(QV2_3DInlezenProfielen, QStringLiteral("picker3d_") + t);
+    Child(QV2_3DInlezenProfielen, "BitBtn1")->click();
+    Settle();
+    grabSizes(Form103, QStringLiteral("form103_") + t);
+    delete Form103.data();
+
+    ClickedBeamLinks3D links;
+    links.window3DOpen = [] { return true; };
+    TForm112* clicked = OpenClickedBeamWindow3D(job, state, ui, links, 0, central);
+    ASSERT_TRUE(clicked);
+    grabSizes(clicked, QStringLiteral("form112_") + t);
+    delete clicked;
+
+    central->Notebook()->setCurrentIndex(Page3Stresses1);
+    Settle();
+    Child(central, "BitBtn13")->click();
+    ASSERT_TRUE(ProfielTypenElastisch3D);
+    grabSizes(ProfielTypenElastisch3D, QStringLiteral("warping3d_") + t);
+    delete ProfielTypenElastisch3D.data();
+
+    central->Notebook()->setCurrentIndex(Page3DesignList);
+    Settle();
+    grabSizes(central, QStringLiteral("designlist3d_") + t);
+    // The stress choice box over the first data row of the steel check.
+    central->Model().SetMode(Mode3Steel);
+    central->Sync();
+    central->Notebook()->setCurrentIndex(Page3Stresses2);
+    Settle();
+    central->Grid(4)->SetCurrentCell(1, 2);
+    Settle();
+    Grab(central, QStringLiteral("stresses3d_") + t);
+    delete window.data();
+    Settle();
+  }
 }
 
 }  // namespace
