@@ -212,10 +212,7 @@ TEST_F(BeamPropsWindowTest, GridNumbersAndTheStatusLineAreNotClipped) {
 }
 
 // A count typed into the box and not yet left is the count the spin goes on from.
-// DISABLED_: written and compiled (syntax) before the deadline, but the ui
-// library could not be rebuilt on the shared machine in time to run it;
-// enable it after its first run.
-TEST_F(BeamPropsWindowTest, DISABLED_ATypedCountCountsBeforeTheSpin) {
+TEST_F(BeamPropsWindowTest, ATypedCountCountsBeforeTheSpin) {
   Open(SteelBeams(2));
   window->Notebook()->setCurrentIndex(PageDesignList);
   Settle();
@@ -233,10 +230,7 @@ TEST_F(BeamPropsWindowTest, DISABLED_ATypedCountCountsBeforeTheSpin) {
 
 // Closed while a cell editor holds a typed text: every grid view, the
 // design list's beam grid too, goes while the window model still exists.
-// DISABLED_: written and compiled (syntax) before the deadline, but the ui
-// library could not be rebuilt on the shared machine in time to run it;
-// enable it after its first run.
-TEST_F(BeamPropsWindowTest, DISABLED_DeletedWithAnEditorOpenTheViewsGoFirst) {
+TEST_F(BeamPropsWindowTest, DeletedWithAnEditorOpenTheViewsGoFirst) {
   Open(SteelBeams(2));
   QPointer<TForm12> held = window;
   InputGridView* view = window->Grid(PageGeneral);
