@@ -102,6 +102,9 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   for (int f = 0; f < GenerationFieldCount3D; ++f) {
     auto* e = new QLineEdit;  // its group box takes it
     e->setObjectName(QLatin1String(GenerationFieldNames3D[static_cast<std::size_t>(f)]));
+    // Wide enough for a whole value in the scientific form: a box showing
+    // only the end of " 1.94300E+05" reads as another number.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral(" -0.00000E+00")) + 16);
     MaskEdits[static_cast<std::size_t>(f)] = e;
   }
   const auto edit = [this](int f) { return MaskEdits[static_cast<std::size_t>(f)]; };
