@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "grids/ui/check_mark_delegate.h"
 #include "grids/ui/input_grid_view.h"
@@ -82,6 +85,13 @@ DesignListSelectionWindow::DesignListSelectionWindow(bool is3D, Job& job, UserIn
   Grid->setColumnWidth(1, 150);
   for (int c = 2; c < model_.Grid().ColCount(); ++c) Grid->setColumnWidth(c, is3D ? 92 : 110);
   Grid->setColumnWidth(tick, 60);
+  // No heading is cut: a column is at least as wide as its two heading rows.
+  const QFontMetrics headingMetrics(Grid->font());
+  for (int c = 0; c < model_.Grid().ColCount(); ++c)
+    for (int r = 0; r < 2 && r < model_.Grid().RowCount(); ++r)
+      Grid->setColumnWidth(
+          c, std::max(Grid->columnWidth(c),
+                      headingMetrics.horizontalAdvance(QString::fromStdString(model_.Grid().Cell(c, r))) + 12));
   Grid->setMinimumSize(is3D ? 1100 : 850, 330);
   layout->addWidget(Grid, 1);
   connect(Grid, &QTableWidget::cellPressed, this, [this](int row, int col) {
