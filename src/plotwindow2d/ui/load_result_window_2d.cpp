@@ -503,8 +503,10 @@ void TForm44::BuildControls() {
   radio1_->setObjectName("RadioButton1");
   radio2_ = new QRadioButton(T(1872), panel6);
   radio2_->setObjectName("RadioButton2");
-  radio1_->setGeometry(4, 2, 194, 18);
-  radio2_->setGeometry(4, 20, 194, 18);
+  // Both above the second row of controls, which starts at 32 and would
+  // cover the lower half of a second button placed any lower.
+  radio1_->setGeometry(4, 0, 194, 16);
+  radio2_->setGeometry(4, 16, 194, 16);
   controls_["RadioButton1"] = radio1_;
   controls_["RadioButton2"] = radio2_;
   connect(radio1_, &QRadioButton::clicked, this, [this] {
@@ -704,7 +706,7 @@ void TForm44::LayoutControls() {
     x += 80;
   }
   if (c.IsVisible("Panel6")) {
-    controls_["Panel6"]->setGeometry(x, 0, 200, 40);
+    controls_["Panel6"]->setGeometry(x, 0, 200, 32);
     x += 204;
   }
   label1_->setGeometry(x, 2, 110, 16);
