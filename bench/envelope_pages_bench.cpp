@@ -18,7 +18,6 @@
 #include "diagrams/force_envelope_pages_3d.h"
 #include "diagrams/stress_pages_3d.h"
 #include "draw2d/plot_target.h"
-#include "engine3d/building_frames_3d.h"
 #include "model/recording_user_interface.h"
 #include "solved_frame_2d.h"
 #include "solved_frame_3d.h"
@@ -41,31 +40,12 @@ EnvelopeWindowState TenCases(std::int32_t available) {
   return w;
 }
 
-Job CheckedBuilding(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
-  Job job = BuildingFrame3D(nx, ny, nz);
-  const auto beams = static_cast<std::size_t>(job.BeamCount);
-  job.StressCalculation3D = true;
-  job.ElasticStressCheck = false;
-  job.BucklingCheckEC3 = true;
-  job.BeamProps.StressLimits3D.assign(beams, {235.0, -235.0});
-  job.BeamProps.Moduli3D.assign(beams, {5e-4, 5e-4, 2e-4, 2e-4, 0.0});
-  job.Buckling2D.BucklingRatioByProgram.assign(beams, true);
-  return job;
-}
-
-SolvedFrame3D& Building(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
-  static std::map<std::int32_t, std::unique_ptr<SolvedFrame3D>> frames;
-  auto& f = frames[nx * 10000 + ny * 100 + nz];
-  if (!f) f = std::make_unique<SolvedFrame3D>(CheckedBuilding(nx, ny, nz));
-  return *f;
-}
-
 // Args: bays along X and Y, storeys.
 void BM_EnvelopePages3D(benchmark::State& s) {
   bench::EnsureApplication();
-  SolvedFrame3D& f = Building(static_cast<std::int32_t>(s.range(0)),
-                              static_cast<std::int32_t>(s.range(1)),
-                              static_cast<std::int32_t>(s.range(2)));
+  SolvedFrame3D& f = bench::CheckedBuilding3D(static_cast<std::int32_t>(s.range(0)),
+                                              static_cast<std::int32_t>(s.range(1)),
+                                              static_cast<std::int32_t>(s.range(2)));
   if (!f.solved) {
     s.SkipWithError("the frame was not solved");
     return;
