@@ -8,6 +8,7 @@
 
 #include "draw2d/frame_drawing_helpers.h"
 #include "draw2d/frame_symbols.h"
+#include "draw2d/plot_text_width.h"
 #include "model/beam_geometry.h"
 #include "model/caption_text.h"
 #include "model/deviated_nodes.h"
@@ -790,8 +791,15 @@ void PlotGeometry2D(FramePlot2D& plot, const std::string& title, const std::stri
   c.SetPlotFont(c.PlotFontSize - 3, ColourRed, false);
   c.TextOutDevice(R(0.75 * W) + 5, R(0.65 * m.PlotMarginTop),
                   JobCaptionName(plot.State.JobFileName));
-  c.SetPlotFont(c.PlotFontSize - 1, ColourRed, true);
-  c.TextOutDevice(R(0.025 * W) + 4, R(0.008 * H), Utf8Prefix(title, MaxTitleLength));
+  {
+    // A long title in a narrow window is set smaller, down to a readable
+    // least size, rather than run off the right edge of the frame.
+    const std::string shown = Utf8Prefix(title, MaxTitleLength);
+    const int x = R(0.025 * W) + 4;
+    SetFittingPlotFont(c, c.PlotFontSize - 1, std::max(6, c.PlotFontSize - 5), ColourRed, true, x, W - 4,
+                       shown);
+    c.TextOutDevice(x, R(0.008 * H), shown);
+  }
 
   // ---- Envelope caption ----
   if (w.EnvelopeCaptionShown) {

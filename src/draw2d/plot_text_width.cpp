@@ -26,4 +26,11 @@ int PlotTextWidth(PlotTarget* target, const PlotFont& font, const std::string& t
       .horizontalAdvance(QString::fromStdString(text));
 }
 
+void SetFittingPlotFont(PlotCanvas& c, int size, int leastSize, TColour colour, bool bold, int left,
+                        int right, const std::string& text) {
+  c.SetPlotFont(size, colour, bold);
+  while (size > leastSize && left + PlotTextWidth(c.Current(), c.Font(), text) > right)
+    c.SetPlotFont(--size, colour, bold);
+}
+
 }  // namespace quorv

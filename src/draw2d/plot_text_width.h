@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "draw2d/plot_canvas.h"
 #include "draw2d/plot_target.h"
 
 namespace quorv {
@@ -12,5 +13,12 @@ namespace quorv {
 // the painter targets draw it; a target that only records what is drawn (or
 // none) gets the width of an average character of a proportional font.
 int PlotTextWidth(PlotTarget* target, const PlotFont& font, const std::string& text);
+
+// Sets the canvas font to `size` points in `colour`, bold or not, and makes
+// it smaller by steps, down to `leastSize`, while `text` written from device
+// x `left` would pass device x `right`: a heading of a narrow window is set
+// smaller rather than cut by the window's edge.
+void SetFittingPlotFont(PlotCanvas& c, int size, int leastSize, TColour colour, bool bold, int left,
+                        int right, const std::string& text);
 
 }  // namespace quorv

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "draw2d/plot_text_width.h"
 #include "draw2d/frame_plot_2d.h"
 #include "draw2d/plot_canvas.h"
 #include "draw2d/plot_mapping.h"
@@ -809,7 +810,10 @@ void DrawPlotHeader2D(FramePlot2D& plot, FrameResultPlotState& s) {
   if (s.BaseCasesShown) {
     if (job.GeomNonLinear) s.LoadCaseIndex = job.FailureBaseCase - 1;
     s.LoadCaseIndex = std::min(s.LoadCaseIndex, job.BaseCaseCount - 1);
-    c.TextOutDevice(R(0.75 * W), R(0.008 * H), Text(2024) + FormatInt(s.LoadCaseIndex + 1, 3));
+    const std::string caseLine = Text(2024) + FormatInt(s.LoadCaseIndex + 1, 3);
+    SetFittingPlotFont(c, c.PlotFontSize - 1, std::max(6, c.PlotFontSize - 5), ColourRed, true, R(0.75 * W),
+                       W - 4, caseLine);
+    c.TextOutDevice(R(0.75 * W), R(0.008 * H), caseLine);
     c.SetPlotFont(c.PlotFontSize - 3, MakeRGB(128, 128, 128), false);
     std::string description;
     if (s.LoadCaseIndex > 0) {
@@ -821,7 +825,10 @@ void DrawPlotHeader2D(FramePlot2D& plot, FrameResultPlotState& s) {
     if (!description.empty()) c.TextOutDevice(R(0.75 * W), R(0.042 * H), description);
   } else {
     s.LoadCaseIndex = std::min(s.LoadCaseIndex, job.CombinationCount - 1);
-    c.TextOutDevice(R(0.75 * W), R(0.008 * H), Text(2025) + FormatInt(s.LoadCaseIndex + 1, 3));
+    const std::string caseLine = Text(2025) + FormatInt(s.LoadCaseIndex + 1, 3);
+    SetFittingPlotFont(c, c.PlotFontSize - 1, std::max(6, c.PlotFontSize - 5), ColourRed, true, R(0.75 * W),
+                       W - 4, caseLine);
+    c.TextOutDevice(R(0.75 * W), R(0.008 * H), caseLine);
     s.Eval.Work.ShownCombination = s.LoadCaseIndex + 1;
     c.SetPlotFont(c.PlotFontSize - 3, MakeRGB(128, 128, 128), false);
     const std::string description = CaseText(job.CombinationTexts, s.LoadCaseIndex + 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "draw2d/plot_text_width.h"
 #include "draw2d/frame_plot_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
 #include "model/job.h"
@@ -65,9 +66,11 @@ struct LoadPainter {
 
   void Title() {
     LegendViewport();
-    c.SetPlotFont(c.PlotFontSize - 1, ColourRed, true);
-    c.TextOutDevice(R(0.75 * c.PlotWidth), R(0.008 * c.PlotHeight),
-                    Text(view.ShowBaseCases ? 2024 : 2025) + FormatInt(view.CaseIndex + 1));
+    const std::string caseLine = Text(view.ShowBaseCases ? 2024 : 2025) + FormatInt(view.CaseIndex + 1);
+    const int left = R(0.75 * c.PlotWidth);
+    SetFittingPlotFont(c, c.PlotFontSize - 1, std::max(6, c.PlotFontSize - 5), ColourRed, true, left,
+                       c.PlotWidth - 4, caseLine);
+    c.TextOutDevice(left, R(0.008 * c.PlotHeight), caseLine);
     c.SetPlotPen(ColourRed, PenSolid, PenModeCopy, 1);
     std::string description;
     if (view.ShowBaseCases) {

@@ -451,6 +451,11 @@ TEST_F(DiagramFixture, EnvelopeWindowSwitchesRainbowColoursOff) {
   EXPECT_EQ(Lines(ColourMaroon), 202u);
 }
 
+PlotFont FontOfSize(PlotFont font, int size) {
+  font.Size = size;
+  return font;
+}
+
 TEST(PlotTextWidth, IsTheWidthTheTextIsDrawnIn) {
   // The right end of the inked pixels lies within the measured width, and
   // close to it; a longer text of the same font measures wider.
@@ -473,6 +478,28 @@ TEST(PlotTextWidth, IsTheWidthTheTextIsDrawnIn) {
   // Without a painter: an average character.
   RecordingPlotTarget recording(QSize(600, 40));
   EXPECT_EQ(PlotTextWidth(&recording, c.canvas.Font(), "abcde"), 36);
+}
+
+TEST(SetFittingPlotFont, AHeadingTooLongForTheRoomIsSetSmallerDownToItsLeastSize) {
+  QImage image = WhiteImage(760, 40);
+  ImageCanvas c(image);
+  const std::string heading = "BASIS belastinggeval: 1";
+  const int right = 756;
+  // Room enough: the size asked for.
+  SetFittingPlotFont(c.canvas, 9, 5, ColourRed, true, 10, right, heading);
+  EXPECT_EQ(c.canvas.Font().Size, 9);
+  EXPECT_TRUE(c.canvas.Font().Bold);
+  // Twenty pixels short of room: smaller, by as few steps as make it end inside.
+  const int left = right - PlotTextWidth(&c.target, c.canvas.Font(), heading) + 20;
+  SetFittingPlotFont(c.canvas, 9, 5, ColourRed, true, left, right, heading);
+  EXPECT_LT(c.canvas.Font().Size, 9);
+  EXPECT_LE(left + PlotTextWidth(&c.target, c.canvas.Font(), heading), right);
+  EXPECT_GT(left + PlotTextWidth(&c.target, FontOfSize(c.canvas.Font(), c.canvas.Font().Size + 1), heading),
+            right);
+  // No room at all: the least size, never smaller.
+  SetFittingPlotFont(c.canvas, 9, 6, ColourRed, true, 740, right, heading);
+  EXPECT_EQ(c.canvas.Font().Size, 6);
+  c.target.Finish();
 }
 
 }  // namespace
