@@ -188,6 +188,29 @@ void FitButtonText3D(QAbstractButton& button) {
   button.setFont(font);
 }
 
+// The mode hint above the picture: a wrapped text that needs more lines than
+// the hint's two-line room (the beam-input hint in every language) is drawn
+// in a smaller font, down to 6 points, instead of being cut at the top and
+// bottom.
+class FittedHintLabel3D : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QFont font = this->font();
+    const QRect room = contentsRect();
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
+    while (font.pointSizeF() > 6.0 &&
+           QFontMetrics(font).boundingRect(room, flags, text()).height() > room.height())
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    painter.setFont(font);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(room, flags, text());
+  }
+};
+
 }  // namespace
 
 // ---- Drawing area ---------------------------------------------------------------------
@@ -479,7 +502,7 @@ void Window3D::BuildControls() {
   label(p7, "Label3D2");
   // Drag hint and magnification.
   QWidget* p14 = parts_["Panel14"];
-  label(p14, "Label18");
+  part(new FittedHintLabel3D(p14), "Label18");
   label(p14, "Image3");
   label(p14, "Image4");
   part(new QLineEdit(parts_["Panel15"]), "MaskEdit1");
