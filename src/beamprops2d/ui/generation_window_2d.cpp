@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "beamprops2d/ui/beam_props_links_2d.h"
+#include "beamprops2d/ui/generation_window_parts.h"
 #include "sections/section_library_links.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "grids/ui/input_grid_view.h"
@@ -30,26 +31,6 @@
 namespace quorv {
 
 QPointer<TForm14> Form14;
-
-namespace {
-
-// The desktop's browser, as the output window opens its links.
-class DesktopWebPageOpener : public WebPageOpener {
- public:
-  bool Open(const std::string& url) override {
-    DesktopUrlOpener desktop;
-    return desktop.Open(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-  }
-};
-
-QPushButton* Button(QWidget* parent, const QString& text, const QString& hint, const char* name) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
-
-}  // namespace
 
 TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefresh& refresh,
                  QWidget* owner)
@@ -126,13 +107,13 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
   auto* right = new QVBoxLayout;
   auto* tools = new QGroupBox(TextQ(1022), this);
   auto* toolsLayout = new QVBoxLayout(tools);
-  Buttons[3] = Button(tools, TextQ(1087), TextQ(1088), "BitBtn4");
+  Buttons[3] = GenerationButton(tools, TextQ(1087), TextQ(1088), "BitBtn4");
   toolsLayout->addWidget(Buttons[3]);
   toolsLayout->addWidget(new QLabel(TextQ(1098), tools));
-  Buttons[4] = Button(tools, TextQ(1090), TextQ(1091), "BitBtn5");
-  Buttons[5] = Button(tools, QStringLiteral("&Properties calculator"), TextQ(1092), "BitBtn6");
-  Buttons[6] = Button(tools, TextQ(1020), TextQ(1021), "BitBtn7");
-  Buttons[7] = Button(tools, TextQ(1093), TextQ(1094), "BitBtn8");
+  Buttons[4] = GenerationButton(tools, TextQ(1090), TextQ(1091), "BitBtn5");
+  Buttons[5] = GenerationButton(tools, QStringLiteral("&Properties calculator"), TextQ(1092), "BitBtn6");
+  Buttons[6] = GenerationButton(tools, TextQ(1020), TextQ(1021), "BitBtn7");
+  Buttons[7] = GenerationButton(tools, TextQ(1093), TextQ(1094), "BitBtn8");
   for (int i = 4; i < 8; ++i) toolsLayout->addWidget(Buttons[static_cast<std::size_t>(i)]);
   right->addWidget(tools);
   Panel1 = new QGroupBox(this);
@@ -148,10 +129,10 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
   layout->addLayout(body, 1);
 
   auto* buttons = new QHBoxLayout;
-  Buttons[0] = Button(this, TextQ(429), TextQ(1089), "BitBtn1");
+  Buttons[0] = GenerationButton(this, TextQ(429), TextQ(1089), "BitBtn1");
   Buttons[0]->setDefault(true);
-  Buttons[1] = Button(this, TextQ(364), {}, "BitBtn2");
-  Buttons[2] = Button(this, TextQ(363), {}, "BitBtn3");
+  Buttons[1] = GenerationButton(this, TextQ(364), {}, "BitBtn2");
+  Buttons[2] = GenerationButton(this, TextQ(363), {}, "BitBtn3");
   buttons->addStretch(1);
   for (int i = 0; i < 3; ++i) buttons->addWidget(Buttons[static_cast<std::size_t>(i)]);
   layout->addLayout(buttons);

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "beamprops3d/ui/beam_props_form_3d.h"
+#include "beamprops2d/ui/generation_window_parts.h"
 #include "beamprops3d/ui/beam_props_links_3d.h"
 #include "grids/ui/input_grid_view.h"
 #include "model/help_service.h"
@@ -45,22 +46,6 @@ constexpr const char* Gen3CentralButtons[] = {"BitBtn4", "BitBtn5", "BitBtn9", "
 
 QString Gen3PlaceFile() {
   return TForm103::placeFile.isEmpty() ? ProgressNotice::DefaultPlaceFile() : TForm103::placeFile;
-}
-
-// The desktop's browser through the program's one safe opener.
-class Gen3WebPageOpener : public WebPageOpener {
- public:
-  bool Open(const std::string& url) override {
-    DesktopUrlOpener desktop;
-    return desktop.Open(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-  }
-};
-
-QPushButton* Gen3Button(QWidget* parent, const QString& text, const QString& hint, const char* name) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
 }
 
 // The four buttons of the open beam-properties window that open this window.
@@ -180,21 +165,21 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
 
   auto* tools = new QGroupBox(TextQ(1022), this);
   auto* tl = new QVBoxLayout(tools);
-  Buttons[3] = Gen3Button(tools, TextQ(1087), TextQ(1088), "BitBtn4");
-  Buttons[4] = Gen3Button(tools, TextQ(1090), QString(), "BitBtn5");
-  Buttons[5] = Gen3Button(tools, QStringLiteral("&Properties calculator"), QStringLiteral("&") + TextQ(1092), "BitBtn6");
-  Buttons[6] = Gen3Button(tools, TextQ(1020), TextQ(1021), "BitBtn7");
-  Buttons[7] = Gen3Button(tools, TextQ(1093), TextQ(1094), "BitBtn8");
+  Buttons[3] = GenerationButton(tools, TextQ(1087), TextQ(1088), "BitBtn4");
+  Buttons[4] = GenerationButton(tools, TextQ(1090), QString(), "BitBtn5");
+  Buttons[5] = GenerationButton(tools, QStringLiteral("&Properties calculator"), QStringLiteral("&") + TextQ(1092), "BitBtn6");
+  Buttons[6] = GenerationButton(tools, TextQ(1020), TextQ(1021), "BitBtn7");
+  Buttons[7] = GenerationButton(tools, TextQ(1093), TextQ(1094), "BitBtn8");
   for (int i = 3; i < 8; ++i) tl->addWidget(Buttons[static_cast<std::size_t>(i)]);
   tl->addStretch(1);
   body->addWidget(tools);
   layout->addLayout(body, 1);
 
   auto* bottom = new QHBoxLayout;
-  Buttons[0] = Gen3Button(this, TextQ(429), QString(), "BitBtn1");
+  Buttons[0] = GenerationButton(this, TextQ(429), QString(), "BitBtn1");
   Buttons[0]->setDefault(true);
-  Buttons[1] = Gen3Button(this, TextQ(364), QString(), "BitBtn2");
-  Buttons[2] = Gen3Button(this, TextQ(363), QString(), "BitBtn3");
+  Buttons[1] = GenerationButton(this, TextQ(364), QString(), "BitBtn2");
+  Buttons[2] = GenerationButton(this, TextQ(363), QString(), "BitBtn3");
   bottom->addStretch(1);
   for (int i = 0; i < 3; ++i) bottom->addWidget(Buttons[static_cast<std::size_t>(i)]);
   layout->addLayout(bottom);
@@ -396,7 +381,7 @@ void TForm103::ShowPicker() {
 
 void TForm103::BitBtn8Click() {
   SyncToModel();
-  Gen3WebPageOpener opener;
+  DesktopWebPageOpener opener;
   model_.BitBtn8Click(opener);
   SyncFromModel();
 }
