@@ -213,5 +213,26 @@ TEST_F(CombinationWindowFixture, AClickOnAResultBeamOpensOrMovesThePerBeamWindow
   EXPECT_EQ(w->BeamNo, 8);
 }
 
+// With QUORV_GRAB_DIR set, the page of a three-span chain is saved in each
+// language at the window's opening size and at the size of a whole screen.
+TEST_F(CombinationWindowFixture, LookOfThePageInEveryLanguage) {
+  const QString folder = qEnvironmentVariable("QUORV_GRAB_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage shown{language};
+    Open(Girder(3));
+    OpenChain("1-3");
+    ASSERT_TRUE(Form51);
+    for (const QSize size : {QSize(900, 600), QSize(640, 480), QSize(1600, 1000)}) {
+      Form51->resize(size);
+      for (int k = 0; k < 3; ++k) QApplication::processEvents();
+      Form51->grab().save(folder + QStringLiteral("/combination_beam_%1_%2.png").arg(language).arg(size.width()));
+    }
+    delete Form51.data();
+    delete Form55.data();
+    QApplication::processEvents();
+  }
+}
+
 }  // namespace
 }  // namespace quorv::combination_beam_window_test

@@ -25,6 +25,7 @@
 #include "host/file_chooser.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
+#include "model/localized_texts.h"
 
 namespace quorv::design_list_form_3d_test {
 namespace {
@@ -203,6 +204,34 @@ TEST_F(DesignListForm3DTest, AChosenGradeIsUndoneAndRedoneOnKeyRelease) {
   EXPECT_EQ(job.BeamProps.ReinforcementRows[1][7], 500.0);
   // The button of the other history on the page did nothing.
   EXPECT_FALSE(Child<QPushButton>(window, "UndoButton8")->isEnabled());
+}
+
+// With QUORV_GRAB_DIR set, every page of the window is saved in each
+// language at its opening size, shrunk to its least size and at the size of
+// a whole screen, for the eye: texts must read whole and the grids scroll.
+TEST_F(DesignListForm3DTest, EveryPageInEveryLanguageAndSize) {
+  if (qgetenv("QUORV_GRAB_DIR").isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR is not set";
+  for (int language : {1, 2, 3}) {
+    ScopedLanguage keep(language);
+    const char* tag = language == 1 ? "nl" : language == 2 ? "en" : "de";
+    for (bool concrete : {false, true}) {
+      Open(Beams(12, concrete));
+      const QSize sizes[] = {QSize(1100, 600), window->minimumSizeHint(), QSize(1600, 1000)};
+      const char* sizeTags[] = {"normal", "small", "large"};
+      for (int s = 0; s < 3; ++s) {
+        window->resize(sizes[s]);
+        for (int page = 0; page < window->Notebook()->count(); ++page) {
+          window->Notebook()->setCurrentIndex(page);
+          Settle();
+          const std::string name = std::string("beam_props_3d_") + tag + (concrete ? "_concrete_" : "_steel_") +
+                                   sizeTags[s] + "_page" + std::to_string(page) + ".png";
+          Grab(window, name.c_str());
+        }
+      }
+      window->close();
+      Settle();
+    }
+  }
 }
 
 }  // namespace
