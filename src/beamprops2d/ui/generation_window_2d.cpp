@@ -295,12 +295,7 @@ void TForm14::BitBtn4Click() {
 }
 
 void TForm14::ShowPicker() {
-  const auto& show = BeamPropsWindowHooks2D().showSectionPicker;
-  if (!show) return;
-  picker_ = show(job_, model_, this);
-  if (!picker_) return;
-  connect(picker_, &QObject::destroyed, this, [this] { SyncFromModel(); });
-  picker_->show();
+  picker_ = ShowGenerationPicker(BeamPropsWindowHooks2D().showSectionPicker, job_, model_, this, [this] { SyncFromModel(); });
 }
 
 void TForm14::BitBtn8Click() {

@@ -2,15 +2,20 @@
 // browser behind "steel sections on the web" and their named buttons.
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <string>
 
 #include "beamprops2d/generation_window.h"
 #include "reports/ui/url_opener.h"
 
 namespace quorv {
+
+struct Job;
+class SectionPickerSource;
 
 // The desktop's browser through the program's one safe opener: the address
 // must parse strictly, and the opener takes only http and https.
@@ -29,6 +34,20 @@ inline QPushButton* GenerationButton(QWidget* parent, const QString& text, const
   b->setObjectName(QLatin1String(name));
   if (!hint.isEmpty()) b->setToolTip(hint);
   return b;
+}
+
+// Shows the picker that `show` makes over the table the window's model read
+// (none while the picker's room has not installed it); `onClosed` runs when
+// the picker goes, so that the window takes the chosen section's fields.
+inline QPointer<QWidget> ShowGenerationPicker(
+    const std::function<QWidget*(Job&, SectionPickerSource&, QWidget* owner)>& show, Job& job,
+    SectionPickerSource& source, QWidget* window, const std::function<void()>& onClosed) {
+  if (!show) return {};
+  QWidget* picker = show(job, source, window);
+  if (picker == nullptr) return {};
+  QObject::connect(picker, &QObject::destroyed, window, onClosed);
+  picker->show();
+  return picker;
 }
 
 }  // namespace quorv

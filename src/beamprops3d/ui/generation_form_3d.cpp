@@ -371,12 +371,7 @@ void TForm103::BitBtn4Click() {
 }
 
 void TForm103::ShowPicker() {
-  const auto& show = BeamPropsWindowHooks3D().showSectionPicker3D;
-  if (!show) return;
-  picker_ = show(job_, model_, this);
-  if (!picker_) return;
-  connect(picker_, &QObject::destroyed, this, [this] { SyncFromModel(); });
-  picker_->show();
+  picker_ = ShowGenerationPicker(BeamPropsWindowHooks3D().showSectionPicker3D, job_, model_, this, [this] { SyncFromModel(); });
 }
 
 void TForm103::BitBtn8Click() {
