@@ -242,7 +242,7 @@ void BeamWizardWindow::Generate() {
   state_.JobSaved = false;
   for (QPushButton* b : inputButtons_) b->setEnabled(valid);
   if (valid && !host_.GeometryWindowOpen() && AppSettings().NumericPlusGraphic)
-    host_.OpenGeometryWindow();
+    OpenOwned("Form43", [this] { host_.OpenGeometryWindow(); });
   else if (host_.GeometryWindowOpen())
     host_.RepaintGeometryWindow();
 }
@@ -282,21 +282,34 @@ void BeamWizardWindow::Button4Click() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
   if (kind_ == BeamWizardKind::SpringSupported && links_.closeWindow) links_.closeWindow("TForm44");
   if (links_.openWindow && !(links_.windowOpen && links_.windowOpen("TForm26")))
-    links_.openWindow("TForm26");
+    OpenOwned("Form26", [this] { links_.openWindow("TForm26"); });
   TickItems(host_, {"Staafbelastingen1"});
 }
 
 void BeamWizardWindow::Button6Click() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
-  if (!(links_.windowOpen && links_.windowOpen("TForm23"))) host_.RunMenuCommand("Knoopbelastingen1");
+  if (!(links_.windowOpen && links_.windowOpen("TForm23")))
+    OpenOwned("Form23", [this] { host_.RunMenuCommand("Knoopbelastingen1"); });
   if (links_.closeWindow) links_.closeWindow("TForm44");
   TickItems(host_, {"Knoopbelastingen1"});
 }
 
 void BeamWizardWindow::Button7Click() {
   if (!(links_.windowOpen && links_.windowOpen("TForm70")))
-    host_.RunMenuCommand("Verendondersteundeknopen1");
+    OpenOwned("Form70", [this] { host_.RunMenuCommand("Verendondersteundeknopen1"); });
   TickItems(host_, {"Verendondersteundeknopen1"});
+}
+
+QWidget* BeamWizardWindow::ChildWindowNamed(const char* objectName) const {
+  for (QWidget* w : host_.ChildWindows())
+    if (w != nullptr && w->objectName() == QLatin1String(objectName)) return w;
+  return nullptr;
+}
+
+void BeamWizardWindow::OpenOwned(const char* objectName, const std::function<void()>& open) {
+  if (ChildWindowNamed(objectName) != nullptr) return;
+  open();
+  if (QWidget* w = ChildWindowNamed(objectName)) owned_.emplace_back(w);
 }
 
 void BeamWizardWindow::BitBtn1Click() {
@@ -320,12 +333,12 @@ void BeamWizardWindow::FormClose() {
   if (WizardVerendOndersteund2D == this) WizardVerendOndersteund2D = nullptr;
   if (links_.closeWindow) links_.closeWindow("TForm44");
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
-  // The load windows the wizard opened go with it; windows the user opened
-  // from the main menu stay open.
-  if (links_.closeWindow) {
-    links_.closeWindow("TForm26");
-    if (kind_ == BeamWizardKind::SpringSupported) links_.closeWindow("TForm23");
-  }
+  // The windows the wizard opened go with it; windows the user opened from
+  // the main menu stay open.
+  const std::vector<QWidget*> open = host_.ChildWindows();
+  for (const QPointer<QWidget>& w : owned_)
+    if (w && std::find(open.begin(), open.end(), w.data()) != open.end()) CloseWindowFrame(w);
+  owned_.clear();
 }
 
 // ---- The grillage wizard ------------------------------------------------------------

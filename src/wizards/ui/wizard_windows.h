@@ -89,6 +89,10 @@ class BeamWizardWindow : public InputWindow {
 
  private:
   void Generate();
+  // Runs `open` unless a window named `objectName` is among the child
+  // windows; the window it opened is the wizard's and closes with it.
+  void OpenOwned(const char* objectName, const std::function<void()>& open);
+  QWidget* ChildWindowNamed(const char* objectName) const;
 
   BeamWizardKind kind_;
   WizardWindowLinks links_;
@@ -100,6 +104,9 @@ class BeamWizardWindow : public InputWindow {
   QLabel* label3_ = nullptr;
   QComboBox* cases_ = nullptr;
   std::vector<QPushButton*> inputButtons_;
+  // The geometry, load and spring windows the wizard opened; windows the
+  // user opened from the main menu are not among them and stay open.
+  std::vector<QPointer<QWidget>> owned_;
 };
 
 class GrillageWizardWindow : public InputWindow {

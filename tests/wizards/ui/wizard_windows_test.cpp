@@ -153,8 +153,8 @@ TEST_F(WizardWindowFixture, CloseBoxAsksOkDoesNot) {
   EXPECT_TRUE(WizardDoorgaandeLiggers.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Coordinaten"));
   EXPECT_EQ(job.BeamNodes[0][0], 1);
-  // The load windows the wizard opened go with it.
-  EXPECT_NE(std::find(closed.begin(), closed.end(), "TForm26"), closed.end());
+  // The wizard opened no load window: none is closed with it.
+  EXPECT_EQ(std::find(closed.begin(), closed.end(), "TForm26"), closed.end());
 }
 
 TEST_F(WizardWindowFixture, SpringWizardHasAStiffnessColumnAndItsOwnButtons) {
