@@ -135,9 +135,9 @@ int TForm113::Direction() const {
 }
 
 void TForm113::LockGeometryButtons3D(bool locked) {
-  if (!View3D().IsOpen()) return;
-  for (const char* b : {"SpeedButton1", "SpeedButton3", "SpeedButton4"})
-    View3D().SetButtonEnabled(b, !locked);
+  // Beam input, supports and hinges work on the 3D frame, which the job does
+  // not hold while a portal is drawn.
+  if (View3D().IsOpen()) LockGeometryInputButtons3D(locked);
 }
 
 PortalGenerationInput TForm113::ReadBoxes() const {
@@ -210,6 +210,8 @@ void TForm113::BitBtn2Click() {
   c_.session.PortalGenerationActive = false;
   portalInputMode_ = false;
   View3D().Recreate();
+  View3D().Repaint();
+  View3D().SaveView();
   generate_->setEnabled(false);
   open_->setEnabled(true);
   c_.host.Items().SetItemChecked("Coordinaten", true);
@@ -279,9 +281,6 @@ void InstallPortalGenerator3D(WindowHost& main, Job& job, ProgramState& state, U
   };
   hooks.direction = [] { return Form113 ? Form113->Direction() : 2; };
   hooks.openPortalGenerator = [] { OpenPortalGenerator3D(); };
-  hooks.setBeamPropertiesPortalBox = [m](bool) {
-    if (!m->WindowOpen("TForm97")) m->InputHost().RunMenuCommand("Staafeigenschappen1");
-  };
   QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     portalContext.reset();
     portalPlacer = {};
