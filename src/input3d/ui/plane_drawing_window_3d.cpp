@@ -131,6 +131,9 @@ TQv2_3D_2Dschermen::TQv2_3D_2Dschermen(PlaneDrawingContext c, QWidget* parent)
   help->setObjectName("BitBtn4");
   layout->addWidget(closeButton, row, 0);
   layout->addWidget(help, row, 1);
+  // A larger window keeps its controls together at the top left.
+  layout->setRowStretch(row + 1, 1);
+  layout->setColumnStretch(2, 1);
 
   place_->setEnabled(false);
   for (QWidget* w : std::initializer_list<QWidget*>{label13_, label12_, changeButton_, change_,

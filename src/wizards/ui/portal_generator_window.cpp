@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +58,8 @@ TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent),
   if (!c_.store.JobHoldsDrawing) FillGenerationStore(c_.store, c_.job);
   c_.session.PortalFileName.clear();
 
-  const std::string unit = " " + BracketedLengthUnit(c_.job.UnitSystem);
+  // The texts end in their blank before the unit.
+  const std::string unit = BracketedLengthUnit(c_.job.UnitSystem);
   const QString labels[5] = {PortalText(3141), PortalText(3142) + Q(unit),
                              PortalText(3143) + Q(unit), PortalText(3144) + " [-]",
                              PortalText(3145) + " [-]"};
@@ -102,9 +104,14 @@ TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent),
   closeButton->setObjectName("BitBtn3");
   auto* help = new QPushButton(PortalText(363), this);
   help->setObjectName("BitBtn4");
-  layout->addWidget(generate_, 10, 0);
-  layout->addWidget(closeButton, 10, 1);
-  layout->addWidget(help, 11, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(generate_);
+  buttons->addWidget(closeButton);
+  buttons->addWidget(help);
+  layout->addLayout(buttons, 10, 0, 1, 2);
+  // A larger window keeps its controls together at the top left.
+  layout->setRowStretch(11, 1);
+  layout->setColumnStretch(2, 1);
 
   edits_[0]->setText(QString::fromStdString(FormatInt(2, 3)));
   edits_[1]->setText(QString::fromStdString(FormatFixed(10.0, 8, 3)));

@@ -18,7 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class QToolButton;
 
 namespace quorv {
 
@@ -47,7 +47,12 @@ class SpanGrid {
   InputGrid grid;
   InputGridView* view = nullptr;
   QLineEdit* count = nullptr;
-  QSpinBox* upDown = nullptr;
+  QWidget* upDown = nullptr;  // its two arrows
+  QToolButton* up = nullptr;
+  QToolButton* down = nullptr;
+  // One step of the arrows: the count the box shows (1 when it shows none)
+  // moved by `delta`, within 1..10000.
+  void StepCount(int delta);
   // The values of column `col` of every span row, 0 where not a number.
   std::vector<double> Column(int col) const;
   // Rows for `spans` spans, each with its number (3 wide) and the values.
