@@ -59,6 +59,11 @@ class View3DLink {
   virtual void SetDirectionGroup(int itemIndex) {}
   // Enables or disables a named button (SpeedButton1, BitBtn3, ...) of the window.
   virtual void SetButtonEnabled(std::string_view name, bool enabled) {}
+  // The hint of a named button of the window.
+  virtual void SetButtonHint(std::string_view name, const std::string& hint) {}
+  // Keeps the window's view in the job (camera, zoom, picture size), as its
+  // close does.
+  virtual void SaveView() {}
   // Shows or hides a named panel (Panel5, ...) of the window.
   virtual void SetPanelVisible(std::string_view name, bool visible) {}
   // Whether a named part (TabSet1, Panel5, ...) of the window is shown.
@@ -78,6 +83,11 @@ class View3DLink {
 
 // The program's link (never null: the do-nothing link until one is installed).
 View3DLink& View3D();
+
+// The 3D window's beam-input, support and hinge buttons (SpeedButton1, 3 and
+// 4) while a plane-frame tool is open: locked with hint 3136, or given back
+// with their own hints (3151-3153).
+void LockGeometryInputButtons3D(bool locked);
 // Installs `link` (null: back to the do-nothing link). The caller keeps it alive.
 void InstallView3DLink(View3DLink* link);
 

@@ -4,11 +4,13 @@
 
 #include "loadcases/load_case_services.h"
 #include "loads2d/load_generation.h"
+#include "loads2d/load_window_services.h"
 #include "model/cell_numbers.h"
 #include "model/index_cast.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/program_state.h"
 #include "model/range_lists.h"
 
 namespace quorv {
@@ -141,6 +143,10 @@ DistributedLoadWindowModel::DistributedLoadWindowModel(Job& job, ProgramState& s
                                                        UserInterface& ui,
                                                        LoadWindowEnvironment env)
     : LoadGridWindowModel(job, state, ui, DistributedLoads2D(), env) {}
+
+void DistributedLoadWindowModel::AfterStore() {
+  OpenWizardLoadPlot(env_.wizards, env_.plot, PlotBeamLoads, false);
+}
 
 bool DistributedLoadWindowModel::SnowWindButtonsEnabled() const {
   return CountBoxDigits(CountBoxText()).value_or(0) >= 1;

@@ -28,6 +28,10 @@ class DistributedLoadWindowModel : public LoadGridWindowModel {
   DistributedLoadWindowModel(Job& job, ProgramState& state, UserInterface& ui,
                              LoadWindowEnvironment env);
   bool SnowWindButtonsEnabled() const;
+
+ protected:
+  // The beam wizards' load plot.
+  void AfterStore() override;
 };
 
 // The generation window (Form35).

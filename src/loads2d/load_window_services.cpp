@@ -1,5 +1,8 @@
 #include "loads2d/load_window_services.h"
 
+#include "loadcases/load_case_services.h"
+#include "model/settings.h"
+
 namespace quorv {
 
 namespace {
@@ -14,6 +17,19 @@ LoadPlotWindow& ProgramLoadPlotWindow() {
 
 void SetProgramLoadPlotWindow(LoadPlotWindow* window) {
   installedPlotWindow = window;
+}
+
+void OpenWizardLoadPlot(LoadWizards& wizards, LoadPlotWindow& plot, int plotKind,
+                        bool springWizardOnly) {
+  if (!AppSettings().NumericPlusGraphic || plot.IsOpen()) return;
+  int chosen = 0;
+  if (!springWizardOnly && wizards.ContinuousBeamWizardOpen())
+    chosen = wizards.ChosenCaseOfContinuousBeamWizard();
+  else if (wizards.SpringBeamWizardOpen())
+    chosen = wizards.ChosenCaseOfSpringBeamWizard();
+  else
+    return;
+  plot.Create(plotKind, chosen < 1 ? 1 : chosen);
 }
 
 namespace {

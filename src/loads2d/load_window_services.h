@@ -11,6 +11,8 @@ class QWidget;
 
 namespace quorv {
 
+class LoadWizards;
+
 // The 2D load and result plot window.
 class LoadPlotWindow {
  public:
@@ -27,7 +29,19 @@ class LoadPlotWindow {
   virtual void PressKindButton(int kind) {}
   virtual bool Zoomed() { return false; }
   virtual void Close() {}
+  // Opens the window with plot kind `plotKind` (1 beam loads, 2 nodal
+  // loads) on base case `baseCase` (1-based), shown when the window has a
+  // tab for it.
+  virtual void Create(int plotKind, int baseCase) {}
 };
+
+// After a load window's OK while a beam wizard runs: with the setting
+// NumericPlusGraphic on and the plot window closed, the plot window opens
+// with `plotKind` on the base case chosen in the wizard. The distributed
+// loads serve both beam wizards, the nodal loads (`springWizardOnly`) only
+// the spring-supported one.
+void OpenWizardLoadPlot(LoadWizards& wizards, LoadPlotWindow& plot, int plotKind,
+                        bool springWizardOnly);
 
 // The drag format of a wind or snow result: the box text, then a line "1" or
 // "0" for a load across the beam or along it. The grids take the value from

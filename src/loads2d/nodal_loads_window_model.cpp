@@ -320,6 +320,7 @@ void NodalLoadsWindowModel::Ok() {
   items_.SetItemChecked("Knoopbelastingen1", true);
   items_.SetItemEnabled("ToolButton9", true);
   if (link_.ConfirmCloseSpreadsheet(ui_)) Close();
+  OpenWizardLoadPlot(wizards_, plot_, PlotNodalLoads, true);
 }
 
 void NodalLoadsWindowModel::Cancel() {

@@ -26,6 +26,9 @@ struct RecordingPlot : LoadPlotWindow {
   void DisableCombinationChoice() override { calls.push_back("NoCombinations"); }
   void PressKindButton(int kind) override { calls.push_back("Kind " + std::to_string(kind)); }
   void Close() override { open = false; }
+  void Create(int kind, int baseCase) override {
+    calls.push_back("Create " + std::to_string(kind) + " " + std::to_string(baseCase));
+  }
 };
 
 struct FakeDrops : LoadDropSources {

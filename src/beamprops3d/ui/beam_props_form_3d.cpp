@@ -635,6 +635,24 @@ void Staafeigenschappen1Click3D(const InputWindowContext& c) {
   }
 }
 
+// The geometry window closes on a drawing of a plane-frame tool in a 3D job:
+// the beam properties of the drawn beams, the window made when absent, with
+// the positive-Z box ticked for a portal and cleared for a plane part.
+void OpenBeamPropertiesForDrawing3D(const InputWindowContext& c, bool portal) {
+  if (!c.job.Is3D() || c.job.BeamCount <= 0) return;
+  try {
+    if (!Form97) {
+      auto* window = new TForm97(c.job, c.state, c.ui, c.host, c.link);
+      Form97 = window;
+      c.host.PlaceChildWindow(window);
+      window->FormCreate();
+    }
+    if (auto* box = Form97->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))) box->setChecked(portal);
+  } catch (...) {
+    // The drawing stays in the job; the properties can be entered from the menu.
+  }
+}
+
 BeamPropsHooks3D& BeamPropsWindowHooks3D() {
   static BeamPropsHooks3D hooks;
   return hooks;
@@ -661,6 +679,11 @@ void InstallBeamPropsWindow3D(WindowHost& main, Job& job, ProgramState& state, U
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand(MenuItem, JobKinds::Only3D,
                            [context] { Staafeigenschappen1Click3D(*context); });
+  ProgramGenerationTools().setBeamPropertiesPortalBox = [context](bool portal) {
+    OpenBeamPropertiesForDrawing3D(*context, portal);
+  };
+  QObject::connect(main.MainWidget(), &QObject::destroyed,
+                   [] { ProgramGenerationTools().setBeamPropertiesPortalBox = {}; });
   InstallGenerationWindow3D(job, ui);
   InstallClickedBeamWindow3D(main, job, state, ui);
 }

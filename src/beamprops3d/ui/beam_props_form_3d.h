@@ -122,6 +122,9 @@ extern QPointer<TForm97> Form97;
 // with the numeric-plus-graphic setting, an open window closed for the new
 // one; the job counts as changed.
 void Staafeigenschappen1Click3D(const InputWindowContext& c);
+// The beam properties of a drawing of a plane-frame tool (the window made
+// when absent): the positive-Z box ticked for a portal, cleared otherwise.
+void OpenBeamPropertiesForDrawing3D(const InputWindowContext& c, bool portal);
 // Opens the copy window owned by the open window, when no copy window is
 // open; the copied rows are refreshed in its grids.
 void OpenCopyWindow3D(Job& job, UserInterface& ui);

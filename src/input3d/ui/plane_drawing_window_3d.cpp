@@ -131,6 +131,9 @@ TQv2_3D_2Dschermen::TQv2_3D_2Dschermen(PlaneDrawingContext c, QWidget* parent)
   help->setObjectName("BitBtn4");
   layout->addWidget(closeButton, row, 0);
   layout->addWidget(help, row, 1);
+  // A larger window keeps its controls together at the top left.
+  layout->setRowStretch(row + 1, 1);
+  layout->setColumnStretch(2, 1);
 
   place_->setEnabled(false);
   for (QWidget* w : std::initializer_list<QWidget*>{label13_, label12_, changeButton_, change_,
@@ -259,6 +262,8 @@ void TQv2_3D_2Dschermen::BitBtn2Click() {
   for (QWidget* w : std::initializer_list<QWidget*>{label12_, change_, changeButton_, label11_, remove_})
     w->setEnabled(count > 0);
   Redraw3D();
+  View3D().Repaint();
+  View3D().SaveView();
 }
 
 void TQv2_3D_2Dschermen::ComboBox2Change() {
@@ -321,10 +326,10 @@ void TQv2_3D_2Dschermen::closeEvent(QCloseEvent* event) {
       c_.session.PortalGenerationActive = false;
       c_.host.Items().SetItemEnabled("InvoerControle", true);
       if (View3D().IsOpen()) {
-        for (const char* b : {"SpeedButton1", "SpeedButton3", "SpeedButton4", "SpeedButton25",
-                              "SpeedButton2"})
-          View3D().SetButtonEnabled(b, true);
+        LockGeometryInputButtons3D(false);
+        for (const char* b : {"SpeedButton25", "SpeedButton2"}) View3D().SetButtonEnabled(b, true);
         c_.state.Plot3D.UserViewFixed.fill(false);
+        if (!c_.state.Display.SavePictureMode) View3D().SaveView();
         c_.state.Plot3D.LatticePlaneActive = false;
         View3D().Recreate();
       }
@@ -357,17 +362,12 @@ void OpenPlaneDrawingTool3D(QWidget* owner) {
 void InstallPlaneDrawingTool3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
   planeContext = std::make_unique<PlaneDrawingContext>(PlaneDrawingContext{
       job, state, ui, main.InputHost(), AppGenerationStore3D(), AppGeometrySession()});
-  WindowHost* m = &main;
   GenerationToolHooks& hooks = ProgramGenerationTools();
   hooks.plane.open = [] { return !Qv2_3D_2Dschermen.isNull(); };
   hooks.plane.release = [] {
     if (Qv2_3D_2Dschermen) Qv2_3D_2Dschermen->ReleaseGenerator();
   };
   hooks.openPlaneTool = [](QWidget* owner) { OpenPlaneDrawingTool3D(owner); };
-  if (!hooks.setBeamPropertiesPortalBox)
-    hooks.setBeamPropertiesPortalBox = [m](bool) {
-      if (!m->WindowOpen("TForm97")) m->InputHost().RunMenuCommand("Staafeigenschappen1");
-    };
   QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     planeContext.reset();
     ProgramGenerationTools().plane = {};

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <stdexcept>
 
 #include "draw2d/plot_target.h"
@@ -212,6 +213,7 @@ class ProgramPlotWindow : public LoadPlotWindow {
   void Close() override {
     if (Form44) Form44->close();
   }
+  void Create(int plotKind, int baseCase) override;
 };
 
 LoadResultWindowServices Completed(LoadResultWindowServices s) {
@@ -1134,6 +1136,22 @@ ProgramPlotWindow& TheProgramPlotWindow() {
   return window;
 }
 }  // namespace
+
+void ProgramPlotWindow::Create(int plotKind, int baseCase) {
+  if (Form44 || !programServices) return;
+  Job& job = *programServices->job;
+  ProgramState& state = *programServices->state;
+  state.PlotKind = plotKind;
+  state.Work.ShowBaseCases = true;
+  try {
+    TForm44* w = OpenProgramLoadResultWindow2D(false);
+    if (w == nullptr || w->Model().Controls().Tabs.empty()) return;
+    job.LoadCaseIndex = std::max(baseCase - 1, 0);
+    w->SelectCaseTab(job.LoadCaseIndex);
+  } catch (...) {
+    // A failed opening leaves the windows as they were.
+  }
+}
 
 LoadPlotWindow& LoadResultWindowForLoadWindows() {
   return TheProgramPlotWindow();

@@ -1489,6 +1489,13 @@ class Window3DLink : public View3DLink {
   void SetButtonEnabled(std::string_view name, bool enabled) override {
     if (PlotGeometrie3D) PlotGeometrie3D->SetButtonEnabled(name, enabled);
   }
+  void SetButtonHint(std::string_view name, const std::string& hint) override {
+    if (!PlotGeometrie3D) return;
+    if (QWidget* w = PlotGeometrie3D->Part(name)) w->setToolTip(QString::fromStdString(hint));
+  }
+  void SaveView() override {
+    if (PlotGeometrie3D) PlotGeometrie3D->SaveViewNow();
+  }
   void SetPanelVisible(std::string_view name, bool visible) override {
     if (PlotGeometrie3D) PlotGeometrie3D->SetPanelVisible(name, visible);
   }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +58,8 @@ TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent),
   if (!c_.store.JobHoldsDrawing) FillGenerationStore(c_.store, c_.job);
   c_.session.PortalFileName.clear();
 
-  const std::string unit = " " + BracketedLengthUnit(c_.job.UnitSystem);
+  // The texts end in their blank before the unit.
+  const std::string unit = BracketedLengthUnit(c_.job.UnitSystem);
   const QString labels[5] = {PortalText(3141), PortalText(3142) + Q(unit),
                              PortalText(3143) + Q(unit), PortalText(3144) + " [-]",
                              PortalText(3145) + " [-]"};
@@ -102,9 +104,14 @@ TForm113::TForm113(PortalGeneratorContext c, QWidget* parent) : QWidget(parent),
   closeButton->setObjectName("BitBtn3");
   auto* help = new QPushButton(PortalText(363), this);
   help->setObjectName("BitBtn4");
-  layout->addWidget(generate_, 10, 0);
-  layout->addWidget(closeButton, 10, 1);
-  layout->addWidget(help, 11, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(generate_);
+  buttons->addWidget(closeButton);
+  buttons->addWidget(help);
+  layout->addLayout(buttons, 10, 0, 1, 2);
+  // A larger window keeps its controls together at the top left.
+  layout->setRowStretch(11, 1);
+  layout->setColumnStretch(2, 1);
 
   edits_[0]->setText(QString::fromStdString(FormatInt(2, 3)));
   edits_[1]->setText(QString::fromStdString(FormatFixed(10.0, 8, 3)));
@@ -135,9 +142,9 @@ int TForm113::Direction() const {
 }
 
 void TForm113::LockGeometryButtons3D(bool locked) {
-  if (!View3D().IsOpen()) return;
-  for (const char* b : {"SpeedButton1", "SpeedButton3", "SpeedButton4"})
-    View3D().SetButtonEnabled(b, !locked);
+  // Beam input, supports and hinges work on the 3D frame, which the job does
+  // not hold while a portal is drawn.
+  if (View3D().IsOpen()) LockGeometryInputButtons3D(locked);
 }
 
 PortalGenerationInput TForm113::ReadBoxes() const {
@@ -210,6 +217,8 @@ void TForm113::BitBtn2Click() {
   c_.session.PortalGenerationActive = false;
   portalInputMode_ = false;
   View3D().Recreate();
+  View3D().Repaint();
+  View3D().SaveView();
   generate_->setEnabled(false);
   open_->setEnabled(true);
   c_.host.Items().SetItemChecked("Coordinaten", true);
@@ -279,9 +288,6 @@ void InstallPortalGenerator3D(WindowHost& main, Job& job, ProgramState& state, U
   };
   hooks.direction = [] { return Form113 ? Form113->Direction() : 2; };
   hooks.openPortalGenerator = [] { OpenPortalGenerator3D(); };
-  hooks.setBeamPropertiesPortalBox = [m](bool) {
-    if (!m->WindowOpen("TForm97")) m->InputHost().RunMenuCommand("Staafeigenschappen1");
-  };
   QObject::connect(main.MainWidget(), &QObject::destroyed, [] {
     portalContext.reset();
     portalPlacer = {};

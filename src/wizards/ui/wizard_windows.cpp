@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -52,16 +53,29 @@ QLabel* WizardLabel(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
-// The count box with its up-down control (1 .. 10000), the grid below it.
+// The count box with its up-down arrows (1 .. 10000), the grid below it.
 void BuildSpanGrid(QWidget* owner, SpanGrid& spans, const char* edit, const char* upDown,
                    const char* grid, const TUnitSystem& units, bool stiffness) {
   spans.count = new QLineEdit(QStringLiteral("1"), owner);
   spans.count->setObjectName(edit);
-  spans.upDown = new QSpinBox(owner);
+  spans.count->setMaximumWidth(80);
+  spans.upDown = new QWidget(owner);
   spans.upDown->setObjectName(upDown);
-  spans.upDown->setRange(1, 10000);
-  spans.upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  spans.upDown->setMaximumWidth(24);
+  auto* arrows = new QVBoxLayout(spans.upDown);
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  spans.up = new QToolButton(spans.upDown);
+  spans.up->setObjectName(QString::fromLatin1(upDown) + QStringLiteral("Up"));
+  spans.up->setArrowType(Qt::UpArrow);
+  spans.down = new QToolButton(spans.upDown);
+  spans.down->setObjectName(QString::fromLatin1(upDown) + QStringLiteral("Down"));
+  spans.down->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {spans.up, spans.down}) {
+    b->setFixedSize(18, 12);
+    b->setAutoRepeat(true);
+    arrows->addWidget(b);
+  }
+  spans.upDown->setFixedSize(18, 24);
   InputGrid& g = spans.grid;
   g.SetCell(0, 0, Text(4358));
   g.SetCell(0, 1, Text(4359));
@@ -76,7 +90,14 @@ void BuildSpanGrid(QWidget* owner, SpanGrid& spans, const char* edit, const char
   g.SetCell(0, 2, "  1");
   spans.view = new InputGridView(g, owner);
   spans.view->setObjectName(grid);
-  spans.view->setMinimumSize(stiffness ? 300 : 220, 200);
+  // Every heading whole, in every language.
+  spans.view->resizeColumnsToContents();
+  int width = 2 * spans.view->frameWidth() + spans.view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int col = 0; col < g.ColCount(); ++col) {
+    spans.view->setColumnWidth(col, std::max(spans.view->columnWidth(col) + 8, 80));
+    width += spans.view->columnWidth(col);
+  }
+  spans.view->setMinimumSize(width, 200);
 }
 
 void TickItems(InputWindowHost& host, std::initializer_list<const char*> items) {
@@ -90,6 +111,11 @@ void ShowCountLabel(QLabel* label, int count) {
 }  // namespace
 
 // ---- The span grids --------------------------------------------------------------
+
+void SpanGrid::StepCount(int delta) {
+  const int shown = std::max(WizardCount(count->text().toStdString()), 1);
+  count->setText(QString::number(std::clamp(shown + delta, 1, 10000)));
+}
 
 std::vector<double> SpanGrid::Column(int col) const {
   std::vector<double> values;
@@ -163,9 +189,17 @@ BeamWizardWindow::BeamWizardWindow(BeamWizardKind kind, Job& job, ProgramState& 
   countRow->addStretch();
   layout->addLayout(countRow, 0, 0, 1, 2);
   layout->addWidget(spans_.view, 1, 0, 8, 1);
+  // Each "Equal ^" under the column it fills.
   auto* equals = new QHBoxLayout;
+  equals->setSpacing(0);
+  equals->addSpacing(spans_.view->frameWidth() + spans_.view->columnWidth(0));
+  equal->setFixedWidth(spans_.view->columnWidth(1));
   equals->addWidget(equal);
-  if (equalStiffness != nullptr) equals->addWidget(equalStiffness);
+  if (equalStiffness != nullptr) {
+    equalStiffness->setFixedWidth(spans_.view->columnWidth(2));
+    equals->addWidget(equalStiffness);
+  }
+  equals->addStretch();
   layout->addLayout(equals, 9, 0);
   layout->addWidget(cases, 1, 1);
   layout->addWidget(label2_, 1, 2);
@@ -179,16 +213,19 @@ BeamWizardWindow::BeamWizardWindow(BeamWizardKind kind, Job& job, ProgramState& 
     layout->addWidget(inputButtons_[k], static_cast<int>(4 + k), 1);
   layout->addWidget(ok, 9, 1);
   layout->addWidget(help, 9, 2);
+  // The span grid takes what a larger window adds.
+  layout->setRowStretch(8, 1);
 
   state_.Display.ContinuousBeamWizardOn = state_.Display.ContinuousBeamWizardOn || !spring;
   state_.Display.SpringBeamWizardOn = state_.Display.SpringBeamWizardOn || spring;
   for (QPushButton* b : inputButtons_) b->setEnabled(false);
 
   connect(spans_.count, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
-  connect(spans_.upDown, &QSpinBox::valueChanged, this, [this](int v) {
-    spans_.count->setText(QString::number(v));
-    Edit1Change();
-  });
+  for (const auto& [arrow, delta] : {std::pair{spans_.up, 1}, std::pair{spans_.down, -1}})
+    connect(arrow, &QToolButton::clicked, this, [this, delta = delta] {
+      spans_.StepCount(delta);
+      Edit1Change();
+    });
   spans_.grid.onSetEditText = [this](int col, int row, const std::string&) {
     StringGrid1SetEditText(col, row);
   };
@@ -242,7 +279,7 @@ void BeamWizardWindow::Generate() {
   state_.JobSaved = false;
   for (QPushButton* b : inputButtons_) b->setEnabled(valid);
   if (valid && !host_.GeometryWindowOpen() && AppSettings().NumericPlusGraphic)
-    host_.OpenGeometryWindow();
+    OpenOwned("Form43", [this] { host_.OpenGeometryWindow(); });
   else if (host_.GeometryWindowOpen())
     host_.RepaintGeometryWindow();
 }
@@ -282,21 +319,34 @@ void BeamWizardWindow::Button4Click() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
   if (kind_ == BeamWizardKind::SpringSupported && links_.closeWindow) links_.closeWindow("TForm44");
   if (links_.openWindow && !(links_.windowOpen && links_.windowOpen("TForm26")))
-    links_.openWindow("TForm26");
+    OpenOwned("Form26", [this] { links_.openWindow("TForm26"); });
   TickItems(host_, {"Staafbelastingen1"});
 }
 
 void BeamWizardWindow::Button6Click() {
   job_.LoadCaseIndex = std::max(ChosenCase() - 1, 0);
-  if (!(links_.windowOpen && links_.windowOpen("TForm23"))) host_.RunMenuCommand("Knoopbelastingen1");
+  if (!(links_.windowOpen && links_.windowOpen("TForm23")))
+    OpenOwned("Form23", [this] { host_.RunMenuCommand("Knoopbelastingen1"); });
   if (links_.closeWindow) links_.closeWindow("TForm44");
   TickItems(host_, {"Knoopbelastingen1"});
 }
 
 void BeamWizardWindow::Button7Click() {
   if (!(links_.windowOpen && links_.windowOpen("TForm70")))
-    host_.RunMenuCommand("Verendondersteundeknopen1");
+    OpenOwned("Form70", [this] { host_.RunMenuCommand("Verendondersteundeknopen1"); });
   TickItems(host_, {"Verendondersteundeknopen1"});
+}
+
+QWidget* BeamWizardWindow::ChildWindowNamed(const char* objectName) const {
+  for (QWidget* w : host_.ChildWindows())
+    if (w != nullptr && w->objectName() == QLatin1String(objectName)) return w;
+  return nullptr;
+}
+
+void BeamWizardWindow::OpenOwned(const char* objectName, const std::function<void()>& open) {
+  if (ChildWindowNamed(objectName) != nullptr) return;
+  open();
+  if (QWidget* w = ChildWindowNamed(objectName)) owned_.emplace_back(w);
 }
 
 void BeamWizardWindow::BitBtn1Click() {
@@ -320,12 +370,12 @@ void BeamWizardWindow::FormClose() {
   if (WizardVerendOndersteund2D == this) WizardVerendOndersteund2D = nullptr;
   if (links_.closeWindow) links_.closeWindow("TForm44");
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
-  // The load windows the wizard opened go with it; windows the user opened
-  // from the main menu stay open.
-  if (links_.closeWindow) {
-    links_.closeWindow("TForm26");
-    if (kind_ == BeamWizardKind::SpringSupported) links_.closeWindow("TForm23");
-  }
+  // The windows the wizard opened go with it; windows the user opened from
+  // the main menu stay open.
+  const std::vector<QWidget*> open = host_.ChildWindows();
+  for (const QPointer<QWidget>& w : owned_)
+    if (w && std::find(open.begin(), open.end(), w.data()) != open.end()) CloseWindowFrame(w);
+  owned_.clear();
 }
 
 // ---- The grillage wizard ------------------------------------------------------------
@@ -354,13 +404,20 @@ GrillageWizardWindow::GrillageWizardWindow(Job& job, ProgramState& state, UserIn
     layout->addLayout(head, 0, d);
     layout->addWidget(grids_[d].view, 1, d, 6, 1);
     auto* equal = WizardButton(this, equalNames[d], 437);
-    layout->addWidget(equal, 7, d);
+    auto* under = new QHBoxLayout;
+    under->setSpacing(0);
+    under->addSpacing(grids_[d].view->frameWidth() + grids_[d].view->columnWidth(0));
+    equal->setFixedWidth(grids_[d].view->columnWidth(1));
+    under->addWidget(equal);
+    under->addStretch();
+    layout->addLayout(under, 7, d);
     connect(equal, &QPushButton::clicked, this, [this, d] { EqualClick(d); });
     connect(grids_[d].count, &QLineEdit::textEdited, this, [this, d] { CountChange(d); });
-    connect(grids_[d].upDown, &QSpinBox::valueChanged, this, [this, d](int v) {
-      grids_[d].count->setText(QString::number(v));
-      CountChange(d);
-    });
+    for (const auto& [arrow, delta] : {std::pair{grids_[d].up, 1}, std::pair{grids_[d].down, -1}})
+      connect(arrow, &QToolButton::clicked, this, [this, d, delta = delta] {
+        grids_[d].StepCount(delta);
+        CountChange(d);
+      });
     grids_[d].grid.onSetEditText = [this, d](int, int, const std::string&) { LengthEdit(d); };
   }
   auto* cases = WizardButton(this, "Button1", 4360);
@@ -385,6 +442,7 @@ GrillageWizardWindow::GrillageWizardWindow(Job& job, ProgramState& state, UserIn
   side->addWidget(help, 6, 1);
   side->setRowStretch(7, 1);
   layout->addLayout(side, 0, 2, 8, 1);
+  layout->setRowStretch(6, 1);
   for (QPushButton* b : inputButtons_) b->setEnabled(false);
   connect(cases, &QPushButton::clicked, this, [this] { host_.RunMenuCommand("Basisbelastinggevallen1"); });
   connect(combinations, &QPushButton::clicked, this, [this] { host_.RunMenuCommand("BelastingCombinaties1"); });

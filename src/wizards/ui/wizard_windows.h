@@ -18,7 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class QToolButton;
 
 namespace quorv {
 
@@ -47,7 +47,12 @@ class SpanGrid {
   InputGrid grid;
   InputGridView* view = nullptr;
   QLineEdit* count = nullptr;
-  QSpinBox* upDown = nullptr;
+  QWidget* upDown = nullptr;  // its two arrows
+  QToolButton* up = nullptr;
+  QToolButton* down = nullptr;
+  // One step of the arrows: the count the box shows (1 when it shows none)
+  // moved by `delta`, within 1..10000.
+  void StepCount(int delta);
   // The values of column `col` of every span row, 0 where not a number.
   std::vector<double> Column(int col) const;
   // Rows for `spans` spans, each with its number (3 wide) and the values.
@@ -89,6 +94,10 @@ class BeamWizardWindow : public InputWindow {
 
  private:
   void Generate();
+  // Runs `open` unless a window named `objectName` is among the child
+  // windows; the window it opened is the wizard's and closes with it.
+  void OpenOwned(const char* objectName, const std::function<void()>& open);
+  QWidget* ChildWindowNamed(const char* objectName) const;
 
   BeamWizardKind kind_;
   WizardWindowLinks links_;
@@ -100,6 +109,9 @@ class BeamWizardWindow : public InputWindow {
   QLabel* label3_ = nullptr;
   QComboBox* cases_ = nullptr;
   std::vector<QPushButton*> inputButtons_;
+  // The geometry, load and spring windows the wizard opened; windows the
+  // user opened from the main menu are not among them and stay open.
+  std::vector<QPointer<QWidget>> owned_;
 };
 
 class GrillageWizardWindow : public InputWindow {

@@ -37,8 +37,14 @@ struct Open3DWindow : View3DLink {
   void SetButtonEnabled(std::string_view name, bool enabled) override {
     buttons[std::string(name)] = enabled;
   }
+  void SetButtonHint(std::string_view name, const std::string& hint) override {
+    hints[std::string(name)] = hint;
+  }
+  void SaveView() override { ++savedViews; }
   int recreated = 0;
+  int savedViews = 0;
   std::map<std::string, bool> buttons;
+  std::map<std::string, std::string> hints;
 };
 
 struct PlaneWindowFixture : ::testing::Test {
@@ -96,6 +102,7 @@ TEST_F(PlaneWindowFixture, PlacesCopiesAndRefusesTheSamePlace) {
   EXPECT_FALSE(place->styleSheet().isEmpty());  // blinking while it waits
   Place(w, 0);
   EXPECT_EQ(place->text().toStdString(), Text(3644));
+  EXPECT_EQ(view.savedViews, 1) << "each placement keeps the new view";
   EXPECT_EQ(job.NodeCount, 2);
   EXPECT_EQ(w->findChild<QLineEdit*>("Edit4")->text(), "   2");
   Place(w, 0);
@@ -157,7 +164,20 @@ TEST_F(PlaneWindowFixture, ClosingGivesTheButtonsAndAnUnplacedFrameBack) {
   EXPECT_TRUE(Qv2_3D_2Dschermen.isNull());
   EXPECT_EQ(job.NodeCount, 3);
   for (const char* b : {"SpeedButton1", "SpeedButton25", "SpeedButton2"}) EXPECT_TRUE(view.buttons[b]) << b;
+  EXPECT_EQ(view.hints["SpeedButton1"], Text(3151));
+  EXPECT_EQ(view.hints["SpeedButton3"], Text(3152));
+  EXPECT_EQ(view.hints["SpeedButton4"], Text(3153));
+  EXPECT_EQ(view.savedViews, 1);
   EXPECT_TRUE(host.items.ItemEnabled("InvoerControle"));
+}
+
+// While a job picture is being saved the closing tool leaves the view alone.
+TEST_F(PlaneWindowFixture, ClosingInPictureModeKeepsTheView) {
+  TQv2_3D_2Dschermen* w = Open();
+  state.Display.SavePictureMode = true;
+  w->findChild<QPushButton*>("BitBtn3")->click();
+  EXPECT_TRUE(Qv2_3D_2Dschermen.isNull());
+  EXPECT_EQ(view.savedViews, 0);
 }
 
 }  // namespace

@@ -5,16 +5,25 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <map>
 
 #include "../../host/ui/recording_input_host.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
 #include "draw2d/geometry_session.h"
 #include "draw2d/program_generation_windows.h"
+#include "dynamics/wall_mesher.h"
+#include "grids/input_grid.h"
 #include "host/view3d_link.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "jobfile/portal_file.h"
+#include "jobfile/spreadsheet_link.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
+#include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
@@ -40,9 +49,21 @@ struct Open3DWindow : View3DLink {
     buttons[std::string(name)] = enabled;
   }
   void SetNewNodeCaption(const std::string& caption) override { newNode = caption; }
+  void SetButtonHint(std::string_view name, const std::string& hint) override {
+    hints[std::string(name)] = hint;
+  }
+  void SaveView() override { ++savedViews; }
   int recreated = 0;
+  int savedViews = 0;
   std::map<std::string, bool> buttons;
+  std::map<std::string, std::string> hints;
   std::string newNode;
+};
+
+// The program's host as the 3D beam-properties window asks it: the portal
+// generator counts as open while its window is.
+struct PortalToolHost : host_test::RecordingInputHost {
+  bool PortalToolOpen() override { return !Form113.isNull(); }
 };
 
 struct PortalWindowFixture : ::testing::Test {
@@ -84,7 +105,7 @@ struct PortalWindowFixture : ::testing::Test {
   Job job;
   ProgramState state;
   RecordingUserInterface ui;
-  host_test::RecordingInputHost host;
+  PortalToolHost host;
   GenerationStore3D store;
   GeometrySession session;
   Open3DWindow view;
@@ -98,6 +119,7 @@ TEST_F(PortalWindowFixture, DrawnPortalIsGeneratedIntoTheFrame) {
   EXPECT_EQ(Box(w, "Edit4")->text(), "  1");
   EXPECT_FALSE(Button(w, "BitBtn2")->isEnabled());
   EXPECT_FALSE(view.buttons["SpeedButton1"]);  // beam input locked while it is open
+  for (const char* b : {"SpeedButton1", "SpeedButton3", "SpeedButton4"}) EXPECT_EQ(view.hints[b], Text(3136)) << b;
 
   Button(w, "BitBtn1")->click();
   QApplication::processEvents();
@@ -119,6 +141,7 @@ TEST_F(PortalWindowFixture, DrawnPortalIsGeneratedIntoTheFrame) {
   EXPECT_FALSE(Button(w, "BitBtn2")->isEnabled());
   EXPECT_TRUE(Button(w, "BitBtn1")->isEnabled());
   EXPECT_GE(view.recreated, 1);
+  EXPECT_EQ(view.savedViews, 1) << "the new frame's view is kept in the job";
   GrabForLooking(w, "portal_generator");
   EXPECT_EQ(view.newNode.substr(view.newNode.size() - 2), "13");
   EXPECT_TRUE(host.items.ItemChecked("Coordinaten"));
@@ -155,6 +178,76 @@ TEST_F(PortalWindowFixture, ClosingWithAnUngeneratedPortalGivesTheFrameBack) {
   EXPECT_DOUBLE_EQ(job.NodeCoords[1][0], 6.0);
   EXPECT_TRUE(view.buttons["SpeedButton1"]);
   EXPECT_TRUE(view.buttons["SpeedButton25"]);
+  EXPECT_EQ(view.hints["SpeedButton1"], Text(3151));
+  EXPECT_EQ(view.hints["SpeedButton3"], Text(3152));
+  EXPECT_EQ(view.hints["SpeedButton4"], Text(3153));
+}
+
+// The geometry window's close on a drawn portal opens the 3D beam
+// properties with the positive-Z box ticked; their OK writes the session's
+// portal file again with the properties just entered, and without a file
+// name writes none.
+TEST_F(PortalWindowFixture, BeamPropertiesOfADrawnPortalRewriteItsFile) {
+  QTemporaryDir dir;
+  TForm97::placeFile = dir.filePath(QStringLiteral("places.ini"));
+  MemorySpreadsheetLink link;
+  const InputWindowContext props{job, state, ui, host, link, ProgramWallMesher()};
+  ProgramGenerationWindows2D windows(state, session, ui);
+  SetProgramGenerationWindows(&windows);
+  GenerationToolHooks& hooks = ProgramGenerationTools();
+  hooks.portal.open = [] { return !Form113.isNull(); };
+  hooks.setBeamPropertiesPortalBox = [&props](bool portal) { OpenBeamPropertiesForDrawing3D(props, portal); };
+  AppSettings().NumericPlusGraphic = false;
+  AppSettings().SoundOnWarnings = false;
+
+  TForm113* w = Open();
+  Button(w, "BitBtn1")->click();
+  QApplication::processEvents();
+  DrawPortal(w);
+  for (PropertyRow& r : job.BeamProps.PropertyRows) {
+    r[Prop3EModulus] = 2.1e8;
+    r[Prop3ShearModulus] = 2.1e8 / 2.6;
+    r[Prop3Area] = 0.01;
+    r[Prop3Ixx] = 1e-6;
+    r[Prop3Iyy] = 2e-5;
+    r[Prop3Izz] = 1e-5;
+    r[Prop3Density] = 7850;
+  }
+  job.StressCalculation3D = false;
+  job.GravityPositive3D = false;
+  const std::string file = dir.filePath(QStringLiteral("portal.qp3")).toStdString();
+  session.PortalFileName = file;
+
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named);
+    if (!named) session.PortalFileName.clear();
+    windows.SetBeamPropertiesPortalBox(true);  // what the geometry window's close does
+    ASSERT_TRUE(Form97);
+    EXPECT_TRUE(Form97->findChild<QCheckBox*>("CheckBox4")->isChecked());
+    EXPECT_TRUE(job.GravityPositive3D);
+    // Beam 2's area typed anew.
+    InputGrid& geometry = Form97->Model().Geometry();
+    geometry.SetCell(1, 3, named ? "0.02" : "0.03");
+    Form97->BitBtn1Click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Form97.isNull()) << ::testing::PrintToString(ui.TextNumbers());
+    EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][Prop3Area], named ? 0.02 : 0.03);
+    QFile written(QString::fromStdString(file));
+    if (named) {
+      ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+      const PortalCoupling coupling{session.PortalCoupledNodes, session.PortalCoupledNodeCount};
+      EXPECT_EQ(written.readAll().toStdString(), PortalFileBytes(job, state.Display, coupling, false));
+      written.close();
+      QFile::remove(QString::fromStdString(file));
+    } else {
+      EXPECT_FALSE(written.exists());
+    }
+  }
+  hooks.portal = {};
+  hooks.setBeamPropertiesPortalBox = {};
+  SetProgramGenerationWindows(nullptr);
+  TForm97::placeFile.clear();
 }
 
 TEST_F(PortalWindowFixture, ReversedZAxisFollowsTheCheckBox) {

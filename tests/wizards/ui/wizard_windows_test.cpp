@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "../../host/ui/recording_input_host.h"
@@ -153,8 +154,8 @@ TEST_F(WizardWindowFixture, CloseBoxAsksOkDoesNot) {
   EXPECT_TRUE(WizardDoorgaandeLiggers.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Coordinaten"));
   EXPECT_EQ(job.BeamNodes[0][0], 1);
-  // The load windows the wizard opened go with it.
-  EXPECT_NE(std::find(closed.begin(), closed.end(), "TForm26"), closed.end());
+  // The wizard opened no load window: none is closed with it.
+  EXPECT_EQ(std::find(closed.begin(), closed.end(), "TForm26"), closed.end());
 }
 
 TEST_F(WizardWindowFixture, SpringWizardHasAStiffnessColumnAndItsOwnButtons) {
@@ -181,6 +182,32 @@ TEST_F(WizardWindowFixture, SpringWizardHasAStiffnessColumnAndItsOwnButtons) {
   EXPECT_TRUE(WizardVerendOndersteund2D.isNull());
   delete other;
   delete spring.data();
+}
+
+// The arrows step from the count the box shows, also one typed, and never
+// below one span.
+TEST_F(WizardWindowFixture, CountArrowsStepFromTheTypedCount) {
+  BeamWizardWindow* beam = Beam(BeamWizardKind::ContinuousBeam);
+  Count(beam->CountEdit(), "4");
+  Part<QToolButton>(beam, "UpDown1Up")->click();
+  EXPECT_EQ(beam->CountEdit()->text(), "5");
+  EXPECT_EQ(job.NodeCount, 6);
+  EXPECT_EQ(beam->Grid().RowCount(), 7);
+  Count(beam->CountEdit(), "1");
+  Part<QToolButton>(beam, "UpDown1Down")->click();
+  EXPECT_EQ(beam->CountEdit()->text(), "1");
+  EXPECT_EQ(job.BeamCount, 1);
+  delete beam;
+
+  job.FrameMode = FrameMode3D;
+  auto* grillage = new GrillageWizardWindow(job, state, ui, host, links);
+  grillage->show();
+  Count(grillage->CountEdit(1), "3");
+  Part<QToolButton>(grillage, "UpDown2Down")->click();
+  EXPECT_EQ(grillage->CountEdit(1)->text(), "2");
+  EXPECT_EQ(grillage->Grid(1).RowCount(), 4);
+  EXPECT_EQ(grillage->CountEdit(0)->text(), "1");  // the other direction untouched
+  delete grillage;
 }
 
 TEST_F(WizardWindowFixture, GrillageButtonsWaitForEveryLength) {
