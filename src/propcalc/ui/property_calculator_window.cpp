@@ -77,6 +77,14 @@ TQV2_property_edit::TQV2_property_edit(Job& job, UserInterface& ui, QWidget* par
       "A supplement to Quorvel program (a kind of property calculator). 2003.05.24 Test version 2.0"));
   setMinimumSize(350, 613);
   setMaximumWidth(958);
+  askText = [this](const QString& title, const QString& prompt,
+                   const QString& initial) -> std::optional<std::string> {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(this, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return S(answer);
+  };
   materials_ = InitialMaterialFields();
   folder_ = AppSettings().DefaultDirectory;
   FormCreate();
@@ -707,22 +715,18 @@ void TQV2_property_edit::DeleteItem() {
 
 void TQV2_property_edit::ChangeDesignation() {
   const int row = std::max(StringGrid1->currentRow(), 0);
-  bool ok = false;
-  const QString answer = QInputDialog::getText(this, QStringLiteral("Megnevezés módosítás"),
-                                               QStringLiteral("Kérném a megnevezés módosítását"),
-                                               QLineEdit::Normal, Q(list_.Cell(1, row)), &ok);
-  if (!ok) return;
-  list_.ChangeDesignation(row, S(answer));
+  const auto answer = askText(QStringLiteral("Megnevezés módosítás"),
+                              QStringLiteral("Kérném a megnevezés módosítását"), Q(list_.Cell(1, row)));
+  if (!answer) return;
+  list_.ChangeDesignation(row, *answer);
   ShowList();
 }
 
 void TQV2_property_edit::ChangeListName() {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(
-      this, QStringLiteral("Name of job"), QStringLiteral("Name of job /max.24 characters/ :"),
-      QLineEdit::Normal, Q(ProgramCalculatorSession().ItemListName), &ok);
-  if (!ok) return;
-  ProgramCalculatorSession().ItemListName = ItemListNameFrom(S(answer));
+  const auto answer = askText(QStringLiteral("Name of job"), QStringLiteral("Name of job /max.24 characters/ :"),
+                              Q(ProgramCalculatorSession().ItemListName));
+  if (!answer) return;
+  ProgramCalculatorSession().ItemListName = ItemListNameFrom(*answer);
   ShowStatus();
 }
 
@@ -739,11 +743,9 @@ void TQV2_property_edit::NewList() {
     TabControl1->setEnabled(true);
     StringGrid1->setEnabled(true);
     TabControl1Change();
-    bool ok = false;
-    const QString answer = QInputDialog::getText(this, QStringLiteral("Name of job"),
-                                                 QStringLiteral("Name of job /max.24 characters/ :"),
-                                                 QLineEdit::Normal, QString(), &ok);
-    ProgramCalculatorSession().ItemListName = ItemListNameFrom(ok ? S(answer) : std::string());
+    const auto answer = askText(QStringLiteral("Name of job"),
+                                QStringLiteral("Name of job /max.24 characters/ :"), QString());
+    ProgramCalculatorSession().ItemListName = ItemListNameFrom(answer.value_or(std::string()));
     ShowStatus();
   } catch (...) {
     ui_.Show(MessageKind::Error, 0, "Call the programmer !");
@@ -803,7 +805,7 @@ void TQV2_property_edit::StringGrid1SelectCell(int col, int row) {
   dragArmed_ = row > 0 && col == 0 && row < list_.NextItemRow();
 }
 
-void TQV2_property_edit::StartDrag() {
+QMimeData* TQV2_property_edit::DragData() const {
   const int row = StringGrid1->currentRow();
   auto* mime = new QMimeData;
   if (Is3D()) {
@@ -813,8 +815,12 @@ void TQV2_property_edit::StartDrag() {
     mime->setData(QLatin1String(SectionDragMimeType),
                   QByteArray::fromStdString(EncodeDragRecord2D(DragRecord2D(list_, row))));
   }
+  return mime;
+}
+
+void TQV2_property_edit::StartDrag() {
   auto* drag = new QDrag(this);
-  drag->setMimeData(mime);
+  drag->setMimeData(DragData());
   drag->exec(Qt::CopyAction);
   dragArmed_ = false;
 }
@@ -877,13 +883,10 @@ void TQV2_property_edit::DrawSectionAxes() {
 }
 
 void TQV2_property_edit::BitBtn11Click() {
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(this, QStringLiteral("Rotate section"), QStringLiteral("Rotate section : 0..359 degrees"),
-                            QLineEdit::Normal, QStringLiteral("0"), &ok);
   // Cancel keeps the section as it is (the question's default would turn
   // it back to 0 degrees).
-  RotateSection(ok ? std::optional<std::string>(S(answer)) : std::nullopt);
+  RotateSection(askText(QStringLiteral("Rotate section"),
+                        QStringLiteral("Rotate section : 0..359 degrees"), QStringLiteral("0")));
 }
 
 void TQV2_property_edit::RotateSection(const std::optional<std::string>& answer) {

@@ -64,8 +64,9 @@ TAanvullendDesignList3DForm::TAanvullendDesignList3DForm(Job& job, QWidget* besi
 TAanvullendDesignList3DForm::~TAanvullendDesignList3DForm() {
   Finish();
   if (AanvullendDesignList3DForm == this) AanvullendDesignList3DForm = nullptr;
-  // The grid shows the model's cells: it goes before the model does.
-  delete StringGrid1;
+  // The grid shows the model's cells: it goes before the model does (a
+  // window above this one may have taken it already with its own grids).
+  DeleteGridViews(this);
   StringGrid1 = nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 
+#include "host/file_chooser.h"
 #include "model/job.h"
 #include "model/recording_user_interface.h"
 #include "propcalc/calculator_links.h"
@@ -222,6 +224,68 @@ TEST_F(PropertyCalculatorWindowTest, ClosingWarnsOutsideTheStressChecksAndTheNam
   ProgramCalculatorSession().ItemListName.clear();
 }
 
+
+// Save dialogs answered with one file, counted.
+class CountingChooser : public FileChooser {
+ public:
+  std::string save;
+  int saves = 0;
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override {
+    ++saves;
+    return save;
+  }
+};
+
+// "New job" and "Exit" from the window's own menu ask "Save changes to
+// job ?" only while the list holds items, and save through the dialog only
+// on Yes; "New job" then empties the list and asks the list's name, "Exit"
+// closes the window.
+TEST_F(PropertyCalculatorWindowTest, NewJobAndExitAskToSaveOnlyAListWithItems) {
+  struct Case {
+    bool exit;
+    int items;
+    Answer answer;
+    bool asks;
+    int saves;
+  } cases[] = {{false, 0, Answer::Yes, false, 0}, {false, 2, Answer::Yes, true, 1},
+               {false, 2, Answer::No, true, 0},   {true, 0, Answer::Yes, false, 0},
+               {true, 2, Answer::Yes, true, 1},   {true, 2, Answer::No, true, 0}};
+  for (const Case& c : cases) {
+    const std::string tag = std::string(c.exit ? "exit " : "new ") + std::to_string(c.items) +
+                            (c.answer == Answer::Yes ? " yes" : " no");
+    TQV2_property_edit* w = Open(false);
+    QPointer<TQV2_property_edit> open(w);
+    CountingChooser chooser;
+    chooser.save = places.filePath(QStringLiteral("List.PropCalc2D")).toStdString();
+    w->SetFileChooser(&chooser);
+    std::vector<QString> asked;
+    w->askText = [&asked](const QString& title, const QString&, const QString&) {
+      asked.push_back(title);
+      return std::optional<std::string>("Hall 2");
+    };
+    for (int i = 0; i < c.items; ++i) ASSERT_TRUE(Add(w, "item")) << tag;
+    ui.events.clear();
+    ui.answers = {c.answer};
+    (c.exit ? w->ActionExit : w->ActionNew)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool asked2Save = !ui.events.empty() && ui.events.front().text == "Save changes to job ?";
+    EXPECT_EQ(asked2Save, c.asks) << tag;
+    EXPECT_EQ(chooser.saves, c.saves) << tag;
+    if (c.exit) {
+      EXPECT_TRUE(open.isNull()) << tag;
+      EXPECT_TRUE(QV2_property_edit.isNull()) << tag;
+      continue;
+    }
+    ASSERT_FALSE(open.isNull()) << tag;
+    EXPECT_EQ(w->List().ItemCount(), 0) << tag;
+    EXPECT_EQ(w->List().NextItemRow(), 1) << tag;
+    EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("Name of job")}) << tag;
+    EXPECT_EQ(w->StatusPanels[0]->text(), "Name of job - Hall 2 -") << tag;
+    delete w;
+  }
+  ProgramCalculatorSession().ItemListName.clear();
+}
 
 // The flat index of `text` in tab `tab`'s tree.
 int NodeOf(TQV2_property_edit* w, int tab, const std::string& text) {
