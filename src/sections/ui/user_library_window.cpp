@@ -182,6 +182,8 @@ UserLibraryWindow::UserLibraryWindow(bool is3D, Job& job, UserInterface& ui, Fil
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& t) { FieldEdited(field, t); });
     ++row;
   }
+  // A wider window keeps each field beside its label.
+  grid->setColumnStretch(2, 1);
   right->addLayout(grid);
   if (is3D) {
     right->addWidget(LibraryLabel(this, TextQ(3507), "Label3507"));
