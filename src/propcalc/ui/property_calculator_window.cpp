@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,9 +18,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -448,6 +451,9 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
   HeadingStrip = new QWidget(StringGrid1->horizontalHeader());
   HeadingStrip->setAutoFillBackground(true);
   HeadingStrip->setBackgroundRole(QPalette::Highlight);
+  connect(StringGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, HeadingStrip, [this] {
+    HeadingStrip->move(-StringGrid1->horizontalHeader()->offset(), 0);
+  });
   row->addWidget(StringGrid1, 1);
 
   auto* side = new QVBoxLayout();
@@ -472,10 +478,31 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
   centralWidget()->layout()->addWidget(area);
 }
 
+std::vector<int> TQV2_property_edit::ColumnWidths() const {
+  std::vector<int> widths = ItemListColumnWidths(Is3D());
+  // A value column is at least as wide as a whole value of its form, so
+  // that no value is cut to "…": the three-decimal form in the value
+  // columns, the two-decimal one of the 3D moduli.
+  const QFontMetrics metrics(StringGrid1->font());
+  const int margin = 2 * StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 6;
+  const int threeDecimals = metrics.horizontalAdvance(QStringLiteral(" 2.100E+08")) + margin;
+  const int twoDecimals = metrics.horizontalAdvance(QStringLiteral(" 2.22E-06")) + margin;
+  const auto atLeast = [&widths](int c, int w) {
+    int& width = widths[static_cast<std::size_t>(c)];
+    width = std::max(width, w);
+  };
+  for (int c = 3; c <= 8; ++c) atLeast(c, threeDecimals);
+  if (Is3D())
+    for (int c = 11; c <= 14; ++c) atLeast(c, twoDecimals);
+  return widths;
+}
+
 void TQV2_property_edit::LayoutGrid() {
-  const std::vector<int> widths = ItemListColumnWidths(Is3D());
+  const std::vector<int> widths = ColumnWidths();
   const std::vector<std::string> headings = ItemListHeadings(Is3D(), job_.UnitSystem.UnitNo);
   StringGrid1->setColumnCount(static_cast<int>(widths.size()));
+  // The style's least column width would widen the narrow item column.
+  StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
   for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
     StringGrid1->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     StringGrid1->setColumnHidden(c, widths[static_cast<std::size_t>(c)] == 0);
@@ -487,14 +514,16 @@ void TQV2_property_edit::LayoutGrid() {
   StringGrid1->setHorizontalHeaderLabels(blank);
   for (int r = 1; r < ItemListRowCount; ++r) StringGrid1->setRowHeight(r, 16);
   for (QObject* child : HeadingStrip->children()) delete child;
-  HeadingStrip->setGeometry(0, 0, Is3D() ? 925 : 750, 25);
+  // The labels stand over their columns, one pixel narrower, so that the
+  // strip shows between them where the grid draws its column lines (the
+  // 2D label of column 10 spans columns 10 and 11). The strip moves with
+  // the header when the list is scrolled sideways.
   int left = 0;
   QFont small = font();
   small.setPointSize(7);
-  int previousRight = 0;
   for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
     const int w = widths[static_cast<std::size_t>(c)];
-    const int x = left + c + 3;
+    const int x = left;
     left += w;
     if (w == 0 || (!Is3D() && c == 11)) continue;
     int width = w - 1;
@@ -505,11 +534,10 @@ void TQV2_property_edit::LayoutGrid() {
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Button);
     label->setObjectName(QStringLiteral("Heading%1").arg(c));
-    const int placed = Is3D() && c >= 11 ? previousRight + 3 : x;
-    label->setGeometry(placed, 3, width, 22);
-    previousRight = placed + width;
+    label->setGeometry(x, 3, width, 22);
     label->show();
   }
+  HeadingStrip->setGeometry(-StringGrid1->horizontalHeader()->offset(), 0, left, 25);
 }
 
 // ---- Activation, tabs, resizing, painting, closing ----------------------------------------------

@@ -151,6 +151,9 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   void BuildMaterialStrip(QWidget* parent);
   void BuildItemList(QWidget* parent);
   void LayoutGrid();
+  // The list's column widths: the fixed ones, widened where a whole value
+  // of the column's form would not fit.
+  std::vector<int> ColumnWidths() const;
   void FillTree(int tab);
   void BuildKindControls(int tab, QWidget* data, QWidget* features);
   void ShowPageView(int tab);

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QPainter>
 #include <QTreeWidget>
 
@@ -203,6 +205,45 @@ TEST_F(PropertyCalculatorWindowTest, AddsShowTheRowAndArmTheDragFromTheNumberCel
   w->Edit40->setText("0");
   EXPECT_FALSE(Add(w, "four"));
   EXPECT_EQ(w->List().ItemCount(), 3);
+}
+
+// Every value of a listed item stands whole in its column (no "…"), the
+// headings stand over their columns and go along when the list is
+// scrolled sideways, and the window keeps its width.
+TEST_F(PropertyCalculatorWindowTest, ValuesStandWholeUnderHeadingsThatScrollAlong) {
+  for (const bool is3D : {false, true}) {
+    TQV2_property_edit* w = Open(is3D);
+    w->ComboBox1->lineEdit()->setText("210000000");
+    ASSERT_TRUE(Add(w, "one"));
+    w->show();
+    QApplication::processEvents();
+    QTableWidget* grid = w->StringGrid1;
+    const QFontMetrics metrics(grid->font());
+    for (int c = 3; c < grid->columnCount(); ++c) {
+      const QTableWidgetItem* item = grid->item(1, c);
+      if (!item || item->text().isEmpty() || grid->columnWidth(c) == 0) continue;
+      EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(item->text()) + 4)
+          << (is3D ? "3D" : "2D") << " column " << c << " " << item->text().toStdString();
+    }
+    EXPECT_EQ(grid->item(1, 3)->text(), " 2.100E+08");
+    const auto headingsOverColumns = [&] {
+      QHeaderView* header = grid->horizontalHeader();
+      for (int c = 0; c < grid->columnCount(); ++c) {
+        auto* label = w->HeadingStrip->findChild<QLabel*>(QStringLiteral("Heading%1").arg(c));
+        if (!label) continue;
+        EXPECT_EQ(w->HeadingStrip->x() + label->x(), header->sectionViewportPosition(c))
+            << (is3D ? "3D" : "2D") << " column " << c;
+      }
+    };
+    headingsOverColumns();
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    EXPECT_LT(w->HeadingStrip->x(), 0);
+    headingsOverColumns();
+    EXPECT_EQ(w->width(), is3D ? 950 : 785);
+  }
 }
 
 TEST_F(PropertyCalculatorWindowTest, ClosingWarnsOutsideTheStressChecksAndTheNameOutlivesIt) {
@@ -467,6 +508,10 @@ TEST_F(PropertyCalculatorWindowTest, EveryPageAsTheUserSeesIt) {
     w->resize(w->width(), 900);
     QApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/calc_%1_custom_tall.png").arg(is3D ? "3d" : "2d"));
+    QScrollBar* sideways = w->StringGrid1->horizontalScrollBar();
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/calc_%1_sideways.png").arg(is3D ? "3d" : "2d"));
     // With QUORV_LOOK_DIALOG set the maximized 2D window stays open with the
     // rotation question, for a picture of the screen.
     if (!is3D && std::getenv("QUORV_LOOK_DIALOG")) {
