@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 
+#include "../../host/host_test_doubles.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../beam_props_test_support.h"
 #include "beamprops2d/ui/beam_props_links_2d.h"
@@ -233,17 +234,6 @@ TEST_F(GenerationWindowTest, ACalculatorItemDropsOnTheGeneralGrid) {
   PropertyCalculatorHooks().stopDragging = {};
 }
 
-// A save dialog that always gives one file, and counts how often it came.
-class OneSaveChooser : public FileChooser {
- public:
-  std::string save;
-  int saves = 0;
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override {
-    ++saves;
-    return save;
-  }
-};
 
 // What a grid's viewport made of a drag: taken on entering, over the cell,
 // and at the drop.
@@ -274,7 +264,7 @@ class LibraryBesideBeamPropsTest : public GenerationWindowTest {
     GenerationWindowTest::SetUp();
     job.ElasticStressCheck = true;
     AppSettings().SectionsDirectory = folder.path().toStdString() + "/";
-    chooser.save = folder.filePath(QStringLiteral("Saved.USection")).toStdString();
+    chooser.saveAnswers.assign(4, folder.filePath(QStringLiteral("Saved.USection")).toStdString());
     InstallSectionLibraryWindows(job, ui, chooser);
     LibraryChanged(false) = false;
   }
@@ -298,7 +288,7 @@ class LibraryBesideBeamPropsTest : public GenerationWindowTest {
   }
   SectionLibraryHooks savedHooks = SectionLibraryLinks();
   QTemporaryDir folder;
-  OneSaveChooser chooser;
+  host_test::FakeFileChooser chooser;
 };
 
 // The generation window and the beam-properties window take their library
@@ -326,7 +316,7 @@ TEST_F(LibraryBesideBeamPropsTest, OwnersLetAChangedLibraryAskBeforeItGoes) {
   EXPECT_FALSE(Form14);
   EXPECT_FALSE(library);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2205});
-  EXPECT_EQ(chooser.saves, 1);
+  EXPECT_EQ(chooser.saveRequests.size(), 1u);
   EXPECT_FALSE(LibraryChanged(false));
 
   // The beam-properties window closing with a generation window and a
@@ -354,7 +344,7 @@ TEST_F(LibraryBesideBeamPropsTest, OwnersLetAChangedLibraryAskBeforeItGoes) {
     Settle();
     EXPECT_FALSE(library) << fromSelection;
     EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2205}) << fromSelection;
-    EXPECT_EQ(chooser.saves, fromSelection ? 3 : 2);
+    EXPECT_EQ(chooser.saveRequests.size(), fromSelection ? 3u : 2u);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "../../host/host_test_doubles.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "beamprops3d/ui/beam_props_links_3d.h"
@@ -346,17 +347,6 @@ TEST_F(GenerationForm3DTest, GrabbedInEachLanguage) {
   }
 }
 
-// A save dialog that always gives one file, and counts how often it came.
-class CountingSaveChooser : public FileChooser {
- public:
-  std::string save;
-  int saves = 0;
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override {
-    ++saves;
-    return save;
-  }
-};
 
 // The 3D generation window takes its library window along only after the
 // library asked about its changes; so does the beam-properties window with
@@ -364,8 +354,8 @@ class CountingSaveChooser : public FileChooser {
 // that stays open keeps the generation window open.
 TEST_F(GenerationForm3DTest, AChangedLibraryAsksBeforeItsOwnerTakesItAlong) {
   const SectionLibraryHooks savedHooks = SectionLibraryLinks();
-  CountingSaveChooser chooser;
-  chooser.save = places.filePath(QStringLiteral("Saved.USection3D")).toStdString();
+  host_test::FakeFileChooser chooser;
+  chooser.saveAnswers.assign(4, places.filePath(QStringLiteral("Saved.USection3D")).toStdString());
   AppSettings().SectionsDirectory = places.path().toStdString() + "/";
   InstallSectionLibraryWindows(job, ui, chooser);
   enum Way { GenerationCloses, CentralClosesWithGeneration, CentralClosesWithSelection };
@@ -404,7 +394,7 @@ TEST_F(GenerationForm3DTest, AChangedLibraryAsksBeforeItsOwnerTakesItAlong) {
     const std::vector<int> asked =
         way == GenerationCloses ? std::vector<int>{2205} : std::vector<int>{4430, 2205};
     EXPECT_EQ(ui.TextNumbers(), asked) << way;
-    EXPECT_EQ(chooser.saves, static_cast<int>(way) + 1);
+    EXPECT_EQ(chooser.saveRequests.size(), static_cast<std::size_t>(way) + 1);
     EXPECT_FALSE(LibraryChanged(true));
   }
   LibraryChanged(true) = false;

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 
+#include "../../host/host_test_doubles.h"
 #include "host/file_chooser.h"
 #include "model/job.h"
 #include "model/recording_user_interface.h"
@@ -266,17 +267,6 @@ TEST_F(PropertyCalculatorWindowTest, ClosingWarnsOutsideTheStressChecksAndTheNam
 }
 
 
-// Save dialogs answered with one file, counted.
-class CountingChooser : public FileChooser {
- public:
-  std::string save;
-  int saves = 0;
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override {
-    ++saves;
-    return save;
-  }
-};
 
 // "New job" and "Exit" from the window's own menu ask "Save changes to
 // job ?" only while the list holds items, and save through the dialog only
@@ -297,8 +287,8 @@ TEST_F(PropertyCalculatorWindowTest, NewJobAndExitAskToSaveOnlyAListWithItems) {
                             (c.answer == Answer::Yes ? " yes" : " no");
     TQV2_property_edit* w = Open(false);
     QPointer<TQV2_property_edit> open(w);
-    CountingChooser chooser;
-    chooser.save = places.filePath(QStringLiteral("List.PropCalc2D")).toStdString();
+    host_test::FakeFileChooser chooser;
+    chooser.saveAnswers.assign(4, places.filePath(QStringLiteral("List.PropCalc2D")).toStdString());
     w->SetFileChooser(&chooser);
     std::vector<QString> asked;
     w->askText = [&asked](const QString& title, const QString&, const QString&) {
@@ -312,7 +302,7 @@ TEST_F(PropertyCalculatorWindowTest, NewJobAndExitAskToSaveOnlyAListWithItems) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const bool asked2Save = !ui.events.empty() && ui.events.front().text == "Save changes to job ?";
     EXPECT_EQ(asked2Save, c.asks) << tag;
-    EXPECT_EQ(chooser.saves, c.saves) << tag;
+    EXPECT_EQ(chooser.saveRequests.size(), static_cast<std::size_t>(c.saves)) << tag;
     if (c.exit) {
       EXPECT_TRUE(open.isNull()) << tag;
       EXPECT_TRUE(QV2_property_edit.isNull()) << tag;

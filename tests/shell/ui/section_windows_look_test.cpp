@@ -21,6 +21,7 @@
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "grids/ui/input_grid_view.h"
 #include "input3d/ui/input_windows_3d.h"
+#include "../../input2d/ui/input_window_test_support.h"
 #include "main_window_fixture.h"
 #include "sections/section_library_links.h"
 #include "sections/ui/design_list_ratio_window.h"
@@ -29,12 +30,7 @@
 namespace quorv::shell_test::section_windows_look_test {
 namespace {
 
-void Settle() {
-  for (int k = 0; k < 10; ++k) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
+using input2d_test::Settle;
 
 using SectionWindowsLook = MainWindowFixture;
 
