@@ -18,6 +18,7 @@
 #include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
+#include "propcalc/item_list.h"
 
 namespace quorv {
 
@@ -278,21 +279,13 @@ void BeamPropsWindow3D::GridMouseDown(int grid, int col, int row) {
     s.WzUnder = v(moduli_, 4);
   };
   switch (grid) {
-    case Grid3Material:
-      s.Description = material_.Cell(1, row);
-      s.Density = v(material_, 2);
-      s.EModulus = v(material_, 3);
-      s.Poisson = v(material_, 4);
-      takeGeometry();
-      s.ShapeFactorY = v(shear_, 1);
-      s.ShapeFactorZ = v(shear_, 2);
-      takeModuli();
-      s.MaxStress = v(stresses_, 1);
-      s.MinStress = v(stresses_, 2);
-      s.RatioY = v(stresses_, 3);
-      s.RatioZ = v(stresses_, 4);
+    case Grid3Material: {
+      const double torsionModulus = s.TorsionModulus;
+      s = RowSection(row);
+      s.TorsionModulus = torsionModulus;  // the moduli grid's press sets it
       sourceBeam_ = beam;
       break;
+    }
     case Grid3Geometry:
       takeGeometry();
       takeModuli();
@@ -311,6 +304,32 @@ void BeamPropsWindow3D::GridMouseDown(int grid, int col, int row) {
     case Grid3Grades: gradeBuffer_ = {v(grades_, 1), v(grades_, 2)}; break;
     default: break;
   }
+}
+
+SectionDragBuffer3D BeamPropsWindow3D::RowSection(int row) const {
+  const auto v = [&](const InputGrid& g, int c) { return CellReal(g.Cell(c, row)); };
+  SectionDragBuffer3D s;
+  s.Description = material_.Cell(1, row);
+  s.Density = v(material_, 2);
+  s.EModulus = v(material_, 3);
+  s.Poisson = v(material_, 4);
+  s.Area = v(geometry_, 1);
+  s.Ixx = v(geometry_, 2);
+  s.Warping = v(geometry_, 3);
+  s.Iyy = v(geometry_, 5);
+  s.Izz = v(geometry_, 6);
+  s.BetaDegrees = v(geometry_, 7);
+  s.ShapeFactorY = v(shear_, 1);
+  s.ShapeFactorZ = v(shear_, 2);
+  s.WyAbove = v(moduli_, 1);
+  s.WyUnder = v(moduli_, 2);
+  s.WzAbove = v(moduli_, 3);
+  s.WzUnder = v(moduli_, 4);
+  s.MaxStress = v(stresses_, 1);
+  s.MinStress = v(stresses_, 2);
+  s.RatioY = v(stresses_, 3);
+  s.RatioZ = v(stresses_, 4);
+  return s;
 }
 
 bool BeamPropsWindow3D::GridAcceptsDrop(int grid, int col, int row, bool fromThisGrid) const {
@@ -435,13 +454,46 @@ void BeamPropsWindow3D::GridDrop(int grid, int row) {
 
 void BeamPropsWindow3D::DropSectionOnMaterial(int row, const SectionDragBuffer3D& record) {
   if (!GridAcceptsDrop(Grid3Material, 0, row, false)) return;
+  SectionDragBuffer3D s = record;
+  const SectionDragBuffer3D own = RowSection(row);
+  s.MaxStress = own.MaxStress;
+  s.MinStress = own.MinStress;
+  s.RatioY = own.RatioY;
+  s.RatioZ = own.RatioZ;
+  DropOnMaterial(row, s);
+}
+
+void BeamPropsWindow3D::DropCalculatorItemOnMaterial(int row, const CalculatorDragRecord3D& item) {
+  if (!GridAcceptsDrop(Grid3Material, 0, row, false)) return;
+  SectionDragBuffer3D s = RowSection(row);
+  s.Description = item.Description;
+  s.Density = item.Density;
+  s.EModulus = item.EModulus;
+  s.Poisson = item.Poisson;
+  s.Area = item.Area;
+  s.Ixx = item.Torsion;
+  s.Iyy = item.InertiaY;
+  s.Izz = item.InertiaZ;
+  s.BetaDegrees = item.Beta;
+  s.ShapeFactorY = item.AfterBeta1;
+  s.ShapeFactorZ = item.AfterBeta2;
+  // The calculator names its moduli by axis and side: Ky above and under
+  // are Wy, Kz left and right are Wz above and under.
+  s.WyAbove = item.KyAbove;
+  s.WyUnder = item.KyUnder;
+  s.WzAbove = item.KzLeft;
+  s.WzUnder = item.KzRight;
+  DropOnMaterial(row, s);
+}
+
+void BeamPropsWindow3D::DropOnMaterial(int row, const SectionDragBuffer3D& s) {
   SizePropertyRows();
   const int beam = row - 1;
   targetBeam_ = beam;
   armed_[Grid3Material] = false;
-  // A section from a library carries no code-check data.
-  WriteSectionRow(beam, record);
-  StoreSectionDrop(beam, record);
+  // A section from a library or the calculator carries no code-check data.
+  WriteSectionRow(beam, s);
+  StoreSectionDrop(beam, s);
   StoreGeometryRow(beam);
   Row(beam)[Prop3Beta] = Value(geometry_, 7, beam) * std::numbers::pi / 180.0;
   if (links_.view.IsOpen()) links_.view.Repaint();

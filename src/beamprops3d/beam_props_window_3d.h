@@ -29,6 +29,7 @@ double ClampedPoisson(double v);
 // The last character of `cell` that is a warping letter, or 0 when there is none.
 char LastWarpingLetter(const std::string& cell);
 
+struct CalculatorDragRecord3D;
 class FileChooser;
 class SpreadsheetLink;
 class UserInterface;
@@ -281,7 +282,13 @@ class BeamPropsWindow3D {
   bool DragArmed(int grid) const { return armed_[static_cast<std::size_t>(grid)]; }
   bool GridAcceptsDrop(int grid, int col, int row, bool fromThisGrid) const;
   void GridDrop(int grid, int row);
+  // A section of the 3D user library: the library has no stresses and
+  // ratios, so the target beam keeps its own.
   void DropSectionOnMaterial(int row, const SectionDragBuffer3D& record);
+  // An item of the section calculator: its fields by name; the warping
+  // constant, the stresses and the ratios, which it does not carry, stay the
+  // target beam's, and the shape factors become 0.
+  void DropCalculatorItemOnMaterial(int row, const CalculatorDragRecord3D& item);
   const SectionDragBuffer3D& SectionBuffer() const { return section_; }
   // The hint of a grid at a cell; empty keeps the hint shown.
   std::string GridHint(int grid, int col, int row) const;
@@ -473,6 +480,9 @@ class BeamPropsWindow3D {
   void ConcreteTyped(int col, int row, const std::string& text);
   void GradeTyped(int col, int row, const std::string& text);
   void WriteSectionRow(int beam, const SectionDragBuffer3D& s);
+  // What the grids show of beam row `row`, as a material-grid press takes it.
+  SectionDragBuffer3D RowSection(int row) const;
+  void DropOnMaterial(int row, const SectionDragBuffer3D& s);
   void WriteGeometryCells(int row, const SectionDragBuffer3D& s);
   void WriteModuliCells(int row, const SectionDragBuffer3D& s, int columns);
   void WriteStressCells(int row, const std::array<double, 4>& values);

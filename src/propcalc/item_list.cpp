@@ -487,41 +487,17 @@ std::optional<int> SelectedItemRow(const ItemList& list, const std::string& sele
   return r;
 }
 
-namespace {
-
-std::string Lines(const std::string& first, std::initializer_list<double> values) {
-  std::string out = first + "\n";
-  for (double v : values) out += FormatReal(v) + "\n";
-  return out;
-}
-
-bool SplitValues(std::string_view bytes, std::size_t count, std::string& first,
-                 std::vector<double>& values) {
-  std::vector<std::string> lines = SplitJobFileLines(bytes);
-  if (lines.size() < count + 1) return false;
-  first = lines[0];
-  values.clear();
-  for (std::size_t i = 1; i <= count; ++i) {
-    double v = 0.0;
-    const auto b = lines[i].find_first_not_of(' ');
-    if (b == std::string::npos || !ParseReal(std::string_view(lines[i]).substr(b), v)) return false;
-    values.push_back(v);
-  }
-  return true;
-}
-
-}  // namespace
-
 std::string EncodeDragRecord2D(const SectionDragRecord2D& r) {
-  return Lines(r.Description, {r.Density, r.EModulus, r.Vi, r.Vj, r.ModulusAbove, r.ModulusUnder,
-                               r.MaxTension, r.MinCompression, r.WpWe,
-                               static_cast<double>(static_cast<int>(r.Source))});
+  return EncodeDragLines(r.Description,
+                         {r.Density, r.EModulus, r.Vi, r.Vj, r.ModulusAbove, r.ModulusUnder,
+                          r.MaxTension, r.MinCompression, r.WpWe,
+                          static_cast<double>(static_cast<int>(r.Source))});
 }
 
 std::optional<SectionDragRecord2D> DecodeDragRecord2D(std::string_view bytes) {
   SectionDragRecord2D r;
   std::vector<double> v;
-  if (!SplitValues(bytes, 10, r.Description, v)) return std::nullopt;
+  if (!DecodeDragLines(bytes, 10, r.Description, v)) return std::nullopt;
   r.Density = v[0];
   r.EModulus = v[1];
   r.Vi = v[2];
@@ -539,15 +515,16 @@ std::optional<SectionDragRecord2D> DecodeDragRecord2D(std::string_view bytes) {
 }
 
 std::string EncodeDragRecord3D(const CalculatorDragRecord3D& r) {
-  return Lines(r.Description, {r.Density, r.EModulus, r.Poisson, r.Area, r.Torsion, r.InertiaY,
-                               r.InertiaZ, r.Beta, r.AfterBeta1, r.AfterBeta2, r.KzLeft,
-                               r.KzRight, r.KyAbove, r.KyUnder});
+  return EncodeDragLines(r.Description,
+                         {r.Density, r.EModulus, r.Poisson, r.Area, r.Torsion, r.InertiaY,
+                          r.InertiaZ, r.Beta, r.AfterBeta1, r.AfterBeta2, r.KzLeft, r.KzRight,
+                          r.KyAbove, r.KyUnder});
 }
 
 std::optional<CalculatorDragRecord3D> DecodeDragRecord3D(std::string_view bytes) {
   CalculatorDragRecord3D r;
   std::vector<double> v;
-  if (!SplitValues(bytes, 14, r.Description, v)) return std::nullopt;
+  if (!DecodeDragLines(bytes, 14, r.Description, v)) return std::nullopt;
   double* fields[] = {&r.Density, &r.EModulus, &r.Poisson,   &r.Area,       &r.Torsion,
                       &r.InertiaY, &r.InertiaZ, &r.Beta,     &r.AfterBeta1, &r.AfterBeta2,
                       &r.KzLeft,  &r.KzRight,  &r.KyAbove,  &r.KyUnder};

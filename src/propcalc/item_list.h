@@ -178,7 +178,10 @@ std::optional<int> SelectedItemRow(const ItemList& list, const std::string& sele
 // The records as a drag carries them (one value a line) and back.
 std::string EncodeDragRecord2D(const SectionDragRecord2D& r);
 std::optional<SectionDragRecord2D> DecodeDragRecord2D(std::string_view bytes);
-inline constexpr const char* CalculatorDragMimeType3D = "application/x-quorv-section-drag-3d";
+// The calculator's 3D item has a type of its own: it carries fewer fields
+// than a 3D section record, and the drop keeps the target's values of the
+// others.
+inline constexpr const char* CalculatorDragMimeType3D = "application/x-quorv-calculator-drag-3d";
 std::string EncodeDragRecord3D(const CalculatorDragRecord3D& r);
 std::optional<CalculatorDragRecord3D> DecodeDragRecord3D(std::string_view bytes);
 

@@ -4,7 +4,10 @@
 // the record and names itself, so that the drop can tell where it came from.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quorv {
 
@@ -69,12 +72,21 @@ struct SectionDragBuffer3D {
 // The MIME type of a drag carrying a 3D record, private to this program.
 inline constexpr const char* SectionDragMimeType3D = "application/x-quorv-section-drag-3d";
 
-// What a window that drags 3D sections offers the drop: the record of the
-// drag under way. The drag's source object implements it.
-class SectionDragSource3D {
- public:
-  virtual ~SectionDragSource3D() = default;
-  virtual SectionDragBuffer3D DraggedSection3D() const = 0;
-};
+// How a record travels in a drag: its text on the first line, then one
+// value a line, and last the mark of this program run. A drop takes only
+// data with the run's own mark, so that a drag another program offers under
+// our type (a hand-made one, or another run of this program, whose windows
+// are not ours) is refused without asking the drag for its source.
+const std::string& DragRunMark();
+std::string EncodeDragLines(const std::string& text, const std::vector<double>& values);
+// The text and `count` values of data made by EncodeDragLines in this run;
+// false for anything else (another run's mark, too few lines, a value that
+// is not a number).
+bool DecodeDragLines(std::string_view bytes, std::size_t count, std::string& text,
+                     std::vector<double>& values);
+
+// A 3D section record as a drag carries it under SectionDragMimeType3D.
+std::string EncodeDragBuffer3D(const SectionDragBuffer3D& record);
+std::optional<SectionDragBuffer3D> DecodeDragBuffer3D(std::string_view bytes);
 
 }  // namespace quorv

@@ -33,6 +33,11 @@ bool DesignListSelectionOpen(bool is3D) {
   return h.selectionOpen && h.selectionOpen(is3D);
 }
 
+bool CloseUserLibrariesOf(QWidget* owner) {
+  const SectionLibraryHooks& h = SectionLibraryLinks();
+  return owner == nullptr || !h.closeLibrariesOf || h.closeLibrariesOf(owner);
+}
+
 bool TransferToGeneration(const UserSectionLibrary& library, UserInterface& ui) {
   const SectionLibraryHooks& h = SectionLibraryLinks();
   const LibraryNode* n = library.Selected();

@@ -25,6 +25,10 @@ struct SectionLibraryHooks {
   std::function<void(bool is3D, QWidget* owner)> openLibrary;
   std::function<void(bool is3D, QWidget* owner)> openSelection;
   std::function<bool(bool is3D)> selectionOpen;
+  // Closes the library windows `owner` holds (its own and those of the
+  // windows it owns), each with its question about changes; false when one
+  // stays open.
+  std::function<bool(QWidget* owner)> closeLibrariesOf;
   // The ratio window above the 3D beam-properties window.
   std::function<void()> openRatioWindow;
   std::function<void()> closeRatioWindow;
@@ -51,6 +55,10 @@ SectionLibraryHooks& SectionLibraryLinks();
 void OpenUserLibrary(bool is3D, QWidget* owner, UserInterface& ui);
 void OpenDesignListSelection(bool is3D, QWidget* owner, UserInterface& ui);
 bool DesignListSelectionOpen(bool is3D);
+// A window that owns library windows lets them ask about their changes
+// before it goes: false when one of them stays open, and the window then
+// stays open too.
+bool CloseUserLibrariesOf(QWidget* owner);
 // "To generation window": the selected section's field texts into the open
 // generation window of the library's dimension; 2216 when it is closed.
 // False when nothing was written.

@@ -328,6 +328,9 @@ void TForm12::WirePageControls() {
     if (page == PageGeneral) {
       // A section dragged out of the section calculator.
       v->externalDropType = QLatin1String(SectionDragMimeType);
+      v->acceptsExternalData = [](const QByteArray& data) {
+        return DecodeDragRecord2D(data.toStdString()).has_value();
+      };
       v->onExternalDrop = [after, &m](const QByteArray& data, int row) {
         const auto record = DecodeDragRecord2D(data.toStdString());
         if (!record) return;

@@ -854,8 +854,14 @@ void TForm12::OpenGeneration() {
 }
 
 void TForm12::FormClose() {
-  // The generation window and its picker close with this window.
-  if (Form14) delete Form14.data();
+  // The generation window and its picker close with this window; the
+  // library windows of this window and of those it owns ask about their
+  // changes first.
+  CloseUserLibrariesOf(this);
+  if (Form14) {
+    Form14->close();
+    delete Form14.data();
+  }
   try {
     model_.FormCloseModel();
     timer7_->stop();

@@ -1,5 +1,6 @@
 #include "beamprops2d/ui/generation_window_2d.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -226,6 +227,15 @@ TForm14::~TForm14() {
     delete picker_.data();
   }
   if (Form14 == this) Form14 = nullptr;
+}
+
+void TForm14::closeEvent(QCloseEvent* event) {
+  // A library opened from here asks about its changes before it goes along.
+  if (!CloseUserLibrariesOf(this)) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 std::string* TForm14::FieldOf(int i) {

@@ -28,13 +28,15 @@
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
 #include "model/user_interface.h"
+#include "propcalc/item_list.h"
 
 namespace quorv {
 
 namespace {
 
-// A section dragged from a library tree or the property calculator onto the
-// material grid: the drag's source hands over its record.
+// A section dragged from a 3D library tree or an item of the property
+// calculator onto the material grid: the record travels in the drag's data,
+// and only data made by this program run is taken.
 class SectionDrops3D : public QObject {
  public:
   SectionDrops3D(InputGridView* view, BeamPropsWindow3D& model, std::function<void()> after)
@@ -45,12 +47,20 @@ class SectionDrops3D : public QObject {
     const auto type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
     auto* drop = static_cast<QDropEvent*>(event);
-    if (!drop->mimeData()->hasFormat(SectionDragMimeType3D)) return false;
-    const auto* source = dynamic_cast<const SectionDragSource3D*>(drop->source());
+    const QMimeData* data = drop->mimeData();
+    std::optional<SectionDragBuffer3D> section;
+    std::optional<CalculatorDragRecord3D> item;
+    if (data->hasFormat(QLatin1String(SectionDragMimeType3D)))
+      section = DecodeDragBuffer3D(data->data(QLatin1String(SectionDragMimeType3D)).toStdString());
+    else if (data->hasFormat(QLatin1String(CalculatorDragMimeType3D)))
+      item = DecodeDragRecord3D(data->data(QLatin1String(CalculatorDragMimeType3D)).toStdString());
+    else
+      return false;  // the grid's own row drags
+    const bool valid = section.has_value() || item.has_value();
     const QModelIndex at = view_->indexAt(drop->position().toPoint());
-    const bool accepts = source != nullptr && at.isValid() &&
+    const bool accepts = valid && at.isValid() &&
                          model_.GridAcceptsDrop(Grid3Material, at.column(), at.row(), false);
-    if (type == QEvent::DragEnter) {
+    if (type == QEvent::DragEnter && valid) {
       drop->acceptProposedAction();  // the cell decides while moving
     } else if (!accepts) {
       drop->ignore();
@@ -58,7 +68,10 @@ class SectionDrops3D : public QObject {
       drop->acceptProposedAction();
     } else {
       drop->acceptProposedAction();
-      model_.DropSectionOnMaterial(at.row(), source->DraggedSection3D());
+      if (section)
+        model_.DropSectionOnMaterial(at.row(), *section);
+      else
+        model_.DropCalculatorItemOnMaterial(at.row(), *item);
       after_();
     }
     return true;

@@ -602,6 +602,9 @@ void TForm97::FormClose() {
     QSettings place(PlaceFile(), QSettings::IniFormat);
     place.setValue(PlaceKey, frame->geometry());
     if (const auto& closeRatios = SectionLibraryLinks().closeRatioWindow) closeRatios();
+    // The library windows of this window and of those it owns (the
+    // generation and selection windows) ask about their changes first.
+    CloseUserLibrariesOf(this);
     model_->FormCloseModel();
     host_.Items().SetItemEnabled(MenuItem, true);
     host_.Items().SetItemChecked(MenuItem, true);

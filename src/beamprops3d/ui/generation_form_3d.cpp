@@ -316,6 +316,11 @@ void TForm103::changeEvent(QEvent* event) {
 }
 
 void TForm103::closeEvent(QCloseEvent* event) {
+  // A library opened from here asks about its changes before it goes along.
+  if (!CloseUserLibrariesOf(this)) {
+    event->ignore();
+    return;
+  }
   try {
     QSettings place(Gen3PlaceFile(), QSettings::IniFormat);
     place.setValue(Gen3PlaceKey, geometry());

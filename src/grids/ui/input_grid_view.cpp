@@ -360,13 +360,10 @@ bool InputGridView::AcceptsDrop(const QPoint& at, const QObject* source) const {
   return source == this && target.isValid() && grid_.IsNumberCell(target.column(), target.row());
 }
 
-namespace {
-
-bool IsExternal(const QMimeData* data, const QString& type) {
-  return !type.isEmpty() && data->hasFormat(type);
+bool InputGridView::ExternalData(const QMimeData* data) const {
+  if (externalDropType.isEmpty() || !data->hasFormat(externalDropType)) return false;
+  return !acceptsExternalData || acceptsExternalData(data->data(externalDropType));
 }
-
-}  // namespace
 
 bool InputGridView::ExternalTarget(const QModelIndex& target) const {
   if (!target.isValid()) return false;
@@ -376,7 +373,7 @@ bool InputGridView::ExternalTarget(const QModelIndex& target) const {
 
 void InputGridView::dragEnterEvent(QDragEnterEvent* event) {
   if ((event->mimeData()->hasFormat(GridRowMimeType) && event->source() == this) ||
-      IsExternal(event->mimeData(), externalDropType))
+      ExternalData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -385,7 +382,7 @@ void InputGridView::dragEnterEvent(QDragEnterEvent* event) {
 void InputGridView::dragMoveEvent(QDragMoveEvent* event) {
   const QPoint at = event->position().toPoint();
   const QModelIndex target = indexAt(at);
-  const bool external = IsExternal(event->mimeData(), externalDropType) && ExternalTarget(target);
+  const bool external = ExternalData(event->mimeData()) && ExternalTarget(target);
   if (external || (event->mimeData()->hasFormat(GridRowMimeType) && AcceptsDrop(at, event->source())))
     event->acceptProposedAction();
   else
@@ -394,9 +391,10 @@ void InputGridView::dragMoveEvent(QDragMoveEvent* event) {
 
 void InputGridView::dropEvent(QDropEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (IsExternal(event->mimeData(), externalDropType)) {
+  if (!externalDropType.isEmpty() && event->mimeData()->hasFormat(externalDropType)) {
     const QModelIndex target = indexAt(at);
-    if (!ExternalTarget(target) || (!onExternalDrop && !onExternalDropAt)) {
+    if (!ExternalData(event->mimeData()) || !ExternalTarget(target) ||
+        (!onExternalDrop && !onExternalDropAt)) {
       event->ignore();
       return;
     }

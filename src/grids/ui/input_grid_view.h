@@ -64,6 +64,10 @@ class InputGridView : public QTableWidget {
   // onExternalDrop: the window's model decides which cells take the value.
   std::function<bool(int col, int row)> acceptsExternalDrop;
   std::function<void(const QByteArray& data, int col, int row)> onExternalDropAt;
+  // When set, the data under externalDropType must pass it before the drag
+  // is taken at all: a drag another program offers under our type is
+  // refused by its data, since it has no source in this program to ask.
+  std::function<bool(const QByteArray& data)> acceptsExternalData;
   // The focus came into the grid from outside it (the grid's enter handler);
   // moving between the grid and its editor does not count.
   std::function<void()> onEnter;
@@ -106,6 +110,8 @@ class InputGridView : public QTableWidget {
   void ShowCell(int col, int row);
   bool UndoRedoKey(QKeyEvent* event);
   bool AcceptsDrop(const QPoint& at, const QObject* source) const;
+  // A drag of externalDropType whose data the window takes.
+  bool ExternalData(const QMimeData* data) const;
   // A cell that takes a drag of externalDropType from another window.
   bool ExternalTarget(const QModelIndex& target) const;
   void OpenEditor();

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,9 +18,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -77,6 +80,14 @@ TQV2_property_edit::TQV2_property_edit(Job& job, UserInterface& ui, QWidget* par
       "A supplement to Quorvel program (a kind of property calculator). 2003.05.24 Test version 2.0"));
   setMinimumSize(350, 613);
   setMaximumWidth(958);
+  askText = [this](const QString& title, const QString& prompt,
+                   const QString& initial) -> std::optional<std::string> {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(this, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return S(answer);
+  };
   materials_ = InitialMaterialFields();
   folder_ = AppSettings().DefaultDirectory;
   FormCreate();
@@ -440,6 +451,9 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
   HeadingStrip = new QWidget(StringGrid1->horizontalHeader());
   HeadingStrip->setAutoFillBackground(true);
   HeadingStrip->setBackgroundRole(QPalette::Highlight);
+  connect(StringGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, HeadingStrip, [this] {
+    HeadingStrip->move(-StringGrid1->horizontalHeader()->offset(), 0);
+  });
   row->addWidget(StringGrid1, 1);
 
   auto* side = new QVBoxLayout();
@@ -464,10 +478,31 @@ void TQV2_property_edit::BuildItemList(QWidget* parent) {
   centralWidget()->layout()->addWidget(area);
 }
 
+std::vector<int> TQV2_property_edit::ColumnWidths() const {
+  std::vector<int> widths = ItemListColumnWidths(Is3D());
+  // A value column is at least as wide as a whole value of its form, so
+  // that no value is cut to "…": the three-decimal form in the value
+  // columns, the two-decimal one of the 3D moduli.
+  const QFontMetrics metrics(StringGrid1->font());
+  const int margin = 2 * StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 6;
+  const int threeDecimals = metrics.horizontalAdvance(QStringLiteral(" 2.100E+08")) + margin;
+  const int twoDecimals = metrics.horizontalAdvance(QStringLiteral(" 2.22E-06")) + margin;
+  const auto atLeast = [&widths](int c, int w) {
+    int& width = widths[static_cast<std::size_t>(c)];
+    width = std::max(width, w);
+  };
+  for (int c = 3; c <= 8; ++c) atLeast(c, threeDecimals);
+  if (Is3D())
+    for (int c = 11; c <= 14; ++c) atLeast(c, twoDecimals);
+  return widths;
+}
+
 void TQV2_property_edit::LayoutGrid() {
-  const std::vector<int> widths = ItemListColumnWidths(Is3D());
+  const std::vector<int> widths = ColumnWidths();
   const std::vector<std::string> headings = ItemListHeadings(Is3D(), job_.UnitSystem.UnitNo);
   StringGrid1->setColumnCount(static_cast<int>(widths.size()));
+  // The style's least column width would widen the narrow item column.
+  StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
   for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
     StringGrid1->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     StringGrid1->setColumnHidden(c, widths[static_cast<std::size_t>(c)] == 0);
@@ -479,14 +514,16 @@ void TQV2_property_edit::LayoutGrid() {
   StringGrid1->setHorizontalHeaderLabels(blank);
   for (int r = 1; r < ItemListRowCount; ++r) StringGrid1->setRowHeight(r, 16);
   for (QObject* child : HeadingStrip->children()) delete child;
-  HeadingStrip->setGeometry(0, 0, Is3D() ? 925 : 750, 25);
+  // The labels stand over their columns, one pixel narrower, so that the
+  // strip shows between them where the grid draws its column lines (the
+  // 2D label of column 10 spans columns 10 and 11). The strip moves with
+  // the header when the list is scrolled sideways.
   int left = 0;
   QFont small = font();
   small.setPointSize(7);
-  int previousRight = 0;
   for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
     const int w = widths[static_cast<std::size_t>(c)];
-    const int x = left + c + 3;
+    const int x = left;
     left += w;
     if (w == 0 || (!Is3D() && c == 11)) continue;
     int width = w - 1;
@@ -497,11 +534,10 @@ void TQV2_property_edit::LayoutGrid() {
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Button);
     label->setObjectName(QStringLiteral("Heading%1").arg(c));
-    const int placed = Is3D() && c >= 11 ? previousRight + 3 : x;
-    label->setGeometry(placed, 3, width, 22);
-    previousRight = placed + width;
+    label->setGeometry(x, 3, width, 22);
     label->show();
   }
+  HeadingStrip->setGeometry(-StringGrid1->horizontalHeader()->offset(), 0, left, 25);
 }
 
 // ---- Activation, tabs, resizing, painting, closing ----------------------------------------------
@@ -707,22 +743,18 @@ void TQV2_property_edit::DeleteItem() {
 
 void TQV2_property_edit::ChangeDesignation() {
   const int row = std::max(StringGrid1->currentRow(), 0);
-  bool ok = false;
-  const QString answer = QInputDialog::getText(this, QStringLiteral("Megnevezés módosítás"),
-                                               QStringLiteral("Kérném a megnevezés módosítását"),
-                                               QLineEdit::Normal, Q(list_.Cell(1, row)), &ok);
-  if (!ok) return;
-  list_.ChangeDesignation(row, S(answer));
+  const auto answer = askText(QStringLiteral("Megnevezés módosítás"),
+                              QStringLiteral("Kérném a megnevezés módosítását"), Q(list_.Cell(1, row)));
+  if (!answer) return;
+  list_.ChangeDesignation(row, *answer);
   ShowList();
 }
 
 void TQV2_property_edit::ChangeListName() {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(
-      this, QStringLiteral("Name of job"), QStringLiteral("Name of job /max.24 characters/ :"),
-      QLineEdit::Normal, Q(ProgramCalculatorSession().ItemListName), &ok);
-  if (!ok) return;
-  ProgramCalculatorSession().ItemListName = ItemListNameFrom(S(answer));
+  const auto answer = askText(QStringLiteral("Name of job"), QStringLiteral("Name of job /max.24 characters/ :"),
+                              Q(ProgramCalculatorSession().ItemListName));
+  if (!answer) return;
+  ProgramCalculatorSession().ItemListName = ItemListNameFrom(*answer);
   ShowStatus();
 }
 
@@ -739,11 +771,9 @@ void TQV2_property_edit::NewList() {
     TabControl1->setEnabled(true);
     StringGrid1->setEnabled(true);
     TabControl1Change();
-    bool ok = false;
-    const QString answer = QInputDialog::getText(this, QStringLiteral("Name of job"),
-                                                 QStringLiteral("Name of job /max.24 characters/ :"),
-                                                 QLineEdit::Normal, QString(), &ok);
-    ProgramCalculatorSession().ItemListName = ItemListNameFrom(ok ? S(answer) : std::string());
+    const auto answer = askText(QStringLiteral("Name of job"),
+                                QStringLiteral("Name of job /max.24 characters/ :"), QString());
+    ProgramCalculatorSession().ItemListName = ItemListNameFrom(answer.value_or(std::string()));
     ShowStatus();
   } catch (...) {
     ui_.Show(MessageKind::Error, 0, "Call the programmer !");
@@ -803,7 +833,7 @@ void TQV2_property_edit::StringGrid1SelectCell(int col, int row) {
   dragArmed_ = row > 0 && col == 0 && row < list_.NextItemRow();
 }
 
-void TQV2_property_edit::StartDrag() {
+QMimeData* TQV2_property_edit::DragData() const {
   const int row = StringGrid1->currentRow();
   auto* mime = new QMimeData;
   if (Is3D()) {
@@ -813,8 +843,12 @@ void TQV2_property_edit::StartDrag() {
     mime->setData(QLatin1String(SectionDragMimeType),
                   QByteArray::fromStdString(EncodeDragRecord2D(DragRecord2D(list_, row))));
   }
+  return mime;
+}
+
+void TQV2_property_edit::StartDrag() {
   auto* drag = new QDrag(this);
-  drag->setMimeData(mime);
+  drag->setMimeData(DragData());
   drag->exec(Qt::CopyAction);
   dragArmed_ = false;
 }
@@ -877,13 +911,10 @@ void TQV2_property_edit::DrawSectionAxes() {
 }
 
 void TQV2_property_edit::BitBtn11Click() {
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(this, QStringLiteral("Rotate section"), QStringLiteral("Rotate section : 0..359 degrees"),
-                            QLineEdit::Normal, QStringLiteral("0"), &ok);
   // Cancel keeps the section as it is (the question's default would turn
   // it back to 0 degrees).
-  RotateSection(ok ? std::optional<std::string>(S(answer)) : std::nullopt);
+  RotateSection(askText(QStringLiteral("Rotate section"),
+                        QStringLiteral("Rotate section : 0..359 degrees"), QStringLiteral("0")));
 }
 
 void TQV2_property_edit::RotateSection(const std::optional<std::string>& answer) {

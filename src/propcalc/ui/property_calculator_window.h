@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "propcalc/calculator_page.h"
 #include "propcalc/kind_pages.h"
@@ -16,6 +19,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -70,6 +74,8 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   // The list's dragging switched off (the end of a drag, the 2D drop).
   void StopDragging() { dragArmed_ = false; }
   bool DragArmed() const { return dragArmed_; }
+  // The data a drag of the current row carries.
+  QMimeData* DragData() const;
 
   // ---- What the pages reach -------------------------------------------------------------
   CalcSectionValues& CalcSection() override { return calcSection_; }
@@ -98,6 +104,10 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   static QString placeFile;
   // The file dialogs (tests replace them).
   void SetFileChooser(FileChooser* chooser) { chooser_ = chooser; }
+  // The input boxes (a test answers them): the answer, nullopt when cancelled.
+  std::function<std::optional<std::string>(const QString& title, const QString& prompt,
+                                           const QString& initial)>
+      askText;
 
   // ---- The controls -------------------------------------------------------------------------
   QTabBar* TabControl1 = nullptr;
@@ -141,6 +151,9 @@ class TQV2_property_edit : public QMainWindow, public CalculatorPageHost {
   void BuildMaterialStrip(QWidget* parent);
   void BuildItemList(QWidget* parent);
   void LayoutGrid();
+  // The list's column widths: the fixed ones, widened where a whole value
+  // of the column's form would not fit.
+  std::vector<int> ColumnWidths() const;
   void FillTree(int tab);
   void BuildKindControls(int tab, QWidget* data, QWidget* features);
   void ShowPageView(int tab);

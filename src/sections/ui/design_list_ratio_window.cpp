@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -57,26 +56,36 @@ TAanvullendDesignList3DForm::TAanvullendDesignList3DForm(Job& job, QWidget* besi
   StringGrid1->RefreshAll();
   SyncUndoButtons();
   CoupleScrolling();
-  if (beside_) beside_->installEventFilter(this);
+  if (beside_) {
+    beside_->installEventFilter(this);
+    if (!beside_->isWindow()) {
+      outer_ = beside_->window();
+      outer_->installEventFilter(this);
+    }
+  }
   FollowFrame();
 }
 
 TAanvullendDesignList3DForm::~TAanvullendDesignList3DForm() {
   Finish();
   if (AanvullendDesignList3DForm == this) AanvullendDesignList3DForm = nullptr;
-  // The grid shows the model's cells: it goes before the model does.
-  delete StringGrid1;
+  // The grid shows the model's cells: it goes before the model does (a
+  // window above this one may have taken it already with its own grids).
+  DeleteGridViews(this);
   StringGrid1 = nullptr;
 }
 
 void TAanvullendDesignList3DForm::CoupleScrolling() {
   if (!designGrid_) return;
-  // Either grid's bar moves the other's; the blocker keeps them from
-  // answering each other. A wheel turn moves a bar, so it follows too.
+  // Either grid's bar moves the other's; the flag keeps them from
+  // answering each other. The bar's own signals stay on: its grid scrolls
+  // its cells by them. A wheel turn moves a bar, so it follows too.
   const auto couple = [this](QScrollBar* a, QScrollBar* b) {
-    connect(a, &QScrollBar::valueChanged, this, [b](int v) {
-      const QSignalBlocker block(b);
+    connect(a, &QScrollBar::valueChanged, this, [this, b](int v) {
+      if (coupling_) return;
+      coupling_ = true;
       b->setValue(v);
+      coupling_ = false;
     });
   };
   couple(StringGrid1->verticalScrollBar(), designGrid_->verticalScrollBar());
@@ -94,7 +103,8 @@ void TAanvullendDesignList3DForm::FollowFrame() {
 }
 
 bool TAanvullendDesignList3DForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == beside_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+  if ((watched == beside_ || (watched == outer_ && outer_)) &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize))
     FollowFrame();
   return QWidget::eventFilter(watched, event);
 }
@@ -138,6 +148,7 @@ void TAanvullendDesignList3DForm::Finish() {
   try {
     model_.FormClose();
     if (beside_) beside_->removeEventFilter(this);
+    if (outer_) outer_->removeEventFilter(this);
     SectionLibraryHooks& h = SectionLibraryLinks();
     if (h.setBeamProps3DRatios) h.setBeamProps3DRatios(nullptr);
   } catch (...) {

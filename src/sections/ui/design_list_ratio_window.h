@@ -57,9 +57,12 @@ class TAanvullendDesignList3DForm : public QWidget, public DesignListRatios3D {
   Job& job_;
   DesignListRatioGrid model_;
   QPointer<QWidget> beside_;
+  // The main window around a frame in its document area: the frame itself
+  // does not move when that window does.
+  QPointer<QWidget> outer_;
   QPointer<QAbstractScrollArea> designGrid_;
   bool finished_ = false;
-  bool coupling_ = false;
+  bool coupling_ = false;  // one grid is following the other
 };
 
 extern QPointer<TAanvullendDesignList3DForm> AanvullendDesignList3DForm;

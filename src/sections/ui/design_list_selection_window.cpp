@@ -157,8 +157,10 @@ DesignListSelectionWindow::DesignListSelectionWindow(bool is3D, Job& job, UserIn
 }
 
 DesignListSelectionWindow::~DesignListSelectionWindow() {
-  // The grid shows the model's cells: it goes before the model does.
-  delete Grid;
+  // The grid shows the model's cells: it goes before the model does. The
+  // beam-properties window that owns this one may have taken it already, as
+  // it takes every grid under it before its own model goes.
+  DeleteGridViews(this);
   Grid = nullptr;
 }
 
@@ -239,8 +241,10 @@ void DesignListSelectionWindow::TakeLibraryRows(const std::vector<LibraryDesignR
 
 void DesignListSelectionWindow::closeEvent(QCloseEvent* event) {
   // The library opened from here asks about its changes before it goes.
-  for (UserLibraryWindow* library : findChildren<UserLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly))
-    library->close();
+  if (!CloseUserLibraryWindowsOf(this)) {
+    event->ignore();
+    return;
+  }
   event->accept();
 }
 
@@ -276,6 +280,7 @@ void InstallSectionLibraryWindows(Job& job, UserInterface& ui, FileChooser& choo
     OpenSelectionWindow(is3D, job, ui, chooser, owner);
   };
   h.selectionOpen = [](bool is3D) { return ShownSelectionWindow(is3D) != nullptr; };
+  h.closeLibrariesOf = [](QWidget* owner) { return CloseUserLibraryWindowsOf(owner); };
   h.openRatioWindow = [&job] { OpenRatioWindow(job); };
   h.closeRatioWindow = [] { CloseRatioWindow(); };
   h.ratioWindowOpen = [] { return !AanvullendDesignList3DForm.isNull(); };

@@ -65,9 +65,8 @@ QMimeData* LibraryTreeWidget::DragData() const {
   if (!dragRecord) return nullptr;
   auto* data = new QMimeData;
   if (is3D_) {
-    // The record reaches the drop through this source; the data names it.
     data->setData(QLatin1String(SectionDragMimeType3D),
-                  QByteArray::fromStdString(dragRecord->Description));
+                  QByteArray::fromStdString(EncodeDragBuffer3D(UserSectionLibrary::DragRecord3D(*dragRecord))));
   } else {
     data->setData(QLatin1String(SectionDragMimeType),
                   QByteArray::fromStdString(EncodeDragRecord2D(UserSectionLibrary::DragRecord2D(*dragRecord))));
@@ -79,7 +78,6 @@ void LibraryTreeWidget::startDrag(Qt::DropActions) {
   // Only the section clicked last is dragged, from its own item.
   const QTreeWidgetItem* item = currentItem();
   if (!dragRecord || item == nullptr || item->data(0, NodeIdRole).toInt() != dragId) return;
-  dragged3D_ = UserSectionLibrary::DragRecord3D(*dragRecord);
   auto* drag = new QDrag(this);
   drag->setMimeData(DragData());
   drag->exec(Qt::CopyAction);
@@ -184,6 +182,8 @@ UserLibraryWindow::UserLibraryWindow(bool is3D, Job& job, UserInterface& ui, Fil
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& t) { FieldEdited(field, t); });
     ++row;
   }
+  // A wider window keeps each field beside its label.
+  grid->setColumnStretch(2, 1);
   right->addLayout(grid);
   if (is3D) {
     right->addWidget(LibraryLabel(this, TextQ(3507), "Label3507"));
@@ -415,6 +415,16 @@ void UserLibraryWindow::closeEvent(QCloseEvent* event) {
     // Closing never stops on a failure of its own.
   }
   event->accept();
+}
+
+bool CloseUserLibraryWindowsOf(QWidget* owner) {
+  std::vector<QPointer<UserLibraryWindow>> libraries;
+  for (UserLibraryWindow* library : owner->findChildren<UserLibraryWindow*>()) libraries.emplace_back(library);
+  for (const QPointer<UserLibraryWindow>& library : libraries) {
+    if (library.isNull() || library->isHidden()) continue;
+    if (!library->close()) return false;
+  }
+  return true;
 }
 
 UserLibraryWindow* OpenUserLibraryWindow(bool is3D, Job& job, UserInterface& ui,

@@ -25,9 +25,9 @@ struct Job;
 class FileChooser;
 class UserInterface;
 
-// The tree of a library: a drag of a section carries its record, under our
-// own MIME type; drops on the tree are not taken.
-class LibraryTreeWidget : public QTreeWidget, public SectionDragSource3D {
+// The tree of a library: a drag of a section carries its record in its
+// data, under our own MIME type; drops on the tree are not taken.
+class LibraryTreeWidget : public QTreeWidget {
   Q_OBJECT
 
  public:
@@ -35,7 +35,6 @@ class LibraryTreeWidget : public QTreeWidget, public SectionDragSource3D {
   // The record a drag carries (set by the window's click; empty: no drag).
   std::optional<LibraryRecord> dragRecord;
   int dragId = 0;  // the node of the record
-  SectionDragBuffer3D DraggedSection3D() const override { return dragged3D_; }
   // The data a drag of the current record carries.
   QMimeData* DragData() const;
 
@@ -44,7 +43,6 @@ class LibraryTreeWidget : public QTreeWidget, public SectionDragSource3D {
 
  private:
   bool is3D_;
-  SectionDragBuffer3D dragged3D_;
 };
 
 class UserLibraryWindow : public QWidget {
@@ -117,6 +115,10 @@ class TDrieD_Gebruikersprofielen : public UserLibraryWindow {
 
 extern QPointer<TQV2ProfielenDoorGebruiker> QV2ProfielenDoorGebruiker;
 extern QPointer<TDrieD_Gebruikersprofielen> DrieD_Gebruikersprofielen;
+
+// Closes every library window under `owner` (also those of windows it
+// owns), each asking about its changes; false when one stays open.
+bool CloseUserLibraryWindowsOf(QWidget* owner);
 
 // The library window of a dimension owned by `owner`; an open one is closed first.
 UserLibraryWindow* OpenUserLibraryWindow(bool is3D, Job& job, UserInterface& ui,

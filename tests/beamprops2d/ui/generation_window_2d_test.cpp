@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "../../host/host_test_doubles.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../beam_props_test_support.h"
 #include "beamprops2d/ui/beam_props_links_2d.h"
@@ -25,6 +28,9 @@
 #include "model/settings_store.h"
 #include "propcalc/calculator_links.h"
 #include "propcalc/ui/property_calculator_window.h"
+#include "sections/section_library_links.h"
+#include "sections/ui/design_list_selection_window.h"
+#include "sections/ui/user_library_window.h"
 #include "sections/ui/section_picker_window.h"
 #include "sections/ui/section_preview.h"
 
@@ -226,6 +232,160 @@ TEST_F(GenerationWindowTest, ACalculatorItemDropsOnTheGeneralGrid) {
   EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][PropVi], 1.1e-3);
   EXPECT_TRUE(stopped);
   PropertyCalculatorHooks().stopDragging = {};
+}
+
+
+// What a grid's viewport made of a drag: taken on entering, over the cell,
+// and at the drop.
+struct DragSeen {
+  bool entered = false, moved = false, dropped = false;
+};
+
+DragSeen DragOnto(InputGridView* grid, int row, const QMimeData& data) {
+  const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
+  DragSeen seen;
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &enter);
+  seen.entered = enter.isAccepted();
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &move);
+  seen.moved = move.isAccepted();
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &drop);
+  seen.dropped = drop.isAccepted();
+  return seen;
+}
+
+// The user libraries beside the beam-properties window, in a folder of
+// their own, saving into one file.
+class LibraryBesideBeamPropsTest : public GenerationWindowTest {
+ protected:
+  void SetUp() override {
+    GenerationWindowTest::SetUp();
+    job.ElasticStressCheck = true;
+    AppSettings().SectionsDirectory = folder.path().toStdString() + "/";
+    chooser.saveAnswers.assign(4, folder.filePath(QStringLiteral("Saved.USection")).toStdString());
+    InstallSectionLibraryWindows(job, ui, chooser);
+    LibraryChanged(false) = false;
+  }
+  void TearDown() override {
+    GenerationWindowTest::TearDown();
+    SectionLibraryLinks() = savedHooks;
+    LibraryChanged(false) = false;
+  }
+  void WriteDefault() {
+    std::ofstream(folder.filePath(QStringLiteral("Default.USection")).toStdString(), std::ios::binary)
+        << "Steel\r\n\tBox 1\r\n\tBox 2\r\n";
+    std::ofstream(folder.filePath(QStringLiteral("Default.DT2")).toStdString(), std::ios::binary)
+        << "Box 1\r\n 7850 2.1E8 0.003 2.5E-5 2.0E-4 1.9E-4 235 -235\r\n"
+           "Box 2\r\n 7850 2.1E8 0.004 3.5E-5 2.5E-4 2.4E-4 235 -235\r\n";
+  }
+  int IdOf(UserLibraryWindow& w, const std::string& text) {
+    for (const LibraryNode* n : w.Library().TreeOrder())
+      if (n->Text == text) return n->Id;
+    ADD_FAILURE() << text;
+    return 0;
+  }
+  SectionLibraryHooks savedHooks = SectionLibraryLinks();
+  QTemporaryDir folder;
+  host_test::FakeFileChooser chooser;
+};
+
+// The generation window and the beam-properties window take their library
+// windows along only after those asked about their changes; a library that
+// stays open keeps its owner open.
+TEST_F(LibraryBesideBeamPropsTest, OwnersLetAChangedLibraryAskBeforeItGoes) {
+  window->GenerationButton()->click();
+  ASSERT_TRUE(Form14);
+  Form14->Buttons[4]->click();  // BitBtn5: the user library
+  QPointer<TQV2ProfielenDoorGebruiker> library = QV2ProfielenDoorGebruiker;
+  ASSERT_TRUE(library);
+  EXPECT_EQ(library->parentWidget(), Form14.data());
+  LibraryChanged(false) = true;
+  ui.events.clear();
+  {
+    const auto real = SectionLibraryLinks().closeLibrariesOf;
+    SectionLibraryLinks().closeLibrariesOf = [](QWidget*) { return false; };
+    EXPECT_FALSE(Form14->close());
+    SectionLibraryLinks().closeLibrariesOf = real;
+  }
+  ASSERT_TRUE(Form14);
+  EXPECT_TRUE(Form14->isVisible());
+  Form14->Buttons[1]->click();  // BitBtn2 closes
+  Settle();
+  EXPECT_FALSE(Form14);
+  EXPECT_FALSE(library);
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2205});
+  EXPECT_EQ(chooser.saveRequests.size(), 1u);
+  EXPECT_FALSE(LibraryChanged(false));
+
+  // The beam-properties window closing with a generation window and a
+  // selection window open, each with its library.
+  for (bool fromSelection : {false, true}) {
+    if (!window) {
+      Staafeigenschappen1Click(InputWindowContext{job, state, ui, host, link, ProgramWallMesher()});
+      window = Form12;
+      ASSERT_TRUE(window);
+    }
+    if (fromSelection) {
+      // BitBtn21's command (its page is closed while the design list is off).
+      OpenDesignListSelection(false, window.data(), ui);
+      ASSERT_TRUE(QV2_2DInlezenOntwerp);
+      QV2_2DInlezenOntwerp->BitBtn8Click();
+    } else {
+      window->GenerationButton()->click();
+      Form14->Buttons[4]->click();
+    }
+    library = QV2ProfielenDoorGebruiker;
+    ASSERT_TRUE(library);
+    LibraryChanged(false) = true;
+    ui.events.clear();
+    window->CloseForReplacement();
+    Settle();
+    EXPECT_FALSE(library) << fromSelection;
+    EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2205}) << fromSelection;
+    EXPECT_EQ(chooser.saveRequests.size(), fromSelection ? 3u : 2u);
+  }
+}
+
+// A section dragged out of the library lands on a beam row of the general
+// grid through the grid's real drop path; a drag another program offers,
+// under another type or under ours with data not made by this run, is
+// refused and changes nothing.
+TEST_F(LibraryBesideBeamPropsTest, LibrarySectionsDropOnTheGeneralGridAndForeignDragsAreRefused) {
+  WriteDefault();
+  OpenUserLibrary(false, window.data(), ui);
+  UserLibraryWindow* library = QV2ProfielenDoorGebruiker.data();
+  ASSERT_NE(library, nullptr);
+  library->TreeView1Click(IdOf(*library, "Box 2"));
+  const std::unique_ptr<QMimeData> data(library->TreeView1->DragData());
+  ASSERT_TRUE(data);
+  InputGridView* grid = window->Grid(PageGeneral);
+  job.BeamProps.Prismatic[2] = false;
+  const DragSeen seen = DragOnto(grid, 3, *data);
+  EXPECT_TRUE(seen.entered && seen.moved && seen.dropped);
+  EXPECT_EQ(job.BeamProps.Descriptions[1], "Box 2");
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][PropVi], 0.004);
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][PropVj], 3.5e-5);
+  EXPECT_TRUE(job.BeamProps.Prismatic[2]);  // a library section is prismatic
+  EXPECT_EQ(window->Model().General().Cell(1, 3), "Box 2");
+
+  const Job before = job;
+  const std::string general = window->Model().General().Cell(1, 4);
+  QMimeData text;
+  text.setText(QStringLiteral("Box 1"));
+  QByteArray otherRun = data->data(QLatin1String(SectionDragMimeType));
+  const QByteArray mark = QByteArray::fromStdString(DragRunMark());
+  ASSERT_TRUE(otherRun.contains(mark));
+  otherRun.replace(mark, QByteArrayLiteral("run 0123456789abcdef"));
+  QMimeData foreign;
+  foreign.setData(QLatin1String(SectionDragMimeType), otherRun);
+  for (const QMimeData* d : {static_cast<const QMimeData*>(&text), static_cast<const QMimeData*>(&foreign)}) {
+    const DragSeen refused = DragOnto(grid, 4, *d);
+    EXPECT_FALSE(refused.entered || refused.moved || refused.dropped);
+  }
+  EXPECT_EQ(job, before);
+  EXPECT_EQ(window->Model().General().Cell(1, 4), general);
 }
 
 }  // namespace

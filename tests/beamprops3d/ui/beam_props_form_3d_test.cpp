@@ -12,8 +12,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "beamprops3d/ui/euler_buckling_window_3d.h"
@@ -24,7 +29,12 @@
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "host/file_chooser.h"
 #include "jobfile/spreadsheet_link.h"
+#include "propcalc/ui/property_calculator_window.h"
+#include "sections/section_library_links.h"
+#include "sections/ui/design_list_selection_window.h"
+#include "sections/ui/user_library_window.h"
 
 namespace quorv::beam_props_form_3d_test {
 namespace {
@@ -330,6 +340,130 @@ TEST_F(BeamPropsForm3DTest, StressGenerationWritesTheGridAndStaysOpen) {
   g->findChild<QPushButton*>("BitBtn2")->click();
   Settle();
   EXPECT_FALSE(GenMaxMinSpanningen3D);
+}
+
+// No file dialog answers.
+class NoFileChooser : public FileChooser {
+ public:
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
+};
+
+// Whether the material grid took the drag on entering, over the cell and at the drop.
+bool DroppedOn(InputGridView* grid, int row, const QMimeData& data) {
+  const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &drop);
+  return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+}
+
+double CellNumber(const InputGrid& g, int col, int row) { return std::stod(g.Cell(col, row)); }
+
+// A section of the 3D user library and an item of the section calculator,
+// each dragged onto a beam row of the material grid through the grid's real
+// drop path with the data their own windows make. The values land by name
+// (the library's and the calculator's moduli come in different orders);
+// what the source does not carry stays the beam's own. A drag of another
+// type or of another program run changes nothing.
+TEST_F(BeamPropsForm3DTest, LibrarySectionsAndCalculatorItemsDropOnTheMaterialGrid) {
+  const SectionLibraryHooks savedHooks = SectionLibraryLinks();
+  QTemporaryDir sections;
+  AppSettings().SectionsDirectory = sections.path().toStdString() + "/";
+  std::ofstream(sections.filePath(QStringLiteral("Default.USection3D")).toStdString(), std::ios::binary)
+      << "Columns\r\n\tHEB 200\r\n";
+  // Slots 1-5, 7-15: density, E, Poisson, A, Ixx, Iyy, Izz, Beta, the shape
+  // factors, Wy above, Wy under, Wz above, Wz under.
+  std::ofstream(sections.filePath(QStringLiteral("Default.DT3")).toStdString(), std::ios::binary)
+      << "HEB 200\r\n 7850 2.1E8 0.3 0.00781 5.96E-7 5.7E-5 2.0E-5 0 1.2 1.3 5.7E-4 5.6E-4 2.0E-4 1.9E-4\r\n";
+  NoFileChooser chooser;
+  InstallSectionLibraryWindows(job, ui, chooser);
+  job = CheckedBeams();
+  job.BeamProps.PropertyRows[0][Prop3Warping] = 3.3e-9;
+  Staafeigenschappen1Click3D(Context());
+  window = Form97;
+  ASSERT_TRUE(window);
+  BeamPropsWindow3D& m = window->Model();
+  InputGridView* grid = window->Grid(Grid3Material);
+
+  OpenUserLibrary(true, window.data(), ui);
+  UserLibraryWindow* library = DrieD_Gebruikersprofielen.data();
+  ASSERT_NE(library, nullptr);
+  for (const LibraryNode* n : library->Library().TreeOrder())
+    if (n->Text == "HEB 200") library->TreeView1Click(n->Id);
+  const std::unique_ptr<QMimeData> section(library->TreeView1->DragData());
+  ASSERT_TRUE(section);
+  const std::string stresses = m.Stresses().Cell(1, 3), ratio = m.Stresses().Cell(3, 3);
+  EXPECT_TRUE(DroppedOn(grid, 3, *section));
+  EXPECT_EQ(job.BeamProps.Descriptions[1], "HEB 200");
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][Prop3Area], 0.00781);
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][Prop3Iyy], 5.7e-5);
+  EXPECT_DOUBLE_EQ(job.BeamProps.PropertyRows[1][Prop3ShearModulus], 2.1e8 / 2.0 / 1.3);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Shear(), 2, 3), 1.3);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 1, 3), 5.7e-4);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 2, 3), 5.6e-4);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 3, 3), 2.0e-4);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 4, 3), 1.9e-4);
+  // The library has no stresses and ratios: the beam keeps its own.
+  EXPECT_EQ(m.Stresses().Cell(1, 3), stresses);
+  EXPECT_EQ(m.Stresses().Cell(3, 3), ratio);
+
+  TQV2_property_edit* calculator = OpenPropertyCalculatorWindow(job, ui, window.data(), nullptr);
+  ASSERT_NE(calculator, nullptr);
+  CalcSectionValues& c = calculator->CalcSection();
+  c = {};
+  c.Area = 1000.0;  // mm2
+  c.InertiaY = 100.0;  // cm4, shown under Izz
+  c.InertiaZ = 50.0;  // cm4, shown under Iyy
+  c.ModulusAbove = 10.0;  // cm3: Ky above, Ky under, Kz left, Kz right
+  c.ModulusUnder = 8.0;
+  c.ModulusLeft = 4.0;
+  c.ModulusRight = 3.0;
+  c.TorsionConstant = 42666.67;  // mm4
+  ASSERT_TRUE(calculator->AddSection("", "tube"));
+  calculator->StringGrid1->setCurrentCell(1, 2);
+  calculator->StringGrid1->setCurrentCell(1, 0);  // the number cell arms the drag
+  ASSERT_TRUE(calculator->DragArmed());
+  const std::unique_ptr<QMimeData> item(calculator->DragData());
+  const std::string warping = m.Geometry().Cell(3, 2);
+  const std::string ownStress = m.Stresses().Cell(2, 2);
+  EXPECT_TRUE(DroppedOn(grid, 2, *item));
+  EXPECT_EQ(job.BeamProps.Descriptions[0], "tube");
+  const PropertyRow& r = job.BeamProps.PropertyRows[0];
+  EXPECT_DOUBLE_EQ(r[Prop3Density], 7850.0);
+  EXPECT_DOUBLE_EQ(r[Prop3EModulus], 2.1e8);
+  EXPECT_DOUBLE_EQ(r[Prop3Area], 1e-3);
+  EXPECT_DOUBLE_EQ(r[Prop3Ixx], 4.267e-8);
+  EXPECT_DOUBLE_EQ(r[Prop3Iyy], 5e-7);
+  EXPECT_DOUBLE_EQ(r[Prop3Izz], 1e-6);
+  EXPECT_DOUBLE_EQ(r[Prop3Warping], 3.3e-9);  // the calculator has none
+  EXPECT_EQ(m.Geometry().Cell(3, 2), warping);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Material(), 4, 2), 0.29);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Shear(), 1, 2), 0.0);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 1, 2), 1e-5);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 2, 2), 8e-6);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 3, 2), 4e-6);
+  EXPECT_DOUBLE_EQ(CellNumber(m.Moduli(), 4, 2), 3e-6);
+  EXPECT_EQ(m.Stresses().Cell(2, 2), ownStress);
+
+  // Refused: plain text, and the calculator's data of another run.
+  const Job before = job;
+  QMimeData text;
+  text.setText(QStringLiteral("tube"));
+  QByteArray bytes = item->data(QLatin1String(CalculatorDragMimeType3D));
+  bytes.replace(QByteArray::fromStdString(DragRunMark()), QByteArrayLiteral("run 0123456789abcdef"));
+  QMimeData otherRun;
+  otherRun.setData(QLatin1String(CalculatorDragMimeType3D), bytes);
+  EXPECT_FALSE(DroppedOn(grid, 4, text));
+  EXPECT_FALSE(DroppedOn(grid, 4, otherRun));
+  EXPECT_EQ(job, before);
+
+  delete calculator;
+  delete library;
+  SectionLibraryLinks() = savedHooks;
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <deque>
@@ -26,6 +29,9 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
+#include "sections/section_library_links.h"
+#include "sections/ui/design_list_ratio_window.h"
+#include "sections/ui/design_list_selection_window.h"
 
 namespace quorv::design_list_form_3d_test {
 namespace {
@@ -232,6 +238,67 @@ TEST_F(DesignListForm3DTest, EveryPageInEveryLanguageAndSize) {
       Settle();
     }
   }
+// The ratio window over the real window: it opens when page 4 is reached
+// with stresses and a check that is not elastic, stands directly above the
+// window and follows it, scrolls with the design-list grid both ways, and
+// closes when page 4 is left.
+TEST_F(DesignListForm3DTest, TheRatioWindowStandsAboveThePageAndScrollsWithItsGrid) {
+  const SectionLibraryHooks savedHooks = SectionLibraryLinks();
+  InstallSectionLibraryWindows(job, ui, chooser);
+  Job j = Beams(3, false);
+  j.ElasticStressCheck = false;
+  j.DesignOption.DesignListCount = 40;
+  j.DesignOption.DesignListNames.assign(41, "IPE");
+  j.DesignOption.DesignListProps2D.assign(41, TDesignListProps2D{});
+  j.DesignOption.DesignListProps3D.assign(41, TDesignListProps3D{});
+  j.DesignOption.DesignListActive.assign(41, true);
+  j.DesignOption.DesignListProps3D[7].WpWeY = 1.135;
+  Open(std::move(j));
+  // In the main window's document area, as the program shows it.
+  QWidget main;
+  main.setGeometry(100, 100, 1300, 900);
+  auto* area = new QMdiArea(&main);
+  area->setGeometry(0, 120, 1300, 780);
+  QMdiSubWindow* frame = area->addSubWindow(window);
+  frame->setGeometry(40, 300, 1100, 460);
+  main.show();
+  Settle();
+  window->Notebook()->setCurrentIndex(Page3DesignList);
+  Settle();
+  TAanvullendDesignList3DForm* ratios = AanvullendDesignList3DForm.data();
+  ASSERT_NE(ratios, nullptr);
+  EXPECT_EQ(ratios->RowCount(), 42);
+  EXPECT_EQ(ratios->Model().Grid().Cell(1, 8), " 1.135");
+  // Directly above the frame, left aligned, whichever of the two moves.
+  const auto expectAbove = [&](const char* after) {
+    const QPoint frameTop = area->viewport()->mapToGlobal(frame->geometry().topLeft());
+    EXPECT_EQ(ratios->frameGeometry().bottom() + 1, frameTop.y()) << after;
+    EXPECT_EQ(ratios->frameGeometry().left(), frameTop.x()) << after;
+  };
+  expectAbove("opening");
+  frame->move(90, 330);
+  Settle();
+  expectAbove("the frame moved");
+  main.move(160, 60);
+  Settle();
+  expectAbove("the main window moved");
+
+  InputGridView* list = window->Grid(Grid3DesignList);
+  QScrollBar* own = ratios->StringGrid1->verticalScrollBar();
+  ASSERT_GT(list->verticalScrollBar()->maximum(), 6);
+  ASSERT_GT(own->maximum(), 6);
+  // The cells move, not only the bars: the row at the top of each grid.
+  list->verticalScrollBar()->setValue(6);
+  EXPECT_EQ(own->value(), 6);
+  EXPECT_EQ(ratios->StringGrid1->rowAt(0), 6);
+  own->setValue(3);
+  EXPECT_EQ(list->verticalScrollBar()->value(), 3);
+  EXPECT_EQ(list->rowAt(0), 3);
+
+  window->Notebook()->setCurrentIndex(Page3Stresses2);
+  Settle();
+  EXPECT_FALSE(AanvullendDesignList3DForm);
+  SectionLibraryLinks() = savedHooks;
 }
 
 }  // namespace

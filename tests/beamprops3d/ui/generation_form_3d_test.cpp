@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "../../host/host_test_doubles.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "beamprops3d/ui/beam_props_links_3d.h"
@@ -23,9 +24,13 @@
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_grid_view.h"
+#include "host/file_chooser.h"
 #include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/settings_store.h"
+#include "sections/section_library_links.h"
+#include "sections/ui/design_list_selection_window.h"
+#include "sections/ui/user_library_window.h"
 #include "sections/ui/section_picker_3d_window.h"
 
 namespace quorv::generation_form_3d_test {
@@ -340,6 +345,60 @@ TEST_F(GenerationForm3DTest, GrabbedInEachLanguage) {
     delete window.data();
     Settle();
   }
+}
+
+
+// The 3D generation window takes its library window along only after the
+// library asked about its changes; so does the beam-properties window with
+// the libraries of the generation and selection windows it owns. A library
+// that stays open keeps the generation window open.
+TEST_F(GenerationForm3DTest, AChangedLibraryAsksBeforeItsOwnerTakesItAlong) {
+  const SectionLibraryHooks savedHooks = SectionLibraryLinks();
+  host_test::FakeFileChooser chooser;
+  chooser.saveAnswers.assign(4, places.filePath(QStringLiteral("Saved.USection3D")).toStdString());
+  AppSettings().SectionsDirectory = places.path().toStdString() + "/";
+  InstallSectionLibraryWindows(job, ui, chooser);
+  enum Way { GenerationCloses, CentralClosesWithGeneration, CentralClosesWithSelection };
+  for (Way way : {GenerationCloses, CentralClosesWithGeneration, CentralClosesWithSelection}) {
+    TForm97* central = Form97 ? Form97.data() : OpenCentral(Beams(4));
+    ASSERT_TRUE(central);
+    job.ElasticStressCheck = true;
+    if (way == CentralClosesWithSelection) {
+      OpenDesignListSelection(true, central, ui);  // BitBtn21's command
+      ASSERT_TRUE(QV2_3DInlezenOntwerp);
+      QV2_3DInlezenOntwerp->BitBtn8Click();
+    } else {
+      Child(central, "BitBtn4")->click();
+      ASSERT_TRUE(Form103);
+      Form103->Buttons[4]->click();  // BitBtn5: the user library
+    }
+    QPointer<TDrieD_Gebruikersprofielen> library = DrieD_Gebruikersprofielen;
+    ASSERT_TRUE(library);
+    LibraryChanged(true) = true;
+    ui.events.clear();
+    if (way == GenerationCloses) {
+      EXPECT_EQ(library->parentWidget(), Form103.data());
+      const auto real = SectionLibraryLinks().closeLibrariesOf;
+      SectionLibraryLinks().closeLibrariesOf = [](QWidget*) { return false; };
+      EXPECT_FALSE(Form103->close());
+      SectionLibraryLinks().closeLibrariesOf = real;
+      ASSERT_TRUE(Form103);
+      EXPECT_TRUE(ui.events.empty());
+      Form103->close();
+    } else {
+      ui.answers = {Answer::Yes};  // its own question about closing
+      central->CloseForReplacement();
+    }
+    Settle();
+    EXPECT_FALSE(library) << way;
+    const std::vector<int> asked =
+        way == GenerationCloses ? std::vector<int>{2205} : std::vector<int>{4430, 2205};
+    EXPECT_EQ(ui.TextNumbers(), asked) << way;
+    EXPECT_EQ(chooser.saveRequests.size(), static_cast<std::size_t>(way) + 1);
+    EXPECT_FALSE(LibraryChanged(true));
+  }
+  LibraryChanged(true) = false;
+  SectionLibraryLinks() = savedHooks;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -17,9 +18,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QPainter>
 #include <QTreeWidget>
 
+#include "../../host/host_test_doubles.h"
+#include "host/file_chooser.h"
 #include "model/job.h"
 #include "model/recording_user_interface.h"
 #include "propcalc/calculator_links.h"
@@ -203,6 +208,45 @@ TEST_F(PropertyCalculatorWindowTest, AddsShowTheRowAndArmTheDragFromTheNumberCel
   EXPECT_EQ(w->List().ItemCount(), 3);
 }
 
+// Every value of a listed item stands whole in its column (no "…"), the
+// headings stand over their columns and go along when the list is
+// scrolled sideways, and the window keeps its width.
+TEST_F(PropertyCalculatorWindowTest, ValuesStandWholeUnderHeadingsThatScrollAlong) {
+  for (const bool is3D : {false, true}) {
+    TQV2_property_edit* w = Open(is3D);
+    w->ComboBox1->lineEdit()->setText("210000000");
+    ASSERT_TRUE(Add(w, "one"));
+    w->show();
+    QApplication::processEvents();
+    QTableWidget* grid = w->StringGrid1;
+    const QFontMetrics metrics(grid->font());
+    for (int c = 3; c < grid->columnCount(); ++c) {
+      const QTableWidgetItem* item = grid->item(1, c);
+      if (!item || item->text().isEmpty() || grid->columnWidth(c) == 0) continue;
+      EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(item->text()) + 4)
+          << (is3D ? "3D" : "2D") << " column " << c << " " << item->text().toStdString();
+    }
+    EXPECT_EQ(grid->item(1, 3)->text(), " 2.100E+08");
+    const auto headingsOverColumns = [&] {
+      QHeaderView* header = grid->horizontalHeader();
+      for (int c = 0; c < grid->columnCount(); ++c) {
+        auto* label = w->HeadingStrip->findChild<QLabel*>(QStringLiteral("Heading%1").arg(c));
+        if (!label) continue;
+        EXPECT_EQ(w->HeadingStrip->x() + label->x(), header->sectionViewportPosition(c))
+            << (is3D ? "3D" : "2D") << " column " << c;
+      }
+    };
+    headingsOverColumns();
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    EXPECT_LT(w->HeadingStrip->x(), 0);
+    headingsOverColumns();
+    EXPECT_EQ(w->width(), is3D ? 950 : 785);
+  }
+}
+
 TEST_F(PropertyCalculatorWindowTest, ClosingWarnsOutsideTheStressChecksAndTheNameOutlivesIt) {
   job.ElasticStressCheck = false;
   job.TimberCheckEC5 = false;
@@ -222,6 +266,57 @@ TEST_F(PropertyCalculatorWindowTest, ClosingWarnsOutsideTheStressChecksAndTheNam
   ProgramCalculatorSession().ItemListName.clear();
 }
 
+
+
+// "New job" and "Exit" from the window's own menu ask "Save changes to
+// job ?" only while the list holds items, and save through the dialog only
+// on Yes; "New job" then empties the list and asks the list's name, "Exit"
+// closes the window.
+TEST_F(PropertyCalculatorWindowTest, NewJobAndExitAskToSaveOnlyAListWithItems) {
+  struct Case {
+    bool exit;
+    int items;
+    Answer answer;
+    bool asks;
+    int saves;
+  } cases[] = {{false, 0, Answer::Yes, false, 0}, {false, 2, Answer::Yes, true, 1},
+               {false, 2, Answer::No, true, 0},   {true, 0, Answer::Yes, false, 0},
+               {true, 2, Answer::Yes, true, 1},   {true, 2, Answer::No, true, 0}};
+  for (const Case& c : cases) {
+    const std::string tag = std::string(c.exit ? "exit " : "new ") + std::to_string(c.items) +
+                            (c.answer == Answer::Yes ? " yes" : " no");
+    TQV2_property_edit* w = Open(false);
+    QPointer<TQV2_property_edit> open(w);
+    host_test::FakeFileChooser chooser;
+    chooser.saveAnswers.assign(4, places.filePath(QStringLiteral("List.PropCalc2D")).toStdString());
+    w->SetFileChooser(&chooser);
+    std::vector<QString> asked;
+    w->askText = [&asked](const QString& title, const QString&, const QString&) {
+      asked.push_back(title);
+      return std::optional<std::string>("Hall 2");
+    };
+    for (int i = 0; i < c.items; ++i) ASSERT_TRUE(Add(w, "item")) << tag;
+    ui.events.clear();
+    ui.answers = {c.answer};
+    (c.exit ? w->ActionExit : w->ActionNew)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool asked2Save = !ui.events.empty() && ui.events.front().text == "Save changes to job ?";
+    EXPECT_EQ(asked2Save, c.asks) << tag;
+    EXPECT_EQ(chooser.saveRequests.size(), static_cast<std::size_t>(c.saves)) << tag;
+    if (c.exit) {
+      EXPECT_TRUE(open.isNull()) << tag;
+      EXPECT_TRUE(QV2_property_edit.isNull()) << tag;
+      continue;
+    }
+    ASSERT_FALSE(open.isNull()) << tag;
+    EXPECT_EQ(w->List().ItemCount(), 0) << tag;
+    EXPECT_EQ(w->List().NextItemRow(), 1) << tag;
+    EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("Name of job")}) << tag;
+    EXPECT_EQ(w->StatusPanels[0]->text(), "Name of job - Hall 2 -") << tag;
+    delete w;
+  }
+  ProgramCalculatorSession().ItemListName.clear();
+}
 
 // The flat index of `text` in tab `tab`'s tree.
 int NodeOf(TQV2_property_edit* w, int tab, const std::string& text) {
@@ -403,6 +498,10 @@ TEST_F(PropertyCalculatorWindowTest, EveryPageAsTheUserSeesIt) {
     w->resize(w->width(), 900);
     QApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/calc_%1_custom_tall.png").arg(is3D ? "3d" : "2d"));
+    QScrollBar* sideways = w->StringGrid1->horizontalScrollBar();
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/calc_%1_sideways.png").arg(is3D ? "3d" : "2d"));
     // With QUORV_LOOK_DIALOG set the maximized 2D window stays open with the
     // rotation question, for a picture of the screen.
     if (!is3D && std::getenv("QUORV_LOOK_DIALOG")) {

@@ -320,19 +320,32 @@ TEST(RatioWindow, FollowsScrollsWithTheListGridAndStoresOnClose) {
   EXPECT_EQ(f.job.DesignOption.DesignListProps3D[2].WpWeY, 1.0);
 }
 
-// With QUORV_GRAB_DIR set, the windows are saved as pictures in English
-// and Dutch, to be looked at; the last picture is the whole screen with the
+// With QUORV_GRAB_DIR set, the windows are saved as pictures in English,
+// Dutch and German, each as it opens, shrunk as far as it goes and
+// maximized, to be looked at; the last picture is the whole screen with the
 // ratio window above its frame.
 TEST(LibraryLook, PicturesForTheEye) {
   const QByteArray dir = qgetenv("QUORV_GRAB_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR is not set";
   const auto save = [&](QWidget* w, const QString& name) {
-    QApplication::processEvents();
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
     w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
   };
-  for (int language : {2, 1}) {
+  // As opened, shrunk to its least size and maximized.
+  const auto sizes = [&](QWidget* w, const QString& name) {
+    save(w, name + QStringLiteral("_normal.png"));
+    const QSize normal = w->size();
+    w->resize(1, 1);
+    save(w, name + QStringLiteral("_small.png"));
+    // As large as the screen allows (a desktop without a window manager
+    // does not maximize).
+    w->setGeometry(w->screen()->availableGeometry());
+    save(w, name + QStringLiteral("_max.png"));
+    w->resize(normal);
+  };
+  for (int language : {2, 1, 3}) {
     ScopedLanguage keepLanguage(language);
-    const QString tag = language == 1 ? QStringLiteral("nl") : QStringLiteral("en");
+    const QString tag = language == 1 ? QStringLiteral("nl") : language == 3 ? QStringLiteral("de") : QStringLiteral("en");
     Fixture f;
     f.WriteDefault2D();
     Spit(f.dir / "Default.USection3D", "Columns\r\n\tHEB 200\r\n");
@@ -340,17 +353,17 @@ TEST(LibraryLook, PicturesForTheEye) {
          "HEB 200\r\n 7850 2.1E8 0.3 0.00781 5.96E-7 5.7E-5 2.0E-5 0 1.2 1.2 5.7E-4 5.7E-4 2.0E-4 2.0E-4\r\n");
     UserLibraryWindow* two = OpenUserLibraryWindow(false, f.job, f.ui, f.chooser, nullptr);
     two->TreeView1Click(f.IdOf(*two, "Box 1"));
-    save(two, QStringLiteral("library_2d_%1.png").arg(tag));
+    sizes(two, QStringLiteral("library_2d_%1").arg(tag));
     UserLibraryWindow* three = OpenUserLibraryWindow(true, f.job, f.ui, f.chooser, nullptr);
     three->TreeView1Click(f.IdOf(*three, "HEB 200"));
-    save(three, QStringLiteral("library_3d_%1.png").arg(tag));
+    sizes(three, QStringLiteral("library_3d_%1").arg(tag));
     f.chooser.open = std::string(QUORV_RESOURCES_DIR) + "/sections/IPE.Section";
     for (bool is3D : {false, true}) {
       DesignListSelectionWindow* s = OpenSelectionWindow(is3D, f.job, f.ui, f.chooser, nullptr);
       s->BitBtn4Click();
       s->Model().SetTicked(3, false);
       s->Grid->viewport()->update();
-      save(s, QStringLiteral("selection_%1_%2.png").arg(is3D ? "3d" : "2d", tag));
+      sizes(s, QStringLiteral("selection_%1_%2").arg(is3D ? "3d" : "2d", tag));
       s->close();
     }
     f.job.DesignOption.DesignListCount = 6;

@@ -1,7 +1,8 @@
 // The input check marks of the main menu: a click on a marked item never
 // flips the mark by itself, and an input window opened from the menu on a
 // job read from file and left with OK or Cancel without a change leaves the
-// job and every mark as they were.
+// job and every mark as they were; so do the section libraries and the
+// design-list selection windows opened from the beam-properties windows.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,12 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "beamprops2d/ui/beam_props_window_2d.h"
+#include "beamprops2d/ui/generation_window_2d.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
+#include "beamprops3d/ui/generation_form_3d.h"
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "input2d/ui/support_windows_2d.h"
 #include "input3d/ui/input_windows_3d.h"
 #include "jobfile/job_file_2d.h"
 #include "jobfile/job_file_3d.h"
 #include "main_window_fixture.h"
+#include "sections/section_library_links.h"
+#include "sections/ui/design_list_selection_window.h"
+#include "sections/ui/user_library_window.h"
 
 namespace quorv::shell_test::input_marks_ui_test {
 namespace {
@@ -181,6 +190,110 @@ TEST_F(InputMarksJobTest, ThreeDimensionalWindowsLeftUnchangedKeepJobAndMarks) {
       << job.Earthquake.SwitchedOn << job.StaticCalculation3D;
   ExpectUntouchedByEveryWindow(w, {"Liggingstaven", "Coordinaten", "Opgelegdeverplaatsingen1",
                                    "Aardstaafaansluitingen1"});
+}
+
+// The section libraries and the design-list selection windows of a job read
+// from file: each opened from its window, its file dialog cancelled, then
+// closed, leaves the job deep-equal and the marks as they stood; the
+// beam-properties window left with Cancel then leaves the job as read.
+class SectionWindowsMarksTest : public InputMarksJobTest {
+ protected:
+  void TearDown() override {
+    InputMarksJobTest::TearDown();
+    SectionLibraryLinks() = savedHooks;
+  }
+  MainWindow& StartWithSections(const char* source, const char* name) {
+    MainWindow& w = StartOn(source, name);
+    InstallBeamPropsWindow2D(w, job, state, ui);
+    InstallBeamPropsWindow3D(w, job, state, ui);
+    InstallCodeDataWindows();
+    InstallSectionLibraryWindows(job, ui, chooser);
+    AppSettings().SectionsDirectory = dir.filePath(QStringLiteral("sections/")).toStdString();
+    QDir().mkpath(dir.filePath(QStringLiteral("sections")));
+    return w;
+  }
+  // Cancels the library's open dialog and closes it.
+  void CancelAndClose(QWidget* library) {
+    ASSERT_NE(library, nullptr);
+    auto* l = static_cast<UserLibraryWindow*>(library);
+    chooser.openAnswers.clear();
+    l->BitBtn4Click();
+    l->BitBtn2->click();
+    Settle();
+  }
+  static QWidget* Library(bool is3D) {
+    return is3D ? static_cast<QWidget*>(DrieD_Gebruikersprofielen.data())
+                : static_cast<QWidget*>(QV2ProfielenDoorGebruiker.data());
+  }
+  void CancelAndClose(DesignListSelectionWindow* selection, bool is3D) {
+    ASSERT_NE(selection, nullptr);
+    chooser.openAnswers.clear();
+    selection->BitBtn4Click();
+    selection->BitBtn8Click();  // its library, owned by it
+    CancelAndClose(Library(is3D));
+    selection->BitBtn2->click();
+    Settle();
+  }
+  QWidget* OpenCentral(MainWindow& w, bool is3D) {
+    EXPECT_TRUE(w.MenuAction("Staafeigenschappen1")->isEnabled());
+    Trigger("Staafeigenschappen1");
+    Settle();
+    return is3D ? static_cast<QWidget*>(Form97.data()) : static_cast<QWidget*>(Form12.data());
+  }
+  void CancelCentral(QWidget* central) {
+    ui.answers = {Answer::Yes, Answer::Yes};
+    central->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    Settle();
+  }
+  void ExpectSectionWindowsLeaveTheJob(MainWindow& w, bool is3D) {
+    // The beam-properties window settles a few values when it opens (a
+    // design list of at least two entries, a width of 1 where there is
+    // none), which its Cancel keeps: a first opening lets them land, so
+    // that the second measures the library and selection windows alone.
+    QWidget* central = OpenCentral(w, is3D);
+    ASSERT_NE(central, nullptr) << testing::PrintToString(ui.TextNumbers());
+    CancelCentral(central);
+    const QByteArray read = Saved();
+    const auto marksBefore = Marks(w);
+    central = OpenCentral(w, is3D);
+    ASSERT_NE(central, nullptr);
+    const auto marksOpen = Marks(w);
+    const Job opened = job;
+
+    // BitBtn21's command (its page is closed while the design list is off).
+    OpenDesignListSelection(is3D, central, ui);
+    CancelAndClose(ShownSelectionWindow(is3D), is3D);
+    EXPECT_EQ(job, opened);
+    EXPECT_EQ(Marks(w), marksOpen);
+
+    // The generation window's own library.
+    (is3D ? central->findChild<QPushButton*>(QStringLiteral("BitBtn4")) : Form12->GenerationButton())->click();
+    Settle();
+    QWidget* generation = is3D ? static_cast<QWidget*>(Form103.data()) : static_cast<QWidget*>(Form14.data());
+    ASSERT_NE(generation, nullptr);
+    const Job withGeneration = job;
+    generation->findChild<QPushButton*>(QStringLiteral("BitBtn5"))->click();
+    CancelAndClose(Library(is3D));
+    EXPECT_EQ(job, withGeneration);
+    EXPECT_EQ(Marks(w), marksOpen);
+    generation->close();
+    Settle();
+
+    CancelCentral(central);
+    EXPECT_EQ(Saved(), read);
+    EXPECT_EQ(Marks(w), marksBefore);
+  }
+  SectionLibraryHooks savedHooks = SectionLibraryLinks();
+};
+
+TEST_F(SectionWindowsMarksTest, TwoDimensionalLibraryAndSelectionKeepJobAndMarks) {
+  MainWindow& w = StartWithSections("engine2d/data/fixed_fixed_beam.qvi", "Beam.qvi");
+  ExpectSectionWindowsLeaveTheJob(w, false);
+}
+
+TEST_F(SectionWindowsMarksTest, ThreeDimensionalLibraryAndSelectionKeepJobAndMarks) {
+  MainWindow& w = StartWithSections("jobfile/data/full_3d.q3i", "Frame.Q3I");
+  ExpectSectionWindowsLeaveTheJob(w, true);
 }
 
 }  // namespace
