@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "beamprops2d/ui/beam_props_links_2d.h"
-#include "beamprops2d/ui/generation_window_parts.h"
 #include "sections/section_library_links.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
+#include "grids/ui/generation_parts.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "model/job.h"
@@ -310,7 +310,7 @@ void TForm14::ShowPicker() {
 
 void TForm14::BitBtn8Click() {
   SyncToModel();
-  DesktopWebPageOpener opener;
+  DesktopWebPageOpener<WebPageOpener, DesktopUrlOpener> opener;
   model_.BitBtn8Click(opener);
   SyncFromModel();
 }

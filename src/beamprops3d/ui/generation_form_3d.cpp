@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "beamprops3d/ui/beam_props_form_3d.h"
-#include "beamprops2d/ui/generation_window_parts.h"
 #include "beamprops3d/ui/beam_props_links_3d.h"
+#include "grids/ui/generation_parts.h"
 #include "grids/ui/input_grid_view.h"
 #include "model/help_service.h"
 #include "model/job.h"
@@ -381,7 +381,7 @@ void TForm103::ShowPicker() {
 
 void TForm103::BitBtn8Click() {
   SyncToModel();
-  DesktopWebPageOpener opener;
+  DesktopWebPageOpener<WebPageOpener, DesktopUrlOpener> opener;
   model_.BitBtn8Click(opener);
   SyncFromModel();
 }

@@ -238,6 +238,8 @@ TEST_F(DesignListForm3DTest, EveryPageInEveryLanguageAndSize) {
       Settle();
     }
   }
+}
+
 // The ratio window over the real window: it opens when page 4 is reached
 // with stresses and a check that is not elastic, stands directly above the
 // window and follows it, scrolls with the design-list grid both ways, and

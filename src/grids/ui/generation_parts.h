@@ -1,5 +1,6 @@
 // Parts that the generation windows of 2D and 3D beam properties share: the
-// browser behind "steel sections on the web" and their named buttons.
+// browser behind "steel sections on the web", their named buttons and the
+// step that shows their section picker.
 #pragma once
 
 #include <QPointer>
@@ -9,20 +10,19 @@
 #include <functional>
 #include <string>
 
-#include "beamprops2d/generation_window.h"
-#include "reports/ui/url_opener.h"
-
 namespace quorv {
 
 struct Job;
 class SectionPickerSource;
 
-// The desktop's browser through the program's one safe opener: the address
-// must parse strictly, and the opener takes only http and https.
-class DesktopWebPageOpener : public WebPageOpener {
+// The desktop's browser through the program's one safe opener `Desktop`,
+// behind the window model's opener interface `Opener`: the address must
+// parse strictly, and the opener takes only http and https.
+template <class Opener, class Desktop>
+class DesktopWebPageOpener : public Opener {
  public:
   bool Open(const std::string& url) override {
-    DesktopUrlOpener desktop;
+    Desktop desktop;
     return desktop.Open(QUrl(QString::fromStdString(url), QUrl::StrictMode));
   }
 };
