@@ -136,9 +136,8 @@ bool ComputeDisplacedLine(const Job& job, Results& results, ShapePlotState2D& s,
 // Every point counts: a loaded beam sags far more between its ends than its
 // ends move, and a factor from the ends alone would throw the deformed
 // frame off the picture.
-void WidenByBeamLine(const Job& job, Results& results, ShapePlotState2D& s,
-                     UserInterface& messages, std::int32_t beam, double& smallest,
-                     double& largest) {
+void WidenByBeamLine(const Job& job, Results& results, ShapePlotState2D& s, UserInterface& messages,
+                     std::int32_t beam, double& smallest, double& largest) {
   PlotBeamState g;
   if (!ComputeDisplacedLine(job, results, s, messages, beam, g)) return;
   for (const std::array<double, 2>& p : s.Line)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,6 @@
 #include <QSizeGrip>
 #include <QSvgGenerator>
 #include <QTabBar>
-#include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
 

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPen>
-#include <QPointF>
 #include <QPixmap>
+#include <QPointF>
 
 namespace quorv {
 

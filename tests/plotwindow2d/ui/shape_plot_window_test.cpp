@@ -243,7 +243,8 @@ TEST_F(ShapeWindow, LookAtTheExamples) {
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
     EXPECT_GT(DrawnPixels(w->Image()), 200) << name;
     if (!dir.isEmpty())
-      w->window()->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".png");
+      w->window()->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) +
+                               ".png");
   };
   const auto solved = [&](const std::string& file, Job& job, ProgramState& state) {
     bool failed = false;
