@@ -6,6 +6,8 @@
 // per beam and case must stay flat as the frame grows.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -24,10 +26,13 @@ namespace {
 
 constexpr std::int32_t EnvelopeBenchSections = 10;
 
-// Every beam in the output range and every base case in the envelope range,
-// no per-beam tables: the envelope writer opens and closes the file.
+// Every beam in the output range and every base case in the envelope range.
+// The base-case envelopes are written only when the per-beam base-case
+// results are chosen too, so that choice is on; the per-beam writer itself
+// does not run here, only the envelope writer, which opens and closes the file.
 void ChooseEveryBeamAndCase(JobDisplayState& d, std::int32_t beams, std::int32_t cases) {
-  d.OutputBaseCases = d.OutputCombinations = false;
+  d.OutputBaseCases = true;
+  d.OutputCombinations = false;
   d.OutputEnvelopesBaseCases = true;
   d.OutputEnvelopesCombinations = false;
   d.OutputEnvelopeBaseCaseRange.clear();
@@ -124,7 +129,9 @@ void EnvelopeReport(benchmark::State& s, EnvelopeFrame& frame) {
   const std::string path = frame.folder.filePath("frame.qvs").toStdString();
   const InputEchoEnvironment env;
   double seconds = 0.0;
+  qint64 written = 0;
   for (auto _ : s) {
+    QFile::remove(QString::fromStdString(path));  // the 2D writer appends to a file it finds
     NumericalOutputFile file;
     const double start = quorv::bench::ThreadSeconds();
     if (WriteEnvelopeReport(*frame.job, *frame.state, frame.state->results, *frame.ui, file, path,
@@ -132,12 +139,18 @@ void EnvelopeReport(benchmark::State& s, EnvelopeFrame& frame) {
                             env) != ReportOutcome::Written)
       s.SkipWithError("the report was not written");
     seconds += quorv::bench::ThreadSeconds() - start;
+    written = QFileInfo(QString::fromStdString(path)).size();
   }
+  // A table per beam and case takes far more than 100 bytes: less means the
+  // sections were left out and the time says nothing.
+  if (written < 100 * static_cast<qint64>(frame.job->BeamCount))
+    s.SkipWithError("the envelope sections were not written");
   const double beamCases = static_cast<double>(frame.job->BeamCount) *
                            static_cast<double>(frame.job->BaseCaseCount);
   s.counters["beams"] = frame.job->BeamCount;
   s.counters["us_per_beam_case"] =
       1e6 * seconds / static_cast<double>(s.iterations()) / beamCases;
+  s.counters["file_MiB"] = static_cast<double>(written) / (1024.0 * 1024.0);
   s.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
 }
 

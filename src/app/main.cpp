@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "beamplot2d/ui/combination_beam_window.h"
+#include "beamplot2d/ui/per_beam_options_window.h"
+#include "beamplot2d/ui/per_beam_picture_source.h"
 #include "beamplot2d/ui/per_beam_window_2d.h"
 #include "beamprops2d/ui/beam_copy_window.h"
 #include "beamprops2d/ui/beam_props_links_2d.h"
@@ -45,6 +47,7 @@
 #include "model/ui/qt_user_interface.h"
 #include "model/ui/units_window_command.h"
 #include "beamplot2d/ui/print_choice_dialog.h"
+#include "diagrams/ui/envelope_picture_source.h"
 #include "diagrams/ui/envelope_window.h"
 #include "plotwindow2d/result_beam_pick_2d.h"
 #include "plotwindow2d/ui/load_result_picture_source_2d.h"
@@ -139,6 +142,8 @@ void OpenPictureOptions(quorv::Job& job, quorv::ProgramState& state, QWidget* ow
     services.settings = &quorv::AppSettings();
     services.store = &quorv::AppSettingsStore();
     quorv::OpenPlotOptionsFromOutput2D(*owner, services);
+  } else {
+    quorv::OpenPerBeamOptionsForOutput(state, quorv::AppSettings(), quorv::AppSettingsStore());
   }
 }
 
@@ -230,11 +235,13 @@ int main(int argc, char* argv[]) {
     quorv::RegisterResultKindPictureSource2D(job, state, ui);
     quorv::InstallResultOptionsWindow2D(window, job, state, ui);
     quorv::InstallPerBeamWindow2D(window, job, state, ui);
+    quorv::RegisterPerBeamPictureSource(job, state, ui);
     quorv::InstallCombinationBeamWindow2D(window, job, state, ui);
     quorv::InstallEnvelopeWindow(window, job, state, ui,
                                  [](quorv::PrintChoiceOwner& owner, QWidget* parent) -> QDialog* {
                                    return new quorv::TForm53(owner, parent);
                                  });
+    quorv::RegisterEnvelopePictureSource(job, state, ui);
     quorv::InstallTyingsWindow(window, job, state, ui);
     quorv::InstallInfluenceLinesWindow(window, job, state, ui);
     quorv::InstallWallWindows(window, job, state, ui);

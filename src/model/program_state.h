@@ -294,6 +294,11 @@ struct ProgramState {
   // The output text window's numerical pictures of a 3D job are being
   // drawn (the per-beam and envelope windows paint for the text).
   bool OutputPlotRun3D = false;
+  // False while a picture button of the output text window runs.
+  bool PasteRunIdle = true;
+  // The per-beam plot paints for the output text (its numerical pictures,
+  // or its options opened from there).
+  bool PerBeamPlotFlag = false;
   // The clocks the run's start and end times are read from (tests set them).
   RunClocks RunClock;
   // The output file last handed to the external word processor, with its

@@ -516,10 +516,17 @@ void LoadResultWindowModel::FormActivate() {
   }
 
   windows_.LoadResultWindow.RefitRequested = true;
-  AppLoadResultSession().DiagramStepCount = 0;
-  if (kind == 5)
-    AppLoadResultSession().ScaleMultiplier =
-        eigen ? ModeMagnification : state_.Display.DisplacementFactor;
+  LoadResultSession& session = AppLoadResultSession();
+  session.DiagramStepCount = 0;
+  if (kind == 5) {
+    session.ScaleMultiplier = eigen ? ModeMagnification : state_.Display.DisplacementFactor;
+    session.ScaleFromInfluenceLines = true;
+  } else if (session.ScaleFromInfluenceLines) {
+    // Another window's steps would be multiplied by the influence lines'
+    // factor (one step up from 125 gave some 2700): they start from 1.
+    session.ScaleMultiplier = 1.0;
+    session.ScaleFromInfluenceLines = false;
+  }
   AppLoadResultSession().LastDiagramPosition = 1;
   lastCaseIndex_ = job_.LoadCaseIndex;
   Changed();

@@ -57,6 +57,9 @@ struct LoadResultSession {
   double ZoomStep = 1.25;
   int DiagramStepCount = 0;    // steps since the last doubling or halving
   double ScaleMultiplier = 1.0;
+  // ScaleMultiplier holds the influence-line window's factor, taken at its
+  // activation: it is for that window alone.
+  bool ScaleFromInfluenceLines = false;
   int LastDiagramPosition = 1;
   // The range texts of the envelope cases as last accepted, shown in the
   // title of the envelope plots.

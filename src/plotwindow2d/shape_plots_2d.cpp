@@ -94,27 +94,6 @@ std::array<double, 2> NodeXY(const Job& job, std::int32_t node) {
   return {c[0], c[1]};
 }
 
-// The end points of a beam's line in global displacements, for the
-// automatic factor: the beam's end values of the shown case.
-void WidenByBeamEnds(const Job& job, const Results& results, const TBeamEvaluation2D& eval,
-                     std::int32_t beam,
-                     const std::vector<std::pair<std::int32_t, double>>& parts, double& smallest,
-                     double& largest) {
-  PlotBeamState g;
-  if (!SetCurrentPlotBeam(job, beam, g) || g.BeamLength == 0.0) return;
-  double uI = 0.0, wI = 0.0, uJ = 0.0, wJ = 0.0;
-  for (const auto& [c, f] : parts) {
-    const TBeamEndDisplacements2D e = BeamEndDisplacements2D(job, results, eval, beam, c);
-    uI += f * e.uI, wI += f * e.wI, uJ += f * e.uJ, wJ += f * e.wJ;
-  }
-  for (const double v : {g.BeamCos * uI - g.BeamSin * wI, g.BeamSin * uI + g.BeamCos * wI,
-                         g.BeamCos * uJ - g.BeamSin * wJ, g.BeamSin * uJ + g.BeamCos * wJ}) {
-    if (!std::isfinite(v)) continue;
-    smallest = std::min(smallest, v);
-    largest = std::max(largest, v);
-  }
-}
-
 double NodeBoxDiagonal(const Job& job) {
   double x0 = 1e50, x1 = -1e50, y0 = 1e50, y1 = -1e50;
   for (std::int32_t n = 1; n <= job.NodeCount && ShapeHas(job.NodeCoords, n - 1); ++n) {
@@ -125,13 +104,11 @@ double NodeBoxDiagonal(const Job& job) {
   return x1 < x0 ? 0.0 : std::hypot(x1 - x0, y1 - y0);
 }
 
-// One beam's deformed axis with its links and labels.
-void DrawDisplacedBeam(FramePlot2D& plot, Results& results, ShapePlotState2D& s,
-                       UserInterface& messages, std::int32_t beam,
-                       const std::vector<std::pair<std::int32_t, double>>& parts, double F) {
-  const Job& job = plot.job;
-  PlotBeamState g;
-  if (!SetCurrentPlotBeam(job, beam, g) || g.BeamLength == 0.0) return;
+// One beam's displacement line of the shown case into s.Line, in global
+// components; false for a beam that draws nothing.
+bool ComputeDisplacedLine(const Job& job, Results& results, ShapePlotState2D& s,
+                          UserInterface& messages, std::int32_t beam, PlotBeamState& g) {
+  if (!SetCurrentPlotBeam(job, beam, g) || g.BeamLength == 0.0) return false;
   TBeamEvaluation2D& e = s.Eval;
   WorkValues& w = e.Work;
   w.ShowBaseCases = s.BaseCasesShown;
@@ -146,12 +123,38 @@ void DrawDisplacedBeam(FramePlot2D& plot, Results& results, ShapePlotState2D& s,
   // as the plot's for a beam of non-zero length.
   const double c = g.BeamCos, sn = g.BeamSin;
   const std::size_t n = std::min(e.DeflectionW.size(), e.DiagAux.size());
-  if (n < ClampedIndex(LinePoints) + 1) return;
+  if (n < ClampedIndex(LinePoints) + 1) return false;
   s.Line.resize(ClampedIndex(LinePoints) + 1);
   for (std::size_t i = 0; i <= ClampedIndex(LinePoints); ++i) {
     const double a = e.DiagAux[i], wi = e.DeflectionW[i];
     s.Line[i] = {c * a - sn * wi, sn * a + c * wi};
   }
+  return true;
+}
+
+// The range of the components of a beam's line, for the automatic factor.
+// Every point counts: a loaded beam sags far more between its ends than its
+// ends move, and a factor from the ends alone would throw the deformed
+// frame off the picture.
+void WidenByBeamLine(const Job& job, Results& results, ShapePlotState2D& s, UserInterface& messages,
+                     std::int32_t beam, double& smallest, double& largest) {
+  PlotBeamState g;
+  if (!ComputeDisplacedLine(job, results, s, messages, beam, g)) return;
+  for (const std::array<double, 2>& p : s.Line)
+    for (const double v : p) {
+      if (!std::isfinite(v)) continue;
+      smallest = std::min(smallest, v);
+      largest = std::max(largest, v);
+    }
+}
+
+// One beam's deformed axis with its links and labels.
+void DrawDisplacedBeam(FramePlot2D& plot, Results& results, ShapePlotState2D& s,
+                       UserInterface& messages, std::int32_t beam,
+                       const std::vector<std::pair<std::int32_t, double>>& parts, double F) {
+  const Job& job = plot.job;
+  PlotBeamState g;
+  if (!ComputeDisplacedLine(job, results, s, messages, beam, g)) return;
   const auto world = [&](std::size_t i) {
     const double t = static_cast<double>(i) / LinePoints;
     return std::array<double, 2>{g.BeamXI + t * (g.BeamXJ - g.BeamXI) + F * s.Line[i][0],
@@ -228,13 +231,13 @@ void PlotFrameDisplacements2D(FramePlot2D& plot, Results& results, ShapePlotStat
   };
   s.Eval.DivisionCount = LinePoints;
   s.Eval.Plot3DValue = LinePoints;
-  // The automatic factor comes from the end values alone, so it is known
-  // before anything is drawn and the picture is drawn once with it.
+  // The automatic factor comes from the lines of every beam, taken before
+  // anything is drawn, so that the picture is drawn once with it.
   if (drawn && !s.AutoMagnificationDone) {
     double smallest = 1e50, largest = 1e-50;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b)
       if (ShapeHas(job.BeamNodes, b - 1) && !skipped(b))
-        WidenByBeamEnds(job, results, s.Eval, b, parts, smallest, largest);
+        WidenByBeamLine(job, results, s, messages, b, smallest, largest);
     if (smallest == 1e50) smallest = largest;
     const double f = AutomaticDisplacementFactor(NodeBoxDiagonal(job), smallest, largest);
     s.AutoFactor = f;

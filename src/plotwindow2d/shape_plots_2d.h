@@ -57,7 +57,8 @@ struct ShapePlotState2D {
 };
 
 // The automatic magnifying factor for a node box of diagonal `diagonal` and
-// end displacement components between `smallest` and `largest`: round(0.05
+// displacement components between `smallest` and `largest` (over every
+// point of the lines drawn): round(0.05
 // D / R) halves to even, 1 for R = 0, and at least 1 (true scale) however
 // large the range.
 double AutomaticDisplacementFactor(double diagonal, double smallest, double largest);

@@ -8,11 +8,13 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 #include <utility>
 
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/program_state.h"
 #include "reports/rtf_reader.h"
 #include "reports/rtf_writer.h"
 #include "reports/text_search.h"
@@ -168,11 +170,6 @@ PictureSources& AppPictureSources() {
   return sources;
 }
 
-PasteFlags& AppPasteFlags() {
-  static PasteFlags flags;
-  return flags;
-}
-
 QSize PasteSize2D(bool vectorFormat) {
   return vectorFormat ? QSize(520, 370) : QSize(650, 460);
 }
@@ -187,12 +184,14 @@ PictureKinds AvailablePictureKinds(const Job& job, const PictureSources& s) {
     k.geometry = k.beamLoads = k.nodalLoads = k.eigenmodes = s.Has(PictureWindow::View3D);
     k.displacements = k.geometry;
     k.results = k.geometry && s.Has(PictureWindow::ForceKind3D);
+    k.numerical = s.Has(PictureWindow::PerBeam);
   } else {
     k.geometry = s.Has(PictureWindow::Geometry2D);
     k.beamLoads = k.nodalLoads = k.eigenmodes = k.influenceLines =
         s.Has(PictureWindow::LoadResult2D);
     k.displacements = k.beamLoads;
     k.results = k.beamLoads && s.Has(PictureWindow::ResultKind2D);
+    k.numerical = s.Has(PictureWindow::PerBeam);
   }
   return k;
 }
@@ -239,17 +238,17 @@ bool HasBeamLoads2D(const Job& job, int c) {
 // ---- The run --------------------------------------------------------------------
 
 PictureRun::PictureRun(QTextDocument& document, const Job& job, const PictureSources& sources,
-                       PasteSettings settings, PasteFlags& flags, bool touchIdle)
+                       PasteSettings settings, ProgramState& state, bool touchIdle)
     : document_(document),
       job_(job),
       sources_(sources),
       settings_(std::move(settings)),
-      flags_(flags),
+      state_(state),
       touchIdle_(touchIdle),
       text_(std::make_unique<SearchText>(document)) {
   if (!settings_.text) settings_.text = [](int n) { return Text(n); };
-  if (touchIdle_) flags_.PasteRunIdle = false;
-  if (settings_.vectorFormat) flags_.DiagramBackgroundFill = false;
+  if (touchIdle_) state_.PasteRunIdle = false;
+  if (settings_.vectorFormat) state_.Display.DiagramBackgroundFill = false;
 }
 
 PictureRun::~PictureRun() {
@@ -258,9 +257,13 @@ PictureRun::~PictureRun() {
   } catch (...) {
     // The flags come back whatever the chooser's close did.
   }
-  if (touchIdle_) flags_.PasteRunIdle = true;
-  flags_.DiagramBackgroundFill = true;
-  flags_.EnvelopesChosen = false;
+  try {
+    CloseKeptWindows();
+  } catch (...) {
+  }
+  if (touchIdle_) state_.PasteRunIdle = true;
+  state_.Display.DiagramBackgroundFill = true;
+  state_.Display.EnvelopesChosen = false;
 }
 
 std::string PictureRun::Header(int n, bool trimmed) const {
@@ -280,23 +283,44 @@ std::optional<std::int64_t> PictureRun::Find(int n, bool trimmed, std::int64_t f
   return Find(Header(n, trimmed), from);
 }
 
+std::optional<std::int64_t> PictureRun::FindNumbered(const std::string& text, int number,
+                                                     std::int64_t from) const {
+  const std::string wanted = text + std::to_string(number);
+  const std::string& buffer = text_->Buffer();
+  for (std::optional<std::int64_t> at = Find(wanted, from); at; at = Find(wanted, *at + 1)) {
+    const auto next = static_cast<std::size_t>(*at) + wanted.size();
+    if (next >= buffer.size() || buffer[next] < '0' || buffer[next] > '9') return at;
+  }
+  return std::nullopt;
+}
+
+QSize PictureRun::PasteSizeOf(PictureWindow window) const {
+  return window == PictureWindow::View3D ? PasteSize3D(settings_.vectorFormat)
+                                         : PasteSize2D(settings_.vectorFormat);
+}
+
 void PictureRun::Paste(std::int64_t caret, PictureRequest request) {
   if (!sources_.Has(request.window)) return;
-  request.size = request.window == PictureWindow::View3D ? PasteSize3D(settings_.vectorFormat)
-                                                          : PasteSize2D(settings_.vectorFormat);
-  std::unique_ptr<PastePictureSource> source = sources_.Create(request.window, job_);
-  if (!source) return;
-  // The window is given back the size it had the first time in the run, and
-  // closed, whatever the paint does.
-  struct Closer {
-    std::map<PictureWindow, QSize>& sizes;
-    PastePictureSource& source;
-    PictureWindow window;
-    ~Closer() { source.Close(sizes.try_emplace(window, source.OwnSize()).first->second); }
-  } closer{ownSizes_, *source, request.window};
-  if (kindWindow_) kindWindow_->Choose(request);
-  const QImage image = source->Paint(request);
-  ownSizes_.try_emplace(request.window, source->OwnSize());
+  request.size = PasteSizeOf(request.window);
+  QImage image;
+  if (PastePictureSource* kept = Kept(request.window)) {
+    image = kept->Paint(request);
+    ownSizes_.try_emplace(request.window, kept->OwnSize());
+  } else {
+    std::unique_ptr<PastePictureSource> source = sources_.Create(request.window, job_);
+    if (!source) return;
+    // The window is given back the size it had the first time in the run,
+    // and closed, whatever the paint does.
+    struct Closer {
+      std::map<PictureWindow, QSize>& sizes;
+      PastePictureSource& source;
+      PictureWindow window;
+      ~Closer() { source.Close(sizes.try_emplace(window, source.OwnSize()).first->second); }
+    } closer{ownSizes_, *source, request.window};
+    if (kindWindow_) kindWindow_->Choose(request);
+    image = source->Paint(request);
+    ownSizes_.try_emplace(request.window, source->OwnSize());
+  }
   const int last = std::max(0, document_.characterCount() - 1);
   const int position = std::clamp(text_->ToDocument(std::max<std::int64_t>(caret, 0)), 0, last);
   QTextCursor cursor(&document_);
@@ -421,7 +445,7 @@ void PictureRun::Displacements() {
       if (!at) continue;
       const std::int64_t caret = *at + HeaderLength(heading) + 2;
       position = caret;
-      flags_.PerBeamPlotFlag = false;
+      state_.PerBeamPlotFlag = false;
       PictureRequest r;
       r.resultPlot = true;
       r.tab = k;
@@ -447,8 +471,8 @@ PictureRequest PictureRun::ResultRequest(bool baseCases, int tab, int kindItem) 
   r.resultPlot = true;
   r.baseCases = baseCases;
   r.kindItem = kindItem;
-  r.envelopes = flags_.EnvelopesChosen;
-  r.tab = flags_.EnvelopesChosen ? -1 : tab;
+  r.envelopes = state_.Display.EnvelopesChosen;
+  r.tab = state_.Display.EnvelopesChosen ? -1 : tab;
   r.window = job_.Is3D() ? PictureWindow::View3D : PictureWindow::LoadResult2D;
   return r;
 }
@@ -469,13 +493,13 @@ void PictureRun::EnvelopePicture(bool baseCases, std::int64_t position, PictureW
   else if (!baseCases && job_.CombinationCount > 1)
     at = Find(1775, false, position);
   if (!at) return;
-  flags_.PerBeamPlotFlag = false;
+  state_.PerBeamPlotFlag = false;
   const std::int64_t caret = *at - (kindWindow == PictureWindow::ForceKind3D ? 4 : 2);
-  flags_.EnvelopesChosen = true;
+  state_.Display.EnvelopesChosen = true;
   struct Clear {
-    PasteFlags& flags;
-    ~Clear() { flags.EnvelopesChosen = false; }
-  } clear{flags_};
+    ProgramState& state;
+    ~Clear() { state.Display.EnvelopesChosen = false; }
+  } clear{state_};
   PictureRequest request = ResultRequest(baseCases, -1, kindItem);
   Paste(caret, request);
   // The kind window's envelope box is cleared again, so that what follows
@@ -511,7 +535,7 @@ void PictureRun::ReactionPass(bool baseCases, std::int64_t& position, PictureWin
     if (!at) continue;
     const std::int64_t caret = *at + HeaderLength(heading) + 1;
     position = caret;
-    flags_.PerBeamPlotFlag = false;
+    state_.PerBeamPlotFlag = false;
     Paste(caret, ResultRequest(baseCases, i - 1, kindItem));
   }
   EnvelopePicture(baseCases, position, kindWindow, kindItem, false);
@@ -545,7 +569,7 @@ void PictureRun::ForcePass(bool baseCases, PictureWindow kindWindow, int kindIte
     const auto at = Find(heading, position);
     if (!at) continue;
     position = *at;
-    flags_.PerBeamPlotFlag = false;
+    state_.PerBeamPlotFlag = false;
     Paste(*at + HeaderLength(heading) + 1, ResultRequest(baseCases, i - 1, kindItem));
   }
   EnvelopePicture(baseCases, position, kindWindow, kindItem, true);
@@ -622,6 +646,158 @@ void PictureRun::InfluenceLines() {
       Paste(caret + j, r);
     }
   }
+}
+
+// ---- The numerical output ----------------------------------------------------------
+
+namespace {
+
+// The entries of a numerical-output range: indices 0..last.
+std::vector<int> NumericalRangeEntries(const TBereik& range, std::int32_t last) {
+  std::vector<int> out;
+  for (std::int32_t k = 0; k <= last && static_cast<std::size_t>(k) < range.size(); ++k)
+    out.push_back(range[static_cast<std::size_t>(k)]);
+  return out;
+}
+
+}  // namespace
+
+PastePictureSource* PictureRun::Kept(PictureWindow window) {
+  if (window != PictureWindow::PerBeam && window != PictureWindow::Envelope) return nullptr;
+  auto it = kept_.find(window);
+  if (it == kept_.end()) {
+    std::unique_ptr<PastePictureSource> source = sources_.Create(window, job_);
+    if (!source) return nullptr;
+    it = kept_.emplace(window, std::move(source)).first;
+  }
+  return it->second.get();
+}
+
+void PictureRun::CloseKeptWindows() {
+  // Each window is released before its close, so that a close that fails
+  // leaves none behind and the other one is still closed.
+  std::exception_ptr failed;
+  while (!kept_.empty()) {
+    const PictureWindow window = kept_.begin()->first;
+    const std::unique_ptr<PastePictureSource> source = std::move(kept_.begin()->second);
+    kept_.erase(kept_.begin());
+    try {
+      source->Close(ownSizes_.try_emplace(window, source->OwnSize()).first->second);
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  }
+  if (failed) std::rethrow_exception(failed);
+}
+
+void PictureRun::PastePages(std::int64_t caret, const PictureRequest& request) {
+  PastePictureSource* window = Kept(request.window);
+  if (!window) return;
+  PictureRequest sized = request;
+  sized.size = PasteSizeOf(request.window);
+  const int pages = window->PageCount(sized);
+  for (int page = 0; page < pages; ++page) {
+    PictureRequest r = sized;
+    r.page = page;
+    // Each picture is one character: the next one goes behind it.
+    Paste(caret + page, r);
+  }
+}
+
+void PictureRun::PerBeamSection(bool baseCases, std::int64_t& position) {
+  const JobDisplayState& d = state_.Display;
+  if (const auto at = Find(baseCases ? 1764 : 1772, false, position)) position = *at;
+  const std::string caseText = Header(baseCases ? 1771 : 1773, false);
+  const std::string heading = Header(job_.Is3D() ? 3271 : 1656, false);
+  const std::vector<int> beams = NumericalRangeEntries(d.OutputBeamRange, d.OutputBeamLast);
+  const std::vector<int> cases =
+      baseCases ? NumericalRangeEntries(d.OutputBaseCaseRange, d.OutputBaseCaseLast)
+                : NumericalRangeEntries(d.OutputCombinationRange, d.OutputCombinationLast);
+  for (const int c : cases) {
+    // Without its case header the headings that follow are another case's.
+    const auto head = FindNumbered(caseText, c, position);
+    if (!head) continue;
+    position = *head;
+    if (!baseCases) state_.Work.ShownCombination = c;
+    for (const int b : beams) {
+      const auto at = Find(heading, position);
+      if (!at) continue;
+      const std::int64_t caret = *at + HeaderLength(heading) + 1;
+      position = caret;
+      PictureRequest r;
+      r.window = PictureWindow::PerBeam;
+      r.resultPlot = true;
+      r.baseCases = baseCases;
+      r.tab = c - 1;
+      r.beam = b;
+      PastePages(caret, r);
+    }
+  }
+}
+
+void PictureRun::EnvelopeSection(bool baseCases, std::int64_t& position) {
+  const JobDisplayState& d = state_.Display;
+  const bool is3D = job_.Is3D();
+  if (baseCases) {
+    if (const auto at = Find(1778, false, position)) position = *at;
+  }
+  // The report writes one section over the whole range of the envelope
+  // cases: the window shows the envelope of exactly those.
+  const int title = baseCases ? 1781 : (is3D ? 3319 : 1795);
+  const auto section = Find(title, false, position);
+  if (!section) return;
+  position = *section;
+  const std::string table = Header(is3D ? 3317 : (baseCases ? 1784 : 1797), false);
+  const std::string beamText = Header(1783, false);
+  const std::vector<int> beams = NumericalRangeEntries(d.OutputBeamRange, d.OutputBeamLast);
+  PictureRequest r;
+  r.window = PictureWindow::Envelope;
+  r.resultPlot = true;
+  r.baseCases = baseCases;
+  r.envelopes = true;
+  r.cases = baseCases
+                ? NumericalRangeEntries(d.OutputEnvelopeBaseCaseRange, d.OutputEnvelopeBaseCaseLast)
+                : NumericalRangeEntries(d.OutputEnvelopeCombinationRange,
+                                        d.OutputEnvelopeCombinationLast);
+  // A number below 1 reads 1, as the report's writer reads it.
+  for (int& c : r.cases) c = std::max(c, 1);
+  for (const int b : beams) {
+    const auto head = FindNumbered(beamText, b, position);
+    if (!head) continue;
+    position = *head;
+    const auto at = Find(table, position);
+    if (!at) continue;
+    const std::int64_t caret = *at - 1;
+    position = caret;
+    r.beam = b;
+    PastePages(caret, r);
+  }
+}
+
+void PictureRun::NumericalOutput() {
+  const JobDisplayState& d = state_.Display;
+  state_.PerBeamPlotFlag = true;
+  (job_.Is3D() ? state_.Display.ResultPlot3D : state_.Display.ResultPlot2D) = true;
+  if (job_.Is3D()) state_.OutputPlotRun3D = true;
+  struct EndOfRun {
+    PictureRun& run;
+    ~EndOfRun() {
+      try {
+        run.CloseKeptWindows();
+      } catch (...) {
+        // The flag comes back whatever a window's close did.
+      }
+      run.state_.OutputPlotRun3D = false;
+    }
+  } end{*this};
+  std::int64_t position = 0;
+  if (d.OutputBaseCases) PerBeamSection(true, position);
+  if (d.OutputCombinations) PerBeamSection(false, position);
+  if (d.OutputEnvelopesBaseCases && d.OutputBaseCases) EnvelopeSection(true, position);
+  // The combination section is written whenever combination envelopes are
+  // chosen, with or without the per-beam combinations before it.
+  if (d.OutputEnvelopesCombinations && job_.CombinationCount > 0) EnvelopeSection(false, position);
+  CloseKeptWindows();
 }
 
 }  // namespace quorv

@@ -27,6 +27,7 @@ class QTextDocument;
 namespace quorv {
 
 struct Job;
+struct ProgramState;
 class SearchText;
 
 // ---- The picture ----------------------------------------------------------------
@@ -93,7 +94,11 @@ struct PictureRequest {
   bool displacements3D = false;
   bool forTextInsert = false;  // 3D: painted for the text (blue beams)
   int loadItem = -1;           // 3D: the item of the load kinds (3: beam loads)
-  int beam = 0;
+  int beam = 0;                // the per-beam and envelope windows: the beam (1-based)
+  int page = -1;               // their page (kind) tab; -1: none
+  // The envelope window: the cases its envelopes run over (1-based), empty
+  // for the window's own list.
+  std::vector<int> cases;
 };
 
 // One plot window created for pictures. It sets its own controls as the
@@ -110,6 +115,13 @@ class PastePictureSource {
   // is open for a whole pass and, before each picture, sets its kind and its
   // envelope box as the request says; the plot window painted next reads them.
   virtual void Choose(const PictureRequest& request) { (void)request; }
+  // The pages (kind tabs) the window offers for the request's beam and case
+  // (none when it cannot show them); the per-beam and envelope windows set
+  // their beam and case as the request says first.
+  virtual int PageCount(const PictureRequest& request) {
+    (void)request;
+    return 1;
+  }
   // Gives the window back `size` and closes it.
   virtual void Close(QSize size) = 0;
 };
@@ -133,15 +145,6 @@ PictureSources& AppPictureSources();
 
 // ---- The runs --------------------------------------------------------------------
 
-// The plot-state flags a run changes and gives back.
-struct PasteFlags {
-  bool PasteRunIdle = true;      // false while a button runs
-  bool PerBeamPlotFlag = false;  // the per-beam plot paints for the text
-  bool DiagramBackgroundFill = true;
-  bool EnvelopesChosen = false;
-};
-PasteFlags& AppPasteFlags();
-
 struct PasteSettings {
   bool vectorFormat = true;  // the clipboard-format setting, re-read per run
   bool grey = false;         // ReportPictureColours = 1
@@ -164,6 +167,7 @@ struct PictureKinds {
   bool results = false;  // reactions and forces (they need the kind chooser)
   bool eigenmodes = false;
   bool influenceLines = false;
+  bool numerical = false;  // the per-beam and envelope plots of a numerical output
 };
 PictureKinds AvailablePictureKinds(const Job& job, const PictureSources& sources);
 
@@ -172,13 +176,15 @@ bool HasNodalLoads3D(const Job& job, int caseIndex);
 // A 2D case with a beam load of any kind.
 bool HasBeamLoads2D(const Job& job, int caseIndex);
 
-// One button run over a document. Creating it sets the run's flags;
-// destroying it (also when a step threw) closes a window still open and
-// gives the flags back, so no way out leaves them set.
+// One button run over a document. Creating it sets the run's flags in the
+// program state (PasteRunIdle, the background fill); destroying it (also
+// when a step threw) closes a window still open and gives the flags back,
+// so no way out leaves them set. The numerical pictures leave PasteRunIdle
+// alone (`touchIdle` false).
 class PictureRun {
  public:
   PictureRun(QTextDocument& document, const Job& job, const PictureSources& sources,
-             PasteSettings settings, PasteFlags& flags, bool touchIdle = true);
+             PasteSettings settings, ProgramState& state, bool touchIdle = true);
   ~PictureRun();
   PictureRun(const PictureRun&) = delete;
   PictureRun& operator=(const PictureRun&) = delete;
@@ -193,6 +199,10 @@ class PictureRun {
   void NormalForces();
   void Eigenmodes();
   void InfluenceLines();
+  // The per-beam and envelope plots of a numerical output, as its choices
+  // (the program state's) wrote the text: one window of each kind serves the
+  // whole run and is closed at its end, also after a failure.
+  void NumericalOutput();
 
   int PictureCount() const { return pictures_; }
   // The document positions of the pictures pasted, in order.
@@ -207,9 +217,14 @@ class PictureRun {
   std::optional<std::int64_t> Find(int n, bool trimmed, std::int64_t from) const;
   // Paints one picture and puts it at buffer position `caret`.
   void Paste(std::int64_t caret, PictureRequest request);
+  // As Find, but a match must not go on with a digit: "no.: 1" is not the
+  // start of "no.: 12".
+  std::optional<std::int64_t> FindNumbered(const std::string& text, int number,
+                                           std::int64_t from) const;
 
  private:
   std::int64_t StartPosition() const;  // 0, or the adjusted-beams header
+  QSize PasteSizeOf(PictureWindow window) const;
   void PasteLoadPicture(std::int64_t caret, int tab);
   void ReactionPass(bool baseCases, std::int64_t& position, PictureWindow kindWindow,
                     int kindItem);
@@ -224,16 +239,26 @@ class PictureRun {
   void CloseKindWindow();
   int BendingZItem() const;
   int ReactionItem3D() const;
+  // The numerical steps: the per-beam pages of the chosen cases, and the
+  // envelope pages of one envelope section.
+  void PerBeamSection(bool baseCases, std::int64_t& position);
+  void EnvelopeSection(bool baseCases, std::int64_t& position);
+  // Every page of one beam, pasted one behind the other from `caret`.
+  void PastePages(std::int64_t caret, const PictureRequest& request);
+  // A window that is kept for the run (created the first time it is asked for).
+  PastePictureSource* Kept(PictureWindow window);
+  void CloseKeptWindows();
 
   QTextDocument& document_;
   const Job& job_;
   const PictureSources& sources_;
   PasteSettings settings_;
-  PasteFlags& flags_;
+  ProgramState& state_;
   bool touchIdle_;
   std::unique_ptr<SearchText> text_;
   std::map<PictureWindow, QSize> ownSizes_;
   std::unique_ptr<PastePictureSource> kindWindow_;
+  std::map<PictureWindow, std::unique_ptr<PastePictureSource>> kept_;
   std::vector<int> positions_;
   int pictures_ = 0;
 };

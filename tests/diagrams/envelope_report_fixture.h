@@ -4,6 +4,7 @@
 
 #include "../beamplot2d/beam_page_fixture.h"
 #include "member_page_fixture_3d.h"
+#include "model/program_state.h"
 
 namespace quorv {
 
@@ -42,6 +43,21 @@ inline Job EnvelopeSteelBeam3D() {
   job.BeamProps.Moduli3D.assign(1, {4e-4, 4e-4, 4e-4, 4e-4, 1e-5});
   job.BeamProps.StressLimits3D.assign(1, {235.0, -235.0});
   return job;
+}
+
+// Case 1 per beam, then the envelopes of the three cases without those of
+// the combinations, beam 1: as the output dialog chooses them.
+inline void ChooseCaseOneAndItsEnvelopes(JobDisplayState& d) {
+  d.OutputBaseCases = true;
+  d.OutputBaseCaseRange = {1};
+  d.OutputBaseCaseLast = 0;
+  d.OutputCombinations = false;
+  d.OutputEnvelopesBaseCases = true;
+  d.OutputEnvelopesCombinations = false;
+  d.OutputEnvelopeBaseCaseRange = {1, 2, 3};
+  d.OutputEnvelopeBaseCaseLast = 2;
+  d.OutputBeamRange = {1};
+  d.OutputBeamLast = 0;
 }
 
 }  // namespace quorv

@@ -250,6 +250,20 @@ TEST(LoadResultWindow, MagnifierAndDiagramScaleSteps) {
   EXPECT_EQ(f.DiagramScale, 2.5);
 }
 
+// The influence-line window takes its factor as the steps' multiplier; a
+// displacement window opened after it steps from its own factor.
+TEST(LoadResultWindow, TheInfluenceLinesFactorStaysWithTheirWindow) {
+  Window lines(ThreeNodes(), PlotInfluenceLines2D);
+  lines.state.Display.DisplacementFactor = 20.0;
+  lines.Open();
+  EXPECT_EQ(AppLoadResultSession().ScaleMultiplier, 20.0);
+  Window w(ThreeNodes(), PlotDisplacements2D);
+  w.Open();
+  w.model->SetEdit1("50");
+  w.model->UpDown2Changing(true);
+  EXPECT_EQ(w.model->Controls().Edit1, "53.3333");
+}
+
 TEST(LoadResultWindow, TheCloseButtonRecountsTheNodalLoads) {
   Job job = ThreeNodes(3);
   job.NodalLoads[1][0] = 4.0;

@@ -37,7 +37,7 @@ constexpr double EI = E * I;
 
 std::string OutputName() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string("d15_") + info->test_suite_name() + info->name() + ".out";
+  return std::string("shape_plot_") + info->test_suite_name() + info->name() + ".out";
 }
 
 // A solved job and a recorded plot of it at 1000 x 600.
@@ -415,7 +415,7 @@ TEST(AutomaticFactor, TableOfRanges) {
         << r.smallest << " .. " << r.largest;
 }
 
-TEST(AutomaticFactor, FirstPaintChoosesItFromTheEndDisplacements) {
+TEST(AutomaticFactor, FirstPaintChoosesItFromTheDisplacementLines) {
   const double P = 10.0;
   FrameBuilder2D f = Span();
   f.Fix(1);
@@ -436,6 +436,25 @@ TEST(AutomaticFactor, FirstPaintChoosesItFromTheEndDisplacements) {
   p.s.AutoMagnificationDone = true;
   p.Paint(true, 0, 7.0);
   EXPECT_FALSE(p.s.AutoFactor.has_value());
+}
+
+// A span fixed at both ends under q: its ends stay put and its middle sags
+// qL^4/(384 EI); the factor follows the sag, so the deformed beam shows (from
+// the ends alone it would be 1, the beam lying on its undeformed axis), and
+// on a portal its sag keeps the frame on the picture.
+TEST(AutomaticFactor, ASaggingBeamBetweenFixedEndsSetsIt) {
+  const double q = 5.0;
+  FrameBuilder2D f = Span();
+  f.Fix(1), f.Fix(2);
+  f.DistributedLoad(1, 1, q, q, 270.0);
+  ShapeRun p(f.Build());
+  p.s.AutoMagnificationDone = false;
+  p.Paint(true, 0, 7.0);
+  const double sag = q * L * L * L * L / (384 * EI);
+  ASSERT_TRUE(p.s.AutoFactor.has_value());
+  EXPECT_EQ(*p.s.AutoFactor, static_cast<double>(RoundHalfEven(0.05 * L / sag)));
+  // The middle of the drawn line lies 0.05 L below the axis.
+  EXPECT_NEAR(*p.s.AutoFactor * p.s.Line[500][1], -0.05 * L, 1e-4 * L);
 }
 
 // ---- Eigenmodes -------------------------------------------------------------------------------
@@ -506,7 +525,7 @@ struct ColumnModes {
   static constexpr double H = 10.0, Ec = 2.1e11, Ac = 1e-2, Ic = 8e-5, Rho = 7850.0;
   Job job;
   EigenRun run;
-  std::string file = ::testing::TempDir() + "d15_column_modes.out";
+  std::string file = ::testing::TempDir() + "shape_plot_column_modes.out";
   ColumnModes() {
     FrameBuilder2D b = Beam2D(10, H, Ec, Ac, Ic, Rho, std::numbers::pi / 2);
     b.Fix(1);

@@ -17,6 +17,7 @@
 
 #include "model/job.h"
 #include "model/localized_texts.h"
+#include "model/program_state.h"
 #include "reports/rtf_reader.h"
 #include "reports/rtf_writer.h"
 
@@ -136,6 +137,8 @@ struct Recorder {
   QSize ownSize{300, 200};
   QSize lastClosedSize;
   bool throwOnPaint = false;
+  std::map<PictureWindow, int> pages;  // the page count of the kept windows
+  std::vector<PictureWindow> closed;
 };
 
 class RecordingSource : public PastePictureSource {
@@ -156,7 +159,12 @@ class RecordingSource : public PastePictureSource {
     return image;
   }
   void Choose(const PictureRequest& request) override { r_.chosen.push_back({w_, request}); }
+  int PageCount(const PictureRequest&) override {
+    const auto it = r_.pages.find(w_);
+    return it == r_.pages.end() ? 1 : it->second;
+  }
   void Close(QSize size) override {
+    r_.closed.push_back(w_);
     r_.lastClosedSize = size;
     closed_ = true;
     --r_.open;
@@ -170,9 +178,10 @@ class RecordingSource : public PastePictureSource {
 
 PictureSources AllSources(Recorder& r) {
   PictureSources s;
-  for (PictureWindow w : {PictureWindow::Geometry2D, PictureWindow::LoadResult2D,
-                          PictureWindow::ResultKind2D, PictureWindow::View3D,
-                          PictureWindow::ForceKind3D})
+  for (PictureWindow w :
+       {PictureWindow::Geometry2D, PictureWindow::LoadResult2D, PictureWindow::ResultKind2D,
+        PictureWindow::View3D, PictureWindow::ForceKind3D, PictureWindow::PerBeam,
+        PictureWindow::Envelope})
     s.Register(w, [&r, w](const Job&) { return std::make_unique<RecordingSource>(r, w); });
   return s;
 }
@@ -212,7 +221,7 @@ class PictureRunTest : public ::testing::TestWithParam<int> {
   PictureRunTest() : language_(GetParam()) {}
   ScopedLanguage language_;
   Recorder recorder_;
-  PasteFlags flags_;
+  ProgramState state_;
 };
 
 TEST_P(PictureRunTest, GeometryAndLoadsOfA3DReportGoBelowTheirHeaders) {
@@ -235,8 +244,8 @@ TEST_P(PictureRunTest, GeometryAndLoadsOfA3DReportGoBelowTheirHeaders) {
   PasteSettings settings;
   settings.vectorFormat = false;
   {
-    PictureRun run(d, job, sources, settings, flags_);
-    EXPECT_FALSE(flags_.PasteRunIdle);
+    PictureRun run(d, job, sources, settings, state_);
+    EXPECT_FALSE(state_.PasteRunIdle);
     run.Geometry();
     ASSERT_EQ(run.PictureCount(), 1);
     EXPECT_EQ(BlockOf(d, run.PicturePositions()[0]), 2);  // the paragraph after the header
@@ -247,8 +256,8 @@ TEST_P(PictureRunTest, GeometryAndLoadsOfA3DReportGoBelowTheirHeaders) {
     ASSERT_EQ(run.PictureCount(), 3);
     EXPECT_EQ(BlockOf(d, run.PicturePositions()[2]), 9);
   }
-  EXPECT_TRUE(flags_.PasteRunIdle);
-  EXPECT_TRUE(flags_.DiagramBackgroundFill);
+  EXPECT_TRUE(state_.PasteRunIdle);
+  EXPECT_TRUE(state_.Display.DiagramBackgroundFill);
   ASSERT_EQ(recorder_.painted.size(), 3u);
   EXPECT_EQ(recorder_.painted[0].request.plotKind, 0);
   EXPECT_TRUE(recorder_.painted[0].request.forTextInsert);
@@ -276,12 +285,12 @@ TEST(PictureRun, DisplacementHeadingsTakeTheCasesInTurn) {
     job.CombinationCount = 2;
     job.GeomNonLinear = nonLinear;
     Recorder rec;
-    PasteFlags flags;
+    ProgramState state;
     const PictureSources sources = AllSources(rec);
     PasteSettings settings;
     {
-      PictureRun run(d, job, sources, settings, flags);
-      EXPECT_FALSE(flags.DiagramBackgroundFill);  // the vector setting
+      PictureRun run(d, job, sources, settings, state);
+      EXPECT_FALSE(state.Display.DiagramBackgroundFill);  // the vector setting
       run.Displacements();
     }
     std::vector<std::pair<int, bool>> got;
@@ -308,7 +317,7 @@ TEST(PictureRun, ReactionsPasteTheEnvelopeBeforeTheCombinationsAndSkipTheEarthqu
     r.Into(d);
     Job job = Job3D();
     Recorder rec;
-    PasteFlags flags;
+    ProgramState state;
     const PictureSources sources = AllSources(rec);
     PasteSettings settings;
     settings.earthquakeCase = earthquake;
@@ -316,11 +325,11 @@ TEST(PictureRun, ReactionsPasteTheEnvelopeBeforeTheCombinationsAndSkipTheEarthqu
     original.setPlainText(d.toPlainText());
     std::vector<int> positions;
     {
-      PictureRun run(d, job, sources, settings, flags);
+      PictureRun run(d, job, sources, settings, state);
       run.Reactions();
       positions = run.PicturePositions();
     }
-    EXPECT_FALSE(flags.EnvelopesChosen);
+    EXPECT_FALSE(state.Display.EnvelopesChosen);
     ASSERT_EQ(rec.painted.size(), 4u) << earthquake;
     EXPECT_EQ(rec.painted[0].request.kindItem, 6);
     EXPECT_EQ(rec.painted[1].request.tab, 1);
@@ -365,10 +374,10 @@ TEST(PictureRun, ForceKindsAreChosenByMeaning) {
     job.CombinationCount = 0;
     job.ReinforcementData3D = reinforcement;
     Recorder rec;
-    PasteFlags flags;
+    ProgramState state;
     const PictureSources sources = AllSources(rec);
     {
-      PictureRun run(d, job, sources, PasteSettings{}, flags);
+      PictureRun run(d, job, sources, PasteSettings{}, state);
       run.Moments();
     }
     std::vector<int> items;
@@ -410,12 +419,12 @@ TEST(PictureRun, LoadsEigenmodesAndInfluenceLinesOf2DJobs) {
   job.NodalLoadCounts = {0, 3};
   job.InfluenceLineCount = 1;
   Recorder rec;
-  PasteFlags flags;
+  ProgramState state;
   const PictureSources sources = AllSources(rec);
   PasteSettings settings;
   settings.eigenmodeCount = 2;  // the second heading is missing
   {
-    PictureRun run(d, job, sources, settings, flags);
+    PictureRun run(d, job, sources, settings, state);
     run.BeamLoads();
     EXPECT_EQ(run.PictureCount(), 0);  // no case has beam loads
     run.NodalLoads();
@@ -444,16 +453,16 @@ TEST(PictureRun, AFailingPaintStillGivesTheFlagsAndTheWindowBack) {
   Job job;
   Recorder rec;
   rec.throwOnPaint = true;
-  PasteFlags flags;
+  ProgramState state;
   const PictureSources sources = AllSources(rec);
   EXPECT_THROW(
       {
-        PictureRun run(d, job, sources, PasteSettings{}, flags);
+        PictureRun run(d, job, sources, PasteSettings{}, state);
         run.Geometry();
       },
       std::runtime_error);
-  EXPECT_TRUE(flags.PasteRunIdle);
-  EXPECT_TRUE(flags.DiagramBackgroundFill);
+  EXPECT_TRUE(state.PasteRunIdle);
+  EXPECT_TRUE(state.Display.DiagramBackgroundFill);
   EXPECT_EQ(rec.open, 0);
   EXPECT_EQ(rec.lastClosedSize, QSize(300, 200));
   // A reaction picture that fails closes its kind chooser too.
@@ -462,13 +471,13 @@ TEST(PictureRun, AFailingPaintStillGivesTheFlagsAndTheWindowBack) {
   job.BaseCaseCount = 1;
   EXPECT_THROW(
       {
-        PictureRun run(reactions, job, sources, PasteSettings{}, flags);
+        PictureRun run(reactions, job, sources, PasteSettings{}, state);
         run.Reactions();
       },
       std::runtime_error);
   EXPECT_EQ(rec.created[PictureWindow::ResultKind2D], 1);
   EXPECT_EQ(rec.open, 0);
-  EXPECT_TRUE(flags.PasteRunIdle);
+  EXPECT_TRUE(state.PasteRunIdle);
 }
 
 TEST(PictureRun, ATextWithoutHeadersOrWithoutSourcesGetsNothing) {
@@ -477,10 +486,10 @@ TEST(PictureRun, ATextWithoutHeadersOrWithoutSourcesGetsNothing) {
   d.setPlainText("{\\rtf1 not a report}\nplain text\n");
   Job job = Job3D();
   Recorder rec;
-  PasteFlags flags;
+  ProgramState state;
   const PictureSources sources = AllSources(rec);
   {
-    PictureRun run(d, job, sources, PasteSettings{}, flags);
+    PictureRun run(d, job, sources, PasteSettings{}, state);
     run.Geometry();
     run.BeamLoads();
     run.NodalLoads();
@@ -493,13 +502,171 @@ TEST(PictureRun, ATextWithoutHeadersOrWithoutSourcesGetsNothing) {
   Report().Header(2752).Line("x").Into(report);
   const PictureSources none;
   {
-    PictureRun run(report, job, none, PasteSettings{}, flags);
+    PictureRun run(report, job, none, PasteSettings{}, state);
     run.Geometry();
     EXPECT_EQ(run.PictureCount(), 0);
   }
   EXPECT_FALSE(AvailablePictureKinds(job, none).geometry);
   EXPECT_TRUE(AvailablePictureKinds(job, sources).results);
-  EXPECT_TRUE(flags.PasteRunIdle);
+  EXPECT_TRUE(state.PasteRunIdle);
+}
+
+// ---- The numerical output ---------------------------------------------------------
+
+// The choices of a numerical output: base cases 1 and 2, combination 1,
+// beams 1 and 3, envelopes over base cases 1 and 2 and over combination 1.
+void ChooseNumericalOutput(JobDisplayState& d) {
+  d.OutputBaseCases = d.OutputCombinations = true;
+  d.OutputEnvelopesBaseCases = d.OutputEnvelopesCombinations = true;
+  d.OutputBaseCaseRange = {1, 2};
+  d.OutputBaseCaseLast = 1;
+  d.OutputCombinationRange = {1};
+  d.OutputCombinationLast = 0;
+  d.OutputBeamRange = {1, 3};
+  d.OutputBeamLast = 1;
+  d.OutputEnvelopeBaseCaseRange = {1, 2};
+  d.OutputEnvelopeBaseCaseLast = 1;
+  d.OutputEnvelopeCombinationRange = {1};
+  d.OutputEnvelopeCombinationLast = 0;
+}
+
+struct Shown {
+  PictureWindow window;
+  bool baseCases;
+  int tab, beam, page;
+  std::vector<int> cases;
+  bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> ShownPages(const Recorder& r) {
+  std::vector<Shown> out;
+  for (const Painted& p : r.painted)
+    out.push_back({p.window, p.request.baseCases, p.request.tab, p.request.beam, p.request.page,
+                   p.request.cases});
+  return out;
+}
+
+TEST(PictureRun, NumericalOutputPastesEveryPageOfTheChosenBeamsAndCases) {
+  ScopedLanguage english(2);
+  QTextDocument d;
+  Report r;
+  r.Header(1764);
+  for (const int c : {12, 1, 2}) {
+    r.Header(1771, std::to_string(c));
+    for (int b = 0; b < 2; ++b) r.Header(1656).Line("forces of the beam");
+  }
+  r.Header(1772).Header(1773, "1");
+  for (int b = 0; b < 2; ++b) r.Header(1656).Line("forces of the beam");
+  r.Header(1778).Header(1781).Line("     1,2,");
+  for (const int b : {1, 3}) r.Header(1783, std::to_string(b)).Header(1784).Line("rows");
+  r.Header(1795).Line("     1,");
+  for (const int b : {1, 3}) r.Header(1783, std::to_string(b)).Line("  " + Text(1797)).Line("rows");
+  r.Header(1775);
+  r.Into(d);
+  Job job;
+  job.BaseCaseCount = 12;
+  job.CombinationCount = 1;
+  job.BeamCount = 3;
+  ProgramState state;
+  ChooseNumericalOutput(state.Display);
+  state.PasteRunIdle = false;  // the numerical run leaves it as it finds it
+  Recorder rec;
+  rec.pages = {{PictureWindow::PerBeam, 3}, {PictureWindow::Envelope, 2}};
+  const PictureSources sources = AllSources(rec);
+  PasteSettings settings;
+  std::vector<int> positions;
+  {
+    PictureRun run(d, job, sources, settings, state, false);
+    run.NumericalOutput();
+    positions = run.PicturePositions();
+    // Each window served the whole run and is closed at its end.
+    EXPECT_EQ(rec.open, 0);
+  }
+  std::vector<Shown> want;
+  const auto perBeam = [&want](bool base, int tab, int beam) {
+    for (int page = 0; page < 3; ++page)
+      want.push_back({PictureWindow::PerBeam, base, tab, beam, page, {}});
+  };
+  perBeam(true, 0, 1), perBeam(true, 0, 3), perBeam(true, 1, 1), perBeam(true, 1, 3);
+  perBeam(false, 0, 1), perBeam(false, 0, 3);
+  for (const bool base : {true, false})
+    for (const int beam : {1, 3})
+      for (int page = 0; page < 2; ++page)
+        want.push_back({PictureWindow::Envelope, base, -1, beam, page,
+                        base ? std::vector<int>{1, 2} : std::vector<int>{1}});
+  EXPECT_EQ(ShownPages(rec), want);
+  EXPECT_EQ(rec.created[PictureWindow::PerBeam], 1);
+  EXPECT_EQ(rec.created[PictureWindow::Envelope], 1);
+  EXPECT_EQ(rec.closed.size(), 2u);
+  EXPECT_EQ(rec.lastClosedSize, QSize(300, 200));
+  for (const Painted& p : rec.painted) EXPECT_EQ(p.request.size, QSize(520, 370));
+  EXPECT_FALSE(state.PasteRunIdle);
+  EXPECT_TRUE(state.PerBeamPlotFlag);
+  EXPECT_TRUE(state.Display.ResultPlot2D);
+  EXPECT_TRUE(state.Display.DiagramBackgroundFill);
+
+  // The pages of a beam stand one behind the other at the end of its
+  // heading; an envelope's pages before its table.
+  const std::vector<int> at = ImagePositions(d);
+  ASSERT_EQ(at.size(), want.size());
+  for (std::size_t k = 0; k + 1 < at.size(); ++k)
+    if (want[k].beam == want[k + 1].beam && want[k].page + 1 == want[k + 1].page) {
+      EXPECT_EQ(at[k + 1], at[k] + 1) << k;
+    }
+  const auto blockText = [&d](int position) { return d.findBlock(position).text().toStdString(); };
+  EXPECT_NE(blockText(at[0]).find(Text(1656)), std::string::npos);
+  EXPECT_NE(blockText(at[18]).find(Text(1783) + "1"), std::string::npos);
+  EXPECT_EQ(d.findBlock(at[18]).next().text().toStdString(), Text(1784));
+  // Case 12's block got nothing: "no.: 1" is not the start of "no.: 12".
+  const int case1 = d.toPlainText().indexOf(QString::fromStdString(Text(1771) + "1\n"));
+  ASSERT_GT(case1, 0);
+  EXPECT_GT(at[0], case1);
+}
+
+TEST(PictureRun, NumericalPicturesOfA3DJobCloseTheirWindowsAfterAFailure) {
+  ScopedLanguage dutch(1);
+  QTextDocument d;
+  Report r;
+  r.Header(1764).Header(1771, "1").Header(3271).Line("forces");
+  // Combination envelopes are written without the per-beam combinations too.
+  r.Header(3319).Line("     1,").Header(1783, "1").Header(3317).Line("rows");
+  r.Into(d);
+  Job job = Job3D();
+  job.BeamCount = 1;
+  ProgramState state;
+  ChooseNumericalOutput(state.Display);
+  state.Display.OutputCombinations = false;
+  state.Display.OutputEnvelopesBaseCases = false;
+  state.Display.OutputBaseCaseRange = {1};
+  state.Display.OutputBaseCaseLast = 0;
+  state.Display.OutputBeamRange = {1};
+  state.Display.OutputBeamLast = 0;
+  Recorder rec;
+  const PictureSources sources = AllSources(rec);
+  {
+    PictureRun run(d, job, sources, PasteSettings{}, state, false);
+    run.NumericalOutput();
+    EXPECT_EQ(run.PictureCount(), 2);
+  }
+  ASSERT_EQ(rec.painted.size(), 2u);
+  EXPECT_EQ(rec.painted[1].window, PictureWindow::Envelope);
+  EXPECT_FALSE(rec.painted[1].request.baseCases);
+  EXPECT_TRUE(state.Display.ResultPlot3D);
+  EXPECT_FALSE(state.OutputPlotRun3D);
+
+  Recorder failing;
+  failing.throwOnPaint = true;
+  const PictureSources failingSources = AllSources(failing);
+  EXPECT_THROW(
+      {
+        PictureRun run(d, job, failingSources, PasteSettings{}, state, false);
+        run.NumericalOutput();
+      },
+      std::runtime_error);
+  EXPECT_EQ(failing.created[PictureWindow::PerBeam], 1);
+  EXPECT_EQ(failing.open, 0);
+  EXPECT_FALSE(state.OutputPlotRun3D);
+  EXPECT_TRUE(state.Display.DiagramBackgroundFill);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TForm52* OpenPerBeamOptionsForOutput(ProgramState& state, Settings& settings,
                                      SettingsStore& store) {
   state.PlotColourChoice = true;
   AppWindowCommandFlags().CombinationBeamMode = false;
-  AppWindowCommandFlags().BeamPickForOutput = true;
+  state.PerBeamPlotFlag = true;
   if (Form52) delete Form52.data();
   auto* window = new TForm52(state, settings, store, Form51.data(),
                              Form51 ? static_cast<QWidget*>(Form51.data()) : nullptr);

@@ -62,8 +62,9 @@ class TForm52 : public QWidget {
 extern QPointer<TForm52> Form52;
 
 // The output text window's road for a 2D numerical output: the colour
-// choice offered, the combination-beam mode off, the per-beam pick on, the
-// window opened (an open one closed first) without its Close button.
+// choice offered, the combination-beam mode off, the per-beam plot marked
+// as painting for the text, the window opened (an open one closed first)
+// without its Close button.
 TForm52* OpenPerBeamOptionsForOutput(ProgramState& state, Settings& settings,
                                      SettingsStore& store);
 

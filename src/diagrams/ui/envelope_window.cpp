@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
 #include "grids/ui/child_window.h"
+#include "grids/ui/tool_icons.h"
 #include "grids/ui/window_frame.h"
 #include "host/geometry_window_link.h"
 #include "host/view3d_link.h"
@@ -196,17 +198,17 @@ void TForm75::BuildControls() {
   button1->setToolTip(T(1847));
   cases->addWidget(label1_);
   cases->addWidget(button1);
-  auto tool = [top](const char* name, const QString& face, int hint) {
+  auto tool = [top](const char* name, const QIcon& face, int hint) {
     auto* b = new QToolButton(top);
     b->setObjectName(name);
-    b->setText(face);
+    b->setIcon(face);
     if (hint > 0) b->setToolTip(T(hint));
     b->setAutoRaise(true);
     return b;
   };
-  QToolButton* copy = tool("SpeedButton5", QStringLiteral("C"), 1854);
-  QToolButton* print = tool("SpeedButton3", QStringLiteral("P"), 1855);
-  QToolButton* font = tool("SpeedButton4", QStringLiteral("F"), 0);
+  QToolButton* copy = tool("SpeedButton5", CopyToolIcon(), 1854);
+  QToolButton* print = tool("SpeedButton3", PrintToolIcon(), 1855);
+  QToolButton* font = tool("SpeedButton4", FontToolIcon(), 0);
   auto* close = new QPushButton(T(364), top);
   close->setObjectName("BitBtn1");
   auto* help = new QPushButton(T(363), top);
@@ -235,6 +237,9 @@ void TForm75::BuildControls() {
   image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   image1_ = image;
   scrollBox_->setWidget(image1_);
+  // The pages' texts keep their least size: below this room their lines
+  // would run into one another, so a window dragged small stops here.
+  scrollBox_->setMinimumSize(420, 340);
   outer->addWidget(scrollBox_, 1);
 
   auto* bottom = new QHBoxLayout;

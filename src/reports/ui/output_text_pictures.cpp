@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -41,11 +42,14 @@ void TEditForm::UpdatePictureButtons() {
   const Job* job = services_.job;
   for (int k = 3; k <= 14; ++k) button(("SpeedButton" + std::to_string(k)).c_str())->hide();
   if (!calculation || !job) {
-    // A numerical output or another file: only the numerical pictures, which
-    // wait for the numerical-output choices.
+    // A numerical output or another file: only the numerical pictures, of
+    // a job with results.
+    const bool numerical = job && services_.state && services_.state->results.CalculatedJob &&
+                           AvailablePictureKinds(*job, AppPictureSources()).numerical &&
+                           !used("SpeedButton14");
     button("SpeedButton14")->show();
-    button("SpeedButton14")->setEnabled(false);
-    button("BitBtn2")->setEnabled(false);
+    button("SpeedButton14")->setEnabled(numerical);
+    button("BitBtn2")->setEnabled(numerical && services_.openPictureOptions != nullptr);
     return;
   }
   const PictureKinds kinds = AvailablePictureKinds(*job, AppPictureSources());
@@ -115,14 +119,10 @@ void TEditForm::RunPictureButton(const std::string& name) {
   paste.grey = state.Display.ReportPictureColours == 1;
   paste.earthquakeCase = job->Earthquake.SwitchedOn;
   paste.eigenmodeCount = job->Is3D() ? state.OutputModeCount3D : state.EigenModeCount2D;
-  PasteFlags& flags = AppPasteFlags();
-  // The plots read the background fill from the display state: it follows the
-  // run's flag and comes back whatever happens.
-  struct BackgroundFill {
-    ProgramState& state;
-    ~BackgroundFill() { state.Display.DiagramBackgroundFill = true; }
-  } fill{state};
-  if (paste.vectorFormat) state.Display.DiagramBackgroundFill = false;
+  if (name == "SpeedButton14") {
+    RunNumericalPictures(paste);
+    return;
+  }
   const auto runOne = [&](const std::string& button, PictureRun& run) {
     if (!Buttons.at(button)->isEnabled()) return;
     if (button == "SpeedButton5") run.Geometry();
@@ -139,7 +139,7 @@ void TEditForm::RunPictureButton(const std::string& name) {
     Buttons.at(button)->setEnabled(false);
   };
   {
-    PictureRun run(*RichEdit1->document(), *job, AppPictureSources(), paste, flags);
+    PictureRun run(*RichEdit1->document(), *job, AppPictureSources(), paste, state);
     if (name == "SpeedButton6") {
       for (const char* b : {"SpeedButton5", "SpeedButton4", "SpeedButton3", "SpeedButton7",
                             "SpeedButton11", "SpeedButton9", "SpeedButton10", "SpeedButton8",
@@ -154,6 +154,27 @@ void TEditForm::RunPictureButton(const std::string& name) {
   }
   UpdatePictureButtons();
   if (settings_.SoundOnWarnings) ui_.Beep();
+}
+
+void TEditForm::RunNumericalPictures(const PasteSettings& paste) {
+  ProgramState& state = *services_.state;
+  AppWindowCommandFlags().CombinationBeamMode = false;
+  // Whatever the run does, the button is used, the caret is at the start and
+  // the beep tells the user it is over.
+  struct End {
+    TEditForm& form;
+    ~End() {
+      form.usedPictureButtons_.push_back("SpeedButton14");
+      form.Buttons.at("SpeedButton14")->setEnabled(false);
+      form.Buttons.at("BitBtn2")->setEnabled(false);
+      QTextCursor start(form.RichEdit1->document());
+      form.RichEdit1->setTextCursor(start);
+      form.RichEdit1->setFocus();
+      if (form.settings_.SoundOnWarnings) form.ui_.Beep();
+    }
+  } end{*this};
+  PictureRun run(*RichEdit1->document(), *services_.job, AppPictureSources(), paste, state, false);
+  run.NumericalOutput();
 }
 
 }  // namespace quorv

@@ -34,6 +34,7 @@ class QToolButton;
 namespace quorv {
 
 class FindTextDialog;
+struct PasteSettings;
 struct PrintSetupServices;
 class RichPrinter;
 class SettingsStore;
@@ -205,6 +206,8 @@ class TEditForm : public QWidget {
                     std::optional<double> right);
   void UpdateLinkHighlights();
   void FormClose();
+  // The per-beam and envelope pictures of a numerical output.
+  void RunNumericalPictures(const PasteSettings& paste);
   QString T(int n) const;
 
   EditFormServices services_;

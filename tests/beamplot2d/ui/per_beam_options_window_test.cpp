@@ -128,7 +128,7 @@ TEST_F(OptionsFixture, TheWindowShowsTheOptionsAndTheOutputRoadHidesClose) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(state.PlotColourChoice);
   EXPECT_FALSE(AppWindowCommandFlags().CombinationBeamMode);
-  EXPECT_TRUE(AppWindowCommandFlags().BeamPickForOutput);
+  EXPECT_TRUE(state.PerBeamPlotFlag);
   EXPECT_TRUE(w->BitBtn2()->isHidden());
   EXPECT_FALSE(w->CheckBox(1)->isEnabled());
   EXPECT_TRUE(w->CheckBox(4)->isChecked());

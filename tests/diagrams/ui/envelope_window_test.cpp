@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -509,16 +511,25 @@ TEST_F(EnvelopeWindowFixture, LookInEachLanguage) {
     }
     for (int lang : {1, 2, 3}) {
       SetLanguage(CurrentLanguage(), lang);
-      for (const QSize size : {QSize(700, 560), QSize(1200, 900)}) {
-        TForm75* w = Open(size);
+      // Dragged small, as a user gets it, and maximized on the screen.
+      for (const QSize size : {QSize(420, 330), QSize(700, 560), QSize()}) {
+        TForm75* w = Open(size.isValid() ? size : QSize(700, 560));
         ASSERT_NE(w, nullptr);
+        if (!size.isValid()) {
+          // Without a window manager a maximized window keeps its size: it
+          // is given the screen's.
+          w->showMaximized();
+          if (const QScreen* screen = QGuiApplication::primaryScreen())
+            w->resize(screen->availableGeometry().size());
+          for (int k = 0; k < 5; ++k) QApplication::processEvents();
+        }
         for (int tab = 0; tab < w->TabSet2()->count(); ++tab) {
           w->TabSet2()->setCurrentIndex(tab);
           QApplication::processEvents();
           w->grab().save(QDir(grabDir).filePath(QString("envelope_%1_%2_%3_tab%4.png")
                                                     .arg(threeD ? "3d" : "2d")
                                                     .arg(lang)
-                                                    .arg(size.width())
+                                                    .arg(size.isValid() ? size.width() : 0)
                                                     .arg(tab)));
         }
         w->Button1Click();

@@ -27,10 +27,9 @@ TEST(GeometryPictureSource2D, TheGeometryPictureGoesBelowTheInputHeader) {
   RegisterGeometryPictureSource2D(job, state, ui);
   QTextDocument d;
   d.setPlainText(QString::fromStdString("Job\n" + Text(2752) + "\nnodes\n"));
-  PasteFlags flags;
   PasteSettings settings;
   {
-    PictureRun run(d, job, AppPictureSources(), settings, flags);
+    PictureRun run(d, job, AppPictureSources(), settings, state);
     run.Geometry();
     EXPECT_EQ(run.PictureCount(), 1);
   }

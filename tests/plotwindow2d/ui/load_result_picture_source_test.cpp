@@ -61,11 +61,10 @@ TEST(LoadResultPictureSource2D, BeamLoadsOfEachCaseArePaintedOffScreen) {
   for (int n = 1; n <= 3; ++n)
     text += Text(2817) + std::to_string(n) + "\n" + Text(2819) + "\nloads\n";
   d.setPlainText(QString::fromStdString(text));
-  PasteFlags flags;
   PasteSettings settings;
   settings.vectorFormat = false;
   {
-    PictureRun run(d, job, AppPictureSources(), settings, flags);
+    PictureRun run(d, job, AppPictureSources(), settings, state);
     run.BeamLoads();
     EXPECT_EQ(run.PictureCount(), 2);  // case 2 has no beam loads
   }

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "../../engine2d/report_run_2d.h"
+#include "../../reports/ui/pasted_report_look.h"
 #include "model/localized_texts.h"
+#include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "plotwindow2d/frame_result_paint_2d.h"
@@ -35,17 +37,6 @@ Job TwoCaseBeam() {
   f.DistributedLoad(1, 1, 5.0, 5.0, 270.0);
   f.DistributedLoad(2, 2, 8.0, 8.0, 270.0);
   return f.Build();
-}
-
-std::vector<QImage> PicturesOf(const QTextDocument& d) {
-  std::vector<QImage> out;
-  for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
-      if (f.isValid())
-        out.push_back(d.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>());
-    }
-  return out;
 }
 
 TEST(ResultKindPictureSource2D, ReactionAndMomentPicturesTakeTheKindOfTheChooser) {
@@ -74,12 +65,11 @@ TEST(ResultKindPictureSource2D, ReactionAndMomentPicturesTakeTheKindOfTheChooser
 
   QTextDocument d;
   d.setPlainText(QString::fromLatin1(QByteArray::fromStdString(calculation.Report())));
-  PasteFlags flags;
   PasteSettings settings;
   settings.vectorFormat = false;
   int reactions = 0;
   {
-    PictureRun run(d, job, AppPictureSources(), settings, flags);
+    PictureRun run(d, job, AppPictureSources(), settings, state);
     run.Reactions();
     reactions = run.PictureCount();
     EXPECT_EQ(seen, std::set<FrameResultKind>{FrameResultKind::SupportReactions});
@@ -96,9 +86,9 @@ TEST(ResultKindPictureSource2D, ReactionAndMomentPicturesTakeTheKindOfTheChooser
   QApplication::processEvents();
   EXPECT_TRUE(Form49.isNull());
   EXPECT_TRUE(Form44.isNull());
-  EXPECT_FALSE(flags.EnvelopesChosen);
+  EXPECT_FALSE(state.Display.EnvelopesChosen);
   EXPECT_FALSE(state.Display.SupportReactionsChosen);
-  const std::vector<QImage> pictures = PicturesOf(d);
+  const std::vector<QImage> pictures = pasted_report_look::DocumentPictures(d);
   ASSERT_GE(pictures.size(), static_cast<std::size_t>(reactions + 2));
   // The first reaction picture and the first moment picture (the pictures
   // stand in the text's order: reactions come after the forces there).

@@ -102,7 +102,7 @@ double AutoFactor(double tipLoad) {
 }
 
 TEST_F(ShapeWindow, AutomaticFactorThenTheTypedOneUntilAnotherTab) {
-  SolvedCantilever c("d15_window_factor.out");
+  SolvedCantilever c("shape_window_factor.out");
   TForm44* w = Open(c.run.job, c.run.state);
   ASSERT_NE(w, nullptr);
   LoadResultWindowModel& m = w->Model();
@@ -134,7 +134,7 @@ TEST_F(ShapeWindow, AnimationStepsOverTheStaticPictureAndRestartAfterARepaint) {
   EigenRun run;
   Solve2D(job, run);
   run.state.EigenModeCount2D = 2;
-  const std::string file = ::testing::TempDir() + "d15_window_modes.out";
+  const std::string file = ::testing::TempDir() + "shape_window_modes.out";
   WriteEigenfrequencyOutput(job, run.state, run.a, file);
   std::remove(file.c_str());
   run.state.results.CalculatedJob = std::make_shared<Job>(job);
@@ -172,7 +172,7 @@ TEST_F(ShapeWindow, AnimationStepsOverTheStaticPictureAndRestartAfterARepaint) {
 }
 
 TEST_F(ShapeWindow, AWindowOpenedBesideTheOpenOneLeavesItOpen) {
-  SolvedCantilever c("d15_window_beside.out");
+  SolvedCantilever c("shape_window_beside.out");
   TForm44* first = Open(c.run.job, c.run.state);
   ASSERT_NE(first, nullptr);
   QPointer<TForm44> kept(first);
@@ -222,26 +222,36 @@ TEST_F(ShapeWindow, EveryInfluenceLineHasItsThreeTabs) {
               Text(1898) + FormatInt(t / 3 + 1) + "(" + components[t % 3] + ")");
 }
 
-// Not a check: the plots of the examples as a user sees them, for looking
-// at on a real display (QUORV_LOOK_DIR names the folder for the pictures;
-// run with --gtest_also_run_disabled_tests).
+int DrawnPixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) n += image.pixel(x, y) != qRgb(255, 255, 255);
+  return n;
+}
+
 class NoErrorSink : public ErrorMessageSink {
  public:
   void AddErrorMessage(const std::string&) override {}
 };
 
-TEST_F(ShapeWindow, DISABLED_LookAtTheExamples) {
-  const QByteArray dir = qgetenv("QUORV_LOOK_DIR");
-  if (dir.isEmpty()) GTEST_SKIP();
+// The plots of the examples as a user sees them: each window opens on its
+// example and draws something; with QUORV_GRAB_DIR set the pictures are saved
+// there for looking at on a real display.
+TEST_F(ShapeWindow, LookAtTheExamples) {
+  const QByteArray dir = qgetenv("QUORV_GRAB_DIR");
   const auto shot = [&](TForm44* w, const std::string& name) {
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    w->window()->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".png");
+    EXPECT_GT(DrawnPixels(w->Image()), 200) << name;
+    if (!dir.isEmpty())
+      w->window()->grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) +
+                               ".png");
   };
   const auto solved = [&](const std::string& file, Job& job, ProgramState& state) {
     bool failed = false;
     ReadJob2D(file, job, state, ui, failed, ProgramWallMesher());
+    ASSERT_FALSE(failed) << file;
     state.JobFileName = file;
-    state.OutputFileName = ::testing::TempDir() + "d15_look.out";
+    state.OutputFileName = ::testing::TempDir() + "shape_window_look.out";
     NoErrorSink sink;
     CheckInput2D(job, state, ui, sink);
     StartDialogFields fields = WindowlessStartOptions(job, state);
@@ -297,7 +307,7 @@ TEST_F(ShapeWindow, DISABLED_LookAtTheExamples) {
       EigenRun run;
       Solve2D(job, run);
       run.state.EigenModeCount2D = 3;
-      const std::string file = ::testing::TempDir() + "d15_look_modes.out";
+      const std::string file = ::testing::TempDir() + "shape_window_look_modes.out";
       WriteEigenfrequencyOutput(job, run.state, run.a, file);
       run.state.results.CalculatedJob = std::make_shared<Job>(job);
       run.state.PlotKind = 4;

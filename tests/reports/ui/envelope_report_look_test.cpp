@@ -23,20 +23,6 @@
 namespace quorv::envelope_report_look_test {
 namespace {
 
-// Case 1 per beam, then the envelopes of the three cases, as the dialog
-// chooses them.
-void ChooseEnvelopes(JobDisplayState& d) {
-  d.OutputBaseCases = true;
-  d.OutputBaseCaseRange = {1};
-  d.OutputBaseCaseLast = 0;
-  d.OutputCombinations = false;
-  d.OutputEnvelopesBaseCases = true;
-  d.OutputEnvelopeBaseCaseRange = {1, 2, 3};
-  d.OutputEnvelopeBaseCaseLast = 2;
-  d.OutputBeamRange = {1};
-  d.OutputBeamLast = 0;
-}
-
 TEST(EnvelopeReportLook, TheFilesInTheOutputTextWindow) {
   const QString folder = qEnvironmentVariable("QUORV_GRAB_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
@@ -59,12 +45,12 @@ TEST(EnvelopeReportLook, TheFilesInTheOutputTextWindow) {
       writers.EnvelopeReport = WriteEnvelopeReport;
       if (threeD) {
         MemberPageRun3D run(EnvelopeSteelBeam3D());
-        ChooseEnvelopes(run.state.Display);
+        ChooseCaseOneAndItsEnvelopes(run.state.Display);
         ASSERT_TRUE(WriteNumericalOutput(run.job, run.state, run.results, ui, name, 4, env, writers));
       } else {
         BeamEvaluationRun run(EnvelopeSteelBeam2D());
         ASSERT_TRUE(run.Calculate());
-        ChooseEnvelopes(run.run.state.Display);
+        ChooseCaseOneAndItsEnvelopes(run.run.state.Display);
         ASSERT_TRUE(WriteNumericalOutput(run.run.job, run.run.state, run.run.state.results, ui,
                                          name, 4, env, writers));
       }

@@ -147,7 +147,7 @@ TEST_F(OutputTextPicturesTest, EachButtonPastesOnceAndTheClipboardStaysTheUsers)
   EXPECT_TRUE(VluchtigeInformatie.isNull());  // the geometry pastes without the notice
   EXPECT_EQ(painted_, 1);
   EXPECT_FALSE(Enabled("SpeedButton5"));
-  EXPECT_TRUE(AppPasteFlags().PasteRunIdle);
+  EXPECT_TRUE(state_.PasteRunIdle);
   EXPECT_TRUE(state_.Display.DiagramBackgroundFill);
   // The picture starts the paragraph after the header.
   const QTextDocument& d = *form_->RichEdit1->document();

@@ -9,11 +9,19 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextImageFormat>
 #include <QToolButton>
+#include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/job.h"
 #include "model/program_state.h"
@@ -22,14 +30,27 @@
 
 namespace quorv::pasted_report_look {
 
+// The pictures of a document, in order.
+inline std::vector<QImage> DocumentPictures(const QTextDocument& d) {
+  std::vector<QImage> out;
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+      if (f.isValid())
+        out.push_back(d.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>());
+    }
+  return out;
+}
+
 // Writes `text` as the report of a calculation into `dir`, pastes with
 // `button` and leaves "<out>pasted_report_<tag>.png", "reopened_report_<tag>.png",
 // "printed_report_<tag>.pdf" and the saved report "pasted_report_<tag>.qvu".
+// A numerical output (`calculationReport` false) is opened as one.
 inline void LookAtPastedReport(const std::string& text, const Job& job, ProgramState& state,
                                UserInterface& ui, const char* button, const QString& out,
-                               const QString& tag) {
+                               const QString& tag, bool calculationReport = true) {
   QTemporaryDir dir;
-  state.CalcReportInEditor = true;
+  state.CalcReportInEditor = calculationReport;
   const QString report = dir.filePath("report.qvu");
   QFile file(report);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -39,6 +60,7 @@ inline void LookAtPastedReport(const std::string& text, const Job& job, ProgramS
   services.ui = &ui;
   services.state = &state;
   services.job = &job;
+  services.isFrame2D = [&job] { return job.Is2D(); };
   services.printDialog = [&dir](QPrinter& printer, QWidget*) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("printed.pdf"));
@@ -52,6 +74,22 @@ inline void LookAtPastedReport(const std::string& text, const Job& job, ProgramS
   form->show();
   QApplication::processEvents();
   form->grab().save(out + QString("pasted_report_%1.png").arg(tag));
+  // Then at its first pictures, a few spread over the text.
+  std::vector<int> pictures;
+  for (QTextBlock b = form->RichEdit1->document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) pictures.push_back(it.fragment().position());
+  for (std::size_t k = 0; k < pictures.size() && k < 24;
+       k += std::max<std::size_t>(1, pictures.size() / 4)) {
+    QTextCursor at(form->RichEdit1->document());
+    at.setPosition(pictures[k]);
+    form->RichEdit1->setTextCursor(at);
+    QApplication::processEvents();
+    QScrollBar* bar = form->RichEdit1->verticalScrollBar();
+    bar->setValue(bar->value() + form->RichEdit1->cursorRect().top() - 60);
+    QApplication::processEvents();
+    form->grab().save(out + QString("pasted_report_%1_picture%2.png").arg(tag).arg(k));
+  }
   form->RichEdit1->document()->setModified(true);
   ASSERT_TRUE(form->SaveTextFile());
   auto reopened = std::make_unique<TEditForm>(services);

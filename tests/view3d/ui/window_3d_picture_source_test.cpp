@@ -37,17 +37,6 @@
 namespace quorv::window_3d_picture_source_test {
 namespace {
 
-std::vector<QImage> PicturesOf(const QTextDocument& d) {
-  std::vector<QImage> out;
-  for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
-      if (f.isValid())
-        out.push_back(d.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>());
-    }
-  return out;
-}
-
 int PixelsOf(const QImage& image, QRgb colour) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
@@ -85,12 +74,11 @@ TEST(Window3DPictureSource, GeometryReactionsAndMomentsOfARealReportArePaintedOf
   QTextDocument d;
   d.setPlainText(QString::fromLatin1("Job\r\n" + QByteArray::fromStdString(Text(2752)) +
                                      "\r\nnodes\r\n" + QByteArray::fromStdString(report)));
-  PasteFlags flags;
   PasteSettings settings;
   settings.vectorFormat = false;
   int geometry = 0, reactions = 0, all = 0;
   {
-    PictureRun run(d, job, AppPictureSources(), settings, flags);
+    PictureRun run(d, job, AppPictureSources(), settings, state);
     run.Geometry();
     geometry = run.PictureCount();
     run.Reactions();
@@ -110,10 +98,10 @@ TEST(Window3DPictureSource, GeometryReactionsAndMomentsOfARealReportArePaintedOf
   EXPECT_FALSE(view.ForceTypeWindowOpen);
   EXPECT_FALSE(view.PlotForTextInsert);
   EXPECT_TRUE(view.CameraWriteBackOn);
-  EXPECT_FALSE(flags.EnvelopesChosen);
+  EXPECT_FALSE(state.Display.EnvelopesChosen);
   EXPECT_EQ(job.PlotLayout3D.Zoom, layout.Zoom);
 
-  const std::vector<QImage> pictures = PicturesOf(d);
+  const std::vector<QImage> pictures = pasted_report_look::DocumentPictures(d);
   ASSERT_EQ(pictures.size(), static_cast<std::size_t>(all));
   const QImage& frame = pictures.front();
   EXPECT_EQ(frame.format(), QImage::Format_Indexed8);
