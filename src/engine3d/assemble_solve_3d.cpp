@@ -6,6 +6,7 @@
 #include "engine3d/distributed_loads_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/point_loads_3d.h"
+#include "engine3d/sparse_system_3d.h"
 #include "engine3d/temperature_loads_3d.h"
 #include "model/localized_texts.h"
 
@@ -32,12 +33,14 @@ bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
   ui.AppendLog(Text(2442));
   for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam)
     AssembleBeamStiffness3D(job, r, ui, beam);
-  // A beam that could not be formed was reported once; its band is solved
-  // as it stands, by the elimination alone.
-  if (s.Err)
-    SolveBandSystem3D(job, r, ui);
+  // A beam that could not be formed was reported once; the run ends there,
+  // before any factorisation, so that no second message follows it.
+  if (s.Err) return false;
+  const BeamBandAssembly3D assembleAgain{job, r, ui};
+  if (s.SparsePath3D)
+    SolveSparseSystem3D(job, r, ui, assembleAgain);
   else
-    SolveBandSystem3D(job, r, ui, BeamBandAssembly3D{job, r, ui});
+    SolveBandSystem3D(job, r, ui, assembleAgain);
   return !s.Err;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine3d/result_store_3d.h"
+#include "engine3d/sparse_system_3d.h"
 #include "model/band_cholesky.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
@@ -68,8 +69,19 @@ bool CheckSystemMatrixSize3D(const Job& job, Results& r, UserInterface& ui) {
 
   const std::int64_t size = StiffnessMatrixSize3D(job.NodeCount, s.HalfBand3D);
   s.StiffnessMatrixSize = size;
+  s.SparsePath3D = false;
+  bool neither = false;
+  s.SparsePath3D = ChooseSparsePath3D(job, r, ui, BandFitsForReference3D(job, r), neither);
+  if (s.SparsePath3D) {
+    ui.AppendLog(Text(3555) + std::to_string(s.StiffnessMatrixSize));
+    // The band or store of an earlier run: the sparse path keeps its
+    // end forces in a store of their own.
+    FreeMatrixP(r.SystemMatrix);
+    SetBandShape(job, s);
+    return true;
+  }
   ui.AppendLog(Text(3555) + std::to_string(size));
-  if (size > MaxStiffnessMatrixSize3D) {
+  if (size > MaxStiffnessMatrixSize3D || neither) {
     ui.Ask(MessageKind::Error, 2410, Text(2410), Buttons::OkCancel);
     s.Err = true;
     return false;
@@ -102,8 +114,18 @@ void Prescribe(const Job& job, Results& r, std::int32_t node, int component, dou
   const std::int64_t bw = s.BandWidth;
   const std::int64_t last = s.LastDof3D;
   const std::int32_t cases = rightHandSides ? job.BaseCaseCount : 0;
-  double* band = r.SystemMatrix.data();
   for (std::int32_t c = 0; c < cases; ++c) SetNodeVector3D(job, r, c, g, value);
+  if (s.SparsePath3D && s.Sparse3D) {
+    s.Sparse3D->ForEachCoupling(g, [&](std::int64_t e, double& m) {
+      if (m != 0.0)
+        for (std::int32_t c = 0; c < cases; ++c)
+          SetNodeVector3D(job, r, c, e, GetNodeVector3D(job, r, c, e) - value * m);
+      m = 0.0;
+    });
+    s.Sparse3D->Diagonal(g) = 1.0;
+    return;
+  }
+  double* band = r.SystemMatrix.data();
   const std::int64_t first = std::max<std::int64_t>(g - bw + 1, 0);
   const std::int64_t end = std::min<std::int64_t>(g + bw - 1, last);
   for (std::int64_t e = first; e <= end; ++e) {
@@ -131,7 +153,10 @@ void AddNodeSpring3D(const Job&, Results& r, std::int32_t node, int component, d
   const TEngineState3D& s = r.Engine3D;
   const std::int64_t g = DofOf(s, node, component);
   if (g < 0) return;
-  r.SystemMatrix[static_cast<std::size_t>(BandEntryIndex3D(s.BandWidth, g, g))] += constant;
+  if (s.SparsePath3D && s.Sparse3D)
+    s.Sparse3D->Diagonal(g) += constant;
+  else
+    r.SystemMatrix[static_cast<std::size_t>(BandEntryIndex3D(s.BandWidth, g, g))] += constant;
 }
 
 void IndexSpringNodes3D(const Job& job, TEngineState3D& s) {
@@ -302,6 +327,42 @@ void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot) {
     FastSubstitute(job, r, slot, 1);
   else
     ReferenceSubstitute(job, r, slot);
+}
+
+bool TooLittleMemoryForSystem3D(const Results& r, std::int64_t entries) {
+  return TooLittleMemoryFor(entries - static_cast<std::int64_t>(r.SystemMatrix.capacity()));
+}
+
+bool BandFitsForReference3D(const Job& job, const Results& r) {
+  const std::int64_t size = StiffnessMatrixSize3D(job.NodeCount, r.Engine3D.HalfBand3D);
+  return size <= MaxStiffnessMatrixSize3D && !BandDoesNotFitForced3D() &&
+         !TooLittleMemoryForSystem3D(r, size + 1);
+}
+
+bool SolveByReferenceBand3D(const Job& job, Results& r, UserInterface& ui,
+                            const BandAssembly3D& assembleAgain) {
+  TEngineState3D& s = r.Engine3D;
+  s.SparsePath3D = false;
+  s.Sparse3D.reset();
+  bool tooBig = false;
+  AllocMatrixP(r.SystemMatrix, StiffnessMatrixSize3D(job.NodeCount, s.HalfBand3D), tooBig);
+  if (tooBig) {
+    FreeResultArrays3D(r);
+    HaltIfOutOfMemory(true, ui);
+  }
+  SetBandShape(job, s);
+  if (!assembleAgain()) {
+    s.Err = true;
+    return false;
+  }
+  SupportsAndSprings(job, r, false);
+  if (!ReferenceFactorise(r, ui)) return false;
+  ui.AppendLog(Text(3562));
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
+    s.LoadCaseIndex = c;
+    ReferenceSubstitute(job, r, c);
+  }
+  return true;
 }
 
 bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,

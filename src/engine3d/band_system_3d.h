@@ -57,12 +57,16 @@ inline std::int64_t BandEntryIndex3D(std::int64_t bandWidth, std::int64_t i, std
   return i * bandWidth + (j - i) + 1;
 }
 
-// HalfBand3D from the node order, the size (log line 3555) and the zeroed
-// band; BandWidth and LastDof3D follow. A beam end without a position: one
-// warning 1882 + 1883, the identity order, the band of the input numbers and
-// the nodal loads placed again by it. A size above the maximum: error 2410,
-// Err set, nothing allocated and SystemMatrix unchanged (false). Too little
-// memory: text 1598 and the end of the process.
+// HalfBand3D from the node order, the choice between the band and the
+// sparse factor (sparse_system_3d.h, one log line), the size (log line
+// 3555: the band's entries, or the sparse factor's) and the zeroed band or
+// the analysed sparse system; BandWidth and LastDof3D follow. A beam end
+// without a position: one warning 1882 + 1883, the identity order, the band
+// of the input numbers and the nodal loads placed again by it. The band
+// path with a size above the maximum, or a frame neither path can hold:
+// error 2410, Err set, nothing allocated and SystemMatrix unchanged (false).
+// The band path with too little memory: text 1598 and the end of the
+// process.
 bool CheckSystemMatrixSize3D(const Job& job, Results& r, UserInterface& ui);
 
 // The identity node order (each beam end at its own number).
@@ -95,6 +99,19 @@ bool FactoriseBandSystem3D(const Job& job, Results& r, UserInterface& ui,
 // into NodeDisplacements3D of `slot`; by the fast kernels where the band
 // takes the fast path (FastPathPays; both read either factor).
 void SubstituteCase3D(const Job& job, Results& r, std::int32_t slot);
+
+// Whether fewer than 8 x entries bytes are free beside what SystemMatrix
+// holds now (it is released before anything of that size is allocated).
+bool TooLittleMemoryForSystem3D(const Results& r, std::int64_t entries);
+// Whether the band of the frame (its HalfBand3D) is within its size limit
+// and fits in the free memory: the reference elimination is open to it.
+bool BandFitsForReference3D(const Job& job, const Results& r);
+// The reference elimination after another factorisation gave up: the band
+// allocated, assembled again, its supports and springs put in (the
+// right-hand sides already hold theirs), factorised and every base case
+// substituted. False when the frame cannot be solved (reported).
+bool SolveByReferenceBand3D(const Job& job, Results& r, UserInterface& ui,
+                            const BandAssembly3D& assembleAgain);
 
 // Supports and springs, factorisation and the substitution of every base
 // case, with log lines 3560, 3561 and 3562. False when the frame cannot be

@@ -9,6 +9,7 @@
 
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_axes_3d.h"
+#include "engine3d/sparse_system_3d.h"
 #include "model/localized_texts.h"
 #include "model/material_factor.h"
 
@@ -140,6 +141,10 @@ void ApplyEccentricEnds3D(const std::array<double, 6>& e, ElementMatrix3D& K, El
 void AddToBand3D(const TEngineState3D& s, const ElementMatrix3D& K, Results& r) {
   const std::int64_t pI = s.BeamPosI3D, pJ = s.BeamPosJ3D;
   if (pI < 1 || pJ < 1) return;
+  if (s.SparsePath3D && s.Sparse3D) {
+    s.Sparse3D->AddElement(pI, pJ, K);
+    return;
+  }
   const std::int64_t hb = s.HalfBand3D;
   double* band = r.SystemMatrix.data();
   const auto addBlock = [&](std::int64_t rowNode, std::int64_t colNode, int rowBase, int colBase,

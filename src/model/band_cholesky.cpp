@@ -10,8 +10,8 @@
 
 // LAPACK's Fortran interface (liblapack-dev ships no header for it); the
 // trailing argument is the hidden length of the character argument.
-extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab,
-                        const int* ldab, int* info, std::size_t uploLength);
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab,
+                        int* info, std::size_t uploLength);
 
 namespace quorv {
 
@@ -50,15 +50,14 @@ void TriangularSolves(const double* band, std::int64_t n, std::int64_t bw, doubl
                 v + c * stride, 1);
 }
 
-// The one-minute load average of the machine, 0 where it does not tell.
-double LoadAverage() {
+}  // namespace
+
+double MachineLoadAverage() {
   std::ifstream in("/proc/loadavg");
   double load = 0.0;
   if (!(in >> load)) return 0.0;
   return load;
 }
-
-}  // namespace
 
 void SetReferenceBandSolverForced(bool forced) {
   referenceForced = forced;
@@ -99,7 +98,7 @@ int FreeCores(int cores, double loadAverage) {
 int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads) {
   if (threads <= 0)
     threads = HalfBand(n, bw) >= ThreadedHalfBand
-                  ? FreeCores(openblas_get_num_procs(), LoadAverage())
+                  ? FreeCores(openblas_get_num_procs(), MachineLoadAverage())
                   : 1;
   openblas_set_num_threads(threads);
   return threads;
@@ -130,8 +129,8 @@ BandFactorOutcome FactorBandCholesky(double* band, std::int64_t n, std::int64_t 
   return BandFactorOutcome::Accepted;
 }
 
-bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
-                      std::vector<double>& diagonal, int threads) {
+bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw, std::vector<double>& diagonal,
+                      int threads) {
   return FactorBandCholesky(band, n, bw, diagonal, threads) == BandFactorOutcome::Accepted;
 }
 

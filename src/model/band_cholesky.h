@@ -41,6 +41,8 @@ inline constexpr std::int64_t ThreadedHalfBand = 512;
 // program's own thread not counted), at least 1. BLAS threads that wait for
 // a core make a factorisation several times slower than one thread.
 int FreeCores(int cores, double loadAverage);
+// The one-minute load average of the machine, 0 where it does not tell.
+double MachineLoadAverage();
 
 // Below this half band the elimination runs directly: LAPACK factorises
 // such a band column by column (its blocked kernel starts at 32), no faster
@@ -116,8 +118,8 @@ int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads = 0);
 // is then spoilt and must be assembled again for the reference path.
 // `diagonal` is scratch kept by the caller, so that repeated solves do not
 // allocate.
-bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw,
-                      std::vector<double>& diagonal, int threads = 0);
+bool FastBandCholesky(double* band, std::int64_t n, std::int64_t bw, std::vector<double>& diagonal,
+                      int threads = 0);
 
 // The same with the way it ended: for callers that treat a matrix that is
 // not positive definite (a pivot not above 0) apart from a pivot within the

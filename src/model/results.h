@@ -152,6 +152,8 @@ struct TEngineState2D {
 // A 12 x 12 element matrix of a 3D beam, end I ux uy uz phix phiy phiz, then end J.
 using ElementMatrix3D = std::array<std::array<double, 12>, 12>;
 
+class SparseSystem3D;
+
 // The working state of a 3D calculation shared by its stages: the node
 // order, the shape of the band, the axes of the beam last taken, the
 // element matrices of the beam last formed and the run's error flag.
@@ -169,6 +171,11 @@ struct TEngineState3D {
 
   // ---- Node order and band --------------------------------------------------
   RenumberingData Renumbering;
+  // The run takes the sparse factor (Sparse3D) instead of the band.
+  bool SparsePath3D = false;
+  // The sparse path's matrix and factor; its analysis is kept for the next
+  // run of a frame with the same pattern.
+  std::shared_ptr<SparseSystem3D> Sparse3D;
   std::int32_t HalfBand3D = 0;
   std::int64_t StiffnessMatrixSize = 0;
   std::int32_t BandWidth = 0;  // 6 (HalfBand3D + 1)
@@ -239,14 +246,14 @@ struct TInfluenceLineGeometry2D {
   std::int32_t SavedBeamCount = 0;
   std::int32_t SavedNodeCount = 0;
   std::vector<std::array<std::int32_t, 2>> SavedBeamNodes;  // node I, node J
-  std::vector<std::array<double, 2>> SavedNodeCoords;        // X, Y
-  std::vector<std::array<double, 11>> SavedBeamProps;        // the first 11 values of the row
-  std::vector<std::array<double, 4>> SavedEccentricities;    // dXI dYI dXJ dYJ (zero without offsets)
-  std::vector<std::array<double, 4>> SavedEndStiffness;      // FlexuralI AxialI FlexuralJ AxialJ
-  std::vector<std::array<std::int32_t, 2>> SavedHingeList;   // beam, end code
+  std::vector<std::array<double, 2>> SavedNodeCoords;       // X, Y
+  std::vector<std::array<double, 11>> SavedBeamProps;       // the first 11 values of the row
+  std::vector<std::array<double, 4>> SavedEccentricities;  // dXI dYI dXJ dYJ (zero without offsets)
+  std::vector<std::array<double, 4>> SavedEndStiffness;    // FlexuralI AxialI FlexuralJ AxialJ
+  std::vector<std::array<std::int32_t, 2>> SavedHingeList;  // beam, end code
   std::int32_t SavedSpringBeamCount = 0;
-  std::vector<std::int32_t> SavedSpringBeams;                // beam numbers of the foundation entries
-  std::vector<double> SavedSpringBeamValues;                 // their subgrade values
+  std::vector<std::int32_t> SavedSpringBeams;  // beam numbers of the foundation entries
+  std::vector<double> SavedSpringBeamValues;   // their subgrade values
 };
 
 struct Results {

@@ -1,14 +1,20 @@
-// The fast band factorisation against the reference elimination in 3D
-// solutions: the same displacements and end forces on sound frames, and on
-// the frames the reference must judge the same message, code and state,
-// because the fast path hands them back to it.
+// The fast band factorisation and the sparse factor against the reference
+// elimination in 3D solutions: the same displacements and end forces on
+// sound frames, and on the frames the reference must judge the same
+// message, code and state, because both hand them back to it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../value_comparison.h"
 #include "engine3d/end_forces_3d.h"
+#include "engine3d/sparse_system_3d.h"
 #include "engine_3d_fixture.h"
 #include "model/band_cholesky.h"
+#include "model/finite_values.h"
 #include "model/localized_texts.h"
+#include "model/result_vectors.h"
+#include "model/sparse_cholesky.h"
 
 namespace quorv::band_paths_3d_test {
 namespace {
@@ -190,6 +196,227 @@ TEST(BandPaths3D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
     EXPECT_TRUE(SameBits(a.NodeDisplacements3D, b.NodeDisplacements3D)) << r.name;
     EXPECT_TRUE(SameBits(a.BeamEndForces, b.BeamEndForces)) << r.name;
   }
+}
+
+// One solution on the path forced (the band by its reference elimination
+// or the sparse factor) and the end forces of every base case.
+struct ForcedRun3D {
+  EngineRun3D run;
+  bool solved = false;
+  std::int64_t sparseFactors = 0;
+
+  ForcedRun3D(const Job& job, SolverPath3D path, bool renumber = true) : run(job, renumber) {
+    ScopedSolverPath3D forced(path);
+    ScopedReferenceBandSolver reference;
+    run.ui.answers.push_back(Answer::Ok);
+    const std::int64_t before = SparseFactorCount();
+    solved = run.Run();
+    sparseFactors = SparseFactorCount() - before;
+    if (!solved) return;
+    for (std::int32_t c = 0; c < run.job.BaseCaseCount; ++c) {
+      run.engine().LoadCaseIndex = c;
+      BackSubstitute3D(run.job, run.results, run.ui);
+    }
+  }
+};
+
+// A fixed cantilever and, apart from it, a beam that nothing holds.
+Job FloatingPart() {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(3, 0, 0);
+  f.Node(0, 2, 0);
+  f.Node(3, 2, 0);
+  f.Beam(1, 2);
+  f.Beam(3, 4);
+  f.Fix(1);
+  f.NodalLoad(1, 2, {0, 0, -1, 0, 0, 0});
+  return f.Build();
+}
+
+Job WithoutSupports() {
+  FrameBuilder3D f;
+  f.Node(0, 0, 0);
+  f.Node(3, 0, 0);
+  f.Node(3, 0, 3);
+  f.Beam(1, 2);
+  f.Beam(2, 3);
+  f.NodalLoad(1, 3, {1, 0, 0, 0, 0, 0});
+  return f.Build();
+}
+
+TEST(SparsePath3D, SoundFramesGiveTheBandNumbers) {
+  struct Row {
+    const char* name;
+    Job job;
+  };
+  const std::vector<Row> rows = {
+      {"building, two cases", Building()},
+      {"hinges, eccentric end, spring, settlement, foundation beam", MixedFrame()},
+      {"stiffnesses apart by 1e6", SteppedCantilever(1e6)},
+  };
+  for (const Row& r : rows) {
+    ForcedRun3D sparse(r.job, SolverPath3D::Sparse), band(r.job, SolverPath3D::Band);
+    ASSERT_TRUE(band.solved) << r.name;
+    ASSERT_TRUE(sparse.solved) << r.name;
+    EXPECT_TRUE(sparse.run.engine().SparsePath3D) << r.name;
+    EXPECT_EQ(sparse.sparseFactors, 1) << r.name;
+    EXPECT_EQ(band.sparseFactors, 0) << r.name;
+    EXPECT_LT(LastSparseResidual3D(), 1e-10) << r.name;
+    const Results &a = sparse.run.results, &b = band.run.results;
+    EXPECT_LE(RelativeGap(b.NodeDisplacements3D, a.NodeDisplacements3D), 1e-9) << r.name;
+    EXPECT_LE(RelativeGap(b.BeamEndForces, a.BeamEndForces), 1e-9) << r.name;
+    EXPECT_EQ(sparse.run.engine().LoadCaseIndex, band.run.engine().LoadCaseIndex) << r.name;
+    EXPECT_EQ(sparse.run.ui.TextNumbers(), band.run.ui.TextNumbers()) << r.name;
+    // No band of the frame's size: the end-force store alone.
+    EXPECT_EQ(a.SystemMatrix.size(),
+              static_cast<std::size_t>(12 * r.job.BeamCount * r.job.BaseCaseCount + 3))
+        << r.name;
+  }
+}
+
+TEST(SparsePath3D, FramesThatCannotBeSolvedEndAsOnTheBand) {
+  ScopedLanguage english{2};
+  struct Row {
+    const char* name;
+    Job job;
+    bool renumber;
+    std::string code;  // empty: solved
+  };
+  const std::vector<Row> rows = {
+      {"pinned bar, a round-off pivot", PinnedBar3D(2, 2, 2), true, "(3)"},
+      {"a pivot below 1e-12 of its diagonal", NearMechanism(1e13), true, "(3)"},
+      {"negative modulus", NegativeModulus(), true, "(4)"},
+      {"a part that nothing holds", FloatingPart(), true, "(3)"},
+      {"no supports at all", WithoutSupports(), true, "(3)"},
+      {"a pivot of 1e-10 of its diagonal", NearMechanism(1e10), true, ""},
+  };
+  for (const Row& r : rows) {
+    ForcedRun3D sparse(r.job, SolverPath3D::Sparse, r.renumber),
+        band(r.job, SolverPath3D::Band, r.renumber);
+    EXPECT_EQ(band.solved, r.code.empty()) << r.name;
+    EXPECT_EQ(sparse.solved, band.solved) << r.name;
+    EXPECT_EQ(sparse.sparseFactors, 1) << r.name;
+    if (!r.code.empty()) {
+      ASSERT_FALSE(band.run.ui.events.empty()) << r.name;
+      EXPECT_EQ(band.run.ui.events.back().text, Text(3546) + r.code) << r.name;
+    }
+    ASSERT_EQ(sparse.run.ui.events.size(), band.run.ui.events.size()) << r.name;
+    for (std::size_t i = 0; i < sparse.run.ui.events.size(); ++i)
+      EXPECT_EQ(sparse.run.ui.events[i].text, band.run.ui.events[i].text) << r.name;
+    EXPECT_EQ(sparse.run.engine().Err, band.run.engine().Err) << r.name;
+    // The reference elimination decided and solved both: the same bits.
+    EXPECT_TRUE(
+        SameBits(sparse.run.results.NodeDisplacements3D, band.run.results.NodeDisplacements3D))
+        << r.name;
+  }
+}
+
+// Without room for the band the reference's pivot rule is applied to the
+// sparse pivots: a pivot not above 1e-12 of its diagonal, or not positive,
+// ends with code 4; one inside the band's guard but above that is solved,
+// its residual checked.
+TEST(SparsePath3D, WithoutRoomForTheBandTheSparsePivotsAreJudged) {
+  ScopedLanguage english{2};
+  ScopedBandDoesNotFit3D noBand;
+  struct Row {
+    const char* name;
+    Job job;
+    bool solved;
+  };
+  const std::vector<Row> rows = {
+      {"pinned bar", PinnedBar3D(2, 2, 2), false},
+      {"a pivot below 1e-12 of its diagonal", NearMechanism(1e13), false},
+      {"negative modulus", NegativeModulus(), false},
+      {"a part that nothing holds", FloatingPart(), false},
+      {"no supports at all", WithoutSupports(), false},
+      {"a pivot of 1e-10 of its diagonal", NearMechanism(1e10), true},
+      {"a sound frame", MixedFrame(), true},
+  };
+  for (const Row& r : rows) {
+    ForcedRun3D sparse(r.job, SolverPath3D::ByEstimate);
+    EXPECT_TRUE(sparse.run.engine().SparsePath3D) << r.name;
+    EXPECT_EQ(sparse.solved, r.solved) << r.name;
+    const std::vector<int> numbers = sparse.run.ui.TextNumbers();
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 3546), r.solved ? 0 : 1) << r.name;
+    if (r.solved) {
+      EXPECT_LT(LastSparseResidual3D(), 1e-10) << r.name;
+    } else {
+      EXPECT_EQ(sparse.run.ui.events.back().text, Text(3546) + "(4)") << r.name;
+      EXPECT_EQ(LargestMagnitude(sparse.run.results.NodeDisplacements3D), 0.0) << r.name;
+    }
+  }
+}
+
+TEST(SparsePath3D, TheChoiceTakesTheSparseFactorForAWideFrameAndTheBandForAChain) {
+  ScopedLanguage english{2};
+  struct Row {
+    const char* name;
+    Job job;
+    bool sparse;
+  };
+  const std::vector<Row> rows = {
+      {"a building 14 x 14 bays wide", BuildingFrame3D(14, 14, 6), true},
+      {"a chain of 3000 beams", Chain3D(3001, 0.01), false},
+  };
+  for (const Row& r : rows) {
+    EngineRun3D run(r.job);
+    run.Prepare();
+    ASSERT_TRUE(CheckSystemMatrixSize3D(run.job, run.results, run.ui)) << r.name;
+    EXPECT_EQ(run.engine().SparsePath3D, r.sparse) << r.name;
+    // One line with the choice and both estimates, then the size.
+    ASSERT_GE(run.ui.log.size(), 2u) << r.name;
+    const std::string& choice = run.ui.log[run.ui.log.size() - 2];
+    EXPECT_EQ(choice.rfind(Text(r.sparse ? 9720 : 9718), 0), 0u) << choice;
+    if (r.sparse) {
+      EXPECT_NE(choice.find("sparse factor"), std::string::npos) << choice;
+      EXPECT_TRUE(run.results.SystemMatrix.empty()) << r.name;
+      EXPECT_EQ(run.ui.log.back(), Text(3555) + std::to_string(run.engine().StiffnessMatrixSize));
+      EXPECT_LT(run.engine().StiffnessMatrixSize,
+                StiffnessMatrixSize3D(run.job.NodeCount, run.engine().HalfBand3D))
+          << choice;
+    } else {
+      EXPECT_EQ(choice.find("sparse"), std::string::npos) << "no analysis for a narrow band";
+    }
+  }
+}
+
+TEST(SparsePath3D, AFrameNeitherPathCanHoldIsRefused) {
+  ScopedBandDoesNotFit3D noBand;
+  ScopedFreeMemoryQuery nearlyNothing([] { return std::uint64_t{4096}; });
+  EngineRun3D run(MixedFrame());
+  run.Prepare();
+  run.results.SystemMatrix.assign(5, 7.0);
+  run.ui.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(CheckSystemMatrixSize3D(run.job, run.results, run.ui));
+  EXPECT_TRUE(run.engine().Err);
+  EXPECT_EQ(run.ui.TextNumbers(), std::vector<int>{2410});
+  EXPECT_EQ(run.results.SystemMatrix, TMatrixP(5, 7.0));
+  EXPECT_FALSE(run.engine().SparsePath3D);
+}
+
+// The pattern does not depend on supports, sections or loads: a second run
+// of the frame reuses the analysis of the first.
+TEST(SparsePath3D, OneAnalysisServesTheRunsOfOneFrame) {
+  ScopedSolverPath3D forced(SolverPath3D::Sparse);
+  Job job = MixedFrame();
+  EngineRun3D run(job);
+  ASSERT_TRUE(run.Run());
+  const std::shared_ptr<SparseSystem3D> first = run.engine().Sparse3D;
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->Solver().Analysed());
+  EXPECT_FALSE(first->Solver().Factorised()) << "the factor is freed after the solve";
+  const TMatrixP before = run.results.NodeDisplacements3D;
+  // Other supports and a stiffer beam: the same pattern.
+  run.job.NodeSupports[4] = {0, 0, 0, 0, 0, 0};
+  run.job.BeamProps.PropertyRows[1][Prop3EModulus] *= 2;
+  ASSERT_TRUE(run.Run());
+  EXPECT_EQ(run.engine().Sparse3D, first);
+  EXPECT_NE(run.results.NodeDisplacements3D, before);
+  ForcedRun3D band(run.job, SolverPath3D::Band);
+  ASSERT_TRUE(band.solved);
+  EXPECT_LE(RelativeGap(band.run.results.NodeDisplacements3D, run.results.NodeDisplacements3D),
+            1e-9);
 }
 
 }  // namespace

@@ -12,15 +12,6 @@
 namespace quorv::band_system_3d_test {
 namespace {
 
-// A chain of `nodes` nodes along X, fixed at node 1.
-Job Chain(std::int32_t nodes, double step = 1.0) {
-  FrameBuilder3D f;
-  for (std::int32_t n = 0; n < nodes; ++n) f.Node(n * step, 0, 0);
-  for (std::int32_t n = 1; n < nodes; ++n) f.Beam(n, n + 1);
-  f.Fix(1);
-  return f.Build();
-}
-
 TEST(BandSystem3D, BandIndexIsTheRowLayout) {
   for (std::int64_t hb : {0, 1, 3}) {
     const std::int64_t bw = 6 * (hb + 1);
@@ -34,7 +25,7 @@ TEST(BandSystem3D, BandIndexIsTheRowLayout) {
 }
 
 TEST(BandSystem3D, SmallBandIsRaisedToTheMinimumAndLogged) {
-  EngineRun3D run(Chain(10));
+  EngineRun3D run(Chain3D(10));
   run.Prepare();
   ASSERT_TRUE(CheckSystemMatrixSize3D(run.job, run.results, run.ui));
   EXPECT_EQ(run.engine().HalfBand3D, 1);
@@ -48,8 +39,10 @@ TEST(BandSystem3D, SmallBandIsRaisedToTheMinimumAndLogged) {
 }
 
 TEST(BandSystem3D, ABandAboveTheCapIsRefusedWithoutAllocating) {
+  // The sparse factor would take this ring.
+  ScopedSolverPath3D band(SolverPath3D::Band);
   for (Answer answer : {Answer::Ok, Answer::Cancel}) {
-    Job job = Chain(2200, 0.01);
+    Job job = Chain3D(2200, 0.01);
     FrameBuilder3D f;
     f.job() = job;
     f.Beam(1, 2200);
@@ -95,19 +88,19 @@ TEST(BandSystem3D, MechanismsAreReportedWithoutDisplacements) {
   };
   std::vector<Row> rows;
   {
-    Job free = Chain(3);
+    Job free = Chain3D(3);
     free.NodeSupports[1] = Free6;
     free.NodalLoads[0][6 * 2 + 2] = 1.0;
     rows.push_back({"no supports", free});
   }
   {
-    Job lone = Chain(2);
+    Job lone = Chain3D(2);
     lone.BeamHingeCodes3D[0] = {'1', '1'};
     lone.NodalLoads[0][6 + 3] = 1.0;
     rows.push_back({"lone beam with torsion released", lone});
   }
   {
-    Job hinges = Chain(3);
+    Job hinges = Chain3D(3);
     hinges.NodeSupports[3] = {0, 0, 0, 0, 0, 0};
     hinges.BeamHingeCodes3D[0] = {'V', '7'};
     hinges.BeamHingeCodes3D[1] = {'7', 'V'};
@@ -152,7 +145,7 @@ TEST(BandSystem3D, ARoundOffPivotInTheLastRowIsAMechanism) {
 }
 
 TEST(BandSystem3D, SolveLogsItsStepsAndSharesOneFactor) {
-  Job job = Chain(3, 2.0);
+  Job job = Chain3D(3, 2.0);
   job.BaseCaseCount = 2;
   SetCaseArrayLengths(job);
   job.NodalLoads[0][6 * 2 + 2] = 10.0;
@@ -169,7 +162,9 @@ TEST(BandSystem3D, SolveLogsItsStepsAndSharesOneFactor) {
 }
 
 TEST(BandSystem3D, TooLittleMemoryForTheBandEndsTheRunWithoutResults) {
-  EngineRun3D run(Chain(10));
+  // Without room for either path the frame is refused (2410) instead.
+  ScopedSolverPath3D band(SolverPath3D::Band);
+  EngineRun3D run(Chain3D(10));
   run.Prepare();
   ScopedFreeMemoryQuery memory([] { return std::uint64_t{1000}; });
   ScopedProcessEndHook end([](int) { throw std::runtime_error("end"); });

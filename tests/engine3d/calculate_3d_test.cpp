@@ -10,6 +10,7 @@
 
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "engine3d/sparse_system_3d.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
@@ -196,6 +197,8 @@ Job CrowdedNode() {
 
 TEST_F(Calculate3DTest, FailuresStopBeforeTheReportAndCloseTheDocument) {
   AppSettings().RtfOutput = true;
+  // The sparse factor would take the closed chain.
+  ScopedSolverPath3D band(SolverPath3D::Band);
   struct Case {
     const char* name;
     Job job;

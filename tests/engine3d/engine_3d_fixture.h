@@ -1,19 +1,20 @@
 // A 3D job computed as the driver computes it: node order, result arrays
-// with the nodal loads, the band, every beam's stiffness and the solution.
+// with the nodal loads, the band or the sparse system, every beam's
+// stiffness and the solution.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "../value_comparison.h"
-
 #include <cmath>
 #include <string>
 
+#include "../value_comparison.h"
 #include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "engine3d/sparse_system_3d.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 
@@ -42,7 +43,11 @@ struct EngineRun3D {
     PrepareBeamPass3D(job, engine());
     engine().AssemblyMode3D = true;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, results, ui, b);
-    SolveBandSystem3D(job, results, ui, BeamBandAssembly3D{job, results, ui});
+    const BeamBandAssembly3D assembleAgain{job, results, ui};
+    if (engine().SparsePath3D)
+      SolveSparseSystem3D(job, results, ui, assembleAgain);
+    else
+      SolveBandSystem3D(job, results, ui, assembleAgain);
     return !engine().Err;
   }
 
@@ -66,6 +71,14 @@ struct EngineRun3D {
   }
 };
 
+// A chain of `nodes` nodes along X, fixed at node 1.
+inline Job Chain3D(std::int32_t nodes, double step = 1.0) {
+  FrameBuilder3D f;
+  for (std::int32_t n = 0; n < nodes; ++n) f.Node(n * step, 0, 0);
+  for (std::int32_t n = 1; n < nodes; ++n) f.Beam(n, n + 1);
+  f.Fix(1);
+  return f.Build();
+}
 
 // A bar pinned at both ends from a fixed node to a node whose rotations are
 // held and whose translations are free: the free end can move across it.

@@ -1,0 +1,291 @@
+#include "model/sparse_cholesky.h"
+
+#include <cblas.h>
+#include <cholmod.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <new>
+
+#include "model/band_cholesky.h"
+
+namespace quorv {
+
+namespace {
+
+std::atomic<std::int64_t> factorCount{0};
+
+}  // namespace
+
+struct SparseCholesky::Impl {
+  cholmod_common common{};
+  SparseUpperPattern pattern;
+  std::vector<double> values;
+  cholmod_factor* factor = nullptr;
+  bool analysisOutOfMemory = false;
+  bool numeric = false;
+  double smallestPivot = 0.0;
+  // CHOLMOD's solution and work vectors, kept between solves of one count.
+  cholmod_dense* x = nullptr;
+  cholmod_dense* y = nullptr;
+  cholmod_dense* e = nullptr;
+
+  Impl() {
+    // The library's messages would go to standard output.
+    SuiteSparse_config.printf_func = nullptr;
+    cholmod_l_start(&common);
+    common.print = 0;
+    common.error_handler = nullptr;
+    common.supernodal = CHOLMOD_SUPERNODAL;
+    common.quick_return_if_not_posdef = true;
+  }
+  ~Impl() {
+    FreeWork();
+    FreeFactor();
+    cholmod_l_finish(&common);
+  }
+  void FreeWork() {
+    cholmod_l_free_dense(&x, &common);
+    cholmod_l_free_dense(&y, &common);
+    cholmod_l_free_dense(&e, &common);
+  }
+  void FreeFactor() {
+    if (factor) cholmod_l_free_factor(&factor, &common);
+    factor = nullptr;
+    numeric = false;
+  }
+
+  // The matrix as CHOLMOD reads it, over our own arrays (never freed by it).
+  cholmod_sparse Matrix() {
+    cholmod_sparse a{};
+    a.nrow = a.ncol = static_cast<std::size_t>(pattern.n);
+    a.nzmax = pattern.Rows.size();
+    a.p = pattern.ColumnStart.data();
+    a.i = pattern.Rows.data();
+    a.x = values.data();
+    a.stype = 1;
+    a.itype = CHOLMOD_LONG;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = true;
+    a.packed = true;
+    return a;
+  }
+
+  // The diagonal entry of column j (its last row), 0 when it is not stored.
+  double Diagonal(std::int64_t j) const {
+    const std::int64_t end = pattern.ColumnStart[static_cast<std::size_t>(j) + 1];
+    if (end == pattern.ColumnStart[static_cast<std::size_t>(j)]) return 0.0;
+    return pattern.Rows[static_cast<std::size_t>(end - 1)] == j
+               ? values[static_cast<std::size_t>(end - 1)]
+               : 0.0;
+  }
+
+  // The smallest L_kk^2 / |A_pp| over the supernodes, p the row of A in
+  // column k of the factor. A pivot whose diagonal is 0 counts as 0.
+  double SmallestPivot() const {
+    const auto* super = static_cast<const SuiteSparse_long*>(factor->super);
+    const auto* pi = static_cast<const SuiteSparse_long*>(factor->pi);
+    const auto* px = static_cast<const SuiteSparse_long*>(factor->px);
+    const auto* perm = static_cast<const SuiteSparse_long*>(factor->Perm);
+    const auto* lx = static_cast<const double*>(factor->x);
+    double smallest = HUGE_VAL;
+    for (std::size_t s = 0; s < factor->nsuper; ++s) {
+      const SuiteSparse_long first = super[s], columns = super[s + 1] - first;
+      const SuiteSparse_long rows = pi[s + 1] - pi[s];
+      for (SuiteSparse_long c = 0; c < columns; ++c) {
+        const double l = lx[px[s] + c * rows + c];
+        const double diagonal = std::abs(Diagonal(perm[first + c]));
+        // Written so that a pivot that is not a number counts as 0.
+        const double ratio = diagonal > 0.0 && l * l >= 0.0 ? l * l / diagonal : 0.0;
+        smallest = std::min(smallest, ratio);
+      }
+    }
+    return smallest;
+  }
+};
+
+SparseCholesky::SparseCholesky() : impl_(std::make_unique<Impl>()) {}
+
+SparseCholesky::~SparseCholesky() = default;
+
+bool SparseCholesky::SetPattern(SparseUpperPattern pattern) {
+  Impl& m = *impl_;
+  if (!(pattern == m.pattern)) {
+    m.FreeWork();
+    m.FreeFactor();
+    m.analysisOutOfMemory = false;
+    m.pattern = std::move(pattern);
+  }
+  m.numeric = false;
+  try {
+    m.values.assign(m.pattern.Rows.size(), 0.0);
+  } catch (const std::bad_alloc&) {
+    m.values.clear();
+    return false;
+  }
+  return true;
+}
+
+const SparseUpperPattern& SparseCholesky::Pattern() const {
+  return impl_->pattern;
+}
+
+std::int64_t SparseCholesky::Size() const {
+  return impl_->pattern.n;
+}
+
+double* SparseCholesky::Values() {
+  return impl_->values.data();
+}
+
+const double* SparseCholesky::Values() const {
+  return impl_->values.data();
+}
+
+void SparseCholesky::ZeroValues() {
+  std::fill(impl_->values.begin(), impl_->values.end(), 0.0);
+}
+
+bool SparseCholesky::Analyse(SparseOrdering ordering) {
+  Impl& m = *impl_;
+  if (m.factor) return true;
+  m.analysisOutOfMemory = false;
+  m.common.nmethods = 1;
+  m.common.method[0].ordering = ordering == SparseOrdering::Metis ? CHOLMOD_METIS : CHOLMOD_AMD;
+  m.common.postorder = true;
+  cholmod_sparse a = m.Matrix();
+  m.factor = cholmod_l_analyze(&a, &m.common);
+  if (!m.factor || m.common.status < CHOLMOD_OK) {
+    m.analysisOutOfMemory =
+        m.common.status == CHOLMOD_OUT_OF_MEMORY || m.common.status == CHOLMOD_TOO_LARGE;
+    m.FreeFactor();
+    return false;
+  }
+  return true;
+}
+
+bool SparseCholesky::Analysed() const {
+  return impl_->factor != nullptr;
+}
+
+bool SparseCholesky::AnalysisRanOutOfMemory() const {
+  return impl_->analysisOutOfMemory;
+}
+
+double SparseCholesky::FactorEntries() const {
+  const cholmod_factor* f = impl_->factor;
+  return f ? static_cast<double>(f->is_super ? f->xsize : f->nzmax) : 0.0;
+}
+
+double SparseCholesky::FactorFlops() const {
+  return impl_->factor ? impl_->common.fl : 0.0;
+}
+
+std::uint64_t SparseCholesky::FactorBytes() const {
+  const cholmod_factor* f = impl_->factor;
+  if (!f) return 0;
+  const std::uint64_t doubles = (f->is_super ? f->xsize + f->maxcsize : f->nzmax) + 2 * f->n;
+  // The update matrices' relative indices and CHOLMOD's integer workspace.
+  return 8 * doubles + 8 * 4 * static_cast<std::uint64_t>(f->n);
+}
+
+SparseFactorOutcome SparseCholesky::Factorise(double guard, int threads) {
+  Impl& m = *impl_;
+  m.numeric = false;
+  m.smallestPivot = 0.0;
+  if (!m.factor && !Analyse()) return SparseFactorOutcome::OutOfMemory;
+  openblas_set_num_threads(threads > 0 ? threads : SparseSolverThreads(FactorFlops()));
+  cholmod_sparse a = m.Matrix();
+  const int done = cholmod_l_factorize(&a, m.factor, &m.common);
+  ++factorCount;
+  if (m.common.status == CHOLMOD_NOT_POSDEF) return SparseFactorOutcome::NotPositive;
+  if (!done || m.common.status < CHOLMOD_OK) return SparseFactorOutcome::OutOfMemory;
+  m.numeric = true;
+  m.smallestPivot = m.pattern.n > 0 ? m.SmallestPivot() : HUGE_VAL;
+  return m.smallestPivot > guard ? SparseFactorOutcome::Accepted : SparseFactorOutcome::WithinGuard;
+}
+
+double SparseCholesky::SmallestRelativePivot() const {
+  return impl_->smallestPivot;
+}
+
+bool SparseCholesky::Factorised() const {
+  return impl_->numeric;
+}
+
+void SparseCholesky::Solve(double* b, std::int64_t count, std::int64_t stride) {
+  Impl& m = *impl_;
+  const std::int64_t n = m.pattern.n;
+  if (!m.numeric || n <= 0 || count <= 0) return;
+  std::vector<double> packed(static_cast<std::size_t>(n * count));
+  for (std::int64_t c = 0; c < count; ++c) std::copy_n(b + c * stride, n, packed.data() + c * n);
+  cholmod_dense rhs{};
+  rhs.nrow = static_cast<std::size_t>(n);
+  rhs.ncol = static_cast<std::size_t>(count);
+  rhs.nzmax = packed.size();
+  rhs.d = rhs.nrow;
+  rhs.x = packed.data();
+  rhs.xtype = CHOLMOD_REAL;
+  rhs.dtype = CHOLMOD_DOUBLE;
+  if (!cholmod_l_solve2(CHOLMOD_A, m.factor, &rhs, nullptr, &m.x, nullptr, &m.y, &m.e, &m.common)) {
+    // Only an allocation can fail here: the caller's residual check sees
+    // the right-hand sides left as they were.
+    return;
+  }
+  const auto* x = static_cast<const double*>(m.x->x);
+  for (std::int64_t c = 0; c < count; ++c)
+    std::copy_n(x + c * static_cast<std::int64_t>(m.x->d), n, b + c * stride);
+}
+
+void SparseCholesky::Multiply(const double* x, double* y) const {
+  const Impl& m = *impl_;
+  const std::int64_t n = m.pattern.n;
+  std::fill_n(y, n, 0.0);
+  for (std::int64_t j = 0; j < n; ++j)
+    for (std::int64_t e = m.pattern.ColumnStart[static_cast<std::size_t>(j)];
+         e < m.pattern.ColumnStart[static_cast<std::size_t>(j) + 1]; ++e) {
+      const std::int64_t i = m.pattern.Rows[static_cast<std::size_t>(e)];
+      const double a = m.values[static_cast<std::size_t>(e)];
+      y[i] += a * x[j];
+      if (i != j) y[j] += a * x[i];
+    }
+}
+
+double SparseCholesky::InfinityNorm() const {
+  const Impl& m = *impl_;
+  const std::int64_t n = m.pattern.n;
+  std::vector<double> sums(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)), 0.0);
+  for (std::int64_t j = 0; j < n; ++j)
+    for (std::int64_t e = m.pattern.ColumnStart[static_cast<std::size_t>(j)];
+         e < m.pattern.ColumnStart[static_cast<std::size_t>(j) + 1]; ++e) {
+      const auto i = static_cast<std::size_t>(m.pattern.Rows[static_cast<std::size_t>(e)]);
+      const double a = std::abs(m.values[static_cast<std::size_t>(e)]);
+      sums[i] += a;
+      if (i != static_cast<std::size_t>(j)) sums[static_cast<std::size_t>(j)] += a;
+    }
+  return sums.empty() ? 0.0 : *std::max_element(sums.begin(), sums.end());
+}
+
+void SparseCholesky::ReleaseFactor() {
+  Impl& m = *impl_;
+  m.FreeWork();
+  m.numeric = false;
+  // Back to the symbolic factor: the values go, the structure stays.
+  if (m.factor && m.factor->xtype != CHOLMOD_PATTERN &&
+      !cholmod_l_change_factor(CHOLMOD_PATTERN, true, true, true, true, m.factor, &m.common))
+    m.FreeFactor();
+}
+
+int SparseSolverThreads(double flops) {
+  if (flops < ThreadedSparseFlops) return 1;
+  return FreeCores(openblas_get_num_procs(), MachineLoadAverage());
+}
+
+std::int64_t SparseFactorCount() {
+  return factorCount.load();
+}
+
+}  // namespace quorv

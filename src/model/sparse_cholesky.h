@@ -1,0 +1,124 @@
+// The sparse path of the solvers of wide frames: a supernodal Cholesky
+// factor with a fill-reducing ordering (CHOLMOD of SuiteSparse), beside the
+// band factor of model/band_cholesky.h.
+//
+// A band solver's work grows with the rows times the band squared; a frame
+// that is wide in both plan directions has the whole floor in its band. A
+// sparse factor orders the freedoms so that little fills in and works on
+// dense blocks of columns (supernodes) with the BLAS, so that such a frame
+// needs a fraction of the band's operations and memory.
+//
+// The matrix is held as the upper triangle in compressed columns, rows
+// ascending in each column. Its pattern is fixed when it is set, so that one
+// symbolic analysis (the ordering and the factor's structure) serves every
+// factorisation of matrices of that pattern; values are written in place.
+// Nothing here prints.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quorv {
+
+struct SparseUpperPattern {
+  std::int64_t n = 0;
+  // n + 1 offsets into Rows; column j holds Rows[ColumnStart[j] ..
+  // ColumnStart[j + 1]), ascending, every row at most j.
+  std::vector<std::int64_t> ColumnStart{0};
+  std::vector<std::int64_t> Rows;
+  bool operator==(const SparseUpperPattern&) const = default;
+};
+
+// The fill-reducing ordering of the analysis. METIS's nested dissection
+// left 15-30 % fewer operations than AMD on the building frames the
+// engines meet and took 0.1-0.4 s longer to find; for the frames that take
+// the sparse path the operations weigh more.
+enum class SparseOrdering { Metis, Amd };
+
+enum class SparseFactorOutcome {
+  Accepted,     // every pivot positive and above the guard
+  NotPositive,  // a pivot not above 0 (CHOLMOD's not-positive-definite status)
+  WithinGuard,  // a pivot within the guard of its diagonal
+  OutOfMemory,  // CHOLMOD could not allocate the factor or its workspace
+};
+
+class SparseCholesky {
+ public:
+  SparseCholesky();
+  ~SparseCholesky();
+  SparseCholesky(const SparseCholesky&) = delete;
+  SparseCholesky& operator=(const SparseCholesky&) = delete;
+
+  // Takes a pattern, with every value 0. An analysis of the same pattern is
+  // kept; of another, dropped. False when the values could not be allocated.
+  bool SetPattern(SparseUpperPattern pattern);
+  const SparseUpperPattern& Pattern() const;
+  std::int64_t Size() const;
+  // The values, in the order of the pattern's rows.
+  double* Values();
+  const double* Values() const;
+  void ZeroValues();
+
+  // The symbolic analysis; false when CHOLMOD ran out of memory or failed
+  // (OutOfMemory tells which). Kept until the pattern changes.
+  bool Analyse(SparseOrdering ordering = SparseOrdering::Metis);
+  bool Analysed() const;
+  bool AnalysisRanOutOfMemory() const;
+  // From the analysis: the doubles of the factor, the operations of its
+  // factorisation (CHOLMOD's count), and the bytes the factorisation will
+  // allocate (the factor and its largest update matrix).
+  double FactorEntries() const;
+  double FactorFlops() const;
+  std::uint64_t FactorBytes() const;
+
+  // The numeric factor of the values, with `threads` BLAS threads (0: the
+  // rule of SparseSolverThreads). A pivot L_kk^2 at most `guard` times the
+  // diagonal of its row before factorisation is WithinGuard.
+  SparseFactorOutcome Factorise(double guard, int threads = 0);
+  // The smallest L_kk^2 / |A_kk| of the last factor that was accepted or
+  // within the guard (the pivots of Gauss elimination against their
+  // diagonals); 0 when the last factorisation failed as NotPositive.
+  double SmallestRelativePivot() const;
+  bool Factorised() const;
+
+  // Solves A x = b in place for `count` right-hand sides `stride` apart.
+  void Solve(double* b, std::int64_t count, std::int64_t stride);
+  // y = A x of the symmetric matrix (both triangles).
+  void Multiply(const double* x, double* y) const;
+  // The largest row sum of absolute values of the symmetric matrix.
+  double InfinityNorm() const;
+
+  // Frees the numeric factor; the analysis stays for the next factorisation.
+  void ReleaseFactor();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The choice between a band and a sparse factor of one matrix, for every
+// solver that has both. Below this many operations of the band factor the
+// band is taken without analysing the sparse factor: the analysis (the
+// ordering of the freedoms) would cost about what the band's factorisation
+// does.
+inline constexpr double SparseTrialBandFlops = 2e9;
+// With both open, the sparse factor is taken when its factorisation needs
+// at most this share of the band's operations: its small dense blocks run
+// at a lower rate than the band's long columns.
+inline constexpr double SparseFlopShare = 0.25;
+inline bool SparseFactorPays(double bandFlops, double sparseFlops) {
+  return sparseFlops <= SparseFlopShare * bandFlops;
+}
+
+// The BLAS threads of a sparse factorisation of `flops` operations: set by
+// measurement (the supernodes of a frame are many small dense blocks, and
+// BLAS threads that hand them off lose more than they gain below this size).
+inline constexpr double ThreadedSparseFlops = 2e10;
+int SparseSolverThreads(double flops);
+
+// How many sparse factorisations were made since the program started
+// (tests see which path a solution took).
+std::int64_t SparseFactorCount();
+
+}  // namespace quorv
