@@ -9,6 +9,7 @@
 
 #include "engine3d/assemble_solve_3d.h"
 #include "engine3d/band_system_3d.h"
+#include "engine3d/earthquake_case_3d.h"
 #include "engine3d/end_forces_3d.h"
 #include "engine3d/report_tables_3d.h"
 #include "engine3d/result_store_3d.h"
@@ -105,6 +106,10 @@ void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::st
     if (ordinary) EndFailedOutput(OutputFile);
     return;
   }
+
+  // The solve may use SystemMatrix, where the earthquake case is kept after
+  // the base cases: the report and the design passes read it from there.
+  if (!StoreOnly && s.ExtraCases3D != 0) PlaceEarthquakeCase3D(job, r);
 
   const ModalResults3D& modal = stages.Modal ? *stages.Modal : CurrentModalResults3D();
   // A store-only step reports nothing, whatever the design option says: its

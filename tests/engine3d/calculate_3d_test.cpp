@@ -145,6 +145,57 @@ TEST_F(Calculate3DTest, EarthquakeRunIsNeitherEndedNorShown) {
   EXPECT_EQ(report.find(Text(1775)), std::string::npos);
 }
 
+// The earthquake case of a run is no solution of its own: the run keeps it
+// after the base cases in the store the solve may work in. The design
+// passes read it there through the per-beam store, here through the
+// combination of case 1 with the earthquake, from their very first check.
+TEST_F(Calculate3DTest, DesignPassesReadTheEarthquakeCaseOfTheRun) {
+  Job job = Cantilever();
+  TAardbeving& quake = job.Earthquake;
+  quake.SwitchedOn = true;
+  quake.EarthquakeCaseNo = 2;
+  quake.CombinedEndForces = {{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2}};
+  quake.CombinedDisplacements.assign(3, {});
+  job.CombinationCount = 1;
+  job.CombinationTexts = {"", ""};
+  job.CombinationSizes = {2};
+  job.CombinationCases = {{1, 2}};
+  job.CombinationFactors = {{1.0, 1.0}};
+  // One larger section on the list, not needed: the passes end unchanged
+  // and show the file.
+  job.BeamProps.Moduli3D[0] = {1e-4, 1e-4, 1e-4, 1e-4, 0.0};
+  job.BeamProps.StressLimits3D[0] = {1e6, 1e6};
+  job.BeamProps.DesignChangeable[1] = true;
+  TOntwerpOptie& d = job.DesignOption;
+  d.SwitchedOn = true;
+  d.DesignListCount = 1;
+  d.DesignListNames = {"", "W 200"};
+  d.DesignListProps3D.assign(2, {});
+  d.DesignListActive.assign(2, true);
+  d.DesignListProps3D[1].Area = 1e-2;
+  d.DesignListProps3D[1].Iy = d.DesignListProps3D[1].Iz = 1e-4;
+  d.DesignListProps3D[1].WyAbove = d.DesignListProps3D[1].WzAbove = 2e-4;
+  for (const bool recalculation : {false, true}) {
+    SCOPED_TRACE(recalculation ? "iterative" : "single step");
+    d.Recalculation = recalculation;
+    DriverRun3D run(job, "calculate_3d_earthquake_design.out");
+    std::vector<double> read;
+    ResultStages3D stages;
+    stages.ShowOutputFile = [&](Job& calc, ProgramState& state, UserInterface&,
+                                const std::string&) {
+      for (int k = 0; k < 12; ++k) read.push_back(GetResultStore3D(calc, state.results, 1, 0, k));
+    };
+    Calculate3D(run.job, run.state, run.ui, run.path, run.err, false, true, stages);
+    ASSERT_FALSE(run.err);
+    EXPECT_FALSE(run.job.BeamProps.AdjustedBeam[1]);
+    ASSERT_EQ(read.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+      const double f = quake.CombinedEndForces[0][k];
+      EXPECT_DOUBLE_EQ(read[k], k < 6 ? -f : f) << k;
+    }
+  }
+}
+
 // Until the design passes change sections they only end the output.
 TEST_F(Calculate3DTest, DesignOptionEndsTheFileOnceAndShowsIt) {
   AppSettings().RtfOutput = true;

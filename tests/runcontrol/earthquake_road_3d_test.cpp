@@ -543,6 +543,83 @@ TEST_F(EarthquakeRoad, DesignOptionAdjustsTheColumnsAndKeepsTheEnteredModalRespo
   }
 }
 
+// Combination 1 adds the earthquake case 2 to case 1: with the CQC end
+// moments of 1.5 x 1276.692 and 1.5 x 828.476 Nm on top of P h / 2 the
+// lower column takes 9415.0 Nm at one end, the upper one 8742.7 Nm.
+// Against 160 N/mm2 the lower column's W 55 fails (unity 1.07, without the
+// earthquake 0.85) and goes to W 60 (0.98); the upper column's W 70 holds
+// (0.78). The first pass decides this, so it must read the earthquake case
+// itself, not what the solve left where the case is kept.
+TEST_F(EarthquakeRoad, TheFirstDesignPassChecksTheCombinationWithTheEarthquakeCase) {
+  constexpr double Moduli[] = {50e-6, 55e-6, 60e-6, 70e-6};
+  constexpr double Entered[] = {55e-6, 70e-6};
+  const auto name = [](double w) {
+    return "W " + std::to_string(static_cast<int>(std::lround(w * 1e6)));
+  };
+  for (const bool iterative : {true, false}) {
+    SCOPED_TRACE(iterative ? "iterative" : "single step");
+    QFile::remove(QString::fromStdString(state.OutputFileName));
+    Job job = Stick(true);
+    job.CombinationCount = 1;
+    job.CombinationTexts = {"", ""};
+    job.CombinationSizes = {2};
+    job.CombinationCases = {{1, 2}};
+    job.CombinationFactors = {{1.0, 1.0}};
+    for (int b = 1; b <= 2; ++b) {
+      const double w = Entered[b - 1];
+      job.BeamProps.Moduli3D[Ix(b - 1)] = {w, w, w, w, 0.0};
+      job.BeamProps.StressLimits3D[Ix(b - 1)] = {160.0, 160.0};
+      job.BeamProps.Descriptions[Ix(b - 1)] = name(w);
+      job.BeamProps.DesignChangeable[Ix(b)] = true;
+    }
+    TOntwerpOptie& d = job.DesignOption;
+    d.SwitchedOn = true;
+    d.Recalculation = iterative;
+    d.DesignListCount = 4;
+    d.DesignListNames.assign(5, "");
+    d.DesignListProps3D.assign(5, {});
+    d.DesignListActive.assign(5, true);
+    for (std::size_t l = 1; l <= 4; ++l) {
+      d.DesignListNames[l] = name(Moduli[l - 1]);
+      TDesignListProps3D& p = d.DesignListProps3D[l];
+      p.Area = job.BeamProps.PropertyRows[0][Prop3Area];
+      p.TorsionConstant = job.BeamProps.PropertyRows[0][Prop3Ixx];
+      p.Iy = p.Iz = job.BeamProps.PropertyRows[0][Prop3Iyy];
+      p.WyAbove = p.WyUnder = p.WzAbove = p.WzUnder = Moduli[l - 1];
+      p.WpWeY = p.WpWeZ = 1.0;
+    }
+    // The earthquake slot of the store as the iterative passes start, after
+    // the first report and before the first pass reads it.
+    struct AtTheFirstPass : RecordingUserInterface {
+      const ProgramState* state = nullptr;
+      std::vector<double> slot;
+      void ShowDesignLoopRunning() override {
+        RecordingUserInterface::ShowDesignLoopRunning();
+        for (std::int64_t v = 0; v < 24; ++v)
+          slot.push_back(GetSystemValue(state->results, 12 * 2 * 1 + v));
+      }
+    } user;
+    user.state = &state;
+    StartDialogFields fields = PrepareStartDialog(job, state);
+    ASSERT_EQ(RunCalculation(job, state, user, services, fields).End, RunEnd::Completed)
+        << Output();
+
+    EXPECT_EQ(job.BeamProps.Descriptions[0], "W 60");
+    EXPECT_EQ(job.BeamProps.Descriptions[1], "W 70");
+    EXPECT_TRUE(job.BeamProps.AdjustedBeam[1]);
+    EXPECT_FALSE(job.BeamProps.AdjustedBeam[2]);
+    if (!iterative) continue;
+    const TAardbeving& e = Calculated().Earthquake;
+    ASSERT_EQ(e.CombinedEndForces.size(), 2u);
+    EXPECT_NEAR(e.CombinedEndForces[0][Ix(ShearComponent(e.CombinedEndForces[0]))], CqcLower, 5e-3);
+    ASSERT_EQ(user.slot.size(), 24u);
+    for (std::size_t v = 0; v < 24; ++v) {
+      const double f = e.CombinedEndForces[v / 12][v % 12];
+      EXPECT_DOUBLE_EQ(user.slot[v], v % 12 < 6 ? -f : f) << v;
+    }
+  }
+}
+
 // A stopped design run on the earthquake road: 2495 ends the file, the
 // run ends as stopped and the user's job keeps its sections.
 TEST_F(EarthquakeRoad, StoppedDesignRunWritesNothingBack) {
