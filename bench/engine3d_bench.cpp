@@ -38,6 +38,7 @@
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/point_loads_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "engine3d/sparse_system_3d.h"
 #include "model/band_cholesky.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
@@ -79,6 +80,8 @@ void BM_BuildingFrame3D(benchmark::State& state) {
   SetIdentityNodeOrder(job, identity);
   const std::int32_t userHalfBand = BandwidthOf(job, identity);
 
+  // The stages of the band path: its choice is forced.
+  ScopedSolverPath3D band(SolverPath3D::Band);
   for (auto _ : state) {
     auto results = std::make_unique<Results>();
     TEngineState3D& s = results->Engine3D;
@@ -126,7 +129,8 @@ void BM_BuildingFrame3D(benchmark::State& state) {
     const double factorRef = watch.Lap();
     SubstituteCase3D(job, *results, 0);
     const double substitutionRef = watch.Lap();
-    const std::int64_t n = 6 * std::int64_t{job.NodeCount}, kd = std::min<std::int64_t>(s.BandWidth, n) - 1;
+    const std::int64_t n = 6 * std::int64_t{job.NodeCount},
+                       kd = std::min<std::int64_t>(s.BandWidth, n) - 1;
     state.counters["factor_ref_s"] = factorRef;
     state.counters["subst_ref_s"] = substitutionRef;
     state.counters["factor_ratio"] = factorRef / factor;
@@ -243,6 +247,66 @@ BENCHMARK(BM_BuildingFrameLoads3D)
     ->ArgNames({"nx", "ny", "nz"})
     ->Args({10, 10, 10})
     ->Args({20, 20, 10})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The loaded building through the whole static run in this process (node
+// order, result arrays, the choice, loads, assembly, solution, the end
+// forces of both cases and the combination) on the path forced: 0 the
+// band, 1 the sparse factor, 2 the choice by the estimates. The counters
+// give the path taken, the factorisation's share, the sizes and flops of
+// both factors, and the largest relative residual of the sparse solution.
+// Args: bays along X and Y, storeys, path.
+void BM_StaticPaths3D(benchmark::State& state) {
+  const Job loaded = LoadedBuildingFrame3D(static_cast<std::int32_t>(state.range(0)),
+                                           static_cast<std::int32_t>(state.range(1)),
+                                           static_cast<std::int32_t>(state.range(2)));
+  const SolverPath3D path = state.range(3) == 0   ? SolverPath3D::Band
+                            : state.range(3) == 1 ? SolverPath3D::Sparse
+                                                  : SolverPath3D::ByEstimate;
+  ScopedSolverPath3D forced(path);
+  for (auto _ : state) {
+    Job job = loaded;
+    auto results = std::make_unique<Results>();
+    TEngineState3D& s = results->Engine3D;
+    s.Renumbering.OptimiseNumbering = true;
+    RecordingUserInterface ui;
+    Stopwatch watch;
+    OptimiseBandwidth(job, s.Renumbering, false, ui);
+    InitResultArrays3D(job, *results, ui);
+    const bool sized = CheckSystemMatrixSize3D(job, *results, ui);
+    const double choice = watch.Lap();
+    const bool solved = sized && AssembleAndSolve3D(job, *results, ui);
+    const double solve = watch.Lap();
+    CombineLoadCases3D(job, *results, ui);
+    const double endForces = watch.Lap();
+    state.SetIterationTime(choice + solve + endForces);
+    if (!solved) state.SkipWithError("the frame was not solved");
+    state.counters["sparse"] = s.SparsePath3D ? 1 : 0;
+    state.counters["order_choice_s"] = choice;
+    state.counters["assembly_solve_s"] = solve;
+    state.counters["end_forces_s"] = endForces;
+    state.counters["log_entries"] = static_cast<double>(s.StiffnessMatrixSize);
+    state.counters["band_entries"] =
+        static_cast<double>(StiffnessMatrixSize3D(job.NodeCount, s.HalfBand3D));
+    state.counters["band_flops"] =
+        BandCholeskyFlops(6 * std::int64_t{job.NodeCount}, 6 * std::int64_t{s.HalfBand3D} + 5);
+    if (s.SparsePath3D) state.counters["residual"] = LastSparseResidual3D();
+    state.counters["beams"] = job.BeamCount;
+    state.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
+  }
+}
+
+BENCHMARK(BM_StaticPaths3D)
+    ->ArgNames({"nx", "ny", "nz", "path"})
+    ->Args({10, 10, 10, 0})
+    ->Args({10, 10, 10, 1})
+    ->Args({10, 10, 10, 2})
+    ->Args({20, 20, 10, 0})
+    ->Args({20, 20, 10, 1})
+    ->Args({20, 20, 10, 2})
+    ->Args({50, 50, 10, 1})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

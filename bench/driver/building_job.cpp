@@ -5,6 +5,9 @@
 //
 //   quorv_building_job write NX NY NZ FILE
 //   quorv_building_job calculate FILE [estimate|band|sparse]
+//   quorv_building_job generated NX NY NZ FILE [estimate|band|sparse]
+// The last computes the building without a job file (a file holds at most
+// 65535 nodes or beams), its output beside FILE.
 #include <QCoreApplication>
 #include <cstdio>
 #include <fstream>
@@ -23,7 +26,8 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: quorv_building_job write NX NY NZ FILE\n"
-      "       quorv_building_job calculate FILE [estimate|band|sparse]\n",
+      "       quorv_building_job calculate FILE [estimate|band|sparse]\n"
+      "       quorv_building_job generated NX NY NZ FILE [estimate|band|sparse]\n",
       stderr);
   return 64;
 }
@@ -40,18 +44,22 @@ int main(int argc, char* argv[]) {
     out << bytes;
     return out ? 0 : 1;
   }
-  if ((args.size() == 2 || args.size() == 3) && args[0] == "calculate") {
-    const std::string path = args.size() == 3 ? args[2] : "estimate";
-    if (path == "band")
-      quorv::SetSolverPath3D(quorv::SolverPath3D::Band);
-    else if (path == "sparse")
-      quorv::SetSolverPath3D(quorv::SolverPath3D::Sparse);
-    else if (path != "estimate")
-      return Usage();
-    QCoreApplication core(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Quorv"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    return quorv::RunCalculateCommand({"--calculate", args[1]});
-  }
-  return Usage();
+  const bool fromFile = (args.size() == 2 || args.size() == 3) && args[0] == "calculate";
+  const bool generated = (args.size() == 5 || args.size() == 6) && args[0] == "generated";
+  if (!fromFile && !generated) return Usage();
+  const std::string path = args.size() == (fromFile ? 3u : 6u) ? args.back() : "estimate";
+  if (path == "band")
+    quorv::SetSolverPath3D(quorv::SolverPath3D::Band);
+  else if (path == "sparse")
+    quorv::SetSolverPath3D(quorv::SolverPath3D::Sparse);
+  else if (path != "estimate")
+    return Usage();
+  QCoreApplication core(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Quorv"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+  if (fromFile) return quorv::RunCalculateCommand({"--calculate", args[1]});
+  quorv::Job job =
+      quorv::BuildingFrame3D(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]));
+  quorv::ProgramState state;
+  return quorv::CalculateWindowless(job, state, args[4], true);
 }

@@ -368,6 +368,8 @@ bool SolveByReferenceBand3D(const Job& job, Results& r, UserInterface& ui,
 bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,
                        const BandAssembly3D& assembleAgain) {
   TEngineState3D& s = r.Engine3D;
+  // The choice took the sparse factor: there is no band to solve.
+  if (s.SparsePath3D && s.Sparse3D) return SolveSparseSystem3D(job, r, ui, assembleAgain);
   SetBandShape(job, s);
   ui.AppendLog(Text(3560));
   ApplySupportsAndSprings3D(job, r);

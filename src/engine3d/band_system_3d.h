@@ -114,8 +114,9 @@ bool SolveByReferenceBand3D(const Job& job, Results& r, UserInterface& ui,
                             const BandAssembly3D& assembleAgain);
 
 // Supports and springs, factorisation and the substitution of every base
-// case, with log lines 3560, 3561 and 3562. False when the frame cannot be
-// solved: then no displacement of any case was written.
+// case, with log lines 3560, 3561 and 3562 (on the sparse factor when the
+// choice took it). False when the frame cannot be solved: then no
+// displacement of any case was written.
 bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,
                        const BandAssembly3D& assembleAgain = {});
 

@@ -192,7 +192,7 @@ bool ChooseSparsePath3D(const Job& job, Results& r, UserInterface& ui, bool band
 
   if (!s.Sparse3D) s.Sparse3D = std::make_shared<SparseSystem3D>();
   SparseSystem3D& sparse = *s.Sparse3D;
-  bool analysed = sparse.Build(job, s) && sparse.Solver().Analyse(SparseOrdering::Metis);
+  bool analysed = sparse.Build(job, s) && sparse.Solver().Analyse(SparseOrdering::Metis, 6);
   const SparseCholesky& solver = sparse.Solver();
   const double factorEntries = solver.FactorEntries();
   const bool sparseFits =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,17 @@ class ConnectionTable {
 struct Pass {
   std::int32_t width = 0;
   bool complete = false;
+  // Given up once its width reached `giveUpAt`: it could not be chosen.
+  bool abandoned = false;
 };
 
+// The width of a pass only grows, so a pass whose width reaches that of the
+// best so far is given up at once: the same order is chosen, without
+// finishing the passes from every other start (on a building of 50 x 50
+// bays that is thousands of passes over the whole frame).
 Pass NumberFrom(const ConnectionTable& table, std::int32_t nodeCount, std::int32_t start,
-                std::vector<std::int32_t>& order, std::vector<std::int32_t>& position) {
+                std::vector<std::int32_t>& order, std::vector<std::int32_t>& position,
+                std::int32_t giveUpAt) {
   Pass pass;
   order.assign(1, 0);
   order.push_back(start);
@@ -71,6 +79,10 @@ Pass NumberFrom(const ConnectionTable& table, std::int32_t nodeCount, std::int32
         position[m] = static_cast<std::int32_t>(order.size()) - 1;
       }
       pass.width = std::max(pass.width, std::abs(current - position[m]));
+    }
+    if (pass.width >= giveUpAt) {
+      pass.abandoned = true;
+      break;
     }
     if (current == nodeCount) {
       pass.complete = true;
@@ -178,8 +190,11 @@ bool OptimiseBandwidth(Job& job, RenumberingData& data, bool log, UserInterface&
   std::int32_t best = initial + 1;
   bool failed = false;
   std::vector<std::int32_t> bestOrder, candidate, position(rows, 0);
-  for (const std::int32_t start : starts) {
-    const Pass pass = NumberFrom(table, job.NodeCount, start, candidate, position);
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    // The first pass runs whole: it tells whether the frame is one piece.
+    const Pass pass = NumberFrom(table, job.NodeCount, starts[k], candidate, position,
+                                 k == 0 ? std::numeric_limits<std::int32_t>::max() : best);
+    if (pass.abandoned) continue;
     if (!pass.complete) {
       // The frame is in separate parts: every other pass fails alike.
       failed = true;

@@ -11,6 +11,10 @@
 
 #include "model/band_cholesky.h"
 
+// libgomp's control of CHOLMOD's own parallel loops (CHOLMOD links it; no
+// header of ours needs the rest of OpenMP).
+extern "C" void omp_set_max_active_levels(int levels);
+
 namespace quorv {
 
 namespace {
@@ -149,7 +153,35 @@ void SparseCholesky::ZeroValues() {
   std::fill(impl_->values.begin(), impl_->values.end(), 0.0);
 }
 
-bool SparseCholesky::Analyse(SparseOrdering ordering) {
+namespace {
+
+// The pattern of the matrix of blocks: block (I, J) is present when any
+// entry of block column J has a row in block I.
+SparseUpperPattern BlockPattern(const SparseUpperPattern& p, std::int64_t block) {
+  SparseUpperPattern blocks;
+  blocks.n = p.n / block;
+  blocks.ColumnStart.assign(static_cast<std::size_t>(blocks.n) + 1, 0);
+  std::vector<std::int64_t> seen(static_cast<std::size_t>(blocks.n), -1);
+  for (std::int64_t J = 0; J < blocks.n; ++J) {
+    const std::size_t first = blocks.Rows.size();
+    for (std::int64_t j = J * block; j < (J + 1) * block; ++j)
+      for (std::int64_t e = p.ColumnStart[static_cast<std::size_t>(j)];
+           e < p.ColumnStart[static_cast<std::size_t>(j) + 1]; ++e) {
+        const std::int64_t I = p.Rows[static_cast<std::size_t>(e)] / block;
+        if (seen[static_cast<std::size_t>(I)] == J) continue;
+        seen[static_cast<std::size_t>(I)] = J;
+        blocks.Rows.push_back(I);
+      }
+    std::sort(blocks.Rows.begin() + static_cast<std::ptrdiff_t>(first), blocks.Rows.end());
+    blocks.ColumnStart[static_cast<std::size_t>(J) + 1] =
+        static_cast<std::int64_t>(blocks.Rows.size());
+  }
+  return blocks;
+}
+
+}  // namespace
+
+bool SparseCholesky::Analyse(SparseOrdering ordering, std::int64_t block) {
   Impl& m = *impl_;
   if (m.factor) return true;
   m.analysisOutOfMemory = false;
@@ -157,7 +189,43 @@ bool SparseCholesky::Analyse(SparseOrdering ordering) {
   m.common.method[0].ordering = ordering == SparseOrdering::Metis ? CHOLMOD_METIS : CHOLMOD_AMD;
   m.common.postorder = true;
   cholmod_sparse a = m.Matrix();
-  m.factor = cholmod_l_analyze(&a, &m.common);
+  std::vector<SuiteSparse_long> order;
+  if (block > 1 && m.pattern.n % block == 0 && m.pattern.n > 0) {
+    // The ordering of the blocks' graph, each block's rows kept together:
+    // the same fill for a matrix of full blocks, found on a graph block^2
+    // times smaller.
+    try {
+      SparseUpperPattern blocks = BlockPattern(m.pattern, block);
+      cholmod_sparse b{};
+      b.nrow = b.ncol = static_cast<std::size_t>(blocks.n);
+      b.nzmax = blocks.Rows.size();
+      b.p = blocks.ColumnStart.data();
+      b.i = blocks.Rows.data();
+      b.stype = 1;
+      b.itype = CHOLMOD_LONG;
+      b.xtype = CHOLMOD_PATTERN;
+      b.dtype = CHOLMOD_DOUBLE;
+      b.sorted = true;
+      b.packed = true;
+      cholmod_factor* symbolic = cholmod_l_analyze(&b, &m.common);
+      if (symbolic && m.common.status >= CHOLMOD_OK) {
+        const auto* perm = static_cast<const SuiteSparse_long*>(symbolic->Perm);
+        order.resize(static_cast<std::size_t>(m.pattern.n));
+        for (std::int64_t k = 0; k < blocks.n; ++k)
+          for (std::int64_t c = 0; c < block; ++c)
+            order[static_cast<std::size_t>(k * block + c)] = perm[k] * block + c;
+      }
+      if (symbolic) cholmod_l_free_factor(&symbolic, &m.common);
+    } catch (const std::bad_alloc&) {
+      order.clear();
+    }
+  }
+  if (!order.empty()) {
+    m.common.method[0].ordering = CHOLMOD_GIVEN;
+    m.factor = cholmod_l_analyze_p(&a, order.data(), nullptr, 0, &m.common);
+  } else {
+    m.factor = cholmod_l_analyze(&a, &m.common);
+  }
   if (!m.factor || m.common.status < CHOLMOD_OK) {
     m.analysisOutOfMemory =
         m.common.status == CHOLMOD_OUT_OF_MEMORY || m.common.status == CHOLMOD_TOO_LARGE;
@@ -197,7 +265,12 @@ SparseFactorOutcome SparseCholesky::Factorise(double guard, int threads) {
   m.numeric = false;
   m.smallestPivot = 0.0;
   if (!m.factor && !Analyse()) return SparseFactorOutcome::OutOfMemory;
-  openblas_set_num_threads(threads > 0 ? threads : SparseSolverThreads(FactorFlops()));
+  const SparseThreads plan =
+      threads > 0 ? SparseThreads{threads, false}
+                  : SparseSolverThreads(FactorFlops(),
+                                        FreeCores(openblas_get_num_procs(), MachineLoadAverage()));
+  openblas_set_num_threads(plan.blas);
+  omp_set_max_active_levels(plan.cholmodTeam ? 1 : 0);
   cholmod_sparse a = m.Matrix();
   const int done = cholmod_l_factorize(&a, m.factor, &m.common);
   ++factorCount;
@@ -279,9 +352,13 @@ void SparseCholesky::ReleaseFactor() {
     m.FreeFactor();
 }
 
-int SparseSolverThreads(double flops) {
-  if (flops < ThreadedSparseFlops) return 1;
-  return FreeCores(openblas_get_num_procs(), MachineLoadAverage());
+SparseThreads SparseSolverThreads(double flops, int freeCores) {
+  SparseThreads plan;
+  plan.cholmodTeam = freeCores >= CholmodTeamSize + 1;
+  if (flops >= ThreadedSparseFlops)
+    plan.blas = std::clamp(plan.cholmodTeam ? freeCores - CholmodTeamSize : freeCores, 1,
+                           MaxSparseBlasThreads);
+  return plan;
 }
 
 std::int64_t SparseFactorCount() {

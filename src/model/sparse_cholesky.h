@@ -30,9 +30,9 @@ struct SparseUpperPattern {
   bool operator==(const SparseUpperPattern&) const = default;
 };
 
-// The fill-reducing ordering of the analysis. METIS's nested dissection
-// left 15-30 % fewer operations than AMD on the building frames the
-// engines meet and took 0.1-0.4 s longer to find; for the frames that take
+// The fill-reducing ordering of the analysis. On the 20 x 20 x 10 building
+// METIS's nested dissection left a third fewer operations than AMD (8.4e9
+// against 1.3e10) for 0.03 s more of analysis; for the frames that take
 // the sparse path the operations weigh more.
 enum class SparseOrdering { Metis, Amd };
 
@@ -61,8 +61,11 @@ class SparseCholesky {
   void ZeroValues();
 
   // The symbolic analysis; false when CHOLMOD ran out of memory or failed
-  // (OutOfMemory tells which). Kept until the pattern changes.
-  bool Analyse(SparseOrdering ordering = SparseOrdering::Metis);
+  // (OutOfMemory tells which). Kept until the pattern changes. With
+  // `block` above 1 (a divisor of the size), the matrix is taken as blocks
+  // of block x block entries (a frame's node freedoms) and ordered by the
+  // graph of its blocks.
+  bool Analyse(SparseOrdering ordering = SparseOrdering::Metis, std::int64_t block = 1);
   bool Analysed() const;
   bool AnalysisRanOutOfMemory() const;
   // From the analysis: the doubles of the factor, the operations of its
@@ -111,11 +114,31 @@ inline bool SparseFactorPays(double bandFlops, double sparseFlops) {
   return sparseFlops <= SparseFlopShare * bandFlops;
 }
 
-// The BLAS threads of a sparse factorisation of `flops` operations: set by
-// measurement (the supernodes of a frame are many small dense blocks, and
-// BLAS threads that hand them off lose more than they gain below this size).
-inline constexpr double ThreadedSparseFlops = 2e10;
-int SparseSolverThreads(double flops);
+// The threads of a sparse factorisation, set by measurement on the 3D
+// buildings (20 x 20 x 10: 8.4e9 operations; 50 x 50 x 10: 2.3e11):
+// - CHOLMOD's own loops over a supernode (clearing and assembling its
+//   update blocks) run on a team of CholmodTeamSize threads. With the team
+//   the larger building factorised in 4.4 s, without it in 9-10 s.
+// - The BLAS threads of the dense blocks. Beside the team, more BLAS
+//   threads than the cores it leaves are ruinous: both kinds spin while
+//   they wait, and 6 or 8 BLAS threads beside the team on 8 cores took 16
+//   and 58 s instead of 4.4 s with 4. So the team takes its cores first,
+//   the BLAS the rest, at most MaxSparseBlasThreads; on fewer than
+//   CholmodTeamSize + 1 free cores the team is left out and the BLAS takes
+//   them all. Below ThreadedSparseFlops a factor of many small blocks runs
+//   its BLAS on one thread (0.6 s for the smaller building with the team,
+//   0.4 s with 4 BLAS threads: the gain starts about there).
+// The printed digits do not depend on these counts: the report of the
+// smaller building was the same bytes with 1, 4 and 8 BLAS threads.
+inline constexpr int CholmodTeamSize = 4;
+inline constexpr int MaxSparseBlasThreads = 4;
+inline constexpr double ThreadedSparseFlops = 2e9;
+struct SparseThreads {
+  int blas = 1;
+  bool cholmodTeam = false;
+};
+// For `flops` operations on `freeCores` cores not busy with other programs.
+SparseThreads SparseSolverThreads(double flops, int freeCores);
 
 // How many sparse factorisations were made since the program started
 // (tests see which path a solution took).

@@ -136,6 +136,12 @@ int RunCalculateCommand(const std::vector<std::string>& arguments) {
       return ExitNotCalculated;
     }
   }
+  return CalculateWindowless(job, state, jobFile, !is2D);
+}
+
+int CalculateWindowless(Job& job, ProgramState& state, const std::string& jobFile, bool is3D) {
+  StandardErrorUserInterface ui;
+  const bool is2D = !is3D;
   state.JobFileName = jobFile;
   state.JobBaseName = JobBaseNameOf(jobFile);
   state.OutputFileName = OutputFileNameOf(jobFile, !is2D);

@@ -190,6 +190,8 @@ TEST(BeamStiffness3D, FoundationWithoutSubgradeIsThePlainElement) {
 }
 
 TEST(BeamStiffness3D, FoundationFailuresReportTheirCodeAndTheRestIsAssembled) {
+  // The band is read below.
+  ScopedSolverPath3D band(SolverPath3D::Band);
   struct Row {
     char codeI, codeJ;
     double It;

@@ -7,15 +7,19 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "engine3d/sparse_system_3d.h"
+#include "jobfile/job_file_3d.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
+#include "model/settings_store.h"
 #include "model/text_file.h"
 
 namespace quorv::calculate_3d_test {
@@ -276,6 +280,90 @@ TEST_F(Calculate3DTest, FailuresStopBeforeTheReportAndCloseTheDocument) {
   step.Run(true, true);
   EXPECT_TRUE(step.err);
   EXPECT_EQ(step.Appended(), "");
+}
+
+// The numbers of a report line and the line without them.
+std::pair<std::string, std::vector<double>> SplitNumbers(const std::string& line) {
+  // With its sign or the space a positive number takes instead.
+  static const std::regex number(R"([- ]?\d\.\d+E[-+]\d+)");
+  std::vector<double> values;
+  for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it)
+    values.push_back(std::stod(it->str()));
+  return {std::regex_replace(line, number, "#"), values};
+}
+
+// Whether two reports are the same but for round-off: numbers that are
+// both below 1e-9 of the report's largest (the zeros of a symmetric frame,
+// which each factorisation rounds its own way) and the tension/compression
+// mark of a normal force that is such a zero. `why` names the first other
+// difference.
+bool SameButForRoundOff(const std::string& a, const std::string& b, std::string& why) {
+  std::vector<std::string> linesA, linesB;
+  for (auto [text, lines] : {std::pair{&a, &linesA}, std::pair{&b, &linesB}}) {
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);) lines->push_back(line);
+  }
+  if (linesA.size() != linesB.size()) {
+    why = "line counts differ";
+    return false;
+  }
+  double largest = 0.0;
+  for (const std::string& line : linesA)
+    for (double v : SplitNumbers(line).second) largest = std::max(largest, std::abs(v));
+  const auto noise = [&](double v) { return std::abs(v) <= 1e-9 * largest; };
+  for (std::size_t i = 0; i < linesA.size(); ++i) {
+    if (linesA[i] == linesB[i]) continue;
+    auto [skeletonA, numbersA] = SplitNumbers(linesA[i]);
+    auto [skeletonB, numbersB] = SplitNumbers(linesB[i]);
+    bool same = numbersA.size() == numbersB.size();
+    for (std::size_t k = 0; same && k < numbersA.size(); ++k)
+      same = numbersA[k] == numbersB[k] || (noise(numbersA[k]) && noise(numbersB[k]));
+    if (same && skeletonA != skeletonB && !numbersA.empty() && noise(numbersA[0])) {
+      for (std::string* skeleton : {&skeletonA, &skeletonB})
+        for (const char* mark : {"pres", "tens"})
+          for (std::size_t at; (at = skeleton->find(mark)) != std::string::npos;)
+            skeleton->replace(at, 4, "    ");
+    }
+    if (!same || skeletonA != skeletonB) {
+      why = linesA[i] + "\n" + linesB[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+// The report of a job is the same on the band and on the sparse factor:
+// their solutions differ in the last few bits, far below a printed digit.
+TEST_F(Calculate3DTest, BothFactorisationsPrintTheSameReport) {
+  AppSettings().ScientificFormat = true;
+  Job example;
+  {
+    ScopedSettingsStore store(QString::fromStdString(::testing::TempDir() + "paths.ini"));
+    ProgramState state;
+    RecordingUserInterface ui;
+    ASSERT_TRUE(ReadJob3D(std::string(QUORV_EXAMPLES_DIR) + "/space-frame.q3i", example, state, ui)
+                    .status.done());
+  }
+  Job building = BuildingFrame3D(4, 3, 3);
+  building.BaseCaseCount = building.EnteredBaseCaseCount = 2;
+  SetCaseArrayLengths(building);
+  for (std::int32_t n = 1; n <= building.NodeCount; ++n)
+    building.NodalLoads[1][6 * static_cast<std::size_t>(n - 1) + 1] = 2.5 + 0.01 * n;
+  for (const auto& [name, job] :
+       {std::pair{"space-frame example", example}, std::pair{"building, two cases", building}}) {
+    std::string reports[2];
+    for (int path = 0; path < 2; ++path) {
+      ScopedSolverPath3D forced(path == 0 ? SolverPath3D::Band : SolverPath3D::Sparse);
+      DriverRun3D run(job, "calculate_3d_paths.out");
+      run.Run(false, true);
+      ASSERT_FALSE(run.err) << name;
+      EXPECT_EQ(run.state.results.Engine3D.SparsePath3D, path == 1) << name;
+      reports[path] = run.Appended();
+    }
+    EXPECT_GT(reports[0].size(), 1000u) << name;
+    std::string why;
+    EXPECT_TRUE(SameButForRoundOff(reports[0], reports[1], why)) << name << ":\n" << why;
+  }
 }
 
 }  // namespace
