@@ -76,6 +76,8 @@ void BM_EigenRoads3D(benchmark::State& state) {
       state.counters["sparse_factor"] = s.SparseFactor ? 1 : 0;
       if (!s.SparseFactor) state.counters["half_band"] = static_cast<double>(s.HalfBand);
       state.counters["solves"] = static_cast<double>(s.Solves);
+      state.counters["band_flops"] = s.BandFlops;
+      state.counters["sparse_flops"] = s.SparseFlops;
       state.counters["analysis_s"] = s.AnalysisSeconds;
       state.counters["factor_s"] = s.FactorSeconds;
       state.counters["iteration_s"] = s.IterationSeconds;
@@ -109,7 +111,8 @@ BENCHMARK(BM_EigenRoads3D)
     ->Args({20, 20, 10, 30, 1})
     // Wide buildings, on the band and on the sparse factor: 14 x 14 x 6
     // (8,100 free DOFs), 35 x 35 x 2 (15,552), 40 x 40 x 3 (30,258) and
-    // the 20 x 20 x 10 building.
+    // the 20 x 20 x 10 building, on the sparse factor and on the factor
+    // the program chooses.
     ->Args({14, 14, 6, 10, 1})
     ->Args({14, 14, 6, 10, 2})
     ->Args({35, 35, 2, 10, 1})
@@ -117,6 +120,7 @@ BENCHMARK(BM_EigenRoads3D)
     ->Args({40, 40, 3, 10, 1})
     ->Args({40, 40, 3, 10, 2})
     ->Args({20, 20, 10, 10, 2})
+    ->Args({20, 20, 10, 10, 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -39,13 +39,23 @@ std::atomic<std::int64_t> denseRuns{0};
 std::atomic<std::int64_t> lanczosRuns{0};
 std::atomic<std::int64_t> fallbackRuns{0};
 LanczosRunStats lastStats;
-// The seconds of the last sparse analysis, for the stats of the solution
-// that follows it.
-double lastAnalysisSeconds = 0.0;
+// The estimates and the analysis seconds of the last choice of factor, for
+// the stats of the solution that follows it.
+LanczosRunStats lastChoice;
 std::atomic<int> factorThreads{LanczosFactorThreads};
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The stats of a new solution, with those of the choice before it.
+void StartStats(bool sparse) {
+  lastStats = {};
+  lastStats.SparseFactor = sparse;
+  lastStats.BandFlops = lastChoice.BandFlops;
+  lastStats.SparseFlops = lastChoice.SparseFlops;
+  lastStats.AnalysisSeconds = lastChoice.AnalysisSeconds;
+  lastChoice = {};
 }
 
 // ARPACK's stopping tolerance on the Ritz values of K^-1 M: a hundred times
@@ -359,7 +369,8 @@ LanczosFactorChoice ChooseLanczosFactor(const SparseSymmetric& K, const BandOrde
   const LanczosFactor forced = LanczosFactorInForce();
   choice.BandFits = !TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, modes));
   choice.BandFlops = BandCholeskyFlops(n, order.HalfBand);
-  lastAnalysisSeconds = 0.0;
+  lastChoice = {};
+  lastChoice.BandFlops = choice.BandFlops;
   if (forced == LanczosFactor::Band || (forced == LanczosFactor::ByEstimate && choice.BandFits &&
                                         choice.BandFlops < SparseTrialBandFlops))
     return choice;
@@ -367,10 +378,11 @@ LanczosFactorChoice ChooseLanczosFactor(const SparseSymmetric& K, const BandOrde
   const auto start = std::chrono::steady_clock::now();
   auto sparse = std::make_unique<SparseCholesky>();
   choice.Analysed = SetUpperTriangle(K, *sparse) && sparse->Analyse(SparseOrdering::Metis);
-  lastAnalysisSeconds = SecondsSince(start);
+  lastChoice.AnalysisSeconds = SecondsSince(start);
   if (!choice.Analysed) return choice;
   choice.SparseFlops = sparse->FactorFlops();
   choice.SparseBytes = sparse->FactorBytes();
+  lastChoice.SparseFlops = choice.SparseFlops;
   const bool sparseFits =
       !TooLittleMemoryFor(LanczosSparseWorkEntries(n, choice.SparseBytes, modes));
   if (sparseFits && (forced == LanczosFactor::Sparse || !choice.BandFits ||
@@ -459,7 +471,7 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
                                 const BandOrder& order, std::int32_t modes,
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
                                 alglib::real_2d_array& vectors) {
-  lastStats = {};
+  StartStats(false);
   lastStats.HalfBand = order.HalfBand;
   const auto start = std::chrono::steady_clock::now();
   BandFactor factor(K, order);
@@ -486,9 +498,7 @@ LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymm
                                       SparseCholesky& factor, std::int32_t modes,
                                       std::vector<double>& dynWork, std::size_t dynWorkSize,
                                       alglib::real_2d_array& vectors) {
-  lastStats = {};
-  lastStats.SparseFactor = true;
-  lastStats.AnalysisSeconds = lastAnalysisSeconds;
+  StartStats(true);
   const auto start = std::chrono::steady_clock::now();
   // The band's guard, so that both factors trust the same pivots.
   const SparseFactorOutcome factored = factor.Factorise(FastPivotGuard, factorThreads);

@@ -163,13 +163,16 @@ inline constexpr int LanczosFactorThreads = 1;
 void SetLanczosFactorThreads(int threads);
 
 // What the last Lanczos solution took (benchmarks): which factor, the half
-// band (of the band factor), the solves with the factor, and the seconds of
-// the sparse factor's analysis (in the choice), of the factor and of the
-// iteration with the extraction and the residual checks.
+// band (of the band factor), the solves with the factor, the estimates and
+// the seconds of the choice that came before it (0 for a solution without
+// one; the sparse estimates 0 without an analysis), and the seconds of the
+// factor and of the iteration with the extraction and the residual checks.
 struct LanczosRunStats {
   bool SparseFactor = false;
   std::int64_t HalfBand = 0;
   std::int64_t Solves = 0;
+  double BandFlops = 0.0;
+  double SparseFlops = 0.0;
   double AnalysisSeconds = 0.0;
   double FactorSeconds = 0.0;
   double IterationSeconds = 0.0;
