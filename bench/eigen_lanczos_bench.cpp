@@ -2,9 +2,10 @@
 // with masses at every node: the dense solver (every mode, time ~ n^3,
 // memory ~ n^2) and the shift-invert Lanczos path on the band factor (the
 // lowest modes, time ~ n x band^2 for the factor plus one band pass per
-// solve). The counters give n, the half band, the solves, the factor and
-// iteration seconds and the peak resident memory of the process (run one
-// benchmark alone with --benchmark_filter for a whole-process figure).
+// solve) or on the sparse factor (for buildings wide in plan). The counters
+// give n, the half band, the solves, the analysis, factor and iteration
+// seconds and the peak resident memory of the process (run one benchmark
+// alone with --benchmark_filter for a whole-process figure).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -38,14 +39,20 @@ Job MassiveBuilding(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
   return job;
 }
 
-// Args: nx, ny, nz, modes, road (0 dense, 1 Lanczos).
+// Args: nx, ny, nz, modes, road (0 dense, 1 Lanczos on the band factor,
+// 2 Lanczos on the sparse factor, 3 Lanczos on the factor the estimates
+// choose).
 void BM_EigenRoads3D(benchmark::State& state) {
   const Job job = MassiveBuilding(static_cast<std::int32_t>(state.range(0)),
                                   static_cast<std::int32_t>(state.range(1)),
                                   static_cast<std::int32_t>(state.range(2)));
   const auto modes = static_cast<std::int32_t>(state.range(3));
-  const bool lanczos = state.range(4) != 0;
+  const std::int64_t road = state.range(4);
+  const bool lanczos = road != 0;
   ScopedEigenPath path(lanczos ? EigenPath::Lanczos : EigenPath::Dense);
+  ScopedLanczosFactor factor(road == 1   ? LanczosFactor::Band
+                             : road == 2 ? LanczosFactor::Sparse
+                                         : LanczosFactor::ByEstimate);
   for (auto _ : state) {
     ProgramState ps;
     RecordingUserInterface ui;
@@ -66,14 +73,21 @@ void BM_EigenRoads3D(benchmark::State& state) {
     state.counters["omega1"] = 1.0 / std::sqrt(ps.results.DynWork[0]);
     if (lanczos) {
       const LanczosRunStats s = LastLanczosStats();
-      state.counters["half_band"] = static_cast<double>(s.HalfBand);
+      state.counters["sparse_factor"] = s.SparseFactor ? 1 : 0;
+      if (!s.SparseFactor) state.counters["half_band"] = static_cast<double>(s.HalfBand);
       state.counters["solves"] = static_cast<double>(s.Solves);
+      state.counters["band_flops"] = s.BandFlops;
+      state.counters["sparse_flops"] = s.SparseFlops;
+      state.counters["analysis_s"] = s.AnalysisSeconds;
       state.counters["factor_s"] = s.FactorSeconds;
       state.counters["iteration_s"] = s.IterationSeconds;
     }
     state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
   }
-  state.SetLabel(lanczos ? "Lanczos on the band factor" : "dense, every mode");
+  state.SetLabel(road == 0   ? "dense, every mode"
+                 : road == 1 ? "Lanczos on the band factor"
+                 : road == 2 ? "Lanczos on the sparse factor"
+                             : "Lanczos on the factor chosen");
 }
 BENCHMARK(BM_EigenRoads3D)
     // Where the two roads cross (the Lanczos threshold).
@@ -95,14 +109,28 @@ BENCHMARK(BM_EigenRoads3D)
     // The 20 x 20 x 10 building (26,460 free DOFs): 10 and 30 modes.
     ->Args({20, 20, 10, 10, 1})
     ->Args({20, 20, 10, 30, 1})
+    // Wide buildings, on the band and on the sparse factor: 14 x 14 x 6
+    // (8,100 free DOFs), 35 x 35 x 2 (15,552), 40 x 40 x 3 (30,258) and
+    // the 20 x 20 x 10 building, on the sparse factor and on the factor
+    // the program chooses.
+    ->Args({14, 14, 6, 10, 1})
+    ->Args({14, 14, 6, 10, 2})
+    ->Args({35, 35, 2, 10, 1})
+    ->Args({35, 35, 2, 10, 2})
+    ->Args({40, 40, 3, 10, 1})
+    ->Args({40, 40, 3, 10, 2})
+    ->Args({20, 20, 10, 10, 2})
+    ->Args({20, 20, 10, 10, 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 // The report of the lowest 10 modes of the 20 x 20 x 10 building with the
-// band factor on 1 and on `threads` cores: the lines that differ, and those
-// that differ beyond components of round-off size (below 1e-12, whose
-// printed digits are noise on either road).
-std::string LanczosReport(const Job& job, int threads, const std::string& file) {
+// band or the sparse factor on 1 and on `threads` cores: the lines that
+// differ, and those that differ beyond components of round-off size (below
+// 1e-12, whose printed digits are noise on either road).
+std::string LanczosReport(const Job& job, int threads, LanczosFactor factor,
+                          const std::string& file) {
+  ScopedLanczosFactor forced(factor);
   SetLanczosFactorThreads(threads);
   ProgramState ps;
   RecordingUserInterface ui;
@@ -121,14 +149,16 @@ std::string LanczosReport(const Job& job, int threads, const std::string& file) 
   return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
+// Args: threads, factor (0 band, 1 sparse).
 void BM_LanczosReportOnThreads(benchmark::State& state) {
   const Job job = MassiveBuilding(20, 20, 10);
+  const LanczosFactor factor = state.range(1) != 0 ? LanczosFactor::Sparse : LanczosFactor::Band;
   QTemporaryDir dir;
   const std::string file = (dir.path() + "/threads.out").toStdString();
   static const std::regex tiny(R"([ -]\d\.\d{5}E-(1[2-9]|[2-9]\d))");
   for (auto _ : state) {
-    const std::string one = LanczosReport(job, 1, file);
-    const std::string many = LanczosReport(job, static_cast<int>(state.range(0)), file);
+    const std::string one = LanczosReport(job, 1, factor, file);
+    const std::string many = LanczosReport(job, static_cast<int>(state.range(0)), factor, file);
     std::istringstream a(one), b(many);
     std::string la, lb;
     int differing = 0, beyondRoundOff = 0, lines = 0;
@@ -148,7 +178,13 @@ void BM_LanczosReportOnThreads(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_LanczosReportOnThreads)->Arg(1)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LanczosReportOnThreads)
+    ->Args({1, 0})
+    ->Args({6, 0})
+    ->Args({1, 1})
+    ->Args({6, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace quorv::eigen_lanczos_bench

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <new>
 #include <numeric>
+#include <utility>
 
 #include "model/band_cholesky.h"
+#include "model/result_vectors.h"
 
 // ARPACK's symmetric reverse-communication driver and its eigenvector
 // extraction (Fortran; the Debian package ships no C header of this form).
@@ -31,14 +34,28 @@ namespace quorv {
 namespace {
 
 std::atomic<EigenPath> pathInForce{EigenPath::BySize};
+std::atomic<LanczosFactor> factorInForce{LanczosFactor::ByEstimate};
 std::atomic<std::int64_t> denseRuns{0};
 std::atomic<std::int64_t> lanczosRuns{0};
 std::atomic<std::int64_t> fallbackRuns{0};
 LanczosRunStats lastStats;
+// The estimates and the analysis seconds of the last choice of factor, for
+// the stats of the solution that follows it.
+LanczosRunStats lastChoice;
 std::atomic<int> factorThreads{LanczosFactorThreads};
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The stats of a new solution, with those of the choice before it.
+void StartStats(bool sparse) {
+  lastStats = {};
+  lastStats.SparseFactor = sparse;
+  lastStats.BandFlops = lastChoice.BandFlops;
+  lastStats.SparseFlops = lastChoice.SparseFlops;
+  lastStats.AnalysisSeconds = lastChoice.AnalysisSeconds;
+  lastChoice = {};
 }
 
 // ARPACK's stopping tolerance on the Ritz values of K^-1 M: a hundred times
@@ -265,36 +282,126 @@ BandOrder OrderForBand(const SparseSymmetric& K) {
   return order;
 }
 
-std::int64_t LanczosWorkEntries(std::int64_t n, std::int64_t halfBand, std::int32_t modes) {
-  if (n <= 0) return 0;
+namespace {
+
+// The basis, the Ritz vectors and the results' vectors; ARPACK's three work
+// vectors, residual and the small matrices; our solve vectors.
+std::int64_t IterationEntries(std::int64_t n, std::int32_t modes) {
   const std::int64_t basis =
       std::min<std::int64_t>(n, std::max<std::int64_t>(2 * std::int64_t{modes} + 1, modes + 20));
-  // The band; the basis, the Ritz vectors and the results' vectors; ARPACK's
-  // three work vectors, residual and the small matrices; our solve vectors.
-  return n * (halfBand + 1) + n * (basis + 2 * std::int64_t{modes} + 8) + basis * (basis + 8);
+  return n * (basis + 2 * std::int64_t{modes} + 8) + basis * (basis + 8);
 }
 
-LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
-                                const BandOrder& order, std::int32_t modes,
-                                std::vector<double>& dynWork, std::size_t dynWorkSize,
-                                alglib::real_2d_array& vectors) {
-  const std::int32_t n = K.Size();
-  lastStats = {};
-  lastStats.HalfBand = order.HalfBand;
-  auto start = std::chrono::steady_clock::now();
-  BandFactor factor(K, order);
-  const BandFactorOutcome factored = factor.Factor();
-  lastStats.FactorSeconds = SecondsSince(start);
-  start = std::chrono::steady_clock::now();
-  switch (factored) {
-    case BandFactorOutcome::Accepted:
-      break;
-    case BandFactorOutcome::NotPositive:
-      return LanczosOutcome::NotPositiveDefinite;
-    case BandFactorOutcome::WithinGuard:
-      return LanczosOutcome::Unreliable;
-  }
+}  // namespace
 
+std::int64_t LanczosWorkEntries(std::int64_t n, std::int64_t halfBand, std::int32_t modes) {
+  if (n <= 0) return 0;
+  return n * (halfBand + 1) + IterationEntries(n, modes);
+}
+
+std::int64_t LanczosSparseWorkEntries(std::int64_t n, std::uint64_t factorBytes,
+                                      std::int32_t modes) {
+  if (n <= 0) return 0;
+  return static_cast<std::int64_t>(factorBytes / sizeof(double)) + 1 + IterationEntries(n, modes);
+}
+
+void SetLanczosFactor(LanczosFactor factor) {
+  factorInForce = factor;
+}
+
+LanczosFactor LanczosFactorInForce() {
+  return factorInForce;
+}
+
+ScopedLanczosFactor::ScopedLanczosFactor(LanczosFactor factor) : before_(LanczosFactorInForce()) {
+  SetLanczosFactor(factor);
+}
+
+ScopedLanczosFactor::~ScopedLanczosFactor() {
+  SetLanczosFactor(before_);
+}
+
+bool SetUpperTriangle(const SparseSymmetric& K, SparseCholesky& solver) {
+  const std::int32_t n = K.Size();
+  const auto& rowStart = K.RowStart();
+  const auto& columns = K.Columns();
+  try {
+    // K is symmetric: the entries of row j left of the diagonal are those
+    // of column j above it, already ascending.
+    SparseUpperPattern pattern;
+    pattern.n = n;
+    pattern.ColumnStart.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t j = 0; j < n; ++j) {
+      std::int64_t count = 0;
+      for (std::int64_t e = rowStart[static_cast<std::size_t>(j)];
+           e < rowStart[static_cast<std::size_t>(j) + 1] &&
+           columns[static_cast<std::size_t>(e)] <= j;
+           ++e)
+        ++count;
+      pattern.ColumnStart[static_cast<std::size_t>(j) + 1] =
+          pattern.ColumnStart[static_cast<std::size_t>(j)] + count;
+    }
+    pattern.Rows.resize(static_cast<std::size_t>(pattern.ColumnStart.back()));
+    for (std::int32_t j = 0; j < n; ++j) {
+      std::int64_t at = pattern.ColumnStart[static_cast<std::size_t>(j)];
+      for (std::int64_t e = rowStart[static_cast<std::size_t>(j)];
+           at < pattern.ColumnStart[static_cast<std::size_t>(j) + 1]; ++e)
+        pattern.Rows[static_cast<std::size_t>(at++)] = columns[static_cast<std::size_t>(e)];
+    }
+    if (!solver.SetPattern(std::move(pattern))) return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  double* values = solver.Values();
+  const auto& columnStart = solver.Pattern().ColumnStart;
+  for (std::int32_t j = 0; j < n; ++j)
+    std::copy_n(
+        K.Values().data() + rowStart[static_cast<std::size_t>(j)],
+        columnStart[static_cast<std::size_t>(j) + 1] - columnStart[static_cast<std::size_t>(j)],
+        values + columnStart[static_cast<std::size_t>(j)]);
+  return true;
+}
+
+LanczosFactorChoice ChooseLanczosFactor(const SparseSymmetric& K, const BandOrder& order,
+                                        std::int32_t modes) {
+  LanczosFactorChoice choice;
+  const std::int64_t n = K.Size();
+  const LanczosFactor forced = LanczosFactorInForce();
+  choice.BandFits = !TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, modes));
+  choice.BandFlops = BandCholeskyFlops(n, order.HalfBand);
+  lastChoice = {};
+  lastChoice.BandFlops = choice.BandFlops;
+  if (forced == LanczosFactor::Band || (forced == LanczosFactor::ByEstimate && choice.BandFits &&
+                                        choice.BandFlops < SparseTrialBandFlops))
+    return choice;
+
+  const auto start = std::chrono::steady_clock::now();
+  auto sparse = std::make_unique<SparseCholesky>();
+  choice.Analysed = SetUpperTriangle(K, *sparse) && sparse->Analyse(SparseOrdering::Metis);
+  lastChoice.AnalysisSeconds = SecondsSince(start);
+  if (!choice.Analysed) return choice;
+  choice.SparseFlops = sparse->FactorFlops();
+  choice.SparseBytes = sparse->FactorBytes();
+  lastChoice.SparseFlops = choice.SparseFlops;
+  const bool sparseFits =
+      !TooLittleMemoryFor(LanczosSparseWorkEntries(n, choice.SparseBytes, modes));
+  if (sparseFits && (forced == LanczosFactor::Sparse || !choice.BandFits ||
+                     SparseFactorPays(choice.BandFlops, choice.SparseFlops)))
+    choice.Sparse = std::move(sparse);
+  return choice;
+}
+
+namespace {
+
+// The lowest `modes` modes by the shift-invert iteration with `solve`
+// (y = K^-1 b, both by free DOF; false when the solve failed), into
+// `dynWork` and `vectors` when Solved.
+template <class Solve>
+LanczosOutcome Iterate(const SparseSymmetric& K, const SparseSymmetric& M, std::int32_t modes,
+                       Solve&& solve, std::vector<double>& dynWork, std::size_t dynWorkSize,
+                       alglib::real_2d_array& vectors) {
+  const std::int32_t n = K.Size();
+  const auto start = std::chrono::steady_clock::now();
   const int nev = modes;
   const int ncv = BasisSize(modes, n, DofsWithMass(M));
   const int ldv = n;
@@ -317,10 +424,10 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
     double* y = workd.data() + ipntr[1] - 1;
     if (ido == -1) {
       M.Times(x, mx.data());
-      factor.Solve(mx.data(), y);
+      if (!solve(mx.data(), y)) return LanczosOutcome::Unreliable;
       ++lastStats.Solves;
     } else if (ido == 1) {
-      factor.Solve(workd.data() + ipntr[2] - 1, y);
+      if (!solve(workd.data() + ipntr[2] - 1, y)) return LanczosOutcome::Unreliable;
       ++lastStats.Solves;
     } else if (ido == 2) {
       M.Times(x, y);
@@ -356,6 +463,69 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
   }
   lastStats.IterationSeconds = SecondsSince(start);
   return LanczosOutcome::Solved;
+}
+
+}  // namespace
+
+LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
+                                const BandOrder& order, std::int32_t modes,
+                                std::vector<double>& dynWork, std::size_t dynWorkSize,
+                                alglib::real_2d_array& vectors) {
+  StartStats(false);
+  lastStats.HalfBand = order.HalfBand;
+  const auto start = std::chrono::steady_clock::now();
+  BandFactor factor(K, order);
+  const BandFactorOutcome factored = factor.Factor();
+  lastStats.FactorSeconds = SecondsSince(start);
+  switch (factored) {
+    case BandFactorOutcome::Accepted:
+      break;
+    case BandFactorOutcome::NotPositive:
+      return LanczosOutcome::NotPositiveDefinite;
+    case BandFactorOutcome::WithinGuard:
+      return LanczosOutcome::Unreliable;
+  }
+  return Iterate(
+      K, M, modes,
+      [&factor](const double* b, double* y) {
+        factor.Solve(b, y);
+        return true;
+      },
+      dynWork, dynWorkSize, vectors);
+}
+
+LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymmetric& M,
+                                      SparseCholesky& factor, std::int32_t modes,
+                                      std::vector<double>& dynWork, std::size_t dynWorkSize,
+                                      alglib::real_2d_array& vectors) {
+  StartStats(true);
+  const auto start = std::chrono::steady_clock::now();
+  // The band's guard, so that both factors trust the same pivots.
+  const SparseFactorOutcome factored = factor.Factorise(FastPivotGuard, factorThreads);
+  lastStats.FactorSeconds = SecondsSince(start);
+  LanczosOutcome outcome = LanczosOutcome::Unreliable;
+  switch (factored) {
+    case SparseFactorOutcome::Accepted: {
+      const std::int64_t n = K.Size();
+      outcome = Iterate(
+          K, M, modes,
+          [&factor, n](const double* b, double* y) {
+            std::copy_n(b, n, y);
+            return factor.Solve(y, 1, n);
+          },
+          dynWork, dynWorkSize, vectors);
+      break;
+    }
+    case SparseFactorOutcome::NotPositive:
+      outcome = LanczosOutcome::NotPositiveDefinite;
+      break;
+    case SparseFactorOutcome::WithinGuard:
+    case SparseFactorOutcome::OutOfMemory:
+      outcome = LanczosOutcome::Unreliable;
+      break;
+  }
+  factor.ReleaseFactor();
+  return outcome;
 }
 
 void SetLanczosFactorThreads(int threads) {

@@ -1,15 +1,20 @@
 // The lowest modes of a large frame: shift-invert Lanczos (ARPACK's
-// symmetric driver, sigma = 0) on the band Cholesky factor of K, under a
-// node-independent band ordering of the free DOFs. The dense solver stays
-// for small frames, for a run that wants every mode, and as the fallback.
+// symmetric driver, sigma = 0) on a Cholesky factor of K: the band factor
+// under a node-independent band ordering of the free DOFs, or for a frame
+// wide in both plan directions the supernodal sparse factor of
+// model/sparse_cholesky.h, chosen by the same rule as the static solvers.
+// The dense solver stays for small frames, for a run that wants every mode,
+// and as the fallback.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <libalglib/ap.h>
 
 #include "dynamics/sparse_symmetric.h"
+#include "model/sparse_cholesky.h"
 
 namespace quorv {
 
@@ -73,11 +78,62 @@ BandOrder OrderForBand(const SparseSymmetric& K);
 // half band: the band, the Lanczos basis and the work arrays.
 std::int64_t LanczosWorkEntries(std::int64_t n, std::int64_t halfBand, std::int32_t modes);
 
+// The doubles the Lanczos path allocates for `modes` modes on n DOFs beside
+// a sparse factor of `factorBytes` (SparseCholesky::FactorBytes): the factor,
+// the Lanczos basis and the work arrays.
+std::int64_t LanczosSparseWorkEntries(std::int64_t n, std::uint64_t factorBytes,
+                                      std::int32_t modes);
+
+// Which factor of K a Lanczos run takes: by the estimates (the program), or
+// forced (tests and benchmarks). A forced sparse factor still needs room in
+// the memory; a forced band is taken as the band alone always was.
+enum class LanczosFactor { ByEstimate, Band, Sparse };
+void SetLanczosFactor(LanczosFactor factor);
+LanczosFactor LanczosFactorInForce();
+class ScopedLanczosFactor {
+ public:
+  explicit ScopedLanczosFactor(LanczosFactor factor);
+  ~ScopedLanczosFactor();
+  ScopedLanczosFactor(const ScopedLanczosFactor&) = delete;
+  ScopedLanczosFactor& operator=(const ScopedLanczosFactor&) = delete;
+
+ private:
+  LanczosFactor before_;
+};
+
+// The factor of K for a Lanczos run, chosen before anything large is
+// allocated: the band where its factorisation is cheap
+// (SparseTrialBandFlops), without analysing the sparse factor; otherwise
+// the sparse factor where its analysis says it pays (SparseFactorPays) or
+// where the band would not fit the free memory, provided the sparse factor
+// does.
+struct LanczosFactorChoice {
+  // The upper triangle of K, analysed, when the sparse factor was chosen;
+  // null for the band.
+  std::unique_ptr<SparseCholesky> Sparse;
+  // Whether the band path's work fits the free memory (LanczosWorkEntries).
+  bool BandFits = false;
+  // Whether the sparse factor was analysed, and the analysis succeeded
+  // (none is made for a cheap band).
+  bool Analysed = false;
+  double BandFlops = 0.0;
+  double SparseFlops = 0.0;       // 0 unless analysed
+  std::uint64_t SparseBytes = 0;  // 0 unless analysed
+};
+LanczosFactorChoice ChooseLanczosFactor(const SparseSymmetric& K, const BandOrder& order,
+                                        std::int32_t modes);
+
+// The upper triangle of K in compressed columns (column j: the entries of
+// row j up to the diagonal) with its values, into `solver`; false when the
+// memory was short.
+bool SetUpperTriangle(const SparseSymmetric& K, SparseCholesky& solver);
+
 // How a Lanczos solution ended.
 enum class LanczosOutcome {
   Solved,
   NotPositiveDefinite,  // a pivot of K not above 0: message 4343
-  Unreliable,           // a pivot within the guard, no convergence, a residual above the limit
+  Unreliable,           // a pivot within the guard, no convergence, a residual above the limit;
+                        // on the sparse factor also a factor or a solve the memory refused
 };
 
 // The lowest `modes` modes of K phi = omega^2 M phi: `dynWork` gets
@@ -89,22 +145,35 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
                                 const BandOrder& order, std::int32_t modes,
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
                                 alglib::real_2d_array& vectors);
+// The same on the sparse factor of K (`factor` holds K's upper triangle, as
+// ChooseLanczosFactor leaves it); its numeric factor is released at the end.
+// The caller has checked the memory (LanczosSparseWorkEntries).
+LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymmetric& M,
+                                      SparseCholesky& factor, std::int32_t modes,
+                                      std::vector<double>& dynWork, std::size_t dynWorkSize,
+                                      alglib::real_2d_array& vectors);
 
-// The BLAS threads of the band factor. One, always: the iteration carries
-// the factor's rounding into the last printed digits of the small mode
-// components (with 6 threads, components below 1e-4 of the 20 x 20 x 10
-// building changed in their sixth digit), so a thread count that followed
-// the free cores would print other digits under another load. Benchmarks
-// set other counts to measure this.
+// The BLAS threads of the band and of the sparse factor. One, always: the
+// iteration carries the factor's rounding into the last printed digits of
+// the small mode components (with 6 threads on the band, components below
+// 1e-4 of the 20 x 20 x 10 building changed in their sixth digit), so a
+// thread count that followed the free cores would print other digits under
+// another load. Benchmarks set other counts to measure this.
 inline constexpr int LanczosFactorThreads = 1;
 void SetLanczosFactorThreads(int threads);
 
-// What the last Lanczos solution took (benchmarks): the half band, the
-// solves with the factor, and the seconds of the factor and of the
-// iteration with the extraction and the residual checks.
+// What the last Lanczos solution took (benchmarks): which factor, the half
+// band (of the band factor), the solves with the factor, the estimates and
+// the seconds of the choice that came before it (0 for a solution without
+// one; the sparse estimates 0 without an analysis), and the seconds of the
+// factor and of the iteration with the extraction and the residual checks.
 struct LanczosRunStats {
+  bool SparseFactor = false;
   std::int64_t HalfBand = 0;
   std::int64_t Solves = 0;
+  double BandFlops = 0.0;
+  double SparseFlops = 0.0;
+  double AnalysisSeconds = 0.0;
   double FactorSeconds = 0.0;
   double IterationSeconds = 0.0;
 };

@@ -197,10 +197,25 @@ bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t d
   if (n > 0 && a.SparseStiff.AllFinite() && a.SparseMass.AllFinite() &&
       LanczosPathWanted(n, a.ModesWanted, DofsWithMass(a.SparseMass))) {
     const BandOrder order = OrderForBand(a.SparseStiff);
-    HaltIfOutOfMemory(TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, a.ModesWanted)),
-                      ui);
-    const LanczosOutcome outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order,
-                                                    a.ModesWanted, dynWork, dynWorkSize, a.Vectors);
+    LanczosFactorChoice choice = ChooseLanczosFactor(a.SparseStiff, order, a.ModesWanted);
+    // Room for neither factor: the end the band alone always had.
+    HaltIfOutOfMemory(!choice.Sparse && !choice.BandFits, ui);
+    LanczosOutcome outcome = LanczosOutcome::Unreliable;
+    if (choice.Sparse) {
+      outcome = SolveLowestModesSparse(a.SparseStiff, a.SparseMass, *choice.Sparse, a.ModesWanted,
+                                       dynWork, dynWorkSize, a.Vectors);
+      choice.Sparse.reset();
+      // A sparse factor that could not be trusted, held or solved with hands
+      // K to the band where the band fits now; a shortage goes on to the
+      // dense fallback, never to the end of the program.
+      if (outcome == LanczosOutcome::Unreliable &&
+          !TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, a.ModesWanted)))
+        outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order, a.ModesWanted, dynWork,
+                                   dynWorkSize, a.Vectors);
+    } else {
+      outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order, a.ModesWanted, dynWork,
+                                 dynWorkSize, a.Vectors);
+    }
     if (outcome == LanczosOutcome::Solved) {
       CountEigenRun(EigenRunKind::Lanczos);
       a.SparseStiff.Clear();

@@ -133,8 +133,10 @@ void AddDiagonal(EigenArrays& a, EigenMatrix target, std::int64_t dof, double va
 bool SolveMassStiffness(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize);
 
 // Solves by the path the run's size and modes call for (see
-// eigen_lanczos.h); the dense path after a Lanczos solution that cannot be
-// trusted, when its memory fits, else a refusal. False when refused.
+// eigen_lanczos.h), the Lanczos path on the factor of K its estimates
+// choose; after a sparse factor that cannot be trusted the band, when its
+// memory fits; after a Lanczos solution that cannot be trusted the dense
+// path, when its memory fits, else a refusal. False when refused.
 bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t dynWorkSize,
                      UserInterface& ui);
 

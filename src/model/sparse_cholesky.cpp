@@ -289,10 +289,11 @@ bool SparseCholesky::Factorised() const {
   return impl_->numeric;
 }
 
-void SparseCholesky::Solve(double* b, std::int64_t count, std::int64_t stride) {
+bool SparseCholesky::Solve(double* b, std::int64_t count, std::int64_t stride) {
   Impl& m = *impl_;
   const std::int64_t n = m.pattern.n;
-  if (!m.numeric || n <= 0 || count <= 0) return;
+  if (!m.numeric) return false;
+  if (n <= 0 || count <= 0) return true;
   std::vector<double> packed(static_cast<std::size_t>(n * count));
   for (std::int64_t c = 0; c < count; ++c) std::copy_n(b + c * stride, n, packed.data() + c * n);
   cholmod_dense rhs{};
@@ -304,13 +305,14 @@ void SparseCholesky::Solve(double* b, std::int64_t count, std::int64_t stride) {
   rhs.xtype = CHOLMOD_REAL;
   rhs.dtype = CHOLMOD_DOUBLE;
   if (!cholmod_l_solve2(CHOLMOD_A, m.factor, &rhs, nullptr, &m.x, nullptr, &m.y, &m.e, &m.common)) {
-    // Only an allocation can fail here: the caller's residual check sees
-    // the right-hand sides left as they were.
-    return;
+    // Only an allocation can fail here: the right-hand sides are left as
+    // they were, for the caller's residual check or its own test.
+    return false;
   }
   const auto* x = static_cast<const double*>(m.x->x);
   for (std::int64_t c = 0; c < count; ++c)
     std::copy_n(x + c * static_cast<std::int64_t>(m.x->d), n, b + c * stride);
+  return true;
 }
 
 void SparseCholesky::Multiply(const double* x, double* y) const {

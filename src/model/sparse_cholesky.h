@@ -86,7 +86,9 @@ class SparseCholesky {
   bool Factorised() const;
 
   // Solves A x = b in place for `count` right-hand sides `stride` apart.
-  void Solve(double* b, std::int64_t count, std::int64_t stride);
+  // False, b left as it was, without a factor or when CHOLMOD could not
+  // allocate its solution.
+  bool Solve(double* b, std::int64_t count, std::int64_t stride);
   // y = A x of the symmetric matrix (both triangles).
   void Multiply(const double* x, double* y) const;
   // The largest row sum of absolute values of the symmetric matrix.

@@ -1,7 +1,8 @@
-// The Lanczos path of the eigenfrequency analyses against the dense solver
-// and against closed forms: the same frequencies and modes (repeated ones as
-// subspaces), the same reports, the same refusals, the fallback that never
-// ends the program, the choice of path by size, and the band order.
+// The Lanczos path of the eigenfrequency analyses, on the band and on the
+// sparse factor of K, against the dense solver and against closed forms:
+// the same frequencies and modes (repeated ones as subspaces), the same
+// reports, the same refusals, the fallbacks that never end the program,
+// the choice of path by size, the choice of factor, and the band order.
 #include "dynamics/eigen_lanczos.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,10 @@
 
 #include "dynamics/eigen_runs.h"
 #include "eigen_test_support.h"
+#include "model/band_cholesky.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
+#include "model/sparse_cholesky.h"
 
 namespace quorv::eigen_lanczos_test {
 namespace {
@@ -30,9 +33,12 @@ struct LanczosFrame {
   int modes;
 };
 
-// Numbers, builds and solves `job` for `modes` modes on `path`.
-void SolveOnPath(const Job& job, bool threeD, int modes, EigenPath path, EigenRun& run) {
+// Numbers, builds and solves `job` for `modes` modes on `path`, the
+// Lanczos path on `factor`.
+void SolveOnPath(const Job& job, bool threeD, int modes, EigenPath path, EigenRun& run,
+                 LanczosFactor factor = LanczosFactor::ByEstimate) {
   ScopedEigenPath forced(path);
+  ScopedLanczosFactor forcedFactor(factor);
   if (threeD)
     NumberFreeDofsDyn3D(job, run.a);
   else
@@ -173,22 +179,29 @@ const std::vector<LanczosFrame>& FramesOfEveryKind() {
 
 TEST(EigenLanczos, BothPathsGiveTheSameModesOnFramesOfEveryKind) {
   for (const LanczosFrame& f : FramesOfEveryKind()) {
-    SCOPED_TRACE(f.name);
     const Job job = f.make();
-    EigenRun dense, lanczos;
-    const EigenPathTally before = EigenPathCounts();
+    EigenRun dense;
     SolveOnPath(job, f.threeD, f.modes, EigenPath::Dense, dense);
-    SolveOnPath(job, f.threeD, f.modes, EigenPath::Lanczos, lanczos);
-    const EigenPathTally after = EigenPathCounts();
-    ASSERT_FALSE(dense.failed);
-    ASSERT_FALSE(lanczos.failed);
-    EXPECT_EQ(after.dense - before.dense, 1);
-    EXPECT_EQ(after.lanczos - before.lanczos, 1);
-    EXPECT_EQ(after.fallbacks, before.fallbacks);
-    EXPECT_EQ(dense.a.Vectors.cols(), dense.a.DofCount);
-    ExpectSameModes(dense, lanczos, f.modes);
-    EXPECT_EQ(lanczos.ui.TextNumbers(), std::vector<int>{});
-    EXPECT_EQ(lanczos.ui.log.size(), dense.ui.log.size());
+    ASSERT_FALSE(dense.failed) << f.name;
+    EXPECT_EQ(dense.a.Vectors.cols(), dense.a.DofCount) << f.name;
+    for (const LanczosFactor factor : {LanczosFactor::Band, LanczosFactor::Sparse}) {
+      const bool sparse = factor == LanczosFactor::Sparse;
+      SCOPED_TRACE(std::string(f.name) + (sparse ? ", sparse factor" : ", band factor"));
+      EigenRun lanczos;
+      const EigenPathTally before = EigenPathCounts();
+      const std::int64_t sparseBefore = SparseFactorCount();
+      SolveOnPath(job, f.threeD, f.modes, EigenPath::Lanczos, lanczos, factor);
+      const EigenPathTally after = EigenPathCounts();
+      ASSERT_FALSE(lanczos.failed);
+      EXPECT_EQ(after.dense, before.dense);
+      EXPECT_EQ(after.lanczos - before.lanczos, 1);
+      EXPECT_EQ(after.fallbacks, before.fallbacks);
+      EXPECT_EQ(SparseFactorCount() - sparseBefore, sparse ? 1 : 0);
+      EXPECT_EQ(LastLanczosStats().SparseFactor, sparse);
+      ExpectSameModes(dense, lanczos, f.modes);
+      EXPECT_EQ(lanczos.ui.TextNumbers(), std::vector<int>{});
+      EXPECT_EQ(lanczos.ui.log.size(), dense.ui.log.size());
+    }
   }
 }
 
@@ -200,7 +213,9 @@ TEST(EigenLanczos, TheSymmetricBuildingHasRepeatedSwayFrequencies) {
   EXPECT_NEAR(run.Omega(1), run.Omega(2), 1e-9 * run.Omega(1));
 }
 
-TEST(EigenLanczos, ClosedFormsOnTheLanczosPath) {
+// The closed forms through the Lanczos path on `factor`; `omegas` gets
+// every frequency checked.
+void ClosedFormsOnTheLanczosPath(LanczosFactor factor, std::vector<double>& omegas) {
   // 40 consistent elements: the third mode lies about 2e-6 above the beam's.
   constexpr double E = 2.1e11, A = 1e-2, I = 1e-4, rho = 7850.0, L = 3.0;
   const double c = std::sqrt(E * I / (rho * A)) / (L * L);
@@ -212,11 +227,12 @@ TEST(EigenLanczos, ClosedFormsOnTheLanczosPath) {
     b.Support(1, 0.0, 0.0, FreeMarker);
     b.Support(41, 0.0, 0.0, FreeMarker);
     EigenRun run;
-    SolveOnPath(b.Build(), false, 4, EigenPath::Lanczos, run);
+    SolveOnPath(b.Build(), false, 4, EigenPath::Lanczos, run, factor);
     ASSERT_FALSE(run.failed);
     for (int k = 1; k <= 3; ++k) {
       const double w = std::pow(k * LanczosPi, 2) * c;
       EXPECT_NEAR(run.Omega(k), w, 1e-5 * w) << k;
+      omegas.push_back(run.Omega(k));
     }
   }
   {
@@ -225,12 +241,13 @@ TEST(EigenLanczos, ClosedFormsOnTheLanczosPath) {
     b.Fix(1);
     for (int k = 2; k <= 41; ++k) b.Support(k, 0.0, FreeMarker, FreeMarker);
     EigenRun run;
-    SolveOnPath(b.Build(), false, 4, EigenPath::Lanczos, run);
+    SolveOnPath(b.Build(), false, 4, EigenPath::Lanczos, run, factor);
     ASSERT_FALSE(run.failed);
     int k = 1;
     for (const double bl : {1.8751040687, 4.6940911330, 7.8547574382}) {
       const double w = bl * bl * c;
       EXPECT_NEAR(run.Omega(k), w, 1e-5 * w) << k;
+      omegas.push_back(run.Omega(k));
       ++k;
     }
   }
@@ -254,14 +271,32 @@ TEST(EigenLanczos, ClosedFormsOnTheLanczosPath) {
     job.MassesPresent = true;
     for (int s = 1; s <= N; ++s) job.NodeMasses[static_cast<std::size_t>(s)] = {m, 0, 0, 0};
     EigenRun run;
-    SolveOnPath(job, false, 5, EigenPath::Lanczos, run);
+    SolveOnPath(job, false, 5, EigenPath::Lanczos, run, factor);
     ASSERT_FALSE(run.failed);
     const double k = 12 * E * Ic / (H * H * H);
     for (int j = 1; j <= 5; ++j) {
       const double w = 2 * std::sqrt(k / m) * std::sin((2 * j - 1) * LanczosPi / (2 * (2 * N + 1)));
       EXPECT_NEAR(run.Omega(j), w, 1e-9 * w) << j;
+      omegas.push_back(run.Omega(j));
     }
   }
+}
+
+TEST(EigenLanczos, ClosedFormsOnTheLanczosPathOnBothFactors) {
+  std::vector<double> band, sparse;
+  {
+    SCOPED_TRACE("band factor");
+    ClosedFormsOnTheLanczosPath(LanczosFactor::Band, band);
+  }
+  {
+    SCOPED_TRACE("sparse factor");
+    ClosedFormsOnTheLanczosPath(LanczosFactor::Sparse, sparse);
+  }
+  // Two factors of one K: the frequencies agree far closer than the
+  // elements do with the beam.
+  ASSERT_EQ(sparse.size(), band.size());
+  for (std::size_t i = 0; i < band.size(); ++i)
+    EXPECT_NEAR(sparse[i], band[i], 1e-10 * band[i]) << i;
 }
 
 class EigenLanczosRuns : public ::testing::Test {
@@ -277,8 +312,10 @@ class EigenLanczosRuns : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
   }
   // The whole run of OK with `modes` modes; false when refused.
-  bool Run(const Job& job, bool threeD, int modes, EigenPath path) {
+  bool Run(const Job& job, bool threeD, int modes, EigenPath path,
+           LanczosFactor factor = LanczosFactor::ByEstimate) {
     ScopedEigenPath forced(path);
+    ScopedLanczosFactor forcedFactor(factor);
     QFile::remove(QString::fromStdString(state_.OutputFileName));
     ui_ = RecordingUserInterface();
     Job copy = job;
@@ -314,13 +351,16 @@ TEST_F(EigenLanczosRuns, TheReportsOfBothPathsAreTheSameBytesButRoundOff) {
     job.NodeMasses[static_cast<std::size_t>(job.NodeCount - 1)][0] += 300.0;
     ASSERT_TRUE(Run(job, threeD, 6, EigenPath::Dense));
     const std::string dense = Output();
-    ASSERT_TRUE(Run(job, threeD, 6, EigenPath::Lanczos));
-    EXPECT_EQ(WithoutRoundOff(Output()), WithoutRoundOff(dense));
     EXPECT_NE(dense.find("Eigen-mode no. 6"), std::string::npos);
+    for (const LanczosFactor factor : {LanczosFactor::Band, LanczosFactor::Sparse}) {
+      SCOPED_TRACE(factor == LanczosFactor::Sparse ? "sparse factor" : "band factor");
+      ASSERT_TRUE(Run(job, threeD, 6, EigenPath::Lanczos, factor));
+      EXPECT_EQ(WithoutRoundOff(Output()), WithoutRoundOff(dense));
+    }
   }
 }
 
-TEST_F(EigenLanczosRuns, AStiffnessThatCannotBeFactorisedIsRefusedOnBothPaths) {
+TEST_F(EigenLanczosRuns, AStiffnessThatCannotBeFactorisedIsRefusedOnEveryPath) {
   struct Case {
     const char* name;
     bool threeD;
@@ -353,12 +393,24 @@ TEST_F(EigenLanczosRuns, AStiffnessThatCannotBeFactorisedIsRefusedOnBothPaths) {
          return j;
        }},
   };
+  struct Road {
+    const char* name;
+    EigenPath path;
+    LanczosFactor factor;
+  };
+  const std::vector<Road> roads{
+      {", dense", EigenPath::Dense, LanczosFactor::ByEstimate},
+      {", Lanczos on the band", EigenPath::Lanczos, LanczosFactor::Band},
+      {", Lanczos on the sparse factor", EigenPath::Lanczos, LanczosFactor::Sparse},
+  };
   for (const Case& c : cases) {
-    for (const EigenPath path : {EigenPath::Dense, EigenPath::Lanczos}) {
-      SCOPED_TRACE(std::string(c.name) + (path == EigenPath::Dense ? ", dense" : ", Lanczos"));
-      EXPECT_FALSE(Run(c.make(), c.threeD, 4, path));
+    for (const Road& road : roads) {
+      SCOPED_TRACE(std::string(c.name) + road.name);
+      const std::int64_t sparseBefore = SparseFactorCount();
+      EXPECT_FALSE(Run(c.make(), c.threeD, 4, road.path, road.factor));
       EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{4343});
       EXPECT_EQ(Output(), "");
+      EXPECT_EQ(SparseFactorCount() - sparseBefore, road.factor == LanczosFactor::Sparse ? 1 : 0);
     }
   }
 }
@@ -409,6 +461,18 @@ TEST_F(EigenLanczosRuns, AnUnreliableFactorFallsBackToTheDenseSolverWhereItFits)
     EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{4343});
     EXPECT_EQ(Output(), "");
   }
+  {
+    SCOPED_TRACE("the sparse factor within the guard: the band, then the dense solver");
+    const EigenPathTally before = EigenPathCounts();
+    const std::int64_t sparseBefore = SparseFactorCount();
+    const FastBandTally bandBefore = FastBandCounts();
+    EXPECT_TRUE(Run(job, false, 2, EigenPath::Lanczos, LanczosFactor::Sparse));
+    EXPECT_EQ(SparseFactorCount() - sparseBefore, 1);
+    EXPECT_EQ(FastBandCounts().gaveUp - bandBefore.gaveUp, 1);
+    EXPECT_EQ(EigenPathCounts().fallbacks - before.fallbacks, 1);
+    EXPECT_EQ(EigenPathCounts().lanczos, before.lanczos);
+    EXPECT_EQ(Output(), dense);
+  }
 }
 
 TEST_F(EigenLanczosRuns, TheLanczosPathChecksItsOwnMemoryFirst) {
@@ -417,6 +481,104 @@ TEST_F(EigenLanczosRuns, TheLanczosPathChecksItsOwnMemoryFirst) {
   EXPECT_THROW(Run(LanczosBuilding3D(2, 2, 2, false), true, 4, EigenPath::Lanczos),
                LanczosProcessEnded);
   EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{1598});
+}
+
+// K of `job`'s free DOFs for a Lanczos run of `modes` modes, finished,
+// with its band order.
+struct StiffnessOf {
+  EigenRun run;
+  BandOrder order;
+  StiffnessOf(const Job& job, bool threeD, int modes) {
+    ScopedEigenPath lanczos(EigenPath::Lanczos);
+    if (threeD)
+      NumberFreeDofsDyn3D(job, run.a);
+    else
+      NumberFreeDofsDyn2D(job, run.a);
+    run.a.ModesWanted = modes;
+    if (threeD)
+      EXPECT_TRUE(BuildSystemMatricesDyn3D(job, run.state, run.ui, run.a, nullptr));
+    else
+      EXPECT_TRUE(CalcEigenfrequencies2D(job, run.state, run.ui, run.a));
+    run.a.SparseStiff.Finish(run.a.DofCount);
+    order = OrderForBand(run.a.SparseStiff);
+  }
+  const SparseSymmetric& K() const { return run.a.SparseStiff; }
+};
+
+TEST(EigenLanczos, TheChoiceTakesTheSparseFactorForAWideBuildingAndTheBandForAChain) {
+  struct Case {
+    const char* name;
+    Job job;
+    bool threeD;
+    bool analysed;
+    bool sparse;
+  };
+  // The band order runs along a plan direction, so that the band holds one
+  // cross-section of the building: the sparse factor pays for a building
+  // wide and low, not yet for 14 x 14 bays of 6 storeys (about a third of
+  // the band's operations).
+  const std::vector<Case> cases{
+      {"a building 35 x 35 bays wide of 2 storeys", LanczosBuilding3D(35, 35, 2, true), true, true,
+       true},
+      {"a building 14 x 14 bays wide of 6 storeys", LanczosBuilding3D(14, 14, 6, true), true, true,
+       false},
+      {"a chain of 3000 beams", LanczosCantilever2D(3000, false), false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StiffnessOf k(c.job, c.threeD, 10);
+    const LanczosFactorChoice choice = ChooseLanczosFactor(k.K(), k.order, 10);
+    EXPECT_TRUE(choice.BandFits);
+    EXPECT_EQ(choice.BandFlops, BandCholeskyFlops(k.K().Size(), k.order.HalfBand));
+    EXPECT_EQ(choice.BandFlops >= SparseTrialBandFlops, c.analysed) << choice.BandFlops;
+    EXPECT_EQ(choice.Analysed, c.analysed);
+    if (c.analysed) {
+      EXPECT_EQ(SparseFactorPays(choice.BandFlops, choice.SparseFlops), c.sparse)
+          << choice.BandFlops << " " << choice.SparseFlops;
+    }
+    ASSERT_EQ(choice.Sparse != nullptr, c.sparse);
+    if (c.sparse) {
+      EXPECT_EQ(choice.Sparse->Size(), k.K().Size());
+      EXPECT_TRUE(choice.Sparse->Analysed());
+      EXPECT_FALSE(choice.Sparse->Factorised());
+    }
+  }
+}
+
+// A frame whose band is cheap, so that the estimates take the band: with
+// room for the sparse factor's work and not for the band's, the sparse
+// factor solves it, and the program goes on.
+TEST(EigenLanczos, WhereTheBandDoesNotFitTheSparseFactorSolves) {
+  ScopedProcessEndHook hook([](int status) { throw LanczosProcessEnded{status}; });
+  const Job job = LanczosBuilding3D(5, 5, 3, false);
+  constexpr int modes = 6;
+  std::int64_t bandEntries = 0, sparseEntries = 0;
+  {
+    const StiffnessOf k(job, true, modes);
+    ScopedLanczosFactor forced(LanczosFactor::Sparse);
+    const LanczosFactorChoice choice = ChooseLanczosFactor(k.K(), k.order, modes);
+    ASSERT_TRUE(choice.Sparse);
+    ASSERT_LT(choice.BandFlops, SparseTrialBandFlops);
+    bandEntries = LanczosWorkEntries(k.K().Size(), k.order.HalfBand, modes);
+    sparseEntries = LanczosSparseWorkEntries(k.K().Size(), choice.SparseBytes, modes);
+    ASSERT_LT(sparseEntries, bandEntries);
+  }
+  EigenRun band;
+  SolveOnPath(job, true, modes, EigenPath::Lanczos, band);
+  ASSERT_FALSE(band.failed);
+  EXPECT_FALSE(LastLanczosStats().SparseFactor);
+
+  const std::uint64_t free = 4 * static_cast<std::uint64_t>(sparseEntries + bandEntries);
+  ScopedFreeMemoryQuery query([free] { return free; });
+  EigenRun sparse;
+  const std::int64_t sparseBefore = SparseFactorCount();
+  SolveOnPath(job, true, modes, EigenPath::Lanczos, sparse);
+  ASSERT_FALSE(sparse.failed);
+  EXPECT_EQ(SparseFactorCount() - sparseBefore, 1);
+  EXPECT_TRUE(LastLanczosStats().SparseFactor);
+  EXPECT_EQ(sparse.ui.TextNumbers(), std::vector<int>{});
+  for (int j = 1; j <= modes; ++j)
+    EXPECT_NEAR(sparse.Omega(j), band.Omega(j), 1e-10 * band.Omega(j)) << j;
 }
 
 TEST_F(EigenLanczosRuns, ThePathFollowsTheSizeTheModesAndTheEarthquake) {

@@ -108,6 +108,10 @@ TEST(SparseCholesky, OneAnalysisServesEveryFactorOfItsPattern) {
   s.ReleaseFactor();
   EXPECT_FALSE(s.Factorised());
   EXPECT_TRUE(s.Analysed());
+  // Without a factor a solve says so and leaves the right-hand side.
+  std::vector<double> unsolved(50, 1.0);
+  EXPECT_FALSE(s.Solve(unsolved.data(), 1, 50));
+  EXPECT_EQ(unsolved, std::vector<double>(50, 1.0));
   // The same pattern with other values keeps the analysis.
   ASSERT_TRUE(s.SetPattern(Tridiagonal(50)));
   EXPECT_TRUE(s.Analysed());
@@ -115,7 +119,7 @@ TEST(SparseCholesky, OneAnalysisServesEveryFactorOfItsPattern) {
   ASSERT_EQ(s.Factorise(1e-9, 1), SparseFactorOutcome::Accepted);
   EXPECT_EQ(SparseFactorCount(), factors + 1);
   std::vector<double> b(50, 1.0), x(50);
-  s.Solve(b.data(), 1, 50);
+  EXPECT_TRUE(s.Solve(b.data(), 1, 50));
   s.Multiply(b.data(), x.data());
   for (double v : x) EXPECT_NEAR(v, 1.0, 1e-13);
   // Another pattern drops it.
