@@ -1,7 +1,8 @@
-// The engine's tests run a second time with every 3D static solution on the
-// sparse factor (ctest's engine3d_on_the_sparse_factor sets
-// QUORV_TEST_SOLVER_PATH_3D=sparse), so that each closed form and hand
-// value they check holds on both paths; "band" forces the band.
+// The engine's tests, and those of the earthquake road and the design
+// passes, run a second time with every 3D static solution on the sparse
+// factor (ctest's *_on_the_sparse_factor set QUORV_TEST_SOLVER_PATH_3D=sparse),
+// so that each closed form and hand value they check holds on both paths;
+// "band" forces the band.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
