@@ -198,6 +198,9 @@ void InitResultStore(Results& results) {
 void ReleaseResultsForNewJob(Results& results) {
   FreeMatrixP(results.SystemMatrix);
   FreeMatrixP(results.NodeDisplacements3D);
+  // The sparse matrix and the analysis kept for the next run of the frame.
+  results.Engine3D.Sparse3D.reset();
+  results.Engine3D.SparsePath3D = false;
   auto release = [](auto& v) {
     v.clear();
     v.shrink_to_fit();

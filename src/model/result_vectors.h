@@ -207,9 +207,9 @@ inline double GetResultStore3D(const Job& job, const Results& r, std::int64_t ca
 // Gives the per-beam result store one entry (program start).
 void InitResultStore(Results& results);
 
-// What clearing a job releases of the results: the stiffness matrix, the 3D
-// displacements, the per-beam store and the work arrays of plots and
-// diagrams. The result sets are freed by the calculation that made them.
+// What clearing a job releases of the results: the stiffness matrix (and
+// the sparse system of the 3D engine), the 3D displacements, the per-beam
+// store and the work arrays of plots and diagrams. The result sets are freed by the calculation that made them.
 void ReleaseResultsForNewJob(Results& results);
 
 }  // namespace quorv

@@ -417,6 +417,9 @@ TEST(SparsePath3D, OneAnalysisServesTheRunsOfOneFrame) {
   ASSERT_TRUE(band.solved);
   EXPECT_LE(RelativeGap(band.run.results.NodeDisplacements3D, run.results.NodeDisplacements3D),
             1e-9);
+  // A new job lets it go.
+  ReleaseResultsForNewJob(run.results);
+  EXPECT_FALSE(run.engine().Sparse3D);
 }
 
 }  // namespace
