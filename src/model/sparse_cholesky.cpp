@@ -21,6 +21,25 @@ namespace {
 
 std::atomic<std::int64_t> factorCount{0};
 
+// An upper triangle as CHOLMOD reads it, over our own arrays (never freed by
+// it). The kind is said, not read from the values: an empty matrix's values
+// may have no address and is still a real matrix.
+cholmod_sparse UpperView(SparseUpperPattern& p, double* values, int xtype) {
+  cholmod_sparse a{};
+  a.nrow = a.ncol = static_cast<std::size_t>(p.n);
+  a.nzmax = p.Rows.size();
+  a.p = p.ColumnStart.data();
+  a.i = p.Rows.data();
+  a.x = values;
+  a.stype = 1;
+  a.itype = CHOLMOD_LONG;
+  a.xtype = xtype;
+  a.dtype = CHOLMOD_DOUBLE;
+  a.sorted = true;
+  a.packed = true;
+  return a;
+}
+
 }  // namespace
 
 struct SparseCholesky::Impl {
@@ -61,22 +80,7 @@ struct SparseCholesky::Impl {
     numeric = false;
   }
 
-  // The matrix as CHOLMOD reads it, over our own arrays (never freed by it).
-  cholmod_sparse Matrix() {
-    cholmod_sparse a{};
-    a.nrow = a.ncol = static_cast<std::size_t>(pattern.n);
-    a.nzmax = pattern.Rows.size();
-    a.p = pattern.ColumnStart.data();
-    a.i = pattern.Rows.data();
-    a.x = values.data();
-    a.stype = 1;
-    a.itype = CHOLMOD_LONG;
-    a.xtype = CHOLMOD_REAL;
-    a.dtype = CHOLMOD_DOUBLE;
-    a.sorted = true;
-    a.packed = true;
-    return a;
-  }
+  cholmod_sparse Matrix() { return UpperView(pattern, values.data(), CHOLMOD_REAL); }
 
   // The diagonal entry of column j (its last row), 0 when it is not stored.
   double Diagonal(std::int64_t j) const {
@@ -196,17 +200,7 @@ bool SparseCholesky::Analyse(SparseOrdering ordering, std::int64_t block) {
     // times smaller.
     try {
       SparseUpperPattern blocks = BlockPattern(m.pattern, block);
-      cholmod_sparse b{};
-      b.nrow = b.ncol = static_cast<std::size_t>(blocks.n);
-      b.nzmax = blocks.Rows.size();
-      b.p = blocks.ColumnStart.data();
-      b.i = blocks.Rows.data();
-      b.stype = 1;
-      b.itype = CHOLMOD_LONG;
-      b.xtype = CHOLMOD_PATTERN;
-      b.dtype = CHOLMOD_DOUBLE;
-      b.sorted = true;
-      b.packed = true;
+      cholmod_sparse b = UpperView(blocks, nullptr, CHOLMOD_PATTERN);
       cholmod_factor* symbolic = cholmod_l_analyze(&b, &m.common);
       if (symbolic && m.common.status >= CHOLMOD_OK) {
         const auto* perm = static_cast<const SuiteSparse_long*>(symbolic->Perm);
