@@ -1,13 +1,14 @@
 #include "model/number_format.h"
 
-#include "model/finite_values.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <system_error>
 #include <vector>
+
+#include "model/finite_values.h"
 
 namespace quorv {
 
@@ -375,24 +376,54 @@ std::string FormatFixed(double x, int width, int decimals) {
   return PadLeft(std::move(out), width);
 }
 
-std::uint64_t NonFiniteNumbersFormatted() { return nonFiniteFormatted; }
+std::uint64_t NonFiniteNumbersFormatted() {
+  return nonFiniteFormatted;
+}
+
+namespace {
+
+// A pattern's sections, parsed once: a report formats hundreds of thousands
+// of numbers with a handful of patterns.
+struct ParsedPattern {
+  std::string pattern;
+  Section positive, negative, zero;
+  bool ownNegative = false;
+};
+
+const ParsedPattern& Parsed(std::string_view pattern) {
+  thread_local std::vector<std::unique_ptr<ParsedPattern>> cache;
+  for (const auto& p : cache)
+    if (p->pattern == pattern) return *p;
+  auto p = std::make_unique<ParsedPattern>();
+  p->pattern = std::string(pattern);
+  const std::vector<std::string_view> sections = SplitSections(pattern);
+  p->ownNegative = sections.size() >= 2 && !sections[1].empty();
+  const bool ownZero = sections.size() >= 3 && !sections[2].empty();
+  p->positive = ParseSection(sections[0]);
+  p->negative = p->ownNegative ? ParseSection(sections[1]) : p->positive;
+  p->zero = ownZero ? ParseSection(sections[2]) : p->positive;
+  // Patterns come from the program's own texts; a bounded cache keeps an
+  // unexpected stream of new ones from growing it.
+  constexpr std::size_t MostPatterns = 64;
+  if (cache.size() >= MostPatterns) cache.erase(cache.begin());
+  cache.push_back(std::move(p));
+  return *cache.back();
+}
+
+}  // namespace
 
 std::string FormatFloat(double x, std::string_view pattern) {
   if (!std::isfinite(x)) ++nonFiniteFormatted;
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 
-  const std::vector<std::string_view> sections = SplitSections(pattern);
+  const ParsedPattern& parsed = Parsed(pattern);
   const bool negative = x < 0;
-  const bool ownNegative = sections.size() >= 2 && !sections[1].empty();
-  const Section chosen = ParseSection(negative && ownNegative ? sections[1] : sections[0]);
+  const Section& chosen = negative ? parsed.negative : parsed.positive;
   const double ax = std::fabs(x);
   RoundedValue r = RoundForSection(ax, chosen);
-  if (!r.zero) return Render(chosen, std::move(r), negative && !ownNegative);
-
-  const bool ownZero = sections.size() >= 3 && !sections[2].empty();
-  const Section zero = ParseSection(ownZero ? sections[2] : sections[0]);
-  return Render(zero, RoundForSection(0.0, zero), false);
+  if (!r.zero) return Render(chosen, std::move(r), negative && !parsed.ownNegative);
+  return Render(parsed.zero, RoundForSection(0.0, parsed.zero), false);
 }
 
 std::int64_t RoundHalfEven(double x) {

@@ -7,9 +7,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 
 #include "model/band_cholesky.h"
+#include "model/large_pages.h"
 
 // libgomp's control of CHOLMOD's own parallel loops (CHOLMOD links it; no
 // header of ours needs the rest of OpenMP).
@@ -20,6 +23,23 @@ namespace quorv {
 namespace {
 
 std::atomic<std::int64_t> factorCount{0};
+
+// CHOLMOD's allocations, on large pages where they are large (the factor).
+void* LargeMalloc(std::size_t bytes) {
+  void* p = std::malloc(bytes);
+  AdviseLargePages(p, bytes);
+  return p;
+}
+void* LargeCalloc(std::size_t count, std::size_t size) {
+  void* p = std::calloc(count, size);
+  if (size != 0 && count <= SIZE_MAX / size) AdviseLargePages(p, count * size);
+  return p;
+}
+void* LargeRealloc(void* old, std::size_t bytes) {
+  void* p = std::realloc(old, bytes);
+  AdviseLargePages(p, bytes);
+  return p;
+}
 
 // An upper triangle as CHOLMOD reads it, over our own arrays (never freed by
 // it). The kind is said, not read from the values: an empty matrix's values
@@ -58,6 +78,9 @@ struct SparseCholesky::Impl {
   Impl() {
     // The library's messages would go to standard output.
     SuiteSparse_config.printf_func = nullptr;
+    SuiteSparse_config.malloc_func = LargeMalloc;
+    SuiteSparse_config.calloc_func = LargeCalloc;
+    SuiteSparse_config.realloc_func = LargeRealloc;
     cholmod_l_start(&common);
     common.print = 0;
     common.error_handler = nullptr;
@@ -201,15 +224,19 @@ bool SparseCholesky::Analyse(SparseOrdering ordering, std::int64_t block) {
     try {
       SparseUpperPattern blocks = BlockPattern(m.pattern, block);
       cholmod_sparse b = UpperView(blocks, nullptr, CHOLMOD_PATTERN);
-      cholmod_factor* symbolic = cholmod_l_analyze(&b, &m.common);
-      if (symbolic && m.common.status >= CHOLMOD_OK) {
-        const auto* perm = static_cast<const SuiteSparse_long*>(symbolic->Perm);
+      // Only the ordering of the blocks is wanted, not their factor's
+      // structure: METIS as the analysis would call it, postordered.
+      std::vector<SuiteSparse_long> perm(static_cast<std::size_t>(blocks.n));
+      const bool ordered = ordering == SparseOrdering::Metis
+                               ? cholmod_l_metis(&b, nullptr, 0, true, perm.data(), &m.common)
+                               : cholmod_l_amd(&b, nullptr, 0, perm.data(), &m.common);
+      if (ordered && m.common.status >= CHOLMOD_OK) {
         order.resize(static_cast<std::size_t>(m.pattern.n));
         for (std::int64_t k = 0; k < blocks.n; ++k)
           for (std::int64_t c = 0; c < block; ++c)
-            order[static_cast<std::size_t>(k * block + c)] = perm[k] * block + c;
+            order[static_cast<std::size_t>(k * block + c)] =
+                perm[static_cast<std::size_t>(k)] * block + c;
       }
-      if (symbolic) cholmod_l_free_factor(&symbolic, &m.common);
     } catch (const std::bad_alloc&) {
       order.clear();
     }
@@ -259,12 +286,13 @@ SparseFactorOutcome SparseCholesky::Factorise(double guard, int threads) {
   m.numeric = false;
   m.smallestPivot = 0.0;
   if (!m.factor && !Analyse()) return SparseFactorOutcome::OutOfMemory;
-  const SparseThreads plan =
-      threads > 0 ? SparseThreads{threads, false}
+  const int blas =
+      threads > 0 ? threads
                   : SparseSolverThreads(FactorFlops(),
                                         FreeCores(openblas_get_num_procs(), MachineLoadAverage()));
-  openblas_set_num_threads(plan.blas);
-  omp_set_max_active_levels(plan.cholmodTeam ? 1 : 0);
+  openblas_set_num_threads(blas);
+  // CHOLMOD's own parallel loops stay on one thread (see SparseSolverThreads).
+  omp_set_max_active_levels(0);
   cholmod_sparse a = m.Matrix();
   const int done = cholmod_l_factorize(&a, m.factor, &m.common);
   ++factorCount;
@@ -348,13 +376,8 @@ void SparseCholesky::ReleaseFactor() {
     m.FreeFactor();
 }
 
-SparseThreads SparseSolverThreads(double flops, int freeCores) {
-  SparseThreads plan;
-  plan.cholmodTeam = freeCores >= CholmodTeamSize + 1;
-  if (flops >= ThreadedSparseFlops)
-    plan.blas = std::clamp(plan.cholmodTeam ? freeCores - CholmodTeamSize : freeCores, 1,
-                           MaxSparseBlasThreads);
-  return plan;
+int SparseSolverThreads(double flops, int freeCores) {
+  return flops >= ThreadedSparseFlops ? std::clamp(freeCores, 1, MaxSparseBlasThreads) : 1;
 }
 
 std::int64_t SparseFactorCount() {

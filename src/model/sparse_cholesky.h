@@ -116,31 +116,24 @@ inline bool SparseFactorPays(double bandFlops, double sparseFlops) {
   return sparseFlops <= SparseFlopShare * bandFlops;
 }
 
-// The threads of a sparse factorisation, set by measurement on the 3D
-// buildings (20 x 20 x 10: 8.4e9 operations; 50 x 50 x 10: 2.3e11):
+// The BLAS threads of a sparse factorisation, set by measurement on the 3D
+// buildings on 8 cores, with the factor on large pages (model/large_pages.h):
+// - a BLAS thread on every free core: 8 threads factorised the 10 x 10 x 10
+//   building (5.8e8 operations) in 0.055 s against 0.08 s on one, the
+//   20 x 20 x 10 (9.6e9) in 0.22 s against 0.38 s, the 50 x 50 x 10
+//   (2.3e11) in 3.3 s against 9.4 s;
 // - CHOLMOD's own loops over a supernode (clearing and assembling its
-//   update blocks) run on a team of CholmodTeamSize threads. With the team
-//   the larger building factorised in 4.4 s, without it in 9-10 s.
-// - The BLAS threads of the dense blocks. Beside the team, more BLAS
-//   threads than the cores it leaves are ruinous: both kinds spin while
-//   they wait, and 6 or 8 BLAS threads beside the team on 8 cores took 16
-//   and 58 s instead of 4.4 s with 4. So the team takes its cores first,
-//   the BLAS the rest, at most MaxSparseBlasThreads; on fewer than
-//   CholmodTeamSize + 1 free cores the team is left out and the BLAS takes
-//   them all. Below ThreadedSparseFlops a factor of many small blocks runs
-//   its BLAS on one thread (0.6 s for the smaller building with the team,
-//   0.4 s with 4 BLAS threads: the gain starts about there).
-// The printed digits do not depend on these counts: the report of the
-// smaller building was the same bytes with 1, 4 and 8 BLAS threads.
-inline constexpr int CholmodTeamSize = 4;
-inline constexpr int MaxSparseBlasThreads = 4;
-inline constexpr double ThreadedSparseFlops = 2e9;
-struct SparseThreads {
-  int blas = 1;
-  bool cholmodTeam = false;
-};
+//   update blocks) stay on one thread: its team of four threads beside four
+//   BLAS threads was no faster (0.24-0.36 s and 3.2-3.4 s), and beside
+//   eight the largest building took 28-33 s, both kinds of thread spinning
+//   while the other works.
+// At most MaxSparseBlasThreads; below ThreadedSparseFlops one thread.
+// The printed digits do not depend on the count: the report of the
+// 20 x 20 x 10 building was the same bytes with 1, 4 and 8 BLAS threads.
+inline constexpr int MaxSparseBlasThreads = 8;
+inline constexpr double ThreadedSparseFlops = 2e8;
 // For `flops` operations on `freeCores` cores not busy with other programs.
-SparseThreads SparseSolverThreads(double flops, int freeCores);
+int SparseSolverThreads(double flops, int freeCores);
 
 // How many sparse factorisations were made since the program started
 // (tests see which path a solution took).

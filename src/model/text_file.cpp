@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "model/cp1252.h"
@@ -68,7 +69,12 @@ void OutputTextFile::WriteBytes(std::string_view bytes) {
 }
 
 void OutputTextFile::Write(std::string_view utf8) {
-  WriteBytes(Utf8ToCp1252(utf8));
+  // Report lines are nearly always plain ASCII, the same bytes in both
+  // encodings: they go out without a converted copy.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+    WriteBytes(utf8);
+  else
+    WriteBytes(Utf8ToCp1252(utf8));
 }
 
 void OutputTextFile::WriteLine(std::string_view utf8) {

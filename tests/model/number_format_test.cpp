@@ -226,6 +226,18 @@ TEST(FormatFloatTest, ZeroSectionTakesValuesThatRoundToZero) {
   EXPECT_EQ(FormatFloat(-0.004, "0.00;-0.00"), "0.00");
 }
 
+// Patterns are parsed once and kept: more patterns than are kept, in
+// turns, each still formats by its own sections.
+TEST(FormatFloatTest, ManyPatternsInTurnsKeepTheirOwnSections) {
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 150; ++k) {
+      const std::string unit = " u" + std::to_string(k);
+      const std::string pattern = "0.0'" + unit + "';(0.00)'" + unit + "'";
+      ASSERT_EQ(FormatFloat(1.25, pattern), "1.3" + unit) << pattern;
+      ASSERT_EQ(FormatFloat(-1.25, pattern), "(1.25)" + unit) << pattern;
+    }
+}
+
 TEST(FormatFloatTest, NonFiniteValues) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(FormatFloat(std::numeric_limits<double>::quiet_NaN(), FloatFmtE3), "NAN");

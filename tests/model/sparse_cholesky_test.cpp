@@ -127,26 +127,21 @@ TEST(SparseCholesky, OneAnalysisServesEveryFactorOfItsPattern) {
   EXPECT_FALSE(s.Analysed());
 }
 
-TEST(SparseCholesky, ThreadsLeaveTheCoresOfCholmodsTeamToIt) {
+TEST(SparseCholesky, ABlasThreadOnEveryFreeCoreForALargeFactor) {
   struct Row {
     double flops;
     int freeCores;
     int blas;
-    bool team;
   };
   const Row rows[] = {
-      {1e8, 8, 1, true},    // a small factor: one BLAS thread
-      {1e11, 8, 4, true},   // the team takes four cores, the BLAS the other four
-      {1e11, 16, 4, true},  // no more BLAS threads than four
-      {1e11, 6, 2, true},  {1e11, 5, 1, true},
-      {1e11, 4, 4, false},  // too few cores for the team beside the BLAS
-      {1e11, 2, 2, false}, {1e11, 1, 1, false},
+      {1e7, 8, 1},                                              // a small factor: one BLAS thread
+      {1e11, 8, 8},                                             // every free core
+      {1e11, 16, 8},                                            // no more than eight
+      {5e8, 6, 6},   {1e11, 2, 2}, {1e11, 1, 1}, {1e11, 0, 1},  // a busy machine still gets one
   };
-  for (const Row& r : rows) {
-    const SparseThreads plan = SparseSolverThreads(r.flops, r.freeCores);
-    EXPECT_EQ(plan.blas, r.blas) << r.flops << " on " << r.freeCores;
-    EXPECT_EQ(plan.cholmodTeam, r.team) << r.flops << " on " << r.freeCores;
-  }
+  for (const Row& r : rows)
+    EXPECT_EQ(SparseSolverThreads(r.flops, r.freeCores), r.blas)
+        << r.flops << " on " << r.freeCores;
 }
 
 }  // namespace
