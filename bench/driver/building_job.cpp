@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine3d/building_frames_3d.h"
@@ -61,5 +62,5 @@ int main(int argc, char* argv[]) {
   quorv::Job job =
       quorv::BuildingFrame3D(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]));
   quorv::ProgramState state;
-  return quorv::CalculateWindowless(job, state, args[4], true);
+  return quorv::CalculateWindowless(std::move(job), state, args[4], true);
 }

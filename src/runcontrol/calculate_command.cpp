@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <iostream>
+#include <utility>
 
 #include "dynamics/wall_mesher.h"
 #include "jobfile/job_file_2d.h"
@@ -136,10 +137,10 @@ int RunCalculateCommand(const std::vector<std::string>& arguments) {
       return ExitNotCalculated;
     }
   }
-  return CalculateWindowless(job, state, jobFile, !is2D);
+  return CalculateWindowless(std::move(job), state, jobFile, !is2D);
 }
 
-int CalculateWindowless(Job& job, ProgramState& state, const std::string& jobFile, bool is3D) {
+int CalculateWindowless(Job&& job, ProgramState& state, const std::string& jobFile, bool is3D) {
   StandardErrorUserInterface ui;
   const bool is2D = !is3D;
   state.JobFileName = jobFile;
@@ -156,7 +157,8 @@ int CalculateWindowless(Job& job, ProgramState& state, const std::string& jobFil
   // Nothing is shown: the output stays in its file.
   services.Stages2D.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
   services.Stages3D.ShowOutputFile = [](Job&, ProgramState&, UserInterface&, const std::string&) {};
-  const RunResult result = RunCalculation(job, state, ui, services, fields);
+  // Nothing reads the job after the run: it is not copied.
+  const RunResult result = RunCalculation(job, state, ui, services, fields, RunJob::Take);
   return result.End == RunEnd::Completed ? ExitCompleted : ExitRunFailed;
 }
 

@@ -19,7 +19,8 @@ bool IsCalculateCommand(const std::vector<std::string>& arguments);
 int RunCalculateCommand(const std::vector<std::string>& arguments);
 // The same road for a job already in memory, as if read from `jobFile`
 // (its output goes beside it): check, echo, calculate; the same statuses.
-int CalculateWindowless(Job& job, ProgramState& state, const std::string& jobFile, bool is3D);
+// The run takes the job rather than a copy of it.
+int CalculateWindowless(Job&& job, ProgramState& state, const std::string& jobFile, bool is3D);
 
 // The options the start dialog shows as it opens on `job` (with its job-side
 // effects), the ultimate-load box ticked by the job's FailureCalculation and

@@ -165,8 +165,14 @@ constexpr int FailureStepDivisions = 10;
 // change of the run lands on the copy `calc_`.
 class CalculationRun {
  public:
-  CalculationRun(Job& job, ProgramState& state, UserInterface& ui, RunServices& services)
-      : job_(job), calc_(job), state_(state), ui_(ui), services_(services) {}
+  CalculationRun(Job& job, ProgramState& state, UserInterface& ui, RunServices& services,
+                 RunJob use)
+      : job_(job),
+        calc_(use == RunJob::Take ? Job(std::move(job)) : Job(job)),
+        jobTaken_(use == RunJob::Take),
+        state_(state),
+        ui_(ui),
+        services_(services) {}
 
   RunResult Go() {
     if (calc_.Is3D()) return calc_.StaticCalculation3D ? LinearRoad3D() : EigenRoad3D();
@@ -240,8 +246,7 @@ class CalculationRun {
   }
 
   RunResult LinearRoad2D() {
-    if (!Echo2D())
-      return Failed(true, false);
+    if (!Echo2D()) return Failed(true, false);
     if (calc_.InfluenceLineCount > 0 && !services_.PrepareInfluenceLines(calc_, state_, ui_))
       return Failed(true, false);
     OpenLog();
@@ -278,7 +283,7 @@ class CalculationRun {
     // The design option's sections reach the user's job only after a run
     // that was not stopped.
     const bool stopped = design && calc_.CalculationAborted;
-    if (design && !stopped) WriteAdjustedSectionsBack(job_, calc_, state_);
+    if (design && !stopped && !jobTaken_) WriteAdjustedSectionsBack(job_, calc_, state_);
     state_.InfluenceLinesPending = true;
     services_.SetMenusForCalculationType(CalculationMenuKind::Static);
     FreeResultSets2D(calc_, results());
@@ -291,8 +296,7 @@ class CalculationRun {
   }
 
   RunResult LinearRoad3D() {
-    if (!Echo3D())
-      return Failed(true, false);
+    if (!Echo3D()) return Failed(true, false);
     services_.CloseWindow3D();
     OpenLog();
     LogResultArraysAllocated(ui_);
@@ -305,7 +309,8 @@ class CalculationRun {
     // The design option's sections reach the user's job only after a run
     // that was not stopped.
     const bool stopped = calc_.CalculationAborted;
-    if (calc_.DesignOption.SwitchedOn && !stopped) WriteAdjustedSectionsBack(job_, calc_, state_);
+    if (calc_.DesignOption.SwitchedOn && !stopped && !jobTaken_)
+      WriteAdjustedSectionsBack(job_, calc_, state_);
     state_.InfluenceLinesPending = true;
     services_.SetMenusForCalculationType(CalculationMenuKind::Static);
     FreeResultSets3D(calc_, results());
@@ -336,8 +341,7 @@ class CalculationRun {
       }
     }
     e.MaxHalvings = 20;
-    if (!Echo2D())
-      return Failed(false, false);
+    if (!Echo2D()) return Failed(false, false);
     if (calc_.MarkedDeviation) {
       const auto nodes = static_cast<std::size_t>(std::max(calc_.NodeCount, 0));
       calc_.DeviatedCoords.assign(nodes, {0.0, 0.0});
@@ -445,8 +449,7 @@ class CalculationRun {
       state_.JobSaved = false;
       return Close(false, false);
     }
-    if (!Echo2D() ||
-        !services_.PrepareEigenfrequencies2D(calc_, state_, ui_))
+    if (!Echo2D() || !services_.PrepareEigenfrequencies2D(calc_, state_, ui_))
       return Failed(true, false);
     for (int item : {114, 116}) services_.EnableMenuItem(item);
     services_.DisableLoadPlotButtons();
@@ -458,8 +461,7 @@ class CalculationRun {
       state_.JobSaved = false;
       return Close(false, false);
     }
-    if (!Echo3D() ||
-        !services_.RunEigenfrequencies3D(calc_, state_, ui_))
+    if (!Echo3D() || !services_.RunEigenfrequencies3D(calc_, state_, ui_))
       return Failed(true, false);
     for (int item : {114, 116}) services_.EnableMenuItem(item);
     return Close(true, false);
@@ -467,6 +469,8 @@ class CalculationRun {
 
   Job& job_;
   Job calc_;
+  // job_ was moved into calc_: nothing is written back to it.
+  const bool jobTaken_;
   ProgramState& state_;
   UserInterface& ui_;
   RunServices& services_;
@@ -477,11 +481,11 @@ class CalculationRun {
 }  // namespace
 
 RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunServices& services,
-                         StartDialogFields& fields) {
+                         StartDialogFields& fields, RunJob use) {
   services.ClearNotAvailable();
   AllocEnvelopeReactions(job, state.results);
   if (job.Is3D() && job.Earthquake.SwitchedOn) {
-    Job calc = job;
+    Job calc = use == RunJob::Take ? Job(std::move(job)) : Job(job);
     calc.CalculationAborted = false;
     if (!services.RunEarthquake3D(calc, state, ui)) {
       state.InfluenceLinesPending = false;
@@ -491,7 +495,8 @@ RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunSe
     // As on the road without the earthquake: the design option's sections
     // reach the user's job only after a run that was not stopped.
     const bool stopped = calc.CalculationAborted;
-    if (calc.DesignOption.SwitchedOn && !stopped) WriteAdjustedSectionsBack(job, calc, state);
+    if (calc.DesignOption.SwitchedOn && !stopped && use == RunJob::Copy)
+      WriteAdjustedSectionsBack(job, calc, state);
     state.results.CalculatedJob = std::make_shared<Job>(std::move(calc));
     if (stopped) return {RunEnd::Stopped, false};
     return {RunEnd::Completed, true};
@@ -501,7 +506,7 @@ RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunSe
   // The hourglass of a static run, until the run ends.
   std::optional<WaitCursor> hourglass;
   if (job.Is3D() ? job.StaticCalculation3D : job.StaticCalculation) hourglass.emplace(ui);
-  return CalculationRun(job, state, ui, services).Go();
+  return CalculationRun(job, state, ui, services, use).Go();
 }
 
 }  // namespace quorv

@@ -166,12 +166,19 @@ struct RunResult {
   bool CloseDialog = true;
 };
 
+// Whether the run works on a copy of the user's job or takes the job
+// itself: only a caller that never reads the job again may let it be taken
+// (the windowless road), which spares the copy of a large frame's tables.
+enum class RunJob { Copy, Take };
+
 // The sequence for the options in `fields` (OK's reading included). `job`
 // is the user's job: OK's option writes land on it; the run works on a copy,
 // which a completed static run leaves in state.results.CalculatedJob. The
-// output file is state.OutputFileName.
+// output file is state.OutputFileName. With RunJob::Take the run works on
+// `job` itself (moved from it; the design option's sections are not written
+// back) and `job` is left empty.
 RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunServices& services,
-                         StartDialogFields& fields);
+                         StartDialogFields& fields, RunJob use = RunJob::Copy);
 
 // Sizes and zeroes the support-reaction arrays of the envelopes for the job
 // (2D or 3D): [case][node] and [combination][node].
