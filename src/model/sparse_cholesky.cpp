@@ -24,15 +24,23 @@ namespace {
 
 std::atomic<std::int64_t> factorCount{0};
 
+// The threads of the factorisation under way, which also first write its
+// fresh large blocks (the factor).
+std::atomic<int> touchThreads{1};
+
 // CHOLMOD's allocations, on large pages where they are large (the factor).
 void* LargeMalloc(std::size_t bytes) {
   void* p = std::malloc(bytes);
   AdviseLargePages(p, bytes);
+  TouchInParallel(p, bytes, touchThreads);
   return p;
 }
 void* LargeCalloc(std::size_t count, std::size_t size) {
   void* p = std::calloc(count, size);
-  if (size != 0 && count <= SIZE_MAX / size) AdviseLargePages(p, count * size);
+  if (size != 0 && count <= SIZE_MAX / size) {
+    AdviseLargePages(p, count * size);
+    TouchInParallel(p, count * size, touchThreads);
+  }
   return p;
 }
 void* LargeRealloc(void* old, std::size_t bytes) {
@@ -294,7 +302,9 @@ SparseFactorOutcome SparseCholesky::Factorise(double guard, int threads) {
   // CHOLMOD's own parallel loops stay on one thread (see SparseSolverThreads).
   omp_set_max_active_levels(0);
   cholmod_sparse a = m.Matrix();
+  touchThreads = blas;
   const int done = cholmod_l_factorize(&a, m.factor, &m.common);
+  touchThreads = 1;
   ++factorCount;
   if (m.common.status == CHOLMOD_NOT_POSDEF) return SparseFactorOutcome::NotPositive;
   if (!done || m.common.status < CHOLMOD_OK) return SparseFactorOutcome::OutOfMemory;

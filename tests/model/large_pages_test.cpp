@@ -1,10 +1,12 @@
-// Asking for large pages never harms a block: whatever its size and
-// alignment, the whole block stays the program's to write and read, and
-// nothing outside it is touched.
+// Asking for large pages, or writing a block first from several threads,
+// never harms it: the whole block stays the program's, with its contents,
+// and nothing outside it is touched.
 #include "model/large_pages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +38,21 @@ TEST(LargePages, BlocksOfEverySizeAndAlignmentStayWhole) {
       std::free(raw);
     }
   }
+}
+
+// A block first written in parallel keeps the zeros it was given, to its
+// last byte, whatever the number of threads.
+TEST(LargePages, ATouchedBlockStaysZero) {
+  const std::size_t size = ParallelTouchBytes + 4097;
+  for (const int threads : {1, 3, 8}) {
+    auto* block = static_cast<unsigned char*>(std::calloc(size, 1));
+    ASSERT_NE(block, nullptr);
+    AdviseLargePages(block, size);
+    TouchInParallel(block, size, threads);
+    EXPECT_EQ(std::count(block, block + size, 0), static_cast<std::ptrdiff_t>(size)) << threads;
+    std::free(block);
+  }
+  EXPECT_NO_FATAL_FAILURE(TouchInParallel(nullptr, size, 4));
 }
 
 }  // namespace
