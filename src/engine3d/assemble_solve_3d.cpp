@@ -6,7 +6,6 @@
 #include "engine3d/distributed_loads_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/point_loads_3d.h"
-#include "engine3d/sparse_system_3d.h"
 #include "engine3d/temperature_loads_3d.h"
 #include "model/localized_texts.h"
 
@@ -37,10 +36,8 @@ bool AssembleAndSolve3D(Job& job, Results& r, UserInterface& ui) {
   // before any factorisation, so that no second message follows it.
   if (s.Err) return false;
   const BeamBandAssembly3D assembleAgain{job, r, ui};
-  if (s.SparsePath3D)
-    SolveSparseSystem3D(job, r, ui, assembleAgain);
-  else
-    SolveBandSystem3D(job, r, ui, assembleAgain);
+  // On the sparse factor when the choice took it.
+  SolveBandSystem3D(job, r, ui, assembleAgain);
   return !s.Err;
 }
 

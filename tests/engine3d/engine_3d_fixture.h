@@ -44,10 +44,7 @@ struct EngineRun3D {
     engine().AssemblyMode3D = true;
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) AssembleBeamStiffness3D(job, results, ui, b);
     const BeamBandAssembly3D assembleAgain{job, results, ui};
-    if (engine().SparsePath3D)
-      SolveSparseSystem3D(job, results, ui, assembleAgain);
-    else
-      SolveBandSystem3D(job, results, ui, assembleAgain);
+    SolveBandSystem3D(job, results, ui, assembleAgain);
     return !engine().Err;
   }
 
