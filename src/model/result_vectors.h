@@ -209,7 +209,8 @@ void InitResultStore(Results& results);
 
 // What clearing a job releases of the results: the stiffness matrix (and
 // the sparse system of the 3D engine), the 3D displacements, the per-beam
-// store and the work arrays of plots and diagrams. The result sets are freed by the calculation that made them.
+// store and the work arrays of plots and diagrams. The result sets are
+// freed by the calculation that made them.
 void ReleaseResultsForNewJob(Results& results);
 
 }  // namespace quorv
