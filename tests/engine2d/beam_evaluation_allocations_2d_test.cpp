@@ -14,13 +14,37 @@ std::atomic<long> allocations{0};
 }  // namespace quorv::beam_evaluation_allocations_2d_test
 
 // The replacement stands at global scope, where the language looks for it.
+// Every form that gives or takes back a block of malloc's is replaced, so
+// that no block of the library's own forms comes back to a free of ours (a
+// sanitizer reports the pair); the aligned forms stay the library's, pair
+// with each other and are not counted.
+namespace quorv::beam_evaluation_allocations_2d_test {
+inline void* Counted(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n ? n : 1);
+}
+}  // namespace quorv::beam_evaluation_allocations_2d_test
+
 void* operator new(std::size_t n) {
-  quorv::beam_evaluation_allocations_2d_test::allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = quorv::beam_evaluation_allocations_2d_test::Counted(n)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) {
+  if (void* p = quorv::beam_evaluation_allocations_2d_test::Counted(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  return quorv::beam_evaluation_allocations_2d_test::Counted(n);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  return quorv::beam_evaluation_allocations_2d_test::Counted(n);
+}
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace quorv::beam_evaluation_allocations_2d_test {
 namespace {
