@@ -126,7 +126,7 @@ bool AdjustedBeamsReport2D(Job& job, ProgramState& state, UserInterface& ui,
     else
       ShowOutputFile(job, state, ui, OutputFile);
   }
-  WriteEndOfRunLog(state, ui);
+  WriteEndOfRunLog(state, ui, failed ? RunEndLine::NotCompleted : RunEndLine::Ready);
   return !failed;
 }
 

@@ -287,7 +287,7 @@ void OpenEigenLog(ProgramState& state, UserInterface& ui) {
 }
 
 void LogEigenEnd(ProgramState& state, UserInterface& ui) {
-  WriteEndOfRunLog(state, ui, false);
+  WriteEndOfRunLog(state, ui, RunEndLine::None);
 }
 
 std::int32_t ReadModeCount(const std::string& text) {

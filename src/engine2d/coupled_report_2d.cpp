@@ -350,7 +350,7 @@ void WriteResultsCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
   AppendReport2D(OutputFileName, ui, Failed, [&](AppendedReport& report) {
     WriteReport(job, state, ui, report, Failed, makeStresses);
   });
-  WriteEndOfRunLog(state, ui);
+  WriteEndOfRunLog(state, ui, Failed ? RunEndLine::NotCompleted : RunEndLine::Ready);
 }
 
 bool WritePlotInfoFileCoupled(const Job& job, ProgramState& state, UserInterface& ui,

@@ -262,8 +262,8 @@ void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
   AppendReport2D(OutputFileName, ui, Failed, [&](AppendedReport& report) {
     WriteReport(job, state, ui, report, FinalPass, Failed);
   });
-  // The end of the run, also after a failure.
-  WriteEndOfRunLog(state, ui);
+  // The end of the run, also after a failure, which it names.
+  WriteEndOfRunLog(state, ui, Failed ? RunEndLine::NotCompleted : RunEndLine::Ready);
 }
 
 }  // namespace quorv

@@ -87,7 +87,7 @@ bool WriteAdjustedBeamsReport3D(Job& job, ProgramState& state, UserInterface& ui
     else
       ShowOutputFile(job, state, ui, OutputFile);
   }
-  WriteEndOfRunLog(state, ui);
+  WriteEndOfRunLog(state, ui, writeError.empty() ? RunEndLine::Ready : RunEndLine::NotCompleted);
   return writeError.empty();
 }
 

@@ -263,7 +263,7 @@ bool WriteResultsReport3D(Job& job, ProgramState& state, UserInterface& ui,
   try {
     CloseReport(report, writeError);
     if (!writeError.empty()) ShowReportWriteError(ui, fileName, writeError);
-    WriteEndOfRunLog(state, ui);
+    WriteEndOfRunLog(state, ui, writeError.empty() ? RunEndLine::Ready : RunEndLine::NotCompleted);
   } catch (const std::exception&) {
     if (AppSettings().SoundOnWarnings) ui.Beep();
     ui.Show(MessageKind::Warning, 4466, Text(4466));

@@ -9,6 +9,12 @@
 
 namespace quorv {
 
+namespace {
+constexpr int TextCalculationReady = 2477;
+// The closing line of a run without results.
+constexpr int TextCalculationNotCompleted = 9255;
+}  // namespace
+
 TimeOfDay LocalTimeOfDay() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -67,13 +73,14 @@ bool DesignIterationFinished(UserInterface& ui, int iteration) {
   return true;
 }
 
-void WriteEndOfRunLog(ProgramState& state, UserInterface& ui, bool withEndText) {
+void WriteEndOfRunLog(ProgramState& state, UserInterface& ui, RunEndLine endLine) {
   Results& results = state.results;
   const RunClocks& clocks = state.RunClock;
   results.RunEndTime = clocks.TimeOfDayNow ? clocks.TimeOfDayNow() : LocalTimeOfDay();
   const double endInstant = clocks.Seconds ? clocks.Seconds() : SteadySeconds();
   ui.AppendLog(" ");
-  if (withEndText) ui.AppendLog(Text(2477));
+  if (endLine == RunEndLine::Ready) ui.AppendLog(Text(TextCalculationReady));
+  if (endLine == RunEndLine::NotCompleted) ui.AppendLog(Text(TextCalculationNotCompleted));
   ui.AppendLog(Text(554) + FormatTimeOfDay(results.RunEndTime));
   ui.AppendLog(Text(555) + FormatFixed(RunTimeSeconds(results, endInstant), 8, 3) + " [s]");
 }

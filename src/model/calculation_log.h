@@ -63,10 +63,17 @@ bool DesignIterationFinished(UserInterface& ui, int iteration);
 
 struct ProgramState;
 
+// The line that closes the log of a run.
+enum class RunEndLine {
+  Ready,         // text 2477: the calculation is ready
+  None,          // nothing (after an eigenfrequency run)
+  NotCompleted,  // text 9255: the report was refused or not written, no results
+};
+
 // The end of a run, also after a failed report: records the end time in the
-// results and writes a blank line, text 2477 (unless withEndText is false, as
-// after an eigenfrequency run), the end time (text 554) and the run time in
-// seconds (text 555).
-void WriteEndOfRunLog(ProgramState& state, UserInterface& ui, bool withEndText = true);
+// results and writes a blank line, the end line, the end time (text 554) and
+// the run time in seconds (text 555).
+void WriteEndOfRunLog(ProgramState& state, UserInterface& ui,
+                      RunEndLine endLine = RunEndLine::Ready);
 
 }  // namespace quorv

@@ -359,7 +359,7 @@ TEST_F(Report3DTest, LogLinesWithTheMonotonicRunTime) {
 }
 
 // A folder that does not exist: the report ends, the reason is shown with
-// the file name, and the log lines are still written.
+// the file name, and the log still ends, saying that the run is incomplete.
 TEST_F(Report3DTest, FailedWriteIsReportedAndTheLogStillEnds) {
   ReportRun3D run(Cantilever(), "report_3d_unused.out");
   ASSERT_TRUE(run.Solve());
@@ -369,7 +369,7 @@ TEST_F(Report3DTest, FailedWriteIsReportedAndTheLogStillEnds) {
   EXPECT_EQ(run.ui.events.back().textNo, 9023);
   EXPECT_NE(run.ui.events.back().text.find(missing), std::string::npos);
   ASSERT_GE(run.ui.log.size(), 4u);
-  EXPECT_EQ(run.ui.log[run.ui.log.size() - 3], Text(2477));
+  EXPECT_EQ(run.ui.log[run.ui.log.size() - 3], Text(9255));
 }
 
 // The notes of the support table and the eccentricity marks: a nodal load

@@ -452,6 +452,8 @@ TEST_F(DamagedJobs, EveryRoadRefusesValuesThatAreNotFinite) {
     const ProgramRun run = Run(job);
     EXPECT_EQ(run.exitCode, 2) << run.errors;
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    // The calculation log does not end as if the run were complete.
+    EXPECT_EQ(run.errors.find(Text(2477)), std::string::npos) << run.errors;
     QString output = c.file;
     output.replace(".qvi", ".qvu").replace(".q3i", ".q3u");
     const std::string report = ReadFile(Path(output));
@@ -488,6 +490,7 @@ TEST_F(DamagedJobs, EveryExampleLeavesAWholeRichTextDocument) {
     const QString file = QString::fromLatin1(name);
     const ProgramRun run = Run(Write(file, Example(file)));
     EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find(Text(2477)), std::string::npos) << run.errors;
     QString output = file;
     output.replace(".qvi", ".qvu").replace(".q3i", ".q3u");
     const std::string report = ReadFile(Path(output));
