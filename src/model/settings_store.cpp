@@ -111,6 +111,22 @@ std::optional<std::string> ToString(const QVariant& value) {
   }
 }
 
+// Whether a value as the file holds it ends on its own line: QSettings
+// reads on, over the line ends, after a quote that is not closed or a
+// backslash at the end, and so takes every key that follows for part of the
+// value. It never writes either.
+bool ValueEndsOnItsLine(const QByteArray& value) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\') {
+      if (++i == value.size()) return false;
+    } else if (value[i] == '"') {
+      quoted = !quoted;
+    }
+  }
+  return !quoted;
+}
+
 }  // namespace
 
 QString DefaultSettingsFilePath() {
@@ -133,6 +149,8 @@ bool SettingsStore::Parses() const {
     const QByteArray line = file.readLine().trimmed();
     if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
     if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return false;
+    if (!line.startsWith('[') && !ValueEndsOnItsLine(line.mid(line.indexOf('=') + 1)))
+      return false;
   }
   return true;
 }

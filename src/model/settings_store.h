@@ -36,7 +36,8 @@ class SettingsStore {
   bool RegistryUsable = true;
 
   // False when the file is there but does not parse as a whole (line ends
-  // lost, a line too long): a write would keep only what parsed.
+  // lost, a line too long, a value whose quote is not closed): a write would
+  // keep only what parsed, and what the library made of the rest.
   bool Parses() const;
 
   // Groups are '/'-separated paths ("RichPrint.Settings/Marges"). A group

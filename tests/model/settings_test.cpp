@@ -670,6 +670,36 @@ TEST_F(SettingsTest, NothingIsReadOrWrittenWhileTheStoreIsNotUsable) {
   EXPECT_EQ(after.units, TUnitSystem{});
 }
 
+// A value the settings library would read on over its line end (a quote not
+// closed, a backslash at the end) makes the file one that does not parse;
+// whatever the store itself writes, quotes and backslashes included, parses.
+TEST_F(SettingsTest, AValueThatRunsOverItsLineEndDoesNotParse) {
+  const QString written = NewFile();
+  {
+    SettingsStore store(written);
+    ASSERT_TRUE(store.WriteString("G", "quote", "say \"so\""));
+    ASSERT_TRUE(store.WriteString("G", "lone", "\""));
+    ASSERT_TRUE(store.WriteString("G", "path", "C:\\jobs\\"));
+    ASSERT_TRUE(store.WriteString("G", "list", "a, b; c"));
+    ASSERT_TRUE(store.WriteString("G", "lines", "one\ntwo"));
+  }
+  EXPECT_TRUE(SettingsStore(written).Parses()) << FileText(written).toStdString();
+  EXPECT_EQ(SettingsStore(written).ReadString("G", "lone"), "\"");
+
+  for (const char* value : {"\"/home/x", "/home/\"x", "C:\\jobs\\", "\"a\\\""}) {
+    SCOPED_TRACE(value);
+    const QString path = NewFile();
+    WriteFile(path, QByteArray("[G]\nfirst=1\ndir=") + value + "\nlast=2\n");
+    EXPECT_FALSE(SettingsStore(path).Parses());
+  }
+  for (const char* value : {"\"/home/x\"", "C:\\\\jobs\\\\", "\"a\\\"b\""}) {
+    SCOPED_TRACE(value);
+    const QString path = NewFile();
+    WriteFile(path, QByteArray("[G]\nfirst=1\ndir=") + value + "\nlast=2\n");
+    EXPECT_TRUE(SettingsStore(path).Parses());
+  }
+}
+
 TEST_F(SettingsTest, StoredValueConversion) {
   // As a person might edit the file by hand.
   const QString path = NewFile();

@@ -343,26 +343,47 @@ TEST_F(DamagedJobs, CutFilesAreRefusedAndMisspellingsReported) {
   }
 }
 
-// A settings file that does not parse is left as it is: the run does not
-// replace it by the unit keys of the job.
+// A settings file that does not parse, or that the settings library reads
+// wrongly, is left as it is: the run does not replace it by the unit keys of
+// the job and what the library made of the rest.
 TEST_F(DamagedJobs, UnreadableSettingsAreNotRewritten) {
   const QString ini = config_.path() + "/Quorv/quorv.ini";
   QFile file(ini);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray original = file.readAll();
+  const QByteArray original = file.readAll();
   file.close();
-  QByteArray damaged = original;
-  damaged.replace('\n', ' ');  // the line ends lost
-  damaged += "[Other]key=" + QByteArray(70000, 'x');
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(damaged);
-  file.close();
-  const std::string job =
-      Write(QStringLiteral("portal.qvi"), Example(QStringLiteral("portal-frame.qvi")));
-  const ProgramRun run = Run(job);
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  // Compared as a whole: the file is too long to print.
-  EXPECT_TRUE(ReadFile(ini.toStdString()) == damaged.toStdString());
+  const qsizetype groupEnd = original.indexOf('\n') + 1;
+  ASSERT_GT(groupEnd, 0);
+  auto withLine = [&](const QByteArray& line) {
+    QByteArray bytes = original;
+    return bytes.insert(groupEnd, line + "\n");
+  };
+  QByteArray linesLost = original;
+  linesLost.replace('\n', ' ');
+  linesLost += "[Other]key=" + QByteArray(70000, 'x');
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"the line ends lost", linesLost},
+      // Every key after the quote would read as part of this one value.
+      {"a lone quote", withLine("SectionsDir\\Dir=\"/home/engineer/sections")},
+      {"a quote inside a value", withLine("SectionsDir\\Dir=/home/\"engineer")},
+      // A backslash at the end joins the next line to the value.
+      {"a backslash at the end", withLine("SectionsDir\\Dir=C:\\sections\\")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    const std::string job =
+        Write(QStringLiteral("portal.qvi"), Example(QStringLiteral("portal-frame.qvi")));
+    const ProgramRun run = Run(job);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    // Compared as a whole: the file may be too long to print.
+    EXPECT_TRUE(ReadFile(ini.toStdString()) == c.bytes.toStdString());
+  }
 }
 
 // Every calculation road, on a job whose results or report values would not
