@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <array>
 #include <optional>
@@ -15,6 +14,7 @@
 
 #include "jobfile/job_text_reader.h"
 #include "jobfile/job_text_writer.h"
+#include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/settings.h"
@@ -374,14 +374,8 @@ bool WriteDesignListBytes(const std::string& name, const std::string& bytes, Use
     return false;
   // The list goes to a temporary file beside the target, which replaces the
   // target only once every byte is on the disk.
-  QSaveFile file(QString::fromStdString(name));
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.commit();
-  if (written) return true;
-  const std::string reason = file.errorString().toStdString();
-  file.cancelWriting();
+  std::string reason;
+  if (ReplaceFile(name, bytes, reason)) return true;
   if (AppSettings().SoundOnWarnings) ui.Beep();
   ui.Show(MessageKind::Error, TextOutputNotWritten, FillText(TextOutputNotWritten, {name, reason}));
   return false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine2d/result_report_2d.h"
+#include "model/atomic_file.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -121,6 +122,8 @@ bool AdjustedBeamsReport2D(Job& job, ProgramState& state, UserInterface& ui,
   });
   // With changes the final report shows the file.
   if (!designChanged) {
+    // The run's report is put in place whole before it is shown.
+    PublishStagedOutput(OutputFile);
     if (stages.ShowOutputFile)
       stages.ShowOutputFile(job, state, ui, OutputFile);
     else

@@ -13,6 +13,7 @@
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "engine3d/results_report_3d.h"
+#include "model/atomic_file.h"
 #include "model/design_list_entry.h"
 #include "model/finite_values.h"
 #include "model/index_cast.h"
@@ -251,6 +252,8 @@ bool Recalculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::
     reason = remember.lastError;
     return false;
   }
+  // The run's report is put in place whole before it is shown.
+  PublishStagedOutput(file);
   if (stages.ShowOutputFile)
     stages.ShowOutputFile(job, state, ui, file);
   else

@@ -3,11 +3,11 @@
 #include <QBuffer>
 #include <QRect>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 
 #include "draw2d/plot_target.h"
+#include "model/atomic_file.h"
 
 namespace quorv {
 
@@ -39,13 +39,9 @@ QByteArray RenderSvgPicture(QSize size, const std::string& title,
 
 bool WritePictureFile(const std::string& path, const QByteArray& picture) {
   if (path.empty()) return false;
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(picture) != picture.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  std::string reason;
+  return ReplaceFile(
+      path, std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())), reason);
 }
 
 }  // namespace quorv

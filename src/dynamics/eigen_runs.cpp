@@ -7,6 +7,7 @@
 #include "dynamics/eigen_analysis_3d.h"
 #include "dynamics/eigen_report_parts.h"
 #include "dynamics/eigen_solver.h"
+#include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/report_file.h"
 #include "model/result_vectors.h"
@@ -70,6 +71,7 @@ bool ComputeEigenfrequencies2D(Job& job, ProgramState& state, UserInterface& ui,
     TakeBackEigenMenus(steps);
     return false;
   }
+  PublishStagedOutput(file);
   if (steps.ShowOutputFile) steps.ShowOutputFile(job, state, ui, file);
   SetOutputMenuAfterEigenRun(steps);
   return true;
@@ -95,6 +97,7 @@ bool ComputeEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui,
     TakeBackEigenMenus(steps);
     return false;
   }
+  PublishStagedOutput(file);
   if (steps.ShowOutputFile) steps.ShowOutputFile(job, state, ui, file);
   SetOutputMenuAfterEigenRun(steps);
   return true;

@@ -8,6 +8,7 @@
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/plot_info_file_2d.h"
 #include "engine2d/result_report_2d.h"
+#include "model/atomic_file.h"
 #include "model/finite_values.h"
 #include "model/localized_texts.h"
 #include "model/support_dofs_2d.h"
@@ -76,6 +77,8 @@ void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& 
         WritePlotInfoFile(job, state, ui, OutputFileName);
       if (!job.DesignOption.SwitchedOn || !job.StressCalculation ||
           (FinalPass && e.DesignChanged)) {
+        // The run's report is put in place whole before it is shown.
+        PublishStagedOutput(OutputFileName);
         if (stages.ShowOutputFile)
           stages.ShowOutputFile(job, state, ui, OutputFileName);
         else

@@ -2,6 +2,7 @@
 
 #include "engine2d/coupled_report_2d.h"
 #include "engine2d/coupled_solver_2d.h"
+#include "model/atomic_file.h"
 #include "model/finite_values.h"
 #include "model/localized_texts.h"
 #include "reports/output_viewer.h"
@@ -27,6 +28,8 @@ void SolveQuorv2DCoupled(Job& job, ProgramState& state, UserInterface& ui,
   job.CalculationAborted = false;
   if (Failed) return;
   WritePlotInfoFileCoupled(job, state, ui, OutputFileName);
+  // The run's report is put in place whole before it is shown.
+  PublishStagedOutput(OutputFileName);
   if (stages.ShowOutputFile)
     stages.ShowOutputFile(job, state, ui, OutputFileName);
   else

@@ -1,12 +1,12 @@
 #include "engine2d/influence_line_input.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cctype>
 
 #include "engine2d/influence_lines_2d.h"
+#include "model/atomic_file.h"
 #include "model/cp1252.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
@@ -126,20 +126,10 @@ std::string LoadSystemFileBytes(const Job& job) {
 
 bool WriteLoadSystemFile(const Job& job, const std::string& path, std::string& error) {
   const std::string bytes = LoadSystemFileBytes(job);
-  QSaveFile file(QString::fromStdString(path));
-  const auto fail = [&] {
-    error = FillText(TextCannotWrite, {path, file.errorString().toStdString()});
-    file.cancelWriting();
-    return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail();
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-    return fail();
-  if (!file.commit()) {
-    error = FillText(TextCannotWrite, {path, file.errorString().toStdString()});
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (ReplaceFile(path, bytes, reason)) return true;
+  error = FillText(TextCannotWrite, {path, reason});
+  return false;
 }
 
 bool ReadLoadSystemFile(const std::string& path, std::int32_t& count,

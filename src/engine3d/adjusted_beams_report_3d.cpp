@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine3d/report_tables_3d.h"
+#include "model/atomic_file.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -82,6 +83,8 @@ bool WriteAdjustedBeamsReport3D(Job& job, ProgramState& state, UserInterface& ui
       OutputFile, [&](AppendedReport& report) { WriteBlock(job, report.out, what); });
   if (!writeError.empty()) ShowReportWriteError(ui, OutputFile, writeError);
   if (!what.DesignChanged) {
+    // The run's report is put in place whole before it is shown.
+    PublishStagedOutput(OutputFile);
     if (stages.ShowOutputFile)
       stages.ShowOutputFile(job, state, ui, OutputFile);
     else

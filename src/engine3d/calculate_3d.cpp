@@ -1,10 +1,6 @@
 #include "engine3d/calculate_3d.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include "engine3d/assemble_solve_3d.h"
@@ -14,6 +10,7 @@
 #include "engine3d/report_tables_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "engine3d/results_report_3d.h"
+#include "model/atomic_file.h"
 #include "model/calculation_log.h"
 #include "model/finite_values.h"
 #include "model/localized_texts.h"
@@ -29,30 +26,26 @@ namespace {
 
 void Show(Job& job, ProgramState& state, UserInterface& ui, const std::string& file,
           const ResultStages3D& stages) {
+  // The run's report is put in place whole before it is shown.
+  PublishStagedOutput(file);
   if (stages.ShowOutputFile)
     stages.ShowOutputFile(job, state, ui, file);
   else
     ShowOutputFile(job, state, ui, file);
 }
 
-// Appends `bytes` to an existing file; false when that failed (the reason in
-// `reason`). A missing file is not created.
+// Appends `bytes` to an existing file, which is replaced whole; false when
+// that failed (the reason in `reason`). A missing file is not created.
 bool AppendToExisting(const std::string& file, const std::string& bytes, std::string& reason) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
+  if (!CurrentFileExists(file)) {
     reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
     return false;
   }
-  std::FILE* f = std::fopen(file.c_str(), "ab");
-  if (!f) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const int writeError = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed) reason = std::strerror(written ? errno : writeError);
-  return written && closed;
+  AtomicFile out;
+  if (out.Begin(file, AtomicFile::Start::WithOldBytes) && out.Write(bytes) && out.Commit())
+    return true;
+  reason = out.Reason();
+  return false;
 }
 
 // The rich-text trailer after the echo of a run that wrote no report, so

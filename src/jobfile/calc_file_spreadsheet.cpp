@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 
+#include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
 #include "model/settings.h"
@@ -122,11 +122,8 @@ void CalcFileSpreadsheet::Publish() {
   if (!book_ || published_) return;
   book_->active = active_;
   writtenBytes_ = WriteFods(*book_);
-  QSaveFile file(Q(fileName_));
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(writtenBytes_.data(), static_cast<qint64>(writtenBytes_.size())) ==
-                           static_cast<qint64>(writtenBytes_.size()) &&
-                       file.commit();
+  std::string reason;
+  const bool written = ReplaceFile(fileName_, writtenBytes_, reason);
   published_ = written;
   started_ = written && office_->Start(program_, {"--calc", "--nologo", "--norestore", fileName_});
   if (!started_) {

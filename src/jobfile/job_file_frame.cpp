@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "jobfile/job_file_errors.h"
+#include "model/atomic_file.h"
 #include "model/job_clearing.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -100,9 +100,9 @@ JobFileStatus FailWith(const JobFileError& error, const std::string& fileName) {
   return Fail(error.textNo(), FillText(TextInFile, {error.what(), fileName}));
 }
 
-// The error number of a failed write or rename of a Qt file.
-int WriteErrorCode(const QFileDevice& file, int err) {
-  if (file.error() == QFileDevice::ResourceError || err == ENOSPC) return TextFileError::DiskFull;
+// The error number of a failed write.
+int WriteErrorCode(int err) {
+  if (err == ENOSPC) return TextFileError::DiskFull;
   return err != 0 ? err : kGeneralIoError;
 }
 
@@ -265,32 +265,31 @@ JobFileStatus WriteJobFile(const std::string& fileName, std::span<const JobSecti
 
   // The bytes go to a temporary file beside the target, which replaces the
   // target only once every byte is on the disk.
-  QSaveFile file(QString::fromStdString(fileName));
-  if (!file.open(QIODevice::WriteOnly)) return Refuse(ui, TextFileAccessError, true);
+  AtomicFile file;
+  if (!file.Begin(fileName)) return Refuse(ui, TextFileAccessError, true);
 
   std::int64_t written = 0;
   auto sink = [&](std::string_view bytes) {
     if (const JobWriteFault& fault = WriteFault()) {
       if (const int code = fault(written)) throw JobFileError::System(code, 0);
     }
-    errno = 0;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-      throw JobFileError::System(WriteErrorCode(file, errno), 0);
-    }
-    written += size;
+    if (!file.Write(bytes)) throw JobFileError::System(WriteErrorCode(file.Error()), 0);
+    written += static_cast<std::int64_t>(bytes.size());
   };
   try {
     JobTextWriter out(sink);
     WriteSections(out, sections, job, state);
-    errno = 0;
-    if (!file.commit()) throw JobFileError::System(WriteErrorCode(file, errno), 0);
+    if (!file.Commit()) {
+      // Another program holds the old file: both stay as they are.
+      if (file.RenameFailed()) return Refuse(ui, TextFileInUse, true);
+      throw JobFileError::System(WriteErrorCode(file.Error()), 0);
+    }
     return {};
   } catch (const JobFileError& error) {
-    file.cancelWriting();
+    file.Abandon();
     return FailWith(error, fileName);
   } catch (const std::bad_alloc&) {
-    file.cancelWriting();
+    file.Abandon();
     return Fail(TextIoError, FillText(TextInFile, {SystemErrorText(kGeneralIoError), fileName}));
   }
 }

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -13,6 +12,7 @@
 #include "jobfile/job_file_errors.h"
 #include "jobfile/job_text_reader.h"
 #include "jobfile/job_text_writer.h"
+#include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/model_types.h"
 #include "model/number_format.h"
@@ -62,8 +62,8 @@ JobFileStatus Failed(const JobFileError& error, const std::string& fileName) {
   return status;
 }
 
-int WriteErrorCode(const QFileDevice& file, int err) {
-  if (file.error() == QFileDevice::ResourceError || err == ENOSPC) return TextFileError::DiskFull;
+int WriteErrorCode(int err) {
+  if (err == ENOSPC) return TextFileError::DiskFull;
   return err != 0 ? err : kGeneralIoError;
 }
 
@@ -129,17 +129,20 @@ JobFileStatus WritePortalFile(const std::string& fileName, const Job& job,
                               bool planeDrawingToolOpen, UserInterface& ui) {
   WaitCursor wait(ui);
   const std::string bytes = PortalFileBytes(job, display, coupling, planeDrawingToolOpen);
-  QSaveFile file(QString::fromStdString(fileName));
-  if (!file.open(QIODevice::WriteOnly)) {
+  AtomicFile file;
+  if (!file.Begin(fileName)) {
     WarningBeep(ui);
     ui.Show(MessageKind::Error, TextFileAccessError, Text(TextFileAccessError));
     return Refused(TextFileAccessError);
   }
-  errno = 0;
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size || !file.commit()) {
-    const int code = WriteErrorCode(file, errno);
-    file.cancelWriting();
+  if (!file.Write(bytes) || !file.Commit()) {
+    if (file.RenameFailed()) {
+      WarningBeep(ui);
+      ui.Show(MessageKind::Error, TextFileInUse, Text(TextFileInUse));
+      return Refused(TextFileInUse);
+    }
+    const int code = WriteErrorCode(file.Error());
+    file.Abandon();
     return Failed(JobFileError::System(code, 0), fileName);
   }
   return {};

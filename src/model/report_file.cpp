@@ -20,13 +20,11 @@ AppendedReport::AppendedReport(const std::string& fileName)
   out.CreateInMemory();
 }
 
-AppendedReport::~AppendedReport() {
-  if (file_) std::fclose(file_);
-}
+AppendedReport::~AppendedReport() = default;
 
 void AppendedReport::Open() {
-  file_ = std::fopen(fileName_.c_str(), "ab");
-  if (!file_) throw ReportWriteError(std::strerror(errno));
+  if (!file_.Begin(fileName_, AtomicFile::Start::WithOldBytes))
+    throw ReportWriteError(file_.Reason());
 }
 
 void AppendedReport::Flush() {
@@ -36,21 +34,14 @@ void AppendedReport::Flush() {
     throw NonFiniteReportError();
   }
   const std::string& bytes = out.MemoryBytes();
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-    throw ReportWriteError(std::strerror(errno));
+  if (!file_.Write(bytes)) throw ReportWriteError(file_.Reason());
   out.CreateInMemory();
   nonFiniteMark_ = NonFiniteNumbersFormatted();
 }
 
 void AppendedReport::Close() {
-  if (!file_) return;
-  std::FILE* f = file_;
-  file_ = nullptr;
-  errno = 0;
-  const bool flushed = std::fflush(f) == 0;
-  const int flushError = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (!flushed || !closed) throw ReportWriteError(std::strerror(flushed ? errno : flushError));
+  if (!file_.IsOpen()) return;
+  if (!file_.Commit()) throw ReportWriteError(file_.Reason());
 }
 
 namespace {
@@ -113,15 +104,8 @@ void ShowReportWriteError(UserInterface& ui, const std::string& fileName,
 bool CloseFailedReport(const std::string& fileName, const std::string& notice, bool rtf) {
   std::vector<std::string> lines{"", notice};
   if (rtf) {
-    std::FILE* in = std::fopen(fileName.c_str(), "rb");
-    if (!in) return false;
     std::string bytes;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
-    const bool readError = std::ferror(in) != 0;
-    std::fclose(in);
-    if (readError) return false;
+    if (!ReadCurrentBytes(fileName, bytes)) return false;
     if (bytes.rfind("{\\rtf", 0) != 0) return true;
     const int depth = OpenBraceDepth(bytes);
     if (depth == 0) return true;

@@ -1,14 +1,17 @@
 // Appending a report to an existing output file: the lines are collected in
 // memory through the text-file codec and moved to the end of the file in
 // pieces, every write checked, so a failure on the way to the disk is seen.
+// The file is replaced whole, the old bytes and the report, when the report
+// is closed (in a run's output stage, when the run publishes it): a report
+// that fails on the way never leaves half an addition behind.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "model/atomic_file.h"
 #include "model/text_file.h"
 
 namespace quorv {
@@ -38,14 +41,16 @@ class AppendedReport {
   // formatter wrote a NaN or an infinity never reaches the file: it is
   // dropped and NonFiniteReportError raised.
   void Flush();
-  // Flushes and closes; a failure on the way to the disk is raised.
+  // Flushes the report and puts the file in place; a failure on the way to
+  // the disk is raised (and the old file stays). Closing a report that was
+  // not opened does nothing.
   void Close();
 
   OutputTextFile out;
 
  private:
   std::string fileName_;
-  std::FILE* file_ = nullptr;
+  AtomicFile file_;
   // NonFiniteNumbersFormatted() when the piece in `out` was begun.
   std::uint64_t nonFiniteMark_ = 0;
 };

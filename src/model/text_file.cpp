@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "model/cp1252.h"
+#include "model/localized_texts.h"
 
 namespace quorv {
 
@@ -29,6 +30,8 @@ std::string TextFileError::MessageFor(int code) {
       return "Read beyond end of file";
     case DiskFull:
       return "Disk full";
+    case FileInUse:
+      return Text(FileInUse);
     default:
       return "I/O error " + std::to_string(code);
   }
@@ -39,16 +42,20 @@ OutputTextFile::~OutputTextFile() {
 }
 
 void OutputTextFile::Discard() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  file_.Abandon();
   inMemory_ = false;
   memory_.clear();
 }
 
 bool OutputTextFile::Create(const std::string& path) {
   Discard();
-  file_ = std::fopen(path.c_str(), "wb");
-  return file_ != nullptr;
+  if (file_.Begin(path)) return true;
+  errno = file_.Error();
+  return false;
+}
+
+void OutputTextFile::Abandon() {
+  Discard();
 }
 
 void OutputTextFile::CreateInMemory() {
@@ -61,11 +68,8 @@ void OutputTextFile::WriteBytes(std::string_view bytes) {
     memory_.append(bytes);
     return;
   }
-  if (!file_) throw TextFileError(103);  // file not open
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    const int err = errno;
-    throw TextFileError(ErrorCodeFromErrno(err ? err : EIO));
-  }
+  if (!file_.IsOpen()) throw TextFileError(103);  // file not open
+  if (!file_.Write(bytes)) throw TextFileError(ErrorCodeFromErrno(file_.Error()));
 }
 
 void OutputTextFile::Write(std::string_view utf8) {
@@ -84,16 +88,11 @@ void OutputTextFile::WriteLine(std::string_view utf8) {
 
 void OutputTextFile::Close() {
   inMemory_ = false;
-  if (!file_) return;
-  std::FILE* f = file_;
-  file_ = nullptr;
-  errno = 0;
-  const bool flushed = std::fflush(f) == 0;
-  const int flushErr = errno;
-  const bool closed = std::fclose(f) == 0;
-  const int closeErr = errno;
-  if (!flushed) throw TextFileError(ErrorCodeFromErrno(flushErr ? flushErr : EIO));
-  if (!closed) throw TextFileError(ErrorCodeFromErrno(closeErr ? closeErr : EIO));
+  if (!file_.IsOpen()) return;
+  if (!file_.Commit()) {
+    throw TextFileError(file_.RenameFailed() ? TextFileError::FileInUse
+                                             : ErrorCodeFromErrno(file_.Error()));
+  }
 }
 
 bool HasWordProcessorLockFile(const std::string& fileName) {

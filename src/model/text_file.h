@@ -2,13 +2,16 @@
 // other files it writes): UTF-8 inside, Windows-1252 bytes with CR LF line
 // ends on disk. Every write is checked; a failure raises TextFileError at
 // once with the text-file layer's message, and the caller's closing steps run
-// as the exception passes.
+// as the exception passes. The file is replaced whole when it is closed
+// (model/atomic_file.h): until then, and after any failure, the old file
+// stands as it was.
 #pragma once
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "model/atomic_file.h"
 
 namespace quorv {
 
@@ -19,12 +22,14 @@ class TextFileError : public std::runtime_error {
   static constexpr int InvalidNumericInput = 106;
   static constexpr int ReadBeyondEnd = 100;
   static constexpr int DiskFull = 101;
+  // The new file could not take the old one's place.
+  static constexpr int FileInUse = 1444;
 
   explicit TextFileError(int code);
   int code() const { return code_; }
 
-  // "Invalid numeric input", "Read beyond end of file", "Disk full", or
-  // "I/O error " and the number.
+  // "Invalid numeric input", "Read beyond end of file", "Disk full", the
+  // file-in-use message, or "I/O error " and the number.
   static std::string MessageFor(int code);
 
  private:
@@ -38,13 +43,14 @@ class OutputTextFile {
   OutputTextFile(const OutputTextFile&) = delete;
   OutputTextFile& operator=(const OutputTextFile&) = delete;
 
-  // Creates the file or truncates it; false when that fails (the callers
-  // have their own messages for it). Any file open before is closed first.
+  // Begins a new file in place of `path`; false when that fails, with errno
+  // set (the callers have their own messages for it). A file open before is
+  // dropped first.
   bool Create(const std::string& path);
   // Collects the bytes in memory instead of a file (tests, previews).
   void CreateInMemory();
 
-  bool IsOpen() const { return file_ != nullptr || inMemory_; }
+  bool IsOpen() const { return file_.IsOpen() || inMemory_; }
 
   // Text in UTF-8; characters Windows-1252 cannot hold become '?'.
   void Write(std::string_view utf8);
@@ -53,9 +59,12 @@ class OutputTextFile {
   // Bytes already in the file's encoding.
   void WriteBytes(std::string_view bytes);
 
-  // Flushes and closes; raises the error of a write that failed on the way
-  // to the disk. Closing a closed file does nothing.
+  // Flushes the file and puts it in place of the old one; raises the error
+  // of a write that failed on the way to the disk (the old file then stays).
+  // Closing a closed file does nothing.
   void Close();
+  // Drops the file begun: the old one stays as it was.
+  void Abandon();
 
   // The bytes written so far in memory mode.
   const std::string& MemoryBytes() const { return memory_; }
@@ -64,7 +73,7 @@ class OutputTextFile {
   // Closes an open file without reporting errors and forgets the memory bytes.
   void Discard();
 
-  std::FILE* file_ = nullptr;
+  AtomicFile file_;
   bool inMemory_ = false;
   std::string memory_;
 };

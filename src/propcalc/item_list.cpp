@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "host/file_chooser.h"
+#include "model/atomic_file.h"
 #include "model/cp1252.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -347,13 +348,12 @@ bool SaveItemList(const ItemList& list, const std::string& name, FileChooser& ch
     ui.Show(MessageKind::Information, 0, "Saving data has failed !");
     return false;
   }
-  std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-  if (!out) {
+  std::string reason;
+  if (!ReplaceFile(*path, bytes, reason)) {
     if (sound) ui.BeepFor(MessageKind::Error);
     ui.Show(MessageKind::Error, 4906, Text(4906));
     return false;
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   folder = FolderOf(*path);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <map>
 
+#include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
@@ -113,6 +114,8 @@ void ShowOutputFile(const Job& job, ProgramState& state, UserInterface& ui,
                     const std::string& name) {
   const int viewer = AppSettings().ExternalTextProcessor;
   const std::string path = AbsolutePath(name);
+  // A run's report is shown as it stands when it is shown: whole.
+  PublishStagedOutput(path);
   if (viewer == ViewerMicrosoft || viewer == ViewerWriter) {
     CloseOutputInWordProcessor(state.ExternalViewerFileName);
     if (viewer == ViewerMicrosoft) {

@@ -4,6 +4,10 @@
 
 #include <QFile>
 #include <array>
+#include <string>
+#include <string_view>
+
+#include "model/atomic_file.h"
 
 namespace quorv {
 
@@ -13,11 +17,11 @@ constexpr int BlockSize = 4096;
 const QString PageFileStem = QStringLiteral("PreviewMetafile");
 const QString CompressedSuffix = QStringLiteral(".CPR");
 
-bool WriteAll(QFile& target, const char* data, qint64 size) {
-  return size == 0 || target.write(data, size) == size;
+bool WriteAll(AtomicFile& target, const char* data, qint64 size) {
+  return size == 0 || target.Write(std::string_view(data, static_cast<std::size_t>(size)));
 }
 
-bool DeflateInto(QFile& source, QFile& target) {
+bool DeflateInto(QFile& source, AtomicFile& target) {
   z_stream stream{};
   if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return false;
   std::array<char, BlockSize> in{};
@@ -44,7 +48,7 @@ bool DeflateInto(QFile& source, QFile& target) {
   return ok;
 }
 
-bool InflateInto(QFile& source, QFile& target) {
+bool InflateInto(QFile& source, AtomicFile& target) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return false;
   std::array<char, BlockSize> in{};
@@ -74,14 +78,13 @@ bool InflateInto(QFile& source, QFile& target) {
 
 bool CopyFile(const QString& sourcePath, const QString& targetPath, bool inflating) {
   QFile source(sourcePath);
-  QFile target(targetPath);
+  AtomicFile target;
   if (!source.open(QIODevice::ReadOnly)) return false;
-  if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  bool ok = inflating ? InflateInto(source, target) : DeflateInto(source, target);
-  target.close();
-  ok = ok && target.error() == QFileDevice::NoError;
-  if (!ok) target.remove();
-  return ok;
+  if (!target.Begin(targetPath.toStdString())) return false;
+  const bool ok = inflating ? InflateInto(source, target) : DeflateInto(source, target);
+  if (ok && target.Commit()) return true;
+  target.Abandon();
+  return false;
 }
 
 }  // namespace
@@ -107,16 +110,11 @@ QString PageStore::PageFilePath(int index) const {
 bool PageStore::AppendPage(const QByteArray& page) {
   if (!IsValid()) return false;
   const QString plain = PlainFilePath(pageCount_);
-  {
-    QFile file(plain);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool written = file.write(page) == page.size();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-      file.remove();
-      return false;
-    }
-  }
+  std::string reason;
+  if (!ReplaceFile(plain.toStdString(),
+                   std::string_view(page.constData(), static_cast<std::size_t>(page.size())),
+                   reason))
+    return false;
   if (compress_) {
     const bool compressed = DeflateFile(plain, PageFilePath(pageCount_));
     QFile::remove(plain);

@@ -11,6 +11,7 @@
 #include "engine3d/earthquake_case_3d.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/report_file.h"
 #include "model/result_vectors.h"
@@ -230,6 +231,8 @@ class Road {
         ui_.Show(MessageKind::Error, 9023, FillText(9023, {file_, reason}));
         return false;
       }
+      // The run's report is put in place whole before it is shown.
+      PublishStagedOutput(file_);
       if (stages_.ShowOutputFile)
         stages_.ShowOutputFile(calc_, state_, ui_, file_);
       else

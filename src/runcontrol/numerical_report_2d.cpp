@@ -1,7 +1,5 @@
 #include "runcontrol/numerical_report_2d.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string_view>
 #include <system_error>
 
@@ -971,15 +968,10 @@ NumericalOutputFile::~NumericalOutputFile() { Abandon(); }
 
 bool NumericalOutputFile::Open(const std::string& fileName, std::string& reason) {
   fileName_ = fileName;
-  const std::filesystem::path path(fileName);
-  tempName_ = (path.parent_path() /
-               ("." + path.filename().string() + "." + std::to_string(::getpid()) + ".tmp"))
-                  .string();
   closed_ = committed_ = false;
   errno = 0;
-  if (!out.Create(tempName_)) {
+  if (!out.Create(fileName_)) {
     reason = SystemReason(errno);
-    tempName_.clear();
     return false;
   }
   return true;
@@ -1001,28 +993,12 @@ bool NumericalOutputFile::Commit(std::string& reason) {
     Abandon();
     return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(tempName_, fileName_, ec);
-  if (ec) {
-    reason = ec.message();
-    Abandon();
-    return false;
-  }
-  tempName_.clear();
   committed_ = true;
   return true;
 }
 
 void NumericalOutputFile::Abandon() {
-  try {
-    out.Close();
-  } catch (const std::exception&) {
-  }
-  if (!tempName_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(tempName_, ec);
-    tempName_.clear();
-  }
+  out.Abandon();
 }
 
 // ---- The writers ---------------------------------------------------------------------

@@ -40,7 +40,7 @@ class NumericalOutputFile {
   NumericalOutputFile(const NumericalOutputFile&) = delete;
   NumericalOutputFile& operator=(const NumericalOutputFile&) = delete;
 
-  // Creates the temporary file beside fileName (absolute); false with the
+  // Begins the new file in place of fileName (absolute); false with the
   // system's reason when that fails.
   bool Open(const std::string& fileName, std::string& reason);
   bool IsOpen() const { return out.IsOpen(); }
@@ -65,7 +65,6 @@ class NumericalOutputFile {
 
  private:
   std::string fileName_;
-  std::string tempName_;
   bool closed_ = false;
   bool committed_ = false;
 };

@@ -12,6 +12,7 @@
 #include "engine2d/coupled_run_2d.h"
 #include "engine2d/influence_lines_2d.h"
 #include "engine2d/load_vectors_2d.h"
+#include "model/atomic_file.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -480,8 +481,10 @@ class CalculationRun {
 
 }  // namespace
 
-RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunServices& services,
-                         StartDialogFields& fields, RunJob use) {
+namespace {
+
+RunResult RunStaged(Job& job, ProgramState& state, UserInterface& ui, RunServices& services,
+                    StartDialogFields& fields, RunJob use) {
   services.ClearNotAvailable();
   AllocEnvelopeReactions(job, state.results);
   if (job.Is3D() && job.Earthquake.SwitchedOn) {
@@ -507,6 +510,33 @@ RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunSe
   std::optional<WaitCursor> hourglass;
   if (job.Is3D() ? job.StaticCalculation3D : job.StaticCalculation) hourglass.emplace(ui);
   return CalculationRun(job, state, ui, services, use).Go();
+}
+
+}  // namespace
+
+RunResult RunCalculation(Job& job, ProgramState& state, UserInterface& ui, RunServices& services,
+                         StartDialogFields& fields, RunJob use) {
+  if (state.OutputFileName.empty()) return RunStaged(job, state, ui, services, fields, use);
+  // Every writer of the run writes one new output file, which replaces the
+  // old one when the run is over (or when it is shown): a run that is killed
+  // or fails on the way to the disk leaves the last whole report.
+  const std::string output = state.OutputFileName;
+  OutputStage stage(output);
+  RunResult result = RunStaged(job, state, ui, services, fields, use);
+  std::string reason;
+  switch (stage.Publish(reason)) {
+    case OutputStage::Outcome::RenameFailed:
+      ShowReportWriteError(ui, output, reason);
+      [[fallthrough]];
+    case OutputStage::Outcome::WriteFailed:
+      // The writer that failed has said why.
+      if (result.End == RunEnd::Completed) result.End = RunEnd::Failed;
+      break;
+    case OutputStage::Outcome::Published:
+    case OutputStage::Outcome::NothingWritten:
+      break;
+  }
+  return result;
 }
 
 }  // namespace quorv

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/atomic_file.h"
 #include "model/cp1252.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -27,11 +28,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  std::string reason;
+  return ReplaceFile(path, bytes, reason);
 }
 
 std::string UpperExtension(const std::string& path) {

@@ -8,7 +8,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
 #include <cctype>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "model/atomic_file.h"
 #include "model/cp1252.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
@@ -287,9 +287,12 @@ void VersionChecker::Finish(const std::string& homePage, const FetchResult& resu
     }
     // The local copy, in the configuration folder only.
     const QString folder = services_.copyFolder ? services_.copyFolder() : QString();
-    QSaveFile copy(QDir(folder).filePath(QLatin1String(VersionCopyFileName)));
-    if (folder.isEmpty() || !copy.open(QIODevice::WriteOnly) ||
-        copy.write(result.body) != result.body.size() || !copy.commit()) {
+    std::string reason;
+    if (folder.isEmpty() ||
+        !ReplaceFile(QDir(folder).filePath(QLatin1String(VersionCopyFileName)).toStdString(),
+                     std::string_view(result.body.constData(),
+                                      static_cast<std::size_t>(result.body.size())),
+                     reason)) {
       ShowNoVersionInformation(homePage);
       return;
     }

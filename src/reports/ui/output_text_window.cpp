@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -38,6 +37,7 @@
 #include <vector>
 
 #include "model/help_service.h"
+#include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
 #include "model/settings.h"
@@ -675,11 +675,8 @@ void TEditForm::LoadTextFile() {
 
 bool TEditForm::WriteTextTo(const QString& fileName) {
   const std::string rtf = WriteRtf(*RichEdit1->document());
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(rtf.data(), static_cast<qint64>(rtf.size())) != static_cast<qint64>(rtf.size()))
-    return false;
-  return file.commit();
+  std::string reason;
+  return ReplaceFile(fileName.toStdString(), rtf, reason);
 }
 
 void TEditForm::ReportWriteFailure() {
