@@ -1,6 +1,5 @@
 #include "beamprops2d/design_list_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <array>
@@ -17,6 +16,7 @@
 #include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/settings.h"
 #include "reports/report_text.h"
 
@@ -30,6 +30,9 @@ constexpr int TextInFileLine = 9014;
 constexpr int TextNegativeCount = 9017;
 constexpr int TextCountTooLarge = 9019;
 constexpr int TextOutputNotWritten = 9023;
+constexpr int TextMoreRowsThanCount = 9251;
+// 65535 sections of a kilobyte each, more than any list holds.
+constexpr std::uint64_t kMaxDesignListBytes = std::uint64_t{64} << 20;
 
 std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
 
@@ -145,6 +148,23 @@ class Lines {
   int line_ = 0;
 };
 
+// After the last section the count gives: a name line followed by a line
+// of `values` numbers is one more section, which no writer puts there; read
+// on, it would be taken for a block heading and the rest of the list lost.
+void RefuseRowsBeyondCount(const Lines& in, std::int32_t count, std::size_t values) {
+  Lines ahead = in;
+  if (ahead.AtEnd()) return;
+  ahead.Next();
+  const int line = ahead.Line();
+  if (ahead.AtEnd()) return;
+  try {
+    ahead.Reals(values);
+  } catch (const ReadError&) {
+    return;
+  }
+  throw ReadError(FillText(TextMoreRowsThanCount, {FormatInt(count)}), line);
+}
+
 template <class T>
 void AtLeast(std::vector<T>& v, std::size_t n) {
   if (v.size() < n) v.resize(n);
@@ -216,6 +236,7 @@ void ReadListBytes(std::string_view bytes, const Job& job, ReadList& out, bool& 
       d.DesignListProps2D[k] = {v[0] * f.Area,    v[1] * f.Inertia, v[3] * f.Modulus,
                                 v[4] * f.Modulus, v[5],             v[2] * f.Inertia};
     }
+    RefuseRowsBeyondCount(in, n, 6);
     advance();
     // Every layout has blocks after the rows: a file that ends here was cut,
     // and its list would load with defaults for what is missing.
@@ -433,14 +454,12 @@ using BytesReader = bool (*)(const std::string&, const std::string&, Job&, UserI
 // Reads a whole file through `read`; a file that cannot be opened or read
 // gives its error inside 9014.
 bool LoadWith(BytesReader read, const std::string& fileName, Job& job, UserInterface& ui) {
-  QFile file(QString::fromStdString(fileName));
+  const RegularFileRead file = ReadRegularFile(fileName, kMaxDesignListBytes);
   std::string errorText;
-  if (!file.open(QIODevice::ReadOnly)) {
-    errorText = FillText(TextInFileLine,
-                         {file.errorString().toStdString(), fileName, FormatInt(0)});
+  if (!file.ok()) {
+    errorText = file.Message(fileName, kMaxDesignListBytes);
   } else {
-    const QByteArray bytes = file.readAll();
-    if (read(bytes.toStdString(), fileName, job, ui, errorText)) return true;
+    if (read(file.bytes, fileName, job, ui, errorText)) return true;
     // A file the reader passed over without an error (a 3D list under a
     // property heading of another kind) changes nothing and says nothing.
     if (errorText.empty()) return false;
@@ -758,6 +777,7 @@ bool Read3D(std::string_view bytes, const Job& job, TOntwerpOptie& d, bool& file
     d.DesignListNames[k] = in.Next();
     d.DesignListProps3D[k] = JobValues3D(in.Reals(12), f, warping);
   }
+  RefuseRowsBeyondCount(in, n, 12);
   advance();
   if (headings.AtEnd()) throw ReadError(TextBeyondEnd, in.Line());
   if (at("Extra data Eurocode 3")) {

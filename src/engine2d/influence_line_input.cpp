@@ -1,6 +1,5 @@
 #include "engine2d/influence_line_input.h"
 
-#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cctype>
@@ -11,6 +10,7 @@
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 
 namespace quorv {
 
@@ -134,18 +134,16 @@ bool WriteLoadSystemFile(const Job& job, const std::string& path, std::string& e
 
 bool ReadLoadSystemFile(const std::string& path, std::int32_t& count,
                         std::vector<std::array<double, 3>>& loads, std::string& error) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = FillText(TextCannotOpen, {path, file.errorString().toStdString()});
+  // A load system of a few hundred axles; 16 MiB is far beyond any.
+  constexpr std::uint64_t kMaxLoadSystemBytes = std::uint64_t{16} << 20;
+  const RegularFileRead file = ReadRegularFile(path, kMaxLoadSystemBytes);
+  if (!file.ok()) {
+    error = file.outcome == RegularFileRead::Outcome::NotFound
+                ? FillText(TextCannotOpen, {path, Text(TextDataFileNotFound)})
+                : file.Message(path, kMaxLoadSystemBytes);
     return false;
   }
-  const QByteArray raw = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    error = FillText(TextCannotOpen, {path, file.errorString().toStdString()});
-    return false;
-  }
-  const std::vector<std::string> lines =
-      SplitJobFileLines(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())));
+  const std::vector<std::string> lines = SplitJobFileLines(file.bytes);
   const auto tooShort = [&](std::size_t expected) {
     error = FillText(TextFileTooShort, {path, Number(static_cast<long long>(lines.size())),
                                         Number(static_cast<long long>(expected))});

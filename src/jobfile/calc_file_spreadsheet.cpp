@@ -14,6 +14,7 @@
 #include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
+#include "model/regular_file.h"
 #include "model/settings.h"
 
 namespace quorv {
@@ -182,12 +183,11 @@ CalcSheet& CalcFileSpreadsheet::Filling() {
 const FodsSheet& CalcFileSpreadsheet::Saved() {
   if (saved_) return *saved_;
   if (!book_) throw SpreadsheetError{"no workbook"};
-  QFile file(Q(fileName_));
-  if (file.size() > CalcMaxFileBytes) throw SpreadsheetError{"file too large"};
-  if (!file.open(QIODevice::ReadOnly)) throw SpreadsheetError{"cannot read the sheet"};
-  const QByteArray bytes = file.read(CalcMaxFileBytes + 1);
-  if (bytes.size() > CalcMaxFileBytes) throw SpreadsheetError{"file too large"};
-  const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const RegularFileRead file =
+      ReadRegularFile(fileName_, static_cast<std::uint64_t>(CalcMaxFileBytes));
+  if (file.outcome == RegularFileRead::Outcome::TooLarge) throw SpreadsheetError{"file too large"};
+  if (!file.ok()) throw SpreadsheetError{"cannot read the sheet"};
+  const std::string_view view(file.bytes);
   if (view == writtenBytes_) {
     if (ui_ != nullptr) ui_->Show(MessageKind::Warning, TextSheetNotSaved, Text(TextSheetNotSaved));
     throw SpreadsheetError{"sheet not saved", true};

@@ -1,9 +1,5 @@
 #include "jobfile/dxf_import.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -18,6 +14,7 @@
 #include "model/model_types.h"
 #include "model/node_coincidence.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/text_file.h"
 
 namespace quorv {
@@ -25,6 +22,9 @@ namespace quorv {
 namespace {
 
 constexpr std::size_t kMaxNumbered = 65535;
+// A drawing holds much besides its lines (layers, blocks, texts): the bound
+// only keeps a file that is no drawing from taking the memory.
+constexpr std::uint64_t kMaxDxfFileBytes = std::uint64_t{1} << 30;
 
 std::string Upper(std::string_view text) {
   std::string up(TrimJobLine(text));
@@ -321,14 +321,31 @@ void MergeDrawingNodes(DxfDrawing& drawing) {
   }
   if (pairs.empty() && distinct.size() == static_cast<std::size_t>(count)) return;
 
+  // The points each point is joined to by a segment of the drawing.
+  std::vector<std::vector<std::int32_t>> partners(static_cast<std::size_t>(count) + 1);
+  for (const auto& ends : drawing.Beams) {
+    const std::int32_t p = parent[static_cast<std::size_t>(ends[0])];
+    const std::int32_t q = parent[static_cast<std::size_t>(ends[1])];
+    if (p == q) continue;
+    partners[static_cast<std::size_t>(p)].push_back(q);
+    partners[static_cast<std::size_t>(q)].push_back(p);
+  }
   // A point joins the lowest-numbered kept point within the tolerance of it,
   // never a point that joined another: chained through a third point, the
-  // ends of many short segments in a row would all become one node.
+  // ends of many short segments in a row would all become one node. Nor
+  // does it join a point that a segment joins it to: short segments (a
+  // curve drawn as many of them) would shrink to nothing, their own two
+  // ends become one node.
   std::sort(pairs.begin(), pairs.end(),
             [](const auto& p, const auto& q) { return std::tie(p.second, p.first) < std::tie(q.second, q.first); });
   for (const auto& [a, b] : pairs) {
     const auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-    if (parent[ia] == a && parent[ib] == b) parent[ib] = a;
+    if (parent[ia] != a || parent[ib] != b) continue;
+    const std::vector<std::int32_t>& of = partners[ib];
+    const bool segment = std::any_of(of.begin(), of.end(), [&](std::int32_t m) {
+      return CoincidenceGroupRoot(parent, m) == a;
+    });
+    if (!segment) parent[ib] = a;
   }
   std::vector<std::int32_t> newNumber(static_cast<std::size_t>(count) + 1, 0);
   std::int32_t kept = 0;
@@ -345,21 +362,17 @@ void MergeDrawingNodes(DxfDrawing& drawing) {
 
 std::optional<DxfDrawing> ReadDxfDrawing(const std::string& fileName, UserInterface& ui) {
   WaitCursor wait(ui);
-  const QString name = QString::fromStdString(fileName);
-  QFile file(name);
-  if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
+  const RegularFileRead file = ReadRegularFile(fileName, kMaxDxfFileBytes);
+  if (file.outcome == RegularFileRead::Outcome::TooLarge) {
+    ui.Show(MessageKind::Error, file.textNo(), file.Message(fileName, kMaxDxfFileBytes));
+    return std::nullopt;
+  }
+  if (!file.ok()) {
     ui.Show(MessageKind::Error, TextDxfCannotOpen, Text(TextDxfCannotOpen));
     return std::nullopt;
   }
   try {
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-      ui.Show(MessageKind::Error, TextDxfCannotOpen, Text(TextDxfCannotOpen));
-      return std::nullopt;
-    }
-    file.close();
-    DxfDrawing drawing =
-        ParseDxf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    DxfDrawing drawing = ParseDxf(file.bytes);
     if (drawing.Beams.empty() || drawing.Nodes.size() < 2) {
       ui.Show(MessageKind::Warning, TextDxfNoSegments, Text(TextDxfNoSegments));
       return std::nullopt;

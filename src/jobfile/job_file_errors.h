@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "model/localized_texts.h"
+#include "model/regular_file.h"
 
 namespace quorv {
 
 // Texts of the job files.
 inline constexpr int TextFileNameTooLong = 1442;
-inline constexpr int TextDataFileNotFound = 1443;
+// TextDataFileNotFound (1443) and the other messages of opening a file: model/regular_file.h.
 inline constexpr int TextFileInUse = 1444;
 inline constexpr int TextFileAccessError = 1445;
 // The text-file layer's own messages, in the words of its run-time errors.
@@ -38,9 +39,6 @@ inline constexpr int TextTooLittleMemoryToRead = 9021;
 // A data line that is a keyword or a section end; rows beyond a count.
 inline constexpr int TextTableRowExpected = 9250;
 inline constexpr int TextMoreRowsThanCount = 9251;
-// A job file that exists but cannot be read: "%1" the file, "%2" the reason.
-inline constexpr int TextCannotReadDataFile = 9252;
-inline constexpr int TextIsADirectory = 9253;
 // A section line met before the open section's "&End".
 inline constexpr int TextSectionNotClosed = 9261;
 // The end of the file where a value of section "%1" is still to be read.
@@ -55,6 +53,8 @@ inline constexpr int TextUnknownKeyword = 9304;
 // A portal file that ends inside its counts and nodes, or its beams.
 inline constexpr int TextPortalEndsInNodes = 9309;
 inline constexpr int TextPortalEndsInBeams = 9310;
+// A portal beam "%1" ending at node "%2" above the node count "%3".
+inline constexpr int TextPortalNodeAboveCount = 9316;
 // A section of a section table whose values give no finite property.
 inline constexpr int TextSectionNotFinite = 9311;
 

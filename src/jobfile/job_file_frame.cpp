@@ -203,35 +203,20 @@ JobFileStatus ReadJobFile(const std::string& fileName, std::span<const JobSectio
   if (checkNameLength && !CheckFileNameLength(fileName, ui)) return NameRefused();
   WaitCursor wait(ui);
 
-  // Only a regular file: a pipe would block the read and a device might never end.
-  const QString name = QString::fromStdString(fileName);
-  const QFileInfo info(name);
-  if (info.isDir()) {
-    return Refuse(ui, TextCannotReadDataFile, FillText(TextCannotReadDataFile,
-                                                       {fileName, Text(TextIsADirectory)}));
+  const RegularFileRead file = ReadRegularFile(fileName, MaxJobFileBytes);
+  if (file.outcome == RegularFileRead::Outcome::NotFound) {
+    return Refuse(ui, TextDataFileNotFound, true);
   }
-  if (!info.exists() || !info.isFile()) return Refuse(ui, TextDataFileNotFound, true);
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) {
-    // The file is there: say why it cannot be read rather than that it is missing.
-    return Refuse(ui, TextCannotReadDataFile,
-                  FillText(TextCannotReadDataFile, {fileName, file.errorString().toStdString()}));
-  }
+  if (!file.ok()) return Refuse(ui, file.textNo(), file.Message(fileName, MaxJobFileBytes));
 
   try {
-    errno = 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-      throw JobFileError::System(errno != 0 ? errno : kGeneralIoError, 0);
-    }
-    file.close();
-
+    const std::string& bytes = file.bytes;
     Job freshJob = job;
     ClearJobModel(freshJob);
     ProgramState freshState = CopyWithoutResults(state);
     ClearStateForNewJob(freshState);
 
-    const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string_view data(bytes);
     JobTextReader text(data);
     JobSectionReader in(text, sections);
     bool anySection = false;

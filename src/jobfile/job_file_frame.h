@@ -37,6 +37,10 @@ inline constexpr std::string_view JobFileIdentification = "Quorvel program job i
 
 class JobSectionReader;
 
+// The largest job file read: well above the largest frame of 65535 nodes and
+// beams with its tables full; a larger file is no job file.
+inline constexpr std::uint64_t MaxJobFileBytes = std::uint64_t{1} << 30;
+
 // One section of a file kind. `name` is the whole section line ("&SetUps").
 // The reader is called after the section line was found and reads up to its
 // end; the writer writes the lines between the section line and "&End",
@@ -83,7 +87,8 @@ using JobAfterRead = std::function<void(Job& job, ProgramState& state)>;
 // fresh job and state replace `job` and `state`; `state.results` is released
 // as clearing releases it. Refused: name too long (1442), no regular file or
 // it cannot be opened (beep, 1443; 9252 naming the reason for a directory
-// or a file that is there but cannot be opened). Failed: an input/output error, a bad
+// or a file that is there but cannot be opened; 9313 for a file larger than
+// MaxJobFileBytes). Failed: an input/output error, a bad
 // count or number, a file without any known section line, or too little
 // memory; the message names the file (and the line where one applies).
 // With checkNameLength false a long name is not refused (the 3D reader).

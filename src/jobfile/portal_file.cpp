@@ -1,8 +1,5 @@
 #include "jobfile/portal_file.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -16,6 +13,7 @@
 #include "model/localized_texts.h"
 #include "model/model_types.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/settings.h"
 #include "model/text_file.h"
 
@@ -26,6 +24,9 @@ namespace {
 constexpr std::string_view kLatticeHeading = "Gegevens van het raster";
 constexpr std::int32_t kMaxCount = 65535;
 constexpr int kGeneralIoError = 5;
+// 65535 nodes and twice 65535 beams with their lines full, and room for the
+// descriptions: a larger file is no portal.
+constexpr std::uint64_t kMaxPortalFileBytes = std::uint64_t{256} << 20;
 // The property columns in file order: density first, then the 3D row's
 // stiffness columns, then the two shear shape factors.
 constexpr std::array<std::size_t, 10> kPropertyColumns{7, 0, 1, 2, 3, 4, 5, 6, 8, 9};
@@ -177,9 +178,19 @@ bool ReadPortalBytes(std::string_view bytes, Job& job, JobDisplayState& display,
   text.SkipLine();
   text.SkipLine();
   text.RefuseEndInside(TextPortalEndsInBeams, "");
-  for (auto& pair : ends) {
-    pair[0] = in.ReadNumber16();
-    pair[1] = in.ReadNumber16();
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    for (NodeNumber& end : ends[k]) {
+      end = in.ReadNumber16();
+      // Node 0 stands in the pairs a writer adds for coupled-through beams;
+      // a node above the count is in no file the program writes.
+      if (end > n) {
+        throw JobFileError(TextPortalNodeAboveCount,
+                           FillText(TextPortalNodeAboveCount,
+                                    {std::to_string(k + 1), std::to_string(end),
+                                     std::to_string(n)}),
+                           text.TokenLine());
+      }
+    }
     text.SkipLine();
   }
   text.RefuseEndInside(0, "");
@@ -258,20 +269,16 @@ PortalReadResult ReadPortalFile(const std::string& fileName, Job& job, JobDispla
                                 PortalCoupling& coupling, UserInterface& ui) {
   WaitCursor wait(ui);
   PortalReadResult result;
-  const QString name = QString::fromStdString(fileName);
-  QFile file(name);
-  if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
+  const RegularFileRead file = ReadRegularFile(fileName, kMaxPortalFileBytes);
+  if (!file.ok()) {
     WarningBeep(ui);
-    ui.Show(MessageKind::Error, TextDataFileNotFound, Text(TextDataFileNotFound));
-    result.status = Refused(TextDataFileNotFound);
+    ui.Show(MessageKind::Error, file.textNo(), file.Message(fileName, kMaxPortalFileBytes));
+    result.status = Refused(file.textNo());
+    result.status.message = file.Message(fileName, kMaxPortalFileBytes);
     return result;
   }
   try {
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw JobFileError::System(kGeneralIoError, 0);
-    result.latticeRead = ReadPortalBytes(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), job, display,
-        coupling);
+    result.latticeRead = ReadPortalBytes(file.bytes, job, display, coupling);
   } catch (const JobFileError& error) {
     result.status = Failed(error, fileName);
   } catch (const std::bad_alloc&) {

@@ -1,12 +1,11 @@
 #include "loadcases/load_case_services.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/settings.h"
 #include "model/text_file.h"
 
@@ -84,18 +83,35 @@ bool WriteCheckedFile(const std::string& fileName, UserInterface& ui,
   return true;
 }
 
+namespace {
+
+// Templates and spectrum files of a few hundred lines; 16 MiB is far beyond them.
+constexpr std::uint64_t kMaxLoadCaseFileBytes = std::uint64_t{16} << 20;
+
+}  // namespace
+
 bool ReadCheckedFile(const std::string& fileName, UserInterface& ui, std::string& bytes) {
+  RegularFileRead file = ReadRegularFile(fileName, kMaxLoadCaseFileBytes);
+  // A folder, a device, a pipe or a file far too large: say what it is.
+  if (!file.ok() && file.outcome != RegularFileRead::Outcome::NotFound) {
+    WarningBeep(ui);
+    ui.Show(MessageKind::Error, file.textNo(), file.Message(fileName, kMaxLoadCaseFileBytes));
+    return false;
+  }
   if (RefuseFileInUse(fileName, ui)) return false;
-  if (ReadFileBytes(fileName, bytes)) return true;
+  if (file.ok()) {
+    bytes = std::move(file.bytes);
+    return true;
+  }
   ShowFileAccessError(ui);
   return false;
 }
 
 bool ReadFileBytes(const std::string& fileName, std::string& bytes) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  RegularFileRead file = ReadRegularFile(fileName, kMaxLoadCaseFileBytes);
+  if (!file.ok()) return false;
+  bytes = std::move(file.bytes);
+  return true;
 }
 
 std::string BadFileText(int headingText, const std::string& fileName, int line,

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "host/file_chooser.h"
 #include "model/atomic_file.h"
 #include "model/cp1252.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -268,6 +268,23 @@ std::string ItemList::FileBytes(const std::string& name) const {
   return out;
 }
 
+namespace {
+
+// The columns of numbers: all but the designation, the description and the
+// 3D list's beta, a text as the user typed it.
+bool IsValueColumn(int column, bool is3D) {
+  if (column == 1 || column == 2) return false;
+  return !(is3D && column == 10);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  const std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+}  // namespace
+
 bool ItemList::LoadFileBytes(std::string_view bytes, std::string& name) {
   const std::vector<std::string> lines = SplitJobFileLines(bytes);
   if (lines.size() < 2) return false;
@@ -275,6 +292,16 @@ bool ItemList::LoadFileBytes(std::string_view bytes, std::string& name) {
   if (!ParseInt(lines[1], n) || n < 0 || n > MaxItemCount) return false;
   const std::size_t needed = 2 + static_cast<std::size_t>(n) * static_cast<std::size_t>(Columns());
   if (lines.size() < needed) return false;
+  // Every cell but the texts holds a number or "n.a." as the list wrote it;
+  // anything else is a damaged file (a doubled or lost line shifts every
+  // later cell into the wrong column) and loads nothing.
+  for (std::size_t k = 2; k < needed; ++k) {
+    const int column = static_cast<int>((k - 2) % static_cast<std::size_t>(Columns()));
+    if (!IsValueColumn(column, is3D_)) continue;
+    const std::string_view cell = TrimBlanks(lines[k]);
+    double value = 0.0;
+    if (cell != "n.a." && !ParseReal(cell, value)) return false;
+  }
   Clear();
   std::size_t k = 2;
   for (int r = 1; r <= n; ++r)
@@ -317,6 +344,11 @@ std::string ItemListStatus(const std::string& name) { return "Name of job - " + 
 std::string ItemListExtension(bool is3D) { return is3D ? "PropCalc3D" : "PropCalc2D"; }
 
 namespace {
+
+// A full list: every cell of every row on a line of its own, none longer
+// than a few hundred bytes.
+constexpr std::uint64_t kMaxItemListBytes =
+    std::uint64_t{2 + ItemListRowCount * ItemColumns3D} * 1024;
 
 FileDialogRequest ItemListDialog(bool is3D, const std::string& folder) {
   const std::string ext = ItemListExtension(is3D);
@@ -368,13 +400,13 @@ bool LoadItemList(ItemList& list, std::string& name, FileChooser& chooser, std::
     return false;
   }
   const std::string ext = std::filesystem::path(*path).extension().string();
-  std::ifstream in(*path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string loadedName;
-  if (!in.good() && !in.eof()) {
-    ui.Show(MessageKind::Error, 0, "The wrong data file !");
+  const RegularFileRead file = ReadRegularFile(*path, kMaxItemListBytes);
+  if (!file.ok()) {
+    ui.Show(MessageKind::Error, file.textNo(), file.Message(*path, kMaxItemListBytes));
     return false;
   }
+  const std::string& bytes = file.bytes;
+  std::string loadedName;
   if (Upper(ext) != "." + Upper(ItemListExtension(list.Is3D())) ||
       !list.LoadFileBytes(bytes, loadedName)) {
     ui.Show(MessageKind::Error, 0, "The wrong data file !");

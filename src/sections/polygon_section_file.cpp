@@ -1,8 +1,6 @@
 #include "sections/polygon_section_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -10,12 +8,17 @@
 #include "model/cp1252.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/text_file.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 
 namespace {
+
+// The counts, the outline and the holes take a few dozen kilobytes at most;
+// the rest is room for the description.
+constexpr std::uint64_t kMaxSectionFileBytes = std::uint64_t{1} << 20;
 
 constexpr std::string_view HeaderCounts = "Aantal profielcoördinaten en gatcoördinaten";
 constexpr std::string_view HeaderHoleCounts = "Aantal Gatcoördinaten per gat";
@@ -34,6 +37,7 @@ class SectionFileLines {
       : lines_(SplitJobFileLines(bytes)), fileName_(fileName), ui_(ui) {}
 
   bool Skip() { return Next() != nullptr; }
+  int LinesLeft() const { return static_cast<int>(lines_.size()) - lineNo_; }
 
   std::optional<std::string> Whole() {
     const std::string* l = Next();
@@ -165,7 +169,9 @@ std::optional<PolygonSectionStore> ParseSectionFile(std::string_view bytes,
     s.PolygonPoints[i] = *p;
   }
   if (!in.Skip()) return std::nullopt;
-  const std::optional<int> lines = in.Count(-1);
+  // Every description line the count gives follows it: a larger count (or
+  // a negative one) is a damaged file, not a short description.
+  const std::optional<int> lines = in.Count(std::max(in.LinesLeft() - 1, 0));
   if (!lines) return std::nullopt;
   for (int i = 1; i <= *lines; ++i) {
     std::optional<std::string> line = in.Whole();
@@ -177,16 +183,16 @@ std::optional<PolygonSectionStore> ParseSectionFile(std::string_view bytes,
 
 bool ReadSectionFile(const std::string& fileName, PolygonSectionStore& store, UserInterface& ui) {
   WaitCursor wait(ui);
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) {
-    ShowSectionFileError(ui, Text(TextDataFileNotFound), fileName);
+  const RegularFileRead file = ReadRegularFile(fileName, kMaxSectionFileBytes);
+  if (!file.ok()) {
+    if (file.outcome == RegularFileRead::Outcome::NotFound) {
+      ShowSectionFileError(ui, Text(TextDataFileNotFound), fileName);
+    } else {
+      ui.Show(MessageKind::Error, file.textNo(), file.Message(fileName, kMaxSectionFileBytes));
+    }
     return false;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) {
-    ShowSectionFileError(ui, Text(TextFileAccessError), fileName);
-    return false;
-  }
+  const std::string& bytes = file.bytes;
   std::optional<PolygonSectionStore> read = ParseSectionFile(bytes, fileName, ui);
   if (!read) return false;
   store = std::move(*read);

@@ -13,11 +13,17 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 
 namespace {
+
+// "%1" the number of values a section of the table has.
+constexpr int TextTooManyValues = 9317;
+// Tables of a few thousand sections take a megabyte; a larger file is no table.
+constexpr std::uint64_t kMaxSectionTableBytes = std::uint64_t{16} << 20;
 
 std::string_view Trim(std::string_view s) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -203,17 +209,32 @@ std::optional<SectionTable> ParseSectionTable(std::string_view contents,
   const int needed = ValuesNeeded(table.family);
   const int wanted = table.family == SectionFamily::Channel ? 16 : needed;
 
-  // Pairs from line 4 on; a name line without its value line is no section.
+  // Pairs from line 4 on. A last name without its value line is a cut
+  // file: the section would be lost in silence.
+  if (raw.size() > 3 && (raw.size() - 3) % 2 == 1 && !raw.back().empty()) {
+    ui.Show(MessageKind::Error, TextInFileAtLine,
+            LineError(TextReadBeyondEnd, fileName, static_cast<int>(raw.size()) + 1));
+    return std::nullopt;
+  }
   for (std::size_t n = 3; n + 1 < raw.size(); n += 2) {
     const int lineNo = static_cast<int>(n) + 2;
     std::vector<double> values;
     std::istringstream tokens(raw[n + 1]);
     std::string token;
-    while (static_cast<int>(values.size()) < wanted && tokens >> token) {
+    while (tokens >> token) {
       double x = 0.0;
       if (!ParseReal(token, x)) {
         ui.Show(MessageKind::Error, TextInFileAtLine,
                 LineError(TextInvalidNumericInput, fileName, lineNo));
+        return std::nullopt;
+      }
+      // More values than a section of the table has: the line is not the
+      // value line it stands for (two lines joined, a name lost).
+      if (static_cast<int>(values.size()) == wanted) {
+        ui.Show(MessageKind::Error, TextInFileAtLine,
+                FillText(TextInFileAtLine,
+                         {FillText(TextTooManyValues, {std::to_string(wanted)}), fileName,
+                          std::to_string(lineNo)}));
         return std::nullopt;
       }
       values.push_back(x);
@@ -238,16 +259,16 @@ std::optional<SectionTable> ParseSectionTable(std::string_view contents,
 
 std::optional<SectionTable> ReadSectionTable(const std::string& path, const TUnitSystem& job,
                                              UserInterface& ui) {
-  std::error_code error;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
-  std::ostringstream contents;
-  if (in.is_open()) contents << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    ui.Show(MessageKind::Error, TextInFile, FillText(TextInFile, {SystemErrorText(2), path}));
+  const RegularFileRead file = ReadRegularFile(path, kMaxSectionTableBytes);
+  if (!file.ok()) {
+    if (file.outcome == RegularFileRead::Outcome::NotFound) {
+      ui.Show(MessageKind::Error, TextInFile, FillText(TextInFile, {SystemErrorText(2), path}));
+    } else {
+      ui.Show(MessageKind::Error, file.textNo(), file.Message(path, kMaxSectionTableBytes));
+    }
     return std::nullopt;
   }
-  return ParseSectionTable(contents.str(), path, job, ui);
+  return ParseSectionTable(file.bytes, path, job, ui);
 }
 
 std::optional<SectionFamily> PeekSectionFamily(const std::string& path) {

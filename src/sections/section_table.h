@@ -82,7 +82,9 @@ struct SectionTable {
 // opened, a value that is not a number or a short value line it shows an
 // error naming the file and the line and returns nothing. Otherwise it shows
 // the unit message of the table, if any, as information. A name line
-// without its value line at the end of the file is not a section.
+// without its value line at the end of the file, or a value line with more
+// values than a section of the table has, is a damaged table: refused with
+// the line.
 std::optional<SectionTable> ReadSectionTable(const std::string& path, const TUnitSystem& job,
                                              UserInterface& ui);
 // The same on the file's contents (for the reader and the tests).

@@ -3,14 +3,15 @@
 #include <QString>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "jobfile/job_file_errors.h"
+#include "jobfile/job_text_reader.h"
 #include "model/atomic_file.h"
 #include "model/cp1252.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/range_lists.h"
 #include "model/user_interface.h"
 
@@ -20,12 +21,9 @@ namespace user_section_library {
 
 constexpr std::size_t MaxNodeText = 1000;
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
+// A tree line holds at most a node text; a data record two lines of a few
+// hundred bytes: 64 MiB is far more than any library a user keeps.
+constexpr std::uint64_t kMaxLibraryFileBytes = std::uint64_t{64} << 20;
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   std::string reason;
@@ -381,6 +379,14 @@ bool UserSectionLibrary::Parse(std::string_view treeBytes, std::string_view data
       at += 2;
     }
   }
+  // Records the tree names no section for would be dropped by the next save.
+  for (std::size_t k = at; k < dataLines.size(); ++k) {
+    if (TrimJobLine(dataLines[k]).empty()) continue;
+    ui_.Show(MessageKind::Error, TextInFileAtLine,
+             FillText(TextInFileAtLine, {FillText(TextMoreRowsThanCount, {std::to_string(at / 2)}),
+                                         dataName, std::to_string(k + 1)}));
+    return false;
+  }
   roots_ = std::move(roots);
   nextId_ = nextId;
   selected_ = 0;
@@ -394,22 +400,31 @@ bool UserSectionLibrary::Open(const std::string& treePath, bool sound) {
     ui_.Show(MessageKind::Error, no, Text(no));
     return false;
   }
-  std::string tree, data;
   const std::string treeName = std::filesystem::path(treePath).filename().string();
-  if (!ReadWholeFile(treePath, tree)) {
-    FileError(ui_, 9011, treeName, 1);
+  const RegularFileRead tree = ReadRegularFile(treePath, kMaxLibraryFileBytes);
+  if (!tree.ok()) {
+    if (tree.outcome == RegularFileRead::Outcome::NotFound) {
+      FileError(ui_, 9011, treeName, 1);
+    } else {
+      ui_.Show(MessageKind::Error, tree.textNo(), tree.Message(treePath, kMaxLibraryFileBytes));
+    }
     return false;
   }
   const std::string dataPath = DataFileOf(treePath, is3D_);
-  if (!ReadWholeFile(dataPath, data)) {
-    const int no = is3D_ ? 3689 : 2215;
-    ui_.Show(MessageKind::Error, no, Text(no));
-    roots_.clear();
-    selected_ = 0;
-    fileName_ = treeName;
+  const RegularFileRead data = ReadRegularFile(dataPath, kMaxLibraryFileBytes);
+  if (!data.ok()) {
+    if (data.outcome == RegularFileRead::Outcome::NotFound) {
+      const int no = is3D_ ? 3689 : 2215;
+      ui_.Show(MessageKind::Error, no, Text(no));
+      roots_.clear();
+      selected_ = 0;
+      fileName_ = treeName;
+    } else {
+      ui_.Show(MessageKind::Error, data.textNo(), data.Message(dataPath, kMaxLibraryFileBytes));
+    }
     return false;
   }
-  if (!Parse(tree, data, treeName, std::filesystem::path(dataPath).filename().string()))
+  if (!Parse(tree.bytes, data.bytes, treeName, std::filesystem::path(dataPath).filename().string()))
     return false;
   fileName_ = treeName;
   return true;

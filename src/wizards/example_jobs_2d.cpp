@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "host/shell_window.h"
@@ -12,6 +11,7 @@
 #include "model/job_clearing.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
+#include "model/regular_file.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
@@ -288,18 +288,14 @@ int ReadExampleDesignList(Job& job, const std::string& path, UserInterface* ui) 
   TOntwerpOptie& design = job.DesignOption;
   design.DesignListCount = 0;
   // The file is tried before it is read, so that a missing table stays silent.
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return 0;
+  constexpr std::uint64_t kMaxTableBytes = std::uint64_t{16} << 20;
+  const RegularFileRead file = ReadRegularFile(path, kMaxTableBytes);
+  if (!file.ok()) return 0;
 
   RecordingUserInterface silent;
   UserInterface& messages = ui ? *ui : silent;
   const std::optional<SectionTable> table =
-      ParseSectionTable(WholeEntries(contents.str()), path, job.UnitSystem, messages);
+      ParseSectionTable(WholeEntries(file.bytes), path, job.UnitSystem, messages);
   if (!table) return 0;
 
   const std::size_t count = table->sections.size();

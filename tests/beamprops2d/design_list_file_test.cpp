@@ -225,7 +225,11 @@ TEST(DesignListFile, MalformedFilesChangeNothing) {
         Case{"a letter in a value", head + "2\r\n" + rows + "T\r\n1 2 3 4x 5 6\r\n", 9010, 8},
         Case{"a short file", head + "2\r\n" + rows + "T\r\n", 9011, 8},
         // Whole rows, and then nothing of the blocks every layout has after them.
-        Case{"a file cut after its rows", head + "1\r\n" + rows, 9011, 6}}) {
+        Case{"a file cut after its rows", head + "1\r\n" + rows, 9011, 6},
+        // A count lower than the rows: the rows after it would be lost.
+        Case{"a count lower than its rows",
+             head + "1\r\n" + rows + "T\r\n1 2 3 4 5 6\r\n  Section is active (Y/N\r\n",
+             9251, 7}}) {
     SCOPED_TRACE(c.what);
     Job job = ThreeSections();
     const Job before = job;
@@ -527,13 +531,19 @@ TEST(DesignList3DFile, UnitsOlderLayoutAndMalformedFiles) {
   letter.replace(letter.find(" 4.50000000000000E+0001"), 2, " x");
   // Cut after the section rows: the whole list or nothing.
   const std::string cut = bytes.substr(0, bytes.rfind("\r\n", bytes.find("Extra data Eurocode 3")) + 2);
-  for (const std::string& bad : {huge, letter, cut}) {
+  // A count lower than the rows that follow it.
+  std::string lower = bytes;
+  lower.replace(lower.find("\r\n2\r\n"), 5, "\r\n1\r\n");
+  for (const std::string& bad : {huge, letter, cut, lower}) {
     Job job = Two3DSections();
     const Job before = job;
     RecordingUserInterface ui;
     std::string error;
     EXPECT_FALSE(ReadDesignList3DBytes(bad, "bad.DesignList3D", job, ui, error));
     EXPECT_NE(error.find("bad.DesignList3D"), std::string::npos);
+    if (bad == lower) {
+      EXPECT_NE(error.find(FillText(9251, {"1"})), std::string::npos) << error;
+    }
     EXPECT_TRUE(job == before);
   }
   EXPECT_EQ(DesignListSaveName("/x/frame.v2.DesignList3D", ".DesignList3D"),

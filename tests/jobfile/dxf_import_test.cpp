@@ -146,6 +146,9 @@ TEST(DxfImport, MergeJoinsNoPointThroughAThirdOne) {
     CoincidenceTolerances(points, tolX, tolY, tolZ, true);
     MergeDrawingNodes(d);
     EXPECT_GE(d.Nodes.size(), before.size() / 2);
+    if (line.step == 0.05) {
+      EXPECT_EQ(d.Nodes.size(), before.size());
+    }
     for (std::size_t b = 0; b < d.Beams.size(); ++b) {
       for (int end = 0; end < 2; ++end) {
         const auto& was = before[b + static_cast<std::size_t>(end)];
@@ -155,6 +158,33 @@ TEST(DxfImport, MergeJoinsNoPointThroughAThirdOne) {
       }
     }
   }
+}
+
+// A straight line of 1,000 line entities of 50 mm: the tolerance is a
+// thousandth of the 50 m extent, 50 mm, so each end lies at the tolerance of
+// the next. Ends that a segment joins stay apart: 1,001 nodes and no beam of
+// length 0; an end near a point of another segment still joins it.
+TEST(DxfImport, MergeKeepsTheEndsOfShortSegments) {
+  DxfDrawing d;
+  for (int k = 0; k < 1000; ++k) {
+    const auto from = static_cast<std::int32_t>(d.Nodes.size()) + 1;
+    d.Nodes.push_back({k * 0.05, 0.0, 0.0});
+    d.Nodes.push_back({(k + 1) * 0.05, 0.0, 0.0});
+    d.Beams.push_back({from, from + 1});
+  }
+  // A post from 1 mm beside the line's start: joined to it.
+  d.Nodes.push_back({0.001, 0.0, 0.0});
+  d.Nodes.push_back({0.001, 3.0, 0.0});
+  d.Beams.push_back({2001, 2002});
+  MergeDrawingNodes(d);
+  ASSERT_EQ(d.Nodes.size(), 1002u);
+  for (std::size_t b = 0; b < 1000; ++b) {
+    EXPECT_EQ(d.Beams[b][1], d.Beams[b][0] + 1) << "beam " << b + 1;
+    const auto& i = d.Nodes[static_cast<std::size_t>(d.Beams[b][0] - 1)];
+    const auto& j = d.Nodes[static_cast<std::size_t>(d.Beams[b][1] - 1)];
+    EXPECT_NEAR(j[0] - i[0], 0.05, 1e-12) << "beam " << b + 1;
+  }
+  EXPECT_EQ(d.Beams[1000], (std::array<std::int32_t, 2>{1, 1002}));
 }
 
 TEST(DxfImport, TriangleIntoANewJob) {

@@ -257,6 +257,8 @@ TEST(PortalFile, RefusedFilesLeaveTheJobAsItWas) {
       {Replace(golden, "3     2  0", "70000     2  0"), TextCountAbove16Bits, 3},
       {Replace(golden, "3     2  0", "3     9000  0"), TextCountBeyondFile, 3},
       {Replace(golden, "2       3\r\n", "2       70000\r\n"), TextNumberOutside16Bits, 12},
+      // Three nodes: a beam to node 4 would end nowhere.
+      {Replace(golden, "2       3\r\n", "2       4\r\n"), TextPortalNodeAboveCount, 12},
       {Replace(golden, "\r\n 6.0", "\r\nx6.0"), TextInvalidNumericInput, 8},
       // Cut inside the counts, the node table or the beam table: no portal
       // of that file is empty or has beams from node 0 to node 0.

@@ -270,6 +270,12 @@ TEST(ItemListFiles, SavedBytesLoadBackAndBadFilesChangeNothing) {
 
   const std::string good = list.FileBytes("Frame A");
   const std::string oneShort = good.substr(0, good.rfind("-300\r\n"));
+  // A doubled line shifts every later cell one column; a value cell of letters.
+  std::string doubled = good;
+  doubled.insert(doubled.find("item 1\r\n"), "item 1\r\n");
+  std::string letters = good;
+  letters.replace(letters.find(list.Cell(5, 2) + "\r\n", letters.find("item 2")),
+                  list.Cell(5, 2).size(), "abc");
   struct Bad {
     std::string file, bytes;
   } bad[] = {
@@ -278,6 +284,8 @@ TEST(ItemListFiles, SavedBytesLoadBackAndBadFilesChangeNothing) {
       {"big.PropCalc2D", "n\r\n250\r\n"},
       {"short.PropCalc2D", oneShort},
       {"mode.PropCalc3D", good},
+      {"doubled.PropCalc2D", doubled},
+      {"letters.PropCalc2D", letters},
   };
   for (const Bad& b : bad) {
     Write(dir / b.file, b.bytes);

@@ -117,6 +117,11 @@ TEST(SectionFileRead, DamagedFilesAreRefusedWithFileAndLineAndTheStoreKept) {
        FillText(TextInFileAtLine, {Text(TextInvalidNumericInput), "/d/bad.DSI", "17"})},
       {good.substr(0, good.find("Tekst boven")),
        FillText(TextInFileAtLine, {Text(TextReadBeyondEnd), "/d/bad.DSI", "20"})},
+      // The description's count: every line it gives follows it.
+      {replaced("uitvoer\r\n0\r\n", "uitvoer\r\n-1\r\n"),
+       FillText(TextInFileAtLine, {FillText(TextSectionCountOutside, {"-1", "0"}), "/d/bad.DSI", "21"})},
+      {replaced("uitvoer\r\n0\r\n", "uitvoer\r\n3\r\nonly line\r\n"),
+       FillText(TextInFileAtLine, {FillText(TextSectionCountOutside, {"3", "1"}), "/d/bad.DSI", "21"})},
   };
   for (const Case& c : cases) {
     RecordingUserInterface ui;

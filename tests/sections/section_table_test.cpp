@@ -186,15 +186,14 @@ TEST(SectionTableRead, RatiosAndModuliFromTheValuesAsRead) {
   EXPECT_NEAR(chs->sections[0].Wt, 308.24e3, 100);
 }
 
-TEST(SectionTableRead, NamesPairsAndExtraValues) {
+TEST(SectionTableRead, NamesAndPairs) {
   RecordingUserInterface ui;
   const std::string body = std::string(kIpe200) +
                            "HE 100 A\r\n21.24 349.2 133.8 5.24 72.76 26.76 0.00258 83.01 41.14 100 "
-                           "96 5 8 12 99 98 97\r\n"
-                           "HE 120 A\r\n";
+                           "96 5 8 12\r\n";
   const auto t = ParseSectionTable(Table("HE_SECTION", "SI_system", body), "x", Units(true, 1), ui);
   ASSERT_TRUE(t);
-  ASSERT_EQ(t->sections.size(), 2u);  // the trailing name line is no section
+  ASSERT_EQ(t->sections.size(), 2u);
   EXPECT_EQ(t->sections[0].name, "IPE 200");
   EXPECT_EQ(t->sections[1].name, "HE 100 A");
   EXPECT_EQ(t->sections[1].read.size(), 14u);
@@ -221,6 +220,11 @@ TEST(SectionTableRead, FaultsNameFileAndLineAndGiveNothing) {
       {"HE_SECTION", "A\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 inf\r\n", 9010, 5},
       // Numbers all, yet their plastic-to-elastic ratio is no finite number.
       {"HE_SECTION", "A\r\n1 2 3 4 1e-300 6 7 1e300 9 10 11 12 13 14\r\n", 9311, 5},
+      // A last name without its value line: the table was cut.
+      {"HE_SECTION", std::string(kIpe200) + "HE 120 A\r\n", 9011, 7},
+      // More values than a section has: two lines joined, or a name lost.
+      {"HE_SECTION", "A\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\r\n", 0, 5},
+      {"U_CHANNEL", "U\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17\r\n", 0, 5},
   };
   for (const Case& c : cases) {
     RecordingUserInterface ui;
@@ -228,8 +232,11 @@ TEST(SectionTableRead, FaultsNameFileAndLineAndGiveNothing) {
                                    Units(false, 1), ui));
     ASSERT_EQ(ui.events.size(), 1u);  // and no unit message before it
     EXPECT_EQ(ui.events[0].kind, MessageKind::Error);
-    EXPECT_EQ(ui.events[0].text,
-              Text(c.reason) + " in /t/HE.Section, line " + std::to_string(c.line));
+    // Reason 0: more values than the 14 or 16 of a section of the table.
+    const std::string reason =
+        c.reason != 0 ? Text(c.reason)
+                      : FillText(9317, {std::string(c.keyword) == "U_CHANNEL" ? "16" : "14"});
+    EXPECT_EQ(ui.events[0].text, reason + " in /t/HE.Section, line " + std::to_string(c.line));
   }
 }
 

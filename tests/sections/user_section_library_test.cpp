@@ -133,6 +133,9 @@ TEST_F(LibraryFiles, RefusedFilesLeaveTheShownLibrary) {
       {"Cat\r\n\tA\r\n\tB\r\n", okData, "bad.DT2", 3},             // short data file
       {"Cat\r\n\tA\r\n", "A\r\n1 2 x 4 5 6 7 8\r\n", "bad.DT2", 2},  // a letter
       {"Cat\r\n\tA\r\n", "A\r\n1 2 3 4 5 6 7\r\n", "bad.DT2", 2},    // a value short
+      // A record the tree names no section for: the next save would drop it.
+      {"Cat\r\n\tA\r\n", okData + "B\r\n1 2 3 4 5 6 7 8\r\n", "bad.DT2", 3},
+      {"Cat\r\n\tA\r\n", okData + "extra\r\n", "bad.DT2", 3},
   };
   for (const Case& c : cases) {
     Spit(Path("bad.USection"), c.tree);
@@ -150,9 +153,9 @@ TEST_F(LibraryFiles, RefusedFilesLeaveTheShownLibrary) {
   ui_.events.clear();
   EXPECT_FALSE(lib.Open(Path("bad.USection"), false));
   EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{9014});
-  // Lines after the last section and values after the last slot are ignored.
+  // Values after the last slot and empty lines at the end are ignored.
   Spit(Path("ok.usection"), "Cat\r\n\tA\r\n");
-  Spit(Path("ok.DT2"), "A\r\n1 2 3 4 5 6 7 8 9\r\nextra\r\n");
+  Spit(Path("ok.DT2"), "A\r\n1 2 3 4 5 6 7 8 9\r\n\r\n");
   EXPECT_TRUE(lib.Open(Path("ok.usection"), false));  // the extension in any case
   EXPECT_EQ(lib.TreeOrder()[1]->Record.Slots[10], 8.0);
 }

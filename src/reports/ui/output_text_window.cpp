@@ -40,6 +40,7 @@
 #include "model/atomic_file.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
+#include "model/regular_file.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/user_interface.h"
@@ -628,14 +629,10 @@ void TEditForm::GetFontNames() {
 // ---- Opening and saving ---------------------------------------------------
 
 bool TEditForm::Open(const QString& fileName) {
-  QFile file(fileName);
-  QByteArray bytes;
-  bool read = file.open(QIODevice::ReadOnly);
-  if (read) {
-    bytes = file.readAll();
-    read = file.error() == QFileDevice::NoError;
-  }
-  if (!read) {
+  // Only a regular file: a pipe or a device would hold the window forever.
+  constexpr std::uint64_t kMaxOutputBytes = std::uint64_t{1} << 30;
+  const RegularFileRead file = ReadRegularFile(fileName.toStdString(), kMaxOutputBytes);
+  if (!file.ok()) {
     // The window keeps its text and name: a later Save must not overwrite
     // the file that could not be read.
     ui_.Show(MessageKind::Error, 4411, Text(4411));
@@ -645,8 +642,7 @@ bool TEditForm::Open(const QString& fileName) {
   QTextDocument& document = *RichEdit1->document();
   const QFont plainFont = document.defaultFont();
   document.setUndoRedoEnabled(false);
-  LoadTextDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                   document, plainFont);
+  LoadTextDocument(file.bytes, document, plainFont);
   document.setUndoRedoEnabled(true);
   fileName_ = fileName;
   setWindowTitle(QStringLiteral("Editor:  ") + QFileInfo(fileName).fileName());
