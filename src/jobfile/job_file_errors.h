@@ -43,6 +43,10 @@ inline constexpr int TextMoreRowsThanCount = 9251;
 inline constexpr int TextSectionNotClosed = 9261;
 // The end of the file where a value of section "%1" is still to be read.
 inline constexpr int TextFileEndsInsideSection = 9300;
+// A finding: the file ends inside section "%1" where no value was still due.
+inline constexpr int TextFileEndsInSection = 9314;
+// A finding: line "%1" stands outside any section.
+inline constexpr int TextOutsideSection = 9315;
 // Findings of a read: a switch of neither form ("%1" the value, read as
 // false), a section line of no known section, a line that is no keyword of
 // section "%2".

@@ -151,6 +151,12 @@ void ReadSections(std::string_view bytes, JobSectionReader& in, Job& job, Progra
   JobTextReader text(bytes);
   in.UseText(text);
   text.ReadLine();  // line 1 carries no data
+  // Lines outside any section are skipped, a run of them reported once by
+  // its first line: a lost section line leaves a whole table under no
+  // heading. The lines of a section read ahead, and those after a section
+  // line of no known section (reported as such), are no such run.
+  bool inRun = false;
+  bool inReadAhead = false;  // its reader may have taken empty lines as rows
   while (true) {
     std::optional<std::string> line = in.TakeHandedBackLine();
     int lineNo = text.LineNumber() - 1;
@@ -162,15 +168,31 @@ void ReadSections(std::string_view bytes, JobSectionReader& in, Job& job, Progra
     const std::string_view trimmed = TrimJobLine(*line);
     const JobSection* section = in.FindSection(trimmed);
     if (section == nullptr) {
-      // A line in column 1 that looks like a section line but names none of
-      // this file kind: most likely a misspelled section name, whose lines
-      // the search now skips.
-      if (!line->empty() && (*line)[0] == '&' && trimmed != "&End") {
+      if (*line == "&End") {
+        inRun = inReadAhead = false;
+      } else if (inReadAhead) {
+        // Read in the first pass.
+      } else if (line->empty()) {
+        inRun = false;
+      } else if (trimmed.empty()) {
+        // Blanks only: nothing is lost.
+      } else if ((*line)[0] == '&' && trimmed != "&End") {
+        // A line in column 1 that looks like a section line but names none
+        // of this file kind: most likely a misspelled section name, whose
+        // lines the search now skips.
         in.AddFinding(lineNo, TextUnknownSection, {std::string(trimmed)});
+        inRun = true;
+      } else if (!inRun) {
+        in.AddFinding(lineNo, TextOutsideSection, {std::string(trimmed)});
+        inRun = true;
       }
       continue;
     }
-    if (ReadAhead(*section, *line)) continue;
+    inRun = inReadAhead = false;
+    if (ReadAhead(*section, *line)) {
+      inReadAhead = true;
+      continue;
+    }
     anySection = true;
     in.BeginSection(*section);
     section->read(in, job, state);
@@ -310,6 +332,17 @@ void JobSectionReader::NoteSkippedLine() {
 void JobSectionReader::EndSection() {
   NoteSkippedLine();
   matched_ = true;
+  // The reading rules let a section end at the end of the file, and older
+  // files lack later sections; but a file whose last line is no "&End" was
+  // cut inside this section, and what it lost is worth a word.
+  if (text_->AtEnd() && !handedBack_ && TrimJobLine(text_->LastLine()) != "&End") {
+    AddFinding(text_->LastLineNumber(), TextFileEndsInSection, {section_->name});
+  }
+}
+
+bool JobSectionReader::FreshRowIs(std::string_view keyword) {
+  if (text_->AtEnd()) text_->RefuseAtEnd();
+  return FreshLineIs(keyword);
 }
 
 void JobSectionReader::NextLine() {

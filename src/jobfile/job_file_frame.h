@@ -144,7 +144,8 @@ class JobSectionReader {
   // the file where a value is still to come is refused, naming the section.
   void BeginSection(const JobSection& section);
   // Called by the frame after it: the last current line is looked at as the
-  // others were.
+  // others were, and a section the file ends inside without its "&End" is a
+  // finding.
   void EndSection();
   // Runs pass until the current line is exactly "&End" or empty; each pass
   // begins with a new current line.
@@ -169,6 +170,10 @@ class JobSectionReader {
     NextLine();
     return CurrentIs(keyword);
   }
+  // The same for a line that a count read earlier promised (the block of
+  // the next load case, the heading of a table of rows): the end of the file
+  // there is refused, naming the section, rather than read as an empty table.
+  bool FreshRowIs(std::string_view keyword);
   // "&End" and the empty line are compared untrimmed.
   bool SectionEnded() const { return current_.empty() || current_ == "&End"; }
   // Lines of the section that a condition of the file leaves unread: they

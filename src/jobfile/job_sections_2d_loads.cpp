@@ -61,11 +61,15 @@ std::int32_t CountOf(const TBereik& counts, std::size_t caseIndex) {
 }
 
 // A group that starts at the current line `title`: its heading is compared
-// on a fresh line and only a matching heading has the group read.
+// on a fresh line and only a matching heading has the group read. With
+// `rows` (the count that sizes its table) above 0 the file may not end
+// before the heading.
 template <typename Body>
-void ReadGroup(JobSectionReader& in, std::string_view title, std::string_view heading, Body body) {
+void ReadGroup(JobSectionReader& in, std::string_view title, std::string_view heading,
+               std::size_t rows, Body body) {
   if (!in.CurrentIs(title)) return;
-  if (in.FreshLineIs(TrimJobLine(heading))) body();
+  const std::string_view trimmed = TrimJobLine(heading);
+  if (rows > 0 ? in.FreshRowIs(trimmed) : in.FreshLineIs(trimmed)) body();
   in.NextLine();
 }
 
@@ -85,7 +89,7 @@ void ReadSupports2D(JobSectionReader& in, Job& job, ProgramState&) {
       in.RefuseRowsBeyondCount(job.NodeCount, {"Y", "N"});
       in.NextLine();
     }
-    ReadGroup(in, "SupportsValues", kSupportsHeading, [&] {
+    ReadGroup(in, "SupportsValues", kSupportsHeading, nodes, [&] {
       job.NodeSupports.resize(nodes + 1);
       job.NodeRollAngle.resize(nodes + 1);
       for (std::size_t node = 1; node <= nodes; ++node) {
@@ -201,7 +205,7 @@ void ReadNodalLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
       job.NodalLoadsPresent[c].assign(components + 1, false);
     }
     for (std::size_t c = 0; c < cases; ++c) {
-      if (!in.FreshLineIs("BaseLoad")) continue;
+      if (!in.FreshRowIs("BaseLoad")) continue;
       std::vector<double>& row = job.NodalLoads[c];
       for (std::size_t k = 0; k < components; k += 3) {
         row[k] = text.ReadReal();
@@ -251,7 +255,7 @@ void ReadLoadGroup(JobSectionReader& in, const TBereik& counts, std::size_t case
   // "BaseLoad" line is missing, so that no list is shorter than its count.
   for (std::size_t c = 0; c < cases; ++c) size(c, RowsOf(CountOf(counts, c)));
   for (std::size_t c = 0; c < cases; ++c) {
-    if (!in.FreshLineIs("BaseLoad")) continue;
+    if (!in.FreshRowIs("BaseLoad")) continue;
     const std::size_t count = RowsOf(CountOf(counts, c));
     for (std::size_t k = 0; k < count; ++k) read(c, k);
     // The label lines that open a load of the labelled kinds, as the writer
@@ -267,7 +271,7 @@ void ReadLoadGroup(JobSectionReader& in, const TBereik& counts, std::size_t case
 // a compared label does not match; the load is then passed over.
 bool ReadLoadLabelAndFlag(JobSectionReader& in, bool compareLabel, bool& global) {
   if (compareLabel) {
-    if (!in.FreshLineIs("AngleGlobal (Y/N)")) return false;
+    if (!in.FreshRowIs("AngleGlobal (Y/N)")) return false;
   } else {
     in.text().ReadLine();
   }
@@ -278,7 +282,7 @@ bool ReadLoadLabelAndFlag(JobSectionReader& in, bool compareLabel, bool& global)
 void ReadBeamLoadCounts(JobSectionReader& in, Job& job, std::size_t cases) {
   std::int64_t total = 0;
   for (std::size_t c = 0; c < cases; ++c) {
-    if (!in.FreshLineIs("BaseLoad")) continue;
+    if (!in.FreshRowIs("BaseLoad")) continue;
     TBereik* counts[] = {&job.MomentLoadCounts, &job.TriangularLoadCounts,
                          &job.PointLoadCounts,  &job.DistributedLoadCounts,
                          &job.BlockLoadCounts,  &job.TemperatureLoadCounts};
@@ -323,9 +327,9 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
   }
 
   in.RepeatPasses([&] {
-    ReadGroup(in, "Number of types of beam loads present", kCountsHeading,
+    ReadGroup(in, "Number of types of beam loads present", kCountsHeading, cases,
               [&] { ReadBeamLoadCounts(in, job, cases); });
-    ReadGroup(in, "MomentLoads per baseload", kMomentHeading, [&] {
+    ReadGroup(in, "MomentLoads per baseload", kMomentHeading, cases, [&] {
       job.MomentLoads.resize(cases + 1);
       ReadLoadGroup(
           in, job.MomentLoadCounts, cases,
@@ -338,7 +342,7 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
             loads.PlasticMark[k] = false;
           });
     });
-    ReadGroup(in, "TriangularLoads per baseload", kTriangularHeading, [&] {
+    ReadGroup(in, "TriangularLoads per baseload", kTriangularHeading, cases, [&] {
       job.TriangularLoads.resize(cases + 1);
       ReadLoadGroup(
           in, job.TriangularLoadCounts, cases,
@@ -354,7 +358,7 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
             loads.Size[k] = in.ReadRealLine();
           });
     });
-    ReadGroup(in, "PointLoads per baseload", kPointHeading, [&] {
+    ReadGroup(in, "PointLoads per baseload", kPointHeading, cases, [&] {
       job.PointLoads.resize(cases + 1);
       ReadLoadGroup(
           in, job.PointLoadCounts, cases,
@@ -370,7 +374,7 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
             loads.Size[k] = in.ReadRealLine();
           });
     });
-    ReadGroup(in, "DistributedLoads per baseload", kDistributedHeading, [&] {
+    ReadGroup(in, "DistributedLoads per baseload", kDistributedHeading, cases, [&] {
       job.DistributedLoads.resize(cases + 1);
       ReadLoadGroup(
           in, job.DistributedLoadCounts, cases,
@@ -386,7 +390,7 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
             loads.SizeJ[k] = in.ReadRealLine();
           });
     });
-    ReadGroup(in, "BlockLoads per baseload", kBlockHeading, [&] {
+    ReadGroup(in, "BlockLoads per baseload", kBlockHeading, cases, [&] {
       job.BlockLoads.resize(cases + 1);
       ReadLoadGroup(
           in, job.BlockLoadCounts, cases,
@@ -404,7 +408,7 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
             loads.SizeRight[k] = in.ReadRealLine();
           });
     });
-    ReadGroup(in, "TemperatureLoads per baseload", kTemperatureHeading, [&] {
+    ReadGroup(in, "TemperatureLoads per baseload", kTemperatureHeading, cases, [&] {
       TempBel2D& loads = job.TemperatureLoads;
       loads.resizeCases(cases + 1);
       ReadLoadGroup(
@@ -418,11 +422,13 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
           });
     });
     if (in.CurrentIs("ArbitraryBeamLoads")) {
-      if (in.FreshLineIs("ArbitraryBeamLoads present per baseload")) {
+      if (cases > 0 ? in.FreshRowIs("ArbitraryBeamLoads present per baseload")
+                    : in.FreshLineIs("ArbitraryBeamLoads present per baseload")) {
         job.ArbitraryLoadsPresent.resize(cases + 1);
         for (std::size_t c = 0; c < cases; ++c) job.ArbitraryLoadsPresent[c] = in.ReadYesNoLine();
       }
-      if (in.FreshLineIs(TrimJobLine(kArbitraryHeading))) {
+      if (cases > 0 ? in.FreshRowIs(TrimJobLine(kArbitraryHeading))
+                    : in.FreshLineIs(TrimJobLine(kArbitraryHeading))) {
         const std::size_t beams = RowsOf(job.BeamCount);
         WilStaafBelTypN& loads = job.ArbitraryLoads;
         CheckTableMemory(static_cast<std::int64_t>(cases * beams * 22 + (cases + 1) * (beams + 1)));
@@ -431,7 +437,7 @@ void ReadBeamLoads2D(JobSectionReader& in, Job& job, ProgramState&) {
         loads.Global.resize(cases + 1);
         for (auto& flags : loads.Global) flags.resize(beams + 1);
         for (std::size_t c = 0; c < cases; ++c) {
-          if (!in.FreshLineIs("BaseLoad")) continue;
+          if (!in.FreshRowIs("BaseLoad")) continue;
           if (c >= job.ArbitraryLoadsPresent.size() || !job.ArbitraryLoadsPresent[c]) continue;
           for (std::size_t b = 0; b < beams; ++b) {
             loads.Global[c][b] = text.ReadInt() == 1;

@@ -186,8 +186,8 @@ void ReadNodalLoads3D(JobSectionReader& in, Job& job, ProgramState&) {
   for (auto& row : job.NodalLoads) row.resize(components + 1);
   do {
     for (std::size_t c = 0; c < cases; ++c) {
-      if (!in.FreshLineIs(kNodalLoadsHeading3D)) continue;
-      if (!in.FreshLineIs("NodalLoadsAvailable") || !in.ReadYesNoLine()) continue;
+      if (!in.FreshRowIs(kNodalLoadsHeading3D)) continue;
+      if (!in.FreshRowIs("NodalLoadsAvailable") || !in.ReadYesNoLine()) continue;
       std::vector<double>& row = job.NodalLoads[c];
       for (std::size_t k = 0; k < components; k += 6) {
         for (std::size_t j = k; j < k + 5; ++j) row[j] = text.ReadReal();
@@ -239,8 +239,8 @@ void ReadDistributedGroup(JobSectionReader& in, Job& job, std::size_t cases, std
   for (std::size_t c = 0; c < cases; ++c) {
     lineHeld = true;
     text.ReadLine();  // "BaseLoad no.  " and the case number, not compared
-    if (!in.FreshLineIs(TrimJobLine(kDistributedHeading3D))) continue;
-    if (!in.FreshLineIs("DistributedLoadsAvailable")) continue;
+    if (!in.FreshRowIs(TrimJobLine(kDistributedHeading3D))) continue;
+    if (!in.FreshRowIs("DistributedLoadsAvailable")) continue;
     if (!in.ReadYesNoLine()) {
       lineHeld = false;
       continue;
@@ -270,7 +270,7 @@ void ReadDistributedGroup(JobSectionReader& in, Job& job, std::size_t cases, std
 void ReadPointGroup(JobSectionReader& in, Job& job, std::size_t cases) {
   JobTextReader& text = in.text();
   job.PointLoadCounts3D.assign(cases, {0, 0, 0});
-  if (in.FreshLineIs(kPointCountsHeading)) {
+  if (cases > 0 ? in.FreshRowIs(kPointCountsHeading) : in.FreshLineIs(kPointCountsHeading)) {
     std::int64_t total = 0;
     const int line = text.LineNumber();
     for (auto& counts : job.PointLoadCounts3D) {
@@ -319,7 +319,7 @@ void ReadTemperatureGroup(JobSectionReader& in, Job& job, std::size_t cases, std
       for (auto& perCase : job.TempLoads3D) perCase.resize(beams + 1);
       for (std::size_t c = 0; c < cases; ++c) {
         text.ReadLine();  // "Load no. " and the case number, not compared
-        if (!in.FreshLineIs(kTemperatureHeading3D)) continue;
+        if (!in.FreshRowIs(kTemperatureHeading3D)) continue;
         for (std::size_t i = 0; i < beams; ++i) {
           TTempBel3DValues& t = job.TempLoads3D[c][i];
           t.MeanX = text.ReadReal();
@@ -350,7 +350,7 @@ void ReadArbitraryGroup(JobSectionReader& in, Job& job, std::size_t cases, std::
       for (std::size_t c = 0; c < cases; ++c) {
         endedOnTable = false;
         text.ReadLine();  // "BaseLoad no. " and the case number, not compared
-        if (!in.FreshLineIs("ArbitrayBeamLoadsAvailable")) continue;
+        if (!in.FreshRowIs("ArbitrayBeamLoadsAvailable")) continue;
         if (!in.ReadYesNoLine()) continue;
         auto& directions = job.ArbitraryLoads3D[c].Directions;
         for (std::size_t i = 0; i < beams; ++i) {

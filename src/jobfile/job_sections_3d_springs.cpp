@@ -34,7 +34,7 @@ void ReadSpringNodes3D(JobSectionReader& in, Job& job, ProgramState&) {
     const std::size_t count = RowsOf(job.SpringNodeCount);
     // The lists match the count also when the rows are missing.
     if (count > 0) SizeSpringNodes(job.SpringNodes, count);
-    if (count > 0 && in.FreshLineIs(kSpringNodesHeading)) {
+    if (count > 0 && in.FreshRowIs(kSpringNodesHeading)) {
       for (std::size_t i = 1; i <= count; ++i) {
         job.SpringNodes.Nodes[i] = text.ReadInt();
         auto& constants = job.SpringNodes.Constants[i];
@@ -73,7 +73,7 @@ void ReadSpringBeams3D(JobSectionReader& in, Job& job, ProgramState&) {
     const std::size_t count = RowsOf(job.SpringBeamCount);
     job.SpringBeamsPresent = count > 0;
     if (count > 0) job.SpringBeams.resize(count);
-    if (count > 0 && in.FreshLineIs(kSpringBeamsHeading)) {
+    if (count > 0 && in.FreshRowIs(kSpringBeamsHeading)) {
       for (std::size_t i = 0; i < count; ++i) {
         job.SpringBeams.Beams[i] = text.ReadInt();
         job.SpringBeams.Moduli[i][1] = text.ReadReal();

@@ -85,8 +85,29 @@ std::string_view JobTextReader::Token(std::size_t maxLength) {
   tokenLine_ = line_;
   const std::size_t start = pos_;
   while (pos_ < bytes_.size() && !IsSeparator(bytes_[pos_])) ++pos_;
-  if (pos_ - start > maxLength) InvalidNumber(tokenLine_);
-  return bytes_.substr(start, pos_ - start);
+  if (!IsLoneCr(pos_)) {
+    if (pos_ - start > maxLength) InvalidNumber(tokenLine_);
+    return bytes_.substr(start, pos_ - start);
+  }
+  // A CR that no LF follows is dropped and does not end the line, inside a
+  // number as in a text: the token goes on behind it.
+  token_.assign(bytes_.substr(start, pos_ - start));
+  while (pos_ < bytes_.size()) {
+    if (IsLoneCr(pos_)) {
+      ++pos_;
+    } else if (!IsSeparator(bytes_[pos_])) {
+      token_.push_back(bytes_[pos_++]);
+    } else {
+      break;
+    }
+  }
+  if (token_.size() > maxLength) InvalidNumber(tokenLine_);
+  return token_;
+}
+
+bool JobTextReader::IsLoneCr(std::size_t at) const {
+  return at < bytes_.size() && bytes_[at] == '\r' &&
+         (at + 1 == bytes_.size() || bytes_[at + 1] != '\n');
 }
 
 int JobTextReader::LastLineNumber() const {
@@ -95,6 +116,14 @@ int JobTextReader::LastLineNumber() const {
     if (bytes_[i] == '\n') ++lines;
   }
   return lines;
+}
+
+std::string_view JobTextReader::LastLine() const {
+  std::size_t end = bytes_.size();
+  while (end > 0 && IsSeparator(bytes_[end - 1])) --end;
+  const std::size_t lf = bytes_.rfind('\n', end == 0 ? 0 : end - 1);
+  const std::size_t start = lf == std::string_view::npos || end == 0 ? 0 : lf + 1;
+  return bytes_.substr(start, end - start);
 }
 
 void JobTextReader::RefuseEndInside(int textNo, std::string what) {

@@ -55,6 +55,9 @@ class JobTextReader {
   std::size_t BytesLeft() const { return bytes_.size() - pos_; }
   // The last line of the file, 1-based (a final line end opens no line).
   int LastLineNumber() const;
+  // The last line of the file that holds more than blanks, without the
+  // blanks and line ends after it.
+  std::string_view LastLine() const;
 
   // From now on the end of the file met where a number is wanted raises text
   // `textNo` with `what` as its "%1" and the file's last line; textNo 0
@@ -68,6 +71,8 @@ class JobTextReader {
   // Skips bytes of code 32 or less and returns the token after them (empty
   // at the end of the file); a token longer than maxLength is invalid input.
   std::string_view Token(std::size_t maxLength);
+  // The byte at `at` is a CR that no LF follows.
+  bool IsLoneCr(std::size_t at) const;
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
@@ -75,6 +80,8 @@ class JobTextReader {
   int tokenLine_ = 1;
   int endTextNo_ = 0;
   std::string endWhat_;
+  // A token with a lone CR dropped from it.
+  std::string token_;
 };
 
 }  // namespace quorv

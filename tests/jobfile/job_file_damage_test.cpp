@@ -72,6 +72,10 @@ int LineOf(const std::string& bytes, std::size_t offset) {
   return line;
 }
 
+int LastLine(const std::string& bytes) {
+  return LineOf(bytes, bytes.size()) - (bytes.ends_with("\n") ? 1 : 0);
+}
+
 struct Example {
   const char* name;
   bool threeD;
@@ -112,15 +116,31 @@ TEST(DamagedJobText, WrittenFilesAndFilesCutAfterWholeSectionsReadWithoutFinding
     ASSERT_TRUE(again.status.done()) << again.status.message;
     EXPECT_EQ(again.state.ReadFindings, std::vector<std::string>{});
 
-    // Cut after each "&End": the sections before it read as they stand;
-    // the last "&End" lost reads the same.
+    // Cut after each "&End": the sections before it read as they stand.
+    // Cut before it, they read the same, and the section the file ends in
+    // without its "&End" is named.
     for (std::size_t at = source.bytes.find("&End\r\n"); at != std::string::npos;
          at = source.bytes.find("&End\r\n", at + 1)) {
       for (const std::size_t keep : {at + 6, at}) {
         DamagedRead cut = ReadDamaged(source.bytes.substr(0, keep), source.threeD);
         EXPECT_TRUE(cut.status.done()) << "cut at line " << LineOf(source.bytes, keep) << ": "
                                        << cut.status.message;
-        EXPECT_EQ(cut.state.ReadFindings, std::vector<std::string>{});
+        if (keep == at + 6) {
+          EXPECT_EQ(cut.state.ReadFindings, std::vector<std::string>{});
+          continue;
+        }
+        std::size_t sectionLine = source.bytes.rfind("\r\n&", at - 2) + 2;
+        while (source.bytes.compare(sectionLine, 6, "&End\r\n") == 0) {
+          sectionLine = source.bytes.rfind("\r\n&", sectionLine - 3) + 2;
+        }
+        const std::string section = source.bytes.substr(
+            sectionLine, source.bytes.find("\r\n", sectionLine) - sectionLine);
+        EXPECT_EQ(cut.state.ReadFindings,
+                  std::vector<std::string>{FillText(
+                      TextFindingAtLine, {FillText(TextFileEndsInSection, {section}),
+                                          source.threeD ? "job.q3i" : "job.qvi",
+                                          std::to_string(LastLine(source.bytes.substr(0, keep)))})})
+            << "cut at line " << LineOf(source.bytes, keep);
       }
     }
   }
@@ -136,10 +156,6 @@ std::string InsertBefore(const std::string& bytes, const std::string& from,
   std::string changed = bytes;
   changed.insert(at, row);
   return changed;
-}
-
-int LastLine(const std::string& bytes) {
-  return LineOf(bytes, bytes.size()) - (bytes.ends_with("\n") ? 1 : 0);
 }
 
 struct RefusedCase {
@@ -266,6 +282,45 @@ TEST(DamagedJobText, WhatTheRulesAcceptButNoUserMeansIsAFinding) {
                                               "  StaticalCalculation\r\n   YES\r\n"),
                                       false);
   EXPECT_FALSE(yes.job.StaticCalculation);
+}
+
+// A lost section line leaves its table under no heading: skipped as the
+// rules say, and named once by its first line. A file cut after a section
+// line is named by that section. A CR that no LF follows is dropped inside
+// a number as in a text: the free end's marker and a load stay whole.
+TEST(DamagedJobText, StrayLinesCutSectionsAndLoneCarriageReturns) {
+  const std::string portal = ExampleBytes("portal-frame.qvi");
+  const DamagedRead sound = ReadDamaged(portal, false);
+  ASSERT_TRUE(sound.status.done());
+
+  const std::size_t lost = portal.find("&NodalLoads\r\n");
+  const DamagedRead stray = ReadDamaged(Changed(portal, "&NodalLoads\r\n", ""), false);
+  ASSERT_TRUE(stray.status.done()) << stray.status.message;
+  EXPECT_EQ(stray.state.ReadFindings,
+            std::vector<std::string>{FillText(
+                TextFindingAtLine,
+                {FillText(TextOutsideSection,
+                          {"F-Xaxis                 F-Yaxis                 Moment"}),
+                 "job.qvi", std::to_string(LineOf(portal, lost))})});
+
+  const std::string cutBytes = CutAfter(portal, "&NodalLoads\r\n");
+  const DamagedRead cut = ReadDamaged(cutBytes, false);
+  ASSERT_TRUE(cut.status.done()) << cut.status.message;
+  EXPECT_EQ(cut.state.ReadFindings,
+            std::vector<std::string>{FillText(
+                TextFindingAtLine, {FillText(TextFileEndsInSection, {"&NodalLoads"}), "job.qvi",
+                                    std::to_string(LastLine(cutBytes))})});
+
+  std::string carriageReturns = Changed(
+      portal, "          1.10000000000000E+0028  1.10000000000000E+0028",
+      "          1.1000\r0000000000E+0028  1.10000000000000E+0028");
+  carriageReturns = Changed(carriageReturns, "   2        9.00000000000000E+0001  5.0",
+                            "   2        9.000\r00000000000E+0001  5.0");
+  const DamagedRead cr = ReadDamaged(carriageReturns, false);
+  ASSERT_TRUE(cr.status.done()) << cr.status.message;
+  EXPECT_EQ(cr.state.ReadFindings, std::vector<std::string>{});
+  EXPECT_EQ(cr.job.BeamEndStiffness2D[0].FlexuralI, 1.1e28);
+  EXPECT_EQ(cr.job, sound.job);
 }
 
 // A header line "&End" the user typed is text of the header: the writer

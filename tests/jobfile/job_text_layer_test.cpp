@@ -82,6 +82,12 @@ TEST(JobTextReaderTest, Numbers) {
       {"hexadecimal", "0x10", true, 0, 1},
       {"64 characters", "1." + std::string(62, '0'), true, 1, 0},
       {"65 characters", "1." + std::string(63, '0'), true, 0, 1},
+      // A CR that no LF follows is dropped inside a number too.
+      {"lone CR inside a real", " 1.1000\r0000000000E+0028 2.0", true, 1.1e28, 0},
+      {"lone CRs inside an integer", "1\r2\r3\r\n", false, 123, 0},
+      {"CR LF ends the number", "12\r\n34", false, 12, 0},
+      {"lone CR at the end of the file", "12\r", false, 12, 0},
+      {"CRs do not count towards the length", int32 + "\r\r7", false, 7, 0},
   };
   for (const NumberCase& c : cases) {
     JobTextReader in(c.bytes);

@@ -343,6 +343,95 @@ TEST_F(DamagedJobs, CutFilesAreRefusedAndMisspellingsReported) {
   }
 }
 
+// Files cut at a line end, lines outside any section and a CR inside a
+// number. A cut where a count promised more (the next case's block, a
+// table's heading) is refused with the section, the file and the line; a cut
+// where the section may end is a finding naming it; a file that ends after a
+// whole section is sound. The job file stays as it was in every case.
+TEST_F(DamagedJobs, CutsAtLineEndsAndStrayLines) {
+  struct CutCase {
+    const char* name;
+    const char* example;
+    const char* anchor;      // the change is made at or after the anchor
+    const char* needle;      // cut before its `nth` occurrence after the anchor
+    int nth;                 // (after it, for "&End"); 0: cut right after the anchor
+    const char* replacement; // not null: the anchor becomes this, nothing is cut
+    int exitCode;
+    const char* onStandardError;  // "": no finding at all
+  };
+  const std::string endsIn = Text(9314).substr(0, Text(9314).find("%1"));
+  const std::string nodalCut = endsIn + "&NodalLoads;";
+  const std::string springCut = endsIn + "&SpringSupportedNodes;";
+  const std::vector<CutCase> cases{
+      // Counts promised more rows.
+      {"cut before the second case's nodal loads", "portal-frame.qvi", "&NodalLoads\r\n",
+       "  BaseLoad\r\n", 2, nullptr, 1, "\"&NodalLoads\""},
+      {"cut before the first case's moment loads", "portal-frame.qvi",
+       "  MomentLoads per baseload\r\n", "  BaseLoad\r\n", 1, nullptr, 1, "\"&BeamLoads\""},
+      {"cut after the supports' title", "portal-frame.qvi", "  SupportsValues\r\n", "", 0,
+       nullptr, 1, "\"&Supports/PrescribedDisplacements\""},
+      {"3D: cut before the second case's nodal loads", "space-frame.q3i", "&NodalLoads\r\n",
+       "  F X-direction", 2, nullptr, 1, "\"&NodalLoads\""},
+      // Each case's block follows the 3D section line straight away.
+      {"3D: cut after the nodal loads' section line", "space-frame.q3i", "&NodalLoads\r\n", "",
+       0, nullptr, 1, "\"&NodalLoads\""},
+      {"3D: cut before the second case's distributed loads", "space-frame.q3i",
+       "  BaseLoad no.  2\r\n", "", 0, nullptr, 1, "\"&BeamLoads\""},
+      // Nothing promised: the rest reads as empty, and the cut is named.
+      {"cut after a section line", "portal-frame.qvi", "&NodalLoads\r\n", "", 0, nullptr, 0,
+       nodalCut.c_str()},
+      {"3D: cut after a section line", "space-frame.q3i", "&SpringSupportedNodes\r\n", "", 0,
+       nullptr, 0, springCut.c_str()},
+      {"cut after a whole load section", "portal-frame.qvi", "&BeamLoads\r\n", "&End\r\n", 1,
+       nullptr, 0, ""},
+      // Only the line end is missing after the last "&End".
+      {"cut after the last section", "portal-frame.qvi", "&ShearWallsProperties\r\n&End", "", 0,
+       nullptr, 0, ""},
+      // The section line is lost: its table stands under no heading.
+      {"a lost section line", "portal-frame.qvi", "&NodalLoads\r\n", "", 0, "", 0,
+       "\"F-Xaxis                 F-Yaxis                 Moment\" stands outside"},
+      // A CR that no LF follows does not split the free end's marker.
+      {"a lone CR inside a number", "portal-frame.qvi",
+       "          1.10000000000000E+0028  1.10000000000000E+0028", "", 0,
+       "          1.1000\r0000000000E+0028  1.10000000000000E+0028", 0, ""},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = Example(QString::fromLatin1(c.example));
+    qsizetype at = bytes.indexOf(c.anchor);
+    ASSERT_GE(at, 0);
+    const auto anchorLength = static_cast<qsizetype>(std::string(c.anchor).size());
+    if (c.replacement != nullptr) {
+      bytes.replace(at, anchorLength, c.replacement);
+    } else {
+      at += anchorLength;
+      for (int k = 0; k < c.nth; ++k) {
+        at = bytes.indexOf(c.needle, k == 0 ? at : at + 1);
+        ASSERT_GE(at, 0);
+      }
+      if (c.nth > 0 && std::string(c.needle) == "&End\r\n") at += 6;
+      bytes.truncate(at);
+    }
+    const QString name = QString::fromLatin1(c.example).endsWith(".q3i")
+                             ? QStringLiteral("damaged.q3i")
+                             : QStringLiteral("damaged.qvi");
+    const std::string job = Write(name, bytes);
+    const ProgramRun run = Run(job);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    const std::string expected = c.onStandardError;
+    if (expected.empty()) {
+      EXPECT_EQ(run.errors.find("damaged.q"), std::string::npos) << run.errors;
+    } else {
+      EXPECT_NE(run.errors.find(expected), std::string::npos) << run.errors;
+      // Named once, with the file and its line.
+      EXPECT_EQ(run.errors.find(expected, run.errors.find(expected) + 1), std::string::npos)
+          << run.errors;
+      EXPECT_NE(run.errors.find("damaged.q"), std::string::npos) << run.errors;
+    }
+    EXPECT_EQ(ReadFile(job), bytes.toStdString());
+  }
+}
+
 // A settings file that does not parse, or that the settings library reads
 // wrongly, is left as it is: the run does not replace it by the unit keys of
 // the job and what the library made of the rest.
