@@ -121,8 +121,25 @@ struct Building3D : EnvelopeFrame {
   }
 };
 
+// What the report says while it runs goes nowhere: the tests' recording user
+// interface keeps every progress step (one per beam and case), which grew the
+// process by megabytes each repetition.
+class SilentUserInterface final : public UserInterface {
+ public:
+  void Show(MessageKind, int, const std::string&) override {}
+  Answer Ask(MessageKind, int, const std::string&, Buttons buttons) override {
+    return SafeAnswer(buttons);
+  }
+  void Beep() override {}
+  void SetWaitCursor(bool) override {}
+  void AppendLog(const std::string&) override {}
+  void RewriteLastLogLine(const std::string&) override {}
+  bool StopRequested() override { return false; }
+};
+
 void EnvelopeReport(benchmark::State& s, EnvelopeFrame& frame) {
   if (!frame.solved) s.SkipWithError("the frame did not solve");
+  SilentUserInterface silent;
   ScopedSettings settings;
   AppSettings().RtfOutput = true;
   AppSettings().ScientificFormat = false;
@@ -134,7 +151,7 @@ void EnvelopeReport(benchmark::State& s, EnvelopeFrame& frame) {
     QFile::remove(QString::fromStdString(path));  // the 2D writer appends to a file it finds
     NumericalOutputFile file;
     const double start = quorv::bench::ThreadSeconds();
-    if (WriteEnvelopeReport(*frame.job, *frame.state, frame.state->results, *frame.ui, file, path,
+    if (WriteEnvelopeReport(*frame.job, *frame.state, frame.state->results, silent, file, path,
                             EnvelopeBenchSections, ReportRunPosition{true},
                             env) != ReportOutcome::Written)
       s.SkipWithError("the report was not written");

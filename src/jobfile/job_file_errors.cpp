@@ -15,6 +15,8 @@ int SystemTextNo(int code) {
       return TextReadBeyondEnd;
     case TextFileError::DiskFull:
       return TextDiskFull;
+    case TextFileError::FileInUse:
+      return TextFileInUse;
     default:
       return TextIoError;
   }
