@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,6 +210,34 @@ TEST_F(Report3D, CantileverRowsFollowTheStaticsInEveryCaseAndTheCombination) {
   // The ending: the closing line once, at the end.
   EXPECT_EQ(Count(lines, Text(1775)), 1);
   EXPECT_EQ(lines.back(), Text(1775));
+}
+
+// A cantilever turned in plan carries no torsion, Vz or My under Fy alone:
+// what the turn leaves of them is rounding noise, which the result
+// tables print as 0 (every value of a table below 1e-12 of the largest of
+// its kind there; here all values are 1e-4 or more, or 0).
+TEST_F(Report3D, RoundingNoiseInTheResultTablesReadsZero) {
+  AppSettings().ScientificFormat = true;
+  Job j = Cantilever(0.5);
+  j.CombinationCount = 0;
+  SetCombinationArrayLengths(j);
+  Calculate(j);
+  // The end-force store keeps what the engine gave: the noise is there.
+  bool noise = false;
+  for (std::int64_t i = 0; i < 24; ++i) {
+    const double v = GetSystemValue(state.results, i);
+    noise = noise || (v != 0.0 && std::abs(v) < 1e-9);
+  }
+  EXPECT_TRUE(noise);
+  const std::string report = Read(PathOf("job.out"));
+  const std::regex number("-?[0-9]\\.[0-9]{3}E([+-][0-9]{2})");
+  int values = 0;
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), number);
+       it != std::sregex_iterator(); ++it, ++values) {
+    const int exponent = std::stoi((*it)[1].str());
+    EXPECT_TRUE(exponent >= -6 || std::stod((*it)[0].str()) == 0.0) << (*it)[0].str();
+  }
+  EXPECT_GT(values, 50);
 }
 
 TEST_F(Report3D, ScientificRowsAndSectionCountsBelowThreeAndWithDisplacements) {
