@@ -25,6 +25,7 @@
 #include "engine3d/building_frames_3d.h"
 #include "design/concrete_reinforcement.h"
 #include "design/reinforcement_lines_3d.h"
+#include "design/unchecked_reasons.h"
 #include "design/unity_along_beam_3d.h"
 #include "engine3d/calculate_3d.h"
 #include "engine3d/modal_results_3d.h"
@@ -559,6 +560,29 @@ TEST_F(Report3D, UnityTableLegendsMarkersAndTheQuickScanValue) {
   EXPECT_NE(Find(lines, Text(3293)), -1);
   EXPECT_NE(Find(lines, Text(4901)), -1);
   EXPECT_DOUBLE_EQ(state.Display.QuickScanUnityBaseCases[0][0], 2.5);
+}
+
+// Eurocode 3 without the beam's section data judges no place: the rows and
+// the extremes read "n.a." and the quick scan keeps the beam as not judged.
+TEST_F(Report3D, UnityChecksThatDoNotApplyReadNotApplicable) {
+  Job j = Cantilever();
+  j.StressCalculation3D = true;
+  j.ElasticStressCheck = false;
+  Calculate(j);
+  Choose({1}, {});
+  state.Display.UnityQuickScanRunning = true;
+  state.Display.QuickScanUnityBaseCases.assign(1, std::vector<double>(1, 0.0));
+  const std::vector<std::string> lines = Lines(10);
+  const std::string na = B(4) + B(4) + Text(863);
+  int rows = 0;
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.find("E+28"), std::string::npos) << l;
+    EXPECT_EQ(l.find("00000000000000000"), std::string::npos) << l;
+    rows += l.rfind(B(3), 0) == 0 && l.find(B(7) + na) != std::string::npos;
+  }
+  EXPECT_EQ(rows, 11);
+  EXPECT_NE(Find(lines, Text(3283) + B(4) + Text(863) + Text(3284) + B(4) + Text(863)), -1);
+  EXPECT_FALSE(UnityJudged(state.Display.QuickScanUnityBaseCases[0][0]));
 }
 
 TEST_F(Report3D, BucklingRatioLines) {
