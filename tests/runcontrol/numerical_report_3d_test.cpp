@@ -738,6 +738,64 @@ TEST_F(Report3D, RequiredReinforcementAtTheFixedEndMatchesTheStressBlock) {
       << lines[static_cast<std::size_t>(heading) + 4];
 }
 
+// A simply supported concrete beam of 4 m (two beams, the load at the
+// middle node) under P = 100 kN along global Z, section turned by 0 or 180
+// degrees: M = P L / 4 = 100 kNm at midspan. The tension steel lies on the
+// face the load points to: local +z is the ABOVE face, so a load along
+// local +z (up at 0 degrees, down at 180) needs steel ABOVE, along local
+// -z UNDER. Its area is the stress block's by hand: 300 x 500, d = 450,
+// C30 (fcd 20), B500 (fyd 434.78), alpha 0.75 and alpha beta 7/24 of the
+// bilinear block.
+TEST_F(Report3D, SaggingSteelLiesOnTheFaceTheLoadPointsTo) {
+  const double b = 300.0, d = 450.0, fcd = 20.0, fyd = 500.0 / 1.15, M = 100e6;
+  const double alpha = 0.75, alphaBeta = 7.0 / 24.0;
+  const double x = (alpha * d - std::sqrt(alpha * alpha * d * d - 4 * alphaBeta * M / (fcd * b))) /
+                   (2 * alphaBeta);
+  const double As = alpha * fcd * b * x / fyd;
+  ASSERT_NEAR(As, 534.9, 0.5);
+  struct Case {
+    double roll, Pz;
+    bool above;
+  };
+  const Case cases[] = {{0.0, 100.0, true},
+                        {0.0, -100.0, false},
+                        {std::numbers::pi, 100.0, false},
+                        {std::numbers::pi, -100.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("roll " + std::to_string(c.roll) + ", Pz " + std::to_string(c.Pz));
+    TSection3D section;
+    section.Beta = c.roll;
+    FrameBuilder3D f(1);
+    f.Node(0, 0, 0), f.Node(2.0, 0, 0), f.Node(4.0, 0, 0);
+    f.Beam(1, 2, section), f.Beam(2, 3, section);
+    f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
+    f.Support(3, {1.1e28, 0, 0, 0, 1.1e28, 1.1e28});
+    f.NodalLoad(1, 2, {0, 0, c.Pz, 0, 0, 0});
+    Job j = f.Build();
+    j.SelfWeight = false;
+    j.StressCalculation3D = true;
+    j.ElasticStressCheck = true;
+    j.ReinforcementData3D = true;
+    j.ShiftedMomentLines3D = false;
+    j.BeamProps.Moduli3D.assign(2, {1e-4, 1e-4, 1e-4, 1e-4, 0.0});
+    j.BeamProps.ReinforcementRows.assign(2, {0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30.0, 500.0});
+    j.BeamProps.ReinforcementCombinationNo = {-1, -1};
+    Calculate(j);
+    Choose({1}, {}, {1});
+    const std::vector<std::string> lines = Lines(10);
+    const int heading = Find(lines, Text(4180));
+    ASSERT_GT(heading, 0);
+    // The row at the middle node, the last place of beam 1: the place, then
+    // area, percentage and compression zone ABOVE, the same UNDER.
+    const std::vector<std::string> t = Tokens(lines[static_cast<std::size_t>(heading) + 14]);
+    ASSERT_GE(t.size(), 5u);
+    ASSERT_EQ(t[0], "2.000");
+    const double above = std::stod(t[1]), under = std::stod(t[4]);
+    EXPECT_NEAR(c.above ? above : under, As, 1.0) << lines[static_cast<std::size_t>(heading) + 14];
+    EXPECT_EQ(c.above ? under : above, 0.0) << lines[static_cast<std::size_t>(heading) + 14];
+  }
+}
+
 // The earthquake case with two modes filled by hand: My of 3 and 4 in
 // direction X; rho12 = 0.473028 combines them to 6.029317.
 TEST_F(Report3D, EarthquakeReinforcementCombinesEachModesOwnMoments) {
