@@ -113,19 +113,6 @@ void AppendToStore(Results& r, UserInterface* ui, double value) {
   BumpEndForceStoreVersion3D(r);
 }
 
-// The earthquake's combined end forces of one end of a beam turned to
-// global axes, with `sign` at end J and -sign at end I.
-Six ModalEndGlobal(const Job& job, TEngineState3D& s, const ModalResults3D& modal,
-                   std::int32_t beam, int end, double sign) {
-  Six v{};
-  const double endSign = end == 0 ? -sign : sign;
-  for (int k = 0; k < 6; ++k)
-    v[static_cast<std::size_t>(k)] =
-        endSign * modal.ModalEndForces3D(12 * std::int64_t{beam - 1} + 6 * end + k);
-  TransformLocalToGlobal3D(job, s, beam, v);
-  return v;
-}
-
 class CaseWriter {
  public:
   CaseWriter(Job& job, ProgramState& state, OutputTextFile& out, bool combination,
@@ -289,14 +276,11 @@ class CaseWriter {
     }
     for (const auto& [m, f] : entries_) {
       if (IsEarthquakeCase(job_, m)) {
-        if (!hasEnds) continue;
-        for (std::int32_t i = ends_.First[static_cast<std::size_t>(p)];
-             i < ends_.First[static_cast<std::size_t>(p) + 1]; ++i) {
-          const TNodeBeamEnds3D::End& end = ends_.Ends[static_cast<std::size_t>(i)];
-          const Six v = ModalEndGlobal(job_, s_, modal_, end.Beam, end.End, opposite ? -1.0 : 1.0);
-          for (int k = 0; k < 6; ++k)
-            R[static_cast<std::size_t>(k)] += f * v[static_cast<std::size_t>(k)];
-        }
+        // The earthquake's own support forces: its combined reactions, which
+        // carry no sign; OPPOSITE takes them reversed.
+        for (int k = 0; k < 6; ++k)
+          R[static_cast<std::size_t>(k)] +=
+              (opposite ? -f : f) * modal_.ModalReactions3D(6 * std::int64_t{n} + k);
         continue;
       }
       // A number outside the base cases would read another slot.

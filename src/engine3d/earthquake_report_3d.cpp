@@ -153,21 +153,16 @@ std::array<double, 6> SupportsOf(const Job& job, std::int32_t node) {
   return {FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
 }
 
-void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
+// The support forces are the modal reactions as combined: the sum of the
+// combined end forces at a node would claim a force where no support holds
+// the node (the floor inertia of a free storey).
+void WriteSupportForces(const Job& job, ProgramState& state, OutputTextFile& out,
+                        const ModalResults3D& modal) {
   Results& r = state.results;
-  TEngineState3D& s = r.Engine3D;
   // The earthquake case's own slot, also with generated moving-load cases.
   const std::int64_t slot = job.Earthquake.EarthquakeCaseNo - 1;
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(2497));
   WriteSupportForceHeading3D(job, out);
-
-  // The beam ends at every node, gathered once: (beam, end).
-  std::vector<std::vector<std::array<std::int32_t, 2>>> ends(Count(job.NodeCount) + 1);
-  for (std::int32_t b = 1; b <= job.BeamCount && Count(b - 1) < job.BeamNodes.size(); ++b)
-    for (std::int32_t e = 0; e < 2; ++e) {
-      const std::int32_t n = job.BeamNodes[Count(b - 1)][Count(e)];
-      if (n >= 1 && n <= job.NodeCount) ends[Count(n)].push_back({b, e});
-    }
 
   auto& reactions = r.SupportReactionsBase3D;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
@@ -177,13 +172,8 @@ void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
                                         [](double c) { return c < kPrescribedBelow; });
     if (!prescribed && !spring) continue;
     std::array<double, 6> sum{};
-    for (const auto& [b, e] : ends[Count(n)]) {
-      std::array<double, 6> v{};
-      for (std::int32_t k = 0; k < 6; ++k)
-        v[Count(k)] = GetBeamEndForce3D(job, r, slot, b - 1, 6 * e + k);
-      TransformLocalToGlobal3D(job, s, b, v);
-      for (std::size_t k = 0; k < 6; ++k) sum[k] += v[k];
-    }
+    for (std::int32_t k = 0; k < 6; ++k)
+      sum[Count(k)] = modal.ModalReactions3D(6 * std::int64_t{n} + k);
     for (double& v : sum)
       if (std::abs(v) < 0.00001) v = 0.0;
     if (Count(slot) < reactions.size() && Count(n - 1) < reactions[Count(slot)].size())
@@ -232,7 +222,7 @@ void WriteEarthquakeReport3D(Job& job, ProgramState& state, OutputTextFile& out,
   } else {
     out.WriteLine(RtfParagraph());
   }
-  WriteSupportForces(job, state, out);
+  WriteSupportForces(job, state, out, modal);
 
   s.EarthquakeRemarkFlag = quake.SwitchedOn;
   if (s.EarthquakeRemarkFlag) {
