@@ -1,6 +1,7 @@
 #include "beamplot2d/beam_page_2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "beamplot2d/check_pages_2d.h"
 #include "beamplot2d/diagram_scaling.h"
@@ -62,6 +63,12 @@ void ForcesPage(BeamPlotPage2D& page, const Job& job, const Results& results,
   page.Mapping.PlotMarginBottom = Px(c.PlotHeight, 0.09);
   DiagramOutline outline{};
   const double step = state.Work.DiagramStep;
+  report::NoiseFloor forces;
+  for (const TKrachtsverdeling* d : {&state.DistributionN, &state.DistributionV,
+                                     &state.DistributionM})
+    for (int i = 0; i <= n && static_cast<std::size_t>(i) < d->size(); ++i)
+      forces.Take((*d)[static_cast<std::size_t>(i)]);
+  page.ForceNoiseReference = forces.Largest();
   if (!ThreadLikeBeam2D(job, beam)) {
     FillOutline2D(outline, state.DistributionM, step, n);
     const DiagramValueRange m = ComputeDiagramExtents(page.Mapping, outline, n);
@@ -135,12 +142,16 @@ void DrawForceDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
   }
   const bool sci = page.Options.ScientificFormat;
   const int labelDelta = detailed ? -1 : -2;
+  // Rounding noise of the beam's forces reads 0, not 3.67E-15.
+  const auto shown = [&](double v) {
+    return std::abs(v) < report::NoiseFloor::Ratio * page.ForceNoiseReference ? 0.0 : v;
+  };
   PageText(page, 0.285, p.labelMax, labelDelta, ColourMaroon, false, p.maxText);
   PageText(page, 0.415, p.labelMax, labelDelta, ColourMaroon, false,
-           DiagramLabelText(p.shownMax, sci));
+           DiagramLabelText(shown(p.shownMax), sci));
   PageText(page, 0.285, p.labelMin, labelDelta, ColourMaroon, false, p.minText);
   PageText(page, 0.415, p.labelMin, labelDelta, ColourMaroon, false,
-           DiagramLabelText(p.shownMin, sci));
+           DiagramLabelText(shown(p.shownMin), sci));
 
   c.SetPlotPen(ColourBlack, PenSolid, PenModeCopy, 1);
   c.SetPlotFont(std::max(1, c.PlotFontSize - 3), ColourMaroon, false);
@@ -164,7 +175,8 @@ void DrawForceDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
     const int y = base.y() - m.DeviceY(yk);
     c.DeviceLine(p.x0 - I, y, p.x0 + I, y);
     // Moments are labelled with the opposite sign; 0 - v keeps a zero unsigned.
-    c.TextOutDevice(p.x0 + 2, y + 2, DiagramTickText(p.negateTicks ? 0.0 - yk : yk, sci));
+    c.TextOutDevice(p.x0 + 2, y + 2,
+                    DiagramTickText(shown(p.negateTicks ? 0.0 - yk : yk), sci));
     xk += xStep;
     yk += yStep;
   }

@@ -50,6 +50,9 @@ struct BeamPlotPage2D {
   BeamPageKind2D Drawn = BeamPageKind2D::None;
   double DiagramValueMax = 0.0;
   double DiagramValueMin = 0.0;
+  // The largest |N|, |V| or |M| of the beam on the force page: a label or
+  // tick below 1e-12 of it is rounding noise and reads 0 (0 = no rule).
+  double ForceNoiseReference = 0.0;
   std::vector<PlotNotice> Notices;
   void Notice(int textNo, const std::string& text);
 

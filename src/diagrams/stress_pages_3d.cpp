@@ -5,6 +5,7 @@
 
 #include "beamplot2d/diagram_scaling.h"
 #include "beamplot2d/member_diagrams_2d.h"
+#include "design/unchecked_reasons.h"
 #include "diagrams/envelope_band.h"
 #include "diagrams/force_envelope_pages_3d.h"
 #include "model/caption_text.h"
@@ -257,7 +258,11 @@ void DrawUnityCheckPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluat
   MemberPageText3D(page, 0.1, 0.21, 0, ColourBlue, true, Text(UnityPageTitle3D(job)));
   page.Mapping.PlotMarginX = Px(c.PlotWidth, 0.09);
   page.Mapping.PlotMarginBottom = Px(c.PlotHeight, 0.09);
-  Fill(page.Outline, page.Unities, state.Work.DiagramStep, n);
+  // A place the check could not judge is drawn at 0: its marker is no value.
+  std::vector<double> drawn = page.Unities;
+  for (double& v : drawn)
+    if (!UnityJudged(v)) v = 0.0;
+  Fill(page.Outline, drawn, state.Work.DiagramStep, n);
   ComputeOutlineBounds3D(page, n);
   page.Page2D.DiagramValueMax = page.DiagramValueMax;
   page.Page2D.DiagramValueMin = page.DiagramValueMin;
@@ -269,11 +274,17 @@ void DrawUnityCheckPage3D(MemberPage3D& page, const Job& job, const TBeamEvaluat
     page.UnityMax = std::max(page.UnityMax, page.Unities[static_cast<std::size_t>(i)]);
   }
   const bool sci = page.Options.ScientificFormat;
-  // Strictly above 1.0 is red: a check of exactly 1.0 passes.
-  MemberPageText3D(page, 0.55, 0.06, -1, page.UnityMin > 1.0 ? ColourRed : ColourGreen, true,
-                   Text(2263) + UnityValue(page.UnityMin, sci));
-  MemberPageText3D(page, 0.55, 0.1, -1, page.UnityMax > 1.0 ? ColourRed : ColourGreen, true,
-                   Text(2264) + UnityValue(page.UnityMax, sci));
+  // Strictly above 1.0 is red: a check of exactly 1.0 passes. An extreme
+  // that no judged place gave is not applicable.
+  const auto judged = [](double v) { return UnityJudged(v) && v > -UnityNotJudged; };
+  const auto colour = [&](double v) {
+    return !judged(v) ? ColourBlack : v > 1.0 ? ColourRed : ColourGreen;
+  };
+  const auto value = [&](double v) { return judged(v) ? UnityValue(v, sci) : Text(863); };
+  MemberPageText3D(page, 0.55, 0.06, -1, colour(page.UnityMin), true,
+                   Text(2263) + value(page.UnityMin));
+  MemberPageText3D(page, 0.55, 0.1, -1, colour(page.UnityMax), true,
+                   Text(2264) + value(page.UnityMax));
   ClosingLines(c, 0.2, 0.25, false);
 }
 

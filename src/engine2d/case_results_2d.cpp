@@ -294,6 +294,13 @@ void WriteDisplacements(const Job& job, const ProgramState& state, std::int32_t 
   const std::vector<double>* u = EntryAt(e.Displacements2D, c);
   out.WriteLine(Run(CourierNew, 10, RtfColour::Black));
   WriteDisplacementHeader2D(job, out);
+  struct Row {
+    double ux, uy, degrees;
+    bool roll;
+  };
+  std::vector<Row> rows;
+  rows.reserve(Count(job.NodeCount));
+  report::NoiseFloor translations, rotations;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const std::int32_t p = SolvingPosition2D(job, e.Renumbering.Order, n);
     std::array<double, 3> d{};
@@ -310,12 +317,18 @@ void WriteDisplacements(const Job& job, const ProgramState& state, std::int32_t 
       uy = std::sin(a) * d[0] + std::cos(a) * d[1];
     }
     const double degrees = d[2] * 180.0 / std::numbers::pi;
-    std::string row = RowStyle() + FormatInt(n, 3);
+    translations.Take(ux), translations.Take(uy), rotations.Take(degrees);
+    rows.push_back({ux, uy, degrees, roll});
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double ux = translations.Shown(rows[i].ux), uy = translations.Shown(rows[i].uy);
+    const double degrees = rotations.Shown(rows[i].degrees);
+    std::string row = RowStyle() + FormatInt(static_cast<std::int64_t>(i + 1), 3);
     if (Scientific())
       row += Blanks(13) + E3(ux) + Blanks(11) + E3(uy) + Blanks(8) + E3(degrees);
     else
-      row += Blanks(roll ? 13 : 14) + FormatFixed(ux, 10, 7) + Blanks(11) + FormatFixed(uy, 10, 7) +
-             Blanks(8) + FormatFixed(degrees, 9, 5);
+      row += Blanks(rows[i].roll ? 13 : 14) + FormatFixed(ux, 10, 7) + Blanks(11) +
+             FormatFixed(uy, 10, 7) + Blanks(8) + FormatFixed(degrees, 9, 5);
     out.WriteLine(row);
   }
   ParagraphLine(out);
@@ -327,6 +340,24 @@ void WriteBeamActions(const Job& job, ProgramState& state, UserInterface& ui, st
   const Results& r = state.results;
   const TNodeOrder& order = r.Engine2D.Renumbering.Order;
   if (reported) {
+    // The noise floor of the table's forces and moments, from every end shown.
+    report::NoiseFloor forces, moments;
+    for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
+      if (job.ThreadBeamsOn && SwitchedOff(job, b, c)) continue;
+      const TBeamGeometry2D g = GetBeamGeometry2D(job, order, b);
+      for (int end = 0; end < 2; ++end) {
+        const double cs = end == 0 ? g.EndCosI : g.EndCosJ;
+        const double sn = end == 0 ? g.EndSinI : g.EndSinJ;
+        const double fx = GetBeamResult(job, r, c, b - 1, 3 * end);
+        const double fy = GetBeamResult(job, r, c, b - 1, 3 * end + 1);
+        forces.Take(fx * cs + fy * sn);
+        if (job.ThreadBeamsOn && ThreadBeam(job, b)) continue;
+        forces.Take(-fx * sn + fy * cs);
+        moments.Take(ShownMoment(job, r.Engine2D, c, GetBeamResult(job, r, c, b - 1, 3 * end + 2),
+                                 b, end)
+                         .first);
+      }
+    }
     for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
       const bool off = job.ThreadBeamsOn && SwitchedOff(job, b, c);
       if (off) {
@@ -353,8 +384,8 @@ void WriteBeamActions(const Job& job, ProgramState& state, UserInterface& ui, st
         const double fx = GetBeamResult(job, r, c, b - 1, 3 * end);
         const double fy = GetBeamResult(job, r, c, b - 1, 3 * end + 1);
         const double m = GetBeamResult(job, r, c, b - 1, 3 * end + 2);
-        const double n = fx * cs + fy * sn;
-        const double v = -fx * sn + fy * cs;
+        const double n = forces.Shown(fx * cs + fy * sn);
+        const double v = forces.Shown(-fx * sn + fy * cs);
         std::string label = Blanks(9);
         if (end == 1 && n < 0.0) label = Text(2428);
         if (end == 1 && n > 0.0) label = Text(2429);
@@ -365,7 +396,7 @@ void WriteBeamActions(const Job& job, ProgramState& state, UserInterface& ui, st
         } else {
           const auto [ms, mark] = ShownMoment(job, r.Engine2D, c, m, b, end);
           line += label + Blanks(5) + Number(v, 9, 3) + Blanks(Scientific() ? 8 : 9) +
-                  Number(ms, 9, 3) + mark;
+                  Number(moments.Shown(ms), 9, 3) + mark;
         }
         out.WriteLine(line);
       }
@@ -517,6 +548,11 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
   const Results& r = state.results;
   WriteEquilibriumHeader2D(job, out);
   const auto walls = WallForcesAtNodes2D(job, r, c);
+  struct Row {
+    std::int32_t node;
+    double fx, fy, m;
+  };
+  std::vector<Row> rows;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const bool roll = RollSupported(job, n);
     const double a = roll ? RollAngle(job, n) + std::numbers::pi / 2.0 : 0.0;
@@ -541,13 +577,18 @@ void WriteEquilibrium(const Job& job, const ProgramState& state, const TNodeBeam
     fx -= load[0];
     fy -= load[1];
     m -= load[2];
-    out.WriteLine(EquilibriumRow(n, fx, fy, m));
+    rows.push_back({n, fx, fy, m});
   }
   // The held wall-only nodes: what the wall sides' supports take.
   const std::vector<std::array<double, 2>> sides =
       WallsInSystem2D(job) ? WallSideSupports(job) : std::vector<std::array<double, 2>>{};
   for (const WallNodeReaction& w : HeldWallNodeForces(job, sides, walls))
-    out.WriteLine(EquilibriumRow(w.Node, w.Force[0], w.Force[1], 0.0));
+    rows.push_back({w.Node, w.Force[0], w.Force[1], 0.0});
+  report::NoiseFloor forces, moments;
+  for (const Row& row : rows) forces.Take(row.fx), forces.Take(row.fy), moments.Take(row.m);
+  for (const Row& row : rows)
+    out.WriteLine(
+        EquilibriumRow(row.node, forces.Shown(row.fx), forces.Shown(row.fy), moments.Shown(row.m)));
   ParagraphLine(out);
 }
 

@@ -113,19 +113,6 @@ void AppendToStore(Results& r, UserInterface* ui, double value) {
   BumpEndForceStoreVersion3D(r);
 }
 
-// The earthquake's combined end forces of one end of a beam turned to
-// global axes, with `sign` at end J and -sign at end I.
-Six ModalEndGlobal(const Job& job, TEngineState3D& s, const ModalResults3D& modal,
-                   std::int32_t beam, int end, double sign) {
-  Six v{};
-  const double endSign = end == 0 ? -sign : sign;
-  for (int k = 0; k < 6; ++k)
-    v[static_cast<std::size_t>(k)] =
-        endSign * modal.ModalEndForces3D(12 * std::int64_t{beam - 1} + 6 * end + k);
-  TransformLocalToGlobal3D(job, s, beam, v);
-  return v;
-}
-
 class CaseWriter {
  public:
   CaseWriter(Job& job, ProgramState& state, OutputTextFile& out, bool combination,
@@ -210,22 +197,28 @@ class CaseWriter {
   void WriteDisplacements(bool opposite) {
     WriteDisplacementHeading3D(job_, out_);
     const TNodeOrder& order = s_.Renumbering.Order;
+    std::vector<Six> rows(Count(job_.NodeCount));
     for (std::int32_t n = 1; n <= job_.NodeCount; ++n) {
       const std::int32_t p = order.PositionOf(n);
-      Six u{};
+      Six& u = rows[Count(n - 1)];
       for (int k = 0; k < 6; ++k) {
         double v =
             p >= 1 ? GetNodeDisplacement3D(job_, r_, slot_, 6 * std::int64_t{p - 1} + k) : 0.0;
         if (opposite) v -= 2.0 * factor_ * modal_.ModalDisplacements3D(6 * std::int64_t{n} + k);
         u[static_cast<std::size_t>(k)] = v;
       }
-      WriteDisplacementRow3D(out_, n, u);
     }
+    WithoutNoise3D(rows);
+    for (std::int32_t n = 1; n <= job_.NodeCount; ++n)
+      WriteDisplacementRow3D(out_, n, rows[Count(n - 1)]);
   }
 
   void WriteBeamForces(bool opposite) {
     WriteBeamForceHeading3D(job_, out_);
     const bool store = !opposite && BaseCase();
+    // The rows are printed once all are known, for the noise floor.
+    std::vector<Six> rows;
+    rows.reserve(2 * Count(job_.BeamCount));
     for (std::int32_t b = 1; b <= job_.BeamCount; ++b) {
       ComputeBeamAxes3D(job_, s_, b);
       const Rotation3D R = BeamRotation3D(s_);
@@ -247,9 +240,14 @@ class CaseWriter {
         for (const Six& end : stored)
           for (const double v : end) AppendToStore(r_, ui_, v);
       }
+      rows.push_back(local[0]);
+      rows.push_back(local[1]);
+    }
+    WithoutNoise3D(rows);
+    for (std::int32_t b = 1; b <= job_.BeamCount; ++b) {
       const auto nodes = EndNodes(job_, b);
-      WriteBeamForceRow3D(out_, b, nodes[0], nodes[1], local[0], local[1],
-                          !opposite && EccentricEnd(job_, b, 0),
+      WriteBeamForceRow3D(out_, b, nodes[0], nodes[1], rows[2 * Count(b - 1)],
+                          rows[2 * Count(b - 1) + 1], !opposite && EccentricEnd(job_, b, 0),
                           !opposite && EccentricEnd(job_, b, 1));
     }
   }
@@ -278,14 +276,11 @@ class CaseWriter {
     }
     for (const auto& [m, f] : entries_) {
       if (IsEarthquakeCase(job_, m)) {
-        if (!hasEnds) continue;
-        for (std::int32_t i = ends_.First[static_cast<std::size_t>(p)];
-             i < ends_.First[static_cast<std::size_t>(p) + 1]; ++i) {
-          const TNodeBeamEnds3D::End& end = ends_.Ends[static_cast<std::size_t>(i)];
-          const Six v = ModalEndGlobal(job_, s_, modal_, end.Beam, end.End, opposite ? -1.0 : 1.0);
-          for (int k = 0; k < 6; ++k)
-            R[static_cast<std::size_t>(k)] += f * v[static_cast<std::size_t>(k)];
-        }
+        // The earthquake's own support forces: its combined reactions, which
+        // carry no sign; OPPOSITE takes them reversed.
+        for (int k = 0; k < 6; ++k)
+          R[static_cast<std::size_t>(k)] +=
+              (opposite ? -f : f) * modal_.ModalReactions3D(6 * std::int64_t{n} + k);
         continue;
       }
       // A number outside the base cases would read another slot.

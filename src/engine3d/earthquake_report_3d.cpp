@@ -40,6 +40,18 @@ void WriteBeamRow(const Job& job, OutputTextFile& out, std::int32_t beam,
   WriteBeamForceRow3D(out, beam, nodes[0], nodes[1], endI, endJ, false, false);
 }
 
+// The rows of one beam-force table, rounding noise set to 0 over the table.
+void WriteBeamRows(const Job& job, OutputTextFile& out, std::vector<std::array<double, 12>> rows) {
+  std::vector<std::array<double, 6>> ends(2 * rows.size());
+  for (std::size_t b = 0; b < rows.size(); ++b)
+    for (std::size_t k = 0; k < 12; ++k) ends[2 * b + k / 6][k % 6] = rows[b][k];
+  WithoutNoise3D(ends);
+  for (std::size_t b = 0; b < rows.size(); ++b) {
+    for (std::size_t k = 0; k < 12; ++k) rows[b][k] = ends[2 * b + k / 6][k % 6];
+    WriteBeamRow(job, out, static_cast<std::int32_t>(b + 1), rows[b]);
+  }
+}
+
 void WriteAndFurther(OutputTextFile& out, const ModalResults3D& modal) {
   if (modal.EarthquakeModeCount() < modal.Max_Number_Eigenfrequencies())
     out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black) + Text(4797));
@@ -55,12 +67,12 @@ void WriteModalResults(const Job& job, OutputTextFile& out, const ModalResults3D
       out.WriteLine(RtfParagraph());
       out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Blue) + Text(557) + FormatInt(m, 4));
       WriteBeamForceHeading3D(job, out);
-      for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-        std::array<double, 12> v{};
+      std::vector<std::array<double, 12>> rows(Count(job.BeamCount));
+      for (std::int32_t b = 1; b <= job.BeamCount; ++b)
         for (std::int64_t k = 0; k < 12; ++k)
-          v[Count(k)] = modal.ModeEndForcesByDirection3D(d, m, 12 * std::int64_t{b - 1} + k);
-        WriteBeamRow(job, out, b, v);
-      }
+          rows[Count(b - 1)][Count(k)] =
+              modal.ModeEndForcesByDirection3D(d, m, 12 * std::int64_t{b - 1} + k);
+      WriteBeamRows(job, out, rows);
     }
     WriteAndFurther(out, modal);
     out.WriteLine(RtfParagraph());
@@ -71,11 +83,15 @@ void WriteModalResults(const Job& job, OutputTextFile& out, const ModalResults3D
   for (std::int32_t m = 1; m <= modes; ++m) {
     out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Blue) + Text(557) + FormatInt(m, 4));
     WriteTranslationHeading3D(job, out);
+    report::NoiseFloor floor;
+    for (std::int32_t n = 1; n <= job.NodeCount; ++n)
+      for (std::int32_t k = 1; k <= 3; ++k) floor.Take(modal.ModeDisplacements3D(m, n, k));
+    const auto shown = [&](std::int32_t n, std::int32_t k) {
+      return ReportNumber3D(floor.Shown(modal.ModeDisplacements3D(m, n, k)), 10, 2);
+    };
     for (std::int32_t n = 1; n <= job.NodeCount; ++n)
       out.WriteLine(Run(CourierNew, 9, RtfColour::Black) + FormatInt(n, 3) + std::string(9, ' ') +
-                    ReportNumber3D(modal.ModeDisplacements3D(m, n, 1), 10, 2) + "  " +
-                    ReportNumber3D(modal.ModeDisplacements3D(m, n, 2), 10, 2) + "  " +
-                    ReportNumber3D(modal.ModeDisplacements3D(m, n, 3), 10, 2));
+                    shown(n, 1) + "  " + shown(n, 2) + "  " + shown(n, 3));
     out.WriteLine(RtfParagraph());
   }
   WriteAndFurther(out, modal);
@@ -90,10 +106,14 @@ void WriteCombinedDisplacements(const Job& job, OutputTextFile& out, const Modal
   out.WriteLine(RtfParagraph());
   WriteDisplacementHeading3D(job, out);
   constexpr double toDegrees = 180.0 / std::numbers::pi;
-  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
-    std::array<double, 6> u{};
+  std::vector<std::array<double, 6>> rows(Count(job.NodeCount));
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n)
     for (std::int64_t k = 0; k < 6; ++k)
-      u[Count(k)] = modal.ModalDisplacements3D(6 * std::int64_t{n} + k) * (k < 3 ? 1.0 : toDegrees);
+      rows[Count(n - 1)][Count(k)] =
+          modal.ModalDisplacements3D(6 * std::int64_t{n} + k) * (k < 3 ? 1.0 : toDegrees);
+  WithoutNoise3D(rows);
+  for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
+    const std::array<double, 6>& u = rows[Count(n - 1)];
     out.WriteLine(RtfParagraph() + FormatInt(n, 4) + std::string(7, ' ') +
                   ReportNumber3D(u[0], 9, 5) + " " + ReportNumber3D(u[1], 9, 5) + " " +
                   ReportNumber3D(u[2], 9, 5) + "  " + ReportNumber3D(u[3], 9, 5) + " " +
@@ -108,16 +128,15 @@ void WriteCombinedBeamForces(const Job& job, OutputTextFile& out, const ModalRes
   out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Green, true, true) + Text(4798));
   out.WriteLine(RtfParagraph() + Text(4821));
   WriteBeamForceHeading3D(job, out);
-  for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
-    std::array<double, 12> v{};
+  std::vector<std::array<double, 12>> rows(Count(job.BeamCount));
+  for (std::int32_t b = 1; b <= job.BeamCount; ++b)
     for (std::int64_t k = 0; k < 12; ++k) {
       const double f = modal.ModalEndForces3D(12 * std::int64_t{b - 1} + k);
       // The combined values carry no sign; end I is shown as the action on
       // the beam's other end.
-      v[Count(k)] = k < 6 ? -f : f;
+      rows[Count(b - 1)][Count(k)] = k < 6 ? -f : f;
     }
-    WriteBeamRow(job, out, b, v);
-  }
+  WriteBeamRows(job, out, rows);
 }
 
 bool IsSpringNode(const Job& job, std::int32_t node) {
@@ -134,21 +153,16 @@ std::array<double, 6> SupportsOf(const Job& job, std::int32_t node) {
   return {FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
 }
 
-void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
+// The support forces are the modal reactions as combined: the sum of the
+// combined end forces at a node would claim a force where no support holds
+// the node (the floor inertia of a free storey).
+void WriteSupportForces(const Job& job, ProgramState& state, OutputTextFile& out,
+                        const ModalResults3D& modal) {
   Results& r = state.results;
-  TEngineState3D& s = r.Engine3D;
   // The earthquake case's own slot, also with generated moving-load cases.
   const std::int64_t slot = job.Earthquake.EarthquakeCaseNo - 1;
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(2497));
   WriteSupportForceHeading3D(job, out);
-
-  // The beam ends at every node, gathered once: (beam, end).
-  std::vector<std::vector<std::array<std::int32_t, 2>>> ends(Count(job.NodeCount) + 1);
-  for (std::int32_t b = 1; b <= job.BeamCount && Count(b - 1) < job.BeamNodes.size(); ++b)
-    for (std::int32_t e = 0; e < 2; ++e) {
-      const std::int32_t n = job.BeamNodes[Count(b - 1)][Count(e)];
-      if (n >= 1 && n <= job.NodeCount) ends[Count(n)].push_back({b, e});
-    }
 
   auto& reactions = r.SupportReactionsBase3D;
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
@@ -158,13 +172,8 @@ void WriteSupportForces(Job& job, ProgramState& state, OutputTextFile& out) {
                                         [](double c) { return c < kPrescribedBelow; });
     if (!prescribed && !spring) continue;
     std::array<double, 6> sum{};
-    for (const auto& [b, e] : ends[Count(n)]) {
-      std::array<double, 6> v{};
-      for (std::int32_t k = 0; k < 6; ++k)
-        v[Count(k)] = GetBeamEndForce3D(job, r, slot, b - 1, 6 * e + k);
-      TransformLocalToGlobal3D(job, s, b, v);
-      for (std::size_t k = 0; k < 6; ++k) sum[k] += v[k];
-    }
+    for (std::int32_t k = 0; k < 6; ++k)
+      sum[Count(k)] = modal.ModalReactions3D(6 * std::int64_t{n} + k);
     for (double& v : sum)
       if (std::abs(v) < 0.00001) v = 0.0;
     if (Count(slot) < reactions.size() && Count(n - 1) < reactions[Count(slot)].size())
@@ -213,7 +222,7 @@ void WriteEarthquakeReport3D(Job& job, ProgramState& state, OutputTextFile& out,
   } else {
     out.WriteLine(RtfParagraph());
   }
-  WriteSupportForces(job, state, out);
+  WriteSupportForces(job, state, out, modal);
 
   s.EarthquakeRemarkFlag = quake.SwitchedOn;
   if (s.EarthquakeRemarkFlag) {

@@ -45,6 +45,10 @@ double ModalResultsInMemory3D::ModalDisplacements3D(std::int64_t index) const {
   return At(CombinedDisplacements, index);
 }
 
+double ModalResultsInMemory3D::ModalReactions3D(std::int64_t index) const {
+  return At(CombinedReactions, index);
+}
+
 double ModalResultsOfJob3D::ModeEndForcesByDirection3D(std::int32_t direction, std::int32_t mode,
                                                        std::int64_t index) const {
   if (direction < 0 || direction > 2) return 0.0;
@@ -67,6 +71,10 @@ double ModalResultsOfJob3D::ModalEndForces3D(std::int64_t index) const {
 
 double ModalResultsOfJob3D::ModalDisplacements3D(std::int64_t index) const {
   return Flat(quake_.CombinedDisplacements, index, 6);
+}
+
+double ModalResultsOfJob3D::ModalReactions3D(std::int64_t index) const {
+  return Flat(reactions_, index, 6);
 }
 
 const ModalResults3D& CurrentModalResults3D() {

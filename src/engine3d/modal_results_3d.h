@@ -3,7 +3,9 @@
 // earthquake case reads an empty set (and tests fill one by hand).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/special_elements.h"
@@ -28,6 +30,10 @@ class ModalResults3D {
   virtual double ModalEndForces3D(std::int64_t index) const = 0;
   // Combined displacements, 6 node + k (translations, then rotations in rad).
   virtual double ModalDisplacements3D(std::int64_t index) const = 0;
+  // Combined support reactions, 6 node + k (Fx, Fy, Fz, Mx, My, Mz, global
+  // axes): each mode's reactions at the held freedoms combined as the end
+  // forces are; none at a free freedom.
+  virtual double ModalReactions3D(std::int64_t index) const = 0;
 };
 
 // A set held in memory: empty until filled; absent entries read 0.
@@ -41,6 +47,7 @@ class ModalResultsInMemory3D : public ModalResults3D {
   std::vector<std::vector<std::vector<double>>> ModeDisplacements;
   std::vector<double> CombinedEndForces;
   std::vector<double> CombinedDisplacements;
+  std::vector<double> CombinedReactions;
 
   std::int32_t EarthquakeModeCount() const override { return ModeCount; }
   std::int32_t Max_Number_Eigenfrequencies() const override { return MaxEigenfrequencies; }
@@ -50,16 +57,20 @@ class ModalResultsInMemory3D : public ModalResults3D {
                              std::int32_t component) const override;
   double ModalEndForces3D(std::int64_t index) const override;
   double ModalDisplacements3D(std::int64_t index) const override;
+  double ModalReactions3D(std::int64_t index) const override;
 };
 
 // The modal results of an earthquake calculation as its job copy keeps them
 // in the Earthquake record: ModalEndForces [direction][mode - 1][beam - 1],
-// ModalDisplacements [mode][node][1..3], CombinedEndForces [beam - 1] and
-// CombinedDisplacements [node] (1-based by node). The record must outlive
-// the adapter.
+// ModalDisplacements [mode][node][1..3], CombinedEndForces [beam - 1],
+// CombinedDisplacements [node] (1-based by node); the support reactions
+// its road combined, per node (1-based). The record must outlive the
+// adapter.
 class ModalResultsOfJob3D : public ModalResults3D {
  public:
-  explicit ModalResultsOfJob3D(const TAardbeving& quake) : quake_(quake) {}
+  explicit ModalResultsOfJob3D(const TAardbeving& quake,
+                               std::vector<std::array<double, 6>> reactions = {})
+      : quake_(quake), reactions_(std::move(reactions)) {}
   // The reads of ModalResults3D, alike on purpose with the in-memory results':
   // two stores of one interface.
   std::int32_t EarthquakeModeCount() const override { return quake_.ModeCount; }
@@ -70,9 +81,11 @@ class ModalResultsOfJob3D : public ModalResults3D {
                              std::int32_t component) const override;
   double ModalEndForces3D(std::int64_t index) const override;
   double ModalDisplacements3D(std::int64_t index) const override;
+  double ModalReactions3D(std::int64_t index) const override;
 
  private:
   const TAardbeving& quake_;
+  std::vector<std::array<double, 6>> reactions_;
 };
 
 // The modal results the reports read: an empty set unless the modal

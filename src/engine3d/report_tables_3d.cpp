@@ -1,6 +1,8 @@
 #include "engine3d/report_tables_3d.h"
 
+#include <array>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 #include "model/localized_texts.h"
@@ -155,6 +157,14 @@ std::string ReportNumber3D(double x, int width, int decimals) {
   return report::FixedOrSci(x, width, decimals, FloatFmtE3);
 }
 
+void WithoutNoise3D(std::vector<std::array<double, 6>>& rows) {
+  std::array<report::NoiseFloor, 2> floor;
+  for (const auto& row : rows)
+    for (std::size_t k = 0; k < 6; ++k) floor[k / 3].Take(row[k]);
+  for (auto& row : rows)
+    for (std::size_t k = 0; k < 6; ++k) row[k] = floor[k / 3].Shown(row[k]);
+}
+
 std::string ReportInt3D(std::int64_t value) {
   return FormatInt(value, 3);
 }
@@ -298,13 +308,18 @@ void WriteBeamForceRow3D(OutputTextFile& out, std::int32_t beam, std::int32_t no
   const auto values = [](const std::array<double, 6>& f, bool eccentric, bool atJ) {
     std::string s = eccentric ? "*    " : "     ";
     s += ReportNumber3D(f[0], 10, 2);
-    if (atJ && f[0] != 0.0)
-      s += Text(f[0] > 0.0 ? 3553 : 3554);
-    else
-      s += "     ";
+    const std::string marker =
+        atJ && f[0] != 0.0 ? Text(f[0] > 0.0 ? 3553 : 3554) : std::string(5, ' ');
+    s += marker;
     for (int k = 1; k < 6; ++k) {
       if (k > 1) s += ' ';
-      s += ReportNumber3D(f[k], 10, 2);
+      const std::string number = ReportNumber3D(f[k], 10, 2);
+      // A number without a leading blank (a negative one in the scientific
+      // form) is kept apart from a marker that ends in a letter.
+      if (k == 1 && !marker.empty() && marker.back() != ' ' && !number.empty() &&
+          number.front() != ' ')
+        s += ' ';
+      s += number;
     }
     return s;
   };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/job.h"
 #include "model/text_file.h"
@@ -35,6 +36,11 @@ int ReportUnitSystem3D(const TUnitSystem& units);
 std::string_view ReportForceUnit3D(const TUnitSystem& units);
 // "m", "mm", "in", "ft" or "yd"; empty for an unknown unit number.
 std::string_view ReportLengthUnit3D(const TUnitSystem& units);
+
+// The rows of one table of six values (three translations or forces, then
+// three rotations or moments) with rounding noise set to 0: a value below
+// 1e-12 of the largest of its three-value kind in the table.
+void WithoutNoise3D(std::vector<std::array<double, 6>>& rows);
 
 // ---- Headings ---------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include "model/settings.h"
 #include "plotwindow2d/plot_helpers_2d.h"
 #include "plotwindow2d/plot_load_copy.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 
@@ -874,8 +875,12 @@ void DrawColourLegend(FramePlot2D& plot, bool unityMode, int width, int height, 
     const double x = 0.19 + k * (b + 0.01);
     c.SetPlotPen(colour, PenSolid, PenModeCopy, 5);
     c.DeviceLine(R(x * W), R(0.08 * H), R((x + b) * W), R(0.08 * H));
-    const double v = k == 0 ? topValue
-                            : (k == 7 ? bottomValue : bottomValue + t * (topValue - bottomValue));
+    double v = k == 0 ? topValue
+                      : (k == 7 ? bottomValue : bottomValue + t * (topValue - bottomValue));
+    // A step that lands on zero but for rounding reads 0.
+    if (std::fabs(v) < report::NoiseFloor::Ratio *
+                           std::max(std::fabs(topValue), std::fabs(bottomValue)))
+      v = 0.0;
     c.SetPlotFont(c.PlotFontSize - 3, colour, false);
     c.TextOutDevice(R(x * W), R(0.0475 * H),
                     plot.Options.ScientificFormat ? FormatFloat(v, FloatFmtE2Short)

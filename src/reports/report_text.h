@@ -6,6 +6,8 @@
 // empty, so the same code writes plain text.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +79,24 @@ std::string RetokenUnitLine(std::string_view kNmLine, const std::vector<std::str
 // system's tokens, or empty for a unit number outside the ten systems.
 std::string UnitLineFor(const TUnitSystem& units, std::string_view kNmLine,
                         const std::vector<std::string>& tokens);
+
+// Rounding noise of a result table: a value below 1e-12 of the largest
+// magnitude of its kind (translations, rotations, forces, moments) in the
+// same table is printed as 0, so that a sum that should vanish does not
+// show as 5.9E-21. Take() every value of the kind first, then print
+// Shown(v).
+class NoiseFloor {
+ public:
+  static constexpr double Ratio = 1e-12;
+  void Take(double v) {
+    if (std::isfinite(v)) largest_ = std::max(largest_, std::abs(v));
+  }
+  double Shown(double v) const { return std::abs(v) < Ratio * largest_ ? 0.0 : v; }
+  double Largest() const { return largest_; }
+
+ private:
+  double largest_ = 0.0;
+};
 
 // Reports are written from jobs that no input check may have sized, so they
 // read and size the job's arrays through these: an entry beyond an array's

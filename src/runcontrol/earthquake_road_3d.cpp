@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "dynamics/design_spectrum.h"
 #include "dynamics/eigen_report_parts.h"
 #include "dynamics/eigen_units.h"
 #include "dynamics/modal_response_3d.h"
+#include "engine3d/beam_axes_3d.h"
 #include "engine3d/earthquake_case_3d.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/result_store_3d.h"
@@ -200,6 +202,7 @@ class Road {
     FillMaxModalNormalForce(calc_, quake);
     ui_.AppendLog("--- " + Text(4786));
     CombineModalEndForces(quake, r.DynWork, beams);
+    std::vector<std::array<double, 6>> reactions = CombineModalReactions(calc_, quake, r.DynWork);
     ui_.AppendLog(" ");
     ui_.AppendLog("*** " + Text(4787));
 
@@ -212,7 +215,7 @@ class Road {
     PlaceEarthquakeCase(calc_, r, ui_);
     r.SupportReactionsBase3D.assign(Ix(std::max(N, 0)),
                                     std::vector<std::array<double, 6>>(Ix(calc_.NodeCount)));
-    const ModalResultsOfJob3D modal(calc_.Earthquake);
+    const ModalResultsOfJob3D modal(calc_.Earthquake, std::move(reactions));
     ResultStages3D stages = stages_;
     stages.Modal = &modal;
     bool err = false;
@@ -385,6 +388,82 @@ void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWor
       }
       quake.CombinedEndForces[Ix(b)][c] = std::sqrt(squares);
     }
+}
+
+std::vector<std::array<double, 6>> CombineModalReactions(const Job& job, const TAardbeving& quake,
+                                                         const std::vector<double>& dynWork) {
+  const std::int32_t nodes = std::max(job.NodeCount, 0);
+  std::vector<std::array<double, 6>> reactions(Ix(nodes) + 1, std::array<double, 6>{});
+  const auto& rho = quake.ModalCorrelation;
+  const std::int32_t modes = static_cast<std::int32_t>(quake.ModalEndForces[0].size());
+  const std::vector<std::int32_t> active = ModesWithEigenvalue(dynWork, modes, rho.size());
+
+  // What holds each freedom: a prescribed support value, a rigid spring
+  // (both take the mode's end forces) or an elastic spring (its constant).
+  constexpr double kPrescribedBelow = 1e20;
+  std::vector<std::array<double, 6>> spring(Ix(nodes) + 1, std::array<double, 6>{});
+  const std::size_t springs =
+      std::min(Ix(std::max(job.SpringNodeCount, 0)),
+               std::min(job.SpringNodes.Nodes.size(), job.SpringNodes.Constants.size()));
+  for (std::size_t j = 1; j < springs + 1 && j < job.SpringNodes.Nodes.size(); ++j) {
+    const std::int32_t n = job.SpringNodes.Nodes[j];
+    if (n < 1 || n > nodes || j >= job.SpringNodes.Constants.size()) continue;
+    for (std::size_t k = 0; k < 6; ++k) spring[Ix(n)][k] = job.SpringNodes.Constants[j][k + 1];
+  }
+  std::vector<std::array<bool, 6>> held(Ix(nodes) + 1, std::array<bool, 6>{});
+  for (std::int32_t n = 1; n <= nodes; ++n) {
+    const std::array<double, 6> supports = SupportsOf(job, n);
+    for (std::size_t k = 0; k < 6; ++k)
+      held[Ix(n)][k] = supports[k] < kPrescribedBelow || spring[Ix(n)][k] >= 1e28;
+  }
+
+  // The global end forces of every mode's run, summed per node:
+  // [direction][mode - 1][node][k].
+  TNodeOrder order;
+  std::array<std::vector<std::vector<std::array<double, 6>>>, 3> modal;
+  for (std::size_t d = 0; d < 3; ++d) {
+    const auto& byMode = quake.ModalEndForces[d];
+    modal[d].assign(byMode.size(), std::vector<std::array<double, 6>>(Ix(nodes) + 1));
+    for (std::int32_t b = 1; b <= job.BeamCount && Ix(b - 1) < job.BeamNodes.size(); ++b) {
+      TBeamGeometry3D g;
+      ComputeBeamAxes3D(job, order, g, b);
+      const TDirectionCosines3D c = BeamDirectionCosines3D(g);
+      for (std::size_t e = 0; e < 2; ++e) {
+        const std::int32_t n = job.BeamNodes[Ix(b - 1)][e];
+        if (n < 1 || n > nodes) continue;
+        for (std::size_t m = 0; m < byMode.size(); ++m) {
+          if (Ix(b - 1) >= byMode[m].size()) continue;
+          const EndForces12& f = byMode[m][Ix(b - 1)];
+          auto& sum = modal[d][m][Ix(n)];
+          for (std::size_t part = 0; part < 2; ++part) {
+            const double x = f[6 * e + 3 * part], y = f[6 * e + 3 * part + 1],
+                         z = f[6 * e + 3 * part + 2];
+            sum[3 * part] += c.lx * x + c.ly * y + c.lz * z;
+            sum[3 * part + 1] += c.mx * x + c.my * y + c.mz * z;
+            sum[3 * part + 2] += c.nx * x + c.ny * y + c.nz * z;
+          }
+        }
+      }
+    }
+  }
+
+  for (std::int32_t n = 1; n <= nodes; ++n)
+    for (std::size_t k = 0; k < 6; ++k) {
+      double& R = reactions[Ix(n)][k];
+      if (held[Ix(n)][k]) {
+        double squares = 0.0;
+        for (std::size_t d = 0; d < 3; ++d) {
+          const double e = RootOfSum(CqcSum(active, rho, [&](std::int32_t i) {
+            return Ix(i - 1) < modal[d].size() ? modal[d][Ix(i - 1)][Ix(n)][k] : 0.0;
+          }));
+          squares += e * e;
+        }
+        R = std::sqrt(squares);
+      } else if (spring[Ix(n)][k] > 0.0 && Ix(n) < quake.CombinedDisplacements.size()) {
+        R = std::abs(spring[Ix(n)][k] * quake.CombinedDisplacements[Ix(n)][k]);
+      }
+    }
+  return reactions;
 }
 
 bool RunEarthquakeRoad3D(Job& calc, ProgramState& state, UserInterface& ui, RunServices& services,

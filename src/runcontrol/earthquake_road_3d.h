@@ -5,8 +5,10 @@
 // every base case and combination with the full report.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dynamics/eigen_runs.h"
 #include "engine3d/calculate_3d.h"
@@ -52,6 +54,15 @@ void FillMaxModalNormalForce(const Job& job, TAardbeving& quake);
 // the square root of the sum of the three squares (CombinedEndForces).
 void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWork,
                            std::int32_t beams);
+
+// Per node (1-based) the support reactions of the earthquake case: each
+// mode's reaction at a held freedom, the end forces of that mode's run
+// summed at the node in global axes, combined as the end forces are (CQC
+// over the modes of a direction, SRSS over the directions). A free freedom
+// carries none; a freedom on an elastic node spring carries the spring
+// constant times the combined displacement.
+std::vector<std::array<double, 6>> CombineModalReactions(const Job& job, const TAardbeving& quake,
+                                                         const std::vector<double>& dynWork);
 
 // The road on the calculation copy `calc` (the user's job is never
 // touched). True when it completed: `calc` then holds the modal arrays and

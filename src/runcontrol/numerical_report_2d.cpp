@@ -38,8 +38,18 @@ using report::TimesNewRoman;
 
 namespace {
 
-// A unity check of this value or more means the check does not apply.
+// A unity check of this value or more means the check does not apply: it
+// is printed as "n.a.", never as a number.
 constexpr double NotApplicable = 1e28;
+bool Applies(double unity) { return unity < NotApplicable; }
+
+// A unity cell of a row: red and italic above 1, "n.a." where the check
+// does not apply.
+std::string UnityCell(double unity, int size) {
+  if (!Applies(unity)) return RunOn(CourierNew, size) + Text(1684);
+  return RunOn(CourierNew, size, unity > 1.0 ? Red : Black, false, unity > 1.0) + " " +
+         Fixed(unity, 10, 4);
+}
 
 template <class V>
 bool FlagAt(const V& v, std::int64_t i) {
@@ -503,11 +513,13 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
   };
   const auto threadColumns = [&](double sigma, double unity, int lead) {
     const double sigmaN = Clean(sigma);
+    const std::string value = !Applies(unity) ? Text(1684)
+                              : sci           ? Blanks(3) + FormatFloat(unity, FloatFmtE2)
+                                              : Blanks(5) + Fixed(unity, 6, 3);
     Line(RunOn(CourierNew, S) +
-         (sci ? Blanks(lead) + Sci3(sigmaN) + Blanks(4) + Sci3(sigmaN) + Blanks(3) +
-                    FormatFloat(unity, FloatFmtE2)
-              : Blanks(lead) + Fixed(sigmaN, 9, 3) + Blanks(4) + Fixed(sigmaN, 9, 3) + Blanks(5) +
-                    Fixed(unity, 6, 3)));
+         (sci ? Blanks(lead) + Sci3(sigmaN) + Blanks(4) + Sci3(sigmaN)
+              : Blanks(lead) + Fixed(sigmaN, 9, 3) + Blanks(4) + Fixed(sigmaN, 9, 3)) +
+         value);
   };
   TPointCheck2D r;
   if (!Prismatic(beam)) {
@@ -520,12 +532,11 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
       }
       fibre(r.R1, r.SigmaN - r.SigmaM);
       fibre(r.R2, r.SigmaN + r.SigmaM);
-      Line(" " + Fixed(r.Unity, 10, 4));
+      Line(Applies(r.Unity) ? " " + Fixed(r.Unity, 10, 4) : RunOn(CourierNew, S) + Text(1684));
       return;
     }
     checks_.PlasticCheckTaperedPoint2D(job_, s_, beam, h, W, M, N, V, r);
-    Text_(RunOn(CourierNew, S, r.Unity > 1.0 ? Red : Black, false, r.Unity > 1.0) + " " +
-          Fixed(r.Unity, 10, 4));
+    Text_(UnityCell(r.Unity, S));
     // A solid rectangle has no local buckling: class 1.
     Line(RunOn(CourierNew, S) + Blanks(8) + "1");
     return;
@@ -550,8 +561,7 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
     return;
   }
   checks_.UnityCheckEC3Point(job_, s_, beam, i, M, N, V, shape_, s_.BucklingMarks, r);
-  Text_(RunOn(CourierNew, S, r.Unity > 1.0 ? Red : Black, false, r.Unity > 1.0) + " " +
-        Fixed(r.Unity, 10, 4));
+  Text_(UnityCell(r.Unity, S));
   const TKnikKipMaatgevend m =
       place < s_.BucklingMarks.size() ? s_.BucklingMarks[place] : TKnikKipMaatgevend{};
   std::string marks = std::string(m.Y ? "--)" : "") + (m.Z ? "**)" : "") + (m.T ? "++)" : "");
@@ -650,6 +660,10 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
   };
   const auto ucLine = [&](int textNo, int width, bool italic) {
     Text_(RunOn(CourierNew, 10, Black, true) + Text(textNo));
+    if (!Applies(largest)) {
+      Line(RunOn(CourierNew, 10, Black, true) + Text(1684));
+      return;
+    }
     Line(RunOn(CourierNew, 10, largest > 1.0 ? Red : Black, true, italic && largest > 1.0) +
          Fixed(largest, width, 4));
   };
@@ -697,10 +711,10 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
     if (elastic) {
       if (!thread) StressLines(true, maxAbove, maxUnder, minAbove, minUnder, row);
       Line(Par());
-      if (largest < NotApplicable) {
-        ucLine(1701, 10, false);
-        QuickScanEntry(beam, largest);
-      }
+      if (Applies(largest)) ucLine(1701, 10, false);
+      // The quick scan lists a beam without a check as not applicable, not
+      // as 0.
+      QuickScanEntry(beam, largest);
       if (job_.ElasticBucklingCheck || job_.BucklingCheckEC5) {
         bool in = false, out = false, lat = false;
         BucklingLengthLines(beam, false, in, out, lat);
@@ -716,8 +730,10 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
       }
     } else {
       Text_(Run(CourierNew, 10, Black, true) + Text(1712));
-      Line(RunOn(CourierNew, 10, largest > 1.0 ? Red : Black, true, largest > 1.0) +
-           Fixed(largest, 7, 4));
+      Line(Applies(largest)
+               ? RunOn(CourierNew, 10, largest > 1.0 ? Red : Black, true, largest > 1.0) +
+                     Fixed(largest, 7, 4)
+               : RunOn(CourierNew, 10, Black, true) + Text(1684));
       QuickScanEntry(beam, largest);
       if (job_.BucklingCheckEC3 && !onFoundation) {
         bool in = false, out = false, lat = false;

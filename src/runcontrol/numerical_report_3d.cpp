@@ -11,6 +11,7 @@
 
 #include "design/concrete_reinforcement.h"
 #include "design/point_checks_3d.h"
+#include "design/unchecked_reasons.h"
 #include "design/reinforcement_lines_3d.h"
 #include "design/unity_along_beam_3d.h"
 #include "dynamics/design_spectrum.h"
@@ -624,6 +625,18 @@ void BeamReport3D::Displacements(std::int32_t beam) {
 
 // ---- Stresses and unity checks -------------------------------------------------------
 
+// "n.a." right-aligned in the eight places of a unity value.
+std::string NotApplicable3D() {
+  const std::string text = Text(863);
+  return Blanks(std::max(0, 8 - static_cast<int>(text.size()))) + text;
+}
+
+// The unity cell of a row: red above 1, "n.a." where the place was not judged.
+std::string UnityCell3D(double unity, int size) {
+  if (!UnityJudged(unity)) return RunOn(CourierNew, size) + Blanks(4) + NotApplicable3D();
+  return RunOn(CourierNew, size, unity > 1.0 ? Red : Black) + Blanks(4) + Fixed(unity, 8, 4);
+}
+
 void BeamReport3D::StressHeader(std::int32_t beam, bool ec5) {
   const TStressLimits3D limits = report::ValueAt(job_.BeamProps.StressLimits3D, beam - 1);
   Line(Run(CourierNew, S + 1, Black, true) + Text(4042));
@@ -698,7 +711,7 @@ void BeamReport3D::Checks(std::int32_t beam) {
              CleanE3(r.StressMax, 9, 3) + Blanks(5);
       row += RunOn(CourierNew, S, minRed ? Red : Black, false, minRed) + CleanE3(r.StressMin, 9, 3);
     }
-    row += RunOn(CourierNew, S, r.Unity > 1.0 ? Red : Black) + Blanks(4) + Fixed(r.Unity, 8, 4);
+    row += UnityCell3D(r.Unity, S);
     const TKnikKipMaatgevend flags = ClampedIndex(i) < st_.GoverningBuckling.size()
                                          ? st_.GoverningBuckling[ClampedIndex(i)]
                                          : TKnikKipMaatgevend{};
@@ -732,10 +745,14 @@ void BeamReport3D::Checks(std::int32_t beam) {
     Line(Par());
     Line(Par());
   }
-  Line(RunOn(CourierNew, 9, extremes.MinUnity > 1.0 ? Red : Black, true) + Text(3283) +
-       Fixed(extremes.MinUnity, 8, 4) +
-       RunOn(CourierNew, 9, extremes.MaxUnity > 1.0 ? Red : Black, true) + Text(3284) +
-       Fixed(extremes.MaxUnity, 8, 4));
+  // Without a judged place the extremes keep their start values: no value.
+  const auto extreme = [](double v) {
+    return UnityJudged(v) && v > -UnityNotJudged ? Fixed(v, 8, 4) : NotApplicable3D();
+  };
+  const auto colour = [](double v) { return UnityJudged(v) && v > 1.0 ? Red : Black; };
+  Line(RunOn(CourierNew, 9, colour(extremes.MinUnity), true) + Text(3283) +
+       extreme(extremes.MinUnity) + RunOn(CourierNew, 9, colour(extremes.MaxUnity), true) +
+       Text(3284) + extreme(extremes.MaxUnity));
   if (state_.Display.UnityQuickScanRunning) {
     const bool base = st_.Work.ShowBaseCases;
     auto& table = base ? state_.Display.QuickScanUnityBaseCases

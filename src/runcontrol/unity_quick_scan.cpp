@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "design/unchecked_reasons.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
@@ -35,18 +36,28 @@ double Stored(const std::vector<std::vector<double>>& table, std::int32_t c, std
 struct Decisive {
   double Value = 0.0;
   std::int32_t Case = 1;
+  // A chosen case in which the check did not apply to the beam: no value
+  // can be claimed for it, so it decides the row.
+  bool NotJudged = false;
 };
 
 // The largest stored value over the chosen entries, in list order: only a
 // strictly larger value moves the maximum, so the first of equal ones stays.
+// The first case without a check wins over every value.
 Decisive LargestOf(const std::vector<std::vector<double>>& table, const TBereik& list,
                    std::int32_t last, std::int32_t beam) {
   Decisive d;
   for (std::int32_t k = 0; k <= last && ClampedIndex(k) < list.size(); ++k) {
     const double v = Stored(table, list[ClampedIndex(k)], beam);
+    if (!UnityJudged(v)) return {0.0, list[ClampedIndex(k)], true};
     if (v > d.Value) d = {v, list[ClampedIndex(k)]};
   }
   return d;
+}
+
+std::string NotApplicableIn12() {
+  const std::string text = Text(863);
+  return Blanks(std::max(0, 12 - static_cast<int>(text.size()))) + text;
 }
 
 }  // namespace
@@ -96,11 +107,17 @@ void WriteUnityQuickScanSummary(const Job& job, const ProgramState& state, Outpu
         LargestOf(d.QuickScanUnityBaseCases, d.OutputBaseCaseRange, d.OutputBaseCaseLast, beam);
     const Decisive combination = LargestOf(d.QuickScanUnityCombinations, d.OutputCombinationRange,
                                            d.OutputCombinationLast, beam);
-    const bool baseWins = base.Value >= combination.Value;
+    const bool baseWins =
+        base.NotJudged || (!combination.NotJudged && base.Value >= combination.Value);
     const Decisive& w = baseWins ? base : combination;
-    const std::string value = report::Scientific() ? FormatFloat(w.Value, FloatFmtE5)
-                                                   : report::Fixed(w.Value, 12, 9);
-    out.WriteLine(Run(CourierNew, 10, w.Value > 1.0 ? RtfColour::Red : RtfColour::Green) +
+    // "n.a." right-aligned in the twelve places of a value.
+    const std::string value = w.NotJudged ? NotApplicableIn12()
+                              : report::Scientific() ? FormatFloat(w.Value, FloatFmtE5)
+                                                     : report::Fixed(w.Value, 12, 9);
+    const std::uint32_t colour = w.NotJudged       ? RtfColour::Black
+                                 : w.Value > 1.0 ? RtfColour::Red
+                                                 : RtfColour::Green;
+    out.WriteLine(Run(CourierNew, 10, colour) +
                   Int(beam, 4) + Blanks(11) + Text(baseWins ? 4792 : 4793) + Blanks(6) +
                   Int(w.Case, 4) + Blanks(10) + value);
   }

@@ -403,6 +403,9 @@ struct Quake {
     InitResultArrays3D(job, state.results, ui);
     // The modal values (local = global along X) and G.
     modal.CombinedEndForces = {2, 0, 1, 0, 3, 0, 2, 0, 1, 0, 0, 0};
+    // The earthquake's support forces at the fixed node 1.
+    modal.CombinedReactions.assign(18, 0.0);
+    for (int k = 0; k < 6; ++k) modal.CombinedReactions[6 + k] = Six{2, 0, 1, 0, 3, 0}[k];
     modal.CombinedDisplacements.assign(18, 0.0);
     modal.CombinedDisplacements[12] = 0.0004;
     modal.CombinedDisplacements[14] = 0.001;
@@ -462,18 +465,18 @@ TEST(CaseResults3D, EarthquakeSharesStandardAndOpposite) {
   EXPECT_EQ(lines[oppositeBeams + 6], "           2          -2.00" + Text(3554) +
                                           "      0.00     -14.50       0.00       0.00       0.00");
 
-  // Support forces: the earthquake end forces of the beams at the node turned
-  // to global axes with their entry's factor; only the STANDARD sum is stored.
+  // Support forces: 1.35 G plus the earthquake's own reactions with their
+  // entry's factor, minus them in OPPOSITE; only the STANDARD sum is stored.
   std::vector<std::size_t> supports;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i] == Text(2497)) supports.push_back(i);
   ASSERT_EQ(supports.size(), 2u);
   EXPECT_GT(supports[1], oppositeBeams);
   EXPECT_EQ(lines[supports[0] + 5],
-            "  1            -2.00       0.00      12.50       0.00     -43.50       0.00");
-  EXPECT_EQ(lines[supports[1] + 5],
             "  1             2.00       0.00      14.50       0.00     -37.50       0.00");
-  EXPECT_EQ(q.state.results.SupportReactionsComb3D[0][0], (Six{-2, 0, 12.5, 0, -43.5, 0}));
+  EXPECT_EQ(lines[supports[1] + 5],
+            "  1            -2.00       0.00      12.50       0.00     -43.50       0.00");
+  EXPECT_EQ(q.state.results.SupportReactionsComb3D[0][0], (Six{2, 0, 14.5, 0, -37.5, 0}));
   // The remark, although the earthquake is not the last case listed.
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], Text(4670));
@@ -496,7 +499,7 @@ TEST(CaseResults3D, EarthquakeWithoutExtendedOutputOrNotListed) {
     int supportTables = 0;
     for (const std::string& line : Lines(text)) supportTables += line == Text(2497);
     EXPECT_EQ(supportTables, 1);
-    EXPECT_TRUE(Contains(text, "  1            -2.00       0.00      12.50       0.00     -43.50"));
+    EXPECT_TRUE(Contains(text, "  1             2.00       0.00      14.50       0.00     -37.50"));
     EXPECT_TRUE(Contains(text, Text(4670) + "\r\n" + Text(4671) + "\r\n"));
   }
   {

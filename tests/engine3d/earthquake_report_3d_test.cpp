@@ -1,7 +1,7 @@
 // The report of the earthquake case from modal results filled by hand:
 // the per-mode blocks of the extended output, the combined displacements
-// and beam forces, the support forces from the earthquake slot turned to
-// global axes; and a combination with the earthquake case in a full run.
+// and beam forces, the support forces from the combined modal reactions;
+// and a combination with the earthquake case in a full run.
 #include "engine3d/earthquake_report_3d.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +103,13 @@ class EarthquakeReport3DTest : public ::testing::Test {
     const double u2[6] = {0.01, 0.02, 0.03, 0.001, 0, -0.002};
     for (int k = 0; k < 6; ++k) modal.CombinedDisplacements[12 + k] = u2[k];
     modal.CombinedEndForces = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    // The combined reactions: node 1 held, node 2 on its spring.
+    modal.CombinedReactions.assign(6 * 4, 0.0);
+    const double R1[6] = {2, 1, 3, 5, 4, 6}, R2[6] = {0, 0, 0.5, 0, 0, 4e-6};
+    for (int k = 0; k < 6; ++k) {
+      modal.CombinedReactions[6 + k] = R1[k];
+      modal.CombinedReactions[12 + k] = R2[k];
+    }
   }
 
   std::string Write() {
@@ -162,11 +169,11 @@ TEST_F(EarthquakeReport3DTest, ExtendedOutputWritesEveryModeThenTheCombinedResul
              "Total maximum forces in beams caused by earthquake",
              "(absolute extreme values with the 'CQC and 'SRSS' method)"}) +
       beamHead + BeamRows({-1, -2, -3, -4, -5, -6, 7, 8, 9, 10, 11, 12}) + Lines({""}) +
-      // Node 1: end I (N 1, Vy 2, Vz 3) turned to (-2, 1, 3) and (4, 5, 6)
-      // to (-5, 4, 6); node 2: 4e-6 falls under 1e-5, Vz 0.5 stays.
+      // The combined reactions as they are, not the end forces summed;
+      // node 2: 4e-6 falls under 1e-5, 0.5 stays.
       Lines({"** Support forces of the nodes with prescribed deformations (Global) **"}) +
       Heading(WriteSupportForceHeading3D, job) +
-      Lines({"  1       " + Joined(std::array<double, 6>{-2, 1, 3, -5, 4, 6}.data(), 6, 10, 2),
+      Lines({"  1       " + Joined(std::array<double, 6>{2, 1, 3, 5, 4, 6}.data(), 6, 10, 2),
              "  2       " + Joined(std::array<double, 6>{0, 0, 0.5, 0, 0, 0}.data(), 6, 10, 2),
              " (Spring support)",
              "Remark: the response spectrum components concerns extreme values",
@@ -178,7 +185,7 @@ TEST_F(EarthquakeReport3DTest, ExtendedOutputWritesEveryModeThenTheCombinedResul
   ASSERT_EQ(r.SupportReactionsBase3D.size(), 2u);
   EXPECT_EQ(r.SupportReactionsBase3D[0][0], (std::array<double, 6>{7, 7, 7, 7, 7, 7}))
       << "other cases kept";
-  EXPECT_EQ(r.SupportReactionsBase3D[1][0], (std::array<double, 6>{-2, 1, 3, -5, 4, 6}));
+  EXPECT_EQ(r.SupportReactionsBase3D[1][0], (std::array<double, 6>{2, 1, 3, 5, 4, 6}));
   EXPECT_EQ(r.SupportReactionsBase3D[1][1], (std::array<double, 6>{0, 0, 0.5, 0, 0, 0}));
   EXPECT_EQ(r.SupportReactionsBase3D[1][2], (std::array<double, 6>{})) << "zeros stored, no row";
   EXPECT_EQ(r.Engine3D.LoadCaseIndex, 1);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <regex>
 #include <string>
@@ -281,6 +282,17 @@ TEST(ReportRows3D, NumberFormsAndMarks) {
            "0.000E+00\r\n"
            "           3      0.000E+00      0.000E+00  0.000E+00  0.000E+00  0.000E+00  0.000E+00"
            "\r\n"},
+      {"beam forces E3: the mark stands apart from a negative shear", true,
+       [](OutputTextFile& out) {
+         WriteBeamForceRow3D(out, 1, 1, 2, {4.0, 7003, 0, 0, 0, 0}, {-4.0, -7003, 0, 0, 0, 0},
+                             false, false);
+         WriteBeamForceRow3D(out, 2, 2, 3, {-4.0, -7003, 0, 0, 0, 0}, {4.0, 7003, 0, 0, 0, 0},
+                             false, false);
+       },
+       "  1        1      4.000E+00      7.003E+03  0.000E+00  0.000E+00  0.000E+00  0.000E+00\r\n"
+       "           2     -4.000E+00 pres -7.003E+03  0.000E+00  0.000E+00  0.000E+00  0.000E+00\r\n"
+       "  2        2     -4.000E+00     -7.003E+03  0.000E+00  0.000E+00  0.000E+00  0.000E+00\r\n"
+       "           3      4.000E+00 tens 7.003E+03  0.000E+00  0.000E+00  0.000E+00  0.000E+00\r\n"},
       {"support forces and totals, fixed", false,
        [](OutputTextFile& out) {
          WriteSupportForceRow3D(out, 5, {1.0, -2.0, 3.0, -4.0, 5.0, -6.0});
@@ -335,6 +347,26 @@ TEST(ReportRows3D, NumberFormsAndMarks) {
   };
   for (const RowCase& c : cases)
     EXPECT_EQ(Written(c.write, false, c.scientific), c.expected) << c.name;
+}
+
+// Rounding noise of a table reads 0: below 1e-12 of the largest value of
+// its kind (the first three and the last three values of a row) in the
+// whole table, whatever row holds it.
+TEST(ReportRows3D, RoundingNoiseOfATableReadsZero) {
+  std::vector<std::array<double, 6>> rows = {
+      {1e-3, -5.893e-21, 2e-4, 8.842e-21, 1.833e-16, 0.5},
+      {-2e-15, 4e-16, 0.0, -1e-13, 0.2, -3e-13},
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+  };
+  WithoutNoise3D(rows);
+  EXPECT_EQ(rows[0], (std::array<double, 6>{1e-3, 0.0, 2e-4, 0.0, 0.0, 0.5}));
+  // 2e-15 is above 1e-12 of the largest translation (1e-15), 4e-16 below;
+  // -1e-13 and -3e-13 are below 1e-12 of the largest moment (5e-13).
+  EXPECT_EQ(rows[1], (std::array<double, 6>{-2e-15, 0.0, 0.0, 0.0, 0.2, 0.0}));
+  // A table of zeros stays zero; a lone small value is its own largest.
+  std::vector<std::array<double, 6>> small = {{1e-20, 0, 0, 0, 0, 0}};
+  WithoutNoise3D(small);
+  EXPECT_EQ(small[0][0], 1e-20);
 }
 
 // The totals label and the tension/pressure marks stand in fixed columns:

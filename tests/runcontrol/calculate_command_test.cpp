@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
+#include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -119,6 +121,49 @@ TEST_F(CalculateCommand, ASimpleSpanCalculatesItsReactionsAndDeflection) {
   }
   // The output file names the file the report went into.
   EXPECT_NE(report.find(Text(1762) + Path("span.qvu")), std::string::npos);
+}
+
+// A cantilever at 30 degrees under a tip load square to it carries no
+// normal force; what the turn leaves of it, and of the other sums that
+// vanish, is rounding noise, which the result tables print as 0 (below
+// 1e-12 of the largest value of its kind in the table).
+TEST_F(CalculateCommand, RoundingNoiseInThe2DResultTablesReadsZero) {
+  {
+    SettingsStore store(config_.path() + "/Quorv/quorv.ini");
+    Settings settings;
+    settings.RtfOutput = false;
+    settings.ScientificFormat = true;
+    WriteScientificSetting(store, settings);
+  }
+  const double a = std::numbers::pi / 6.0, L = 3.0, P = 10.0;
+  FrameBuilder2D b;
+  const auto n1 = b.Node(0.0, 0.0);
+  const auto n2 = b.Node(L * std::cos(a), L * std::sin(a));
+  TSection2D section;
+  section.E = ModulusE;
+  section.I = InertiaI;
+  b.Beam(n1, n2, section);
+  b.Fix(n1);
+  b.NodalLoad(1, n2, P * std::sin(a), -P * std::cos(a), 0.0);
+  Job job = b.Build();
+  job.SelfWeight = false;
+  const ProgramRun run = Run({"--calculate", WriteJob(job, "slope.qvi")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string report = ReadFile(Path("slope.qvu"));
+  SCOPED_TRACE(report);
+  const std::regex number("-?[0-9]\\.[0-9]{3}E([+-][0-9]{2})");
+  int values = 0;
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), number);
+       it != std::sregex_iterator(); ++it, ++values) {
+    const int exponent = std::stoi((*it)[1].str());
+    EXPECT_TRUE(exponent >= -6 || std::stod((*it)[0].str()) == 0.0) << (*it)[0].str();
+  }
+  EXPECT_GT(values, 10);
+  // The tip still moves P L^3 / 3EI square to the beam.
+  const std::vector<double> tip = ReportRow(report, Text(2424), "2");
+  ASSERT_EQ(tip.size(), 3u);
+  const double w = P * L * L * L / (3.0 * ModulusE * InertiaI);
+  EXPECT_NEAR(std::hypot(tip[0], tip[1]), w, 5e-3 * w);
 }
 
 TEST_F(CalculateCommand, AZeroLengthBeamIsReportedAndNothingIsWritten) {

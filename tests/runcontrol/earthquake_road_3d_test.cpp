@@ -249,6 +249,71 @@ TEST_F(EarthquakeRoad, LoadsAndSelfWeightOfTheBaseCasesStayOutOfTheModalRuns) {
   }
 }
 
+// The support forces of the earthquake case are the modal reactions
+// combined: per mode the base takes the lower storey shear and its end
+// moment V h / 2, a floor held in rotation takes the end moments of the
+// columns that meet it (their shears times h / 2), and X, free at the
+// floors, carries nothing there. The CQC by hand uses the coefficient of
+// the two periods (T2 / T1 = (3 - sqrt 5) / 2 for two equal storeys, 5 %
+// damping). A combination adds the same reactions, reversed in OPPOSITE.
+TEST_F(EarthquakeRoad, SupportForcesAreTheModalReactionsCombinedAtTheHeldFreedomsOnly) {
+  Job job = Stick(true);
+  job.Earthquake.ExtendedOutput = true;
+  job.CombinationCount = 1;
+  SetCombinationArrayLengths(job);
+  SetCombination(job, 1, {1, 2}, {1.0, 1.0});
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed) << Output();
+
+  const double r = (3.0 - std::sqrt(5.0)) / 2.0, z = 0.05;
+  const double rho = 8 * z * z * (1 + r) * std::pow(r, 1.5) /
+                     ((1 - r * r) * (1 - r * r) + 4 * z * z * r * (1 + r) * (1 + r));
+  ASSERT_NEAR(rho, 0.0088557, 1e-6);
+  const auto cqc = [&](double a, double b) { return std::sqrt(a * a + b * b + 2 * rho * a * b); };
+  ASSERT_NEAR(cqc(V1Lower, V2Lower), CqcLower, 2e-3);
+  const double h2 = StoreyH / 2.0;
+  struct Held {
+    int node;
+    double Fx, My;
+  };
+  const Held expected[] = {
+      {1, cqc(V1Lower, V2Lower), cqc(V1Lower, V2Lower) * h2},
+      {2, 0.0, cqc(V1Lower + V1Upper, V2Lower + V2Upper) * h2},
+      {3, 0.0, cqc(V1Upper, V2Upper) * h2},
+  };
+  const Results& res = state.results;
+  ASSERT_GE(res.SupportReactionsBase3D.size(), 2u);
+  ASSERT_GE(res.SupportReactionsComb3D.size(), 1u);
+  for (const Held& e : expected) {
+    const auto& R = res.SupportReactionsBase3D[1][Ix(e.node - 1)];
+    EXPECT_NEAR(R[0], e.Fx, 0.02) << "node " << e.node;
+    EXPECT_NEAR(R[4], e.My, 0.05) << "node " << e.node;
+    for (int k : {1, 2, 3, 5}) EXPECT_NEAR(R[Ix(k)], 0.0, 1e-6) << "node " << e.node << " " << k;
+    // The combination: case 1 plus the earthquake's reactions.
+    const auto& C = res.SupportReactionsComb3D[0][Ix(e.node - 1)];
+    const auto& G = res.SupportReactionsBase3D[0][Ix(e.node - 1)];
+    EXPECT_NEAR(C[0] - G[0], e.Fx, 0.02) << "node " << e.node;
+    EXPECT_NEAR(C[4] - G[4], e.My, 0.05) << "node " << e.node;
+  }
+
+  // The tables print them: no force in X at a floor, in the earthquake
+  // case and in both senses of the combination.
+  const std::string out = Output();
+  const std::string heading = Text(2497);
+  std::vector<std::string> floors;
+  for (std::size_t at = out.find(heading); at != std::string::npos;
+       at = out.find(heading, at + 1)) {
+    for (const int node : {2, 3}) {
+      const std::string lead = "\r\n" + FormatInt(node, 3) + "       ";
+      const std::size_t line = out.find(lead, at);
+      ASSERT_NE(line, std::string::npos);
+      floors.push_back(out.substr(line + lead.size(), 10));
+    }
+  }
+  // Case 1, the earthquake case, the combination STANDARD and OPPOSITE.
+  ASSERT_EQ(floors.size(), 8u) << out;
+  for (std::size_t k = 2; k < floors.size(); ++k) EXPECT_EQ(std::stod(floors[k]), 0.0) << k;
+}
+
 // In rich text the document closes once, at its very end, after the
 // closing paragraph: no report on the way wrote a trailer of its own.
 TEST_F(EarthquakeRoad, InRichTextTheDocumentClosesOnceAfterTheClosingParagraph) {

@@ -617,6 +617,92 @@ TEST_F(Report, ConcreteBeamGetsItsSteelUnderAtMidSpan) {
   EXPECT_EQ(std::find(none.begin(), none.end(), Text(1730)), none.end());
 }
 
+// ---- Checks that do not apply ----------------------------------------------------------------
+
+// A line holds a number of 1e20 or more: a marker printed as a value.
+bool HoldsAMarker(const std::string& line) {
+  for (std::size_t at = line.find_first_of("0123456789"); at != std::string::npos;
+       at = line.find_first_of("0123456789", at)) {
+    std::size_t used = 0;
+    const double v = std::stod(line.substr(at), &used);
+    if (std::abs(v) >= 1e20) return true;
+    at += std::max<std::size_t>(used, 1);
+  }
+  return false;
+}
+
+// A steel beam checked by Eurocode 3 without its section data, and an
+// elastic check without allowable stresses: every row, the summary and the
+// quick scan say "n.a."; the elastic summary line stays out.
+TEST_F(Report, AUnityCheckThatDoesNotApplyReadsNotApplicable) {
+  for (const bool eurocode3 : {true, false}) {
+    SCOPED_TRACE(eurocode3 ? "Eurocode 3 without section data" : "no allowable stresses");
+    Job j = SimpleBeam();
+    j.StressCalculation = true;
+    j.ElasticStressCheck = !eurocode3;
+    if (!eurocode3) {
+      j.BeamProps.PropertyRows[0][PropMaxTension] = 0.0;
+      j.BeamProps.PropertyRows[0][PropMaxCompression] = 0.0;
+    }
+    Calculate(j);
+    Choose({1}, {}, {1});
+    PrepareUnityQuickScan(job(), state());
+    state().Display.UnityQuickScanRunning = true;
+    const std::vector<std::string> lines = Lines(4);
+    for (const std::string& l : lines) EXPECT_FALSE(HoldsAMarker(l)) << l;
+    // The rows at x = 0, 1, 2, 3, 4 m.
+    const int notApplicable = static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [](const std::string& l) {
+          return l.find(Text(1684)) != std::string::npos && l.rfind(Text(1712), 0) != 0;
+        }));
+    EXPECT_EQ(notApplicable, 5);
+    if (eurocode3) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), Text(1712) + Text(1684)), lines.end());
+    } else {
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.rfind(Text(1701), 0) == 0; }),
+                0);
+    }
+
+    OutputTextFile out;
+    out.CreateInMemory();
+    WriteUnityQuickScanSummary(job(), state(), out, env);
+    const std::vector<std::string> scan = SplitCrLfLines(out.MemoryBytes());
+    ASSERT_GE(scan.size(), 13u);
+    EXPECT_EQ(scan[12], FormatInt(1, 4) + B(11) + "Base       " + B(6) + FormatInt(1, 4) + B(10) +
+                            B(8) + Text(863));
+  }
+}
+
+TEST(UnityQuickScanSummary, ACaseWithoutACheckDecidesTheRow) {
+  OutputStyle style(false);
+  Job job;
+  job.BeamCount = 3;
+  ProgramState state;
+  JobDisplayState& d = state.Display;
+  // Beam 1 judged everywhere; beam 2 not judged in combination 1; beam 3
+  // in no case.
+  d.QuickScanUnityBaseCases = {{0.5, 0.7, 1.1e28}};
+  d.QuickScanUnityCombinations = {{0.6, 1.1e28, 1e28}};
+  d.OutputBaseCaseRange = {1};
+  d.OutputBaseCaseLast = 0;
+  d.OutputCombinationRange = {1};
+  d.OutputCombinationLast = 0;
+  d.OutputBeamRange = {1, 2, 3};
+  d.OutputBeamLast = 2;
+  OutputTextFile out;
+  out.CreateInMemory();
+  WriteUnityQuickScanSummary(job, state, out, FixedEnvironment());
+  const std::vector<std::string> lines = SplitCrLfLines(out.MemoryBytes());
+  ASSERT_GE(lines.size(), 15u);
+  const auto row = [](int beam, const char* kind, const std::string& value) {
+    return FormatInt(beam, 4) + B(11) + kind + B(6) + FormatInt(1, 4) + B(10) + value;
+  };
+  EXPECT_EQ(lines[12], row(1, "Combination", " 0.600000000"));
+  EXPECT_EQ(lines[13], row(2, "Combination", B(8) + "n.a."));
+  EXPECT_EQ(lines[14], row(3, "Base       ", B(8) + "n.a."));
+}
+
 // ---- The quick scan -------------------------------------------------------------------------
 
 TEST_F(Report, QuickScanStoresTheLargestUnityAndTheSummaryPicksTheDecisiveCase) {

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "engine3d/building_frames_3d.h"
 #include "design/concrete_reinforcement.h"
 #include "design/reinforcement_lines_3d.h"
+#include "design/unchecked_reasons.h"
 #include "design/unity_along_beam_3d.h"
 #include "engine3d/calculate_3d.h"
 #include "engine3d/modal_results_3d.h"
@@ -208,6 +211,34 @@ TEST_F(Report3D, CantileverRowsFollowTheStaticsInEveryCaseAndTheCombination) {
   // The ending: the closing line once, at the end.
   EXPECT_EQ(Count(lines, Text(1775)), 1);
   EXPECT_EQ(lines.back(), Text(1775));
+}
+
+// A cantilever turned in plan carries no torsion, Vz or My under Fy alone:
+// what the turn leaves of them is rounding noise, which the result
+// tables print as 0 (every value of a table below 1e-12 of the largest of
+// its kind there; here all values are 1e-4 or more, or 0).
+TEST_F(Report3D, RoundingNoiseInTheResultTablesReadsZero) {
+  AppSettings().ScientificFormat = true;
+  Job j = Cantilever(0.5);
+  j.CombinationCount = 0;
+  SetCombinationArrayLengths(j);
+  Calculate(j);
+  // The end-force store keeps what the engine gave: the noise is there.
+  bool noise = false;
+  for (std::int64_t i = 0; i < 24; ++i) {
+    const double v = GetSystemValue(state.results, i);
+    noise = noise || (v != 0.0 && std::abs(v) < 1e-9);
+  }
+  EXPECT_TRUE(noise);
+  const std::string report = Read(PathOf("job.out"));
+  const std::regex number("-?[0-9]\\.[0-9]{3}E([+-][0-9]{2})");
+  int values = 0;
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), number);
+       it != std::sregex_iterator(); ++it, ++values) {
+    const int exponent = std::stoi((*it)[1].str());
+    EXPECT_TRUE(exponent >= -6 || std::stod((*it)[0].str()) == 0.0) << (*it)[0].str();
+  }
+  EXPECT_GT(values, 50);
 }
 
 TEST_F(Report3D, ScientificRowsAndSectionCountsBelowThreeAndWithDisplacements) {
@@ -531,6 +562,29 @@ TEST_F(Report3D, UnityTableLegendsMarkersAndTheQuickScanValue) {
   EXPECT_DOUBLE_EQ(state.Display.QuickScanUnityBaseCases[0][0], 2.5);
 }
 
+// Eurocode 3 without the beam's section data judges no place: the rows and
+// the extremes read "n.a." and the quick scan keeps the beam as not judged.
+TEST_F(Report3D, UnityChecksThatDoNotApplyReadNotApplicable) {
+  Job j = Cantilever();
+  j.StressCalculation3D = true;
+  j.ElasticStressCheck = false;
+  Calculate(j);
+  Choose({1}, {});
+  state.Display.UnityQuickScanRunning = true;
+  state.Display.QuickScanUnityBaseCases.assign(1, std::vector<double>(1, 0.0));
+  const std::vector<std::string> lines = Lines(10);
+  const std::string na = B(4) + B(4) + Text(863);
+  int rows = 0;
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.find("E+28"), std::string::npos) << l;
+    EXPECT_EQ(l.find("00000000000000000"), std::string::npos) << l;
+    rows += l.rfind(B(3), 0) == 0 && l.find(B(7) + na) != std::string::npos;
+  }
+  EXPECT_EQ(rows, 11);
+  EXPECT_NE(Find(lines, Text(3283) + B(4) + Text(863) + Text(3284) + B(4) + Text(863)), -1);
+  EXPECT_FALSE(UnityJudged(state.Display.QuickScanUnityBaseCases[0][0]));
+}
+
 TEST_F(Report3D, BucklingRatioLines) {
   Calculate(AxialBar(235.0, -235.0));
   Choose({1}, {});
@@ -682,6 +736,64 @@ TEST_F(Report3D, RequiredReinforcementAtTheFixedEndMatchesTheStressBlock) {
   EXPECT_EQ(t[0], "0.000");
   EXPECT_NEAR(std::max(std::stod(t[1]), std::stod(t[4])), 534.08, 1.0)
       << lines[static_cast<std::size_t>(heading) + 4];
+}
+
+// A simply supported concrete beam of 4 m (two beams, the load at the
+// middle node) under P = 100 kN along global Z, section turned by 0 or 180
+// degrees: M = P L / 4 = 100 kNm at midspan. The tension steel lies on the
+// face the load points to: local +z is the ABOVE face, so a load along
+// local +z (up at 0 degrees, down at 180) needs steel ABOVE, along local
+// -z UNDER. Its area is the stress block's by hand: 300 x 500, d = 450,
+// C30 (fcd 20), B500 (fyd 434.78), alpha 0.75 and alpha beta 7/24 of the
+// bilinear block.
+TEST_F(Report3D, SaggingSteelLiesOnTheFaceTheLoadPointsTo) {
+  const double b = 300.0, d = 450.0, fcd = 20.0, fyd = 500.0 / 1.15, M = 100e6;
+  const double alpha = 0.75, alphaBeta = 7.0 / 24.0;
+  const double x = (alpha * d - std::sqrt(alpha * alpha * d * d - 4 * alphaBeta * M / (fcd * b))) /
+                   (2 * alphaBeta);
+  const double As = alpha * fcd * b * x / fyd;
+  ASSERT_NEAR(As, 534.9, 0.5);
+  struct Case {
+    double roll, Pz;
+    bool above;
+  };
+  const Case cases[] = {{0.0, 100.0, true},
+                        {0.0, -100.0, false},
+                        {std::numbers::pi, 100.0, false},
+                        {std::numbers::pi, -100.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("roll " + std::to_string(c.roll) + ", Pz " + std::to_string(c.Pz));
+    TSection3D section;
+    section.Beta = c.roll;
+    FrameBuilder3D f(1);
+    f.Node(0, 0, 0), f.Node(2.0, 0, 0), f.Node(4.0, 0, 0);
+    f.Beam(1, 2, section), f.Beam(2, 3, section);
+    f.Support(1, {0, 0, 0, 0, 1.1e28, 1.1e28});
+    f.Support(3, {1.1e28, 0, 0, 0, 1.1e28, 1.1e28});
+    f.NodalLoad(1, 2, {0, 0, c.Pz, 0, 0, 0});
+    Job j = f.Build();
+    j.SelfWeight = false;
+    j.StressCalculation3D = true;
+    j.ElasticStressCheck = true;
+    j.ReinforcementData3D = true;
+    j.ShiftedMomentLines3D = false;
+    j.BeamProps.Moduli3D.assign(2, {1e-4, 1e-4, 1e-4, 1e-4, 0.0});
+    j.BeamProps.ReinforcementRows.assign(2, {0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30.0, 500.0});
+    j.BeamProps.ReinforcementCombinationNo = {-1, -1};
+    Calculate(j);
+    Choose({1}, {}, {1});
+    const std::vector<std::string> lines = Lines(10);
+    const int heading = Find(lines, Text(4180));
+    ASSERT_GT(heading, 0);
+    // The row at the middle node, the last place of beam 1: the place, then
+    // area, percentage and compression zone ABOVE, the same UNDER.
+    const std::vector<std::string> t = Tokens(lines[static_cast<std::size_t>(heading) + 14]);
+    ASSERT_GE(t.size(), 5u);
+    ASSERT_EQ(t[0], "2.000");
+    const double above = std::stod(t[1]), under = std::stod(t[4]);
+    EXPECT_NEAR(c.above ? above : under, As, 1.0) << lines[static_cast<std::size_t>(heading) + 14];
+    EXPECT_EQ(c.above ? under : above, 0.0) << lines[static_cast<std::size_t>(heading) + 14];
+  }
 }
 
 // The earthquake case with two modes filled by hand: My of 3 and 4 in
