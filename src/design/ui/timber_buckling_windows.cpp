@@ -320,7 +320,9 @@ TEurocode5ExtraData::TEurocode5ExtraData(Job& job, UserInterface& ui, QWidget* o
 }
 
 TEurocode5ExtraData::~TEurocode5ExtraData() {
-  for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
+  // Only the views still there: a window this one stands in may have
+  // deleted them already.
+  for (CodeDataGridView* v : findChildren<CodeDataGridView*>()) v->Grid().onSelectCell = nullptr;
   if (Eurocode5ExtraData == this) Eurocode5ExtraData = nullptr;
   // The views go while the model whose cells they show still lives; a
   // window this one stands in may already have deleted them as it went.
@@ -569,7 +571,9 @@ TAanvullendKnikElastisch::TAanvullendKnikElastisch(Job& job, UserInterface& ui, 
 }
 
 TAanvullendKnikElastisch::~TAanvullendKnikElastisch() {
-  for (CodeDataGridView* v : views_) v->Grid().onSelectCell = nullptr;
+  // Only the views still there: a window this one stands in may have
+  // deleted them already.
+  for (CodeDataGridView* v : findChildren<CodeDataGridView*>()) v->Grid().onSelectCell = nullptr;
   if (AanvullendKnikElastisch == this) AanvullendKnikElastisch = nullptr;
   // The views go while the model whose cells they show still lives; a
   // window this one stands in may already have deleted them as it went.
