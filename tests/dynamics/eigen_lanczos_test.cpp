@@ -293,10 +293,12 @@ TEST(EigenLanczos, ClosedFormsOnTheLanczosPathOnBothFactors) {
     ClosedFormsOnTheLanczosPath(LanczosFactor::Sparse, sparse);
   }
   // Two factors of one K: the frequencies agree far closer than the
-  // elements do with the beam.
+  // elements do with the beam. Their rounding differs with the number of
+  // BLAS threads the factors get on the machine at hand, so the bound is
+  // the Lanczos run's own accuracy, not the last digits.
   ASSERT_EQ(sparse.size(), band.size());
   for (std::size_t i = 0; i < band.size(); ++i)
-    EXPECT_NEAR(sparse[i], band[i], 1e-10 * band[i]) << i;
+    EXPECT_NEAR(sparse[i], band[i], 1e-9 * band[i]) << i;
 }
 
 class EigenLanczosRuns : public ::testing::Test {
