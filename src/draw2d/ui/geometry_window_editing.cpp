@@ -762,6 +762,11 @@ void GeometryWindow2D::OpenBeamDialog(int beam) {
   Form59 = new BeamPropertiesDialog(
       job_, state_, ui_, beam - 1, services_.hooks,
       [this](bool deleted) {
+        // A beam deleted here renumbers the beams above it: the histories end.
+        if (deleted) {
+          stores_->CutHistory(job_, true);
+          UpdateUndoButtons();
+        }
         Changed();
         if (deleted) Refresh(services_.hooks.refreshBeamWindow);
         FormPaint();
@@ -775,6 +780,8 @@ void GeometryWindow2D::OpenNodeDialog(int node) {
   Form57 = new NodePropertiesDialog(
       job_, node - 1, ui_,
       [this](bool deleted) {
+        stores_->CutHistory(job_, deleted);
+        UpdateUndoButtons();
         Changed();
         if (!deleted) {
           WallMesher& mesher = services_.mesher != nullptr ? *services_.mesher : ProgramWallMesher();

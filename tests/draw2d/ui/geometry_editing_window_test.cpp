@@ -481,6 +481,53 @@ TEST_F(EditingFixture, NodeDialogMovesOrDeletesTheNode) {
   EXPECT_EQ(ui.events.back().textNo, 522);
 }
 
+// Undo and Redo over click and dialog edits: a node drawn, then moved in
+// the node dialog, then deleted there. The dialog's edits are not in the
+// history, so it ends at them: no Redo brings the deleted node back at the
+// place it was drawn, and no Undo takes away a node the dialog moved.
+TEST_F(EditingFixture, RedoNeverReplaysANodeTheDialogChanged) {
+  ASSERT_NE(Open(), nullptr);
+  w->ClickButton("SpeedButton8");
+  Click(4.1, 2.1);
+  Click(5.1, 2.1);
+  ASSERT_EQ(job.NodeCount, 6);
+  w->UndoButtonClick();  // node 6 undone: there is something to redo
+  ASSERT_EQ(job.NodeCount, 5);
+  ASSERT_TRUE(w->Button("RedoButton")->isEnabled());
+  w->ClickButton("SpeedButton8");  // view mode: a double click opens the dialog
+  MouseDoubleClick(w->Image1(), At(4, 2));
+  ASSERT_FALSE(w->Form57.isNull());
+  w->Form57->StringGrid1->item(1, 1)->setText("7");
+  w->Form57->BitBtn1Click();
+  QApplication::processEvents();
+  ASSERT_EQ(job.NodeCoords[4][0], 7.0);
+  EXPECT_FALSE(w->Button("RedoButton")->isEnabled());
+  w->RedoButtonClick();
+  EXPECT_EQ(job.NodeCount, 5) << "node 6 came back after the dialog's move";
+  w->UndoButtonClick();
+  EXPECT_EQ(job.NodeCount, 5) << "Undo took away the node the dialog moved";
+  // Deleted in the dialog: neither button brings it back.
+  MouseDoubleClick(w->Image1(), At(7, 2));
+  ASSERT_FALSE(w->Form57.isNull());
+  w->Form57->CheckBox1->setChecked(true);
+  w->Form57->BitBtn1Click();
+  QApplication::processEvents();
+  ASSERT_EQ(job.NodeCount, 4);
+  w->RedoButtonClick();
+  w->UndoButtonClick();
+  w->RedoButtonClick();
+  EXPECT_EQ(job.NodeCount, 4);
+  // What is drawn after it has its own history again.
+  w->ClickButton("SpeedButton8");
+  Click(6.1, 2.1);
+  ASSERT_EQ(job.NodeCount, 5);
+  w->UndoButtonClick();
+  EXPECT_EQ(job.NodeCount, 4);
+  w->RedoButtonClick();
+  ASSERT_EQ(job.NodeCount, 5);
+  EXPECT_EQ(job.NodeCoords[4][0], 6.0);
+}
+
 TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
   SettingsStore& st = store.Store();
   JobDisplayState display;
