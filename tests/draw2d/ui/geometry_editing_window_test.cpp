@@ -823,15 +823,39 @@ TEST_F(EditingFixture, BeamPicksAreMarkedInRedWhiteAndBlue) {
   Click(0, 4);
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_TRUE(squares().empty());
-  // Node input ticks the coordinates item; a double click the beam properties.
+  // Node input ticks the coordinates item; a double click, which enters no
+  // beam property, ticks nothing.
   w->ClickButton("SpeedButton9");
   w->ClickButton("SpeedButton8");
   Click(4, 2);
   EXPECT_EQ(checked.back(), "Coordinaten");
+  const std::size_t before = checked.size();
   MouseDoubleClick(w->Image1(), At(4, 2));
-  EXPECT_EQ(checked.back(), "Staafeigenschappen1");
+  EXPECT_EQ(checked.size(), before);
   ASSERT_FALSE(w->Form57.isNull());
   EXPECT_EQ(squares(), (Marks{{At(4, 2), Qt::red}}));
+}
+
+// The menu marks follow what was entered: a support placed ticks the
+// supports item, a double click on a beam (its dialog shown, nothing
+// stored) ticks no beam properties.
+TEST_F(EditingFixture, MenuMarksFollowWhatWasEntered) {
+  std::vector<std::string> checked;
+  services.checkMenuItem = [&](std::string_view item) { checked.emplace_back(item); };
+  ASSERT_NE(Open(), nullptr);
+  const auto ticked = [&](const char* item) {
+    return std::find(checked.begin(), checked.end(), item) != checked.end();
+  };
+  MouseDoubleClick(w->Image1(), At(4, 0));  // on beam 2-3: its dialog
+  ASSERT_FALSE(w->Form59.isNull());
+  w->Form59->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(ticked("Staafeigenschappen1"));
+  w->ClickButton("SpeedButton7");
+  w->ClickButton("SpeedButton11");  // pinned
+  EXPECT_FALSE(ticked("Opgelegdeverplaatsingen1"));
+  Click(16, 0);
+  EXPECT_TRUE(ticked("Opgelegdeverplaatsingen1"));
 }
 
 TEST_F(EditingFixture, AClickChoosesTheBeamOfAnOpenPlotWindow) {
