@@ -5,6 +5,7 @@
 // selected, and text columns read from the left, in 2D and in 3D windows.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -142,6 +143,12 @@ TEST_F(GridTyping, AFactorTypedOverTheSelectedOneReplacesIt) {
   const int f2 = CombinationsWindowModel::FactorColumn(2);
   const int f3 = CombinationsWindowModel::FactorColumn(3);
   ASSERT_EQ(grid.Cell(f1, 2), "1.000");
+  // Every heading is whole: its column is at least as wide as its text.
+  const QFontMetrics metrics(view->font());
+  for (int c = 0; c < view->columnCount(); ++c)
+    for (int r = 0; r < 2; ++r)
+      EXPECT_GE(view->columnWidth(c), metrics.horizontalAdvance(view->item(r, c)->text()))
+          << view->item(r, c)->text().toStdString();
   struct Typed {
     int col, row;
     const char* text;
