@@ -55,8 +55,11 @@ inline void ClickAt(QWidget* w, QPoint at, bool twice = false) {
   QCoreApplication::processEvents();
 }
 
-// A click on the middle of cell (col, row) of a table.
+// A click on the middle of cell (col, row) of a table, scrolled into view
+// first as the user would.
 inline void ClickCell(QAbstractItemView* view, int col, int row, bool twice = false) {
+  view->scrollTo(view->model()->index(row, col));
+  QCoreApplication::processEvents();
   const QRect cell = view->visualRect(view->model()->index(row, col));
   ASSERT_TRUE(cell.isValid()) << col << "," << row;
   ClickAt(view->viewport(), cell.center(), twice);
