@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
+#include <QMessageLogContext>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +70,7 @@
 #include "reports/ui/print_setup_windows.h"
 #include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
+#include "shell/command_line.h"
 #include "runcontrol/ui/error_list_window.h"
 #include "sections/ui/design_list_selection_window.h"
 #include "sections/ui/polygon_calculator_window.h"
@@ -147,12 +153,77 @@ void OpenPictureOptions(quorv::Job& job, quorv::ProgramState& state, QWidget* ow
   }
 }
 
+// Qt ends the program from inside the application's constructor when no
+// platform can start, which without a display is an abort with a screenful of
+// plugin advice. While the application is made, Qt's messages are held: a
+// fatal one becomes one line and exit status 1, the others are passed on
+// afterwards as they would have been.
+class DisplayStartGuard {
+ public:
+  DisplayStartGuard() { previous_ = qInstallMessageHandler(&Hold); }
+  ~DisplayStartGuard() {
+    qInstallMessageHandler(previous_);
+    for (const Held& m : held_) {
+      QMessageLogger logger(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
+      const QByteArray text = m.text.toUtf8();
+      switch (m.type) {
+        case QtDebugMsg: logger.debug("%s", text.constData()); break;
+        case QtInfoMsg: logger.info("%s", text.constData()); break;
+        case QtCriticalMsg: logger.critical("%s", text.constData()); break;
+        default: logger.warning("%s", text.constData()); break;
+      }
+    }
+    held_.clear();
+  }
+  DisplayStartGuard(const DisplayStartGuard&) = delete;
+  DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
+
+ private:
+  struct Held {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+  };
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fputs(quorv::NoDisplayLine, stderr);
+      std::fputc('\n', stderr);
+      std::fflush(stderr);
+      // Nothing of the program has started yet: there is nothing to save.
+      std::_Exit(1);
+    }
+    held_.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
+                     context.category ? context.category : "", context.line, text});
+  }
+  static inline std::vector<Held> held_;
+  QtMessageHandler previous_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help, --version and an option we do not know are answered before
+  // anything needs a display.
+  const quorv::ProgramOptions options =
+      quorv::ReadProgramOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  switch (options.request) {
+    case quorv::ProgramRequest::Help:
+      std::cout << quorv::UsageText() << std::flush;
+      return 0;
+    case quorv::ProgramRequest::Version:
+      std::cout << quorv::VersionLine() << std::flush;
+      return 0;
+    case quorv::ProgramRequest::UnknownOption:
+      std::cerr << "Unknown option: " << options.unknown << "\n\n" << quorv::UsageText() << std::flush;
+      return 1;
+    case quorv::ProgramRequest::Calculate:
+    case quorv::ProgramRequest::Windows:
+      break;
+  }
   // The windowless calculation (quorv --calculate JOB) is decided before any
   // window exists: a core application only, so that it runs without a display.
-  if (quorv::IsCalculateCommand(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
+  if (options.request == quorv::ProgramRequest::Calculate) {
     QCoreApplication core(argc, argv);
     quorv::NameApplication();
     std::vector<std::string> arguments;
@@ -161,7 +232,9 @@ int main(int argc, char* argv[]) {
     return quorv::RunCalculateCommand(arguments);
   }
 
+  std::optional<DisplayStartGuard> guard(std::in_place);
   QApplication app(argc, argv);
+  guard.reset();
   quorv::NameApplication();
 
   std::vector<std::string> arguments;

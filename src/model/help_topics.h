@@ -13,7 +13,9 @@
 
 namespace quorv {
 
-// X(name, context number, page file)
+// X(name, context number, page file). Two numbers may share a page: the 2D
+// and 3D forms of one window. The grid window of a 2D beam-load kind and the
+// graphical editor of that kind share one number, so their page explains both.
 #define QUORV_HELP_TOPICS(X)                                      \
   X(Contents, 0, "index.html")                                    \
   X(OutputTextWindow, 150, "output_text_window.html")             \
@@ -22,14 +24,14 @@ namespace quorv {
   X(FirmLogoWindow, 1645, "firm_logo_window.html")                \
   X(NodalLoadPlot, 365, "nodal_load_plot.html")                   \
   X(BeamLoadPlot, 370, "beam_load_plot.html")                     \
-  X(MomentLoadEditor, 2050, "moment_load_editor.html")            \
+  X(MomentLoads, 2050, "moment_load_editor.html")                 \
   X(TemperatureLoadEditor, 2062, "temperature_load_editor.html")  \
   X(ArbitraryLoadEditor, 2030, "arbitrary_load_editor.html")      \
   X(NodalLoadEditor, 342, "nodal_load_editor.html")               \
   X(DistributedLoadEditor, 2002, "distributed_load_editor.html")  \
-  X(BlockLoadEditor, 2010, "block_load_editor.html")              \
-  X(TriangularLoadEditor, 2020, "triangular_load_editor.html")    \
-  X(PointLoadEditor, 2040, "point_load_editor.html")              \
+  X(BlockLoads, 2010, "block_load_editor.html")                   \
+  X(TriangularLoads, 2020, "triangular_load_editor.html")         \
+  X(PointLoads, 2040, "point_load_editor.html")                   \
   X(LoadPlotOptions2D, 1320, "load_plot_options_2d.html")         \
   X(PerBeamPlot, 440, "per_beam_plot.html")                       \
   X(CombinationBeamPlot, 435, "combination_beam_plot.html")       \
@@ -98,7 +100,59 @@ namespace quorv {
   X(SpringBeamWizard, 3014, "spring_beam_wizard.html")            \
   X(GrillageWizard, 3015, "grillage_wizard.html")                 \
   X(PortalGenerator3D, 3950, "portal_generator_3d.html")          \
-  X(PlaneDrawingTool3D, 9736, "plane_drawing_tool_3d.html")
+  X(PlaneDrawingTool3D, 9736, "plane_drawing_tool_3d.html")     \
+  X(NodeCoordinates2D, 9740, "node_coordinates_2d.html")          \
+  X(NodeGeneration2D, 9741, "node_generation_2d.html")            \
+  X(BeamPositions2D, 315, "beam_positions.html")                  \
+  X(BeamPositions3D, 3010, "beam_positions.html")                 \
+  X(BeamGeneration, 1230, "beam_generation.html")                 \
+  X(BeamSubdivision, 4003, "beam_subdivision.html")               \
+  X(ConcentratedMasses2D, 9742, "concentrated_masses_2d.html")    \
+  X(Tyings, 9743, "tyings.html")                                  \
+  X(NonLinearSettings, 9744, "nonlinear_settings.html")           \
+  X(DeviationGeneration, 9745, "deviation_generation.html")       \
+  X(FoundationBeams2D, 350, "foundation_beams_2d.html")           \
+  X(FoundationGeneration2D, 1140, "foundation_generation_2d.html") \
+  X(SpringNodes2D, 9746, "spring_nodes_2d.html")                  \
+  X(TextAboveOutput, 9747, "text_above_output.html")              \
+  X(GeometryWindow2D, 360, "geometry_window_2d.html")             \
+  X(BeamLoadChooser2D, 9748, "beam_load_chooser_2d.html")         \
+  X(DistributedLoads2D, 9749, "distributed_loads_2d.html")        \
+  X(DistributedLoadGeneration2D, 9750, "distributed_load_generation_2d.html") \
+  X(ArbitraryLoads2D, 9751, "arbitrary_loads_2d.html")            \
+  X(BlockLoadGeneration, 9753, "block_load_generation.html")      \
+  X(TriangularLoadGeneration, 1160, "triangular_load_generation.html") \
+  X(PointLoadGeneration, 1250, "point_load_generation.html")      \
+  X(MomentLoadGeneration, 1240, "moment_load_generation.html")    \
+  X(TemperatureLoads2D, 2060, "temperature_loads_2d.html")        \
+  X(TemperatureLoadGeneration2D, 1270, "temperature_load_generation_2d.html") \
+  X(NodalLoads2D, 340, "nodal_loads_2d.html")                     \
+  X(NodalLoadGeneration2D, 1220, "nodal_load_generation_2d.html") \
+  X(BaseLoadCases, 308, "base_load_cases.html")                   \
+  X(LoadCombinations, 309, "load_combinations.html")              \
+  X(NodeCoordinates3D, 3000, "node_coordinates_3d.html")          \
+  X(NodeGeneration3D, 3240, "node_generation_3d.html")            \
+  X(Supports3D, 3150, "supports_3d.html")                         \
+  X(HingeCodes3D, 3130, "hinge_codes_3d.html")                    \
+  X(HingeCodeGeneration3D, 3200, "hinge_code_generation_3d.html") \
+  X(Eccentricities3D, 337, "eccentricities_3d.html")              \
+  X(EccentricityGeneration3D, 1211, "eccentricity_generation_3d.html") \
+  X(SpringNodes3D, 9756, "spring_nodes_3d.html")                  \
+  X(SpringNodeGeneration3D, 9757, "spring_node_generation_3d.html") \
+  X(FoundationBeams3D, 9758, "foundation_beams_3d.html")          \
+  X(FoundationGeneration3D, 9759, "foundation_generation_3d.html") \
+  X(ConcentratedMasses3D, 9760, "concentrated_masses_3d.html")    \
+  X(NodalLoadInput3D, 9761, "nodal_loads_3d_window.html")         \
+  X(NodalLoadGeneration3D, 9762, "nodal_load_generation_3d.html") \
+  X(TemperatureLoads3D, 9764, "temperature_loads_3d.html")        \
+  X(TemperatureLoadGeneration3D, 9765, "temperature_load_generation_3d.html") \
+  X(DistributedLoadGeneration3D, 9766, "distributed_load_generation_3d.html") \
+  X(DistributedLoads3D, 9767, "distributed_loads_3d.html")        \
+  X(PointLoads3D, 4080, "point_loads_3d.html")                    \
+  X(PointLoadGeneration3D, 4070, "point_load_generation_3d.html") \
+  X(BeamLoadChooser3D, 9768, "beam_load_chooser_3d.html")         \
+  X(GraphicalBeamLoads3D, 9769, "graphical_beam_loads_3d.html")   \
+  X(GraphicalNodalForce3D, 9770, "graphical_nodal_force_3d.html")
 
 enum class HelpTopic : int {
 #define QUORV_HELP_TOPIC_ENUM(name, number, page) name = number,

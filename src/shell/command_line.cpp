@@ -5,8 +5,13 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "model/job_file_names.h"
 #include "model/program_state.h"
+#include "model/version_text.h"
 
 namespace quorv {
 
@@ -19,7 +24,77 @@ bool Readable(const QFileInfo& info) {
   return file.open(QIODevice::ReadOnly);
 }
 
+// The options every Qt program takes (QGuiApplication and QApplication), by
+// the name after the dash; a value may follow after "=" or as the next argument.
+constexpr std::array<std::string_view, 17> QtOptionNames{
+    "platform", "platformpluginpath", "platformtheme", "plugin",      "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",   "reverse",       "session",     "display",
+    "geometry",  "style",            "stylesheet",    "widgetcount", "qmljsdebugger",
+    "dialogs",   "fontengine"};
+
+bool IsQtOption(std::string_view argument) {
+  // Qt reads "--platform" as "-platform".
+  std::string_view name = argument.substr(2);
+  name = name.substr(0, name.find('='));
+  return std::find(QtOptionNames.begin(), QtOptionNames.end(), name) != QtOptionNames.end();
+}
+
 }  // namespace
+
+ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
+  ProgramOptions options;
+  const auto given = [&](std::string_view option) {
+    return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+  };
+  if (given("--help")) {
+    options.request = ProgramRequest::Help;
+    return options;
+  }
+  if (given("--version")) {
+    options.request = ProgramRequest::Version;
+    return options;
+  }
+  const bool calculate = !arguments.empty() && arguments.front() == "--calculate";
+  for (std::size_t k = calculate ? 1 : 0; k < arguments.size(); ++k) {
+    const std::string& argument = arguments[k];
+    if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) continue;
+    // The job of --calculate is taken as it stands, whatever its name.
+    if (calculate && k == 1) continue;
+    if (argument.size() > 2 && IsQtOption(argument)) continue;
+    options.request = ProgramRequest::UnknownOption;
+    options.unknown = argument;
+    return options;
+  }
+  options.request = calculate ? ProgramRequest::Calculate : ProgramRequest::Windows;
+  return options;
+}
+
+std::string UsageText() {
+  return "Usage: quorv [JOB]\n"
+         "       quorv --calculate JOB\n"
+         "       quorv --help | --version\n"
+         "\n"
+         "  JOB              a 2D (.qvi) or 3D (.q3i) job to open in the windows; an\n"
+         "                   output file (.qvu, .q3u) opens with its job\n"
+         "  --calculate JOB  read, check and calculate JOB without windows; the echo\n"
+         "                   of the input and the results go beside it (.qvu, .q3u),\n"
+         "                   the findings of the check and the log to standard error\n"
+         "  --help           show this text\n"
+         "  --version        show the program's version\n"
+         "\n"
+         "Qt's own options, such as -platform offscreen, are passed on to Qt.\n"
+         "\n"
+         "Exit status:\n"
+         "  0  the windows were closed, the calculation completed, or this text or\n"
+         "     the version was shown\n"
+         "  1  an unknown option, no display for the windows, or a job that cannot\n"
+         "     be read or whose check finds an error\n"
+         "  2  the calculation failed, was refused or is not available\n";
+}
+
+std::string VersionLine() {
+  return "Quorv " + std::string(VersionText) + "\n";
+}
 
 StartFileChoice ChooseStartFile(const std::vector<std::string>& arguments,
                                 const std::string& currentFolder) {

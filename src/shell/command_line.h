@@ -51,4 +51,29 @@ StartFileChoice ChooseStartFile(const std::vector<std::string>& arguments,
 bool ApplyStartFile(const StartFileChoice& choice, ProgramState& state, StartRequests& requests,
                     const std::function<bool(const std::string& jobFile)>& readJob);
 
+// What the command line asks of the program, decided before any window or
+// display exists. Our options have two dashes; Qt's own (-platform, -style,
+// ...) have one and are left to Qt, also when spelled with two, as Qt takes
+// them so too.
+enum class ProgramRequest { Windows, Calculate, Help, Version, UnknownOption };
+
+struct ProgramOptions {
+  ProgramRequest request = ProgramRequest::Windows;
+  std::string unknown;  // the first option not understood (UnknownOption)
+  bool operator==(const ProgramOptions&) const = default;
+};
+
+// `arguments` excludes the program's name. --help and --version win wherever
+// they stand; --calculate is understood only in first place, with its job.
+ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments);
+
+// The text of --help (standard output) and of an unknown option (standard
+// error), and the one line of --version.
+std::string UsageText();
+std::string VersionLine();
+
+// What a start that needs windows says when there is no display to show them.
+inline constexpr const char* NoDisplayLine =
+    "No display: use --calculate JOB to compute without windows";
+
 }  // namespace quorv

@@ -16,6 +16,7 @@ namespace quorv::testing {
 struct ProgramRun {
   int exitCode = -1;  // -1: it crashed or did not finish in time
   std::string errors;  // standard error
+  std::string output;  // standard output
   std::vector<std::string> ErrorLines() const {
     std::vector<std::string> lines;
     std::istringstream in(errors);
@@ -45,6 +46,7 @@ inline ProgramRun RunProgram(const QString& configFolder, const std::vector<std:
   }
   if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
   run.errors = process.readAllStandardError().toStdString();
+  run.output = process.readAllStandardOutput().toStdString();
   return run;
 }
 

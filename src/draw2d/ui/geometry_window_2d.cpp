@@ -44,6 +44,7 @@
 #include "host/window_host.h"
 #include "model/beam_edits.h"
 #include "model/beam_geometry.h"
+#include "model/help_service.h"
 #include "model/job.h"
 #include "model/number_format.h"
 #include "model/localized_texts.h"
@@ -393,7 +394,7 @@ void GeometryWindow2D::BuildControls() {
   parts_["BitBtn1"] = close;
   auto* help = new QToolButton(client_);
   help->setObjectName("BitBtn2");
-  help->setEnabled(false);
+  connect(help, &QToolButton::clicked, this, [] { ShowHelp(HelpTopic::GeometryWindow2D); });
   parts_["BitBtn2"] = help;
   auto* grip = new QLabel(QStringLiteral("\u25e2"), client_);
   grip->setObjectName("Image5");

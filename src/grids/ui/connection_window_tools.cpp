@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_window.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
@@ -94,8 +95,8 @@ QLayout* GeneratorButtons(QWidget* generator, std::function<void()> generate, in
   QObject::connect(close, &QPushButton::clicked, generator, [generator] { CloseWindowOrFrame(generator); });
   auto* help = new QPushButton(TextQ(363), generator);
   help->setObjectName("BitBtn3");
-  if (helpContext != 0) help->setProperty("helpContext", helpContext);
-  help->setEnabled(false);  // no help pages yet
+  help->setEnabled(false);
+  BindHelpContext(help, helpContext);
   row->addWidget(run);
   row->addWidget(close);
   row->addWidget(help);

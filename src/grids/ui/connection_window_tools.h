@@ -39,7 +39,7 @@ void FitColumns(QTableWidget* view);
 // Closes `window`, through its document-area frame where it has one.
 void CloseWindowOrFrame(QWidget* window);
 // The button row of a generator: BitBtn1 generate, BitBtn2 close, BitBtn3
-// help (disabled until the help pages exist; `helpContext` 0: none).
+// help (opening `helpContext`'s page; 0: none, disabled).
 QLayout* GeneratorButtons(QWidget* generator, std::function<void()> generate, int helpContext);
 // The head of the foundation-beam generators (2D and 3D), in `all`: caption
 // 942, the beam count (Label8), the range box MaskEdit2 ("1-<count>"), which

@@ -1,10 +1,12 @@
 #include "grids/ui/dialog_buttons.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "grids/ui/input_window.h"
+#include "model/help_service.h"
 
 namespace quorv {
 
@@ -42,6 +44,18 @@ OkCancelHelp MakeOkCancelHelp(QWidget* window, std::function<void()> ok,
   b.row->addWidget(b.help);
   b.row->addStretch();
   return b;
+}
+
+void BindHelp(QAbstractButton* help, HelpTopic topic) {
+  if (help == nullptr) return;
+  help->setProperty("helpContext", HelpContextNumber(topic));
+  help->setEnabled(true);
+  QObject::connect(help, &QAbstractButton::clicked, help, [topic] { ShowHelp(topic); });
+}
+
+void BindHelpContext(QAbstractButton* help, int contextNumber) {
+  if (const auto topic = HelpTopicOf(contextNumber); topic && contextNumber != 0)
+    BindHelp(help, *topic);
 }
 
 QVBoxLayout* LayOutBesideOver(QWidget* window, QWidget* main, QLayout* side, QLayout* buttons) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLayout;
 class QPushButton;
@@ -13,6 +14,8 @@ class QVBoxLayout;
 class QWidget;
 
 namespace quorv {
+
+enum class HelpTopic : int;  // model/help_topics.h
 
 // The buttons keep the names each window gives them: tests and the
 // window-command table find them by those.
@@ -31,10 +34,18 @@ struct OkCancelHelp {
 };
 
 // OK ("&OK"), Cancel (383) and Help (363) of `window`; Help does nothing, and
-// is disabled unless `helpEnabled` (the help pages are not written yet).
+// is disabled unless `helpEnabled`, until the window gives it its topic
+// (BindHelp).
 OkCancelHelp MakeOkCancelHelp(QWidget* window, std::function<void()> ok,
                               std::function<void()> cancel, OkCancelHelpNames names = {},
                               bool helpEnabled = false);
+
+// Gives a window's Help button its topic: enabled, a click opens the topic's
+// page in the help window. The context number stays on the button
+// ("helpContext") for whoever asks the window for it.
+void BindHelp(QAbstractButton* help, HelpTopic topic);
+// The same by context number; a number of no topic leaves the button as it is.
+void BindHelpContext(QAbstractButton* help, int contextNumber);
 
 // The layout of `window`: `main` (taking the room) with `side` beside it,
 // over `buttons`.

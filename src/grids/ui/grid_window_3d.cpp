@@ -8,6 +8,7 @@
 
 #include "grids/grid_tools.h"
 #include "grids/input_grid.h"
+#include "grids/ui/dialog_buttons.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "host/view3d_link.h"
@@ -128,8 +129,8 @@ void GridWindow3D::LayOut(QWidget* grid, QLayout* side, int helpContext, std::fu
   okButton->setDefault(true);
   QPushButton* cancelButton = button("BitBtn2", TextQ(383), std::move(cancel));
   QPushButton* help = button("BitBtn3", TextQ(363), {});
-  help->setProperty("helpContext", helpContext);
-  help->setEnabled(false);  // no help pages yet
+  help->setEnabled(false);
+  BindHelpContext(help, helpContext);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(okButton);
   buttons->addWidget(cancelButton);

@@ -63,8 +63,8 @@ class GridWindow3D : public InputWindow {
   void KeepKeyCellsOnEdit(InputGrid& grid, const KeyColumns& keys, std::function<void()> edited);
 
   // The window's layout: the grid with `side` beside it and below them the
-  // buttons BitBtn1 "&OK", BitBtn2 Cancel and BitBtn3 Help (with the help
-  // context number; it does nothing until the help pages exist).
+  // buttons BitBtn1 "&OK", BitBtn2 Cancel and BitBtn3 Help (opening the page
+  // of the help context number).
   void LayOut(QWidget* grid, QLayout* side, int helpContext, std::function<void()> ok,
               std::function<void()> cancel);
   // The Undo and Redo buttons of `grid` in a row (`writeBack` after each).

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "grids/input_grid.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/grid_window_3d.h"
 #include "grids/ui/input_grid_view.h"
 #include "model/localized_texts.h"
@@ -52,7 +53,7 @@ DialogButtons MakeDialogButtons(QWidget* parent, const char* okName, const char*
   QObject::connect(b.cancel, &QPushButton::clicked, parent,
                    [cancel = std::move(cancel)] { cancel(); });
   b.help = NamedButton(parent, TextQ(363), helpName);
-  b.help->setEnabled(false);  // no help pages yet
+  b.help->setEnabled(false);  // until the window gives it its topic (BindHelp)
   return b;
 }
 
@@ -63,8 +64,8 @@ QHBoxLayout* ActionCloseHelpRow(QWidget* window, int actionText, std::function<v
   auto* close = NamedButton(window, TextQ(364), "BitBtn2");
   QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
   auto* help = NamedButton(window, TextQ(363), "BitBtn3");
-  if (helpContext != 0) help->setProperty("helpContext", helpContext);
-  help->setEnabled(false);  // no help pages yet
+  help->setEnabled(false);
+  BindHelpContext(help, helpContext);
   auto* row = new QHBoxLayout;
   row->addWidget(action);
   row->addWidget(close);

@@ -42,7 +42,7 @@ QPushButton* NamedButton(QWidget* parent, const QString& text, const char* name)
 QHBoxLayout* LeftRow(std::initializer_list<QWidget*> widgets);
 
 // "&OK" (the default button), Cancel (383) and Help (363, disabled until the
-// help pages exist) under the names the window gives them; `ok` and
+// window gives it its topic, BindHelp) under the names the window gives them; `ok` and
 // `cancel` run on their clicks.
 struct DialogButtons {
   QPushButton* ok = nullptr;
@@ -55,7 +55,7 @@ DialogButtons MakeDialogButtons(QWidget* parent, const char* okName, const char*
 
 // The row of a generator or copy window: BitBtn1 with text `actionText`
 // running `act`, BitBtn2 Close (364) closing `window`, BitBtn3 Help
-// (disabled; `helpContext` kept on it when given).
+// (opening `helpContext`'s page; disabled without one).
 QHBoxLayout* ActionCloseHelpRow(QWidget* window, int actionText, std::function<void()> act,
                                 int helpContext = 0);
 

@@ -24,6 +24,7 @@
 #include "jobfile/spreadsheet_link.h"
 #include "model/beam_edits.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/localized_texts.h"
 #include "model/node_edits.h"
 #include "model/number_format.h"
@@ -160,7 +161,7 @@ void TForm2::BuildControls() {
   buttons->addWidget(ok);
   buttons->addWidget(button("BitBtn2", TextQ(383), 0, [this] { BitBtn2Click(); }));
   QPushButton* help = button("BitBtn3", TextQ(363), 0, [] {});
-  help->setEnabled(false);  // no help pages yet
+  BindHelp(help, job_.Is3D() ? HelpTopic::BeamPositions3D : HelpTopic::BeamPositions2D);
   buttons->addWidget(help);
   buttons->addStretch();
 

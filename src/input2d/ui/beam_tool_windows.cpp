@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "grids/node_input_rules.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/number_choice_box.h"
@@ -19,6 +20,7 @@
 #include "input2d/beam_position_generation.h"
 #include "input2d/ui/beam_positions_window.h"
 #include "model/beam_edits.h"
+#include "model/help_topics.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
@@ -31,7 +33,7 @@ namespace {
 // The row of BitBtn1 (text `actionText`, the default button) running
 // `action`, Close and Help.
 template <class F>
-QHBoxLayout* ToolButtons(QWidget* window, int actionText, F action) {
+QHBoxLayout* ToolButtons(QWidget* window, int actionText, F action, HelpTopic topic) {
   auto* act = new QPushButton(TextQ(actionText), window);
   act->setObjectName("BitBtn1");
   act->setDefault(true);
@@ -41,7 +43,7 @@ QHBoxLayout* ToolButtons(QWidget* window, int actionText, F action) {
   QObject::connect(closeButton, &QPushButton::clicked, window, &QWidget::close);
   auto* help = new QPushButton(TextQ(363), window);
   help->setObjectName("BitBtn3");
-  help->setEnabled(false);  // no help pages yet
+  BindHelp(help, topic);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(act);
   buttons->addWidget(closeButton);
@@ -79,7 +81,7 @@ TForm6::TForm6(Job& job, UserInterface& ui, TForm2& owner)
   radios->addWidget(radioI);
   radios->addWidget(radioJ_);
 
-  QHBoxLayout* buttons = ToolButtons(this, 429, [this] { BitBtn1Click(); });
+  QHBoxLayout* buttons = ToolButtons(this, 429, [this] { BitBtn1Click(); }, HelpTopic::BeamGeneration);
 
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* all = new QVBoxLayout(this);
@@ -159,7 +161,7 @@ TStaafDelen::TStaafDelen(Job& job, ProgramState& state, UserInterface& ui, Input
   distance->addWidget(unit);
   form->addLayout(distance, 3, 1);
 
-  QHBoxLayout* buttons = ToolButtons(this, 4209, [this] { BitBtn1Click(); });
+  QHBoxLayout* buttons = ToolButtons(this, 4209, [this] { BitBtn1Click(); }, HelpTopic::BeamSubdivision);
 
   auto* all = new QVBoxLayout(this);
   all->addWidget(panel);

@@ -12,6 +12,7 @@
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -59,6 +60,7 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
   const OkCancelHelp buttons = MakeOkCancelHelp(
       this, [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); }, {"BitBtn2", "BitBtn1"});
+  BindHelp(buttons.help, HelpTopic::ConcentratedMasses2D);
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("Label1");
 

@@ -26,6 +26,7 @@
 #include "jobfile/merge_coincident_nodes.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -157,7 +158,7 @@ void TForm1::BuildControls() {
   connect(bitBtn2_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   bitBtn3_ = new QPushButton(TextQ(363), this);
   bitBtn3_->setObjectName("BitBtn3");
-  bitBtn3_->setEnabled(false);  // no help pages yet
+  BindHelp(bitBtn3_, HelpTopic::NodeCoordinates2D);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(bitBtn1_);
   buttons->addWidget(bitBtn2_);

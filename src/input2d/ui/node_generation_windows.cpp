@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 
 #include "grids/node_input_rules.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_window.h"
 #include "input2d/node_generation.h"
 #include "input2d/ui/node_coordinates_window.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -55,7 +57,7 @@ QHBoxLayout* GeneratorButtons(QWidget* window, const std::function<void()>& gene
   close->setObjectName("BitBtn2");
   auto* help = new QPushButton(TextQ(363), window);
   help->setObjectName("BitBtn3");
-  help->setEnabled(false);
+  BindHelp(help, HelpTopic::NodeGeneration2D);
   QObject::connect(generateButton, &QPushButton::clicked, window, [generate] { generate(); });
   QObject::connect(close, &QPushButton::clicked, window, [window] { window->close(); });
   auto* row = new QHBoxLayout;
@@ -99,7 +101,7 @@ TForm3::TForm3(Job& job, UserInterface& ui, TForm1& owner)
   close->setObjectName("BitBtn4");
   auto* help = new QPushButton(TextQ(363), this);
   help->setObjectName("BitBtn3");
-  help->setEnabled(false);
+  BindHelp(help, HelpTopic::NodeGeneration2D);
   connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
   auto* buttons = new QHBoxLayout;

@@ -22,6 +22,7 @@
 #include "host/window_host.h"
 #include "input2d/initial_deviations.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -104,6 +105,7 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   const OkCancelHelp buttons = MakeOkCancelHelp(
       this, [this] { BitBtn5Click(); }, [this] { BitBtn1Click(); },
       {"BitBtn5", "BitBtn1", "BitBtn2"});
+  BindHelp(buttons.help, HelpTopic::NonLinearSettings);
   buttons.ok->setDefault(true);
   connect(bitBtn3_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
@@ -280,7 +282,7 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
   auto* generate = Button(this, "BitBtn1", TextQ(429));
   auto* close = Button(this, "BitBtn2", TextQ(364));
   auto* help = Button(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);
+  BindHelp(help, HelpTopic::DeviationGeneration);
   connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(close, &QPushButton::clicked, this, [this] { Close(); });
 

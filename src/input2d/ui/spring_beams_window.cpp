@@ -22,6 +22,7 @@
 #include "input3d/foundation_beams_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -169,7 +170,7 @@ void TForm39::BuildControls() {
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
       this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
-  buttons.help->setProperty("helpContext", 350);
+  BindHelp(buttons.help, HelpTopic::FoundationBeams2D);
   LayOutBesideOver(this, gridColumn, side, buttons.row);
   resize(620, 520);
 }

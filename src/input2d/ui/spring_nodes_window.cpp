@@ -30,6 +30,7 @@
 #include "input2d/ui/support_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -236,6 +237,7 @@ void TForm70::BuildControls() {
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
       this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  BindHelp(buttons.help, HelpTopic::SpringNodes2D);
   LayOutBesideOver(this, tabs_, side, buttons.row);
 
   timer2_ = new QTimer(this);

@@ -23,6 +23,7 @@
 #include "host/window_host.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -181,6 +182,7 @@ TForm7::TForm7(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
       this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  BindHelp(buttons.help, HelpTopic::TextAboveOutput);
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
   buttons.row->addWidget(optional);

@@ -20,6 +20,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
@@ -136,6 +137,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
       this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  BindHelp(buttons.help, HelpTopic::Tyings);
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("Label1");
 

@@ -21,6 +21,7 @@
 #include "input3d/sheet_exchange_3d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -131,7 +132,7 @@ void TForm120::BuildControls() {
   QLayout* sheet = SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_);
   generation_ = AddListWindowTail(this, side, undo, sheet, paste_, [this] { BitBtn4Click(); });
 
-  LayOut(GridOverButtons(this, view_, equals), side, 0, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(GridOverButtons(this, view_, equals), side, HelpContextNumber(HelpTopic::FoundationBeams3D), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
 void TForm120::FormCreate() {
@@ -302,7 +303,8 @@ TForm121::TForm121(Job& job, UserInterface& ui, TForm120& owner)
   z_ = FilteredEdit(this, "MaskEdit5", [](std::string& s) { FilterRealChars(s); });
   z_->setText(QString::fromStdString(GridReal(0.0, 10, 3)));
   all->addWidget(z_);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 0));
+  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); },
+                                  HelpContextNumber(HelpTopic::FoundationGeneration3D)));
 }
 
 void TForm121::BitBtn1Click() {

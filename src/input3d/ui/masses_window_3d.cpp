@@ -11,6 +11,7 @@
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "input3d/node_masses_3d.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/range_lists.h"
@@ -54,7 +55,7 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   side->addWidget(NonCompulsoryLabel(this));
   side->addLayout(UndoRedoRow(grid_, [this] { StoreGridToModel(); }));
   side->addStretch();
-  LayOut(view_, side, 0, [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });
+  LayOut(view_, side, HelpContextNumber(HelpTopic::ConcentratedMasses3D), [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });
   // This window numbers OK 2 and Cancel 1.
   RenameButton(this, "BitBtn1", "OkButton");
   RenameButton(this, "BitBtn2", "BitBtn1");

@@ -18,6 +18,7 @@
 #include "host/shell_window.h"
 #include "input3d/sheet_exchange_3d.h"
 #include "jobfile/spreadsheet_link.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -107,7 +108,7 @@ void TForm117::BuildControls() {
   QLayout* sheet = SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_);
   generation_ = AddListWindowTail(this, side, undo, sheet, paste_, [this] { BitBtn4Click(); });
 
-  LayOut(GridOverButtons(this, view_, equals), side, 0, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(GridOverButtons(this, view_, equals), side, HelpContextNumber(HelpTopic::SpringNodes3D), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
 void TForm117::FormCreate() {
@@ -232,7 +233,8 @@ TForm119::TForm119(Job& job, UserInterface& ui, TForm117& owner)
     s = kept;
   });
   all->addWidget(value_);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 0));
+  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); },
+                                  HelpContextNumber(HelpTopic::SpringNodeGeneration3D)));
 }
 
 TForm119::~TForm119() {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/count_box_wiring.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/window_frame.h"
@@ -23,6 +24,7 @@
 #include "loadcases/ui/mobile_load_window.h"
 #include "loadcases/load_case_services.h"
 #include "loadcases/load_case_template.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -148,7 +150,7 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   ok->setDefault(true);
   auto* cancel = CaseWindowButton(this, "BitBtn2", TextQ(383));
   auto* help = CaseWindowButton(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);
+  BindHelp(help, HelpTopic::BaseLoadCases);
   auto* loadTemplate = CaseWindowButton(this, "BitBtn5", TextQ(4614));
   auto* saveTemplate = CaseWindowButton(this, "BitBtn4", TextQ(4615));
   loadTemplate->setToolTip(TextQ(3180));
@@ -252,7 +254,7 @@ TQVSBelastingCombinaties::TQVSBelastingCombinaties(Job& job, UserInterface& ui, 
   ok->setDefault(true);
   auto* cancel = CaseWindowButton(this, "BitBtn3", TextQ(383));
   auto* help = CaseWindowButton(this, "BitBtn2", TextQ(363));
-  help->setEnabled(false);
+  BindHelp(help, HelpTopic::LoadCombinations);
   auto* loadTemplate = CaseWindowButton(this, "BitBtn5", TextQ(4614));
   auto* saveTemplate = CaseWindowButton(this, "BitBtn4", TextQ(4615));
   loadTemplate->setToolTip(TextQ(3180));

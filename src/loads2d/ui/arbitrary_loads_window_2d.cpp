@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "grids/ui/dialog_buttons.h"
 #include "loads2d/load_window_services.h"
 #include "grids/ui/beam_load_copy_window.h"
 #include "grids/ui/input_grid_view.h"
@@ -20,6 +21,7 @@
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
 #include "loads2d/ui/load_grid_window.h"
+#include "model/help_topics.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
 
@@ -122,6 +124,7 @@ TForm89::TForm89(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   redo_ = edit.redo;
   paste_ = edit.paste;
   const DialogButtons dialog = BeamLoadDialogButtons(this, *model_, [this] { Refresh(); });
+  BindHelp(dialog.help, HelpTopic::ArbitraryLoads2D);
   auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
   connect(wind, &QPushButton::clicked, this, [this] {
     if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);

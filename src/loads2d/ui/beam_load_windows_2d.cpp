@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "grids/ui/dialog_buttons.h"
 #include "loads2d/load_window_services.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
@@ -12,6 +13,7 @@
 #include "host/input_window_host.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/moment_temperature_windows_2d.h"
+#include "model/help_topics.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
 
@@ -66,7 +68,7 @@ void LoadGenerationWindow::Build(LoadGenerationModel& model, int caption,
   auto* generate = LoadWindowButton(this, "BitBtn1", TextQ(429));
   auto* close = LoadWindowButton(this, "BitBtn2", TextQ(364));
   auto* help = LoadWindowButton(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);  // the help pages come with the help window
+  help->setEnabled(false);  // until the window gives it its topic
   connect(generate, &QPushButton::clicked, this, [this, &model] { AfterGenerate(model.Generate()); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   auto* buttons = new QHBoxLayout;
@@ -83,6 +85,7 @@ TForm36::TForm36(const Job& job, UserInterface& ui, TForm27* owner)
   setObjectName("Form36");
   Build(*model_, 955,
         {Q(model_->XiLabel()), Q(model_->QiLabel()), Q(model_->XjLabel()), Q(model_->QjLabel())});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::BlockLoadGeneration);
   if (owner_) owner_->Refresh();
 }
 
@@ -102,6 +105,7 @@ TForm34::TForm34(const Job& job, UserInterface& ui, TForm28* owner)
       owner_(owner) {
   setObjectName("Form34");
   Build(*model_, 960, {Q(model_->XtopLabel()), Q(model_->QtopLabel())});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TriangularLoadGeneration);
   if (owner_) owner_->Refresh();
 }
 
@@ -121,6 +125,7 @@ TForm32::TForm32(const Job& job, UserInterface& ui, TForm29* owner)
       owner_(owner) {
   setObjectName("Form32");
   Build(*model_, 1229, {Q(model_->XpLabel()), Q(model_->FpLabel())});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::PointLoadGeneration);
   if (owner_) owner_->Refresh();
 }
 
@@ -142,6 +147,7 @@ TForm27::TForm27(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
     : OwnModelLoadWindow(c, chooser, Form27, Form36, parent) {
   Build(*model_, {"Form27", {63, 25, 28, 54, 63, 78, 78, 75, 72, 76, 59, 85, 79}, 467, 472, 469,
                   475, 473, 474, {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"}});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::BlockLoads);
   auto* wind = LoadWindowButton(this, "BitBtn6", TextQ(4274));
   connect(wind, &QPushButton::clicked, this, [this] {
     if (const auto& open = ProgramLoadGeneratorOpeners().wind) open(this);
@@ -164,6 +170,7 @@ TForm28::TForm28(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
     : OwnModelLoadWindow(c, chooser, Form28, Form34, parent) {
   Build(*model_, {"Form28", {62, 27, 28, 56, 67, 75, 80, 73, 60, 84, 79}, 523, 472, 524, 530, 528,
                   529, {"Button22", "Button1", "Button2", "Button3"}});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TriangularLoads);
   buttons_->addStretch();
   Refresh();
 }
@@ -176,6 +183,7 @@ TForm29::TForm29(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
     : OwnModelLoadWindow(c, chooser, Form29, Form32, parent) {
   Build(*model_, {"Form29", {60, 30, 29, 53, 82, 90, 82, 82, 50}, 2282, 2287, 2286, 2289, 528, 529,
                   {"Button22", "Button1", "Button2", "Button3"}});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::PointLoads);
   buttons_->addStretch();
   Refresh();
 }

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "grids/ui/beam_load_copy_window.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/load_window_parts.h"
@@ -31,6 +32,7 @@
 #include "loads2d/load_window_services.h"
 #include "loads2d/ui/arbitrary_loads_window_2d.h"
 #include "loads2d/ui/beam_load_windows_2d.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -127,13 +129,20 @@ class PlotWindowView : public LoadWindowsLink2D {
 
 
 // Generation and Close of a generation window; `generate` runs on Generation.
-std::pair<QPushButton*, QPushButton*> GenerateAndClose(QWidget* window,
-                                                        std::function<void()> generate) {
+struct GenerateCloseHelp {
+  QPushButton* generate;
+  QPushButton* close;
+  QPushButton* help;
+};
+
+GenerateCloseHelp GenerateAndClose(QWidget* window, std::function<void()> generate, HelpTopic topic) {
   auto* run = LoadWindowButton(window, "BitBtn1", TextQ(429));
   auto* close = LoadWindowButton(window, "BitBtn2", TextQ(364));
+  auto* help = LoadWindowButton(window, "BitBtn3", TextQ(363));
   QObject::connect(run, &QPushButton::clicked, window, [generate = std::move(generate)] { generate(); });
   QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
-  return {run, close};
+  BindHelp(help, topic);
+  return {run, close, help};
 }
 
 }  // namespace
@@ -176,7 +185,7 @@ TForm25::TForm25(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   auto* open = Button(this, "BitBtn1", TextQ(2573));
   auto* close = Button(this, "BitBtn2", TextQ(364));
   auto* help = Button(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);
+  BindHelp(help, HelpTopic::BeamLoadChooser2D);
   auto* mobile = Button(this, "BitBtn4", TextQ(4058));
   mobile->setToolTip(TextQ(4059));
   connect(mobile, &QPushButton::clicked, this, [this] { OpenMobileLoads(); });
@@ -345,6 +354,7 @@ TForm26::TForm26(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
   model_ = std::make_unique<DistributedLoadWindowModel>(c.job, c.state, c.ui, Environment(chooser));
   Build(*model_, {"Form26", {60, 26, 27, 56, 69, 82, 85, 79, 63, 75, 77}, 2952, 472, 2954, 2956,
                   528, 529, {"Button22", "Button1", "Button2", "Button3"}});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::DistributedLoads2D);
   auto* snow = Button(this, "BitBtn5", TextQ(4246));
   auto* wind = Button(this, "BitBtn6", TextQ(4274));
   connect(snow, &QPushButton::clicked, this, [this] {
@@ -414,12 +424,13 @@ TForm35::TForm35(const LoadWindowsContext& c, TForm26* owner) : QWidget(owner, Q
     form->addWidget(edit, i, 1);
   }
   form->addWidget(new QLabel(TextQ(433) + " " + Q(model_->BeamCountLabel()), this), 6, 0, 1, 2);
-  auto [generate, close] = GenerateAndClose(this, [this] {
+  auto [generate, close, help] = GenerateAndClose(this, [this] {
     model_->Generate();
     if (owner_) owner_->Refresh();
-  });
+  }, HelpTopic::DistributedLoadGeneration2D);
   form->addWidget(generate, 7, 0);
   form->addWidget(close, 7, 1);
+  form->addWidget(help, 7, 2);
 }
 
 TForm35::~TForm35() {
@@ -471,6 +482,7 @@ TForm23::TForm23(const LoadWindowsContext& c, QWidget* parent) : QWidget(parent)
   paste_ = edit.paste;
   const DialogButtons dialog = MakeDialogButtons(
       this, "BitBtn2", "BitBtn1", "BitBtn3", [this] { model_->Ok(); }, [this] { model_->Cancel(); });
+  BindHelp(dialog.help, HelpTopic::NodalLoads2D);
   generation_ = Button(this, "BitBtn4", TextQ(429));
   auto* copy = Button(this, "BitBtn24", TextQ(4477));
   copy->setToolTip(TextQ(4478));
@@ -592,12 +604,13 @@ TForm24::TForm24(const LoadWindowsContext& c, TForm23* owner) : QWidget(owner, Q
   form->addWidget(property, 3, 0);
   form->addWidget(value, 3, 1);
   form->addWidget(new QLabel(TextQ(4127), this), 4, 0, 1, 2);
-  auto [generate, close] = GenerateAndClose(this, [this] {
+  auto [generate, close, help] = GenerateAndClose(this, [this] {
     model_->Generate();
     if (owner_) owner_->Refresh();
-  });
+  }, HelpTopic::NodalLoadGeneration2D);
   form->addWidget(generate, 5, 0);
   form->addWidget(close, 5, 1);
+  form->addWidget(help, 5, 2);
 }
 
 TForm24::~TForm24() {

@@ -1,10 +1,13 @@
 #include "loads2d/ui/moment_temperature_windows_2d.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/window_frame.h"
 #include "host/input_window_host.h"
+#include "model/help_topics.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
 
@@ -25,6 +28,7 @@ TForm30::TForm30(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
     : OwnModelLoadWindow(c, chooser, Form30, Form33, parent) {
   Build(*model_, {"Form30", {53, 26, 26, 59, 62, 79, 78}, 1599, 472, 1601, 1602, 473, 474,
                   {"Button22", "Button1"}, 1603});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::MomentLoads);
   buttons_->addStretch();
   Refresh();
 }
@@ -37,6 +41,7 @@ TForm33::TForm33(const Job& job, UserInterface& ui, TForm30* owner)
       owner_(owner) {
   setObjectName("Form33");
   Build(*model_, 1219, {Q(model_->XmLabel()), Q(model_->MLabel())});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::MomentLoadGeneration);
   if (owner_) owner_->Refresh();
 }
 
@@ -59,6 +64,7 @@ TForm37::TForm37(const LoadWindowsContext& c, BeamLoadChooserLink* chooser, QWid
     : OwnModelLoadWindow(c, chooser, Form37, Form38, parent) {
   Build(*model_, {"Form37", {58, 31, 32, 66, 85, 89, 95}, 2626, 1871, 2628, 2630, 473, 474,
                   {"Button22", "Button1", "Button2"}, 2631});
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TemperatureLoads2D);
   buttons_->addStretch();
   // A click in the grid reads it back as leaving the window does.
   connect(View(), &QTableWidget::cellClicked, this, [this](int, int) { model_->StringGrid1Click(); });
@@ -76,6 +82,7 @@ TForm38::TForm38(const Job& job, UserInterface& ui, TForm37* owner)
   std::vector<QString> labels;
   for (const auto& l : model_->ValueLabels()) labels.push_back(Q(l));
   Build(*model_, 1246, labels);
+  BindHelp(findChild<QPushButton*>(QStringLiteral("BitBtn3")), HelpTopic::TemperatureLoadGeneration2D);
   if (owner_) owner_->Refresh();
 }
 

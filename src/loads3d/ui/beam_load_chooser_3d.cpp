@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_window.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -19,6 +20,7 @@
 #include "loads3d/ui/arbitrary_loads_form_3d.h"
 #include "loads3d/ui/point_loads_form_3d.h"
 #include "loads3d/ui/temperature_loads_form_3d.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -80,7 +82,7 @@ TQV2_3D_Keuzestaafbel::TQV2_3D_Keuzestaafbel(BeamLoadChooserContext3D context, Q
   auto* close = Button(this, "BitBtn2", TextQ(364));
   connect(close, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   auto* help = Button(this, "BitBtn3", TextQ(363));
-  help->setEnabled(false);  // no help page yet
+  BindHelp(help, HelpTopic::BeamLoadChooser3D);
   auto* row1 = new QHBoxLayout;
   row1->addWidget(open);
   row1->addWidget(mobile);

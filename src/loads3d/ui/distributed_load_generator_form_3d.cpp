@@ -15,6 +15,7 @@
 #include "grids/ui/load_window_parts.h"
 #include "host/view3d_link.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
@@ -80,7 +81,9 @@ TForm107::TForm107(Job& job, UserInterface& ui, TForm101& owner)
   }
   form->addWidget(place, row++, 0, 1, 2);
   form->addWidget(global_, row++, 0, 1, 2);
-  form->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); }), row, 0, 1, 2);
+  form->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); },
+                                     HelpContextNumber(HelpTopic::DistributedLoadGeneration3D)),
+                  row, 0, 1, 2);
   FormActivate();
 }
 

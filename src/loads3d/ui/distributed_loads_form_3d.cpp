@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/beam_load_copy_window.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/load_window_parts.h"
 #include "host/beam_load_chooser_link.h"
@@ -33,6 +34,7 @@
 #include "loads2d/load_window_services.h"
 #include "loads3d/ui/beam_load_chooser_3d.h"
 #include "loads3d/ui/distributed_load_generator_form_3d.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -293,6 +295,7 @@ void TForm101::BuildControls() {
 
   const DialogButtons dialog = MakeDialogButtons(
       this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  BindHelp(dialog.help, HelpTopic::DistributedLoads3D);
 
   auto* top = new QHBoxLayout;
   top->addWidget(caseTitle);

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/load_window_parts.h"
@@ -26,6 +27,7 @@
 #include "host/window_host.h"
 #include "jobfile/spreadsheet_link.h"
 #include "loadcases/load_case_services.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -93,6 +95,7 @@ void TForm100::BuildControls() {
 
   const DialogButtons dialog = MakeDialogButtons(
       this, "BitBtn2", "BitBtn1", "BitBtn3", [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });
+  BindHelp(dialog.help, HelpTopic::NodalLoadInput3D);
   generation_ = NamedButton(this, TextQ(429), "BitBtn4");
   connect(generation_, &QPushButton::clicked, this, [this] {
     if (Form106) Form106->close();
@@ -231,7 +234,8 @@ TForm106::TForm106(const Job& job, UserInterface& ui, TForm100& owner)
                                      [this] {
                                        model_.Generate();
                                        if (owner_) owner_->StringGrid1()->viewport()->update();
-                                     }),
+                                     },
+                                     HelpContextNumber(HelpTopic::NodalLoadGeneration3D)),
                   6, 0, 1, 2);
   FormActivate();
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_window.h"
 #include "grids/ui/load_window_parts.h"
 #include "host/beam_load_chooser_link.h"
@@ -28,6 +29,7 @@
 #include "host/window_host.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/cell_numbers.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -287,7 +289,7 @@ void TDrieDPuntLastInvoer::BuildControls() {
 
   const DialogButtons dialog = MakeDialogButtons(
       this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
-  dialog.help->setProperty("helpContext", 4080);
+  BindHelp(dialog.help, HelpTopic::PointLoads3D);
 
   auto* side = new QVBoxLayout;
   side->addWidget(caseBox);

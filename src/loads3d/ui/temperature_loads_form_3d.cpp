@@ -10,10 +10,12 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/beam_load_copy_window.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/load_window_parts.h"
 #include "host/beam_load_chooser_link.h"
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
+#include "model/help_topics.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -95,6 +97,7 @@ void TQv2_3DTempBel::BuildControls() {
 
   const DialogButtons dialog = MakeDialogButtons(
       this, "BitBtn1", "BitBtn2", "BitBtn4", [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  BindHelp(dialog.help, HelpTopic::TemperatureLoads3D);
   generation_ = NamedButton(this, TextQ(429), "BitBtn3");
   connect(generation_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   auto* copy = NamedButton(this, TextQ(4467), "BitBtn24");
@@ -216,7 +219,9 @@ TQv2_3DGenTempBelast::TQv2_3DGenTempBelast(Job& job, UserInterface& ui, TQv2_3DT
   add(3216, boxes_[3], GradientUnit3D(u));
   add(3217, boxes_[4], GradientUnit3D(u));
   add(3218, boxes_[5], ExpansionUnit3D(u));
-  form->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); }), row, 0, 1, 3);
+  form->addLayout(ActionCloseHelpRow(this, 429, [this] { BitBtn1Click(); },
+                                     HelpContextNumber(HelpTopic::TemperatureLoadGeneration3D)),
+                  row, 0, 1, 3);
   ShowCase();
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "grids/ui/dialog_buttons.h"
+#include "model/help_topics.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
 #include "model/user_interface.h"
@@ -197,6 +198,7 @@ void BeamLoadDialogWindow3D::Build(BeamLoadDialog3D& frame, int caption, int hin
   setToolTip(T(hint));
 
   const OkCancelHelp buttons = MakeOkCancelHelp(this, [this] { BitBtn1Click(); }, [this] { close(); });
+  BindHelp(buttons.help, HelpTopic::GraphicalBeamLoads3D);
   all->addLayout(buttons.row);
   all->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -435,6 +437,7 @@ TQv2_3DGRafischPuntlasten::TQv2_3DGRafischPuntlasten(QWidget* owner, LoadDialogH
   all->addWidget(panel);
 
   const OkCancelHelp buttons = MakeOkCancelHelp(this, [this] { BitBtn1Click(); }, [this] { close(); });
+  BindHelp(buttons.help, HelpTopic::GraphicalNodalForce3D);
   all->addLayout(buttons.row);
   all->setSizeConstraint(QLayout::SetFixedSize);
 }
