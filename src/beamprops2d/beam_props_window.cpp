@@ -105,12 +105,14 @@ BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& wind
       adjustable_(2, 2, 1, 2) {
   for (int c = 2; c <= 5; ++c) general_.SetColumnFilter(c, RealNumberChars);
   general_.SetColumnFilter(1, FreeTextChars());
+  general_.SetTextColumn(1);
   general_.SetColumnFilter(7, RealNumberChars);
   for (int c = 1; c <= 5; ++c) stresses_.SetColumnFilter(c, RealNumberChars);
   for (int c = 1; c <= 2; ++c) shear_.SetColumnFilter(c, RealNumberChars);
   for (int c = 1; c <= 4; ++c) reinforcement_.SetColumnFilter(c, RealNumberChars);
   for (int c = 1; c <= 6; ++c) plastic_.SetColumnFilter(c, RealNumberChars);
   designList_.SetColumnFilter(1, FreeTextChars());
+  designList_.SetTextColumn(1);
   for (int c = 2; c <= 6; ++c) designList_.SetColumnFilter(c, RealNumberChars);
   designList_.onSelectCell = [this](int col, int row) { return StringGrid9SelectCell(col, row); };
   adjustable_.onSelectCell = [this](int col, int row) {

@@ -206,6 +206,8 @@ void BeamPropsWindow3D::WireTyping() {
   for (int c = 1; c <= 6; ++c) concrete_.SetColumnFilter(c, RealNumberChars);
   for (int c = 1; c <= 2; ++c) grades_.SetColumnFilter(c, RealNumberChars);
   designList_.SetColumnFilter(1, material_.ColumnFilter(1));
+  material_.SetTextColumn(1);
+  designList_.SetTextColumn(1);
   for (int c = 2; c <= 11; ++c) designList_.SetColumnFilter(c, RealNumberChars);
 }
 

@@ -452,6 +452,18 @@ void GeometryEditStores2D::ForgetDeletions() {
   nodeDeletion_.reset();
 }
 
+void GeometryEditStores2D::CutHistory(const Job& job, bool renumbered) {
+  nodeFloor_ = nodeCeiling_ = job.NodeCount;
+  nodeDeletion_.reset();
+  if (!renumbered) return;
+  beamFloor_ = beamCeiling_ = job.BeamCount;
+  beamDeletion_.reset();
+  supports_.clear();
+  supportTop_ = 0;
+  hinges_.clear();
+  hingeTop_ = 0;
+}
+
 bool GeometryEditStores2D::CanUndoNode(const Job& job) const {
   return !NodeDeletionPending() && job.NodeCount > nodeFloor_;
 }

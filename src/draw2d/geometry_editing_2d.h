@@ -173,6 +173,12 @@ class GeometryEditStores2D {
   bool NodeDeletionPending() const;
   void ForgetDeletions();
 
+  // An edit made outside these stores (the node dialog's move or deletion)
+  // ends the history there: what was recorded before it no longer holds, so
+  // neither Undo nor Redo may replay it. A move cuts the node history; a
+  // deletion, which renumbers the nodes above it, cuts every history.
+  void CutHistory(const Job& job, bool renumbered);
+
   // ---- Undo and redo per mode; false when nothing changed. `refusal` gets
   // 522 when a node undo stops at a node in use.
   bool UndoNode(Job& job, int& refusal);

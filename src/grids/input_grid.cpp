@@ -94,7 +94,8 @@ InputGrid::InputGrid(std::int32_t cols, std::int32_t rows, std::int32_t fixedCol
       fixedRows_(fixedRows),
       cells_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_)),
       filters_(static_cast<std::size_t>(cols_)),
-      tabStops_(static_cast<std::size_t>(cols_), true) {}
+      tabStops_(static_cast<std::size_t>(cols_), true),
+      textColumns_(static_cast<std::size_t>(cols_), false) {}
 
 void InputGrid::SetRowCount(std::int32_t rows) {
   rows = std::max(rows, 1);
@@ -116,6 +117,7 @@ void InputGrid::SetColCount(std::int32_t cols) {
   cols_ = cols;
   filters_.resize(static_cast<std::size_t>(cols_));
   tabStops_.resize(static_cast<std::size_t>(cols_), true);
+  textColumns_.resize(static_cast<std::size_t>(cols_), false);
   Changed(-1, -1);
 }
 
@@ -169,6 +171,16 @@ void InputGrid::SetTabStop(std::int32_t col, bool stop) {
 
 bool InputGrid::TabStop(std::int32_t col) const {
   return col >= 0 && col < cols_ && tabStops_[static_cast<std::size_t>(col)];
+}
+
+void InputGrid::SetTextColumn(std::int32_t col, bool text) {
+  if (col < 0 || col >= cols_ || textColumns_[static_cast<std::size_t>(col)] == text) return;
+  textColumns_[static_cast<std::size_t>(col)] = text;
+  Changed(-1, -1);
+}
+
+bool InputGrid::IsTextColumn(std::int32_t col) const {
+  return col >= 0 && col < cols_ && textColumns_[static_cast<std::size_t>(col)];
 }
 
 void InputGrid::EditorOpened(std::int32_t col, std::int32_t row) {

@@ -150,6 +150,10 @@ class InputGrid {
   }
   void SetTabStop(std::int32_t col, bool stop);
   bool TabStop(std::int32_t col) const;
+  // A column of words (a description, a name): its cells read from the left,
+  // where numbers line up on the right.
+  void SetTextColumn(std::int32_t col, bool text = true);
+  bool IsTextColumn(std::int32_t col) const;
 
   // ---- What the user does -------------------------------------------------------
   // The editor opens on (col, row): the undo history records, then
@@ -194,6 +198,7 @@ class InputGrid {
   std::vector<std::string> cells_;
   std::vector<std::string> filters_;
   std::vector<bool> tabStops_;
+  std::vector<bool> textColumns_;
   UndoHistory undo_;
   RowDragBuffer drag_;
   int filling_ = 0;

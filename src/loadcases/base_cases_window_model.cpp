@@ -89,6 +89,7 @@ void BaseCasesWindowModel::Initialise() {
   grid_.SetCell(0, 0, Text(1616));
   grid_.SetCell(1, 0, Text(1617));
   grid_.SetColumnFilter(1, FreeTextChars());
+  grid_.SetTextColumn(1);
   RenumberRows(n);
   for (int r = 1; r <= job_.BaseCaseCount; ++r)
     grid_.SetCell(1, r, TrimText(job_.BaseCaseTexts[ClampedIndex(r)]));

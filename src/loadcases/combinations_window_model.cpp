@@ -69,6 +69,7 @@ void CombinationsWindowModel::LayoutCombinationGrid() {
   grid_.SetCell(1, 0, Text(737));
   grid_.SetCell(1, 1, Text(738));
   grid_.SetColumnFilter(1, FreeTextChars());
+  grid_.SetTextColumn(1);
   for (int k = 1; k <= n; ++k) {
     grid_.SetCell(CheckColumn(k), 0, Text(3706));
     grid_.SetCell(CheckColumn(k), 1, Text(3707));

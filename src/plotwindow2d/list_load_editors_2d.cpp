@@ -191,12 +191,30 @@ bool DistributedLoadEditor::CopyToBeams() {
   if (error) return false;
   WorkingLoadCase loads = input_.ReadList(kind_, case_);
   AppendListEntry(loads, beam_ + 1, values, Global);
+  const int own = loads.Count - 1;
   for (std::int32_t k = 0; k <= last && ListIx(k) < range.size(); ++k)
     if (range[ListIx(k)] != beam_ + 1) AppendListEntry(loads, range[ListIx(k)], values, Global);
   input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
+  // The clicked beam has its load now: the editor shows it on its own tab,
+  // so that OK afterwards changes that load instead of adding it again.
+  ShowLoadAt(own, values);
   input_.RepaintWindow();
   ui_.Show(MessageKind::Information, 4119, Text(4119));
   return true;
+}
+
+void DistributedLoadEditor::ShowLoadAt(int position, const std::vector<double>& values) {
+  const bool global = Global;
+  const std::vector<std::string> cells = Cells;
+  ShowCase(case_);
+  const auto at = std::find(LoadPositions.begin(), LoadPositions.end(), position);
+  if (at == LoadPositions.end()) return;
+  CurrentTab = static_cast<int>(at - LoadPositions.begin());
+  // What the user typed stays as typed where it still reads as the stored value.
+  Cells = cells;
+  for (std::size_t v = 0; v < Cells.size() && v < values.size(); ++v)
+    if (CellValueOr(Cells[v], values[v], 10, 3) != values[v]) Cells[v] = ValueCell(values[v]);
+  Global = global;
 }
 
 bool DistributedLoadEditor::RemoveFromBeams() {
@@ -210,10 +228,26 @@ bool DistributedLoadEditor::RemoveFromBeams() {
     if (range[ListIx(k)] != beam_ + 1) beams.push_back(range[ListIx(k)]);
   WorkingLoadCase loads = input_.ReadList(kind_, case_);
   const int before = loads.Count;
+  // The load the editor shows keeps its tab: it moves down by the loads
+  // taken away before it.
+  int shown = AddTabSelected() ? -1 : LoadPositions[ListIx(CurrentTab)];
   for (int k = loads.Count - 1; k >= 0; --k)
-    if (std::find(beams.begin(), beams.end(), loads.Beam[ListIx(k)]) != beams.end())
+    if (std::find(beams.begin(), beams.end(), loads.Beam[ListIx(k)]) != beams.end()) {
       RemoveListEntry(loads, k);
-  if (loads.Count != before) input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
+      if (k < shown) --shown;
+    }
+  if (loads.Count != before) {
+    input_.StoreList(kind_, case_, loads, nullptr, EditorCountWidth);
+    const std::vector<std::string> cells = Cells;
+    const bool global = Global;
+    ShowCase(case_);
+    const auto at = std::find(LoadPositions.begin(), LoadPositions.end(), shown);
+    CurrentTab = at != LoadPositions.end() && shown >= 0
+                     ? static_cast<int>(at - LoadPositions.begin())
+                     : static_cast<int>(LoadPositions.size()) - 1;
+    Cells = cells;
+    Global = global;
+  }
   input_.RepaintWindow();
   ui_.Show(MessageKind::Information, 4121, Text(4121));
   return true;

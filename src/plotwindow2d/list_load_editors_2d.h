@@ -62,14 +62,22 @@ class DistributedLoadEditor : public ListLoadEditor {
   // MaskEdit1: the beams to copy to or remove from ("1-" + BeamCount at first).
   std::string RangeText;
   // The shown load goes to the clicked beam and every listed beam other than
-  // it, in list order; false when nothing was copied.
+  // it, in list order, where the loads live (the open grid window's working
+  // copy, else the job); false when nothing was copied. The editor then shows
+  // the clicked beam's new load on its tab: OK changes it, adds nothing.
   bool CopyToBeams();
   // Every distributed load of the case on a listed beam other than the
-  // clicked one goes; the others keep their order.
+  // clicked one goes; the others keep their order, and the editor's tabs
+  // follow them.
   bool RemoveFromBeams();
 
  protected:
   std::vector<int> SizeColumns() const override { return {0, 1}; }
+
+ private:
+  // The tabs built again, the one of list position `position` selected,
+  // with the values the copy stored.
+  void ShowLoadAt(int position, const std::vector<double>& values);
 };
 
 class BlockLoadEditor : public ListLoadEditor {

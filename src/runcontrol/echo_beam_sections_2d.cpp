@@ -380,7 +380,10 @@ void WriteBucklingData(Job& job, OutputTextFile& out) {
 
 void WriteEC3Factors(const Job& job, OutputTextFile& out) {
   const TStEig& p = job.BeamProps;
-  Line(out, Run(CourierNew, 8, RtfColour::Blue, true) + Text(3534));
+  // The line says what the job checks: the buckling checks can be switched off.
+  constexpr int WithoutBucklingText = 9990;
+  Line(out, Run(CourierNew, 8, RtfColour::Blue, true) +
+                Text(job.BucklingCheckEC3 ? 3534 : WithoutBucklingText));
   Line(out, Courier(10, true) + Text(2779));
   Line(out, Courier(10) + "Gamma_M0= " + Fixed(p.GammaM0, 5, 3));
   WriteParLine(out, "Gamma_M1= " + Fixed(p.GammaM1, 5, 3));

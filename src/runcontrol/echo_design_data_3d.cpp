@@ -257,7 +257,15 @@ void WriteBucklingLengths(Job& job, OutputTextFile& out) {
 void WriteEC3FactorsEcho3D(const Job& job, OutputTextFile& out) {
   const TStEig& p = job.BeamProps;
   WriteParLine(out);
-  out.WriteLine(Run(CourierNew, 8, RtfColour::Blue, true) + Text(3534));
+  // The line says what the job checks: the Eurocode 3 buckling checks or,
+  // with the elastic check, its buckling check, either of them switched off.
+  constexpr int WithoutBucklingText = 9990, WithElasticBucklingText = 9991,
+                WithoutElasticBucklingText = 9992;
+  const int checked = job.ElasticStressCheck
+                          ? (job.ElasticBucklingCheck ? WithElasticBucklingText
+                                                      : WithoutElasticBucklingText)
+                          : (job.BucklingCheckEC3 ? 3534 : WithoutBucklingText);
+  out.WriteLine(Run(CourierNew, 8, RtfColour::Blue, true) + Text(checked));
   out.WriteLine(DesignCourier3D(10, true) + Text(2779));
   out.WriteLine(DesignCourier3D(10) + "Gamma_M0= " + Fixed(p.GammaM0, 5, 3));
   WriteParLine(out, "Gamma_M1= " + Fixed(p.GammaM1, 5, 3));

@@ -95,6 +95,7 @@ DesignListSelection::DesignListSelection(bool is3D, Job& job, UserInterface& ui)
   std::string any;
   for (int ch = 32; ch < 127; ++ch) any += static_cast<char>(ch);
   grid_.SetColumnFilter(1, any);
+  grid_.SetTextColumn(1);
 }
 
 void DesignListSelection::SetHeadings() {

@@ -260,6 +260,12 @@ void OpenJobFile(ShellContext& shell) {
   ProgramState& state = shell.state;
   ShellWindow& window = shell.window;
   window.CloseAllChildWindows();
+  // A window that will not close (its question answered No) would show the
+  // old job over the new one: the old job stays.
+  if (window.ChildWindowCount() > 0) {
+    shell.ui.Show(MessageKind::Warning, TextCloseWindowsFirst, Text(TextCloseWindowsFirst));
+    return;
+  }
 
   FileDialogRequest request;
   request.title = Text(TextOpenTitle);

@@ -57,7 +57,19 @@ void OpenJobEntry(ShellContext& shell, int index) {
   if (!chosen) return;
   const std::string& entry = *chosen;
   const bool is3D = UpperExtension(entry) == ".Q3I";
-  const JobReadOutcome outcome = ReadJobFileRoad(shell, entry, is3D, /*askFirst=*/true);
+  // Not confirmed: nothing was read and nothing changes.
+  if (!is3D && shell.ui.Ask(MessageKind::Confirmation, TextNewJobQuestion,
+                            Text(TextNewJobQuestion), Buttons::OkCancel) != Answer::Ok)
+    return;
+  // The windows of the old job go before another job is read: a window that
+  // stayed would show the old job over the new one. One that will not close
+  // (its question answered No) keeps the old job.
+  shell.window.CloseAllChildWindows();
+  if (shell.window.ChildWindowCount() > 0) {
+    shell.ui.Show(MessageKind::Warning, TextCloseWindowsFirst, Text(TextCloseWindowsFirst));
+    return;
+  }
+  const JobReadOutcome outcome = ReadJobFileRoad(shell, entry, is3D, /*askFirst=*/false);
   // Not confirmed: nothing was read and nothing changes.
   if (outcome == JobReadOutcome::Cancelled) return;
   // Set also after a refused read; the menus follow the job in memory.
@@ -74,7 +86,6 @@ void OpenJobEntry(ShellContext& shell, int index) {
   shell.ui.Show(MessageKind::Information, TextJobFileRead,
                 Text(TextJobFileRead) + shell.state.JobFileName);
   shell.window.UpdateMainCaption();
-  shell.window.CloseAllChildWindows();
   CheckAllInputMenuItems(shell.window);
   EnableJobControls(shell.window);
   shell.state.ResultsAvailable = false;

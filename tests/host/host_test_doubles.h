@@ -111,8 +111,11 @@ class FakeShellWindow : public ShellWindow {
   int ChildWindowCount() const override { return childWindows; }
   void CloseAllChildWindows() override {
     calls.push_back("CloseAllChildWindows");
-    childWindows = outputAndLogWindows = geometryWindows = 0;
+    childWindows = windowsThatStay;
+    outputAndLogWindows = geometryWindows = 0;
   }
+  // Windows that refuse to close (their question answered No).
+  int windowsThatStay = 0;
   void CloseOutputAndLogWindows() override {
     calls.push_back("CloseOutputAndLogWindows");
     childWindows -= outputAndLogWindows;

@@ -256,6 +256,74 @@ TEST(ListLoadEditorsDistributed, CopyAndRemoveInTheJob) {
   EXPECT_EQ(w.job.DistributedLoadCounts[1], 0);
 }
 
+// The total of a case's distributed loads on 6 m beams, in kN.
+double CaseTotal(const WorkingLoadCase& loads) {
+  double total = 0.0;
+  for (int k = 0; k < loads.Count; ++k)
+    total += 0.5 * (loads.Values[0][static_cast<std::size_t>(k)] +
+                    loads.Values[1][static_cast<std::size_t>(k)]) * 6.0;
+  return total;
+}
+
+// Copy and then OK store the load once on every beam: the copy puts the
+// clicked beam's load on its own tab, so that OK changes it instead of adding
+// it again; a remove afterwards keeps the tab on that load. So in the job and
+// in an open grid window's working copy, which then keeps the copies.
+TEST(ListLoadEditorsDistributed, CopyThenOkStoresEachLoadOnce) {
+  for (const bool gridOpen : {false, true}) {
+    SCOPED_TRACE(gridOpen ? "grid window open" : "grid window closed");
+    EditorWindow w(RowOfBeams());
+    AddDistributed(w.job, 1, 1, 1.0, 1.0);
+    GridNeighbours n;
+    DistributedLoadWindowModel grid(w.job, w.state, w.ui, n.Env());
+    if (gridOpen) {
+      w.host.grid = &grid;
+      w.host.gridKind = 1;
+      grid.FormActivate();
+    }
+    const auto loads = [&] {
+      return gridOpen ? grid.Working(0) : w.in().ReadList(1, 0);
+    };
+    DistributedLoadEditor e(w.job, w.in(), w.ui, false, 4, 0);  // beam 5
+    ASSERT_TRUE(e.AddTabSelected());
+    e.Cells = {"3", "3", "90"};
+    e.RangeText = "4";
+    ASSERT_TRUE(e.CopyToBeams());
+    EXPECT_FALSE(e.AddTabSelected());
+    EXPECT_EQ(e.Tabs.size(), 2u);
+    EXPECT_EQ(e.LoadPositions[static_cast<std::size_t>(e.CurrentTab)], 1);
+    EXPECT_EQ(e.Cells[0], "3");
+    ASSERT_TRUE(e.Ok());
+    const WorkingLoadCase once = loads();
+    ASSERT_EQ(once.Count, 3);
+    EXPECT_EQ(std::vector<int>(once.Beam.begin(), once.Beam.begin() + 3),
+              (std::vector<int>{1, 5, 4}));
+    EXPECT_DOUBLE_EQ(CaseTotal(once), 6.0 + 2 * 18.0);
+    // A later change on the tab changes the clicked beam's load only.
+    e.Cells = {"4", "4", "90"};
+    ASSERT_TRUE(e.Ok());
+    EXPECT_EQ(loads().Count, 3);
+    EXPECT_EQ(loads().Values[0][1], 4.0);
+    EXPECT_EQ(loads().Values[0][2], 3.0);
+    // Removing from beam 1, which lies before it, keeps the tab on the load.
+    e.RangeText = "1";
+    ASSERT_TRUE(e.RemoveFromBeams());
+    ASSERT_EQ(loads().Count, 2);
+    EXPECT_EQ(e.LoadPositions[static_cast<std::size_t>(e.CurrentTab)], 0);
+    e.Cells = {"5", "5", "90"};
+    ASSERT_TRUE(e.Ok());
+    const WorkingLoadCase kept = loads();
+    EXPECT_EQ(std::vector<int>(kept.Beam.begin(), kept.Beam.begin() + 2),
+              (std::vector<int>{5, 4}));
+    EXPECT_EQ(kept.Values[0][0], 5.0);
+    if (gridOpen) {
+      grid.Ok();
+      EXPECT_EQ(w.job.DistributedLoadCounts[0], 2);
+      EXPECT_EQ(w.job.DistributedLoads[0].Beam[1], 4);
+    }
+  }
+}
+
 TEST(ListLoadEditorsDistributed, FollowsTheCaseTab) {
   EditorWindow w(RowOfBeams());
   AddDistributed(w.job, 1, 1, 1.0, 1.0);

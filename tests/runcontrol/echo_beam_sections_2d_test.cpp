@@ -296,6 +296,7 @@ Job EC3Job() {
 
 TEST_F(EchoBeamSectionsTest, EurocodeThreeModuliGeometryAndFactors) {
   Job job = EC3Job();
+  job.BucklingCheckEC3 = true;
   const std::vector<std::string> lines = Echo(job);
   EXPECT_EQ(From(lines, "  1           0.0010000000", 2),
             (std::vector<std::string>{"  1           0.0010000000        0.0012000000     1.140    "
@@ -313,6 +314,12 @@ TEST_F(EchoBeamSectionsTest, EurocodeThreeModuliGeometryAndFactors) {
           "- with buckling and lateral buckling checks", "** Partial factors according Eurocode 3",
           "Gamma_M0= 1.000", "Gamma_M1= 1.000", "Gamma_M2= 1.250",
           "** Interaction factors according Eurocode 3", "Annex B (alternative method  2)"}));
+  // With the buckling checks switched off the line says so.
+  job.BucklingCheckEC3 = false;
+  const std::vector<std::string> unchecked = Echo(job);
+  EXPECT_EQ(From(unchecked, "- with", 2),
+            (std::vector<std::string>{"- without buckling and lateral buckling checks",
+                                      "** Partial factors according Eurocode 3"}));
   // An interaction-factor method other than 1 or 2 names no annex.
   job.Buckling2D.InteractionFactorMethod = 0;
   const std::vector<std::string> noMethod = Echo(job);

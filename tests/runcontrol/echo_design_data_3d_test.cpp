@@ -202,12 +202,40 @@ TEST_F(EchoDesignData3D, ElasticBlock) {
        "  1" + B(6) + " 0.002000000" + B(3) + " 0.001000000" + B(4) + " 0.000500000" + B(4) +
            " 0.000400000" + B(3) + " 0.000100000",
        "All beams have the same properties as listed above", "",
-       "- with buckling and lateral buckling checks", "** Partial factors according Eurocode 3",
+       "- without buckling checks", "** Partial factors according Eurocode 3",
        "Gamma_M0= 1.000", "Gamma_M1= 1.000", "Gamma_M2= 1.250",
        "** Interaction factors according Eurocode 3",
        "** Interaction factors according Eurocode 3"});
   EXPECT_EQ(Echo(job), expected);
   EXPECT_FALSE(job.StressLimitsPresent);
+}
+
+// The line above the partial factors says what the job checks, whichever
+// check is chosen and whether its buckling check is on.
+TEST_F(EchoDesignData3D, TheDesignLineSaysWhatIsChecked) {
+  struct Case {
+    bool elastic, elasticBuckling, ec3Buckling;
+    const char* line;
+  };
+  const Case cases[] = {
+      {false, false, true, "- with buckling and lateral buckling checks"},
+      {false, false, false, "- without buckling and lateral buckling checks"},
+      {false, true, false, "- without buckling and lateral buckling checks"},
+      {true, true, false, "- with elastic buckling checks"},
+      {true, false, true, "- without buckling checks"},
+  };
+  for (const Case& c : cases) {
+    Job job = TwoBeams();
+    job.ElasticStressCheck = c.elastic;
+    job.ElasticBucklingCheck = c.elasticBuckling;
+    job.BucklingCheckEC3 = c.ec3Buckling;
+    const std::string bytes = Echo(job);
+    const std::string line = std::string("\r\n") + c.line + "\r\n";
+    EXPECT_NE(bytes.find(line), std::string::npos) << c.line;
+    EXPECT_EQ(bytes.find("buckling and lateral buckling checks\r\n") != std::string::npos,
+              std::string(c.line).find("lateral") != std::string::npos)
+        << c.line;
+  }
 }
 
 TEST_F(EchoDesignData3D, ElasticStressHeadingsAndScientificRows) {

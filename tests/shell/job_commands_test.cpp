@@ -433,6 +433,15 @@ TEST_F(JobCommandsTest, LoadInput) {
   }
 }
 
+// A window of the old job that will not close keeps it: no dialog, no read.
+TEST_F(JobCommandsTest, LoadInputWithAWindowThatStaysOpenKeepsTheOldJob) {
+  f->window.childWindows = f->window.windowsThatStay = 1;
+  OpenJobFile(f->shell);
+  EXPECT_TRUE(f->chooser.openRequests.empty());
+  ASSERT_FALSE(f->ui.events.empty());
+  EXPECT_EQ(f->ui.events.back().textNo, TextCloseWindowsFirst);
+}
+
 TEST_F(JobCommandsTest, LoadInputDialogFollowsTheJobKindAndAGoneFolder) {
   f->job = Cantilever3D();
   AppSettings().DefaultDirectory = Path("deleted");

@@ -362,14 +362,36 @@ TEST_F(OpenJobEntry, CancelMissingAndDamagedFilesLeaveTheJob) {
   const std::vector<int> texts = Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), TextJobFileRead), 0);
   EXPECT_GT(texts.size(), 1u);  // the question and the reader's message
-  // The menus follow the job kind, also after a refused read.
-  EXPECT_EQ(f.window.calls, std::vector<std::string>{"SetMenusForCalculationType(false)"});
+  // The old job's windows went before the read; the menus follow the job
+  // kind, also after a refused read.
+  EXPECT_EQ(f.window.calls, (std::vector<std::string>{"CloseAllChildWindows",
+                                                      "SetMenusForCalculationType(false)"}));
 
   EXPECT_TRUE(f.job == before);
   EXPECT_EQ(f.state.JobFileName, Path("Old.qvi"));
   EXPECT_EQ(f.state.JobBaseName, Path("Old"));
   EXPECT_TRUE(f.state.ResultsAvailable);
   EXPECT_EQ(f.recent.Jobs.Entries(), order);
+}
+
+// A window of the old job that will not close (its question answered No)
+// keeps the old job: nothing is read, and the user is told to close it.
+TEST_F(OpenJobEntry, AWindowThatStaysOpenKeepsTheOldJob) {
+  f.job = shell_test::Cantilever2D();
+  f.job.StaticCalculation = false;
+  const Job before = f.job;
+  f.window.childWindows = f.window.windowsThatStay = 1;
+  f.ui.answers = {Answer::Ok};
+  MRUGOpenChild(f.shell, 3);
+  EXPECT_EQ(Texts(), (std::vector<int>{TextNewJobQuestion, TextCloseWindowsFirst}));
+  EXPECT_TRUE(f.job == before);
+  // Once it is closed the job is read.
+  f.window.windowsThatStay = 0;
+  f.ui.events.clear();
+  f.ui.answers = {Answer::Ok};
+  MRUGOpenChild(f.shell, 3);
+  EXPECT_TRUE(f.job.StaticCalculation);
+  EXPECT_EQ(f.ui.events.back().textNo, TextJobFileRead);
 }
 
 }  // namespace

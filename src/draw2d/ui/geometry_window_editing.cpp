@@ -387,6 +387,7 @@ void GeometryWindow2D::DrawingRelease(QPoint at, Qt::MouseButton button) {
       if (modes_->Down(WallOutlineButton)) FormPaint();
       if (e.PropertySource > 0 && e.PropertyTarget > 0 && e.PropertySource != e.PropertyTarget) {
         CopyBeamProperties2D(job_, e.PropertySource, e.PropertyTarget);
+        CheckMenuItem("Staafeigenschappen1");
         Changed();
         if (Sounds()) ui_.Beep();
         FormPaint();
@@ -638,6 +639,7 @@ void GeometryWindow2D::SupportClick() {
     return;
   stores_->SupportPlacing(job_, n);
   PlaceSupport2D(job_, n, kind);
+  CheckMenuItem("Opgelegdeverplaatsingen1");
   Changed();
   if (kind == SupportKind::RollAngle) {
     PickedNode = n - 1;
@@ -710,7 +712,6 @@ void GeometryWindow2D::DrawingDoubleClick(QPoint at) {
       const BeamHit hit = FindBeamAtPoint2D(job_, e.World.X, e.World.Y, Radius(), blocked);
       if (hit.Found()) OpenBeamDialog(hit.Beam + 1);
     }
-    CheckMenuItem("Staafeigenschappen1");
     // Supports and hinges taken back.
     if (node > 0 && !modes_->Down(NodeInputButton) && modes_->Down(SupportsButton) &&
         !modes_->Down("SpeedButton15")) {
@@ -762,6 +763,14 @@ void GeometryWindow2D::OpenBeamDialog(int beam) {
   Form59 = new BeamPropertiesDialog(
       job_, state_, ui_, beam - 1, services_.hooks,
       [this](bool deleted) {
+        // A beam deleted here renumbers the beams above it: the histories end.
+        if (deleted) {
+          stores_->CutHistory(job_, true);
+          UpdateUndoButtons();
+        } else {
+          // Properties stored in the dialog are beam properties entered.
+          CheckMenuItem("Staafeigenschappen1");
+        }
         Changed();
         if (deleted) Refresh(services_.hooks.refreshBeamWindow);
         FormPaint();
@@ -775,6 +784,8 @@ void GeometryWindow2D::OpenNodeDialog(int node) {
   Form57 = new NodePropertiesDialog(
       job_, node - 1, ui_,
       [this](bool deleted) {
+        stores_->CutHistory(job_, deleted);
+        UpdateUndoButtons();
         Changed();
         if (!deleted) {
           WallMesher& mesher = services_.mesher != nullptr ? *services_.mesher : ProgramWallMesher();

@@ -35,7 +35,7 @@ class InputGridDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editor->setAlignment(view_.CellAlignment(index.column(), index.row()));
     editor->installEventFilter(&view_);
     view_.editor_ = editor;
     const int col = index.column(), row = index.row();
@@ -70,6 +70,12 @@ class InputGridDelegate : public QStyledItemDelegate {
     auto* line = static_cast<QLineEdit*>(editor);
     const QString text = Q(view_.grid_.Cell(index.column(), index.row()));
     if (line->text() == text) return;
+    // What the user is typing is not rewritten by a repaint of the grid (a
+    // window that shows a default for an empty or zero cell when it paints
+    // it would turn "0." of "0.75" into its default): the next key writes
+    // the cell from the editor again, and once the cell is left the grid
+    // shows what the window made of it.
+    if (view_.painting_ > 0 && view_.editing_) return;
     line->setText(text);
     if (!view_.editing_) line->selectAll();
   }
@@ -89,7 +95,11 @@ class InputGridDelegate : public QStyledItemDelegate {
       return;
     }
     std::optional<QColor> colour;
-    if (view_.cellColour) colour = view_.cellColour(col, row);
+    if (view_.cellColour) {
+      ++view_.painting_;
+      colour = view_.cellColour(col, row);
+      --view_.painting_;
+    }
     if (!colour && (col < grid.FixedCols() || row < grid.FixedRows()))
       colour = view_.palette().color(QPalette::Button);
     if (colour) painter->fillRect(option.rect, *colour);
@@ -108,7 +118,11 @@ InputGridView::InputGridView(InputGrid& grid, QWidget* parent) : QTableWidget(pa
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setItemDelegate(new InputGridDelegate(*this));
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // No editor waits for a second click: a click on the selected cell would
+  // open it only after the double-click time, and keys typed before that
+  // went to the view's keyboard search. The press opens it at once instead.
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::CurrentChanged);
   setMouseTracking(true);
   setAcceptDrops(true);
   setDragDropMode(QAbstractItemView::DropOnly);
@@ -150,19 +164,22 @@ void InputGridView::ShowCell(int col, int row) {
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     if (grid_.IsEditable(col, row)) flags |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
     cell->setFlags(flags);
-    cell->setTextAlignment(row < grid_.FixedRows() ? Qt::AlignLeft | Qt::AlignVCenter
-                                                   : Qt::AlignRight | Qt::AlignVCenter);
+    cell->setTextAlignment(CellAlignment(col, row));
     setItem(row, col, cell);
   } else {
     if (cell->text() != text) cell->setText(text);
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     if (grid_.IsEditable(col, row)) flags |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
     if (cell->flags() != flags) cell->setFlags(flags);
-    const Qt::Alignment align = row < grid_.FixedRows() ? Qt::AlignLeft | Qt::AlignVCenter
-                                                        : Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment align = CellAlignment(col, row);
     if (cell->textAlignment() != static_cast<int>(align)) cell->setTextAlignment(align);
   }
   blockSignals(blocked);
+}
+
+Qt::Alignment InputGridView::CellAlignment(int col, int row) const {
+  if (row < grid_.FixedRows() || grid_.IsTextColumn(col)) return Qt::AlignLeft | Qt::AlignVCenter;
+  return Qt::AlignRight | Qt::AlignVCenter;
 }
 
 void InputGridView::CellChanged(int col, int row) {
@@ -269,6 +286,9 @@ void InputGridView::keyPressEvent(QKeyEvent* event) {
   // open editor (the view would spend it on a keyboard search).
   const bool character = !event->text().isEmpty() && event->text().at(0).isPrint() &&
                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  // With no editor open (it closed when the focus left the grid, or on
+  // Return) the key opens the current cell's editor and lands in it.
+  if (character && (editor_ == nullptr || state() != QAbstractItemView::EditingState)) OpenEditor();
   if (character && editor_ != nullptr && state() == QAbstractItemView::EditingState) {
     editor_->setFocus(Qt::OtherFocusReason);
     if (!editing_) editor_->selectAll();
@@ -341,6 +361,9 @@ void InputGridView::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() == Qt::RightButton) drag.Unlock();
   QTableWidget::mousePressEvent(event);
+  // A click on the current cell whose editor was closed opens it now, its
+  // text selected, so that the first key typed lands in it.
+  if (event->button() == Qt::LeftButton && at.isValid() && at == currentIndex()) OpenEditor();
 }
 
 void InputGridView::mouseMoveEvent(QMouseEvent* event) {

@@ -8,7 +8,11 @@
 //   EditorTextEdited (filtered in place, then SetEditText). A refresh of an
 //   open editor by code records nothing. As in a spreadsheet, the editor
 //   of a cell moved to or clicked holds its text selected, so that typing
-//   replaces it; a double click or F2 edits in place.
+//   replaces it; a double click or F2 edits in place. Once the user types,
+//   the editor's text is the cell's: a write the window makes while the grid
+//   paints does not replace it (code writes at other times do).
+// - Headings and the cells of text columns (InputGrid::SetTextColumn) are
+//   left-aligned, in the grid and in the editor; values right-aligned.
 // - Texts the grid gets from code reach the view with its signals blocked.
 // - Ctrl+Z / Ctrl+Y (either case) call onUndoKey / onRedoKey, also while the
 //   editor has the focus (the editor's own undo never sees them).
@@ -84,6 +88,10 @@ class InputGridView : public QTableWidget {
   // The row whose number cell is drawn highlighted at its next paint (0: none).
   int highlightRow = 0;
 
+  // Headings and the cells of text columns read from the left, values from
+  // the right.
+  Qt::Alignment CellAlignment(int col, int row) const;
+
   // The hint shown at a cell (440 over number cells of data rows, the general
   // hint elsewhere, 4451 appended while locked).
   QString HintAt(int col, int row) const;
@@ -128,6 +136,8 @@ class InputGridView : public QTableWidget {
   // The user is changing the open editor's text (typed, double-clicked or
   // F2): clicks then place the cursor instead of selecting the whole text.
   bool editing_ = false;
+  // Above 0 while a paint asks the window for a cell's colour.
+  int painting_ = 0;
 };
 
 // What most input windows set on their grid view: its name, its hint and

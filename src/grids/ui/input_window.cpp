@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -303,7 +304,12 @@ void CountBox::ShowCount(int count, int width) {
 
 bool CountBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_) {
-    const bool leave = event->type() == QEvent::FocusOut;
+    // The box is left when the focus goes to another control; its window
+    // losing the focus (another window, a menu, the window closing) is no
+    // choice of the user, and the window may be half gone by then.
+    const bool leave = event->type() == QEvent::FocusOut &&
+                       static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     const bool enter = event->type() == QEvent::KeyPress &&
                        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);

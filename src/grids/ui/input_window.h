@@ -144,8 +144,8 @@ class CountBox : public QWidget {
   void Timer1Timer();
   bool ArrowsYellow() const { return yellow_; }
 
-  // Runs when the box is left (focus out or Return) with `modified` as the
-  // box's modified flag.
+  // Runs when the box is left (the focus to another control of its window,
+  // or Return) with `modified` as the box's modified flag.
   std::function<void(bool modified)> onExit;
   std::function<void()> onUp;
   std::function<void()> onDown;

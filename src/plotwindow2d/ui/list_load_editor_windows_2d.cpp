@@ -182,14 +182,14 @@ void TForm62::BitBtn4Click() {
   if (!owner_) return;
   ReadCells();
   Distributed().RangeText = range_->text().toStdString();
-  Distributed().CopyToBeams();
+  if (Distributed().CopyToBeams()) Show();
 }
 
 void TForm62::BitBtn5Click() {
   if (!owner_) return;
   ReadCells();
   Distributed().RangeText = range_->text().toStdString();
-  Distributed().RemoveFromBeams();
+  if (Distributed().RemoveFromBeams()) Show();
 }
 
 TForm63::TForm63(TForm44& owner) : ListLoadEditorWindow(owner, 2, 1890, 1891, 2010) {

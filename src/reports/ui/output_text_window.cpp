@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -33,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -180,6 +184,107 @@ QAction* TEditForm::AddAction(QMenu* menu, const char* name, int caption, int hi
 void TEditForm::Connect(const char* name, std::function<void()> action) {
   connect(Action(name), &QAction::triggered, this, [action = std::move(action)] { action(); });
 }
+
+namespace {
+
+// The picture of a picture button: a small portal frame with what the
+// picture shows drawn on it (its number: the button's name, SpeedButton3 ..
+// SpeedButton14). Drawn here, so that every desktop shows the same.
+QIcon PictureButtonIcon(int k) {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QPen frame(QColor(0, 0, 128), 1.6);
+  const QPen extra(QColor(200, 0, 0), 1.4);
+  // The frame: two columns on their supports and a beam across.
+  const auto portal = [&](double x0, double y0, double w, double h) {
+    p.setPen(frame);
+    p.drawLine(QPointF(x0, y0 + h), QPointF(x0, y0));
+    p.drawLine(QPointF(x0, y0), QPointF(x0 + w, y0));
+    p.drawLine(QPointF(x0 + w, y0), QPointF(x0 + w, y0 + h));
+  };
+  const auto arrow = [&](QPointF from, QPointF to) {
+    p.setPen(extra);
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len <= 0) return;
+    const QPointF u = d / len, n(-u.y(), u.x());
+    p.drawLine(to, to - 3 * u + 2 * n);
+    p.drawLine(to, to - 3 * u - 2 * n);
+  };
+  const auto letter = [&](const QString& text) {
+    QFont f = p.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(extra);
+    p.drawText(QRectF(5, 8, 15, 14), Qt::AlignCenter, text);
+  };
+  switch (k) {
+    case 6:  // all pictures: four small frames
+      portal(2, 3, 8, 7);
+      portal(14, 3, 8, 7);
+      portal(2, 14, 8, 7);
+      portal(14, 14, 8, 7);
+      return QIcon(pixmap);
+    case 12: {  // eigenvibration: the frame and its swaying shape
+      portal(4, 7, 16, 15);
+      p.setPen(QPen(extra.color(), 1.2, Qt::DashLine));
+      p.drawLine(QPointF(4, 22), QPointF(8, 7));
+      p.drawLine(QPointF(8, 7), QPointF(24, 7));
+      p.drawLine(QPointF(24, 7), QPointF(20, 22));
+      return QIcon(pixmap);
+    }
+    case 13: {  // influence lines: a beam and its line
+      p.setPen(frame);
+      p.drawLine(QPointF(2, 8), QPointF(22, 8));
+      p.setPen(extra);
+      p.drawPolyline(QPolygonF({QPointF(2, 8), QPointF(12, 20), QPointF(22, 8)}));
+      return QIcon(pixmap);
+    }
+    default:
+      break;
+  }
+  portal(4, 7, 16, 15);
+  switch (k) {
+    case 5:  // geometry: the frame only
+      break;
+    case 4:  // beam loads: arrows down on the beam
+      for (double x : {7.0, 12.0, 17.0}) arrow(QPointF(x, 1), QPointF(x, 6));
+      break;
+    case 3:  // nodal loads: a force at a corner
+      arrow(QPointF(0, 3), QPointF(4, 7));
+      break;
+    case 7: {  // displacements: the deformed frame dashed
+      p.setPen(QPen(extra.color(), 1.2, Qt::DashLine));
+      p.drawPolyline(QPolygonF({QPointF(4, 22), QPointF(7, 9), QPointF(23, 9), QPointF(20, 22)}));
+      break;
+    }
+    case 8:  // support reactions: forces up at the supports
+      arrow(QPointF(4, 24), QPointF(4, 18));
+      arrow(QPointF(20, 24), QPointF(20, 18));
+      break;
+    case 11:
+      letter(QStringLiteral("N"));
+      break;
+    case 10:
+      letter(QStringLiteral("V"));
+      break;
+    case 9:
+      letter(QStringLiteral("M"));
+      break;
+    case 14:  // every picture of the numerical report
+      letter(QStringLiteral("#"));
+      break;
+    default:
+      break;
+  }
+  return QIcon(pixmap);
+}
+
+}  // namespace
 
 QToolButton* TEditForm::AddButton(QWidget* bar, const char* name, int hint, const QString& label,
                                   std::function<void()> action) {
@@ -596,9 +701,12 @@ void TEditForm::BuildSpeedBar() {
       {10, 4583}, {9, 4584}, {12, 4586}, {13, 4587}, {14, 4579}};
   for (const auto& [k, hint] : pictureHints) {
     const std::string name = "SpeedButton" + std::to_string(k);
-    AddButton(PictureRow, name.c_str(), hint, QString::number(k - 2), [this, name] {
+    QToolButton* b = AddButton(PictureRow, name.c_str(), hint, QString(), [this, name] {
       RunPictureButton(name);
-    })->setEnabled(false);
+    });
+    b->setIcon(PictureButtonIcon(k));
+    b->setIconSize(QSize(24, 24));
+    b->setEnabled(false);
   }
   AddButton(PictureRow, "BitBtn2", 4585, T(130), [this] { OpenPictureOptions(); })
       ->setEnabled(false);

@@ -481,6 +481,53 @@ TEST_F(EditingFixture, NodeDialogMovesOrDeletesTheNode) {
   EXPECT_EQ(ui.events.back().textNo, 522);
 }
 
+// Undo and Redo over click and dialog edits: a node drawn, then moved in
+// the node dialog, then deleted there. The dialog's edits are not in the
+// history, so it ends at them: no Redo brings the deleted node back at the
+// place it was drawn, and no Undo takes away a node the dialog moved.
+TEST_F(EditingFixture, RedoNeverReplaysANodeTheDialogChanged) {
+  ASSERT_NE(Open(), nullptr);
+  w->ClickButton("SpeedButton8");
+  Click(4.1, 2.1);
+  Click(5.1, 2.1);
+  ASSERT_EQ(job.NodeCount, 6);
+  w->UndoButtonClick();  // node 6 undone: there is something to redo
+  ASSERT_EQ(job.NodeCount, 5);
+  ASSERT_TRUE(w->Button("RedoButton")->isEnabled());
+  w->ClickButton("SpeedButton8");  // view mode: a double click opens the dialog
+  MouseDoubleClick(w->Image1(), At(4, 2));
+  ASSERT_FALSE(w->Form57.isNull());
+  w->Form57->StringGrid1->item(1, 1)->setText("7");
+  w->Form57->BitBtn1Click();
+  QApplication::processEvents();
+  ASSERT_EQ(job.NodeCoords[4][0], 7.0);
+  EXPECT_FALSE(w->Button("RedoButton")->isEnabled());
+  w->RedoButtonClick();
+  EXPECT_EQ(job.NodeCount, 5) << "node 6 came back after the dialog's move";
+  w->UndoButtonClick();
+  EXPECT_EQ(job.NodeCount, 5) << "Undo took away the node the dialog moved";
+  // Deleted in the dialog: neither button brings it back.
+  MouseDoubleClick(w->Image1(), At(7, 2));
+  ASSERT_FALSE(w->Form57.isNull());
+  w->Form57->CheckBox1->setChecked(true);
+  w->Form57->BitBtn1Click();
+  QApplication::processEvents();
+  ASSERT_EQ(job.NodeCount, 4);
+  w->RedoButtonClick();
+  w->UndoButtonClick();
+  w->RedoButtonClick();
+  EXPECT_EQ(job.NodeCount, 4);
+  // What is drawn after it has its own history again.
+  w->ClickButton("SpeedButton8");
+  Click(6.1, 2.1);
+  ASSERT_EQ(job.NodeCount, 5);
+  w->UndoButtonClick();
+  EXPECT_EQ(job.NodeCount, 4);
+  w->RedoButtonClick();
+  ASSERT_EQ(job.NodeCount, 5);
+  EXPECT_EQ(job.NodeCoords[4][0], 6.0);
+}
+
 TEST_F(EditingFixture, PlotOptionsReloadTheStoredValuesAndStoreOnApply) {
   SettingsStore& st = store.Store();
   JobDisplayState display;
@@ -776,15 +823,39 @@ TEST_F(EditingFixture, BeamPicksAreMarkedInRedWhiteAndBlue) {
   Click(0, 4);
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_TRUE(squares().empty());
-  // Node input ticks the coordinates item; a double click the beam properties.
+  // Node input ticks the coordinates item; a double click, which enters no
+  // beam property, ticks nothing.
   w->ClickButton("SpeedButton9");
   w->ClickButton("SpeedButton8");
   Click(4, 2);
   EXPECT_EQ(checked.back(), "Coordinaten");
+  const std::size_t before = checked.size();
   MouseDoubleClick(w->Image1(), At(4, 2));
-  EXPECT_EQ(checked.back(), "Staafeigenschappen1");
+  EXPECT_EQ(checked.size(), before);
   ASSERT_FALSE(w->Form57.isNull());
   EXPECT_EQ(squares(), (Marks{{At(4, 2), Qt::red}}));
+}
+
+// The menu marks follow what was entered: a support placed ticks the
+// supports item, a double click on a beam (its dialog shown, nothing
+// stored) ticks no beam properties.
+TEST_F(EditingFixture, MenuMarksFollowWhatWasEntered) {
+  std::vector<std::string> checked;
+  services.checkMenuItem = [&](std::string_view item) { checked.emplace_back(item); };
+  ASSERT_NE(Open(), nullptr);
+  const auto ticked = [&](const char* item) {
+    return std::find(checked.begin(), checked.end(), item) != checked.end();
+  };
+  MouseDoubleClick(w->Image1(), At(4, 0));  // on beam 2-3: its dialog
+  ASSERT_FALSE(w->Form59.isNull());
+  w->Form59->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(ticked("Staafeigenschappen1"));
+  w->ClickButton("SpeedButton7");
+  w->ClickButton("SpeedButton11");  // pinned
+  EXPECT_FALSE(ticked("Opgelegdeverplaatsingen1"));
+  Click(16, 0);
+  EXPECT_TRUE(ticked("Opgelegdeverplaatsingen1"));
 }
 
 TEST_F(EditingFixture, AClickChoosesTheBeamOfAnOpenPlotWindow) {
