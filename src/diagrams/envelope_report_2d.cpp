@@ -190,7 +190,7 @@ void EnvelopeReport2D::Beam(std::int32_t beam, bool combinations, TBereik& range
     if (c > cases) continue;
     ComputeCase2D(job_, results_, s_, checks_, ui_, env_);
     env_.N.Widen(s_.DistributionN, ReportPlaces2D);
-    env_.V.Widen(s_.DistributionV, ReportPlaces2D);
+    WidenShear2D(env_.V, s_, ReportPlaces2D);
     env_.M.Widen(s_.DistributionM, ReportPlaces2D);
     env_.Unity.Widen(env_.UnityPerPlace2D, ReportPlaces2D);
     env_.StressAbove.Widen(env_.StressAbovePerPlace2D, ReportPlaces2D);

@@ -47,6 +47,16 @@ void TEnvelopeLine::Widen(const TKrachtsverdeling& values, std::size_t places) {
   }
 }
 
+void WidenShear2D(TEnvelopeLine& line, const TBeamEvaluation2D& state, std::size_t places) {
+  line.Widen(state.DistributionV, places);
+  const std::size_t n = std::min({places, line.Max.size(), line.Min.size()});
+  for (std::size_t i = 0; i < n; ++i) {
+    const double v = ShearOtherSide2D(state, i);
+    if (v > line.Max[i]) line.Max[i] = v;
+    if (v < line.Min[i]) line.Min[i] = v;
+  }
+}
+
 EnvelopeBeamKind2D EnvelopeBeamKindOf2D(const Job& job, std::int32_t beam) {
   const auto& props = job.BeamProps;
   // A beam without a flag counts as prismatic, as the checks count it.
@@ -174,7 +184,7 @@ void ComputeEnvelopes2D(const Job& job, Results& results, TBeamEvaluation2D& sta
     state.LoadCaseIndex = c - 1;
     ComputeCase2D(job, results, state, checks, ui, env);
     env.N.Widen(state.DistributionN, Places);
-    env.V.Widen(state.DistributionV, Places);
+    WidenShear2D(env.V, state, Places);
     env.M.Widen(state.DistributionM, Places);
     env.Unity.Widen(env.UnityPerPlace2D, Places);
     if (env.Stresses) {

@@ -30,6 +30,11 @@ struct TEnvelopeLine {
   void Widen(const TKrachtsverdeling& values, std::size_t places);
 };
 
+// The shear of the case into `line`; where a point load stands at a place
+// (the place holding the value of one side of the jump), the value on the
+// other side too, so that the extremes are those of both sides.
+void WidenShear2D(TEnvelopeLine& line, const TBeamEvaluation2D& state, std::size_t places);
+
 // The kind of 2D beam, as the envelopes treat it.
 enum class EnvelopeBeamKind2D {
   Concrete,         // given by heights, reinforcement calculated

@@ -68,6 +68,17 @@ void AccumulateForceEnvelopes3D(TBeamEvaluation3D& s) {
   Widen(s.DistributionN, s.EnvelopeMinN3D, s.EnvelopeMaxN3D);
   Widen(s.DistributionVy, s.EnvelopeMinVy3D, s.EnvelopeMaxVy3D);
   Widen(s.DistributionVz, s.EnvelopeMinVz3D, s.EnvelopeMaxVz3D);
+  // Where a point load stands at a place, the shear on its other side too.
+  for (const bool alongZ : {false, true}) {
+    TKrachtsverdeling& lo = alongZ ? s.EnvelopeMinVz3D : s.EnvelopeMinVy3D;
+    TKrachtsverdeling& hi = alongZ ? s.EnvelopeMaxVz3D : s.EnvelopeMaxVy3D;
+    const std::size_t n = std::min(lo.size(), hi.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const double v = ShearOtherSide3D(s, alongZ, i);
+      if (v > hi[i]) hi[i] = v;
+      if (v < lo[i]) lo[i] = v;
+    }
+  }
   Widen(s.DistributionM, s.EnvelopeMinMx3D, s.EnvelopeMaxMx3D);
   Widen(s.DistributionMy, s.EnvelopeMinMy3D, s.EnvelopeMaxMy3D);
   Widen(s.DistributionMz, s.EnvelopeMinMz3D, s.EnvelopeMaxMz3D);

@@ -4,6 +4,7 @@
 
 #include "dynamics/eigen_units.h"
 #include "engine3d/beam_axes_3d.h"
+#include "engine3d/beam_stiffness_3d.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
@@ -148,21 +149,32 @@ bool BuildSystemMatricesDyn3D(const Job& job, ProgramState& state, UserInterface
     const double rho = p[Prop3Density];
     const Rotation3D R = LocalAxes(dx, dy, dz, L, p[Prop3Beta]);
 
-    // Local order u1 v1 w1 tx1 ty1 tz1, then end 2.
+    // Local order u1 v1 w1 tx1 ty1 tz1, then end 2. A job computed with
+    // shear deformation gives the bending planes the shear-flexible
+    // coefficients of the static element (ends rigid, as everywhere here);
+    // without it they are (4, 2, 4), which give the classic terms.
+    const bool shear = job.ShearDeformation;
+    const double shapeY = p[Prop3ShearFactorY], shapeZ = p[Prop3ShearFactorZ];
+    const TBendingCoefficients3D cz = PlaneCoefficients3D(
+        false, false, shear && shapeZ > 0.0, shapeZ * E * Iz / (L * L * G * A));
+    const TBendingCoefficients3D cy = PlaneCoefficients3D(
+        false, false, shear && shapeY > 0.0, shapeY * E * Iy / (L * L * G * A));
+    const double vvZ = cz.kII + 2 * cz.kIJ + cz.kJJ, viZ = cz.kII + cz.kIJ, vjZ = cz.kIJ + cz.kJJ;
+    const double vvY = cy.kII + 2 * cy.kIJ + cy.kJJ, viY = cy.kII + cy.kIJ, vjY = cy.kIJ + cy.kJJ;
     Matrix12 K{};
     const double ax = E * A / L, t = G * It / L, bz = E * Iz, by = E * Iy;
     Set(K, 0, 0, ax), Set(K, 6, 6, ax), Set(K, 0, 6, -ax);
     Set(K, 3, 3, t), Set(K, 9, 9, t), Set(K, 3, 9, -t);
-    Set(K, 1, 1, 12 * bz / (L * L * L)), Set(K, 7, 7, 12 * bz / (L * L * L));
-    Set(K, 1, 7, -12 * bz / (L * L * L));
-    Set(K, 1, 5, 6 * bz / (L * L)), Set(K, 1, 11, 6 * bz / (L * L));
-    Set(K, 7, 5, -6 * bz / (L * L)), Set(K, 7, 11, -6 * bz / (L * L));
-    Set(K, 5, 5, 4 * bz / L), Set(K, 11, 11, 4 * bz / L), Set(K, 5, 11, 2 * bz / L);
-    Set(K, 2, 2, 12 * by / (L * L * L)), Set(K, 8, 8, 12 * by / (L * L * L));
-    Set(K, 2, 8, -12 * by / (L * L * L));
-    Set(K, 2, 4, -6 * by / (L * L)), Set(K, 2, 10, -6 * by / (L * L));
-    Set(K, 8, 4, 6 * by / (L * L)), Set(K, 8, 10, 6 * by / (L * L));
-    Set(K, 4, 4, 4 * by / L), Set(K, 10, 10, 4 * by / L), Set(K, 4, 10, 2 * by / L);
+    Set(K, 1, 1, vvZ * bz / (L * L * L)), Set(K, 7, 7, vvZ * bz / (L * L * L));
+    Set(K, 1, 7, -vvZ * bz / (L * L * L));
+    Set(K, 1, 5, viZ * bz / (L * L)), Set(K, 1, 11, vjZ * bz / (L * L));
+    Set(K, 7, 5, -viZ * bz / (L * L)), Set(K, 7, 11, -vjZ * bz / (L * L));
+    Set(K, 5, 5, cz.kII * bz / L), Set(K, 11, 11, cz.kJJ * bz / L), Set(K, 5, 11, cz.kIJ * bz / L);
+    Set(K, 2, 2, vvY * by / (L * L * L)), Set(K, 8, 8, vvY * by / (L * L * L));
+    Set(K, 2, 8, -vvY * by / (L * L * L));
+    Set(K, 2, 4, -viY * by / (L * L)), Set(K, 2, 10, -vjY * by / (L * L));
+    Set(K, 8, 4, viY * by / (L * L)), Set(K, 8, 10, vjY * by / (L * L));
+    Set(K, 4, 4, cy.kII * by / L), Set(K, 10, 10, cy.kJJ * by / L), Set(K, 4, 10, cy.kIJ * by / L);
 
     const double m = rho * A * L / massDivisor;
     Matrix12 M{};

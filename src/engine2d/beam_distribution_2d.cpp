@@ -83,12 +83,20 @@ struct Pass {
   }
 
   void PointLoad(double a, double across, double along) {
-    for (std::int32_t i = 0; i <= n; ++i) {
+    std::int32_t i = 0;
+    for (; i <= n; ++i) {
       const double x = X(i);
       if (x > a) break;
       s.DistributionV[ClampedIndex(i)] += across;
       s.DistributionM[ClampedIndex(i)] += (a - x) * across;
       s.DistributionN[ClampedIndex(i)] += along;
+    }
+    // The places next to the load that stand at it: the last one took it,
+    // the first one beyond did not.
+    const double near = 1e-9 * L;
+    for (std::int32_t k : {i - 1, i}) {
+      if (k < 0 || k > n || ClampedIndex(k) >= s.ShearJumpV.size()) continue;
+      if (std::abs(X(k) - a) <= near) s.ShearJumpV[ClampedIndex(k)] += k < i ? -across : across;
     }
   }
 
@@ -308,7 +316,7 @@ void UpdateExtremes(TBeamEvaluation2D& s) {
 void EnsurePlaces(TBeamEvaluation2D& s) {
   s.DivisionCount = std::max(s.DivisionCount, 0);
   const std::size_t places = ClampedIndex(s.DivisionCount) + 1;
-  for (auto* v : {&s.DistributionN, &s.DistributionV, &s.DistributionM})
+  for (auto* v : {&s.DistributionN, &s.DistributionV, &s.DistributionM, &s.ShearJumpV})
     if (v->size() < places) v->resize(places, 0.0);
   if (s.DiagTable.size() < places) s.DiagTable.resize(places, {0.0, 0.0});
 }
@@ -372,8 +380,14 @@ std::array<double, 3> NodeDisplacement2D(const Job& job, const Results& results,
 
 void ClearDistributionArrays2D(TBeamEvaluation2D& s) {
   const std::size_t places = ClampedIndex(std::max(s.Plot3DValue, s.DivisionCount)) + 1;
-  for (auto* v : {&s.DistributionN, &s.DistributionV, &s.DistributionM}) v->assign(places, 0.0);
+  for (auto* v : {&s.DistributionN, &s.DistributionV, &s.DistributionM, &s.ShearJumpV})
+    v->assign(places, 0.0);
   s.DiagTable.assign(places, {0.0, 0.0});
+}
+
+double ShearOtherSide2D(const TBeamEvaluation2D& s, std::size_t place) {
+  const double v = place < s.DistributionV.size() ? s.DistributionV[place] : 0.0;
+  return place < s.ShearJumpV.size() ? v + s.ShearJumpV[place] : v;
 }
 
 void GetBeamEndData2D(const Job& job, const Results& results, TBeamEvaluation2D& s,

@@ -42,6 +42,10 @@ struct TBeamEvaluation2D {
   std::int32_t LoadCaseIndex = 0;
 
   TKrachtsverdeling DistributionN, DistributionV, DistributionM;
+  // Per place: what V changes by on the other side of the point loads that
+  // stand at the place (within 1e-9 of the span), the place holding the
+  // value of one side only; 0 elsewhere. Summed like the distributions.
+  TKrachtsverdeling ShearJumpV;
   // Per place: [1] the deflection of a beam on elastic foundation.
   std::vector<std::array<double, 2>> DiagTable;
   // Deflection across the beam (local y) and along it (local x).
@@ -85,6 +89,10 @@ struct TBeamEvaluation2D {
   // The base cases of the shown case with their factors.
   std::vector<std::pair<std::int32_t, double>> Entries;
 };
+
+// The shear force at `place` on the other side of the point loads that
+// stand there: V itself where none does.
+double ShearOtherSide2D(const TBeamEvaluation2D& state, std::size_t place);
 
 // Sizes the three distributions and DiagTable to Plot3DValue + 1 places (at
 // least DivisionCount + 1) and sets them to 0.

@@ -51,6 +51,78 @@ TBendingFlexibility TaperedFlexibility(const TElementData2D& d) {
   return {f.fI, f.fIJ, f.fJ};
 }
 
+// Shear deformation, where the beam's element takes it and its ends are
+// rigid or released: the spring solution of an elastic connection stays
+// that of the plain beam.
+bool ShearCounts(const TElementData2D& d);
+
+// The shear flexibility of a tapered beam as its element has it, 1/(G As L)
+// with the mean area, added to each end-moment flexibility term; 0 without
+// shear deformation.
+double TaperedShearFlexibility(const TElementData2D& d) {
+  if (!(d.ShapeFactor > 0.0) || !ShearCounts(d) || d.L == 0.0) return 0.0;
+  const TTaper t = Taper(d);
+  const double G = d.E * 0.5 / (d.Poisson + 1.0);
+  return d.ShapeFactor / (d.L * G * 0.5 * (t.w * t.hI + t.w * t.hJ));
+}
+
+TBendingFlexibility ShearFlexibleTaperedFlexibility(const TElementData2D& d) {
+  TBendingFlexibility f = TaperedFlexibility(d);
+  const double u = TaperedShearFlexibility(d);
+  if (u > 0.0) {
+    f.fI += u;
+    f.fIJ += u;
+    f.fJ += u;
+  }
+  return f;
+}
+
+// Phi = 12 ks E I / (G A L^2) of a prismatic beam, as its element takes it;
+// 0 without shear deformation.
+double PrismaticShearPhi(const TElementData2D& d) {
+  if (d.ShapeFactor == 0.0 || !ShearCounts(d) || d.L == 0.0) return 0.0;
+  const double G = d.E * 0.5 / (d.Poisson + 1.0);
+  return 12.0 * d.ShapeFactor * d.E * d.Vj / (d.L * d.L * G * d.Vi);
+}
+
+// The rigid-end values of a shear-flexible beam from those of the plain
+// beam. By the force method: shear adds 1/(G As L) to every term of the
+// end-moment flexibility, which leaves its antisymmetric part L/(2EI) as it
+// is and raises the symmetric one from L/(6EI) to L (1 + Phi)/(6EI); the
+// simply supported end rotations gain C/(G As L) at both ends from a
+// concentrated moment C, nothing from forces across the beam. So the
+// antisymmetric part of the end moments stays and the symmetric part s
+// becomes (s + Phi C / 2) / (1 + Phi); the shears keep the balance.
+void ShearFlexibleRigidEnds(TEndLoads2D& r, double phi, double L, double moment) {
+  if (phi == 0.0 || L == 0.0) return;
+  const double symmetric = (r.MI + r.MJ) / 2.0, antisymmetric = (r.MI - r.MJ) / 2.0;
+  const double s = (symmetric + phi * moment / 2.0) / (1.0 + phi);
+  const double change = (2.0 * s - r.MI - r.MJ) / L;
+  r.MI = antisymmetric + s;
+  r.MJ = s - antisymmetric;
+  r.VI += change;
+  r.VJ -= change;
+}
+
+// The carry-over rules of the shear-flexible beam: a released end passes
+// (2 - Phi)/(4 + Phi) of its moment to the other end (1/2 without shear).
+void ShearFlexibleHingeRules(TEndLoads2D& r, std::uint8_t hingeCode, double L, double phi) {
+  if (phi == 0.0 || (hingeCode != 1 && hingeCode != 2)) {
+    // Released at both ends the beam is statically determinate.
+    ApplyHingeRules2D(r, hingeCode, L);
+    return;
+  }
+  if (L == 0.0) return;
+  const double carry = (2.0 - phi) / (4.0 + phi);
+  double& released = hingeCode == 1 ? r.MI : r.MJ;
+  double& other = hingeCode == 1 ? r.MJ : r.MI;
+  const double change = -(1.0 + carry) * released / L;
+  other -= carry * released;
+  released = 0.0;
+  r.VI += change;
+  r.VJ -= change;
+}
+
 double PrismaticFlexuralMinimum(const TElementData2D& d) {
   return d.E * d.Vj / (10000.0 * d.L);
 }
@@ -184,7 +256,7 @@ TEndLoads2D TaperedPointLoad(const TElementData2D& d, double a, double pa, doubl
   double deltaI = 0.0, deltaJ = 0.0;
   TaperedEndRotations(d, t, a, {0.0, -pt * b / L}, {-pt * a, pt * a / L}, deltaI, deltaJ);
   const double minimum = TaperedFlexuralMinimum(d);
-  SpringBending(TaperedFlexibility(d), L, Bounded(d.kI, minimum, bendingRule),
+  SpringBending(ShearFlexibleTaperedFlexibility(d), L, Bounded(d.kI, minimum, bendingRule),
                 Bounded(d.kJ, minimum, bendingRule), deltaI, deltaJ, pt * b / L, pt * a / L, r);
   r.NI = TaperedAxialShare(d, a, pa);
   r.NJ = pa - r.NI;
@@ -215,12 +287,18 @@ TEndLoads2D PrismaticLinearPiece(const TElementData2D& d, bool summed, double x1
   if (x2 == x1) return {};
   if (summed) return SegmentSummation2D(d, true, x1, x2, q1, q2, along, across);
   TEndLoads2D r = RigidLinearLoad2D(d.L, x1, x2, q1, q2, along, across);
-  ApplyHingeRules2D(r, d.HingeCode, d.L);
+  const double phi = PrismaticShearPhi(d);
+  ShearFlexibleRigidEnds(r, phi, d.L, 0.0);
+  ShearFlexibleHingeRules(r, d.HingeCode, d.L, phi);
   return r;
 }
 
 bool PrismaticSummed(const TElementData2D& d) {
   return Elastic(d.kI) || Elastic(d.kJ);
+}
+
+bool ShearCounts(const TElementData2D& d) {
+  return !Elastic(d.kI) && !Elastic(d.kJ);
 }
 
 }  // namespace
@@ -316,8 +394,12 @@ void ApplyHingeRules2D(TEndLoads2D& r, std::uint8_t hingeCode, double L) {
 TEndLoads2D PointLoadPrismatic2D(const TElementData2D& d, double a, double pa, double pt) {
   const double L = d.L;
   if (L == 0.0) return {};
+  // The spring solution starts from the plain beam's values.
   const TEndLoads2D rigid = RigidPointLoad2D(L, a, pa, pt);
-  TEndLoads2D r = rigid;
+  const double phi = PrismaticShearPhi(d);
+  TEndLoads2D shearRigid = rigid;
+  ShearFlexibleRigidEnds(shearRigid, phi, L, 0.0);
+  TEndLoads2D r = shearRigid;
   if (!Rigid(d.aI) || !Rigid(d.aJ)) {
     const TEndLoads2D s = PrismaticSpringPointLoad(d, a, pa, pt, MinimumStiffnessRule2D::Raised);
     r.NI = s.NI;
@@ -327,8 +409,8 @@ TEndLoads2D PointLoadPrismatic2D(const TElementData2D& d, double a, double pa, d
     const double minimum = PrismaticFlexuralMinimum(d);
     SpringBendingFromRigid(d, rigid, std::max(d.kI, minimum), std::max(d.kJ, minimum), r);
     if (HingeReplacesSprings(d)) {
-      r = rigid;
-      ApplyHingeRules2D(r, d.HingeCode, L);
+      r = shearRigid;
+      ShearFlexibleHingeRules(r, d.HingeCode, L, phi);
     }
   }
   return r;
@@ -383,7 +465,9 @@ TEndLoads2D MomentLoadPrismatic2D(const TElementData2D& d, double a, double m) {
     const double minimum = PrismaticFlexuralMinimum(d);
     SpringBendingFromRigid(d, rigid, std::max(d.kI, minimum), std::max(d.kJ, minimum), r);
   } else {
-    ApplyHingeRules2D(r, d.HingeCode, L);
+    const double phi = PrismaticShearPhi(d);
+    ShearFlexibleRigidEnds(r, phi, L, m);
+    ShearFlexibleHingeRules(r, d.HingeCode, L, phi);
   }
   return r;
 }
@@ -442,9 +526,16 @@ TEndLoads2D MomentLoadTapered2D(const TElementData2D& d, double a, double m) {
   const TTaper t = Taper(d);
   double deltaI = 0.0, deltaJ = 0.0;
   TaperedEndRotations(d, t, a, {0.0, m / L}, {-m, m / L}, deltaI, deltaJ);
+  // The constant shear m/L of the simply supported beam turns both ends by
+  // m/(G As L) more.
+  const double u = TaperedShearFlexibility(d);
+  if (u > 0.0) {
+    deltaI += m * u;
+    deltaJ += m * u;
+  }
   const double minimum = TaperedFlexuralMinimum(d);
-  SpringBending(TaperedFlexibility(d), L, std::max(d.kI, minimum), std::max(d.kJ, minimum), deltaI,
-                deltaJ, -m / L, m / L, r);
+  SpringBending(ShearFlexibleTaperedFlexibility(d), L, std::max(d.kI, minimum),
+                std::max(d.kJ, minimum), deltaI, deltaJ, -m / L, m / L, r);
   return r;
 }
 

@@ -5,11 +5,14 @@
 // gives VI, VJ, MI > 0 and MJ < 0.
 //
 // Rigid ends take the fixed-end values of the load, hinges the carry-over
-// rules on top of them, and elastic connections the solution of the beam
-// held through rotational springs at its ends and axial springs in series
-// with it (bending and axial deformation, no shear deformation). Loads
-// spread along an elastically connected or tapered beam are summed from 100
-// partial resultants, each solved as a point load between the springs.
+// rules on top of them (both those of the shear-flexible beam where the
+// beam's element takes shear deformation), and elastic connections the
+// solution of the beam held through rotational springs at its ends and
+// axial springs in series with it (bending and axial deformation, no shear
+// deformation; a tapered beam takes its element's shear flexibility unless
+// a connection is elastic). Loads spread along an elastically connected or
+// tapered beam are summed from 100 partial resultants, each solved as a
+// point load between the springs.
 // Which treatment a kind of load gets on which beam is part of the
 // behaviour of the program and kept per routine below.
 //

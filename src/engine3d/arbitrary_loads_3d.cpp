@@ -92,7 +92,10 @@ void AddArbitraryLoads3D(const Job& job, Results& r, UserInterface& ui) {
           AddSegment(sums, record, m, s.BeamLength3D, PlaneCaseAlongY3D(codes),
                      PlaneCaseAlongZ3D(codes), torsion, fx, fy, fz);
       }
-      if (loaded) AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D, sums.Values());
+      if (!loaded) continue;
+      TEndLoads3D f = sums.Values();
+      ShearFlexibleEndLoads3D(job, s, beam, s.BeamLength3D, f);
+      AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D, f);
     }
   }
 }

@@ -34,7 +34,29 @@ void EnsureSized(TBeamEvaluation3D& st) {
   const std::size_t n = Places(st);
   for (TKrachtsverdeling* line : Lines(st))
     if (line->size() < n) line->resize(n, 0.0);
+  for (TKrachtsverdeling* jump : {&st.ShearJumpVy3D, &st.ShearJumpVz3D})
+    if (jump->size() < n) jump->resize(n, 0.0);
   if (st.DiagTable.size() < n) st.DiagTable.resize(n, {0.0, 0.0, 0.0});
+}
+
+// The places next to a point load at a that stand at it (within 1e-9 of
+// the span): the last place that took the load (x <= a) sees the other
+// side without it, the first one beyond with it.
+void AddShearJumps(TBeamEvaluation3D& st, double a, double py, double pz) {
+  const double step = st.Work.DiagramStep, near = 1e-9 * st.Work.BeamLength;
+  const std::int32_t n = st.DivisionCount;
+  if (!(step > 0.0)) return;
+  const auto last = static_cast<std::int32_t>(std::floor(a / step));
+  for (std::int32_t i = last - 1; i <= last + 1; ++i) {
+    if (i < 0 || i > n) continue;
+    const auto k = static_cast<std::size_t>(i);
+    if (k >= st.ShearJumpVy3D.size() || k >= st.ShearJumpVz3D.size()) continue;
+    const double x = i * step;
+    if (std::abs(x - a) > near) continue;
+    const double sign = x <= a ? -1.0 : 1.0;
+    st.ShearJumpVy3D[k] += sign * py;
+    st.ShearJumpVz3D[k] += sign * pz;
+  }
 }
 
 bool BeamInJob(const Job& job, std::int32_t beam) {
@@ -248,9 +270,14 @@ void SumCombination(const Job& job, const Results& results, TBeamEvaluation3D& s
                     UserInterface& ui) {
   ClearCombinationSums3D(st);
   const std::size_t n = Places(st);
+  TKrachtsverdeling jumpVy(n, 0.0), jumpVz(n, 0.0);
   ForEachCombinationMember3D(job, st, [&] {
     ClearDistributionArrays3D(st);
     ComputeDistributions3D(job, results, st, ui);
+    for (std::size_t i = 0; i < n; ++i) {
+      jumpVy[i] += st.ShearJumpVy3D[i];
+      jumpVz[i] += st.ShearJumpVz3D[i];
+    }
     auto lines = Lines(st);
     for (std::size_t k = 0; k < 6; ++k) {
       double* sum = st.CombinationSums3D.Lines[k].data();
@@ -266,6 +293,8 @@ void SumCombination(const Job& job, const Results& results, TBeamEvaluation3D& s
   auto lines = Lines(st);
   for (std::size_t k = 0; k < 6; ++k)
     std::copy_n(st.CombinationSums3D.Lines[k].begin(), n, lines[k]->begin());
+  st.ShearJumpVy3D = jumpVy;
+  st.ShearJumpVz3D = jumpVz;
   for (std::size_t i = 0; i < n; ++i) {
     st.DiagTable[i][1] = st.CombinationSums3D.Deflections[i][1];
     st.DiagTable[i][2] = st.CombinationSums3D.Deflections[i][2];
@@ -321,6 +350,8 @@ void EnsureBeamLoadLookup3D(const Job& job, const Results& results, TBeamEvaluat
 void ClearDistributionArrays3D(TBeamEvaluation3D& st) {
   const std::size_t n = Places(st);
   for (TKrachtsverdeling* line : Lines(st)) line->assign(n, 0.0);
+  st.ShearJumpVy3D.assign(n, 0.0);
+  st.ShearJumpVz3D.assign(n, 0.0);
   st.DiagTable.resize(n, {0.0, 0.0, 0.0});
   for (auto& row : st.DiagTable) row[1] = row[2] = 0.0;
 }
@@ -521,6 +552,7 @@ void AddPointLoadsAlongBeam3D(const Job& job, const Results& results, TBeamEvalu
       if (torsion) t = P * e;
     }
     AddPointLoadAt(st, p.XP, px, py, pz, t, true);
+    AddShearJumps(st, p.XP, py, pz);
   }
 }
 
@@ -643,6 +675,8 @@ void ZeroBeamDistributions3D(TBeamEvaluation3D& st) {
   const std::size_t n = Places(st);
   for (TKrachtsverdeling* line : Lines(st))
     std::fill_n(line->begin(), std::min(n, line->size()), 0.0);
+  st.ShearJumpVy3D.assign(n, 0.0);
+  st.ShearJumpVz3D.assign(n, 0.0);
   st.DiagTable.resize(n, {0.0, 0.0, 0.0});
   for (auto& row : st.DiagTable) row[1] = row[2] = 0.0;
 }
@@ -667,6 +701,13 @@ bool EnvelopeCombinationDistributions3D(const Job& job, Results& results,
   if (st.DivisionCount < 1 || !BeamInJob(job, st.Work.CurBeam)) return false;
   SumCombination(job, results, st, ui);
   return true;
+}
+
+double ShearOtherSide3D(const TBeamEvaluation3D& st, bool alongZ, std::size_t place) {
+  const TKrachtsverdeling& v = alongZ ? st.DistributionVz : st.DistributionVy;
+  const TKrachtsverdeling& jump = alongZ ? st.ShearJumpVz3D : st.ShearJumpVy3D;
+  const double value = place < v.size() ? v[place] : 0.0;
+  return place < jump.size() ? value + jump[place] : value;
 }
 
 void ResetEnvelopeExtremes3D(TBeamEvaluation3D& st) {

@@ -117,6 +117,11 @@ struct TBeamEvaluation3D {
   TKrachtsverdeling DistributionN, DistributionVy, DistributionVz;
   TKrachtsverdeling DistributionM;  // torsion Mx
   TKrachtsverdeling DistributionMy, DistributionMz;
+  // Per place: what Vy and Vz change by on the other side of the point
+  // loads that stand at the place (within 1e-9 of the span), the place
+  // holding the value of one side only; 0 elsewhere. Summed like the
+  // distributions, over the members of a combination too.
+  TKrachtsverdeling ShearJumpVy3D, ShearJumpVz3D;
   // Per place: [1] deflection along local y, [2] along local z of a beam on
   // an elastic foundation; [0] is not used here.
   std::vector<std::array<double, 3>> DiagTable;
@@ -246,6 +251,9 @@ bool EnvelopeBaseCaseDistributions3D(const Job& job, Results& results, TBeamEval
                                      UserInterface& ui);
 bool EnvelopeCombinationDistributions3D(const Job& job, Results& results,
                                         TBeamEvaluation3D& state, UserInterface& ui);
+// Vy (or Vz when `alongZ`) at `place` on the other side of the point loads
+// that stand there: the value itself where none does.
+double ShearOtherSide3D(const TBeamEvaluation3D& state, bool alongZ, std::size_t place);
 // Sizes the twelve envelope arrays to DivisionCount + 1 places: minima
 // +1e28, maxima -1e28.
 void ResetEnvelopeExtremes3D(TBeamEvaluation3D& state);

@@ -221,6 +221,17 @@ TBendingCoefficients3D PlaneCoefficients3D(bool releasedI, bool releasedJ, bool 
   return {fJJ / d, -fIJ / d, fII / d};
 }
 
+TShearParameters3D ShearParameters3D(const Job& job, std::int32_t beam, double L) {
+  TShearParameters3D p;
+  if (!job.ShearDeformation || beam < 1 ||
+      static_cast<std::size_t>(beam - 1) >= job.BeamProps.PropertyRows.size() || !(L > 0.0))
+    return p;
+  const TBeamData3D d = BeamData3D(job, beam);
+  if (d.ShapeZ > 0.0) p.PlaneZ = d.ShapeZ * d.E * d.Iz / (L * L * d.G * d.A);
+  if (d.ShapeY > 0.0) p.PlaneY = d.ShapeY * d.E * d.Iy / (L * L * d.G * d.A);
+  return p;
+}
+
 double WarpingFactor3D(double mu, char code) {
   double c = 1.0;
   if (code == 'B' || code == 'b') {

@@ -42,6 +42,15 @@ char BeamEndState3D(const TBeamHingeCodes3D& codes);
 // flexibility, a rotational spring of E I / (100000 L).
 TBendingCoefficients3D PlaneCoefficients3D(bool releasedI, bool releasedJ, bool shear, double p);
 
+// The shear parameters p of the two bending planes of `beam` (length L) as
+// its element takes them: 0 for a plane without shear deformation (the
+// job's option off, or a shape factor that is not positive).
+struct TShearParameters3D {
+  double PlaneZ = 0.0;  // bending about local z, loads along local y
+  double PlaneY = 0.0;  // bending about local y, loads along local z
+};
+TShearParameters3D ShearParameters3D(const Job& job, std::int32_t beam, double L);
+
 // The factor c of the warping-restrained torsion constant for mu = L sqrt(G
 // It / (E Iw)) and warping code `code` ("B" both ends, "L"/"R" one end, in
 // either case; anything else 1). Never below 1.

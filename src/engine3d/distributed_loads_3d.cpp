@@ -105,6 +105,7 @@ void AddDistributedLoads3D(const Job& job, Results& r, UserInterface& ui) {
         continue;
       }
       TEndLoads3D f = LinearLoadEndLoads3D(job, beam, L, q);
+      ShearFlexibleEndLoads3D(job, s, beam, L, f);
       const TBeamHingeCodes3D codes =
           bi < job.BeamHingeCodes3D.size() ? job.BeamHingeCodes3D[bi] : TBeamHingeCodes3D{};
       AddTorsion(codes, BeamEndState3D(codes), L, stored, local, e, f);

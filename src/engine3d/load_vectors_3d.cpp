@@ -29,7 +29,52 @@ TLinearPlaneLoads3D ReleasedAtI(double qI, double qJ, double L) {
           -(qI * L * L / 8.0 + 2.0 * D * L * L / 30.0)};
 }
 
+// One bending plane, in the signs of the plane along local y. Shear adds
+// 1/(G As L) to every term of the end-moment flexibility; forces across the
+// beam add nothing to the simply supported end rotations. Fixed at both
+// ends the antisymmetric part of the end moments stays and the symmetric
+// part is divided by 1 + Phi; released at one end the other end's moment
+// is divided by 1 + Phi/4; released at both the beam is statically
+// determinate. The shears keep the balance.
+void ShearFlexiblePlane(bool releasedI, bool releasedJ, double phi, double L, double& vI,
+                        double& vJ, double& mI, double& mJ) {
+  if (releasedI && releasedJ) return;
+  double nI = mI, nJ = mJ;
+  if (releasedI) {
+    nJ = mJ * 4.0 / (4.0 + phi);
+  } else if (releasedJ) {
+    nI = mI * 4.0 / (4.0 + phi);
+  } else {
+    const double symmetric = (mI + mJ) / 2.0 / (1.0 + phi), antisymmetric = (mI - mJ) / 2.0;
+    nI = antisymmetric + symmetric;
+    nJ = symmetric - antisymmetric;
+  }
+  const double change = (nI + nJ - mI - mJ) / L;
+  vI += change;
+  vJ -= change;
+  mI = nI;
+  mJ = nJ;
+}
+
 }  // namespace
+
+void ShearFlexibleEndLoads3D(const Job& job, TEngineState3D& s, std::int32_t beam, double L,
+                             TEndLoads3D& f) {
+  if (!job.ShearDeformation || !(L > 0.0) || FoundationEntry3D(job, s, beam) >= 0) return;
+  const TShearParameters3D p = ShearParameters3D(job, beam, L);
+  const TBeamHingeCodes3D c = CodesOf(job, beam);
+  if (p.PlaneZ > 0.0)
+    ShearFlexiblePlane(ReleasesPlaneZ3D(c.CodeI), ReleasesPlaneZ3D(c.CodeJ), 12.0 * p.PlaneZ, L,
+                       f[1], f[7], f[5], f[11]);
+  if (p.PlaneY > 0.0) {
+    // The plane along z has the moments of the opposite sign.
+    double mI = -f[4], mJ = -f[10];
+    ShearFlexiblePlane(ReleasesPlaneY3D(c.CodeI), ReleasesPlaneY3D(c.CodeJ), 12.0 * p.PlaneY, L,
+                       f[2], f[8], mI, mJ);
+    f[4] = -mI;
+    f[10] = -mJ;
+  }
+}
 
 char ReleaseState3D(const Job& job, std::int32_t beam) {
   return BeamEndState3D(CodesOf(job, beam));
@@ -230,8 +275,9 @@ void AddSelfWeight3D(const Job& job, Results& r, UserInterface& ui) {
       AddFoundationEndLoads3D(job, r, ui, beam, entry, load, false, {});
       continue;
     }
-    AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D,
-                       LinearLoadEndLoads3D(job, beam, s.BeamLength3D, load));
+    TEndLoads3D f = LinearLoadEndLoads3D(job, beam, s.BeamLength3D, load);
+    ShearFlexibleEndLoads3D(job, s, beam, s.BeamLength3D, f);
+    AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D, f);
   }
 }
 

@@ -58,6 +58,15 @@ struct TLinearLoad3D {
 TEndLoads3D LinearLoadEndLoads3D(const Job& job, std::int32_t beam, double L,
                                  const TLinearLoad3D& q);
 
+// With shear deformation: the end loads `f` of loads across beam `beam`
+// (forces only, no concentrated moments), worked out for the plain beam,
+// become those of the shear-flexible beam in each bending plane whose
+// element takes shear deformation, each plane with its end releases. A beam
+// on an elastic foundation, whose element has no shear deformation, and a
+// job without it keep `f` as it is.
+void ShearFlexibleEndLoads3D(const Job& job, TEngineState3D& s, std::int32_t beam, double L,
+                             TEndLoads3D& f);
+
 // The foundation entry (0-based) whose constants the loads of `beam` take:
 // the last entry naming it, -1 when it has none. Builds the per-beam
 // lookup of the engine state when it is missing.

@@ -226,7 +226,9 @@ void AddPointLoads3D(Job& job, Results& r, UserInterface& ui) {
         const double tI = L != 0.0 ? T * (L - a) / L : 0.0;
         sums.AddTorque(rule, tI, T - tI);
       }
-      AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D, sums.Values());
+      TEndLoads3D f = sums.Values();
+      ShearFlexibleEndLoads3D(job, s, beam, L, f);
+      AddEndLoadsLocal3D(job, r, beam, s.BeamDofI3D, s.BeamDofJ3D, f);
     }
   }
 }

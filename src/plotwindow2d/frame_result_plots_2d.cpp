@@ -985,8 +985,12 @@ void ComputeBeamEnvelope2D(FramePlot2D& plot, Results& results, FrameResultPlotS
       const double unity = s.SectionUnity[k];
       if (N > s.EnvNMax[k]) s.EnvNMax[k] = N;
       if (N < s.EnvNMin[k]) s.EnvNMin[k] = N;
+      // Where a load stands at a place, the shear on its other side too.
+      const double beyond = ShearOtherSide2D(e, k);
       if (V > s.EnvVMax[k]) s.EnvVMax[k] = V;
       if (V < s.EnvVMin[k]) s.EnvVMin[k] = V;
+      if (beyond > s.EnvVMax[k]) s.EnvVMax[k] = beyond;
+      if (beyond < s.EnvVMin[k]) s.EnvVMin[k] = beyond;
       if (M > s.EnvMMax[k]) s.EnvMMax[k] = M;
       if (M < s.EnvMMin[k]) s.EnvMMin[k] = M;
       if (elastic) {

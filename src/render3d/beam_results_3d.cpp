@@ -285,6 +285,12 @@ void ComputeBeamEnvelopes3D(Render3DContext& ctx, int Kind, std::int32_t Beam, b
       Widen(pass.EnvelopeMin[6], pass.EnvelopeMax[6], unity);
     }
     for (std::size_t k = 0; k < 6; ++k) Widen(pass.EnvelopeMin[k], pass.EnvelopeMax[k], *lines[k]);
+    // Where a point load stands at a place, the shear on its other side too.
+    for (const std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+      std::vector<double> beyond(e.DistributionVy.size());
+      for (std::size_t i = 0; i < beyond.size(); ++i) beyond[i] = ShearOtherSide3D(e, k == 2, i);
+      Widen(pass.EnvelopeMin[k], pass.EnvelopeMax[k], beyond);
+    }
   }
 }
 

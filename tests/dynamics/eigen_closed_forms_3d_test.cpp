@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "eigen_test_support.h"
 
@@ -168,6 +169,46 @@ TEST(EigenClosedForms3D, ShearFrameAsAStickWithItsFloorsHeldButInX) {
   EXPECT_NEAR(run.Omega(2), std::sqrt((3 + std::sqrt(5.0)) / 2 * k / FloorMass), 1e-9 * run.Omega(2));
   EXPECT_NEAR(run.Component(1, 2, 0), (std::sqrt(5.0) - 1) / 2, 1e-9);
   EXPECT_NEAR(run.Component(2, 3, 0), -(std::sqrt(5.0) - 1) / 2, 1e-9);
+}
+
+// A massless cantilever with a tip mass, free to deflect and turn in one
+// plane at its tip: omega^2 = k / m with the Timoshenko tip stiffness
+// k = 1 / (L^3 / 3EI + L / (G As)), As = A / shape factor, in both bending
+// planes. Without shear deformation the shape factors do not count.
+TEST(EigenClosedForms3D, AShearFlexibleCantileverWithATipMass) {
+  constexpr double L = 1.5, TipMass = 800.0;
+  TSection3D s = Section(6e-5, 2e-5);
+  s.ShapeY = 1.2;
+  s.ShapeZ = 2.0;
+  struct Plane {
+    const char* name;
+    int deflection, rotation;  // the free components at the tip
+    double I, shape;
+  };
+  for (const Plane& plane : {Plane{"along y", 1, 5, s.Iz, s.ShapeZ},
+                             Plane{"along z", 2, 4, s.Iy, s.ShapeY}}) {
+    for (const bool shear : {true, false}) {
+      SCOPED_TRACE(std::string(plane.name) + (shear ? ", shear" : ", no shear"));
+      FrameBuilder3D b;
+      b.Node(0, 0, 0), b.Node(L, 0, 0);
+      b.Beam(1, 2, s);
+      b.Fix(1);
+      std::array<double, 6> held{0, 0, 0, 0, 0, 0};
+      held[static_cast<std::size_t>(plane.deflection)] = FreeMarker;
+      held[static_cast<std::size_t>(plane.rotation)] = FreeMarker;
+      b.Support(2, held);
+      Job job = b.Build();
+      job.UnitSystem = {true, 3};
+      job.ShearDeformation = shear;
+      job.MassesPresent = true;
+      job.NodeMasses[1] = {TipMass, 0, 0, 0};
+      const double flexibility =
+          L * L * L / (3 * s.E * plane.I) + (shear ? L * plane.shape / (s.G * s.A) : 0.0);
+      const std::vector<double> w = Omegas3D(job);
+      ASSERT_EQ(w.size(), 1u);
+      EXPECT_NEAR(w[0], std::sqrt(1.0 / flexibility / TipMass), 1e-9 * w[0]);
+    }
+  }
 }
 
 // ---- Units ------------------------------------------------------------------

@@ -469,6 +469,30 @@ TEST(BeamLoadTerms2D, TaperedWithEqualHeightsApproachesPrismatic) {
   }
 }
 
+// With shear deformation the tapered beam takes it as its element does (the
+// shear flexibility of the mean area), so equal heights come near the
+// shear-flexible prismatic beam, whose end loads the engine tests check
+// against the split beam: at Phi = 0.5 they are some 10 % from the plain
+// beam's.
+TEST(BeamLoadTerms2D, TaperedWithEqualHeightsApproachesPrismaticWithShear) {
+  const double E = 1.1e7, w = 0.25, h = 0.5, L = 2.0, poisson = 0.2;
+  const double A = w * h, I = w * h * h * h / 12, G = E * 0.5 / (poisson + 1.0);
+  const double shape = 0.5 * G * A * L * L / (12.0 * E * I);  // Phi 0.5
+  TElementData2D t = Tapered(L, E, w, h, h), p = Prismatic(L, E, A, I);
+  for (TElementData2D* d : {&t, &p}) d->ShapeFactor = shape, d->Poisson = poisson;
+  const auto near = [](const TEndLoads2D& x, const TEndLoads2D& y, const char* what) {
+    const std::array<double, 6> a{x.NI, x.VI, x.MI, x.NJ, x.VJ, x.MJ};
+    const std::array<double, 6> b{y.NI, y.VI, y.MI, y.NJ, y.VJ, y.MJ};
+    double scale = 0.0;
+    for (double v : b) scale = std::max(scale, std::abs(v));
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], b[i], 5e-3 * scale) << what << " " << i;
+  };
+  near(PointLoadTapered2D(t, 0.5, 0.0, 10.0), PointLoadPrismatic2D(p, 0.5, 0.0, 10.0), "point");
+  near(MomentLoadTapered2D(t, 0.7, 7.0), MomentLoadPrismatic2D(p, 0.7, 7.0), "moment");
+  near(LinearLoadTapered2D(t, 0.3, 1.5, 3.0, 5.0, 0.0, 1.0),
+       LinearLoadPrismatic2D(p, 0.3, 1.5, 3.0, 5.0, 0.0, 1.0), "block");
+}
+
 TEST(BeamLoadTerms2D, DegeneratePiecesAddNothing) {
   const TElementData2D d = Prismatic(4.0, 2.1e8, 0.01, 1e-4);
   // A triangle with its apex at an end is the other piece alone.
