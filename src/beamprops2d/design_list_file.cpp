@@ -458,6 +458,9 @@ bool LoadWith(BytesReader read, const std::string& fileName, Job& job, UserInter
   std::string errorText;
   if (!file.ok()) {
     errorText = file.Message(fileName, kMaxDesignListBytes);
+    // "Cannot find the data file" names no file: say which list it was.
+    if (errorText.find(fileName) == std::string::npos)
+      errorText = FillText(TextInFileLine, {errorText, fileName, FormatInt(0)});
   } else {
     if (read(file.bytes, fileName, job, ui, errorText)) return true;
     // A file the reader passed over without an error (a 3D list under a
