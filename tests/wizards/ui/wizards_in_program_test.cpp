@@ -74,8 +74,11 @@ class WizardsInProgram : public shell_test::MainWindowFixture {
   // Every check mark of the main window's menus and tool buttons.
   std::map<QString, bool> CheckMarks() {
     std::map<QString, bool> marks;
+    // The help button blinks on a clock for the first seconds after start:
+    // its state is the clock's, not a mark the job or a window set.
     for (QAction* a : window->findChildren<QAction*>())
-      if (!a->objectName().isEmpty() && a->isCheckable()) marks[a->objectName()] = a->isChecked();
+      if (!a->objectName().isEmpty() && a->isCheckable() && a->objectName() != "ToolButton17")
+        marks[a->objectName()] = a->isChecked();
     return marks;
   }
   void ReadExample(const char* example) {
