@@ -114,6 +114,12 @@ namespace quorv {
   X(FoundationBeams2D, 350, "foundation_beams_2d.html")           \
   X(FoundationGeneration2D, 1140, "foundation_generation_2d.html") \
   X(SpringNodes2D, 9746, "spring_nodes_2d.html")                  \
+  X(SpringNodeGeneration2D, 9771, "spring_node_generation_2d.html") \
+  X(Supports2D, 325, "supports_2d.html")                         \
+  X(Connections2D, 330, "connections_2d.html")                   \
+  X(ConnectionGeneration2D, 1260, "connection_generation_2d.html") \
+  X(Eccentricities2D, 335, "eccentricities_2d.html")             \
+  X(EccentricityGeneration2D, 1210, "eccentricity_generation_2d.html") \
   X(TextAboveOutput, 9747, "text_above_output.html")              \
   X(GeometryWindow2D, 360, "geometry_window_2d.html")             \
   X(BeamLoadChooser2D, 9748, "beam_load_chooser_2d.html")         \

@@ -38,7 +38,8 @@ constexpr int TitleBarButtonsWidth = 120;
 }  // namespace
 
 BeamRangeGenerator::BeamRangeGenerator(const Job& job, QWidget& owner, int caption,
-                                       const int (&types)[4], std::string_view valueChars)
+                                       const int (&types)[4], std::string_view valueChars,
+                                       int helpContext)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(caption));
@@ -76,8 +77,7 @@ BeamRangeGenerator::BeamRangeGenerator(const Job& job, QWidget& owner, int capti
   label6->setObjectName("Label6");
   label7_ = new QLabel(this);
   label7_->setObjectName("Label7");
-  QLayout* buttons = GeneratorButtons(
-      this, [this] { BitBtn1Click(); }, 0);
+  QLayout* buttons = GeneratorButtons(this, [this] { BitBtn1Click(); }, helpContext);
 
   layout_ = new QGridLayout(this);
   layout_->addWidget(group, 0, 0, 1, 2);

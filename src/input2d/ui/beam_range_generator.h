@@ -24,9 +24,9 @@ class BeamRangeGenerator : public QWidget {
 
  public:
   // `types` are the text numbers of the four types; `valueChars` what the
-  // value box keeps.
+  // value box keeps; `helpContext` the page of the Help button.
   BeamRangeGenerator(const Job& job, QWidget& owner, int caption, const int (&types)[4],
-                     std::string_view valueChars);
+                     std::string_view valueChars, int helpContext);
 
   void FormActivate();
   // The kept type and the label of the value.

@@ -103,7 +103,7 @@ void TForm19::BuildControls() {
                                      QSize(170, 130));
   bitBtn3_ = LayOutBeamEnd(
       view_, {picture, label1, label2, allFixed}, QSize(1020, 480), [this] { BitBtn1Click(); },
-      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
+      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); }, 330);
 }
 
 void TForm19::StringGrid1Enter() {
@@ -229,7 +229,7 @@ void TForm19::FormClose() {
 // ---- TForm20 ----------------------------------------------------------------------------
 
 TForm20::TForm20(Job& job, UserInterface& ui, TForm19& owner)
-    : BeamRangeGenerator(job, owner, 1240, {1241, 1242, 1243, 1244}, GridCodeChars),
+    : BeamRangeGenerator(job, owner, 1240, {1241, 1242, 1243, 1244}, GridCodeChars, 1260),
       job_(job),
       ui_(ui),
       owner_(&owner) {

@@ -90,7 +90,7 @@ void TForm21::BuildControls() {
                                      QSize(170, 130));
   bitBtn3_ = LayOutBeamEnd(
       view_, {picture, label1, allZero}, QSize(930, 460), [this] { BitBtn1Click(); },
-      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
+      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); }, 335);
 }
 
 void TForm21::StringGrid1Enter() {
@@ -171,7 +171,7 @@ void TForm21::FormClose() {
 // ---- TForm22 ----------------------------------------------------------------------------
 
 TForm22::TForm22(Job& job, UserInterface& ui, TForm21& owner)
-    : BeamRangeGenerator(job, owner, 1159, {1155, 1156, 1157, 1158}, RealNumberChars),
+    : BeamRangeGenerator(job, owner, 1159, {1155, 1156, 1157, 1158}, RealNumberChars, 1210),
       job_(job),
       ui_(ui),
       owner_(&owner) {

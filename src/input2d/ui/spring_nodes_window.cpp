@@ -538,7 +538,7 @@ TForm118::TForm118(Job& job, UserInterface& ui, TForm70& owner)
     all->addWidget(group);
     limitParts_.push_back(group);
   }
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 0));
+  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 9771));
   // Window managers draw the caption in bold between the icon and three
   // buttons; the tool window must be that wide or its long caption is elided.
   QFont caption = font();

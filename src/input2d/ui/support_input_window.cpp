@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "grids/input_grid.h"
+#include "grids/ui/dialog_buttons.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -41,6 +42,7 @@ QPushButton* SupportInputWindow::LayOut(QWidget* grid, std::initializer_list<QWi
   auto* cancel = button(TextQ(383), "BitBtn2", b.cancel);
   QPushButton* generation = b.generation ? button(TextQ(429), "BitBtn3", b.generation) : nullptr;
   auto* help = button(TextQ(363), b.helpName, {});
+  BindHelpContext(help, b.helpContext);
   auto* status = new QLabel(TextQ(b.statusText), this);
   status->setObjectName("LabelEffect7");
 
@@ -69,12 +71,13 @@ QPushButton* SupportInputWindow::LayOut(QWidget* grid, std::initializer_list<QWi
 QPushButton* SupportInputWindow::LayOutBeamEnd(QWidget* grid, std::initializer_list<QWidget*> side,
                                                QSize size, std::function<void()> ok,
                                                std::function<void()> cancel,
-                                               std::function<void()> generation) {
+                                               std::function<void()> generation, int helpContext) {
   ButtonActions buttons;
   buttons.ok = std::move(ok);
   buttons.cancel = std::move(cancel);
   buttons.generation = std::move(generation);
   buttons.helpName = "BitBtn4";
+  buttons.helpContext = helpContext;
   return LayOut(grid, side, buttons, size);
 }
 

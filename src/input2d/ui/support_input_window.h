@@ -40,6 +40,7 @@ class SupportInputWindow : public InputWindow {
   struct ButtonActions {
     std::function<void()> ok, cancel, generation;  // no generation: no button
     const char* helpName = "BitBtn3";
+    int helpContext = 0;  // the page the Help button opens
     int statusText = 436;
   };
   // The grid beside a side column (`side`, then the Undo and Redo buttons
@@ -51,7 +52,7 @@ class SupportInputWindow : public InputWindow {
   // help button BitBtn4.
   QPushButton* LayOutBeamEnd(QWidget* grid, std::initializer_list<QWidget*> side, QSize size,
                              std::function<void()> ok, std::function<void()> cancel,
-                             std::function<void()> generation);
+                             std::function<void()> generation, int helpContext);
   // The edit rule of a beam-end grid: each editor opening updates the Undo
   // and Redo buttons; an edit of a data row runs `nodeCell` in a node column
   // (the nodes are the beam positions window's) and `valueCell` elsewhere,

@@ -126,6 +126,7 @@ void TForm18::BuildControls() {
   buttons.ok = [this] { BitBtn1Click(); };
   buttons.cancel = [this] { BitBtn2Click(); };
   buttons.statusText = 516;
+  buttons.helpContext = 325;
   LayOut(view_, {picture, legend, choiceBoxes, allFree}, buttons, QSize(720, 460));
 }
 

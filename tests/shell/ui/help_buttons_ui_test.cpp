@@ -196,7 +196,16 @@ TEST_F(HelpButtonsTest, The2DInputWindowsAndTheirGeneratorsOpenTheirOwnPages) {
   QWidget* foundations = Window("Verendondersteundestaven1", "Form39", HelpTopic::FoundationBeams2D);
   Satellite(foundations, Generation, "Form40", HelpTopic::FoundationGeneration2D);
   CloseAll();
-  Window("Verendondersteundeknopen1", "Form70", HelpTopic::SpringNodes2D);
+  QWidget* springs = Window("Verendondersteundeknopen1", "Form70", HelpTopic::SpringNodes2D);
+  Satellite(springs, Generation, "Form118", HelpTopic::SpringNodeGeneration2D);
+  CloseAll();
+  Window("Opgelegdeverplaatsingen1", "Form18", HelpTopic::Supports2D);
+  CloseAll();
+  QWidget* connections = Window("Aardstaafaansluitingen1", "Form19", HelpTopic::Connections2D);
+  Satellite(connections, Generation, "Form20", HelpTopic::ConnectionGeneration2D);
+  CloseAll();
+  QWidget* offsets = Window("Excentrischeaansluitingen1", "Form21", HelpTopic::Eccentricities2D);
+  Satellite(offsets, Generation, "Form22", HelpTopic::EccentricityGeneration2D);
   CloseAll();
   Window("TekstBovenUitvoer", "Form7", HelpTopic::TextAboveOutput);
   CloseAll();
