@@ -5,7 +5,6 @@
 
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -275,24 +274,16 @@ TEST(GenerationWindow, NamesAndDescriptionsCountCharactersNotBytes) {
   EXPECT_EQ(f.central.window.SectionDescription, name);
 }
 
-TEST(GenerationWindow, LargeRangeIsWrittenInLinearTime) {
-  const auto run = [](int beams) {
-    Fixture f(SteelBeams(beams));
-    f.refresh.eulerOpen = true;
-    f.ValidFields();
-    f.window.range = "1-" + std::to_string(beams);
-    const auto start = std::chrono::steady_clock::now();
-    f.window.BitBtn1Click();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(f.refresh.eulerRefills, 1);
-    EXPECT_EQ(f.job().BeamProps.PropertyRows[static_cast<std::size_t>(beams - 1)][PropVj], 8.356e-5);
-    return seconds;
-  };
-  const double small = run(5000), large = run(20000);
-  // Four times the beams: a linear write takes about four times as long, a
-  // quadratic one sixteen.
-  EXPECT_LT(large, 10.0 * small + 0.05);
+// How the time grows with the range is measured in bench/.
+TEST(GenerationWindow, LargeRangeIsWrittenWhole) {
+  Fixture f(SteelBeams(20000));
+  f.refresh.eulerOpen = true;
+  f.ValidFields();
+  f.window.range = "1-20000";
+  f.window.BitBtn1Click();
+  EXPECT_EQ(f.refresh.eulerRefills, 1);
+  for (std::size_t b : {std::size_t{0}, std::size_t{9999}, std::size_t{19999}})
+    EXPECT_EQ(f.job().BeamProps.PropertyRows[b][PropVj], 8.356e-5) << b;
 }
 
 TEST(GenerationWindow, StandardSectionsConvertedIntoTheJobsUnits) {

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -373,24 +372,15 @@ TEST(GenerationWindow3D, ARangeWithANumberBelowOneOrUnparsedWritesNothing) {
   }
 }
 
-TEST(GenerationWindow3D, LargeRangeIsWrittenInLinearTime) {
-  const auto time = [](int beams) {
-    Fixture f(Beams(beams));
-    f.ValidFields();
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(f.Generate("1-" + std::to_string(beams)));
-    const auto end = std::chrono::steady_clock::now();
-    EXPECT_EQ(f.Row(beams)[Prop3EModulus], 2.1e8);
-    EXPECT_EQ(f.central.Material().Cell(3, beams + 1), " 2.100E+08");
-    return std::chrono::duration<double>(end - start).count();
-  };
-  // The best of three runs of each, so that a machine busy with other tests
-  // does not decide the ratio.
-  const auto best = [&](int beams) { return std::min({time(beams), time(beams), time(beams)}); };
-  const double small = best(5000);
-  const double large = best(20000);
-  // Four times the beams: about four times the time, far from sixteen.
-  EXPECT_LT(large, 10.0 * small + 0.05);
+// How the time grows with the range is measured in bench/.
+TEST(GenerationWindow3D, LargeRangeIsWrittenWhole) {
+  Fixture f(Beams(20000));
+  f.ValidFields();
+  EXPECT_TRUE(f.Generate("1-20000"));
+  for (int b : {1, 10000, 20000}) {
+    EXPECT_EQ(f.Row(b)[Prop3EModulus], 2.1e8) << b;
+    EXPECT_EQ(f.central.Material().Cell(3, b + 1), " 2.100E+08") << b;
+  }
 }
 
 // ---- Standard sections ----------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "robustness_harness.h"
 
 #include <QTemporaryDir>
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -116,17 +115,11 @@ RobustnessReport RunRobustnessHarness(const std::string& fixtureBytes, const Job
     ++report.reads;
 
     JobFileStatus status;
-    const auto start = std::chrono::steady_clock::now();
     try {
       status = read(input, job, state, ui);
     } catch (const std::exception& e) {
       report.problems.push_back(variant.name + ": the reader threw " + e.what());
       continue;
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (took.count() > options.timeLimitSeconds) {
-      report.problems.push_back(variant.name + ": the read took " + std::to_string(took.count()) +
-                                " s");
     }
     if (!(AppSettings() == settingsBefore)) {
       report.problems.push_back(variant.name + ": the settings changed");

@@ -3,9 +3,10 @@
 // boundary, truncations at random offsets, and copies with random bytes
 // replaced, inserted or deleted (a fixed seed, so a failure reproduces), and
 // reads each through the reader under test. Checked for every read: it does
-// not throw, it takes less than the time limit, a failed read leaves the open
-// job, the program state and the settings as they were, and a successful
-// read gives a job that the writer writes and the reader reads again.
+// not throw, a failed read leaves the open job, the program state and the
+// settings as they were, and a successful read gives a job that the writer
+// writes and the reader reads again. The readers' times are measured in
+// bench/, so that a busy machine never fails the check.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,6 @@ struct RobustnessOptions {
   int mutatedCopies = 300;
   // Byte changes per mutated copy: 1 up to this many.
   int maxChangesPerCopy = 3;
-  double timeLimitSeconds = 1.0;
 };
 
 struct RobustnessReport {

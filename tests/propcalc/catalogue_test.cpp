@@ -4,7 +4,6 @@
 // section once and no group heading.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <regex>
 
 #include "model/number_format.h"
@@ -145,12 +144,10 @@ TEST(CalculatorCatalogue, ValueTableHoldsTheFamiliesWhereThePagesLook) {
   }
 }
 
-TEST(CalculatorCatalogue, LoadsQuickly) {
-  const auto start = std::chrono::steady_clock::now();
+// The load's time is measured in bench/.
+TEST(CalculatorCatalogue, LoadsTheWholeValueTable) {
   const CalculatorCatalogues c = LoadCalculatorCatalogues();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   EXPECT_EQ(c.valueTable.size(), 3431u);
-  EXPECT_LT(ms.count(), 100);
 }
 
 }  // namespace

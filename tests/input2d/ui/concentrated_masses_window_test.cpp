@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include "input_window_test_support.h"
@@ -144,20 +143,16 @@ TEST_F(MassWindowTest, CloseOthersRule) {
 namespace quorv::input2d_test::concentrated_masses_window_test {
 namespace {
 
-// A keystroke converts every row of the largest job and stays interactive.
-TEST_F(MassWindowTest, KeystrokeInTheLargestJobStaysInteractive) {
+// A keystroke in the largest job reaches its row and no other (its time is
+// measured in bench/).
+TEST_F(MassWindowTest, KeystrokeInTheLargestJobReachesItsRow) {
   job.NodeCount = MaxNodeCount;
   SetNodeArrayLengths(job);
   for (int n = 0; n < MaxNodeCount; ++n) job.NodeMasses[n] = {1.0 / 3.0, 2.0, 0, 0};
   window = new TForm41(job, state, ui, host);
-  QElapsedTimer timer;
-  timer.start();
   window->Grid().EditorTextEdited(1, MaxNodeCount + 1, "4");
-  const qint64 keystroke = timer.elapsed();
   EXPECT_EQ(job.NodeMasses[MaxNodeCount - 1][0], 4.0);
   EXPECT_EQ(job.NodeMasses[0][0], 1.0 / 3.0);  // unchanged rows keep their value
-  RecordProperty("KeystrokeMs", static_cast<int>(keystroke));
-  EXPECT_LT(keystroke, 500);
 }
 
 }  // namespace

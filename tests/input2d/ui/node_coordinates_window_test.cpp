@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -447,25 +446,17 @@ TEST_F(NodeWindowTest, GeneratorsRunFromTheGenerationButton) {
 namespace quorv::input2d_test::node_coordinates_window_test {
 namespace {
 
-// The largest job fills the grid at once (updates off, signals blocked).
-TEST_F(NodeWindowTest, LargestJobFillsQuickly) {
+// The largest job fills every row of the grid (the fill's time is measured
+// in bench/).
+TEST_F(NodeWindowTest, LargestJobFillsEveryRow) {
   Job j;
   j.NodeCount = MaxNodeCount;
   SetNodeArrayLengths(j);
   for (int n = 0; n < MaxNodeCount; ++n) j.NodeCoords[n] = {double(n), 1.0, 0.0};
-  // Processor time, not wall time: the guard is against a slow fill, not
-  // against a machine busy with other work. The fill takes about a second
-  // alone; with every core running tests side by side its processor time
-  // has reached 3.5 s, while a fill that grows with the square of the rows
-  // would take minutes.
-  const std::clock_t start = std::clock();
   TForm1& w = Open(std::move(j));
-  const auto opening =
-      static_cast<qint64>(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
   EXPECT_EQ(w.Grid().RowCount(), MaxNodeCount + 1);
+  EXPECT_EQ(w.StringGrid1()->item(1, 1)->text(), QString("     0.000"));
   EXPECT_EQ(w.StringGrid1()->item(MaxNodeCount, 1)->text(), QString(" 65534.000"));
-  RecordProperty("OpeningMs", static_cast<int>(opening));
-  EXPECT_LT(opening, 6000);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,10 +134,7 @@ TEST_F(PropertyCalculatorWindowTest, TabChangeSetsTheAngleDisplayAndClearsTheTor
 }
 
 TEST_F(PropertyCalculatorWindowTest, FirstVisitsSelectTheFirstEntryOfEachTree) {
-  QElapsedTimer clock;
-  clock.start();
   TQV2_property_edit* w = Open(false);
-  EXPECT_LT(clock.elapsed(), 1500);  // generous: the test programs run side by side
   struct Case {
     int tab;
     const char* selected;
