@@ -6,7 +6,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
+
+#include "model/processor_cores.h"
 
 // LAPACK's Fortran interface (liblapack-dev ships no header for it); the
 // trailing argument is the hidden length of the character argument.
@@ -52,13 +53,6 @@ void TriangularSolves(const double* band, std::int64_t n, std::int64_t bw, doubl
 
 }  // namespace
 
-double MachineLoadAverage() {
-  std::ifstream in("/proc/loadavg");
-  double load = 0.0;
-  if (!(in >> load)) return 0.0;
-  return load;
-}
-
 void SetReferenceBandSolverForced(bool forced) {
   referenceForced = forced;
 }
@@ -88,17 +82,10 @@ ScopedFastHalfBand::~ScopedFastHalfBand() {
   fastHalfBand = before_;
 }
 
-int FreeCores(int cores, double loadAverage) {
-  cores = std::max(cores, 1);
-  if (!(loadAverage > 0.0)) return cores;
-  const double others = std::max(0.0, std::round(loadAverage) - 1.0);
-  return std::clamp(cores - static_cast<int>(std::min(others, double(cores))), 1, cores);
-}
-
 int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads) {
   if (threads <= 0)
     threads = HalfBand(n, bw) >= ThreadedHalfBand
-                  ? FreeCores(openblas_get_num_procs(), MachineLoadAverage())
+                  ? MachineFreeCores()
                   : 1;
   openblas_set_num_threads(threads);
   return threads;

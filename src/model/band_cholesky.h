@@ -36,14 +36,6 @@ inline constexpr double FastPivotGuard = 1e-9;
 // kd 384 and paid from kd 600 on (1.1 to 1.3 times, 1.7 at kd 1,259).
 inline constexpr std::int64_t ThreadedHalfBand = 512;
 
-// The cores a factorisation may take: the machine's cores less those the
-// other running programs keep busy (the one-minute load average, this
-// program's own thread not counted), at least 1. BLAS threads that wait for
-// a core make a factorisation several times slower than one thread.
-int FreeCores(int cores, double loadAverage);
-// The one-minute load average of the machine, 0 where it does not tell.
-double MachineLoadAverage();
-
 // Below this half band the elimination runs directly: LAPACK factorises
 // such a band column by column (its blocked kernel starts at 32), no faster
 // than the elimination, and only adds its own round-off to the reference's.
@@ -106,7 +98,8 @@ class ScopedReferenceBandSolver {
 };
 
 // The BLAS threads for one factorisation of n rows with bw entries per row,
-// by the rule of ThreadedHalfBand and FreeCores, or `threads` when that is
+// by the rule of ThreadedHalfBand and MachineFreeCores
+// (model/processor_cores.h), or `threads` when that is
 // above 0 (the benchmark that measures the rule); set by every fast
 // factorisation, whatever the environment says.
 int BandSolverThreads(std::int64_t n, std::int64_t bw, int threads = 0);

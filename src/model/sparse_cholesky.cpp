@@ -13,6 +13,7 @@
 
 #include "model/band_cholesky.h"
 #include "model/large_pages.h"
+#include "model/processor_cores.h"
 
 // libgomp's control of CHOLMOD's own parallel loops (CHOLMOD links it; no
 // header of ours needs the rest of OpenMP).
@@ -296,8 +297,7 @@ SparseFactorOutcome SparseCholesky::Factorise(double guard, int threads) {
   if (!m.factor && !Analyse()) return SparseFactorOutcome::OutOfMemory;
   const int blas =
       threads > 0 ? threads
-                  : SparseSolverThreads(FactorFlops(),
-                                        FreeCores(openblas_get_num_procs(), MachineLoadAverage()));
+                  : SparseSolverThreads(FactorFlops(), MachineFreeCores());
   openblas_set_num_threads(blas);
   // CHOLMOD's own parallel loops stay on one thread (see SparseSolverThreads).
   omp_set_max_active_levels(0);

@@ -1,6 +1,7 @@
 // The fast band kernel: its reading of the engines' band layout as LAPACK's
 // lower band, its substitutions, the pivots it refuses and its threads.
 #include "model/band_cholesky.h"
+#include "model/processor_cores.h"
 
 #include <gtest/gtest.h>
 
@@ -129,18 +130,9 @@ TEST(FastBandCholesky, GivesUpOnEveryPivotTheReferenceMustJudge) {
 }
 
 TEST(FastBandCholesky, ThreadsOnlyForALargeBandAndOnlyOnFreeCores) {
-  struct Row {
-    int cores;
-    double load;
-    int free;
-  };
-  const std::vector<Row> rows = {
-      {8, 0.0, 8}, {8, 0.4, 8}, {8, 1.4, 8}, {8, 3.2, 6}, {8, 7.6, 1},
-      {8, 21.0, 1}, {2, 1.0, 2}, {0, 0.0, 1}, {8, std::nan(""), 8},
-  };
-  for (const Row& r : rows) EXPECT_EQ(FreeCores(r.cores, r.load), r.free) << r.cores << " " << r.load;
+  ScopedMachineFreeCores six(6);
   EXPECT_EQ(BandSolverThreads(30000, ThreadedHalfBand), 1) << "half band one below the rule";
-  EXPECT_GE(BandSolverThreads(30000, ThreadedHalfBand + 1), 1);
+  EXPECT_EQ(BandSolverThreads(30000, ThreadedHalfBand + 1), 6);
   EXPECT_EQ(BandSolverThreads(100, 1000), 1) << "a band wider than its 100 rows";
   EXPECT_EQ(BandSolverThreads(30000, 1260, 3), 3);
 }

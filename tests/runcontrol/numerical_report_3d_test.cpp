@@ -30,7 +30,9 @@
 #include "engine3d/calculate_3d.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "model/processor_cores.h"
 #include "model/result_vectors.h"
+#include "model/sparse_cholesky.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/recording_user_interface.h"
@@ -296,6 +298,34 @@ TEST_F(Report3D, DisplacementsInLocalAndGlobalAxesOfABeamTurnedInPlan) {
   // Extremes over the printed rows.
   const int extremes = Find(lines, Text(3299) + F(w, 10, 7) + Text(3300) + F(0, 10, 7));
   EXPECT_GT(extremes, title) << w;
+}
+
+// The factorisations take their BLAS threads from the free cores; the
+// printed digits must not follow them. The smaller building takes the band
+// (a half band above the one-thread bound), the larger the sparse factor
+// (above its one-thread bound of operations).
+TEST_F(Report3D, SameBytesOnOneAndOnSixThreads) {
+  struct Row {
+    const char* name;
+    Job job;
+    bool sparse;
+  };
+  const std::vector<Row> rows = {{"band", BuildingFrame3D(10, 10, 3), false},
+                                 {"sparse factor", BuildingFrame3D(10, 10, 10), true}};
+  for (const Row& r : rows) {
+    std::string reports[2];
+    for (int k = 0; k < 2; ++k) {
+      ScopedMachineFreeCores cores(k == 0 ? 1 : 6);
+      state = ProgramState();
+      const std::int64_t factors = SparseFactorCount();
+      Calculate(r.job);
+      EXPECT_EQ(SparseFactorCount() > factors, r.sparse) << r.name;
+      Choose({1}, {}, {1, 2, 300, 301, 600});
+      reports[k] = Write();
+      ASSERT_TRUE(written) << r.name;
+    }
+    EXPECT_EQ(reports[0], reports[1]) << r.name;
+  }
 }
 
 TEST_F(Report3D, HeadWithTheFixedClockInEachLanguage) {
