@@ -4,10 +4,12 @@
 // both paths can be timed side by side as processes.
 //
 //   quorv_building_job write NX NY NZ FILE
+//   quorv_building_job write2d BAYS STOREYS FILE
 //   quorv_building_job calculate FILE [estimate|band|sparse]
 //   quorv_building_job generated NX NY NZ FILE [estimate|band|sparse]
 // The last computes the building without a job file (a file holds at most
-// 65535 nodes or beams), its output beside FILE.
+// 65535 nodes or beams), its output beside FILE. write2d writes a plane
+// portal grid with its loads, the small job most users compute.
 #include <QCoreApplication>
 #include <cstdio>
 #include <fstream>
@@ -15,9 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine2d/frame_generators.h"
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/sparse_system_3d.h"
 #include "jobfile/job_file_frame.h"
+#include "jobfile/job_sections_2d.h"
 #include "jobfile/job_sections_3d.h"
 #include "model/program_state.h"
 #include "runcontrol/calculate_command.h"
@@ -27,10 +31,38 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: quorv_building_job write NX NY NZ FILE\n"
+      "       quorv_building_job write2d BAYS STOREYS FILE\n"
       "       quorv_building_job calculate FILE [estimate|band|sparse]\n"
       "       quorv_building_job generated NX NY NZ FILE [estimate|band|sparse]\n",
       stderr);
   return 64;
+}
+
+// Bays of 6 m and storeys of 3.5 m with fixed bases, as PortalGrid2D, and
+// one base case: a distributed load on every girder and a horizontal load
+// at every floor's first node.
+quorv::Job PortalGridWithLoads2D(std::int32_t bays, std::int32_t storeys) {
+  quorv::FrameBuilder2D f;
+  const std::int32_t perFloor = bays + 1;
+  for (std::int32_t s = 0; s <= storeys; ++s)
+    for (std::int32_t c = 0; c <= bays; ++c) f.Node(c * 6.0, s * 3.5);
+  const auto node = [&](std::int32_t s, std::int32_t c) { return s * perFloor + c + 1; };
+  const quorv::TSection2D column{2.1e8, 1.0e-2, 2.0e-4};
+  const quorv::TSection2D girder{2.1e8, 8.0e-3, 3.0e-4};
+  std::int32_t beam = 0;
+  for (std::int32_t s = 1; s <= storeys; ++s) {
+    for (std::int32_t c = 0; c <= bays; ++c) {
+      f.Beam(node(s - 1, c), node(s, c), column);
+      ++beam;
+    }
+    for (std::int32_t c = 0; c < bays; ++c) {
+      f.Beam(node(s, c), node(s, c + 1), girder);
+      f.DistributedLoad(1, ++beam, -10.0, -10.0, 0.0);
+    }
+    f.NodalLoad(1, node(s, 0), 5.0, 0.0, 0.0);
+  }
+  for (std::int32_t c = 0; c <= bays; ++c) f.Fix(node(0, c));
+  return f.Build();
 }
 
 }  // namespace
@@ -42,6 +74,13 @@ int main(int argc, char* argv[]) {
         quorv::BuildingFrame3D(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]));
     const std::string bytes = quorv::JobFileBytes(quorv::JobSections3D(), job, {});
     std::ofstream out(args[4], std::ios::binary);
+    out << bytes;
+    return out ? 0 : 1;
+  }
+  if (args.size() == 4 && args[0] == "write2d") {
+    quorv::Job job = PortalGridWithLoads2D(std::stoi(args[1]), std::stoi(args[2]));
+    const std::string bytes = quorv::JobFileBytes(quorv::JobSections2D(), job, {});
+    std::ofstream out(args[3], std::ios::binary);
     out << bytes;
     return out ? 0 : 1;
   }

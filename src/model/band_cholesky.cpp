@@ -1,6 +1,7 @@
 #include "model/band_cholesky.h"
 
 #include <cblas.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,6 +51,41 @@ void TriangularSolves(const double* band, std::int64_t n, std::int64_t bw, doubl
     cblas_dtbsv(CblasColMajor, CblasLower, trans, CblasNonUnit, rows, kd, band, ldab,
                 v + c * stride, 1);
 }
+
+}  // namespace
+
+bool BlasStartsOnOneThread() {
+  // OpenBLAS built on POSIX threads starts a worker for every core as its
+  // library is loaded, and each worker spins (sched_yield) for about 0.1 s
+  // after its start and after every threaded call before it sleeps: a job
+  // of a tenth of a second paid 14 spinning workers, several times its
+  // wall time in processor time and half again in wall time. Its
+  // environment variable is read only while loading, so the pool is shut
+  // here and the counts set to one, as the variable would have left them;
+  // a factorisation that pays for threads asks for them, and OpenBLAS
+  // starts them then. These three are not in OpenBLAS's header: found by
+  // name, and where one is missing only the count is set, as before.
+  static const bool shut = [] {
+    using Shutdown = int (*)();
+    const auto shutdown = reinterpret_cast<Shutdown>(dlsym(RTLD_DEFAULT, "blas_thread_shutdown_"));
+    auto* poolThreads = static_cast<int*>(dlsym(RTLD_DEFAULT, "blas_num_threads"));
+    auto* callThreads = static_cast<int*>(dlsym(RTLD_DEFAULT, "blas_cpu_number"));
+    if (openblas_get_parallel() != 1 || !shutdown || !poolThreads || !callThreads) {
+      openblas_set_num_threads(1);
+      return false;
+    }
+    shutdown();
+    *poolThreads = 1;
+    *callThreads = 1;
+    return true;
+  }();
+  return shut;
+}
+
+namespace {
+
+// Every program that holds the solvers starts so, before its first BLAS call.
+[[maybe_unused]] const bool blasOnOneThread = BlasStartsOnOneThread();
 
 }  // namespace
 

@@ -36,6 +36,12 @@ inline constexpr double FastPivotGuard = 1e-9;
 // kd 384 and paid from kd 600 on (1.1 to 1.3 times, 1.7 at kd 1,259).
 inline constexpr std::int64_t ThreadedHalfBand = 512;
 
+// The BLAS (OpenBLAS on its own threads) as the program starts: its pool of
+// workers shut and one thread set, so that a job too small to pay for
+// threads starts none. Done once, as the library that holds the solvers is
+// loaded; calling it again does nothing. True when the pool could be shut.
+bool BlasStartsOnOneThread();
+
 // Below this half band the elimination runs directly: LAPACK factorises
 // such a band column by column (its blocked kernel starts at 32), no faster
 // than the elimination, and only adds its own round-off to the reference's.

@@ -137,5 +137,11 @@ TEST(FastBandCholesky, ThreadsOnlyForALargeBandAndOnlyOnFreeCores) {
   EXPECT_EQ(BandSolverThreads(30000, 1260, 3), 3);
 }
 
+TEST(FastBandCholesky, ThePoolOpenBlasStartedIsShutAsTheProgramStarts) {
+  // Found by name in the installed OpenBLAS: a version without them would
+  // start every small job with a spinning worker on every core again.
+  EXPECT_TRUE(BlasStartsOnOneThread());
+}
+
 }  // namespace
 }  // namespace quorv::band_cholesky_test
