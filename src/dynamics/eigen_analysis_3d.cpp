@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dynamics/eigen_units.h"
+#include "engine3d/band_system_3d.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "model/localized_texts.h"
@@ -241,8 +242,17 @@ void SolveEigenproblem3D(const Job& job, ProgramState& state, UserInterface& ui,
                          bool& Failed) {
   Results& r = state.results;
   ui.AppendLog(Text(4346));
-  if (!SolveSortNormalise(a, r.DynWork, 6 * static_cast<std::size_t>(a.NodeCount) + 7, ui,
-                          Text(4344), Text(4345))) {
+  // A frame wide enough for the Lanczos road's factor choice gets the factor
+  // the statics would give it: the rule weighs the sparse factor against
+  // the band of the statics' node order.
+  a.FrameBand = [&job, &r] {
+    const FrameBand3D band = FrameBandOf3D(job, r.Engine3D.Renumbering.OptimiseNumbering);
+    return FrameBandEstimate{band.Entries, band.Flops};
+  };
+  const bool solved = SolveSortNormalise(a, r.DynWork, 6 * static_cast<std::size_t>(a.NodeCount) + 7,
+                                         ui, Text(4344), Text(4345));
+  a.FrameBand = nullptr;
+  if (!solved) {
     Failed = true;
     if (AppSettings().SoundOnWarnings) {
       ui.BeepFor(MessageKind::Error);

@@ -363,30 +363,37 @@ bool SetUpperTriangle(const SparseSymmetric& K, SparseCholesky& solver) {
 }
 
 LanczosFactorChoice ChooseLanczosFactor(const SparseSymmetric& K, const BandOrder& order,
-                                        std::int32_t modes) {
+                                        std::int32_t modes, FrameBandEstimate frameBand) {
   LanczosFactorChoice choice;
   const std::int64_t n = K.Size();
   const LanczosFactor forced = LanczosFactorInForce();
   choice.BandFits = !TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, modes));
   choice.BandFlops = BandCholeskyFlops(n, order.HalfBand);
+  FactorEstimates& e = choice.Estimates;
+  const bool frame = frameBand.Flops > 0.0;
+  e.BandEntries = frame ? frameBand.Entries : static_cast<double>(n) * static_cast<double>(order.HalfBand + 1);
+  e.BandFlops = frame ? frameBand.Flops : choice.BandFlops;
+  e.BandFits = choice.BandFits;
   lastChoice = {};
   lastChoice.BandFlops = choice.BandFlops;
-  if (forced == LanczosFactor::Band || (forced == LanczosFactor::ByEstimate && choice.BandFits &&
-                                        choice.BandFlops < SparseTrialBandFlops))
+  if (forced == LanczosFactor::Band ||
+      (forced == LanczosFactor::ByEstimate && !SparseTrialWanted(e.BandFlops, e.BandFits)))
     return choice;
 
   const auto start = std::chrono::steady_clock::now();
   auto sparse = std::make_unique<SparseCholesky>();
+  e.SparseTried = true;
   choice.Analysed = SetUpperTriangle(K, *sparse) && sparse->Analyse(SparseOrdering::Metis);
+  e.SparseAnalysed = choice.Analysed;
   lastChoice.AnalysisSeconds = SecondsSince(start);
   if (!choice.Analysed) return choice;
   choice.SparseFlops = sparse->FactorFlops();
   choice.SparseBytes = sparse->FactorBytes();
+  e.SparseEntries = sparse->FactorEntries();
+  e.SparseFlops = choice.SparseFlops;
   lastChoice.SparseFlops = choice.SparseFlops;
-  const bool sparseFits =
-      !TooLittleMemoryFor(LanczosSparseWorkEntries(n, choice.SparseBytes, modes));
-  if (sparseFits && (forced == LanczosFactor::Sparse || !choice.BandFits ||
-                     SparseFactorPays(choice.BandFlops, choice.SparseFlops)))
+  e.SparseFits = !TooLittleMemoryFor(LanczosSparseWorkEntries(n, choice.SparseBytes, modes));
+  if (forced == LanczosFactor::Sparse ? e.SparseFits : SparseFactorChosen(e))
     choice.Sparse = std::move(sparse);
   return choice;
 }

@@ -14,6 +14,7 @@
 #include <libalglib/ap.h>
 
 #include "dynamics/sparse_symmetric.h"
+#include "model/factor_choice.h"
 #include "model/sparse_cholesky.h"
 
 namespace quorv {
@@ -102,11 +103,15 @@ class ScopedLanczosFactor {
 };
 
 // The factor of K for a Lanczos run, chosen before anything large is
-// allocated: the band where its factorisation is cheap
-// (SparseTrialBandFlops), without analysing the sparse factor; otherwise
-// the sparse factor where its analysis says it pays (SparseFactorPays) or
-// where the band would not fit the free memory, provided the sparse factor
-// does.
+// allocated, by the static solvers' rule (model/factor_choice.h): the band
+// where its factorisation is cheap (SparseTrialBandFlops), without
+// analysing the sparse factor; otherwise the sparse factor where its
+// analysis says it pays (SparseFactorPays) or where the band would not fit
+// the free memory, provided the sparse factor does. `frameBand`, where it is
+// not empty, is the band the statics would factor for the same frame
+// (engine3d's FrameBandOf3D): the rule then weighs the sparse factor against
+// it, so that a frame gets the factor the statics would give it, whatever
+// this road's own band order narrows; without it, against this band.
 struct LanczosFactorChoice {
   // The upper triangle of K, analysed, when the sparse factor was chosen;
   // null for the band.
@@ -119,9 +124,15 @@ struct LanczosFactorChoice {
   double BandFlops = 0.0;
   double SparseFlops = 0.0;       // 0 unless analysed
   std::uint64_t SparseBytes = 0;  // 0 unless analysed
+  // What the rule weighed, for the calculation log (FactorChoiceLogLine).
+  FactorEstimates Estimates;
+};
+struct FrameBandEstimate {
+  double Entries = 0.0;
+  double Flops = 0.0;
 };
 LanczosFactorChoice ChooseLanczosFactor(const SparseSymmetric& K, const BandOrder& order,
-                                        std::int32_t modes);
+                                        std::int32_t modes, FrameBandEstimate frameBand = {});
 
 // The upper triangle of K in compressed columns (column j: the entries of
 // row j up to the diagonal) with its values, into `solver`; false when the

@@ -197,7 +197,9 @@ bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t d
   if (n > 0 && a.SparseStiff.AllFinite() && a.SparseMass.AllFinite() &&
       LanczosPathWanted(n, a.ModesWanted, DofsWithMass(a.SparseMass))) {
     const BandOrder order = OrderForBand(a.SparseStiff);
-    LanczosFactorChoice choice = ChooseLanczosFactor(a.SparseStiff, order, a.ModesWanted);
+    LanczosFactorChoice choice = ChooseLanczosFactor(a.SparseStiff, order, a.ModesWanted,
+                                                     a.FrameBand ? a.FrameBand() : FrameBandEstimate{});
+    ui.AppendLog(FactorChoiceLogLine(choice.Sparse != nullptr, choice.Estimates));
     // Room for neither factor: the end the band alone always had.
     HaltIfOutOfMemory(!choice.Sparse && !choice.BandFits, ui);
     LanczosOutcome outcome = LanczosOutcome::Unreliable;

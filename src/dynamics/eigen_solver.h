@@ -11,9 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "dynamics/eigen_lanczos.h"
 #include "dynamics/sparse_symmetric.h"
 #include "model/job.h"
 #include "model/program_state.h"
@@ -44,6 +46,10 @@ struct EigenArrays {
   // Column j - 1 is mode j, row i - 1 the i-th free DOF: every mode on the
   // dense path, the ModesWanted lowest on the Lanczos path.
   alglib::real_2d_array Vectors;
+  // The band the statics would factor for the same frame, asked only when
+  // the run takes the Lanczos path (the 3D road sets it); empty: the Lanczos
+  // road weighs the sparse factor against its own band.
+  std::function<FrameBandEstimate()> FrameBand;
 
   std::int32_t FixedCount() const { return static_cast<std::int32_t>(FixedDofs.size()) - 1; }
   // Row of DOF `dof`, -1 when it is fixed or no DOF of the frame.

@@ -10,6 +10,7 @@
 #include "model/band_cholesky.h"
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
+#include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
 
 namespace quorv {
@@ -35,6 +36,21 @@ std::int64_t DofOf(const TEngineState3D& s, std::int32_t node, int component) {
 
 std::int64_t StiffnessMatrixSize3D(std::int64_t nodeCount, std::int64_t halfBand) {
   return std::max<std::int64_t>(36 * nodeCount * (halfBand + 1), MinStiffnessMatrixSize3D);
+}
+
+double BandFlops3D(std::int64_t nodeCount, std::int64_t halfBand) {
+  return BandCholeskyFlops(6 * std::max<std::int64_t>(nodeCount, 0), 6 * halfBand + 5);
+}
+
+FrameBand3D FrameBandOf3D(const Job& job, bool optimiseNumbering) {
+  Job frame = job;
+  RenumberingData data;
+  data.OptimiseNumbering = optimiseNumbering;
+  RecordingUserInterface quiet;
+  if (!OptimiseBandwidth(frame, data, false, quiet)) return {};
+  const std::int32_t halfBand = BandwidthOf(frame, data.Order);
+  return {static_cast<double>(StiffnessMatrixSize3D(job.NodeCount, halfBand)),
+          BandFlops3D(job.NodeCount, halfBand)};
 }
 
 void ResetNodeOrderIdentity3D(const Job& job, Results& r) {

@@ -44,6 +44,24 @@ inline constexpr double RelativePivotLimit3D = 1e-12;
 // 36 NodeCount (halfBand + 1), at least MinStiffnessMatrixSize3D, in 64 bits.
 std::int64_t StiffnessMatrixSize3D(std::int64_t nodeCount, std::int64_t halfBand);
 
+// The operations of the band factor of nodeCount nodes under a node half
+// band (6 nodeCount rows, 6 halfBand + 5 off-diagonals), as the choice of
+// factor estimates them.
+double BandFlops3D(std::int64_t nodeCount, std::int64_t halfBand);
+
+// The band the 3D statics would factor for this frame, before anything is
+// allocated: the node order the calculation takes (renumbered unless
+// `optimiseNumbering` is off; tyings and merged walls keep the input
+// numbers), its entries (StiffnessMatrixSize3D) and operations. Other
+// solvers of the same frame choose their factor on it, so that the frame
+// gets the factor the statics would choose. Zero for a frame whose order
+// cannot be built.
+struct FrameBand3D {
+  double Entries = 0.0;
+  double Flops = 0.0;
+};
+FrameBand3D FrameBandOf3D(const Job& job, bool optimiseNumbering);
+
 // Accessor index (into SystemMatrix) of the entry in row 6 (rowNode - 1) +
 // rowComp and column 6 (colNode - 1) + colComp, with colTerm = colComp -
 // rowComp + 1; rowNode <= colNode are internal positions.

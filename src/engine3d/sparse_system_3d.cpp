@@ -8,6 +8,7 @@
 
 #include "engine3d/band_system_3d.h"
 #include "engine3d/result_store_3d.h"
+#include "model/factor_choice.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/result_vectors.h"
@@ -24,10 +25,6 @@ std::atomic<double> lastResidual{0.0};
 // |K| |u| + |f|: a few hundred round-offs of the largest terms, far below
 // what any printed digit shows, far above what a sound factor leaves.
 constexpr double ResidualLimit = 1e-10;
-
-std::string Scientific(double x) {
-  return FormatFloat(x, "0.000E+00");
-}
 
 }  // namespace
 
@@ -175,45 +172,43 @@ bool ChooseSparsePath3D(const Job& job, Results& r, UserInterface& ui, bool band
   TEngineState3D& s = r.Engine3D;
   neither = false;
   const SolverPath3D forced = SolverPathInForce3D();
-  const std::int64_t rows = 6 * std::int64_t{std::max(job.NodeCount, 0)};
-  const double bandFlops = BandCholeskyFlops(rows, 6 * std::int64_t{s.HalfBand3D} + 5);
-  const auto bandLine = [&] {
-    return FillText(
-        9716, {Scientific(static_cast<double>(s.StiffnessMatrixSize)), Scientific(bandFlops)});
-  };
-  const auto takeBand = [&](const std::string& sparseEstimate) {
-    ui.AppendLog(Text(9718) + bandLine() + sparseEstimate);
+  FactorEstimates e;
+  e.BandEntries = static_cast<double>(s.StiffnessMatrixSize);
+  e.BandFlops = BandFlops3D(job.NodeCount, s.HalfBand3D);
+  e.BandFits = bandOpen;
+  const auto takeBand = [&] {
+    ui.AppendLog(FactorChoiceLogLine(false, e));
     s.Sparse3D.reset();
     return false;
   };
   if (forced == SolverPath3D::Band ||
-      (forced == SolverPath3D::ByEstimate && bandOpen && bandFlops < SparseTrialBandFlops))
-    return takeBand("");
+      (forced == SolverPath3D::ByEstimate && !SparseTrialWanted(e.BandFlops, e.BandFits)))
+    return takeBand();
 
   if (!s.Sparse3D) s.Sparse3D = std::make_shared<SparseSystem3D>();
   SparseSystem3D& sparse = *s.Sparse3D;
-  bool analysed = sparse.Build(job, s) && sparse.Solver().Analyse(SparseOrdering::Metis, 6);
+  e.SparseTried = true;
+  e.SparseAnalysed = sparse.Build(job, s) && sparse.Solver().Analyse(SparseOrdering::Metis, 6);
   const SparseCholesky& solver = sparse.Solver();
-  const double factorEntries = solver.FactorEntries();
-  const bool sparseFits =
-      analysed && !TooLittleMemoryForSystem3D(
-                      r, static_cast<std::int64_t>(solver.FactorBytes() / sizeof(double) + 1));
-  const std::string sparseLine =
-      analysed ? FillText(9717, {Scientific(factorEntries), Scientific(solver.FactorFlops())})
-               : Text(9719);
-  const bool takeSparse = sparseFits && (forced == SolverPath3D::Sparse || !bandOpen ||
-                                         SparseFactorPays(bandFlops, solver.FactorFlops()));
+  e.SparseEntries = solver.FactorEntries();
+  e.SparseFlops = solver.FactorFlops();
+  e.SparseFits = e.SparseAnalysed &&
+                 !TooLittleMemoryForSystem3D(
+                     r, static_cast<std::int64_t>(solver.FactorBytes() / sizeof(double) + 1));
+  const bool takeSparse = forced == SolverPath3D::Sparse
+                              ? e.SparseAnalysed && e.SparseFits
+                              : SparseFactorChosen(e);
   if (!takeSparse) {
     if (!bandOpen) {
-      ui.AppendLog(Text(9718) + bandLine() + sparseLine);
+      ui.AppendLog(FactorChoiceLogLine(false, e));
       s.Sparse3D.reset();
       neither = true;
       return false;
     }
-    return takeBand(sparseLine);
+    return takeBand();
   }
-  ui.AppendLog(Text(9720) + bandLine() + sparseLine);
-  s.StiffnessMatrixSize = static_cast<std::int64_t>(factorEntries);
+  ui.AppendLog(FactorChoiceLogLine(true, e));
+  s.StiffnessMatrixSize = static_cast<std::int64_t>(e.SparseEntries);
   return true;
 }
 

@@ -9,14 +9,17 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <regex>
 
+#include "../engine3d/engine_3d_fixture.h"
 #include "dynamics/eigen_runs.h"
 #include "eigen_test_support.h"
 #include "model/band_cholesky.h"
+#include "model/localized_texts.h"
 #include "model/result_vectors.h"
 #include "model/settings.h"
 #include "model/sparse_cholesky.h"
@@ -200,7 +203,13 @@ TEST(EigenLanczos, BothPathsGiveTheSameModesOnFramesOfEveryKind) {
       EXPECT_EQ(LastLanczosStats().SparseFactor, sparse);
       ExpectSameModes(dense, lanczos, f.modes);
       EXPECT_EQ(lanczos.ui.TextNumbers(), std::vector<int>{});
-      EXPECT_EQ(lanczos.ui.log.size(), dense.ui.log.size());
+      // The dense road's lines and the one that names the factor.
+      ASSERT_EQ(lanczos.ui.log.size(), dense.ui.log.size() + 1);
+      EXPECT_EQ(std::count_if(lanczos.ui.log.begin(), lanczos.ui.log.end(),
+                              [&](const std::string& line) {
+                                return line.rfind(Text(sparse ? 9720 : 9718), 0) == 0;
+                              }),
+                1);
     }
   }
 }
@@ -544,6 +553,40 @@ TEST(EigenLanczos, TheChoiceTakesTheSparseFactorForAWideBuildingAndTheBandForACh
       EXPECT_TRUE(choice.Sparse->Analysed());
       EXPECT_FALSE(choice.Sparse->Factorised());
     }
+  }
+}
+
+// The 3D road weighs the sparse factor against the band the statics would
+// factor, so that a frame gets the factor the statics give it (its own band
+// order narrows the band of a tall building, which tipped the choice to the
+// band where the sparse factor was the faster), and the log names it.
+TEST_F(EigenLanczosRuns, A3DFrameGetsTheFactorTheStaticsChooseAndTheLogNamesIt) {
+  struct Case {
+    const char* name;
+    Job job;
+    bool sparse;
+  };
+  // 14 x 14 bays of 6 storeys: the road's own band holds one vertical
+  // cross-section, about three times the sparse factor's operations, and
+  // took the band; the statics' band holds a floor.
+  const std::vector<Case> cases{
+      {"a building 14 x 14 bays wide of 6 storeys", LanczosBuilding3D(14, 14, 6, true), true},
+      {"a building 4 x 4 bays of 4 storeys", LanczosBuilding3D(4, 4, 4, true), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineRun3D statics(c.job);
+    statics.Prepare();
+    ASSERT_TRUE(CheckSystemMatrixSize3D(statics.job, statics.results, statics.ui));
+    EXPECT_EQ(statics.engine().SparsePath3D, c.sparse);
+    const std::int64_t before = SparseFactorCount();
+    ASSERT_TRUE(Run(c.job, true, 10, EigenPath::Lanczos));
+    EXPECT_EQ(LastLanczosStats().SparseFactor, c.sparse);
+    EXPECT_EQ(SparseFactorCount() - before, c.sparse ? 1 : 0);
+    const std::string named = Text(c.sparse ? 9720 : 9718);
+    EXPECT_EQ(std::count_if(ui_.log.begin(), ui_.log.end(),
+                            [&](const std::string& line) { return line.rfind(named, 0) == 0; }),
+              1);
   }
 }
 
