@@ -84,8 +84,15 @@ bool BlasStartsOnOneThread() {
 
 namespace {
 
-// Every program that holds the solvers starts so, before its first BLAS call.
-[[maybe_unused]] const bool blasOnOneThread = BlasStartsOnOneThread();
+// Every program that holds the solvers starts so, before its first BLAS
+// call, and first among its own initialisations: the workers spin from the
+// moment the library is loaded until they are shut. (The variable cannot be
+// set early enough from within: the C library's start takes the
+// environment as the process was given it.)
+struct BlasStart {
+  BlasStart() { BlasStartsOnOneThread(); }
+};
+__attribute__((init_priority(101))) const BlasStart blasStart;
 
 }  // namespace
 
