@@ -2,7 +2,9 @@
 // larger input: the beam-property generation over a range of beams (2D and
 // 3D), the clicked beam's copy over a range, the wizards' continuous beam
 // and grillage, the property calculator's catalogues and a user section
-// library of 5,000 sections opened, sorted, saved and walked. Each should
+// library of 5,000 sections opened, sorted, saved and walked, and the
+// spring grids of a 2D job filled, read back and assigned for up to the most
+// spring positions a job holds. Each should
 // take about four times as long on four times the input; a step that grows
 // with its square shows sixteen. The tests check what these steps write;
 // how long they take is measured here, where a busy machine fails nothing.
@@ -19,6 +21,8 @@
 #include "beamprops3d/clicked_beam_3d.h"
 #include "beamprops3d/generation_window_3d.h"
 #include "host/view3d_link.h"
+#include "input2d/foundation_beams_2d.h"
+#include "input2d/spring_nodes_2d.h"
 #include "model/job_clearing.h"
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
@@ -237,6 +241,41 @@ void BM_UserSectionLibrary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UserSectionLibrary)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Args: spring positions (beams on a foundation and spring-supported nodes
+// alike). The grids' rebuild and what every keystroke reads back.
+void BM_SpringGrids2D(benchmark::State& state) {
+  const auto positions = static_cast<std::int32_t>(state.range(0));
+  Job job;
+  job.FrameMode = FrameMode2D;
+  job.NodeCount = positions;
+  job.BeamCount = 1;
+  SetNodeArrayLengths(job);
+  SetBeamArrayLengths(job);
+  for (std::int32_t n = 1; n <= positions; ++n) job.NodeSupports[static_cast<std::size_t>(n)].fill(FreeMarker);
+  job.BeamProps.Prismatic.assign(2, true);
+  job.BeamProps.ThreadBeams.resize(1);
+  job.SpringNodeCount = positions;
+  SizeSpringNodes2D(job);
+  for (std::int32_t i = 1; i <= positions; ++i) job.SpringNodes.Nodes[static_cast<std::size_t>(i)] = i;
+  job.SpringBeamCount = positions;
+  job.SpringBeams.resize(static_cast<std::size_t>(positions) + 1);
+  RecordingUserInterface ui;
+  for (auto _ : state) {
+    InputGrid beams(BeamSpringGridCols, 3, 1, 2);
+    InputGrid linear(LinearSpringCols, 3, 1, 2), limitX(LimitSpringCols, 3, 1, 2),
+        limitY(LimitSpringCols, 3, 1, 2), limitRotation(LimitSpringCols, 3, 1, 2);
+    SpringGrids grids{linear, limitX, limitY, limitRotation};
+    FillBeamSpringGrid(beams, job);
+    StoreBeamSpringGrid(beams, job);
+    FillLinearSpringGrid(linear, job);
+    NumberSpringPositions(linear, job.SpringNodeCount);
+    FillLimitGrid(limitX, job, 1, true);
+    AssignSprings(grids, job, false, false, ui);
+    benchmark::DoNotOptimize(job.SpringNodes.Nodes.back());
+  }
+}
+BENCHMARK(BM_SpringGrids2D)->Arg(16384)->Arg(MaxSpringPositions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorv::large_edits_bench

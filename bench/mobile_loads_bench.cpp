@@ -1,7 +1,8 @@
 // Times a generation of the mobile-load generator through the model: a
 // chain of N beams of 5 m, every beam checked with 50 places, a system of
 // 10 loads carried on over the connected beams (about 50 N cases). The
-// placement alone is linear (a test guards it); what the whole generation
+// placement alone is linear (BM_PlaceMobileLoads: twice the beams, about
+// twice the time; 400 beams took well under a second); what the whole generation
 // costs beside it is the commit, which sizes every per-case array of the
 // job to the new case count once. The counter per_case must stay flat as
 // the chain grows; the arrays of the job are [case][beam] and [case][node
@@ -56,6 +57,30 @@ void BM_GenerateMobileLoads2D(benchmark::State& st) {
 
 BENCHMARK(BM_GenerateMobileLoads2D)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(
     benchmark::kMillisecond);
+
+// The placement and clean-up alone on a chain of N beams of 5 m, 50 places
+// each and a system of 10 loads carried on: about 49 N cases.
+void BM_PlaceMobileLoads(benchmark::State& st) {
+  const auto beams = static_cast<std::int32_t>(st.range(0));
+  MobilePlacementInput in;
+  for (std::int32_t b = 1; b <= beams; ++b) {
+    in.beams.push_back({b, b, b + 1, 5.0});
+    in.checked.push_back(true);
+    in.places.push_back(50);
+  }
+  for (int i = 0; i < 10; ++i) in.loads.push_back({0.7 * i, 10.0 + i});
+  in.alongConnected = true;
+  std::size_t cases = 0;
+  for (auto _ : st) {
+    std::vector<MobileCase> placed = PlaceMobileLoads(in);
+    CleanUpMobileCases(placed);
+    cases = placed.size();
+    benchmark::DoNotOptimize(placed.data());
+  }
+  st.counters["cases"] = static_cast<double>(cases);
+}
+
+BENCHMARK(BM_PlaceMobileLoads)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorv::mobile_loads_bench

@@ -3,8 +3,6 @@
 // the generators and the spreadsheet exchange.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "input2d/foundation_beams_2d.h"
 #include "input2d/spring_nodes_2d.h"
 #include "jobfile/spreadsheet_link.h"
@@ -526,33 +524,26 @@ TEST_F(SpringNodes2D, SheetRoundTripKeepsACountAboveTheNodes) {
   EXPECT_EQ(job.SpringNodes.Constants[1][2], FreeMarker);
 }
 
-TEST_F(SpringNodes2D, GridsOfTheMostPositionsFillQuickly) {
+// How long the grids of the most positions take to fill is measured in bench/.
+TEST_F(SpringNodes2D, GridsOfTheMostPositionsFillWhole) {
   Job job = Frame(MaxSpringPositions, 1);
   job.SpringNodeCount = MaxSpringPositions;
   SizeSpringNodes2D(job);
   for (std::int32_t i = 1; i <= MaxSpringPositions; ++i) job.SpringNodes.Nodes[static_cast<std::size_t>(i)] = i;
   job.SpringBeamCount = MaxSpringPositions;
   job.SpringBeams.resize(MaxSpringPositions + 1);
-  // Processor time, and room for a machine whose cores all run tests at once:
-  // a fill that grows with the square of the 65,535 rows takes minutes.
-  const auto seconds = [](auto&& step) {
-    const std::clock_t start = std::clock();
-    step();
-    return double(std::clock() - start) / CLOCKS_PER_SEC;
-  };
-  constexpr double bound = 2.0;
   InputGrid beams(BeamSpringGridCols, 3, 1, 2);
   // The foundation grid: its rebuild, and what every keystroke reads back.
-  EXPECT_LT(seconds([&] { FillBeamSpringGrid(beams, job); }), bound);
-  EXPECT_LT(seconds([&] { StoreBeamSpringGrid(beams, job); }), bound);
-  EXPECT_LT(seconds([&] {
-              FillLinearSpringGrid(linear, job);
-              NumberSpringPositions(linear, job.SpringNodeCount);
-            }),
-            bound);
-  EXPECT_LT(seconds([&] { FillLimitGrid(limitX, job, 1, true); }), bound);
-  EXPECT_LT(seconds([&] { AssignSprings(grids, job, false, false, ui); }), bound);
+  FillBeamSpringGrid(beams, job);
+  StoreBeamSpringGrid(beams, job);
+  FillLinearSpringGrid(linear, job);
+  NumberSpringPositions(linear, job.SpringNodeCount);
+  FillLimitGrid(limitX, job, 1, true);
+  AssignSprings(grids, job, false, false, ui);
+  EXPECT_EQ(beams.RowCount(), MaxSpringPositions + 2);
+  EXPECT_EQ(job.SpringBeamCount, MaxSpringPositions);
   EXPECT_EQ(linear.RowCount(), MaxSpringPositions + 2);
+  EXPECT_EQ(limitX.RowCount(), MaxSpringPositions + 2);
   EXPECT_EQ(job.SpringNodes.Nodes[MaxSpringPositions], MaxSpringPositions);
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -529,26 +528,15 @@ TEST(MobileLoadWindowModel, EmergencyCloseOnlyWithoutAGeneration) {
   EXPECT_EQ(g.calls, (std::vector<std::string>{"plot", "close"}));
 }
 
-// About 20,000 cases from a chain of 400 beams: the placement and clean-up
-// stay linear, so twice the beams take about twice the time.
-TEST(PlaceMobileLoads, LongChainIsLinear) {
-  const auto run = [](int beams) {
-    std::vector<BeamSpec> spec;
-    for (int b = 1; b <= beams; ++b) spec.push_back({b, b + 1, 5.0, 50});
-    std::vector<std::array<double, 2>> loads;
-    for (int i = 0; i < 10; ++i) loads.push_back({0.7 * i, 10.0 + i});
-    const MobilePlacementInput in = Placement(spec, loads, true);
-    // Processor time, so that other tests on the machine's cores do not count.
-    const std::clock_t start = std::clock();
-    const auto cases = Placed(in);
-    const double s = double(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_EQ(cases.size(), static_cast<std::size_t>(beams * 49 + 1));
-    return s;
-  };
-  const double t400 = run(400);
-  const double t800 = run(800);
-  EXPECT_LT(t400, 1.0);
-  EXPECT_LT(t800, 4.0 * t400 + 0.05);
+// About 20,000 cases from a chain of 400 beams, every place of every beam
+// taken once; how the time grows with the chain is measured in bench/.
+TEST(PlaceMobileLoads, LongChainPlacesEveryPlaceOnce) {
+  std::vector<BeamSpec> spec;
+  for (int b = 1; b <= 400; ++b) spec.push_back({b, b + 1, 5.0, 50});
+  std::vector<std::array<double, 2>> loads;
+  for (int i = 0; i < 10; ++i) loads.push_back({0.7 * i, 10.0 + i});
+  const auto cases = Placed(Placement(spec, loads, true));
+  EXPECT_EQ(cases.size(), static_cast<std::size_t>(400 * 49 + 1));
 }
 
 }  // namespace
