@@ -191,7 +191,15 @@ void TForm95::EnsureCoordinates() {
     SetNodeArrayLengths(job_);
 }
 
-void TForm95::GrowNodeArrays() { SetNodeCount(job_, job_.NodeCount, countAtOpen_); }
+void TForm95::GrowNodeArrays() { ResizeNodes(job_.NodeCount); }
+
+// Only nodes that come into being here start free. A node that exists keeps
+// its supports, however they were given meanwhile (the 3D window's support
+// mode, the supports window), whatever the count was at opening.
+void TForm95::ResizeNodes(std::int32_t count) {
+  const std::int32_t held = static_cast<std::int32_t>(std::max<std::size_t>(job_.NodeSupports.size(), 1) - 1);
+  SetNodeCount(job_, count, std::min(job_.NodeCount, held));
+}
 
 void TForm95::Refill(int numberWidth) {
   grid_.BeginFill();
@@ -240,7 +248,7 @@ void TForm95::MaskEdit1Exit(bool modified) {
     MaskEdit1Enter();
     return;
   }
-  SetNodeCount(job_, static_cast<std::int32_t>(count), countAtOpen_);
+  ResizeNodes(static_cast<std::int32_t>(count));
   // The grid's rows into the model; rows without text (or beyond the grid) give 0.
   for (int n = 1; n <= job_.NodeCount; ++n) {
     if (n < grid_.RowCount()) {
@@ -420,7 +428,7 @@ void TForm95::VanExcelClick() {
   PasteGridFromSpreadsheet(link_, ui_, 3, 2, MaxNodeCount,
                            [this](const std::vector<std::vector<double>>& rows) {
                              const int count = static_cast<int>(rows.size());
-                             SetNodeCount(job_, count, countAtOpen_);
+                             ResizeNodes(count);
                              for (int n = 1; n <= count; ++n) {
                                const auto& r = rows[static_cast<std::size_t>(n - 1)];
                                job_.NodeCoords[static_cast<std::size_t>(n - 1)] = {r[0], r[1], r[2]};

@@ -61,7 +61,7 @@ class TForm95 : public GridWindow3D {
   void BitBtn4Click();  // Generation
   void NaarExcelClick();
   void VanExcelClick();
-  // Node arrays sized for NodeCount; supports of nodes above NodeCountAtOpen free.
+  // Node arrays sized for NodeCount.
   void GrowNodeArrays();
   // Rows 1..NodeCount into NodeCoords, and the 3D window repainted.
   void StoreGridToModel();
@@ -88,6 +88,8 @@ class TForm95 : public GridWindow3D {
   void ReadRow(int n);
   void EnsureCoordinates();
   void RefuseAboveLimit();
+  // NodeCount := count; the nodes added get free supports.
+  void ResizeNodes(std::int32_t count);
 
   SpreadsheetLink& link_;
   InputGrid grid_;
