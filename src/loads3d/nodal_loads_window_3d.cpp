@@ -174,10 +174,26 @@ void NodalLoadsWindow3D::TabSet1Click(int index) {
 
 // ---- Editing -----------------------------------------------------------------------------------
 
+// A cell that still shows its load as the grid writes it keeps every digit
+// of that load: reading the three shown decimals back would cut 0.0004 to 0
+// in every cell of the case whenever one cell is stored.
+double NodalLoadsWindow3D::CellLoad(const std::string& text, double current) {
+  const auto trimmed = [](std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+  };
+  if (trimmed(text) == trimmed(FormatFixed(current, Width, Decimals))) return current;
+  return CellReal(text);
+}
+
 void NodalLoadsWindow3D::StoreGridToModel() {
   std::vector<double>& row = CaseRow();
   for (int n = 1; n <= job_.NodeCount && n + 1 < grid_.RowCount(); ++n)
-    for (int k = 0; k < 6; ++k) row[Ix(6 * (n - 1) + k)] = CellReal(grid_.Cell(k + 1, n + 1));
+    for (int k = 0; k < 6; ++k) {
+      double& load = row[Ix(6 * (n - 1) + k)];
+      load = CellLoad(grid_.Cell(k + 1, n + 1), load);
+    }
 }
 
 void NodalLoadsWindow3D::Equal(int col) {
@@ -185,8 +201,9 @@ void NodalLoadsWindow3D::Equal(int col) {
   const std::string first = grid_.Cell(col, FirstRow);
   for (int r = FirstRow + 1; r < grid_.RowCount(); ++r) grid_.SetCell(col, r, first);
   std::vector<double>& row = CaseRow();
-  for (int n = 1; n <= job_.NodeCount; ++n)
-    row[Ix(6 * (n - 1) + col - 1)] = CellReal(grid_.Cell(col, n + 1));
+  // Every node gets the first node's load, digits it does not show included.
+  const double load = CellLoad(first, row[Ix(col - 1)]);
+  for (int n = 1; n <= job_.NodeCount; ++n) row[Ix(6 * (n - 1) + col - 1)] = load;
 }
 
 void NodalLoadsWindow3D::SelectRow(int row) {
@@ -196,13 +213,21 @@ void NodalLoadsWindow3D::SelectRow(int row) {
 bool NodalLoadsWindow3D::MouseDown(int col, int row) {
   dragArmed_ = col == 0 && row >= FirstRow && row < grid_.RowCount();
   if (dragArmed_)
-    for (int k = 0; k < 6; ++k) dragValues_[Ix(k)] = CellReal(grid_.Cell(k + 1, row));
+    for (int k = 0; k < 6; ++k) {
+      const std::size_t at = Ix(6 * (row - FirstRow) + k);
+      const std::vector<double>& loads = CaseRow();
+      dragValues_[Ix(k)] = CellLoad(grid_.Cell(k + 1, row), at < loads.size() ? loads[at] : 0.0);
+    }
   return dragArmed_;
 }
 
 void NodalLoadsWindow3D::Drop(int row) {
   if (!dragArmed_ || row < FirstRow || row >= grid_.RowCount()) return;
-  for (int k = 0; k < 6; ++k) grid_.SetCell(k + 1, row, FormatFixed(dragValues_[Ix(k)], Width, Decimals));
+  std::vector<double>& loads = CaseRow();
+  for (int k = 0; k < 6; ++k) {
+    if (row - FirstRow < job_.NodeCount) loads[Ix(6 * (row - FirstRow) + k)] = dragValues_[Ix(k)];
+    grid_.SetCell(k + 1, row, FormatFixed(dragValues_[Ix(k)], Width, Decimals));
+  }
   dragArmed_ = false;
   StoreGridToModel();
   Repaint();

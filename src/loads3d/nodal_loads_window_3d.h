@@ -89,6 +89,8 @@ class NodalLoadsWindow3D : public CaseGridModel3D, public NodalLoadCopyOwner {
   void SizeLoads(std::size_t extra);
   void WriteHeaders();
   std::vector<double>& CaseRow();
+  // The load a cell holds: `current` while the cell still shows it.
+  static double CellLoad(const std::string& text, double current);
 
   NodalLoadsLinks3D links_;
   std::vector<std::vector<double>> cancelCopy_;
