@@ -187,6 +187,15 @@ TForm15::TForm15(Job& job, UserInterface& ui, ShellWindow& items, QWidget* paren
   Refresh();
 }
 
+void TForm15::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The names are typed next: Tab goes from the count into the grid, not on
+  // to the spin buttons and OK, where the next Return would close the
+  // window. Set once the window stands in its frame, whose placing orders
+  // the chain afresh.
+  QWidget::setTabOrder(count_->Edit(), view_);
+}
+
 TForm15::~TForm15() {
   if (Form15 == this) Form15 = nullptr;
   DeleteGridViews(this);  // before the model they show, unless already gone
