@@ -170,7 +170,11 @@ void TForm2::BuildControls() {
 
 void TForm2::Open() {
   askOnClose_ = true;
-  CloseOtherInputWindows(host_, ui_, this, &state_.Display);
+  // Opened from the drawing of a 3D portal, the other windows are that
+  // drawing: closing them would drop it and leave this window on the empty
+  // 3D job.
+  if (!host_.PortalToolOpen() && !host_.PlaneToolOpen())
+    CloseOtherInputWindows(host_, ui_, this, &state_.Display);
   host_.Items().SetItemEnabled("Liggingstaven", false);
   if (job_.BeamCount < 1) {
     job_.BeamCount = 1;
