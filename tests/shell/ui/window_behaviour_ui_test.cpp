@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "beamprops2d/ui/beam_props_window_2d.h"
+#include "dynamics/ui/mode_count_window.h"
+#include "engine3d/building_frames_3d.h"
+#include "jobfile/job_file_3d.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "grids/ui/input_grid_view.h"
 #include "host/input_menu_marks.h"
@@ -105,7 +108,7 @@ TEST_F(WindowBehaviourTest, TheStartDialogClosesAfterAnEigenfrequencyRunAsAfterA
     ui.answers = {Answer::Yes, Answer::Yes};
     Trigger("BerekeningStarten");
     Settle();
-    ASSERT_NE(StartBerekening, nullptr) << testing::PrintToString(ui.TextNumbers());
+    ASSERT_NE(StartBerekening, nullptr) << testing::PrintToString(errors.lines);
     ASSERT_NE(StartBerekening->BitBtn1, nullptr);
     StartBerekening->BitBtn1->click();
     Settle();
@@ -160,6 +163,41 @@ TEST_F(WindowBehaviourTest, TheStartDialogClosesAfterAnEigenfrequencyRunWithTheP
   StartBerekening->BitBtn1->click();
   Settle();
   EXPECT_EQ(StartBerekening, nullptr);
+}
+
+// A 3D eigenfrequency start refused for too many modes leaves no window
+// behind: the next Start runs instead of asking to close all windows first.
+TEST_F(WindowBehaviourTest, AThreeDimensionalStartRefusedForTooManyModesLeavesNoWindow) {
+  MainWindow& w = StartOn("../examples/space-frame.q3i", "frame.q3i");
+  // A one-bay building with steel's density, for its eigenfrequencies.
+  Job building = BuildingFrame3D(1, 1, 1);
+  building.StaticCalculation3D = false;
+  for (auto& row : building.BeamProps.PropertyRows) row[7] = 7.85;
+  ProgramState fresh;
+  RecordingUserInterface quiet;
+  ASSERT_TRUE(WriteJob3D(File("eigen.q3i"), building, fresh, quiet).done());
+  ReadThroughMenu(File("eigen.q3i"));
+  ASSERT_FALSE(job.StaticCalculation3D);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ui.events.clear();
+    chooser.saveAnswers = {File("eigen.q3i")};
+    ui.answers = {Answer::Yes, Answer::Yes};
+    Trigger("BerekeningStarten");
+    Settle();
+    ASSERT_NE(StartBerekening, nullptr) << testing::PrintToString(errors.lines);
+    StartBerekening->BitBtn1->click();
+    Settle();
+    ASSERT_FALSE(Form82.isNull()) << testing::PrintToString(ui.TextNumbers());
+    // Too many modes, typed and confirmed with Return.
+    Form82->Edit1->selectAll();
+    input2d_test::Type(Form82->Edit1, "9999");
+    input2d_test::Press(Form82->Edit1, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(Form82.isNull());
+    EXPECT_EQ(StartBerekening, nullptr);
+    EXPECT_EQ(w.ChildWindowCount(), 0) << testing::PrintToString(Children(w));
+  }
 }
 
 // The count boxes of the base load cases and the combinations: a count

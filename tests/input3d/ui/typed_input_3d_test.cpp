@@ -1,0 +1,405 @@
+// A 3D job entered through the program's own windows as a user enters it:
+// opened from the main menu with the 3D window beside them, clicks into
+// cells and boxes, keys, Return and Tab, OK; then saved, read back and
+// compared deep-equal with the job the user meant to enter.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTableWidgetItem>
+#include <array>
+#include <string_view>
+#include <tuple>
+
+#include "../../input2d/ui/input_window_test_support.h"
+#include "../../shell/ui/main_window_fixture.h"
+#include "draw2d/ui/geometry_window_2d.h"
+#include "engine3d/building_frames_3d.h"
+#include "grids/ui/input_grid_view.h"
+#include "input2d/ui/beam_positions_window.h"
+#include "input2d/ui/input_windows_2d.h"
+#include "input3d/ui/input_windows_3d.h"
+#include "input3d/ui/node_coordinates_window_3d.h"
+#include "input3d/ui/supports_window_3d.h"
+#include "jobfile/job_file_3d.h"
+#include "loadcases/ui/load_case_windows.h"
+#include "loads3d/ui/beam_load_chooser_3d.h"
+#include "loads3d/ui/distributed_load_generator_form_3d.h"
+#include "loads3d/ui/distributed_loads_form_3d.h"
+#include "loads3d/ui/nodal_loads_form_3d.h"
+#include "model/model_types.h"
+#include "view3d/ui/window_3d.h"
+#include "wizards/ui/portal_generator_window.h"
+
+namespace quorv::input3d_test::typed_input_3d_test {
+namespace {
+
+using input2d_test::Press;
+using input2d_test::Settle;
+using input2d_test::Type;
+using input2d_test::TypeIntoBox;
+
+constexpr std::array<double, 6> Fixed{0, 0, 0, 0, 0, 0};
+
+// A click of the left button on the middle of a cell of `view`.
+void ClickCell(InputGridView* view, int col, int row) {
+  QApplication::setActiveWindow(view->window());
+  view->setFocus(Qt::MouseFocusReason);
+  view->scrollTo(view->model()->index(row, col));
+  const QPoint at = view->visualRect(view->model()->index(row, col)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &e);
+  }
+  QApplication::processEvents();
+}
+
+// The user's typing into a cell: a click on it, the keys into the editor
+// the click opened (where none opened, where the focus is), then `end`.
+void TypeCell(InputGridView* view, int col, int row, const QString& text, int end = Qt::Key_Return) {
+  ClickCell(view, col, row);
+  QWidget* focus = view->Editor() != nullptr ? view->Editor() : QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  Type(focus, text);
+  Press(focus, end);
+  QApplication::processEvents();
+}
+
+class TypedInput3D : public shell_test::MainWindowFixture {
+ protected:
+  // The program with its 3D windows, on `start` read from file as the user
+  // reads a job, the 3D window beside every input window.
+  MainWindow& StartOn(Job start) {
+    MainWindow& w = Start();
+    InstallGeometryWindow2D(w, job, state, ui, InstallInputWindows2D(w, job, state, ui));
+    InstallWindow3D(w, job, state, ui);
+    InstallInputWindows3D(w, job, state, ui);
+    InstallConnectionWindows3D(w, job, state, ui);
+    InstallLoadWindows3D(w, job, state, ui, {});
+    InstallLoadCaseWindows(w, job, state, ui);
+    InstallNodalLoadWindow3D(w, job, state, ui);
+    InstallPortalGenerator3D(w, job, state, ui);
+    AppSettings().NumericPlusGraphic = true;
+    AppSettings().SoundOnWarnings = false;
+    const std::string file = File("start.q3i");
+    ProgramState fresh;
+    RecordingUserInterface quiet;
+    EXPECT_TRUE(WriteJob3D(file, start, fresh, quiet).done());
+    ReadThroughMenu(file);
+    w.resize(1500, 950);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    Settle();
+    return w;
+  }
+
+  // `j` as a save writes it and a read gives it back.
+  Job SavedAndRead(Job j, const char* name) {
+    const std::string file = File(name);
+    RecordingUserInterface quiet;
+    EXPECT_TRUE(WriteJob3D(file, j, state, quiet).done());
+    Job back;
+    ProgramState backState;
+    EXPECT_TRUE(ReadJob3D(file, back, backState, quiet, Store()).status.done());
+    return back;
+  }
+  // What the user entered, saved and read back, against what was meant.
+  void ExpectSavedAs(const Job& meant) {
+    const Job typed = SavedAndRead(job, "typed.q3i");
+    Job expected = SavedAndRead(meant, "meant.q3i");
+    // The view the 3D window leaves in the job is no input.
+    expected.PlotLayout3D = typed.PlotLayout3D;
+    EXPECT_EQ(typed.NodeCount, expected.NodeCount);
+    EXPECT_EQ(typed.NodeCoords, expected.NodeCoords);
+    EXPECT_EQ(typed.NodeSupports, expected.NodeSupports);
+    EXPECT_TRUE(typed == expected);
+  }
+
+  // A press and release of the left button on node `n` of the 3D window.
+  void ClickNode3D(int n) {
+    Window3D* w = PlotGeometrie3D.data();
+    ASSERT_NE(w, nullptr);
+    const QPoint at(state.Plot3D.ScreenPoints3D.X[static_cast<std::size_t>(n)],
+                    state.Plot3D.ScreenPoints3D.Y[static_cast<std::size_t>(n)]);
+    for (auto [type, button, held] :
+         {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent e(type, QPointF(at), w->Image1()->mapToGlobal(QPointF(at)), button, held,
+                    Qt::NoModifier);
+      QApplication::sendEvent(w->Image1(), &e);
+    }
+    QApplication::processEvents();
+  }
+  void ShowWindow3D() {
+    ASSERT_FALSE(PlotGeometrie3D.isNull());
+    QApplication::processEvents();
+    PlotGeometrie3D->FormActivate();
+    Settle();
+  }
+
+  // The base floor of a building of 2 x 2 bays: nine free nodes.
+  static Job NineBases() {
+    Job j = BuildingFrame3D(2, 2, 1);
+    for (std::size_t n = 1; n < j.NodeSupports.size(); ++n) j.NodeSupports[n].fill(FreeMarker);
+    j.CalcSupports = j.NodeSupports;
+    return j;
+  }
+};
+
+// Supports clicked in the 3D window beside the node window, on nodes the
+// node window added, stay through further edits there and its OK.
+TEST_F(TypedInput3D, SupportsClickedBesideTheNodeWindowStayThroughItsOk) {
+  Job start = NineBases();
+  // The upper floor is entered in the node window: the job starts with the bases.
+  start.BeamCount = 0;
+  start.NodeCount = 9;
+  SetNodeArrayLengths(start);
+  SetBeamArrayLengths(start);
+  start = SavedAndRead(start, "bases.q3i");
+  const Job full = NineBases();
+  StartOn(start);
+  Trigger("Coordinaten");
+  Settle();
+  ASSERT_FALSE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ShowWindow3D();
+  TForm95& nodes = *Form95;
+  TypeIntoBox(nodes.Count()->Edit(), "18");
+  ASSERT_EQ(job.NodeCount, 18);
+  for (int n = 10; n <= 18; ++n)
+    for (std::size_t c = 0; c < 3; ++c)
+      TypeCell(nodes.StringGrid1(), static_cast<int>(c) + 1, n,
+               QString::number(full.NodeCoords[static_cast<std::size_t>(n - 1)][c]));
+  ShowWindow3D();
+  // Support mode, fixed: the nine bases and one node of the new floor.
+  static_cast<QAbstractButton*>(PlotGeometrie3D->Part("SpeedButton3"))->click();
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) ClickNode3D(n);
+  for (int n : {1, 9, 12}) EXPECT_EQ(job.NodeSupports[static_cast<std::size_t>(n)], Fixed) << n;
+  // One more coordinate typed in the node window, then its OK.
+  TypeCell(nodes.StringGrid1(), 1, 17, "6");
+  Child<QPushButton>(&nodes, "BitBtn1")->click();
+  Settle();
+  EXPECT_TRUE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  Job meant = start;
+  meant.NodeCount = 18;
+  SetNodeArrayLengths(meant);
+  for (std::size_t n = 0; n < 18; ++n) meant.NodeCoords[n] = full.NodeCoords[n];
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) meant.NodeSupports[static_cast<std::size_t>(n)] = Fixed;
+  ExpectSavedAs(meant);
+}
+
+// Node numbers typed into "Fixed nd. no.", each with Return, stay fixed
+// through the supports window's OK and through the OK of a node window
+// that stayed open (its close refused) and that had added those nodes.
+TEST_F(TypedInput3D, NodesTypedIntoTheFixedBoxStayFixedThroughOk) {
+  Job start = NineBases();
+  start.BeamCount = 0;
+  start.NodeCount = 9;
+  SetNodeArrayLengths(start);
+  SetBeamArrayLengths(start);
+  start = SavedAndRead(start, "bases.q3i");
+  StartOn(start);
+  Trigger("Coordinaten");
+  Settle();
+  ASSERT_FALSE(Form95.isNull());
+  TypeIntoBox(Form95->Count()->Edit(), "12");
+  ASSERT_EQ(job.NodeCount, 12);
+  for (int n = 10; n <= 12; ++n) {
+    TypeCell(Form95->StringGrid1(), 1, n, QString::number(6 * (n - 10)));
+    TypeCell(Form95->StringGrid1(), 3, n, "3.5");
+  }
+  // The supports window closes the other windows first; the node window's
+  // question is answered No, and it stays.
+  ui.answers = {Answer::Ok, Answer::No};
+  Trigger("Opgelegdeverplaatsingen1");
+  Settle();
+  ASSERT_FALSE(Form99.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(Form95.isNull());
+  TForm99& supports = *Form99;
+  for (int n : {1, 2, 3, 10, 11, 12}) {
+    // The number before is selected, so that the next replaces it.
+    supports.PresetBox(0)->lineEdit()->selectAll();
+    TypeIntoBox(supports.PresetBox(0), QString::number(n));
+    EXPECT_EQ(supports.Grid().Cell(1, n + 1), " 0.00000") << n;
+  }
+  Child<QPushButton>(&supports, "BitBtn1")->click();
+  Settle();
+  EXPECT_TRUE(Form99.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(Form95.isNull());
+  ui.answers = {};
+  Child<QPushButton>(Form95.data(), "BitBtn1")->click();
+  Settle();
+  EXPECT_TRUE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  Job meant = start;
+  meant.NodeCount = 12;
+  SetNodeArrayLengths(meant);
+  for (int n = 10; n <= 12; ++n) meant.NodeCoords[static_cast<std::size_t>(n - 1)] = {6.0 * (n - 10), 0, 3.5};
+  for (int n : {1, 2, 3, 10, 11, 12}) meant.NodeSupports[static_cast<std::size_t>(n)] = Fixed;
+  ExpectSavedAs(meant);
+}
+
+// The beam-load generator of the distributed-load window writes the loads
+// it reports, and OK keeps them.
+TEST_F(TypedInput3D, GeneratedBeamLoadsAreWrittenAndKept) {
+  // Two bays by two, two storeys: 18 columns, then the 24 floor beams.
+  Job building = BuildingFrame3D(2, 2, 2);
+  building.BaseCaseCount = 3;
+  building.EnteredBaseCaseCount = 3;
+  SetCaseArrayLengths(building);
+  building.BaseCaseTexts = {"", "Dead", "Live", "Wind"};
+  ASSERT_EQ(building.BeamCount, 42);
+  StartOn(building);
+  Trigger("Staafbelastingen1");
+  Settle();
+  ASSERT_FALSE(QV2_3D_Keuzestaafbel.isNull()) << testing::PrintToString(ui.TextNumbers());
+  QV2_3D_Keuzestaafbel->RadioButton(1)->click();
+  Child<QPushButton>(QV2_3D_Keuzestaafbel.data(), "BitBtn1")->click();
+  Settle();
+  ASSERT_FALSE(Form101.isNull()) << testing::PrintToString(ui.TextNumbers());
+  // The second case, whose tab the user clicks.
+  Form101->TabSet1()->setCurrentIndex(1);
+  Settle();
+  Child<QPushButton>(Form101.data(), "BitBtn3")->click();
+  Settle();
+  ASSERT_FALSE(Form107.isNull());
+  TForm107& generator = *Form107;
+  TypeIntoBox(generator.MaskEdit(1), "19", generator.MaskEdit(3));
+  TypeIntoBox(generator.MaskEdit(3), "42", generator.MaskEdit(5));
+  TypeIntoBox(generator.MaskEdit(5), "-10", generator.MaskEdit(1));
+  ui.events.clear();
+  Child<QPushButton>(&generator, "BitBtn1")->click();
+  Settle();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{3723});
+  // The grid shows what was generated: Qz at node I of beams 19 to 42.
+  for (int b : {18, 19, 42}) {
+    const QTableWidgetItem* cell = Form101->StringGrid1()->item(b + 1, 4);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text().trimmed(), b == 18 ? "0.000" : "-10.000") << b;
+  }
+  Child<QPushButton>(&generator, "BitBtn2")->click();
+  Settle();
+  ui.answers = {Answer::Yes, Answer::Yes};
+  Child<QPushButton>(Form101.data(), "BitBtn1")->click();
+  Settle();
+  EXPECT_TRUE(Form101.isNull()) << testing::PrintToString(ui.TextNumbers());
+  Job meant = building;
+  for (int b = 19; b <= 42; ++b) {
+    meant.DistLoads3D.LoadZ[1][static_cast<std::size_t>(b - 1)][0] = -10.0;
+    meant.DistLoads3D.Global[1][static_cast<std::size_t>(b - 1)] = true;
+  }
+  const Job typed = SavedAndRead(job, "typed.q3i");
+  const Job expected = SavedAndRead(meant, "meant.q3i");
+  EXPECT_EQ(typed.DistLoads3D.LoadZ, expected.DistLoads3D.LoadZ);
+  EXPECT_TRUE(typed.DistLoads3D == expected.DistLoads3D);
+}
+
+// The names of the base cases typed after the count and a Tab land in the
+// grid, Return goes on to the next name, and OK keeps them.
+TEST_F(TypedInput3D, BaseCaseNamesTypedAfterTheCountAndTabAreKept) {
+  StartOn(NineBases());
+  Trigger("Basisbelastinggevallen1");
+  Settle();
+  ASSERT_FALSE(Form15.isNull());
+  TForm15& cases = *Form15;
+  QLineEdit* count = cases.findChild<CountBox*>()->Edit();
+  QApplication::setActiveWindow(&cases);
+  count->setFocus(Qt::MouseFocusReason);
+  count->selectAll();
+  Type(count, "3");
+  Press(count, Qt::Key_Tab);
+  Settle();
+  // A name, the arrow down to the next row, and Return after the last.
+  for (const char* name : {"Dead load", "Imposed load", "Wind X"}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(cases.isAncestorOf(focus));
+    Type(focus, name);
+    Press(focus, std::string_view(name) == "Wind X" ? Qt::Key_Return : Qt::Key_Down);
+    Settle();
+  }
+  ASSERT_FALSE(Form15.isNull());  // Return is no OK
+  Child<QPushButton>(&cases, "BitBtn1")->click();
+  Settle();
+  EXPECT_TRUE(Form15.isNull());
+  Job meant = NineBases();
+  meant.BaseCaseCount = 3;
+  SetCaseArrayLengths(meant);
+  meant.BaseCaseTexts.resize(4);
+  meant.BaseCaseTexts[1] = "Dead load";
+  meant.BaseCaseTexts[2] = "Imposed load";
+  meant.BaseCaseTexts[3] = "Wind X";
+  const Job typed = SavedAndRead(job, "typed.q3i");
+  const Job expected = SavedAndRead(meant, "meant.q3i");
+  EXPECT_EQ(typed.BaseCaseCount, 3);
+  EXPECT_EQ(typed.BaseCaseTexts, expected.BaseCaseTexts);
+}
+
+// The beam window opened from the drawing of a portal shows the portal and
+// leaves the portal tools open.
+TEST_F(TypedInput3D, TheBeamWindowOfAPortalDrawingKeepsTheDrawing) {
+  StartOn(NineBases());
+  OpenProgramWindow3D();
+  ShowWindow3D();
+  OpenPortalGenerator3D();
+  Settle();
+  ASSERT_FALSE(Form113.isNull());
+  Child<QPushButton>(Form113.data(), "BitBtn1")->click();  // draw a portal
+  Settle();
+  ASSERT_FALSE(Form43.isNull()) << testing::PrintToString(ui.TextNumbers());
+  // What the drawing holds: two bays, two storeys, the left column left out.
+  job.NodeCount = 9;
+  SetNodeArrayLengths(job);
+  for (int n = 1; n <= 9; ++n)
+    job.NodeCoords[static_cast<std::size_t>(n - 1)] = {6.0 * ((n - 1) % 3), 3.5 * ((n - 1) / 3), 0.0};
+  job.BeamCount = 8;
+  SetBeamArrayLengths(job);
+  const std::array<std::array<NodeNumber, 2>, 8> beams{
+      {{2, 5}, {5, 8}, {3, 6}, {6, 9}, {4, 5}, {5, 6}, {7, 8}, {8, 9}}};
+  for (std::size_t b = 0; b < beams.size(); ++b) job.BeamNodes[b] = beams[b];
+  const Job drawing = job;
+  ui.events.clear();
+  Form43->MenuItem("LiggingStaven1")->trigger();
+  Settle();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{}) << "no other window is closed";
+  EXPECT_FALSE(Form113.isNull());
+  EXPECT_FALSE(Form43.isNull());
+  ASSERT_FALSE(Form2.isNull());
+  EXPECT_EQ(job.NodeCount, 9);
+  EXPECT_EQ(job.BeamNodes, drawing.BeamNodes);
+  EXPECT_EQ(QString::fromStdString(Form2->Grid().Cell(1, 8)).trimmed(), "8");
+  EXPECT_EQ(QString::fromStdString(Form2->Grid().Cell(2, 8)).trimmed(), "9");
+}
+
+// Nodal loads keep every digit typed or read, whatever other cell of the
+// case is typed into afterwards.
+TEST_F(TypedInput3D, NodalLoadsKeepEveryDigit) {
+  Job start = NineBases();
+  start.NodalLoads[0][6 * (11 - 1) + 2] = -0.0004;  // node 11, Fz, read from file
+  StartOn(start);
+  Trigger("Knoopbelastingen1");
+  Settle();
+  ASSERT_FALSE(Form100.isNull()) << testing::PrintToString(ui.TextNumbers());
+  InputGridView* grid = Form100->StringGrid1();
+  TypeCell(grid, 1, 12 + 1, "0.00025");  // node 12, Fx
+  TypeCell(grid, 3, 13 + 1, "-12.5");    // node 13, Fz
+  ui.answers = {Answer::Ok, Answer::Ok, Answer::Ok};
+  Child<QPushButton>(Form100.data(), "BitBtn2")->click();  // this window's OK
+  Settle();
+  EXPECT_TRUE(Form100.isNull()) << testing::PrintToString(ui.TextNumbers());
+  Job meant = start;
+  meant.NodalLoads[0][6 * (12 - 1) + 0] = 0.00025;
+  meant.NodalLoads[0][6 * (13 - 1) + 2] = -12.5;
+  const Job typed = SavedAndRead(job, "typed.q3i");
+  const Job expected = SavedAndRead(meant, "meant.q3i");
+  ASSERT_EQ(typed.NodalLoads[0].size(), expected.NodalLoads[0].size());
+  for (std::size_t k = 0; k < typed.NodalLoads[0].size(); ++k)
+    EXPECT_EQ(typed.NodalLoads[0][k], expected.NodalLoads[0][k]) << "node " << k / 6 + 1 << " component " << k % 6;
+}
+
+}  // namespace
+}  // namespace quorv::input3d_test::typed_input_3d_test
