@@ -49,16 +49,39 @@ double EyeAngleFromTrack3D(double base, int position) {
   return used;
 }
 
-std::vector<std::pair<int, std::string>> PlaneViewBoxes3D(int plane, const std::array<double, 3>& c) {
+std::vector<std::pair<int, std::string>> PlaneViewBoxes3D(int plane, const std::array<double, 3>& c,
+                                                          const std::array<double, 3>& eye) {
   const auto centre = [&](int k) { return FormatFixed(c[static_cast<std::size_t>(k)], 10, 3); };
+  // The eye stands over the model's centre on the plane's normal, on the
+  // default eye's side and as far from the centre as the default eye, so
+  // that the eye angle still takes in the whole frame: an eye on the global
+  // axis while the view point stays at the centre would see the frame edge
+  // on. An eye coordinate of 0 stands for "not given", hence the small value.
+  const auto over = [&](int k) {
+    const double v = c[static_cast<std::size_t>(k)];
+    return std::fabs(v) < 0.0005 ? std::string("0.00001") : centre(k);
+  };
+  double distance = 0.0;
+  for (std::size_t k = 0; k < 3; ++k) distance += (eye[k] - c[k]) * (eye[k] - c[k]);
+  distance = std::sqrt(distance);
+  const auto out = [&](int k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    return FormatFixed(c[i] + (eye[i] < c[i] ? -distance : distance), 10, 3);
+  };
+  std::vector<std::pair<int, std::string>> boxes;
   switch (plane) {
     case 0:
-      return {{4, "0.00001"}, {5, "0.00001"}, {1, centre(0)}, {2, centre(1)}, {3, "0.001"}, {8, "-1.0"}};
+      boxes = {{4, over(0)}, {5, over(1)}, {6, out(2)}, {8, "-1.0"}};
+      break;
     case 1:
-      return {{4, "0.00001"}, {6, "0.00001"}, {1, centre(0)}, {2, "0.00001"}, {3, centre(2)}, {9, "1.000"}};
+      boxes = {{4, over(0)}, {5, out(1)}, {6, over(2)}, {9, "1.000"}};
+      break;
     default:
-      return {{5, "0.00001"}, {6, "0.00001"}, {1, "0.00001"}, {2, centre(1)}, {3, centre(2)}};
+      boxes = {{4, out(0)}, {5, over(1)}, {6, over(2)}};
+      break;
   }
+  for (int k = 0; k < 3; ++k) boxes.insert(boxes.begin() + 3 + k, {1 + k, centre(k)});
+  return boxes;
 }
 
 RotationAngle3D StartRotation3D(double a, double b) {

@@ -25,8 +25,11 @@ std::string ViewTrackText3D(double reference, int position);
 // TrackBar12 (0 .. 30, 15 neutral): the eye angle (radians) from its base.
 double EyeAngleFromTrack3D(double base, int position);
 
-// The boxes a plane view writes (box number, text); plane 0 X-Y, 1 X-Z, 2 Y-Z.
-std::vector<std::pair<int, std::string>> PlaneViewBoxes3D(int plane, const std::array<double, 3>& centre);
+// The boxes a plane view writes (box number, text); plane 0 X-Y, 1 X-Z, 2 Y-Z:
+// the view point at the model's centre, the eye over it on the plane's
+// normal at the default eye's coordinate along that normal.
+std::vector<std::pair<int, std::string>> PlaneViewBoxes3D(int plane, const std::array<double, 3>& centre,
+                                                          const std::array<double, 3>& defaultEye);
 
 // ---- The rotation animation about one axis ---------------------------------------------------
 

@@ -35,15 +35,24 @@ TEST(ViewControls3D, EyeAngleTrackBarSixteenthsOfTheBase) {
   EXPECT_DOUBLE_EQ(EyeAngleFromTrack3D(base, 30), base * 31 / 16);
 }
 
-TEST(ViewControls3D, PlaneViewsWriteOnlyTheirBoxes) {
-  const std::array<double, 3> centre{5.0, -2.5, 12.0};
+// The eye over the centre on the plane's normal, on the default eye's side
+// and at its distance from the centre (here 100 sqrt 3 = 173.205); a centre
+// coordinate of 0 is given as the small value, since an eye coordinate of 0
+// means "none".
+TEST(ViewControls3D, PlaneViewsPutTheEyeOnTheNormalThroughTheCentre) {
+  const std::array<double, 3> centre{5.0, 0.0, 12.0};
   using Boxes = std::vector<std::pair<int, std::string>>;
-  EXPECT_EQ(PlaneViewBoxes3D(0, centre), (Boxes{{4, "0.00001"}, {5, "0.00001"}, {1, "     5.000"},
-                                                {2, "    -2.500"}, {3, "0.001"}, {8, "-1.0"}}));
-  EXPECT_EQ(PlaneViewBoxes3D(1, centre), (Boxes{{4, "0.00001"}, {6, "0.00001"}, {1, "     5.000"},
-                                                {2, "0.00001"}, {3, "    12.000"}, {9, "1.000"}}));
-  EXPECT_EQ(PlaneViewBoxes3D(2, centre), (Boxes{{5, "0.00001"}, {6, "0.00001"}, {1, "0.00001"},
-                                                {2, "    -2.500"}, {3, "    12.000"}}));
+  const std::string c0 = "     5.000", c1 = "     0.000", c2 = "    12.000";
+  const std::array<double, 3> above{105.0, 100.0, 112.0};
+  EXPECT_EQ(PlaneViewBoxes3D(0, centre, above),
+            (Boxes{{4, c0}, {5, "0.00001"}, {6, "   185.205"}, {1, c0}, {2, c1}, {3, c2}, {8, "-1.0"}}));
+  EXPECT_EQ(PlaneViewBoxes3D(1, centre, above),
+            (Boxes{{4, c0}, {5, "   173.205"}, {6, c2}, {1, c0}, {2, c1}, {3, c2}, {9, "1.000"}}));
+  EXPECT_EQ(PlaneViewBoxes3D(2, centre, above),
+            (Boxes{{4, "   178.205"}, {5, "0.00001"}, {6, c2}, {1, c0}, {2, c1}, {3, c2}}));
+  // An eye on the other side of the centre looks from there.
+  const std::array<double, 3> below{-95.0, -100.0, -88.0};
+  EXPECT_EQ(PlaneViewBoxes3D(1, centre, below)[1], (std::pair<int, std::string>{5, "  -173.205"}));
 }
 
 TEST(ViewControls3D, RotationStartsWhereTheEyeStandsInEveryQuadrant) {

@@ -221,7 +221,8 @@ void Window3D::TrackBar12Change(int position) {
 void Window3D::PlaneView(int plane) {
   ViewEditsLocked = true;
   Rescale();
-  for (const auto& [n, text] : PlaneViewBoxes3D(plane, state_.Plot3D.ModelCentre3D)) {
+  for (const auto& [n, text] :
+       PlaneViewBoxes3D(plane, state_.Plot3D.ModelCentre3D, state_.Plot3D.LastDefaultEye3D)) {
     SetEditText(n, text);
     EditChange(n);
   }

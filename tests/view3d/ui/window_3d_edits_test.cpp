@@ -314,21 +314,63 @@ TEST_F(Edits3D, EyeAngleTrackBarInSixteenths) {
   EXPECT_TRUE(state.Plot3D.UserViewFixed[9]);
 }
 
-TEST_F(Edits3D, PlaneViewWritesItsBoxesAndAppliesThemOnce) {
+// A plane view looks at the frame along the plane's normal, from the side
+// of the default eye: the plan or the elevation, not the frame seen edge on.
+TEST_F(Edits3D, PlaneViewsShowThePlanAndTheElevations) {
+  // Two bays along X, one along Y, two storeys: 3 x 2 x 3 nodes.
+  job = BuildingFrame3D(2, 1, 2);
   Window3D* w = Open();
   ASSERT_NE(w, nullptr);
-  const int paints = w->PaintCount();
-  static_cast<QAbstractButton*>(w->Part("BitBtn4"))->click();  // X-Y plane
-  const TData3Dplot& p = state.Plot3D;
-  EXPECT_NEAR(p.EyePoint3D[0], 0.00001, 1e-9);
-  EXPECT_NEAR(p.EyePoint3D[1], 0.00001, 1e-9);
-  EXPECT_NEAR(p.ViewPoint3D[0], p.ModelCentre3D[0], 5e-4);
-  EXPECT_NEAR(p.ViewPoint3D[1], p.ModelCentre3D[1], 5e-4);
-  EXPECT_NEAR(p.ViewPoint3D[2], 0.001, 1e-9);
-  EXPECT_NEAR(p.UpVector3D[1], -1.0, 1e-9);
-  // The rescale's paint and one for the boxes, not one per box written.
-  EXPECT_LE(w->PaintCount() - paints, 3);
-  EXPECT_FALSE(w->ViewEditsLocked);
+  struct Case {
+    const char* button;
+    int normal;  // the global axis looked along
+  } cases[] = {{"BitBtn4", 2}, {"BitBtn5", 1}, {"BitBtn6", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const int paints = w->PaintCount();
+    static_cast<QAbstractButton*>(w->Part(c.button))->click();
+    QApplication::processEvents();
+    // The rescale's paint and one for the boxes, not one per box written.
+    EXPECT_LE(w->PaintCount() - paints, 3);
+    EXPECT_FALSE(w->ViewEditsLocked);
+    const TData3Dplot& p = state.Plot3D;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(p.ViewPoint3D[k], p.ModelCentre3D[k], 5e-4) << k;
+    std::array<double, 3> sight{};
+    double length = 0;
+    for (int k = 0; k < 3; ++k) {
+      sight[k] = p.ViewPoint3D[k] - p.EyePoint3D[k];
+      length += sight[k] * sight[k];
+    }
+    length = std::sqrt(length);
+    ASSERT_GT(length, 0.0);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(std::fabs(sight[k] / length), k == c.normal ? 1.0 : 0.0, 1e-6) << k;
+    // Nodes one behind the other along the normal fall on one point (but
+    // for the perspective of an eye 50 model sizes away); the picture
+    // spreads over both screen directions.
+    const auto& x = p.ScreenPoints3D.X;
+    const auto& y = p.ScreenPoints3D.Y;
+    int left = x[1], right = x[1], top = y[1], bottom = y[1];
+    for (int n = 1; n <= job.NodeCount; ++n) {
+      left = std::min(left, x[n]);
+      right = std::max(right, x[n]);
+      top = std::min(top, y[n]);
+      bottom = std::max(bottom, y[n]);
+      for (int m = n + 1; m <= job.NodeCount; ++m) {
+        const auto& a = job.NodeCoords[static_cast<std::size_t>(n - 1)];
+        const auto& b = job.NodeCoords[static_cast<std::size_t>(m - 1)];
+        bool behind = true;
+        for (int k = 0; k < 3; ++k)
+          if (k != c.normal && a[k] != b[k]) behind = false;
+        if (behind) {
+          EXPECT_NEAR(x[n], x[m], 4) << n << " " << m;
+          EXPECT_NEAR(y[n], y[m], 4) << n << " " << m;
+        }
+      }
+    }
+    EXPECT_GT(right - left, 100);
+    EXPECT_GT(bottom - top, 100);
+  }
 }
 
 TEST_F(Edits3D, RotationAnimationAboutZ) {
