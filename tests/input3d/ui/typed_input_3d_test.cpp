@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTableWidgetItem>
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <tuple>
 
+#include "../../grids/ui/user_input.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../../shell/ui/main_window_fixture.h"
 #include "draw2d/ui/geometry_window_2d.h"
@@ -38,36 +41,46 @@
 namespace quorv::input3d_test::typed_input_3d_test {
 namespace {
 
-using input2d_test::Press;
 using input2d_test::Settle;
-using input2d_test::Type;
-using input2d_test::TypeIntoBox;
 
 constexpr std::array<double, 6> Fixed{0, 0, 0, 0, 0, 0};
 
-// A click of the left button on the middle of a cell of `view`.
-void ClickCell(InputGridView* view, int col, int row) {
-  QApplication::setActiveWindow(view->window());
-  view->setFocus(Qt::MouseFocusReason);
-  view->scrollTo(view->model()->index(row, col));
-  const QPoint at = view->visualRect(view->model()->index(row, col)).center();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &e);
-  }
+namespace user = user_input;
+
+// The user's typing into a cell: a click on it, the keys, then `end`
+// (Return or Tab), each through the window system's road.
+void TypeCell(InputGridView* view, int col, int row, const QString& text, int end = Qt::Key_Return) {
+  user::Activate(view);
+  user::ClickCell(view, col, row);
+  user::Type(view, text);
+  user::Key(view, end, end == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
+}
+
+// The child window holding `w` dragged left or up as far as needed to show
+// `w` inside the main window (the test screen is smaller than a desktop).
+void DragIntoView(QWidget* w) {
+  QWidget* top = w->window();
+  QWidget* frame = w;
+  while (frame->parentWidget() != nullptr && frame->parentWidget() != top &&
+         qobject_cast<QMdiSubWindow*>(frame) == nullptr)
+    frame = frame->parentWidget();
+  if (qobject_cast<QMdiSubWindow*>(frame) == nullptr) return;
+  const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+  const int dx = std::min(0, top->width() - 8 - r.right());
+  const int dy = std::min(0, top->height() - 8 - r.bottom());
+  if (dx != 0 || dy != 0) frame->move(frame->pos() + QPoint(dx, dy));
   QApplication::processEvents();
 }
 
-// The user's typing into a cell: a click on it, the keys into the editor
-// the click opened (where none opened, where the focus is), then `end`.
-void TypeCell(InputGridView* view, int col, int row, const QString& text, int end = Qt::Key_Return) {
-  ClickCell(view, col, row);
-  QWidget* focus = view->Editor() != nullptr ? view->Editor() : QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  Type(focus, text);
-  Press(focus, end);
-  QApplication::processEvents();
+// A box clicked, its text selected as a user selects it, `text` typed over
+// it, then `end`.
+void TypeBox(QLineEdit* box, const QString& text, int end = Qt::Key_Return) {
+  user::Activate(box);
+  DragIntoView(box);
+  user::ClickAt(box, box->rect().center());
+  user::Key(box, Qt::Key_A, "a", Qt::ControlModifier);
+  user::Type(box, text);
+  user::Key(box, end, end == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
 }
 
 class TypedInput3D : public shell_test::MainWindowFixture {
@@ -169,7 +182,7 @@ TEST_F(TypedInput3D, SupportsClickedBesideTheNodeWindowStayThroughItsOk) {
   ASSERT_FALSE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
   ShowWindow3D();
   TForm95& nodes = *Form95;
-  TypeIntoBox(nodes.Count()->Edit(), "18");
+  TypeBox(nodes.Count()->Edit(), "18");
   ASSERT_EQ(job.NodeCount, 18);
   for (int n = 10; n <= 18; ++n)
     for (std::size_t c = 0; c < 3; ++c)
@@ -207,7 +220,7 @@ TEST_F(TypedInput3D, NodesTypedIntoTheFixedBoxStayFixedThroughOk) {
   Trigger("Coordinaten");
   Settle();
   ASSERT_FALSE(Form95.isNull());
-  TypeIntoBox(Form95->Count()->Edit(), "12");
+  TypeBox(Form95->Count()->Edit(), "12");
   ASSERT_EQ(job.NodeCount, 12);
   for (int n = 10; n <= 12; ++n) {
     TypeCell(Form95->StringGrid1(), 1, n, QString::number(6 * (n - 10)));
@@ -222,9 +235,7 @@ TEST_F(TypedInput3D, NodesTypedIntoTheFixedBoxStayFixedThroughOk) {
   ASSERT_FALSE(Form95.isNull());
   TForm99& supports = *Form99;
   for (int n : {1, 2, 3, 10, 11, 12}) {
-    // The number before is selected, so that the next replaces it.
-    supports.PresetBox(0)->lineEdit()->selectAll();
-    TypeIntoBox(supports.PresetBox(0), QString::number(n));
+    TypeBox(supports.PresetBox(0)->lineEdit(), QString::number(n));
     EXPECT_EQ(supports.Grid().Cell(1, n + 1), " 0.00000") << n;
   }
   Child<QPushButton>(&supports, "BitBtn1")->click();
@@ -268,9 +279,9 @@ TEST_F(TypedInput3D, GeneratedBeamLoadsAreWrittenAndKept) {
   Settle();
   ASSERT_FALSE(Form107.isNull());
   TForm107& generator = *Form107;
-  TypeIntoBox(generator.MaskEdit(1), "19", generator.MaskEdit(3));
-  TypeIntoBox(generator.MaskEdit(3), "42", generator.MaskEdit(5));
-  TypeIntoBox(generator.MaskEdit(5), "-10", generator.MaskEdit(1));
+  TypeBox(generator.MaskEdit(1), "19", Qt::Key_Tab);
+  TypeBox(generator.MaskEdit(3), "42", Qt::Key_Tab);
+  TypeBox(generator.MaskEdit(5), "-10", Qt::Key_Tab);
   ui.events.clear();
   Child<QPushButton>(&generator, "BitBtn1")->click();
   Settle();
@@ -306,20 +317,18 @@ TEST_F(TypedInput3D, BaseCaseNamesTypedAfterTheCountAndTabAreKept) {
   Settle();
   ASSERT_FALSE(Form15.isNull());
   TForm15& cases = *Form15;
-  QLineEdit* count = cases.findChild<CountBox*>()->Edit();
-  QApplication::setActiveWindow(&cases);
-  count->setFocus(Qt::MouseFocusReason);
-  count->selectAll();
-  Type(count, "3");
-  Press(count, Qt::Key_Tab);
+  TypeBox(cases.findChild<CountBox*>()->Edit(), "3", Qt::Key_Tab);
   Settle();
   // A name, the arrow down to the next row, and Return after the last.
   for (const char* name : {"Dead load", "Imposed load", "Wind X"}) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     ASSERT_TRUE(cases.isAncestorOf(focus));
-    Type(focus, name);
-    Press(focus, std::string_view(name) == "Wind X" ? Qt::Key_Return : Qt::Key_Down);
+    user::Type(&cases, name);
+    if (std::string_view(name) == "Wind X")
+      user::Return(&cases);
+    else
+      user::Key(&cases, Qt::Key_Down);
     Settle();
   }
   ASSERT_FALSE(Form15.isNull());  // Return is no OK
