@@ -389,10 +389,7 @@ namespace {
 
 // Asks before an existing file is replaced, then writes.
 bool WriteDesignListBytes(const std::string& name, const std::string& bytes, UserInterface& ui) {
-  if (QFileInfo::exists(QString::fromStdString(name)) &&
-      ui.Ask(MessageKind::Confirmation, 276, Text(276) + name + Text(277), Buttons::YesNo) !=
-          Answer::Yes)
-    return false;
+  if (!MayReplaceFile(ui, name)) return false;
   // The list goes to a temporary file beside the target, which replaces the
   // target only once every byte is on the disk.
   std::string reason;

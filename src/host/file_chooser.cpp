@@ -1,6 +1,22 @@
 #include "host/file_chooser.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "model/localized_texts.h"
+#include "model/user_interface.h"
+
 namespace quorv {
+
+bool MayReplaceFile(UserInterface& ui, const std::string& fileName) {
+  std::error_code error;
+  // A name that cannot be looked at is not asked about: its write fails
+  // and says so.
+  if (!std::filesystem::exists(std::filesystem::path(fileName), error)) return true;
+  return ui.Ask(MessageKind::Warning, TextFileExists1,
+                Text(TextFileExists1) + fileName + Text(TextFileExists2),
+                Buttons::YesNo) == Answer::Yes;
+}
 
 std::vector<std::string> DialogFilterEntries(std::string_view filter) {
   std::vector<std::string> parts;

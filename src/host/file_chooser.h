@@ -10,6 +10,8 @@
 
 namespace quorv {
 
+class UserInterface;
+
 struct FileDialogRequest {
   std::string title;  // empty: the dialog's own
   // The filter as the program's texts give it: "description|patterns|…"
@@ -44,6 +46,16 @@ class FileChooser {
   // the chooser cannot tell.
   virtual int LastFilterIndex() const { return 0; }
 };
+
+// The question before a save replaces a file: 276 + name + 277, Yes/No.
+inline constexpr int TextFileExists1 = 276;
+inline constexpr int TextFileExists2 = 277;
+
+// Whether a save may write `fileName` (the name the file will get, after any
+// extension the save puts on): true when no file of that name is there, or
+// when the user answers Yes to replacing it. No counts as Cancel. Every save
+// whose dialog lets the user pick an existing file asks through this one.
+bool MayReplaceFile(UserInterface& ui, const std::string& fileName);
 
 // The "description|patterns|description|patterns" filter text turned into
 // one entry per pair, each "description (patterns)" with the patterns

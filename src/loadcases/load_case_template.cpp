@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/file_chooser.h"
 #include "loadcases/base_cases_window_model.h"
 #include "loadcases/combinations_window_model.h"
 #include "loadcases/load_case_services.h"
@@ -188,7 +189,10 @@ bool SaveLoadCaseTemplate(Job& job, UserInterface& ui, const std::string& chosen
     ui.Show(MessageKind::Error, 3710, Text(3710) + FormatInt(empty, 4) + Text(3711));
     return false;
   }
-  return WriteCheckedFile(WithExtension(chosen, ".TemPlateQv"), ui,
+  const std::string fileName = WithExtension(chosen, ".TemPlateQv");
+  // A file in use is refused before anyone is asked to replace it.
+  if (RefuseFileInUse(fileName, ui) || !MayReplaceFile(ui, fileName)) return false;
+  return WriteCheckedFile(fileName, ui,
                           [&](OutputTextFile& file) { WriteLoadCaseTemplate(file, job); });
 }
 

@@ -1,5 +1,6 @@
 #include "loadcases/spectrum_parameters_file.h"
 
+#include "host/file_chooser.h"
 #include "loadcases/load_case_services.h"
 #include "model/cp1252.h"
 #include "model/localized_texts.h"
@@ -67,7 +68,10 @@ bool ParseSpectrumParameters(const std::string& bytes, TSpectrumTable& type1,
 
 bool SaveSpectrumParameters(const std::string& chosen, const TAardbeving& quake,
                             UserInterface& ui) {
-  return WriteCheckedFile(WithExtension(chosen, ".SpectrumQv"), ui, [&](OutputTextFile& file) {
+  const std::string fileName = WithExtension(chosen, ".SpectrumQv");
+  // A file in use is refused before anyone is asked to replace it.
+  if (RefuseFileInUse(fileName, ui) || !MayReplaceFile(ui, fileName)) return false;
+  return WriteCheckedFile(fileName, ui, [&](OutputTextFile& file) {
     WriteSpectrumParameters(file, quake.UserSpectrumType1, quake.UserSpectrumType2);
   });
 }

@@ -376,7 +376,8 @@ bool SaveItemList(const ItemList& list, const std::string& name, FileChooser& ch
   request.proposedName = name + "." + ItemListExtension(list.Is3D());
   const std::string bytes = list.FileBytes(name);
   const std::optional<std::string> path = chooser.ChooseSaveFile(request);
-  if (!path) {
+  // No to replacing a file is a cancel.
+  if (!path || !MayReplaceFile(ui, *path)) {
     ui.Show(MessageKind::Information, 0, "Saving data has failed !");
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "draw2d/geometry_paint_2d.h"
 #include "dynamics/wall_mesher.h"
+#include "host/file_chooser.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
 #include "jobfile/job_file_2d.h"
@@ -65,10 +66,6 @@ constexpr std::string_view LoadPlotItems[] = {"ToolButton8", "ToolButton9", "plo
 
 std::string FolderOf(const std::string& fileName) {
   return QFileInfo(QString::fromStdString(fileName)).absolutePath().toStdString();
-}
-
-bool FileExists(const std::string& fileName) {
-  return QFileInfo::exists(QString::fromStdString(fileName));
 }
 
 void SetItemsEnabled(ShellWindow& window, std::span<const std::string_view> items, bool enabled) {
@@ -358,11 +355,7 @@ void SchrijvenGegAlsClick(ShellContext& shell) {
       state.JobSaved = false;
     } else {
       AppSettings().DefaultDirectory = FolderOf(*chosen);
-      if (!FileExists(*chosen) ||
-          shell.ui.Ask(MessageKind::Warning, TextFileExists1,
-                       Text(TextFileExists1) + *chosen + Text(TextFileExists2),
-                       Buttons::YesNo) == Answer::Yes)
-        WriteJobUnderName(shell, *chosen);
+      if (MayReplaceFile(shell.ui, *chosen)) WriteJobUnderName(shell, *chosen);
     }
     if (state.JobSaved) {
       shell.window.SetItemEnabled("SchrijvenGeg", true);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "host/file_chooser.h"
 #include "host/menu_state.h"
 #include "jobfile/job_file_3d.h"
 #include "model/job_file_names.h"
@@ -51,14 +52,9 @@ void SaveBeforeCalculation(ShellContext& shell, const std::string& folder, bool 
   }
   // The dialog itself does not ask; replacing another file than the job's
   // own is confirmed here, and No counts as Cancel.
-  if (*chosen != state.JobFileName && QFileInfo::exists(Q(*chosen))) {
-    const Answer answer =
-        shell.ui.Ask(MessageKind::Warning, TextFileExists1,
-                     Text(TextFileExists1) + *chosen + Text(TextFileExists2), Buttons::YesNo);
-    if (answer != Answer::Yes) {
-      state.JobSaved = false;
-      return;
-    }
+  if (*chosen != state.JobFileName && !MayReplaceFile(shell.ui, *chosen)) {
+    state.JobSaved = false;
+    return;
   }
 
   const std::string oldFileName = state.JobFileName;

@@ -40,6 +40,7 @@
 #include "draw2d/ui/printer_plot_target.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/child_window.h"
+#include "host/file_chooser.h"
 #include "host/geometry_window_link.h"
 #include "host/window_host.h"
 #include "model/beam_edits.h"
@@ -926,15 +927,15 @@ void GeometryWindow2D::SavePortal() {
   if (services_.choosePortalFile) {
     name = services_.choosePortalFile(true, settings_.DefaultDirectory, proposed);
   } else {
+    // The question below is the only one: the dialog's own would ask twice.
     name = QFileDialog::getSaveFileName(this, T(2145),
                                         QDir(Q(settings_.DefaultDirectory)).filePath(Q(proposed)),
-                                        T(2143).section('|', 0, 0))
+                                        T(2143).section('|', 0, 0), nullptr,
+                                        QFileDialog::DontConfirmOverwrite)
                .toStdString();
   }
   if (!TakePortalFileName(name)) return;
-  if (QFileInfo::exists(Q(name)) && ui_.Ask(MessageKind::Warning, 276, Text(276) + name + Text(277),
-                                            Buttons::YesNo) != Answer::Yes)
-    return;
+  if (!MayReplaceFile(ui_, name)) return;
   portalSaved_ = true;
   if (services_.generation != nullptr) services_.generation->WritePortalFile(name, job_);
 }

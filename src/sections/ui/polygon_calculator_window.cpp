@@ -179,7 +179,7 @@ void TQV2_Doorsnede::BewaarAls1Click() {
   request.filter = SectionFileFilter;
   request.defaultSuffix = "DSI";
   const std::optional<std::string> name = Chooser().ChooseSaveFile(request);
-  if (!name) return;
+  if (!name || !MayReplaceFile(ui_, *name)) return;
   if (calc_.SaveAs(*name)) setWindowTitle(T(3733) + Q(*name));
 }
 

@@ -380,7 +380,7 @@ void UserLibraryWindow::BitBtn5Click() {
   request.folder = StartFolder();
   request.defaultSuffix = is3D_ ? "USection3D" : "USection";
   const auto path = chooser_.ChooseSaveFile(request);
-  if (!path) return;
+  if (!path || !MayReplaceFile(ui_, *path)) return;
   if (library_.Save(*path, Sound())) Label5->setText(Q(library_.FileName()));
 }
 

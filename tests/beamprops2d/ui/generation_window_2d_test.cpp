@@ -264,7 +264,11 @@ class LibraryBesideBeamPropsTest : public GenerationWindowTest {
     GenerationWindowTest::SetUp();
     job.ElasticStressCheck = true;
     AppSettings().SectionsDirectory = folder.path().toStdString() + "/";
-    chooser.saveAnswers.assign(4, folder.filePath(QStringLiteral("Saved.USection")).toStdString());
+    // A name of its own for every save: a save over an earlier one asks first.
+    for (int k = 1; k <= 4; ++k) {
+      const QString name = QStringLiteral("Saved%1.USection").arg(k);
+      chooser.saveAnswers.push_back(folder.filePath(name).toStdString());
+    }
     InstallSectionLibraryWindows(job, ui, chooser);
     LibraryChanged(false) = false;
   }

@@ -355,7 +355,11 @@ TEST_F(GenerationForm3DTest, GrabbedInEachLanguage) {
 TEST_F(GenerationForm3DTest, AChangedLibraryAsksBeforeItsOwnerTakesItAlong) {
   const SectionLibraryHooks savedHooks = SectionLibraryLinks();
   host_test::FakeFileChooser chooser;
-  chooser.saveAnswers.assign(4, places.filePath(QStringLiteral("Saved.USection3D")).toStdString());
+  // A name of its own for every save: a save over an earlier one asks first.
+  for (int k = 1; k <= 4; ++k) {
+    const QString name = QStringLiteral("Saved%1.USection3D").arg(k);
+    chooser.saveAnswers.push_back(places.filePath(name).toStdString());
+  }
   AppSettings().SectionsDirectory = places.path().toStdString() + "/";
   InstallSectionLibraryWindows(job, ui, chooser);
   enum Way { GenerationCloses, CentralClosesWithGeneration, CentralClosesWithSelection };

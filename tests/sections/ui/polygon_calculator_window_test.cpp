@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "grids/ui/input_grid_view.h"
@@ -128,6 +129,26 @@ TEST(PolygonCalculatorWindow, OpenFromTheButtonCalculatesAndCopiesAboutI2) {
   EXPECT_NEAR(f.job.Buckling2D.InertiaFromSection, 48.901, 5e-4);
   EXPECT_FALSE(f.state.Display.EditorSetFilter);
   EXPECT_FALSE(KeuzeTraagheidsmoment);
+}
+
+TEST(PolygonCalculatorWindow, SaveAsAsksBeforeItReplacesAnExistingSection) {
+  Fixture f;
+  f.chooser.open = f.AngleFile();
+  f.calc->OpenBtnClick();
+  const fs::path target = f.dir / "Other.DSI";
+  std::ofstream(target, std::ios::binary) << "keep me";
+  f.chooser.save = target.string();
+  f.ui.events.clear();
+  f.ui.answers = {Answer::No};
+  f.calc->BewaarAls1Click();
+  EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{276});
+  EXPECT_EQ(fs::file_size(target), 7u);
+  EXPECT_EQ(f.section.PolygonFileName, *f.chooser.open);
+
+  f.ui.answers = {Answer::Yes};
+  f.calc->BewaarAls1Click();
+  EXPECT_GT(fs::file_size(target), 7u);
+  EXPECT_EQ(f.section.PolygonFileName, target.string());
 }
 
 TEST(PolygonCalculatorWindow, FailedCalculationOffersNoAxisChoice) {

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/input_window.h"
@@ -207,6 +208,27 @@ TEST(LibraryWindow, ClosingAsksAboutChangesOnEveryPathAndWarnsAboutEurocode3) {
   Flush();
   EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{4131});
   EXPECT_EQ(f.chooser.saves, 1);
+}
+
+TEST(LibraryWindow, SaveAsksBeforeItReplacesAnExistingLibrary) {
+  Fixture f;
+  f.WriteDefault2D();
+  UserLibraryWindow* w = OpenUserLibraryWindow(false, f.job, f.ui, f.chooser, nullptr);
+  const fs::path target = f.dir / "Other.USection";
+  Spit(target, "keep me");
+  f.chooser.save = target.string();
+  f.ui.events.clear();
+  f.ui.answers = {Answer::No};
+  w->BitBtn5Click();
+  EXPECT_EQ(f.ui.TextNumbers(), std::vector<int>{276});
+  std::ifstream kept(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+  EXPECT_FALSE(fs::exists(f.dir / "Other.DT2"));
+
+  f.ui.answers = {Answer::Yes};
+  w->BitBtn5Click();
+  EXPECT_TRUE(fs::exists(f.dir / "Other.DT2"));
+  EXPECT_GT(fs::file_size(target), 7u);
 }
 
 TEST(LibraryWindow, MakeUpDesignListFillsTheOpenSelection) {
