@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dynamics/wall_mesher.h"
 #include "grids/grid_spreadsheet.h"
@@ -213,6 +214,15 @@ void TForm1::FillBoxes() {
 
 void TForm1::Repaint() { host_.RepaintGeometryWindow(); }
 
+// Only nodes that come into being here start free. A node that exists keeps
+// its supports, however they were given meanwhile (the geometry window's
+// support mode, the supports window), whatever the count was at opening.
+void TForm1::ResizeNodes(std::int32_t count) {
+  const auto held =
+      static_cast<std::int32_t>(std::max<std::size_t>(job_.NodeSupports.size(), 1) - 1);
+  SetNodeCount(job_, count, std::min(job_.NodeCount, held));
+}
+
 void TForm1::MaskEdit1Exit(bool modified) {
   std::int32_t count = job_.NodeCount;
   if (modified) {
@@ -223,16 +233,10 @@ void TForm1::MaskEdit1Exit(bool modified) {
       return;
     }
   }
-  // The grid's rows 1 .. count go into the model (rows beyond the grid read 0).
-  SetNodeCount(job_, count, countAtOpening_);
-  for (int n = 1; n <= count; ++n) {
-    auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
-    if (n < grid_.RowCount()) {
-      ReadRow(n);
-    } else if (n > countAtOpening_) {
-      c[0] = c[1] = 0.0;
-    }
-  }
+  // The grid's rows 1 .. count go into the model; nodes that come into
+  // being beyond the grid's rows start at 0, 0.
+  ResizeNodes(count);
+  for (int n = 1; n <= count && n < grid_.RowCount(); ++n) ReadRow(n);
   bitBtn4_->setEnabled(job_.NodeCount >= 1);
   FillBoxes();
   // A count taken shows at once: the grid has that many rows, the box says so.
@@ -346,8 +350,8 @@ void TForm1::RefreshFromModel() {
 
 void TForm1::BitBtn1Click() {
   askOnClose_ = false;
-  // Nodes added since the opening get free supports; the grid goes into the model.
-  SetNodeCount(job_, job_.NodeCount, countAtOpening_);
+  // The grid goes into the model; the nodes keep the supports they have.
+  ResizeNodes(job_.NodeCount);
   for (int n = 1; n <= job_.NodeCount && n < grid_.RowCount(); ++n) ReadRow(n);
   if (job_.GeomNonLinear && job_.MarkedDeviation) {
     job_.DeviatedCoords.resize(static_cast<std::size_t>(job_.NodeCount));
@@ -430,7 +434,7 @@ void TForm1::VanExcelClick() {
   PasteGridFromSpreadsheet(link_, ui_, 2, 2, MaxNodeCount,
                            [this](const std::vector<std::vector<double>>& rows) {
                              const int count = static_cast<int>(rows.size());
-                             SetNodeCount(job_, count, countAtOpening_);
+                             ResizeNodes(count);
                              for (int n = 1; n <= count; ++n) {
                                auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
                                c[0] = rows[static_cast<std::size_t>(n - 1)][0];

@@ -86,6 +86,8 @@ class TForm1 : public InputWindow {
   // Grid row n into node n (cells still showing the model's value keep it).
   void ReadRow(int n);
   void Repaint();
+  // NodeCount := count; the nodes added get free supports.
+  void ResizeNodes(std::int32_t count);
 
   SpreadsheetLink& link_;
   WallMesher& mesher_;

@@ -234,6 +234,38 @@ TEST_F(NodeWindowTest, CancelGivesBackTheSupportsFreedAtOpening) {
   EXPECT_FALSE(host.items.ItemChecked("Coordinaten"));
 }
 
+// Supports placed in the geometry window while this window is open, on a
+// node placed there meanwhile, survive OK; only a node that comes into being
+// in this window (here by the count box) starts free.
+TEST_F(NodeWindowTest, SupportsGivenMeanwhileInTheGeometryWindowSurviveOk) {
+  Job j = Frame({{1, 1}, {2, 0}});
+  j.NodeSupports[1] = {0, 0, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
+  host.items.SetItemChecked("Coordinaten", true);
+  TForm1& w = Open(std::move(j));
+  // The geometry window: a node clicked at (5, 0), then a fixed support on it.
+  job.NodeCount = 3;
+  SetNodeArrayLengths(job);
+  job.NodeCoords[2] = {5.0, 0.0, 0.0};
+  job.NodeSupports[3] = {0, 0, 0, FreeMarker, FreeMarker, FreeMarker};
+  SyncCalcSupports(job);
+  w.MaskEdit1Enter();
+  w.StringGrid1Enter();
+
+  TypeIntoBox(w.Count()->Edit(), "4");
+  ASSERT_EQ(job.NodeCount, 4);
+  Click(&w, "BitBtn1");
+  Settle();
+  ASSERT_TRUE(window.isNull()) << ::testing::PrintToString(ui.TextNumbers());
+  EXPECT_EQ(job.NodeCoords[2][0], 5.0);
+  for (int d = 0; d < 3; ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_EQ(job.NodeSupports[3][static_cast<std::size_t>(d)], 0.0);
+    EXPECT_EQ(job.CalcSupports[3][static_cast<std::size_t>(d)], 0.0);
+    EXPECT_EQ(job.NodeSupports[4][static_cast<std::size_t>(d)], FreeMarker);
+  }
+  EXPECT_EQ(job.NodeSupports[1][0], 0.0);
+}
+
 TEST_F(NodeWindowTest, CloseBoxAsksUntilYesAndAFailedOkAsksNothing) {
   TForm1& w = Open(Frame({{0, 0}, {1, 0}}));
   ui.answers = {Answer::No};
