@@ -133,6 +133,7 @@ GeometryInputModes::GeometryInputModes(const ModeContext& context, bool& lattice
     Show("Panel1", false);
     Show("Panel2", false);
   }
+  MirrorInputItems();
 }
 
 const ControlState& GeometryInputModes::Control(std::string_view name) const {
@@ -188,6 +189,31 @@ int GeometryInputModes::ModeCursor() const {
 // ---- Clicks ----------------------------------------------------------------------
 
 void GeometryInputModes::ClickButton(std::string_view name) {
+  PressButton(name);
+  MirrorInputItems();
+}
+
+void GeometryInputModes::ClickMenu(std::string_view name) {
+  ChooseMenuItem(name);
+  MirrorInputItems();
+}
+
+// The menu's input items show the mode: each is ticked while its button is
+// down and offered while its button is, the support kinds go with the
+// supports item and the lattice item with the lattice button, whatever road changed the mode (a button, an item, the
+// tape measure, a support kind).
+void GeometryInputModes::MirrorInputItems() {
+  for (const Mirror& m : InputItems) {
+    C(m.menu).Checked = Down(m.button);
+    C(m.menu).Enabled = C(m.button).Enabled;
+  }
+  // A support kind chosen from the menu enters supports input: offered
+  // while that is.
+  for (const SupportMenuItem& k : SupportKinds) C(k.menu).Enabled = C("SpeedButton7").Enabled;
+  C("Rasterinstellingen1").Enabled = C("SpeedButton6").Enabled;
+}
+
+void GeometryInputModes::PressButton(std::string_view name) {
   for (std::string_view b : Group1) {
     if (b != name) continue;
     PressInGroup1(name, !Down(name));
@@ -238,23 +264,12 @@ void GeometryInputModes::ClickButton(std::string_view name) {
   }
 }
 
-void GeometryInputModes::ClickMenu(std::string_view name) {
+void GeometryInputModes::ChooseMenuItem(std::string_view name) {
   for (const Mirror& m : InputItems) {
     if (m.menu != name) continue;
-    const bool checked = !Down(name);
-    C(name).Checked = checked;
-    for (const Mirror& o : InputItems)
-      if (o.menu != name) C(o.menu).Enabled = !checked;
-    if (!context_.ShearWalls) C("Grafischeinvoeromtrekschijfelementen1").Enabled = false;
-    if (name == "Opleggingen1" && context_.ShearWalls)
-      C("Grafischeinvoeromtrekschijfelementen1").Enabled = !checked;
-    C("Rasterinstellingen1").Enabled = checked;
-    PressInGroup1(m.button, checked);
-    if (m.button == "SpeedButton8") NodeInputHandler();
-    if (m.button == "SpeedButton9") BeamInputHandler();
-    if (m.button == "SpeedButton7") SupportsHandler();
-    if (m.button == "SpeedButton14") HingesHandler();
-    if (m.button == "SpeedButton22") WallOutlineHandler();
+    // The item is its button: toggled by its own tick, a mode that the tape
+    // measure released (its tick gone with it) is entered by one click.
+    if (C(m.button).Enabled) PressButton(m.button);
     return;
   }
   for (const SupportMenuItem& k : SupportKinds) {
@@ -271,7 +286,7 @@ void GeometryInputModes::ClickMenu(std::string_view name) {
   if (name == "LiggingStaven1") Emit(ModeEffect::ShowBeamWindow);
   if (name == "Bewaren2Dportaal1") Emit(ModeEffect::SavePortal);
   for (const Mirror& m : ActionItems)
-    if (m.menu == name) ClickButton(m.button);
+    if (m.menu == name) PressButton(m.button);
 }
 
 // ---- Handlers ----------------------------------------------------------------------

@@ -76,9 +76,9 @@ class GeometryInputModes {
   // be all up, each support-kind group keeps one down, the tape measure
   // toggles), then its handler runs.
   void ClickButton(std::string_view name);
-  // A click on a menu item: a mirrored item toggles its tick, sets the other
-  // input items, presses or releases its button and runs the button's
-  // handler; the others act as their button.
+  // A click on a menu item: an input item (nodes, beams, supports, hinges,
+  // wall outline) acts as its button, so that its tick is always the mode;
+  // the others act as their button or run their own step.
   void ClickMenu(std::string_view name);
 
   // In view mode no input button of group 1 is down.
@@ -105,6 +105,9 @@ class GeometryInputModes {
   void UndoPanel(bool on) { Show("Panel3", on && context_.Is2DJob); }
   void LatticeControls(bool enabled) { Enable({"SpeedButton6", "Rasterinstellingen1"}, enabled); }
   void PressInGroup1(std::string_view name, bool down);
+  void PressButton(std::string_view name);
+  void ChooseMenuItem(std::string_view name);
+  void MirrorInputItems();
 
   void NodeInputHandler();  // SpeedButton8
   void BeamInputHandler();  // SpeedButton9

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quorv::geometry_input_modes_test {
@@ -205,6 +206,78 @@ TEST_F(ModesFixture, AModeReleasedByTheTapeMeasureCanBeLeft) {
       EXPECT_TRUE(m.Control(b).Enabled) << b;
     EXPECT_FALSE(m.AnyInputMode());
     EXPECT_EQ(m.CaptionText, 2158);
+  }
+}
+
+// The tick of an input item in the window's menu is the window's mode, and
+// the item is offered exactly when its button is, whatever road led there
+// (buttons, menu items, the tape measure, the support kinds); one click on
+// an offered item then enters its mode.
+TEST_F(ModesFixture, TheMenuTicksAreTheModeAndOneClickEntersIt) {
+  struct Step {
+    bool menu;
+    const char* name;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    const char* enter;  // the menu item then clicked once
+    const char* button;
+  };
+  const Case cases[] = {
+      {"node input by button, tape measure", {{false, "SpeedButton8"}, {false, "SpeedButton25"}},
+       "Grafischeinvoerknopen1", "SpeedButton8"},
+      {"node input by menu, tape measure", {{true, "Grafischeinvoerknopen1"}, {false, "SpeedButton25"}},
+       "Grafischeinvoerknopen1", "SpeedButton8"},
+      {"beam input by button, tape measure", {{false, "SpeedButton9"}, {false, "SpeedButton25"}},
+       "Grafischeinvoerstaven1", "SpeedButton9"},
+      {"supports by button, left by menu", {{false, "SpeedButton7"}, {true, "Opleggingen1"}},
+       "Scharnierendestaafaansluitingen1", "SpeedButton14"},
+      {"a support kind by menu, closed by menu",
+       {{true, "Scharnierendeoplegging1"}, {true, "Sluiteninvoeropleggingen1"}},
+       "Grafischeinvoeromtrekschijfelementen1", "SpeedButton22"},
+      {"hinges by button, left by menu", {{false, "SpeedButton14"}, {true, "Scharnierendestaafaansluitingen1"}},
+       "Opleggingen1", "SpeedButton7"},
+      {"walls by menu, tape measure twice",
+       {{true, "Grafischeinvoeromtrekschijfelementen1"}, {false, "SpeedButton25"}, {false, "SpeedButton25"}},
+       "Grafischeinvoeromtrekschijfelementen1", "SpeedButton22"},
+  };
+  const std::pair<const char*, const char*> items[] = {
+      {"Grafischeinvoerknopen1", "SpeedButton8"},
+      {"Grafischeinvoerstaven1", "SpeedButton9"},
+      {"Opleggingen1", "SpeedButton7"},
+      {"Scharnierendestaafaansluitingen1", "SpeedButton14"},
+      {"Grafischeinvoeromtrekschijfelementen1", "SpeedButton22"}};
+  const auto mirrored = [&](const GeometryInputModes& m) {
+    for (const auto& [menu, button] : items) {
+      EXPECT_EQ(m.Control(menu).Checked, m.Down(button)) << menu;
+      EXPECT_EQ(m.Control(menu).Enabled, m.Control(button).Enabled) << menu;
+    }
+    for (const char* kind : {"Vasteopleggingen1", "Scharnierendeoplegging1", "RolopleggingXrichting1",
+                             "RolopleggingYrichting1", "Rolopleggingonderhoek1"})
+      EXPECT_EQ(m.Control(kind).Enabled, m.Control("SpeedButton7").Enabled) << kind;
+    EXPECT_EQ(m.Control("Rasterinstellingen1").Enabled, m.Control("SpeedButton6").Enabled);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GeometryInputModes m(Context(), latticeOn);
+    mirrored(m);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.name);
+      if (step.menu)
+        m.ClickMenu(step.name);
+      else
+        m.ClickButton(step.name);
+      mirrored(m);
+    }
+    ASSERT_TRUE(m.Control(c.enter).Enabled);
+    m.ClickMenu(c.enter);
+    EXPECT_TRUE(m.Down(c.button));
+    EXPECT_TRUE(m.Control(c.enter).Checked);
+    mirrored(m);
+    m.ClickMenu(c.enter);
+    EXPECT_FALSE(m.AnyInputMode());
+    mirrored(m);
   }
 }
 
