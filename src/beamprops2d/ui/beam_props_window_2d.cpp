@@ -169,7 +169,9 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   setObjectName("Form12");
   setWindowTitle(TextQ(763));
   setToolTip(TextQ(764));
-  setFixedSize(929, 517);
+  // The window opens at its size and may be made larger (or maximised): the
+  // grids take the room.
+  resize(929, 517);
   model_.onModelChanged = [this] { host_.RepaintGeometryWindow(); };
   BuildPages();
   host_.Items().SetItemEnabled(MenuItem, false);
@@ -652,13 +654,7 @@ void TForm12::BuildPages() {
   SetWidths(views_[PageThread], {70, 90});
   SetWidths(adjustableView_, {60, 70});
   gravityEdit_->setFixedWidth(56);
-  // The beam grids show all their columns: the buttons under them belong to the columns.
-  for (int p : {PageGeneral, PageStresses, PageShear, PageReinforcement, PagePlastic}) {
-    InputGridView* v = views_[static_cast<std::size_t>(p)];
-    int width = 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-    for (int col = 0; col < v->columnCount(); ++col) width += v->columnWidth(col);
-    v->setMinimumWidth(width);
-  }
+  KeepGridsWhole();
   designCount_->setFixedWidth(50);
 
   connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -683,6 +679,15 @@ void TForm12::BuildPages() {
 void TForm12::CoupleScrolling() {
   CoupleVerticalScrolling(this, {views_[PageGeneral], views_[PageStresses], views_[PageShear],
                                  views_[PagePlastic], views_[PageReinforcement], views_[PageThread]});
+}
+
+// The beam grids show all their columns, each as wide as its texts: the
+// buttons under them belong to the columns.
+void TForm12::KeepGridsWhole() {
+  for (int p : {PageGeneral, PageStresses, PageShear, PageReinforcement, PagePlastic}) {
+    InputGridView* v = views_[static_cast<std::size_t>(p)];
+    if (const int width = v->NaturalWidth(); v->minimumWidth() != width) v->setMinimumWidth(width);
+  }
 }
 
 void TForm12::Sync() {
@@ -783,6 +788,7 @@ void TForm12::Sync() {
   for (const std::string& l : c.statusLines) lines << QString::fromStdString(l);
   status_->setText(lines.join('\n'));
   askOnClose_ = model_.AskOnClose();
+  KeepGridsWhole();
   syncing_ = false;
 }
 
@@ -906,7 +912,8 @@ void Staafeigenschappen1Click(const InputWindowContext& c) {
     c.host.PlaceChildWindow(window);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
       frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                            Qt::WindowCloseButtonHint);
     window->CloseOthers();
   } catch (...) {
     // The command fails quietly; the job is as the window left it.

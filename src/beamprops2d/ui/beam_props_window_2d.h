@@ -98,6 +98,7 @@ class TForm12 : public InputWindow {
 
  private:
   void BuildPages();
+  void KeepGridsWhole();
   void CoupleScrolling();
   void WireGrid(InputGridView* view);
   void ShowBlink();

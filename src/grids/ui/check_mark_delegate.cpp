@@ -11,7 +11,13 @@ namespace quorv {
 void CheckMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   if (index.row() < firstRow_) {
-    QStyledItemDelegate::paint(painter, option, index);
+    // A heading, drawn in the button face as the grid draws its other headings.
+    const QWidget* widget = option.widget;
+    painter->fillRect(option.rect, (widget != nullptr ? widget->palette() : option.palette)
+                                       .color(QPalette::Button));
+    QStyleOptionViewItem plain(option);
+    plain.backgroundBrush = Qt::NoBrush;
+    QStyledItemDelegate::paint(painter, plain, index);
     return;
   }
   painter->fillRect(option.rect, QColor(224, 224, 224));

@@ -13,7 +13,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <memory>
 
 #include "grids/ui/input_window.h"
@@ -23,6 +26,16 @@
 namespace quorv {
 
 namespace {
+
+// Values are measured in the first rows only: a column shows one format in
+// every row, and a grid of thousands of beams fills quickly.
+constexpr int MeasuredDataRows = 60;
+
+// The room a cell's text needs besides its advance: the delegate's margins
+// on both sides and a little air.
+int TextMargin(const QWidget* view) {
+  return 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8;
+}
 
 }  // namespace
 
@@ -131,6 +144,16 @@ InputGridView::InputGridView(InputGrid& grid, QWidget* parent) : QTableWidget(pa
     const auto inside = [this](QWidget* w) { return w != nullptr && (w == this || isAncestorOf(w)); };
     if (inside(now) && !inside(old) && onEnter) onEnter();
   });
+  // A width the window sets is the column's least width from then on.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int old, int width) {
+    // Hiding a column sets it to 0 and showing it again gives it back its
+    // width: neither is a width the window chose.
+    if (fitting_ || col < 0 || width <= 0 || old <= 0) return;
+    if (static_cast<std::size_t>(col) >= setWidths_.size())
+      setWidths_.resize(static_cast<std::size_t>(col) + 1, horizontalHeader()->defaultSectionSize());
+    setWidths_[static_cast<std::size_t>(col)] = width;
+    FitColumns();
+  });
   RefreshAll();
 }
 
@@ -146,6 +169,8 @@ void InputGridView::RefreshAll() {
     for (int c = 0; c < grid_.ColCount(); ++c) ShowCell(c, r);
   setUpdatesEnabled(updates);
   blockSignals(blocked);
+  MeasureTexts();
+  FitColumns();
   viewport()->update();
   // The current cell is a value cell, as in a grid whose fixed cells cannot be current.
   const QModelIndex at = currentIndex();
@@ -188,6 +213,94 @@ void InputGridView::CellChanged(int col, int row) {
     return;
   }
   ShowCell(col, row);
+  if (row < grid_.FixedRows()) MeasureHeading(col, row);
+}
+
+void InputGridView::MeasureTexts() {
+  const QFontMetrics metrics(font());
+  const int cols = columnCount();
+  textWidths_.assign(static_cast<std::size_t>(std::max(cols, 0)), 0);
+  const int rows = std::min(rowCount(), grid_.FixedRows() + MeasuredDataRows);
+  for (int c = 0; c < cols; ++c) {
+    int widest = 0;
+    for (int r = 0; r < rows; ++r)
+      if (const QTableWidgetItem* cell = item(r, c); cell != nullptr && !cell->text().isEmpty())
+        widest = std::max(widest, metrics.horizontalAdvance(cell->text()));
+    textWidths_[static_cast<std::size_t>(c)] = widest;
+  }
+}
+
+void InputGridView::MeasureHeading(int col, int row) {
+  const QTableWidgetItem* cell = item(row, col);
+  if (cell == nullptr || col >= static_cast<int>(textWidths_.size())) return;
+  const int width = QFontMetrics(font()).horizontalAdvance(cell->text());
+  if (width <= textWidths_[static_cast<std::size_t>(col)]) return;
+  textWidths_[static_cast<std::size_t>(col)] = width;
+  FitColumns();
+}
+
+int InputGridView::NaturalColumnWidth(int col) const {
+  // A column hidden, or made empty by the window, stays so.
+  if (col < 0 || col >= columnCount() || isColumnHidden(col) || columnWidth(col) <= 0) return 0;
+  const std::size_t c = static_cast<std::size_t>(col);
+  const int set = c < setWidths_.size() ? setWidths_[c] : columnWidth(col);
+  const int text = c < textWidths_.size() ? textWidths_[c] : 0;
+  return std::max(set, text > 0 ? text + TextMargin(this) : 0);
+}
+
+int InputGridView::NaturalWidth() const {
+  int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 2;
+  for (int c = 0; c < columnCount(); ++c) width += NaturalColumnWidth(c);
+  return width;
+}
+
+void InputGridView::FitColumns() {
+  if (fitting_) return;
+  QHeaderView* header = horizontalHeader();
+  if (header->stretchLastSection()) return;
+  const int cols = columnCount();
+  for (int c = 0; c < cols; ++c)
+    if (const auto mode = header->sectionResizeMode(c);
+        mode != QHeaderView::Interactive && mode != QHeaderView::Fixed)
+      return;
+  // Columns made before the window set a width keep the width they have.
+  while (static_cast<int>(setWidths_.size()) < cols)
+    setWidths_.push_back(columnWidth(static_cast<int>(setWidths_.size())));
+  std::vector<int> widths(static_cast<std::size_t>(std::max(cols, 0)), 0);
+  int total = 0, shared = 0, lastShared = -1;
+  for (int c = 0; c < cols; ++c) {
+    widths[static_cast<std::size_t>(c)] = NaturalColumnWidth(c);
+    total += widths[static_cast<std::size_t>(c)];
+    if (c >= grid_.FixedCols() && widths[static_cast<std::size_t>(c)] > 0) {
+      shared += widths[static_cast<std::size_t>(c)];
+      lastShared = c;
+    }
+  }
+  // The room of a view on screen goes to the value columns, each by its width.
+  const int room = isVisible() ? viewport()->width() - total : 0;
+  if (room > 0 && shared > 0) {
+    int given = 0;
+    for (int c = grid_.FixedCols(); c < cols; ++c) {
+      int& w = widths[static_cast<std::size_t>(c)];
+      if (w <= 0) continue;
+      const int extra = c == lastShared ? room - given
+                                        : static_cast<int>(static_cast<long long>(room) * w / shared);
+      w += extra;
+      given += extra;
+    }
+  }
+  fitting_ = true;
+  for (int c = 0; c < cols; ++c) {
+    const int w = widths[static_cast<std::size_t>(c)];
+    // Hidden and emptied columns keep what the window gave them.
+    if (w > 0 && columnWidth(c) != w) setColumnWidth(c, w);
+  }
+  fitting_ = false;
+}
+
+void InputGridView::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  FitColumns();
 }
 
 void InputGridView::SetCurrentCell(int col, int row) {
@@ -242,6 +355,7 @@ void InputGridView::currentChanged(const QModelIndex& current, const QModelIndex
 
 void InputGridView::showEvent(QShowEvent* event) {
   QTableWidget::showEvent(event);
+  FitColumns();
   OpenEditor();
 }
 
@@ -467,12 +581,10 @@ void SetUpGridView(InputGridView* view, const GridViewLook& look) {
 }
 
 void SetColumnWidths(InputGridView* view, std::initializer_list<int> widths, int margin) {
-  int total = 0;
   int col = 0;
-  for (int w : widths) {
-    view->setColumnWidth(col++, w);
-    total += w;
-  }
+  for (int w : widths) view->setColumnWidth(col++, w);
+  int total = 0;
+  for (int c = 0; c < col; ++c) total += view->NaturalColumnWidth(c);
   view->setMinimumWidth(total + 2 * view->frameWidth() + margin);
 }
 

@@ -22,6 +22,12 @@
 //   any other cell unlocks. Drops land on number cells of data rows.
 // - DrawCell: cellColour gives a cell's background; the highlighted row's
 //   number cell is drawn once in silver with its text at (3, 2).
+// - Column widths: a width the window sets (setColumnWidth) is the least
+//   width of its column. Every column is at least as wide as its headings
+//   and the values it was filled with, so that none is cut off ("Beam...",
+//   "0.0000E..."), and a view wider than its columns shares the room among
+//   its value columns: the grid widens with its window. A header that
+//   stretches its sections itself is left to do so.
 #pragma once
 
 #include <QColor>
@@ -88,6 +94,16 @@ class InputGridView : public QTableWidget {
   // The row whose number cell is drawn highlighted at its next paint (0: none).
   int highlightRow = 0;
 
+  // The width column `col` needs: the window's width for it, or its texts'
+  // when they are wider (0 for a hidden column); without the share of a
+  // wider view. The least width that shows every column whole (frame and
+  // vertical scroll bar included).
+  int NaturalColumnWidth(int col) const;
+  int NaturalWidth() const;
+  // Applies the column rule now (the view does so when it is filled,
+  // resized or a width is set).
+  void FitColumns();
+
   // Headings and the cells of text columns read from the left, values from
   // the right.
   Qt::Alignment CellAlignment(int col, int row) const;
@@ -111,6 +127,7 @@ class InputGridView : public QTableWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class InputGridDelegate;
@@ -138,6 +155,14 @@ class InputGridView : public QTableWidget {
   bool editing_ = false;
   // Above 0 while a paint asks the window for a cell's colour.
   int painting_ = 0;
+  // Per column: the width the window set, and the widest text measured
+  // (headings always, values when the grid is filled).
+  std::vector<int> setWidths_;
+  std::vector<int> textWidths_;
+  bool fitting_ = false;
+  void MeasureTexts();
+  // A heading written by code may need more room than it had.
+  void MeasureHeading(int col, int row);
 };
 
 // What most input windows set on their grid view: its name, its hint and

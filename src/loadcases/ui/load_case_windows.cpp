@@ -4,10 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
-#include <QStyle>
-#include <QTableWidgetItem>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,22 +82,6 @@ void LoadTemplate(Job& job, UserInterface& ui, QWidget* parent) {
   if (LoadLoadCaseTemplate(job, ui, *chosen, Form15 ? &Form15->Model() : nullptr,
                            QVSBelastingCombinaties ? &QVSBelastingCombinaties->Model() : nullptr))
     RefreshTemplateWindows();
-}
-
-// Every column at least as wide as its headings and the first values it
-// shows, so that no heading or value is cut off ("COMBINATI...").
-void WidenColumnsToTexts(QTableWidget* view) {
-  const QFontMetrics metrics(view->font());
-  const int margin = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8;
-  const int rows = std::min(view->rowCount(), 60);
-  for (int c = 0; c < view->columnCount(); ++c) {
-    if (view->isColumnHidden(c)) continue;
-    int need = 0;
-    for (int r = 0; r < rows; ++r)
-      if (const QTableWidgetItem* item = view->item(r, c))
-        need = std::max(need, metrics.horizontalAdvance(item->text()));
-    if (need > 0 && view->columnWidth(c) < need + margin) view->setColumnWidth(c, need + margin);
-  }
 }
 
 QPushButton* CaseWindowButton(QWidget* parent, const QString& name, const QString& text) {
@@ -314,7 +294,6 @@ void TQVSBelastingCombinaties::Refresh() {
   pairs_->setText(QString::number(model_->PairCount()).rightJustified(3, ' '));
   view_->RefreshAll();
   for (int col = 2; col < model_->Grid().ColCount(); ++col) view_->setColumnWidth(col, 72);
-  WidenColumnsToTexts(view_);
   for (int r = 2; r < model_->Grid().RowCount(); ++r)
     for (int k = 1; k <= model_->PairCount(); ++k) {
       const int col = CombinationsWindowModel::CheckColumn(k);

@@ -57,7 +57,7 @@ TEST_F(BeamPropsWindowTest, TheCommandRefusesAJobWithoutBeamsAndClearsJobSaved) 
   EXPECT_FALSE(Form12);
 }
 
-TEST_F(BeamPropsWindowTest, OpeningShowsTheFixedWindowAndDisablesTheMenuItemUntilClosed) {
+TEST_F(BeamPropsWindowTest, OpeningShowsTheWindowAtItsSizeAndDisablesTheMenuItemUntilClosed) {
   host.items.SetItemEnabled("Staafeigenschappen1", true);
   Open(SteelBeams(3));
   EXPECT_EQ(window->size(), QSize(929, 517));
@@ -209,6 +209,50 @@ TEST_F(BeamPropsWindowTest, GridNumbersAndTheStatusLineAreNotClipped) {
   QLabel* status = window->StatusPanel();
   EXPECT_TRUE(status->wordWrap() ||
               status->fontMetrics().horizontalAdvance(status->text()) + 8 <= status->width());
+}
+
+// Every heading and value of the beam grids is whole ("Beam...", "0.0000E..."
+// cut a heading or a value off) in Dutch and English, and a larger window
+// gives its grids the room: they widen with it and narrow again.
+TEST_F(BeamPropsWindowTest, GridHeadingsAreWholeInEachLanguageAndTheGridsWidenWithTheWindow) {
+  for (int language : {1, 2}) {
+    ScopedLanguage scoped(language);
+    Open(SteelBeams(3));
+    for (int page : {PageGeneral, PageStresses, PageDesignList, PageShear, PageReinforcement,
+                     PagePlastic, PageThread}) {
+      window->Notebook()->setCurrentIndex(page);
+      Settle();
+      InputGridView* grid = window->Grid(page);
+      const int fixed = grid->Grid().FixedRows();
+      for (int row = 0; row <= fixed && row < grid->rowCount(); ++row)
+        for (int col = 0; col < grid->columnCount(); ++col) {
+          const QTableWidgetItem* item = grid->item(row, col);
+          if (item == nullptr || grid->isColumnHidden(col)) continue;
+          EXPECT_LE(grid->fontMetrics().horizontalAdvance(item->text()) + 6, grid->columnWidth(col))
+              << "language " << language << " page " << page << " column " << col << ": "
+              << item->text().toStdString();
+        }
+    }
+    window->Notebook()->setCurrentIndex(PageGeneral);
+    Settle();
+    InputGridView* general = window->Grid(PageGeneral);
+    const auto columns = [general] {
+      int sum = 0;
+      for (int col = 0; col < general->columnCount(); ++col) sum += general->columnWidth(col);
+      return sum;
+    };
+    const int natural = columns();
+    const QSize opened = window->size();
+    window->resize(opened.width() + 400, opened.height() + 100);
+    Settle();
+    EXPECT_GE(columns(), natural + 350) << "language " << language;
+    EXPECT_EQ(columns(), general->viewport()->width());
+    window->resize(opened);
+    Settle();
+    EXPECT_EQ(columns(), natural) << "language " << language;
+    window->CloseForReplacement();
+    Settle();
+  }
 }
 
 // A count typed into the box and not yet left is the count the spin goes on from.

@@ -54,7 +54,8 @@ TEST_F(SupportsWindowTest, GridLayoutAndRollRows) {
   EXPECT_EQ(w.Grid().Cell(1, 3), "    F");
   EXPECT_EQ(w.Grid().Cell(1, 4), Text(1859));
   EXPECT_EQ(w.Grid().Cell(3, 4), "  30.000");
-  EXPECT_EQ(w.StringGrid1()->columnWidth(2), 98);
+  // The width the window gives the column; a wider window gives it more.
+  EXPECT_EQ(w.StringGrid1()->NaturalColumnWidth(2), 98);
   EXPECT_FALSE(host.items.ItemEnabled("Opgelegdeverplaatsingen1"));
   EXPECT_TRUE(w.findChild<QWidget*>("ComboBox4")->isVisibleTo(&w));
   // The free letter is drawn red.
