@@ -2,14 +2,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTextLayout>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 #include "model/number_format.h"
@@ -41,9 +44,53 @@ int Round(double x) {
 constexpr FallbackMeasures FallbackMm{210.0, 297.0, 198.0, 284.0, 6.0, 6.0};
 constexpr FallbackMeasures FallbackInch{8.5, 11.0, 8.0, 10.5, 0.25, 0.25};
 
+// A line of a table: a block all in a fixed-pitch font, without pictures.
+// Its columns line up only while it stays one line.
+bool IsTableLine(const QTextBlock& block, QPaintDevice* device) {
+  bool text = false;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    if (!fragment.isValid()) continue;
+    const QTextCharFormat format = fragment.charFormat();
+    if (format.isImageFormat()) return false;
+    if (fragment.text().trimmed().isEmpty()) continue;
+    if (!QFontInfo(QFont(format.font(), device)).fixedPitch()) return false;
+    text = true;
+  }
+  return text;
+}
+
+// The width the widest table line of `document` takes unbroken, laid out
+// with `device`; 0 when it has none.
+qreal WidestTableLine(QTextDocument& document, QPaintDevice* device) {
+  QTextOption option = document.defaultTextOption();
+  const QTextOption::WrapMode wrap = option.wrapMode();
+  option.setWrapMode(QTextOption::NoWrap);
+  document.setDefaultTextOption(option);
+  document.documentLayout()->setPaintDevice(device);
+  document.setPageSize(QSizeF());
+  document.setTextWidth(-1);
+  qreal widest = 0.0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (!IsTableLine(block, device)) continue;
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr) continue;
+    const qreal indent = block.blockFormat().leftMargin() + block.blockFormat().textIndent();
+    for (int k = 0; k < layout->lineCount(); ++k)
+      widest = std::max(widest, indent + layout->lineAt(k).naturalTextWidth());
+  }
+  option.setWrapMode(wrap);
+  document.setDefaultTextOption(option);
+  return widest;
+}
+
 // The document as the printer lays it out: a clone whose layout measures
 // with the printer and breaks into pages of the text area, so that the
 // document the user sees is never touched. Laid out once per run.
+//
+// A table wider than the text area would break its lines and lose its
+// columns: the whole text is then drawn smaller, down to MinimumTextScale, so
+// that the widest table line fits. Prose breaks at the text area as before.
 class PagedDocument {
  public:
   PagedDocument(const QTextDocument& source, QPaintDevice* device, QSize pageSize)
@@ -53,30 +100,41 @@ class PagedDocument {
     // every line would make a page of its own, thousands for a short report.
     if (pageSize.isEmpty()) return;
     document_.reset(source.clone());
+    document_->setDocumentMargin(0);
+    // Laid out on a page as much wider as the text is drawn smaller, with a
+    // pixel to spare on each side so that rounding breaks no line that fits.
+    layoutWidth_ = width_;
+    if (const qreal widest = WidestTableLine(*document_, device); widest > width_) {
+      layoutWidth_ = std::min(std::ceil(widest) + 2.0, width_ / RichPrinter::MinimumTextScale);
+      scale_ = width_ / layoutWidth_;
+    }
+    layoutHeight_ = height_ / scale_;
     // The window may show the text unwrapped; on paper every line breaks at
     // the text area, or its end would be cut off at the right margin.
     QTextOption option = document_->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document_->setDefaultTextOption(option);
-    document_->setDocumentMargin(0);
     document_->documentLayout()->setPaintDevice(device);
-    document_->setPageSize(QSizeF(width_, height_));
+    document_->setPageSize(QSizeF(layoutWidth_, layoutHeight_));
     pageCount_ = CountPages();
   }
 
   int PageCount() const { return pageCount_; }
+  double Scale() const { return scale_; }
 
   // Draws page `index` with the text area's top-left corner at `origin`.
   void DrawPage(QPainter& painter, int index, QPoint origin) const {
     if (!document_) return;
     painter.save();
     painter.setClipRect(QRect(origin, QSize(width_, height_)));
-    painter.translate(origin.x(), origin.y() - static_cast<qreal>(index) * height_);
+    painter.translate(origin.x(), origin.y());
+    painter.scale(scale_, scale_);
+    painter.translate(0.0, -static_cast<qreal>(index) * layoutHeight_);
     QAbstractTextDocumentLayout::PaintContext context;
     // Lines never straddle a page break, but a line may end exactly where
     // the next page begins: the clip stops short of both edges so that no
     // line is drawn on two pages.
-    context.clip = QRectF(0.0, index * static_cast<qreal>(height_) + 0.5, width_, height_ - 1.0);
+    context.clip = QRectF(0.0, index * layoutHeight_ + 0.5, layoutWidth_, layoutHeight_ - 1.0);
     context.palette.setColor(QPalette::Text, Qt::black);
     document_->documentLayout()->draw(&painter, context);
     painter.restore();
@@ -95,12 +153,15 @@ class PagedDocument {
       const QTextLine line = layout->lineForTextPosition(position - block.position());
       if (line.isValid()) y += line.y();
     }
-    return static_cast<int>(std::floor((y + 0.01) / height_)) + 1;
+    return static_cast<int>(std::floor((y + 0.01) / layoutHeight_)) + 1;
   }
 
   std::unique_ptr<QTextDocument> document_;
   int width_;
   int height_;
+  double scale_ = 1.0;
+  qreal layoutWidth_ = 0.0;
+  qreal layoutHeight_ = 0.0;
   int pageCount_ = 1;
 };
 
@@ -713,6 +774,12 @@ QPaintDevice* RichPrinter::LayoutDevice(std::unique_ptr<PagePicture>& standIn) c
   const PreviewPageInfo info = PreviewInfo();
   standIn = std::make_unique<PagePicture>(DpiX(), DpiY(), QSize(info.pageWidth, info.pageHeight));
   return standIn.get();
+}
+
+double RichPrinter::TextScale(const QTextDocument& document) const {
+  std::unique_ptr<PagePicture> stand_in;
+  QPaintDevice* layoutDevice = LayoutDevice(stand_in);
+  return PagedDocument(document, layoutDevice, QSize(TextAreaWidth(), TextAreaHeight())).Scale();
 }
 
 int RichPrinter::CountPages(const QTextDocument& document) const {

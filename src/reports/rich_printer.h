@@ -250,6 +250,11 @@ class RichPrinter {
   void RenderPreview(const QTextDocument& document, PreviewPageSink& sink);
   PreviewPageInfo PreviewInfo() const;
 
+  // The factor the text is drawn at: below 1 when a table line (a line in a
+  // fixed-pitch font) is wider than the text area, so that it fits unbroken;
+  // never below MinimumTextScale (a wider line breaks at that size).
+  static constexpr double MinimumTextScale = 0.55;
+  double TextScale(const QTextDocument& document) const;
   // The number of pages PrintRichText gives the document with the present
   // page set-up, known before the first page is drawn.
   int CountPages(const QTextDocument& document) const;

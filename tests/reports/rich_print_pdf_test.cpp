@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <map>
 
@@ -189,6 +190,64 @@ TEST_F(RichPrintPdfTest, ALineWiderThanThePageWrapsEvenWhenTheWindowDoesNotWrap)
   const QString text = PdfText(Print(document));
   EXPECT_TRUE(text.contains(QStringLiteral("word30"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("lastword"))) << text.toStdString();
+}
+
+// A line of a report table: Courier New 10 pt, as the reports write their
+// tables, between two lines of prose in Times New Roman.
+std::unique_ptr<QTextDocument> ReportWithTableLine(const QString& row, const QString& prose) {
+  auto document = std::make_unique<QTextDocument>();
+  QTextCursor cursor(document.get());
+  QTextCharFormat text;
+  text.setFontFamilies({QStringLiteral("Times New Roman")});
+  text.setFontPointSize(10);
+  QTextCharFormat table;
+  table.setFontFamilies({QStringLiteral("Courier New")});
+  table.setFontFixedPitch(true);
+  table.setFontPointSize(10);
+  cursor.insertText(prose, text);
+  cursor.insertBlock();
+  cursor.insertText(row, table);
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("End of report"), text);
+  return document;
+}
+
+// A table row of `columns` columns of 11 characters, "first" to "last".
+QString TableRow(int columns) {
+  QString row = QStringLiteral("   first ");
+  for (int k = 2; k < columns; ++k) row += QStringLiteral("  %1").arg(1.0e-3 * k, 9, 'E', 3);
+  return row + QStringLiteral("     last");
+}
+
+TEST_F(RichPrintPdfTest, AWideTableLineIsPrintedSmallerOnOneLineWhereProseBreaks) {
+  struct Case {
+    int columns;
+    bool fits;  // at the smallest size
+  };
+  for (const Case c : {Case{6, true}, Case{10, true}, Case{16, false}}) {
+    QString prose;
+    for (int k = 1; k <= 40; ++k) prose += QStringLiteral("word%1 ").arg(k);
+    const auto document = ReportWithTableLine(TableRow(c.columns), prose);
+    RichPrinter printer(std::make_unique<PdfPrintDevice>(dir_.filePath(QStringLiteral("scale.pdf"))));
+    const double scale = printer.TextScale(*document);
+    const QString text = PdfText(Print(*document));
+    // The prose breaks at the text area in every case.
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("word1 .*word40"))))
+        << text.toStdString();
+    if (c.columns == 6) {
+      EXPECT_EQ(scale, 1.0);
+    } else if (c.fits) {
+      EXPECT_LT(scale, 1.0);
+      EXPECT_GE(scale, RichPrinter::MinimumTextScale);
+    } else {
+      EXPECT_DOUBLE_EQ(scale, RichPrinter::MinimumTextScale);
+    }
+    // The row is one line of the page, whole, unless even the smallest size is too wide.
+    const bool oneLine = text.contains(QRegularExpression(QStringLiteral("first [^\\n]* last")));
+    EXPECT_EQ(oneLine, c.fits) << c.columns << ": " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("last"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("End of report")));
+  }
 }
 
 }  // namespace
