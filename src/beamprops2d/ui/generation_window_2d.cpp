@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -92,9 +93,19 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
       FieldLabels[static_cast<std::size_t>(i)]->setVisible(on);
       edit->setVisible(on);
     }
+    // Every value box shows a value of the longest form whole ("-0.00000E+00").
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000E+00 ")) +
+                          2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
     if (i == 6 || i == 7) {
       auto* box = new QComboBox(valuesPanel);
       box->setObjectName(i == 6 ? "ComboBox1" : "ComboBox2");
+      // The steel-grade lists keep their room while hidden, so that the value
+      // boxes keep their width when the lists appear.
+      box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      box->setMinimumContentsLength(8);
+      QSizePolicy policy = box->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      box->setSizePolicy(policy);
       grid->addWidget(box, row, 2);
       (i == 6 ? ComboBox1 : ComboBox2) = box;
     }
@@ -294,6 +305,11 @@ void TForm14::BitBtn1Click() {
   SyncFromModel();
   for (int page : {PageGeneral, PageStresses})
     if (InputGridView* view = central_.Grid(page)) view->RefreshAll();
+  // The message box belongs to the main window, which comes to the front
+  // when it closes: the window stays open for the next range, so it comes
+  // back in front of the main window.
+  raise();
+  activateWindow();
 }
 
 void TForm14::BitBtn4Click() {

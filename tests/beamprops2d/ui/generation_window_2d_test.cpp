@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -108,6 +109,10 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
          "HE 100 A\r\n21.24 349.2 133.8 5.24 72.76 26.76 0.00258 83.01 41.14 100 96 5 8 12\r\n"
          "HE 200 B\r\n78.08 5696 2003 59.28 569.6 200.3 0.1711 642.5 305.8 200 200 9 15 18\r\n";
   ASSERT_TRUE(g.Model().LoadSectionTable(path.string()));
+  Settle();
+  ASSERT_FALSE(g.ComboBox1->isVisible());
+  std::array<int, 9> widths{};
+  for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = g.MaskEdits[i]->width();
   g.ShowPicker();
   ASSERT_TRUE(Form17);
   TForm17& p = *Form17;
@@ -125,6 +130,16 @@ TEST_F(GenerationWindowTest, ThePickerCopiesTheChosenSectionWholeIntoTheFields) 
   p.BitBtn1->click();
   Settle();
   EXPECT_FALSE(Form17);
+  // The steel-grade lists appear beside the stress fields; no value box
+  // loses width to them, and every value is whole ("0E+08" was what showed).
+  EXPECT_TRUE(g.ComboBox1->isVisible());
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    QLineEdit* box = g.MaskEdits[i];
+    if (!box->isVisible()) continue;
+    EXPECT_EQ(box->width(), widths[i]) << i;
+    EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000E+00")))
+        << i;
+  }
   EXPECT_EQ(g.Edit1->text(), QStringLiteral("HE 100 A"));
   EXPECT_EQ(g.MaskEdits[3]->text(), QStringLiteral(" 1.3380E-06"));  // Iz
   EXPECT_EQ(g.MaskEdits[0]->text(), QStringLiteral("7850"));
