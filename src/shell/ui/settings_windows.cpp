@@ -338,6 +338,9 @@ TTaalKeuzeQuorvel::TTaalKeuzeQuorvel(MainWindow& main, Job& job, UserInterface& 
 
   const int no = CurrentLanguage().LanguageNo;
   Select(no == 1 ? 0 : no == 3 ? 2 : 1);
+  // A dialog's size: what its flags, languages and buttons need, not the
+  // document area's default for a child window.
+  adjustSize();
   TaalKeuzeQuorvel = this;
 }
 
@@ -408,7 +411,15 @@ void InstallSettingsWindows(MainWindow& main, Job& job, UserInterface& ui) {
     if (!SkinForm) place(new TSkinForm(*owner));
   });
   main.RegisterItemCommand("UitvoerNEDERLANDS1", JobKinds::Both, [owner, place, &job, &ui] {
-    if (!TaalKeuzeQuorvel) place(new TTaalKeuzeQuorvel(*owner, job, ui));
+    if (TaalKeuzeQuorvel) return;
+    auto* window = new TTaalKeuzeQuorvel(*owner, job, ui);
+    place(window);
+    // A dialog: its frame has no maximise button.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+      frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+      frame->show();
+    }
   });
   InstallWorkspaceWindow(main);
   LoadSkins(main, ui);

@@ -121,6 +121,13 @@ TEST_F(SettingsWindowsTest, LanguagePreviewEndsWithCancel) {
   w.RunWindowCommand("UitvoerNEDERLANDS1");
   ASSERT_FALSE(TaalKeuzeQuorvel.isNull());
   TTaalKeuzeQuorvel* form = TaalKeuzeQuorvel;
+  // A dialog's size in the document area, not that of a document window,
+  // and no maximise button on its frame.
+  auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_LE(form->width(), form->sizeHint().width() + 40);
+  EXPECT_LE(form->height(), form->sizeHint().height() + 40);
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
   ASSERT_EQ(form->Languages.size(), 3u);
   EXPECT_TRUE(form->Languages[1]->isChecked());
   EXPECT_EQ(form->Flags[2]->toolTip(), QStringLiteral("Wilkommen"));
