@@ -665,7 +665,11 @@ void DrawNode3D(Render3DContext& ctx, const Point3D& point, std::int32_t number,
         Font(ctx, 3, ColourRed);
       TextAt(ctx, x, y, std::to_string(number));
     }
-    if (lattice)
+    // Only lattice points go into the lattice's records: a node standing
+    // free (highlighted) keeps its own position among the nodes while a
+    // plane is shown, where a beam drawn by clicking snaps to it; in the
+    // lattice's records it would move the lattice point of its number.
+    if (lattice && !highlight)
       RecordXY(plot.LatticeScreenPoints3D, number, x, y);
     else
       RecordXY(plot.ScreenPoints3D, number, x, y);

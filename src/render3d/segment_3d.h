@@ -66,8 +66,9 @@ void RecordBeamEndPositions3D(Render3DContext& ctx, const TDeviceSegment3D& s, s
                               std::string_view kind, bool link);
 
 // ---- Points ------------------------------------------------------------------------------
-// Projects, draws and records one node or lattice point (with a lattice
-// plane active into LatticeScreenPoints3D, else into ScreenPoints3D).
+// Projects, draws and records one node or lattice point: a lattice point
+// (not highlighted, with a lattice plane active) into LatticeScreenPoints3D,
+// a node into ScreenPoints3D.
 void DrawNode3D(Render3DContext& ctx, const Point3D& point, std::int32_t number, bool highlight);
 // The lattice points of the active plane, gathered by ComputeModelBox3D,
 // drawn with the camera of this pass (geometry plot only).

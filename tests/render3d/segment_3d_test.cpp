@@ -569,6 +569,13 @@ TEST(DrawNode3D, DrawsAndRecordsANodeOrALatticePoint) {
   EXPECT_EQ(p.LatticeScreenPoints3D.X[7], 440);
   EXPECT_EQ(s.recording.records.size(), 1u);
   EXPECT_EQ(s.recording.records[0].pen.Colour, ColourGray);
+  // A free node drawn over the lattice stays among the nodes, where a click
+  // snaps to it, and leaves the lattice point of its number where it was.
+  p.ScreenPoints3D.X[7] = p.ScreenPoints3D.Y[7] = 0;
+  p.LatticeScreenPoints3D.X[7] = 0;
+  DrawNode3D(ctx, {1, 2, 0}, 7, true);
+  EXPECT_EQ(s.Recorded(7), QPoint(440, 276));
+  EXPECT_EQ(p.LatticeScreenPoints3D.X[7], 0);
   p.LatticeCopyMode = true;
   s.recording.Clear();
   DrawNode3D(ctx, {1, 2, 0}, 9, false);

@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine3d/building_frames_3d.h"
@@ -128,6 +130,85 @@ TEST_F(Click3D, DoubleClickGivesOneClick) {
   EXPECT_EQ(job.NodeSupports[5], (std::array<double, 6>{1.1e28, 1.1e28, 1.1e28, 1.1e28, 1.1e28, 1.1e28}));
 }
 
+// Nodes placed on lattice points are ends of beams drawn by clicking, with
+// the lattice still shown; a beam selected with Shift and deleted comes
+// back with Redo, by the button or Ctrl+Y, where Undo has nothing to take
+// back. The keys and clicks take the road of a user's: Shift pressed on the
+// picture, the click, Shift released, Delete, Ctrl+Z, Ctrl+Y.
+TEST_F(Click3D, LatticeNodesEndBeamsAndADeletedBeamComesBackWithRedo) {
+  TData3Dplot& p = state.Plot3D;
+  p.LatticePlaneActive = true;
+  p.LatticePlaneKind = LatticePlaneXY;
+  p.LatticePlaneCoord = 3.5;
+  p.PlaneXMin = 0, p.PlaneXMax = 12, p.PlaneXStep = 3;
+  p.PlaneYMin = 0, p.PlaneYMax = 6, p.PlaneYStep = 3;
+  int notices = 0;
+  links->showSnapFailureNotice = [&notices] { ++notices; };
+  Window3D* w = Open();
+  ASSERT_NE(w, nullptr);
+  const auto lattice = [&](double x, double y) {
+    for (std::size_t k = 1; k < p.LatticePoints3D.size(); ++k)
+      if (p.LatticePoints3D[k][0] == x && p.LatticePoints3D[k][1] == y)
+        return QPoint(p.LatticeScreenPoints3D.X[k], p.LatticeScreenPoints3D.Y[k]);
+    ADD_FAILURE() << "no lattice point " << x << "," << y;
+    return QPoint(-100, -100);
+  };
+  const QPoint farPoint = lattice(12, 0), nearPoint = lattice(12, 6), thirdPoint = lattice(9, 3);
+  w->SetButtonDown("FEMenuSpeedButton2", true);
+  const int nodes = job.NodeCount, beams = job.BeamCount;
+  for (QPoint at : {farPoint, nearPoint, thirdPoint}) ClickAt(w, at);
+  ASSERT_EQ(job.NodeCount, nodes + 3);
+  EXPECT_EQ(job.NodeCoords[static_cast<std::size_t>(nodes)], (std::array<double, 3>{12, 0, 3.5}));
+  // The lattice points stay where they were drawn, the new nodes on them.
+  EXPECT_EQ(lattice(12, 0), farPoint);
+  EXPECT_EQ(NodeAt(nodes + 1), farPoint);
+  EXPECT_EQ(NodeAt(nodes + 3), thirdPoint);
+  w->SetButtonDown("FEMenuSpeedButton2", false);
+  static_cast<QAbstractButton*>(w->Part("SpeedButton1"))->click();
+  QApplication::processEvents();
+  // New node to new node, new node to a node of the frame (6, 6, 3.5).
+  const std::int32_t corner = 8;
+  ASSERT_EQ(job.NodeCoords[corner - 1], (std::array<double, 3>{6, 6, 3.5}));
+  for (auto [from, to] : {std::pair{nodes + 1, nodes + 2}, std::pair{nodes + 3, corner}}) {
+    ClickAt(w, NodeAt(from));
+    ClickAt(w, NodeAt(to));
+  }
+  EXPECT_EQ(notices, 0);
+  ASSERT_EQ(job.BeamCount, beams + 2);
+  const std::array<NodeNumber, 2> drawn{static_cast<NodeNumber>(nodes + 1), static_cast<NodeNumber>(nodes + 2)};
+  EXPECT_EQ(job.BeamNodes[static_cast<std::size_t>(beams)], drawn);
+  EXPECT_EQ(job.BeamNodes[static_cast<std::size_t>(beams + 1)],
+            (std::array<NodeNumber, 2>{static_cast<NodeNumber>(nodes + 3), corner}));
+
+  // Shift and a click on the first drawn beam select it; Delete takes it.
+  const Job before = job;
+  const QPoint middle = (NodeAt(nodes + 1) + NodeAt(nodes + 2)) / 2;
+  const auto key = [w](QEvent::Type type, int k, Qt::KeyboardModifiers m, const QString& text = {}) {
+    QKeyEvent e(type, k, m, text);
+    QApplication::sendEvent(w->Image1(), &e);
+  };
+  key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  ClickAt(w, middle);
+  key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  ASSERT_EQ(w->ClickState().selection.SelectedBeamCount3D, 1);
+  key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  key(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+  ASSERT_EQ(job.BeamCount, beams + 1);
+  EXPECT_EQ(job.BeamNodes[static_cast<std::size_t>(beams)], before.BeamNodes[static_cast<std::size_t>(beams + 1)]);
+  EXPECT_TRUE(w->Part("RedoButton")->isEnabled());
+  // Ctrl+Z has nothing to take back: the deletion is what Redo undoes.
+  const Job deleted = job;
+  key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+  key(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, "z");
+  key(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier, "z");
+  EXPECT_EQ(job, deleted);
+  key(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier, "y");
+  key(QEvent::KeyRelease, Qt::Key_Y, Qt::ControlModifier, "y");
+  key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+  EXPECT_EQ(job.BeamCount, before.BeamCount);
+  EXPECT_EQ(job.BeamNodes, before.BeamNodes);
+  EXPECT_EQ(job.BeamProps, before.BeamProps);
+}
 
 // Not a check: with QUORV_CLICK_LOOK_DIR set, a small frame edited by clicks
 // (two nodes on lattice points, a split beam, a drawn beam) is written as
