@@ -607,7 +607,14 @@ void GeometryWindow2D::BeamInputClick() {
     edit_.BlueBeams.push_back(job_.BeamCount);
     stores_->BeamDrawn(job_);
     Changed();
-    ResetZoom2D();
+    // A portal or plane drawing is clicked together beam by beam on the
+    // picture as it stands: a refit after each beam would move every node
+    // under the pointer, and the next clicks would land elsewhere.
+    const GenerationWindows2D* gen = services_.generation;
+    if (gen != nullptr && (gen->PortalGeneratorOpen() || gen->PlaneDrawingToolOpen()))
+      FormPaint();
+    else
+      ResetZoom2D();
     Refresh(services_.hooks.refreshBeamWindow);
     if (!endFromSplit && services_.hooks.checkCrossingsOfNewBeam)
       services_.hooks.checkCrossingsOfNewBeam(job_);

@@ -16,10 +16,12 @@
 #include <array>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "../../grids/ui/user_input.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../../shell/ui/main_window_fixture.h"
+#include "draw2d/plot_mapping.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "engine3d/building_frames_3d.h"
 #include "grids/ui/input_grid_view.h"
@@ -382,6 +384,59 @@ TEST_F(TypedInput3D, TheBeamWindowOfAPortalDrawingKeepsTheDrawing) {
   EXPECT_EQ(job.BeamNodes, drawing.BeamNodes);
   EXPECT_EQ(QString::fromStdString(Form2->Grid().Cell(1, 8)).trimmed(), "8");
   EXPECT_EQ(QString::fromStdString(Form2->Grid().Cell(2, 8)).trimmed(), "9");
+}
+
+// A portal drawn by clicks in the drawing of the portal tool: nine nodes on
+// the lattice, then the beams between the node pairs clicked, each from the
+// node clicked first, no other beam and no question.
+TEST_F(TypedInput3D, APortalDrawnByClicksHasTheBeamsClicked) {
+  StartOn(NineBases());
+  OpenProgramWindow3D();
+  ShowWindow3D();
+  OpenPortalGenerator3D();
+  Settle();
+  ASSERT_FALSE(Form113.isNull());
+  Child<QPushButton>(Form113.data(), "BitBtn1")->click();  // draw a portal
+  Settle();
+  ASSERT_FALSE(Form43.isNull()) << testing::PrintToString(ui.TextNumbers());
+  GeometryWindow2D& drawing = *Form43;
+  ASSERT_EQ(job.NodeCount, 0);
+  JobDisplayState& d = state.Display;
+  d.LatticeSetByUser = true;
+  d.LatticeXMin = -1, d.LatticeXMax = 13, d.LatticeStepX = 1;
+  d.LatticeYMin = -1, d.LatticeYMax = 8, d.LatticeStepY = 0.5;
+  drawing.requestRepaint();
+  Settle();
+  const auto at = [&drawing](double x, double y) {
+    const PlotMapping& m = drawing.Plot().Mapping;
+    return QPoint(m.DeviceX(x) + m.PlotClipLeft, m.DeviceY(y) + m.PlotClipTop);
+  };
+  const auto click = [&drawing](QPoint p) {
+    QWidget* image = drawing.Image1();
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), image->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+    user::ClickAt(image, p);
+  };
+  // Two bays of 6 m, two storeys of 3.5 m; node n at bay (n - 1) % 3, floor (n - 1) / 3.
+  for (int n = 1; n <= 9; ++n) click(at(6.0 * ((n - 1) % 3), 3.5 * ((n - 1) / 3)));
+  ASSERT_EQ(job.NodeCount, 9) << testing::PrintToString(ui.TextNumbers());
+  drawing.ClickButton("SpeedButton9");
+  Settle();
+  const std::vector<std::array<NodeNumber, 2>> beams{{2, 5}, {5, 8}, {3, 6}, {6, 9}, {4, 5},
+                                                     {5, 6}, {7, 8}, {8, 9}, {4, 7}};
+  // The user clicks the nodes where the picture shows them: it keeps its
+  // scale while beams are drawn.
+  const PlotMapping shown = drawing.Plot().Mapping;
+  const auto shownAt = [&shown](const std::array<double, 3>& c) {
+    return QPoint(shown.DeviceX(c[0]) + shown.PlotClipLeft, shown.DeviceY(c[1]) + shown.PlotClipTop);
+  };
+  ui.events.clear();
+  for (const auto& b : beams)
+    for (NodeNumber n : b) click(shownAt(job.NodeCoords[static_cast<std::size_t>(n - 1)]));
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{}) << "no question, no notice";
+  ASSERT_EQ(job.BeamCount, static_cast<int>(beams.size()));
+  for (std::size_t b = 0; b < beams.size(); ++b) EXPECT_EQ(job.BeamNodes[b], beams[b]) << "beam " << b + 1;
 }
 
 // Nodal loads keep every digit typed or read, whatever other cell of the
