@@ -28,16 +28,16 @@ TEST(ResultStore3D, ArraysHaveTheSizesOfTheirSlots) {
     EngineRun3D run(job);
     run.engine().ExtraCases3D = c.extra;
     run.Prepare();
-    const std::size_t slots = static_cast<std::size_t>(c.cases + c.extra + 1);
+    const std::size_t slotCount = static_cast<std::size_t>(c.cases + c.extra + 1);
     const Results& r = run.results;
-    EXPECT_EQ(r.BeamEndForces.size(), 12 * 3 * slots + 26);
-    EXPECT_EQ(r.NodeVectors.size(), 6 * 5 * slots + 2);
-    EXPECT_EQ(r.NodeDisplacements3D.size(), 6 * 5 * slots + 2);
+    EXPECT_EQ(r.BeamEndForces.size(), 12 * 3 * slotCount + 26);
+    EXPECT_EQ(r.NodeVectors.size(), 6 * 5 * slotCount + 2);
+    EXPECT_EQ(r.NodeDisplacements3D.size(), 6 * 5 * slotCount + 2);
     EXPECT_EQ(r.BeamEndForcesEccentric.size(), c.eccentric ? r.BeamEndForces.size() : 0u);
     EXPECT_EQ(r.NodeVectorsEccentric.size(), c.eccentric ? r.NodeVectors.size() : 0u);
     // The last entry of the last slot is inside.
-    EXPECT_LT(BeamEndForceIndex3D(run.job, slots - 1, 2, 11), std::int64_t(r.BeamEndForces.size()));
-    EXPECT_LT(NodeVectorIndex3D(run.job, slots - 1, 23), std::int64_t(r.NodeVectors.size()));
+    EXPECT_LT(BeamEndForceIndex3D(run.job, slotCount - 1, 2, 11), std::int64_t(r.BeamEndForces.size()));
+    EXPECT_LT(NodeVectorIndex3D(run.job, slotCount - 1, 23), std::int64_t(r.NodeVectors.size()));
   }
   EXPECT_EQ(BeamEndForceIndex3D(Row(1), 1, 2, 5), 1 + 5 + 24 + 36);
 }
