@@ -200,16 +200,19 @@ void GeometryInputModes::ClickMenu(std::string_view name) {
 
 // The menu's input items show the mode: each is ticked while its button is
 // down and offered while its button is, the support kinds go with the
-// supports item and the lattice item with the lattice button, whatever road changed the mode (a button, an item, the
-// tape measure, a support kind).
+// supports item and the lattice item with the lattice button, whatever road
+// changed the mode (a button, an item, the tape measure, a support kind).
 void GeometryInputModes::MirrorInputItems() {
   for (const Mirror& m : InputItems) {
     C(m.menu).Checked = Down(m.button);
     C(m.menu).Enabled = C(m.button).Enabled;
   }
   // A support kind chosen from the menu enters supports input: offered
-  // while that is.
-  for (const SupportMenuItem& k : SupportKinds) C(k.menu).Enabled = C("SpeedButton7").Enabled;
+  // while that is, and ticked while supports input is on with that kind.
+  for (const SupportMenuItem& k : SupportKinds) {
+    C(k.menu).Enabled = C("SpeedButton7").Enabled;
+    C(k.menu).Checked = Down("SpeedButton7") && Down(k.button);
+  }
   C("Rasterinstellingen1").Enabled = C("SpeedButton6").Enabled;
 }
 

@@ -225,22 +225,36 @@ TEST_F(ModesFixture, TheMenuTicksAreTheModeAndOneClickEntersIt) {
     const char* button;
   };
   const Case cases[] = {
-      {"node input by button, tape measure", {{false, "SpeedButton8"}, {false, "SpeedButton25"}},
-       "Grafischeinvoerknopen1", "SpeedButton8"},
-      {"node input by menu, tape measure", {{true, "Grafischeinvoerknopen1"}, {false, "SpeedButton25"}},
-       "Grafischeinvoerknopen1", "SpeedButton8"},
-      {"beam input by button, tape measure", {{false, "SpeedButton9"}, {false, "SpeedButton25"}},
-       "Grafischeinvoerstaven1", "SpeedButton9"},
-      {"supports by button, left by menu", {{false, "SpeedButton7"}, {true, "Opleggingen1"}},
-       "Scharnierendestaafaansluitingen1", "SpeedButton14"},
+      {"node input by button, tape measure",
+       {{false, "SpeedButton8"}, {false, "SpeedButton25"}},
+       "Grafischeinvoerknopen1",
+       "SpeedButton8"},
+      {"node input by menu, tape measure",
+       {{true, "Grafischeinvoerknopen1"}, {false, "SpeedButton25"}},
+       "Grafischeinvoerknopen1",
+       "SpeedButton8"},
+      {"beam input by button, tape measure",
+       {{false, "SpeedButton9"}, {false, "SpeedButton25"}},
+       "Grafischeinvoerstaven1",
+       "SpeedButton9"},
+      {"supports by button, another kind, left by menu",
+       {{false, "SpeedButton7"}, {false, "SpeedButton12"}, {true, "Opleggingen1"}},
+       "Scharnierendestaafaansluitingen1",
+       "SpeedButton14"},
       {"a support kind by menu, closed by menu",
        {{true, "Scharnierendeoplegging1"}, {true, "Sluiteninvoeropleggingen1"}},
-       "Grafischeinvoeromtrekschijfelementen1", "SpeedButton22"},
-      {"hinges by button, left by menu", {{false, "SpeedButton14"}, {true, "Scharnierendestaafaansluitingen1"}},
-       "Opleggingen1", "SpeedButton7"},
+       "Grafischeinvoeromtrekschijfelementen1",
+       "SpeedButton22"},
+      {"hinges by button, left by menu",
+       {{false, "SpeedButton14"}, {true, "Scharnierendestaafaansluitingen1"}},
+       "Opleggingen1",
+       "SpeedButton7"},
       {"walls by menu, tape measure twice",
-       {{true, "Grafischeinvoeromtrekschijfelementen1"}, {false, "SpeedButton25"}, {false, "SpeedButton25"}},
-       "Grafischeinvoeromtrekschijfelementen1", "SpeedButton22"},
+       {{true, "Grafischeinvoeromtrekschijfelementen1"},
+        {false, "SpeedButton25"},
+        {false, "SpeedButton25"}},
+       "Grafischeinvoeromtrekschijfelementen1",
+       "SpeedButton22"},
   };
   const std::pair<const char*, const char*> items[] = {
       {"Grafischeinvoerknopen1", "SpeedButton8"},
@@ -253,9 +267,16 @@ TEST_F(ModesFixture, TheMenuTicksAreTheModeAndOneClickEntersIt) {
       EXPECT_EQ(m.Control(menu).Checked, m.Down(button)) << menu;
       EXPECT_EQ(m.Control(menu).Enabled, m.Control(button).Enabled) << menu;
     }
-    for (const char* kind : {"Vasteopleggingen1", "Scharnierendeoplegging1", "RolopleggingXrichting1",
-                             "RolopleggingYrichting1", "Rolopleggingonderhoek1"})
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Vasteopleggingen1", "SpeedButton10"},
+        {"Scharnierendeoplegging1", "SpeedButton11"},
+        {"RolopleggingXrichting1", "SpeedButton12"},
+        {"RolopleggingYrichting1", "SpeedButton13"},
+        {"Rolopleggingonderhoek1", "SpeedButton15"}};
+    for (const auto& [kind, button] : kinds) {
       EXPECT_EQ(m.Control(kind).Enabled, m.Control("SpeedButton7").Enabled) << kind;
+      EXPECT_EQ(m.Control(kind).Checked, m.Down("SpeedButton7") && m.Down(button)) << kind;
+    }
     EXPECT_EQ(m.Control("Rasterinstellingen1").Enabled, m.Control("SpeedButton6").Enabled);
   };
   for (const Case& c : cases) {
