@@ -132,10 +132,17 @@ class InputWindowsTyping : public MainWindowFixture {
   }
   static void Finish(QWidget* view, End end) {
     switch (end) {
-      case End::None: break;
-      case End::Tab: user::Tab(view); break;
-      case End::Return: user::Return(view); break;
-      case End::Down: user::Key(view, Qt::Key_Down); break;
+      case End::None:
+        break;
+      case End::Tab:
+        user::Tab(view);
+        break;
+      case End::Return:
+        user::Return(view);
+        break;
+      case End::Down:
+        user::Key(view, Qt::Key_Down);
+        break;
     }
   }
   // A click on the cell, its value typed over, and the key that leaves it.
@@ -234,8 +241,8 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.NodeCoords[2][0] = 6.5;
          j.NodeCoords[3][1] = 4.25;
        }},
-      {"supports: Tab to the next cell, a letter and a value", "Opgelegdeverplaatsingen1",
-       "Form18", "BitBtn1",
+      {"supports: Tab to the next cell, a letter and a value", "Opgelegdeverplaatsingen1", "Form18",
+       "BitBtn1",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 1, 3, "0", End::Tab);
          T::Keys(w, "StringGrid1", "0", End::Return);
