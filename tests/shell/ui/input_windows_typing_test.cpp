@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -171,6 +172,15 @@ class InputWindowsTyping : public MainWindowFixture {
     user::Type(edit, QString::fromUtf8(text));
     user::Tab(edit);
   }
+  // A box's text typed over, then `end` (Tab, Return or none).
+  static void Box(QLineEdit* edit, const char* text, End end) {
+    ASSERT_NE(edit, nullptr);
+    IntoView(edit);
+    user::ClickAt(edit, edit->rect().center());
+    user::Key(edit, Qt::Key_A, "a", Qt::ControlModifier);
+    user::Type(edit, QString::fromUtf8(text));
+    Finish(edit, end);
+  }
   static void Press(QWidget* w, const char* button) {
     auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(button));
     ASSERT_NE(b, nullptr) << button;
@@ -281,17 +291,45 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.NodeMasses[1][0] = 500.0;
          j.NodeMasses[1][1] = 20.0;
        }},
-      {"nodal loads: typed cells and an Equal button", "Knoopbelastingen1", "Form23", "BitBtn2",
+      {"nodal loads: typed cells, an Equal button and the copy to other nodes", "Knoopbelastingen1",
+       "Form23", "BitBtn2",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 1, 5, "10", End::Tab);
          T::Keys(w, "StringGrid1", "-5", End::Return);
          T::Cell(w, "StringGrid1", 3, 2, "2.5", End::Return);
-         T::Press(w, "Button2");
+         T::Press(w, "Button2");  // under the moment
+         // Node 4's loads copied to nodes 1 and 2.
+         T::Press(w, "BitBtn24");
+         QWidget* copy = ShownWindow("KopieerKnoopBelastingen");
+         ASSERT_NE(copy, nullptr);
+         user::Activate(copy);
+         auto* source = copy->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+         ASSERT_NE(source, nullptr);
+         T::Box(source->lineEdit(), "4", End::Tab);
+         T::Box(copy->findChild<QLineEdit*>(QStringLiteral("Edit2")), "1-2", End::None);
+         T::Press(copy, "BitBtn1");
+         T::Press(copy, "BitBtn2");
+         user::Activate(w);
        },
        [](Job& j) {
-         Load(j, 0, 4, 0) = 10.0;
-         Load(j, 0, 4, 1) = -5.0;
+         for (int n : {1, 2, 4}) {
+           Load(j, 0, n, 0) = 10.0;
+           Load(j, 0, n, 1) = -5.0;
+         }
          for (int n = 1; n <= 4; ++n) Load(j, 0, n, 2) = 2.5;
+       }},
+      {"spring supported beams: the count box, then the spring", "Verendondersteundestaven1",
+       "Form39", "BitBtn1",
+       [](QWidget* w) {
+         T::Count(w, "MaskEdit1", "1");
+         T::Cell(w, "StringGrid1", 1, 2, "2", End::Tab);
+         T::Keys(w, "StringGrid1", "5000", End::Return);
+       },
+       [](Job& j) {
+         j.SpringBeamCount = 1;
+         j.SpringBeams.resize(1);
+         j.SpringBeams.Beams[0] = 2;
+         j.SpringBeams.Moduli[0][1] = 5000.0;
        }},
       {"spring supported nodes: the count box, then the springs", "Verendondersteundeknopen1",
        "Form70", "BitBtn1",
