@@ -1613,14 +1613,18 @@ void InstallWindow3D(WindowHost& main, Job& job, ProgramState& state, UserInterf
       "TPlotGeometrie3D",
       [&state, m] {
         // The displacement row asks for the calculated state; the window's
-        // view state is what the pass reads (the close of the old window
-        // clears it, so it is set once that close is through).
+        // view state and the result flag are what the window and the pass
+        // read (the close of the old window clears both, so they are set
+        // once that close is through: a window opened over an open geometry
+        // window would else show the displacements of case 1 alone, without
+        // its case tabs, combinations and factor).
         const bool displacements =
             state.PlotKind == PlotDisplacements3D && m->CommandFlags().DisplacementView3D;
-        QTimer::singleShot(0, qApp, [displacements] {
+        QTimer::singleShot(0, qApp, [displacements, st = &state] {
           if (!programServices) return;
           View3DState& view = programServices->view != nullptr ? *programServices->view : AppView3DState();
           view.DisplacementView3D = displacements;
+          if (displacements) st->Display.ResultPlot3D = true;
           OpenWindow3D(*programServices);
         });
       },

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
@@ -104,6 +105,83 @@ TEST(Window3DResultRows, BeamLoadsDisplacementsAndEigenmodesOpenTheWindowInTheir
   ASSERT_TRUE(run("plotGeometrie1"));
   EXPECT_EQ(state.PlotKind, PlotGeometry);
   EXPECT_FALSE(AppView3DState().DisplacementView3D) << "the geometry shows no displacement state";
+  main.reset();
+  QApplication::processEvents();
+}
+
+// The displacements, opened from the menu over an open geometry window as
+// well as on their own, offer every base case on the tabs, the combinations
+// and the multiplying factor; a tab shows its case.
+TEST(Window3DResultRows, DisplacementsOfferEveryCaseAndCombinationAndTheFactor) {
+  QTemporaryDir dir;
+  ScopedSettings settingsScope;
+  ScopedLanguage english(2);
+  ScopedSettingsStore store(dir.filePath(QStringLiteral("config/quorv.ini")));
+  Job job;
+  ProgramState state;
+  RecordingUserInterface ui;
+  MainWindowOptions options;
+  options.store = &store.Store();
+  options.isUserAdmin = [] { return false; };
+  auto main = std::make_unique<MainWindow>(job, state, ui, std::move(options));
+  InstallWindow3D(*main, job, state, ui);
+  job = BuildingFrame3D(1, 1, 1);
+  job.BaseCaseCount = 3;
+  SetCaseArrayLengths(job);
+  job.BaseCaseTexts = {"", "Dead", "Live", "Wind"};
+  // Case c pushes the top corner node 7 along axis c.
+  for (int c = 0; c < 3; ++c) job.NodalLoads[static_cast<std::size_t>(c)][6 * (7 - 1) + static_cast<std::size_t>(c)] = 10.0 * (c + 1);
+  job.CombinationCount = 2;
+  SetCombinationArrayLengths(job);
+  SetCombination(job, 1, {1, 2}, {1.35, 1.5});
+  SetCombination(job, 2, {1, 3}, {1.0, 1.5});
+  Calculate(job, state);
+  main->resize(1400, 1000);
+  main->show();
+  QApplication::processEvents();
+  const auto run = [&](const char* item) {
+    QAction* a = main->MenuAction(item);
+    ASSERT_NE(a, nullptr) << item;
+    a->setEnabled(true);
+    a->setVisible(true);
+    a->trigger();
+    for (int k = 0; k < 4; ++k) QApplication::processEvents();
+  };
+  for (bool overGeometry : {true, false}) {
+    SCOPED_TRACE(overGeometry ? "over the geometry window" : "on its own");
+    if (overGeometry) {
+      run("plotGeometrie1");
+    } else {
+      CloseWindow3D();
+      QApplication::processEvents();
+    }
+    run("Vervormingen1");
+    ASSERT_TRUE(PlotGeometrie3D);
+    Window3D& w = *PlotGeometrie3D;
+    auto* tabs = w.findChild<QTabBar*>("TabSet1");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_TRUE(tabs->isVisible());
+    for (const char* part : {"RadioButton1", "RadioButton2", "Edit12"}) {
+      EXPECT_TRUE(w.Part(part)->isVisible()) << part;
+      EXPECT_TRUE(w.Part(part)->isEnabled()) << part;
+    }
+    // Case 2 moves node 7 along Y: its tab proposes a factor of its own.
+    const auto* factor = qobject_cast<QLineEdit*>(w.Part("Edit12"));
+    const QString first = factor->text();
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(AppView3DState().ShownCase3D, 1);
+    EXPECT_TRUE(state.Work.ShowBaseCases);
+    EXPECT_NE(factor->text(), first);
+    qobject_cast<QAbstractButton*>(w.Part("RadioButton2"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(state.Work.ShowBaseCases);
+    EXPECT_EQ(tabs->count(), 2);
+    qobject_cast<QLineEdit*>(w.Part("Edit12"))->setText("500");
+    QApplication::processEvents();
+    EXPECT_EQ(state.Display.DisplacementFactor, 500.0);
+  }
   main.reset();
   QApplication::processEvents();
 }
