@@ -59,19 +59,22 @@ std::vector<std::int32_t> ModesWithEigenvalue(const std::vector<double>& dynWork
                                               std::size_t limit);
 
 // Sum_i Sum_j rho[i][j] v(i) v(j) over the modes in `modes`, from the upper
-// triangle (rho is symmetric), so m^2 / 2 products.
+// triangle (rho is symmetric), so m^2 / 2 products. Each v(i) is asked once.
 template <typename Value>
 double CqcSum(const std::vector<std::int32_t>& modes, const std::vector<std::vector<double>>& rho,
               Value v) {
+  thread_local std::vector<double> values;
+  values.resize(modes.size());
+  for (std::size_t a = 0; a < modes.size(); ++a) values[a] = v(modes[a]);
   double sum = 0.0;
   for (std::size_t a = 0; a < modes.size(); ++a) {
     const auto i = static_cast<std::size_t>(modes[a]);
-    const double vi = v(modes[a]);
+    const double vi = values[a];
     if (vi == 0.0) continue;
     const auto& row = rho[i];
     double cross = 0.0;
     for (std::size_t b = a + 1; b < modes.size(); ++b)
-      cross += row[static_cast<std::size_t>(modes[b])] * v(modes[b]);
+      cross += row[static_cast<std::size_t>(modes[b])] * values[b];
     sum += vi * (row[i] * vi + 2.0 * cross);
   }
   return sum;

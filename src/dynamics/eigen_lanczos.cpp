@@ -402,21 +402,47 @@ namespace {
 
 // The lowest `modes` modes by the shift-invert iteration with `solve`
 // (y = K^-1 b, both by free DOF; false when the solve failed), into
-// `dynWork` and `vectors` when Solved.
+// `dynWork` and `vectors` when Solved. With `locked` (columns 0..lockedCount
+// - 1, M-orthonormal modes already solved) the operator works beside them:
+// every solution is made M-orthogonal to them, so that the iteration finds
+// the lowest modes above those, and the Krylov basis needs no room for them.
 template <class Solve>
 LanczosOutcome Iterate(const SparseSymmetric& K, const SparseSymmetric& M, std::int32_t modes,
                        Solve&& solve, std::vector<double>& dynWork, std::size_t dynWorkSize,
-                       alglib::real_2d_array& vectors) {
+                       alglib::real_2d_array& vectors,
+                       const alglib::real_2d_array* locked = nullptr,
+                       std::int32_t lockedCount = 0) {
   const std::int32_t n = K.Size();
   const auto start = std::chrono::steady_clock::now();
   const int nev = modes;
-  const int ncv = BasisSize(modes, n, DofsWithMass(M));
+  const int ncv = BasisSize(modes, n, DofsWithMass(M) - lockedCount);
+  if (ncv <= nev) return LanczosOutcome::Unreliable;
   const int ldv = n;
   const int lworkl = ncv * (ncv + 8);
   std::vector<double> resid(static_cast<std::size_t>(n)), v(static_cast<std::size_t>(n) * ncv);
   std::vector<double> workd(3 * static_cast<std::size_t>(n)),
       workl(static_cast<std::size_t>(lworkl));
+  // The locked modes by column, and y - Phi (Phi^T M y) in place.
+  std::vector<double> phi, my;
+  if (locked && lockedCount > 0) {
+    phi.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(lockedCount));
+    for (std::int32_t j = 0; j < lockedCount; ++j)
+      for (std::int32_t r = 0; r < n; ++r)
+        phi[static_cast<std::size_t>(j) * n + static_cast<std::size_t>(r)] = (*locked)[r][j];
+    my.resize(static_cast<std::size_t>(n));
+  }
+  const auto beside = [&](double* y) {
+    if (phi.empty()) return;
+    M.Times(y, my.data());
+    for (std::int32_t j = 0; j < lockedCount; ++j) {
+      const double* p = phi.data() + static_cast<std::size_t>(j) * n;
+      double c = 0.0;
+      for (std::int32_t r = 0; r < n; ++r) c += p[r] * my[static_cast<std::size_t>(r)];
+      for (std::int32_t r = 0; r < n; ++r) y[r] -= c * p[r];
+    }
+  };
   StartVector(resid);
+  beside(resid.data());
   int iparam[11] = {};
   int ipntr[14] = {};
   iparam[0] = 1;  // exact shifts
@@ -432,9 +458,11 @@ LanczosOutcome Iterate(const SparseSymmetric& K, const SparseSymmetric& M, std::
     if (ido == -1) {
       M.Times(x, mx.data());
       if (!solve(mx.data(), y)) return LanczosOutcome::Unreliable;
+      beside(y);
       ++lastStats.Solves;
     } else if (ido == 1) {
       if (!solve(workd.data() + ipntr[2] - 1, y)) return LanczosOutcome::Unreliable;
+      beside(y);
       ++lastStats.Solves;
     } else if (ido == 2) {
       M.Times(x, y);
@@ -472,12 +500,59 @@ LanczosOutcome Iterate(const SparseSymmetric& K, const SparseSymmetric& M, std::
   return LanczosOutcome::Solved;
 }
 
+// Iterate, then as long as `more` asks for more modes and they fit, again
+// with that count on the same solve; a larger run that fails keeps the
+// solution before it.
+template <class Solve>
+LanczosOutcome IterateGrowing(const SparseSymmetric& K, const SparseSymmetric& M,
+                              std::int32_t modes, Solve&& solve, std::vector<double>& dynWork,
+                              std::size_t dynWorkSize, alglib::real_2d_array& vectors,
+                              const LanczosMoreModes& more) {
+  const LanczosOutcome outcome = Iterate(K, M, modes, solve, dynWork, dynWorkSize, vectors);
+  if (outcome != LanczosOutcome::Solved || !more) return outcome;
+  const std::int32_t n = K.Size();
+  const std::int32_t withMass = DofsWithMass(M);
+  for (;;) {
+    const std::int32_t next = more(modes, vectors);
+    const std::int32_t extra = next - modes;
+    if (extra <= 0 || next >= withMass || static_cast<std::size_t>(next) > dynWorkSize ||
+        TooLittleMemoryFor(IterationEntries(n, extra) + std::int64_t{n} * next))
+      break;
+    // The next modes beside the ones solved, then all of them by frequency.
+    std::vector<double> addedWork;
+    alglib::real_2d_array added;
+    if (Iterate(K, M, extra, solve, addedWork, dynWorkSize, added, &vectors, modes) !=
+        LanczosOutcome::Solved)
+      break;
+    std::vector<std::int32_t> order(static_cast<std::size_t>(next));
+    std::iota(order.begin(), order.end(), 0);
+    const auto lambda = [&](std::int32_t c) {
+      return c < modes ? dynWork[static_cast<std::size_t>(c)]
+                       : addedWork[static_cast<std::size_t>(c - modes)];
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::int32_t a, std::int32_t b) { return lambda(a) > lambda(b); });
+    alglib::real_2d_array merged;
+    merged.setlength(n, next);
+    std::vector<double> mergedWork(dynWorkSize, 0.0);
+    for (std::int32_t j = 0; j < next; ++j) {
+      const std::int32_t c = order[static_cast<std::size_t>(j)];
+      mergedWork[static_cast<std::size_t>(j)] = lambda(c);
+      for (std::int32_t r = 0; r < n; ++r) merged[r][j] = c < modes ? vectors[r][c] : added[r][c - modes];
+    }
+    dynWork = std::move(mergedWork);
+    vectors = merged;
+    modes = next;
+  }
+  return LanczosOutcome::Solved;
+}
+
 }  // namespace
 
 LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
                                 const BandOrder& order, std::int32_t modes,
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
-                                alglib::real_2d_array& vectors) {
+                                alglib::real_2d_array& vectors, const LanczosMoreModes& more) {
   StartStats(false);
   lastStats.HalfBand = order.HalfBand;
   const auto start = std::chrono::steady_clock::now();
@@ -492,19 +567,20 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
     case BandFactorOutcome::WithinGuard:
       return LanczosOutcome::Unreliable;
   }
-  return Iterate(
+  return IterateGrowing(
       K, M, modes,
       [&factor](const double* b, double* y) {
         factor.Solve(b, y);
         return true;
       },
-      dynWork, dynWorkSize, vectors);
+      dynWork, dynWorkSize, vectors, more);
 }
 
 LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymmetric& M,
                                       SparseCholesky& factor, std::int32_t modes,
                                       std::vector<double>& dynWork, std::size_t dynWorkSize,
-                                      alglib::real_2d_array& vectors) {
+                                      alglib::real_2d_array& vectors,
+                                      const LanczosMoreModes& more) {
   StartStats(true);
   const auto start = std::chrono::steady_clock::now();
   // The band's guard, so that both factors trust the same pivots.
@@ -514,13 +590,13 @@ LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymm
   switch (factored) {
     case SparseFactorOutcome::Accepted: {
       const std::int64_t n = K.Size();
-      outcome = Iterate(
+      outcome = IterateGrowing(
           K, M, modes,
           [&factor, n](const double* b, double* y) {
             std::copy_n(b, n, y);
             return factor.Solve(y, 1, n);
           },
-          dynWork, dynWorkSize, vectors);
+          dynWork, dynWorkSize, vectors, more);
       break;
     }
     case SparseFactorOutcome::NotPositive:

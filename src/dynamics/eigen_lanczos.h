@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -147,6 +148,13 @@ enum class LanczosOutcome {
                         // on the sparse factor also a factor or a solve the memory refused
 };
 
+// Asked after a solution of `solved` modes (their vectors by free DOF, as
+// columns, unscaled): the count to solve for instead on the same factor,
+// or 0 when these are enough. A larger count that does not fit the free
+// memory, or whose solution cannot be trusted, keeps the modes solved.
+using LanczosMoreModes =
+    std::function<std::int32_t(std::int32_t solved, const alglib::real_2d_array& vectors)>;
+
 // The lowest `modes` modes of K phi = omega^2 M phi: `dynWork` gets
 // lambda = 1/omega^2 (entries 0..modes-1 ascending in omega, the rest 0;
 // size `dynWorkSize`) and `vectors` the modes as columns (n x modes) by free
@@ -155,14 +163,16 @@ enum class LanczosOutcome {
 LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
                                 const BandOrder& order, std::int32_t modes,
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
-                                alglib::real_2d_array& vectors);
+                                alglib::real_2d_array& vectors,
+                                const LanczosMoreModes& more = {});
 // The same on the sparse factor of K (`factor` holds K's upper triangle, as
 // ChooseLanczosFactor leaves it); its numeric factor is released at the end.
 // The caller has checked the memory (LanczosSparseWorkEntries).
 LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymmetric& M,
                                       SparseCholesky& factor, std::int32_t modes,
                                       std::vector<double>& dynWork, std::size_t dynWorkSize,
-                                      alglib::real_2d_array& vectors);
+                                      alglib::real_2d_array& vectors,
+                                      const LanczosMoreModes& more = {});
 
 // The BLAS threads of the band and of the sparse factor. One, always: the
 // iteration carries the factor's rounding into the last printed digits of

@@ -205,7 +205,7 @@ bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t d
     LanczosOutcome outcome = LanczosOutcome::Unreliable;
     if (choice.Sparse) {
       outcome = SolveLowestModesSparse(a.SparseStiff, a.SparseMass, *choice.Sparse, a.ModesWanted,
-                                       dynWork, dynWorkSize, a.Vectors);
+                                       dynWork, dynWorkSize, a.Vectors, a.MoreModes);
       choice.Sparse.reset();
       // A sparse factor that could not be trusted, held or solved with hands
       // K to the band where the band fits now; a shortage goes on to the
@@ -213,10 +213,10 @@ bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t d
       if (outcome == LanczosOutcome::Unreliable &&
           !TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, a.ModesWanted)))
         outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order, a.ModesWanted, dynWork,
-                                   dynWorkSize, a.Vectors);
+                                   dynWorkSize, a.Vectors, a.MoreModes);
     } else {
       outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order, a.ModesWanted, dynWork,
-                                 dynWorkSize, a.Vectors);
+                                 dynWorkSize, a.Vectors, a.MoreModes);
     }
     if (outcome == LanczosOutcome::Solved) {
       CountEigenRun(EigenRunKind::Lanczos);

@@ -50,6 +50,10 @@ struct EigenArrays {
   // the run takes the Lanczos path (the 3D road sets it); empty: the Lanczos
   // road weighs the sparse factor against its own band.
   std::function<FrameBandEstimate()> FrameBand;
+  // Asked after a Lanczos solution whether more modes are wanted (the
+  // earthquake's mass-share rule, which K and M must be finished for);
+  // empty: ModesWanted are enough.
+  LanczosMoreModes MoreModes;
 
   std::int32_t FixedCount() const { return static_cast<std::int32_t>(FixedDofs.size()) - 1; }
   // Row of DOF `dof`, -1 when it is fixed or no DOF of the frame.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine3d/result_store_3d.h"
@@ -119,6 +120,24 @@ void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::stri
 
 namespace {
 
+CaseSupportValues3D& CaseSupports() {
+  static CaseSupportValues3D values;
+  return values;
+}
+
+}  // namespace
+
+ScopedCaseSupportValues3D::ScopedCaseSupportValues3D(CaseSupportValues3D values)
+    : before_(std::move(CaseSupports())) {
+  CaseSupports() = std::move(values);
+}
+
+ScopedCaseSupportValues3D::~ScopedCaseSupportValues3D() {
+  CaseSupports() = std::move(before_);
+}
+
+namespace {
+
 // With rightHandSides off only the band changes: the band assembled again
 // for the reference path gets its supports once more, while the right-hand
 // sides keep what the first pass put into them.
@@ -130,12 +149,20 @@ void Prescribe(const Job& job, Results& r, std::int32_t node, int component, dou
   const std::int64_t bw = s.BandWidth;
   const std::int64_t last = s.LastDof3D;
   const std::int32_t cases = rightHandSides ? job.BaseCaseCount : 0;
-  for (std::int32_t c = 0; c < cases; ++c) SetNodeVector3D(job, r, c, g, value);
+  // The value in each case: the one value, or what the runs in force give.
+  thread_local std::vector<double> values;
+  values.assign(static_cast<std::size_t>(std::max(cases, 0)), value);
+  if (const CaseSupportValues3D& byCase = CaseSupports())
+    for (std::int32_t c = 0; c < cases; ++c)
+      values[static_cast<std::size_t>(c)] = byCase(c, node, component, value);
+  for (std::int32_t c = 0; c < cases; ++c)
+    SetNodeVector3D(job, r, c, g, values[static_cast<std::size_t>(c)]);
   if (s.SparsePath3D && s.Sparse3D) {
     s.Sparse3D->ForEachCoupling(g, [&](std::int64_t e, double& m) {
       if (m != 0.0)
         for (std::int32_t c = 0; c < cases; ++c)
-          SetNodeVector3D(job, r, c, e, GetNodeVector3D(job, r, c, e) - value * m);
+          SetNodeVector3D(job, r, c, e,
+                          GetNodeVector3D(job, r, c, e) - values[static_cast<std::size_t>(c)] * m);
       m = 0.0;
     });
     s.Sparse3D->Diagonal(g) = 1.0;
@@ -150,7 +177,8 @@ void Prescribe(const Job& job, Results& r, std::int32_t node, int component, dou
     const double m = band[at];
     if (m != 0.0)
       for (std::int32_t c = 0; c < cases; ++c)
-        SetNodeVector3D(job, r, c, e, GetNodeVector3D(job, r, c, e) - value * m);
+        SetNodeVector3D(job, r, c, e,
+                        GetNodeVector3D(job, r, c, e) - values[static_cast<std::size_t>(c)] * m);
     if (e < g) band[at] = 0.0;
   }
   const std::int64_t row = BandEntryIndex3D(bw, g, g);

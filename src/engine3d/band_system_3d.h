@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/band_cholesky.h"
@@ -92,6 +93,24 @@ void ResetNodeOrderIdentity3D(const Job& job, Results& r);
 
 // Message 3546 followed by "(" code ")", OK and Cancel acting alike; sets Err.
 void ReportSolverFailure3D(TEngineState3D& s, UserInterface& ui, const std::string& code);
+
+// While one is in force, a held component gets in each base case (0-based)
+// the value this gives for it (`support` its value in the job) instead of
+// the job's one value for every case: runs that prescribe other
+// displacements in each case, the earthquake road's modal runs, share one
+// factor and solve their cases by substitution alone.
+using CaseSupportValues3D =
+    std::function<double(std::int32_t caseIndex, std::int32_t node, int component, double support)>;
+class ScopedCaseSupportValues3D {
+ public:
+  explicit ScopedCaseSupportValues3D(CaseSupportValues3D values);
+  ~ScopedCaseSupportValues3D();
+  ScopedCaseSupportValues3D(const ScopedCaseSupportValues3D&) = delete;
+  ScopedCaseSupportValues3D& operator=(const ScopedCaseSupportValues3D&) = delete;
+
+ private:
+  CaseSupportValues3D before_;
+};
 
 // The two steps of the supports phase. Node is a node number; its DOF is 6
 // (position - 1) + component. A node without a position is left alone.

@@ -108,7 +108,10 @@ void Calculate3D(Job& job, ProgramState& state, UserInterface& ui, const std::st
   // A store-only step reports nothing, whatever the design option says: its
   // caller reads base case 1 from the store.
   if (StoreOnly) {
-    StoreEndForcesOnly3D(job, r, ui);
+    if (stages.StoreEveryCase)
+      StoreEndForcesOfEveryCase3D(job, r, ui);
+    else
+      StoreEndForcesOnly3D(job, r, ui);
   } else if (job.DesignOption.SwitchedOn) {
     // The first report of an earthquake run reads the road's modal results.
     if (!WriteResultsReport3D(job, state, ui, OutputFile, false, modal)) {

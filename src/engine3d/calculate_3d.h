@@ -22,6 +22,9 @@ struct ResultStages3D {
   // The modal results the report of an earthquake run reads; null: the
   // set installed for the reports (empty unless a test installed one).
   const ModalResults3D* Modal = nullptr;
+  // A store-only run stores the end forces of every base case, case by
+  // case, instead of base case 1's alone.
+  bool StoreEveryCase = false;
 };
 
 // Whether every solved result of the run is finite and stays finite when

@@ -140,4 +140,33 @@ void StoreEndForcesOnly3D(const Job& job, Results& r, UserInterface& ui) {
   AppendLocalEndForcesPlain3D(job, r, ui);
 }
 
+void StoreEndForcesOfEveryCase3D(const Job& job, Results& r, UserInterface& ui) {
+  TEngineState3D& s = r.Engine3D;
+  s.EndForceCount3D = 0;
+  BumpEndForceStoreVersion3D(r);
+  // BackSubstitute3D case by case, with each beam's matrices formed once
+  // for every case.
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) ui.AppendLog(Text(3563) + std::to_string(c + 1));
+  s.AssemblyMode3D = false;
+  for (std::int32_t beam = 1; beam <= job.BeamCount; ++beam) {
+    if (!AssembleBeamStiffness3D(job, r, ui, beam)) continue;
+    std::array<std::int64_t, 12> rows{};
+    for (int k = 0; k < 6; ++k) {
+      rows[k] = s.BeamPosI3D >= 1 ? 6 * std::int64_t{s.BeamPosI3D - 1} + k : -1;
+      rows[6 + k] = s.BeamPosJ3D >= 1 ? 6 * std::int64_t{s.BeamPosJ3D - 1} + k : -1;
+    }
+    for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
+      EndForcesOfSet(job, r, c, beam, s.ElementStiffness3D, rows, GetBeamEndForce3D,
+                     SetBeamEndForce3D, SetNodeVector3D);
+      if (job.EccentricConnections3D)
+        EndForcesOfSet(job, r, c, beam, s.EccentricEndForceMatrix3D, rows, GetBeamEndForceEcc3D,
+                       SetBeamEndForceEcc3D, SetNodeVectorEcc3D);
+    }
+  }
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
+    s.LoadCaseIndex = c;
+    AppendLocalEndForcesPlain3D(job, r, ui);
+  }
+}
+
 }  // namespace quorv

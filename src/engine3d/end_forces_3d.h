@@ -39,5 +39,9 @@ void FormCombination3D(const Job& job, Results& r, std::int32_t combination);
 // Base case 1 only: its 12 BeamCount local end forces (plain set) at store
 // positions 0 .. 12 BeamCount - 1.
 void StoreEndForcesOnly3D(const Job& job, Results& r, UserInterface& ui);
+// Every base case in turn: its 12 BeamCount local end forces (plain set) at
+// store positions 12 BeamCount c .. 12 BeamCount (c + 1) - 1 for case c
+// (0-based).
+void StoreEndForcesOfEveryCase3D(const Job& job, Results& r, UserInterface& ui);
 
 }  // namespace quorv

@@ -214,6 +214,45 @@ TEST(EigenLanczos, BothPathsGiveTheSameModesOnFramesOfEveryKind) {
   }
 }
 
+// A solution grown on one factor: one mode, then the rest beside it (the
+// symmetric building's repeated pair split between the two).
+TEST(EigenLanczos, ModesSolvedBesideTheOnesBeforeAreTheLowestToo) {
+  for (const LanczosFrame& f : FramesOfEveryKind()) {
+    const Job job = f.make();
+    EigenRun dense;
+    SolveOnPath(job, f.threeD, f.modes, EigenPath::Dense, dense);
+    ASSERT_FALSE(dense.failed) << f.name;
+    for (const LanczosFactor factor : {LanczosFactor::Band, LanczosFactor::Sparse}) {
+      SCOPED_TRACE(std::string(f.name) +
+                   (factor == LanczosFactor::Sparse ? ", sparse factor" : ", band factor"));
+      ScopedEigenPath forced(EigenPath::Lanczos);
+      ScopedLanczosFactor forcedFactor(factor);
+      EigenRun grown;
+      if (f.threeD)
+        NumberFreeDofsDyn3D(job, grown.a);
+      else
+        NumberFreeDofsDyn2D(job, grown.a);
+      grown.a.ModesWanted = 1;
+      std::vector<std::int32_t> asked;
+      grown.a.MoreModes = [&](std::int32_t solved, const alglib::real_2d_array& vectors) {
+        asked.push_back(solved);
+        EXPECT_EQ(vectors.cols(), solved);
+        return solved < f.modes ? f.modes : 0;
+      };
+      if (f.threeD) {
+        ASSERT_TRUE(BuildSystemMatricesDyn3D(job, grown.state, grown.ui, grown.a, nullptr));
+        SolveEigenproblem3D(job, grown.state, grown.ui, grown.a, grown.failed);
+      } else {
+        ASSERT_TRUE(CalcEigenfrequencies2D(job, grown.state, grown.ui, grown.a));
+        SolveEigenproblem2D(grown.state, grown.ui, grown.a, grown.failed);
+      }
+      ASSERT_FALSE(grown.failed);
+      EXPECT_EQ(asked, (std::vector<std::int32_t>{1, f.modes}));
+      ExpectSameModes(dense, grown, f.modes);
+    }
+  }
+}
+
 TEST(EigenLanczos, TheSymmetricBuildingHasRepeatedSwayFrequencies) {
   // Guards the case above: its first two modes must really be repeated.
   EigenRun run;
