@@ -1,17 +1,23 @@
-// Times the earthquake road of a 3D job on building frames of 2 x 2 bays
-// and 4, 8 and 16 storeys (45, 81 and 153 nodes) with a lumped mass
-// matrix, beam masses and a node mass at every floor node, so that the
-// modes are the free translations, m = 108, 216 and 432, and the quiet
-// static runs 1 + 3m = 325, 649 and 1297. The stages apart: the eigen run
-// (dense, O(n^3)), the modal response report, the quiet runs (in total and
-// per run: each a full static solution), the CQC of the end forces (about
-// 36 BeamCount m^2 products) and the final run of the base cases.
+// Times the earthquake road of a 3D job on building frames with a lumped
+// mass matrix, beam masses and a node mass at every floor node. The
+// all-modes road on 2 x 2 bays and 4, 8 and 16 storeys (45, 81 and 153
+// nodes): the modes are the free translations, m = 108, 216 and 432, and
+// the quiet static runs 1 + 3m = 325, 649 and 1297. The mass-share road of
+// a frame too large for that (forced on the smaller ones; the 20 x 20 x 10
+// building takes it by the memory): the lowest modes to 90 % of the mass in
+// X and Y, and four quiet runs, one factor per direction and the combined
+// run. The stages apart: the eigen run (dense, O(n^3), or Lanczos), the
+// modal response report, the quiet runs (in total and per run), the CQC of
+// the end forces (about 36 BeamCount m^2 products) and the final run of the
+// base cases.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <chrono>
 
 #include "bench_support.h"
+#include "dynamics/earthquake_mode_share.h"
+#include "dynamics/eigen_lanczos.h"
 #include "engine3d/building_frames_3d.h"
 #include "model/recording_user_interface.h"
 #include "runcontrol/earthquake_road_3d.h"
@@ -47,6 +53,14 @@ class TimedEngine : public EarthquakeEngine3D {
     eigenEnd = Clock::now();
     return run;
   }
+  EarthquakeEigenRun3D RunLowestEigenfrequencies(Job& job, ProgramState& state, UserInterface& ui,
+                                                 const EigenRunSteps& steps) override {
+    eigenStart = Clock::now();
+    EarthquakeEigenRun3D run =
+        EarthquakeEngine3D::RunLowestEigenfrequencies(job, state, ui, steps);
+    eigenEnd = Clock::now();
+    return run;
+  }
 };
 
 class NoErrors : public ErrorMessageSink {
@@ -54,9 +68,10 @@ class NoErrors : public ErrorMessageSink {
   void AddErrorMessage(const std::string&) override {}
 };
 
-// Args: storeys (2 x 2 bays).
-void BM_EarthquakeRoad3D(benchmark::State& state) {
-  Job job = BuildingFrame3D(2, 2, static_cast<std::int32_t>(state.range(0)));
+// A building of nx x ny bays and nz storeys with beam masses and a node
+// mass of 2,000 kg at every node above the base (lumped).
+Job MassiveBuilding(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
+  Job job = BuildingFrame3D(nx, ny, nz);
   for (auto& p : job.BeamProps.PropertyRows) {
     p[Prop3Density] = 7850.0;
     p[Prop3Polar] = p[Prop3Iyy] + p[Prop3Izz];
@@ -64,10 +79,15 @@ void BM_EarthquakeRoad3D(benchmark::State& state) {
   job.LumpedMassMatrix = true;
   job.MassesPresent = true;
   job.NodeMasses.assign(static_cast<std::size_t>(job.NodeCount), {});
-  for (std::int32_t n = 10; n <= job.NodeCount; ++n)
+  for (std::int32_t n = (nx + 1) * (ny + 1) + 1; n <= job.NodeCount; ++n)
     job.NodeMasses[static_cast<std::size_t>(n - 1)] = {2000.0, 0.0, 0.0, 0.0};
   job.Earthquake.SwitchedOn = true;
   job.Earthquake.ModeCount = 10;
+  return job;
+}
+
+// One road through the earthquake of `job`, its stages as counters.
+void TimeRoad(benchmark::State& state, const Job& job) {
   QTemporaryDir dir;
   for (auto _ : state) {
     ProgramState ps;
@@ -86,8 +106,8 @@ void BM_EarthquakeRoad3D(benchmark::State& state) {
       return;
     }
     const TAardbeving& e = calc.Earthquake;
-    const double m = e.MaxEigenfrequencies;
-    state.counters["m"] = m;
+    const double m = e.EarthquakeModeCut ? e.EarthquakeModesUsed : e.MaxEigenfrequencies;
+    state.counters["modes"] = m;
     state.counters["quiet_runs"] = engine.quietRuns;
     state.counters["eigen_s"] = Between(engine.eigenStart, engine.eigenEnd);
     state.counters["modal_report_s"] = Between(engine.eigenEnd, engine.firstQuiet);
@@ -101,12 +121,40 @@ void BM_EarthquakeRoad3D(benchmark::State& state) {
                (m + 1) * (m + 1) + 30.0 * calc.BeamCount + 6.0 * (calc.NodeCount + 1));
     state.counters["modal_arrays_MiB"] = modalBytes / (1024.0 * 1024.0);
     state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
+    if (e.EarthquakeModeCut) {
+      const LanczosRunStats lanczos = LastLanczosStats();
+      state.counters["lanczos_solves"] = static_cast<double>(lanczos.Solves);
+      state.counters["lanczos_factor_s"] = lanczos.FactorSeconds;
+      state.counters["lanczos_last_iteration_s"] = lanczos.IterationSeconds;
+    }
   }
+}
+
+// Args: storeys (2 x 2 bays).
+void BM_EarthquakeRoad3D(benchmark::State& state) {
+  Job job = MassiveBuilding(2, 2, static_cast<std::int32_t>(state.range(0)));
+  TimeRoad(state, job);
   state.SetLabel(
       "1 + 3m full static solutions and ~36 BeamCount m^2 for the end-force CQC, on top of the "
       "O(n^3) eigen run");
 }
 BENCHMARK(BM_EarthquakeRoad3D)->Arg(4)->Arg(8)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Args: nx = ny bays, storeys. A frame too large for every mode: the lowest
+// modes to 90 % of the horizontal mass, one factor per direction.
+void BM_EarthquakeRoadMassShare3D(benchmark::State& state) {
+  const auto bays = static_cast<std::int32_t>(state.range(0));
+  const Job job = MassiveBuilding(bays, bays, static_cast<std::int32_t>(state.range(1)));
+  const ScopedEarthquakeModeRoad road(EarthquakeModeRoad::MassShare);
+  TimeRoad(state, job);
+  state.SetLabel("the lowest modes to 90 % of X and Y; 4 factorisations");
+}
+BENCHMARK(BM_EarthquakeRoadMassShare3D)
+    ->Args({4, 4})
+    ->Args({10, 10})
+    ->Args({20, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace quorv::earthquake_bench

@@ -4,12 +4,16 @@
 // both paths can be timed side by side as processes.
 //
 //   quorv_building_job write NX NY NZ FILE
+//   quorv_building_job writequake NX NY NZ FILE
 //   quorv_building_job write2d BAYS STOREYS FILE
 //   quorv_building_job calculate FILE [estimate|band|sparse]
 //   quorv_building_job generated NX NY NZ FILE [estimate|band|sparse]
 // The last computes the building without a job file (a file holds at most
 // 65535 nodes or beams), its output beside FILE. write2d writes a plane
-// portal grid with its loads, the small job most users compute.
+// portal grid with its loads, the small job most users compute; writequake
+// the building with steel beam masses, a floor mass of 2,000 kg at every
+// node (lumped) and the earthquake on, under the design spectrum of ground
+// type C, type 1, agR 2.5 m/s2, q 3.9.
 #include <QCoreApplication>
 #include <cstdio>
 #include <fstream>
@@ -31,6 +35,7 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: quorv_building_job write NX NY NZ FILE\n"
+      "       quorv_building_job writequake NX NY NZ FILE\n"
       "       quorv_building_job write2d BAYS STOREYS FILE\n"
       "       quorv_building_job calculate FILE [estimate|band|sparse]\n"
       "       quorv_building_job generated NX NY NZ FILE [estimate|band|sparse]\n",
@@ -67,11 +72,30 @@ quorv::Job PortalGridWithLoads2D(std::int32_t bays, std::int32_t storeys) {
 
 }  // namespace
 
+// The building with masses under a design spectrum.
+void AddEarthquake(quorv::Job& job) {
+  for (auto& p : job.BeamProps.PropertyRows) {
+    p[quorv::Prop3Density] = 7850.0;
+    p[quorv::Prop3Polar] = p[quorv::Prop3Iyy] + p[quorv::Prop3Izz];
+  }
+  job.LumpedMassMatrix = true;
+  job.MassesPresent = true;
+  job.NodeMasses.assign(static_cast<std::size_t>(job.NodeCount), {2000.0, 0.0, 0.0, 0.0});
+  quorv::TAardbeving& e = job.Earthquake;
+  e.SwitchedOn = true;
+  e.GroundType = 'C';
+  e.SpectrumType = 1;
+  e.PeakAcceleration = 2.5;
+  e.BehaviourFactor = 3.9;
+  e.ModeCount = 10;
+}
+
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 5 && args[0] == "write") {
+  if (args.size() == 5 && (args[0] == "write" || args[0] == "writequake")) {
     quorv::Job job =
         quorv::BuildingFrame3D(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]));
+    if (args[0] == "writequake") AddEarthquake(job);
     const std::string bytes = quorv::JobFileBytes(quorv::JobSections3D(), job, {});
     std::ofstream out(args[4], std::ios::binary);
     out << bytes;

@@ -1,4 +1,5 @@
 // The listing of the 3D eigenfrequency analysis and the mode shapes it keeps.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,7 +43,8 @@ void WriteListing(const Job& job, ProgramState& state, const EigenArrays& a, Out
                 Text(job.LumpedMassMatrix ? 4649 : 4648));
   out.WriteLine(RtfParagraph());
 
-  const std::int32_t modes = ListedModes(state.EigenModeCount3D, a.DofCount);
+  const std::int32_t modes =
+      ListedModes(state.EigenModeCount3D, std::min(a.DofCount, ModesSolved(a)));
   SizeModeShapes(state.results.ModeShapes, modes, a.NodeCount, 7);
   for (std::int32_t j = 1; j <= modes; ++j) {
     out.WriteLine(NewRun(SansSerifFont, 12, RtfColour::Blue, false, true) + Text(557) +
@@ -98,9 +100,11 @@ void WriteEigenOutput3D(const Job& job, ProgramState& state, const EigenArrays& 
     report.Close();
   }
   if (!earthquake) return;
-  // The modal response takes every mode with mass.
-  SizeModeShapes(state.results.ModeShapes, a.DofCount, a.NodeCount, 7);
-  for (std::int32_t j = 1; j <= a.DofCount; ++j) {
+  // The modal response takes every mode with mass that was solved: all of
+  // them, or the lowest of a frame too large for that.
+  const std::int32_t solved = std::min(a.DofCount, ModesSolved(a));
+  SizeModeShapes(state.results.ModeShapes, solved, a.NodeCount, 7);
+  for (std::int32_t j = 1; j <= solved; ++j) {
     if (ModeWithoutMass(state.results.DynWork, j)) continue;
     for (std::int32_t k = 1; k <= a.NodeCount; ++k) StoreShape(state, j, k, NodeComponents3D(a, j, k));
   }

@@ -1,8 +1,11 @@
 #include "dynamics/eigen_runs.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
+#include <vector>
 
+#include "dynamics/earthquake_mode_share.h"
 #include "dynamics/eigen_analysis_2d.h"
 #include "dynamics/eigen_analysis_3d.h"
 #include "dynamics/eigen_report_parts.h"
@@ -156,6 +159,155 @@ EarthquakeEigenRun3D RunEigenfrequenciesEarthquake3D(Job& job, ProgramState& sta
     if (!BuildSystemMatricesDyn3D(job, state, ui, a, &run.Masses)) return false;
     SolveEigenproblem3D(job, state, ui, a, failed);
     return !failed && AppendReport(ui, file, [&] { WriteEigenOutput3D(job, state, a, file); });
+  });
+  run.Failed = !ok;
+  if (ok)
+    SetOutputMenuAfterEigenRun(steps);
+  else
+    run.Masses = {};
+  if (steps.SetMenusForEigenfrequencies) steps.SetMenusForEigenfrequencies();
+  return run;
+}
+
+namespace {
+
+// The solutions of the mass-share road start with this many modes and grow
+// by half until the rule is settled (NextModeCount): a frame too large for
+// every mode wants some tens, and a solution of many more modes than needed
+// costs more than the smaller ones before it.
+constexpr std::int32_t FirstMassShareModes = 20;
+
+// Per direction X, Y, Z the mass the ground's motion in that direction
+// moves, by free DOF row: the entries of M r over the free rows, r the unit
+// translation of every node (fixed DOFs included, as the modal response's
+// participation sums them).
+std::array<std::vector<double>, 3> InfluenceMasses(const EigenArrays& a,
+                                                   const EarthquakeMassData3D& masses) {
+  std::array<std::vector<double>, 3> b;
+  const std::int64_t dofs = 6 * std::int64_t{a.NodeCount};
+  for (std::size_t d = 0; d < 3; ++d) {
+    b[d].assign(static_cast<std::size_t>(a.DofCount), 0.0);
+    std::vector<double> y;
+    if (masses.Lumped) {
+      y = masses.LumpedMassVector3D;
+      for (std::int64_t dof = 1; dof <= dofs && static_cast<std::size_t>(dof) < y.size(); ++dof)
+        if ((dof - 1) % 6 != static_cast<std::int64_t>(d)) y[static_cast<std::size_t>(dof)] = 0.0;
+    } else {
+      std::vector<double> r(static_cast<std::size_t>(dofs) + 1, 0.0);
+      for (std::int64_t k = 0; k < a.NodeCount; ++k) r[static_cast<std::size_t>(6 * k + 1 + d)] = 1.0;
+      y = masses.FullMass.Times(r);
+    }
+    for (std::int64_t dof = 1; dof <= dofs && static_cast<std::size_t>(dof) < y.size(); ++dof) {
+      const std::int32_t row = a.RowOf(dof);
+      if (row >= 0) b[d][static_cast<std::size_t>(row)] = y[static_cast<std::size_t>(dof)];
+    }
+  }
+  return b;
+}
+
+// b^T M^-1 b over the rows with mass, by conjugate gradients with the
+// diagonal as preconditioner (a mass matrix is well conditioned once its
+// rows are scaled); the rows without mass carry no b.
+double InverseMassNorm(const SparseSymmetric& M, const std::vector<double>& b) {
+  const std::int32_t n = M.Size();
+  std::vector<double> inv(static_cast<std::size_t>(n), 0.0);
+  for (std::int32_t i = 0; i < n; ++i)
+    if (M.Diagonal(i) > 0.0) inv[static_cast<std::size_t>(i)] = 1.0 / M.Diagonal(i);
+  std::vector<double> x(static_cast<std::size_t>(n), 0.0), r(b), z(static_cast<std::size_t>(n)),
+      p(static_cast<std::size_t>(n)), q(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (inv[static_cast<std::size_t>(i)] == 0.0) r[static_cast<std::size_t>(i)] = 0.0;
+    z[static_cast<std::size_t>(i)] = inv[static_cast<std::size_t>(i)] * r[static_cast<std::size_t>(i)];
+  }
+  p = z;
+  double rz = 0.0, bb = 0.0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    rz += r[static_cast<std::size_t>(i)] * z[static_cast<std::size_t>(i)];
+    bb += r[static_cast<std::size_t>(i)] * r[static_cast<std::size_t>(i)];
+  }
+  if (!(bb > 0.0)) return 0.0;
+  for (int iteration = 0; iteration < 10 * n + 100 && rz > 0.0; ++iteration) {
+    M.Times(p.data(), q.data());
+    double pq = 0.0;
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (inv[static_cast<std::size_t>(i)] == 0.0) q[static_cast<std::size_t>(i)] = 0.0;
+      pq += p[static_cast<std::size_t>(i)] * q[static_cast<std::size_t>(i)];
+    }
+    if (!(pq > 0.0)) break;
+    const double alpha = rz / pq;
+    double rr = 0.0, next = 0.0;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      x[k] += alpha * p[k];
+      r[k] -= alpha * q[k];
+      z[k] = inv[k] * r[k];
+      rr += r[k] * r[k];
+      next += r[k] * z[k];
+    }
+    if (rr <= 1e-28 * bb) break;
+    for (std::int32_t i = 0; i < n; ++i)
+      p[static_cast<std::size_t>(i)] = z[static_cast<std::size_t>(i)] + (next / rz) * p[static_cast<std::size_t>(i)];
+    rz = next;
+  }
+  double norm = 0.0;
+  for (std::int32_t i = 0; i < n; ++i) norm += b[static_cast<std::size_t>(i)] * x[static_cast<std::size_t>(i)];
+  return norm;
+}
+
+}  // namespace
+
+EarthquakeEigenRun3D RunLowestEigenfrequenciesEarthquake3D(Job& job, ProgramState& state,
+                                                           UserInterface& ui,
+                                                           const EigenRunSteps& steps) {
+  EarthquakeEigenRun3D run;
+  EigenArrays a;
+  NumberFreeDofsDyn3D(job, a);
+  a.ModesWanted = std::max(1, std::min(FirstMassShareModes, a.DofCount - 1));
+  // What the rule weighs, made once K and M are finished: the influence
+  // masses and the frame's mass by direction.
+  std::array<std::vector<double>, 3> influence;
+  bool weighed = false;
+  a.MoreModes = [&](std::int32_t solved, const alglib::real_2d_array& vectors) -> std::int32_t {
+    const SparseSymmetric& M = a.SparseMass;
+    if (!weighed) {
+      influence = InfluenceMasses(a, run.Masses);
+      for (std::size_t d = 0; d < 3; ++d) run.FrameMass[d + 1] = InverseMassNorm(M, influence[d]);
+      weighed = true;
+    }
+    const std::int32_t n = M.Size();
+    std::vector<std::array<double, 3>> meff(static_cast<std::size_t>(solved));
+    std::vector<double> phi(static_cast<std::size_t>(n)), mphi(static_cast<std::size_t>(n));
+    for (std::int32_t j = 0; j < solved; ++j) {
+      for (std::int32_t r = 0; r < n; ++r) phi[static_cast<std::size_t>(r)] = vectors[r][j];
+      M.Times(phi.data(), mphi.data());
+      double Q = 0.0;
+      for (std::int32_t r = 0; r < n; ++r) Q += phi[static_cast<std::size_t>(r)] * mphi[static_cast<std::size_t>(r)];
+      for (std::size_t d = 0; d < 3; ++d) {
+        double L = 0.0;
+        for (std::int32_t r = 0; r < n; ++r)
+          L += phi[static_cast<std::size_t>(r)] * influence[d][static_cast<std::size_t>(r)];
+        meff[static_cast<std::size_t>(j)][d] = Q > 0.0 ? L * L / Q : 0.0;
+      }
+    }
+    const std::int32_t limit = DofsWithMass(M) - 1;
+    const ModeShareVerdict verdict =
+        ModesForMassShare(meff, {run.FrameMass[1], run.FrameMass[2], run.FrameMass[3]});
+    return verdict.Settled ? 0 : NextModeCount(solved, limit);
+  };
+  const std::string file = state.OutputFileName;
+  const bool ok = Guarded(ui, a, [&] {
+    bool failed = true;
+    if (!BuildSystemMatricesDyn3D(job, state, ui, a, &run.Masses)) return false;
+    SolveEigenproblem3D(job, state, ui, a, failed);
+    if (failed) return false;
+    const std::int32_t solved = std::min(a.DofCount, ModesSolved(a));
+    // The shapes of the modes solved are kept while the solver's arrays
+    // are still there.
+    HaltIfOutOfMemory(TooLittleMemoryFor(ModeShapeEntries(solved, a.NodeCount, 7)), ui);
+    const std::int32_t listed = std::max(0, std::min(job.Earthquake.ModeCount, solved));
+    state.OutputModeCount3D = listed;
+    state.EigenModeCount3D = listed;
+    return AppendReport(ui, file, [&] { WriteEigenOutput3D(job, state, a, file); });
   });
   run.Failed = !ok;
   if (ok)

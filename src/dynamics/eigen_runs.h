@@ -4,6 +4,7 @@
 // no window. The steps on the main window come in through EigenRunSteps.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -67,9 +68,20 @@ bool RunEigenfrequenciesAtOnce3D(Job& job, ProgramState& state, UserInterface& u
 struct EarthquakeEigenRun3D {
   bool Failed = true;
   EarthquakeMassData3D Masses;
+  // The mass-share run: the frame's mass in X, Y and Z that the modes share
+  // (the sum of every mode's effective mass), entries 1..3.
+  std::array<double, 4> FrameMass{};
 };
 EarthquakeEigenRun3D RunEigenfrequenciesEarthquake3D(Job& job, ProgramState& state,
                                                      UserInterface& ui,
                                                      const EigenRunSteps& steps);
+
+// The same for a frame too large for every mode: the lowest modes by the
+// Lanczos road on one factor of K, more of them as long as the mass-share
+// rule (dynamics/earthquake_mode_share.h) is not settled and they fit;
+// ModeShapes holds the modes solved, FrameMass the frame's mass by direction.
+EarthquakeEigenRun3D RunLowestEigenfrequenciesEarthquake3D(Job& job, ProgramState& state,
+                                                           UserInterface& ui,
+                                                           const EigenRunSteps& steps);
 
 }  // namespace quorv

@@ -319,9 +319,25 @@ void FreeModalResponseArrays(EarthquakeMassData3D& masses, ModalResponseTables3D
   tables = {};
 }
 
+std::vector<std::array<double, 3>> EffectiveModalMasses3D(const Job& job, const Results& r,
+                                                          const EarthquakeMassData3D& masses,
+                                                          std::int32_t m) {
+  std::vector<std::array<double, 3>> meff(PlainIndex(std::max(m, 0)));
+  for (const std::int32_t j : ModesWithEigenvalue(r.DynWork, m, r.ModeShapes.size())) {
+    double Q = 0.0;
+    std::array<double, 4> L{};
+    GeneralisedMass(job, r, masses, j, Q, L);
+    for (int d = 1; d <= 3; ++d)
+      meff[PlainIndex(j - 1)][PlainIndex(d - 1)] =
+          Q != 0.0 ? L[PlainIndex(d)] * L[PlainIndex(d)] / Q : 0.0;
+  }
+  return meff;
+}
+
 bool WriteModalResponseReport3D(Job& job, ProgramState& state, UserInterface& ui,
                                 EarthquakeMassData3D& masses, std::int32_t m,
-                                const std::string& file, ModalResponseTables3D* tablesOut) {
+                                const std::string& file, ModalResponseTables3D* tablesOut,
+                                const std::array<double, 4>* frameMass) {
   ModalResponseTables3D t;
   ReleaseOnExit release{masses, t};
   m = std::max(m, 0);
@@ -333,6 +349,7 @@ bool WriteModalResponseReport3D(Job& job, ProgramState& state, UserInterface& ui
   HaltIfOutOfMemory(TooLittleMemoryFor(entries), ui);
   try {
     Compute(job, state.results, masses, m, t);
+    if (frameMass) t.TotalMeff = *frameMass;
   } catch (const std::bad_alloc&) {
     HaltIfOutOfMemory(true, ui);
   }

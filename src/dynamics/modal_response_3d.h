@@ -48,9 +48,20 @@ inline constexpr const char* DivisionByErrorText = "Devision by error";
 // False after message "Devision by error" (a value that is not finite) or
 // 9023 (the file could not be written). The mass data are released on
 // every way out; `tables`, when given, receives the tables.
+// `frameMass`, when given (entries 1..3), is the frame's mass by direction
+// that the percentages of the effective masses are taken of, for a response
+// of fewer modes than the frame has; without it the sum over the m modes.
 bool WriteModalResponseReport3D(Job& job, ProgramState& state, UserInterface& ui,
                                 EarthquakeMassData3D& masses, std::int32_t m,
-                                const std::string& file, ModalResponseTables3D* tables = nullptr);
+                                const std::string& file, ModalResponseTables3D* tables = nullptr,
+                                const std::array<double, 4>* frameMass = nullptr);
+
+// The effective masses of modes 1..m in X, Y and Z (entry j - 1 for mode j;
+// 0 for a mode without an eigenvalue), from state.results' DynWork and
+// ModeShapes and the mass data of the eigen run, as the response takes them.
+std::vector<std::array<double, 3>> EffectiveModalMasses3D(const Job& job, const Results& r,
+                                                          const EarthquakeMassData3D& masses,
+                                                          std::int32_t m);
 
 // Releases the mass data and the local tables.
 void FreeModalResponseArrays(EarthquakeMassData3D& masses, ModalResponseTables3D& tables);

@@ -6,15 +6,18 @@
 #include <utility>
 
 #include "dynamics/design_spectrum.h"
+#include "dynamics/earthquake_mode_share.h"
 #include "dynamics/eigen_report_parts.h"
 #include "dynamics/eigen_units.h"
 #include "dynamics/modal_response_3d.h"
+#include "engine3d/band_system_3d.h"
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/earthquake_case_3d.h"
 #include "engine3d/modal_results_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/atomic_file.h"
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 #include "model/report_file.h"
 #include "model/result_vectors.h"
 #include "model/rich_text.h"
@@ -48,11 +51,20 @@ void RestoreSupports(const Job& calc, Job& quiet) {
   }
 }
 
-// The 12 local end forces of every beam that a store-only run left.
-void ReadStoredEndForces(const Job& job, const Results& r, std::vector<EndForces12>& forces) {
+// The 12 local end forces of every beam that a store-only run left, of
+// base case `caseIndex` (0-based) when the run stored every case.
+void ReadStoredEndForces(const Job& job, const Results& r, std::vector<EndForces12>& forces,
+                         std::int32_t caseIndex = 0) {
   forces.assign(Ix(std::max(job.BeamCount, 0)), {});
+  const std::int64_t first = 12 * std::int64_t{std::max(job.BeamCount, 0)} * caseIndex;
   for (std::int64_t b = 0; b < job.BeamCount; ++b)
-    for (std::int64_t c = 0; c < 12; ++c) forces[Ix(b)][Ix(c)] = GetSystemValue(r, 12 * b + c);
+    for (std::int64_t c = 0; c < 12; ++c)
+      forces[Ix(b)][Ix(c)] = GetSystemValue(r, first + 12 * b + c);
+}
+
+// A share of a direction's mass in percent, "-" for a direction without mass.
+std::string SharePercent(const ModeShareVerdict& v, std::size_t d) {
+  return v.WithMass[d] ? FormatFixed(100.0 * v.Share[d], 0, 1) : std::string("-");
 }
 
 // The earthquake case in slot N and in the store after the N base cases:
@@ -120,6 +132,8 @@ class Road {
     quake.EarthquakeModeCut = false;
     quake.ModeCount = std::clamp(quake.ModeCount, 1, m_);
     state_.EigenModeCount3D = quake.ModeCount;
+    // A frame too large for every mode combines the lowest by their mass.
+    massShare_ = MassShareRoadWanted(calc_);
 
     if (!services_.WriteInputEcho3D(calc_, state_, ui_, file_)) return Stop();
     echoWritten_ = true;
@@ -145,13 +159,46 @@ class Road {
     eigenSteps.EnableMenuItem = nullptr;
     eigenSteps.DisableMenuItem = nullptr;
     eigenSteps.SetMenusForEigenfrequencies = nullptr;
-    EarthquakeEigenRun3D eigen = engine_.RunEigenfrequencies(calc_, state_, ui_, eigenSteps);
+    EarthquakeEigenRun3D eigen =
+        massShare_ ? engine_.RunLowestEigenfrequencies(calc_, state_, ui_, eigenSteps)
+                   : engine_.RunEigenfrequencies(calc_, state_, ui_, eigenSteps);
     if (eigen.Failed) return false;
+
+    // The modes combined: all, or the lowest the mass-share rule takes.
+    ModeShareVerdict verdict;
+    modes_ = m_;
+    if (massShare_) {
+      const std::int32_t solved =
+          std::min(m_, static_cast<std::int32_t>(std::max<std::size_t>(r.ModeShapes.size(), 1) - 1));
+      verdict = ModesForMassShare(EffectiveModalMasses3D(calc_, r, eigen.Masses, solved),
+                                  {eigen.FrameMass[1], eigen.FrameMass[2], eigen.FrameMass[3]});
+      modes_ = std::max(std::min(verdict.Modes, solved), 1);
+    }
 
     ui_.ShowLogEarthquakeLine();
     ui_.AppendLog("");
     ui_.AppendLog("*** " + Text(4672));
-    if (!WriteModalResponseReport3D(calc_, state_, ui_, eigen.Masses, m_, file_)) return false;
+    if (!WriteModalResponseReport3D(calc_, state_, ui_, eigen.Masses, modes_, file_, nullptr,
+                                    massShare_ ? &eigen.FrameMass : nullptr))
+      return false;
+    if (massShare_) {
+      quake.EarthquakeModesUsed = modes_;
+      quake.EarthquakeModeCut = true;
+      const std::string line =
+          FillText(verdict.Settled ? TextEarthquakeModesByMassShare : TextEarthquakeModesCutByMemory,
+                   {FormatInt(modes_), FormatInt(m_), SharePercent(verdict, 0),
+                    SharePercent(verdict, 1), SharePercent(verdict, 2)});
+      ui_.AppendLog(line);
+      if (!AppendReport(ui_, file_, [&] {
+            AppendedReport report(file_);
+            report.Open();
+            report.out.WriteLine(NewRun(TimesFont, 10, RtfColour::Black, false, true) + line);
+            report.out.WriteLine(RtfParagraph());
+            report.Flush();
+            report.Close();
+          }))
+        return false;
+    }
     ui_.AppendLog("*** " + Text(4673));
 
     calc_.StaticCalculation3D = true;
@@ -161,10 +208,10 @@ class Road {
     // One scratch copy serves every quiet run; it is made before the large
     // modal arrays exist, so that it holds none of them.
     Job quiet = QuietRunJob3D(calc_);
-    const std::int64_t modalValues = 3 * 12 * std::int64_t{m_} * beams;
+    const std::int64_t modalValues = 3 * 12 * std::int64_t{modes_} * beams;
     HaltIfOutOfMemory(TooLittleMemoryFor(modalValues), ui_);
     for (auto& byMode : quake.ModalEndForces)
-      byMode.assign(Ix(m_), std::vector<EndForces12>(Ix(beams)));
+      byMode.assign(Ix(modes_), std::vector<EndForces12>(Ix(beams)));
 
     // The combined run: the CQC translations at every node.
     RestoreSupports(calc_, quiet);
@@ -186,7 +233,8 @@ class Road {
 
     // One run per direction and mode with that mode's translation prescribed.
     std::vector<EndForces12> forces;
-    for (int d = 1; d <= 3; ++d)
+    if (massShare_ && !ModalRunsOnOneFactor(quiet)) return false;
+    for (int d = 1; d <= 3 && !massShare_; ++d)
       for (std::int32_t mode = 1; mode <= m_; ++mode) {
         ui_.AppendLog("- " + Text(557) + std::to_string(mode));
         RestoreSupports(calc_, quiet);
@@ -251,6 +299,44 @@ class Road {
     return true;
   }
 
+  // The runs of the modes combined, per direction one store-only run with a
+  // base case per mode: the direction's translation of every node held at
+  // that mode's displacement in its case, so that one factor serves every
+  // mode of the direction and each is a substitution. False when the
+  // engine failed.
+  bool ModalRunsOnOneFactor(Job& quiet) {
+    TAardbeving& quake = calc_.Earthquake;
+    Results& r = state_.results;
+    quiet.BaseCaseCount = modes_;
+    quiet.EnteredBaseCaseCount = modes_;
+    quiet.BaseCaseTexts.assign(Ix(modes_) + 1, {});
+    SetCaseArrayLengths(quiet);
+    SetBeamArrayLengths(quiet);
+    ResultStages3D stages;
+    stages.StoreEveryCase = true;
+    std::vector<EndForces12> forces;
+    for (int d = 1; d <= 3; ++d) {
+      ui_.AppendLog("- " + Text(557) + "1 - " + std::to_string(modes_));
+      RestoreSupports(calc_, quiet);
+      for (std::int32_t k = 1; k <= quiet.NodeCount; ++k) quiet.NodeSupports[Ix(k)][Ix(d - 1)] = 0.0;
+      const ScopedCaseSupportValues3D byMode(
+          [&quake, d](std::int32_t caseIndex, std::int32_t node, int component, double support) {
+            if (component != d - 1) return support;
+            const auto& u = quake.ModalDisplacements[Ix(caseIndex + 1)];
+            return Ix(node) < u.size() ? u[Ix(node)][Ix(d)] : 0.0;
+          });
+      bool err = false;
+      engine_.Calculate3D(quiet, state_, ui_, file_, err, /*StoreOnly=*/true, /*InitArrays=*/true,
+                          stages);
+      if (err) return false;
+      for (std::int32_t mode = 1; mode <= modes_; ++mode) {
+        ReadStoredEndForces(quiet, r, forces, mode - 1);
+        quake.ModalEndForces[Ix(d - 1)][Ix(mode - 1)] = forces;
+      }
+    }
+    return true;
+  }
+
   // One quiet static run; false when the engine failed.
   bool QuietRun(Job& quiet) {
     bool err = false;
@@ -290,6 +376,9 @@ class Road {
   EarthquakeEngine3D& engine_;
   const std::string file_;
   std::int32_t m_ = 0;
+  // The modes combined: m_, or fewer on the mass-share road.
+  std::int32_t modes_ = 0;
+  bool massShare_ = false;
   bool echoWritten_ = false;
 };
 
@@ -305,6 +394,12 @@ EarthquakeEigenRun3D EarthquakeEngine3D::RunEigenfrequencies(Job& job, ProgramSt
                                                              UserInterface& ui,
                                                              const EigenRunSteps& steps) {
   return RunEigenfrequenciesEarthquake3D(job, state, ui, steps);
+}
+
+EarthquakeEigenRun3D EarthquakeEngine3D::RunLowestEigenfrequencies(Job& job, ProgramState& state,
+                                                                   UserInterface& ui,
+                                                                   const EigenRunSteps& steps) {
+  return RunLowestEigenfrequenciesEarthquake3D(job, state, ui, steps);
 }
 
 int EarthquakeDataRefusal3D(const Job& job) {

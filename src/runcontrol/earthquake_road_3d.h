@@ -25,6 +25,11 @@ inline constexpr int TextEarthquakeDataUnusable = 9950;
 inline constexpr int TextEarthquakeStopped = 9951;
 inline constexpr int TextEarthquakeSIOnly = 4814;
 inline constexpr int TextEarthquakeNoModes = 4635;
+// The report's line of a frame too large to combine every mode: the modes
+// combined and the share of the mass they carry, settled by the 90 % rule
+// or (the second) cut short by the memory.
+inline constexpr int TextEarthquakeModesByMassShare = 9952;
+inline constexpr int TextEarthquakeModesCutByMemory = 9953;
 
 // The engine runs of the road; tests replace them to fail at a chosen run.
 class EarthquakeEngine3D {
@@ -35,6 +40,10 @@ class EarthquakeEngine3D {
                            bool InitArrays, const ResultStages3D& stages);
   virtual EarthquakeEigenRun3D RunEigenfrequencies(Job& job, ProgramState& state,
                                                    UserInterface& ui, const EigenRunSteps& steps);
+  // The lowest modes of a frame too large for every mode.
+  virtual EarthquakeEigenRun3D RunLowestEigenfrequencies(Job& job, ProgramState& state,
+                                                         UserInterface& ui,
+                                                         const EigenRunSteps& steps);
 };
 
 // What refuses the earthquake data before anything is computed: 0 when
@@ -65,7 +74,10 @@ std::vector<std::array<double, 6>> CombineModalReactions(const Job& job, const T
                                                          const std::vector<double>& dynWork);
 
 // The road on the calculation copy `calc` (the user's job is never
-// touched). True when it completed: `calc` then holds the modal arrays and
+// touched). Every mode is combined where the memory holds the all-modes
+// road; a larger frame combines the lowest modes that carry 90 % of its mass
+// in each direction (dynamics/earthquake_mode_share.h), their runs on one
+// factor per direction, and its report says how many and what share. True when it completed: `calc` then holds the modal arrays and
 // the earthquake case N + 1, state.results its results, the output file
 // is ended and shown (with the design option by the design passes, which
 // leave the sections they chose and a stop in the copy). False after its message, with no results kept and an

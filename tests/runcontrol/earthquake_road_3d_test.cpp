@@ -14,6 +14,8 @@
 #include <numbers>
 #include <string>
 
+#include "dynamics/earthquake_mode_share.h"
+#include "dynamics/eigen_lanczos.h"
 #include "dynamics/modal_response_3d.h"
 #include "engine3d/building_frames_3d.h"
 #include "engine3d/modal_results_3d.h"
@@ -806,6 +808,90 @@ TEST_F(EarthquakeRoad, EveryEndOfADesignRunClosesTheOutputOnce) {
         EXPECT_EQ(out.find_first_not_of("\r\n", closed + 1), std::string::npos) << out;
       }
     }
+}
+
+// ---- A frame too large for every mode ----------------------------------------------
+
+// A ten-floor shear stick swaying in X and in Y (twice as stiff), every
+// floor holding Z and the rotations: X1 carries 84.9 % of the mass and X1
+// with X2 94.1 %, so the 90 % rule combines X1, Y1, X2 and Y2 of its 20
+// modes.
+Job TallStick() {
+  FrameBuilder3D b;
+  for (int s = 0; s <= 10; ++s) b.Node(0.0, 0.0, s * StoreyH);
+  TSection3D column;
+  column.E = Modulus;
+  column.G = 8.1e10;
+  column.Iy = 4.0e6 * StoreyH * StoreyH * StoreyH / (12.0 * Modulus);
+  column.Iz = 2.0 * column.Iy;
+  for (int s = 1; s <= 10; ++s) {
+    b.Beam(s, s + 1, column);
+    b.Support(s + 1, {Free, Free, 0, 0, 0, 0});
+  }
+  b.Fix(1);
+  Job job = b.Build();
+  job.UnitSystem = {true, 3};
+  job.SelfWeight = false;
+  job.LumpedMassMatrix = true;
+  job.MassesPresent = true;
+  for (int s = 1; s <= 10; ++s) job.NodeMasses[Ix(s)] = {FloorMass, 0.0, 0.0, 0.0};
+  job.Earthquake.SwitchedOn = true;
+  job.Earthquake.ModeCount = 2;
+  return job;
+}
+
+TEST_F(EarthquakeRoad, AFrameTooLargeForEveryModeCombinesTheModesOfNinetyPercent) {
+  Job job = TallStick();
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed) << Output();
+  const TAardbeving all = Calculated().Earthquake;
+  EXPECT_FALSE(all.EarthquakeModeCut);
+  ASSERT_EQ(all.ModalEndForces[0].size(), 20u);
+  const std::string allOutput = Output();
+  EXPECT_EQ(allOutput.find(Text(TextEarthquakeModesByMassShare).substr(0, 30)), std::string::npos);
+
+  // The same stick as a frame the all-modes road could not hold (the
+  // Lanczos path forced onto its 20 DOFs).
+  QFile::remove(QString::fromStdString(state.OutputFileName));
+  const ScopedEarthquakeModeRoad road(EarthquakeModeRoad::MassShare);
+  const ScopedEigenPath lanczos(EigenPath::Lanczos);
+  Job before;
+  ASSERT_EQ(Calculate(job, &before).End, RunEnd::Completed) << Output();
+  EXPECT_EQ(job, before);  // the job's earthquake settings stay as they are
+  const TAardbeving& e = Calculated().Earthquake;
+  EXPECT_TRUE(e.EarthquakeModeCut);
+  EXPECT_EQ(e.EarthquakeModesUsed, 4);
+  EXPECT_EQ(e.MaxEigenfrequencies, 20);
+
+  // Each mode's runs, on one factor per direction, give that mode's end
+  // forces of the all-modes road.
+  for (std::size_t d = 0; d < 3; ++d) {
+    ASSERT_EQ(e.ModalEndForces[d].size(), 4u);
+    for (std::size_t j = 0; j < 4; ++j)
+      for (std::size_t b = 0; b < 10; ++b)
+        for (std::size_t c = 0; c < 12; ++c)
+          EXPECT_NEAR(e.ModalEndForces[d][j][b][c], all.ModalEndForces[d][j][b][c],
+                      1e-6 * (1.0 + std::abs(all.ModalEndForces[d][j][b][c])))
+              << d << " " << j << " " << b << " " << c;
+  }
+
+  // The base shear in X and in Y lies within the share of the mass left out.
+  const double theta1 = std::numbers::pi / 21.0, theta2 = 3.0 * std::numbers::pi / 21.0;
+  const double share = (1.0 / std::pow(std::tan(theta1 / 2), 2) +
+                        1.0 / std::pow(std::tan(theta2 / 2), 2)) / 210.0;
+  for (const int c : {1, 2}) {
+    const double allModes = all.CombinedEndForces[0][Ix(c)];
+    const double ninety = e.CombinedEndForces[0][Ix(c)];
+    EXPECT_GT(ninety, 0.0);
+    EXPECT_LE(std::abs(allModes - ninety), (1.0 - share) * allModes) << c;
+  }
+
+  // The report and the log say how many modes and what share.
+  const std::string pct = FormatFixed(100.0 * share, 0, 1);
+  const std::string line =
+      FillText(TextEarthquakeModesByMassShare, {"4", "20", pct, pct, "-"});
+  EXPECT_NE(Output().find(line), std::string::npos) << line << "\n" << Output();
+  EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), line), ui.log.end());
+  EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "- " + Text(557) + "1 - 4"), 3);
 }
 
 // The windowless road end to end: the stick as a job file.
