@@ -40,6 +40,7 @@
 #include <exception>
 #include <vector>
 
+#include "host/file_chooser.h"
 #include "model/help_service.h"
 #include "model/atomic_file.h"
 #include "model/localized_texts.h"
@@ -83,6 +84,9 @@ std::optional<FileChoice> RunFileDialog(QWidget* parent, const QString& filter, 
   QFileDialog dialog(parent);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The save asks itself, about the name it writes: the extension may still
+  // change with the filter.
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   const QStringList filters = DialogFilters(filter);
   dialog.setNameFilters(filters);
   if (filterIndex >= 1 && filterIndex <= filters.size())
@@ -793,8 +797,9 @@ bool TEditForm::SaveTextFileAs() {
   const std::optional<FileChoice> choice =
       services_.chooser->ChooseSave(this, filter, settings_.RtfOutput ? 2 : 1, fileName_);
   if (!choice) return false;
-  const WaitCursor wait(ui_);
   const QString name = SaveAsFileName(choice->fileName, choice->filterIndex);
+  if (!MayReplaceFile(ui_, name.toStdString())) return false;
+  const WaitCursor wait(ui_);
   if (!WriteTextTo(name)) {
     ReportWriteFailure();
     return false;
@@ -968,6 +973,8 @@ bool TEditForm::ExportPdf() {
         services_.chooser->ChooseSave(this, QStringLiteral("PDF (*.pdf)|*.pdf"), 1, QString());
     if (!choice) return false;
     base = choice->fileName;
+    if (!MayReplaceFile(ui_, ChangeFileExtension(base, QStringLiteral(".pdf")).toStdString()))
+      return false;
   }
   const QString pdf = ChangeFileExtension(base, QStringLiteral(".pdf"));
   const WaitCursor wait(ui_);

@@ -228,6 +228,47 @@ TEST_F(OutputTextWindowTest, SaveAsNamesAndAlwaysWritesRichText) {
   }
 }
 
+// The extension follows the filter, so the file written may be another than
+// the one chosen: that file is the one asked about, and No keeps it.
+TEST_F(OutputTextWindowTest, SaveAsAsksBeforeItReplacesTheFileItWrites) {
+  const QString existing = dir_.filePath("report.TXT");
+  {
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+  }
+  TEditForm* form = Form();
+  form->RichEdit1->setPlainText("Moment 12.5");
+  chooser_->answers.push_back({dir_.filePath("report"), 1});
+  ui_.answers.push_back(Answer::No);
+  EXPECT_FALSE(form->SaveTextFileAs());
+  EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{276});
+  EXPECT_EQ(Read(existing), "keep me");
+  EXPECT_TRUE(form->FileName().isEmpty());
+
+  chooser_->answers.push_back({dir_.filePath("report"), 1});
+  ui_.answers.push_back(Answer::Yes);
+  EXPECT_TRUE(form->SaveTextFileAs());
+  EXPECT_TRUE(Read(existing).startsWith("{\\rtf1"));
+  EXPECT_EQ(form->FileName(), existing);
+
+  // The PDF of a text without a name, beside the name chosen for it.
+  TEditForm* unnamed = Form();
+  unnamed->RichEdit1->setPlainText("Moment 12.5");
+  const QString pdf = dir_.filePath("print.pdf");
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+  }
+  ui_.events.clear();
+  chooser_->answers.push_back({dir_.filePath("print"), 1});
+  ui_.answers.push_back(Answer::No);
+  EXPECT_FALSE(unnamed->ExportPdf());
+  EXPECT_EQ(ui_.TextNumbers(), std::vector<int>{276});
+  EXPECT_EQ(Read(pdf), "keep me");
+}
+
 TEST_F(OutputTextWindowTest, AFailedSaveWarnsAndTheWindowStaysModifiedAndOpen) {
   TEditForm* form = Form();
   form->show();
