@@ -19,6 +19,7 @@
 
 #include "engine2d/influence_lines_2d.h"
 #include "grids/ui/input_grid_view.h"
+#include "host/file_chooser.h"
 #include "host/input_window_context.h"
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
@@ -258,6 +259,8 @@ TForm84::TForm84(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
     dialog.setNameFilter(QStringLiteral("Invoer (*.IVL *.ivl)"));
     dialog.setDefaultSuffix(QStringLiteral("IVL"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The save asks itself, in the program's words, as every save does.
+    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!save) dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -558,6 +561,7 @@ void TForm84::BitBtn5Click() {
     Message(MessageKind::Error, 1343);
     return;
   }
+  if (!MayReplaceFile(ui_, LoadSystemFileName)) return;
   // The file holds what the grid shows, so it is written only once the
   // entries have passed the checks and reached the job.
   closeAfterOk_ = false;

@@ -6,7 +6,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "../../input2d/ui/input_window_test_support.h"
 #include "engine2d/frame_generators.h"
@@ -187,12 +190,25 @@ TEST_F(InfluenceWindowTest, SelectingARowFillsTheBeamAndMarksIt) {
 TEST_F(InfluenceWindowTest, TheLoadSystemFile) {
   TForm84& w = Open();
   const std::string path = ::testing::TempDir() + "window-loads.ivl";
+  std::remove(path.c_str());
   Enter(w, {}, {{"0", "2"}, {"1.5", "3"}});
   w.chooseFile = [&path](bool, const QString&) { return QString::fromStdString(path); };
   w.BitBtn5Click();
   ASSERT_FALSE(window.isNull()) << "writing keeps the window open";
   EXPECT_EQ(job.LoadSystemCount, 2) << "the entries reached the job";
   EXPECT_EQ(TForm84::LoadSystemFileName, path);
+  // Saved again over that file: asked first, and No leaves it.
+  std::ofstream(path, std::ios::binary) << "keep me";
+  ui.events.clear();
+  ui.answers = {Answer::No};
+  w.BitBtn5Click();
+  EXPECT_EQ(ui.TextNumbers(), std::vector<int>{276});
+  {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  }
+  ui.answers = {Answer::Yes};
+  w.BitBtn5Click();
 
   // Read back into another job state: the grid shows the file.
   job.LoadSystemCount = 1;
