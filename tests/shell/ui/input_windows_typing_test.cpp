@@ -318,6 +318,22 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          }
          for (int n = 1; n <= 4; ++n) Load(j, 0, n, 2) = 2.5;
        }},
+      {"tyings: the count, the node pair, then its matrix", "Gekoppeldeknopen1", "Form71",
+       "BitBtn1",
+       [](QWidget* w) {
+         T::Count(w, "MaskEdit1", "1");
+         T::Cell(w, "StringGrid1", 0, 1, "1", End::Tab);
+         T::Keys(w, "StringGrid1", "4", End::Return);
+         T::Cell(w, "StringGrid2", 0, 1, "1", End::Return);
+       },
+       [](Job& j) {
+         j.TyingCount = 1;
+         j.Tyings.resize(2);
+         j.Tyings[1].IndependentNode = 1;
+         j.Tyings[1].DependentNode = 4;
+         j.Tyings[1].T[0][0] = 1.0;
+         j.TyingsPresent = true;
+       }},
       {"spring supported beams: the count box, then the spring", "Verendondersteundestaven1",
        "Form39", "BitBtn1",
        [](QWidget* w) {
