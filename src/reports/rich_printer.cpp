@@ -54,33 +54,38 @@ bool IsTableLine(const QTextBlock& block, QPaintDevice* device) {
     const QTextCharFormat format = fragment.charFormat();
     if (format.isImageFormat()) return false;
     if (fragment.text().trimmed().isEmpty()) continue;
-    if (!QFontInfo(QFont(format.font(), device)).fixedPitch()) return false;
+    // The family decides: the bold face a fixed-pitch family falls back on
+    // need not report a fixed pitch itself.
+    QFont font(format.font(), device);
+    font.setBold(false);
+    font.setItalic(false);
+    if (!QFontInfo(font).fixedPitch()) return false;
     text = true;
   }
   return text;
 }
 
 // The width the widest table line of `document` takes unbroken, laid out
-// with `device`; 0 when it has none.
-qreal WidestTableLine(QTextDocument& document, QPaintDevice* device) {
+// on `device` with pages of `pageSize`; 0 when it has none. The document is
+// left laid out without breaks.
+qreal WidestTableLine(QTextDocument& document, QPaintDevice* device, QSizeF pageSize) {
   QTextOption option = document.defaultTextOption();
-  const QTextOption::WrapMode wrap = option.wrapMode();
   option.setWrapMode(QTextOption::NoWrap);
   document.setDefaultTextOption(option);
   document.documentLayout()->setPaintDevice(device);
-  document.setPageSize(QSizeF());
-  document.setTextWidth(-1);
+  document.setPageSize(pageSize);
+  // The layout runs ahead of what is shown only so far: the whole document first.
+  document.documentLayout()->documentSize();
   qreal widest = 0.0;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     if (!IsTableLine(block, device)) continue;
     const QTextLayout* layout = block.layout();
     if (layout == nullptr) continue;
-    const qreal indent = block.blockFormat().leftMargin() + block.blockFormat().textIndent();
-    for (int k = 0; k < layout->lineCount(); ++k)
-      widest = std::max(widest, indent + layout->lineAt(k).naturalTextWidth());
+    for (int k = 0; k < layout->lineCount(); ++k) {
+      const QTextLine line = layout->lineAt(k);
+      widest = std::max(widest, line.x() + line.naturalTextWidth());
+    }
   }
-  option.setWrapMode(wrap);
-  document.setDefaultTextOption(option);
   return widest;
 }
 
@@ -104,7 +109,8 @@ class PagedDocument {
     // Laid out on a page as much wider as the text is drawn smaller, with a
     // pixel to spare on each side so that rounding breaks no line that fits.
     layoutWidth_ = width_;
-    if (const qreal widest = WidestTableLine(*document_, device); widest > width_) {
+    if (const qreal widest = WidestTableLine(*document_, device, QSizeF(width_, height_));
+        widest > width_) {
       layoutWidth_ = std::min(std::ceil(widest) + 2.0, width_ / RichPrinter::MinimumTextScale);
       scale_ = width_ / layoutWidth_;
     }

@@ -192,8 +192,9 @@ TEST_F(RichPrintPdfTest, ALineWiderThanThePageWrapsEvenWhenTheWindowDoesNotWrap)
   EXPECT_TRUE(text.contains(QStringLiteral("lastword"))) << text.toStdString();
 }
 
-// A line of a report table: Courier New 10 pt, as the reports write their
-// tables, between two lines of prose in Times New Roman.
+// A line of a report table: Courier New 10 pt in bold, as the reports write
+// their table headings, after pages of prose in Times New Roman (the layout
+// of a long document runs ahead of what is shown only so far).
 std::unique_ptr<QTextDocument> ReportWithTableLine(const QString& row, const QString& prose) {
   auto document = std::make_unique<QTextDocument>();
   QTextCursor cursor(document.get());
@@ -202,8 +203,12 @@ std::unique_ptr<QTextDocument> ReportWithTableLine(const QString& row, const QSt
   text.setFontPointSize(10);
   QTextCharFormat table;
   table.setFontFamilies({QStringLiteral("Courier New")});
-  table.setFontFixedPitch(true);
+  table.setFontWeight(QFont::Bold);
   table.setFontPointSize(10);
+  for (int k = 1; k <= 400; ++k) {
+    cursor.insertText(QStringLiteral("Line %1").arg(k), text);
+    cursor.insertBlock();
+  }
   cursor.insertText(prose, text);
   cursor.insertBlock();
   cursor.insertText(row, table);
