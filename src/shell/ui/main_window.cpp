@@ -759,6 +759,14 @@ void MainWindow::PlaceChildWindow(QWidget* window) {
   ConnectTextWindow(window);
   sub->show();
   KeepSubWindowMinimum(*sub);
+  // While the active child is maximised the document area shows a new one
+  // maximised too. A window that can grow stays so and fills the area: given
+  // its own size in a maximised frame, it would leave the window under it
+  // showing round it. A window of fixed size (a dialog) is shown at its size.
+  if (sub->isMaximized()) {
+    if (window->minimumSize() != window->maximumSize()) return;
+    sub->showNormal();
+  }
   if (sized)
     FitSubWindow(*sub, client);
   else

@@ -336,11 +336,17 @@ TTaalKeuzeQuorvel::TTaalKeuzeQuorvel(MainWindow& main, Job& job, UserInterface& 
   connect(CancelButton, &QPushButton::clicked, this, [this] { CloseWindow(this); });
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::Contents); });
 
+  // A dialog's size: what its flags, languages and buttons need in any of
+  // the languages it previews, not the document area's default for a child
+  // window, nor a maximised one.
+  QSize size;
+  for (int k = 0; k < static_cast<int>(list_.size()); ++k) {
+    Select(k);
+    size = size.expandedTo(sizeHint());
+  }
   const int no = CurrentLanguage().LanguageNo;
   Select(no == 1 ? 0 : no == 3 ? 2 : 1);
-  // A dialog's size: what its flags, languages and buttons need, not the
-  // document area's default for a child window.
-  adjustSize();
+  setFixedSize(size.expandedTo(sizeHint()));
   TaalKeuzeQuorvel = this;
 }
 

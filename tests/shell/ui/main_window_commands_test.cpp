@@ -92,6 +92,36 @@ TEST_F(MainWindowCommandsTest, ClosedChildWindowsStopCountingAtOnce) {
   EXPECT_EQ(w.ChildWindowCount(), 0);
 }
 
+// A window opened while the active one is maximised fills the document area
+// maximised too, even when it sized itself, so that nothing of the window
+// under it shows round it; a window of fixed size (a dialog) keeps its size.
+TEST_F(MainWindowCommandsTest, AWindowOpenedOverAMaximisedOneFillsTheAreaUnlessItIsADialog) {
+  MainWindow& w = Start();
+  w.show();
+  auto* first = new QTextEdit;
+  first->resize(400, 300);
+  w.PlaceChildWindow(first);
+  FrameOfChild(first)->showMaximized();
+  QCoreApplication::processEvents();
+  const QSize area = w.mdiArea()->viewport()->size();
+  ASSERT_EQ(FrameOfChild(first)->size(), area);
+
+  auto* second = new QTextEdit;
+  second->resize(500, 350);
+  w.PlaceChildWindow(second);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(FrameOfChild(second)->isMaximized());
+  EXPECT_EQ(FrameOfChild(second)->geometry(), QRect(QPoint(0, 0), area));
+
+  auto* dialog = new QLineEdit;
+  dialog->setFixedSize(240, 30);
+  w.PlaceChildWindow(dialog);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(FrameOfChild(dialog)->isMaximized());
+  EXPECT_EQ(dialog->size(), QSize(240, 30));
+  w.CloseAllChildWindows();
+}
+
 TEST_F(MainWindowCommandsTest, ATextFileWindowShowsThePlainFileAndListsIt) {
   MainWindow& w = Start();
   state.CalcReportInEditor = true;
