@@ -1,10 +1,14 @@
 #include "draw2d/plot_canvas.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "draw2d/plot_mapping.h"
@@ -30,6 +34,63 @@ std::uint8_t RainbowChannel(double channel, double intensity) {
 }
 
 }  // namespace
+
+// The boxes of the texts of one plot, found by the cells of a coarse grid
+// they cover, so that a frame of thousands of labels places each quickly;
+// and the metrics of the font last measured.
+struct PlotTextBoxes {
+  static constexpr int Cell = 48;
+  struct Box {
+    QRect rect;
+    std::string text;
+  };
+  std::vector<Box> boxes;
+  std::unordered_map<long long, std::vector<std::size_t>> cells;
+  const PlotTarget* measuredTarget = nullptr;
+  PlotFont measuredFont;
+  std::optional<QFontMetrics> metrics;
+
+  static long long Key(int cx, int cy) {
+    return (static_cast<long long>(cx) << 32) ^ static_cast<long long>(static_cast<unsigned>(cy));
+  }
+  template <class F>
+  static void ForCells(const QRect& r, F&& f) {
+    const auto cell = [](int v) { return static_cast<int>(std::floor(v / static_cast<double>(Cell))); };
+    for (int cy = cell(r.top()); cy <= cell(r.bottom()); ++cy)
+      for (int cx = cell(r.left()); cx <= cell(r.right()); ++cx) f(Key(cx, cy));
+  }
+  void Clear() {
+    boxes.clear();
+    cells.clear();
+    metrics.reset();
+    measuredTarget = nullptr;
+  }
+  void Add(const QRect& rect, const std::string& text) {
+    if (rect.isEmpty()) return;
+    const std::size_t index = boxes.size();
+    boxes.push_back({rect, text});
+    ForCells(rect, [&](long long key) { cells[key].push_back(index); });
+  }
+  // The first box that `rect` overlaps, or one of the same text within `near`.
+  const Box* Find(const QRect& rect, const std::string* sameText, int near) const {
+    const Box* found = nullptr;
+    const QRect reach = sameText != nullptr ? rect.adjusted(-near, -near, near, near) : rect;
+    ForCells(reach, [&](long long key) {
+      if (found != nullptr) return;
+      const auto it = cells.find(key);
+      if (it == cells.end()) return;
+      for (std::size_t index : it->second) {
+        const Box& b = boxes[index];
+        if (sameText != nullptr ? b.text == *sameText && b.rect.intersects(reach)
+                                : b.rect.intersects(rect)) {
+          found = &b;
+          return;
+        }
+      }
+    });
+    return found;
+  }
+};
 
 int DeviceRound(double v) {
   if (std::isnan(v)) return 0;
@@ -93,6 +154,8 @@ void RainbowColour(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue, d
 }
 
 void PlotCanvas::BeginPlotCanvas() {
+  if (!texts_) texts_ = std::make_shared<PlotTextBoxes>();
+  texts_->Clear();
   PlotTarget* chosen = canvas_;
   if (MetafileMode) chosen = PlotMetafileCanvas;
   if (PrintingPlot) {
@@ -261,6 +324,52 @@ void PlotCanvas::DrawAntialiasedLine(TColour colour, double x1, double y1, doubl
 void PlotCanvas::TextOutDevice(int x, int y, const std::string& text) {
   if (canvas_ == nullptr) return;
   canvas_->Text(Absolute(x, y), text, font_, brush_);
+  if (texts_) texts_->Add(TextBox(x, y, text).translated(origin_), text);
+}
+
+QRect PlotCanvas::TextBox(int x, int y, const std::string& text) const {
+  const int size = std::max(1, font_.Size);
+  auto* painter = dynamic_cast<PainterPlotTarget*>(canvas_);
+  if (painter == nullptr || !painter->Active() || !texts_)
+    return QRect(x, y, (static_cast<int>(text.size()) * size * 4 + 4) / 5, (size * 4 + 2) / 3);
+  PlotTextBoxes& t = *texts_;
+  if (!t.metrics || t.measuredTarget != canvas_ || !(t.measuredFont == font_)) {
+    // The font as the painter target sets it: pixels at 96 dots an inch on a
+    // raster, points on a printer, PDF or vector file.
+    QFont font(QString::fromStdString(font_.Name));
+    if (painter->Pixels() != nullptr)
+      font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(size * 96.0 / 72.0))));
+    else
+      font.setPointSize(size);
+    font.setBold(font_.Bold);
+    t.metrics.emplace(font, painter->Painter().device());
+    t.measuredTarget = canvas_;
+    t.measuredFont = font_;
+  }
+  return QRect(x, y, t.metrics->horizontalAdvance(QString::fromStdString(text)), t.metrics->height());
+}
+
+bool PlotCanvas::PlaceLabelDevice(int x, int y, const std::string& text) {
+  if (canvas_ == nullptr) return false;
+  if (!texts_) texts_ = std::make_shared<PlotTextBoxes>();
+  const QRect asked = TextBox(x, y, text).translated(origin_);
+  const int h = std::max(1, asked.height());
+  if (texts_->Find(asked, &text, h / 2) != nullptr) return false;
+  const int w = std::max(1, asked.width());
+  for (const QPoint step : {QPoint(0, 0), QPoint(0, h), QPoint(0, -h), QPoint(0, 2 * h),
+                            QPoint(0, -2 * h), QPoint(w + h / 2, 0), QPoint(-w - h / 2, 0)}) {
+    if (texts_->Find(asked.translated(step), nullptr, 0) == nullptr) {
+      TextOutDevice(x + step.x(), y + step.y(), text);
+      return true;
+    }
+  }
+  TextOutDevice(x, y, text);
+  return true;
+}
+
+bool PlotCanvas::PlaceLabelWorld(const PlotMapping& map, const std::string& text, double x,
+                                 double y) {
+  return PlaceLabelDevice(map.DeviceX(x), map.DeviceY(y), text);
 }
 
 void PlotCanvas::CrossMarkDevice(TColour colour, int x, int y) {

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace quorv {
 
 class PlotMapping;
+struct PlotTextBoxes;
 
 // Halves to even; NaN gives 0 and everything is kept within +-1e7.
 int DeviceRound(double v);
@@ -127,6 +129,19 @@ class PlotCanvas {
   void CircleWorld(const PlotMapping& map, int diameter, double x, double y);
   void SquareMarkWorld(const PlotMapping& map, TColour colour, int halfSize, double x, double y);
 
+  // ---- Value labels that keep clear of the texts written before ---------------
+  // Every text written since the plot began (BeginPlotCanvas) keeps its box.
+  // A value label placed here moves off those boxes (a line down or up, two
+  // lines, then its width sideways) and is left out when the same text
+  // already stands within a line of it: the equal values of two beams that
+  // meet at a node. Where no place is free it is written where asked. True
+  // when it was written.
+  bool PlaceLabelDevice(int x, int y, const std::string& text);
+  bool PlaceLabelWorld(const PlotMapping& map, const std::string& text, double x, double y);
+  // The box `text` takes in the current font with its top-left corner at
+  // device point (x, y) (viewport coordinates).
+  QRect TextBox(int x, int y, const std::string& text) const;
+
   // The rainbow colour of T with this canvas's wavelength range.
   TColour RainbowColourOf(double t) const;
   // One member diagram (Y grows up from baseY), with `divisionCount`
@@ -144,6 +159,8 @@ class PlotCanvas {
   PlotFont font_;
   QPoint origin_;
   QRect clip_;
+  // The boxes of the texts written in this plot, shared by copies of the canvas.
+  std::shared_ptr<PlotTextBoxes> texts_;
 };
 
 }  // namespace quorv

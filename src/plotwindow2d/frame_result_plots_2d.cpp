@@ -181,8 +181,8 @@ void DrawValueLabels(FramePlot2D& plot, FrameResultPlotState& s, const TKrachtsv
     SectionPoint(s, var.q, j, v);
     c.SetPlotFont(LabelFontSize(plot, s),
                   c.RainbowColoursOn ? ColourBlack : (v > 0 ? ColourRed : ColourBlue), false);
-    c.TextOutWorld(plot.Mapping, ValueText(plot, var.negateLabel ? -v : v),
-                   s.DiagPointX - s.LabelOffsetX, s.DiagPointY - s.LabelOffsetY);
+    c.PlaceLabelWorld(plot.Mapping, ValueText(plot, var.negateLabel ? -v : v),
+                      s.DiagPointX - s.LabelOffsetX, s.DiagPointY - s.LabelOffsetY);
   }
 }
 
@@ -536,7 +536,7 @@ void MomentSymbol(FramePlot2D& plot, const FrameResultPlotState& s, const Reacti
     std::string label = ValueText(plot, m);
     if (plastic) label += "P";
     c.SetPlotFont(LabelFontSize(plot, s), colour, false);
-    c.TextOutWorld(map, label, labelX, labelY);
+    c.PlaceLabelWorld(map, label, labelX, labelY);
   }
   const double dx = m > 0 ? -0.75 * L.t : 0.75 * L.t;
   c.WorldLine(map, x, y - r, x + dx, y - r - 0.75 * L.t);
@@ -553,7 +553,7 @@ void ForceXSymbol(FramePlot2D& plot, const FrameResultPlotState& s, const Reacti
   c.WorldLine(map, x, y, tip, y);
   if (plot.State.Display.ShowPlotValues) {
     c.SetPlotFont(LabelFontSize(plot, s), ColourNavy, false);
-    c.TextOutWorld(map, ValueText(plot, rx), rx > 0 ? tip : tip - 0.75 * L.lx, y);
+    c.PlaceLabelWorld(map, ValueText(plot, rx), rx > 0 ? tip : tip - 0.75 * L.lx, y);
   }
   const double back = rx > 0 ? -L.t : L.t;
   c.WorldLine(map, tip, y, tip + back, y + L.t);
@@ -570,7 +570,7 @@ void ForceYSymbol(FramePlot2D& plot, const FrameResultPlotState& s, const Reacti
   c.WorldLine(map, x, y, x, tip);
   if (plot.State.Display.ShowPlotValues) {
     c.SetPlotFont(LabelFontSize(plot, s), ColourRed, false);
-    c.TextOutWorld(map, ValueText(plot, ry), x, ry > 0 ? tip : tip - 0.5 * L.ly);
+    c.PlaceLabelWorld(map, ValueText(plot, ry), x, ry > 0 ? tip : tip - 0.5 * L.ly);
   }
   const double back = ry > 0 ? -L.t : L.t;
   c.WorldLine(map, x, tip, x - L.t, tip + back);
@@ -1307,8 +1307,8 @@ void DrawReinforcementLabels(FramePlot2D& plot, FrameResultPlotState& s,
     if (!(std::fabs(value) > 1e-10)) continue;
     SectionPoint(s, Quantity::N, j, value);
     c.SetPlotFont(LabelFontSize(plot, s), colour, false);
-    c.TextOutWorld(plot.Mapping, ValueText(plot, std::fabs(value)), s.DiagPointX - s.LabelOffsetX,
-                   s.DiagPointY - s.LabelOffsetY);
+    c.PlaceLabelWorld(plot.Mapping, ValueText(plot, std::fabs(value)),
+                      s.DiagPointX - s.LabelOffsetX, s.DiagPointY - s.LabelOffsetY);
     c.CrossMarkWorld(plot.Mapping, ColourBlack, s.DiagPointX, s.DiagPointY);
   }
 }
@@ -1400,7 +1400,8 @@ void DrawEnvelopeLabels(FramePlot2D& plot, FrameResultPlotState& s, const TKrach
     std::string text =
         plot.Options.ScientificFormat ? FormatFloat(v, FloatFmtE3) : FormatFixed(v, 8, 0);
     if (text.size() > 15) text.resize(15);
-    c.TextOutWorld(plot.Mapping, text, s.DiagPointX - s.LabelOffsetX, s.DiagPointY - s.LabelOffsetY);
+    c.PlaceLabelWorld(plot.Mapping, text, s.DiagPointX - s.LabelOffsetX,
+                      s.DiagPointY - s.LabelOffsetY);
   }
 }
 

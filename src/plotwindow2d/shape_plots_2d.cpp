@@ -187,10 +187,10 @@ void DrawDisplacedBeam(FramePlot2D& plot, Results& results, ShapePlotState2D& s,
   if (!plot.State.Display.ShowPlotValues || !s.ShowPlotValues) return;
   canvas.SetPlotFont(canvas.PlotFontSize - (s.Zoomed ? 3 : 4), ColourMaroon, false);
   const auto label = [&](double x, double y, const std::array<double, 3>& d) {
-    canvas.TextOutWorld(map,
-                        "(" + DisplacementValueText(plot, d[0]) + "," +
-                            DisplacementValueText(plot, d[1]) + ")",
-                        x, y);
+    canvas.PlaceLabelWorld(map,
+                           "(" + DisplacementValueText(plot, d[0]) + "," +
+                               DisplacementValueText(plot, d[1]) + ")",
+                           x, y);
   };
   label(g.BeamXI, g.BeamYI, dI);
   label(g.BeamXJ, g.BeamYJ, dJ);
@@ -558,7 +558,7 @@ void PlotInfluenceLine2D(FramePlot2D& plot, const Results& results, ShapePlotSta
       canvas.SetPlotFont(canvas.PlotFontSize - (s.Zoomed ? 3 : 4), ColourMaroon, false);
       const auto label = [&](std::size_t k) {
         const auto p = world(k);
-        canvas.TextOutWorld(map, InfluenceValueText(plot, sum[k]), p[0], p[1]);
+        canvas.PlaceLabelWorld(map, InfluenceValueText(plot, sum[k]), p[0], p[1]);
       };
       label(1);
       label(ClampedIndex(LinePoints) + 1);

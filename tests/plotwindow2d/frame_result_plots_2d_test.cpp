@@ -308,6 +308,51 @@ TEST(FrameForceDiagrams, FixedBeamLabelsAtEndsAndMiddleAndRainbowLegend) {
   EXPECT_EQ(p.rec.target.Texts("LEGEND " + Text(1852)).size(), 1u);
 }
 
+// The box a recorded text takes, as the canvas measures a text on a target
+// that only records.
+QRect BoxOf(const PlotRecord& r) {
+  const int size = std::max(1, r.font.Size);
+  return QRect(r.AbsoluteP1(), QSize((static_cast<int>(r.text.size()) * size * 4 + 4) / 5,
+                                     (size * 4 + 2) / 3));
+}
+
+TEST(FrameForceDiagrams, ValueLabelsKeepClearOfEachOtherAndOfTheNodeNumbers) {
+  // A portal with fixed feet under a wind load and a load on the rafter: at
+  // the corners the labels of the columns' and the rafter's ends meet the
+  // node numbers.
+  FrameBuilder2D f;
+  f.Node(0, 0), f.Node(0, 4), f.Node(6, 4), f.Node(6, 0);
+  f.Beam(1, 2), f.Beam(2, 3), f.Beam(3, 4);
+  f.Fix(1), f.Fix(4);
+  f.NodalLoad(1, 2, 12.0, 0.0, 0.0);
+  f.DistributedLoad(1, 2, Q, Q, 270.0);
+  for (const FrameResultKind kind :
+       {FrameResultKind::Moments, FrameResultKind::ShearForces, FrameResultKind::NormalForces}) {
+    ResultPlot p(f.Build());
+    p.rec.state.Display.ShowPlotValues = true;
+    p.rec.state.Display.ShowNodeNumbers = true;
+    p.Paint(kind);
+    std::vector<const PlotRecord*> values, nodes;
+    for (const PlotRecord& r : p.rec.target.records) {
+      if (r.kind != PlotRecord::Kind::Text) continue;
+      if (r.font.Bold && r.font.Colour == ColourBlue && r.text.find_first_not_of(" 0123456789") == std::string::npos)
+        nodes.push_back(&r);
+      else if (!r.font.Bold && (r.font.Colour == ColourRed || r.font.Colour == ColourBlue))
+        values.push_back(&r);
+    }
+    ASSERT_EQ(nodes.size(), 4u);
+    ASSERT_GE(values.size(), 4u) << static_cast<int>(kind);
+    for (std::size_t a = 0; a < values.size(); ++a) {
+      for (std::size_t b = a + 1; b < values.size(); ++b)
+        EXPECT_FALSE(BoxOf(*values[a]).intersects(BoxOf(*values[b])))
+            << static_cast<int>(kind) << ": " << values[a]->text << " / " << values[b]->text;
+      for (const PlotRecord* n : nodes)
+        EXPECT_FALSE(BoxOf(*values[a]).intersects(BoxOf(*n)))
+            << static_cast<int>(kind) << ": " << values[a]->text << " over node " << n->text;
+    }
+  }
+}
+
 TEST(FrameForceDiagrams, AFrameWithoutBeamsDrawsItsBaseOnly) {
   FrameBuilder2D f;
   f.Node(0, 0), f.Node(L, 0);
@@ -351,7 +396,9 @@ TEST(FrameForceDiagrams, TensionOnlyBeamsAndGapsInTheNormalForce) {
   // Moments and shear: nothing on the tension-only beam (and nothing on the
   // other, which carries none: no label at all).
   p.Paint(FrameResultKind::NormalForces);
-  EXPECT_EQ(p.rec.target.Texts(Fixed(20.0)).size(), 6u);  // both beams, three labels each
+  // Both beams, three labels each, but the two at node 2 are one: the same
+  // value at the same place is written once, not over itself.
+  EXPECT_EQ(p.rec.target.Texts(Fixed(20.0)).size(), 5u);
   p.run.job.BeamProps.ThreadBeams[1].SwitchedOffInCase.assign(1, true);
   p.Paint(FrameResultKind::NormalForces);
   EXPECT_EQ(p.rec.target.Texts(Fixed(20.0)).size(), 3u);

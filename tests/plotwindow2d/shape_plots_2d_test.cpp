@@ -805,8 +805,9 @@ TEST(InfluenceLinePlot, WalkAgainstTheAxesReachesIntoThePrecedingBeam) {
     v.push_back(std::abs(std::stod(r->text)));
   std::sort(v.begin(), v.end());
   // Beam 1 at 0 and 4; beam 2 at 4 (with the load at 2 on beam 1), at 10
-  // (the load at 8) and at the cut (loads at 5 and 3).
-  std::vector<double> expected = {M(0), M(4) + M(2), M(4) + M(2), M(10) + M(8), M(5) + M(3)};
+  // (the load at 8) and at the cut (loads at 5 and 3). The two labels at 4
+  // are one: the same value at the same place is written once.
+  std::vector<double> expected = {M(0), M(4) + M(2), M(10) + M(8), M(5) + M(3)};
   std::sort(expected.begin(), expected.end());
   ASSERT_EQ(v.size(), expected.size());
   for (std::size_t k = 0; k < v.size(); ++k) EXPECT_NEAR(v[k], expected[k], 1e-2) << k;
