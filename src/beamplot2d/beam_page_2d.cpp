@@ -171,12 +171,11 @@ void DrawForceDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t beam,
   for (int k = 0; k <= 5; ++k) {
     const int x = base.x() + m.DeviceX(xk);
     c.DeviceLine(x, p.y0 - I, x, p.y0 + I);
-    c.TextOutDevice(x + 2, p.y0 + 1, DiagramTickText(xk, sci));
+    XTickLabel(c, x, p.y0, I, DiagramTickText(xk, sci));
     const int y = base.y() - m.DeviceY(yk);
     c.DeviceLine(p.x0 - I, y, p.x0 + I, y);
     // Moments are labelled with the opposite sign; 0 - v keeps a zero unsigned.
-    c.TextOutDevice(p.x0 + 2, y + 2,
-                    DiagramTickText(shown(p.negateTicks ? 0.0 - yk : yk), sci));
+    YTickLabel(c, p.x0, y, I, DiagramTickText(shown(p.negateTicks ? 0.0 - yk : yk), sci));
     xk += xStep;
     yk += yStep;
   }
@@ -473,6 +472,19 @@ std::string DiagramTickText(double value, bool scientific) {
   std::string s =
       scientific ? FormatFloat(value, FloatFmtE2Short) : UnsignedZero(FormatFixed(value, 8, 3));
   return s.substr(0, 10);
+}
+
+void XTickLabel(PlotCanvas& c, int x, int y, int halfTick, const std::string& text) {
+  // The value's own blanks (a fixed width) do not move it off its tick.
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::string shown = first == std::string::npos ? text : text.substr(first);
+  c.TextOutDevice(x - c.TextBox(0, 0, shown).width() / 2, y + halfTick + 1, shown);
+}
+
+void YTickLabel(PlotCanvas& c, int x, int y, int halfTick, const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::string shown = first == std::string::npos ? text : text.substr(first);
+  c.PlaceLabelDevice(x + halfTick + 2, y - c.TextBox(0, 0, shown).height() / 2, shown);
 }
 
 void DrawMomentDiagramBeam2D(BeamPlotPage2D& page, const Job& job, std::int32_t beam,

@@ -152,4 +152,11 @@ void DrawNormalForceDiagramBeam2D(BeamPlotPage2D& page, const Job& job, std::int
 std::string DiagramLabelText(double value, bool scientific);
 std::string DiagramTickText(double value, bool scientific);
 
+// A tick's value written at its tick in the current font: under a tick of
+// the X axis at (x, y), centred on it; right of a tick of the Y axis at
+// (x, y), centred on its height, and moved off a value written before (the
+// X axis's first value at the origin). `halfTick` is half the tick's length.
+void XTickLabel(PlotCanvas& c, int x, int y, int halfTick, const std::string& text);
+void YTickLabel(PlotCanvas& c, int x, int y, int halfTick, const std::string& text);
+
 }  // namespace quorv

@@ -147,10 +147,10 @@ void DrawReinforcementDiagram(BeamPlotPage2D& page, const Job& job, std::int32_t
   for (int k = 0; k <= 5; ++k) {
     const int x = base.x() + m.DeviceX(xk);
     c.DeviceLine(x, y0 - I, x, y0 + I);
-    c.TextOutDevice(x + 2, y0 + 1, DiagramTickText(xk, sci));
+    XTickLabel(c, x, y0, I, DiagramTickText(xk, sci));
     const int y = base.y() - m.DeviceY(yk);
     c.DeviceLine(p.X0 - I, y, p.X0 + I, y);
-    c.TextOutDevice(p.X0 + 2, y + 2, DiagramTickText(yk, sci));
+    YTickLabel(c, p.X0, y, I, DiagramTickText(yk, sci));
     xk += xStep;
     yk += yStep;
   }

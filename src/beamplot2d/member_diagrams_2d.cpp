@@ -150,10 +150,10 @@ void DrawAxes(BeamPlotPage2D& page, const Job& job, std::int32_t beam, const Dia
   for (int k = 0; k <= f.Ticks; ++k) {
     const int x = f.Base.x() + m.DeviceX(xk);
     c.DeviceLine(x, f.YAxis - a, x, f.YAxis + a);
-    c.TextOutDevice(x + 2, f.YAxis + 1, DiagramTickText(xk, sci));
+    XTickLabel(c, x, f.YAxis, a, DiagramTickText(xk, sci));
     const int y = f.Base.y() - m.DeviceY(yk);
     c.DeviceLine(f.X0 - a, y, f.X0 + a, y);
-    c.TextOutDevice(f.X0 + 2, y + 2, DiagramTickText(yk, sci));
+    YTickLabel(c, f.X0, y, a, DiagramTickText(yk, sci));
     xk += xStep;
     yk += yStep;
   }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "beam_page_fixture.h"
+#include <QLine>
 #include <string>
+#include <vector>
 
 #include "model/localized_texts.h"
 
@@ -38,6 +40,45 @@ TEST(ForcesPage, FixedFixedBeamShowsItsClosedFormExtremes) {
   // The three diagram lines: red, width 2; the moment line's ends lie on
   // the panel's base line (PlotYMin at y 246).
   EXPECT_GT(r.target.LineCount(ColourRed, 2), 600u);
+}
+
+// Every tick value of the three panels stands at its tick: under an X tick,
+// centred on it, or beside a Y tick, centred on its height (the box of a
+// text as the canvas measures it on a target that only records).
+TEST(ForcesPage, TickValuesStandAtTheirTicks) {
+  BeamPageRun r(FixedFixedBeamUnderUniformLoad());
+  ASSERT_TRUE(r.Calculate());
+  r.Draw(1);
+  std::vector<QLine> ticks;
+  for (const PlotRecord& rec : r.target.records)
+    if (rec.kind == PlotRecord::Kind::Line && rec.pen.Colour == ColourBlack) {
+      const QLine l(rec.AbsoluteP1(), rec.AbsoluteP2());
+      if ((l.dx() == 0 || l.dy() == 0) && std::abs(l.dx() + l.dy()) <= 20) ticks.push_back(l);
+    }
+  int values = 0;
+  for (const PlotRecord& rec : r.target.records) {
+    if (rec.kind != PlotRecord::Kind::Text || rec.font.Colour != ColourMaroon ||
+        rec.font.Size != r.canvas.PlotFontSize - 3 ||
+        rec.text.find_first_not_of(" -+.0123456789E") != std::string::npos)
+      continue;
+    ++values;
+    const int size = rec.font.Size;
+    const QRect box(rec.AbsoluteP1(), QSize((static_cast<int>(rec.text.size()) * size * 4 + 4) / 5,
+                                            (size * 4 + 2) / 3));
+    bool atTick = false;
+    for (const QLine& t : ticks) {
+      if (t.dx() == 0)  // an X tick: the value under it, centred
+        atTick |= std::abs(t.x1() - box.center().x()) <= 1 &&
+                  box.top() - std::max(t.y1(), t.y2()) >= 0 &&
+                  box.top() - std::max(t.y1(), t.y2()) <= 3;
+      else  // a Y tick: the value right of it, centred on its height
+        atTick |= std::abs(t.y1() - box.center().y()) <= 1 &&
+                  box.left() - std::max(t.x1(), t.x2()) >= 0 &&
+                  box.left() - std::max(t.x1(), t.x2()) <= 4;
+    }
+    EXPECT_TRUE(atTick) << rec.text << " at " << box.x() << "," << box.y();
+  }
+  EXPECT_GE(values, 30);  // six values on each of the six axes, the origin's shared
 }
 
 TEST(ForcesPage, HeaderTextsStandAtTheirFractions) {
