@@ -2,6 +2,7 @@
 
 #include <cblas.h>
 #include <dlfcn.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -84,13 +85,46 @@ bool BlasStartsOnOneThread() {
 
 namespace {
 
+// OpenBLAS starts a worker for every processor the process may run on as
+// its library initialises, before this program's own initialisations, and
+// those workers spin until they are shut below: through the initialisers
+// of the libraries after it (Qt's), a tenth of a second of processor time
+// that a small job paid on top of its own. Its variable cannot be set in
+// time (the C library takes the environment as the process was given it
+// only after this runs), but it counts the processors of the affinity
+// mask: the first function the process runs (an executable's
+// pre-initialisation functions run before any library's initialiser) keeps
+// the process on one of them while the libraries initialise, and the mask
+// is given back before anything else of the program runs.
+cpu_set_t maskAtStart;
+bool maskNarrowedAtStart = false;
+
+void OneProcessorWhileTheLibrariesStart(int, char**, char**) {
+  CPU_ZERO(&maskAtStart);
+  if (sched_getaffinity(0, sizeof maskAtStart, &maskAtStart) != 0 ||
+      CPU_COUNT(&maskAtStart) <= 1)
+    return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &maskAtStart)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  maskNarrowedAtStart = sched_setaffinity(0, sizeof one, &one) == 0;
+}
+__attribute__((section(".preinit_array"), used)) void (*const oneProcessorAtStart)(
+    int, char**, char**) = &OneProcessorWhileTheLibrariesStart;
+
 // Every program that holds the solvers starts so, before its first BLAS
-// call, and first among its own initialisations: the workers spin from the
-// moment the library is loaded until they are shut. (The variable cannot be
-// set early enough from within: the C library's start takes the
-// environment as the process was given it.)
+// call, and first among its own initialisations: the processors given
+// back, and the pool (started on one processor, without workers) set to
+// one thread.
 struct BlasStart {
-  BlasStart() { BlasStartsOnOneThread(); }
+  BlasStart() {
+    if (maskNarrowedAtStart) sched_setaffinity(0, sizeof maskAtStart, &maskAtStart);
+    BlasStartsOnOneThread();
+  }
 };
 __attribute__((init_priority(101))) const BlasStart blasStart;
 

@@ -4,9 +4,16 @@
 #include "model/processor_cores.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace quorv::band_cholesky_test {
@@ -141,6 +148,69 @@ TEST(FastBandCholesky, ThePoolOpenBlasStartedIsShutAsTheProgramStarts) {
   // Found by name in the installed OpenBLAS: a version without them would
   // start every small job with a spinning worker on every core again.
   EXPECT_TRUE(BlasStartsOnOneThread());
+}
+
+// The processors this process may run on, as "2 3 4".
+std::string OwnProcessors() {
+  cpu_set_t own;
+  CPU_ZERO(&own);
+  if (sched_getaffinity(0, sizeof own, &own) != 0) return "?";
+  std::string list;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &own)) list += (list.empty() ? "" : " ") + std::to_string(cpu);
+  return list;
+}
+
+// The processors of this process and of its parent ("Cpus_allowed_list" of
+// /proc/PID/status, as "0-3,6").
+std::vector<int> ProcessorsHereAndAbove() {
+  std::vector<int> cpus;
+  std::istringstream own(OwnProcessors());
+  for (int cpu; own >> cpu;) cpus.push_back(cpu);
+  std::ifstream status("/proc/" + std::to_string(getppid()) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Cpus_allowed_list:", 0) != 0) continue;
+    std::istringstream ranges(line.substr(line.find(':') + 1));
+    for (std::string range; std::getline(ranges, range, ',');) {
+      const std::size_t dash = range.find('-');
+      const int first = std::stoi(range.substr(0, dash));
+      const int last = dash == std::string::npos ? first : std::stoi(range.substr(dash + 1));
+      for (int cpu = first; cpu <= last; ++cpu) cpus.push_back(cpu);
+    }
+  }
+  std::sort(cpus.begin(), cpus.end());
+  cpus.erase(std::unique(cpus.begin(), cpus.end()), cpus.end());
+  return cpus;
+}
+
+// Run by the test below in a process of its own.
+TEST(FastBandCholesky, DISABLED_PrintsTheProcessorsItRunsOn) {
+  std::printf("processors: %s\n", OwnProcessors().c_str());
+}
+
+// A program runs on one processor while the libraries initialise, so that
+// OpenBLAS starts no workers; it must have every processor it was started
+// with back before anything of the program runs, else every factorisation
+// would share one core. A process started on two processors (the last two
+// that this one or its parent may use) shows it.
+TEST(FastBandCholesky, TheProgramRunsOnTheProcessorsItWasStartedWith) {
+  const std::vector<int> cpus = ProcessorsHereAndAbove();
+  if (cpus.size() < 2) GTEST_SKIP() << "one processor only";
+  const int a = cpus[cpus.size() - 2], b = cpus.back();
+  char self[4096] = {};
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  const std::string command = "taskset -c " + std::to_string(a) + "," + std::to_string(b) +
+                              " '" + self +
+                              "' --gtest_also_run_disabled_tests "
+                              "--gtest_filter=FastBandCholesky.DISABLED_PrintsTheProcessorsItRunsOn";
+  FILE* child = popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  std::string out;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, child)) out += buffer;
+  EXPECT_EQ(pclose(child), 0) << out;
+  const std::string expected = "processors: " + std::to_string(a) + " " + std::to_string(b) + "\n";
+  EXPECT_NE(out.find(expected), std::string::npos) << expected << out;
 }
 
 }  // namespace
