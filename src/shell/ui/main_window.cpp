@@ -375,7 +375,7 @@ void MainWindow::ConnectCommands() {
   // Every window command runs through the one table; the windows register
   // with it instead of connecting the items themselves.
   for (std::string_view name : WindowCommands::ConnectedTriggers())
-    on(name, [this, name] { commands_->Run(name); });
+    on(name, [this, name] { RunWindowCommand(name); });
   on("AlleSchermensluiten1", [this] { CloseAllWindowsCommand(*shell_); });
   if (auto* input = findChild<QMenu*>(QStringLiteral("InvoerControle")))
     connect(input, &QMenu::aboutToShow, this,
@@ -496,7 +496,7 @@ void MainWindow::BuildStatusBar() {
     if (QLabel* panel = Panel(name)) panel->setMinimumWidth(width);
   // A click on a panel runs its command through the table (Panel3 has none).
   for (std::string_view name : {"Panel2", "Panel4", "Panel5", "Panel7", "Panel9"})
-    new ClickFilter(Panel(name), [this, name] { Guarded([this, name] { commands_->Run(name); }); });
+    new ClickFilter(Panel(name), [this, name] { Guarded([this, name] { RunWindowCommand(name); }); });
   // The busy sign: a small turning bar of our own.
   QLabel* busy = Panel("Panel3");
   busy->setAlignment(Qt::AlignCenter);
@@ -551,10 +551,10 @@ void MainWindow::BuildSidePanel() {
   toolBar_->addWidget(panel);
 
   for (const char* name : {"Label2", "Image3"})
-    new ClickFilter(SidePart(name), [this, name] { Guarded([this, name] { commands_->Run(name); }); });
+    new ClickFilter(SidePart(name), [this, name] { Guarded([this, name] { RunWindowCommand(name); }); });
   for (const char* name : {"SpeedButton25", "SpeedButton1"})
     connect(static_cast<QToolButton*>(SidePart(name)), &QToolButton::clicked, this,
-            [this, name] { Guarded([this, name] { commands_->Run(name); }); });
+            [this, name] { Guarded([this, name] { RunWindowCommand(name); }); });
 
   clockTimer_ = new QTimer(this);
   clockTimer_->setObjectName(QStringLiteral("Timer3"));
@@ -741,6 +741,22 @@ void MainWindow::FillWindowMenu() {
             [this, window] { mdiArea_->setActiveSubWindow(window); });
     windowMenuEntries_.push_back(entry);
   }
+}
+
+bool MainWindow::RunWindowCommand(std::string_view trigger) {
+  const QList<QMdiSubWindow*> before = mdiArea_->subWindowList();
+  const bool ran = commands_->Run(trigger);
+  // The 3D window is opened once the old one's close is through, after the
+  // window the command opened for the user: that window is activated again
+  // after it, so that it is not left behind the plot beside it.
+  QMdiSubWindow* opened = mdiArea_->activeSubWindow();
+  if (opened != nullptr && !before.contains(opened)) {
+    QPointer<QMdiSubWindow> keep(opened);
+    QTimer::singleShot(0, this, [this, keep] {
+      if (keep && keep->isVisible() && mdiArea_->activeSubWindow() != keep) mdiArea_->setActiveSubWindow(keep);
+    });
+  }
+  return ran;
 }
 
 void MainWindow::PlaceChildWindow(QWidget* window) {

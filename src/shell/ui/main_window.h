@@ -155,8 +155,10 @@ class MainWindow : public QMainWindow, public ShellWindow, public WindowHost {
                            std::function<void()> command) override {
     commands_->RegisterItemCommand(std::move(item), kinds, std::move(command));
   }
-  // Runs the command of a menu item, tool button or panel as its click does.
-  bool RunWindowCommand(std::string_view trigger) override { return commands_->Run(trigger); }
+  // Runs the command of a menu item, tool button or panel as its click does:
+  // the child window it opens ends in front, also of the 3D window that
+  // "Numerical plus Graphical" opens beside it a moment later.
+  bool RunWindowCommand(std::string_view trigger) override;
   bool OpenWindow(std::string_view className) override { return commands_->OpenWindow(className); }
   bool WindowOpen(std::string_view className) const override {
     return commands_->WindowOpen(className);

@@ -275,6 +275,35 @@ TEST_F(WindowBehaviourTest, AnInputWindowAskedForTwiceOpensOnce) {
   }
 }
 
+// With "Numerical plus Graphical" the 3D window opens beside each input
+// window of a 3D job a moment after it; the window asked for from the menu
+// stays in front, active.
+TEST_F(WindowBehaviourTest, AWindowOpenedFromTheMenuStaysInFrontOfThe3DWindowBesideIt) {
+  MainWindow& w = StartOn("../examples/space-frame.q3i", "job.q3i", {}, {}, true);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  Settle();
+  QMdiArea* area = w.findChild<QMdiArea*>();
+  for (const std::string& item : InputItems()) {
+    SCOPED_TRACE(item);
+    QAction* action = w.MenuAction(item);
+    if (action == nullptr || !action->isEnabled()) continue;
+    ui.answers.assign(8, Answer::No);
+    action->trigger();
+    Settle();
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    // Items whose window is a dialog of its own, or that open only the 3D window.
+    if (!PlotGeometrie3D || stack.size() < 2) continue;
+    QMdiSubWindow* active = area->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_NE(active->widget(), PlotGeometrie3D.data());
+    EXPECT_EQ(stack.back(), active) << stack.back()->widget()->metaObject()->className();
+    ui.answers.assign(64, Answer::Yes);
+    Trigger("AlleSchermensluiten1");
+    Settle();
+  }
+}
+
 // "Close all Windows" with several input windows open, each asking whether
 // it may close without its checks: every one the user lets go is gone.
 TEST_F(WindowBehaviourTest, CloseAllWindowsClosesEveryChildWindow) {
