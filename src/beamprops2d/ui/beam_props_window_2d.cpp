@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -209,12 +210,20 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
 bool TForm12::eventFilter(QObject* watched, QEvent* event) {
   if (watched == designCount_) {
+    const bool enterKey = event->type() == QEvent::KeyPress &&
+                          (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     if (event->type() == QEvent::FocusIn) {
       model_.MaskEdit1Enter();
       Sync();
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut || enterKey) {
+      // Leaving the box, or Return in it: the count typed is taken, and the
+      // grid shows that many entries at once, so that box and grid agree.
       model_.MaskEdit1Exit();
+      if (model_.DesignList().RowCount() != job_.DesignOption.DesignListCount + 2)
+        model_.StringGrid9Enter();
       Sync();
+      if (enterKey) return true;
     }
   }
   return InputWindow::eventFilter(watched, event);
