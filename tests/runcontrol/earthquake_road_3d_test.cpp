@@ -894,6 +894,28 @@ TEST_F(EarthquakeRoad, AFrameTooLargeForEveryModeCombinesTheModesOfNinetyPercent
   EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "- " + Text(557) + "1 - 4"), 3);
 }
 
+// The modes' runs share a factor per direction: three store-only runs and
+// the combined one, then the final run; a failure in one of them stops the
+// road as every failure does.
+TEST_F(EarthquakeRoad, TheModesOfAFrameTooLargeForEveryModeRunOnOneFactorPerDirection) {
+  const ScopedEarthquakeModeRoad road(EarthquakeModeRoad::MassShare);
+  const ScopedEigenPath lanczos(EigenPath::Lanczos);
+  for (const int failAt : {0, 3}) {
+    SCOPED_TRACE(failAt);
+    state = ProgramState();
+    state.OutputFileName = (dir_.path() + "/stick.q3u").toStdString();
+    state.JobFileName = (dir_.path() + "/stick.q3i").toStdString();
+    Job job = TallStick();
+    FailingEngine engine;
+    engine.failAt = failAt;
+    const bool ok = RunEarthquakeRoad3D(job, state, ui, services, services.Stages3D,
+                                        services.EigenSteps(true), &engine);
+    EXPECT_EQ(ok, failAt == 0);
+    EXPECT_EQ(engine.calls, failAt == 0 ? 5 : 3);
+    EXPECT_EQ(state.ResultsAvailable, failAt == 0);
+  }
+}
+
 // The windowless road end to end: the stick as a job file.
 TEST(EarthquakeRoadEndToEnd, TheStickJobFileCalculatesAndItsUnstableTwinFails) {
   QTemporaryDir config, folder;
