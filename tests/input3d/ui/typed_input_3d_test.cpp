@@ -27,7 +27,10 @@
 #include "grids/ui/input_grid_view.h"
 #include "input2d/ui/beam_positions_window.h"
 #include "input2d/ui/input_windows_2d.h"
+#include "input3d/ui/hinge_codes_window_3d.h"
 #include "input3d/ui/input_windows_3d.h"
+#include "input3d/ui/masses_window_3d.h"
+#include "input3d/node_masses_3d.h"
 #include "input3d/ui/node_coordinates_window_3d.h"
 #include "input3d/ui/supports_window_3d.h"
 #include "jobfile/job_file_3d.h"
@@ -437,6 +440,57 @@ TEST_F(TypedInput3D, APortalDrawnByClicksHasTheBeamsClicked) {
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{}) << "no question, no notice";
   ASSERT_EQ(job.BeamCount, static_cast<int>(beams.size()));
   for (std::size_t b = 0; b < beams.size(); ++b) EXPECT_EQ(job.BeamNodes[b], beams[b]) << "beam " << b + 1;
+}
+
+// Hinge codes typed into the hinge-code window with the 3D window beside
+// it, a cell clicked and the code typed over it, Tab and Return: OK keeps
+// them and the file holds them.
+TEST_F(TypedInput3D, HingeCodesTypedAreKept) {
+  StartOn(BuildingFrame3D(1, 1, 1));
+  Trigger("Aardstaafaansluitingen1");
+  Settle();
+  ASSERT_FALSE(Form98.isNull()) << testing::PrintToString(ui.TextNumbers());
+  TForm98& hinges = *Form98;
+  // Beam b in row b; code I in column 2, code J in column 4.
+  TypeCell(hinges.StringGrid1(), 2, 3, "7", Qt::Key_Tab);
+  TypeCell(hinges.StringGrid1(), 4, 5, "1");
+  TypeCell(hinges.StringGrid1(), 4, 6, "3", Qt::Key_Tab);
+  Child<QPushButton>(&hinges, "BitBtn1")->click();
+  Settle();
+  EXPECT_TRUE(Form98.isNull()) << testing::PrintToString(ui.TextNumbers());
+  Job meant = BuildingFrame3D(1, 1, 1);
+  meant.BeamHingeCodes3D[2].CodeI = '7';
+  meant.BeamHingeCodes3D[4].CodeJ = '1';
+  meant.BeamHingeCodes3D[5].CodeJ = '3';
+  const Job typed = SavedAndRead(job, "typed.q3i");
+  const Job expected = SavedAndRead(meant, "meant.q3i");
+  EXPECT_EQ(typed.BeamHingeCodes3D, expected.BeamHingeCodes3D);
+}
+
+// Masses typed into the masses window, cell by cell with Tab and Return,
+// are kept by OK with every digit of a mass read from file that no cell
+// changed.
+TEST_F(TypedInput3D, MassesTypedAreKeptWithTheDigitsReadBefore) {
+  Job start = BuildingFrame3D(1, 1, 1);
+  SizeNodeMasses3D(start);
+  start.NodeMasses[6][0] = 0.00012345;  // node 7, more digits than a cell shows
+  StartOn(start);
+  Trigger("Geconcentreerdemassas1");
+  Settle();
+  ASSERT_FALSE(Form93.isNull()) << testing::PrintToString(ui.TextNumbers());
+  TForm93& masses = *Form93;
+  // Node n in row n + 2; the mass in column 1, the inertias in 2 to 4.
+  TypeCell(masses.StringGrid1(), 1, 5 + 2, "1250.5", Qt::Key_Tab);
+  TypeCell(masses.StringGrid1(), 4, 6 + 2, "3.25");
+  Child<QPushButton>(&masses, "BitBtn2")->click();  // this window's OK
+  Settle();
+  EXPECT_TRUE(Form93.isNull()) << testing::PrintToString(ui.TextNumbers());
+  Job meant = start;
+  meant.NodeMasses[4][0] = 1250.5;
+  meant.NodeMasses[5][3] = 3.25;
+  const Job typed = SavedAndRead(job, "typed.q3i");
+  const Job expected = SavedAndRead(meant, "meant.q3i");
+  EXPECT_EQ(typed.NodeMasses, expected.NodeMasses);
 }
 
 // Nodal loads keep every digit typed or read, whatever other cell of the
