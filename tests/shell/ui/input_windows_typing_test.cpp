@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <algorithm>
 #include <functional>
@@ -37,6 +38,7 @@
 #include "loads2d/ui/load_windows_2d.h"
 #include "main_window_fixture.h"
 #include "model/node_edits.h"
+#include "model/rich_text.h"
 
 namespace quorv::shell_test::input_windows_typing_test {
 namespace {
@@ -362,6 +364,25 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.SpringNodes.Constants[1][1] = 1000.0;
          j.SpringNodes.Constants[1][2] = 2000.0;
        }},
+      {"beam positions: a beam turned round by its two node cells", "Liggingstaven", "Form2",
+       "BitBtn1",
+       [](QWidget* w) {
+         T::Cell(w, "StringGrid1", 1, 2, "3", End::Tab);
+         T::Keys(w, "StringGrid1", "2", End::Return);
+       },
+       [](Job& j) { j.BeamNodes[1] = {3, 2}; }},
+      {"text above the output: typed over, two lines", "TekstBovenUitvoer", "Form7", "BitBtn1",
+       [](QWidget* w) {
+         auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+         ASSERT_NE(memo, nullptr);
+         IntoView(memo);
+         user::ClickAt(memo, memo->rect().center());
+         user::Key(memo, Qt::Key_A, "a", Qt::ControlModifier);
+         user::Type(memo, QStringLiteral("Hall 2, frame B"));
+         user::Return(memo);
+         user::Type(memo, QStringLiteral("checked 19-12"));
+       },
+       [](Job& j) { j.HeaderText = JoinHeaderText({"Hall 2, frame B", "checked 19-12"}); }},
   };
   ui.answers.assign(40, Answer::Yes);
   for (const WindowCase& c : cases) {
