@@ -105,28 +105,55 @@ TEST_F(OutputReplacement, AKilledRunLeavesTheLastWholeReport) {
          return false;
        }},
   };
+  // A run can end between two looks at its files (a busy machine may not
+  // give this test the processor while the report grows): such a run wrote
+  // a whole report of its own, which is then the last whole one, and the
+  // moment is tried again with a new run.
+  std::string last = whole;
   for (const auto& moment : moments) {
     SCOPED_TRACE(moment.name);
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.insert("XDG_CONFIG_HOME", config_.path());
-    env.insert("LANG", "C.UTF-8");
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    run.setStandardErrorFile(QProcess::nullDevice());
-    run.start(QStringLiteral(QUORV_PROGRAM), {QStringLiteral("--calculate"),
-                                                QString::fromStdString(job)});
-    ASSERT_TRUE(run.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    while (!moment.reached() && run.state() == QProcess::Running && waited.elapsed() < 60000)
-      QThread::usleep(500);
-    ASSERT_EQ(run.state(), QProcess::Running) << "the run ended before the moment";
-    ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
-    run.waitForFinished();
-    EXPECT_TRUE(ReadFile(report) == whole);
+    bool killed = false;
+    for (int attempt = 0; attempt < 10 && !killed; ++attempt) {
+      QProcess run;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.remove("DISPLAY");
+      env.remove("WAYLAND_DISPLAY");
+      env.insert("XDG_CONFIG_HOME", config_.path());
+      env.insert("LANG", "C.UTF-8");
+      run.setProcessEnvironment(env);
+      run.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+      run.setStandardErrorFile(QProcess::nullDevice());
+      run.start(QStringLiteral(QUORV_PROGRAM), {QStringLiteral("--calculate"),
+                                                  QString::fromStdString(job)});
+      ASSERT_TRUE(run.waitForStarted());
+      // The process's state is only brought up to date by a wait: looking
+      // at state() alone would take an ended run for a running one.
+      bool ended = false;
+      QElapsedTimer waited;
+      waited.start();
+      while (!moment.reached() && waited.elapsed() < 60000) {
+        if (run.waitForFinished(0)) {
+          ended = true;
+          break;
+        }
+        QThread::usleep(500);
+      }
+      if (ended) {
+        ASSERT_EQ(run.exitCode(), 0);
+        last = ReadFile(report);
+        continue;
+      }
+      ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+      run.waitForFinished();
+      if (run.exitStatus() == QProcess::NormalExit) {  // it ended before the signal came
+        ASSERT_EQ(run.exitCode(), 0);
+        last = ReadFile(report);
+        continue;
+      }
+      killed = true;
+      EXPECT_TRUE(ReadFile(report) == last);
+    }
+    EXPECT_TRUE(killed) << "every run ended before the moment";
   }
 
   const testing::ProgramRun next = testing::RunProgram(config_.path(), {"--calculate", job});
