@@ -20,24 +20,13 @@
 #include "dynamics/eigen_analysis_3d.h"
 #include "dynamics/eigen_lanczos.h"
 #include "engine3d/building_frames_3d.h"
+#include "massive_building.h"
 #include "model/recording_user_interface.h"
 
 namespace quorv::eigen_lanczos_bench {
 namespace {
 
-Job MassiveBuilding(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
-  Job job = BuildingFrame3D(nx, ny, nz);
-  for (auto& p : job.BeamProps.PropertyRows) {
-    p[Prop3Density] = 7850.0;
-    p[Prop3Polar] = p[Prop3Iyy] + p[Prop3Izz];
-  }
-  job.LumpedMassMatrix = true;
-  job.MassesPresent = true;
-  for (std::int32_t k = 0; k < job.NodeCount; ++k)
-    job.NodeMasses[static_cast<std::size_t>(k)] = {2000.0, 0, 0, 0};
-  job.StaticCalculation3D = false;
-  return job;
-}
+using bench::MassiveBuilding;
 
 // Args: nx, ny, nz, modes, road (0 dense, 1 Lanczos on the band factor,
 // 2 Lanczos on the sparse factor, 3 Lanczos on the factor the estimates

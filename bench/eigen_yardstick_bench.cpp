@@ -20,6 +20,7 @@
 #include "dynamics/eigen_analysis_3d.h"
 #include "dynamics/eigen_lanczos.h"
 #include "engine3d/building_frames_3d.h"
+#include "massive_building.h"
 #include "model/recording_user_interface.h"
 
 extern "C" void dsaupd_(int* ido, const char* bmat, const int* n, const char* which,
@@ -38,19 +39,7 @@ extern "C" void dseupd_(const int* rvec, const char* howmny, int* select, double
 namespace quorv::eigen_yardstick_bench {
 namespace {
 
-Job MassiveBuilding(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
-  Job job = BuildingFrame3D(nx, ny, nz);
-  for (auto& p : job.BeamProps.PropertyRows) {
-    p[Prop3Density] = 7850.0;
-    p[Prop3Polar] = p[Prop3Iyy] + p[Prop3Izz];
-  }
-  job.LumpedMassMatrix = true;
-  job.MassesPresent = true;
-  for (std::int32_t k = 0; k < job.NodeCount; ++k)
-    job.NodeMasses[static_cast<std::size_t>(k)] = {2000.0, 0, 0, 0};
-  job.StaticCalculation3D = false;
-  return job;
-}
+using bench::MassiveBuilding;
 
 double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
