@@ -23,7 +23,7 @@
 #include "grids/ui/column_strip.h"
 #include "grids/ui/cell_choice_box.h"
 #include "grids/ui/input_grid_view.h"
-#include "loads3d/ui/row_drag_grid_view_3d.h"
+#include "grids/ui/row_drag_grid_view_3d.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"

@@ -8,7 +8,7 @@
 
 #include "grids/ui/check_mark_delegate.h"
 #include "grids/ui/input_window.h"
-#include "loads3d/ui/row_drag_grid_view_3d.h"
+#include "grids/ui/row_drag_grid_view_3d.h"
 #include "model/help_service.h"
 #include "model/localized_texts.h"
 

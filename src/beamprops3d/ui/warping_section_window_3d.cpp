@@ -13,10 +13,10 @@
 #include "grids/ui/check_mark_delegate.h"
 #include "grids/ui/code_data_grid_view.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/section_preview.h"
 #include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "sections/ui/section_preview.h"
 
 namespace quorv {
 

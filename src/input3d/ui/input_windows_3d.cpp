@@ -5,10 +5,10 @@
 
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/input_window.h"
+#include "grids/ui/node_commands_3d.h"
 #include "host/input_window_context.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
-#include "input3d/ui/node_commands_3d.h"
 #include "input3d/ui/node_coordinates_window_3d.h"
 #include "input3d/ui/supports_window_3d.h"
 #include "jobfile/spreadsheet_link.h"

@@ -10,9 +10,9 @@
 
 #include "grids/ui/grid_window_3d.h"
 #include "grids/ui/load_window_parts.h"
+#include "grids/ui/row_drag_grid_view_3d.h"
 #include "loads2d/beam_load_copy.h"
 #include "loads3d/distributed_loads_window_3d.h"
-#include "loads3d/ui/row_drag_grid_view_3d.h"
 
 class QCheckBox;
 class QRadioButton;

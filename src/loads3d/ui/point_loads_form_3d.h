@@ -10,8 +10,8 @@
 
 #include "grids/ui/grid_window_3d.h"
 #include "grids/ui/load_window_parts.h"
+#include "grids/ui/row_drag_grid_view_3d.h"
 #include "loads3d/point_loads_window_3d.h"
-#include "loads3d/ui/row_drag_grid_view_3d.h"
 
 class QRadioButton;
 class QTabWidget;

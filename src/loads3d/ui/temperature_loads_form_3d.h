@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "grids/ui/grid_window_3d.h"
+#include "grids/ui/row_drag_grid_view_3d.h"
 #include "loads2d/beam_load_copy.h"
 #include "loads3d/temperature_loads_window_3d.h"
 #include "loads3d/ui/case_grid_form_3d.h"
-#include "loads3d/ui/row_drag_grid_view_3d.h"
 
 namespace quorv {
 

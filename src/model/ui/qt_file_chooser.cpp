@@ -11,11 +11,11 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "grids/ui/section_preview.h"
 #include "model/job_file_names.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
-#include "sections/ui/section_preview.h"
 
 namespace quorv {
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "grids/ui/fading_notice.h"
 #include "host/window_host.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -19,7 +20,6 @@
 #include "reports/picture_paste.h"
 #include "reports/text_search.h"
 #include "reports/ui/output_text_window.h"
-#include "runcontrol/ui/fading_notice.h"
 
 namespace quorv {
 

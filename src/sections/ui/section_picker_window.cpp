@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "grids/ui/input_window.h"
+#include "grids/ui/section_preview.h"
 #include "model/job.h"
 #include "model/qt_text.h"
 #include "model/settings.h"
 #include "sections/section_picker.h"
 #include "sections/ui/section_picker_parts.h"
-#include "sections/ui/section_preview.h"
 
 namespace quorv {
 

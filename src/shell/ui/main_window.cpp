@@ -28,6 +28,7 @@
 
 #include "draw2d/ui/geometry_window_2d.h"
 #include "dynamics/ui/mode_count_window.h"
+#include "grids/ui/fading_notice.h"
 #include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/job_clearing.h"
@@ -46,7 +47,6 @@
 #include "reports/ui/output_text_window.h"
 #include "reports/ui/output_text_window_install.h"
 #include "runcontrol/error_message_sink.h"
-#include "runcontrol/ui/fading_notice.h"
 #include "runcontrol/ui/start_dialog.h"
 #include "shell/help_commands.h"
 #include "shell/job_commands.h"

@@ -24,6 +24,7 @@
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
+#include "grids/ui/section_preview.h"
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/settings_store.h"
@@ -33,7 +34,6 @@
 #include "sections/ui/design_list_selection_window.h"
 #include "sections/ui/user_library_window.h"
 #include "sections/ui/section_picker_window.h"
-#include "sections/ui/section_preview.h"
 
 namespace quorv::generation_window_2d_test {
 namespace {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "grids/ui/fading_notice.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/program_state.h"
@@ -22,7 +23,6 @@
 #include "model/settings_store.h"
 #include "reports/picture_paste.h"
 #include "reports/ui/output_text_window.h"
-#include "runcontrol/ui/fading_notice.h"
 
 namespace quorv::output_text_pictures_test {
 namespace {

@@ -1,7 +1,7 @@
 // The fading notice driven through its timer handlers: the fading byte, the
 // colour steps, the close after four seconds, and which jobs get the second
 // line.
-#include "runcontrol/ui/fading_notice.h"
+#include "grids/ui/fading_notice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runcontrol/ui/fading_notice.h"
+#include "grids/ui/fading_notice.h"
 
 #include <QCloseEvent>
 #include <QColor>

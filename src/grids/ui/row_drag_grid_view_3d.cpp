@@ -1,4 +1,4 @@
-#include "loads3d/ui/row_drag_grid_view_3d.h"
+#include "grids/ui/row_drag_grid_view_3d.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,5 +1,5 @@
 // The family preview of the section-table open dialogs, offscreen.
-#include "sections/ui/section_preview.h"
+#include "grids/ui/section_preview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sections/ui/section_preview.h"
+#include "grids/ui/section_preview.h"
 
 #include <QEvent>
 #include <QLabel>
