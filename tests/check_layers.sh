@@ -6,8 +6,10 @@
 #   - every room of src/ stands on a floor of the table, and every room of the
 #     table exists;
 #   - a file includes its own room, a room on a lower floor, or a room of its
-#     own floor in one direction only: an include that closes a circle of
-#     rooms (on any floor) is reported with every include on that circle;
+#     own floor listed above its own room in the table: the order of one
+#     floor's rows is the order in which its rooms may lean on each other, so
+#     that they make no circle and a new include that runs the other way is
+#     seen at once;
 #   - logic (a file outside a ui/ folder and outside src/app/) never includes
 #     a ui/ header;
 #   - only src/shell/ and src/app/ include the main window (src/shell/ui/);
@@ -23,7 +25,7 @@ src=${1:?usage: check_layers.sh SRC_DIR}
 cd "$src" || exit 2
 [ -f README.md ] || { echo "no floor table: $src/README.md is missing"; exit 2; }
 
-# The floor table, as "room floor" lines.
+# The floor table, as "room floor" lines in the order of its rows.
 table=$(awk -F'|' '
   /^\|[[:space:]]*[0-9]+[[:space:]]*\|/ {
     floor = $2; room = $3
@@ -62,6 +64,7 @@ printf '%s\n' "$includes" | awk -F'\t' -v table="$table" -v rooms="$rooms" '
       split(t[i], f, " ")
       if (f[1] in floor) report("the floor table names room " f[1] " twice")
       floor[f[1]] = f[2] + 0
+      row[f[1]] = i
     }
     nr = split(rooms, r, "\n")
     for (i = 1; i <= nr; i++) {
@@ -86,26 +89,8 @@ printf '%s\n' "$includes" | awk -F'\t' -v table="$table" -v rooms="$rooms" '
         breaks("a window includes another room'"'"'s window header (open it by its name)")
     }
     if (floor[to] > floor[from]) breaks("a room on a higher floor (" from " on " floor[from] ", " to " on " floor[to] ")")
-    else if (floor[to] == floor[from]) {
-      key = from SUBSEP to
-      if (!(key in edge)) { edge[key] = 1; ne++; ea[ne] = from; eb[ne] = to }
-      sites[key] = sites[key] "\n  " where
-    }
+    else if (floor[to] == floor[from] && row[to] > row[from])
+      breaks("a room listed below its own on floor " floor[from] " (" to " below " from "): rooms of one floor include only the rooms above them in the table")
     if (why != "") report(where ": " why)
   }
-  END {
-    # Which room reaches which over the same-floor includes; an include from
-    # a to b lies on a circle when b reaches a.
-    for (k = 1; k <= ne; k++) reach[ea[k], eb[k]] = 1
-    changed = 1
-    while (changed) {
-      changed = 0
-      for (k = 1; k <= ne; k++)
-        for (x in floor)
-          if (((eb[k], x) in reach) && !((ea[k], x) in reach)) { reach[ea[k], x] = 1; changed = 1 }
-    }
-    for (k = 1; k <= ne; k++)
-      if ((eb[k], ea[k]) in reach)
-        report("rooms " ea[k] " and " eb[k] " lean on each other (a circle of the floor): " ea[k] " includes " eb[k] ":" sites[ea[k], eb[k]])
-    exit bad
-  }'
+  END { exit bad }'
