@@ -10,19 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "grids/ui/check_mark_delegate.h"
+#include "grids/ui/input_grid_view.h"
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
@@ -32,6 +30,7 @@
 #include "model/number_format.h"
 #include "model/program_state.h"
 #include "model/qt_text.h"
+#include "model/range_lists.h"
 
 namespace quorv {
 
@@ -41,29 +40,7 @@ namespace {
 
 constexpr int CheckColumn = 3;
 constexpr int PlacesColumn = 4;
-const QColor CheckCellGrey(224, 224, 224);
 const QColor Silver(192, 192, 192);
-
-// The check column: the style's own check box, centred on light grey.
-class CheckCellDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    if (index.column() != CheckColumn || index.row() < 2) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    painter->fillRect(option.rect, CheckCellGrey);
-    QStyleOptionButton box;
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    const QRect r = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, option.widget);
-    box.rect = QRect(option.rect.center() - QPoint(r.width() / 2, r.height() / 2), r.size());
-    box.state = QStyle::State_Enabled |
-                (index.data(Qt::UserRole).toBool() ? QStyle::State_On : QStyle::State_Off);
-    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
-  }
-};
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
@@ -92,14 +69,6 @@ void WidenToColumns(QTableWidget* table, int least) {
   int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
   table->setMinimumWidth(std::max(least, width));
-}
-
-QTableWidgetItem* Cell(const std::string& text, bool editable) {
-  auto* item = new QTableWidgetItem(Q(text));
-  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (editable) flags |= Qt::ItemIsEditable;
-  item->setFlags(flags);
-  return item;
 }
 
 // The program's neighbours of the window: the load plot window, the 2D
@@ -161,12 +130,13 @@ TQv2MobieleLast::TQv2MobieleLast(const MobileLoadWindowContext& c, MobileLoadCho
   // ---- Left: the beams ------------------------------------------------------------------
   auto* left = new QVBoxLayout;
   left->addWidget(NamedLabel(this, "Label5", T(4060)));
-  beams_ = new QTableWidget(this);
+  beamGrid_.SetColumnFilter(PlacesColumn, DigitChars);
+  beamGrid_.SetTabStop(CheckColumn, false);
+  beams_ = new InputGridView(beamGrid_, this);
   beams_->setObjectName("StringGrid1");
-  beams_->setItemDelegate(new CheckCellDelegate(beams_));
-  beams_->horizontalHeader()->hide();
-  beams_->verticalHeader()->hide();
-  beams_->setColumnCount(MobileLoadWindowModel::BeamColumns);
+  beams_->setItemDelegateForColumn(CheckColumn, new CheckMarkDelegate(beams_, 2, [this](int row) {
+    return model_->BeamChecked(row - 1);
+  }));
   beams_->setMinimumHeight(300);
   left->addWidget(beams_);
   auto* counts = new QGridLayout;
@@ -189,11 +159,10 @@ TQv2MobieleLast::TQv2MobieleLast(const MobileLoadWindowContext& c, MobileLoadCho
   // ---- Right: the load system ------------------------------------------------------------
   auto* right = new QVBoxLayout;
   right->addWidget(NamedLabel(this, "Label6", T(4061)));
-  loads_ = new QTableWidget(this);
+  for (int col = 1; col < MobileLoadWindowModel::LoadColumns; ++col)
+    loadGrid_.SetColumnFilter(col, RealNumberChars);
+  loads_ = new InputGridView(loadGrid_, this);
   loads_->setObjectName("StringGrid2");
-  loads_->horizontalHeader()->hide();
-  loads_->verticalHeader()->hide();
-  loads_->setColumnCount(MobileLoadWindowModel::LoadColumns);
   loads_->setMinimumHeight(250);
   right->addWidget(loads_);
   auto* countRow = new QHBoxLayout;
@@ -279,26 +248,23 @@ TQv2MobieleLast::TQv2MobieleLast(const MobileLoadWindowContext& c, MobileLoadCho
       FillBeamTable();
     }
   });
-  connect(beams_, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int, int) {
-            if (!filling_) model_->SelectBeamRow(row);
-          });
-  connect(beams_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (filling_ || item->column() != PlacesColumn) return;
-    model_->SetPlacesText(item->row() - 1, item->text().toStdString());
-    filling_ = true;
-    item->setText(Q(model_->BeamCell(PlacesColumn, item->row())));
+  beamGrid_.onSelectCell = [this](int, int row) {
+    if (!filling_) model_->SelectBeamRow(row);
+    return true;
+  };
+  // The places of a beam that is not checked are not taken: the cell shows
+  // the model's number again.
+  beamGrid_.onSetEditText = [this](int col, int row, const std::string& text) {
+    if (col != PlacesColumn) return;
+    model_->SetPlacesText(row - 1, text);
+    const std::string shown = model_->BeamCell(PlacesColumn, row);
+    if (shown != text) beamGrid_.SetCell(PlacesColumn, row, shown);
     caseTotal_->setText(Q(model_->CaseTotalText()));
-    filling_ = false;
-  });
-  connect(loads_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (filling_) return;
-    model_->SetLoadCell(item->column(), item->row(), item->text().toStdString());
+  };
+  loadGrid_.onSetEditText = [this](int col, int row, const std::string& text) {
+    model_->SetLoadCell(col, row, text);
     model_->LoadTableExit();
-    filling_ = true;
-    item->setText(Q(model_->LoadCell(item->column(), item->row())));
-    filling_ = false;
-  });
+  };
   connect(count_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_->SetCountText(text.toStdString());
     count_->setText(Q(model_->CountText()));
@@ -354,6 +320,8 @@ TQv2MobieleLast::TQv2MobieleLast(const MobileLoadWindowContext& c, MobileLoadCho
 }
 
 TQv2MobieleLast::~TQv2MobieleLast() {
+  // The tables' views go before the grids they show.
+  DeleteGridViews(this);
   if (Qv2MobieleLast == this) Qv2MobieleLast = nullptr;
 }
 
@@ -375,23 +343,17 @@ void TQv2MobieleLast::Blink() {
 void TQv2MobieleLast::FillBeamTable() {
   filling_ = true;
   const int rows = model_->BeamRows();
-  beams_->setRowCount(rows);
+  beamGrid_.BeginFill();
+  beamGrid_.SetRowCount(rows);
   for (int row = 0; row < rows; ++row)
-    for (int col = 0; col < MobileLoadWindowModel::BeamColumns; ++col) {
-      const int beam = row - 1;
-      const bool checked = row >= 2 && model_->BeamChecked(beam);
-      QTableWidgetItem* item = Cell(model_->BeamCell(col, row), row >= 2 && col == PlacesColumn && checked);
-      if (row < 2) {
-        item->setBackground(palette().color(QPalette::Button));
-      } else if (col < CheckColumn) {
-        item->setBackground(palette().color(QPalette::Button));
-      } else if (col == CheckColumn) {
-        item->setData(Qt::UserRole, checked);
-      } else {
-        item->setForeground(checked ? QColor(Qt::black) : Silver);
-      }
-      beams_->setItem(row, col, item);
-    }
+    for (int col = 0; col < MobileLoadWindowModel::BeamColumns; ++col)
+      beamGrid_.SetCell(col, row, model_->BeamCell(col, row));
+  beamGrid_.EndFill();
+  // The places of a beam that is not checked are greyed.
+  for (int row = 2; row < rows; ++row)
+    if (QTableWidgetItem* item = beams_->item(row, PlacesColumn))
+      item->setForeground(model_->BeamChecked(row - 1) ? QColor(Qt::black) : Silver);
+  beams_->viewport()->update();
   beams_->resizeColumnsToContents();
   WidenToColumns(beams_, 470);
   beamCount_->setText(Q(FormatInt(c_.job.BeamCount)));
@@ -402,13 +364,12 @@ void TQv2MobieleLast::FillBeamTable() {
 void TQv2MobieleLast::FillLoadTable() {
   filling_ = true;
   const int rows = model_->LoadRows();
-  loads_->setRowCount(rows);
+  loadGrid_.BeginFill();
+  loadGrid_.SetRowCount(rows);
   for (int row = 0; row < rows; ++row)
-    for (int col = 0; col < MobileLoadWindowModel::LoadColumns; ++col) {
-      QTableWidgetItem* item = Cell(model_->LoadCell(col, row), row >= 2 && col > 0 && row - 1 <= c_.job.MobileLoadSystem.LoadCount);
-      if (row < 2 || col == 0) item->setBackground(palette().color(QPalette::Button));
-      loads_->setItem(row, col, item);
-    }
+    for (int col = 0; col < MobileLoadWindowModel::LoadColumns; ++col)
+      loadGrid_.SetCell(col, row, model_->LoadCell(col, row));
+  loadGrid_.EndFill();
   loads_->resizeColumnsToContents();
   WidenToColumns(loads_, 330);
   filling_ = false;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "grids/input_grid.h"
 #include "loadcases/mobile_load_window_model.h"
 
 class QCheckBox;
@@ -14,10 +15,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QTimer;
 
 namespace quorv {
+
+class InputGridView;
 
 class WindowHost;
 
@@ -49,8 +51,13 @@ class TQv2MobieleLast : public QWidget {
 
   MobileLoadWindowContext c_;
   std::unique_ptr<MobileLoadWindowModel> model_;
-  QTableWidget* beams_ = nullptr;
-  QTableWidget* loads_ = nullptr;
+  // The two tables type as every input grid does: a click selects the
+  // cell's text so that typing replaces it, Tab and Return go on to the
+  // next cell that takes typing.
+  InputGrid beamGrid_{MobileLoadWindowModel::BeamColumns, 2, 3, 2};
+  InputGrid loadGrid_{MobileLoadWindowModel::LoadColumns, 3, 1, 2};
+  InputGridView* beams_ = nullptr;
+  InputGridView* loads_ = nullptr;
   QLabel* beamCount_ = nullptr;
   QLabel* caseTotal_ = nullptr;
   QCheckBox* along_ = nullptr;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "../../grids/ui/user_input.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../../loads2d/load_window_fakes.h"
 #include "loadcases/ui/mobile_load_window.h"
@@ -53,9 +54,13 @@ struct MobileFromTheChooser : ::testing::Test {
     Click(chooser, "BitBtn4");
     return Qv2MobieleLast;
   }
+  // Typed as a user does: a click on the cell, the keys, Return.
   static void SetCell(QTableWidget* t, int row, int col, const char* text) {
     ASSERT_NE(t->item(row, col), nullptr) << row << "," << col;
-    t->item(row, col)->setText(QString::fromLatin1(text));
+    user_input::Activate(t);
+    user_input::ClickCell(t, col, row);
+    user_input::Type(t, QString::fromLatin1(text));
+    user_input::Return(t);
   }
 };
 

@@ -16,7 +16,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@
 #include "loads2d/ui/load_windows_2d.h"
 #include "main_window_fixture.h"
 #include "model/node_edits.h"
+#include "model/localized_texts.h"
 #include "model/rich_text.h"
 
 namespace quorv::shell_test::input_windows_typing_test {
@@ -505,6 +508,46 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
          j.TemperatureLoads.Beams[0][0] = 2;
          j.TemperatureLoads.Values[0][0] = {20.0, 5.0, 1.2};
        }},
+      {"arbitrary load on beam 2, copied to beams 1 and 3", 7, "Form89",
+       [](QWidget* w) {
+         // One row per beam: no count box; the flag cell takes Y or N.
+         T::Cell(w, "StringGrid1", 4, 3, "y", End::Tab);
+         T::Keys(w, "StringGrid1", "-90", End::Tab);
+         T::Keys(w, "StringGrid1", "1", End::Tab);
+         T::Keys(w, "StringGrid1", "5", End::Tab);
+         T::Keys(w, "StringGrid1", "3.5", End::Tab);
+         T::Keys(w, "StringGrid1", "7.25", End::Return);
+         T::Cell(w, "StringGrid1", 10, 3, "4", End::Down);
+         T::Cell(w, "StringGrid1", 11, 3, "2", End::Return);
+         T::Press(w, "BitBtn24");
+         QWidget* copy = ShownWindow("KopieerBelastingen");
+         ASSERT_NE(copy, nullptr);
+         user::Activate(copy);
+         auto* source = copy->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+         ASSERT_NE(source, nullptr);
+         T::Box(source->lineEdit(), "2", End::Tab);
+         T::Box(copy->findChild<QLineEdit*>(QStringLiteral("Edit1")), "3,1", End::None);
+         T::Press(copy, "BitBtn1");
+         T::Press(copy, "BitBtn2");
+         user::Activate(w);
+       },
+       [](Job& j) {
+         j.ArbitraryLoads.resize(static_cast<std::size_t>(j.BaseCaseCount),
+                                 static_cast<std::size_t>(j.BeamCount));
+         j.ArbitraryLoadsPresent.resize(static_cast<std::size_t>(j.BaseCaseCount) + 1);
+         j.ArbitraryLoadsPresent[0] = true;
+         for (std::size_t b = 0; b < 3; ++b) {
+           j.ArbitraryLoads.Global[0][b] = true;
+           std::array<double, 22>& p = j.ArbitraryLoads.Points[0][b];
+           p[1] = -90.0;
+           p[2] = 1.0;
+           p[3] = 5.0;
+           p[4] = 3.5;
+           p[5] = 7.25;
+           p[6] = 4.0;
+           p[7] = 2.0;
+         }
+       }},
   };
   ui.answers.assign(40, Answer::Yes);
   for (const LoadCase& c : cases) {
@@ -527,6 +570,84 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
     if (QWidget* open = ShownWindow("Form25")) Press(open, "BitBtn2");  // the chooser's Close
     CloseAll();
     c.meant(meant);
+  }
+  ExpectSameJob(SavedAndReadBack(), ThroughFile(meant));
+}
+
+// The mobile-load generator opened from the beam-load chooser: a beam
+// checked and its number of places typed over, a system of two point loads
+// typed into its table after its count, the angle typed over, Generate and
+// Close; the cases it made, saved and read back, are those worked out by hand
+// for the system moving over beam 2 (6 m, places at 0, 3 and 6 m; a load
+// within the end zone of 0.001 L moved into the beam, one beyond the end
+// dropped).
+TEST_F(InputWindowsTyping, WhatIsTypedIntoTheMobileLoadWindowIsGeneratedAsMeant) {
+  StartOn("portal-frame.qvi");
+  ASSERT_EQ(job.BaseCaseCount, 2);
+  window->resize(1200, 900);  // the generator is wider than the test screen
+  Job meant = job;
+  ui.answers.assign(40, Answer::Yes);
+  QWidget* chooser = Open("Staafbelastingen1", "Form25");
+  ASSERT_NE(chooser, nullptr);
+  Press(chooser, "BitBtn4");
+  QWidget* w = ShownWindow("Qv2MobieleLast");
+  ASSERT_NE(w, nullptr);
+  user::Activate(w);
+  auto* beams = w->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+  auto* loads = w->findChild<QTableWidget*>(QStringLiteral("StringGrid2"));
+  ASSERT_NE(beams, nullptr);
+  ASSERT_NE(loads, nullptr);
+  const auto cell = [](QTableWidget* t, int col, int row, const char* text, End end) {
+    IntoView(t);
+    user::ClickCell(t, col, row);
+    user::Type(t, QString::fromUtf8(text));
+    Finish(t, end);
+  };
+  const auto keys = [](QTableWidget* t, const char* text, End end) {
+    user::Type(t, QString::fromUtf8(text));
+    Finish(t, end);
+  };
+  IntoView(beams);
+  user::ClickCell(beams, 3, 3);  // beam 2's check box
+  cell(beams, 4, 3, "3", End::Return);
+  Box(w->findChild<QLineEdit*>(QStringLiteral("MaskEdit3")), "2", End::Tab);
+  cell(loads, 1, 2, "0", End::Tab);
+  keys(loads, "-10", End::Tab);
+  keys(loads, "1.5", End::Tab);
+  keys(loads, "-5", End::Return);
+  Box(w->findChild<QLineEdit*>(QStringLiteral("MaskEdit1")), "-90", End::Tab);
+  auto* along = w->findChild<QAbstractButton*>(QStringLiteral("CheckBox1"));
+  ASSERT_NE(along, nullptr);
+  IntoView(along);
+  ASSERT_TRUE(along->isEnabled()) << job.MobileLoadSystem.LoadCount;
+  user::ClickAt(along, QPoint(along->height() / 2, along->height() / 2));
+  ASSERT_FALSE(along->isChecked());
+  Press(w, "BitBtn1");
+  ASSERT_EQ(job.BaseCaseCount, 5) << ::testing::PrintToString(ui.TextNumbers());
+  Press(w, "BitBtn4");
+  EXPECT_EQ(ShownWindow("Qv2MobieleLast"), nullptr);
+  // The point-load window the generation opened, closed with OK.
+  if (QWidget* points = ShownWindow("Form29")) Press(points, "BitBtn1");
+  if (QWidget* open = ShownWindow("Form25")) Press(open, "BitBtn2");
+  CloseAll();
+
+  meant.BaseCaseCount = 5;
+  SetCaseArrayLengths(meant);
+  const std::string text = Text(4071) + "2";
+  const std::vector<std::vector<std::pair<double, double>>> placed = {
+      {{0.006, -10.0}, {1.5, -5.0}}, {{3.0, -10.0}, {4.5, -5.0}}, {{5.994, -10.0}}};
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    meant.BaseCaseTexts[k + 3] = text;
+    meant.PointLoadCounts[k + 2] = static_cast<std::int32_t>(placed[k].size());
+    TStaafPuntBelasting& l = meant.PointLoads[k + 2];
+    l.resize(placed[k].size());
+    for (std::size_t i = 0; i < placed[k].size(); ++i) {
+      l.Beam[i] = 2;
+      l.Distance[i] = placed[k][i].first;
+      l.Size[i] = placed[k][i].second;
+      l.Angle[i] = -90.0;
+      l.Global[i] = true;
+    }
   }
   ExpectSameJob(SavedAndReadBack(), ThroughFile(meant));
 }
