@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "model/beam_section_2d.h"
 #include "model/program_state.h"
 #include "model/support_dofs_2d.h"
 
@@ -855,8 +856,7 @@ void CopyBeamRow2D(Job& job, std::int32_t count, std::int32_t src, std::int32_t 
   if (!p.Prismatic[d + 1]) {
     auto& from = p.PropertyRows[s];
     auto& to = p.PropertyRows[d];
-    const double slope = l == 0.0 ? 0.0 : (from[PropVj] - from[PropVi]) / l;
-    const double h = from[PropVi] + slope * x;
+    const double h = BeamSection2D(from, false, l).SplitHeight(x);
     to[PropVi] = h;
     to[PropVj] = from[PropVj];
     from[PropVj] = h;
