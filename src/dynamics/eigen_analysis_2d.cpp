@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dynamics/eigen_units.h"
+#include "model/beam_section_2d.h"
 #include "model/localized_texts.h"
 #include "model/settings.h"
 
@@ -50,8 +51,9 @@ bool CalcEigenfrequencies2D(const Job& job, ProgramState& state, UserInterface& 
     const double c = dx / L0, s = dy / L0;
     const auto& p = job.BeamProps.PropertyRows[bi];
     const double E = p[PropEModulus] * f.Modulus;
-    const double A = p[PropVi] * f.Area;
-    const double I = p[PropVj] * f.Inertia;
+    const BeamSection2D section = BeamSection2D::Of(job, b);
+    const double A = section.Vi() * f.Area;
+    const double I = section.Vj() * f.Inertia;
     const double rho = p[PropDensity] * f.Density;
 
     const double ax = E * A / L;

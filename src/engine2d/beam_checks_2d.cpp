@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine2d/beam_distribution_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 
 namespace quorv {
@@ -76,9 +77,7 @@ void RunBeamChecks2D(const Job& job, TBeamEvaluation2D& s, std::int32_t beam) {
                         props.ConcreteBeam[ClampedIndex(beam - 1)];
   const std::int32_t n = s.DivisionCount;
   const double L = s.Work.BeamLength, step = s.Work.DiagramStep;
-  const auto height = [&](double x) {
-    return L != 0.0 ? row[PropVi] + (row[PropVj] - row[PropVi]) * x / L : row[PropVi];
-  };
+  const BeamSection2D section(row, prismatic, L);
   const auto shifted = [&] {
     if (!checks.ShiftedMomentLines2D(job, s, beam, s.DistributionM, s.DistributionV, L,
                                      s.DiagExtra1, s.DiagExtra2, s.DiagPlot))
@@ -104,13 +103,13 @@ void RunBeamChecks2D(const Job& job, TBeamEvaluation2D& s, std::int32_t beam) {
       bool ok = false;
       double stress1 = 0.0, stress2 = 0.0;
       if (prismatic && elastic) {
-        ok = checks.UnityCheckAtPoint2D(job, s, beam, i, row[PropVi], row[PropModulusAbove],
+        ok = checks.UnityCheckAtPoint2D(job, s, beam, i, section.Area(), row[PropModulusAbove],
                                         row[PropModulusUnder], M, N, s.BucklingMarks, r);
         stress1 = r.SigmaN - r.SigmaUnder, stress2 = r.SigmaN + r.SigmaAbove;
       } else if (prismatic) {
         ok = checks.UnityCheckEC3Point(job, s, beam, i, M, N, V, s.ShapeLetter, s.BucklingMarks, r);
       } else {
-        const double h = height(x), w = row[PropWidth] * h * h / 6;
+        const double h = section.Height(x), w = section.Width() * h * h / 6;
         ok = elastic ? checks.StressesAtPoint2D(job, s, beam, N, M, w, h, r)
                      : checks.PlasticCheckTaperedPoint2D(job, s, beam, h, w, M, N, V, r);
         stress1 = r.SigmaN + r.SigmaM, stress2 = r.SigmaN - r.SigmaM;
@@ -146,7 +145,7 @@ void RunBeamChecks2D(const Job& job, TBeamEvaluation2D& s, std::int32_t beam) {
       TReinforcementAtPoint2D out;
       if (!checks.CalcReinforcement2D(job, s, i, s.DiagExtra1, s.DiagExtra2, r[1], r[2],
                                       s.DistributionN[ClampedIndex(i)], s.DiagPlot, r[3], r[4],
-                                      height(i * step), row[PropWidth], out)) {
+                                      section.Height(i * step), section.Width(), out)) {
         s.ChecksNotAvailable = true;
         continue;
       }

@@ -8,6 +8,7 @@
 
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/material_factor.h"
 #include "model/math_constants.h"
@@ -269,11 +270,8 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   const auto& prismaticFlags = job.BeamProps.Prismatic;
   const bool prismatic =
       ClampedIndex(Beam) >= prismaticFlags.size() || prismaticFlags[ClampedIndex(Beam)];
-  const auto inertia = [&](double x) {
-    if (prismatic) return row[PropVj];
-    const double height = row[PropVi] + (row[PropVj] - row[PropVi]) * x / L;
-    return row[PropWidth] * height * height * height / 12;
-  };
+  const BeamSection2D section(row, prismatic, L);
+  const auto inertia = [&](double x) { return section.Inertia(x); };
 
   const auto& stiffness = job.BeamEndStiffness2D;
   const TBeamEndStiffness2D k = ClampedIndex(Beam - 1) < stiffness.size()

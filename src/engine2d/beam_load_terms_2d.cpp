@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/beam_section_2d.h"
+
 namespace quorv {
 
 namespace {
@@ -241,7 +243,7 @@ double TaperedAxialShare(const TElementData2D& d, double a, double pa) {
   const double aI = Bounded(d.aI, minimum, MinimumStiffnessRule2D::Raised);
   const double aJ = Bounded(d.aJ, minimum, MinimumStiffnessRule2D::Raised);
   const double flex = d.L * std::log(t.hI / t.hJ) / (d.E * t.w * (t.hI - t.hJ));
-  const double ha = t.hI + (t.hJ - t.hI) * a / d.L;
+  const double ha = TaperedHeightAt(t.hI, t.hJ, a, d.L);
   const double flexAJ = (1.0 - std::log(ha / t.hI) / std::log(t.hJ / t.hI)) * flex;
   return SeriesAxialShare(pa, aI, aJ, flexAJ, flex);
 }

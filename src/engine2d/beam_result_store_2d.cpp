@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine2d/equivalent_end_loads_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/result_vectors.h"
 
@@ -124,8 +125,10 @@ std::array<double, 2> BeamSelfWeight2D(const Job& job, std::int32_t beam) {
       ClampedIndex(beam) >= prismaticFlags.size() || prismaticFlags[ClampedIndex(beam)];
   const double perArea = p[PropDensity] * job.NonLinearFactor * job.GravityAccel *
                          SelfWeightUnitFactor(job.UnitSystem);
-  if (prismatic) return {perArea * p[PropVi], perArea * p[PropVi]};
-  return {perArea * p[PropVi] * p[PropWidth], perArea * p[PropVj] * p[PropWidth]};
+  const BeamSection2D section(p, prismatic);
+  if (prismatic) return {perArea * section.Area(), perArea * section.Area()};
+  return {perArea * section.HeightI() * section.Width(),
+          perArea * section.HeightJ() * section.Width()};
 }
 
 void FillBeamResultStore2D(const Job& job, Results& results, UserInterface& ui) {

@@ -6,6 +6,7 @@
 
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/foundation_element_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/material_factor.h"
 #include "model/result_vectors.h"
@@ -108,10 +109,11 @@ TElementData2D ElementData2D(const Job& job, const Results& results, std::int32_
   if (row < job.BeamProps.PropertyRows.size()) {
     const PropertyRow& p = job.BeamProps.PropertyRows[row];
     const double gamma = job.TimberCheckEC5 ? GetMaterialFactor(job, beam) : 1.0;
+    const BeamSection2D section = BeamSection2D::Of(job, beam, length);
     d.E = p[PropEModulus] / gamma;
-    d.Vi = p[PropVi];
-    d.Vj = p[PropVj];
-    d.Width = p[PropWidth];
+    d.Vi = section.Vi();
+    d.Vj = section.Vj();
+    d.Width = section.Width();
     d.ShapeFactor = p[PropShearFactor];
     d.Poisson = p[PropPoisson];
   }

@@ -11,6 +11,7 @@
 #include "engine2d/end_forces_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
 #include "engine2d/wall_assembly_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/result_vectors.h"
@@ -694,11 +695,12 @@ void BeamSelfWeight2D(const Job& job, std::int32_t beam, double& value1, double&
     const bool prismatic = beam < 0 ||
                            static_cast<std::size_t>(beam) >= job.BeamProps.Prismatic.size() ||
                            job.BeamProps.Prismatic[static_cast<std::size_t>(beam)];
+    const BeamSection2D section(*p, prismatic);
     if (prismatic) {
-      value1 = value2 = g * rho * (*p)[PropVi] * u;
+      value1 = value2 = g * rho * section.Area() * u;
     } else {
-      value1 = g * rho * (*p)[PropVi] * (*p)[PropWidth] * u;
-      value2 = g * rho * (*p)[PropVj] * (*p)[PropWidth] * u;
+      value1 = g * rho * section.HeightI() * section.Width() * u;
+      value2 = g * rho * section.HeightJ() * section.Width() * u;
       if (!job.UnitSystem.ISO_units) {
         value1 *= job.NonLinearFactor;
         value2 *= job.NonLinearFactor;

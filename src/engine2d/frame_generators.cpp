@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine2d/equivalent_end_loads_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/number_format.h"
 
@@ -310,9 +311,10 @@ std::string DescribeFrame2D(const Job& job) {
     const std::size_t i = PlainIndex(b - 1);
     const auto& p = job.BeamProps.PropertyRows[i];
     const auto& s = job.BeamEndStiffness2D[i];
+    const BeamSection2D section = BeamSection2D::Of(job, b);
     out << "beam " << b << ' ' << job.BeamNodes[i][0] << ' ' << job.BeamNodes[i][1] << " E "
-        << num(p[PropEModulus]) << " A " << num(p[PropVi]) << " I " << num(p[PropVj]) << " ends "
-        << num(s.FlexuralI) << ' ' << num(s.AxialI) << ' ' << num(s.FlexuralJ) << ' '
+        << num(p[PropEModulus]) << " A " << num(section.Vi()) << " I " << num(section.Vj())
+        << " ends " << num(s.FlexuralI) << ' ' << num(s.AxialI) << ' ' << num(s.FlexuralJ) << ' '
         << num(s.AxialJ) << "\n";
   }
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
@@ -360,9 +362,9 @@ std::string DescribeFrame2D(const Job& job) {
   for (std::int32_t b = 1; b <= job.BeamCount && PlainIndex(b) < job.BeamProps.Prismatic.size();
        ++b)
     if (!job.BeamProps.Prismatic[PlainIndex(b)]) {
-      const auto& p = job.BeamProps.PropertyRows[PlainIndex(b - 1)];
-      out << "tapered " << b << " width " << num(p[PropWidth]) << " heights " << num(p[PropVi])
-          << ' ' << num(p[PropVj]) << "\n";
+      const BeamSection2D section(job.BeamProps.PropertyRows[PlainIndex(b - 1)], false);
+      out << "tapered " << b << " width " << num(section.Width()) << " heights "
+          << num(section.HeightI()) << ' ' << num(section.HeightJ()) << "\n";
     }
   if (job.SpringBeamsPresent)
     for (std::int32_t s = 0;
@@ -384,9 +386,12 @@ std::string DescribeFrame2D(const Job& job) {
       const auto& p = job.BeamProps.PropertyRows[PlainIndex(b - 1)];
       const bool prismatic =
           PlainIndex(b) >= job.BeamProps.Prismatic.size() || job.BeamProps.Prismatic[PlainIndex(b)];
-      const double w = prismatic ? 1.0 : p[PropWidth];
-      out << "weight 1 " << b << ' ' << num(f * p[PropDensity] * w * p[PropVi]) << ' '
-          << num(f * p[PropDensity] * w * (prismatic ? p[PropVi] : p[PropVj])) << "\n";
+      const BeamSection2D section(p, prismatic);
+      const double w = prismatic ? 1.0 : section.Width();
+      const double vI = prismatic ? section.Area() : section.HeightI();
+      const double vJ = prismatic ? section.Area() : section.HeightJ();
+      out << "weight 1 " << b << ' ' << num(f * p[PropDensity] * w * vI) << ' '
+          << num(f * p[PropDensity] * w * vJ) << "\n";
     }
   }
   for (std::size_t c = 0; c < PlainIndex(std::max(job.BaseCaseCount, 0)); ++c) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine2d/beam_stiffness_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/calculation_log.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
@@ -165,9 +166,8 @@ class InfluenceReport {
     stresses_ = known && stressesAt_ && StressCondition(bk);
     if (stresses_ && ClampedIndex(bk) < job_.BeamProps.Prismatic.size() &&
         !job_.BeamProps.Prismatic[ClampedIndex(bk)]) {
-      const auto& h = saved_.SavedBeamProps[ClampedIndex(bk - 1)];
-      taperedHeight_ = gk.Length > 0.0 ? h[PropVi] + (h[PropVj] - h[PropVi]) * xk / gk.Length
-                                       : h[PropVi];
+      const BeamSection2D section(saved_.SavedBeamProps[ClampedIndex(bk - 1)], false, gk.Length);
+      taperedHeight_ = section.Height(xk);
     }
 
     out_.WriteLine(RtfParagraph());

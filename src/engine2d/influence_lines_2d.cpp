@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine2d/band_solver_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
@@ -356,15 +357,15 @@ bool PrepareInfluenceLines(Job& job, Results& results, UserInterface& ui) {
   const auto heights = [&](std::int32_t b, std::int32_t from) {
     if (ClampedIndex(from) < props.Prismatic.size() && props.Prismatic[ClampedIndex(from)]) return;
     const auto& ends = saved.SavedBeamNodes[ClampedIndex(from - 1)];
-    const auto& hs = saved.SavedBeamProps[ClampedIndex(from - 1)];
     const auto pi = saved.SavedNodeCoords[ClampedIndex(ends[0] - 1)];
     const auto pj = saved.SavedNodeCoords[ClampedIndex(ends[1] - 1)];
     const auto& off = saved.SavedEccentricities[ClampedIndex(from - 1)];
     const double L = std::hypot(pj[0] + off[2] - pi[0] - off[0], pj[1] + off[3] - pi[1] - off[1]);
     if (!(L > 0.0)) return;
+    const BeamSection2D hs(saved.SavedBeamProps[ClampedIndex(from - 1)], false, L);
     const auto h = [&](std::int32_t node) {
       const auto q = NodeXY(job, node);
-      return hs[PropVi] + (hs[PropVj] - hs[PropVi]) * std::hypot(q[0] - pi[0], q[1] - pi[1]) / L;
+      return hs.Height(std::hypot(q[0] - pi[0], q[1] - pi[1]));
     };
     PropertyRow& row = props.PropertyRows[ClampedIndex(b - 1)];
     row[PropVi] = h(job.BeamNodes[ClampedIndex(b - 1)][0]);

@@ -8,6 +8,7 @@
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
 #include "engine2d/wall_assembly_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/math_constants.h"
@@ -114,8 +115,9 @@ void AddSelfWeight(const Job& job, Results& results) {
     if (row >= job.BeamProps.PropertyRows.size()) continue;
     const PropertyRow& p = job.BeamProps.PropertyRows[row];
     const double perArea = job.NonLinearFactor * p[PropDensity] * job.GravityAccel * unit;
-    const double qI = perArea * (lb.Prismatic ? p[PropVi] : p[PropWidth] * p[PropVi]);
-    const double qJ = perArea * (lb.Prismatic ? p[PropVi] : p[PropWidth] * p[PropVj]);
+    const BeamSection2D section(p, lb.Prismatic);
+    const double qI = perArea * section.AreaI();
+    const double qJ = perArea * section.AreaJ();
     LinearLoad(job, results, lb, 0, 0.0, lb.Geometry.Length, qI, qJ, phi - lb.Geometry.Angle);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/plastic_hinges_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/result_vectors.h"
 #include "model/support_dofs_2d.h"
@@ -394,7 +395,7 @@ bool InsertHingeNodes2D(Job& job, ProgramState& state, const std::vector<TInside
     if (!prismatic && s.L > 0.0) {
       PropertyRow& ph = job.BeamProps.PropertyRows[rh];
       PropertyRow& pj = job.BeamProps.PropertyRows[rj];
-      const double hd = ph[PropVi] + (ph[PropVj] - ph[PropVi]) * s.D / s.L;
+      const double hd = BeamSection2D(ph, false, s.L).Height(s.D);
       ph[PropVj] = hd;
       pj[PropVi] = hd;
     }
