@@ -5,6 +5,7 @@
 
 #include "engine2d/result_report_2d.h"
 #include "model/atomic_file.h"
+#include "model/beam_section_2d.h"
 #include "model/calculation_log.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -37,7 +38,9 @@ void WriteEnd(OutputTextFile& out) {
 }
 
 std::string Row(std::int32_t beam, const std::string& description, const PropertyRow& row) {
-  const double values[] = {row[PropVi], row[PropVj], row[PropModulusAbove],
+  // The design option adjusts prismatic beams only.
+  const BeamSection2D section(row, true);
+  const double values[] = {section.Area(), section.Inertia(), row[PropModulusAbove],
                            row[PropModulusUnder]};
   const bool scientific = report::Scientific();
   // The fixed form needs one blank more before the last column to stay

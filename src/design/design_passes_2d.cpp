@@ -6,6 +6,7 @@
 #include "design/adjusted_beams_report_2d.h"
 #include "engine2d/compute_beam_2d.h"
 #include "engine2d/load_vectors_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/calculation_log.h"
 #include "model/design_list_entry.h"
 #include "model/index_cast.h"
@@ -44,7 +45,8 @@ double EntryValue(const TDesignListProps2D& e, bool byArea) {
 double BeamValue(const Job& job, std::int32_t beam, bool byArea) {
   const auto b = PlainIndex(beam - 1);
   if (b >= job.BeamProps.PropertyRows.size()) return 0.0;
-  return job.BeamProps.PropertyRows[b][byArea ? PropVi : PropModulusAbove];
+  return byArea ? BeamSection2D::Of(job, beam).Area()
+                : job.BeamProps.PropertyRows[b][PropModulusAbove];
 }
 
 template <class T>
@@ -89,6 +91,8 @@ TBeamUnity2D BeamUnityEvaluator2D::UnityCheckAlongBeam2D(const Job& job, std::in
   const std::int32_t n = s.DivisionCount;
   if (n < 1 || beam < 1 || PlainIndex(beam - 1) >= job.BeamProps.PropertyRows.size()) return u;
   const PropertyRow& row = job.BeamProps.PropertyRows[PlainIndex(beam - 1)];
+  // The design option changes prismatic beams only.
+  const BeamSection2D section = BeamSection2D::Of(job, beam);
   const bool elastic = job.ElasticStressCheck;
   s.BucklingMarks.assign(PlainIndex(n) + 1, TKnikKipMaatgevend{});
   char shape = ' ';
@@ -102,7 +106,7 @@ TBeamUnity2D BeamUnityEvaluator2D::UnityCheckAlongBeam2D(const Job& job, std::in
     TPointCheck2D r;
     std::int32_t code = 3;
     if (elastic) {
-      Checks.UnityCheckAtPoint2D(job, s, beam, i, row[PropVi], row[PropModulusAbove],
+      Checks.UnityCheckAtPoint2D(job, s, beam, i, section.Area(), row[PropModulusAbove],
                                  row[PropModulusUnder], M, N, s.BucklingMarks, r);
     } else {
       Checks.UnityCheckEC3Point(job, s, beam, i, M, N, V, shape, s.BucklingMarks, r);

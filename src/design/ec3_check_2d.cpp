@@ -9,6 +9,7 @@
 #include "design/beam_entries.h"
 #include "design/point_checks_2d.h"
 #include "engine2d/beam_distribution_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/check_units.h"
 #include "model/index_cast.h"
 #include "model/math_constants.h"
@@ -116,8 +117,10 @@ const TEC3BeamValues2D& EC3BeamValues2D(const Job& job, const TBeamEvaluation2D&
   const double dimension = u.ISO_units ? 1.0 : InchInMm;
   const PropertyRow row = RowOf(job, beam);
   b.E = row[PropEModulus] * f / l2;
-  b.A = row[PropVi] * l2;
-  b.I = row[PropVj] * l2 * l2;
+  // The Eurocode 3 check is the prismatic beam's.
+  const BeamSection2D prismatic = BeamSection2D::Of(job, beam);
+  b.A = prismatic.Area() * l2;
+  b.I = prismatic.Inertia() * l2 * l2;
   b.WAbove = row[PropModulusAbove] * l2 * l;
   b.WUnder = row[PropModulusUnder] * l2 * l;
   b.WpWe = Positive(row[PropWpWe], 1.0);

@@ -7,6 +7,7 @@
 
 #include "design/ec3_check_2d.h"
 #include "design/point_checks_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 
 namespace quorv {
@@ -28,10 +29,10 @@ struct InfluenceStressState {
       // The fibre stresses do not depend on the check mode, so the elastic
       // routine gives them in the Eurocode 3 mode too; its unity is not used.
       UnityCheckAtPoint2D(job, evaluation, checks, b, 0, N, M, row[PropModulusAbove],
-                          row[PropModulusUnder], row[PropVi], marks, r);
+                          row[PropModulusUnder], BeamSection2D(row, prismatic).Area(), marks, r);
       return {r.SigmaN - r.SigmaAbove, r.SigmaN + r.SigmaUnder};
     }
-    const double W = row[PropWidth] * taperedHeight * taperedHeight / 6.0;
+    const double W = BeamSection2D(row, prismatic).Width() * taperedHeight * taperedHeight / 6.0;
     if (job.ElasticStressCheck) {
       StressesAtPoint2D(job, evaluation.Work, b, N, M, W, taperedHeight, r);
       return {r.SigmaN - r.SigmaM, r.SigmaN + r.SigmaM};

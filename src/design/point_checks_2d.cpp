@@ -8,6 +8,7 @@
 #include "design/concrete_reinforcement.h"
 #include "design/kmod_ec5.h"
 #include "draw2d/plot_canvas.h"
+#include "model/beam_section_2d.h"
 #include "model/check_units.h"
 #include "model/index_cast.h"
 #include "model/material_factor.h"
@@ -208,7 +209,9 @@ TBucklingValues2D TimberBucklingFactors(const Job& job, const TBeamEvaluation2D&
   const PropertyRow row = RowOf(job, beam);
   const TKnikEnKip2D& data = job.Buckling2D;
   const double E = row[PropEModulus] * force / l2;
-  const double A = row[PropVi] * l2, I = row[PropVj] * l4;
+  // The elastic point check is the prismatic beam's.
+  const BeamSection2D section = BeamSection2D::Of(job, beam);
+  const double A = section.Area() * l2, I = section.Inertia() * l4;
   const double wAbove = row[PropModulusAbove] * l3, wUnder = row[PropModulusUnder] * l3;
   const double f9 = row[PropMaxCompression];
   const bool timber = job.TimberCheckEC5;

@@ -6,6 +6,7 @@
 
 #include "design/beam_distributions_2d.h"
 #include "model/beam_geometry.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 
 namespace quorv {
@@ -129,10 +130,11 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
     double length = 0.0, xi = 0.0, yi = 0.0, xj = 0.0, yj = 0.0;
     BeamGeometry2D(job, b, length, xi, yi, xj, yj);
     line.Steps.push_back(length / n);
-    const PropertyRow& row = rows[ClampedIndex(b - 1)];
+    // Concrete beams are tapered: the row holds their end heights.
+    const BeamSection2D section(rows[ClampedIndex(b - 1)], false);
     const ReinforcementRow& cover = covers[ClampedIndex(b - 1)];
     for (std::size_t i = 0; i < places; ++i) {
-      const double h = row[PropVi] + (row[PropVj] - row[PropVi]) * static_cast<double>(i) / n;
+      const double h = section.HeightAtPlace(static_cast<double>(i), n);
       Mc.push_back((*mLine)[i]);
       Vc.push_back((*vLine)[i]);
       // A cover that reaches the section height leaves no shift there.

@@ -7,6 +7,7 @@
 #include "design/point_checks_3d.h"
 #include "design/section_ec3.h"
 #include "model/beam_properties.h"
+#include "model/beam_section_2d.h"
 
 namespace quorv {
 
@@ -24,7 +25,8 @@ int UncheckedReason2D(const Job& job, std::int32_t beam) {
                             ? section.Tw > 0.0
                             : SectionPropertiesEC3(section, properties);
     if (section.Kind == EC3SectionKind::None || !formed) return TextNoEurocode3Section;
-    if (!(std::fabs(row[PropMaxCompression]) > 0.0) || !(row[PropVi] > 0.0))
+    if (!(std::fabs(row[PropMaxCompression]) > 0.0) ||
+        !(BeamSection2D(row, isPrismatic).Vi() > 0.0))
       return TextNoYieldOrArea;
     if (isPrismatic && !moduli) return TextNoSectionModuli;
     return TextNoValueAtSomePlaces;
