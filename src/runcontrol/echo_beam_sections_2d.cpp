@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine2d/dof_numbering_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
@@ -89,16 +90,17 @@ std::string Nodes(const Job& job, std::int32_t b, int gap) {
 
 void WritePrismaticRow(const Job& job, OutputTextFile& out, std::int32_t b) {
   const PropertyRow v = Props(job, b);
+  const BeamSection2D section(v, true);
   std::string row = Courier(10) + Int(b, 3) + report::Blanks(11) + Nodes(job, b, 5);
   if (Scientific())
     row += report::Blanks(4) + FormatFloat(v[PropEModulus], FloatFmtE3) + report::Blanks(2) +
            FormatFloat(v[PropDensity], FloatFmtE2) + report::Blanks(3) +
-           FormatFloat(v[PropVi], FloatFmtE3) + report::Blanks(4) +
-           FormatFloat(v[PropVj], FloatFmtE3);
+           FormatFloat(section.Area(), FloatFmtE3) + report::Blanks(4) +
+           FormatFloat(section.Inertia(), FloatFmtE3);
   else
     row += report::Blanks(3) + Fixed(v[PropEModulus], 10, 0) + report::Blanks(2) +
-           Fixed(v[PropDensity], 9, 3) + report::Blanks(2) + Fixed(v[PropVi], 13, 10) +
-           report::Blanks(2) + Fixed(v[PropVj], 13, 10);
+           Fixed(v[PropDensity], 9, 3) + report::Blanks(2) + Fixed(section.Area(), 13, 10) +
+           report::Blanks(2) + Fixed(section.Inertia(), 13, 10);
   Line(out, row);
 }
 
@@ -125,18 +127,19 @@ void WriteTaperedTable(const Job& job, OutputTextFile& out) {
   WriteTaperedBeamsHead(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     const PropertyRow v = Props(job, b);
+    const BeamSection2D section(v, false);
     std::string row =
         Courier(10) + Int(b, 3) + report::Blanks(4) + Nodes(job, b, 5) + report::Blanks(6);
     if (Scientific())
       row += FormatFloat(v[PropEModulus], FloatFmtE3) + report::Blanks(2) +
              FormatFloat(v[PropDensity], FloatFmtE2) + report::Blanks(2) +
-             FormatFloat(v[PropVi], FloatFmtE3) + report::Blanks(1) +
-             FormatFloat(v[PropVj], FloatFmtE3) + report::Blanks(2) +
-             FormatFloat(v[PropWidth], FloatFmtE3);
+             FormatFloat(section.HeightI(), FloatFmtE3) + report::Blanks(1) +
+             FormatFloat(section.HeightJ(), FloatFmtE3) + report::Blanks(2) +
+             FormatFloat(section.Width(), FloatFmtE3);
     else
       row += Fixed(v[PropEModulus], 10, 0) + report::Blanks(2) + Fixed(v[PropDensity], 9, 3) +
-             report::Blanks(2) + Fixed(v[PropVi], 9, 5) + report::Blanks(3) +
-             Fixed(v[PropVj], 9, 5) + report::Blanks(2) + Fixed(v[PropWidth], 7, 3);
+             report::Blanks(2) + Fixed(section.HeightI(), 9, 5) + report::Blanks(3) +
+             Fixed(section.HeightJ(), 9, 5) + report::Blanks(2) + Fixed(section.Width(), 7, 3);
     Line(out, row);
   }
 }
@@ -168,13 +171,15 @@ void WriteMixedTable(const Job& job, OutputTextFile& out) {
     std::string row = Courier(9) + Int(b, 3) + report::Blanks(6) + Nodes(job, b, 5) +
                       report::Blanks(3) + FixedOrSci(v[PropEModulus], 11, 0, FloatFmtE4) +
                       report::Blanks(2) + Fixed(v[PropDensity], 6, 0);
-    if (v[PropVi] > 1e-8 && v[PropVj] > 1e-8) {
+    // Area and inertia of a prismatic beam, the end heights of a tapered one.
+    const BeamSection2D section(v, Prismatic(job, b));
+    if (section.Vi() > 1e-8 && section.Vj() > 1e-8) {
       if (Scientific())
-        row += report::Blanks(4) + FormatFloat(v[PropVi], FloatFmtE3) + report::Blanks(4) +
-               FormatFloat(v[PropVj], FloatFmtE3) + report::Blanks(1);
+        row += report::Blanks(4) + FormatFloat(section.Vi(), FloatFmtE3) + report::Blanks(4) +
+               FormatFloat(section.Vj(), FloatFmtE3) + report::Blanks(1);
       else
-        row += report::Blanks(1) + Fixed(v[PropVi], 13, 10) + report::Blanks(1) +
-               Fixed(v[PropVj], 13, 10) + report::Blanks(1);
+        row += report::Blanks(1) + Fixed(section.Vi(), 13, 10) + report::Blanks(1) +
+               Fixed(section.Vj(), 13, 10) + report::Blanks(1);
     }
     if (Prismatic(job, b))
       row += Text(489) + "       ---";

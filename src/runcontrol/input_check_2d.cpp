@@ -12,6 +12,7 @@
 #include "engine2d/coupled_run_2d.h"
 #include "host/menu_state.h"
 #include "model/beam_geometry.h"
+#include "model/beam_section_2d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/settings.h"
@@ -568,8 +569,10 @@ class Checker2D : CheckMessages {
     for (std::int32_t b = 1; b <= beams_; ++b) {
       const PropertyRow p = Properties(b);
       if (p[PropEModulus] <= 0.0) Error(T(1531) + E8(p[PropEModulus]) + T(1532) + N3(b) + T(1533));
-      if (p[PropVi] <= 0.0) Error(T(1534) + E10(p[PropVi]) + T(1532) + N3(b) + T(1533));
-      if (p[PropVj] <= 0.0) Error(T(1535) + E10(p[PropVj]) + T(1532) + N3(b) + T(1533));
+      // The two section values, whichever kind of beam: both must be positive.
+      const BeamSection2D section(p, Prismatic(b));
+      if (section.Vi() <= 0.0) Error(T(1534) + E10(section.Vi()) + T(1532) + N3(b) + T(1533));
+      if (section.Vj() <= 0.0) Error(T(1535) + E10(section.Vj()) + T(1532) + N3(b) + T(1533));
       // A tapered beam's section is its width times the heights at its ends.
       if (!Prismatic(b) && !(p[PropWidth] > 0.0))
         Error(T(TextTaperedWidth) + E10(p[PropWidth]) + T(1532) + N3(b) + T(1533));

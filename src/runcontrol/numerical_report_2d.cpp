@@ -12,6 +12,7 @@
 
 #include "design/beam_distributions_2d.h"
 #include "design/point_checks_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
@@ -137,8 +138,7 @@ class BeamReport2D {
                                                              : PropertyRow{};
   }
   double Height(const PropertyRow& row, double x) const {
-    const double L = s_.Work.BeamLength;
-    return L != 0.0 ? row[PropVi] + (row[PropVj] - row[PropVi]) / L * x : row[PropVi];
+    return BeamSection2D(row, false, s_.Work.BeamLength).Height(x);
   }
   bool EccentricOffsets(std::int32_t beam) const;
   std::int32_t ThreadCase() const;
@@ -543,8 +543,9 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
   }
   const std::size_t place = ClampedIndex(i);
   if (job_.ElasticStressCheck) {
-    checks_.UnityCheckAtPoint2D(job_, s_, beam, i, row[PropVi], row[PropModulusAbove],
-                                row[PropModulusUnder], M, N, s_.BucklingMarks, r);
+    checks_.UnityCheckAtPoint2D(job_, s_, beam, i, BeamSection2D(row, true).Area(),
+                                row[PropModulusAbove], row[PropModulusUnder], M, N,
+                                s_.BucklingMarks, r);
     if (thread) {
       threadColumns(r.SigmaN, r.Unity, 4);
       return;
@@ -700,8 +701,9 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
                    M = ValueOf(s_.DistributionM, i);
       TPointCheck2D r;
       if (elastic) {
-        checks_.UnityCheckAtPoint2D(job_, s_, beam, i, row[PropVi], row[PropModulusAbove],
-                                    row[PropModulusUnder], M, N, s_.BucklingMarks, r);
+        checks_.UnityCheckAtPoint2D(job_, s_, beam, i, BeamSection2D(row, true).Area(),
+                                    row[PropModulusAbove], row[PropModulusUnder], M, N,
+                                    s_.BucklingMarks, r);
         track(r.SigmaN - r.SigmaAbove, r.SigmaN + r.SigmaUnder);
       } else {
         checks_.UnityCheckEC3Point(job_, s_, beam, i, M, N, V, shape_, s_.BucklingMarks, r);
