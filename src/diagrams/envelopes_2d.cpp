@@ -4,6 +4,7 @@
 
 #include "engine2d/beam_result_store_2d.h"
 #include "model/beam_properties.h"
+#include "model/beam_section_2d.h"
 
 namespace quorv {
 
@@ -90,7 +91,7 @@ void ComputeCase2D(const Job& job, Results& results, TBeamEvaluation2D& state,
 
   const PropertyRow row = RowOf(job, beam);
   const double L = state.Work.BeamLength;
-  const double hI = row[PropVi], hJ = row[PropVj];
+  const BeamSection2D section = BeamSection2D::Of(job, beam, L);
   const EnvelopeBeamKind2D kind = EnvelopeBeamKindOf2D(job, beam);
   if (kind == EnvelopeBeamKind2D::Concrete) {
     if (state.DiagPlot.size() < Places) state.DiagPlot.resize(Places, 0.0);
@@ -110,7 +111,7 @@ void ComputeCase2D(const Job& job, Results& results, TBeamEvaluation2D& state,
     const std::size_t k = Length(i);
     state.Work.DiagramX = i * state.Work.DiagramStep;
     const double N = state.DistributionN[k], V = state.DistributionV[k], M = state.DistributionM[k];
-    const double h = L != 0.0 ? hI + (hJ - hI) / L * state.Work.DiagramX : hI;
+    const double h = section.Height(state.Work.DiagramX);
     TPointCheck2D r;
     switch (kind) {
       case EnvelopeBeamKind2D::Concrete: {
@@ -139,8 +140,9 @@ void ComputeCase2D(const Job& job, Results& results, TBeamEvaluation2D& state,
       }
       case EnvelopeBeamKind2D::Prismatic:
         if (elastic) {
-          if (!checks.UnityCheckAtPoint2D(job, state, beam, i, row[PropVi], row[PropModulusAbove],
-                                          row[PropModulusUnder], M, N, env.Marks, r))
+          if (!checks.UnityCheckAtPoint2D(job, state, beam, i, section.Area(),
+                                          row[PropModulusAbove], row[PropModulusUnder], M, N,
+                                          env.Marks, r))
             break;
           env.StressAbovePerPlace2D[k] = thread ? r.SigmaN : r.SigmaN - r.SigmaAbove;
           env.StressUnderPerPlace2D[k] = thread ? r.SigmaN : r.SigmaN + r.SigmaUnder;

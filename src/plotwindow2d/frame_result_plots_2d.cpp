@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <string>
 
-#include "draw2d/plot_text_width.h"
 #include "draw2d/frame_plot_2d.h"
 #include "draw2d/plot_canvas.h"
 #include "draw2d/plot_mapping.h"
+#include "draw2d/plot_text_width.h"
 #include "engine2d/beam_result_store_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/check_units.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -297,8 +298,7 @@ void CheckEvaluatedSections(const Job& job, FrameResultPlotState& s, BeamPointCh
   char shape = ' ';
   if (job.BucklingCheckEC3) checks.ClassifyDistributionShape(job, n, e.DistributionM, shape);
   const double L = e.Work.BeamLength;
-  const double hI = row[PropVi], hJ = row[PropVj];
-  double h = hI;
+  const BeamSection2D section(row, prismatic, L);
   for (int i = 0; i <= n && Has(e.DistributionM, i); ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const double x = i * e.Work.DiagramStep;
@@ -307,8 +307,8 @@ void CheckEvaluatedSections(const Job& job, FrameResultPlotState& s, BeamPointCh
     double above = 0.0, under = 0.0, unity = 0.0;
     TPointCheck2D out;
     if (!prismatic) {
-      if (L != 0.0) h = hI + (hJ - hI) * x / L;
-      const double W = h * h * row[PropWidth] / 6.0;
+      const double h = section.Height(x);
+      const double W = h * h * section.Width() / 6.0;
       if (elastic) {
         if (checks.StressesAtPoint2D(job, e, beam, N, M, W, h, out)) {
           above = thread ? out.SigmaN : out.SigmaN - out.SigmaM;
@@ -320,7 +320,7 @@ void CheckEvaluatedSections(const Job& job, FrameResultPlotState& s, BeamPointCh
       }
     } else if (row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0) {
       if (elastic) {
-        if (checks.UnityCheckAtPoint2D(job, e, beam, i, row[PropVi], row[PropModulusAbove],
+        if (checks.UnityCheckAtPoint2D(job, e, beam, i, section.Area(), row[PropModulusAbove],
                                        row[PropModulusUnder], M, N, marks, out)) {
           above = out.SigmaN - out.SigmaAbove;
           under = out.SigmaN + out.SigmaUnder;
@@ -1141,9 +1141,10 @@ void DrawUnityLabels(FramePlot2D& plot, FrameResultPlotState& s, TKrachtsverdeli
 
 bool StressBandDrawn(const Job& job, int beam) {
   const PropertyRow row = RowOf(job, beam);
-  if (Prismatic(job, beam))
-    return row[PropVi] > 0.0 && row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
-  return row[PropWidth] > 0.0 && row[PropVi] > 0.0 && row[PropVj] > 0.0;
+  const BeamSection2D section(row, Prismatic(job, beam));
+  if (section.IsPrismatic())
+    return section.Area() > 0.0 && row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
+  return section.Width() > 0.0 && section.HeightI() > 0.0 && section.HeightJ() > 0.0;
 }
 
 // The plotted (sign-changed) fibre stresses at place i of the beam
@@ -1161,8 +1162,9 @@ FibreStresses2D PlottedStresses(const Job& job, const FrameResultPlotState& s, i
     const PropertyRow row = RowOf(job, beam);
     const double L = e.Work.BeamLength;
     const double x = L * i / std::max(1, e.DivisionCount);
-    const double h = L != 0.0 ? row[PropVi] + (row[PropVj] - row[PropVi]) * x / L : row[PropVi];
-    f = FibreStressesTapered2D(job, beam, t, N, M, h * h * row[PropWidth] / 6.0, h);
+    const BeamSection2D section(row, false, L);
+    const double h = section.Height(x);
+    f = FibreStressesTapered2D(job, beam, t, N, M, h * h * section.Width() / 6.0, h);
   }
   return {-f.Above, -f.Under};
 }
@@ -1192,14 +1194,15 @@ struct HalfDepths {
 
 HalfDepths HalfDepthsOf(const Job& job, const FrameResultPlotState& s, int beam) {
   const PropertyRow row = RowOf(job, beam);
+  const BeamSection2D section(row, Prismatic(job, beam));
   const double F = s.DiagramScale;
-  if (Prismatic(job, beam)) {
-    const double above = F * row[PropVj] / row[PropModulusAbove];
-    const double under = F * row[PropVj] / row[PropModulusUnder];
+  if (section.IsPrismatic()) {
+    const double above = F * section.Inertia() / row[PropModulusAbove];
+    const double under = F * section.Inertia() / row[PropModulusUnder];
     return {above, above, under, under};
   }
-  return {F * 0.5 * row[PropVi], F * 0.5 * row[PropVj], F * 0.5 * row[PropVi],
-          F * 0.5 * row[PropVj]};
+  return {F * 0.5 * section.HeightI(), F * 0.5 * section.HeightJ(), F * 0.5 * section.HeightI(),
+          F * 0.5 * section.HeightJ()};
 }
 
 // The band of the current beam: 50 segments, 15 lines per half depth, each
@@ -1411,7 +1414,7 @@ FibreStresses2D FibreStressesPrismatic2D(const Job& job, std::int32_t beam, doub
                                          double M) {
   const PropertyRow row = RowOf(job, beam);
   const double f = CheckStressFactor(job.UnitSystem);
-  const double n = f * N / row[PropVi];
+  const double n = f * N / BeamSection2D(row, true).Area();
   return {n - f * t * M / row[PropModulusAbove], n + f * t * M / row[PropModulusUnder]};
 }
 
