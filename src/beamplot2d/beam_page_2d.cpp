@@ -233,10 +233,6 @@ bool PrismaticBeam2D(const Job& job, std::int32_t beam) {
   return beam < 0 || static_cast<std::size_t>(beam) >= p.size() || p[static_cast<std::size_t>(beam)];
 }
 
-double TaperedHeight2D(const PropertyRow& row, double x, double length) {
-  return length != 0.0 ? row[PropVi] + (row[PropVj] - row[PropVi]) * x / length : row[PropVi];
-}
-
 double PlaceValue2D(const TKrachtsverdeling& values, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)]
                                                                : 0.0;

@@ -97,13 +97,11 @@ bool ThreadLikeBeam2D(const Job& job, std::int32_t beam);
 bool SwitchedOffBeam2D(const Job& job, std::int32_t beam, std::int32_t caseIndex);
 
 // The property row of a beam (empty for a number outside the job), whether
-// it is prismatic (by number; a missing entry counts as prismatic), the
-// height of a tapered beam at x (at node I for a beam of length 0), value i
+// it is prismatic (by number; a missing entry counts as prismatic), value i
 // of a distribution (0 outside it), and the point checks of an evaluation
 // (none available without them).
 PropertyRow BeamPropertyRow2D(const Job& job, std::int32_t beam);
 bool PrismaticBeam2D(const Job& job, std::int32_t beam);
-double TaperedHeight2D(const PropertyRow& row, double x, double length);
 double PlaceValue2D(const TKrachtsverdeling& values, int i);
 BeamPointChecks2D& PointChecksOf2D(const TBeamEvaluation2D& state);
 

@@ -7,6 +7,7 @@
 #include "beamplot2d/member_diagrams_2d.h"
 #include "design/unchecked_reasons.h"
 #include "engine2d/beam_checks_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
@@ -45,6 +46,7 @@ bool StressOutline(BeamPlotPage2D& page, const Job& job, TBeamEvaluation2D& stat
   const bool prismatic = PrismaticBeam2D(job, beam);
   const bool thread = ThreadLikeBeam2D(job, beam);
   const double L = state.Work.BeamLength, step = state.Work.DiagramStep;
+  const BeamSection2D section(row, prismatic, L);
   for (int i = 0; i <= n; ++i) {
     const double x = i * step;
     state.Work.DiagramX = x;
@@ -52,14 +54,14 @@ bool StressOutline(BeamPlotPage2D& page, const Job& job, TBeamEvaluation2D& stat
     TPointCheck2D r;
     double above = 0.0, below = 0.0;
     if (prismatic) {
-      if (!checks.UnityCheckAtPoint2D(job, state, beam, i, row[PropVi], row[PropModulusAbove],
+      if (!checks.UnityCheckAtPoint2D(job, state, beam, i, section.Area(), row[PropModulusAbove],
                                       row[PropModulusUnder], M, N, page.Marks, r))
         return false;
       above = r.SigmaN - r.SigmaAbove;
       below = r.SigmaN + r.SigmaUnder;
     } else {
-      const double h = TaperedHeight2D(row, x, L);
-      const double w = h * h * row[PropWidth] / 6.0;
+      const double h = section.Height(x);
+      const double w = h * h * section.Width() / 6.0;
       if (!checks.StressesAtPoint2D(job, state, beam, N, M, w, h, r)) return false;
       above = r.SigmaN - r.SigmaM;
       below = r.SigmaN + r.SigmaM;
@@ -77,8 +79,9 @@ bool StressOutline(BeamPlotPage2D& page, const Job& job, TBeamEvaluation2D& stat
 // both heights: without them there is no section to take stresses on.
 bool HasSection(const Job& job, std::int32_t beam) {
   const PropertyRow row = BeamPropertyRow2D(job, beam);
-  if (PrismaticBeam2D(job, beam)) return row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
-  return row[PropWidth] > 0.0 && row[PropVi] > 0.0 && row[PropVj] > 0.0;
+  const BeamSection2D section(row, PrismaticBeam2D(job, beam));
+  if (section.IsPrismatic()) return row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
+  return section.Width() > 0.0 && section.HeightI() > 0.0 && section.HeightJ() > 0.0;
 }
 
 // ---- Reinforcement diagrams -------------------------------------------------------------
@@ -261,6 +264,8 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
   const ReinforcementRow grades =
       ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)] : ReinforcementRow{};
   const double L = state.Work.BeamLength, step = state.Work.DiagramStep;
+  // Reinforced beams are tapered: the row holds their end heights.
+  const BeamSection2D section(row, false, L);
   double minimumAbove = 0.0, minimumUnder = 0.0;
   for (int i = 0; i <= n; ++i) {
     const double x = i * step;
@@ -268,7 +273,7 @@ void DrawReinforcementPage2D(BeamPlotPage2D& page, const Job& job, const Results
     TReinforcementAtPoint2D out;
     if (!checks.CalcReinforcement2D(job, state, i, page.Line1, page.Line2, grades[1], grades[2],
                                     PlaceValue2D(state.DistributionN, i), page.ShearLine, grades[3],
-                                    grades[4], TaperedHeight2D(row, x, L), row[PropWidth], out)) {
+                                    grades[4], section.Height(x), section.Width(), out)) {
       notAvailable();
       return;
     }
@@ -346,6 +351,7 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
   const PropertyRow row = BeamPropertyRow2D(job, beam);
   const bool prismatic = PrismaticBeam2D(job, beam);
   const double L = state.Work.BeamLength, step = state.Work.DiagramStep;
+  const BeamSection2D section(row, prismatic, L);
   const auto notAvailable = [&] { PageText(page, 0.1, 0.5, 0, ColourRed, true, Text(9024)); };
 
   char shape = ' ';
@@ -364,13 +370,13 @@ void DrawUnityCheckPage2D(BeamPlotPage2D& page, const Job& job, const Results& r
     TPointCheck2D r;
     bool ok;
     if (prismatic) {
-      ok = elastic ? checks.UnityCheckAtPoint2D(job, state, beam, i, row[PropVi],
-                                                row[PropModulusAbove], row[PropModulusUnder], M,
-                                                N, page.Marks, r)
+      ok = elastic ? checks.UnityCheckAtPoint2D(job, state, beam, i, section.Area(),
+                                                row[PropModulusAbove], row[PropModulusUnder], M, N,
+                                                page.Marks, r)
                    : checks.UnityCheckEC3Point(job, state, beam, i, M, N, V, shape, page.Marks, r);
     } else {
-      const double h = TaperedHeight2D(row, x, L);
-      const double w = h * h * row[PropWidth] / 6.0;
+      const double h = section.Height(x);
+      const double w = h * h * section.Width() / 6.0;
       ok = elastic ? checks.StressesAtPoint2D(job, state, beam, N, M, w, h, r)
                    : checks.PlasticCheckTaperedPoint2D(job, state, beam, h, w, M, N, V, r);
     }

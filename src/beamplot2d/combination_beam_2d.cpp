@@ -10,6 +10,7 @@
 #include "draw2d/plot_text_width.h"
 #include "engine2d/beam_checks_2d.h"
 #include "engine2d/beam_result_store_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/caption_text.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
@@ -84,6 +85,7 @@ bool FillStresses(Chain& ch, bool under, std::vector<double>& out) {
   const bool prismatic = PrismaticBeam2D(ch.job, beam);
   const bool thread = ThreadLikeBeam2D(ch.job, beam);
   const double L = s.Work.BeamLength, step = s.Work.DiagramStep;
+  const BeamSection2D section(row, prismatic, L);
   for (int i = 0; i <= ch.n; ++i) {
     const double x = i * step;
     s.Work.DiagramX = x;
@@ -91,7 +93,7 @@ bool FillStresses(Chain& ch, bool under, std::vector<double>& out) {
     TPointCheck2D r;
     double above = 0.0, below = 0.0;
     if (prismatic) {
-      if (!checks.UnityCheckAtPoint2D(ch.job, s, beam, i, row[PropVi], row[PropModulusAbove],
+      if (!checks.UnityCheckAtPoint2D(ch.job, s, beam, i, section.Area(), row[PropModulusAbove],
                                       row[PropModulusUnder], M, N, ch.page.Marks, r)) {
         std::fill(out.begin(), out.end(), 0.0);
         return false;
@@ -99,8 +101,8 @@ bool FillStresses(Chain& ch, bool under, std::vector<double>& out) {
       above = r.SigmaN - r.SigmaAbove;
       below = r.SigmaN + r.SigmaUnder;
     } else {
-      const double h = TaperedHeight2D(row, x, L);
-      const double wm = h * h * row[PropWidth] / 6.0;
+      const double h = section.Height(x);
+      const double wm = h * h * section.Width() / 6.0;
       if (!checks.StressesAtPoint2D(ch.job, s, beam, N, M, wm, h, r)) {
         std::fill(out.begin(), out.end(), 0.0);
         return false;
@@ -129,6 +131,7 @@ bool FillUnity(Chain& ch, std::vector<double>& out, bool& available) {
   const bool prismatic = PrismaticBeam2D(job, beam);
   const bool elastic = job.ElasticStressCheck;
   const double L = s.Work.BeamLength, step = s.Work.DiagramStep;
+  const BeamSection2D section(row, prismatic, L);
   char shape = ' ';
   const auto missing = [&] {
     std::fill(out.begin(), out.end(), 0.0);
@@ -146,13 +149,13 @@ bool FillUnity(Chain& ch, std::vector<double>& out, bool& available) {
     TPointCheck2D r;
     bool ok;
     if (prismatic) {
-      ok = elastic ? checks.UnityCheckAtPoint2D(job, s, beam, i, row[PropVi],
-                                                row[PropModulusAbove], row[PropModulusUnder], M,
-                                                N, ch.page.Marks, r)
-                   : checks.UnityCheckEC3Point(job, s, beam, i, M, N, V, shape, ch.page.Marks, r);
+      ok = elastic
+               ? checks.UnityCheckAtPoint2D(job, s, beam, i, section.Area(), row[PropModulusAbove],
+                                            row[PropModulusUnder], M, N, ch.page.Marks, r)
+               : checks.UnityCheckEC3Point(job, s, beam, i, M, N, V, shape, ch.page.Marks, r);
     } else {
-      const double h = TaperedHeight2D(row, x, L);
-      const double wm = h * h * row[PropWidth] / 6.0;
+      const double h = section.Height(x);
+      const double wm = h * h * section.Width() / 6.0;
       ok = elastic ? checks.StressesAtPoint2D(job, s, beam, N, M, wm, h, r)
                    : checks.PlasticCheckTaperedPoint2D(job, s, beam, h, wm, M, N, V, r);
     }
@@ -190,13 +193,15 @@ bool FillReinforcement(Chain& ch) {
   const ReinforcementRow grades =
       ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)] : ReinforcementRow{};
   const double L = s.Work.BeamLength, step = s.Work.DiagramStep;
+  // Reinforced beams are tapered: the row holds their end heights.
+  const BeamSection2D section(row, false, L);
   for (int i = 0; i <= ch.n; ++i) {
     const double x = i * step;
     s.Work.DiagramX = x;
     TReinforcementAtPoint2D out;
     if (!checks.CalcReinforcement2D(ch.job, s, i, p.Line1, p.Line2, grades[1], grades[2],
                                     PlaceValue2D(s.DistributionN, i), p.ShearLine, grades[3],
-                                    grades[4], TaperedHeight2D(row, x, L), row[PropWidth], out)) {
+                                    grades[4], section.Height(x), section.Width(), out)) {
       std::fill(p.ReinfAbove.begin(), p.ReinfAbove.end(), 0.0);
       std::fill(p.ReinfUnder.begin(), p.ReinfUnder.end(), 0.0);
       return false;
@@ -931,8 +936,9 @@ ChainPage2D ChooseChainPage2D(const Job& job, int kindTab) {
 bool ChainStressCheckAvailable(const Job& job, std::int32_t beam) {
   if (ConcreteBeam2D(job, beam)) return false;
   const PropertyRow row = BeamPropertyRow2D(job, beam);
-  if (PrismaticBeam2D(job, beam)) return row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
-  return row[PropWidth] > 0.0 && row[PropVi] > 0.0 && row[PropVj] > 0.0;
+  const BeamSection2D section(row, PrismaticBeam2D(job, beam));
+  if (section.IsPrismatic()) return row[PropModulusAbove] > 0.0 && row[PropModulusUnder] > 0.0;
+  return section.Width() > 0.0 && section.HeightI() > 0.0 && section.HeightJ() > 0.0;
 }
 
 void DrawCombinationBeam2D(CombinationBeamPage2D& page, const Job& job, Results& results,
