@@ -10,6 +10,7 @@
 #include "draw2d/frame_symbols.h"
 #include "draw2d/plot_text_width.h"
 #include "model/beam_geometry.h"
+#include "model/beam_section_2d.h"
 #include "model/caption_text.h"
 #include "model/deviated_nodes.h"
 #include "model/job.h"
@@ -411,7 +412,8 @@ bool DrawSection(FramePlot2D& p, int beam, Point mid) {
   if (Flag(flags.CircularHollow, k)) {
     const double t = SectionDimensionToModelUnit(job, PlotValueAt(dim.CHSThickness, k));
     const PropertyRow* row = RowOf(job, beam);
-    const double area = row != nullptr ? (*row)[PropVi] : 0.0;
+    // A circular hollow section is a prismatic beam's.
+    const double area = row != nullptr ? BeamSection2D(*row, true).Area() : 0.0;
     if (t > 0.0) {
       const double outer = 0.5 * f * (area / (std::numbers::pi * t) + t);
       for (const double radius : {outer, outer - f * t}) {
@@ -456,23 +458,24 @@ void DrawBeamHeights(FramePlot2D& p) {
     const PropertyRow& r = row != nullptr ? *row : none;
     double e = 0.1, f = 0.1, g = 0.1, h = 0.1;
     const bool prismatic = Prismatic(job, beam);
+    const BeamSection2D section(r, prismatic);
     bool missing = false;
     if (prismatic) {
       if (r[PropModulusAbove] != 0.0)
-        e = f = factor * r[PropVj] / r[PropModulusAbove];
+        e = f = factor * section.Inertia() / r[PropModulusAbove];
       else
         missing = true;
       if (r[PropModulusUnder] != 0.0)
-        g = h = factor * r[PropVj] / r[PropModulusUnder];
+        g = h = factor * section.Inertia() / r[PropModulusUnder];
       else
         missing = true;
     } else {
-      if (r[PropVi] != 0.0)
-        e = g = factor * 0.5 * r[PropVi];
+      if (section.HeightI() != 0.0)
+        e = g = factor * 0.5 * section.HeightI();
       else
         missing = true;
-      if (r[PropVj] != 0.0)
-        f = h = factor * 0.5 * r[PropVj];
+      if (section.HeightJ() != 0.0)
+        f = h = factor * 0.5 * section.HeightJ();
       else
         missing = true;
     }
