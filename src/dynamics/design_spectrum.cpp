@@ -1,6 +1,7 @@
 #include "dynamics/design_spectrum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "dynamics/eigen_solver.h"
@@ -60,6 +61,20 @@ double DesignSpectrumEC8(const TAardbeving& quake, bool Vertical, double T) {
       (quake.SpectrumType == 1 ? VerticalRatioType1 : VerticalRatioType2) * ag;
   const double qv = std::min(q, VerticalMaxBehaviourFactor);
   return Branches(T, avg, 1.0, VerticalTB, VerticalTC, VerticalTD, qv, beta * avg);
+}
+
+double LargestDesignAcceleration(const TAardbeving& quake, bool Vertical, double T) {
+  TSpectrumRow row{};
+  if (!SpectrumRowOf(quake, row)) return 0.0;
+  const double upTo = std::max(T, 0.0);
+  const std::array<double, 3> corners =
+      Vertical ? std::array<double, 3>{VerticalTB, VerticalTC, VerticalTD}
+               : std::array<double, 3>{row[1], row[2], row[3]};
+  double largest = std::max(DesignSpectrumEC8(quake, Vertical, 0.0),
+                            DesignSpectrumEC8(quake, Vertical, upTo));
+  for (const double corner : corners)
+    if (corner <= upTo) largest = std::max(largest, DesignSpectrumEC8(quake, Vertical, corner));
+  return largest;
 }
 
 double CqcCoefficient(double Ti, double Tj, double zeta) {

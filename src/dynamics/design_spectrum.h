@@ -42,6 +42,12 @@ bool SpectrumRowOf(const TAardbeving& quake, TSpectrumRow& row);
 // 0 when the data select no spectrum.
 double DesignSpectrumEC8(const TAardbeving& quake, bool Vertical, double T);
 
+// The largest Sd over the periods 0 .. T: the acceleration that bounds every
+// mode of a period up to T, whatever branch it falls in (the spectrum is
+// linear up to TB, flat to TC and falls beyond, so the largest value lies
+// at 0, at a corner period or at T).
+double LargestDesignAcceleration(const TAardbeving& quake, bool Vertical, double T);
+
 // The CQC coefficient of two modes with periods Ti, Tj and equal damping
 // zeta: 1 for equal periods, the same for r and 1/r. 0 when a period is
 // not positive.

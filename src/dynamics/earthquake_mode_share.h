@@ -6,7 +6,8 @@
 // direction's mass among them (EN 1998-1 4.3.3.3.1(3), which governs the
 // horizontal action). The vertical direction's share is what those modes
 // carry: the modes that move a building's mass vertically are its columns'
-// axial modes, which lie above thousands of others.
+// axial modes, which lie above thousands of others; the mass they leave out
+// enters the response as a static term (dynamics/missing_mass_3d.h).
 #pragma once
 
 #include <array>

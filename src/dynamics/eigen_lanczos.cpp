@@ -552,7 +552,8 @@ LanczosOutcome IterateGrowing(const SparseSymmetric& K, const SparseSymmetric& M
 LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
                                 const BandOrder& order, std::int32_t modes,
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
-                                alglib::real_2d_array& vectors, const LanczosMoreModes& more) {
+                                alglib::real_2d_array& vectors, const LanczosMoreModes& more,
+                                std::vector<double>* staticLoads) {
   StartStats(false);
   lastStats.HalfBand = order.HalfBand;
   const auto start = std::chrono::steady_clock::now();
@@ -567,20 +568,30 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
     case BandFactorOutcome::WithinGuard:
       return LanczosOutcome::Unreliable;
   }
-  return IterateGrowing(
+  const LanczosOutcome outcome = IterateGrowing(
       K, M, modes,
       [&factor](const double* b, double* y) {
         factor.Solve(b, y);
         return true;
       },
       dynWork, dynWorkSize, vectors, more);
+  if (outcome == LanczosOutcome::Solved && staticLoads) {
+    const auto n = static_cast<std::size_t>(K.Size());
+    std::vector<double> y(n);
+    for (std::size_t at = 0; n > 0 && at + n <= staticLoads->size(); at += n) {
+      factor.Solve(staticLoads->data() + at, y.data());
+      std::copy(y.begin(), y.end(), staticLoads->begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  }
+  return outcome;
 }
 
 LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymmetric& M,
                                       SparseCholesky& factor, std::int32_t modes,
                                       std::vector<double>& dynWork, std::size_t dynWorkSize,
                                       alglib::real_2d_array& vectors,
-                                      const LanczosMoreModes& more) {
+                                      const LanczosMoreModes& more,
+                                      std::vector<double>* staticLoads) {
   StartStats(true);
   const auto start = std::chrono::steady_clock::now();
   // The band's guard, so that both factors trust the same pivots.
@@ -597,6 +608,12 @@ LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymm
             return factor.Solve(y, 1, n);
           },
           dynWork, dynWorkSize, vectors, more);
+      const std::int64_t loads = n > 0 && staticLoads
+                                     ? static_cast<std::int64_t>(staticLoads->size()) / n
+                                     : 0;
+      if (outcome == LanczosOutcome::Solved && loads > 0 &&
+          !factor.Solve(staticLoads->data(), loads, n))
+        staticLoads->clear();
       break;
     }
     case SparseFactorOutcome::NotPositive:

@@ -160,11 +160,16 @@ using LanczosMoreModes =
 // size `dynWorkSize`) and `vectors` the modes as columns (n x modes) by free
 // DOF. Nothing is written unless Solved. The caller has checked the memory
 // (LanczosWorkEntries).
+// `staticLoads`, when given, holds right-hand sides by free DOF, n after n:
+// once the modes are Solved they are replaced by K^-1 of themselves on the
+// same factor (the static response the modes leave out needs them); a
+// solve that fails empties the vector.
 LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
                                 const BandOrder& order, std::int32_t modes,
                                 std::vector<double>& dynWork, std::size_t dynWorkSize,
                                 alglib::real_2d_array& vectors,
-                                const LanczosMoreModes& more = {});
+                                const LanczosMoreModes& more = {},
+                                std::vector<double>* staticLoads = nullptr);
 // The same on the sparse factor of K (`factor` holds K's upper triangle, as
 // ChooseLanczosFactor leaves it); its numeric factor is released at the end.
 // The caller has checked the memory (LanczosSparseWorkEntries).
@@ -172,7 +177,8 @@ LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymm
                                       SparseCholesky& factor, std::int32_t modes,
                                       std::vector<double>& dynWork, std::size_t dynWorkSize,
                                       alglib::real_2d_array& vectors,
-                                      const LanczosMoreModes& more = {});
+                                      const LanczosMoreModes& more = {},
+                                      std::vector<double>* staticLoads = nullptr);
 
 // The BLAS threads of the band and of the sparse factor. One, always: the
 // iteration carries the factor's rounding into the last printed digits of

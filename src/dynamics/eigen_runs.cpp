@@ -263,14 +263,13 @@ EarthquakeEigenRun3D RunLowestEigenfrequenciesEarthquake3D(Job& job, ProgramStat
   EigenArrays a;
   NumberFreeDofsDyn3D(job, a);
   a.ModesWanted = std::max(1, std::min(FirstMassShareModes, a.DofCount - 1));
-  // What the rule weighs, made once K and M are finished: the influence
-  // masses and the frame's mass by direction.
+  // What the rule weighs: the influence masses, made with the matrices,
+  // and the frame's mass by direction, once M is finished.
   std::array<std::vector<double>, 3> influence;
   bool weighed = false;
   a.MoreModes = [&](std::int32_t solved, const alglib::real_2d_array& vectors) -> std::int32_t {
     const SparseSymmetric& M = a.SparseMass;
     if (!weighed) {
-      influence = InfluenceMasses(a, run.Masses);
       for (std::size_t d = 0; d < 3; ++d) run.FrameMass[d + 1] = InverseMassNorm(M, influence[d]);
       weighed = true;
     }
@@ -298,8 +297,25 @@ EarthquakeEigenRun3D RunLowestEigenfrequenciesEarthquake3D(Job& job, ProgramStat
   const bool ok = Guarded(ui, a, [&] {
     bool failed = true;
     if (!BuildSystemMatricesDyn3D(job, state, ui, a, &run.Masses)) return false;
+    influence = InfluenceMasses(a, run.Masses);
+    // The factor of the modes also gives each direction's static response.
+    const auto n = static_cast<std::size_t>(a.DofCount);
+    HaltIfOutOfMemory(TooLittleMemoryFor(6 * std::int64_t{a.DofCount}), ui);
+    a.StaticLoads.resize(3 * n);
+    for (std::size_t d = 0; d < 3; ++d)
+      std::copy(influence[d].begin(), influence[d].end(),
+                a.StaticLoads.begin() + static_cast<std::ptrdiff_t>(d * n));
     SolveEigenproblem3D(job, state, ui, a, failed);
     if (failed) return false;
+    if (a.StaticLoadsSolved)
+      for (std::size_t d = 0; d < 3; ++d) {
+        auto& u = run.StaticResponse[d];
+        u.assign(static_cast<std::size_t>(a.NodeCount) + 1, 0.0);
+        for (std::int32_t k = 1; k <= a.NodeCount; ++k) {
+          const std::int32_t row = a.RowOf(6 * std::int64_t{k - 1} + 1 + static_cast<std::int64_t>(d));
+          if (row >= 0) u[static_cast<std::size_t>(k)] = a.StaticLoads[d * n + static_cast<std::size_t>(row)];
+        }
+      }
     const std::int32_t solved = std::min(a.DofCount, ModesSolved(a));
     // The shapes of the modes solved are kept while the solver's arrays
     // are still there.

@@ -71,6 +71,12 @@ struct EarthquakeEigenRun3D {
   // The mass-share run: the frame's mass in X, Y and Z that the modes share
   // (the sum of every mode's effective mass), entries 1..3.
   std::array<double, 4> FrameMass{};
+  // The mass-share run, on the factor of its modes: per direction X, Y, Z
+  // (entries 0..2) and node (1-based) that direction's translation under
+  // the static load M r (r the direction's unit translation of every
+  // node), K^-1 M r: with the modes it gives the response of the mass the
+  // modes leave out. Empty where the modes came from the dense solver.
+  std::array<std::vector<double>, 3> StaticResponse;
 };
 EarthquakeEigenRun3D RunEigenfrequenciesEarthquake3D(Job& job, ProgramState& state,
                                                      UserInterface& ui,

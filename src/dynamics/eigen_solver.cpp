@@ -27,6 +27,9 @@ void EigenArrays::Free() {
   Stiff = alglib::real_2d_array();
   Mass = alglib::real_2d_array();
   Vectors = alglib::real_2d_array();
+  StaticLoads.clear();
+  StaticLoads.shrink_to_fit();
+  StaticLoadsSolved = false;
 }
 
 bool SupportHeld(const Job& job, std::int32_t node, std::int32_t component) {
@@ -203,22 +206,28 @@ bool SolveEigenModes(EigenArrays& a, std::vector<double>& dynWork, std::size_t d
     // Room for neither factor: the end the band alone always had.
     HaltIfOutOfMemory(!choice.Sparse && !choice.BandFits, ui);
     LanczosOutcome outcome = LanczosOutcome::Unreliable;
+    // The loads as given, for a second solution after a failed first.
+    const std::vector<double> loads = a.StaticLoads;
+    std::vector<double>* staticLoads = loads.empty() ? nullptr : &a.StaticLoads;
     if (choice.Sparse) {
       outcome = SolveLowestModesSparse(a.SparseStiff, a.SparseMass, *choice.Sparse, a.ModesWanted,
-                                       dynWork, dynWorkSize, a.Vectors, a.MoreModes);
+                                       dynWork, dynWorkSize, a.Vectors, a.MoreModes, staticLoads);
       choice.Sparse.reset();
       // A sparse factor that could not be trusted, held or solved with hands
       // K to the band where the band fits now; a shortage goes on to the
       // dense fallback, never to the end of the program.
       if (outcome == LanczosOutcome::Unreliable &&
-          !TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, a.ModesWanted)))
+          !TooLittleMemoryFor(LanczosWorkEntries(n, order.HalfBand, a.ModesWanted))) {
+        a.StaticLoads = loads;
         outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order, a.ModesWanted, dynWork,
-                                   dynWorkSize, a.Vectors, a.MoreModes);
+                                   dynWorkSize, a.Vectors, a.MoreModes, staticLoads);
+      }
     } else {
       outcome = SolveLowestModes(a.SparseStiff, a.SparseMass, order, a.ModesWanted, dynWork,
-                                 dynWorkSize, a.Vectors, a.MoreModes);
+                                 dynWorkSize, a.Vectors, a.MoreModes, staticLoads);
     }
     if (outcome == LanczosOutcome::Solved) {
+      a.StaticLoadsSolved = staticLoads && a.StaticLoads.size() == loads.size();
       CountEigenRun(EigenRunKind::Lanczos);
       a.SparseStiff.Clear();
       a.SparseMass.Clear();

@@ -54,6 +54,11 @@ struct EigenArrays {
   // earthquake's mass-share rule, which K and M must be finished for);
   // empty: ModesWanted are enough.
   LanczosMoreModes MoreModes;
+  // Right-hand sides by free DOF row, DofCount after DofCount, that a
+  // Lanczos solution replaces by K^-1 of themselves on its factor
+  // (StaticLoadsSolved); the dense path leaves them as they are.
+  std::vector<double> StaticLoads;
+  bool StaticLoadsSolved = false;
 
   std::int32_t FixedCount() const { return static_cast<std::int32_t>(FixedDofs.size()) - 1; }
   // Row of DOF `dof`, -1 when it is fixed or no DOF of the frame.

@@ -9,6 +9,7 @@
 #include "dynamics/earthquake_mode_share.h"
 #include "dynamics/eigen_report_parts.h"
 #include "dynamics/eigen_units.h"
+#include "dynamics/missing_mass_3d.h"
 #include "dynamics/modal_response_3d.h"
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_axes_3d.h"
@@ -60,6 +61,19 @@ void ReadStoredEndForces(const Job& job, const Results& r, std::vector<EndForces
   for (std::int64_t b = 0; b < job.BeamCount; ++b)
     for (std::int64_t c = 0; c < 12; ++c)
       forces[Ix(b)][Ix(c)] = GetSystemValue(r, first + 12 * b + c);
+}
+
+// The directions of a missing-mass term and the shares of their mass it
+// carries: "Z 100.0 %", "X 8.2 %, Z 100.0 %".
+std::string LeftOutShares(const MissingMassTerm3D& term) {
+  std::string shares;
+  for (std::size_t d = 0; d < 3; ++d) {
+    if (!term.Added[d]) continue;
+    if (!shares.empty()) shares += ", ";
+    shares += std::string(1, static_cast<char>('X' + d)) + " " +
+              FormatFixed(100.0 * term.LeftOut[d], 0, 1) + " %";
+  }
+  return shares;
 }
 
 // A share of a direction's mass in percent, "-" for a direction without mass.
@@ -178,21 +192,36 @@ class Road {
     ui_.ShowLogEarthquakeLine();
     ui_.AppendLog("");
     ui_.AppendLog("*** " + Text(4672));
-    if (!WriteModalResponseReport3D(calc_, state_, ui_, eigen.Masses, modes_, file_, nullptr,
+    ModalResponseTables3D tables;
+    if (!WriteModalResponseReport3D(calc_, state_, ui_, eigen.Masses, modes_, file_,
+                                    massShare_ ? &tables : nullptr,
                                     massShare_ ? &eigen.FrameMass : nullptr))
       return false;
+    // The per-mode arrays: the modes combined and the term of the mass they
+    // leave out, where it is added.
+    terms_ = modes_;
     if (massShare_) {
       quake.EarthquakeModesUsed = modes_;
       quake.EarthquakeModeCut = true;
-      const std::string line =
+      std::vector<std::string> lines{
           FillText(verdict.Settled ? TextEarthquakeModesByMassShare : TextEarthquakeModesCutByMemory,
                    {FormatInt(modes_), FormatInt(m_), SharePercent(verdict, 0),
-                    SharePercent(verdict, 1), SharePercent(verdict, 2)});
-      ui_.AppendLog(line);
+                    SharePercent(verdict, 1), SharePercent(verdict, 2)})};
+      const MissingMassTerm3D term =
+          MissingMassTerm(calc_, r, tables, modes_, eigen.StaticResponse, verdict);
+      if (term.Any()) {
+        AppendMissingMassTerm(quake, term, modes_);
+        terms_ = modes_ + 1;
+        // The listings of single modes stop at the modes combined.
+        quake.ModeCount = std::min(quake.ModeCount, modes_);
+        lines.push_back(FillText(TextEarthquakeMissingMassAdded, {LeftOutShares(term)}));
+      }
+      for (const std::string& line : lines) ui_.AppendLog(line);
       if (!AppendReport(ui_, file_, [&] {
             AppendedReport report(file_);
             report.Open();
-            report.out.WriteLine(NewRun(TimesFont, 10, RtfColour::Black, false, true) + line);
+            for (const std::string& line : lines)
+              report.out.WriteLine(NewRun(TimesFont, 10, RtfColour::Black, false, true) + line);
             report.out.WriteLine(RtfParagraph());
             report.Flush();
             report.Close();
@@ -208,10 +237,10 @@ class Road {
     // One scratch copy serves every quiet run; it is made before the large
     // modal arrays exist, so that it holds none of them.
     Job quiet = QuietRunJob3D(calc_);
-    const std::int64_t modalValues = 3 * 12 * std::int64_t{modes_} * beams;
+    const std::int64_t modalValues = 3 * 12 * std::int64_t{terms_} * beams;
     HaltIfOutOfMemory(TooLittleMemoryFor(modalValues), ui_);
     for (auto& byMode : quake.ModalEndForces)
-      byMode.assign(Ix(modes_), std::vector<EndForces12>(Ix(beams)));
+      byMode.assign(Ix(terms_), std::vector<EndForces12>(Ix(beams)));
 
     // The combined run: the CQC translations at every node.
     RestoreSupports(calc_, quiet);
@@ -249,8 +278,11 @@ class Road {
 
     FillMaxModalNormalForce(calc_, quake);
     ui_.AppendLog("--- " + Text(4786));
-    CombineModalEndForces(quake, r.DynWork, beams);
-    std::vector<std::array<double, 6>> reactions = CombineModalReactions(calc_, quake, r.DynWork);
+    std::vector<std::int32_t> terms = ModesWithEigenvalue(
+        r.DynWork, massShare_ ? modes_ : m_, quake.ModalCorrelation.size());
+    if (terms_ > modes_) terms.push_back(terms_);
+    CombineModalEndForces(quake, terms, beams);
+    std::vector<std::array<double, 6>> reactions = CombineModalReactions(calc_, quake, terms);
     ui_.AppendLog(" ");
     ui_.AppendLog("*** " + Text(4787));
 
@@ -300,16 +332,16 @@ class Road {
   }
 
   // The runs of the modes combined, per direction one store-only run with a
-  // base case per mode: the direction's translation of every node held at
-  // that mode's displacement in its case, so that one factor serves every
-  // mode of the direction and each is a substitution. False when the
-  // engine failed.
+  // base case per mode (and one for the term of the mass the modes leave
+  // out): the direction's translation of every node held at that mode's
+  // displacement in its case, so that one factor serves every mode of the
+  // direction and each is a substitution. False when the engine failed.
   bool ModalRunsOnOneFactor(Job& quiet) {
     TAardbeving& quake = calc_.Earthquake;
     Results& r = state_.results;
-    quiet.BaseCaseCount = modes_;
-    quiet.EnteredBaseCaseCount = modes_;
-    quiet.BaseCaseTexts.assign(Ix(modes_) + 1, {});
+    quiet.BaseCaseCount = terms_;
+    quiet.EnteredBaseCaseCount = terms_;
+    quiet.BaseCaseTexts.assign(Ix(terms_) + 1, {});
     SetCaseArrayLengths(quiet);
     SetBeamArrayLengths(quiet);
     ResultStages3D stages;
@@ -329,7 +361,7 @@ class Road {
       engine_.Calculate3D(quiet, state_, ui_, file_, err, /*StoreOnly=*/true, /*InitArrays=*/true,
                           stages);
       if (err) return false;
-      for (std::int32_t mode = 1; mode <= modes_; ++mode) {
+      for (std::int32_t mode = 1; mode <= terms_; ++mode) {
         ReadStoredEndForces(quiet, r, forces, mode - 1);
         quake.ModalEndForces[Ix(d - 1)][Ix(mode - 1)] = forces;
       }
@@ -378,6 +410,10 @@ class Road {
   std::int32_t m_ = 0;
   // The modes combined: m_, or fewer on the mass-share road.
   std::int32_t modes_ = 0;
+  // The entries of the per-mode arrays: the modes combined, and on the
+  // mass-share road one more where the term of the mass they leave out is
+  // added.
+  std::int32_t terms_ = 0;
   bool massShare_ = false;
   bool echoWritten_ = false;
 };
@@ -465,11 +501,9 @@ void FillMaxModalNormalForce(const Job& job, TAardbeving& quake) {
   for (double& v : quake.MaxModalNormalForce) v *= f.Force;
 }
 
-void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWork,
+void CombineModalEndForces(TAardbeving& quake, const std::vector<std::int32_t>& active,
                            std::int32_t beams) {
   const auto& rho = quake.ModalCorrelation;
-  const std::vector<std::int32_t> active = ModesWithEigenvalue(
-      dynWork, static_cast<std::int32_t>(quake.ModalEndForces[0].size()), rho.size());
   quake.CombinedEndForces.assign(Ix(std::max(beams, 0)), {});
   for (std::int32_t b = 0; b < beams; ++b)
     for (std::size_t c = 0; c < 12; ++c) {
@@ -486,12 +520,10 @@ void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWor
 }
 
 std::vector<std::array<double, 6>> CombineModalReactions(const Job& job, const TAardbeving& quake,
-                                                         const std::vector<double>& dynWork) {
+                                                         const std::vector<std::int32_t>& active) {
   const std::int32_t nodes = std::max(job.NodeCount, 0);
   std::vector<std::array<double, 6>> reactions(Ix(nodes) + 1, std::array<double, 6>{});
   const auto& rho = quake.ModalCorrelation;
-  const std::int32_t modes = static_cast<std::int32_t>(quake.ModalEndForces[0].size());
-  const std::vector<std::int32_t> active = ModesWithEigenvalue(dynWork, modes, rho.size());
 
   // What holds each freedom: a prescribed support value, a rigid spring
   // (both take the mode's end forces) or an elastic spring (its constant).

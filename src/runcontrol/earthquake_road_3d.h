@@ -30,6 +30,9 @@ inline constexpr int TextEarthquakeNoModes = 4635;
 // or (the second) cut short by the memory.
 inline constexpr int TextEarthquakeModesByMassShare = 9952;
 inline constexpr int TextEarthquakeModesCutByMemory = 9953;
+// The report's line of a missing-mass term added to that response: the
+// directions and the shares of their mass that the modes leave out.
+inline constexpr int TextEarthquakeMissingMassAdded = 9993;
 
 // The engine runs of the road; tests replace them to fail at a chosen run.
 class EarthquakeEngine3D {
@@ -61,7 +64,9 @@ void FillMaxModalNormalForce(const Job& job, TAardbeving& quake);
 
 // Per beam and component the CQC over the modes of each direction, then
 // the square root of the sum of the three squares (CombinedEndForces).
-void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWork,
+// `active` lists the entries of the per-mode arrays that take part (1-based:
+// the modes with an eigenvalue, and a missing-mass term).
+void CombineModalEndForces(TAardbeving& quake, const std::vector<std::int32_t>& active,
                            std::int32_t beams);
 
 // Per node (1-based) the support reactions of the earthquake case: each
@@ -71,13 +76,16 @@ void CombineModalEndForces(TAardbeving& quake, const std::vector<double>& dynWor
 // carries none; a freedom on an elastic node spring carries the spring
 // constant times the combined displacement.
 std::vector<std::array<double, 6>> CombineModalReactions(const Job& job, const TAardbeving& quake,
-                                                         const std::vector<double>& dynWork);
+                                                         const std::vector<std::int32_t>& active);
 
 // The road on the calculation copy `calc` (the user's job is never
 // touched). Every mode is combined where the memory holds the all-modes
 // road; a larger frame combines the lowest modes that carry 90 % of its mass
-// in each direction (dynamics/earthquake_mode_share.h), their runs on one
-// factor per direction, and its report says how many and what share. True when it completed: `calc` then holds the modal arrays and
+// in X and Y (dynamics/earthquake_mode_share.h), their runs on one factor
+// per direction, and its report says how many and what share; a direction
+// of which they carry less than 90 % (the vertical one of a building) gets
+// the static term of the mass they leave out (dynamics/missing_mass_3d.h),
+// and the report says so. True when it completed: `calc` then holds the modal arrays and
 // the earthquake case N + 1, state.results its results, the output file
 // is ended and shown (with the design option by the design passes, which
 // leave the sections they chose and a stop in the copy). False after its message, with no results kept and an

@@ -100,6 +100,31 @@ TEST(DesignSpectrum, IsContinuousAtEveryCornerAndTakesTheUserRows) {
   EXPECT_NEAR(DesignSpectrumEC8(user, false, 0.6), 2.0 * 2.5 / 1.5 * 0.3 / 0.6, 1e-12);
 }
 
+// The acceleration that bounds the modes up to a period: the plateau once
+// T reaches TB, the value at 0 where q is so large that the first branch
+// falls (2.5 / q below 2 / 3), and the branch value before TB where it rises.
+TEST(DesignSpectrum, TheLargestAccelerationUpToAPeriodBoundsEveryBranch) {
+  struct Case {
+    double q;
+    bool vertical;
+    double T, largest;
+  };
+  const Case cases[] = {
+      {1.5, false, 0.075, 1.166667},  // ground A: rising to TB 0.15
+      {1.5, false, 0.15, 1.666667},
+      {1.5, false, 3.0, 1.666667},    // the plateau lies below T
+      {3.9, false, 0.1, 0.666667},    // falling first branch: its value at 0
+      {3.9, false, 1.0, 0.666667},
+      {1.5, true, 0.025, 1.05},       // vertical: TB 0.05
+      {4.0, true, 0.5, 1.5},          // vertical q at most 1.5: plateau 0.9 x 2.5 / 1.5
+      {1.5, false, 0.0, 0.666667},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(LargestDesignAcceleration(Quake('A', 1, c.q), c.vertical, c.T), c.largest, 5e-7)
+        << c.q << (c.vertical ? " vertical " : " ") << c.T;
+  EXPECT_EQ(LargestDesignAcceleration(Quake(' ', 1), false, 1.0), 0.0);
+}
+
 TEST(DesignSpectrum, DataThatSelectNoSpectrumAreRefused) {
   struct Case {
     const char* name;

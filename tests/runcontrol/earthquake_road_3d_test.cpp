@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 
+#include "dynamics/design_spectrum.h"
 #include "dynamics/earthquake_mode_share.h"
 #include "dynamics/eigen_lanczos.h"
 #include "dynamics/modal_response_3d.h"
@@ -46,18 +47,21 @@ constexpr double V1Lower = 1262.951, V1Upper = 780.547, V2Lower = 175.955, V2Upp
 constexpr double CqcLower = 1276.692, CqcUpper = 828.476;
 constexpr double LoadP = 5000.0;
 
-Job Stick(bool withLoad = false) {
+// With `topAxialK` the top floor also moves vertically, on the upper
+// column's axial stiffness EA / h = topAxialK.
+Job Stick(bool withLoad = false, double topAxialK = 0.0) {
   FrameBuilder3D b;
   for (int s = 0; s <= 2; ++s) b.Node(0.0, 0.0, s * StoreyH);
   TSection3D column;
   column.E = Modulus;
   column.G = 8.1e10;
   column.Iy = column.Iz = StoreyK * StoreyH * StoreyH * StoreyH / (12.0 * Modulus);
+  if (topAxialK > 0.0) column.A = topAxialK * StoreyH / Modulus;
   b.Beam(1, 2, column);
   b.Beam(2, 3, column);
   b.Fix(1);
   b.Support(2, {Free, 0, 0, 0, 0, 0});
-  b.Support(3, {Free, 0, 0, 0, 0, 0});
+  b.Support(3, {Free, 0, topAxialK > 0.0 ? Free : 0.0, 0, 0, 0});
   if (withLoad) b.NodalLoad(1, 3, {LoadP, 0, 0, 0, 0, 0});
   Job job = b.Build();
   job.UnitSystem = {true, 3};
@@ -815,8 +819,9 @@ TEST_F(EarthquakeRoad, EveryEndOfADesignRunClosesTheOutputOnce) {
 // A ten-floor shear stick swaying in X and in Y (twice as stiff), every
 // floor holding Z and the rotations: X1 carries 84.9 % of the mass and X1
 // with X2 94.1 %, so the 90 % rule combines X1, Y1, X2 and Y2 of its 20
-// modes.
-Job TallStick() {
+// modes. With `verticalA` the floors also move vertically on columns of
+// that area.
+Job TallStick(double verticalA = 0.0) {
   FrameBuilder3D b;
   for (int s = 0; s <= 10; ++s) b.Node(0.0, 0.0, s * StoreyH);
   TSection3D column;
@@ -824,9 +829,10 @@ Job TallStick() {
   column.G = 8.1e10;
   column.Iy = 4.0e6 * StoreyH * StoreyH * StoreyH / (12.0 * Modulus);
   column.Iz = 2.0 * column.Iy;
+  if (verticalA > 0.0) column.A = verticalA;
   for (int s = 1; s <= 10; ++s) {
     b.Beam(s, s + 1, column);
-    b.Support(s + 1, {Free, Free, 0, 0, 0, 0});
+    b.Support(s + 1, {Free, Free, verticalA > 0.0 ? Free : 0.0, 0, 0, 0});
   }
   b.Fix(1);
   Job job = b.Build();
@@ -914,6 +920,86 @@ TEST_F(EarthquakeRoad, TheModesOfAFrameTooLargeForEveryModeRunOnOneFactorPerDire
     EXPECT_EQ(engine.calls, failAt == 0 ? 5 : 3);
     EXPECT_EQ(state.ResultsAvailable, failAt == 0);
   }
+}
+
+// ---- The mass the combined modes leave out -----------------------------------------
+
+// The vertical spectrum of the sticks (ground A, type 1, ag 1, q 1.5) is
+// flat at 0.9 x 2.5 / 1.5 = 1.5 m/s2 from 0.05 to 0.15 s.
+constexpr double VerticalPlateau = 0.9 * 2.5 / 1.5;
+
+// The two-storey stick with its top floor free vertically, at a period of
+// 0.1 s, in the flat range and above both sway modes (1 s, 0.382 s). The
+// mass-share road combines the two sway modes, all of X, and leaves out
+// the vertical mode and all of Z: the term in its place is that mode's
+// response, so both roads give the same earthquake case, by hand the top
+// floor's 1000 kg x 1.5 m/s2 in the upper column.
+TEST_F(EarthquakeRoad, TheTermOfTheMassLeftOutGivesWhatTheModeLeftOutWouldHave) {
+  const double omega = 2.0 * std::numbers::pi / 0.1;
+  const double kz = FloorMass * omega * omega;
+  Job job = Stick(false, kz);
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed) << Output();
+  const TAardbeving all = Calculated().Earthquake;
+  EXPECT_EQ(Output().find(Text(TextEarthquakeMissingMassAdded).substr(0, 30)), std::string::npos);
+
+  QFile::remove(QString::fromStdString(state.OutputFileName));
+  const ScopedEarthquakeModeRoad road(EarthquakeModeRoad::MassShare);
+  const ScopedEigenPath lanczos(EigenPath::Lanczos);
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed) << Output();
+  const TAardbeving& e = Calculated().Earthquake;
+  EXPECT_TRUE(e.EarthquakeModeCut);
+  // The two sway modes, then the term.
+  EXPECT_EQ(e.EarthquakeModesUsed, 3);
+  EXPECT_NE(Output().find(FillText(TextEarthquakeModesByMassShare, {"2", "3", "100.0", "-", "0.0"})),
+            std::string::npos)
+      << Output();
+  const std::string line = FillText(TextEarthquakeMissingMassAdded, {"Z 100.0 %"});
+  EXPECT_NE(Output().find(line), std::string::npos) << Output();
+  EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), line), ui.log.end());
+
+  const double N = FloorMass * VerticalPlateau;
+  EXPECT_NEAR(e.CombinedEndForces[1][6], N, 1e-6 * N);
+  EXPECT_NEAR(all.CombinedEndForces[1][6], N, 1e-6 * N);
+  for (std::size_t b = 0; b < 2; ++b)
+    for (std::size_t c = 0; c < 12; ++c)
+      EXPECT_NEAR(e.CombinedEndForces[b][c], all.CombinedEndForces[b][c],
+                  1e-6 * (1.0 + std::abs(all.CombinedEndForces[b][c])))
+          << b << " " << c;
+  EXPECT_NEAR(e.CombinedDisplacements[3][2], N / kz, 1e-6 * N / kz);
+  // The checks combine the per-mode arrays by the CQC norm: the term takes
+  // part in it, apart from the modes.
+  std::vector<double> axial(4, 0.0);
+  for (std::size_t m = 1; m <= 3; ++m) axial[m] = e.ModalEndForces[2][m - 1][1][6];
+  EXPECT_NEAR(ModalNorm(e.EarthquakeModesUsed, axial, e.ModalCorrelation), N, 1e-6 * N);
+}
+
+// Ten floors free vertically on stiff columns (EA / h = 1.4e10 N/m): the
+// ten axial modes lie above the twenty sway modes the first solution
+// computes, so the combined modes carry none of Z. The term gives every
+// floor its 1000 kg x 1.5 m/s2 at once, statically: the base column
+// carries 15 kN, more than the CQC of the axial modes on the all-modes road,
+// and the top floor moves 1.5 m/s2 x 1000 kg x (10 + 9 + .. + 1) / (EA / h).
+TEST_F(EarthquakeRoad, TheTermPutsTheWholeVerticalInertiaOfATallStickIntoItsBase) {
+  constexpr double area = 0.2;
+  const double ka = Modulus * area / StoreyH;
+  Job job = TallStick(area);
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed) << Output();
+  const double allModes = Calculated().Earthquake.CombinedEndForces[0][0];
+
+  const ScopedEarthquakeModeRoad road(EarthquakeModeRoad::MassShare);
+  const ScopedEigenPath lanczos(EigenPath::Lanczos);
+  ASSERT_EQ(Calculate(job).End, RunEnd::Completed) << Output();
+  const TAardbeving& e = Calculated().Earthquake;
+  EXPECT_EQ(e.EarthquakeModesUsed, 5);
+  EXPECT_NE(Output().find(FillText(TextEarthquakeMissingMassAdded, {"Z 100.0 %"})),
+            std::string::npos);
+  const double base = 10.0 * FloorMass * VerticalPlateau;
+  EXPECT_NEAR(e.CombinedEndForces[0][0], base, 1e-6 * base);
+  // The axial modes (0.011 s and shorter) lie on the rising branch below
+  // the plateau that the term takes: on the safe side.
+  EXPECT_LT(allModes, base);
+  const double top = VerticalPlateau * FloorMass * 55.0 / ka;
+  EXPECT_NEAR(e.CombinedDisplacements[11][2], top, 1e-6 * top);
 }
 
 // The windowless road end to end: the stick as a job file.
