@@ -18,7 +18,6 @@
 #include <tuple>
 #include <vector>
 
-#include "../../grids/ui/user_input.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../../shell/ui/main_window_fixture.h"
 #include "draw2d/plot_mapping.h"
@@ -41,134 +40,20 @@
 #include "loads3d/ui/nodal_loads_form_3d.h"
 #include "model/model_types.h"
 #include "view3d/ui/window_3d.h"
+#include "typed_input_3d_fixture.h"
 #include "wizards/ui/portal_generator_window.h"
 
 namespace quorv::input3d_test::typed_input_3d_test {
 namespace {
 
 using input2d_test::Settle;
+using typed_input::TypeBox;
+using typed_input::TypeCell;
+using typed_input::TypedInput3D;
 
 constexpr std::array<double, 6> Fixed{0, 0, 0, 0, 0, 0};
 
 namespace user = user_input;
-
-// The user's typing into a cell: a click on it, the keys, then `end`
-// (Return or Tab), each through the window system's road.
-void TypeCell(InputGridView* view, int col, int row, const QString& text, int end = Qt::Key_Return) {
-  user::Activate(view);
-  user::ClickCell(view, col, row);
-  user::Type(view, text);
-  user::Key(view, end, end == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
-}
-
-// The child window holding `w` dragged left or up as far as needed to show
-// `w` inside the main window (the test screen is smaller than a desktop).
-void DragIntoView(QWidget* w) {
-  QWidget* top = w->window();
-  QWidget* frame = w;
-  while (frame->parentWidget() != nullptr && frame->parentWidget() != top &&
-         qobject_cast<QMdiSubWindow*>(frame) == nullptr)
-    frame = frame->parentWidget();
-  if (qobject_cast<QMdiSubWindow*>(frame) == nullptr) return;
-  const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
-  const int dx = std::min(0, top->width() - 8 - r.right());
-  const int dy = std::min(0, top->height() - 8 - r.bottom());
-  if (dx != 0 || dy != 0) frame->move(frame->pos() + QPoint(dx, dy));
-  QApplication::processEvents();
-}
-
-// A box clicked, its text selected as a user selects it, `text` typed over
-// it, then `end`.
-void TypeBox(QLineEdit* box, const QString& text, int end = Qt::Key_Return) {
-  user::Activate(box);
-  DragIntoView(box);
-  user::ClickAt(box, box->rect().center());
-  user::Key(box, Qt::Key_A, "a", Qt::ControlModifier);
-  user::Type(box, text);
-  user::Key(box, end, end == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
-}
-
-class TypedInput3D : public shell_test::MainWindowFixture {
- protected:
-  // The program with its 3D windows, on `start` read from file as the user
-  // reads a job, the 3D window beside every input window.
-  MainWindow& StartOn(Job start) {
-    MainWindow& w = Start();
-    InstallGeometryWindow2D(w, job, state, ui, InstallInputWindows2D(w, job, state, ui));
-    InstallWindow3D(w, job, state, ui);
-    InstallInputWindows3D(w, job, state, ui);
-    InstallConnectionWindows3D(w, job, state, ui);
-    InstallLoadWindows3D(w, job, state, ui, {});
-    InstallLoadCaseWindows(w, job, state, ui);
-    InstallNodalLoadWindow3D(w, job, state, ui);
-    InstallPortalGenerator3D(w, job, state, ui);
-    AppSettings().NumericPlusGraphic = true;
-    AppSettings().SoundOnWarnings = false;
-    const std::string file = File("start.q3i");
-    ProgramState fresh;
-    RecordingUserInterface quiet;
-    EXPECT_TRUE(WriteJob3D(file, start, fresh, quiet).done());
-    ReadThroughMenu(file);
-    w.resize(1500, 950);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    Settle();
-    return w;
-  }
-
-  // `j` as a save writes it and a read gives it back.
-  Job SavedAndRead(Job j, const char* name) {
-    const std::string file = File(name);
-    RecordingUserInterface quiet;
-    EXPECT_TRUE(WriteJob3D(file, j, state, quiet).done());
-    Job back;
-    ProgramState backState;
-    EXPECT_TRUE(ReadJob3D(file, back, backState, quiet, Store()).status.done());
-    return back;
-  }
-  // What the user entered, saved and read back, against what was meant.
-  void ExpectSavedAs(const Job& meant) {
-    const Job typed = SavedAndRead(job, "typed.q3i");
-    Job expected = SavedAndRead(meant, "meant.q3i");
-    // The view the 3D window leaves in the job is no input.
-    expected.PlotLayout3D = typed.PlotLayout3D;
-    EXPECT_EQ(typed.NodeCount, expected.NodeCount);
-    EXPECT_EQ(typed.NodeCoords, expected.NodeCoords);
-    EXPECT_EQ(typed.NodeSupports, expected.NodeSupports);
-    EXPECT_TRUE(typed == expected);
-  }
-
-  // A press and release of the left button on node `n` of the 3D window.
-  void ClickNode3D(int n) {
-    Window3D* w = PlotGeometrie3D.data();
-    ASSERT_NE(w, nullptr);
-    const QPoint at(state.Plot3D.ScreenPoints3D.X[static_cast<std::size_t>(n)],
-                    state.Plot3D.ScreenPoints3D.Y[static_cast<std::size_t>(n)]);
-    for (auto [type, button, held] :
-         {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-      QMouseEvent e(type, QPointF(at), w->Image1()->mapToGlobal(QPointF(at)), button, held,
-                    Qt::NoModifier);
-      QApplication::sendEvent(w->Image1(), &e);
-    }
-    QApplication::processEvents();
-  }
-  void ShowWindow3D() {
-    ASSERT_FALSE(PlotGeometrie3D.isNull());
-    QApplication::processEvents();
-    PlotGeometrie3D->FormActivate();
-    Settle();
-  }
-
-  // The base floor of a building of 2 x 2 bays: nine free nodes.
-  static Job NineBases() {
-    Job j = BuildingFrame3D(2, 2, 1);
-    for (std::size_t n = 1; n < j.NodeSupports.size(); ++n) j.NodeSupports[n].fill(FreeMarker);
-    j.CalcSupports = j.NodeSupports;
-    return j;
-  }
-};
 
 // Supports clicked in the 3D window beside the node window, on nodes the
 // node window added, stay through further edits there and its OK.
