@@ -21,8 +21,10 @@ std::int32_t SpringRowCount(const InputGrid& grid, const Job& job) {
 void StoreRow(const InputGrid& grid, Job& job, std::int32_t r) {
   const auto i = static_cast<std::size_t>(r);
   job.SpringNodes.Nodes[i] = CellWholeNumber(grid.Cell(1, r + 1));
-  for (int k = 1; k <= 6; ++k)
-    job.SpringNodes.Constants[i][static_cast<std::size_t>(k)] = SpringFromCell(grid.Cell(k + 1, r + 1));
+  for (int k = 1; k <= 6; ++k) {
+    double& stiffness = job.SpringNodes.Constants[i][static_cast<std::size_t>(k)];
+    stiffness = SpringFromCell(grid.Cell(k + 1, r + 1), stiffness);
+  }
 }
 
 }  // namespace
@@ -56,6 +58,10 @@ std::string SpringCellText(double stiffness) {
 
 double SpringFromCell(const std::string& text) {
   return IsFixedMarkText(text) ? FreeMarker : CellReal(text);
+}
+
+double SpringFromCell(const std::string& text, double current) {
+  return IsFixedMarkText(text) ? FreeMarker : CellValueOr(text, current, SpringWidth, SpringDecimals);
 }
 
 void SetSpringGridHeaders(InputGrid& grid, const TUnitSystem& units) {
@@ -95,9 +101,17 @@ void StoreSpringColumn(const InputGrid& grid, Job& job, int col) {
   if (col < 2 || col > 7) return;
   SizeSpringNodes(job);
   const std::int32_t rows = SpringRowCount(grid, job);
-  for (std::int32_t r = 1; r <= rows; ++r)
-    job.SpringNodes.Constants[static_cast<std::size_t>(r)][static_cast<std::size_t>(col - 1)] =
-        SpringFromCell(grid.Cell(col, r + 1));
+  if (rows < 1) return;
+  const auto k = static_cast<std::size_t>(col - 1);
+  // The rows that show the first row's text (the Equal button copies it
+  // down) get its stiffness with every digit.
+  const std::string& firstText = grid.Cell(col, 2);
+  const double first = SpringFromCell(firstText, job.SpringNodes.Constants[1][k]);
+  for (std::int32_t r = 1; r <= rows; ++r) {
+    double& stiffness = job.SpringNodes.Constants[static_cast<std::size_t>(r)][k];
+    const std::string& text = grid.Cell(col, r + 1);
+    stiffness = text == firstText ? first : SpringFromCell(text, stiffness);
+  }
 }
 
 std::int32_t ApplySpringCountBox(const std::string& boxText, InputGrid& grid, Job& job,

@@ -34,6 +34,10 @@ void SizeSpringNodes(Job& job);
 std::string SpringCellText(double stiffness);
 // A stiffness cell read back: the fixed mark is the free marker.
 double SpringFromCell(const std::string& text);
+// The same into the stiffness `current`: a cell that still shows it keeps
+// every digit of it (a stiffness read with more digits than a cell shows is
+// not cut to them when another cell is stored).
+double SpringFromCell(const std::string& text, double current);
 
 // The headers and the unit row.
 void SetSpringGridHeaders(InputGrid& grid, const TUnitSystem& units);

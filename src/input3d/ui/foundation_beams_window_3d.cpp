@@ -57,6 +57,9 @@ void TForm120::BuildControls() {
                         .dropWidth = FoundationWidth,
                         .dropDecimals = FoundationDecimals});
   RouteUndoKeys(view_);
+  // Entering the grid refreshes it, so that a count typed into the count
+  // box and left with Tab shows its rows; leaving it stores them.
+  view_->onEnter = [this] { StringGrid1Enter(); };
   view_->onLeave = [this] { StringGrid1Exit(); };
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
