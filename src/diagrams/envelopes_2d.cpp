@@ -111,7 +111,7 @@ void ComputeCase2D(const Job& job, Results& results, TBeamEvaluation2D& state,
     const std::size_t k = Length(i);
     state.Work.DiagramX = i * state.Work.DiagramStep;
     const double N = state.DistributionN[k], V = state.DistributionV[k], M = state.DistributionM[k];
-    const double h = section.Height(state.Work.DiagramX);
+    const double h = section.HeightBySlope(state.Work.DiagramX);
     TPointCheck2D r;
     switch (kind) {
       case EnvelopeBeamKind2D::Concrete: {

@@ -856,7 +856,7 @@ void CopyBeamRow2D(Job& job, std::int32_t count, std::int32_t src, std::int32_t 
   if (!p.Prismatic[d + 1]) {
     auto& from = p.PropertyRows[s];
     auto& to = p.PropertyRows[d];
-    const double h = BeamSection2D(from, false, l).SplitHeight(x);
+    const double h = BeamSection2D(from, false, l).HeightBySlope(x);
     to[PropVi] = h;
     to[PropVj] = from[PropVj];
     from[PropVj] = h;

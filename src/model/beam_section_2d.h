@@ -55,11 +55,13 @@ class BeamSection2D {
   double HeightAtPlace(double place, double places) const {
     return TaperedHeightAt(HeightI(), HeightJ(), place, places);
   }
-  // The height where the beam editor cuts a tapered beam in two at distance
-  // x: the slope first, as the editor has always taken it, so that a cut
-  // writes the same heights into the job file (the order of Height(x)
-  // differs in the file's fifteenth digit for about one cut in a hundred).
-  double SplitHeight(double x) const {
+  // The same height with the slope taken first: the order in which the
+  // beam editor's cut, the numerical report and the envelopes have always
+  // worked it out. It differs from Height(x) in the last bit at about one
+  // place in ten, and then in a printed digit of a stress about once in
+  // 80 000 values (of a height written to a job file about once in a
+  // hundred), so those readers keep it.
+  double HeightBySlope(double x) const {
     const double slope = length_ == 0.0 ? 0.0 : (HeightJ() - HeightI()) / length_;
     return HeightI() + slope * x;
   }

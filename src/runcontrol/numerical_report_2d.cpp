@@ -138,7 +138,7 @@ class BeamReport2D {
                                                              : PropertyRow{};
   }
   double Height(const PropertyRow& row, double x) const {
-    return BeamSection2D(row, false, s_.Work.BeamLength).Height(x);
+    return BeamSection2D(row, false, s_.Work.BeamLength).HeightBySlope(x);
   }
   bool EccentricOffsets(std::int32_t beam) const;
   std::int32_t ThreadCase() const;

@@ -56,7 +56,7 @@ TEST(BeamSection2D, TaperedRowGivesTheRectangleAtEachPlace) {
   }
   EXPECT_NEAR(s.HeightAtPlace(5, 10), 0.45, 1e-15);
   EXPECT_NEAR(s.HeightAtPlace(10, 10), 0.3, 1e-15);
-  EXPECT_NEAR(s.SplitHeight(2.0), 0.5, 1e-15);
+  EXPECT_NEAR(s.HeightBySlope(2.0), 0.5, 1e-15);
   // The end areas come from the stored heights.
   EXPECT_EQ(s.AreaI(), 0.25 * 0.6);
   EXPECT_EQ(s.AreaJ(), 0.25 * 0.3);
@@ -67,7 +67,7 @@ TEST(BeamSection2D, TaperedBeamOfLengthZeroKeepsTheHeightAtI) {
   const BeamSection2D s(row, false, 0.0);
   EXPECT_EQ(s.Height(0.0), 0.6);
   EXPECT_EQ(s.Height(1.0), 0.6);
-  EXPECT_EQ(s.SplitHeight(1.0), 0.6);
+  EXPECT_EQ(s.HeightBySlope(1.0), 0.6);
 }
 
 TEST(BeamSection2D, OfAJobBeamReadsItsRowAndFlag) {
