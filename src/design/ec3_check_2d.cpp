@@ -164,7 +164,7 @@ const TEC3BeamValues2D& EC3BeamValues2D(const Job& job, const TBeamEvaluation2D&
     // its connection springs do.
     const double cl = CheckLengthFactor(u);
     ratio = BucklingLengthRatioByProgram(job, s, beam, row[PropEModulus] * CheckStressFactor(u),
-                                         row[PropVj] * cl * cl * cl * cl,
+                                         prismatic.Inertia() * cl * cl * cl * cl,
                                          e.Work.BeamLength * cl);
   }
   const double ratioOut = BeamEntry(data.BucklingRatioOut, beam);

@@ -289,7 +289,7 @@ void ComputeBeamDisplacements2D(const Job& job, const Results& results, TBeamEva
   if (hingeI && hingeJ) {
     for (std::int32_t i = 1; i < n; ++i) W[ClampedIndex(i)] = u.wI + (u.wJ - u.wI) * i / n;
     if (prismatic) {
-      SimpleBeam sb{W, L, h, E * row[PropVj], n};
+      SimpleBeam sb{W, L, h, E * section.Inertia(), n};
       if (sb.ei == 0.0) return;
       for (const auto& [c, factor] : entries)
         AddSimpleBeamDeflection2D(job, results, s, sb, Beam, c, factor, loads);

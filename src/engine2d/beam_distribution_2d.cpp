@@ -7,6 +7,7 @@
 #include "engine2d/beam_deflection_2d.h"
 #include "engine2d/beam_result_store_2d.h"
 #include "engine2d/dof_numbering_2d.h"
+#include "model/beam_section_2d.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/material_factor.h"
@@ -222,7 +223,7 @@ bool FoundationSolution(const Job& job, const Results& results, Pass& p, std::in
   const PropertyRow row = BeamPropertyRow(job, beam);
   const double e =
       row[PropEModulus] / (job.TimberCheckEC5 ? GetMaterialFactor(job, beam) : 1.0);
-  const double ei = e * row[PropVj];
+  const double ei = e * BeamSection2D::Of(job, beam).Vj();
   const double beta = std::pow(k / (4 * ei), 0.25);
   const double b2 = 2 * beta * beta * ei, b3 = 2 * beta * beta * beta * ei;
   const double bl = beta * L, ep = std::exp(bl), em = std::exp(-bl);

@@ -385,8 +385,7 @@ MemberEndRotations2D MemberEndRotations(const Job& job, std::int32_t beam, doubl
   if (rigidI && rigidJ) return r;
   double a = 0.0;
   if (row < job.BeamProps.PropertyRows.size())
-    a = job.BeamProps.PropertyRows[row][PropEModulus] * job.BeamProps.PropertyRows[row][PropVj] /
-        L;
+    a = job.BeamProps.PropertyRows[row][PropEModulus] * BeamSection2D::Of(job, beam).Vj() / L;
   // Without a stiffness the hinged forms still hold, whatever a is.
   if (!(a > 0.0)) a = 1.0;
   const double kI = std::max(c.FlexuralI, 0.0), kJ = std::max(c.FlexuralJ, 0.0);
