@@ -87,8 +87,10 @@ long long NodalLoadComponents(const Job& job, std::size_t c) {
   if (c >= job.NodalLoads.size()) return 0;
   const std::vector<double>& row = job.NodalLoads[c];
   const std::size_t last = Count(job.NodeDofCount()) * Count(job.NodeCount);
+  // Component k of node n sits at (n - 1) * dofs + k, k from 0: the first
+  // entry is node 1's force along X.
   long long n = 0;
-  for (std::size_t k = 1; k <= last && k < row.size(); ++k)
+  for (std::size_t k = 0; k < last && k < row.size(); ++k)
     if (row[k] != 0.0) ++n;
   return n;
 }

@@ -149,9 +149,9 @@ TEST_F(InputStatusTest, EigenfrequencyJobsShowFourRows) {
 
 TEST_F(InputStatusTest, TheNodalLoadListCountsComponentsPerCase) {
   Job job = StaticFrame2D();
-  job.NodalLoads[0][1] = 5;    // node 1 X
-  job.NodalLoads[0][12] = -2;  // node 4 rotation, the last component
-  job.NodalLoads[2][6] = 1;
+  job.NodalLoads[0][0] = 5;    // node 1 X, the first component
+  job.NodalLoads[0][11] = -2;  // node 4 rotation, the last component
+  job.NodalLoads[2][6] = 1;    // node 3 X
   EXPECT_EQ(InputStatusCaseList(job, 8),
             (Lines{"NODAL loads:", "Load no.--number", "-----------------------",
                    "   1           2", "   2           0", "   3           1"}));

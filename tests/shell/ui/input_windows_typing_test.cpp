@@ -41,6 +41,7 @@
 #include "main_window_fixture.h"
 #include "model/node_edits.h"
 #include "model/localized_texts.h"
+#include "model/model_types.h"
 #include "model/rich_text.h"
 
 namespace quorv::shell_test::input_windows_typing_test {
@@ -193,6 +194,27 @@ class InputWindowsTyping : public MainWindowFixture {
     user::ClickAt(b, b->rect().center());
     Settle();
   }
+  // The window `name` that a press on `button` of `w` opened, made the
+  // active one (generators are tool windows of their own).
+  static QWidget* Opened(QWidget* w, const char* button, const char* name) {
+    Press(w, button);
+    QWidget* opened = ShownWindow(name);
+    EXPECT_NE(opened, nullptr) << name;
+    if (opened != nullptr) user::Activate(opened);
+    return opened;
+  }
+  static QLineEdit* Edit(QWidget* w, const char* name) {
+    auto* edit = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+    EXPECT_NE(edit, nullptr) << name;
+    return edit;
+  }
+  // A click on a radio button or check box where it takes clicks: its mark.
+  static void Tick(QWidget* w, const char* name) {
+    auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    IntoView(b);
+    user::ClickAt(b, QPoint(b->height() / 2, b->height() / 2));
+  }
 
   // Saved through "Save input As" and read back.
   Job SavedAndReadBack() {
@@ -256,6 +278,31 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.NodeCoords[2][0] = 6.5;
          j.NodeCoords[3][1] = 4.25;
        }},
+      {"node coordinates: the step generator run from the node window", "Coordinaten", "Form1",
+       "BitBtn1",
+       [](QWidget* w) {
+         QWidget* choice = T::Opened(w, "BitBtn4", "Form3");
+         ASSERT_NE(choice, nullptr);
+         QWidget* step = T::Opened(choice, "BitBtn1", "Form4");
+         ASSERT_NE(step, nullptr);
+         T::Tick(step, "RadioButton2");  // Y
+         T::Box(T::Edit(step, "MaskEdit1"), "3", End::Tab);
+         T::Box(T::Edit(step, "MaskEdit3"), "4", End::Tab);
+         T::Box(T::Edit(step, "MaskEdit2"), "0.5", End::Tab);
+         T::Box(T::Edit(step, "MaskEdit4"), "3.25", End::None);
+         T::Press(step, "BitBtn1");
+         EXPECT_EQ(ShownWindow("Form4"), nullptr);
+         T::Press(choice, "BitBtn4");
+         user::Activate(w);
+       },
+       [](Job& j) {
+         j.NodeCoords[2][1] = 0.5;
+         j.NodeCoords[3][1] = 3.75;
+         // A generated node starts free.
+         j.NodeSupports[3] = {FreeMarker, FreeMarker, FreeMarker};
+         j.NodeSupports[4] = {FreeMarker, FreeMarker, FreeMarker};
+         SyncCalcSupports(j);
+       }},
       {"supports: Tab to the next cell, a letter and a value", "Opgelegdeverplaatsingen1", "Form18",
        "BitBtn1",
        [](QWidget* w) {
@@ -278,6 +325,19 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.BeamEndStiffness2D[0].FlexuralI = 2500.0;
          j.BeamEndStiffness2D[1].FlexuralJ = 0.0;
        }},
+      {"beam connections: hinges at node J generated for a typed range", "Aardstaafaansluitingen1",
+       "Form19", "BitBtn1",
+       [](QWidget* w) {
+         QWidget* generator = T::Opened(w, "BitBtn3", "Form20");
+         ASSERT_NE(generator, nullptr);
+         T::Tick(generator, "RadioGroup1Item2");  // flexural, node J
+         T::Box(T::Edit(generator, "MaskEdit1"), "1", End::Tab);
+         T::Box(T::Edit(generator, "MaskEdit3"), "h", End::None);
+         T::Press(generator, "BitBtn1");
+         T::Press(generator, "BitBtn2");
+         user::Activate(w);
+       },
+       [](Job& j) { j.BeamEndStiffness2D[0].FlexuralJ = 0.0; }},
       {"eccentricities: Tab and the down arrow", "Excentrischeaansluitingen1", "Form21", "BitBtn1",
        [](QWidget* w) {
          T::Cell(w, "StringGrid1", 3, 2, "0.15", End::Tab);
@@ -367,6 +427,25 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          j.SpringNodes.Constants[1][1] = 1000.0;
          j.SpringNodes.Constants[1][2] = 2000.0;
        }},
+      {"spring supported nodes: two more appended by the generator", "Verendondersteundeknopen1",
+       "Form70", "BitBtn1",
+       [](QWidget* w) {
+         QWidget* generator = T::Opened(w, "BitBtn4", "Form118");
+         ASSERT_NE(generator, nullptr);
+         T::Box(T::Edit(generator, "MaskEdit1"), "4,1", End::Tab);
+         T::Box(T::Edit(generator, "MaskEdit3"), "500", End::Tab);
+         T::Box(T::Edit(generator, "MaskEdit6"), "20", End::None);
+         T::Press(generator, "BitBtn1");
+         T::Press(generator, "BitBtn2");
+         user::Activate(w);
+       },
+       [](Job& j) {
+         j.SpringNodeCount = 3;
+         j.SpringNodes.resize(3);
+         j.SpringNodes.Nodes[2] = 4;
+         j.SpringNodes.Nodes[3] = 1;
+         for (std::size_t p : {2, 3}) j.SpringNodes.Constants[p] = {0.0, 500.0, 0.0, 20.0, 0.0, 0.0, 0.0};
+       }},
       {"beam positions: a beam turned round by its two node cells", "Liggingstaven", "Form2",
        "BitBtn1",
        [](QWidget* w) {
@@ -374,6 +453,25 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          T::Keys(w, "StringGrid1", "2", End::Return);
        },
        [](Job& j) { j.BeamNodes[1] = {3, 2}; }},
+      {"beam positions: beam 1 turned round by two generation runs", "Liggingstaven", "Form2",
+       "BitBtn1",
+       [](QWidget* w) {
+         QWidget* generator = T::Opened(w, "BitBtn4", "Form6");
+         ASSERT_NE(generator, nullptr);
+         // Node I of beams 1 and 2 from node 2 on, then node J from node 1 on.
+         T::Box(T::Edit(generator, "MaskEdit1"), "1", End::Tab);
+         T::Box(T::Edit(generator, "MaskEdit2"), "2", End::Tab);
+         T::Box(T::Edit(generator, "MaskEdit3"), "2", End::Tab);
+         T::Box(T::Edit(generator, "MaskEdit4"), "1", End::None);
+         T::Press(generator, "BitBtn1");
+         user::Activate(generator);
+         T::Tick(generator, "RadioButton2");
+         T::Box(T::Edit(generator, "MaskEdit3"), "1", End::None);
+         T::Press(generator, "BitBtn1");
+         T::Press(generator, "BitBtn2");
+         user::Activate(w);
+       },
+       [](Job& j) { j.BeamNodes[0] = {2, 1}; }},
       {"text above the output: typed over, two lines", "TekstBovenUitvoer", "Form7", "BitBtn1",
        [](QWidget* w) {
          auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
@@ -386,6 +484,21 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DInputWindowsIsSavedAsMeant) {
          user::Type(memo, QStringLiteral("checked 19-12"));
        },
        [](Job& j) { j.HeaderText = JoinHeaderText({"Hall 2, frame B", "checked 19-12"}); }},
+      {"input status: the counts of what was typed, read only", "Status1", "Form74", "BitBtn1",
+       [](QWidget* w) {
+         auto* grid = w->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+         auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+         ASSERT_NE(grid, nullptr);
+         ASSERT_NE(memo, nullptr);
+         ASSERT_NE(grid->item(18, 1), nullptr);
+         EXPECT_EQ(grid->item(18, 1)->text().trimmed(), "1");  // the tying
+         // The nodal loads of case 1: forces at three nodes, moments at four.
+         IntoView(grid);
+         user::ClickCell(grid, 1, 8);
+         EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("   1          10")))
+             << memo->toPlainText().toStdString();
+       },
+       [](Job&) {}},
   };
   ui.answers.assign(40, Answer::Yes);
   for (const WindowCase& c : cases) {
@@ -437,6 +550,32 @@ TEST_F(InputWindowsTyping, WhatIsTypedIntoThe2DBeamLoadWindowsIsSavedAsMeant) {
          l.SizeRight[0] = 5.5;
          l.Angle[0] = 0.0;
          l.Global[0] = false;
+       }},
+      {"block loads generated over beams 1 to 3 after the typed one", 2, "Form27",
+       [](QWidget* w) {
+         QWidget* generator = T::Opened(w, "BitBtn4", "Form36");
+         ASSERT_NE(generator, nullptr);
+         const char* typed[] = {"2", "1", "3", "0.5", "3", "2", "3.5", "0"};
+         for (int k = 0; k < 8; ++k)
+           T::Box(T::Edit(generator, QStringLiteral("MaskEdit%1").arg(k + 1).toLatin1().constData()),
+                  typed[k], End::Tab);
+         T::Press(generator, "BitBtn1");
+         EXPECT_EQ(ShownWindow("Form36"), nullptr);
+         user::Activate(w);
+       },
+       [](Job& j) {
+         j.BlockLoadCounts[0] = 4;
+         TStaafBlokBelasting& l = j.BlockLoads[0];
+         l.resize(4);
+         for (std::size_t k = 1; k < 4; ++k) {
+           l.Beam[k] = static_cast<BeamNumber16>(k);
+           l.DistanceLeft[k] = 0.5;
+           l.SizeLeft[k] = 3.0;
+           l.DistanceRight[k] = 2.0;
+           l.SizeRight[k] = 3.5;
+           l.Angle[k] = 0.0;
+           l.Global[k] = false;
+         }
        }},
       {"triangular load", 3, "Form28",
        [](QWidget* w) {
