@@ -527,7 +527,7 @@ bool PlasticCheckTaperedPoint2D(const Job& job, std::int32_t beam, double h, dou
 
   const TUnitSystem& u = job.UnitSystem;
   const PropertyRow row = RowOf(job, beam);
-  const double width = row[PropWidth];
+  const double width = BeamSection2D(row, prismatic).Width();
   const double stressUnit = CheckStressFactor(u);
   if (width * h != 0.0) out.SigmaN = N / (width * h) * stressUnit;
   if (width * h * h != 0.0) out.SigmaM = M / (width * h * h / 6.0) * stressUnit;

@@ -357,7 +357,7 @@ void UnityCheckAtPoint2D(const Job& job, const TBeamEvaluation2D& e, TPointCheck
 void StressesAtPoint2D(const Job& job, const WorkValues& work, std::int32_t beam, double N,
                        double M, double W, double h, TPointCheck2D& out) {
   const double f = CheckStressFactor(job.UnitSystem);
-  const double width = RowOf(job, beam)[PropWidth];
+  const double width = BeamSection2D::Of(job, beam).Width();
   if (width * h * f != 0.0) out.SigmaN = N / (width * h) * f;
   if (W * f != 0.0) out.SigmaM = M / W * f;
   const TStressRatios2D r = StressRatioAboveUnder(job, work, beam, work.ShowBaseCases, out.SigmaN,

@@ -118,14 +118,15 @@ void ComputeCase2D(const Job& job, Results& results, TBeamEvaluation2D& state,
         TReinforcementAtPoint2D out;
         if (checks.CalcReinforcement2D(job, state, i, state.DiagExtra1, state.DiagExtra2,
                                        reinforcement[1], reinforcement[2], N, state.DiagPlot,
-                                       reinforcement[3], reinforcement[4], h, row[PropWidth], out)) {
+                                       reinforcement[3], reinforcement[4], h, section.Width(),
+                                       out)) {
           env.ReinfAbovePerPlace2D[k] = out.Reinforcement1;
           env.ReinfUnderPerPlace2D[k] = out.Reinforcement2;
         }
         break;
       }
       case EnvelopeBeamKind2D::Tapered: {
-        const double W = row[PropWidth] * h * h / 6.0;
+        const double W = section.Width() * h * h / 6.0;
         // A section without height or width has no stresses to judge.
         if (!(W > 0.0) || !(h > 0.0)) break;
         if (elastic) {

@@ -894,7 +894,7 @@ void DrawBeamOutline2D(FramePlot2D& plot, int beam, bool alongLength, double e, 
   double l = 1.0;
   if (!Prismatic(job, beam)) {
     const PropertyRow* row = RowOf(job, beam);
-    l = plot.Windows.BeamHeightFactor * (row != nullptr ? (*row)[PropWidth] : 0.0);
+    l = plot.Windows.BeamHeightFactor * (row != nullptr ? BeamSection2D(*row, false).Width() : 0.0);
   }
   const double top = mid.y - 0.5 * (e + f);
   const double bottom = mid.y + 0.5 * (g + h);

@@ -1422,7 +1422,7 @@ FibreStresses2D FibreStressesTapered2D(const Job& job, std::int32_t beam, double
                                        double M, double W, double h) {
   const PropertyRow row = RowOf(job, beam);
   const double f = CheckStressFactor(job.UnitSystem);
-  const double n = f * N / (row[PropWidth] * h);
+  const double n = f * N / (BeamSection2D(row, false).Width() * h);
   return {n - f * t * M / W, n + f * t * M / W};
 }
 

@@ -184,7 +184,7 @@ void WriteMixedTable(const Job& job, OutputTextFile& out) {
     if (Prismatic(job, b))
       row += Text(489) + "       ---";
     else
-      row += Text(490) + report::Blanks(5) + Fixed(v[PropWidth], 7, 3);
+      row += Text(490) + report::Blanks(5) + Fixed(section.Width(), 7, 3);
     Line(out, row);
   }
 }

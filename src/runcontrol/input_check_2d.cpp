@@ -574,8 +574,8 @@ class Checker2D : CheckMessages {
       if (section.Vi() <= 0.0) Error(T(1534) + E10(section.Vi()) + T(1532) + N3(b) + T(1533));
       if (section.Vj() <= 0.0) Error(T(1535) + E10(section.Vj()) + T(1532) + N3(b) + T(1533));
       // A tapered beam's section is its width times the heights at its ends.
-      if (!Prismatic(b) && !(p[PropWidth] > 0.0))
-        Error(T(TextTaperedWidth) + E10(p[PropWidth]) + T(1532) + N3(b) + T(1533));
+      if (section.IsTapered() && !(section.Width() > 0.0))
+        Error(T(TextTaperedWidth) + E10(section.Width()) + T(1532) + N3(b) + T(1533));
       if (!job_.StaticCalculation) continue;
       if (p[PropModulusAbove] < 0.0)
         Error(T(1536) + E10(p[PropModulusAbove]) + T(1532) + N3(b) + T(1537));

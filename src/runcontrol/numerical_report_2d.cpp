@@ -137,8 +137,9 @@ class BeamReport2D {
     return beam >= 1 && ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)]
                                                              : PropertyRow{};
   }
-  double Height(const PropertyRow& row, double x) const {
-    return BeamSection2D(row, false, s_.Work.BeamLength).HeightBySlope(x);
+  // The section of a tapered beam, whose height the report takes with the slope first.
+  BeamSection2D Tapered(const PropertyRow& row) const {
+    return BeamSection2D(row, false, s_.Work.BeamLength);
   }
   bool EccentricOffsets(std::int32_t beam) const;
   std::int32_t ThreadCase() const;
@@ -523,7 +524,8 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
   };
   TPointCheck2D r;
   if (!Prismatic(beam)) {
-    const double h = Height(row, s_.Work.DiagramX), W = h * h * row[PropWidth] / 6.0;
+    const double h = Tapered(row).HeightBySlope(s_.Work.DiagramX),
+                 W = h * h * Tapered(row).Width() / 6.0;
     if (job_.ElasticStressCheck) {
       checks_.StressesAtPoint2D(job_, s_, beam, N, M, W, h, r);
       if (thread) {
@@ -675,7 +677,7 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
       s_.Work.DiagramX = x;
       const double N = ValueOf(s_.DistributionN, i), V = ValueOf(s_.DistributionV, i),
                    M = ValueOf(s_.DistributionM, i);
-      const double h = Height(row, x), W = h * h * row[PropWidth] / 6.0;
+      const double h = Tapered(row).HeightBySlope(x), W = h * h * Tapered(row).Width() / 6.0;
       TPointCheck2D r;
       if (elastic) {
         checks_.StressesAtPoint2D(job_, s_, beam, N, M, W, h, r);
@@ -771,9 +773,9 @@ void BeamReport2D::Reinforcement(std::int32_t beam) {
     const double x = i * s_.Work.DiagramStep;
     s_.Work.DiagramX = x;
     TReinforcementAtPoint2D r;
-    checks_.CalcReinforcement2D(job_, s_, i, s_.DiagExtra1, s_.DiagExtra2,
-                                g[1], g[2], ValueOf(s_.DistributionN, i), s_.DiagPlot, g[3], g[4],
-                                Height(row, x), row[PropWidth], r);
+    checks_.CalcReinforcement2D(job_, s_, i, s_.DiagExtra1, s_.DiagExtra2, g[1], g[2],
+                                ValueOf(s_.DistributionN, i), s_.DiagPlot, g[3], g[4],
+                                Tapered(row).HeightBySlope(x), Tapered(row).Width(), r);
     at.push_back(checks_.State.LastReinforcement);
     const ReinforcementResult2D& e = at.back();
     needed = needed || e.ReinforcementAbove > 0.0 || e.ReinforcementUnder > 0.0 ||
