@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "beamprops2d/design_list_file.h"
 #include "beamprops3d/beam_props_window_3d.h"
 #include "host/file_chooser.h"
 #include "model/cell_numbers.h"
@@ -17,6 +16,7 @@
 #include "model/number_format.h"
 #include "model/settings.h"
 #include "model/user_interface.h"
+#include "sections/design_list_file.h"
 #include "sections/section_table.h"
 
 namespace quorv {

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-#include "beamprops2d/design_list_file.h"
 #include "beamprops3d/beam_props_window_3d.h"
 #include "host/file_chooser.h"
 #include "host/view3d_link.h"
@@ -26,6 +25,7 @@
 #include "model/program_state.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
+#include "sections/design_list_file.h"
 
 namespace quorv::design_list_page_3d_test {
 namespace {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "beamprops2d/design_list_file.h"
 #include "host/file_chooser.h"
 #include "loadcases/load_case_template.h"
 #include "loadcases/spectrum_parameters_file.h"
@@ -19,6 +18,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "propcalc/item_list.h"
+#include "sections/design_list_file.h"
 
 namespace quorv::replace_question_test {
 namespace {

@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "beamprops2d/design_list_file.h"
 #include "beamprops2d/ui/beam_props_links_2d.h"
 #include "grids/ui/column_strip.h"
 #include "beamprops2d/ui/generation_window_2d.h"
@@ -41,6 +40,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/ui/qt_file_chooser.h"
+#include "sections/design_list_file.h"
 #include "sections/section_library_links.h"
 
 namespace quorv {

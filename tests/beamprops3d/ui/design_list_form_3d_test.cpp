@@ -20,7 +20,6 @@
 #include <optional>
 
 #include "../../input2d/ui/input_window_test_support.h"
-#include "beamprops2d/design_list_file.h"
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "design/ui/eurocode3_extra_data_window.h"
 #include "dynamics/wall_mesher.h"
@@ -29,6 +28,7 @@
 #include "input2d/ui/input_windows_2d.h"
 #include "jobfile/spreadsheet_link.h"
 #include "model/localized_texts.h"
+#include "sections/design_list_file.h"
 #include "sections/section_library_links.h"
 #include "sections/ui/design_list_ratio_window.h"
 #include "sections/ui/design_list_selection_window.h"

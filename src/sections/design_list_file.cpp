@@ -1,4 +1,4 @@
-#include "beamprops2d/design_list_file.h"
+#include "sections/design_list_file.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -68,13 +68,13 @@ T ItemAt(const std::vector<T>& v, std::size_t i) {
 }
 
 // The Eurocode 3 families in the file's order, with their dimension fields.
-using Dims = std::vector<double> TDesignListEC3Data::*;
+using DimensionField = std::vector<double> TDesignListEC3Data::*;
 using Flags = std::vector<bool> TDesignListEC3Data::*;
 struct Family {
   Flags type;
   Flags strong;  // null: no strong-axis line
   std::string_view typeHeading, dimHeading, columns;
-  std::vector<Dims> dims;
+  std::vector<DimensionField> dims;
 };
 
 const std::vector<Family>& Families() {
@@ -292,7 +292,7 @@ void ReadListBytes(std::string_view bytes, const Job& job, ReadList& out, bool& 
     if (!at(fam.dimHeading)) continue;
     const std::string columns(TrimJobLine(in.Next()));
     if (columns == TrimJobLine(fam.columns)) {
-      for (const Dims dims : fam.dims) AtLeast(e.*dims, count() + 1);
+      for (const DimensionField dims : fam.dims) AtLeast(e.*dims, count() + 1);
       for (std::size_t k = 1; k <= count(); ++k) {
         const std::vector<double> v = in.Reals(fam.dims.size());
         for (std::size_t c = 0; c < fam.dims.size(); ++c) (e.*fam.dims[c])[k] = v[c] * dim;
@@ -354,7 +354,7 @@ std::string DesignListFileBytes(const Job& job) {
     for (std::size_t k = 1; k <= n; ++k) {
       if (!ItemAt(e.*fam.type, k)) continue;
       std::string line;
-      for (const Dims dims : fam.dims) {
+      for (const DimensionField dims : fam.dims) {
         if (!line.empty()) line += ' ';
         line += FormatReal(ItemAt(e.*dims, k));
       }
@@ -484,7 +484,7 @@ namespace {
 struct TableFamilyFields {
   Flags type = &TDesignListEC3Data::RectangularSolid;
   Flags strong = &TDesignListEC3Data::StrongRectangularSolid;
-  std::vector<std::pair<Dims, std::size_t>> dims = {{&TDesignListEC3Data::RectWidth, 0},
+  std::vector<std::pair<DimensionField, std::size_t>> dims = {{&TDesignListEC3Data::RectWidth, 0},
                                                     {&TDesignListEC3Data::RectHeight, 1}};
 };
 
@@ -532,7 +532,7 @@ void TakeTableFamily(const SectionTable& table, TOntwerpOptie& d) {
   for (const Family& fam : Families()) {
     AtLeast(e.*fam.type, n + 1);
     if (fam.strong) AtLeast(e.*fam.strong, n + 1);
-    for (const Dims dim : fam.dims) AtLeast(e.*dim, n + 1);
+    for (const DimensionField dim : fam.dims) AtLeast(e.*dim, n + 1);
   }
   for (std::size_t k = 1; k <= n; ++k) {
     const StandardSection& s = table.sections[k - 1];
@@ -701,7 +701,7 @@ void ClearEC3Data(TDesignListEC3Data& e, std::size_t size) {
   for (const Family& fam : Families()) {
     (e.*fam.type).assign(size, false);
     if (fam.strong) (e.*fam.strong).assign(size, false);
-    for (const Dims dims : fam.dims) (e.*dims).assign(size, 0.0);
+    for (const DimensionField dims : fam.dims) (e.*dims).assign(size, 0.0);
   }
 }
 
@@ -845,7 +845,7 @@ std::string DesignList3DFileBytes(const TOntwerpOptie& d, const TUnitSystem& uni
     for (std::size_t k = 1; k <= n; ++k) {
       if (!ItemAt(typed, k)) continue;
       std::string line;
-      for (const Dims dims : fam.dims) {
+      for (const DimensionField dims : fam.dims) {
         if (!line.empty()) line += ' ';
         line += FormatReal(ItemAt(e.*dims, k));
       }

@@ -1,6 +1,6 @@
 // The 2D design-list file: its bytes, the unit conversions both ways and
 // the reads that must change nothing.
-#include "beamprops2d/design_list_file.h"
+#include "sections/design_list_file.h"
 
 #include <gtest/gtest.h>
 
