@@ -1,7 +1,6 @@
 // What the influence-line window does with its entries, without a display:
-// the checks of OK, writing the lines and the load system into the job, and
-// the load-system file (".IVL": a title, the count, a unit heading, then one
-// line per point load with its place and value in the default real form).
+// the checks of OK and writing the lines and the load system into the job.
+// The load-system file is jobfile/load_system_file.h.
 #pragma once
 
 #include <array>
@@ -42,20 +41,5 @@ std::int32_t InfluenceSectionsFromText(const std::string& text);
 std::vector<int> CommitInfluenceEntries(Job& job, const TInfluenceLineEntries& e,
                                         const std::string& sectionsText, bool reversed,
                                         const std::function<void()>& duplicate);
-
-// The extension, compared upper-cased, is ".IVL".
-bool HasLoadSystemExtension(const std::string& path);
-
-// The file's bytes for the job's load system (Windows-1252, CR LF).
-std::string LoadSystemFileBytes(const Job& job);
-// Writes them through a temporary file renamed on success; false with the
-// message (text 9385 with the system's reason) in `error`.
-bool WriteLoadSystemFile(const Job& job, const std::string& path, std::string& error);
-
-// Reads a whole load-system file; the count must be 1..10 and every load
-// line two numbers. False with the message (9381-9384) in `error`; nothing
-// is given back then.
-bool ReadLoadSystemFile(const std::string& path, std::int32_t& count,
-                        std::vector<std::array<double, 3>>& loads, std::string& error);
 
 }  // namespace quorv

@@ -21,7 +21,6 @@
 namespace quorv {
 
 inline constexpr std::int32_t MaxInfluenceLines = 50;
-inline constexpr std::int32_t MaxLoadSystemLoads = 10;
 
 // The length of `beam` between its end points, the eccentric offsets added
 // when EccentricConnectionsPresent; 0 for a beam outside 1..BeamCount.

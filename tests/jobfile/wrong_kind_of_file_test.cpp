@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine2d/influence_line_input.h"
 #include "host/file_chooser.h"
 #include "job_file_test_support.h"
 #include "jobfile/dxf_import.h"
 #include "jobfile/job_file_3d.h"
+#include "jobfile/load_system_file.h"
 #include "jobfile/portal_file.h"
 #include "loadcases/load_case_services.h"
 #include "model/recording_user_interface.h"

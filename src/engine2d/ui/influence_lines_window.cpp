@@ -24,6 +24,7 @@
 #include "host/input_window_host.h"
 #include "host/shell_window.h"
 #include "host/window_host.h"
+#include "jobfile/load_system_file.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
