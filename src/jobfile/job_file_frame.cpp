@@ -10,13 +10,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "jobfile/checked_file.h"
 #include "jobfile/job_file_errors.h"
 #include "model/atomic_file.h"
 #include "model/job_clearing.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/result_vectors.h"
-#include "model/settings.h"
 #include "model/text_file.h"
 
 namespace quorv {
@@ -48,10 +48,6 @@ bool IsReadOnlyFile(const std::string& fileName) {
   constexpr auto kWriteBits =
       QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
   return info.exists() && info.isFile() && (info.permissions() & kWriteBits) == 0;
-}
-
-void WarningBeep(UserInterface& ui) {
-  if (AppSettings().SoundOnWarnings) ui.Beep();
 }
 
 JobFileStatus Refuse(UserInterface& ui, int textNo, bool beep) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <new>
 
+#include "jobfile/checked_file.h"
 #include "jobfile/job_file_errors.h"
 #include "jobfile/job_text_reader.h"
 #include "jobfile/job_text_writer.h"
@@ -14,7 +15,6 @@
 #include "model/model_types.h"
 #include "model/number_format.h"
 #include "model/regular_file.h"
-#include "model/settings.h"
 #include "model/text_file.h"
 
 namespace quorv {
@@ -38,10 +38,6 @@ std::size_t Length(std::int64_t count) {
 template <typename T>
 T EntryOr(const std::vector<T>& v, std::size_t k, T fallback = T{}) {
   return k < v.size() ? v[k] : fallback;
-}
-
-void WarningBeep(UserInterface& ui) {
-  if (AppSettings().SoundOnWarnings) ui.Beep();
 }
 
 JobFileStatus Refused(int textNo) {

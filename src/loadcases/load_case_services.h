@@ -1,20 +1,19 @@
 // What the load-case, combination and load windows share: the count boxes'
 // digit reading with its ceilings, the trimming of descriptions, the sound
-// rule of their warnings, and the wizards they report their counts to.
+// rule of their warnings (jobfile/checked_file.h, included for them), and the
+// wizards they report their counts to.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "model/range_lists.h"  // FreeTextChars, for the windows that include this
+#include "jobfile/checked_file.h"  // WarningBeep, for the windows that include this
+#include "model/range_lists.h"    // FreeTextChars, for the windows that include this
 #include "model/user_interface.h"
 
 namespace quorv {
-
-class OutputTextFile;
 
 // Ceilings of the counts a user may type: case and combination numbers are
 // 16-bit in the job files; a list of loads of one kind in one case longer
@@ -34,47 +33,16 @@ std::string TrimText(std::string_view text);
 // on Yes.
 bool ConfirmEmergencyClose(UserInterface& ui);
 
-// The warning beep before an error or warning, when warning sounds are on.
-void WarningBeep(UserInterface& ui);
-
-// ---- The small files of the load windows (templates, spectrum parameters) ----------
-
-// Own texts of a file that cannot be read.
+// Own texts of a template or spectrum file that cannot be read (the files'
+// shared ones and the reading and writing are jobfile/checked_file.h), and
+// of an earthquake factor outside 0..1.
 inline constexpr int BadTemplateFileText = 9830;
 inline constexpr int BadSpectrumFileText = 9831;
-inline constexpr int BadFileLineText = 9832;
 inline constexpr int BetweenZeroAndOneText = 9833;
 inline constexpr int ExpectedCountText = 9834;
 inline constexpr int ExpectedCombinationText = 9835;
 inline constexpr int ExpectedNumberText = 9836;
-inline constexpr int MissingLineText = 9837;
 inline constexpr int ExpectedSpectrumRowText = 9838;
-
-// `chosen` with its last extension replaced by `extension` (".X"), or with
-// it added when it has none.
-std::string WithExtension(const std::string& chosen, const std::string& extension);
-
-// Error 1444 or 1445 of a file that cannot be written or read, after the
-// warning beep; false when the file can be used.
-bool RefuseFileInUse(const std::string& fileName, UserInterface& ui);
-void ShowFileAccessError(UserInterface& ui);
-
-// Writes `fileName` with `write`: 1444 when it is in use, 1445 when it
-// cannot be created or a write fails (each after the warning beep); true
-// when written.
-bool WriteCheckedFile(const std::string& fileName, UserInterface& ui,
-                      const std::function<void(OutputTextFile&)>& write);
-// The bytes of `fileName`: 1444 when it is in use, 1445 when it cannot be
-// read; false then.
-bool ReadCheckedFile(const std::string& fileName, UserInterface& ui, std::string& bytes);
-
-// The whole file as bytes; false when it cannot be opened.
-bool ReadFileBytes(const std::string& fileName, std::string& bytes);
-
-// The own text of a file that cannot be read: the file, the line and what
-// was expected there.
-std::string BadFileText(int headingText, const std::string& fileName, int line,
-                        const std::string& expected);
 
 // The three wizards as the load windows see them: their count labels, the
 // base-case choice of the two beam wizards, and whether each is open. The

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/file_chooser.h"
+#include "jobfile/checked_file.h"
 #include "loadcases/base_cases_window_model.h"
 #include "loadcases/combinations_window_model.h"
 #include "loadcases/load_case_services.h"
