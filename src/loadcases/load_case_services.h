@@ -33,16 +33,14 @@ std::string TrimText(std::string_view text);
 // on Yes.
 bool ConfirmEmergencyClose(UserInterface& ui);
 
-// Own texts of a template or spectrum file that cannot be read (the files'
-// shared ones and the reading and writing are jobfile/checked_file.h), and
-// of an earthquake factor outside 0..1.
+// Own texts of a template that cannot be read (the files' shared ones and
+// the reading and writing are jobfile/checked_file.h), and of an earthquake
+// factor outside 0..1.
 inline constexpr int BadTemplateFileText = 9830;
-inline constexpr int BadSpectrumFileText = 9831;
 inline constexpr int BetweenZeroAndOneText = 9833;
 inline constexpr int ExpectedCountText = 9834;
 inline constexpr int ExpectedCombinationText = 9835;
 inline constexpr int ExpectedNumberText = 9836;
-inline constexpr int ExpectedSpectrumRowText = 9838;
 
 // The three wizards as the load windows see them: their count labels, the
 // base-case choice of the two beam wizards, and whether each is open. The

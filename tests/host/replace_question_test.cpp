@@ -11,8 +11,8 @@
 #include <string>
 
 #include "host/file_chooser.h"
+#include "jobfile/spectrum_parameters_file.h"
 #include "loadcases/load_case_template.h"
-#include "loadcases/spectrum_parameters_file.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/recording_user_interface.h"

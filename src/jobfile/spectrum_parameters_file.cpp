@@ -1,7 +1,7 @@
-#include "loadcases/spectrum_parameters_file.h"
+#include "jobfile/spectrum_parameters_file.h"
 
 #include "host/file_chooser.h"
-#include "loadcases/load_case_services.h"
+#include "jobfile/checked_file.h"
 #include "model/cp1252.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"

@@ -12,6 +12,11 @@ namespace quorv {
 
 class OutputTextFile;
 
+// Own texts of a spectrum file that cannot be read, and what a line of a
+// table expected.
+inline constexpr int BadSpectrumFileText = 9831;
+inline constexpr int ExpectedSpectrumRowText = 9838;
+
 // The twelve lines (UTF-8, no line ends).
 std::string SpectrumParameterLine(const TSpectrumRow& row);
 void WriteSpectrumParameters(OutputTextFile& file, const TSpectrumTable& type1,
