@@ -1,7 +1,8 @@
 // The section calculator without widgets: the current section values the
 // kind pages compute, the material boxes and their filters, the item list
-// with its row writer, its commands and its files, and what the list hands
-// to the other windows (the copy and the drag records). The calculator's
+// with its row writer and its commands (its table and its files are
+// sections/item_list_file.h), and what the list hands to the other windows
+// (the copy and the drag records). The calculator's
 // texts are fixed English literals, apart from three numbered ones.
 #pragma once
 
@@ -10,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "sections/item_list_file.h"
 #include "sections/section_drag_record.h"
 
 namespace quorv {
 
 class UserInterface;
-class FileChooser;
 
 // The values the pages store (mm2, cm4, cm3, torsion mm4); the row writer
 // converts them in place into the list's units.
@@ -36,11 +37,6 @@ struct CalculatorSession {
   std::string BetaText = "0.00";
 };
 CalculatorSession& ProgramCalculatorSession();
-
-inline constexpr int ItemListRowCount = 250;  // row 0 the heading
-inline constexpr int MaxItemCount = ItemListRowCount - 1;
-inline constexpr int ItemColumns2D = 12;
-inline constexpr int ItemColumns3D = 15;
 
 // ---- Materials ----------------------------------------------------------------------
 
@@ -79,16 +75,12 @@ struct WriteOutcome {
   MaterialField focus = MaterialField::None;
 };
 
-class ItemList {
+// The list's table (sections/item_list_file.h) with the calculator's
+// commands on its rows and the item selector.
+class ItemList : public ItemListTable {
  public:
-  explicit ItemList(bool is3D);
+  explicit ItemList(bool is3D) : ItemListTable(is3D) {}
 
-  bool Is3D() const { return is3D_; }
-  int Columns() const { return is3D_ ? ItemColumns3D : ItemColumns2D; }
-  int NextItemRow() const { return nextItemRow_; }
-  int ItemCount() const { return nextItemRow_ - 1; }
-  const std::string& Cell(int col, int row) const;
-  void SetCell(int col, int row, std::string text);
   // The item selector's entries ("  1", "  2", ...).
   const std::vector<std::string>& Selector() const { return selector_; }
 
@@ -107,19 +99,7 @@ class ItemList {
   bool DeleteItem(int row, UserInterface& ui);
   // Column 1 of `row` := the answer cut to 30 characters.
   void ChangeDesignation(int row, const std::string& answer);
-  // Every item row cleared; NextItemRow 1; the selector kept.
-  void Clear();
-
-  // The file's bytes (Windows-1252, CR LF): name, count, the cells.
-  std::string FileBytes(const std::string& name) const;
-  // Replaces the list by a file's contents; false, with nothing changed,
-  // when the file does not fit this list's mode.
-  bool LoadFileBytes(std::string_view bytes, std::string& name);
-
  private:
-  bool is3D_;
-  int nextItemRow_ = 1;
-  std::vector<std::vector<std::string>> cells_;  // [row][col]
   std::vector<std::string> selector_;
 };
 
@@ -133,16 +113,6 @@ std::vector<std::string> ItemListHeadings(bool is3D, int unitNo);
 std::string ItemListNameFrom(const std::string& answer);
 // The status bar's first panel.
 std::string ItemListStatus(const std::string& name);
-// The extension of the mode's files, without the point.
-std::string ItemListExtension(bool is3D);
-
-// The save and load commands. `folder` is where the dialogs start (updated
-// to the chosen file's folder); false when nothing was saved or loaded.
-bool SaveItemList(const ItemList& list, const std::string& name, FileChooser& chooser,
-                  std::string& folder, bool sound, UserInterface& ui);
-bool LoadItemList(ItemList& list, std::string& name, FileChooser& chooser, std::string& folder,
-                  UserInterface& ui);
-
 // ---- What the list hands to the other windows ------------------------------------------
 
 // The rows of a design-list selection window: one per item, its columns from

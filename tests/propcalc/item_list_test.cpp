@@ -1,14 +1,10 @@
 // The calculator's item list: the material filters and readings, the row
 // writer's conversions and checks (values by hand: 1000 mm2 = 1e-3 m2,
 // 100 cm4 = 1e-6 m4 = 1e6 mm4, 10 cm3 = 1e-5 m3 = 1e4 mm3), the list
-// commands, the files byte for byte, and what the copy and the drag carry.
+// commands, and what the copy and the drag carry. Its files are tested in
+// tests/sections/item_list_file_test.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "host/file_chooser.h"
 #include "model/recording_user_interface.h"
 #include "propcalc/calculator_links.h"
 #include "propcalc/item_list.h"
@@ -206,117 +202,6 @@ TEST(ItemListCommands, DeleteMovesTheRowsUpAndNamesAreCut) {
   EXPECT_EQ(ItemListNameFrom(""), "Noname");
   list.ChangeDesignation(1, std::string(40, 'd'));
   EXPECT_EQ(list.Cell(1, 1), std::string(30, 'd'));
-}
-
-// A chooser that answers with fixed paths (empty: cancelled).
-class FixedChooser : public FileChooser {
- public:
-  std::string path;
-  FileDialogRequest last;
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest& r) override { return Answer(r); }
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest& r) override { return Answer(r); }
-
- private:
-  std::optional<std::string> Answer(const FileDialogRequest& r) {
-    last = r;
-    if (path.empty()) return std::nullopt;
-    return path;
-  }
-};
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Write(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-TEST(ItemListFiles, SavedBytesLoadBackAndBadFilesChangeNothing) {
-  const auto dir = std::filesystem::temp_directory_path() / "quorv_item_list_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  ItemList list = ListOf(2);
-  list.ChangeDesignation(1, "Kéo");
-  RecordingUserInterface ui;
-  FixedChooser chooser;
-  std::string folder = "/start";
-  chooser.path = (dir / "a.PropCalc2D").string();
-  ASSERT_TRUE(SaveItemList(list, "Frame A", chooser, folder, true, ui));
-  EXPECT_EQ(chooser.last.filter, "Beam sections *.PropCalc2D|*.PropCalc2D");
-  EXPECT_EQ(chooser.last.proposedName, "Frame A.PropCalc2D");
-  EXPECT_EQ(chooser.last.folder, "/start");
-  EXPECT_EQ(folder, dir.string());
-  const std::string bytes = ReadAll(chooser.path);
-  std::string expected = "Frame A\r\n2\r\n1\r\nK\xE9o\r\nitem 1\r\n";
-  for (int c = 3; c < 12; ++c) expected += list.Cell(c, 1) + "\r\n";
-  EXPECT_EQ(bytes.substr(0, expected.size()), expected);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 26);
-  EXPECT_EQ(list.FileBytes("Frame A"), bytes);
-
-  ItemList back(false);
-  std::string name;
-  ASSERT_TRUE(LoadItemList(back, name, chooser, folder, ui));
-  EXPECT_EQ(name, "Frame A");
-  EXPECT_EQ(back.NextItemRow(), 3);
-  EXPECT_EQ(back.Cell(1, 1), "Kéo");
-  EXPECT_EQ(back.Cell(11, 2), "-300");
-  EXPECT_EQ(ListOf(3, true).FileBytes("x").size() > 0, true);
-  const std::string three = ListOf(3, true).FileBytes("x");
-  EXPECT_EQ(std::count(three.begin(), three.end(), '\n'), 47);
-
-  const std::string good = list.FileBytes("Frame A");
-  const std::string oneShort = good.substr(0, good.rfind("-300\r\n"));
-  // A doubled line shifts every later cell one column; a value cell of letters.
-  std::string doubled = good;
-  doubled.insert(doubled.find("item 1\r\n"), "item 1\r\n");
-  std::string letters = good;
-  letters.replace(letters.find(list.Cell(5, 2) + "\r\n", letters.find("item 2")),
-                  list.Cell(5, 2).size(), "abc");
-  struct Bad {
-    std::string file, bytes;
-  } bad[] = {
-      {"abc.PropCalc2D", "n\r\nabc\r\n"},
-      {"neg.PropCalc2D", "n\r\n-1\r\n"},
-      {"big.PropCalc2D", "n\r\n250\r\n"},
-      {"short.PropCalc2D", oneShort},
-      {"mode.PropCalc3D", good},
-      {"doubled.PropCalc2D", doubled},
-      {"letters.PropCalc2D", letters},
-  };
-  for (const Bad& b : bad) {
-    Write(dir / b.file, b.bytes);
-    chooser.path = (dir / b.file).string();
-    ui.events.clear();
-    std::string kept = "Frame A";
-    EXPECT_FALSE(LoadItemList(back, kept, chooser, folder, ui)) << b.file;
-    EXPECT_EQ(ui.events.at(0).text, "The wrong data file !");
-    EXPECT_EQ(kept, "Frame A");
-    EXPECT_EQ(back.NextItemRow(), 3);
-    EXPECT_EQ(back.Cell(1, 1), "Kéo");
-  }
-  // Upper-case extensions are the mode's too; lines after the last block are ignored.
-  Write(dir / "UP.PROPCALC2D", good + "extra\r\n");
-  chooser.path = (dir / "UP.PROPCALC2D").string();
-  EXPECT_TRUE(LoadItemList(back, name, chooser, folder, ui));
-
-  chooser.path.clear();
-  ui.events.clear();
-  EXPECT_FALSE(SaveItemList(list, "x", chooser, folder, true, ui));
-  EXPECT_EQ(ui.events.at(0).text, "Saving data has failed !");
-  EXPECT_FALSE(LoadItemList(back, name, chooser, folder, ui));
-  EXPECT_EQ(ui.events.at(1).text, "Loading data has failed !");
-
-  chooser.path = (dir / "missing" / "a.PropCalc2D").string();
-  ui.events.clear();
-  EXPECT_FALSE(SaveItemList(list, "x", chooser, folder, true, ui));
-  EXPECT_EQ(ui.events.at(0).textNo, 4906);
-  EXPECT_EQ(ui.beeps, 1);
-  EXPECT_FALSE(std::filesystem::exists(chooser.path));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ItemListCopy, DesignListsAndGenerationWindowsGetTheirColumns) {
