@@ -24,13 +24,13 @@
 #include <QSettings>
 #include <QSvgGenerator>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "draw2d/ui/printer_plot_target.h"
 #include "grids/ui/dialog_buttons.h"
+#include "grids/ui/input_grid_view.h"
 #include "grids/ui/tool_icons.h"
 #include "grids/ui/window_frame.h"
 #include "host/beam_load_chooser_link.h"
@@ -44,6 +44,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/qt_text.h"
+#include "model/range_lists.h"
 #include "model/settings.h"
 #include "model/ui/progress_notice.h"
 #include "model/ui/window_placement.h"
@@ -365,32 +366,29 @@ TAardBSpectrum::TAardBSpectrum(Job& job, UserInterface& ui, QWidget* parent)
   setObjectName("AardBSpectrum");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(4628));
-  auto grid = [this](const char* name) {
-    auto* g = new QTableWidget(6, 5, this);
+  // The parameter grids type as every input grid does: a click selects a
+  // cell's text so that typing replaces it, Tab goes on to the next value.
+  auto grid = [this](int t, const char* name) {
+    InputGrid& cells = grids_[t];
+    const QStringList heads{TextQ(4617), "S", "TB(s)", "TC(s)", "TD(s)"};
+    for (int c = 0; c < 5; ++c) cells.SetCell(c, 0, heads[c].toStdString());
+    for (int r = 1; r < 6; ++r) cells.SetCell(0, r, std::string(1, static_cast<char>('A' + r - 1)));
+    for (int c = 1; c < 5; ++c) cells.SetColumnFilter(c, RealNumberChars);
+    cells.onSetEditText = [this, t](int col, int row, const std::string&) {
+      typed_[t][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] = true;
+    };
+    auto* g = new InputGridView(cells, this);
     g->setObjectName(name);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setColumnWidth(0, 85);
     for (int c = 1; c < 5; ++c) g->setColumnWidth(c, 64);
     for (int r = 0; r < 6; ++r) g->setRowHeight(r, 24);
-    const QStringList heads{TextQ(4617), "S", "TB(s)", "TC(s)", "TD(s)"};
-    for (int c = 0; c < 5; ++c) {
-      auto* item = new QTableWidgetItem(heads[c]);
-      item->setFlags(Qt::ItemIsEnabled);
-      g->setItem(0, c, item);
-    }
-    for (int r = 1; r < 6; ++r) {
-      auto* item = new QTableWidgetItem(QString(QChar('A' + r - 1)));
-      item->setFlags(Qt::ItemIsEnabled);
-      g->setItem(r, 0, item);
-    }
     g->setFixedSize(85 + 4 * 64 + 2 * g->frameWidth(), 6 * 24 + 2 * g->frameWidth());
     return g;
   };
-  StringGrid1 = grid("StringGrid1");
-  StringGrid2 = grid("StringGrid2");
+  StringGrid1 = grid(0, "StringGrid1");
+  StringGrid2 = grid(1, "StringGrid2");
   auto* ok = Button(this, "BitBtn1", QStringLiteral("&OK"));
   ok->setDefault(true);
   auto* cancel = Button(this, "BitBtn2", TextQ(3));
@@ -425,19 +423,22 @@ TAardBSpectrum::TAardBSpectrum(Job& job, UserInterface& ui, QWidget* parent)
 }
 
 TAardBSpectrum::~TAardBSpectrum() {
+  DeleteGridViews(this);  // the views go before the grids they show
   if (AardBSpectrum == this) AardBSpectrum = nullptr;
 }
 
 void TAardBSpectrum::ShowTables(const TSpectrumTable& type1, const TSpectrumTable& type2) {
   for (int t = 0; t < 2; ++t) {
-    QTableWidget* g = t == 0 ? StringGrid1 : StringGrid2;
-    const TSpectrumTable& table = t == 0 ? type1 : type2;
+    InputGrid& cells = grids_[t];
+    shown_[t] = t == 0 ? type1 : type2;
+    typed_[t] = {};
+    cells.BeginFill();
     for (int r = 1; r < 6; ++r)
       for (int c = 1; c < 5; ++c)
-        g->setItem(r, c,
-                   new QTableWidgetItem(Q(FormatFixed(
-                       table[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)], 3,
-                       2))));
+        cells.SetCell(c, r,
+                      FormatFixed(shown_[t][static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)],
+                                  3, 2));
+    cells.EndFill();
   }
 }
 
@@ -452,15 +453,13 @@ void TAardBSpectrum::ShowDefaultSpectrum() {
 
 void TAardBSpectrum::StoreUserSpectrum() {
   for (int t = 0; t < 2; ++t) {
-    QTableWidget* g = t == 0 ? StringGrid1 : StringGrid2;
     TSpectrumTable& table = t == 0 ? job_.Earthquake.UserSpectrumType1
                                    : job_.Earthquake.UserSpectrumType2;
-    for (int r = 1; r < 6; ++r)
-      for (int c = 1; c < 5; ++c) {
-        const QTableWidgetItem* item = g->item(r, c);
-        table[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
-            CellReal(item ? item->text().toStdString() : std::string());
-      }
+    for (std::size_t r = 0; r < 5; ++r)
+      for (std::size_t c = 0; c < 4; ++c)
+        table[r][c] = typed_[t][r][c] ? CellReal(grids_[t].Cell(static_cast<int>(c) + 1,
+                                                                static_cast<int>(r) + 1))
+                                      : shown_[t][r][c];
   }
 }
 

@@ -7,18 +7,21 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "grids/input_grid.h"
 #include "grids/ui/widget_declarations.h"
 #include "loadcases/earthquake_settings.h"
 #include "loadcases/spectrum_chart.h"
 
 class QScrollArea;
 class QTabBar;
-class QTableWidget;
 
 namespace quorv {
+
+class InputGridView;
 
 class WindowHost;
 class ShellWindow;
@@ -100,8 +103,8 @@ class TAardBSpectrum : public QWidget {
   void BitBtn5Click();  // load input
   void BitBtn6Click();  // save input
 
-  QTableWidget* StringGrid1 = nullptr;
-  QTableWidget* StringGrid2 = nullptr;
+  InputGridView* StringGrid1 = nullptr;
+  InputGridView* StringGrid2 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -110,6 +113,12 @@ class TAardBSpectrum : public QWidget {
   void ShowTables(const TSpectrumTable& type1, const TSpectrumTable& type2);
   Job& job_;
   UserInterface& ui_;
+  // Per spectrum type: the grid, the values it shows (its cells round them
+  // to two decimals) and the cells the user typed into since; OK stores a
+  // typed cell as it reads and keeps the shown value of every other one.
+  InputGrid grids_[2] = {InputGrid(5, 6, 1, 1), InputGrid(5, 6, 1, 1)};
+  TSpectrumTable shown_[2] = {};
+  std::array<std::array<bool, 4>, 5> typed_[2] = {};
 };
 
 // The chart of the plot window, drawn from an image of its own size.

@@ -16,9 +16,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
 
+#include "../../grids/ui/user_input.h"
 #include "../../shell/shell_test_support.h"
 #include "draw2d/recording_plot_target.h"
+#include "grids/ui/input_grid_view.h"
+#include "jobfile/job_file_3d.h"
 #include "loadcases/ui/earthquake_windows.h"
 #include "loadcases/ui/load_case_windows.h"
 #include "model/job.h"
@@ -124,6 +128,14 @@ TEST_F(Windows, EarthquakeWindowShowsTheJobAndStoresOnOk) {
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4837});
 }
 
+// A cell of a parameter grid typed over as a user does.
+void TypeInto(QTableWidget* grid, int col, int row, const char* text) {
+  user_input::Activate(grid);
+  user_input::ClickCell(grid, col, row);
+  user_input::Type(grid, QString::fromLatin1(text));
+  user_input::Return(grid);
+}
+
 std::size_t CurveLines(const TPlotSpectrum& plot) {
   RecordingPlotTarget target(plot.sp_XYPlot1->size());
   plot.sp_XYPlot1->DrawOn(target);
@@ -210,14 +222,14 @@ TEST_F(Windows, ParameterWindowDefaultsLoadAndOk) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->StringGrid1->item(1, 2)->text(), "0.15");
   EXPECT_EQ(p->StringGrid2->item(0, 2)->text(), "TB(s)");
-  p->StringGrid1->item(1, 1)->setText("9.99");
+  TypeInto(p->StringGrid1, 1, 1, "9.99");
   ui.answers.push_back(Answer::No);
   p->ShowDefaultSpectrum();
   EXPECT_EQ(p->StringGrid1->item(1, 1)->text(), "9.99");
   ui.answers.push_back(Answer::Yes);
   p->ShowDefaultSpectrum();
   EXPECT_EQ(p->StringGrid1->item(1, 1)->text(), "1.00");
-  p->StringGrid1->item(1, 1)->setText("2.5");
+  TypeInto(p->StringGrid1, 1, 1, "2.5");
   p->BitBtn2Click();  // Cancel
   Settle();
   EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][0], 1.0);
@@ -232,15 +244,111 @@ TEST_F(Windows, ParameterWindowDefaultsLoadAndOk) {
   p->BitBtn5Click();
   EXPECT_EQ(p->StringGrid1->item(1, 2)->text(), "0.13");
   EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][1], 0.126);
-  // The grids are what OK stores, and an open plot is drawn anew.
+  // OK keeps a value read with more digits than its cell shows, stores
+  // what was typed, and an open plot is drawn anew.
+  TypeInto(p->StringGrid1, 3, 1, "0.45");
   w->BitBtn4Click();
   TPlotSpectrum* before = PlotSpectrum;
   p->BitBtn1Click();
   Settle();
-  EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][1], 0.13);
+  EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][1], 0.126);
+  EXPECT_EQ(job.Earthquake.UserSpectrumType1[0][2], 0.45);
   EXPECT_TRUE(AardBSpectrum.isNull());
   ASSERT_FALSE(PlotSpectrum.isNull());
   EXPECT_NE(PlotSpectrum.data(), before);
+}
+
+// The earthquake window and its spectrum parameters as a user types them
+// on the shipped space frame: the choices clicked, the boxes typed over and
+// left with Tab, the parameter grids typed cell by cell with Tab and
+// Return, OK in both; the job saved and read back holds what was typed, and
+// a parameter read with more digits than its cell shows keeps them.
+TEST_F(Windows, WhatIsTypedIntoTheEarthquakeWindowsIsSavedAsMeant) {
+  namespace user = user_input;
+  ProgramState state;
+  const std::string example = QDir::cleanPath(QStringLiteral(QUORV_TEST_DATA_DIR
+                                                             "/../../../examples/space-frame.q3i"))
+                                  .toStdString();
+  ASSERT_TRUE(ReadJob3D(example, job, state, ui).status.done());
+  job.Earthquake.UserSpectrumType1[4][1] = 0.126;  // ground E, TB: as a file may hold it
+  Job meant = job;
+  const auto box = [](QLineEdit* e, const char* text) {
+    ASSERT_NE(e, nullptr);
+    user::ClickAt(e, e->rect().center());
+    user::Key(e, Qt::Key_A, "a", Qt::ControlModifier);
+    user::Type(e, QString::fromLatin1(text));
+    user::Tab(e);
+  };
+  const auto tick = [](QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    user::ClickAt(b, QPoint(b->height() / 2, b->height() / 2));
+  };
+  TAardbevingsBelasting* w = OpenEarthquakeWindow(nullptr, Context());
+  ASSERT_NE(w, nullptr);
+  user::Activate(w);
+  Settle();
+  tick(w->findChild<QAbstractButton*>("RadioGroup2_3"));  // ground type D
+  tick(w->findChild<QAbstractButton*>("RadioGroup1_1"));  // spectrum type 2
+  box(w->MaskEdit1, "3.9");
+  box(w->MaskEdit2, "1.2");
+  box(w->MaskEdit5, "2.5");
+  box(w->MaskEdit6, "0.15");
+  box(w->MaskEdit4, "5");
+  tick(w->CheckBox1);
+  tick(w->CheckBox3);
+
+  w->findChild<QPushButton*>("BitBtn5")->click();
+  TAardBSpectrum* p = AardBSpectrum;
+  ASSERT_NE(p, nullptr);
+  user::Activate(p);
+  const auto cells = [](QTableWidget* g, int col, int row, std::initializer_list<const char*> typed,
+                        const std::function<void(QWidget*)>& end) {
+    user::ClickCell(g, col, row);
+    for (const char* t : typed) {
+      user::Type(g, QString::fromLatin1(t));
+      end(g);
+    }
+  };
+  // Ground B of type 1 along its row with Tab, on into ground C.
+  cells(p->StringGrid1, 1, 2, {"1.3", "0.2", "0.6", "2.2", "1.25"}, user::Tab);
+  // TD of ground A of type 2, typed over and left with Return.
+  cells(p->StringGrid2, 4, 1, {"1.1"}, user::Return);
+  p->findChild<QPushButton*>("BitBtn1")->click();
+  Settle();
+  ASSERT_TRUE(AardBSpectrum.isNull());
+  w->findChild<QPushButton*>("BitBtn1")->click();
+  Settle();
+  ASSERT_TRUE(AardbevingsBelasting.isNull()) << ::testing::PrintToString(ui.TextNumbers());
+
+  TAardbeving& q = meant.Earthquake;
+  q.GroundType = 'D';
+  q.SpectrumType = 2;
+  q.BehaviourFactor = 3.9;
+  q.ImportanceFactor = 1.2;
+  q.PeakAcceleration = 2.5;
+  q.LowerBound = 0.15;
+  q.ModeCount = 5;
+  q.SwitchedOn = true;
+  q.ExtendedOutput = true;
+  // Free mass degrees of freedom: six at each of eight nodes, less the four
+  // fixed feet (consistent masses).
+  q.MaxEigenfrequencies = 8 * 6 - 4 * 6;
+  q.UserSpectrumType1[1] = {1.3, 0.2, 0.6, 2.2};
+  q.UserSpectrumType1[2][0] = 1.25;
+  q.UserSpectrumType2[0][3] = 1.1;
+  const auto throughFile = [&](Job j, const char* name) {
+    EXPECT_TRUE(WriteJob3D(Path(name), j, state, ui).done());
+    Job back;
+    ProgramState backState;
+    EXPECT_TRUE(ReadJob3D(Path(name), back, backState, ui).status.done());
+    return back;
+  };
+  const Job saved = throughFile(job, "typed.q3i"), expected = throughFile(meant, "meant.q3i");
+  EXPECT_EQ(saved.Earthquake.UserSpectrumType1, expected.Earthquake.UserSpectrumType1);
+  EXPECT_EQ(saved.Earthquake.UserSpectrumType2, expected.Earthquake.UserSpectrumType2);
+  EXPECT_EQ(saved.Earthquake.GroundType, expected.Earthquake.GroundType);
+  EXPECT_EQ(saved.Earthquake.ModeCount, expected.Earthquake.ModeCount);
+  EXPECT_TRUE(saved == expected);
 }
 
 TEST_F(Windows, TemplateButtonsOfBothWindows) {
