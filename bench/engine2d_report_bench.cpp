@@ -61,14 +61,14 @@ void Report(benchmark::State& s, bool rtf) {
   if (!grid->solved) s.SkipWithError("the grid did not solve");
   ScopedSettings settings;
   AppSettings().RtfOutput = rtf;
-  AppSettings().ScientificFormat = false;
+  const ReportChoices fixed{.Scientific = false};
   const std::string path = grid->folder.filePath("report.out").toStdString();
   for (auto _ : s) {
     s.PauseTiming();
     std::remove(path.c_str());
     s.ResumeTiming();
     bool failed = false;
-    WriteResults2D(grid->job, grid->state, grid->ui, path, false, failed);
+    WriteResults2D(grid->job, grid->state, grid->ui, path, false, failed, fixed);
     if (failed) s.SkipWithError("the report was not written");
   }
   s.counters["nodes"] = grid->job.NodeCount;

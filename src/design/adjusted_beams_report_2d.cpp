@@ -11,7 +11,6 @@
 #include "model/number_format.h"
 #include "model/report_file.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "reports/output_viewer.h"
 #include "reports/report_text.h"
 
@@ -34,7 +33,7 @@ std::string Padded(std::string s, std::size_t width) {
 
 void WriteEnd(OutputTextFile& out) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(1775));
-  if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+  EndRichText(out);
 }
 
 std::string Row(std::int32_t beam, const std::string& description, const PropertyRow& row) {

@@ -7,7 +7,6 @@
 
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -39,7 +38,7 @@ class GapReporter {
   void Report(int textNo, const std::string& text, bool beep) {
     if (found_) return;
     found_ = true;
-    if (beep && AppSettings().SoundOnWarnings) ui_.Beep();
+    if (beep) ui_.WarningBeep();
     ui_.Show(MessageKind::Error, textNo, text);
   }
 

@@ -8,7 +8,6 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -47,7 +46,7 @@ bool NenConcreteFactorsModel::BitBtn1Click() {
   std::array<double, FieldCount> v{};
   for (std::size_t i = 0; i < v.size(); ++i) v[i] = CellReal(fields_[i]);
   auto fail = [this](int textNo) {
-    if (AppSettings().SoundOnWarnings) ui_.Beep();
+    ui_.WarningBeep();
     ui_.Show(MessageKind::Error, textNo, Text(textNo));
   };
   bool ok = true;

@@ -14,7 +14,6 @@
 #include "model/number_format.h"
 #include "model/remembering_user_interface.h"
 #include "model/result_vectors.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -291,7 +290,7 @@ void OptimiseSections2D(Job& job, ProgramState& state, UserInterface& ui, std::s
     const bool limitPassed = iteration > job.MaxDesignIterations;
     const bool last = !changed || limitPassed;
     if (limitPassed) {
-      if (AppSettings().SoundOnWarnings) ui.Beep();
+      ui.WarningBeep();
       ui.Show(MessageKind::Warning, 2492,
               Text(2492) + FormatInt(job.MaxDesignIterations) + Text(2493));
     }

@@ -21,7 +21,6 @@
 #include "model/number_format.h"
 #include "model/remembering_user_interface.h"
 #include "model/result_vectors.h"
-#include "model/settings.h"
 #include "reports/output_viewer.h"
 
 namespace quorv {
@@ -357,7 +356,7 @@ void OptimiseSections3D(Job& job, ProgramState& state, UserInterface& ui,
     r.Engine3D.DesignChanged = run.DesignChanged;
     stop = !run.DesignChanged || job.MaxDesignIterations < pass || !changedThisPass;
     if (job.MaxDesignIterations < pass) {
-      if (AppSettings().SoundOnWarnings) ui.Beep();
+      ui.WarningBeep();
       ui.Show(MessageKind::Warning, 2492,
               Text(2492) + FormatInt(job.MaxDesignIterations) + Text(2493));
     }

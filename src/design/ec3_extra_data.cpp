@@ -7,7 +7,6 @@
 #include "model/cell_numbers.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
-#include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -564,7 +563,7 @@ bool Eurocode3ExtraDataModel::DropBuckling(int row) {
   else if (controls_.outOfPlaneBox)
     buckling_.SetCell(3, row, GridReal(dragValues_[1], 6, 4));
   dragArmed_ = false;
-  if (AppSettings().SoundOnWarnings) ui_.Beep();
+  ui_.WarningBeep();
   return true;
 }
 
@@ -697,7 +696,7 @@ bool Eurocode3ExtraDataModel::BitBtn1Click() {
   }
   const bool failed = CheckEurocode3Data(job_, ui_, designList_);
   job_.BeamProps.EC3DataValid = !failed;
-  if (AppSettings().SoundOnWarnings) ui_.Beep();
+  ui_.WarningBeep();
   Changed();
   return !failed;
 }

@@ -9,7 +9,6 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -362,7 +361,7 @@ bool Eurocode5ExtraDataModel::Drop(int row) {
   else if (OutOfPlaneOn())
     buckling_.SetCell(C2Out, row, RatioCell(dragged_[1]));
   armed_ = false;
-  if (AppSettings().SoundOnWarnings) ui_.BeepFor(MessageKind::Information);
+  ui_.WarningBeepFor(MessageKind::Information);
   return true;
 }
 
@@ -507,7 +506,7 @@ void Eurocode5ExtraDataModel::ReadGrids() {
 bool Eurocode5ExtraDataModel::BitBtn1Click() {
   ReadGrids();
   const bool failed = CheckEurocode5Data(job_, ui_);
-  if (AppSettings().SoundOnWarnings) ui_.Beep();
+  ui_.WarningBeep();
   return !failed;
 }
 

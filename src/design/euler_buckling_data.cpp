@@ -8,7 +8,6 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -149,7 +148,7 @@ bool EulerBucklingDataModel::Drop(int g, int row) {
     out_.SetCell(2, row, Inertia(dragInertia_));
   }
   armed_[static_cast<std::size_t>(g)] = false;
-  if (AppSettings().SoundOnWarnings) ui_.BeepFor(MessageKind::Information);
+  ui_.WarningBeepFor(MessageKind::Information);
   return true;
 }
 
@@ -220,7 +219,7 @@ bool EulerBucklingDataModel::BitBtn1Click() {
   ReadGrid(InPlane);
   ReadGrid(OutOfPlane);
   const bool failed = CheckEulerBucklingData(job_, ui_);
-  if (AppSettings().SoundOnWarnings) ui_.Beep();
+  ui_.WarningBeep();
   return !failed;
 }
 

@@ -6,7 +6,6 @@
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
-#include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -61,7 +60,7 @@ bool OutOfPlaneListModel::BitBtn1Click() {
     // A refused value is not stored: an inertia of 0 would make the design
     // option skip the beam's out-of-plane check.
     if (!(value > 0.0)) {
-      if (AppSettings().SoundOnWarnings) ui_.Beep();
+      ui_.WarningBeep();
       ui_.Show(MessageKind::Error, 1384, Text(720) + std::to_string(n) + Text(1384));
       return false;
     }
@@ -79,7 +78,7 @@ bool OutOfPlaneListModel::Drop(int row) {
   if (!armed_ || !DataRow(row)) return false;
   grid_.SetCell(1, row, FormatFloat(dragged_, FloatFmtE5));
   armed_ = false;
-  if (AppSettings().SoundOnWarnings) ui_.Beep();
+  ui_.WarningBeep();
   return true;
 }
 

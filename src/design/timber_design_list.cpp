@@ -8,7 +8,6 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "model/settings.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -65,7 +64,7 @@ bool TimberDesignListModel::BitBtn1Click() {
   for (auto& a : v)
     if (a.size() < static_cast<std::size_t>(count_)) a.resize(static_cast<std::size_t>(count_));
   auto fail = [this](int n, int textNo) {
-    if (AppSettings().SoundOnWarnings) ui_.Beep();
+    ui_.WarningBeep();
     ui_.Show(MessageKind::Error, textNo, Text(1271) + std::to_string(n) + Text(textNo));
     return false;
   };

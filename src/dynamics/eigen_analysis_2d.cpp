@@ -6,7 +6,6 @@
 #include "dynamics/eigen_units.h"
 #include "model/beam_section_2d.h"
 #include "model/localized_texts.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -150,7 +149,7 @@ void SolveEigenproblem2D(ProgramState& state, UserInterface& ui, EigenArrays& a,
   if (!SolveSortNormalise(a, r.DynWork, 3 * static_cast<std::size_t>(a.NodeCount) + 4, ui,
                           "Sorting of Eigenvalues", "Normalizing of Eigenvectors")) {
     Failed = true;
-    if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Warning);
+    ui.WarningBeepFor(MessageKind::Warning);
     ui.Show(MessageKind::Error, 4343, Text(4343));
     return;
   }

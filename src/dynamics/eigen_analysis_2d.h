@@ -10,6 +10,7 @@
 #include "dynamics/eigen_solver.h"
 #include "model/job.h"
 #include "model/program_state.h"
+#include "model/report_choices.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -37,6 +38,6 @@ void SolveEigenproblem2D(ProgramState& state, UserInterface& ui, EigenArrays& a,
 // components 0). Raises ReportWriteError or TextFileError when the file
 // cannot be written.
 void WriteEigenfrequencyOutput(const Job& job, ProgramState& state, const EigenArrays& a,
-                               const std::string& FileName);
+                               const std::string& FileName, const ReportChoices& choices = {});
 
 }  // namespace quorv

@@ -7,7 +7,6 @@
 #include "engine3d/beam_axes_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "model/localized_texts.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -254,10 +253,8 @@ void SolveEigenproblem3D(const Job& job, ProgramState& state, UserInterface& ui,
   a.FrameBand = nullptr;
   if (!solved) {
     Failed = true;
-    if (AppSettings().SoundOnWarnings) {
-      ui.BeepFor(MessageKind::Error);
-      ui.BeepFor(MessageKind::Warning);
-    }
+    ui.WarningBeepFor(MessageKind::Error);
+    ui.WarningBeepFor(MessageKind::Warning);
     ui.Show(MessageKind::Error, 4343, Text(4343));
     return;
   }

@@ -13,6 +13,7 @@
 #include "dynamics/eigen_solver.h"
 #include "model/job.h"
 #include "model/program_state.h"
+#include "model/report_choices.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -66,6 +67,6 @@ void SolveEigenproblem3D(const Job& job, ProgramState& state, UserInterface& ui,
 // or with the earthquake every mode with mass. Raises ReportWriteError or
 // TextFileError when the file cannot be written.
 void WriteEigenOutput3D(const Job& job, ProgramState& state, const EigenArrays& a,
-                        const std::string& FileName);
+                        const std::string& FileName, const ReportChoices& choices = {});
 
 }  // namespace quorv

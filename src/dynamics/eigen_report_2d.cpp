@@ -7,7 +7,6 @@
 #include "model/number_format.h"
 #include "model/report_file.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -31,7 +30,7 @@ std::string NodeColumns2D(std::array<bool, 3> held, const std::array<double, 3>&
 }  // namespace
 
 void WriteEigenfrequencyOutput(const Job& job, ProgramState& state, const EigenArrays& a,
-                               const std::string& FileName) {
+                               const std::string& FileName, const ReportChoices& choices) {
   Results& r = state.results;
   AppendedReport report(FileName);
   report.Open();
@@ -49,7 +48,8 @@ void WriteEigenfrequencyOutput(const Job& job, ProgramState& state, const EigenA
     out.WriteLine(NewRun(SansSerifFont, 12, RtfColour::Red, false, true) + Text(557) +
                   std::to_string(j));
     const bool withMass = !ModeWithoutMass(r.DynWork, j);
-    WriteEigenvalueLines(out, r.DynWork[static_cast<std::size_t>(j - 1)], withMass);
+    WriteEigenvalueLines(out, r.DynWork[static_cast<std::size_t>(j - 1)], withMass,
+                         choices.Scientific);
     if (!withMass) {
       out.WriteLine(NewRun(CourierFont, 10, RtfColour::Black, false, true) + Text(4334));
       continue;
@@ -78,7 +78,7 @@ void WriteEigenfrequencyOutput(const Job& job, ProgramState& state, const EigenA
   }
   out.WriteLine(NewRun(CourierFont, 10, RtfColour::Black, false, true) + Text(562));
   out.WriteLine(RtfParagraph());
-  if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+  EndRichText(out);
   report.Flush();
   report.Close();
 }

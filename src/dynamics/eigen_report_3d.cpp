@@ -9,7 +9,6 @@
 #include "model/number_format.h"
 #include "model/report_file.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -32,7 +31,7 @@ void StoreShape(ProgramState& state, std::int32_t j, std::int32_t k,
 }
 
 void WriteListing(const Job& job, ProgramState& state, const EigenArrays& a, OutputTextFile& out,
-                  bool earthquake) {
+                  bool earthquake, bool scientific) {
   const Results& r = state.results;
   out.WriteLine(RtfParagraph());
   out.WriteLine(RtfParagraph());
@@ -50,7 +49,7 @@ void WriteListing(const Job& job, ProgramState& state, const EigenArrays& a, Out
     out.WriteLine(NewRun(SansSerifFont, 12, RtfColour::Blue, false, true) + Text(557) +
                   std::to_string(j));
     const bool withMass = !ModeWithoutMass(r.DynWork, j);
-    WriteEigenvalueLines(out, r.DynWork[static_cast<std::size_t>(j - 1)], withMass);
+    WriteEigenvalueLines(out, r.DynWork[static_cast<std::size_t>(j - 1)], withMass, scientific);
     if (withMass) {
       out.WriteLine(NewRun(CourierFont, 9, RtfColour::Black, false, true) + Text(560));
       out.WriteLine(RtfParagraph() + Text(4333));
@@ -85,16 +84,16 @@ void WriteListing(const Job& job, ProgramState& state, const EigenArrays& a, Out
 }  // namespace
 
 void WriteEigenOutput3D(const Job& job, ProgramState& state, const EigenArrays& a,
-                        const std::string& FileName) {
+                        const std::string& FileName, const ReportChoices& choices) {
   const bool earthquake = job.Earthquake.SwitchedOn;
   if (!earthquake || job.Earthquake.ExtendedOutput) {
     AppendedReport report(FileName);
     report.Open();
-    WriteListing(job, state, a, report.out, earthquake);
+    WriteListing(job, state, a, report.out, earthquake, choices.Scientific);
     if (!earthquake) {
       report.out.WriteLine(NewRun(CourierFont, 10, RtfColour::Black, false, true) + Text(562));
       report.out.WriteLine(RtfParagraph());
-      if (AppSettings().RtfOutput) WriteRtfTrailer(report.out);
+      EndRichText(report.out);
     }
     report.Flush();
     report.Close();

@@ -7,7 +7,6 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -20,21 +19,22 @@ std::string SameRun(std::string_view font, int size, std::uint32_t colour, bool 
   return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, false, bold, false, true);
 }
 
-std::string EigenNumber(double x, int width) {
-  return AppSettings().ScientificFormat ? FormatFloat(x, FloatFmtE5) : FormatFixed(x, width, 6);
+std::string EigenNumber(double x, int width, bool scientific) {
+  return scientific ? FormatFloat(x, FloatFmtE5) : FormatFixed(x, width, 6);
 }
 
-void WriteEigenvalueLines(OutputTextFile& out, double lambda, bool withMass) {
+void WriteEigenvalueLines(OutputTextFile& out, double lambda, bool withMass, bool scientific) {
   const double l = std::abs(lambda);
   out.WriteLine(RtfParagraph() + NewRun(SansSerifFont, 10, RtfColour::Black, false, true) +
-                Text(558) + EigenNumber(l, 8));
+                Text(558) + EigenNumber(l, 8, scientific));
   if (!withMass) return;
   const double omega = 1.0 / std::sqrt(l);
   out.WriteLine(NewRun(SansSerifFont, 9, RtfColour::Black, false, false) + Text(4639) + "= " +
-                EigenNumber(2.0 * std::numbers::pi * std::sqrt(l), 9) + " [s]");
-  out.WriteLine(RtfParagraph() + Text(4638) + "= " + EigenNumber(omega, 9) + " [rad/s]");
-  out.WriteLine(RtfParagraph() + Text(559) + EigenNumber(omega / (2.0 * std::numbers::pi), 9) +
-                " [Hz]");
+                EigenNumber(2.0 * std::numbers::pi * std::sqrt(l), 9, scientific) + " [s]");
+  out.WriteLine(RtfParagraph() + Text(4638) + "= " + EigenNumber(omega, 9, scientific) +
+                " [rad/s]");
+  out.WriteLine(RtfParagraph() + Text(559) +
+                EigenNumber(omega / (2.0 * std::numbers::pi), 9, scientific) + " [Hz]");
   out.WriteLine(RtfParagraph());
 }
 

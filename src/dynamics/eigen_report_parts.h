@@ -10,7 +10,6 @@
 
 #include "model/localized_texts.h"
 #include "model/report_file.h"
-#include "model/settings.h"
 #include "model/text_file.h"
 #include "model/user_interface.h"
 
@@ -25,13 +24,13 @@ std::string NewRun(std::string_view font, int size, std::uint32_t colour, bool i
                    bool underline = false);
 std::string SameRun(std::string_view font, int size, std::uint32_t colour, bool bold);
 
-// A report number: the five-decimal scientific form under ScientificFormat,
+// A report number: the five-decimal scientific form when `scientific`,
 // else fixed with `width` and 6 decimals.
-std::string EigenNumber(double x, int width);
+std::string EigenNumber(double x, int width, bool scientific);
 
 // The eigenvalue line and, for a mode with mass, the period, circle
 // frequency and frequency lines and the paragraph after them.
-void WriteEigenvalueLines(OutputTextFile& out, double lambda, bool withMass);
+void WriteEigenvalueLines(OutputTextFile& out, double lambda, bool withMass, bool scientific);
 
 // One component of a mode vector in its own run (`size` point Courier),
 // blue and bold when its absolute value rounds to 1 at 6 decimals; always
@@ -51,7 +50,7 @@ bool AppendReport(UserInterface& ui, const std::string& file, Write write) {
     reason = TextFileError::MessageFor(error.code());
   }
   if (reason.empty()) return true;
-  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.WarningBeep();
   ui.Show(MessageKind::Error, 9023, FillText(9023, {file, reason}));
   return false;
 }

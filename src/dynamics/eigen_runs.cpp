@@ -14,7 +14,6 @@
 #include "model/localized_texts.h"
 #include "model/report_file.h"
 #include "model/result_vectors.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -67,8 +66,9 @@ bool ComputeEigenfrequencies2D(Job& job, ProgramState& state, UserInterface& ui,
   const bool ok = Guarded(ui, a, [&] {
     bool failed = true;
     if (CalcEigenfrequencies2D(job, state, ui, a)) SolveEigenproblem2D(state, ui, a, failed);
-    return !failed &&
-           AppendReport(ui, file, [&] { WriteEigenfrequencyOutput(job, state, a, file); });
+    return !failed && AppendReport(ui, file, [&] {
+             WriteEigenfrequencyOutput(job, state, a, file, steps.Report);
+           });
   });
   if (!ok) {
     TakeBackEigenMenus(steps);
@@ -93,7 +93,8 @@ bool ComputeEigenfrequencies3D(Job& job, ProgramState& state, UserInterface& ui,
     if (!BuildSystemMatricesDyn3D(job, state, ui, a, nullptr)) return false;
     SolveEigenproblem3D(job, state, ui, a, failed);
     refused = failed;
-    return !failed && AppendReport(ui, file, [&] { WriteEigenOutput3D(job, state, a, file); });
+    return !failed && AppendReport(ui, file,
+                                   [&] { WriteEigenOutput3D(job, state, a, file, steps.Report); });
   });
   if (!ok) {
     if (refused && steps.CloseAllChildWindows) steps.CloseAllChildWindows();
@@ -158,7 +159,8 @@ EarthquakeEigenRun3D RunEigenfrequenciesEarthquake3D(Job& job, ProgramState& sta
     bool failed = true;
     if (!BuildSystemMatricesDyn3D(job, state, ui, a, &run.Masses)) return false;
     SolveEigenproblem3D(job, state, ui, a, failed);
-    return !failed && AppendReport(ui, file, [&] { WriteEigenOutput3D(job, state, a, file); });
+    return !failed && AppendReport(ui, file,
+                                   [&] { WriteEigenOutput3D(job, state, a, file, steps.Report); });
   });
   run.Failed = !ok;
   if (ok)
@@ -323,7 +325,7 @@ EarthquakeEigenRun3D RunLowestEigenfrequenciesEarthquake3D(Job& job, ProgramStat
     const std::int32_t listed = std::max(0, std::min(job.Earthquake.ModeCount, solved));
     state.OutputModeCount3D = listed;
     state.EigenModeCount3D = listed;
-    return AppendReport(ui, file, [&] { WriteEigenOutput3D(job, state, a, file); });
+    return AppendReport(ui, file, [&] { WriteEigenOutput3D(job, state, a, file, steps.Report); });
   });
   run.Failed = !ok;
   if (ok)

@@ -13,11 +13,13 @@
 #include "dynamics/eigen_solver.h"
 #include "model/job.h"
 #include "model/program_state.h"
+#include "model/report_choices.h"
 #include "model/user_interface.h"
 
 namespace quorv {
 
-// The main-window steps of a run; an empty step does nothing.
+// The main-window steps of a run (an empty step does nothing), and the
+// form of its report, which the caller takes from the settings.
 struct EigenRunSteps {
   std::function<void(Job& job, ProgramState& state, UserInterface& ui,
                      const std::string& outputFile)>
@@ -28,6 +30,7 @@ struct EigenRunSteps {
   std::function<void()> CloseAllChildWindows;
   // The menus of an eigenfrequency job after its run.
   std::function<void()> SetMenusForEigenfrequencies;
+  ReportChoices Report;
 };
 
 // The modes the windowless road takes, as the windows start with ("  10").

@@ -13,7 +13,6 @@
 #include "model/report_file.h"
 #include "model/result_vectors.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -176,9 +175,11 @@ bool AllFiniteValues(const Job& job, const ModalResponseTables3D& t) {
 
 // ---- The tables --------------------------------------------------------------
 
-std::string Fixed(double x, int width, int decimals, std::string_view scientific) {
-  return AppSettings().ScientificFormat ? FormatFloat(x, scientific)
-                                        : FormatFixed(x, width, decimals);
+// A table value: in the scientific `form` when the report takes that form,
+// else fixed.
+std::string TableNumber(bool scientific, double x, int width, int decimals,
+                        std::string_view form) {
+  return scientific ? FormatFloat(x, form) : FormatFixed(x, width, decimals);
 }
 
 void WriteDotted(OutputTextFile& out, const char* dots, bool andFurther) {
@@ -186,7 +187,11 @@ void WriteDotted(OutputTextFile& out, const char* dots, bool andFurther) {
   if (andFurther) out.WriteLine(NewRun(TimesFont, 10, RtfColour::Black, false, false) + Text(4797));
 }
 
-void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile& out) {
+void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile& out,
+                 bool scientific) {
+  const auto fixed = [scientific](double x, int width, int decimals, std::string_view form) {
+    return TableNumber(scientific, x, width, decimals, form);
+  };
   const std::int32_t m = t.Modes;
   const std::int32_t listed = std::min(job.Earthquake.ModeCount, m);
   const bool more = m > job.Earthquake.ModeCount;
@@ -202,7 +207,7 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
     if (!listedMode(j)) continue;
     std::string line = RtfParagraph() + FormatInt(j, 4);
     for (int d = 1; d <= 3; ++d)
-      line += std::string(7, ' ') + Fixed(t.Gamma[PlainIndex(j)][PlainIndex(d)], 12, 9, FloatFmtE5);
+      line += std::string(7, ' ') + fixed(t.Gamma[PlainIndex(j)][PlainIndex(d)], 12, 9, FloatFmtE5);
     out.WriteLine(line);
   }
   if (more) WriteDotted(out, "  ....     ............       ............       ............", true);
@@ -225,7 +230,7 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
     for (int d = 1; d <= 3; ++d) {
       const double meff = t.Meff[PlainIndex(j)][PlainIndex(d)];
       const double total = t.TotalMeff[PlainIndex(d)];
-      line += Fixed(meff, 12, 1, FloatFmtE5) + " " +
+      line += fixed(meff, 12, 1, FloatFmtE5) + " " +
               FormatFixed(total != 0.0 ? 100.0 * meff / total : 0.0, 7, 3) + " ";
     }
     out.WriteLine(line);
@@ -236,8 +241,8 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
 
   // Peak reactions.
   const double divisor = ForceDivisor(job.UnitSystem);
-  auto force = [divisor](double f) { return Fixed(f / divisor, 12, 1, FloatFmtE5); };
-  auto acceleration = [](double a) { return Fixed(a, 10, 5, FloatFmtE3); };
+  auto force = [divisor, &fixed](double f) { return fixed(f / divisor, 12, 1, FloatFmtE5); };
+  auto acceleration = [&fixed](double a) { return fixed(a, 10, 5, FloatFmtE3); };
   const char* dashes =
       "-------------+-----------------------+-----------------------+-----------------------";
   out.WriteLine(NewRun(CourierFont, 12, RtfColour::Green, false, true));
@@ -276,18 +281,18 @@ void WriteTables(const Job& job, const ModalResponseTables3D& t, OutputTextFile&
                 force(C[2]) + twelve + force(C[3]));
   const double cx = C[1] / divisor, cy = C[2] / divisor, cz = C[3] / divisor;
   out.WriteLine(RtfParagraph() + Text(4816) +
-                Fixed(std::sqrt(cx * cx + cy * cy + cz * cz), 12, 1, FloatFmtE5) +
+                fixed(std::sqrt(cx * cx + cy * cy + cz * cz), 12, 1, FloatFmtE5) +
                 (KiloNewtons(job.UnitSystem) ? " [kN]" : " [N]"));
   out.WriteLine(RtfParagraph());
 }
 
 // Appends the tables; false after message 9023.
 bool AppendTables(const Job& job, const ModalResponseTables3D& t, UserInterface& ui,
-                  const std::string& file) {
+                  const std::string& file, bool scientific) {
   return AppendReport(ui, file, [&] {
     AppendedReport report(file);
     report.Open();
-    WriteTables(job, t, report.out);
+    WriteTables(job, t, report.out, scientific);
     report.Flush();
     report.Close();
   });
@@ -337,7 +342,8 @@ std::vector<std::array<double, 3>> EffectiveModalMasses3D(const Job& job, const 
 bool WriteModalResponseReport3D(Job& job, ProgramState& state, UserInterface& ui,
                                 EarthquakeMassData3D& masses, std::int32_t m,
                                 const std::string& file, ModalResponseTables3D* tablesOut,
-                                const std::array<double, 4>* frameMass) {
+                                const std::array<double, 4>* frameMass,
+                                const ReportChoices& choices) {
   ModalResponseTables3D t;
   ReleaseOnExit release{masses, t};
   m = std::max(m, 0);
@@ -354,12 +360,13 @@ bool WriteModalResponseReport3D(Job& job, ProgramState& state, UserInterface& ui
     HaltIfOutOfMemory(true, ui);
   }
   if (!AllFiniteValues(job, t)) {
-    if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Error);
+    ui.WarningBeepFor(MessageKind::Error);
     ui.Show(MessageKind::Error, 0, DivisionByErrorText);
     return false;
   }
   job.Earthquake.EarthquakeModesUsed = m;
-  if (job.Earthquake.ExtendedOutput && !AppendTables(job, t, ui, file)) return false;
+  if (job.Earthquake.ExtendedOutput && !AppendTables(job, t, ui, file, choices.Scientific))
+    return false;
   if (tablesOut) *tablesOut = t;
   return true;
 }

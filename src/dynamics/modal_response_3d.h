@@ -14,6 +14,7 @@
 #include "dynamics/eigen_analysis_3d.h"
 #include "model/job.h"
 #include "model/program_state.h"
+#include "model/report_choices.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -51,10 +52,13 @@ inline constexpr const char* DivisionByErrorText = "Devision by error";
 // `frameMass`, when given (entries 1..3), is the frame's mass by direction
 // that the percentages of the effective masses are taken of, for a response
 // of fewer modes than the frame has; without it the sum over the m modes.
+// `choices` is the form of the tables, which the caller takes from the
+// settings.
 bool WriteModalResponseReport3D(Job& job, ProgramState& state, UserInterface& ui,
                                 EarthquakeMassData3D& masses, std::int32_t m,
                                 const std::string& file, ModalResponseTables3D* tables = nullptr,
-                                const std::array<double, 4>* frameMass = nullptr);
+                                const std::array<double, 4>* frameMass = nullptr,
+                                const ReportChoices& choices = {});
 
 // The effective masses of modes 1..m in X, Y and Z (entry j - 1 for mode j;
 // 0 for a mode without an eigenvalue), from state.results' DynWork and

@@ -12,7 +12,6 @@
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
-#include "model/settings.h"
 #include "model/support_dofs_2d.h"
 
 namespace quorv {
@@ -417,7 +416,7 @@ void SubstituteCase2D(Job& job, ProgramState& state, std::int32_t caseIndex) {
 void ReportSingularSystem2D(const Job& job, ProgramState& state, UserInterface& ui,
                             const std::string& code) {
   TEngineState2D& e = state.results.Engine2D;
-  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.WarningBeep();
   if (NonLinearRun2D(job) && e.IterationCount > 0) {
     const bool geometric = job.GeomNonLinear;
     const bool plastic = job.PlasticHinges;

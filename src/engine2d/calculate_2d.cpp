@@ -66,7 +66,7 @@ void Calculate2D(Job& job, ProgramState& state, UserInterface& ui, std::string& 
     } else if (stages.WriteResults2D) {
       stages.WriteResults2D(job, state, ui);
     } else {
-      WriteResults2D(job, state, ui, OutputFileName, FinalPass, e.Failed);
+      WriteResults2D(job, state, ui, OutputFileName, FinalPass, e.Failed, stages.Report);
     }
     // A report that could not be written ends the run as failed: nothing
     // more is written or shown.

@@ -13,6 +13,7 @@
 #include "engine2d/solution_iteration_2d.h"
 #include "model/job.h"
 #include "model/program_state.h"
+#include "model/report_choices.h"
 #include "model/user_interface.h"
 
 namespace quorv {
@@ -33,6 +34,8 @@ struct ResultStages2D {
   // The stresses of the influence-line report (the member checks' point
   // routines, which the engine does not reach); none when empty.
   MakeInfluenceStresses2D InfluenceStresses;
+  // The form of the report, which the caller takes from the settings.
+  ReportChoices Report;
 };
 
 // Whether a solved job's displacements, end forces and kept end loads are

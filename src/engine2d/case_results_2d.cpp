@@ -16,7 +16,6 @@
 #include "model/number_format.h"
 #include "model/result_vectors.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "reports/report_text.h"
 
 namespace quorv {

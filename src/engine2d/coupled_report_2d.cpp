@@ -19,7 +19,6 @@
 #include "model/report_file.h"
 #include "model/result_vectors.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "reports/report_text.h"
 
 namespace quorv {
@@ -229,7 +228,7 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
                                   makeStresses))
       Failed = true;
     // The document is closed on this road too, or the output is no whole RTF.
-    if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+    EndRichText(out);
     return;
   }
   CoupledParagraphLine(out);
@@ -278,7 +277,7 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     WriteCaseTablesCoupled2D(job, state, ui, out, k);
     report.Flush();
   }
-  if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+  EndRichText(out);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine2d/solution_iteration_2d.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
-#include "model/settings.h"
 #include "model/support_dofs_2d.h"
 
 namespace quorv {
@@ -454,13 +453,13 @@ bool CheckPlasticHingesAlongBeams2D(Job& job, ProgramState& state, UserInterface
     e.Failed = true;
     if (!job.FailureCalculation) {
       e.ResetDue = true;
-      if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Error);
+      ui.WarningBeepFor(MessageKind::Error);
       ui.Show(MessageKind::Error, TextHingeInsertionTooLarge, Text(TextHingeInsertionTooLarge));
     }
     return false;
   }
   if (e.MechanismFormed && !job.FailureCalculation) {
-    if (AppSettings().SoundOnWarnings) ui.BeepFor(MessageKind::Information);
+    ui.WarningBeepFor(MessageKind::Information);
     const std::string b = std::to_string(mechanismBeam);
     ui.ShowWithHelp(MessageKind::Error, 2439, Text(2439) + b + Text(2440) + b + Text(2441),
                     MechanismHelp);

@@ -14,7 +14,6 @@
 #include "model/number_format.h"
 #include "model/report_file.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "reports/report_text.h"
 
 namespace quorv {
@@ -26,8 +25,7 @@ using namespace report;
 
 void WriteEnvelopeRows(const Job& job, OutputTextFile& out,
                        const std::vector<std::vector<std::array<double, 3>>>& entries,
-                       std::int32_t count) {
-  const bool scientific = AppSettings().ScientificFormat;
+                       std::int32_t count, bool scientific) {
   const std::size_t used = std::min(Count(count), entries.size());
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     std::array<double, 3> max{-1e28, -1e28, -1e28}, min{1e28, 1e28, 1e28};
@@ -150,7 +148,7 @@ bool RunFailed(const TEngineState2D& e, bool failed) {
 // Steps of the report up to its closing line. Returns false when the
 // calculation failed on the way (no closing line then).
 bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedReport& report,
-                 bool FinalPass, const bool& Failed) {
+                 bool FinalPass, const bool& Failed, const ReportChoices& choices) {
   OutputTextFile& out = report.out;
   TEngineState2D& e = state.results.Engine2D;
   const bool nonLinear = NonLinearRun2D(job);
@@ -183,7 +181,8 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   }
   if (job.BaseCaseCount > 1) {
     WriteSupportReactionEnvelope2D(job, out, true, job.BaseCaseCount);
-    WriteEnvelopeRows(job, out, state.results.CaseReactions, job.BaseCaseCount);
+    WriteEnvelopeRows(job, out, state.results.CaseReactions, job.BaseCaseCount,
+                      choices.Scientific);
   }
 
   if (!nonLinear && !job.ThreadBeamsOn && job.CombinationCount > 0) {
@@ -212,7 +211,8 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     }
     if (job.CombinationCount > 1) {
       WriteSupportReactionEnvelope2D(job, out, false, job.CombinationCount);
-      WriteEnvelopeRows(job, out, state.results.CombinationReactions, job.CombinationCount);
+      WriteEnvelopeRows(job, out, state.results.CombinationReactions, job.CombinationCount,
+                        choices.Scientific);
       out.WriteLine(RtfParagraph());
     }
   }
@@ -224,7 +224,7 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   if (!(job.DesignOption.SwitchedOn && job.StressCalculation && !FinalPass)) {
     out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(1775));
     out.WriteLine(RtfParagraph());
-    if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+    EndRichText(out);
   }
   return true;
 }
@@ -257,10 +257,11 @@ void AppendReport2D(const std::string& OutputFileName, UserInterface& ui, bool& 
 }
 
 void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
-                    const std::string& OutputFileName, bool FinalPass, bool& Failed) {
+                    const std::string& OutputFileName, bool FinalPass, bool& Failed,
+                    const ReportChoices& choices) {
   // What was written before a failed calculation stopped the report stays.
   AppendReport2D(OutputFileName, ui, Failed, [&](AppendedReport& report) {
-    WriteReport(job, state, ui, report, FinalPass, Failed);
+    WriteReport(job, state, ui, report, FinalPass, Failed, choices);
   });
   // The end of the run, also after a failure, which it names.
   WriteEndOfRunLog(state, ui, Failed ? RunEndLine::NotCompleted : RunEndLine::Ready);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/program_state.h"
+#include "model/report_choices.h"
 #include "model/report_file.h"
 #include "model/text_file.h"
 #include "model/user_interface.h"
@@ -20,7 +21,8 @@ namespace quorv {
 // Failed is set when the file could not be written (the reason has been
 // shown); otherwise it is left as the calculation set it.
 void WriteResults2D(Job& job, ProgramState& state, UserInterface& ui,
-                    const std::string& OutputFileName, bool FinalPass, bool& Failed);
+                    const std::string& OutputFileName, bool FinalPass, bool& Failed,
+                    const ReportChoices& choices = {});
 
 // Opens OutputFileName for appending, lets `write` put the report into it,
 // and closes it. A write that does not reach the file sets Failed and is

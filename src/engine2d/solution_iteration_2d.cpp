@@ -15,7 +15,6 @@
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
-#include "model/settings.h"
 #include "model/support_dofs_2d.h"
 
 namespace quorv {
@@ -163,7 +162,7 @@ void LogLine(const ProgramState& state, UserInterface& ui, const std::string& li
 }
 
 void BeepIfWanted(UserInterface& ui, MessageKind kind) {
-  if (AppSettings().SoundOnWarnings) ui.BeepFor(kind);
+  ui.WarningBeepFor(kind);
 }
 
 struct LoopState {

@@ -5,7 +5,6 @@
 #include "engine2d/beam_result_store_2d.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
-#include "model/settings.h"
 
 namespace quorv {
 
@@ -62,7 +61,7 @@ bool CheckThreadBeamCombinations(const Job& job, Results& results, UserInterface
     ok = !SomeCombinationCompresses(job, results);
   }
   if (!ok) {
-    if (AppSettings().SoundOnWarnings) ui.Beep();
+    ui.WarningBeep();
     ui.Show(MessageKind::Warning, 4082, Text(4082));
   }
   return ok;

@@ -10,7 +10,6 @@
 #include "model/number_format.h"
 #include "model/report_file.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "reports/output_viewer.h"
 #include "reports/report_text.h"
 

@@ -16,7 +16,6 @@
 #include "model/localized_texts.h"
 #include "model/node_renumbering.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "model/text_file.h"
 #include "reports/output_viewer.h"
 
@@ -51,10 +50,10 @@ bool AppendToExisting(const std::string& file, const std::string& bytes, std::st
 // The rich-text trailer after the echo of a run that wrote no report, so
 // that the output file stays a whole document; nothing in plain text.
 void EndFailedOutput(const std::string& file) {
-  if (!AppSettings().RtfOutput) return;
   OutputTextFile out;
   out.CreateInMemory();
-  WriteRtfTrailer(out);
+  EndRichText(out);
+  if (out.MemoryBytes().empty()) return;
   std::string reason;
   AppendToExisting(file, out.MemoryBytes(), reason);
 }

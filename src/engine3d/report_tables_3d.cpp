@@ -8,7 +8,6 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "reports/report_text.h"
 
 namespace quorv {
@@ -270,7 +269,7 @@ void WriteEndOfCalculation3D(const Job&, OutputTextFile& out) {
   out.WriteLine(RtfParagraph());
   out.WriteLine(RtfParagraph());
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(1775));
-  if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+  EndRichText(out);
 }
 
 // ---- Rows -------------------------------------------------------------------

@@ -19,7 +19,6 @@
 #include "model/number_format.h"
 #include "model/report_file.h"
 #include "model/rich_text.h"
-#include "model/settings.h"
 #include "reports/report_text.h"
 
 namespace quorv {
@@ -239,7 +238,7 @@ void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
   if (WriteEnd) {
     out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(1775));
     out.WriteLine(RtfParagraph());
-    if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+    EndRichText(out);
   }
   report.Flush();
 }
@@ -265,7 +264,7 @@ bool WriteResultsReport3D(Job& job, ProgramState& state, UserInterface& ui,
     if (!writeError.empty()) ShowReportWriteError(ui, fileName, writeError);
     WriteEndOfRunLog(state, ui, writeError.empty() ? RunEndLine::Ready : RunEndLine::NotCompleted);
   } catch (const std::exception&) {
-    if (AppSettings().SoundOnWarnings) ui.Beep();
+    ui.WarningBeep();
     ui.Show(MessageKind::Warning, 4466, Text(4466));
   }
   return writeError.empty();

@@ -50,6 +50,12 @@ class RecordingUserInterface : public UserInterface {
     beepKinds.push_back(kind);
     Beep();
   }
+  void WarningBeep() override {
+    if (soundOnWarnings) Beep();
+  }
+  void WarningBeepFor(MessageKind kind) override {
+    if (soundOnWarnings) BeepFor(kind);
+  }
   void ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) override {
     textWindowRequests.push_back({absolutePath, closePrevious});
   }
@@ -66,6 +72,8 @@ class RecordingUserInterface : public UserInterface {
   std::deque<Answer> answers;  // consumed by Ask, front first
   std::vector<std::string> log;
   int beeps = 0;
+  // The warning-sound choice the program's windows take from the settings.
+  bool soundOnWarnings = true;
   int waitDepth = 0;
   bool stopRequested = false;
 

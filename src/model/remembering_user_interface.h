@@ -48,6 +48,8 @@ class RememberingUserInterface final : public UserInterface {
     ui_.ShowWithHelp(kind, textNo, text, helpContext);
   }
   void BeepFor(MessageKind kind) override { ui_.BeepFor(kind); }
+  void WarningBeep() override { ui_.WarningBeep(); }
+  void WarningBeepFor(MessageKind kind) override { ui_.WarningBeepFor(kind); }
   void ShowOutputInTextWindow(const std::string& path, bool closePrevious) override {
     ui_.ShowOutputInTextWindow(path, closePrevious);
   }

@@ -156,6 +156,10 @@ void WriteRtfTrailer(OutputTextFile& f) {
   f.WriteLine("\\par }");
 }
 
+void EndRichText(OutputTextFile& f) {
+  if (AppSettings().RtfOutput) WriteRtfTrailer(f);
+}
+
 std::vector<std::string> SplitHeaderText(std::string_view text) {
   // Positions count characters, not bytes.
   std::vector<std::string_view> chars;

@@ -62,6 +62,8 @@ void WriteRtfHeader(OutputTextFile& f);
 void WriteRtfColorTable(OutputTextFile& f);
 // The closing line "\par }".
 void WriteRtfTrailer(OutputTextFile& f);
+// The closing line with rich-text output on; nothing in plain text.
+void EndRichText(OutputTextFile& f);
 
 // The lines of a header text (lines separated by single CR characters).
 // A line runs up to, not including, the next CR and ends at the latest before

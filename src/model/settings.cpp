@@ -38,6 +38,10 @@ Settings& AppSettings() {
   return settings;
 }
 
+ReportChoices ReportChoicesOf(const Settings& settings) {
+  return ReportChoices{.Scientific = settings.ScientificFormat};
+}
+
 namespace {
 
 // The field stays as it is when the setting's group is absent.

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/report_choices.h"
+
 namespace quorv {
 
 class SettingsStore;
@@ -98,6 +100,9 @@ struct Settings {
 
 // The program's settings.
 Settings& AppSettings();
+
+// The report choices of `settings`, for the engines.
+ReportChoices ReportChoicesOf(const Settings& settings);
 
 // Keeps AppSettings() for the life of the object and puts it back afterwards.
 class ScopedSettings {

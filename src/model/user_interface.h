@@ -73,6 +73,12 @@ class UserInterface {
   }
   // The beep of a message of `kind` (the system's information or error sound).
   virtual void BeepFor(MessageKind kind) { Beep(); }
+  // The beep that goes with a warning, a refusal or a notice of logic code.
+  // Whether it sounds is the interface's business, so that the engines need
+  // no settings: the program's windows follow the warning-sound setting; an
+  // interface that knows no such setting sounds it as Beep and BeepFor do.
+  virtual void WarningBeep() { Beep(); }
+  virtual void WarningBeepFor(MessageKind kind) { BeepFor(kind); }
   // Shows a calculation's output file (absolute path) in the program's own
   // output text window; closePrevious closes the window opened last first.
   virtual void ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) {}

@@ -195,7 +195,7 @@ class Road {
     ModalResponseTables3D tables;
     if (!WriteModalResponseReport3D(calc_, state_, ui_, eigen.Masses, modes_, file_,
                                     massShare_ ? &tables : nullptr,
-                                    massShare_ ? &eigen.FrameMass : nullptr))
+                                    massShare_ ? &eigen.FrameMass : nullptr, eigenSteps_.Report))
       return false;
     // The per-mode arrays: the modes combined and the term of the mass they
     // leave out, where it is added.

@@ -76,27 +76,33 @@ ResultStages2D EngineStages2D() {
   return stages;
 }
 
+ResultStages2D EngineRunServices::RunStages2D() const {
+  ResultStages2D stages = Stages2D;
+  stages.Report = ReportChoicesOf(AppSettings());
+  return stages;
+}
+
 void EngineRunServices::Calculate2D(Job& job, ProgramState& state, UserInterface& ui,
                                     std::string& outputFile, bool& failed, bool finalPass) {
-  quorv::Calculate2D(job, state, ui, outputFile, failed, finalPass, Stages2D);
+  quorv::Calculate2D(job, state, ui, outputFile, failed, finalPass, RunStages2D());
 }
 
 void EngineRunServices::SolveTied2D(Job& job, ProgramState& state, UserInterface& ui,
                                     std::string& outputFile, bool& failed) {
-  SolveQuorv2DCoupled(job, state, ui, outputFile, failed, Stages2D);
+  SolveQuorv2DCoupled(job, state, ui, outputFile, failed, RunStages2D());
 }
 
 void EngineRunServices::OptimiseSections2D(Job& job, ProgramState& state, UserInterface& ui,
                                            std::string& outputFile, bool& failed) {
   DesignPassSteps2D steps;
-  steps.Stages = Stages2D;
+  steps.Stages = RunStages2D();
   quorv::OptimiseSections2D(job, state, ui, outputFile, failed, steps);
 }
 
 void EngineRunServices::DesignSections2D(Job& job, ProgramState& state, UserInterface& ui,
                                          std::string& outputFile, bool& failed) {
   DesignPassSteps2D steps;
-  steps.Stages = Stages2D;
+  steps.Stages = RunStages2D();
   quorv::DesignSections2D(job, state, ui, outputFile, failed, steps);
 }
 
@@ -108,6 +114,7 @@ void EngineRunServices::Calculate3D(Job& job, ProgramState& state, UserInterface
 
 EigenRunSteps EngineRunServices::EigenSteps(bool threeD) {
   EigenRunSteps steps;
+  steps.Report = ReportChoicesOf(AppSettings());
   steps.ShowOutputFile = [this, threeD](Job& job, ProgramState& state, UserInterface& ui,
                                         const std::string& file) {
     const auto& stage = threeD ? Stages3D.ShowOutputFile : Stages2D.ShowOutputFile;

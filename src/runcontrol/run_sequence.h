@@ -147,6 +147,8 @@ class EngineRunServices : public RunServices {
   // a step that shows nothing.
   ResultStages2D Stages2D = EngineStages2D();
   ResultStages3D Stages3D;
+  // Stages2D with the report choices of the settings as they stand now.
+  ResultStages2D RunStages2D() const;
 
   // The main-window steps of an eigenfrequency run on these services: the
   // output shown through the stage of its job kind (the program's output

@@ -64,7 +64,6 @@ TEST(CodeDataChecks, AJobWithoutBeamsPassesButTheEurocode3FactorsAreStillChecked
 
 TEST(CodeDataChecks, OnlyTheFirstGapOfACheckIsShownWithItsBeamNumberUnpadded) {
   ScopedSettings keep;
-  AppSettings().SoundOnWarnings = true;
   RecordingUserInterface ui;
   Job job = Beams(12);
   FillBuckling(job);
@@ -139,7 +138,6 @@ TEST(CodeDataChecks, EulerChecksOutOfPlaneDataOnlyWhenBucklingOutOfPlaneIsOn) {
 
 TEST(CodeDataChecks, AnEarthquakeAddsOneLoadDurationClassAndTimberMessagesNeverBeep) {
   ScopedSettings keep;
-  AppSettings().SoundOnWarnings = true;
   RecordingUserInterface ui;
   Job job = Beams(1);
   job.BaseCaseCount = 3;
@@ -184,7 +182,6 @@ TEST(CodeDataChecks, A3DJobReportsTheLateralRatioLoopAndTheRatioLoopSeparately) 
 
 TEST(CodeDataChecks, TheDesignListUsesTheChannelTextsAndSizesItsArrays) {
   ScopedSettings keep;
-  AppSettings().SoundOnWarnings = true;
   RecordingUserInterface ui;
   Job job = Beams(1);
   job.DesignOption.DesignListCount = 2;

@@ -32,7 +32,6 @@ Job Beams(int count, bool is3D = false, int cases = 1) {
 
 class CodeDataWindows : public ::testing::Test {
  protected:
-  void SetUp() override { AppSettings().SoundOnWarnings = true; }
   ScopedSettings settings;
   RecordingUserInterface ui;
 };

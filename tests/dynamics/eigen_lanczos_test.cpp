@@ -354,7 +354,6 @@ class EigenLanczosRuns : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     AppSettings().RtfOutput = false;
-    AppSettings().SoundOnWarnings = false;
     state_.OutputFileName = (dir_.path() + "/job.qvu").toStdString();
   }
   std::string Output() const {

@@ -62,7 +62,6 @@ class EigenReport : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     AppSettings().RtfOutput = false;
-    AppSettings().ScientificFormat = false;
     file_ = (dir_.path() + "/job.qvu").toStdString();
     QFile f(QString::fromStdString(file_));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -79,6 +78,7 @@ class EigenReport : public ::testing::Test {
   ScopedSettings settings_;
   QTemporaryDir dir_;
   std::string file_;
+  ReportChoices choices_{.Scientific = false};
 };
 
 Job Cantilever2D(bool lumped) {
@@ -137,7 +137,7 @@ TEST_F(EigenReport, TwoDimensionalConsistentAndLumpedCantilever) {
     Solve2D(job, run);
     ASSERT_FALSE(run.failed);
     run.state.EigenModeCount2D = c.modes;
-    WriteEigenfrequencyOutput(job, run.state, run.a, file_);
+    WriteEigenfrequencyOutput(job, run.state, run.a, file_, choices_);
     std::vector<std::string> lines{"*** OUTPUT calculation Eigen-frequencies",
                                    c.lumped ? "Lumped mass matrix" : "Consistent mass matrix", "",
                                    ""};
@@ -156,12 +156,12 @@ TEST_F(EigenReport, TwoDimensionalConsistentAndLumpedCantilever) {
 }
 
 TEST_F(EigenReport, AModeWithoutMassGetsItsOwnLineAndScientificNumbers) {
-  AppSettings().ScientificFormat = true;
+  choices_.Scientific = true;
   const Job job = Cantilever2D(true);
   EigenRun run;
   Solve2D(job, run);
   run.state.EigenModeCount2D = 3;
-  WriteEigenfrequencyOutput(job, run.state, run.a, file_);
+  WriteEigenfrequencyOutput(job, run.state, run.a, file_, choices_);
   const std::vector<std::string> lines = Split(Written());
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[5], "Eigen-value=  5.00000E-01");
@@ -181,7 +181,7 @@ TEST_F(EigenReport, TheRichTextFormOfATwoDimensionalReport) {
   EigenRun run;
   Solve2D(job, run);
   run.state.EigenModeCount2D = 1;
-  WriteEigenfrequencyOutput(job, run.state, run.a, file_);
+  WriteEigenfrequencyOutput(job, run.state, run.a, file_, choices_);
   const auto run_ = [](std::string_view font, int size, std::uint32_t colour, bool italic,
                        bool bold, bool underline, bool same) {
     return RtfPrefix(font, static_cast<std::uint8_t>(size), colour, italic, bold, underline, same);
@@ -309,7 +309,7 @@ TEST_F(EigenReport, ThreeDimensionalConsistentAndLumpedCantilever) {
     ASSERT_FALSE(run.failed);
     EXPECT_EQ(MaxEigenModes3D(job, run.a), c.modes);
     run.state.EigenModeCount3D = c.modes;
-    WriteEigenOutput3D(job, run.state, run.a, file_);
+    WriteEigenOutput3D(job, run.state, run.a, file_, choices_);
     std::vector<std::string> lines{"", "", "*** OUTPUT calculation Eigen-frequencies",
                                    c.lumped ? "Lumped mass matrix" : "Consistent mass matrix", ""};
     lines.insert(lines.end(), c.body.begin(), c.body.end());
@@ -332,7 +332,7 @@ TEST_F(EigenReport, AndFurtherFollowsTheListingWhenMoreModesExist) {
     EigenRun run;
     Solve3D(job, run);
     run.state.EigenModeCount3D = 2;
-    WriteEigenOutput3D(job, run.state, run.a, file_);
+    WriteEigenOutput3D(job, run.state, run.a, file_, choices_);
     const std::vector<std::string> lines = Split(Written());
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[lines.size() - 4] == Text(4797), max > 2) << max;
@@ -355,6 +355,7 @@ TEST_F(EigenReport, AnEarthquakeRunKeepsEveryModeAndWritesOnlyTheExtendedListing
       RecordingUserInterface ui;
       int menus = 0;
       EigenRunSteps steps;
+      steps.Report = choices_;
       steps.SetMenusForEigenfrequencies = [&menus] { ++menus; };
       bool shown = false;
       steps.ShowOutputFile = [&shown](Job&, ProgramState&, UserInterface&, const std::string&) {

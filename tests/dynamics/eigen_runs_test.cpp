@@ -51,7 +51,6 @@ class EigenRuns : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     AppSettings().RtfOutput = false;
-    AppSettings().SoundOnWarnings = true;
     state_.OutputFileName = (dir_.path() + "/job.qvu").toStdString();
     QFile f(QString::fromStdString(state_.OutputFileName));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

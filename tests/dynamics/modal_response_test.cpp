@@ -208,7 +208,6 @@ class ModalResponse : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     AppSettings().RtfOutput = false;
-    AppSettings().ScientificFormat = false;
     file_ = (dir_.path() + "/job.q3u").toStdString();
     QFile f(QString::fromStdString(file_));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -222,10 +221,13 @@ class ModalResponse : public ::testing::Test {
   // The real eigen run of the earthquake, then the response.
   bool Respond(Job& job, ModalResponseTables3D* tables = nullptr) {
     state_.OutputFileName = file_;
-    EarthquakeEigenRun3D eigen = RunEigenfrequenciesEarthquake3D(job, state_, ui_, {});
+    EigenRunSteps steps;
+    steps.Report = fixed_;
+    EarthquakeEigenRun3D eigen = RunEigenfrequenciesEarthquake3D(job, state_, ui_, steps);
     EXPECT_FALSE(eigen.Failed);
     const std::int32_t m = EarthquakeModeCount3D(job);
-    const bool ok = WriteModalResponseReport3D(job, state_, ui_, eigen.Masses, m, file_, tables);
+    const bool ok = WriteModalResponseReport3D(job, state_, ui_, eigen.Masses, m, file_, tables,
+                                               nullptr, fixed_);
     EXPECT_TRUE(eigen.Masses.LumpedMassVector3D.empty() && eigen.Masses.FullMass.Blocks.empty());
     return ok;
   }
@@ -233,6 +235,8 @@ class ModalResponse : public ::testing::Test {
   ScopedSettings settings_;
   QTemporaryDir dir_;
   std::string file_;
+  // The tables in fixed decimals.
+  ReportChoices fixed_{.Scientific = false};
   ProgramState state_;
   RecordingUserInterface ui_;
 };

@@ -217,7 +217,6 @@ TEST(BandPaths2D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
   ScopedFastHalfBand everyBand(0);
   ScopedLanguage english{2};
   ScopedSettings settings;
-  AppSettings().SoundOnWarnings = true;
   const double pcr = std::numbers::pi * std::numbers::pi * E * I / (4 * 16.0);
   Job search = HingedMechanism();
   search.FailureCalculation = true;

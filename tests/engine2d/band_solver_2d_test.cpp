@@ -201,7 +201,6 @@ struct SingularRun {
 TEST(SingularSystem2D, EachFailureIsReportedWithItsCode) {
   ScopedLanguage english{2};
   ScopedSettings settings;
-  AppSettings().SoundOnWarnings = true;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   Job foundation = Cantilever(E);
   foundation.SpringBeamsPresent = true;
@@ -257,7 +256,6 @@ TEST(SingularSystem2D, FoundationElementFailureInTheUltimateLoadSearchIsNoStable
   // A foundation beam with subgrade constant 0 cannot be formed: the step
   // has no solution, so the search must see an unstable structure.
   ScopedSettings settings;
-  AppSettings().SoundOnWarnings = false;
   FrameBuilder2D f;
   f.Node(0, 0);
   f.Node(3, 0);
@@ -277,7 +275,6 @@ TEST(SingularSystem2D, FoundationElementFailureInTheUltimateLoadSearchIsNoStable
 
 TEST(SingularSystem2D, NonLinearRunsAfterASolutionGiveTheirOwnMessages) {
   ScopedSettings settings;
-  AppSettings().SoundOnWarnings = false;
   struct Row {
     bool geometric, plastic, springs;
     int iterations;
@@ -303,6 +300,7 @@ TEST(SingularSystem2D, NonLinearRunsAfterASolutionGiveTheirOwnMessages) {
     ProgramState state;
     state.results.Engine2D.IterationCount = r.iterations;
     OrderingUserInterface ui;
+    ui.soundOnWarnings = false;
     ReportSingularSystem2D(job, state, ui, "3");
     EXPECT_EQ(ui.order, r.order);
     EXPECT_TRUE(state.results.Engine2D.Failed);

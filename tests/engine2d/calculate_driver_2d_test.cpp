@@ -96,7 +96,6 @@ TEST(Calculate2D, RunsTheResultStagesTheRunAsksFor) {
     f.Beam(1, 2);
     EngineRun2D run(f.Build());
     ScopedSettings settings;
-    AppSettings().SoundOnWarnings = false;
     EXPECT_TRUE(Stages(run, false).empty());
     EXPECT_TRUE(run.failed);
     EXPECT_TRUE(run.engine().ResetDue);

@@ -382,7 +382,6 @@ TEST(PlasticCollapse2D, FixedBeamUnderUniformLoad) {
     // Above collapse as one beam: hinges at both ends, then one at midspan
     // makes the beam a mechanism.
     ScopedSettings settings;
-    AppSettings().SoundOnWarnings = true;
     Job job = FixedBeam(L, 16.5 * mp / (L * L), 1);
     PlasticEverywhere(job, mp);
     EngineRun2D run(job);

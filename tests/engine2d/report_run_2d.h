@@ -34,6 +34,8 @@ struct ReportRun2D {
   std::string path;
   bool failed = false;
   bool finalPass = false;
+  // The report's form as the run control takes it from the settings.
+  ReportChoices choices = ReportChoicesOf(AppSettings());
 
   explicit ReportRun2D(const Job& j, const std::string& name) : job(j) {
     state.LogToProgressWindow = false;
@@ -48,7 +50,7 @@ struct ReportRun2D {
     if (!BuildLoadVectors2D(job, state, ui, false)) return false;
     ResultStages2D stages;
     stages.WriteResults2D = [this](Job& j, ProgramState& s, UserInterface& u) {
-      WriteResults2D(j, s, u, path, finalPass, failed);
+      WriteResults2D(j, s, u, path, finalPass, failed, choices);
     };
     std::string output = path;
     Calculate2D(job, state, ui, output, failed, finalPass, stages);
@@ -70,7 +72,7 @@ struct ReportRun2D {
   // The report of the solved job written afresh after the echo line.
   std::string WriteReport(bool finalPass = false) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "ECHO\r\n";
-    WriteResults2D(job, state, ui, path, finalPass, failed);
+    WriteResults2D(job, state, ui, path, finalPass, failed, choices);
     return Report();
   }
 

@@ -264,7 +264,6 @@ Job Cantilever(double load, double EI) {
 
 TEST(SolutionIteration2D, ExtremeDisplacementsAreReported) {
   ScopedSettings settings;
-  AppSettings().SoundOnWarnings = true;
   // Tip deflection P L^3 / (3 EI) = 8/3 m, more than a quarter of L = 2.
   {
     IterationRun run(Cantilever(1.0, 1.0));
@@ -340,7 +339,6 @@ TEST(SolutionIteration2D, PlasticLoopControl) {
 
 TEST(SolutionIteration2D, NoConvergenceInFiftySolutionsFails) {
   ScopedSettings settings;
-  AppSettings().SoundOnWarnings = false;
   {
     // A criterion of 0 is never met once anything moves.
     IterationRun run(Column(4.0, 100.0, 1.0));

@@ -15,7 +15,6 @@ namespace {
 class ThreadBeamCombinations : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppSettings().SoundOnWarnings = true;
     job.NodeCount = 2;
     job.BeamCount = 1;
     job.BaseCaseCount = 2;

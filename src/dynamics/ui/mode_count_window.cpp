@@ -13,6 +13,7 @@
 #include "dynamics/eigen_analysis_3d.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
+#include "model/settings.h"
 
 namespace quorv {
 
@@ -116,7 +117,9 @@ void ModeCountWindow::BitBtn1Click() {
   ran_ = true;
   Job job = std::move(job_);
   EigenArrays arrays = std::move(arrays_);
-  const EigenRunSteps steps = steps_;
+  EigenRunSteps steps = steps_;
+  // The report takes the settings as they stand when the run starts.
+  steps.Report = ReportChoicesOf(AppSettings());
   ProgramState& state = state_;
   UserInterface& ui = ui_;
   const bool threeD = threeD_;

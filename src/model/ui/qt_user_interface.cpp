@@ -5,6 +5,7 @@
 
 #include "model/help_service.h"
 #include "model/qt_text.h"
+#include "model/settings.h"
 
 namespace quorv {
 
@@ -101,6 +102,14 @@ void QtUserInterface::ShowWithHelp(MessageKind kind, int textNo, const std::stri
 
 void QtUserInterface::BeepFor(MessageKind kind) {
   QApplication::beep();
+}
+
+void QtUserInterface::WarningBeep() {
+  if (AppSettings().SoundOnWarnings) Beep();
+}
+
+void QtUserInterface::WarningBeepFor(MessageKind kind) {
+  if (AppSettings().SoundOnWarnings) BeepFor(kind);
 }
 
 void QtUserInterface::ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) {

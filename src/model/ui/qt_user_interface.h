@@ -53,6 +53,9 @@ class QtUserInterface : public UserInterface {
   void ShowWithHelp(MessageKind kind, int textNo, const std::string& text,
                     int helpContext) override;
   void BeepFor(MessageKind kind) override;
+  // Only while the warning-sound setting is on.
+  void WarningBeep() override;
+  void WarningBeepFor(MessageKind kind) override;
   // Hands the file to the opener set by the program (the output text window
   // lives in another subsystem); nothing while none is set.
   void ShowOutputInTextWindow(const std::string& absolutePath, bool closePrevious) override;
