@@ -3,6 +3,8 @@
 // norm of a vector under a matrix that the earthquake checks use.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,26 +66,43 @@ double ModalNorm(std::int32_t Count, const std::vector<double>& X,
 std::vector<std::int32_t> ModesWithEigenvalue(const std::vector<double>& dynWork, std::int32_t m,
                                               std::size_t limit);
 
-// Sum_i Sum_j rho[i][j] v(i) v(j) over the modes in `modes`, from the upper
-// triangle (rho is symmetric), so m^2 / 2 products. Each v(i) is asked once.
+// Sum_i Sum_j rho[i][j] v(i)[l] v(j)[l] over the modes in `modes` for each
+// of `Lanes` sums at once (the components of a beam's end forces): v(i)
+// gives the lanes' values of mode i, each asked once. From the upper
+// triangle (rho is symmetric), so m^2 / 2 products per lane; each lane is
+// summed in the order CqcSum takes, so that it gives the same digits, and
+// a row of rho is read once for all lanes.
+template <std::size_t Lanes, typename Values>
+std::array<double, Lanes> CqcSums(const std::vector<std::int32_t>& modes,
+                                  const std::vector<std::vector<double>>& rho, Values v) {
+  thread_local std::vector<std::array<double, Lanes>> values;
+  values.resize(modes.size());
+  for (std::size_t a = 0; a < modes.size(); ++a) values[a] = v(modes[a]);
+  std::array<double, Lanes> sum{};
+  for (std::size_t a = 0; a < modes.size(); ++a) {
+    const auto i = static_cast<std::size_t>(modes[a]);
+    const std::array<double, Lanes>& vi = values[a];
+    bool any = false;
+    for (std::size_t l = 0; l < Lanes; ++l) any = any || vi[l] != 0.0;
+    if (!any) continue;
+    const auto& row = rho[i];
+    std::array<double, Lanes> cross{};
+    for (std::size_t b = a + 1; b < modes.size(); ++b) {
+      const double r = row[static_cast<std::size_t>(modes[b])];
+      const std::array<double, Lanes>& vb = values[b];
+      for (std::size_t l = 0; l < Lanes; ++l) cross[l] += r * vb[l];
+    }
+    for (std::size_t l = 0; l < Lanes; ++l)
+      if (vi[l] != 0.0) sum[l] += vi[l] * (row[i] * vi[l] + 2.0 * cross[l]);
+  }
+  return sum;
+}
+
+// The same for one value per mode.
 template <typename Value>
 double CqcSum(const std::vector<std::int32_t>& modes, const std::vector<std::vector<double>>& rho,
               Value v) {
-  thread_local std::vector<double> values;
-  values.resize(modes.size());
-  for (std::size_t a = 0; a < modes.size(); ++a) values[a] = v(modes[a]);
-  double sum = 0.0;
-  for (std::size_t a = 0; a < modes.size(); ++a) {
-    const auto i = static_cast<std::size_t>(modes[a]);
-    const double vi = values[a];
-    if (vi == 0.0) continue;
-    const auto& row = rho[i];
-    double cross = 0.0;
-    for (std::size_t b = a + 1; b < modes.size(); ++b)
-      cross += row[static_cast<std::size_t>(modes[b])] * values[b];
-    sum += vi * (row[i] * vi + 2.0 * cross);
-  }
-  return sum;
+  return CqcSums<1>(modes, rho, [&v](std::int32_t i) { return std::array<double, 1>{v(i)}; })[0];
 }
 
 // The square root of a sum of squares or of a quadratic form, with a

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <utility>
 
+#include <cblas.h>
+
 #include "model/band_cholesky.h"
 #include "model/result_vectors.h"
 
@@ -21,6 +23,9 @@ extern "C" void dsaupd_(int* ido, const char* bmat, const int* n, const char* wh
                         double* v, const int* ldv, int* iparam, int* ipntr, double* workd,
                         double* workl, const int* lworkl, int* info, std::size_t bmatLength,
                         std::size_t whichLength);
+extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
+                       double* w, double* work, const int* lwork, int* info, std::size_t jobzLength,
+                       std::size_t uploLength);
 extern "C" void dseupd_(const int* rvec, const char* howmny, int* select, double* d, double* z,
                         const int* ldz, const double* sigma, const char* bmat, const int* n,
                         const char* which, const int* nev, const double* tol, double* resid,
@@ -547,6 +552,257 @@ LanczosOutcome IterateGrowing(const SparseSymmetric& K, const SparseSymmetric& M
   return LanczosOutcome::Solved;
 }
 
+// ---- The block iteration of a run that grows its mode count ---------------
+//
+// A run whose mode count grows as the modes come (the earthquake's
+// mass-share rule) takes its modes from a block Krylov basis of K^-1 M
+// instead of one ARPACK run per count: each step solves BlockColumns
+// right-hand sides with the factor at once, so that one pass over the
+// factor serves them all (one column at a time, the solves are bound by
+// reading the factor), and the basis only grows, so that a larger count
+// goes on from the modes already found. The basis is kept M-orthonormal by
+// two passes of block Gram-Schmidt against all of it; the Rayleigh-Ritz
+// matrix holds the explicit projections Q^T M (K^-1 M Q). Every returned
+// mode meets the residual limit as on the ARPACK road. The block size, the
+// start block and the operations are fixed and run on one BLAS thread, so
+// the digits do not depend on the machine's load or cores.
+constexpr int BlockColumns = 16;
+// Ritz pairs are looked at once their residual estimate |K^-1 M x -
+// theta x|_M is this small against their eigenvalue theta of K^-1 M; they
+// are taken when every one meets the residual limit, else the basis grows.
+constexpr double BlockTolerance = 1e-11;
+// A new basis column whose M-norm after the passes is below this share of
+// its norm before them adds nothing (the space is exhausted there).
+constexpr double BlockDropBelow = 1e-10;
+
+class BlockBasis {
+ public:
+  BlockBasis(const SparseSymmetric& M, std::int64_t n) : M_(M), n_(n) {}
+  // Room for `columns` without moving the basis as it grows.
+  void Reserve(std::int64_t columns) { q_.reserve(static_cast<std::size_t>(columns * n_)); }
+  std::int64_t Columns() const { return k_; }
+  const double* Column(std::int64_t j) const { return q_.data() + j * n_; }
+  const double* Data() const { return q_.data(); }
+
+  // y = M x for `count` columns n apart.
+  void TimesMass(const double* x, double* y, std::int64_t count) const {
+    for (std::int64_t c = 0; c < count; ++c) M_.Times(x + c * n_, y + c * n_);
+  }
+
+  // Makes the `count` columns of w M-orthogonal to the basis (two passes of
+  // block Gram-Schmidt) and to each other, and appends those that keep a
+  // norm; returns how many.
+  std::int64_t Append(std::vector<double>& w, std::int64_t count) {
+    std::vector<double> mw(static_cast<std::size_t>(n_ * count)), c;
+    std::vector<double> before(static_cast<std::size_t>(count));
+    TimesMass(w.data(), mw.data(), count);
+    for (std::int64_t j = 0; j < count; ++j)
+      before[static_cast<std::size_t>(j)] =
+          std::sqrt(std::max(Dot(w.data() + j * n_, mw.data() + j * n_), 0.0));
+    for (int pass = 0; pass < 2 && k_ > 0; ++pass) {
+      c.assign(static_cast<std::size_t>(k_ * count), 0.0);
+      cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, static_cast<int>(k_),
+                  static_cast<int>(count), static_cast<int>(n_), 1.0, q_.data(),
+                  static_cast<int>(n_), mw.data(), static_cast<int>(n_), 0.0, c.data(),
+                  static_cast<int>(k_));
+      cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(n_),
+                  static_cast<int>(count), static_cast<int>(k_), -1.0, q_.data(),
+                  static_cast<int>(n_), c.data(), static_cast<int>(k_), 1.0, w.data(),
+                  static_cast<int>(n_));
+      if (pass == 0) TimesMass(w.data(), mw.data(), count);
+    }
+    // Within the block, column by column against the ones it added (twice),
+    // with their M q kept.
+    std::vector<double> mq;
+    std::vector<double> mx(static_cast<std::size_t>(n_));
+    const std::int64_t first = k_;
+    for (std::int64_t j = 0; j < count; ++j) {
+      double* x = w.data() + j * n_;
+      for (int pass = 0; pass < 2; ++pass)
+        for (std::int64_t i = first; i < k_; ++i) {
+          const double r = Dot(x, mq.data() + (i - first) * n_);
+          const double* q = Column(i);
+          for (std::int64_t t = 0; t < n_; ++t) x[t] -= r * q[t];
+        }
+      M_.Times(x, mx.data());
+      const double norm = std::sqrt(std::max(Dot(x, mx.data()), 0.0));
+      if (!std::isfinite(norm) || !(norm > BlockDropBelow * before[static_cast<std::size_t>(j)]))
+        continue;
+      q_.resize(static_cast<std::size_t>((k_ + 1) * n_));
+      mq.resize(static_cast<std::size_t>((k_ + 1 - first) * n_));
+      for (std::int64_t t = 0; t < n_; ++t) {
+        q_[static_cast<std::size_t>(k_ * n_ + t)] = x[t] / norm;
+        mq[static_cast<std::size_t>((k_ - first) * n_ + t)] = mx[static_cast<std::size_t>(t)] / norm;
+      }
+      ++k_;
+    }
+    return k_ - first;
+  }
+
+ private:
+  double Dot(const double* a, const double* b) const {
+    double sum = 0.0;
+    for (std::int64_t t = 0; t < n_; ++t) sum += a[t] * b[t];
+    return sum;
+  }
+
+  const SparseSymmetric& M_;
+  std::int64_t n_;
+  std::vector<double> q_;
+  std::int64_t k_ = 0;
+};
+
+// The lowest modes by the block iteration with `solve` (Y = K^-1 B for
+// `count` columns n apart; false when it failed): `modes` first, then as
+// many as `more` asks for. Unreliable when the first count cannot be
+// found; a larger count that cannot keeps the solution before it.
+template <class BlockSolve>
+LanczosOutcome IterateBlocks(const SparseSymmetric& K, const SparseSymmetric& M,
+                             std::int32_t modes, BlockSolve&& solve, std::vector<double>& dynWork,
+                             std::size_t dynWorkSize, alglib::real_2d_array& vectors,
+                             const LanczosMoreModes& more) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::int64_t n = K.Size();
+  const std::int64_t withMass = DofsWithMass(M);
+  if (n <= 0 || modes <= 0 || modes >= withMass) return LanczosOutcome::Unreliable;
+  openblas_set_num_threads(factorThreads);
+  const double normK = K.OneNorm(), normM = M.OneNorm();
+  const std::int64_t p = std::min<std::int64_t>(BlockColumns, withMass);
+  BlockBasis basis(M, n);
+  // T[j][i] = q_i^T M K^-1 M q_j for each column j whose image is known,
+  // over the columns i the basis had then (the later ones are M-orthogonal
+  // to that image).
+  std::vector<std::vector<double>> T;
+  const auto t = [&T](std::int64_t j, std::int64_t i) {
+    const auto& column = T[static_cast<std::size_t>(j)];
+    return static_cast<std::size_t>(i) < column.size() ? column[static_cast<std::size_t>(i)] : 0.0;
+  };
+  std::int64_t imaged = 0;
+  std::vector<double> x(static_cast<std::size_t>(n * p)), mx(x.size()), z(x.size()),
+      mz(x.size()), w;
+  std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+  // A block of fixed pseudo-random columns taken into the range of K^-1 M,
+  // beside the basis.
+  const auto freshBlock = [&]() {
+    for (double& v : x) {
+      seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+      v = static_cast<double>(seed >> 11) * (2.0 / 9007199254740992.0) - 1.0;
+    }
+    basis.TimesMass(x.data(), mx.data(), p);
+    if (!solve(mx.data(), z.data(), p)) return false;
+    lastStats.Solves += p;
+    w.assign(z.begin(), z.end());
+    basis.Append(w, p);
+    return true;
+  };
+  // The images of the next block of columns, which extend the basis.
+  const auto imageBlock = [&]() {
+    // The basis and the projections grow by a block.
+    if (TooLittleMemoryFor(2 * n * p)) return false;
+    const std::int64_t count = std::min<std::int64_t>(p, basis.Columns() - imaged);
+    basis.TimesMass(basis.Column(imaged), mx.data(), count);
+    if (!solve(mx.data(), z.data(), count)) return false;
+    lastStats.Solves += count;
+    basis.TimesMass(z.data(), mz.data(), count);
+    const std::int64_t known = basis.Columns();
+    w.assign(z.begin(), z.begin() + count * n);
+    basis.Append(w, count);
+    const std::int64_t now = basis.Columns();
+    std::vector<double> c(static_cast<std::size_t>(now * count));
+    cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, static_cast<int>(now),
+                static_cast<int>(count), static_cast<int>(n), 1.0, basis.Data(),
+                static_cast<int>(n), mz.data(), static_cast<int>(n), 0.0, c.data(),
+                static_cast<int>(now));
+    for (std::int64_t j = 0; j < count; ++j)
+      T.emplace_back(c.begin() + j * now, c.begin() + (j + 1) * now);
+    imaged += count;
+    // Nothing new: the space reached is invariant; a fresh block goes on
+    // where there is room.
+    return now > known || now >= withMass || freshBlock();
+  };
+  if (!freshBlock()) return LanczosOutcome::Unreliable;
+
+  std::int32_t wanted = modes;
+  bool solvedOnce = false;
+  std::vector<double> S, theta, work, y, phi;
+  for (;;) {
+    // The most columns a count may image before it is given up: the lowest
+    // modes of the 20 x 20 x 10 building took about ten per mode, a small
+    // frame with close modes some eighty for its first.
+    const std::int64_t largest = std::min<std::int64_t>(withMass, 12 * std::int64_t{wanted} + 8 * p);
+    basis.Reserve(std::min<std::int64_t>(withMass, 6 * std::int64_t{wanted} + 2 * p));
+    while (imaged < basis.Columns() && imaged < wanted + p)
+      if (!imageBlock()) return solvedOnce ? LanczosOutcome::Solved : LanczosOutcome::Unreliable;
+    const std::int64_t kk = imaged, k = basis.Columns();
+    if (kk < wanted) break;
+    // Rayleigh-Ritz on the imaged columns; the wanted pairs are the largest
+    // theta = 1 / omega^2, last in the order dsyev gives.
+    S.assign(static_cast<std::size_t>(kk * kk), 0.0);
+    theta.assign(static_cast<std::size_t>(kk), 0.0);
+    for (std::int64_t j = 0; j < kk; ++j)
+      for (std::int64_t i = 0; i < kk; ++i)
+        S[static_cast<std::size_t>(j * kk + i)] = 0.5 * (t(j, i) + t(i, j));
+    const int order = static_cast<int>(kk);
+    int info = 0, lwork = -1;
+    double query = 0.0;
+    dsyev_("V", "U", &order, S.data(), &order, theta.data(), &query, &lwork, &info, 1, 1);
+    lwork = std::max(1, static_cast<int>(query));
+    work.resize(static_cast<std::size_t>(lwork));
+    dsyev_("V", "U", &order, S.data(), &order, theta.data(), work.data(), &lwork, &info, 1, 1);
+    if (info != 0) break;
+    // A pair's residual lies in the columns beyond the imaged ones:
+    // |K^-1 M x - theta x|_M = |T[beyond] y|.
+    bool converged = true;
+    for (std::int32_t m = 0; m < wanted && converged; ++m) {
+      const std::int64_t col = kk - 1 - m;
+      const double th = theta[static_cast<std::size_t>(col)];
+      const double* ym = S.data() + col * kk;
+      double estimate = 0.0;
+      for (std::int64_t i = kk; i < k; ++i) {
+        double r = 0.0;
+        for (std::int64_t j = 0; j < kk; ++j) r += t(j, i) * ym[j];
+        estimate += r * r;
+      }
+      converged = th > 0.0 && std::sqrt(estimate) <= BlockTolerance * th;
+    }
+    if (converged) {
+      y.assign(static_cast<std::size_t>(kk * wanted), 0.0);
+      phi.assign(static_cast<std::size_t>(n * wanted), 0.0);
+      for (std::int32_t m = 0; m < wanted; ++m)
+        std::copy_n(S.data() + (kk - 1 - m) * kk, kk, y.data() + m * kk);
+      cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(n), wanted, order,
+                  1.0, basis.Data(), static_cast<int>(n), y.data(), order, 0.0, phi.data(),
+                  static_cast<int>(n));
+      bool trusted = true;
+      for (std::int32_t m = 0; m < wanted && trusted; ++m) {
+        const double omega2 = 1.0 / theta[static_cast<std::size_t>(kk - 1 - m)];
+        trusted = std::isfinite(omega2) && ModeResidual(K, M, normK, normM, omega2,
+                                                        phi.data() + m * n) <= LanczosResidualLimit;
+      }
+      if (trusted) {
+        dynWork.assign(dynWorkSize, 0.0);
+        vectors.setlength(n, wanted);
+        for (std::int32_t m = 0; m < wanted && static_cast<std::size_t>(m) < dynWork.size(); ++m) {
+          dynWork[static_cast<std::size_t>(m)] = theta[static_cast<std::size_t>(kk - 1 - m)];
+          for (std::int64_t r = 0; r < n; ++r) vectors[r][m] = phi[static_cast<std::size_t>(m * n + r)];
+        }
+        solvedOnce = true;
+        lastStats.Blocks = true;
+        lastStats.IterationSeconds = SecondsSince(start);
+        const std::int32_t next = more ? more(wanted, vectors) : 0;
+        if (next <= wanted || next >= withMass || static_cast<std::size_t>(next) > dynWorkSize ||
+            TooLittleMemoryFor(n * (std::int64_t{8} * next + 6 * p)))
+          return LanczosOutcome::Solved;
+        wanted = next;
+        continue;
+      }
+    }
+    if (imaged >= largest || imaged >= k) break;
+    if (!imageBlock()) break;
+  }
+  return solvedOnce ? LanczosOutcome::Solved : LanczosOutcome::Unreliable;
+}
+
 }  // namespace
 
 LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric& M,
@@ -568,13 +824,25 @@ LanczosOutcome SolveLowestModes(const SparseSymmetric& K, const SparseSymmetric&
     case BandFactorOutcome::WithinGuard:
       return LanczosOutcome::Unreliable;
   }
-  const LanczosOutcome outcome = IterateGrowing(
-      K, M, modes,
-      [&factor](const double* b, double* y) {
-        factor.Solve(b, y);
-        return true;
-      },
-      dynWork, dynWorkSize, vectors, more);
+  LanczosOutcome outcome = LanczosOutcome::Unreliable;
+  if (more)
+    outcome = IterateBlocks(
+        K, M, modes,
+        [&factor, &K](const double* b, double* y, std::int64_t count) {
+          for (std::int64_t c = 0; c < count; ++c) factor.Solve(b + c * K.Size(), y + c * K.Size());
+          return true;
+        },
+        dynWork, dynWorkSize, vectors, more);
+  if (outcome != LanczosOutcome::Solved) {
+    lastStats.Blocks = false;
+    outcome = IterateGrowing(
+        K, M, modes,
+        [&factor](const double* b, double* y) {
+          factor.Solve(b, y);
+          return true;
+        },
+        dynWork, dynWorkSize, vectors, more);
+  }
   if (outcome == LanczosOutcome::Solved && staticLoads) {
     const auto n = static_cast<std::size_t>(K.Size());
     std::vector<double> y(n);
@@ -601,13 +869,24 @@ LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymm
   switch (factored) {
     case SparseFactorOutcome::Accepted: {
       const std::int64_t n = K.Size();
-      outcome = IterateGrowing(
-          K, M, modes,
-          [&factor, n](const double* b, double* y) {
-            std::copy_n(b, n, y);
-            return factor.Solve(y, 1, n);
-          },
-          dynWork, dynWorkSize, vectors, more);
+      if (more)
+        outcome = IterateBlocks(
+            K, M, modes,
+            [&factor, n](const double* b, double* y, std::int64_t count) {
+              std::copy_n(b, n * count, y);
+              return factor.Solve(y, count, n);
+            },
+            dynWork, dynWorkSize, vectors, more);
+      if (outcome != LanczosOutcome::Solved) {
+        lastStats.Blocks = false;
+        outcome = IterateGrowing(
+            K, M, modes,
+            [&factor, n](const double* b, double* y) {
+              std::copy_n(b, n, y);
+              return factor.Solve(y, 1, n);
+            },
+            dynWork, dynWorkSize, vectors, more);
+      }
       const std::int64_t loads = n > 0 && staticLoads
                                      ? static_cast<std::int64_t>(staticLoads->size()) / n
                                      : 0;
@@ -638,12 +917,17 @@ LanczosRunStats LastLanczosStats() {
 
 double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double omega2,
                     const double* phi) {
+  return ModeResidual(K, M, K.OneNorm(), M.OneNorm(), omega2, phi);
+}
+
+double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double normK,
+                    double normM, double omega2, const double* phi) {
   const std::int32_t n = K.Size();
   std::vector<double> kx(static_cast<std::size_t>(n)), mx(static_cast<std::size_t>(n));
   K.Times(phi, kx.data());
   M.Times(phi, mx.data());
   for (std::int32_t i = 0; i < n; ++i) kx[static_cast<std::size_t>(i)] -= omega2 * mx[static_cast<std::size_t>(i)];
-  const double scale = (K.OneNorm() + omega2 * M.OneNorm()) * Norm(phi, n);
+  const double scale = (normK + omega2 * normM) * Norm(phi, n);
   if (!(scale > 0.0)) return HUGE_VAL;
   return Norm(kx.data(), n) / scale;
 }

@@ -189,13 +189,17 @@ LanczosOutcome SolveLowestModesSparse(const SparseSymmetric& K, const SparseSymm
 inline constexpr int LanczosFactorThreads = 1;
 void SetLanczosFactorThreads(int threads);
 
-// What the last Lanczos solution took (benchmarks): which factor, the half
+// What the last Lanczos solution took (benchmarks): which factor and
+// iteration, the half
 // band (of the band factor), the solves with the factor, the estimates and
 // the seconds of the choice that came before it (0 for a solution without
 // one; the sparse estimates 0 without an analysis), and the seconds of the
 // factor and of the iteration with the extraction and the residual checks.
 struct LanczosRunStats {
   bool SparseFactor = false;
+  // Whether the modes came from the block iteration of a growing run
+  // (LanczosMoreModes given) rather than from ARPACK.
+  bool Blocks = false;
   std::int64_t HalfBand = 0;
   std::int64_t Solves = 0;
   double BandFlops = 0.0;
@@ -209,5 +213,8 @@ LanczosRunStats LastLanczosStats();
 // The relative residual of mode (omega2, phi) as above.
 double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double omega2,
                     const double* phi);
+// The same with the norms |K| and |M| (OneNorm) given, for many modes.
+double ModeResidual(const SparseSymmetric& K, const SparseSymmetric& M, double normK,
+                    double normM, double omega2, const double* phi);
 
 }  // namespace quorv

@@ -26,10 +26,15 @@ void EndForcesOfSet(const Job& job, Results& r, std::int64_t slot, std::int32_t 
                     const ElementMatrix3D& K, const std::array<std::int64_t, 12>& rows,
                     EndForceGetter get, EndForceSetter set, NodeSetter scratch) {
   const std::int64_t beamIndex = beam - 1;
+  // The end displacements once, not once per row: the same products in
+  // the same order.
+  std::array<double, 12> u{};
+  for (int col = 0; col < 12; ++col)
+    if (rows[col] >= 0) u[col] = GetNodeDisplacement3D(job, r, slot, rows[col]);
   for (int row = 0; row < 12; ++row) {
     double v = -get(job, r, slot, beamIndex, row);
     for (int col = 0; col < 12; ++col)
-      if (rows[col] >= 0) v += K[row][col] * GetNodeDisplacement3D(job, r, slot, rows[col]);
+      if (rows[col] >= 0) v += K[row][col] * u[col];
     if (rows[row] >= 0) scratch(job, r, slot, rows[row], v);
     set(job, r, slot, beamIndex, row, v);
   }

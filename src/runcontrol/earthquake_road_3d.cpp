@@ -505,18 +505,21 @@ void CombineModalEndForces(TAardbeving& quake, const std::vector<std::int32_t>& 
                            std::int32_t beams) {
   const auto& rho = quake.ModalCorrelation;
   quake.CombinedEndForces.assign(Ix(std::max(beams, 0)), {});
-  for (std::int32_t b = 0; b < beams; ++b)
-    for (std::size_t c = 0; c < 12; ++c) {
-      double squares = 0.0;
-      for (const auto& byMode : quake.ModalEndForces) {
-        const double e = RootOfSum(CqcSum(active, rho, [&](std::int32_t i) {
-          const auto& row = byMode[Ix(i - 1)];
-          return Ix(b) < row.size() ? row[Ix(b)][c] : 0.0;
-        }));
-        squares += e * e;
+  // The twelve components of a beam at once.
+  for (std::int32_t b = 0; b < beams; ++b) {
+    std::array<double, 12> squares{};
+    for (const auto& byMode : quake.ModalEndForces) {
+      const EndForces12 sums = CqcSums<12>(active, rho, [&](std::int32_t i) {
+        const auto& row = byMode[Ix(i - 1)];
+        return Ix(b) < row.size() ? row[Ix(b)] : EndForces12{};
+      });
+      for (std::size_t c = 0; c < 12; ++c) {
+        const double e = RootOfSum(sums[c]);
+        squares[c] += e * e;
       }
-      quake.CombinedEndForces[Ix(b)][c] = std::sqrt(squares);
     }
+    for (std::size_t c = 0; c < 12; ++c) quake.CombinedEndForces[Ix(b)][c] = std::sqrt(squares[c]);
+  }
 }
 
 std::vector<std::array<double, 6>> CombineModalReactions(const Job& job, const TAardbeving& quake,
@@ -574,22 +577,28 @@ std::vector<std::array<double, 6>> CombineModalReactions(const Job& job, const T
     }
   }
 
-  for (std::int32_t n = 1; n <= nodes; ++n)
+  // The six freedoms of a node at once.
+  for (std::int32_t n = 1; n <= nodes; ++n) {
+    const auto& isHeld = held[Ix(n)];
+    std::array<double, 6> squares{};
+    if (std::find(isHeld.begin(), isHeld.end(), true) != isHeld.end())
+      for (std::size_t d = 0; d < 3; ++d) {
+        const std::array<double, 6> sums = CqcSums<6>(active, rho, [&](std::int32_t i) {
+          return Ix(i - 1) < modal[d].size() ? modal[d][Ix(i - 1)][Ix(n)] : std::array<double, 6>{};
+        });
+        for (std::size_t k = 0; k < 6; ++k) {
+          const double e = RootOfSum(sums[k]);
+          squares[k] += e * e;
+        }
+      }
     for (std::size_t k = 0; k < 6; ++k) {
       double& R = reactions[Ix(n)][k];
-      if (held[Ix(n)][k]) {
-        double squares = 0.0;
-        for (std::size_t d = 0; d < 3; ++d) {
-          const double e = RootOfSum(CqcSum(active, rho, [&](std::int32_t i) {
-            return Ix(i - 1) < modal[d].size() ? modal[d][Ix(i - 1)][Ix(n)][k] : 0.0;
-          }));
-          squares += e * e;
-        }
-        R = std::sqrt(squares);
-      } else if (spring[Ix(n)][k] > 0.0 && Ix(n) < quake.CombinedDisplacements.size()) {
+      if (isHeld[k])
+        R = std::sqrt(squares[k]);
+      else if (spring[Ix(n)][k] > 0.0 && Ix(n) < quake.CombinedDisplacements.size())
         R = std::abs(spring[Ix(n)][k] * quake.CombinedDisplacements[Ix(n)][k]);
-      }
     }
+  }
   return reactions;
 }
 

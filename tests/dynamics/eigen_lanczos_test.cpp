@@ -247,6 +247,9 @@ TEST(EigenLanczos, ModesSolvedBesideTheOnesBeforeAreTheLowestToo) {
         SolveEigenproblem2D(grown.state, grown.ui, grown.a, grown.failed);
       }
       ASSERT_FALSE(grown.failed);
+      // A growing run takes its modes from the block iteration, not from
+      // ARPACK after a failed one.
+      EXPECT_TRUE(LastLanczosStats().Blocks);
       EXPECT_EQ(asked, (std::vector<std::int32_t>{1, f.modes}));
       ExpectSameModes(dense, grown, f.modes);
     }
