@@ -5,8 +5,9 @@
 // the quiet static runs 1 + 3m = 325, 649 and 1297. The mass-share road of
 // a frame too large for that (forced on the smaller ones; the 20 x 20 x 10
 // building takes it by the memory): the lowest modes to 90 % of the mass in
-// X and Y, and four quiet runs, one factor per direction and the combined
-// run. The stages apart: the eigen run (dense, O(n^3), or Lanczos), the
+// X and Y (from the block iteration on one factor, lanczos_blocks 1; the
+// solves count columns), the missing-mass term of Z, and four quiet runs,
+// one factor per direction and the combined run. The stages apart: the eigen run (dense, O(n^3), or Lanczos), the
 // modal response report, the quiet runs (in total and per run), the CQC of
 // the end forces (about 36 BeamCount m^2 products) and the final run of the
 // base cases.
@@ -124,6 +125,7 @@ void TimeRoad(benchmark::State& state, const Job& job) {
     if (e.EarthquakeModeCut) {
       const LanczosRunStats lanczos = LastLanczosStats();
       state.counters["lanczos_solves"] = static_cast<double>(lanczos.Solves);
+      state.counters["lanczos_blocks"] = lanczos.Blocks ? 1.0 : 0.0;
       state.counters["lanczos_factor_s"] = lanczos.FactorSeconds;
       state.counters["lanczos_last_iteration_s"] = lanczos.IterationSeconds;
     }
