@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,6 +101,11 @@ void OpenBeamLoadCopyWindow(Job& job, UserInterface& ui, InputWindowHost& host, 
   auto* w = new TKopieerBelastingen(job, ui, owner);
   KopieerBelastingen = w;
   host.PlaceChildWindow(w);
+  // A small window of one size with a minimise button only, wide enough to
+  // show its caption whole.
+  QFont bold = w->font();
+  bold.setBold(true);
+  FixWindowFrameSize(w, QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 120);
 }
 
 void CloseBeamLoadCopyWindowOf(QWidget* owner) {

@@ -21,4 +21,11 @@ void CloseWindowFrame(QWidget* window) {
       Qt::QueuedConnection);
 }
 
+void FixWindowFrameSize(QWidget* window, int leastWidth) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  if (frame == nullptr) return;
+  frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  frame->setFixedSize(frame->sizeHint().expandedTo(QSize(leastWidth, 0)));
+}
+
 }  // namespace quorv

@@ -10,4 +10,8 @@ namespace quorv {
 // Closes the document-area frame of `window` (or the window itself).
 void CloseWindowFrame(QWidget* window);
 
+// A window of one size in the document area: its frame offers no maximise
+// button and keeps the size the window asks for, at least `leastWidth` wide.
+void FixWindowFrameSize(QWidget* window, int leastWidth = 0);
+
 }  // namespace quorv

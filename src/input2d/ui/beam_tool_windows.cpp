@@ -85,6 +85,7 @@ TForm6::TForm6(Job& job, UserInterface& ui, TForm2& owner)
 
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);  // a small window of one size
   all->addLayout(form);
   all->addWidget(choice);
   all->addWidget(ExplanationPicture(this, dutch ? "Image1" : "Image2", "beam_series", 1225,

@@ -109,6 +109,7 @@ TForm3::TForm3(Job& job, UserInterface& ui, TForm1& owner)
   buttons->addWidget(close);
   buttons->addWidget(help);
   auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);  // a small window of one size
   all->addWidget(group);
   all->addLayout(buttons);
 }
@@ -167,6 +168,7 @@ TForm4::TForm4(Job& job, UserInterface& ui, TForm1& nodeWindow, QWidget* owner)
   top->addLayout(left);
   top->addWidget(ExplanationPicture(this, "Image1", "node_step", 1133, QSize(170, 140), false));
   auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);  // a small window of one size
   all->addLayout(top);
   all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }));
 }
@@ -222,6 +224,7 @@ TForm5::TForm5(Job& job, UserInterface& ui, TForm1& nodeWindow, QWidget* owner)
   top->addLayout(left);
   top->addWidget(ExplanationPicture(this, dutch ? "Image1" : "Image2", "node_circle", 1000, QSize(170, 140)));
   auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);  // a small window of one size
   all->addLayout(top);
   all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }));
 }

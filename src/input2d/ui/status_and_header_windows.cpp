@@ -114,7 +114,7 @@ TForm74::TForm74(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
   connect(close, &QPushButton::clicked, this, &TForm74::CloseWindow);
 
   auto* body = new QHBoxLayout;
-  body->addWidget(grid_);
+  body->addWidget(grid_, 0, Qt::AlignTop);
   body->addWidget(memo_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(close);

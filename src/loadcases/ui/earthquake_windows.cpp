@@ -347,6 +347,7 @@ void TAardbevingsBelasting::BitBtn5Click() {
   auto* w = new TAardBSpectrum(*context_.job, *context_.ui);
   AardBSpectrum = w;
   Place(context_, w);
+  FixWindowFrameSize(w);
 }
 
 void TAardbevingsBelasting::closeEvent(QCloseEvent* event) {
@@ -384,7 +385,11 @@ TAardBSpectrum::TAardBSpectrum(Job& job, UserInterface& ui, QWidget* parent)
     g->setColumnWidth(0, 85);
     for (int c = 1; c < 5; ++c) g->setColumnWidth(c, 64);
     for (int r = 0; r < 6; ++r) g->setRowHeight(r, 24);
-    g->setFixedSize(85 + 4 * 64 + 2 * g->frameWidth(), 6 * 24 + 2 * g->frameWidth());
+    // As wide as its columns, which widen where a heading needs it ("Type of
+    // ground" in English): no column is cut off.
+    int width = 2 * g->frameWidth();
+    for (int c = 0; c < 5; ++c) width += g->NaturalColumnWidth(c);
+    g->setFixedSize(width, 6 * 24 + 2 * g->frameWidth());
     return g;
   };
   StringGrid1 = grid(0, "StringGrid1");
@@ -753,6 +758,7 @@ TAardbevingsBelasting* OpenEarthquakeWindow(QWidget* owner, const EarthquakeWind
     });
   }
   Place(context, w);
+  FixWindowFrameSize(w);
   return w;
 }
 

@@ -21,6 +21,7 @@
 
 #include "grids/ui/check_mark_delegate.h"
 #include "grids/ui/input_grid_view.h"
+#include "grids/ui/window_frame.h"
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
 #include "host/window_host.h"
@@ -426,10 +427,7 @@ TQv2MobieleLast* OpenMobileLoadWindow(const MobileLoadWindowContext& c, MobileLo
   } else {
     w->show();
   }
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-    frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    frame->setFixedSize(frame->sizeHint());
-  }
+  FixWindowFrameSize(w);
   return w;
 }
 

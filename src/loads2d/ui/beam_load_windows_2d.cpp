@@ -42,6 +42,7 @@ void LoadGenerationWindow::Build(LoadGenerationModel& model, int caption,
   setWindowTitle(TextQ(caption));
   setToolTip(TextQ(caption));
   auto* form = new QGridLayout(this);
+  form->setSizeConstraint(QLayout::SetFixedSize);  // a small window of one size
   std::vector<std::string*> fields{&model.position, &model.first, &model.last};
   std::vector<QString> labels{TextQ(943), TextQ(944), TextQ(945)};
   for (std::size_t v = 0; v < model.values.size(); ++v) {

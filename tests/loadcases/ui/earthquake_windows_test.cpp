@@ -222,6 +222,12 @@ TEST_F(Windows, ParameterWindowDefaultsLoadAndOk) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->StringGrid1->item(1, 2)->text(), "0.15");
   EXPECT_EQ(p->StringGrid2->item(0, 2)->text(), "TB(s)");
+  // Every column shows whole, the headings of this language included.
+  for (const InputGridView* g : {p->StringGrid1, p->StringGrid2}) {
+    int columns = 0;
+    for (int c = 0; c < g->columnCount(); ++c) columns += g->columnWidth(c);
+    EXPECT_GE(g->viewport()->width(), columns) << g->objectName().toStdString();
+  }
   TypeInto(p->StringGrid1, 1, 1, "9.99");
   ui.answers.push_back(Answer::No);
   p->ShowDefaultSpectrum();
