@@ -3,6 +3,9 @@
 // under a node-independent band ordering of the free DOFs, or for a frame
 // wide in both plan directions the supernodal sparse factor of
 // model/sparse_cholesky.h, chosen by the same rule as the static solvers.
+// A run that grows its mode count as the modes come (LanczosMoreModes, the
+// earthquake's mass-share rule) takes a block iteration on the same factor
+// instead, sixteen right-hand sides per solve, with ARPACK behind it.
 // The dense solver stays for small frames, for a run that wants every mode,
 // and as the fallback.
 #pragma once
@@ -152,6 +155,8 @@ enum class LanczosOutcome {
 // columns, unscaled): the count to solve for instead on the same factor,
 // or 0 when these are enough. A larger count that does not fit the free
 // memory, or whose solution cannot be trusted, keeps the modes solved.
+// Given, the modes come from the block iteration (its basis grows to the
+// larger count), or from ARPACK where that iteration cannot find them.
 using LanczosMoreModes =
     std::function<std::int32_t(std::int32_t solved, const alglib::real_2d_array& vectors)>;
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr double Free = 1.1e28;
 
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
 TAardbeving Quake(char ground, int type, double q = 1.5) {
   TAardbeving e;
   e.GroundType = ground;
@@ -149,6 +151,29 @@ TEST(DesignSpectrum, DataThatSelectNoSpectrumAreRefused) {
     EXPECT_FALSE(EarthquakeSpectrumUsable(e)) << c.name;
   }
   EXPECT_EQ(DesignSpectrumEC8(Quake(' ', 1), false, 0.3), 0.0);
+}
+
+// The sums of several components at once give each component's single
+// sum to the last bit: the combined end forces of every frame that was
+// combined one component at a time keep their digits. Modes 1..8 with one
+// skipped, values of mixed sign and size, some 0.
+TEST(Cqc, SumsOfSeveralComponentsAtOnceAreTheSingleSumsToTheBit) {
+  const std::vector<std::int32_t> modes{1, 2, 3, 5, 6, 7, 8};
+  std::vector<std::vector<double>> rho(9, std::vector<double>(9, 0.0));
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 8; ++j) rho[Ix(i)][Ix(j)] = CqcCoefficient(1.0 / i, 1.0 / j);
+  std::uint64_t seed = 7;
+  std::vector<std::array<double, 5>> v(9);
+  for (auto& row : v)
+    for (double& x : row) {
+      seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+      const auto bits = static_cast<std::int64_t>(seed >> 40);
+      x = bits % 5 == 0 ? 0.0 : static_cast<double>(bits - (1 << 23)) * std::pow(10.0, bits % 7 - 3);
+    }
+  const std::array<double, 5> sums =
+      CqcSums<5>(modes, rho, [&](std::int32_t i) { return v[Ix(i)]; });
+  for (std::size_t l = 0; l < 5; ++l)
+    EXPECT_EQ(sums[l], CqcSum(modes, rho, [&](std::int32_t i) { return v[Ix(i)][l]; })) << l;
 }
 
 TEST(Cqc, GivesTheTabulatedCoefficientsAndTheNormByHand) {
