@@ -1,17 +1,21 @@
 // The 2D and the 3D beam-properties windows do the same things in the same
 // way where their jobs do not differ: a page switch, a row dragged onto
-// another beam, undo and redo by the keys, the design list's count box,
-// spin and all/none button, and OK stopped by a gap in the code data. One
+// another beam, a library section dropped on a beam, undo and redo by the
+// keys, the design list's count box, spin and all/none button, and OK
+// stopped by a gap in the code data. One
 // table of cases runs through both windows as a user drives them; a small
 // adapter per window carries what the two kinds of job make different (the
 // page numbers, the job fields, the names of a few controls), so that the
 // expected outcome of a case is one and the same for both.
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -29,6 +33,8 @@
 #include "grids/ui/row_drag_grid_view_3d.h"
 #include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
+#include "propcalc/item_list.h"
+#include "sections/section_drag_record.h"
 
 namespace quorv::beam_props_twins_test {
 namespace {
@@ -79,6 +85,16 @@ struct Twin2D {
   static void DropRow(TForm12* w, int to) { w->Grid(PageGeneral)->DropAt(to); }
   static bool DragArmed(TForm12* w) { return w->Model().DragArmed(PageGeneral); }
   static QWidget* EulerWindow() { return AanvullendKnikElastisch.data(); }
+  // A section of the user library as its drag carries it.
+  static void PutSection(QMimeData& data, const std::string& name, double density, double e) {
+    SectionDragRecord2D r;
+    r.Description = name;
+    r.Density = density;
+    r.EModulus = e;
+    r.Vi = r.Vj = 7.81e-3;
+    r.Source = SectionDragSource::UserLibrary;
+    data.setData(QLatin1String(SectionDragMimeType), QByteArray::fromStdString(EncodeDragRecord2D(r)));
+  }
 
  private:
   static PropertyRow& Props(Job& job, int b) { return job.BeamProps.PropertyRows[static_cast<std::size_t>(b - 1)]; }
@@ -163,6 +179,15 @@ struct Twin3D {
   }
   static bool DragArmed(TForm97* w) { return w->Model().DragArmed(Grid3Material); }
   static QWidget* EulerWindow() { return QV2KnikAanvullendElastisch3D.data(); }
+  static void PutSection(QMimeData& data, const std::string& name, double density, double e) {
+    SectionDragBuffer3D r;
+    r.Description = name;
+    r.Density = density;
+    r.EModulus = e;
+    r.Poisson = 0.3;
+    r.Area = 7.81e-3;
+    data.setData(QLatin1String(SectionDragMimeType3D), QByteArray::fromStdString(EncodeDragBuffer3D(r)));
+  }
 
  private:
   static PropertyRow& Props(Job& job, int b) { return job.BeamProps.PropertyRows[static_cast<std::size_t>(b - 1)]; }
@@ -313,33 +338,83 @@ TYPED_TEST(BeamPropsTwins, ARowDroppedOnAnotherBeamGivesItTheSectionOfTheRowPres
   }
 }
 
+// A section dragged out of the user library onto the first grid: dropped on
+// a beam's number cell, that beam takes its description and values and the
+// others keep theirs; the headings and the value cells refuse it.
+TYPED_TEST(BeamPropsTwins, ALibrarySectionDroppedOnABeamsNumberCellGivesThatBeamTheSection) {
+  using Twin = TypeParam;
+  const struct Case {
+    int col, row;
+    int changedBeam;  // 0: refused
+  } cases[] = {{0, 3, 2}, {0, 4, 3}, {0, 1, 0}, {2, 3, 0}, {1, 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.col << "," << c.row);
+    this->Open(this->Beams(3));
+    InputGridView* view = Twin::GridOf(this->Win(), Page::First);
+    QMimeData section;
+    Twin::PutSection(section, "HEB 200", 7850.0, 2.1e8);
+    view->scrollTo(view->model()->index(c.row, c.col));
+    const QPoint at = view->visualRect(view->model()->index(c.row, c.col)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &section, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &section, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &section, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    Settle();
+    EXPECT_EQ(move.isAccepted() && drop.isAccepted(), c.changedBeam != 0);
+    for (int b = 1; b <= 3; ++b) {
+      SCOPED_TRACE(b);
+      const bool took = b == c.changedBeam;
+      const std::string name = took ? "HEB 200" : "Beam " + std::to_string(b);
+      EXPECT_EQ(this->job.BeamProps.Descriptions[static_cast<std::size_t>(b - 1)], name);
+      EXPECT_EQ(view->Grid().Cell(1, b + 1), name);
+      EXPECT_EQ(Twin::Density(this->job, b), took ? 7850.0 : 7000.0 + 100.0 * b);
+      EXPECT_EQ(Twin::EModulus(this->job, b), took ? 2.1e8 : 2.0e8 + 1.0e6 * b);
+      EXPECT_EQ(this->CellNumber(Page::First, 2, b + 1), took ? 7850.0 : 7000.0 + 100.0 * b);
+    }
+    this->Close();
+  }
+}
+
 // ---- Undo and redo by the keys -----------------------------------------------------------
 
-// Densities typed into beams 1, 2 and 3 in turn, then Ctrl+Z and Ctrl+Y
-// released: each step undoes or redoes one typed cell, newest first, in the
-// grid and in the job alike; past the oldest edit, or with nothing undone,
-// a key changes nothing.
+// Values typed into beams 1, 2 and 3 in turn (densities on the first page,
+// shape factors on the shear page), then Ctrl+Z and Ctrl+Y released: each
+// step undoes or redoes one typed cell, newest first, in the grid and in the
+// job alike; past the oldest edit, or with nothing undone, a key changes
+// nothing. Ctrl+Z with the cell editor still open is not among the cases:
+// the 2D window undoes the cell being typed, the 3D window does nothing.
 TYPED_TEST(BeamPropsTwins, CtrlZAndCtrlYUndoAndRedoTheTypedCellsInTheGridAndTheJob) {
   using Twin = TypeParam;
   const struct Case {
+    Page page;
     const char* keys;
-    double density[3];
+    double value[3];
   } cases[] = {
-      {"", {7710, 7720, 7730}},      {"Z", {7710, 7720, 7300}},  {"ZZ", {7710, 7200, 7300}},
-      {"ZZZ", {7100, 7200, 7300}},   {"ZZZZ", {7100, 7200, 7300}}, {"ZY", {7710, 7720, 7730}},
-      {"ZZY", {7710, 7720, 7300}},   {"ZZZYYYY", {7710, 7720, 7730}}, {"Y", {7710, 7720, 7730}},
+      {Page::First, "", {7710, 7720, 7730}},       {Page::First, "Z", {7710, 7720, 7300}},
+      {Page::First, "ZZ", {7710, 7200, 7300}},     {Page::First, "ZZZ", {7100, 7200, 7300}},
+      {Page::First, "ZZZZ", {7100, 7200, 7300}},   {Page::First, "ZY", {7710, 7720, 7730}},
+      {Page::First, "ZZY", {7710, 7720, 7300}},    {Page::First, "ZZZYYYY", {7710, 7720, 7730}},
+      {Page::First, "Y", {7710, 7720, 7730}},      {Page::Shear, "Z", {1.31, 1.32, 1.2}},
+      {Page::Shear, "ZZZ", {1.2, 1.2, 1.2}},       {Page::Shear, "ZZZY", {1.31, 1.2, 1.2}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(*c.keys != '\0' ? c.keys : "no key");
+    const bool shear = c.page == Page::Shear;
+    SCOPED_TRACE(testing::Message() << (shear ? "shear page " : "first page ")
+                                    << (*c.keys != '\0' ? c.keys : "no key"));
     this->Open(this->Beams(3));
-    for (int b = 1; b <= 3; ++b) this->TypeIntoCell(Page::First, 2, b + 1, QString::number(7700 + 10 * b));
-    InputGridView* view = Twin::GridOf(this->Win(), Page::First);
+    if (shear) this->ClickTab(Page::Shear);
+    const int col = shear ? 1 : 2;  // the shape factor, the density
+    for (int b = 1; b <= 3; ++b)
+      this->TypeIntoCell(c.page, col, b + 1, shear ? QString::number(1.3 + 0.01 * b) : QString::number(7700 + 10 * b));
+    InputGridView* view = Twin::GridOf(this->Win(), c.page);
     for (const char* k = c.keys; *k != '\0'; ++k)
       user::Key(view, *k == 'Z' ? Qt::Key_Z : Qt::Key_Y, QString(QChar(*k - 'A' + 1)), Qt::ControlModifier);
     for (int b = 1; b <= 3; ++b) {
       SCOPED_TRACE(b);
-      EXPECT_EQ(this->CellNumber(Page::First, 2, b + 1), c.density[b - 1]);
-      EXPECT_EQ(Twin::Density(this->job, b), c.density[b - 1]);
+      EXPECT_DOUBLE_EQ(this->CellNumber(c.page, col, b + 1), c.value[b - 1]);
+      EXPECT_DOUBLE_EQ(shear ? Twin::ShearFactor(this->job, b) : Twin::Density(this->job, b), c.value[b - 1]);
     }
     this->Close();
   }
