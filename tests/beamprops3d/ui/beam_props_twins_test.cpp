@@ -512,7 +512,10 @@ TYPED_TEST(BeamPropsTwins, TheAllNoneButtonOfTheDesignListClearsAndSetsEveryMark
 
 // Stresses calculated under each way of check with a gap in that way's
 // code data: OK keeps the window open and opens the way's code-data window,
-// owned by this one; with the data complete OK stores and closes.
+// owned by this one; with the data complete OK stores and closes, unless
+// the job is in imperial units, which a Eurocode refuses. (The 3D window
+// also warns of the units when it is first activated and opens the units
+// window on the refusal; the 2D window does neither.)
 TYPED_TEST(BeamPropsTwins, OkWithAGapInTheCodeDataOfTheWayOpensItsWindowAndStaysOpen) {
   using Twin = TypeParam;
   enum Way { Eurocode3, Eurocode5, ElasticBuckling };
@@ -520,11 +523,13 @@ TYPED_TEST(BeamPropsTwins, OkWithAGapInTheCodeDataOfTheWayOpensItsWindowAndStays
     const char* what;
     Way way;
     bool gap;
+    bool imperial = false;
   } cases[] = {
       {"Eurocode 3 without a material factor", Eurocode3, true},
       {"Eurocode 5 without timber data", Eurocode5, true},
       {"elastic buckling without a ratio", ElasticBuckling, true},
       {"Eurocode 3, I sections whole", Eurocode3, false},
+      {"Eurocode 3, I sections whole, imperial units", Eurocode3, false, true},
   };
   const auto opened = [](Way w) -> QWidget* {
     switch (w) {
@@ -549,12 +554,18 @@ TYPED_TEST(BeamPropsTwins, OkWithAGapInTheCodeDataOfTheWayOpensItsWindowAndStays
       j.Buckling2D.BucklingRatioByProgram.assign(3, true);
       j.Buckling2D.BucklingRatioIn.assign(3, 0.0);
     }
+    j.UnitSystem.ISO_units = !c.imperial;
     this->Open(std::move(j));
+    this->ui.events.clear();  // what OK says
     Click(this->Win(), "BitBtn1");
     Settle();
-    EXPECT_EQ(static_cast<bool>(Twin::Current()), c.gap);
+    EXPECT_EQ(static_cast<bool>(Twin::Current()), c.gap || c.imperial);
     QWidget* codeData = opened(c.way);
-    if (c.gap) {
+    if (c.imperial) {
+      EXPECT_EQ(this->ui.TextNumbers(), std::vector<int>{4153});
+      EXPECT_EQ(codeData, nullptr);
+      this->Close();
+    } else if (c.gap) {
       ASSERT_NE(codeData, nullptr);
       EXPECT_EQ(codeData->parentWidget(), this->Win());
       EXPECT_FALSE(this->ui.TextNumbers().empty());
