@@ -4,6 +4,7 @@
 // back, and the job read equal to the job typed.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -171,6 +172,45 @@ TEST_F(BeamPropsTyping, TheOtherPagesStoreWhatIsTypedAndTheFileHoldsIt) {
     EXPECT_EQ(read.BeamProps.PropertyRows[b], p.PropertyRows[b]);
     EXPECT_EQ(read.BeamProps.PlasticData[b], p.PlasticData[b]);
   }
+}
+
+// The reinforcement page of a tapered concrete beam between two prismatic
+// ones: the calculation switched on with its box, the concrete grade, the
+// steel and both covers typed with Tab and Return, OK; the job and the file
+// hold them, and the prismatic beams keep no reinforcement.
+TEST_F(BeamPropsTyping, TheReinforcementPageStoresWhatIsTypedAndTheFileHoldsIt) {
+  Job concrete = SteelBeams(3);
+  concrete.StaticCalculation = true;
+  concrete.StressCalculation = true;
+  concrete.BeamProps.Prismatic[2] = false;  // beam 2 tapered
+  concrete.BeamProps.PropertyRows[1][PropWidth] = 0.3;
+  Open(std::move(concrete));
+  window->Notebook()->setCurrentIndex(PageReinforcement);
+  Settle();
+  auto* box = window->findChild<QCheckBox*>("CheckBox3");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isEnabled());
+  user::ClickAt(box, QPoint(box->height() / 2, box->height() / 2));
+  ASSERT_TRUE(box->isChecked());
+  InputGridView* view = window->Grid(PageReinforcement);
+  TypeIntoCell(view, 1, 3, "30", Qt::Key_Tab);
+  for (const char* typed : {"500", "0.05"}) {
+    user::Type(view, typed);
+    user::Tab(view);
+  }
+  user::Type(view, "0.04");
+  user::Return(view);
+  Click(window, "BitBtn1");
+  Settle();
+  ASSERT_FALSE(Form12) << ::testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(job.ReinforcementCalc);
+  const ReinforcementRow typed{0.0, 30.0, 500.0, 0.05, 0.04, 0.0, 0.0, 0.0};
+  EXPECT_EQ(job.BeamProps.ReinforcementRows[1], typed);
+  const Job read = SavedAndRead();
+  EXPECT_TRUE(read.ReinforcementCalc);
+  ASSERT_GE(read.BeamProps.ReinforcementRows.size(), 3u);
+  EXPECT_EQ(read.BeamProps.ReinforcementRows[1], typed);
+  for (std::size_t b : {0, 2}) EXPECT_EQ(read.BeamProps.ReinforcementRows[b], ReinforcementRow{}) << b;
 }
 
 // The design list: a count typed into its box and left with Tab or Return
