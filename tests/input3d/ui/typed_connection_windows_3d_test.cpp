@@ -32,27 +32,14 @@ namespace {
 using input2d_test::Child;
 using input2d_test::Settle;
 using typed_input::ClickCellInView;
+using typed_input::ClickRadio;
+using typed_input::GrabForLook;
 using typed_input::TypeBox;
 using typed_input::TypeCell;
+using typed_input::PressButton;
 using typed_input::TypedInput3D;
+using typed_input::TypedWindow;
 namespace user = user_input;
-
-// A radio button of a generator clicked on its circle (a button takes the
-// click only on its circle and text, not on the rest of its row).
-void ClickKind(QButtonGroup* kinds, int id) {
-  QAbstractButton* b = kinds->button(id);
-  ASSERT_NE(b, nullptr) << id;
-  user::Activate(b);
-  user::ClickAt(b, QPoint(b->height() / 2, b->height() / 2));
-}
-
-void Press(QWidget* window, const char* button) {
-  QPushButton* b = Child<QPushButton>(window, button);
-  ASSERT_NE(b, nullptr) << button;
-  ASSERT_TRUE(b->isEnabled()) << button;
-  b->click();
-  Settle();
-}
 
 // The job every window is typed into: one bay, one storey (8 nodes, 8
 // beams), and one entry of each kind read from file with more digits than
@@ -74,35 +61,23 @@ Job StartJob() {
   return j;
 }
 
-// One window of the table: the menu item that opens it, the window, what
-// the user types and clicks in it (and its generator), and what that makes
-// of the job.
-struct TypedWindow {
-  const char* name;
-  const char* menuItem;
-  QWidget* (*window)();
-  void (*type)(QWidget& window);
-  void (*meant)(Job& j);
-};
-
-void PrintTo(const TypedWindow& w, std::ostream* os) { *os << w.name; }
-
 const TypedWindow Windows[] = {
-    {"Eccentricities", "Excentrischeaansluitingen1", [] { return static_cast<QWidget*>(QV2_3D_Exct.data()); },
+    {"Eccentricities", "Excentrischeaansluitingen1", 0, [] { return static_cast<QWidget*>(QV2_3D_Exct.data()); },
      [](QWidget& window) {
        auto& w = static_cast<TQV2_3D_Exct&>(window);
        // Beam b in row b + 1; X, Y, Z at I in columns 2-4, at J in 6-8.
        TypeCell(w.StringGrid1(), 2, 1 + 1, "0.25", Qt::Key_Tab);
        TypeCell(w.StringGrid1(), 8, 2 + 1, "-0.1");
-       Press(&w, "BitBtn3");
+       PressButton(&w, "BitBtn3");
        ASSERT_NE(w.Generator(), nullptr);
        TQV2_3Dgexct& g = *w.Generator();
        user::Activate(&g);
-       ClickKind(g.Kind(), 4);  // Y at J
+       ClickRadio(g.Kind()->button(4));  // Y at J
        TypeBox(g.RangeBox(), "3-4", Qt::Key_Tab);
        TypeBox(g.ValueBox(), "0.05", Qt::Key_Tab);
-       Press(&g, "BitBtn1");
-       Press(&g, "BitBtn2");
+       GrabForLook(&g, QStringLiteral("generator_") + g.objectName());
+       PressButton(&g, "BitBtn1");
+       PressButton(&g, "BitBtn2");
      },
      [](Job& j) {
        j.BeamEccentricities[0][0] = 0.25;
@@ -110,7 +85,7 @@ const TypedWindow Windows[] = {
        j.BeamEccentricities[2][4] = j.BeamEccentricities[3][4] = 0.05;
        j.EccentricConnections3D = true;
      }},
-    {"SpringNodes", "Verendondersteundeknopen1", [] { return static_cast<QWidget*>(Form117.data()); },
+    {"SpringNodes", "Verendondersteundeknopen1", 0, [] { return static_cast<QWidget*>(Form117.data()); },
      [](QWidget& window) {
        auto& w = static_cast<TForm117&>(window);
        TypeBox(w.MaskEdit1()->Edit(), "2", Qt::Key_Tab);
@@ -118,15 +93,16 @@ const TypedWindow Windows[] = {
        TypeCell(w.StringGrid1(), 1, 2 + 1, "5", Qt::Key_Tab);
        TypeCell(w.StringGrid1(), 4, 2 + 1, "1500.5", Qt::Key_Tab);
        TypeCell(w.StringGrid1(), 5, 2 + 1, QString::fromStdString(Text(2587)));  // rigid
-       Press(&w, "BitBtn4");
+       PressButton(&w, "BitBtn4");
        ASSERT_NE(w.Generator(), nullptr);
        TForm119& g = *w.Generator();
        user::Activate(&g);
-       ClickKind(g.Kind(), 5);  // rotation Z
+       ClickRadio(g.Kind()->button(5));  // rotation Z
        TypeBox(g.MaskEdit1(), "6-7", Qt::Key_Tab);
        TypeBox(g.MaskEdit3(), "250", Qt::Key_Tab);
-       Press(&g, "BitBtn1");
-       Press(&g, "BitBtn2");
+       GrabForLook(&g, QStringLiteral("generator_") + g.objectName());
+       PressButton(&g, "BitBtn1");
+       PressButton(&g, "BitBtn2");
      },
      [](Job& j) {
        j.SpringNodeCount = 4;
@@ -139,7 +115,7 @@ const TypedWindow Windows[] = {
          j.SpringNodes.Constants[r][6] = 250;
        }
      }},
-    {"FoundationBeams", "Verendondersteundestaven1", [] { return static_cast<QWidget*>(Form120.data()); },
+    {"FoundationBeams", "Verendondersteundestaven1", 0, [] { return static_cast<QWidget*>(Form120.data()); },
      [](QWidget& window) {
        auto& w = static_cast<TForm120&>(window);
        TypeBox(w.MaskEdit1()->Edit(), "2", Qt::Key_Tab);
@@ -149,14 +125,15 @@ const TypedWindow Windows[] = {
        TypeCell(w.StringGrid1(), 1, 2 + 1, "3", Qt::Key_Tab);
        TypeCell(w.StringGrid1(), 2, 2 + 1, "5000", Qt::Key_Tab);
        TypeCell(w.StringGrid1(), 3, 2 + 1, "2500");
-       Press(&w, "BitBtn4");
+       PressButton(&w, "BitBtn4");
        ASSERT_NE(w.Generator(), nullptr);
        TForm121& g = *w.Generator();
        TypeBox(g.MaskEdit2(), "5-6", Qt::Key_Tab);
        TypeBox(g.MaskEdit4(), "100", Qt::Key_Tab);
        TypeBox(g.MaskEdit5(), "200", Qt::Key_Tab);
-       Press(&g, "BitBtn1");
-       Press(&g, "BitBtn2");
+       GrabForLook(&g, QStringLiteral("generator_") + g.objectName());
+       PressButton(&g, "BitBtn1");
+       PressButton(&g, "BitBtn2");
      },
      [](Job& j) {
        j.SpringBeamCount = 4;
@@ -169,66 +146,34 @@ const TypedWindow Windows[] = {
 
 class TypedConnectionWindows3D : public TypedInput3D, public testing::WithParamInterface<TypedWindow> {
  protected:
-  // The window of `w` opened from the menu; null (and a failure) when it did not open.
-  QWidget* Open(const TypedWindow& w) {
-    Trigger(w.menuItem);
-    Settle();
-    QWidget* window = w.window();
-    EXPECT_NE(window, nullptr) << w.name << " " << testing::PrintToString(ui.TextNumbers());
-    return window;
-  }
-  void Ok(const TypedWindow& w) {
-    QWidget* window = w.window();
-    ASSERT_NE(window, nullptr) << w.name;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) frame->showNormal();
-    Press(window, "BitBtn1");
-    EXPECT_EQ(w.window(), nullptr) << w.name << " stays open: " << testing::PrintToString(ui.TextNumbers());
-  }
   void ExpectTyped(const Job& meant) {
     const Job typed = SavedAndRead(job, "typed.q3i");
     const Job expected = SavedAndRead(meant, "meant.q3i");
     EXPECT_EQ(typed.BeamEccentricities, expected.BeamEccentricities);
     EXPECT_EQ(typed.SpringNodes.Nodes, expected.SpringNodes.Nodes);
     EXPECT_EQ(typed.SpringNodes.Constants, expected.SpringNodes.Constants);
-    EXPECT_EQ(typed.SpringBeams, expected.SpringBeams);
+    EXPECT_TRUE(typed.SpringBeams == expected.SpringBeams);
     ExpectSavedAs(meant);
+  }
+  // The window after `w` in the table.
+  static const TypedWindow& Next(const TypedWindow& w) {
+    const auto at = std::find_if(std::begin(Windows), std::end(Windows),
+                                 [&w](const TypedWindow& t) { return std::string_view(t.name) == w.name; });
+    return Windows[static_cast<std::size_t>(at - std::begin(Windows) + 1) % std::size(Windows)];
   }
 };
 
 TEST_P(TypedConnectionWindows3D, WhatIsTypedIsSaved) {
-  const TypedWindow& w = GetParam();
   StartOn(StartJob());
-  QWidget* window = Open(w);
-  ASSERT_NE(window, nullptr);
-  w.type(*window);
-  Ok(w);
-  Job meant = StartJob();
-  w.meant(meant);
-  ExpectTyped(meant);
+  ASSERT_NO_FATAL_FAILURE(TypeInto(GetParam()));
+  ExpectTyped(Meant(StartJob(), {&GetParam()}));
 }
 
 TEST_P(TypedConnectionWindows3D, WhatIsTypedIsSavedWithAnotherWindowEditedInBetween) {
-  const TypedWindow& w = GetParam();
-  const auto at = std::find_if(std::begin(Windows), std::end(Windows),
-                               [&w](const TypedWindow& t) { return std::string_view(t.name) == w.name; });
-  const TypedWindow& other = Windows[static_cast<std::size_t>(at - std::begin(Windows) + 1) % std::size(Windows)];
+  const TypedWindow& other = Next(GetParam());
   StartOn(StartJob());
-  QWidget* window = Open(w);
-  ASSERT_NE(window, nullptr);
-  w.type(*window);
-  // The other window asks this one to close; the user answers No.
-  ui.answers = {Answer::Ok, Answer::No};
-  QWidget* second = Open(other);
-  ASSERT_NE(second, nullptr);
-  ASSERT_NE(w.window(), nullptr) << w.name << " closed";
-  ui.answers = {};
-  other.type(*second);
-  Ok(other);
-  Ok(w);
-  Job meant = StartJob();
-  w.meant(meant);
-  other.meant(meant);
-  ExpectTyped(meant);
+  ASSERT_NO_FATAL_FAILURE(TypeInto(GetParam(), &other));
+  ExpectTyped(Meant(StartJob(), {&GetParam(), &other}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TypedConnectionWindows3D, testing::ValuesIn(Windows),

@@ -12,13 +12,20 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <algorithm>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <tuple>
 
 #include "../../grids/ui/user_input.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "../../shell/ui/main_window_fixture.h"
+#include "beamprops3d/ui/beam_props_form_3d.h"
+#include "design/ui/eurocode3_extra_data_window.h"
 #include "draw2d/ui/geometry_window_2d.h"
 #include "engine3d/building_frames_3d.h"
 #include "grids/ui/input_grid_view.h"
@@ -26,8 +33,10 @@
 #include "input3d/ui/input_windows_3d.h"
 #include "jobfile/job_file_3d.h"
 #include "loadcases/ui/load_case_windows.h"
+#include "loads3d/ui/beam_load_chooser_3d.h"
 #include "loads3d/ui/distributed_loads_form_3d.h"
 #include "loads3d/ui/nodal_loads_form_3d.h"
+#include "loads3d/ui/point_loads_form_3d.h"
 #include "model/model_types.h"
 #include "view3d/ui/window_3d.h"
 #include "wizards/ui/portal_generator_window.h"
@@ -92,11 +101,124 @@ inline void TypeBox(QLineEdit* box, const QString& text, int end = Qt::Key_Retur
   user::Key(box, end, end == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
 }
 
+// Not a check: with QUORV_GRAB_DIR naming a folder, the window of `w` (its
+// frame in the document area) is saved there as `name`.png to be looked at.
+inline void GrabForLook(QWidget* w, const QString& name) {
+  const QString folder = qEnvironmentVariable("QUORV_GRAB_DIR");
+  if (folder.isEmpty() || w == nullptr) return;
+  QWidget* shown = w;
+  for (QWidget* p = w; p != nullptr; p = p->parentWidget())
+    if (qobject_cast<QMdiSubWindow*>(p) != nullptr) shown = p;
+  if (qobject_cast<QMdiSubWindow*>(shown) == nullptr) shown = w->window();
+  QApplication::processEvents();
+  shown->grab().save(folder + QLatin1Char('/') + name + QStringLiteral("_%1.png").arg(CurrentLanguage().LanguageNo));
+}
+
+// A button of a window pressed, enabled as the user finds it.
+inline void PressButton(QWidget* window, const char* button) {
+  QPushButton* b = Child<QPushButton>(window, button);
+  ASSERT_NE(b, nullptr) << button;
+  ASSERT_TRUE(b->isEnabled()) << button;
+  b->click();
+  Settle();
+}
+
+// A radio button clicked on its circle (a button takes the click only on
+// its circle and text, not on the rest of its row).
+inline void ClickRadio(QAbstractButton* b) {
+  ASSERT_NE(b, nullptr);
+  user::Activate(b);
+  DragIntoView(b);
+  user::ClickAt(b, QPoint(b->height() / 2, b->height() / 2));
+}
+
+// Tab `index` of a row of case tabs or of pages clicked.
+inline void ClickTab(QTabBar* tabs, int index) {
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_LT(index, tabs->count());
+  user::Activate(tabs);
+  DragIntoView(tabs, tabs->tabRect(index));
+  user::ClickAt(tabs, tabs->tabRect(index).center());
+  Settle();
+}
+
+// One window of a table of typing tests: how the user opens it (a menu
+// item; for a beam-load window the chooser's item and then its kind button
+// 1 ..), the window, what the user types and clicks in it (and its
+// generator), and what that makes of the job.
+struct TypedWindow {
+  const char* name;
+  const char* menuItem;
+  int chooserKind;
+  QWidget* (*window)();
+  void (*type)(QWidget& window);
+  void (*meant)(Job& j);
+  const char* okButton = "BitBtn1";
+};
+
+inline void PrintTo(const TypedWindow& w, std::ostream* os) { *os << w.name; }
+
 class TypedInput3D : public shell_test::MainWindowFixture {
  protected:
+  // The window of `w` opened as the user opens it; null (and a failure) when it did not open.
+  QWidget* OpenTyped(const TypedWindow& w) {
+    Trigger(w.menuItem);
+    Settle();
+    if (w.chooserKind > 0) {
+      EXPECT_FALSE(QV2_3D_Keuzestaafbel.isNull()) << testing::PrintToString(ui.TextNumbers());
+      if (QV2_3D_Keuzestaafbel.isNull()) return nullptr;
+      ClickRadio(QV2_3D_Keuzestaafbel->RadioButton(w.chooserKind));
+      PressButton(QV2_3D_Keuzestaafbel.data(), "BitBtn1");
+    }
+    QWidget* window = w.window();
+    EXPECT_NE(window, nullptr) << w.name << " " << testing::PrintToString(ui.TextNumbers());
+    return window;
+  }
+  // Its OK, the window brought back from the minimised state the user left
+  // it in, its questions answered Yes.
+  void OkTyped(const TypedWindow& w) {
+    QWidget* window = w.window();
+    ASSERT_NE(window, nullptr) << w.name;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) frame->showNormal();
+    ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    PressButton(window, w.okButton);
+    ui.answers = {};
+    EXPECT_EQ(w.window(), nullptr) << w.name << " stays open: " << testing::PrintToString(ui.TextNumbers());
+  }
+  // `w` opened and typed into; with `between`, that window is opened next
+  // (this one's close question answered No, so that it stays), typed into
+  // and closed with OK; then this one's OK.
+  void TypeInto(const TypedWindow& w, const TypedWindow* between = nullptr) {
+    QWidget* window = OpenTyped(w);
+    ASSERT_NE(window, nullptr);
+    w.type(*window);
+    GrabForLook(window, QString::fromLatin1(w.name));
+    if (between != nullptr) {
+      ui.answers = {Answer::Ok, Answer::No, Answer::No};
+      QWidget* second = OpenTyped(*between);
+      ui.answers = {};
+      ASSERT_NE(second, nullptr);
+      ASSERT_NE(w.window(), nullptr) << w.name << " closed: " << testing::PrintToString(ui.TextNumbers());
+      between->type(*second);
+      OkTyped(*between);
+    }
+    OkTyped(w);
+  }
+  // `start` as the windows' typing makes it.
+  static Job Meant(Job start, std::initializer_list<const TypedWindow*> typed) {
+    for (const TypedWindow* w : typed) w->meant(start);
+    return start;
+  }
+
   // The program with its 3D windows, on `start` read from file as the user
   // reads a job, the 3D window beside every input window.
   MainWindow& StartOn(Job start) {
+    // The pictures to look at may be taken in another language (1 Dutch, 3 German).
+    if (const int language = qEnvironmentVariableIntValue("QUORV_GRAB_LANGUAGE"); language != 0) {
+      LanguageState chosen;
+      SetLanguage(chosen, language);
+      WriteLanguageSetting(Store(), chosen);
+    }
     MainWindow& w = Start();
     InstallGeometryWindow2D(w, job, state, ui, InstallInputWindows2D(w, job, state, ui));
     InstallWindow3D(w, job, state, ui);
@@ -106,6 +228,9 @@ class TypedInput3D : public shell_test::MainWindowFixture {
     InstallLoadCaseWindows(w, job, state, ui);
     InstallNodalLoadWindow3D(w, job, state, ui);
     InstallPortalGenerator3D(w, job, state, ui);
+    InstallPointLoadWindow3D(w, job, state, ui);
+    InstallBeamPropsWindow3D(w, job, state, ui);
+    InstallCodeDataWindows();
     AppSettings().NumericPlusGraphic = true;
     AppSettings().SoundOnWarnings = false;
     const std::string file = File("start.q3i");
