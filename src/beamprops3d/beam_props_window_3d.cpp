@@ -39,6 +39,13 @@ namespace {
 
 std::string E3(double x) { return FormatFloat(x, FloatFmtE3); }
 std::string E5(double x) { return FormatFloat(x, FloatFmtE5); }
+// The cells of the values the grids do not show in E3 or E5.
+std::string DensityText(double x) { return FormatFixed(x, 10, 3); }
+std::string PoissonText(double v) { return v < 0.0 ? "0.000" : FormatFixed(v, 5, 3); }
+std::string BetaText(double radians) { return FormatFixed(radians * 180.0 / std::numbers::pi, 7, 3); }
+std::string ShearFactorText(double x) { return FormatFixed(x, 6, 4); }
+std::string StressText(double x) { return FormatFixed(x, 10, 3); }
+std::string RatioText(double ratio) { return ratio < 1.0 ? "1.000" : FormatFixed(ratio, 5, 3); }
 
 // Beam number of a row, right-aligned in four characters.
 std::string BeamNo(int beam) { return FormatInt(beam, 4); }
@@ -141,6 +148,11 @@ bool BeamPropsWindow3D::Sound() const { return AppSettings().SoundOnWarnings; }
 
 double BeamPropsWindow3D::Value(const InputGrid& grid, int col, int beam) const {
   return CellReal(grid.Cell(col, beam + 1));
+}
+
+double BeamPropsWindow3D::Kept(const InputGrid& grid, int col, int beam, double current,
+                               std::string (*shown)(double)) const {
+  return CellValueOr(grid.Cell(col, beam + 1), current, shown(current));
 }
 
 void BeamPropsWindow3D::SizePropertyRows() {
@@ -395,10 +407,10 @@ void BeamPropsWindow3D::StringGrid1Enter() {
   g.BeginFill();
   for (int b = 1; b <= job_.BeamCount; ++b) {
     const PropertyRow& r = Row(b);
-    g.SetCell(2, b + 1, FormatFixed(r[Prop3Density], 10, 3));
+    g.SetCell(2, b + 1, DensityText(r[Prop3Density]));
     g.SetCell(3, b + 1, E3(r[Prop3EModulus]));
     const double v = poisson_[PlainIndex(b - 1)];
-    g.SetCell(4, b + 1, v < 0.0 ? "0.000" : FormatFixed(v, 5, 3));
+    g.SetCell(4, b + 1, PoissonText(v));
   }
   g.EndFill();
 }
@@ -445,7 +457,7 @@ void BeamPropsWindow3D::StringGrid2Enter() {
     g.SetCell(4, b + 1, std::string("   ") + code);
     g.SetCell(5, b + 1, E5(r[Prop3Iyy]));
     g.SetCell(6, b + 1, E5(r[Prop3Izz]));
-    g.SetCell(7, b + 1, FormatFixed(r[Prop3Beta] * 180.0 / std::numbers::pi, 7, 3));
+    g.SetCell(7, b + 1, BetaText(r[Prop3Beta]));
   }
   g.EndFill();
 }
@@ -480,8 +492,8 @@ void BeamPropsWindow3D::RefillShear() {
   SizePropertyRows();
   shear_.BeginFill();
   for (int b = 1; b <= job_.BeamCount; ++b) {
-    shear_.SetCell(1, b + 1, FormatFixed(Row(b)[Prop3ShearFactorY], 6, 4));
-    shear_.SetCell(2, b + 1, FormatFixed(Row(b)[Prop3ShearFactorZ], 6, 4));
+    shear_.SetCell(1, b + 1, ShearFactorText(Row(b)[Prop3ShearFactorY]));
+    shear_.SetCell(2, b + 1, ShearFactorText(Row(b)[Prop3ShearFactorZ]));
   }
   shear_.EndFill();
 }
@@ -530,7 +542,7 @@ void BeamPropsWindow3D::FillStressesGrid() {
   for (int b = 1; b <= job_.BeamCount; ++b) {
     for (int k = 0; k < 2; ++k) {
       const double ratio = Row(b)[k == 0 ? Prop3WpWeY : Prop3WpWeZ];
-      g.SetCell(3 + k, b + 1, ratio < 1.0 ? "1.000" : FormatFixed(ratio, 5, 3));
+      g.SetCell(3 + k, b + 1, RatioText(ratio));
     }
   }
   g.EndFill();
@@ -541,8 +553,8 @@ void BeamPropsWindow3D::RefillStresses() {
   stresses_.BeginFill();
   for (int b = 1; b <= job_.BeamCount; ++b) {
     const TStressLimits3D& s = job_.BeamProps.StressLimits3D[PlainIndex(b - 1)];
-    stresses_.SetCell(1, b + 1, FormatFixed(s.MaxTension, 10, 3));
-    stresses_.SetCell(2, b + 1, FormatFixed(s.MaxCompression, 10, 3));
+    stresses_.SetCell(1, b + 1, StressText(s.MaxTension));
+    stresses_.SetCell(2, b + 1, StressText(s.MaxCompression));
   }
   stresses_.EndFill();
   // A choice box placed before the refill shows what the cell holds now.
@@ -699,23 +711,29 @@ void BeamPropsWindow3D::ToggleBeamAdjustable(int row) {
 
 // ---- Stores ------------------------------------------------------------------------------------
 
+// Every store reads a cell that still shows the stored value as that value,
+// with all its digits: the four figures of an E modulus or the six of a
+// section value are what a cell shows, not what the job holds.
 void BeamPropsWindow3D::StoreMaterialRow(int b) {
   PropertyRow& r = Row(b);
-  r[Prop3Density] = Value(material_, 2, b);
-  r[Prop3EModulus] = Value(material_, 3, b);
+  r[Prop3Density] = Kept(material_, 2, b, r[Prop3Density], DensityText);
+  const double e = Kept(material_, 3, b, r[Prop3EModulus], E3);
   double& v = poisson_[PlainIndex(b - 1)];
-  v = ClampedPoisson(Value(material_, 4, b));
+  const double ratio = ClampedPoisson(Kept(material_, 4, b, v, PoissonText));
+  // The ratio is derived from the shear modulus and is not exact: while
+  // neither E nor the ratio changes, the shear modulus stays as it is.
+  if (e == r[Prop3EModulus] && ratio == v && r[Prop3ShearModulus] != 0.0) return;
+  r[Prop3EModulus] = e;
+  v = ratio;
   r[Prop3ShearModulus] = ShearModulus(r[Prop3EModulus], v);
 }
 
 void BeamPropsWindow3D::StoreGeometryRow(int b) {
   PropertyRow& r = Row(b);
-  r[Prop3Area] = Value(geometry_, 1, b);
-  r[Prop3Ixx] = Value(geometry_, 2, b);
-  r[Prop3Warping] = Value(geometry_, 3, b);
+  for (const auto& [col, k] : {std::pair{1, Prop3Area}, std::pair{2, Prop3Ixx}, std::pair{3, Prop3Warping},
+                              std::pair{5, Prop3Iyy}, std::pair{6, Prop3Izz}})
+    r[k] = Kept(geometry_, col, b, r[k], E5);
   if (const char c = LastWarpingLetter(geometry_.Cell(4, b + 1))) job_.SectionCode3D[PlainIndex(b - 1)] = c;
-  r[Prop3Iyy] = Value(geometry_, 5, b);
-  r[Prop3Izz] = Value(geometry_, 6, b);
 }
 
 void BeamPropsWindow3D::StoreMaterialGrid() {
@@ -730,34 +748,41 @@ void BeamPropsWindow3D::StoreGeometryGrid() {
 
 void BeamPropsWindow3D::StoreShearGrid() {
   SizePropertyRows();
-  for (int b = 1; b <= job_.BeamCount; ++b) {
-    Row(b)[Prop3ShearFactorY] = Value(shear_, 1, b);
-    Row(b)[Prop3ShearFactorZ] = Value(shear_, 2, b);
-  }
+  for (int b = 1; b <= job_.BeamCount; ++b)
+    for (const auto& [col, k] : {std::pair{1, Prop3ShearFactorY}, std::pair{2, Prop3ShearFactorZ}})
+      Row(b)[k] = Kept(shear_, col, b, Row(b)[k], ShearFactorText);
 }
 
 void BeamPropsWindow3D::StoreModuliGrid() {
   SizePropertyRows();
   for (int b = 1; b <= job_.BeamCount; ++b)
-    for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[PlainIndex(b - 1)][PlainIndex(c - 1)] = Value(moduli_, c, b);
+    for (int c = 1; c <= 5; ++c) {
+      double& modulus = job_.BeamProps.Moduli3D[PlainIndex(b - 1)][PlainIndex(c - 1)];
+      modulus = Kept(moduli_, c, b, modulus, E5);
+    }
 }
 
 void BeamPropsWindow3D::StoreStressLimitGrid() {
   SizePropertyRows();
   for (int b = 1; b <= job_.BeamCount; ++b) {
     TStressLimits3D& s = job_.BeamProps.StressLimits3D[PlainIndex(b - 1)];
-    s.MaxTension = Value(stresses_, 1, b);
-    s.MaxCompression = Value(stresses_, 2, b);
-    Row(b)[Prop3WpWeY] = Value(stresses_, 3, b);
-    Row(b)[Prop3WpWeZ] = Value(stresses_, 4, b);
+    s.MaxTension = Kept(stresses_, 1, b, s.MaxTension, StressText);
+    s.MaxCompression = Kept(stresses_, 2, b, s.MaxCompression, StressText);
+    // A ratio below 1 shows as 1.000 and is stored as 1.
+    for (const auto& [col, k] : {std::pair{3, Prop3WpWeY}, std::pair{4, Prop3WpWeZ}}) {
+      double& ratio = Row(b)[k];
+      ratio = ratio < 1.0 ? Value(stresses_, col, b) : Kept(stresses_, col, b, ratio, RatioText);
+    }
   }
 }
 
 void BeamPropsWindow3D::StoreConcreteSizeGrid() {
   SizeReinforcement();
   for (int b = 1; b <= job_.BeamCount; ++b)
-    for (int c = 1; c <= 6; ++c)
-      job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)][PlainIndex(c - 1)] = Value(concrete_, c, b);
+    for (int c = 1; c <= 6; ++c) {
+      double& size = job_.BeamProps.ReinforcementRows[PlainIndex(b - 1)][PlainIndex(c - 1)];
+      size = Kept(concrete_, c, b, size, E3);
+    }
 }
 
 void BeamPropsWindow3D::StoreConcreteGradeGrid() {
@@ -1363,19 +1388,16 @@ void BeamPropsWindow3D::StoreAll() {
     // OK has checked the ratio, so the clamp of the material store changes nothing here.
     StoreMaterialRow(b);
     StoreGeometryRow(b);
-    r[Prop3Beta] = Value(geometry_, 7, b) * std::numbers::pi / 180.0;
+    if (geometry_.Cell(7, b + 1) != BetaText(r[Prop3Beta]))
+      r[Prop3Beta] = Value(geometry_, 7, b) * std::numbers::pi / 180.0;
     // A hidden polar column holds nothing: the stored Ip stays.
-    if (PolarColumnShown()) r[Prop3Polar] = Value(geometry_, 8, b);
-    r[Prop3ShearFactorY] = Value(shear_, 1, b);
-    r[Prop3ShearFactorZ] = Value(shear_, 2, b);
-    if (r[Prop3ShearFactorY] > 0.0 || r[Prop3ShearFactorZ] > 0.0) job_.ShearDeformation = true;
-    for (int c = 1; c <= 5; ++c) job_.BeamProps.Moduli3D[PlainIndex(b - 1)][PlainIndex(c - 1)] = Value(moduli_, c, b);
-    TStressLimits3D& s = job_.BeamProps.StressLimits3D[PlainIndex(b - 1)];
-    s.MaxTension = Value(stresses_, 1, b);
-    s.MaxCompression = Value(stresses_, 2, b);
-    r[Prop3WpWeY] = Value(stresses_, 3, b);
-    r[Prop3WpWeZ] = Value(stresses_, 4, b);
+    if (PolarColumnShown()) r[Prop3Polar] = Kept(geometry_, 8, b, r[Prop3Polar], E5);
   }
+  StoreShearGrid();
+  StoreModuliGrid();
+  StoreStressLimitGrid();
+  for (int b = 1; b <= job_.BeamCount; ++b)
+    if (Row(b)[Prop3ShearFactorY] > 0.0 || Row(b)[Prop3ShearFactorZ] > 0.0) job_.ShearDeformation = true;
   bool allRestrained = job_.BeamCount > 0;
   for (int b = 1; b <= job_.BeamCount; ++b) {
     const char c = job_.SectionCode3D[PlainIndex(b - 1)];

@@ -436,6 +436,9 @@ class BeamPropsWindow3D {
   bool Metric() const { return job_.UnitSystem.ISO_units; }
   bool Eigen() const { return !job_.StaticCalculation3D; }
   double Value(const InputGrid& grid, int col, int beam) const;
+  // The cell of beam `beam` read back into `current`: a cell that still
+  // shows `current` as `shown` writes it keeps every digit of it.
+  double Kept(const InputGrid& grid, int col, int beam, double current, std::string (*shown)(double)) const;
   PropertyRow& Row(int beam) { return job_.BeamProps.PropertyRows[static_cast<std::size_t>(beam - 1)]; }
   void SizePropertyRows();
   void SizeReinforcement();

@@ -213,7 +213,11 @@ std::string GridReal(double value, int width, int decimals) {
 }
 
 double CellValueOr(const std::string& text, double current, int width, int decimals) {
-  return text == GridReal(current, width, decimals) ? current : CellReal(text);
+  return CellValueOr(text, current, GridReal(current, width, decimals));
+}
+
+double CellValueOr(const std::string& text, double current, const std::string& shown) {
+  return text == shown ? current : CellReal(text);
 }
 
 }  // namespace quorv

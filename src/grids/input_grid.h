@@ -213,5 +213,7 @@ std::string GridReal(double value, int width, int decimals);
 // as the grid formats it keeps `current` (reading the shown decimals back
 // would cut a value to them); any other text converts by CellReal.
 double CellValueOr(const std::string& text, double current, int width, int decimals);
+// The same for a cell of any format: `shown` is `current` as the grid writes it.
+double CellValueOr(const std::string& text, double current, const std::string& shown);
 
 }  // namespace quorv
