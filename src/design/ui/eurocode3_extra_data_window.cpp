@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +19,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -82,7 +87,7 @@ std::function<void(TEurocode3ExtraData&)>& TEurocode3ExtraData::StandardSections
 
 TEurocode3ExtraData::TEurocode3ExtraData(Job& job, UserInterface& ui, bool designList,
                                          QWidget* opener)
-    : QWidget(opener, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(opener, Qt::Window),
       job_(job),
       model_(job, ui, designList) {
   setObjectName(QStringLiteral("Eurocode3ExtraData"));
@@ -174,7 +179,17 @@ CodeDataGridView* TEurocode3ExtraData::MakeGrid(int g, QWidget* parent) {
 }
 
 void TEurocode3ExtraData::Build() {
-  auto* layout = new QVBoxLayout(this);
+  // Everything but the buttons lies in a scroll area: the window is wider
+  // than a small screen, and there it is opened smaller and scrolled, its
+  // buttons always in view.
+  auto* outer = new QVBoxLayout(this);
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("ScrollBox1"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  auto* content = new QWidget(scroll_);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
   designListLabel_ = new QLabel(this);
   designListLabel_->setObjectName(QStringLiteral("Label_DesignList"));
   layout->addWidget(designListLabel_);
@@ -351,7 +366,34 @@ void TEurocode3ExtraData::Build() {
   connect(ok_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   buttons->addWidget(ok_), buttons->addWidget(cancel_), buttons->addWidget(help_);
-  layout->addLayout(buttons);
+  scroll_->setWidget(content);
+  outer->addWidget(scroll_);
+  outer->addLayout(buttons);
+}
+
+void TEurocode3ExtraData::FitInto(const QRect& area) {
+  ensurePolished();
+  layout()->activate();
+  // The size at which nothing needs scrolling: the content's, the buttons' row and the margins.
+  const QSize content = scroll_->widget()->sizeHint();
+  const QSize all = sizeHint();
+  const QSize scrollHint = scroll_->sizeHint();
+  const QSize wanted(all.width() - scrollHint.width() + content.width(),
+                     all.height() - scrollHint.height() + content.height());
+  // The window system's frame needs room too: as it is once the window was
+  // shown, before that a title bar and thin edges.
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const QMargins frame = isVisible() && windowHandle() != nullptr ? windowHandle()->frameMargins()
+                                                                  : QMargins(4, title, 4, 4);
+  const QRect room = area.marginsRemoved(frame);
+  resize(wanted.boundedTo(room.size()));
+  // A window's place is that of its frame.
+  QRect placed(pos(), size().grownBy(frame));
+  if (placed.right() > area.right()) placed.moveRight(area.right());
+  if (placed.bottom() > area.bottom()) placed.moveBottom(area.bottom());
+  if (placed.left() < area.left()) placed.moveLeft(area.left());
+  if (placed.top() < area.top()) placed.moveTop(area.top());
+  move(placed.topLeft());
 }
 
 void TEurocode3ExtraData::Paint(int g) {
@@ -454,6 +496,8 @@ TEurocode3ExtraData* OpenEurocode3ExtraData(Job& job, UserInterface& ui, bool de
     delete Eurocode3ExtraData.data();
   }
   Eurocode3ExtraData = new TEurocode3ExtraData(job, ui, designList, opener);
+  if (const QScreen* screen = opener != nullptr ? opener->screen() : QGuiApplication::primaryScreen())
+    Eurocode3ExtraData->FitInto(screen->availableGeometry());
   if (place) place(Eurocode3ExtraData);
   Eurocode3ExtraData->show();
   return Eurocode3ExtraData;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/widget_declarations.h"
 
+class QScrollArea;
 class QWidget;
 
 namespace quorv {
@@ -50,6 +52,11 @@ class TEurocode3ExtraData : public QWidget {
   QPushButton* RedoButton(int grid) const { return redo_[static_cast<std::size_t>(grid)]; }
 
   void FillEurocode3Grids();
+  // The window as large as its content wants, within `area` (the part of
+  // its screen a window may take), and moved into it; smaller than its
+  // content, the content scrolls.
+  void FitInto(const QRect& area);
+  QScrollArea* ScrollBox() const { return scroll_; }
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
   void BitBtn4Click();  // standard steel sections
@@ -74,6 +81,7 @@ class TEurocode3ExtraData : public QWidget {
   Eurocode3ExtraDataModel model_;
   std::array<CodeDataGridView*, 7> views_{};
   QTabWidget* notebook_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QWidget* bucklingPanel_ = nullptr;
   QWidget* factorsPanel_ = nullptr;
   QWidget* standardPanel_ = nullptr;

@@ -8,12 +8,18 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QMouseEvent>
+#include <QThread>
+#include <string_view>
 
 #include "../../beamprops2d/beam_props_test_support.h"
+#include "../../grids/ui/user_input.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
 #include "dynamics/wall_mesher.h"
@@ -152,6 +158,77 @@ TEST_F(Eurocode3WindowTest, ThreeDJobOpenedDirectly) {
   EXPECT_FALSE(job.Buckling2D.BucklingOutOfPlane);
   EXPECT_TRUE(job.BeamProps.EC3DataValid);
   FillEurocode3Grids();  // closed: nothing
+}
+
+// On a screen of 1024 x 768 the window takes no more than the area a window
+// may have there (1024 x 740 beside a task bar), its buttons in view, and
+// every part of it can be scrolled into view and typed into; OK keeps what
+// was typed. In English and German, whose texts are longer.
+TEST_F(Eurocode3WindowTest, FitsASmallScreenAndKeepsWhatIsTyped) {
+  for (int language : {2, 3}) {
+    ScopedLanguage shown{language};
+    job = SteelJob(1);
+    job.FrameMode = FrameMode3D;
+    TEurocode3ExtraData* w = OpenEurocode3ExtraData(job, ui, false, nullptr);
+    const QRect area(0, 0, 1024, 740);
+    w->FitInto(area);
+    w->show();
+    Settle();
+    EXPECT_TRUE(area.contains(w->frameGeometry())) << language;
+    EXPECT_LT(w->width(), w->ScrollBox()->widget()->sizeHint().width()) << "the content is wider than the area";
+    for (QWidget* b : {static_cast<QWidget*>(w->OkButton()), static_cast<QWidget*>(w->CancelButton())})
+      EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size()))) << language;
+    // The rectangular solid section for the beam, then its width and height
+    // in the page that shows, each cell scrolled into view and typed into.
+    ClickCell(w->View(GridType), 1, 2);
+    ASSERT_EQ(w->Notebook()->currentIndex(), GridRectSolid);
+    CodeDataGridView* dims = w->View(GridRectSolid);
+    for (const auto& [col, text] : {std::pair{1, "120"}, std::pair{2, "240.5"}}) {
+      user_input::Activate(dims);
+      const QRect cell = dims->visualRect(dims->model()->index(2, col));
+      const QPoint centre = dims->viewport()->mapTo(w->ScrollBox()->widget(), cell.center());
+      w->ScrollBox()->ensureVisible(centre.x(), centre.y(), cell.width(), cell.height());
+      Settle();
+      const QPoint inWindow = dims->viewport()->mapTo(w, cell.center());
+      EXPECT_TRUE(w->ScrollBox()->geometry().contains(inWindow)) << col;
+      user_input::ClickCell(dims, col, 2);
+      user_input::Type(dims, QString::fromLatin1(text));
+      user_input::Return(dims);
+    }
+    ui.events.clear();
+    w->OkButton()->click();
+    Settle();
+    EXPECT_FALSE(Eurocode3ExtraData) << testing::PrintToString(ui.TextNumbers());
+    EXPECT_TRUE(job.BeamProps.EC3SectionTypeFlags.RectangularSolid[0]);
+    EXPECT_EQ(job.BeamProps.EC3SectionDimensions.RectWidth[0], 120.0);
+    EXPECT_EQ(job.BeamProps.EC3SectionDimensions.RectHeight[0], 240.5);
+    if (Eurocode3ExtraData) delete Eurocode3ExtraData.data();
+  }
+}
+
+// Not a check: with QUORV_GRAB_DIR set, the window of a 3D job as it opens
+// on the screen, then maximised, in English and German, saved there as
+// pictures of the whole screen (with the window system's frame).
+TEST_F(Eurocode3WindowTest, LookOnTheScreen) {
+  const QString folder = qEnvironmentVariable("QUORV_GRAB_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "QUORV_GRAB_DIR not set";
+  for (int language : {2, 3}) {
+    ScopedLanguage shown{language};
+    job = SteelJob(3);
+    job.FrameMode = FrameMode3D;
+    TEurocode3ExtraData* w = OpenEurocode3ExtraData(job, ui, false, nullptr);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QString size = QStringLiteral("%1x%2").arg(screen->size().width()).arg(screen->size().height());
+    for (const char* state : {"opened", "maximised"}) {
+      if (std::string_view(state) == "maximised") w->showMaximized();
+      for (int k = 0; k < 20; ++k) {
+        QApplication::processEvents();
+        QThread::msleep(25);
+      }
+      screen->grabWindow(0).save(folder + QStringLiteral("/ec3_%1_%2_%3.png").arg(size, QString::fromLatin1(state)).arg(language));
+    }
+    delete w;
+  }
 }
 
 TEST_F(Eurocode3WindowTest, OutOfPlaneWindowStoresUpToTheFirstRefusedValue) {
