@@ -106,10 +106,10 @@ inline void TypeBox(QLineEdit* box, const QString& text, int end = Qt::Key_Retur
 inline void GrabForLook(QWidget* w, const QString& name) {
   const QString folder = qEnvironmentVariable("QUORV_GRAB_DIR");
   if (folder.isEmpty() || w == nullptr) return;
-  QWidget* shown = w;
-  for (QWidget* p = w; p != nullptr; p = p->parentWidget())
+  // A child window shows in its frame; a window of its own (a dialog) as a whole.
+  QWidget* shown = w->window();
+  for (QWidget* p = w; p != nullptr && p != w->window(); p = p->parentWidget())
     if (qobject_cast<QMdiSubWindow*>(p) != nullptr) shown = p;
-  if (qobject_cast<QMdiSubWindow*>(shown) == nullptr) shown = w->window();
   QApplication::processEvents();
   shown->grab().save(folder + QLatin1Char('/') + name + QStringLiteral("_%1.png").arg(CurrentLanguage().LanguageNo));
 }
