@@ -404,5 +404,32 @@ TEST_F(TypedInput3D, NodalLoadsKeepEveryDigit) {
     EXPECT_EQ(typed.NodalLoads[0][k], expected.NodalLoads[0][k]) << "node " << k / 6 + 1 << " component " << k % 6;
 }
 
+// The step generator of the node window, its boxes typed over and its
+// direction clicked: the nodes it reports are in the grid and OK keeps them.
+TEST_F(TypedInput3D, NodesOfTheStepGeneratorAreKept) {
+  StartOn(NineBases());
+  Trigger("Coordinaten");
+  Settle();
+  ASSERT_FALSE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  typed_input::PressButton(Form95.data(), "BitBtn4");
+  ASSERT_FALSE(Form102.isNull());
+  TForm102& g = *Form102;
+  typed_input::ClickRadio(g.Direction(2));  // Z
+  TypeBox(g.BeginBox(), "4", Qt::Key_Tab);
+  TypeBox(g.EndBox(), "6", Qt::Key_Tab);
+  TypeBox(g.StartBox(), "1.25", Qt::Key_Tab);
+  TypeBox(g.StepBox(), "0.5", Qt::Key_Tab);
+  typed_input::GrabForLook(&g, QStringLiteral("generator_Form102"));
+  typed_input::PressButton(&g, "BitBtn1");
+  EXPECT_TRUE(Form102.isNull()) << "the generator closes after its run";
+  // Node n in row n: Z in column 3.
+  EXPECT_EQ(Form95->Grid().Cell(3, 5).find("1.750") != std::string::npos, true) << Form95->Grid().Cell(3, 5);
+  typed_input::PressButton(Form95.data(), "BitBtn1");
+  EXPECT_TRUE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  Job meant = NineBases();
+  for (std::size_t n : {4, 5, 6}) meant.NodeCoords[n - 1][2] = 1.25 + 0.5 * static_cast<double>(n - 4);
+  ExpectSavedAs(meant);
+}
+
 }  // namespace
 }  // namespace quorv::input3d_test::typed_input_3d_test
