@@ -42,6 +42,7 @@
 #include "model/band_cholesky.h"
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
+#include "model/solve_residual.h"
 
 namespace quorv::engine3d_bench {
 namespace {
@@ -256,7 +257,7 @@ BENCHMARK(BM_BuildingFrameLoads3D)
 // forces of both cases and the combination) on the path forced: 0 the
 // band, 1 the sparse factor, 2 the choice by the estimates. The counters
 // give the path taken, the factorisation's share, the sizes and flops of
-// both factors, and the largest relative residual of the sparse solution.
+// both factors, and the largest relative residual of the solution.
 // Args: bays along X and Y, storeys, path.
 void BM_StaticPaths3D(benchmark::State& state) {
   const Job loaded = LoadedBuildingFrame3D(static_cast<std::int32_t>(state.range(0)),
@@ -292,7 +293,7 @@ void BM_StaticPaths3D(benchmark::State& state) {
         static_cast<double>(StiffnessMatrixSize3D(job.NodeCount, s.HalfBand3D));
     state.counters["band_flops"] =
         BandCholeskyFlops(6 * std::int64_t{job.NodeCount}, 6 * std::int64_t{s.HalfBand3D} + 5);
-    if (s.SparsePath3D) state.counters["residual"] = LastSparseResidual3D();
+    state.counters["residual"] = WorstResidual(LastSolveResiduals());
     state.counters["beams"] = job.BeamCount;
     state.counters["peak_RSS_MiB"] = quorv::bench::PeakResidentMiB();
   }

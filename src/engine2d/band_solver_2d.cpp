@@ -12,6 +12,7 @@
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
+#include "model/solve_residual.h"
 #include "model/support_dofs_2d.h"
 
 namespace quorv {
@@ -256,6 +257,21 @@ void Substitute(const Band& R, double* b, std::vector<double>& x) {
   }
 }
 
+// Every case from the factor in the band: y into its right-hand side, x
+// into its displacements.
+void SubstituteCases(const Job& job, ProgramState& state, UserInterface& ui, const Band& K,
+                     std::int64_t firstCase, std::int64_t endCase, bool fast, int progressLine) {
+  const bool log = LogOn(state);
+  auto& displacements = state.results.Engine2D.Displacements2D;
+  for (std::int64_t c = firstCase; c < endCase; ++c) {
+    if (log) ui.RewriteLogLine(progressLine, Progress("2: ", c));
+    if (fast)
+      FastSubstitute(K, RightHandSide(job, state.results, c), displacements[ClampedIndex(c)]);
+    else
+      Substitute(K, RightHandSide(job, state.results, c), displacements[ClampedIndex(c)]);
+  }
+}
+
 bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
            std::int64_t firstCase, std::int64_t endCase, bool oneCase,
            const BandAssembly2D& assembleAgain) {
@@ -273,22 +289,39 @@ bool Solve(Job& job, ProgramState& state, UserInterface& ui, std::int64_t dofs,
     progressLine = ui.LogLineCount();
     ui.AppendLog("");
   }
+  const auto rhs = [&](std::int64_t c) { return RightHandSide(job, results, firstCase + c); };
+  const auto solution = [&](std::int64_t c) {
+    return results.Engine2D.Displacements2D[ClampedIndex(firstCase + c)].data();
+  };
+  KeptBandSystem kept;
+  kept.Keep(K.k, K.n, K.hb, rhs, endCase - firstCase);
+  const std::string zeroCode = oneCase ? "5" : "3";
+  const std::string negativeCode = oneCase ? "6" : "4";
   bool fast = false;
   if (!FactoriseEitherPath(job, state, ui, dofs, assembleAgain, firstCase, endCase, progressLine,
-                           oneCase ? "5" : "3", oneCase ? "6" : "4", fast))
+                           zeroCode, negativeCode, fast))
     return false;
   if (!BindBand(results, dofs, K)) return false;
+  SpoilBandForTests(K.k, K.n, K.hb);
 
   if (log) ui.AppendLog(Text(2438));
-  auto& displacements = results.Engine2D.Displacements2D;
-  for (std::int64_t c = firstCase; c < endCase; ++c) {
-    if (log) ui.RewriteLogLine(progressLine, Progress("2: ", c));
-    if (fast)
-      FastSubstitute(K, RightHandSide(job, results, c), displacements[ClampedIndex(c)]);
-    else
-      Substitute(K, RightHandSide(job, results, c), displacements[ClampedIndex(c)]);
+  SubstituteCases(job, state, ui, K, firstCase, endCase, fast, progressLine);
+  bool accepted = kept.Check(K.k, solution);
+  if (!accepted && fast) {
+    // The reference elimination decides, as where the fast factor gives up.
+    kept.Restore(K.k, rhs);
+    if (!Factorise(job, state, ui, K, progressLine, zeroCode, negativeCode)) return false;
+    SpoilBandForTests(K.k, K.n, K.hb);
+    SubstituteCases(job, state, ui, K, firstCase, endCase, false, progressLine);
+    accepted = kept.Check(K.k, solution);
   }
   if (log) ui.RewriteLogLine(progressLine, "");
+  if (!accepted) {
+    for (std::int64_t c = 0; c < endCase - firstCase; ++c)
+      std::fill_n(solution(c), ClampedIndex(K.n), 0.0);
+    SingularPivot(job, state, ui, negativeCode);
+    return false;
+  }
   return true;
 }
 

@@ -15,6 +15,12 @@
 // springs put in once more (the right-hand sides already hold theirs), and
 // the elimination above decides, reports and solves as without the fast
 // path.
+//
+// Every solution is checked by its residual against the band and the
+// right-hand sides the factorisation was given (model/solve_residual.h):
+// one the fast path leaves too large goes to the elimination, one the
+// elimination leaves too large is a singular system (code "4", one case
+// "6"), its displacements zeroed.
 #pragma once
 
 #include <cstdint>

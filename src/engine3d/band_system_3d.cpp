@@ -13,6 +13,7 @@
 #include "model/node_renumbering.h"
 #include "model/recording_user_interface.h"
 #include "model/result_vectors.h"
+#include "model/solve_residual.h"
 
 namespace quorv {
 
@@ -352,6 +353,59 @@ void FastSubstitute(const Job& job, Results& r, std::int32_t slot, std::int32_t 
   FastBandBackward(K, n, s.BandWidth, x, count, stride);
 }
 
+// Every base case from the factor in the band, by the fast kernels or the
+// reference's.
+void SubstituteAll(const Job& job, Results& r, bool fast) {
+  TEngineState3D& s = r.Engine3D;
+  if (fast) {
+    if (s.LastDof3D >= 0) FastSubstitute(job, r, 0, job.BaseCaseCount);
+    if (job.BaseCaseCount > 0) s.LoadCaseIndex = job.BaseCaseCount - 1;
+    return;
+  }
+  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
+    s.LoadCaseIndex = c;
+    ReferenceSubstitute(job, r, c);
+  }
+}
+
+// The band system as the factorisation receives it, for the check.
+void KeepSystem(const Job& job, Results& r, KeptBandSystem& kept) {
+  const TEngineState3D& s = r.Engine3D;
+  double* f = r.NodeVectors.data();
+  kept.Keep(r.SystemMatrix.data() + 1, s.LastDof3D + 1, s.BandWidth,
+            [&](std::int64_t c) {
+              return f + NodeVectorIndex3D(job, static_cast<std::int32_t>(c), 0);
+            },
+            job.BaseCaseCount);
+}
+
+// The check of the band's solution; a solution it refuses is zeroed and
+// reported as a frame that cannot be solved (code "4"), as on the sparse
+// path. With `retry` the reference elimination takes the kept band first.
+bool CheckedBandSolution(const Job& job, Results& r, UserInterface& ui, const KeptBandSystem& kept,
+                         bool retry) {
+  TEngineState3D& s = r.Engine3D;
+  double* K = r.SystemMatrix.data() + 1;
+  const auto solution = [&](std::int64_t c) {
+    return r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, static_cast<std::int32_t>(c), 0);
+  };
+  if (kept.Check(K, solution)) return true;
+  if (retry) {
+    // The reference elimination decides, as where the fast factor gives up.
+    kept.Restore(K, [&](std::int64_t c) {
+      return r.NodeVectors.data() + NodeVectorIndex3D(job, static_cast<std::int32_t>(c), 0);
+    });
+    if (!ReferenceFactorise(r, ui)) return false;
+    SpoilBandForTests(K, s.LastDof3D + 1, s.BandWidth);
+    SubstituteAll(job, r, false);
+    if (kept.Check(K, solution)) return true;
+  }
+  for (std::int64_t c = 0; c < job.BaseCaseCount; ++c)
+    std::fill_n(solution(c), s.LastDof3D + 1, 0.0);
+  ReportSolverFailure3D(s, ui, "4");
+  return false;
+}
+
 }  // namespace
 
 void ApplySupportsAndSprings3D(const Job& job, Results& r) {
@@ -400,13 +454,13 @@ bool SolveByReferenceBand3D(const Job& job, Results& r, UserInterface& ui,
     return false;
   }
   SupportsAndSprings(job, r, false);
+  KeptBandSystem kept;
+  KeepSystem(job, r, kept);
   if (!ReferenceFactorise(r, ui)) return false;
+  SpoilBandForTests(r.SystemMatrix.data() + 1, s.LastDof3D + 1, s.BandWidth);
   ui.AppendLog(Text(3562));
-  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
-    s.LoadCaseIndex = c;
-    ReferenceSubstitute(job, r, c);
-  }
-  return true;
+  SubstituteAll(job, r, false);
+  return CheckedBandSolution(job, r, ui, kept, false);
 }
 
 bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,
@@ -418,19 +472,14 @@ bool SolveBandSystem3D(const Job& job, Results& r, UserInterface& ui,
   ui.AppendLog(Text(3560));
   ApplySupportsAndSprings3D(job, r);
   ui.AppendLog(Text(3561));
+  KeptBandSystem kept;
+  KeepSystem(job, r, kept);
   bool fast = false;
   if (!Factorise(job, r, ui, assembleAgain, fast)) return false;
+  SpoilBandForTests(r.SystemMatrix.data() + 1, s.LastDof3D + 1, s.BandWidth);
   ui.AppendLog(Text(3562));
-  if (fast) {
-    if (s.LastDof3D >= 0) FastSubstitute(job, r, 0, job.BaseCaseCount);
-    if (job.BaseCaseCount > 0) s.LoadCaseIndex = job.BaseCaseCount - 1;
-    return true;
-  }
-  for (std::int32_t c = 0; c < job.BaseCaseCount; ++c) {
-    s.LoadCaseIndex = c;
-    ReferenceSubstitute(job, r, c);
-  }
-  return true;
+  SubstituteAll(job, r, fast);
+  return CheckedBandSolution(job, r, ui, kept, fast);
 }
 
 }  // namespace quorv

@@ -10,7 +10,11 @@
 // Supports and prescribed displacements are eliminated into the right-hand
 // side of every base case; the band is then reduced by Gauss elimination,
 // scaled into the Cholesky factor R (K = R^T R), and each base case is
-// solved by forward and back substitution with that one factor. A frame
+// solved by forward and back substitution with that one factor. Every
+// solution is checked by its residual against the band and right-hand sides
+// the factorisation was given (model/solve_residual.h): one the fast path
+// leaves too large goes to the elimination, one the elimination leaves too
+// large is refused with code "4", its displacements zeroed. A frame
 // that cannot carry its loads is reported (text 3546) rather than solved:
 // an exactly zero pivot or one that lost all but 1e-12 of its row's
 // diagonal gives code "3", a diagonal that is not positive when the factor

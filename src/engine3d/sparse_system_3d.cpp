@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <new>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/result_vectors.h"
+#include "model/solve_residual.h"
 
 namespace quorv {
 
@@ -19,12 +19,6 @@ namespace {
 
 std::atomic<SolverPath3D> pathInForce{SolverPath3D::ByEstimate};
 std::atomic<bool> bandDoesNotFit{false};
-std::atomic<double> lastResidual{0.0};
-
-// A solution is accepted when |K u - f| is below this share of
-// |K| |u| + |f|: a few hundred round-offs of the largest terms, far below
-// what any printed digit shows, far above what a sound factor leaves.
-constexpr double ResidualLimit = 1e-10;
 
 }  // namespace
 
@@ -214,58 +208,30 @@ bool ChooseSparsePath3D(const Job& job, Results& r, UserInterface& ui, bool band
 
 namespace {
 
-double LargestMagnitude(const double* v, std::int64_t n) {
-  double m = 0.0;
-  for (std::int64_t i = 0; i < n; ++i) m = std::max(m, std::abs(v[i]));
-  return m;
-}
-
-// The relative residual of every case, the largest of them; `residuals`
-// gets f - K u case by case.
-double Residuals(SparseCholesky& solver, double normK, const double* f, const double* u,
-                 std::int64_t count, std::int64_t stride, std::vector<double>& residuals) {
-  const std::int64_t n = solver.Size();
-  residuals.assign(static_cast<std::size_t>(n * count), 0.0);
-  double worst = 0.0;
-  for (std::int64_t c = 0; c < count; ++c) {
-    double* rc = residuals.data() + c * n;
-    solver.Multiply(u + c * stride, rc);
-    for (std::int64_t i = 0; i < n; ++i) rc[i] = f[c * stride + i] - rc[i];
-    const double scale =
-        normK * LargestMagnitude(u + c * stride, n) + LargestMagnitude(f + c * stride, n);
-    const double size = LargestMagnitude(rc, n);
-    // Written so that a residual that is not a number fails.
-    const double relative = scale > 0.0 ? size / scale : (size == 0.0 ? 0.0 : HUGE_VAL);
-    worst = std::max(worst, std::isnan(relative) ? HUGE_VAL : relative);
-  }
-  return worst;
-}
-
-// Every base case from the factor into NodeDisplacements3D, refined once
-// when a residual is too large; false (the displacements zeroed) when it
-// stays so.
+// Every base case from the factor into NodeDisplacements3D, checked (and
+// refined once where needed) against the matrix; false (the displacements
+// zeroed) when a residual stays too large.
 bool SolveCases(const Job& job, Results& r) {
   TEngineState3D& s = r.Engine3D;
   SparseCholesky& solver = s.Sparse3D->Solver();
   const std::int64_t n = solver.Size();
   const std::int64_t count = job.BaseCaseCount;
-  if (n <= 0 || count <= 0) return true;
+  if (n <= 0 || count <= 0) {
+    RecordUncheckedSolution(0);
+    return true;
+  }
   const std::int64_t stride = NodeVectorIndex3D(job, 1, 0) - NodeVectorIndex3D(job, 0, 0);
   const double* f = r.NodeVectors.data() + NodeVectorIndex3D(job, 0, 0);
   double* u = r.NodeDisplacements3D.data() + NodeVectorIndex3D(job, 0, 0);
   for (std::int64_t c = 0; c < count; ++c) std::copy_n(f + c * stride, n, u + c * stride);
   solver.Solve(u, count, stride);
-  const double normK = solver.InfinityNorm();
-  std::vector<double> residuals;
-  double worst = Residuals(solver, normK, f, u, count, stride, residuals);
-  if (!(worst < ResidualLimit)) {
-    solver.Solve(residuals.data(), count, n);
-    for (std::int64_t c = 0; c < count; ++c)
-      for (std::int64_t i = 0; i < n; ++i) u[c * stride + i] += residuals[c * n + i];
-    worst = Residuals(solver, normK, f, u, count, stride, residuals);
-  }
-  lastResidual = worst;
-  if (!(worst < ResidualLimit)) {
+  SpoilDiagonalForTests([&](std::int64_t i) -> double& { return s.Sparse3D->Diagonal(i); }, n);
+  const bool accepted = CheckSolutions(
+      n, solver.InfinityNorm(), [&](const double* x, double* y) { solver.Multiply(x, y); },
+      [&](double* b, std::int64_t vectors, std::int64_t apart) { solver.Solve(b, vectors, apart); },
+      [&](std::int64_t c) { return f + c * stride; },
+      [&](std::int64_t c) { return u + c * stride; }, count);
+  if (!accepted) {
     for (std::int64_t c = 0; c < count; ++c) std::fill_n(u + c * stride, n, 0.0);
     return false;
   }
@@ -322,10 +288,6 @@ bool SolveSparseSystem3D(const Job& job, Results& r, UserInterface& ui,
   if (job.BaseCaseCount > 0) s.LoadCaseIndex = job.BaseCaseCount - 1;
   AllocateEndForceStore(job, r, ui);
   return true;
-}
-
-double LastSparseResidual3D() {
-  return lastResidual;
 }
 
 }  // namespace quorv

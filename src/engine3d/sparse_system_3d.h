@@ -130,16 +130,13 @@ bool ChooseSparsePath3D(const Job& job, Results& r, UserInterface& ui, bool band
 // Supports and springs, the factorisation and the solution of every base
 // case on the sparse path, with the band path's log lines. A factor that
 // is not positive definite or has a pivot within the band's guard, or a
-// solution whose residual stays too large after one refinement, goes to
+// solution whose residual stays too large after one refinement
+// (model/solve_residual.h, as on the band), goes to
 // the reference elimination where the band fits (`assembleAgain` fills
 // it), else the reference's pivot rule decides: message 3546 with code
 // "4". False when the frame cannot be solved: then no displacement of any
 // case was kept.
 bool SolveSparseSystem3D(const Job& job, Results& r, UserInterface& ui,
                          const BandAssembly& assembleAgain);
-
-// The largest relative residual of the last sparse solution's cases:
-// |K u - f| / (|K| |u| + |f|), infinity norms (tests).
-double LastSparseResidual3D();
 
 }  // namespace quorv

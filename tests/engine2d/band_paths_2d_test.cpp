@@ -11,6 +11,7 @@
 #include "engine2d/load_vectors_2d.h"
 #include "engine_2d_fixture.h"
 #include "model/band_cholesky.h"
+#include "model/solve_residual.h"
 
 namespace quorv::band_paths_2d_test {
 namespace {
@@ -264,6 +265,48 @@ TEST(BandPaths2D, FramesTheReferenceMustJudgeEndAsOnTheReferencePath) {
     EXPECT_TRUE(SameBits(a.NodeVectors, b.NodeVectors)) << r.name;
     EXPECT_TRUE(SameBits(AllDisplacements(fast), AllDisplacements(reference))) << r.name;
     EXPECT_TRUE(SameBits(a.BeamEndForces, b.BeamEndForces)) << r.name;
+  }
+}
+
+
+// Every solution is checked against the band and right-hand sides it was
+// given, whichever factor ran: a sound frame, an ill-conditioned one
+// included, leaves a residual of round-off in every case; a factor that
+// does not belong to its band is refused as a singular system, the fast
+// path's only after the reference elimination failed it too.
+TEST(BandPaths2D, EverySolutionIsCheckedByItsResidual) {
+  ScopedFastHalfBand everyBand(0);
+  ScopedLanguage english{2};
+  struct Row {
+    const char* name;
+    Job job;
+  };
+  const std::vector<Row> rows = {
+      {"portal grid, two cases", LoadedGrid()},
+      {"mixed frame", MixedFrame()},
+      {"stiffnesses 1e11 apart", NearMechanism()},
+  };
+  for (const Row& r : rows) {
+    for (const bool reference : {true, false}) {
+      SCOPED_TRACE(std::string(r.name) + (reference ? ", reference" : ", fast path"));
+      {
+        PathRun sound(r.job, reference);
+        ASSERT_FALSE(sound.failed);
+        const std::vector<double> residuals = LastSolveResiduals();
+        ASSERT_EQ(residuals.size(), static_cast<std::size_t>(r.job.BaseCaseCount));
+        for (double residual : residuals) EXPECT_LT(residual, 1e-14);
+      }
+      ScopedSpoiltFactor spoilt(0.5);
+      PathRun wrong(r.job, reference);
+      EXPECT_TRUE(wrong.failed);
+      EXPECT_EQ(wrong.ui.TextNumbers(), (std::vector<int>{2407, 2408}));
+      ASSERT_FALSE(wrong.ui.events.empty());
+      EXPECT_EQ(wrong.ui.events[0].text, Text(2407) + " (4)");
+      EXPECT_GT(WorstResidual(LastSolveResiduals()), SolveResidualLimit);
+      EXPECT_TRUE(wrong.state.results.Engine2D.ResetDue);
+      for (const auto& d : wrong.state.results.Engine2D.Displacements2D)
+        for (double v : d) EXPECT_EQ(v, 0.0);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "model/finite_values.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
+#include "model/solve_residual.h"
 #include "model/sparse_cholesky.h"
 
 namespace quorv::band_paths_3d_test {
@@ -262,7 +263,7 @@ TEST(SparsePath3D, SoundFramesGiveTheBandNumbers) {
     EXPECT_TRUE(sparse.run.engine().SparsePath3D) << r.name;
     EXPECT_EQ(sparse.sparseFactors, 1) << r.name;
     EXPECT_EQ(band.sparseFactors, 0) << r.name;
-    EXPECT_LT(LastSparseResidual3D(), 1e-10) << r.name;
+    EXPECT_LT(WorstResidual(LastSolveResiduals()), 1e-10) << r.name;
     const Results &a = sparse.run.results, &b = band.run.results;
     EXPECT_LE(RelativeGap(b.NodeDisplacements3D, a.NodeDisplacements3D), 1e-9) << r.name;
     EXPECT_LE(RelativeGap(b.BeamEndForces, a.BeamEndForces), 1e-9) << r.name;
@@ -340,7 +341,7 @@ TEST(SparsePath3D, WithoutRoomForTheBandTheSparsePivotsAreJudged) {
     const std::vector<int> numbers = sparse.run.ui.TextNumbers();
     EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 3546), r.solved ? 0 : 1) << r.name;
     if (r.solved) {
-      EXPECT_LT(LastSparseResidual3D(), 1e-10) << r.name;
+      EXPECT_LT(WorstResidual(LastSolveResiduals()), 1e-10) << r.name;
     } else {
       EXPECT_EQ(sparse.run.ui.events.back().text, Text(3546) + "(4)") << r.name;
       EXPECT_EQ(LargestMagnitude(sparse.run.results.NodeDisplacements3D), 0.0) << r.name;
@@ -420,6 +421,55 @@ TEST(SparsePath3D, OneAnalysisServesTheRunsOfOneFrame) {
   // A new job lets it go.
   ReleaseResultsForNewJob(run.results);
   EXPECT_FALSE(run.engine().Sparse3D);
+}
+
+
+// Every solution is checked against the system it was given, whichever
+// factor ran: a sound frame leaves a residual of round-off in every case; a
+// factor that does not belong to its system is refused with code 4 and no
+// displacement kept, the fast band's and the sparse factor's only after the
+// reference elimination failed it too.
+TEST(SolveResidual3D, EverySolutionIsCheckedByItsResidual) {
+  ScopedLanguage english{2};
+  ScopedFastHalfBand everyBand(0);
+  struct Road {
+    const char* name;
+    SolverPath3D path;
+    bool reference;
+  };
+  const Road roads[] = {{"band, reference elimination", SolverPath3D::Band, true},
+                        {"band, fast path", SolverPath3D::Band, false},
+                        {"sparse factor", SolverPath3D::Sparse, false}};
+  for (const Road& road : roads) {
+    for (const Job& job : {Building(), MixedFrame()}) {
+      SCOPED_TRACE(road.name);
+      const auto run = [&](EngineRun3D& r) {
+        ScopedSolverPath3D forced(road.path);
+        ScopedReferenceBandSolver reference(road.reference);
+        r.ui.answers.push_back(Answer::Ok);
+        return r.Run();
+      };
+      {
+        EngineRun3D sound(job);
+        ASSERT_TRUE(run(sound));
+        EXPECT_EQ(sound.engine().SparsePath3D, road.path == SolverPath3D::Sparse);
+        const std::vector<double> residuals = LastSolveResiduals();
+        ASSERT_EQ(residuals.size(), static_cast<std::size_t>(job.BaseCaseCount));
+        for (double residual : residuals) EXPECT_LT(residual, 1e-14);
+      }
+      ScopedSpoiltFactor spoilt(0.5);
+      EngineRun3D wrong(job);
+      EXPECT_FALSE(run(wrong));
+      // Once, whatever the frame warned of before.
+      const std::vector<int> numbers = wrong.ui.TextNumbers();
+      EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 3546), 1);
+      ASSERT_FALSE(wrong.ui.events.empty());
+      EXPECT_EQ(wrong.ui.events.back().text, Text(3546) + "(4)");
+      EXPECT_TRUE(wrong.engine().Err);
+      EXPECT_GT(WorstResidual(LastSolveResiduals()), SolveResidualLimit);
+      EXPECT_EQ(LargestMagnitude(wrong.results.NodeDisplacements3D), 0.0);
+    }
+  }
 }
 
 }  // namespace
