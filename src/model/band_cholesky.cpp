@@ -202,16 +202,6 @@ FastBandTally FastBandCounts() {
   return {acceptedCount.load(), gaveUpCount.load()};
 }
 
-void FastBandProduct(const double* band, std::int64_t n, std::int64_t bw, const double* x,
-                     double* y) {
-  if (n <= 0) return;
-  // One thread: a product reads the band once, too little work to pay for
-  // waking the others.
-  BandSolverThreads(n, bw, 1);
-  cblas_dsbmv(CblasColMajor, CblasLower, Int(n), Int(HalfBand(n, bw)), 1.0, band, Int(bw), x, 1,
-              0.0, y, 1);
-}
-
 void FastBandForward(const double* band, std::int64_t n, std::int64_t bw, double* b,
                      std::int64_t count, std::int64_t stride) {
   TriangularSolves(band, n, bw, b, count, stride, CblasNoTrans);

@@ -136,11 +136,6 @@ void FastBandForward(const double* band, std::int64_t n, std::int64_t bw, double
 void FastBandBackward(const double* band, std::int64_t n, std::int64_t bw, double* x,
                       std::int64_t count, std::int64_t stride);
 
-// y = A x of the symmetric band A (n rows of bw entries, the layout above),
-// by the optimised BLAS.
-void FastBandProduct(const double* band, std::int64_t n, std::int64_t bw, const double* x,
-                     double* y);
-
 // How many fast factorisations were accepted and how many gave up, since
 // the program started: tests see which path a solution took.
 struct FastBandTally {

@@ -55,17 +55,37 @@ double Measure(std::int64_t n, double normK, SystemProduct multiply, CaseRightHa
   return worst;
 }
 
-// Adds the absolute values of row r of a symmetric band (the upper
-// triangle's row of bw entries, n rows in all) into the row sums `sums`.
-void AddRowSums(const double* row, std::int64_t r, std::int64_t n, std::int64_t bw,
-                std::vector<double>& sums) {
-  const std::int64_t end = std::min(n, r + bw);
-  sums[static_cast<std::size_t>(r)] += std::abs(row[0]);
-  for (std::int64_t s = r + 1; s < end; ++s) {
-    const double a = std::abs(row[s - r]);
-    sums[static_cast<std::size_t>(r)] += a;
-    sums[static_cast<std::size_t>(s)] += a;
+// y = K x of a symmetric band stored as rows of its upper triangle (bw
+// entries a row, n rows).
+void BandProduct(const double* band, std::int64_t n, std::int64_t bw, const double* x, double* y) {
+  std::fill_n(y, n, 0.0);
+  for (std::int64_t r = 0; r < n; ++r) {
+    const double* row = band + r * bw;
+    const std::int64_t end = std::min(n, r + bw);
+    const double xr = x[r];
+    double sum = row[0] * xr;
+    for (std::int64_t s = r + 1; s < end; ++s) {
+      sum += row[s - r] * x[s];
+      y[s] += row[s - r] * xr;
+    }
+    y[r] += sum;
   }
+}
+
+// The largest row sum of absolute values of the symmetric band.
+double BandInfinityNorm(const double* band, std::int64_t n, std::int64_t bw) {
+  std::vector<double> sums(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)), 0.0);
+  for (std::int64_t r = 0; r < n; ++r) {
+    const double* row = band + r * bw;
+    const std::int64_t end = std::min(n, r + bw);
+    sums[static_cast<std::size_t>(r)] += std::abs(row[0]);
+    for (std::int64_t s = r + 1; s < end; ++s) {
+      const double a = std::abs(row[s - r]);
+      sums[static_cast<std::size_t>(r)] += a;
+      sums[static_cast<std::size_t>(s)] += a;
+    }
+  }
+  return sums.empty() ? 0.0 : *std::max_element(sums.begin(), sums.end());
 }
 
 }  // namespace
@@ -97,7 +117,7 @@ namespace {
 bool CheckBand(const double* system, double normK, const double* factor, std::int64_t n,
                std::int64_t bw, CaseRightHandSide rhs, CaseSolution solution, std::int64_t count) {
   return CheckSolutions(
-      n, normK, [&](const double* x, double* y) { FastBandProduct(system, n, bw, x, y); },
+      n, normK, [&](const double* x, double* y) { BandProduct(system, n, bw, x, y); },
       [&](double* b, std::int64_t vectors, std::int64_t stride) {
         FastBandForward(factor, n, bw, b, vectors, stride);
         FastBandBackward(factor, n, bw, b, vectors, stride);
@@ -126,23 +146,15 @@ void KeptBandSystem::Keep(const double* band, std::int64_t rows, std::int64_t wi
   Band.clear();
   RightHandSides.clear();
   if (TooLittleMemoryFor(n * bw + n * count)) return;
-  std::vector<double> sums;
   try {
-    Band.resize(static_cast<std::size_t>(n * bw));
+    Band.assign(band, band + n * bw);
     RightHandSides.resize(static_cast<std::size_t>(n * count));
-    sums.assign(static_cast<std::size_t>(n), 0.0);
   } catch (const std::bad_alloc&) {
     Band = {};
     RightHandSides = {};
     return;
   }
-  // |K| row by row while the row is at hand: one pass over the band.
-  for (std::int64_t r = 0; r < n; ++r) {
-    double* row = Band.data() + r * bw;
-    std::copy_n(band + r * bw, bw, row);
-    AddRowSums(row, r, n, bw, sums);
-  }
-  NormK = sums.empty() ? 0.0 : *std::max_element(sums.begin(), sums.end());
+  NormK = BandInfinityNorm(Band.data(), n, bw);
   for (std::int64_t c = 0; c < count; ++c) std::copy_n(rhs(c), n, RightHandSides.data() + c * n);
   Kept = true;
 }
