@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jobfile/job_file_errors.h"
 #include "jobfile/job_text_reader.h"
 #include "jobfile/job_text_writer.h"
 #include "model/atomic_file.h"
@@ -30,7 +31,6 @@ constexpr int TextInFileLine = 9014;
 constexpr int TextNegativeCount = 9017;
 constexpr int TextCountTooLarge = 9019;
 constexpr int TextOutputNotWritten = 9023;
-constexpr int TextMoreRowsThanCount = 9251;
 // 65535 sections of a kilobyte each, more than any list holds.
 constexpr std::uint64_t kMaxDesignListBytes = std::uint64_t{64} << 20;
 
