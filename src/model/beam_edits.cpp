@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/beam_section_2d.h"
+#include "model/index_cast.h"
 #include "model/program_state.h"
 #include "model/support_dofs_2d.h"
 
@@ -14,8 +15,6 @@ namespace quorv {
 namespace {
 
 using Index = std::size_t;
-
-Index Len(std::int32_t n) { return static_cast<Index>(std::max(n, 0)); }
 
 // What an inserted beam finds in an array: a copy of the entry of the beam
 // that now follows it (section and check data), or the entry a beam added
@@ -172,16 +171,17 @@ void ForEachLoadKind2D(Job& job, Index c, F&& f) {
 }
 
 Index CaseCount2D(const Job& job) {
-  return std::min({Len(job.BaseCaseCount), job.DistributedLoads.size(), job.BlockLoads.size(),
-                   job.TriangularLoads.size(), job.PointLoads.size(), job.MomentLoads.size()});
+  return std::min({ClampedIndex(job.BaseCaseCount), job.DistributedLoads.size(),
+                   job.BlockLoads.size(), job.TriangularLoads.size(), job.PointLoads.size(),
+                   job.MomentLoads.size()});
 }
 
 // Loads of beam `beam` removed, of later beams renumbered down; order kept.
 template <class R>
 void CompactLoads(R& r, std::int32_t& count, std::int32_t beam) {
-  if (r.size() < Len(count)) r.resize(Len(count));
+  if (r.size() < ClampedIndex(count)) r.resize(ClampedIndex(count));
   Index kept = 0;
-  for (Index k = 0; k < Len(count); ++k) {
+  for (Index k = 0; k < ClampedIndex(count); ++k) {
     const std::int32_t b = r.Beam[k];
     if (b == beam) continue;
     if (kept != k) ForFields(r, [&](auto& field) { field[kept] = field[k]; });
@@ -193,12 +193,12 @@ void CompactLoads(R& r, std::int32_t& count, std::int32_t beam) {
 
 template <class B>
 void ShiftBeamNumbers(std::vector<B>& beams, std::int32_t count, std::int32_t position) {
-  for (Index k = 0; k < std::min(Len(count), beams.size()); ++k)
+  for (Index k = 0; k < std::min(ClampedIndex(count), beams.size()); ++k)
     if (static_cast<std::int32_t>(beams[k]) >= position) beams[k] = static_cast<B>(beams[k] + 1);
 }
 
 bool ValidNode(const Job& job, std::int32_t n) {
-  return n >= 1 && n <= job.NodeCount && Len(n) <= job.NodeCoords.size();
+  return n >= 1 && n <= job.NodeCount && ClampedIndex(n) <= job.NodeCoords.size();
 }
 
 struct EndPoints {
@@ -209,20 +209,20 @@ struct EndPoints {
 
 // The end points of beam index b with the offsets where the job uses them.
 bool BeamEnds(const Job& job, Index b, bool is3D, EndPoints& e) {
-  if (b >= Len(job.BeamCount) || b >= job.BeamNodes.size()) return false;
+  if (b >= ClampedIndex(job.BeamCount) || b >= job.BeamNodes.size()) return false;
   const std::int32_t ni = job.BeamNodes[b][0];
   const std::int32_t nj = job.BeamNodes[b][1];
   if (!ValidNode(job, ni) || !ValidNode(job, nj)) return false;
   const int dims = is3D ? 3 : 2;
-  e.I = job.NodeCoords[Len(ni - 1)];
-  e.J = job.NodeCoords[Len(nj - 1)];
+  e.I = job.NodeCoords[ClampedIndex(ni - 1)];
+  e.J = job.NodeCoords[ClampedIndex(nj - 1)];
   if (!is3D) e.I[2] = e.J[2] = 0.0;
   const bool eccentric = is3D ? job.EccentricConnections3D : job.EccentricConnectionsPresent;
   if (eccentric && b < job.BeamEccentricities.size()) {
     const auto& off = job.BeamEccentricities[b];
     for (int k = 0; k < dims; ++k) {
-      e.I[Len(k)] += off[Len(k)];
-      e.J[Len(k)] += off[Len(k + dims)];
+      e.I[ClampedIndex(k)] += off[ClampedIndex(k)];
+      e.J[ClampedIndex(k)] += off[ClampedIndex(k + dims)];
     }
   }
   double sum = 0.0;
@@ -238,17 +238,18 @@ void RenumberReferencesAfterInsert(Job& job, TBereik& outputBeams, std::int32_t 
     ForEachLoadKind2D(job, c, [&](auto& r, std::int32_t& count, int) {
       ShiftBeamNumbers(r.Beam, count, position);
     });
-  for (Index c = 0; c < std::min(Len(job.BaseCaseCount), job.TemperatureLoads.Beams.size()); ++c)
+  for (Index c = 0;
+       c < std::min(ClampedIndex(job.BaseCaseCount), job.TemperatureLoads.Beams.size()); ++c)
     ShiftBeamNumbers(job.TemperatureLoads.Beams[c], CountOf(job.TemperatureLoadCounts, c), position);
   for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
     for (Index d = 0; d < 3; ++d) {
       auto& list = job.PointLoads3D[c][d];
-      for (Index k = 0; k < std::min(Len(job.PointLoadCounts3D[c][d]), list.size()); ++k)
+      for (Index k = 0; k < std::min(ClampedIndex(job.PointLoadCounts3D[c][d]), list.size()); ++k)
         if (list[k].Beam >= position) ++list[k].Beam;
     }
   ShiftBeamNumbers(job.SpringBeams.Beams, job.SpringBeamCount, position);
   auto& lines = job.InfluenceLines.Beams;
-  for (Index l = 1; l <= Len(job.InfluenceLineCount) && l < lines.size(); ++l)
+  for (Index l = 1; l <= ClampedIndex(job.InfluenceLineCount) && l < lines.size(); ++l)
     if (lines[l] >= position) ++lines[l];
   for (auto& b : outputBeams)
     if (b >= position) ++b;
@@ -260,11 +261,12 @@ void RenumberReferencesAfterDelete(Job& job, TBereik& outputBeams, std::int32_t 
       CompactLoads(r, count, beam);
     });
   TempBel2D& t = job.TemperatureLoads;
-  for (Index c = 0; c < std::min({Len(job.BaseCaseCount), t.Beams.size(), t.Values.size()}); ++c) {
+  for (Index c = 0;
+       c < std::min({ClampedIndex(job.BaseCaseCount), t.Beams.size(), t.Values.size()}); ++c) {
     std::int32_t& count = CountOf(job.TemperatureLoadCounts, c);
-    if (t.Beams[c].size() < Len(count)) t.resizeLoads(c, Len(count));
+    if (t.Beams[c].size() < ClampedIndex(count)) t.resizeLoads(c, ClampedIndex(count));
     Index kept = 0;
-    for (Index k = 0; k < Len(count); ++k) {
+    for (Index k = 0; k < ClampedIndex(count); ++k) {
       const std::int32_t b = t.Beams[c][k];
       if (b == beam) continue;
       t.Values[c][kept] = t.Values[c][k];
@@ -276,9 +278,9 @@ void RenumberReferencesAfterDelete(Job& job, TBereik& outputBeams, std::int32_t 
     for (Index d = 0; d < 3; ++d) {
       auto& list = job.PointLoads3D[c][d];
       std::int32_t& count = job.PointLoadCounts3D[c][d];
-      if (list.size() < Len(count)) list.resize(Len(count));
+      if (list.size() < ClampedIndex(count)) list.resize(ClampedIndex(count));
       Index kept = 0;
-      for (Index k = 0; k < Len(count); ++k) {
+      for (Index k = 0; k < ClampedIndex(count); ++k) {
         if (list[k].Beam == beam) continue;
         list[kept] = list[k];
         if (list[kept].Beam > beam) --list[kept].Beam;
@@ -289,7 +291,8 @@ void RenumberReferencesAfterDelete(Job& job, TBereik& outputBeams, std::int32_t 
 
   BeddingConstant& s = job.SpringBeams;
   Index kept = 0;
-  for (Index k = 0; k < std::min({Len(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()}); ++k) {
+  for (Index k = 0;
+       k < std::min({ClampedIndex(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()}); ++k) {
     if (s.Beams[k] == beam) continue;
     s.Moduli[kept] = s.Moduli[k];
     s.Beams[kept++] = s.Beams[k] > beam ? s.Beams[k] - 1 : s.Beams[k];
@@ -301,7 +304,9 @@ void RenumberReferencesAfterDelete(Job& job, TBereik& outputBeams, std::int32_t 
 
   InvloedslijnenTypeN2D& lines = job.InfluenceLines;
   Index line = 0;
-  for (Index l = 1; l <= Len(job.InfluenceLineCount) && l < lines.Beams.size() && l < lines.Places.size(); ++l) {
+  for (Index l = 1; l <= ClampedIndex(job.InfluenceLineCount) && l < lines.Beams.size() &&
+                    l < lines.Places.size();
+       ++l) {
     if (lines.Beams[l] == beam) continue;
     ++line;
     lines.Places[line] = lines.Places[l];
@@ -339,12 +344,12 @@ bool InsertBeam(Job& job, ProgramState& state, std::int32_t count, std::int32_t 
   return EditBeamsOnCopy(job, state, is3D, [&](Job& work, TBereik& range) {
     work.BeamCount = count - 1;
     SetBeamArrayLengths(work);
-    const Index at = Len(position - 1);
+    const Index at = ClampedIndex(position - 1);
     InsertValueAt(work.BeamNodes, at, std::array<NodeNumber, 2>{1, 1});
     // An appended beam has no beam after it to take data from.
     const bool appended = position == count;
     ForEachBeamArray(work, is3D, [&](auto& v, int offset, NewEntry how) {
-      InsertAt(v, at + Len(offset), appended ? NewEntry::Default : how);
+      InsertAt(v, at + ClampedIndex(offset), appended ? NewEntry::Default : how);
     });
     // Drawn in the 3D plot, as a beam the count box adds.
     work.BeamPlotState3D[at].Visible = true;
@@ -364,9 +369,10 @@ bool DeleteBeam(Job& job, ProgramState& state, std::int32_t oldCount, std::int32
   return EditBeamsOnCopy(job, state, is3D, [&](Job& work, TBereik& range) {
     work.BeamCount = oldCount;
     SetBeamArrayLengths(work);
-    const Index at = Len(beam - 1);
+    const Index at = ClampedIndex(beam - 1);
     EraseAt(work.BeamNodes, at);
-    ForEachBeamArray(work, is3D, [&](auto& v, int offset, NewEntry) { EraseAt(v, at + Len(offset)); });
+    ForEachBeamArray(work, is3D,
+                     [&](auto& v, int offset, NewEntry) { EraseAt(v, at + ClampedIndex(offset)); });
     EraseAt(work.BeamProps.Prismatic, at + 1);
     EraseAt(work.BeamEndStiffness2D, at);
     ForEachCaseBeamArray(work, [&](auto& v, const auto&) { EraseAt(v, at); });
@@ -382,7 +388,7 @@ bool DeleteBeam(Job& job, ProgramState& state, std::int32_t oldCount, std::int32
 bool SplitAllowed(const Job& job, std::int32_t index, double x, bool is3D, EndPoints& e) {
   if (index < 0 || !std::isfinite(x)) return false;
   if (job.NodeCount >= MaxNodeCount || job.BeamCount >= MaxBeamCount) return false;
-  if (!BeamEnds(job, Len(index), is3D, e)) return false;
+  if (!BeamEnds(job, ClampedIndex(index), is3D, e)) return false;
   return e.Length > 0.0;
 }
 
@@ -392,12 +398,12 @@ bool SplitAllowed(const Job& job, std::int32_t index, double x, bool is3D, EndPo
 Index AddNodeAndBeam(Job& job, Index b, double x, const EndPoints& e, bool is3D,
                      std::int32_t existing = 0) {
   const NodeNumber formerJ = job.BeamNodes[b][1];
-  Index node = Len(existing);
+  Index node = ClampedIndex(existing);
   if (existing <= 0) {
     job.NodeCount += 1;
     SetNodeArrayLengths(job);
     SetCaseArrayLengths(job);
-    node = Len(job.NodeCount);
+    node = ClampedIndex(job.NodeCount);
     std::array<double, 3> p{};
     for (Index k = 0; k < 3; ++k) p[k] = e.I[k] + (x / e.Length) * (e.J[k] - e.I[k]);
     if (!is3D) p[2] = 0.0;
@@ -413,7 +419,7 @@ Index AddNodeAndBeam(Job& job, Index b, double x, const EndPoints& e, bool is3D,
     // The copy of the entered coordinates follows the new node: the geometry
     // window writes it back on closing in a non-linear job.
     job.DeviatedCoords[node - 1] = {p[0], p[1]};
-    const Index dof = Len(job.NodeDofCount());
+    const Index dof = ClampedIndex(job.NodeDofCount());
     for (auto& row : job.NodalLoads)
       for (Index d = 0; d < dof && dof * (node - 1) + d < row.size(); ++d) row[dof * (node - 1) + d] = 0.0;
     for (auto& row : job.NodalLoadsPresent)
@@ -428,7 +434,7 @@ Index AddNodeAndBeam(Job& job, Index b, double x, const EndPoints& e, bool is3D,
   job.BeamCount += 1;
   SetBeamArrayLengths(job);
   SetCaseArrayLengths(job);
-  const Index nb = Len(job.BeamCount - 1);
+  const Index nb = ClampedIndex(job.BeamCount - 1);
   job.BeamNodes[nb] = {static_cast<NodeNumber>(node), formerJ};
   return nb;
 }
@@ -474,7 +480,7 @@ void ShareOffsets(Job& job, Index b, Index nb, bool is3D) {
 
 template <class R>
 Index AppendLoad(R& r, std::int32_t& count, Index spare) {
-  const Index at = Len(count);
+  const Index at = ClampedIndex(count);
   if (r.size() < at + 1 + spare) r.resize(at + 1 + spare);
   ++count;
   return at;
@@ -547,8 +553,8 @@ void SplitLoads2D(Job& job, Index b, Index nb, double l, double l1) {
     {
       auto& r = job.DistributedLoads[c];
       std::int32_t& count = CountOf(job.DistributedLoadCounts, c);
-      if (r.size() < Len(count)) r.resize(Len(count));
-      const Index n = Len(count);
+      if (r.size() < ClampedIndex(count)) r.resize(ClampedIndex(count));
+      const Index n = ClampedIndex(count);
       for (Index k = 0; k < n; ++k) {
         if (r.Beam[k] != beam) continue;
         const double s = l == 0.0 ? 0.0 : (r.SizeJ[k] - r.SizeI[k]) / l;
@@ -585,7 +591,7 @@ void SplitLoads2D(Job& job, Index b, Index nb, double l, double l1) {
     }
     // Moment and point loads beyond the cut go to the new beam.
     auto moveBeyond = [&](auto& r, std::int32_t count) {
-      for (Index k = 0; k < std::min(Len(count), r.size()); ++k)
+      for (Index k = 0; k < std::min(ClampedIndex(count), r.size()); ++k)
         if (r.Beam[k] == beam && r.Distance[k] > l1) {
           r.Beam[k] = newBeam;
           r.Distance[k] -= l1;
@@ -597,7 +603,7 @@ void SplitLoads2D(Job& job, Index b, Index nb, double l, double l1) {
     {
       auto& r = job.BlockLoads[c];
       std::int32_t& count = CountOf(job.BlockLoadCounts, c);
-      if (r.size() < Len(count)) r.resize(Len(count));
+      if (r.size() < ClampedIndex(count)) r.resize(ClampedIndex(count));
       Index k = 0;
       for (std::int32_t left = count; left > 0; --left) {
         if (r.Beam[k] != beam || r.DistanceRight[k] < l1) {
@@ -633,7 +639,7 @@ void SplitLoads2D(Job& job, Index b, Index nb, double l, double l1) {
     {
       auto& r = job.TriangularLoads[c];
       std::int32_t& count = CountOf(job.TriangularLoadCounts, c);
-      if (r.size() < Len(count)) r.resize(Len(count));
+      if (r.size() < ClampedIndex(count)) r.resize(ClampedIndex(count));
       auto& dist = job.DistributedLoads[c];
       std::int32_t& distCount = CountOf(job.DistributedLoadCounts, c);
       auto& block = job.BlockLoads[c];
@@ -688,11 +694,11 @@ void SplitLoads2D(Job& job, Index b, Index nb, double l, double l1) {
     if (c < job.TemperatureLoads.Beams.size()) {
       TempBel2D& t = job.TemperatureLoads;
       std::int32_t& count = CountOf(job.TemperatureLoadCounts, c);
-      if (t.Beams[c].size() < Len(count) + 1) t.resizeLoads(c, Len(count) + 1);
-      const Index n = Len(count);
+      if (t.Beams[c].size() < ClampedIndex(count) + 1) t.resizeLoads(c, ClampedIndex(count) + 1);
+      const Index n = ClampedIndex(count);
       for (Index k = 0; k < n; ++k) {
         if (t.Beams[c][k] != beam) continue;
-        const Index at = Len(count);
+        const Index at = ClampedIndex(count);
         if (t.Beams[c].size() < at + 2) t.resizeLoads(c, at + 2);
         t.Beams[c][at] = newBeam;
         t.Values[c][at] = t.Values[c][k];
@@ -703,8 +709,9 @@ void SplitLoads2D(Job& job, Index b, Index nb, double l, double l1) {
 }
 
 void SplitLoads3D(Job& job, Index b, Index nb, double l, double l1) {
-  const Index cases = Len(job.BaseCaseCount);
-  job.DistLoads3D.resize(std::max(job.DistLoads3D.LoadX.size(), cases), Len(job.BeamCount) + 1);
+  const Index cases = ClampedIndex(job.BaseCaseCount);
+  job.DistLoads3D.resize(std::max(job.DistLoads3D.LoadX.size(), cases),
+                         ClampedIndex(job.BeamCount) + 1);
   TVerdeeldeStaafBel3D& dl = job.DistLoads3D;
   for (Index c = 0; c < cases; ++c) {
     dl.Global[c][nb] = static_cast<bool>(dl.Global[c][b]);
@@ -723,7 +730,7 @@ void SplitLoads3D(Job& job, Index b, Index nb, double l, double l1) {
     if (c < job.PointLoads3D.size() && c < job.PointLoadCounts3D.size())
       for (Index d = 0; d < 3; ++d) {
         auto& list = job.PointLoads3D[c][d];
-        for (Index k = 0; k < std::min(Len(job.PointLoadCounts3D[c][d]), list.size()); ++k)
+        for (Index k = 0; k < std::min(ClampedIndex(job.PointLoadCounts3D[c][d]), list.size()); ++k)
           if (list[k].Beam == static_cast<std::int32_t>(b + 1) && list[k].XP > l1) {
             list[k].Beam = static_cast<std::int32_t>(nb + 1);
             list[k].XP -= l1;
@@ -737,11 +744,11 @@ void SplitLoads3D(Job& job, Index b, Index nb, double l, double l1) {
 
 void SplitSpringBeam(Job& job, Index b, Index nb, bool bothModuli) {
   BeddingConstant& s = job.SpringBeams;
-  const Index n = std::min({Len(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()});
+  const Index n = std::min({ClampedIndex(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()});
   for (Index k = 0; k < n; ++k) {
     if (s.Beams[k] != static_cast<std::int32_t>(b + 1)) continue;
     const auto moduli = s.Moduli[k];
-    const Index at = Len(job.SpringBeamCount);
+    const Index at = ClampedIndex(job.SpringBeamCount);
     if (s.Beams.size() < at + 2) s.resize(at + 2);
     s.Beams[at] = static_cast<std::int32_t>(nb + 1);
     s.Moduli[at] = {};
@@ -781,18 +788,19 @@ void Zipped(Visit visit, F&& f) {
 
 bool RestoreBeamFromJob2D(Job& job, ProgramState& state, std::int32_t position, Job& source,
                           std::int32_t from) {
-  if (from < 1 || from > source.BeamCount || Len(from) > source.BeamNodes.size()) return false;
+  if (from < 1 || from > source.BeamCount || ClampedIndex(from) > source.BeamNodes.size())
+    return false;
   const std::int32_t count = job.BeamCount + 1;
   if (!InsertBeam2D(job, state, count, position)) return false;
-  const Index to = Len(position - 1), at = Len(from - 1);
+  const Index to = ClampedIndex(position - 1), at = ClampedIndex(from - 1);
   SetBeamArrayLengths(source);
   job.BeamNodes[to] = source.BeamNodes[at];
   Zipped([&](bool target, auto&& f) { ForEachBeamArray(target ? job : source, false, f); },
          [&](auto& dst, auto& src, int offset) {
-           if (at + Len(offset) < src.size() && to + Len(offset) < dst.size())
-             dst[to + Len(offset)] = src[at + Len(offset)];
+           if (at + ClampedIndex(offset) < src.size() && to + ClampedIndex(offset) < dst.size())
+             dst[to + ClampedIndex(offset)] = src[at + ClampedIndex(offset)];
          });
-  if (Len(from) < source.BeamProps.Prismatic.size())
+  if (ClampedIndex(from) < source.BeamProps.Prismatic.size())
     job.BeamProps.Prismatic[to + 1] = source.BeamProps.Prismatic[at + 1];
   if (at < source.BeamEndStiffness2D.size())
     job.BeamEndStiffness2D[to] = source.BeamEndStiffness2D[at];
@@ -805,10 +813,10 @@ bool RestoreBeamFromJob2D(Job& job, ProgramState& state, std::int32_t position, 
     ForEachLoadKind2D(source, c, [&](auto& src, std::int32_t& srcCount, Index spare) {
       auto& dst = *static_cast<std::remove_reference_t<decltype(src)>*>(lists[kind].first);
       std::int32_t& dstCount = *lists[kind++].second;
-      if (src.size() < Len(srcCount)) src.resize(Len(srcCount));
-      for (Index k = 0; k < Len(srcCount); ++k) {
+      if (src.size() < ClampedIndex(srcCount)) src.resize(ClampedIndex(srcCount));
+      for (Index k = 0; k < ClampedIndex(srcCount); ++k) {
         if (src.Beam[k] != from) continue;
-        const Index put = Len(dstCount);
+        const Index put = ClampedIndex(dstCount);
         if (dst.size() < put + 1 + spare) dst.resize(put + 1 + spare);
         std::vector<void*> fields;
         ForFields(dst, [&](auto& field) { fields.push_back(&field); });
@@ -841,8 +849,8 @@ bool DeleteBeam3D(Job& job, ProgramState& state, std::int32_t oldCount, std::int
 void CopyBeamRow2D(Job& job, std::int32_t count, std::int32_t src, std::int32_t dst, double l,
                    double x) {
   if (src < 0 || dst < 0) return;
-  const Index n = std::max(Len(count), std::max(Len(src), Len(dst)) + 1);
-  const Index s = Len(src), d = Len(dst);
+  const Index n = std::max(ClampedIndex(count), std::max(ClampedIndex(src), ClampedIndex(dst)) + 1);
+  const Index s = ClampedIndex(src), d = ClampedIndex(dst);
   TStEig& p = job.BeamProps;
   CopyEntry(p.Descriptions, n + 1, s, d);
   CopyEntry(p.PropertyRows, n + 1, s, d);
@@ -911,8 +919,8 @@ void CopyBeamRow2D(Job& job, std::int32_t count, std::int32_t src, std::int32_t 
 
 void CopyBeamRow3D(Job& job, std::int32_t count, std::int32_t src, std::int32_t dst) {
   if (src < 0 || dst < 1) return;
-  const Index s = Len(src), d = Len(dst - 1);
-  const Index n = std::max(Len(count), std::max(s, d) + 1);
+  const Index s = ClampedIndex(src), d = ClampedIndex(dst - 1);
+  const Index n = std::max(ClampedIndex(count), std::max(s, d) + 1);
   TStEig& p = job.BeamProps;
   TKnikEnKip2D& k = job.Buckling2D;
   auto copy = [&](auto&... arrays) { (CopyEntry(arrays, n + 1, s, d), ...); };
@@ -953,11 +961,12 @@ void CopyBeamRow3D(Job& job, std::int32_t count, std::int32_t src, std::int32_t 
 
 void SplitArbitraryLoads3D(Job& job, std::int32_t caseIndex, std::int32_t index,
                            std::int32_t newIndex, double l, double l1) {
-  if (caseIndex < 0 || index < 0 || newIndex < 0 || Len(caseIndex) >= job.ArbitraryLoads3D.size())
+  if (caseIndex < 0 || index < 0 || newIndex < 0 ||
+      ClampedIndex(caseIndex) >= job.ArbitraryLoads3D.size())
     return;
-  const Index b = Len(index), nb = Len(newIndex);
+  const Index b = ClampedIndex(index), nb = ClampedIndex(newIndex);
   // A working copy of the case's three lists, written back at the end.
-  TypeWilBel3DPerBelastinggeval work = job.ArbitraryLoads3D[Len(caseIndex)];
+  TypeWilBel3DPerBelastinggeval work = job.ArbitraryLoads3D[ClampedIndex(caseIndex)];
   for (auto& dir : work.Directions) {
     if (dir.size() < std::max(b, nb) + 1) dir.resize(std::max(b, nb) + 1);
     WilStaafBelTypN3D& own = dir[b];
@@ -974,7 +983,7 @@ void SplitArbitraryLoads3D(Job& job, std::int32_t caseIndex, std::int32_t index,
       added.Points[2 * k + 1] = theirs[k][1];
     }
   }
-  job.ArbitraryLoads3D[Len(caseIndex)] = std::move(work);
+  job.ArbitraryLoads3D[ClampedIndex(caseIndex)] = std::move(work);
 }
 
 namespace {
@@ -1030,9 +1039,9 @@ bool SplitAtNode(Job& job, std::int32_t beam, std::int32_t node, bool is3D) {
   EndPoints e;
   if (beam < 1 || !SplitAllowed(job, beam - 1, 0.0, is3D, e)) return false;
   if (!ValidNode(job, node) || job.BeamCount >= MaxBeamCount) return false;
-  const Index b = Len(beam - 1);
+  const Index b = ClampedIndex(beam - 1);
   if (job.BeamNodes[b][0] == node || job.BeamNodes[b][1] == node) return false;
-  std::array<double, 3> p = job.NodeCoords[Len(node - 1)];
+  std::array<double, 3> p = job.NodeCoords[ClampedIndex(node - 1)];
   if (!is3D) p[2] = 0.0;
   double x = 0.0;
   if (!DistanceInside(e, p, x)) return false;
@@ -1047,7 +1056,7 @@ bool SplitAtPoint(Job& job, std::int32_t first, std::int32_t second, std::array<
   if (!is3D) p[2] = 0.0;
   double x = 0.0;
   if (!DistanceInside(e, p, x)) return false;
-  return SplitAt(job, Len(first - 1), x, e, is3D, 0);
+  return SplitAt(job, ClampedIndex(first - 1), x, e, is3D, 0);
 }
 
 }  // namespace
@@ -1055,19 +1064,19 @@ bool SplitAtPoint(Job& job, std::int32_t first, std::int32_t second, std::array<
 bool SplitBeam2D(Job& job, std::int32_t index, double x) {
   EndPoints e;
   if (!SplitAllowed(job, index, x, false, e)) return false;
-  return SplitAt(job, Len(index), x, e, false, 0);
+  return SplitAt(job, ClampedIndex(index), x, e, false, 0);
 }
 
 bool SplitBeam3D(Job& job, std::int32_t index, double x) {
   EndPoints e;
   if (!SplitAllowed(job, index, x, true, e)) return false;
-  return SplitAt(job, Len(index), x, e, true, 0);
+  return SplitAt(job, ClampedIndex(index), x, e, true, 0);
 }
 
 bool SplitBeamInPlace3D(Job& job, std::int32_t index, double x) {
   EndPoints e;
   if (!SplitAllowed(job, index, x, true, e)) return false;
-  return SplitAt(job, Len(index), x, e, true, 0, true);
+  return SplitAt(job, ClampedIndex(index), x, e, true, 0, true);
 }
 
 bool SplitBeamAtNode2D(Job& job, std::int32_t beam, std::int32_t node) {
@@ -1087,7 +1096,7 @@ bool SplitBeamAtPoint3D(Job& job, std::int32_t firstBeam, std::int32_t secondBea
 
 double BeamEndPointLength(const Job& job, std::int32_t beam) {
   EndPoints e;
-  if (beam < 1 || !BeamEnds(job, Len(beam - 1), job.Is3D(), e)) return -1.0;
+  if (beam < 1 || !BeamEnds(job, ClampedIndex(beam - 1), job.Is3D(), e)) return -1.0;
   return e.Length;
 }
 
@@ -1100,7 +1109,7 @@ namespace {
 template <class F>
 void ForEachRecordArray3D(Job& job, F&& f) {
   f(job.BeamNodes, Index{0});
-  ForEachBeamArray(job, true, [&](auto& v, int offset, NewEntry) { f(v, Len(offset)); });
+  ForEachBeamArray(job, true, [&](auto& v, int offset, NewEntry) { f(v, ClampedIndex(offset)); });
   f(job.BeamProps.Prismatic, Index{1});
   f(job.BeamEndStiffness2D, Index{0});
   ForEachCaseBeamArray(job, [&](auto& v, const auto&) { f(v, Index{0}); });
@@ -1155,14 +1164,14 @@ void PutPointLoads3D(Job& job, const BeamRecord3D& record, std::int32_t beam,
       continue;
     auto& list = job.PointLoads3D[pl.Case][pl.Direction];
     std::int32_t& count = job.PointLoadCounts3D[pl.Case][pl.Direction];
-    if (list.size() < Len(count)) list.resize(Len(count));
+    if (list.size() < ClampedIndex(count)) list.resize(ClampedIndex(count));
     const Index before = MissingBefore(missing, pl.Position, [&](const BeamRecord3D& r, Index at) {
       Index n = 0;
       for (const auto& other : r.PointLoads)
         if (other.Case == pl.Case && other.Direction == pl.Direction && other.Position < at) ++n;
       return n;
     });
-    const Index at = std::min(pl.Position - std::min(before, pl.Position), Len(count));
+    const Index at = std::min(pl.Position - std::min(before, pl.Position), ClampedIndex(count));
     TPuntBel3D load = pl.Load;
     load.Beam = beam;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), load);
@@ -1174,7 +1183,7 @@ void PutSprings3D(Job& job, const BeamRecord3D& record, std::int32_t beam,
                   const std::vector<const BeamRecord3D*>& missing) {
   BeddingConstant& s = job.SpringBeams;
   for (const BeamRecord3D::Spring& spring : record.Springs) {
-    const Index count = Len(job.SpringBeamCount);
+    const Index count = ClampedIndex(job.SpringBeamCount);
     if (s.Beams.size() < count) s.Beams.resize(count);
     if (s.Moduli.size() < count) s.Moduli.resize(count);
     const Index before = MissingBefore(missing, spring.Position, [](const BeamRecord3D& r, Index at) {
@@ -1211,7 +1220,7 @@ BeamRecord3D TakeBeamRecord3D(const Job& cjob, const ProgramState& state, std::i
   r.Beam = beam;
   // Read only: the visitor serves the editing functions too.
   Job& job = const_cast<Job&>(cjob);
-  const Index at = Len(beam - 1);
+  const Index at = ClampedIndex(beam - 1);
   ForEachRecordArray3D(job, [&](auto& v, Index offset) {
     using T = ValueOf<decltype(v)>;
     // An array the job does not use (shorter than the beam list) stays so.
@@ -1223,11 +1232,12 @@ BeamRecord3D TakeBeamRecord3D(const Job& cjob, const ProgramState& state, std::i
   for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
     for (Index d = 0; d < 3; ++d) {
       const auto& list = job.PointLoads3D[c][d];
-      for (Index k = 0; k < std::min(Len(job.PointLoadCounts3D[c][d]), list.size()); ++k)
+      for (Index k = 0; k < std::min(ClampedIndex(job.PointLoadCounts3D[c][d]), list.size()); ++k)
         if (list[k].Beam == beam) r.PointLoads.push_back({c, d, k, list[k]});
     }
   const BeddingConstant& s = job.SpringBeams;
-  for (Index k = 0; k < std::min({Len(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()}); ++k)
+  for (Index k = 0;
+       k < std::min({ClampedIndex(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()}); ++k)
     if (s.Beams[k] == beam) r.Springs.push_back({k, s.Moduli[k]});
   const TBereik& range = state.Display.OutputBeamRange;
   for (Index k = 0; k < range.size(); ++k)
@@ -1238,10 +1248,10 @@ BeamRecord3D TakeBeamRecord3D(const Job& cjob, const ProgramState& state, std::i
 bool DeleteBeamsInPlace3D(Job& job, ProgramState& state, const std::vector<std::int32_t>& beams) {
   const std::int32_t count = job.BeamCount;
   if (count < 1 || count > MaxBeamCount) return false;
-  std::vector<char> gone(Len(count), 0);
+  std::vector<char> gone(ClampedIndex(count), 0);
   for (std::int32_t b : beams) {
-    if (b < 1 || b > count || gone[Len(b - 1)]) return false;
-    gone[Len(b - 1)] = 1;
+    if (b < 1 || b > count || gone[ClampedIndex(b - 1)]) return false;
+    gone[ClampedIndex(b - 1)] = 1;
   }
   if (beams.empty()) return true;
   // Every array loses exactly the entries of the beams, so that putting the
@@ -1251,18 +1261,20 @@ bool DeleteBeamsInPlace3D(Job& job, ProgramState& state, const std::vector<std::
   std::vector<char> pointListsExact;
   for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
     for (Index d = 0; d < 3; ++d)
-      pointListsExact.push_back(job.PointLoads3D[c][d].size() == Len(job.PointLoadCounts3D[c][d]));
-  const bool springsExact = job.SpringBeams.Beams.size() == Len(job.SpringBeamCount) &&
-                            job.SpringBeams.Moduli.size() == Len(job.SpringBeamCount);
+      pointListsExact.push_back(job.PointLoads3D[c][d].size() ==
+                                ClampedIndex(job.PointLoadCounts3D[c][d]));
+  const bool springsExact = job.SpringBeams.Beams.size() == ClampedIndex(job.SpringBeamCount) &&
+                            job.SpringBeams.Moduli.size() == ClampedIndex(job.SpringBeamCount);
   // Highest first, so that each number still names the beam it named.
   for (std::int32_t b = count; b >= 1; --b)
-    if (gone[Len(b - 1)]) RenumberReferencesAfterDelete(job, state.Display.OutputBeamRange, b);
+    if (gone[ClampedIndex(b - 1)])
+      RenumberReferencesAfterDelete(job, state.Display.OutputBeamRange, b);
   Index list = 0;
   for (Index c = 0; c < std::min(job.PointLoads3D.size(), job.PointLoadCounts3D.size()); ++c)
     for (Index d = 0; d < 3; ++d)
       if (list < pointListsExact.size() && pointListsExact[list++])
-        job.PointLoads3D[c][d].resize(Len(job.PointLoadCounts3D[c][d]));
-  if (springsExact) job.SpringBeams.resize(Len(job.SpringBeamCount));
+        job.PointLoads3D[c][d].resize(ClampedIndex(job.PointLoadCounts3D[c][d]));
+  if (springsExact) job.SpringBeams.resize(ClampedIndex(job.SpringBeamCount));
   job.BeamCount = count - static_cast<std::int32_t>(beams.size());
   return true;
 }
@@ -1273,7 +1285,7 @@ bool InsertBeamRecord3D(Job& job, ProgramState& state, std::int32_t position, co
     return false;
   if (!RecordFits3D(job, record)) return false;
   RenumberReferencesAfterInsert(job, state.Display.OutputBeamRange, position);
-  const Index at = Len(position - 1);
+  const Index at = ClampedIndex(position - 1);
   std::size_t k = 0;
   ForEachRecordArray3D(job, [&](auto& v, Index offset) {
     using T = ValueOf<decltype(v)>;
@@ -1290,7 +1302,7 @@ bool InsertBeamRecord3D(Job& job, ProgramState& state, std::int32_t position, co
 bool SetBeamRecord3D(Job& job, ProgramState& state, const BeamRecord3D& record) {
   const std::int32_t beam = record.Beam;
   if (beam < 1 || beam > job.BeamCount || !RecordFits3D(job, record)) return false;
-  const Index at = Len(beam - 1);
+  const Index at = ClampedIndex(beam - 1);
   std::size_t k = 0;
   ForEachRecordArray3D(job, [&](auto& v, Index offset) {
     using T = ValueOf<decltype(v)>;
@@ -1301,7 +1313,7 @@ bool SetBeamRecord3D(Job& job, ProgramState& state, const BeamRecord3D& record) 
     for (Index d = 0; d < 3; ++d) {
       auto& list = job.PointLoads3D[c][d];
       std::int32_t& count = job.PointLoadCounts3D[c][d];
-      const Index n = std::min(Len(count), list.size());
+      const Index n = std::min(ClampedIndex(count), list.size());
       const auto end = std::remove_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n),
                                       [&](const TPuntBel3D& p) { return p.Beam == beam; });
       const auto removed = (list.begin() + static_cast<std::ptrdiff_t>(n)) - end;
@@ -1309,7 +1321,8 @@ bool SetBeamRecord3D(Job& job, ProgramState& state, const BeamRecord3D& record) 
       count -= static_cast<std::int32_t>(removed);
     }
   BeddingConstant& s = job.SpringBeams;
-  for (Index i = std::min({Len(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()}); i-- > 0;)
+  for (Index i = std::min({ClampedIndex(job.SpringBeamCount), s.Beams.size(), s.Moduli.size()});
+       i-- > 0;)
     if (s.Beams[i] == beam) {
       s.Beams.erase(s.Beams.begin() + static_cast<std::ptrdiff_t>(i));
       s.Moduli.erase(s.Moduli.begin() + static_cast<std::ptrdiff_t>(i));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "model/index_cast.h"
+
 namespace quorv {
 
 void TVerdeeldeStaafBel3D::resize(std::size_t cases, std::size_t beams) {
@@ -33,11 +35,6 @@ void VerendeKnopenTyp::resize(std::size_t count) {
 
 namespace {
 
-// A count as an array length (a negative count sizes nothing).
-std::size_t Length(std::int32_t count) {
-  return static_cast<std::size_t>(std::max(count, 0));
-}
-
 template <typename... Vs>
 void ResizeAll(std::size_t n, Vs&... vs) {
   (vs.resize(n), ...);
@@ -59,7 +56,7 @@ void SetBeamEntriesOfCaseRecords(Job& job, std::size_t beams) {
 }  // namespace
 
 void SetNodeArrayLengths(Job& job) {
-  const std::size_t n = Length(job.NodeCount);
+  const std::size_t n = ClampedIndex(job.NodeCount);
   job.NodeCoords.resize(n);
   // A node that never had a support given is free, not fixed.
   std::array<double, 6> freeRow;
@@ -73,7 +70,7 @@ void SetNodeArrayLengths(Job& job) {
 }
 
 void SetBeamArrayLengths(Job& job) {
-  const std::size_t b = Length(job.BeamCount);
+  const std::size_t b = ClampedIndex(job.BeamCount);
   const std::size_t rows = b + 1;  // by number - 1 with one spare, or by number
   job.BeamNodes.resize(b);
   // New beams start rigidly connected; a zero stiffness would be a hinge.
@@ -89,7 +86,7 @@ void SetBeamArrayLengths(Job& job) {
             p.DesignChangeable, p.BeamCheckFlags, p.ReinforcementCombinationNo,
             p.TimberMaterialKind, p.TimberServiceClass, p.TimberMaterialFactor);
   p.Prismatic.resize(rows, true);
-  const std::size_t cases = Length(job.BaseCaseCount) + 1;
+  const std::size_t cases = ClampedIndex(job.BaseCaseCount) + 1;
   p.ThreadBeams.resize(rows);
   for (auto& t : p.ThreadBeams) t.SwitchedOffInCase.resize(cases);
   auto& st = p.EC3SectionTypeFlags;
@@ -115,9 +112,9 @@ void SetBeamArrayLengths(Job& job) {
 }
 
 void SetCaseArrayLengths(Job& job) {
-  const std::size_t cases = Length(job.BaseCaseCount) + 1;
-  const std::size_t beams = Length(job.BeamCount) + 1;
-  const std::size_t rowLength = Length(job.NodeDofCount()) * Length(job.NodeCount) + 1;
+  const std::size_t cases = ClampedIndex(job.BaseCaseCount) + 1;
+  const std::size_t beams = ClampedIndex(job.BeamCount) + 1;
+  const std::size_t rowLength = ClampedIndex(job.NodeDofCount()) * ClampedIndex(job.NodeCount) + 1;
 
   job.BaseCaseTexts.resize(cases);
   job.NodalLoads.resize(cases);
@@ -145,7 +142,7 @@ void SetCaseArrayLengths(Job& job) {
 }
 
 void SetCombinationArrayLengths(Job& job) {
-  const std::size_t n = Length(job.CombinationCount) + 1;
+  const std::size_t n = ClampedIndex(job.CombinationCount) + 1;
   ResizeAll(n, job.CombinationTexts, job.CombinationSizes, job.CombinationCases,
             job.CombinationFactors);
 }

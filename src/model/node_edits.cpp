@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/index_cast.h"
 #include "model/model_types.h"
 
 namespace quorv {
 
 namespace {
-
-std::size_t Len(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 
 // New entry k of a per-node array takes old entry newToOld[k]; `byNumber`
 // arrays hold node n at index n, the others at n - 1.
@@ -72,7 +71,7 @@ void RenumberNodes(Job& job, const std::vector<std::int32_t>& newToOld,
                    const std::vector<std::int32_t>& oldToNew) {
   if (newToOld.empty()) return;
   const std::int32_t newCount = static_cast<std::int32_t>(newToOld.size() - 1);
-  const std::size_t n = Len(newCount);
+  const std::size_t n = ClampedIndex(newCount);
   const int dof = job.NodeDofCount();
   std::array<double, 6> freeRow;
   freeRow.fill(FreeMarker);
@@ -92,10 +91,10 @@ void RenumberNodes(Job& job, const std::vector<std::int32_t>& newToOld,
   }
 
   // References.
-  for (std::size_t b = 0; b < Len(job.BeamCount) && b < job.BeamNodes.size(); ++b)
+  for (std::size_t b = 0; b < ClampedIndex(job.BeamCount) && b < job.BeamNodes.size(); ++b)
     for (auto& end : job.BeamNodes[b])
       end = static_cast<NodeNumber>(Mapped(static_cast<std::int32_t>(end), oldToNew));
-  for (std::size_t t = 1; t <= Len(job.TyingCount) && t < job.Tyings.size(); ++t) {
+  for (std::size_t t = 1; t <= ClampedIndex(job.TyingCount) && t < job.Tyings.size(); ++t) {
     job.Tyings[t].DependentNode = Mapped(job.Tyings[t].DependentNode, oldToNew);
     job.Tyings[t].IndependentNode = Mapped(job.Tyings[t].IndependentNode, oldToNew);
   }
@@ -106,7 +105,7 @@ void RenumberNodes(Job& job, const std::vector<std::int32_t>& newToOld,
   // Springs: renumbered, those of nodes that went dropped.
   VerendeKnopenTyp& s = job.SpringNodes;
   std::int32_t kept = 0;
-  const std::size_t springs = std::min(Len(job.SpringNodeCount) + 1, s.Nodes.size());
+  const std::size_t springs = std::min(ClampedIndex(job.SpringNodeCount) + 1, s.Nodes.size());
   for (std::size_t pos = 1; pos < springs; ++pos) {
     const std::int32_t to = Mapped(s.Nodes[pos], oldToNew);
     if (to <= 0) continue;
@@ -123,7 +122,7 @@ void RenumberNodes(Job& job, const std::vector<std::int32_t>& newToOld,
   }
   if (springs > 0 && kept != job.SpringNodeCount) {
     job.SpringNodeCount = kept;
-    s.resize(Len(kept));
+    s.resize(ClampedIndex(kept));
   }
 
   job.NodeCount = newCount;
@@ -134,7 +133,7 @@ void RenumberNodes(Job& job, const std::vector<std::int32_t>& newToOld,
 bool InsertNode(Job& job, std::int32_t p) {
   const std::int32_t count = job.NodeCount;
   if (p < 1 || p > count + 1 || count >= MaxNodeCount) return false;
-  std::vector<std::int32_t> newToOld(Len(count) + 2), oldToNew(Len(count) + 1);
+  std::vector<std::int32_t> newToOld(ClampedIndex(count) + 2), oldToNew(ClampedIndex(count) + 1);
   for (std::int32_t k = 1; k <= count + 1; ++k)
     newToOld[static_cast<std::size_t>(k)] = k < p ? k : (k == p ? 0 : k - 1);
   for (std::int32_t m = 1; m <= count; ++m)
@@ -146,19 +145,19 @@ bool InsertNode(Job& job, std::int32_t p) {
 NodeRemoval RemoveNode(Job& job, std::int32_t n) {
   const std::int32_t count = job.NodeCount;
   if (n < 1 || n > count) return NodeRemoval::OutOfRange;
-  for (std::size_t b = 0; b < Len(job.BeamCount) && b < job.BeamNodes.size(); ++b)
+  for (std::size_t b = 0; b < ClampedIndex(job.BeamCount) && b < job.BeamNodes.size(); ++b)
     if (job.BeamNodes[b][0] == n || job.BeamNodes[b][1] == n) return NodeRemoval::UsedByBeam;
-  for (std::size_t t = 1; t <= Len(job.TyingCount) && t < job.Tyings.size(); ++t)
+  for (std::size_t t = 1; t <= ClampedIndex(job.TyingCount) && t < job.Tyings.size(); ++t)
     if (job.Tyings[t].DependentNode == n || job.Tyings[t].IndependentNode == n)
       return NodeRemoval::UsedByTyingOrWall;
-  for (std::size_t w = 0; w < Len(job.ShearWallCount); ++w) {
+  for (std::size_t w = 0; w < ClampedIndex(job.ShearWallCount); ++w) {
     if (w < job.WallOutlines.size() && OutlineNames(job.WallOutlines[w], n))
       return NodeRemoval::UsedByTyingOrWall;
     if (w < job.WallHoles.size())
       for (const auto& hole : job.WallHoles[w])
         if (OutlineNames(hole, n)) return NodeRemoval::UsedByTyingOrWall;
   }
-  std::vector<std::int32_t> newToOld(Len(count)), oldToNew(Len(count) + 1);
+  std::vector<std::int32_t> newToOld(ClampedIndex(count)), oldToNew(ClampedIndex(count) + 1);
   for (std::int32_t k = 1; k < count; ++k) newToOld[static_cast<std::size_t>(k)] = k < n ? k : k + 1;
   for (std::int32_t m = 1; m <= count; ++m)
     oldToNew[static_cast<std::size_t>(m)] = m < n ? m : (m == n ? 0 : m - 1);
@@ -171,9 +170,10 @@ void SetNodeCount(Job& job, std::int32_t count, std::int32_t countAtOpening) {
   job.NodeCount = count;
   SetNodeArrayLengths(job);
   const int dof = job.NodeDofCount();
-  for (auto& row : job.NodalLoads) row.resize(static_cast<std::size_t>(dof) * Len(count) + 1);
+  for (auto& row : job.NodalLoads)
+    row.resize(static_cast<std::size_t>(dof) * ClampedIndex(count) + 1);
   for (auto& row : job.NodalLoadsPresent)
-    row.resize(static_cast<std::size_t>(dof) * Len(count) + 1);
+    row.resize(static_cast<std::size_t>(dof) * ClampedIndex(count) + 1);
   for (std::int32_t k = std::max(countAtOpening, 0) + 1; k <= count; ++k) {
     job.NodeSupports[static_cast<std::size_t>(k)].fill(FreeMarker);
     job.NodeRollSupport[static_cast<std::size_t>(k - 1)] = false;
@@ -184,7 +184,7 @@ void SetNodeCount(Job& job, std::int32_t count, std::int32_t countAtOpening) {
 }
 
 void FreeSupports(Job& job, std::int32_t first, std::int32_t last) {
-  if (job.NodeSupports.size() < Len(job.NodeCount) + 1) SetNodeArrayLengths(job);
+  if (job.NodeSupports.size() < ClampedIndex(job.NodeCount) + 1) SetNodeArrayLengths(job);
   const int dof = job.NodeDofCount();
   for (std::int32_t k = std::max(first, 1); k <= std::min(last, job.NodeCount); ++k)
     for (int d = 0; d < dof; ++d) job.NodeSupports[static_cast<std::size_t>(k)][static_cast<std::size_t>(d)] = FreeMarker;
@@ -192,7 +192,7 @@ void FreeSupports(Job& job, std::int32_t first, std::int32_t last) {
 }
 
 void SyncCalcSupports(Job& job) {
-  const std::size_t n = Len(job.NodeCount) + 1;
+  const std::size_t n = ClampedIndex(job.NodeCount) + 1;
   if (job.CalcSupports.size() < n) job.CalcSupports.resize(n);
   if (job.CalcRollAngle.size() < n) job.CalcRollAngle.resize(n);
   for (std::size_t k = 1; k < n; ++k) {
@@ -202,9 +202,10 @@ void SyncCalcSupports(Job& job) {
 }
 
 void RecountNodalLoads(Job& job) {
-  const std::size_t cases = Len(job.BaseCaseCount);
+  const std::size_t cases = ClampedIndex(job.BaseCaseCount);
   if (job.NodalLoadCounts.size() < cases) job.NodalLoadCounts.resize(cases);
-  const std::size_t components = static_cast<std::size_t>(job.NodeDofCount()) * Len(job.NodeCount);
+  const std::size_t components =
+      static_cast<std::size_t>(job.NodeDofCount()) * ClampedIndex(job.NodeCount);
   for (std::size_t c = 0; c < cases && c < job.NodalLoads.size(); ++c) {
     const auto& row = job.NodalLoads[c];
     const auto end = row.begin() + static_cast<std::ptrdiff_t>(std::min(components, row.size()));
@@ -214,7 +215,7 @@ void RecountNodalLoads(Job& job) {
 }
 
 void ReverseYCoordinates(Job& job) {
-  for (std::size_t k = 0; k < Len(job.NodeCount) && k < job.NodeCoords.size(); ++k)
+  for (std::size_t k = 0; k < ClampedIndex(job.NodeCount) && k < job.NodeCoords.size(); ++k)
     job.NodeCoords[k][1] = -job.NodeCoords[k][1];
 }
 

@@ -22,7 +22,7 @@ void Refuse(UserInterface& ui, int textNo, const std::string& text) {
 
 // A run of digits; an empty run and a number too large for 32 bits read as
 // 0, which the range test then refuses.
-std::int32_t ReadNumber(std::string_view digits) {
+std::int32_t ParseDigitRun(std::string_view digits) {
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc() || end != digits.data() + digits.size()) return 0;
@@ -72,7 +72,7 @@ bool ParseRange(const std::string& text, RangeOf kind, bool& error, std::int32_t
     const std::string_view part = rest.substr(0, comma);
     rest.remove_prefix(comma + 1);
     if (part.find('-') == std::string_view::npos) {
-      append(ReadNumber(part));
+      append(ParseDigitRun(part));
       continue;
     }
     // Each further "-" starts a number that replaces the first, then the
@@ -82,7 +82,7 @@ bool ParseRange(const std::string& text, RangeOf kind, bool& error, std::int32_t
     std::string_view numbers = part;
     while (true) {
       const auto dash = numbers.find('-');
-      ends[piece % 2] = ReadNumber(numbers.substr(0, dash));
+      ends[piece % 2] = ParseDigitRun(numbers.substr(0, dash));
       ++piece;
       if (dash == std::string_view::npos) break;
       numbers.remove_prefix(dash + 1);
