@@ -13,9 +13,6 @@ namespace quorv {
 
 namespace {
 
-using S = CommandStep;
-using I = InstanceRule;
-
 bool NonLinear(const Job& job) {
   return job.GeomNonLinear || job.PlasticHinges ||
          (job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent);
@@ -133,7 +130,7 @@ void UnitsState(WindowCommands&, ShellContext& s) {
 }
 
 WindowCommandRow Row(std::string_view item, int caption, std::string_view w2, std::string_view w3,
-                     std::vector<CommandStep> steps = {S::Create}) {
+                     std::vector<CommandStep> steps = {CommandStep::Create}) {
   WindowCommandRow row;
   row.item = item;
   row.triggers = {item};
@@ -165,28 +162,33 @@ std::vector<WindowCommandRow> BuildRows() {
   // ---- Input and checking ------------------------------------------------------
   add(Row("Typeberekening1", 48, "TForm86", SameWindow)).triggers = {"Typeberekening1", "Panel2",
                                                                       "Panel4"};
-  add(Row("TekstBovenUitvoer", 50, "TForm7", SameWindow)).instance = I::NoCloseFirst;
-  add(Row("Basisbelastinggevallen1", 54, "TForm15", SameWindow, {S::WriteState, S::Create}))
+  add(Row("TekstBovenUitvoer", 50, "TForm7", SameWindow)).instance = InstanceRule::NoCloseFirst;
+  add(Row("Basisbelastinggevallen1", 54, "TForm15", SameWindow,
+          {CommandStep::WriteState, CommandStep::Create}))
       .writeState = DisableBaseLoadsItem;
   add(Row("BelastingCombinaties1", 56, "TQVSBelastingCombinaties", SameWindow)).instance =
-      I::NothingWhenOpen;
+      InstanceRule::NothingWhenOpen;
   {
-    WindowCommandRow& r = add(Row("Coordinaten", 58, "TForm1", "TForm95", {S::NpgPlot, S::Create}));
+    WindowCommandRow& r = add(
+        Row("Coordinaten", 58, "TForm1", "TForm95", {CommandStep::NpgPlot, CommandStep::Create}));
     r.npgPlot = geometry;
     r.swallowed = true;
   }
-  add(Row("Liggingstaven", 60, "TForm2", "TForm2", {S::NeedCoordinates, S::NpgPlot, S::Create}))
+  add(Row("Liggingstaven", 60, "TForm2", "TForm2",
+          {CommandStep::NeedCoordinates, CommandStep::NpgPlot, CommandStep::Create}))
       .npgPlot = geometry;
   {
-    WindowCommandRow& r = add(Row("Staafeigenschappen1", 62, "TForm12", "TForm97",
-                                  {S::NpgPlot, S::NeedBeams, S::Adjust, S::Create}));
+    WindowCommandRow& r = add(Row(
+        "Staafeigenschappen1", 62, "TForm12", "TForm97",
+        {CommandStep::NpgPlot, CommandStep::NeedBeams, CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
     r.adjust3D = HidePanels3D;
   }
   {
     WindowCommandRow& r = add(Row("Opgelegdeverplaatsingen1", 64, "TForm18", "TForm99",
-                                  {S::TwoNodeGuard, S::NpgPlot, S::Adjust, S::Create}));
+                                  {CommandStep::TwoNodeGuard, CommandStep::NpgPlot,
+                                   CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DisableSupportButtons2D;
     r.adjust3D = DisableSupportButtons3D;
@@ -194,7 +196,8 @@ std::vector<WindowCommandRow> BuildRows() {
   {
     WindowCommandRow& r =
         add(Row("Aardstaafaansluitingen1", 66, "TForm19", "TForm98",
-                {S::OneBeamGuard, S::NpgPlot, S::NeedPositions291, S::Adjust, S::Create}));
+                {CommandStep::OneBeamGuard, CommandStep::NpgPlot, CommandStep::NeedPositions291,
+                 CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DisableConnectionButtons2D;
     r.adjust3D = DisableConnectionButtons3D;
@@ -202,69 +205,76 @@ std::vector<WindowCommandRow> BuildRows() {
   {
     WindowCommandRow& r =
         add(Row("Excentrischeaansluitingen1", 68, "TForm21", "TQV2_3D_Exct",
-                {S::OneBeamGuard, S::NpgPlot, S::NeedPositions292, S::Adjust, S::Create}));
+                {CommandStep::OneBeamGuard, CommandStep::NpgPlot, CommandStep::NeedPositions292,
+                 CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
     r.adjust3D = HidePanels3D;
   }
   add(Row("Knoopbelastingen1", 70, "TForm23", "TForm100",
-          {S::TwoNodeGuard, S::NpgPlot, S::CloseHiddenTabs3D, S::Create}))
+          {CommandStep::TwoNodeGuard, CommandStep::NpgPlot, CommandStep::CloseHiddenTabs3D,
+           CommandStep::Create}))
       .npgPlot = nodalLoads;
   add(Row("Staafbelastingen1", 72, "TForm25", "TQV2_3D_Keuzestaafbel",
-          {S::OneBeamGuard, S::NeedProperties, S::NpgPlot, S::NeedMarks2D, S::Create,
-           S::CloseHiddenTabs3D}))
+          {CommandStep::OneBeamGuard, CommandStep::NeedProperties, CommandStep::NpgPlot,
+           CommandStep::NeedMarks2D, CommandStep::Create, CommandStep::CloseHiddenTabs3D}))
       .npgPlot = beamLoads;
   add(Plain("Voorspanning1", 74, NoAction));
   {
     WindowCommandRow& r = add(Row("Verendondersteundeknopen1", 76, "TForm70", "TForm117",
-                                  {S::TwoNodeGuard, S::NpgPlot, S::Adjust, S::Create}));
+                                  {CommandStep::TwoNodeGuard, CommandStep::NpgPlot,
+                                   CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
     r.adjust3D = HidePanels3D;
   }
   {
     WindowCommandRow& r = add(Row("Verendondersteundestaven1", 78, "TForm39", "TForm120",
-                                  {S::OneBeamGuard, S::NpgPlot, S::Adjust, S::Create}));
+                                  {CommandStep::OneBeamGuard, CommandStep::NpgPlot,
+                                   CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
     r.adjust3D = HidePanels3D;
   }
   add(Row("Geconcentreerdemassas1", 80, "TForm41", "TForm93",
-          {S::TwoNodeGuard, S::NpgPlot, S::Create}))
+          {CommandStep::TwoNodeGuard, CommandStep::NpgPlot, CommandStep::Create}))
       .npgPlot = geometry;
   {
     WindowCommandRow& r = add(Row("Invloedslijnen1", 82, "TForm84", WindowNotOffered,
-                                  {S::ThreadLikeGuard, S::NpgPlot, S::Adjust, S::Create}));
+                                  {CommandStep::ThreadLikeGuard, CommandStep::NpgPlot,
+                                   CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
   }
   {
     WindowCommandRow& r = add(Row("Gekoppeldeknopen1", 84, "TForm71", WindowNotOffered,
-                                  {S::TwoNodeGuard, S::NpgPlot, S::Adjust, S::Create}));
+                                  {CommandStep::TwoNodeGuard, CommandStep::NpgPlot,
+                                   CommandStep::Adjust, CommandStep::Create}));
     r.npgPlot = geometry;
     r.adjust2D = DocPanelNarrow;
   }
   for (const auto& [item, caption, window] :
        {std::tuple{"Liggingschijfelementen1", 235, "TFormSchijfNumeriekInvoer"},
         std::tuple{"Eigenschappenschijfelementen1", 237, "TQV2_SchijfEigenschappen"}}) {
-    WindowCommandRow& r = add(Row(item, caption, window, WindowNotOffered, {S::NpgPlot, S::Create}));
+    WindowCommandRow& r = add(
+        Row(item, caption, window, WindowNotOffered, {CommandStep::NpgPlot, CommandStep::Create}));
     r.npgPlot = geometry;
-    r.instance = I::NoCloseFirst;
+    r.instance = InstanceRule::NoCloseFirst;
     r.clearsJobSaved = false;
   }
   {
-    WindowCommandRow& r =
-        add(Row("Randvoorwaardenschijfelementen1", 239, "TQV2_SchijvenRandvoorwaarden", WindowNotOffered,
-                {S::WriteState, S::Create, S::NpgPlot}));
+    WindowCommandRow& r = add(Row(
+        "Randvoorwaardenschijfelementen1", 239, "TQV2_SchijvenRandvoorwaarden", WindowNotOffered,
+        {CommandStep::WriteState, CommandStep::Create, CommandStep::NpgPlot}));
     r.npgPlot = geometry;
-    r.instance = I::NoCloseFirst;
+    r.instance = InstanceRule::NoCloseFirst;
     r.clearsJobSaved = false;
     r.writeState = WallBorderState;
   }
   add(Row("Status1", 86, "TForm74", SameWindow)).clearsJobSaved = false;
   {
     WindowCommandRow& r = add(Row("plotGeometrie1", 92, "TForm43", "TPlotGeometrie3D",
-                                  {S::WriteState, S::Create}));
+                                  {CommandStep::WriteState, CommandStep::Create}));
     r.triggers = {"plotGeometrie1", "ToolButton7"};
     r.writeState = PlotGeometryState;
     r.clearsJobSaved = false;
@@ -272,7 +282,8 @@ std::vector<WindowCommandRow> BuildRows() {
   {
     WindowCommandRow& r =
         add(Row("plotStaafbelastingen1", 94, "TForm44", "TPlotGeometrie3D",
-                {S::WriteState, S::PropsWindowOpen, S::WriteLateState, S::AllNormalSize, S::Create}));
+                {CommandStep::WriteState, CommandStep::PropsWindowOpen, CommandStep::WriteLateState,
+                 CommandStep::AllNormalSize, CommandStep::Create}));
     r.triggers = {"plotStaafbelastingen1", "ToolButton8"};
     r.writeState = BeamLoadPlotState;
     r.writeLateState = LoadPlotShownState;
@@ -280,8 +291,9 @@ std::vector<WindowCommandRow> BuildRows() {
     r.swallowed = true;
   }
   {
-    WindowCommandRow& r = add(Row("plotKnoopbelastingen1", 96, "TForm44", "TPlotGeometrie3D",
-                                  {S::WriteState, S::AllNormalSize, S::Create}));
+    WindowCommandRow& r =
+        add(Row("plotKnoopbelastingen1", 96, "TForm44", "TPlotGeometrie3D",
+                {CommandStep::WriteState, CommandStep::AllNormalSize, CommandStep::Create}));
     r.triggers = {"plotKnoopbelastingen1", "ToolButton9"};
     r.writeState = NodalLoadPlotState;
     r.clearsJobSaved = false;
@@ -291,36 +303,40 @@ std::vector<WindowCommandRow> BuildRows() {
   // ---- Output ------------------------------------------------------------------
   {
     WindowCommandRow& r = add(Row("perStaaf1", 110, "TForm51", SameWindow,
-                                  {S::UnstableGuard, S::WriteState, S::NpgPlot, S::Create}));
+                                  {CommandStep::UnstableGuard, CommandStep::WriteState,
+                                   CommandStep::NpgPlot, CommandStep::Create}));
     r.npgPlot = beamLoads;
     r.writeState = PerBeamState;
     r.swallowed = true;
     r.clearsJobSaved = false;
   }
   {
-    WindowCommandRow& r = add(Row("Omhullenden1", 106, "TForm75", SameWindow,
-                                  {S::WriteState, S::NpgPlot, S::Create}));
+    WindowCommandRow& r =
+        add(Row("Omhullenden1", 106, "TForm75", SameWindow,
+                {CommandStep::WriteState, CommandStep::NpgPlot, CommandStep::Create}));
     r.npgPlot = geometry;
     r.writeState = EnvelopeState;
     r.clearsJobSaved = false;
   }
   {
     WindowCommandRow& r = add(Row("Combinatiestaaf1", 108, "TForm55", SameWindow,
-                                  {S::UnstableGuard, S::WriteState, S::Create, S::NpgPlot}));
+                                  {CommandStep::UnstableGuard, CommandStep::WriteState,
+                                   CommandStep::Create, CommandStep::NpgPlot}));
     r.npgPlot = beamLoads;
     r.writeState = CombinationBeamState;
     r.clearsJobSaved = false;
   }
   {
     WindowCommandRow& r = add(Row("Totalequorvel1", 104, "TForm49", "TForm108",
-                                  {S::UnstableGuard, S::AllNormalSize, S::WriteState, S::Create}));
+                                  {CommandStep::UnstableGuard, CommandStep::AllNormalSize,
+                                   CommandStep::WriteState, CommandStep::Create}));
     r.writeState = TotalState;
     r.clearsJobSaved = false;
   }
   {
-    WindowCommandRow& r =
-        add(Row("Vervormingen1", 112, "TForm44", "TPlotGeometrie3D",
-                {S::WriteState, S::UnstableGuard2D, S::WriteLateState, S::Create}));
+    WindowCommandRow& r = add(Row("Vervormingen1", 112, "TForm44", "TPlotGeometrie3D",
+                                  {CommandStep::WriteState, CommandStep::UnstableGuard2D,
+                                   CommandStep::WriteLateState, CommandStep::Create}));
     r.writeState = DisplacementState;
     r.writeLateState = DisplacementLateState;
     r.clearsJobSaved = false;
@@ -328,23 +344,24 @@ std::vector<WindowCommandRow> BuildRows() {
   for (const auto& [item, caption, writer] :
        {std::tuple{"Eigenfrequenties1", 114, &EigenmodeState},
         std::tuple{"EigenfrequentiesAnimatie1", 116, &AnimatedEigenmodeState}}) {
-    WindowCommandRow& r =
-        add(Row(item, caption, "TForm44", "TPlotGeometrie3D", {S::WriteState, S::Create}));
+    WindowCommandRow& r = add(Row(item, caption, "TForm44", "TPlotGeometrie3D",
+                                  {CommandStep::WriteState, CommandStep::Create}));
     r.writeState = writer;
     r.clearsJobSaved = false;
   }
   {
-    WindowCommandRow& r = add(Row("Numeriek1", 118, "TForm54", SameWindow,
-                                  {S::UnstableGuard, S::WriteState, S::Create}));
+    WindowCommandRow& r =
+        add(Row("Numeriek1", 118, "TForm54", SameWindow,
+                {CommandStep::UnstableGuard, CommandStep::WriteState, CommandStep::Create}));
     r.triggers = {"Numeriek1", "ToolButton11"};
     r.writeState = NumericalState;
     r.clearsJobSaved = false;
   }
   add(Plain("Rapportgenerator1", 120, NoAction));
   {
-    WindowCommandRow& r =
-        add(Row("Invloedslijnen2", 122, "TForm44", WindowNotOffered, {S::WriteState, S::Create}));
-    r.instance = I::NoCloseFirst;
+    WindowCommandRow& r = add(Row("Invloedslijnen2", 122, "TForm44", WindowNotOffered,
+                                  {CommandStep::WriteState, CommandStep::Create}));
+    r.instance = InstanceRule::NoCloseFirst;
     r.writeState = InfluencePlotState;
     r.clearsJobSaved = false;
   }
@@ -354,20 +371,20 @@ std::vector<WindowCommandRow> BuildRows() {
   {
     WindowCommandRow& r = add(Row("BekijkenFile", 24, "TEditForm", SameWindow));
     r.triggers = {"BekijkenFile", "ToolButton3"};
-    r.instance = I::NewEachTime;
+    r.instance = InstanceRule::NewEachTime;
     r.clearsJobSaved = false;
   }
   for (const auto& [item, caption, window] : {std::tuple{"Printerinstellingen1", 205, "TForm81"},
                                               std::tuple{"Bedrijfslogo1", 144, "TForm85"}}) {
     WindowCommandRow& r = add(Row(item, caption, window, SameWindow));
-    r.instance = I::NoCloseFirst;
+    r.instance = InstanceRule::NoCloseFirst;
     r.clearsJobSaved = false;
   }
   {
     WindowCommandRow& r =
-        add(Row("UnitskNandmeters1", 217, "TQV2_Eenheden", SameWindow, {S::Create}));
+        add(Row("UnitskNandmeters1", 217, "TQV2_Eenheden", SameWindow, {CommandStep::Create}));
     r.triggers = {"UnitskNandmeters1", "Panel5"};
-    r.instance = I::ClosesAll;
+    r.instance = InstanceRule::ClosesAll;
     r.writeState = UnitsState;
     r.clearsJobSaved = false;
   }
@@ -546,7 +563,7 @@ bool WindowCommands::RunRow(const WindowCommandRow& row, std::string_view trigge
                    Text(CommandNotAvailableTextNo));
     return true;
   }
-  if (row.instance == I::NothingWhenOpen && WindowOpen(window)) return true;
+  if (row.instance == InstanceRule::NothingWhenOpen && WindowOpen(window)) return true;
   if (!RunSteps(row)) return false;
   if (row.clearsJobSaved) shell_.state.JobSaved = false;
   return true;
@@ -557,28 +574,28 @@ bool WindowCommands::RunSteps(const WindowCommandRow& row) {
   const bool is3D = shell_.job.Is3D();
   for (CommandStep step : row.steps) {
     switch (step) {
-      case S::NpgPlot:
+      case CommandStep::NpgPlot:
         if (npg && !row.npgPlot.empty()) Run(row.npgPlot);
         break;
-      case S::Adjust:
+      case CommandStep::Adjust:
         if (npg && adjustPlotWindow) {
           const unsigned adjust = is3D ? row.adjust3D : row.adjust2D;
           if (adjust != AdjustNone) adjustPlotWindow(adjust);
         }
         break;
-      case S::WriteState:
+      case CommandStep::WriteState:
         if (row.writeState) row.writeState(*this, shell_);
         break;
-      case S::WriteLateState:
+      case CommandStep::WriteLateState:
         if (row.writeLateState) row.writeLateState(*this, shell_);
         break;
-      case S::AllNormalSize:
+      case CommandStep::AllNormalSize:
         if (allChildrenNormalSize) allChildrenNormalSize();
         break;
-      case S::CloseHiddenTabs3D:
+      case CommandStep::CloseHiddenTabs3D:
         if (is3D && closeHidden3DWindow) closeHidden3DWindow();
         break;
-      case S::Create:
+      case CommandStep::Create:
         CreateWindow(row);
         break;
       default:
@@ -599,44 +616,44 @@ bool WindowCommands::Guard(const WindowCommandRow&, CommandStep step) {
     return false;
   };
   switch (step) {
-    case S::TwoNodeGuard:
+    case CommandStep::TwoNodeGuard:
       if (job.NodeCount > 1) return true;
       ui.Show(MessageKind::Warning, 4382, Text(4382));
       Run("Coordinaten");
       ui.Show(MessageKind::Warning, 4383, Text(4383));
       return false;
-    case S::OneBeamGuard:
+    case CommandStep::OneBeamGuard:
       if (job.BeamCount > 0) return true;
       ui.Show(MessageKind::Warning, 4384, Text(4384));
       Run("Liggingstaven");
       if (state.Display.CoordinatesEntered) ui.Show(MessageKind::Warning, 4385, Text(4385));
       return false;
-    case S::NeedCoordinates:
+    case CommandStep::NeedCoordinates:
       return state.Display.CoordinatesEntered || refuse(MessageKind::Warning, 289, false);
-    case S::NeedBeams:
+    case CommandStep::NeedBeams:
       return job.BeamCount > 0 || refuse(MessageKind::Error, 290, true);
-    case S::NeedPositions291:
+    case CommandStep::NeedPositions291:
       return shell_.window.ItemChecked("Liggingstaven") || refuse(MessageKind::Error, 291, true);
-    case S::NeedPositions292:
+    case CommandStep::NeedPositions292:
       return shell_.window.ItemChecked("Liggingstaven") || refuse(MessageKind::Error, 292, true);
-    case S::NeedProperties:
+    case CommandStep::NeedProperties:
       return shell_.window.ItemChecked("Staafeigenschappen1") ||
              (grillageWizardOpen && grillageWizardOpen()) ||
              refuse(MessageKind::Warning, 4032, false);
-    case S::NeedMarks2D:
+    case CommandStep::NeedMarks2D:
       return job.Is3D() ||
              (shell_.window.ItemChecked("Coordinaten") &&
               shell_.window.ItemChecked("Liggingstaven")) ||
              refuse(MessageKind::Error, 293, true);
-    case S::PropsWindowOpen:
+    case CommandStep::PropsWindowOpen:
       return !(WindowOpen("TForm12") || WindowOpen("TForm97")) ||
              refuse(MessageKind::Warning, 279, false);
-    case S::UnstableGuard:
+    case CommandStep::UnstableGuard:
       return !(state.StructureUnstable && NonLinear(job)) ||
              refuse(MessageKind::Warning, 298, false);
-    case S::UnstableGuard2D:
+    case CommandStep::UnstableGuard2D:
       return job.Is3D() || !state.StructureUnstable || refuse(MessageKind::Warning, 298, false);
-    case S::ThreadLikeGuard: {
+    case CommandStep::ThreadLikeGuard: {
       ThreadLikeFlagsSized(*this, shell_);
       const auto& flags = job.BeamProps.ThreadBeams;
       const bool threadLike =
@@ -653,16 +670,16 @@ void WindowCommands::CreateWindow(const WindowCommandRow& row) {
   const auto it = windows_.find(window);
   const WindowOpener* opener = it == windows_.end() ? nullptr : &it->second;
   switch (row.instance) {
-    case I::ClosesFirst:
+    case InstanceRule::ClosesFirst:
       if (opener && opener->isOpen && opener->close && opener->isOpen()) opener->close();
       break;
-    case I::ClosesAll:
+    case InstanceRule::ClosesAll:
       shell_.window.CloseAllChildWindows();
       break;
     default:
       break;
   }
-  if (row.writeState && row.instance == I::ClosesAll) row.writeState(*this, shell_);
+  if (row.writeState && row.instance == InstanceRule::ClosesAll) row.writeState(*this, shell_);
   if (!opener || !opener->create) {
     shell_.ui.Show(MessageKind::Information, WindowNotAvailableTextNo,
                    Text(WindowNotAvailableTextNo));

@@ -68,7 +68,11 @@ QImage LayOutWallpaper(const QImage& picture, QSize size, int layout, const QCol
 
 namespace {
 std::string LayoutGroup() {
-  return std::string(MainSettingsKey) + "/Afbeeldingswijze";
+  // Appended, not a + b: GCC 12 at -O2 reads the sum as a copy past the end
+  // of a temporary (a false -Warray-bounds) once this file shares a batch.
+  std::string group(MainSettingsKey);
+  group += "/Afbeeldingswijze";
+  return group;
 }
 }  // namespace
 
