@@ -71,6 +71,11 @@ struct TData3Dplot {
   // View point X Y Z, eye point X Y Z, rotation vector X Y Z, eye angle: a set
   // flag keeps the value the user entered.
   std::array<bool, 10> UserViewFixed{};
+  // Where each value's flags start in UserViewFixed.
+  static constexpr std::size_t FixedView = 0;
+  static constexpr std::size_t FixedEye = 3;
+  static constexpr std::size_t FixedUp = 6;
+  static constexpr std::size_t FixedAngle = 9;
   std::int32_t ClickedBeamIndex = 0;  // beam number - 1
   bool CameraShown = false;
   bool ViewEditsChanged = false;

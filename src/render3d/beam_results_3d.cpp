@@ -15,7 +15,9 @@ namespace {
 
 constexpr double Start = 1e28;
 
-std::size_t Places(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)) + 1; }
+std::size_t PlacesOfDivisions(std::int32_t n) {
+  return static_cast<std::size_t>(std::max(n, 0)) + 1;
+}
 
 void Trace(TBeamResultsPass3D& pass, const char* what) {
   if (pass.Recording) pass.Trace.emplace_back(what);
@@ -32,16 +34,12 @@ ForceComponent3D ChosenComponent(const Render3DContext& ctx) {
   return c;
 }
 
-bool Bound(const Render3DContext& ctx) {
-  return ctx.Distributions.job != nullptr && ctx.Distributions.results != nullptr;
-}
-
 void StartEnvelope(std::vector<double>& lo, std::vector<double>& hi, std::size_t places) {
   lo.assign(places, Start);
   hi.assign(places, -Start);
 }
 
-void Widen(std::vector<double>& lo, std::vector<double>& hi, const TKrachtsverdeling& v) {
+void WidenEnvelope(std::vector<double>& lo, std::vector<double>& hi, const TKrachtsverdeling& v) {
   const std::size_t n = std::min({lo.size(), hi.size(), v.size()});
   for (std::size_t i = 0; i < n; ++i) {
     lo[i] = std::min(lo[i], v[i]);
@@ -83,7 +81,7 @@ bool ReinforcementOfCase3D(const Job& job, const Results& results, TBeamEvaluati
                            TBeamResultsPass3D& pass) {
   const std::int32_t beam = e.Work.CurBeam;
   const std::int32_t n = e.DivisionCount;
-  const std::size_t places = Places(n);
+  const std::size_t places = PlacesOfDivisions(n);
   for (auto& line : pass.Required) line.assign(places, 0.0);
   pass.FirstMinimum.fill(0.0);
   for (auto& pair : pass.RequiredExtremes) pair = {Start, -Start};
@@ -213,10 +211,10 @@ void ReinforcementEnvelope(Render3DContext& ctx, bool aboutY, bool base, bool bo
                            TBeamResultsPass3D& pass) {
   PlotDistributions3D& d = ctx.Distributions;
   const std::int32_t n = std::max<std::int32_t>(1, ctx.DivisionCount);
-  const std::size_t places = Places(n);
+  const std::size_t places = PlacesOfDivisions(n);
   for (std::size_t s = 0; s < 4; ++s)
     if (bothAxes || (s < 2) == aboutY) StartEnvelope(pass.RequiredMin[s], pass.RequiredMax[s], places);
-  if (!Bound(ctx)) return;
+  if (!ctx.Distributions.Bound()) return;
   d.Evaluation.Work.CurBeam = ctx.CurBeam;
   const std::size_t first = aboutY ? 0 : 2;
   for (const std::int32_t c : ChosenList(ctx, base)) {
@@ -224,7 +222,7 @@ void ReinforcementEnvelope(Render3DContext& ctx, bool aboutY, bool base, bool bo
     if (!ComputeCase(ctx, base, c, n)) continue;
     if (!ReinforcementOfCase(ctx, aboutY, pass)) continue;
     for (std::size_t s = first; s < first + 2; ++s)
-      Widen(pass.RequiredMin[s], pass.RequiredMax[s], pass.Required[s]);
+      WidenEnvelope(pass.RequiredMin[s], pass.RequiredMax[s], pass.Required[s]);
   }
   SettleScale(pass, aboutY);
 }
@@ -245,11 +243,11 @@ void ComputeUnityCheckAlongBeam3D(Render3DContext& ctx, TBeamResultsPass3D& pass
   PlotDistributions3D& d = ctx.Distributions;
   TBeamEvaluation3D& e = d.Evaluation;
   const std::int32_t n = e.DivisionCount;
-  const std::size_t places = Places(n);
+  const std::size_t places = PlacesOfDivisions(n);
   unity.assign(places, 0.0);
   pass.UnityWorkHigh3D.assign(places, -Start);
   pass.UnityWorkLow3D.assign(places, Start);
-  if (!Bound(ctx) || n < 1 || e.DistributionMy.size() < places) return;
+  if (!ctx.Distributions.Bound() || n < 1 || e.DistributionMy.size() < places) return;
   const Job& job = *d.job;
   const Results& results = *d.results;
   CheckAlongBeam3D(job, results, e, pass.Checks, pass.Driver, d.Messages, CurrentModalResults3D(),
@@ -265,10 +263,10 @@ void ComputeBeamEnvelopes3D(Render3DContext& ctx, int Kind, std::int32_t Beam, b
                             TBeamResultsPass3D& pass) {
   if (!ctx.State.Display.EnvelopesChosen) ctx.DivisionCount = 200;
   const std::int32_t n = std::max<std::int32_t>(1, ctx.DivisionCount);
-  const std::size_t places = Places(n);
+  const std::size_t places = PlacesOfDivisions(n);
   for (std::size_t k = 0; k < 6; ++k) StartEnvelope(pass.EnvelopeMin[k], pass.EnvelopeMax[k], places);
   if (unityItem) StartEnvelope(pass.EnvelopeMin[6], pass.EnvelopeMax[6], places);
-  if (!Bound(ctx)) return;
+  if (!ctx.Distributions.Bound()) return;
   PlotDistributions3D& d = ctx.Distributions;
   d.Evaluation.Work.CurBeam = Beam;
   const bool base = Kind == 0;
@@ -282,14 +280,15 @@ void ComputeBeamEnvelopes3D(Render3DContext& ctx, int Kind, std::int32_t Beam, b
                                                          &e.DistributionMy, &e.DistributionMz};
     if (unityItem) {
       ComputeUnityCheckAlongBeam3D(ctx, pass, unity);
-      Widen(pass.EnvelopeMin[6], pass.EnvelopeMax[6], unity);
+      WidenEnvelope(pass.EnvelopeMin[6], pass.EnvelopeMax[6], unity);
     }
-    for (std::size_t k = 0; k < 6; ++k) Widen(pass.EnvelopeMin[k], pass.EnvelopeMax[k], *lines[k]);
+    for (std::size_t k = 0; k < 6; ++k)
+      WidenEnvelope(pass.EnvelopeMin[k], pass.EnvelopeMax[k], *lines[k]);
     // Where a point load stands at a place, the shear on its other side too.
     for (const std::size_t k : {std::size_t{1}, std::size_t{2}}) {
       std::vector<double> beyond(e.DistributionVy.size());
       for (std::size_t i = 0; i < beyond.size(); ++i) beyond[i] = ShearOtherSide3D(e, k == 2, i);
-      Widen(pass.EnvelopeMin[k], pass.EnvelopeMax[k], beyond);
+      WidenEnvelope(pass.EnvelopeMin[k], pass.EnvelopeMax[k], beyond);
     }
   }
 }
@@ -303,9 +302,9 @@ void ComputeReinforcement3DComb(Render3DContext& ctx, bool AboutY, TBeamResultsP
 }
 
 void ComputeReinforcement3DShown(Render3DContext& ctx, bool AboutY, TBeamResultsPass3D& pass) {
-  const std::size_t places = Places(std::max<std::int32_t>(1, ctx.DivisionCount));
+  const std::size_t places = PlacesOfDivisions(std::max<std::int32_t>(1, ctx.DivisionCount));
   for (auto& line : pass.Required) line.assign(places, 0.0);
-  if (!Bound(ctx)) return;
+  if (!ctx.Distributions.Bound()) return;
   ReinforcementOfCase(ctx, AboutY, pass);
 }
 

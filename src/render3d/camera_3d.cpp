@@ -18,12 +18,6 @@ constexpr double BoxStart = 1e32;
 constexpr double EyeLimit = 1e10;
 constexpr double SmallEyeAngle = 0.087;  // about 5 degrees
 
-// UserViewFixed: view point 0-2, eye point 3-5, rotation vector 6-8, eye angle 9.
-constexpr int FixedView = 0;
-constexpr int FixedEye = 3;
-constexpr int FixedUp = 6;
-constexpr int FixedAngle = 9;
-
 void Extend(TModelBox3D& box, const Point3D& p) {
   for (int k = 0; k < 3; ++k) {
     // std::min and std::max keep the box when a coordinate is NaN.
@@ -155,7 +149,7 @@ void SetDeviceWindow3D(Render3DContext& ctx) {
   TData3Dplot& plot = ctx.State.Plot3D;
   const std::array<double, 3> reset{0.0, 0.0, ctx.AxisNormalDirection[2] ? 1.0 : -1.0};
   for (std::size_t k = 0; k < 3; ++k)
-    if (!plot.UserViewFixed[FixedUp + k]) plot.UpVector3D[k] = reset[k];
+    if (!plot.UserViewFixed[TData3Dplot::FixedUp + k]) plot.UpVector3D[k] = reset[k];
 }
 
 void ProjectedToDevice3D(const Render3DContext& ctx, int& devX, int& devY, double x, double y) {
@@ -210,12 +204,12 @@ void ComputeViewPoint3D(Render3DContext& ctx) {
   const TModelBox3D& box = ctx.ModelBox3D;
   if (ctx.BeamInputMode || ctx.FullScreen3D) {
     for (int k = 0; k < 3; ++k)
-      if (!plot.UserViewFixed[FixedView + k]) plot.ViewPoint3D[k] = Centre(box, k);
+      if (!plot.UserViewFixed[TData3Dplot::FixedView + k]) plot.ViewPoint3D[k] = Centre(box, k);
   } else if (!plot.ViewEditsChanged) {
     // The centre of the cube: the view point lies on its space diagonal.
     const double m = (Centre(box, 0) + Centre(box, 1) + Centre(box, 2)) / 3.0;
     for (int k = 0; k < 3; ++k)
-      if (!plot.UserViewFixed[FixedView + k]) plot.ViewPoint3D[k] = m;
+      if (!plot.UserViewFixed[TData3Dplot::FixedView + k]) plot.ViewPoint3D[k] = m;
   }
 }
 
@@ -227,18 +221,18 @@ void ComputeEyePoint3D(Render3DContext& ctx) {
   const double D = BoxDiagonal(box);
   plot.ModelCentre3D = {Centre(box, 0), Centre(box, 1), Centre(box, 2)};
   Point3D& eye = plot.EyePoint3D;
-  if (!plot.UserViewFixed[FixedEye]) {
+  if (!plot.UserViewFixed[TData3Dplot::FixedEye]) {
     double x = 50.0 * D;
     if (std::fabs(x) > EyeLimit) x = EyeLimit;
     if (x > 1.0) x = static_cast<double>(RoundHalfEven(x));
     eye[0] = x;
     plot.LastDefaultEye3D[0] = x;
   }
-  if (!plot.UserViewFixed[FixedEye + 1]) {
+  if (!plot.UserViewFixed[TData3Dplot::FixedEye + 1]) {
     eye[1] = 0.8 * eye[0];
     plot.LastDefaultEye3D[1] = eye[1];
   }
-  if (!plot.UserViewFixed[FixedEye + 2]) {
+  if (!plot.UserViewFixed[TData3Dplot::FixedEye + 2]) {
     eye[2] = 1.2 * eye[0];
     plot.LastDefaultEye3D[2] = eye[2];
   }
@@ -246,10 +240,10 @@ void ComputeEyePoint3D(Render3DContext& ctx) {
     // On the space diagonal, 50 D out in each coordinate.
     const double mean = (eye[0] + eye[1] + eye[2]) / 3.0;
     for (int k = 0; k < 3; ++k)
-      if (!plot.UserViewFixed[FixedEye + k]) eye[k] = mean;
+      if (!plot.UserViewFixed[TData3Dplot::FixedEye + k]) eye[k] = mean;
     plot.LastDefaultEye3D = {mean, mean, mean};
   }
-  if (plot.UserViewFixed[FixedAngle] && plot.EyeAngle3D != 0.0) return;
+  if (plot.UserViewFixed[TData3Dplot::FixedAngle] && plot.EyeAngle3D != 0.0) return;
   Point3D d{};
   VectorDifference3D(eye, plot.ViewPoint3D, d);
   double distance = VectorLength3D(d);

@@ -45,10 +45,6 @@ const TForceComponentRow3D Rows[] = {
     {3370, ColourRed, 3370, 0, {"NXI", "NXM", "NXJ"}, {}, 1, 1},
 };
 
-int N(double v) {
-  return DeviceRound(v);
-}
-
 // The beam's ends: node coordinates with its offsets while eccentric
 // connections are on.
 bool DiagramEnds(const Render3DContext& ctx, std::int32_t beam, Point3D& a, Point3D& b) {
@@ -197,7 +193,7 @@ void DrawBandTexts(Render3DContext& ctx, ForceComponent3D component, const TDiag
   const int P = ctx.PlotFontSize;
   const int left = ctx.PlotRect3D.Left;
   const auto y = [&](double f) {
-    return N(f * (ctx.PlotRect3D.Top - ctx.PageOffsetY)) + ctx.PageOffsetY;
+    return DeviceRound(f * (ctx.PlotRect3D.Top - ctx.PageOffsetY)) + ctx.PageOffsetY;
   };
   const Job& job = ctx.job;
   const bool shifted = job.ReinforcementData3D && job.ShiftedMomentLines3D;
@@ -205,7 +201,7 @@ void DrawBandTexts(Render3DContext& ctx, ForceComponent3D component, const TDiag
       component == ComponentReinforcementY3D || component == ComponentReinforcementZ3D;
   if (row.Note != 0 && (reinforcement || shifted)) {
     c.SetPlotFont(P - 2, ColourBlack, false);
-    c.TextOutDevice(N(0.4 * ctx.PlotWidth), y(0.05), Text(row.Note));
+    c.TextOutDevice(DeviceRound(0.4 * ctx.PlotWidth), y(0.05), Text(row.Note));
   }
   // Without a single value (every beam not checked) there is no scale to show.
   if (row.LegendTitle != 0 && ctx.RainbowColoursOn && scale.Max >= scale.Min)
@@ -216,9 +212,11 @@ void DrawBandTexts(Render3DContext& ctx, ForceComponent3D component, const TDiag
   if (reinforcement) {
     const bool yDirection = component == ComponentReinforcementY3D;
     c.SetPlotFont(P - 3, ColourRed, false);
-    c.TextOutDevice(N(0.4 * ctx.PlotWidth) + left, y(0.35), Text(yDirection ? 4883 : 4885));
+    c.TextOutDevice(DeviceRound(0.4 * ctx.PlotWidth) + left, y(0.35),
+                    Text(yDirection ? 4883 : 4885));
     c.SetPlotFont(P - 3, ColourBlue, false);
-    c.TextOutDevice(N(0.4 * ctx.PlotWidth) + left, y(0.55), Text(yDirection ? 4884 : 4886));
+    c.TextOutDevice(DeviceRound(0.4 * ctx.PlotWidth) + left, y(0.55),
+                    Text(yDirection ? 4884 : 4886));
   }
   if (component == ComponentReactions3D) {
     if (EarthquakeInShownCase(ctx)) {
@@ -266,7 +264,7 @@ struct PlotExtremes {
   double Min = 1e28;
 };
 
-void Widen(PlotExtremes& e, const std::vector<double>& line) {
+void WidenPlotExtremes(PlotExtremes& e, const std::vector<double>& line) {
   for (const double v : line) {
     e.AbsMax = std::max(e.AbsMax, v);
     UpdateMinMax(e.Max, e.Min, v, v);
@@ -306,7 +304,7 @@ void DrawUncheckedNote3D(Render3DContext& ctx, const UncheckedBeams3D& unchecked
   if (ctx.Canvas == nullptr || unchecked.Count == 0) return;
   PlotCanvas& c = *ctx.Canvas;
   c.SetPlotFont(ctx.PlotFontSize - 2, ColourGray, true);
-  const int y = N(0.9 * (ctx.PlotRect3D.Top - ctx.PageOffsetY)) + ctx.PageOffsetY;
+  const int y = DeviceRound(0.9 * (ctx.PlotRect3D.Top - ctx.PageOffsetY)) + ctx.PageOffsetY;
   c.TextOutDevice(ctx.PlotRect3D.Left + 20, y,
                   FillText(TextBeamsNotChecked3D,
                            {FormatInt(unchecked.Count), FormatInt(unchecked.First),
@@ -323,8 +321,8 @@ void FirstPassOf(const TBeamResults3D& r, ForceComponent3D component, PlotExtrem
     if (std::any_of(r.Unity.begin(), r.Unity.end(), [](double v) { return !UnityJudged(v); }) ||
         std::any_of(r.UnityMax.begin(), r.UnityMax.end(), [](double v) { return !UnityJudged(v); }))
       return;
-    Widen(e, r.Unity);
-    Widen(e, r.UnityMax);
+    WidenPlotExtremes(e, r.Unity);
+    WidenPlotExtremes(e, r.UnityMax);
   } else {
     const std::size_t first = component == ComponentReinforcementY3D ? 0 : 2;
     for (std::size_t side = first; side < first + 2; ++side) {

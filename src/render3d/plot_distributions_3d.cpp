@@ -14,12 +14,8 @@ std::array<TKrachtsverdeling*, 6> Lines(TBeamEvaluation3D& e) {
           &e.DistributionM,  &e.DistributionMy, &e.DistributionMz};
 }
 
-std::size_t Places(const TBeamEvaluation3D& e) {
+std::size_t EvaluationPlaces(const TBeamEvaluation3D& e) {
   return static_cast<std::size_t>(std::max(e.DivisionCount, 0)) + 1;
-}
-
-bool Bound(const PlotDistributions3D& d) {
-  return d.job != nullptr && d.results != nullptr;
 }
 
 // The renderer's record of the beam the core's axes record holds.
@@ -77,7 +73,7 @@ bool TakeMember(PlotDistributions3D& d, std::int32_t number, std::size_t m) {
 void WidenExtremes(PlotDistributions3D& d) {
   TBeamEvaluation3D& e = d.Evaluation;
   const auto lines = Lines(e);
-  const std::size_t n = Places(e);
+  const std::size_t n = EvaluationPlaces(e);
   for (std::size_t k = 0; k < 6; ++k) {
     double lo = d.FrameForceExtremes3D[k][0], hi = d.FrameForceExtremes3D[k][1];
     const double* v = lines[k]->data();
@@ -113,7 +109,7 @@ void ResetFrameForceExtremes3D(TFrameForceExtremes3D& extremes) {
 }
 
 bool PrepareBeamForces3D(PlotDistributions3D& d, std::int32_t b, std::int32_t c) {
-  if (!Bound(d)) return false;
+  if (!d.Bound()) return false;
   TBeamEvaluation3D& e = d.Evaluation;
   // Without intervals there are no places: the step and the end forces of
   // the last beam stay as they were.
@@ -136,7 +132,7 @@ TDirectionCosines3D GetBeamLocalAxes3D(const PlotDistributions3D& d) {
 
 void ResetBeamDistributions3D(PlotDistributions3D& d) {
   ClearDistributionArrays3D(d.Evaluation);
-  d.UnityDistribution3D.resize(Places(d.Evaluation), 0.0);
+  d.UnityDistribution3D.resize(EvaluationPlaces(d.Evaluation), 0.0);
 }
 
 void ResetCombinationSums3D(PlotDistributions3D& d) {
@@ -144,14 +140,14 @@ void ResetCombinationSums3D(PlotDistributions3D& d) {
 }
 
 void RefreshResultStore3D(PlotDistributions3D& d) {
-  if (!Bound(d)) return;
+  if (!d.Bound()) return;
   FillBeamResultStore3D(*d.job, *d.results, d.Evaluation, d.Messages,
                         d.PlotKind == PlotDisplacements3D);
   if (!d.EnvelopesChosen) ResetFrameForceExtremes3D(d.FrameForceExtremes3D);
 }
 
 bool ComputeBeamCase3D(PlotDistributions3D& d) {
-  if (!Bound(d)) return false;
+  if (!d.Bound()) return false;
   const Job& job = *d.job;
   TBeamEvaluation3D& e = d.Evaluation;
   if (e.DivisionCount < 1 || !BeamOfJob(job, e.Work.CurBeam)) return false;
@@ -191,7 +187,7 @@ bool RefreshAndComputeCombination3D(PlotDistributions3D& d, std::int32_t divisio
   RefreshResultStore3D(d);
   SetDivisions(d, divisions);
   ResetBeamDistributions3D(d);
-  if (!Bound(d)) return false;
+  if (!d.Bound()) return false;
   const std::int32_t number = d.Evaluation.Work.ShownCombination;
   const std::size_t members = MemberCount(*d.job, number);
   bool any = false;
@@ -206,9 +202,9 @@ bool ComputeCombination3D(PlotDistributions3D& d, std::int32_t combination,
   TBeamEvaluation3D& e = d.Evaluation;
   ResetCombinationSums3D(d);
   e.Work.ShownCombination = std::max(combination, 1);
-  const std::size_t n = Places(e);
+  const std::size_t n = EvaluationPlaces(e);
   bool any = false;
-  if (Bound(d)) {
+  if (d.Bound()) {
     const std::int32_t number = e.Work.ShownCombination;
     const std::size_t members = MemberCount(*d.job, number);
     for (std::size_t m = 0; m < members; ++m) {

@@ -78,6 +78,7 @@ struct PlotDistributions3D {
     job = &calculatedJob;
     this->results = &results;
   }
+  bool Bound() const { return job != nullptr && results != nullptr; }
   const Job* job = nullptr;
   Results* results = nullptr;
 

@@ -35,15 +35,6 @@ namespace {
 
 constexpr double ExtentStart = 1e28;
 
-// UserViewFixed: view point 0-2, eye point 3-5, eye angle 9.
-constexpr std::size_t FixedView = 0;
-constexpr std::size_t FixedEye = 3;
-constexpr std::size_t FixedAngle = 9;
-
-int N(double v) {
-  return DeviceRound(v);
-}
-
 std::string Trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
@@ -135,18 +126,18 @@ void DrawLogo3D(Render3DContext& ctx, const PlotPassWindow3D& window) {
     // On paper the picture moves in by a tenth of the page.
     const QSize page = c->Current()->PageSize().isEmpty() ? c->Current()->Size()
                                                           : c->Current()->PageSize();
-    ctx.PageOffsetX = N(0.1 * page.width());
-    ctx.PageOffsetY = N(0.1 * page.height());
-    c->Current()->StretchDraw(
-        QPoint(ctx.PageOffsetX, ctx.PageOffsetY),
-        QPoint(ctx.PageOffsetX + N(0.025 * ctx.PlotWidth), ctx.PageOffsetY + N(0.025 * ctx.PlotHeight)),
-        logo);
+    ctx.PageOffsetX = DeviceRound(0.1 * page.width());
+    ctx.PageOffsetY = DeviceRound(0.1 * page.height());
+    c->Current()->StretchDraw(QPoint(ctx.PageOffsetX, ctx.PageOffsetY),
+                              QPoint(ctx.PageOffsetX + DeviceRound(0.025 * ctx.PlotWidth),
+                                     ctx.PageOffsetY + DeviceRound(0.025 * ctx.PlotHeight)),
+                              logo);
     return;
   }
   // On screen the picture takes a fortieth of the plot's width, as in the 2D
   // plots, so that it stays clear of the title beside it at any window size.
   if (window.LogoTarget != nullptr) {
-    const int r = std::max(2 + 8, N(0.025 * ctx.PlotWidth));
+    const int r = std::max(2 + 8, DeviceRound(0.025 * ctx.PlotWidth));
     window.LogoTarget->StretchDraw(QPoint(2, 2), QPoint(r, r), logo);
   }
 }
@@ -156,7 +147,7 @@ void EigenmodeBlock(Render3DContext& ctx, const PlotPassWindow3D& window,
   PlotCanvas& c = *ctx.Canvas;
   const int P = ctx.PlotFontSize;
   const int W = ctx.PlotRect3D.Right - ctx.PlotRect3D.Left;
-  const auto x = [&](double f) { return N(f * W) + ctx.PageOffsetX; };
+  const auto x = [&](double f) { return DeviceRound(f * W) + ctx.PageOffsetX; };
   const std::int32_t n = window.EigenmodeShown;
   const Results& r = window.results != nullptr ? *window.results : ctx.State.results;
   double L = 0.0;
@@ -382,8 +373,8 @@ void DrawPlotTitles3D(Render3DContext& ctx, const PlotPassWindow3D& window) {
   const int W = ctx.PlotRect3D.Right - left;
   const int H = bottom - ctx.PageOffsetY;
   const int ox = ctx.PageOffsetX, oy = ctx.PageOffsetY;
-  const auto x = [&](double f) { return N(f * W) + ox; };
-  const auto y = [&](double f) { return N(f * H) + oy; };
+  const auto x = [&](double f) { return DeviceRound(f * W) + ox; };
+  const auto y = [&](double f) { return DeviceRound(f * H) + oy; };
   const int P = ctx.PlotFontSize;
   const int k = ctx.PlotKind;
 
@@ -402,8 +393,9 @@ void DrawPlotTitles3D(Render3DContext& ctx, const PlotPassWindow3D& window) {
   c.DeviceLine(x(0.7), oy, x(0.7), bottom - 1);
 
   const bool textInsert = ctx.PlotForTextInsert;
-  const int xt = textInsert && ctx.VectorFormatToClipboard ? left + 4
-                                                           : N(0.035 * ctx.PlotRect3D.Right + left);
+  const int xt = textInsert && ctx.VectorFormatToClipboard
+                     ? left + 4
+                     : DeviceRound(0.035 * ctx.PlotRect3D.Right + left);
   const int xl = textInsert ? x(0.52) : x(0.56);
   const bool envelopes = EnvelopesShown(ctx);
   const bool displacementTitle = DisplacementTitle(ctx);
@@ -419,7 +411,7 @@ void DrawPlotTitles3D(Render3DContext& ctx, const PlotPassWindow3D& window) {
                                   (item == 1 && gravity == 'Y') || (item == 2 && gravity == 'Z');
     if (ctx.job.SelfWeight && ctx.View->ShownCase3D == 0 && gravityDirection) {
       c.SetPlotFont(P, ColourGray, true);
-      c.TextOutDevice(N(0.3 * ctx.PlotWidth) + left, y(0.55), Text(3376));
+      c.TextOutDevice(DeviceRound(0.3 * ctx.PlotWidth) + left, y(0.55), Text(3376));
     }
   }
   if (caseKind) {
@@ -471,7 +463,8 @@ void DrawPlotTitles3D(Render3DContext& ctx, const PlotPassWindow3D& window) {
   DrawLogo3D(ctx, window);
   if (ctx.job.NodeCount <= 0 && ctx.job.BeamCount < 1) {
     c.SetPlotFont(P + 2, ColourRed, true);
-    c.TextOutDevice(N(0.3 * ctx.PlotWidth), N(0.5 * ctx.PlotHeight), Text(4386));
+    c.TextOutDevice(DeviceRound(0.3 * ctx.PlotWidth), DeviceRound(0.5 * ctx.PlotHeight),
+                    Text(4386));
   }
 }
 
@@ -479,12 +472,12 @@ void WriteCameraToEdits3D(Render3DContext& ctx, CameraEdits3D& edits) {
   TData3Dplot& p = ctx.State.Plot3D;
   if (!ctx.View->Window3DOpen) return;
   if (p.ViewPoint3D[0] == 0.0 && p.ViewPoint3D[1] == 0.0 && p.ViewPoint3D[2] == 0.0) {
-    for (std::size_t k = 0; k < 3; ++k) p.UserViewFixed[FixedView + k] = false;
+    for (std::size_t k = 0; k < 3; ++k) p.UserViewFixed[TData3Dplot::FixedView + k] = false;
     ComputeViewPoint3D(ctx);
   }
   if (p.EyePoint3D[0] == 0.0 || p.EyePoint3D[1] == 0.0 || p.EyePoint3D[2] == 0.0) {
-    for (std::size_t k = 0; k < 3; ++k) p.UserViewFixed[FixedEye + k] = false;
-    p.UserViewFixed[FixedAngle] = false;
+    for (std::size_t k = 0; k < 3; ++k) p.UserViewFixed[TData3Dplot::FixedEye + k] = false;
+    p.UserViewFixed[TData3Dplot::FixedAngle] = false;
     ComputeEyePoint3D(ctx);
   }
   if (p.UpVector3D[2] == 0.0) p.UpVector3D[2] = ctx.AxisNormalDirection[2] ? 1.0 : -1.0;
