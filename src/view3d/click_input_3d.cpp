@@ -20,9 +20,6 @@ namespace quorv {
 
 namespace {
 
-// Eye angle among the fixed view values.
-constexpr std::size_t ClickFixedEyeAngle = 9;
-
 std::size_t ClickIndex(std::int32_t i) {
   return static_cast<std::size_t>(std::max(i, 0));
 }
@@ -409,7 +406,7 @@ void ClickBeamLoadPick(const ClickControls3D& c, ClickContext3D& x, ClickRecords
   BeamHit3D hit;
   ClickBeamHitTest(x, r, hit);
   if (!ClickBeamHitInJob(x.job, r.hits, hit)) return;
-  x.state.Plot3D.UserViewFixed[ClickFixedEyeAngle] = true;
+  x.state.Plot3D.UserViewFixed[TData3Dplot::FixedAngle] = true;
   x.actions.Paint();
   ClickMarkBeam(x, r.hits.HitBeam3D);
   const auto k = static_cast<BeamLoadDialogKind3D>(kind);
@@ -427,7 +424,7 @@ void ClickNodalLoadPick(const ClickControls3D& c, ClickContext3D& x, ClickRecord
     if (!c.buttons.Components[comp] || hits.DragNodalLoads || !hits.NodeUnderCursor) continue;
     const std::int32_t node = hits.HitIndex3D;
     if (hits.LatticePointHit || node < 1 || node > job.NodeCount) continue;
-    x.state.Plot3D.UserViewFixed[ClickFixedEyeAngle] = true;
+    x.state.Plot3D.UserViewFixed[TData3Dplot::FixedAngle] = true;
     if (x.actions.NodalDialogOpen()) x.actions.CloseNodalDialog();
     r.NodalDialogCaption3D = Text(3452 + static_cast<int>(comp));
     r.NodalDialogValue3D = 0.0;

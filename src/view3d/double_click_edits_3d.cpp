@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/node_edits.h"
 #include "model/number_format.h"
@@ -14,10 +15,8 @@ namespace quorv {
 
 namespace {
 
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
-
 char LetterAt(const std::vector<char>& letters, std::int32_t k) {
-  return k >= 0 && At(k) < letters.size() ? letters[At(k)] : ' ';
+  return k >= 0 && PlainIndex(k) < letters.size() ? letters[PlainIndex(k)] : ' ';
 }
 
 // 0..5 for "X", "Y", "Z", "x", "y", "z"; -1 for any other letter.
@@ -43,23 +42,28 @@ std::int32_t DistBeamOf(const Job& job, std::int32_t index) {
 }
 
 double* NodalSlot(Job& job, std::int32_t caseIndex, std::int32_t index) {
-  if (caseIndex < 0 || At(caseIndex) >= job.NodalLoads.size() || index < 0 || index >= 6 * job.NodeCount)
+  if (caseIndex < 0 || PlainIndex(caseIndex) >= job.NodalLoads.size() || index < 0 ||
+      index >= 6 * job.NodeCount)
     return nullptr;
-  std::vector<double>& row = job.NodalLoads[At(caseIndex)];
-  return At(index) < row.size() ? &row[At(index)] : nullptr;
+  std::vector<double>& row = job.NodalLoads[PlainIndex(caseIndex)];
+  return PlainIndex(index) < row.size() ? &row[PlainIndex(index)] : nullptr;
 }
 
 TPuntBel3D* PointRecord(Job& job, std::int32_t caseIndex, std::int32_t direction, std::int32_t index) {
-  if (direction < 0 || direction > 2 || caseIndex < 0 || At(caseIndex) >= job.PointLoads3D.size()) return nullptr;
-  std::vector<TPuntBel3D>& list = job.PointLoads3D[At(caseIndex)][At(direction)];
-  return index >= 0 && At(index) < list.size() ? &list[At(index)] : nullptr;
+  if (direction < 0 || direction > 2 || caseIndex < 0 ||
+      PlainIndex(caseIndex) >= job.PointLoads3D.size())
+    return nullptr;
+  std::vector<TPuntBel3D>& list = job.PointLoads3D[PlainIndex(caseIndex)][PlainIndex(direction)];
+  return index >= 0 && PlainIndex(index) < list.size() ? &list[PlainIndex(index)] : nullptr;
 }
 
 double* DistSlot(Job& job, std::int32_t caseIndex, std::int32_t direction, std::int32_t beam, bool endI) {
   if (direction < 0 || direction > 2 || caseIndex < 0 || beam < 0 || beam >= job.BeamCount) return nullptr;
   auto& list = DistList(job, direction);
-  if (At(caseIndex) >= list.size() || At(beam) >= list[At(caseIndex)].size()) return nullptr;
-  return &list[At(caseIndex)][At(beam)][endI ? 0 : 1];
+  if (PlainIndex(caseIndex) >= list.size() ||
+      PlainIndex(beam) >= list[PlainIndex(caseIndex)].size())
+    return nullptr;
+  return &list[PlainIndex(caseIndex)][PlainIndex(beam)][endI ? 0 : 1];
 }
 
 }  // namespace
@@ -98,9 +102,9 @@ double BoxValue3D(const std::string& text) {
 std::int32_t RemoveSupportAt3D(Job& job, const TScreenPoints3D& points, std::int32_t x, std::int32_t y,
                                std::int32_t radius, EditHistory3D& history) {
   const std::int32_t node = NodeAtCursor3D(points, job.NodeCount, x, y, radius);
-  if (node < 1 || At(node) >= job.NodeSupports.size()) return 0;
-  const std::array<double, 6> before = job.NodeSupports[At(node)];
-  job.NodeSupports[At(node)].fill(FreeMarker);
+  if (node < 1 || PlainIndex(node) >= job.NodeSupports.size()) return 0;
+  const std::array<double, 6> before = job.NodeSupports[PlainIndex(node)];
+  job.NodeSupports[PlainIndex(node)].fill(FreeMarker);
   RecordSupportUndo3D(history, job, node, before);
   return node;
 }
@@ -108,11 +112,11 @@ std::int32_t RemoveSupportAt3D(Job& job, const TScreenPoints3D& points, std::int
 std::int32_t RemoveHingeAt3D(Job& job, const TScreenPoints3D& points, std::int32_t x, std::int32_t y,
                              CancelJournal3D& journal) {
   const BeamHit3D hit = HitTestBeam3D(job, points, x, y);
-  if (!hit.Found || At(hit.Index) >= job.BeamHingeCodes3D.size()) return -1;
+  if (!hit.Found || PlainIndex(hit.Index) >= job.BeamHingeCodes3D.size()) return -1;
   const double s = static_cast<double>(RoundHalfEven(std::hypot(hit.XJ - hit.XI, hit.YJ - hit.YI)));
   const std::int64_t h = RoundHalfEven(s * 0.5);
   const std::int64_t e = RoundHalfEven(std::hypot(x - hit.XI, y - hit.YI));
-  TBeamHingeCodes3D& codes = job.BeamHingeCodes3D[At(hit.Index)];
+  TBeamHingeCodes3D& codes = job.BeamHingeCodes3D[PlainIndex(hit.Index)];
   const TBeamHingeCodes3D before = codes;
   if (e < h)
     codes.CodeI = 'V';
@@ -122,7 +126,9 @@ std::int32_t RemoveHingeAt3D(Job& job, const TScreenPoints3D& points, std::int32
   JournalValue3D(
       journal,
       [b](Job& j) -> TBeamHingeCodes3D* {
-        return b < j.BeamCount && At(b) < j.BeamHingeCodes3D.size() ? &j.BeamHingeCodes3D[At(b)] : nullptr;
+        return b < j.BeamCount && PlainIndex(b) < j.BeamHingeCodes3D.size()
+                   ? &j.BeamHingeCodes3D[PlainIndex(b)]
+                   : nullptr;
       },
       before, codes);
   return hit.Index;
@@ -130,7 +136,8 @@ std::int32_t RemoveHingeAt3D(Job& job, const TScreenPoints3D& points, std::int32
 
 NodeWindowResult3D ApplyNodeWindow3D(Job& job, std::int32_t node, bool deleteNode, const std::string& x,
                                      const std::string& y, const std::string& z, CancelJournal3D& journal) {
-  if (node < 1 || node > job.NodeCount || At(node - 1) >= job.NodeCoords.size()) return NodeWindowResult3D::NodeGone;
+  if (node < 1 || node > job.NodeCount || PlainIndex(node - 1) >= job.NodeCoords.size())
+    return NodeWindowResult3D::NodeGone;
   if (deleteNode) {
     switch (RemoveNode(job, node)) {
       case NodeRemoval::Removed: return NodeWindowResult3D::Deleted;
@@ -138,13 +145,15 @@ NodeWindowResult3D ApplyNodeWindow3D(Job& job, std::int32_t node, bool deleteNod
       default: return NodeWindowResult3D::UsedByBeam;
     }
   }
-  const std::array<double, 3> before = job.NodeCoords[At(node - 1)];
+  const std::array<double, 3> before = job.NodeCoords[PlainIndex(node - 1)];
   const std::array<double, 3> after{BoxValue3D(x), BoxValue3D(y), BoxValue3D(z)};
-  job.NodeCoords[At(node - 1)] = after;
+  job.NodeCoords[PlainIndex(node - 1)] = after;
   JournalValue3D(
       journal,
       [node](Job& j) -> std::array<double, 3>* {
-        return node <= j.NodeCount && At(node - 1) < j.NodeCoords.size() ? &j.NodeCoords[At(node - 1)] : nullptr;
+        return node <= j.NodeCount && PlainIndex(node - 1) < j.NodeCoords.size()
+                   ? &j.NodeCoords[PlainIndex(node - 1)]
+                   : nullptr;
       },
       before, after);
   return NodeWindowResult3D::Moved;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/model_types.h"
 #include "model/node_edits.h"
@@ -19,16 +20,14 @@ namespace {
 // Own text: the node Undo would take away carries a beam.
 constexpr int NodeUsedByBeamText = 9712;
 
-std::size_t HistIndex(std::int32_t i) { return static_cast<std::size_t>(std::max(i, 0)); }
-
 bool Empty3(const std::array<double, 3>& p) { return p[0] >= 1e28 && p[1] >= 1e28; }
 
 // CalcSupports and CalcRollAngle hold one row per node and one spare when
 // nothing else lives behind them; the node edits only ever grow them, so
 // they are brought back to that length when they had it.
 void TrimCalcSupports(Job& job, std::size_t rowsBefore, std::int32_t countBefore) {
-  if (rowsBefore != HistIndex(countBefore) + 1) return;
-  const std::size_t rows = HistIndex(job.NodeCount) + 1;
+  if (rowsBefore != ClampedIndex(countBefore) + 1) return;
+  const std::size_t rows = ClampedIndex(job.NodeCount) + 1;
   if (job.CalcSupports.size() > rows) job.CalcSupports.resize(rows);
   if (job.CalcRollAngle.size() > rows) job.CalcRollAngle.resize(rows);
 }
@@ -78,12 +77,13 @@ void JournalBeamEdit3D(EditHistory3D& h, ProgramState& state, const BeamEdit3D& 
 }
 
 void JournalNodeAdded3D(EditHistory3D& h, std::int32_t node, const std::array<double, 3>& coords) {
-  h.Journal.Entries.push_back(
-      {[node, coords](const Job& job) {
-         return node >= 1 && node <= job.NodeCount && HistIndex(node - 1) < job.NodeCoords.size() &&
-                job.NodeCoords[HistIndex(node - 1)] == coords && !NodeInUse3D(job, node);
-       },
-       [node](Job& job) { DeleteNodesInPlace3D(job, {node}); }});
+  h.Journal.Entries.push_back({[node, coords](const Job& job) {
+                                 return node >= 1 && node <= job.NodeCount &&
+                                        ClampedIndex(node - 1) < job.NodeCoords.size() &&
+                                        job.NodeCoords[ClampedIndex(node - 1)] == coords &&
+                                        !NodeInUse3D(job, node);
+                               },
+                               [node](Job& job) { DeleteNodesInPlace3D(job, {node}); }});
 }
 
 namespace {
@@ -112,7 +112,8 @@ void JournalBeamReinserted(EditHistory3D& h, ProgramState& state, const BeamReco
   ProgramState* st = &state;
   h.Journal.Entries.push_back(
       {[row](const Job& job) {
-         return row.Beam >= 1 && row.Beam <= job.BeamCount && job.BeamNodes[HistIndex(row.Beam - 1)] == row.Ends;
+         return row.Beam >= 1 && row.Beam <= job.BeamCount &&
+                job.BeamNodes[ClampedIndex(row.Beam - 1)] == row.Ends;
        },
        [b = row.Beam, st](Job& job) { DeleteBeamsInPlace3D(job, *st, {b}); }});
 }
@@ -181,7 +182,8 @@ void RedoNodes(HistoryContext3D& x) {
     const std::int32_t n = job.NodeCount + 1;
     // The entry of the node, else the coordinates kept by number.
     std::array<double, 3> p{FreeMarker, FreeMarker, FreeMarker};
-    if (HistIndex(n - 1) < h.NodeHistoryCoords.size()) p = h.NodeHistoryCoords[HistIndex(n - 1)];
+    if (ClampedIndex(n - 1) < h.NodeHistoryCoords.size())
+      p = h.NodeHistoryCoords[ClampedIndex(n - 1)];
     for (const NodeRow3D& row : h.NodeEdits)
       if (row.Node == n) p = row.Coords;
     if (Empty3(p)) {
@@ -190,10 +192,10 @@ void RedoNodes(HistoryContext3D& x) {
     }
     if (n > MaxNodeCount) return;
     SetNodeCount(job, n, n - 1);
-    job.NodeCoords[HistIndex(n - 1)] = p;
-    job.NodeSupports[HistIndex(n)].fill(FreeMarker);
+    job.NodeCoords[ClampedIndex(n - 1)] = p;
+    job.NodeSupports[ClampedIndex(n)].fill(FreeMarker);
     SyncCalcSupports(job);
-    JournalNodeAdded3D(h, n, job.NodeCoords[HistIndex(n - 1)]);
+    JournalNodeAdded3D(h, n, job.NodeCoords[ClampedIndex(n - 1)]);
   }
   Edited(x);
   const bool more = !PendingNodes(h).empty() || job.NodeCount < h.NodeHistoryTop;
@@ -211,11 +213,12 @@ void UndoBeams(HistoryContext3D& x) {
   Job& job = x.job;
   if (!PendingBeams(h).empty()) return;
   const std::int32_t level = std::min<std::int32_t>(h.BeamEditLevel, static_cast<std::int32_t>(h.BeamEdits.size()));
-  if (job.BeamCount <= h.BeamUndoFloor || level < 1 || h.BeamEdits[HistIndex(level - 1)].BeamCountBefore < h.BeamUndoFloor) {
+  if (job.BeamCount <= h.BeamUndoFloor || level < 1 ||
+      h.BeamEdits[ClampedIndex(level - 1)].BeamCountBefore < h.BeamUndoFloor) {
     h.UndoEnabled = false;
     return;
   }
-  BeamEdit3D& edit = h.BeamEdits[HistIndex(level - 1)];
+  BeamEdit3D& edit = h.BeamEdits[ClampedIndex(level - 1)];
   if (!UndoBeamEdit3D(job, x.state, edit)) return;
   h.BeamEditLevel = level - 1;
   JournalBeamEdit3D(h, x.state, edit, false);
@@ -237,8 +240,8 @@ void RedoBeams(HistoryContext3D& x) {
     JournalBeamReinserted(h, x.state, r);
     r = BeamRecord3D{};
     if (pending.size() == 1) h.DeletedBeams.clear();
-  } else if (h.BeamEditLevel >= 0 && HistIndex(h.BeamEditLevel) < h.BeamEdits.size()) {
-    const BeamEdit3D& edit = h.BeamEdits[HistIndex(h.BeamEditLevel)];
+  } else if (h.BeamEditLevel >= 0 && ClampedIndex(h.BeamEditLevel) < h.BeamEdits.size()) {
+    const BeamEdit3D& edit = h.BeamEdits[ClampedIndex(h.BeamEditLevel)];
     if (!RedoBeamEdit3D(job, x.state, edit)) return;
     ++h.BeamEditLevel;
     JournalBeamEdit3D(h, x.state, edit, true);
@@ -248,7 +251,7 @@ void RedoBeams(HistoryContext3D& x) {
   }
   Edited(x);
   for (TBeamPlotState3D& p : job.BeamPlotState3D) p.Visible = true;
-  h.RedoEnabled = !PendingBeams(h).empty() || HistIndex(h.BeamEditLevel) < h.BeamEdits.size();
+  h.RedoEnabled = !PendingBeams(h).empty() || ClampedIndex(h.BeamEditLevel) < h.BeamEdits.size();
   h.UndoEnabled = job.BeamCount > h.BeamUndoFloor;
   x.actions.BeamsChanged();
   x.actions.RefillMarkCombos();
@@ -257,13 +260,15 @@ void RedoBeams(HistoryContext3D& x) {
 // ---- Supports and hinges ----------------------------------------------------------------------
 
 std::array<double, 6>* SupportRow(Job& job, std::int32_t node) {
-  if (node < 1 || node > job.NodeCount || HistIndex(node) >= job.NodeSupports.size()) return nullptr;
-  return &job.NodeSupports[HistIndex(node)];
+  if (node < 1 || node > job.NodeCount || ClampedIndex(node) >= job.NodeSupports.size())
+    return nullptr;
+  return &job.NodeSupports[ClampedIndex(node)];
 }
 
 TBeamHingeCodes3D* HingeRow(Job& job, std::int32_t beam) {
-  if (beam < 1 || beam > job.BeamCount || HistIndex(beam - 1) >= job.BeamHingeCodes3D.size()) return nullptr;
-  return &job.BeamHingeCodes3D[HistIndex(beam - 1)];
+  if (beam < 1 || beam > job.BeamCount || ClampedIndex(beam - 1) >= job.BeamHingeCodes3D.size())
+    return nullptr;
+  return &job.BeamHingeCodes3D[ClampedIndex(beam - 1)];
 }
 
 void SetSupports(HistoryContext3D& x, const SupportEdit3D& e, bool redo) {
@@ -271,7 +276,8 @@ void SetSupports(HistoryContext3D& x, const SupportEdit3D& e, bool redo) {
   if (row == nullptr) return;
   const std::array<double, 6> was = *row;
   *row = redo ? e.After : e.Before;
-  if (HistIndex(e.Node) < x.job.CalcSupports.size()) x.job.CalcSupports[HistIndex(e.Node)] = *row;
+  if (ClampedIndex(e.Node) < x.job.CalcSupports.size())
+    x.job.CalcSupports[ClampedIndex(e.Node)] = *row;
   JournalValue3D(x.history.Journal, [n = e.Node](Job& job) { return SupportRow(job, n); }, was, *row);
   Edited(x);
 }
@@ -295,8 +301,8 @@ void UndoSupports(HistoryContext3D& x) {
   h.SupportHistoryTop -= 1;
   h.UndoEnabled = h.SupportHistoryTop > 0;
   h.RedoEnabled = h.SupportHistoryTop <= h.SupportHistoryPos;
-  if (HistIndex(h.SupportHistoryTop) < h.SupportEdits.size())
-    SetSupports(x, h.SupportEdits[HistIndex(h.SupportHistoryTop)], false);
+  if (ClampedIndex(h.SupportHistoryTop) < h.SupportEdits.size())
+    SetSupports(x, h.SupportEdits[ClampedIndex(h.SupportHistoryTop)], false);
   x.actions.SupportsChanged();
 }
 
@@ -309,8 +315,8 @@ void RedoSupports(HistoryContext3D& x) {
   h.SupportHistoryTop += 1;
   h.RedoEnabled = h.SupportHistoryTop < h.SupportHistoryPos;
   h.UndoEnabled = h.SupportHistoryTop > 0;
-  if (HistIndex(h.SupportHistoryTop - 1) < h.SupportEdits.size())
-    SetSupports(x, h.SupportEdits[HistIndex(h.SupportHistoryTop - 1)], true);
+  if (ClampedIndex(h.SupportHistoryTop - 1) < h.SupportEdits.size())
+    SetSupports(x, h.SupportEdits[ClampedIndex(h.SupportHistoryTop - 1)], true);
   x.actions.SupportsChanged();
 }
 
@@ -324,8 +330,8 @@ void UndoHinges(HistoryContext3D& x) {
   h.HingeHistoryTop -= 1;
   h.UndoEnabled = h.HingeHistoryTop > 0;
   h.RedoEnabled = h.HingeHistoryTop <= h.HingeHistoryPos;
-  if (HistIndex(h.HingeHistoryTop) < h.HingeEdits.size())
-    SetHinges(x, h.HingeEdits[HistIndex(h.HingeHistoryTop)], false);
+  if (ClampedIndex(h.HingeHistoryTop) < h.HingeEdits.size())
+    SetHinges(x, h.HingeEdits[ClampedIndex(h.HingeHistoryTop)], false);
   x.actions.HingesChanged();
 }
 
@@ -338,8 +344,8 @@ void RedoHinges(HistoryContext3D& x) {
   h.HingeHistoryTop += 1;
   h.RedoEnabled = h.HingeHistoryTop < h.HingeHistoryPos;
   h.UndoEnabled = h.HingeHistoryTop > 0;
-  if (HistIndex(h.HingeHistoryTop - 1) < h.HingeEdits.size())
-    SetHinges(x, h.HingeEdits[HistIndex(h.HingeHistoryTop - 1)], true);
+  if (ClampedIndex(h.HingeHistoryTop - 1) < h.HingeEdits.size())
+    SetHinges(x, h.HingeEdits[ClampedIndex(h.HingeHistoryTop - 1)], true);
   x.actions.HingesChanged();
 }
 
@@ -359,8 +365,8 @@ bool UndoLoadSlot(HistoryContext3D& x, LoadEditSlot3D<Entry>* slot, bool redoAtT
   slot->Level -= 1;
   h.UndoEnabled = slot->Level > 0;
   h.RedoEnabled = redoAtTop ? slot->Level <= slot->Top : slot->Level < slot->Top;
-  if (HistIndex(slot->Level) >= slot->Entries.size()) return false;
-  const Entry& e = slot->Entries[HistIndex(slot->Level)];
+  if (ClampedIndex(slot->Level) >= slot->Entries.size()) return false;
+  const Entry& e = slot->Entries[ClampedIndex(slot->Level)];
   if (!apply(e, false)) return false;
   journal(e, false);
   Edited(x);
@@ -378,8 +384,8 @@ bool RedoLoadSlot(HistoryContext3D& x, LoadEditSlot3D<Entry>* slot, Apply apply,
   slot->Level += 1;
   h.RedoEnabled = slot->Level < slot->Top;
   h.UndoEnabled = true;
-  if (HistIndex(slot->Level - 1) >= slot->Entries.size()) return false;
-  const Entry& e = slot->Entries[HistIndex(slot->Level - 1)];
+  if (ClampedIndex(slot->Level - 1) >= slot->Entries.size()) return false;
+  const Entry& e = slot->Entries[ClampedIndex(slot->Level - 1)];
   if (!apply(e, true)) return false;
   journal(e, true);
   Edited(x);
@@ -387,8 +393,8 @@ bool RedoLoadSlot(HistoryContext3D& x, LoadEditSlot3D<Entry>* slot, Apply apply,
 }
 
 std::int32_t PointCount(const Job& job, std::int32_t c, std::int32_t d) {
-  if (c < 0 || d < 0 || d > 2 || HistIndex(c) >= job.PointLoadCounts3D.size()) return 0;
-  return job.PointLoadCounts3D[HistIndex(c)][HistIndex(d)];
+  if (c < 0 || d < 0 || d > 2 || ClampedIndex(c) >= job.PointLoadCounts3D.size()) return 0;
+  return job.PointLoadCounts3D[ClampedIndex(c)][ClampedIndex(d)];
 }
 
 void LoadStep(HistoryContext3D& x, bool redo) {
@@ -475,7 +481,7 @@ NodeRecord3D TakeNodeRecord3D(const Job& job, std::int32_t node) {
   NodeRecord3D r;
   if (node < 1 || node > job.NodeCount) return r;
   r.Node = node;
-  const std::size_t i = HistIndex(node - 1), n = HistIndex(node);
+  const std::size_t i = ClampedIndex(node - 1), n = ClampedIndex(node);
   if (i < job.NodeCoords.size()) r.Coords = job.NodeCoords[i];
   if (n < job.NodeSupports.size()) r.Supports = job.NodeSupports[n];
   if (i < job.NodeRollSupport.size()) r.RollSupport = job.NodeRollSupport[i];
@@ -483,7 +489,7 @@ NodeRecord3D TakeNodeRecord3D(const Job& job, std::int32_t node) {
   if (i < job.NodeMasses.size()) r.Masses = job.NodeMasses[i];
   if (i < job.NodeDeviations.size()) r.Deviations = job.NodeDeviations[i];
   if (i < job.DeviatedCoords.size()) r.DeviatedCoords = job.DeviatedCoords[i];
-  const std::size_t dof = HistIndex(job.NodeDofCount());
+  const std::size_t dof = ClampedIndex(job.NodeDofCount());
   for (const auto& row : job.NodalLoads) {
     std::vector<double> v(dof, 0.0);
     for (std::size_t k = 0; k < dof; ++k)
@@ -497,7 +503,7 @@ NodeRecord3D TakeNodeRecord3D(const Job& job, std::int32_t node) {
     r.Present.push_back(std::move(v));
   }
   const VerendeKnopenTyp& springs = job.SpringNodes;
-  const std::size_t last = std::min(HistIndex(job.SpringNodeCount) + 1, springs.Nodes.size());
+  const std::size_t last = std::min(ClampedIndex(job.SpringNodeCount) + 1, springs.Nodes.size());
   for (std::size_t pos = 1; pos < last; ++pos) {
     if (springs.Nodes[pos] != node) continue;
     NodeRecord3D::Spring e;
@@ -519,12 +525,12 @@ NodeRecord3D TakeNodeRecord3D(const Job& job, std::int32_t node) {
 
 bool NodeInUse3D(const Job& job, std::int32_t node) {
   if (!IsLooseNode3D(job, node)) return true;
-  for (std::size_t t = 1; t <= HistIndex(job.TyingCount) && t < job.Tyings.size(); ++t)
+  for (std::size_t t = 1; t <= ClampedIndex(job.TyingCount) && t < job.Tyings.size(); ++t)
     if (job.Tyings[t].DependentNode == node || job.Tyings[t].IndependentNode == node) return true;
   auto names = [node](const TypeKnopenSchijven& o) {
     return std::find(o.Nodes.begin(), o.Nodes.end(), node) != o.Nodes.end();
   };
-  for (std::size_t w = 0; w < HistIndex(job.ShearWallCount); ++w) {
+  for (std::size_t w = 0; w < ClampedIndex(job.ShearWallCount); ++w) {
     if (w < job.WallOutlines.size() && names(job.WallOutlines[w])) return true;
     if (w < job.WallHoles.size())
       for (const auto& hole : job.WallHoles[w])
@@ -558,7 +564,8 @@ void InsertNodeSprings3D(Job& job, std::int32_t node, const NodeRecord3D& r,
   if (r.Springs.empty()) return;
   VerendeKnopenTyp& s = job.SpringNodes;
   // Every list holds count + 1 entries before the insertions.
-  if (s.Nodes.size() < HistIndex(job.SpringNodeCount) + 1) s.resize(HistIndex(job.SpringNodeCount));
+  if (s.Nodes.size() < ClampedIndex(job.SpringNodeCount) + 1)
+    s.resize(ClampedIndex(job.SpringNodeCount));
   for (const NodeRecord3D::Spring& e : r.Springs) {
     std::size_t before = 0;
     for (const NodeRecord3D* m : missing)
@@ -589,7 +596,7 @@ bool InsertNodeRecord3D(Job& job, std::int32_t position, const NodeRecord3D& r,
   const KeepRowZero keep(job);
   if (!InsertNode(job, position)) return false;
   InsertNodeSprings3D(job, position, r, missing);
-  const std::size_t i = HistIndex(position - 1), n = HistIndex(position);
+  const std::size_t i = ClampedIndex(position - 1), n = ClampedIndex(position);
   job.NodeCoords[i] = r.Coords;
   job.NodeSupports[n] = r.Supports;
   job.NodeRollSupport[i] = r.RollSupport;
@@ -597,7 +604,7 @@ bool InsertNodeRecord3D(Job& job, std::int32_t position, const NodeRecord3D& r,
   job.NodeMasses[i] = r.Masses;
   job.NodeDeviations[i] = r.Deviations;
   job.DeviatedCoords[i] = r.DeviatedCoords;
-  const std::size_t dof = HistIndex(job.NodeDofCount());
+  const std::size_t dof = ClampedIndex(job.NodeDofCount());
   for (std::size_t c = 0; c < std::min(r.Loads.size(), job.NodalLoads.size()); ++c)
     for (std::size_t k = 0; k < std::min(dof, r.Loads[c].size()); ++k)
       if (dof * i + k < job.NodalLoads[c].size()) job.NodalLoads[c][dof * i + k] = r.Loads[c][k];
@@ -611,17 +618,17 @@ bool InsertNodeRecord3D(Job& job, std::int32_t position, const NodeRecord3D& r,
 
 bool DeleteNodesInPlace3D(Job& job, const std::vector<std::int32_t>& nodes) {
   const std::int32_t count = job.NodeCount;
-  std::vector<char> gone(HistIndex(count) + 1, 0);
+  std::vector<char> gone(ClampedIndex(count) + 1, 0);
   for (std::int32_t n : nodes) {
-    if (n < 1 || n > count || gone[HistIndex(n)] || NodeInUse3D(job, n)) return false;
-    gone[HistIndex(n)] = 1;
+    if (n < 1 || n > count || gone[ClampedIndex(n)] || NodeInUse3D(job, n)) return false;
+    gone[ClampedIndex(n)] = 1;
   }
   if (nodes.empty()) return true;
-  std::vector<std::int32_t> newToOld(1, 0), oldToNew(HistIndex(count) + 1, 0);
+  std::vector<std::int32_t> newToOld(1, 0), oldToNew(ClampedIndex(count) + 1, 0);
   for (std::int32_t m = 1; m <= count; ++m) {
-    if (gone[HistIndex(m)]) continue;
+    if (gone[ClampedIndex(m)]) continue;
     newToOld.push_back(m);
-    oldToNew[HistIndex(m)] = static_cast<std::int32_t>(newToOld.size() - 1);
+    oldToNew[ClampedIndex(m)] = static_cast<std::int32_t>(newToOld.size() - 1);
   }
   const std::size_t calcRows = job.CalcSupports.size();
   const KeepRowZero keep(job);
@@ -663,14 +670,15 @@ bool UndoBeamEdit3D(Job& job, ProgramState& state, BeamEdit3D& edit) {
   std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.Node < b.Node; });
   const std::size_t beamNodesAfter = job.BeamNodes.size();
   if (!DeleteBeamsInPlace3D(job, state, addedNumbers)) return false;
-  if (edit.BeamNodesBefore >= HistIndex(job.BeamCount)) job.BeamNodes.resize(edit.BeamNodesBefore);
+  if (edit.BeamNodesBefore >= ClampedIndex(job.BeamCount))
+    job.BeamNodes.resize(edit.BeamNodesBefore);
   for (const BeamRow3D& r : edit.Before) {
     if (const BeamRecord3D* rec = RecordOf(edit.BeforeRecords, r.Beam)) {
       SetBeamRecord3D(job, state, *rec);
       continue;
     }
     if (r.Beam < 1 || r.Beam > job.BeamCount) continue;
-    const std::size_t i = HistIndex(r.Beam - 1);
+    const std::size_t i = ClampedIndex(r.Beam - 1);
     job.BeamNodes[i] = r.Ends;
     if (i < job.BeamHingeCodes3D.size()) job.BeamHingeCodes3D[i] = r.Hinges;
     if (i < job.BeamProps.Descriptions.size()) job.BeamProps.Descriptions[i] = r.Description;
@@ -690,7 +698,7 @@ bool RedoBeamEdit3D(Job& job, ProgramState& state, const BeamEdit3D& edit) {
   for (const NodeRecord3D& n : edit.RedoNodes) InsertNodeRecord3D(job, std::min(n.Node, job.NodeCount + 1), n);
   for (const BeamRecord3D& b : edit.RedoAdded) InsertBeamRecord3D(job, state, std::min(b.Beam, job.BeamCount + 1), b);
   for (const BeamRecord3D& b : edit.RedoChanged) SetBeamRecord3D(job, state, b);
-  if (edit.BeamNodesAfter >= HistIndex(job.BeamCount)) job.BeamNodes.resize(edit.BeamNodesAfter);
+  if (edit.BeamNodesAfter >= ClampedIndex(job.BeamCount)) job.BeamNodes.resize(edit.BeamNodesAfter);
   return true;
 }
 
@@ -722,7 +730,8 @@ bool DeleteSelection3D(HistoryContext3D& x) {
   Selection3D& s = x.selection;
   if (x.buttons.Beams && s.SelectedBeamCount3D > 0) {
     std::vector<std::int32_t> beams;
-    for (std::size_t k = 0; k < std::min(HistIndex(s.SelectedBeamCount3D), s.SelectedBeams3D.size()); ++k) {
+    for (std::size_t k = 0;
+         k < std::min(ClampedIndex(s.SelectedBeamCount3D), s.SelectedBeams3D.size()); ++k) {
       const std::int32_t b = s.SelectedBeams3D[k];
       if (b >= 1 && b <= job.BeamCount && std::find(beams.begin(), beams.end(), b) == beams.end()) beams.push_back(b);
     }
@@ -758,7 +767,8 @@ bool DeleteSelection3D(HistoryContext3D& x) {
   }
   if (x.buttons.Lattice && s.SelectedNodeCount3D > 0) {
     std::vector<std::int32_t> nodes;
-    for (std::size_t k = 0; k < std::min(HistIndex(s.SelectedNodeCount3D), s.SelectedNodes3D.size()); ++k) {
+    for (std::size_t k = 0;
+         k < std::min(ClampedIndex(s.SelectedNodeCount3D), s.SelectedNodes3D.size()); ++k) {
       const std::int32_t n = s.SelectedNodes3D[k];
       if (n >= 1 && n <= job.NodeCount && !NodeInUse3D(job, n) &&
           std::find(nodes.begin(), nodes.end(), n) == nodes.end())
@@ -797,8 +807,8 @@ std::optional<std::pair<bool, bool>> LoadUndoButtons3D(const EditHistory3D& h, c
     return {slot->Level >= 1, slot->Level < slot->Top};
   };
   auto at = [](const auto& list, std::int32_t i) -> decltype(&list[0]) {
-    if (i < 0 || HistIndex(i) >= list.size()) return nullptr;
-    return &list[HistIndex(i)];
+    if (i < 0 || ClampedIndex(i) >= list.size()) return nullptr;
+    return &list[ClampedIndex(i)];
   };
   if (b.NodalLoads) return states(at(h.Loads.Nodal, c));
   const bool direction = d >= 0 && d <= 2;

@@ -9,6 +9,7 @@
 #include "loads3d/beam_load_geometry_3d.h"
 #include "loads3d/cell_text_3d.h"
 #include "loads3d/point_loads_window_3d.h"
+#include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/program_state.h"
@@ -21,8 +22,6 @@
 namespace quorv {
 
 namespace {
-
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
 // A cell's number; a text that is no number reads 0.
 double CellNumber(const std::string& text) {
@@ -68,12 +67,13 @@ const std::vector<std::vector<TVerdeeldeStaafBel3D::Pair>>& DistDirection(const 
 
 template <typename Rows>
 bool Holds(const Rows& rows, int c, int b) {
-  return c >= 0 && b >= 0 && At(c) < rows.size() && At(b) < rows[At(c)].size();
+  return c >= 0 && b >= 0 && ClampedIndex(c) < rows.size() &&
+         ClampedIndex(b) < rows[ClampedIndex(c)].size();
 }
 
 void GrowDistLoads(Job& job, int c, int b) {
-  const std::size_t cases = std::max(At(job.BaseCaseCount), At(c) + 1);
-  const std::size_t beams = std::max(At(job.BeamCount), At(b) + 1);
+  const std::size_t cases = std::max(ClampedIndex(job.BaseCaseCount), ClampedIndex(c) + 1);
+  const std::size_t beams = std::max(ClampedIndex(job.BeamCount), ClampedIndex(b) + 1);
   auto grow = [&](auto& field) {
     if (field.size() < cases) field.resize(cases);
     for (auto& perCase : field)
@@ -89,22 +89,22 @@ void GrowDistLoads(Job& job, int c, int b) {
 }
 
 void GrowTempLoads(Job& job, int c, int b) {
-  const std::size_t cases = std::max(At(job.BaseCaseCount), At(c) + 1);
-  const std::size_t beams = std::max(At(job.BeamCount), At(b) + 1);
+  const std::size_t cases = std::max(ClampedIndex(job.BaseCaseCount), ClampedIndex(c) + 1);
+  const std::size_t beams = std::max(ClampedIndex(job.BeamCount), ClampedIndex(b) + 1);
   if (job.TempLoads3D.size() < cases) job.TempLoads3D.resize(cases);
   for (auto& perCase : job.TempLoads3D)
     if (perCase.size() < beams) perCase.resize(beams);
 }
 
 void GrowPointLoads(Job& job, int c) {
-  const std::size_t cases = std::max(At(job.BaseCaseCount), At(c) + 1);
+  const std::size_t cases = std::max(ClampedIndex(job.BaseCaseCount), ClampedIndex(c) + 1);
   if (job.PointLoads3D.size() < cases) job.PointLoads3D.resize(cases);
   if (job.PointLoadCounts3D.size() < cases) job.PointLoadCounts3D.resize(cases, {0, 0, 0});
 }
 
 void GrowArbitraryLoads(Job& job, int c, int b) {
-  const std::size_t cases = std::max(At(job.BaseCaseCount), At(c) + 1);
-  const std::size_t beams = std::max(At(job.BeamCount), At(b) + 1);
+  const std::size_t cases = std::max(ClampedIndex(job.BaseCaseCount), ClampedIndex(c) + 1);
+  const std::size_t beams = std::max(ClampedIndex(job.BeamCount), ClampedIndex(b) + 1);
   if (job.ArbitraryLoads3D.size() < cases) job.ArbitraryLoads3D.resize(cases);
   for (auto& perCase : job.ArbitraryLoads3D)
     for (auto& list : perCase.Directions)
@@ -112,8 +112,8 @@ void GrowArbitraryLoads(Job& job, int c, int b) {
 }
 
 void GrowNodalLoads(Job& job, int c) {
-  const std::size_t cases = std::max(At(job.BaseCaseCount), At(c) + 1);
-  const std::size_t length = 6 * At(job.NodeCount) + 1;
+  const std::size_t cases = std::max(ClampedIndex(job.BaseCaseCount), ClampedIndex(c) + 1);
+  const std::size_t length = 6 * ClampedIndex(job.NodeCount) + 1;
   if (job.NodalLoads.size() < cases) job.NodalLoads.resize(cases);
   for (auto& row : job.NodalLoads)
     if (row.size() < length) row.resize(length);
@@ -123,41 +123,46 @@ void GrowNodalLoads(Job& job, int c) {
 auto DistPairAt(int c, int d, int b) {
   return [c, d, b](Job& job) -> TVerdeeldeStaafBel3D::Pair* {
     auto& rows = DistDirection(job, d);
-    return Holds(rows, c, b) ? &rows[At(c)][At(b)] : nullptr;
+    return Holds(rows, c, b) ? &rows[ClampedIndex(c)][ClampedIndex(b)] : nullptr;
   };
 }
 
 auto TempAt(int c, int b) {
   return [c, b](Job& job) -> TTempBel3DValues* {
-    return Holds(job.TempLoads3D, c, b) ? &job.TempLoads3D[At(c)][At(b)] : nullptr;
+    return Holds(job.TempLoads3D, c, b) ? &job.TempLoads3D[ClampedIndex(c)][ClampedIndex(b)]
+                                        : nullptr;
   };
 }
 
 auto ArbitraryAt(int c, int d, int b) {
   return [c, d, b](Job& job) -> WilStaafBelTypN3D* {
-    if (c < 0 || At(c) >= job.ArbitraryLoads3D.size()) return nullptr;
-    auto& list = job.ArbitraryLoads3D[At(c)].Directions[At(d)];
-    return b >= 0 && At(b) < list.size() ? &list[At(b)] : nullptr;
+    if (c < 0 || ClampedIndex(c) >= job.ArbitraryLoads3D.size()) return nullptr;
+    auto& list = job.ArbitraryLoads3D[ClampedIndex(c)].Directions[ClampedIndex(d)];
+    return b >= 0 && ClampedIndex(b) < list.size() ? &list[ClampedIndex(b)] : nullptr;
   };
 }
 
 auto PointListAt(int c, int d) {
   return [c, d](Job& job) -> std::vector<TPuntBel3D>* {
-    return c >= 0 && At(c) < job.PointLoads3D.size() ? &job.PointLoads3D[At(c)][At(d)] : nullptr;
+    return c >= 0 && ClampedIndex(c) < job.PointLoads3D.size()
+               ? &job.PointLoads3D[ClampedIndex(c)][ClampedIndex(d)]
+               : nullptr;
   };
 }
 
 auto PointCountAt(int c, int d) {
   return [c, d](Job& job) -> std::int32_t* {
-    return c >= 0 && At(c) < job.PointLoadCounts3D.size() ? &job.PointLoadCounts3D[At(c)][At(d)]
-                                                          : nullptr;
+    return c >= 0 && ClampedIndex(c) < job.PointLoadCounts3D.size()
+               ? &job.PointLoadCounts3D[ClampedIndex(c)][ClampedIndex(d)]
+               : nullptr;
   };
 }
 
 auto NodalAt(int c, std::size_t entry) {
   return [c, entry](Job& job) -> double* {
-    return c >= 0 && At(c) < job.NodalLoads.size() && entry < job.NodalLoads[At(c)].size()
-               ? &job.NodalLoads[At(c)][entry]
+    return c >= 0 && ClampedIndex(c) < job.NodalLoads.size() &&
+                   entry < job.NodalLoads[ClampedIndex(c)].size()
+               ? &job.NodalLoads[ClampedIndex(c)][entry]
                : nullptr;
   };
 }
@@ -173,26 +178,27 @@ auto ArbitraryEnteredAt() {
 // address, so its journal entry reads and writes through the indices.
 std::optional<bool> DistFlag(const Job& job, int c, int b) {
   if (!Holds(job.DistLoads3D.Global, c, b)) return std::nullopt;
-  return static_cast<bool>(job.DistLoads3D.Global[At(c)][At(b)]);
+  return static_cast<bool>(job.DistLoads3D.Global[ClampedIndex(c)][ClampedIndex(b)]);
 }
 
 void ChangeDistFlag(LoadDialogContext3D& x, int c, int b, bool after) {
   const std::optional<bool> before = DistFlag(x.job, c, b);
   if (!before) return;
-  x.job.DistLoads3D.Global[At(c)][At(b)] = after;
+  x.job.DistLoads3D.Global[ClampedIndex(c)][ClampedIndex(b)] = after;
   if (*before == after) return;
   x.state.JobSaved = false;
-  x.history.Journal.Entries.push_back(JournalEntry3D{
-      [c, b, after](const Job& job) { return DistFlag(job, c, b) == after; },
-      [c, b, was = *before](Job& job) {
-        if (DistFlag(job, c, b)) job.DistLoads3D.Global[At(c)][At(b)] = was;
-      }});
+  x.history.Journal.Entries.push_back(
+      JournalEntry3D{[c, b, after](const Job& job) { return DistFlag(job, c, b) == after; },
+                     [c, b, was = *before](Job& job) {
+                       if (DistFlag(job, c, b))
+                         job.DistLoads3D.Global[ClampedIndex(c)][ClampedIndex(b)] = was;
+                     }});
 }
 
 DistLoadValue3D DistValue(const Job& job, int c, int d, int b) {
   DistLoadValue3D v;
   const auto& rows = DistDirection(job, d);
-  if (Holds(rows, c, b)) v.Values = rows[At(c)][At(b)];
+  if (Holds(rows, c, b)) v.Values = rows[ClampedIndex(c)][ClampedIndex(b)];
   v.Global = DistFlag(job, c, b).value_or(false);
   return v;
 }
@@ -204,7 +210,7 @@ bool BeamList(LoadDialogContext3D& x, const std::string& text, TBereik& list) {
   list.clear();
   ParseBeamRange(text, error, last, x.job.BeamCount, list, x.ui);
   if (error) return false;
-  list.resize(At(last + 1));
+  list.resize(ClampedIndex(last + 1));
   return true;
 }
 
@@ -213,18 +219,18 @@ bool NodeList(LoadDialogContext3D& x, const std::string& text, TBereik& list) {
   std::int32_t last = -1;
   list = ParseNodeRange(text, error, last, x.job.NodeCount, x.ui);
   if (error) return false;
-  list.resize(std::min(list.size(), At(last + 1)));
+  list.resize(std::min(list.size(), ClampedIndex(last + 1)));
   return true;
 }
 
 bool ValidNode(const Job& job, NodeNumber n) {
-  return n >= 1 && n <= job.NodeCount && At(n) <= job.NodeCoords.size();
+  return n >= 1 && n <= job.NodeCount && ClampedIndex(n) <= job.NodeCoords.size();
 }
 
 double NodeDistance(const Job& job, const std::array<NodeNumber, 2>& ends) {
   if (!ValidNode(job, ends[0]) || !ValidNode(job, ends[1])) return 0.0;
-  const auto& a = job.NodeCoords[At(ends[0] - 1)];
-  const auto& b = job.NodeCoords[At(ends[1] - 1)];
+  const auto& a = job.NodeCoords[ClampedIndex(ends[0] - 1)];
+  const auto& b = job.NodeCoords[ClampedIndex(ends[1] - 1)];
   return std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
                    (b[2] - a[2]) * (b[2] - a[2]));
 }
@@ -255,8 +261,8 @@ std::string LineLoadUnit(const TUnitSystem& u) { return CellTrimmed(LoadPerLengt
 
 BeamLoadDialog3D::BeamLoadDialog3D(const Job& job, int beamIndex, int caseIndex, int direction)
     : DialogBeam(beamIndex) {
-  if (beamIndex >= 0 && beamIndex < job.BeamCount && At(beamIndex) < job.BeamNodes.size())
-    ends_ = job.BeamNodes[At(beamIndex)];
+  if (beamIndex >= 0 && beamIndex < job.BeamCount && ClampedIndex(beamIndex) < job.BeamNodes.size())
+    ends_ = job.BeamNodes[ClampedIndex(beamIndex)];
   length_ = NodeDistance(job, ends_);
   loadLength_ = BeamProjectedLengths3D(job, beamIndex + 1).L;
   Edit1 = FormatInt(beamIndex + 1, 3);
@@ -277,7 +283,8 @@ void BeamLoadDialog3D::ShowDirection(int direction) {
 bool BeamLoadDialog3D::BeamStillThere(LoadDialogContext3D& x) const {
   const Job& job = x.job;
   const bool there = DialogBeam >= 0 && DialogBeam < job.BeamCount &&
-                     At(DialogBeam) < job.BeamNodes.size() && job.BeamNodes[At(DialogBeam)] == ends_;
+                     ClampedIndex(DialogBeam) < job.BeamNodes.size() &&
+                     job.BeamNodes[ClampedIndex(DialogBeam)] == ends_;
   if (!there) Refuse(x, MessageKind::Error, TextDialogBeamGone3D);
   return there;
 }
@@ -363,8 +370,8 @@ int LastEntryOf(const std::vector<TPuntBel3D>& list, int beam) {
 }
 
 const std::vector<TPuntBel3D>* PointList(const Job& job, int c, int d) {
-  if (c < 0 || At(c) >= job.PointLoads3D.size()) return nullptr;
-  return &job.PointLoads3D[At(c)][At(d)];
+  if (c < 0 || ClampedIndex(c) >= job.PointLoads3D.size()) return nullptr;
+  return &job.PointLoads3D[ClampedIndex(c)][ClampedIndex(d)];
 }
 
 }  // namespace
@@ -379,7 +386,7 @@ PointLoadDialog3D::PointLoadDialog3D(const Job& job, int beamIndex, int caseInde
   if (const auto* list = PointList(job, caseIndex, std::clamp(direction, 0, 2))) {
     const int k = LastEntryOf(*list, beamIndex + 1);
     if (k >= 0) {
-      shown = (*list)[At(k)];
+      shown = (*list)[ClampedIndex(k)];
       PointDialogEntry3D = k + 1;
     }
   }
@@ -396,7 +403,7 @@ bool PointLoadDialog3D::Ok(LoadDialogContext3D& x, int c, int d) {
   if (DeleteLoad) {
     if (k < 0) return true;  // nothing of this beam to delete
     std::vector<TPuntBel3D> after = *list;
-    const TPuntBel3D old = after[At(k)];
+    const TPuntBel3D old = after[ClampedIndex(k)];
     after.erase(after.begin() + k);
     Change(x, PointListAt(c, d), after);
     if (const std::int32_t* count = PointCountAt(c, d)(x.job))
@@ -417,12 +424,12 @@ bool PointLoadDialog3D::Ok(LoadDialogContext3D& x, int c, int d) {
   PointLoadEdit3D edit;
   if (k >= 0) {
     edit.Position = k;
-    edit.Before = after[At(k)];
+    edit.Before = after[ClampedIndex(k)];
   } else {
     edit.Position = static_cast<std::int32_t>(after.size());
     after.emplace_back();
   }
-  TPuntBel3D& entry = after[At(edit.Position)];
+  TPuntBel3D& entry = after[ClampedIndex(edit.Position)];
   entry.Beam = beam;
   entry.XP = place;
   entry.FP = force;
@@ -529,10 +536,10 @@ ArbitraryLoadDialog3D::ArbitraryLoadDialog3D(const Job& job, int beamIndex, int 
   HeaderRow[0] = Text(484);
   UnitRow[0] = Text(2699);
   for (int i = 1; i <= 10; ++i) {
-    HeaderRow[At(2 * i - 1)] = Text(3121) + FormatInt(i, 2);
-    HeaderRow[At(2 * i)] = Text(1347) + FormatInt(i, 2);
-    UnitRow[At(2 * i - 1)] = "  " + PointLoadLengthUnit3D(u);
-    UnitRow[At(2 * i)] = LoadPerLengthUnit3D(u);
+    HeaderRow[ClampedIndex(2 * i - 1)] = Text(3121) + FormatInt(i, 2);
+    HeaderRow[ClampedIndex(2 * i)] = Text(1347) + FormatInt(i, 2);
+    UnitRow[ClampedIndex(2 * i - 1)] = "  " + PointLoadLengthUnit3D(u);
+    UnitRow[ClampedIndex(2 * i)] = LoadPerLengthUnit3D(u);
   }
   WilStaafBelTypN3D load;
   if (const WilStaafBelTypN3D* l = ArbitraryAt(caseIndex, std::clamp(direction, 0, 2), beamIndex)(const_cast<Job&>(job)))
@@ -607,7 +614,7 @@ bool ArbitraryLoadDialog3D::Ok(LoadDialogContext3D& x, int c, int d) {
 
 NodalForceDialog3D::NodalForceDialog3D(const Job& job, int node, const std::string& caption, double value)
     : node_(node) {
-  if (ValidNode(job, node)) coords_ = job.NodeCoords[At(node - 1)];
+  if (ValidNode(job, node)) coords_ = job.NodeCoords[ClampedIndex(node - 1)];
   Label1 = caption;
   Label5 = std::to_string(node);
   Label10 = std::to_string(node);
@@ -619,7 +626,8 @@ NodalForceDialog3D::NodalForceDialog3D(const Job& job, int node, const std::stri
 void NodalForceDialog3D::ShowCase(int caseIndex) { Label13 = " " + std::to_string(caseIndex + 1); }
 
 bool NodalForceDialog3D::NodeStillThere(LoadDialogContext3D& x) const {
-  const bool there = ValidNode(x.job, node_) && x.job.NodeCoords[At(node_ - 1)] == coords_;
+  const bool there =
+      ValidNode(x.job, node_) && x.job.NodeCoords[ClampedIndex(node_ - 1)] == coords_;
   if (!there) Refuse(x, MessageKind::Error, TextDialogNodeGone3D);
   return there;
 }
@@ -630,7 +638,7 @@ bool NodalForceDialog3D::Ok(LoadDialogContext3D& x, int c, int k) {
   if (!NodeStillThere(x)) return true;
   k = std::clamp(k, 0, 5);
   GrowNodalLoads(x.job, c);
-  const std::size_t entry = 6 * At(node_ - 1) + At(k);
+  const std::size_t entry = 6 * ClampedIndex(node_ - 1) + ClampedIndex(k);
   const std::optional<double> before = Change(x, NodalAt(c, entry), Value());
   if (!before) return true;
   RecordNodalLoadEditUndo3D(x.history.Loads, c, NodalLoadEdit3D{node_, k, *before, Value()});
@@ -647,11 +655,12 @@ bool NodalForceDialog3D::CopyToNodes(LoadDialogContext3D& x, int c, int k) {
   if (!NodeStillThere(x)) return false;
   k = std::clamp(k, 0, 5);
   GrowNodalLoads(x.job, c);
-  Change(x, NodalAt(c, 6 * At(node_ - 1) + At(k)), value);
+  Change(x, NodalAt(c, 6 * ClampedIndex(node_ - 1) + ClampedIndex(k)), value);
   TBereik list;
   if (!NodeList(x, RangeText, list)) return false;
   for (std::int32_t n : list)
-    if (n != node_ && n >= 1 && n <= x.job.NodeCount) Change(x, NodalAt(c, 6 * At(n - 1) + At(k)), value);
+    if (n != node_ && n >= 1 && n <= x.job.NodeCount)
+      Change(x, NodalAt(c, 6 * ClampedIndex(n - 1) + ClampedIndex(k)), value);
   x.ui.Show(MessageKind::Information, 4119, Text(4119));
   return true;
 }
@@ -663,7 +672,8 @@ bool NodalForceDialog3D::RemoveFromNodes(LoadDialogContext3D& x, int c, int k) {
   if (!NodeList(x, RangeText, list)) return false;
   GrowNodalLoads(x.job, c);
   for (std::int32_t n : list)
-    if (n != node_ && n >= 1 && n <= x.job.NodeCount) Change(x, NodalAt(c, 6 * At(n - 1) + At(k)), 0.0);
+    if (n != node_ && n >= 1 && n <= x.job.NodeCount)
+      Change(x, NodalAt(c, 6 * ClampedIndex(n - 1) + ClampedIndex(k)), 0.0);
   x.ui.Show(MessageKind::Information, 4121, Text(4121));
   return true;
 }

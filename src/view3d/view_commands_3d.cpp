@@ -93,13 +93,13 @@ void ApplyViewBoxes3D(TData3Dplot& plot, const CameraEdits3D& edits) {
   };
   for (std::size_t k = 0; k < 3; ++k) {
     read(static_cast<int>(1 + k), plot.ViewPoint3D[k]);
-    const bool before = plot.UserViewFixed[3 + k];
-    plot.UserViewFixed[3 + k] = false;
+    const bool before = plot.UserViewFixed[TData3Dplot::FixedEye + k];
+    plot.UserViewFixed[TData3Dplot::FixedEye + k] = false;
     read(static_cast<int>(4 + k), plot.EyePoint3D[k]);
-    if (plot.UserViewFixed[3 + k])
+    if (plot.UserViewFixed[TData3Dplot::FixedEye + k])
       plot.LastDefaultEye3D[k] = plot.EyePoint3D[k];
     else
-      plot.UserViewFixed[3 + k] = before;
+      plot.UserViewFixed[TData3Dplot::FixedEye + k] = before;
     read(static_cast<int>(7 + k), plot.UpVector3D[k]);
   }
   double degrees = 0.0;
