@@ -5,7 +5,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -26,12 +25,6 @@ const QString kTable = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:tab
 const QString kFo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 const QString kNumber = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0");
 const QString kConfig = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:config:1.0");
-
-std::string Shortest(double d) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
-  return std::string(buffer, r.ptr);
-}
 
 // What a cell's style is made of.
 struct CellStyle {
@@ -97,12 +90,12 @@ void WriteCell(QXmlStreamWriter& w, const QString& style, int repeat,
   if (value != nullptr) {
     std::string text;
     if (const double* d = std::get_if<double>(value); d != nullptr && std::isfinite(*d)) {
-      text = Shortest(*d);
+      text = FormatShortest(*d);
       w.writeAttribute(kOffice, "value-type", "float");
       w.writeAttribute(kOffice, "value", Q(text));
     } else {
       // A text, or a number that is not finite, which no cell may hold as a number.
-      text = d != nullptr ? Shortest(*d) : std::get<std::string>(*value);
+      text = d != nullptr ? FormatShortest(*d) : std::get<std::string>(*value);
       w.writeAttribute(kOffice, "value-type", "string");
     }
     w.writeTextElement(kText, "p", Q(text));
@@ -336,7 +329,7 @@ std::string WriteFods(const CalcWorkbook& book) {
       w.writeAttribute(kStyle, "name", QStringLiteral("co%1").arg(number));
       w.writeAttribute(kStyle, "family", "table-column");
       w.writeStartElement(kStyle, "table-column-properties");
-      w.writeAttribute(kStyle, "column-width", QString::fromStdString(Shortest(mm)) + "mm");
+      w.writeAttribute(kStyle, "column-width", QString::fromStdString(FormatShortest(mm)) + "mm");
       w.writeEndElement();
       w.writeEndElement();
     }
@@ -352,7 +345,8 @@ std::string WriteFods(const CalcWorkbook& book) {
       w.writeEndElement();
       if (style.fontSize > 0.0) {
         w.writeStartElement(kStyle, "text-properties");
-        w.writeAttribute(kFo, "font-size", QString::fromStdString(Shortest(style.fontSize)) + "pt");
+        w.writeAttribute(kFo, "font-size",
+                         QString::fromStdString(FormatShortest(style.fontSize)) + "pt");
         w.writeEndElement();
       }
       w.writeEndElement();

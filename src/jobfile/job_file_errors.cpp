@@ -1,5 +1,7 @@
 #include "jobfile/job_file_errors.h"
 
+#include <cerrno>
+
 #include "model/localized_texts.h"
 #include "model/text_file.h"
 
@@ -28,6 +30,11 @@ std::string SystemErrorText(int code) {
   const int textNo = SystemTextNo(code);
   if (textNo != TextIoError) return Text(textNo);
   return FillText(TextIoError, {std::to_string(code)});
+}
+
+int WriteErrorCode(int err) {
+  if (err == ENOSPC) return TextFileError::DiskFull;
+  return err != 0 ? err : GeneralIoError;
 }
 
 JobFileError::JobFileError(int textNo, std::string text, int line)

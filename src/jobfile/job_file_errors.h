@@ -67,6 +67,13 @@ inline constexpr int TextSectionNotFinite = 9311;
 // file", "Disk full", or "I/O error " and the number.
 std::string SystemErrorText(int code);
 
+// A run-time error number for failures that carry none of their own.
+inline constexpr int GeneralIoError = 5;
+
+// The error number of a failed write from its errno: Disk full for ENOSPC,
+// GeneralIoError where the system gave none.
+int WriteErrorCode(int err);
+
 // An error that ends the read or write of a job file.
 class JobFileError : public std::runtime_error {
  public:

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
-#include <cerrno>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -24,8 +23,6 @@ namespace quorv {
 namespace {
 
 constexpr std::size_t kMaxFileNameLength = 255;
-// A run-time error number for failures that carry none of their own.
-constexpr int kGeneralIoError = 5;
 
 JobWriteFault& WriteFault() {
   static JobWriteFault fault;
@@ -94,12 +91,6 @@ JobFileStatus FailWith(const JobFileError& error, const std::string& fileName) {
                 error.line());
   }
   return Fail(error.textNo(), FillText(TextInFile, {error.what(), fileName}));
-}
-
-// The error number of a failed write.
-int WriteErrorCode(int err) {
-  if (err == ENOSPC) return TextFileError::DiskFull;
-  return err != 0 ? err : kGeneralIoError;
 }
 
 // A copy of the program state without the results, which a read does not
@@ -293,7 +284,7 @@ JobFileStatus WriteJobFile(const std::string& fileName, std::span<const JobSecti
     return FailWith(error, fileName);
   } catch (const std::bad_alloc&) {
     file.Abandon();
-    return Fail(TextIoError, FillText(TextInFile, {SystemErrorText(kGeneralIoError), fileName}));
+    return Fail(TextIoError, FillText(TextInFile, {SystemErrorText(GeneralIoError), fileName}));
   }
 }
 

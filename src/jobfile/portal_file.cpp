@@ -3,7 +3,6 @@
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <new>
 
 #include "jobfile/checked_file.h"
@@ -21,9 +20,8 @@ namespace quorv {
 
 namespace {
 
-constexpr std::string_view kLatticeHeading = "Gegevens van het raster";
+constexpr std::string_view kPortalLatticeHeading = "Gegevens van het raster";
 constexpr std::int32_t kMaxCount = 65535;
-constexpr int kGeneralIoError = 5;
 // 65535 nodes and twice 65535 beams with their lines full, and room for the
 // descriptions: a larger file is no portal.
 constexpr std::uint64_t kMaxPortalFileBytes = std::uint64_t{256} << 20;
@@ -57,11 +55,6 @@ JobFileStatus Failed(const JobFileError& error, const std::string& fileName) {
           ? FillText(TextInFileAtLine, {error.what(), fileName, std::to_string(error.line())})
           : FillText(TextInFile, {error.what(), fileName});
   return status;
-}
-
-int WriteErrorCode(int err) {
-  if (err == ENOSPC) return TextFileError::DiskFull;
-  return err != 0 ? err : kGeneralIoError;
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ std::string PortalFileBytes(const Job& job, const JobDisplayState& display,
     out.Line(RealsLine({s[0], s[1], s[2]}));
   }
   out.Line(job.UnitSystem.ISO_units ? "1" : "0");
-  out.Line(kLatticeHeading);
+  out.Line(kPortalLatticeHeading);
   out.Line(RealsLine({display.LatticeXMin, display.LatticeXMax, display.LatticeYMin,
                       display.LatticeYMax, display.LatticeStepX, display.LatticeStepY,
                       display.NodePickRadius}));
@@ -215,7 +208,7 @@ bool ReadPortalBytes(std::string_view bytes, Job& job, JobDisplayState& display,
   const bool si = text.ReadInt() == 1;
   text.SkipLine();
   std::array<double, 7> lattice{};
-  const bool latticeRead = text.ReadLine() == kLatticeHeading;
+  const bool latticeRead = text.ReadLine() == kPortalLatticeHeading;
   if (latticeRead) {
     for (double& v : lattice) v = text.ReadReal();
     text.SkipLine();

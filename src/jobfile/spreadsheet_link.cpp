@@ -3,25 +3,18 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QString>
-#include <charconv>
 
 #include "jobfile/calc_file_spreadsheet.h"
-
 #include "model/localized_texts.h"
+#include "model/number_format.h"
 
 namespace quorv {
 
 namespace {
 
 // The shortest form that reads back as the same double ("12", "1.5").
-std::string Shortest(double d) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
-  return std::string(buffer, r.ptr);
-}
-
 std::string ValueText(const SpreadsheetValue& v) {
-  if (const double* d = std::get_if<double>(&v)) return Shortest(*d);
+  if (const double* d = std::get_if<double>(&v)) return FormatShortest(*d);
   if (const std::string* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
   return "-";
 }
@@ -175,13 +168,13 @@ void MemorySpreadsheetLink::SetRangeLocked(const std::string& first, const std::
 void MemorySpreadsheetLink::SetColumnWidth(const std::string& first, const std::string& last,
                                            double width) {
   MayFail();
-  Record("SetColumnWidth " + first + " " + last + " " + Shortest(width));
+  Record("SetColumnWidth " + first + " " + last + " " + FormatShortest(width));
 }
 
 void MemorySpreadsheetLink::SetRangeFontSize(const std::string& first, const std::string& last,
                                              double size) {
   MayFail();
-  Record("SetRangeFontSize " + first + " " + last + " " + Shortest(size));
+  Record("SetRangeFontSize " + first + " " + last + " " + FormatShortest(size));
 }
 
 void MemorySpreadsheetLink::ProtectSheet() {

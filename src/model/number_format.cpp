@@ -362,6 +362,12 @@ std::string FormatReal(double x) {
   return FormatScientific(x, 23);
 }
 
+std::string FormatShortest(double x) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, r.ptr);
+}
+
 std::string FormatFixed(double x, int width, int decimals) {
   if (!std::isfinite(x) || std::fabs(x) >= 1e36) return FormatScientific(x, width);
   decimals = std::max(decimals, 0);

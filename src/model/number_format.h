@@ -22,6 +22,10 @@ namespace quorv {
 // NaN and infinities give "Nan", "+Inf", "-Inf" right-aligned in 23 characters.
 std::string FormatReal(double x);
 
+// The shortest text that reads back as x exactly, with '.' for the point
+// (what std::to_chars writes).
+std::string FormatShortest(double x);
+
 // Str(x:width): the layout of FormatReal with width - 8 significant digits,
 // clamped to 2..18. The result has (digits + 8) characters, padded on the
 // left with blanks when width is larger. FormatReal(x) == FormatScientific(x, 23).
