@@ -7,13 +7,13 @@
 #include "grids/node_input_rules.h"
 #include "model/cell_numbers.h"
 #include "model/localized_texts.h"
+#include "model/math_constants.h"
 #include "model/model_types.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double RadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
 bool IsRotation(int component) { return component >= 3; }
