@@ -26,8 +26,6 @@ namespace {
 
 constexpr double Tolerance = 1.000001;
 
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsPointCol(int col) { return col >= 5 && col <= 24; }
 bool IsValueCol(int col) { return IsPointCol(col) && col % 2 == 0; }
 bool IsEditCol(int col) { return col >= ArbitraryLoadsWindow3D::ColGlobal && col <= ArbitraryLoadsWindow3D::ColDistance; }
@@ -329,11 +327,11 @@ void ArbitraryLoadsWindow3D::StoreBeforeSwitch(int c, int page) {
   try {
     SizeLoads();
     const InputGrid& g = grids_[ClampedIndex(page)];
-    const char yes = Text(2892).empty() ? 'Y' : UpperChar(Text(2892)[0]);
+    const char yes = Text(2892).empty() ? 'Y' : CellUpperChar(Text(2892)[0]);
     for (int b = 1; b <= job_.BeamCount && b + 1 < g.RowCount(); ++b) {
       WilStaafBelTypN3D& l = Load(c, page, b);
       const std::string flag = CellTrimmed(g.Cell(ColGlobal, b + 1));
-      if (!flag.empty()) l.Global = UpperChar(flag[0]) == yes;
+      if (!flag.empty()) l.Global = CellUpperChar(flag[0]) == yes;
       bool ok = false;
       for (int i = 0; i < 20; ++i)
         l.Points[ClampedIndex(i)] = ReadCell(page, 5 + i, b + 1, l.Points[ClampedIndex(i)], ok);

@@ -12,10 +12,14 @@ inline std::string CellTrimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// `c` in capitals when it is a letter a to z; another character stays.
+inline char CellUpperChar(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // `s` with its letters a to z in capitals; other characters stay.
 inline std::string CellUpper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : s) c = CellUpperChar(c);
   return s;
 }
 

@@ -27,14 +27,12 @@ constexpr int ValueWidth = 10;  // Xp and Fp
 constexpr int DistanceWidth = 7;
 constexpr int PointDecimals = 3;
 
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The first character of the trimmed text, upper-cased, against the trimmed
 // text `textNo` ("Y" / "J", "N").
 bool FirstLetterIs(const std::string& text, int textNo) {
   const std::string t = CellTrimmed(text);
   const std::string letter = CellTrimmed(Text(textNo));
-  return !t.empty() && std::string(1, UpperChar(t[0])) == letter;
+  return !t.empty() && std::string(1, CellUpperChar(t[0])) == letter;
 }
 
 // Every character in the column's editor, the Global cell being free text.
@@ -394,7 +392,7 @@ bool PointLoadsWindow3D::ReadGlobal(int d, int row) const {
   if (d == 0) return FirstLetterIs(text, 489);
   const std::string yes = Text(2892);
   for (char ch : text)
-    if (std::string(1, UpperChar(ch)) == yes) return true;
+    if (std::string(1, CellUpperChar(ch)) == yes) return true;
   return false;
 }
 
