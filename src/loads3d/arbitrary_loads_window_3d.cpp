@@ -370,7 +370,7 @@ void ArbitraryLoadsWindow3D::DoubleClick(int page) {
   InputGrid& g = grids_[ClampedIndex(page)];
   if (col != ColGlobal || row < FirstRow || row >= g.RowCount()) return;
   // Every page compares the trimmed cell, so that a typed "N" toggles on
-  // the Y and ClampedIndex pages as it does on the X page.
+  // the Y and Z pages as it does on the X page.
   const bool local = CellTrimmed(g.Cell(ColGlobal, row)) == Text(3576);
   g.SetCell(ColGlobal, row, Text(local ? 3001 : 3002));
   colours_[ClampedIndex(page)][ClampedIndex(row)] = Colour::Black;

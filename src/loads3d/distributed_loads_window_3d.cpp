@@ -44,7 +44,7 @@ bool IsLoadCol(int col) { return (col >= 2 && col <= 4) || (col >= 6 && col <= 8
 bool IsDistanceCol(int col) { return col >= 14 && col <= 16; }
 bool IsConversionCol(int col) { return col >= 11 && col <= 13; }
 bool IsFixedDataCol(int col) { return col == 1 || col == 5 || col == DistributedLoadsWindow3D::ColLength; }
-// X, Y or ClampedIndex for the load, conversion and distance columns.
+// X, Y or Z for the load, conversion and distance columns.
 int DirectionOfCol(int col) {
   if (col >= 2 && col <= 4) return col - 2;
   if (col >= 6 && col <= 8) return col - 6;
