@@ -27,7 +27,7 @@ void Record(std::vector<double> residuals) {
 // The largest |v_i|. An entry that is not a number is passed over, as the
 // sparse road always measured: a solution that is not finite is the finite-
 // results check's to report, with its own message.
-double LargestMagnitude(const double* v, std::int64_t n) {
+double LargestMagnitudeOfRange(const double* v, std::int64_t n) {
   double m = 0.0;
   for (std::int64_t i = 0; i < n; ++i) m = std::max(m, std::abs(v[i]));
   return m;
@@ -45,8 +45,8 @@ double Measure(std::int64_t n, double normK, SystemProduct multiply, CaseRightHa
     const double* u = solution(c);
     multiply(u, rc);
     for (std::int64_t i = 0; i < n; ++i) rc[i] = f[i] - rc[i];
-    const double scale = normK * LargestMagnitude(u, n) + LargestMagnitude(f, n);
-    const double size = LargestMagnitude(rc, n);
+    const double scale = normK * LargestMagnitudeOfRange(u, n) + LargestMagnitudeOfRange(f, n);
+    const double size = LargestMagnitudeOfRange(rc, n);
     // Written so that a residual that is not a number fails.
     const double relative = scale > 0.0 ? size / scale : (size == 0.0 ? 0.0 : HUGE_VAL);
     residuals[static_cast<std::size_t>(c)] = relative;
