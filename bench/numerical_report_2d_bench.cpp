@@ -18,6 +18,7 @@
 #include "model/result_vectors.h"
 #include "model/settings.h"
 #include "model/support_dofs_2d.h"
+#include "runcontrol/numerical_output.h"
 #include "runcontrol/numerical_report_2d.h"
 
 namespace quorv::numerical_report_2d_bench {

@@ -16,6 +16,7 @@
 #include "engine3d/calculate_3d.h"
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
+#include "runcontrol/numerical_output.h"
 #include "runcontrol/numerical_report_3d.h"
 
 namespace quorv::numerical_report_3d_bench {

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string_view>
-#include <system_error>
 
 #include "design/beam_distributions_2d.h"
 #include "design/point_checks_2d.h"
@@ -20,7 +18,6 @@
 #include "model/version_text.h"
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
-#include "runcontrol/numerical_report_3d.h"
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
@@ -895,67 +892,9 @@ void BeamReport2D::Displacements(std::int32_t beam) {
          Text(1752 + 2 * static_cast<int>(k)) + E3(lo[k], 10, 7));
 }
 
-// A probe of the file, as the echo makes it.
-bool RefusedAsInUse(UserInterface& ui, const std::string& fileName,
-                    const InputEchoEnvironment& env) {
-  if (!(env.FileHeldByOtherProgram && env.FileHeldByOtherProgram(fileName))) return false;
-  const int textNo = AppSettings().ExternalTextProcessor == 1 ? 4081 : 223;
-  ui.Beep();
-  ui.Show(MessageKind::Error, textNo, Text(textNo));
-  return true;
-}
-
-void ShowWriteError(UserInterface& ui, const std::string& fileName, const std::string& reason) {
-  if (AppSettings().SoundOnWarnings) ui.Beep();
-  ui.Show(MessageKind::Error, 9023, FillText(9023, {fileName, reason}));
-}
-
-// Closes the file after a writer failed or was stopped: the closing follows
-// what was written, and the file replaces the old one. False when even that
-// failed (9023 shown, the old file kept).
-void CloseAfterFailure(UserInterface& ui, NumericalOutputFile& file, const std::string& what) {
-  std::string reason;
-  try {
-    file.WriteClosing();
-  } catch (const std::exception& error) {
-    reason = error.what();
-  }
-  if (reason.empty() && file.Commit(reason)) {
-    ui.Show(MessageKind::Error, ReportStoppedTextNo,
-            Text(ReportStoppedTextNo) + (what.empty() ? std::string() : ": " + what));
-    return;
-  }
-  file.Abandon();
-  ShowWriteError(ui, file.FileName(), reason);
-}
-
-struct StopRequest : std::exception {
-  const char* what() const noexcept override { return ""; }
-};
-
 }  // namespace
 
-// ---- Shared pieces -------------------------------------------------------------------
-
-std::int32_t ClampedSectionsPerBeam(std::int32_t sections, std::int32_t division) {
-  return std::max(std::min(sections, division), 3);
-}
-
-std::vector<std::int32_t> PrintedPlaces2D(std::int32_t division, std::int32_t sections) {
-  const std::int32_t perBeam = ClampedSectionsPerBeam(sections, division);
-  const auto step = static_cast<std::int32_t>(
-      std::nearbyint(static_cast<double>(division) / static_cast<double>(perBeam)));
-  std::vector<std::int32_t> places;
-  std::int32_t k = 0;
-  for (std::int32_t i = 0; i <= division; ++i) {
-    if (i == 0 || i == division || k == step) {
-      places.push_back(i);
-      k = 0;
-    }
-    ++k;
-  }
-  return places;
-}
+// ---- Unit lines and the writer -------------------------------------------------------
 
 std::string UnitLine2D(const TUnitSystem& units, int family) {
   const int system = report::UnitSystemIndex(units);
@@ -982,84 +921,6 @@ std::string UnitLine2D(const TUnitSystem& units, int family) {
   return Par() + line;
 }
 
-// ---- The file -----------------------------------------------------------------------
-
-NumericalOutputFile::~NumericalOutputFile() { Abandon(); }
-
-bool NumericalOutputFile::Open(const std::string& fileName, std::string& reason) {
-  fileName_ = fileName;
-  closed_ = committed_ = false;
-  errno = 0;
-  if (!out.Create(fileName_)) {
-    reason = SystemReason(errno);
-    return false;
-  }
-  return true;
-}
-
-void NumericalOutputFile::WriteClosing() {
-  if (closed_ || !out.IsOpen()) return;
-  closed_ = true;
-  out.WriteLine(Run(TimesNewRoman, 12, Black, true) + Text(1775));
-  if (ParagraphLineAfterClosing) out.WriteLine(Par());
-  if (AppSettings().RtfOutput) WriteRtfTrailer(out);
-}
-
-bool NumericalOutputFile::Commit(std::string& reason) {
-  try {
-    out.Close();
-  } catch (const std::exception& error) {
-    reason = error.what();
-    Abandon();
-    return false;
-  }
-  committed_ = true;
-  return true;
-}
-
-void NumericalOutputFile::Abandon() {
-  out.Abandon();
-}
-
-// ---- The writers ---------------------------------------------------------------------
-
-ReportOutcome RunNumericalWriter(UserInterface& ui, NumericalOutputFile& file,
-                                 const std::string& FileName, ReportRunPosition position,
-                                 const InputEchoEnvironment& env,
-                                 const std::function<void()>& body) {
-  if (!file.IsOpen()) {
-    if (RefusedAsInUse(ui, FileName, env)) return ReportOutcome::Refused;
-    std::string reason;
-    if (!file.Open(FileName, reason)) {
-      ShowWriteError(ui, FileName, reason);
-      return ReportOutcome::Refused;
-    }
-  }
-  WaitCursor wait(ui);
-  try {
-    body();
-    if (position.LastWriter) file.WriteClosing();
-  } catch (const TextFileError& error) {
-    file.Abandon();
-    ShowWriteError(ui, FileName, error.what());
-    return ReportOutcome::Ended;
-  } catch (const std::exception& error) {
-    CloseAfterFailure(ui, file, error.what());
-    return ReportOutcome::Ended;
-  }
-  if (!position.LastWriter) return ReportOutcome::Written;
-  std::string reason;
-  if (!file.Commit(reason)) {
-    ShowWriteError(ui, FileName, reason);
-    return ReportOutcome::Ended;
-  }
-  return ReportOutcome::Written;
-}
-
-void StopWriterWhenRequested(UserInterface& ui) {
-  if (ui.StopRequested()) throw StopRequest();
-}
-
 ReportOutcome WriteBeamResultsReport2D(const Job& job, ProgramState& state, Results& results,
                                        UserInterface& ui, NumericalOutputFile& file,
                                        const std::string& FileName, std::int32_t Sections,
@@ -1073,57 +934,6 @@ ReportOutcome WriteBeamResultsReport2D(const Job& job, ProgramState& state, Resu
     if (state.Display.OutputBaseCases) report.BaseCases(between);
     if (state.Display.OutputCombinations) report.Combinations(between);
   });
-}
-
-bool WriteNumericalOutput(const Job& job, ProgramState& state, Results& results,
-                          UserInterface& ui, const std::string& FileName, std::int32_t Sections,
-                          const InputEchoEnvironment& env, const NumericalOutputWriters& writers) {
-  const JobDisplayState& d = state.Display;
-  const bool beams = d.OutputBaseCases || d.OutputCombinations;
-  const bool envelopes = d.OutputEnvelopesBaseCases || d.OutputEnvelopesCombinations;
-  if (!beams && !envelopes) return false;
-  NumericalOutputFile file;
-  const ReportRunPosition first{!envelopes};
-  ReportOutcome outcome = ReportOutcome::Written;
-  if (beams) {
-    if (job.Is3D()) {
-      outcome = writers.BeamResults3D
-                    ? writers.BeamResults3D(file, first)
-                    : WriteBeamResultsReport3D(job, state, results, ui, file, FileName, Sections,
-                                               first, env);
-    } else if (writers.BeamResults2D) {
-      outcome = writers.BeamResults2D(file, first);
-    } else {
-      outcome = WriteBeamResultsReport2D(job, state, results, ui, file, FileName, Sections, first,
-                                         env);
-    }
-    if (outcome == ReportOutcome::Refused) return false;
-    if (outcome == ReportOutcome::Ended) return file.Committed();
-  }
-  if (!envelopes) return true;
-  if (writers.Envelopes) {
-    outcome = writers.Envelopes(file, ReportRunPosition{true});
-    return file.Committed();
-  }
-  if (writers.EnvelopeReport) {
-    outcome = writers.EnvelopeReport(job, state, results, ui, file, FileName, Sections,
-                                     ReportRunPosition{true}, env);
-    return file.Committed();
-  }
-  // The envelopes are not built yet: the per-beam part is closed as the
-  // last part of the run.
-  ui.Show(MessageKind::Information, 9024, Text(9024));
-  if (!file.IsOpen()) return false;
-  std::string reason;
-  try {
-    file.WriteClosing();
-  } catch (const std::exception& error) {
-    reason = error.what();
-  }
-  if (reason.empty() && file.Commit(reason)) return true;
-  file.Abandon();
-  ShowWriteError(ui, FileName, reason);
-  return false;
 }
 
 }  // namespace quorv

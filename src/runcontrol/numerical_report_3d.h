@@ -18,7 +18,7 @@
 #include "model/results.h"
 #include "model/user_interface.h"
 #include "runcontrol/input_echo_2d.h"
-#include "runcontrol/numerical_report_2d.h"
+#include "runcontrol/report_frame.h"
 
 namespace quorv {
 

@@ -12,7 +12,7 @@
 #include "model/version_text.h"
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
-#include "runcontrol/numerical_report_2d.h"
+#include "runcontrol/report_frame.h"
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {

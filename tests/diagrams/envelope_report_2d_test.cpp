@@ -27,6 +27,7 @@
 #include "model/version_text.h"
 #include "reports/rtf_reader.h"
 #include "runcontrol/echo_file.h"
+#include "runcontrol/numerical_output.h"
 
 namespace quorv::envelope_report_2d_test {
 namespace {

@@ -29,6 +29,7 @@
 #include "model/rich_text.h"
 #include "reports/report_text.h"
 #include "reports/rtf_reader.h"
+#include "runcontrol/numerical_output.h"
 #include "runcontrol/numerical_report_3d.h"
 
 namespace quorv::envelope_report_3d_test {

@@ -18,6 +18,7 @@
 #include "diagrams/envelope_report.h"
 #include "envelope_report_fixture.h"
 #include "model/localized_texts.h"
+#include "runcontrol/numerical_output.h"
 
 namespace quorv::report_bytes_test {
 namespace {

@@ -22,6 +22,7 @@
 #include "model/version_text.h"
 #include "reports/rtf_reader.h"
 #include "runcontrol/echo_file.h"
+#include "runcontrol/numerical_output.h"
 #include "runcontrol/numerical_report_2d.h"
 #include "runcontrol/unity_quick_scan.h"
 

@@ -40,6 +40,7 @@
 #include "reports/report_text.h"
 #include "reports/rtf_reader.h"
 #include "runcontrol/echo_file.h"
+#include "runcontrol/numerical_output.h"
 #include "runcontrol/numerical_report_3d.h"
 
 namespace quorv::numerical_report_3d_test {

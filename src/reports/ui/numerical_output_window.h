@@ -14,7 +14,7 @@
 #include <string>
 
 #include "runcontrol/input_echo_2d.h"
-#include "runcontrol/numerical_report_2d.h"
+#include "runcontrol/numerical_output.h"
 
 class QCheckBox;
 class QFrame;

@@ -19,6 +19,7 @@
 #include "model/recording_user_interface.h"
 #include "model/settings.h"
 #include "reports/ui/output_text_window.h"
+#include "runcontrol/numerical_output.h"
 
 namespace quorv::envelope_report_look_test {
 namespace {

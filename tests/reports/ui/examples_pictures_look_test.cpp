@@ -38,6 +38,7 @@
 #include "runcontrol/calculate_command.h"
 #include "runcontrol/error_message_sink.h"
 #include "runcontrol/input_check.h"
+#include "runcontrol/numerical_output.h"
 #include "runcontrol/numerical_report_2d.h"
 #include "runcontrol/run_sequence.h"
 #include "view3d/ui/window_3d_picture_source.h"

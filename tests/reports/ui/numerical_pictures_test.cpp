@@ -35,6 +35,7 @@
 #include "pasted_report_look.h"
 #include "reports/picture_paste.h"
 #include "reports/ui/output_text_window.h"
+#include "runcontrol/numerical_output.h"
 
 namespace quorv::numerical_pictures_test {
 namespace {

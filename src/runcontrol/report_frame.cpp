@@ -1,0 +1,178 @@
+#include "runcontrol/report_frame.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <exception>
+
+#include "model/localized_texts.h"
+#include "model/rich_text.h"
+#include "model/settings.h"
+#include "reports/report_text.h"
+#include "runcontrol/echo_file.h"
+#include "runcontrol/run_text_helpers.h"
+
+namespace quorv {
+
+using report::Par;
+using report::Run;
+using report::TimesNewRoman;
+
+namespace {
+
+// A probe of the file, as the echo makes it.
+bool RefusedAsInUse(UserInterface& ui, const std::string& fileName,
+                    const InputEchoEnvironment& env) {
+  if (!(env.FileHeldByOtherProgram && env.FileHeldByOtherProgram(fileName))) return false;
+  const int textNo = AppSettings().ExternalTextProcessor == 1 ? 4081 : 223;
+  ui.Beep();
+  ui.Show(MessageKind::Error, textNo, Text(textNo));
+  return true;
+}
+
+void ShowWriteError(UserInterface& ui, const std::string& fileName, const std::string& reason) {
+  if (AppSettings().SoundOnWarnings) ui.Beep();
+  ui.Show(MessageKind::Error, 9023, FillText(9023, {fileName, reason}));
+}
+
+// Writes the closing and puts the file in place; false with the reason when
+// either fails.
+bool ClosedAndCommitted(NumericalOutputFile& file, std::string& reason) {
+  try {
+    file.WriteClosing();
+  } catch (const std::exception& error) {
+    reason = error.what();
+    return false;
+  }
+  return file.Commit(reason);
+}
+
+// Closes the file after a writer failed or was stopped: the closing follows
+// what was written, and the file replaces the old one. When even that fails
+// 9023 is shown and the old file kept.
+void CloseAfterFailure(UserInterface& ui, NumericalOutputFile& file, const std::string& what) {
+  std::string reason;
+  if (ClosedAndCommitted(file, reason)) {
+    ui.Show(MessageKind::Error, ReportStoppedTextNo,
+            Text(ReportStoppedTextNo) + (what.empty() ? std::string() : ": " + what));
+    return;
+  }
+  file.Abandon();
+  ShowWriteError(ui, file.FileName(), reason);
+}
+
+struct StopRequest : std::exception {
+  const char* what() const noexcept override { return ""; }
+};
+
+}  // namespace
+
+// ---- The places printed --------------------------------------------------------------
+
+std::int32_t ClampedSectionsPerBeam(std::int32_t sections, std::int32_t division) {
+  return std::max(std::min(sections, division), 3);
+}
+
+std::vector<std::int32_t> PrintedPlaces2D(std::int32_t division, std::int32_t sections) {
+  const std::int32_t perBeam = ClampedSectionsPerBeam(sections, division);
+  const auto step = static_cast<std::int32_t>(
+      std::nearbyint(static_cast<double>(division) / static_cast<double>(perBeam)));
+  std::vector<std::int32_t> places;
+  std::int32_t k = 0;
+  for (std::int32_t i = 0; i <= division; ++i) {
+    if (i == 0 || i == division || k == step) {
+      places.push_back(i);
+      k = 0;
+    }
+    ++k;
+  }
+  return places;
+}
+
+// ---- The file -----------------------------------------------------------------------
+
+NumericalOutputFile::~NumericalOutputFile() { Abandon(); }
+
+bool NumericalOutputFile::Open(const std::string& fileName, std::string& reason) {
+  fileName_ = fileName;
+  closed_ = committed_ = false;
+  errno = 0;
+  if (!out.Create(fileName_)) {
+    reason = SystemReason(errno);
+    return false;
+  }
+  return true;
+}
+
+void NumericalOutputFile::WriteClosing() {
+  if (closed_ || !out.IsOpen()) return;
+  closed_ = true;
+  out.WriteLine(Run(TimesNewRoman, 12, Black, true) + Text(1775));
+  if (ParagraphLineAfterClosing) out.WriteLine(Par());
+  if (AppSettings().RtfOutput) WriteRtfTrailer(out);
+}
+
+bool NumericalOutputFile::Commit(std::string& reason) {
+  try {
+    out.Close();
+  } catch (const std::exception& error) {
+    reason = error.what();
+    Abandon();
+    return false;
+  }
+  committed_ = true;
+  return true;
+}
+
+void NumericalOutputFile::Abandon() {
+  out.Abandon();
+}
+
+// ---- The writers ---------------------------------------------------------------------
+
+ReportOutcome RunNumericalWriter(UserInterface& ui, NumericalOutputFile& file,
+                                 const std::string& FileName, ReportRunPosition position,
+                                 const InputEchoEnvironment& env,
+                                 const std::function<void()>& body) {
+  if (!file.IsOpen()) {
+    if (RefusedAsInUse(ui, FileName, env)) return ReportOutcome::Refused;
+    std::string reason;
+    if (!file.Open(FileName, reason)) {
+      ShowWriteError(ui, FileName, reason);
+      return ReportOutcome::Refused;
+    }
+  }
+  WaitCursor wait(ui);
+  try {
+    body();
+    if (position.LastWriter) file.WriteClosing();
+  } catch (const TextFileError& error) {
+    file.Abandon();
+    ShowWriteError(ui, FileName, error.what());
+    return ReportOutcome::Ended;
+  } catch (const std::exception& error) {
+    CloseAfterFailure(ui, file, error.what());
+    return ReportOutcome::Ended;
+  }
+  if (!position.LastWriter) return ReportOutcome::Written;
+  std::string reason;
+  if (!file.Commit(reason)) {
+    ShowWriteError(ui, FileName, reason);
+    return ReportOutcome::Ended;
+  }
+  return ReportOutcome::Written;
+}
+
+void StopWriterWhenRequested(UserInterface& ui) {
+  if (ui.StopRequested()) throw StopRequest();
+}
+
+bool CloseAsLastWriter(UserInterface& ui, NumericalOutputFile& file) {
+  std::string reason;
+  if (ClosedAndCommitted(file, reason)) return true;
+  file.Abandon();
+  ShowWriteError(ui, file.FileName(), reason);
+  return false;
+}
+
+}  // namespace quorv
