@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../../beamprops2d/beam_props_test_support.h"
+#include "../beam_props_3d_test_support.h"
 #include "../../grids/ui/user_input.h"
 #include "../../input2d/ui/input_window_test_support.h"
 #include "beamprops2d/ui/beam_props_window_2d.h"
@@ -107,38 +108,7 @@ struct Twin3D {
   static QPointer<TForm97>& Current() { return Form97; }
   static void Open(const InputWindowContext& c) { Staafeigenschappen1Click3D(c); }
   // Beams that pass every check of OK; stresses not calculated.
-  static Job Beams(int n) {
-    Job job;
-    job.FrameMode = FrameMode3D;
-    job.NodeCount = n + 1;
-    job.BeamCount = n;
-    SetNodeArrayLengths(job);
-    SetBeamArrayLengths(job);
-    SetCaseArrayLengths(job);
-    for (int b = 1; b <= n; ++b) {
-      const auto i = static_cast<std::size_t>(b - 1);
-      job.BeamNodes[i] = {static_cast<NodeNumber>(b), static_cast<NodeNumber>(b + 1)};
-      PropertyRow& r = job.BeamProps.PropertyRows[i];
-      r[Prop3EModulus] = 2.1e8;
-      r[Prop3ShearModulus] = 2.1e8 / 2.6;  // Poisson 0.3
-      r[Prop3Density] = 7850.0;
-      r[Prop3Area] = 5.38e-3;
-      r[Prop3Ixx] = 2.0e-7;
-      r[Prop3Iyy] = 8.36e-5;
-      r[Prop3Izz] = 6.04e-6;
-      r[Prop3WpWeY] = 1.14;
-      r[Prop3WpWeZ] = 1.5;
-      r[Prop3ShearFactorY] = 1.2;
-      r[Prop3ShearFactorZ] = 1.2;
-      job.BeamProps.Moduli3D[i] = {5.57e-4, 5.57e-4, 8.05e-5, 8.05e-5, 1e-5};
-      job.BeamProps.StressLimits3D[i] = {235.0, -235.0};
-      job.BeamProps.Descriptions[i] = "IPE 300";
-      job.SectionCode3D[i] = 'F';
-    }
-    job.SelfWeight = true;
-    job.StressCalculation3D = false;
-    return job;
-  }
+  static Job Beams(int n) { return SteelBeams3D(n); }
   static void SetStresses(Job& job, bool on) { job.StressCalculation3D = on; }
   static void SetEigenfrequencies(Job& job) { job.StaticCalculation3D = false; }
   static double& Density(Job& job, int b) { return Props(job, b)[Prop3Density]; }
