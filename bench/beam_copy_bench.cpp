@@ -58,7 +58,7 @@ void BM_GeneralUndoWriteBack(benchmark::State& state) {
   window.FormCreate();
   window.FormActivate();
   for (auto _ : state) {
-    window.UndoClick(PageGeneral);  // nothing to undo: the write-back over every row still runs
+    window.UndoButtonClick(PageGeneral);  // nothing to undo: the write-back over every row still runs
     benchmark::DoNotOptimize(job.BeamProps.PropertyRows.data());
   }
   state.SetComplexityN(state.range(0));

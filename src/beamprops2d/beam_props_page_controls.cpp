@@ -889,26 +889,6 @@ void BeamPropsWindow::WriteBackPage(int page) {
   }
 }
 
-void BeamPropsWindow::UndoClick(int page) {
-  if (page < PageGeneral || page > PagePlastic) return;
-  InputGrid& grid = PageGrid(page);
-  grid.Undo().Undo(grid);
-  WriteBackPage(page);
-}
-
-void BeamPropsWindow::RedoClick(int page) {
-  if (page < PageGeneral || page > PagePlastic) return;
-  InputGrid& grid = PageGrid(page);
-  grid.Undo().Redo(grid);
-  WriteBackPage(page);
-}
-
-void BeamPropsWindow::FormKeyUp(bool ctrl, char key) {
-  if (!ctrl) return;
-  if (key == 'Z' || key == 'z') UndoClick(page_);
-  if (key == 'Y' || key == 'y') RedoClick(page_);
-}
-
 // ---- Refresh after the copy window --------------------------------------------------------------
 
 void BeamPropsWindow::RefreshCopiedBeam(int t) {

@@ -91,8 +91,7 @@ UnitTexts UnitTextsFor(bool metric, int unitNo) {
 
 BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& windows,
                                  SpreadsheetLink* link)
-    : job_(job),
-      ui_(ui),
+    : BeamPropsWindowBase(job, ui, 8, 2),
       windows_(windows),
       link_(link),
       general_(8, 2, 1, 2),
@@ -100,9 +99,7 @@ BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& wind
       shear_(3, 2, 1, 2),
       reinforcement_(5, 2, 1, 2),
       plastic_(7, 3, 1, 3),
-      thread_(2, 1, 1, 1),
-      designList_(8, 2, 1, 2),
-      adjustable_(2, 2, 1, 2) {
+      thread_(2, 1, 1, 1) {
   for (int c = 2; c <= 5; ++c) general_.SetColumnFilter(c, RealNumberChars);
   general_.SetColumnFilter(1, FreeTextChars());
   general_.SetTextColumn(1);
@@ -127,8 +124,6 @@ BeamPropsWindow::BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& wind
   WirePageControls();
 }
 
-std::string BeamPropsWindow::Text(int n) { return quorv::Text(n); }
-bool BeamPropsWindow::Sound() const { return AppSettings().SoundOnWarnings; }
 bool BeamPropsWindow::Metric() const { return job_.UnitSystem.ISO_units; }
 
 bool BeamPropsWindow::Prismatic(int b) const {
@@ -653,12 +648,6 @@ void BeamPropsWindow::BitBtn4Click() {
 
 // ---- Pages -------------------------------------------------------------------------------
 
-void BeamPropsWindow::SelectPageByUser(int page) {
-  TabbedNotebook1Change();
-  page_ = page;
-  TabbedNotebook1Click();
-}
-
 void BeamPropsWindow::TabbedNotebook1Change() {
   StoreBucklingBox();
   // Before the first activation the influence-line test is not made.
@@ -968,12 +957,6 @@ void BeamPropsWindow::RadioGroup1Click() {
   UpdateStatusLine();
 }
 
-void BeamPropsWindow::SetBucklingBox(bool on) {
-  if (controls_.bucklingBox == on) return;
-  controls_.bucklingBox = on;
-  CheckBox9Click();
-}
-
 void BeamPropsWindow::CheckBox9Click() {
   const int way = controls_.way < 0 ? CurrentWay() : controls_.way;
   BucklingFlagOfWay(way) = controls_.bucklingBox;
@@ -990,15 +973,6 @@ void BeamPropsWindow::CheckBox9Click() {
       if (Prismatic(b)) anyPrismatic = true;
     controls_.codeDataButtonEnabled = anyPrismatic || job_.BucklingCheckEC3;
   }
-}
-
-void BeamPropsWindow::StoreBucklingBox() {
-  if (!job_.ElasticStressCheck && !job_.TimberCheckEC5)
-    job_.BucklingCheckEC3 = controls_.bucklingBox;
-  else if (job_.ElasticStressCheck && !job_.TimberCheckEC5)
-    job_.ElasticBucklingCheck = controls_.bucklingBox;
-  else
-    job_.BucklingCheckEC5 = controls_.bucklingBox;
 }
 
 void BeamPropsWindow::BitBtn25Click() {
@@ -1598,25 +1572,6 @@ void BeamPropsWindow::FormCloseModel() {
 
 // ---- Design-list page ------------------------------------------------------------------
 
-void BeamPropsWindow::MaskEdit1Enter() {
-  controls_.designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
-  designCountEdited_ = false;
-}
-
-void BeamPropsWindow::MaskEdit1Change(std::string text) {
-  FilterIntegerChars(text);
-  if (text != controls_.designCount) designCountEdited_ = true;
-  controls_.designCount = std::move(text);
-}
-
-void BeamPropsWindow::MaskEdit1Exit() {
-  if (!designCountEdited_) return;
-  designCountEdited_ = false;
-  job_.DesignOption.DesignListCount = TypedDesignListCount(controls_.designCount);
-  controls_.designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
-  ReadDesignListBack();
-}
-
 // Entries 1..count from the grid as typed; rows the grid does not have yet
 // read as empty, so new entries start with an empty name and zeros. The
 // out-of-plane inertia is not in the grid and stays.
@@ -1641,39 +1596,8 @@ void BeamPropsWindow::ReadDesignListRow(std::size_t k) {
   e.WpWe = Read(designList_.Cell(6, r), e.WpWe, kRatio);
 }
 
-void BeamPropsWindow::SpinButton1UpClick() {
-  // A count typed into the box and not yet left counts first.
-  MaskEdit1Exit();
-  TOntwerpOptie& d = job_.DesignOption;
-  DesignListSpinUp(d);
-  controls_.designCount = FormatInt(d.DesignListCount, 3);
-  designCountEdited_ = true;
-  MaskEdit1Exit();
-  StringGrid9Enter();
-}
-
-void BeamPropsWindow::SpinButton1DownClick() {
-  // A count typed into the box and not yet left counts first.
-  MaskEdit1Exit();
-  TOntwerpOptie& d = job_.DesignOption;
-  DesignListSpinDown(d);
-  controls_.designCount = FormatInt(d.DesignListCount, 3);
-  designCountEdited_ = true;
-  MaskEdit1Exit();
-  StringGrid9Enter();
-}
-
-bool BeamPropsWindow::DesignListEntryActive(int k) const {
-  const auto& a = job_.DesignOption.DesignListActive;
-  return k >= 0 && static_cast<std::size_t>(k) < a.size() && a[static_cast<std::size_t>(k)];
-}
-
 void BeamPropsWindow::StringGrid9MouseDown(int col, int row) {
-  TOntwerpOptie& d = job_.DesignOption;
-  const int k = row - 1;
-  if (col != 7 || k < 1 || k > d.DesignListCount) return;
-  d.DesignListActive.resize(static_cast<std::size_t>(d.DesignListCount) + 1);
-  d.DesignListActive[static_cast<std::size_t>(k)] = !d.DesignListActive[static_cast<std::size_t>(k)];
+  if (col == 7) ToggleDesignListActive(row);
 }
 
 bool BeamPropsWindow::StringGrid9SelectCell(int col, int /*row*/) {
@@ -1687,14 +1611,6 @@ std::string BeamPropsWindow::DesignListHint(int col, int row) const {
   if (col >= 7 || row < 2) return Text(918);
   if (col == 6 && job_.ElasticStressCheck) return Text(916);
   return Text(917);
-}
-
-void BeamPropsWindow::Button24Click() {
-  TOntwerpOptie& d = job_.DesignOption;
-  const bool none = controls_.designListAllNoneTextNo == 4350;
-  d.DesignListActive.assign(static_cast<std::size_t>(std::max(d.DesignListCount, 0)) + 1, !none);
-  d.DesignListActive[0] = false;
-  controls_.designListAllNoneTextNo = none ? 869 : 4350;
 }
 
 void BeamPropsWindow::UpDown5Click(bool rightHalf) {
@@ -1715,25 +1631,16 @@ void BeamPropsWindow::UpDown5Click(bool rightHalf) {
   }
 }
 
-void BeamPropsWindow::CheckBox7Click(bool on) {
-  TOntwerpOptie& d = job_.DesignOption;
-  d.SwitchedOn = on;
+void BeamPropsWindow::KeepCountChars(std::string& text) const { FilterIntegerChars(text); }
+
+void BeamPropsWindow::ShowDesignOption(bool on) {
   controls_.designOnBox = on;
   controls_.smallerTooEnabled = controls_.recalcEnabled = on;
-  if (!on) return;
-  job_.BeamProps.DesignChangeable.resize(static_cast<std::size_t>(std::max(job_.BeamCount, 0)) + 1);
-  if (d.DesignListCount == 1) {
-    ui_.Show(MessageKind::Error, 908, Text(908));
-    CheckBox7Click(false);
-    return;
-  }
-  // The stresses box as it stands in this window: the job takes it only
-  // when the window is closed with OK.
-  if (!controls_.stressBox) {
-    ui_.Show(MessageKind::Warning, 891, Text(891));
-    page_ = PageStresses;
-    RefillPage(PageStresses);
-  }
+}
+
+void BeamPropsWindow::ShowStressesPage() {
+  page_ = PageStresses;
+  RefillPage(PageStresses);
 }
 
 void BeamPropsWindow::CheckBox8Click(bool on) {
@@ -1762,17 +1669,8 @@ void BeamPropsWindow::Timer6Timer() { controls_.designBoxBlinkOn = !controls_.de
 
 // ---- Adjustable beams --------------------------------------------------------------------
 
-bool BeamPropsWindow::Adjustable(int b) const {
-  const auto& c = job_.BeamProps.DesignChangeable;
-  return b >= 0 && static_cast<std::size_t>(b) < c.size() && c[static_cast<std::size_t>(b)];
-}
-
 void BeamPropsWindow::StringGrid10MouseDown(int col, int row) {
-  const int b = row - 1;
-  if (col != 1 || b < 1 || b > job_.BeamCount) return;
-  auto& c = job_.BeamProps.DesignChangeable;
-  c.resize(std::max(c.size(), static_cast<std::size_t>(job_.BeamCount) + 1));
-  c[static_cast<std::size_t>(b)] = !c[static_cast<std::size_t>(b)];
+  if (col == 1) ToggleBeamAdjustable(row);
 }
 
 void BeamPropsWindow::StringGrid10SelectCell(int /*col*/, int row) {
@@ -1782,16 +1680,6 @@ void BeamPropsWindow::StringGrid10SelectCell(int /*col*/, int row) {
 
 std::string BeamPropsWindow::AdjustableHint(int row) const {
   return row >= 2 ? Text(919) : std::string();
-}
-
-void BeamPropsWindow::Button25Click() {
-  const bool clear = adjustableAllNoneFlag_;
-  adjustableAllNoneFlag_ = !adjustableAllNoneFlag_;
-  controls_.adjustableAllNoneTextNo = clear ? 869 : 4350;
-  const auto n = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
-  auto& c = job_.BeamProps.DesignChangeable;
-  c.resize(std::max(c.size(), n + 1));
-  for (std::size_t b = 1; b <= n; ++b) c[b] = !clear;
 }
 
 }  // namespace quorv

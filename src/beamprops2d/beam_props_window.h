@@ -23,6 +23,7 @@
 #include "grids/input_grid.h"
 #include "model/beam_properties.h"
 #include "model/user_interface.h"
+#include "sections/beam_props_window_base.h"
 #include "sections/section_drag_record.h"
 
 namespace quorv {
@@ -92,7 +93,7 @@ UnitTexts UnitTextsFor(bool metric, int unitNo);
 
 // What the boxes, buttons and labels show; the window copies it to its
 // controls after every event.
-struct BeamPropsControls {
+struct BeamPropsControls : BeamPropsSharedControls {
   // General page.
   bool gravityPanelVisible = true;   // also the legend and the width labels
   bool widthEqualVisible = false;    // "Equal ^" of the width column
@@ -105,7 +106,6 @@ struct BeamPropsControls {
   bool stressBox = false;
   bool wayEnabled = false;
   int way = -1;                      // -1 until creation selects one
-  bool bucklingBox = false;
   bool bucklingEnabled = false;
   int bucklingTextNo = 838;
   bool eurocodePictureVisible = false;
@@ -122,9 +122,6 @@ struct BeamPropsControls {
   bool smallerTooEnabled = false;
   bool recalcBox = false;
   bool recalcEnabled = false;
-  std::string designCount;
-  int designListAllNoneTextNo = 4350;   // "None" / "All" under the design list
-  int adjustableAllNoneTextNo = 4350;   // "None" / "All" under the adjustable beams
   bool designListEditing = true;        // in-place editing of the selected cell
   bool countArrowsBlinkOn = false;      // "---->" and "<----" drawn yellow
   bool designBoxBlinkOn = false;        // the design-option box drawn silver
@@ -148,7 +145,7 @@ struct BeamPropsControls {
   bool bucklingBlinkOn = false;      // the buckling box drawn silver
 };
 
-class BeamPropsWindow {
+class BeamPropsWindow : public BeamPropsWindowBase {
  public:
   // `link` may be null (no spreadsheet link).
   BeamPropsWindow(Job& job, UserInterface& ui, OwnedWindows& windows, SpreadsheetLink* link);
@@ -166,8 +163,6 @@ class BeamPropsWindow {
   InputGrid& Reinforcement() { return reinforcement_; }
   InputGrid& Plastic() { return plastic_; }
   InputGrid& Thread() { return thread_; }
-  InputGrid& DesignList() { return designList_; }
-  InputGrid& Adjustable() { return adjustable_; }
   // Font colour of a cell of the stresses or the design-list grid.
   TColour StressesColour(int col, int row) const;
   TColour DesignListColour(int col, int row) const;
@@ -175,20 +170,11 @@ class BeamPropsWindow {
   // Refills the general grid (unless a refused OK left the input-error flag).
   void StringGrid1Enter();
   // Rebuilds the design-list grid from the job.
-  void StringGrid9Enter();
+  void StringGrid9Enter() override;
   // Stores the general grid's values and widths (the generation button).
   void BitBtn4Click();
 
   // ---- Design-list page ----------------------------------------------------------
-  // The count box: entering shows the count; typing keeps digits and blanks;
-  // leaving takes a changed count (below 2 becomes 2) and reads the entries
-  // back from the grid.
-  void MaskEdit1Enter();
-  void MaskEdit1Change(std::string text);
-  void MaskEdit1Exit();
-  // The spin button beside the count box.
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
   // A press on a cell of the design list: column 7 flips the entry's mark.
   void StringGrid9MouseDown(int col, int row);
   // Whether a cell of the design list may be selected (the ratio column only
@@ -196,13 +182,9 @@ class BeamPropsWindow {
   bool StringGrid9SelectCell(int col, int row);
   // The hint text of the design list at a cell.
   std::string DesignListHint(int col, int row) const;
-  // "None"/"All" of the design list.
-  void Button24Click();
   // The arrow that copies one modulus column into the other: the right half
   // copies "above" into "under", the left half the other way.
   void UpDown5Click(bool rightHalf);
-  // The design-option box.
-  void CheckBox7Click(bool on);
   void CheckBox8Click(bool on);
   void CheckBox10Click(bool on);
   // The code-data button of the design list: the window of the way of check
@@ -216,36 +198,19 @@ class BeamPropsWindow {
   void StringGrid10MouseDown(int col, int row);
   void StringGrid10SelectCell(int col, int row);
   std::string AdjustableHint(int row) const;
-  // "None"/"All" of the adjustable beams.
-  void Button25Click();
-  bool Adjustable(int b) const;
-  bool DesignListEntryActive(int k) const;
-
-  // Set before a code-data window opens: true when it edits the design-list
-  // entries, false when it edits the beams.
-  bool CodeDataForDesignList = false;
   // Highlights a beam in the geometry window, when that window is open.
   std::function<void(int beam)> onMarkBeam;
 
   // ---- Pages ------------------------------------------------------------------------
-  int Page() const { return page_; }
-  // Sets the page without running any handler (what other windows do before
-  // they call TabbedNotebook1Click).
-  void SetPage(int page) { page_ = page; }
-  // The user's tab click: the before-change handler, the change, the click.
-  void SelectPageByUser(int page);
-  void TabbedNotebook1Change();
-  void TabbedNotebook1Click();
+  void TabbedNotebook1Change() override;
+  void TabbedNotebook1Click() override;
   const std::string& PageTitle(int page) const { return titles_[static_cast<std::size_t>(page)]; }
 
   // ---- Way of check and buckling box ----------------------------------------------
   // Sets the radio group; its handler runs when the item changes.
   void SetWay(int way);
   void RadioGroup1Click();
-  // Sets the buckling box; its handler runs when the state changes.
-  void SetBucklingBox(bool on);
-  void CheckBox9Click();
-  void StoreBucklingBox();
+  void CheckBox9Click() override;
   void BitBtn25Click();
   // The material-factors button: the concrete factor window of the applied
   // code; nothing while it is open.
@@ -271,9 +236,7 @@ class BeamPropsWindow {
 
   // ---- State ----------------------------------------------------------------------------
   const BeamPropsControls& Controls() const { return controls_; }
-  bool AskOnClose() const { return askOnClose_; }
   void SetAskOnClose(bool on) { askOnClose_ = on; }
-  bool Activated() const { return activated_; }
   bool InputError() const { return inputError_; }
   bool AllPrismatic() const { return allPrismatic_; }
   bool UndoRecording() const { return undoRecording_; }
@@ -301,12 +264,6 @@ class BeamPropsWindow {
 
   // The value list over a cell of the stresses grid (ComboBox2) or of the
   // reinforcement grid (ComboBox1).
-  struct ValueList {
-    bool visible = false;
-    int col = 0, row = 0;  // the cell it lies over
-    std::vector<std::string> items;
-    std::string text;
-  };
   const ValueList& StressesList() const { return stressesList_; }
   const ValueList& ReinforcementList() const { return reinforcementList_; }
   // Selection of a cell of each grid (marking, drag mode, selection rules,
@@ -372,10 +329,8 @@ class BeamPropsWindow {
   // The hint of a grid at a cell.
   std::string GridHint(int page, int col, int row) const;
 
-  // Undo and redo of the grids of pages 0 to 5, and the keys.
-  void UndoClick(int page);
-  void RedoClick(int page);
-  void FormKeyUp(bool ctrl, char key);
+  // Undo and redo: history n is the grid of page n (pages 0 to 5).
+  int HistoryOfPage(int page) const override { return page; }
   // The grid of a page (pages 0 to 6).
   InputGrid& PageGrid(int page);
 
@@ -399,8 +354,19 @@ class BeamPropsWindow {
   std::function<void(bool enabled)> onInfluenceLinesItem;
 
  private:
-  Job& job_;
-  UserInterface& ui_;
+  // ---- The layer under the shared behaviour -------------------------------------
+  BeamPropsSharedControls& SharedControls() override { return controls_; }
+  // The count box keeps digits and blanks as they are typed.
+  void KeepCountChars(std::string& text) const override;
+  int PageCount() const override { return BeamPropsPageCount; }
+  bool HasHistory(int page) const override { return page >= PageGeneral && page <= PagePlastic; }
+  InputGrid& HistoryGrid(int page) override { return PageGrid(page); }
+  void StoreOfHistory(int page) override { WriteBackPage(page); }
+  void ShowDesignOption(bool on) override;
+  bool StressBoxOn() const override { return controls_.stressBox; }
+  void ShowStressesPage() override;
+  void ReadDesignListBack() override;
+
   OwnedWindows& windows_;
   SpreadsheetLink* link_;
 
@@ -435,7 +401,6 @@ class BeamPropsWindow {
   void WriteReinforcementRow(int b);
   void WritePlasticRow(int b);
   void SetStressesColumnColour(int col, TColour colour);
-  void ReadDesignListBack();
   void ReadDesignListRow(std::size_t k);
 
   // ---- Events of the general grid -----------------------------------------
@@ -468,31 +433,23 @@ class BeamPropsWindow {
   bool Prismatic(int b) const;
   bool Thread(int b) const;
   bool AnyThread() const;
-  bool Sound() const;
   bool Metric() const;
   int CurrentWay() const;
   bool& BucklingFlagOfWay(int way);
   double GridValue(const InputGrid& grid, int col, int row) const;
-  static std::string Text(int n);
 
-  InputGrid general_, stresses_, shear_, reinforcement_, plastic_, thread_, designList_,
-      adjustable_;
+  InputGrid general_, stresses_, shear_, reinforcement_, plastic_, thread_;
   std::vector<TColour> stressesColours_;    // per cell, col + row * cols
   std::vector<TColour> designListColours_;  // column 6 per row
   std::array<std::string, BeamPropsPageCount> titles_;
   BeamPropsControls controls_;
-  int page_ = PageGeneral;
 
-  bool askOnClose_ = true;
-  bool activated_ = false;
   bool inputError_ = false;
   bool plasticSwitchUsed_ = false;
   bool undoRecording_ = false;
   bool allPrismatic_ = false;
   bool staticLayout_ = true;
   bool blink_ = false;
-  bool designCountEdited_ = false;
-  bool adjustableAllNoneFlag_ = true;  // the next press of Button25 clears every beam
   std::int32_t combinationCountAtOpening_ = 0;
   bool plasticHingesAtOpening_ = false;
   int editCol_ = 0, editRow_ = 0;

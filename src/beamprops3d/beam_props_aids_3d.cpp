@@ -600,63 +600,15 @@ void BeamPropsWindow3D::GridRightMouseUp(int grid) {
 
 // ---- The design-list page ---------------------------------------------------------------
 
-void BeamPropsWindow3D::CheckBox7Click(bool on) {
-  TOntwerpOptie& d = job_.DesignOption;
-  d.SwitchedOn = on;
+void BeamPropsWindow3D::ShowDesignOption(bool on) {
   controls_.designOn = on;
   controls_.designSubBoxesEnabled = on;
-  if (!on) return;
-  controls_.designListDataEnabled = CurrentMode() != Mode3Elastic;
-  auto& c = job_.BeamProps.DesignChangeable;
-  c.resize(std::max(c.size(), PlainIndex(std::max(job_.BeamCount, 0)) + 1));
-  if (d.DesignListCount == 1) {
-    links_.ui.Show(MessageKind::Error, 908, Text(908));
-    CheckBox7Click(false);
-    return;
-  }
-  // The stress box as it stands: the job takes it on OK.
-  if (!controls_.stressCalculation) {
-    links_.ui.Show(MessageKind::Warning, 891, Text(891));
-    page_ = Page3Stresses1;
-    if (onPageForced) onPageForced();
-  }
+  if (on) controls_.designListDataEnabled = CurrentMode() != Mode3Elastic;
 }
 
-void BeamPropsWindow3D::Button24Click() {
-  TOntwerpOptie& d = job_.DesignOption;
-  const bool clear = controls_.designListAllNoneTextNo == 4350;
-  const std::size_t n = PlainIndex(std::max(d.DesignListCount, 0));
-  d.DesignListActive.resize(std::max(d.DesignListActive.size(), n + 1));
-  for (std::size_t k = 1; k <= n; ++k) d.DesignListActive[k] = !clear;
-  controls_.designListAllNoneTextNo = clear ? 869 : 4350;
-}
-
-void BeamPropsWindow3D::Button25Click() {
-  const bool clear = adjustableAllNone_;
-  adjustableAllNone_ = !adjustableAllNone_;
-  controls_.adjustableAllNoneTextNo = clear ? 869 : 4350;
-  const std::size_t n = PlainIndex(std::max(job_.BeamCount, 0));
-  auto& c = job_.BeamProps.DesignChangeable;
-  c.resize(std::max(c.size(), n + 1));
-  for (std::size_t b = 1; b <= n; ++b) c[b] = !clear;
-}
-
-void BeamPropsWindow3D::MaskEdit1Enter() {
-  controls_.designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
-  designCountEdited_ = false;
-}
-
-void BeamPropsWindow3D::MaskEdit1Change(const std::string& text) {
-  if (text != controls_.designCount) designCountEdited_ = true;
-  controls_.designCount = text;
-}
-
-void BeamPropsWindow3D::MaskEdit1Exit() {
-  if (!designCountEdited_) return;
-  designCountEdited_ = false;
-  job_.DesignOption.DesignListCount = TypedDesignListCount(controls_.designCount);
-  controls_.designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
-  ReadDesignListBack();
+void BeamPropsWindow3D::ShowStressesPage() {
+  page_ = Page3Stresses1;
+  if (onPageForced) onPageForced();
 }
 
 // Entries 1..count from the grid rows as they stand; an entry the grid
@@ -671,23 +623,6 @@ void BeamPropsWindow3D::ReadDesignListBack() {
   for (std::size_t k = before; k <= n; ++k) d.DesignListActive[k] = true;
   for (std::size_t k = 1; k <= n; ++k)
     DesignListRowInto(static_cast<int>(k) + 1, d.DesignListNames[k], d.DesignListProps3D[k]);
-}
-
-void BeamPropsWindow3D::SpinButton1UpClick() {
-  SpinDesignList(true);
-}
-
-void BeamPropsWindow3D::SpinButton1DownClick() { SpinDesignList(false); }
-
-void BeamPropsWindow3D::SpinDesignList(bool up) {
-  // A count typed into the box and not yet left counts first.
-  MaskEdit1Exit();
-  TOntwerpOptie& d = job_.DesignOption;
-  if (up) DesignListSpinUp(d); else DesignListSpinDown(d);
-  controls_.designCount = FormatInt(d.DesignListCount, 3);
-  designCountEdited_ = true;
-  MaskEdit1Exit();
-  StringGrid9Enter();
 }
 
 // ---- Blinking -------------------------------------------------------------------------------

@@ -42,20 +42,6 @@ void BeamPropsWindow3D::StoreOfHistory(int history) {
   }
 }
 
-void BeamPropsWindow3D::UndoButtonClick(int history) {
-  if (history < 1 || history > HistoryCount3D) return;
-  InputGrid& grid = HistoryGrid(history);
-  grid.Undo().Undo(grid);
-  StoreOfHistory(history);
-}
-
-void BeamPropsWindow3D::RedoButtonClick(int history) {
-  if (history < 1 || history > HistoryCount3D) return;
-  InputGrid& grid = HistoryGrid(history);
-  grid.Undo().Redo(grid);
-  StoreOfHistory(history);
-}
-
 int BeamPropsWindow3D::HistoryOfPage(int page) const {
   switch (page) {
     case Page3Material: return 1;
@@ -66,12 +52,6 @@ int BeamPropsWindow3D::HistoryOfPage(int page) const {
     case Page3Shear: return 6;
     default: return 0;
   }
-}
-
-void BeamPropsWindow3D::FormKeyUp(bool ctrl, char key) {
-  if (!ctrl) return;
-  if (key == 'Z' || key == 'z') UndoButtonClick(HistoryOfPage(page_));
-  if (key == 'Y' || key == 'y') RedoButtonClick(HistoryOfPage(page_));
 }
 
 void BeamPropsWindow3D::RecordChoice(InputGrid& grid, int col, int row, const std::string& text) {

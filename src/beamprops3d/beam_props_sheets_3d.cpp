@@ -140,17 +140,17 @@ void BeamPropsWindow3D::CopyPageToSheet(int sheet) {
     default: break;
   }
   if (link->IsSpreadsheetOpen()) {
-    links_.ui.Show(MessageKind::Warning, 4398, Text(4398));
+    ui_.Show(MessageKind::Warning, 4398, Text(4398));
     return;
   }
   bool ok = false;
-  link->OpenSpreadsheetSheet(Text(4399), 1, ok, false, links_.ui);
+  link->OpenSpreadsheetSheet(Text(4399), 1, ok, false, ui_);
   if (!ok) return;
   try {
     WriteSheetOfPage(*link, sheet);
   } catch (const SpreadsheetError& e) {
-    if (!e.shownByLink) links_.ui.Show(MessageKind::Error, 4401, Text(4401));
-    link->CloseSpreadsheet(links_.ui);
+    if (!e.shownByLink) ui_.Show(MessageKind::Error, 4401, Text(4401));
+    link->CloseSpreadsheet(ui_);
     return;
   }
   pasteEnabled_.fill(false);
@@ -368,7 +368,7 @@ void BeamPropsWindow3D::WriteSheetOfPage(SpreadsheetLink& link, int sheet) {
 void BeamPropsWindow3D::PasteSheetToPage(int sheet) {
   SpreadsheetLink* link = links_.sheet;
   if (link == nullptr || sheet < 0 || sheet >= SheetPageCount3D) return;
-  UserInterface& ui = links_.ui;
+  UserInterface& ui = ui_;
   if (!link->IsSpreadsheetOpen()) {
     ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
     return;
@@ -494,7 +494,7 @@ void BeamPropsWindow3D::PasteSheetToPage(int sheet) {
 bool BeamPropsWindow3D::PasteDesignList(SpreadsheetLink& link) {
   const int count = link.LastFilledRow("C65535", 2);
   if (count > kMaxSheetList3D) {
-    links_.ui.Show(MessageKind::Error, 9650, Text(9650));
+    ui_.Show(MessageKind::Error, 9650, Text(9650));
     return false;
   }
   const int k = std::max(count, 0);

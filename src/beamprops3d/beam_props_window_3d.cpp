@@ -124,7 +124,7 @@ double PolarInertiaFromSection(const Job& job, int beam) {
 // ---- Construction ------------------------------------------------------------------------
 
 BeamPropsWindow3D::BeamPropsWindow3D(Job& job, ProgramState& state, BeamPropsLinks3D links)
-    : job_(job),
+    : BeamPropsWindowBase(job, links.ui, 13, 3),
       state_(state),
       links_(std::move(links)),
       material_(5, 3, 1, 2),
@@ -133,18 +133,12 @@ BeamPropsWindow3D::BeamPropsWindow3D(Job& job, ProgramState& state, BeamPropsLin
       moduli_(6, 3, 1, 2),
       stresses_(5, 3, 1, 2),
       concrete_(7, 3, 1, 2),
-      grades_(3, 3, 1, 2),
-      designList_(13, 3, 1, 2),
-      adjustable_(2, 3, 1, 2) {
+      grades_(3, 3, 1, 2) {
   WireTyping();
   WireAids();
   WireDesignListTyping();
   WireHistories();
 }
-
-std::string BeamPropsWindow3D::Text(int n) { return quorv::Text(n); }
-
-bool BeamPropsWindow3D::Sound() const { return AppSettings().SoundOnWarnings; }
 
 double BeamPropsWindow3D::Value(const InputGrid& grid, int col, int beam) const {
   return CellReal(grid.Cell(col, beam + 1));
@@ -681,34 +675,6 @@ void BeamPropsWindow3D::FillDesignListRows(int numberWidth) {
   g.EndFill();
 }
 
-bool BeamPropsWindow3D::DesignListActive(int row) const {
-  const auto& a = job_.DesignOption.DesignListActive;
-  const int i = row - 1;
-  return i >= 1 && PlainIndex(i) < a.size() && a[PlainIndex(i)];
-}
-
-bool BeamPropsWindow3D::BeamAdjustable(int row) const {
-  const auto& a = job_.BeamProps.DesignChangeable;
-  const int b = row - 1;
-  return b >= 1 && PlainIndex(b) < a.size() && a[PlainIndex(b)];
-}
-
-void BeamPropsWindow3D::ToggleDesignListActive(int row) {
-  auto& a = job_.DesignOption.DesignListActive;
-  const int i = row - 1;
-  if (i < 1 || i > job_.DesignOption.DesignListCount) return;
-  if (a.size() <= PlainIndex(i)) a.resize(PlainIndex(i) + 1);
-  a[PlainIndex(i)] = !a[PlainIndex(i)];
-}
-
-void BeamPropsWindow3D::ToggleBeamAdjustable(int row) {
-  auto& a = job_.BeamProps.DesignChangeable;
-  const int b = row - 1;
-  if (b < 1 || b > job_.BeamCount) return;
-  if (a.size() <= PlainIndex(b)) a.resize(PlainIndex(b) + 1);
-  a[PlainIndex(b)] = !a[PlainIndex(b)];
-}
-
 // ---- Stores ------------------------------------------------------------------------------------
 
 // Every store reads a cell that still shows the stored value as that value,
@@ -831,13 +797,6 @@ void BeamPropsWindow3D::GridCellSelected(const InputGrid& grid, int row) {
 
 // ---- Pages ------------------------------------------------------------------------------------
 
-void BeamPropsWindow3D::SelectPageByUser(int page) {
-  if (page == page_ || page < 0 || page >= BeamPropsPageCount3D) return;
-  TabbedNotebook1Change();
-  page_ = page;
-  TabbedNotebook1Click();
-}
-
 void BeamPropsWindow3D::TabbedNotebook1Change() {
   switch (page_) {
     case Page3Material: StoreMaterialGrid(); break;
@@ -863,11 +822,11 @@ void BeamPropsWindow3D::TabbedNotebook1Click() {
   inPageRules_ = true;
   try {
     if (Eigen() && activated_ && page_ >= Page3Stresses1) {
-      links_.ui.Show(MessageKind::Warning, 4822, Text(4822));
+      ui_.Show(MessageKind::Warning, 4822, Text(4822));
       page_ = Page3Geometry;
       if (onPageForced) onPageForced();
     } else if (page_ == Page3DesignList && job_.ReinforcementData3D) {
-      links_.ui.Show(MessageKind::Information, 4151, Text(4151));
+      ui_.Show(MessageKind::Information, 4151, Text(4151));
       page_ = Page3Stresses1;
       if (onPageForced) onPageForced();
     } else {
@@ -994,7 +953,7 @@ void BeamPropsWindow3D::RadioGroup2Click() {
     if (Metric()) {
       if (links_.closeUnitsWindow) links_.closeUnitsWindow();
     } else {
-      links_.ui.Show(MessageKind::Warning, 4153, Text(4153));
+      ui_.Show(MessageKind::Warning, 4153, Text(4153));
       if (links_.openUnitsWindow) links_.openUnitsWindow();
     }
   }
@@ -1062,24 +1021,12 @@ void BeamPropsWindow3D::BitBtn13Click() {
   if (links_.openWarpingWindow) links_.openWarpingWindow();
 }
 
-void BeamPropsWindow3D::SetBucklingBox(bool on) {
-  if (on == controls_.bucklingBox) return;
-  controls_.bucklingBox = on;
-  CheckBox9Click();
-}
-
 void BeamPropsWindow3D::CheckBox9Click() {
   if (job_.ElasticStressCheck && !job_.TimberCheckEC5) controls_.codeDataEnabled = controls_.bucklingBox;
   const int mode = controls_.mode;
   if (mode == Mode3Elastic || mode == Mode3Steel || mode == Mode3Timber)
     BucklingFlagOfMode(mode) = controls_.bucklingBox;
   UpdateStatusPanel();
-}
-
-void BeamPropsWindow3D::StoreBucklingCheck() {
-  if (!job_.TimberCheckEC5 && !job_.ElasticStressCheck) job_.BucklingCheckEC3 = controls_.bucklingBox;
-  else if (!job_.TimberCheckEC5) job_.ElasticBucklingCheck = controls_.bucklingBox;
-  else job_.BucklingCheckEC5 = controls_.bucklingBox;
 }
 
 void BeamPropsWindow3D::ShowCheckMode() {
@@ -1150,7 +1097,7 @@ void BeamPropsWindow3D::FormActivate() {
     page_ = Page3Stresses1;
     if (onPageForced) onPageForced();
     if (links_.openUnitsWindow) links_.openUnitsWindow();
-    links_.ui.Show(MessageKind::Warning, 4153, Text(4153));
+    ui_.Show(MessageKind::Warning, 4153, Text(4153));
   }
 }
 
@@ -1162,8 +1109,8 @@ void BeamPropsWindow3D::Fail(int page, int textNo, const std::string& text, bool
     page_ = page;
     if (onPageForced) onPageForced();
   }
-  if (beep && Sound()) links_.ui.Beep();
-  links_.ui.Show(MessageKind::Error, textNo, text);
+  if (beep && Sound()) ui_.Beep();
+  ui_.Show(MessageKind::Error, textNo, text);
 }
 
 void BeamPropsWindow3D::CheckMaterial() {
@@ -1174,8 +1121,8 @@ void BeamPropsWindow3D::CheckMaterial() {
       Fail(Page3Material, 652, Text(652) + Nr3(b) + Text(439));
     } else if (density == 0.0 && controls_.selfWeight) {
       const std::string q = Text(653) + Nr3(b) + Text(654);
-      if (Sound()) links_.ui.Beep();
-      if (links_.ui.Ask(MessageKind::Warning, 653, q, Buttons::YesNo) != Answer::Yes) {
+      if (Sound()) ui_.Beep();
+      if (ui_.Ask(MessageKind::Warning, 653, q, Buttons::YesNo) != Answer::Yes) {
         error_ = true;
         page_ = Page3Material;
         if (onPageForced) onPageForced();
@@ -1280,7 +1227,7 @@ void BeamPropsWindow3D::CheckTorsion() {
     if (textNo == 0) continue;
     page_ = Page3Geometry;
     if (onPageForced) onPageForced();
-    if (links_.ui.Ask(MessageKind::Warning, textNo, Text(703) + Nr(b) + Text(textNo),
+    if (ui_.Ask(MessageKind::Warning, textNo, Text(703) + Nr(b) + Text(textNo),
                       Buttons::OkCancel) == Answer::Cancel)
       return;
   }
@@ -1330,13 +1277,13 @@ void BeamPropsWindow3D::CheckCodeData() {
   const bool elastic = job_.ElasticStressCheck, timber = job_.TimberCheckEC5;
   bool failed = false;
   if (elastic && !timber) {
-    if (job_.ElasticBucklingCheck) failed = CheckEulerBucklingData(job_, links_.ui);
+    if (job_.ElasticBucklingCheck) failed = CheckEulerBucklingData(job_, ui_);
     if (failed && links_.reopenEulerWindow) links_.reopenEulerWindow();
   } else if (!elastic && !timber) {
-    failed = CheckEurocode3Data(job_, links_.ui, false);
+    failed = CheckEurocode3Data(job_, ui_, false);
     if (failed && links_.reopenEurocode3Window) links_.reopenEurocode3Window();
   } else if (elastic && timber) {
-    failed = CheckEurocode5Data(job_, links_.ui);
+    failed = CheckEurocode5Data(job_, ui_);
     if (failed && links_.reopenEurocode5Window) links_.reopenEurocode5Window();
   }
   if (failed) error_ = true;
@@ -1347,7 +1294,7 @@ bool BeamPropsWindow3D::BitBtn1Click() {
   if (onPageForced) onPageForced();
   askOnClose_ = false;
   if (links_.sheet && links_.sheet->IsSpreadsheetOpen()) {
-    if (links_.ui.Ask(MessageKind::Warning, 4397, Text(4397), Buttons::YesNo) != Answer::Yes)
+    if (ui_.Ask(MessageKind::Warning, 4397, Text(4397), Buttons::YesNo) != Answer::Yes)
       return false;
   }
   error_ = false;
@@ -1404,8 +1351,8 @@ void BeamPropsWindow3D::StoreAll() {
     allRestrained = allRestrained && Row(b)[Prop3Warping] != 0.0 && c != 'F' && c != 'f';
   }
   if (allRestrained) {
-    if (Sound()) links_.ui.Beep();
-    if (links_.ui.Ask(MessageKind::Warning, 4835, Text(4835), Buttons::YesNo) != Answer::Yes) {
+    if (Sound()) ui_.Beep();
+    if (ui_.Ask(MessageKind::Warning, 4835, Text(4835), Buttons::YesNo) != Answer::Yes) {
       page_ = Page3Geometry;
       if (onPageForced) onPageForced();
       error_ = true;
@@ -1414,9 +1361,9 @@ void BeamPropsWindow3D::StoreAll() {
   job_.StressCalculation3D = controls_.stressCalculation;
   if (job_.StaticCalculation3D) {
     const bool stresses = controls_.stressCalculation, weight = controls_.selfWeight;
-    if (!stresses && weight) links_.ui.Show(MessageKind::Information, 732, Text(732));
-    if (stresses && !weight) links_.ui.Show(MessageKind::Information, 733, Text(733));
-    if (!stresses && !weight) links_.ui.Show(MessageKind::Information, 734, Text(734));
+    if (!stresses && weight) ui_.Show(MessageKind::Information, 732, Text(732));
+    if (stresses && !weight) ui_.Show(MessageKind::Information, 733, Text(733));
+    if (!stresses && !weight) ui_.Show(MessageKind::Information, 734, Text(734));
   }
   const bool portal = links_.portalToolsOpen && links_.portalToolsOpen();
   if (portal) {
@@ -1424,14 +1371,14 @@ void BeamPropsWindow3D::StoreAll() {
   } else if (!(links_.grillageWizardOpen && links_.grillageWizardOpen())) {
     if (links_.view.IsOpen()) links_.view.Close();
   }
-  StoreBucklingCheck();
+  StoreBucklingBox();
 }
 
 // ---- Cancel and closing -------------------------------------------------------------------------------
 
 bool BeamPropsWindow3D::BitBtn2Click() {
   askOnClose_ = false;
-  if (links_.ui.Ask(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes)
+  if (ui_.Ask(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes)
     return false;
   const Snapshot& s = snapshot_;
   job_.BeamProps = s.props;
@@ -1460,7 +1407,7 @@ bool BeamPropsWindow3D::BitBtn2Click() {
 bool BeamPropsWindow3D::RequestClose() {
   const bool ask = askOnClose_;
   askOnClose_ = true;  // every close attempt arms the question again
-  if (ask && links_.ui.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo) != Answer::Yes)
+  if (ask && ui_.Ask(MessageKind::Warning, 4430, Text(4430), Buttons::YesNo) != Answer::Yes)
     return false;
   return true;
 }
@@ -1469,7 +1416,7 @@ void BeamPropsWindow3D::FormCloseModel() {
   try {
     page_ = Page3Material;
     TabbedNotebook1Click();
-    if (links_.sheet) links_.sheet->CloseSpreadsheet(links_.ui);
+    if (links_.sheet) links_.sheet->CloseSpreadsheet(ui_);
     const bool keepView = (links_.portalToolsOpen && links_.portalToolsOpen()) ||
                           (links_.grillageWizardOpen && links_.grillageWizardOpen());
     if (!keepView && links_.view.IsOpen()) links_.view.Close();

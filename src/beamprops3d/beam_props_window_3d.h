@@ -19,6 +19,7 @@
 #include "grids/input_grid.h"
 #include "model/beam_properties.h"
 #include "model/job.h"
+#include "sections/beam_props_window_base.h"
 #include "sections/section_drag_record.h"
 
 namespace quorv {
@@ -127,7 +128,7 @@ struct BeamPropsLinks3D {
 };
 
 // What the boxes and labels show; the window copies it to its controls.
-struct BeamPropsControls3D {
+struct BeamPropsControls3D : BeamPropsSharedControls {
   bool selfWeight = false;
   bool selfWeightEnabled = true;
   bool gravityEnabled = false;
@@ -137,7 +138,6 @@ struct BeamPropsControls3D {
   bool stressCalculation = false;
   bool modeEnabled = false;
   int mode = -1;                              // -1 until creation selects one
-  bool bucklingBox = false;
   bool bucklingEnabled = false;
   bool bucklingVisible = true;
   int bucklingTextNo = 922;
@@ -155,17 +155,14 @@ struct BeamPropsControls3D {
   int concretePicture = 0;                    // Panel12: 0 hidden, 8 Image8, 7 Image7
   int bevelHeight = 190;                      // Bevel45
   bool designListDataEnabled = false;         // BitBtn26
-  int designListAllNoneTextNo = 4350;         // Button24
-  int adjustableAllNoneTextNo = 4350;         // Button25
   bool designOn = false, smallerToo = false, recalculation = false;
   bool designSubBoxesEnabled = false;
-  std::string designCount;
   // The status panel.
   std::string status1, status2, status3;
   int statusWidth = 230;
 };
 
-class BeamPropsWindow3D {
+class BeamPropsWindow3D : public BeamPropsWindowBase {
  public:
   BeamPropsWindow3D(Job& job, ProgramState& state, BeamPropsLinks3D links);
   // The services of the other windows (a window fills in what it offers).
@@ -183,14 +180,6 @@ class BeamPropsWindow3D {
   InputGrid& Stresses() { return stresses_; }
   InputGrid& ConcreteSizes() { return concrete_; }
   InputGrid& Grades() { return grades_; }
-  InputGrid& DesignList() { return designList_; }
-  InputGrid& Adjustable() { return adjustable_; }
-  // The check-box cells: column 12 of the design list, column 1 of the
-  // adjustable-beam grid.
-  bool DesignListActive(int row) const;
-  bool BeamAdjustable(int row) const;
-  void ToggleDesignListActive(int row);
-  void ToggleBeamAdjustable(int row);
   // Ip is shown (eigenfrequency or earthquake job).
   bool PolarColumnShown() const { return geometry_.ColCount() == 9; }
 
@@ -200,7 +189,7 @@ class BeamPropsWindow3D {
   void RefillShear();
   void RefillModuli();
   void RefillStresses();
-  void StringGrid9Enter();
+  void StringGrid9Enter() override;
 
   // The grid stores, run when a grid or its page is left and by OK.
   void StoreMaterialGrid();
@@ -220,13 +209,8 @@ class BeamPropsWindow3D {
   void GridCellSelected(const InputGrid& grid, int row);
 
   // ---- Pages ----------------------------------------------------------------------
-  int Page() const { return page_; }
-  // The user's tab click: the page being left stores, the switch, the page rules.
-  void SelectPageByUser(int page);
-  // Sets the page without any handler (what other code does before TabbedNotebook1Click).
-  void SetPage(int page) { page_ = page; }
-  void TabbedNotebook1Change();
-  void TabbedNotebook1Click();
+  void TabbedNotebook1Change() override;
+  void TabbedNotebook1Click() override;
   const std::string& PageTitle(int page) const { return titles_[static_cast<std::size_t>(page)]; }
 
   // ---- Boxes and the check mode -----------------------------------------------------
@@ -237,9 +221,7 @@ class BeamPropsWindow3D {
   // The radio group set by the user or by code: the handler runs when the item changes.
   void SetMode(int mode);
   void RadioGroup2Click();
-  void SetBucklingBox(bool on);
-  void CheckBox9Click();
-  void StoreBucklingCheck();
+  void CheckBox9Click() override;
   void ShowCheckMode();
   void SetShiftedMomentLines(bool on);
   void SetDesignOn(bool on);
@@ -258,8 +240,6 @@ class BeamPropsWindow3D {
   // The code-data window of the mode, for the beams.
   void BitBtn25Click();
   void BitBtn13Click();
-  // Set before a code-data window opens: false when it edits the beams.
-  bool CodeDataForDesignList = false;
   // The font colour of the header and ratio cells of the stresses grid:
   // black, silver or red.
   enum class CellInk { Black, Silver, Red };
@@ -295,12 +275,6 @@ class BeamPropsWindow3D {
 
   // The choice boxes over a cell: ComboBox3 (warping letter), ComboBox2
   // (allowable stresses), ComboBox1 (concrete and steel grades).
-  struct ValueList {
-    bool visible = false;
-    int col = 0, row = 0;
-    std::vector<std::string> items;
-    std::string text;
-  };
   const ValueList& LetterList() const { return letterList_; }
   const ValueList& StressList() const { return stressList_; }
   const ValueList& GradeList() const { return gradeList_; }
@@ -314,14 +288,6 @@ class BeamPropsWindow3D {
   void GridRightMouseUp(int grid);
 
   // The design-list page.
-  void CheckBox7Click(bool on);
-  void Button24Click();
-  void Button25Click();
-  void MaskEdit1Enter();
-  void MaskEdit1Change(const std::string& text);
-  void MaskEdit1Exit();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
   // "&Open" (BitBtn22): a design-list file (filter 1) or a section table
   // (filter 2) from the sections folder, then the common steps. True when
   // the list was replaced.
@@ -351,15 +317,11 @@ class BeamPropsWindow3D {
   // list, shear, moduli, stresses. Each is its grid's history; after every
   // undo and redo, also one that had nothing to do, the grid's store runs.
   static constexpr int HistoryCount3D = 8;
-  InputGrid& HistoryGrid(int history);
-  void StoreOfHistory(int history);
-  void UndoButtonClick(int history);
-  void RedoButtonClick(int history);
+  InputGrid& HistoryGrid(int history) override;
+  void StoreOfHistory(int history) override;
   // The history the keyboard acts on: the active page's, by the check mode
   // on the two stresses pages.
-  int HistoryOfPage(int page) const;
-  // A key released: with Ctrl, Z undoes and Y redoes the active page's history.
-  void FormKeyUp(bool ctrl, char key);
+  int HistoryOfPage(int page) const override;
 
   // ---- Spreadsheet copy (beam_props_sheets_3d.cpp) -----------------------------------
   // The seven sheets: NaarExcel/VanExcel (material), 2 (geometry), 3 (moduli
@@ -395,15 +357,22 @@ class BeamPropsWindow3D {
 
   // ---- State -----------------------------------------------------------------------
   const BeamPropsControls3D& Controls() const { return controls_; }
-  bool AskOnClose() const { return askOnClose_; }
   void ArmCloseQuestion() { askOnClose_ = true; }
-  bool Activated() const { return activated_; }
   bool InputError() const { return error_; }
   double PoissonRatio(int beam) const { return poisson_.at(static_cast<std::size_t>(beam - 1)); }
   // A message shown by a page rule is not a store: the view shows the page the model chose.
   std::function<void()> onPageForced;
 
  private:
+  // ---- The layer under the shared behaviour -------------------------------------
+  BeamPropsSharedControls& SharedControls() override { return controls_; }
+  int PageCount() const override { return BeamPropsPageCount3D; }
+  bool HasHistory(int history) const override { return history >= 1 && history <= HistoryCount3D; }
+  void ShowDesignOption(bool on) override;
+  bool StressBoxOn() const override { return controls_.stressCalculation; }
+  void ShowStressesPage() override;
+  void ReadDesignListBack() override;
+
   // ---- Creation pieces -----------------------------------------------------------
   void SizeArrays();
   void TakeSnapshot();
@@ -432,7 +401,6 @@ class BeamPropsWindow3D {
   void CheckCodeData();
   void StoreAll();
   // ---- Helpers ---------------------------------------------------------------------
-  bool Sound() const;
   bool Metric() const { return job_.UnitSystem.ISO_units; }
   bool Eigen() const { return !job_.StaticCalculation3D; }
   double Value(const InputGrid& grid, int col, int beam) const;
@@ -444,19 +412,13 @@ class BeamPropsWindow3D {
   void SizeReinforcement();
   void SizeDesignList();
   bool& BucklingFlagOfMode(int mode);
-  static std::string Text(int n);
 
-  Job& job_;
   ProgramState& state_;
   BeamPropsLinks3D links_;
-  InputGrid material_, geometry_, shear_, moduli_, stresses_, concrete_, grades_, designList_,
-      adjustable_;
+  InputGrid material_, geometry_, shear_, moduli_, stresses_, concrete_, grades_;
   std::array<std::string, BeamPropsPageCount3D> titles_;
   BeamPropsControls3D controls_;
   std::vector<double> poisson_;  // by number - 1
-  int page_ = Page3Material;
-  bool askOnClose_ = true;
-  bool activated_ = false;
   bool error_ = false;
   bool inPageRules_ = false;
 
@@ -489,7 +451,6 @@ class BeamPropsWindow3D {
   void WriteGeometryCells(int row, const SectionDragBuffer3D& s);
   void WriteModuliCells(int row, const SectionDragBuffer3D& s, int columns);
   void WriteStressCells(int row, const std::array<double, 4>& values);
-  void SpinDesignList(bool up);
   void WireDesignListTyping();
   void WireHistories();
   void WriteSheetOfPage(SpreadsheetLink& link, int sheet);
@@ -506,7 +467,6 @@ class BeamPropsWindow3D {
   // The ratios of the entries into the open ratio window's rows.
   void ShowRatiosInRatioWindow(int numberWidth);
   void StoreSectionDrop(int beam, const SectionDragBuffer3D& s);
-  void ReadDesignListBack();
   std::array<bool, BeamGridCount3D> armed_{};
   SectionDragBuffer3D section_;
   int sourceBeam_ = 0;  // the beam of the row last pressed in the material grid
@@ -516,8 +476,6 @@ class BeamPropsWindow3D {
   std::array<double, 6> concreteBuffer_{};
   std::array<double, 2> gradeBuffer_{};
   ValueList letterList_, stressList_, gradeList_;
-  bool designCountEdited_ = false;
-  bool adjustableAllNone_ = true;
   std::array<bool, 6> blink_{};
 };
 

@@ -79,7 +79,7 @@ void BeamPropsWindow3D::ShowRatiosInRatioWindow(int numberWidth) {
 }
 
 bool BeamPropsWindow3D::LoadDesignListFile(const std::string& path) {
-  if (!quorv::LoadDesignList3DFile(path, job_, links_.ui)) return false;
+  if (!quorv::LoadDesignList3DFile(path, job_, ui_)) return false;
   const int n = std::max(job_.DesignOption.DesignListCount, 0);
   designList_.SetRowCount(n > 0 ? n + 2 : 3);
   FillDesignListRows(4);
@@ -89,7 +89,7 @@ bool BeamPropsWindow3D::LoadDesignListFile(const std::string& path) {
 }
 
 bool BeamPropsWindow3D::ImportSectionTable(const std::string& path) {
-  const std::optional<SectionTable> table = ReadSectionTable(path, job_.UnitSystem, links_.ui);
+  const std::optional<SectionTable> table = ReadSectionTable(path, job_.UnitSystem, ui_);
   if (!table) return false;
   DesignList3DFromSectionTable(*table, job_.DesignOption);
   const int n = job_.DesignOption.DesignListCount;
@@ -176,7 +176,7 @@ bool BeamPropsWindow3D::BitBtn23Click(FileChooser& chooser) {
       p.WpWeZ = pair[1];
     }
   }
-  return SaveDesignList3DFile(*path, list, job_.UnitSystem, links_.ui);
+  return SaveDesignList3DFile(*path, list, job_.UnitSystem, ui_);
 }
 
 void BeamPropsWindow3D::BitBtn26Click() {

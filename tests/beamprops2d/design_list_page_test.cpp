@@ -217,8 +217,8 @@ TEST(AdjustableBeams, PressesSelectionAndTheNoneAllButton) {
   f.window.StringGrid10MouseDown(1, 3);  // beam 2
   f.window.StringGrid10MouseDown(0, 2);  // number column: nothing
   f.window.StringGrid10MouseDown(1, 5);  // past the last beam
-  EXPECT_TRUE(f.window.Adjustable(2));
-  EXPECT_FALSE(f.window.Adjustable(1));
+  EXPECT_TRUE(f.window.BeamAdjustable(3));
+  EXPECT_FALSE(f.window.BeamAdjustable(2));
   f.window.StringGrid10SelectCell(1, 4);
   f.window.StringGrid10SelectCell(1, 1);
   EXPECT_EQ(marked, (std::vector<int>{3}));
@@ -227,10 +227,10 @@ TEST(AdjustableBeams, PressesSelectionAndTheNoneAllButton) {
   // The first press clears every beam, the second sets every beam.
   f.window.Button25Click();
   EXPECT_EQ(f.window.Controls().adjustableAllNoneTextNo, 869);
-  for (int b = 1; b <= 3; ++b) EXPECT_FALSE(f.window.Adjustable(b));
+  for (int b = 1; b <= 3; ++b) EXPECT_FALSE(f.window.BeamAdjustable(b + 1));
   f.window.Button25Click();
   EXPECT_EQ(f.window.Controls().adjustableAllNoneTextNo, 4350);
-  for (int b = 1; b <= 3; ++b) EXPECT_TRUE(f.window.Adjustable(b));
+  for (int b = 1; b <= 3; ++b) EXPECT_TRUE(f.window.BeamAdjustable(b + 1));
 }
 
 TEST(DesignListCodeData, TheButtonOpensTheWindowOfTheWayAnewForTheList) {

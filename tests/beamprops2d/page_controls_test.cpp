@@ -360,7 +360,7 @@ TEST(PageUndo, DesignListUndoStoresAreaAndRatio) {
   EXPECT_EQ(f.job.DesignOption.DesignListProps2D[1].Area, 0.004);
   Type(f.window.DesignList(), 6, 2, "1.25");
   EXPECT_EQ(f.job.DesignOption.DesignListProps2D[1].WpWe, 1.25);
-  f.window.UndoClick(PageDesignList);
+  f.window.UndoButtonClick(PageDesignList);
   EXPECT_EQ(f.job.DesignOption.DesignListProps2D[1].WpWe, 1.0);
   EXPECT_EQ(f.job.DesignOption.DesignListProps2D[1].Area, 0.004);
 }

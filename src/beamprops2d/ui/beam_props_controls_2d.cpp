@@ -235,11 +235,11 @@ void TForm12::WirePageControls() {
     AddToButtonRow(views_[p], undo);
     AddToButtonRow(views_[p], redo);
     connect(undo, &QPushButton::clicked, this, [after, &m, page] {
-      m.UndoClick(page);
+      m.UndoButtonClick(page);
       after(page);
     });
     connect(redo, &QPushButton::clicked, this, [after, &m, page] {
-      m.RedoClick(page);
+      m.RedoButtonClick(page);
       after(page);
     });
     // Opening the editor on a filled cell records an edit: undo becomes possible.

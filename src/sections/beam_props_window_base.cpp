@@ -1,0 +1,186 @@
+#include "sections/beam_props_window_base.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "model/design_list_entry.h"
+#include "model/index_cast.h"
+#include "model/job.h"
+#include "model/localized_texts.h"
+#include "model/number_format.h"
+#include "model/settings.h"
+#include "model/user_interface.h"
+
+namespace quorv {
+
+BeamPropsWindowBase::BeamPropsWindowBase(Job& job, UserInterface& ui, int designListColumns,
+                                         int gridRows)
+    : job_(job),
+      ui_(ui),
+      designList_(designListColumns, gridRows, 1, 2),
+      adjustable_(2, gridRows, 1, 2) {}
+
+std::string BeamPropsWindowBase::Text(int n) { return quorv::Text(n); }
+bool BeamPropsWindowBase::Sound() const { return AppSettings().SoundOnWarnings; }
+
+// ---- Pages --------------------------------------------------------------------------
+
+void BeamPropsWindowBase::SelectPageByUser(int page) {
+  if (page == page_ || page < 0 || page >= PageCount()) return;
+  TabbedNotebook1Change();
+  page_ = page;
+  TabbedNotebook1Click();
+}
+
+// ---- The buckling box -------------------------------------------------------------------
+
+void BeamPropsWindowBase::SetBucklingBox(bool on) {
+  BeamPropsSharedControls& c = SharedControls();
+  if (c.bucklingBox == on) return;
+  c.bucklingBox = on;
+  CheckBox9Click();
+}
+
+void BeamPropsWindowBase::StoreBucklingBox() {
+  const bool on = SharedControls().bucklingBox;
+  if (!job_.ElasticStressCheck && !job_.TimberCheckEC5)
+    job_.BucklingCheckEC3 = on;
+  else if (!job_.TimberCheckEC5)
+    job_.ElasticBucklingCheck = on;
+  else
+    job_.BucklingCheckEC5 = on;
+}
+
+// ---- Undo and redo --------------------------------------------------------------------------
+
+void BeamPropsWindowBase::UndoButtonClick(int history) {
+  if (!HasHistory(history)) return;
+  InputGrid& grid = HistoryGrid(history);
+  grid.Undo().Undo(grid);
+  StoreOfHistory(history);
+}
+
+void BeamPropsWindowBase::RedoButtonClick(int history) {
+  if (!HasHistory(history)) return;
+  InputGrid& grid = HistoryGrid(history);
+  grid.Undo().Redo(grid);
+  StoreOfHistory(history);
+}
+
+void BeamPropsWindowBase::FormKeyUp(bool ctrl, char key) {
+  if (!ctrl) return;
+  if (key == 'Z' || key == 'z') UndoButtonClick(HistoryOfPage(page_));
+  if (key == 'Y' || key == 'y') RedoButtonClick(HistoryOfPage(page_));
+}
+
+// ---- The design-list page ---------------------------------------------------------------------
+
+void BeamPropsWindowBase::MaskEdit1Enter() {
+  SharedControls().designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
+  designCountEdited_ = false;
+}
+
+void BeamPropsWindowBase::MaskEdit1Change(std::string text) {
+  KeepCountChars(text);
+  std::string& shown = SharedControls().designCount;
+  if (text != shown) designCountEdited_ = true;
+  shown = std::move(text);
+}
+
+void BeamPropsWindowBase::MaskEdit1Exit() {
+  if (!designCountEdited_) return;
+  designCountEdited_ = false;
+  job_.DesignOption.DesignListCount = TypedDesignListCount(SharedControls().designCount);
+  SharedControls().designCount = FormatInt(job_.DesignOption.DesignListCount, 3);
+  ReadDesignListBack();
+}
+
+void BeamPropsWindowBase::SpinDesignList(bool up) {
+  // A count typed into the box and not yet left counts first.
+  MaskEdit1Exit();
+  TOntwerpOptie& d = job_.DesignOption;
+  if (up)
+    DesignListSpinUp(d);
+  else
+    DesignListSpinDown(d);
+  SharedControls().designCount = FormatInt(d.DesignListCount, 3);
+  designCountEdited_ = true;
+  MaskEdit1Exit();
+  StringGrid9Enter();
+}
+
+namespace {
+
+// Flag `n` of a list by number (index 0 unused); a flag the list does not
+// hold reads as off.
+bool FlagOf(const std::vector<bool>& flags, int n) {
+  return n >= 1 && PlainIndex(n) < flags.size() && flags[PlainIndex(n)];
+}
+
+void ToggleFlag(std::vector<bool>& flags, int n) {
+  if (flags.size() <= PlainIndex(n)) flags.resize(PlainIndex(n) + 1);
+  flags[PlainIndex(n)] = !flags[PlainIndex(n)];
+}
+
+// Flags 1..n set to `on`; the list keeps what it holds beyond n.
+void SetFlags(std::vector<bool>& flags, int n, bool on) {
+  const std::size_t count = PlainIndex(std::max(n, 0));
+  flags.resize(std::max(flags.size(), count + 1));
+  for (std::size_t k = 1; k <= count; ++k) flags[k] = on;
+}
+
+}  // namespace
+
+bool BeamPropsWindowBase::DesignListActive(int row) const {
+  return FlagOf(job_.DesignOption.DesignListActive, row - 1);
+}
+
+bool BeamPropsWindowBase::BeamAdjustable(int row) const {
+  return FlagOf(job_.BeamProps.DesignChangeable, row - 1);
+}
+
+void BeamPropsWindowBase::ToggleDesignListActive(int row) {
+  const int k = row - 1;
+  if (k < 1 || k > job_.DesignOption.DesignListCount) return;
+  ToggleFlag(job_.DesignOption.DesignListActive, k);
+}
+
+void BeamPropsWindowBase::ToggleBeamAdjustable(int row) {
+  const int b = row - 1;
+  if (b < 1 || b > job_.BeamCount) return;
+  ToggleFlag(job_.BeamProps.DesignChangeable, b);
+}
+
+void BeamPropsWindowBase::Button24Click() {
+  int& caption = SharedControls().designListAllNoneTextNo;
+  const bool clear = caption == 4350;
+  SetFlags(job_.DesignOption.DesignListActive, job_.DesignOption.DesignListCount, !clear);
+  caption = clear ? 869 : 4350;
+}
+
+void BeamPropsWindowBase::Button25Click() {
+  const bool clear = adjustableAllNone_;
+  adjustableAllNone_ = !adjustableAllNone_;
+  SharedControls().adjustableAllNoneTextNo = clear ? 869 : 4350;
+  SetFlags(job_.BeamProps.DesignChangeable, job_.BeamCount, !clear);
+}
+
+void BeamPropsWindowBase::CheckBox7Click(bool on) {
+  TOntwerpOptie& d = job_.DesignOption;
+  d.SwitchedOn = on;
+  ShowDesignOption(on);
+  if (!on) return;
+  auto& changeable = job_.BeamProps.DesignChangeable;
+  changeable.resize(std::max(changeable.size(), PlainIndex(std::max(job_.BeamCount, 0)) + 1));
+  if (d.DesignListCount == 1) {
+    ui_.Show(MessageKind::Error, 908, Text(908));
+    CheckBox7Click(false);
+    return;
+  }
+  if (!StressBoxOn()) {
+    ui_.Show(MessageKind::Warning, 891, Text(891));
+    ShowStressesPage();
+  }
+}
+
+}  // namespace quorv
