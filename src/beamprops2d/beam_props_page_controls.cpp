@@ -143,7 +143,7 @@ void BeamPropsWindow::TakeControlsSnapshot() {
   stressesList_ = ValueList{};
   reinforcementList_ = ValueList{};
   dragArmed_.fill(false);
-  pasteEnabled_.fill(false);
+  pasteEnabled_.clear();
   sourceBeam_ = 0;
   generalEditing_ = true;
   shiftedEnabled_ = job_.ReinforcementCalc;

@@ -4,7 +4,6 @@
 // cell into a temporary and changes the job only when all were read.
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "beamprops2d/beam_props_window.h"
 #include "jobfile/spreadsheet_link.h"
@@ -73,31 +72,14 @@ void Write(SpreadsheetLink& link, const Layout& l) {
   link.ProtectSheetNoRowInsert();
 }
 
-// A value cell: a finite number, else the read fails.
-double Number(SpreadsheetLink& link, int row, int col) {
-  const SpreadsheetValue v = link.GetCellValue(row, col);
-  if (const double* d = std::get_if<double>(&v); d != nullptr && std::isfinite(*d)) return *d;
-  throw SpreadsheetError{"not a number"};
-}
-
-std::string TextCell(SpreadsheetLink& link, int row, int col) {
-  const SpreadsheetValue v = link.GetCellValue(row, col);
-  if (const std::string* s = std::get_if<std::string>(&v)) return *s;
-  if (const double* d = std::get_if<double>(&v)) return FormatReal(*d);
-  return {};
-}
-
 }  // namespace
 
-void BeamPropsWindow::CopyToSheet(int page) {
-  if (link_ == nullptr) return;
-  if (link_->IsSpreadsheetOpen()) {
-    ui_.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  bool ok = false;
-  link_->OpenSpreadsheetSheet(Text(4399), 1, ok, false, ui_);
-  if (!ok) return;
+bool BeamPropsWindow::HasSheet(int page) const {
+  return page == PageGeneral || page == PageStresses || page == PageDesignList || page == PageShear ||
+         page == PagePlastic;
+}
+
+void BeamPropsWindow::WriteSheet(SpreadsheetLink& link, int page) {
   const int n = std::max(job_.BeamCount, 0);
   SizeArrays();
   const TStEig& p = job_.BeamProps;
@@ -183,166 +165,133 @@ void BeamPropsWindow::CopyToSheet(int page) {
       l.formats = {{{2, 5}, "0.00000E+00"}, {{6, 6}, "####0.000"}, {{7, 7}, "###0.0000"}};
       l.widths = {{2, 16}, {3, 16}, {4, 16}, {5, 16}, {6, 9}, {7, 9}};
       break;
-    default:
-      link_->CloseSpreadsheet(ui_);
-      return;
+    default: return;
   }
-  try {
-    Write(*link_, l);
-  } catch (const SpreadsheetError&) {
-    ui_.Show(MessageKind::Error, 4401, Text(4401));
-    link_->CloseSpreadsheet(ui_);
-    return;
-  }
-  for (int q : {PageGeneral, PageStresses, PageDesignList, PageShear, PagePlastic})
-    pasteEnabled_[static_cast<std::size_t>(q)] = q == page;
+  Write(link, l);
 }
 
-void BeamPropsWindow::PasteFromSheet(int page) {
-  if (link_ == nullptr) return;
-  if (!link_->IsSpreadsheetOpen()) {
-    ui_.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
-  link_->SpreadsheetCursorWait(ui_);
-  struct CursorBack {
-    SpreadsheetLink& link;
-    UserInterface& ui;
-    ~CursorBack() { link.SpreadsheetCursorNormal(ui); }
-  } back{*link_, ui_};
-  try {
-    if (link_->GetSheetName() != Text(4399)) {
-      ui_.Show(MessageKind::Warning, 4392, Text(4392));
-      return;
-    }
-  } catch (const SpreadsheetError&) {
-    ui_.Show(MessageKind::Error, 4400, Text(4400));
-    return;
-  }
+bool BeamPropsWindow::ReadSheet(SpreadsheetLink& link, int page) {
   const int n = std::max(job_.BeamCount, 0);
   SizeArrays();
   TStEig& p = job_.BeamProps;
-  try {
-    switch (page) {
-      case PageGeneral: {
-        std::vector<std::string> names(static_cast<std::size_t>(n));
-        std::vector<std::array<double, 4>> v(static_cast<std::size_t>(n));
-        for (int b = 1; b <= n; ++b) {
-          const auto i = static_cast<std::size_t>(b - 1);
-          names[i] = TextCell(*link_, b + 1, 2);
-          for (int c = 0; c < 4; ++c) v[i][static_cast<std::size_t>(c)] = Number(*link_, b + 1, c + 3);
-        }
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-          p.Descriptions[i] = names[i];
-          p.PropertyRows[i][PropDensity] = v[i][0];
-          p.PropertyRows[i][PropEModulus] = v[i][1];
-          p.PropertyRows[i][PropVi] = v[i][2];
-          p.PropertyRows[i][PropVj] = v[i][3];
-        }
-        RefillGeneralRows();
-        break;
+  switch (page) {
+    case PageGeneral: {
+      std::vector<std::string> names(static_cast<std::size_t>(n));
+      std::vector<std::array<double, 4>> v(static_cast<std::size_t>(n));
+      for (int b = 1; b <= n; ++b) {
+        const auto i = static_cast<std::size_t>(b - 1);
+        names[i] = SheetTextAt(link, b + 1, 2);
+        for (int c = 0; c < 4; ++c) v[i][static_cast<std::size_t>(c)] = SheetNumberAt(link, b + 1, c + 3);
       }
-      case PageStresses: {
-        std::vector<std::array<double, 5>> v(static_cast<std::size_t>(n));
-        for (int b = 1; b <= n; ++b)
-          for (int c = 0; c < 5; ++c)
-            v[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(c)] = Number(*link_, b + 2, c + 2);
-        static constexpr int cols[] = {PropModulusAbove, PropModulusUnder, PropWpWe, PropMaxTension,
-                                       PropMaxCompression};
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-          for (std::size_t c = 0; c < 5; ++c) p.PropertyRows[i][static_cast<std::size_t>(cols[c])] = v[i][c];
-        for (int b = 1; b <= n; ++b) {
-          const auto& r = v[static_cast<std::size_t>(b - 1)];
-          stresses_.SetCell(1, b + 1, FormatFloat(r[0], FloatFmtE4));
-          stresses_.SetCell(2, b + 1, FormatFloat(r[1], FloatFmtE4));
-          stresses_.SetCell(3, b + 1, FormatFixed(r[2], 5, 3));
-          stresses_.SetCell(4, b + 1, FormatFixed(r[3], 8, 3));
-          stresses_.SetCell(5, b + 1, FormatFixed(r[4], 8, 3));
-        }
-        break;
+      for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        p.Descriptions[i] = names[i];
+        p.PropertyRows[i][PropDensity] = v[i][0];
+        p.PropertyRows[i][PropEModulus] = v[i][1];
+        p.PropertyRows[i][PropVi] = v[i][2];
+        p.PropertyRows[i][PropVj] = v[i][3];
       }
-      case PageShear: {
-        std::vector<std::array<double, 2>> v(static_cast<std::size_t>(n));
-        for (int b = 1; b <= n; ++b)
-          for (int c = 0; c < 2; ++c)
-            v[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(c)] = Number(*link_, b + 1, c + 2);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-          p.PropertyRows[i][PropShearFactor] = v[i][0];
-          p.PropertyRows[i][PropPoisson] = v[i][1];
-        }
-        for (int b = 1; b <= n; ++b) {
-          shear_.SetCell(1, b + 1, FormatFixed(v[static_cast<std::size_t>(b - 1)][0], 6, 4));
-          shear_.SetCell(2, b + 1, FormatFixed(v[static_cast<std::size_t>(b - 1)][1], 6, 4));
-        }
-        break;
-      }
-      case PagePlastic: {
-        std::vector<TPlasticData> v(static_cast<std::size_t>(n));
-        for (int b = 1; b <= n; ++b) {
-          const int r = b + 2;
-          v[static_cast<std::size_t>(b - 1)] =
-              TPlasticData{Number(*link_, r, 2), Number(*link_, r, 3), Number(*link_, r, 4),
-                           Number(*link_, r, 5), Number(*link_, r, 6), Number(*link_, r, 7)};
-        }
-        p.PlasticData = v;
-        for (int b = 1; b <= n; ++b) RefreshCopiedBeam(b);
-        break;
-      }
-      case PageDesignList: {
-        const int count = link_->LastFilledRow("C65536", 2);
-        if (count > kMaxDesignList) {
-          ui_.Show(MessageKind::Error, 9650, Text(9650));
-          return;
-        }
-        const int k = std::max(count, 0);
-        std::vector<std::string> names(static_cast<std::size_t>(k) + 1);
-        std::vector<TDesignListProps2D> props(static_cast<std::size_t>(k) + 1);
-        for (int e = 1; e <= k; ++e) {
-          const int r = e + 2;
-          auto& q = props[static_cast<std::size_t>(e)];
-          names[static_cast<std::size_t>(e)] = TextCell(*link_, r, 2);
-          q.Area = Number(*link_, r, 3);
-          q.Inertia = Number(*link_, r, 4);
-          q.ModulusAbove = Number(*link_, r, 5);
-          q.ModulusUnder = Number(*link_, r, 6);
-          q.WpWe = Number(*link_, r, 7);
-        }
-        TOntwerpOptie& d = job_.DesignOption;
-        // Entries the list had keep their out-of-plane inertia; new ones get 0.
-        for (int e = 1; e <= k; ++e) {
-          const auto i = static_cast<std::size_t>(e);
-          props[i].InertiaOutOfPlane = i < d.DesignListProps2D.size() ? d.DesignListProps2D[i].InertiaOutOfPlane : 0.0;
-        }
-        d.DesignListCount = k;
-        d.DesignListNames = std::move(names);
-        d.DesignListProps2D = std::move(props);
-        d.DesignListActive.resize(static_cast<std::size_t>(k) + 1, false);
-        controls_.designCount = FormatInt(k, 3);
-        designList_.BeginFill();
-        designList_.SetRowCount(k + 2);
-        designList_.SetFixedRows(k > 0 ? 2 : 0);
-        for (int e = 1; e <= k; ++e) {
-          const TDesignListProps2D& q = d.DesignListProps2D[static_cast<std::size_t>(e)];
-          const int r = e + 1;
-          designList_.SetCell(0, r, FormatInt(e, 6));
-          designList_.SetCell(1, r, d.DesignListNames[static_cast<std::size_t>(e)]);
-          designList_.SetCell(2, r, FormatFloat(q.Area, FloatFmtE5));
-          designList_.SetCell(3, r, FormatFloat(q.Inertia, FloatFmtE5));
-          designList_.SetCell(4, r, FormatFloat(q.ModulusAbove, FloatFmtE5));
-          designList_.SetCell(5, r, FormatFloat(q.ModulusUnder, FloatFmtE5));
-          designList_.SetCell(6, r, FormatFixed(q.WpWe < 1.0 ? 1.0 : q.WpWe, 5, 3));
-        }
-        designList_.EndFill();
-        break;
-      }
-      default: return;
+      RefillGeneralRows();
+      break;
     }
-  } catch (const SpreadsheetError&) {
-    // Nothing of the job changed: the cells were read into temporaries.
-    ui_.Show(MessageKind::Error, 4400, Text(4400));
-    return;
+    case PageStresses: {
+      std::vector<std::array<double, 5>> v(static_cast<std::size_t>(n));
+      for (int b = 1; b <= n; ++b)
+        for (int c = 0; c < 5; ++c)
+          v[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(c)] = SheetNumberAt(link, b + 2, c + 2);
+      static constexpr int cols[] = {PropModulusAbove, PropModulusUnder, PropWpWe, PropMaxTension,
+                                     PropMaxCompression};
+      for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        for (std::size_t c = 0; c < 5; ++c) p.PropertyRows[i][static_cast<std::size_t>(cols[c])] = v[i][c];
+      for (int b = 1; b <= n; ++b) {
+        const auto& r = v[static_cast<std::size_t>(b - 1)];
+        stresses_.SetCell(1, b + 1, FormatFloat(r[0], FloatFmtE4));
+        stresses_.SetCell(2, b + 1, FormatFloat(r[1], FloatFmtE4));
+        stresses_.SetCell(3, b + 1, FormatFixed(r[2], 5, 3));
+        stresses_.SetCell(4, b + 1, FormatFixed(r[3], 8, 3));
+        stresses_.SetCell(5, b + 1, FormatFixed(r[4], 8, 3));
+      }
+      break;
+    }
+    case PageShear: {
+      std::vector<std::array<double, 2>> v(static_cast<std::size_t>(n));
+      for (int b = 1; b <= n; ++b)
+        for (int c = 0; c < 2; ++c)
+          v[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(c)] = SheetNumberAt(link, b + 1, c + 2);
+      for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        p.PropertyRows[i][PropShearFactor] = v[i][0];
+        p.PropertyRows[i][PropPoisson] = v[i][1];
+      }
+      for (int b = 1; b <= n; ++b) {
+        shear_.SetCell(1, b + 1, FormatFixed(v[static_cast<std::size_t>(b - 1)][0], 6, 4));
+        shear_.SetCell(2, b + 1, FormatFixed(v[static_cast<std::size_t>(b - 1)][1], 6, 4));
+      }
+      break;
+    }
+    case PagePlastic: {
+      std::vector<TPlasticData> v(static_cast<std::size_t>(n));
+      for (int b = 1; b <= n; ++b) {
+        const int r = b + 2;
+        v[static_cast<std::size_t>(b - 1)] =
+            TPlasticData{SheetNumberAt(link, r, 2), SheetNumberAt(link, r, 3), SheetNumberAt(link, r, 4),
+                         SheetNumberAt(link, r, 5), SheetNumberAt(link, r, 6), SheetNumberAt(link, r, 7)};
+      }
+      p.PlasticData = v;
+      for (int b = 1; b <= n; ++b) RefreshCopiedBeam(b);
+      break;
+    }
+    case PageDesignList: {
+      const int count = link.LastFilledRow("C65536", 2);
+      if (count > kMaxDesignList) {
+        ui_.Show(MessageKind::Error, 9650, Text(9650));
+        return false;
+      }
+      const int k = std::max(count, 0);
+      std::vector<std::string> names(static_cast<std::size_t>(k) + 1);
+      std::vector<TDesignListProps2D> props(static_cast<std::size_t>(k) + 1);
+      for (int e = 1; e <= k; ++e) {
+        const int r = e + 2;
+        auto& q = props[static_cast<std::size_t>(e)];
+        names[static_cast<std::size_t>(e)] = SheetTextAt(link, r, 2);
+        q.Area = SheetNumberAt(link, r, 3);
+        q.Inertia = SheetNumberAt(link, r, 4);
+        q.ModulusAbove = SheetNumberAt(link, r, 5);
+        q.ModulusUnder = SheetNumberAt(link, r, 6);
+        q.WpWe = SheetNumberAt(link, r, 7);
+      }
+      TOntwerpOptie& d = job_.DesignOption;
+      // Entries the list had keep their out-of-plane inertia; new ones get 0.
+      for (int e = 1; e <= k; ++e) {
+        const auto i = static_cast<std::size_t>(e);
+        props[i].InertiaOutOfPlane = i < d.DesignListProps2D.size() ? d.DesignListProps2D[i].InertiaOutOfPlane : 0.0;
+      }
+      d.DesignListCount = k;
+      d.DesignListNames = std::move(names);
+      d.DesignListProps2D = std::move(props);
+      d.DesignListActive.resize(static_cast<std::size_t>(k) + 1, false);
+      controls_.designCount = FormatInt(k, 3);
+      designList_.BeginFill();
+      designList_.SetRowCount(k + 2);
+      designList_.SetFixedRows(k > 0 ? 2 : 0);
+      for (int e = 1; e <= k; ++e) {
+        const TDesignListProps2D& q = d.DesignListProps2D[static_cast<std::size_t>(e)];
+        const int r = e + 1;
+        designList_.SetCell(0, r, FormatInt(e, 6));
+        designList_.SetCell(1, r, d.DesignListNames[static_cast<std::size_t>(e)]);
+        designList_.SetCell(2, r, FormatFloat(q.Area, FloatFmtE5));
+        designList_.SetCell(3, r, FormatFloat(q.Inertia, FloatFmtE5));
+        designList_.SetCell(4, r, FormatFloat(q.ModulusAbove, FloatFmtE5));
+        designList_.SetCell(5, r, FormatFloat(q.ModulusUnder, FloatFmtE5));
+        designList_.SetCell(6, r, FormatFixed(q.WpWe < 1.0 ? 1.0 : q.WpWe, 5, 3));
+      }
+      designList_.EndFill();
+      break;
+    }
+    default: return false;
   }
-  ui_.Show(MessageKind::Information, 4391, Text(4391));
+  return true;
+}
+
+void BeamPropsWindow::AfterPaste() {
   if (onModelChanged) onModelChanged();
 }
 

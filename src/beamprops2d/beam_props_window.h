@@ -334,10 +334,8 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   // The grid of a page (pages 0 to 6).
   InputGrid& PageGrid(int page);
 
-  // Copy to and paste from the worksheet, pages 0, 1, 2, 3 and 5.
-  void CopyToSheet(int page);
-  void PasteFromSheet(int page);
-  bool PasteEnabled(int page) const { return pasteEnabled_[static_cast<std::size_t>(page)]; }
+  // The worksheet copies and pastes are of pages 0, 1, 2, 3 and 5 (the sheet
+  // of a page has the page's number).
 
   // The rows of beam `t` written anew after a copy of all data (the copy window).
   void RefreshCopiedBeam(int t);
@@ -366,6 +364,11 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   bool StressBoxOn() const override { return controls_.stressBox; }
   void ShowStressesPage() override;
   void ReadDesignListBack() override;
+  SpreadsheetLink* Sheet() const override { return link_; }
+  bool HasSheet(int page) const override;
+  void WriteSheet(SpreadsheetLink& link, int page) override;
+  bool ReadSheet(SpreadsheetLink& link, int page) override;
+  void AfterPaste() override;
 
   OwnedWindows& windows_;
   SpreadsheetLink* link_;
@@ -481,7 +484,6 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   std::array<bool, 4> optionBlink_{};
   bool generationRed_ = false;
   std::array<bool, BeamPropsPageCount> dragArmed_{};
-  std::array<bool, BeamPropsPageCount> pasteEnabled_{};
   SectionDragRecord2D armedSection_;
   int sourceBeam_ = 0;  // the beam of the row last armed in the general grid
   std::array<double, 5> stressesBuffer_{};

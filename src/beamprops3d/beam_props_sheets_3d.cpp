@@ -97,20 +97,6 @@ void StandardColoursAndLocks3D(PageSheet3D& s, int lastCol, int lastRow) {
 SpreadsheetValue SheetNumber(double v) { return SpreadsheetValue(v); }
 SpreadsheetValue SheetText(const std::string& t) { return SpreadsheetValue(t); }
 
-// A value cell: a finite number, else the paste fails.
-double SheetNumberAt3D(SpreadsheetLink& link, int row, int col) {
-  const SpreadsheetValue v = link.GetCellValue(row, col);
-  if (const double* d = std::get_if<double>(&v); d != nullptr && std::isfinite(*d)) return *d;
-  throw SpreadsheetError{"not a number"};
-}
-
-std::string SheetTextAt3D(SpreadsheetLink& link, int row, int col) {
-  const SpreadsheetValue v = link.GetCellValue(row, col);
-  if (const std::string* s = std::get_if<std::string>(&v)) return *s;
-  if (const double* d = std::get_if<double>(&v)) return FormatReal(*d);
-  return {};
-}
-
 std::string TrimmedSheetText3D(const std::string& text) {
   const std::size_t a = text.find_first_not_of(" \t");
   if (a == std::string::npos) return {};
@@ -119,14 +105,7 @@ std::string TrimmedSheetText3D(const std::string& text) {
 
 }  // namespace
 
-bool BeamPropsWindow3D::PasteEnabled(int sheet) const {
-  return sheet >= 0 && sheet < SheetPageCount3D && pasteEnabled_[PlainIndex(sheet)];
-}
-
-void BeamPropsWindow3D::CopyPageToSheet(int sheet) {
-  SpreadsheetLink* link = links_.sheet;
-  if (link == nullptr || sheet < 0 || sheet >= SheetPageCount3D) return;
-  // The sheet holds the grid as the user sees it.
+void BeamPropsWindow3D::StoreBeforeCopy(int sheet) {
   switch (sheet) {
     case Sheet3Material: StoreMaterialGrid(); break;
     case Sheet3Geometry: StoreGeometryGrid(); break;
@@ -139,25 +118,9 @@ void BeamPropsWindow3D::CopyPageToSheet(int sheet) {
     case Sheet3Shear: StoreShearGrid(); break;
     default: break;
   }
-  if (link->IsSpreadsheetOpen()) {
-    ui_.Show(MessageKind::Warning, 4398, Text(4398));
-    return;
-  }
-  bool ok = false;
-  link->OpenSpreadsheetSheet(Text(4399), 1, ok, false, ui_);
-  if (!ok) return;
-  try {
-    WriteSheetOfPage(*link, sheet);
-  } catch (const SpreadsheetError& e) {
-    if (!e.shownByLink) ui_.Show(MessageKind::Error, 4401, Text(4401));
-    link->CloseSpreadsheet(ui_);
-    return;
-  }
-  pasteEnabled_.fill(false);
-  pasteEnabled_[PlainIndex(sheet)] = true;
 }
 
-void BeamPropsWindow3D::WriteSheetOfPage(SpreadsheetLink& link, int sheet) {
+void BeamPropsWindow3D::WriteSheet(SpreadsheetLink& link, int sheet) {
   const int n = std::max(job_.BeamCount, 0);
   SizePropertyRows();
   SizeReinforcement();
@@ -365,130 +328,108 @@ void BeamPropsWindow3D::WriteSheetOfPage(SpreadsheetLink& link, int sheet) {
   WritePageSheet3D(link, s);
 }
 
-void BeamPropsWindow3D::PasteSheetToPage(int sheet) {
-  SpreadsheetLink* link = links_.sheet;
-  if (link == nullptr || sheet < 0 || sheet >= SheetPageCount3D) return;
-  UserInterface& ui = ui_;
-  if (!link->IsSpreadsheetOpen()) {
-    ui.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
-    return;
-  }
-  link->SpreadsheetCursorWait(ui);
-  struct CursorBack3D {
-    SpreadsheetLink& link;
-    UserInterface& ui;
-    ~CursorBack3D() { link.SpreadsheetCursorNormal(ui); }
-  } back{*link, ui};
+bool BeamPropsWindow3D::ReadSheet(SpreadsheetLink& link, int sheet) {
   const int n = std::max(job_.BeamCount, 0);
   SizePropertyRows();
   SizeReinforcement();
-  try {
-    if (link->GetSheetName() != Text(4399)) {
-      ui.Show(MessageKind::Warning, 4392, Text(4392));
-      return;
+  // Every cell into the buffer first: a failing cell leaves the job as it was.
+  const auto numbers = [&](int firstRow, int firstCol, int cols, int count) {
+    std::vector<std::vector<double>> v(PlainIndex(count), std::vector<double>(PlainIndex(cols)));
+    for (int i = 0; i < count; ++i)
+      for (int c = 0; c < cols; ++c)
+        v[PlainIndex(i)][PlainIndex(c)] = SheetNumberAt(link, firstRow + i, firstCol + c);
+    return v;
+  };
+  TStEig& p = job_.BeamProps;
+  switch (sheet) {
+    case Sheet3Material: {
+      std::vector<std::string> names(PlainIndex(n));
+      for (int b = 1; b <= n; ++b) names[PlainIndex(b - 1)] = SheetTextAt(link, b + 1, 2);
+      const auto v = numbers(2, 3, 3, n);
+      for (int b = 1; b <= n; ++b) {
+        const std::size_t i = PlainIndex(b - 1);
+        p.Descriptions[i] = names[i];
+        Row(b)[Prop3Density] = v[i][0];
+        Row(b)[Prop3EModulus] = v[i][1];
+        // The shear modulus stays: leaving the page or OK computes it.
+        poisson_[i] = v[i][2];
+        material_.SetCell(1, b + 1, names[i]);
+      }
+      StringGrid1Enter();
+      break;
     }
-    // Every cell into the buffer first: a failing cell leaves the job as it was.
-    const auto numbers = [&](int firstRow, int firstCol, int cols, int count) {
-      std::vector<std::vector<double>> v(PlainIndex(count), std::vector<double>(PlainIndex(cols)));
-      for (int i = 0; i < count; ++i)
-        for (int c = 0; c < cols; ++c)
-          v[PlainIndex(i)][PlainIndex(c)] = SheetNumberAt3D(*link, firstRow + i, firstCol + c);
-      return v;
-    };
-    TStEig& p = job_.BeamProps;
-    switch (sheet) {
-      case Sheet3Material: {
-        std::vector<std::string> names(PlainIndex(n));
-        for (int b = 1; b <= n; ++b) names[PlainIndex(b - 1)] = SheetTextAt3D(*link, b + 1, 2);
-        const auto v = numbers(2, 3, 3, n);
-        for (int b = 1; b <= n; ++b) {
-          const std::size_t i = PlainIndex(b - 1);
-          p.Descriptions[i] = names[i];
-          Row(b)[Prop3Density] = v[i][0];
-          Row(b)[Prop3EModulus] = v[i][1];
-          // The shear modulus stays: leaving the page or OK computes it.
-          poisson_[i] = v[i][2];
-          material_.SetCell(1, b + 1, names[i]);
-        }
-        StringGrid1Enter();
-        break;
+    case Sheet3Geometry: {
+      const bool eigen = !job_.StaticCalculation3D;
+      std::vector<std::string> codes(PlainIndex(n));
+      for (int b = 1; b <= n; ++b) codes[PlainIndex(b - 1)] = TrimmedSheetText3D(SheetTextAt(link, b + 1, 5));
+      const auto before = numbers(2, 2, 3, n);
+      const auto after = numbers(2, 6, eigen ? 4 : 3, n);
+      for (int b = 1; b <= n; ++b) {
+        const std::size_t i = PlainIndex(b - 1);
+        PropertyRow& r = Row(b);
+        r[Prop3Area] = before[i][0];
+        r[Prop3Ixx] = before[i][1];
+        r[Prop3Warping] = before[i][2];
+        job_.SectionCode3D[i] = codes[i].empty() ? 'B' : codes[i][0];
+        r[Prop3Iyy] = after[i][0];
+        r[Prop3Izz] = after[i][1];
+        r[Prop3Beta] = after[i][2] * std::numbers::pi / 180.0;
+        if (eigen) r[Prop3Polar] = after[i][3];
       }
-      case Sheet3Geometry: {
-        const bool eigen = !job_.StaticCalculation3D;
-        std::vector<std::string> codes(PlainIndex(n));
-        for (int b = 1; b <= n; ++b) codes[PlainIndex(b - 1)] = TrimmedSheetText3D(SheetTextAt3D(*link, b + 1, 5));
-        const auto before = numbers(2, 2, 3, n);
-        const auto after = numbers(2, 6, eigen ? 4 : 3, n);
-        for (int b = 1; b <= n; ++b) {
-          const std::size_t i = PlainIndex(b - 1);
-          PropertyRow& r = Row(b);
-          r[Prop3Area] = before[i][0];
-          r[Prop3Ixx] = before[i][1];
-          r[Prop3Warping] = before[i][2];
-          job_.SectionCode3D[i] = codes[i].empty() ? 'B' : codes[i][0];
-          r[Prop3Iyy] = after[i][0];
-          r[Prop3Izz] = after[i][1];
-          r[Prop3Beta] = after[i][2] * std::numbers::pi / 180.0;
-          if (eigen) r[Prop3Polar] = after[i][3];
-        }
-        StringGrid2Enter();
-        if (eigen && PolarColumnShown())
-          for (int b = 1; b <= n; ++b) geometry_.SetCell(8, b + 1, FormatFloat(Row(b)[Prop3Polar], FloatFmtE5));
-        break;
-      }
-      case Sheet3Stresses1:
-        if (job_.ReinforcementData3D) {
-          const auto v = numbers(2, 2, 6, n);
-          for (int b = 1; b <= n; ++b)
-            for (std::size_t k = 0; k < 6; ++k) p.ReinforcementRows[PlainIndex(b - 1)][k] = v[PlainIndex(b - 1)][k];
-          FillConcreteGrid();
-        } else {
-          const auto v = numbers(3, 2, 5, n);
-          for (int b = 1; b <= n; ++b)
-            for (std::size_t k = 0; k < 5; ++k) p.Moduli3D[PlainIndex(b - 1)][k] = v[PlainIndex(b - 1)][k];
-          RefillModuli();
-        }
-        break;
-      case Sheet3Stresses: {
-        const bool steel = CurrentMode() == Mode3Steel;
-        const auto v = numbers(3, 2, steel ? 4 : 2, n);
-        for (int b = 1; b <= n; ++b) {
-          const std::size_t i = PlainIndex(b - 1);
-          p.StressLimits3D[i].MaxTension = v[i][0];
-          p.StressLimits3D[i].MaxCompression = v[i][1];
-          if (steel) Row(b)[Prop3WpWeY] = v[i][2], Row(b)[Prop3WpWeZ] = v[i][3];
-        }
-        RefillStresses();
-        break;
-      }
-      case Sheet3Grades: {
-        const auto v = numbers(3, 2, 2, n);
-        for (int b = 1; b <= n; ++b) {
-          p.ReinforcementRows[PlainIndex(b - 1)][6] = v[PlainIndex(b - 1)][0];
-          p.ReinforcementRows[PlainIndex(b - 1)][7] = v[PlainIndex(b - 1)][1];
-        }
-        FillGradesGrid();
-        break;
-      }
-      case Sheet3DesignList:
-        if (!PasteDesignList(*link)) return;
-        break;
-      case Sheet3Shear: {
-        const auto v = numbers(2, 2, 2, n);
-        for (int b = 1; b <= n; ++b) {
-          Row(b)[Prop3ShearFactorY] = v[PlainIndex(b - 1)][0];
-          Row(b)[Prop3ShearFactorZ] = v[PlainIndex(b - 1)][1];
-        }
-        RefillShear();
-        break;
-      }
-      default: return;
+      StringGrid2Enter();
+      if (eigen && PolarColumnShown())
+        for (int b = 1; b <= n; ++b) geometry_.SetCell(8, b + 1, FormatFloat(Row(b)[Prop3Polar], FloatFmtE5));
+      break;
     }
-  } catch (const SpreadsheetError& e) {
-    if (!e.shownByLink) ui.Show(MessageKind::Error, 4400, Text(4400));
-    return;
+    case Sheet3Stresses1:
+      if (job_.ReinforcementData3D) {
+        const auto v = numbers(2, 2, 6, n);
+        for (int b = 1; b <= n; ++b)
+          for (std::size_t k = 0; k < 6; ++k) p.ReinforcementRows[PlainIndex(b - 1)][k] = v[PlainIndex(b - 1)][k];
+        FillConcreteGrid();
+      } else {
+        const auto v = numbers(3, 2, 5, n);
+        for (int b = 1; b <= n; ++b)
+          for (std::size_t k = 0; k < 5; ++k) p.Moduli3D[PlainIndex(b - 1)][k] = v[PlainIndex(b - 1)][k];
+        RefillModuli();
+      }
+      break;
+    case Sheet3Stresses: {
+      const bool steel = CurrentMode() == Mode3Steel;
+      const auto v = numbers(3, 2, steel ? 4 : 2, n);
+      for (int b = 1; b <= n; ++b) {
+        const std::size_t i = PlainIndex(b - 1);
+        p.StressLimits3D[i].MaxTension = v[i][0];
+        p.StressLimits3D[i].MaxCompression = v[i][1];
+        if (steel) Row(b)[Prop3WpWeY] = v[i][2], Row(b)[Prop3WpWeZ] = v[i][3];
+      }
+      RefillStresses();
+      break;
+    }
+    case Sheet3Grades: {
+      const auto v = numbers(3, 2, 2, n);
+      for (int b = 1; b <= n; ++b) {
+        p.ReinforcementRows[PlainIndex(b - 1)][6] = v[PlainIndex(b - 1)][0];
+        p.ReinforcementRows[PlainIndex(b - 1)][7] = v[PlainIndex(b - 1)][1];
+      }
+      FillGradesGrid();
+      break;
+    }
+    case Sheet3DesignList:
+      if (!PasteDesignList(link)) return false;
+      break;
+    case Sheet3Shear: {
+      const auto v = numbers(2, 2, 2, n);
+      for (int b = 1; b <= n; ++b) {
+        Row(b)[Prop3ShearFactorY] = v[PlainIndex(b - 1)][0];
+        Row(b)[Prop3ShearFactorZ] = v[PlainIndex(b - 1)][1];
+      }
+      RefillShear();
+      break;
+    }
+    default: return false;
   }
-  ui.Show(MessageKind::Information, 4391, Text(4391));
+  return true;
 }
 
 bool BeamPropsWindow3D::PasteDesignList(SpreadsheetLink& link) {
@@ -502,12 +443,12 @@ bool BeamPropsWindow3D::PasteDesignList(SpreadsheetLink& link) {
   std::vector<TDesignListProps3D> props(PlainIndex(k) + 1);
   for (int e = 1; e <= k; ++e) {
     const int r = e + 2;
-    names[PlainIndex(e)] = SheetTextAt3D(link, r, 2);
+    names[PlainIndex(e)] = SheetTextAt(link, r, 2);
     TDesignListProps3D& q = props[PlainIndex(e)];
     double* fields[] = {&q.Area,    &q.TorsionConstant, &q.WarpingConstant, &q.Iy,
                         &q.Iz,      &q.WyAbove,         &q.WyUnder,         &q.WzAbove,
                         &q.WzUnder, &q.TorsionModulus,  &q.WpWeY,           &q.WpWeZ};
-    for (int c = 0; c < 12; ++c) *fields[c] = SheetNumberAt3D(link, r, 3 + c);
+    for (int c = 0; c < 12; ++c) *fields[c] = SheetNumberAt(link, r, 3 + c);
   }
   TOntwerpOptie& d = job_.DesignOption;
   d.DesignListCount = k;

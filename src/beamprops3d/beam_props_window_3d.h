@@ -337,13 +337,7 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
     Sheet3Shear,
   };
   static constexpr int SheetPageCount3D = 7;
-  // The page's store, then its sheet (4398 while one is open, 4401 and the
-  // sheet closed on a failure); only that page's paste is enabled after.
-  void CopyPageToSheet(int sheet);
-  // The sheet named 4399 read back whole (4392 + 4393 without a sheet, 4392
-  // for another sheet, 4400 or 9650 with the job as it was), then 4391.
-  void PasteSheetToPage(int sheet);
-  bool PasteEnabled(int sheet) const;
+  // (A design list longer than a sheet takes refuses its paste with 9650.)
 
   // ---- Ending ----------------------------------------------------------------------
   // OK: true when every check passed, the data are stored and the window may close.
@@ -372,6 +366,11 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   bool StressBoxOn() const override { return controls_.stressCalculation; }
   void ShowStressesPage() override;
   void ReadDesignListBack() override;
+  SpreadsheetLink* Sheet() const override { return links_.sheet; }
+  bool HasSheet(int sheet) const override { return sheet >= 0 && sheet < SheetPageCount3D; }
+  void StoreBeforeCopy(int sheet) override;
+  void WriteSheet(SpreadsheetLink& link, int sheet) override;
+  bool ReadSheet(SpreadsheetLink& link, int sheet) override;
 
   // ---- Creation pieces -----------------------------------------------------------
   void SizeArrays();
@@ -453,9 +452,7 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   void WriteStressCells(int row, const std::array<double, 4>& values);
   void WireDesignListTyping();
   void WireHistories();
-  void WriteSheetOfPage(SpreadsheetLink& link, int sheet);
   bool PasteDesignList(SpreadsheetLink& link);
-  std::array<bool, 7> pasteEnabled_{};
   // A choice box's choice as one complete edit of the cell's history.
   static void RecordChoice(InputGrid& grid, int col, int row, const std::string& text);
   // Grid row `row` read into a name and the ten values (a row the grid does

@@ -1,8 +1,10 @@
 #include "sections/beam_props_window_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
+#include "jobfile/spreadsheet_link.h"
 #include "model/design_list_entry.h"
 #include "model/index_cast.h"
 #include "model/job.h"
@@ -181,6 +183,76 @@ void BeamPropsWindowBase::CheckBox7Click(bool on) {
     ui_.Show(MessageKind::Warning, 891, Text(891));
     ShowStressesPage();
   }
+}
+
+// ---- Worksheet copy and paste ---------------------------------------------------------------
+
+bool BeamPropsWindowBase::PasteEnabled(int sheet) const {
+  return sheet >= 0 && PlainIndex(sheet) < pasteEnabled_.size() && pasteEnabled_[PlainIndex(sheet)];
+}
+
+void BeamPropsWindowBase::CopyPageToSheet(int sheet) {
+  SpreadsheetLink* link = Sheet();
+  if (link == nullptr || !HasSheet(sheet)) return;
+  // The sheet holds the grid as the user sees it.
+  StoreBeforeCopy(sheet);
+  if (link->IsSpreadsheetOpen()) {
+    ui_.Show(MessageKind::Warning, 4398, Text(4398));
+    return;
+  }
+  bool ok = false;
+  link->OpenSpreadsheetSheet(Text(4399), 1, ok, false, ui_);
+  if (!ok) return;
+  try {
+    WriteSheet(*link, sheet);
+  } catch (const SpreadsheetError& e) {
+    if (!e.shownByLink) ui_.Show(MessageKind::Error, 4401, Text(4401));
+    link->CloseSpreadsheet(ui_);
+    return;
+  }
+  pasteEnabled_.assign(std::max(pasteEnabled_.size(), PlainIndex(sheet) + 1), false);
+  pasteEnabled_[PlainIndex(sheet)] = true;
+}
+
+void BeamPropsWindowBase::PasteSheetToPage(int sheet) {
+  SpreadsheetLink* link = Sheet();
+  if (link == nullptr || !HasSheet(sheet)) return;
+  if (!link->IsSpreadsheetOpen()) {
+    ui_.Show(MessageKind::Warning, 4392, Text(4392) + Text(4393));
+    return;
+  }
+  link->SpreadsheetCursorWait(ui_);
+  struct CursorBack {
+    SpreadsheetLink& link;
+    UserInterface& ui;
+    ~CursorBack() { link.SpreadsheetCursorNormal(ui); }
+  } back{*link, ui_};
+  try {
+    if (link->GetSheetName() != Text(4399)) {
+      ui_.Show(MessageKind::Warning, 4392, Text(4392));
+      return;
+    }
+    if (!ReadSheet(*link, sheet)) return;
+  } catch (const SpreadsheetError& e) {
+    // Nothing of the job changed: the cells were read into temporaries.
+    if (!e.shownByLink) ui_.Show(MessageKind::Error, 4400, Text(4400));
+    return;
+  }
+  ui_.Show(MessageKind::Information, 4391, Text(4391));
+  AfterPaste();
+}
+
+double BeamPropsWindowBase::SheetNumberAt(SpreadsheetLink& link, int row, int col) {
+  const SpreadsheetValue v = link.GetCellValue(row, col);
+  if (const double* d = std::get_if<double>(&v); d != nullptr && std::isfinite(*d)) return *d;
+  throw SpreadsheetError{"not a number"};
+}
+
+std::string BeamPropsWindowBase::SheetTextAt(SpreadsheetLink& link, int row, int col) {
+  const SpreadsheetValue v = link.GetCellValue(row, col);
+  if (const std::string* s = std::get_if<std::string>(&v)) return *s;
+  if (const double* d = std::get_if<double>(&v)) return FormatReal(*d);
+  return {};
 }
 
 }  // namespace quorv

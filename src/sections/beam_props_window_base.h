@@ -18,6 +18,7 @@
 namespace quorv {
 
 struct Job;
+class SpreadsheetLink;
 class UserInterface;
 
 // The controls both windows show alike; each window's own controls add the rest.
@@ -107,6 +108,16 @@ class BeamPropsWindowBase {
   // entries, false when it edits the beams.
   bool CodeDataForDesignList = false;
 
+  // ---- Worksheet copy and paste -------------------------------------------------------
+  // The page's store, then its sheet (4398 while one is open, 4401 and the
+  // sheet closed on a failure); only that sheet's paste is enabled after.
+  void CopyPageToSheet(int sheet);
+  // The sheet named 4399 read back whole (4392 + 4393 without a sheet, 4392
+  // for another sheet, 4400 with the job as it was when a cell does not
+  // read), then 4391.
+  void PasteSheetToPage(int sheet);
+  bool PasteEnabled(int sheet) const;
+
  protected:
   // The grids of the list have `designListColumns` columns and start with
   // `gridRows` rows.
@@ -128,6 +139,20 @@ class BeamPropsWindowBase {
   virtual bool StressBoxOn() const = 0;
   // The stresses page shown because the design needs stresses.
   virtual void ShowStressesPage() = 0;
+  // The worksheet link (null: none), which sheets there are, what a copy
+  // stores first, the writing of a sheet and its reading back: every cell
+  // into temporaries first, the job changed only when all were read (false:
+  // the paste stopped with its own message). A link call that fails throws.
+  virtual SpreadsheetLink* Sheet() const = 0;
+  virtual bool HasSheet(int sheet) const = 0;
+  virtual void StoreBeforeCopy(int /*sheet*/) {}
+  virtual void WriteSheet(SpreadsheetLink& link, int sheet) = 0;
+  virtual bool ReadSheet(SpreadsheetLink& link, int sheet) = 0;
+  virtual void AfterPaste() {}
+  // A value cell: a finite number, else the read fails; a text cell, a
+  // number written as text.
+  static double SheetNumberAt(SpreadsheetLink& link, int row, int col);
+  static std::string SheetTextAt(SpreadsheetLink& link, int row, int col);
 
   bool Sound() const;
   static std::string Text(int n);
@@ -138,6 +163,7 @@ class BeamPropsWindowBase {
   int page_ = 0;
   bool askOnClose_ = true;
   bool activated_ = false;
+  std::vector<bool> pasteEnabled_;  // by sheet; empty: no paste
 
  private:
   void SpinDesignList(bool up);

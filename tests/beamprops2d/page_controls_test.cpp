@@ -460,18 +460,18 @@ TEST(PageSheets, StressesHeadingsByWayAndDescriptionsAsText) {
     Job job = SteelBeams(2);
     job.ElasticStressCheck = !ec3;
     SheetFixture f(job);
-    f.window.CopyToSheet(PageStresses);
+    f.window.CopyPageToSheet(PageStresses);
     EXPECT_EQ(SheetText(f.link, 2, 5), Text(ec3 ? 925 : 841));
     EXPECT_EQ(SheetText(f.link, 2, 6), Text(ec3 ? 925 : 841));
     EXPECT_TRUE(f.window.PasteEnabled(PageStresses));
     EXPECT_FALSE(f.window.PasteEnabled(PageGeneral));
-    f.window.CopyToSheet(PageGeneral);  // still open
+    f.window.CopyPageToSheet(PageGeneral);  // still open
     EXPECT_EQ(f.ui.TextNumbers().back(), 4398);
   }
   Job job = SteelBeams(1);
   job.BeamProps.Descriptions[0] = "=1+1";
   SheetFixture f(job);
-  f.window.CopyToSheet(PageGeneral);
+  f.window.CopyPageToSheet(PageGeneral);
   EXPECT_EQ(SheetText(f.link, 2, 2), "=1+1");
   const std::vector<std::string>& calls = f.link.calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "ProtectSheetNoRowInsert"), calls.end());
@@ -479,30 +479,57 @@ TEST(PageSheets, StressesHeadingsByWayAndDescriptionsAsText) {
 
 TEST(PageSheets, PastesReadAllOrNothing) {
   SheetFixture f(SteelBeams(2));
-  f.window.CopyToSheet(PageShear);
+  f.window.CopyPageToSheet(PageShear);
   f.link.cells[{3, 2}] = SpreadsheetValue(1.75);
-  f.window.PasteFromSheet(PageShear);
+  f.window.PasteSheetToPage(PageShear);
   EXPECT_EQ(f.job.BeamProps.PropertyRows[1][PropShearFactor], 1.75);
   EXPECT_EQ(f.ui.TextNumbers().back(), 4391);
   const Job before = f.job;
   f.link.cells[{2, 2}] = SpreadsheetValue(2.5);
   f.link.cells[{3, 3}] = SpreadsheetValue(std::string("x"));
-  f.window.PasteFromSheet(PageShear);
+  f.window.PasteSheetToPage(PageShear);
   EXPECT_EQ(f.ui.TextNumbers().back(), 4400);
   EXPECT_TRUE(f.job == before);
   f.link.sheetNames = {"Other"};
-  f.window.PasteFromSheet(PageShear);
+  f.window.PasteSheetToPage(PageShear);
   EXPECT_EQ(f.ui.TextNumbers().back(), 4392);
   EXPECT_EQ(f.ui.events.back().text, Text(4392));
   EXPECT_EQ(f.link.cursorDepth, 0);
 }
 
+// A link call that fails while a sheet is written or read: the window says
+// so (4401, 4400) unless the link has told the user already; a failed
+// write closes the sheet and enables no paste, a failed read leaves the job.
+TEST(PageSheets, AFailureTheLinkHasShownIsNotShownAgain) {
+  for (bool shownByLink : {false, true}) {
+    SCOPED_TRACE(shownByLink);
+    SheetFixture f(SteelBeams(2));
+    f.link.failAfter = 3;
+    f.link.failShown = shownByLink;
+    f.ui.events.clear();
+    f.window.CopyPageToSheet(PageShear);
+    EXPECT_EQ(f.ui.TextNumbers(), shownByLink ? std::vector<int>{} : std::vector<int>{4401});
+    EXPECT_FALSE(f.link.open);
+    EXPECT_FALSE(f.window.PasteEnabled(PageShear));
+
+    f.window.CopyPageToSheet(PageShear);
+    ASSERT_TRUE(f.window.PasteEnabled(PageShear));
+    const Job before = f.job;
+    f.link.failAfter = 1;
+    f.ui.events.clear();
+    f.window.PasteSheetToPage(PageShear);
+    EXPECT_EQ(f.ui.TextNumbers(), shownByLink ? std::vector<int>{} : std::vector<int>{4400});
+    EXPECT_TRUE(f.job == before);
+    EXPECT_EQ(f.link.cursorDepth, 0);
+  }
+}
+
 TEST(PageSheets, DesignListPasteCountsColumnC) {
   SheetFixture f(SteelBeams(1));
-  f.window.CopyToSheet(PageDesignList);
+  f.window.CopyPageToSheet(PageDesignList);
   for (int r = 3; r <= 12; ++r)
     for (int c = 3; c <= 7; ++c) f.link.cells[{r, c}] = SpreadsheetValue(1.0 + r);
-  f.window.PasteFromSheet(PageDesignList);
+  f.window.PasteSheetToPage(PageDesignList);
   const TOntwerpOptie& d = f.job.DesignOption;
   ASSERT_EQ(d.DesignListCount, 10);
   EXPECT_EQ(d.DesignListProps2D[10].Area, 13.0);

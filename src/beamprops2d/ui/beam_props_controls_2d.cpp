@@ -265,11 +265,11 @@ void TForm12::WirePageControls() {
     AddToButtonRow(views_[p], to);
     AddToButtonRow(views_[p], from);
     connect(to, &QPushButton::clicked, this, [this, &m, page] {
-      m.CopyToSheet(page);
+      m.CopyPageToSheet(page);
       SyncPageButtons();
     });
     connect(from, &QPushButton::clicked, this, [after, &m, page] {
-      m.PasteFromSheet(page);
+      m.PasteSheetToPage(page);
       after(page);
     });
   }
@@ -301,11 +301,11 @@ void TForm12::WirePageControls() {
   if (toSheet_[PageGeneral] != nullptr && fromSheet_[PageGeneral] != nullptr) {
     toSheet_[PageGeneral]->setEnabled(true);
     connect(toSheet_[PageGeneral], &QPushButton::clicked, this, [this, &m] {
-      m.CopyToSheet(PageGeneral);
+      m.CopyPageToSheet(PageGeneral);
       SyncPageButtons();
     });
     connect(fromSheet_[PageGeneral], &QPushButton::clicked, this, [after, &m] {
-      m.PasteFromSheet(PageGeneral);
+      m.PasteSheetToPage(PageGeneral);
       after(PageGeneral);
     });
   }
