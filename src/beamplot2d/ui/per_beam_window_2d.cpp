@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -111,18 +110,6 @@ void Quietly(W* w, F&& f) {
 }
 
 }  // namespace
-
-// ---- The plot image ------------------------------------------------------------------------
-
-PerBeamImage::PerBeamImage(TForm51& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
-  setObjectName("Image1");
-}
-
-void PerBeamImage::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.drawImage(0, 0, owner_.Image());
-}
 
 // ---- Creation ------------------------------------------------------------------------------
 
@@ -221,7 +208,7 @@ TForm51::TForm51(PerBeamWindowServices services, QWidget* parent)
 TForm51::~TForm51() {
   if (Form51 == this) Form51 = nullptr;
   closing_ = true;
-  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+  SilenceChildren(*this);
 }
 
 const Job& TForm51::ShownJob() const {
@@ -353,7 +340,7 @@ void TForm51::BuildControls() {
   scrollBox_->setObjectName("ScrollBox1");
   scrollBox_->setWidgetResizable(true);
   scrollBox_->setFrameShape(QFrame::NoFrame);
-  image1_ = new PerBeamImage(*this);
+  image1_ = new PlotArea(*this);
   image1_->setToolTip(T(2181));
   scrollBox_->setWidget(image1_);
   outer->addWidget(scrollBox_, 1);

@@ -26,6 +26,7 @@
 #include "diagrams/force_pages_3d.h"
 #include "engine2d/beam_distribution_2d.h"
 #include "engine3d/beam_distribution_3d.h"
+#include "grids/ui/plot_area.h"
 
 class QComboBox;
 class QLabel;
@@ -88,9 +89,7 @@ struct PerBeamWindowServices {
   std::function<bool()> forceChoiceOpen;
 };
 
-class PerBeamImage;
-
-class TForm51 : public QWidget, public PrintChoiceOwner {
+class TForm51 : public QWidget, public PlotPictureSource, public PrintChoiceOwner {
   Q_OBJECT
 
  public:
@@ -116,7 +115,7 @@ class TForm51 : public QWidget, public PrintChoiceOwner {
 
   // ---- Handlers -------------------------------------------------------------------------
   void FormActivate();
-  void FormPaint();
+  void FormPaint() override;
   void FormResize();
   void ComboBox1Change(int item = -1);
   void RadioButton1Click();
@@ -156,7 +155,7 @@ class TForm51 : public QWidget, public PrintChoiceOwner {
 
   // ---- For the windows round it and the tests -------------------------------------------
   const Job& ShownJob() const;
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const override { return image_; }
   const TBeamEvaluation2D& Evaluation() const { return eval_; }
   const BeamPlotPage2D& Page() const { return page_; }
   // The page of the chain in combination-beam mode.
@@ -177,7 +176,7 @@ class TForm51 : public QWidget, public PrintChoiceOwner {
   QLabel* Label2() const { return label2_; }
   QScrollArea* ScrollBox1() const { return scrollBox_; }
   QPointer<TForm53> Form53;
-  int PaintCount() const { return paintCount_; }
+  int PaintCount() const override { return paintCount_; }
   const PerBeamWindowServices& Services() const { return services_; }
 
  protected:
@@ -234,22 +233,9 @@ class TForm51 : public QWidget, public PrintChoiceOwner {
   QLabel* label2_ = nullptr;
   QLabel* label4_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
-  PerBeamImage* image1_ = nullptr;
+  PlotArea* image1_ = nullptr;
   QTabBar* tabSet1_ = nullptr;
   QTabBar* tabSet2_ = nullptr;
-};
-
-class PerBeamImage : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit PerBeamImage(TForm51& owner, QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  TForm51& owner_;
 };
 
 // The window, null while it is closed.

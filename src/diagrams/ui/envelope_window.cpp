@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -140,6 +139,7 @@ TForm75::~TForm75() {
   }
   closed_ = true;
   if (Form75 == this) Form75 = nullptr;
+  SilenceChildren(*this);
 }
 
 const Job& TForm75::ShownJob() const {
@@ -229,13 +229,7 @@ void TForm75::BuildControls() {
   scrollBox_->setWidgetResizable(true);
   scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scrollBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* image = new QLabel;
-  image->setObjectName("Image1");
-  image->setScaledContents(true);
-  image->setMinimumSize(1, 1);
-  // The picture follows the box; it never asks the box for room.
-  image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  image1_ = image;
+  image1_ = new PlotArea(*this);
   scrollBox_->setWidget(image1_);
   // The pages' texts keep their least size: below this room their lines
   // would run into one another, so a window dragged small stops here.
@@ -373,7 +367,7 @@ void TForm75::FormPaint() {
     Paint(screenTarget.get(), false);
     screenTarget.reset();
     ++paintCount_;
-    static_cast<QLabel*>(image1_)->setPixmap(QPixmap::fromImage(image_));
+    image1_->update();
     helpContext_ = EnvelopeHelpTopic(job, Envelope.SelectedTab);
     QApplication::restoreOverrideCursor();
     painting_ = false;
@@ -511,7 +505,10 @@ void TForm75::keyReleaseEvent(QKeyEvent* event) {
 void TForm75::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   try {
-    if (isVisible()) FormPaint();
+    // A window that has painted follows every resize, also the one its
+    // frame in the document area makes while it hides to maximise or
+    // restore: the picture would keep the size it had before.
+    if (isVisible() || (!isHidden() && paintCount_ > 0)) FormPaint();
   } catch (...) {
     if (Sounds()) services_.ui->Beep();
     services_.ui->Show(MessageKind::Warning, 4466, Text(4466));

@@ -22,6 +22,7 @@
 #include "diagrams/envelope_window_model.h"
 #include "diagrams/envelopes_3d.h"
 #include "diagrams/force_pages_3d.h"
+#include "grids/ui/plot_area.h"
 
 class QComboBox;
 class QDialog;
@@ -67,7 +68,7 @@ struct EnvelopeWindowServices {
   std::function<bool(std::string& name, int& size)> fontDialog;
 };
 
-class TForm75 : public QWidget, public PrintChoiceOwner {
+class TForm75 : public QWidget, public PlotPictureSource, public PrintChoiceOwner {
   Q_OBJECT
 
  public:
@@ -82,7 +83,7 @@ class TForm75 : public QWidget, public PrintChoiceOwner {
   bool PrintingPlot = false;
 
   // ---- Handlers -----------------------------------------------------------------------
-  void FormPaint();
+  void FormPaint() override;
   void ComboBox1Change(int item = -1);
   void TabSet2Click();
   void SpeedButton5Click();  // clipboard
@@ -114,12 +115,12 @@ class TForm75 : public QWidget, public PrintChoiceOwner {
 
   // ---- For the windows round it and the tests ------------------------------------------
   const Job& ShownJob() const;
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const override { return image_; }
   const QByteArray& Metafile() const { return metafile_; }
   PlotCanvas& Canvas() { return canvas_; }
   const EnvelopePage2D& Page2D() const { return page2D_; }
   int HelpContext() const { return helpContext_; }
-  int PaintCount() const { return paintCount_; }
+  int PaintCount() const override { return paintCount_; }
   QTabBar* TabSet2() const { return tabSet2_; }
   QComboBox* ComboBox1() const { return comboBox1_; }
   QLabel* Label1() const { return label1_; }
@@ -164,7 +165,7 @@ class TForm75 : public QWidget, public PrintChoiceOwner {
   QLabel* label1_ = nullptr;
   QLabel* label4_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
-  QWidget* image1_ = nullptr;
+  PlotArea* image1_ = nullptr;
   QTabBar* tabSet2_ = nullptr;
 };
 

@@ -32,6 +32,10 @@ void CloseAndDeleteChild(QWidget* window, QSize size) {
   delete alive.data();
 }
 
+void SilenceChildren(QObject& window) {
+  for (QObject* child : window.findChildren<QObject*>()) child->blockSignals(true);
+}
+
 void ResizeAsDragged(QWidget& window, QSize size) {
   const QSize old = window.size();
   window.resize(size);

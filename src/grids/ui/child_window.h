@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QSize;
 class QWidget;
 
@@ -18,6 +19,12 @@ void CloseChildNow(QWidget* window);
 // Gives `window` back `size`, closes it with its frame and deletes it at
 // once (nothing for null): a window made for one task and done with.
 void CloseAndDeleteChild(QWidget* window, QSize size);
+
+// Blocks the signals of every child of `window`, for its destructor: the
+// window's own members are gone before its controls, and a control that
+// signals while it goes (an editable box losing the focus) must not reach
+// them.
+void SilenceChildren(QObject& window);
 
 // Gives `window` a new size as a user's drag does, also while it is not on
 // screen: its layout places the controls and its resize handler runs at once.

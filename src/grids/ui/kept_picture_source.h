@@ -8,14 +8,17 @@
 #include <QImage>
 #include <QPointer>
 #include <QSize>
+#include <concepts>
 
 #include "grids/ui/child_window.h"
+#include "grids/ui/plot_area.h"
 #include "reports/picture_paste.h"
 
 namespace quorv {
 
-// `Window` offers show(), size(), PaintCount(), FormPaint() and Image().
+// `Window` is a plot window: a widget that paints its picture.
 template <class Window>
+  requires std::derived_from<Window, QWidget> && std::derived_from<Window, PlotPictureSource>
 class KeptPictureSource : public PastePictureSource {
  public:
   ~KeptPictureSource() override { delete form_.data(); }
@@ -24,11 +27,12 @@ class KeptPictureSource : public PastePictureSource {
 
   QImage Paint(const PictureRequest& r) override {
     if (!Show(r)) return {};
-    const int before = form_->PaintCount();
+    PlotPictureSource& picture = *form_;
+    const int before = picture.PaintCount();
     if (r.page >= 0) SelectPage(r.page);
     // A page already shown is painted once more, as it is now.
-    if (form_->PaintCount() == before) form_->FormPaint();
-    return form_->Image().copy();
+    if (picture.PaintCount() == before) picture.FormPaint();
+    return picture.Image().copy();
   }
 
   void Close(QSize size) override { CloseAndDeleteChild(form_.data(), size); }

@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPainter>
 #include <QPrintDialog>
@@ -33,7 +32,6 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <algorithm>
 #include <stdexcept>
 
@@ -265,72 +263,6 @@ const QCursor& LoadInputCursor(int number) {
   return cursors.emplace(number, cursor).first->second;
 }
 
-// ---- The plot image ------------------------------------------------------------------------------
-
-PlotImage::PlotImage(TForm44& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
-  setObjectName("Image1");
-  setMouseTracking(true);
-}
-
-void PlotImage::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.drawImage(0, 0, owner_.Image());
-  // The rubber band of a zoom rectangle being dragged, over the plot.
-  if (const auto& band = owner_.Model().Input().RubberBand) {
-    const auto& r = *band;
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
-  }
-}
-
-void PlotImage::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  press_ = p;
-  moved_ = false;
-  owner_.Pointer([&](GraphicalLoadInput& in) {
-    in.MouseDown(e->button() == Qt::LeftButton, e->button() == Qt::RightButton, p.x(), p.y());
-  });
-}
-
-void PlotImage::mouseMoveEvent(QMouseEvent* e) {
-  owner_.Model().FormMouseMove();
-  const QPoint p = e->position().toPoint();
-  // A hand that shakes a little while it clicks does not drag.
-  if ((e->buttons() & Qt::LeftButton) && !moved_) {
-    if ((p - press_).manhattanLength() < QApplication::startDragDistance()) return;
-    moved_ = true;
-    // The drag starts where the button went down: its source is under the press.
-    const QPoint start = press_;
-    owner_.Pointer([&](GraphicalLoadInput& in) { in.MouseMove(start.x(), start.y()); });
-  }
-  owner_.Pointer([&](GraphicalLoadInput& in) { in.MouseMove(p.x(), p.y()); });
-}
-
-void PlotImage::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  const bool left = e->button() == Qt::LeftButton;
-  // The click of a release without a drag goes before the release itself.
-  if (left && !moved_ && !doubleClicked_) owner_.Model().Input().Click(p.x(), p.y());
-  doubleClicked_ = false;
-  owner_.Pointer([&](GraphicalLoadInput& in) { in.MouseUp(left, p.x(), p.y()); });
-}
-
-void PlotImage::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  const QPoint p = e->position().toPoint();
-  doubleClicked_ = true;
-  owner_.Pointer([&](GraphicalLoadInput& in) { in.DblClick(p.x(), p.y()); });
-}
-
-void PlotImage::wheelEvent(QWheelEvent* e) {
-  const int delta = e->angleDelta().y();
-  if (delta != 0) owner_.Wheel(delta);
-  e->accept();
-}
-
 // ---- Creation -------------------------------------------------------------------------------------
 
 TForm44::TForm44(LoadResultWindowServices services, QWidget* parent)
@@ -377,7 +309,7 @@ TForm44::~TForm44() {
   closing_ = true;
   model_->repaint = nullptr;
   model_->controlsChanged = nullptr;
-  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+  SilenceChildren(*this);
 }
 
 QToolButton* TForm44::AddButton(QWidget* bar, const char* name, int hint, const QString& face,
@@ -601,7 +533,8 @@ void TForm44::BuildControls() {
   // and bottom edges cut off.
   scrollBox_->setFrameShape(QFrame::NoFrame);
   scrollBox_->setWidgetResizable(false);
-  image1_ = new PlotImage(*this);
+  image1_ = new PlotArea(*this);
+  image1_->SetPointer(this);
   image1_->setToolTip(T(1909));
   scrollBox_->setWidget(image1_);
   controls_["Image1"] = image1_;
@@ -906,6 +839,45 @@ void TForm44::Pointer(const std::function<void(GraphicalLoadInput&)>& handler) {
   }
   ShowPointerState();
   image1_->update();
+}
+
+void TForm44::PointerDown(bool left, bool right, QPoint at) {
+  Pointer([&](GraphicalLoadInput& in) { in.MouseDown(left, right, at.x(), at.y()); });
+}
+
+void TForm44::PointerOver() {
+  model_->FormMouseMove();
+}
+
+void TForm44::PointerMove(QPoint at) {
+  Pointer([&](GraphicalLoadInput& in) { in.MouseMove(at.x(), at.y()); });
+}
+
+void TForm44::PointerClick(QPoint at) {
+  model_->Input().Click(at.x(), at.y());
+}
+
+void TForm44::PointerUp(bool left, QPoint at) {
+  Pointer([&](GraphicalLoadInput& in) { in.MouseUp(left, at.x(), at.y()); });
+}
+
+void TForm44::PointerDoubleClick(QPoint at) {
+  Pointer([&](GraphicalLoadInput& in) { in.DblClick(at.x(), at.y()); });
+}
+
+void TForm44::PointerWheel(int angleDelta) {
+  Wheel(angleDelta);
+}
+
+void TForm44::PaintOver(QPainter& painter) {
+  // The rubber band of a zoom rectangle being dragged, over the plot.
+  if (const auto& band = model_->Input().RubberBand) {
+    const auto& r = *band;
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
+  }
 }
 
 void TForm44::ShowPointerState() {

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "grids/ui/plot_area.h"
 #include "plotwindow2d/load_result_window_model.h"
 
 class QAction;
@@ -69,7 +70,6 @@ struct LoadResultWindowServices {
   std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
 };
 
-class PlotImage;
 class GraphicalLoadInput;
 class TForm44;
 
@@ -89,7 +89,7 @@ void RegisterOwnLoadEditors2D();
 // The editors of graphical input close and forget the window.
 void CloseLoadEditors2D();
 
-class TForm44 : public QWidget {
+class TForm44 : public QWidget, public PlotPictureSource, private PlotAreaPointer {
   Q_OBJECT
 
  public:
@@ -100,7 +100,7 @@ class TForm44 : public QWidget {
   const LoadResultWindowServices& Services() const { return services_; }
   // Paints the plot of the current kind and case.
   void requestRepaint() { FormPaint(); }
-  void FormPaint();
+  void FormPaint() override;
   void FormActivate();
 
   // ---- What other windows do with it ------------------------------------------------------
@@ -124,7 +124,7 @@ class TForm44 : public QWidget {
   void OpenOptions();
   void CloseButton();
 
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const override { return image_; }
   QWidget* Control(std::string_view name) const;
   QAction* MenuItem(std::string_view name) const;
   QTabBar* TabSet1() const { return tabs_; }
@@ -132,7 +132,7 @@ class TForm44 : public QWidget {
   QLineEdit* Edit1() const { return edit1_; }
   QLineEdit* MaskEdit1() const { return maskEdit1_; }
   QTimer* Timer1() const { return timer_; }
-  int PaintCount() const { return paintCount_; }
+  int PaintCount() const override { return paintCount_; }
   // One tick of Timer1: the next step of an animated eigenmode over the
   // static plot.
   void AnimationTick();
@@ -162,6 +162,15 @@ class TForm44 : public QWidget {
   void ShowPointerState();
   QToolButton* AddButton(QWidget* bar, const char* name, int hint, const QString& face,
                          bool checkable);
+  // The pointer on the plot, for graphical load input and zooming.
+  void PointerDown(bool left, bool right, QPoint at) override;
+  void PointerOver() override;
+  void PointerMove(QPoint at) override;
+  void PointerClick(QPoint at) override;
+  void PointerUp(bool left, QPoint at) override;
+  void PointerDoubleClick(QPoint at) override;
+  void PointerWheel(int angleDelta) override;
+  void PaintOver(QPainter& painter) override;
 
   LoadResultWindowServices services_;
   std::unique_ptr<LoadResultWindowHost> ownHost_;
@@ -179,7 +188,7 @@ class TForm44 : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
-  PlotImage* image1_ = nullptr;
+  PlotArea* image1_ = nullptr;
   QTabBar* tabs_ = nullptr;
   QComboBox* combo_ = nullptr;
   QLineEdit* edit1_ = nullptr;
@@ -193,28 +202,6 @@ class TForm44 : public QWidget {
   QTimer* timer_ = nullptr;
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QAction*, std::less<>> menuItems_;
-};
-
-// The plot image in the scroll box.
-class PlotImage : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit PlotImage(TForm44& owner, QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
-  TForm44& owner_;
-  QPoint press_;
-  bool moved_ = false;
-  bool doubleClicked_ = false;
 };
 
 // The cursors of graphical load input, by their numbers: 110 distributed,

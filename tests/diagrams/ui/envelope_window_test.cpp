@@ -415,6 +415,24 @@ TEST_F(EnvelopeWindowFixture, PrintsOneBeamOrEveryBeamThroughThePrintChoices) {
   delete d;
 }
 
+// The beam box, editable, chooses on losing the focus when its text names
+// another beam than its list's: the window's going takes the focus, and the
+// window, half gone, must not take the choice.
+TEST_F(EnvelopeWindowFixture, DeletedWithTheBeamBoxInFocusChoosesNothing) {
+  Solve2D(Beams(3));
+  TForm75* w = Open();
+  ASSERT_NE(w, nullptr);
+  QApplication::setActiveWindow(w);
+  w->ComboBox1()->lineEdit()->setFocus();
+  QApplication::processEvents();
+  w->ComboBox1()->setEditText(w->ComboBox1()->itemText(2));
+  ui.events.clear();
+  delete w;
+  QApplication::processEvents();
+  EXPECT_TRUE(Form75.isNull());
+  EXPECT_TRUE(ui.events.empty());
+}
+
 TEST_F(EnvelopeWindowFixture, ClosesByAnyRoadWithEveryStep3D) {
   Solve3D();
   Record();

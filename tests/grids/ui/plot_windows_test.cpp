@@ -229,6 +229,40 @@ TEST_F(PlotWindowFixture, TheAreaShowsThePaintedPictureAndFollowsAResize) {
   }
 }
 
+// Maximized in the document area and restored, the picture fills the
+// room at once: not the corner of the size it had before, nor that picture
+// stretched.
+TEST_F(PlotWindowFixture, MaximizedAndRestoredThePictureFillsTheRoom) {
+  for (const WindowCase& c : Windows) {
+    SCOPED_TRACE(c.name);
+    QMdiArea area;
+    area.resize(1400, 900);
+    area.show();
+    placeChild = [&area](QWidget* w) {
+      const QSize client = w->size();
+      QMdiSubWindow* frame = area.addSubWindow(w);
+      frame->show();
+      FitSubWindow(*frame, client);
+    };
+    QWidget* w = Open(c.kind);
+    ASSERT_NE(w, nullptr);
+    QWidget* frame = w->parentWidget();
+    const QSize before = Room(w);
+    frame->showMaximized();
+    QApplication::processEvents();
+    EXPECT_GT(Room(w).width(), before.width() + 300);
+    ExpectAreaShowsPicture(w);
+    const QSize maximized = Room(w);
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_LT(Room(w).width(), maximized.width() - 300);
+    ExpectAreaShowsPicture(w);
+    delete w;
+    delete frame;
+    placeChild = nullptr;
+  }
+}
+
 TEST_F(PlotWindowFixture, ThePointerZoomsTheLoadAndResultWindowAlone) {
   for (const WindowCase& c : Windows) {
     SCOPED_TRACE(c.name);
