@@ -7,16 +7,11 @@
 #include "beamprops2d/beam_props_window.h"
 #include "host/file_chooser.h"
 #include "model/cell_numbers.h"
-#include "model/cp1252.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
-#include "model/settings.h"
-#include "model/settings_store.h"
-#include "sections/polygon_section_links.h"
 #include "sections/section_library_links.h"
-#include "sections/section_table_choice.h"
 
 namespace quorv {
 
@@ -26,35 +21,10 @@ constexpr std::string_view kE = " 0.000E+00;-0.000E+00";
 constexpr std::string_view kSectionCell = " 0.00000E+00;-0.00000E+00";
 // The fields take five significant digits of what the list shows.
 constexpr std::string_view kField = " 0.0000E+00;-0.0000E+00";
-constexpr std::size_t kDescriptionLength = 50;
-constexpr std::string_view kSteelSectionsWebGroup = "QUORV2.Instel/SteelSectionsWeb";
-static_assert(kSteelSectionsWebGroup.starts_with(MainSettingsKey));
 
 std::size_t BeamIndex(int b) { return static_cast<std::size_t>(b - 1); }
 
-// A field as Generation reads it: only the number characters count.
-double FieldValue(const std::string& text) {
-  std::string kept;
-  for (char c : text)
-    if (InCharSet(RealNumberCharsNoBlank, c)) kept.push_back(c);
-  return CellReal(kept);
-}
-
-// The text's first `count` characters (not bytes: a description or a section
-// name may hold letters like "ä" or "×", which UTF-8 stores in two bytes).
-std::size_t CharactersEnd(std::string_view s, std::size_t count) {
-  std::size_t pos = 0;
-  for (std::size_t n = 0; n < count && pos < s.size(); ++n) NextUtf8CodePoint(s, pos);
-  return pos;
-}
-
-std::size_t CharacterCount(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++n) NextUtf8CodePoint(s, pos);
-  return n;
-}
-
-std::string Cut(const std::string& s) { return s.substr(0, CharactersEnd(s, kDescriptionLength)); }
+std::string Cut(const std::string& s) { return GenerationDescription(s); }
 
 std::string Ratio(double r) { return FormatFixed(std::max(r, 1.0), 5, 3); }
 
@@ -70,23 +40,6 @@ void Size(std::vector<T>& v, std::size_t n) {
 }
 
 }  // namespace
-
-std::string SteelSectionsWebAddress(const SettingsStore& store) {
-  if (!store.RegistryUsable) return {};
-  const std::optional<std::string> url =
-      store.ReadString(kSteelSectionsWebGroup, "SteelSectionsWeb");
-  return url ? *url : std::string();
-}
-
-bool IsWebAddress(const std::string& url) {
-  const auto starts = [&url](std::string_view p) {
-    if (url.size() <= p.size()) return false;
-    for (std::size_t i = 0; i < p.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
-    return true;
-  };
-  return starts("http://") || starts("https://");
-}
 
 double SteelEModulusFor(bool metric, int unitNo) {
   if (metric) {
@@ -109,7 +62,7 @@ double SteelEModulusFor(bool metric, int unitNo) {
 
 std::string PickerLine(const StandardSection& s) {
   std::string line = s.name;
-  const std::size_t length = CharacterCount(line);
+  const std::size_t length = GenerationCharacterCount(line);
   if (length < 27) line.append(27 - length, ' ');
   line += " " + FormatFloat(s.A, kSectionCell);
   line += "   " + FormatFloat(s.Iy, kSectionCell);
@@ -124,9 +77,7 @@ std::string PickerLine(const StandardSection& s) {
 GenerationWindow::GenerationWindow(Job& job, UserInterface& ui, BeamPropsWindow& central,
                                    Settings& settings, SettingsStore& store,
                                    GenerationRefresh& refresh)
-    : job_(job), ui_(ui), central_(central), settings_(settings), store_(store), refresh_(refresh) {}
-
-bool GenerationWindow::Metric() const { return job_.UnitSystem.ISO_units; }
+    : GenerationWindowBase(job, ui, settings, store), central_(central), refresh_(refresh) {}
 
 bool GenerationWindow::StressFieldsVisible() const { return job_.StaticCalculation; }
 
@@ -182,17 +133,8 @@ void GenerationWindow::FormCreate() {
   FormActivate();
 }
 
-void GenerationWindow::FormActivate() {
-  gradesVisible_ = steelGradesShown_ && Metric();
-  tensionGrades_.clear();
-  compressionGrades_.clear();
-  if (!gradesVisible_) return;
-  tensionGrades_ = {tension, "235", "275", "355", "420", "440", "460"};
-  compressionGrades_ = {compression, "-235", "-275", "-355", "-420", "-440", "-460"};
-}
-
 void GenerationWindow::RangeOrDescriptionChanged() {
-  FilterRangeChars(range);
+  RangeChanged();
   central_.SectionDescription = Cut(description);
 }
 
@@ -212,40 +154,28 @@ void GenerationWindow::SetPickedInertiaOutOfPlane(double inertia) {
   job_.Buckling2D.InertiaFromSection = inertia;
 }
 
-void GenerationWindow::Warn(int textNo) {
-  if (settings_.SoundOnWarnings) ui_.Beep();
-  ui_.Show(MessageKind::Error, textNo, Text(textNo));
-}
-
 void GenerationWindow::BitBtn1Click() {
   // Density, E, Vi, Vj, above, under, tension, compression, ratio.
-  const std::vector<double> v = {FieldValue(density), FieldValue(eModulus), FieldValue(vi),
-                                 FieldValue(vj),      FieldValue(above),    FieldValue(under),
-                                 FieldValue(tension), FieldValue(compression), FieldValue(ratio)};
+  std::vector<double> v;
+  for (const std::string* f :
+       {&density, &eModulus, &vi, &vj, &above, &under, &tension, &compression, &ratio})
+    v.push_back(GenerationFieldValue(*f));
   job_.DefaultDensity = v[0];
   job_.SteelEModulus = v[1];
-  bool failed = false;
-  const auto check = [&](bool ok, int textNo) {
-    if (ok) return;
-    failed = true;
-    Warn(textNo);
-  };
-  check(v[0] >= 0.0, 1103);
-  check(v[1] > 0.0, 929);
-  check(v[2] > 0.0, 1104);
-  check(v[3] > 0.0, 1105);
-  check(v[4] >= 0.0, 1106);
-  check(v[5] >= 0.0, 1107);
-  check(v[6] >= 0.0, 1108);
-  check(v[7] <= 0.0, 1109);
-  check(v[8] >= 1.0, 1110);
-
-  bool rangeError = false;
+  const bool valid = Checked({{v[0] >= 0.0, 1103},
+                              {v[1] > 0.0, 929},
+                              {v[2] > 0.0, 1104},
+                              {v[3] > 0.0, 1105},
+                              {v[4] >= 0.0, 1106},
+                              {v[5] >= 0.0, 1107},
+                              {v[6] >= 0.0, 1108},
+                              {v[7] <= 0.0, 1109},
+                              {v[8] >= 1.0, 1110}});
   std::int32_t last = -1;
   TBereik items;
-  ParseBeamRange(range, rangeError, last, job_.BeamCount, items, ui_);
+  const bool parsed = ParsedRange(last, items);
 
-  if (!failed && !rangeError) {
+  if (valid && parsed) {
     const auto n = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
     const bool ec3 = ec3FromSectionFile_ && sectionTaken_ && table_ && !table_->sections.empty();
     if (ec3) {
@@ -319,7 +249,7 @@ void GenerationWindow::WriteBeam(int b, const std::vector<double>& v) {
 void GenerationWindow::WriteEc3(int b) {
   const SectionTable& table = *table_;
   const int count = static_cast<int>(table.sections.size());
-  const int s = std::clamp(selectedSectionIndex_, 0, count - 1);
+  const int s = std::clamp(sectionIndex_, 0, count - 1);
   const auto& d = table.sections[static_cast<std::size_t>(s)].dims;
   const std::size_t i = BeamIndex(b);
   TEC3SectionTypeFlags& t = job_.BeamProps.EC3SectionTypeFlags;
@@ -362,28 +292,26 @@ void GenerationWindow::WriteEc3(int b) {
 
 bool GenerationWindow::BitBtn4Click(FileChooser& chooser) {
   ec3FromSectionFile_ = true;
-  const std::optional<std::string> path = ChooseSectionTableFile(chooser, store_, settings_, 1112);
+  const std::optional<std::string> path = ChooseSectionTable(chooser, 1112);
   if (!path) return false;
   return LoadSectionTable(*path);
 }
 
 bool GenerationWindow::LoadSectionTable(const std::string& path) {
   ec3FromSectionFile_ = true;
-  std::optional<SectionTable> table = ReadSectionTable(path, job_.UnitSystem, ui_);
-  if (!table) return false;
-  table_ = std::move(table);
+  return GenerationWindowBase::LoadSectionTable(path);
+}
+
+std::string GenerationWindow::PickerLineOf(const StandardSection& section) const {
+  return PickerLine(section);
+}
+
+// A new table: no section of it taken yet, the steel E-modulus in the
+// job's units.
+void GenerationWindow::SectionTableRead() {
   sectionTaken_ = false;
-  selectedSectionIndex_ = 0;
-  pickerLines_.clear();
-  pickerLines_.reserve(table_->sections.size());
-  for (const StandardSection& s : table_->sections) pickerLines_.push_back(PickerLine(s));
-  const SectionFamily f = table_->family;
-  job_.BeamProps.SectionFamilyIH = f == SectionFamily::IOrH;
-  if (f != SectionFamily::Other && !table_->sections.empty()) job_.BeamProps.EC3DataValid = true;
   job_.SteelEModulus = SteelEModulusFor(Metric(), job_.UnitSystem.UnitNo);
   eModulus = FormatFloat(job_.SteelEModulus, kE);
-  RememberSectionsFolder(store_, settings_, path);
-  return true;
 }
 
 void GenerationWindow::TakeSection(int index, bool strongAxis) {
@@ -407,14 +335,12 @@ void GenerationWindow::TakeSection(int index, bool strongAxis) {
   }
   density = Metric() ? "7850" : "0.283599";
   strongAxisChosen_ = strongAxis;
-  selectedSectionIndex_ = index;
+  sectionIndex_ = index;
   valuesFromList_ = true;
   steelGradesShown_ = true;
   sectionTaken_ = true;
   FormActivate();
 }
-
-void GenerationWindow::BitBtn5Click(QWidget* owner) { OpenUserLibrary(false, owner, ui_); }
 
 void GenerationWindow::TakeLibrarySection(const LibraryTransfer2D& section) {
   SetDescription(section.description);
@@ -429,9 +355,9 @@ void GenerationWindow::TakeLibrarySection(const LibraryTransfer2D& section) {
   SetValuesFromList();
 }
 
-void GenerationWindow::BitBtn6Click(QWidget* owner) { OpenPropertyCalculator(Metric(), owner, ui_); }
-
-void GenerationWindow::BitBtn7Click(QWidget* owner) { OpenPolygonCalculator(owner, ui_); }
+void GenerationWindow::BitBtn6Click(QWidget* owner) {
+  if (OpenPropertyCalculator(Metric(), owner, ui_)) TakeOtherSource();
+}
 
 void GenerationWindow::TakePolygonSection(const std::string& area, const std::string& inertia,
                                           const std::string& above, const std::string& under,
@@ -442,17 +368,6 @@ void GenerationWindow::TakePolygonSection(const std::string& area, const std::st
   this->under = under;
   SetPickedInertiaOutOfPlane(outOfPlaneInertia);
   SetGenerateWithoutEc3Data();
-}
-
-void GenerationWindow::BitBtn8Click(WebPageOpener& opener) {
-  ec3FromSectionFile_ = false;
-  const std::string url = SteelSectionsWebAddress(store_);
-  if (IsWebAddress(url) && opener.Open(url)) {
-    valuesFromList_ = steelGradesShown_ = true;
-    FormActivate();
-    return;
-  }
-  ui_.Show(MessageKind::Error, 1121, Text(1121));
 }
 
 }  // namespace quorv

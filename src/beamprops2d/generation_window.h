@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/user_interface.h"
-#include "sections/section_picker.h"
+#include "sections/generation_window_base.h"
 #include "sections/section_table.h"
 
 class QWidget;
@@ -36,19 +36,6 @@ class GenerationRefresh {
   virtual void FillEurocode3Grids() {}
 };
 
-// The web button's back end: opens an address in the desktop's browser.
-class WebPageOpener {
- public:
-  virtual ~WebPageOpener() = default;
-  virtual bool Open(const std::string& url) = 0;
-};
-
-// Whether an address may be handed to the browser: http or https only.
-bool IsWebAddress(const std::string& url);
-// The address of the "steel sections on the web" button: the setting
-// "SteelSectionsWeb", empty unless the user gave one.
-std::string SteelSectionsWebAddress(const SettingsStore& store);
-
 // The labels and what is shown of the window.
 struct GenerationLabels {
   std::string title, rangePanel, example, totalBeams, description, density, eModulus, vi, vj,
@@ -57,7 +44,7 @@ struct GenerationLabels {
   std::string legendArea, legendInertia, legendHeightI, legendHeightJ;
 };
 
-class GenerationWindow : public SectionPickerSource {
+class GenerationWindow : public GenerationWindowBase {
  public:
   // `central` is the central beam-properties window that the generated rows
   // are written into (it owns this window, directly or through a code-data
@@ -67,13 +54,11 @@ class GenerationWindow : public SectionPickerSource {
 
   // ---- Opening --------------------------------------------------------------
   void FormCreate();
-  // Shows or hides the steel-grade lists (also after each tool button).
-  void FormActivate();
 
   // ---- The fields ---------------------------------------------------------------
-  // The texts of the fields, as the window holds them.
-  std::string range, description, density, eModulus, vi, vj, above, under, tension, compression,
-      ratio;
+  // The texts of the value fields, as the window holds them (the range and
+  // the description are the base's).
+  std::string density, eModulus, vi, vj, above, under, tension, compression, ratio;
   // The field text changed (the user typed): the value fields keep only the
   // number characters; the range and the description follow their own rule.
   void RangeOrDescriptionChanged();
@@ -90,22 +75,15 @@ class GenerationWindow : public SectionPickerSource {
   bool BitBtn4Click(FileChooser& chooser);
   // The read of a chosen file (the dialog's answer), the same steps.
   bool LoadSectionTable(const std::string& path);
-  const std::optional<SectionTable>& Table() const override { return table_; }
-  const std::vector<std::string>& PickerLines() const override { return pickerLines_; }
   // The picker's OK: section `index` of the table, about the strong or the
   // weak axis.
   void TakeSection(int index, bool strongAxis) override;
   // The picker's list change.
-  void SetSelectedSection(int index) override { selectedSectionIndex_ = index; }
+  void SetSelectedSection(int index) override { sectionIndex_ = index; }
 
-  // ---- The tools whose windows come later, and the web button ----------------------
-  // The user library, opened owned by `owner`.
-  void BitBtn5Click(QWidget* owner = nullptr);
+  // ---- The tools ----------------------------------------------------------------------
   // The property calculator, opened owned by `owner` (SI units only).
-  void BitBtn6Click(QWidget* owner = nullptr);
-  // The polygon section calculator, opened owned by `owner`.
-  void BitBtn7Click(QWidget* owner = nullptr);
-  void BitBtn8Click(WebPageOpener& opener);
+  void BitBtn6Click(QWidget* owner = nullptr) override;
   // The entries the tools fill the window through.
   void SetDescription(const std::string& text);
   void SetGenerateWithoutEc3Data() { generateWithoutEc3Data_ = true; }
@@ -121,54 +99,40 @@ class GenerationWindow : public SectionPickerSource {
                           const std::string& above, const std::string& under,
                           double outOfPlaneInertia);
 
-  // Steel-grade lists: choosing an item copies it into the stress field.
-  void ComboBox1Change(const std::string& item) { tension = item; }
-  void ComboBox2Change(const std::string& item) { compression = item; }
-
   // ---- State ----------------------------------------------------------------------------
   const GenerationLabels& Labels() const { return labels_; }
-  bool SteelGradeListsVisible() const { return gradesVisible_; }
-  const std::vector<std::string>& TensionGrades() const { return tensionGrades_; }
-  const std::vector<std::string>& CompressionGrades() const { return compressionGrades_; }
   bool Ec3FromSectionFile() const { return ec3FromSectionFile_; }
   bool StrongAxisChosen() const { return strongAxisChosen_; }
-  int SelectedSectionIndex() const { return selectedSectionIndex_; }
+  int SelectedSectionIndex() const { return sectionIndex_; }
   bool ValuesFromList() const { return valuesFromList_; }
   bool SteelGradesShown() const { return steelGradesShown_; }
   void SetSteelGradesShown(bool on) override { steelGradesShown_ = on; }
   // Whether the stress fields and their labels show (a static job).
   bool StressFieldsVisible() const;
-  // The blinking standard-sections button: glyph on the right, blue caption.
-  bool BlinkRight() const { return blinkRight_; }
-  void Timer1Timer() { blinkRight_ = !blinkRight_; }
   int HelpContext() const { return 1190; }
 
+ protected:
+  std::string& TensionField() override { return tension; }
+  std::string& CompressionField() override { return compression; }
+  std::string PickerLineOf(const StandardSection& section) const override;
+  void SectionTableRead() override;
+  void LeaveStandardSections() override { ec3FromSectionFile_ = false; }
+  void WebPageOpened() override { valuesFromList_ = true; }
+  bool ThreeD() const override { return false; }
+
  private:
-  void Warn(int textNo);
   void WriteBeam(int b, const std::vector<double>& v);
   void WriteEc3(int b);
-  bool Metric() const;
 
-  Job& job_;
-  UserInterface& ui_;
   BeamPropsWindow& central_;
-  Settings& settings_;
-  SettingsStore& store_;
   GenerationRefresh& refresh_;
   GenerationLabels labels_;
 
   bool ec3FromSectionFile_ = false;
   bool sectionTaken_ = false;  // the picker's OK since the last load
-  int selectedSectionIndex_ = 0;
   bool strongAxisChosen_ = true;
   bool valuesFromList_ = false;
-  bool steelGradesShown_ = false;
   bool generateWithoutEc3Data_ = false;
-  bool gradesVisible_ = false;
-  bool blinkRight_ = false;
-  std::vector<std::string> tensionGrades_, compressionGrades_;
-  std::optional<SectionTable> table_;
-  std::vector<std::string> pickerLines_;
 };
 
 // The picker's line of a section: the name padded to 27 characters, then A,

@@ -5,47 +5,23 @@
 
 #include "beamprops3d/beam_props_window_3d.h"
 #include "host/file_chooser.h"
-#include "model/cell_numbers.h"
-#include "model/cp1252.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/range_lists.h"
 #include "model/settings.h"
-#include "model/settings_store.h"
 #include "propcalc/calculator_links.h"
 #include "propcalc/item_list.h"
 #include "sections/polygon_section_links.h"
-#include "sections/section_library_links.h"
-#include "sections/section_table_choice.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr std::size_t kGen3DescriptionLength = 50;
-
 std::size_t Gen3Index(int b) { return static_cast<std::size_t>(b - 1); }
 
-// A field as Generation reads it: only the number characters count.
-double Gen3FieldValue(const std::string& text) {
-  std::string kept;
-  for (char c : text)
-    if (InCharSet(RealNumberCharsNoBlank, c)) kept.push_back(c);
-  return CellReal(kept);
-}
-
-// The first 50 characters (not bytes) of a name or description.
-std::string Gen3Cut(const std::string& s) {
-  std::size_t pos = 0;
-  for (std::size_t n = 0; n < kGen3DescriptionLength && pos < s.size(); ++n)
-    NextUtf8CodePoint(s, pos);
-  return s.substr(0, pos);
-}
-
 std::string Gen3Padded(const std::string& s, std::size_t width) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++count) NextUtf8CodePoint(s, pos);
+  const std::size_t count = GenerationCharacterCount(s);
   return count < width ? s + std::string(width - count, ' ') : s;
 }
 
@@ -63,7 +39,7 @@ void Gen3GrowTo(std::vector<T>& v, std::size_t n) {
 }  // namespace
 
 std::string PickerLine3D(const StandardSection& s) {
-  std::string line = Gen3Padded(Gen3Cut(s.name), 20);
+  std::string line = Gen3Padded(GenerationDescription(s.name), 20);
   line += Gen3E5(s.A);
   line += "   " + Gen3E5(s.It);
   line += "    " + Gen3E5(s.Iw);
@@ -100,9 +76,7 @@ std::string GenerationMassText3D(double area, double density, const TUnitSystem&
 
 GenerationWindow3D::GenerationWindow3D(Job& job, UserInterface& ui, Settings& settings,
                                        SettingsStore& store, GenerationLinks3D links)
-    : job_(job), ui_(ui), settings_(settings), store_(store), links_(std::move(links)) {}
-
-bool GenerationWindow3D::Metric() const { return job_.UnitSystem.ISO_units; }
+    : GenerationWindowBase(job, ui, settings, store), links_(std::move(links)) {}
 
 void GenerationWindow3D::FormCreate() {
   const int n = std::max(job_.BeamCount, 0);
@@ -135,23 +109,16 @@ void GenerationWindow3D::FormCreate() {
   description.clear();
   for (std::string& f : fields) f.clear();
   Field(Gen3Warping) = "0.00000";
-  standardSectionLoaded_ = steelGradesOffered_ = false;
+  standardSectionLoaded_ = steelGradesShown_ = false;
   sectionIndex_ = 0;
   FormActivate();
 }
 
 void GenerationWindow3D::FormActivate() {
-  mass = GenerationMassText3D(Gen3FieldValue(Field(Gen3Area)), Gen3FieldValue(Field(Gen3Density)),
+  mass = GenerationMassText3D(GenerationFieldValue(Field(Gen3Area)), GenerationFieldValue(Field(Gen3Density)),
                               job_.UnitSystem, settings_.ScientificFormat);
-  gradesVisible_ = steelGradesOffered_ && Metric();
-  tensionGrades_.clear();
-  compressionGrades_.clear();
-  if (!gradesVisible_) return;
-  tensionGrades_ = {Field(Gen3Tension), "235", "275", "355", "420", "440", "460"};
-  compressionGrades_ = {Field(Gen3Compression), "-235", "-275", "-355", "-420", "-440", "-460"};
+  GenerationWindowBase::FormActivate();
 }
-
-void GenerationWindow3D::RangeChanged() { FilterRangeChars(range); }
 
 void GenerationWindow3D::FieldChanged(int f) {
   if (f < 0 || f >= GenerationFieldCount3D || f == Gen3Warping) return;
@@ -159,50 +126,38 @@ void GenerationWindow3D::FieldChanged(int f) {
   if (f == Gen3Density || f == Gen3Area) FormActivate();
 }
 
-void GenerationWindow3D::Fail(int textNo) {
-  if (settings_.SoundOnWarnings) ui_.Beep();
-  ui_.Show(MessageKind::Error, textNo, Text(textNo));
-}
-
 bool GenerationWindow3D::BitBtn1Click() {
   std::array<double, GenerationFieldCount3D> v{};
   for (int f = 0; f < GenerationFieldCount3D; ++f)
-    v[static_cast<std::size_t>(f)] = Gen3FieldValue(Field(f));
+    v[static_cast<std::size_t>(f)] = GenerationFieldValue(Field(f));
   const auto at = [&v](int f) -> double& { return v[static_cast<std::size_t>(f)]; };
   for (int f : {Gen3RatioY, Gen3RatioZ})
     if (at(f) == 0.0) at(f) = 1.0;
 
-  bool failed = false;
-  const auto check = [&](bool ok, int textNo) {
-    if (ok) return;
-    failed = true;
-    Fail(textNo);
-  };
-  check(at(Gen3Density) >= 0.0, 1103);
-  check(at(Gen3EModulus) > 0.0, 929);
-  check(at(Gen3Poisson) >= 0.0, 3197);
-  check(at(Gen3Area) > 0.0, 3198);
-  check(at(Gen3Ixx) > 0.0, 3199);
-  check(at(Gen3Iyy) > 0.0, 3200);
-  check(at(Gen3Izz) > 0.0, 3201);
-  check(at(Gen3ShapeY) >= 0.0, 3202);
-  check(at(Gen3ShapeZ) >= 0.0, 3203);
-  check(at(Gen3YAbove) >= 0.0, 3204);
-  check(at(Gen3YUnder) >= 0.0, 3205);
-  check(at(Gen3ZAbove) >= 0.0, 3206);
-  check(at(Gen3ZUnder) >= 0.0, 3207);
-  check(at(Gen3Torsion) >= 0.0, 3208);
-  check(at(Gen3Tension) >= 0.0, 1108);
-  check(at(Gen3Compression) <= 0.0, 1109);
-  check(at(Gen3RatioY) >= 1.0, 3209);
-  check(at(Gen3RatioZ) >= 1.0, 3210);
+  const bool valid = Checked({{at(Gen3Density) >= 0.0, 1103},
+                              {at(Gen3EModulus) > 0.0, 929},
+                              {at(Gen3Poisson) >= 0.0, 3197},
+                              {at(Gen3Area) > 0.0, 3198},
+                              {at(Gen3Ixx) > 0.0, 3199},
+                              {at(Gen3Iyy) > 0.0, 3200},
+                              {at(Gen3Izz) > 0.0, 3201},
+                              {at(Gen3ShapeY) >= 0.0, 3202},
+                              {at(Gen3ShapeZ) >= 0.0, 3203},
+                              {at(Gen3YAbove) >= 0.0, 3204},
+                              {at(Gen3YUnder) >= 0.0, 3205},
+                              {at(Gen3ZAbove) >= 0.0, 3206},
+                              {at(Gen3ZUnder) >= 0.0, 3207},
+                              {at(Gen3Torsion) >= 0.0, 3208},
+                              {at(Gen3Tension) >= 0.0, 1108},
+                              {at(Gen3Compression) <= 0.0, 1109},
+                              {at(Gen3RatioY) >= 1.0, 3209},
+                              {at(Gen3RatioZ) >= 1.0, 3210}});
   // The shared parser refuses a number below 1 (1123) with the rest, so a
   // range such as "0-3" writes nothing.
-  bool rangeError = false;
   std::int32_t last = -1;
   TBereik items;
-  ParseBeamRange(range, rangeError, last, job_.BeamCount, items, ui_);
-  if (failed || rangeError) return false;
+  const bool parsed = ParsedRange(last, items);
+  if (!valid || !parsed) return false;
 
   const auto n = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
   TStEig& p = job_.BeamProps;
@@ -381,28 +336,10 @@ void GenerationWindow3D::RefreshCentral() {
 // ---- Standard steel sections ------------------------------------------------------------------
 
 bool GenerationWindow3D::BitBtn4Click(FileChooser& chooser) {
-  const std::optional<std::string> path = ChooseSectionTableFile(chooser, store_, settings_, 1114);
+  const std::optional<std::string> path = ChooseSectionTable(chooser, 1114);
   // A cancelled dialog changes nothing.
   if (!path) return false;
   return LoadSectionTable(*path);
-}
-
-bool GenerationWindow3D::LoadSectionTable(const std::string& path) {
-  // The whole table is read before anything changes; a refused one leaves
-  // the window and the job as they were.
-  std::optional<SectionTable> table = ReadSectionTable(path, job_.UnitSystem, ui_);
-  if (!table) return false;
-  table_ = std::move(table);
-  standardSectionLoaded_ = true;
-  sectionIndex_ = 0;
-  pickerLines_.clear();
-  pickerLines_.reserve(table_->sections.size());
-  for (const StandardSection& s : table_->sections) pickerLines_.push_back(PickerLine3D(s));
-  const SectionFamily f = table_->family;
-  job_.BeamProps.SectionFamilyIH = f == SectionFamily::IOrH;
-  if (f != SectionFamily::Other && !table_->sections.empty()) job_.BeamProps.EC3DataValid = true;
-  RememberSectionsFolder(store_, settings_, path);
-  return true;
 }
 
 void GenerationWindow3D::TakeSection(int index, bool) {
@@ -411,7 +348,7 @@ void GenerationWindow3D::TakeSection(int index, bool) {
   if (index < 0 || index >= count) index = 0;
   // By index, not by the list line: a name of several words stays whole.
   const StandardSection& s = table_->sections[static_cast<std::size_t>(index)];
-  description = Gen3Cut(s.name);
+  description = GenerationDescription(s.name);
   Field(Gen3Density) = Metric() ? "7800" : "0.2818";
   Field(Gen3EModulus) = SteelEModulusText3D(job_.UnitSystem);
   Field(Gen3Poisson) = "0.3";
@@ -428,47 +365,20 @@ void GenerationWindow3D::TakeSection(int index, bool) {
   Field(Gen3ZAbove) = Gen3E5(s.secondWeakModulus);
   Field(Gen3Torsion) = Gen3E5(s.Wt);
   sectionIndex_ = index;
-  steelGradesOffered_ = true;
+  steelGradesShown_ = true;
   FormActivate();
 }
 
 // ---- The other sources ------------------------------------------------------------------------
 
-void GenerationWindow3D::BitBtn5Click(QWidget* owner) {
-  standardSectionLoaded_ = false;
-  OpenUserLibrary(true, owner, ui_);
-  steelGradesOffered_ = false;
-  FormActivate();
-}
-
 void GenerationWindow3D::BitBtn6Click(QWidget* owner) {
   standardSectionLoaded_ = false;
   // Outside the SI system only the refusal 1120.
-  if (!OpenPropertyCalculator(Metric(), owner, ui_)) return;
-  steelGradesOffered_ = false;
-  FormActivate();
-}
-
-void GenerationWindow3D::BitBtn7Click(QWidget* owner) {
-  standardSectionLoaded_ = false;
-  OpenPolygonCalculator(owner, ui_);
-  steelGradesOffered_ = false;
-  FormActivate();
-}
-
-void GenerationWindow3D::BitBtn8Click(WebPageOpener& opener) {
-  standardSectionLoaded_ = false;
-  const std::string url = SteelSectionsWebAddress(store_);
-  if (IsWebAddress(url) && opener.Open(url)) {
-    steelGradesOffered_ = true;
-    FormActivate();
-    return;
-  }
-  ui_.Show(MessageKind::Error, 1121, Text(1121));
+  if (OpenPropertyCalculator(Metric(), owner, ui_)) TakeOtherSource();
 }
 
 void GenerationWindow3D::TakeUserLibrarySection(const UserLibrarySection3D& s) {
-  description = Gen3Cut(s.description);
+  description = GenerationDescription(s.description);
   Field(Gen3Density) = s.density;
   Field(Gen3EModulus) = s.eModulus;
   Field(Gen3Poisson) = s.poisson;
@@ -487,7 +397,7 @@ void GenerationWindow3D::TakeUserLibrarySection(const UserLibrarySection3D& s) {
 }
 
 void GenerationWindow3D::TakeCalculatorItem(const GenerationItem3D& item) {
-  description = Gen3Cut(item.description);
+  description = GenerationDescription(item.description);
   Field(Gen3EModulus) = item.eModulus;
   Field(Gen3Density) = item.density;
   Field(Gen3Area) = item.area;

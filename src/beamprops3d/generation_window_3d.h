@@ -10,23 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "beamprops2d/generation_window.h"
-#include "sections/section_picker.h"
-#include "sections/section_table.h"
-
-class QWidget;
+#include "sections/generation_window_base.h"
 
 namespace quorv {
 
-struct Job;
-struct Settings;
-class SettingsStore;
-class FileChooser;
-class UserInterface;
 class BeamPropsWindow3D;
 struct GenerationItem3D;
 struct PolygonGeneration3D;
@@ -93,7 +82,7 @@ std::string SteelEModulusText3D(const TUnitSystem& units);
 std::string GenerationMassText3D(double area, double density, const TUnitSystem& units,
                                  bool scientific);
 
-class GenerationWindow3D : public SectionPickerSource {
+class GenerationWindow3D : public GenerationWindowBase {
  public:
   GenerationWindow3D(Job& job, UserInterface& ui, Settings& settings, SettingsStore& store,
                      GenerationLinks3D links);
@@ -103,18 +92,17 @@ class GenerationWindow3D : public SectionPickerSource {
   void FormCreate();
   // The mass per length and the steel-grade lists (every activation, and
   // after density, area and source changes).
-  void FormActivate();
+  void FormActivate() override;
 
   // ---- Fields -------------------------------------------------------------------
-  std::string range, description, mass;
+  // The range and the description are the base's.
+  std::string mass;
   std::array<std::string, GenerationFieldCount3D> fields;
   std::string& Field(int f) { return fields[static_cast<std::size_t>(f)]; }
   const std::array<std::string, GenerationFieldCount3D>& Labels() const { return labels_; }
   const std::string& TotalBeamsLabel() const { return totalBeams_; }
-  // The user typed: the range keeps its characters, a value field its number
-  // characters (the warping constant has no filter); density and area
-  // refresh the mass.
-  void RangeChanged();
+  // The user typed into a value field: it keeps its number characters (the
+  // warping constant has no filter); density and area refresh the mass.
   void FieldChanged(int f);
 
   // ---- Generation -----------------------------------------------------------------
@@ -123,62 +111,46 @@ class GenerationWindow3D : public SectionPickerSource {
 
   // ---- Standard steel sections ------------------------------------------------------
   bool BitBtn4Click(FileChooser& chooser);
-  bool LoadSectionTable(const std::string& path);
-  const std::optional<SectionTable>& Table() const override { return table_; }
-  const std::vector<std::string>& PickerLines() const override { return pickerLines_; }
   void SetSelectedSection(int index) override { sectionIndex_ = std::max(index, 0); }
   // The 3D picker offers no choice of axis: the strong axis is local Y.
   void SetSteelGradesShown(bool) override {}
   void TakeSection(int index, bool strongAxis = true) override;
 
   // ---- The other sources -------------------------------------------------------------
-  void BitBtn5Click(QWidget* owner = nullptr);  // user library
-  void BitBtn6Click(QWidget* owner = nullptr);  // section calculator (SI jobs only)
-  void BitBtn7Click(QWidget* owner = nullptr);  // polygon section calculator
-  void BitBtn8Click(WebPageOpener& opener);   // the steel-section web page
+  // The section calculator (SI jobs only); the user library, the polygon
+  // section calculator and the web page are the base's.
+  void BitBtn6Click(QWidget* owner = nullptr) override;
   // What the source windows write into the fields.
   void TakeUserLibrarySection(const UserLibrarySection3D& s);
   void TakeCalculatorItem(const GenerationItem3D& item);
   void TakePolygonSection(const PolygonGeneration3D& section);
 
-  // The steel-grade lists: choosing an item copies it into its stress field.
-  void ComboBox1Change(const std::string& item) { Field(Gen3Tension) = item; }
-  void ComboBox2Change(const std::string& item) { Field(Gen3Compression) = item; }
-
   // ---- State -------------------------------------------------------------------------
   bool StandardSectionLoaded() const { return standardSectionLoaded_; }
-  bool SteelGradesOffered() const { return steelGradesOffered_; }
+  bool SteelGradesOffered() const { return steelGradesShown_; }
   int SectionIndex() const { return sectionIndex_; }
-  bool SteelGradeListsVisible() const { return gradesVisible_; }
-  const std::vector<std::string>& TensionGrades() const { return tensionGrades_; }
-  const std::vector<std::string>& CompressionGrades() const { return compressionGrades_; }
-  bool BlinkRight() const { return blinkRight_; }
-  void Timer1Timer() { blinkRight_ = !blinkRight_; }
   // Closing: the section arrays go.
   void FormClose();
 
+ protected:
+  std::string& TensionField() override { return Field(Gen3Tension); }
+  std::string& CompressionField() override { return Field(Gen3Compression); }
+  std::string PickerLineOf(const StandardSection& section) const override {
+    return PickerLine3D(section);
+  }
+  void SectionTableRead() override { standardSectionLoaded_ = true; }
+  void LeaveStandardSections() override { standardSectionLoaded_ = false; }
+  bool ThreeD() const override { return true; }
+
  private:
-  void Fail(int textNo);
   void WriteBeam(int b, const std::array<double, GenerationFieldCount3D>& v);
   void WriteEurocode3(int b);
   void RefreshCentral();
-  bool Metric() const;
 
-  Job& job_;
-  UserInterface& ui_;
-  Settings& settings_;
-  SettingsStore& store_;
   GenerationLinks3D links_;
   std::array<std::string, GenerationFieldCount3D> labels_;
   std::string totalBeams_;
   bool standardSectionLoaded_ = false;
-  bool steelGradesOffered_ = false;
-  bool gradesVisible_ = false;
-  bool blinkRight_ = false;
-  int sectionIndex_ = 0;
-  std::vector<std::string> tensionGrades_, compressionGrades_;
-  std::optional<SectionTable> table_;
-  std::vector<std::string> pickerLines_;
 };
 
 }  // namespace quorv

@@ -166,6 +166,7 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
   connect(Buttons[5], &QPushButton::clicked, this, [this] {
     SyncToModel();
     model_.BitBtn6Click(this);
+    SyncFromModel();
   });
   CalculatorReceivers& receivers = PropertyCalculatorReceivers();
   receivers.generation2DOpen = [] { return !Form14.isNull(); };
@@ -190,6 +191,7 @@ TForm14::TForm14(Job& job, UserInterface& ui, TForm12& central, GenerationRefres
   connect(Buttons[6], &QPushButton::clicked, this, [this] {
     SyncToModel();
     model_.BitBtn7Click(this);
+    SyncFromModel();
   });
   connect(Buttons[7], &QPushButton::clicked, this, [this] { BitBtn8Click(); });
   for (QLineEdit* e : {Edit1, Edit2}) {

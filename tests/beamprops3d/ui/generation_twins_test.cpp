@@ -33,6 +33,9 @@
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
+#include "propcalc/calculator_links.h"
+#include "sections/polygon_section_links.h"
+#include "sections/section_library_links.h"
 #include "sections/ui/section_picker_3d_window.h"
 #include "sections/ui/section_picker_window.h"
 
@@ -74,6 +77,7 @@ struct Twin2D {
   static double Tension(const Job& j, int b) { return Row(j, b)[PropMaxTension]; }
   static std::string DensityCell(TForm12* c, int b) { return c->Model().General().Cell(2, b + 1); }
   static QWidget* Picker() { return Form17.data(); }
+  static constexpr double kSteelDensity = 7850.0;
   static QPushButton* PickerOk() { return Form17 ? Form17->BitBtn1 : nullptr; }
 
  private:
@@ -122,6 +126,7 @@ struct Twin3D {
   }
   static std::string DensityCell(TForm97* c, int b) { return c->Model().Material().Cell(2, b + 1); }
   static QWidget* Picker() { return QV2_3DInlezenProfielen.data(); }
+  static constexpr double kSteelDensity = 7800.0;
   static QPushButton* PickerOk() {
     return QV2_3DInlezenProfielen ? QV2_3DInlezenProfielen->BitBtn1 : nullptr;
   }
@@ -299,6 +304,50 @@ TYPED_TEST(GenerationTwins, ASectionTakenOffersTheSteelGradesAndGivesItsEurocode
   EXPECT_TRUE(this->job.BeamProps.EC3SectionTypeFlags.IOrH.at(1));
   EXPECT_EQ(this->job.BeamProps.EC3SectionDimensions.IHeight.at(1), 200.0);
   EXPECT_EQ(this->job.BeamProps.Descriptions[1], "IPE 200");
+}
+
+// After a section taken from a table, another source of values (the user
+// library, the section calculator, the polygon section calculator) ends the
+// standard-section mode: the steel-grade lists go, and Generation gives the
+// beams no Eurocode 3 data of the section the fields no longer hold.
+TYPED_TEST(GenerationTwins, AnotherSourceAfterATableSectionEndsItsEurocode3Data) {
+  using Twin = TypeParam;
+  const CalculatorHooks calculator = PropertyCalculatorHooks();
+  const PolygonCalculatorHooks polygon = PolygonSectionCalculatorHooks();
+  const SectionLibraryHooks library = SectionLibraryLinks();
+  PropertyCalculatorHooks().open = [](QWidget*) {};
+  PolygonSectionCalculatorHooks().open = [](QWidget*) {};
+  SectionLibraryLinks().openLibrary = [](bool, QWidget*) {};
+  const struct Case {
+    const char* what;
+    std::size_t button;  // BitBtn5 .. BitBtn7
+  } cases[] = {{"the user library", 4}, {"the section calculator", 5}, {"the polygon calculator", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* w = this->Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Model().LoadSectionTable(this->Write("IPE.Section", kTable)));
+    w->ShowPicker();
+    ASSERT_NE(Twin::PickerOk(), nullptr);
+    user::ClickAt(Twin::PickerOk(), Twin::PickerOk()->rect().center());
+    Settle();
+    ASSERT_TRUE(w->ComboBox1->isVisibleTo(w));
+    QPushButton* source = w->Buttons[c.button];
+    user::ClickAt(source, source->rect().center());
+    Settle();
+    EXPECT_FALSE(w->ComboBox1->isVisibleTo(w));
+    this->TypeInto(w->Edit2, "2");
+    this->Generate(w);
+    EXPECT_EQ(this->ui.TextNumbers(), std::vector<int>{1111});
+    EXPECT_EQ(Twin::Density(this->job, 2), Twin::kSteelDensity);  // the picker's values
+    const std::vector<bool>& iOrH = this->job.BeamProps.EC3SectionTypeFlags.IOrH;
+    EXPECT_FALSE(iOrH.size() > 1 && iOrH[1]);
+    delete this->window.data();
+    Settle();
+  }
+  PropertyCalculatorHooks() = calculator;
+  PolygonSectionCalculatorHooks() = polygon;
+  SectionLibraryLinks() = library;
 }
 
 // ---- Closing ------------------------------------------------------------------------------
