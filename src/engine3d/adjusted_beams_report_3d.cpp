@@ -19,14 +19,10 @@ namespace {
 
 using report::Run;
 using report::TimesNewRoman;
+using report::ValueAt;
 
 bool Flag(const std::vector<bool>& v, std::int32_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
-}
-
-template <class T>
-T Entry(const std::vector<T>& v, std::int32_t i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : T{};
 }
 
 void WriteBlock(const Job& job, OutputTextFile& out, const TAdjustedBeamsReport3D& what) {
@@ -57,8 +53,8 @@ void WriteBlock(const Job& job, OutputTextFile& out, const TAdjustedBeamsReport3
   WriteSectionPropertyHeading3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!Flag(p.AdjustedBeam, b)) continue;
-    const PropertyRow row = Entry(p.PropertyRows, b - 1);
-    WriteSectionPropertyRow3D(out, b, Entry(p.Descriptions, b - 1), row[Prop3Area], row[Prop3Ixx],
+    const PropertyRow row = ValueAt(p.PropertyRows, b - 1);
+    WriteSectionPropertyRow3D(out, b, ValueAt(p.Descriptions, b - 1), row[Prop3Area], row[Prop3Ixx],
                               row[Prop3Warping], row[Prop3Iyy], row[Prop3Izz]);
     for (std::size_t k = 0; k < Notes.size(); ++k)
       if (Flag(limits[k], b)) {
@@ -68,7 +64,7 @@ void WriteBlock(const Job& job, OutputTextFile& out, const TAdjustedBeamsReport3
   }
   WriteModulusHeading3D(job, out);
   for (std::int32_t b = 1; b <= job.BeamCount; ++b)
-    if (Flag(p.AdjustedBeam, b)) WriteModulusRow3D(out, b, Entry(p.Moduli3D, b - 1));
+    if (Flag(p.AdjustedBeam, b)) WriteModulusRow3D(out, b, ValueAt(p.Moduli3D, b - 1));
   out.WriteLine(Run(TimesNewRoman, 10));
   out.WriteLine(RtfParagraph() + Text(2488) + FormatInt(what.Iterations));
 }

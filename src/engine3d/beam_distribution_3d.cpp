@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine3d/arbitrary_loads_3d.h"
+#include "engine3d/beam_lookups_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/point_loads_3d.h"
@@ -16,7 +17,6 @@ namespace quorv {
 
 namespace {
 
-constexpr double Tiny = 1e-28;
 constexpr double ZeroSubgrade = 1e-10;
 constexpr int Strips = 100;
 
@@ -57,20 +57,6 @@ void AddShearJumps(TBeamEvaluation3D& st, double a, double py, double pz) {
     st.ShearJumpVy3D[k] += sign * py;
     st.ShearJumpVz3D[k] += sign * pz;
   }
-}
-
-bool BeamInJob(const Job& job, std::int32_t beam) {
-  return beam >= 1 && beam <= job.BeamCount && static_cast<std::size_t>(beam) <= job.BeamNodes.size();
-}
-
-TBeamHingeCodes3D CodesOf(const Job& job, std::int32_t beam) {
-  const auto b = static_cast<std::size_t>(beam - 1);
-  return b < job.BeamHingeCodes3D.size() ? job.BeamHingeCodes3D[b] : TBeamHingeCodes3D{};
-}
-
-template <typename T>
-const T* Entry(const std::vector<std::vector<T>>& v, std::size_t c, std::size_t b) {
-  return c < v.size() && b < v[c].size() ? &v[c][b] : nullptr;
 }
 
 // The local components of a unit load along global axis `axis` (0 X, 1 Y,

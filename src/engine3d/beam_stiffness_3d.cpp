@@ -9,6 +9,7 @@
 
 #include "engine3d/band_system_3d.h"
 #include "engine3d/beam_axes_3d.h"
+#include "engine3d/beam_lookups_3d.h"
 #include "engine3d/sparse_system_3d.h"
 #include "model/localized_texts.h"
 #include "model/material_factor.h"
@@ -19,8 +20,6 @@ namespace {
 
 // A shear modulus of exactly 0 stands for "practically none".
 constexpr double ZeroShearModulus = 1e-10;
-// A subgrade constant that is not positive.
-constexpr double ZeroSubgradeConstant = 1e-10;
 // Flexibility added to a released end with shear deformation.
 constexpr double ReleasedFlexibility = 100000.0;
 

@@ -7,7 +7,9 @@
 
 #include "engine3d/arbitrary_loads_3d.h"
 #include "engine3d/beam_axes_3d.h"
+#include "engine3d/beam_lookups_3d.h"
 #include "engine3d/beam_result_services_3d.h"
+#include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "engine3d/moment_shape_3d.h"
 #include "model/material_factor.h"
@@ -69,14 +71,6 @@ double Inertia(const Job& job, std::int32_t beam, int column) {
   const auto b = Index(beam - 1);
   if (b >= job.BeamProps.PropertyRows.size()) return 0.0;
   return job.BeamProps.PropertyRows[b][static_cast<std::size_t>(column)];
-}
-
-// Rotation about local y released by a connection code, about local z.
-bool ReleasesY(char code) {
-  return code == '2' || code == '4' || code == '6' || code == '7';
-}
-bool ReleasesZ(char code) {
-  return code == '3' || code == '5' || code == '6' || code == '7';
 }
 
 const TTempBel3DValues* TemperatureOf(const Job& job, std::int32_t caseIndex,
@@ -415,9 +409,9 @@ bool BeamDisplacementLines3D(const Job& job, const Results& results,
   // 7. Releases; the end-J flags need the end-I one.
   TBeamHingeCodes3D codes;
   if (bi < job.BeamHingeCodes3D.size()) codes = job.BeamHingeCodes3D[bi];
-  const bool YI = ReleasesY(codes.CodeI), ZI = ReleasesZ(codes.CodeI);
-  const bool BothY = YI && ReleasesY(codes.CodeJ);
-  const bool BothZ = ZI && ReleasesZ(codes.CodeJ);
+  const bool YI = ReleasesPlaneY3D(codes.CodeI), ZI = ReleasesPlaneZ3D(codes.CodeI);
+  const bool BothY = YI && ReleasesPlaneY3D(codes.CodeJ);
+  const bool BothZ = ZI && ReleasesPlaneZ3D(codes.CodeJ);
 
   // 8., 9., 10. The integrated lines.
   const double E = EffectiveModulus(job, beam);
@@ -426,14 +420,14 @@ bool BeamDisplacementLines3D(const Job& job, const Results& results,
     IntegrateLine(lines.DisplacementLineZ3D, state.DistributionMy, n, h, -1.0,
                   E * Inertia(job, beam, Prop3Iyy), YI, -I[4], -J[4], k, s);
     if (gradientZ)
-      TemperaturePolynomial(lines.DisplacementLineZ3D, n, h, L, YI, ReleasesY(codes.CodeJ),
+      TemperaturePolynomial(lines.DisplacementLineZ3D, n, h, L, YI, ReleasesPlaneY3D(codes.CodeJ),
                             -I[4], -J[4]);
   }
   if (!BothZ) {
     IntegrateLine(lines.DisplacementLineY3D, state.DistributionMz, n, h, 1.0,
                   E * Inertia(job, beam, Prop3Izz), ZI, I[5], J[5], k, s);
     if (gradientY)
-      TemperaturePolynomial(lines.DisplacementLineY3D, n, h, L, ZI, ReleasesZ(codes.CodeJ),
+      TemperaturePolynomial(lines.DisplacementLineY3D, n, h, L, ZI, ReleasesPlaneZ3D(codes.CodeJ),
                             I[5], J[5]);
   }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine3d/beam_axes_3d.h"
+#include "engine3d/beam_lookups_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/load_vectors_3d.h"
 #include "model/localized_texts.h"
@@ -13,15 +14,8 @@ namespace quorv {
 
 namespace {
 
-constexpr double Tiny = 1e-28;
-
 bool NearZero(double v) {
   return std::abs(v) <= Tiny;
-}
-
-template <typename T>
-const T* Entry(const std::vector<std::vector<T>>& v, std::size_t c, std::size_t b) {
-  return c < v.size() && b < v[c].size() ? &v[c][b] : nullptr;
 }
 
 // The torque of the load about the beam axis, shared between the ends.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine3d/beam_axes_3d.h"
+#include "engine3d/beam_lookups_3d.h"
 #include "engine3d/beam_stiffness_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/localized_texts.h"
@@ -12,15 +13,6 @@
 namespace quorv {
 
 namespace {
-
-// A subgrade constant that is not positive.
-constexpr double ZeroSubgradeConstant = 1e-10;
-
-TBeamHingeCodes3D CodesOf(const Job& job, std::int32_t beam) {
-  const auto b = static_cast<std::size_t>(beam - 1);
-  return beam >= 1 && b < job.BeamHingeCodes3D.size() ? job.BeamHingeCodes3D[b]
-                                                      : TBeamHingeCodes3D{};
-}
 
 // Released at I: the propped cantilever with the prop at I.
 TLinearPlaneLoads3D ReleasedAtI(double qI, double qJ, double L) {

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <numbers>
 
+#include "engine3d/beam_lookups_3d.h"
 #include "engine3d/beam_result_services_3d.h"
+#include "engine3d/beam_stiffness_3d.h"
 #include "model/moment_shape.h"
 
 namespace quorv {
@@ -13,11 +15,6 @@ namespace quorv {
 namespace {
 
 constexpr double Free = 1e28;
-
-bool BeamInJob(const Job& job, std::int32_t beam) {
-  return beam >= 1 && beam <= job.BeamCount &&
-         static_cast<std::size_t>(beam) <= job.BeamNodes.size();
-}
 
 // The rotation flags an end takes from its node: about local y, about z.
 struct EndFlags {
@@ -51,13 +48,6 @@ EndFlags NodeFlags(const Job& job, const TBeamLoadLookup3D& lookup, std::int32_t
     f.rotZ = freeY;
   }
   return f;
-}
-
-bool ReleasesY(char code) {
-  return code == '2' || code == '4' || code == '6' || code == '7';
-}
-bool ReleasesZ(char code) {
-  return code == '3' || code == '5' || code == '6' || code == '7';
 }
 
 double RatioOf(bool releasedI, bool releasedJ) {
@@ -138,8 +128,10 @@ bool GetBeamEndRestraints3D(const Job& job, const Results& results, TBeamEvaluat
   }
   const TBeamHingeCodes3D codes =
       b < job.BeamHingeCodes3D.size() ? job.BeamHingeCodes3D[b] : TBeamHingeCodes3D{};
-  RatioY = RatioOf(ReleasesY(codes.CodeI) || I.rotY, ReleasesY(codes.CodeJ) || J.rotY);
-  RatioZ = RatioOf(ReleasesZ(codes.CodeI) || I.rotZ, ReleasesZ(codes.CodeJ) || J.rotZ);
+  RatioY =
+      RatioOf(ReleasesPlaneY3D(codes.CodeI) || I.rotY, ReleasesPlaneY3D(codes.CodeJ) || J.rotY);
+  RatioZ =
+      RatioOf(ReleasesPlaneZ3D(codes.CodeI) || I.rotZ, ReleasesPlaneZ3D(codes.CodeJ) || J.rotZ);
   return true;
 }
 

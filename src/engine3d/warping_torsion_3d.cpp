@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine3d/beam_lookups_3d.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/result_store_3d.h"
 #include "model/check_units.h"
@@ -12,11 +13,6 @@
 namespace quorv {
 
 namespace {
-
-bool BeamInJob(const Job& job, std::int32_t beam) {
-  return beam >= 1 && beam <= job.BeamCount &&
-         static_cast<std::size_t>(beam) <= job.BeamNodes.size();
-}
 
 // The global rotations of both ends in one case, times `factor`, added.
 void AddEndRotations(const Job& job, const Results& r, const TBeamGeometry3D& g,
