@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine2d/dof_numbering_2d.h"
+#include "engine2d/engine_helpers_2d.h"
 #include "engine2d/wall_assembly_2d.h"
 #include "model/band_cholesky.h"
 #include "model/index_cast.h"
@@ -18,9 +19,6 @@
 namespace quorv {
 
 namespace {
-
-// A support component at or above this value is free.
-constexpr double FreeComponentBound = 9e27;
 
 // The band of the running calculation, addressed by DOF row and column.
 // Bound only when SystemMatrix holds every slot of the n rows.
@@ -60,15 +58,6 @@ void EnsureCaseVectors(const Job& job, Results& results, std::int64_t dofs) {
   if (d.size() < cases + 1) d.resize(cases + 1);
   for (auto& v : d)
     if (v.size() < ClampedIndex(dofs) + 1) v.resize(ClampedIndex(dofs) + 1, 0.0);
-}
-
-bool LogOn(const ProgramState& state) {
-  return state.LogToProgressWindow;
-}
-
-bool IsRollSupport(const Job& job, std::int32_t node) {
-  return static_cast<std::size_t>(node - 1) < job.NodeRollSupport.size() &&
-         job.NodeRollSupport[static_cast<std::size_t>(node - 1)];
 }
 
 // The DOF of `component` of `node`, or -1 when the node has no position.
@@ -157,10 +146,6 @@ void SingularPivot(const Job& job, ProgramState& state, UserInterface& ui,
     return;
   }
   ReportSingularSystem2D(job, state, ui, code);
-}
-
-std::string Progress(const std::string& stage, std::int64_t value) {
-  return Text(2437) + stage + std::to_string(value);
 }
 
 // Factorisation of the band into the upper Cholesky factor: Gauss

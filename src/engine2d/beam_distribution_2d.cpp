@@ -185,7 +185,7 @@ bool SelfWeightSums(const Job& job, const Results& results, const Pass& p, std::
 
 // Gauss-Jordan inversion in place without row exchanges; false on a pivot
 // below 1e-37 or on an entry that is not finite.
-bool InvertInPlace(std::array<std::array<double, 4>, 4>& a) {
+bool InvertFiniteInPlace(std::array<std::array<double, 4>, 4>& a) {
   for (const auto& row : a)
     for (const double v : row)
       if (!std::isfinite(v)) return false;
@@ -234,7 +234,7 @@ bool FoundationSolution(const Job& job, const Results& results, Pass& p, std::in
       {b3 * ep * (cs + sn), -b3 * ep * (cs - sn), -b3 * em * (cs - sn), -b3 * em * (cs + sn)},
       {-b2 * ep * sn, b2 * ep * cs, b2 * em * sn, -b2 * em * cs},
   }};
-  if (!std::isfinite(beta) || !InvertInPlace(a)) return false;
+  if (!std::isfinite(beta) || !InvertFiniteInPlace(a)) return false;
   const double sf = s.Work.ShownFactor;
   const std::array<double, 4> r{sf * StoreValue(job, results, c, beam, 1),
                                 sf * StoreValue(job, results, c, beam, 2),

@@ -24,7 +24,7 @@ void FromFlexibilities(double e, double f, double g, double& m, double& o, doubl
   t = e / det;
 }
 
-bool SwitchedOff(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
+bool SwitchedOffInThreadRun(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
   if (!job.ThreadBeamsOn || caseIndex < 0) return false;
   const auto& threads = job.BeamProps.ThreadBeams;
   const std::size_t b = ClampedIndex(beam - 1);
@@ -340,7 +340,7 @@ void AssembleBeamStiffness2D(Job& job, ProgramState& state, UserInterface& ui, s
   e.Ke = {};
   if (beam < 1 || beam > job.BeamCount) return;
   const bool coupled = e.CoupledElements;
-  if (!coupled && SwitchedOff(job, beam, caseIndex)) return;
+  if (!coupled && SwitchedOffInThreadRun(job, beam, caseIndex)) return;
   if (!LookupsReady(job, e)) PrepareBeamPass2D(job, state.results);
 
   TBeamGeometry2D g = GetBeamGeometry2D(job, e.Renumbering.Order, beam);

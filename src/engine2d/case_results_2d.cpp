@@ -9,6 +9,7 @@
 #include "dynamics/wall_mesh_merge.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
+#include "engine2d/engine_helpers_2d.h"
 #include "engine2d/equivalent_end_loads_2d.h"
 #include "engine2d/wall_assembly_2d.h"
 #include "model/beam_section_2d.h"
@@ -197,12 +198,6 @@ std::int32_t EndNode(const Job& job, std::int32_t beam, int end) {
 bool ThreadBeam(const Job& job, std::int32_t beam) {
   const TDraad* t = EntryAt(job.BeamProps.ThreadBeams, beam - 1);
   return t && t->IsThread;
-}
-
-bool SwitchedOff(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
-  const TDraad* t = EntryAt(job.BeamProps.ThreadBeams, beam - 1);
-  if (!t) return false;
-  return ValueAt(t->SwitchedOffInCase, caseIndex);
 }
 
 // The members of combination k (1-based) that name a base case, as

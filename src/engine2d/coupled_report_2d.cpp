@@ -98,7 +98,8 @@ std::array<double, 3> NodeSum(const Job& job, const Results& r, const TNodeBeamE
   return f;
 }
 
-void WriteDisplacements(const Job& job, const Results& r, std::int32_t c, OutputTextFile& out) {
+void WriteCoupledDisplacements(const Job& job, const Results& r, std::int32_t c,
+                               OutputTextFile& out) {
   const std::vector<double>* u = EntryAt(r.Engine2D.Displacements2D, c);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     // With tyings the node order is the identity: node n owns 3 (n - 1).
@@ -172,8 +173,8 @@ std::string SupportNumber(double x) {
   return report::Scientific() ? FormatFloat(x, FloatFmtE2) : FormatFixed(x, 9, 3);
 }
 
-void WriteSupportForces(const Job& job, const Results& r, const TNodeBeamEnds2D& ends,
-                        std::int32_t c, std::int32_t combination, OutputTextFile& out) {
+void WriteCoupledSupportForces(const Job& job, const Results& r, const TNodeBeamEnds2D& ends,
+                               std::int32_t c, std::int32_t combination, OutputTextFile& out) {
   WriteSupportForceHeaderCoupled2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const bool spring = SpringNode(job, n);
@@ -200,8 +201,8 @@ void WriteSupportForces(const Job& job, const Results& r, const TNodeBeamEnds2D&
   CoupledParagraphLine(out);
 }
 
-void WriteEquilibrium(const Job& job, const Results& r, const TNodeBeamEnds2D& ends,
-                      std::int32_t c, std::int32_t combination, OutputTextFile& out) {
+void WriteCoupledEquilibrium(const Job& job, const Results& r, const TNodeBeamEnds2D& ends,
+                             std::int32_t c, std::int32_t combination, OutputTextFile& out) {
   WriteEquilibriumHeaderCoupled2D(job, out);
   const bool scientific = report::Scientific();
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
@@ -219,8 +220,8 @@ void WriteEquilibrium(const Job& job, const Results& r, const TNodeBeamEnds2D& e
   }
 }
 
-void WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedReport& report,
-                 bool& Failed, const MakeInfluenceStresses2D& makeStresses) {
+void WriteCoupledReport(Job& job, ProgramState& state, UserInterface& ui, AppendedReport& report,
+                        bool& Failed, const MakeInfluenceStresses2D& makeStresses) {
   OutputTextFile& out = report.out;
   CoupledParagraphLine(out);
   if (job.InfluenceLineCount > 0) {
@@ -321,12 +322,12 @@ void WriteCaseTablesCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
   CoupledParagraphLine(out);
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Black, true) + Text(2424));
   WriteDisplacementHeaderCoupled2D(job, out);
-  WriteDisplacements(job, state.results, c, out);
+  WriteCoupledDisplacements(job, state.results, c, out);
   WriteEndForceHeaderCoupled2D(job, out);
   WriteEndForces(job, state, ui, c, out);
   const TNodeBeamEnds2D ends = BuildNodeBeamEnds2D(job);
-  WriteSupportForces(job, state.results, ends, c, Combination, out);
-  WriteEquilibrium(job, state.results, ends, c, Combination, out);
+  WriteCoupledSupportForces(job, state.results, ends, c, Combination, out);
+  WriteCoupledEquilibrium(job, state.results, ends, c, Combination, out);
   CoupledParagraphLine(out);
   CoupledParagraphLine(out);
 }
@@ -347,7 +348,7 @@ void WriteResultsCoupled2D(Job& job, ProgramState& state, UserInterface& ui,
                            const std::string& OutputFileName, bool& Failed,
                            const MakeInfluenceStresses2D& makeStresses) {
   AppendReport2D(OutputFileName, ui, Failed, [&](AppendedReport& report) {
-    WriteReport(job, state, ui, report, Failed, makeStresses);
+    WriteCoupledReport(job, state, ui, report, Failed, makeStresses);
   });
   WriteEndOfRunLog(state, ui, Failed ? RunEndLine::NotCompleted : RunEndLine::Ready);
 }

@@ -7,6 +7,7 @@
 #include "engine2d/band_solver_2d.h"
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/end_forces_2d.h"
+#include "engine2d/engine_helpers_2d.h"
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/result_vectors.h"
@@ -16,13 +17,10 @@ namespace quorv {
 
 namespace {
 
-// A support component at or above this value is free.
-constexpr double FreeComponentBound = 9e27;
-
 std::int64_t HalfWidth(std::int32_t maxDiff) { return 3 * static_cast<std::int64_t>(maxDiff) + 2; }
 
 // The right-hand side of base case c (0-based), entry 0 being equation 0.
-double* RightHandSide(const Job& job, Results& results, std::int64_t c) {
+double* CoupledRightHandSide(const Job& job, Results& results, std::int64_t c) {
   return results.NodeVectors.data() + 1 + c * 3 * static_cast<std::int64_t>(job.NodeCount);
 }
 
@@ -77,12 +75,6 @@ std::vector<std::int64_t> RemovedBefore(const Job& job) {
     if (dependent[ClampedIndex(p)]) removed += 3;
   }
   return shift;
-}
-
-bool LogOn(const ProgramState& state) { return state.LogToProgressWindow; }
-
-std::string Progress(const char* stage, std::int64_t value) {
-  return Text(2437) + stage + std::to_string(value);
 }
 
 // The tyings whose both nodes lie in the job, in list order, with their
@@ -223,12 +215,12 @@ void ApplyPrescribedDisplacementCoupled2D(const Job& job, Results& results, std:
     return;
   const std::int64_t e = 3 * std::int64_t{node - 1} + component;
   const std::int64_t cases = std::max(job.BaseCaseCount, 0);
-  for (std::int64_t c = 0; c < cases; ++c) RightHandSide(job, results, c)[e] = value;
+  for (std::int64_t c = 0; c < cases; ++c) CoupledRightHandSide(job, results, c)[e] = value;
   const std::int64_t lo = std::max<std::int64_t>(0, e - K.hb), hi = std::min(K.n - 1, e + K.hb);
   for (std::int64_t r = lo; r <= hi; ++r) {
     if (r == e) continue;
     const double k = r > e ? K(e, r) : K(r, e);
-    for (std::int64_t c = 0; c < cases; ++c) RightHandSide(job, results, c)[r] -= k * value;
+    for (std::int64_t c = 0; c < cases; ++c) CoupledRightHandSide(job, results, c)[r] -= k * value;
     if (r < e) K(r, e) = 0.0;
   }
   for (std::int64_t j = e + 1; j <= hi; ++j) K(e, j) = 0.0;
@@ -281,7 +273,7 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
           if (v != 0.0 && InBand(K, rowB, j)) K(rowB, j) += f * v;
         }
         for (std::int64_t c = 0; c < cases; ++c) {
-          double* b = RightHandSide(job, results, c);
+          double* b = CoupledRightHandSide(job, results, c);
           b[rowB] += f * b[rowA];
         }
       }
@@ -300,7 +292,7 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
     };
     if (!influence) {
       for (std::int64_t c = 0; c < cases; ++c) {
-        double* b = RightHandSide(job, results, c);
+        double* b = CoupledRightHandSide(job, results, c);
         for (std::int64_t e = lo; e <= hi; ++e)
           b[e] -= column(e, 0) * C[0][0] + column(e, 1) * C[1][0] + column(e, 2) * C[2][0];
       }
@@ -308,10 +300,13 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
       // Each cut owns three cases: a unit jump along, across and in rotation.
       const std::int64_t l = job.LoadCaseIndex;
       for (std::int64_t e = lo; e <= hi; ++e) {
-        if (l < cases) RightHandSide(job, results, l)[e] -= column(e, 0) * C[0][0] + column(e, 1) * C[1][0];
+        if (l < cases)
+          CoupledRightHandSide(job, results, l)[e] -=
+              column(e, 0) * C[0][0] + column(e, 1) * C[1][0];
         if (l + 1 < cases)
-          RightHandSide(job, results, l + 1)[e] -= column(e, 0) * C[0][1] + column(e, 1) * C[1][1];
-        if (l + 2 < cases) RightHandSide(job, results, l + 2)[e] -= column(e, 2) * C[2][0];
+          CoupledRightHandSide(job, results, l + 1)[e] -=
+              column(e, 0) * C[0][1] + column(e, 1) * C[1][1];
+        if (l + 2 < cases) CoupledRightHandSide(job, results, l + 2)[e] -= column(e, 2) * C[2][0];
       }
       job.LoadCaseIndex = static_cast<std::int32_t>(l + 3);
     }
@@ -348,7 +343,7 @@ std::int64_t ApplyTyingsCoupled2D(Job& job, Results& results,
     }
     std::copy(row.begin(), row.end(), &K(nr, nr - K.hb));
     for (std::int64_t c = 0; c < cases; ++c) {
-      double* b = RightHandSide(job, results, c);
+      double* b = CoupledRightHandSide(job, results, c);
       b[nr] = b[r];
     }
   }
@@ -438,7 +433,7 @@ bool SolveBandSystemCoupled2D(Job& job, ProgramState& state, UserInterface& ui) 
   for (std::int64_t c = 0; c < cases; ++c) {
     job.LoadCaseIndex = static_cast<std::int32_t>(c);
     if (log) ui.RewriteLogLine(progressLine, Progress("2: ", c));
-    double* b = RightHandSide(job, results, c);
+    double* b = CoupledRightHandSide(job, results, c);
     for (std::int64_t r = 1; r < n; ++r) {
       double sum = 0.0;
       for (std::int64_t j = std::max<std::int64_t>(0, r - K.hb); j < r; ++j) sum += K(r, j) * b[j];

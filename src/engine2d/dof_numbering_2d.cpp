@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "engine2d/engine_helpers_2d.h"
 #include "model/beam_geometry.h"
 #include "model/index_cast.h"
 #include "model/result_vectors.h"
@@ -13,11 +14,6 @@
 namespace quorv {
 
 namespace {
-
-bool IsRollSupport(const Job& job, std::int32_t node) {
-  return node >= 1 && static_cast<std::size_t>(node - 1) < job.NodeRollSupport.size() &&
-         job.NodeRollSupport[static_cast<std::size_t>(node - 1)];
-}
 
 double RollAngleAt(const Job& job, std::int32_t node) {
   return static_cast<std::size_t>(node) < job.NodeRollAngle.size()

@@ -11,18 +11,20 @@ namespace quorv {
 
 namespace {
 
-std::string Number(long long n) { return FormatInt(n); }
+std::string CountText(long long n) {
+  return FormatInt(n);
+}
 
 }  // namespace
 
 TInfluenceEntryCheck CheckInfluenceEntries(const Job& job, const TInfluenceLineEntries& e) {
   if (e.LineCount < 0) return {1320, {}};
-  if (e.LineCount > MaxInfluenceLines) return {1321, Number(MaxInfluenceLines)};
+  if (e.LineCount > MaxInfluenceLines) return {1321, CountText(MaxInfluenceLines)};
   for (std::int32_t k = 1; k <= e.LineCount; ++k) {
     const std::int32_t beam = e.Beams[ClampedIndex(k)];
     const double place = e.Places[ClampedIndex(k)];
     if (beam <= 0) return {1322, {}};
-    if (beam > job.BeamCount) return {1323, Number(job.BeamCount)};
+    if (beam > job.BeamCount) return {1323, CountText(job.BeamCount)};
     if (place < 0.0) return {1324, {}};
     const double length = InfluenceBeamLength(job, beam);
     if (place > length) return {1325, FormatFixed(length, 7, 3)};

@@ -12,6 +12,7 @@
 #include "model/index_cast.h"
 #include "model/localized_texts.h"
 #include "model/support_dofs_2d.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 namespace {
@@ -24,11 +25,7 @@ constexpr int MechanismHelp = 5500;
 constexpr std::int32_t SearchDivisions = 200;
 
 using HingeFlags = TEngineState2D::HingeFlags;
-
-template <typename T>
-T At(const std::vector<T>& v, std::int64_t i) {
-  return i >= 0 && ClampedIndex(i) < v.size() ? v[ClampedIndex(i)] : T{};
-}
+using report::ValueAt;
 
 // Gives `pm` the sign of `em` when both are non-zero.
 void TakeSign(double& pm, double em) {
@@ -68,7 +65,7 @@ double EnteredFlexural(const Job& job, const TEngineState2D& e, std::int32_t b, 
 }
 
 TPlasticData PlasticDataOf(const Job& job, std::int32_t b) {
-  return At(job.BeamProps.PlasticData, b - 1);
+  return ValueAt(job.BeamProps.PlasticData, b - 1);
 }
 
 double BeamLengthOf(const Job& job, std::int32_t b) {
@@ -307,7 +304,7 @@ void CheckPlasticHingesAtEnds2D(Job& job, ProgramState& state, UserInterface&) {
     const std::size_t r = ClampedIndex(b - 1);
     const TBeamEndStiffness2D c = Ends(job, b);
     const HingeFlags h = flags[r];
-    const auto nodes = At(job.BeamNodes, b - 1);
+    const auto nodes = ValueAt(job.BeamNodes, b - 1);
     for (int k = 0; k < 2; ++k) {
       if (!(k == 0 ? c.PlasticHingeI : c.PlasticHingeJ)) continue;
       const double pm = k == 0 ? pmI[r] : pmJ[r];

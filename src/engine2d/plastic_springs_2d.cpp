@@ -11,6 +11,7 @@
 #include "engine2d/solution_iteration_2d.h"
 #include "model/index_cast.h"
 #include "model/result_vectors.h"
+#include "reports/report_text.h"
 
 namespace quorv {
 namespace {
@@ -18,10 +19,7 @@ namespace {
 // Sums of end forces below this are noise of the solution.
 constexpr double ForceNoise = 1e-5;
 
-template <typename T>
-T At(const std::vector<T>& v, std::int64_t i) {
-  return i >= 0 && ClampedIndex(i) < v.size() ? v[ClampedIndex(i)] : T{};
-}
+using report::ValueAt;
 
 }  // namespace
 
@@ -66,11 +64,12 @@ void UpdatePlasticSprings2D(Job& job, ProgramState& state, UserInterface&) {
       const bool plasticEnd = hinges && ClampedIndex(b) < job.BeamEndStiffness2D.size() &&
                               (x.K == 0 ? job.BeamEndStiffness2D[ClampedIndex(b)].PlasticHingeI
                                         : job.BeamEndStiffness2D[ClampedIndex(b)].PlasticHingeJ);
-      sum[2] += plasticEnd ? At(x.K == 0 ? e.PlasticMomentI : e.PlasticMomentJ, b)
+      sum[2] += plasticEnd ? ValueAt(x.K == 0 ? e.PlasticMomentI : e.PlasticMomentJ, b)
                            : GetBeamResult(job, r, lc, b, 3 * x.K + 2);
     }
-    const std::array<TSpringLimits, 3> limits{At(springs.LimitsX, s), At(springs.LimitsY, s),
-                                              At(springs.LimitsRotation, s)};
+    const std::array<TSpringLimits, 3> limits{ValueAt(springs.LimitsX, s),
+                                              ValueAt(springs.LimitsY, s),
+                                              ValueAt(springs.LimitsRotation, s)};
     std::array<std::vector<bool>*, 3> states{&springs.PlasticStateX, &springs.PlasticStateY,
                                              &springs.PlasticStateRotation};
     for (int k = 0; k < 3; ++k) {

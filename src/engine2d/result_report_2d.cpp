@@ -141,7 +141,7 @@ void SizeReactions(std::vector<std::vector<std::array<double, 3>>>& reactions, s
   for (auto& entry : reactions) entry.resize(Count(nodeCount));
 }
 
-bool RunFailed(const TEngineState2D& e, bool failed) {
+bool RunOrReportFailed(const TEngineState2D& e, bool failed) {
   return failed || e.Failed || e.ElementFailed;
 }
 
@@ -167,7 +167,7 @@ bool WriteReport(Job& job, ProgramState& state, UserInterface& ui, AppendedRepor
     e.CaseReported = !nonLinear || c == job.FailureBaseCase - 1;
     job.LoadCaseIndex = c;
     ComputeEndForces2D(job, state, ui, c);
-    if (RunFailed(e, Failed)) return false;
+    if (RunOrReportFailed(e, Failed)) return false;
     if (e.CaseReported) {
       out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true, false, true) + Text(2472) +
                     FormatInt(c + 1));

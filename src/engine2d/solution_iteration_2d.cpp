@@ -10,6 +10,7 @@
 #include "engine2d/beam_stiffness_2d.h"
 #include "engine2d/dof_numbering_2d.h"
 #include "engine2d/end_forces_2d.h"
+#include "engine2d/engine_helpers_2d.h"
 #include "engine2d/load_vectors_2d.h"
 #include "engine2d/wall_assembly_2d.h"
 #include "model/index_cast.h"
@@ -47,13 +48,6 @@ void SwitchOff(Job& job, std::int32_t beam, std::int32_t caseIndex) {
   auto& off = t[PlainIndex(beam - 1)].SwitchedOffInCase;
   if (off.size() <= PlainIndex(caseIndex)) off.resize(PlainIndex(caseIndex) + 1, false);
   off[PlainIndex(caseIndex)] = true;
-}
-
-bool SwitchedOff(const Job& job, std::int32_t beam, std::int32_t caseIndex) {
-  const auto& t = job.BeamProps.ThreadBeams;
-  if (beam < 1 || PlainIndex(beam - 1) >= t.size() || caseIndex < 0) return false;
-  const auto& off = t[PlainIndex(beam - 1)].SwitchedOffInCase;
-  return PlainIndex(caseIndex) < off.size() && off[PlainIndex(caseIndex)];
 }
 
 // Every beam's tension-only entry with one switch per base case, all
