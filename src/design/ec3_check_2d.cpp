@@ -20,13 +20,7 @@ namespace {
 
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
-PropertyRow RowOf(const Job& job, std::int32_t beam) {
-  const auto& rows = job.BeamProps.PropertyRows;
-  return beam >= 1 && ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)]
-                                                           : PropertyRow{};
-}
-
-double At(const TKrachtsverdeling& v, std::int64_t i) {
+double MomentLineAt(const TKrachtsverdeling& v, std::int64_t i) {
   return i >= 0 && ClampedIndex(i) < v.size() ? v[ClampedIndex(i)] : 0.0;
 }
 
@@ -35,7 +29,9 @@ std::int32_t PlaceAt(std::int32_t n, double q) {
   return static_cast<std::int32_t>(std::nearbyint(n * q));
 }
 
-double Positive(double v, double fallback) { return v > 0.0 ? v : fallback; }
+double PositiveOr(double v, double fallback) {
+  return v > 0.0 ? v : fallback;
+}
 
 // A value the formulas could not give (not a number, infinite) fails.
 double Judged(double v) { return std::isfinite(v) ? v : EC3MemberFails; }
@@ -64,7 +60,8 @@ double ChordDeflection(const TKrachtsverdeling& Mline, std::int32_t n, double mo
   double slope = 0.0, w = 0.0;
   std::vector<double> line(ClampedIndex(n) + 1, 0.0);
   for (std::int32_t i = 1; i <= n; ++i) {
-    const double k0 = At(Mline, i - 1) * momentFactor / EI, k1 = At(Mline, i) * momentFactor / EI;
+    const double k0 = MomentLineAt(Mline, i - 1) * momentFactor / EI,
+                 k1 = MomentLineAt(Mline, i) * momentFactor / EI;
     // Curvature is -M / EI for a positive moment sagging the beam; the sign
     // does not matter for the size of the deflection.
     w += slope * dx + (2.0 * k0 + k1) * dx * dx / 6.0;
@@ -98,16 +95,19 @@ const TEC3BeamValues2D& EC3BeamValues2D(const Job& job, const TBeamEvaluation2D&
   const TKrachtsverdeling& Mline = e.DistributionM;
   const std::int32_t q1 = PlaceAt(n, 0.25), q3 = PlaceAt(n, 0.75);
   if (!refresh && b.ForJob == &job && b.Beam == beam && b.Places == n && b.KeyShape == shape &&
-      b.KeyLength == e.Work.BeamLength && b.KeyM0 == At(Mline, 0) && b.KeyM1 == At(Mline, q1) &&
-      b.KeyMm == At(Mline, mid) && b.KeyM3 == At(Mline, q3) && b.KeyMn == At(Mline, n))
+      b.KeyLength == e.Work.BeamLength && b.KeyM0 == MomentLineAt(Mline, 0) &&
+      b.KeyM1 == MomentLineAt(Mline, q1) && b.KeyMm == MomentLineAt(Mline, mid) &&
+      b.KeyM3 == MomentLineAt(Mline, q3) && b.KeyMn == MomentLineAt(Mline, n))
     return b;
   b = TEC3BeamValues2D{};
   b.ForJob = &job, b.Beam = beam, b.Places = n, b.KeyShape = shape;
   b.KeyLength = e.Work.BeamLength;
-  b.KeyM0 = At(Mline, 0), b.KeyM1 = At(Mline, q1), b.KeyMm = At(Mline, mid);
-  b.KeyM3 = At(Mline, q3), b.KeyMn = At(Mline, n);
+  b.KeyM0 = MomentLineAt(Mline, 0), b.KeyM1 = MomentLineAt(Mline, q1),
+  b.KeyMm = MomentLineAt(Mline, mid);
+  b.KeyM3 = MomentLineAt(Mline, q3), b.KeyMn = MomentLineAt(Mline, n);
   double lineMax = 0.0;
-  for (std::int32_t i = 0; i <= n; ++i) lineMax = std::max(lineMax, std::abs(At(Mline, i)));
+  for (std::int32_t i = 0; i <= n; ++i)
+    lineMax = std::max(lineMax, std::abs(MomentLineAt(Mline, i)));
   if (beam < 1 || beam > job.BeamCount) return b;
 
   const TUnitSystem& u = job.UnitSystem;
@@ -115,7 +115,7 @@ const TEC3BeamValues2D& EC3BeamValues2D(const Job& job, const TBeamEvaluation2D&
   const double moment = f * l;
   const double stress = CheckStressToNmm2(u);
   const double dimension = u.ISO_units ? 1.0 : InchInMm;
-  const PropertyRow row = RowOf(job, beam);
+  const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam);
   b.E = row[PropEModulus] * f / l2;
   // The Eurocode 3 check is the prismatic beam's.
   const BeamSection2D prismatic = BeamSection2D::Of(job, beam);
@@ -123,11 +123,11 @@ const TEC3BeamValues2D& EC3BeamValues2D(const Job& job, const TBeamEvaluation2D&
   b.I = prismatic.Inertia() * l2 * l2;
   b.WAbove = row[PropModulusAbove] * l2 * l;
   b.WUnder = row[PropModulusUnder] * l2 * l;
-  b.WpWe = Positive(row[PropWpWe], 1.0);
+  b.WpWe = PositiveOr(row[PropWpWe], 1.0);
   b.Fy = std::abs(row[PropMaxCompression]) * stress;
   b.FyT = std::abs(row[PropMaxTension]) * stress;
-  b.GammaM0 = Positive(job.BeamProps.GammaM0, 1.0);
-  b.GammaM1 = Positive(job.BeamProps.GammaM1, 1.0);
+  b.GammaM0 = PositiveOr(job.BeamProps.GammaM0, 1.0);
+  b.GammaM1 = PositiveOr(job.BeamProps.GammaM1, 1.0);
   b.L = e.Work.BeamLength * l;
 
   TEC3Section section = EC3SectionOfBeam(job, beam);
@@ -204,7 +204,8 @@ const TEC3BeamValues2D& EC3BeamValues2D(const Job& job, const TBeamEvaluation2D&
   // The moment line.
   b.Shape = shape;
   b.Mmax = lineMax * moment;
-  b.M0 = At(Mline, 0) * moment, b.Mm = At(Mline, mid) * moment, b.Mn = At(Mline, n) * moment;
+  b.M0 = MomentLineAt(Mline, 0) * moment, b.Mm = MomentLineAt(Mline, mid) * moment,
+  b.Mn = MomentLineAt(Mline, n) * moment;
   const std::array<double, 5> five{b.M0, b.KeyM1 * moment, b.Mm, b.KeyM3 * moment, b.Mn};
   // The weak-axis end restraint of the lateral checks: the out-of-plane
   // ratio when one is entered, else fork supports; no warping restraint.
@@ -526,7 +527,7 @@ bool PlasticCheckTaperedPoint2D(const Job& job, std::int32_t beam, double h, dou
   if (!prismatic && job.ReinforcementCalc && concrete) return false;
 
   const TUnitSystem& u = job.UnitSystem;
-  const PropertyRow row = RowOf(job, beam);
+  const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam);
   const double width = BeamSection2D(row, prismatic).Width();
   const double stressUnit = CheckStressFactor(u);
   if (width * h != 0.0) out.SigmaN = N / (width * h) * stressUnit;
@@ -538,7 +539,7 @@ bool PlasticCheckTaperedPoint2D(const Job& job, std::int32_t beam, double h, dou
   const double b = width * l, d = h * l;
   const double A = b * d, Wel = b * d * d / 6.0, Av = A * d / (b + d);
   const double fyt = row[PropMaxTension] * stress, fy = std::abs(row[PropMaxCompression]) * stress;
-  const double wpwe = Positive(row[PropWpWe], 1.0), g0 = Positive(props.GammaM0, 1.0);
+  const double wpwe = PositiveOr(row[PropWpWe], 1.0), g0 = PositiveOr(props.GammaM0, 1.0);
   const double tolerance = 1e-12 * std::max({std::abs(N), std::abs(M), std::abs(V)});
   if (std::abs(N) <= tolerance && std::abs(M) <= tolerance && std::abs(V) <= tolerance) {
     out.Unity = 0.0;

@@ -7,6 +7,7 @@
 
 #include "design/beam_entries.h"
 #include "design/point_checks_3d.h"
+#include "design/section_ec3.h"
 #include "engine3d/beam_result_services_3d.h"
 #include "engine3d/moment_shape_3d.h"
 #include "engine3d/warping_torsion_3d.h"
@@ -18,18 +19,11 @@ namespace quorv {
 
 namespace {
 
-int ByLimits(double slenderness, double l1, double l2, double l3) {
-  if (slenderness <= l1) return 1;
-  if (slenderness <= l2) return 2;
-  if (slenderness <= l3) return 3;
-  return 4;
-}
-
 // The web (or the two webs of a hollow section) of slenderness c / t.
 // `edge1`, `edge2` the extreme-fibre stresses of the axis, h the depth over
 // which they act, c the web's flat width, Nw its squash load.
-int WebClass(double slenderness, double eps, double Nw, double webN, bool bent, bool axial,
-             double sigmaN, double edge1, double edge2, double c, double h) {
+int PointWebClass(double slenderness, double eps, double Nw, double webN, bool bent, bool axial,
+                  double sigmaN, double edge1, double edge2, double c, double h) {
   if (bent && axial) {
     // The compressed fraction of a web symmetric about its middle.
     const double alpha = Nw > 0.0 ? std::clamp(0.5 * (1.0 - webN / Nw), 0.0, 1.0) : 0.5;
@@ -48,8 +42,8 @@ int WebClass(double slenderness, double eps, double Nw, double webN, bool bent, 
                                  : 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
     return slenderness <= l3 ? 3 : 4;
   }
-  if (axial) return webN > 0.0 ? 1 : ByLimits(slenderness, 33.0 * eps, 38.0 * eps, 42.0 * eps);
-  return ByLimits(slenderness, 72.0 * eps, 83.0 * eps, 124.0 * eps);
+  if (axial) return webN > 0.0 ? 1 : ClassByLimits(slenderness, 33.0 * eps, 38.0 * eps, 42.0 * eps);
+  return ClassByLimits(slenderness, 72.0 * eps, 83.0 * eps, 124.0 * eps);
 }
 
 double Term(double M, double W) { return W > 0.0 ? M / W : 0.0; }
@@ -287,7 +281,7 @@ void GeneralCase(const TSteelSection3D& s, const TSectionClasses3D& cls, const P
   (void)Mx;
 }
 
-bool Finite(const Slots& r) {
+bool AllSlotsFinite(const Slots& r) {
   for (const double v : {r.MyAbove, r.MyUnder, r.MzAbove, r.MzUnder, r.N, r.Vz, r.Vy,
                          r.TorsionFlange, r.TorsionWeb, r.Warping})
     if (!std::isfinite(v)) return false;
@@ -555,17 +549,16 @@ TSectionClasses3D ClassifySection3D(const TSteelSection3D& s, double N, double M
     case EC3SectionKind::IOrH:
     case EC3SectionKind::UShape: {
       const double cw = s.h - 2.0 * s.tf - 2.0 * s.r;
-      const int web = WebClass(cw / s.tw, eps, cw * s.tw * s.Fyc, webN, !zeroMy, !zeroN, sN, y1,
-                               y2, cw, s.h);
+      const int web = PointWebClass(cw / s.tw, eps, cw * s.tw * s.Fyc, webN, !zeroMy, !zeroN, sN,
+                                    y1, y2, cw, s.h);
       const double outstand =
           s.Kind == EC3SectionKind::UShape ? s.b - s.tw - s.r : (s.b - s.tw - 2.0 * s.r) / 2.0;
-      const int flange = ByLimits(outstand / s.tf, 9.0 * eps, 10.0 * eps, 14.0 * eps);
+      const int flange = ClassByLimits(outstand / s.tf, 9.0 * eps, 10.0 * eps, 14.0 * eps);
       c.ClassY = std::max(web, flange);
       // Bent about z the web lies on the neutral axis, but a compression
       // force still loads it uniformly: it can be slender then.
-      const int webZ = !zeroN && webN < 0.0
-                           ? ByLimits(cw / s.tw, 33.0 * eps, 38.0 * eps, 42.0 * eps)
-                           : 1;
+      const int webZ =
+          !zeroN && webN < 0.0 ? ClassByLimits(cw / s.tw, 33.0 * eps, 38.0 * eps, 42.0 * eps) : 1;
       c.ClassZ = std::max(webZ, flange);
       break;
     }
@@ -573,9 +566,9 @@ TSectionClasses3D ClassifySection3D(const TSteelSection3D& s, double N, double M
       const double t = s.tw;
       const auto axis = [&](double b, double h, double M, double e1, double e2) {
         const double cw = h - 2.0 * t - 2.0 * s.r, cf = b - 2.0 * t - 2.0 * s.r;
-        const int web = WebClass(cw / t, eps, 2.0 * cw * t * s.Fyc, webN, M != 0.0, !zeroN, sN,
-                                 e1, e2, cw, h);
-        return std::max(web, ByLimits(cf / t, 33.0 * eps, 38.0 * eps, 42.0 * eps));
+        const int web = PointWebClass(cw / t, eps, 2.0 * cw * t * s.Fyc, webN, M != 0.0, !zeroN, sN,
+                                      e1, e2, cw, h);
+        return std::max(web, ClassByLimits(cf / t, 33.0 * eps, 38.0 * eps, 42.0 * eps));
       };
       c.ClassY = axis(s.b, s.h, My, y1, y2);
       c.ClassZ = axis(s.h, s.b, Mz, z1, z2);
@@ -583,7 +576,7 @@ TSectionClasses3D ClassifySection3D(const TSteelSection3D& s, double N, double M
     }
     case EC3SectionKind::CircularHollow: {
       const double t = s.tw, d = t + s.A / (std::numbers::pi * t), e2 = eps * eps;
-      c.ClassY = c.ClassZ = ByLimits(d / t, 50.0 * e2, 70.0 * e2, 90.0 * e2);
+      c.ClassY = c.ClassZ = ClassByLimits(d / t, 50.0 * e2, 70.0 * e2, 90.0 * e2);
       break;
     }
     default:
@@ -811,7 +804,7 @@ bool Eurocode3CheckAtPlace3D(const Job& job, const Results& results, TBeamEvalua
       GeneralCase(s, cls, t, N, My, Mz, Vy, Vz, Mx, Nref, zN, r);
     }
   }
-  if (!Finite(r)) return true;
+  if (!AllSlotsFinite(r)) return true;
 
   double unity = std::max(r.MyAbove, r.MyUnder) + std::max(r.MzAbove, r.MzUnder);
   int cause = 1;

@@ -23,13 +23,14 @@ std::string InertiaUnitSuffix(bool metric, int unitNo) {
 
 namespace {
 
-std::string Ratio(double v) { return FormatFixed(v, 6, 4); }
-std::string Inertia(double v) { return FormatFloat(v, FloatFmtE4); }
+std::string Ratio(double v) {
+  return FormatFixed(v, 6, 4);
+}
 
 // A cell that still shows `current` keeps it: reading the shown digits back
 // would cut the value to them.
 double ReadInertia(const std::string& text, double current) {
-  return text == Inertia(current) ? current : CellReal(text);
+  return text == InertiaText(current) ? current : CellReal(text);
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void EulerBucklingDataModel::FormCreate() {
     in_.SetCell(1, b + 1, Ratio(k.BucklingRatioIn[i]));
     out_.SetCell(0, b + 1, GridNumber(b, 3));
     out_.SetCell(1, b + 1, Ratio(k.BucklingRatioOut[i]));
-    out_.SetCell(2, b + 1, Inertia(k.InertiaOutOfPlane[i]));
+    out_.SetCell(2, b + 1, InertiaText(k.InertiaOutOfPlane[i]));
   }
   in_.EndFill();
   out_.EndFill();
@@ -145,7 +146,7 @@ bool EulerBucklingDataModel::Drop(int g, int row) {
     in_.SetCell(1, row, Ratio(dragRatio_));
   } else {
     out_.SetCell(1, row, Ratio(dragRatio_));
-    out_.SetCell(2, row, Inertia(dragInertia_));
+    out_.SetCell(2, row, InertiaText(dragInertia_));
   }
   armed_[static_cast<std::size_t>(g)] = false;
   ui_.WarningBeepFor(MessageKind::Information);
@@ -210,7 +211,7 @@ void EulerBucklingDataModel::RefreshOutOfPlaneInertia() {
   out_.BeginFill();
   for (int b = 1; b <= beams_; ++b) {
     const auto i = static_cast<std::size_t>(b - 1);
-    out_.SetCell(2, b + 1, Inertia(i < v.size() ? v[i] : 0.0));
+    out_.SetCell(2, b + 1, InertiaText(i < v.size() ? v[i] : 0.0));
   }
   out_.EndFill();
 }

@@ -11,8 +11,14 @@
 #include <vector>
 
 #include "grids/input_grid.h"
+#include "model/number_format.h"
 
 namespace quorv {
+
+// A moment of inertia as the design lists show it.
+inline std::string InertiaText(double v) {
+  return FormatFloat(v, FloatFmtE4);
+}
 
 struct Job;
 class UserInterface;

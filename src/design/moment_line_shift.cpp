@@ -9,8 +9,6 @@ namespace quorv {
 
 namespace {
 
-std::int64_t Nearest(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
-
 bool SameSign(double a, double b) { return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0); }
 
 // Values not above the bound count as no moment.
@@ -29,7 +27,7 @@ std::int64_t TChainLine::Walk(std::int64_t k, double distance, bool forward) con
     if (!(step > 0.0)) return -1;
     const double places = rest / step;
     if (!(places < 1e15)) return -1;
-    const std::int64_t need = Nearest(places);
+    const std::int64_t need = NearestIndex(places);
     if (forward ? i + need <= Places : i - need >= 0) return beam * per + (forward ? i + need : i - need);
     // Into the neighbouring beam; its first (last) place is the joint.
     rest -= static_cast<double>(forward ? Places - i : i) * step;

@@ -5,6 +5,7 @@
 // and the 3D lines share it; it needs neither engine.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct TChainLine {
 // Just the beam when it is in no run of two or more.
 std::vector<std::int32_t> ReinforcementRun(const std::vector<std::int32_t>& numbers,
                                            std::int32_t beamCount, std::int32_t beam);
+
+// The whole number nearest to x, halves to even.
+inline std::int64_t NearestIndex(double x) {
+  return static_cast<std::int64_t>(std::nearbyint(x));
+}
 
 enum class ShiftPassOrder { ClearAfterBothWalks, ClearBetweenWalks };
 void ShiftMomentLine(const TChainLine& line, const std::vector<double>& M,

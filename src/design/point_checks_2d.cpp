@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/beam_distributions_2d.h"
+#include "design/beam_entries.h"
 #include "design/concrete_reinforcement.h"
 #include "design/kmod_ec5.h"
 #include "draw2d/plot_canvas.h"
@@ -31,12 +32,6 @@ constexpr double Unstable = 1e28;
 double CompressionStrength(const TUnitSystem& u, int& code, double fm) {
   const double toNmm2 = CheckStressToNmm2(u);
   return 5.0 * PowerChecked(code, fm * toNmm2, 0.45) / toNmm2;
-}
-
-PropertyRow RowOf(const Job& job, std::int32_t beam) {
-  const auto& rows = job.BeamProps.PropertyRows;
-  return beam >= 1 && ClampedIndex(beam - 1) < rows.size() ? rows[ClampedIndex(beam - 1)]
-                                                           : PropertyRow{};
 }
 
 // A per-beam entry of the buckling data (number - 1); false or 0 when missing.
@@ -92,7 +87,7 @@ TStressRatios2D StressRatioAboveUnder(const Job& job, const WorkValues& work, st
                                       bool forBaseCase, double sigmaN, double sigmaAbove,
                                       double sigmaUnder) {
   TStressRatios2D r;
-  const PropertyRow row = RowOf(job, beam);
+  const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam);
   const double f8 = row[PropMaxTension], f9 = row[PropMaxCompression];
   if (f8 == 0.0 || f9 == 0.0) return r;
   const double top = sigmaN - sigmaAbove, bottom = sigmaN + sigmaUnder;
@@ -206,7 +201,7 @@ TBucklingValues2D TimberBucklingFactors(const Job& job, const TBeamEvaluation2D&
   const double force = CheckForceFactor(u), length = CheckLengthFactor(u);
   const double l2 = length * length, l3 = l2 * length, l4 = l2 * l2;
   const double moment = force * length;
-  const PropertyRow row = RowOf(job, beam);
+  const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam);
   const TKnikEnKip2D& data = job.Buckling2D;
   const double E = row[PropEModulus] * force / l2;
   // The elastic point check is the prismatic beam's.
@@ -321,7 +316,7 @@ void UnityCheckAtPoint2D(const Job& job, const TBeamEvaluation2D& e, TPointCheck
   if (area * f != 0.0) out.SigmaN = N / area * f;
   if (modulusAbove * f != 0.0) out.SigmaAbove = M / modulusAbove * f;
   if (modulusUnder * f != 0.0) out.SigmaUnder = M / modulusUnder * f;
-  const PropertyRow row = RowOf(job, beam);
+  const PropertyRow row = BeamEntry(job.BeamProps.PropertyRows, beam);
   if (!(std::fabs(row[PropMaxTension]) > 0.0) || !(std::fabs(row[PropMaxCompression]) > 0.0)) {
     out.Unity = NoAllowableStresses;
     return;

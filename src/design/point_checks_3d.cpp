@@ -26,7 +26,7 @@ bool DistributionsCover(const TBeamEvaluation3D& s, std::int32_t place) {
 
 // An unjudged or non-finite unity becomes the marker; so does the start
 // value of an unfinished maximum.
-double Judged(double unity) {
+double JudgedUnity(double unity) {
   return std::isfinite(unity) && unity > -1e27 ? unity : UnjudgedUnity3D;
 }
 
@@ -335,7 +335,7 @@ bool StressCheckAtPlace3D(const Job& job, const Results& results, TBeamEvaluatio
     TimberCheck(job, results, state, Beam, Place, L, out);
   else
     ElasticCheck(job, results, state, Beam, Place, EulerCheck, L, X, out);
-  out.Unity = Judged(out.Unity);
+  out.Unity = JudgedUnity(out.Unity);
   out.Marks = state.GoverningBuckling[p];
   return true;
 }

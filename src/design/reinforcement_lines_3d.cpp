@@ -383,12 +383,13 @@ bool ComputeReinforcementAtPlace3D(const Job& job, const TReinforcementInputs3D&
 
 namespace {
 
-constexpr const char* CourierNew = "Courier New";
+constexpr const char* HeadingFont = "Courier New";
 
 std::uint8_t Size(int s) { return static_cast<std::uint8_t>(std::clamp(s, 1, 127)); }
 
 void Run(OutputTextFile& f, int size, bool italic, bool bold, const std::string& text) {
-  f.WriteLine(RtfPrefix(CourierNew, Size(size), RtfColour::Black, italic, bold, false, false) + text);
+  f.WriteLine(RtfPrefix(HeadingFont, Size(size), RtfColour::Black, italic, bold, false, false) +
+              text);
 }
 
 void Paragraph(OutputTextFile& f, const std::string& text) { f.WriteLine(RtfParagraph() + text); }

@@ -209,14 +209,6 @@ void RectangularSolidProperties(const TEC3Section& s, TEC3SectionProperties& p) 
   p.WplZ = 1.5 * p.WelZ;
 }
 
-// 1, 2 or 3 by the first limit the slenderness passes, else 4.
-int ByLimits(double slenderness, double l1, double l2, double l3) {
-  if (slenderness <= l1) return 1;
-  if (slenderness <= l2) return 2;
-  if (slenderness <= l3) return 3;
-  return 4;
-}
-
 // The web of c / t `slenderness`, flat width c within the depth h, squash
 // load `Nw`. An I or H section takes N and M below the tolerance as 0; U and
 // hollow sections test them exactly.
@@ -248,8 +240,8 @@ int WebClass(double slenderness, double eps, double Nw, double c, double h,
                                  : 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
     return slenderness <= l3 ? 3 : 4;
   }
-  if (axial) return in.N > 0.0 ? 1 : ByLimits(slenderness, 33.0 * eps, 38.0 * eps, 42.0 * eps);
-  return ByLimits(slenderness, 72.0 * eps, 83.0 * eps, 124.0 * eps);
+  if (axial) return in.N > 0.0 ? 1 : ClassByLimits(slenderness, 33.0 * eps, 38.0 * eps, 42.0 * eps);
+  return ClassByLimits(slenderness, 72.0 * eps, 83.0 * eps, 124.0 * eps);
 }
 
 }  // namespace
@@ -335,20 +327,20 @@ int SectionClassEC3(const TEC3Section& s, const TEC3ClassInput& in) {
       const double tolerance = channel ? 0.0 : in.Tolerance;
       const bool compressed = in.N < 0.0 && std::fabs(in.N) >= tolerance;
       const int web = s.StrongAxis ? WebClass(c / tw, eps, c * tw * fy, c, h, in, channel)
-                      : compressed ? ByLimits(c / tw, 33.0 * eps, 38.0 * eps, 42.0 * eps)
+                      : compressed ? ClassByLimits(c / tw, 33.0 * eps, 38.0 * eps, 42.0 * eps)
                                    : 1;
       const double outstand = channel ? b - tw - r : (b - tw - 2.0 * r) / 2;
-      return std::max(web, ByLimits(outstand / tf, 9.0 * eps, 10.0 * eps, 14.0 * eps));
+      return std::max(web, ClassByLimits(outstand / tf, 9.0 * eps, 10.0 * eps, 14.0 * eps));
     }
     case EC3SectionKind::RectangularHollow: {
       const double t = tw, c = h - 2.0 * t - 2.0 * r, cf = b - 2.0 * t - 2.0 * r;
       const int webs = WebClass(c / t, eps, 2.0 * c * t * fy, c, h, in, true);
-      return std::max(webs, ByLimits(cf / t, 33.0 * eps, 38.0 * eps, 42.0 * eps));
+      return std::max(webs, ClassByLimits(cf / t, 33.0 * eps, 38.0 * eps, 42.0 * eps));
     }
     case EC3SectionKind::CircularHollow: {
       if (!(in.Area > 0.0)) return 0;
       const double t = tw, d = t + in.Area / (Pi * t), e2 = eps * eps;
-      return ByLimits(d / t, 50.0 * e2, 70.0 * e2, 90.0 * e2);
+      return ClassByLimits(d / t, 50.0 * e2, 70.0 * e2, 90.0 * e2);
     }
     case EC3SectionKind::RectangularSolid:
       return 1;

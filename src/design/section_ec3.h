@@ -63,4 +63,12 @@ struct TEC3ClassInput {
 // Eurocode 3 data: no kind, dimensions that form no section, fy not above 0).
 int SectionClassEC3(const TEC3Section& section, const TEC3ClassInput& in);
 
+// 1, 2 or 3 by the first limit the slenderness passes, else 4.
+inline int ClassByLimits(double slenderness, double l1, double l2, double l3) {
+  if (slenderness <= l1) return 1;
+  if (slenderness <= l2) return 2;
+  if (slenderness <= l3) return 3;
+  return 4;
+}
+
 }  // namespace quorv

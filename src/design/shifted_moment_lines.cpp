@@ -13,8 +13,6 @@ namespace quorv {
 
 namespace {
 
-std::int64_t Nearest(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
-
 // The beams of the run of positive combination entries that holds `beam`,
 // in beam order; just the beam outside a run or alone in it.
 std::vector<std::int32_t> ChainMembers2D(const Job& job, std::int32_t beam) {
@@ -152,7 +150,7 @@ bool ShiftedMomentLines2D(const Job& job, Results* results, UserInterface* messa
     const std::vector<double> x = line.Positions();
     const std::int64_t m = static_cast<std::int64_t>(Vc.size()) - 1;
     const double chainLength = x.back();
-    const std::int64_t half = Nearest(static_cast<double>(m) / 2.0);
+    const std::int64_t half = NearestIndex(static_cast<double>(m) / 2.0);
     const auto cut = [&](std::int64_t k, std::int64_t from, double av, double endValue) {
       const double d = depth[ClampedIndex(k)];
       const std::int64_t at = line.Walk(from, 2.0 * d, from == 0);

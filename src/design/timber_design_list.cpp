@@ -18,8 +18,6 @@ namespace {
 // the torsion inertia; column 1 shows the first, column 2 the second.
 constexpr std::size_t Slot(int col) { return col == 1 ? 1 : 0; }
 
-std::string Inertia(double v) { return FormatFloat(v, FloatFmtE4); }
-
 }  // namespace
 
 TimberDesignListModel::TimberDesignListModel(Job& job, UserInterface& ui)
@@ -45,8 +43,8 @@ void TimberDesignListModel::FormCreate() {
   for (int n = 1; n <= count_; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     grid_.SetCell(0, n + 1, GridNumber(n, 4));
-    grid_.SetCell(1, n + 1, Inertia(v[Slot(1)][i]));
-    grid_.SetCell(2, n + 1, Inertia(v[Slot(2)][i]));
+    grid_.SetCell(1, n + 1, InertiaText(v[Slot(1)][i]));
+    grid_.SetCell(2, n + 1, InertiaText(v[Slot(2)][i]));
   }
   grid_.EndFill();
 }
@@ -73,7 +71,7 @@ bool TimberDesignListModel::BitBtn1Click() {
     for (int col : {1, 2}) {
       double& stored = v[Slot(col)][i];
       const std::string& text = grid_.Cell(col, n + 1);
-      const double value = text == Inertia(stored) ? stored : CellReal(text);
+      const double value = text == InertiaText(stored) ? stored : CellReal(text);
       if (!(value > 0.0)) return fail(n, col == 1 ? 1272 : 1273);
       stored = value;
     }
