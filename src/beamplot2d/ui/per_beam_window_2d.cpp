@@ -2,24 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSvgGenerator>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -39,8 +33,11 @@
 #include "diagrams/stress_pages_3d.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "draw2d/screen_paint.h"
+#include "draw2d/svg_picture.h"
 #include "engine2d/thread_beam_check.h"
 #include "grids/ui/child_window.h"
+#include "grids/ui/plot_top_bar.h"
 #include "host/geometry_window_link.h"
 #include "host/input_window_host.h"
 #include "host/view3d_link.h"
@@ -250,39 +247,17 @@ bool TForm51::Sounds() const {
 void TForm51::BuildControls() {
   setWindowTitle(T(2180));
   setToolTip(T(2181));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(2);
-  menuBar_ = new QMenuBar(this);
-  QMenu* plotting = menuBar_->addMenu(T(1837));
-  plotting->menuAction()->setObjectName("PlottenGeometrie1");
-  plotting->setToolTip(T(1838));
-  auto item = [plotting](const char* name, int caption, int hint) {
-    QAction* a = plotting->addAction(T(caption));
-    a->setObjectName(name);
-    a->setToolTip(T(hint));
-    return a;
-  };
-  connect(item("NaarKlembord1", 1839, 1840), &QAction::triggered, this,
+  PlotTopBar bar(*this);
+  menuBar_ = bar.MenuBar;
+  connect(bar.AddMenuItem("NaarKlembord1", 1839, 1840), &QAction::triggered, this,
           [this] { SpeedButton5Click(); });
-  connect(item("tekenopties1", 1914, 1915), &QAction::triggered, this,
+  connect(bar.AddMenuItem("tekenopties1", 1914, 1915), &QAction::triggered, this,
           [this] { SpeedButton4Click(); });
-  connect(item("NaarPrinter1", 1841, 1842), &QAction::triggered, this,
+  connect(bar.AddMenuItem("NaarPrinter1", 1841, 1842), &QAction::triggered, this,
           [this] { SpeedButton3Click(); });
-  outer->setMenuBar(menuBar_);
-
-  auto* top = new QWidget(this);
-  top->setObjectName("Bevel2");
-  top->setToolTip(T(1844));
-  auto* row = new QHBoxLayout(top);
-  row->setContentsMargins(4, 2, 4, 2);
-  label4_ = new QLabel(T(1843), top);
-  label4_->setObjectName("Label4");
-  comboBox1_ = new QComboBox(top);
-  comboBox1_->setObjectName("ComboBox1");
-  comboBox1_->setEditable(true);
-  comboBox1_->setInsertPolicy(QComboBox::NoInsert);
-  comboBox1_->setMinimumWidth(70);
+  label4_ = bar.BeamLabel;
+  comboBox1_ = bar.BeamBox;
+  QWidget* top = bar.Row;
   auto* panel1 = new QWidget(top);
   panel1->setObjectName("Panel1");
   panel1->setToolTip(T(1845));
@@ -301,17 +276,15 @@ void TForm51::BuildControls() {
   label2_ = new QLabel(top);
   label2_->setObjectName("Label2");
   label2_->setStyleSheet(QStringLiteral("QLabel { color: yellow; background: navy; font-weight: bold; }"));
-  auto* bar = new QWidget(top);
-  bar->setObjectName("DocPanel1");
-  bar->setToolTip(T(2182));
-  auto* buttons = new QHBoxLayout(bar);
+  // The speed bar, its buttons lettered.
+  auto* speedBar = new QWidget(top);
+  speedBar->setObjectName("DocPanel1");
+  speedBar->setToolTip(T(2182));
+  auto* buttons = new QHBoxLayout(speedBar);
   buttons->setContentsMargins(0, 0, 0, 0);
-  auto button = [bar, buttons](const char* name, const QString& face, int hint) {
-    auto* b = new QToolButton(bar);
-    b->setObjectName(name);
+  auto button = [speedBar, buttons](const char* name, const QString& face, int hint) {
+    QToolButton* b = PlotToolButton(speedBar, name, hint);
     b->setText(face);
-    b->setToolTip(T(hint));
-    b->setAutoRaise(true);
     buttons->addWidget(b);
     return b;
   };
@@ -321,20 +294,12 @@ void TForm51::BuildControls() {
           [this] { SpeedButton4Click(); });
   connect(button("SpeedButton3", QStringLiteral("P"), 1855), &QToolButton::clicked, this,
           [this] { SpeedButton3Click(); });
-  auto* close = new QPushButton(T(364), top);
-  close->setObjectName("BitBtn1");
-  auto* help = new QPushButton(T(363), top);
-  help->setObjectName("BitBtn2");
-  row->addWidget(label4_);
-  row->addWidget(comboBox1_);
-  row->addWidget(panel1);
-  row->addWidget(label1_);
-  row->addWidget(label2_);
-  row->addWidget(bar);
-  row->addStretch(1);
-  row->addWidget(close);
-  row->addWidget(help);
-  outer->addWidget(top);
+  bar.Add(panel1);
+  bar.Add(label1_);
+  bar.Add(label2_);
+  bar.Add(speedBar);
+  bar.Finish();
+  QVBoxLayout* outer = bar.Column;
 
   scrollBox_ = new QScrollArea(this);
   scrollBox_->setObjectName("ScrollBox1");
@@ -385,8 +350,8 @@ void TForm51::BuildControls() {
   connect(comboBox2_, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
   connect(comboBox1_, &QComboBox::activated, this, [this](int i) { ComboBox1Change(i); });
   connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(-1); });
-  connect(close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(help, &QPushButton::clicked, this, [this] {
+  connect(bar.Close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(bar.Help, &QPushButton::clicked, this, [this] {
     ShowHelp(static_cast<HelpTopic>(HelpContext()));
   });
 }
@@ -815,24 +780,9 @@ void TForm51::FormPaint() {
       label4_->setVisible(!chain);
       setWindowTitle(T(chain ? 2191 : 2192));
       if (chain) SetLabel2(LoadCaseIndex + 1);
-      std::unique_ptr<PlotTarget> screen =
-          services_.screenTarget ? services_.screenTarget(image_)
-                                 : std::make_unique<ImagePlotTarget>(image_);
-      if (MetafileMode) {
-        QBuffer buffer(&metafile_);
-        metafile_.clear();
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(box);
-        svg.setViewBox(QRect(QPoint(0, 0), box));
-        svg.setTitle(T(2181));
-        {
-          PainterPlotTarget recording(svg);
-          Paint(&recording, false);
-          recording.Finish();
-        }
-      }
+      std::unique_ptr<PlotTarget> screen = MakeScreenTarget(services_.screenTarget, image_);
+      if (MetafileMode)
+        metafile_ = RenderSvgPicture(box, Text(2181), [this](PlotTarget& svg) { Paint(&svg, false); });
       Paint(screen.get(), false);
       if (!BaseCaseMode) LoadCaseIndex = CombinationTab;
       ++paintCount_;
@@ -873,22 +823,12 @@ void TForm51::Warn4466() {
 // ---- Clipboard, printing, closing -------------------------------------------------------------
 
 void TForm51::SpeedButton5Click() {
-  auto* data = new QMimeData;
-  MetafileMode = services_.settings->VectorFormatToClipboard;
-  FormPaint();
-  if (MetafileMode) data->setData(QStringLiteral("image/svg+xml"), metafile_);
-  MetafileMode = false;
-  data->setImageData(image_);
-  QGuiApplication::clipboard()->setMimeData(data);
+  CopyRepaintedPlot(*this, MetafileMode, services_.settings->VectorFormatToClipboard, metafile_);
   if (Sounds()) services_.ui->Beep();
 }
 
 void TForm51::SpeedButton3Click() {
-  if (Form53) {
-    QPointer<TForm53> old(Form53);
-    old->close();
-    if (old) delete old.data();
-  }
+  CloseAndDelete(Form53);
   Form53 = new TForm53(*this, this);
   Form53->show();
 }
@@ -988,15 +928,7 @@ void PerBeamFollowBaseCases(bool baseCases) {
 
 TForm51* OpenPerBeamWindow2D(const PerBeamWindowServices& services) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;
-  if (Form51) {
-    QPointer<TForm51> old(Form51);
-    old->close();
-    if (old) {
-      QWidget* frame = old->parentWidget();
-      delete old.data();
-      if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
-    }
-  }
+  CloseAndDelete(Form51);
   auto* window = new TForm51(services);
   PlaceChildOrShow(services.placeChild, window);
   return window;

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -15,14 +13,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSizeGrip>
-#include <QSvgGenerator>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,7 +29,10 @@
 #include "diagrams/ui/envelope_dialogs.h"
 #include "draw2d/plot_target.h"
 #include "draw2d/plot_target_in_use.h"
+#include "draw2d/screen_paint.h"
+#include "draw2d/svg_picture.h"
 #include "grids/ui/child_window.h"
+#include "grids/ui/plot_top_bar.h"
 #include "grids/ui/tool_icons.h"
 #include "grids/ui/window_frame.h"
 #include "host/geometry_window_link.h"
@@ -157,35 +155,15 @@ void TForm75::BuildControls() {
   const Job& job = ShownJob();
   setWindowTitle(T(1836));
   setToolTip(T(1836));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(2);
-  menuBar_ = new QMenuBar(this);
-  QMenu* plotting = menuBar_->addMenu(T(1837));
-  plotting->menuAction()->setObjectName("PlottenGeometrie1");
-  plotting->setToolTip(T(1838));
-  QAction* clipboard = plotting->addAction(T(1839));
-  clipboard->setObjectName("NaarKlembord1");
-  clipboard->setToolTip(T(1840));
-  connect(clipboard, &QAction::triggered, this, [this] { SpeedButton5Click(); });
-  QAction* printer = plotting->addAction(T(1841));
-  printer->setObjectName("NaarPrinter1");
-  printer->setToolTip(T(1842));
-  connect(printer, &QAction::triggered, this, [this] { SpeedButton3Click(); });
-  outer->setMenuBar(menuBar_);
-
-  auto* top = new QWidget(this);
-  top->setObjectName("Bevel2");
-  top->setToolTip(T(1844));
-  auto* row = new QHBoxLayout(top);
-  row->setContentsMargins(4, 2, 4, 2);
-  label4_ = new QLabel(T(1843), top);
-  label4_->setObjectName("Label4");
-  comboBox1_ = new QComboBox(top);
-  comboBox1_->setObjectName("ComboBox1");
-  comboBox1_->setEditable(true);
-  comboBox1_->setInsertPolicy(QComboBox::NoInsert);
-  comboBox1_->setMinimumWidth(70);
+  PlotTopBar bar(*this);
+  menuBar_ = bar.MenuBar;
+  connect(bar.AddMenuItem("NaarKlembord1", 1839, 1840), &QAction::triggered, this,
+          [this] { SpeedButton5Click(); });
+  connect(bar.AddMenuItem("NaarPrinter1", 1841, 1842), &QAction::triggered, this,
+          [this] { SpeedButton3Click(); });
+  label4_ = bar.BeamLabel;
+  comboBox1_ = bar.BeamBox;
+  QWidget* top = bar.Row;
   auto* bevel1 = new QWidget(top);
   bevel1->setObjectName("Bevel1");
   bevel1->setToolTip(T(1845));
@@ -199,30 +177,19 @@ void TForm75::BuildControls() {
   cases->addWidget(label1_);
   cases->addWidget(button1);
   auto tool = [top](const char* name, const QIcon& face, int hint) {
-    auto* b = new QToolButton(top);
-    b->setObjectName(name);
+    QToolButton* b = PlotToolButton(top, name, hint);
     b->setIcon(face);
-    if (hint > 0) b->setToolTip(T(hint));
-    b->setAutoRaise(true);
     return b;
   };
   QToolButton* copy = tool("SpeedButton5", CopyToolIcon(), 1854);
   QToolButton* print = tool("SpeedButton3", PrintToolIcon(), 1855);
   QToolButton* font = tool("SpeedButton4", FontToolIcon(), 0);
-  auto* close = new QPushButton(T(364), top);
-  close->setObjectName("BitBtn1");
-  auto* help = new QPushButton(T(363), top);
-  help->setObjectName("BitBtn2");
-  row->addWidget(label4_);
-  row->addWidget(comboBox1_);
-  row->addWidget(bevel1);
-  row->addWidget(copy);
-  row->addWidget(print);
-  row->addWidget(font);
-  row->addStretch(1);
-  row->addWidget(close);
-  row->addWidget(help);
-  outer->addWidget(top);
+  bar.Add(bevel1);
+  bar.Add(copy);
+  bar.Add(print);
+  bar.Add(font);
+  bar.Finish();
+  QVBoxLayout* outer = bar.Column;
 
   scrollBox_ = new QScrollArea(this);
   scrollBox_->setObjectName("ScrollBox1");
@@ -260,8 +227,8 @@ void TForm75::BuildControls() {
   connect(copy, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
   connect(print, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
   connect(font, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-  connect(close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
+  connect(bar.Close, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(bar.Help, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
 }
 
 // ---- Painting -----------------------------------------------------------------------------
@@ -346,24 +313,9 @@ void TForm75::FormPaint() {
     image_ = QImage(box, QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::white);
     page2D_.Page.Notices.clear();
-    std::unique_ptr<PlotTarget> screenTarget =
-        services_.screenTarget ? services_.screenTarget(image_)
-                               : std::make_unique<ImagePlotTarget>(image_);
-    if (MetafileMode) {
-      QBuffer buffer(&metafile_);
-      metafile_.clear();
-      buffer.open(QIODevice::WriteOnly);
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(box);
-      svg.setViewBox(QRect(QPoint(0, 0), box));
-      svg.setTitle(T(1836));
-      {
-        PainterPlotTarget recording(svg);
-        Paint(&recording, false);
-        recording.Finish();
-      }
-    }
+    std::unique_ptr<PlotTarget> screenTarget = MakeScreenTarget(services_.screenTarget, image_);
+    if (MetafileMode)
+      metafile_ = RenderSvgPicture(box, Text(1836), [this](PlotTarget& svg) { Paint(&svg, false); });
     Paint(screenTarget.get(), false);
     screenTarget.reset();
     ++paintCount_;
@@ -452,22 +404,12 @@ void TForm75::ShowBeam(std::int32_t beam) {
 }
 
 void TForm75::SpeedButton5Click() {
-  auto* data = new QMimeData;
-  MetafileMode = services_.settings->VectorFormatToClipboard;
-  FormPaint();
-  if (MetafileMode) data->setData(QStringLiteral("image/svg+xml"), metafile_);
-  MetafileMode = false;
-  data->setImageData(image_);
-  QGuiApplication::clipboard()->setMimeData(data);
+  CopyRepaintedPlot(*this, MetafileMode, services_.settings->VectorFormatToClipboard, metafile_);
   if (Sounds()) services_.ui->Beep();
 }
 
 void TForm75::SpeedButton3Click() {
-  if (Form53) {
-    QPointer<QDialog> old(Form53);
-    old->close();
-    if (old) delete old.data();
-  }
+  CloseAndDelete(Form53);
   if (!services_.openPrintChoices) return;
   Form53 = services_.openPrintChoices(*this, this);
   if (Form53) Form53->show();
@@ -480,11 +422,7 @@ void TForm75::SpeedButton4Click() {
 }
 
 void TForm75::Button1Click() {
-  if (Form76) {
-    QPointer<TForm76> old(Form76);
-    old->close();
-    if (old) delete old.data();
-  }
+  CloseAndDelete(Form76);
   Form76 = new TForm76(*this);
   Form76->show();
 }
@@ -553,15 +491,7 @@ void TForm75::closeEvent(QCloseEvent* event) {
 
 TForm75* OpenEnvelopeWindow(const EnvelopeWindowServices& services) {
   if (services.job == nullptr || services.state == nullptr || services.ui == nullptr) return nullptr;
-  if (Form75) {
-    QPointer<TForm75> old(Form75);
-    old->close();
-    if (old) {
-      QWidget* frame = old->parentWidget();
-      delete old.data();
-      if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
-    }
-  }
+  CloseAndDelete(Form75);
   auto* window = new TForm75(services);
   PlaceChildOrShow(services.placeChild, window);
   window->FormPaint();

@@ -24,6 +24,16 @@ void CloseChildNow(QWidget* window) {
     window->close();
 }
 
+void CloseAndDelete(QWidget* window) {
+  if (window == nullptr) return;
+  const QPointer<QWidget> alive(window);
+  window->close();
+  if (!alive) return;
+  QWidget* frame = window->parentWidget();
+  delete window;
+  if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
+}
+
 void CloseAndDeleteChild(QWidget* window, QSize size) {
   if (window == nullptr) return;
   const QPointer<QWidget> alive(window);

@@ -16,6 +16,11 @@ void PlaceChildOrShow(const std::function<void(QWidget*)>& placeChild, QWidget* 
 // from inside the window's own handlers use CloseWindowFrame.
 void CloseChildNow(QWidget* window);
 
+// Closes `window` (nothing for null) and deletes it at once unless its close
+// did, its document-area frame after it: an open window making way for a new
+// one of its kind, or a dialog of a window opened afresh.
+void CloseAndDelete(QWidget* window);
+
 // Gives `window` back `size`, closes it with its frame and deletes it at
 // once (nothing for null): a window made for one task and done with.
 void CloseAndDeleteChild(QWidget* window, QSize size);

@@ -1,12 +1,31 @@
 #include "grids/ui/plot_area.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 namespace quorv {
+
+void PutPlotOnClipboard(const QImage& picture, const QByteArray* svg) {
+  auto* data = new QMimeData;
+  if (svg != nullptr) data->setData(QStringLiteral("image/svg+xml"), *svg);
+  data->setImageData(picture);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CopyRepaintedPlot(PlotPictureSource& window, bool& metafileMode, bool vector,
+                       const QByteArray& svg) {
+  metafileMode = vector;
+  window.FormPaint();
+  metafileMode = false;
+  PutPlotOnClipboard(window.Image(), vector ? &svg : nullptr);
+}
 
 PlotArea::PlotArea(const PlotPictureSource& source, QWidget* parent)
     : QWidget(parent), source_(source) {

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class QByteArray;
 class QImage;
 class QPainter;
 
@@ -52,6 +53,15 @@ class PlotAreaPointer {
   PlotAreaPointer(const PlotAreaPointer&) = default;
   PlotAreaPointer& operator=(const PlotAreaPointer&) = default;
 };
+
+// The picture to the clipboard, with its SVG form beside the bitmap unless
+// `svg` is null.
+void PutPlotOnClipboard(const QImage& picture, const QByteArray* svg);
+
+// The window's picture to the clipboard, painted afresh; with `vector` also
+// the SVG recording `svg` that the paint makes while `metafileMode` is on.
+void CopyRepaintedPlot(PlotPictureSource& window, bool& metafileMode, bool vector,
+                       const QByteArray& svg);
 
 class PlotArea : public QWidget {
   Q_OBJECT

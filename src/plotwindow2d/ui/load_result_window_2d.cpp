@@ -11,10 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPixmap>
 #include <QPainter>
 #include <QPrintDialog>
@@ -966,15 +963,12 @@ void TForm44::Wheel(int angleDelta) {
 
 void TForm44::CopyToClipboard() {
   Settings& s = *services_.settings;
-  auto* data = new QMimeData;
-  model_->MetafileMode = s.VectorFormatToClipboard;
-  if (model_->MetafileMode) {
-    FormPaint();
-    data->setData(QStringLiteral("image/svg+xml"), model_->PlotMetafile);
-  }
+  // The bitmap is the picture on screen; only the vector form needs a paint.
+  const bool vector = s.VectorFormatToClipboard;
+  model_->MetafileMode = vector;
+  if (vector) FormPaint();
   model_->MetafileMode = false;
-  data->setImageData(image_);
-  QGuiApplication::clipboard()->setMimeData(data);
+  PutPlotOnClipboard(image_, vector ? &model_->PlotMetafile : nullptr);
   if (s.SoundOnWarnings) services_.ui->Beep();
 }
 
@@ -1073,14 +1067,7 @@ namespace {
 
 // Closes the open window and its frame in the document area.
 void CloseOpenLoadResultWindow2D() {
-  if (!Form44) return;
-  QPointer<TForm44> old(Form44);
-  old->close();
-  if (old) {
-    QWidget* frame = old->parentWidget();
-    delete old.data();
-    if (qobject_cast<QMdiSubWindow*>(frame) != nullptr) frame->deleteLater();
-  }
+  CloseAndDelete(Form44);
 }
 
 }  // namespace

@@ -334,6 +334,23 @@ TEST_F(PlotWindowFixture, CopyAndCtrlPTakeThePictureToClipboardAndPrinter) {
   }
 }
 
+// The vector picture of the beam windows is sized in pixels, as their
+// bitmap: a reader that takes millimetres rounds it a pixel short.
+TEST_F(PlotWindowFixture, TheBeamWindowsVectorPictureHasThePicturesPixelSize) {
+  for (const Kind kind : {Kind::PerBeam, Kind::Envelope}) {
+    QWidget* w = Open(kind);
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAbstractButton*>("SpeedButton5")->click();
+    const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data("image/svg+xml");
+    const QByteArray size = QStringLiteral("width=\"%1\" height=\"%2\"")
+                                .arg(image().width())
+                                .arg(image().height())
+                                .toUtf8();
+    EXPECT_TRUE(svg.contains(size)) << svg.left(400).toStdString();
+    delete w;
+  }
+}
+
 // ---- The top bar of the per-beam and the envelope window ---------------------------------------
 
 struct TopBarCase {
