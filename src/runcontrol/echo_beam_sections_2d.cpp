@@ -16,11 +16,18 @@
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
-namespace {
 
 using echo::WriteParLine;
-// The report vocabulary the tables are written in.
-using namespace report;
+using report::Count;
+using report::CourierNew;
+using report::Fixed;
+using report::FixedOrSci;
+using report::Int;
+using report::Run;
+using report::Scientific;
+using report::TimesNewRoman;
+
+namespace {
 
 PropertyRow Props(const Job& job, std::int32_t b) {
   return report::ValueAt(job.BeamProps.PropertyRows, b - 1);

@@ -18,11 +18,18 @@
 
 namespace quorv {
 
-namespace {
-
 using echo::WriteParLine;
-// The report vocabulary the tables are written in.
-using namespace report;
+using report::CourierNew;
+using report::Fixed;
+using report::FixedOrSci;
+using report::Int;
+using report::Par;
+using report::Run;
+using report::Scientific;
+using report::TimesNewRoman;
+using report::ValueAt;
+
+namespace {
 
 std::string DesignCourier3D(int size, bool bold = false) {
   return Run(CourierNew, size, RtfColour::Black, bold);

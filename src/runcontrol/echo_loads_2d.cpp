@@ -15,9 +15,6 @@
 
 namespace quorv {
 
-namespace {
-
-using report::Blanks;
 using report::CourierNew;
 using report::Fixed;
 using report::FixedOrSci;
@@ -25,6 +22,8 @@ using report::Int;
 using report::Par;
 using report::Run;
 using report::TimesNewRoman;
+
+namespace {
 
 using UnitLines = std::array<std::string_view, 10>;
 
@@ -192,7 +191,8 @@ void WriteNodalLoads(const Job& job, OutputTextFile& out, std::int32_t c) {
     for (int k = 0; k < 3; ++k) {
       const double value = loads[static_cast<std::size_t>(3 * (n - 1) + k)];
       if (value != 0.0)
-        out.WriteLine(RowStyle() + Int(n, 3) + Blanks(kBlanks[static_cast<std::size_t>(k)]) +
+        out.WriteLine(RowStyle() + Int(n, 3) +
+                      report::Blanks(kBlanks[static_cast<std::size_t>(k)]) +
                       LoadValue(value, 8, 4));
     }
 }
@@ -210,9 +210,10 @@ void WritePointLoads(const Job& job, OutputTextFile& out, std::int32_t c, std::i
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     const std::int32_t b = p.Beam[k];
     if (!BeforeLoadRow(job, out, c, b, 2825)) continue;
-    out.WriteLine(RowStyle() + Int(b, 3) + Blanks(7) + Int(EndNode(job, b, 0), 3) + Blanks(8) +
-                  Fixed(p.Distance[k], 8, 3) + Blanks(15) + Fixed(p.Angle[k], 8, 2) + Blanks(4) +
-                  LoadValue(p.Size[k], 8, 3) + GlobalOrLocal("       ", p.Global[k]));
+    out.WriteLine(RowStyle() + Int(b, 3) + report::Blanks(7) + Int(EndNode(job, b, 0), 3) +
+                  report::Blanks(8) + Fixed(p.Distance[k], 8, 3) + report::Blanks(15) +
+                  Fixed(p.Angle[k], 8, 2) + report::Blanks(4) + LoadValue(p.Size[k], 8, 3) +
+                  GlobalOrLocal("       ", p.Global[k]));
   }
 }
 
@@ -224,10 +225,11 @@ void WriteDistributedLoads(const Job& job, OutputTextFile& out, std::int32_t c,
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     const std::int32_t b = d.Beam[k];
     if (!BeforeLoadRow(job, out, c, b, 2827)) continue;
-    out.WriteLine(RowStyle() + "  " + Int(b, 3) + Blanks(6) + Int(EndNode(job, b, 0), 3) +
-                  Blanks(11) + Int(EndNode(job, b, 1), 3) + Blanks(9) + Fixed(d.Angle[k], 8, 2) +
-                  Blanks(4) + LoadValue(d.SizeI[k], 8, 3) + Blanks(4) +
-                  LoadValue(d.SizeJ[k], 8, 3) + GlobalOrLocal("      ", d.Global[k]));
+    out.WriteLine(RowStyle() + "  " + Int(b, 3) + report::Blanks(6) + Int(EndNode(job, b, 0), 3) +
+                  report::Blanks(11) + Int(EndNode(job, b, 1), 3) + report::Blanks(9) +
+                  Fixed(d.Angle[k], 8, 2) + report::Blanks(4) + LoadValue(d.SizeI[k], 8, 3) +
+                  report::Blanks(4) + LoadValue(d.SizeJ[k], 8, 3) +
+                  GlobalOrLocal("      ", d.Global[k]));
   }
 }
 
@@ -238,10 +240,10 @@ void WriteBlockLoads(const Job& job, OutputTextFile& out, std::int32_t c, std::i
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     const std::int32_t b = q.Beam[k];
     if (!BeforeLoadRow(job, out, c, b, 2829)) continue;
-    out.WriteLine(RowStyle() + "  " + Int(b, 3) + Blanks(5) + Int(EndNode(job, b, 0), 3) +
-                  Blanks(5) + Fixed(q.DistanceLeft[k], 8, 3) + Blanks(3) +
-                  Fixed(q.DistanceRight[k], 8, 3) + Blanks(6) + Fixed(q.Angle[k], 8, 2) +
-                  Blanks(6) + LoadValue(q.SizeLeft[k], 8, 3) + Blanks(1) +
+    out.WriteLine(RowStyle() + "  " + Int(b, 3) + report::Blanks(5) + Int(EndNode(job, b, 0), 3) +
+                  report::Blanks(5) + Fixed(q.DistanceLeft[k], 8, 3) + report::Blanks(3) +
+                  Fixed(q.DistanceRight[k], 8, 3) + report::Blanks(6) + Fixed(q.Angle[k], 8, 2) +
+                  report::Blanks(6) + LoadValue(q.SizeLeft[k], 8, 3) + report::Blanks(1) +
                   LoadValue(q.SizeRight[k], 8, 3) + GlobalOrLocal("   ", q.Global[k]));
   }
 }
@@ -253,8 +255,8 @@ void WriteMomentLoads(const Job& job, OutputTextFile& out, std::int32_t c, std::
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     const std::int32_t b = m.Beam[k];
     if (!BeforeLoadRow(job, out, c, b, 2831)) continue;
-    out.WriteLine(RowStyle() + "  " + Int(b, 3) + Blanks(4) + Int(EndNode(job, b, 0), 3) +
-                  Blanks(13) + Fixed(m.Distance[k], 8, 3) + Blanks(12) +
+    out.WriteLine(RowStyle() + "  " + Int(b, 3) + report::Blanks(4) + Int(EndNode(job, b, 0), 3) +
+                  report::Blanks(13) + Fixed(m.Distance[k], 8, 3) + report::Blanks(12) +
                   LoadValue(m.Size[k], 8, 3));
   }
 }
@@ -266,9 +268,10 @@ void WriteTriangularLoads(const Job& job, OutputTextFile& out, std::int32_t c, s
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     const std::int32_t b = t.Beam[k];
     if (!BeforeLoadRow(job, out, c, b, 2833)) continue;
-    out.WriteLine(RowStyle() + "  " + Int(b, 3) + Blanks(4) + Int(EndNode(job, b, 0), 3) +
-                  Blanks(12) + Fixed(t.Distance[k], 8, 3) + Blanks(12) + Fixed(t.Angle[k], 8, 2) +
-                  Blanks(4) + LoadValue(t.Size[k], 8, 3) + GlobalOrLocal("     ", t.Global[k]));
+    out.WriteLine(RowStyle() + "  " + Int(b, 3) + report::Blanks(4) + Int(EndNode(job, b, 0), 3) +
+                  report::Blanks(12) + Fixed(t.Distance[k], 8, 3) + report::Blanks(12) +
+                  Fixed(t.Angle[k], 8, 2) + report::Blanks(4) + LoadValue(t.Size[k], 8, 3) +
+                  GlobalOrLocal("     ", t.Global[k]));
   }
 }
 
@@ -335,8 +338,9 @@ void WriteTemperatureLoads(const Job& job, OutputTextFile& out, std::int32_t c,
     const std::int32_t b = t.Beams[cs][k];
     const std::array<double, 3>& v = t.Values[cs][k];
     WriteTensionOnlyNote(job, out, b);
-    out.WriteLine(RowStyle() + "  " + Int(b, 3) + Blanks(11) + LoadValue(v[0], 8, 3) + Blanks(15) +
-                  LoadValue(v[1], 8, 3) + Blanks(15) + Fixed(v[2], 8, 3));
+    out.WriteLine(RowStyle() + "  " + Int(b, 3) + report::Blanks(11) + LoadValue(v[0], 8, 3) +
+                  report::Blanks(15) + LoadValue(v[1], 8, 3) + report::Blanks(15) +
+                  Fixed(v[2], 8, 3));
   }
 }
 

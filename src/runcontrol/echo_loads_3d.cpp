@@ -19,16 +19,15 @@
 
 namespace quorv {
 
-namespace {
-
 using echo::WriteParLine;
-using report::Blanks;
 using report::CourierNew;
 using report::FixedOrSci;
 using report::Int;
 using report::Par;
 using report::Run;
 using report::TimesNewRoman;
+
+namespace {
 
 std::string LoadForceUnit3D(int s) {
   return report::Bracketed(report::ForceTokenOf(s));
@@ -99,8 +98,8 @@ void WriteNodalLoadsEcho3D(const Job& job, OutputTextFile& out, std::int32_t c) 
     if (!loaded(n)) continue;
     std::string row = Run(CourierNew, 10) + Int(n, 3);
     for (int k = 0; k < 6; ++k)
-      row +=
-          Blanks(kGaps[static_cast<std::size_t>(k)]) + FixedOrSci(value(n, k), 10, 4, FloatFmtE3);
+      row += report::Blanks(kGaps[static_cast<std::size_t>(k)]) +
+             FixedOrSci(value(n, k), 10, 4, FloatFmtE3);
     out.WriteLine(row);
   }
 }
@@ -138,8 +137,8 @@ void WriteSelfWeightEcho3D(const Job& job, OutputTextFile& out) {
     double length = 0.0;
     GetBeamLength3D(job, length, b);
     total += q * length;
-    out.WriteLine(Run(CourierNew, 10) + Blanks(2) + Int(b, 3) + Blanks(4) +
-                  FixedOrSci(q, 10, 4, FloatFmtE3) + Blanks(4) +
+    out.WriteLine(Run(CourierNew, 10) + report::Blanks(2) + Int(b, 3) + report::Blanks(4) +
+                  FixedOrSci(q, 10, 4, FloatFmtE3) + report::Blanks(4) +
                   FixedOrSci(q * length, 10, 4, FloatFmtE3));
   }
   // The total always in fixed notation.
@@ -190,11 +189,12 @@ void WriteDistributedLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c,
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!loaded(b)) continue;
     const std::array<Pair, 3> p = pairs(b);
-    out.WriteLine(Run(CourierNew, 8) + Blanks(2) + Int(b, 3) + Blanks(5) +
-                  Int(EndNodeEcho3D(job, b, 0), 3) + Blanks(3) + value(p[0][0]) + Blanks(1) +
-                  value(p[1][0]) + Blanks(1) + value(p[2][0]) + " | " +
-                  Int(EndNodeEcho3D(job, b, 1), 3) + Blanks(3) + value(p[0][1]) + Blanks(1) +
-                  value(p[1][1]) + Blanks(1) + value(p[2][1]) + Blanks(4) +
+    out.WriteLine(Run(CourierNew, 8) + report::Blanks(2) + Int(b, 3) + report::Blanks(5) +
+                  Int(EndNodeEcho3D(job, b, 0), 3) + report::Blanks(3) + value(p[0][0]) +
+                  report::Blanks(1) + value(p[1][0]) + report::Blanks(1) + value(p[2][0]) + " | " +
+                  Int(EndNodeEcho3D(job, b, 1), 3) + report::Blanks(3) + value(p[0][1]) +
+                  report::Blanks(1) + value(p[1][1]) + report::Blanks(1) + value(p[2][1]) +
+                  report::Blanks(4) +
                   GlobalOrLocal3D(d.Global[cs][static_cast<std::size_t>(b - 1)]));
   }
 
@@ -222,9 +222,9 @@ void WriteDistributedLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c,
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!offCentre(b)) continue;
     const std::array<double, 3> x = distances(b);
-    out.WriteLine(Run(CourierNew, 8) + Blanks(2) + Int(b, 3) + Blanks(5) +
-                  Int(EndNodeEcho3D(job, b, 0), 3) + Blanks(6) + value(x[0]) + Blanks(2) +
-                  value(x[1]) + Blanks(2) + value(x[2]));
+    out.WriteLine(Run(CourierNew, 8) + report::Blanks(2) + Int(b, 3) + report::Blanks(5) +
+                  Int(EndNodeEcho3D(job, b, 0), 3) + report::Blanks(6) + value(x[0]) +
+                  report::Blanks(2) + value(x[1]) + report::Blanks(2) + value(x[2]));
   }
 }
 
@@ -245,10 +245,10 @@ void WritePointLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c, BeamLo
     WritePointLoadHead3D(job, out, std::string(kAxes[d]) + Text(2890));
     for (std::size_t k = 0; k < report::Count(counts[d]); ++k) {
       const TPuntBel3D& p = loads[d][k];
-      out.WriteLine(Run(CourierNew, 10) + Int(p.Beam, 5) + Blanks(2) +
-                    FixedOrSci(p.XP, 10, 3, FloatFmtE3) + Blanks(3) +
-                    FixedOrSci(p.FP, 10, 3, FloatFmtE3) + Blanks(5) +
-                    (p.Global ? Text(2892) : std::string("N")) + Blanks(6) +
+      out.WriteLine(Run(CourierNew, 10) + Int(p.Beam, 5) + report::Blanks(2) +
+                    FixedOrSci(p.XP, 10, 3, FloatFmtE3) + report::Blanks(3) +
+                    FixedOrSci(p.FP, 10, 3, FloatFmtE3) + report::Blanks(5) +
+                    (p.Global ? Text(2892) : std::string("N")) + report::Blanks(6) +
                     FixedOrSci(p.ShearCentreDistance, 9, 3, FloatFmtE2));
     }
   }
@@ -274,9 +274,9 @@ void WriteTemperatureLoadsEcho3D(Job& job, OutputTextFile& out, std::int32_t c,
   for (std::int32_t b = 1; b <= job.BeamCount; ++b) {
     if (!loaded(b)) continue;
     const TTempBel3DValues& v = t[cs][static_cast<std::size_t>(b - 1)];
-    std::string row = Run(CourierNew, 10) + Int(b, 4) + Blanks(2);
+    std::string row = Run(CourierNew, 10) + Int(b, 4) + report::Blanks(2);
     for (const double x : {v.MeanX, v.GradientY, v.GradientZ, v.Expansion})
-      row += FixedOrSci(x, 8, 3, FloatFmtE2Short) + Blanks(5);
+      row += FixedOrSci(x, 8, 3, FloatFmtE2Short) + report::Blanks(5);
     out.WriteLine(row + " ");
   }
   out.WriteLine(Par());
@@ -293,7 +293,7 @@ bool AnyNonZero(const ArbitraryLoad& a, std::size_t first, std::size_t last) {
 // Positions first..first+9, each fixed 9.3 (or two-digit scientific) and a
 // blank, after par and five blanks.
 std::string PointLine3D(const ArbitraryLoad& a, std::size_t first) {
-  std::string line = Par() + Blanks(5);
+  std::string line = Par() + report::Blanks(5);
   for (std::size_t i = first; i < first + 10; ++i)
     line += FixedOrSci(a.Points[i], 9, 3, FloatFmtE2) + " ";
   return line;
@@ -311,10 +311,10 @@ void WriteArbitraryDirection(const Job& job, OutputTextFile& out,
     if (!AnyNonZero(a, 0, 9)) continue;
     out.WriteLine(Run(CourierNew, 8) + Int(static_cast<std::int64_t>(i + 1), 3) +
                   (a.Global ? "        G     " : "        L     "));
-    out.WriteLine(Run(CourierNew, 8) + Blanks(7) + Text(2836));
+    out.WriteLine(Run(CourierNew, 8) + report::Blanks(7) + Text(2836));
     out.WriteLine(PointLine3D(a, 0));
     if (AnyNonZero(a, 10, 20)) {
-      WriteParLine(out, Blanks(7) + Text(2837));
+      WriteParLine(out, report::Blanks(7) + Text(2837));
       out.WriteLine(PointLine3D(a, 10));
     }
     WriteParLine(out,
@@ -329,7 +329,7 @@ void WriteArbitraryDirection(const Job& job, OutputTextFile& out,
   out.WriteLine(Par());
   WriteArbitraryShearCentreHead3D(job, out);
   for (std::size_t i = 0; i < beams; ++i)
-    WriteParLine(out, Int(static_cast<std::int64_t>(i + 1), 4) + Blanks(8) +
+    WriteParLine(out, Int(static_cast<std::int64_t>(i + 1), 4) + report::Blanks(8) +
                           FixedOrSci(loads[i].ShearCentreDistance, 9, 3, FloatFmtE2));
   out.WriteLine(Par());
 }

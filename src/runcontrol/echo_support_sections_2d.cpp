@@ -16,12 +16,12 @@
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
-namespace {
 
-using report::Blanks;
 using report::CourierNew;
 using report::Int;
 using report::TimesNewRoman;
+
+namespace {
 
 // A connection stiffness below this value is a spring or a hinge.
 constexpr double kElastic = 1e20;
@@ -45,7 +45,7 @@ void WriteParLines(OutputTextFile& out, int count) {
 
 // "   "H"   ": a letter between double quotes in the nine columns of a value.
 std::string LetterCell(std::string_view letter) {
-  return Blanks(3) + "\"" + std::string(letter) + "\"" + Blanks(3);
+  return report::Blanks(3) + "\"" + std::string(letter) + "\"" + report::Blanks(3);
 }
 
 // The end nodes of beam b (1-based); 0 for a beam without an entry.
@@ -90,9 +90,10 @@ void WritePrescribedDisplacements(Job& job, OutputTextFile& out) {
           report::Fixed(job.NodeRollAngle[static_cast<std::size_t>(n)] * kDegreesPerRadian, 8, 3) +
           Text(2790);
     } else {
-      row += Blanks(10);
+      row += report::Blanks(10);
       for (int c = 0; c < 2; ++c)
-        row += s[c] < report::FreeSupport ? SupportValue(s[c]) + Blanks(6) : Blanks(12);
+        row += s[c] < report::FreeSupport ? SupportValue(s[c]) + report::Blanks(6)
+                                          : report::Blanks(12);
       if (s[2] < report::FreeSupport) row += SupportValue(s[2] * kDegreesPerRadian);
     }
     out.WriteLine(row);
@@ -142,10 +143,11 @@ void WriteBeamConnections(const Job& job, OutputTextFile& out) {
       if (!HasElasticEnd(e)) continue;
       const auto nodes = EndNodes(job, b);
       const std::string hinge = LetterCell(Text(2586));
-      out.WriteLine(Courier10() + Int(b, 4) + Blanks(3) + Int(nodes[0], 3) + Blanks(6) +
-                    (Hinged(job, b, 1) ? hinge : StiffnessCell(e.FlexuralI)) + Blanks(5) +
-                    StiffnessCell(e.AxialI) + Blanks(5) + Int(nodes[1], 3) + Blanks(6) +
-                    (Hinged(job, b, 2) ? hinge : StiffnessCell(e.FlexuralJ)) + Blanks(5) +
+      out.WriteLine(Courier10() + Int(b, 4) + report::Blanks(3) + Int(nodes[0], 3) +
+                    report::Blanks(6) + (Hinged(job, b, 1) ? hinge : StiffnessCell(e.FlexuralI)) +
+                    report::Blanks(5) + StiffnessCell(e.AxialI) + report::Blanks(5) +
+                    Int(nodes[1], 3) + report::Blanks(6) +
+                    (Hinged(job, b, 2) ? hinge : StiffnessCell(e.FlexuralJ)) + report::Blanks(5) +
                     StiffnessCell(e.AxialJ));
     }
   }
@@ -183,10 +185,10 @@ void WriteEccentricities(Job& job, OutputTextFile& out) {
     const auto* e = Offsets(job, b);
     if (e == nullptr) continue;
     const auto nodes = EndNodes(job, b);
-    out.WriteLine(Courier10() + Int(b, 4) + Blanks(3) + Int(nodes[0], 3) + Blanks(5) +
-                  OffsetValue((*e)[0]) + Blanks(3) + OffsetValue((*e)[1]) + Blanks(6) +
-                  Int(nodes[1], 3) + Blanks(5) + OffsetValue((*e)[2]) + Blanks(3) +
-                  OffsetValue((*e)[3]));
+    out.WriteLine(Courier10() + Int(b, 4) + report::Blanks(3) + Int(nodes[0], 3) +
+                  report::Blanks(5) + OffsetValue((*e)[0]) + report::Blanks(3) +
+                  OffsetValue((*e)[1]) + report::Blanks(6) + Int(nodes[1], 3) + report::Blanks(5) +
+                  OffsetValue((*e)[2]) + report::Blanks(3) + OffsetValue((*e)[3]));
   }
 }
 
@@ -200,7 +202,7 @@ void WriteSpringBeams(const Job& job, OutputTextFile& out) {
                                       job.SpringBeams.Beams.size(), job.SpringBeams.Moduli.size()});
   for (std::size_t k = 0; k < count; ++k) {
     const std::int32_t b = job.SpringBeams.Beams[k];
-    out.WriteLine(Courier10() + Int(b, 3) + Blanks(9) +
+    out.WriteLine(Courier10() + Int(b, 3) + report::Blanks(9) +
                   report::FixedOrSci(job.SpringBeams.Moduli[k][1], 9, 0, FloatFmtE3));
     const auto* row = report::EntryAt(job.BeamProps.PropertyRows, static_cast<long long>(b) - 1);
     if (row != nullptr && (*row)[PropShearFactor] > 0.0) echo::WriteParLine(out, Text(2798));
@@ -221,13 +223,14 @@ void WriteTyings(const Job& job, OutputTextFile& out) {
     const NGekoppeldeKNP* t = report::EntryAt(job.Tyings, k);
     if (t == nullptr) break;
     out.WriteLine(report::Run(CourierNew, 10, RtfColour::Black, true) + Text(2800));
-    out.WriteLine(Courier10() + Int(t->IndependentNode, 5) + Blanks(6) + Int(t->DependentNode, 5) +
-                  "    T11 = " + TyingValue(t->T[0][0]) + " T12 = " + TyingValue(t->T[0][1]) +
-                  " T13 =" + TyingValue(t->T[0][2]) + " C1 = " + TyingValue(t->C[0][0]));
+    out.WriteLine(Courier10() + Int(t->IndependentNode, 5) + report::Blanks(6) +
+                  Int(t->DependentNode, 5) + "    T11 = " + TyingValue(t->T[0][0]) +
+                  " T12 = " + TyingValue(t->T[0][1]) + " T13 =" + TyingValue(t->T[0][2]) +
+                  " C1 = " + TyingValue(t->C[0][0]));
     for (int r = 1; r < 3; ++r) {
       const std::string row = std::to_string(r + 1);
-      echo::WriteParLine(out, Blanks(20) + "T" + row + "1 = " + TyingValue(t->T[r][0]) + " T" +
-                                  row + "2 = " + TyingValue(t->T[r][1]) + " T" + row +
+      echo::WriteParLine(out, report::Blanks(20) + "T" + row + "1 = " + TyingValue(t->T[r][0]) +
+                                  " T" + row + "2 = " + TyingValue(t->T[r][1]) + " T" + row +
                                   "3 =" + TyingValue(t->T[r][2]) + " C" + row + " = " +
                                   TyingValue(t->C[r][0]));
     }
@@ -254,8 +257,8 @@ void WriteInfluenceLines(const Job& job, OutputTextFile& out) {
   for (std::int32_t i = 1; i <= job.InfluenceLineCount; ++i) {
     if (!Has(lines.Beams, i) || !Has(lines.Places, i)) break;
     out.WriteLine(
-        Courier10() + Int(i, 6) + Blanks(14) + Int(lines.Beams[static_cast<std::size_t>(i)], 3) +
-        Blanks(5) +
+        Courier10() + Int(i, 6) + report::Blanks(14) +
+        Int(lines.Beams[static_cast<std::size_t>(i)], 3) + report::Blanks(5) +
         report::FixedOrSci(lines.Places[static_cast<std::size_t>(i)], 8, 3, FloatFmtE2Short));
   }
   echo::WriteParLine(out);
@@ -267,8 +270,9 @@ void WriteInfluenceLines(const Job& job, OutputTextFile& out) {
   for (std::int32_t j = 1; j <= job.LoadSystemCount; ++j) {
     const auto* load = report::EntryAt(job.LoadSystem, j);
     if (load == nullptr) break;
-    echo::WriteParLine(out, Blanks(3) + Int(j, 3) + Blanks(7) +
-                                report::FixedOrSci((*load)[1], 8, 3, FloatFmtE2Short) + Blanks(4) +
+    echo::WriteParLine(out, report::Blanks(3) + Int(j, 3) + report::Blanks(7) +
+                                report::FixedOrSci((*load)[1], 8, 3, FloatFmtE2Short) +
+                                report::Blanks(4) +
                                 report::FixedOrSci((*load)[2], 9, 4, FloatFmtE2));
   }
   out.WriteLine(report::Run(CourierNew, 10, RtfColour::Black, true) + Text(2804));
@@ -312,9 +316,9 @@ std::string TriangleCoordinates(const TypePlotDriehoekenMesh& mesh,
                                 const std::array<std::int32_t, 6>& corners, bool y) {
   std::string text = y ? "Y-coord.       " : "X-coord.       ";
   for (int k = 0; k < 6; ++k) {
-    if (k > 0) text += Blanks(2);
+    if (k > 0) text += report::Blanks(2);
     const TMeshPoint* p = report::EntryAt(mesh.Points, corners[k]);
-    text += p != nullptr ? report::Fixed(y ? p->Y : p->X, 7, 3) : Blanks(7);
+    text += p != nullptr ? report::Fixed(y ? p->Y : p->X, 7, 3) : report::Blanks(7);
   }
   return text;
 }
@@ -330,18 +334,18 @@ void WriteShearWalls(Job& job, OutputTextFile& out) {
     WriteWallOutlineHead(job, out, w);
     for (std::int32_t s = 1; s < outline.Count; ++s) {
       const auto& side = supports[static_cast<std::size_t>(s - 1)];
-      out.WriteLine(Courier10() + Int(s, 3) + Blanks(12) +
-                    Int(outline.Nodes[static_cast<std::size_t>(s - 1)], 3) + Blanks(10) +
-                    Int(outline.Nodes[static_cast<std::size_t>(s)], 3) + Blanks(9) +
-                    BoundaryCell(side[0]) + Blanks(7) + BoundaryCell(side[1]));
+      out.WriteLine(Courier10() + Int(s, 3) + report::Blanks(12) +
+                    Int(outline.Nodes[static_cast<std::size_t>(s - 1)], 3) + report::Blanks(10) +
+                    Int(outline.Nodes[static_cast<std::size_t>(s)], 3) + report::Blanks(9) +
+                    BoundaryCell(side[0]) + report::Blanks(7) + BoundaryCell(side[1]));
     }
     if (job.WallMeshes[wi].HoleCount <= 0) continue;
     for (std::int32_t h = 1; h <= job.WallMeshes[wi].HoleCount; ++h) {
       const TypeKnopenSchijven& hole = job.WallHoles[wi][static_cast<std::size_t>(h - 1)];
       WriteHoleOutlineHead(job, out, w, h);
       for (std::int32_t s = 1; s < hole.Count; ++s) {
-        out.WriteLine(Courier10() + Int(s, 3) + Blanks(12) +
-                      Int(hole.Nodes[static_cast<std::size_t>(s - 1)]) + Blanks(11) +
+        out.WriteLine(Courier10() + Int(s, 3) + report::Blanks(12) +
+                      Int(hole.Nodes[static_cast<std::size_t>(s - 1)]) + report::Blanks(11) +
                       Int(hole.Nodes[static_cast<std::size_t>(s)]));
       }
     }
@@ -354,9 +358,9 @@ void WriteShearWalls(Job& job, OutputTextFile& out) {
     for (std::size_t t = 0; t < triangles; ++t) {
       const auto& corners = mesh.Triangles[t];
       // The mesh keeps its points from 0; the listing numbers them from 1.
-      std::string row = Courier10() + Int(static_cast<long long>(t) + 1, 5) + Blanks(10);
+      std::string row = Courier10() + Int(static_cast<long long>(t) + 1, 5) + report::Blanks(10);
       for (int k = 0; k < 6; ++k) {
-        if (k > 0) row += Blanks(4);
+        if (k > 0) row += report::Blanks(4);
         row += Int(static_cast<long long>(corners[k]) + 1, 5);
       }
       out.WriteLine(row);
@@ -378,8 +382,8 @@ void WriteMasses(const Job& job, OutputTextFile& out) {
     const auto* m = report::EntryAt(job.NodeMasses, static_cast<long long>(n) - 1);
     if (m == nullptr) break;
     if (!((*m)[0] > 0.0 || (*m)[1] > 0.0)) continue;
-    out.WriteLine(Courier10() + " " + Int(n, 3) + Blanks(8) + MassValue((*m)[0]) + Blanks(5) +
-                  MassValue((*m)[1]));
+    out.WriteLine(Courier10() + " " + Int(n, 3) + report::Blanks(8) + MassValue((*m)[0]) +
+                  report::Blanks(5) + MassValue((*m)[1]));
   }
 }
 

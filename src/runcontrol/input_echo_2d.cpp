@@ -16,14 +16,13 @@
 
 namespace quorv {
 
-namespace {
-
 using echo::WriteParLine;
-using report::Blanks;
 using report::CourierNew;
 using report::Par;
 using report::Run;
 using report::TimesNewRoman;
+
+namespace {
 
 void WriteSectionTitle(OutputTextFile& out, int textNo) {
   out.WriteLine(Run(TimesNewRoman, 12, RtfColour::Black, true) + Text(textNo));
@@ -42,10 +41,11 @@ void WriteNodeCoordinates(const Job& job, OutputTextFile& out) {
     const auto xy = report::ValueAt(job.NodeCoords, n - 1);
     std::string row = Run(CourierNew, 10) + "  " + report::Int(n, 3);
     if (sci) {
-      row +=
-          Blanks(10) + FormatFloat(xy[0], FloatFmtE3) + Blanks(9) + FormatFloat(xy[1], FloatFmtE3);
+      row += report::Blanks(10) + FormatFloat(xy[0], FloatFmtE3) + report::Blanks(9) +
+             FormatFloat(xy[1], FloatFmtE3);
     } else {
-      row += Blanks(11) + report::Fixed(xy[0], 9, 3) + Blanks(10) + report::Fixed(xy[1], 9, 3);
+      row += report::Blanks(11) + report::Fixed(xy[0], 9, 3) + report::Blanks(10) +
+             report::Fixed(xy[1], 9, 3);
     }
     out.WriteLine(row);
   }
@@ -57,8 +57,8 @@ void WriteInitialDeviations(const Job& job, OutputTextFile& out) {
   WriteDeviationsHead2D(job, out);
   for (std::int32_t n = 1; n <= job.NodeCount; ++n) {
     const auto d = report::ValueAt(job.NodeDeviations, n - 1);
-    out.WriteLine(Run(CourierNew, 10) + "  " + report::Int(n, 3) + Blanks(12) +
-                  report::FixedOrSci(d[0], 8, 5, FloatFmtE2Short) + Blanks(10) +
+    out.WriteLine(Run(CourierNew, 10) + "  " + report::Int(n, 3) + report::Blanks(12) +
+                  report::FixedOrSci(d[0], 8, 5, FloatFmtE2Short) + report::Blanks(10) +
                   report::FixedOrSci(d[1], 8, 5, FloatFmtE2Short));
   }
   WriteTwoParLines(out);
@@ -70,9 +70,11 @@ std::string SpringColumn(int component, bool prescribed, double constant) {
   static constexpr int kPrescribedLead[3] = {0, 6, 5};
   static constexpr int kRigidLead[3] = {13, 20, 15};
   static constexpr int kValueLead[3] = {10, 17, 12};
-  if (prescribed) return Blanks(kPrescribedLead[component]) + Text(component == 2 ? 2757 : 2756);
-  if (constant >= report::Rigid) return Blanks(kRigidLead[component]) + Text(2587) + Blanks(6);
-  return Blanks(kValueLead[component]) + report::FixedOrSci(constant, 10, 3, FloatFmtE3);
+  if (prescribed)
+    return report::Blanks(kPrescribedLead[component]) + Text(component == 2 ? 2757 : 2756);
+  if (constant >= report::Rigid)
+    return report::Blanks(kRigidLead[component]) + Text(2587) + report::Blanks(6);
+  return report::Blanks(kValueLead[component]) + report::FixedOrSci(constant, 10, 3, FloatFmtE3);
 }
 
 void WriteSpringNodes(const Job& job, OutputTextFile& out) {
@@ -102,10 +104,10 @@ void WritePlasticSprings(const Job& job, OutputTextFile& out) {
     const TSpringLimits x = report::ValueAt(springs.LimitsX, j);
     const TSpringLimits y = report::ValueAt(springs.LimitsY, j);
     const TSpringLimits r = report::ValueAt(springs.LimitsRotation, j);
-    out.WriteLine(Par() + report::Int(report::ValueAt(springs.Nodes, j), 4) + Blanks(5) +
-                  value(x.Maximum) + Blanks(2) + value(x.Minimum) + Blanks(2) + value(y.Maximum) +
-                  Blanks(1) + value(y.Minimum) + Blanks(2) + value(r.Maximum) + Blanks(2) +
-                  value(r.Minimum));
+    out.WriteLine(Par() + report::Int(report::ValueAt(springs.Nodes, j), 4) + report::Blanks(5) +
+                  value(x.Maximum) + report::Blanks(2) + value(x.Minimum) + report::Blanks(2) +
+                  value(y.Maximum) + report::Blanks(1) + value(y.Minimum) + report::Blanks(2) +
+                  value(r.Maximum) + report::Blanks(2) + value(r.Minimum));
   }
 }
 

@@ -19,11 +19,15 @@
 
 namespace quorv {
 
-namespace {
-
 using echo::WriteParLine;
-// The report vocabulary the tables are written in.
-using namespace report;
+using report::CourierNew;
+using report::Fixed;
+using report::FixedOrSci;
+using report::Int;
+using report::Run;
+using report::TimesNewRoman;
+
+namespace {
 
 std::string EchoCourier3D(int size) {
   return Run(CourierNew, size);

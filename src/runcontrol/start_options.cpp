@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "host/menu_state.h"
 #include "model/localized_texts.h"
 #include "model/number_format.h"
 #include "model/settings.h"
@@ -10,11 +11,6 @@
 namespace quorv {
 
 namespace {
-
-bool IsNonLinearJob(const Job& job) {
-  return job.GeomNonLinear || job.PlasticHinges ||
-         (job.SpringNodeCount > 0 && job.SpringNodes.PlasticPresent);
-}
 
 FilledReal Fill(double value, int width, int decimals) {
   return {FormatFixed(value, width, decimals), value};

@@ -17,7 +17,6 @@
 
 namespace quorv {
 
-using report::Blanks;
 using report::CourierNew;
 using report::Int;
 using report::MsSansSerif;
@@ -57,7 +56,7 @@ Decisive LargestOf(const std::vector<std::vector<double>>& table, const TBereik&
 
 std::string NotApplicableIn12() {
   const std::string text = Text(863);
-  return Blanks(std::max(0, 12 - static_cast<int>(text.size()))) + text;
+  return report::Blanks(std::max(0, 12 - static_cast<int>(text.size()))) + text;
 }
 
 }  // namespace
@@ -117,9 +116,9 @@ void WriteUnityQuickScanSummary(const Job& job, const ProgramState& state, Outpu
     const std::uint32_t colour = w.NotJudged       ? RtfColour::Black
                                  : w.Value > 1.0 ? RtfColour::Red
                                                  : RtfColour::Green;
-    out.WriteLine(Run(CourierNew, 10, colour) +
-                  Int(beam, 4) + Blanks(11) + Text(baseWins ? 4792 : 4793) + Blanks(6) +
-                  Int(w.Case, 4) + Blanks(10) + value);
+    out.WriteLine(Run(CourierNew, 10, colour) + Int(beam, 4) + report::Blanks(11) +
+                  Text(baseWins ? 4792 : 4793) + report::Blanks(6) + Int(w.Case, 4) +
+                  report::Blanks(10) + value);
   }
   out.WriteLine(Par());
   out.WriteLine(Run(TimesNewRoman, 10, RtfColour::Black, true) + "*** " + Text(4788));
