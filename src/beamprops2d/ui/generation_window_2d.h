@@ -4,18 +4,13 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 #include <array>
-#include <memory>
 
 #include "beamprops2d/generation_window.h"
+#include "grids/ui/generation_parts.h"
 #include "propcalc/item_list.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 class QGroupBox;
 
 namespace quorv {
@@ -27,7 +22,7 @@ struct Job;
 struct PolygonGeneration2D;
 struct LibraryTransfer2D;
 
-class TForm14 : public QWidget {
+class TForm14 : public GenerationFormBase {
   Q_OBJECT
 
  public:
@@ -39,15 +34,7 @@ class TForm14 : public QWidget {
   ~TForm14() override;
 
   GenerationWindow& Model() { return model_; }
-  // Copies the model's field texts and state to the controls.
-  void SyncFromModel();
 
-  void BitBtn1Click();  // Generation
-  void BitBtn4Click();  // standard steel sections
-  // A new picker over the table the model read (an open one closes first;
-  // none while the picker's room has not installed it).
-  void ShowPicker();
-  void BitBtn8Click();  // steel sections on the web
   // An item of the section calculator: its fields, the central window's
   // section name, the modulus fields shown, and the calculator's mark.
   void TakeCalculatorItem(const GenerationItem2D& item);
@@ -56,33 +43,33 @@ class TForm14 : public QWidget {
   // The polygon section calculator's copy.
   void TakePolygonSection(const PolygonGeneration2D& section);
 
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
   // MaskEdit3 .. MaskEdit11: density, E, Vi, Vj, above, under, tension,
   // compression, ratio.
   std::array<QLineEdit*, 9> MaskEdits{};
   std::array<QLabel*, 9> FieldLabels{};
-  QLabel* TotalLabel = nullptr;
   QGroupBox* Panel1 = nullptr;
-  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-  std::array<QPushButton*, 8> Buttons{};  // BitBtn1 .. BitBtn8
-  QTimer* Timer1 = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  GenerationWindowBase& SharedModel() override { return model_; }
+  std::string& FieldText(int i) override { return *FieldOf(i); }
+  void Generate() override;
+  bool ChooseSectionTable() override;
+  void OpenWebPage() override;
+  void RangeOrDescriptionEdited() override { model_.RangeOrDescriptionChanged(); }
+  void FieldEdited(int i) override { model_.ValueFieldChanged(*FieldOf(i)); }
+  const GenerationPickerShow& PickerShow() const override;
+  HelpTopic Help() const override { return HelpTopic::SectionGeneration; }
 
  private:
-  void SyncToModel();
   std::string* FieldOf(int i);
-  void Blink();
+  // The section-modulus fields, which a tool's values fill also in an
+  // eigenfrequency job.
+  void ShowModulusFields();
 
-  Job& job_;
   UserInterface& ui_;
   TForm12& central_;
   GenerationWindow model_;
-  // The section picker shown last, while it is open.
-  QPointer<QWidget> picker_;
-  bool syncing_ = false;
 };
 
 extern QPointer<TForm14> Form14;

@@ -1,7 +1,5 @@
 #include "beamprops3d/ui/generation_form_3d.h"
 
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,17 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
 
 #include "beamprops3d/ui/beam_props_form_3d.h"
 #include "beamprops3d/ui/beam_props_links_3d.h"
-#include "grids/ui/generation_parts.h"
 #include "grids/ui/input_grid_view.h"
-#include "model/help_service.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
 #include "model/qt_text.h"
@@ -62,27 +56,17 @@ void EnableCentralButtons() {
 }  // namespace
 
 TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
-      job_(job),
+    : GenerationFormBase(job, owner),
       ui_(ui),
       model_(job, ui, AppSettings(), AppSettingsStore(), GenerationLinks3D{}) {
   setObjectName(QStringLiteral("Form103"));
-  setAttribute(Qt::WA_DeleteOnClose);
   model_.FormCreate();
   setWindowTitle(TextQ(3181));
   setToolTip(TextQ(3181));
   const auto& labels = model_.Labels();
 
   auto* layout = new QVBoxLayout(this);
-  auto* rangePanel = new QGroupBox(TextQ(1014), this);
-  rangePanel->setObjectName(QStringLiteral("Panel2"));
-  auto* rangeGrid = new QGridLayout(rangePanel);
-  Edit2 = new QLineEdit(rangePanel);
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  rangeGrid->addWidget(Edit2, 0, 0);
-  rangeGrid->addWidget(new QLabel(Q(model_.TotalBeamsLabel()), rangePanel), 0, 1);
-  rangeGrid->addWidget(new QLabel(TextQ(1023), rangePanel), 1, 0, 1, 2);
-  layout->addWidget(rangePanel);
+  layout->addWidget(MakeRangePanel(TextQ(1014), Q(model_.TotalBeamsLabel()), TextQ(1023)));
 
   for (int f = 0; f < GenerationFieldCount3D; ++f) {
     auto* e = new QLineEdit;  // its group box takes it
@@ -102,11 +86,8 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   auto* values = new QGroupBox(TextQ(1015), this);
   values->setObjectName(QStringLiteral("Panel3"));
   auto* vg = new QGridLayout(values);
-  Edit1 = new QLineEdit(values);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setMaxLength(50);
   vg->addWidget(new QLabel(TextQ(1019), values), 0, 0);
-  vg->addWidget(Edit1, 0, 1, 1, 2);
+  vg->addWidget(MakeDescription(values), 0, 1, 1, 2);
   int row = 1;
   for (int f : {Gen3Density, Gen3EModulus, Gen3Poisson}) addRow(vg, row++, f, values);
   Edit3 = new QLineEdit(values);
@@ -151,13 +132,9 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   tg->addWidget(new QLabel(TextQ(1098), stresses), row++, 0, 1, 3);
   addRow(tg, row++, Gen3Torsion, stresses);
   addRow(tg, row, Gen3Tension, stresses);
-  ComboBox1 = new QComboBox(stresses);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  tg->addWidget(ComboBox1, row++, 2);
+  tg->addWidget(MakeGradeList(stresses, true), row++, 2);
   addRow(tg, row, Gen3Compression, stresses);
-  ComboBox2 = new QComboBox(stresses);
-  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-  tg->addWidget(ComboBox2, row++, 2);
+  tg->addWidget(MakeGradeList(stresses, false), row++, 2);
   tg->setColumnStretch(1, 1);
   middle->addWidget(stresses);
   middle->addStretch(1);
@@ -165,83 +142,13 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
 
   auto* tools = new QGroupBox(TextQ(1022), this);
   auto* tl = new QVBoxLayout(tools);
-  Buttons[3] = GenerationButton(tools, TextQ(1087), TextQ(1088), "BitBtn4");
-  Buttons[4] = GenerationButton(tools, TextQ(1090), QString(), "BitBtn5");
-  Buttons[5] = GenerationButton(tools, QStringLiteral("&Properties calculator"), QStringLiteral("&") + TextQ(1092), "BitBtn6");
-  Buttons[6] = GenerationButton(tools, TextQ(1020), TextQ(1021), "BitBtn7");
-  Buttons[7] = GenerationButton(tools, TextQ(1093), TextQ(1094), "BitBtn8");
+  MakeToolButtons(tools, QString(), QStringLiteral("&") + TextQ(1092));
   for (int i = 3; i < 8; ++i) tl->addWidget(Buttons[static_cast<std::size_t>(i)]);
   tl->addStretch(1);
   body->addWidget(tools);
   layout->addLayout(body, 1);
 
-  auto* bottom = new QHBoxLayout;
-  Buttons[0] = GenerationButton(this, TextQ(429), QString(), "BitBtn1");
-  Buttons[0]->setDefault(true);
-  Buttons[1] = GenerationButton(this, TextQ(364), QString(), "BitBtn2");
-  Buttons[2] = GenerationButton(this, TextQ(363), QString(), "BitBtn3");
-  bottom->addStretch(1);
-  for (int i = 0; i < 3; ++i) bottom->addWidget(Buttons[static_cast<std::size_t>(i)]);
-  layout->addLayout(bottom);
-
-  // Events.
-  connect(Buttons[0], &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(Buttons[1], &QPushButton::clicked, this, [this] { close(); });
-  connect(Buttons[2], &QPushButton::clicked, this, [] { ShowHelp(HelpTopic::BeamProperties3D); });
-  connect(Buttons[3], &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(Buttons[4], &QPushButton::clicked, this, [this] {
-    SyncToModel();
-    model_.BitBtn5Click(this);
-    SyncFromModel();
-  });
-  connect(Buttons[5], &QPushButton::clicked, this, [this] {
-    SyncToModel();
-    model_.BitBtn6Click(this);
-    SyncFromModel();
-  });
-  connect(Buttons[6], &QPushButton::clicked, this, [this] {
-    SyncToModel();
-    model_.BitBtn7Click(this);
-    SyncFromModel();
-  });
-  connect(Buttons[7], &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-  connect(Edit2, &QLineEdit::textEdited, this, [this] {
-    if (syncing_) return;
-    SyncToModel();
-    model_.RangeChanged();
-    SyncFromModel();
-  });
-  connect(Edit1, &QLineEdit::textEdited, this, [this] {
-    if (!syncing_) SyncToModel();
-  });
-  for (int f = 0; f < GenerationFieldCount3D; ++f) {
-    connect(MaskEdits[static_cast<std::size_t>(f)], &QLineEdit::textEdited, this, [this, f] {
-      if (syncing_) return;
-      SyncToModel();
-      model_.FieldChanged(f);
-      SyncFromModel();
-    });
-  }
-  // Enter presses "&Generation".
-  for (QLineEdit* e : MaskEdits)
-    connect(e, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
-  for (QLineEdit* e : {Edit1, Edit2})
-    connect(e, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
-  connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
-    if (index <= 0) return;
-    model_.ComboBox1Change(ComboBox1->itemText(index).toStdString());
-    SyncFromModel();
-  });
-  connect(ComboBox2, &QComboBox::activated, this, [this](int index) {
-    if (index <= 0) return;
-    model_.ComboBox2Change(ComboBox2->itemText(index).toStdString());
-    SyncFromModel();
-  });
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] { Blink(); });
-  Timer1->start();
+  layout->addLayout(MakeClosingButtons(QString()));
 
   // The calculators hand their items to the open window.
   CalculatorReceivers& receivers = PropertyCalculatorReceivers();
@@ -266,45 +173,15 @@ TForm103::TForm103(Job& job, UserInterface& ui, QWidget* owner)
   QSettings place(Gen3PlaceFile(), QSettings::IniFormat);
   const QRect r = place.value(Gen3PlaceKey).toRect();
   if (r.isValid() && r.width() > 100 && r.height() > 100) setGeometry(r);
-  SyncFromModel();
-  Blink();
+  ConnectControls(MaskEdits);
 }
 
 TForm103::~TForm103() {
-  if (picker_ && picker_->parent() == this) {
-    disconnect(picker_, nullptr, this, nullptr);
-    delete picker_.data();
-  }
+  DeletePicker();
   if (Form103 == this) Form103 = nullptr;
 }
 
-void TForm103::SyncToModel() {
-  model_.range = Edit2->text().toStdString();
-  model_.description = Edit1->text().toStdString();
-  for (int f = 0; f < GenerationFieldCount3D; ++f)
-    model_.Field(f) = MaskEdits[static_cast<std::size_t>(f)]->text().toStdString();
-}
-
-void TForm103::SyncFromModel() {
-  syncing_ = true;
-  const auto set = [](QLineEdit* e, const std::string& s) {
-    const QString text = QString::fromStdString(s);
-    if (e->text() != text) e->setText(text);
-  };
-  set(Edit2, model_.range);
-  set(Edit1, model_.description);
-  set(Edit3, model_.mass);
-  for (int f = 0; f < GenerationFieldCount3D; ++f)
-    set(MaskEdits[static_cast<std::size_t>(f)], model_.Field(f));
-  const bool grades = model_.SteelGradeListsVisible();
-  for (auto [box, items] : {std::pair{ComboBox1, &model_.TensionGrades()},
-                            std::pair{ComboBox2, &model_.CompressionGrades()}}) {
-    box->setVisible(grades);
-    box->clear();
-    for (const std::string& item : *items) box->addItem(Q(item));
-  }
-  syncing_ = false;
-}
+void TForm103::ShownFromModel() { ShowText(Edit3, model_.mass); }
 
 void TForm103::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -315,12 +192,7 @@ void TForm103::changeEvent(QEvent* event) {
   }
 }
 
-void TForm103::closeEvent(QCloseEvent* event) {
-  // A library opened from here asks about its changes before it goes along.
-  if (!CloseUserLibrariesOf(this)) {
-    event->ignore();
-    return;
-  }
+void TForm103::Closing() {
   try {
     QSettings place(Gen3PlaceFile(), QSettings::IniFormat);
     place.setValue(Gen3PlaceKey, geometry());
@@ -330,16 +202,6 @@ void TForm103::closeEvent(QCloseEvent* event) {
     // Closing never stops at a failure.
   }
   if (Form103 == this) Form103 = nullptr;
-  QWidget::closeEvent(event);
-}
-
-void TForm103::Blink() {
-  model_.Timer1Timer();
-  QPushButton* b = Buttons[3];
-  b->setLayoutDirection(model_.BlinkRight() ? Qt::RightToLeft : Qt::LeftToRight);
-  QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, model_.BlinkRight() ? QColor(Qt::blue) : QColor(Qt::red));
-  b->setPalette(p);
 }
 
 void TForm103::Connect() {
@@ -359,31 +221,23 @@ void TForm103::Connect() {
   l.loadWarpingGrids = hooks.loadWarpingGrids;
 }
 
-void TForm103::BitBtn1Click() {
-  SyncToModel();
-  Buttons[0]->setFocus();
+void TForm103::Generate() {
   Connect();
   model_.BitBtn1Click();
-  SyncFromModel();
 }
 
-void TForm103::BitBtn4Click() {
-  SyncToModel();
+bool TForm103::ChooseSectionTable() {
   QtFileChooser chooser(ui_, this);
-  const bool loaded = model_.BitBtn4Click(chooser);
-  SyncFromModel();
-  if (loaded) ShowPicker();
+  return model_.BitBtn4Click(chooser);
 }
 
-void TForm103::ShowPicker() {
-  picker_ = ShowGenerationPicker(BeamPropsWindowHooks3D().showSectionPicker3D, job_, model_, this, [this] { SyncFromModel(); });
+const GenerationPickerShow& TForm103::PickerShow() const {
+  return BeamPropsWindowHooks3D().showSectionPicker3D;
 }
 
-void TForm103::BitBtn8Click() {
-  SyncToModel();
+void TForm103::OpenWebPage() {
   DesktopWebPageOpener<WebPageOpener, DesktopUrlOpener> opener;
   model_.BitBtn8Click(opener);
-  SyncFromModel();
 }
 
 void TForm103::TakeCalculatorItem(const GenerationItem3D& item) {
@@ -406,14 +260,7 @@ void TForm103::TakeUserLibrarySection(const UserLibrarySection3D& section) {
 
 TForm103* OpenGenerationWindow3D(Job& job, UserInterface& ui, QWidget* owner,
                                  bool standardSections) {
-  if (Form103) {
-    Form103->close();
-    delete Form103.data();
-  }
-  Form103 = new TForm103(job, ui, owner);
-  Form103->show();
-  if (standardSections) Form103->BitBtn4Click();
-  return Form103;
+  return ReopenGenerationWindow(Form103, standardSections, job, ui, owner);
 }
 
 void ConnectGenerationButtons3D(QWidget& central, Job& job, UserInterface& ui) {

@@ -4,23 +4,17 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 #include <array>
 
 #include "beamprops3d/generation_window_3d.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
+#include "grids/ui/generation_parts.h"
 
 namespace quorv {
 
 class UserInterface;
 struct Job;
 
-class TForm103 : public QWidget {
+class TForm103 : public GenerationFormBase {
   Q_OBJECT
 
  public:
@@ -28,41 +22,37 @@ class TForm103 : public QWidget {
   ~TForm103() override;
 
   GenerationWindow3D& Model() { return model_; }
-  void SyncFromModel();
 
-  void BitBtn1Click();  // Generation
-  void BitBtn4Click();  // standard steel sections
-  // A new 3D picker over the table the model read.
-  void ShowPicker();
-  void BitBtn8Click();  // steel sections on the web
   void TakeCalculatorItem(const GenerationItem3D& item);
   void TakePolygonSection(const PolygonGeneration3D& section);
   void TakeUserLibrarySection(const UserLibrarySection3D& section);
 
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+  QLineEdit* Edit3 = nullptr;  // the mass per length, read-only
   std::array<QLineEdit*, GenerationFieldCount3D> MaskEdits{};
-  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-  std::array<QPushButton*, 8> Buttons{};  // BitBtn1 .. BitBtn8
-  QTimer* Timer1 = nullptr;
 
   // The file that keeps the placement; empty: the program's "SettingsQuorvel.ini".
   static QString placeFile;
 
  protected:
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  GenerationWindowBase& SharedModel() override { return model_; }
+  std::string& FieldText(int f) override { return model_.Field(f); }
+  void ShownFromModel() override;
+  void Generate() override;
+  bool ChooseSectionTable() override;
+  void OpenWebPage() override;
+  void RangeOrDescriptionEdited() override { model_.RangeChanged(); }
+  void FieldEdited(int f) override { model_.FieldChanged(f); }
+  const GenerationPickerShow& PickerShow() const override;
+  HelpTopic Help() const override { return HelpTopic::BeamProperties3D; }
+  void Closing() override;
 
  private:
-  void SyncToModel();
-  void Blink();
   // The model's links to the windows open now.
   void Connect();
 
-  Job& job_;
   UserInterface& ui_;
   GenerationWindow3D model_;
-  QPointer<QWidget> picker_;
-  bool syncing_ = false;
 };
 
 extern QPointer<TForm103> Form103;

@@ -9,6 +9,7 @@
 // job's columns, the buttons that open the window).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,9 @@
 #include "grids/ui/input_grid_view.h"
 #include "host/input_window_context.h"
 #include "jobfile/spreadsheet_link.h"
+#include "model/help_service.h"
 #include "propcalc/calculator_links.h"
+#include "propcalc/item_list.h"
 #include "sections/polygon_section_links.h"
 #include "sections/section_library_links.h"
 #include "sections/ui/section_picker_3d_window.h"
@@ -78,6 +81,17 @@ struct Twin2D {
   static std::string DensityCell(TForm12* c, int b) { return c->Model().General().Cell(2, b + 1); }
   static QWidget* Picker() { return Form17.data(); }
   static constexpr double kSteelDensity = 7850.0;
+  static constexpr HelpTopic kHelp = HelpTopic::SectionGeneration;
+  // A section of the calculator, as its copy to this window hands it.
+  static void TakeCalculatorItem(TForm14* w, const std::string& description) {
+    GenerationItem2D item;
+    item.description = description;
+    item.density = "7700";
+    item.eModulus = "2.1E8";
+    item.area = "5.38E-3";
+    item.inertia = "8.36E-5";
+    w->TakeCalculatorItem(item);
+  }
   static QPushButton* PickerOk() { return Form17 ? Form17->BitBtn1 : nullptr; }
 
  private:
@@ -127,6 +141,19 @@ struct Twin3D {
   static std::string DensityCell(TForm97* c, int b) { return c->Model().Material().Cell(2, b + 1); }
   static QWidget* Picker() { return QV2_3DInlezenProfielen.data(); }
   static constexpr double kSteelDensity = 7800.0;
+  static constexpr HelpTopic kHelp = HelpTopic::BeamProperties3D;
+  static void TakeCalculatorItem(TForm103* w, const std::string& description) {
+    GenerationItem3D item;
+    item.description = description;
+    item.density = "7700";
+    item.eModulus = "2.1E8";
+    item.poisson = "0.3";
+    item.area = "5.38E-3";
+    item.torsion = "2E-7";
+    item.inertiaY = "8.36E-5";
+    item.inertiaZ = "6.04E-6";
+    w->TakeCalculatorItem(item);
+  }
   static QPushButton* PickerOk() {
     return QV2_3DInlezenProfielen ? QV2_3DInlezenProfielen->BitBtn1 : nullptr;
   }
@@ -348,6 +375,82 @@ TYPED_TEST(GenerationTwins, AnotherSourceAfterATableSectionEndsItsEurocode3Data)
   PropertyCalculatorHooks() = calculator;
   PolygonSectionCalculatorHooks() = polygon;
   SectionLibraryLinks() = library;
+}
+
+// ---- Keys, help and the window in front --------------------------------------------------
+
+// Enter in a value field, in the range or in the description presses
+// Generation, its default button.
+TYPED_TEST(GenerationTwins, EnterInABoxPressesGeneration) {
+  using Twin = TypeParam;
+  const struct Case {
+    const char* what;
+    bool range;
+  } cases[] = {{"the density field", false}, {"the range", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* w = this->Open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& [edit, text] : Twin::ValidFields(w)) this->TypeInto(edit, text);
+    this->TypeInto(Twin::Edit(w, Field::Density), "7700");
+    this->TypeInto(w->Edit2, "3");
+    this->ui.events.clear();
+    QLineEdit* box = c.range ? w->Edit2 : Twin::Edit(w, Field::Density);
+    user::ClickAt(box, box->rect().center());
+    user::Return(box);
+    Settle();
+    EXPECT_EQ(this->ui.TextNumbers(), std::vector<int>{1111});
+    EXPECT_EQ(Twin::Density(this->job, 3), 7700.0);
+    EXPECT_EQ(Twin::Density(this->job, 2), 7850.0);
+    delete this->window.data();
+    Settle();
+  }
+}
+
+// The Help button opens the window's help page.
+TYPED_TEST(GenerationTwins, TheHelpButtonOpensTheWindowsHelpPage) {
+  using Twin = TypeParam;
+  std::vector<HelpTopic> shown;
+  const HelpHandler before = SetHelpHandler([&shown](HelpTopic t) { shown.push_back(t); });
+  auto* w = this->Open();
+  ASSERT_NE(w, nullptr);
+  QPushButton* help = w->Buttons[2];
+  user::ClickAt(help, help->rect().center());
+  SetHelpHandler(before);
+  EXPECT_EQ(shown, std::vector<HelpTopic>{Twin::kHelp});
+}
+
+// The message of Generation belongs to the main window, which comes to the
+// front when it closes: the generation window, which stays open for the
+// next range, comes back in front.
+TYPED_TEST(GenerationTwins, AfterGenerationTheWindowIsInFrontAgain) {
+  using Twin = TypeParam;
+  auto* w = this->Open();
+  ASSERT_NE(w, nullptr);
+  for (const auto& [edit, text] : Twin::ValidFields(w)) this->TypeInto(edit, text);
+  user::Activate(this->window.data());  // as the closed message leaves it
+  ASSERT_NE(QApplication::activeWindow(), w);
+  QPushButton* b = w->Buttons[0];
+  user::ClickAt(b, b->rect().center());
+  Settle();
+  EXPECT_EQ(this->ui.TextNumbers(), std::vector<int>{1111});
+  EXPECT_EQ(QApplication::activeWindow(), w);
+}
+
+// A calculator's section with a description longer than 50 characters: the
+// window and the generated beams keep its first 50 characters, a letter of
+// two bytes whole.
+TYPED_TEST(GenerationTwins, ACalculatorDescriptionIsCutToFiftyCharactersNotBytes) {
+  using Twin = TypeParam;
+  auto* w = this->Open();
+  ASSERT_NE(w, nullptr);
+  const std::string kept = std::string(49, 'x') + "\xc3\xa4";  // 49 letters and an "ä"
+  Twin::TakeCalculatorItem(w, kept + "b");
+  EXPECT_EQ(w->Edit1->text(), QString::fromStdString(kept));
+  this->Generate(w);  // every beam, the range as the window opened
+  EXPECT_EQ(this->ui.TextNumbers(), std::vector<int>{1111});
+  EXPECT_EQ(this->job.BeamProps.Descriptions[1], kept);
+  EXPECT_EQ(Twin::Density(this->job, 2), 7700.0);
 }
 
 // ---- Closing ------------------------------------------------------------------------------
