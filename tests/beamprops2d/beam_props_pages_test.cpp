@@ -218,6 +218,20 @@ TEST(BeamPropsPages, AnEigenfrequencyJobOnlyHasTheGeneralPage) {
   EXPECT_EQ(f.window.PageTitle(0), Text(765));
 }
 
+// A tab index the notebook does not have, or the page shown, runs no page
+// handler: the page stays and nothing is said.
+TEST(BeamPropsPages, ATabPastTheLastPageOrThePageShownChangesNothing) {
+  WindowFixture f(SteelBeams(2));
+  f.Open();
+  f.window.SelectPageByUser(PageShear);
+  f.ui.events.clear();
+  for (int page : {-1, BeamPropsPageCount, BeamPropsPageCount + 5, static_cast<int>(PageShear)}) {
+    f.window.SelectPageByUser(page);
+    EXPECT_EQ(f.window.Page(), PageShear) << page;
+  }
+  EXPECT_TRUE(f.ui.events.empty());
+}
+
 TEST(BeamPropsPages, TheLastConflictOfTheDesignOptionDecidesThePage) {
   for (bool influence : {false, true}) {
     Job job = SteelBeams(2);
