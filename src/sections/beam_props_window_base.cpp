@@ -97,6 +97,11 @@ void BeamPropsWindowBase::MaskEdit1Exit() {
   ReadDesignListBack();
 }
 
+void BeamPropsWindowBase::LeaveDesignCount() {
+  MaskEdit1Exit();
+  if (designList_.RowCount() != job_.DesignOption.DesignListCount + 2) StringGrid9Enter();
+}
+
 void BeamPropsWindowBase::SpinDesignList(bool up) {
   // A count typed into the box and not yet left counts first.
   MaskEdit1Exit();

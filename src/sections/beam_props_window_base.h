@@ -89,6 +89,11 @@ class BeamPropsWindowBase {
   // counts first, then one entry more or fewer, and the grid anew.
   void SpinButton1UpClick() { SpinDesignList(true); }
   void SpinButton1DownClick() { SpinDesignList(false); }
+  // The count as the box shows it.
+  const std::string& DesignCountText() { return SharedControls().designCount; }
+  // The box left (or Return in it): the count typed is taken, and the list
+  // grid is built anew when its rows no longer match the count.
+  void LeaveDesignCount();
   // Rebuilds the design-list grid from the job.
   virtual void StringGrid9Enter() = 0;
   // The check-box cells: the mark of the entry in design-list row `row`, and

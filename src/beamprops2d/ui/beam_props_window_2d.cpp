@@ -28,6 +28,7 @@
 #include "design/ec3_extra_data.h"
 #include "dynamics/wall_mesher.h"
 #include "grids/ui/check_mark_delegate.h"
+#include "grids/ui/design_list_count_box.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/notebook_window_rows.h"
 #include "host/input_window_context.h"
@@ -209,23 +210,8 @@ TForm12::TForm12(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 }
 
 bool TForm12::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == designCount_) {
-    const bool enterKey = event->type() == QEvent::KeyPress &&
-                          (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-    if (event->type() == QEvent::FocusIn) {
-      model_.MaskEdit1Enter();
-      Sync();
-    } else if (event->type() == QEvent::FocusOut || enterKey) {
-      // Leaving the box, or Return in it: the count typed is taken, and the
-      // grid shows that many entries at once, so that box and grid agree.
-      model_.MaskEdit1Exit();
-      if (model_.DesignList().RowCount() != job_.DesignOption.DesignListCount + 2)
-        model_.StringGrid9Enter();
-      Sync();
-      if (enterKey) return true;
-    }
-  }
+  if (watched == designCount_ && DesignListCountEvent(designCount_, event, model_, [this] { Sync(); }))
+    return true;
   return InputWindow::eventFilter(watched, event);
 }
 
@@ -392,15 +378,10 @@ void TForm12::BuildPages() {
     model_.StringGrid9Enter();
     Sync();
   };
-  g9->setItemDelegateForColumn(7, new CheckMarkDelegate(g9, 2, [this](int row) {
-    const auto& a = job_.DesignOption.DesignListActive;
-    return static_cast<std::size_t>(row - 1) < a.size() && a[static_cast<std::size_t>(row - 1)];
-  }));
+  g9->setItemDelegateForColumn(7, new CheckMarkDelegate(g9, 2, [this](int row) { return model_.DesignListActive(row); }));
   adjustableView_ = grid(model_.Adjustable(), "StringGrid10", 0);
-  adjustableView_->setItemDelegateForColumn(1, new CheckMarkDelegate(adjustableView_, 2, [this](int row) {
-    const auto& a = job_.BeamProps.DesignChangeable;
-    return static_cast<std::size_t>(row - 1) < a.size() && a[static_cast<std::size_t>(row - 1)];
-  }));
+  adjustableView_->setItemDelegateForColumn(
+      1, new CheckMarkDelegate(adjustableView_, 2, [this](int row) { return model_.BeamAdjustable(row); }));
   g9->cellHint = [this](int col, int row) {
     return std::optional<QString>(QString::fromStdString(model_.DesignListHint(col, row)));
   };
@@ -433,22 +414,10 @@ void TForm12::BuildPages() {
   designCount_ = new QLineEdit(design);
   designCount_->setObjectName("MaskEdit1");
   designCount_->installEventFilter(this);
-  connect(designCount_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    model_.MaskEdit1Change(t.toStdString());
-    const QString kept = QString::fromStdString(model_.Controls().designCount);
-    if (kept != designCount_->text()) designCount_->setText(kept);
-  });
   countUp_ = NamedButton(design, QStringLiteral("\u25B2"), "SpinButton1Up", true);
   countDown_ = NamedButton(design, QStringLiteral("\u25BC"), "SpinButton1Down", true);
   for (QPushButton* b : {countUp_, countDown_}) b->setFixedSize(22, 14);
-  connect(countUp_, &QPushButton::clicked, this, [this] {
-    model_.SpinButton1UpClick();
-    Sync();
-  });
-  connect(countDown_, &QPushButton::clicked, this, [this] {
-    model_.SpinButton1DownClick();
-    Sync();
-  });
+  WireDesignListCount(designCount_, countUp_, countDown_, model_, [this] { Sync(); });
   arrowRight_ = new QLabel(QStringLiteral("---->"), design);
   arrowRight_->setObjectName("Label34");
   arrowLeft_ = new QLabel(QStringLiteral("<----"), design);

@@ -91,9 +91,9 @@ class TForm12 : public InputWindow {
   QLineEdit* DesignCountBox() const { return designCount_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void FormClose() override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

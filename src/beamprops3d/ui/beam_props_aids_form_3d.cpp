@@ -3,7 +3,6 @@
 // choice boxes over cells, the design-list page's controls, blinking and
 // the code-data buttons. The logic is the window model's; this file
 // forwards the events and shows what the model holds.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragMoveEvent>
@@ -22,6 +21,7 @@
 #include "beamprops3d/ui/warping_section_window_3d.h"
 #include "grids/ui/column_strip.h"
 #include "grids/ui/cell_choice_box.h"
+#include "grids/ui/design_list_count_box.h"
 #include "grids/ui/input_grid_view.h"
 #include "grids/ui/row_drag_grid_view_3d.h"
 #include "model/help_service.h"
@@ -246,25 +246,12 @@ void TForm97::WireEditingAids() {
     }));
 
   // ---- The design-list page.
-  connect(qApp, &QApplication::focusChanged, this, [this, &m](QWidget* old, QWidget* now) {
-    if (now == designCount_ && old != designCount_) {
-      m.MaskEdit1Enter();
-      designCount_->setText(Q(m.Controls().designCount));
-    } else if (old == designCount_ && now != designCount_) {
-      m.MaskEdit1Exit();
-      m.StringGrid9Enter();
-      views_[Grid3DesignList]->RefreshAll();
-      Sync();
-    }
-  });
-  connect(designCount_, &QLineEdit::textEdited, this, [&m](const QString& t) { m.MaskEdit1Change(t.toStdString()); });
-  const auto spin = [this, &m](bool up) {
-    if (up) m.SpinButton1UpClick(); else m.SpinButton1DownClick();
-    views_[Grid3DesignList]->RefreshAll();
-    Sync();
-  };
-  if (auto* b = findChild<QPushButton*>("SpinUp")) connect(b, &QPushButton::clicked, this, [spin] { spin(true); });
-  if (auto* b = findChild<QPushButton*>("SpinDown")) connect(b, &QPushButton::clicked, this, [spin] { spin(false); });
+  designCount_->installEventFilter(this);
+  WireDesignListCount(designCount_, findChild<QPushButton*>("SpinUp"), findChild<QPushButton*>("SpinDown"), m,
+                      [this] {
+                        views_[Grid3DesignList]->RefreshAll();
+                        Sync();
+                      });
 
   // ---- The code-data buttons.
   codeData_->setEnabled(true);
@@ -389,6 +376,15 @@ void TForm97::SyncAids() {
                             : ink == BeamPropsWindow3D::CellInk::Silver ? silver
                                                                         : s->palette().color(QPalette::Text));
       }
+}
+
+bool TForm97::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == designCount_ && DesignListCountEvent(designCount_, event, *model_, [this] {
+        views_[Grid3DesignList]->RefreshAll();
+        Sync();
+      }))
+    return true;
+  return InputWindow::eventFilter(watched, event);
 }
 
 }  // namespace quorv

@@ -165,6 +165,28 @@ TEST_F(DesignListForm3DTest, OpenImportsATableAndLoadsAList) {
   Grab(window, "design_list_3d_load.png");
 }
 
+// Return in the count box takes the count typed at once, as leaving the
+// box does: job, grid and box agree, and the box keeps the focus.
+TEST_F(DesignListForm3DTest, ReturnInTheCountBoxTakesTheCountTyped) {
+  Open(Beams(3, false));
+  window->Notebook()->setCurrentIndex(Page3DesignList);
+  Settle();
+  auto* box = Child<QLineEdit>(window, "MaskEdit1");
+  ASSERT_NE(box, nullptr);
+  QApplication::setActiveWindow(window);
+  box->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  box->selectAll();
+  input2d_test::Type(box, QStringLiteral("5"));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &press);
+  Settle();
+  EXPECT_EQ(job.DesignOption.DesignListCount, 5);
+  EXPECT_EQ(window->Grid(Grid3DesignList)->rowCount(), 7);
+  EXPECT_EQ(box->text().trimmed(), QStringLiteral("5"));
+  EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
 TEST_F(DesignListForm3DTest, EurocodeDataOfTheListOpensForTheListInTheSteelMode) {
   Open(Beams(2, false));
   window->Model().SetMode(Mode3Steel);
