@@ -344,9 +344,7 @@ void EnvelopeReport2D::ReinforcementTable(std::int32_t beam) {
   Line(Run(TimesNewRoman, 10, Black, false, true) + Text(4834));
   Line(Run(CourierNew, 10, Black, true) + Text(4855));
   Line(Par() + "       [m]   |     [mm2]          [mm2]      |     [mm2]         [mm2]");
-  const auto* nodes = report::EntryAt(job_.BeamNodes, beam - 1);
-  Line(Run(TimesNewRoman, 10, Red, true, true) + Text(1675) + Int(nodes ? (*nodes)[0] : 0));
-  Line(Run(TimesNewRoman, 12, Blue, true) + Int(beam, 3));
+  WriteNodeAndBeamLines(out_, job_, beam, 10, 12);
   Line(Run(CourierNew, 10, Black, true) +
        "-------------+--------------+----------------+--------------+-------------");
   const bool sci = report::Scientific();

@@ -5,7 +5,6 @@
 #include "model/localized_texts.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
-#include "model/version_text.h"
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
 
@@ -35,14 +34,10 @@ void WriteHead(OutputTextFile& out, const Job& job, const std::string& FileName,
   out.WriteLine(Run(TimesNewRoman, 14, RtfColour::Red, true) + Text(1778));
   out.WriteLine(Par() + Text(1779));
   out.WriteLine(Par());
-  out.WriteLine(Run(TimesNewRoman, 10) + Text(threeD ? 3316 : 1760));
-  out.WriteLine(Par() + Text(387) + std::string(VersionText));
-  out.WriteLine(Par() + Text(1761) + ShortDateText(env));
-  out.WriteLine(Par());
-  WriteHeaderText(out, job.HeaderText);
+  WriteProgramLines(out, job, threeD ? 3316 : 1760, Text(1761) + ShortDateText(env));
   out.WriteLine(Par());
   if (!threeD) out.WriteLine(Run(TimesNewRoman, 10) + Text(1780));
-  out.WriteLine(Run(TimesNewRoman, 10) + Text(1762) + echo::SavedAsText(FileName));
+  out.WriteLine(Run(TimesNewRoman, 10) + SavedAsLine(FileName));
   out.WriteLine(Par());
   out.WriteLine(Par());
 }

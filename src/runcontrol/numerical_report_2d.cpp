@@ -15,7 +15,6 @@
 #include "model/number_format.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
-#include "model/version_text.h"
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
 #include "runcontrol/run_text_helpers.h"
@@ -27,7 +26,6 @@ using report::CourierNew;
 using report::Fixed;
 using report::FixedOrSci;
 using report::Int;
-using report::MsSansSerif;
 using report::Par;
 using report::Run;
 using report::RunOn;
@@ -173,24 +171,9 @@ class BeamReport2D {
 };
 
 void BeamReport2D::Head(const std::string& fileName, const InputEchoEnvironment& env) {
-  const bool rtf = AppSettings().RtfOutput;
-  if (rtf) WriteRtfHeader(out_);
-  echo::WriteDocumentStart(out_);
-  Line(Run(MsSansSerif, 14, Red, true, false, true) + Text(1759));
-  Line(Par());
-  Line(Run(TimesNewRoman, 10) + Text(1760));
-  Line(Par() + Text(387) + std::string(VersionText));
-  Line(Par() + Text(1761) + echo::DateText(env));
-  Line(Par());
-  WriteHeaderText(out_, job_.HeaderText);
-  Line(Run(TimesNewRoman, 10));
-  Line(Par() + Text(1762) + echo::SavedAsText(fileName));
-  if (job_.DesignOption.SwitchedOn && job_.StressCalculation &&
-      results_.Engine2D.DesignChanged) {
-    Line(Run(TimesNewRoman, 10, Red));
-    Line(Par() + Text(1763));
-  }
-  Line(Par());
+  WriteBeamReportHead(out_, job_, 1760, Text(1761) + echo::DateText(env), fileName,
+                      job_.DesignOption.SwitchedOn && job_.StressCalculation &&
+                          results_.Engine2D.DesignChanged);
 }
 
 void BeamReport2D::Beams(const std::function<void()>& betweenBeams) {
@@ -218,7 +201,7 @@ void BeamReport2D::BaseCases(const std::function<void()>& betweenBeams) {
         Line(Run(TimesNewRoman, 10, Red, true) + Text(1770));
     }
   } else {
-    Line(Run(TimesNewRoman, 14, Red, true, false, true) + Text(1764));
+    WriteBaseCasesTitle(out_);
   }
   s_.Work.ShowBaseCases = true;
   TBereik& cases = state_.Display.OutputBaseCaseRange;
@@ -228,10 +211,7 @@ void BeamReport2D::BaseCases(const std::function<void()>& betweenBeams) {
     const std::int32_t c = cases[ClampedIndex(k)];
     s_.Work.ShownBaseCase = c;
     ui_.SetProgressNoticeStep(Text(1771) + Int(c));
-    Line(Par());
-    Line(Par());
-    Line(Run(TimesNewRoman, 13, Red, true) + Text(1771) + Int(c));
-    Line(Run(TimesNewRoman, 10) + std::string(32, '='));
+    WriteBaseCaseHeading(out_, c);
     Line(Par());
     sectionClass4Seen_ = false;
     Beams(betweenBeams);
@@ -240,10 +220,7 @@ void BeamReport2D::BaseCases(const std::function<void()>& betweenBeams) {
 
 void BeamReport2D::Combinations(const std::function<void()>& betweenBeams) {
   if (job_.CombinationCount > 0) {
-    Line(Par());
-    Line(Par());
-    Line(Run(TimesNewRoman, 14, Red, true, false, true) + Text(1772));
-    Line(Par());
+    WriteCombinationsTitle(out_);
     s_.Work.ShowBaseCases = false;
     const TBereik& combinations = state_.Display.OutputCombinationRange;
     for (std::int32_t k = 0;
@@ -251,27 +228,14 @@ void BeamReport2D::Combinations(const std::function<void()>& betweenBeams) {
       const std::int32_t c = combinations[ClampedIndex(k)];
       s_.Work.ShownCombination = c;
       ui_.SetProgressNoticeStep(Text(1773) + Int(c));
-      Line(Par());
-      Line(Run(TimesNewRoman, 13, Red, true) + Text(1773) + Int(c));
-      Line(Run(TimesNewRoman, 10) + std::string(35, '='));
+      WriteCombinationHeading(out_, c);
       Line(Par());
       const std::string description = c >= 1 && ClampedIndex(c) < job_.CombinationTexts.size()
                                           ? job_.CombinationTexts[ClampedIndex(c)]
                                           : "";
       Line(Run(TimesNewRoman, 12) + RtfText(description));
       Line(Par());
-      Text_(Run(TimesNewRoman, 12, Red, true) + Text(1774));
-      const std::int32_t size =
-          c >= 1 ? report::ValueAt(job_.CombinationSizes, c - 1) : 0;
-      const auto* cases = c >= 1 ? report::EntryAt(job_.CombinationCases, c - 1) : nullptr;
-      const auto* factors = c >= 1 ? report::EntryAt(job_.CombinationFactors, c - 1) : nullptr;
-      for (std::int32_t m = 0; m < size; ++m) {
-        const long long member = cases ? report::ValueAt(*cases, m) : 0;
-        const double factor = factors ? report::ValueAt(*factors, m) : 0.0;
-        Text_(" " + Int(member, 3) + "(*" + Fixed(factor, 7, 3) + ")");
-      }
-      Line(Run(TimesNewRoman, 10));
-      Line(Par());
+      WriteCombinationMembers(out_, job_, c);
       sectionClass4Seen_ = false;
       Beams(betweenBeams);
     }
@@ -386,11 +350,7 @@ void BeamReport2D::CheckNotes(std::int32_t beam, bool onFoundation) {
 }
 
 void BeamReport2D::NodeLine(std::int32_t beam, int size, bool threadText) {
-  const auto* nodes = report::EntryAt(job_.BeamNodes, beam - 1);
-  Text_(Run(TimesNewRoman, size, Red, true, true) + Text(1675) +
-        Int(nodes ? (*nodes)[0] : 0));
-  Line(threadText ? Text(1674) : std::string());
-  Line(Run(TimesNewRoman, size + 4, Blue, true) + Int(beam, 3));
+  WriteNodeAndBeamLines(out_, job_, beam, size, size + 4, threadText ? Text(1674) : std::string());
 }
 
 TableKind BeamReport2D::Heading(std::int32_t beam, bool onFoundation) {
@@ -799,10 +759,7 @@ void BeamReport2D::Reinforcement(std::int32_t beam) {
                                      : lineNo == 1725 ? "   [in2/ft']"
                                                       : "   [in2/yd']");
     if (lineNo != 0) Line(Par() + Text(lineNo) + suffix);
-    const auto* nodes = report::EntryAt(job_.BeamNodes, beam - 1);
-    Text_(Run(TimesNewRoman, 8, Red, true, true) + Text(1675) + Int(nodes ? (*nodes)[0] : 0));
-    Line();
-    Line(Run(TimesNewRoman, 12, Blue, true) + Int(beam, 3));
+    WriteNodeAndBeamLines(out_, job_, beam, 8, 12);
     Line(Run(CourierNew, 8, Black, true) +
          "------------+-----------------+---------------+----------------+------------------+"
          "-----------------");
@@ -867,10 +824,7 @@ void BeamReport2D::Displacements(std::int32_t beam) {
   Line(Run(CourierNew, S - 1, Black, true, true) + Text(1749));
   Line(Run(CourierNew, S - 1, Black, true) + Text(1750));
   Line(UnitLine2D(job_.UnitSystem, 8));
-  const auto* nodes = report::EntryAt(job_.BeamNodes, beam - 1);
-  Text_(Run(TimesNewRoman, S - 1, Red, true, true) + Text(1675) + Int(nodes ? (*nodes)[0] : 0));
-  Line();
-  Line(Run(TimesNewRoman, S + 4, Blue, true) + Int(beam, 3));
+  WriteNodeAndBeamLines(out_, job_, beam, S - 1, S + 4);
   Line(Run(CourierNew, S - 1, Black, true) +
        "------------+-----------------+----------------|---------------------+-----------------");
   std::array<double, 4> hi{-1e50, -1e50, -1e50, -1e50}, lo{1e50, 1e50, 1e50, 1e50};

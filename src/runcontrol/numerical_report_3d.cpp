@@ -27,9 +27,7 @@
 #include "model/number_format.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
-#include "model/version_text.h"
 #include "reports/report_text.h"
-#include "runcontrol/echo_file.h"
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
@@ -39,7 +37,6 @@ using report::CourierNew;
 using report::Fixed;
 using report::FixedOrSci;
 using report::Int;
-using report::MsSansSerif;
 using report::Par;
 using report::Run;
 using report::RunOn;
@@ -223,10 +220,6 @@ class BeamReport3D {
     return job_.Earthquake.SwitchedOn ? job_.BaseCaseCount + 1 : 0;
   }
   bool HoldsQuake(std::int32_t combination) const;
-  std::int32_t NodeI(std::int32_t beam) const {
-    const auto* nodes = report::EntryAt(job_.BeamNodes, beam - 1);
-    return nodes ? (*nodes)[0] : 0;
-  }
   bool Eccentric(std::int32_t beam) const;
   bool Printed(std::int32_t i) const { return std::binary_search(printed_.begin(), printed_.end(), i); }
   void NodeAndBeamLines(std::int32_t beam, int size);
@@ -292,23 +285,9 @@ void BeamReport3D::Prepare(std::int32_t sections) {
 }
 
 void BeamReport3D::Head(const std::string& fileName, const InputEchoEnvironment& env) {
-  if (AppSettings().RtfOutput) WriteRtfHeader(out_);
-  echo::WriteDocumentStart(out_);
-  Line(Run(MsSansSerif, 14, Red, true, false, true) + Text(1759));
-  Line(Par());
-  Line(Run(TimesNewRoman, 10) + Text(3316));
-  Line(Par() + Text(387) + std::string(VersionText));
-  Line(Par() + ReportDateLine3D(env));
-  Line(Par());
-  WriteHeaderText(out_, job_.HeaderText);
-  Line(Run(TimesNewRoman, 10));
-  Line(Par() + Text(1762) + echo::SavedAsText(fileName));
-  if (job_.DesignOption.SwitchedOn && job_.StressCalculation3D &&
-      results_.Engine3D.DesignChanged) {
-    Line(Run(TimesNewRoman, 10, Red));
-    Line(Par() + Text(1763));
-  }
-  Line(Par());
+  WriteBeamReportHead(out_, job_, 3316, ReportDateLine3D(env), fileName,
+                      job_.DesignOption.SwitchedOn && job_.StressCalculation3D &&
+                          results_.Engine3D.DesignChanged);
 }
 
 bool BeamReport3D::HoldsQuake(std::int32_t c) const {
@@ -333,7 +312,7 @@ void BeamReport3D::Beams() {
 }
 
 void BeamReport3D::BaseCases() {
-  Line(Run(TimesNewRoman, 14, Red, true, false, true) + Text(1764));
+  WriteBaseCasesTitle(out_);
   st_.Work.ShowBaseCases = true;
   const TBereik& cases = state_.Display.OutputBaseCaseRange;
   const std::int32_t quake = QuakeCase();
@@ -345,10 +324,7 @@ void BeamReport3D::BaseCases() {
     st_.Work.ShownBaseCase = c;
     ui_.SetProgressNoticeStep(Text(1771) + Int(c));
     if (c == quake) ui_.ShowProgressNoticeEarthquakeLine();
-    Line(Par());
-    Line(Par());
-    Line(Run(TimesNewRoman, 13, Red, true) + Text(1771) + Int(c));
-    Line(Run(TimesNewRoman, 10) + std::string(32, '='));
+    WriteBaseCaseHeading(out_, c);
     if (c == quake) {
       Line(Run(TimesNewRoman, 9, Blue, false, true) + Text(4633));
       Line(Par() + Text(4821));
@@ -360,10 +336,7 @@ void BeamReport3D::BaseCases() {
 
 void BeamReport3D::Combinations() {
   if (job_.CombinationCount <= 0) return;
-  Line(Par());
-  Line(Par());
-  Line(Run(TimesNewRoman, 14, Red, true, false, true) + Text(1772));
-  Line(Par());
+  WriteCombinationsTitle(out_);
   const TBereik& combinations = state_.Display.OutputCombinationRange;
   for (std::int32_t k = 0;
        k <= state_.Display.OutputCombinationLast && ClampedIndex(k) < combinations.size(); ++k) {
@@ -374,26 +347,14 @@ void BeamReport3D::Combinations() {
     const bool quake = HoldsQuake(c);
     ui_.SetProgressNoticeStep(Text(1773) + Int(c));
     if (quake) ui_.ShowProgressNoticeEarthquakeLine();
-    Line(Par());
-    Line(Run(TimesNewRoman, 13, Red, true) + Text(1773) + Int(c));
-    Line(Run(TimesNewRoman, 10) + std::string(35, '='));
+    WriteCombinationHeading(out_, c);
     if (quake) Line(Run(TimesNewRoman, 9, Blue, false, true) + Text(4633) + " " + Text(4678));
     Line(Par());
     const std::string description =
         report::Trimmed(report::ValueAt(job_.CombinationTexts, c), " ");
     if (!description.empty()) Line(Run(TimesNewRoman, 12) + RtfText(description));
     Line(Par());
-    Write(Run(TimesNewRoman, 12, Red, true) + Text(1774));
-    const std::int32_t size = report::ValueAt(job_.CombinationSizes, c - 1);
-    const auto* cases = report::EntryAt(job_.CombinationCases, c - 1);
-    const auto* factors = report::EntryAt(job_.CombinationFactors, c - 1);
-    for (std::int32_t m = 0; m < size; ++m) {
-      const long long member = cases ? report::ValueAt(*cases, m) : 0;
-      const double factor = factors ? report::ValueAt(*factors, m) : 0.0;
-      Write(" " + Int(member, 3) + "(*" + Fixed(factor, 7, 3) + ")");
-    }
-    Line(Run(TimesNewRoman, 10));
-    Line(Par());
+    WriteCombinationMembers(out_, job_, c);
     Beams();
   }
 }
@@ -408,8 +369,7 @@ bool BeamReport3D::Eccentric(std::int32_t beam) const {
 }
 
 void BeamReport3D::NodeAndBeamLines(std::int32_t beam, int size) {
-  Line(Run(TimesNewRoman, size, Red, true, true) + Text(1675) + Int(NodeI(beam)));
-  Line(Run(TimesNewRoman, S + 4, Blue, true) + Int(beam, 3));
+  WriteNodeAndBeamLines(out_, job_, beam, size, S + 4);
 }
 
 void BeamReport3D::Block(std::int32_t beam) {

@@ -8,12 +8,15 @@
 #include "model/localized_texts.h"
 #include "model/rich_text.h"
 #include "model/settings.h"
+#include "model/version_text.h"
 #include "reports/report_text.h"
 #include "runcontrol/echo_file.h"
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
 
+using report::Int;
+using report::MsSansSerif;
 using report::Par;
 using report::Run;
 using report::TimesNewRoman;
@@ -173,6 +176,84 @@ bool CloseAsLastWriter(UserInterface& ui, NumericalOutputFile& file) {
   file.Abandon();
   ShowWriteError(ui, file.FileName(), reason);
   return false;
+}
+
+// ---- Head and headings -----------------------------------------------------------------
+
+void WriteProgramLines(OutputTextFile& out, const Job& job, int programTextNo,
+                       const std::string& dateLine) {
+  out.WriteLine(Run(TimesNewRoman, 10) + Text(programTextNo));
+  out.WriteLine(Par() + Text(387) + std::string(VersionText));
+  out.WriteLine(Par() + dateLine);
+  out.WriteLine(Par());
+  WriteHeaderText(out, job.HeaderText);
+}
+
+std::string SavedAsLine(const std::string& fileName) {
+  return Text(1762) + echo::SavedAsText(fileName);
+}
+
+void WriteBeamReportHead(OutputTextFile& out, const Job& job, int programTextNo,
+                         const std::string& dateLine, const std::string& fileName,
+                         bool designChanged) {
+  if (AppSettings().RtfOutput) WriteRtfHeader(out);
+  echo::WriteDocumentStart(out);
+  out.WriteLine(Run(MsSansSerif, 14, Red, true, false, true) + Text(1759));
+  out.WriteLine(Par());
+  WriteProgramLines(out, job, programTextNo, dateLine);
+  out.WriteLine(Run(TimesNewRoman, 10));
+  out.WriteLine(Par() + SavedAsLine(fileName));
+  if (designChanged) {
+    out.WriteLine(Run(TimesNewRoman, 10, Red));
+    out.WriteLine(Par() + Text(1763));
+  }
+  out.WriteLine(Par());
+}
+
+void WriteBaseCasesTitle(OutputTextFile& out) {
+  out.WriteLine(Run(TimesNewRoman, 14, Red, true, false, true) + Text(1764));
+}
+
+void WriteBaseCaseHeading(OutputTextFile& out, std::int32_t c) {
+  out.WriteLine(Par());
+  out.WriteLine(Par());
+  out.WriteLine(Run(TimesNewRoman, 13, Red, true) + Text(1771) + Int(c));
+  out.WriteLine(Run(TimesNewRoman, 10) + std::string(32, '='));
+}
+
+void WriteCombinationsTitle(OutputTextFile& out) {
+  out.WriteLine(Par());
+  out.WriteLine(Par());
+  out.WriteLine(Run(TimesNewRoman, 14, Red, true, false, true) + Text(1772));
+  out.WriteLine(Par());
+}
+
+void WriteCombinationHeading(OutputTextFile& out, std::int32_t c) {
+  out.WriteLine(Par());
+  out.WriteLine(Run(TimesNewRoman, 13, Red, true) + Text(1773) + Int(c));
+  out.WriteLine(Run(TimesNewRoman, 10) + std::string(35, '='));
+}
+
+void WriteCombinationMembers(OutputTextFile& out, const Job& job, std::int32_t c) {
+  out.Write(Run(TimesNewRoman, 12, Red, true) + Text(1774));
+  const std::int32_t size = c >= 1 ? report::ValueAt(job.CombinationSizes, c - 1) : 0;
+  const auto* cases = c >= 1 ? report::EntryAt(job.CombinationCases, c - 1) : nullptr;
+  const auto* factors = c >= 1 ? report::EntryAt(job.CombinationFactors, c - 1) : nullptr;
+  for (std::int32_t m = 0; m < size; ++m) {
+    const long long member = cases ? report::ValueAt(*cases, m) : 0;
+    const double factor = factors ? report::ValueAt(*factors, m) : 0.0;
+    out.Write(" " + Int(member, 3) + "(*" + report::Fixed(factor, 7, 3) + ")");
+  }
+  out.WriteLine(Run(TimesNewRoman, 10));
+  out.WriteLine(Par());
+}
+
+void WriteNodeAndBeamLines(OutputTextFile& out, const Job& job, std::int32_t beam, int nodeSize,
+                           int beamSize, const std::string& afterNode) {
+  const auto* nodes = report::EntryAt(job.BeamNodes, beam - 1);
+  out.WriteLine(Run(TimesNewRoman, nodeSize, Red, true, true) + Text(1675) +
+                Int(nodes ? (*nodes)[0] : 0) + afterNode);
+  out.WriteLine(Run(TimesNewRoman, beamSize, Blue, true) + Int(beam, 3));
 }
 
 }  // namespace quorv

@@ -1,6 +1,7 @@
 // The frame of the numerical output file that the per-beam reports (2D and
 // 3D) and the envelopes write into: the file object, the run of one writer
-// with its refusals and failures, the places printed along a beam.
+// with its refusals and failures, the places printed along a beam, and the
+// head, headings and table lines the writers share.
 //
 // The file is streamed into a temporary file beside it and renamed over the
 // old one at the end, so that a failed write never leaves half a report. One
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "model/job.h"
 #include "model/text_file.h"
 #include "model/user_interface.h"
 #include "runcontrol/input_echo_2d.h"
@@ -100,5 +102,36 @@ void StopWriterWhenRequested(UserInterface& ui);
 // Writes the closing of a file whose last writer did not and puts it in
 // place; false with 9023 shown when that fails (the old file kept).
 bool CloseAsLastWriter(UserInterface& ui, NumericalOutputFile& file);
+
+// ---- Head and headings -----------------------------------------------------------------
+
+// The lines every head of the file shares: the program (`programTextNo`),
+// the version, `dateLine`, a blank line and the job's header text.
+void WriteProgramLines(OutputTextFile& out, const Job& job, int programTextNo,
+                       const std::string& dateLine);
+// "Saved as: " and the file's name as the head prints it.
+std::string SavedAsLine(const std::string& fileName);
+// The head of a per-beam report: the rich-text start, the title, the
+// program lines, the file's name and, when the design changed the beams,
+// the note that says so.
+void WriteBeamReportHead(OutputTextFile& out, const Job& job, int programTextNo,
+                         const std::string& dateLine, const std::string& fileName,
+                         bool designChanged);
+
+// The title of the base cases' section.
+void WriteBaseCasesTitle(OutputTextFile& out);
+// The heading of base case `c`'s block.
+void WriteBaseCaseHeading(OutputTextFile& out, std::int32_t c);
+// The title of the combinations' section.
+void WriteCombinationsTitle(OutputTextFile& out);
+// The heading of combination `c`'s block.
+void WriteCombinationHeading(OutputTextFile& out, std::int32_t c);
+// The members of combination `c` with their factors, then a blank line.
+void WriteCombinationMembers(OutputTextFile& out, const Job& job, std::int32_t c);
+
+// The lines above a per-beam table: the beam's first node in `nodeSize`,
+// followed on its line by `afterNode`, then the beam's number in `beamSize`.
+void WriteNodeAndBeamLines(OutputTextFile& out, const Job& job, std::int32_t beam, int nodeSize,
+                           int beamSize, const std::string& afterNode = {});
 
 }  // namespace quorv
