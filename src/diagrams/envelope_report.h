@@ -76,6 +76,11 @@ std::int32_t RangeCount(const TBereik& range, std::int32_t last);
 void WriteClosing(NumericalOutputFile& file, ReportRunPosition position);
 // The short date of the head block.
 std::string ShortDateText(const InputEchoEnvironment& env);
+// The length of a unit system's lines: 0 m, 1 mm, 2 in, 3 ft, 4 yd; -1 for
+// a unit number outside the ten systems.
+int LengthKind(int system);
+// An imperial unit line given for inches, in the length `lengthKind` names.
+std::string InLength(std::string line, int lengthKind);
 
 }  // namespace envelope_report
 

@@ -13,6 +13,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 #include "reports/report_text.h"
+#include "runcontrol/numerical_report_2d.h"
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
@@ -32,24 +33,10 @@ constexpr std::int32_t EnvelopeDivisions2D = 200;
 constexpr std::size_t ReportPlaces2D = EnvelopeDivisions2D + 1;
 constexpr double EnvelopeNotApplicable2D = 1e28;
 
-double Clean2D(double x) { return x > -1e-10 && x < 1e-10 ? 0.0 : x; }
-std::string Sci2D(double x) { return FormatFloat(Clean2D(x), FloatFmtE3); }
-std::string Fix2D(double x, int w, int d) { return Fixed(Clean2D(x), w, d); }
+std::string Fix2D(double x, int w, int d) { return Fixed(Clean(x), w, d); }
 
-// The length of the unit system's lines: 0 m, 1 mm, 2 in, 3 ft, 4 yd; -1
-// for a unit number outside the ten systems.
-int LengthKind2D(int system) {
-  static constexpr std::array<int, 10> kinds{0, 1, 0, 1, 2, 3, 4, 2, 3, 4};
-  return system >= 0 && system < 10 ? kinds[static_cast<std::size_t>(system)] : -1;
-}
-
-// An imperial line given for inches, in the system's length.
-std::string ImperialLine2D(std::string line, int lengthKind) {
-  const std::string_view to = lengthKind == 3 ? "ft]" : lengthKind == 4 ? "yd]" : "in]";
-  for (std::size_t p = line.find("in]"); p != std::string::npos; p = line.find("in]", p + 3))
-    line.replace(p, 3, to);
-  return line;
-}
+using envelope_report::InLength;
+using envelope_report::LengthKind;
 
 // The force table's unit line (B base cases, C combinations).
 std::string ForceUnitLine2D(const Job& job, bool combinations) {
@@ -74,21 +61,21 @@ std::string ForceUnitLine2D(const Job& job, bool combinations) {
   else
     line = cwt ? " [in]     [cwt]        [cwt]        [cwt]        [cwt]      [cwt.in]  [cwt.in]"
                : " [in]     [lb]         [lb]         [lb]         [lb]       [lb.in]   [lb.in]";
-  return ImperialLine2D(line, LengthKind2D(system));
+  return InLength(line, LengthKind(system));
 }
 
 std::string StressUnitLine2D(const Job& job, bool elastic) {
-  const int kind = LengthKind2D(report::UnitSystemIndex(job.UnitSystem));
+  const int kind = LengthKind(report::UnitSystemIndex(job.UnitSystem));
   if (kind < 0) return {};
   if (elastic) {
     if (kind == 0) return " [m]        [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]";
     if (kind == 1) return " [mm]       [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]";
-    return ImperialLine2D("[in]       [lb/in2]       [lb/in2]       [lb/in2]      [lb/in2]         [-]",
+    return InLength("[in]       [lb/in2]       [lb/in2]       [lb/in2]      [lb/in2]         [-]",
                           kind);
   }
   if (kind == 0) return " [m]               [-]               [-]";
   if (kind == 1) return " [mm]              [-]               [-]";
-  return ImperialLine2D("[in]               [-]               [-]", kind);
+  return InLength("[in]               [-]               [-]", kind);
 }
 
 class EnvelopeReport2D {
@@ -100,16 +87,7 @@ class EnvelopeReport2D {
   }
 
   void Prepare(std::int32_t sections) {
-    sectionsPerBeam_ = ClampedSectionsPerBeam(sections, EnvelopeDivisions2D);
-    printed_ = PrintedPlaces2D(EnvelopeDivisions2D, sectionsPerBeam_);
-    s_.DivisionCount = s_.Plot3DValue = EnvelopeDivisions2D;
-    s_.OutputSectionCount = sectionsPerBeam_;
-    s_.BucklingMarks.assign(ReportPlaces2D, {});
-    PrepareBeamChecks2D(job_, checks_.State);
-    if (job_.StressCalculation &&
-        (job_.ElasticBucklingCheck || job_.BucklingCheckEC3 || job_.BucklingCheckEC5) &&
-        checks_.State.BucklingRatioUsed.size() < report::Count(job_.BeamCount))
-      checks_.State.BucklingRatioUsed.resize(report::Count(job_.BeamCount));
+    printed_ = PrepareReportEvaluation2D(job_, s_, checks_, EnvelopeDivisions2D, sections);
   }
 
   void Section(bool combinations, const std::function<void()>& betweenBeams);
@@ -148,7 +126,6 @@ class EnvelopeReport2D {
   TBeamEvaluation2D s_;
   DesignPointChecks2D checks_;
   BeamEnvelopes2D env_;
-  std::int32_t sectionsPerBeam_ = 10;
   std::vector<std::int32_t> printed_;
 };
 
@@ -236,7 +213,7 @@ void EnvelopeReport2D::ForceTable(std::int32_t beam, bool combinations, bool thr
     std::string line = Run(CourierNew, 10);
     for (std::size_t c = 0; c < n; ++c) {
       if (c > 0) line += blanks[c - 1];
-      line += sci ? Sci2D(columns[c]) : Fix2D(columns[c], 9, 3);
+      line += CleanE3(columns[c], 9, 3);
     }
     Line(line);
   }
@@ -292,7 +269,7 @@ void EnvelopeReport2D::StressTable(std::int32_t beam, bool combinations) {
   for (const std::int32_t i : printed_) {
     const std::size_t k = report::Count(i);
     const double x = i * s_.Work.DiagramStep;
-    Put(Run(CourierNew, 10) + (sci ? Sci2D(x) : Fix2D(x, 9, 3)) + " ");
+    Put(Run(CourierNew, 10) + CleanE3(x, 9, 3) + " ");
     if (elastic) {
       const double stresses[4] = {env_.StressAbove.Min[k], env_.StressAbove.Max[k],
                                   env_.StressUnder.Min[k], env_.StressUnder.Max[k]};
@@ -302,8 +279,7 @@ void EnvelopeReport2D::StressTable(std::int32_t beam, bool combinations) {
         const double v = stresses[c];
         const bool over =
             !ec5 && ((tension > 0.0 && v > tension) || (compression < 0.0 && v < compression));
-        const std::string text = std::string((sci ? sciBlanks : fixedBlanks)[c]) +
-                                 (sci ? Sci2D(v) : Fix2D(v, 9, 3));
+        const std::string text = std::string((sci ? sciBlanks : fixedBlanks)[c]) + CleanE3(v, 9, 3);
         const std::string run = RunOn(CourierNew, 10, over ? Red : Black, false, over) + text;
         if (c < 3)
           Put(run);
@@ -348,11 +324,11 @@ void EnvelopeReport2D::ReinforcementTable(std::int32_t beam) {
   Line(Run(CourierNew, 10, Black, true) +
        "-------------+--------------+----------------+--------------+-------------");
   const bool sci = report::Scientific();
-  const auto number = [sci](double v) { return sci ? Sci2D(v) : Fix2D(v, 9, 3); };
+  const auto number = [](double v) { return CleanE3(v, 9, 3); };
   for (const std::int32_t i : printed_) {
     const std::size_t k = report::Count(i);
     const double x = i * s_.Work.DiagramStep;
-    Line(Run(CourierNew, 10) + (sci ? " " + Sci2D(x) : "   " + Fix2D(x, 9, 3)) + "   " +
+    Line(Run(CourierNew, 10) + (sci ? " " + CleanSci3(x) : "   " + Fix2D(x, 9, 3)) + "   " +
          number(env_.ReinfAbove.Max[k]) + "     " + number(env_.ReinfAbove.Min[k]) + "       " +
          number(env_.ReinfUnder.Max[k]) + "     " + number(env_.ReinfUnder.Min[k]));
   }

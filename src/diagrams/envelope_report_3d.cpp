@@ -14,7 +14,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 #include "reports/report_text.h"
-#include "runcontrol/numerical_report_3d.h"
+#include "runcontrol/reinforcement_pass_3d.h"
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
@@ -34,24 +34,8 @@ constexpr std::size_t EnvelopePlaces3D = EnvelopeDivisions3D + 1;
 // The font size of the reinforcement rows, the per-beam report's.
 constexpr int EnvelopeReportFontSize3D = 8;
 
-double Clean3D(double x) { return x > -1e-10 && x < 1e-10 ? 0.0 : x; }
-std::string Sci3D(double x) { return FormatFloat(Clean3D(x), FloatFmtE3); }
-std::string Num3D(double x, int w, int d) {
-  return report::Scientific() ? Sci3D(x) : Fixed(Clean3D(x), w, d);
-}
-
-// 0 m, 1 mm, 2 in, 3 ft, 4 yd; -1 outside the ten systems.
-int LengthKind3D(int system) {
-  static constexpr std::array<int, 10> kinds{0, 1, 0, 1, 2, 3, 4, 2, 3, 4};
-  return system >= 0 && system < 10 ? kinds[static_cast<std::size_t>(system)] : -1;
-}
-
-std::string InLength3D(std::string line, int lengthKind) {
-  const std::string_view to = lengthKind == 3 ? "ft]" : lengthKind == 4 ? "yd]" : "in]";
-  for (std::size_t p = line.find("in]"); p != std::string::npos; p = line.find("in]", p + 3))
-    line.replace(p, 3, to);
-  return line;
-}
+using envelope_report::InLength;
+using envelope_report::LengthKind;
 
 // The unit lines of the force (F) and moment (Mo) tables.
 std::string ForceUnitLine3D(const Job& job, bool moments, bool combinations) {
@@ -85,24 +69,24 @@ std::string ForceUnitLine3D(const Job& job, bool moments, bool combinations) {
   else
     line = cwt ? " [in]      [cwt]      [cwt]       [cwt]       [cwt]       [cwt]       [cwt]"
                : " [in]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]";
-  return InLength3D(line, LengthKind3D(system));
+  return InLength(line, LengthKind(system));
 }
 
 std::string StressUnitLine3D(const Job& job, bool elastic) {
-  const int kind = LengthKind3D(report::UnitSystemIndex(job.UnitSystem));
+  const int kind = LengthKind(report::UnitSystemIndex(job.UnitSystem));
   if (kind < 0) return {};
   if (elastic) {
     if (kind == 0)
       return "  [m]        [N/mm2]        [N/mm2]            [-]                   [-]";
     if (kind == 1)
       return "  [mm]       [N/mm2]        [N/mm2]            [-]                   [-]";
-    return InLength3D(" [in]        [lb/in2]       [lb/in2]           [-]                   [-]",
+    return InLength(" [in]        [lb/in2]       [lb/in2]           [-]                   [-]",
                       kind);
   }
   if (kind == 0) return "  [m]                [-]                 [-]";
   if (kind == 1) return "  [mm]               [-]                 [-]";
   // Imperial jobs keep the columns of the metric lines.
-  return InLength3D("  [in]               [-]                 [-]", kind);
+  return InLength("  [in]               [-]                 [-]", kind);
 }
 
 // The earthquake case's forces are no distribution of loads along the beam:
@@ -172,10 +156,7 @@ class EnvelopeReport3D {
   TBeamEvaluation3D s_;
   StressEnvelopes3D stress_;
   RebarEnvelopes3D rebar_;
-  TShiftedLines3D linesY_, linesZ_;
-  TReinforcementPlaces3D places_;
-  TWapening3D work_;
-  TKrachtsverdeling factored1_, factored2_;
+  ReinforcementPass3D pass_;
   std::array<TKrachtsverdeling, 4> sideValues_;
   std::int32_t sectionsPerBeam_ = 10;
   std::vector<std::int32_t> printed_;
@@ -267,10 +248,10 @@ void EnvelopeReport3D::ForceTables(std::int32_t beam, bool combinations) {
     for (const std::int32_t i : printed_) {
       const auto k = report::Count(i);
       const double x = i * s_.Work.DiagramStep;
-      std::string line = Run(CourierNew, 10) + (sci ? Sci3D(x) : Fixed(Clean3D(x), 7, 3));
+      std::string line = Run(CourierNew, 10) + (sci ? CleanSci3(x) : Fixed(Clean(x), 7, 3));
       for (std::size_t c = 0; c < 6; ++c)
         line += std::string((sci ? sciBlanks : fixedBlanks)[c]) +
-                Num3D(report::ValueAt(*columns[c], static_cast<std::int64_t>(k)), 9, 3);
+                CleanE3(report::ValueAt(*columns[c], static_cast<std::int64_t>(k)), 9, 3);
       Line(line);
     }
   };
@@ -325,15 +306,15 @@ void EnvelopeReport3D::StressTable(std::int32_t beam) {
   for (const std::int32_t i : printed_) {
     const auto k = report::Count(i);
     const double x = i * s_.Work.DiagramStep;
-    Put(RunOn(CourierNew, 10) + (sci ? Sci3D(x) : Fixed(Clean3D(x), 7, 3)) + "  ");
+    Put(RunOn(CourierNew, 10) + (sci ? CleanSci3(x) : Fixed(Clean(x), 7, 3)) + "  ");
     if (elastic) {
       const double most = stress_.EnvelopeMaxStress3D[k], least = stress_.EnvelopeMinStress3D[k];
       // A limit of 0 is no limit: nothing is compared with it.
       const bool mostRed = !ec5 && limits.MaxTension > 0.0 && most > limits.MaxTension;
       const bool leastRed = !ec5 && limits.MaxCompression < 0.0 && least < limits.MaxCompression;
-      Put(RunOn(CourierNew, 10, mostRed ? Red : Black, false, mostRed) + Num3D(most, 10, 3) +
+      Put(RunOn(CourierNew, 10, mostRed ? Red : Black, false, mostRed) + CleanE3(most, 10, 3) +
           "     ");
-      Line(RunOn(CourierNew, 10, leastRed ? Red : Black, false, leastRed) + Num3D(least, 10, 3));
+      Line(RunOn(CourierNew, 10, leastRed ? Red : Black, false, leastRed) + CleanE3(least, 10, 3));
     }
     const double lo = stress_.Unity.Min[k], hi = stress_.Unity.Max[k];
     Put(RunOn(CourierNew, 10, lo > 1.0 ? Red : Black) + "      " + Fixed(lo, 8, 4));
@@ -344,67 +325,16 @@ void EnvelopeReport3D::StressTable(std::int32_t beam) {
   Line(Run(CourierNew, 10, largest > 1.0 ? Red : Black) + Text(1701) + Fixed(largest, 8, 4));
 }
 
-// One pass of the section routine on the writer's distributions: the design
-// lines per axis (shifted, or the moments themselves), the biaxial factor at
-// every place, then both axes at the printed places on the factored lines.
+// One pass of the section routine on the writer's distributions: the
+// reinforcement on each side at the printed places.
 void EnvelopeReport3D::ReinforcementPass(std::int32_t beam) {
-  const ReinforcementRow row = report::ValueAt(job_.BeamProps.ReinforcementRows, beam - 1);
-  const double L = s_.Work.BeamLength;
-  bool shiftedY = false, shiftedZ = false;
-  if (job_.ShiftedMomentLines3D) {
-    shiftedY = ComputeDeflectionLine3D(job_, results_, s_, ui_, beam, s_.DistributionMy,
-                                       s_.DistributionVy, L, row[3], row[4], row[5], true, linesY_);
-    shiftedZ = ComputeDeflectionLine3D(job_, results_, s_, ui_, beam, s_.DistributionMz,
-                                       s_.DistributionVz, L, row[0], row[1], row[2], false, linesZ_);
-  }
-  if (!shiftedY) {
-    linesY_.LineMax = linesY_.LineMin = s_.DistributionMy;
-    linesY_.ShearLine = s_.DistributionVy;
-  }
-  if (!shiftedZ) {
-    linesZ_.LineMax = linesZ_.LineMin = s_.DistributionMz;
-    linesZ_.ShearLine = s_.DistributionVz;
-  }
-  TReinforcementInputs3D in;
-  in.LineMaxY = &linesY_.LineMax;
-  in.LineMinY = &linesY_.LineMin;
-  in.LineMaxZ = &linesZ_.LineMax;
-  in.LineMinZ = &linesZ_.LineMin;
-  in.N = &s_.DistributionN;
-  in.Mx = &s_.DistributionM;
-  in.Vy = &linesY_.ShearLine;
-  in.Vz = &linesZ_.ShearLine;
-  in.DivisionCount = EnvelopeDivisions3D;
-  in.EarthquakeCase = false;
-  places_.Resize(EnvelopeDivisions3D);
-  AllocReinforcementResults3D(job_, work_, EnvelopeDivisions3D);
-  const double steel = row[7], concrete = row[6];
-  for (std::int32_t i = 0; i <= EnvelopeDivisions3D; ++i)
-    if (!section_.AtPlace(job_, in, beam, i, steel, concrete, places_, work_) &&
-        report::Count(i) < places_.BiaxialFactor.size())
-      places_.BiaxialFactor[report::Count(i)] = 1.0;
   for (auto& v : sideValues_) v.assign(EnvelopePlaces3D, 0.0);
-  for (std::size_t axis = 0; axis < 2; ++axis) {
-    const bool aboutY = axis == 0;
-    const TShiftedLines3D& lines = aboutY ? linesY_ : linesZ_;
-    factored1_.assign(EnvelopePlaces3D, 0.0);
-    factored2_.assign(EnvelopePlaces3D, 0.0);
-    for (std::size_t i = 0; i < EnvelopePlaces3D; ++i) {
-      const double f = ValueOf(places_.BiaxialFactor, static_cast<std::int64_t>(i));
-      factored1_[i] = f * ValueOf(lines.LineMax, static_cast<std::int64_t>(i));
-      factored2_[i] = f * ValueOf(lines.LineMin, static_cast<std::int64_t>(i));
-    }
-    TReinforcementInputs3D factored = in;
-    (aboutY ? factored.LineMaxY : factored.LineMaxZ) = &factored1_;
-    (aboutY ? factored.LineMinY : factored.LineMinZ) = &factored2_;
-    for (const std::int32_t i : printed_) {
-      const ReinforcementResult3D r =
-          section_.AboutAxis(job_, factored, beam, i, steel, concrete, aboutY, work_);
-      if (r.PlaceRefused) continue;
-      sideValues_[2 * axis][report::Count(i)] = r.Reinforcement1;
-      sideValues_[2 * axis + 1][report::Count(i)] = r.Reinforcement2;
-    }
-  }
+  pass_.Run(job_, results_, s_, ui_, section_, beam, EnvelopeDivisions3D, printed_, nullptr,
+            [&](std::size_t axis, std::int32_t i, const ReinforcementResult3D& r) {
+              if (r.PlaceRefused) return;
+              sideValues_[2 * axis][report::Count(i)] = r.Reinforcement1;
+              sideValues_[2 * axis + 1][report::Count(i)] = r.Reinforcement2;
+            });
 }
 
 void EnvelopeReport3D::Reinforcement(std::int32_t beam, bool combinations, const TBereik& range,
@@ -447,14 +377,14 @@ void EnvelopeReport3D::ReinforcementTable(bool aboutY) {
   for (const std::int32_t i : printed_) {
     const auto p = report::Count(i);
     const double x = i * s_.Work.DiagramStep;
-    Line(run + Num3D(x, 10, 3) + "       " + Num3D(a.Min[p], 10, 3) + "       " +
-         Num3D(a.Max[p], 10, 3) + "           " + Num3D(b.Min[p], 10, 3) + "     " +
-         Num3D(b.Max[p], 10, 3));
+    Line(run + CleanE3(x, 10, 3) + "       " + CleanE3(a.Min[p], 10, 3) + "       " +
+         CleanE3(a.Max[p], 10, 3) + "           " + CleanE3(b.Min[p], 10, 3) + "     " +
+         CleanE3(b.Max[p], 10, 3));
     largestFirst = std::max(largestFirst, a.Max[p]);
     largestSecond = std::max(largestSecond, b.Max[p]);
   }
-  Line(run + Text(4874) + Text(aboutY ? 4870 : 4872) + Num3D(largestFirst, 10, 3));
-  Line(Par() + Text(4874) + Text(aboutY ? 4871 : 4873) + Num3D(largestSecond, 10, 3));
+  Line(run + Text(4874) + Text(aboutY ? 4870 : 4872) + CleanE3(largestFirst, 10, 3));
+  Line(Par() + Text(4874) + Text(aboutY ? 4871 : 4873) + CleanE3(largestSecond, 10, 3));
   if (!aboutY) Line(Run(CourierNew, 8, Black, false, true) + Text(4843));
 }
 

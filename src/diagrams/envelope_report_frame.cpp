@@ -1,5 +1,7 @@
 #include <QDateTime>
 #include <QLocale>
+#include <array>
+#include <string_view>
 
 #include "diagrams/envelope_report.h"
 #include "model/localized_texts.h"
@@ -40,6 +42,18 @@ void WriteHead(OutputTextFile& out, const Job& job, const std::string& FileName,
   out.WriteLine(Run(TimesNewRoman, 10) + SavedAsLine(FileName));
   out.WriteLine(Par());
   out.WriteLine(Par());
+}
+
+int LengthKind(int system) {
+  static constexpr std::array<int, 10> kinds{0, 1, 0, 1, 2, 3, 4, 2, 3, 4};
+  return system >= 0 && system < 10 ? kinds[static_cast<std::size_t>(system)] : -1;
+}
+
+std::string InLength(std::string line, int lengthKind) {
+  const std::string_view to = lengthKind == 3 ? "ft]" : lengthKind == 4 ? "yd]" : "in]";
+  for (std::size_t p = line.find("in]"); p != std::string::npos; p = line.find("in]", p + 3))
+    line.replace(p, 3, to);
+  return line;
 }
 
 std::int32_t RangeCount(const TBereik& range, std::int32_t last) {

@@ -93,16 +93,7 @@ class BeamReport2D {
 
   void Prepare(std::int32_t sections) {
     division_ = state_.Display.OutputDisplacements ? 400 : 200;
-    sectionsPerBeam_ = ClampedSectionsPerBeam(sections, division_);
-    printed_ = PrintedPlaces2D(division_, sectionsPerBeam_);
-    s_.DivisionCount = s_.Plot3DValue = division_;
-    s_.OutputSectionCount = sectionsPerBeam_;
-    s_.BucklingMarks.assign(ClampedIndex(division_) + 1, {});
-    PrepareBeamChecks2D(job_, checks_.State);
-    if (job_.StressCalculation &&
-        (job_.ElasticBucklingCheck || job_.BucklingCheckEC3 || job_.BucklingCheckEC5) &&
-        checks_.State.BucklingRatioUsed.size() < ClampedIndex(job_.BeamCount))
-      checks_.State.BucklingRatioUsed.resize(ClampedIndex(job_.BeamCount));
+    printed_ = PrepareReportEvaluation2D(job_, s_, checks_, division_, sections);
   }
 
   void Head(const std::string& fileName, const InputEchoEnvironment& env);
@@ -163,7 +154,6 @@ class BeamReport2D {
   TBeamEvaluation2D s_;
   DesignPointChecks2D checks_;
   std::int32_t division_ = 200;
-  std::int32_t sectionsPerBeam_ = 10;
   std::vector<std::int32_t> printed_;
   int size_ = 9;
   bool sectionClass4Seen_ = false;
@@ -849,6 +839,22 @@ void BeamReport2D::Displacements(std::int32_t beam) {
 }  // namespace
 
 // ---- Unit lines and the writer -------------------------------------------------------
+
+std::vector<std::int32_t> PrepareReportEvaluation2D(const Job& job, TBeamEvaluation2D& s,
+                                                    DesignPointChecks2D& checks,
+                                                    std::int32_t division,
+                                                    std::int32_t sections) {
+  const std::int32_t perBeam = ClampedSectionsPerBeam(sections, division);
+  s.DivisionCount = s.Plot3DValue = division;
+  s.OutputSectionCount = perBeam;
+  s.BucklingMarks.assign(ClampedIndex(division) + 1, {});
+  PrepareBeamChecks2D(job, checks.State);
+  if (job.StressCalculation &&
+      (job.ElasticBucklingCheck || job.BucklingCheckEC3 || job.BucklingCheckEC5) &&
+      checks.State.BucklingRatioUsed.size() < ClampedIndex(job.BeamCount))
+    checks.State.BucklingRatioUsed.resize(ClampedIndex(job.BeamCount));
+  return PrintedPlaces2D(division, perBeam);
+}
 
 std::string UnitLine2D(const TUnitSystem& units, int family) {
   const int system = report::UnitSystemIndex(units);

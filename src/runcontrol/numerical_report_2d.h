@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/job.h"
 #include "model/program_state.h"
@@ -15,11 +16,22 @@
 
 namespace quorv {
 
+struct TBeamEvaluation2D;
+class DesignPointChecks2D;
+
 // The unit line of family 1..8 (stress elastic, stress Eurocode 3, moment
 // lines, forces only, the three foundation tables, displacements) in the
 // job's units, starting with the paragraph mark; empty for a unit number
 // outside the ten systems.
 std::string UnitLine2D(const TUnitSystem& units, int family);
+
+// Readies the evaluation state and the point checks of a 2D report for
+// `division` intervals and `sections` sections (clamped as the writers
+// clamp them) and returns the places it prints.
+std::vector<std::int32_t> PrepareReportEvaluation2D(const Job& job, TBeamEvaluation2D& s,
+                                                    DesignPointChecks2D& checks,
+                                                    std::int32_t division,
+                                                    std::int32_t sections);
 
 // Writes the 2D per-beam report into `file` for `job` (the calculated copy
 // as the writers see it) and the results: head, the chosen base cases and

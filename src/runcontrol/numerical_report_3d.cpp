@@ -28,6 +28,7 @@
 #include "model/rich_text.h"
 #include "model/settings.h"
 #include "reports/report_text.h"
+#include "runcontrol/reinforcement_pass_3d.h"
 #include "runcontrol/run_text_helpers.h"
 
 namespace quorv {
@@ -82,12 +83,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-std::string CleanE3(double x, int w, int d) {
-  return FixedOrSci(Clean(x), w, d, FloatFmtE3);
-}
-std::string CleanSci3(double x) {
-  return FormatFloat(Clean(x), FloatFmtE3);
-}
 std::string Sci2(double x) { return FormatFloat(Clean(x), FloatFmtE2); }
 
 // ---- Unit lines by ReportUnitSystem3D -------------------------------------------------
@@ -268,6 +263,7 @@ class BeamReport3D {
   TReinforcementPlaces3D places_;
   TWapening3D rebar_;
   TShiftedChainCache3D chains_;
+  ReinforcementPass3D rebarPass_;
   std::array<TKrachtsverdeling, 6> modalLines_;  // N, Vy, Vz, Mx, My, Mz at one place
   TBeamEvaluation3D scratch_, plus_, minus_;
 };
@@ -755,82 +751,28 @@ void BeamReport3D::BucklingRatioLines(std::int32_t beam, bool bucklingCheck) {
 
 // ---- Reinforcement ----------------------------------------------------------------------
 
-// One pass of the section routine on the distributions of `e`: the design
-// lines per axis (shifted over the chain or copied), the biaxial factor at
-// every place, then both axes at the printed places on the factored lines.
+// One pass of the section routine on the distributions of `e` into the
+// rows of both axes.
 void BeamReport3D::OrdinaryPass(std::int32_t beam, const TBeamEvaluation3D& e, bool useCache,
                                 RebarPass& pass) {
-  const std::size_t places = ClampedIndex(division_) + 1;
-  const ReinforcementRow row = report::ValueAt(job_.BeamProps.ReinforcementRows, beam - 1);
-  const double L = e.Work.BeamLength;
-  bool shiftedY = false, shiftedZ = false;
-  if (job_.ShiftedMomentLines3D) {
-    TShiftedChainCache3D* cache = useCache ? &chains_ : nullptr;
-    shiftedY = ComputeDeflectionLine3D(job_, results_, e, ui_, beam, e.DistributionMy,
-                                       e.DistributionVy, L, row[3], row[4], row[5], true, linesY_,
-                                       cache);
-    shiftedZ = ComputeDeflectionLine3D(job_, results_, e, ui_, beam, e.DistributionMz,
-                                       e.DistributionVz, L, row[0], row[1], row[2], false, linesZ_,
-                                       cache);
-  }
-  if (!shiftedY) {
-    linesY_.LineMax = linesY_.LineMin = e.DistributionMy;
-    linesY_.ShearLine = e.DistributionVy;
-  }
-  if (!shiftedZ) {
-    linesZ_.LineMax = linesZ_.LineMin = e.DistributionMz;
-    linesZ_.ShearLine = e.DistributionVz;
-  }
-  TReinforcementInputs3D in;
-  in.LineMaxY = &linesY_.LineMax;
-  in.LineMinY = &linesY_.LineMin;
-  in.LineMaxZ = &linesZ_.LineMax;
-  in.LineMinZ = &linesZ_.LineMin;
-  in.N = &e.DistributionN;
-  in.Mx = &e.DistributionM;
-  in.Vy = &linesY_.ShearLine;
-  in.Vz = &linesZ_.ShearLine;
-  in.DivisionCount = division_;
-  in.EarthquakeCase = false;
-  places_.Resize(division_);
-  AllocReinforcementResults3D(job_, rebar_, division_);
-  const double steel = row[7], concrete = row[6];
-  for (std::int32_t i = 0; i <= division_; ++i)
-    if (!section_.AtPlace(job_, in, beam, i, steel, concrete, places_, rebar_) &&
-        ClampedIndex(i) < places_.BiaxialFactor.size())
-      places_.BiaxialFactor[ClampedIndex(i)] = 1.0;
-  for (std::size_t axis = 0; axis < 2; ++axis) {
-    const bool aboutY = axis == 0;
-    const TShiftedLines3D& lines = aboutY ? linesY_ : linesZ_;
-    factored1_.assign(places, 0.0);
-    factored2_.assign(places, 0.0);
-    for (std::size_t i = 0; i < places; ++i) {
-      const double f = ValueOf(places_.BiaxialFactor, static_cast<std::int64_t>(i));
-      factored1_[i] = f * ValueOf(lines.LineMax, static_cast<std::int64_t>(i));
-      factored2_[i] = f * ValueOf(lines.LineMin, static_cast<std::int64_t>(i));
-    }
-    TReinforcementInputs3D factored = in;
-    (aboutY ? factored.LineMaxY : factored.LineMaxZ) = &factored1_;
-    (aboutY ? factored.LineMinY : factored.LineMinZ) = &factored2_;
-    auto& rows = pass.Rows[axis];
-    rows.clear();
-    for (const std::int32_t i : printed_) {
-      const ReinforcementResult3D r =
-          section_.AboutAxis(job_, factored, beam, i, steel, concrete, aboutY, rebar_);
-      RebarRow out;
-      out.Factor = ValueOf(places_.BiaxialFactor, i);
-      if (!r.PlaceRefused) {
-        out.Area1 = r.Reinforcement1, out.Area2 = r.Reinforcement2;
-        out.Percentage1 = r.Percentage1, out.Percentage2 = r.Percentage2;
-        out.Zone1 = r.Depth1, out.Zone2 = r.Depth2;
-        out.Shear = r.ShearReinforcement;
-        out.ShearShown = r.ShearReinforcementNeeded;
-        out.Message = r.Code;
-      }
-      if (out.Message >= 1 && out.Message <= 17) pass.Seen[axis][ClampedIndex(out.Message)] = true;
-      rows.push_back(out);
-    }
-  }
+  for (auto& rows : pass.Rows) rows.clear();
+  rebarPass_.Run(job_, results_, e, ui_, section_, beam, division_, printed_,
+                 useCache ? &chains_ : nullptr,
+                 [&](std::size_t axis, std::int32_t i, const ReinforcementResult3D& r) {
+                   RebarRow out;
+                   out.Factor = rebarPass_.BiaxialFactor(i);
+                   if (!r.PlaceRefused) {
+                     out.Area1 = r.Reinforcement1, out.Area2 = r.Reinforcement2;
+                     out.Percentage1 = r.Percentage1, out.Percentage2 = r.Percentage2;
+                     out.Zone1 = r.Depth1, out.Zone2 = r.Depth2;
+                     out.Shear = r.ShearReinforcement;
+                     out.ShearShown = r.ShearReinforcementNeeded;
+                     out.Message = r.Code;
+                   }
+                   if (out.Message >= 1 && out.Message <= 17)
+                     pass.Seen[axis][ClampedIndex(out.Message)] = true;
+                   pass.Rows[axis].push_back(out);
+                 });
 }
 
 // The two sides S + f E and S - f E of the combination shown, S its other

@@ -13,6 +13,7 @@
 
 #include "model/index_cast.h"
 #include "model/job.h"
+#include "model/number_format.h"
 #include "model/rich_text.h"
 #include "model/text_file.h"
 #include "reports/report_text.h"
@@ -59,6 +60,14 @@ inline double ValueOf(const std::vector<double>& v, std::int64_t i) {
 // prints as 0, not as -0.000.
 inline double Clean(double x) {
   return std::fabs(x) < 1e-10 ? 0.0 : x;
+}
+
+// A cleaned value in the scientific form of the report tables.
+inline std::string CleanSci3(double x) { return FormatFloat(Clean(x), FloatFmtE3); }
+// A cleaned value in the fixed form w.d, or the scientific one when the
+// settings choose it.
+inline std::string CleanE3(double x, int w, int d) {
+  return report::FixedOrSci(Clean(x), w, d, FloatFmtE3);
 }
 
 }  // namespace quorv
