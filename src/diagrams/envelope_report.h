@@ -82,6 +82,31 @@ int LengthKind(int system);
 // An imperial unit line given for inches, in the length `lengthKind` names.
 std::string InLength(std::string line, int lengthKind);
 
+// The run of an envelope writer in the frame: the start of a file that no
+// per-beam report opened, the head when the base cases' envelopes are
+// chosen, the sections of the report `makeReport` builds (inside the frame,
+// so that its failures close the file as a failed write does) and the
+// closing when last.
+template <class MakeReport>
+ReportOutcome RunWriter(const Job& job, const ProgramState& state, UserInterface& ui,
+                        NumericalOutputFile& file, const std::string& FileName,
+                        std::int32_t Sections, ReportRunPosition position,
+                        const InputEchoEnvironment& env, bool threeD, MakeReport&& makeReport) {
+  return RunNumericalWriter(ui, file, FileName, position, env, [&] {
+    const JobDisplayState& d = state.Display;
+    auto report = makeReport();
+    report.Prepare(Sections);
+    WriteStart(file.out, state);
+    const auto between = [&ui] { StopWriterWhenRequested(ui); };
+    if (d.OutputEnvelopesBaseCases) {
+      WriteHead(file.out, job, FileName, env, threeD);
+      if (d.OutputBaseCases) report.Section(false, between);
+    }
+    if (d.OutputEnvelopesCombinations && job.CombinationCount > 0) report.Section(true, between);
+    WriteClosing(file, position);
+  });
+}
+
 }  // namespace envelope_report
 
 }  // namespace quorv

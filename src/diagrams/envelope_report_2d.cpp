@@ -20,7 +20,6 @@ namespace quorv {
 
 namespace {
 
-using report::Blanks;
 using report::CourierNew;
 using report::Fixed;
 using report::Int;
@@ -78,11 +77,11 @@ std::string StressUnitLine2D(const Job& job, bool elastic) {
   return InLength("[in]               [-]               [-]", kind);
 }
 
-class EnvelopeReport2D {
+class EnvelopeReport2D : ReportWriter {
  public:
   EnvelopeReport2D(const Job& job, ProgramState& state, Results& results, UserInterface& ui,
                    OutputTextFile& out)
-      : job_(job), state_(state), results_(results), ui_(ui), out_(out) {
+      : ReportWriter(job, state, results, ui, out) {
     s_.Checks = &checks_;
   }
 
@@ -93,8 +92,6 @@ class EnvelopeReport2D {
   void Section(bool combinations, const std::function<void()>& betweenBeams);
 
  private:
-  void Line(std::string_view text = {}) { out_.WriteLine(text); }
-  void Put(std::string_view text) { out_.Write(text); }
 
   PropertyRow Row(std::int32_t beam) const {
     const auto& rows = job_.BeamProps.PropertyRows;
@@ -118,11 +115,6 @@ class EnvelopeReport2D {
   void StressTable(std::int32_t beam, bool combinations);
   void ReinforcementTable(std::int32_t beam);
 
-  const Job& job_;
-  ProgramState& state_;
-  Results& results_;
-  UserInterface& ui_;
-  OutputTextFile& out_;
   TBeamEvaluation2D s_;
   DesignPointChecks2D checks_;
   BeamEnvelopes2D env_;
@@ -269,7 +261,7 @@ void EnvelopeReport2D::StressTable(std::int32_t beam, bool combinations) {
   for (const std::int32_t i : printed_) {
     const std::size_t k = report::Count(i);
     const double x = i * s_.Work.DiagramStep;
-    Put(Run(CourierNew, 10) + CleanE3(x, 9, 3) + " ");
+    Write(Run(CourierNew, 10) + CleanE3(x, 9, 3) + " ");
     if (elastic) {
       const double stresses[4] = {env_.StressAbove.Min[k], env_.StressAbove.Max[k],
                                   env_.StressUnder.Min[k], env_.StressUnder.Max[k]};
@@ -282,7 +274,7 @@ void EnvelopeReport2D::StressTable(std::int32_t beam, bool combinations) {
         const std::string text = std::string((sci ? sciBlanks : fixedBlanks)[c]) + CleanE3(v, 9, 3);
         const std::string run = RunOn(CourierNew, 10, over ? Red : Black, false, over) + text;
         if (c < 3)
-          Put(run);
+          Write(run);
         else
           Line(run);
       }
@@ -290,9 +282,9 @@ void EnvelopeReport2D::StressTable(std::int32_t beam, bool combinations) {
     } else {
       const double smallest = env_.Unity.Min[k];
       if (smallest >= EnvelopeNotApplicable2D)
-        Put(RunOn(CourierNew, 10) + Text(1684));
+        Write(RunOn(CourierNew, 10) + Text(1684));
       else
-        Put(RunOn(CourierNew, 10, smallest > 1.0 ? Red : Black, false, smallest > 1.0) + "   " +
+        Write(RunOn(CourierNew, 10, smallest > 1.0 ? Red : Black, false, smallest > 1.0) + "   " +
             Fixed(smallest, 10, 4));
       Line(unityRun(env_.Unity.Max[k], "     "));
     }
@@ -341,19 +333,9 @@ ReportOutcome WriteEnvelopeReport2D(const Job& job, ProgramState& state, Results
                                     UserInterface& ui, NumericalOutputFile& file,
                                     const std::string& FileName, std::int32_t Sections,
                                     ReportRunPosition position, const InputEchoEnvironment& env) {
-  return RunNumericalWriter(ui, file, FileName, position, env, [&] {
-    const JobDisplayState& d = state.Display;
-    EnvelopeReport2D report(job, state, results, ui, file.out);
-    report.Prepare(Sections);
-    envelope_report::WriteStart(file.out, state);
-    const auto between = [&ui] { StopWriterWhenRequested(ui); };
-    if (d.OutputEnvelopesBaseCases) {
-      envelope_report::WriteHead(file.out, job, FileName, env, false);
-      if (d.OutputBaseCases) report.Section(false, between);
-    }
-    if (d.OutputEnvelopesCombinations && job.CombinationCount > 0) report.Section(true, between);
-    envelope_report::WriteClosing(file, position);
-  });
+  return envelope_report::RunWriter(
+      job, state, ui, file, FileName, Sections, position, env, false,
+      [&] { return EnvelopeReport2D(job, state, results, ui, file.out); });
 }
 
 }  // namespace quorv

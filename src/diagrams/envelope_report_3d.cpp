@@ -111,11 +111,11 @@ struct RebarEnvelopes3D {
   std::array<TEnvelopeLine, 4> Side;
 };
 
-class EnvelopeReport3D {
+class EnvelopeReport3D : ReportWriter {
  public:
   EnvelopeReport3D(const Job& job, ProgramState& state, Results& results, UserInterface& ui,
                    OutputTextFile& out, const EnvelopeReportSources3D& sources)
-      : job_(job), state_(state), results_(results), ui_(ui), out_(out),
+      : ReportWriter(job, state, results, ui, out),
         modal_(sources.Modal ? *sources.Modal : CurrentModalResults3D()),
         section_(sources.Section ? *sources.Section : ownSection_) {}
 
@@ -131,8 +131,6 @@ class EnvelopeReport3D {
   void Section(bool combinations, const std::function<void()>& betweenBeams);
 
  private:
-  void Line(std::string_view text = {}) { out_.WriteLine(text); }
-  void Put(std::string_view text) { out_.Write(text); }
   std::int32_t QuakeCase() const {
     return job_.Earthquake.SwitchedOn ? job_.BaseCaseCount + 1 : 0;
   }
@@ -145,11 +143,6 @@ class EnvelopeReport3D {
   void ReinforcementPass(std::int32_t beam);
   void ReinforcementTable(bool aboutY);
 
-  const Job& job_;
-  ProgramState& state_;
-  Results& results_;
-  UserInterface& ui_;
-  OutputTextFile& out_;
   const ModalResults3D& modal_;
   ReinforcementRoutine3D ownSection_;
   ReinforcementRoutine3D& section_;
@@ -306,18 +299,18 @@ void EnvelopeReport3D::StressTable(std::int32_t beam) {
   for (const std::int32_t i : printed_) {
     const auto k = report::Count(i);
     const double x = i * s_.Work.DiagramStep;
-    Put(RunOn(CourierNew, 10) + (sci ? CleanSci3(x) : Fixed(Clean(x), 7, 3)) + "  ");
+    Write(RunOn(CourierNew, 10) + (sci ? CleanSci3(x) : Fixed(Clean(x), 7, 3)) + "  ");
     if (elastic) {
       const double most = stress_.EnvelopeMaxStress3D[k], least = stress_.EnvelopeMinStress3D[k];
       // A limit of 0 is no limit: nothing is compared with it.
       const bool mostRed = !ec5 && limits.MaxTension > 0.0 && most > limits.MaxTension;
       const bool leastRed = !ec5 && limits.MaxCompression < 0.0 && least < limits.MaxCompression;
-      Put(RunOn(CourierNew, 10, mostRed ? Red : Black, false, mostRed) + CleanE3(most, 10, 3) +
+      Write(RunOn(CourierNew, 10, mostRed ? Red : Black, false, mostRed) + CleanE3(most, 10, 3) +
           "     ");
       Line(RunOn(CourierNew, 10, leastRed ? Red : Black, false, leastRed) + CleanE3(least, 10, 3));
     }
     const double lo = stress_.Unity.Min[k], hi = stress_.Unity.Max[k];
-    Put(RunOn(CourierNew, 10, lo > 1.0 ? Red : Black) + "      " + Fixed(lo, 8, 4));
+    Write(RunOn(CourierNew, 10, lo > 1.0 ? Red : Black) + "      " + Fixed(lo, 8, 4));
     Line(RunOn(CourierNew, 10, hi > 1.0 ? Red : Black) + "            " + Fixed(hi, 8, 4));
     if (rtf && i != EnvelopeDivisions3D) Line(Par());
   }
@@ -395,19 +388,9 @@ ReportOutcome WriteEnvelopeReport3D(const Job& job, ProgramState& state, Results
                                     const std::string& FileName, std::int32_t Sections,
                                     ReportRunPosition position, const InputEchoEnvironment& env,
                                     const EnvelopeReportSources3D& sources) {
-  return RunNumericalWriter(ui, file, FileName, position, env, [&] {
-    const JobDisplayState& d = state.Display;
-    EnvelopeReport3D report(job, state, results, ui, file.out, sources);
-    report.Prepare(Sections);
-    envelope_report::WriteStart(file.out, state);
-    const auto between = [&ui] { StopWriterWhenRequested(ui); };
-    if (d.OutputEnvelopesBaseCases) {
-      envelope_report::WriteHead(file.out, job, FileName, env, true);
-      if (d.OutputBaseCases) report.Section(false, between);
-    }
-    if (d.OutputEnvelopesCombinations && job.CombinationCount > 0) report.Section(true, between);
-    envelope_report::WriteClosing(file, position);
-  });
+  return envelope_report::RunWriter(
+      job, state, ui, file, FileName, Sections, position, env, true,
+      [&] { return EnvelopeReport3D(job, state, results, ui, file.out, sources); });
 }
 
 }  // namespace quorv

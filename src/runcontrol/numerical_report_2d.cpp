@@ -83,11 +83,11 @@ constexpr UnitFamily Families[8] = {
 
 enum class TableKind { Stress, MomentLines, Forces, FoundationStress, FoundationForces };
 
-class BeamReport2D {
+class BeamReport2D : ReportWriter {
  public:
   BeamReport2D(const Job& job, ProgramState& state, Results& results, UserInterface& ui,
                OutputTextFile& out)
-      : job_(job), state_(state), results_(results), ui_(ui), out_(out) {
+      : ReportWriter(job, state, results, ui, out) {
     s_.Checks = &checks_;
   }
 
@@ -101,8 +101,6 @@ class BeamReport2D {
   void Combinations(const std::function<void()>& betweenBeams);
 
  private:
-  void Line(std::string_view text = {}) { out_.WriteLine(text); }
-  void Text_(std::string_view text) { out_.Write(text); }
   void Beams(const std::function<void()>& betweenBeams);
   void Block(std::int32_t beam);
 
@@ -146,11 +144,6 @@ class BeamReport2D {
   void Reinforcement(std::int32_t beam);
   void Displacements(std::int32_t beam);
 
-  const Job& job_;
-  ProgramState& state_;
-  Results& results_;
-  UserInterface& ui_;
-  OutputTextFile& out_;
   TBeamEvaluation2D s_;
   DesignPointChecks2D checks_;
   std::int32_t division_ = 200;
@@ -234,12 +227,7 @@ void BeamReport2D::Combinations(const std::function<void()>& betweenBeams) {
 }
 
 bool BeamReport2D::EccentricOffsets(std::int32_t beam) const {
-  if (!job_.EccentricConnectionsPresent) return false;
-  const auto* e = report::EntryAt(job_.BeamEccentricities, beam - 1);
-  if (e == nullptr) return false;
-  for (std::size_t k = 0; k < 4 && k < e->size(); ++k)
-    if ((*e)[k] != 0.0) return true;
-  return false;
+  return job_.EccentricConnectionsPresent && HasEccentricOffsets(job_, beam, 4);
 }
 
 // The base case whose switch-off state a tension-only beam shows: the case
@@ -439,7 +427,7 @@ void BeamReport2D::RowOf(std::int32_t beam, TableKind kind, std::int32_t i, bool
     Line(left);
     return;
   }
-  Text_(left);
+  Write(left);
   if (stresses)
     StressColumns(beam, i, onFoundation);
   else
@@ -456,7 +444,7 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
   const bool thread = Thread(beam);
   const int S = size_;
   const auto fibre = [&](double ratio, double value) {
-    Text_(RunOn(CourierNew, S, ratio > 1.0 ? Red : Black, false, ratio > 1.0) + Blanks(4) +
+    Write(RunOn(CourierNew, S, ratio > 1.0 ? Red : Black, false, ratio > 1.0) + Blanks(4) +
           E3(Clean(value), 9, 3));
   };
   const auto threadColumns = [&](double sigma, double unity, int lead) {
@@ -485,7 +473,7 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
       return;
     }
     checks_.PlasticCheckTaperedPoint2D(job_, s_, beam, h, W, M, N, V, r);
-    Text_(UnityCell(r.Unity, S));
+    Write(UnityCell(r.Unity, S));
     // A solid rectangle has no local buckling: class 1.
     Line(RunOn(CourierNew, S) + Blanks(8) + "1");
     return;
@@ -507,15 +495,15 @@ void BeamReport2D::StressColumns(std::int32_t beam, std::int32_t i, bool onFound
       Line(RunOn(CourierNew, S) + Text(1684));
     const TKnikKipMaatgevend m = place < s_.BucklingMarks.size() ? s_.BucklingMarks[place]
                                                                  : TKnikKipMaatgevend{};
-    Text_(m.Y ? "--)" : m.Z ? "**)" : m.T ? "++)" : "   ");
+    Write(m.Y ? "--)" : m.Z ? "**)" : m.T ? "++)" : "   ");
     return;
   }
   checks_.UnityCheckEC3Point(job_, s_, beam, i, M, N, V, shape_, s_.BucklingMarks, r);
-  Text_(UnityCell(r.Unity, S));
+  Write(UnityCell(r.Unity, S));
   const TKnikKipMaatgevend m =
       place < s_.BucklingMarks.size() ? s_.BucklingMarks[place] : TKnikKipMaatgevend{};
   std::string marks = std::string(m.Y ? "--)" : "") + (m.Z ? "**)" : "") + (m.T ? "++)" : "");
-  Text_(marks.empty() ? "   " : marks);
+  Write(marks.empty() ? "   " : marks);
   const int sectionClass = checks_.State.SectionClass;
   std::string tail = RunOn(CourierNew, S) + Blanks(8) + Int(sectionClass);
   if (sectionClass == 4) {
@@ -548,7 +536,7 @@ void BeamReport2D::StressLines(bool prismatic, double maxAbove, double maxUnder,
     const bool o = out(v);
     const std::string run = first ? Run(CourierNew, 10, o ? Red : Black, true, o)
                                   : RunOn(CourierNew, 10, o ? Red : Black, true, o);
-    Text_(run + Text(o || prismatic ? red : black) + E3(v, 9, 3));
+    Write(run + Text(o || prismatic ? red : black) + E3(v, 9, 3));
   };
   part(true, maxAbove, 1691, 1693);
   part(false, maxUnder, 1692, 1694);
@@ -609,7 +597,7 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
     maxUnder = std::max(maxUnder, under), minUnder = std::min(minUnder, under);
   };
   const auto ucLine = [&](int textNo, int width, bool italic) {
-    Text_(RunOn(CourierNew, 10, Black, true) + Text(textNo));
+    Write(RunOn(CourierNew, 10, Black, true) + Text(textNo));
     if (!Applies(largest)) {
       Line(RunOn(CourierNew, 10, Black, true) + Text(1684));
       return;
@@ -680,7 +668,7 @@ void BeamReport2D::Summary(std::int32_t beam, bool onFoundation) {
         }
       }
     } else {
-      Text_(Run(CourierNew, 10, Black, true) + Text(1712));
+      Write(Run(CourierNew, 10, Black, true) + Text(1712));
       Line(Applies(largest)
                ? RunOn(CourierNew, 10, largest > 1.0 ? Red : Black, true, largest > 1.0) +
                      Fixed(largest, 7, 4)
@@ -767,7 +755,7 @@ void BeamReport2D::Reinforcement(std::int32_t beam) {
       row += Blanks(2) + (sci ? FormatFloat(e.ReinforcementUnder, FloatFmtE2) : Fixed(e.ReinforcementUnder, 9, 0));
       row += " " + percentage(e.PercentageUnder) + Blanks(4) + zone(e.ReinforcementUnder, e.DepthForUnder);
       row += Blanks(4);
-      Text_(row);
+      Write(row);
       lastShearFlag = e.ShearReinforcementNeeded;
       if (e.ShearReinforcementNeeded && e.ShearReinforcement > 0.0) {
         std::string shear = Blanks(3);
@@ -775,7 +763,7 @@ void BeamReport2D::Reinforcement(std::int32_t beam) {
           shear += sci ? Sci3(e.ShearReinforcement) : Fixed(e.ShearReinforcement, 10, 0);
         else if (si && (unit == 2 || unit == 4))
           shear += sci ? Sci3(e.ShearReinforcement) : Fixed(e.ShearReinforcement, 10, 8);
-        Text_(shear);
+        Write(shear);
         largestShear = std::max(largestShear, e.ShearReinforcement);
       } else {
         Line("      -------");

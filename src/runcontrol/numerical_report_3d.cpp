@@ -36,7 +36,6 @@ namespace quorv {
 using report::Blanks;
 using report::CourierNew;
 using report::Fixed;
-using report::FixedOrSci;
 using report::Int;
 using report::Par;
 using report::Run;
@@ -187,15 +186,11 @@ struct RebarPass {
 
 // ---- The report of one Apply ----------------------------------------------------------
 
-class BeamReport3D {
+class BeamReport3D : ReportWriter {
  public:
   BeamReport3D(const Job& job, ProgramState& state, Results& results, UserInterface& ui,
                OutputTextFile& out, const BeamReportSources3D& sources)
-      : job_(job),
-        state_(state),
-        results_(results),
-        ui_(ui),
-        out_(out),
+      : ReportWriter(job, state, results, ui, out),
         modal_(sources.Modal ? *sources.Modal : CurrentModalResults3D()),
         driver_(sources.Check ? *sources.Check : ProgramPlaceCheck3D()),
         section_(sources.Section ? *sources.Section : programSection_) {}
@@ -206,8 +201,6 @@ class BeamReport3D {
   void Combinations();
 
  private:
-  void Line(std::string_view text = {}) { out_.WriteLine(text); }
-  void Write(std::string_view text) { out_.Write(text); }
   void Beams();
   void Block(std::int32_t beam);
 
@@ -236,11 +229,6 @@ class BeamReport3D {
   void ReinforcementTable(std::int32_t beam, bool aboutY, const RebarPass& pass);
   void ModalReinforcementTable(std::int32_t beam, bool aboutY);
 
-  const Job& job_;
-  ProgramState& state_;
-  Results& results_;
-  UserInterface& ui_;
-  OutputTextFile& out_;
   const ModalResults3D& modal_;
   UnityAlongBeam3D driver_;
   ReinforcementRoutine3D programSection_;
@@ -356,12 +344,7 @@ void BeamReport3D::Combinations() {
 }
 
 bool BeamReport3D::Eccentric(std::int32_t beam) const {
-  if (!job_.EccentricConnections3D) return false;
-  const auto* e = report::EntryAt(job_.BeamEccentricities, beam - 1);
-  if (e == nullptr) return false;
-  for (std::size_t k = 0; k < 6 && k < e->size(); ++k)
-    if ((*e)[k] != 0.0) return true;
-  return false;
+  return job_.EccentricConnections3D && HasEccentricOffsets(job_, beam, 6);
 }
 
 void BeamReport3D::NodeAndBeamLines(std::int32_t beam, int size) {

@@ -248,6 +248,14 @@ void WriteCombinationMembers(OutputTextFile& out, const Job& job, std::int32_t c
   out.WriteLine(Par());
 }
 
+bool HasEccentricOffsets(const Job& job, std::int32_t beam, std::size_t values) {
+  const auto* e = report::EntryAt(job.BeamEccentricities, beam - 1);
+  if (e == nullptr) return false;
+  for (std::size_t k = 0; k < values && k < e->size(); ++k)
+    if ((*e)[k] != 0.0) return true;
+  return false;
+}
+
 void WriteNodeAndBeamLines(OutputTextFile& out, const Job& job, std::int32_t beam, int nodeSize,
                            int beamSize, const std::string& afterNode) {
   const auto* nodes = report::EntryAt(job.BeamNodes, beam - 1);

@@ -11,12 +11,16 @@
 // closes the file itself (what it wrote, then the closing) and ends the run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/job.h"
+#include "model/program_state.h"
+#include "model/results.h"
 #include "model/text_file.h"
 #include "model/user_interface.h"
 #include "runcontrol/input_echo_2d.h"
@@ -103,6 +107,25 @@ void StopWriterWhenRequested(UserInterface& ui);
 // place; false with 9023 shown when that fails (the old file kept).
 bool CloseAsLastWriter(UserInterface& ui, NumericalOutputFile& file);
 
+// What the report of every writer works with: the calculated job, the
+// program's state (the choices of the dialog, the quick scan), the results,
+// the user interface for progress and stop, and the file it writes to.
+class ReportWriter {
+ protected:
+  ReportWriter(const Job& job, ProgramState& state, Results& results, UserInterface& ui,
+               OutputTextFile& out)
+      : job_(job), state_(state), results_(results), ui_(ui), out_(out) {}
+
+  void Line(std::string_view text = {}) { out_.WriteLine(text); }
+  void Write(std::string_view text) { out_.Write(text); }
+
+  const Job& job_;
+  ProgramState& state_;
+  Results& results_;
+  UserInterface& ui_;
+  OutputTextFile& out_;
+};
+
 // ---- Head and headings -----------------------------------------------------------------
 
 // The lines every head of the file shares: the program (`programTextNo`),
@@ -128,6 +151,10 @@ void WriteCombinationsTitle(OutputTextFile& out);
 void WriteCombinationHeading(OutputTextFile& out, std::int32_t c);
 // The members of combination `c` with their factors, then a blank line.
 void WriteCombinationMembers(OutputTextFile& out, const Job& job, std::int32_t c);
+
+// Whether any of the first `values` eccentricities of `beam` differs from 0:
+// its tables then note that the forces act at the connection's offsets.
+bool HasEccentricOffsets(const Job& job, std::int32_t beam, std::size_t values);
 
 // The lines above a per-beam table: the beam's first node in `nodeSize`,
 // followed on its line by `afterNode`, then the beam's number in `beamSize`.
