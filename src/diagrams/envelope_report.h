@@ -82,27 +82,48 @@ int LengthKind(int system);
 // An imperial unit line given for inches, in the length `lengthKind` names.
 std::string InLength(std::string line, int lengthKind);
 
+// The section of the base cases' or the combinations' envelopes: the
+// report's title, the case list and the report's line after it, then every
+// chosen beam, the stop request polled before each.
+template <class Report>
+void WriteSection(OutputTextFile& out, JobDisplayState& d, UserInterface& ui, Report& report,
+                  bool combinations) {
+  TBereik& range = combinations ? d.OutputEnvelopeCombinationRange : d.OutputEnvelopeBaseCaseRange;
+  const std::int32_t last =
+      combinations ? d.OutputEnvelopeCombinationLast : d.OutputEnvelopeBaseCaseLast;
+  report.SectionTitle(combinations);
+  WriteCaseList(out, range, last);
+  report.AfterCaseList(combinations);
+  const std::int32_t count = RangeCount(range, last);
+  const TBereik& beams = d.OutputBeamRange;
+  const std::int32_t beamCount = RangeCount(beams, d.OutputBeamLast);
+  for (std::int32_t k = 0; k < beamCount; ++k) {
+    StopWriterWhenRequested(ui);
+    report.Beam(beams[static_cast<std::size_t>(k)], combinations, range, count);
+  }
+}
+
 // The run of an envelope writer in the frame: the start of a file that no
 // per-beam report opened, the head when the base cases' envelopes are
 // chosen, the sections of the report `makeReport` builds (inside the frame,
 // so that its failures close the file as a failed write does) and the
 // closing when last.
 template <class MakeReport>
-ReportOutcome RunWriter(const Job& job, const ProgramState& state, UserInterface& ui,
+ReportOutcome RunWriter(const Job& job, ProgramState& state, UserInterface& ui,
                         NumericalOutputFile& file, const std::string& FileName,
                         std::int32_t Sections, ReportRunPosition position,
                         const InputEchoEnvironment& env, bool threeD, MakeReport&& makeReport) {
   return RunNumericalWriter(ui, file, FileName, position, env, [&] {
-    const JobDisplayState& d = state.Display;
+    JobDisplayState& d = state.Display;
     auto report = makeReport();
     report.Prepare(Sections);
     WriteStart(file.out, state);
-    const auto between = [&ui] { StopWriterWhenRequested(ui); };
     if (d.OutputEnvelopesBaseCases) {
       WriteHead(file.out, job, FileName, env, threeD);
-      if (d.OutputBaseCases) report.Section(false, between);
+      if (d.OutputBaseCases) WriteSection(file.out, d, ui, report, false);
     }
-    if (d.OutputEnvelopesCombinations && job.CombinationCount > 0) report.Section(true, between);
+    if (d.OutputEnvelopesCombinations && job.CombinationCount > 0)
+      WriteSection(file.out, d, ui, report, true);
     WriteClosing(file, position);
   });
 }

@@ -89,7 +89,9 @@ class EnvelopeReport2D : ReportWriter {
     printed_ = PrepareReportEvaluation2D(job_, s_, checks_, EnvelopeDivisions2D, sections);
   }
 
-  void Section(bool combinations, const std::function<void()>& betweenBeams);
+  void SectionTitle(bool combinations);
+  void AfterCaseList(bool) {}
+  void Beam(std::int32_t beam, bool combinations, TBereik& range, std::int32_t count);
 
  private:
 
@@ -110,7 +112,6 @@ class EnvelopeReport2D : ReportWriter {
     return job_.ThreadBeamsOn && t != nullptr && t->IsThread;
   }
 
-  void Beam(std::int32_t beam, bool combinations, TBereik& range, std::int32_t count);
   void ForceTable(std::int32_t beam, bool combinations, bool thread);
   void StressTable(std::int32_t beam, bool combinations);
   void ReinforcementTable(std::int32_t beam);
@@ -121,21 +122,9 @@ class EnvelopeReport2D : ReportWriter {
   std::vector<std::int32_t> printed_;
 };
 
-void EnvelopeReport2D::Section(bool combinations, const std::function<void()>& betweenBeams) {
-  JobDisplayState& d = state_.Display;
-  TBereik& range = combinations ? d.OutputEnvelopeCombinationRange : d.OutputEnvelopeBaseCaseRange;
-  const std::int32_t last =
-      combinations ? d.OutputEnvelopeCombinationLast : d.OutputEnvelopeBaseCaseLast;
+void EnvelopeReport2D::SectionTitle(bool combinations) {
   if (combinations) Line(Par());
   Line(Run(TimesNewRoman, 13, Red, true) + Text(combinations ? 1795 : 1781));
-  envelope_report::WriteCaseList(out_, range, last);
-  const std::int32_t count = envelope_report::RangeCount(range, last);
-  const TBereik& beams = d.OutputBeamRange;
-  const std::int32_t beamCount = envelope_report::RangeCount(beams, d.OutputBeamLast);
-  for (std::int32_t k = 0; k < beamCount; ++k) {
-    if (betweenBeams) betweenBeams();
-    Beam(beams[report::Count(k)], combinations, range, count);
-  }
 }
 
 void EnvelopeReport2D::Beam(std::int32_t beam, bool combinations, TBereik& range,

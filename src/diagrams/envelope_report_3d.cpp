@@ -128,14 +128,15 @@ class EnvelopeReport3D : ReportWriter {
     PrepareBeamDistributions3D(job_, results_, s_, ui_);
   }
 
-  void Section(bool combinations, const std::function<void()>& betweenBeams);
+  void SectionTitle(bool combinations);
+  void AfterCaseList(bool combinations);
+  void Beam(std::int32_t beam, bool combinations, TBereik& range, std::int32_t count);
 
  private:
   std::int32_t QuakeCase() const {
     return job_.Earthquake.SwitchedOn ? job_.BaseCaseCount + 1 : 0;
   }
   bool Evaluate(bool combinations, std::int32_t c);
-  void Beam(std::int32_t beam, bool combinations, TBereik& range, std::int32_t count);
   void ForceTables(std::int32_t beam, bool combinations);
   void StressTable(std::int32_t beam);
   void Reinforcement(std::int32_t beam, bool combinations, const TBereik& range,
@@ -155,26 +156,17 @@ class EnvelopeReport3D : ReportWriter {
   std::vector<std::int32_t> printed_;
 };
 
-void EnvelopeReport3D::Section(bool combinations, const std::function<void()>& betweenBeams) {
-  JobDisplayState& d = state_.Display;
-  TBereik& range = combinations ? d.OutputEnvelopeCombinationRange : d.OutputEnvelopeBaseCaseRange;
-  const std::int32_t last =
-      combinations ? d.OutputEnvelopeCombinationLast : d.OutputEnvelopeBaseCaseLast;
+void EnvelopeReport3D::SectionTitle(bool combinations) {
   if (combinations) {
     Line(Run(TimesNewRoman, 13, Red, true));
     Line(Par() + Text(3319));
   } else {
     Line(Run(TimesNewRoman, 13, Red, true) + Text(1781));
   }
-  envelope_report::WriteCaseList(out_, range, last);
+}
+
+void EnvelopeReport3D::AfterCaseList(bool combinations) {
   if (!combinations) Line(Run(TimesNewRoman, 10) + Text(1780));
-  const std::int32_t count = envelope_report::RangeCount(range, last);
-  const TBereik& beams = d.OutputBeamRange;
-  const std::int32_t beamCount = envelope_report::RangeCount(beams, d.OutputBeamLast);
-  for (std::int32_t k = 0; k < beamCount; ++k) {
-    if (betweenBeams) betweenBeams();
-    Beam(beams[report::Count(k)], combinations, range, count);
-  }
 }
 
 // Case c of the section into the six distributions of the writer's state;
