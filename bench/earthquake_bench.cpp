@@ -17,9 +17,9 @@
 #include <chrono>
 
 #include "bench_support.h"
+#include "massive_building.h"
 #include "dynamics/earthquake_mode_share.h"
 #include "dynamics/eigen_lanczos.h"
-#include "engine3d/building_frames_3d.h"
 #include "model/recording_user_interface.h"
 #include "runcontrol/earthquake_road_3d.h"
 #include "runcontrol/error_message_sink.h"
@@ -64,28 +64,13 @@ class TimedEngine : public EarthquakeEngine3D {
   }
 };
 
+using bench::MassiveBuilding;
+using bench::MassiveBuildingRun;
+
 class NoErrors : public ErrorMessageSink {
  public:
   void AddErrorMessage(const std::string&) override {}
 };
-
-// A building of nx x ny bays and nz storeys with beam masses and a node
-// mass of 2,000 kg at every node above the base (lumped).
-Job MassiveBuilding(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
-  Job job = BuildingFrame3D(nx, ny, nz);
-  for (auto& p : job.BeamProps.PropertyRows) {
-    p[Prop3Density] = 7850.0;
-    p[Prop3Polar] = p[Prop3Iyy] + p[Prop3Izz];
-  }
-  job.LumpedMassMatrix = true;
-  job.MassesPresent = true;
-  job.NodeMasses.assign(static_cast<std::size_t>(job.NodeCount), {});
-  for (std::int32_t n = (nx + 1) * (ny + 1) + 1; n <= job.NodeCount; ++n)
-    job.NodeMasses[static_cast<std::size_t>(n - 1)] = {2000.0, 0.0, 0.0, 0.0};
-  job.Earthquake.SwitchedOn = true;
-  job.Earthquake.ModeCount = 10;
-  return job;
-}
 
 // One road through the earthquake of `job`, its stages as counters.
 void TimeRoad(benchmark::State& state, const Job& job) {
@@ -134,7 +119,8 @@ void TimeRoad(benchmark::State& state, const Job& job) {
 
 // Args: storeys (2 x 2 bays).
 void BM_EarthquakeRoad3D(benchmark::State& state) {
-  Job job = MassiveBuilding(2, 2, static_cast<std::int32_t>(state.range(0)));
+  Job job = MassiveBuilding(2, 2, static_cast<std::int32_t>(state.range(0)),
+                            MassiveBuildingRun::Earthquake);
   TimeRoad(state, job);
   state.SetLabel(
       "1 + 3m full static solutions and ~36 BeamCount m^2 for the end-force CQC, on top of the "
@@ -146,7 +132,8 @@ BENCHMARK(BM_EarthquakeRoad3D)->Arg(4)->Arg(8)->Arg(16)->Iterations(1)->Unit(ben
 // modes to 90 % of the horizontal mass, one factor per direction.
 void BM_EarthquakeRoadMassShare3D(benchmark::State& state) {
   const auto bays = static_cast<std::int32_t>(state.range(0));
-  const Job job = MassiveBuilding(bays, bays, static_cast<std::int32_t>(state.range(1)));
+  const Job job = MassiveBuilding(bays, bays, static_cast<std::int32_t>(state.range(1)),
+                                  MassiveBuildingRun::Earthquake);
   const ScopedEarthquakeModeRoad road(EarthquakeModeRoad::MassShare);
   TimeRoad(state, job);
   state.SetLabel("the lowest modes to 90 % of X and Y; 4 factorisations");
