@@ -64,8 +64,7 @@ QPointer<TForm51> Form51;
 namespace {
 
 PerBeamWindowServices Completed(PerBeamWindowServices s) {
-  if (s.settings == nullptr) s.settings = &AppSettings();
-  if (s.store == nullptr) s.store = &AppSettingsStore();
+  UseProgramSettingsByDefault(s);
   // An empty geometry hook reaches the open geometry window, if any.
   if (!s.geometry.isOpen) s.geometry.isOpen = [] { return OpenGeometryWindowLink2D() != nullptr; };
   if (!s.geometry.paint)

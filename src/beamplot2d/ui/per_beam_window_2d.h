@@ -27,6 +27,7 @@
 #include "engine2d/beam_distribution_2d.h"
 #include "engine3d/beam_distribution_3d.h"
 #include "grids/ui/plot_area.h"
+#include "grids/ui/plot_window_services.h"
 
 class QComboBox;
 class QLabel;
@@ -64,13 +65,7 @@ struct PerBeamGeometryWindow {
   std::function<void(const std::string&)> setImageHint;
 };
 
-struct PerBeamWindowServices {
-  Job* job = nullptr;  // the job as entered; the calculated copy is drawn when there is one
-  ProgramState* state = nullptr;
-  UserInterface* ui = nullptr;
-  Settings* settings = nullptr;    // AppSettings() when null
-  SettingsStore* store = nullptr;  // AppSettingsStore() when null
-  std::function<void(QWidget*)> placeChild;
+struct PerBeamWindowServices : PlotWindowServices {
   // The main window's items "per Beam" and "Combination beam".
   std::function<void(std::string_view, bool)> setMainItemEnabled;
   // The options window of the whole-frame plots is open; closed when empty.
@@ -79,10 +74,6 @@ struct PerBeamWindowServices {
   std::function<void()> plotBeamLoads;
   // The 2D geometry window; closed when empty.
   PerBeamGeometryWindow geometry;
-  // The print dialog; true for OK. Default: QPrintDialog.
-  std::function<bool(QPrinter&)> printDialog;
-  // The target a screen paint draws on (tests record with it).
-  std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
   // The 3D window of a 3D job; View3D() when null.
   View3DLink* view3D = nullptr;
   // The 3D force-choice window (Form108) is open; closed when empty.

@@ -56,8 +56,7 @@ QPointer<TForm75> Form75;
 namespace {
 
 EnvelopeWindowServices CompletedEnvelopeServices(EnvelopeWindowServices s) {
-  if (s.settings == nullptr) s.settings = &AppSettings();
-  if (s.store == nullptr) s.store = &AppSettingsStore();
+  UseProgramSettingsByDefault(s);
   return s;
 }
 

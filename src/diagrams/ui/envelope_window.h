@@ -23,6 +23,7 @@
 #include "diagrams/envelopes_3d.h"
 #include "diagrams/force_pages_3d.h"
 #include "grids/ui/plot_area.h"
+#include "grids/ui/plot_window_services.h"
 
 class QComboBox;
 class QDialog;
@@ -44,22 +45,13 @@ class View3DLink;
 struct ProgramState;
 struct Settings;
 
-struct EnvelopeWindowServices {
-  Job* job = nullptr;  // the job as entered; the calculated copy is drawn when there is one
-  ProgramState* state = nullptr;
-  UserInterface* ui = nullptr;
-  Settings* settings = nullptr;    // AppSettings() when null
-  SettingsStore* store = nullptr;  // AppSettingsStore() when null
-  std::function<void(QWidget*)> placeChild;
+struct EnvelopeWindowServices : PlotWindowServices {
   // Every child of the document area to its normal size.
   std::function<void()> allChildrenNormal;
   // The main window's "Envelopes per beam" item.
   std::function<void(std::string_view, bool)> setMainItemEnabled;
   // The print choices of the window (the shell makes Form53).
   std::function<QDialog*(PrintChoiceOwner&, QWidget* parent)> openPrintChoices;
-  std::function<bool(QPrinter&)> printDialog;  // empty: the platform's
-  // The target a screen paint draws on (tests record with it).
-  std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
   // The 3D window of a 3D job; View3D() when null.
   View3DLink* view3D = nullptr;
   // The width of the screen the font is scaled by; 0: the primary screen's.

@@ -212,8 +212,7 @@ class ProgramPlotWindow : public LoadPlotWindow {
 };
 
 LoadResultWindowServices Completed(LoadResultWindowServices s) {
-  if (s.settings == nullptr) s.settings = &AppSettings();
-  if (s.store == nullptr) s.store = &AppSettingsStore();
+  UseProgramSettingsByDefault(s);
   if (s.job == nullptr || s.state == nullptr || s.ui == nullptr)
     throw std::invalid_argument("the load and result window needs a job, a state and a user interface");
   return s;

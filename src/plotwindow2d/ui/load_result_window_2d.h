@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "grids/ui/plot_area.h"
+#include "grids/ui/plot_window_services.h"
 #include "plotwindow2d/load_result_window_model.h"
 
 class QAction;
@@ -52,22 +53,11 @@ struct Settings;
 class UserInterface;
 
 // What the window needs of the program round it.
-struct LoadResultWindowServices {
-  Job* job = nullptr;
-  ProgramState* state = nullptr;
-  UserInterface* ui = nullptr;
-  Settings* settings = nullptr;    // AppSettings() when null
-  SettingsStore* store = nullptr;  // AppSettingsStore() when null
+struct LoadResultWindowServices : PlotWindowServices {
   // The windows round it; the program's own (the load windows, the main
   // window's items) when null.
   LoadResultWindowHost* host = nullptr;
   const PlotLoadSources* sources = nullptr;
-  // Puts the window into the document area; a window of its own without it.
-  std::function<void(QWidget*)> placeChild;
-  // The print dialog; true for OK. Default: QPrintDialog.
-  std::function<bool(QPrinter&)> printDialog;
-  // The target a screen paint draws on (tests record with it).
-  std::function<std::unique_ptr<PlotTarget>(QImage&)> screenTarget;
 };
 
 class GraphicalLoadInput;
