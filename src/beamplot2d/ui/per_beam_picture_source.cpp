@@ -7,7 +7,7 @@
 
 #include "beamplot2d/beam_page_2d.h"
 #include "beamplot2d/ui/per_beam_window_2d.h"
-#include "grids/ui/kept_picture_source.h"
+#include "grids/ui/plot_picture_sources.h"
 #include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/program_state.h"
@@ -18,8 +18,7 @@ namespace {
 
 class PerBeamPictureSource : public KeptPictureSource<TForm51> {
  public:
-  PerBeamPictureSource(Job& job, ProgramState& state, UserInterface& ui)
-      : job_(job), state_(state), ui_(ui) {}
+  using KeptPictureSource::KeptPictureSource;
 
   int PageCount(const PictureRequest& r) override {
     if (!Show(r)) return 0;
@@ -34,13 +33,9 @@ class PerBeamPictureSource : public KeptPictureSource<TForm51> {
 
  protected:
   TForm51* Open() override {
-    PerBeamWindowServices services;
-    services.job = &job_;
-    services.state = &state_;
-    services.ui = &ui_;
-    // Never on screen; the user's geometry and 3D windows are left as they
-    // are (no beam marked, no camera moved).
-    services.placeChild = [](QWidget* w) { w->setAttribute(Qt::WA_DontShowOnScreen); };
+    // The user's geometry and 3D windows are left as they are (no beam
+    // marked, no camera moved).
+    auto services = OffScreenServices<PerBeamWindowServices>(job_, state_, ui_);
     services.geometry.isOpen = [] { return false; };
     services.geometry.paint = [] {};
     services.geometry.close = [] {};
@@ -70,9 +65,6 @@ class PerBeamPictureSource : public KeptPictureSource<TForm51> {
   void SelectPage(int page) override { form_->SelectKindTab(page); }
 
  private:
-  Job& job_;
-  ProgramState& state_;
-  UserInterface& ui_;
   View3DLink closed3D_;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "diagrams/ui/envelope_window.h"
-#include "grids/ui/kept_picture_source.h"
+#include "grids/ui/plot_picture_sources.h"
 #include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/program_state.h"
@@ -18,8 +18,7 @@ namespace {
 
 class EnvelopePictureSource : public KeptPictureSource<TForm75> {
  public:
-  EnvelopePictureSource(Job& job, ProgramState& state, UserInterface& ui)
-      : job_(job), state_(state), ui_(ui) {}
+  using KeptPictureSource::KeptPictureSource;
 
   int PageCount(const PictureRequest& r) override {
     return Show(r) ? std::max(1, form_->TabSet2()->count()) : 0;
@@ -27,12 +26,8 @@ class EnvelopePictureSource : public KeptPictureSource<TForm75> {
 
  protected:
   TForm75* Open() override {
-    EnvelopeWindowServices services;
-    services.job = &job_;
-    services.state = &state_;
-    services.ui = &ui_;
-    // Never on screen, and the user's 3D window keeps its view.
-    services.placeChild = [](QWidget* w) { w->setAttribute(Qt::WA_DontShowOnScreen); };
+    // The user's 3D window keeps its view.
+    auto services = OffScreenServices<EnvelopeWindowServices>(job_, state_, ui_);
     services.view3D = &closed3D_;
     return OpenEnvelopeWindow(services);
   }
@@ -60,9 +55,6 @@ class EnvelopePictureSource : public KeptPictureSource<TForm75> {
   }
 
  private:
-  Job& job_;
-  ProgramState& state_;
-  UserInterface& ui_;
   View3DLink closed3D_;
   int shownBeam_ = -1;
   std::vector<int> shownCases_;

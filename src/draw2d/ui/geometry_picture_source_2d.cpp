@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "draw2d/ui/geometry_window_2d.h"
-#include "grids/ui/child_window.h"
+#include "grids/ui/plot_picture_sources.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "reports/picture_paste.h"
@@ -13,13 +13,9 @@ namespace quorv {
 
 namespace {
 
-class GeometryPictureSource2D : public PastePictureSource {
+class GeometryPictureSource2D : public PictureWindowSource<GeometryWindow2D> {
  public:
-  GeometryPictureSource2D(Job& job, ProgramState& state, UserInterface& ui)
-      : job_(job), state_(state), ui_(ui) {}
-  ~GeometryPictureSource2D() override { delete form_.data(); }
-
-  QSize OwnSize() const override { return ownSize_; }
+  using PictureWindowSource::PictureWindowSource;
 
   QImage Paint(const PictureRequest& r) override {
     if (Form43) {
@@ -31,27 +27,11 @@ class GeometryPictureSource2D : public PastePictureSource {
       delete Form43.data();
     }
     state_.PlotKind = r.plotKind;
-    GeometryWindowServices services;
-    services.job = &job_;
-    services.state = &state_;
-    services.ui = &ui_;
-    services.placeChild = [](QWidget* w) { w->setAttribute(Qt::WA_DontShowOnScreen); };
-    form_ = OpenGeometryWindow2D(services, false);
-    if (!form_) return {};
-    ownSize_ = form_->size();
+    const auto services = OffScreenServices<GeometryWindowServices>(job_, state_, ui_);
+    if (!Take(OpenGeometryWindow2D(services, false))) return {};
     ResizeAsDragged(*form_, r.size);
-    form_->FormPaint();
-    return form_->Image().copy();
+    return Painted();
   }
-
-  void Close(QSize size) override { CloseAndDeleteChild(form_.data(), size); }
-
- private:
-  Job& job_;
-  ProgramState& state_;
-  UserInterface& ui_;
-  QPointer<GeometryWindow2D> form_;
-  QSize ownSize_;
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "draw2d/geometry_input_modes.h"
 #include "draw2d/geometry_session.h"
 #include "draw2d/geometry_window_logic.h"
+#include "grids/ui/plot_area.h"
 #include "host/geometry_window_link.h"
 
 class QAction;
@@ -87,7 +88,7 @@ struct GeometryWindowServices {
 
 class DrawingArea;
 
-class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
+class GeometryWindow2D : public QWidget, public PlotPictureSource, public GeometryWindowLink2D {
   Q_OBJECT
 
  public:
@@ -100,7 +101,7 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   void RepaintGeometry() override;
   void CloseGeometry() override;
   void SetGeometryImageHint(const std::string& hint) override;
-  void FormPaint();
+  void FormPaint() override;
   void FormActivate();
   void ResetZoom2D();
   void ZoomIn(double step);
@@ -162,7 +163,7 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
 
   double ZoomFactor() const { return zoomFactor_; }
   double BeamHeightFactor() const { return beamHeightFactor_; }
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const override { return image_; }
   DrawingArea* Image1() const { return image1_; }
   QScrollArea* ScrollBox1() const { return scrollBox_; }
   QLabel* Label1() const { return label1_; }
@@ -170,7 +171,7 @@ class GeometryWindow2D : public QWidget, public GeometryWindowLink2D {
   QSpinBox* UpDown1() const { return upDown1_; }
   FramePlotWindows& PlotWindows() { return windows_; }
   FramePlot2D& Plot() { return plot_; }
-  int PaintCount() const { return paintCount_; }
+  int PaintCount() const override { return paintCount_; }
   // The owned dialogs, null while closed.
   QPointer<LatticeDialog> Form56;
   QPointer<SnapSizeDialog> Form58;

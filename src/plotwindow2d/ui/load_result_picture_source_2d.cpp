@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "grids/ui/child_window.h"
+#include "grids/ui/plot_picture_sources.h"
 #include "model/job.h"
 #include "model/program_state.h"
 #include "plotwindow2d/ui/load_result_window_2d.h"
@@ -24,28 +24,18 @@ class PictureHost2D : public LoadResultWindowHost {
   }
 };
 
-class LoadResultPictureSource2D : public PastePictureSource {
+class LoadResultPictureSource2D : public PictureWindowSource<TForm44> {
  public:
-  LoadResultPictureSource2D(Job& job, ProgramState& state, UserInterface& ui)
-      : job_(job), state_(state), ui_(ui) {}
-  ~LoadResultPictureSource2D() override { delete form_.data(); }
-
-  QSize OwnSize() const override { return ownSize_; }
+  using PictureWindowSource::PictureWindowSource;
 
   QImage Paint(const PictureRequest& r) override {
     state_.PlotKind = r.plotKind;
     state_.Work.ShowBaseCases = r.baseCases;
     state_.Display.ResultPlot2D = r.resultPlot;
-    LoadResultWindowServices services;
-    services.job = &job_;
-    services.state = &state_;
-    services.ui = &ui_;
+    auto services = OffScreenServices<LoadResultWindowServices>(job_, state_, ui_);
     services.host = &host_;
-    // An open window is closed first; this one is never shown.
-    services.placeChild = [](QWidget* w) { w->setAttribute(Qt::WA_DontShowOnScreen); };
-    form_ = OpenLoadResultWindow2D(services, true);
-    if (!form_) return {};
-    ownSize_ = form_->size();
+    // An open window is closed first.
+    if (!Take(OpenLoadResultWindow2D(services, true))) return {};
     // Shown without reaching the screen: the window sizes its plot box and
     // reads the job's cases on its activation, as it does on screen, so that
     // its paint draws the loads and results of the tab chosen.
@@ -57,19 +47,11 @@ class LoadResultPictureSource2D : public PastePictureSource {
     else
       form_->CheckCombinations();
     if (r.tab >= 0) form_->SelectCaseTab(r.tab);
-    form_->FormPaint();
-    return form_->Image().copy();
+    return Painted();
   }
 
-  void Close(QSize size) override { CloseAndDeleteChild(form_.data(), size); }
-
  private:
-  Job& job_;
-  ProgramState& state_;
-  UserInterface& ui_;
   PictureHost2D host_;
-  QPointer<TForm44> form_;
-  QSize ownSize_;
 };
 
 }  // namespace
