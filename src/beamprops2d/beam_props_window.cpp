@@ -1390,26 +1390,14 @@ void BeamPropsWindow::CheckCodeData() {
     return;
   }
   if (!job_.StressCalculation) return;
-  const int way = CurrentWay();
-  if (way == WayElastic && job_.ElasticBucklingCheck) {
-    if (CheckEulerBucklingData(job_, ui_)) {
-      inputError_ = true;
-      windows_.Close(OwnedWindow::EulerData);
-      windows_.Open(OwnedWindow::EulerData);
-    }
-  } else if (way == WayEurocode3) {
-    if (CheckEurocode3Data(job_, ui_, false)) {
-      inputError_ = true;
-      windows_.Close(OwnedWindow::Eurocode3Data);
-      windows_.Open(OwnedWindow::Eurocode3Data);
-    }
-  } else if (way == WayEurocode5) {
-    if (CheckEurocode5Data(job_, ui_)) {
-      inputError_ = true;
-      windows_.Close(OwnedWindow::Eurocode5Data);
-      windows_.Open(OwnedWindow::Eurocode5Data);
-    }
-  }
+  const CodeDataGap gap = CheckCodeDataOfWay(job_, ui_);
+  if (gap == CodeDataGap::None) return;
+  inputError_ = true;
+  const OwnedWindow window = gap == CodeDataGap::EulerData       ? OwnedWindow::EulerData
+                             : gap == CodeDataGap::Eurocode3Data ? OwnedWindow::Eurocode3Data
+                                                                 : OwnedWindow::Eurocode5Data;
+  windows_.Close(window);
+  windows_.Open(window);
 }
 
 bool BeamPropsWindow::BitBtn1Click() {
@@ -1534,9 +1522,7 @@ void BeamPropsWindow::FinalNotes() {
 
 // ---- Cancel and closing -----------------------------------------------------------------------
 
-bool BeamPropsWindow::BitBtn2Click() {
-  askOnClose_ = false;
-  if (ui_.Ask(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return false;
+void BeamPropsWindow::RestoreSnapshot() {
   TStEig& p = job_.BeamProps;
   const auto n = static_cast<std::size_t>(std::max(job_.BeamCount, 0));
   SizeArrays();
@@ -1560,7 +1546,6 @@ bool BeamPropsWindow::BitBtn2Click() {
   job_.PlasticHinges = plasticHingesAtOpening_;
   job_.CombinationCount = combinationCountAtOpening_;
   RestoreControlsSnapshot();
-  return true;
 }
 
 void BeamPropsWindow::FormCloseModel() {

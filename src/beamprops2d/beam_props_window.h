@@ -229,8 +229,6 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   // OK: true when every check passed and the data are stored (the window
   // then closes without a question).
   bool BitBtn1Click();
-  // Cancel: true when the user confirmed and the snapshot is back.
-  bool BitBtn2Click();
   // What closing releases in the model (the spreadsheet, the owned windows).
   void FormCloseModel();
 
@@ -376,6 +374,7 @@ class BeamPropsWindow : public BeamPropsWindowBase {
   // ---- Creation pieces ----------------------------------------------------
   void SizeArrays();
   void TakeSnapshot();
+  void RestoreSnapshot() override;
   void FillGeneralHeaders();
   void FillStressesGrid();
   void FillShearGrid();

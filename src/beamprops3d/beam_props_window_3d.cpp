@@ -1274,19 +1274,19 @@ void BeamPropsWindow3D::CheckBucklingRatios() {
 void BeamPropsWindow3D::CheckCodeData() {
   // Until the code-data windows exist, a gap shows the check's own message
   // and OK stops with this window open.
-  const bool elastic = job_.ElasticStressCheck, timber = job_.TimberCheckEC5;
-  bool failed = false;
-  if (elastic && !timber) {
-    if (job_.ElasticBucklingCheck) failed = CheckEulerBucklingData(job_, ui_);
-    if (failed && links_.reopenEulerWindow) links_.reopenEulerWindow();
-  } else if (!elastic && !timber) {
-    failed = CheckEurocode3Data(job_, ui_, false);
-    if (failed && links_.reopenEurocode3Window) links_.reopenEurocode3Window();
-  } else if (elastic && timber) {
-    failed = CheckEurocode5Data(job_, ui_);
-    if (failed && links_.reopenEurocode5Window) links_.reopenEurocode5Window();
+  switch (CheckCodeDataOfWay(job_, ui_)) {
+    case CodeDataGap::None: return;
+    case CodeDataGap::EulerData:
+      if (links_.reopenEulerWindow) links_.reopenEulerWindow();
+      break;
+    case CodeDataGap::Eurocode3Data:
+      if (links_.reopenEurocode3Window) links_.reopenEurocode3Window();
+      break;
+    case CodeDataGap::Eurocode5Data:
+      if (links_.reopenEurocode5Window) links_.reopenEurocode5Window();
+      break;
   }
-  if (failed) error_ = true;
+  error_ = true;
 }
 
 bool BeamPropsWindow3D::BitBtn1Click() {
@@ -1376,10 +1376,7 @@ void BeamPropsWindow3D::StoreAll() {
 
 // ---- Cancel and closing -------------------------------------------------------------------------------
 
-bool BeamPropsWindow3D::BitBtn2Click() {
-  askOnClose_ = false;
-  if (ui_.Ask(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes)
-    return false;
+void BeamPropsWindow3D::RestoreSnapshot() {
   const Snapshot& s = snapshot_;
   job_.BeamProps = s.props;
   job_.SectionCode3D = s.sectionCodes;
@@ -1401,7 +1398,6 @@ bool BeamPropsWindow3D::BitBtn2Click() {
     job_.BeamCount = s.beamCount;
     SetBeamArrayLengths(job_);
   }
-  return true;
 }
 
 bool BeamPropsWindow3D::RequestClose() {

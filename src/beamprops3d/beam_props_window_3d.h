@@ -342,8 +342,6 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   // ---- Ending ----------------------------------------------------------------------
   // OK: true when every check passed, the data are stored and the window may close.
   bool BitBtn1Click();
-  // Cancel: true when the user agreed and the job is back as it was at opening.
-  bool BitBtn2Click();
   // A close attempt: false when the user keeps the window (the emergency question).
   bool RequestClose();
   // What closing does to the job and the other windows (page 0, the spreadsheet, the 3D window).
@@ -375,6 +373,7 @@ class BeamPropsWindow3D : public BeamPropsWindowBase {
   // ---- Creation pieces -----------------------------------------------------------
   void SizeArrays();
   void TakeSnapshot();
+  void RestoreSnapshot() override;
   void FillMaterialGrid();
   void FillGeometryGrid();
   void FillShearGrid();

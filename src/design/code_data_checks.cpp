@@ -211,4 +211,13 @@ bool CheckEurocode5Data(Job& job, UserInterface& ui) {
   return failed || lateral.Found() || ratios.Found();
 }
 
+CodeDataGap CheckCodeDataOfWay(Job& job, UserInterface& ui) {
+  if (!job.ElasticStressCheck)
+    return CheckEurocode3Data(job, ui, false) ? CodeDataGap::Eurocode3Data : CodeDataGap::None;
+  if (job.TimberCheckEC5)
+    return CheckEurocode5Data(job, ui) ? CodeDataGap::Eurocode5Data : CodeDataGap::None;
+  if (job.ElasticBucklingCheck && CheckEulerBucklingData(job, ui)) return CodeDataGap::EulerData;
+  return CodeDataGap::None;
+}
+
 }  // namespace quorv

@@ -18,4 +18,12 @@ bool CheckEulerBucklingData(Job& job, UserInterface& ui);
 bool CheckEurocode3Data(Job& job, UserInterface& ui, bool forDesignList);
 bool CheckEurocode5Data(Job& job, UserInterface& ui);
 
+// The code-data window that holds the gap CheckCodeDataOfWay found.
+enum class CodeDataGap { None, EulerData, Eurocode3Data, Eurocode5Data };
+// The check of the code data the job's way of check needs: the steel data
+// when the elastic check is off, the timber data under the timber check, the
+// Euler data under the elastic check with its buckling check on, nothing
+// otherwise.
+CodeDataGap CheckCodeDataOfWay(Job& job, UserInterface& ui);
+
 }  // namespace quorv

@@ -192,6 +192,13 @@ void BeamPropsWindowBase::CheckBox7Click(bool on) {
 
 // ---- Worksheet copy and paste ---------------------------------------------------------------
 
+bool BeamPropsWindowBase::BitBtn2Click() {
+  askOnClose_ = false;
+  if (ui_.Ask(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return false;
+  RestoreSnapshot();
+  return true;
+}
+
 bool BeamPropsWindowBase::PasteEnabled(int sheet) const {
   return sheet >= 0 && PlainIndex(sheet) < pasteEnabled_.size() && pasteEnabled_[PlainIndex(sheet)];
 }

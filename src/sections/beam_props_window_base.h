@@ -113,6 +113,11 @@ class BeamPropsWindowBase {
   // entries, false when it edits the beams.
   bool CodeDataForDesignList = false;
 
+  // ---- Cancel -------------------------------------------------------------------------------
+  // True when the user confirmed (4230) and the job is back as it was when
+  // the window opened; the close that follows asks nothing either way.
+  bool BitBtn2Click();
+
   // ---- Worksheet copy and paste -------------------------------------------------------
   // The page's store, then its sheet (4398 while one is open, 4401 and the
   // sheet closed on a failure); only that sheet's paste is enabled after.
@@ -129,6 +134,8 @@ class BeamPropsWindowBase {
   BeamPropsWindowBase(Job& job, UserInterface& ui, int designListColumns, int gridRows);
 
   virtual BeamPropsSharedControls& SharedControls() = 0;
+  // Writes the copy taken at opening back into the job.
+  virtual void RestoreSnapshot() = 0;
   // What the count box keeps of a typed text; by default all of it.
   virtual void KeepCountChars(std::string& /*text*/) const {}
   virtual int PageCount() const = 0;

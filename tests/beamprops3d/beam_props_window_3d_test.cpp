@@ -11,6 +11,7 @@
 #include "beamprops3d/beam_copy_refresh_3d.h"
 #include "beamprops3d/euler_buckling_data_3d.h"
 #include "beamprops3d/stress_generation_3d.h"
+#include "design/code_data_checks.h"
 #include "host/view3d_link.h"
 #include "model/job.h"
 #include "model/localized_texts.h"
@@ -545,6 +546,25 @@ TEST_F(BeamProps3DTest, OkChecksTheDesignOptionAndTheCodeData) {
   EXPECT_EQ(Ok(), std::vector<int>{3110});
   EXPECT_EQ(ui.events.back().text, "For beam no. 1 for the local Y-axis the buckling length ratio "
                                    "has not been entered (Additional geometrical data)");
+}
+
+// A stored job with the elastic check off is checked as steel, the way the
+// window shows it, even when its timber flag is still set: OK stops on the
+// steel data's gap and reopens their window.
+TEST_F(BeamProps3DTest, OkChecksTheSteelDataOfAJobWhoseElasticCheckIsOff) {
+  Job j = Beams(1);
+  j.ElasticStressCheck = false;
+  j.TimberCheckEC5 = true;
+  j.BeamProps.GammaM0 = 0.0;
+  Job alone = j;
+  RecordingUserInterface own;
+  ASSERT_TRUE(CheckEurocode3Data(alone, own, false));
+  Open(j);
+  int reopened = 0;
+  model->Links().reopenEurocode3Window = [&reopened] { ++reopened; };
+  EXPECT_EQ(Ok(), own.TextNumbers());
+  EXPECT_FALSE(okResult);
+  EXPECT_EQ(reopened, 1);
 }
 
 // ---- Cancel and closing --------------------------------------------------------------------------
