@@ -73,8 +73,8 @@ void BM_NodeWindowOpensLargestJob(benchmark::State& state) {
     NoMesher mesher;
     const double start = ThreadSeconds();
     state.ResumeTiming();
-    auto* window = new TForm1(job, programState, ui, host, link, mesher);
-    Form1 = window;
+    auto* window = new NodeCoordinatesWindow2D(job, programState, ui, host, link, mesher);
+    nodeCoordinates2D = window;
     FillCoordinateGrid(job, host);
     window->show();
     state.PauseTiming();
@@ -96,7 +96,7 @@ void BM_MassWindowKeystrokeLargestJob(benchmark::State& state) {
   ProgramState programState;
   RecordingUserInterface ui;
   host_test::RecordingInputHost host;
-  auto* window = new TForm41(job, programState, ui, host);
+  auto* window = new ConcentratedMassesWindow2D(job, programState, ui, host);
   int key = 0;
   for (auto _ : state)
     window->Grid().EditorTextEdited(1, MaxNodeCount + 1, std::to_string(4 + key++ % 5));

@@ -25,7 +25,8 @@ using shell_test::Cantilever3D;
 struct Sequenced : shell_test::ShellFixture {
   WindowCommands commands{shell};
   std::set<std::string> open;
-  std::vector<std::string> seq;  // "create TForm1", "close TForm44", "msg 4382", ...
+  std::vector<std::string>
+      seq;  // "create NodeCoordinatesWindow2D", "close TForm44", "msg 4382", ...
   std::size_t seen = 0;
 
   Sequenced() {

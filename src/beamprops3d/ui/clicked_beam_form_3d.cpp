@@ -251,8 +251,8 @@ void InstallClickedBeamWindow3D(WindowHost& main, Job& job, ProgramState& state,
     // Its count box and its rows from the job, as its own entries refill them.
     links.refreshBeamPositions = [m] {
       if (QWidget* w = ClickedBeamPositionWindow(*m)) {
-        QMetaObject::invokeMethod(w, "MaskEdit1Enter");
-        QMetaObject::invokeMethod(w, "StringGrid1Enter");
+        QMetaObject::invokeMethod(w, "RefreshCount");
+        QMetaObject::invokeMethod(w, "RefreshGrid");
       }
     };
     OpenClickedBeamWindow3D(job, state, ui, std::move(links), beamIndex,

@@ -34,8 +34,8 @@
 
 namespace quorv {
 
-QPointer<TForm2> Form2;
-QPointer<TForm6> Form6;
+QPointer<BeamPositionsWindow> beamPositionsWindow;
+QPointer<BeamGenerationWindow> beamGeneration;
 QPointer<TStaafDelen> StaafDelen;
 
 namespace {
@@ -57,8 +57,9 @@ long long CellNodeNumber(const std::string& text) {
 
 }  // namespace
 
-TForm2::TForm2(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-               SpreadsheetLink& link, QWidget* parent)
+BeamPositionsWindow::BeamPositionsWindow(Job& job, ProgramState& state, UserInterface& ui,
+                                         InputWindowHost& host, SpreadsheetLink& link,
+                                         QWidget* parent)
     : InputWindow(job, state, ui, host, parent), link_(link), grid_(3, 2, 1, 1) {
   setObjectName("Form2");
   grid_.SetColumnFilter(1, NodeChars);
@@ -66,8 +67,8 @@ TForm2::TForm2(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   BuildControls();
 }
 
-TForm2::~TForm2() {
-  if (Form2 == this) Form2 = nullptr;
+BeamPositionsWindow::~BeamPositionsWindow() {
+  if (beamPositionsWindow == this) beamPositionsWindow = nullptr;
   DeleteGridViews(this);
   // The subdivision window belongs to this one (the generation window is a
   // child widget and goes with it).
@@ -78,7 +79,7 @@ TForm2::~TForm2() {
   }
 }
 
-void TForm2::BuildControls() {
+void BeamPositionsWindow::BuildControls() {
   setWindowTitle(TextQ(2601));
   setToolTip(TextQ(2601));
   resize(720, 540);
@@ -86,10 +87,10 @@ void TForm2::BuildControls() {
   view_ = new InputGridView(grid_, this);
   SetUpGridView(view_, {.hint = 513});
   RouteUndoKeys(view_);
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   view_->cellHint = [this](int col, int row) { return CellHint(col, row); };
   grid_.onSetEditText = [this](int col, int row, const std::string& text) {
-    StringGrid1SetEditText(col, row, text);
+    StoreTypedBeamNode(col, row, text);
   };
   grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
   grid_.onSelectCell = [this](int, int row) {
@@ -105,8 +106,8 @@ void TForm2::BuildControls() {
 
   auto* side = new QVBoxLayout;
   countBox_ = AddCountBox(
-      this, side, 2602, 2604, [this](bool modified) { MaskEdit1Exit(modified); },
-      [this] { SpinButton1UpClick(); }, [this] { SpinButton1DownClick(); });
+      this, side, 2602, 2604, [this](bool modified) { ApplyBeamCount(modified); },
+      [this] { AddBeam(); }, [this] { RemoveLastBeam(); });
   auto* nodeRow = new QHBoxLayout;
   nodeRow->addWidget(new QLabel(TextQ(4380), this));
   nodeCount_ = new QLabel(this);
@@ -116,8 +117,8 @@ void TForm2::BuildControls() {
 
   checkBox1_ = AddTickedBox(this, side, 2605);
 
-  AddRemoveInsertBoxes(this, side, {2608, 2609, [this](const QString& t) { ComboBox2Change(t); }},
-                       {4416, 4417, [this](const QString& t) { ComboBox1Change(t); }}, comboBox2_,
+  AddRemoveInsertBoxes(this, side, {2608, 2609, [this](const QString& t) { RemoveBeamAt(t); }},
+                       {4416, 4417, [this](const QString& t) { InsertBeamAt(t); }}, comboBox2_,
                        comboBox1_);
 
   auto button = [this](const char* name, const QString& text, int hint, auto handler) {
@@ -127,10 +128,10 @@ void TForm2::BuildControls() {
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  side->addWidget(button("BitBtn5", TextQ(2606), 2607, [this] { BitBtn5Click(); }));
-  bitBtn4_ = button("BitBtn4", TextQ(429), 0, [this] { BitBtn4Click(); });
+  side->addWidget(button("BitBtn5", TextQ(2606), 2607, [this] { RemoveLooseNodes(); }));
+  bitBtn4_ = button("BitBtn4", TextQ(429), 0, [this] { OpenBeamGeneration(); });
   side->addWidget(bitBtn4_);
-  side->addWidget(button("BitBtn6", TextQ(4485), 4495, [this] { BitBtn6Click(); }));
+  side->addWidget(button("BitBtn6", TextQ(4485), 4495, [this] { OpenBeamSubdivision(); }));
 
   MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
   auto* undoRow = new QHBoxLayout;
@@ -156,10 +157,10 @@ void TForm2::BuildControls() {
   side->addStretch();
 
   auto* buttons = new QHBoxLayout;
-  QPushButton* ok = button("BitBtn1", QStringLiteral("&OK"), 0, [this] { BitBtn1Click(); });
+  QPushButton* ok = button("BitBtn1", QStringLiteral("&OK"), 0, [this] { AcceptBeamPositions(); });
   ok->setDefault(true);
   buttons->addWidget(ok);
-  buttons->addWidget(button("BitBtn2", TextQ(383), 0, [this] { BitBtn2Click(); }));
+  buttons->addWidget(button("BitBtn2", TextQ(383), 0, [this] { CancelChanges(); }));
   QPushButton* help = button("BitBtn3", TextQ(363), 0, [] {});
   BindHelp(help, job_.Is3D() ? HelpTopic::BeamPositions3D : HelpTopic::BeamPositions2D);
   buttons->addWidget(help);
@@ -168,7 +169,7 @@ void TForm2::BuildControls() {
   LayOutBesideOver(this, view_, side, buttons);
 }
 
-void TForm2::Open() {
+void BeamPositionsWindow::Open() {
   askOnClose_ = true;
   // Opened from the drawing of a 3D portal, the other windows are that
   // drawing: closing them would drop it and leave this window on the empty
@@ -203,7 +204,7 @@ void TForm2::Open() {
   vanExcel_->setEnabled(false);
 }
 
-void TForm2::FillBeamGrid() {
+void BeamPositionsWindow::FillBeamGrid() {
   countBox_->ShowCount(job_.BeamCount, 3);
   grid_.BeginFill();
   grid_.SetFixedRows(1);
@@ -223,14 +224,14 @@ void TForm2::FillBeamGrid() {
   }
 }
 
-void TForm2::WriteRow(int r) {
+void BeamPositionsWindow::WriteRow(int r) {
   const auto& nodes = job_.BeamNodes[static_cast<std::size_t>(r - 1)];
   grid_.SetCell(0, r, GridNumber(r, BeamNumberWidth));
   grid_.SetCell(1, r, GridNumber(nodes[0], NodeWidth));
   grid_.SetCell(2, r, GridNumber(nodes[1], NodeWidth));
 }
 
-void TForm2::StringGrid1Enter() {
+void BeamPositionsWindow::RefreshGrid() {
   SetBeamArrayLengths(job_);
   grid_.BeginFill();
   const int rows = job_.BeamCount + 1;
@@ -240,12 +241,12 @@ void TForm2::StringGrid1Enter() {
   grid_.EndFill();
 }
 
-void TForm2::MaskEdit1Enter() {
+void BeamPositionsWindow::RefreshCount() {
   countBox_->ShowCount(job_.BeamCount, 3);
   bitBtn4_->setEnabled(job_.BeamCount > 0);
 }
 
-bool TForm2::RowBeingTyped() const {
+bool BeamPositionsWindow::RowBeingTyped() const {
   const int row = view_->currentRow();
   if (row < 1 || row > job_.BeamCount || static_cast<std::size_t>(row) > job_.BeamNodes.size())
     return false;
@@ -253,12 +254,12 @@ bool TForm2::RowBeingTyped() const {
   return nodes[0] == 0 || nodes[1] == 0;
 }
 
-void TForm2::FillBoxes() {
+void BeamPositionsWindow::FillBoxes() {
   NumberChoiceBox::Fill(comboBox2_, job_.BeamCount);
   NumberChoiceBox::Fill(comboBox1_, job_.BeamCount + 1);
 }
 
-void TForm2::RepaintJobWindow() {
+void BeamPositionsWindow::RepaintJobWindow() {
   if (job_.Is3D()) {
     if (host_.Window3DOpen()) host_.Repaint3DWindow();
   } else {
@@ -266,18 +267,18 @@ void TForm2::RepaintJobWindow() {
   }
 }
 
-void TForm2::RefuseTooManyBeams() {
+void BeamPositionsWindow::RefuseTooManyBeams() {
   Message(MessageKind::Error, 9600, FillText(9600, {FormatInt(MaxBeamCount)}));
 }
 
-void TForm2::Failure() {
+void BeamPositionsWindow::Failure() {
   WarningBeep();
   Message(MessageKind::Warning, 4466);
 }
 
 // Beams first..last (numbers) as new beams of this window: prismatic (2D),
 // rigidly connected, with the first 11 property values of the beam before.
-void TForm2::NewBeamDefaults(int first, int last) {
+void BeamPositionsWindow::NewBeamDefaults(int first, int last) {
   TStEig& p = job_.BeamProps;
   const std::size_t need = static_cast<std::size_t>(std::max(last, 1)) + 1;
   if (p.Prismatic.size() < need) p.Prismatic.resize(need, true);
@@ -292,7 +293,7 @@ void TForm2::NewBeamDefaults(int first, int last) {
   }
 }
 
-void TForm2::StringGrid1SetEditText(int col, int row, const std::string& text) {
+void BeamPositionsWindow::StoreTypedBeamNode(int col, int row, const std::string& text) {
   if (col < 1 || col > 2 || row < 1) return;
   long long node = CellNodeNumber(text);
   if (node > job_.NodeCount) {
@@ -309,7 +310,7 @@ void TForm2::StringGrid1SetEditText(int col, int row, const std::string& text) {
   if (noBeamAtOpening_) NewBeamDefaults(1, 1);
 }
 
-void TForm2::ReadRowsIntoModel() {
+void BeamPositionsWindow::ReadRowsIntoModel() {
   SetBeamArrayLengths(job_);
   for (int r = 1; r <= job_.BeamCount; ++r) {
     auto& nodes = job_.BeamNodes[static_cast<std::size_t>(r - 1)];
@@ -319,20 +320,20 @@ void TForm2::ReadRowsIntoModel() {
   }
 }
 
-void TForm2::WriteBackAll() {
+void BeamPositionsWindow::WriteBackAll() {
   ReadRowsIntoModel();
   view_->viewport()->update();
   host_.RepaintGeometryWindow();
   if (host_.Window3DOpen()) host_.Repaint3DWindow();
 }
 
-void TForm2::MaskEdit1Exit(bool modified) {
+void BeamPositionsWindow::ApplyBeamCount(bool modified) {
   std::int32_t count = job_.BeamCount;
   if (modified) {
     count = CellDigits(countBox_->Edit()->text().toStdString());
     if (count > MaxBeamCount) {
       RefuseTooManyBeams();
-      MaskEdit1Enter();
+      RefreshCount();
       return;
     }
   }
@@ -358,27 +359,27 @@ void TForm2::MaskEdit1Exit(bool modified) {
   job_.ThreadBeamsOn = false;
   FillBoxes();
   // A count taken shows at once: the grid has that many rows, the box says so.
-  if (modified) StringGrid1Enter();
-  MaskEdit1Enter();
+  if (modified) RefreshGrid();
+  RefreshCount();
 }
 
-void TForm2::SpinButton1UpClick() {
+void BeamPositionsWindow::AddBeam() {
   if (job_.BeamCount >= MaxBeamCount) {
     RefuseTooManyBeams();
     return;
   }
   countBox_->ShowCount(job_.BeamCount + 1, 3);
-  MaskEdit1Exit(true);
+  ApplyBeamCount(true);
   if (job_.Is3D() && host_.Window3DOpen()) host_.RefillBeamList3D();
 }
 
-void TForm2::SpinButton1DownClick() {
+void BeamPositionsWindow::RemoveLastBeam() {
   countBox_->ShowCount(std::max(job_.BeamCount - 1, 1), 3);
-  MaskEdit1Exit(true);
+  ApplyBeamCount(true);
   if (job_.Is3D() && host_.Window3DOpen()) host_.RefillBeamList3D();
 }
 
-void TForm2::ComboBox1Change(const QString& typed) {
+void BeamPositionsWindow::InsertBeamAt(const QString& typed) {
   std::string text = typed.toStdString();
   FilterIntegerChars(text);
   const std::int32_t p = CellDigits(text);
@@ -400,13 +401,13 @@ void TForm2::ComboBox1Change(const QString& typed) {
   // moves the last of them up, so that OK and node edits do not take it for
   // a new beam and reset its end connections, section and prismatic flag.
   if (p <= countAtOpening_) ++countAtOpening_;
-  MaskEdit1Enter();
+  RefreshCount();
   view_->highlightRow = p;
-  StringGrid1Enter();
+  RefreshGrid();
   FillBoxes();
 }
 
-void TForm2::RemoveBeam(int beam) {
+void BeamPositionsWindow::RemoveBeam(int beam) {
   const bool done = job_.Is3D() ? DeleteBeam3D(job_, state_, job_.BeamCount, beam)
                                 : DeleteBeam2D(job_, state_, job_.BeamCount, beam);
   if (!done) {
@@ -414,13 +415,13 @@ void TForm2::RemoveBeam(int beam) {
     return;
   }
   if (beam <= countAtOpening_) --countAtOpening_;
-  StringGrid1Enter();
-  MaskEdit1Enter();
+  RefreshGrid();
+  RefreshCount();
   FillBoxes();
   RepaintJobWindow();
 }
 
-void TForm2::ComboBox2Change(const QString& typed) {
+void BeamPositionsWindow::RemoveBeamAt(const QString& typed) {
   std::string text = typed.toStdString();
   FilterIntegerChars(text);
   const std::int32_t beam = CellDigits(text);
@@ -435,7 +436,7 @@ void TForm2::ComboBox2Change(const QString& typed) {
   RemoveBeam(beam);
 }
 
-void TForm2::BitBtn5Click() {
+void BeamPositionsWindow::RemoveLooseNodes() {
   // Beam ends per node, built once and kept in step with each removal.
   std::vector<std::int32_t> uses(static_cast<std::size_t>(job_.NodeCount) + 1, 0);
   std::vector<bool> named(uses.size(), false);
@@ -474,7 +475,7 @@ void TForm2::BitBtn5Click() {
   }
   if (!found) Message(MessageKind::Information, 2618);
   nodeCount_->setText(QString::number(job_.NodeCount));
-  StringGrid1Enter();
+  RefreshGrid();
   if (job_.Is3D()) {
     if (host_.Window3DOpen()) host_.Repaint3DWindow();
   } else if (host_.GeometryWindowOpen()) {
@@ -482,7 +483,7 @@ void TForm2::BitBtn5Click() {
   }
 }
 
-void TForm2::BitBtn1Click() {
+void BeamPositionsWindow::AcceptBeamPositions() {
   askOnClose_ = false;
   cancelled_ = false;
   const bool check = checkBox1_->isChecked();
@@ -564,39 +565,41 @@ void TForm2::BitBtn1Click() {
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
-void TForm2::BitBtn2Click() {
+void BeamPositionsWindow::CancelChanges() {
   cancelled_ = true;
   CloseConfirmed();
 }
 
-void TForm2::BitBtn4Click() {
-  if (Form6) Form6->close();
-  auto* window = new TForm6(job_, ui_, *this);
-  Form6 = window;
+void BeamPositionsWindow::OpenBeamGeneration() {
+  if (beamGeneration) beamGeneration->close();
+  auto* window = new BeamGenerationWindow(job_, ui_, *this);
+  beamGeneration = window;
   bitBtn4_->setEnabled(false);
   window->show();
 }
 
-void TForm2::GenerationClosed() { bitBtn4_->setEnabled(job_.BeamCount > 0); }
+void BeamPositionsWindow::GenerationClosed() {
+  bitBtn4_->setEnabled(job_.BeamCount > 0);
+}
 
-void TForm2::BitBtn6Click() {
+void BeamPositionsWindow::OpenBeamSubdivision() {
   if (StaafDelen) return;
   auto* window = new TStaafDelen(job_, state_, ui_, host_);
   StaafDelen = window;
   host_.PlaceChildWindow(window);
 }
 
-void TForm2::RefreshAfterSplit() {
+void BeamPositionsWindow::RefreshAfterSplit() {
   // The part split off an existing beam carries that beam's data; while no
   // new rows follow the beams of the opening it counts as one of them, so
   // that OK does not make a tapered part prismatic.
   if (job_.BeamCount - 1 == countAtOpening_) ++countAtOpening_;
-  MaskEdit1Enter();
-  StringGrid1Enter();
+  RefreshCount();
+  RefreshGrid();
   FillBoxes();
 }
 
-std::optional<QString> TForm2::CellHint(int col, int row) const {
+std::optional<QString> BeamPositionsWindow::CellHint(int col, int row) const {
   if (col != 0 || row < 1) return TextQ(513);
   if (row > job_.BeamCount) return std::nullopt;
   const double length = BeamEndPointLength(job_, row);
@@ -605,7 +608,7 @@ std::optional<QString> TForm2::CellHint(int col, int row) const {
          QString::fromStdString(FormatFixed(length, 7, 3));
 }
 
-void TForm2::NaarExcelClick() {
+void BeamPositionsWindow::NaarExcelClick() {
   SheetLayout layout;
   layout.title = Text(4389);
   layout.headers = {Text(2292), Text(864), Text(865)};
@@ -618,7 +621,7 @@ void TForm2::NaarExcelClick() {
   if (CopyGridToSpreadsheet(link_, ui_, layout)) vanExcel_->setEnabled(true);
 }
 
-void TForm2::VanExcelClick() {
+void BeamPositionsWindow::VanExcelClick() {
   auto wholeNode = [](double v) { return v >= 0.0 && v <= 65535.0 && v == std::floor(v); };
   PasteGridFromSpreadsheet(
       link_, ui_, 2, 1, MaxBeamCount,
@@ -637,23 +640,23 @@ void TForm2::VanExcelClick() {
           grid_.SetCell(2, b, GridNumber(static_cast<long long>(row[1]), 3));
         }
         grid_.EndFill();
-        MaskEdit1Enter();
+        RefreshCount();
         FillBoxes();
       },
       9600, wholeNode);
 }
 
-void TForm2::CloseForReplacement() {
+void BeamPositionsWindow::CloseForReplacement() {
   replaced_ = true;
   CloseConfirmed();
 }
 
-void TForm2::FormClose() {
+void BeamPositionsWindow::FormClose() {
   link_.CloseSpreadsheet(ui_);
   host_.Items().SetItemEnabled("Liggingstaven", true);
-  if (Form2 == this) Form2 = nullptr;
-  if (Form6) Form6->close();
-  Form6 = nullptr;
+  if (beamPositionsWindow == this) beamPositionsWindow = nullptr;
+  if (beamGeneration) beamGeneration->close();
+  beamGeneration = nullptr;
   if (!replaced_ && !host_.PortalToolOpen() && !host_.PlaneToolOpen()) {
     if (host_.Window3DOpen()) host_.Close3DWindow();
     if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();

@@ -1,8 +1,8 @@
-// The beam positions window (TForm2) of 2D and 3D jobs: per beam its node I
+// The beam positions window (BeamPositionsWindow) of 2D and 3D jobs: per beam its node I
 // and node J in a grid where row n holds beam n, the number of beams,
 // insertion and removal of single beams with everything that belongs to
 // them, the removal of nodes no beam uses, the generation of node series
-// (TForm6) and the subdivision of a beam (TStaafDelen), the spreadsheet copy
+// (BeamGenerationWindow) and the subdivision of a beam (TStaafDelen), the spreadsheet copy
 // and paste, and on OK the checks of the node numbers and of beams joining
 // the same two nodes.
 //
@@ -23,16 +23,16 @@
 namespace quorv {
 
 class SpreadsheetLink;
-class TForm6;
+class BeamGenerationWindow;
 class TStaafDelen;
 
-class TForm2 : public InputWindow {
+class BeamPositionsWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm2(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-         SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm2() override;
+  BeamPositionsWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                      SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~BeamPositionsWindow() override;
 
   // ---- Entries the rest of the program calls -----------------------------------
   // The opening steps: runs once the window is among the child windows.
@@ -42,26 +42,26 @@ class TForm2 : public InputWindow {
   void FillBeamGrid();
   // Rebuilds the grid from BeamNodes (the geometry windows call it after
   // graphical changes of beams, the subdivision after a split).
-  Q_INVOKABLE void StringGrid1Enter();
+  Q_INVOKABLE void RefreshGrid();
   // The count box shows BeamCount; Generation is enabled with beams.
-  Q_INVOKABLE void MaskEdit1Enter();
+  Q_INVOKABLE void RefreshCount();
   // The row of the current cell holds node 0 (the geometry window does not
   // paint such a half-typed beam).
   bool RowBeingTyped() const;
 
   // ---- The window's handlers (the buttons and boxes run them) -----------------------
-  void MaskEdit1Exit(bool modified);
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
+  void ApplyBeamCount(bool modified);
+  void AddBeam();
+  void RemoveLastBeam();
   // The insert and remove boxes act on a number chosen from the list or
   // confirmed with Return or by leaving the box.
-  void ComboBox1Change(const QString& text);  // insert
-  void ComboBox2Change(const QString& text);  // remove
-  void BitBtn5Click();                        // remove loose nodes
-  void BitBtn1Click();                        // OK
-  void BitBtn2Click();                        // Cancel
-  void BitBtn4Click();                        // generation
-  void BitBtn6Click();                        // subdivision
+  void InsertBeamAt(const QString& text);  // insert
+  void RemoveBeamAt(const QString& text);  // remove
+  void RemoveLooseNodes();                 // remove loose nodes
+  void AcceptBeamPositions();              // OK
+  void CancelChanges();                    // Cancel
+  void OpenBeamGeneration();               // generation
+  void OpenBeamSubdivision();              // subdivision
   void NaarExcelClick();
   void VanExcelClick();
   // The hint over a cell; no value keeps the hint shown before.
@@ -90,7 +90,7 @@ class TForm2 : public InputWindow {
 
  private:
   void BuildControls();
-  void StringGrid1SetEditText(int col, int row, const std::string& text);
+  void StoreTypedBeamNode(int col, int row, const std::string& text);
   void NewBeamDefaults(int first, int last);
   void ReadRowsIntoModel();
   void WriteBackAll();
@@ -121,8 +121,8 @@ class TForm2 : public InputWindow {
 };
 
 // The windows, null while they are closed.
-extern QPointer<TForm2> Form2;
-extern QPointer<TForm6> Form6;
+extern QPointer<BeamPositionsWindow> beamPositionsWindow;
+extern QPointer<BeamGenerationWindow> beamGeneration;
 extern QPointer<TStaafDelen> StaafDelen;
 
 }  // namespace quorv

@@ -56,7 +56,8 @@ BeamRangeGenerator::BeamRangeGenerator(const Job& job, QWidget& owner, int capti
     radioGroup1_->addButton(radio, k);
     groupLayout->addWidget(radio);
   }
-  connect(radioGroup1_, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
+  connect(radioGroup1_, &QButtonGroup::idClicked, this,
+          [this](int id) { ChooseGenerationType(id); });
 
   auto* label1 = new QLabel(TextQ(1632), this);
   label1->setObjectName("Label1");
@@ -77,7 +78,8 @@ BeamRangeGenerator::BeamRangeGenerator(const Job& job, QWidget& owner, int capti
   label6->setObjectName("Label6");
   label7_ = new QLabel(this);
   label7_->setObjectName("Label7");
-  QLayout* buttons = GeneratorButtons(this, [this] { BitBtn1Click(); }, helpContext);
+  QLayout* buttons = GeneratorButtons(
+      this, [this] { GenerateForRange(); }, helpContext);
 
   layout_ = new QGridLayout(this);
   layout_->addWidget(group, 0, 0, 1, 2);
@@ -105,14 +107,14 @@ bool BeamRangeGenerator::event(QEvent* event) {
 void BeamRangeGenerator::FormActivate() {
   if (QAbstractButton* b = radioGroup1_->button(type_); b && !b->isChecked()) {
     b->setChecked(true);
-    RadioGroup1Click(type_);
+    ChooseGenerationType(type_);
   }
   maskEdit1_->setText(QString::fromStdString("1-" + FormatInt(job_.BeamCount)));
   label7_->setText(QString::fromStdString(FormatInt(job_.BeamCount, 3)));
   Activated();
 }
 
-void BeamRangeGenerator::RadioGroup1Click(int type) {
+void BeamRangeGenerator::ChooseGenerationType(int type) {
   type_ = std::clamp(type, 0, 3);
   if (QAbstractButton* b = radioGroup1_->button(type_); b && !b->isChecked()) b->setChecked(true);
   label3_->setText(ValueLabel());

@@ -30,7 +30,7 @@ class BeamRangeGenerator : public QWidget {
 
   void FormActivate();
   // The kept type and the label of the value.
-  void RadioGroup1Click(int type);
+  void ChooseGenerationType(int type);
   int Type() const { return type_; }
   QLineEdit* MaskEdit1() const { return maskEdit1_; }
   QLineEdit* MaskEdit3() const { return maskEdit3_; }
@@ -43,7 +43,7 @@ class BeamRangeGenerator : public QWidget {
   virtual void TypeChosen() {}
   // The label of the value for the kept type.
   virtual QString ValueLabel() const = 0;
-  virtual void BitBtn1Click() = 0;
+  virtual void GenerateForRange() = 0;
   virtual void FormClose() {}
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

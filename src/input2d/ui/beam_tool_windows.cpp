@@ -55,7 +55,7 @@ QHBoxLayout* ToolButtons(QWidget* window, int actionText, F action, HelpTopic to
 
 // ---- Generation of beam positions ------------------------------------------------------
 
-TForm6::TForm6(Job& job, UserInterface& ui, TForm2& owner)
+BeamGenerationWindow::BeamGenerationWindow(Job& job, UserInterface& ui, BeamPositionsWindow& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), ui_(ui), owner_(owner) {
   setObjectName("Form6");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -81,7 +81,8 @@ TForm6::TForm6(Job& job, UserInterface& ui, TForm2& owner)
   radios->addWidget(radioI);
   radios->addWidget(radioJ_);
 
-  QHBoxLayout* buttons = ToolButtons(this, 429, [this] { BitBtn1Click(); }, HelpTopic::BeamGeneration);
+  QHBoxLayout* buttons = ToolButtons(
+      this, 429, [this] { GenerateBeamSeries(); }, HelpTopic::BeamGeneration);
 
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* all = new QVBoxLayout(this);
@@ -93,11 +94,11 @@ TForm6::TForm6(Job& job, UserInterface& ui, TForm2& owner)
   all->addLayout(buttons);
 }
 
-TForm6::~TForm6() {
-  if (Form6 == this) Form6 = nullptr;
+BeamGenerationWindow::~BeamGenerationWindow() {
+  if (beamGeneration == this) beamGeneration = nullptr;
 }
 
-void TForm6::BitBtn1Click() {
+void BeamGenerationWindow::GenerateBeamSeries() {
   BeamPositionSeries series;
   series.Begin = boxes_[0]->text().toStdString();
   series.End = boxes_[1]->text().toStdString();
@@ -108,13 +109,13 @@ void TForm6::BitBtn1Click() {
   if (QWidget* ok = owner_.findChild<QWidget*>("BitBtn1")) ok->setFocus();
   if (!done) return;
   // Entering the grid rebuilds it from the model.
-  owner_.StringGrid1Enter();
+  owner_.RefreshGrid();
   owner_.StringGrid1()->setFocus();
 }
 
-void TForm6::closeEvent(QCloseEvent* event) {
+void BeamGenerationWindow::closeEvent(QCloseEvent* event) {
   owner_.GenerationClosed();
-  if (Form6 == this) Form6 = nullptr;
+  if (beamGeneration == this) beamGeneration = nullptr;
   event->accept();
 }
 
@@ -162,7 +163,8 @@ TStaafDelen::TStaafDelen(Job& job, ProgramState& state, UserInterface& ui, Input
   distance->addWidget(unit);
   form->addLayout(distance, 3, 1);
 
-  QHBoxLayout* buttons = ToolButtons(this, 4209, [this] { BitBtn1Click(); }, HelpTopic::BeamSubdivision);
+  QHBoxLayout* buttons = ToolButtons(
+      this, 4209, [this] { DivideBeam(); }, HelpTopic::BeamSubdivision);
 
   auto* all = new QVBoxLayout(this);
   all->addWidget(panel);
@@ -171,9 +173,9 @@ TStaafDelen::TStaafDelen(Job& job, ProgramState& state, UserInterface& ui, Input
 
   FillBeamBox();
   comboBox1_->setEditText(QString::fromStdString(FormatInt(1, 3)));
-  ComboBox1Change(comboBox1_->currentText());
+  ChooseBeamToDivide(comboBox1_->currentText());
   connect(comboBox1_, &QComboBox::currentTextChanged, this,
-          [this](const QString& text) { ComboBox1Change(text); });
+          [this](const QString& text) { ChooseBeamToDivide(text); });
 }
 
 TStaafDelen::~TStaafDelen() {
@@ -192,7 +194,7 @@ std::string TStaafDelen::LengthText(double length) const {
                                         : FormatFixed(length, 7, 3);
 }
 
-void TStaafDelen::ComboBox1Change(const QString& text) {
+void TStaafDelen::ChooseBeamToDivide(const QString& text) {
   bool ok = false;
   const int beam = text.trimmed().toInt(&ok);
   const double length = ok ? BeamEndPointLength(job_, beam) : -1.0;
@@ -213,7 +215,7 @@ void TStaafDelen::ComboBox1Change(const QString& text) {
   }
 }
 
-void TStaafDelen::BitBtn1Click() {
+void TStaafDelen::DivideBeam() {
   if (ui_.Ask(MessageKind::Warning, 2209, Text(2209), Buttons::YesNo) != Answer::Yes) return;
   if (!beamValid_) return;
   double x = 0.0;
@@ -245,8 +247,8 @@ void TStaafDelen::BitBtn1Click() {
     return;
   }
   FillBeamBox();
-  ComboBox1Change(comboBox1_->currentText());
-  if (Form2) Form2->RefreshAfterSplit();
+  ChooseBeamToDivide(comboBox1_->currentText());
+  if (beamPositionsWindow) beamPositionsWindow->RefreshAfterSplit();
   if (job_.Is3D()) {
     if (host_.Window3DOpen()) host_.Repaint3DWindow();
   } else {

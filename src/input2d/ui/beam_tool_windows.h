@@ -1,5 +1,5 @@
 // The two tool windows of the beam positions window: the generation of node
-// series over a range of beams (TForm6, owned by the beam positions window
+// series over a range of beams (BeamGenerationWindow, owned by the beam positions window
 // and kept on top of it) and the subdivision of one beam into two with a new
 // node in between (TStaafDelen, a window of the document area). Both stay
 // open for further runs.
@@ -15,19 +15,19 @@ class QRadioButton;
 namespace quorv {
 
 class InputWindowHost;
-class TForm2;
+class BeamPositionsWindow;
 class UserInterface;
 struct Job;
 struct ProgramState;
 
-class TForm6 : public QWidget {
+class BeamGenerationWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TForm6(Job& job, UserInterface& ui, TForm2& owner);
-  ~TForm6() override;
+  BeamGenerationWindow(Job& job, UserInterface& ui, BeamPositionsWindow& owner);
+  ~BeamGenerationWindow() override;
 
-  void BitBtn1Click();  // generation
+  void GenerateBeamSeries();  // generation
   QLineEdit* MaskEdit(int n) const { return boxes_[n - 1]; }
   QRadioButton* RadioButton2() const { return radioJ_; }
 
@@ -37,7 +37,7 @@ class TForm6 : public QWidget {
  private:
   Job& job_;
   UserInterface& ui_;
-  TForm2& owner_;
+  BeamPositionsWindow& owner_;
   QLineEdit* boxes_[4] = {};
   QRadioButton* radioJ_ = nullptr;
 };
@@ -51,8 +51,8 @@ class TStaafDelen : public QWidget {
   ~TStaafDelen() override;
 
   // A changed beam box: the beam's data shown and the beam marked, or 4494.
-  void ComboBox1Change(const QString& text);
-  void BitBtn1Click();  // apply
+  void ChooseBeamToDivide(const QString& text);
+  void DivideBeam();  // apply
   // The beam's length as the window shows it.
   std::string LengthText(double length) const;
 

@@ -20,7 +20,7 @@
 
 namespace quorv {
 
-QPointer<TForm41> Form41;
+QPointer<ConcentratedMassesWindow2D> concentratedMasses2D;
 
 namespace {
 constexpr int ValueWidth = 12;
@@ -28,8 +28,9 @@ constexpr int ValueDecimals = 3;
 constexpr int MassHeaderRows = 2;
 }  // namespace
 
-TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+ConcentratedMassesWindow2D::ConcentratedMassesWindow2D(Job& job, ProgramState& state,
+                                                       UserInterface& ui, InputWindowHost& host,
+                                                       QWidget* parent)
     : InputWindow(job, state, ui, host, parent), grid_(3, 3, 1, MassHeaderRows) {
   setObjectName("Form41");
   setWindowTitle(TextQ(1590));
@@ -59,7 +60,7 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
   MakeUndoRedoButtons(grid_, [this] { WriteBackAll(); });
   const OkCancelHelp buttons = MakeOkCancelHelp(
-      this, [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); }, {"BitBtn2", "BitBtn1"});
+      this, [this] { AcceptMasses(); }, [this] { CancelChanges(); }, {"BitBtn2", "BitBtn1"});
   BindHelp(buttons.help, HelpTopic::ConcentratedMasses2D);
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("Label1");
@@ -77,18 +78,20 @@ TForm41::TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   snapshot_ = job_.NodeMasses;
   host_.Items().SetItemEnabled("Geconcentreerdemassas1", false);
   grid_.Undo().Clear();
-  StringGrid1Enter();
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  RefreshGrid();
+  view_->onEnter = [this] { RefreshGrid(); };
 }
 
-TForm41::~TForm41() {
-  if (Form41 == this) Form41 = nullptr;
+ConcentratedMassesWindow2D::~ConcentratedMassesWindow2D() {
+  if (concentratedMasses2D == this) concentratedMasses2D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm41::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
+void ConcentratedMassesWindow2D::CloseOthers() {
+  CloseOtherInputWindows(host_, ui_, this);
+}
 
-void TForm41::StringGrid1Enter() {
+void ConcentratedMassesWindow2D::RefreshGrid() {
   grid_.BeginFill();
   grid_.SetRowCount(job_.NodeCount + MassHeaderRows);
   SetNodeArrayLengths(job_);
@@ -107,19 +110,19 @@ void TForm41::StringGrid1Enter() {
   grid_.EndFill();
 }
 
-void TForm41::WriteBackAll() {
+void ConcentratedMassesWindow2D::WriteBackAll() {
   const int rows = std::min(job_.NodeCount, grid_.RowCount() - MassHeaderRows);
   for (int n = 1; n <= rows; ++n) ReadRow(n);
   host_.RepaintGeometryWindow();
 }
 
-void TForm41::ReadRow(int n) {
+void ConcentratedMassesWindow2D::ReadRow(int n) {
   auto& m = job_.NodeMasses[static_cast<std::size_t>(n - 1)];
   m[0] = CellValueOr(grid_.Cell(1, n + 1), m[0], ValueWidth, ValueDecimals);
   m[1] = CellValueOr(grid_.Cell(2, n + 1), m[1], ValueWidth, ValueDecimals);
 }
 
-void TForm41::BitBtn2Click() {
+void ConcentratedMassesWindow2D::AcceptMasses() {
   askOnClose_ = false;
   WriteBackAll();
   const auto [textNo, node] = FirstNegativeMass(job_);
@@ -133,7 +136,7 @@ void TForm41::BitBtn2Click() {
   CloseConfirmed();
 }
 
-void TForm41::BitBtn1Click() {
+void ConcentratedMassesWindow2D::CancelChanges() {
   if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
   GuardedCancel([this] {
     askOnClose_ = false;
@@ -145,8 +148,8 @@ void TForm41::BitBtn1Click() {
   });
 }
 
-void TForm41::FormClose() {
-  if (Form41 == this) Form41 = nullptr;
+void ConcentratedMassesWindow2D::FormClose() {
+  if (concentratedMasses2D == this) concentratedMasses2D = nullptr;
   host_.Items().SetItemEnabled("Geconcentreerdemassas1", true);
   grid_.Undo().Clear();
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();

@@ -1,4 +1,4 @@
-// The concentrated masses window of a 2D frame (TForm41): per node a mass
+// The concentrated masses window of a 2D frame (ConcentratedMassesWindow2D): per node a mass
 // and a mass moment of inertia, for the eigenfrequency analysis. Two header
 // rows (texts, units); node n in row n + 1. Every edit writes the whole grid
 // into NodeMasses and marks masses as present; OK checks for negative values
@@ -18,20 +18,20 @@ namespace quorv {
 
 class InputGridView;
 
-class TForm41 : public InputWindow {
+class ConcentratedMassesWindow2D : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm41(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm41() override;
+  ConcentratedMassesWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                             InputWindowHost& host, QWidget* parent = nullptr);
+  ~ConcentratedMassesWindow2D() override;
 
   // Rebuilds the grid from NodeMasses (headers and unit row included).
-  void StringGrid1Enter();
+  void RefreshGrid();
   // The close-others rule, once the window is among the child windows.
   void CloseOthers();
-  void BitBtn2Click();  // OK
-  void BitBtn1Click();  // Cancel
+  void AcceptMasses();   // OK
+  void CancelChanges();  // Cancel
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -50,6 +50,6 @@ class TForm41 : public InputWindow {
   InputGridView* view_ = nullptr;
 };
 
-extern QPointer<TForm41> Form41;
+extern QPointer<ConcentratedMassesWindow2D> concentratedMasses2D;
 
 }  // namespace quorv

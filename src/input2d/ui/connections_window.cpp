@@ -22,8 +22,8 @@
 
 namespace quorv {
 
-QPointer<TForm19> Form19;
-QPointer<TForm20> Form20;
+QPointer<BeamConnectionsWindow2D> beamConnections2D;
+QPointer<BeamConnectionGenerationWindow2D> beamConnectionGeneration2D;
 
 namespace {
 
@@ -44,8 +44,8 @@ QColor TagColour(ConnectionColour tag) {
 
 }  // namespace
 
-TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+BeamConnectionsWindow2D::BeamConnectionsWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                                                 InputWindowHost& host, QWidget* parent)
     : SupportInputWindow(job, state, ui, host, ConnectionMenuItem, 7, parent) {
   setObjectName("Form19");
   setWindowTitle(TextQ(2588));
@@ -61,15 +61,15 @@ TForm19::TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   snapshot_ = TakeConnectionSnapshot(job_);
   bitBtn3_->setEnabled(job_.BeamCount > 0);
   grid_.Undo().Clear();
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-TForm19::~TForm19() {
-  if (Form19 == this) Form19 = nullptr;
+BeamConnectionsWindow2D::~BeamConnectionsWindow2D() {
+  if (beamConnections2D == this) beamConnections2D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm19::BuildControls() {
+void BeamConnectionsWindow2D::BuildControls() {
   view_ = new InputGridView(grid_, this);
   SetUpGridView(view_, {.hint = 2592, .generalHint = 2582});
   SetColumnWidths(view_, {70, 74, 113, 113, 76, 117, 111});
@@ -88,7 +88,7 @@ void TForm19::BuildControls() {
     if (!Toekennen()) host_.RepaintGeometryWindow();
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
 
   MakeUndoRedoButtons(grid_, [this] { GridToConnections(); });
   auto* label1 = new QLabel(TextQ(2590), this);
@@ -97,16 +97,16 @@ void TForm19::BuildControls() {
   label2->setObjectName("Label2");
   auto* allFixed = new QPushButton(TextQ(2593), this);
   allFixed->setObjectName("Button1");
-  connect(allFixed, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(allFixed, &QPushButton::clicked, this, [this] { FixAllConnections(); });
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* picture = ExplanationPicture(this, dutch ? "Image3" : "Image1", "connections", 947,
                                      QSize(170, 130));
   bitBtn3_ = LayOutBeamEnd(
-      view_, {picture, label1, label2, allFixed}, QSize(1020, 480), [this] { BitBtn1Click(); },
-      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); }, 330);
+      view_, {picture, label1, label2, allFixed}, QSize(1020, 480), [this] { AcceptConnections(); },
+      [this] { CancelChanges(); }, [this] { OpenConnectionGeneration(); }, 330);
 }
 
-void TForm19::StringGrid1Enter() {
+void BeamConnectionsWindow2D::RefreshGrid() {
   SizeConnectionArrays(job_);
   const std::string flexural = ConnectionUnitRow(job_.UnitSystem, true);
   const std::string axial = ConnectionUnitRow(job_.UnitSystem, false);
@@ -134,7 +134,7 @@ void TForm19::StringGrid1Enter() {
   ApplyTags();
 }
 
-ConnectionColour TForm19::Tag(int col, int row) const {
+ConnectionColour BeamConnectionsWindow2D::Tag(int col, int row) const {
   const auto c = std::find(ConnectionValueColumns.begin(), ConnectionValueColumns.end(), col);
   const std::size_t k = static_cast<std::size_t>(row - ConnectionHeaderRows);
   if (c == ConnectionValueColumns.end() || row < ConnectionHeaderRows || k >= tags_.size())
@@ -143,7 +143,7 @@ ConnectionColour TForm19::Tag(int col, int row) const {
 }
 
 // The tags are the cells' foreground: they change at a rebuild only.
-void TForm19::ApplyTags() {
+void BeamConnectionsWindow2D::ApplyTags() {
   for (std::size_t k = 0; k < tags_.size(); ++k)
     for (std::size_t c = 0; c < 4; ++c)
       if (QTableWidgetItem* item =
@@ -153,12 +153,12 @@ void TForm19::ApplyTags() {
       }
 }
 
-void TForm19::ReadWithoutChecks() {
+void BeamConnectionsWindow2D::ReadWithoutChecks() {
   ReadConnections(job_, grid_);
   ListBeamEndReleases2D(job_);
 }
 
-bool TForm19::Toekennen() {
+bool BeamConnectionsWindow2D::Toekennen() {
   ReadConnections(job_, grid_);
   const std::vector<ConnectionMessage> failures = CheckConnections(job_);
   for (const ConnectionMessage& m : failures) {
@@ -169,14 +169,16 @@ bool TForm19::Toekennen() {
   return !failures.empty();
 }
 
-void TForm19::GridToConnections() {
+void BeamConnectionsWindow2D::GridToConnections() {
   ReadWithoutChecks();
   host_.RepaintGeometryWindow();
 }
 
-void TForm19::FormDeactivate() { ReadWithoutChecks(); }
+void BeamConnectionsWindow2D::FormDeactivate() {
+  ReadWithoutChecks();
+}
 
-void TForm19::showEvent(QShowEvent* event) {
+void BeamConnectionsWindow2D::showEvent(QShowEvent* event) {
   InputWindow::showEvent(event);
   if (watchingFrame_) return;
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -187,7 +189,7 @@ void TForm19::showEvent(QShowEvent* event) {
   });
 }
 
-void TForm19::Button1Click() {
+void BeamConnectionsWindow2D::FixAllConnections() {
   grid_.BeginFill();
   for (int b = 1; b <= job_.BeamCount && b + 1 < grid_.RowCount(); ++b)
     for (int c : ConnectionValueColumns) grid_.SetCell(c, b + 1, Text(1858));
@@ -195,15 +197,15 @@ void TForm19::Button1Click() {
   MakeAllConnectionsFixed(job_);
 }
 
-void TForm19::BitBtn3Click() {
-  if (Form20) delete Form20.data();
-  auto* generator = new TForm20(job_, ui_, *this);
-  Form20 = generator;
+void BeamConnectionsWindow2D::OpenConnectionGeneration() {
+  if (beamConnectionGeneration2D) delete beamConnectionGeneration2D.data();
+  auto* generator = new BeamConnectionGenerationWindow2D(job_, ui_, *this);
+  beamConnectionGeneration2D = generator;
   bitBtn3_->setEnabled(false);
   generator->show();
 }
 
-void TForm19::BitBtn1Click() {
+void BeamConnectionsWindow2D::AcceptConnections() {
   askOnClose_ = false;
   if (Toekennen()) return;
   CountSupportDofs2D(job_);
@@ -211,24 +213,26 @@ void TForm19::BitBtn1Click() {
   CloseConfirmed();
 }
 
-void TForm19::BitBtn2Click() {
+void BeamConnectionsWindow2D::CancelChanges() {
   CancelAfterQuestion([this] { RestoreConnectionSnapshot(job_, snapshot_); });
 }
 
-void TForm19::FormClose() {
-  if (Form19 == this) Form19 = nullptr;
+void BeamConnectionsWindow2D::FormClose() {
+  if (beamConnections2D == this) beamConnections2D = nullptr;
   snapshot_ = {};
   tags_.clear();
   ApplyTags();
   CloseMenuItemAndGeometry();
-  if (Form20) delete Form20.data();
-  Form20 = nullptr;
+  if (beamConnectionGeneration2D) delete beamConnectionGeneration2D.data();
+  beamConnectionGeneration2D = nullptr;
   grid_.Undo().Clear();
 }
 
-// ---- TForm20 ----------------------------------------------------------------------------
+// ---- BeamConnectionGenerationWindow2D
+// ----------------------------------------------------------------------------
 
-TForm20::TForm20(Job& job, UserInterface& ui, TForm19& owner)
+BeamConnectionGenerationWindow2D::BeamConnectionGenerationWindow2D(Job& job, UserInterface& ui,
+                                                                   BeamConnectionsWindow2D& owner)
     : BeamRangeGenerator(job, owner, 1240, {1241, 1242, 1243, 1244}, GridCodeChars, 1260),
       job_(job),
       ui_(ui),
@@ -242,44 +246,44 @@ TForm20::TForm20(Job& job, UserInterface& ui, TForm19& owner)
   legend->addWidget(label4);
   legend->addWidget(label5_);
   Layout()->addLayout(legend, 4, 0, 1, 2);
-  RadioGroup1Click(0);
+  ChooseGenerationType(0);
   FormActivate();
 }
 
-TForm20::~TForm20() {
-  if (Form20 == this) Form20 = nullptr;
+BeamConnectionGenerationWindow2D::~BeamConnectionGenerationWindow2D() {
+  if (beamConnectionGeneration2D == this) beamConnectionGeneration2D = nullptr;
 }
 
 // The connections window is left for this one: what was typed there counts.
-void TForm20::Activated() {
+void BeamConnectionGenerationWindow2D::Activated() {
   if (owner_) owner_->FormDeactivate();
 }
 
-QString TForm20::ValueLabel() const {
+QString BeamConnectionGenerationWindow2D::ValueLabel() const {
   static constexpr int names[] = {1232, 1234, 1235, 1236};
   const bool flexural = Type() == 0 || Type() == 2;
   return QString::fromStdString(Text(names[Type()]) +
                                 ConnectionGenerationUnit(job_.UnitSystem, flexural));
 }
 
-void TForm20::TypeChosen() {
+void BeamConnectionGenerationWindow2D::TypeChosen() {
   if (label5_) label5_->setText(Type() == 0 || Type() == 2 ? TextQ(1233) : QString());
 }
 
-void TForm20::BitBtn1Click() {
+void BeamConnectionGenerationWindow2D::GenerateForRange() {
   if (GenerateConnections(job_, Type(), MaskEdit3()->text().toStdString(),
                           MaskEdit1()->text().toStdString(), ui_) != GenerationResult::Generated)
     return;
-  if (Form19) {
-    Form19->StringGrid1Enter();
-    Form19->StringGrid1()->setFocus();
+  if (beamConnections2D) {
+    beamConnections2D->RefreshGrid();
+    beamConnections2D->StringGrid1()->setFocus();
   }
   ui_.Show(MessageKind::Information, 1239, Text(1239));
 }
 
-void TForm20::FormClose() {
+void BeamConnectionGenerationWindow2D::FormClose() {
   if (owner_ && owner_->BitBtn3()) owner_->BitBtn3()->setEnabled(true);
-  if (Form20 == this) Form20 = nullptr;
+  if (beamConnectionGeneration2D == this) beamConnectionGeneration2D = nullptr;
 }
 
 }  // namespace quorv

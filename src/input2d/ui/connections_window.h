@@ -1,11 +1,11 @@
-// The beam connections window of a 2D frame (TForm19): how each end of each
+// The beam connections window of a 2D frame (BeamConnectionsWindow2D): how each end of each
 // beam is joined to its node, rigid (the fixed letter), hinged (the hinge
 // letter) or by a flexural and an axial spring. Every keystroke writes the
 // whole grid into the model and renews the hinge list; OK (and a drop)
 // checks the stiffnesses and the hinge patterns at the nodes; Cancel gives
 // back the records and the hinge list of the opening.
 //
-// Its generation window (TForm20) sets one stiffness for a range of beams.
+// Its generation window (BeamConnectionGenerationWindow2D) sets one stiffness for a range of beams.
 #pragma once
 
 #include <QPointer>
@@ -27,19 +27,19 @@ class QPushButton;
 namespace quorv {
 
 class InputGridView;
-class TForm20;
+class BeamConnectionGenerationWindow2D;
 
-class TForm19 : public SupportInputWindow {
+class BeamConnectionsWindow2D : public SupportInputWindow {
   Q_OBJECT
 
  public:
-  TForm19(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm19() override;
+  BeamConnectionsWindow2D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                          QWidget* parent = nullptr);
+  ~BeamConnectionsWindow2D() override;
 
   // Rebuilds the grid and the colour tags from the model (also the entry of
   // the generation window and of the geometry window's undo).
-  void StringGrid1Enter();
+  void RefreshGrid();
   // The grid into the model with every check; each failure is shown. The
   // hinge list is renewed only when none failed. True when one failed.
   bool Toekennen();
@@ -48,10 +48,10 @@ class TForm19 : public SupportInputWindow {
   void GridToConnections();
   // Another window became active: the grid into the model, the hinge list.
   void FormDeactivate();
-  void Button1Click();  // all connections fixed
-  void BitBtn3Click();  // generation
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void FixAllConnections();         // all connections fixed
+  void OpenConnectionGeneration();  // generation
+  void AcceptConnections();         // OK
+  void CancelChanges();             // Cancel
 
   QPushButton* BitBtn3() const { return bitBtn3_; }
   // The colour tag of a value cell as the last rebuild set it.
@@ -72,17 +72,17 @@ class TForm19 : public SupportInputWindow {
   bool watchingFrame_ = false;
 };
 
-extern QPointer<TForm19> Form19;
+extern QPointer<BeamConnectionsWindow2D> beamConnections2D;
 
 // The beam-connection generation window, on top of its owner.
-class TForm20 : public BeamRangeGenerator {
+class BeamConnectionGenerationWindow2D : public BeamRangeGenerator {
   Q_OBJECT
 
  public:
-  TForm20(Job& job, UserInterface& ui, TForm19& owner);
-  ~TForm20() override;
+  BeamConnectionGenerationWindow2D(Job& job, UserInterface& ui, BeamConnectionsWindow2D& owner);
+  ~BeamConnectionGenerationWindow2D() override;
 
-  void BitBtn1Click() override;  // generation
+  void GenerateForRange() override;  // generation
   QLabel* Label5() const { return label5_; }
 
  protected:
@@ -94,11 +94,11 @@ class TForm20 : public BeamRangeGenerator {
  private:
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm19> owner_;
+  QPointer<BeamConnectionsWindow2D> owner_;
   QLabel* label5_ = nullptr;
 };
 
 // The generation window, null while it is closed.
-extern QPointer<TForm20> Form20;
+extern QPointer<BeamConnectionGenerationWindow2D> beamConnectionGeneration2D;
 
 }  // namespace quorv

@@ -6,7 +6,9 @@
 
 namespace quorv {
 
-bool WindowCrossingSearchHost::BeamPositionWindowOpen() { return !Form2.isNull(); }
+bool WindowCrossingSearchHost::BeamPositionWindowOpen() {
+  return !beamPositionsWindow.isNull();
+}
 
 void WindowCrossingSearchHost::Repaint2D() { host_.RepaintGeometryWindow(); }
 

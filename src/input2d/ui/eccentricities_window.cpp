@@ -17,8 +17,8 @@
 
 namespace quorv {
 
-QPointer<TForm21> Form21;
-QPointer<TForm22> Form22;
+QPointer<EccentricitiesWindow2D> eccentricities2D;
+QPointer<EccentricityGenerationWindow2D> eccentricityGeneration2D;
 
 namespace {
 
@@ -28,8 +28,8 @@ constexpr const char* EccentricityMenuItem = "Excentrischeaansluitingen1";
 
 }  // namespace
 
-TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+EccentricitiesWindow2D::EccentricitiesWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                                               InputWindowHost& host, QWidget* parent)
     : SupportInputWindow(job, state, ui, host, EccentricityMenuItem, 7, parent) {
   setObjectName("Form21");
   setWindowTitle(TextQ(930));
@@ -44,15 +44,15 @@ TForm21::TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   snapshot_ = TakeEccentricitySnapshot(job_);
   bitBtn3_->setEnabled(job_.BeamCount > 0);
   grid_.Undo().Clear();
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-TForm21::~TForm21() {
-  if (Form21 == this) Form21 = nullptr;
+EccentricitiesWindow2D::~EccentricitiesWindow2D() {
+  if (eccentricities2D == this) eccentricities2D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm21::BuildControls() {
+void EccentricitiesWindow2D::BuildControls() {
   view_ = new InputGridView(grid_, this);
   SetUpGridView(view_, {.hint = 933, .generalHint = 936, .dropWidth = 8, .dropDecimals = 5});
   SetColumnWidths(view_, {70, 70, 83, 88, 71, 81, 87});
@@ -77,23 +77,23 @@ void TForm21::BuildControls() {
     host_.RepaintGeometryWindow();
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
 
   MakeUndoRedoButtons(grid_, [this] { AssignAndRepaint(); });
   auto* label1 = new QLabel(TextQ(932), this);
   label1->setObjectName("Label1");
   auto* allZero = new QPushButton(TextQ(935), this);
   allZero->setObjectName("Button1");
-  connect(allZero, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(allZero, &QPushButton::clicked, this, [this] { ZeroAllEccentricities(); });
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* picture = ExplanationPicture(this, dutch ? "Image1" : "Image2", "eccentricities", 934,
                                      QSize(170, 130));
   bitBtn3_ = LayOutBeamEnd(
-      view_, {picture, label1, allZero}, QSize(930, 460), [this] { BitBtn1Click(); },
-      [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); }, 335);
+      view_, {picture, label1, allZero}, QSize(930, 460), [this] { AcceptEccentricities(); },
+      [this] { CancelChanges(); }, [this] { OpenEccentricityGeneration(); }, 335);
 }
 
-void TForm21::StringGrid1Enter() {
+void EccentricitiesWindow2D::RefreshGrid() {
   SizeEccentricityArrays(job_);
   const std::string unit = "  " + BracketedLengthUnit(job_.UnitSystem);
   grid_.BeginFill();
@@ -115,62 +115,66 @@ void TForm21::StringGrid1Enter() {
   grid_.EndFill();
 }
 
-void TForm21::Toekennen() { AssignEccentricities(job_, grid_); }
+void EccentricitiesWindow2D::Toekennen() {
+  AssignEccentricities(job_, grid_);
+}
 
-void TForm21::AssignAndRepaint() {
+void EccentricitiesWindow2D::AssignAndRepaint() {
   Toekennen();
   host_.RepaintGeometryWindow();
 }
 
-void TForm21::Button1Click() {
+void EccentricitiesWindow2D::ZeroAllEccentricities() {
   MakeAllEccentricitiesZero(job_);
   ShowOffsetsAndRebuild();
 }
 
 // The cells too: after a refused node-cell selection the rebuild keeps the
 // offset texts, and the next edit or OK would store them again.
-void TForm21::ShowOffsetsAndRebuild() {
+void EccentricitiesWindow2D::ShowOffsetsAndRebuild() {
   grid_.BeginFill();
   for (int b = 1; b <= job_.BeamCount && b + 1 < grid_.RowCount(); ++b) {
     const auto texts = EccentricityRowTexts(job_, b);
     for (std::size_t c = 0; c < 4; ++c) grid_.SetCell(ValueColumns[c], b + 1, texts[c]);
   }
   grid_.EndFill();
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-void TForm21::BitBtn3Click() {
+void EccentricitiesWindow2D::OpenEccentricityGeneration() {
   bitBtn3_->setEnabled(false);
-  if (Form22) delete Form22.data();
-  auto* generator = new TForm22(job_, ui_, *this);
-  Form22 = generator;
+  if (eccentricityGeneration2D) delete eccentricityGeneration2D.data();
+  auto* generator = new EccentricityGenerationWindow2D(job_, ui_, *this);
+  eccentricityGeneration2D = generator;
   generator->show();
 }
 
-void TForm21::BitBtn1Click() {
+void EccentricitiesWindow2D::AcceptEccentricities() {
   askOnClose_ = false;
   Toekennen();
   host_.Items().SetItemChecked(EccentricityMenuItem, true);
   CloseConfirmed();
 }
 
-void TForm21::BitBtn2Click() {
+void EccentricitiesWindow2D::CancelChanges() {
   CancelAfterQuestion([this] { RestoreEccentricitySnapshot(job_, snapshot_); });
 }
 
-void TForm21::FormClose() {
-  if (Form21 == this) Form21 = nullptr;
+void EccentricitiesWindow2D::FormClose() {
+  if (eccentricities2D == this) eccentricities2D = nullptr;
   host_.Items().SetItemChecked(EccentricityMenuItem, true);
   snapshot_.clear();
   CloseMenuItemAndGeometry();
-  if (Form22) delete Form22.data();
-  Form22 = nullptr;
+  if (eccentricityGeneration2D) delete eccentricityGeneration2D.data();
+  eccentricityGeneration2D = nullptr;
   grid_.Undo().Clear();
 }
 
-// ---- TForm22 ----------------------------------------------------------------------------
+// ---- EccentricityGenerationWindow2D
+// ----------------------------------------------------------------------------
 
-TForm22::TForm22(Job& job, UserInterface& ui, TForm21& owner)
+EccentricityGenerationWindow2D::EccentricityGenerationWindow2D(Job& job, UserInterface& ui,
+                                                               EccentricitiesWindow2D& owner)
     : BeamRangeGenerator(job, owner, 1159, {1155, 1156, 1157, 1158}, RealNumberChars, 1210),
       job_(job),
       ui_(ui),
@@ -184,34 +188,34 @@ TForm22::TForm22(Job& job, UserInterface& ui, TForm21& owner)
   ends->addWidget(label4);
   ends->addWidget(label8);
   Layout()->addLayout(ends, 4, 0, 1, 2);
-  RadioGroup1Click(0);
+  ChooseGenerationType(0);
   FormActivate();
 }
 
-TForm22::~TForm22() {
-  if (Form22 == this) Form22 = nullptr;
+EccentricityGenerationWindow2D::~EccentricityGenerationWindow2D() {
+  if (eccentricityGeneration2D == this) eccentricityGeneration2D = nullptr;
 }
 
-void TForm22::Activated() {
+void EccentricityGenerationWindow2D::Activated() {
   MaskEdit3()->setText(QString::fromStdString(EccentricityGenerationStartValue()));
 }
 
-QString TForm22::ValueLabel() const {
+QString EccentricityGenerationWindow2D::ValueLabel() const {
   static constexpr int names[] = {1155, 1156, 1157, 1158};
   return QString::fromStdString(Text(names[Type()]) + BracketedLengthUnit(job_.UnitSystem));
 }
 
-void TForm22::BitBtn1Click() {
+void EccentricityGenerationWindow2D::GenerateForRange() {
   if (!GenerateEccentricities(job_, Type(), MaskEdit3()->text().toStdString(),
-                              MaskEdit1()->text().toStdString(), ui_, !Form21.isNull()))
+                              MaskEdit1()->text().toStdString(), ui_, !eccentricities2D.isNull()))
     return;
-  Form21->ShowOffsetsAndRebuild();
+  eccentricities2D->ShowOffsetsAndRebuild();
   ui_.Show(MessageKind::Information, 1154, Text(1154));
 }
 
-void TForm22::FormClose() {
+void EccentricityGenerationWindow2D::FormClose() {
   if (owner_ && owner_->BitBtn3()) owner_->BitBtn3()->setEnabled(true);
-  if (Form22 == this) Form22 = nullptr;
+  if (eccentricityGeneration2D == this) eccentricityGeneration2D = nullptr;
 }
 
 }  // namespace quorv

@@ -1,9 +1,9 @@
-// The eccentric connections window of a 2D frame (TForm21): per beam the
+// The eccentric connections window of a 2D frame (EccentricitiesWindow2D): per beam the
 // rigid offsets of its ends from their nodes in global X and Y. Every edit
 // writes the grid into the model and keeps EccentricConnectionsPresent in
 // step; Cancel gives back the offsets of the opening.
 //
-// Its generation window (TForm22) sets one offset for a range of beams.
+// Its generation window (EccentricityGenerationWindow2D) sets one offset for a range of beams.
 #pragma once
 
 #include <QPointer>
@@ -21,29 +21,29 @@ namespace quorv {
 
 class InputGridView;
 
-class TForm21 : public SupportInputWindow {
+class EccentricitiesWindow2D : public SupportInputWindow {
   Q_OBJECT
 
  public:
-  TForm21(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm21() override;
+  EccentricitiesWindow2D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                         QWidget* parent = nullptr);
+  ~EccentricitiesWindow2D() override;
 
   // Rebuilds the grid; after a refused selection of a node cell the offset
   // cells keep their texts.
-  void StringGrid1Enter();
+  void RefreshGrid();
   // The grid into the offsets and the flag.
   void Toekennen();
   // Undo and redo: Toekennen, then the geometry window repainted.
   void AssignAndRepaint();
-  void Button1Click();  // all eccentricities zero
+  void ZeroAllEccentricities();  // all eccentricities zero
   // After the model's offsets were set from outside the grid (the button
   // above, the generation window): every offset cell shows the model, then
   // the rebuild.
   void ShowOffsetsAndRebuild();
-  void BitBtn3Click();  // generation
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void OpenEccentricityGeneration();  // generation
+  void AcceptEccentricities();        // OK
+  void CancelChanges();               // Cancel
 
   QPushButton* BitBtn3() const { return bitBtn3_; }
 
@@ -59,17 +59,17 @@ class TForm21 : public SupportInputWindow {
   QPushButton* bitBtn3_ = nullptr;
 };
 
-extern QPointer<TForm21> Form21;
+extern QPointer<EccentricitiesWindow2D> eccentricities2D;
 
 // The generation window of the offsets, on top of its owner.
-class TForm22 : public BeamRangeGenerator {
+class EccentricityGenerationWindow2D : public BeamRangeGenerator {
   Q_OBJECT
 
  public:
-  TForm22(Job& job, UserInterface& ui, TForm21& owner);
-  ~TForm22() override;
+  EccentricityGenerationWindow2D(Job& job, UserInterface& ui, EccentricitiesWindow2D& owner);
+  ~EccentricityGenerationWindow2D() override;
 
-  void BitBtn1Click() override;  // generation
+  void GenerateForRange() override;  // generation
 
  protected:
   void Activated() override;
@@ -79,9 +79,9 @@ class TForm22 : public BeamRangeGenerator {
  private:
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm21> owner_;
+  QPointer<EccentricitiesWindow2D> owner_;
 };
 
-extern QPointer<TForm22> Form22;
+extern QPointer<EccentricityGenerationWindow2D> eccentricityGeneration2D;
 
 }  // namespace quorv

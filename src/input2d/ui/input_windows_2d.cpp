@@ -28,9 +28,9 @@
 namespace quorv {
 
 void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
-  if (Form1) Form1->CloseForReplacement();
-  auto* window = new TForm1(c.job, c.state, c.ui, c.host, c.link, c.mesher);
-  Form1 = window;
+  if (nodeCoordinates2D) nodeCoordinates2D->CloseForReplacement();
+  auto* window = new NodeCoordinatesWindow2D(c.job, c.state, c.ui, c.host, c.link, c.mesher);
+  nodeCoordinates2D = window;
   c.host.PlaceChildWindow(window);
   FillCoordinateGrid(c.job, c.host);
 }
@@ -42,7 +42,7 @@ void CoordinatenClick(const InputWindowContext& c) {
     return;
   }
   try {
-    if (Form1) Form1->CloseForReplacement();
+    if (nodeCoordinates2D) nodeCoordinates2D->CloseForReplacement();
     if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
     // A 3D job's node window comes with the 3D input windows.
     if (c.job.Is2D()) OpenNodeCoordinatesWindow(c);
@@ -52,22 +52,22 @@ void CoordinatenClick(const InputWindowContext& c) {
   }
 }
 
-void Geconcentreerdemassas1Click(const InputWindowContext& c) {
+void OpenConcentratedMasses(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;  // the 3D mass window comes with the 3D input windows
   if (AppSettings().NumericPlusGraphic) c.host.RunMenuCommand("plotGeometrie1");
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
-  if (Form41) Form41->CloseConfirmed();
-  auto* window = new TForm41(c.job, c.state, c.ui, c.host);
-  Form41 = window;
+  if (concentratedMasses2D) concentratedMasses2D->CloseConfirmed();
+  auto* window = new ConcentratedMassesWindow2D(c.job, c.state, c.ui, c.host);
+  concentratedMasses2D = window;
   c.host.PlaceChildWindow(window);
   window->CloseOthers();
   c.state.JobSaved = false;
 }
 
 void OpenBeamPositionsWindow(const InputWindowContext& c) {
-  if (Form2) Form2->CloseForReplacement();
-  auto* window = new TForm2(c.job, c.state, c.ui, c.host, c.link);
-  Form2 = window;
+  if (beamPositionsWindow) beamPositionsWindow->CloseForReplacement();
+  auto* window = new BeamPositionsWindow(c.job, c.state, c.ui, c.host, c.link);
+  beamPositionsWindow = window;
   c.host.PlaceChildWindow(window);
   window->Open();
   window->FillBeamGrid();
@@ -90,13 +90,15 @@ GeometryInputHooks InstallInputWindows2D(WindowHost& main, Job& job, ProgramStat
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand("Coordinaten", JobKinds::Both, [context] { CoordinatenClick(*context); });
   main.RegisterItemCommand("Geconcentreerdemassas1", JobKinds::Only2D,
-                           [context] { Geconcentreerdemassas1Click(*context); });
+                           [context] { OpenConcentratedMasses(*context); });
   main.RegisterItemCommand("Liggingstaven", JobKinds::Both,
                            [context] { LiggingstavenClick(*context); });
   GeometryInputHooks hooks;
   hooks.reopenCoordinateWindow = [context] { OpenNodeCoordinatesWindow(*context); };
   hooks.reopenBeamWindow = [context] { OpenBeamPositionsWindow(*context); };
-  hooks.beamRowBeingTyped = [] { return Form2 && Form2->RowBeingTyped(); };
+  hooks.beamRowBeingTyped = [] {
+    return beamPositionsWindow && beamPositionsWindow->RowBeingTyped();
+  };
   // The geometry window closes after changes: every crossing is asked about.
   hooks.checkCrossingBeams = [context](Job& job) {
     auto crossings = ProgramCrossingSearchHost(context->host);
@@ -108,23 +110,23 @@ GeometryInputHooks InstallInputWindows2D(WindowHost& main, Job& job, ProgramStat
   };
   // The windows follow the geometry window's graphical edits.
   hooks.refreshCoordinateWindow = [] {
-    if (!Form1) return;
-    Form1->MaskEdit1Enter();
-    Form1->StringGrid1Enter();
+    if (!nodeCoordinates2D) return;
+    nodeCoordinates2D->RefreshCount();
+    nodeCoordinates2D->RefreshGrid();
   };
   hooks.refreshBeamWindow = [] {
-    if (!Form2) return;
-    Form2->MaskEdit1Enter();
-    Form2->StringGrid1Enter();
+    if (!beamPositionsWindow) return;
+    beamPositionsWindow->RefreshCount();
+    beamPositionsWindow->RefreshGrid();
   };
   hooks.refreshSupportsWindow = [] {
-    if (Form18) Form18->StringGrid1Enter();
+    if (supports2D) supports2D->RefreshGrid();
   };
   hooks.refreshConnectionsWindow = [] {
-    if (Form19) Form19->StringGrid1Enter();
+    if (beamConnections2D) beamConnections2D->RefreshGrid();
   };
-  hooks.coordinateWindowOpen = [] { return !Form1.isNull(); };
-  hooks.supportsWindowOpen = [] { return !Form18.isNull(); };
+  hooks.coordinateWindowOpen = [] { return !nodeCoordinates2D.isNull(); };
+  hooks.supportsWindowOpen = [] { return !supports2D.isNull(); };
   hooks.openRollAngleDialog = [context] { OpenRollAngleDialog(context->job, context->host); };
   // The geometry window's beam dialog keeps the central beam-properties
   // window in step; its four pages lie on that window's general, stresses,

@@ -29,7 +29,7 @@ void CoordinatenClick(const InputWindowContext& c);
 // The main-menu command "Concentrated mass" (Geconcentreerdemassas1): the
 // geometry plot first (setting on), the two-node guard, then a new mass
 // window that closes the other windows; the job counts as changed.
-void Geconcentreerdemassas1Click(const InputWindowContext& c);
+void OpenConcentratedMasses(const InputWindowContext& c);
 
 // Opens a new beam positions window (an open one is closed first, without
 // the emergency question), runs its opening and fills it (FillBeamGrid).

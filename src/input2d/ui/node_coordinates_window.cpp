@@ -37,7 +37,7 @@
 
 namespace quorv {
 
-QPointer<TForm1> Form1;
+QPointer<NodeCoordinatesWindow2D> nodeCoordinates2D;
 
 namespace {
 
@@ -47,8 +47,9 @@ constexpr int CoordDecimals = NodeCoordinateLook.dropDecimals;
 
 }  // namespace
 
-TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-               SpreadsheetLink& link, WallMesher& mesher, QWidget* parent)
+NodeCoordinatesWindow2D::NodeCoordinatesWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                                                 InputWindowHost& host, SpreadsheetLink& link,
+                                                 WallMesher& mesher, QWidget* parent)
     : InputWindow(job, state, ui, host, parent), link_(link), mesher_(mesher), grid_(3, 2, 1, 1) {
   setObjectName("Form1");
   grid_.SetColumnFilter(1, RealNumberChars);
@@ -74,12 +75,12 @@ TForm1::TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   FillGrid();
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
+NodeCoordinatesWindow2D::~NodeCoordinatesWindow2D() {
+  if (nodeCoordinates2D == this) nodeCoordinates2D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm1::BuildControls() {
+void NodeCoordinatesWindow2D::BuildControls() {
   setWindowTitle(TextQ(520));
   setToolTip(TextQ(510));
   resize(760, 520);
@@ -90,9 +91,9 @@ void TForm1::BuildControls() {
   view_->onDropped = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   grid_.onSetEditText = [this](int col, int row, const std::string& text) {
-    StringGrid1SetEditText(col, row, text);
+    StoreTypedCoordinate(col, row, text);
   };
   grid_.onGetEditText = [this](int, int) {
     UpdateUndoRedo();
@@ -105,21 +106,21 @@ void TForm1::BuildControls() {
 
   auto* side = new QVBoxLayout;
   countBox_ = AddCountBox(
-      this, side, 511, 514, [this](bool modified) { MaskEdit1Exit(modified); },
-      [this] { SpinButton1UpClick(); }, [this] { SpinButton1DownClick(); });
+      this, side, 511, 514, [this](bool modified) { ApplyNodeCount(modified); },
+      [this] { AddNode(); }, [this] { RemoveLastNode(); });
 
   checkBox1_ = AddTickedBox(this, side, 515);
 
-  AddRemoveInsertBoxes(this, side, {517, 518, [this](const QString& t) { ComboBox2Change(t); }},
-                       {4412, 4413, [this](const QString& t) { ComboBox1Change(t); }}, comboBox2_,
+  AddRemoveInsertBoxes(this, side, {517, 518, [this](const QString& t) { RemoveNodeAt(t); }},
+                       {4412, 4413, [this](const QString& t) { InsertNodeAt(t); }}, comboBox2_,
                        comboBox1_);
 
   bitBtn5_ = new QPushButton(TextQ(519), this);
   bitBtn5_->setObjectName("BitBtn5");
-  connect(bitBtn5_, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(bitBtn5_, &QPushButton::clicked, this, [this] { FlipYCoordinates(); });
   bitBtn4_ = new QPushButton(TextQ(429), this);
   bitBtn4_->setObjectName("BitBtn4");
-  connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(bitBtn4_, &QPushButton::clicked, this, [this] { OpenNodeGeneration(); });
   side->addWidget(bitBtn5_);
   side->addWidget(bitBtn4_);
 
@@ -153,10 +154,10 @@ void TForm1::BuildControls() {
   bitBtn1_ = new QPushButton(QStringLiteral("&OK"), this);
   bitBtn1_->setObjectName("BitBtn1");
   bitBtn1_->setDefault(true);
-  connect(bitBtn1_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(bitBtn1_, &QPushButton::clicked, this, [this] { AcceptNodeCoordinates(); });
   bitBtn2_ = new QPushButton(TextQ(383), this);
   bitBtn2_->setObjectName("BitBtn2");
-  connect(bitBtn2_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(bitBtn2_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   bitBtn3_ = new QPushButton(TextQ(363), this);
   bitBtn3_->setObjectName("BitBtn3");
   BindHelp(bitBtn3_, HelpTopic::NodeCoordinates2D);
@@ -169,7 +170,7 @@ void TForm1::BuildControls() {
   LayOutBesideOver(this, view_, side, buttons);
 }
 
-void TForm1::FillGrid() {
+void NodeCoordinatesWindow2D::FillGrid() {
   countBox_->ShowCount(job_.NodeCount, 3);
   grid_.BeginFill();
   grid_.SetFixedRows(1);
@@ -182,22 +183,24 @@ void TForm1::FillGrid() {
   grid_.EndFill();
 }
 
-void TForm1::WriteRow(int n) {
+void NodeCoordinatesWindow2D::WriteRow(int n) {
   const auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
   grid_.SetCell(0, n, GridNumber(n, NumberWidth));
   grid_.SetCell(1, n, GridReal(c[0], CoordWidth, CoordDecimals));
   grid_.SetCell(2, n, GridReal(c[1], CoordWidth, CoordDecimals));
 }
 
-void TForm1::ReadRow(int n) {
+void NodeCoordinatesWindow2D::ReadRow(int n) {
   auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
   c[0] = CellValueOr(grid_.Cell(1, n), c[0], CoordWidth, CoordDecimals);
   c[1] = CellValueOr(grid_.Cell(2, n), c[1], CoordWidth, CoordDecimals);
 }
 
-void TForm1::MaskEdit1Enter() { countBox_->ShowCount(job_.NodeCount, 3); }
+void NodeCoordinatesWindow2D::RefreshCount() {
+  countBox_->ShowCount(job_.NodeCount, 3);
+}
 
-void TForm1::StringGrid1Enter() {
+void NodeCoordinatesWindow2D::RefreshGrid() {
   grid_.BeginFill();
   const int rows = job_.NodeCount + 1;
   grid_.SetRowCount(rows);
@@ -207,29 +210,31 @@ void TForm1::StringGrid1Enter() {
   grid_.EndFill();
 }
 
-void TForm1::FillBoxes() {
+void NodeCoordinatesWindow2D::FillBoxes() {
   NumberChoiceBox::Fill(comboBox2_, job_.NodeCount);
   NumberChoiceBox::Fill(comboBox1_, job_.NodeCount + 1);
 }
 
-void TForm1::Repaint() { host_.RepaintGeometryWindow(); }
+void NodeCoordinatesWindow2D::Repaint() {
+  host_.RepaintGeometryWindow();
+}
 
 // Only nodes that come into being here start free. A node that exists keeps
 // its supports, however they were given meanwhile (the geometry window's
 // support mode, the supports window), whatever the count was at opening.
-void TForm1::ResizeNodes(std::int32_t count) {
+void NodeCoordinatesWindow2D::ResizeNodes(std::int32_t count) {
   const auto held =
       static_cast<std::int32_t>(std::max<std::size_t>(job_.NodeSupports.size(), 1) - 1);
   SetNodeCount(job_, count, std::min(job_.NodeCount, held));
 }
 
-void TForm1::MaskEdit1Exit(bool modified) {
+void NodeCoordinatesWindow2D::ApplyNodeCount(bool modified) {
   std::int32_t count = job_.NodeCount;
   if (modified) {
     count = CellDigits(countBox_->Edit()->text().toStdString());
     if (count > MaxNodeCount) {
       Message(MessageKind::Error, 9320, FillText(9320, {FormatInt(MaxNodeCount)}));
-      MaskEdit1Enter();
+      RefreshCount();
       return;
     }
   }
@@ -241,27 +246,27 @@ void TForm1::MaskEdit1Exit(bool modified) {
   FillBoxes();
   // A count taken shows at once: the grid has that many rows, the box says so.
   if (modified) {
-    StringGrid1Enter();
+    RefreshGrid();
     Repaint();
   }
-  MaskEdit1Enter();
+  RefreshCount();
 }
 
-void TForm1::SpinButton1UpClick() {
+void NodeCoordinatesWindow2D::AddNode() {
   if (job_.NodeCount >= MaxNodeCount) {
     Message(MessageKind::Error, 9320, FillText(9320, {FormatInt(MaxNodeCount)}));
     return;
   }
   countBox_->ShowCount(job_.NodeCount + 1, 3);
-  MaskEdit1Exit(true);
+  ApplyNodeCount(true);
 }
 
-void TForm1::SpinButton1DownClick() {
+void NodeCoordinatesWindow2D::RemoveLastNode() {
   countBox_->ShowCount(std::max(job_.NodeCount - 1, 1), 3);
-  MaskEdit1Exit(true);
+  ApplyNodeCount(true);
 }
 
-void TForm1::StringGrid1SetEditText(int col, int row, const std::string&) {
+void NodeCoordinatesWindow2D::StoreTypedCoordinate(int col, int row, const std::string&) {
   if (col < 1 || col > 2 || row < 1) return;
   // A row beyond the count (the box lowered, the grid not yet rebuilt) stays in the grid.
   if (row > job_.NodeCount) return;
@@ -275,14 +280,14 @@ void TForm1::StringGrid1SetEditText(int col, int row, const std::string&) {
   Repaint();
 }
 
-void TForm1::WriteBackAll() {
+void NodeCoordinatesWindow2D::WriteBackAll() {
   const int rows = std::min(job_.NodeCount, grid_.RowCount() - 1);
   for (int n = 1; n <= rows; ++n) ReadRow(n);
   view_->viewport()->update();
   Repaint();
 }
 
-void TForm1::ComboBox2Change(const QString& typed) {
+void NodeCoordinatesWindow2D::RemoveNodeAt(const QString& typed) {
   std::string text = typed.toStdString();
   FilterIntegerChars(text);
   if (Question(MessageKind::Warning, 521, Text(521), Buttons::YesNo) != Answer::Yes) return;
@@ -301,13 +306,13 @@ void TForm1::ComboBox2Change(const QString& typed) {
     case NodeRemoval::Removed:
       break;
   }
-  MaskEdit1Enter();
-  StringGrid1Enter();
+  RefreshCount();
+  RefreshGrid();
   FillBoxes();
   Repaint();
 }
 
-void TForm1::ComboBox1Change(const QString& typed) {
+void NodeCoordinatesWindow2D::InsertNodeAt(const QString& typed) {
   std::string text = typed.toStdString();
   FilterIntegerChars(text);
   const std::int32_t p = CellDigits(text);
@@ -320,35 +325,35 @@ void TForm1::ComboBox1Change(const QString& typed) {
     return;
   }
   InsertNode(job_, p);
-  MaskEdit1Enter();
+  RefreshCount();
   insertedRow_ = p;
   view_->highlightRow = p;
-  StringGrid1Enter();
+  RefreshGrid();
   FillBoxes();
   Repaint();
 }
 
-void TForm1::BitBtn5Click() {
+void NodeCoordinatesWindow2D::FlipYCoordinates() {
   ReverseYCoordinates(job_);
-  StringGrid1Enter();
+  RefreshGrid();
   Repaint();
 }
 
-void TForm1::BitBtn4Click() {
+void NodeCoordinatesWindow2D::OpenNodeGeneration() {
   bitBtn4_->setEnabled(false);
-  if (Form3) Form3->close();
-  Form3 = new TForm3(job_, ui_, *this);
-  Form3->show();
+  if (nodeGenerationChoice) nodeGenerationChoice->close();
+  nodeGenerationChoice = new NodeGenerationChoiceWindow(job_, ui_, *this);
+  nodeGenerationChoice->show();
 }
 
-void TForm1::RefreshFromModel() {
-  MaskEdit1Enter();
+void NodeCoordinatesWindow2D::RefreshFromModel() {
+  RefreshCount();
   FillBoxes();
-  StringGrid1Enter();
+  RefreshGrid();
   Repaint();
 }
 
-void TForm1::BitBtn1Click() {
+void NodeCoordinatesWindow2D::AcceptNodeCoordinates() {
   askOnClose_ = false;
   // The grid goes into the model; the nodes keep the supports they have.
   ResizeNodes(job_.NodeCount);
@@ -376,9 +381,9 @@ void TForm1::BitBtn1Click() {
   if (merge) {
     if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
     MergeCoincidentNodes(job_);
-    MaskEdit1Enter();
+    RefreshCount();
     FillBoxes();
-    StringGrid1Enter();
+    RefreshGrid();
     if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
     if (AppSettings().NumericPlusGraphic) host_.OpenGeometryWindow();
   }
@@ -410,7 +415,7 @@ void TForm1::BitBtn1Click() {
   if (merge) Message(MessageKind::Information, 509);
 }
 
-void TForm1::BitBtn2Click() {
+void NodeCoordinatesWindow2D::CancelChanges() {
   if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
   GuardedCancel([this] {
     askOnClose_ = false;
@@ -419,7 +424,7 @@ void TForm1::BitBtn2Click() {
   });
 }
 
-void TForm1::NaarExcelClick() {
+void NodeCoordinatesWindow2D::NaarExcelClick() {
   SheetLayout layout;
   layout.title = Text(4396);
   layout.headers = {Text(1303), Text(3121), Text(4387)};
@@ -430,7 +435,7 @@ void TForm1::NaarExcelClick() {
   if (CopyGridToSpreadsheet(link_, ui_, layout)) vanExcel_->setEnabled(true);
 }
 
-void TForm1::VanExcelClick() {
+void NodeCoordinatesWindow2D::VanExcelClick() {
   PasteGridFromSpreadsheet(link_, ui_, 2, 2, MaxNodeCount,
                            [this](const std::vector<std::vector<double>>& rows) {
                              const int count = static_cast<int>(rows.size());
@@ -440,25 +445,25 @@ void TForm1::VanExcelClick() {
                                c[0] = rows[static_cast<std::size_t>(n - 1)][0];
                                c[1] = rows[static_cast<std::size_t>(n - 1)][1];
                              }
-                             MaskEdit1Enter();
+                             RefreshCount();
                              FillBoxes();
-                             StringGrid1Enter();
+                             RefreshGrid();
                              bitBtn4_->setEnabled(true);
                              Repaint();
                            });
 }
 
-void TForm1::CloseForReplacement() {
+void NodeCoordinatesWindow2D::CloseForReplacement() {
   replaced_ = true;
   CloseConfirmed();
 }
 
-void TForm1::FormClose() {
+void NodeCoordinatesWindow2D::FormClose() {
   link_.CloseSpreadsheet(ui_);
   host_.Items().SetItemEnabled("Coordinaten", true);
-  if (Form1 == this) Form1 = nullptr;
-  if (Form3) Form3->close();
-  Form3 = nullptr;
+  if (nodeCoordinates2D == this) nodeCoordinates2D = nullptr;
+  if (nodeGenerationChoice) nodeGenerationChoice->close();
+  nodeGenerationChoice = nullptr;
   grid_.Undo().Clear();
   if (!replaced_ && !host_.PortalToolOpen() && !host_.PlaneToolOpen() &&
       host_.GeometryWindowOpen())
@@ -467,7 +472,7 @@ void TForm1::FormClose() {
 
 void FillCoordinateGrid(const Job& job, InputWindowHost& host) {
   if (job.Is2D() || host.PortalToolOpen() || host.PlaneToolOpen()) {
-    if (Form1) Form1->FillGrid();
+    if (nodeCoordinates2D) nodeCoordinates2D->FillGrid();
   } else {
     FillNodeWindow3D();
   }

@@ -1,4 +1,4 @@
-// The node coordinates window of a 2D frame (TForm1): the number of nodes,
+// The node coordinates window of a 2D frame (NodeCoordinatesWindow2D): the number of nodes,
 // their X and Y in a grid where row n holds node n, insertion and removal of
 // single nodes with the renumbering of everything that names a node, the
 // sign reversal of Y, the node generators, the spreadsheet copy and paste,
@@ -21,38 +21,38 @@ namespace quorv {
 
 class SpreadsheetLink;
 class WallMesher;
-class TForm3;
+class NodeGenerationChoiceWindow;
 
-class TForm1 : public InputWindow {
+class NodeCoordinatesWindow2D : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm1(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-         SpreadsheetLink& link, WallMesher& mesher, QWidget* parent = nullptr);
-  ~TForm1() override;
+  NodeCoordinatesWindow2D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                          SpreadsheetLink& link, WallMesher& mesher, QWidget* parent = nullptr);
+  ~NodeCoordinatesWindow2D() override;
 
   // ---- Entries the rest of the program calls -----------------------------------
   // Fills the window from the model: count box, rows (at least 2), headers,
   // numbers and coordinates.
   void FillGrid();
   // The count box shows NodeCount (width 3).
-  void MaskEdit1Enter();
+  void RefreshCount();
   // Rebuilds the grid from NodeCoords (a grid left with one row has no fixed
   // row); writes no headers.
-  void StringGrid1Enter();
+  void RefreshGrid();
 
   // ---- The window's handlers (the buttons and boxes run them) -----------------------
-  void MaskEdit1Exit(bool modified);
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
+  void ApplyNodeCount(bool modified);
+  void AddNode();
+  void RemoveLastNode();
   // The remove and insert boxes act on a number chosen from the list or
   // confirmed with Return or by leaving the box.
-  void ComboBox2Change(const QString& text);
-  void ComboBox1Change(const QString& text);
-  void BitBtn5Click();  // reverse Y
-  void BitBtn4Click();  // generation
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void RemoveNodeAt(const QString& text);
+  void InsertNodeAt(const QString& text);
+  void FlipYCoordinates();       // reverse Y
+  void OpenNodeGeneration();     // generation
+  void AcceptNodeCoordinates();  // OK
+  void CancelChanges();          // Cancel
   void NaarExcelClick();
   void VanExcelClick();
   // The generators' end: count box, boxes and grid from the model.
@@ -79,7 +79,7 @@ class TForm1 : public InputWindow {
 
  private:
   void BuildControls();
-  void StringGrid1SetEditText(int col, int row, const std::string& text);
+  void StoreTypedCoordinate(int col, int row, const std::string& text);
   void WriteBackAll();
   void FillBoxes();
   void WriteRow(int row);
@@ -112,10 +112,10 @@ class TForm1 : public InputWindow {
 };
 
 // The window, null while it is closed.
-extern QPointer<TForm1> Form1;
+extern QPointer<NodeCoordinatesWindow2D> nodeCoordinates2D;
 
 // Fills the node window after it was created: in a 2D job, or while a 3D
-// drawing tool is open, Form1; the 3D node window is filled by its own entry.
+// drawing tool is open, nodeCoordinates2D; the 3D node window is filled by its own entry.
 void FillCoordinateGrid(const Job& job, InputWindowHost& host);
 
 }  // namespace quorv

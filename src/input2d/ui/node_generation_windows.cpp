@@ -25,9 +25,9 @@
 
 namespace quorv {
 
-QPointer<TForm3> Form3;
-QPointer<TForm4> Form4;
-QPointer<TForm5> Form5;
+QPointer<NodeGenerationChoiceWindow> nodeGenerationChoice;
+QPointer<NodeStepGenerationWindow2D> nodeStepGeneration2D;
+QPointer<NodeArcGenerationWindow> nodeArcGeneration;
 
 namespace {
 
@@ -69,7 +69,8 @@ QHBoxLayout* GeneratorButtons(QWidget* window, const std::function<void()>& gene
 
 // After a generation: the node window shows the model, the message, the
 // generator closes (the choice window stays).
-void FinishGeneration(QWidget& generator, TForm1& nodeWindow, UserInterface& ui, int textNo) {
+void FinishGeneration(QWidget& generator, NodeCoordinatesWindow2D& nodeWindow, UserInterface& ui,
+                      int textNo) {
   nodeWindow.BitBtn1()->setFocus();
   nodeWindow.RefreshFromModel();
   ui.Show(MessageKind::Information, textNo, Text(textNo));
@@ -78,9 +79,11 @@ void FinishGeneration(QWidget& generator, TForm1& nodeWindow, UserInterface& ui,
 
 }  // namespace
 
-// ---- TForm3: the choice ------------------------------------------------------------------
+// ---- NodeGenerationChoiceWindow: the choice
+// ------------------------------------------------------------------
 
-TForm3::TForm3(Job& job, UserInterface& ui, TForm1& owner)
+NodeGenerationChoiceWindow::NodeGenerationChoiceWindow(Job& job, UserInterface& ui,
+                                                       NodeCoordinatesWindow2D& owner)
     : QWidget(&owner, GeneratorFlags), job_(job), ui_(ui), owner_(owner) {
   setObjectName("Form3");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -102,7 +105,7 @@ TForm3::TForm3(Job& job, UserInterface& ui, TForm1& owner)
   auto* help = new QPushButton(TextQ(363), this);
   help->setObjectName("BitBtn3");
   BindHelp(help, HelpTopic::NodeGeneration2D);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { OpenChosenGenerator(); });
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ok);
@@ -114,33 +117,36 @@ TForm3::TForm3(Job& job, UserInterface& ui, TForm1& owner)
   all->addLayout(buttons);
 }
 
-TForm3::~TForm3() {
-  if (Form3 == this) Form3 = nullptr;
+NodeGenerationChoiceWindow::~NodeGenerationChoiceWindow() {
+  if (nodeGenerationChoice == this) nodeGenerationChoice = nullptr;
 }
 
-void TForm3::BitBtn1Click() {
+void NodeGenerationChoiceWindow::OpenChosenGenerator() {
   if (step_->isChecked()) {
-    if (Form4) Form4->close();
-    Form4 = new TForm4(job_, ui_, owner_, this);
-    Form4->show();
+    if (nodeStepGeneration2D) nodeStepGeneration2D->close();
+    nodeStepGeneration2D = new NodeStepGenerationWindow2D(job_, ui_, owner_, this);
+    nodeStepGeneration2D->show();
   } else {
-    if (Form5) Form5->close();
-    Form5 = new TForm5(job_, ui_, owner_, this);
-    Form5->show();
+    if (nodeArcGeneration) nodeArcGeneration->close();
+    nodeArcGeneration = new NodeArcGenerationWindow(job_, ui_, owner_, this);
+    nodeArcGeneration->show();
   }
 }
 
-void TForm3::closeEvent(QCloseEvent* event) {
-  if (Form1) Form1->BitBtn4()->setEnabled(true);
-  Form3 = nullptr;
-  Form4 = nullptr;
-  Form5 = nullptr;
+void NodeGenerationChoiceWindow::closeEvent(QCloseEvent* event) {
+  if (nodeCoordinates2D) nodeCoordinates2D->BitBtn4()->setEnabled(true);
+  nodeGenerationChoice = nullptr;
+  nodeStepGeneration2D = nullptr;
+  nodeArcGeneration = nullptr;
   event->accept();
 }
 
-// ---- TForm4: step scheme ------------------------------------------------------------------
+// ---- NodeStepGenerationWindow2D: step scheme
+// ------------------------------------------------------------------
 
-TForm4::TForm4(Job& job, UserInterface& ui, TForm1& nodeWindow, QWidget* owner)
+NodeStepGenerationWindow2D::NodeStepGenerationWindow2D(Job& job, UserInterface& ui,
+                                                       NodeCoordinatesWindow2D& nodeWindow,
+                                                       QWidget* owner)
     : QWidget(owner, GeneratorFlags), job_(job), ui_(ui), nodeWindow_(nodeWindow) {
   setObjectName("Form4");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -170,16 +176,18 @@ TForm4::TForm4(Job& job, UserInterface& ui, TForm1& nodeWindow, QWidget* owner)
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // a small window of one size
   all->addLayout(top);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }));
+  all->addLayout(GeneratorButtons(this, [this] { GenerateNodesInSteps(); }));
 }
 
-TForm4::~TForm4() {
-  if (Form4 == this) Form4 = nullptr;
+NodeStepGenerationWindow2D::~NodeStepGenerationWindow2D() {
+  if (nodeStepGeneration2D == this) nodeStepGeneration2D = nullptr;
 }
 
-QLineEdit* TForm4::Edit(const char* name) const { return findChild<QLineEdit*>(name); }
+QLineEdit* NodeStepGenerationWindow2D::Edit(const char* name) const {
+  return findChild<QLineEdit*>(name);
+}
 
-bool TForm4::BitBtn1Click() {
+bool NodeStepGenerationWindow2D::GenerateNodesInSteps() {
   StepGeneration g;
   g.directionY = y_->isChecked();
   g.beginNode = NodeOf(Edit("MaskEdit1"));
@@ -192,9 +200,12 @@ bool TForm4::BitBtn1Click() {
   return true;
 }
 
-// ---- TForm5: circle arc -------------------------------------------------------------------
+// ---- NodeArcGenerationWindow: circle arc
+// -------------------------------------------------------------------
 
-TForm5::TForm5(Job& job, UserInterface& ui, TForm1& nodeWindow, QWidget* owner)
+NodeArcGenerationWindow::NodeArcGenerationWindow(Job& job, UserInterface& ui,
+                                                 NodeCoordinatesWindow2D& nodeWindow,
+                                                 QWidget* owner)
     : QWidget(owner, GeneratorFlags), job_(job), ui_(ui), nodeWindow_(nodeWindow) {
   setObjectName("Form5");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -226,16 +237,18 @@ TForm5::TForm5(Job& job, UserInterface& ui, TForm1& nodeWindow, QWidget* owner)
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // a small window of one size
   all->addLayout(top);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }));
+  all->addLayout(GeneratorButtons(this, [this] { GenerateNodesOnCircle(); }));
 }
 
-TForm5::~TForm5() {
-  if (Form5 == this) Form5 = nullptr;
+NodeArcGenerationWindow::~NodeArcGenerationWindow() {
+  if (nodeArcGeneration == this) nodeArcGeneration = nullptr;
 }
 
-QLineEdit* TForm5::Edit(const char* name) const { return findChild<QLineEdit*>(name); }
+QLineEdit* NodeArcGenerationWindow::Edit(const char* name) const {
+  return findChild<QLineEdit*>(name);
+}
 
-bool TForm5::BitBtn1Click() {
+bool NodeArcGenerationWindow::GenerateNodesOnCircle() {
   CircleGeneration g;
   g.beginNode = NodeOf(Edit("MaskEdit1"));
   g.endNode = NodeOf(Edit("MaskEdit2"));

@@ -31,8 +31,8 @@
 
 namespace quorv {
 
-QPointer<TForm87> Form87;
-QPointer<TForm88> Form88;
+QPointer<NonLinearSettingsWindow> nonLinearSettings;
+QPointer<DeviationGenerationWindow> deviationGeneration;
 
 namespace {
 
@@ -74,10 +74,11 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-// ---- TForm87: the settings -----------------------------------------------------------------
+// ---- NonLinearSettingsWindow: the settings
+// -----------------------------------------------------------------
 
-TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+NonLinearSettingsWindow::NonLinearSettingsWindow(Job& job, ProgramState& state, UserInterface& ui,
+                                                 InputWindowHost& host, QWidget* parent)
     : InputWindow(job, state, ui, host, parent),
       grid_(3, SettingsHeaderRows + 1, 1, SettingsHeaderRows) {
   setObjectName("Form87");
@@ -89,7 +90,7 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
 
   checkBox1_ = new QCheckBox(TextQ(1301), this);
   checkBox1_->setObjectName("CheckBox1");
-  connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  connect(checkBox1_, &QCheckBox::clicked, this, [this] { SetMarkedDeviation(); });
 
   view_ = new InputGridView(grid_, this);
   SetUpGridView(view_, {.generalHint = 1304,
@@ -103,12 +104,12 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   bitBtn3_ = Button(this, "BitBtn3", TextQ(429));
   bitBtn4_ = Button(this, "BitBtn4", TextQ(1302));
   const OkCancelHelp buttons = MakeOkCancelHelp(
-      this, [this] { BitBtn5Click(); }, [this] { BitBtn1Click(); },
+      this, [this] { AcceptSettings(); }, [this] { CancelAndClose(); },
       {"BitBtn5", "BitBtn1", "BitBtn2"});
   BindHelp(buttons.help, HelpTopic::NonLinearSettings);
   buttons.ok->setDefault(true);
-  connect(bitBtn3_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(bitBtn3_, &QPushButton::clicked, this, [this] { OpenDeviationGeneration(); });
+  connect(bitBtn4_, &QPushButton::clicked, this, [this] { PlotDeviations(); });
 
   auto* side = new QVBoxLayout;
   side->addWidget(bitBtn3_);
@@ -123,15 +124,15 @@ TForm87::TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   Fill();
 }
 
-TForm87::~TForm87() {
-  if (Form87 == this) Form87 = nullptr;
+NonLinearSettingsWindow::~NonLinearSettingsWindow() {
+  if (nonLinearSettings == this) nonLinearSettings = nullptr;
   DeleteGridViews(this);
   // Going without a close (the program ends): the plots must not keep
   // drawing the deviated frame.
   if (!released_) state_.Display.DeviationsShown = false;
 }
 
-void TForm87::Fill() {
+void NonLinearSettingsWindow::Fill() {
   const int count = std::max(job_.NodeCount, 0);
   grid_.BeginFill();
   grid_.SetRowCount(count + SettingsHeaderRows);
@@ -153,7 +154,7 @@ void TForm87::Fill() {
   shownCount_ = count;
 }
 
-void TForm87::FormActivate() {
+void NonLinearSettingsWindow::FormActivate() {
   if (released_) return;
   const int count = std::max(job_.NodeCount, 0);
   bool same = count == shownCount_;
@@ -162,25 +163,25 @@ void TForm87::FormActivate() {
   if (!same) Fill();
 }
 
-bool TForm87::event(QEvent* event) {
+bool NonLinearSettingsWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   return InputWindow::event(event);
 }
 
-void TForm87::ShowDeviationControls() {
+void NonLinearSettingsWindow::ShowDeviationControls() {
   const bool on = checkBox1_->isChecked();
   view_->setVisible(on);
   bitBtn3_->setVisible(on);
   bitBtn4_->setVisible(on);
 }
 
-void TForm87::CheckBox1Click() {
+void NonLinearSettingsWindow::SetMarkedDeviation() {
   job_.MarkedDeviation = checkBox1_->isChecked();
   if (job_.MarkedDeviation) KeepEnteredCoordinates(job_);
   ShowDeviationControls();
 }
 
-void TForm87::Store() {
+void NonLinearSettingsWindow::Store() {
   const std::size_t count = Nodes(job_);
   if (job_.NodeDeviations.size() < count) job_.NodeDeviations.resize(count, {0.0, 0.0});
   // A node added while the window was open has no row yet; a removed one
@@ -196,14 +197,14 @@ void TForm87::Store() {
   job_.MarkedDeviation = checkBox1_->isChecked();
 }
 
-void TForm87::BitBtn3Click() {
-  if (Form88) Form88->Close();
-  auto* generator = new TForm88(job_, state_, ui_, *this);
-  Form88 = generator;
+void NonLinearSettingsWindow::OpenDeviationGeneration() {
+  if (deviationGeneration) deviationGeneration->Close();
+  auto* generator = new DeviationGenerationWindow(job_, state_, ui_, *this);
+  deviationGeneration = generator;
   host_.PlaceChildWindow(generator);
 }
 
-void TForm87::BitBtn4Click() {
+void NonLinearSettingsWindow::PlotDeviations() {
   Store();
   Fill();
   state_.Display.DeviationsShown = true;
@@ -211,29 +212,31 @@ void TForm87::BitBtn4Click() {
   host_.OpenGeometryWindow();
 }
 
-void TForm87::BitBtn5Click() {
+void NonLinearSettingsWindow::AcceptSettings() {
   askOnClose_ = false;
   Store();
   CloseConfirmed();
 }
 
-void TForm87::BitBtn1Click() {
+void NonLinearSettingsWindow::CancelAndClose() {
   askOnClose_ = false;
   CloseConfirmed();
 }
 
-void TForm87::Release() {
+void NonLinearSettingsWindow::Release() {
   if (released_) return;
   released_ = true;
-  if (Form87 == this) Form87 = nullptr;
-  if (Form88) Form88->Close();
+  if (nonLinearSettings == this) nonLinearSettings = nullptr;
+  if (deviationGeneration) deviationGeneration->Close();
   state_.Display.DeviationsShown = false;
   host_.RepaintGeometryWindow();
 }
 
-void TForm87::FormClose() { Release(); }
+void NonLinearSettingsWindow::FormClose() {
+  Release();
+}
 
-void TForm87::OwnerGone() {
+void NonLinearSettingsWindow::OwnerGone() {
   Release();
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
     frame->deleteLater();
@@ -241,11 +244,16 @@ void TForm87::OwnerGone() {
     deleteLater();
 }
 
-void TForm87::CloseFrame() { CloseFrameOf(this); }
+void NonLinearSettingsWindow::CloseFrame() {
+  CloseFrameOf(this);
+}
 
-// ---- TForm88: the generator ------------------------------------------------------------------
+// ---- DeviationGenerationWindow: the generator
+// ------------------------------------------------------------------
 
-TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owner)
+DeviationGenerationWindow::DeviationGenerationWindow(Job& job, ProgramState& state,
+                                                     UserInterface& ui,
+                                                     NonLinearSettingsWindow& owner)
     : job_(job), state_(state), ui_(ui), owner_(&owner), grid_(3, 4, 1, SettingsHeaderRows) {
   setObjectName("Form88");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -264,7 +272,8 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
     items->addWidget(direction_[k]);
     group->addButton(direction_[k], k);
   }
-  connect(group, &QButtonGroup::idClicked, this, [this](int item) { RadioGroup1Click(item); });
+  connect(group, &QButtonGroup::idClicked, this,
+          [this](int item) { ChooseDeviationDirection(item); });
 
   view_ = new InputGridView(grid_, this);
   SetUpGridView(view_, {.dropWidth = SettingsValueWidth, .dropDecimals = SettingsValueDecimals});
@@ -283,7 +292,7 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
   auto* close = Button(this, "BitBtn2", TextQ(364));
   auto* help = Button(this, "BitBtn3", TextQ(363));
   BindHelp(help, HelpTopic::DeviationGeneration);
-  connect(generate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(generate, &QPushButton::clicked, this, [this] { GenerateDeviationsFromPoints(); });
   connect(close, &QPushButton::clicked, this, [this] { Close(); });
 
   auto* left = new QVBoxLayout;
@@ -311,7 +320,7 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
   grid_.SetCell(2, 1, LengthUnitRow(job_));
   grid_.EndFill();
   direction_[0]->setChecked(true);
-  RadioGroup1Click(0);
+  ChooseDeviationDirection(0);
   const auto& points = state_.DeviationPoints;
   grid_.BeginFill();
   grid_.SetCell(1, 2, GridReal(points[0][0], SettingsValueWidth, SettingsValueDecimals));
@@ -324,12 +333,12 @@ TForm88::TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owne
   image1_->setVisible(job_.MarkedDeviation);
 }
 
-TForm88::~TForm88() {
-  if (Form88 == this) Form88 = nullptr;
+DeviationGenerationWindow::~DeviationGenerationWindow() {
+  if (deviationGeneration == this) deviationGeneration = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm88::RadioGroup1Click(int item) {
+void DeviationGenerationWindow::ChooseDeviationDirection(int item) {
   const bool x = item == 0;
   grid_.SetCell(1, 0, Text(x ? 1226 : 1227));
   grid_.SetCell(2, 0, Text(x ? 1004 : 1003));
@@ -349,7 +358,7 @@ void TForm88::RadioGroup1Click(int item) {
   image1_->setProperty("pictureFile", file);
 }
 
-bool TForm88::BitBtn1Click() {
+bool DeviationGenerationWindow::GenerateDeviationsFromPoints() {
   auto& points = state_.DeviationPoints;
   for (int point = 0; point < 2; ++point)
     for (int column = 0; column < 2; ++column) {
@@ -371,8 +380,8 @@ bool TForm88::BitBtn1Click() {
   return true;
 }
 
-void TForm88::Close() {
-  if (Form88 == this) Form88 = nullptr;
+void DeviationGenerationWindow::Close() {
+  if (deviationGeneration == this) deviationGeneration = nullptr;
   CloseFrameOf(this);
 }
 
@@ -401,25 +410,27 @@ void InstallNonLinearSettingsWindows(WindowHost& main, Job& job, ProgramState& s
   main.RegisterWindowCommand(
       "TForm87",
       [m, host, &job, &state, &ui] {
-        if (Form87) Form87->OwnerGone();
-        auto* window = new TForm87(job, state, ui, *host);
-        Form87 = window;
+        if (nonLinearSettings) nonLinearSettings->OwnerGone();
+        auto* window = new NonLinearSettingsWindow(job, state, ui, *host);
+        nonLinearSettings = window;
         host->PlaceChildWindow(window);
         // Owned by the type-of-calculation window: it goes when that one does.
         if (QWidget* calculationType = CalculationTypeWindow(*m)) {
-          QPointer<TForm87> settings(window);
+          QPointer<NonLinearSettingsWindow> settings(window);
           QObject::connect(calculationType, &QObject::destroyed, window, [settings] {
             if (settings) settings->OwnerGone();
           });
         }
       },
-      [] { return !Form87.isNull(); },
+      [] { return !nonLinearSettings.isNull(); },
       [] {
-        if (Form87) Form87->CloseFrame();
+        if (nonLinearSettings) nonLinearSettings->CloseFrame();
       });
-  QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
-    if (sub != nullptr && Form87 && sub->widget() == Form87.data()) Form87->FormActivate();
-  });
+  QObject::connect(
+      main.mdiArea(), &QMdiArea::subWindowActivated, main.MainWidget(), [](QMdiSubWindow* sub) {
+        if (sub != nullptr && nonLinearSettings && sub->widget() == nonLinearSettings.data())
+          nonLinearSettings->FormActivate();
+      });
 }
 
 }  // namespace quorv

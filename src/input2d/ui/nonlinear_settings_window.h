@@ -1,8 +1,8 @@
-// The settings of the geometrically non-linear 2D calculation (TForm87): the
+// The settings of the geometrically non-linear 2D calculation (NonLinearSettingsWindow): the
 // switch for initial deviations of the nodes, a grid of the deviation of
 // every node in X and Y (node n in row n + 1, written into the job on OK or
 // Plot only), a plot of the deviated frame and the deviation generator
-// (TForm88), which fills one component for every node along a straight line
+// (DeviationGenerationWindow), which fills one component for every node along a straight line
 // through two points.
 //
 // The node coordinates never change here: Plot stores the grid and sets the
@@ -31,24 +31,24 @@ namespace quorv {
 class InputGridView;
 class WindowHost;
 
-class TForm87 : public InputWindow {
+class NonLinearSettingsWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm87(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm87() override;
+  NonLinearSettingsWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                          QWidget* parent = nullptr);
+  ~NonLinearSettingsWindow() override;
 
   // Fills the grid from NodeDeviations when the job's deviations or node
   // count differ from what the grid last showed, so that values typed but
   // not yet stored survive switching windows, while the generator's results
   // and nodes added meanwhile appear.
   void FormActivate();
-  void CheckBox1Click();
-  void BitBtn3Click();  // Generation
-  void BitBtn4Click();  // Plot deviations
-  void BitBtn5Click();  // OK
-  void BitBtn1Click();  // Cancel
+  void SetMarkedDeviation();
+  void OpenDeviationGeneration();  // Generation
+  void PlotDeviations();           // Plot deviations
+  void AcceptSettings();           // OK
+  void CancelAndClose();           // Cancel
   // The owner went: the window goes without the closing question.
   void OwnerGone();
   // A close other than OK or Cancel: the closing question is asked.
@@ -80,17 +80,18 @@ class TForm87 : public InputWindow {
   bool released_ = false;
 };
 
-class TForm88 : public QWidget {
+class DeviationGenerationWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TForm88(Job& job, ProgramState& state, UserInterface& ui, TForm87& owner);
-  ~TForm88() override;
+  DeviationGenerationWindow(Job& job, ProgramState& state, UserInterface& ui,
+                            NonLinearSettingsWindow& owner);
+  ~DeviationGenerationWindow() override;
 
   // 0: deviations in X along Y; 1: deviations in Y along X.
-  void RadioGroup1Click(int item);
+  void ChooseDeviationDirection(int item);
   // Generation: true when the deviations were written (the window then closes).
-  bool BitBtn1Click();
+  bool GenerateDeviationsFromPoints();
   void Close();
 
   InputGrid& Grid() { return grid_; }
@@ -101,7 +102,7 @@ class TForm88 : public QWidget {
   Job& job_;
   ProgramState& state_;
   UserInterface& ui_;
-  QPointer<TForm87> owner_;
+  QPointer<NonLinearSettingsWindow> owner_;
   InputGrid grid_;
   InputGridView* view_ = nullptr;
   QGroupBox* radioGroup1_ = nullptr;
@@ -110,8 +111,8 @@ class TForm88 : public QWidget {
 };
 
 // The windows, null while closed.
-extern QPointer<TForm87> Form87;
-extern QPointer<TForm88> Form88;
+extern QPointer<NonLinearSettingsWindow> nonLinearSettings;
+extern QPointer<DeviationGenerationWindow> deviationGeneration;
 
 // Registers the settings window with the table of window commands; the
 // type-of-calculation window opens it there.

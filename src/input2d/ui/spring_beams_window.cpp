@@ -32,15 +32,16 @@
 
 namespace quorv {
 
-QPointer<TForm39> Form39;
-QPointer<TForm40> Form40;
+QPointer<FoundationBeamsWindow2D> foundationBeams2D;
+QPointer<FoundationBeamGenerationWindow2D> foundationBeamGeneration2D;
 
 namespace {
 constexpr const char* SpringBeamMenuItem = "Verendondersteundestaven1";
 }  // namespace
 
-TForm39::TForm39(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 SpreadsheetLink& link, QWidget* parent)
+FoundationBeamsWindow2D::FoundationBeamsWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                                                 InputWindowHost& host, SpreadsheetLink& link,
+                                                 QWidget* parent)
     : InputWindow(job, state, ui, host, parent), grid_(BeamSpringGridCols, 3, 1, 2), link_(link) {
   setObjectName("Form39");
   // This window records the first editor opening too.
@@ -50,12 +51,12 @@ TForm39::TForm39(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   BuildControls();
 }
 
-TForm39::~TForm39() {
-  if (Form39 == this) Form39 = nullptr;
+FoundationBeamsWindow2D::~FoundationBeamsWindow2D() {
+  if (foundationBeams2D == this) foundationBeams2D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm39::BuildControls() {
+void FoundationBeamsWindow2D::BuildControls() {
   setWindowTitle(TextQ(424));
   setToolTip(TextQ(424));
 
@@ -65,7 +66,7 @@ void TForm39::BuildControls() {
                         .dropWidth = BeamSpringWidth,
                         .dropDecimals = BeamSpringDecimals});
   RouteUndoKeys(view_);
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   view_->onLeave = [this] { StoreBeamSpringGrid(grid_, job_); };
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
@@ -90,7 +91,7 @@ void TForm39::BuildControls() {
   button22_ = new QPushButton(TextQ(437), this);
   button22_->setObjectName("Button22");
   button22_->setToolTip(TextQ(438));
-  connect(button22_, &QPushButton::clicked, this, [this] { Button22Click(); });
+  connect(button22_, &QPushButton::clicked, this, [this] { MakeAllModuliEqual(); });
   auto* equalRow = new QHBoxLayout;
   equalRow->addStretch();
   equalRow->addWidget(button22_);
@@ -110,7 +111,8 @@ void TForm39::BuildControls() {
   removeBox_ = new QComboBox(this);
   removeBox_->setObjectName("ComboBox2");
   removeBox_->setEditable(true);
-  const auto chooser = [this](QComboBox* box, void (TForm39::*act)(const QString&)) {
+  const auto chooser = [this](QComboBox* box,
+                              void (FoundationBeamsWindow2D::*act)(const QString&)) {
     auto* c = new NumberChoiceBox(box, [this, act](const QString& t) { (this->*act)(t); });
     c->onFocusIn = [this, box] {
       for (QComboBox* b : {insertBox_, removeBox_}) {
@@ -120,8 +122,8 @@ void TForm39::BuildControls() {
       NumberChoiceBox::Fill(box, job_.SpringBeamCount);
     };
   };
-  chooser(insertBox_, &TForm39::ComboBox1Choose);
-  chooser(removeBox_, &TForm39::ComboBox2Choose);
+  chooser(insertBox_, &FoundationBeamsWindow2D::InsertSpringBeamAt);
+  chooser(removeBox_, &FoundationBeamsWindow2D::RemoveSpringBeamAt);
   boxes->addWidget(new QLabel(TextQ(430), this), 0, 0);
   boxes->addWidget(insertBox_, 0, 1);
   boxes->addWidget(new QLabel(TextQ(431), this), 1, 0);
@@ -140,9 +142,9 @@ void TForm39::BuildControls() {
   countLayout->addWidget(countLabel);
   countBox_ = new CountBox(countFrame);
   countBox_->Edit()->setToolTip(TextQ(435));
-  countBox_->onExit = [this](bool modified) { MaskEdit1Exit(modified); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
+  countBox_->onExit = [this](bool modified) { ApplySpringBeamCount(modified); };
+  countBox_->onUp = [this] { AddSpringBeam(); };
+  countBox_->onDown = [this] { RemoveLastSpringBeam(); };
   countLayout->addWidget(countBox_);
   side->addWidget(countFrame);
   beamCount_ = new QLabel(this);
@@ -166,16 +168,17 @@ void TForm39::BuildControls() {
   connect(paste_, &QPushButton::clicked, this, [this] { VanExcelClick(); });
   sheetRow->addWidget(copy);
   sheetRow->addWidget(paste_);
-  generation_ = AddListWindowTail(this, side, undoRow, sheetRow, paste_, [this] { BitBtn4Click(); });
+  generation_ = AddListWindowTail(this, side, undoRow, sheetRow, paste_,
+                                  [this] { OpenSpringBeamGeneration(); });
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
-      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, [this] { AcceptSpringBeams(); }, [this] { CancelChanges(); });
   BindHelp(buttons.help, HelpTopic::FoundationBeams2D);
   LayOutBesideOver(this, gridColumn, side, buttons.row);
   resize(620, 520);
 }
 
-void TForm39::FormCreate() {
+void FoundationBeamsWindow2D::FormCreate() {
   CloseOtherInputWindows(host_, ui_, this);
   host_.Items().SetItemEnabled(SpringBeamMenuItem, false);
   SizeFoundation(job_);
@@ -198,14 +201,14 @@ void TForm39::FormCreate() {
   });
 }
 
-void TForm39::FormActivate() {
+void FoundationBeamsWindow2D::FormActivate() {
   beamCount_->setText(TextQ(433) + QString::fromStdString(FormatInt(job_.BeamCount, 3)));
   countBox_->ShowCount(job_.SpringBeamCount, 3);
   view_->setFocus();
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-void TForm39::FormDeactivate() {
+void FoundationBeamsWindow2D::FormDeactivate() {
   // A message box below makes another window active too: one run only.
   if (deactivating_) return;
   deactivating_ = true;
@@ -213,13 +216,13 @@ void TForm39::FormDeactivate() {
   deactivating_ = false;
 }
 
-void TForm39::StringGrid1Enter() {
+void FoundationBeamsWindow2D::RefreshGrid() {
   FillBeamSpringGrid(grid_, job_, insertAt_, removeAt_);
   insertAt_ = removeAt_ = 0;
   UpdateEqualButton();
 }
 
-void TForm39::WriteBackAll() {
+void FoundationBeamsWindow2D::WriteBackAll() {
   const std::int32_t count = CellDigits(countBox_->Edit()->text().toStdString());
   // A count the box has not yet refused stays out of the job.
   if (count <= MaxSpringPositions) job_.SpringBeamCount = count;
@@ -228,9 +231,11 @@ void TForm39::WriteBackAll() {
   host_.RepaintGeometryWindow();
 }
 
-void TForm39::UpdateEqualButton() { button22_->setEnabled(job_.SpringBeamCount >= 2); }
+void FoundationBeamsWindow2D::UpdateEqualButton() {
+  button22_->setEnabled(job_.SpringBeamCount >= 2);
+}
 
-void TForm39::MaskEdit1Exit(bool modified) {
+void FoundationBeamsWindow2D::ApplySpringBeamCount(bool modified) {
   if (!modified) return;
   const std::optional<std::int32_t> typed =
       PositionCountFromBox(countBox_->Edit()->text().toStdString(), ui_);
@@ -244,44 +249,44 @@ void TForm39::MaskEdit1Exit(bool modified) {
   UpdateEqualButton();
 }
 
-void TForm39::SpinButton1UpClick() {
+void FoundationBeamsWindow2D::AddSpringBeam() {
   if (job_.SpringBeamCount >= MaxSpringPositions) return;
   ++job_.SpringBeamCount;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-void TForm39::SpinButton1DownClick() {
+void FoundationBeamsWindow2D::RemoveLastSpringBeam() {
   if (job_.SpringBeamCount > 0) --job_.SpringBeamCount;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-void TForm39::ComboBox1Choose(const QString& text) {
+void FoundationBeamsWindow2D::InsertSpringBeamAt(const QString& text) {
   const std::int32_t p = CellDigits(text.toStdString());
   if (p < 1 || p > job_.SpringBeamCount || job_.SpringBeamCount >= MaxSpringPositions) return;
   insertAt_ = p;
   ++job_.SpringBeamCount;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   // The job follows the rows at once, so that an emergency close keeps
   // the rows the grid shows.
   StoreBeamSpringGrid(grid_, job_);
   view_->setFocus();
 }
 
-void TForm39::ComboBox2Choose(const QString& text) {
+void FoundationBeamsWindow2D::RemoveSpringBeamAt(const QString& text) {
   const std::int32_t p = CellDigits(text.toStdString());
   if (p < 1 || p > job_.SpringBeamCount) return;
   removeAt_ = p;
   --job_.SpringBeamCount;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   StoreBeamSpringGrid(grid_, job_);
   view_->setFocus();
 }
 
-void TForm39::Button22Click() {
+void FoundationBeamsWindow2D::MakeAllModuliEqual() {
   const std::int32_t rows = std::min<std::int32_t>(job_.SpringBeamCount, grid_.RowCount() - 2);
   if (rows < 2) return;
   const std::string first = grid_.Cell(2, 2);
@@ -291,7 +296,7 @@ void TForm39::Button22Click() {
   StoreBeamSpringGrid(grid_, job_);
 }
 
-void TForm39::BitBtn1Click() {
+void FoundationBeamsWindow2D::AcceptSpringBeams() {
   askOnClose_ = false;
   if (!CheckBeamSpringRows(grid_, job_, ui_)) return;
   const std::int32_t count = CellDigits(countBox_->Edit()->text().toStdString());
@@ -302,7 +307,7 @@ void TForm39::BitBtn1Click() {
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
-void TForm39::BitBtn2Click() {
+void FoundationBeamsWindow2D::CancelChanges() {
   if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
   GuardedCancel([this] {
     askOnClose_ = false;
@@ -318,39 +323,41 @@ void TForm39::BitBtn2Click() {
   });
 }
 
-void TForm39::BitBtn4Click() {
-  ShowNewGenerator(generator_, Form40, [this] { return new TForm40(job_, ui_, *this); });
+void FoundationBeamsWindow2D::OpenSpringBeamGeneration() {
+  ShowNewGenerator(generator_, foundationBeamGeneration2D,
+                   [this] { return new FoundationBeamGenerationWindow2D(job_, ui_, *this); });
 }
 
-void TForm39::NaarExcelClick() {
+void FoundationBeamsWindow2D::NaarExcelClick() {
   if (CopyBeamSpringsToSheet(link_, ui_, job_)) paste_->setEnabled(true);
 }
 
-void TForm39::VanExcelClick() {
+void FoundationBeamsWindow2D::VanExcelClick() {
   if (!PasteBeamSpringsFromSheet(link_, ui_, job_)) return;
   job_.SpringBeamsPresent = job_.SpringBeamCount >= 1;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   ui_.Show(MessageKind::Information, 4391, Text(4391));
 }
 
-void TForm39::CloseForReplacement() {
+void FoundationBeamsWindow2D::CloseForReplacement() {
   deactivating_ = true;
   CloseConfirmed();
 }
 
-void TForm39::FormClose() {
+void FoundationBeamsWindow2D::FormClose() {
   deactivating_ = true;  // no checks while the window goes
   link_.CloseSpreadsheet(ui_);
   host_.Items().SetItemEnabled(SpringBeamMenuItem, true);
-  if (Form39 == this) Form39 = nullptr;
+  if (foundationBeams2D == this) foundationBeams2D = nullptr;
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
   delete generator_.data();
-  Form40 = nullptr;
+  foundationBeamGeneration2D = nullptr;
   grid_.Undo().Clear();
 }
 
-TForm40::TForm40(Job& job, UserInterface& ui, TForm39& owner)
+FoundationBeamGenerationWindow2D::FoundationBeamGenerationWindow2D(Job& job, UserInterface& ui,
+                                                                   FoundationBeamsWindow2D& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form40");
   auto* all = new QVBoxLayout(this);
@@ -361,7 +368,8 @@ TForm40::TForm40(Job& job, UserInterface& ui, TForm39& owner)
   constant_ = FilteredEdit(this, "MaskEdit4", [](std::string& s) { FilterRealChars(s); });
   constant_->setText(QString::fromStdString(GridReal(0.0, 10, 3)));
   all->addWidget(constant_);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 1140));
+  all->addLayout(GeneratorButtons(
+      this, [this] { GenerateSpringBeams(); }, 1140));
   // Window managers draw the caption in bold between the icon and three
   // buttons; the tool window must be that wide or its long caption is elided.
   QFont caption = font();
@@ -369,30 +377,30 @@ TForm40::TForm40(Job& job, UserInterface& ui, TForm39& owner)
   setMinimumWidth(QFontMetrics(caption).horizontalAdvance(windowTitle()) + 180);
 }
 
-TForm40::~TForm40() {
-  if (Form40 == this) Form40 = nullptr;
+FoundationBeamGenerationWindow2D::~FoundationBeamGenerationWindow2D() {
+  if (foundationBeamGeneration2D == this) foundationBeamGeneration2D = nullptr;
 }
 
-void TForm40::BitBtn1Click() {
+void FoundationBeamGenerationWindow2D::GenerateSpringBeams() {
   if (!owner_) return;
   if (!GenerateBeamSprings(job_, range_->text().toStdString(), constant_->text().toStdString(), ui_))
     return;
   job_.SpringBeamsPresent = job_.SpringBeamCount >= 1;
   owner_->MaskEdit1()->ShowCount(job_.SpringBeamCount, 3);
-  owner_->StringGrid1Enter();
+  owner_->RefreshGrid();
   ui_.Show(MessageKind::Information, 954, Text(954));
 }
 
-void Verendondersteundestaven1Click(const InputWindowContext& c) {
+void OpenSpringBeams(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;  // the 3D window comes with the 3D input windows
   if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
   if (AppSettings().NumericPlusGraphic) {
     c.host.RunMenuCommand("plotGeometrie1");
     c.host.SetGeometryPanelWidth("DocPanel1", 135);
   }
-  if (Form39) Form39->CloseForReplacement();
-  auto* window = new TForm39(c.job, c.state, c.ui, c.host, c.link);
-  Form39 = window;
+  if (foundationBeams2D) foundationBeams2D->CloseForReplacement();
+  auto* window = new FoundationBeamsWindow2D(c.job, c.state, c.ui, c.host, c.link);
+  foundationBeams2D = window;
   c.host.PlaceChildWindow(window);
   window->FormCreate();
   c.state.JobSaved = false;

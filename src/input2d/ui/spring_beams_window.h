@@ -1,5 +1,5 @@
-// The beams-on-an-elastic-foundation window of a 2D job (TForm39) and its
-// generator (TForm40): per entry a beam and its subgrade constant. Every
+// The beams-on-an-elastic-foundation window of a 2D job (FoundationBeamsWindow2D) and its
+// generator (FoundationBeamGenerationWindow2D): per entry a beam and its subgrade constant. Every
 // keystroke in the grid writes the whole list into the job; leaving the
 // grid and the undo and redo do so too. When another window becomes active
 // the entries are corrected in place (wrong beam numbers, constants not
@@ -18,16 +18,16 @@
 namespace quorv {
 
 class SpreadsheetLink;
-class TForm40;
+class FoundationBeamGenerationWindow2D;
 struct InputWindowContext;
 
-class TForm39 : public InputWindow {
+class FoundationBeamsWindow2D : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm39(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm39() override;
+  FoundationBeamsWindow2D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                          SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~FoundationBeamsWindow2D() override;
 
   // The opening, once the window is among the child windows.
   // The handlers bear the names of the window's controls, like its siblings': the
@@ -38,16 +38,16 @@ class TForm39 : public InputWindow {
   // Another window became active: the entries corrected and read back.
   void FormDeactivate();
   // The rebuild; it uses and then clears the insert and remove positions.
-  void StringGrid1Enter();
-  void MaskEdit1Exit(bool modified);
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void ComboBox1Choose(const QString& text);  // insert position
-  void ComboBox2Choose(const QString& text);  // remove position
-  void Button22Click();                       // "Equal ^"
-  void BitBtn1Click();                        // OK
-  void BitBtn2Click();                        // Cancel
-  void BitBtn4Click();                        // the generator
+  void RefreshGrid();
+  void ApplySpringBeamCount(bool modified);
+  void AddSpringBeam();
+  void RemoveLastSpringBeam();
+  void InsertSpringBeamAt(const QString& text);  // insert position
+  void RemoveSpringBeamAt(const QString& text);  // remove position
+  void MakeAllModuliEqual();                     // "Equal ^"
+  void AcceptSpringBeams();                      // OK
+  void CancelChanges();                          // Cancel
+  void OpenSpringBeamGeneration();               // the generator
   void NaarExcelClick();
   void VanExcelClick();
   // An open window closed for a new one: no question, no checks.
@@ -58,7 +58,7 @@ class TForm39 : public InputWindow {
   CountBox* MaskEdit1() const { return countBox_; }
   QComboBox* ComboBox1() const { return insertBox_; }
   QComboBox* ComboBox2() const { return removeBox_; }
-  TForm40* Generator() const { return generator_; }
+  FoundationBeamGenerationWindow2D* Generator() const { return generator_; }
 
  protected:
   void FormClose() override;
@@ -85,19 +85,19 @@ class TForm39 : public InputWindow {
   QPushButton* button22_ = nullptr;
   QPushButton* generation_ = nullptr;
   QPushButton* paste_ = nullptr;
-  QPointer<TForm40> generator_;
+  QPointer<FoundationBeamGenerationWindow2D> generator_;
 };
 
 // The generator: a range of beams appended with one constant; it stays open
 // for further ranges.
-class TForm40 : public QWidget {
+class FoundationBeamGenerationWindow2D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm40(Job& job, UserInterface& ui, TForm39& owner);
-  ~TForm40() override;
+  FoundationBeamGenerationWindow2D(Job& job, UserInterface& ui, FoundationBeamsWindow2D& owner);
+  ~FoundationBeamGenerationWindow2D() override;
 
-  void BitBtn1Click();  // Generation
+  void GenerateSpringBeams();  // Generation
 
   QLineEdit* MaskEdit2() const { return range_; }
   QLineEdit* MaskEdit4() const { return constant_; }
@@ -105,7 +105,7 @@ class TForm40 : public QWidget {
  private:
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm39> owner_;
+  QPointer<FoundationBeamsWindow2D> owner_;
   QLineEdit* range_ = nullptr;
   QLineEdit* constant_ = nullptr;
 };
@@ -122,13 +122,13 @@ void ShowNewGenerator(QPointer<Generator>& held, QPointer<Generator>& global, Ma
   fresh->show();
 }
 
-extern QPointer<TForm39> Form39;
-extern QPointer<TForm40> Form40;
+extern QPointer<FoundationBeamsWindow2D> foundationBeams2D;
+extern QPointer<FoundationBeamGenerationWindow2D> foundationBeamGeneration2D;
 
 // "Spring supported beams" (Verendondersteundestaven1) of a 2D job: the
 // one-beam guard; with the numeric-plus-graphic setting the geometry window
 // first, its side panel 135 wide; an open window closed; a new one; the job
 // counts as changed.
-void Verendondersteundestaven1Click(const InputWindowContext& c);
+void OpenSpringBeams(const InputWindowContext& c);
 
 }  // namespace quorv

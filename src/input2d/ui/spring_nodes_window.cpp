@@ -40,15 +40,16 @@
 
 namespace quorv {
 
-QPointer<TForm70> Form70;
-QPointer<TForm118> Form118;
+QPointer<SpringNodesWindow2D> springNodes2D;
+QPointer<SpringNodeGenerationWindow2D> springNodeGeneration2D;
 
 namespace {
 constexpr const char* SpringNodeMenuItem = "Verendondersteundeknopen1";
 }  // namespace
 
-TForm70::TForm70(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 SpreadsheetLink& link, QWidget* parent)
+SpringNodesWindow2D::SpringNodesWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                                         InputWindowHost& host, SpreadsheetLink& link,
+                                         QWidget* parent)
     : InputWindow(job, state, ui, host, parent),
       link_(link),
       linear_(LinearSpringCols, 3, 1, 2),
@@ -71,15 +72,15 @@ TForm70::TForm70(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   BuildControls();
 }
 
-TForm70::~TForm70() {
+SpringNodesWindow2D::~SpringNodesWindow2D() {
   // The generator is a child of this window: it goes first, while the
   // button it gives back still exists.
   delete generator_.data();
-  if (Form70 == this) Form70 = nullptr;
+  if (springNodes2D == this) springNodes2D = nullptr;
   DeleteGridViews(this);
 }
 
-QWidget* TForm70::BuildPage(int page) {
+QWidget* SpringNodesWindow2D::BuildPage(int page) {
   auto* widget = new QWidget(tabs_);
   auto* layout = new QVBoxLayout(widget);
   InputGrid& g = GridOf(page);
@@ -154,7 +155,7 @@ QWidget* TForm70::BuildPage(int page) {
     checkBox1_ = new QCheckBox(TextQ(2929), widget);
     checkBox1_->setObjectName("CheckBox1");
     checkBox1_->setAutoFillBackground(true);
-    connect(checkBox1_, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(checkBox1_, &QCheckBox::clicked, this, [this] { SetPlasticSprings(); });
     bottom->addWidget(checkBox1_);
     auto* copy = new QPushButton(QStringLiteral("\u2192 XLS"), widget);
     copy->setObjectName("NaarExcel");
@@ -172,7 +173,7 @@ QWidget* TForm70::BuildPage(int page) {
   return widget;
 }
 
-void TForm70::BuildControls() {
+void SpringNodesWindow2D::BuildControls() {
   setWindowTitle(TextQ(76));
   setToolTip(TextQ(2917));
   tabs_ = new QTabWidget(this);
@@ -184,8 +185,8 @@ void TForm70::BuildControls() {
     const int left = shownPage_;
     shownPage_ = shown;
     if (pageByCode_) return;
-    TabbedNotebook1Change(left);
-    TabbedNotebook1Click(shown);
+    LeaveSpringPage(left);
+    ShowChosenSpringPage(shown);
   });
 
   linear_.onSetEditText = [this](int col, int row, const std::string&) {
@@ -218,9 +219,9 @@ void TForm70::BuildControls() {
   countBox_ = new CountBox(countFrame);
   countBox_->Edit()->setToolTip(TextQ(2947));
   countBox_->Edit()->installEventFilter(this);
-  countBox_->onExit = [this](bool) { MaskEdit1Exit(); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
+  countBox_->onExit = [this](bool) { TakeSpringNodeCount(); };
+  countBox_->onUp = [this] { AddSpringNode(); };
+  countBox_->onDown = [this] { RemoveLastSpringNode(); };
   counts->addWidget(countBox_, 1, 0, 1, 2);
   counts->addWidget(new QLabel(TextQ(2922) + ' ' + TextQ(2923), countFrame), 2, 0);
   nodeCount_ = new QLabel(countFrame);
@@ -230,23 +231,23 @@ void TForm70::BuildControls() {
   generation_ = new QPushButton(TextQ(429), this);
   generation_->setObjectName("BitBtn4");
   generation_->setEnabled(false);
-  connect(generation_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(generation_, &QPushButton::clicked, this, [this] { OpenSpringNodeGeneration(); });
   side->addWidget(generation_);
   side->addWidget(NonCompulsoryLabel(this));
   side->addStretch();
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
-      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, [this] { AcceptSpringNodes(); }, [this] { CancelChanges(); });
   BindHelp(buttons.help, HelpTopic::SpringNodes2D);
   LayOutBesideOver(this, tabs_, side, buttons.row);
 
   timer2_ = new QTimer(this);
   timer2_->setObjectName("Timer2");
-  connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
+  connect(timer2_, &QTimer::timeout, this, [this] { BlinkPlasticBox(); });
   resize(720, 520);
 }
 
-void TForm70::FormCreate() {
+void SpringNodesWindow2D::FormCreate() {
   CloseOtherInputWindows(host_, ui_, this, &state_.Display);
   generation_->setEnabled(job_.NodeCount > 0);
   if (SpringBeamWizard().IsOpen()) PresetSpringNodesFromWizard(job_);
@@ -261,7 +262,7 @@ void TForm70::FormCreate() {
   nodeCount_->setText(QString::fromStdString(FormatInt(job_.NodeCount, 3)));
   host_.Items().SetItemEnabled(SpringNodeMenuItem, false);
   checkBox1_->setChecked(job_.SpringNodes.PlasticPresent);
-  StringGrid1Enter();
+  RefreshGrid();
   for (int d = 1; d <= 3; ++d) LimitGridEnter(d);
   for (int page = 0; page < 4; ++page) GridOf(page).Undo().Clear();
   UpdateUndoButtons();
@@ -270,26 +271,30 @@ void TForm70::FormCreate() {
   for (int page = 0; page < 4; ++page)
     views_[static_cast<std::size_t>(page)]->onEnter = [this, page] {
       if (page == 0)
-        StringGrid1Enter();
+        RefreshGrid();
       else
         LimitGridEnter(page);
     };
 }
 
-int TForm70::ActivePage() const { return tabs_->currentIndex(); }
+int SpringNodesWindow2D::ActivePage() const {
+  return tabs_->currentIndex();
+}
 
-void TForm70::StringGrid1Enter() {
+void SpringNodesWindow2D::RefreshGrid() {
   FillLinearSpringGrid(linear_, job_);
   UpdateLinearEqualButtons();
 }
 
-void TForm70::LimitGridEnter(int direction) { FillLimitGrid(grids_.Limit(direction), job_, direction, false); }
+void SpringNodesWindow2D::LimitGridEnter(int direction) {
+  FillLimitGrid(grids_.Limit(direction), job_, direction, false);
+}
 
-void TForm70::UpdateLinearEqualButtons() {
+void SpringNodesWindow2D::UpdateLinearEqualButtons() {
   for (int b = 0; b < 3; ++b) equal_[static_cast<std::size_t>(b)]->setEnabled(job_.SpringNodeCount >= 2);
 }
 
-void TForm70::UpdateUndoButtons() {
+void SpringNodesWindow2D::UpdateUndoButtons() {
   for (int page = 0; page < 4; ++page) {
     const UndoHistory& h = GridOf(page).Undo();
     undo_[static_cast<std::size_t>(page)]->setEnabled(h.CanUndo());
@@ -297,7 +302,7 @@ void TForm70::UpdateUndoButtons() {
   }
 }
 
-bool TForm70::Toekennen(bool showMessages) {
+bool SpringNodesWindow2D::Toekennen(bool showMessages) {
   const SpringAssignment r = AssignSprings(grids_, job_, checkBox1_->isChecked(), showMessages, ui_);
   if (r.page != 0) {
     pageByCode_ = true;
@@ -308,32 +313,36 @@ bool TForm70::Toekennen(bool showMessages) {
   return r.error;
 }
 
-void TForm70::MaskEdit1Enter() { countBox_->ShowCount(job_.SpringNodeCount, 3); }
+void SpringNodesWindow2D::RefreshCount() {
+  countBox_->ShowCount(job_.SpringNodeCount, 3);
+}
 
-void TForm70::MaskEdit1Exit() {
+void SpringNodesWindow2D::TakeSpringNodeCount() {
   const QString typed = countBox_->Edit()->text();
   if (!ApplySpringNodeCount(typed.toStdString(), linear_, job_, ui_))
     countBox_->ShowCount(job_.SpringNodeCount, 3);
   UpdateLinearEqualButtons();
 }
 
-void TForm70::SpinButton1UpClick() {
+void SpringNodesWindow2D::AddSpringNode() {
   if (job_.SpringNodeCount >= job_.NodeCount) return;
   countBox_->ShowCount(job_.SpringNodeCount + 1, 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  TakeSpringNodeCount();
+  RefreshGrid();
 }
 
-void TForm70::SpinButton1DownClick() {
+void SpringNodesWindow2D::RemoveLastSpringNode() {
   if (job_.SpringNodeCount <= 0) return;
   countBox_->ShowCount(job_.SpringNodeCount - 1, 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  TakeSpringNodeCount();
+  RefreshGrid();
 }
 
-void TForm70::TabbedNotebook1Change(int leaving) { LeavingSpringPage(grids_, job_, leaving); }
+void SpringNodesWindow2D::LeaveSpringPage(int leaving) {
+  LeavingSpringPage(grids_, job_, leaving);
+}
 
-void TForm70::TabbedNotebook1Click(int shown) {
+void SpringNodesWindow2D::ShowChosenSpringPage(int shown) {
   if (job_.SpringNodes.PlasticPresent) {
     if (shown >= 1) SetSpringRows(grids_.Limit(shown), job_.SpringNodeCount);
     return;
@@ -345,28 +354,32 @@ void TForm70::TabbedNotebook1Click(int shown) {
   pageByCode_ = false;
 }
 
-void TForm70::CheckBox1Click() { job_.SpringNodes.PlasticPresent = checkBox1_->isChecked(); }
+void SpringNodesWindow2D::SetPlasticSprings() {
+  job_.SpringNodes.PlasticPresent = checkBox1_->isChecked();
+}
 
-void TForm70::Timer2Timer() {
+void SpringNodesWindow2D::BlinkPlasticBox() {
   silver_ = !silver_;
   QPalette p = checkBox1_->palette();
   p.setColor(QPalette::Window, silver_ ? QColor(192, 192, 192) : palette().color(QPalette::Button));
   checkBox1_->setPalette(p);
 }
 
-void TForm70::EqualClick(int button) { EqualSpringColumn(grids_, job_, button); }
+void SpringNodesWindow2D::EqualClick(int button) {
+  EqualSpringColumn(grids_, job_, button);
+}
 
-void TForm70::UndoPage(int page) {
+void SpringNodesWindow2D::UndoPage(int page) {
   GridOf(page).Undo().Undo(GridOf(page));
   AfterUndoOrRedo(page);
 }
 
-void TForm70::RedoPage(int page) {
+void SpringNodesWindow2D::RedoPage(int page) {
   GridOf(page).Undo().Redo(GridOf(page));
   AfterUndoOrRedo(page);
 }
 
-void TForm70::AfterUndoOrRedo(int page) {
+void SpringNodesWindow2D::AfterUndoOrRedo(int page) {
   UpdateUndoButtons();
   if (page == 0) {
     Toekennen(false);
@@ -376,7 +389,7 @@ void TForm70::AfterUndoOrRedo(int page) {
   }
 }
 
-void TForm70::keyPressEvent(QKeyEvent* event) {
+void SpringNodesWindow2D::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() & Qt::ControlModifier) {
     if (event->key() == Qt::Key_Z) return UndoPage(ActivePage());
     if (event->key() == Qt::Key_Y) return RedoPage(ActivePage());
@@ -384,9 +397,9 @@ void TForm70::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-bool TForm70::eventFilter(QObject* watched, QEvent* event) {
+bool SpringNodesWindow2D::eventFilter(QObject* watched, QEvent* event) {
   if (countBox_ != nullptr && watched == countBox_->Edit() && event->type() == QEvent::FocusIn)
-    MaskEdit1Enter();
+    RefreshCount();
   // A press on the number cell of a linear row picks up the limit texts of
   // that position too; the grid's own drag carries the stiffness texts.
   if (event->type() == QEvent::MouseButtonPress && views_[0] != nullptr &&
@@ -406,13 +419,13 @@ bool TForm70::eventFilter(QObject* watched, QEvent* event) {
   return InputWindow::eventFilter(watched, event);
 }
 
-void TForm70::AfterDrop() {
+void SpringNodesWindow2D::AfterDrop() {
   Toekennen(false);
   host_.RepaintGeometryWindow();
   if (Sound()) ui_.BeepFor(MessageKind::Information);
 }
 
-void TForm70::BitBtn1Click() {
+void SpringNodesWindow2D::AcceptSpringNodes() {
   askOnClose_ = false;
   if (Toekennen(true)) return;
   if (job_.SpringNodes.PlasticPresent) ui_.Show(MessageKind::Warning, 4154, Text(4154));
@@ -420,7 +433,7 @@ void TForm70::BitBtn1Click() {
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
-void TForm70::BitBtn2Click() {
+void SpringNodesWindow2D::CancelChanges() {
   if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
   GuardedCancel([this] {
     askOnClose_ = false;
@@ -441,15 +454,16 @@ void TForm70::BitBtn2Click() {
   });
 }
 
-void TForm70::BitBtn4Click() {
-  ShowNewGenerator(generator_, Form118, [this] { return new TForm118(job_, ui_, *this); });
+void SpringNodesWindow2D::OpenSpringNodeGeneration() {
+  ShowNewGenerator(generator_, springNodeGeneration2D,
+                   [this] { return new SpringNodeGenerationWindow2D(job_, ui_, *this); });
 }
 
-void TForm70::NaarExcelClick() {
+void SpringNodesWindow2D::NaarExcelClick() {
   if (CopySpringNodesToSheet2D(link_, ui_, job_)) paste_->setEnabled(true);
 }
 
-void TForm70::VanExcelClick() {
+void SpringNodesWindow2D::VanExcelClick() {
   if (!PasteSpringNodesFromSheet2D(link_, ui_, job_)) return;
   countBox_->ShowCount(job_.SpringNodeCount, 3);
   // The pasted numbers as they came: no fixed mark here.
@@ -467,22 +481,25 @@ void TForm70::VanExcelClick() {
   ui_.Show(MessageKind::Information, 4391, Text(4391));
 }
 
-void TForm70::CloseForReplacement() { CloseConfirmed(); }
+void SpringNodesWindow2D::CloseForReplacement() {
+  CloseConfirmed();
+}
 
-void TForm70::FormClose() {
+void SpringNodesWindow2D::FormClose() {
   timer2_->stop();
   link_.CloseSpreadsheet(ui_);
-  if (Form70 == this) Form70 = nullptr;
+  if (springNodes2D == this) springNodes2D = nullptr;
   host_.Items().SetItemEnabled(SpringNodeMenuItem, true);
   if (!state_.Display.SpringBeamWizardOn && host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
   delete generator_.data();
-  Form118 = nullptr;
+  springNodeGeneration2D = nullptr;
   for (int page = 0; page < 4; ++page) GridOf(page).Undo().Clear();
 }
 
 // ---- The generator ----------------------------------------------------------------
 
-TForm118::TForm118(Job& job, UserInterface& ui, TForm70& owner)
+SpringNodeGenerationWindow2D::SpringNodeGenerationWindow2D(Job& job, UserInterface& ui,
+                                                           SpringNodesWindow2D& owner)
     : QWidget(&owner, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form118");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -538,7 +555,8 @@ TForm118::TForm118(Job& job, UserInterface& ui, TForm70& owner)
     all->addWidget(group);
     limitParts_.push_back(group);
   }
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 9771));
+  all->addLayout(GeneratorButtons(
+      this, [this] { GenerateForNodeRange(); }, 9771));
   // Window managers draw the caption in bold between the icon and three
   // buttons; the tool window must be that wide or its long caption is elided.
   QFont caption = font();
@@ -548,36 +566,38 @@ TForm118::TForm118(Job& job, UserInterface& ui, TForm70& owner)
   owner.BitBtn4()->setEnabled(false);
 }
 
-TForm118::~TForm118() {
-  if (Form118 == this) Form118 = nullptr;
+SpringNodeGenerationWindow2D::~SpringNodeGenerationWindow2D() {
+  if (springNodeGeneration2D == this) springNodeGeneration2D = nullptr;
   if (owner_) owner_->BitBtn4()->setEnabled(true);
 }
 
-QLineEdit* TForm118::MaskEdit(int n) const {
+QLineEdit* SpringNodeGenerationWindow2D::MaskEdit(int n) const {
   return n >= 1 && n <= 10 ? boxes_[static_cast<std::size_t>(n)] : nullptr;
 }
 
-void TForm118::EnableLimits() {
+void SpringNodeGenerationWindow2D::EnableLimits() {
   for (QWidget* w : limitParts_) w->setEnabled(job_.SpringNodes.PlasticPresent);
 }
 
-void TForm118::FormActivate() { EnableLimits(); }
+void SpringNodeGenerationWindow2D::FormActivate() {
+  EnableLimits();
+}
 
-void TForm118::changeEvent(QEvent* event) {
+void SpringNodeGenerationWindow2D::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
   QWidget::changeEvent(event);
 }
 
-void TForm118::closeEvent(QCloseEvent* event) {
+void SpringNodeGenerationWindow2D::closeEvent(QCloseEvent* event) {
   if (owner_) {
     owner_->BitBtn4()->setEnabled(true);
     if (owner_->ActivePage() == 0) owner_->GridView(0)->setFocus();
   }
-  if (Form118 == this) Form118 = nullptr;
+  if (springNodeGeneration2D == this) springNodeGeneration2D = nullptr;
   event->accept();
 }
 
-void TForm118::BitBtn1Click() {
+void SpringNodeGenerationWindow2D::GenerateForNodeRange() {
   if (!owner_) return;
   SpringGeneratorInput in;
   in.range = boxes_[1]->text().toStdString();
@@ -589,23 +609,23 @@ void TForm118::BitBtn1Click() {
     in.limits[k] = boxes_[static_cast<std::size_t>(limitBoxes[k])]->text().toStdString();
   if (!GenerateSpringNodes(job_, in, ui_)) return;
   owner_->MaskEdit1()->ShowCount(job_.SpringNodeCount, 0);
-  owner_->StringGrid1Enter();
+  owner_->RefreshGrid();
   NumberSpringPositions(owner_->Linear(), job_.SpringNodeCount);
   ui_.Show(MessageKind::Information, 983, Text(983));
 }
 
 // ---- The commands -----------------------------------------------------------------
 
-void Verendondersteundeknopen1Click(const InputWindowContext& c) {
+void OpenSpringNodes(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;  // the 3D window comes with the 3D input windows
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
   if (AppSettings().NumericPlusGraphic) {
     c.host.RunMenuCommand("plotGeometrie1");
     c.host.SetGeometryPanelWidth("DocPanel1", 135);
   }
-  if (Form70) Form70->CloseForReplacement();
-  auto* window = new TForm70(c.job, c.state, c.ui, c.host, c.link);
-  Form70 = window;
+  if (springNodes2D) springNodes2D->CloseForReplacement();
+  auto* window = new SpringNodesWindow2D(c.job, c.state, c.ui, c.host, c.link);
+  springNodes2D = window;
   c.host.PlaceChildWindow(window);
   window->FormCreate();
   c.state.JobSaved = false;
@@ -616,9 +636,9 @@ void InstallSpringWindows2D(WindowHost& main, Job& job, ProgramState& state, Use
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand("Verendondersteundestaven1", JobKinds::Only2D,
-                           [context] { Verendondersteundestaven1Click(*context); });
+                           [context] { OpenSpringBeams(*context); });
   main.RegisterItemCommand("Verendondersteundeknopen1", JobKinds::Only2D,
-                           [context] { Verendondersteundeknopen1Click(*context); });
+                           [context] { OpenSpringNodes(*context); });
 }
 
 }  // namespace quorv

@@ -1,5 +1,5 @@
-// The spring-supported nodes window of a 2D job (TForm70) and its generator
-// (TForm118). Four pages: the linear springs (node and stiffness in X, Y
+// The spring-supported nodes window of a 2D job (SpringNodesWindow2D) and its generator
+// (SpringNodeGenerationWindow2D). Four pages: the linear springs (node and stiffness in X, Y
 // and rotation per position) and, for elasto-plastic springs, the limits of
 // each direction. Grid edits reach the job while the geometry window is
 // open; limits by the assignment pass, a page change, the Equal buttons,
@@ -19,41 +19,41 @@
 namespace quorv {
 
 class SpreadsheetLink;
-class TForm118;
+class SpringNodeGenerationWindow2D;
 struct InputWindowContext;
 
-class TForm70 : public InputWindow {
+class SpringNodesWindow2D : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm70(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm70() override;
+  SpringNodesWindow2D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                      SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~SpringNodesWindow2D() override;
 
   // The opening, once the window is among the child windows.
   // The handlers bear the names of the window's controls, like its siblings': the
   // window-command table and the tests call them by those names.
   void FormCreate();
   // The grids rebuilt from the job.
-  void StringGrid1Enter();
+  void RefreshGrid();
   void LimitGridEnter(int direction);
   // The assignment pass; the page of a limit error is shown.
   bool Toekennen(bool showMessages);
-  void MaskEdit1Enter();
-  void MaskEdit1Exit();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
+  void RefreshCount();
+  void TakeSpringNodeCount();
+  void AddSpringNode();
+  void RemoveLastSpringNode();
   // The page change, seen as the page left and the page shown.
-  void TabbedNotebook1Change(int leaving);
-  void TabbedNotebook1Click(int shown);
-  void CheckBox1Click();
+  void LeaveSpringPage(int leaving);
+  void ShowChosenSpringPage(int shown);
+  void SetPlasticSprings();
   void EqualClick(int button);  // Button1 .. Button9
   // Undo and redo of the grid on page `page` (0 linear, 1 .. 3 limits).
   void UndoPage(int page);
   void RedoPage(int page);
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // the generator
+  void AcceptSpringNodes();         // OK
+  void CancelChanges();             // Cancel
+  void OpenSpringNodeGeneration();  // the generator
   void NaarExcelClick();
   void VanExcelClick();
   void CloseForReplacement();
@@ -65,7 +65,7 @@ class TForm70 : public InputWindow {
   CountBox* MaskEdit1() const { return countBox_; }
   QCheckBox* CheckBox1() const { return checkBox1_; }
   QPushButton* BitBtn4() const { return generation_; }
-  TForm118* Generator() const { return generator_; }
+  SpringNodeGenerationWindow2D* Generator() const { return generator_; }
   int ActivePage() const;
 
  protected:
@@ -80,7 +80,7 @@ class TForm70 : public InputWindow {
   void UpdateUndoButtons();
   void AfterDrop();
   void AfterUndoOrRedo(int page);
-  void Timer2Timer();
+  void BlinkPlasticBox();
   InputGrid& GridOf(int page) { return page == 0 ? linear_ : grids_.Limit(page); }
 
   SpreadsheetLink& link_;
@@ -109,20 +109,20 @@ class TForm70 : public InputWindow {
   // The nine texts a row drag carries: three stiffnesses, then the two
   // limits of each direction.
   std::array<std::string, 9> dragTexts_{};
-  QPointer<TForm118> generator_;
+  QPointer<SpringNodeGenerationWindow2D> generator_;
 };
 
 // The generator: the same springs (and limits) for every node of a range,
 // appended as new positions; it stays open for further ranges.
-class TForm118 : public QWidget {
+class SpringNodeGenerationWindow2D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm118(Job& job, UserInterface& ui, TForm70& owner);
-  ~TForm118() override;
+  SpringNodeGenerationWindow2D(Job& job, UserInterface& ui, SpringNodesWindow2D& owner);
+  ~SpringNodeGenerationWindow2D() override;
 
   void FormActivate();
-  void BitBtn1Click();  // Generation
+  void GenerateForNodeRange();  // Generation
 
   QLineEdit* MaskEdit(int n) const;  // 1 .. 10 as the boxes are named
 
@@ -135,19 +135,19 @@ class TForm118 : public QWidget {
 
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm70> owner_;
+  QPointer<SpringNodesWindow2D> owner_;
   std::array<QLineEdit*, 11> boxes_{};
   std::vector<QWidget*> limitParts_;
 };
 
-extern QPointer<TForm70> Form70;
-extern QPointer<TForm118> Form118;
+extern QPointer<SpringNodesWindow2D> springNodes2D;
+extern QPointer<SpringNodeGenerationWindow2D> springNodeGeneration2D;
 
 // "Spring supported nodes" (Verendondersteundeknopen1) of a 2D job: the
 // two-node guard; with the numeric-plus-graphic setting the geometry window
 // first, its side panel 135 wide; an open window closed; a new one; the job
 // counts as changed.
-void Verendondersteundeknopen1Click(const InputWindowContext& c);
+void OpenSpringNodes(const InputWindowContext& c);
 
 // Connects both spring commands of a 2D job to the main window.
 class WindowHost;

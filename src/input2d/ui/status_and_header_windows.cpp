@@ -31,8 +31,8 @@
 
 namespace quorv {
 
-QPointer<TForm74> Form74;
-QPointer<TForm7> Form7;
+QPointer<InputStatusWindow> inputStatus;
+QPointer<TextAboveOutputWindow> textAboveOutput;
 
 namespace {
 constexpr const char* HeaderMenuItem = "TekstBovenUitvoer";
@@ -50,7 +50,7 @@ QString Lines(const std::vector<std::string>& lines) {
 
 // ---- Input status -------------------------------------------------------------------
 
-TForm74::TForm74(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
+InputStatusWindow::InputStatusWindow(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
   setObjectName("Form74");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(TextQ(2527));
@@ -98,7 +98,7 @@ TForm74::TForm74(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
   grid_->setColumnWidth(0, std::max(ColumnWidth, grid_->columnWidth(0)));
   grid_->setMinimumWidth(grid_->columnWidth(0) + ColumnWidth + 2 * grid_->frameWidth());
   connect(grid_, &QTableWidget::cellClicked, this,
-          [this](int row, int col) { StringGrid1MouseUp(col, row); });
+          [this](int row, int col) { ShowClickedList(col, row); });
 
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
@@ -111,7 +111,7 @@ TForm74::TForm74(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
 
   auto* close = new QPushButton(TextQ(364), this);
   close->setObjectName("BitBtn1");
-  connect(close, &QPushButton::clicked, this, &TForm74::CloseWindow);
+  connect(close, &QPushButton::clicked, this, &InputStatusWindow::CloseWindow);
 
   auto* body = new QHBoxLayout;
   body->addWidget(grid_, 0, Qt::AlignTop);
@@ -128,25 +128,25 @@ TForm74::TForm74(Job& job, QWidget* parent) : QWidget(parent), job_(job) {
     ShowList(FirstListRow);
 }
 
-TForm74::~TForm74() {
-  if (Form74 == this) Form74 = nullptr;
+InputStatusWindow::~InputStatusWindow() {
+  if (inputStatus == this) inputStatus = nullptr;
 }
 
-void TForm74::CloseWindow() {
+void InputStatusWindow::CloseWindow() {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
     frame->close();
   else
     close();
 }
 
-void TForm74::ShowList(int row) {
+void InputStatusWindow::ShowList(int row) {
   const std::vector<std::string> lines = InputStatusCaseList(job_, row);
   if (lines.empty()) return;
   memo_->setPlainText(Lines(lines));
   memo_->show();
 }
 
-void TForm74::StringGrid1MouseUp(int col, int row) {
+void InputStatusWindow::ShowClickedList(int col, int row) {
   if (status_.Layout != InputStatusLayout::Full || col != 1) return;
   if (row < FirstListRow || row > LastListRow) return;
   if (status_.Values[static_cast<std::size_t>(row)].empty()) return;  // a 2D-only row of a 3D job
@@ -165,8 +165,8 @@ void TForm74::StringGrid1MouseUp(int col, int row) {
 
 // ---- Text above the output ---------------------------------------------------------------
 
-TForm7::TForm7(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-               QWidget* parent)
+TextAboveOutputWindow::TextAboveOutputWindow(Job& job, ProgramState& state, UserInterface& ui,
+                                             InputWindowHost& host, QWidget* parent)
     : InputWindow(job, state, ui, host, parent) {
   setObjectName("Form7");
   setWindowTitle(TextQ(2622));
@@ -181,7 +181,7 @@ TForm7::TForm7(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
-      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, [this] { AcceptHeaderText(); }, [this] { CancelAndClose(); });
   BindHelp(buttons.help, HelpTopic::TextAboveOutput);
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("LabelEffect7");
@@ -196,7 +196,7 @@ TForm7::TForm7(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost
   memo_->setFocus();
 }
 
-void TForm7::BitBtn1Click() {
+void TextAboveOutputWindow::AcceptHeaderText() {
   host_.Items().SetItemEnabled(HeaderMenuItem, true);
   host_.Items().SetItemChecked(HeaderMenuItem, true);
   std::vector<std::string> lines;
@@ -205,29 +205,31 @@ void TForm7::BitBtn1Click() {
   CloseConfirmed();
 }
 
-void TForm7::BitBtn2Click() { CloseConfirmed(); }
+void TextAboveOutputWindow::CancelAndClose() {
+  CloseConfirmed();
+}
 
-void TForm7::FormClose() {
-  if (Form7 == this) Form7 = nullptr;
+void TextAboveOutputWindow::FormClose() {
+  if (textAboveOutput == this) textAboveOutput = nullptr;
   host_.Items().SetItemEnabled(HeaderMenuItem, true);
 }
 
 // ---- Menu commands -------------------------------------------------------------------
 
-void Status1Click(const InputWindowContext& c) {
-  if (Form74) Form74->CloseWindow();
-  auto* window = new TForm74(c.job);
-  Form74 = window;
+void OpenInputStatus(const InputWindowContext& c) {
+  if (inputStatus) inputStatus->CloseWindow();
+  auto* window = new InputStatusWindow(c.job);
+  inputStatus = window;
   c.host.PlaceChildWindow(window);
 }
 
 void TekstBovenUitvoerClick(const InputWindowContext& c) {
-  if (Form7) {
-    Form7->activateWindow();
+  if (textAboveOutput) {
+    textAboveOutput->activateWindow();
     return;
   }
-  auto* window = new TForm7(c.job, c.state, c.ui, c.host);
-  Form7 = window;
+  auto* window = new TextAboveOutputWindow(c.job, c.state, c.ui, c.host);
+  textAboveOutput = window;
   c.host.PlaceChildWindow(window);
   c.state.JobSaved = false;
 }
@@ -237,7 +239,8 @@ void InstallStatusAndHeaderWindows(WindowHost& main, Job& job, ProgramState& sta
   auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  main.RegisterItemCommand(StatusMenuItem, JobKinds::Both, [context] { Status1Click(*context); });
+  main.RegisterItemCommand(StatusMenuItem, JobKinds::Both,
+                           [context] { OpenInputStatus(*context); });
   main.RegisterItemCommand(HeaderMenuItem, JobKinds::Both,
                            [context] { TekstBovenUitvoerClick(*context); });
 }

@@ -1,6 +1,6 @@
-// Two windows of 2D and 3D jobs alike: the input-status overview (TForm74),
+// Two windows of 2D and 3D jobs alike: the input-status overview (InputStatusWindow),
 // read-only and computed when it opens, and the free text printed above
-// every output file (TForm7).
+// every output file (TextAboveOutputWindow).
 #pragma once
 
 #include <QPointer>
@@ -22,16 +22,16 @@ struct InputWindowContext;
 struct Job;
 struct ProgramState;
 
-class TForm74 : public QWidget {
+class InputStatusWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm74(Job& job, QWidget* parent = nullptr);
-  ~TForm74() override;
+  explicit InputStatusWindow(Job& job, QWidget* parent = nullptr);
+  ~InputStatusWindow() override;
 
   // A click on a value cell: the CLICK cells of the full layout show their
   // per-case list in the memo and are drawn teal.
-  void StringGrid1MouseUp(int col, int row);
+  void ShowClickedList(int col, int row);
   // BitBtn1: closes without a question (the frame with it).
   void CloseWindow();
 
@@ -52,17 +52,17 @@ class TForm74 : public QWidget {
   int chosen_ = -1;
 };
 
-extern QPointer<TForm74> Form74;
+extern QPointer<InputStatusWindow> inputStatus;
 
-class TForm7 : public InputWindow {
+class TextAboveOutputWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm7(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-         QWidget* parent = nullptr);
+  TextAboveOutputWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                        QWidget* parent = nullptr);
 
-  void BitBtn1Click();  // OK: the memo's lines become the header text
-  void BitBtn2Click();  // Cancel: closes without a question, nothing stored
+  void AcceptHeaderText();  // OK: the memo's lines become the header text
+  void CancelAndClose();    // Cancel: closes without a question, nothing stored
 
   QPlainTextEdit* Memo1() const { return memo_; }
 
@@ -73,11 +73,11 @@ class TForm7 : public InputWindow {
   QPlainTextEdit* memo_ = nullptr;
 };
 
-extern QPointer<TForm7> Form7;
+extern QPointer<TextAboveOutputWindow> textAboveOutput;
 
 // The main-menu command "Input status" (Status1): an open overview closed,
 // then a new one.
-void Status1Click(const InputWindowContext& c);
+void OpenInputStatus(const InputWindowContext& c);
 // The main-menu command "Text above the output" (TekstBovenUitvoer): the
 // header-text window, the others left open; the job counts as changed.
 void TekstBovenUitvoerClick(const InputWindowContext& c);

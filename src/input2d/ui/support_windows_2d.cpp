@@ -38,42 +38,42 @@ bool BeamEndCommandAllowed(const InputWindowContext& c, int refusal) {
 
 }  // namespace
 
-void Opgelegdeverplaatsingen1Click(const InputWindowContext& c) {
+void OpenPrescribedDisplacements(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;  // the 3D supports window comes with the 3D input windows
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
   if (NumericPlusGraphic()) {
     c.host.RunMenuCommand("plotGeometrie1");
     DisableGeometryInput(c.host, {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton14"});
   }
-  if (Form18) Form18->CloseForReplacement();
-  auto* window = new TForm18(c.job, c.state, c.ui, c.host);
-  Form18 = window;
+  if (supports2D) supports2D->CloseForReplacement();
+  auto* window = new SupportsWindow2D(c.job, c.state, c.ui, c.host);
+  supports2D = window;
   c.host.PlaceChildWindow(window);
   window->CloseOthers();
   c.state.JobSaved = false;
 }
 
-void Aardstaafaansluitingen1Click(const InputWindowContext& c) {
+void OpenBeamConnections(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;
   c.state.JobSaved = false;
   if (!BeamEndCommandAllowed(c, 291)) return;
   if (NumericPlusGraphic())
     DisableGeometryInput(c.host, {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton7"});
-  if (Form19) Form19->CloseForReplacement();
-  auto* window = new TForm19(c.job, c.state, c.ui, c.host);
-  Form19 = window;
+  if (beamConnections2D) beamConnections2D->CloseForReplacement();
+  auto* window = new BeamConnectionsWindow2D(c.job, c.state, c.ui, c.host);
+  beamConnections2D = window;
   c.host.PlaceChildWindow(window);
   window->CloseOthers();
 }
 
-void Excentrischeaansluitingen1Click(const InputWindowContext& c) {
+void OpenEccentricities(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;
   c.state.JobSaved = false;
   if (!BeamEndCommandAllowed(c, 292)) return;
   if (NumericPlusGraphic()) c.host.SetGeometryPanelWidth("DocPanel1", 135);
-  if (Form21) Form21->CloseForReplacement();
-  auto* window = new TForm21(c.job, c.state, c.ui, c.host);
-  Form21 = window;
+  if (eccentricities2D) eccentricities2D->CloseForReplacement();
+  auto* window = new EccentricitiesWindow2D(c.job, c.state, c.ui, c.host);
+  eccentricities2D = window;
   c.host.PlaceChildWindow(window);
   window->CloseOthers();
 }
@@ -83,9 +83,9 @@ void InstallSupportWindows2D(WindowHost& main, Job& job, ProgramState& state, Us
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   const std::pair<const char*, void (*)(const InputWindowContext&)> commands[] = {
-      {"Opgelegdeverplaatsingen1", &Opgelegdeverplaatsingen1Click},
-      {"Aardstaafaansluitingen1", &Aardstaafaansluitingen1Click},
-      {"Excentrischeaansluitingen1", &Excentrischeaansluitingen1Click},
+      {"Opgelegdeverplaatsingen1", &OpenPrescribedDisplacements},
+      {"Aardstaafaansluitingen1", &OpenBeamConnections},
+      {"Excentrischeaansluitingen1", &OpenEccentricities},
   };
   for (const auto& [name, command] : commands)
     main.RegisterItemCommand(name, JobKinds::Only2D, [context, command] { command(*context); });

@@ -25,8 +25,8 @@
 
 namespace quorv {
 
-QPointer<TForm18> Form18;
-QPointer<TForm91> Form91;
+QPointer<SupportsWindow2D> supports2D;
+QPointer<RollSupportAngleDialog> rollSupportAngleDialog;
 
 namespace {
 
@@ -35,8 +35,8 @@ constexpr const char* MenuItem = "Opgelegdeverplaatsingen1";
 
 }  // namespace
 
-TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+SupportsWindow2D::SupportsWindow2D(Job& job, ProgramState& state, UserInterface& ui,
+                                   InputWindowHost& host, QWidget* parent)
     : SupportInputWindow(job, state, ui, host, MenuItem, 4, parent) {
   setObjectName("Form18");
   setWindowTitle(TextQ(1861));
@@ -52,15 +52,15 @@ TForm18::TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   // cannot be chosen there.
   for (const char* name : {"Label5", "Bevel5", "ComboBox4"})
     if (QWidget* w = findChild<QWidget*>(name)) w->setVisible(job_.StaticCalculation);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-TForm18::~TForm18() {
-  if (Form18 == this) Form18 = nullptr;
+SupportsWindow2D::~SupportsWindow2D() {
+  if (supports2D == this) supports2D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm18::BuildControls() {
+void SupportsWindow2D::BuildControls() {
   view_ = new InputGridView(grid_, this);
   SetUpGridView(view_, {.hint = 1862, .generalHint = 1869});
   SetColumnWidths(view_, {95, 92, 98, 94});
@@ -81,7 +81,7 @@ void TForm18::BuildControls() {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
   view_->onEnter = [this] {
-    if (!choosing_) StringGrid1Enter();
+    if (!choosing_) RefreshGrid();
   };
 
   auto* legend = new QLabel(TextQ(1863), this);
@@ -116,21 +116,21 @@ void TForm18::BuildControls() {
 
   auto* allFree = new QPushButton(TextQ(1868), this);
   allFree->setObjectName("Button1");
-  connect(allFree, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(allFree, &QPushButton::clicked, this, [this] { FreeAllNodes(); });
   const bool dutch = CurrentLanguage().LanguageNo == 1;
   auto* picture = ExplanationPicture(this, dutch ? "Image1" : "Image2", "supports", 1225,
                                      QSize(170, 130));
   auto* choiceBoxes = new QWidget(this);
   choiceBoxes->setLayout(choices);
   ButtonActions buttons;
-  buttons.ok = [this] { BitBtn1Click(); };
-  buttons.cancel = [this] { BitBtn2Click(); };
+  buttons.ok = [this] { AcceptSupports(); };
+  buttons.cancel = [this] { CancelChanges(); };
   buttons.statusText = 516;
   buttons.helpContext = 325;
   LayOut(view_, {picture, legend, choiceBoxes, allFree}, buttons, QSize(720, 460));
 }
 
-void TForm18::StringGrid1Enter() {
+void SupportsWindow2D::RefreshGrid() {
   const std::string unit = "  " + BracketedLengthUnit(job_.UnitSystem);
   grid_.BeginFill();
   grid_.SetRowCount(job_.NodeCount + HeaderRows);
@@ -154,20 +154,22 @@ void TForm18::StringGrid1Enter() {
 }
 
 // A value cell holding the free letter is drawn red.
-void TForm18::ColourCell(int col, int row) {
+void SupportsWindow2D::ColourCell(int col, int row) {
   if (QTableWidgetItem* item = view_->item(row, col)) {
     const QColor colour = freeLetter_.Matches(grid_.Cell(col, row)) ? QColor(Qt::red) : QColor(Qt::black);
     if (item->foreground().color() != colour) item->setForeground(colour);
   }
 }
 
-void TForm18::Toekennen() { AssignSupports(job_, grid_); }
+void SupportsWindow2D::Toekennen() {
+  AssignSupports(job_, grid_);
+}
 
-void TForm18::ComboBoxEnter(int box) {
+void SupportsWindow2D::ComboBoxEnter(int box) {
   NumberChoiceBox::Fill(ComboBox(box), job_.NodeCount);
 }
 
-void TForm18::ComboBoxClick(int box) {
+void SupportsWindow2D::ComboBoxClick(int box) {
   if (choosing_) return;
   choosing_ = true;
   for (int k = 1; k <= 4; ++k) {
@@ -187,11 +189,11 @@ void TForm18::ComboBoxClick(int box) {
     ApplySupportChoice(job_, kinds[box - 1], text);
   }
   view_->setFocus();
-  StringGrid1Enter();
+  RefreshGrid();
   choosing_ = false;
 }
 
-void TForm18::Button1Click() {
+void SupportsWindow2D::FreeAllNodes() {
   grid_.BeginFill();
   for (int n = 1; n <= job_.NodeCount && n + 1 < grid_.RowCount(); ++n)
     for (int c = 1; c <= 3; ++c) grid_.SetCell(c, n + 1, Text(1858));
@@ -201,26 +203,27 @@ void TForm18::Button1Click() {
   MakeAllNodesFree(job_);
 }
 
-void TForm18::BitBtn1Click() {
+void SupportsWindow2D::AcceptSupports() {
   askOnClose_ = false;
   Toekennen();
   host_.Items().SetItemChecked(MenuItem, true);
   CloseConfirmed();
 }
 
-void TForm18::BitBtn2Click() {
+void SupportsWindow2D::CancelChanges() {
   CancelAfterQuestion([this] { RestoreSupportSnapshot(job_, snapshot_); });
 }
 
-void TForm18::FormClose() {
-  if (Form18 == this) Form18 = nullptr;
+void SupportsWindow2D::FormClose() {
+  if (supports2D == this) supports2D = nullptr;
   snapshot_ = {};
   CloseMenuItemAndGeometry();
 }
 
-// ---- TForm91 ----------------------------------------------------------------------------
+// ---- RollSupportAngleDialog
+// ----------------------------------------------------------------------------
 
-TForm91::TForm91(Job& job, InputWindowHost& host, QWidget* parent)
+RollSupportAngleDialog::RollSupportAngleDialog(Job& job, InputWindowHost& host, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), job_(job), host_(host) {
   setObjectName("Form91");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -241,10 +244,10 @@ TForm91::TForm91(Job& job, InputWindowHost& host, QWidget* parent)
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
   ok->setObjectName("BitBtn1");
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { ApplyRollAngle(); });
   auto* cancel = new QPushButton(TextQ(383), this);
   cancel->setObjectName("BitBtn2");
-  connect(cancel, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelAndClose(); });
 
   auto* form = new QGridLayout(this);
   form->addWidget(label2, 0, 0);
@@ -258,26 +261,28 @@ TForm91::TForm91(Job& job, InputWindowHost& host, QWidget* parent)
   form->addLayout(buttons, 3, 0, 1, 2);
 }
 
-TForm91::~TForm91() {
-  if (Form91 == this) Form91 = nullptr;
+RollSupportAngleDialog::~RollSupportAngleDialog() {
+  if (rollSupportAngleDialog == this) rollSupportAngleDialog = nullptr;
 }
 
-void TForm91::BitBtn1Click() {
+void RollSupportAngleDialog::ApplyRollAngle() {
   if (host_.GeometryWindowOpen()) {
     const bool changed = ApplyRollAngleDialog(job_, host_.PickedNode(), checkBox1_->isChecked(),
                                               edit1_->text().toStdString(),
                                               [this](std::int32_t node) { host_.PushSupportUndo2D(node); });
-    if (changed && Form18) Form18->StringGrid1Enter();
+    if (changed && supports2D) supports2D->RefreshGrid();
   }
   close();
 }
 
-void TForm91::BitBtn2Click() { close(); }
+void RollSupportAngleDialog::CancelAndClose() {
+  close();
+}
 
-TForm91* OpenRollAngleDialog(Job& job, InputWindowHost& host) {
-  if (Form91) delete Form91.data();
-  auto* dialog = new TForm91(job, host);
-  Form91 = dialog;
+RollSupportAngleDialog* OpenRollAngleDialog(Job& job, InputWindowHost& host) {
+  if (rollSupportAngleDialog) delete rollSupportAngleDialog.data();
+  auto* dialog = new RollSupportAngleDialog(job, host);
+  rollSupportAngleDialog = dialog;
   dialog->show();
   return dialog;
 }

@@ -1,10 +1,10 @@
-// The supports window of a 2D frame (TForm18): per node what is prescribed
+// The supports window of a 2D frame (SupportsWindow2D): per node what is prescribed
 // for dX, dY and the rotation (free, fixed or a value), and the sloping roll
 // supports. Every keystroke, drop and choice writes the model at once, so
 // that the geometry window beside it always draws the current supports;
 // Cancel gives back the supports, angles and roll marks of the opening.
 //
-// The roll-support angle dialog (TForm91) asks the angle of the roll
+// The roll-support angle dialog (RollSupportAngleDialog) asks the angle of the roll
 // support the geometry window's roll tool has just set on its picked node,
 // or removes that roll support.
 #pragma once
@@ -28,25 +28,25 @@ namespace quorv {
 
 class InputGridView;
 
-class TForm18 : public SupportInputWindow {
+class SupportsWindow2D : public SupportInputWindow {
   Q_OBJECT
 
  public:
-  TForm18(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm18() override;
+  SupportsWindow2D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                   QWidget* parent = nullptr);
+  ~SupportsWindow2D() override;
 
   // Rebuilds the whole grid from the model and repaints the geometry window
   // (also the entry of the geometry window's support undo).
-  void StringGrid1Enter();
+  void RefreshGrid();
   // The grid into the model, then the calculation copies.
   void Toekennen();
   // The choice boxes: fixed, pinned, make free and sloping roll support.
   void ComboBoxClick(int box);
   void ComboBoxEnter(int box);
-  void Button1Click();  // all nodes free
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void FreeAllNodes();    // all nodes free
+  void AcceptSupports();  // OK
+  void CancelChanges();   // Cancel
 
   // ComboBox1 .. ComboBox4 by number.
   QComboBox* ComboBox(int box) const { return boxes_[static_cast<std::size_t>(box - 1)]; }
@@ -65,18 +65,18 @@ class TForm18 : public SupportInputWindow {
   bool choosing_ = false;
 };
 
-extern QPointer<TForm18> Form18;
+extern QPointer<SupportsWindow2D> supports2D;
 
 // The roll-support angle dialog, a stay-on-top window of its own.
-class TForm91 : public QDialog {
+class RollSupportAngleDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TForm91(Job& job, InputWindowHost& host, QWidget* parent = nullptr);
-  ~TForm91() override;
+  RollSupportAngleDialog(Job& job, InputWindowHost& host, QWidget* parent = nullptr);
+  ~RollSupportAngleDialog() override;
 
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel: closes
+  void ApplyRollAngle();  // OK
+  void CancelAndClose();  // Cancel: closes
 
   QLineEdit* Edit1() const { return edit1_; }
   QCheckBox* CheckBox1() const { return checkBox1_; }
@@ -90,11 +90,11 @@ class TForm91 : public QDialog {
   QLabel* label3_ = nullptr;
 };
 
-extern QPointer<TForm91> Form91;
+extern QPointer<RollSupportAngleDialog> rollSupportAngleDialog;
 
 // Replaces an open angle dialog by a new one for the geometry window's
 // picked node; the roll-at-angle tool calls it after it set the roll
 // support.
-TForm91* OpenRollAngleDialog(Job& job, InputWindowHost& host);
+RollSupportAngleDialog* OpenRollAngleDialog(Job& job, InputWindowHost& host);
 
 }  // namespace quorv

@@ -29,7 +29,7 @@
 
 namespace quorv {
 
-QPointer<TForm71> Form71;
+QPointer<TyingsWindow> tyingsWindow;
 
 namespace {
 constexpr const char* TyingMenuItem = "Gekoppeldeknopen1";
@@ -66,8 +66,8 @@ std::int32_t TyingCellNode(const std::string& text) {
   return static_cast<std::int32_t>(negative ? -v : v);
 }
 
-TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+TyingsWindow::TyingsWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                           QWidget* parent)
     : InputWindow(job, state, ui, host, parent), nodes_(2, 2, 0, 1), matrix_(4, 4, 0, 1) {
   setObjectName("Form71");
   setWindowTitle(TextQ(1168));
@@ -75,9 +75,9 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   resize(640, 420);
 
   countBox_ = new CountBox(this);
-  countBox_->onExit = [this](bool) { MaskEdit1Exit(); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
+  countBox_->onExit = [this](bool) { ApplyTyingCount(); };
+  countBox_->onUp = [this] { AddTying(); };
+  countBox_->onDown = [this] { RemoveLastTying(); };
   // This window's count box has no blinking arrows.
   countBox_->Timer()->stop();
   for (const char* arrow : {"Label3", "Label4"})
@@ -136,7 +136,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   };
 
   const OkCancelHelp buttons = MakeOkCancelHelp(
-      this, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+      this, [this] { AcceptTyings(); }, [this] { CancelChanges(); });
   BindHelp(buttons.help, HelpTopic::Tyings);
   auto* optional = new QLabel(TextQ(436), this);
   optional->setObjectName("Label1");
@@ -150,7 +150,7 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
       return w != nullptr && (w == nodeView_ || nodeView_->isAncestorOf(w));
     };
     if (inside(old) && !inside(now) && now != nullptr && now != ok && now != cancel)
-      StringGrid1Exit();
+      ReadTyingGrid();
   });
 
   auto* counts = new QGridLayout;
@@ -191,41 +191,43 @@ TForm71::TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   }
   edit1_->setText(Padded(job_.Tyings[1].IndependentNode, 3));
   edit2_->setText(Padded(job_.Tyings[1].DependentNode, 3));
-  StringGrid1Enter();
+  RefreshGrid();
   ShowMatrix(job_.TyingCount > 0 ? 1 : 0);
-  nodeView_->onEnter = [this] { StringGrid1Enter(); };
+  nodeView_->onEnter = [this] { RefreshGrid(); };
 }
 
-TForm71::~TForm71() {
-  if (Form71 == this) Form71 = nullptr;
+TyingsWindow::~TyingsWindow() {
+  if (tyingsWindow == this) tyingsWindow = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm71::CloseOthers() { CloseOtherInputWindows(host_, ui_, this); }
+void TyingsWindow::CloseOthers() {
+  CloseOtherInputWindows(host_, ui_, this);
+}
 
-bool TForm71::HasRecord(int tying) const {
+bool TyingsWindow::HasRecord(int tying) const {
   return tying >= 1 && Index(tying) < job_.Tyings.size();
 }
 
-void TForm71::MaskEdit1Exit() {
+void TyingsWindow::ApplyTyingCount() {
   job_.TyingCount = CellDigits(countBox_->Edit()->text().toStdString());
   SizeTyings(job_);
 }
 
-void TForm71::SpinButton1UpClick() {
+void TyingsWindow::AddTying() {
   countBox_->ShowCount(job_.TyingCount + 1, 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  ApplyTyingCount();
+  RefreshGrid();
 }
 
-void TForm71::SpinButton1DownClick() {
+void TyingsWindow::RemoveLastTying() {
   if (job_.TyingCount <= 0) return;
   countBox_->ShowCount(job_.TyingCount - 1, 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  ApplyTyingCount();
+  RefreshGrid();
 }
 
-void TForm71::StringGrid1Enter() {
+void TyingsWindow::RefreshGrid() {
   nodes_.BeginFill();
   nodes_.SetRowCount(std::max(job_.TyingCount + 1, 2));
   nodes_.SetCell(0, 0, Text(1177));
@@ -240,13 +242,13 @@ void TForm71::StringGrid1Enter() {
   nodes_.EndFill();
 }
 
-void TForm71::ShowPair(int row) {
+void TyingsWindow::ShowPair(int row) {
   if (row < 1 || row >= nodes_.RowCount()) return;
   edit1_->setText(QString::fromStdString(nodes_.Cell(0, row)));
   edit2_->setText(QString::fromStdString(nodes_.Cell(1, row)));
 }
 
-void TForm71::ShowMatrix(int tying) {
+void TyingsWindow::ShowMatrix(int tying) {
   // Tying 0 (none yet) shows zeros; a row beyond the records shows nothing new.
   if (tying != 0 && !HasRecord(tying)) return;
   matrix_.BeginFill();
@@ -262,7 +264,7 @@ void TForm71::ShowMatrix(int tying) {
   matrix_.EndFill();
 }
 
-bool TForm71::StoreAndTestRows(bool onOk) {
+bool TyingsWindow::StoreAndTestRows(bool onOk) {
   bool sound = true;
   const int rows = std::min<int>(job_.TyingCount, nodes_.RowCount() - 1);
   for (int r = 1; r <= rows && HasRecord(r); ++r) {
@@ -295,9 +297,11 @@ bool TForm71::StoreAndTestRows(bool onOk) {
   return sound;
 }
 
-void TForm71::StringGrid1Exit() { StoreAndTestRows(false); }
+void TyingsWindow::ReadTyingGrid() {
+  StoreAndTestRows(false);
+}
 
-void TForm71::BitBtn1Click() {
+void TyingsWindow::AcceptTyings() {
   askOnClose_ = false;
   SizeTyings(job_);
   if (!StoreAndTestRows(true)) {
@@ -312,7 +316,7 @@ void TForm71::BitBtn1Click() {
   CloseConfirmed();
 }
 
-void TForm71::BitBtn2Click() {
+void TyingsWindow::CancelChanges() {
   if (Question(MessageKind::Warning, 4230, Text(4230), Buttons::YesNo) != Answer::Yes) return;
   GuardedCancel([this] {
     askOnClose_ = false;
@@ -324,8 +328,8 @@ void TForm71::BitBtn2Click() {
   });
 }
 
-void TForm71::FormClose() {
-  if (Form71 == this) Form71 = nullptr;
+void TyingsWindow::FormClose() {
+  if (tyingsWindow == this) tyingsWindow = nullptr;
   // Cancel and the close box give the flag back; OK has set it.
   if (!accepted_) job_.TyingsPresent = savedTyingsPresent_;
   snapshot_.clear();
@@ -333,16 +337,16 @@ void TForm71::FormClose() {
   if (host_.GeometryWindowOpen()) host_.CloseGeometryWindow();
 }
 
-void Gekoppeldeknopen1Click(const InputWindowContext& c) {
+void OpenTyings(const InputWindowContext& c) {
   if (!c.job.Is2D()) return;
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
   if (AppSettings().NumericPlusGraphic) {
     c.host.RunMenuCommand("plotGeometrie1");
     c.host.SetGeometryPanelWidth("DocPanel1", 135);
   }
-  if (Form71) Form71->CloseConfirmed();
-  auto* window = new TForm71(c.job, c.state, c.ui, c.host);
-  Form71 = window;
+  if (tyingsWindow) tyingsWindow->CloseConfirmed();
+  auto* window = new TyingsWindow(c.job, c.state, c.ui, c.host);
+  tyingsWindow = window;
   c.host.PlaceChildWindow(window);
   window->CloseOthers();
   c.state.JobSaved = false;
@@ -352,8 +356,7 @@ void InstallTyingsWindow(WindowHost& main, Job& job, ProgramState& state, UserIn
   auto* host = &main.InputHost();
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
-  main.RegisterItemCommand(TyingMenuItem, JobKinds::Only2D,
-                           [context] { Gekoppeldeknopen1Click(*context); });
+  main.RegisterItemCommand(TyingMenuItem, JobKinds::Only2D, [context] { OpenTyings(*context); });
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The tyings window of a 2D frame (TForm71): the number of tyings, the node
+// The tyings window of a 2D frame (TyingsWindow): the number of tyings, the node
 // pair of each (independent node, dependent node) and, for the tying whose
 // row was last edited, its matrix T and vector C of u_dep = T u_ind + C.
 // T and C reach the model on every change of the matrix grid; the node
@@ -22,27 +22,27 @@ class InputGridView;
 class WindowHost;
 struct InputWindowContext;
 
-class TForm71 : public InputWindow {
+class TyingsWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  TForm71(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm71() override;
+  TyingsWindow(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+               QWidget* parent = nullptr);
+  ~TyingsWindow() override;
 
   // The close-others rule, once the window is among the child windows.
   void CloseOthers();
   // The count box: its exit sizes the tyings to the count; the spin
   // buttons change the count and rebuild the node grid.
-  void MaskEdit1Exit();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
+  void ApplyTyingCount();
+  void AddTying();
+  void RemoveLastTying();
   // The node grid from the tyings: one row per tying, at least one data row.
-  void StringGrid1Enter();
+  void RefreshGrid();
   // Leaving the node grid: every row stored and tested.
-  void StringGrid1Exit();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void ReadTyingGrid();
+  void AcceptTyings();   // OK
+  void CancelChanges();  // Cancel
 
   InputGrid& NodeGrid() { return nodes_; }
   InputGrid& MatrixGrid() { return matrix_; }
@@ -82,7 +82,7 @@ class TForm71 : public InputWindow {
   int current_ = 1;
 };
 
-extern QPointer<TForm71> Form71;
+extern QPointer<TyingsWindow> tyingsWindow;
 
 // The node number of a node-grid cell: its leading digits (after blanks and
 // an optional sign); none read 0.
@@ -92,7 +92,7 @@ std::int32_t TyingCellNode(const std::string& text);
 // two-node guard, with the numeric-plus-graphic setting the geometry window
 // first (its button panel 135 pixels wide), an open tyings window closed,
 // then a new one; the job counts as changed.
-void Gekoppeldeknopen1Click(const InputWindowContext& c);
+void OpenTyings(const InputWindowContext& c);
 
 // Connects the command to the main window's menu item.
 void InstallTyingsWindow(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);

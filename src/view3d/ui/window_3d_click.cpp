@@ -420,7 +420,9 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   links->checkMenuItem = [m](std::string_view name) { m->Items().SetItemChecked(name, true); };
   links->clearCombinationBeamMode = [m] { m->CommandFlags().CombinationBeamMode = false; };
   links->beamPositionWindowOpen = [m] { return ClickChildWindow3D(*m, "Form2") != nullptr; };
-  links->beamPositionsChanged = [m] { ClickRefreshWindow3D(*m, "Form2", {"MaskEdit1Enter", "StringGrid1Enter"}); };
+  links->beamPositionsChanged = [m] {
+    ClickRefreshWindow3D(*m, "Form2", {"RefreshCount", "RefreshGrid"});
+  };
   links->beamPropertyWindowOpen = [m] { return ClickChildWindow3D(*m, "Form97") != nullptr; };
   links->beamPropertiesGrown = [m] { ClickRefreshWindow3D(*m, "Form97", {"StringGrid1Enter", "StringGrid2Enter"}); };
   links->nodesChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"MaskEdit1Enter", "StringGrid1Enter"}); };

@@ -24,30 +24,30 @@ TEST_F(BeamMenuTest, BeamConnectionsOpensAFilledWindowBesideTheGeometryWindow) {
   job = shell_test::Cantilever2D();
   Trigger("Liggingstaven");
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{289});
 
   state.Display.CoordinatesEntered = true;
   state.JobSaved = true;
   Trigger("Liggingstaven");
   Settle();
-  ASSERT_FALSE(Form2.isNull());
+  ASSERT_FALSE(beamPositionsWindow.isNull());
   ASSERT_FALSE(Form43.isNull());
   EXPECT_FALSE(state.JobSaved);
-  EXPECT_EQ(Form2->Grid().Cell(2, 1), "         2");
+  EXPECT_EQ(beamPositionsWindow->Grid().Cell(2, 1), "         2");
   EXPECT_FALSE(w.MenuAction("Liggingstaven")->isEnabled());
 
   // The geometry window's own item makes a new one.
-  TForm2* first = Form2;
+  BeamPositionsWindow* first = beamPositionsWindow;
   Form43->ClickMenu("LiggingStaven1");
   Settle();
-  ASSERT_FALSE(Form2.isNull());
-  EXPECT_NE(Form2.data(), first);
+  ASSERT_FALSE(beamPositionsWindow.isNull());
+  EXPECT_NE(beamPositionsWindow.data(), first);
   EXPECT_FALSE(Form43.isNull());  // the window whose item it was stays open
 
-  Form2->BitBtn1Click();
+  beamPositionsWindow->AcceptBeamPositions();
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_TRUE(w.MenuAction("Liggingstaven")->isChecked());
   EXPECT_TRUE(w.MenuAction("Liggingstaven")->isEnabled());
   EXPECT_EQ(job.BeamCountBeforeWalls, 1);
@@ -64,11 +64,11 @@ TEST_F(BeamMenuTest, OneBeamGuardRunsBeamConnections) {
   EXPECT_TRUE(RefuseWithoutBeams(job, state, host, ui));
   Settle();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4384, 4385}));
-  ASSERT_FALSE(Form2.isNull());
+  ASSERT_FALSE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.BeamCount, 1);
   job.BeamCount = 1;
   EXPECT_FALSE(RefuseWithoutBeams(job, state, host, ui));
-  Form2->BitBtn2Click();
+  beamPositionsWindow->CancelChanges();
   Settle();
 }
 

@@ -47,13 +47,13 @@ Job Frame(int nodes, std::initializer_list<std::array<int, 2>> beams, bool in3D 
   return job;
 }
 
-class BeamWindowTest : public InputWindowTest<TForm2> {
+class BeamWindowTest : public InputWindowTest<BeamPositionsWindow> {
  protected:
-  TForm2& Open(Job j) {
+  BeamPositionsWindow& Open(Job j) {
     job = std::move(j);
     state.Display.CoordinatesEntered = true;
-    window = new TForm2(job, state, ui, beamHost, link);
-    Form2 = window;
+    window = new BeamPositionsWindow(job, state, ui, beamHost, link);
+    beamPositionsWindow = window;
     beamHost.PlaceChildWindow(window);
     window->Open();
     window->FillBeamGrid();
@@ -79,7 +79,7 @@ class BeamWindowTest : public InputWindowTest<TForm2> {
 };
 
 TEST_F(BeamWindowTest, JobWithoutBeamsGetsBeamOneAndCancelKeepsIt) {
-  TForm2& w = Open(Frame(3, {}));
+  BeamPositionsWindow& w = Open(Frame(3, {}));
   EXPECT_EQ(job.BeamCount, 1);
   EXPECT_EQ(job.BeamNodes[0], (std::array<NodeNumber, 2>{1, 2}));
   EXPECT_EQ(w.Grid().Cell(0, 0), Text(2598));
@@ -89,9 +89,9 @@ TEST_F(BeamWindowTest, JobWithoutBeamsGetsBeamOneAndCancelKeepsIt) {
   EXPECT_FALSE(beamHost.items.ItemEnabled("Liggingstaven"));
   EXPECT_TRUE(beamHost.items.ItemEnabled("plotStaafbelastingen1"));
   EXPECT_FALSE(w.VanExcel()->isEnabled());
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.BeamCount, 1);
   EXPECT_EQ(job.BeamNodes[0], (std::array<NodeNumber, 2>{1, 2}));
   EXPECT_TRUE(beamHost.items.ItemEnabled("Liggingstaven"));
@@ -100,7 +100,7 @@ TEST_F(BeamWindowTest, JobWithoutBeamsGetsBeamOneAndCancelKeepsIt) {
 // A count typed into the box is taken on Return and on leaving it: the grid
 // has that many rows at once and the box shows the grid's count.
 TEST_F(BeamWindowTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
-  TForm2& w = Open(Frame(3, {{1, 2}}));
+  BeamPositionsWindow& w = Open(Frame(3, {{1, 2}}));
   TypeIntoBox(w.Count()->Edit(), "4");
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_EQ(w.Grid().RowCount(), 5);
@@ -114,14 +114,14 @@ TEST_F(BeamWindowTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
 TEST_F(BeamWindowTest, FewerThanTwoNodesCancelsAndOpensTheNodeWindow) {
   Open(Frame(1, {}));
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4382, 4383}));
   EXPECT_EQ(beamHost.Count("RunMenuCommand(Coordinaten)"), 1);
   EXPECT_EQ(job.BeamCount, 1);  // the snapshot holds the preset beam
 }
 
 TEST_F(BeamWindowTest, TypedNodesAreClampedStoredAndUndone) {
-  TForm2& w = Open(Frame(12, {{1, 2}, {2, 3}}));
+  BeamPositionsWindow& w = Open(Frame(12, {{1, 2}, {2, 3}}));
   EditCell(2, 1);  // the first opening records nothing
   TypeInto(2, 2, "25");
   EXPECT_EQ(w.Grid().Cell(2, 2), "12");
@@ -150,14 +150,14 @@ TEST_F(BeamWindowTest, OkReportsTheFirstBadNodeOnly) {
     SCOPED_TRACE(c.name);
     ui.events.clear();
     ui.beeps = 0;
-    TForm2& w = Open(Frame(12, {{1, 2}, {2, 3}, {c.beam3[0], c.beam3[1]}, {5, 0}}));
+    BeamPositionsWindow& w = Open(Frame(12, {{1, 2}, {2, 3}, {c.beam3[0], c.beam3[1]}, {5, 0}}));
     EditCell(1, 1);
     TypeInto(1, 3, c.typedI);
-    w.BitBtn1Click();
+    w.AcceptBeamPositions();
     ASSERT_EQ(ui.TextNumbers(), std::vector<int>{c.textNo});  // beam 4's node 0 not reported
     EXPECT_EQ(ui.events[0].text, c.text);
     EXPECT_EQ(ui.beeps, c.beeps);
-    EXPECT_FALSE(Form2.isNull());
+    EXPECT_FALSE(beamPositionsWindow.isNull());
     EXPECT_FALSE(beamHost.items.ItemChecked("Liggingstaven"));
     EXPECT_EQ(job.BeamCountBeforeWalls, 4);
     delete window.data();
@@ -166,13 +166,13 @@ TEST_F(BeamWindowTest, OkReportsTheFirstBadNodeOnly) {
 }
 
 TEST_F(BeamWindowTest, OkWithoutChecksClosesAndStoresNodeZero) {
-  TForm2& w = Open(Frame(12, {{1, 2}, {2, 3}}));
+  BeamPositionsWindow& w = Open(Frame(12, {{1, 2}, {2, 3}}));
   EditCell(1, 1);
   TypeInto(2, 2, "");
   w.CheckBox1()->setChecked(false);
-  w.BitBtn1Click();
+  w.AcceptBeamPositions();
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.BeamNodes[1][1], 0);
   EXPECT_TRUE(beamHost.items.ItemChecked("Liggingstaven"));
   EXPECT_TRUE(ui.events.empty());
@@ -183,14 +183,14 @@ TEST_F(BeamWindowTest, DuplicateBeamsAreOfferedForRemoval) {
   j.PointLoadCounts[0] = 2;
   j.PointLoads[0].resize(2);
   j.PointLoads[0].Beam = {5, 4};
-  TForm2& w = Open(std::move(j));
+  BeamPositionsWindow& w = Open(std::move(j));
   const std::string question = Text(347) + "2" + Text(1564) + "5" + Text(2616) + "5" + Text(2621);
   ui.answers = {Answer::No};
-  w.BitBtn1Click();
+  w.AcceptBeamPositions();
   ASSERT_EQ(ui.TextNumbers(), std::vector<int>{347});
   EXPECT_EQ(ui.events[0].text, question);
   Settle();
-  EXPECT_TRUE(Form2.isNull());  // No: OK goes on and closes
+  EXPECT_TRUE(beamPositionsWindow.isNull());  // No: OK goes on and closes
 
   ui.events.clear();
   beamHost.items.SetItemChecked("Liggingstaven", false);
@@ -198,11 +198,11 @@ TEST_F(BeamWindowTest, DuplicateBeamsAreOfferedForRemoval) {
   k.PointLoadCounts[0] = 2;
   k.PointLoads[0].resize(2);
   k.PointLoads[0].Beam = {5, 4};
-  TForm2& v = Open(std::move(k));
+  BeamPositionsWindow& v = Open(std::move(k));
   ui.answers = {Answer::Yes};
-  v.BitBtn1Click();
+  v.AcceptBeamPositions();
   Settle();
-  ASSERT_FALSE(Form2.isNull());
+  ASSERT_FALSE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_EQ(job.PointLoadCounts[0], 1);
   EXPECT_EQ(job.PointLoads[0].Beam[0], 4);
@@ -211,17 +211,17 @@ TEST_F(BeamWindowTest, DuplicateBeamsAreOfferedForRemoval) {
   EXPECT_FALSE(beamHost.items.ItemChecked("Liggingstaven"));
   EXPECT_EQ(job.BeamCountBeforeWalls, 0);  // not set after a duplicate removal
   ui.events.clear();
-  v.BitBtn1Click();  // the second OK finds nothing more
+  v.AcceptBeamPositions();  // the second OK finds nothing more
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_TRUE(ui.events.empty());
 }
 
 TEST_F(BeamWindowTest, InsertBoxRefusesOutOfRangeAndAppendsOrInserts) {
-  TForm2& w = Open(Frame(4, {{1, 2}, {2, 3}, {3, 4}}));
+  BeamPositionsWindow& w = Open(Frame(4, {{1, 2}, {2, 3}, {3, 4}}));
   for (const char* text : {"0", "5", ""}) {
     ui.events.clear();
-    w.ComboBox1Change(text);
+    w.InsertBeamAt(text);
     EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4415}) << text;
     EXPECT_EQ(job.BeamCount, 3);
   }
@@ -232,7 +232,7 @@ TEST_F(BeamWindowTest, InsertBoxRefusesOutOfRangeAndAppendsOrInserts) {
   Press(box, Qt::Key_Return);
   EXPECT_EQ(job.BeamCount, 4);
   EXPECT_EQ(job.BeamNodes[3], (std::array<NodeNumber, 2>{1, 1}));
-  w.ComboBox1Change("  2");
+  w.InsertBeamAt("  2");
   EXPECT_EQ(job.BeamCount, 5);
   EXPECT_EQ(w.Grid().Cell(1, 3), "         2");
   EXPECT_EQ(w.StringGrid1()->highlightRow, 2);
@@ -241,19 +241,19 @@ TEST_F(BeamWindowTest, InsertBoxRefusesOutOfRangeAndAppendsOrInserts) {
 }
 
 TEST_F(BeamWindowTest, RemoveBoxMarksAsksAndRemoves) {
-  TForm2& w = Open(Frame(4, {{1, 2}, {2, 3}, {3, 4}}));
+  BeamPositionsWindow& w = Open(Frame(4, {{1, 2}, {2, 3}, {3, 4}}));
   beamHost.geometryOpen = true;
   ui.answers = {Answer::No};
-  w.ComboBox2Change("2");
+  w.RemoveBeamAt("2");
   EXPECT_EQ(job.BeamCount, 3);
   EXPECT_EQ(ui.events.back().text, Text(347) + "2" + Text(2620));
   EXPECT_EQ(beamHost.markedBeams, std::vector<int>{2});
   ui.events.clear();
-  w.ComboBox2Change("7");  // outside 1 .. BeamCount: nothing at all
-  w.ComboBox2Change("");
+  w.RemoveBeamAt("7");  // outside 1 .. BeamCount: nothing at all
+  w.RemoveBeamAt("");
   EXPECT_TRUE(ui.events.empty());
   ui.answers = {Answer::Yes};
-  w.ComboBox2Change("2");
+  w.RemoveBeamAt("2");
   EXPECT_EQ(job.BeamCount, 2);
   EXPECT_EQ(w.Grid().RowCount(), 3);
   EXPECT_EQ(w.Grid().Cell(0, 2), "     2");
@@ -268,25 +268,25 @@ TEST_F(BeamWindowTest, BeamsOfTheOpeningKeepTheirDataAfterInsertionAndDeletion) 
   Job j = Frame(4, {{1, 2}, {2, 3}, {3, 4}});
   j.BeamEndStiffness2D[2].FlexuralJ = 0.0;  // a hinge at J of beam 3
   j.BeamProps.Prismatic[3] = false;
-  TForm2& w = Open(std::move(j));
-  w.ComboBox1Change("1");
+  BeamPositionsWindow& w = Open(std::move(j));
+  w.InsertBeamAt("1");
   ASSERT_EQ(job.BeamCount, 4);
   TypeInto(2, 1, "3");
   TypeInto(2, 4, "4");  // the former beam 3, typed over with its own node
-  w.BitBtn1Click();
+  w.AcceptBeamPositions();
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.BeamEndStiffness2D[3].FlexuralJ, 0.0);
   EXPECT_FALSE(job.BeamProps.Prismatic[4]);
   EXPECT_EQ(job.BeamProps.PropertyRows[3][0], 30.0);
 
   // Deleting beam 1 and adding one by the count box: the new beam takes the
   // section of the last beam of the opening, now beam 2.
-  TForm2& again = Open(Frame(4, {{1, 2}, {2, 3}, {3, 4}}));
+  BeamPositionsWindow& again = Open(Frame(4, {{1, 2}, {2, 3}, {3, 4}}));
   ui.answers = {Answer::Yes};
-  again.ComboBox2Change("1");
+  again.RemoveBeamAt("1");
   ASSERT_EQ(job.BeamCount, 2);
-  again.SpinButton1UpClick();
+  again.AddBeam();
   ASSERT_EQ(job.BeamCount, 3);
   for (int c = 0; c < 8; ++c) EXPECT_EQ(job.BeamProps.PropertyRows[2][c], 30.0 + c) << c;
   EXPECT_EQ(job.BeamNodes[2], (std::array<NodeNumber, 2>{1, 1}));
@@ -298,9 +298,9 @@ TEST_F(BeamWindowTest, LooseNodesAreOfferedAndTheirDataMoves) {
   j.NodeSupports[3][0] = 0.0;  // a loose node with a support is still offered
   j.NodalLoads[0][3 * 4 + 1] = -8.0;
   j.NodeMasses[4] = {2.0, 0.5, 0, 0};
-  TForm2& w = Open(std::move(j));
+  BeamPositionsWindow& w = Open(std::move(j));
   ui.answers = {Answer::Yes, Answer::Yes};
-  w.BitBtn5Click();
+  w.RemoveLooseNodes();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{1529, 1529}));
   EXPECT_EQ(ui.events[0].text, Text(1529) + "3" + Text(2617));
   EXPECT_EQ(ui.events[1].text, Text(1529) + "3" + Text(2617));  // node 4 now bears 3
@@ -312,19 +312,19 @@ TEST_F(BeamWindowTest, LooseNodesAreOfferedAndTheirDataMoves) {
   EXPECT_EQ(job.BeamNodes[1], (std::array<NodeNumber, 2>{2, 3}));
   EXPECT_EQ(w.Grid().Cell(2, 3), "         4");
   ui.events.clear();
-  w.BitBtn5Click();
+  w.RemoveLooseNodes();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2618});
 }
 
 TEST_F(BeamWindowTest, CountBoxKeepsLowersAndRaises) {
-  TForm2& w = Open(Frame(5, {{1, 2}, {2, 3}, {3, 4}}));
-  w.MaskEdit1Exit(false);
+  BeamPositionsWindow& w = Open(Frame(5, {{1, 2}, {2, 3}, {3, 4}}));
+  w.ApplyBeamCount(false);
   EXPECT_EQ(job.BeamCount, 3);
   w.Count()->Edit()->setText("2");
-  w.MaskEdit1Exit(true);
+  w.ApplyBeamCount(true);
   EXPECT_EQ(job.BeamCount, 2);
   w.Count()->Edit()->setText("4");
-  w.MaskEdit1Exit(true);
+  w.ApplyBeamCount(true);
   EXPECT_EQ(job.BeamCount, 4);
   // Rows beyond the grid read as node 0, made node 1; properties from the last beam.
   EXPECT_EQ(job.BeamNodes[3], (std::array<NodeNumber, 2>{1, 1}));
@@ -332,7 +332,7 @@ TEST_F(BeamWindowTest, CountBoxKeepsLowersAndRaises) {
   EXPECT_EQ(job.BeamProps.PropertyRows[3][8], 0.0);
   EXPECT_TRUE(job.BeamPlotState3D[3].Visible);
   w.Count()->Edit()->setText("70000");
-  w.MaskEdit1Exit(true);
+  w.ApplyBeamCount(true);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{9600});
   EXPECT_EQ(job.BeamCount, 4);
   Click(&w, "SpinButton1Up");
@@ -344,10 +344,10 @@ TEST_F(BeamWindowTest, ThreeDRowsKeepTheirWidthsThroughEveryAction) {
   Job j = Frame(5, {{1, 2}, {2, 3}, {3, 4}}, true);
   j.EccentricConnections3D = true;
   j.BeamEccentricities[2] = {1, 2, 3, 4, 5, 6};
-  TForm2& w = Open(std::move(j));
-  w.ComboBox1Change("1");
+  BeamPositionsWindow& w = Open(std::move(j));
+  w.InsertBeamAt("1");
   ui.answers = {Answer::Yes};
-  w.ComboBox2Change("2");
+  w.RemoveBeamAt("2");
   EXPECT_EQ(job.BeamCount, 3);
   for (int c = 0; c < PropertyColumns3D; ++c) EXPECT_EQ(job.BeamProps.PropertyRows[2][c], 30.0 + c);
   EXPECT_EQ(job.BeamEccentricities[2], (std::array<double, 6>{1, 2, 3, 4, 5, 6}));
@@ -359,24 +359,24 @@ TEST_F(BeamWindowTest, CancelGivesBackTheJobOfTheOpening) {
   j.PointLoads[0].resize(1);
   j.PointLoads[0].Beam = {2};
   j.NodeCoords[5] = {9.0, 0.0, 0.0};
-  TForm2& w = Open(std::move(j));
+  BeamPositionsWindow& w = Open(std::move(j));
   const Job opening = w.Snapshot();
-  w.ComboBox1Change("2");
+  w.InsertBeamAt("2");
   ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
-  w.ComboBox2Change("3");  // the beam with the point load
-  w.BitBtn5Click();        // nodes 5 and 6
-  w.BitBtn6Click();
+  w.RemoveBeamAt("3");   // the beam with the point load
+  w.RemoveLooseNodes();  // nodes 5 and 6
+  w.OpenBeamSubdivision();
   ASSERT_FALSE(StaafDelen.isNull());
   StaafDelen->Edit1()->setText("0.5");
-  StaafDelen->BitBtn1Click();
+  StaafDelen->DivideBeam();
   Click(&w, "NaarExcel");
   link.cells[{6, 2}] = 1.0;
   link.cells[{6, 3}] = 3.0;
   Click(&w, "VanExcel");
   EXPECT_NE(job, opening);
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
-  EXPECT_TRUE(Form2.isNull());
+  EXPECT_TRUE(beamPositionsWindow.isNull());
   EXPECT_TRUE(StaafDelen.isNull());
   EXPECT_EQ(job, opening);
 }
@@ -386,7 +386,7 @@ TEST_F(BeamWindowTest, HoverHintShowsTheLengthOverTheNumberColumn) {
   j.EccentricConnectionsPresent = true;
   j.StaticCalculation = false;  // the offsets count all the same
   j.BeamEccentricities[1] = {0, 0, 0.5, 0, 0, 0};
-  TForm2& w = Open(std::move(j));
+  BeamPositionsWindow& w = Open(std::move(j));
   EXPECT_EQ(w.CellHint(0, 2), TextQ(2619) + "2 =   2.500");
   EXPECT_EQ(w.CellHint(1, 2), TextQ(513));
   EXPECT_EQ(w.CellHint(0, 0), TextQ(513));
@@ -394,7 +394,7 @@ TEST_F(BeamWindowTest, HoverHintShowsTheLengthOverTheNumberColumn) {
 }
 
 TEST_F(BeamWindowTest, SpreadsheetLayoutAndPaste) {
-  TForm2& w = Open(Frame(5, {{1, 2}, {2, 3}}));
+  BeamPositionsWindow& w = Open(Frame(5, {{1, 2}, {2, 3}}));
   Click(&w, "NaarExcel");
   EXPECT_TRUE(w.VanExcel()->isEnabled());
   EXPECT_EQ(link.calls.front(), "OpenSpreadsheetSheet " + Text(4389) + " 1");
@@ -432,22 +432,22 @@ TEST_F(BeamWindowTest, SpreadsheetLayoutAndPaste) {
 }
 
 TEST_F(BeamWindowTest, GenerationWindowWritesNodeSeriesAndStaysOpen) {
-  TForm2& w = Open(Frame(20, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}));
+  BeamPositionsWindow& w = Open(Frame(20, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}));
   Click(&w, "BitBtn4");
-  ASSERT_FALSE(Form6.isNull());
+  ASSERT_FALSE(beamGeneration.isNull());
   EXPECT_FALSE(w.BitBtn4()->isEnabled());
-  EXPECT_EQ(Form6->MaskEdit(2)->text(), "  5");
-  Form6->MaskEdit(3)->setText("11");
-  Form6->RadioButton2()->setChecked(true);
-  Form6->BitBtn1Click();
+  EXPECT_EQ(beamGeneration->MaskEdit(2)->text(), "  5");
+  beamGeneration->MaskEdit(3)->setText("11");
+  beamGeneration->RadioButton2()->setChecked(true);
+  beamGeneration->GenerateBeamSeries();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1212});
   for (int b = 0; b < 5; ++b) EXPECT_EQ(job.BeamNodes[b][1], 11 + b);
   EXPECT_EQ(job.BeamNodes[4][0], 5);
   EXPECT_EQ(w.Grid().Cell(2, 5), "        15");
-  ASSERT_FALSE(Form6.isNull());
-  Form6->close();
+  ASSERT_FALSE(beamGeneration.isNull());
+  beamGeneration->close();
   Settle();
-  EXPECT_TRUE(Form6.isNull());
+  EXPECT_TRUE(beamGeneration.isNull());
   EXPECT_TRUE(w.BitBtn4()->isEnabled());
 }
 
@@ -461,7 +461,7 @@ class SubdivisionTest : public BeamWindowTest {
     j.NodeCoords[1] = {4.0, 3.0, 0.0};
     for (int b = 0; b < beams; ++b) j.BeamNodes[b] = {1, 2};
     Open(std::move(j));
-    window->BitBtn6Click();
+    window->OpenBeamSubdivision();
     EXPECT_FALSE(StaafDelen.isNull());
     return *StaafDelen;
   }
@@ -474,16 +474,16 @@ TEST_F(SubdivisionTest, LengthBoundAndSplit) {
   EXPECT_EQ(s.NodeLabel()->text(), TextQ(4482) + "  1");
   ui.answers = {Answer::Yes};
   s.Edit1()->setText("5");
-  s.BitBtn1Click();
+  s.DivideBeam();
   EXPECT_EQ(ui.events.back().text, Text(4487) + " (<   5.000)");
   EXPECT_EQ(job.BeamCount, 1);
 
   ui.answers = {Answer::No};
   s.Edit1()->setText("2.5");
-  s.BitBtn1Click();
+  s.DivideBeam();
   EXPECT_EQ(job.BeamCount, 1);
   ui.answers = {Answer::Yes};
-  s.BitBtn1Click();
+  s.DivideBeam();
   EXPECT_EQ(job.BeamCount, 2);
   EXPECT_DOUBLE_EQ(job.NodeCoords[2][0], 2.0);
   EXPECT_DOUBLE_EQ(job.NodeCoords[2][1], 1.5);
@@ -500,9 +500,9 @@ TEST_F(SubdivisionTest, TaperedPartStaysTaperedThroughOk) {
   job.BeamProps.PropertyRows[0][PropVj] = 0.9;
   ui.answers = {Answer::Yes};
   s.Edit1()->setText("2");
-  s.BitBtn1Click();
+  s.DivideBeam();
   ASSERT_EQ(job.BeamCount, 2);
-  window->BitBtn1Click();
+  window->AcceptBeamPositions();
   Settle();
   EXPECT_FALSE(job.BeamProps.Prismatic[2]);
   // Height 0.4 + 0.5 * 2 / 5 = 0.6 at the new node, 0.9 at the former node J.
@@ -521,7 +521,7 @@ TEST_F(SubdivisionTest, RefusalsLeaveTheJobAlone) {
     ui.events.clear();
     ui.answers = {Answer::Yes};
     s.Edit1()->setText(c.distance);
-    s.BitBtn1Click();
+    s.DivideBeam();
     EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{2209, c.textNo})) << c.distance;
   }
   ui.events.clear();
@@ -529,7 +529,7 @@ TEST_F(SubdivisionTest, RefusalsLeaveTheJobAlone) {
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4494});
   ui.answers = {Answer::Yes};
   s.Edit1()->setText("1");
-  s.BitBtn1Click();
+  s.DivideBeam();
   EXPECT_EQ(job, before);
 }
 
@@ -540,7 +540,7 @@ TEST_F(SubdivisionTest, EccentricEndsSetTheBound) {
   j.EccentricConnectionsPresent = true;
   j.BeamEccentricities[0] = {1, 0, -1, 0, 0, 0};
   Open(std::move(j));
-  window->BitBtn6Click();
+  window->OpenBeamSubdivision();
   ASSERT_FALSE(StaafDelen.isNull());
   EXPECT_EQ(StaafDelen->LengthLabel()->text(), TextQ(380) + ":  2.000");
 }

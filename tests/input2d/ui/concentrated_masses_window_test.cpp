@@ -15,15 +15,15 @@
 namespace quorv::input2d_test::concentrated_masses_window_test {
 namespace {
 
-class MassWindowTest : public InputWindowTest<TForm41> {
+class MassWindowTest : public InputWindowTest<ConcentratedMassesWindow2D> {
  protected:
-  TForm41& Open(std::initializer_list<std::array<double, 2>> masses) {
+  ConcentratedMassesWindow2D& Open(std::initializer_list<std::array<double, 2>> masses) {
     job.NodeCount = static_cast<int>(masses.size());
     SetNodeArrayLengths(job);
     int n = 0;
     for (const auto& m : masses) job.NodeMasses[n++] = {m[0], m[1], 0, 0};
-    window = new TForm41(job, state, ui, host);
-    Form41 = window;
+    window = new ConcentratedMassesWindow2D(job, state, ui, host);
+    concentratedMasses2D = window;
     window->show();
     return *window;
   }
@@ -31,7 +31,7 @@ class MassWindowTest : public InputWindowTest<TForm41> {
 
 TEST_F(MassWindowTest, HeadersUnitsAndRows) {
   job.UnitSystem = {false, 5};
-  TForm41& w = Open({{1.5, 0}, {0, 2}});
+  ConcentratedMassesWindow2D& w = Open({{1.5, 0}, {0, 2}});
   EXPECT_EQ(w.Grid().RowCount(), 4);
   EXPECT_EQ(w.Grid().FixedRows(), 2);
   EXPECT_EQ(w.Grid().Cell(1, 0), "  " + Text(1594));
@@ -43,7 +43,7 @@ TEST_F(MassWindowTest, HeadersUnitsAndRows) {
 }
 
 TEST_F(MassWindowTest, AnyEditMarksMassesPresentUntilOkDecides) {
-  TForm41& w = Open({{0, 0}, {0, 0}});
+  ConcentratedMassesWindow2D& w = Open({{0, 0}, {0, 0}});
   w.StringGrid1()->SetCurrentCell(1, 2);
   QLineEdit* editor = w.StringGrid1()->Editor();
   ASSERT_NE(editor, nullptr);
@@ -51,7 +51,7 @@ TEST_F(MassWindowTest, AnyEditMarksMassesPresentUntilOkDecides) {
   Type(editor, "0x");
   EXPECT_EQ(editor->text(), "0");
   EXPECT_TRUE(job.MassesPresent);
-  w.BitBtn2Click();
+  w.AcceptMasses();
   Settle();
   EXPECT_FALSE(job.MassesPresent);
   EXPECT_TRUE(window.isNull());
@@ -75,10 +75,10 @@ TEST_F(MassWindowTest, OkReportsTheFirstNegativeValue) {
     SetNodeArrayLengths(job);
     for (std::size_t n = 0; n < c.masses.size(); ++n)
       job.NodeMasses[n] = {c.masses[n][0], c.masses[n][1], 0, 0};
-    window = new TForm41(job, state, ui, host);
+    window = new ConcentratedMassesWindow2D(job, state, ui, host);
     ui.events.clear();
     ui.beeps = 0;
-    window->BitBtn2Click();
+    window->AcceptMasses();
     ASSERT_EQ(ui.events.size(), 1u);
     EXPECT_EQ(ui.events[0].textNo, c.textNo);
     EXPECT_EQ(ui.events[0].text, Text(c.textNo) + c.node);
@@ -90,13 +90,13 @@ TEST_F(MassWindowTest, OkReportsTheFirstNegativeValue) {
 }
 
 TEST_F(MassWindowTest, CancelRestoresAndRecomputesMassesPresent) {
-  TForm41& w = Open({{0, 0}, {0, 0}});
+  ConcentratedMassesWindow2D& w = Open({{0, 0}, {0, 0}});
   job.MassesPresent = true;  // an earlier edit, all values zero
   w.Grid().SetCell(1, 3, "9");
   w.Grid().EditorTextEdited(1, 3, "9");
   EXPECT_EQ(job.NodeMasses[1][0], 9.0);
   ui.answers = {Answer::Yes};
-  w.BitBtn1Click();
+  w.CancelChanges();
   Settle();
   EXPECT_EQ(job.NodeMasses[1][0], 0.0);
   EXPECT_FALSE(job.MassesPresent);
@@ -149,7 +149,7 @@ TEST_F(MassWindowTest, KeystrokeInTheLargestJobReachesItsRow) {
   job.NodeCount = MaxNodeCount;
   SetNodeArrayLengths(job);
   for (int n = 0; n < MaxNodeCount; ++n) job.NodeMasses[n] = {1.0 / 3.0, 2.0, 0, 0};
-  window = new TForm41(job, state, ui, host);
+  window = new ConcentratedMassesWindow2D(job, state, ui, host);
   window->Grid().EditorTextEdited(1, MaxNodeCount + 1, "4");
   EXPECT_EQ(job.NodeMasses[MaxNodeCount - 1][0], 4.0);
   EXPECT_EQ(job.NodeMasses[0][0], 1.0 / 3.0);  // unchanged rows keep their value

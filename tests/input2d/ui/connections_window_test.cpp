@@ -16,12 +16,12 @@
 namespace quorv::input2d_test::connections_window_test {
 namespace {
 
-class ConnectionsWindowTest : public SupportWindowTest<TForm19> {
+class ConnectionsWindowTest : public SupportWindowTest<BeamConnectionsWindow2D> {
  protected:
-  TForm19& Open(int beams) {
+  BeamConnectionsWindow2D& Open(int beams) {
     job = BeamsInARow(beams);
-    window = new TForm19(job, state, ui, host);
-    Form19 = window;
+    window = new BeamConnectionsWindow2D(job, state, ui, host);
+    beamConnections2D = window;
     window->show();
     return *window;
   }
@@ -31,7 +31,7 @@ TEST_F(ConnectionsWindowTest, LayoutUnitsAndNodeColumns) {
   job = BeamsInARow(2);
   job.UnitSystem = {false, 4};
   job.BeamEndStiffness2D[1].FlexuralJ = 0;
-  window = new TForm19(job, state, ui, host);
+  window = new BeamConnectionsWindow2D(job, state, ui, host);
   window->show();
   InputGrid& g = window->Grid();
   EXPECT_EQ(g.RowCount(), 4);
@@ -54,7 +54,7 @@ TEST_F(ConnectionsWindowTest, LayoutUnitsAndNodeColumns) {
 }
 
 TEST_F(ConnectionsWindowTest, HingeTypedGivesZeroAtOnceAndRedOnlyAfterReentry) {
-  TForm19& w = Open(2);
+  BeamConnectionsWindow2D& w = Open(2);
   TypeInto(w.StringGrid1(), 2, 2, "h");
   EXPECT_EQ(job.BeamEndStiffness2D[0].FlexuralI, 0.0);
   ASSERT_EQ(job.HingeCount, 1);
@@ -62,13 +62,13 @@ TEST_F(ConnectionsWindowTest, HingeTypedGivesZeroAtOnceAndRedOnlyAfterReentry) {
   QTableWidgetItem* item = w.StringGrid1()->item(2, 2);
   EXPECT_EQ(w.Tag(2, 2), ConnectionColour::Green);
   EXPECT_EQ(item->foreground().color(), QColor(0, 128, 0));
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   EXPECT_EQ(w.Tag(2, 2), ConnectionColour::Red);
   EXPECT_EQ(item->foreground().color(), QColor(Qt::red));
 }
 
 TEST_F(ConnectionsWindowTest, UndoRestoresThePreviousTextWithTheEditorFocused) {
-  TForm19& w = Open(1);
+  BeamConnectionsWindow2D& w = Open(1);
   QLineEdit* editor = TypeInto(w.StringGrid1(), 3, 2, "5");
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(job.BeamEndStiffness2D[0].AxialI, 5.0);
@@ -82,11 +82,11 @@ TEST_F(ConnectionsWindowTest, UndoRestoresThePreviousTextWithTheEditorFocused) {
 }
 
 TEST_F(ConnectionsWindowTest, OkShowsEveryFailureAndStaysOpen) {
-  TForm19& w = Open(3);
+  BeamConnectionsWindow2D& w = Open(3);
   w.Grid().SetCell(2, 2, "-1");  // negative flexural at I of beam 1
   w.Grid().SetCell(3, 3, "h");   // a hinge letter in an axial cell
   ui.beeps = 0;
-  w.BitBtn1Click();
+  w.AcceptConnections();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{2594, 1452}));
   EXPECT_EQ(ui.events[0].text, Text(2594) + "1" + Text(1537));
   EXPECT_EQ(ui.events[1].text, Text(1452) + "2" + Text(1453));
@@ -99,10 +99,10 @@ TEST_F(ConnectionsWindowTest, OkShowsEveryFailureAndStaysOpen) {
   job.BeamEndStiffness2D[2].FlexuralJ = 0;
   job.BeamEndStiffness2D[2].PlasticHingeJ = true;
   job.NodeSupports[1] = {0, 0, 0, 0, 0, 0};
-  w.Button1Click();
+  w.FixAllConnections();
   EXPECT_EQ(w.Grid().Cell(6, 4), "    F");
   ui.events.clear();
-  w.BitBtn1Click();
+  w.AcceptConnections();
   Settle();
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(window.isNull());
@@ -119,13 +119,13 @@ TEST_F(ConnectionsWindowTest, CancelGivesBackTheRecordsAndTheHingeList) {
   job.HingeList = {{2, 1}};
   job.HingeCount = 1;
   const Job opening = job;
-  window = new TForm19(job, state, ui, host);
+  window = new BeamConnectionsWindow2D(job, state, ui, host);
   window->show();
   TypeInto(window->StringGrid1(), 2, 3, "f");
   EXPECT_FALSE(job.BeamEndStiffness2D[1].PlasticHingeI);
   EXPECT_EQ(job.HingeCount, 0);
   ui.answers = {Answer::Yes};
-  window->BitBtn2Click();
+  window->CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(job.BeamEndStiffness2D, opening.BeamEndStiffness2D);
@@ -134,7 +134,7 @@ TEST_F(ConnectionsWindowTest, CancelGivesBackTheRecordsAndTheHingeList) {
 }
 
 TEST_F(ConnectionsWindowTest, DropRunsTheChecksAndKeepsTheNodeCells) {
-  TForm19& w = Open(2);
+  BeamConnectionsWindow2D& w = Open(2);
   host.geometryOpen = true;
   w.Grid().SetCell(2, 2, "H");  // beam 1 hinged at node 1, reached only by it
   w.Grid().Drag().Arm(w.Grid(), 2);
@@ -150,7 +150,7 @@ TEST_F(ConnectionsWindowTest, ActivatingAnotherChildRebuildsTheHingeList) {
   QMdiArea area;
   area.resize(900, 600);
   job = BeamsInARow(2);
-  window = new TForm19(job, state, ui, host);
+  window = new BeamConnectionsWindow2D(job, state, ui, host);
   QMdiSubWindow* frame = area.addSubWindow(window);
   auto* other = area.addSubWindow(new QWidget);
   area.show();
@@ -162,37 +162,37 @@ TEST_F(ConnectionsWindowTest, ActivatingAnotherChildRebuildsTheHingeList) {
   area.setActiveSubWindow(other);
   EXPECT_EQ(job.HingeCount, 1);
   EXPECT_EQ(job.HingeList[0], (THingeEntry{2, 2}));
-  window->BitBtn1Click();
+  window->AcceptConnections();
   Settle();
 }
 
 TEST_F(ConnectionsWindowTest, GenerationWindow) {
-  TForm19& w = Open(10);
-  w.BitBtn3Click();
-  ASSERT_FALSE(Form20.isNull());
-  TForm20* g = Form20;
+  BeamConnectionsWindow2D& w = Open(10);
+  w.OpenConnectionGeneration();
+  ASSERT_FALSE(beamConnectionGeneration2D.isNull());
+  BeamConnectionGenerationWindow2D* g = beamConnectionGeneration2D;
   EXPECT_FALSE(w.BitBtn3()->isEnabled());
   EXPECT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(g->MaskEdit1()->text(), "1-10");
   EXPECT_EQ(g->Label7()->text(), " 10");
   EXPECT_EQ(g->Label3()->text(), TextQ(1232) + "[kN.m]");
-  g->RadioGroup1Click(1);
+  g->ChooseGenerationType(1);
   EXPECT_EQ(g->Label3()->text(), TextQ(1234) + "[kN/m]");
   EXPECT_TRUE(g->Label5()->text().isEmpty());
 
   g->MaskEdit3()->setText("H");
-  g->BitBtn1Click();
+  g->GenerateForRange();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1238});
-  g->RadioGroup1Click(0);
+  g->ChooseGenerationType(0);
   g->MaskEdit1()->setText("3,4,7-10,2");
   g->MaskEdit3()->setText("h");
   ui.events.clear();
-  g->BitBtn1Click();
+  g->GenerateForRange();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1239});
   EXPECT_EQ(w.Grid().Cell(2, 4), "    H");  // the grid rebuilt
   EXPECT_EQ(job.BeamEndStiffness2D[6].FlexuralI, 0.0);
   EXPECT_EQ(job.BeamEndStiffness2D[4].FlexuralI, FreeMarker);
-  EXPECT_FALSE(Form20.isNull());  // it stays open
+  EXPECT_FALSE(beamConnectionGeneration2D.isNull());  // it stays open
 
   g->FormActivate();
   EXPECT_EQ(g->Type(), 0);
@@ -200,7 +200,7 @@ TEST_F(ConnectionsWindowTest, GenerationWindow) {
   EXPECT_EQ(g->MaskEdit3()->text(), "h");
   g->close();
   Settle();
-  EXPECT_TRUE(Form20.isNull());
+  EXPECT_TRUE(beamConnectionGeneration2D.isNull());
   EXPECT_TRUE(w.BitBtn3()->isEnabled());
 }
 

@@ -13,12 +13,12 @@
 namespace quorv::input2d_test::eccentricities_window_test {
 namespace {
 
-class EccentricitiesWindowTest : public SupportWindowTest<TForm21> {
+class EccentricitiesWindowTest : public SupportWindowTest<EccentricitiesWindow2D> {
  protected:
-  TForm21& Open(int beams) {
+  EccentricitiesWindow2D& Open(int beams) {
     job = BeamsInARow(beams);
-    window = new TForm21(job, state, ui, host);
-    Form21 = window;
+    window = new EccentricitiesWindow2D(job, state, ui, host);
+    eccentricities2D = window;
     window->show();
     return *window;
   }
@@ -26,7 +26,7 @@ class EccentricitiesWindowTest : public SupportWindowTest<TForm21> {
 
 TEST_F(EccentricitiesWindowTest, EditsKeepTheFlagAndOkDecidesFromTheOffsets) {
   host.items.SetItemChecked("Excentrischeaansluitingen1", true);
-  TForm21& w = Open(2);
+  EccentricitiesWindow2D& w = Open(2);
   EXPECT_FALSE(host.items.ItemChecked("Excentrischeaansluitingen1"));
   EXPECT_FALSE(host.items.ItemEnabled("Excentrischeaansluitingen1"));
   EXPECT_EQ(w.Grid().Cell(2, 1), "  [m]");
@@ -35,7 +35,7 @@ TEST_F(EccentricitiesWindowTest, EditsKeepTheFlagAndOkDecidesFromTheOffsets) {
   EXPECT_EQ(job.BeamEccentricities[1][1], 0.2);
   EXPECT_TRUE(job.EccentricConnectionsPresent);
   TypeInto(w.StringGrid1(), 3, 3, "0");
-  w.BitBtn1Click();
+  w.AcceptEccentricities();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(job.EccentricConnectionsPresent);
@@ -44,7 +44,7 @@ TEST_F(EccentricitiesWindowTest, EditsKeepTheFlagAndOkDecidesFromTheOffsets) {
 }
 
 TEST_F(EccentricitiesWindowTest, DragCarriesConvertedValues) {
-  TForm21& w = Open(2);
+  EccentricitiesWindow2D& w = Open(2);
   w.Grid().SetCell(2, 2, "1e-1");
   w.Grid().Drag().Arm(w.Grid(), 2);
   w.StringGrid1()->DropAt(3);
@@ -57,14 +57,14 @@ TEST_F(EccentricitiesWindowTest, DragCarriesConvertedValues) {
 TEST_F(EccentricitiesWindowTest, AllZeroAfterARefusedNodeCellSelection) {
   job = BeamsInARow(2);
   job.BeamEccentricities[0] = {0.5, 0.25, 0, 0, 0, 0};
-  window = new TForm21(job, state, ui, host);
+  window = new EccentricitiesWindow2D(job, state, ui, host);
   window->show();
   window->StringGrid1()->SetCurrentCell(2, 2);
   window->StringGrid1()->SetCurrentCell(1, 2);  // refused, and remembered
   EXPECT_EQ(window->StringGrid1()->currentColumn(), 2);
-  window->Button1Click();
+  window->ZeroAllEccentricities();
   EXPECT_EQ(window->Grid().Cell(2, 2), " 0.00000");
-  window->BitBtn1Click();
+  window->AcceptEccentricities();
   Settle();
   EXPECT_EQ(job.BeamEccentricities[0][0], 0.0);
   EXPECT_EQ(job.BeamEccentricities[0][1], 0.0);
@@ -73,18 +73,18 @@ TEST_F(EccentricitiesWindowTest, AllZeroAfterARefusedNodeCellSelection) {
 
 // The same after a generation: "generated" must not be undone by OK.
 TEST_F(EccentricitiesWindowTest, GenerationAfterARefusedNodeCellSelectionSurvivesOk) {
-  TForm21& w = Open(3);
+  EccentricitiesWindow2D& w = Open(3);
   w.StringGrid1()->SetCurrentCell(2, 2);
   w.StringGrid1()->SetCurrentCell(4, 3);  // refused, and remembered
-  w.BitBtn3Click();
-  ASSERT_FALSE(Form22.isNull());
-  Form22->RadioGroup1Click(1);
-  Form22->MaskEdit1()->setText("2-3");
-  Form22->MaskEdit3()->setText("-0.2");
-  Form22->BitBtn1Click();
+  w.OpenEccentricityGeneration();
+  ASSERT_FALSE(eccentricityGeneration2D.isNull());
+  eccentricityGeneration2D->ChooseGenerationType(1);
+  eccentricityGeneration2D->MaskEdit1()->setText("2-3");
+  eccentricityGeneration2D->MaskEdit3()->setText("-0.2");
+  eccentricityGeneration2D->GenerateForRange();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1154});
   EXPECT_EQ(w.Grid().Cell(3, 4), "-0.20000");
-  w.BitBtn1Click();
+  w.AcceptEccentricities();
   Settle();
   EXPECT_EQ(job.BeamEccentricities[0][1], 0.0);
   EXPECT_EQ(job.BeamEccentricities[1][1], -0.2);
@@ -96,12 +96,12 @@ TEST_F(EccentricitiesWindowTest, CancelRestoresOffsetsAndFlag) {
   job = BeamsInARow(2);
   job.BeamEccentricities[1][3] = -0.3;
   job.EccentricConnectionsPresent = false;  // stale: the offsets decide
-  window = new TForm21(job, state, ui, host);
+  window = new EccentricitiesWindow2D(job, state, ui, host);
   window->show();
   TypeInto(window->StringGrid1(), 6, 3, "0");
   EXPECT_FALSE(job.EccentricConnectionsPresent);
   ui.answers = {Answer::Yes};
-  window->BitBtn2Click();
+  window->CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(job.BeamEccentricities[1][3], -0.3);
@@ -110,10 +110,10 @@ TEST_F(EccentricitiesWindowTest, CancelRestoresOffsetsAndFlag) {
 }
 
 TEST_F(EccentricitiesWindowTest, GenerationWindow) {
-  TForm21& w = Open(10);
-  w.BitBtn3Click();
-  ASSERT_FALSE(Form22.isNull());
-  TForm22* g = Form22;
+  EccentricitiesWindow2D& w = Open(10);
+  w.OpenEccentricityGeneration();
+  ASSERT_FALSE(eccentricityGeneration2D.isNull());
+  EccentricityGenerationWindow2D* g = eccentricityGeneration2D;
   EXPECT_FALSE(w.BitBtn3()->isEnabled());
   // Room in the title bar for the long caption beside its buttons.
   QFont bold = g->font();
@@ -122,26 +122,26 @@ TEST_F(EccentricitiesWindowTest, GenerationWindow) {
   EXPECT_EQ(g->MaskEdit1()->text(), "1-10");
   EXPECT_EQ(g->MaskEdit3()->text(), "  0.0000");
   EXPECT_EQ(g->Label3()->text(), TextQ(1155) + "[m]");
-  g->RadioGroup1Click(1);
+  g->ChooseGenerationType(1);
   g->MaskEdit1()->setText("3,4,7-10,2");
   g->MaskEdit3()->setText("-0.2");
-  g->BitBtn1Click();
+  g->GenerateForRange();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1154});
   EXPECT_EQ(job.BeamEccentricities[6][1], -0.2);
   EXPECT_EQ(job.BeamEccentricities[4][1], 0.0);
   EXPECT_EQ(w.Grid().Cell(3, 9), "-0.20000");
   g->MaskEdit3()->setText("");
   ui.events.clear();
-  g->BitBtn1Click();
+  g->GenerateForRange();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1153});
   g->FormActivate();
   EXPECT_EQ(g->Type(), 1);
   EXPECT_EQ(g->MaskEdit3()->text(), "  0.0000");
   g->close();
   Settle();
-  EXPECT_TRUE(Form22.isNull());
+  EXPECT_TRUE(eccentricityGeneration2D.isNull());
   EXPECT_TRUE(w.BitBtn3()->isEnabled());
-  w.BitBtn1Click();  // the flag follows at the window's next assignment
+  w.AcceptEccentricities();  // the flag follows at the window's next assignment
   Settle();
   EXPECT_TRUE(job.EccentricConnectionsPresent);
 }

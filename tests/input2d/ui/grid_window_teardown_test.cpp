@@ -61,84 +61,86 @@ class GridWindowTeardown2D : public SupportWindowTest<InputWindow> {
     return {
         {"node coordinates",
          [this, show] {
-           Form1 = new TForm1(job, state, ui, host, link, ProgramWallMesher());
+           nodeCoordinates2D =
+               new NodeCoordinatesWindow2D(job, state, ui, host, link, ProgramWallMesher());
            FillCoordinateGrid(job, host);
-           show(Form1);
-           Form1->BitBtn4Click();
-           return Form1.data();
+           show(nodeCoordinates2D);
+           nodeCoordinates2D->OpenNodeGeneration();
+           return nodeCoordinates2D.data();
          },
-         [] { return std::vector<QWidget*>{Form3}; }},
+         [] { return std::vector<QWidget*>{nodeGenerationChoice}; }},
         {"beam positions",
          [this, show] {
            state.Display.CoordinatesEntered = true;
-           Form2 = new TForm2(job, state, ui, host, link);
-           show(Form2);
-           Form2->Open();
-           Form2->FillBeamGrid();
-           Form2->BitBtn4Click();
-           Form2->BitBtn6Click();
-           return Form2.data();
+           beamPositionsWindow = new BeamPositionsWindow(job, state, ui, host, link);
+           show(beamPositionsWindow);
+           beamPositionsWindow->Open();
+           beamPositionsWindow->FillBeamGrid();
+           beamPositionsWindow->OpenBeamGeneration();
+           beamPositionsWindow->OpenBeamSubdivision();
+           return beamPositionsWindow.data();
          },
-         [] { return std::vector<QWidget*>{Form6, StaafDelen}; }},
+         [] {
+           return std::vector<QWidget*>{beamGeneration, StaafDelen};
+         }},
         {"supports",
          [this, show] {
-           Form18 = new TForm18(job, state, ui, host);
-           show(Form18);
+           supports2D = new SupportsWindow2D(job, state, ui, host);
+           show(supports2D);
            OpenRollAngleDialog(job, host);
-           return Form18.data();
+           return supports2D.data();
          },
-         [] { return std::vector<QWidget*>{Form91}; },
-         false},
+         [] { return std::vector<QWidget*>{rollSupportAngleDialog}; }, false},
         {"connections",
          [this, show] {
-           Form19 = new TForm19(job, state, ui, host);
-           show(Form19)->setFocus();
-           Form19->BitBtn3Click();
-           return Form19.data();
+           beamConnections2D = new BeamConnectionsWindow2D(job, state, ui, host);
+           show(beamConnections2D)->setFocus();
+           beamConnections2D->OpenConnectionGeneration();
+           return beamConnections2D.data();
          },
-         [] { return std::vector<QWidget*>{Form20}; }},
+         [] { return std::vector<QWidget*>{beamConnectionGeneration2D}; }},
         {"eccentricities",
          [this, show] {
-           Form21 = new TForm21(job, state, ui, host);
-           show(Form21);
-           Form21->BitBtn3Click();
-           return Form21.data();
+           eccentricities2D = new EccentricitiesWindow2D(job, state, ui, host);
+           show(eccentricities2D);
+           eccentricities2D->OpenEccentricityGeneration();
+           return eccentricities2D.data();
          },
-         [] { return std::vector<QWidget*>{Form22}; }},
+         [] { return std::vector<QWidget*>{eccentricityGeneration2D}; }},
         {"spring beams",
          [this] {
-           Verendondersteundestaven1Click(Context());
-           if (Form39) Form39->BitBtn4Click();
-           return static_cast<InputWindow*>(Form39.data());
+           OpenSpringBeams(Context());
+           if (foundationBeams2D) foundationBeams2D->OpenSpringBeamGeneration();
+           return static_cast<InputWindow*>(foundationBeams2D.data());
          },
-         [] { return std::vector<QWidget*>{Form40}; }},
+         [] { return std::vector<QWidget*>{foundationBeamGeneration2D}; }},
         {"spring nodes",
          [this] {
-           Verendondersteundeknopen1Click(Context());
-           if (Form70) Form70->BitBtn4Click();
-           return static_cast<InputWindow*>(Form70.data());
+           OpenSpringNodes(Context());
+           if (springNodes2D) springNodes2D->OpenSpringNodeGeneration();
+           return static_cast<InputWindow*>(springNodes2D.data());
          },
-         [] { return std::vector<QWidget*>{Form118}; }},
+         [] { return std::vector<QWidget*>{springNodeGeneration2D}; }},
         {"concentrated masses",
          [this, show] {
-           Form41 = new TForm41(job, state, ui, host);
-           return show(Form41);
+           concentratedMasses2D = new ConcentratedMassesWindow2D(job, state, ui, host);
+           return show(concentratedMasses2D);
          },
          [] { return std::vector<QWidget*>{}; }},
         {"tyings",
          [this, show] {
-           Form71 = new TForm71(job, state, ui, host);
-           return show(Form71);
+           tyingsWindow = new TyingsWindow(job, state, ui, host);
+           return show(tyingsWindow);
          },
          [] { return std::vector<QWidget*>{}; }},
         {"nonlinear settings",
          [this, show] {
-           Form87 = new TForm87(job, state, ui, host);
-           show(Form87);
-           Form87->BitBtn3Click();
-           return Form87.data();
+           nonLinearSettings = new NonLinearSettingsWindow(job, state, ui, host);
+           show(nonLinearSettings);
+           nonLinearSettings->OpenDeviationGeneration();
+           return nonLinearSettings.data();
          },
-         [] { return std::vector<QWidget*>{Form88}; }},
+         [] { return std::vector<QWidget*>{deviationGeneration}; }},
     };
   }
 

@@ -36,22 +36,22 @@ TEST_F(InputMenuTest, CoordinatesOpensAFilledNodeWindowBesideTheGeometryWindow) 
   state.JobSaved = true;
   Trigger("Coordinaten");
   Settle();
-  ASSERT_FALSE(Form1.isNull());
+  ASSERT_FALSE(nodeCoordinates2D.isNull());
   ASSERT_FALSE(Form43.isNull());
   EXPECT_EQ(state.PlotKind, PlotGeometry);
   EXPECT_FALSE(state.JobSaved);
-  EXPECT_EQ(Form1->Grid().RowCount(), 3);
-  EXPECT_EQ(Form1->Grid().Cell(1, 2), "     5.000");
+  EXPECT_EQ(nodeCoordinates2D->Grid().RowCount(), 3);
+  EXPECT_EQ(nodeCoordinates2D->Grid().Cell(1, 2), "     5.000");
   EXPECT_FALSE(window->MenuAction("Coordinaten")->isEnabled());
   EXPECT_EQ(window->ChildWindowCount(), 2);
 
   // The geometry window's own item reopens it, filled.
-  TForm1* first = Form1;
+  NodeCoordinatesWindow2D* first = nodeCoordinates2D;
   Form43->ClickMenu("CoordinatenKnooppunten1");
   Settle();
-  ASSERT_FALSE(Form1.isNull());
-  EXPECT_NE(Form1.data(), first);
-  EXPECT_EQ(Form1->Grid().Cell(1, 2), "     5.000");
+  ASSERT_FALSE(nodeCoordinates2D.isNull());
+  EXPECT_NE(nodeCoordinates2D.data(), first);
+  EXPECT_EQ(nodeCoordinates2D->Grid().Cell(1, 2), "     5.000");
   EXPECT_FALSE(Form43.isNull());  // the window whose item it was stays open
 }
 
@@ -61,8 +61,8 @@ TEST_F(InputMenuTest, MassesNeedTwoNodesFirst) {
   Trigger("Geconcentreerdemassas1");
   Settle();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4382, 4383}));
-  EXPECT_FALSE(Form1.isNull());
-  EXPECT_TRUE(Form41.isNull());
+  EXPECT_FALSE(nodeCoordinates2D.isNull());
+  EXPECT_TRUE(concentratedMasses2D.isNull());
 }
 
 TEST_F(InputMenuTest, MassesOpenAndCloseTheOtherWindows) {
@@ -71,8 +71,8 @@ TEST_F(InputMenuTest, MassesOpenAndCloseTheOtherWindows) {
   AppSettings().NumericPlusGraphic = false;
   Trigger("Coordinaten");
   Settle();
-  ASSERT_FALSE(Form1.isNull());
-  Form1->BitBtn1Click();  // accepted: closes
+  ASSERT_FALSE(nodeCoordinates2D.isNull());
+  nodeCoordinates2D->AcceptNodeCoordinates();  // accepted: closes
   Settle();
   Trigger("Coordinaten");  // open again, to be closed by the mass window
   Settle();
@@ -82,10 +82,10 @@ TEST_F(InputMenuTest, MassesOpenAndCloseTheOtherWindows) {
   Trigger("Geconcentreerdemassas1");
   Settle();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{423, 4430}));
-  ASSERT_FALSE(Form41.isNull());
-  EXPECT_TRUE(Form1.isNull());
+  ASSERT_FALSE(concentratedMasses2D.isNull());
+  EXPECT_TRUE(nodeCoordinates2D.isNull());
   EXPECT_EQ(window->ChildWindowCount(), 1);
-  EXPECT_EQ(Form41->Grid().RowCount(), 4);
+  EXPECT_EQ(concentratedMasses2D->Grid().RowCount(), 4);
 }
 
 }  // namespace

@@ -45,12 +45,12 @@ Job Frame(std::initializer_list<std::array<double, 2>> coords) {
   return job;
 }
 
-class NodeWindowTest : public InputWindowTest<TForm1> {
+class NodeWindowTest : public InputWindowTest<NodeCoordinatesWindow2D> {
  protected:
-  TForm1& Open(Job j) {
+  NodeCoordinatesWindow2D& Open(Job j) {
     job = std::move(j);
-    window = new TForm1(job, state, ui, host, link, mesher);
-    Form1 = window;
+    window = new NodeCoordinatesWindow2D(job, state, ui, host, link, mesher);
+    nodeCoordinates2D = window;
     FillCoordinateGrid(job, host);
     window->show();
     return *window;
@@ -68,7 +68,7 @@ class NodeWindowTest : public InputWindowTest<TForm1> {
 };
 
 TEST_F(NodeWindowTest, OpeningFillsTheGridAndAnEmptyJobShowsOneNode) {
-  TForm1& w = Open(Job());
+  NodeCoordinatesWindow2D& w = Open(Job());
   EXPECT_EQ(job.NodeCount, 1);
   EXPECT_EQ(w.Grid().RowCount(), 2);
   EXPECT_EQ(w.Grid().Cell(0, 0), Text(501));
@@ -81,7 +81,7 @@ TEST_F(NodeWindowTest, OpeningFillsTheGridAndAnEmptyJobShowsOneNode) {
 }
 
 TEST_F(NodeWindowTest, KeystrokesReachTheModelAndLettersNeverAppear) {
-  TForm1& w = Open(Frame({{0, 0}, {1, 0}, {2, 0}}));
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}, {1, 0}, {2, 0}}));
   EditCell(1, 1);  // the first opening records nothing
   QLineEdit* editor = EditCell(1, 2);
   ASSERT_NE(editor, nullptr);
@@ -103,7 +103,7 @@ TEST_F(NodeWindowTest, SpinClickAddsANodeWithFreeSupports) {
   Job j = Frame({{0, 0}, {1, 0}});
   j.NodeSupports[1] = {0, 0, 0, 0, 0, 0};
   host.items.SetItemChecked("Coordinaten", true);
-  TForm1& w = Open(std::move(j));
+  NodeCoordinatesWindow2D& w = Open(std::move(j));
   Click(&w, "SpinButton1Up");
   EXPECT_EQ(job.NodeCount, 3);
   EXPECT_EQ(w.Grid().RowCount(), 4);
@@ -120,7 +120,7 @@ TEST_F(NodeWindowTest, SpinClickAddsANodeWithFreeSupports) {
 // A count typed into the box is taken on Return and on leaving the box: the
 // grid shows that many rows at once and the box the count the grid has.
 TEST_F(NodeWindowTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
-  TForm1& w = Open(Frame({{0, 0}, {1, 0}}));
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}, {1, 0}}));
   TypeIntoBox(w.Count()->Edit(), "5");
   EXPECT_EQ(job.NodeCount, 5);
   EXPECT_EQ(w.Grid().RowCount(), 6);
@@ -137,9 +137,9 @@ TEST_F(NodeWindowTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
 }
 
 TEST_F(NodeWindowTest, CountBoxAboveTheNodeLimitIsRefused) {
-  TForm1& w = Open(Frame({{0, 0}, {1, 0}}));
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}, {1, 0}}));
   w.Count()->Edit()->setText("70000");
-  w.MaskEdit1Exit(true);
+  w.ApplyNodeCount(true);
   EXPECT_EQ(job.NodeCount, 2);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{9320});
 }
@@ -147,7 +147,7 @@ TEST_F(NodeWindowTest, CountBoxAboveTheNodeLimitIsRefused) {
 TEST_F(NodeWindowTest, TwelveTypedIntoTheInsertBoxAndReturnInsertsOnce) {
   std::initializer_list<std::array<double, 2>> eleven = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0},
                                                          {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}};
-  TForm1& w = Open(Frame(eleven));
+  NodeCoordinatesWindow2D& w = Open(Frame(eleven));
   QLineEdit* box = w.ComboBox1()->lineEdit();
   box->setFocus();
   box->clear();
@@ -173,21 +173,21 @@ TEST_F(NodeWindowTest, RemoveBoxAsksAndRefusesNodesOfBeams) {
   j.BeamCount = 1;
   SetBeamArrayLengths(j);
   j.BeamNodes[0] = {1, 3};
-  TForm1& w = Open(std::move(j));
+  NodeCoordinatesWindow2D& w = Open(std::move(j));
   ui.answers = {Answer::No};
-  w.ComboBox2Change("2");
+  w.RemoveNodeAt("2");
   EXPECT_EQ(job.NodeCount, 3);
   ui.answers = {Answer::Yes};
-  w.ComboBox2Change("3");
+  w.RemoveNodeAt("3");
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{521, 521, 522}));
   EXPECT_EQ(job.NodeCount, 3);
   ui.answers = {Answer::Yes};
-  w.ComboBox2Change("2");
+  w.RemoveNodeAt("2");
   EXPECT_EQ(job.NodeCount, 2);
   EXPECT_EQ(job.BeamNodes[0], (std::array<NodeNumber, 2>{1, 2}));
   EXPECT_EQ(w.Grid().Cell(1, 2), "     2.000");
   ui.answers = {Answer::Yes};
-  w.ComboBox2Change("0");  // out of range: nothing after the question
+  w.RemoveNodeAt("0");  // out of range: nothing after the question
   EXPECT_EQ(job.NodeCount, 2);
 }
 
@@ -199,18 +199,18 @@ TEST_F(NodeWindowTest, CancelRestoresTheOpening) {
   host.items.SetItemChecked("Coordinaten", true);
   // The job as it was before the window opened, not as the window sized it.
   const NodeEditSnapshot opening = TakeNodeEditSnapshot(j);
-  TForm1& w = Open(std::move(j));
-  w.ComboBox1Change("1");
+  NodeCoordinatesWindow2D& w = Open(std::move(j));
+  w.InsertNodeAt("1");
   Click(&w, "SpinButton1Up");
   ui.answers = {Answer::No};
-  w.BitBtn2Click();
+  w.CancelChanges();
   EXPECT_EQ(job.NodeCount, 5);
   ui.answers = {Answer::Yes};
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_EQ(TakeNodeEditSnapshot(job), opening);
   EXPECT_TRUE(window.isNull());
-  EXPECT_TRUE(Form1.isNull());
+  EXPECT_TRUE(nodeCoordinates2D.isNull());
   EXPECT_TRUE(host.items.ItemEnabled("Coordinaten"));
 }
 
@@ -222,10 +222,10 @@ TEST_F(NodeWindowTest, CancelGivesBackTheSupportsFreedAtOpening) {
   j.NodeSupports[3] = {FreeMarker, 0, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
   SyncCalcSupports(j);
   const Job before = j;
-  TForm1& w = Open(std::move(j));
+  NodeCoordinatesWindow2D& w = Open(std::move(j));
   EXPECT_EQ(job.NodeSupports[1][0], FreeMarker);
   ui.answers = {Answer::Yes};
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(job.NodeSupports, before.NodeSupports);
@@ -241,15 +241,15 @@ TEST_F(NodeWindowTest, SupportsGivenMeanwhileInTheGeometryWindowSurviveOk) {
   Job j = Frame({{1, 1}, {2, 0}});
   j.NodeSupports[1] = {0, 0, FreeMarker, FreeMarker, FreeMarker, FreeMarker};
   host.items.SetItemChecked("Coordinaten", true);
-  TForm1& w = Open(std::move(j));
+  NodeCoordinatesWindow2D& w = Open(std::move(j));
   // The geometry window: a node clicked at (5, 0), then a fixed support on it.
   job.NodeCount = 3;
   SetNodeArrayLengths(job);
   job.NodeCoords[2] = {5.0, 0.0, 0.0};
   job.NodeSupports[3] = {0, 0, 0, FreeMarker, FreeMarker, FreeMarker};
   SyncCalcSupports(job);
-  w.MaskEdit1Enter();
-  w.StringGrid1Enter();
+  w.RefreshCount();
+  w.RefreshGrid();
 
   TypeIntoBox(w.Count()->Edit(), "4");
   ASSERT_EQ(job.NodeCount, 4);
@@ -267,7 +267,7 @@ TEST_F(NodeWindowTest, SupportsGivenMeanwhileInTheGeometryWindowSurviveOk) {
 }
 
 TEST_F(NodeWindowTest, CloseBoxAsksUntilYesAndAFailedOkAsksNothing) {
-  TForm1& w = Open(Frame({{0, 0}, {1, 0}}));
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}, {1, 0}}));
   ui.answers = {Answer::No};
   w.close();
   Settle();
@@ -280,11 +280,11 @@ TEST_F(NodeWindowTest, CloseBoxAsksUntilYesAndAFailedOkAsksNothing) {
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4430, 4430}));
   EXPECT_TRUE(host.items.ItemEnabled("Coordinaten"));
-  EXPECT_TRUE(Form1.isNull());
+  EXPECT_TRUE(nodeCoordinates2D.isNull());
 
-  TForm1& again = Open(Frame({{1, 2}, {1, 2}}));
+  NodeCoordinatesWindow2D& again = Open(Frame({{1, 2}, {1, 2}}));
   ui.events.clear();
-  again.BitBtn1Click();  // 508: stays open
+  again.AcceptNodeCoordinates();  // 508: stays open
   again.close();
   Settle();
   EXPECT_TRUE(window.isNull());
@@ -293,8 +293,8 @@ TEST_F(NodeWindowTest, CloseBoxAsksUntilYesAndAFailedOkAsksNothing) {
 
 TEST_F(NodeWindowTest, OkChecksEqualCoordinates) {
   {
-    TForm1& w = Open(Frame({{1, 2}, {1, 2}}));
-    w.BitBtn1Click();
+    NodeCoordinatesWindow2D& w = Open(Frame({{1, 2}, {1, 2}}));
+    w.AcceptNodeCoordinates();
     EXPECT_EQ(ui.TextNumbers(), std::vector<int>{508});
     EXPECT_FALSE(window.isNull());
     EXPECT_FALSE(host.items.ItemChecked("Coordinaten"));
@@ -302,9 +302,9 @@ TEST_F(NodeWindowTest, OkChecksEqualCoordinates) {
   }
   {
     ui.events.clear();
-    TForm1& w = Open(Frame({{1, 2}, {1, 2}, {5, 5}}));
+    NodeCoordinatesWindow2D& w = Open(Frame({{1, 2}, {1, 2}, {5, 5}}));
     ui.answers = {Answer::No};
-    w.BitBtn1Click();
+    w.AcceptNodeCoordinates();
     ASSERT_EQ(ui.events.size(), 1u);
     EXPECT_EQ(ui.events[0].text, Text(505) + "1" + Text(506) + "2" + Text(507));
     EXPECT_EQ(ui.events[0].kind, MessageKind::Error);
@@ -315,8 +315,8 @@ TEST_F(NodeWindowTest, OkChecksEqualCoordinates) {
   }
   {
     ui.events.clear();
-    TForm1& w = Open(Frame({{1.0, 2}, {1.000001, 2}}));
-    w.BitBtn1Click();
+    NodeCoordinatesWindow2D& w = Open(Frame({{1.0, 2}, {1.000001, 2}}));
+    w.AcceptNodeCoordinates();
     Settle();
     EXPECT_TRUE(ui.events.empty());
     EXPECT_TRUE(window.isNull());
@@ -329,9 +329,9 @@ TEST_F(NodeWindowTest, OkChecksEqualCoordinates) {
   }
   {
     ui.events.clear();
-    TForm1& w = Open(Frame({{1, 2}, {1, 2}}));
+    NodeCoordinatesWindow2D& w = Open(Frame({{1, 2}, {1, 2}}));
     w.CheckBox1()->setChecked(false);
-    w.BitBtn1Click();
+    w.AcceptNodeCoordinates();
     Settle();
     EXPECT_TRUE(window.isNull());
   }
@@ -344,12 +344,12 @@ TEST_F(NodeWindowTest, YesMergesAndKeepsTheWindowOpen) {
   j.BeamNodes[0] = {1, 2};
   j.BeamNodes[1] = {3, 4};
   host.geometryOpen = true;
-  TForm1& w = Open(std::move(j));
+  NodeCoordinatesWindow2D& w = Open(std::move(j));
   // Make nodes 1 and 3 exactly equal so that the check offers the merge.
   job.NodeCoords[2] = {0.0, 0.0, 0.0};
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   ui.answers = {Answer::Yes};
-  w.BitBtn1Click();
+  w.AcceptNodeCoordinates();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{505, 509}));
   EXPECT_EQ(job.NodeCount, 3);
   EXPECT_EQ(job.BeamNodes[1], (std::array<NodeNumber, 2>{1, 3}));
@@ -362,8 +362,8 @@ TEST_F(NodeWindowTest, YesMergesAndKeepsTheWindowOpen) {
 }
 
 TEST_F(NodeWindowTest, OneNodeSetsTheCheckMarkThenAsksForTwo) {
-  TForm1& w = Open(Frame({{0, 0}}));
-  w.BitBtn1Click();
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}}));
+  w.AcceptNodeCoordinates();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4381});
   EXPECT_TRUE(host.items.ItemChecked("Coordinaten"));
   EXPECT_FALSE(window.isNull());
@@ -377,8 +377,8 @@ TEST_F(NodeWindowTest, WallsAreMeshedOncePerWallAndCountOnlyWhenAllMeshed) {
     mesher.walls.clear();
     mesher.answers = {WallMeshOutcome::Meshed,
                       allMeshed ? WallMeshOutcome::Meshed : WallMeshOutcome::NotAvailable};
-    TForm1& w = Open(std::move(j));
-    w.BitBtn1Click();
+    NodeCoordinatesWindow2D& w = Open(std::move(j));
+    w.AcceptNodeCoordinates();
     Settle();
     EXPECT_EQ(mesher.walls, (std::vector<int>{1, 2}));
     EXPECT_EQ(job.WallMeshesGenerated, allMeshed);
@@ -386,7 +386,7 @@ TEST_F(NodeWindowTest, WallsAreMeshedOncePerWallAndCountOnlyWhenAllMeshed) {
 }
 
 TEST_F(NodeWindowTest, SpreadsheetCopyAndPaste) {
-  TForm1& w = Open(Frame({{0, 0}, {1, 0}, {1, 2}}));
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}, {1, 0}, {1, 2}}));
   Click(&w, "NaarExcel");
   EXPECT_TRUE(w.VanExcel()->isEnabled());
   EXPECT_EQ(link.calls.front(), "OpenSpreadsheetSheet " + Text(4396) + " 1");
@@ -418,14 +418,14 @@ TEST_F(NodeWindowTest, SpreadsheetCopyAndPaste) {
   // OK asks before the sheet closes with the window.
   ui.events.clear();
   ui.answers = {Answer::No};
-  w.BitBtn1Click();
+  w.AcceptNodeCoordinates();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4397});
   EXPECT_FALSE(window.isNull());
 }
 
 TEST_F(NodeWindowTest, ThePaintedGridMarksTheSelectedNodeAndDropsBeep) {
   host.geometryOpen = true;
-  TForm1& w = Open(Frame({{0, 0}, {1, 0}, {2, 3}}));
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}, {1, 0}, {2, 3}}));
   w.StringGrid1()->SetCurrentCell(2, 3);
   EXPECT_EQ(host.markedNodes.back(), 3);
   w.Grid().Drag().Arm(w.Grid(), 3);
@@ -440,35 +440,35 @@ TEST_F(NodeWindowTest, ThePaintedGridMarksTheSelectedNodeAndDropsBeep) {
 }
 
 TEST_F(NodeWindowTest, GeneratorsRunFromTheGenerationButton) {
-  TForm1& w = Open(Frame({{0, 0}, {1, 0}}));
+  NodeCoordinatesWindow2D& w = Open(Frame({{0, 0}, {1, 0}}));
   Click(&w, "BitBtn4");
-  ASSERT_FALSE(Form3.isNull());
+  ASSERT_FALSE(nodeGenerationChoice.isNull());
   EXPECT_FALSE(w.BitBtn4()->isEnabled());
-  EXPECT_TRUE(Form3->windowFlags() & Qt::WindowStaysOnTopHint);
-  Form3->BitBtn1Click();
-  ASSERT_FALSE(Form4.isNull());
-  Form4->Edit("MaskEdit3")->setText("4");
-  Form4->Edit("MaskEdit2")->setText("2.0");
-  Form4->Edit("MaskEdit4")->setText("0.5m");
-  EXPECT_TRUE(Form4->BitBtn1Click());
+  EXPECT_TRUE(nodeGenerationChoice->windowFlags() & Qt::WindowStaysOnTopHint);
+  nodeGenerationChoice->OpenChosenGenerator();
+  ASSERT_FALSE(nodeStepGeneration2D.isNull());
+  nodeStepGeneration2D->Edit("MaskEdit3")->setText("4");
+  nodeStepGeneration2D->Edit("MaskEdit2")->setText("2.0");
+  nodeStepGeneration2D->Edit("MaskEdit4")->setText("0.5m");
+  EXPECT_TRUE(nodeStepGeneration2D->GenerateNodesInSteps());
   Settle();
-  EXPECT_TRUE(Form4.isNull());
+  EXPECT_TRUE(nodeStepGeneration2D.isNull());
   EXPECT_EQ(job.NodeCount, 4);
   EXPECT_EQ(job.NodeCoords[3][0], 3.5);
   EXPECT_EQ(w.Grid().Cell(1, 4), "     3.500");
   EXPECT_EQ(w.Count()->Edit()->text(), "  4");
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{1126});
-  ASSERT_FALSE(Form3.isNull());
-  Form3->RadioButton2()->setChecked(true);
-  Form3->BitBtn1Click();
-  ASSERT_FALSE(Form5.isNull());
-  Form5->Edit("MaskEdit3")->setText("0");
-  EXPECT_FALSE(Form5->BitBtn1Click());
+  ASSERT_FALSE(nodeGenerationChoice.isNull());
+  nodeGenerationChoice->RadioButton2()->setChecked(true);
+  nodeGenerationChoice->OpenChosenGenerator();
+  ASSERT_FALSE(nodeArcGeneration.isNull());
+  nodeArcGeneration->Edit("MaskEdit3")->setText("0");
+  EXPECT_FALSE(nodeArcGeneration->GenerateNodesOnCircle());
   EXPECT_EQ(ui.events.back().textNo, 1009);
-  Form3->close();
+  nodeGenerationChoice->close();
   Settle();
-  EXPECT_TRUE(Form3.isNull());
-  EXPECT_TRUE(Form5.isNull());
+  EXPECT_TRUE(nodeGenerationChoice.isNull());
+  EXPECT_TRUE(nodeArcGeneration.isNull());
   EXPECT_TRUE(w.BitBtn4()->isEnabled());
 }
 
@@ -485,7 +485,7 @@ TEST_F(NodeWindowTest, LargestJobFillsEveryRow) {
   j.NodeCount = MaxNodeCount;
   SetNodeArrayLengths(j);
   for (int n = 0; n < MaxNodeCount; ++n) j.NodeCoords[n] = {double(n), 1.0, 0.0};
-  TForm1& w = Open(std::move(j));
+  NodeCoordinatesWindow2D& w = Open(std::move(j));
   EXPECT_EQ(w.Grid().RowCount(), MaxNodeCount + 1);
   EXPECT_EQ(w.StringGrid1()->item(1, 1)->text(), QString("     0.000"));
   EXPECT_EQ(w.StringGrid1()->item(MaxNodeCount, 1)->text(), QString(" 65534.000"));

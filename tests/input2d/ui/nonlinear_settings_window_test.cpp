@@ -19,10 +19,10 @@
 namespace quorv::input2d_test::nonlinear_settings_window_test {
 namespace {
 
-class NonLinearSettingsTest : public InputWindowTest<TForm87> {
+class NonLinearSettingsTest : public InputWindowTest<NonLinearSettingsWindow> {
  protected:
   // Nodes at (0, 0), (0, 5) and (4, 10); deviations as given.
-  TForm87& Open(bool marked = true) {
+  NonLinearSettingsWindow& Open(bool marked = true) {
     job.NodeCount = 3;
     SetNodeArrayLengths(job);
     job.NodeCoords[0] = {0.0, 0.0, 0.0};
@@ -32,32 +32,32 @@ class NonLinearSettingsTest : public InputWindowTest<TForm87> {
     job.GeomNonLinear = true;
     job.MarkedDeviation = marked;
     state.JobSaved = true;
-    window = new TForm87(job, state, ui, host);
-    Form87 = window;
+    window = new NonLinearSettingsWindow(job, state, ui, host);
+    nonLinearSettings = window;
     window->show();
     return *window;
   }
-  void TypeInto(TForm87& w, int col, int row, const QString& text) {
+  void TypeInto(NonLinearSettingsWindow& w, int col, int row, const QString& text) {
     w.StringGrid1()->SetCurrentCell(col, row);
     QLineEdit* editor = w.StringGrid1()->Editor();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     Type(editor, text);
   }
-  TForm88& OpenGenerator(TForm87& w) {
+  DeviationGenerationWindow& OpenGenerator(NonLinearSettingsWindow& w) {
     Click(&w, "BitBtn3");
-    EXPECT_TRUE(Form88);
-    return *Form88;
+    EXPECT_TRUE(deviationGeneration);
+    return *deviationGeneration;
   }
   void TearDown() override {
-    delete Form88.data();
-    InputWindowTest<TForm87>::TearDown();
+    delete deviationGeneration.data();
+    InputWindowTest<NonLinearSettingsWindow>::TearDown();
   }
 };
 
 TEST_F(NonLinearSettingsTest, GridLayoutAndStoringOnOkOnly) {
   job.UnitSystem = {true, 2};
-  TForm87& w = Open();
+  NonLinearSettingsWindow& w = Open();
   const InputGrid& g = w.Grid();
   EXPECT_EQ(g.RowCount(), 5);
   EXPECT_EQ(g.FixedRows(), 2);
@@ -75,10 +75,10 @@ TEST_F(NonLinearSettingsTest, GridLayoutAndStoringOnOkOnly) {
   TypeInto(w, 1, 2, "0.0125x");
   EXPECT_EQ(g.Cell(1, 2), "0.0125");
   EXPECT_EQ(job.NodeDeviations[0][0], 0.001);  // nothing reaches the job before OK
-  w.BitBtn5Click();
+  w.AcceptSettings();
   Settle();
   EXPECT_TRUE(window.isNull());
-  EXPECT_FALSE(Form87);
+  EXPECT_FALSE(nonLinearSettings);
   EXPECT_EQ(job.NodeDeviations[0][0], 0.0125);
   EXPECT_EQ(job.NodeDeviations[1][1], -0.0005);
   // An untouched cell keeps the value it shows with five decimals only.
@@ -89,14 +89,14 @@ TEST_F(NonLinearSettingsTest, GridLayoutAndStoringOnOkOnly) {
 }
 
 TEST_F(NonLinearSettingsTest, CheckBoxActsAtOnceAndCancelStoresNothing) {
-  TForm87& w = Open(true);
+  NonLinearSettingsWindow& w = Open(true);
   TypeInto(w, 2, 4, "0.5");
   w.CheckBox1()->click();
   EXPECT_FALSE(job.MarkedDeviation);
   EXPECT_FALSE(w.StringGrid1()->isVisible());
   EXPECT_FALSE(Child(&w, "BitBtn3")->isVisible());
   EXPECT_FALSE(Child(&w, "BitBtn4")->isVisible());
-  w.BitBtn1Click();
+  w.CancelAndClose();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(job.MarkedDeviation);
@@ -107,17 +107,17 @@ TEST_F(NonLinearSettingsTest, CheckBoxActsAtOnceAndCancelStoresNothing) {
 
 TEST_F(NonLinearSettingsTest, PlotShowsDeviationsWithoutMovingNodes) {
   host.geometryOpen = true;
-  TForm87& w = Open();
+  NonLinearSettingsWindow& w = Open();
   const auto coords = job.NodeCoords;
   TypeInto(w, 1, 3, "0.02");
-  w.BitBtn4Click();
+  w.PlotDeviations();
   EXPECT_EQ(job.NodeDeviations[1][0], 0.02);
   EXPECT_EQ(job.NodeCoords, coords);
   EXPECT_TRUE(state.Display.DeviationsShown);
   EXPECT_EQ(host.Count("CloseGeometryWindow"), 1);
   EXPECT_EQ(host.Count("OpenGeometryWindow"), 1);
   const int repaints = host.repaints;
-  w.BitBtn1Click();
+  w.CancelAndClose();
   Settle();
   EXPECT_EQ(job.NodeCoords, coords);
   EXPECT_FALSE(state.Display.DeviationsShown);
@@ -125,8 +125,8 @@ TEST_F(NonLinearSettingsTest, PlotShowsDeviationsWithoutMovingNodes) {
 }
 
 TEST_F(NonLinearSettingsTest, CloseBoxAsksAndClearsTheDisplayFlag) {
-  TForm87& w = Open();
-  w.BitBtn4Click();
+  NonLinearSettingsWindow& w = Open();
+  w.PlotDeviations();
   ui.answers = {Answer::No};
   w.close();
   EXPECT_FALSE(window.isNull());  // No keeps it open
@@ -140,24 +140,24 @@ TEST_F(NonLinearSettingsTest, CloseBoxAsksAndClearsTheDisplayFlag) {
 }
 
 TEST_F(NonLinearSettingsTest, NodeCountChangedWhileOpen) {
-  TForm87& w = Open();
+  NonLinearSettingsWindow& w = Open();
   // The node window adds a fourth node meanwhile.
   job.NodeCount = 4;
   SetNodeArrayLengths(job);
   job.NodeDeviations[3] = {0.7, 0.8};
   TypeInto(w, 1, 4, "0.25");
-  w.BitBtn5Click();
+  w.AcceptSettings();
   Settle();
   EXPECT_EQ(job.NodeDeviations.size(), 4u);
   EXPECT_EQ(job.NodeDeviations[2][0], 0.25);
   EXPECT_EQ(job.NodeDeviations[3], (std::array<double, 2>{0.7, 0.8}));
 
   // Two nodes fewer while a new window is open: OK stores the one that is left.
-  TForm87& again = Open();
+  NonLinearSettingsWindow& again = Open();
   TypeInto(again, 1, 2, "0.5");
   TypeInto(again, 1, 4, "0.9");
   job.NodeCount = 1;
-  again.BitBtn5Click();
+  again.AcceptSettings();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(job.NodeDeviations[0][0], 0.5);
@@ -165,7 +165,7 @@ TEST_F(NonLinearSettingsTest, NodeCountChangedWhileOpen) {
 }
 
 TEST_F(NonLinearSettingsTest, ActivationRefillsOnlyWhenTheJobChanged) {
-  TForm87& w = Open();
+  NonLinearSettingsWindow& w = Open();
   TypeInto(w, 1, 2, "0.5");
   w.FormActivate();
   EXPECT_EQ(w.Grid().Cell(1, 2), "0.5");  // typed, not stored, kept
@@ -195,18 +195,18 @@ TEST_F(NonLinearSettingsTest, GeneratorDirectionsAndPoints) {
       {1, {{{"0", "0"}, {"0.01", "20"}}}, {0.0, 0.0, 0.002}},
   };
   for (const Case& c : cases) {
-    TForm87& w = Open();
+    NonLinearSettingsWindow& w = Open();
     const auto before = job.NodeDeviations;
-    TForm88& g = OpenGenerator(w);
+    DeviationGenerationWindow& g = OpenGenerator(w);
     g.Direction(c.direction)->click();
     EXPECT_EQ(job.DeviationsApplied, c.direction == 0);
     EXPECT_EQ(g.Grid().Cell(1, 0), Text(c.direction == 0 ? 1226 : 1227));
     EXPECT_EQ(g.Grid().Cell(2, 0), Text(c.direction == 0 ? 1004 : 1003));
     for (int p = 0; p < 2; ++p)
       for (int k = 0; k < 2; ++k) g.Grid().SetCell(k + 1, p + 2, c.points[p][k]);
-    ASSERT_TRUE(g.BitBtn1Click());
+    ASSERT_TRUE(g.GenerateDeviationsFromPoints());
     Settle();
-    EXPECT_FALSE(Form88);
+    EXPECT_FALSE(deviationGeneration);
     const int written = c.direction;
     for (int n = 0; n < 3; ++n) {
       EXPECT_NEAR(job.NodeDeviations[n][written], c.written[n], 1e-15) << n;
@@ -215,12 +215,12 @@ TEST_F(NonLinearSettingsTest, GeneratorDirectionsAndPoints) {
       EXPECT_EQ(w.Grid().Cell(written + 1, n + 2), GridReal(c.written[n], 8, 5)) << n;
     }
     EXPECT_FALSE(state.JobSaved);
-    w.BitBtn1Click();
+    w.CancelAndClose();
     Settle();
   }
   // The points stay for the next opening of the generator.
-  TForm87& w = Open();
-  TForm88& g = OpenGenerator(w);
+  NonLinearSettingsWindow& w = Open();
+  DeviationGenerationWindow& g = OpenGenerator(w);
   EXPECT_EQ(state.DeviationPoints[1], (std::array<double, 2>{0.01, 20.0}));
   EXPECT_EQ(g.Grid().Cell(2, 3), "20.00000");
   EXPECT_TRUE(job.DeviationsApplied);  // opening chooses X again
@@ -228,15 +228,15 @@ TEST_F(NonLinearSettingsTest, GeneratorDirectionsAndPoints) {
 
 TEST_F(NonLinearSettingsTest, GeneratorRefusesEqualCoordinates) {
   AppSettings().SoundOnWarnings = true;
-  TForm87& w = Open();
+  NonLinearSettingsWindow& w = Open();
   const auto before = job.NodeDeviations;
-  TForm88& g = OpenGenerator(w);
+  DeviationGenerationWindow& g = OpenGenerator(w);
   g.Grid().SetCell(1, 2, "0");
   g.Grid().SetCell(2, 2, "3");
   g.Grid().SetCell(1, 3, "0.01");
   g.Grid().SetCell(2, 3, "3");
-  EXPECT_FALSE(g.BitBtn1Click());
-  EXPECT_TRUE(Form88);
+  EXPECT_FALSE(g.GenerateDeviationsFromPoints());
+  EXPECT_TRUE(deviationGeneration);
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{9323});
   EXPECT_EQ(job.NodeDeviations, before);
@@ -252,28 +252,28 @@ TEST_F(NonLinearSettingsTest, PicturesByDirectionAndLanguage) {
       EXPECT_TRUE(QSvgRenderer(file).isValid()) << file.toStdString();
     }
   // The picture follows the direction.
-  TForm87& w = Open();
-  TForm88& g = OpenGenerator(w);
+  NonLinearSettingsWindow& w = Open();
+  DeviationGenerationWindow& g = OpenGenerator(w);
   EXPECT_TRUE(g.Image1()->property("pictureFile").toString().contains("deviations_x"));
   g.Direction(1)->click();
   EXPECT_TRUE(g.Image1()->property("pictureFile").toString().contains("deviations_y"));
 }
 
 TEST_F(NonLinearSettingsTest, GeneratorWithoutDeviationsAndItsOwner) {
-  TForm87& w = Open(false);
-  TForm88& g = OpenGenerator(w);
+  NonLinearSettingsWindow& w = Open(false);
+  DeviationGenerationWindow& g = OpenGenerator(w);
   EXPECT_FALSE(g.Direction(0)->parentWidget()->isEnabled());
   EXPECT_FALSE(g.Image1()->isVisible());
   // A second Generation replaces the generator; closing the settings
   // window takes the generator with it.
-  QPointer<TForm88> first(&g);
+  QPointer<DeviationGenerationWindow> first(&g);
   Click(&w, "BitBtn3");
   Settle();
   EXPECT_TRUE(first.isNull());
-  ASSERT_TRUE(Form88);
-  w.BitBtn5Click();
+  ASSERT_TRUE(deviationGeneration);
+  w.AcceptSettings();
   Settle();
-  EXPECT_FALSE(Form88);
+  EXPECT_FALSE(deviationGeneration);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class SpringWindows : public ::testing::Test {
     CurrentLanguage() = LanguageState();
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form39, Form70}) delete w;
+    for (QWidget* w : std::initializer_list<QWidget*>{foundationBeams2D, springNodes2D}) delete w;
     Settle();
   }
   InputWindowContext Context() { return InputWindowContext{job, state, ui, host, link, ProgramWallMesher()}; }
@@ -56,7 +56,7 @@ class SpringWindows : public ::testing::Test {
     Type(editor, text);
   }
   // Three foundation entries: beams 4, 5, 6 with 10, 20, 30.
-  TForm39& OpenBeams(int beams = 7, int entries = 3) {
+  FoundationBeamsWindow2D& OpenBeams(int beams = 7, int entries = 3) {
     job = Frame(beams + 1, beams);
     job.SpringBeamCount = entries;
     job.SpringBeams.resize(static_cast<std::size_t>(entries) + 1);
@@ -64,15 +64,15 @@ class SpringWindows : public ::testing::Test {
       job.SpringBeams.Beams[static_cast<std::size_t>(p)] = 4 + p;
       job.SpringBeams.Moduli[static_cast<std::size_t>(p)][1] = 10.0 * (p + 1);
     }
-    Verendondersteundestaven1Click(Context());
-    EXPECT_FALSE(Form39.isNull());
-    return *Form39;
+    OpenSpringBeams(Context());
+    EXPECT_FALSE(foundationBeams2D.isNull());
+    return *foundationBeams2D;
   }
-  TForm70& OpenNodes(Job j) {
+  SpringNodesWindow2D& OpenNodes(Job j) {
     job = std::move(j);
-    Verendondersteundeknopen1Click(Context());
-    EXPECT_FALSE(Form70.isNull());
-    return *Form70;
+    OpenSpringNodes(Context());
+    EXPECT_FALSE(springNodes2D.isNull());
+    return *springNodes2D;
   }
 
   ScopedSettings settingsScope;
@@ -88,7 +88,7 @@ class SpringWindows : public ::testing::Test {
 
 TEST_F(SpringWindows, FoundationWindowOpensWithItsSnapshotAndWritesEveryKeystroke) {
   host.geometryOpen = true;
-  TForm39& w = OpenBeams();
+  FoundationBeamsWindow2D& w = OpenBeams();
   EXPECT_EQ(w.windowTitle(), TextQ(424));
   EXPECT_FALSE(host.items.ItemEnabled("Verendondersteundestaven1"));
   EXPECT_FALSE(Child(&w, "VanExcel")->isEnabled());
@@ -108,41 +108,41 @@ TEST_F(SpringWindows, FoundationWindowOpensWithItsSnapshotAndWritesEveryKeystrok
   TypeInto(w.StringGrid1(), 1, 2, "6");
   // No to 4230 keeps everything; Yes gives the snapshot back.
   ui.answers = {Answer::No};
-  w.BitBtn2Click();
-  EXPECT_FALSE(Form39.isNull());
+  w.CancelChanges();
+  EXPECT_FALSE(foundationBeams2D.isNull());
   EXPECT_EQ(job.SpringBeams.Beams[0], 6);
   ui.answers = {Answer::Yes};
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
-  EXPECT_TRUE(Form39.isNull());
+  EXPECT_TRUE(foundationBeams2D.isNull());
   EXPECT_EQ(job, opened);
   EXPECT_TRUE(host.items.ItemEnabled("Verendondersteundestaven1"));
 }
 
 TEST_F(SpringWindows, FoundationCountInsertRemoveAndEqual) {
-  TForm39& w = OpenBeams(6);
+  FoundationBeamsWindow2D& w = OpenBeams(6);
   w.MaskEdit1()->Edit()->setText("8");
   w.MaskEdit1()->Edit()->setModified(true);
-  w.MaskEdit1Exit(true);
+  w.ApplySpringBeamCount(true);
   EXPECT_EQ(ui.events.back().text, "Input not more than   6 beams with spring support.");
   EXPECT_EQ(job.SpringBeamCount, 6);
   EXPECT_EQ(w.MaskEdit1()->Edit()->text(), "  6");
-  w.SpinButton1DownClick();
-  w.SpinButton1DownClick();
-  w.SpinButton1DownClick();
+  w.RemoveLastSpringBeam();
+  w.RemoveLastSpringBeam();
+  w.RemoveLastSpringBeam();
   EXPECT_EQ(job.SpringBeamCount, 3);
 
-  w.ComboBox1Choose("2");
+  w.InsertSpringBeamAt("2");
   EXPECT_EQ(job.SpringBeamCount, 4);
   EXPECT_EQ(w.Grid().Cell(1, 3), "     0");
   EXPECT_EQ(w.Grid().Cell(2, 3), "     0.000");
   EXPECT_EQ(job.SpringBeams.Beams, (std::vector<std::int32_t>{4, 0, 5, 6, 0}));
-  w.ComboBox2Choose("2");
+  w.RemoveSpringBeamAt("2");
   EXPECT_EQ(job.SpringBeams.Beams, (std::vector<std::int32_t>{4, 5, 6, 0}));
-  w.ComboBox2Choose("2");
+  w.RemoveSpringBeamAt("2");
   EXPECT_EQ(job.SpringBeams.Beams, (std::vector<std::int32_t>{4, 6, 0}));
   EXPECT_EQ(job.SpringBeams.Moduli[1][1], 30.0);
-  w.ComboBox1Choose("3");  // beyond the list: nothing
+  w.InsertSpringBeamAt("3");  // beyond the list: nothing
   EXPECT_EQ(job.SpringBeamCount, 2);
 
   Click(&w, "Button22");
@@ -151,30 +151,30 @@ TEST_F(SpringWindows, FoundationCountInsertRemoveAndEqual) {
 }
 
 TEST_F(SpringWindows, FoundationOkAndTheGenerator) {
-  TForm39& w = OpenBeams(10, 1);
-  w.BitBtn4Click();
-  ASSERT_FALSE(Form40.isNull());
-  TForm40& g = *Form40;
+  FoundationBeamsWindow2D& w = OpenBeams(10, 1);
+  w.OpenSpringBeamGeneration();
+  ASSERT_FALSE(foundationBeamGeneration2D.isNull());
+  FoundationBeamGenerationWindow2D& g = *foundationBeamGeneration2D;
   EXPECT_EQ(g.MaskEdit2()->text(), "1-10");
   EXPECT_EQ(g.MaskEdit4()->text(), "     0.000");
   g.MaskEdit2()->setText("3,4,7-10,2");
   g.MaskEdit4()->setText("5000");
-  g.BitBtn1Click();
+  g.GenerateSpringBeams();
   EXPECT_EQ(ui.TextNumbers().back(), 954);
   EXPECT_EQ(job.SpringBeamCount, 8);
   EXPECT_EQ(w.MaskEdit1()->Edit()->text(), "  8");
   EXPECT_EQ(w.Grid().Cell(1, 9), "     2");
-  EXPECT_FALSE(Form40.isNull());  // it stays open
+  EXPECT_FALSE(foundationBeamGeneration2D.isNull());  // it stays open
   // OK finds beam 4 twice and keeps the window open.
-  w.BitBtn1Click();
+  w.AcceptSpringBeams();
   EXPECT_EQ(ui.TextNumbers().back(), 347);
-  EXPECT_FALSE(Form39.isNull());
+  EXPECT_FALSE(foundationBeams2D.isNull());
   EXPECT_FALSE(w.AskOnClose());
   w.Grid().SetCell(1, 2, "     1");
-  w.BitBtn1Click();
+  w.AcceptSpringBeams();
   Settle();
-  EXPECT_TRUE(Form39.isNull());
-  EXPECT_TRUE(Form40.isNull());
+  EXPECT_TRUE(foundationBeams2D.isNull());
+  EXPECT_TRUE(foundationBeamGeneration2D.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Verendondersteundestaven1"));
   EXPECT_TRUE(job.SpringBeamsPresent);
   EXPECT_EQ(job.SpringBeams.Beams[0], 1);
@@ -183,17 +183,17 @@ TEST_F(SpringWindows, FoundationOkAndTheGenerator) {
 // The title bar shows the caption in bold beside the icon and three buttons;
 // a generator narrower than that shows its long caption elided.
 TEST_F(SpringWindows, GeneratorsLeaveRoomForTheirBoldCaption) {
-  TForm39& beams = OpenBeams(10, 1);
-  beams.BitBtn4Click();
-  ASSERT_FALSE(Form40.isNull());
-  QWidget& g = *Form40;
+  FoundationBeamsWindow2D& beams = OpenBeams(10, 1);
+  beams.OpenSpringBeamGeneration();
+  ASSERT_FALSE(foundationBeamGeneration2D.isNull());
+  QWidget& g = *foundationBeamGeneration2D;
   QFont bold = g.font();
   bold.setBold(true);
   EXPECT_GE(g.minimumWidth(), QFontMetrics(bold).horizontalAdvance(g.windowTitle()) + 150);
 }
 
 TEST_F(SpringWindows, FoundationSheetCopyThenPaste) {
-  TForm39& w = OpenBeams(6, 2);
+  FoundationBeamsWindow2D& w = OpenBeams(6, 2);
   Click(&w, "NaarExcel");
   EXPECT_TRUE(Child(&w, "VanExcel")->isEnabled());
   link.cells[{4, 1}] = 2.0;
@@ -212,7 +212,7 @@ TEST_F(SpringWindows, NodeWindowOpensAndWritesOnlyWithTheGeometryWindowOpen) {
   j.SpringNodes.resize(1);
   j.SpringNodes.Nodes[1] = 3;
   j.SpringNodes.Constants[1][2] = 5e19;
-  TForm70& w = OpenNodes(std::move(j));
+  SpringNodesWindow2D& w = OpenNodes(std::move(j));
   EXPECT_EQ(w.windowTitle(), TextQ(76));
   EXPECT_EQ(w.TabbedNotebook1()->tabText(3), TextQ(2928));
   EXPECT_EQ(w.Linear().Cell(3, 2), "  F");
@@ -230,15 +230,15 @@ TEST_F(SpringWindows, NodeWindowOpensAndWritesOnlyWithTheGeometryWindowOpen) {
 
   // The count box cuts to the nodes and keeps what was typed.
   w.MaskEdit1()->Edit()->setText("99");
-  w.MaskEdit1Exit();
+  w.TakeSpringNodeCount();
   EXPECT_EQ(job.SpringNodeCount, 10);
   EXPECT_EQ(w.MaskEdit1()->Edit()->text(), "99");
 
   // Cancel gives every snapshot array back.
   ui.answers = {Answer::Yes};
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
-  EXPECT_TRUE(Form70.isNull());
+  EXPECT_TRUE(springNodes2D.isNull());
   EXPECT_EQ(job.SpringNodeCount, 1);
   EXPECT_EQ(job.SpringNodes.Constants[1], opened.SpringNodes.Constants[1]);
   EXPECT_EQ(job.SpringNodes.Nodes, opened.SpringNodes.Nodes);
@@ -252,7 +252,7 @@ TEST_F(SpringWindows, PlasticPagesDefaultsAndOk) {
   j.SpringNodes.Nodes = {0, 1, 2};
   j.SpringNodes.Constants[1][1] = 100.0;
   j.SpringNodes.Constants[2][3] = 50.0;
-  TForm70& w = OpenNodes(std::move(j));
+  SpringNodesWindow2D& w = OpenNodes(std::move(j));
   // Without plastic springs the limit pages send the user back.
   w.TabbedNotebook1()->setCurrentIndex(2);
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{2945});
@@ -260,10 +260,10 @@ TEST_F(SpringWindows, PlasticPagesDefaultsAndOk) {
   // OK with plastic on and limits never set: 2941 on the X page.
   w.CheckBox1()->click();
   EXPECT_TRUE(job.SpringNodes.PlasticPresent);
-  w.BitBtn1Click();
+  w.AcceptSpringNodes();
   EXPECT_EQ(ui.TextNumbers().back(), 1467);
   EXPECT_EQ(w.ActivePage(), 1);
-  EXPECT_FALSE(Form70.isNull());
+  EXPECT_FALSE(springNodes2D.isNull());
   // Leaving a page gives the unset limits of the other pages their defaults;
   // OK then warns 4154.
   w.TabbedNotebook1()->setCurrentIndex(2);
@@ -271,10 +271,10 @@ TEST_F(SpringWindows, PlasticPagesDefaultsAndOk) {
   EXPECT_EQ(job.SpringNodes.LimitsRotation[2], (TSpringLimits{1e10, -1e10}));
   w.TabbedNotebook1()->setCurrentIndex(0);
   EXPECT_EQ(job.SpringNodes.LimitsX[1], (TSpringLimits{1e10, -1e10}));
-  w.BitBtn1Click();
+  w.AcceptSpringNodes();
   Settle();
   EXPECT_EQ(ui.TextNumbers().back(), 4154);
-  EXPECT_TRUE(Form70.isNull());
+  EXPECT_TRUE(springNodes2D.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Verendondersteundeknopen1"));
 }
 
@@ -283,20 +283,20 @@ TEST_F(SpringWindows, NodeGeneratorFollowsThePlasticSwitch) {
   j.SpringNodeCount = 2;
   j.SpringNodes.resize(2);
   j.SpringNodes.Nodes = {0, 4, 5};
-  TForm70& w = OpenNodes(std::move(j));
-  w.BitBtn4Click();
-  ASSERT_FALSE(Form118.isNull());
-  TForm118& g = *Form118;
+  SpringNodesWindow2D& w = OpenNodes(std::move(j));
+  w.OpenSpringNodeGeneration();
+  ASSERT_FALSE(springNodeGeneration2D.isNull());
+  SpringNodeGenerationWindow2D& g = *springNodeGeneration2D;
   EXPECT_FALSE(w.BitBtn4()->isEnabled());
   EXPECT_EQ(g.MaskEdit(1)->text(), "1-5");
   auto* limits = g.findChild<QGroupBox*>("GroupBox3");
   ASSERT_NE(limits, nullptr);
   EXPECT_FALSE(limits->isEnabled());
   g.MaskEdit(2)->setText("7");
-  g.BitBtn1Click();
+  g.GenerateForNodeRange();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{981});
   g.MaskEdit(3)->setText("250");
-  g.BitBtn1Click();
+  g.GenerateForNodeRange();
   EXPECT_EQ(ui.TextNumbers().back(), 983);
   EXPECT_EQ(job.SpringNodeCount, 7);
   EXPECT_EQ(w.Linear().Cell(0, 8), "  7");
@@ -308,12 +308,12 @@ TEST_F(SpringWindows, NodeGeneratorFollowsThePlasticSwitch) {
   EXPECT_TRUE(limits->isEnabled());
   g.close();
   Settle();
-  EXPECT_TRUE(Form118.isNull());
+  EXPECT_TRUE(springNodeGeneration2D.isNull());
   EXPECT_TRUE(w.BitBtn4()->isEnabled());
 }
 
 TEST_F(SpringWindows, NodePasteKeepsACountAboveTheNodesUntilTheNextEdit) {
-  TForm70& w = OpenNodes(Frame(10, 9));
+  SpringNodesWindow2D& w = OpenNodes(Frame(10, 9));
   Click(&w, "NaarExcel");
   for (int r = 2; r <= 13; ++r)
     for (int c = 1; c <= 4; ++c) link.cells[{r, c}] = double(c == 1 ? 1 + (r % 10) : r);
@@ -339,33 +339,33 @@ TEST_F(SpringMenuTest, BothCommandsRunTheirGuardsAndOpenTheirWindows) {
   Trigger("Verendondersteundeknopen1");
   Settle();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4382, 4383}));
-  EXPECT_TRUE(Form70.isNull());
+  EXPECT_TRUE(springNodes2D.isNull());
   ui.events.clear();
   w.SetItemEnabled("Verendondersteundestaven1", true);
   Trigger("Verendondersteundestaven1");
   Settle();
   EXPECT_EQ(ui.TextNumbers().front(), 4384);
-  EXPECT_TRUE(Form39.isNull());
+  EXPECT_TRUE(foundationBeams2D.isNull());
 
   job = Frame(3, 2);
   ui.events.clear();
   state.JobSaved = true;
   Trigger("Verendondersteundestaven1");
   Settle();
-  ASSERT_FALSE(Form39.isNull());
+  ASSERT_FALSE(foundationBeams2D.isNull());
   EXPECT_FALSE(state.JobSaved);
   // The geometry window came first, with its side panel narrowed.
   ASSERT_FALSE(Form43.isNull());
   ASSERT_NE(Form43->Part("DocPanel1"), nullptr);
   EXPECT_EQ(Form43->Part("DocPanel1")->maximumWidth(), 135);
-  Form39->CloseForReplacement();
+  foundationBeams2D->CloseForReplacement();
   Settle();
   Trigger("Verendondersteundeknopen1");
   Settle();
-  ASSERT_FALSE(Form70.isNull());
-  Form70->CloseForReplacement();
+  ASSERT_FALSE(springNodes2D.isNull());
+  springNodes2D->CloseForReplacement();
   Settle();
-  EXPECT_TRUE(Form70.isNull());
+  EXPECT_TRUE(springNodes2D.isNull());
 }
 
 }  // namespace

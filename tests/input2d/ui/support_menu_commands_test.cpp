@@ -41,10 +41,10 @@ TEST_F(SupportMenuTest, SupportsOpenBesideTheGeometryWindowWithItsInputButtonsOf
   state.JobSaved = true;
   Trigger("Opgelegdeverplaatsingen1");
   Settle();
-  ASSERT_FALSE(Form18.isNull());
+  ASSERT_FALSE(supports2D.isNull());
   ASSERT_FALSE(Form43.isNull());
   EXPECT_FALSE(state.JobSaved);
-  EXPECT_EQ(Form18->Grid().Cell(1, 2), " 0.00000");
+  EXPECT_EQ(supports2D->Grid().Cell(1, 2), " 0.00000");
   for (const char* b : {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton14"})
     EXPECT_FALSE(Form43->Button(b)->isEnabled()) << b;
   EXPECT_TRUE(Form43->Button("SpeedButton7")->isEnabled());
@@ -57,19 +57,19 @@ TEST_F(SupportMenuTest, SupportsOpenBesideTheGeometryWindowWithItsInputButtonsOf
   // the supports grid.
   Form43->PickedNode = 1;
   MainWindowInputHost host(w, state);
-  TForm91* dialog = OpenRollAngleDialog(job, host);
+  RollSupportAngleDialog* dialog = OpenRollAngleDialog(job, host);
   EXPECT_EQ(dialog->Label3()->text(), "2");
   job.NodeRollSupport[1] = true;  // as the roll tool leaves it
   dialog->Edit1()->setText("30");
-  dialog->BitBtn1Click();
+  dialog->ApplyRollAngle();
   Settle();
-  EXPECT_TRUE(Form91.isNull());
+  EXPECT_TRUE(rollSupportAngleDialog.isNull());
   EXPECT_NEAR(job.NodeRollAngle[2], std::numbers::pi / 6, 1e-15);
-  EXPECT_EQ(Form18->Grid().Cell(3, 3), "  30.000");
+  EXPECT_EQ(supports2D->Grid().Cell(3, 3), "  30.000");
 
-  Form18->BitBtn1Click();
+  supports2D->AcceptSupports();
   Settle();
-  EXPECT_TRUE(Form18.isNull());
+  EXPECT_TRUE(supports2D.isNull());
   EXPECT_TRUE(Form43.isNull());  // closes with the window
   EXPECT_TRUE(w.MenuAction("Opgelegdeverplaatsingen1")->isChecked());
 }
@@ -80,7 +80,7 @@ TEST_F(SupportMenuTest, ConnectionsNeedConfirmedBeamPositions) {
   state.JobSaved = true;
   Trigger("Aardstaafaansluitingen1");
   Settle();
-  EXPECT_TRUE(Form19.isNull());
+  EXPECT_TRUE(beamConnections2D.isNull());
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{291});
   EXPECT_EQ(ui.events[0].kind, MessageKind::Error);
   EXPECT_FALSE(state.JobSaved);  // also when refused
@@ -88,14 +88,14 @@ TEST_F(SupportMenuTest, ConnectionsNeedConfirmedBeamPositions) {
   w.SetItemChecked("Liggingstaven", true);
   Trigger("Aardstaafaansluitingen1");
   Settle();
-  ASSERT_FALSE(Form19.isNull());
+  ASSERT_FALSE(beamConnections2D.isNull());
   ASSERT_FALSE(Form43.isNull());
-  EXPECT_EQ(Form19->Grid().Cell(1, 2), "     1");
+  EXPECT_EQ(beamConnections2D->Grid().Cell(1, 2), "     1");
   for (const char* b : {"SpeedButton8", "SpeedButton9", "SpeedButton6", "SpeedButton7"})
     EXPECT_FALSE(Form43->Button(b)->isEnabled()) << b;
-  Form19->BitBtn1Click();
+  beamConnections2D->AcceptConnections();
   Settle();
-  EXPECT_TRUE(Form19.isNull());
+  EXPECT_TRUE(beamConnections2D.isNull());
   EXPECT_TRUE(w.MenuAction("Aardstaafaansluitingen1")->isChecked());
 }
 
@@ -105,17 +105,17 @@ TEST_F(SupportMenuTest, EccentricitiesNarrowTheSidePanel) {
   Trigger("Excentrischeaansluitingen1");
   Settle();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{292});
-  EXPECT_TRUE(Form21.isNull());
+  EXPECT_TRUE(eccentricities2D.isNull());
   w.SetItemChecked("Liggingstaven", true);
   Trigger("Excentrischeaansluitingen1");
   Settle();
-  ASSERT_FALSE(Form21.isNull());
+  ASSERT_FALSE(eccentricities2D.isNull());
   ASSERT_FALSE(Form43.isNull());
   EXPECT_EQ(Form43->Part("DocPanel1")->width(), 135);
   ui.answers = {Answer::Yes};
-  Form21->BitBtn2Click();
+  eccentricities2D->CancelChanges();
   Settle();
-  EXPECT_TRUE(Form21.isNull());
+  EXPECT_TRUE(eccentricities2D.isNull());
   EXPECT_TRUE(w.MenuAction("Excentrischeaansluitingen1")->isChecked());
 }
 
@@ -124,8 +124,8 @@ TEST_F(SupportMenuTest, GuardsComeFirst) {
   Trigger("Opgelegdeverplaatsingen1");
   Settle();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4382, 4383}));
-  EXPECT_TRUE(Form18.isNull());
-  EXPECT_FALSE(Form1.isNull());
+  EXPECT_TRUE(supports2D.isNull());
+  EXPECT_FALSE(nodeCoordinates2D.isNull());
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ namespace {
 
 constexpr double Free = FreeMarker;
 
-class SupportsWindowTest : public SupportWindowTest<TForm18> {
+class SupportsWindowTest : public SupportWindowTest<SupportsWindow2D> {
  protected:
-  TForm18& Open(int nodes) {
+  SupportsWindow2D& Open(int nodes) {
     job = BeamsInARow(nodes - 1);
     SizeSupportArrays(job);
-    window = new TForm18(job, state, ui, host);
-    Form18 = window;
+    window = new SupportsWindow2D(job, state, ui, host);
+    supports2D = window;
     window->show();
     return *window;
   }
@@ -33,14 +33,14 @@ class SupportsWindowTest : public SupportWindowTest<TForm18> {
 
 TEST_F(SupportsWindowTest, GridLayoutAndRollRows) {
   job.UnitSystem = {true, 2};
-  TForm18& w = [&]() -> TForm18& {
+  SupportsWindow2D& w = [&]() -> SupportsWindow2D& {
     job = BeamsInARow(2);
     job.UnitSystem = {true, 2};
     SizeSupportArrays(job);
     job.NodeSupports[1] = {0, 0, 0, 0, 0, 0};
     job.NodeRollSupport[2] = true;
     job.NodeRollAngle[3] = std::numbers::pi / 6;
-    window = new TForm18(job, state, ui, host);
+    window = new SupportsWindow2D(job, state, ui, host);
     window->show();
     return *window;
   }();
@@ -64,7 +64,7 @@ TEST_F(SupportsWindowTest, GridLayoutAndRollRows) {
 }
 
 TEST_F(SupportsWindowTest, EveryKeystrokeReachesTheModelAndTheCopies) {
-  TForm18& w = Open(3);
+  SupportsWindow2D& w = Open(3);
   host.geometryOpen = true;
   QLineEdit* editor = TypeInto(w.StringGrid1(), 1, 3, "0x.5");
   ASSERT_NE(editor, nullptr);
@@ -78,7 +78,7 @@ TEST_F(SupportsWindowTest, EveryKeystrokeReachesTheModelAndTheCopies) {
 }
 
 TEST_F(SupportsWindowTest, ChoiceBoxes) {
-  TForm18& w = Open(3);
+  SupportsWindow2D& w = Open(3);
   w.ComboBoxEnter(1);
   EXPECT_EQ(w.ComboBox(1)->count(), 3);
   EXPECT_EQ(w.ComboBox(1)->itemText(2), "  3");
@@ -108,7 +108,7 @@ TEST_F(SupportsWindowTest, ChoiceBoxes) {
 // "Fixed nd. no.", "Pinned nd. no." and "Make free nd. no.": a node number
 // typed into the box acts on Return and on Tab, as the user types it.
 TEST_F(SupportsWindowTest, ANodeNumberTypedIntoAChoiceBoxActsOnReturnAndTab) {
-  TForm18& w = Open(3);
+  SupportsWindow2D& w = Open(3);
   TypeIntoBox(w.ComboBox(1), "2");
   EXPECT_EQ(job.NodeSupports[2][0], 0.0);
   EXPECT_EQ(job.NodeSupports[2][2], 0.0);
@@ -128,29 +128,29 @@ TEST_F(SupportsWindowTest, EigenfrequencyJobHidesTheRollChoiceButKeepsStoredMark
   SizeSupportArrays(job);
   job.NodeRollSupport[0] = true;
   job.NodeRollAngle[1] = 0.0;
-  window = new TForm18(job, state, ui, host);
+  window = new SupportsWindow2D(job, state, ui, host);
   window->show();
   EXPECT_FALSE(window->findChild<QWidget*>("ComboBox4")->isVisibleTo(window));
   EXPECT_FALSE(window->findChild<QWidget*>("Label5")->isVisibleTo(window));
   EXPECT_EQ(window->Grid().Cell(1, 2), Text(1859));
-  window->BitBtn1Click();
+  window->AcceptSupports();
   Settle();
   EXPECT_TRUE(job.NodeRollSupport[0]);
   EXPECT_EQ(job.NodeSupports[1][1], Free);
 }
 
 TEST_F(SupportsWindowTest, AllFreeOkAndCancel) {
-  TForm18& w = Open(2);
+  SupportsWindow2D& w = Open(2);
   job.NodeSupports[1] = {0, 0, 0, 0, 0, 0};
   job.NodeRollSupport[1] = true;
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   const Job opening = job;
-  w.Button1Click();
+  w.FreeAllNodes();
   EXPECT_EQ(w.Grid().Cell(2, 2), "    F");
-  w.BitBtn1Click();
+  w.AcceptSupports();
   Settle();
   EXPECT_TRUE(window.isNull());
-  EXPECT_TRUE(Form18.isNull());
+  EXPECT_TRUE(supports2D.isNull());
   EXPECT_EQ(job.NodeSupports[1][0], Free);
   EXPECT_FALSE(job.NodeRollSupport[1]);
   EXPECT_TRUE(host.items.ItemChecked("Opgelegdeverplaatsingen1"));
@@ -159,15 +159,15 @@ TEST_F(SupportsWindowTest, AllFreeOkAndCancel) {
 
   // Cancel: No keeps everything, Yes gives back the opening, copies included.
   job = opening;
-  window = new TForm18(job, state, ui, host);
+  window = new SupportsWindow2D(job, state, ui, host);
   window->show();
   TypeInto(window->StringGrid1(), 1, 2, "f");
   EXPECT_EQ(job.NodeSupports[1][0], Free);
   ui.answers = {Answer::No};
-  window->BitBtn2Click();
+  window->CancelChanges();
   EXPECT_FALSE(window.isNull());
   ui.answers = {Answer::Yes};
-  window->BitBtn2Click();
+  window->CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4230, 4230}));
@@ -177,9 +177,9 @@ TEST_F(SupportsWindowTest, AllFreeOkAndCancel) {
 }
 
 TEST_F(SupportsWindowTest, DropCopiesTheTextsAndAssigns) {
-  TForm18& w = Open(3);
+  SupportsWindow2D& w = Open(3);
   job.NodeSupports[1] = {0, 0, Free, 0, 0, 0};
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   w.Grid().Drag().Arm(w.Grid(), 2);
   ui.beepKinds.clear();
   w.StringGrid1()->DropAt(4);
@@ -219,24 +219,24 @@ class RollAngleDialogTest : public SupportsWindowTest {
     host.geometryOpen = true;
   }
   void TearDown() override {
-    delete Form91.data();
+    delete rollSupportAngleDialog.data();
     SupportsWindowTest::TearDown();
   }
 };
 
 TEST_F(RollAngleDialogTest, TypedAngleIsStoredAndRecorded) {
   PickNode2();
-  window = new TForm18(job, state, ui, host);
-  Form18 = window;
-  TForm91* d = OpenRollAngleDialog(job, host);
+  window = new SupportsWindow2D(job, state, ui, host);
+  supports2D = window;
+  RollSupportAngleDialog* d = OpenRollAngleDialog(job, host);
   EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(d->windowTitle(), TextQ(1259));
   EXPECT_EQ(d->Edit1()->text(), " 45.000");
   EXPECT_EQ(d->Label3()->text(), "2");
   d->Edit1()->setText("30");
-  d->BitBtn1Click();
+  d->ApplyRollAngle();
   Settle();
-  EXPECT_TRUE(Form91.isNull());
+  EXPECT_TRUE(rollSupportAngleDialog.isNull());
   EXPECT_NEAR(job.NodeRollAngle[2], std::numbers::pi / 6, 1e-15);
   EXPECT_EQ(job.CalcRollAngle[2], job.NodeRollAngle[2]);
   EXPECT_EQ(host.supportUndo, std::vector<int>{1});
@@ -245,9 +245,9 @@ TEST_F(RollAngleDialogTest, TypedAngleIsStoredAndRecorded) {
 
 TEST_F(RollAngleDialogTest, RemovalCancelAndClosedGeometryWindow) {
   PickNode2();
-  TForm91* d = OpenRollAngleDialog(job, host);
+  RollSupportAngleDialog* d = OpenRollAngleDialog(job, host);
   d->CheckBox1()->setChecked(true);
-  d->BitBtn1Click();
+  d->ApplyRollAngle();
   Settle();
   EXPECT_FALSE(job.NodeRollSupport[1]);
   EXPECT_EQ(job.NodeRollAngle[2], 0.0);
@@ -256,18 +256,18 @@ TEST_F(RollAngleDialogTest, RemovalCancelAndClosedGeometryWindow) {
   PickNode2();
   d = OpenRollAngleDialog(job, host);
   d->Edit1()->setText("10");
-  d->BitBtn2Click();
+  d->CancelAndClose();
   Settle();
-  EXPECT_TRUE(Form91.isNull());
+  EXPECT_TRUE(rollSupportAngleDialog.isNull());
   EXPECT_TRUE(job.NodeRollSupport[1]);
   EXPECT_EQ(job.NodeRollAngle[2], std::numbers::pi / 4);
 
   d = OpenRollAngleDialog(job, host);
   d->Edit1()->setText("10");
   host.geometryOpen = false;
-  d->BitBtn1Click();
+  d->ApplyRollAngle();
   Settle();
-  EXPECT_TRUE(Form91.isNull());
+  EXPECT_TRUE(rollSupportAngleDialog.isNull());
   EXPECT_EQ(job.NodeRollAngle[2], std::numbers::pi / 4);
   EXPECT_EQ(host.supportUndo, std::vector<int>{1});
 }

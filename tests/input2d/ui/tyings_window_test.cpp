@@ -16,10 +16,10 @@
 namespace quorv::input2d_test::tyings_window_test {
 namespace {
 
-class TyingsWindowTest : public InputWindowTest<TForm71> {
+class TyingsWindowTest : public InputWindowTest<TyingsWindow> {
  protected:
   // `nodes` nodes and the tyings (independent, dependent) with T = I.
-  TForm71& Open(int nodes, std::vector<std::array<int, 2>> ties = {}) {
+  TyingsWindow& Open(int nodes, std::vector<std::array<int, 2>> ties = {}) {
     job.NodeCount = nodes;
     job.TyingCount = static_cast<int>(ties.size());
     job.Tyings.assign(ties.size() + 2, NGekoppeldeKNP{});
@@ -29,8 +29,8 @@ class TyingsWindowTest : public InputWindowTest<TForm71> {
       for (std::size_t i = 0; i < 3; ++i) job.Tyings[t + 1].T[i][i] = 1.0;
     }
     job.TyingsPresent = job.TyingsEntered = !ties.empty();
-    window = new TForm71(job, state, ui, host);
-    Form71 = window;
+    window = new TyingsWindow(job, state, ui, host);
+    tyingsWindow = window;
     window->show();
     return *window;
   }
@@ -45,7 +45,7 @@ class TyingsWindowTest : public InputWindowTest<TForm71> {
 };
 
 TEST_F(TyingsWindowTest, OpeningShowsTheFirstTyingAndHidesTheFlag) {
-  TForm71& w = Open(6, {{2, 3}, {4, 5}});
+  TyingsWindow& w = Open(6, {{2, 3}, {4, 5}});
   EXPECT_FALSE(job.TyingsPresent);
   EXPECT_FALSE(host.items.ItemEnabled("Gekoppeldeknopen1"));
   EXPECT_EQ(w.Count()->Edit()->text(), "  2");
@@ -64,11 +64,11 @@ TEST_F(TyingsWindowTest, OpeningShowsTheFirstTyingAndHidesTheFlag) {
 }
 
 TEST_F(TyingsWindowTest, CountZeroAndOkLeavesNoTyings) {
-  TForm71& w = Open(4);
+  TyingsWindow& w = Open(4);
   EXPECT_EQ(w.NodeGrid().RowCount(), 2);
   for (int c = 0; c < 4; ++c)
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(w.MatrixGrid().Cell(c, r), "    0.000");
-  w.BitBtn1Click();
+  w.AcceptTyings();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(job.TyingsPresent);
@@ -93,16 +93,16 @@ TEST_F(TyingsWindowTest, RowTestsOnLeavingTheGridAndOnOk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TForm71& w = Open(4, {{1, 2}});
+    TyingsWindow& w = Open(4, {{1, 2}});
     TypeInto(w.StringGrid1(), 0, 1, c.independent);
     TypeInto(w.StringGrid1(), 1, 1, c.dependent);
     ui.events.clear();
     ui.beeps = 0;
-    w.StringGrid1Exit();
+    w.ReadTyingGrid();
     EXPECT_EQ(ui.TextNumbers(), c.onLeaving);
     EXPECT_EQ(ui.beeps, 0);
     ui.events.clear();
-    w.BitBtn1Click();
+    w.AcceptTyings();
     EXPECT_EQ(ui.TextNumbers(), c.onOk);
     EXPECT_EQ(ui.beeps, c.beepsOnOk);
     EXPECT_FALSE(window.isNull()) << "a failing row keeps the window open";
@@ -111,24 +111,24 @@ TEST_F(TyingsWindowTest, RowTestsOnLeavingTheGridAndOnOk) {
   }
   // The texts: the row number in 3 places between head and tail; a
   // dependent node 0 ends in 1188 on leaving and in 1185 on OK.
-  TForm71& w = Open(4, {{1, 2}});
+  TyingsWindow& w = Open(4, {{1, 2}});
   TypeInto(w.StringGrid1(), 1, 1, "0");
   ui.events.clear();
-  w.StringGrid1Exit();
-  w.BitBtn1Click();
+  w.ReadTyingGrid();
+  w.AcceptTyings();
   ASSERT_EQ(ui.events.size(), 2u);
   EXPECT_EQ(ui.events[0].text, Text(1186) + "  1" + Text(1188));
   EXPECT_EQ(ui.events[1].text, Text(1186) + "  1" + Text(1185));
   TypeInto(w.StringGrid1(), 0, 1, "5");
   TypeInto(w.StringGrid1(), 1, 1, "2");
   ui.events.clear();
-  w.BitBtn1Click();
+  w.AcceptTyings();
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].text, Text(1184) + "  1" + Text(1187));
 }
 
 TEST_F(TyingsWindowTest, TheMatrixGoesLiveIntoTheCurrentTying) {
-  TForm71& w = Open(6, {{2, 3}, {4, 5}});
+  TyingsWindow& w = Open(6, {{2, 3}, {4, 5}});
   // Before any node cell was edited the current tying is the first.
   TypeInto(w.StringGrid2(), 2, 1, "-1.5");
   EXPECT_EQ(job.Tyings[1].T[0][2], -1.5);
@@ -148,33 +148,33 @@ TEST_F(TyingsWindowTest, TheMatrixGoesLiveIntoTheCurrentTying) {
   // Node numbers reach the model only on leaving the grid.
   TypeInto(w.StringGrid1(), 1, 2, "6");
   EXPECT_EQ(job.Tyings[2].DependentNode, 5);
-  w.StringGrid1Exit();
+  w.ReadTyingGrid();
   EXPECT_EQ(job.Tyings[2].DependentNode, 6);
 }
 
 TEST_F(TyingsWindowTest, CountBoxAndSpinButtons) {
-  TForm71& w = Open(6, {{2, 3}});
-  w.SpinButton1DownClick();
+  TyingsWindow& w = Open(6, {{2, 3}});
+  w.RemoveLastTying();
   EXPECT_EQ(job.TyingCount, 0);
-  w.SpinButton1DownClick();  // at 0: nothing
+  w.RemoveLastTying();  // at 0: nothing
   EXPECT_EQ(job.TyingCount, 0);
   EXPECT_EQ(w.Count()->Edit()->text(), "  0");
-  w.SpinButton1UpClick();
-  w.SpinButton1UpClick();
+  w.AddTying();
+  w.AddTying();
   EXPECT_EQ(job.TyingCount, 2);
   EXPECT_EQ(w.NodeGrid().RowCount(), 3);
   EXPECT_EQ(job.Tyings.size(), 4u);
   EXPECT_EQ(w.NodeGrid().Cell(0, 1), "    2");  // record 1 kept
   // The box's exit sizes the records but leaves the grid.
   w.Count()->Edit()->setText("5");
-  w.MaskEdit1Exit();
+  w.ApplyTyingCount();
   EXPECT_EQ(job.TyingCount, 5);
   EXPECT_EQ(job.Tyings.size(), 7u);
   EXPECT_EQ(w.NodeGrid().RowCount(), 3);
   // Lowered to 0 with the grid not rebuilt: its row 2 lies beyond the
   // records and neither shows nor takes a matrix.
   w.Count()->Edit()->setText("0");
-  w.MaskEdit1Exit();
+  w.ApplyTyingCount();
   ASSERT_EQ(job.Tyings.size(), 2u);
   w.StringGrid1()->SetCurrentCell(0, 2);
   EXPECT_EQ(w.CurrentTying(), 2);
@@ -185,14 +185,14 @@ TEST_F(TyingsWindowTest, CountBoxAndSpinButtons) {
 }
 
 TEST_F(TyingsWindowTest, CancelRestoresAndTheCloseBoxGivesTheFlagBack) {
-  TForm71& w = Open(6, {{2, 3}});
-  w.SpinButton1UpClick();
+  TyingsWindow& w = Open(6, {{2, 3}});
+  w.AddTying();
   TypeInto(w.StringGrid1(), 0, 1, "4");
-  w.StringGrid1Exit();
+  w.ReadTyingGrid();
   TypeInto(w.StringGrid2(), 3, 1, "0.5");
   ui.events.clear();
   ui.answers = {Answer::Yes};
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4230});
@@ -214,7 +214,7 @@ TEST_F(TyingsWindowTest, CancelRestoresAndTheCloseBoxGivesTheFlagBack) {
 
 TEST_F(TyingsWindowTest, SelectingANodeMarksItInTheGeometryWindow) {
   host.geometryOpen = true;
-  TForm71& w = Open(6, {{2, 3}});
+  TyingsWindow& w = Open(6, {{2, 3}});
   w.StringGrid1()->SetCurrentCell(1, 1);
   ASSERT_FALSE(host.markedNodes.empty());
   EXPECT_EQ(host.markedNodes.back(), 3);
@@ -242,8 +242,8 @@ TEST_F(TyingsMenuTest, TwoNodesFirst) {
   Trigger("Gekoppeldeknopen1");
   Settle();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4382, 4383}));
-  EXPECT_FALSE(Form1.isNull());
-  EXPECT_TRUE(Form71.isNull());
+  EXPECT_FALSE(nodeCoordinates2D.isNull());
+  EXPECT_TRUE(tyingsWindow.isNull());
 }
 
 TEST_F(TyingsMenuTest, OpensBesideTheGeometryWindowAndReplacesAnOpenOne) {
@@ -254,17 +254,17 @@ TEST_F(TyingsMenuTest, OpensBesideTheGeometryWindowAndReplacesAnOpenOne) {
   window->SetItemEnabled("Gekoppeldeknopen1", true);
   Trigger("Gekoppeldeknopen1");
   Settle();
-  ASSERT_FALSE(Form71.isNull());
+  ASSERT_FALSE(tyingsWindow.isNull());
   ASSERT_FALSE(Form43.isNull());
   ASSERT_NE(Form43->Part("DocPanel1"), nullptr);
   EXPECT_EQ(Form43->Part("DocPanel1")->width(), 135);
   EXPECT_FALSE(state.JobSaved);
   // A second command closes the open window first.
-  const QPointer<TForm71> first = Form71;
+  const QPointer<TyingsWindow> first = tyingsWindow;
   window->SetItemEnabled("Gekoppeldeknopen1", true);
   Trigger("Gekoppeldeknopen1");
   Settle();
-  ASSERT_FALSE(Form71.isNull());
+  ASSERT_FALSE(tyingsWindow.isNull());
   EXPECT_TRUE(first.isNull());
 }
 

@@ -253,7 +253,7 @@ TEST_F(Commands3DTest, CoordinatesCommandOfA3DJobOpensTheNodeWindow) {
   state.JobSaved = true;
   CoordinatenClick(Context());
   ASSERT_FALSE(Form95.isNull());
-  EXPECT_TRUE(Form1.isNull());
+  EXPECT_TRUE(nodeCoordinates2D.isNull());
   EXPECT_EQ(view.link.calls.front(), "Open");
   EXPECT_FALSE(state.JobSaved);
   EXPECT_EQ(Form95->Grid().Cell(0, 2), "     2");  // filled by the command (width 6)

@@ -267,11 +267,11 @@ TEST_F(TypedInput3D, TheBeamWindowOfAPortalDrawingKeepsTheDrawing) {
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{}) << "no other window is closed";
   EXPECT_FALSE(Form113.isNull());
   EXPECT_FALSE(Form43.isNull());
-  ASSERT_FALSE(Form2.isNull());
+  ASSERT_FALSE(beamPositionsWindow.isNull());
   EXPECT_EQ(job.NodeCount, 9);
   EXPECT_EQ(job.BeamNodes, drawing.BeamNodes);
-  EXPECT_EQ(QString::fromStdString(Form2->Grid().Cell(1, 8)).trimmed(), "8");
-  EXPECT_EQ(QString::fromStdString(Form2->Grid().Cell(2, 8)).trimmed(), "9");
+  EXPECT_EQ(QString::fromStdString(beamPositionsWindow->Grid().Cell(1, 8)).trimmed(), "8");
+  EXPECT_EQ(QString::fromStdString(beamPositionsWindow->Grid().Cell(2, 8)).trimmed(), "9");
 }
 
 // A portal drawn by clicks in the drawing of the portal tool: nine nodes on

@@ -294,17 +294,17 @@ TEST_F(WindowCommandsWindowTest, NonLinearSettingsBelongToTheTypeWindow) {
     ASSERT_TRUE(Form86);
     Form86->ChooseType(2);
     Form86->Ok();
-    ASSERT_TRUE(Form87);
+    ASSERT_TRUE(nonLinearSettings);
     EXPECT_TRUE(Form86);
   };
   openSettings();
-  Form87->BitBtn4Click();
+  nonLinearSettings->PlotDeviations();
   EXPECT_TRUE(state.Display.DeviationsShown);
   ui.events.clear();
   Form86->Cancel();
   DeleteClosedWindows();
   EXPECT_FALSE(Form86);
-  EXPECT_FALSE(Form87);
+  EXPECT_FALSE(nonLinearSettings);
   EXPECT_FALSE(state.Display.DeviationsShown);
   EXPECT_TRUE(ui.events.empty());
 
@@ -315,7 +315,7 @@ TEST_F(WindowCommandsWindowTest, NonLinearSettingsBelongToTheTypeWindow) {
   DeleteClosedWindows();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{2640, 4430}));
   EXPECT_FALSE(Form86);
-  EXPECT_FALSE(Form87);
+  EXPECT_FALSE(nonLinearSettings);
 }
 
 }  // namespace
