@@ -13,17 +13,17 @@ struct JobDisplayState;
 
 // The 3D grid windows.
 enum class GridWindowKind3D {
-  NodeCoordinates,  // TForm95
-  Supports,         // TForm99
-  HingeCodes,       // TForm98
-  Eccentricities,   // TQV2_3D_Exct
-  SpringNodes,      // TForm117
-  FoundationBeams,  // TForm120
-  Masses,           // TForm93
-  NodalLoads,       // TForm100
-  TemperatureLoads, // TQv2_3DTempBel
-  PointLoads,       // TDrieDPuntLastInvoer
-  BeamProperties,   // TForm97
+  NodeCoordinates,   // NodeCoordinatesWindow3D
+  Supports,          // SupportsWindow3D
+  HingeCodes,        // HingeCodesWindow3D
+  Eccentricities,    // TQV2_3D_Exct
+  SpringNodes,       // SpringNodesWindow3D
+  FoundationBeams,   // FoundationBeamsWindow3D
+  Masses,            // ConcentratedMassesWindow3D
+  NodalLoads,        // TForm100
+  TemperatureLoads,  // TQv2_3DTempBel
+  PointLoads,        // TDrieDPuntLastInvoer
+  BeamProperties,    // TForm97
 };
 
 struct GridWindowOptions3D {

@@ -450,7 +450,9 @@ void TForm84::SpinButton2DownClick() {
   StringGrid2Enter();
 }
 
-void TForm84::Timer1Timer() { lineCount_->Timer1Timer(); }
+void TForm84::Timer1Timer() {
+  lineCount_->BlinkCountArrows();
+}
 
 void TForm84::UpdateUndoButtons() {
   undoPlaces_->setEnabled(places_.Undo().CanUndo());

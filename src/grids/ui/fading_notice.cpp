@@ -72,7 +72,7 @@ TVluchtigeInformatie::TVluchtigeInformatie(const Job& job, QWidget* mainWindow, 
   setAutoFillBackground(true);
 
   Label1 = NoticeLine(this, firstLineText, 14);
-  SetLabel1Colour(Blue);
+  SetFirstLineColour(Blue);
   Label2 = NoticeLine(this, 4839, 52);
   QPalette text = Label2->palette();
   text.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::WindowText));
@@ -89,20 +89,20 @@ TVluchtigeInformatie::TVluchtigeInformatie(const Job& job, QWidget* mainWindow, 
   Timer1 = StartedTimer(this, CloseAfterMs);
   Timer2 = StartedTimer(this, FadeStepMs);
   Timer3 = StartedTimer(this, ColourStepMs);
-  connect(Timer1, &QTimer::timeout, this, &TVluchtigeInformatie::Timer1Timer);
-  connect(Timer2, &QTimer::timeout, this, &TVluchtigeInformatie::Timer2Timer);
-  connect(Timer3, &QTimer::timeout, this, &TVluchtigeInformatie::Timer3Timer);
+  connect(Timer1, &QTimer::timeout, this, &TVluchtigeInformatie::CloseNotice);
+  connect(Timer2, &QTimer::timeout, this, &TVluchtigeInformatie::FadeOneStep);
+  connect(Timer3, &QTimer::timeout, this, &TVluchtigeInformatie::StepFirstLineColour);
   show();
 }
 
-void TVluchtigeInformatie::Timer1Timer() {
+void TVluchtigeInformatie::CloseNotice() {
   try {
     close();
   } catch (...) {
   }
 }
 
-void TVluchtigeInformatie::Timer2Timer() {
+void TVluchtigeInformatie::FadeOneStep() {
   try {
     --opacity_;
     // The step that reaches 0 would make the notice invisible before it
@@ -112,17 +112,17 @@ void TVluchtigeInformatie::Timer2Timer() {
   }
 }
 
-void TVluchtigeInformatie::Timer3Timer() {
+void TVluchtigeInformatie::StepFirstLineColour() {
   try {
     elapsedMs_ += Timer3->interval();
-    if (elapsedMs_ == 1000) SetLabel1Colour(Red);
-    if (elapsedMs_ == 2000) SetLabel1Colour(Green);
-    if (elapsedMs_ == 3000) SetLabel1Colour(Black);
+    if (elapsedMs_ == 1000) SetFirstLineColour(Red);
+    if (elapsedMs_ == 2000) SetFirstLineColour(Green);
+    if (elapsedMs_ == 3000) SetFirstLineColour(Black);
   } catch (...) {
   }
 }
 
-void TVluchtigeInformatie::SetLabel1Colour(const QColor& colour) {
+void TVluchtigeInformatie::SetFirstLineColour(const QColor& colour) {
   QPalette p = Label1->palette();
   p.setColor(QPalette::WindowText, colour);
   Label1->setPalette(p);

@@ -27,9 +27,9 @@ class TVluchtigeInformatie : public QWidget {
                        std::int32_t firstLineText);
 
   // The timer handlers; the timers call them, tests may call them directly.
-  void Timer1Timer();  // closes the notice
-  void Timer2Timer();  // one fading step
-  void Timer3Timer();  // colour steps of the first line
+  void CloseNotice();          // closes the notice
+  void FadeOneStep();          // one fading step
+  void StepFirstLineColour();  // colour steps of the first line
 
   std::uint8_t Opacity() const { return opacity_; }
   int ElapsedMs() const { return elapsedMs_; }
@@ -44,7 +44,7 @@ class TVluchtigeInformatie : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void SetLabel1Colour(const QColor& colour);
+  void SetFirstLineColour(const QColor& colour);
 
   // A byte, as the window's alpha value: it wraps below 0.
   std::uint8_t opacity_ = 255;

@@ -85,17 +85,17 @@ void GenerationFormBase::RunSource(const std::function<void()>& handler) {
 }
 
 void GenerationFormBase::ConnectControls(QLineEdit* const* fields, std::size_t count) {
-  connect(Buttons[0], &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(Buttons[0], &QPushButton::clicked, this, [this] { GenerateProperties(); });
   connect(Buttons[1], &QPushButton::clicked, this, [this] { close(); });
   connect(Buttons[2], &QPushButton::clicked, this, [this] { ShowHelp(Help()); });
-  connect(Buttons[3], &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(Buttons[3], &QPushButton::clicked, this, [this] { LoadSectionFile(); });
   connect(Buttons[4], &QPushButton::clicked, this,
           [this] { RunSource([this] { SharedModel().BitBtn5Click(this); }); });
   connect(Buttons[5], &QPushButton::clicked, this,
           [this] { RunSource([this] { SharedModel().BitBtn6Click(this); }); });
   connect(Buttons[6], &QPushButton::clicked, this,
           [this] { RunSource([this] { SharedModel().BitBtn7Click(this); }); });
-  connect(Buttons[7], &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+  connect(Buttons[7], &QPushButton::clicked, this, [this] { OpenSteelSectionsWebPage(); });
   for (QLineEdit* e : {Edit1, Edit2}) {
     connect(e, &QLineEdit::textEdited, this, [this] {
       if (!syncing_) RunSource([this] { RangeOrDescriptionEdited(); });
@@ -110,9 +110,9 @@ void GenerationFormBase::ConnectControls(QLineEdit* const* fields, std::size_t c
   }
   // Enter presses "&Generation", as in a dialog of which it is the default.
   for (std::size_t i = 0; i < count; ++i)
-    connect(fields[i], &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+    connect(fields[i], &QLineEdit::returnPressed, this, [this] { GenerateProperties(); });
   for (QLineEdit* e : {Edit1, Edit2})
-    connect(e, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+    connect(e, &QLineEdit::returnPressed, this, [this] { GenerateProperties(); });
   for (QComboBox* box : {ComboBox1, ComboBox2}) {
     connect(box, &QComboBox::activated, this, [this, box](int index) {
       if (index <= 0) return;
@@ -173,7 +173,7 @@ void GenerationFormBase::Blink() {
   b->setPalette(p);
 }
 
-void GenerationFormBase::BitBtn1Click() {
+void GenerationFormBase::GenerateProperties() {
   SyncToModel();
   Buttons[0]->setFocus();
   Generate();
@@ -185,7 +185,7 @@ void GenerationFormBase::BitBtn1Click() {
   activateWindow();
 }
 
-void GenerationFormBase::BitBtn4Click() {
+void GenerationFormBase::LoadSectionFile() {
   SyncToModel();
   const bool loaded = ChooseSectionTable();
   SyncFromModel();
@@ -203,7 +203,7 @@ void GenerationFormBase::ShowPicker() {
   picker_ = picker;
 }
 
-void GenerationFormBase::BitBtn8Click() {
+void GenerationFormBase::OpenSteelSectionsWebPage() {
   RunSource([this] { OpenWebPage(); });
 }
 

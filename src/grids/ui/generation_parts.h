@@ -61,12 +61,12 @@ class GenerationFormBase : public QWidget {
   // Copies the model's field texts and state to the controls.
   void SyncFromModel();
 
-  void BitBtn1Click();  // Generation
-  void BitBtn4Click();  // standard steel sections
+  void GenerateProperties();  // Generation
+  void LoadSectionFile();     // standard steel sections
   // A new picker over the table the model read (none while the picker's
   // room has not installed it).
   void ShowPicker();
-  void BitBtn8Click();  // steel sections on the web
+  void OpenSteelSectionsWebPage();  // steel sections on the web
 
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
   QLabel* TotalLabel = nullptr;
@@ -146,7 +146,7 @@ Window* ReopenGenerationWindow(QPointer<Window>& current, bool standardSections,
   }
   current = new Window(std::forward<Args>(args)...);
   current->show();
-  if (standardSections) current->BitBtn4Click();
+  if (standardSections) current->LoadSectionFile();
   return current;
 }
 

@@ -277,11 +277,11 @@ CountBox::CountBox(QWidget* parent) : QWidget(parent) {
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");
   timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(timer_, &QTimer::timeout, this, [this] { BlinkCountArrows(); });
   timer_->start();
 }
 
-void CountBox::Timer1Timer() {
+void CountBox::BlinkCountArrows() {
   try {
     timer_->setInterval(250);
     yellow_ = !yellow_;

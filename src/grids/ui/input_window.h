@@ -141,7 +141,7 @@ class CountBox : public QWidget {
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
   QTimer* Timer() const { return timer_; }
-  void Timer1Timer();
+  void BlinkCountArrows();
   bool ArrowsYellow() const { return yellow_; }
 
   // Runs when the box is left (the focus to another control of its window,

@@ -15,7 +15,8 @@ struct InputWindowContext;
 // `fillNodeWindow` (the 2D input's FillCoordinateGrid, which picks the node
 // window that serves); the job counts as changed. A failure while opening is
 // swallowed.
-void Coordinaten3DClick(const InputWindowContext& c, const std::function<void()>& fillNodeWindow);
+void OpenNodeCoordinates3D(const InputWindowContext& c,
+                           const std::function<void()>& fillNodeWindow);
 
 // Fills the open 3D node window from the model; nothing while it is closed.
 void FillNodeWindow3D();

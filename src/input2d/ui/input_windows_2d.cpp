@@ -38,7 +38,7 @@ void OpenNodeCoordinatesWindow(const InputWindowContext& c) {
 void CoordinatenClick(const InputWindowContext& c) {
   // A 3D job has its own node window (the 2D one serves the 3D drawing tools).
   if (c.job.Is3D() && !c.host.PortalToolOpen() && !c.host.PlaneToolOpen()) {
-    Coordinaten3DClick(c, [&c] { FillCoordinateGrid(c.job, c.host); });
+    OpenNodeCoordinates3D(c, [&c] { FillCoordinateGrid(c.job, c.host); });
     return;
   }
   try {

@@ -50,7 +50,7 @@ void OpenWindow(const InputWindowContext& c, QPointer<Window>& instance, Make ma
 
 }  // namespace
 
-void Aardstaafaansluitingen1Click3D(const InputWindowContext& c) {
+void OpenBeamConnections3D(const InputWindowContext& c) {
   if (!c.job.Is3D()) return;
   if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
   if (NumericPlusGraphic()) View3D().Open();
@@ -61,10 +61,10 @@ void Aardstaafaansluitingen1Click3D(const InputWindowContext& c) {
       View3D().SetButtonEnabled(name, false);
     View3D().SetPanelVisible("Panel5", false);
   }
-  OpenWindow(c, Form98, [&] { return new TForm98(c.job, c.state, c.ui, c.host); });
+  OpenWindow(c, hingeCodes3D, [&] { return new HingeCodesWindow3D(c.job, c.state, c.ui, c.host); });
 }
 
-void Excentrischeaansluitingen1Click3D(const InputWindowContext& c) {
+void OpenEccentricities3D(const InputWindowContext& c) {
   if (!c.job.Is3D()) return;
   if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
   if (NumericPlusGraphic()) View3D().Open();
@@ -76,7 +76,7 @@ void Excentrischeaansluitingen1Click3D(const InputWindowContext& c) {
   OpenWindow(c, QV2_3D_Exct, [&] { return new TQV2_3D_Exct(c.job, c.state, c.ui, c.host); });
 }
 
-void Verendondersteundeknopen1Click3D(const InputWindowContext& c) {
+void OpenSpringNodes3D(const InputWindowContext& c) {
   if (!c.job.Is3D()) return;
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
   if (NumericPlusGraphic()) {
@@ -84,10 +84,11 @@ void Verendondersteundeknopen1Click3D(const InputWindowContext& c) {
     View3D().SetPanelVisible("Panel3", false);
     View3D().SetPanelVisible("Panel5", false);
   }
-  OpenWindow(c, Form117, [&] { return new TForm117(c.job, c.state, c.ui, c.host, c.link); });
+  OpenWindow(c, springNodes3D,
+             [&] { return new SpringNodesWindow3D(c.job, c.state, c.ui, c.host, c.link); });
 }
 
-void Verendondersteundestaven1Click3D(const InputWindowContext& c) {
+void OpenSpringBeams3D(const InputWindowContext& c) {
   if (!c.job.Is3D()) return;
   if (RefuseWithoutBeams(c.job, c.state, c.host, c.ui)) return;
   if (NumericPlusGraphic()) {
@@ -95,14 +96,16 @@ void Verendondersteundestaven1Click3D(const InputWindowContext& c) {
     View3D().SetPanelVisible("Panel3", false);
     View3D().SetPanelVisible("Panel5", false);
   }
-  OpenWindow(c, Form120, [&] { return new TForm120(c.job, c.state, c.ui, c.host, c.link); });
+  OpenWindow(c, foundationBeams3D,
+             [&] { return new FoundationBeamsWindow3D(c.job, c.state, c.ui, c.host, c.link); });
 }
 
-void Geconcentreerdemassas1Click3D(const InputWindowContext& c) {
+void OpenConcentratedMasses3D(const InputWindowContext& c) {
   if (!c.job.Is3D()) return;
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
   if (NumericPlusGraphic()) View3D().Open();
-  OpenWindow(c, Form93, [&] { return new TForm93(c.job, c.state, c.ui, c.host); });
+  OpenWindow(c, concentratedMasses3D,
+             [&] { return new ConcentratedMassesWindow3D(c.job, c.state, c.ui, c.host); });
 }
 
 void InstallConnectionWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui) {
@@ -110,11 +113,11 @@ void InstallConnectionWindows3D(WindowHost& main, Job& job, ProgramState& state,
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   const std::pair<const char*, void (*)(const InputWindowContext&)> commands[] = {
-      {"Aardstaafaansluitingen1", Aardstaafaansluitingen1Click3D},
-      {"Excentrischeaansluitingen1", Excentrischeaansluitingen1Click3D},
-      {"Verendondersteundeknopen1", Verendondersteundeknopen1Click3D},
-      {"Verendondersteundestaven1", Verendondersteundestaven1Click3D},
-      {"Geconcentreerdemassas1", Geconcentreerdemassas1Click3D}};
+      {"Aardstaafaansluitingen1", OpenBeamConnections3D},
+      {"Excentrischeaansluitingen1", OpenEccentricities3D},
+      {"Verendondersteundeknopen1", OpenSpringNodes3D},
+      {"Verendondersteundestaven1", OpenSpringBeams3D},
+      {"Geconcentreerdemassas1", OpenConcentratedMasses3D}};
   for (const auto& [name, click] : commands)
     main.RegisterItemCommand(name, JobKinds::Only3D, [context, click = click] { click(*context); });
 }

@@ -80,15 +80,16 @@ void TQV2_3D_Exct::BuildControls() {
   side->addWidget(global);
   auto* zero = new QPushButton(TextQ(935), this);
   zero->setObjectName("Button1");
-  connect(zero, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(zero, &QPushButton::clicked, this, [this] { ZeroAllEccentricities(); });
   side->addWidget(zero);
   generation_ = new QPushButton(TextQ(429), this);
-  connect(generation_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(generation_, &QPushButton::clicked, this, [this] { OpenEccentricityGeneration(); });
   side->addWidget(generation_);
   side->addLayout(UndoRedoRow(grid_, [this] { ToekennenAndRepaint(); }));
   side->addWidget(NonCompulsoryLabel(this));
   side->addStretch();
-  LayOut(view_, side, 337, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(
+      view_, side, 337, [this] { AcceptEccentricities(); }, [this] { CancelChanges(); });
   RenameButton(this, "BitBtn3", "BitBtn4");
   generation_->setObjectName("BitBtn3");
 }
@@ -100,12 +101,12 @@ void TQV2_3D_Exct::FormCreate() {
   // offsets kept while the flag was clear.
   offsetsAtOpen_ = job_.BeamEccentricities;
   flagAtOpen_ = job_.EccentricConnections3D;
-  StringGrid1Enter();
+  RefreshGrid();
   grid_.Undo().Clear();
   UpdateUndoRedo();
 }
 
-void TQV2_3D_Exct::StringGrid1Enter() {
+void TQV2_3D_Exct::RefreshGrid() {
   FillEccentricityGrid(grid_, job_, lastCol_ == 1 || lastCol_ == 5);
 }
 
@@ -120,20 +121,20 @@ void TQV2_3D_Exct::ToekennenAndRepaint() {
   RepaintView();
 }
 
-void TQV2_3D_Exct::Button1Click() {
+void TQV2_3D_Exct::ZeroAllEccentricities() {
   ZeroEccentricities(job_);
-  StringGrid1Enter();
+  RefreshGrid();
   RepaintView();
 }
 
-void TQV2_3D_Exct::BitBtn1Click() {
+void TQV2_3D_Exct::AcceptEccentricities() {
   askOnClose_ = false;
   Toekennen();
   host_.Items().SetItemChecked(Options().menuItem, true);
   CloseConfirmed();
 }
 
-void TQV2_3D_Exct::BitBtn2Click() {
+void TQV2_3D_Exct::CancelChanges() {
   CancelCommon([this] {
     SizeEccentricities(job_);
     std::copy(offsetsAtOpen_.begin(),
@@ -144,7 +145,7 @@ void TQV2_3D_Exct::BitBtn2Click() {
   });
 }
 
-void TQV2_3D_Exct::BitBtn3Click() {
+void TQV2_3D_Exct::OpenEccentricityGeneration() {
   if (generator_) generator_->close();
   auto* gen = new TQV2_3Dgexct(job_, ui_, *this);
   generator_ = gen;
@@ -168,7 +169,7 @@ TQV2_3Dgexct::TQV2_3Dgexct(Job& job, UserInterface& ui, TQV2_3D_Exct& owner)
   auto* all = new QVBoxLayout(this);
   auto* group = RadioGroup(this, "RadioGroup1", TextQ(969), {1155, 1156, 4141, 1157, 1158, 4142}, kind_);
   group->setToolTip(TextQ(969));
-  connect(kind_, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
+  connect(kind_, &QButtonGroup::idClicked, this, [this](int id) { ChooseComponent(id); });
   all->addWidget(group);
   count_ = new QLabel(this);
   count_->setObjectName("Label7");
@@ -183,7 +184,8 @@ TQV2_3Dgexct::TQV2_3Dgexct(Job& job, UserInterface& ui, TQV2_3D_Exct& owner)
   all->addWidget(valueLabel_);
   value_ = FilteredEdit(this, "MaskEdit2", [](std::string& s) { FilterRealChars(s); });
   all->addWidget(value_);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 1211));
+  all->addLayout(GeneratorButtons(
+      this, [this] { GenerateForRange(); }, 1211));
 }
 
 TQV2_3Dgexct::~TQV2_3Dgexct() {
@@ -197,24 +199,24 @@ void TQV2_3Dgexct::changeEvent(QEvent* event) {
 
 void TQV2_3Dgexct::FormActivate() {
   kind_->button(lastItem_)->setChecked(true);
-  RadioGroup1Click(lastItem_);
+  ChooseComponent(lastItem_);
   range_->setText("1-" + QString::number(job_.BeamCount));
   count_->setText(TextQ(433) + QString::fromStdString(FormatInt(job_.BeamCount, 3)));
   value_->setText(QString::fromStdString(GridReal(0.0, 8, 4)));
 }
 
-void TQV2_3Dgexct::RadioGroup1Click(int item) {
+void TQV2_3Dgexct::ChooseComponent(int item) {
   if (item < 0 || item > 5) return;
   lastItem_ = item;
   valueLabel_->setText(kind_->button(item)->text() +
                        QString::fromStdString(BracketedLengthUnit(job_.UnitSystem)));
 }
 
-void TQV2_3Dgexct::BitBtn1Click() {
+void TQV2_3Dgexct::GenerateForRange() {
   if (!GenerateEccentricity(job_, range_->text().toStdString(), value_->text().toStdString(),
                             kind_->checkedId(), ui_))
     return;
-  if (owner_) owner_->StringGrid1Enter();
+  if (owner_) owner_->RefreshGrid();
   ui_.Show(MessageKind::Information, 1154, Text(1154));
 }
 

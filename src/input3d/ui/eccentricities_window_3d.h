@@ -27,13 +27,13 @@ class TQV2_3D_Exct : public KeyedGridWindow3D {
 
   void FormCreate();
   // The public refresh (the offsets skipped after a node column was selected).
-  void StringGrid1Enter();
+  void RefreshGrid();
   void Toekennen();
   void ToekennenAndRepaint();
-  void Button1Click();  // all eccentricities zero
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn3Click();  // the generator
+  void ZeroAllEccentricities();       // all eccentricities zero
+  void AcceptEccentricities();        // OK
+  void CancelChanges();               // Cancel
+  void OpenEccentricityGeneration();  // the generator
 
   TQV2_3Dgexct* Generator() const { return generator_; }
   int LastColumn() const { return lastCol_; }
@@ -62,8 +62,8 @@ class TQV2_3Dgexct : public QWidget {
 
   // Every activation: the last item, the whole range, the count, value 0.
   void FormActivate();
-  void RadioGroup1Click(int item);
-  void BitBtn1Click();  // generate
+  void ChooseComponent(int item);
+  void GenerateForRange();  // generate
 
   QLineEdit* RangeBox() const { return range_; }
   QLineEdit* ValueBox() const { return value_; }

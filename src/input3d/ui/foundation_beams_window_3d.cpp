@@ -29,10 +29,11 @@
 
 namespace quorv {
 
-QPointer<TForm120> Form120;
+QPointer<FoundationBeamsWindow3D> foundationBeams3D;
 
-TForm120::TForm120(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                   SpreadsheetLink& link, QWidget* parent)
+FoundationBeamsWindow3D::FoundationBeamsWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                                 InputWindowHost& host, SpreadsheetLink& link,
+                                                 QWidget* parent)
     : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::FoundationBeams),
                         {FoundationGridCols, 3, 1, 2}, parent),
       link_(link) {
@@ -42,12 +43,12 @@ TForm120::TForm120(Job& job, ProgramState& state, UserInterface& ui, InputWindow
   BuildControls();
 }
 
-TForm120::~TForm120() {
-  if (Form120 == this) Form120 = nullptr;
+FoundationBeamsWindow3D::~FoundationBeamsWindow3D() {
+  if (foundationBeams3D == this) foundationBeams3D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm120::BuildControls() {
+void FoundationBeamsWindow3D::BuildControls() {
   setWindowTitle(TextQ(3035));
   setToolTip(TextQ(3035));
   resize(820, 560);
@@ -59,8 +60,8 @@ void TForm120::BuildControls() {
   RouteUndoKeys(view_);
   // Entering the grid refreshes it, so that a count typed into the count
   // box and left with Tab shows its rows; leaving it stores them.
-  view_->onEnter = [this] { StringGrid1Enter(); };
-  view_->onLeave = [this] { StringGrid1Exit(); };
+  view_->onEnter = [this] { RefreshGrid(); };
+  view_->onLeave = [this] { StoreGridRows(); };
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
@@ -102,7 +103,8 @@ void TForm120::BuildControls() {
   insertBox_->setObjectName("ComboBox1");
   deleteBox_ = new QComboBox(this);
   deleteBox_->setObjectName("ComboBox2");
-  const auto positions = [this](QComboBox* box, void (TForm120::*act)(const QString&)) {
+  const auto positions = [this](QComboBox* box,
+                                void (FoundationBeamsWindow3D::*act)(const QString&)) {
     auto* chooser = new NumberChoiceBox(box, [this, act](const QString& t) { (this->*act)(t); });
     chooser->onFocusIn = [this, box] {
       insertBox_->clear();
@@ -114,8 +116,8 @@ void TForm120::BuildControls() {
   };
   insertBox_->setEditable(true);
   deleteBox_->setEditable(true);
-  positions(insertBox_, &TForm120::InsertAt);
-  positions(deleteBox_, &TForm120::DeleteAt);
+  positions(insertBox_, &FoundationBeamsWindow3D::InsertAt);
+  positions(deleteBox_, &FoundationBeamsWindow3D::DeleteAt);
   boxes->addWidget(new QLabel(TextQ(430), this), 0, 0);
   boxes->addWidget(insertBox_, 0, 1);
   boxes->addWidget(new QLabel(TextQ(431), this), 1, 0);
@@ -124,21 +126,24 @@ void TForm120::BuildControls() {
   side->addWidget(new QLabel(TextQ(427), this));
   countBox_ = new CountBox(this);
   countBox_->Edit()->setToolTip(TextQ(3036));
-  countBox_->onExit = [this](bool modified) { MaskEdit1Exit(modified); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
+  countBox_->onExit = [this](bool modified) { ApplySpringBeamCount(modified); };
+  countBox_->onUp = [this] { AddSpringBeam(); };
+  countBox_->onDown = [this] { RemoveLastSpringBeam(); };
   side->addWidget(countBox_);
   beamCount_ = new QLabel(this);
   beamCount_->setObjectName("Label5");
   side->addWidget(beamCount_);
   QLayout* undo = UndoRedoRow(grid_, {});
   QLayout* sheet = SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_);
-  generation_ = AddListWindowTail(this, side, undo, sheet, paste_, [this] { BitBtn4Click(); });
+  generation_ =
+      AddListWindowTail(this, side, undo, sheet, paste_, [this] { OpenSpringBeamGeneration(); });
 
-  LayOut(GridOverButtons(this, view_, equals), side, HelpContextNumber(HelpTopic::FoundationBeams3D), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(
+      GridOverButtons(this, view_, equals), side, HelpContextNumber(HelpTopic::FoundationBeams3D),
+      [this] { AcceptSpringBeams(); }, [this] { CancelChanges(); });
 }
 
-void TForm120::FormCreate() {
+void FoundationBeamsWindow3D::FormCreate() {
   OpenCommon();
   SizeFoundation(job_);
   countAtOpen_ = job_.SpringBeamCount;
@@ -158,13 +163,13 @@ void TForm120::FormCreate() {
   });
 }
 
-void TForm120::FormActivate() {
+void FoundationBeamsWindow3D::FormActivate() {
   beamCount_->setText(TextQ(433) + QString::fromStdString(FormatInt(job_.BeamCount, 3)));
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-void TForm120::FormDeactivate() {
+void FoundationBeamsWindow3D::FormDeactivate() {
   // A message box below makes another window active too: one run only.
   if (deactivating_) return;
   deactivating_ = true;
@@ -172,21 +177,25 @@ void TForm120::FormDeactivate() {
   deactivating_ = false;
 }
 
-void TForm120::StringGrid1Enter() {
+void FoundationBeamsWindow3D::RefreshGrid() {
   FillFoundationGrid(grid_, job_, insertAt_, deleteAt_);
   insertAt_ = deleteAt_ = 0;
   UpdateEqualButtons();
 }
 
-void TForm120::StringGrid1Exit() { StoreRows(); }
+void FoundationBeamsWindow3D::StoreGridRows() {
+  StoreRows();
+}
 
-void TForm120::StoreRows() { StoreFoundationGrid(grid_, job_); }
+void FoundationBeamsWindow3D::StoreRows() {
+  StoreFoundationGrid(grid_, job_);
+}
 
-void TForm120::UpdateEqualButtons() {
+void FoundationBeamsWindow3D::UpdateEqualButtons() {
   for (QPushButton* b : equal_) b->setEnabled(job_.SpringBeamCount >= 2);
 }
 
-void TForm120::InsertAt(const QString& text) {
+void FoundationBeamsWindow3D::InsertAt(const QString& text) {
   const std::int32_t p = CellDigits(text.toStdString());
   if (p < 1 || p > job_.SpringBeamCount) {
     insertAt_ = 0;
@@ -195,14 +204,14 @@ void TForm120::InsertAt(const QString& text) {
   insertAt_ = p;
   ++job_.SpringBeamCount;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   // The model follows the new rows at once, so that an emergency close
   // keeps the rows the grid shows.
   StoreRows();
   view_->setFocus();
 }
 
-void TForm120::DeleteAt(const QString& text) {
+void FoundationBeamsWindow3D::DeleteAt(const QString& text) {
   const std::int32_t p = CellDigits(text.toStdString());
   if (p < 1 || p > job_.SpringBeamCount) {
     deleteAt_ = 0;
@@ -211,12 +220,12 @@ void TForm120::DeleteAt(const QString& text) {
   deleteAt_ = p;
   --job_.SpringBeamCount;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   StoreRows();
   view_->setFocus();
 }
 
-void TForm120::MaskEdit1Exit(bool modified) {
+void FoundationBeamsWindow3D::ApplySpringBeamCount(bool modified) {
   if (!modified) return;
   std::int32_t count = CellDigits(countBox_->Edit()->text().toStdString());
   if (count > job_.BeamCount) {
@@ -228,19 +237,19 @@ void TForm120::MaskEdit1Exit(bool modified) {
   UpdateEqualButtons();
 }
 
-void TForm120::SpinButton1UpClick() {
+void FoundationBeamsWindow3D::AddSpringBeam() {
   countBox_->ShowCount(job_.SpringBeamCount + 1, 3);
-  MaskEdit1Exit(true);
-  StringGrid1Enter();
+  ApplySpringBeamCount(true);
+  RefreshGrid();
 }
 
-void TForm120::SpinButton1DownClick() {
+void FoundationBeamsWindow3D::RemoveLastSpringBeam() {
   countBox_->ShowCount(std::max(job_.SpringBeamCount - 1, 0), 3);
-  MaskEdit1Exit(true);
-  StringGrid1Enter();
+  ApplySpringBeamCount(true);
+  RefreshGrid();
 }
 
-void TForm120::BitBtn1Click() {
+void FoundationBeamsWindow3D::AcceptSpringBeams() {
   if (!CheckFoundationRows(grid_, job_, ui_)) return;
   job_.SpringBeamCount = CellDigits(countBox_->Edit()->text().toStdString());
   job_.SpringBeamsPresent = job_.SpringBeamCount >= 1;
@@ -250,7 +259,7 @@ void TForm120::BitBtn1Click() {
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
-void TForm120::BitBtn2Click() {
+void FoundationBeamsWindow3D::CancelChanges() {
   CancelCommon([this] {
     job_.SpringBeamCount = countAtOpen_;
     job_.SpringBeamsPresent = countAtOpen_ >= 1;
@@ -262,37 +271,38 @@ void TForm120::BitBtn2Click() {
   });
 }
 
-void TForm120::BitBtn4Click() {
+void FoundationBeamsWindow3D::OpenSpringBeamGeneration() {
   if (generator_) generator_->close();
-  auto* gen = new TForm121(job_, ui_, *this);
+  auto* gen = new FoundationBeamGenerationWindow3D(job_, ui_, *this);
   generator_ = gen;
   host_.PlaceChildWindow(gen);
 }
 
-void TForm120::NaarExcelClick() {
+void FoundationBeamsWindow3D::NaarExcelClick() {
   if (CopyFoundationBeamsToSheet(link_, ui_, job_)) paste_->setEnabled(true);
 }
 
-void TForm120::VanExcelClick() {
+void FoundationBeamsWindow3D::VanExcelClick() {
   if (!PasteFoundationBeamsFromSheet(link_, ui_, job_)) return;
   countBox_->ShowCount(job_.SpringBeamCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   ui_.Show(MessageKind::Information, 4391, Text(4391));
 }
 
-void TForm120::Closing() {
+void FoundationBeamsWindow3D::Closing() {
   deactivating_ = true;  // no checks while the window goes
   link_.CloseSpreadsheet(ui_);
   if (generator_) {
-    TForm121* gen = generator_;
+    FoundationBeamGenerationWindow3D* gen = generator_;
     generator_ = nullptr;
     CloseWindowOrFrame(gen);
   }
   grid_.Undo().Clear();
-  if (Form120 == this) Form120 = nullptr;
+  if (foundationBeams3D == this) foundationBeams3D = nullptr;
 }
 
-TForm121::TForm121(Job& job, UserInterface& ui, TForm120& owner)
+FoundationBeamGenerationWindow3D::FoundationBeamGenerationWindow3D(Job& job, UserInterface& ui,
+                                                                   FoundationBeamsWindow3D& owner)
     : job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form121");
   auto* all = new QVBoxLayout(this);
@@ -306,18 +316,18 @@ TForm121::TForm121(Job& job, UserInterface& ui, TForm120& owner)
   z_ = FilteredEdit(this, "MaskEdit5", [](std::string& s) { FilterRealChars(s); });
   z_->setText(QString::fromStdString(GridReal(0.0, 10, 3)));
   all->addWidget(z_);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); },
-                                  HelpContextNumber(HelpTopic::FoundationGeneration3D)));
+  all->addLayout(GeneratorButtons(
+      this, [this] { GenerateForRange(); }, HelpContextNumber(HelpTopic::FoundationGeneration3D)));
 }
 
-void TForm121::BitBtn1Click() {
+void FoundationBeamGenerationWindow3D::GenerateForRange() {
   if (!owner_) return;
   if (!GenerateFoundationBeams(job_, range_->text().toStdString(), y_->text().toStdString(),
                                z_->text().toStdString(), ui_))
     return;
   owner_->MaskEdit1()->ShowCount(job_.SpringBeamCount, 0);
   if (View3D().IsOpen()) View3D().Repaint();
-  owner_->StringGrid1Enter();
+  owner_->RefreshGrid();
   ui_.Show(MessageKind::Information, 954, Text(954));
 }
 

@@ -1,5 +1,5 @@
-// The beams-on-an-elastic-foundation window of a 3D job (TForm120) and its
-// generator (TForm121): per row a beam and its subgrade constants along the
+// The beams-on-an-elastic-foundation window of a 3D job (FoundationBeamsWindow3D) and its
+// generator (FoundationBeamGenerationWindow3D): per row a beam and its subgrade constants along the
 // local y and z axes. Typing stores nothing; the grid is stored on leaving
 // it, when another window becomes active (after checks that correct and
 // warn but never block), on row selection, by the Equal buttons, by an
@@ -16,15 +16,15 @@
 namespace quorv {
 
 class SpreadsheetLink;
-class TForm121;
+class FoundationBeamGenerationWindow3D;
 
-class TForm120 : public KeyedGridWindow3D {
+class FoundationBeamsWindow3D : public KeyedGridWindow3D {
   Q_OBJECT
 
  public:
-  TForm120(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-           SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm120() override;
+  FoundationBeamsWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                          SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~FoundationBeamsWindow3D() override;
 
   // The handlers bear the names of the window's controls, like its siblings': the
   // window-command table and the tests call them by those names.
@@ -33,18 +33,18 @@ class TForm120 : public KeyedGridWindow3D {
   // Another window became active (once per deactivation).
   void FormDeactivate();
   // The refresh; it uses and then clears the insert and delete positions.
-  void StringGrid1Enter();
-  void StringGrid1Exit();
+  void RefreshGrid();
+  void StoreGridRows();
   void UpdateEqualButtons();
   // A position chosen in the insert (ComboBox1) or delete (ComboBox2) box.
   void InsertAt(const QString& text);
   void DeleteAt(const QString& text);
-  void MaskEdit1Exit(bool modified);
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // the generator
+  void ApplySpringBeamCount(bool modified);
+  void AddSpringBeam();
+  void RemoveLastSpringBeam();
+  void AcceptSpringBeams();         // OK
+  void CancelChanges();             // Cancel
+  void OpenSpringBeamGeneration();  // the generator
   void NaarExcelClick();
   void VanExcelClick();
 
@@ -52,7 +52,7 @@ class TForm120 : public KeyedGridWindow3D {
   QComboBox* ComboBox1() const { return insertBox_; }
   QComboBox* ComboBox2() const { return deleteBox_; }
   QPushButton* EqualButton(int k) const { return equal_[static_cast<std::size_t>(k)]; }
-  TForm121* Generator() const { return generator_; }
+  FoundationBeamGenerationWindow3D* Generator() const { return generator_; }
 
  protected:
   void Closing() override;
@@ -75,16 +75,16 @@ class TForm120 : public KeyedGridWindow3D {
   QLabel* beamCount_ = nullptr;
   QPushButton* paste_ = nullptr;
   std::array<QPushButton*, 2> equal_{};
-  QPointer<TForm121> generator_;
+  QPointer<FoundationBeamGenerationWindow3D> generator_;
 };
 
-class TForm121 : public QWidget {
+class FoundationBeamGenerationWindow3D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm121(Job& job, UserInterface& ui, TForm120& owner);
+  FoundationBeamGenerationWindow3D(Job& job, UserInterface& ui, FoundationBeamsWindow3D& owner);
 
-  void BitBtn1Click();  // generate
+  void GenerateForRange();  // generate
 
   QLineEdit* MaskEdit2() const { return range_; }
   QLineEdit* MaskEdit4() const { return y_; }
@@ -93,12 +93,12 @@ class TForm121 : public QWidget {
  private:
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm120> owner_;
+  QPointer<FoundationBeamsWindow3D> owner_;
   QLineEdit* range_ = nullptr;
   QLineEdit* y_ = nullptr;
   QLineEdit* z_ = nullptr;
 };
 
-extern QPointer<TForm120> Form120;
+extern QPointer<FoundationBeamsWindow3D> foundationBeams3D;
 
 }  // namespace quorv

@@ -22,10 +22,10 @@
 
 namespace quorv {
 
-QPointer<TForm98> Form98;
+QPointer<HingeCodesWindow3D> hingeCodes3D;
 
-TForm98::TForm98(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+HingeCodesWindow3D::HingeCodesWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                       InputWindowHost& host, QWidget* parent)
     : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::HingeCodes),
                         {HingeCodeGridCols, 2, 1, 1}, parent) {
   setObjectName("Form98");
@@ -38,12 +38,12 @@ TForm98::TForm98(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   BuildControls();
 }
 
-TForm98::~TForm98() {
-  if (Form98 == this) Form98 = nullptr;
+HingeCodesWindow3D::~HingeCodesWindow3D() {
+  if (hingeCodes3D == this) hingeCodes3D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm98::BuildControls() {
+void HingeCodesWindow3D::BuildControls() {
   setWindowTitle(TextQ(3587));
   setToolTip(TextQ(3588));
   resize(820, 520);
@@ -54,7 +54,7 @@ void TForm98::BuildControls() {
     if (keys_.Contains(col) && row >= 1) return QColor(Qt::green).lighter(100);
     return std::nullopt;
   };
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   view_->onLeave = [this] {
     // Stored whether or not the 3D window is open: a generator run refills
     // the grid from the model and would drop what was typed.
@@ -87,29 +87,30 @@ void TForm98::BuildControls() {
   side->addWidget(codes);
   auto* allFixed = new QPushButton(TextQ(3600), this);
   allFixed->setObjectName("Button1");
-  connect(allFixed, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(allFixed, &QPushButton::clicked, this, [this] { FixAllConnections(); });
   side->addWidget(allFixed);
   generation_ = new QPushButton(TextQ(429), this);
   generation_->setEnabled(false);
-  connect(generation_, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(generation_, &QPushButton::clicked, this, [this] { OpenConnectionGeneration(); });
   side->addWidget(generation_);
   side->addLayout(UndoRedoRow(grid_, [this] { StoreHingeCodes(); }));
   side->addWidget(NonCompulsoryLabel(this));
   side->addStretch();
 
-  LayOut(view_, side, 3130, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(
+      view_, side, 3130, [this] { AcceptConnections(); }, [this] { CancelChanges(); });
   RenameButton(this, "BitBtn3", "BitBtn4");
   generation_->setObjectName("BitBtn3");
 }
 
-void TForm98::FormCreate() {
+void HingeCodesWindow3D::FormCreate() {
   OpenCommon();
   SizeHingeCodes(job_);
   generation_->setEnabled(job_.BeamCount > 0);
   codesAtOpen_ = job_.BeamHingeCodes3D;
   SetHingeGridHeaders(grid_);
   FormActivate();
-  StringGrid1Enter();
+  RefreshGrid();
   grid_.Undo().Clear();
   UpdateUndoRedo();
   OnMdiActivation(this, [this](bool active) {
@@ -117,15 +118,23 @@ void TForm98::FormCreate() {
   });
 }
 
-void TForm98::StringGrid1Enter() { FillHingeCodeCells(grid_, job_); }
+void HingeCodesWindow3D::RefreshGrid() {
+  FillHingeCodeCells(grid_, job_);
+}
 
-void TForm98::FormActivate() { FillHingeNodeColumns(grid_, job_); }
+void HingeCodesWindow3D::FormActivate() {
+  FillHingeNodeColumns(grid_, job_);
+}
 
-void TForm98::StoreHingeCodes() { quorv::StoreHingeCodes(grid_, job_); }
+void HingeCodesWindow3D::StoreHingeCodes() {
+  quorv::StoreHingeCodes(grid_, job_);
+}
 
-void TForm98::Button1Click() { AllConnectionsFixed(grid_, job_); }
+void HingeCodesWindow3D::FixAllConnections() {
+  AllConnectionsFixed(grid_, job_);
+}
 
-void TForm98::BitBtn1Click() {
+void HingeCodesWindow3D::AcceptConnections() {
   askOnClose_ = false;
   StoreHingeCodes();
   CloseView();
@@ -133,7 +142,7 @@ void TForm98::BitBtn1Click() {
   CloseConfirmed();
 }
 
-void TForm98::BitBtn2Click() {
+void HingeCodesWindow3D::CancelChanges() {
   CancelCommon([this] {
     SizeHingeCodes(job_);
     std::copy(codesAtOpen_.begin(),
@@ -143,27 +152,30 @@ void TForm98::BitBtn2Click() {
   });
 }
 
-void TForm98::BitBtn3Click() {
+void HingeCodesWindow3D::OpenConnectionGeneration() {
   if (generator_) generator_->close();
-  auto* gen = new TForm105(job_, ui_, *this);
+  auto* gen = new HingeCodeGenerationWindow3D(job_, ui_, *this);
   generator_ = gen;
   host_.PlaceChildWindow(gen);
   generation_->setEnabled(false);
 }
 
-void TForm98::Closing() {
+void HingeCodesWindow3D::Closing() {
   if (generator_) {
-    TForm105* gen = generator_;
+    HingeCodeGenerationWindow3D* gen = generator_;
     generator_ = nullptr;
     CloseWindowOrFrame(gen);
   }
   grid_.Undo().Clear();
-  if (Form98 == this) Form98 = nullptr;
+  if (hingeCodes3D == this) hingeCodes3D = nullptr;
 }
 
-void TForm98::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void HingeCodesWindow3D::keyPressEvent(QKeyEvent* event) {
+  QWidget::keyPressEvent(event);
+}
 
-TForm105::TForm105(Job& job, UserInterface& ui, TForm98& owner)
+HingeCodeGenerationWindow3D::HingeCodeGenerationWindow3D(Job& job, UserInterface& ui,
+                                                         HingeCodesWindow3D& owner)
     : job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form105");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -184,18 +196,19 @@ TForm105::TForm105(Job& job, UserInterface& ui, TForm98& owner)
   kind_->button(7)->setChecked(true);
   node_->button(0)->setChecked(true);
   all->addLayout(groups);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); }, 3200));
+  all->addLayout(GeneratorButtons(
+      this, [this] { GenerateForRange(); }, 3200));
 }
 
-TForm105::~TForm105() {
+HingeCodeGenerationWindow3D::~HingeCodeGenerationWindow3D() {
   if (owner_ && owner_->GenerationButton()) owner_->GenerationButton()->setEnabled(true);
 }
 
-void TForm105::BitBtn1Click() {
+void HingeCodeGenerationWindow3D::GenerateForRange() {
   if (!GenerateHingeCodes(job_, range_->text().toStdString(), kind_->checkedId(),
                           node_->checkedId() == 1, ui_))
     return;
-  if (owner_) owner_->StringGrid1Enter();
+  if (owner_) owner_->RefreshGrid();
   ui_.Show(MessageKind::Information, 3179, Text(3179));
   if (View3D().IsOpen()) View3D().Repaint();
 }

@@ -1,5 +1,5 @@
-// The hinge codes window of a 3D job (TForm98) and its generator (TForm105):
-// per beam how each end is connected, fixed or with one of the seven
+// The hinge codes window of a 3D job (HingeCodesWindow3D) and its generator
+// (HingeCodeGenerationWindow3D): per beam how each end is connected, fixed or with one of the seven
 // rotation releases. The codes are stored on cell selection, on leaving the
 // grid, after undo and redo and on OK, never per keystroke.
 #pragma once
@@ -14,31 +14,31 @@
 
 namespace quorv {
 
-class TForm105;
+class HingeCodeGenerationWindow3D;
 
-class TForm98 : public KeyedGridWindow3D {
+class HingeCodesWindow3D : public KeyedGridWindow3D {
   Q_OBJECT
 
  public:
-  TForm98(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm98() override;
+  HingeCodesWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                     QWidget* parent = nullptr);
+  ~HingeCodesWindow3D() override;
 
   // Opening, once the window is among the child windows.
   // The handlers bear the names of the window's controls, like its siblings': the
   // window-command table and the tests call them by those names.
   void FormCreate();
   // The public refresh: the code cells from the model.
-  Q_INVOKABLE void StringGrid1Enter();
+  Q_INVOKABLE void RefreshGrid();
   // Every activation: the row count and the node-number columns.
   void FormActivate();
   void StoreHingeCodes();
-  void Button1Click();  // all connections fixed
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn3Click();  // the generator
+  void FixAllConnections();         // all connections fixed
+  void AcceptConnections();         // OK
+  void CancelChanges();             // Cancel
+  void OpenConnectionGeneration();  // the generator
 
-  TForm105* Generator() const { return generator_; }
+  HingeCodeGenerationWindow3D* Generator() const { return generator_; }
 
  protected:
   void Closing() override;
@@ -50,18 +50,18 @@ class TForm98 : public KeyedGridWindow3D {
 
   KeyColumns keys_{{1, 3}};
   std::vector<TBeamHingeCodes3D> codesAtOpen_;
-  QPointer<TForm105> generator_;
+  QPointer<HingeCodeGenerationWindow3D> generator_;
 };
 
 // The generator: one code for one end of a range of beams; it stays open.
-class TForm105 : public QWidget {
+class HingeCodeGenerationWindow3D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm105(Job& job, UserInterface& ui, TForm98& owner);
-  ~TForm105() override;
+  HingeCodeGenerationWindow3D(Job& job, UserInterface& ui, HingeCodesWindow3D& owner);
+  ~HingeCodeGenerationWindow3D() override;
 
-  void BitBtn1Click();  // generate
+  void GenerateForRange();  // generate
 
   QLineEdit* MaskEdit1() const { return range_; }
   QButtonGroup* Kind() const { return kind_; }
@@ -70,12 +70,12 @@ class TForm105 : public QWidget {
  private:
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm98> owner_;
+  QPointer<HingeCodesWindow3D> owner_;
   QLineEdit* range_ = nullptr;
   QButtonGroup* kind_ = nullptr;
   QButtonGroup* node_ = nullptr;
 };
 
-extern QPointer<TForm98> Form98;
+extern QPointer<HingeCodesWindow3D> hingeCodes3D;
 
 }  // namespace quorv

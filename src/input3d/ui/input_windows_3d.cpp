@@ -18,12 +18,13 @@
 
 namespace quorv {
 
-void Coordinaten3DClick(const InputWindowContext& c, const std::function<void()>& fillNodeWindow) {
+void OpenNodeCoordinates3D(const InputWindowContext& c,
+                           const std::function<void()>& fillNodeWindow) {
   try {
-    if (Form95) Form95->CloseForReplacement();
+    if (nodeCoordinates3D) nodeCoordinates3D->CloseForReplacement();
     if (AppSettings().NumericPlusGraphic) View3D().Open();
-    auto* window = new TForm95(c.job, c.state, c.ui, c.host, c.link);
-    Form95 = window;
+    auto* window = new NodeCoordinatesWindow3D(c.job, c.state, c.ui, c.host, c.link);
+    nodeCoordinates3D = window;
     c.host.PlaceChildWindow(window);
     window->FormCreate();
     if (fillNodeWindow) fillNodeWindow();
@@ -34,13 +35,13 @@ void Coordinaten3DClick(const InputWindowContext& c, const std::function<void()>
 }
 
 void FillNodeWindow3D() {
-  if (Form95) Form95->FillCoordinateGrid3D();
+  if (nodeCoordinates3D) nodeCoordinates3D->FillCoordinateGrid3D();
 }
 
-void Opgelegdeverplaatsingen1Click3D(const InputWindowContext& c) {
+void OpenPrescribedDisplacements3D(const InputWindowContext& c) {
   if (!c.job.Is3D()) return;
   if (RefuseWithoutTwoNodes(c.job, c.host, c.ui)) return;
-  if (Form99) Form99->CloseForReplacement();
+  if (supports3D) supports3D->CloseForReplacement();
   if (AppSettings().NumericPlusGraphic) {
     View3D().Open();
     // Graphical input of nodes and supports would bypass this window.
@@ -48,8 +49,8 @@ void Opgelegdeverplaatsingen1Click3D(const InputWindowContext& c) {
       View3D().SetButtonEnabled(name, false);
     View3D().SetPanelVisible("Panel5", false);
   }
-  auto* window = new TForm99(c.job, c.state, c.ui, c.host);
-  Form99 = window;
+  auto* window = new SupportsWindow3D(c.job, c.state, c.ui, c.host);
+  supports3D = window;
   c.host.PlaceChildWindow(window);
   window->FormCreate();
   c.state.JobSaved = false;
@@ -60,7 +61,7 @@ void InstallInputWindows3D(WindowHost& main, Job& job, ProgramState& state, User
   auto context = std::make_shared<InputWindowContext>(
       InputWindowContext{job, state, ui, *host, ProgramSpreadsheetLink(), ProgramWallMesher()});
   main.RegisterItemCommand("Opgelegdeverplaatsingen1", JobKinds::Only3D,
-                           [context] { Opgelegdeverplaatsingen1Click3D(*context); });
+                           [context] { OpenPrescribedDisplacements3D(*context); });
 }
 
 }  // namespace quorv

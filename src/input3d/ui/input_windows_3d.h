@@ -13,7 +13,7 @@ struct ProgramState;
 // open supports window closed for the new one, with the numeric-plus-graphic
 // setting the 3D window first without its graphical input of nodes and
 // supports, then the supports window; the job counts as changed.
-void Opgelegdeverplaatsingen1Click3D(const InputWindowContext& c);
+void OpenPrescribedDisplacements3D(const InputWindowContext& c);
 
 // Connects the 3D commands that have no 2D window here to the main window.
 void InstallInputWindows3D(WindowHost& main, Job& job, ProgramState& state, UserInterface& ui);
@@ -23,11 +23,11 @@ void InstallInputWindows3D(WindowHost& main, Job& job, ProgramState& state, User
 // opens the 3D window first with the numeric-plus-graphic setting, closes an
 // open instance of its window, opens the new one and counts the job as
 // changed.
-void Aardstaafaansluitingen1Click3D(const InputWindowContext& c);
-void Excentrischeaansluitingen1Click3D(const InputWindowContext& c);
-void Verendondersteundeknopen1Click3D(const InputWindowContext& c);
-void Verendondersteundestaven1Click3D(const InputWindowContext& c);
-void Geconcentreerdemassas1Click3D(const InputWindowContext& c);
+void OpenBeamConnections3D(const InputWindowContext& c);
+void OpenEccentricities3D(const InputWindowContext& c);
+void OpenSpringNodes3D(const InputWindowContext& c);
+void OpenSpringBeams3D(const InputWindowContext& c);
+void OpenConcentratedMasses3D(const InputWindowContext& c);
 
 // Connects those five commands to the main window's menu items (they act in
 // a 3D job only).

@@ -18,10 +18,11 @@
 
 namespace quorv {
 
-QPointer<TForm93> Form93;
+QPointer<ConcentratedMassesWindow3D> concentratedMasses3D;
 
-TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+ConcentratedMassesWindow3D::ConcentratedMassesWindow3D(Job& job, ProgramState& state,
+                                                       UserInterface& ui, InputWindowHost& host,
+                                                       QWidget* parent)
     : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::Masses), parent),
       grid_(MassGridCols, 4, 1, MassHeaderRows) {
   setObjectName("Form93");
@@ -37,7 +38,7 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   view_->afterDrop = [this](int) {
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
   grid_.onSetEditText = [this](int, int, const std::string&) {
     StoreMassGrid(grid_, job_);
@@ -55,41 +56,45 @@ TForm93::TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   side->addWidget(NonCompulsoryLabel(this));
   side->addLayout(UndoRedoRow(grid_, [this] { StoreGridToModel(); }));
   side->addStretch();
-  LayOut(view_, side, HelpContextNumber(HelpTopic::ConcentratedMasses3D), [this] { BitBtn2Click(); }, [this] { BitBtn1Click(); });
+  LayOut(
+      view_, side, HelpContextNumber(HelpTopic::ConcentratedMasses3D), [this] { AcceptMasses(); },
+      [this] { CancelChanges(); });
   // This window numbers OK 2 and Cancel 1.
   RenameButton(this, "BitBtn1", "OkButton");
   RenameButton(this, "BitBtn2", "BitBtn1");
   RenameButton(this, "OkButton", "BitBtn2");
 }
 
-TForm93::~TForm93() {
-  if (Form93 == this) Form93 = nullptr;
+ConcentratedMassesWindow3D::~ConcentratedMassesWindow3D() {
+  if (concentratedMasses3D == this) concentratedMasses3D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm93::FormCreate() {
+void ConcentratedMassesWindow3D::FormCreate() {
   OpenCommon();
   SizeNodeMasses3D(job_);
   massesAtOpen_ = job_.NodeMasses;
-  StringGrid1Enter();
+  RefreshGrid();
   grid_.Undo().Clear();
   UpdateUndoRedo();
 }
 
-void TForm93::StringGrid1Enter() { FillMassGrid(grid_, job_); }
+void ConcentratedMassesWindow3D::RefreshGrid() {
+  FillMassGrid(grid_, job_);
+}
 
-void TForm93::StoreGridToModel() {
+void ConcentratedMassesWindow3D::StoreGridToModel() {
   StoreMassGrid(grid_, job_);
   RepaintView();
 }
 
-void TForm93::BitBtn2Click() {
+void ConcentratedMassesWindow3D::AcceptMasses() {
   if (!CheckAndStoreMasses(grid_, job_, ui_)) return;
   host_.Items().SetItemChecked(Options().menuItem, true);
   CloseConfirmed();
 }
 
-void TForm93::BitBtn1Click() {
+void ConcentratedMassesWindow3D::CancelChanges() {
   CancelCommon([this] {
     SizeNodeMasses3D(job_);
     std::copy(massesAtOpen_.begin(),
@@ -101,9 +106,9 @@ void TForm93::BitBtn1Click() {
   });
 }
 
-void TForm93::Closing() {
+void ConcentratedMassesWindow3D::Closing() {
   grid_.Undo().Clear();
-  if (Form93 == this) Form93 = nullptr;
+  if (concentratedMasses3D == this) concentratedMasses3D = nullptr;
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The concentrated masses window of a 3D job (TForm93): per node a mass and
+// The concentrated masses window of a 3D job (ConcentratedMassesWindow3D): per node a mass and
 // the mass moments of inertia about the global X, Y and Z axes. Every
 // keystroke stores the whole grid; OK checks for negative values and decides
 // whether the job has masses.
@@ -15,19 +15,19 @@ namespace quorv {
 
 class KeyedGridView;
 
-class TForm93 : public GridWindow3D {
+class ConcentratedMassesWindow3D : public GridWindow3D {
   Q_OBJECT
 
  public:
-  TForm93(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm93() override;
+  ConcentratedMassesWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                             InputWindowHost& host, QWidget* parent = nullptr);
+  ~ConcentratedMassesWindow3D() override;
 
   void FormCreate();
-  void StringGrid1Enter();
+  void RefreshGrid();
   void StoreGridToModel();
-  void BitBtn2Click();  // OK
-  void BitBtn1Click();  // Cancel
+  void AcceptMasses();   // OK
+  void CancelChanges();  // Cancel
 
   InputGrid& Grid() { return grid_; }
   KeyedGridView* StringGrid1() const { return view_; }
@@ -41,6 +41,6 @@ class TForm93 : public GridWindow3D {
   KeyedGridView* view_ = nullptr;
 };
 
-extern QPointer<TForm93> Form93;
+extern QPointer<ConcentratedMassesWindow3D> concentratedMasses3D;
 
 }  // namespace quorv

@@ -34,8 +34,8 @@
 
 namespace quorv {
 
-QPointer<TForm95> Form95;
-QPointer<TForm102> Form102;
+QPointer<NodeCoordinatesWindow3D> nodeCoordinates3D;
+QPointer<NodeStepGenerationWindow3D> nodeStepGeneration3D;
 
 namespace {
 
@@ -55,9 +55,11 @@ bool DigitsOf(const std::string& text, std::string& digits) {
 
 }  // namespace
 
-TForm95::TForm95(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 SpreadsheetLink& link, QWidget* parent)
-    : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::NodeCoordinates), parent),
+NodeCoordinatesWindow3D::NodeCoordinatesWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                                 InputWindowHost& host, SpreadsheetLink& link,
+                                                 QWidget* parent)
+    : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::NodeCoordinates),
+                   parent),
       link_(link),
       grid_(4, 2, 1, 1) {
   setObjectName("Form95");
@@ -66,12 +68,12 @@ TForm95::TForm95(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   BuildControls();
 }
 
-TForm95::~TForm95() {
-  if (Form95 == this) Form95 = nullptr;
+NodeCoordinatesWindow3D::~NodeCoordinatesWindow3D() {
+  if (nodeCoordinates3D == this) nodeCoordinates3D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm95::BuildControls() {
+void NodeCoordinatesWindow3D::BuildControls() {
   setWindowTitle(TextQ(3881));
   resize(820, 540);
 
@@ -85,9 +87,9 @@ void TForm95::BuildControls() {
     }
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   grid_.onSetEditText = [this](int col, int row, const std::string& text) {
-    StringGrid1SetEditText(col, row, text);
+    StoreTypedCoordinate(col, row, text);
   };
   grid_.onGetEditText = [this](int, int) { UpdateUndoRedo(); };
   grid_.onSelectCell = [this](int, int row) {
@@ -101,19 +103,19 @@ void TForm95::BuildControls() {
   auto* side = new QVBoxLayout;
   // The side column of the 2D node window, with the count hint of a 3D job.
   countBox_ = AddCountBox(
-      this, side, 511, 3882, [this](bool modified) { MaskEdit1Exit(modified); },
-      [this] { SpinButton1UpClick(); }, [this] { SpinButton1DownClick(); });
+      this, side, 511, 3882, [this](bool modified) { ApplyNodeCount(modified); },
+      [this] { AddNode(); }, [this] { RemoveLastNode(); });
 
   checkBox1_ = AddTickedBox(this, side, 515);
 
-  AddRemoveInsertBoxes(this, side, {517, 518, [this](const QString& t) { ComboBox2Change(t); }},
-                       {4412, 4413, [this](const QString& t) { ComboBox1Change(t); }}, comboBox2_,
+  AddRemoveInsertBoxes(this, side, {517, 518, [this](const QString& t) { RemoveNodeAt(t); }},
+                       {4412, 4413, [this](const QString& t) { InsertNodeAt(t); }}, comboBox2_,
                        comboBox1_);
 
   bitBtn4_ = new QPushButton(TextQ(429), this);
   bitBtn4_->setObjectName("BitBtn4");
   bitBtn4_->setEnabled(false);
-  connect(bitBtn4_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(bitBtn4_, &QPushButton::clicked, this, [this] { OpenNodeGeneration(); });
   side->addWidget(bitBtn4_);
 
   side->addLayout(UndoRedoRow(grid_, [this] { StoreGridToModel(); }));
@@ -134,10 +136,11 @@ void TForm95::BuildControls() {
   side->addWidget(compulsory);
   side->addStretch();
 
-  LayOut(view_, side, 3000, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(
+      view_, side, 3000, [this] { AcceptNodeCoordinates(); }, [this] { CancelChanges(); });
 }
 
-void TForm95::FormCreate() {
+void NodeCoordinatesWindow3D::FormCreate() {
   OpenCommon();
   // Cancel gives back the job as it was before this window touched it.
   snapshot_ = TakeNodeEditSnapshot(job_);
@@ -158,7 +161,7 @@ void TForm95::FormCreate() {
   vanExcel_->setEnabled(false);
 }
 
-void TForm95::FillCoordinateGrid3D() {
+void NodeCoordinatesWindow3D::FillCoordinateGrid3D() {
   countBox_->ShowCount(job_.NodeCount, 3);
   grid_.BeginFill();
   grid_.SetFixedRows(1);
@@ -171,14 +174,14 @@ void TForm95::FillCoordinateGrid3D() {
   grid_.EndFill();
 }
 
-void TForm95::WriteRow(int n, int numberWidth) {
+void NodeCoordinatesWindow3D::WriteRow(int n, int numberWidth) {
   const auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
   grid_.SetCell(0, n, GridNumber(n, numberWidth));
   for (int k = 0; k < 3; ++k)
     grid_.SetCell(k + 1, n, GridReal(c[static_cast<std::size_t>(k)], CoordWidth, CoordDecimals));
 }
 
-void TForm95::ReadRow(int n) {
+void NodeCoordinatesWindow3D::ReadRow(int n) {
   auto& c = job_.NodeCoords[static_cast<std::size_t>(n - 1)];
   for (int k = 0; k < 3; ++k) {
     double& v = c[static_cast<std::size_t>(k)];
@@ -186,22 +189,24 @@ void TForm95::ReadRow(int n) {
   }
 }
 
-void TForm95::EnsureCoordinates() {
+void NodeCoordinatesWindow3D::EnsureCoordinates() {
   if (job_.NodeCoords.size() < static_cast<std::size_t>(std::max(job_.NodeCount, 0)) + 1)
     SetNodeArrayLengths(job_);
 }
 
-void TForm95::GrowNodeArrays() { ResizeNodes(job_.NodeCount); }
+void NodeCoordinatesWindow3D::GrowNodeArrays() {
+  ResizeNodes(job_.NodeCount);
+}
 
 // Only nodes that come into being here start free. A node that exists keeps
 // its supports, however they were given meanwhile (the 3D window's support
 // mode, the supports window), whatever the count was at opening.
-void TForm95::ResizeNodes(std::int32_t count) {
+void NodeCoordinatesWindow3D::ResizeNodes(std::int32_t count) {
   const std::int32_t held = static_cast<std::int32_t>(std::max<std::size_t>(job_.NodeSupports.size(), 1) - 1);
   SetNodeCount(job_, count, std::min(job_.NodeCount, held));
 }
 
-void TForm95::Refill(int numberWidth) {
+void NodeCoordinatesWindow3D::Refill(int numberWidth) {
   grid_.BeginFill();
   const int rows = job_.NodeCount + 1;
   grid_.SetRowCount(rows);
@@ -215,23 +220,25 @@ void TForm95::Refill(int numberWidth) {
   grid_.EndFill();
 }
 
-void TForm95::StringGrid1Enter() {
+void NodeCoordinatesWindow3D::RefreshGrid() {
   GrowNodeArrays();
   Refill(RefreshNumberWidth);
 }
 
-void TForm95::MaskEdit1Enter() { countBox_->ShowCount(job_.NodeCount, 3); }
+void NodeCoordinatesWindow3D::RefreshCount() {
+  countBox_->ShowCount(job_.NodeCount, 3);
+}
 
-void TForm95::FillBoxes() {
+void NodeCoordinatesWindow3D::FillBoxes() {
   NumberChoiceBox::Fill(comboBox2_, job_.NodeCount);
   NumberChoiceBox::Fill(comboBox1_, job_.NodeCount + 1);
 }
 
-void TForm95::RefuseAboveLimit() {
+void NodeCoordinatesWindow3D::RefuseAboveLimit() {
   Message(MessageKind::Error, 9320, FillText(9320, {FormatInt(MaxNodeCount)}));
 }
 
-void TForm95::MaskEdit1Exit(bool modified) {
+void NodeCoordinatesWindow3D::ApplyNodeCount(bool modified) {
   if (!modified) return;
   std::string digits;
   if (!DigitsOf(countBox_->Edit()->text().toStdString(), digits)) {
@@ -245,7 +252,7 @@ void TForm95::MaskEdit1Exit(bool modified) {
                                                                             : std::stoll(significant));
   if (count > MaxNodeCount) {
     RefuseAboveLimit();
-    MaskEdit1Enter();
+    RefreshCount();
     return;
   }
   ResizeNodes(static_cast<std::int32_t>(count));
@@ -261,25 +268,25 @@ void TForm95::MaskEdit1Exit(bool modified) {
   if (ViewOpen()) View3D().SetNewNodeCaption(Text(3150) + std::to_string(job_.NodeCount + 1));
   FillBoxes();
   // A count taken shows at once: the grid has that many rows, the box says so.
-  StringGrid1Enter();
-  MaskEdit1Enter();
+  RefreshGrid();
+  RefreshCount();
 }
 
-void TForm95::SpinButton1UpClick() {
+void NodeCoordinatesWindow3D::AddNode() {
   if (job_.NodeCount >= MaxNodeCount) {
     RefuseAboveLimit();
     return;
   }
   countBox_->ShowCount(job_.NodeCount + 1, 3);
-  MaskEdit1Exit(true);
+  ApplyNodeCount(true);
 }
 
-void TForm95::SpinButton1DownClick() {
+void NodeCoordinatesWindow3D::RemoveLastNode() {
   countBox_->ShowCount(std::max(job_.NodeCount - 1, 1), 3);
-  MaskEdit1Exit(true);
+  ApplyNodeCount(true);
 }
 
-void TForm95::StringGrid1SetEditText(int col, int row, const std::string& text) {
+void NodeCoordinatesWindow3D::StoreTypedCoordinate(int col, int row, const std::string& text) {
   if (col < 1 || col > 3 || row < 1 || row > job_.NodeCount) return;
   EnsureCoordinates();
   ReadRow(row);
@@ -294,7 +301,7 @@ void TForm95::StringGrid1SetEditText(int col, int row, const std::string& text) 
   CheckCoincidentNodes(false);
 }
 
-void TForm95::StoreGridToModel() {
+void NodeCoordinatesWindow3D::StoreGridToModel() {
   EnsureCoordinates();
   const int rows = std::min(job_.NodeCount, grid_.RowCount() - 1);
   for (int n = 1; n <= rows; ++n) ReadRow(n);
@@ -302,7 +309,7 @@ void TForm95::StoreGridToModel() {
   RepaintView();
 }
 
-void TForm95::ComboBox2Change(const QString& typed) {
+void NodeCoordinatesWindow3D::RemoveNodeAt(const QString& typed) {
   std::string text = typed.toStdString();
   FilterIntegerChars(text);
   if (Question(MessageKind::Warning, 521, Text(521), Buttons::YesNo) != Answer::Yes) return;
@@ -316,15 +323,15 @@ void TForm95::ComboBox2Change(const QString& typed) {
       Message(MessageKind::Error, 9321);
       break;
     case NodeRemoval::Removed:
-      MaskEdit1Enter();
-      StringGrid1Enter();
+      RefreshCount();
+      RefreshGrid();
       FillBoxes();
       break;
   }
   RepaintView();
 }
 
-void TForm95::ComboBox1Change(const QString& typed) {
+void NodeCoordinatesWindow3D::InsertNodeAt(const QString& typed) {
   std::string text = typed.toStdString();
   FilterIntegerChars(text);
   const std::int32_t p = CellDigits(text);
@@ -339,21 +346,21 @@ void TForm95::ComboBox1Change(const QString& typed) {
   InsertNode(job_, p);
   // Later growth frees supports only above the count that now exists.
   countAtOpen_ = job_.NodeCount;
-  MaskEdit1Enter();
+  RefreshCount();
   view_->highlightRow = p;
-  StringGrid1Enter();
+  RefreshGrid();
   FillBoxes();
   RepaintView();
 }
 
-bool TForm95::CheckCoincidentNodes(bool ask) {
+bool NodeCoordinatesWindow3D::CheckCoincidentNodes(bool ask) {
   EnsureCoordinates();
   const bool removed = AskCoincidentNodes3D(job_, ask, ui_, state_.Display.CoordinatesEntered);
   if (removed) {
     CloseView();
     MergeCoincidentNodes(job_);
-    MaskEdit1Enter();
-    StringGrid1Enter();
+    RefreshCount();
+    RefreshGrid();
     FillBoxes();
     if (!ViewOpen() && AppSettings().NumericPlusGraphic) View3D().Open();
     Message(MessageKind::Information, 509);
@@ -361,9 +368,9 @@ bool TForm95::CheckCoincidentNodes(bool ask) {
   return removed;
 }
 
-void TForm95::BitBtn1Click() {
+void NodeCoordinatesWindow3D::AcceptNodeCoordinates() {
   askOnClose_ = false;
-  StringGrid1Enter();
+  RefreshGrid();
   state_.Display.CoordinatesEntered = true;
   if (checkBox1_->isChecked()) CheckCoincidentNodes(true);
   ClampBeamEndNodes3D(job_);
@@ -381,7 +388,7 @@ void TForm95::BitBtn1Click() {
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
-void TForm95::BitBtn2Click() {
+void NodeCoordinatesWindow3D::CancelChanges() {
   CancelCommon([this] {
     RestoreNodeEditSnapshot(job_, snapshot_);
     job_.CalcSupports = calcSupportsAtOpen_;
@@ -390,15 +397,15 @@ void TForm95::BitBtn2Click() {
   });
 }
 
-void TForm95::BitBtn4Click() {
+void NodeCoordinatesWindow3D::OpenNodeGeneration() {
   bitBtn4_->setEnabled(false);
-  if (Form102) Form102->close();
-  auto* generator = new TForm102(job_, ui_, *this);
-  Form102 = generator;
+  if (nodeStepGeneration3D) nodeStepGeneration3D->close();
+  auto* generator = new NodeStepGenerationWindow3D(job_, ui_, *this);
+  nodeStepGeneration3D = generator;
   generator->show();
 }
 
-void TForm95::NaarExcelClick() {
+void NodeCoordinatesWindow3D::NaarExcelClick() {
   SheetLayout layout;
   layout.title = Text(4396);
   layout.headers = {Text(1303), Text(3121), Text(4387), Text(4388)};
@@ -411,7 +418,7 @@ void TForm95::NaarExcelClick() {
   if (CopyGridToSpreadsheet(link_, ui_, layout)) vanExcel_->setEnabled(true);
 }
 
-void TForm95::VanExcelClick() {
+void NodeCoordinatesWindow3D::VanExcelClick() {
   if (link_.IsSpreadsheetOpen()) {
     std::string name;
     try {
@@ -433,7 +440,7 @@ void TForm95::VanExcelClick() {
                                const auto& r = rows[static_cast<std::size_t>(n - 1)];
                                job_.NodeCoords[static_cast<std::size_t>(n - 1)] = {r[0], r[1], r[2]};
                              }
-                             MaskEdit1Enter();
+                             RefreshCount();
                              FillBoxes();
                              Refill(PasteNumberWidth);
                              bitBtn4_->setEnabled(job_.NodeCount > 0);
@@ -441,17 +448,20 @@ void TForm95::VanExcelClick() {
                            });
 }
 
-void TForm95::Closing() {
+void NodeCoordinatesWindow3D::Closing() {
   link_.CloseSpreadsheet(ui_);
-  if (Form95 == this) Form95 = nullptr;
-  if (Form102) Form102->close();
-  Form102 = nullptr;
+  if (nodeCoordinates3D == this) nodeCoordinates3D = nullptr;
+  if (nodeStepGeneration3D) nodeStepGeneration3D->close();
+  nodeStepGeneration3D = nullptr;
   grid_.Undo().Clear();
 }
 
-// ---- TForm102 ------------------------------------------------------------------------
+// ---- NodeStepGenerationWindow3D
+// ------------------------------------------------------------------------
 
-TForm102::TForm102(Job& job, UserInterface& ui, TForm95& owner, QWidget* parent)
+NodeStepGenerationWindow3D::NodeStepGenerationWindow3D(Job& job, UserInterface& ui,
+                                                       NodeCoordinatesWindow3D& owner,
+                                                       QWidget* parent)
     : QWidget(parent), job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form102");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -499,7 +509,7 @@ TForm102::TForm102(Job& job, UserInterface& ui, TForm95& owner, QWidget* parent)
                                        QSize(200, 130));
 
   QLayout* buttons = GeneratorButtons(
-      this, [this] { BitBtn1Click(); }, 3240);
+      this, [this] { GenerateForRange(); }, 3240);
 
   auto* middle = new QHBoxLayout;
   middle->addWidget(direction);
@@ -510,11 +520,11 @@ TForm102::TForm102(Job& job, UserInterface& ui, TForm95& owner, QWidget* parent)
   all->addLayout(buttons);
 }
 
-TForm102::~TForm102() {
-  if (Form102 == this) Form102 = nullptr;
+NodeStepGenerationWindow3D::~NodeStepGenerationWindow3D() {
+  if (nodeStepGeneration3D == this) nodeStepGeneration3D = nullptr;
 }
 
-void TForm102::BitBtn1Click() {
+void NodeStepGenerationWindow3D::GenerateForRange() {
   const auto integer = [](QLineEdit* e) {
     std::string t = e->text().toStdString();
     std::string digits;
@@ -537,15 +547,15 @@ void TForm102::BitBtn1Click() {
   ui_.Show(MessageKind::Information, done, Text(done));
   if (View3D().IsOpen()) View3D().Repaint();
   if (owner_) {
-    owner_->StringGrid1Enter();
+    owner_->RefreshGrid();
     owner_->StringGrid1()->setFocus();
   }
   close();
 }
 
-void TForm102::closeEvent(QCloseEvent* event) {
+void NodeStepGenerationWindow3D::closeEvent(QCloseEvent* event) {
   if (owner_) owner_->BitBtn4()->setEnabled(true);
-  if (Form102 == this) Form102 = nullptr;
+  if (nodeStepGeneration3D == this) nodeStepGeneration3D = nullptr;
   event->accept();
 }
 

@@ -1,8 +1,8 @@
-// The node coordinates window of a 3D job (TForm95): the number of nodes and
+// The node coordinates window of a 3D job (NodeCoordinatesWindow3D): the number of nodes and
 // X, Y, Z of every node in a grid where row n holds node n; removal and
 // insertion of single nodes with everything that names a node renumbered;
 // the search for nodes on one another, which it can merge; the step
-// generator (TForm102); the spreadsheet copy and paste.
+// generator (NodeStepGenerationWindow3D); the spreadsheet copy and paste.
 //
 // The model is written while the user works; Cancel writes back the whole
 // node state taken at opening (counts, coordinates, beam ends, supports,
@@ -29,13 +29,13 @@ class InputGridView;
 class NumberChoiceBox;
 class SpreadsheetLink;
 
-class TForm95 : public GridWindow3D {
+class NodeCoordinatesWindow3D : public GridWindow3D {
   Q_OBJECT
 
  public:
-  TForm95(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm95() override;
+  NodeCoordinatesWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                          SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~NodeCoordinatesWindow3D() override;
 
   // Opening, once the window is among the child windows.
   void FormCreate();
@@ -44,21 +44,21 @@ class TForm95 : public GridWindow3D {
   void FillCoordinateGrid3D();
 
   // ---- Public refreshes (the 3D window calls them after graphical edits) -----------
-  Q_INVOKABLE void StringGrid1Enter();
-  Q_INVOKABLE void MaskEdit1Enter();
+  Q_INVOKABLE void RefreshGrid();
+  Q_INVOKABLE void RefreshCount();
 
   // ---- Handlers ---------------------------------------------------------------------
-  void MaskEdit1Exit(bool modified);
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void ComboBox2Change(const QString& text);  // remove
-  void ComboBox1Change(const QString& text);  // insert
+  void ApplyNodeCount(bool modified);
+  void AddNode();
+  void RemoveLastNode();
+  void RemoveNodeAt(const QString& text);  // remove
+  void InsertNodeAt(const QString& text);  // insert
   // The search for coincident nodes; with `ask` each pair is put to the user
   // until a Yes, which merges them. True when nodes were merged.
   bool CheckCoincidentNodes(bool ask);
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // Generation
+  void AcceptNodeCoordinates();  // OK
+  void CancelChanges();          // Cancel
+  void OpenNodeGeneration();     // Generation
   void NaarExcelClick();
   void VanExcelClick();
   // Node arrays sized for NodeCount.
@@ -81,7 +81,7 @@ class TForm95 : public GridWindow3D {
 
  private:
   void BuildControls();
-  void StringGrid1SetEditText(int col, int row, const std::string& text);
+  void StoreTypedCoordinate(int col, int row, const std::string& text);
   void Refill(int numberWidth);
   void FillBoxes();
   void WriteRow(int n, int numberWidth);
@@ -109,16 +109,17 @@ class TForm95 : public GridWindow3D {
   QPushButton* vanExcel_ = nullptr;
 };
 
-// The step generator of the coordinate window (TForm102): one coordinate of
+// The step generator of the coordinate window (NodeStepGenerationWindow3D): one coordinate of
 // a range of nodes along a step scheme.
-class TForm102 : public QWidget {
+class NodeStepGenerationWindow3D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm102(Job& job, UserInterface& ui, TForm95& owner, QWidget* parent = nullptr);
-  ~TForm102() override;
+  NodeStepGenerationWindow3D(Job& job, UserInterface& ui, NodeCoordinatesWindow3D& owner,
+                             QWidget* parent = nullptr);
+  ~NodeStepGenerationWindow3D() override;
 
-  void BitBtn1Click();  // Generation
+  void GenerateForRange();  // Generation
 
   QLineEdit* BeginBox() const { return begin_; }
   QLineEdit* EndBox() const { return end_; }
@@ -132,7 +133,7 @@ class TForm102 : public QWidget {
  private:
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm95> owner_;
+  QPointer<NodeCoordinatesWindow3D> owner_;
   QLineEdit* begin_ = nullptr;
   QLineEdit* end_ = nullptr;
   QLineEdit* start_ = nullptr;
@@ -140,7 +141,7 @@ class TForm102 : public QWidget {
   QRadioButton* radio_[3] = {nullptr, nullptr, nullptr};
 };
 
-extern QPointer<TForm95> Form95;
-extern QPointer<TForm102> Form102;
+extern QPointer<NodeCoordinatesWindow3D> nodeCoordinates3D;
+extern QPointer<NodeStepGenerationWindow3D> nodeStepGeneration3D;
 
 }  // namespace quorv

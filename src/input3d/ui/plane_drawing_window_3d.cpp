@@ -145,15 +145,15 @@ TQv2_3D_2Dschermen::TQv2_3D_2Dschermen(PlaneDrawingContext c, QWidget* parent)
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");
   timer_->setInterval(500);
-  connect(timer_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(timer_, &QTimer::timeout, this, [this] { BlinkPlaceButton(); });
   timer_->start();
-  connect(open, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(place_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(changeButton_, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(closeButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(open, &QPushButton::clicked, this, [this] { StartPlaneDrawing(); });
+  connect(place_, &QPushButton::clicked, this, [this] { PlaceDrawingIn3D(); });
+  connect(changeButton_, &QPushButton::clicked, this, [this] { ChangeGeneration(); });
+  connect(closeButton, &QPushButton::clicked, this, [this] { CloseTool(); });
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PlaneDrawingToolHelp); });
-  connect(change_, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-  connect(remove_, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connect(change_, &QComboBox::activated, this, [this] { ShowGeneration(); });
+  connect(remove_, &QComboBox::activated, this, [this] { RemoveGeneration(); });
 }
 
 TQv2_3D_2Dschermen::~TQv2_3D_2Dschermen() {
@@ -208,7 +208,7 @@ void TQv2_3D_2Dschermen::Redraw3D() {
   if (View3D().IsOpen()) View3D().Recreate();
 }
 
-void TQv2_3D_2Dschermen::BitBtn1Click() {
+void TQv2_3D_2Dschermen::StartPlaneDrawing() {
   session_.StartDrawing(c_.job);
   c_.session.PortalCoupledNodeCount = 0;
   c_.session.PortalGenerationActive = true;
@@ -228,7 +228,7 @@ void TQv2_3D_2Dschermen::ReleaseGenerator() {
   setFocus();
 }
 
-void TQv2_3D_2Dschermen::BitBtn2Click() {
+void TQv2_3D_2Dschermen::PlaceDrawingIn3D() {
   ShellWindow& items = c_.host.Items();
   items.SetItemChecked("Coordinaten", true);
   items.SetItemChecked("Liggingstaven", true);
@@ -266,7 +266,7 @@ void TQv2_3D_2Dschermen::BitBtn2Click() {
   View3D().SaveView();
 }
 
-void TQv2_3D_2Dschermen::ComboBox2Change() {
+void TQv2_3D_2Dschermen::ShowGeneration() {
   const int n = ChosenNumber(change_, true);
   if (n < 1 || n > session_.Count()) return;
   remove_->setCurrentIndex(n - 1);
@@ -277,14 +277,14 @@ void TQv2_3D_2Dschermen::ComboBox2Change() {
   Redraw3D();
 }
 
-void TQv2_3D_2Dschermen::BitBtn5Click() {
+void TQv2_3D_2Dschermen::ChangeGeneration() {
   if (!View3D().IsOpen()) return;
   if (!session_.Change(c_.job, ChosenNumber(change_, false), ReadPlacement())) return;
   c_.state.JobSaved = false;
   Redraw3D();
 }
 
-void TQv2_3D_2Dschermen::ComboBox1Change() {
+void TQv2_3D_2Dschermen::RemoveGeneration() {
   if (!View3D().IsOpen()) return;
   const int g = ChosenNumber(remove_, true);
   if (g < 1 || g > session_.Count()) return;
@@ -305,7 +305,7 @@ void TQv2_3D_2Dschermen::ComboBox1Change() {
   Redraw3D();
 }
 
-void TQv2_3D_2Dschermen::Timer1Timer() {
+void TQv2_3D_2Dschermen::BlinkPlaceButton() {
   if (!place_->isEnabled()) {
     place_->setStyleSheet(QString());
     return;
@@ -314,7 +314,9 @@ void TQv2_3D_2Dschermen::Timer1Timer() {
   place_->setStyleSheet(red_ ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
 }
 
-void TQv2_3D_2Dschermen::BitBtn3Click() { close(); }
+void TQv2_3D_2Dschermen::CloseTool() {
+  close();
+}
 
 void TQv2_3D_2Dschermen::closeEvent(QCloseEvent* event) {
   if (!closed_) {

@@ -44,13 +44,13 @@ class TQv2_3D_2Dschermen : public QWidget {
   explicit TQv2_3D_2Dschermen(PlaneDrawingContext c, QWidget* parent = nullptr);
   ~TQv2_3D_2Dschermen() override;
 
-  void BitBtn1Click();  // Open 2D window
-  void BitBtn2Click();  // To 3D window / Copy to 3D
-  void BitBtn3Click();  // Close
-  void BitBtn5Click();  // Change
-  void ComboBox1Change();
-  void ComboBox2Change();
-  void Timer1Timer();
+  void StartPlaneDrawing();  // Open 2D window
+  void PlaceDrawingIn3D();   // To 3D window / Copy to 3D
+  void CloseTool();          // Close
+  void ChangeGeneration();   // Change
+  void RemoveGeneration();
+  void ShowGeneration();
+  void BlinkPlaceButton();
   void ReleaseGenerator();
 
   const PlaneDrawingSession3D& Session() const { return session_; }

@@ -26,10 +26,11 @@
 
 namespace quorv {
 
-QPointer<TForm117> Form117;
+QPointer<SpringNodesWindow3D> springNodes3D;
 
-TForm117::TForm117(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                   SpreadsheetLink& link, QWidget* parent)
+SpringNodesWindow3D::SpringNodesWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                         InputWindowHost& host, SpreadsheetLink& link,
+                                         QWidget* parent)
     : KeyedGridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::SpringNodes),
                         {SpringGridCols, 3, 1, 2}, parent),
       link_(link) {
@@ -39,12 +40,12 @@ TForm117::TForm117(Job& job, ProgramState& state, UserInterface& ui, InputWindow
   BuildControls();
 }
 
-TForm117::~TForm117() {
-  if (Form117 == this) Form117 = nullptr;
+SpringNodesWindow3D::~SpringNodesWindow3D() {
+  if (springNodes3D == this) springNodes3D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm117::BuildControls() {
+void SpringNodesWindow3D::BuildControls() {
   setWindowTitle(TextQ(76));
   setToolTip(TextQ(2917));
   resize(1000, 560);
@@ -100,18 +101,21 @@ void TForm117::BuildControls() {
   side->addWidget(countLabel);
   countBox_ = new CountBox(this);
   countBox_->Edit()->setToolTip(TextQ(3890));
-  countBox_->onExit = [this](bool) { MaskEdit1Exit(); };
-  countBox_->onUp = [this] { SpinButton1UpClick(); };
-  countBox_->onDown = [this] { SpinButton1DownClick(); };
+  countBox_->onExit = [this](bool) { ApplySpringNodeCount(); };
+  countBox_->onUp = [this] { AddSpringNode(); };
+  countBox_->onDown = [this] { RemoveLastSpringNode(); };
   side->addWidget(countBox_);
   QLayout* undo = UndoRedoRow(grid_, {});
   QLayout* sheet = SheetButtons([this] { NaarExcelClick(); }, [this] { VanExcelClick(); }, paste_);
-  generation_ = AddListWindowTail(this, side, undo, sheet, paste_, [this] { BitBtn4Click(); });
+  generation_ =
+      AddListWindowTail(this, side, undo, sheet, paste_, [this] { OpenSpringNodeGeneration(); });
 
-  LayOut(GridOverButtons(this, view_, equals), side, HelpContextNumber(HelpTopic::SpringNodes3D), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(
+      GridOverButtons(this, view_, equals), side, HelpContextNumber(HelpTopic::SpringNodes3D),
+      [this] { AcceptSpringNodes(); }, [this] { CancelChanges(); });
 }
 
-void TForm117::FormCreate() {
+void SpringNodesWindow3D::FormCreate() {
   OpenCommon();
   SizeSpringNodes(job_);
   countAtOpen_ = job_.SpringNodeCount;
@@ -119,40 +123,40 @@ void TForm117::FormCreate() {
   constantsAtOpen_ = job_.SpringNodes.Constants;
   generation_->setEnabled(job_.NodeCount > 0);
   countBox_->ShowCount(job_.SpringNodeCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   grid_.Undo().Clear();
   UpdateUndoRedo();
 }
 
-void TForm117::StringGrid1Enter() {
+void SpringNodesWindow3D::RefreshGrid() {
   FillSpringGrid(grid_, job_);
   UpdateEqualButtons();
 }
 
-void TForm117::UpdateEqualButtons() {
+void SpringNodesWindow3D::UpdateEqualButtons() {
   for (QPushButton* b : equal_) b->setEnabled(job_.SpringNodeCount >= 2);
 }
 
-void TForm117::MaskEdit1Exit() {
+void SpringNodesWindow3D::ApplySpringNodeCount() {
   const std::int32_t count =
       ApplySpringCountBox(countBox_->Edit()->text().toStdString(), grid_, job_, ui_);
   countBox_->ShowCount(count, 3);
   UpdateEqualButtons();
 }
 
-void TForm117::SpinButton1UpClick() {
+void SpringNodesWindow3D::AddSpringNode() {
   countBox_->ShowCount(job_.SpringNodeCount + 1, 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  ApplySpringNodeCount();
+  RefreshGrid();
 }
 
-void TForm117::SpinButton1DownClick() {
+void SpringNodesWindow3D::RemoveLastSpringNode() {
   countBox_->ShowCount(std::max(job_.SpringNodeCount - 1, 0), 3);
-  MaskEdit1Exit();
-  StringGrid1Enter();
+  ApplySpringNodeCount();
+  RefreshGrid();
 }
 
-void TForm117::BitBtn1Click() {
+void SpringNodesWindow3D::AcceptSpringNodes() {
   if (!CheckAndStoreSprings(grid_, job_, ui_)) return;
   if (SpringOnPrescribedNode(job_)) Message(MessageKind::Warning, 2943);
   host_.Items().SetItemChecked(Options().menuItem, true);
@@ -160,7 +164,7 @@ void TForm117::BitBtn1Click() {
   if (link_.ConfirmCloseSpreadsheet(ui_)) CloseConfirmed();
 }
 
-void TForm117::BitBtn2Click() {
+void SpringNodesWindow3D::CancelChanges() {
   CancelCommon([this] {
     job_.SpringNodeCount = countAtOpen_;
     SizeSpringNodes(job_);
@@ -173,37 +177,38 @@ void TForm117::BitBtn2Click() {
   });
 }
 
-void TForm117::BitBtn4Click() {
+void SpringNodesWindow3D::OpenSpringNodeGeneration() {
   if (generator_) generator_->close();
-  auto* gen = new TForm119(job_, ui_, *this);
+  auto* gen = new SpringNodeGenerationWindow3D(job_, ui_, *this);
   generator_ = gen;
   generation_->setEnabled(false);
   host_.PlaceChildWindow(gen);
 }
 
-void TForm117::NaarExcelClick() {
+void SpringNodesWindow3D::NaarExcelClick() {
   if (CopySpringNodesToSheet(link_, ui_, job_)) paste_->setEnabled(true);
 }
 
-void TForm117::VanExcelClick() {
+void SpringNodesWindow3D::VanExcelClick() {
   if (!PasteSpringNodesFromSheet(link_, ui_, job_)) return;
   countBox_->ShowCount(job_.SpringNodeCount, 3);
-  StringGrid1Enter();
+  RefreshGrid();
   ui_.Show(MessageKind::Information, 4391, Text(4391));
 }
 
-void TForm117::Closing() {
+void SpringNodesWindow3D::Closing() {
   link_.CloseSpreadsheet(ui_);
   if (generator_) {
-    TForm119* gen = generator_;
+    SpringNodeGenerationWindow3D* gen = generator_;
     generator_ = nullptr;
     CloseWindowOrFrame(gen);
   }
   grid_.Undo().Clear();
-  if (Form117 == this) Form117 = nullptr;
+  if (springNodes3D == this) springNodes3D = nullptr;
 }
 
-TForm119::TForm119(Job& job, UserInterface& ui, TForm117& owner)
+SpringNodeGenerationWindow3D::SpringNodeGenerationWindow3D(Job& job, UserInterface& ui,
+                                                           SpringNodesWindow3D& owner)
     : job_(job), ui_(ui), owner_(&owner) {
   setObjectName("Form119");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -213,7 +218,7 @@ TForm119::TForm119(Job& job, UserInterface& ui, TForm117& owner)
   auto* group = RadioGroup(this, "RadioGroup1", TextQ(969), {970, 971, 3886, 3887, 3888, 3889}, kind_);
   group->setToolTip(TextQ(969));
   kind_->button(0)->setChecked(true);
-  connect(kind_, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
+  connect(kind_, &QButtonGroup::idClicked, this, [this](int id) { ChooseComponent(id); });
   all->addWidget(group);
   auto* count = new QLabel(TextQ(973) + " " + QString::number(job_.NodeCount), this);
   count->setObjectName("Label7");
@@ -233,30 +238,30 @@ TForm119::TForm119(Job& job, UserInterface& ui, TForm117& owner)
     s = kept;
   });
   all->addWidget(value_);
-  all->addLayout(GeneratorButtons(this, [this] { BitBtn1Click(); },
-                                  HelpContextNumber(HelpTopic::SpringNodeGeneration3D)));
+  all->addLayout(GeneratorButtons(
+      this, [this] { GenerateForRange(); }, HelpContextNumber(HelpTopic::SpringNodeGeneration3D)));
 }
 
-TForm119::~TForm119() {
+SpringNodeGenerationWindow3D::~SpringNodeGenerationWindow3D() {
   if (!owner_) return;
   owner_->GenerationButton()->setEnabled(true);
   owner_->StringGrid1()->setFocus();
 }
 
-void TForm119::RadioGroup1Click(int kind) {
+void SpringNodeGenerationWindow3D::ChooseComponent(int kind) {
   if (kind < 0 || kind > 5) return;
   const std::string unit =
       kind < 3 ? SpringForceUnit(job_.UnitSystem) : SpringMomentUnit(job_.UnitSystem);
   unit_->setText(kind_->button(kind)->text() + (kind == 1 ? "" : " ") + QString::fromStdString(unit));
 }
 
-void TForm119::BitBtn1Click() {
+void SpringNodeGenerationWindow3D::GenerateForRange() {
   if (!owner_) return;
   if (!generator_.Generate(job_, range_->text().toStdString(), value_->text().toStdString(),
                            kind_->checkedId(), ui_))
     return;
   owner_->MaskEdit1()->ShowCount(job_.SpringNodeCount, 0);
-  owner_->StringGrid1Enter();
+  owner_->RefreshGrid();
   if (View3D().IsOpen()) View3D().Repaint();
   ui_.Show(MessageKind::Information, 983, Text(983));
 }

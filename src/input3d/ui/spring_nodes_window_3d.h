@@ -1,5 +1,5 @@
-// The spring-supported nodes window of a 3D job (TForm117) and its
-// generator (TForm119): per spring row a node and six stiffnesses, the
+// The spring-supported nodes window of a 3D job (SpringNodesWindow3D) and its
+// generator (SpringNodeGenerationWindow3D): per spring row a node and six stiffnesses, the
 // fixed mark making a direction rigid. Every keystroke, row selection and
 // Equal button stores the grid; undo, redo and drops store nothing (OK reads
 // the grid).
@@ -16,33 +16,33 @@
 namespace quorv {
 
 class SpreadsheetLink;
-class TForm119;
+class SpringNodeGenerationWindow3D;
 
-class TForm117 : public KeyedGridWindow3D {
+class SpringNodesWindow3D : public KeyedGridWindow3D {
   Q_OBJECT
 
  public:
-  TForm117(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-           SpreadsheetLink& link, QWidget* parent = nullptr);
-  ~TForm117() override;
+  SpringNodesWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                      SpreadsheetLink& link, QWidget* parent = nullptr);
+  ~SpringNodesWindow3D() override;
 
   // The handlers bear the names of the window's controls, like its siblings': the
   // window-command table and the tests call them by those names.
   void FormCreate();
-  void StringGrid1Enter();
+  void RefreshGrid();
   void UpdateEqualButtons();
-  void MaskEdit1Exit();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // the generator
+  void ApplySpringNodeCount();
+  void AddSpringNode();
+  void RemoveLastSpringNode();
+  void AcceptSpringNodes();         // OK
+  void CancelChanges();             // Cancel
+  void OpenSpringNodeGeneration();  // the generator
   void NaarExcelClick();
   void VanExcelClick();
 
   CountBox* MaskEdit1() const { return countBox_; }
   QPushButton* EqualButton(int k) const { return equal_[static_cast<std::size_t>(k)]; }
-  TForm119* Generator() const { return generator_; }
+  SpringNodeGenerationWindow3D* Generator() const { return generator_; }
 
  protected:
   void Closing() override;
@@ -57,18 +57,18 @@ class TForm117 : public KeyedGridWindow3D {
   CountBox* countBox_ = nullptr;
   QPushButton* paste_ = nullptr;
   std::array<QPushButton*, 6> equal_{};
-  QPointer<TForm119> generator_;
+  QPointer<SpringNodeGenerationWindow3D> generator_;
 };
 
-class TForm119 : public QWidget {
+class SpringNodeGenerationWindow3D : public QWidget {
   Q_OBJECT
 
  public:
-  TForm119(Job& job, UserInterface& ui, TForm117& owner);
-  ~TForm119() override;
+  SpringNodeGenerationWindow3D(Job& job, UserInterface& ui, SpringNodesWindow3D& owner);
+  ~SpringNodeGenerationWindow3D() override;
 
-  void RadioGroup1Click(int kind);
-  void BitBtn1Click();  // generate
+  void ChooseComponent(int kind);
+  void GenerateForRange();  // generate
 
   QLineEdit* MaskEdit1() const { return range_; }
   QLineEdit* MaskEdit3() const { return value_; }
@@ -78,7 +78,7 @@ class TForm119 : public QWidget {
  private:
   Job& job_;
   UserInterface& ui_;
-  QPointer<TForm117> owner_;
+  QPointer<SpringNodesWindow3D> owner_;
   SpringNodeGenerator generator_;
   QLineEdit* range_ = nullptr;
   QLineEdit* value_ = nullptr;
@@ -86,6 +86,6 @@ class TForm119 : public QWidget {
   QLabel* unit_ = nullptr;
 };
 
-extern QPointer<TForm117> Form117;
+extern QPointer<SpringNodesWindow3D> springNodes3D;
 
 }  // namespace quorv

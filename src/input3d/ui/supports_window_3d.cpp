@@ -19,7 +19,7 @@
 
 namespace quorv {
 
-QPointer<TForm99> Form99;
+QPointer<SupportsWindow3D> supports3D;
 
 namespace {
 
@@ -30,8 +30,8 @@ bool IsFreeMark(const std::string& text) {
 
 }  // namespace
 
-TForm99::TForm99(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-                 QWidget* parent)
+SupportsWindow3D::SupportsWindow3D(Job& job, ProgramState& state, UserInterface& ui,
+                                   InputWindowHost& host, QWidget* parent)
     : GridWindow3D(job, state, ui, host, GridWindowOptions(GridWindowKind3D::Supports), parent),
       grid_(7, 3, 1, 2) {
   setObjectName("Form99");
@@ -40,12 +40,12 @@ TForm99::TForm99(Job& job, ProgramState& state, UserInterface& ui, InputWindowHo
   BuildControls();
 }
 
-TForm99::~TForm99() {
-  if (Form99 == this) Form99 = nullptr;
+SupportsWindow3D::~SupportsWindow3D() {
+  if (supports3D == this) supports3D = nullptr;
   DeleteGridViews(this);
 }
 
-void TForm99::BuildControls() {
+void SupportsWindow3D::BuildControls() {
   setWindowTitle(TextQ(1861));
   setToolTip(TextQ(1861));
   resize(860, 520);
@@ -56,9 +56,9 @@ void TForm99::BuildControls() {
     for (int c = 1; c <= 6; ++c) ColourCell(c, row);
     if (Sound()) ui_.BeepFor(MessageKind::Information);
   };
-  view_->onEnter = [this] { StringGrid1Enter(); };
+  view_->onEnter = [this] { RefreshGrid(); };
   grid_.onSetEditText = [this](int col, int row, const std::string& text) {
-    StringGrid1SetEditText(col, row, text);
+    StoreTypedSupport(col, row, text);
   };
   grid_.onSelectCell = [this](int, int row) {
     MarkNodeInView(row - 1);
@@ -84,7 +84,7 @@ void TForm99::BuildControls() {
   side->addLayout(boxes);
   auto* allFree = new QPushButton(TextQ(1868), this);
   allFree->setObjectName("Button1");
-  connect(allFree, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(allFree, &QPushButton::clicked, this, [this] { FreeAllNodes(); });
   side->addWidget(allFree);
   auto* freeNote = new QLabel(TextQ(1863), this);
   freeNote->setObjectName("Label3");
@@ -94,47 +94,48 @@ void TForm99::BuildControls() {
   side->addWidget(compulsory);
   side->addStretch();
 
-  LayOut(view_, side, 3150, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  LayOut(
+      view_, side, 3150, [this] { AcceptSupports(); }, [this] { CancelChanges(); });
 }
 
-void TForm99::FormCreate() {
+void SupportsWindow3D::FormCreate() {
   OpenCommon();
   countAtOpen_ = job_.NodeCount;
   const std::size_t rows = std::min(job_.NodeSupports.size(),
                                     static_cast<std::size_t>(std::max(countAtOpen_, 0)) + 1);
   supportsAtOpen_.assign(job_.NodeSupports.begin(),
                          job_.NodeSupports.begin() + static_cast<std::ptrdiff_t>(rows));
-  StringGrid1Enter();
+  RefreshGrid();
 }
 
-void TForm99::StringGrid1Enter() {
+void SupportsWindow3D::RefreshGrid() {
   FillSupportGrid(grid_, job_);
   ColourAll();
 }
 
-void TForm99::ColourCell(int col, int row) {
+void SupportsWindow3D::ColourCell(int col, int row) {
   QTableWidgetItem* cell = view_->item(row, col);
   if (cell == nullptr || !grid_.IsDataCell(col, row)) return;
   const QColor colour = IsFreeMark(grid_.Cell(col, row)) ? QColor(Qt::red) : QColor(Qt::black);
   if (cell->foreground().color() != colour) cell->setForeground(colour);
 }
 
-void TForm99::ColourAll() {
+void SupportsWindow3D::ColourAll() {
   for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
     for (int c = 1; c <= 6; ++c) ColourCell(c, r);
 }
 
-bool TForm99::DrawnRed(int col, int row) const {
+bool SupportsWindow3D::DrawnRed(int col, int row) const {
   const QTableWidgetItem* cell = view_->item(row, col);
   return cell != nullptr && cell->foreground().color() == QColor(Qt::red);
 }
 
-void TForm99::StringGrid1SetEditText(int col, int row, const std::string&) {
+void SupportsWindow3D::StoreTypedSupport(int col, int row, const std::string&) {
   ColourCell(col, row);
   if (!StoreSupports(grid_, job_)) RepaintView();
 }
 
-void TForm99::PresetChosen(int box, const QString& typed) {
+void SupportsWindow3D::PresetChosen(int box, const QString& typed) {
   std::string text = typed.toStdString();
   FilterIntegerChars(text);
   if (text.find_first_not_of(' ') == std::string::npos) return;
@@ -143,11 +144,11 @@ void TForm99::PresetChosen(int box, const QString& typed) {
   static constexpr SupportPreset kinds[3] = {SupportPreset::Fixed, SupportPreset::Pinned,
                                              SupportPreset::Free};
   if (!ApplySupportPreset(job_, CellDigits(text), kinds[box])) return;
-  StringGrid1Enter();
+  RefreshGrid();
   RepaintView();
 }
 
-void TForm99::Button1Click() {
+void SupportsWindow3D::FreeAllNodes() {
   FreeAllSupports(job_);
   grid_.BeginFill();
   for (int r = 2; r < grid_.RowCount(); ++r)
@@ -156,7 +157,7 @@ void TForm99::Button1Click() {
   ColourAll();
 }
 
-void TForm99::BitBtn1Click() {
+void SupportsWindow3D::AcceptSupports() {
   askOnClose_ = false;
   if (!StoreSupports(grid_, job_)) {
     host_.Items().SetItemChecked("Opgelegdeverplaatsingen1", true);
@@ -169,7 +170,7 @@ void TForm99::BitBtn1Click() {
   CloseConfirmed();
 }
 
-void TForm99::BitBtn2Click() {
+void SupportsWindow3D::CancelChanges() {
   CancelCommon([this] {
     job_.NodeCount = countAtOpen_;
     if (job_.NodeSupports.size() < supportsAtOpen_.size()) job_.NodeSupports.resize(supportsAtOpen_.size());
@@ -177,8 +178,8 @@ void TForm99::BitBtn2Click() {
   });
 }
 
-void TForm99::Closing() {
-  if (Form99 == this) Form99 = nullptr;
+void SupportsWindow3D::Closing() {
+  if (supports3D == this) supports3D = nullptr;
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-// The supports window of a 3D job (TForm99): per node the prescribed
+// The supports window of a 3D job (SupportsWindow3D): per node the prescribed
 // displacements along X, Y, Z and rotations about them, or the free mark.
 // Every edit stores the whole grid; the preset boxes (fixed, pinned, free)
 // and "All nodes free" write the model directly. Cancel writes back the
@@ -20,23 +20,23 @@ namespace quorv {
 
 class InputGridView;
 
-class TForm99 : public GridWindow3D {
+class SupportsWindow3D : public GridWindow3D {
   Q_OBJECT
 
  public:
-  TForm99(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
-          QWidget* parent = nullptr);
-  ~TForm99() override;
+  SupportsWindow3D(Job& job, ProgramState& state, UserInterface& ui, InputWindowHost& host,
+                   QWidget* parent = nullptr);
+  ~SupportsWindow3D() override;
 
   // Opening, once the window is among the child windows.
   void FormCreate();
   // The public refresh: the whole grid from the model.
-  Q_INVOKABLE void StringGrid1Enter();
+  Q_INVOKABLE void RefreshGrid();
   // A preset box (0 fixed, 1 pinned, 2 free) chose `text`.
   void PresetChosen(int box, const QString& text);
-  void Button1Click();  // all nodes free
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  void FreeAllNodes();    // all nodes free
+  void AcceptSupports();  // OK
+  void CancelChanges();   // Cancel
 
   InputGrid& Grid() { return grid_; }
   InputGridView* StringGrid1() const { return view_; }
@@ -49,7 +49,7 @@ class TForm99 : public GridWindow3D {
 
  private:
   void BuildControls();
-  void StringGrid1SetEditText(int col, int row, const std::string& text);
+  void StoreTypedSupport(int col, int row, const std::string& text);
   void ColourCell(int col, int row);
   void ColourAll();
 
@@ -60,6 +60,6 @@ class TForm99 : public GridWindow3D {
   std::array<QComboBox*, 3> presets_{};
 };
 
-extern QPointer<TForm99> Form99;
+extern QPointer<SupportsWindow3D> supports3D;
 
 }  // namespace quorv

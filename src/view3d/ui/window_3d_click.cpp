@@ -425,10 +425,12 @@ std::shared_ptr<ClickLinks3D> ProgramClickLinks3D(WindowHost& main) {
   };
   links->beamPropertyWindowOpen = [m] { return ClickChildWindow3D(*m, "Form97") != nullptr; };
   links->beamPropertiesGrown = [m] { ClickRefreshWindow3D(*m, "Form97", {"StringGrid1Enter", "StringGrid2Enter"}); };
-  links->nodesChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"MaskEdit1Enter", "StringGrid1Enter"}); };
-  links->nodeCountChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"MaskEdit1Enter"}); };
-  links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"StringGrid1Enter"}); };
-  links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"StringGrid1Enter"}); };
+  links->nodesChanged = [m] {
+    ClickRefreshWindow3D(*m, "Form95", {"RefreshCount", "RefreshGrid"});
+  };
+  links->nodeCountChanged = [m] { ClickRefreshWindow3D(*m, "Form95", {"RefreshCount"}); };
+  links->supportsChanged = [m] { ClickRefreshWindow3D(*m, "Form99", {"RefreshGrid"}); };
+  links->hingesChanged = [m] { ClickRefreshWindow3D(*m, "Form98", {"RefreshGrid"}); };
   links->nodalLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form100", {"StringGrid1Enter"}); };
   links->distLoadsChanged = [m] { ClickRefreshWindow3D(*m, "Form101", {"StringGrid1Enter"}); };
   links->pointLoadsChanged = [m](int) {

@@ -128,12 +128,12 @@ TEST_F(TypedBeamProps3D, WhatIsTypedIsSavedWithTheHingeCodesEditedInBetween) {
   Trigger("Aardstaafaansluitingen1");
   Settle();
   ui.answers = {};
-  ASSERT_FALSE(Form98.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(hingeCodes3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   ASSERT_FALSE(Form97.isNull()) << testing::PrintToString(ui.TextNumbers());
-  TypeCell(Form98->StringGrid1(), 4, 6, "3");  // code J of the beam in row 6
-  Child<QPushButton>(Form98.data(), "BitBtn1")->click();
+  TypeCell(hingeCodes3D->StringGrid1(), 4, 6, "3");  // code J of the beam in row 6
+  Child<QPushButton>(hingeCodes3D.data(), "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form98.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(hingeCodes3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   if (auto* frame = qobject_cast<QMdiSubWindow*>(Form97->parentWidget())) frame->showNormal();
   Ok();
   Job meant = Meant();

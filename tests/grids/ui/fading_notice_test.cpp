@@ -102,18 +102,18 @@ TEST_F(FadingNoticeTest, SecondLineOnlyForA3DJobWithReinforcement) {
 
 TEST_F(FadingNoticeTest, OpacityIsAByteCountedDownWithoutApplyingZero) {
   TVluchtigeInformatie* notice = Open(JobOf(FrameMode3D, true));
-  notice->Timer2Timer();
+  notice->FadeOneStep();
   EXPECT_EQ(notice->Opacity(), 254);
   EXPECT_EQ(AppliedAlpha(notice), 254);
-  notice->Timer2Timer();
+  notice->FadeOneStep();
   EXPECT_EQ(AppliedAlpha(notice), 253);
-  for (int step = 3; step <= 254; ++step) notice->Timer2Timer();
+  for (int step = 3; step <= 254; ++step) notice->FadeOneStep();
   EXPECT_EQ(notice->Opacity(), 1);
   EXPECT_EQ(AppliedAlpha(notice), 1);
-  notice->Timer2Timer();  // reaches 0: the window keeps alpha 1
+  notice->FadeOneStep();  // reaches 0: the window keeps alpha 1
   EXPECT_EQ(notice->Opacity(), 0);
   EXPECT_EQ(AppliedAlpha(notice), 1);
-  notice->Timer2Timer();  // wraps
+  notice->FadeOneStep();  // wraps
   EXPECT_EQ(notice->Opacity(), 255);
   EXPECT_EQ(AppliedAlpha(notice), 255);
 }
@@ -125,7 +125,7 @@ TEST_F(FadingNoticeTest, FirstLineTurnsRedGreenBlackAtOneTwoThreeSeconds) {
   const QColor expected[] = {blue, red, red, green, green, black, black, black};
   EXPECT_EQ(Label1Colour(notice), blue);
   for (int step = 0; step < 8; ++step) {
-    notice->Timer3Timer();
+    notice->StepFirstLineColour();
     EXPECT_EQ(notice->ElapsedMs(), 500 * (step + 1));
     EXPECT_EQ(Label1Colour(notice), expected[step]) << notice->ElapsedMs() << " ms";
   }
@@ -133,7 +133,7 @@ TEST_F(FadingNoticeTest, FirstLineTurnsRedGreenBlackAtOneTwoThreeSeconds) {
 
 TEST_F(FadingNoticeTest, ClosesAndFreesItselfAfterFourSeconds) {
   QPointer<TVluchtigeInformatie> notice = Open(JobOf(FrameMode2D, false));
-  notice->Timer1Timer();
+  notice->CloseNotice();
   EXPECT_TRUE(VluchtigeInformatie.isNull());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(notice.isNull());

@@ -74,7 +74,7 @@ class GridTyping : public ::testing::Test {
   void TearDown() override {
     delete QVSBelastingCombinaties.data();
     delete Form15.data();
-    delete Form95.data();
+    delete nodeCoordinates3D.data();
     input2d_test::Settle();
   }
   ScopedSettings settings;
@@ -177,8 +177,8 @@ TEST_F(GridTyping, ACoordinateTypedIntoThe3DNodeGridReplacesTheSelectedValue) {
   input3d_test::ScopedView3D view3d;
   MemorySpreadsheetLink link;
   Desk desk;
-  auto* w = desk.Place(new TForm95(job, state, ui, host, link));
-  Form95 = w;
+  auto* w = desk.Place(new NodeCoordinatesWindow3D(job, state, ui, host, link));
+  nodeCoordinates3D = w;
   w->FormCreate();
   FillCoordinateGrid(job, host);
   InputGridView* view = GridOf(w);

@@ -33,11 +33,11 @@ TEST(CountBox, ArrowsBlinkAfterASlowFirstTick) {
   auto* arrow = box.findChild<QLabel*>("Label3");
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(arrow->text(), "---->");
-  box.Timer1Timer();
+  box.BlinkCountArrows();
   EXPECT_EQ(box.Timer()->interval(), 250);
   EXPECT_TRUE(box.ArrowsYellow());
   EXPECT_EQ(arrow->palette().color(QPalette::Window), QColor(Qt::yellow));
-  box.Timer1Timer();
+  box.BlinkCountArrows();
   EXPECT_FALSE(box.ArrowsYellow());
   EXPECT_EQ(arrow->palette().color(QPalette::Window), box.palette().color(QPalette::Button));
 }

@@ -51,7 +51,8 @@ class ConnectionWindowTest : public ::testing::Test {
     host.items.SetItemChecked("Liggingstaven", true);
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form98, QV2_3D_Exct, Form117, Form120, Form93})
+    for (QWidget* w : std::initializer_list<QWidget*>{hingeCodes3D, QV2_3D_Exct, springNodes3D,
+                                                      foundationBeams3D, concentratedMasses3D})
       delete w;
     Settle();
   }
@@ -87,11 +88,11 @@ TEST_F(ConnectionWindowTest, CommandsRunTheirGuards) {
     std::vector<int> messages;
   };
   const Case cases[] = {
-      {Aardstaafaansluitingen1Click3D, 3, 0, {4384}},
-      {Excentrischeaansluitingen1Click3D, 3, 0, {4384}},
-      {Verendondersteundestaven1Click3D, 3, 0, {4384}},
-      {Verendondersteundeknopen1Click3D, 1, 0, {4382, 4383}},
-      {Geconcentreerdemassas1Click3D, 1, 0, {4382, 4383}},
+      {OpenBeamConnections3D, 3, 0, {4384}},
+      {OpenEccentricities3D, 3, 0, {4384}},
+      {OpenSpringBeams3D, 3, 0, {4384}},
+      {OpenSpringNodes3D, 1, 0, {4382, 4383}},
+      {OpenConcentratedMasses3D, 1, 0, {4382, 4383}},
   };
   for (const Case& c : cases) {
     job = Line(c.nodes, c.beams);
@@ -99,19 +100,20 @@ TEST_F(ConnectionWindowTest, CommandsRunTheirGuards) {
     c.click(Context());
     EXPECT_EQ(Numbers(), c.messages);
   }
-  EXPECT_TRUE(!Form98 && !QV2_3D_Exct && !Form117 && !Form120 && !Form93);
+  EXPECT_TRUE(!hingeCodes3D && !QV2_3D_Exct && !springNodes3D && !foundationBeams3D &&
+              !concentratedMasses3D);
   // A 2D job is left to the 2D windows.
   job = Line(3, 2);
   job.FrameMode = FrameMode2D;
-  Geconcentreerdemassas1Click3D(Context());
-  EXPECT_TRUE(Form93.isNull());
+  OpenConcentratedMasses3D(Context());
+  EXPECT_TRUE(concentratedMasses3D.isNull());
 }
 
 TEST_F(ConnectionWindowTest, ConnectionCommandsNeedTheBeamPositions) {
   AppSettings().NumericPlusGraphic = true;
   host.items.SetItemChecked("Liggingstaven", false);
-  const std::pair<void (*)(const InputWindowContext&), int> cases[] = {
-      {Aardstaafaansluitingen1Click3D, 291}, {Excentrischeaansluitingen1Click3D, 292}};
+  const std::pair<void (*)(const InputWindowContext&), int> cases[] = {{OpenBeamConnections3D, 291},
+                                                                       {OpenEccentricities3D, 292}};
   for (const auto& [click, textNo] : cases) {
     job = Line(3, 2);
     state.JobSaved = true;
@@ -122,7 +124,7 @@ TEST_F(ConnectionWindowTest, ConnectionCommandsNeedTheBeamPositions) {
     EXPECT_FALSE(state.JobSaved);
     EXPECT_TRUE(view.link.open);  // the 3D window first
   }
-  EXPECT_TRUE(Form98.isNull());
+  EXPECT_TRUE(hingeCodes3D.isNull());
   EXPECT_TRUE(QV2_3D_Exct.isNull());
 }
 
@@ -130,8 +132,8 @@ TEST_F(ConnectionWindowTest, CommandsOpenTheViewWithoutItsGraphicalInput) {
   AppSettings().NumericPlusGraphic = true;
   job = Line(3, 2);
   state.JobSaved = true;
-  Aardstaafaansluitingen1Click3D(Context());
-  ASSERT_FALSE(Form98.isNull());
+  OpenBeamConnections3D(Context());
+  ASSERT_FALSE(hingeCodes3D.isNull());
   EXPECT_FALSE(state.JobSaved);
   EXPECT_EQ(view.link.calls,
             (std::vector<std::string>{"Open", "Disable SpeedButton1", "Disable SpeedButton3",
@@ -139,18 +141,18 @@ TEST_F(ConnectionWindowTest, CommandsOpenTheViewWithoutItsGraphicalInput) {
                                       "Hide Panel5"}));
   EXPECT_FALSE(host.items.ItemEnabled("Aardstaafaansluitingen1"));
   // Again: the open window makes way without a question.
-  QPointer<TForm98> first = Form98;
-  Aardstaafaansluitingen1Click3D(Context());
+  QPointer<HingeCodesWindow3D> first = hingeCodes3D;
+  OpenBeamConnections3D(Context());
   Settle();
   EXPECT_TRUE(first.isNull());
-  EXPECT_FALSE(Form98.isNull());
+  EXPECT_FALSE(hingeCodes3D.isNull());
   EXPECT_TRUE(ui.events.empty());
 
   const std::pair<void (*)(const InputWindowContext&), std::vector<std::string>> others[] = {
-      {Excentrischeaansluitingen1Click3D, {"Hide Panel3", "Hide Panel5"}},
-      {Verendondersteundeknopen1Click3D, {"Hide Panel3", "Hide Panel5"}},
-      {Verendondersteundestaven1Click3D, {"Hide Panel3", "Hide Panel5"}},
-      {Geconcentreerdemassas1Click3D, {}}};
+      {OpenEccentricities3D, {"Hide Panel3", "Hide Panel5"}},
+      {OpenSpringNodes3D, {"Hide Panel3", "Hide Panel5"}},
+      {OpenSpringBeams3D, {"Hide Panel3", "Hide Panel5"}},
+      {OpenConcentratedMasses3D, {}}};
   for (const auto& [click, calls] : others) {
     view.link.open = false;
     view.link.calls.clear();
@@ -161,25 +163,25 @@ TEST_F(ConnectionWindowTest, CommandsOpenTheViewWithoutItsGraphicalInput) {
                                        view.link.calls.begin() + 1 + static_cast<long>(calls.size())),
               calls);
   }
-  EXPECT_TRUE(QV2_3D_Exct && Form117 && Form120 && Form93);
+  EXPECT_TRUE(QV2_3D_Exct && springNodes3D && foundationBeams3D && concentratedMasses3D);
 }
 
 // ---- Hinge codes ---------------------------------------------------------------------
 
 class HingeWindowTest : public ConnectionWindowTest {
  protected:
-  TForm98& Open(Job j) {
+  HingeCodesWindow3D& Open(Job j) {
     job = std::move(j);
-    Aardstaafaansluitingen1Click3D(Context());
-    EXPECT_FALSE(Form98.isNull());
-    return *Form98;
+    OpenBeamConnections3D(Context());
+    EXPECT_FALSE(hingeCodes3D.isNull());
+    return *hingeCodes3D;
   }
 };
 
 TEST_F(HingeWindowTest, FixedEndShowsTheLanguagesLetterAndStoresV) {
   job = Line(4, 3);
   job.BeamHingeCodes3D[1] = {'F', '0'};
-  TForm98& w = Open(job);
+  HingeCodesWindow3D& w = Open(job);
   EXPECT_EQ(w.windowTitle(), TextQ(3587));
   EXPECT_EQ(w.Grid().RowCount(), 4);
   EXPECT_EQ(w.Grid().Cell(2, 2), "F");
@@ -201,21 +203,21 @@ TEST_F(HingeWindowTest, FixedEndShowsTheLanguagesLetterAndStoresV) {
 
 TEST_F(HingeWindowTest, DutchFixedEndIsV) {
   SetLanguage(CurrentLanguage(), 1);
-  TForm98& w = Open(Line(3, 2));
+  HingeCodesWindow3D& w = Open(Line(3, 2));
   EXPECT_EQ(w.Grid().Cell(2, 1), "V");
   TypeInto(w.StringGrid1(), 2, 1, "v");
-  w.BitBtn1Click();
+  w.AcceptConnections();
   EXPECT_EQ(job.BeamHingeCodes3D[0].CodeI, 'V');
   EXPECT_TRUE(host.items.ItemChecked("Aardstaafaansluitingen1"));
 }
 
 TEST_F(HingeWindowTest, TypedCodeSurvivesAGeneratorRunWithTheViewClosed) {
-  TForm98& w = Open(Line(12, 11));
+  HingeCodesWindow3D& w = Open(Line(12, 11));
   QApplication::setActiveWindow(&w);
   TypeInto(w.StringGrid1(), 2, 5, "4");
   Settle();
-  w.BitBtn3Click();
-  TForm105* gen = w.Generator();
+  w.OpenConnectionGeneration();
+  HingeCodeGenerationWindow3D* gen = w.Generator();
   ASSERT_NE(gen, nullptr);
   EXPECT_FALSE(w.GenerationButton()->isEnabled());
   EXPECT_EQ(gen->MaskEdit1()->text(), "1-11");
@@ -227,7 +229,7 @@ TEST_F(HingeWindowTest, TypedCodeSurvivesAGeneratorRunWithTheViewClosed) {
   gen->MaskEdit1()->setText("3,4,7-10,2");
   gen->Kind()->button(1)->click();
   gen->WhichNode()->button(1)->click();
-  gen->BitBtn1Click();
+  gen->GenerateForRange();
   EXPECT_EQ(Numbers(), std::vector<int>{3179});
   for (int b = 1; b <= 11; ++b) {
     const bool listed = b == 2 || b == 3 || b == 4 || (b >= 7 && b <= 10);
@@ -238,7 +240,7 @@ TEST_F(HingeWindowTest, TypedCodeSurvivesAGeneratorRunWithTheViewClosed) {
   // A refused range changes nothing.
   const Job before = job;
   gen->MaskEdit1()->setText("1-12");
-  gen->BitBtn1Click();
+  gen->GenerateForRange();
   EXPECT_EQ(ui.events.back().text, Text(1124) + " <= 11");
   EXPECT_EQ(job, before);
   gen->close();
@@ -246,14 +248,14 @@ TEST_F(HingeWindowTest, TypedCodeSurvivesAGeneratorRunWithTheViewClosed) {
   EXPECT_TRUE(w.GenerationButton()->isEnabled());
   // Cancel gives back every code, the generated ones too.
   ui.answers.push_back(Answer::Yes);
-  w.BitBtn2Click();
+  w.CancelChanges();
   for (int b = 0; b < 11; ++b) EXPECT_EQ(job.BeamHingeCodes3D[static_cast<std::size_t>(b)], (TBeamHingeCodes3D{'V', 'V'}));
 }
 
 TEST_F(HingeWindowTest, RowDraggedFromTheNodeColumnCopiesBothCodes) {
   job = Line(4, 3);
   job.BeamHingeCodes3D[0] = {'1', '7'};
-  TForm98& w = Open(job);
+  HingeCodesWindow3D& w = Open(job);
   w.StringGrid1()->PickUp(1);
   w.StringGrid1()->DropKeeping(3);
   EXPECT_EQ(w.Grid().Cell(2, 3), "1");
@@ -271,7 +273,7 @@ class EccentricityWindowTest : public ConnectionWindowTest {
  protected:
   TQV2_3D_Exct& Open(Job j) {
     job = std::move(j);
-    Excentrischeaansluitingen1Click3D(Context());
+    OpenEccentricities3D(Context());
     EXPECT_FALSE(QV2_3D_Exct.isNull());
     return *QV2_3D_Exct;
   }
@@ -295,9 +297,9 @@ TEST_F(EccentricityWindowTest, EveryKeystrokeAssignsAndTheEarthquakeWarns) {
   EXPECT_EQ(job.BeamEccentricities[0][1], 12.0);
   EXPECT_EQ(w.StringGrid1()->currentColumn(), 3);
   // All zero, then OK, clears the flag and checks the item.
-  w.Button1Click();
+  w.ZeroAllEccentricities();
   EXPECT_EQ(w.Grid().Cell(3, 2), " 0.00000");
-  w.BitBtn1Click();
+  w.AcceptEccentricities();
   Settle();
   EXPECT_FALSE(job.EccentricConnections3D);
   EXPECT_TRUE(host.items.ItemChecked("Excentrischeaansluitingen1"));
@@ -312,10 +314,10 @@ TEST_F(EccentricityWindowTest, CancelGivesBackOffsetsKeptUnderAClearFlag) {
   TypeInto(w.StringGrid1(), 2, 3, "7");
   TypeInto(w.StringGrid1(), 8, 2, "1");
   ui.answers.push_back(Answer::No);
-  w.BitBtn2Click();
+  w.CancelChanges();
   EXPECT_EQ(job.BeamEccentricities[1][0], 7.0);
   ui.answers.push_back(Answer::Yes);
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_EQ(job, atOpen);
 }
@@ -333,7 +335,7 @@ TEST_F(EccentricityWindowTest, CloseBoxWithYesKeepsTheOffsetsAndChecksTheItem) {
 
 TEST_F(EccentricityWindowTest, GeneratorAndTheRefreshAfterANodeColumn) {
   TQV2_3D_Exct& w = Open(Line(7, 6));
-  w.BitBtn3Click();
+  w.OpenEccentricityGeneration();
   TQV2_3Dgexct* gen = w.Generator();
   ASSERT_NE(gen, nullptr);
   EXPECT_TRUE(gen->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -343,25 +345,25 @@ TEST_F(EccentricityWindowTest, GeneratorAndTheRefreshAfterANodeColumn) {
   gen->Kind()->button(5)->click();
   EXPECT_EQ(gen->ValueLabel()->text(), TextQ(4142) + "[m]");
   gen->ValueBox()->setText("0.1");
-  gen->BitBtn1Click();
+  gen->GenerateForRange();
   EXPECT_EQ(Numbers(), std::vector<int>{1154});
   for (int b : {2, 5, 6}) EXPECT_EQ(w.Grid().Cell(8, b + 1), " 0.10000") << b;
   EXPECT_EQ(w.Grid().Cell(8, 4), " 0.00000");
   gen->ValueBox()->setText("");
-  gen->BitBtn1Click();
+  gen->GenerateForRange();
   EXPECT_EQ(Numbers().back(), 1153);
   // After a click on a node cell the refresh keeps the offset cells.
   w.Grid().SetCell(2, 2, "typed");
   w.StringGrid1()->SetCurrentCell(5, 2);
   EXPECT_EQ(w.LastColumn(), 5);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   EXPECT_EQ(w.Grid().Cell(2, 2), "typed");
   EXPECT_EQ(w.Grid().Cell(5, 2), "     2");
   gen->close();
   Settle();
   EXPECT_TRUE(w.GenerationButton()->isEnabled());
   // The window goes with its generator still open.
-  w.BitBtn3Click();
+  w.OpenEccentricityGeneration();
   QPointer<TQV2_3Dgexct> open = w.Generator();
   delete &w;
   EXPECT_TRUE(open.isNull());
@@ -371,64 +373,64 @@ TEST_F(EccentricityWindowTest, GeneratorAndTheRefreshAfterANodeColumn) {
 
 class SpringWindowTest : public ConnectionWindowTest {
  protected:
-  TForm117& Open(Job j) {
+  SpringNodesWindow3D& Open(Job j) {
     job = std::move(j);
-    Verendondersteundeknopen1Click3D(Context());
-    EXPECT_FALSE(Form117.isNull());
-    return *Form117;
+    OpenSpringNodes3D(Context());
+    EXPECT_FALSE(springNodes3D.isNull());
+    return *springNodes3D;
   }
-  void SetCount(TForm117& w, const QString& text) {
+  void SetCount(SpringNodesWindow3D& w, const QString& text) {
     w.MaskEdit1()->Edit()->setText(text);
-    w.MaskEdit1Exit();
+    w.ApplySpringNodeCount();
   }
 };
 
 TEST_F(SpringWindowTest, FixedMarkCountBoxAndOkChecks) {
-  TForm117& w = Open(Line(12, 11));
+  SpringNodesWindow3D& w = Open(Line(12, 11));
   SetCount(w, "999");
   EXPECT_EQ(ui.events.back().text, "Input not more than  12 nodes.");
   EXPECT_EQ(w.MaskEdit1()->Edit()->text(), " 12");
   EXPECT_TRUE(w.EqualButton(0)->isEnabled());
   SetCount(w, "2");
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   TypeInto(w.StringGrid1(), 1, 2, "3");
   TypeInto(w.StringGrid1(), 2, 2, "f");
   EXPECT_EQ(job.SpringNodes.Nodes[1], 3);
   EXPECT_EQ(job.SpringNodes.Constants[1][1], FreeMarker);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   EXPECT_EQ(w.Grid().Cell(2, 2), "  F");
   // Node 0 in row 2 with -5 in column 3: both messages, OK stays.
   TypeInto(w.StringGrid1(), 1, 3, "0");
   TypeInto(w.StringGrid1(), 3, 3, "-5");
   ui.events.clear();
   ui.beeps = 0;
-  w.BitBtn1Click();
+  w.AcceptSpringNodes();
   EXPECT_EQ(Numbers(), (std::vector<int>{2937, 2937}));
   EXPECT_EQ(ui.events[1].text, Text(2937) + "2" + Text(2939) + "3" + Text(2940));
   EXPECT_EQ(ui.beeps, 2);
-  EXPECT_FALSE(Form117.isNull());
+  EXPECT_FALSE(springNodes3D.isNull());
   EXPECT_TRUE(w.AskOnClose());  // the close box still asks after a refused OK
   // Fixed: a support of 0.0 on the spring node gives 2943 and OK closes.
   TypeInto(w.StringGrid1(), 1, 3, "4");
   TypeInto(w.StringGrid1(), 3, 3, "5");
   job.NodeSupports[4][0] = 0.0;
   ui.events.clear();
-  w.BitBtn1Click();
+  w.AcceptSpringNodes();
   Settle();
   EXPECT_EQ(Numbers(), std::vector<int>{2943});
-  EXPECT_TRUE(Form117.isNull());
+  EXPECT_TRUE(springNodes3D.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Verendondersteundeknopen1"));
 }
 
 TEST_F(SpringWindowTest, GeneratorAndCancelAfterLoweringTheCount) {
-  TForm117& w = Open(Line(6, 5));
-  w.BitBtn4Click();
-  TForm119* gen = w.Generator();
+  SpringNodesWindow3D& w = Open(Line(6, 5));
+  w.OpenSpringNodeGeneration();
+  SpringNodeGenerationWindow3D* gen = w.Generator();
   ASSERT_NE(gen, nullptr);
   EXPECT_EQ(gen->MaskEdit1()->text(), "1-6");
   gen->MaskEdit1()->setText("1-5");
   gen->MaskEdit3()->setText("100");
-  gen->BitBtn1Click();
+  gen->GenerateForRange();
   EXPECT_EQ(job.SpringNodeCount, 5);
   EXPECT_EQ(w.Grid().Cell(2, 6), "   100.000");
   ui.answers.push_back(Answer::Yes);
@@ -436,13 +438,13 @@ TEST_F(SpringWindowTest, GeneratorAndCancelAfterLoweringTheCount) {
   Settle();
   const Job atOpenPlusFive = job;
   // A second opening: lowering 5 to 2 and Cancel gives the five rows back.
-  w.BitBtn1Click();
+  w.AcceptSpringNodes();
   Settle();
-  TForm117& again = Open(job);
+  SpringNodesWindow3D& again = Open(job);
   SetCount(again, "2");
   EXPECT_EQ(job.SpringNodeCount, 2);
   ui.answers.push_back(Answer::Yes);
-  again.BitBtn2Click();
+  again.CancelChanges();
   Settle();
   EXPECT_EQ(job.SpringNodeCount, 5);
   EXPECT_EQ(job.SpringNodes.Nodes, atOpenPlusFive.SpringNodes.Nodes);
@@ -455,7 +457,7 @@ TEST_F(SpringWindowTest, SheetCopyAndPaste) {
   job.SpringNodes.resize(1);
   job.SpringNodes.Nodes[1] = 2;
   job.SpringNodes.Constants[1] = {0, 1, 2, 3, 4, 5, FreeMarker};
-  TForm117& w = Open(job);
+  SpringNodesWindow3D& w = Open(job);
   Click(&w, "NaarExcel");
   EXPECT_TRUE(Child(&w, "VanExcel")->isEnabled());
   EXPECT_EQ(link.sheetNames, std::vector<std::string>{Text(1399)});
@@ -480,11 +482,11 @@ TEST_F(SpringWindowTest, SheetCopyAndPaste) {
 
 class FoundationWindowTest : public ConnectionWindowTest {
  protected:
-  TForm120& Open(Job j) {
+  FoundationBeamsWindow3D& Open(Job j) {
     job = std::move(j);
-    Verendondersteundestaven1Click3D(Context());
-    EXPECT_FALSE(Form120.isNull());
-    return *Form120;
+    OpenSpringBeams3D(Context());
+    EXPECT_FALSE(foundationBeams3D.isNull());
+    return *foundationBeams3D;
   }
   static Job ThreeRows() {
     Job j = Line(8, 7);
@@ -497,7 +499,7 @@ class FoundationWindowTest : public ConnectionWindowTest {
     j.SpringBeamsPresent = true;
     return j;
   }
-  std::vector<std::int32_t> GridBeams(TForm120& w) {
+  std::vector<std::int32_t> GridBeams(FoundationBeamsWindow3D& w) {
     std::vector<std::int32_t> b;
     for (int r = 2; r < w.Grid().RowCount(); ++r) b.push_back(std::stoi(w.Grid().Cell(1, r)));
     return b;
@@ -505,7 +507,7 @@ class FoundationWindowTest : public ConnectionWindowTest {
 };
 
 TEST_F(FoundationWindowTest, InsertAndDeleteReachTheJobAtOnce) {
-  TForm120& w = Open(ThreeRows());
+  FoundationBeamsWindow3D& w = Open(ThreeRows());
   const Job atOpen = job;
   w.InsertAt("  2");
   EXPECT_EQ(GridBeams(w), (std::vector<std::int32_t>{4, 0, 5, 6}));
@@ -522,15 +524,15 @@ TEST_F(FoundationWindowTest, InsertAndDeleteReachTheJobAtOnce) {
   // The emergency close keeps what the grid shows.
   ui.answers.push_back(Answer::No);
   w.close();
-  EXPECT_FALSE(Form120.isNull());
+  EXPECT_FALSE(foundationBeams3D.isNull());
   ui.answers.push_back(Answer::Yes);
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_EQ(job, atOpen);
 }
 
 TEST_F(FoundationWindowTest, DeactivationCorrectsOnceAndOkRefusesDuplicates) {
-  TForm120& w = Open(ThreeRows());
+  FoundationBeamsWindow3D& w = Open(ThreeRows());
   w.Grid().SetCell(1, 2, "0");
   w.Grid().SetCell(1, 3, "12");
   w.Grid().SetCell(2, 4, "0");
@@ -543,36 +545,36 @@ TEST_F(FoundationWindowTest, DeactivationCorrectsOnceAndOkRefusesDuplicates) {
   EXPECT_EQ(w.Grid().Cell(1, 2), "  1");
   EXPECT_EQ(job.SpringBeams.Beams[1], 7);
   ui.events.clear();
-  w.BitBtn1Click();
+  w.AcceptSpringBeams();
   EXPECT_EQ(Numbers(), std::vector<int>{416});
-  EXPECT_FALSE(Form120.isNull());
+  EXPECT_FALSE(foundationBeams3D.isNull());
   // Beams 1, 7, 6 then generated 6 and 7: the first duplicate is beam 7.
   w.Grid().SetCell(3, 4, "10");
-  w.BitBtn4Click();
-  TForm121* gen = w.Generator();
+  w.OpenSpringBeamGeneration();
+  FoundationBeamGenerationWindow3D* gen = w.Generator();
   ASSERT_NE(gen, nullptr);
   gen->MaskEdit2()->setText("6-7");
   gen->MaskEdit4()->setText("50");
-  w.StringGrid1Exit();
-  gen->BitBtn1Click();
+  w.StoreGridRows();
+  gen->GenerateForRange();
   EXPECT_EQ(Numbers().back(), 954);
   EXPECT_EQ(job.SpringBeamCount, 5);
   EXPECT_EQ(w.Grid().Cell(2, 6), "      50.00");
   ui.events.clear();
-  w.BitBtn1Click();
+  w.AcceptSpringBeams();
   EXPECT_EQ(ui.events.back().text, Text(347) + "7" + Text(421) + Text(422));
-  EXPECT_FALSE(Form120.isNull());
+  EXPECT_FALSE(foundationBeams3D.isNull());
 }
 
 TEST_F(FoundationWindowTest, CountBoxActsOnlyWhenChangedAndClamps) {
-  TForm120& w = Open(ThreeRows());
-  w.MaskEdit1Exit(false);
+  FoundationBeamsWindow3D& w = Open(ThreeRows());
+  w.ApplySpringBeamCount(false);
   EXPECT_TRUE(ui.events.empty());
   w.MaskEdit1()->Edit()->setText("99");
-  w.MaskEdit1Exit(true);
+  w.ApplySpringBeamCount(true);
   EXPECT_EQ(ui.events.back().text, Text(406) + "  7" + Text(3040));
   EXPECT_EQ(job.SpringBeamCount, 7);
-  for (int k = 0; k < 9; ++k) w.SpinButton1DownClick();
+  for (int k = 0; k < 9; ++k) w.RemoveLastSpringBeam();
   EXPECT_EQ(job.SpringBeamCount, 0);
   EXPECT_EQ(w.Grid().RowCount(), 3);
 }
@@ -581,11 +583,11 @@ TEST_F(FoundationWindowTest, CountBoxActsOnlyWhenChangedAndClamps) {
 
 class MassWindowTest : public ConnectionWindowTest {
  protected:
-  TForm93& Open(Job j) {
+  ConcentratedMassesWindow3D& Open(Job j) {
     job = std::move(j);
-    Geconcentreerdemassas1Click3D(Context());
-    EXPECT_FALSE(Form93.isNull());
-    return *Form93;
+    OpenConcentratedMasses3D(Context());
+    EXPECT_FALSE(concentratedMasses3D.isNull());
+    return *concentratedMasses3D;
   }
 };
 
@@ -593,7 +595,7 @@ TEST_F(MassWindowTest, KeystrokesStoreAndCancelRestoresEverything) {
   job = Line(3, 2);
   job.UnitSystem = {true, 2};
   job.NodeMasses.clear();
-  TForm93& w = Open(job);
+  ConcentratedMassesWindow3D& w = Open(job);
   EXPECT_EQ(w.Grid().Cell(1, 2), "  [kg]");
   EXPECT_EQ(w.Grid().Cell(3, 2), "      [kg.mm2]");
   EXPECT_EQ(w.Grid().Cell(0, 5), "    3");
@@ -606,25 +608,25 @@ TEST_F(MassWindowTest, KeystrokesStoreAndCancelRestoresEverything) {
   ui.answers.push_back(Answer::Yes);
   Child(&w, "BitBtn1")->click();  // Cancel
   Settle();
-  EXPECT_TRUE(Form93.isNull());
+  EXPECT_TRUE(concentratedMasses3D.isNull());
   EXPECT_EQ(job, atOpen);
   EXPECT_FALSE(job.MassesPresent);
 }
 
 TEST_F(MassWindowTest, FirstEditorOpeningRecordsNothingAndOkChecks) {
-  TForm93& w = Open(Line(3, 2));
+  ConcentratedMassesWindow3D& w = Open(Line(3, 2));
   TypeInto(w.StringGrid1(), 1, 4, "5");
   EXPECT_FALSE(w.Grid().Undo().CanUndo());
   TypeInto(w.StringGrid1(), 1, 5, "-1");
   EXPECT_TRUE(w.Grid().Undo().CanUndo());
   Child(&w, "BitBtn2")->click();  // OK
   EXPECT_EQ(ui.events.back().text, Text(1592) + "3");
-  EXPECT_FALSE(Form93.isNull());
+  EXPECT_FALSE(concentratedMasses3D.isNull());
   w.UndoButtonClick();
   EXPECT_EQ(job.NodeMasses[2][0], 0.0);
   Child(&w, "BitBtn2")->click();
   Settle();
-  EXPECT_TRUE(Form93.isNull());
+  EXPECT_TRUE(concentratedMasses3D.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Geconcentreerdemassas1"));
   EXPECT_TRUE(job.MassesPresent);
 }

@@ -63,54 +63,54 @@ class GridWindowTeardown3D : public input2d_test::InputWindowTest<GridWindow3D> 
     return {
         {"node coordinates",
          [this] {
-           Form95 = new TForm95(job, state, ui, host, link);
-           host.PlaceChildWindow(Form95);
-           Form95->FormCreate();
+           nodeCoordinates3D = new NodeCoordinatesWindow3D(job, state, ui, host, link);
+           host.PlaceChildWindow(nodeCoordinates3D);
+           nodeCoordinates3D->FormCreate();
            FillCoordinateGrid(job, host);
-           Form95->BitBtn4Click();
-           return Form95.data();
+           nodeCoordinates3D->OpenNodeGeneration();
+           return nodeCoordinates3D.data();
          },
-         [] { return static_cast<QWidget*>(Form102.data()); }},
+         [] { return static_cast<QWidget*>(nodeStepGeneration3D.data()); }},
         {"supports",
          [this] {
-           Form99 = new TForm99(job, state, ui, host);
-           host.PlaceChildWindow(Form99);
-           Form99->FormCreate();
-           return Form99.data();
+           supports3D = new SupportsWindow3D(job, state, ui, host);
+           host.PlaceChildWindow(supports3D);
+           supports3D->FormCreate();
+           return supports3D.data();
          },
          {}},
         {"hinge codes",
          [this] {
-           Aardstaafaansluitingen1Click3D(Context());
-           if (Form98) Form98->BitBtn3Click();
-           return static_cast<GridWindow3D*>(Form98.data());
+           OpenBeamConnections3D(Context());
+           if (hingeCodes3D) hingeCodes3D->OpenConnectionGeneration();
+           return static_cast<GridWindow3D*>(hingeCodes3D.data());
          },
-         [] { return static_cast<QWidget*>(Form98->Generator()); }},
+         [] { return static_cast<QWidget*>(hingeCodes3D->Generator()); }},
         {"eccentricities",
          [this] {
-           Excentrischeaansluitingen1Click3D(Context());
-           if (QV2_3D_Exct) QV2_3D_Exct->BitBtn3Click();
+           OpenEccentricities3D(Context());
+           if (QV2_3D_Exct) QV2_3D_Exct->OpenEccentricityGeneration();
            return static_cast<GridWindow3D*>(QV2_3D_Exct.data());
          },
          [] { return static_cast<QWidget*>(QV2_3D_Exct->Generator()); }},
         {"spring nodes",
          [this] {
-           Verendondersteundeknopen1Click3D(Context());
-           if (Form117) Form117->BitBtn4Click();
-           return static_cast<GridWindow3D*>(Form117.data());
+           OpenSpringNodes3D(Context());
+           if (springNodes3D) springNodes3D->OpenSpringNodeGeneration();
+           return static_cast<GridWindow3D*>(springNodes3D.data());
          },
-         [] { return static_cast<QWidget*>(Form117->Generator()); }},
+         [] { return static_cast<QWidget*>(springNodes3D->Generator()); }},
         {"foundation beams",
          [this] {
-           Verendondersteundestaven1Click3D(Context());
-           if (Form120) Form120->BitBtn4Click();
-           return static_cast<GridWindow3D*>(Form120.data());
+           OpenSpringBeams3D(Context());
+           if (foundationBeams3D) foundationBeams3D->OpenSpringBeamGeneration();
+           return static_cast<GridWindow3D*>(foundationBeams3D.data());
          },
-         [] { return static_cast<QWidget*>(Form120->Generator()); }},
+         [] { return static_cast<QWidget*>(foundationBeams3D->Generator()); }},
         {"masses",
          [this] {
-           Geconcentreerdemassas1Click3D(Context());
-           return static_cast<GridWindow3D*>(Form93.data());
+           OpenConcentratedMasses3D(Context());
+           return static_cast<GridWindow3D*>(concentratedMasses3D.data());
          },
          {}},
     };

@@ -19,7 +19,7 @@
 namespace quorv::input3d_test::node_coordinates_window_3d_test {
 namespace {
 
-class NodeWindow3DTest : public input2d_test::InputWindowTest<TForm95> {
+class NodeWindow3DTest : public input2d_test::InputWindowTest<NodeCoordinatesWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
@@ -28,13 +28,13 @@ class NodeWindow3DTest : public input2d_test::InputWindowTest<TForm95> {
     host.items.SetItemChecked("Coordinaten", true);
   }
   void TearDown() override {
-    if (Form102) delete Form102.data();
+    if (nodeStepGeneration3D) delete nodeStepGeneration3D.data();
     InputWindowTest::TearDown();
   }
-  TForm95& Open(Job j) {
+  NodeCoordinatesWindow3D& Open(Job j) {
     job = std::move(j);
-    window = new TForm95(job, state, ui, host, link);
-    Form95 = window;
+    window = new NodeCoordinatesWindow3D(job, state, ui, host, link);
+    nodeCoordinates3D = window;
     host.PlaceChildWindow(window);
     window->FormCreate();
     FillCoordinateGrid(job, host);
@@ -74,7 +74,7 @@ class NodeWindow3DTest : public input2d_test::InputWindowTest<TForm95> {
 // A count typed into the box is taken on Return and on leaving it: the grid
 // has that many rows at once and the box shows the grid's count.
 TEST_F(NodeWindow3DTest, ATypedCountIsTakenOnReturnAndOnLeavingTheBox) {
-  TForm95& w = Open(FiveNodes());
+  NodeCoordinatesWindow3D& w = Open(FiveNodes());
   w.show();
   input2d_test::TypeIntoBox(w.Count()->Edit(), "7");
   EXPECT_EQ(job.NodeCount, 7);
@@ -92,7 +92,7 @@ TEST_F(NodeWindow3DTest, OpeningAnEmptyJobShowsOneFreeNodeAndTheHeaders) {
   Job j;
   j.FrameMode = FrameMode3D;
   j.UnitSystem = {false, 2};
-  TForm95& w = Open(std::move(j));
+  NodeCoordinatesWindow3D& w = Open(std::move(j));
   EXPECT_EQ(job.NodeCount, 1);
   EXPECT_EQ(w.NodeCountAtOpen(), 1);
   EXPECT_EQ(w.windowTitle(), TextQ(3881));
@@ -151,7 +151,7 @@ TEST_F(NodeWindow3DTest, ChildWindowRule) {
 TEST_F(NodeWindow3DTest, KeystrokesStoreRescaleAndTestCoincidence) {
   view.link.open = true;
   state.Display.CoordinatesEntered = true;
-  TForm95& w = Open(Frame3D({{0, 0, 0}, {10, 0, 0}, {5, 5, 0}}));
+  NodeCoordinatesWindow3D& w = Open(Frame3D({{0, 0, 0}, {10, 0, 0}, {5, 5, 0}}));
   EditCell(1, 1);  // the opening when the grid takes the focus only arms
   EXPECT_EQ(w.Grid().Undo().Top(), 0);
   QLineEdit* editor = EditCell(3, 2);
@@ -182,7 +182,8 @@ TEST_F(NodeWindow3DTest, KeystrokesStoreRescaleAndTestCoincidence) {
 
 TEST_F(NodeWindow3DTest, CountBox) {
   view.link.open = true;
-  TForm95& w = Open(Frame3D({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}}));
+  NodeCoordinatesWindow3D& w =
+      Open(Frame3D({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}}));
   QLineEdit* box = w.Count()->Edit();
   const auto enter = [&](const QString& text) {
     box->setFocus();
@@ -229,10 +230,10 @@ TEST_F(NodeWindow3DTest, CountBox) {
 
 TEST_F(NodeWindow3DTest, RemoveAndInsertMoveEveryNodeDatum) {
   view.link.open = true;
-  TForm95& w = Open(FiveNodes());
+  NodeCoordinatesWindow3D& w = Open(FiveNodes());
   // Remove node 2 (no beam uses it).
   ui.answers = {Answer::Yes};
-  w.ComboBox2Change("2");
+  w.RemoveNodeAt("2");
   EXPECT_EQ(job.NodeCount, 4);
   EXPECT_EQ(job.BeamNodes[0], (std::array<NodeNumber, 2>{1, 2}));
   EXPECT_EQ(job.BeamNodes[1], (std::array<NodeNumber, 2>{3, 4}));
@@ -249,11 +250,11 @@ TEST_F(NodeWindow3DTest, RemoveAndInsertMoveEveryNodeDatum) {
   // A node a beam uses is refused.
   ui.answers = {Answer::Yes};
   ui.events.clear();
-  w.ComboBox2Change("3");
+  w.RemoveNodeAt("3");
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{521, 522}));
   EXPECT_EQ(job.NodeCount, 4);
   // Insert at 2: the later nodes move up with everything they carry.
-  w.ComboBox1Change("2");
+  w.InsertNodeAt("2");
   EXPECT_EQ(job.NodeCount, 5);
   EXPECT_EQ(w.NodeCountAtOpen(), 5);
   EXPECT_EQ(job.BeamNodes[0], (std::array<NodeNumber, 2>{1, 3}));
@@ -269,11 +270,11 @@ TEST_F(NodeWindow3DTest, RemoveAndInsertMoveEveryNodeDatum) {
   EXPECT_EQ(job.NodeCoords[job.BeamNodes[1][0] - 1u][0], 3.0);
   EXPECT_EQ(w.StringGrid1()->highlightRow, 2);
   // Appending at NodeCount + 1; 0 and NodeCount + 2 are refused with 4414.
-  w.ComboBox1Change("6");
+  w.InsertNodeAt("6");
   EXPECT_EQ(job.NodeCount, 6);
   ui.events.clear();
-  w.ComboBox1Change("0");
-  w.ComboBox1Change("8");
+  w.InsertNodeAt("0");
+  w.InsertNodeAt("8");
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4414, 4414}));
   EXPECT_EQ(job.NodeCount, 6);
 }
@@ -281,7 +282,7 @@ TEST_F(NodeWindow3DTest, RemoveAndInsertMoveEveryNodeDatum) {
 TEST_F(NodeWindow3DTest, TypedInsertNumberActsOnceOnReturn) {
   Job j = Frame3D({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0},
                    {6, 0, 0}, {7, 0, 0}, {8, 0, 0}, {9, 0, 0}, {10, 0, 0}});
-  TForm95& w = Open(std::move(j));
+  NodeCoordinatesWindow3D& w = Open(std::move(j));
   QLineEdit* box = w.ComboBox1()->lineEdit();
   box->setFocus();
   box->clear();
@@ -298,20 +299,23 @@ TEST_F(NodeWindow3DTest, TypedInsertNumberActsOnceOnReturn) {
 TEST_F(NodeWindow3DTest, CancelRestoresTheWholeOpeningAfterEveryKindOfChange) {
   struct Case {
     const char* what;
-    std::function<void(TForm95&)> change;
+    std::function<void(NodeCoordinatesWindow3D&)> change;
   };
   const Case cases[] = {
-      {"insertion", [](TForm95& w) { w.ComboBox1Change("2"); }},
-      {"removal", [this](TForm95& w) {
+      {"insertion", [](NodeCoordinatesWindow3D& w) { w.InsertNodeAt("2"); }},
+      {"removal",
+       [this](NodeCoordinatesWindow3D& w) {
          ui.answers = {Answer::Yes};
-         w.ComboBox2Change("2");
+         w.RemoveNodeAt("2");
        }},
-      {"merge", [this](TForm95& w) {
+      {"merge",
+       [this](NodeCoordinatesWindow3D& w) {
          job.NodeCoords[1] = job.NodeCoords[4];
          ui.answers = {Answer::Yes};
          w.CheckCoincidentNodes(true);
        }},
-      {"paste", [this](TForm95& w) {
+      {"paste",
+       [this](NodeCoordinatesWindow3D& w) {
          w.NaarExcelClick();
          link.cells[{7, 1}] = 6.0;
          link.cells[{7, 2}] = 6.0;
@@ -319,35 +323,38 @@ TEST_F(NodeWindow3DTest, CancelRestoresTheWholeOpeningAfterEveryKindOfChange) {
          link.cells[{7, 4}] = 6.0;
          w.VanExcelClick();
        }},
-      {"count 5 to 7", [](TForm95& w) {
+      {"count 5 to 7",
+       [](NodeCoordinatesWindow3D& w) {
          w.Count()->ShowCount(7, 3);
-         w.MaskEdit1Exit(true);
+         w.ApplyNodeCount(true);
        }},
-      {"generator", [this](TForm95& w) {
+      {"generator",
+       [this](NodeCoordinatesWindow3D& w) {
          RecordingUserInterface quiet;
          GenerateStepNodes3D(job, {1, 1, 5, 3.0, 1.0}, quiet, false);
-         w.StringGrid1Enter();
+         w.RefreshGrid();
        }},
-      {"removal and insertion", [this](TForm95& w) {
+      {"removal and insertion",
+       [this](NodeCoordinatesWindow3D& w) {
          ui.answers = {Answer::Yes};
-         w.ComboBox2Change("2");
-         w.ComboBox1Change("1");
+         w.RemoveNodeAt("2");
+         w.InsertNodeAt("1");
        }},
   };
   for (const Case& c : cases) {
     state.Display.CoordinatesEntered = true;
     // The job as it was before the window opened, not as the window sized it.
     const Job opening = FiveNodes();
-    TForm95& w = Open(FiveNodes());
+    NodeCoordinatesWindow3D& w = Open(FiveNodes());
     view.link.open = true;
     view.link.calls.clear();
     c.change(w);
     EXPECT_FALSE(job == opening) << c.what;
     ui.answers = {Answer::No};
-    w.BitBtn2Click();
+    w.CancelChanges();
     EXPECT_FALSE(window.isNull()) << c.what;
     ui.answers = {Answer::Yes};
-    w.BitBtn2Click();
+    w.CancelChanges();
     Settle();
     EXPECT_TRUE(job == opening) << c.what;
     EXPECT_TRUE(state.Display.CoordinatesEntered) << c.what;
@@ -368,9 +375,9 @@ TEST_F(NodeWindow3DTest, CoincidentNodesAreAskedPairByPairAndMergedOnYes) {
   j.BeamCount = 1;
   SetBeamArrayLengths(j);
   j.BeamNodes[0] = {4, 5};
-  TForm95& w = Open(std::move(j));
+  NodeCoordinatesWindow3D& w = Open(std::move(j));
   ui.answers = {Answer::No, Answer::No};
-  w.BitBtn1Click();
+  w.AcceptNodeCoordinates();
   ASSERT_EQ(ui.TextNumbers(), (std::vector<int>{3883, 3883}));
   EXPECT_EQ(ui.events[0].text, Text(3883) + "1" + Text(506) + "3" + Text(3884));
   EXPECT_EQ(ui.events[1].text, Text(3883) + "2" + Text(506) + "4" + Text(3884));
@@ -392,14 +399,14 @@ TEST_F(NodeWindow3DTest, CoincidentNodesAreAskedPairByPairAndMergedOnYes) {
 }
 
 TEST_F(NodeWindow3DTest, TwoNodesOnOnePlaceGive508AndTheWindowStays) {
-  TForm95& w = Open(Frame3D({{1, 2, 3}, {1, 2, 3}}));
-  w.BitBtn1Click();
+  NodeCoordinatesWindow3D& w = Open(Frame3D({{1, 2, 3}, {1, 2, 3}}));
+  w.AcceptNodeCoordinates();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{508});
   EXPECT_FALSE(window.isNull());
   // Without the check the same nodes are accepted.
   ui.events.clear();
   w.CheckBox1()->setChecked(false);
-  w.BitBtn1Click();
+  w.AcceptNodeCoordinates();
   Settle();
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(window.isNull());
@@ -410,11 +417,11 @@ TEST_F(NodeWindow3DTest, TwoNodesOnOnePlaceGive508AndTheWindowStays) {
 TEST_F(NodeWindow3DTest, CancelGivesBackTheSupportsFreedAtOpening) {
   host.items.SetItemChecked("Coordinaten", false);
   const Job before = FiveNodes();
-  TForm95& w = Open(FiveNodes());
+  NodeCoordinatesWindow3D& w = Open(FiveNodes());
   EXPECT_EQ(job.NodeSupports[2][0], FreeMarker);
   EXPECT_EQ(job.CalcSupports[2][0], FreeMarker);
   ui.answers = {Answer::Yes};
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(job.NodeSupports, before.NodeSupports);
@@ -431,8 +438,8 @@ TEST_F(NodeWindow3DTest, OkAcceptsClampsAndEnablesTheCalculation) {
   j.BeamCount = 1;
   SetBeamArrayLengths(j);
   j.BeamNodes[0] = {2, 9};  // from a damaged file
-  TForm95& w = Open(std::move(j));
-  w.BitBtn1Click();
+  NodeCoordinatesWindow3D& w = Open(std::move(j));
+  w.AcceptNodeCoordinates();
   Settle();
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(window.isNull());
@@ -446,8 +453,8 @@ TEST_F(NodeWindow3DTest, OkAcceptsClampsAndEnablesTheCalculation) {
 }
 
 TEST_F(NodeWindow3DTest, OneNodeGives4381AndTheCloseBoxThenAsksNothing) {
-  TForm95& w = Open(Frame3D({{0, 0, 0}}));
-  w.BitBtn1Click();
+  NodeCoordinatesWindow3D& w = Open(Frame3D({{0, 0, 0}}));
+  w.AcceptNodeCoordinates();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4381});
   EXPECT_FALSE(window.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Coordinaten"));
@@ -459,7 +466,7 @@ TEST_F(NodeWindow3DTest, OneNodeGives4381AndTheCloseBoxThenAsksNothing) {
 }
 
 TEST_F(NodeWindow3DTest, CloseBoxAsksEveryTimeUntilYes) {
-  TForm95& w = Open(Frame3D({{0, 0, 0}, {1, 0, 0}}));
+  NodeCoordinatesWindow3D& w = Open(Frame3D({{0, 0, 0}, {1, 0, 0}}));
   ui.answers = {Answer::No};
   w.close();
   ui.answers = {Answer::No};
@@ -470,11 +477,11 @@ TEST_F(NodeWindow3DTest, CloseBoxAsksEveryTimeUntilYes) {
   w.close();
   Settle();
   EXPECT_TRUE(window.isNull());
-  EXPECT_TRUE(Form95.isNull());
+  EXPECT_TRUE(nodeCoordinates3D.isNull());
 }
 
 TEST_F(NodeWindow3DTest, SpreadsheetCopyLayoutCellByCell) {
-  TForm95& w = Open(Frame3D({{0, 0, 0}, {1.5, 2, 3}}));
+  NodeCoordinatesWindow3D& w = Open(Frame3D({{0, 0, 0}, {1.5, 2, 3}}));
   Click(&w, "NaarExcel");
   EXPECT_TRUE(w.VanExcel()->isEnabled());
   EXPECT_EQ(link.sheetNames, std::vector<std::string>{Text(4396)});
@@ -500,7 +507,7 @@ TEST_F(NodeWindow3DTest, SpreadsheetCopyLayoutCellByCell) {
 }
 
 TEST_F(NodeWindow3DTest, SpreadsheetPasteCases) {
-  TForm95& w = Open(Frame3D({{0, 0, 0}, {1, 0, 0}}));
+  NodeCoordinatesWindow3D& w = Open(Frame3D({{0, 0, 0}, {1, 0, 0}}));
   w.VanExcelClick();  // none open
   ASSERT_EQ(ui.events.size(), 1u);
   EXPECT_EQ(ui.events[0].text, Text(4392) + Text(4393));
@@ -543,18 +550,19 @@ TEST_F(NodeWindow3DTest, SpreadsheetPasteCases) {
   // OK asks 4397 while the sheet is open; No keeps the window.
   ui.events.clear();
   ui.answers = {Answer::No};
-  w.BitBtn1Click();
+  w.AcceptNodeCoordinates();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4397});
   EXPECT_FALSE(window.isNull());
 }
 
 TEST_F(NodeWindow3DTest, GeneratorWritesRefillsAndClosesItself) {
   view.link.open = true;
-  TForm95& w = Open(Frame3D({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}}));
+  NodeCoordinatesWindow3D& w =
+      Open(Frame3D({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}}));
   Click(&w, "BitBtn4");
-  ASSERT_FALSE(Form102.isNull());
+  ASSERT_FALSE(nodeStepGeneration3D.isNull());
   EXPECT_FALSE(w.BitBtn4()->isEnabled());
-  TForm102& g = *Form102;
+  NodeStepGenerationWindow3D& g = *nodeStepGeneration3D;
   EXPECT_EQ(g.windowTitle(), TextQ(1128));
   EXPECT_EQ(g.EndBox()->text(), "  6");
   EXPECT_EQ(g.StartBox()->text(), "   0.000");
@@ -562,9 +570,9 @@ TEST_F(NodeWindow3DTest, GeneratorWritesRefillsAndClosesItself) {
   // A failed check writes nothing and keeps the generator.
   g.BeginBox()->setText("7");
   g.EndBox()->setText("8");
-  g.BitBtn1Click();
+  g.GenerateForRange();
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{3166, 3167}));
-  EXPECT_FALSE(Form102.isNull());
+  EXPECT_FALSE(nodeStepGeneration3D.isNull());
   ui.events.clear();
   g.Direction(2)->setChecked(true);
   g.BeginBox()->setText("3");
@@ -572,20 +580,20 @@ TEST_F(NodeWindow3DTest, GeneratorWritesRefillsAndClosesItself) {
   g.StartBox()->setText("2.0");
   g.StepBox()->setText("1.5");
   view.link.calls.clear();
-  g.BitBtn1Click();
+  g.GenerateForRange();
   Settle();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{3168});
   EXPECT_EQ(job.NodeCoords[5][2], 6.5);
   EXPECT_EQ(w.Grid().Cell(3, 4), "     3.500");
   EXPECT_EQ(view.link.Count("Repaint"), 1);
-  EXPECT_TRUE(Form102.isNull());
+  EXPECT_TRUE(nodeStepGeneration3D.isNull());
   EXPECT_TRUE(w.BitBtn4()->isEnabled());
   // Closing the node window closes an open generator.
   Click(&w, "BitBtn4");
-  ASSERT_FALSE(Form102.isNull());
+  ASSERT_FALSE(nodeStepGeneration3D.isNull());
   w.CloseForReplacement();
   Settle();
-  EXPECT_TRUE(Form102.isNull());
+  EXPECT_TRUE(nodeStepGeneration3D.isNull());
 }
 
 }  // namespace

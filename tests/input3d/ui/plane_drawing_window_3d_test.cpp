@@ -98,7 +98,7 @@ TEST_F(PlaneWindowFixture, PlacesCopiesAndRefusesTheSamePlace) {
   EXPECT_EQ(host.Count("OpenGeometryWindow"), 1);
   auto* place = w->findChild<QPushButton*>("BitBtn2");
   EXPECT_TRUE(place->isEnabled());
-  w->Timer1Timer();
+  w->BlinkPlaceButton();
   EXPECT_FALSE(place->styleSheet().isEmpty());  // blinking while it waits
   Place(w, 0);
   EXPECT_EQ(place->text().toStdString(), Text(3644));

@@ -21,17 +21,17 @@
 namespace quorv::input3d_test::supports_window_3d_test {
 namespace {
 
-class SupportsWindowTest : public input2d_test::InputWindowTest<TForm99> {
+class SupportsWindowTest : public input2d_test::InputWindowTest<SupportsWindow3D> {
  protected:
   void SetUp() override {
     InputWindowTest::SetUp();
     AppSettings().NumericPlusGraphic = false;
     AppSettings().SoundOnWarnings = false;
   }
-  TForm99& Open(Job j) {
+  SupportsWindow3D& Open(Job j) {
     job = std::move(j);
-    window = new TForm99(job, state, ui, host);
-    Form99 = window;
+    window = new SupportsWindow3D(job, state, ui, host);
+    supports3D = window;
     host.PlaceChildWindow(window);
     window->FormCreate();
     return *window;
@@ -53,7 +53,7 @@ class SupportsWindowTest : public input2d_test::InputWindowTest<TForm99> {
 
 TEST_F(SupportsWindowTest, FreeCellsShowTheLetterInRedAndReadBackFree) {
   view.link.open = true;
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   EXPECT_EQ(w.windowTitle(), TextQ(1861));
   EXPECT_EQ(w.toolTip(), TextQ(1861));
   EXPECT_FALSE(host.items.ItemEnabled("Opgelegdeverplaatsingen1"));
@@ -70,7 +70,7 @@ TEST_F(SupportsWindowTest, FreeCellsShowTheLetterInRedAndReadBackFree) {
   EXPECT_EQ(view.link.Count("Repaint"), 1);
   TypeInto(6, 4, "90");
   EXPECT_DOUBLE_EQ(job.NodeSupports[3][5], std::numbers::pi / 2);
-  w.StringGrid1Enter();
+  w.RefreshGrid();
   EXPECT_EQ(w.Grid().Cell(6, 4), "90.00000");
   // Letters that are no code never appear.
   TypeInto(2, 5, "0x");
@@ -82,7 +82,7 @@ TEST_F(SupportsWindowTest, FreeCellsShowTheLetterInRedAndReadBackFree) {
 
 TEST_F(SupportsWindowTest, DutchFreeLetter) {
   SetLanguage(CurrentLanguage(), 1);
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   EXPECT_EQ(w.Grid().Cell(1, 3), "    V");
   TypeInto(1, 2, " v ");
   EXPECT_EQ(job.NodeSupports[1][0], FreeMarker);
@@ -91,7 +91,7 @@ TEST_F(SupportsWindowTest, DutchFreeLetter) {
 TEST_F(SupportsWindowTest, UnitRowFollowsTheUnitSystem) {
   Job j = FourNodes();
   j.UnitSystem = {false, 5};
-  TForm99& w = Open(std::move(j));
+  SupportsWindow3D& w = Open(std::move(j));
   EXPECT_EQ(w.Grid().Cell(1, 1), " [ft]");
   EXPECT_EQ(w.Grid().Cell(4, 1), Text(534));
   EXPECT_EQ(w.Grid().Cell(0, 1), Text(1303));
@@ -100,7 +100,7 @@ TEST_F(SupportsWindowTest, UnitRowFollowsTheUnitSystem) {
 
 TEST_F(SupportsWindowTest, PresetPickSetsOneNodeAndClearsTheOtherBoxes) {
   view.link.open = true;
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   w.PresetBox(0)->setEditText("2");
   w.PresetBox(2)->setEditText("1");
   view.link.calls.clear();
@@ -123,7 +123,7 @@ TEST_F(SupportsWindowTest, PresetPickSetsOneNodeAndClearsTheOtherBoxes) {
 
 // A node number typed into a preset box acts on Return and on Tab.
 TEST_F(SupportsWindowTest, ANodeNumberTypedIntoAPresetBoxActsOnReturnAndTab) {
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   w.show();
   TypeIntoBox(w.PresetBox(0), "3");
   EXPECT_EQ(job.NodeSupports[3], (std::array<double, 6>{}));
@@ -137,7 +137,7 @@ TEST_F(SupportsWindowTest, ANodeNumberTypedIntoAPresetBoxActsOnReturnAndTab) {
 
 TEST_F(SupportsWindowTest, AllFreeThenOkClosesWithTheCheckMark) {
   view.link.open = true;
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   Click(&w, "Button1");
   EXPECT_EQ(job.NodeSupports[1][0], FreeMarker);
   EXPECT_EQ(w.Grid().Cell(3, 2), Text(1858));
@@ -145,7 +145,7 @@ TEST_F(SupportsWindowTest, AllFreeThenOkClosesWithTheCheckMark) {
   Settle();
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(window.isNull());
-  EXPECT_TRUE(Form99.isNull());
+  EXPECT_TRUE(supports3D.isNull());
   EXPECT_TRUE(host.items.ItemChecked("Opgelegdeverplaatsingen1"));
   EXPECT_TRUE(host.items.ItemEnabled("Opgelegdeverplaatsingen1"));
   EXPECT_FALSE(view.link.open);
@@ -153,7 +153,7 @@ TEST_F(SupportsWindowTest, AllFreeThenOkClosesWithTheCheckMark) {
 
 TEST_F(SupportsWindowTest, EveryNodeFixedAsksBeforeOk) {
   view.link.open = true;
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   for (const char* n : {"1", "2", "3", "4"}) w.PresetChosen(0, n);
   // All prescribed: an edit repaints nothing.
   view.link.calls.clear();
@@ -161,11 +161,11 @@ TEST_F(SupportsWindowTest, EveryNodeFixedAsksBeforeOk) {
   EXPECT_EQ(view.link.Count("Repaint"), 0);
   EXPECT_EQ(job.NodeSupports[1][0], 0.5);
   ui.answers = {Answer::No};
-  w.BitBtn1Click();
+  w.AcceptSupports();
   EXPECT_EQ(ui.TextNumbers(), std::vector<int>{4370});
   EXPECT_FALSE(window.isNull());
   ui.answers = {Answer::Yes};
-  w.BitBtn1Click();
+  w.AcceptSupports();
   Settle();
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(host.items.ItemChecked("Opgelegdeverplaatsingen1"));
@@ -174,16 +174,16 @@ TEST_F(SupportsWindowTest, EveryNodeFixedAsksBeforeOk) {
 
 TEST_F(SupportsWindowTest, CancelRestoresTheSupportsOfOpening) {
   view.link.open = true;
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   const Job opening = job;
   w.PresetChosen(0, "3");
   Click(&w, "Button1");
   TypeInto(4, 2, "45");
   ui.answers = {Answer::No};
-  w.BitBtn2Click();
+  w.CancelChanges();
   EXPECT_FALSE(window.isNull());
   ui.answers = {Answer::Yes};
-  w.BitBtn2Click();
+  w.CancelChanges();
   Settle();
   EXPECT_TRUE(job == opening);
   EXPECT_TRUE(window.isNull());
@@ -191,13 +191,13 @@ TEST_F(SupportsWindowTest, CancelRestoresTheSupportsOfOpening) {
 }
 
 TEST_F(SupportsWindowTest, DroppedRowTakesTheTextsAsTheyStand) {
-  TForm99& w = Open(FourNodes());
+  SupportsWindow3D& w = Open(FourNodes());
   w.Grid().Drag().Arm(w.Grid(), 2);
   w.StringGrid1()->DropAt(5);
   EXPECT_EQ(w.Grid().Cell(4, 5), " 0.00000");
   EXPECT_FALSE(w.DrawnRed(4, 5));
   EXPECT_EQ(job.NodeSupports[4][3], FreeMarker);  // stored by the next edit or OK
-  w.BitBtn1Click();
+  w.AcceptSupports();
   EXPECT_EQ(job.NodeSupports[4][3], 0.0);
 }
 
@@ -206,7 +206,7 @@ TEST_F(SupportsWindowTest, DroppedRowTakesTheTextsAsTheyStand) {
 class Commands3DTest : public SupportsWindowTest {
  protected:
   void TearDown() override {
-    if (Form95) delete Form95.data();
+    if (nodeCoordinates3D) delete nodeCoordinates3D.data();
     SupportsWindowTest::TearDown();
   }
   InputWindowContext Context() {
@@ -217,19 +217,19 @@ class Commands3DTest : public SupportsWindowTest {
 
 TEST_F(Commands3DTest, SupportsCommandNeedsTwoNodes) {
   job = Frame3D({{0, 0, 0}});
-  Opgelegdeverplaatsingen1Click3D(Context());
+  OpenPrescribedDisplacements3D(Context());
   EXPECT_EQ(ui.TextNumbers(), (std::vector<int>{4382, 4383}));
   EXPECT_EQ(host.calls, std::vector<std::string>{"RunMenuCommand(Coordinaten)"});
-  EXPECT_TRUE(Form99.isNull());
+  EXPECT_TRUE(supports3D.isNull());
 }
 
 TEST_F(Commands3DTest, SupportsCommandOpensTheViewWithoutItsGraphicalInput) {
   AppSettings().NumericPlusGraphic = true;
   job = FourNodes();
   state.JobSaved = true;
-  Opgelegdeverplaatsingen1Click3D(Context());
-  ASSERT_FALSE(Form99.isNull());
-  window = Form99;
+  OpenPrescribedDisplacements3D(Context());
+  ASSERT_FALSE(supports3D.isNull());
+  window = supports3D;
   EXPECT_FALSE(state.JobSaved);
   EXPECT_EQ(view.link.calls,
             (std::vector<std::string>{"Open", "Disable SpeedButton1", "Disable SpeedButton4",
@@ -237,12 +237,12 @@ TEST_F(Commands3DTest, SupportsCommandOpensTheViewWithoutItsGraphicalInput) {
                                       "Hide Panel5"}));
   // The command again: the open window makes room without a question, the
   // 3D window stays.
-  QPointer<TForm99> first = Form99;
-  Opgelegdeverplaatsingen1Click3D(Context());
+  QPointer<SupportsWindow3D> first = supports3D;
+  OpenPrescribedDisplacements3D(Context());
   Settle();
   EXPECT_TRUE(first.isNull());
-  EXPECT_FALSE(Form99.isNull());
-  window = Form99;
+  EXPECT_FALSE(supports3D.isNull());
+  window = supports3D;
   EXPECT_TRUE(view.link.open);
   EXPECT_TRUE(ui.events.empty());
 }
@@ -252,12 +252,12 @@ TEST_F(Commands3DTest, CoordinatesCommandOfA3DJobOpensTheNodeWindow) {
   job = Frame3D({{0, 0, 0}, {1, 2, 3}});
   state.JobSaved = true;
   CoordinatenClick(Context());
-  ASSERT_FALSE(Form95.isNull());
+  ASSERT_FALSE(nodeCoordinates3D.isNull());
   EXPECT_TRUE(nodeCoordinates2D.isNull());
   EXPECT_EQ(view.link.calls.front(), "Open");
   EXPECT_FALSE(state.JobSaved);
-  EXPECT_EQ(Form95->Grid().Cell(0, 2), "     2");  // filled by the command (width 6)
-  EXPECT_EQ(Form95->Grid().Cell(3, 2), "     3.000");
+  EXPECT_EQ(nodeCoordinates3D->Grid().Cell(0, 2), "     2");  // filled by the command (width 6)
+  EXPECT_EQ(nodeCoordinates3D->Grid().Cell(3, 2), "     3.000");
   EXPECT_EQ(host.Count("RunMenuCommand(plotGeometrie1)"), 0);
 }
 

@@ -62,7 +62,8 @@ Job StartJob() {
 }
 
 const TypedWindow Windows[] = {
-    {"Eccentricities", "Excentrischeaansluitingen1", 0, [] { return static_cast<QWidget*>(QV2_3D_Exct.data()); },
+    {"Eccentricities", "Excentrischeaansluitingen1", 0,
+     [] { return static_cast<QWidget*>(QV2_3D_Exct.data()); },
      [](QWidget& window) {
        auto& w = static_cast<TQV2_3D_Exct&>(window);
        // Beam b in row b + 1; X, Y, Z at I in columns 2-4, at J in 6-8.
@@ -85,9 +86,10 @@ const TypedWindow Windows[] = {
        j.BeamEccentricities[2][4] = j.BeamEccentricities[3][4] = 0.05;
        j.EccentricConnections3D = true;
      }},
-    {"SpringNodes", "Verendondersteundeknopen1", 0, [] { return static_cast<QWidget*>(Form117.data()); },
+    {"SpringNodes", "Verendondersteundeknopen1", 0,
+     [] { return static_cast<QWidget*>(springNodes3D.data()); },
      [](QWidget& window) {
-       auto& w = static_cast<TForm117&>(window);
+       auto& w = static_cast<SpringNodesWindow3D&>(window);
        TypeBox(w.MaskEdit1()->Edit(), "2", Qt::Key_Tab);
        // Spring row r in grid row r + 1: its node in column 1, X .. rotation Z in 2-7.
        TypeCell(w.StringGrid1(), 1, 2 + 1, "5", Qt::Key_Tab);
@@ -95,7 +97,7 @@ const TypedWindow Windows[] = {
        TypeCell(w.StringGrid1(), 5, 2 + 1, QString::fromStdString(Text(2587)));  // rigid
        PressButton(&w, "BitBtn4");
        ASSERT_NE(w.Generator(), nullptr);
-       TForm119& g = *w.Generator();
+       SpringNodeGenerationWindow3D& g = *w.Generator();
        user::Activate(&g);
        ClickRadio(g.Kind()->button(5));  // rotation Z
        TypeBox(g.MaskEdit1(), "6-7", Qt::Key_Tab);
@@ -115,9 +117,10 @@ const TypedWindow Windows[] = {
          j.SpringNodes.Constants[r][6] = 250;
        }
      }},
-    {"FoundationBeams", "Verendondersteundestaven1", 0, [] { return static_cast<QWidget*>(Form120.data()); },
+    {"FoundationBeams", "Verendondersteundestaven1", 0,
+     [] { return static_cast<QWidget*>(foundationBeams3D.data()); },
      [](QWidget& window) {
-       auto& w = static_cast<TForm120&>(window);
+       auto& w = static_cast<FoundationBeamsWindow3D&>(window);
        TypeBox(w.MaskEdit1()->Edit(), "2", Qt::Key_Tab);
        // The new row shows once the user clicks into the grid, as the count box's hint says.
        ClickCellInView(w.StringGrid1(), 1, 2);
@@ -127,7 +130,7 @@ const TypedWindow Windows[] = {
        TypeCell(w.StringGrid1(), 3, 2 + 1, "2500");
        PressButton(&w, "BitBtn4");
        ASSERT_NE(w.Generator(), nullptr);
-       TForm121& g = *w.Generator();
+       FoundationBeamGenerationWindow3D& g = *w.Generator();
        TypeBox(g.MaskEdit2(), "5-6", Qt::Key_Tab);
        TypeBox(g.MaskEdit4(), "100", Qt::Key_Tab);
        TypeBox(g.MaskEdit5(), "200", Qt::Key_Tab);

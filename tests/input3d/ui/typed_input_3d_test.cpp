@@ -69,9 +69,9 @@ TEST_F(TypedInput3D, SupportsClickedBesideTheNodeWindowStayThroughItsOk) {
   StartOn(start);
   Trigger("Coordinaten");
   Settle();
-  ASSERT_FALSE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(nodeCoordinates3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   ShowWindow3D();
-  TForm95& nodes = *Form95;
+  NodeCoordinatesWindow3D& nodes = *nodeCoordinates3D;
   TypeBox(nodes.Count()->Edit(), "18");
   ASSERT_EQ(job.NodeCount, 18);
   for (int n = 10; n <= 18; ++n)
@@ -87,7 +87,7 @@ TEST_F(TypedInput3D, SupportsClickedBesideTheNodeWindowStayThroughItsOk) {
   TypeCell(nodes.StringGrid1(), 1, 17, "6");
   Child<QPushButton>(&nodes, "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(nodeCoordinates3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   Job meant = start;
   meant.NodeCount = 18;
   SetNodeArrayLengths(meant);
@@ -109,33 +109,33 @@ TEST_F(TypedInput3D, NodesTypedIntoTheFixedBoxStayFixedThroughOk) {
   StartOn(start);
   Trigger("Coordinaten");
   Settle();
-  ASSERT_FALSE(Form95.isNull());
-  TypeBox(Form95->Count()->Edit(), "12");
+  ASSERT_FALSE(nodeCoordinates3D.isNull());
+  TypeBox(nodeCoordinates3D->Count()->Edit(), "12");
   ASSERT_EQ(job.NodeCount, 12);
   for (int n = 10; n <= 12; ++n) {
-    TypeCell(Form95->StringGrid1(), 1, n, QString::number(6 * (n - 10)));
-    TypeCell(Form95->StringGrid1(), 3, n, "3.5");
+    TypeCell(nodeCoordinates3D->StringGrid1(), 1, n, QString::number(6 * (n - 10)));
+    TypeCell(nodeCoordinates3D->StringGrid1(), 3, n, "3.5");
   }
   // The supports window closes the other windows first; the node window's
   // question is answered No, and it stays.
   ui.answers = {Answer::Ok, Answer::No};
   Trigger("Opgelegdeverplaatsingen1");
   Settle();
-  ASSERT_FALSE(Form99.isNull()) << testing::PrintToString(ui.TextNumbers());
-  ASSERT_FALSE(Form95.isNull());
-  TForm99& supports = *Form99;
+  ASSERT_FALSE(supports3D.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(nodeCoordinates3D.isNull());
+  SupportsWindow3D& supports = *supports3D;
   for (int n : {1, 2, 3, 10, 11, 12}) {
     TypeBox(supports.PresetBox(0)->lineEdit(), QString::number(n));
     EXPECT_EQ(supports.Grid().Cell(1, n + 1), " 0.00000") << n;
   }
   Child<QPushButton>(&supports, "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form99.isNull()) << testing::PrintToString(ui.TextNumbers());
-  ASSERT_FALSE(Form95.isNull());
+  EXPECT_TRUE(supports3D.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ASSERT_FALSE(nodeCoordinates3D.isNull());
   ui.answers = {};
-  Child<QPushButton>(Form95.data(), "BitBtn1")->click();
+  Child<QPushButton>(nodeCoordinates3D.data(), "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(nodeCoordinates3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   Job meant = start;
   meant.NodeCount = 12;
   SetNodeArrayLengths(meant);
@@ -334,15 +334,15 @@ TEST_F(TypedInput3D, HingeCodesTypedAreKept) {
   StartOn(BuildingFrame3D(1, 1, 1));
   Trigger("Aardstaafaansluitingen1");
   Settle();
-  ASSERT_FALSE(Form98.isNull()) << testing::PrintToString(ui.TextNumbers());
-  TForm98& hinges = *Form98;
+  ASSERT_FALSE(hingeCodes3D.isNull()) << testing::PrintToString(ui.TextNumbers());
+  HingeCodesWindow3D& hinges = *hingeCodes3D;
   // Beam b in row b; code I in column 2, code J in column 4.
   TypeCell(hinges.StringGrid1(), 2, 3, "7", Qt::Key_Tab);
   TypeCell(hinges.StringGrid1(), 4, 5, "1");
   TypeCell(hinges.StringGrid1(), 4, 6, "3", Qt::Key_Tab);
   Child<QPushButton>(&hinges, "BitBtn1")->click();
   Settle();
-  EXPECT_TRUE(Form98.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(hingeCodes3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   Job meant = BuildingFrame3D(1, 1, 1);
   meant.BeamHingeCodes3D[2].CodeI = '7';
   meant.BeamHingeCodes3D[4].CodeJ = '1';
@@ -362,14 +362,14 @@ TEST_F(TypedInput3D, MassesTypedAreKeptWithTheDigitsReadBefore) {
   StartOn(start);
   Trigger("Geconcentreerdemassas1");
   Settle();
-  ASSERT_FALSE(Form93.isNull()) << testing::PrintToString(ui.TextNumbers());
-  TForm93& masses = *Form93;
+  ASSERT_FALSE(concentratedMasses3D.isNull()) << testing::PrintToString(ui.TextNumbers());
+  ConcentratedMassesWindow3D& masses = *concentratedMasses3D;
   // Node n in row n + 2; the mass in column 1, the inertias in 2 to 4.
   TypeCell(masses.StringGrid1(), 1, 5 + 2, "1250.5", Qt::Key_Tab);
   TypeCell(masses.StringGrid1(), 4, 6 + 2, "3.25");
   Child<QPushButton>(&masses, "BitBtn2")->click();  // this window's OK
   Settle();
-  EXPECT_TRUE(Form93.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_TRUE(concentratedMasses3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   Job meant = start;
   meant.NodeMasses[4][0] = 1250.5;
   meant.NodeMasses[5][3] = 3.25;
@@ -410,10 +410,10 @@ TEST_F(TypedInput3D, NodesOfTheStepGeneratorAreKept) {
   StartOn(NineBases());
   Trigger("Coordinaten");
   Settle();
-  ASSERT_FALSE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
-  typed_input::PressButton(Form95.data(), "BitBtn4");
-  ASSERT_FALSE(Form102.isNull());
-  TForm102& g = *Form102;
+  ASSERT_FALSE(nodeCoordinates3D.isNull()) << testing::PrintToString(ui.TextNumbers());
+  typed_input::PressButton(nodeCoordinates3D.data(), "BitBtn4");
+  ASSERT_FALSE(nodeStepGeneration3D.isNull());
+  NodeStepGenerationWindow3D& g = *nodeStepGeneration3D;
   typed_input::ClickRadio(g.Direction(2));  // Z
   TypeBox(g.BeginBox(), "4", Qt::Key_Tab);
   TypeBox(g.EndBox(), "6", Qt::Key_Tab);
@@ -421,11 +421,12 @@ TEST_F(TypedInput3D, NodesOfTheStepGeneratorAreKept) {
   TypeBox(g.StepBox(), "0.5", Qt::Key_Tab);
   typed_input::GrabForLook(&g, QStringLiteral("generator_Form102"));
   typed_input::PressButton(&g, "BitBtn1");
-  EXPECT_TRUE(Form102.isNull()) << "the generator closes after its run";
+  EXPECT_TRUE(nodeStepGeneration3D.isNull()) << "the generator closes after its run";
   // Node n in row n: Z in column 3.
-  EXPECT_EQ(Form95->Grid().Cell(3, 5).find("1.750") != std::string::npos, true) << Form95->Grid().Cell(3, 5);
-  typed_input::PressButton(Form95.data(), "BitBtn1");
-  EXPECT_TRUE(Form95.isNull()) << testing::PrintToString(ui.TextNumbers());
+  EXPECT_EQ(nodeCoordinates3D->Grid().Cell(3, 5).find("1.750") != std::string::npos, true)
+      << nodeCoordinates3D->Grid().Cell(3, 5);
+  typed_input::PressButton(nodeCoordinates3D.data(), "BitBtn1");
+  EXPECT_TRUE(nodeCoordinates3D.isNull()) << testing::PrintToString(ui.TextNumbers());
   Job meant = NineBases();
   for (std::size_t n : {4, 5, 6}) meant.NodeCoords[n - 1][2] = 1.25 + 0.5 * static_cast<double>(n - 4);
   ExpectSavedAs(meant);
